@@ -31,7 +31,9 @@
 #include "ui/maintenance/parks_window.h"
 #include "ui/maintenance/rules_window.h"
 #include "ui/main/main_window.h"
+#include "ui/gamescreen/film_windows.h"
 #include "ui/gamescreen/game_screen_window.h"
+#include "ui/gamescreen/play_presenter.h"
 #include "ui/main/splash.h"
 #include "ui/roster/roster_window.h"
 #include "ui/card/card_window.h"
@@ -71,8 +73,9 @@ void Usage() {
       "                     (the --team club's roster window), card (the card of\n"
       "                     --player of the --team club), or game (the game\n"
       "                     screen of the --game exhibition), rules (the league\n"
-      "                     rules window), parks (the ballpark editor), encyclopedia or park-layout\n"
-      "                     (the field layout editor)\n"
+      "                     rules window), parks (the ballpark editor), park-layout\n"
+      "                     (the field layout editor), encyclopedia or film NAME (the game\n"
+      "                     film viewer on the league's film NAME)\n"
       "  --game V H         an exhibition of clubs V at H (team numbers or codes) on\n"
       "                     the game screen; --manage names the person's sides\n"
       "                     (none: the computer plays both, watched)\n"
@@ -152,6 +155,7 @@ int main(int argc, char** argv) {
   int gamePitches = 0;
   std::string snapshotPage;
   std::string pageGiven;
+  std::string filmName;  // --window film NAME: the league's game film the viewer shows
   const QStringList args = app.arguments();
   for (int i = 1; i < args.size(); ++i) {
     const QString a = args[i];
@@ -206,13 +210,15 @@ int main(int argc, char** argv) {
       if (shownWindow != "main" && shownWindow != "schedule" && shownWindow != "preferences" &&
           shownWindow != "saved-games" && shownWindow != "weather" && shownWindow != "ballpark" &&
           shownWindow != "game" && shownWindow != "roster" && shownWindow != "rules" && shownWindow != "card" &&
-          shownWindow != "parks" && shownWindow != "park-layout" && shownWindow != "encyclopedia") {
+          shownWindow != "parks" && shownWindow != "park-layout" && shownWindow != "film" &&
+          shownWindow != "encyclopedia") {
         std::fprintf(stderr,
                      "halvar: unknown window '%s' (main, schedule, preferences, saved-games, weather, ballpark, game,"
-                     " roster, rules, card, parks, park-layout or encyclopedia)\n",
+                     " roster, rules, card, parks, park-layout, encyclopedia or film)\n",
                      shownWindow.c_str());
         return 2;
       }
+      if (shownWindow == "film") filmName = value();
     } else if (a == "--team") {
       const std::string given = value();
       if (given.empty() || given.size() > 2 || given.find_first_not_of("0123456789") != std::string::npos ||
@@ -308,6 +314,8 @@ int main(int argc, char** argv) {
   halvar::ui::MainWindow window;  // installs the window dialogs before anything can ask
   // A picture run answers like the headless program: nobody is there to close a message box.
   if (!screenshot.empty() || makeParkPictures) halvar::platform::SetDialogs(nullptr);
+  // A picture run shows its plays without their pauses.
+  if (!screenshot.empty()) halvar::ui::SetPlayWaitScale(0);
   // The window writes the league it has open: it holds the same locks as the
   // headless writers for its whole life, and is refused as they are. Readers
   // take no lock, so they are never kept waiting by it.
@@ -510,6 +518,23 @@ int main(int argc, char** argv) {
       layoutWindow->show();
       app.processEvents();
       shot = layoutWindow.get();
+    }
+    std::unique_ptr<halvar::ui::FilmViewerWindow> filmWindow;
+    if (shownWindow == "film") {
+      const auto folder = halvar::platform::HostPath(halvar::league::League().folders.LeagueFolder);
+      std::string found;
+      const std::string wanted = halvar::platform::Utf8ToCp1252(filmName);
+      for (const std::string& name : halvar::game::FilmFileNames(folder))
+        if (name == wanted || name == wanted + ".flm") found = name;
+      if (found.empty()) {
+        std::fprintf(stderr, "halvar: the league has no game film named %s\n", filmName.c_str());
+        return 1;
+      }
+      filmWindow = std::make_unique<halvar::ui::FilmViewerWindow>(&window);
+      filmWindow->SetFilm(halvar::game::LoadGameFilm(folder, found));
+      filmWindow->show();
+      app.processEvents();
+      shot = filmWindow.get();
     }
     std::unique_ptr<QDialog> gameWindow;
     if (shownWindow == "weather" || shownWindow == "ballpark") {

@@ -19,6 +19,7 @@
 #include "devtools/statcheck/check_command.h"
 #include "encyclopedia/commands.h"
 #include "formulas/random.h"
+#include "game/films.h"
 #include "league/files/file_lengths.h"
 #include "league/files/folders.h"
 #include "league/files/league_argument.h"
@@ -408,6 +409,9 @@ void Usage() {
       "            what it means); 'set' changes the named ones and saves them\n"
       "            (a list takes its choice's number from 0, a check box 0 or 1,\n"
       "            a check list the rows to tick, QuickSetupCommand=1..5 a preset)\n"
+      "  film [NAME]\n"
+      "            the export of the league's game film NAME (as View/Print/Export\n"
+      "            writes it); with no NAME the league's films are listed\n"
       "  park N [--year Y]\n"
       "            park N (1 to 1000) as the ballpark editor shows it, its factors\n"
       "            of season Y (its last season without --year)\n"
@@ -527,6 +531,7 @@ int main(int argc, char** argv) {
       {"play-game", [](const Options& o) { return halvar::devtools::PlayGameCommand(o.args); }},
       {"autoplay", [](const Options& o) { return halvar::season::AutoplayCommand(o.args, o.seed); }},
       {"box", [](const Options& o) { return halvar::devtools::BoxCommand(o.args); }},
+      {"film", [](const Options& o) { return halvar::game::FilmCommand(o.args); }},
       {"saved-games", [](const Options& o) { return halvar::devtools::SavedGamesCommand(o.args); }},
       {"resume-game", [](const Options& o) { return halvar::devtools::ResumeGameCommand(o.args); }},
       {"games", [](const Options& o) { return halvar::devtools::GamesCommand(o.args); }},

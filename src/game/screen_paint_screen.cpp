@@ -7,6 +7,8 @@
 #include "engine/core/finder_state.h"
 #include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
+#include "engine/manager/next_play_state.h"
+#include "game/ingame_state.h"
 #include "game/park_drawing.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
@@ -20,6 +22,7 @@
 #include "records/park_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "season/setup/weather.h"
 
 namespace halvar::game {
 
@@ -275,7 +278,11 @@ void PaintMarkers(PaintedScreen& s, const Rect& parkImage, bool drawn, int bs, i
     a.batterBats = Trim(Player(bs, batter).Get(pr::Bats)).c_str()[0];
     a.battedBallType = Player(bs, batter).Get(pr::BattedBallType);
   }
+  // The animation's spots: fence and stands before the labels, then from the labels placed.
+  ReferencePoints& spots = AnimationPoints();
+  PlaceFenceAndStandPoints(spots, park, parkImage);
   s.markers = PlaceFieldMarkers(park, parkImage, ms, a);
+  CaptureLabelPoints(spots, s.markers);
   for (int base = 1; base <= 3; ++base) {
     const int runner = g.RunnerOnBase[Z(base)];
     BaseLabel& label = s.runners[Z(base - 1)];
@@ -302,6 +309,98 @@ void PaintMarkers(PaintedScreen& s, const Rect& parkImage, bool drawn, int bs, i
     label.toolTip = Out(Trim(p.Get(pr::ShortName)));
     label.photo = Trim(p.Get(pr::PhotoFile));
     label.left = Trim(p.Get(pr::Throws)) == "L";
+  }
+}
+
+void PaintStatus(PaintedScreen& s, int fs) {
+  const auto& g = engine::TheGame();
+  const int pitcher = g.FieldersByPosition[Z(fs)][1];
+  StatusInput in;
+  in.pitchByPitch = g.PitchByPitchMode == 1;
+  in.fullScreen = Setup(gs::DiamondDisplay) == 1;
+  in.wideCallBox = Setup(gs::PlayCallBoxType) == 1;
+  in.pitcherPresent = IsPlayer(pitcher);
+  in.showPitchCount = Setup(gs::ShowPitchCount) == 1;
+  in.displayEstimates = Rule(lr::DisplayPitchCounts) == 1;
+  if (in.pitcherPresent) {
+    in.pitches = g.PitchesThrown[Z(fs)][Z(pitcher)];
+    in.estimate = league::DailyStatus().PermanentEPC[Z(fs)][Z(pitcher)];
+    in.pitcherThrows = Trim(Player(fs, pitcher).Get(pr::Throws));
+    in.pitcherLastName = Out(Player(fs, pitcher).Get(pr::LastName));
+  }
+  in.infield = g.InfieldAlignment;
+  in.localSide = g.LocalSide;
+  in.decidingSide = engine::NextPlay().DecidingSide;
+  in.bothComputer = g.ManagerKind[1] == "C" && g.ManagerKind[2] == "C";
+  in.viewPlays = in.bothComputer;
+  in.scoreboardShown = Setup(gs::ScoreboardType) != 0;
+  in.fielderNamesShown = Setup(gs::FieldLabelLastName) == 1;
+  in.pitcherLabel = s.markers.fielder[0];
+  s.status = PaintStatusLabels(in);
+}
+
+void PaintBullpenPanel(PaintedScreen& s) {
+  const auto& g = engine::TheGame();
+  std::vector<BullpenPitcher> pitchers;
+  for (int side = 1; side <= 2; ++side) {
+    const int team = league::Game().SideTeamNumber[Z(side)];
+    const records::TeamRecord* club = Team(side);
+    const int used = std::clamp(g.PitchersUsedCount[Z(side)], 0, 30);
+    const int current = g.PitchersUsed[Z(side)][Z(used)];
+    for (int p = 1; p <= 100; ++p) {
+      if (g.PitcherWarmUpState[Z(side)][Z(p)] == 0) continue;
+      const records::PlayerRecord& player = Player(side, p);
+      BullpenPitcher b;
+      b.side = side;
+      b.player = p;
+      b.abbreviation = club ? Out(club->Get(tr::Abbreviation)) : "";
+      b.throws = Trim(player.Get(pr::Throws));
+      b.shortName = Out(player.Get(pr::ShortName));
+      b.warmState = g.PitcherWarmUpState[Z(side)][Z(p)];
+      b.warmCount = g.PitcherWarmUpCount[Z(side)][Z(p)];
+      b.estimate = league::DailyStatus().PermanentEPC[Z(side)][Z(p)];
+      bool inLineup = false;
+      for (int slot = 1; slot <= 9; ++slot) inLineup = inLineup || g.BattingOrder[Z(side)][Z(slot)] == p;
+      b.cannotWarm = player.Get(pr::TeamNumber) != team || p == current || g.FieldersByPosition[Z(side)][1] == p ||
+                     inLineup || player.Pitching(3).Get(pl::Games) >= 1 || player.Pitching(1).Get(pl::Games) == 0;
+      pitchers.push_back(std::move(b));
+    }
+  }
+  s.bullpen = PaintBullpen(pitchers, Rule(lr::BullpenWarmUp) == 1, InGame().BullpenPanelClosed == 1,
+                           Rule(lr::DisplayPitchCounts) == 1);
+}
+
+void PaintDayList(PaintedScreen& s, int bs) {
+  const auto& g = engine::TheGame();
+  const int slot = std::clamp(g.BattingSlot[Z(bs)], 1, 9);
+  const int batter = g.BattingOrder[Z(bs)][Z(slot)];
+  if (!IsPlayer(batter)) return;
+  std::vector<DayPlay> log;
+  const int count = std::clamp(g.PlayLogCount, 0, engine::kMaxPlayLog);
+  log.reserve(Z(count));
+  for (int k = 1; k <= count; ++k) {
+    const auto& e = g.PlayLog[Z(k)];
+    log.push_back({e.Inning, e.Batter, e.BattingSide, e.Description});
+  }
+  s.dayList = BatterDayList(log, batter, bs, Player(bs, batter).Get(pr::LastName));
+  for (std::string& line : s.dayList.lines) line = Out(line);
+}
+
+void PaintMenus(PaintedScreen& s) {
+  const auto& g = engine::TheGame();
+  const bool joining = league::Session().InternetGame == "Y";
+  s.menus = PaintMenuState(g.Inning, Setup(gs::DiamondDisplay) == 1, joining || g.InternetConnected == "Y", joining,
+                           g.PitchByPitchMode == 1);
+  for (int side = 1; side <= 2; ++side) {
+    const records::TeamRecord* club = Team(side);
+    for (int slot = 1; slot <= 9; ++slot) {
+      const int p = g.BattingOrder[Z(side)][Z(slot)];
+      const bool empty = p < 1 || !IsPlayer(p);
+      ZoomBatterItem& item = s.zoomBatters[Z(9 * side + slot)];
+      item.caption = Out(ZoomBatterCaption(club ? club->Get(tr::City) : "", slot, empty ? "" : Player(side, p).Get(pr::FirstName),
+                                           empty ? "" : Player(side, p).Get(pr::LastName), empty));
+      item.enabled = g.Inning < 9;
+    }
   }
 }
 
@@ -375,7 +474,7 @@ PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool d
   t.skyCondition = t.precipitation == "None" ? engine::Finder().SkyCondition : "";
   s.title = GameTitle(t);
   s.weatherShown = Setup(gs::ShowCurrentWeather) == 1;
-  s.weatherIcon = g.PrecipitationCode;
+  s.weatherIcon = season::WeatherIconIndex();
   s.wind = WindCaption(g.WindSpeed, g.WindDirection, g.Precipitation);
 
   s.scoreboard = PaintScoreboardCells(ScoreboardOfGame());
@@ -388,6 +487,10 @@ PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool d
   PaintMarkers(s, parkImage, drawnPicture, bs, fs);
   PaintBatter(s, bs, fs);
   PaintPitcher(s, memory, bs, fs);
+  PaintStatus(s, fs);
+  PaintBullpenPanel(s);
+  PaintDayList(s, bs);
+  PaintMenus(s);
   for (int side = 1; side <= 2; ++side) {
     if (const records::TeamRecord* team = Team(side)) {
       const bool home = side == 2;

@@ -13,6 +13,7 @@
 #include "game/screen_paint.h"
 #include "game/screen_paint_markers.h"
 #include "game/screen_paint_panels.h"
+#include "game/screen_paint_status.h"
 
 namespace halvar::game {
 
@@ -64,6 +65,11 @@ struct PaintedScreen {
   std::array<FielderLabel, 9> fielders;
   std::array<unsigned, 3> teamColours{};  // batting side's back colour per side (RGB, red low)
   std::array<unsigned, 3> teamTextColours{};
+  StatusLabels status;
+  BullpenPanel bullpen;
+  DayList dayList;                  // the batter's plays today, for the pop-up over his name
+  MenuState menus;
+  std::array<ZoomBatterItem, 28> zoomBatters;  // the zoom menu's items 10..27
 };
 
 // The line score of the game in progress, as the preferences show it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "league/files/teams.h"
 #include "platform/basic.h"
 
 namespace halvar::opening {
@@ -37,10 +38,8 @@ std::string Abbreviation(std::span<const records::TeamRecord> clubs, int n) {
   return platform::FieldText(clubs[At(n)].Get(team::Abbreviation));
 }
 
-std::string City(std::span<const records::TeamRecord> clubs, int n) {
-  if (n < 1 || n >= static_cast<int>(clubs.size())) return "";
-  return platform::FieldText(clubs[At(n)].Get(team::City));
-}
+// Two clubs of one city read apart.
+std::string ShortName(std::span<const records::TeamRecord> clubs, int n) { return league::ClubShortName(clubs, n); }
 
 std::string Month(std::span<const std::string> names, int month) {
   return month >= 1 && month < static_cast<int>(names.size()) ? names[At(month)] : "";
@@ -172,7 +171,7 @@ GamesGrid UpcomingGamesGrid(std::span<const UpcomingEntry> games, std::span<cons
     GamesGridRow row;
     row.scheduleGame = e.game.scheduleGame;
     row.cells = {Month(monthNames, e.game.month) + " " + Signed(e.game.day),
-                 " " + City(clubs, e.game.visitor) + " (" + e.visitorStarter + ") @ " + City(clubs, e.game.home) + " (" +
+                 " " + ShortName(clubs, e.game.visitor) + " (" + e.visitorStarter + ") @ " + ShortName(clubs, e.game.home) + " (" +
                      e.homeStarter + ")"};
     AddGameRow(grid, runningDate, e.game.month * 100 + e.game.day, kColumns, kUpcomingDashes, std::move(row));
   }

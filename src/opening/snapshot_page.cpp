@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "league/files/teams.h"
 #include "opening/snapshot_builder.h"
 #include "platform/basic.h"
 
@@ -232,8 +233,8 @@ void TeamBlock(Builder& b, const char* caption, int column, double gap) {
     const std::size_t firstLabel = b.page.labels.size();
     const int y = b.Last().place.Bottom() - kRowOverlap;
     const PageLabel& r = b.Cell(Whole(rank), b.left, y, kRankShare, LabelAlign::Right);
-    const PageLabel& n = b.Cell("   " + club.Get(team::City), r.place.Right() - kOverlap, y, kNameShare + kTeamShare,
-                                LabelAlign::Left);
+    const PageLabel& n = b.Cell("   " + league::ClubShortName(b.in.clubs, f->club), r.place.Right() - kOverlap, y,
+                                kNameShare + kTeamShare, LabelAlign::Left);
     const std::string value = TeamValue(club, column);
     b.Cell(value + " ", n.place.Right() - kOverlap, y, kValueShare, LabelAlign::Right);
     for (std::size_t i = firstLabel; i < b.page.labels.size(); ++i) {

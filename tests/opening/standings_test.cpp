@@ -194,6 +194,18 @@ TEST(StandingsOrderOfClubs, EqualPercentagesGoToTheBetterDifference) {
   EXPECT_EQ(s.blocks[0].rows[2].club, 3);
 }
 
+TEST(StandingsNames, TwoClubsOfOneCityReadApart) {
+  League league({{1, 6, 4}, {2, 5, 5}, {3, 4, 6}});
+  league.clubs[1].Set(team::City, "New York");
+  league.clubs[1].Set(team::Nickname, "Yankees");
+  league.clubs[2].Set(team::City, "New York");
+  league.clubs[2].Set(team::Nickname, "Mets");
+  const Standings s = league.Build();
+  EXPECT_EQ(RowOf(s, 1).cells[0].substr(7), "Yankees        ");
+  EXPECT_EQ(RowOf(s, 2).cells[0].substr(7), "Mets           ");
+  EXPECT_EQ(RowOf(s, 3).cells[0].substr(7), "City3          ") << "a city of its own stays";
+}
+
 TEST(StandingsHighlight, FavouritesAllTeamsAndFirstPlaceWithWins) {
   League league({{1, 6, 4}, {2, 5, 5}, {3, 4, 6}});
   league.in.favourite[3] = true;

@@ -27,7 +27,9 @@
 #include "reports/dispatcher.h"
 #include "rosters/card/card_slot.h"
 #include "support/seeded_season_run.h"
+#include "support/game_fixture.h"
 #include "ui/card/card_window.h"
+#include "ui/card/editor_dialogs.h"
 #include "ui/card/game_log_window.h"
 
 namespace halvar::ui::card {
@@ -198,6 +200,110 @@ TEST_F(CardWindowTest, TheGameLogWindowListsSortsAndOpensTheBox) {
   Save(window, "gamelog-window");
   EXPECT_TRUE(window.OpenGame(false, 0));
   EXPECT_EQ(presenter.shown, 1);
+}
+
+class CountingEditor : public EditorDialogs {
+ public:
+  bool EditInjuryStatus(QWidget*, records::PlayerRecord&) override { return ++injury, false; }
+  bool ChangeOriginalTeam(QWidget*, records::PlayerRecord& p) override {
+    ++original;
+    p.Set(records::player::OriginalTeam, "ABC");
+    return true;
+  }
+  bool ChangeHomePark(QWidget*, records::PlayerRecord&) override { return ++park, false; }
+  int injury = 0, original = 0, park = 0;
+};
+
+TEST_F(CardWindowTest, AHighGameClickOpensTheBoxAndTheEditorsDialogsOpenFromARosterCard) {
+  auto& loader = league::TeamLoader();
+  const auto slot1 = loader.GamePlayers[1];
+  PlayerCardWindow window(nullptr, 1, kYankees, order, true);
+  window.show();
+  window.ShowPlayer(gehrig);
+  window.ShowTab(rc::CardTab::Batting);
+  EXPECT_TRUE(window.OpenHighGame(false, 0));
+  EXPECT_EQ(presenter.shown, 1);
+  EXPECT_TRUE(loader.GamePlayers[1] == slot1) << "the box view left another club in the slot";
+  EXPECT_FALSE(window.OpenHighGame(false, 40));
+
+  EXPECT_FALSE(window.InjuryClick()) << "the headless editor changes nothing";
+  CountingEditor editor;
+  {
+    const ScopedEditorDialogs in(editor);
+    window.InjuryClick();
+    window.HomeParkClick();
+    EXPECT_TRUE(window.OriginalTeamClick());
+    EXPECT_EQ(editor.injury, 1);
+    EXPECT_EQ(editor.park, 1);
+    EXPECT_EQ(editor.original, 1);
+    const std::string was = league::Game().GameInProgress;
+    league::Game().GameInProgress = "Y";
+    window.InjuryClick();
+    window.HomeParkClick();
+    league::Game().GameInProgress = was;
+    EXPECT_EQ(editor.injury, 1) << "not during a game";
+    EXPECT_EQ(editor.park, 1);
+    PlayerCardWindow lone(nullptr, 1, kYankees, order, false);
+    lone.ShowPlayer(gehrig);
+    lone.InjuryClick();
+    lone.HomeParkClick();
+    lone.OriginalTeamClick();
+    EXPECT_EQ(editor.injury + editor.park + editor.original, 3) << "a read-only card opens none";
+  }
+  loader.GamePlayers[1] = slot1;
+
+  window.ShowPlayer(hoyt);
+  window.ShowTab(rc::CardTab::Pitching);
+  EXPECT_TRUE(window.OpenHighGame(true, 0));
+  EXPECT_EQ(presenter.shown, 2);
+}
+
+// A club of 2019 before its season: the real lines fill every page.
+class CardWindow2019Test : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+  void SetUp() override {
+    ASSERT_TRUE(season.Installed());
+    ASSERT_TRUE(season.LoadClub(1, kHouston));
+    const auto& players = league::TeamLoader().GamePlayers[1];
+    for (int p = 1; p <= 100; ++p) {
+      const std::string last = platform::Trim(players[static_cast<std::size_t>(p)].Get(records::player::LastName));
+      if (last.empty()) continue;
+      order.push_back(p);
+      if (last == "Bregman") batter = p;
+      if (last == "Verlander") pitcher = p;
+    }
+    ASSERT_NE(batter, 0);
+    ASSERT_NE(pitcher, 0);
+  }
+  void Save(QWidget& w, const std::string& name) {
+    QApplication::processEvents();
+    EXPECT_TRUE(w.grab().save(QString(HALVAR_TEST_OUTPUT "/card-2019-%1.png").arg(QString::fromStdString(name))));
+  }
+  static constexpr int kHouston = 21;
+  halvar::testing::SeasonGame season{"2019", "AL"};
+  std::vector<int> order;
+  int batter = 0, pitcher = 0;
+};
+
+TEST_F(CardWindow2019Test, ABatterAndAStarterOnTheirPages) {
+  PlayerCardWindow window(nullptr, 1, kHouston, order, true);
+  window.show();
+  window.ShowPlayer(batter);
+  for (auto [tab, name] : {std::pair{rc::CardTab::Batting, "batting"}, std::pair{rc::CardTab::Fielding, "fielding"}}) {
+    window.ShowTab(tab);
+    Save(window, std::string("bregman-") + name);
+  }
+  QTableWidget* fielding = window.Grid("FieldingGrid");
+  ASSERT_GT(fielding->rowCount(), 0);
+  EXPECT_FALSE(fielding->item(0, 4)->text().isEmpty()) << "real innings at his position";
+  window.ShowPlayer(pitcher);
+  window.ShowTab(rc::CardTab::Pitching);
+  Save(window, "verlander-pitching");
+  QTableWidget* ratings = window.Grid("RatingsGrid");
+  EXPECT_EQ(ratings->item(13, 0)->text().toStdString(), "Pitcher");
+  EXPECT_FALSE(ratings->item(13, 1)->text().isEmpty()) << "his pitcher type";
+  EXPECT_FALSE(window.Grid("PitcherERAGrid")->item(0, 1)->text().isEmpty()) << "real ERA";
 }
 
 }  // namespace

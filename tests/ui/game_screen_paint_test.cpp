@@ -6,17 +6,30 @@
 
 #include "offscreen_app.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
 
+#include <sstream>
 #include <string>
 
 #include "engine/core/game_state.h"
 #include "formulas/random.h"
+#include "league/files/game_globals.h"
 #include "league/files/league_state.h"
+#include "league/files/team_slots.h"
+#include "platform/basic.h"
+#include "records/league_rules_record.h"
+#include "records/player_record.h"
 #include "records/game_setup_record.h"
 #include "support/game_fixture.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/gamescreen/screen_painter.h"
+#include "ui/setup/column_window.h"
 
 namespace halvar::ui {
 namespace {
@@ -90,6 +103,104 @@ TEST_P(PaintedScreen, FirstPitchRunnersOnSizesAndPhotos) {
   screen.Refresh();
   EXPECT_FALSE(field->ScreenBusy());
   Save(screen, prefix + "-other-size.png");
+}
+
+// The small items: the pitch count over the pitcher, the bullpen panel of
+// warming relievers, the batter's day on a hover over his name, the zoom
+// menu's batters; and the column window's choice shown at the next paint.
+TEST_P(PaintedScreen, StatusBullpenDayListAndColumns) {
+  const PaintCase c = GetParam();
+  halvar::testing::SeasonGame season(c.year, "AL");
+  ASSERT_TRUE(season.Installed());
+  auto& setup = league::League().setup.GameSetup;
+  setup.Set(gs::ShowPitchCount, 1);
+  setup.Set(gs::ShowCurrentWeather, 1);
+  setup.Set(gs::MainBatterPhoto, 1);
+  setup.Set(gs::GenericPhotoIfMissing, 1);
+  setup.Set(gs::TeamUniformPhoto, 1);
+  league::League().rules.LeagueRules.Set(records::league_rules::BullpenWarmUp, 1);
+  formulas::SeedRandom(c.seed);
+  GameScreenWindow screen;
+  ASSERT_EQ(screen.Session().SetUpExhibition(c.visitor, c.home, game::Managed::Both), "");
+  screen.SetAskPreferences(false);
+  screen.resize(1280, 800);
+  screen.show();
+  screen.Activate();
+  QApplication::processEvents();
+  PaintedField* field = screen.Field();
+  auto& g = engine::TheGame();
+  // Through the order once, so the batter up has batted today.
+  for (int guard = 0; guard < 600 && g.PlayLogCount < 12 && !screen.Session().Over(); ++guard) screen.QuickPitch();
+  for (int guard = 0; guard < 600 && !field->Screen().dayList.batted && !screen.Session().Over(); ++guard)
+    screen.QuickPitch();
+  ASSERT_TRUE(field->Screen().dayList.batted);
+  EXPECT_TRUE(field->Screen().status.pitchCountShown);
+  const std::string& infield = field->Screen().status.extraInfield;
+  EXPECT_EQ(infield.substr(infield.find(": ") + 2), g.InfieldAlignment.empty() ? "NORMAL" : g.InfieldAlignment);
+
+  // Two relievers of the fielding side warming: one line each.
+  const int fs = g.FieldingSide;
+  int warming = 0;
+  for (int p = 1; p <= 100 && warming < 2; ++p) {
+    const auto& player = league::TeamLoader().GamePlayers[static_cast<std::size_t>(fs)][static_cast<std::size_t>(p)];
+    if (player.Pitching(1).Get(records::pitching_line::Games) == 0 || player.Pitching(3).Get(records::pitching_line::Games) > 0)
+      continue;
+    if (player.Get(records::player::TeamNumber) != league::Game().SideTeamNumber[static_cast<std::size_t>(fs)]) continue;
+    bool inLineup = g.FieldersByPosition[static_cast<std::size_t>(fs)][1] == p;
+    for (int slot = 1; slot <= 9; ++slot) inLineup = inLineup || g.BattingOrder[static_cast<std::size_t>(fs)][static_cast<std::size_t>(slot)] == p;
+    if (inLineup) continue;
+    g.PitcherWarmUpState[static_cast<std::size_t>(fs)][static_cast<std::size_t>(p)] = 1 + warming;
+    g.PitcherWarmUpCount[static_cast<std::size_t>(fs)][static_cast<std::size_t>(p)] = 8;
+    ++warming;
+  }
+  ASSERT_EQ(warming, 2);
+  screen.Refresh();
+  ASSERT_EQ(field->Screen().bullpen.lines.size(), 2u);
+  EXPECT_TRUE(field->Screen().bullpen.shown);
+  EXPECT_NE(field->Screen().bullpen.lines[0].text.find("Warming!!"), std::string::npos) << field->Screen().bullpen.lines[0].text;
+  const std::string prefix = std::string("game-paint-") + c.year;
+  Save(screen, prefix + "-bullpen.png");
+  ASSERT_FALSE(field->Screen().dayList.lines.empty());
+  field->HoverBatterName(true);
+  EXPECT_TRUE(field->DayListShown());
+  EXPECT_TRUE(field->grab().save(QString::fromStdString(std::string(HALVAR_TEST_OUTPUT "/") + prefix + "-day-list.png"), "PNG"));
+  screen.Refresh();
+  EXPECT_FALSE(field->DayListShown()) << "a repaint hides the pop-up";
+
+  QAction* zoomBatter = screen.Command("Quick/Zoom/" + QString::fromStdString(field->Screen().zoomBatters[10].caption));
+  ASSERT_NE(zoomBatter, nullptr) << field->Screen().zoomBatters[10].caption;
+  EXPECT_TRUE(field->Screen().zoomBatters[10].caption.rfind("At Bat: ", 0) == 0);
+
+  // The column window from the Display menu: "HR" in batter column 1.
+  QTimer::singleShot(0, [] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* columns = dynamic_cast<ColumnWindow*>(w);
+      if (!columns || !columns->isVisible()) continue;
+      columns->ClickColumn(season::PanelRow::Batter, 1);
+      EXPECT_TRUE(columns->List(season::PanelRow::Batter)->isVisible());
+      columns->Choose(season::PanelRow::Batter, "HR");
+      EXPECT_EQ(columns->ColumnLabel(season::PanelRow::Batter, 1)->text(), "HR");
+      columns->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/game-paint-columns.png"), "PNG");
+      columns->accept();
+    }
+  });
+  for (QAction* a : screen.Menus()->actions())
+    if (a->text() == "Display")
+      for (QAction* item : a->menu()->actions())
+        if (item->text() == "Batter/Pitcher Stat Layouts") item->trigger();
+  EXPECT_EQ(platform::Trim(setup.Get(gs::BatterStatColumns, 1)), "HR");
+  std::istringstream header(field->Screen().batter.grid[0]);
+  std::string first;
+  header >> first;
+  EXPECT_EQ(first, "HR") << field->Screen().batter.grid[0];
+
+  // A window wide enough for the full-screen arrangement: the boxes beside the park.
+  setup.Set(gs::DiamondDisplay, 1);
+  setup.Set(gs::BatterStatisticsDisplay, 2);
+  setup.Set(gs::PitcherStatisticsDisplay, 2);
+  screen.resize(2400, 900);
+  screen.Refresh();
+  Save(screen, prefix + "-wide-corners.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Seasons, PaintedScreen,

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "devtools/season_import_commands.h"
 #include "engine/core/game_state.h"
@@ -32,6 +33,7 @@
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
 #include "ui/main/main_window.h"
+#include "ui/setup/column_window.h"
 #include "ui/setup/preferences_window.h"
 
 namespace halvar::ui {
@@ -98,12 +100,26 @@ TEST_F(PreferencesWindowTest, OkRoleStoresThePreferencesAndTouchesNoGame) {
   }
   window->Tabs()->setCurrentIndex(0);
   // The buttons of windows the program has not yet are there, disabled, saying why.
-  for (const char* name : {"BatterPitcherLayoutCommand", "Command2"}) {
+  for (const char* name : {"Command2"}) {
     const auto* button = window->findChild<QPushButton*>(name);
     ASSERT_NE(button, nullptr) << name;
     EXPECT_FALSE(button->isEnabled()) << name;
     EXPECT_FALSE(button->toolTip().isEmpty()) << name;
   }
+  // The statistic layouts button opens the column window over the preferences.
+  auto* layouts = window->findChild<QPushButton*>("BatterPitcherLayoutCommand");
+  ASSERT_NE(layouts, nullptr);
+  ASSERT_TRUE(layouts->isEnabled());
+  bool opened = false;
+  QTimer::singleShot(0, [&opened] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* columns = dynamic_cast<ColumnWindow*>(w); columns && columns->isVisible()) {
+        opened = columns->windowTitle() == "Batter/Pitcher Display";
+        columns->accept();
+      }
+  });
+  layouts->click();
+  EXPECT_TRUE(opened);
 
   // A list stored by its click changes the setup at once; a check waits for the save.
   List("OpeningScreen")->setCurrentIndex(4);

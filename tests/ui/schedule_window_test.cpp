@@ -23,6 +23,8 @@
 #include <set>
 
 #include "devtools/season_import_commands.h"
+#include "engine/core/game_state.h"
+#include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_records.h"
@@ -423,6 +425,59 @@ TEST_F(ScheduledGameOnScreenTest, APersonPlaysAWholeGameFromItsTile) {
   EXPECT_EQ(window->Screen(), nullptr);
   // The box score is shown once at the end, as the preference has it.
   EXPECT_EQ(presenter.kinds, std::vector<std::string>{"BOX"});
+  reports::SetReportPresenter(nullptr);
+}
+
+// "Join" on the paused Live tab: the game goes on on the game screen from
+// its next pitch, both sides the person's, and the screen posts it.
+TEST_F(ScheduledGameOnScreenTest, JoinTakesTheFollowedGameToTheScreen) {
+  window->SetAskGamePreferences(false);
+  CountingPresenter presenter;
+  reports::SetReportPresenter(&presenter);
+  window->LeaderTabs()->setCurrentIndex(window->LiveTab());
+  window->PlayDay(1);
+  LivePanel* live = window->Live();
+  QElapsedTimer clock;
+  clock.start();
+  while (!(live->Following() && live->PitchesShown() > 10) && clock.elapsed() < 60000) QApplication::processEvents();
+  ASSERT_TRUE(live->Following());
+  EXPECT_FALSE(live->Button(LivePanel::JoinCommand)->isEnabled()) << "only a paused game is joined";
+  live->Button(LivePanel::PauseCommand)->click();
+  ASSERT_TRUE(live->Button(LivePanel::JoinCommand)->isEnabled());
+  const int game = league::DailyStatus().ScheduleGameIndex;
+  auto& g = engine::TheGame();
+  const int inning = g.Inning, outs = g.Outs, logged = g.PlayLogCount;
+  const int runs = g.RunsBySide[1] + g.RunsBySide[2];
+
+  int calls = 0;
+  bool checked = false;
+  QTimer person;
+  QObject::connect(&person, &QTimer::timeout, [&] {
+    GameScreenWindow* screen = window->Screen();
+    if (!screen || !screen->isVisible() || !screen->Session().CallAwaited()) return;
+    if (!checked) {
+      checked = true;
+      // The game as the Live tab left it, both sides the person's.
+      EXPECT_EQ(g.Inning, inning);
+      EXPECT_EQ(g.Outs, outs);
+      EXPECT_EQ(g.PlayLogCount, logged);
+      EXPECT_EQ(g.RunsBySide[1] + g.RunsBySide[2], runs);
+      EXPECT_EQ(g.ManagerKind[1], "H");
+      EXPECT_EQ(g.ManagerKind[2], "H");
+      screen->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/desktop-schedule-live-joined.png"), "PNG");
+    }
+    ++calls;
+    screen->CallButton(1)->click();
+  });
+  person.start(0);
+  live->Button(LivePanel::JoinCommand)->click();
+  person.stop();
+  EXPECT_TRUE(checked);
+  EXPECT_GT(calls, 10);
+  EXPECT_FALSE(live->Following());
+  EXPECT_EQ(season::GameStatus(game), season::kPlayed);
+  EXPECT_FALSE(platform::FieldText(season::ScheduledGame(game).Get(sg::BoxFileName)).empty());
+  RunToItsEnd();
   reports::SetReportPresenter(nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/game_services.h"
+#include "engine/running/base_coach.h"
 #include "engine/manager/pinch_runner.h"
 #include "engine/manager/tactics_decisions.h"
 #include "engine/core/marks.h"
@@ -76,7 +77,7 @@ void ReplaceInjuredRunners() {
 void AskManagerCalls() {
   auto& g = TheGame();
   if (g.OffenseDecider == "C" && g.Outs <= 1 && g.Strikes < g.StrikesForStrikeout - 1) step_seam::DecideBunt();
-  if ((g.OffenseDecider == "C" || SetupValue(gs::ComputerBaseStealing) == 1) && g.SacrificeBuntOn != CallState::On &&
+  if ((g.OffenseDecider == "C" || ComputerBaseStealingOn()) && g.SacrificeBuntOn != CallState::On &&
       AnyRunnerOn())
     step_seam::DecideSteal();
 }

@@ -38,10 +38,17 @@ void ChanceView::AskBaseCoach() {
 void SetChanceView(ChanceView* view) { gView = view; }
 ChanceView& TheChanceView() { return gView ? *gView : gHeadlessView; }
 
-bool ComputerAnswers(std::string_view decider) {
-  return decider == "C" || league::League().setup.GameSetup.Get(records::game_setup::ComputerBaseCoach) == 1 ||
-         ZoomingAhead();
+bool ComputerBaseCoachOn() {
+  return TheGame().InternetConnected != "Y" &&
+         league::League().setup.GameSetup.Get(records::game_setup::ComputerBaseCoach) == 1;
 }
+
+bool ComputerBaseStealingOn() {
+  return TheGame().InternetConnected != "Y" &&
+         league::League().setup.GameSetup.Get(records::game_setup::ComputerBaseStealing) == 1;
+}
+
+bool ComputerAnswers(std::string_view decider) { return decider == "C" || ComputerBaseCoachOn() || ZoomingAhead(); }
 
 std::string ChanceText(std::string_view kind, int chance) {
   if (league::League().rules.LeagueRules.Get(records::league_rules::ShowChance) != 1) return {};

@@ -38,6 +38,12 @@ struct ChanceView {
 void SetChanceView(ChanceView* view);
 ChanceView& TheChanceView();
 
+// The game preferences "Computer Base Coach" and "Computer Base Stealing"
+// as a game reads them: off on the head-to-head host, where each manager
+// answers for his own side, without the setup being changed.
+bool ComputerBaseCoachOn();
+bool ComputerBaseStealingOn();
+
 // The computer answers a question of the side whose decider is `decider`
 // ("H"/"C"): when that decider is "C", when the game preference "Computer
 // Base Coach" is on, or while the quick zoom plays ahead.

@@ -126,8 +126,7 @@ int Rating(int base) { return PlayerRating(RunnerOn(base)); }
 int ArmOf(int position) { return FieldingPlayer(FielderAt(position)).Get(records::player::OutfieldArm); }
 
 bool ComputerDecides(const std::string& decider) {
-  const bool coach = league::League().setup.GameSetup.Get(records::game_setup::ComputerBaseCoach) == 1;
-  return decider == "C" || coach || ZoomingAhead() || NobodyWatchesPlay();
+  return decider == "C" || ComputerBaseCoachOn() || ZoomingAhead() || NobodyWatchesPlay();
 }
 
 std::string ChanceText(bool safe, int chance) {

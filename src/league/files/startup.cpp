@@ -110,6 +110,7 @@ bool SwitchLeague(const std::string& folder) {
   // league's fielding afresh.
   League().teams.SeasonLengthFactor = 0;
   League().teams.LeagueFieldingTotals = {};
+  League().teams.ReplayNorms = {};
   SettleSeasonLengthFactor();
   return true;
 }

@@ -312,15 +312,17 @@ void ZeroTeam() {
   records::ZeroField(v, team::LastTenResults);
 }
 
-std::string ClubShortName(int team) {
-  const auto& table = League().teams.TeamTable;
-  if (team < 1 || team > records::team::kLeagueTeams) return "";
-  const records::TeamRecord& club = table[static_cast<std::size_t>(team)];
+std::string ClubShortName(int team) { return ClubShortName(League().teams.TeamTable, team); }
+
+std::string ClubShortName(std::span<const records::TeamRecord> clubs, int team) {
+  const int last = std::min(records::team::kLeagueTeams, static_cast<int>(clubs.size()) - 1);
+  if (team < 1 || team > last) return "";
+  const records::TeamRecord& club = clubs[static_cast<std::size_t>(team)];
   const std::string city = platform::Trim(club.Get(team::City));
   const std::string key = platform::UCase(city);
   bool shared = false;
-  for (int other = 1; other <= records::team::kLeagueTeams && !shared && !key.empty(); ++other) {
-    const records::TeamRecord& t = table[static_cast<std::size_t>(other)];
+  for (int other = 1; other <= last && !shared && !key.empty(); ++other) {
+    const records::TeamRecord& t = clubs[static_cast<std::size_t>(other)];
     shared = other != team && t.Get(team::Active) == 1 && platform::UCase(platform::Trim(t.Get(team::City))) == key;
   }
   if (!shared) return city;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,15 @@ struct PositionFieldingTotals {
   ByPosition LeaguePositionGreatPlays{};
   ByPosition LeaguePositionPoorPlays{};
   ByPosition LeaguePositionOuts{};
+  std::int64_t LeagueCatcherStolenBases = 0;
+  std::int64_t LeagueCatcherCaughtStealing = 0;
+};
+
+// The replay league's batting and pitching norms (leagues 1 and 2), summed
+// from the league's players when a page first needs them.
+struct ReplayLeagueNorms {
+  bool summed = false;
+  std::array<double, 3> average{}, onBase{}, slugging{}, earnedRunAverage{};
 };
 
 struct TeamTableState {
@@ -82,6 +92,7 @@ struct TeamTableState {
   std::string GameType;            // "L" league game, "E" exhibition game
   double SeasonLengthFactor = 0;   // 1, or 162 / 60 for a league of the 2020 season; 0 before the first news page
   PositionFieldingTotals LeagueFieldingTotals;
+  ReplayLeagueNorms ReplayNorms;
   int LoopVariant2 = 0;
   // The salary values of the league tools by slot and roster place.
   std::array<std::array<std::int32_t, 102>, kTeamSlots> RosterSalaryValues{};
@@ -117,6 +128,8 @@ void ZeroTeam();
 // club of the table has the same city, its nickname (its code when it has none),
 // so two clubs of one city read apart.
 std::string ClubShortName(int team);
+// The same over a table laid out as `TeamTable` (a copy of it, say).
+std::string ClubShortName(std::span<const records::TeamRecord> clubs, int team);
 
 // The division (1 to 8) of club 1 to 80.
 constexpr int DivisionOf(int team) { return (team + 9) / 10; }

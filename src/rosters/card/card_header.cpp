@@ -1,5 +1,7 @@
 #include "rosters/card/card_header.h"
 
+#include "rosters/card/ratings_page.h"
+
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -330,6 +332,11 @@ CardHeader BuildHeader(const CardSource& s) {
     h.availability = "Available: " + MonthName(fromMonth) + " " + std::to_string(p.Get(pl::AvailableFromDay)) + " thru " +
                      MonthName(toMonth) + " " + std::to_string(p.Get(pl::AvailableToDay));
   h.internetCaption = last + " on the Web";
+  const RatingsLabels labels = RatingsHeader(s);
+  h.heightWeight = labels.heightWeight;
+  h.rating = labels.rating;
+  h.position = labels.position;
+  h.contract = labels.contract;
 
   // The photograph, when its file is there.
   const std::string photo = platform::Trim(p.Get(pl::PhotoFile));

@@ -78,6 +78,7 @@ struct CardHeader {
   std::string originalTeam, acquiredFrom, draft, availability, notes;
   std::string highlight, noHitter, money, injury, consecutiveDays, catcher;
   std::string internetCaption;
+  std::string heightWeight, rating, position, contract;  // the ratings step's labels
   std::string photoFile;  // full path when the file exists, else empty
   std::uint32_t backColour = 0, foreColour = 0xFFFFFF;  // the club's colours
   bool catcherNeedsRest = false;

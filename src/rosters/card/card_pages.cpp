@@ -51,7 +51,8 @@ void AddPage(std::vector<std::string>& out, const CardPage& page) {
 std::vector<std::string> HeaderText(const CardHeader& h) {
   std::vector<std::string> out{h.name};
   for (const std::string* line : {&h.nickname, &h.bats, &h.throws, &h.realHome, &h.currentHome, &h.originalTeam, &h.draft,
-                                  &h.acquiredFrom, &h.availability, &h.notes, &h.highlight, &h.money, &h.injury, &h.catcher})
+                                  &h.acquiredFrom, &h.availability, &h.notes, &h.highlight, &h.money, &h.injury, &h.catcher,
+                                  &h.position, &h.heightWeight, &h.rating, &h.contract})
     if (!platform::Trim(*line).empty()) out.push_back(platform::Trim(*line));
   return out;
 }

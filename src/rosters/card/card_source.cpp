@@ -32,6 +32,10 @@ CardSource SourceOf(int slot, int player, int team) {
   const auto& game = league::Game();
   s.gameInProgress = game.GameInProgress == "Y";
   s.playoffGame = league::Session().PlayoffGame == "Y";
+  s.internetGame = league::Session().InternetGame == "Y";
+  const auto& rules = league::League().rules.LeagueRules;
+  s.outfieldersOutOfPosition = rules.Get(records::league_rules::OutfieldersOutOfPosition) == 1;
+  s.universalDurability = rules.Get(records::league_rules::UniversalDurability);
   s.currentMonth = league::Session().CurrentMonth;
   s.currentDay = league::Session().CurrentDay;
   if (s.gameInProgress && (slot == 1 || slot == 2)) {

@@ -25,6 +25,9 @@ struct CardSource {
   bool hideRealStats = false;
   bool gameInProgress = false;
   bool playoffGame = false;
+  bool internetGame = false;        // a head-to-head game: its counts are the peer's
+  bool outfieldersOutOfPosition = false;
+  int universalDurability = 0;      // 0 real ratings, 1..10 every player so rated
   int currentMonth = 0, currentDay = 0;
   int opponentTeam = 0;  // the other side's club of the game in progress, else 0
 };

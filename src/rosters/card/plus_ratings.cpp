@@ -1,5 +1,7 @@
 #include "rosters/card/plus_ratings.h"
 
+#include "rosters/card/league_sums.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -157,9 +159,12 @@ DisplayGrid BattingPlusGrid(const CardSource& s) {
       const records::EraRecord* era = EraOf(year, p.Get(pl::League));
       if (era) norms = {era->Get(er::BattingAverage), era->Get(er::OnBasePercentage), era->Get(er::SluggingPercentage)};
     }
-    // The replay league's norms come from the league's replay totals, which
-    // nothing keeps yet: the replay row stays empty until they do.
-    if (!parkRecord) continue;
+    if (set == 2) {
+      const auto& replay = ReplayNormsForCard();
+      const auto league = static_cast<std::size_t>(ReplayLeagueOf(team));
+      norms = {replay.average[league], replay.onBase[league], replay.slugging[league]};
+    }
+    if (!parkRecord || !(norms.average > 0) || !(norms.onBase > 0) || !(norms.slugging > 0)) continue;
     const auto cells = BattingPlusCells(l, norms, FactorsOf(*parkRecord, year, 1), FactorsOf(*parkRecord, year, 2));
     for (std::size_t c = 0; c < cells.size(); ++c) row[c + 1] = cells[c];
   }
@@ -183,8 +188,11 @@ DisplayGrid PitchingPlusGrid(const CardSource& s) {
     const auto parkNorm = ParkRunNormOf(park, year, league);
     const auto neutral = ParkRunNormOf(kNeutralPark, year, league);
     double leagueEra = 0;
-    if (set == 1)
+    if (set == 1) {
       if (const records::EraRecord* era = EraOf(year, league)) leagueEra = era->Get(er::EarnedRunAverage);
+    } else {
+      leagueEra = ReplayNormsForCard().earnedRunAverage[static_cast<std::size_t>(league)];
+    }
     if (!parkNorm || !neutral) continue;
     row[1] = EraPlusCell(line.Get(pt::EarnedRuns), line.Get(pt::OutsPitched), leagueEra, *parkNorm, *neutral);
   }

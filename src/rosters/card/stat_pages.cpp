@@ -2,6 +2,10 @@
 
 #include "rosters/card/card_header.h"
 #include "rosters/card/plus_ratings.h"
+#include "rosters/card/fielding_grids.h"
+#include "rosters/card/league_sums.h"
+#include "rosters/card/ratings_page.h"
+#include "rosters/card/split_grids.h"
 
 #include <algorithm>
 #include <cmath>
@@ -170,41 +174,6 @@ DisplayGrid HandsGrid(const CardSource& s, bool vsLeft) {
   return g;
 }
 
-DisplayGrid MonthGrid(const records::PlayerRecord& p) {
-  static constexpr const char* kMonths[] = {"Apr", "May", "Jun", "Jul", "Aug", "Sep"};
-  DisplayGrid g = Frame({{"Month", 600}, {"  AB", 415}, {"    H", 415}, {" HR", 375}, {"    Avg", 620}});
-  for (std::size_t m = 1; m <= 6; ++m) {
-    const int ab = p.Get(pl::MonthAtBats, m), h = p.Get(pl::MonthHits, m), hr = p.Get(pl::MonthHomeRuns, m);
-    auto& row = g.AddRow();
-    row[0] = kMonths[m - 1];
-    if (ab == 0) continue;
-    row[1] = Count(ab);
-    row[2] = Count(h);
-    row[3] = Count(hr);
-    row[4] = Rate3(static_cast<double>(h) / ab);
-  }
-  return g;
-}
-
-DisplayGrid RispGrid(const records::PlayerRecord& p) {
-  DisplayGrid g = Frame({{"", 900}, {"  AB", 415}, {"    H", 415}, {" HR", 375}, {" Rbi", 415}, {"    Avg", 620}});
-  auto line = [&](const char* label, std::int64_t ab, std::int64_t h, std::int64_t hr, std::int64_t rbi) {
-    auto& row = g.AddRow();
-    row[0] = label;
-    if (ab == 0) return;
-    row[1] = Count(ab);
-    row[2] = Count(h);
-    row[3] = Count(hr);
-    row[4] = Count(rbi);
-    row[5] = Rate3(static_cast<double>(h) / static_cast<double>(ab));
-  };
-  line("RISP", p.Get(pl::RispAtBats), p.Get(pl::RispHits), p.Get(pl::RispHomeRuns), p.Get(pl::RispRunsBattedIn));
-  line("RISP 2 Out", p.Get(pl::Risp2OutLine, 1), p.Get(pl::Risp2OutLine, 2), p.Get(pl::Risp2OutLine, 3), p.Get(pl::Risp2OutLine, 4));
-  line("Bases Full", p.Get(pl::BasesLoadedLine, 1), p.Get(pl::BasesLoadedLine, 2), p.Get(pl::BasesLoadedLine, 3),
-       p.Get(pl::BasesLoadedLine, 4));
-  return g;
-}
-
 // --- pitching ---------------------------------------------------------------
 
 DisplayGrid PitchGrid(const CardSource& s) {
@@ -262,67 +231,27 @@ DisplayGrid PitchGrid(const CardSource& s) {
   return g;
 }
 
-DisplayGrid PitchHandsGrid(const CardSource& s, bool vsLeft) {
-  const auto& p = *s.record;
-  DisplayGrid g = Frame({{vsLeft ? "vs LHB" : "vs RHB", 700}, {"  AB", 415}, {"    H", 415}, {" HR", 375},
-                         {"  BB", 415}, {"    K", 415}, {"    Avg", 620}});
-  for (int set = 1; set <= 3; ++set) {
-    auto& row = g.AddRow();
-    row[0] = kSetNames[set];
-    if (set == kReal && s.hideRealStats) continue;
-    Wide w;
-    w += set == 3 ? s.playoff->PitchingAllowed(vsLeft ? 1 : 2)
-                  : p.PitchingAllowed(static_cast<std::size_t>(vsLeft ? set : set + 3));
-    if (w.PlateAppearances() == 0) continue;
-    const std::int64_t cells[] = {w.ab, w.h, w.hr, w.bb, w.k};
-    for (std::size_t c = 0; c < std::size(cells); ++c) row[c + 1] = Count(cells[c]);
-    row[6] = Rate3(w.Average());
-  }
-  return g;
-}
-
 // --- fielding ---------------------------------------------------------------
 
 DisplayGrid RangeGrid(const CardSource& s) {
   const auto& p = *s.record;
   DisplayGrid g = Frame({{"Range Rating", 1700}, {"", 300}});
+  std::int64_t outfieldGames = 0;
+  for (int pos = 7; pos <= 9; ++pos) outfieldGames += p.Fielding(pos, kReal).Get(fl::Games);
   for (int pos = 1; pos <= 9; ++pos) {
     auto& row = g.AddRow();
     row[0] = kPositionFullNames[pos];
     const int rating = p.Get(pl::RangeRating, static_cast<std::size_t>(pos));
-    const bool shown = rating != 0 || (pos <= 6 && p.Fielding(pos, kReal).Get(fl::Games) != 0);
-    if (shown) row[1] = s.hideRealStats ? "*" : Count(rating);
-  }
-  return g;
-}
-
-DisplayGrid FieldingGrid(const CardSource& s) {
-  const auto& p = *s.record;
-  DisplayGrid g = Frame({{"Pos", 400}, {"", 700}, {"    G", 450}, {"   GS", 450}, {"     Po", 550}, {"   Ast", 500},
-                         {"    E", 400}, {"  DP", 450}, {" TP", 400}, {"Great", 580}, {"    Pct", 600}, {"", 400}});
-  for (int pos = 1; pos <= 9; ++pos) {
-    const records::ConstFieldingLineView lines[] = {p.Fielding(pos, kReal), p.Fielding(pos, kReplay), s.playoff->Fielding(pos)};
-    if (lines[0].Get(fl::Games) == 0 && lines[1].Get(fl::Games) == 0 && lines[2].Get(fl::Games) == 0) continue;
-    for (int k = 0; k < 3; ++k) {
-      auto& row = g.AddRow();
-      if (k == 0) row[0] = std::string(kPositionNames[pos]) + (pos >= 3 && pos <= 5 ? "  " : "");
-      row[1] = kSetNames[k + 1];
-      if (k == 0 && s.hideRealStats) continue;
-      const auto& l = lines[k];
-      if (l.Get(fl::Games) == 0) continue;
-      const std::int64_t po = l.Get(fl::Putouts), a = l.Get(fl::Assists), e = l.Get(fl::Errors);
-      row[2] = Count(l.Get(fl::Games));
-      row[3] = Count(l.Get(fl::GamesStarted));
-      row[4] = Count(po);
-      row[5] = Count(a);
-      row[6] = Count(e);
-      row[7] = Count(l.Get(fl::DoublePlays));
-      row[8] = Count(l.Get(fl::TriplePlays));
-      row[9] = Count(l.Get(fl::GreatPlays));
-      const std::int64_t chances = po + a + e;
-      row[10] = chances > 0 ? Rate3(static_cast<double>(po + a) / static_cast<double>(chances)) : "";
-      row[11] = std::string(" ") + kPositionNames[pos];
+    std::string value;
+    if (pos <= 6) {
+      if (rating != 0 || p.Fielding(pos, kReal).Get(fl::Games) != 0) value = Count(rating);
+    } else if (s.outfieldersOutOfPosition && outfieldGames > 0) {
+      // Under the outfield rule his best outfield position sets the others.
+      value = Count(league::RangeRatingOf(pos, s.slot, s.player));
+    } else if (rating != 0) {
+      value = Count(rating);
     }
+    if (!value.empty()) row[1] = s.hideRealStats ? "*" : value;
   }
   return g;
 }
@@ -344,55 +273,7 @@ DisplayGrid HiddenRangeGrid(const CardSource& s) {
   return g;
 }
 
-DisplayGrid StealGrid(const CardSource& s) {
-  const auto& p = *s.record;
-  DisplayGrid g = Frame({{"Steals", 900}, {"  SB", 415}, {"  CS", 415}, {"  Pct", 550}});
-  auto line = [&](const char* label, std::int64_t sb, std::int64_t cs) {
-    auto& row = g.AddRow();
-    row[0] = label;
-    if (sb + cs == 0) return;
-    row[1] = Count(sb);
-    row[2] = Count(cs);
-    row[3] = Rate3(static_cast<double>(cs) / static_cast<double>(sb + cs));
-  };
-  line("Pitcher", p.Get(pl::PitcherStolenBases, kReplay), p.Get(pl::PitcherCaughtStealing, kReplay));
-  line("Catcher", p.Get(pl::CatcherStolenBases, kReplay), p.Get(pl::CatcherCaughtStealing, kReplay));
-  return g;
-}
-
 // --- ratings ----------------------------------------------------------------
-
-DisplayGrid RatingsGrid(const CardSource& s) {
-  const auto& p = *s.record;
-  DisplayGrid g = Frame({{"Rating", 1400}, {"", 500}});
-  auto add = [&](const char* label, int value) {
-    auto& row = g.AddRow();
-    row[0] = label;
-    row[1] = Count(value);
-  };
-  add("Durability", p.Get(pl::Durability));
-  add("Bunt Hit", p.Get(pl::BuntHitRating));
-  add("Steal Jump", p.Get(pl::StealJumpRating));
-  add("Base Running", p.Get(pl::BaseRunningRating));
-  add("Sacrifice Bunt", p.Get(pl::BuntSacRating));
-  add("Hit And Run", p.Get(pl::HitAndRunRating));
-  add("Power vs L", p.Get(pl::PowerVsLeft));
-  add("Power vs R", p.Get(pl::PowerVsRight));
-  add("Catcher Arm", p.Get(pl::CatcherArm));
-  add("Outfield Arm", p.Get(pl::OutfieldArm));
-  add("Passed Balls", p.Get(pl::PassedBallRate));
-  add("Pivot", p.Get(pl::DoublePlayPivot));
-  if (p.Pitching(kReal).Get(pt::Games) > 0 || p.Pitching(kReplay).Get(pt::Games) > 0) {
-    add("Starter", p.Get(pl::StarterRating));
-    add("Relief", p.Get(pl::ReliefRating));
-    add("Closer", p.Get(pl::CloserRating));
-    add("Hold", p.Get(pl::HoldRating));
-    add("Clutch Pitching", p.Get(pl::ClutchPitching));
-    add("Fastball", p.Get(pl::FastballSpeed));
-    add("Pitcher Type", p.Get(pl::PitcherType));
-  }
-  return g;
-}
 
 // --- versus teams -----------------------------------------------------------
 
@@ -482,23 +363,29 @@ std::string OutsAsInnings(std::int64_t outs) {
 CardPage BattingPage(const CardSource& s) {
   CardPage page;
   page.grids.push_back({"BatGrid", BatGrid(s)});
+  page.grids.push_back({"SpecialGrid", SpecialGrid(s)});
   page.grids.push_back({"BATLR1", HandsGrid(s, true)});
   page.grids.push_back({"BATLR2", HandsGrid(s, false)});
-  page.grids.push_back({"MonthGrid", MonthGrid(*s.record)});
-  page.grids.push_back({"RispGrid", RispGrid(*s.record)});
+  page.grids.push_back({"BATMISCgrid", BatMiscGrid(s)});
   page.grids.push_back({"BattingPlusGrid", BattingPlusGrid(s)});
-  const int longest = s.record->BattingExtra(kReplay).Get(bx::LongestHitStreak);
-  const int current = s.record->BattingExtra(kReplay).Get(bx::CurrentHitStreak);
-  if (longest > 0 || current > 0)
-    page.lines.push_back("Hitting Streak: " + std::to_string(current) + " (Longest " + std::to_string(longest) + ")");
+  page.grids.push_back({"MonthGrid", BatMonthGrid(s)});
+  page.grids.push_back({"RispGrid", BatRispGrid(s)});
+  page.grids.push_back({"BatterHighGameGrid", BatterHighGameGrid(s)});
+  const std::string streak = HitStreakLine(s);
+  if (!streak.empty()) page.lines.push_back(streak);
   return page;
 }
 
 CardPage PitchingPage(const CardSource& s) {
   CardPage page;
+  page.grids.push_back({"PitcherMonthGrid", PitcherMonthGrid(s)});
   page.grids.push_back({"PitchGrid", PitchGrid(s)});
-  page.grids.push_back({"pitchLR1", PitchHandsGrid(s, true)});
-  page.grids.push_back({"pitchLR2", PitchHandsGrid(s, false)});
+  page.grids.push_back({"pitchLR1", PitchHandGrid(s, 1)});
+  page.grids.push_back({"pitchLR2", PitchHandGrid(s, 2)});
+  page.grids.push_back({"PitchMiscGrid", PitchMiscGrid(s)});
+  page.grids.push_back({"MiscPitchGrid", MiscPitchGrid(s)});
+  page.grids.push_back({"PitcherHighGameGrid", PitcherHighGameGrid(s)});
+  page.grids.push_back({"PitcherERAGrid", PitcherEraGrid(s)});
   page.grids.push_back({"PitchingPlusGrid", PitchingPlusGrid(s)});
   if (s.extra) {
     const std::string no = NoHitterText(s.extra->Get(px::NoHitters), s.extra->Get(px::PerfectGames));
@@ -509,16 +396,20 @@ CardPage PitchingPage(const CardSource& s) {
 
 CardPage FieldingPage(const CardSource& s) {
   CardPage page;
+  const RunsSaved rs = ComputeRunsSaved(s, LeagueFieldingTotalsForCard());
   page.grids.push_back({"RangeGrid", RangeGrid(s)});
   page.grids.push_back({"HiddenRangeGrid", HiddenRangeGrid(s)});
-  page.grids.push_back({"FieldingGrid", FieldingGrid(s)});
-  page.grids.push_back({"StealGrid", StealGrid(s)});
+  page.grids.push_back({"FieldingGrid", FieldingLinesGrid(s, rs)});
+  page.grids.push_back({"StealGrid", StealAgainstGrid(s)});
+  page.grids.push_back({"SpecialDefenseGrid", SpecialDefenseGrid(s, rs)});
+  const std::string interference = CatcherInterferenceLine(s);
+  if (!interference.empty()) page.lines.push_back(interference);
   return page;
 }
 
 CardPage RatingsPage(const CardSource& s) {
   CardPage page;
-  page.grids.push_back({"RatingsGrid", RatingsGrid(s)});
+  page.grids.push_back({"RatingsGrid", FullRatingsGrid(s)});
   return page;
 }
 

@@ -20,6 +20,8 @@ class LiveQuickGame {
   bool Step();
   // The close: both clubs saved and the game posted. True when posted.
   bool Finish();
+  // The game goes on elsewhere (the game screen): no longer followed, never closed here.
+  void HandOver() { started_ = false; }
   bool Started() const { return started_; }
   int Pitches() const { return pitches_; }
 

@@ -393,6 +393,26 @@ StepResult EndLiveGame(LiveQuickGame& live) {
   return AfterQuickGame(league::DailyStatus().ScheduleGameIndex, live.Finish());
 }
 
+StepResult JoinLiveGame(LiveQuickGame& live) {
+  auto& g = engine::TheGame();
+  auto& a = Autoplay();
+  if (!live.Started() || g.GameOver == "Y") return StepResult::Refused;
+  a.AutoplayOn = "N";
+  a.NowPlayingHold = 0;
+  if (!EndPostingBatch()) return StepResult::GameFailed;
+  live.HandOver();
+  g.ManagerKind[1] = g.ManagerKind[2] = "H";
+  const int game = league::DailyStatus().ScheduleGameIndex;
+  if (game > 0) {
+    ScheduledGame(game).Set(sg::ManagerKinds, 1, "H");
+    ScheduledGame(game).Set(sg::ManagerKinds, 2, "H");
+  }
+  g.GameUnderway = "Y";
+  g.GameType = "L";
+  league::League().teams.GameType = "L";
+  return StepResult::HandedToScreen;
+}
+
 StepResult TimerTick() {
   auto& a = Autoplay();
   auto& window = AutoplayWindow();

@@ -89,6 +89,10 @@ StepResult PlayCommandChosen();
 // the run goes on as after a quick game played at once.
 class LiveQuickGame;
 StepResult EndLiveGame(LiveQuickGame& game);
+// "Join" on a followed game that is paused and not over: the game goes to the
+// game screen from its next pitch, both sides the person's, as a game handed
+// to the screen goes (HandedToScreen); Refused when it cannot be joined.
+StepResult JoinLiveGame(LiveQuickGame& game);
 
 // The run's clock: one tick. Refused while a hold, a finish or an exit blocks
 // it or a window that stops runs is open (which turns the run off).

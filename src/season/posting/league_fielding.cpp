@@ -19,14 +19,20 @@ constexpr int kGame = records::stat_set::kGame;
 
 struct PositionFigures {
   long long putouts = 0, assists = 0, errors = 0, doublePlays = 0, greatPlays = 0, poorPlays = 0, outs = 0;
+  long long catcherStolenBases = 0, catcherCaughtStealing = 0;  // with the catcher's figures only
 };
 
 PositionFigures Figures(const records::PlayerRecord& p, const records::PlayerExtraRecord& x, int pos, int set) {
   const auto f = p.Fielding(pos, set);
   const auto at = static_cast<std::size_t>(pos);
   const auto in = static_cast<std::size_t>(set);
-  return {f.Get(fl::Putouts),      f.Get(fl::Assists),           f.Get(fl::Errors),           f.Get(fl::DoublePlays),
-          f.Get(fl::GreatPlays),   x.Get(px::PoorPlays(at, in)), x.Get(px::DefenseCounts(at, in))};
+  PositionFigures v{f.Get(fl::Putouts),    f.Get(fl::Assists),           f.Get(fl::Errors),           f.Get(fl::DoublePlays),
+                    f.Get(fl::GreatPlays), x.Get(px::PoorPlays(at, in)), x.Get(px::DefenseCounts(at, in))};
+  if (pos == records::position::kCatcher) {
+    v.catcherStolenBases = p.Get(records::player::CatcherStolenBases, in);
+    v.catcherCaughtStealing = p.Get(records::player::CatcherCaughtStealing, in);
+  }
+  return v;
 }
 
 void Add(league::PositionFieldingTotals& t, std::size_t pos, const PositionFigures& v) {
@@ -37,6 +43,8 @@ void Add(league::PositionFieldingTotals& t, std::size_t pos, const PositionFigur
   t.LeaguePositionGreatPlays[pos] += v.greatPlays;
   t.LeaguePositionPoorPlays[pos] += v.poorPlays;
   t.LeaguePositionOuts[pos] += v.outs;
+  t.LeagueCatcherStolenBases += v.catcherStolenBases;
+  t.LeagueCatcherCaughtStealing += v.catcherCaughtStealing;
 }
 
 }  // namespace

@@ -40,8 +40,10 @@
 #include "rosters/card/card_slot.h"
 #include "rosters/card/history.h"
 #include "rosters/card/projection.h"
+#include "rosters/card/split_grids.h"
 #include "rosters/card/usage_page.h"
 #include "season/box/report_text.h"
+#include "ui/card/editor_dialogs.h"
 #include "ui/platform/qt_dialogs.h"
 
 namespace halvar::ui::card {
@@ -75,9 +77,10 @@ QTableWidget* MakeGrid(QWidget* parent) {
 }
 
 // A grid as tall as its rows, so a page of grids reads from top to bottom.
-void FitHeight(QTableWidget* g, int maxRows = 14) {
+void FitHeight(QTableWidget* g, int maxRows = 24) {
   const int rows = std::min(g->rowCount(), maxRows);
-  g->setFixedHeight(g->horizontalHeader()->height() + rows * kRowHeight + 4 + (g->rowCount() > maxRows ? 0 : 0));
+  const int heading = g->horizontalHeader()->isHidden() ? 0 : g->horizontalHeader()->height();
+  g->setFixedHeight(heading + rows * kRowHeight + 4);
 }
 
 // The drawn stand-in for a missing photo: a head and shoulders in the club's colours.
@@ -223,7 +226,7 @@ void PlayerCardWindow::BuildHeader() {
   nameLabel_->setMargin(4);
   lines->addWidget(nameLabel_);
   auto* grid = new QGridLayout;
-  for (int k = 0; k < 14; ++k) {
+  for (int k = 0; k < 18; ++k) {
     auto* label = new QLabel(this);
     headerLines_.push_back(label);
     grid->addWidget(label, k / 2, k % 2);
@@ -240,7 +243,7 @@ void PlayerCardWindow::BuildHeader() {
   internetButton_->setObjectName("InternetCommand");
   connect(internetButton_, &QPushButton::clicked, this, [this] { WebSearch(); });
   headerLines_[0]->setObjectName("InjuryOutLabel");
-  headerLines_[0]->installEventFilter(this);
+  for (QLabel* label : headerLines_) label->installEventFilter(this);
 }
 
 QTableWidget* PlayerCardWindow::AddGrid(QVBoxLayout* layout, const std::string& name, int) {
@@ -268,25 +271,25 @@ void PlayerCardWindow::BuildTabs() {
   };
   QVBoxLayout* l = nullptr;
 
+  // A row of named grids, each at the top of its place.
+  auto gridRow = [this](QWidget* parent, QVBoxLayout* into, std::initializer_list<const char*> names) {
+    auto* row = new QHBoxLayout;
+    into->addLayout(row);
+    for (const char* name : names) {
+      auto* g = MakeGrid(parent);
+      g->setObjectName(name);
+      grids_[name] = g;
+      row->addWidget(g, 0, Qt::AlignTop);
+    }
+    row->addStretch(1);
+  };
+
   // Batting.
   QWidget* batting = page(l);
-  AddGrid(l, "BatGrid");
-  auto* sides = new QHBoxLayout;
-  l->addLayout(sides);
-  for (const char* name : {"BATLR1", "BATLR2"}) {
-    auto* g = MakeGrid(batting);
-    g->setObjectName(name);
-    grids_[name] = g;
-    sides->addWidget(g);
-  }
-  auto* splits = new QHBoxLayout;
-  l->addLayout(splits);
-  for (const char* name : {"MonthGrid", "RispGrid", "BattingPlusGrid"}) {
-    auto* g = MakeGrid(batting);
-    g->setObjectName(name);
-    grids_[name] = g;
-    splits->addWidget(g);
-  }
+  gridRow(batting, l, {"BatGrid", "SpecialGrid"});
+  gridRow(batting, l, {"BATLR1", "BATLR2"});
+  gridRow(batting, l, {"BATMISCgrid", "BattingPlusGrid"});
+  gridRow(batting, l, {"MonthGrid", "RispGrid", "BatterHighGameGrid"});
   battingLines_ = new QLabel(batting);
   battingLines_->setObjectName("HitStreakLabel");
   l->addWidget(battingLines_);
@@ -295,15 +298,10 @@ void PlayerCardWindow::BuildTabs() {
 
   // Pitching.
   QWidget* pitching = page(l);
-  AddGrid(l, "PitchGrid");
-  auto* pitchSides = new QHBoxLayout;
-  l->addLayout(pitchSides);
-  for (const char* name : {"pitchLR1", "pitchLR2", "PitchingPlusGrid"}) {
-    auto* g = MakeGrid(pitching);
-    g->setObjectName(name);
-    grids_[name] = g;
-    pitchSides->addWidget(g);
-  }
+  gridRow(pitching, l, {"PitchGrid"});
+  gridRow(pitching, l, {"pitchLR1", "pitchLR2"});
+  gridRow(pitching, l, {"PitchMiscGrid", "PitcherMonthGrid", "PitchingPlusGrid"});
+  gridRow(pitching, l, {"MiscPitchGrid", "PitcherHighGameGrid", "PitcherERAGrid"});
   pitchingLines_ = new QLabel(pitching);
   pitchingLines_->setObjectName("NoHitterLabel");
   l->addWidget(pitchingLines_);
@@ -311,12 +309,15 @@ void PlayerCardWindow::BuildTabs() {
   tabs_->addTab(scrolled(pitching), "Pitching");
   for (const char* name : {"BattingPlusGrid", "PitchingPlusGrid"})
     grids_[name]->setToolTip(" Rating adjusted by year and park (100 is average). ");
+  for (bool pitchingHighs : {false, true})
+    connect(grids_[pitchingHighs ? "PitcherHighGameGrid" : "BatterHighGameGrid"], &QTableWidget::cellClicked, this,
+            [this, pitchingHighs](int row, int) { OpenHighGame(pitchingHighs, row); });
 
   // Fielding, with the "?" that shows the range grid at every position.
   QWidget* fielding = page(l);
   auto* rangeRow = new QHBoxLayout;
   l->addLayout(rangeRow);
-  for (const char* name : {"RangeGrid", "HiddenRangeGrid", "StealGrid"}) {
+  for (const char* name : {"RangeGrid", "HiddenRangeGrid"}) {
     auto* g = MakeGrid(fielding);
     g->setObjectName(name);
     grids_[name] = g;
@@ -334,7 +335,24 @@ void PlayerCardWindow::BuildTabs() {
   rangeRow->addStretch(1);
   grids_["HiddenRangeGrid"]->hide();
   connect(grids_["HiddenRangeGrid"], &QTableWidget::cellClicked, this, [this] { ShowRangePopup(false); });
-  AddGrid(l, "FieldingGrid");
+  auto* linesRow = new QHBoxLayout;
+  l->addLayout(linesRow);
+  auto* lineGrids = new QVBoxLayout;
+  auto* sideGrids = new QVBoxLayout;
+  linesRow->addLayout(lineGrids);
+  linesRow->addLayout(sideGrids);
+  linesRow->addStretch(1);
+  for (const char* name : {"FieldingGrid", "StealGrid", "SpecialDefenseGrid"}) {
+    auto* g = MakeGrid(fielding);
+    g->setObjectName(name);
+    grids_[name] = g;
+    (std::string(name) == "FieldingGrid" ? lineGrids : sideGrids)->addWidget(g, 0, Qt::AlignTop);
+  }
+  fieldingLines_ = new QLabel(fielding);
+  fieldingLines_->setObjectName("CatcherInterferenceLabel");
+  lineGrids->addWidget(fieldingLines_);
+  lineGrids->addStretch(1);
+  sideGrids->addStretch(1);
   l->addStretch(1);
   tabs_->addTab(scrolled(fielding), "Fielding");
 
@@ -692,12 +710,18 @@ void PlayerCardWindow::FillGrid(const std::string& name, const rosters::DisplayG
   }
   const bool sized = name != "BatLogGrid" && name != "PitchLogGrid" && name.rfind("vsTeam", 0) != 0 &&
                      name.rfind("EncGrid", 0) != 0;
+  // A grid without a heading row (its titles all empty) shows none.
+  const bool titled = std::any_of(model.columns.begin(), model.columns.end(),
+                                  [](const rosters::GridColumn& c) { return !platform::Trim(c.title).empty(); });
+  g->horizontalHeader()->setVisible(titled);
   if (sized) {
-    FitHeight(g);
+    FitHeight(g, name == "RatingsGrid" ? 12 : 24);
     int width = 4;
     for (int c = 0; c < model.ColumnCount(); ++c)
       if (!g->isColumnHidden(c)) width += g->columnWidth(c);
     g->setMaximumWidth(width);
+    // Beside another grid a grid keeps its full width rather than scroll.
+    if (name != "RatingsGrid") g->setMinimumWidth(std::min(width, 1100));
   }
 }
 
@@ -743,12 +767,24 @@ void PlayerCardWindow::DrawHeader() {
   const std::string* lines[] = {&header_.injury,       &header_.bats,         &header_.throws,   &header_.nickname,
                                 &header_.realHome,     &header_.currentHome,  &header_.money,    &header_.availability,
                                 &header_.originalTeam, &header_.acquiredFrom, &header_.draft,    &header_.catcher,
-                                &header_.highlight,    &header_.notes};
+                                &header_.highlight,    &header_.notes,        &header_.position, &header_.heightWeight,
+                                &header_.rating,       &header_.contract};
   std::size_t shown = 0;
+  headerShows_.assign(headerLines_.size(), nullptr);
   for (const std::string* line : lines)
-    if (!platform::Trim(*line).empty() && shown < headerLines_.size()) headerLines_[shown++]->setText(Text(platform::Trim(*line)));
-  while (shown < headerLines_.size()) headerLines_[shown++]->clear();
-  headerLines_[0]->setToolTip(editable_ ? "Click to edit injury status." : "");
+    if (!platform::Trim(*line).empty() && shown < headerLines_.size()) {
+      headerShows_[shown] = line;
+      QLabel* label = headerLines_[shown++];
+      label->setText(Text(platform::Trim(*line)));
+      label->setToolTip(line == &header_.injury && editable_   ? "Click to edit injury status."
+                        : line == &header_.originalTeam        ? " Original team.  Click to modify reference to original team. "
+                        : line == &header_.realHome && editable_ ? "Click Park name to modify home park for this player."
+                                                                 : "");
+    }
+  while (shown < headerLines_.size()) {
+    headerLines_[shown]->setToolTip("");
+    headerLines_[shown++]->clear();
+  }
   internetButton_->setText(Text(header_.internetCaption));
   QPixmap picture;
   if (!header_.photoFile.empty()) picture.load(QString::fromStdString(header_.photoFile));
@@ -773,7 +809,13 @@ void PlayerCardWindow::DrawTab() {
       pitchingLines_->setText(page.lines.empty() ? QString() : Text(" " + page.lines.front() + " "));
       break;
     }
-    case CardTab::Fielding: FillPage(rc::FieldingPage(s)); break;
+    case CardTab::Fielding: {
+      const auto page = rc::FieldingPage(s);
+      FillPage(page);
+      fieldingLines_->setText(page.lines.empty() ? QString() : Text(page.lines.front()));
+      fieldingLines_->setVisible(!page.lines.empty());
+      break;
+    }
     case CardTab::VsTeam: FillPage(rc::VersusTeamPage(s)); break;
     case CardTab::GameLogs: {
       season::GameLogFilter filter;
@@ -832,6 +874,21 @@ bool PlayerCardWindow::OpenLogGame(bool pitching, int row) {
   const auto shown = LogGrid(pitching ? logs_.pitching : logs_.batting);
   if (row < 0 || row >= shown.RowCount()) return false;
   const int game = std::atoi(shown.Cell(row, 0).c_str());
+  if (game <= 0) return false;
+  const auto report = rc::ShowCardBox(game);
+  if (!report.ok) {
+    platform::ShowMessage(report.message, "Box Score");
+    return false;
+  }
+  reports::Viewer().ReportKind = "BOX";
+  reports::StatReportXXX();
+  return true;
+}
+
+bool PlayerCardWindow::OpenHighGame(bool pitching, int row) {
+  if (player_ <= 0) return false;
+  const rc::CardSource s = Source();
+  const int game = rc::HighGameBoxNumber(pitching ? rc::PitcherHighGameGrid(s) : rc::BatterHighGameGrid(s), row);
   if (game <= 0) return false;
   const auto report = rc::ShowCardBox(game);
   if (!report.ok) {
@@ -917,9 +974,16 @@ void PlayerCardWindow::DrawHistory() {
 }
 
 bool PlayerCardWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == headerLines_[0] && event->type() == QEvent::MouseButtonRelease) {
-    InjuryClick();
-    return true;
+  if (event->type() == QEvent::MouseButtonRelease) {
+    const auto at = std::find(headerLines_.begin(), headerLines_.end(), watched);
+    if (at != headerLines_.end()) {
+      const std::size_t k = static_cast<std::size_t>(at - headerLines_.begin());
+      const std::string* line = k < headerShows_.size() ? headerShows_[k] : nullptr;
+      if (line == &header_.injury) InjuryClick();
+      else if (line == &header_.originalTeam) OriginalTeamClick();
+      else if (line == &header_.realHome) HomeParkClick();
+      return true;
+    }
   }
   return QDialog::eventFilter(watched, event);
 }
@@ -927,10 +991,30 @@ bool PlayerCardWindow::eventFilter(QObject* watched, QEvent* event) {
 bool PlayerCardWindow::InjuryClick() {
   if (!editable_ || player_ <= 0 || league::Game().GameInProgress == "Y") return false;
   auto& p = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(player_)];
+  if (p.Get(pl::InjuredUntilMonth) < 13) {
+    const bool changed = CardEditorDialogs().EditInjuryStatus(this, p);
+    DrawHeader();
+    return changed;
+  }
   const std::string question = rc::RestDayQuestion(p);
   if (question.empty() || !platform::AskYesNo(question, question, false)) return false;
   rc::ClearRestDay(p);
   return true;
+}
+
+bool PlayerCardWindow::OriginalTeamClick() {
+  // A lone player's card is read-only: an edit there would be lost.
+  if (!editable_ || player_ <= 0) return false;
+  auto& p = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(player_)];
+  return CardEditorDialogs().ChangeOriginalTeam(this, p);
+}
+
+bool PlayerCardWindow::HomeParkClick() {
+  if (!editable_ || player_ <= 0 || league::Game().GameInProgress == "Y") return false;
+  auto& p = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(player_)];
+  const bool changed = CardEditorDialogs().ChangeHomePark(this, p);
+  DrawHeader();
+  return changed;
 }
 
 void PlayerCardWindow::OpenProjectionPanel() {

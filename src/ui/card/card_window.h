@@ -45,8 +45,14 @@ class PlayerCardWindow : public QDialog {
   // A click on a game-log row: the game's box score in the report window.
   // False when the row holds no game or its box could not be read.
   bool OpenLogGame(bool pitching, int row);
+  // A click in a single-game highs grid shows that game's box score.
+  bool OpenHighGame(bool pitching, int row);
   // The injury line's click: a rest-day mark may be cleared (roster cards, no game).
   bool InjuryClick();
+  // The original-team and home-park lines' clicks open the player editor's
+  // dialogs (a roster card only; the park not during a game).
+  bool OriginalTeamClick();
+  bool HomeParkClick();
   // The developer's projection panel (Alt+L on a machine with the developer
   // folder; a roster card only) and its two buttons.
   void OpenProjectionPanel();
@@ -93,6 +99,7 @@ class PlayerCardWindow : public QDialog {
   QLabel* photo_;
   QLabel* nameLabel_;
   std::vector<QLabel*> headerLines_;
+  std::vector<const std::string*> headerShows_;  // the header field each line shows
   QListWidget* playerList_;
   QPushButton* internetButton_;
   QTabWidget* tabs_;
@@ -102,6 +109,7 @@ class PlayerCardWindow : public QDialog {
   QCheckBox* playoffCheck_;
   QLabel* battingLines_;
   QLabel* pitchingLines_;
+  QLabel* fieldingLines_;
   QLabel* usageLines_;
   QPushButton* rangeButton_;
   QWidget* managerPage_;

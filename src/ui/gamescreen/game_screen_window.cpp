@@ -44,12 +44,14 @@
 #include "reports/report_state.h"
 #include "rosters/roster_form_ingame.h"
 #include "ui/gamescreen/game_over_window.h"
+#include "ui/gamescreen/play_presenter.h"
 #include "ui/gamescreen/screen_painter.h"
 #include "ui/ingame/player_popup_card.h"
 #include "ui/ingame/versus_dialog.h"
 #include "ui/maintenance/open_rules.h"
 #include "ui/roster/open_roster.h"
 #include "ui/setup/ballpark_window.h"
+#include "ui/setup/column_window.h"
 #include "ui/setup/preferences_window.h"
 #include "ui/setup/weather_window.h"
 
@@ -132,10 +134,29 @@ GameScreenWindow::GameScreenWindow(QWidget* parent) : QDialog(parent) {
   timer_->setSingleShot(true);
   timer_->setInterval(0);
   connect(timer_, &QTimer::timeout, this, [this] { TimerTick(); });
+  rows_ = new PlayRowsPanel(this);
+  presenter_ = std::make_unique<ScreenPresenter>(rows_, pbp_, field_, [this](bool held) { HoldInput(held); });
   resize(1280, 800);
 }
 
 GameScreenWindow::~GameScreenWindow() = default;
+
+// Events come while the controls are built, before the presenter is there.
+bool GameScreenWindow::Presenting() const { return presenter_ && presenter_->Showing(); }
+
+// While a play is shown the person's input is held off; the rows, the park
+// and the play list stay as they are drawn.
+void GameScreenWindow::HoldInput(bool held) {
+  menus_->setEnabled(!held);
+  callPanel_->setEnabled(!held);
+  for (int side = 1; side <= 2; ++side) {
+    panels_[Z(side)]->setEnabled(!held);
+    for (QPushButton* b : panelButtons_[Z(side)]) b->setEnabled(!held);
+  }
+  pause_->setEnabled(!held);
+  if (held) QApplication::setOverrideCursor(Qt::WaitCursor);
+  else QApplication::restoreOverrideCursor();
+}
 
 QAction* GameScreenWindow::Disabled(QMenu* menu, const QString& caption, const QString& why) {
   QAction* action = menu->addAction(caption);
@@ -184,6 +205,12 @@ void GameScreenWindow::BuildMenus() {
   AddDisplayMenu(lineupMenu_, game::DisplayMenu::LineupDisplay, 1);
   AddDisplayMenu(display->addMenu("Scoreboard"), game::DisplayMenu::Scoreboard, 1);
   AddDisplayMenu(display->addMenu("Misc"), game::DisplayMenu::Misc, 1);
+  display->addAction("Batter/Pitcher Stat Layouts", this, [this] {
+    session_.IgnoreNextActivate();
+    OpenColumnWindow(this);
+    league::SaveGameSetup();
+    Refresh();
+  });
   Disabled(display, "Park Layout", kNotYet);
 
   QMenu* quick = menus_->addMenu("Quick");
@@ -200,7 +227,8 @@ void GameScreenWindow::BuildMenus() {
   screenSize_ = quick->addAction(Q(game::ScreenSizeCaption()));
   connect(screenSize_, &QAction::triggered, this, [this] { DisplayChanged(game::ToggleScreenSize()); });
   QMenu* zoom = quick->addMenu("Zoom");
-  for (int item = 1; item <= 9; ++item) zoom->addAction(kZoomCaptions[item], this, [this, item] { Zoom(item); });
+  for (int item = 1; item <= game::kZoomItems; ++item)
+    zoomItems_[Z(item)] = zoom->addAction(item <= 9 ? kZoomCaptions[item] : "", this, [this, item] { Zoom(item); });
   QMenu* zoomOptions = quick->addMenu("Zoom Options");
   for (int option = 1; option <= game::kPauseOptions; ++option) {
     QAction* a = zoomOptions->addAction(Q(game::PauseOptionCaption(option)));
@@ -447,7 +475,10 @@ void GameScreenWindow::LayOut() {
   const int below = park.bottom() + 1;
   const int callWidth = std::min(middle / 2, 330);
   callPanel_->setGeometry(panelWidth, below, callWidth, height() - below);
-  pbp_->setGeometry(panelWidth + callWidth, below, middle - callWidth, height() - below);
+  // The play-by-play box over the game's play list.
+  const int boxHeight = (height() - below) * 11 / 20;
+  rows_->setGeometry(panelWidth + callWidth, below, middle - callWidth, boxHeight);
+  pbp_->setGeometry(panelWidth + callWidth, below + boxHeight, middle - callWidth, height() - below - boxHeight);
   const int bh = 28;
   for (int b = 0; b < 8; ++b) buttons_[Z(b)]->setGeometry(6 + (b % 2) * (callWidth / 2 - 3), 6 + (b / 2) * (bh + 4),
                                                           callWidth / 2 - 9, bh);
@@ -492,7 +523,9 @@ bool GameScreenWindow::ShowPreferences() {
 }
 
 void GameScreenWindow::Activate() {
-  if (activating_) return;
+  // Nothing starts while a play is shown; the play's end takes the next step.
+  if (activating_ || Presenting()) return;
+  presenter_->Install();
   activating_ = true;
   game::Activation step = session_.Activate();
   if (step == game::Activation::ShowPreferences) {
@@ -525,12 +558,24 @@ void GameScreenWindow::ScheduleStep() {
 }
 
 void GameScreenWindow::TimerTick() {
-  if (!isVisible()) return;
+  if (!isVisible() || Presenting()) return;
+  const int before = session_.PitchesPlayed();
+  const bool watched = session_.Watched();
   session_.StepWatched();
+  if (watched && session_.PitchesPlayed() > before) {
+    field_->RefreshGameScreen();
+    presenter_->ShowWatchedPlay();
+  }
   AfterAction();
 }
 
 void GameScreenWindow::AfterAction() {
+  if (Presenting()) return;
+  if (closeAfterPlay_) {
+    closeAfterPlay_ = false;
+    close();
+    return;
+  }
   if (session_.TakeDeferredClose()) {
     close();
     return;
@@ -600,10 +645,28 @@ void GameScreenWindow::Refresh() {
     }
   }
   const auto& lines = session_.PlayByPlay();
+  // The presenter fills the list line by line while it shows a play.
+  if (Presenting()) {
+    field_->RefreshGameScreen();
+    return;
+  }
   while (pbp_->count() > static_cast<int>(lines.size())) delete pbp_->takeItem(pbp_->count() - 1);
   for (std::size_t k = static_cast<std::size_t>(pbp_->count()); k < lines.size(); ++k) pbp_->addItem(Q(lines[k]));
   pbp_->scrollToBottom();
   field_->RefreshGameScreen();
+  ApplyMenuState();
+}
+
+// The menus' captions and enabled states as the repaint left them.
+void GameScreenWindow::ApplyMenuState() {
+  const game::PaintedScreen& s = field_->Screen();
+  if (!s.painted) return;
+  for (int item = 1; item <= 9; ++item) zoomItems_[Z(item)]->setEnabled(s.menus.zoomInningEnabled[Z(item)]);
+  for (int item = 10; item <= game::kZoomItems; ++item) {
+    zoomItems_[Z(item)]->setText(Q(s.zoomBatters[Z(item)].caption));
+    zoomItems_[Z(item)]->setEnabled(s.zoomBatters[Z(item)].enabled);
+  }
+  pitchByPitch_->setEnabled(s.menus.pitchByPitchEnabled);
 }
 
 void GameScreenWindow::Say(const game::CallRefusal& refusal) {
@@ -696,6 +759,9 @@ void GameScreenWindow::OpenRoster(int side, bool headerClick) {
 }
 
 bool GameScreenWindow::eventFilter(QObject* watched, QEvent* e) {
+  if (Presenting() && e->type() == QEvent::MouseButtonPress && (watched == field_ || watched == panelHeaders_[1] ||
+                                                                          watched == panelHeaders_[2]))
+    return true;
   if (e->type() == QEvent::MouseButtonPress && watched == field_) {
     // A name on the park: the player's card.
     const auto* press = static_cast<QMouseEvent*>(e);
@@ -750,6 +816,8 @@ void GameScreenWindow::ClickPlayerLabel(const game::PopupRequest& request) {
 }
 
 void GameScreenWindow::keyPressEvent(QKeyEvent* e) {
+  // A key while a play is shown starts nothing.
+  if (Presenting()) return;
   const QString text = e->text();
   if (text.size() == 1) {
     const char key = static_cast<char>(text.at(0).toUpper().toLatin1());
@@ -818,9 +886,17 @@ void GameScreenWindow::EndOfGame() {
 void GameScreenWindow::reject() { close(); }
 
 // The right button on the window's background opens the Quick menu.
-void GameScreenWindow::contextMenuEvent(QContextMenuEvent* e) { quickMenu_->popup(e->globalPos()); }
+void GameScreenWindow::contextMenuEvent(QContextMenuEvent* e) {
+  if (!Presenting()) quickMenu_->popup(e->globalPos());
+}
 
 void GameScreenWindow::closeEvent(QCloseEvent* e) {
+  // The close waits for the play's end.
+  if (Presenting()) {
+    closeAfterPlay_ = true;
+    e->ignore();
+    return;
+  }
   switch (session_.RequestClose()) {
     case game::CloseAnswer::Closed:
       timer_->stop();

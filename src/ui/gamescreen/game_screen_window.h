@@ -26,6 +26,8 @@ class QTimer;
 namespace halvar::ui {
 
 class PaintedField;
+class PlayRowsPanel;
+class ScreenPresenter;
 
 class GameScreenWindow : public QDialog {
  public:
@@ -86,6 +88,8 @@ class GameScreenWindow : public QDialog {
   QAction* Command(const QString& path) const;
   bool GameOverShown() const { return gameOverShown_; }
   PaintedField* Field() const { return field_; }
+  ScreenPresenter& Presenter() const { return *presenter_; }
+  PlayRowsPanel* PlayRows() const { return rows_; }
 
  protected:
   bool event(QEvent* e) override;
@@ -108,6 +112,9 @@ class GameScreenWindow : public QDialog {
   QAction* Disabled(QMenu* menu, const QString& caption, const QString& why);
   void AddDisplayMenu(QMenu* menu, game::DisplayMenu which, int first);
   void DisplayChanged(const game::DisplayClick& click);
+  void ApplyMenuState();
+  void HoldInput(bool held);
+  bool Presenting() const;
 
   game::GameSession session_;
   bool askPreferences_ = true;
@@ -136,8 +143,12 @@ class GameScreenWindow : public QDialog {
   QAction* pitchByPitch_ = nullptr;
   QAction* deleteLastPlay_ = nullptr;
   QAction* screenSize_ = nullptr;
+  std::array<QAction*, game::kZoomItems + 1> zoomItems_{};
   std::array<QPushButton*, 3> holding_{};
   QTimer* timer_ = nullptr;
+  PlayRowsPanel* rows_ = nullptr;
+  std::unique_ptr<ScreenPresenter> presenter_;
+  bool closeAfterPlay_ = false;
 };
 
 }  // namespace halvar::ui

@@ -2,7 +2,9 @@
 #include "ui/gamescreen/screen_painter.h"
 
 #include <QFontDatabase>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 
 #include "engine/core/game_state.h"
 #include "game/screen_paint.h"
+#include "game/screen_paint_status.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
@@ -18,6 +21,8 @@
 #include "records/park_record.h"
 #include "ui/gamescreen/park_maker.h"
 #include "ui/gamescreen/player_figures.h"
+#include "ui/roster/team_pictures.h"
+#include "ui/setup/weather_icons.h"
 
 namespace halvar::ui {
 
@@ -61,17 +66,69 @@ void Boxed(QPainter& p, const QRectF& at, const QString& text, const QColor& fil
   p.drawText(at, Qt::AlignCenter, text);
 }
 
+// A club's shirt in its colours, drawn when it has no uniform picture.
+void DrawUniform(QPainter& p, const QRectF& at, const QColor& fill, const QColor& trim) {
+  const double w = at.width(), h = at.height(), x = at.left(), y = at.top();
+  QPainterPath shirt;
+  shirt.moveTo(x + 0.32 * w, y + 0.06 * h);
+  shirt.lineTo(x + 0.05 * w, y + 0.20 * h);
+  shirt.lineTo(x + 0.12 * w, y + 0.40 * h);
+  shirt.lineTo(x + 0.24 * w, y + 0.34 * h);
+  shirt.lineTo(x + 0.24 * w, y + 0.94 * h);
+  shirt.lineTo(x + 0.76 * w, y + 0.94 * h);
+  shirt.lineTo(x + 0.76 * w, y + 0.34 * h);
+  shirt.lineTo(x + 0.88 * w, y + 0.40 * h);
+  shirt.lineTo(x + 0.95 * w, y + 0.20 * h);
+  shirt.lineTo(x + 0.68 * w, y + 0.06 * h);
+  shirt.quadTo(x + 0.5 * w, y + 0.22 * h, x + 0.32 * w, y + 0.06 * h);
+  p.setPen(QPen(trim, std::max(1.0, w / 20)));
+  p.setBrush(fill);
+  p.drawPath(shirt);
+  p.drawLine(QPointF(x + 0.5 * w, y + 0.16 * h), QPointF(x + 0.5 * w, y + 0.94 * h));
+}
+
 }  // namespace
 
 PaintedField::PaintedField(game::GameSession& session, QWidget* parent) : QWidget(parent), session_(session) {
   setMinimumSize(420, 360);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
 }
 
 namespace {
 // The panels' strip under the park: a caption, four grid rows and the bottom line.
 int PanelStripHeight() { return QFontMetrics(Mono(7)).height() * 6 + 14; }
 }  // namespace
+
+// The full-screen arrangement needs room for a stat box beside the park;
+// a narrower view keeps the boxes in the strip under it.
+bool PaintedField::FullScreen() const {
+  if (Setup(gs::DiamondDisplay) != 1) return false;
+  const QRect park = ParkRect();
+  const double box = QFontMetrics(Mono(7)).horizontalAdvance(QString(44, 'X'));
+  return std::min(park.left(), width() - park.right()) >= box;
+}
+
+const game::StatBox& PaintedField::ArrangedBox(int side, double width, double height) {
+  std::array<game::StatBox, 3> boxes{};
+  // Both boxes have one size: the wider of the two.
+  const double w = std::max(width, boxWidth_) * kTwipsPerPixel, h = height * kTwipsPerPixel;
+  boxWidth_ = std::max(width, boxWidth_);
+  for (int s = 1; s <= 2; ++s) boxes[Z(s)] = {{0, 0, w, h}, false};
+  game::StatBoxInput in;
+  in.pitcherBox = Setup(gs::PitcherStatisticsDisplay);
+  in.batterBox = Setup(gs::BatterStatisticsDisplay);
+  in.fieldingSide = screen_.fieldingSide;
+  in.battingSide = screen_.battingSide;
+  in.windowWidth = this->width() * kTwipsPerPixel;
+  in.windowHeight = this->height() * kTwipsPerPixel;
+  in.scoreboard = {scoreFrame_.left() * kTwipsPerPixel, scoreFrame_.top() * kTwipsPerPixel,
+                   scoreFrame_.width() * kTwipsPerPixel, scoreFrame_.height() * kTwipsPerPixel};
+  in.parkHeight = ParkRect().height() * kTwipsPerPixel;
+  game::ArrangeGamePanels(in, boxes);
+  arranged_ = boxes[Z(side)];
+  return arranged_;
+}
 
 QRect PaintedField::ParkRect() const {
   // The park's picture keeps its shape, as large as the view allows above the panels.
@@ -113,6 +170,7 @@ void PaintedField::LoadPark() {
 
 void PaintedField::RefreshGameScreen() {
   BusyMark busy(busy_);
+  dayListShown_ = false;
   if (session_.PitchesPlayed() == 0 && !session_.Underway()) memory_ = {};
   LoadPark();
   const QRect park = ParkRect();
@@ -155,7 +213,11 @@ void PaintedField::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing);
   PaintMarkers(p);
   PaintScoreboard(p);
+  boxWidth_ = 0;
   PaintPanels(p);
+  PaintStatus(p);
+  PaintBullpen(p);
+  PaintDayList(p);
 }
 
 void PaintedField::PaintMarkers(QPainter& p) {
@@ -257,6 +319,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
 
 void PaintedField::PaintScoreboard(QPainter& p) {
   const game::ScoreboardCells& b = screen_.scoreboard;
+  scoreBottom_ = ParkRect().top();
   if (!b.visible) return;
   const QRect park = ParkRect();
   QFont f = Mono(8);
@@ -272,6 +335,8 @@ void PaintedField::PaintScoreboard(QPainter& p) {
   p.setPen(QPen(QColor(200, 200, 200), 1));
   p.setBrush(QColor(10, 10, 10, 230));
   p.drawRect(frame);
+  scoreBottom_ = frame.bottom();
+  scoreFrame_ = frame;
   for (int row = 0; row < 3; ++row) {
     double x = left;
     for (int c = 0; c < game::kScoreColumns; ++c) {
@@ -302,11 +367,51 @@ void PaintedField::PaintScoreboard(QPainter& p) {
     x += total / 6;
   }
   // The weather beside the board.
-  if (screen_.weatherShown && !screen_.wind.empty()) {
+  // The clubs' pictures, square and as high as the board, on each side of it;
+  // the uniform beside each when the option is on.
+  const double twips = kTwipsPerPixel;
+  game::TeamPictureInput placement;
+  placement.scoreboard = {frame.left() * twips, frame.top() * twips, frame.width() * twips, frame.height() * twips};
+  placement.battingSide = screen_.battingSide;
+  const auto pictures = game::PlaceTeamPictures(placement);
+  const bool uniforms = Setup(gs::TeamUniformPhoto) == 1;
+  double rightmost = frame.right();
+  for (int side = 1; side <= 2; ++side) {
+    QRectF at = Pixels(pictures[Z(side - 1)]);
+    at.moveTop(frame.top());
+    const int edge = std::max(8, static_cast<int>(at.height()));
+    const int team = league::Game().SideTeamNumber[Z(side)];
+    const auto key = std::make_tuple(-100 - team, edge, edge);
+    auto found = figures_.find(key);
+    if (found == figures_.end())
+      found = figures_.emplace(key, roster::TeamLogoPicture(team, QSize(edge, edge)).toImage()).first;
+    p.drawImage(at.topLeft(), found->second);
+    if (side == 2) rightmost = at.right();
+    if (!uniforms) continue;
+    const double uw = 0.666 * at.height();
+    const QRectF shirt(side == 1 ? at.left() - uw : at.right(), at.top(), uw, at.height());
+    DrawUniform(p, shirt, FromRgb(screen_.teamColours[Z(side)]), FromRgb(screen_.teamTextColours[Z(side)]));
+    if (side == 2) rightmost = shirt.right();
+  }
+
+  // The weather beside the board: the icon over the wind.
+  if (screen_.weatherShown) {
+    const int side = std::max(12, static_cast<int>(std::lround(0.55 * frame.height())));
+    QRectF icon(rightmost + 0.05 * side, frame.top(), side, side);
+    // Kept inside the view: under the home club's pictures when they reach its edge.
+    if (icon.right() + 20 > width()) icon.moveTo(std::min(frame.right() + 4.0, width() - side - 22.0), frame.bottom() + 2);
+    const auto key = std::make_tuple(-1 - screen_.weatherIcon, side, side);
+    auto found = figures_.find(key);
+    if (found == figures_.end()) found = figures_.emplace(key, WeatherIconPixmap(screen_.weatherIcon, side).toImage()).first;
+    p.drawImage(icon, found->second);
     QString wind = Q(screen_.wind);
     wind.replace('\r', ' ');
+    QFont small = f;
+    small.setPointSize(7);
+    p.setFont(small);
     p.setPen(Qt::white);
-    p.drawText(QRectF(frame.right() + 6, frame.top(), 120, rowH * 2), Qt::AlignLeft | Qt::AlignTop, wind);
+    p.drawText(QRectF(icon.left() - 20, icon.bottom() + 1, side + 40, frame.height() - side), Qt::AlignHCenter | Qt::AlignTop,
+               wind);
   }
 }
 
@@ -316,17 +421,26 @@ void PaintedField::PaintPanels(QPainter& p) {
   QFont mono = Mono(7);
   const QFontMetrics fm(mono);
   const double lineH = fm.height();
-  const auto panel = [&](const game::PanelPaint& panel, int side, bool atLeft) {
+  const double h = lineH * 6 + 10;
+  const double photoH = h - lineH - 5, photoW = 0.75 * photoH;
+  const auto panel = [&](const game::PanelPaint& panel, int side, bool atLeft, bool photo) {
     if (!panel.shown) return;
     double w = fm.horizontalAdvance(Q(panel.grid[0]) + "XXXX");
     for (const std::string& row : panel.grid) w = std::max(w, fm.horizontalAdvance(Q(row)) + 12.0);
+    if (photo) w += photoW + 4;
     w = std::min(w, width() * 0.495);
-    const double h = lineH * 6 + 10;
-    const QRectF box(atLeft ? 2 : width() - w - 2, park.bottom() + 3, w, h);
+    QRectF box(atLeft ? 2 : width() - w - 2, park.bottom() + 3, w, h);
+    if (FullScreen()) {
+      // At full screen the boxes stand where the preferences put them, over the park.
+      const game::StatBox& placed = ArrangedBox(side, w, h);
+      if (!placed.visible) return;
+      box = Pixels(placed.at);
+    }
     p.setPen(QPen(QColor(30, 30, 30), 1));
     p.setBrush(QColor(250, 250, 245, 235));
     p.drawRect(box);
     const QRectF caption(box.left(), box.top(), box.width(), lineH + 3);
+    if (atLeft) batterCaption_ = caption;
     p.fillRect(caption, FromRgb(s.teamColours[Z(side)]));
     QFont bold = font();
     bold.setPointSize(8);
@@ -339,9 +453,10 @@ void PaintedField::PaintPanels(QPainter& p) {
     for (int row = 0; row < 4; ++row)
       p.drawText(QPointF(box.left() + 4, caption.bottom() + lineH * (row + 1)), Q(panel.grid[Z(row)]));
     p.drawText(QPointF(box.left() + 4, caption.bottom() + lineH * 5 + 2), Q(panel.ratingLine));
+    if (photo) PaintMainBatterPhoto(p, QRectF(box.right() - photoW - 2, caption.bottom() + 2, photoW, photoH));
   };
-  panel(s.batter, s.battingSide, true);
-  panel(s.pitcher, s.fieldingSide, false);
+  panel(s.batter, s.battingSide, true, Setup(gs::MainBatterPhoto) == 1);
+  panel(s.pitcher, s.fieldingSide, false, false);
 
   if (s.chanceShown && s.chances.ok) {
     const double w = fm.horizontalAdvance("StrikeXXX100.0%  ");
@@ -357,6 +472,143 @@ void PaintedField::PaintPanels(QPainter& p) {
                  Q(s.chances.value[Z(row)]));
     }
   }
+}
+
+void PaintedField::PaintStatus(QPainter& p) {
+  const game::PaintedScreen& s = screen_;
+  const game::StatusLabels& st = s.status;
+  const QRect park = ParkRect();
+  QFont f = font();
+  f.setPointSize(8);
+  f.setBold(true);
+  p.setFont(f);
+  const QFontMetrics fm(f);
+  const QRectF pitcher = Pixels(s.markers.fielder[0]);
+
+  // The pitch count just above the pitcher's label, right-aligned with it.
+  if (st.pitchCountShown) {
+    const QString text = Q(st.pitchCount);
+    const double w = fm.horizontalAdvance(text) + 4, h = fm.height();
+    Boxed(p, QRectF(pitcher.right() - w, pitcher.top() - h - 1, w, h), text, FromRgb(st.pitchCountBack), Qt::black,
+          Qt::black);
+  }
+  // The white ball at his throwing hand.
+  const double ball = std::max(4.0, 120 / kTwipsPerPixel);
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(Qt::white);
+  p.drawEllipse(QRectF(st.ballLeft / kTwipsPerPixel, st.ballTop / kTwipsPerPixel, ball, ball));
+
+  // The pitch letters at the bottom centre of the park.
+  if (st.countShown) {
+    const QString text = Q(st.count);
+    const double w = fm.horizontalAdvance(text) + 6, h = fm.height() + 2;
+    Boxed(p, QRectF(park.left() + (park.width() - w) / 2, park.bottom() - h - 3, w, h), text, Qt::white, Qt::black,
+          Qt::black);
+  }
+  // The infield's depth in the park's bottom-left corner, red when not normal.
+  const QString infield = Q(st.extraInfield);
+  const double iw = fm.horizontalAdvance(infield) + 8, ih = fm.height() + 2;
+  Boxed(p, QRectF(park.right() - iw - 24, park.bottom() - ih - 3, iw, ih), infield, QColor(245, 245, 235),
+        FromRgb(st.extraInfieldColour), Qt::darkGray);
+  // Whose turn it is in a head-to-head game.
+  if (st.controlShown) {
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(FromRgb(st.controlColour));
+    p.drawRect(QRectF(park.right() - 18, park.bottom() - 18, 12, 12));
+  }
+}
+
+void PaintedField::PaintBullpen(QPainter& p) {
+  const game::BullpenPanel& pen = screen_.bullpen;
+  if (!pen.shown) return;
+  const QRect park = ParkRect();
+  const QFont mono = Mono(7);
+  p.setFont(mono);
+  const QFontMetrics fm(mono);
+  double w = 0;
+  for (const game::BullpenLine& line : pen.lines) w = std::max<double>(w, fm.horizontalAdvance(Q(line.text)));
+  w += 10;
+  const double h = fm.height() * static_cast<double>(pen.lines.size()) + 6;
+  // Centred under the line score.
+  const QRectF box(park.left() + (park.width() - w) / 2, scoreBottom_ + 3, w, h);
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(QColor(255, 255, 240, 235));
+  p.drawRect(box);
+  p.setPen(Qt::black);
+  for (std::size_t k = 0; k < pen.lines.size(); ++k)
+    p.drawText(QPointF(box.left() + 5, box.top() + 3 + fm.ascent() + fm.height() * static_cast<double>(k)),
+               Q(pen.lines[k].text));
+}
+
+QRectF PaintedField::BatterCaptionRect() const {
+  if (!batterCaption_.isEmpty()) return batterCaption_;
+  const QRect park = ParkRect();
+  const QFontMetrics fm(Mono(7));
+  return QRectF(2, park.bottom() + 3, width() * 0.495, fm.height() + 3);
+}
+
+void PaintedField::HoverBatterName(bool over) {
+  const bool show = over && screen_.dayList.batted && !screen_.dayList.lines.empty();
+  if (show == dayListShown_) return;
+  dayListShown_ = show;
+  update();
+}
+
+void PaintedField::mouseMoveEvent(QMouseEvent* e) {
+  QWidget::mouseMoveEvent(e);
+  if (busy_) return;
+  HoverBatterName(BatterCaptionRect().contains(e->position()));
+}
+
+void PaintedField::leaveEvent(QEvent* e) {
+  QWidget::leaveEvent(e);
+  HoverBatterName(false);
+}
+
+void PaintedField::PaintDayList(QPainter& p) {
+  if (!dayListShown_) return;
+  const game::DayList& day = screen_.dayList;
+  const QRectF name = BatterCaptionRect();
+  const QFont mono = Mono(7);
+  const QFontMetrics fm(mono);
+  const double h = fm.height() * (static_cast<double>(day.lines.size()) + 1) + 8;
+  // It grows upwards, its foot just above the foot of the name line.
+  const QRectF box(name.left(), name.bottom() - h - 1, name.width(), h);
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(QColor(255, 255, 225));
+  p.drawRect(box);
+  const QRectF header(box.left() + 3, box.top() + 3, box.width() - 6, fm.height());
+  p.fillRect(header, FromRgb(screen_.teamColours[Z(screen_.battingSide)]));
+  p.setFont(mono);
+  p.setPen(FromRgb(screen_.teamTextColours[Z(screen_.battingSide)]));
+  p.drawText(header, Qt::AlignLeft | Qt::AlignVCenter, Q(screen_.batter.caption));
+  p.setPen(Qt::black);
+  for (std::size_t k = 0; k < day.lines.size(); ++k)
+    p.drawText(QPointF(box.left() + 5, header.bottom() + 2 + fm.ascent() + fm.height() * static_cast<double>(k)),
+               Q(day.lines[k]));
+}
+
+void PaintedField::PaintMainBatterPhoto(QPainter& p, const QRectF& at) {
+  const game::PaintedScreen& s = screen_;
+  const int bs = s.battingSide;
+  // The uniform in place of the photo, when both options ask for it.
+  if (Setup(gs::UniformInsteadOfPhoto) == 1 && Setup(gs::TeamUniformPhoto) == 1) {
+    DrawUniform(p, at, FromRgb(s.teamColours[Z(bs)]), FromRgb(s.teamTextColours[Z(bs)]));
+    return;
+  }
+  const QImage* photo =
+      Photo(s.batterPhoto, league::League().folders.PlayerPhotoFolder, static_cast<int>(game::PictureKind::MainBatter));
+  if (photo) {
+    p.drawImage(at, *photo);
+    return;
+  }
+  if (Setup(gs::GenericPhotoIfMissing) != 1) return;
+  const PlayerFigure figure = s.batterBoxSide == 1 ? PlayerFigure::BatterLeft : PlayerFigure::BatterRight;
+  const auto key = std::make_tuple(static_cast<int>(figure), static_cast<int>(at.width()) + 1, static_cast<int>(at.height()) + 1);
+  auto found = figures_.find(key);
+  if (found == figures_.end()) found = figures_.emplace(key, DrawPlayerFigure(figure, std::get<1>(key), std::get<2>(key))).first;
+  p.fillRect(at, QColor(205, 220, 235));
+  p.drawImage(at, found->second);
 }
 
 }  // namespace halvar::ui

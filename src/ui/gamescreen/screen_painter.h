@@ -15,6 +15,7 @@
 
 #include "game/game_session.h"
 #include "game/screen_paint_screen.h"
+#include "game/screen_paint_status.h"
 
 namespace halvar::ui {
 
@@ -28,6 +29,9 @@ class PaintedField : public QWidget {
   void RefreshGameScreen();
   bool ScreenBusy() const { return busy_; }
   const game::PaintedScreen& Screen() const { return screen_; }
+  // The pointer over the batter's name line: his plays today pop up (when he has batted).
+  void HoverBatterName(bool over);
+  bool DayListShown() const { return dayListShown_; }
   // Where the park picture stands in the view, in pixels.
   QRect ParkRect() const;
   // A new game: the kept phrase and the loaded pictures go.
@@ -36,6 +40,8 @@ class PaintedField : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override;
   void resizeEvent(QResizeEvent*) override;
+  void mouseMoveEvent(QMouseEvent*) override;
+  void leaveEvent(QEvent*) override;
 
  private:
   void LoadPark();
@@ -43,11 +49,26 @@ class PaintedField : public QWidget {
   void PaintMarkers(QPainter& p);
   void PaintScoreboard(QPainter& p);
   void PaintPanels(QPainter& p);
+  void PaintStatus(QPainter& p);
+  void PaintBullpen(QPainter& p);
+  void PaintDayList(QPainter& p);
+  void PaintMainBatterPhoto(QPainter& p, const QRectF& at);
+  // The batter panel's caption line, where the plays of his day pop up.
+  QRectF BatterCaptionRect() const;
+  bool FullScreen() const;
+  // Where a side's stat box of this size stands at full screen.
+  const game::StatBox& ArrangedBox(int side, double width, double height);
 
   game::GameSession& session_;
   game::PaintMemory memory_;
   game::PaintedScreen screen_;
   bool busy_ = false;
+  bool dayListShown_ = false;
+  double scoreBottom_ = 0;
+  QRectF scoreFrame_;
+  QRectF batterCaption_;    // where the batter's name line was painted last
+  double boxWidth_ = 0;     // the stat boxes' shared width at this paint
+  game::StatBox arranged_;  // where the line score ended at the last paint, in pixels
   std::string parkFile_;
   bool parkDrawn_ = true;
   QImage park_;

@@ -60,7 +60,7 @@ LivePanel::LivePanel(QWidget* parent) : QWidget(parent) {
   layout->addWidget(score_);
   layout->addWidget(plays_, 1);
   auto* row = new QHBoxLayout;
-  const char* captions[kCommands] = {"Pause", "Continue", "Next", "Finish", "Exit"};
+  const char* captions[kCommands] = {"Pause", "Continue", "Next", "Finish", "Join", "Exit"};
   for (int k = 0; k < kCommands; ++k) {
     auto* b = new QPushButton(captions[k], this);
     buttons_[static_cast<std::size_t>(k)] = b;
@@ -96,6 +96,7 @@ void LivePanel::Start() {
   plays_->clear();
   linesShown_ = 0;
   exitAsked_ = false;
+  ended_ = false;
   show();
   Paint();
 }
@@ -106,16 +107,21 @@ bool LivePanel::Turn() {
   if (!Following()) return false;
   if (exitAsked_) return false;
   if (Paused()) return true;
+  if (ended_) return false;
+  const int before = game_.Pitches();
+  check_.BeforePitch();
   const bool more = game_.Step();
   auto& a = season::Autoplay();
-  // "Next" lets one pitch go, then holds again.
-  if (a.NowPlayingStep == 1) {
-    a.NowPlayingStep = 0;
-    a.NowPlayingHold = 1;
-  }
+  // After the pitch: the league's pauses, and a "Next" that let this one go.
+  const bool next = a.NowPlayingStep == 1;
+  a.NowPlayingStep = 0;
+  if (game_.Pitches() != before && check_.AfterPitch(next, a.FinishRequested == 1)) a.NowPlayingHold = 1;
+  ended_ = !more;
   Paint();
-  return more;
+  return more || Paused();
 }
+
+bool LivePanel::Joinable() const { return Paused() && !ended_ && engine::TheGame().GameOver != "Y"; }
 
 void LivePanel::Paint() {
   const auto& g = engine::TheGame();
@@ -138,6 +144,7 @@ void LivePanel::Paint() {
   plays_->scrollToBottom();
   Button(PauseCommand)->setEnabled(!Paused());
   Button(ContinueCommand)->setEnabled(Paused());
+  Button(JoinCommand)->setEnabled(Joinable());
 }
 
 }  // namespace halvar::ui

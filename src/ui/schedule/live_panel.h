@@ -9,6 +9,7 @@
 #include <array>
 
 #include "season/autoplay/live_game.h"
+#include "season/autoplay/live_pauses.h"
 
 class QLabel;
 class QListWidget;
@@ -31,10 +32,12 @@ class LivePanel : public QWidget {
   void Paint();
   int PitchesShown() const { return game_.Pitches(); }
 
-  enum Command { PauseCommand, ContinueCommand, NextCommand, FinishCommand, ExitCommand, kCommands };
+  enum Command { PauseCommand, ContinueCommand, NextCommand, FinishCommand, JoinCommand, ExitCommand, kCommands };
   QPushButton* Button(Command c) const { return buttons_[static_cast<std::size_t>(c)]; }
   // Set by Exit: the game ends after its current play; the window closes it.
   bool ExitAsked() const { return exitAsked_; }
+  // Whether "Join" may take the game to the game screen: paused and not over.
+  bool Joinable() const;
 
  private:
   season::LiveQuickGame game_;
@@ -44,6 +47,8 @@ class LivePanel : public QWidget {
   std::array<QPushButton*, kCommands> buttons_{};
   int linesShown_ = 0;
   bool exitAsked_ = false;
+  bool ended_ = false;  // the last pitch is played; a pause after it holds the close
+  season::LivePauseCheck check_;
 };
 
 }  // namespace halvar::ui

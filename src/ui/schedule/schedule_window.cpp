@@ -624,6 +624,7 @@ void ScheduleWindow::BuildTabs() {
   // A command of the followed game lets the next turn come.
   for (auto c : {LivePanel::ContinueCommand, LivePanel::NextCommand, LivePanel::FinishCommand, LivePanel::ExitCommand})
     connect(livePanel_->Button(c), &QPushButton::clicked, this, [this] { timer_->start(); });
+  connect(livePanel_->Button(LivePanel::JoinCommand), &QPushButton::clicked, this, [this] { Join(); });
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
     if (filling_) return;
     theLeaderTab = index;
@@ -1248,6 +1249,10 @@ bool ScheduleWindow::RunScreen(int game) {
 }
 
 void ScheduleWindow::Join() {
+  if (livePanel_->Following()) {
+    JoinLiveGame();
+    return;
+  }
   // The game in hand: both sides the person's, under way, on the screen modal.
   if (!screen_ || screen_->isVisible() || screen_->Session().Over() || !screen_->Session().InProgress()) {
     QApplication::beep();
@@ -1263,6 +1268,28 @@ void ScheduleWindow::Join() {
   g.GameUnderway = "Y";
   screen_->Refresh();
   RunScreen(game);
+}
+
+// The followed game, paused, goes on on the game screen from its next pitch;
+// the screen posts it, and the run goes on with the games still marked.
+void ScheduleWindow::JoinLiveGame() {
+  const int game = league::DailyStatus().ScheduleGameIndex;
+  if (!livePanel_->Joinable() || season::JoinLiveGame(livePanel_->Game()) != season::StepResult::HandedToScreen) {
+    QApplication::beep();
+    livePanel_->Paint();
+    return;
+  }
+  timer_->stop();
+  livePanel_->Paint();
+  screen_ = std::make_unique<GameScreenWindow>(this);
+  screen_->SetAskPreferences(false);
+  screen_->Session().TakeResumedGame();
+  if (RunScreen(game) && MarkedGames() > 0) {
+    QTimer::singleShot(0, this, [this] { AfterRunStep(season::PlayCommandChosen()); });
+    Refresh();
+    return;
+  }
+  AfterRunStep(season::StepResult::Refused);
 }
 
 void ScheduleWindow::SwitchDayNight(int tile) {

@@ -109,6 +109,7 @@ class ScheduleWindow : public QDialog {
   // Plays schedule game `game` on the game screen; true when it was finished there.
   bool PlayOnScreen(int game);
   bool RunScreen(int game);
+  void JoinLiveGame();
 
   QMenuBar* menus_ = nullptr;
   QLabel* leagueName_ = nullptr;

@@ -51,6 +51,7 @@
 #include "season/setup/preference_samples.h"
 #include "season/setup/weather.h"
 #include "ui/platform/qt_dialogs.h"
+#include "ui/setup/column_window.h"
 
 namespace halvar::ui {
 namespace {
@@ -361,8 +362,8 @@ QWidget* PreferencesWindow::BuildItemRow(std::size_t i, QFormLayout* form) {
     if (row.control == "GameDisplayOptionList") {
       auto* layouts = new QPushButton("Batter/PitcherStat Layouts");
       layouts->setObjectName("BatterPitcherLayoutCommand");
-      layouts->setEnabled(false);
-      layouts->setToolTip(" The batter and pitcher statistic layouts window is not yet in this program. ");
+      layouts->setToolTip(" Choose the statistics of the batter's and the pitcher's panels, column by column. ");
+      connect(layouts, &QPushButton::clicked, this, [this] { OpenColumnWindow(this); });
       form->addRow(layouts);
     }
   }

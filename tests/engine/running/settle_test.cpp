@@ -9,6 +9,8 @@
 #include "engine/running/base_coach.h"
 #include "engine/running/continuation.h"
 #include "engine/running/running_fixture.h"
+#include "league/files/league_state.h"
+#include "records/game_setup_record.h"
 
 namespace halvar::engine {
 namespace {
@@ -152,6 +154,31 @@ TEST_F(SettledHeadless, APlaysRunnerMarksAreGoneBeforeTheNextPlay) {
   EXPECT_EQ(Run().Play.StretchVerdict, Ruling::Undecided);
   EXPECT_EQ(Shared().CutoffFielder, 0);
   EXPECT_EQ(Shared().RunConceded, 0);
+}
+
+}  // namespace
+}  // namespace halvar::engine
+
+namespace halvar::engine {
+namespace {
+
+// On the head-to-head host each manager answers for his own side: the
+// preferences are read as off there, and the setup itself is left as it is.
+using HostPreferences = testing::RunningTest;
+
+TEST_F(HostPreferences, TheHostReadsTheComputerPreferencesAsOff) {
+  auto& setup = league::League().setup.GameSetup;
+  setup.Set(records::game_setup::ComputerBaseCoach, std::uint8_t{1});
+  setup.Set(records::game_setup::ComputerBaseStealing, std::uint8_t{1});
+  for (const char* host : {"N", "Y"}) {
+    TheGame().InternetConnected = host;
+    const bool local = std::string(host) == "N";
+    EXPECT_EQ(ComputerAnswers("H"), local) << host;
+    EXPECT_EQ(ComputerBaseStealingOn(), local) << host;
+    EXPECT_TRUE(ComputerAnswers("C"));
+  }
+  EXPECT_EQ(setup.Get(records::game_setup::ComputerBaseCoach), 1);
+  TheGame().InternetConnected = "N";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "records/player_record.h"
 #include "rosters/card/card_pages.h"
 #include "rosters/card/card_slot.h"
+#include "rosters/card/split_grids.h"
 #include "support/seeded_season_run.h"
 
 namespace halvar::rosters::card {
@@ -106,6 +107,39 @@ TEST_F(CardSeasonTest, ALonePlayersCardLeavesNoTrace) {
   EXPECT_EQ(loader.TeamSlot, 1);
   EXPECT_EQ(loader.PlayerIndex, gehrig);
   EXPECT_FALSE(LonePlayer(999999).Loaded());
+}
+
+TEST_F(CardSeasonTest, TheReplayGridsOfARegularAndAStarter) {
+  const CardSource s = SourceOf(1, gehrig, kYankees);
+  const CardPage batting = BattingPage(s);
+  EXPECT_FALSE(batting.Find("BattingPlusGrid")->Cell(1, 1).empty()) << "replay Avg+ against the replay league";
+  EXPECT_FALSE(batting.Find("MonthGrid")->Cell(0, 1).empty()) << "April";
+  EXPECT_FALSE(batting.Find("BATMISCgrid")->Cell(2, 1).empty() && batting.Find("BATMISCgrid")->Cell(3, 1).empty())
+      << "home or road";
+  const DisplayGrid* highs = batting.Find("BatterHighGameGrid");
+  ASSERT_NE(highs, nullptr);
+  const int box = HighGameBoxNumber(*highs, 0);
+  EXPECT_GT(box, 0);
+  EXPECT_NE(highs->Cell(0, 2).find("Apr"), std::string::npos);
+  const auto report = ShowCardBox(box);
+  EXPECT_TRUE(report.ok) << report.message;
+
+  const CardPage fielding = FieldingPage(s);
+  EXPECT_FALSE(fielding.Find("SpecialDefenseGrid")->Cell(0, 1).empty());
+  EXPECT_FALSE(fielding.Find("SpecialDefenseGrid")->Cell(1, 1).empty()) << "per 162 games";
+  EXPECT_GT(league::League().teams.LeagueFieldingTotals.LeaguePositionOuts[3], 0) << "the league's first basemen";
+
+  int starter = 0;
+  for (int p = 1; p <= 100 && starter == 0; ++p)
+    if (league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)].Pitching(2).Get(records::pitching_line::GamesStarted) > 0)
+      starter = p;
+  ASSERT_NE(starter, 0);
+  const CardPage pitching = PitchingPage(SourceOf(1, starter, kYankees));
+  EXPECT_FALSE(pitching.Find("PitchingPlusGrid")->Cell(1, 1).empty()) << "replay ERA+";
+  EXPECT_FALSE(pitching.Find("MiscPitchGrid")->Cell(0, 1).empty()) << "starts";
+  EXPECT_FALSE(pitching.Find("PitcherERAGrid")->Cell(1, 1).empty()) << "replay ERA";
+  EXPECT_FALSE(pitching.Find("PitcherMonthGrid")->Cell(0, 1).empty()) << "April";
+  EXPECT_GT(HighGameBoxNumber(*pitching.Find("PitcherHighGameGrid"), 0), 0);
 }
 
 }  // namespace

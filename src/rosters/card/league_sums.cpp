@@ -1,0 +1,116 @@
+#include "rosters/card/league_sums.h"
+
+#include "league/files/league_file_io.h"
+#include "league/files/league_state.h"
+#include "records/extra_player_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
+#include "rosters/card/plus_ratings.h"
+
+namespace halvar::rosters::card {
+
+namespace pl = records::player;
+namespace px = records::player_extra;
+namespace bl = records::batting_line;
+namespace bx = records::batting_extras;
+namespace pt = records::pitching_line;
+namespace fl = records::fielding_line;
+namespace tm = records::team;
+using records::stat_set::kReplay;
+
+namespace {
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+struct LeagueBatting {
+  std::int64_t ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, hbp = 0, sf = 0, er = 0, outs = 0;
+};
+
+void AddFielding(league::PositionFieldingTotals& t, const records::PlayerRecord& p, const records::PlayerExtraRecord& x) {
+  for (int pos = 1; pos <= records::position::kFielding; ++pos) {
+    const std::int64_t outs = x.Get(px::DefenseCounts(At(pos), At(kReplay)));
+    if (outs < 1) continue;
+    const auto f = p.Fielding(pos, kReplay);
+    t.LeaguePositionPutouts[At(pos)] += f.Get(fl::Putouts);
+    t.LeaguePositionAssists[At(pos)] += f.Get(fl::Assists);
+    t.LeaguePositionErrors[At(pos)] += f.Get(fl::Errors);
+    t.LeaguePositionDoublePlays[At(pos)] += f.Get(fl::DoublePlays);
+    t.LeaguePositionGreatPlays[At(pos)] += f.Get(fl::GreatPlays);
+    t.LeaguePositionPoorPlays[At(pos)] += x.Get(px::PoorPlays(At(pos), At(kReplay)));
+    t.LeaguePositionOuts[At(pos)] += outs;
+    if (pos == records::position::kCatcher) {
+      t.LeagueCatcherStolenBases += p.Get(pl::CatcherStolenBases, kReplay);
+      t.LeagueCatcherCaughtStealing += p.Get(pl::CatcherCaughtStealing, kReplay);
+    }
+  }
+}
+
+void AddBatting(LeagueBatting& s, const records::PlayerRecord& p) {
+  for (std::size_t e : {std::size_t{2}, std::size_t{5}}) {
+    const auto l = p.Batting(e);
+    s.ab += l.Get(bl::AtBats);
+    s.h += l.Get(bl::Hits);
+    s.d += l.Get(bl::Doubles);
+    s.t += l.Get(bl::Triples);
+    s.hr += l.Get(bl::HomeRuns);
+    s.bb += l.Get(bl::Walks);
+    s.hbp += l.Get(bl::HitByPitch);
+    s.sf += l.Get(bl::SacrificeFlies);
+  }
+  s.er += p.Pitching(kReplay).Get(pt::EarnedRuns);
+  s.outs += p.Pitching(kReplay).Get(pt::OutsPitched);
+}
+
+double Ratio(std::int64_t n, std::int64_t d) { return d > 0 ? static_cast<double>(n) / static_cast<double>(d) : 0; }
+
+// One pass over the league's players of active clubs.
+void SumLeagueFiles() {
+  auto& teams = league::League().teams;
+  league::PositionFieldingTotals t;
+  std::array<LeagueBatting, 3> leagues{};
+  const std::string& folder = league::League().folders.LeagueFolder;
+  const auto players = league::leaguefile::ReadIfPresent(league::leaguefile::InFolder(folder, pl::kFileName).host);
+  const auto extras = league::leaguefile::ReadIfPresent(league::leaguefile::InFolder(folder, px::kFileName).host);
+  teams.ReplayNorms = {};
+  teams.ReplayNorms.summed = true;
+  if (!players) return;
+  const auto count = static_cast<std::int64_t>(pl::RecordCount(players->size()));
+  records::PlayerRecord p;
+  records::PlayerExtraRecord x;
+  for (std::int64_t n = 1; n <= count; ++n) {
+    league::leaguefile::GetRecord(*players, records::PlayerRecord::kRecordLength, n, p.span());
+    const int club = p.Get(pl::TeamNumber);
+    if (club < 1 || club > tm::kLeagueTeams || teams.TeamTable[At(club)].Get(tm::Active) != 1) continue;
+    AddBatting(leagues[At(ReplayLeagueOf(club))], p);
+    if (!extras) continue;
+    if (p.Pitching(kReplay).Get(pt::Games) < 1 && p.BattingExtra(kReplay).Get(bx::Games) < 1) continue;
+    league::leaguefile::GetRecord(*extras, records::PlayerExtraRecord::kRecordLength, n, x.span());
+    AddFielding(t, p, x);
+  }
+  // The files hold every game saved so far; posted games add to these.
+  teams.LeagueFieldingTotals = t;
+  auto& norms = teams.ReplayNorms;
+  for (std::size_t k = 1; k <= 2; ++k) {
+    const LeagueBatting& s = leagues[k];
+    norms.average[k] = Ratio(s.h, s.ab);
+    norms.onBase[k] = Ratio(s.h + s.bb + s.hbp, s.ab + s.bb + s.hbp + s.sf);
+    norms.slugging[k] = Ratio(s.h + s.d + 2 * s.t + 3 * s.hr, s.ab);
+    norms.earnedRunAverage[k] = Ratio(s.er * 27, s.outs);
+  }
+}
+
+}  // namespace
+
+const league::PositionFieldingTotals& LeagueFieldingTotalsForCard() {
+  auto& teams = league::League().teams;
+  if (!teams.ReplayNorms.summed) SumLeagueFiles();
+  return teams.LeagueFieldingTotals;
+}
+
+const league::ReplayLeagueNorms& ReplayNormsForCard() {
+  auto& teams = league::League().teams;
+  if (!teams.ReplayNorms.summed) SumLeagueFiles();
+  return teams.ReplayNorms;
+}
+
+}  // namespace halvar::rosters::card

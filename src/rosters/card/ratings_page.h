@@ -1,0 +1,34 @@
+// The card's ratings grid and the header labels that go with it. The grid
+// shows what the ratings would read after their repairs and derivations (a
+// pitcher type not yet derived, a specialty below its range, a derived
+// durability) without writing any of them back: the user's own values stay.
+#pragma once
+
+#include <string>
+
+#include "records/player_record.h"
+#include "rosters/card/card_source.h"
+#include "rosters/display_grid.h"
+
+namespace halvar::rosters::card {
+
+// "GB+/Pull", "Fly/Spray", "Dead" (type 100 has no prefix).
+std::string BatterTypeText(int batterType, int battedBallType);
+// 100 "Standard", 101 "GB+++" .. 108 "Fly+++"; empty outside.
+std::string PitcherTypeText(int type);
+// The type the ratings step stores: derived again unless marked derived and in range.
+int ShownPitcherType(const records::PlayerRecord& p);
+// 0 to 10: how much better his real ERA is than the hits and walks against him
+// would make it, with the closers' floors by saves.
+int ClutchEstimate(const records::PlayerRecord& p);
+// 0 "-", 1 "+", 2 "++", else empty.
+std::string RoleText(int rating);
+
+DisplayGrid FullRatingsGrid(const CardSource& s);
+
+struct RatingsLabels {
+  std::string bats, throws, heightWeight, rating, position, contract;
+};
+RatingsLabels RatingsHeader(const CardSource& s);
+
+}  // namespace halvar::rosters::card

@@ -1,0 +1,475 @@
+// The game screen's presenter: a play walked line by line.
+#include "ui/gamescreen/play_presenter.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLabel>
+#include <QListWidget>
+#include <QResizeEvent>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
+#include "engine/core/play_values.h"
+#include "engine/core/result_codes.h"
+#include "engine/core/running_state.h"
+#include "engine/phrasing/play_lines.h"
+#include "engine/running/continuation.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "platform/display_random.h"
+#include "platform/encoding.h"
+#include "records/game_setup_record.h"
+#include "records/park_record.h"
+#include "ui/gamescreen/screen_painter.h"
+
+namespace halvar::ui {
+
+namespace {
+
+namespace gs = records::game_setup;
+constexpr double kTwipsPerPixel = 15;
+double gWaitScale = 1.0;
+
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+int Setup(auto field) { return static_cast<int>(league::League().setup.GameSetup.Get(field)); }
+engine::GameState& G() { return engine::TheGame(); }
+QString Q(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
+std::string Word(engine::ResultCode code) { return std::string(engine::ResultCodeWord(code)); }
+
+// The line texts of the play as stored, index 0 unused.
+game::PlayLineTexts PlayTexts() {
+  const auto& g = G();
+  const int count = std::clamp(g.PlayLineCount, 0, engine::kMaxPlayLines);
+  game::PlayLineTexts lines(1);
+  for (int k = 1; k <= count; ++k) lines.push_back(g.PlayLines[Z(k)].Text);
+  return lines;
+}
+
+game::EndSituation EndOfGame() {
+  const auto& g = G();
+  game::EndSituation s;
+  s.inning = g.Inning;
+  s.gameInnings = g.RegulationInnings;
+  s.visitorRuns = g.RunsBySide[1];
+  s.homeRuns = g.RunsBySide[2];
+  s.battingSide = g.BattingSide;
+  s.outs = g.Outs;
+  s.gameOver = g.GameOver == "Y";
+  return s;
+}
+
+int ParkBoxSize() {
+  int park = league::Game().ParkIndex;
+  if (park <= 0) park = 1;
+  const auto& parks = league::League().parks.ParkTable;
+  if (Z(park) >= parks.size()) return 2;
+  return parks[Z(park)].Get(records::park::PlayByPlayBoxSize);
+}
+
+// The colours of the great, poor and web-gem banners.
+QString BannerStyle(int grade) {
+  if (grade < 0) return "background: rgb(255,192,255); color: black;";
+  if (grade > 100) return "background: rgb(128,128,0); color: white;";
+  return "background: rgb(0,192,0); color: white;";
+}
+
+}  // namespace
+
+void SetPlayWaitScale(double scale) { gWaitScale = std::max(0.0, scale); }
+double PlayWaitScale() { return gWaitScale; }
+
+// --- the rows ---
+
+PlayRowsPanel::PlayRowsPanel(QWidget* parent) : QFrame(parent) {
+  setFrameShape(QFrame::Box);
+  setAutoFillBackground(true);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, Qt::white);
+  p.setColor(QPalette::WindowText, Qt::black);
+  setPalette(p);
+  for (int r = 1; r <= game::kMaxPlayRows; ++r) {
+    rows_[Z(r)] = new QLabel(this);
+    rows_[Z(r)]->setTextFormat(Qt::PlainText);
+  }
+  pitchIcon_ = new QLabel(this);
+  pitchIcon_->setStyleSheet("background: rgb(255,255,192); border: 1px solid black;");
+  pitchIcon_->hide();
+  errorLight_ = new QLabel(this);
+  errorLight_->setStyleSheet("background: rgb(255,0,0); color: white; font-weight: bold;");
+  errorLight_->hide();
+  ballMarker_ = new QLabel(QString::fromUtf8("\u25CF"), this);
+  ballMarker_->hide();
+}
+
+void PlayRowsPanel::Show(const game::PlayRows& rows, int visibleRows) {
+  visible_ = std::clamp(visibleRows, 1, game::kMaxPlayRows);
+  for (int r = 1; r <= game::kMaxPlayRows; ++r) {
+    rows_[Z(r)]->setText(Q(rows.row[Z(r)]));
+    rows_[Z(r)]->setToolTip(rows.row[Z(r)].empty() ? QString() : Q(rows.row[Z(r)] + " "));
+    rows_[Z(r)]->setVisible(r <= visible_);
+  }
+  markerRow_ = rows.battedBallRow;
+  Place();
+  for (int r = 1; r <= visible_; ++r) rows_[Z(r)]->repaint();
+}
+
+void PlayRowsPanel::SetPitchIcon(const QString& caption, const QString& tip, bool shown) {
+  pitchIcon_->setText(caption);
+  pitchIcon_->setToolTip(tip);
+  pitchIcon_->adjustSize();
+  pitchIcon_->setVisible(shown && !caption.trimmed().isEmpty());
+  Place();
+}
+
+void PlayRowsPanel::SetErrorLight(const QString& caption) {
+  errorLight_->setText(caption);
+  errorLight_->adjustSize();
+  errorLight_->setVisible(!caption.isEmpty());
+  Place();
+}
+
+QString PlayRowsPanel::RowText(int row) const {
+  return row >= 1 && row <= game::kMaxPlayRows ? rows_[Z(row)]->text() : QString();
+}
+
+void PlayRowsPanel::resizeEvent(QResizeEvent* e) {
+  QFrame::resizeEvent(e);
+  Place();
+}
+
+void PlayRowsPanel::Place() {
+  const int h = std::max(12, (height() - 4) / std::max(visible_, 1));
+  for (int r = 1; r <= game::kMaxPlayRows; ++r) rows_[Z(r)]->setGeometry(4, 2 + (r - 1) * h, width() - 8, h);
+  pitchIcon_->move(width() - pitchIcon_->width() - 2, 2);
+  pitchIcon_->raise();
+  errorLight_->move(width() - errorLight_->width() - 2, height() - errorLight_->height() - 4);
+  errorLight_->raise();
+  if (markerRow_ >= 1 && markerRow_ <= visible_) {
+    QLabel* row = rows_[Z(markerRow_)];
+    const int textWidth = row->fontMetrics().horizontalAdvance(row->text());
+    ballMarker_->adjustSize();
+    ballMarker_->move(std::min(row->x() + textWidth + 6, width() - ballMarker_->width() - 2), row->y());
+    ballMarker_->show();
+    ballMarker_->raise();
+  } else {
+    ballMarker_->hide();
+  }
+}
+
+// --- the presenter ---
+
+ScreenPresenter::ScreenPresenter(PlayRowsPanel* rows, QListWidget* list, PaintedField* field,
+                                 std::function<void(bool)> busy)
+    : panel_(rows), list_(list), field_(field), busy_(std::move(busy)) {
+  banner_ = new QLabel(field_);
+  banner_->setTextFormat(Qt::PlainText);
+  banner_->hide();
+}
+
+ScreenPresenter::~ScreenPresenter() { Uninstall(); }
+
+void ScreenPresenter::Install() {
+  engine::SetPlayPresenter(this);
+  engine::SetChanceView(this);
+  installed_ = true;
+}
+
+void ScreenPresenter::Uninstall() {
+  if (!installed_) return;
+  if (&engine::ThePlayPresenter() == this) engine::SetPlayPresenter(nullptr);
+  if (&engine::TheChanceView() == this) engine::SetChanceView(nullptr);
+  installed_ = false;
+}
+
+void ScreenPresenter::Wait(int millis) {
+  if (waitHook_) waitHook_();
+  const int ms = static_cast<int>(std::lround(std::max(millis, 0) * gWaitScale));
+  // A timer of its own ends every wait; the loop only lets events through meanwhile.
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+int ScreenPresenter::RowsInUse() const {
+  return game::VisiblePlayRows(Setup(gs::DiamondDisplay), Setup(gs::FullScreenPlayByPlaySize), ParkBoxSize());
+}
+
+void ScreenPresenter::Pause() {
+  const auto& g = G();
+  game::PauseSettings s;
+  s.zooming = g.QuickZoomTarget != "N";
+  s.chalkboard = Setup(gs::ShowChalkboard) == 1;
+  s.animationPaced = false;  // no animation runs until the on-field animation lands
+  s.fullScreen = Setup(gs::DiamondDisplay) == 1;
+  s.hideStatsDuringVideo = Setup(gs::HideStatsDuringVideo) == 1;
+  s.narrateFullPlayByPlay = Setup(gs::NarratorFullPlayByPlay) == 1;
+  s.useNarrator = Setup(gs::UseNarrator) == 1;
+  s.quickFinish = g.QuickPlayOn == 1;
+  s.playSpeed = Setup(gs::PlaySpeed);
+  const int ms = game::PauseMillis(s);
+  if (ms >= 0) Wait(ms);
+}
+
+void ScreenPresenter::WaitForPeerView() {
+  if (!peer_->Connected()) return;
+  const game::PeerWait why = game::WaitForPeer([this] { return peer_->Viewed(); }, *peer_,
+                                               [this](int ms) { Wait(ms); }, game::kPeerTimeoutMillis);
+  if (why != game::PeerWait::Done) platform::ShowMessage(game::PeerGaveUpText(why, false), "Head To Head");
+}
+
+// The play list takes each line as the session lists it: the same text, and
+// the empty lines left out.
+void ScreenPresenter::ListLine(int line) {
+  if (!list_ || line <= listedLines_) return;
+  listedLines_ = line;
+  const std::string text = platform::RTrim(G().PlayLines[Z(line)].Text);
+  if (text.empty()) return;
+  list_->addItem(Q(text));
+  list_->setCurrentRow(list_->count() - 1);
+  list_->scrollToBottom();
+}
+
+void ScreenPresenter::PrepareScreen() {
+  auto& g = G();
+  busy_(true);
+  banner_->hide();
+  panel_->SetErrorLight({});
+  rows_.Clear();
+  listedLines_ = 0;
+  notes_ = game::AddGameNote(notes_, g.ScoringDecision);
+  const std::string word = Word(g.ResultCode);
+  const auto& play = engine::SharedPlay();
+  pitchSequence_ = game::GrowPitchSequence(pitchSequence_, word, play.PitchType, false, false);
+  const bool speed = Setup(gs::ShowPitchSpeed) == 1, type = Setup(gs::ShowPitchType) == 1;
+  pitchCaption_ = game::PitchIconCaption(speed, type, play.PitchSpeed, play.PitchType, pitchCaption_);
+  panel_->SetPitchIcon(Q(pitchCaption_), Q(" " + pitchSequence_ + " "), false);
+  if (Setup(gs::SoundEffectsOn) == 1) sounds_->StopAll();
+  if (Setup(gs::ShowChalkboard) == 1) animator_->DrawFieldIcons();
+}
+
+void ScreenPresenter::RaiseBanner(int grade) {
+  if (Setup(gs::GreatPoorPlayIcon) != 1 || grade == 0) return;
+  const int position = grade < 0 ? -grade : grade > 100 ? grade - 100 : grade;
+  if (position < 1 || position > 9) return;
+  banner_->setText(grade < 0 ? " Poor Play " : grade > 100 ? " WEB GEM! " : " Great Play! ");
+  banner_->setStyleSheet(BannerStyle(grade));
+  banner_->adjustSize();
+  const game::Rect& f = field_->Screen().markers.fielder[Z(position - 1)];
+  const int left = static_cast<int>((f.left + f.width / 2) / kTwipsPerPixel) - banner_->width() / 2;
+  const int top = static_cast<int>(f.top / kTwipsPerPixel) - banner_->height() - 2;
+  banner_->move(std::clamp(left, 0, std::max(0, field_->width() - banner_->width())), std::max(top, 0));
+  banner_->show();
+  banner_->raise();
+}
+
+void ScreenPresenter::ShowOneLine(int line, bool substitution) {
+  auto& g = G();
+  const game::PlayLineTexts texts = PlayTexts();
+  game::ShowLineInRows(rows_, texts, line, RowsInUse());
+  panel_->Show(rows_, RowsInUse());
+  if (game::FilmsLine(line) && g.FilmEntryCount >= 1) {
+    auto& entry = g.GameFilm[Z(std::min(g.FilmEntryCount, engine::kMaxFilmEntries))];
+    entry.SetLine(line, platform::TrimmedView(g.PlayLines[Z(line)].Text));
+  }
+  ListLine(line);
+  const std::string trimmed = platform::Trim(g.PlayLines[Z(line)].Text);
+  if (Setup(gs::UseNarrator) == 1 && Setup(gs::NarratorFullPlayByPlay) == 1 && g.QuickPlayOn == 0)
+    sounds_->Speak(trimmed);
+  if (Setup(gs::ShowChalkboard) == 1 && !substitution) {
+    game::LineCue cue{g.PlayLines[Z(line)].Cue, 0, engine::Running().Play.LineThrowBase[Z(line)], 0};
+    if (const unsigned runs = game::SingleLineAnimations(cue)) animator_->Animate(runs, line);
+  }
+  if (!substitution && league::Session().InternetGame != "Y")
+    sounds_->PlayLine(line, game::GameEndCrowdCode(EndOfGame()));
+  if (g.QuickPlayOn != 1) Pause();
+  if (peer_->Connected()) {
+    peer_->SendLine(line);
+    WaitForPeerView();
+  }
+  if (!substitution) RaiseBanner(std::as_const(g).LineFieldingBanner[Z(line)]);
+}
+
+void ScreenPresenter::ShowPlayLine(int line) {
+  const auto& g = G();
+  if (g.QuickZoomTarget != "N" || line < 1 || line > std::min(g.PlayLineCount, engine::kMaxPlayLines)) return;
+  ++showing_;
+  ShowOneLine(line, false);
+  --showing_;
+}
+
+void ScreenPresenter::ShowSubstitutionLine(int line) {
+  const auto& g = G();
+  if (g.QuickZoomTarget != "N" || line < 1 || line > std::min(g.PlayLineCount, engine::kMaxPlayLines)) return;
+  ++showing_;
+  ShowOneLine(line, true);
+  --showing_;
+}
+
+void ScreenPresenter::Walk(bool settleAfter) {
+  auto& g = G();
+  ++showing_;
+  ++playsShown_;
+  PrepareScreen();
+  const bool chalkboard = Setup(gs::ShowChalkboard) == 1;
+  const int rows = RowsInUse();
+  const int count = std::clamp(g.PlayLineCount, 0, engine::kMaxPlayLines);
+  game::PlayLineTexts texts = PlayTexts();
+  const bool shortForm = Setup(gs::ShortPlayByPlay) == 1 && league::Session().InternetGame != "Y" &&
+                         (!chalkboard || g.QuickPlayOn == 1);
+  if (shortForm) {
+    // Shown only: the stored lines stay as the play wrote them.
+    game::ShortPlayInput in;
+    in.description = g.PlayDescription;
+    in.resultWord = Word(g.ResultCode);
+    in.outs = g.Outs;
+    in.outsBefore = g.OutsBeforePlay;
+    in.throwingError = engine::SharedPlay().ThrowingError == engine::ThrowRuling::Error;
+    const auto lines = game::ShortPlayByPlay(in, [](int n) { return platform::DisplayRandomNumber(n); });
+    texts.assign(1, std::string());
+    texts.insert(texts.end(), lines.begin(), lines.end());
+    for (int k = 1; k <= count; ++k) ListLine(k);
+  }
+  std::vector<game::LineCue> cues(Z(count + 1));
+  for (int k = 1; k <= count; ++k)
+    cues[Z(k)] = {g.PlayLines[Z(k)].Cue, std::as_const(g).LineFielderToBall[Z(k)], engine::Running().Play.LineThrowBase[Z(k)],
+                  std::as_const(g).LineEventMoves[Z(k)]};
+  const int shown = static_cast<int>(texts.size()) - 1;
+  const int crowd = game::GameEndCrowdCode(EndOfGame());
+  const bool narrated = Setup(gs::NarratorFullPlayByPlay) == 1 && Setup(gs::UseNarrator) == 1;
+  for (int n = 1; n <= shown; ++n) {
+    game::WalkLineIntoRows(rows_, texts, n, rows, shortForm ? 0 : g.BattedBallLine);
+    panel_->Show(rows_, rows);
+    if (!shortForm) ListLine(n);
+    const bool pitchLine = n == 1;
+    if (pitchLine) panel_->SetPitchIcon(Q(pitchCaption_), Q(" " + pitchSequence_ + " "), true);
+    if (Setup(gs::SoundEffectsOn) == 1) sounds_->PlayLine(n, n == shown ? crowd : 0);
+    if (chalkboard && !shortForm)
+      if (const unsigned runs = game::WalkAnimations(cues, n)) animator_->Animate(runs, n);
+    if (!shortForm) RaiseBanner(std::as_const(g).LineFieldingBanner[Z(n)]);
+    if (!narrated) Pause();
+    const std::string text = platform::Trim(texts[Z(n)]);
+    if (text != ".." && narrated && g.QuickPlayOn == 0) sounds_->Speak(text);
+  }
+  if (peer_->Connected()) {
+    peer_->SendPlay();
+    WaitForPeerView();
+  }
+  if (settleAfter) {
+    // Settled as an unwatched play settles it: the same decisions, the same
+    // draws. Its lines come through ShowPlayLine into the rows left here.
+    engine::SettleContinuationAtOnce();
+  }
+  Exits();
+  Finish();
+  --showing_;
+}
+
+void ScreenPresenter::Exits() {
+  const auto& g = G();
+  if (Setup(gs::ShowChalkboard) != 1 || Setup(gs::LimitVideoExtras) != 0) return;
+  game::ExitFlags flags;
+  flags.batterEjected = g.BatterEjected == 1;
+  flags.pitcherEjected = g.PitcherEjected == 1;
+  flags.catcherEjected = g.CatcherEjected == 1;
+  if (!game::ExitsShown(flags)) return;
+  const std::vector<int> who = game::ScuffleParticipants(flags);
+  const double height = field_->Screen().markers.fielder[0].height / kTwipsPerPixel;
+  // The jitter is the display's: drawing from the game's source would change a seeded game.
+  const auto draw01 = [] { return (platform::DisplayRandomNumber(1000) - 1) / 1000.0; };
+  for (int pass = 0; pass < game::kScufflePasses; ++pass) {
+    std::vector<std::array<double, 2>> moves;
+    for (std::size_t k = 0; k < who.size(); ++k) moves.push_back(game::ScuffleMove(height, draw01));
+    animator_->Scuffle(who, moves);
+    Wait(100);
+  }
+  for (const int code : game::ExitOrder(flags)) animator_->AnimatePlayerExit(code);
+}
+
+void ScreenPresenter::Finish() {
+  auto& g = G();
+  panel_->SetErrorLight(Q(game::ErrorLightCaption(g.ScoringDecision)));
+  const std::string word = Word(g.ResultCode);
+  game::PopupInput pop;
+  pop.resultWord = word;
+  pop.stealOn = g.StealOn == engine::CallState::On;
+  for (int k = 0; k < 9; ++k) pop.choices[Z(k)] = league::League().setup.GameSetup.Get(gs::PostPlayPopups, Z(k));
+  const game::FirstPopups first = game::FirstPopupStep(pop);
+  if (!first.atOnce.empty()) animator_->ShowOutcomePopup(first.atOnce);
+  if (!first.delayed.empty()) {
+    for (int k = 0; k < 5; ++k) Wait(100);
+    animator_->ShowOutcomePopup(first.delayed);
+  }
+  if (const std::string kind = game::SecondPopupStep(word, pop.choices); !kind.empty()) animator_->ShowOutcomePopup(kind);
+  if (word == "RAINDELAY" && g.InternetConnected != "Y" && league::Session().InternetGame != "Y")
+    platform::ShowMessage("Rain delay. Check your pitchers!", "Rain delay. Check your pitchers!");
+  if (banner_->isVisible()) {
+    banner_->hide();
+    for (int k = 0; k < 3; ++k) {
+      Wait(250);
+      banner_->show();
+      Wait(250);
+      banner_->hide();
+    }
+  }
+  if (Setup(gs::ShowChalkboard) == 1) Wait(500);
+  // A plate appearance that ended starts the next one's pitch letters afresh.
+  if (word != "BALL" && word != "FOUL" && word != "STRIKE" && word != "WP" && word != "PB" && word != "BK")
+    pitchSequence_.clear();
+  busy_(false);
+}
+
+void ScreenPresenter::ShowPlay() {
+  if (Showing() || G().QuickZoomTarget != "N") {
+    // Never a play inside a play, and nothing shown while the zoom plays
+    // ahead: the decision is settled now, as when nobody watches.
+    engine::SettleContinuationAtOnce();
+    return;
+  }
+  Walk(true);
+}
+
+void ScreenPresenter::ShowWatchedPlay() {
+  if (Showing() || G().QuickZoomTarget != "N") return;
+  Walk(false);
+}
+
+void ScreenPresenter::AskBaseCoach() {
+  auto& f = engine::Finder();
+  auto& coach = engine::BaseCoach();
+  const auto& g = G();
+  ++questionsAsked_;
+  if (g.InternetConnected == "Y" && peer_->Connected() && coach.BaseCoachSide != g.LocalSide) {
+    peer_->SendBaseCoachQuestion();
+    std::string answer;
+    const game::PeerWait why = game::WaitForPeer([&] { return peer_->BaseCoachAnswer(answer); }, *peer_,
+                                                 [this](int ms) { Wait(ms); }, game::kPeerTimeoutMillis);
+    if (why == game::PeerWait::Done) {
+      f.RunnerSent = platform::UCase(answer.empty() ? std::string("N") : answer.substr(answer.size() - 1));
+      return;
+    }
+    f.RunnerSent = "N";
+    platform::ShowMessage(game::PeerGaveUpText(why, true), "Head To Head");
+    return;
+  }
+  // A question asked while another is up waits its turn rather than taking "N".
+  for (int k = 0; questionOpen_ && k < 6000; ++k) Wait(50);
+  f.RunnerSent = "N";
+  questionOpen_ = true;
+  coach.BaseCoachShowing = 1;
+  const std::string situation = platform::Trim(f.LastPlayText);
+  const std::string text = (situation.empty() ? "" : situation + ". ") + coach.BaseCoachQuestion;
+  const bool yes = platform::AskYesNo(platform::Cp1252ToUtf8(text), "Base Coach", false);
+  f.RunnerSent = yes ? "Y" : "N";
+  coach.BaseCoachShowing = 0;
+  questionOpen_ = false;
+}
+
+}  // namespace halvar::ui

@@ -1,0 +1,133 @@
+// The game screen's presenter: a play's lines walked one by one into the
+// play-by-play rows and the play list, with the pitch icon, the error light,
+// the fielding banner over a fielder, the pauses between lines, and the base
+// coach's questions put as a Yes/No question. Its waits are timers run in a
+// nested event loop, each with its own end; while it shows a play the
+// screen's input is held off (the window asks Showing() before it starts
+// anything), so no event starts another play or closes the screen.
+#pragma once
+
+#include <QFrame>
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "engine/core/after_play_view.h"
+#include "engine/running/base_coach.h"
+#include "game/play_show.h"
+
+class QLabel;
+class QListWidget;
+
+namespace halvar::ui {
+
+class PaintedField;
+
+// The play-by-play box: up to 20 rows, the pitch icon at its top right, the
+// error light at its bottom right and the batted-ball marker beside its row.
+class PlayRowsPanel : public QFrame {
+ public:
+  explicit PlayRowsPanel(QWidget* parent);
+  void Show(const game::PlayRows& rows, int visibleRows);
+  void SetPitchIcon(const QString& caption, const QString& tip, bool shown);
+  void SetErrorLight(const QString& caption);
+  QString RowText(int row) const;
+  QLabel* PitchIcon() const { return pitchIcon_; }
+  QLabel* ErrorLight() const { return errorLight_; }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override;
+
+ private:
+  void Place();
+  std::array<QLabel*, game::kMaxPlayRows + 1> rows_{};
+  QLabel* pitchIcon_ = nullptr;
+  QLabel* errorLight_ = nullptr;
+  QLabel* ballMarker_ = nullptr;
+  int visible_ = 10;
+  int markerRow_ = 0;
+};
+
+// Every wait is multiplied by this (tests and pictures set 0: each wait
+// still lets the events through once, but takes no time).
+void SetPlayWaitScale(double scale);
+double PlayWaitScale();
+
+class ScreenPresenter : public engine::PlayPresenter, public engine::ChanceView {
+ public:
+  // `busy(true)` holds off the screen's input, `busy(false)` gives it back.
+  ScreenPresenter(PlayRowsPanel* rows, QListWidget* list, PaintedField* field, std::function<void(bool)> busy);
+  ~ScreenPresenter() override;
+  ScreenPresenter(const ScreenPresenter&) = delete;
+  ScreenPresenter& operator=(const ScreenPresenter&) = delete;
+
+  // Installed while the screen is up, for the engine's shown plays and the decisions' lines.
+  void Install();
+  void Uninstall();
+
+  bool Showing() const { return showing_ > 0; }
+  // The engine's call after a pitch it shows (a person's game).
+  bool ShowsPlays() const override { return true; }
+  void ShowPlay() override;
+  // A watched computer game: its pitch was played with nothing shown (so it
+  // decides as an unwatched one); its lines are walked now.
+  void ShowWatchedPlay();
+  // The decisions' lines and questions.
+  void ShowPlayLine(int line) override;
+  void AskBaseCoach() override;
+  // A lineup change's announcement between plays.
+  void ShowSubstitutionLine(int line);
+
+  void SetAnimator(game::PlayAnimator* animator) { animator_ = animator ? animator : &silentAnimator_; }
+  void SetSounds(game::PlaySounds* sounds) { sounds_ = sounds ? sounds : &silentSounds_; }
+  void SetPeer(game::PlayPeer* peer) { peer_ = peer ? peer : &noPeer_; }
+
+  // What tests look at.
+  const game::PlayRows& Rows() const { return rows_; }
+  QLabel* Banner() const { return banner_; }
+  int PlaysShown() const { return playsShown_; }
+  int QuestionsAsked() const { return questionsAsked_; }
+  const std::string& Notes() const { return notes_; }
+  const std::string& PitchSequence() const { return pitchSequence_; }
+  // Called at every wait (tests look at the screen mid-walk); null for none.
+  void SetWaitHook(std::function<void()> hook) { waitHook_ = std::move(hook); }
+
+ private:
+  void Walk(bool settleAfter);
+  void ShowOneLine(int line, bool substitution);
+  void PrepareScreen();
+  void Exits();
+  void Finish();
+  void RaiseBanner(int grade);
+  void Wait(int millis);
+  void Pause();
+  void WaitForPeerView();
+  void ListLine(int line);
+  int RowsInUse() const;
+
+  PlayRowsPanel* panel_;
+  QListWidget* list_;
+  PaintedField* field_;
+  std::function<void(bool)> busy_;
+  QLabel* banner_ = nullptr;
+  game::PlayRows rows_;
+  game::PlayAnimator silentAnimator_;
+  game::PlaySounds silentSounds_;
+  game::PlayPeer noPeer_;
+  game::PlayAnimator* animator_ = &silentAnimator_;
+  game::PlaySounds* sounds_ = &silentSounds_;
+  game::PlayPeer* peer_ = &noPeer_;
+  std::function<void()> waitHook_;
+  int showing_ = 0;
+  bool questionOpen_ = false;
+  bool installed_ = false;
+  int playsShown_ = 0;
+  int questionsAsked_ = 0;
+  int listedLines_ = 0;  // lines of the current play already in the list
+  std::string notes_;
+  std::string pitchSequence_;
+  std::string pitchCaption_;
+};
+
+}  // namespace halvar::ui

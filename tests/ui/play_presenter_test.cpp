@@ -1,0 +1,365 @@
+// Plays shown line by line on the offscreen game screen, on the 1927
+// American League: a watched computer game at play speed 0 leaves the box
+// the headless program leaves, a play caught mid-walk with its banner, the
+// base coach's questions answered Yes and No, an opponent that never
+// answers, and the film viewer and highlights windows with their pictures.
+#include <gtest/gtest.h>
+
+#include "offscreen_app.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "devtools/game_commands.h"
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
+#include "engine/pitch/game_services_highlights.h"
+#include "engine/running/base_coach.h"
+#include "formulas/random.h"
+#include "game/films.h"
+#include "league/files/league_state.h"
+#include "platform/paths.h"
+#include "records/film_entry_record.h"
+#include "records/game_setup_record.h"
+#include "season/box/box_file.h"
+#include "season/saves/saved_game.h"
+#include "support/game_fixture.h"
+#include "ui/gamescreen/film_windows.h"
+#include "ui/gamescreen/game_screen_window.h"
+#include "ui/gamescreen/play_presenter.h"
+
+namespace halvar::ui {
+namespace {
+
+namespace gs = records::game_setup;
+namespace fe = records::film_entry;
+
+void Save(QWidget& w, const std::string& name) {
+  QApplication::processEvents();
+  EXPECT_TRUE(w.grab().save(QString::fromStdString(std::string(HALVAR_TEST_OUTPUT "/") + name), "PNG")) << name;
+}
+
+std::string FileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+std::string FinishedBox() { return FileBytes(season::BoxFileHostPath({game::kFinishedGameBox, false})); }
+
+void SetSetup(auto field, int value) {
+  league::League().setup.GameSetup.Set(field, static_cast<typename decltype(field)::Value>(value));
+}
+
+class PlaysOnScreen : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+  void TearDown() override { SetPlayWaitScale(0); }
+};
+
+// The presenter's waits are real timers here, at play speed 0 (a 1 ms pause
+// a line); what it shows never changes the game.
+TEST_F(PlaysOnScreen, AWatchedGameAtPlaySpeedZeroLeavesTheHeadlessBox) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  ASSERT_EQ(devtools::PlayGameCommand({"play-game", "1", "2", "--seed", "1927"}), 0);
+  const std::string headless = FinishedBox();
+  ASSERT_GT(headless.size(), 1000u);
+  std::filesystem::remove(season::BoxFileHostPath({game::kFinishedGameBox, false}));
+
+  SetSetup(gs::PlaySpeed, 0);
+  SetSetup(gs::ShowChalkboard, 0);
+  SetSetup(gs::GreatPoorPlayIcon, 0);
+  SetPlayWaitScale(1);
+  formulas::SeedRandom(1927);
+  GameScreenWindow screen;
+  auto& session = screen.Session();
+  ASSERT_EQ(session.SetUpExhibition(1, 2, game::Managed::None), "");
+  session.WatchComputerGame(true);
+  screen.SetAskPreferences(false);
+  screen.SetShowGameOverWindow(false);
+  screen.show();
+  screen.Activate();
+  QApplication::processEvents();
+  screen.PauseCommand()->click();
+  for (int k = 0; k < 200000 && !screen.GameOverShown(); ++k) QApplication::processEvents();
+  ASSERT_TRUE(screen.GameOverShown());
+  EXPECT_EQ(FinishedBox(), headless);
+  EXPECT_GT(screen.Presenter().PlaysShown(), 50) << "a play a plate appearance";
+  EXPECT_FALSE(screen.Presenter().Showing());
+  EXPECT_EQ(screen.PlayByPlayList()->count(), static_cast<int>(session.PlayByPlay().size()))
+      << "the list filled line by line holds the game's lines once each";
+}
+
+// A play of twelve lines on the 3/4 screen: caught at its last line's pause,
+// the rows hold lines 3 to 12, the banner stands over the shortstop and the
+// person's input is held off; afterwards it is given back.
+TEST_F(PlaysOnScreen, APlayMidWalkWithABanner) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  formulas::SeedRandom(7);
+  SetSetup(gs::DiamondDisplay, 0);
+  SetSetup(gs::GreatPoorPlayIcon, 1);
+  SetSetup(gs::ShowPitchSpeed, 1);
+  SetSetup(gs::ShowPitchType, 1);
+  GameScreenWindow screen;
+  ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Home), "");
+  screen.SetAskPreferences(false);
+  screen.show();
+  screen.Activate();
+  QApplication::processEvents();
+  ASSERT_TRUE(screen.Session().CallAwaited());
+
+  auto& g = engine::TheGame();
+  g.PlayLineCount = 12;
+  const char* texts[] = {"Ruth swings at a high fastball", "and lines it up the middle", "Koenig dives",
+                         "he has it on the short hop"};
+  for (int n = 1; n <= 12; ++n)
+    g.PlayLines[static_cast<std::size_t>(n)].Text = n <= 4 ? texts[n - 1] : "line " + std::to_string(n) + " of the play";
+  g.BattedBallLine = 2;
+  g.LineFieldingBanner[3] = 6;
+  int waits = 0;
+  bool caught = false;
+  ScreenPresenter& presenter = screen.Presenter();
+  presenter.SetWaitHook([&] {
+    if (++waits != 12 || caught) return;
+    caught = true;
+    EXPECT_TRUE(presenter.Showing());
+    EXPECT_TRUE(presenter.Banner()->isVisible());
+    EXPECT_EQ(presenter.Banner()->text(), " Great Play! ");
+    EXPECT_EQ(presenter.Rows().row[1], " Koenig dives");
+    EXPECT_EQ(presenter.Rows().row[2], " he has it on the short hop");
+    EXPECT_EQ(presenter.Rows().row[10], " line 12 of the play");
+    EXPECT_FALSE(screen.CallButton(1)->isEnabled()) << "input held off mid-walk";
+    Save(screen, "play-presenter-1927-mid-walk.png");
+    // Events inside the wait start no play and close nothing.
+    const int pitches = screen.Session().PitchesPlayed();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, "1");
+    QApplication::sendEvent(&screen, &key);
+    screen.TimerTick();
+    screen.Activate();
+    screen.close();
+    EXPECT_EQ(screen.Session().PitchesPlayed(), pitches);
+    EXPECT_TRUE(screen.isVisible());
+  });
+  presenter.ShowWatchedPlay();
+  presenter.SetWaitHook(nullptr);
+  EXPECT_TRUE(caught);
+  EXPECT_FALSE(presenter.Showing());
+  EXPECT_FALSE(presenter.Banner()->isVisible()) << "blinked and put away at the play's end";
+  screen.Refresh();
+  EXPECT_TRUE(screen.CallButton(1)->isEnabled());
+}
+
+// The question through the dialog layer: Yes, then No; the situation leads it.
+TEST_F(PlaysOnScreen, BaseCoachQuestionsAnsweredYesAndNo) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  GameScreenWindow screen;
+  ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Home), "");
+  screen.SetAskPreferences(false);
+  screen.show();
+  screen.Activate();
+  engine::BaseCoach().BaseCoachQuestion = "Send the runner home? Safe chance 60%.";
+  engine::BaseCoach().BaseCoachSide = 2;
+  engine::Finder().LastPlayText = "Single to left";
+  season.Dialogs().useDefault = false;
+  for (const bool yes : {true, false}) {
+    season.Dialogs().answer = yes;
+    engine::TheChanceView().AskBaseCoach();
+    EXPECT_EQ(engine::Finder().RunnerSent, yes ? "Y" : "N");
+    EXPECT_EQ(engine::BaseCoach().BaseCoachShowing, 0);
+  }
+  ASSERT_FALSE(season.Dialogs().questions.empty());
+  EXPECT_EQ(season.Dialogs().questions.back(), "Single to left. Send the runner home? Safe chance 60%.");
+  EXPECT_EQ(screen.Presenter().QuestionsAsked(), 2);
+}
+
+// A question put while another is up waits its turn and is then asked,
+// rather than taking "N" unasked.
+TEST_F(PlaysOnScreen, AQuestionWhileOneIsUpWaitsItsTurn) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  GameScreenWindow screen;
+  ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Home), "");
+  screen.SetAskPreferences(false);
+  screen.show();
+  screen.Activate();
+  struct Nesting : platform::Dialogs {
+    int asked = 0;
+    std::string inner;
+    void Message(std::string_view, std::string_view) override {}
+    bool Ask(std::string_view, std::string_view, bool) override {
+      if (++asked == 1) {
+        engine::TheChanceView().AskBaseCoach();
+        inner = engine::Finder().RunnerSent;
+      }
+      return true;
+    }
+    void SetBusy(bool) override {}
+  } dialogs;
+  platform::SetDialogs(&dialogs);
+  engine::BaseCoach().BaseCoachQuestion = "Try for the extra base?";
+  engine::TheChanceView().AskBaseCoach();
+  platform::SetDialogs(&season.Dialogs());
+  EXPECT_EQ(dialogs.asked, 2);
+  EXPECT_EQ(dialogs.inner, "Y");
+  EXPECT_EQ(engine::Finder().RunnerSent, "Y");
+}
+
+// The person manages the home club through a whole game, each base-coach
+// question answered in turn Yes and No; the game settles and ends.
+TEST_F(PlaysOnScreen, APersonsGameWithQuestionsAnsweredInTurn) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  struct Alternating : platform::Dialogs {
+    int asked = 0, yes = 0;
+    void Message(std::string_view, std::string_view) override {}
+    bool Ask(std::string_view, std::string_view title, bool defaultAnswer) override {
+      if (title != "Base Coach") return defaultAnswer;
+      ++asked;
+      const bool answer = asked % 2 == 1;
+      yes += answer ? 1 : 0;
+      return answer;
+    }
+    void SetBusy(bool) override {}
+  } dialogs;
+  platform::SetDialogs(&dialogs);
+  SetSetup(gs::ComputerBaseCoach, 0);
+  formulas::SeedRandom(27);
+  GameScreenWindow screen;
+  auto& session = screen.Session();
+  ASSERT_EQ(session.SetUpExhibition(1, 2, game::Managed::Home), "");
+  screen.SetAskPreferences(false);
+  screen.SetShowGameOverWindow(false);
+  screen.show();
+  screen.Activate();
+  for (int guard = 0; guard < 20000 && !screen.GameOverShown(); ++guard) {
+    QApplication::processEvents();
+    if (session.CallAwaited()) screen.CallButton(1)->click();
+  }
+  platform::SetDialogs(&season.Dialogs());
+  ASSERT_TRUE(screen.GameOverShown());
+  EXPECT_EQ(screen.Presenter().QuestionsAsked(), dialogs.asked);
+  EXPECT_GE(dialogs.asked, 2);
+  EXPECT_GE(dialogs.yes, 1);
+  EXPECT_GE(dialogs.asked - dialogs.yes, 1);
+}
+
+// An opponent connected but silent: the question and the line each give up
+// after their time-out; the computer answers No and the person is told.
+TEST_F(PlaysOnScreen, APeerThatNeverAnswers) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  GameScreenWindow screen;
+  ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Both), "");
+  screen.SetAskPreferences(false);
+  screen.show();
+  screen.Activate();
+  struct Silent : game::PlayPeer {
+    int sent = 0;
+    bool Connected() const override { return true; }
+    void SendBaseCoachQuestion() override { ++sent; }
+    void SendLine(int) override { ++sent; }
+    bool Viewed() override { return false; }
+  } peer;
+  ScreenPresenter& presenter = screen.Presenter();
+  presenter.SetPeer(&peer);
+  auto& g = engine::TheGame();
+  g.InternetConnected = "Y";
+  g.LocalSide = 2;
+  engine::BaseCoach().BaseCoachSide = 1;
+  engine::Finder().RunnerSent = "Y";
+  presenter.AskBaseCoach();
+  EXPECT_EQ(engine::Finder().RunnerSent, "N");
+  EXPECT_TRUE(season.Dialogs().Mentions("did not answer in time; the computer answered"));
+  g.PlayLineCount = 1;
+  g.PlayLines[1].Text = "Ball one";
+  presenter.ShowPlayLine(1);
+  EXPECT_TRUE(season.Dialogs().Mentions("did not answer in time; the game goes on"));
+  EXPECT_EQ(peer.sent, 2);
+  EXPECT_FALSE(presenter.Showing());
+  presenter.SetPeer(nullptr);
+  g.InternetConnected = "N";
+}
+
+// A film of the 1927 game just played, laid as the film file holds it.
+std::string WriteGameFilm(const std::string& name) {
+  const auto& g = engine::TheGame();
+  const int count = std::clamp(g.FilmEntryCount, 0, engine::kMaxFilmEntries);
+  std::string bytes;
+  for (int k = 1; k <= count; ++k) {
+    records::FilmEntryRecord record;
+    const auto& entry = std::as_const(g.GameFilm)[static_cast<std::size_t>(k)];
+    std::copy(entry.Texts.begin(), entry.Texts.end(), record.bytes.begin());
+    record.Set(fe::EntryCount, static_cast<std::int16_t>(count));
+    std::string image(fe::kRecordLength, '\0');
+    std::copy(record.bytes.begin(), record.bytes.end(), image.begin());
+    bytes += image;
+  }
+  std::ofstream(season::LeagueFolderFile(name), std::ios::binary) << bytes;
+  return name;
+}
+
+TEST_F(PlaysOnScreen, TheFilmViewerAndTheHighlightsWindow) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  ASSERT_EQ(devtools::PlayGameCommand({"play-game", "1", "2", "--seed", "1927"}), 0);
+  ASSERT_GT(engine::TheGame().FilmEntryCount, 40);
+  const std::string name = WriteGameFilm("0412 Apr 12 New York at Boston.flm");
+
+  FilmListWindow list;
+  list.show();
+  QApplication::processEvents();
+  ASSERT_EQ(list.Files()->count(), 1);
+  EXPECT_EQ(list.Files()->item(0)->text().toStdString(), name);
+  game::Films().FilmViewPosition = 12;
+  FilmViewerWindow& viewer = *list.Viewer();
+  viewer.SetFilm(game::LoadGameFilm(platform::HostPath(league::League().folders.LeagueFolder), name));
+  viewer.show();
+  QApplication::processEvents();
+  EXPECT_EQ(viewer.Scroll()->value(), 12);
+  EXPECT_EQ(viewer.Scroll()->maximum(), engine::TheGame().FilmEntryCount);
+  ASSERT_NE(viewer.Grid()->item(0, 0), nullptr);
+  EXPECT_FALSE(viewer.Grid()->item(0, 0)->text().isEmpty()) << "the heading";
+  Save(viewer, "film-viewer-1927.png");
+  viewer.Scroll()->setValue(13);
+  EXPECT_EQ(game::Films().FilmViewPosition, 13);
+  viewer.Export();
+  const auto report = FileBytes(season::LeagueFolderFile("QVT.txt"));
+  EXPECT_EQ(report.rfind("Viewing: " + name + "\r\n\r\n", 0), 0u);
+  viewer.hide();
+
+  {
+    std::ofstream out(season::LeagueFolderFile("Highlights"), std::ios::binary);
+    for (int k = 0; k < 2; ++k) {
+      const records::HighlightRecord record = engine::BuildHighlight();
+      out.write(reinterpret_cast<const char*>(record.bytes.data()), static_cast<std::streamsize>(record.bytes.size()));
+    }
+    out.write("torn", 4);
+  }
+  game::StartHighlightPackage();
+  HighlightsWindow highlights;
+  highlights.show();
+  QApplication::processEvents();
+  EXPECT_EQ(highlights.Count(), 2) << "the torn record is not counted";
+  EXPECT_EQ(highlights.Scroll()->maximum(), 2);
+  EXPECT_EQ(highlights.Header(2)->text().left(8), "Inning: ");
+  Save(highlights, "highlights-1927.png");
+  highlights.ViewPackage();
+  EXPECT_TRUE(season.Dialogs().Mentions(game::kNoHighlightsText));
+  highlights.SaveToPackage();
+  EXPECT_TRUE(game::HighlightPackageReady());
+  EXPECT_EQ(FileBytes(season::LeagueFolderFile("Highlights.txt")).rfind("Baseball Highlight Package\r\n\r\n", 0), 0u);
+}
+
+}  // namespace
+}  // namespace halvar::ui
