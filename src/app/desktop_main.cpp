@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -26,6 +27,8 @@
 #include "platform/paths.h"
 #include "records/team_record.h"
 #include "ui/hub/hub_screenshots.h"
+#include "encyclopedia/browser.h"
+#include "ui/encyclopedia/encyclopedia_window.h"
 #include "ui/maintenance/parks_window.h"
 #include "ui/maintenance/rules_window.h"
 #include "ui/main/main_window.h"
@@ -72,8 +75,8 @@ void Usage() {
       "                     --player of the --team club), or game (the game\n"
       "                     screen of the --game exhibition), rules (the league\n"
       "                     rules window), parks (the ballpark editor), park-layout\n"
-      "                     (the field layout editor), film NAME (the game film\n"
-      "                     viewer on the league's film NAME), hub (the league hub),\n"
+      "                     (the field layout editor), encyclopedia, film NAME (the game\n"
+      "                     film viewer on the league's film NAME), hub (the league hub),\n"
       "                     teaminfo, manager, transactions or trade (of the --team club)\n"
       "  --game V H         an exhibition of clubs V at H (team numbers or codes) on\n"
       "                     the game screen; --manage names the person's sides\n"
@@ -81,7 +84,8 @@ void Usage() {
       "  --pitches N        with --screenshot: N pitches are played before the picture\n"
       "  --team N           the club the roster window shows (its first club when none)\n"
       "  --tab NAME         the roster window's upper tab (\"Batters\" when none);\n"
-      "                     with --window rules, the rules tab by number (0 to 6)\n"
+      "                     with --window rules, the rules tab by number (0 to 6);\n"
+      "                     with --window encyclopedia, its tab (Player-Stats ... Career-Leaders)\n"
       "  --park N           the park the ballpark editor (--window parks) shows\n"
       "  --picture NAME     the picture the field layout editor (--window park-layout) shows\n"
       "  --player NAME      the card window's player of the --team club (name or roster index)\n"
@@ -209,10 +213,11 @@ int main(int argc, char** argv) {
           shownWindow != "saved-games" && shownWindow != "weather" && shownWindow != "ballpark" &&
           shownWindow != "game" && shownWindow != "roster" && shownWindow != "rules" && shownWindow != "card" &&
           shownWindow != "parks" && shownWindow != "park-layout" && shownWindow != "film" &&
-          !halvar::ui::hub::IsHubScreenshotWindow(shownWindow)) {
+          !halvar::ui::hub::IsHubScreenshotWindow(shownWindow) && shownWindow != "encyclopedia") {
         std::fprintf(stderr,
                      "halvar: unknown window '%s' (main, schedule, preferences, saved-games, weather, ballpark, game,"
-                     " roster, rules, card, parks, park-layout, film, hub, teaminfo, manager, transactions or trade)\n",
+                     " roster, rules, card, parks, park-layout, encyclopedia, film, hub, teaminfo, manager,"
+                     " transactions or trade)\n",
                      shownWindow.c_str());
         return 2;
       }
@@ -260,6 +265,14 @@ int main(int argc, char** argv) {
       return 2;
     }
     rulesTab = rosterTab[0] - '0';
+  } else if (!rosterTab.empty() && shownWindow == "encyclopedia") {
+    bool known = false;
+    for (const char* caption : halvar::encyclopedia::kTabCaptions) known = known || halvar::platform::EqualsIgnoreCase(rosterTab, caption);
+    if (!known) {
+      std::fprintf(stderr, "halvar: --tab takes an encyclopedia tab (Player-Stats, Team-Stats, Player-Records, Team-Records,"
+                           " Career-Leaders), not '%s'\n", rosterTab.c_str());
+      return 2;
+    }
   } else if (!rosterTab.empty() && !halvar::rosters::RosterTabOf(rosterTab)) {
     std::fprintf(stderr, "halvar: unknown roster tab '%s'\n", rosterTab.c_str());
     return 2;
@@ -317,6 +330,10 @@ int main(int argc, char** argv) {
     halvar::platform::HoldChangesInMemory(true);
   const char* shipped = std::getenv("HALVAR_PROGRAM_DATA");
   halvar::league::LoadProgramAtStartUp(shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program");
+  {
+    const std::filesystem::path program = shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program";
+    halvar::ui::encyclopedia::SetBundledHistory(program.parent_path() / "encyclopedia" / "History.zip");
+  }
   if (!halvar::league::RunRefusal().empty()) return RefuseRun();
   if (!resolveLeague(true)) return kLeagueRefused;
   // The splash comes once the setup is read: it shows the league it loads.
@@ -475,6 +492,18 @@ int main(int argc, char** argv) {
       rulesWindow->show();
       app.processEvents();
       shot = rulesWindow.get();
+    }
+    std::unique_ptr<halvar::ui::encyclopedia::EncyclopediaWindow> encyclopediaWindow;
+    if (shownWindow == "encyclopedia") {
+      encyclopediaWindow = std::make_unique<halvar::ui::encyclopedia::EncyclopediaWindow>(
+          &window, halvar::ui::encyclopedia::BundledHistory());
+      encyclopediaWindow->Activate();
+      for (std::size_t t = 0; t < halvar::encyclopedia::kTabCaptions.size(); ++t)
+        if (halvar::platform::EqualsIgnoreCase(rosterTab, halvar::encyclopedia::kTabCaptions[t]))
+          encyclopediaWindow->ShowTab(static_cast<halvar::encyclopedia::BrowserTab>(t));
+      encyclopediaWindow->show();
+      app.processEvents();
+      shot = encyclopediaWindow.get();
     }
     std::unique_ptr<halvar::ui::maintenance::ParksWindow> parksWindow;
     if (shownWindow == "parks") {

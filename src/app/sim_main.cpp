@@ -17,6 +17,7 @@
 #include "devtools/saved_game_commands.h"
 #include "devtools/season_import_commands.h"
 #include "devtools/statcheck/check_command.h"
+#include "encyclopedia/commands.h"
 #include "formulas/random.h"
 #include "game/films.h"
 #include "league/files/file_lengths.h"
@@ -82,7 +83,8 @@ bool MayWrite(const std::string& command) {
 // "rules" only prints; "rules set" writes the rules.
 bool MayWrite(const Options& options) {
   const std::string& command = options.args.front();
-  return MayWrite(command) || (command == "rules" && options.args.size() > 1);
+  return MayWrite(command) || (command == "rules" && options.args.size() > 1) ||
+         halvar::encyclopedia::EncyclopediaCommandWrites(options.args);
 }
 
 // Whether the data root has been set up (its program folder holds the data
@@ -135,7 +137,7 @@ bool EndStartUpHold(const std::string& command) {
   if (league::CurrentRunAccess() != league::RunAccess::Writer || !platform::ChangesHeldInMemory()) return true;
   // An install writes only the league it installs: the open league's upkeep
   // waits for a run that uses it, so a refused install leaves it as it was.
-  if (command == "install-season") {
+  if (command == "install-season" || command == "encyclopedia" || command == "install-encyclopedia") {
     platform::EndHold(false);
     return true;
   }
@@ -433,12 +435,21 @@ void Usage() {
       "            a season with no schedule file is built only with --no-schedule;\n"
       "            the season's game log (GLyyyy.TXT in --gamelogs) dates the stints\n"
       "            of a player who changed clubs, who is otherwise with each all season\n"
+      "%s"
       "exit codes: 0 done, 1 the command failed, 2 usage, 3 a damaged file was\n"
       "            left as it is, 4 the league named by --league was not opened,\n"
       "            5 another run is writing the league (a command that may write\n"
       "            is refused at once; the reading commands write nothing at all),\n"
       "            70 a kept value differed from its fresh one (HALVAR_CHECK_KEPT=1\n"
-      "            checks every value kept for speed against a fresh one)\n");
+      "            checks every value kept for speed against a fresh one)\n",
+      halvar::encyclopedia::EncyclopediaUsage());
+}
+
+// The shipped history archive: beside the program data the run uses.
+std::string BundledHistory() {
+  const char* shipped = std::getenv("HALVAR_PROGRAM_DATA");
+  const std::filesystem::path program = shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program";
+  return (program.parent_path() / "encyclopedia" / "History.zip").string();
 }
 
 // A seed as the command line gives it: digits alone, within 64 bits.
@@ -621,6 +632,8 @@ int main(int argc, char** argv) {
       {"roster", Roster},
       {"card", Card},
       {"import-season", [](const Options& o) { return halvar::devtools::ImportSeasonCommand(o.args); }},
+      {"encyclopedia", [](const Options& o) { return halvar::encyclopedia::EncyclopediaCommand(o.args); }},
+      {"install-encyclopedia", [](const Options& o) { return halvar::encyclopedia::InstallEncyclopediaCommand(o.args, BundledHistory()); }},
       {"install-season",
        [](const Options& o) {
          const char* seasons = std::getenv("HALVAR_SEASON_PACKAGES");

@@ -129,4 +129,60 @@ bool ZipFiles(const fs::path& archive, const std::vector<fs::path>& files) {
   return zip_close(za) == 0;
 }
 
+bool ZipMembers(const fs::path& archive, const std::vector<ZipMember>& members, std::int64_t modified, std::string* error) {
+  auto fail = [&](zip_t* za, const char* why) {
+    if (error) *error = why;
+    if (za) zip_discard(za);
+    return false;
+  };
+  int err = 0;
+  zip_t* za = zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+  if (!za) return fail(nullptr, "the archive could not be created");
+  for (const auto& m : members) {
+    zip_source_t* src = zip_source_buffer(za, m.bytes.data(), m.bytes.size(), 0);
+    if (!src) return fail(za, "a member could not be added");
+    const zip_int64_t index = zip_file_add(za, m.name.c_str(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+      zip_source_free(src);
+      return fail(za, "a member could not be added");
+    }
+    if (zip_file_set_mtime(za, static_cast<zip_uint64_t>(index), static_cast<time_t>(modified), 0) < 0 ||
+        zip_set_file_compression(za, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 9) < 0)
+      return fail(za, "a member's date or compression could not be set");
+  }
+  if (zip_close(za) != 0) return fail(za, zip_strerror(za));
+  return true;
+}
+
+std::optional<std::vector<ZipMember>> ReadZipMembers(const fs::path& archive, std::string* error) {
+  auto fail = [&](zip_t* za, const std::string& why) -> std::optional<std::vector<ZipMember>> {
+    if (error) *error = why;
+    if (za) zip_discard(za);
+    return std::nullopt;
+  };
+  int err = 0;
+  zip_t* za = zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &err);
+  if (!za) return fail(nullptr, "the archive " + archive.string() + " could not be opened");
+  std::vector<ZipMember> members;
+  const zip_int64_t count = zip_get_num_entries(za, 0);
+  for (zip_int64_t i = 0; i < count; ++i) {
+    zip_stat_t st;
+    if (zip_stat_index(za, static_cast<zip_uint64_t>(i), 0, &st) != 0) return fail(za, "a member could not be read");
+    zip_file_t* f = zip_fopen_index(za, static_cast<zip_uint64_t>(i), 0);
+    if (!f) return fail(za, std::string("the member ") + st.name + " could not be opened");
+    ZipMember m;
+    m.name = st.name;
+    m.bytes.resize(static_cast<std::size_t>(st.size));
+    const zip_int64_t got = m.bytes.empty() ? 0 : zip_fread(f, m.bytes.data(), m.bytes.size());
+    // A member read short, or whose checksum fails at its end, is damaged.
+    char extra = 0;
+    const bool whole = got == static_cast<zip_int64_t>(m.bytes.size()) && zip_fread(f, &extra, 1) == 0;
+    zip_fclose(f);
+    if (!whole) return fail(za, "the member " + m.name + " is damaged");
+    members.push_back(std::move(m));
+  }
+  zip_discard(za);
+  return members;
+}
+
 }  // namespace halvar::platform

@@ -1,7 +1,10 @@
-// Unpacking zip packages (season and media packages) into a folder.
+// Unpacking zip packages (season and media packages) into a folder, and
+// archives written and read whole in memory.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,5 +26,19 @@ UnzipResult UnzipAll(const std::filesystem::path& archive, const std::filesystem
 
 // Writes a zip archive of `files` (each stored under its file name).
 bool ZipFiles(const std::filesystem::path& archive, const std::vector<std::filesystem::path>& files);
+
+// A member given by its name and bytes.
+struct ZipMember {
+  std::string name;
+  std::string bytes;
+};
+// Writes a zip archive of `members` in their order, each compressed and
+// dated `modified` (seconds since 1970), so the same members always make the
+// same archive bytes. False with `error` set when it cannot be written.
+bool ZipMembers(const std::filesystem::path& archive, const std::vector<ZipMember>& members, std::int64_t modified,
+                std::string* error = nullptr);
+// Reads every member of `archive`, each checked against its size and
+// checksum; nullopt with `error` set when one fails or the archive cannot be read.
+std::optional<std::vector<ZipMember>> ReadZipMembers(const std::filesystem::path& archive, std::string* error = nullptr);
 
 }  // namespace halvar::platform

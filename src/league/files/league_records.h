@@ -56,7 +56,8 @@ struct LeagueRecordsState {
   }
 };
 
-// The all-time records folder: the program folder's drive and "\vantrel-data\baseball\".
+// The all-time records folder: the data drive (the program folder's drive
+// while none is known) and "\vantrel-data\baseball\".
 std::string AllTimeRecordsFolder();
 
 // Settles `RecordsFolder`: empty becomes `LeagueFolder`; a folder that is neither

@@ -49,6 +49,7 @@
 #include "season/box/stored_game.h"
 #include "season/saves/resume_game.h"
 #include "ui/card/open_card.h"
+#include "ui/encyclopedia/encyclopedia_window.h"
 #include "ui/gamescreen/film_windows.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/main/opening_page_view.h"
@@ -259,6 +260,9 @@ void MainWindow::BuildMenus() {
     league::LoadParks();
   });
   Add(ballparks, "Park Information From Previous Game Edition", [this] { maintenance::OpenParkImportWindow(this); });
+  QMenu* history = menuBar()->addMenu("Encyclopedia");
+  gameMenus_.push_back(history);
+  Add(history, "Encyclopedia", [this] { encyclopedia::OpenEncyclopediaWindow(this); });
   QMenu* play = menuBar()->addMenu("Play");
   gameMenus_.push_back(play);
   Add(play, "Scheduled Games", [this] { ShowScheduledGames(); });

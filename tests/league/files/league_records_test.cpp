@@ -430,6 +430,18 @@ TEST_F(LeagueRecordsTest, APostingBookChangedPastWhatItsSavesAreToldIsSeenByTheC
   }
 }
 
+TEST_F(LeagueRecordsTest, TheAllTimeFolderLiesOnTheDataDrive) {
+  auto& folders = league::League().folders;
+  const std::string drive = folders.DataDrive, program = folders.ProgramFolder;
+  folders.ProgramFolder = "E:\\Halvar";
+  folders.DataDrive = "D:";
+  EXPECT_EQ(league::AllTimeRecordsFolder(), "D:\\vantrel-data\\baseball\\");
+  folders.DataDrive.clear();
+  EXPECT_EQ(league::AllTimeRecordsFolder(), "E:\\vantrel-data\\baseball\\");
+  folders.DataDrive = drive;
+  folders.ProgramFolder = program;
+}
+
 TEST_F(LeagueRecordsTest, RecordsFolderIsTheLeagueOrTheAllTimeFolder) {
   EXPECT_EQ(league::AllTimeRecordsFolder(), "C:\\vantrel-data\\baseball\\");
   struct Case { const char* folder; const char* used; bool reported; };

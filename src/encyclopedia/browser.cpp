@@ -1,0 +1,112 @@
+#include "encyclopedia/browser.h"
+
+#include "encyclopedia/careers.h"
+#include "league/files/setup.h"
+#include "platform/basic.h"
+
+namespace halvar::encyclopedia {
+
+void Browser::Activate() {
+  league::LoadGameSetup();
+  ChooseEncyclopedia(CurrentEncyclopedia());
+}
+
+void Browser::ChooseEncyclopedia(int slot) {
+  slot_ = std::clamp(slot, 1, kSlots);
+  seasons_ = {"None"};
+  empty_ = true;
+  const auto paths = PathsOf(SlotName(slot_));
+  if (!paths) return;
+  const auto players = ReadFileBytes(paths->players);
+  const auto teams = ReadFileBytes(paths->teams);
+  if (!players || !teams) return;
+  seasons_ = SeasonsIncludedList(CountSeasons(*players, *teams));
+  empty_ = players->empty() && teams->empty();
+}
+
+void Browser::ChooseSeason(const std::string& entry) {
+  const int year = static_cast<int>(BoxValue(entry));
+  if (year >= kFirstYear && year <= kLastYear) {
+    panel.firstYear = panel.lastYear = std::to_string(year);
+  } else {
+    panel.firstYear.clear();
+    panel.lastYear.clear();
+  }
+  Refresh();
+}
+
+// The careers as the search reads them: built again and kept when stale.
+std::optional<std::string> Browser::Careers() {
+  const auto paths = PathsOf(SlotName(slot_));
+  if (!paths) return std::nullopt;
+  if (!CareersCurrent(slot_)) {
+    std::string message;
+    CareerBuild built;
+    if (BuildCareerEnc(slot_, *paths, &message, &built)) return CareerFileBytes(built.lines);
+    // Not kept: the careers are summed for this search all the same.
+    const auto players = ReadFileBytes(paths->players);
+    if (!players) return std::nullopt;
+    return CareerFileBytes(BuildCareers(*players).lines);
+  }
+  return ReadFileBytes(paths->careers);
+}
+
+void Browser::Refresh() {
+  grids_.clear();
+  last_.reset();
+  labelRed_ = false;
+  std::string problem;
+  const auto paths = PathsOf(SlotName(slot_), &problem);
+  if (!paths) {
+    label_ = " " + problem + " ";
+    labelRed_ = true;
+    return;
+  }
+  auto set = [&](SearchResult r) {
+    label_ = r.label;
+    labelRed_ = r.labelRed;
+    grids_ = {r.grid};
+    last_ = std::move(r);
+  };
+  switch (tab) {
+    case BrowserTab::PlayerStats: {
+      if (careers) {
+        const auto bytes = Careers();
+        set(CareerDisplay(bytes ? *bytes : std::string(), panel, bytes.has_value()));
+      } else {
+        const auto bytes = ReadFileBytes(paths->players);
+        set(SeasonDisplayPlayer(bytes ? *bytes : std::string(), panel, bytes.has_value()));
+      }
+      break;
+    }
+    case BrowserTab::TeamStats: {
+      const auto bytes = ReadFileBytes(paths->teams);
+      set(SeasonDisplayTeam(bytes ? *bytes : std::string(), panel, bytes.has_value()));
+      break;
+    }
+    case BrowserTab::PlayerRecords:
+    case BrowserTab::TeamRecords:
+    case BrowserTab::CareerLeaders: {
+      std::optional<std::string> a, b;
+      RecordBook result;
+      if (tab == BrowserTab::CareerLeaders) {
+        a = ReadFileBytes(paths->careers);
+        if (a) result = CareerLeaders(*a, panel, book);
+      } else {
+        a = ReadFileBytes(paths->teams);
+        b = tab == BrowserTab::PlayerRecords ? ReadFileBytes(paths->players) : std::optional<std::string>(std::string());
+        if (a && b) result = tab == BrowserTab::TeamRecords ? TeamRecords(*a, panel, book) : PlayerRecords(*b, *a, panel, book);
+      }
+      if (!a || (tab != BrowserTab::CareerLeaders && !b)) {
+        label_ = " The encyclopedia's files could not be read: nothing is listed. ";
+        labelRed_ = true;
+        return;
+      }
+      grids_ = result.books;
+      label_ = result.qualifierNote;
+      break;
+    }
+  }
+}
+
+}  // namespace halvar::encyclopedia

@@ -1,0 +1,55 @@
+// The encyclopedia window's model: its five tabs, the search panel, the
+// seasons list and the refresh that runs the tab's search or book on the
+// current encyclopedia (building the careers again first when they are stale).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "encyclopedia/files.h"
+#include "encyclopedia/record_books.h"
+#include "encyclopedia/search.h"
+
+namespace halvar::encyclopedia {
+
+enum class BrowserTab { PlayerStats = 0, TeamStats = 1, PlayerRecords = 2, TeamRecords = 3, CareerLeaders = 4 };
+inline constexpr std::array<const char*, 5> kTabCaptions = {"Player-Stats", "Team-Stats", "Player-Records", "Team-Records",
+                                                            "Career-Leaders"};
+
+class Browser {
+ public:
+  // Chooses the setup's current encyclopedia and lists its seasons.
+  void Activate();
+  void ChooseEncyclopedia(int slot);
+  int Slot() const { return slot_; }
+  std::string Name() const { return SlotName(slot_); }
+  const std::vector<std::string>& SeasonsList() const { return seasons_; }
+  bool Empty() const { return empty_; }
+
+  BrowserTab tab = BrowserTab::PlayerStats;
+  bool careers = false;  // the player tab lists careers rather than seasons
+  SearchPanel panel;
+  BookOptions book;
+
+  // Runs the tab's search or book; the result stays until the next refresh.
+  void Refresh();
+  const std::vector<ResultGrid>& Grids() const { return grids_; }
+  const std::string& Label() const { return label_; }
+  bool LabelRed() const { return labelRed_; }
+  const std::optional<SearchResult>& LastSearch() const { return last_; }
+  // A season of the seasons list clicked: the search is limited to its year.
+  void ChooseSeason(const std::string& entry);
+
+ private:
+  std::optional<std::string> Careers();
+  int slot_ = 1;
+  bool empty_ = true;
+  std::vector<std::string> seasons_;
+  std::vector<ResultGrid> grids_;
+  std::string label_;
+  bool labelRed_ = false;
+  std::optional<SearchResult> last_;
+};
+
+}  // namespace halvar::encyclopedia

@@ -1,0 +1,37 @@
+// The career file: each player's seasons joined into one line of replay
+// sums. Seasons join by name and a birth year within 25 years, or, where
+// both carry one, by the public person key.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "encyclopedia/files.h"
+
+namespace halvar::encyclopedia {
+
+inline constexpr int kJoinYears = 25;
+
+struct CareerBuild {
+  std::vector<records::CareerLineRecord> lines;  // in the order first met
+  int seasonsJoined = 0;
+  bool truncated = false;  // more than kMaxCareers careers: the rest were left out
+};
+
+// Sums the careers of a player-season file's bytes. `progress`, when given,
+// hears the share done (0 to 100) now and then.
+CareerBuild BuildCareers(std::string_view playerBytes, const std::function<void(int)>& progress = {});
+
+// The career file's bytes of `lines`.
+std::string CareerFileBytes(const std::vector<records::CareerLineRecord>& lines);
+std::vector<records::CareerLineRecord> ReadCareerLines(std::string_view bytes);
+
+// Builds encyclopedia `slot`'s career file anew from its player seasons and
+// writes it whole (no line of an older build is left behind), marks it
+// current and saves the setup. False with `message` naming what failed;
+// "Career Encyclopedia Updated!" when it was written.
+bool BuildCareerEnc(int slot, const Paths& paths, std::string* message, CareerBuild* built = nullptr);
+
+}  // namespace halvar::encyclopedia

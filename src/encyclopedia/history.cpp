@@ -1,0 +1,280 @@
+#include "encyclopedia/history.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <set>
+
+#include <unistd.h>
+
+#include "devtools/csv_reader.h"
+#include "devtools/season_import.h"
+#include "encyclopedia/add_seasons.h"
+#include "encyclopedia/careers.h"
+#include "encyclopedia/files.h"
+#include "formulas/random.h"
+#include "league/files/era.h"
+#include "league/files/folders.h"
+#include "league/files/league_state.h"
+#include "platform/basic.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/zip.h"
+#include "records/extra_player_record.h"
+
+namespace halvar::encyclopedia {
+
+namespace fs = std::filesystem;
+namespace pl = records::player;
+namespace tm = records::team;
+
+namespace {
+
+// The scratch drive the seasons are imported on, and the drives the import reads.
+constexpr const char* kScratchDrive = "S:";
+constexpr const char* kDatabaseDrive = "P:";
+constexpr int kReal = records::stat_set::kReal, kReplay = records::stat_set::kReplay;
+constexpr int kNationalAssociationLeague = 5;
+// League codes in the order a year's seasons are added.
+constexpr std::array<std::string_view, 7> kLeagueOrder = {"NA", "NL", "AA", "UA", "PL", "AL", "FL"};
+
+std::string MemberName(bool teams) { return teams ? std::string(kHistoryName) + "-Team" : std::string(kHistoryName); }
+
+std::optional<devtools::SeasonSpec> SpecFor(int year, std::string_view league) {
+  if (league == "NA") return devtools::SeasonSpec{year, "NA", "NationalAssociation", "National Association", kNationalAssociationLeague};
+  return devtools::SeasonFor(year, league);
+}
+
+// The history was never replayed: its replay lines are its real ones.
+void RealAsReplay(records::PlayerRecord& r) {
+  r.Batting(kReplay).CopyFrom(r.Batting(kReal));
+  r.Batting(kReplay + 3).CopyFrom(r.Batting(kReal + 3));
+  r.BattingExtra(kReplay).CopyFrom(r.BattingExtra(kReal));
+  r.PitchingAllowed(kReplay).CopyFrom(r.PitchingAllowed(kReal));
+  r.PitchingAllowed(kReplay + 3).CopyFrom(r.PitchingAllowed(kReal + 3));
+  r.Pitching(kReplay).CopyFrom(r.Pitching(kReal));
+  for (int p = 1; p <= records::position::kFielding; ++p) r.Fielding(p, kReplay).CopyFrom(r.Fielding(p, kReal));
+  r.Set(pl::PassedBalls, kReplay, r.Get(pl::PassedBalls, kReal));
+  r.Set(pl::QualityStarts, kReplay, r.Get(pl::QualityStarts, kReal));
+}
+
+void RealAsReplay(records::TeamRecord& t) {
+  for (int item = 1; item <= 12; ++item) {
+    for (int hand = 1; hand <= 2; ++hand) {
+      t.Set(tm::BattingSplits(item, kReplay, hand), t.Get(tm::BattingSplits(item, kReal, hand)));
+      t.Set(tm::PitchingSplits(item, kReplay, hand), t.Get(tm::PitchingSplits(item, kReal, hand)));
+    }
+  }
+  std::memcpy(t.TeamBattingTotals(kReplay).Data(), t.TeamBattingTotals(kReal).Data(), tm::kTeamBattingTotalsWidth);
+  std::memcpy(t.TeamPitching(kReplay).Data(), t.TeamPitching(kReal).Data(), tm::kTeamPitchingWidth);
+  std::memcpy(t.TeamFielding(kReplay).Data(), t.TeamFielding(kReal).Data(), tm::kTeamFieldingWidth);
+  for (int e = 1; e <= 4; ++e) t.Set(tm::FieldingExtras(kReplay, e), t.Get(tm::FieldingExtras(kReal, e)));
+  t.Set(tm::DoublePlays, kReplay, t.Get(tm::DoublePlays, kReal));
+  t.Set(tm::TriplePlays, kReplay, t.Get(tm::TriplePlays, kReal));
+  t.Set(tm::LeftOnBase, kReplay, t.Get(tm::LeftOnBase, kReal));
+  // A season folder fresh from the import has played nothing: its record is the real one.
+  t.Set(tm::Wins, t.Get(tm::RealWins));
+  t.Set(tm::Losses, t.Get(tm::RealLosses));
+}
+
+// Puts the folder strings and the drive mapping back, whatever way the build ends.
+class ScratchDrive {
+ public:
+  explicit ScratchDrive(const fs::path& root) : root_(root) {
+    auto& f = league::League().folders;
+    dataDrive_ = f.DataDrive;
+    programFolder_ = f.ProgramFolder;
+    databaseFolder_ = devtools::PublicDatabaseFolder;
+    fs::create_directories(root_ / "program");
+    platform::MapDrive(kScratchDrive, root_);
+  }
+  ~ScratchDrive() {
+    auto& f = league::League().folders;
+    f.DataDrive = dataDrive_;
+    f.ProgramFolder = programFolder_;
+    devtools::PublicDatabaseFolder = databaseFolder_;
+    platform::ClearDriveMappings();
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+    platform::ForgetLooks();
+    league::LoadEraTable();
+  }
+  ScratchDrive(const ScratchDrive&) = delete;
+  ScratchDrive& operator=(const ScratchDrive&) = delete;
+
+ private:
+  fs::path root_;
+  std::string dataDrive_, programFolder_, databaseFolder_;
+};
+
+// The league-seasons of the teams table within the years, year by year.
+std::vector<std::pair<int, std::string>> LeagueSeasons(const devtools::CsvTable& teams, int from, int to) {
+  namespace tc = devtools::teams;
+  std::set<std::pair<int, std::string>> seen;
+  for (std::int64_t r = 1; r <= teams.RowCount(); ++r) {
+    const int year = static_cast<int>(platform::Val(teams.Field(r, tc::kYear)));
+    if (year >= from && year <= to) seen.insert({year, platform::Trim(teams.Field(r, tc::kLeague))});
+  }
+  std::vector<std::pair<int, std::string>> list(seen.begin(), seen.end());
+  auto rank = [](const std::string& code) {
+    const auto it = std::find(kLeagueOrder.begin(), kLeagueOrder.end(), code);
+    return static_cast<int>(it - kLeagueOrder.begin());
+  };
+  std::stable_sort(list.begin(), list.end(), [&](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first < b.first : rank(a.second) < rank(b.second);
+  });
+  return list;
+}
+
+}  // namespace
+
+HistoryBuildResult BuildHistory(const fs::path& pubdb, const fs::path& zip, int from, int to,
+                                const std::function<void(const std::string&)>& progress) {
+  HistoryBuildResult result;
+  if (!fs::exists(pubdb / devtools::kTeamsFile)) {
+    result.error = "The folder " + pubdb.string() + " holds no " + devtools::kTeamsFile + ".";
+    return result;
+  }
+  const fs::path program = platform::HostPath(league::League().folders.ProgramFolder);
+  char pattern[] = "/tmp/halvar-history-XXXXXX";
+  const char* made = mkdtemp(pattern);
+  if (!made) {
+    result.error = "No scratch folder could be made for the build.";
+    return result;
+  }
+  std::string players, teams;
+  {
+    const ScratchDrive scratch{fs::path(made)};
+    // The program folder's tables, copied: the import writes its era rows into the copy.
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(program, ec))
+      if (entry.is_regular_file()) fs::copy_file(entry.path(), fs::path(made) / "program" / entry.path().filename(), ec);
+    auto& folders = league::League().folders;
+    folders.DataDrive = kScratchDrive;
+    folders.ProgramFolder = std::string(kScratchDrive) + "\\program";
+    league::CreateDataFolders();
+    platform::MapDrive(kDatabaseDrive, fs::absolute(pubdb));
+    devtools::PublicDatabaseFolder = std::string(kDatabaseDrive) + "\\";
+    std::string error;
+    const auto inputs = devtools::ReadSeasonInputs(&error);
+    if (!inputs) {
+      result.error = error;
+      return result;
+    }
+    for (const auto& [year, code] : LeagueSeasons(inputs->teams, from, to)) {
+      const auto spec = SpecFor(year, code);
+      if (!spec) continue;
+      // Each season draws from a seed of its own and is rated against the
+      // program's era table as shipped (not the rows the seasons before it
+      // wrote), so a build of some years gives those years of the whole build.
+      fs::copy_file(program / league::kEraFileName, fs::path(made) / "program" / league::kEraFileName,
+                    fs::copy_options::overwrite_existing, ec);
+      league::LoadEraTable();
+      formulas::SeedRandom(static_cast<std::uint64_t>(year) * 100 + static_cast<std::uint64_t>(spec->leagueNumber));
+      const auto imported = devtools::ImportSeason(*inputs, *spec);
+      if (!imported.ok) {
+        result.error = std::to_string(year) + " " + code + ": " + imported.error;
+        return result;
+      }
+      const fs::path folder = platform::HostPath(imported.leagueFolder);
+      auto roster = FolderPlayers(folder);
+      const auto extras = ReadFileBytes(platform::ResolveCase(folder / std::string(records::player_extra::kFileName)));
+      for (std::size_t i = 0; i < roster.size(); ++i) {
+        RealAsReplay(roster[i]);
+        if (extras) {
+          const auto extra = RecordAt<records::PlayerExtraRecord>(*extras, static_cast<std::int64_t>(i + 1));
+          roster[i].Set(kSeasonPersonKey, platform::Trim(extra.Get(records::player_extra::ImportKey)));
+        }
+      }
+      auto clubs = FolderTeams(folder);
+      for (auto& t : clubs)
+        if (t.Get(tm::Active) == 1) RealAsReplay(t);
+      result.playerSeasons += AppendPlayerRecords(std::move(roster), clubs, players);
+      result.teamSeasons += AppendTeamRecords(std::move(clubs), teams);
+      ++result.leagueSeasons;
+      fs::remove_all(folder, ec);
+      if (progress) progress(std::to_string(year) + " " + code);
+    }
+  }
+  std::string error;
+  const std::vector<platform::ZipMember> members = {{MemberName(false), std::move(players)}, {MemberName(true), std::move(teams)}};
+  if (!platform::ZipMembers(zip, members, kHistoryArchiveDate, &error)) {
+    result.error = "The archive " + zip.string() + " could not be written: " + error + ".";
+    return result;
+  }
+  result.ok = true;
+  return result;
+}
+
+InstallResult InstallHistory(const fs::path& zip, const std::string& requested) {
+  InstallResult result;
+  const std::string name = platform::Trim(requested.empty() ? std::string(kHistoryName) : requested);
+  std::string problem;
+  const auto paths = PathsOf(name, &problem);
+  if (!paths) {
+    result.message = problem;
+    return result;
+  }
+  int free = 0;
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    const std::string held = SlotName(slot);
+    if (platform::EqualsIgnoreCase(held, name)) {
+      result.message = "The encyclopedia " + name + " is installed already (encyclopedia " + std::to_string(slot) + ").";
+      return result;
+    }
+    if (held.empty() && free == 0) free = slot;
+  }
+  if (free == 0) {
+    result.message = "No encyclopedia slot is free: rename or empty one first.";
+    return result;
+  }
+  for (const auto& p : {paths->players, paths->teams, paths->careers}) {
+    if (platform::FileLength(p) > 0) {
+      result.message = "The file " + p.string() + " is there already: it is left as it is and nothing was installed.";
+      return result;
+    }
+  }
+  // Checked whole before anything is written.
+  const auto members = platform::ReadZipMembers(zip, &problem);
+  if (!members) {
+    result.message = "The history " + zip.string() + " could not be read: " + problem + ".";
+    return result;
+  }
+  const std::string* players = nullptr;
+  const std::string* teams = nullptr;
+  for (const auto& m : *members) {
+    if (m.name == MemberName(false)) players = &m.bytes;
+    if (m.name == MemberName(true)) teams = &m.bytes;
+  }
+  if (!players || !teams || players->size() % kPlayerRecordLength != 0 || teams->size() % kTeamRecordLength != 0 ||
+      players->empty()) {
+    result.message = "The history " + zip.string() + " does not hold whole player and team season files.";
+    return result;
+  }
+  std::vector<WholeFile> files{{paths->players, *players}, {paths->teams, *teams}};
+  if (!WriteTogether(files, &problem)) {
+    result.message = problem;
+    return result;
+  }
+  const int before = CurrentEncyclopedia();
+  const auto current = PathsOf(SlotName(before));
+  const bool currentEmpty = !current || platform::FileLength(current->players) == 0;
+  SetSlotName(free, name);
+  if (currentEmpty) SetCurrentEncyclopedia(free);
+  CareerBuild built;
+  std::string message;
+  if (!BuildCareerEnc(free, *paths, &message, &built)) {
+    MarkCareers(free, false);
+    SaveSetup();
+    result.message = message;
+    return result;
+  }
+  result.ok = true;
+  result.slot = free;
+  result.careers = static_cast<int>(built.lines.size());
+  result.message = "The encyclopedia " + name + " is installed as encyclopedia " + std::to_string(free) +
+                   (currentEmpty ? ", now the current one." : ".");
+  return result;
+}
+
+}  // namespace halvar::encyclopedia

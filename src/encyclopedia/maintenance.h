@@ -1,0 +1,42 @@
+// The encyclopedia's tools: deleting a year or the found seasons, changing a
+// team abbreviation or a player's name, renaming the encyclopedias. Each
+// rewrites its files whole in one write, so a failure leaves them as they
+// were, and marks the careers to be built again where names or seasons changed.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "encyclopedia/files.h"
+#include "encyclopedia/search.h"
+
+namespace halvar::encyclopedia {
+
+inline constexpr int kDeletableFirstYear = kFirstYear;
+inline constexpr int kDeletableLastYear = 2050;
+
+struct ToolResult {
+  bool ok = false;
+  int players = 0, teams = 0;  // records changed
+  std::string message;
+};
+
+// Marks every season of `year` deleted: "Year Deleted!", or "Enter A Valid Year!".
+ToolResult DeleteYear(int slot, const Paths& paths, int year);
+// Marks the player seasons a player-season search found deleted; refused after
+// any other search. Row entries of 0 name no record and are skipped.
+ToolResult DeleteFoundRecords(int slot, const Paths& paths, const SearchResult& lastSearch);
+// Replaces the abbreviation in the player and team seasons of the years
+// (`first`, `last` 0 for an open bound): "Changes Made: ..." or "No matches found!".
+ToolResult ChangeAbbreviation(int slot, const Paths& paths, const std::string& from, const std::string& to, int first, int last);
+// Renames a player in every season that carries his name: "Modification Complete!".
+ToolResult ChangePlayerName(int slot, const Paths& paths, const std::string& oldFirst, const std::string& oldLast,
+                            const std::string& newFirst, const std::string& newLast);
+// Saves the ten names: a changed name takes its old files along (copied, the
+// old ones kept) and its careers are built again; a name that cannot make
+// files, the same name twice, or a name whose files are there already (another
+// encyclopedia's) is refused and nothing is changed.
+ToolResult SaveEncyclopediaNames(const std::array<std::string, kSlots>& names);
+
+}  // namespace halvar::encyclopedia

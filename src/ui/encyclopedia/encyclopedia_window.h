@@ -1,0 +1,66 @@
+// The encyclopedia window: five tabs over the current encyclopedia (player
+// seasons and careers, team seasons, the player and team record books, the
+// career leaders), the search panel and the seasons list; a thin window over
+// the browser model of src/encyclopedia.
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "encyclopedia/browser.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace halvar::ui::encyclopedia {
+
+class EncyclopediaWindow : public QDialog {
+ public:
+  // `history`: the bundled history archive, offered while the current
+  // encyclopedia holds no seasons.
+  explicit EncyclopediaWindow(QWidget* parent = nullptr, std::filesystem::path history = {});
+  // Reloads the setup, chooses its encyclopedia and shows the current tab.
+  void Activate();
+  void ShowTab(halvar::encyclopedia::BrowserTab tab);
+  void Refresh();
+  void InstallHistory();
+  QLineEdit* Box(const std::string& name) const;
+  QComboBox* List(const std::string& name) const;
+  QTableWidget* Grid(int tab, int member = 0) const;
+  QLabel* FoundLabel() const { return found_; }
+  halvar::encyclopedia::Browser& Model() { return model_; }
+
+ private:
+  QWidget* BuildPanel();
+  void ReadPanel();
+  void WritePanel();
+  void ShowGrids();
+  void FillSeasons();
+
+  halvar::encyclopedia::Browser model_;
+  std::filesystem::path history_;
+  QTabWidget* tabs_ = nullptr;
+  std::array<std::vector<QTableWidget*>, 5> grids_{};
+  std::map<std::string, QLineEdit*> boxes_;
+  std::map<std::string, QComboBox*> lists_;
+  QLabel* found_ = nullptr;
+  QPushButton* install_ = nullptr;
+  bool loading_ = false;
+};
+
+// Opens the window modally over `parent`, offering the bundled history.
+void OpenEncyclopediaWindow(QWidget* parent);
+// Where the bundled history lies: the desktop program sets it at its start.
+void SetBundledHistory(const std::filesystem::path& archive);
+const std::filesystem::path& BundledHistory();
+
+}  // namespace halvar::ui::encyclopedia

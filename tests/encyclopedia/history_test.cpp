@@ -1,0 +1,95 @@
+// The history: a build of a few years equals those years of the bundled
+// history, byte for byte; and a bundled season, autoplayed, added to an
+// encyclopedia with its replay lines.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "encyclopedia/add_seasons.h"
+#include "encyclopedia/careers.h"
+#include "encyclopedia/history.h"
+#include "encyclopedia_fixture.h"
+#include "league/files/folders.h"
+#include "league/files/league_state.h"
+#include "platform/zip.h"
+#include "season/autoplay/autoplay_command.h"
+#include "support/game_fixture.h"
+
+namespace halvar::encyclopedia {
+namespace {
+
+namespace pl = records::player;
+namespace cl = records::career_line;
+namespace tm = records::team;
+
+const std::filesystem::path kHistory = HALVAR_SOURCE_DATA "/encyclopedia/History.zip";
+
+// The records of `bytes` whose year is within the years, in file order.
+template <class R, class Year>
+std::string Years(const std::string& bytes, int from, int to, Year year) {
+  std::string out;
+  for (std::int64_t i = 1; i <= RecordCount(bytes.size(), R::kRecordLength); ++i) {
+    const auto r = RecordAt<R>(bytes, i);
+    const int y = year(r);
+    if (y >= from && y <= to) out.append(bytes, static_cast<std::size_t>(i - 1) * R::kRecordLength, R::kRecordLength);
+  }
+  return out;
+}
+
+TEST(HistoryBuild, AFewYearsAreThoseYearsOfTheBundledHistory) {
+  const auto pubdb = testing::SharedData() / "pubdb";
+  if (testing::SharedData().empty() || !std::filesystem::exists(kHistory)) GTEST_SKIP() << "no public data or history";
+  testing::SeasonGame program;  // a fresh drive with the shipped program tables
+  if (!program.Installed()) GTEST_SKIP();
+  const auto zip = std::filesystem::temp_directory_path() / ("halvar-history-test-" + std::to_string(::getpid()) + ".zip");
+  const HistoryBuildResult built = BuildHistory(pubdb, zip, 1925, 1926);
+  ASSERT_TRUE(built.ok) << built.error;
+  EXPECT_EQ(built.leagueSeasons, 4);
+  const auto part = platform::ReadZipMembers(zip);
+  const auto whole = platform::ReadZipMembers(kHistory);
+  std::filesystem::remove(zip);
+  ASSERT_TRUE(part && whole);
+  auto playerYear = [](const records::PlayerRecord& r) { return int{r.Get(pl::Year)}; };
+  auto teamYear = [](const records::TeamRecord& r) { return int{r.Get(tm::Year)}; };
+  // Names, clubs, years, keys and every statistic line match; the ratings the
+  // import derives may lean on the seasons imported before them.
+  const std::string wholePlayers = Years<records::PlayerRecord>((*whole)[0].bytes, 1925, 1926, playerYear);
+  ASSERT_EQ((*part)[0].bytes.size(), wholePlayers.size());
+  struct Span { std::size_t from, to; };
+  const Span kept[] = {{0, 56}, {64, 166}, {260, 296}, {316, 328}, {346, 448}, {516, 594}, {636, 906}, {1121, 1124}};
+  for (std::size_t r = 0; r * kPlayerRecordLength < wholePlayers.size(); ++r)
+    for (const auto& k : kept)
+      ASSERT_EQ((*part)[0].bytes.substr(r * kPlayerRecordLength + k.from, k.to - k.from),
+                wholePlayers.substr(r * kPlayerRecordLength + k.from, k.to - k.from)) << "season " << r + 1 << " at " << k.from;
+  const std::string wholeTeams = Years<records::TeamRecord>((*whole)[1].bytes, 1925, 1926, teamYear);
+  ASSERT_EQ((*part)[1].bytes.size(), wholeTeams.size());
+  for (std::size_t r = 0; r * kTeamRecordLength < wholeTeams.size(); ++r)
+    EXPECT_EQ((*part)[1].bytes.substr(r * kTeamRecordLength, 99), wholeTeams.substr(r * kTeamRecordLength, 99));
+}
+
+TEST(HistoryAdd, ABundledSeasonAutoplayedIsAddedWithItsReplayLines) {
+  testing::SeasonGame season{"1927", "AL"};
+  if (!season.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
+  ASSERT_EQ(season::AutoplayCommand({"autoplay", "--days", "3"}, 7), 0);
+  auto& setup = league::League().setup.GameSetup;
+  setup.Set(records::game_setup::EncyclopediaNames[1], "Replayed");
+  const auto paths = PathsOf("Replayed");
+  ASSERT_TRUE(paths);
+  AddOptions o;
+  o.folders = {platform::HostPath(league::League().folders.LeagueFolder)};
+  const AddResult r = AddSeasons(1, *paths, o);
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(r.teams, 8);
+  std::string message;
+  CareerBuild careers;
+  ASSERT_TRUE(BuildCareerEnc(1, *paths, &message, &careers)) << message;
+  long long games = 0;
+  for (const auto& line : careers.lines) games += line.Get(cl::Games);
+  EXPECT_GT(games, 0);  // three days of replay
+  EXPECT_LT(careers.lines.size(), static_cast<std::size_t>(r.players));  // only those who played
+}
+
+}  // namespace
+}  // namespace halvar::encyclopedia

@@ -1,0 +1,131 @@
+// The searches: the filter boxes, the totals row, the row caps with their
+// raised minimum, and a file that cannot be read.
+#include <gtest/gtest.h>
+
+#include "encyclopedia/careers.h"
+#include "encyclopedia/search.h"
+#include "encyclopedia_fixture.h"
+
+namespace halvar::encyclopedia {
+namespace {
+
+using testing::AppendImage;
+using testing::MakeSeason;
+using testing::MakeTeam;
+using testing::SeasonSpec;
+
+std::string Seasons(const std::vector<SeasonSpec>& seasons) {
+  std::string bytes;
+  for (const auto& s : seasons) AppendImage(bytes, MakeSeason(s));
+  return bytes;
+}
+
+TEST(PlayerSeasonSearch, AnEmptyFileListsNothing) {
+  SearchPanel panel;
+  const auto r = SeasonDisplayPlayer("", panel);
+  EXPECT_EQ(r.grid.Rows(), 1);
+  EXPECT_EQ(r.label, " 0 Records Found. ");
+}
+
+TEST(PlayerSeasonSearch, AFileThatCannotBeReadSaysSoAndListsNothing) {
+  SearchPanel panel;
+  const auto r = SeasonDisplayPlayer(Seasons({{.last = "Ruth", .atBats = 500}}), panel, false);
+  EXPECT_TRUE(r.readFailed);
+  EXPECT_EQ(r.grid.Rows(), 1);
+  EXPECT_TRUE(r.found.empty());
+  EXPECT_NE(r.label.find("could not be read"), std::string::npos);
+}
+
+TEST(PlayerSeasonSearch, FilterBoxes) {
+  const std::string file = Seasons({{.last = "Ruth", .year = 1927, .atBats = 540, .hits = 192},
+                                    {.last = "Rumsey", .year = 1930, .atBats = 300, .hits = 60},
+                                    {.last = "Gehrig", .year = 1927, .atBats = 584, .hits = 218},
+                                    {.last = "NoBat", .year = 1927, .atBats = 0},
+                                    {.last = "Gone", .team = 0, .atBats = 100},
+                                    {.last = "Free", .team = 99, .atBats = 100}});
+  struct Case { const char* what; SearchPanel panel; int rows; };
+  const Case cases[] = {
+      {"every season with an at-bat and a team", {}, 3},
+      {"a last name's start, either case", {.last = "ru"}, 2},
+      {"a last year that is no number drops everything", {.lastYear = "x"}, 0},
+      {"a first year that is no number drops nothing", {.firstYear = "x"}, 3},
+      {"years", {.firstYear = "1928"}, 1},
+      {"an average of 300 is .300", {.avg = "300"}, 2},
+      {"an average of 1 is 1.000", {.avg = "1"}, 0},
+      {"a walks minimum counts a pitcher's walks", {.bb = "1"}, 0},
+  };
+  for (auto c : cases) {
+    const auto r = SeasonDisplayPlayer(file, c.panel);
+    EXPECT_EQ(r.grid.Rows() - 1, c.rows) << c.what;
+  }
+  SearchPanel avg{.avg = "300"};
+  SeasonDisplayPlayer(file, avg);
+  EXPECT_EQ(avg.avg, ".300");
+}
+
+TEST(PlayerSeasonSearch, ReplaySeasonsOfOnePlayerEndInATotalsRow) {
+  const std::string file = Seasons({{.last = "Ace", .year = 1927, .pitcherGames = 30, .outs = 100, .earnedRuns = 10},
+                                    {.last = "Ace", .year = 1928, .pitcherGames = 30, .outs = 150, .earnedRuns = 20},
+                                    {.last = "Ace", .year = 1929, .pitcherGames = 30, .outs = 120, .earnedRuns = 30}});
+  SearchPanel panel{.report = ReportKind::Pitching, .statSet = 2};
+  const auto r = SeasonDisplayPlayer(file, panel);
+  ASSERT_EQ(r.grid.Rows(), 5);
+  const auto& tot = r.grid.cells.back();
+  EXPECT_TRUE(IsTotalsRow(tot));
+  EXPECT_EQ(tot[4], "90");
+  EXPECT_EQ(tot[7], "123.1");  // 370 outs
+  EXPECT_EQ(tot[24], "4.38");  // 60 earned runs over 123 1/3 innings
+  SearchPanel real{.report = ReportKind::Pitching, .statSet = 1};
+  EXPECT_FALSE(IsTotalsRow(SeasonDisplayPlayer(file, real).grid.cells.back()));
+}
+
+TEST(PlayerSeasonSearch, TenThousandRowsRaiseTheAtBatsMinimumAndStartAgain) {
+  std::vector<SeasonSpec> seasons;
+  for (int i = 0; i < 12000; ++i) seasons.push_back({.last = "Many", .first = std::to_string(i), .atBats = 1 + i % 120});
+  const std::string file = Seasons(seasons);
+  SearchPanel panel;
+  const auto r = SeasonDisplayPlayer(file, panel);
+  EXPECT_TRUE(r.minimumRaised);
+  EXPECT_EQ(panel.ab, "50");
+  EXPECT_LT(r.FoundCount(), kSeasonRowCap);
+  EXPECT_TRUE(r.labelRed);
+  EXPECT_EQ(r.label, " " + std::to_string(r.FoundCount()) + " Records Displayed (Max 10K). Displaying players with 50 AB. ");
+  // Record numbers past 32767 are kept too.
+  std::vector<SeasonSpec> more(33000, {.last = "Deep", .atBats = 0});
+  more.push_back({.last = "Last", .atBats = 10});
+  SearchPanel p2;
+  const auto deep = SeasonDisplayPlayer(Seasons(more), p2);
+  ASSERT_EQ(deep.FoundCount(), 1);
+  EXPECT_EQ(deep.found[0], 33001);
+}
+
+TEST(TeamSeasonSearch, OneYearOfReplayBattingEndsInATotalsRowSortedByYear) {
+  std::string teams;
+  AppendImage(teams, MakeTeam("Zeta", "ZZZ", 1927, 80, 74));
+  AppendImage(teams, MakeTeam("Alpha", "AAA", 1927, 74, 80));
+  AppendImage(teams, MakeTeam("Empty", "EEE", 1927, 0, 0));  // no games: skipped
+  SearchPanel panel{.report = ReportKind::Team, .statSet = 2};
+  const auto r = SeasonDisplayTeam(teams, panel);
+  ASSERT_EQ(r.grid.Rows(), 3);  // the team kind has no totals row
+  EXPECT_EQ(r.grid.At(1, 2), "AAA");
+  EXPECT_EQ(r.label, " 2 Records Found ");
+}
+
+TEST(CareerSearch, ListsCareersAndStopsAtItsCap) {
+  std::vector<SeasonSpec> seasons;
+  for (int i = 0; i < 14100; ++i) seasons.push_back({.last = "C" + std::to_string(i), .atBats = 10, .games = 5});
+  std::string bytes;
+  for (const auto& s : seasons) AppendImage(bytes, MakeSeason(s));
+  const std::string careers = CareerFileBytes(BuildCareers(bytes).lines);
+  SearchPanel panel;
+  const auto r = CareerDisplay(careers, panel);
+  EXPECT_EQ(r.FoundCount(), kCareerRowCap);
+  EXPECT_EQ(r.label, " Display Is Limited To 14,000 Records. Please Refine Your Search. ");
+  SearchPanel one{.last = "C1409"};
+  const auto few = CareerDisplay(careers, one);
+  EXPECT_EQ(few.FoundCount(), 11);  // C1409 and C14090..C14099
+  EXPECT_EQ(few.grid.At(1, 2), "5");
+}
+
+}  // namespace
+}  // namespace halvar::encyclopedia

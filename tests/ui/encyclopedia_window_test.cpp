@@ -1,0 +1,105 @@
+// The encyclopedia window offscreen on the installed history: each tab
+// searched and its picture saved.
+#include <gtest/gtest.h>
+
+#include "offscreen_app.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <filesystem>
+
+#include "encyclopedia/files.h"
+#include "encyclopedia/history.h"
+#include "league/files/league_state.h"
+#include "platform/dialogs.h"
+#include "records/game_setup_record.h"
+#include "support/game_fixture.h"
+#include "support/test_dialogs.h"
+#include "ui/encyclopedia/encyclopedia_window.h"
+
+namespace halvar::ui::encyclopedia {
+namespace {
+
+namespace enc = halvar::encyclopedia;
+
+const std::filesystem::path kHistory = HALVAR_SOURCE_DATA "/encyclopedia/History.zip";
+
+class EncyclopediaWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+  void SetUp() override {
+    if (!season_.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
+    if (!std::filesystem::exists(kHistory)) GTEST_SKIP() << "no bundled history";
+    platform::SetDialogs(&dialogs_);
+  }
+  static void Save(QWidget& w, const std::string& name) {
+    EXPECT_TRUE(w.grab().save(QString::fromStdString(std::string(HALVAR_TEST_OUTPUT "/") + name), "PNG")) << name;
+  }
+  testing::SeasonGame season_{"1927", "AL"};
+  testing::TestDialogs dialogs_;
+};
+
+TEST_F(EncyclopediaWindowTest, TheHistoryIsOfferedInstalledAndSearchedOnEachTab) {
+  // A first start's slots hold names but no seasons: the history is offered.
+  for (int s = 1; s <= enc::kSlots; ++s) enc::SetSlotName(s, s == 1 ? "Encyclopedia 1" : "");
+  ASSERT_TRUE(enc::SaveSetup());  // the window reads the setup afresh
+  EncyclopediaWindow window(nullptr, kHistory);
+  window.Activate();
+  window.show();
+  auto* install = window.findChild<QPushButton*>("InstallHistoryCommand");
+  ASSERT_NE(install, nullptr);
+  EXPECT_TRUE(install->isVisible());
+  window.InstallHistory();
+  EXPECT_EQ(enc::SlotName(2), "History");
+  EXPECT_EQ(enc::CurrentEncyclopedia(), 2);
+  EXPECT_TRUE(enc::CareersCurrent(2));
+  EXPECT_FALSE(install->isVisible());
+  EXPECT_EQ(window.List("SeasonsIncludedList")->itemText(0).left(4), "1871");
+
+  // The history's club seasons hold their won-lost records and places, not
+  // club batting and pitching lines: its team book has no entries.
+  struct Case { enc::BrowserTab tab; int report; int rows; const char* picture; };
+  const Case cases[] = {{enc::BrowserTab::PlayerStats, 0, 3, "encyclopedia-player-stats.png"},
+                        {enc::BrowserTab::TeamStats, 3, 3, "encyclopedia-team-stats.png"},
+                        {enc::BrowserTab::PlayerRecords, 0, 3, "encyclopedia-player-records.png"},
+                        {enc::BrowserTab::TeamRecords, 0, -1, "encyclopedia-team-records.png"},
+                        {enc::BrowserTab::CareerLeaders, 0, 3, "encyclopedia-career-leaders.png"}};
+  window.Box("FirstYearText")->setText("1927");
+  window.Box("LastYearText")->setText("1927");
+  for (const auto& c : cases) {
+    window.Box("ABText")->clear();  // a search that hit its cap raised it
+    window.List("ReportList")->setCurrentIndex(c.report);
+    window.ShowTab(c.tab);
+    QTableWidget* grid = window.Grid(static_cast<int>(c.tab));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_GT(grid->rowCount(), c.rows) << c.picture;
+    Save(window, c.picture);
+  }
+  // The season list of Ruth's career and his 1927 season; the first search's
+  // cap had raised the at-bats minimum, which stays until cleared.
+  window.List("ReportList")->setCurrentIndex(0);
+  window.Box("ABText")->clear();
+  window.Box("FirstYearText")->clear();
+  window.Box("LastYearText")->clear();
+  window.Box("LastText")->setText("Ruth");
+  window.Box("FirstText")->setText("Babe");
+  window.ShowTab(enc::BrowserTab::PlayerStats);
+  QTableWidget* seasons = window.Grid(0);
+  ASSERT_GT(seasons->rowCount(), 15);
+  bool sixty = false;
+  for (int r = 0; r < seasons->rowCount(); ++r)
+    if (seasons->item(r, 2) && seasons->item(r, 2)->text() == "1927") sixty = seasons->item(r, 10)->text() == "60";
+  EXPECT_TRUE(sixty);
+  window.List("SeasonCareerList")->setCurrentIndex(1);
+  window.Refresh();
+  ASSERT_EQ(window.Grid(0)->rowCount(), 1);
+  EXPECT_EQ(window.Grid(0)->item(0, 8)->text(), "714");
+  Save(window, "encyclopedia-career-search.png");
+}
+
+}  // namespace
+}  // namespace halvar::ui::encyclopedia
