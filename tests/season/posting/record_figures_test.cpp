@@ -25,7 +25,6 @@ namespace bl = records::batting_line;
 namespace be = records::batting_extras;
 namespace pl = records::pitching_line;
 constexpr int kReplay = records::stat_set::kReplay;
-constexpr int kGame = records::stat_set::kGame;
 constexpr int kAverage = 1, kHomeRuns = 2, kUnread = 60, kEra = 100, kWildPitches = 128;
 
 class RecordFiguresTest : public halvar::testing::FreshStateTest {
