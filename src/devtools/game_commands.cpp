@@ -44,14 +44,6 @@ int UsageError() {
   return 2;
 }
 
-void PrintPlayLines() {
-  const auto& g = engine::TheGame();
-  for (int k = 1; k <= g.PlayLineCount && k <= engine::kMaxPlayLines; ++k) {
-    const std::string& text = g.PlayLines[static_cast<std::size_t>(k)].Text;
-    if (!text.empty()) std::printf("%s\n", platform::Cp1252ToUtf8(text).c_str());
-  }
-}
-
 // The chain of steps between plays and pitches, printing each play's lines.
 int PlayPrintingLines(int maxPitches) {
   auto& next = engine::NextPlay();

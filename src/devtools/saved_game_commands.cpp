@@ -33,14 +33,6 @@ long long Number(const std::string& text) {
   return std::atoll(text.c_str());
 }
 
-void PrintPlayLines() {
-  const auto& g = engine::TheGame();
-  for (int k = 1; k <= g.PlayLineCount && k <= engine::kMaxPlayLines; ++k) {
-    const std::string& text = g.PlayLines[static_cast<std::size_t>(k)].Text;
-    if (!text.empty()) std::printf("%s\n", platform::Cp1252ToUtf8(text).c_str());
-  }
-}
-
 // Steps the game, saving after each play, printing each play's lines with --pbp.
 int StepSaving(int stopAfter, bool playByPlay) {
   return season::PlaySaving(stopAfter, playByPlay ? std::function<void()>(PrintPlayLines) : std::function<void()>());
@@ -127,6 +119,14 @@ int ResumeGameCommand(const std::vector<std::string>& args) {
     return 1;
   }
   return Finish(pitches, stopAfter);
+}
+
+void PrintPlayLines() {
+  const auto& g = engine::TheGame();
+  for (int k = 1; k <= g.PlayLineCount && k <= engine::kMaxPlayLines; ++k) {
+    const std::string& text = g.PlayLines[static_cast<std::size_t>(k)].Text;
+    if (!text.empty()) std::printf("%s\n", platform::Cp1252ToUtf8(text).c_str());
+  }
 }
 
 }  // namespace halvar::devtools

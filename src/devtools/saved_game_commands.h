@@ -14,6 +14,9 @@ namespace halvar::devtools {
 // the end), leaving the saved game. Returns the exit status.
 int PlayManagedGame(int managed, int stopAfter, bool playByPlay);
 
+// Prints the current play's lines, one a line, as UTF-8 (--pbp).
+void PrintPlayLines();
+
 // saved-games: the league's saved games, one a line.
 int SavedGamesCommand(const std::vector<std::string>& args);
 
