@@ -59,6 +59,7 @@
 #include "ui/saves/saved_games_window.h"
 #include "ui/schedule/schedule_window.h"
 #include "ui/setup/preferences_window.h"
+#include "ui/maintenance/nickname_window.h"
 #include "ui/maintenance/open_rules.h"
 #include "league/files/parks.h"
 #include "season/autoplay/day_grid.h"
@@ -274,6 +275,10 @@ void MainWindow::BuildMenus() {
   Add(utilities, "Delete Player Form References To Previous Team And Draft Round",
       [] { reports::ClearPreviousTeamReferences(); });
   Add(utilities, "Clear Player Original Team Abbreviations", [] { reports::ClearOriginalTeamAbbreviations(); });
+  Add(utilities, "Edit Player Nicknames", [this] { maintenance::OpenNicknameWindow(this); });
+  QMenu* import = menuBar()->addMenu("Import");
+  gameMenus_.push_back(import);
+  Add(import, "Historical Team Colors", [this] { maintenance::ImportHistoricalColorsCommand(this); });
 
   QAction* about = menuBar()->addAction("About");
   connect(about, &QAction::triggered, this, [this] { ShowAbout(); });
