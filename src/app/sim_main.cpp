@@ -20,6 +20,7 @@
 #include "encyclopedia/commands.h"
 #include "formulas/random.h"
 #include "game/films.h"
+#include "game/sound/speech_text.h"
 #include "league/files/file_lengths.h"
 #include "league/files/folders.h"
 #include "league/files/league_argument.h"
@@ -437,6 +438,9 @@ void Usage() {
       "            a season with no schedule file is built only with --no-schedule;\n"
       "            the season's game log (GLyyyy.TXT in --gamelogs) dates the stints\n"
       "            of a player who changed clubs, who is otherwise with each all season\n"
+      "  speech-text TEXT...\n"
+      "            the words the narrator says for TEXT, with the pronunciation\n"
+      "            table of the sounds folder\n"
       "  player-search NAME [--first FIRST] [--min-games N] [--min-pitched N] [--position P]\n"
       "            the league's players whose last name begins with NAME (LAST,FIRST:\n"
       "            both names), with at least N real games (pitched), who played P\n"
@@ -673,6 +677,7 @@ int main(int argc, char** argv) {
       {"park-import", [](const Options& o) { return halvar::maintenance::ParkImportCommand(o.args); }},
       {"trade", Trade},
       {"release", Release},
+      {"speech-text", [](const Options& o) { return halvar::game::sound::SpeechTextCommand(o.args); }},
       {"player-search", [](const Options& o) { return halvar::rosters::tools::PlayerSearchCommand(o.args); }},
       {"roster-analysis", [](const Options& o) { return halvar::rosters::tools::RosterAnalysisCommand(o.args); }},
       {"blank-sheet", [](const Options& o) { return halvar::rosters::tools::BlankSheetCommand(o.args); }},
