@@ -119,5 +119,15 @@ TEST_F(StatEditorWindowTest, PitchingInningsTypedAndShownBack) {
   EXPECT_EQ(Open(rosters::editors::PitchingEditorKind())->Grid()->item(0, kInnings)->text(), "46.2");
 }
 
+TEST_F(StatEditorWindowTest, GeneralNamesAreEditableAndSaved) {
+  StatEditorWindow* w = Open(rosters::editors::GeneralEditorKind());
+  EXPECT_TRUE(w->grab().save(HALVAR_TEST_OUTPUT "/edit-general.png"));
+  EXPECT_TRUE(w->Grid()->isColumnHidden(6)) << "the value column";
+  w->TypeCell(0, 2, "Ace");
+  ASSERT_TRUE(w->SaveStats()) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
+  ASSERT_TRUE(rosters::LoadClubInto(club, 1));
+  EXPECT_EQ(First().Get(records::player::ShortName).substr(0, 4), "Ace ");
+}
+
 }  // namespace
 }  // namespace halvar::ui::editors

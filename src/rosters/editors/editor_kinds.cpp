@@ -2,9 +2,26 @@
 
 #include "platform/dialogs.h"
 #include "rosters/editors/batting_editor.h"
+#include "rosters/editors/general_editor.h"
 #include "rosters/editors/pitching_editor.h"
 
 namespace halvar::rosters::editors {
+
+const EditorKind& GeneralEditorKind() {
+  static const EditorKind kind = {
+      .caption = "Edit General Information",
+      .heading = "Edit General Information",
+      .saveCaption = "&Save",
+      .wrapColumn = 0,
+      .firstClearColumn = 0,
+      .chooserFirst = false,
+      .namesEditable = true,
+      .hasTools = false,
+      .show = ShowGeneral,
+      .save = SaveGeneral,
+  };
+  return kind;
+}
 
 const EditorKind& BattingEditorKind() {
   static const EditorKind kind = {

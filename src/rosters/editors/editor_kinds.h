@@ -17,10 +17,14 @@ struct EditorKind {
   std::string saveCaption;  // "&Ok" or "&Save"
   int wrapColumn = 1;       // where Enter goes past a row's last column
   int firstClearColumn = 1;
+  bool chooserFirst = true;   // the real-or-replay chooser opens before it
+  bool namesEditable = false; // column 0 is typed into and saved
+  bool hasTools = true;       // the Tools menu with "Clear Spreadsheet"
   std::function<EditorGrid(std::span<const records::PlayerRecord* const>, int)> show;
   std::function<SaveOutcome(const EditorGrid&, std::span<records::PlayerRecord* const>, int)> save;
 };
 
+const EditorKind& GeneralEditorKind();
 const EditorKind& BattingEditorKind();
 const EditorKind& PitchingEditorKind();
 

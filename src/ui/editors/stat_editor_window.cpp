@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <tuple>
 #include <utility>
 
 #include "league/files/league_state.h"
@@ -41,9 +42,11 @@ StatEditorWindow::StatEditorWindow(QWidget* parent, const ed::EditorKind& kind, 
   auto* page = new QVBoxLayout(this);
   auto* bar = new QMenuBar(this);
   page->setMenuBar(bar);
-  QMenu* tools = bar->addMenu("&Tools");
-  tools->setObjectName("TOOLS");
-  tools->addAction("&Clear Spreadsheet", this, [this] { ClearSpreadsheet(); });
+  if (kind.hasTools) {
+    QMenu* tools = bar->addMenu("&Tools");
+    tools->setObjectName("TOOLS");
+    tools->addAction("&Clear Spreadsheet", this, [this] { ClearSpreadsheet(); });
+  }
   auto* heading = new QLabel(QString::fromStdString(kind.heading), this);
   heading->setObjectName("Label1");
   page->addWidget(heading);
@@ -62,7 +65,7 @@ StatEditorWindow::StatEditorWindow(QWidget* parent, const ed::EditorKind& kind, 
   page->addLayout(buttons);
   connect(saveCommand_, &QPushButton::clicked, this, [this] { SaveStats(); });
   connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-    if (filling_ || (item->column() == 0 && kind_.firstClearColumn > 0)) return;
+    if (filling_ || (item->column() == 0 && !kind_.namesEditable)) return;
     model_.Type(item->row(), item->column(), platform::Utf8ToCp1252(item->text().toStdString()));
   });
   grid_->installEventFilter(this);
@@ -91,7 +94,7 @@ void StatEditorWindow::DisplayRoster() {
   for (int r = 0; r < model_.Rows(); ++r)
     for (int c = 0; c < model_.Columns(); ++c) {
       auto* item = new QTableWidgetItem(Text(model_.Cell(r, c)));
-      if (c == 0) item->setFlags(item->flags() & ~Qt::ItemIsEditable);  // names are not written back
+      if (c == 0 && !kind_.namesEditable) item->setFlags(item->flags() & ~Qt::ItemIsEditable);  // not written back
       grid_->setItem(r, c, item);
     }
   // The designed widths at the least, wider where this font needs it.
@@ -142,7 +145,10 @@ bool StatEditorWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void StatEditorWindow::MoveOnEnter() {
   const int row = std::max(0, grid_->currentRow()), column = std::max(kind_.wrapColumn, grid_->currentColumn());
-  const auto [r, c] = ed::NextCell(row, column, model_.Rows(), model_.Columns(), kind_.wrapColumn);
+  auto [r, c] = ed::NextCell(row, column, model_.Rows(), model_.Columns(), kind_.wrapColumn);
+  // Hidden columns are passed over.
+  for (int guard = 0; guard < model_.Columns() && model_.columns[static_cast<std::size_t>(c)].width == 0; ++guard)
+    std::tie(r, c) = ed::NextCell(r, c, model_.Rows(), model_.Columns(), kind_.wrapColumn);
   grid_->setCurrentCell(r, c);
   grid_->editItem(grid_->item(r, c));
   if (auto* line = grid_->findChild<QLineEdit*>()) line->installEventFilter(this);
@@ -170,7 +176,7 @@ int ChooseStatSetWindow(QWidget* parent) {
 }
 
 bool OpenStatEditor(QWidget* parent, const ed::EditorKind& kind, int slot, int club, const std::vector<int>& places) {
-  const int set = ChooseStatSetWindow(parent);
+  const int set = kind.chooserFirst ? ChooseStatSetWindow(parent) : 1;
   if (set == 0) return false;
   StatEditorWindow editor(parent, kind, slot, club, places, set);
   return editor.exec() == QDialog::Accepted;

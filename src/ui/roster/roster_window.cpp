@@ -461,6 +461,7 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
   tools->addAction("Day Off", this, [this] { RestDay(); });
   QMenu* edit = bar->addMenu("Edit");
   edit->setObjectName("EditMenu");
+  edit->addAction("Edit General", this, [this] { EditStatistics(rosters::editors::GeneralEditorKind()); });
   edit->addAction("Edit Batting", this, [this] { EditStatistics(rosters::editors::BattingEditorKind()); });
   edit->addAction("Edit Pitching", this, [this] { EditStatistics(rosters::editors::PitchingEditorKind()); });
 }
