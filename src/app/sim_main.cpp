@@ -26,6 +26,7 @@
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "maintenance/park_commands.h"
+#include "maintenance/reset_commands.h"
 #include "maintenance/rules_command.h"
 #include "league/files/startup.h"
 #include "platform/basic.h"
@@ -78,7 +79,7 @@ bool MayWrite(const std::string& command) {
   // "report" writes the league folder's report file, the web site or the file it is given.
   return command == "autoplay" || command == "play-game" || command == "install-season" || command == "import-season" ||
          command == "report" || command == "resume-game" || command == "park-import" || command == "trade" ||
-         command == "release";
+         command == "release" || command == "rollover" || command == "reset-league";
 }
 // "rules" only prints; "rules set" writes the rules.
 bool MayWrite(const Options& options) {
@@ -127,7 +128,8 @@ bool PlaysTheLeague(const std::string& command) {
 // writes nothing.
 bool TakesArgumentsBeforeWriting(const std::string& command) {
   return command == "autoplay" || command == "play-game" || command == "resume-game" || command == "report" ||
-         command == "rules" || command == "trade" || command == "release";
+         command == "rules" || command == "trade" || command == "release" || command == "rollover" ||
+         command == "reset-league";
 }
 
 // After the start-up of a command that may write: its upkeep written, kept
@@ -367,6 +369,11 @@ void Usage() {
       "            commit; --zero-stats starts him at no replay statistics there\n"
       "  release TEAM PLACE\n"
       "            release a player (roster place or name) to the free agents\n"
+      "  rollover [--year N] [--zero-records] [--preseason-injuries] [--opening-day-rosters] --yes\n"
+      "            ready the league for a new season: replay statistics, results and injuries\n"
+      "            cleared, after a copy into the Backups folder; without --yes, says what it would do\n"
+      "  reset-league [--zero-stats] [--delete-injuries] [--pitcher-rest N] [--year N] ... --yes\n"
+      "            the league reset with a flag per option (see reset-league --help)\n"
       "  saved-games\n"
       "            the league's saved games\n"
       "  resume-game NAME [--stop-after PLAYS] [--pbp]\n"
@@ -661,6 +668,8 @@ int main(int argc, char** argv) {
       {"park-import", [](const Options& o) { return halvar::maintenance::ParkImportCommand(o.args); }},
       {"trade", Trade},
       {"release", Release},
+      {"rollover", [](const Options& o) { return halvar::maintenance::RolloverCommand(o.args); }},
+      {"reset-league", [](const Options& o) { return halvar::maintenance::ResetLeagueCommand(o.args); }},
   };
   auto it = commands.find(options.args[0]);
   if (it == commands.end()) {
