@@ -79,7 +79,8 @@ bool MayWrite(const std::string& command) {
   // "report" writes the league folder's report file, the web site or the file it is given.
   return command == "autoplay" || command == "play-game" || command == "install-season" || command == "import-season" ||
          command == "report" || command == "resume-game" || command == "park-import" || command == "trade" ||
-         command == "release" || command == "rollover" || command == "reset-league";
+         command == "release" || command == "rollover" || command == "reset-league" ||
+         command == "move-team";
 }
 // "rules" only prints; "rules set" writes the rules.
 bool MayWrite(const Options& options) {
@@ -129,7 +130,7 @@ bool PlaysTheLeague(const std::string& command) {
 bool TakesArgumentsBeforeWriting(const std::string& command) {
   return command == "autoplay" || command == "play-game" || command == "resume-game" || command == "report" ||
          command == "rules" || command == "trade" || command == "release" || command == "rollover" ||
-         command == "reset-league";
+         command == "reset-league" || command == "move-team";
 }
 
 // After the start-up of a command that may write: its upkeep written, kept
@@ -374,6 +375,9 @@ void Usage() {
       "            cleared, after a copy into the Backups folder; without --yes, says what it would do\n"
       "  reset-league [--zero-stats] [--delete-injuries] [--pitcher-rest N] [--year N] ... --yes\n"
       "            the league reset with a flag per option (see reset-league --help)\n"
+      "  move-team FROM TO --yes\n"
+      "            move a club (place, city or abbreviation) to the free place TO, with its\n"
+      "            schedule, scores, players, brackets and box files; a backup first\n"
       "  saved-games\n"
       "            the league's saved games\n"
       "  resume-game NAME [--stop-after PLAYS] [--pbp]\n"
@@ -670,6 +674,7 @@ int main(int argc, char** argv) {
       {"release", Release},
       {"rollover", [](const Options& o) { return halvar::maintenance::RolloverCommand(o.args); }},
       {"reset-league", [](const Options& o) { return halvar::maintenance::ResetLeagueCommand(o.args); }},
+      {"move-team", [](const Options& o) { return halvar::maintenance::MoveTeamCommand(o.args); }},
   };
   auto it = commands.find(options.args[0]);
   if (it == commands.end()) {

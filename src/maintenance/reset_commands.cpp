@@ -8,6 +8,9 @@
 #include "league/files/league_state.h"
 #include "league/files/run_access.h"
 #include "maintenance/season_reset.h"
+#include "maintenance/team_moves.h"
+#include "platform/basic.h"
+#include "records/team_record.h"
 #include "platform/encoding.h"
 
 namespace halvar::maintenance {
@@ -121,6 +124,61 @@ int ResetLeagueCommand(const std::vector<std::string>& args) {
     }
   }
   return Run("reset-league", o, yes);
+}
+
+namespace {
+
+// A place number, or the place of the club in use whose city or abbreviation it is.
+int PlaceOf(const std::string& word) {
+  if (const auto n = WholeNumber(word)) return *n;
+  const std::string wanted = platform::UCase(platform::Utf8ToCp1252(word));
+  const auto& teams = league::League().teams.TeamTable;
+  for (int t = 1; t <= records::team::kLeagueTeams; ++t) {
+    const auto& club = teams[static_cast<std::size_t>(t)];
+    if (club.Get(records::team::Active) != 1) continue;
+    if (platform::UCase(platform::Trim(club.Get(records::team::City))) == wanted ||
+        platform::UCase(platform::Trim(club.Get(records::team::Abbreviation))) == wanted)
+      return t;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int MoveTeamCommand(const std::vector<std::string>& args) {
+  std::vector<std::string> words;
+  bool yes = false, unknown = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--yes") yes = true;
+    else if (args[i].starts_with("--")) unknown = true;
+    else words.push_back(args[i]);
+  }
+  if (unknown || words.size() != 2) {
+    std::fprintf(stderr, "usage: halvar-sim move-team FROM TO --yes   (FROM: a place, city or abbreviation; TO: a free place 1 to 80)\n");
+    return 2;
+  }
+  const int from = PlaceOf(words[0]);
+  const int to = WholeNumber(words[1]).value_or(0);
+  const std::string refusal = MoveRefusal(from, to);
+  if (!refusal.empty()) {
+    std::fprintf(stderr, "halvar-sim: move-team: %s (%s to %s)\n", Out(refusal).c_str(), words[0].c_str(), words[1].c_str());
+    return 2;
+  }
+  if (!yes) {
+    std::printf("move-team would, in the league %s:\n", Out(league::League().folders.LeagueFolder).c_str());
+    for (const std::string& line : DescribeMove(from, to)) std::printf("  %s\n", Out(line).c_str());
+    std::printf("after a copy of the league into %s. Nothing was changed: add --yes to go ahead.\n",
+                Out(BackupsFolderPath()).c_str());
+    return 1;
+  }
+  if (!league::StartWriting()) return 1;
+  const ResetOutcome done = MoveTeam(from, to, std::time(nullptr));
+  if (!done.done) {
+    std::fprintf(stderr, "halvar-sim: move-team: %s\n", Out(done.message).c_str());
+    return 1;
+  }
+  std::printf("%s\nthe league as it was: %s\n", Out(MoveListEntry(to)).c_str(), Out(done.backup.windowsPath).c_str());
+  return 0;
 }
 
 }  // namespace halvar::maintenance

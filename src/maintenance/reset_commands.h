@@ -15,4 +15,8 @@ int RolloverCommand(const std::vector<std::string>& args);
 // reset-league with a flag per option of the reset, and --yes.
 int ResetLeagueCommand(const std::vector<std::string>& args);
 
+// move-team FROM TO --yes: the club of place FROM (a place number, city or
+// abbreviation) to the free place TO.
+int MoveTeamCommand(const std::vector<std::string>& args);
+
 }  // namespace halvar::maintenance

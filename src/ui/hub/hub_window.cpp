@@ -32,6 +32,7 @@
 #include "ui/hub/team_info_window.h"
 #include "ui/maintenance/open_rules.h"
 #include "ui/maintenance/reset_tools_window.h"
+#include "ui/maintenance/team_move_window.h"
 #include "ui/roster/open_roster.h"
 
 namespace halvar::ui::hub {
@@ -58,6 +59,10 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
   QMenu* teams = bar->addMenu("Teams");
   teams->setObjectName("ToolsMenu");
   teams->addAction("Modify Teams", this, [this] { ModifyTeams(); });
+  teams->addAction("Move Teams", this, [this] {
+    maintenance::OpenTeamMoveWindow(this);
+    Rebuild();
+  });
   QMenu* players = bar->addMenu("Players");
   players->setObjectName("PlayersMenu");
   players->addAction("Release All Players", this, [this] { ReleaseAll(); });
