@@ -80,7 +80,7 @@ bool MayWrite(const std::string& command) {
   return command == "autoplay" || command == "play-game" || command == "install-season" || command == "import-season" ||
          command == "report" || command == "resume-game" || command == "park-import" || command == "trade" ||
          command == "release" || command == "rollover" || command == "reset-league" ||
-         command == "move-team";
+         command == "move-team" || command == "delete-league";
 }
 // "rules" only prints; "rules set" writes the rules.
 bool MayWrite(const Options& options) {
@@ -130,7 +130,8 @@ bool PlaysTheLeague(const std::string& command) {
 bool TakesArgumentsBeforeWriting(const std::string& command) {
   return command == "autoplay" || command == "play-game" || command == "resume-game" || command == "report" ||
          command == "rules" || command == "trade" || command == "release" || command == "rollover" ||
-         command == "reset-league" || command == "move-team";
+         command == "reset-league" || command == "move-team" ||
+         command == "delete-league";
 }
 
 // After the start-up of a command that may write: its upkeep written, kept
@@ -378,6 +379,9 @@ void Usage() {
       "  move-team FROM TO --yes\n"
       "            move a club (place, city or abbreviation) to the free place TO, with its\n"
       "            schedule, scores, players, brackets and box files; a backup first\n"
+      "  delete-league FOLDER --yes\n"
+      "            delete a league folder of the seasons folder (not the open one), file by\n"
+      "            file, after a copy into the Backups folder\n"
       "  saved-games\n"
       "            the league's saved games\n"
       "  resume-game NAME [--stop-after PLAYS] [--pbp]\n"
@@ -675,6 +679,7 @@ int main(int argc, char** argv) {
       {"rollover", [](const Options& o) { return halvar::maintenance::RolloverCommand(o.args); }},
       {"reset-league", [](const Options& o) { return halvar::maintenance::ResetLeagueCommand(o.args); }},
       {"move-team", [](const Options& o) { return halvar::maintenance::MoveTeamCommand(o.args); }},
+      {"delete-league", [](const Options& o) { return halvar::maintenance::DeleteLeagueCommand(o.args); }},
   };
   auto it = commands.find(options.args[0]);
   if (it == commands.end()) {

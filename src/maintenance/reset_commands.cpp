@@ -7,6 +7,7 @@
 
 #include "league/files/league_state.h"
 #include "league/files/run_access.h"
+#include "maintenance/league_folders.h"
 #include "maintenance/season_reset.h"
 #include "maintenance/team_moves.h"
 #include "platform/basic.h"
@@ -178,6 +179,43 @@ int MoveTeamCommand(const std::vector<std::string>& args) {
     return 1;
   }
   std::printf("%s\nthe league as it was: %s\n", Out(MoveListEntry(to)).c_str(), Out(done.backup.windowsPath).c_str());
+  return 0;
+}
+
+int DeleteLeagueCommand(const std::vector<std::string>& args) {
+  std::vector<std::string> words;
+  bool yes = false, unknown = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--yes") yes = true;
+    else if (args[i].starts_with("--")) unknown = true;
+    else words.push_back(args[i]);
+  }
+  if (unknown || words.size() != 1) {
+    std::fprintf(stderr, "usage: halvar-sim delete-league FOLDER --yes   (FOLDER: a league folder's name in the seasons folder)\n");
+    return 2;
+  }
+  const std::string name = platform::Utf8ToCp1252(words[0]);
+  const std::string refusal = DeleteLeagueRefusal(name);
+  if (!refusal.empty()) {
+    std::fprintf(stderr, "halvar-sim: delete-league: %s\n", Out(refusal).c_str());
+    return 2;
+  }
+  if (!yes) {
+    const auto files = LeagueFolderFiles(name);
+    std::printf("delete-league would delete the folder %s%s and its %zu files:\n",
+                Out(league::SeasonsFolderPath()).c_str(), words[0].c_str(), files.size());
+    for (const std::string& f : files) std::printf("  %s\n", Out(f).c_str());
+    std::printf("after a copy of it into %s. Nothing was changed: add --yes to go ahead.\n", Out(BackupsFolderPath()).c_str());
+    return 1;
+  }
+  if (!league::StartWriting()) return 1;
+  const FolderDeletion done = DeleteLeagueFolder(name, std::time(nullptr));
+  if (!done.done) {
+    std::fprintf(stderr, "halvar-sim: delete-league: %s\n", Out(done.message).c_str());
+    return 1;
+  }
+  std::printf("deleted %s%s (%d files)\nthe folder as it was: %s\n", Out(league::SeasonsFolderPath()).c_str(),
+              words[0].c_str(), done.files, Out(done.backup.windowsPath).c_str());
   return 0;
 }
 

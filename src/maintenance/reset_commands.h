@@ -19,4 +19,8 @@ int ResetLeagueCommand(const std::vector<std::string>& args);
 // abbreviation) to the free place TO.
 int MoveTeamCommand(const std::vector<std::string>& args);
 
+// delete-league NAME --yes: the league folder NAME of the seasons folder,
+// after a backup, each file by its name.
+int DeleteLeagueCommand(const std::vector<std::string>& args);
+
 }  // namespace halvar::maintenance
