@@ -1,30 +1,12 @@
-// The copy a destructive tool makes of the league before it changes anything:
-// every file of the league folder (its sub-folders' too) zipped into the data
-// root's "Backups" folder as "<league>-<tool>-YYYY-MM-DD-HHMMSS.zip", then read
-// back and compared with the files, so a tool never goes on without a copy it
-// could restore from.
+// The backup every destructive tool makes first (league/files/league_backup.h).
 #pragma once
 
-#include <ctime>
-#include <filesystem>
-#include <string>
+#include "league/files/league_backup.h"
 
 namespace halvar::maintenance {
 
-struct LeagueBackup {
-  bool ok = false;
-  std::filesystem::path archive;  // host path of the zip made
-  std::string windowsPath;        // the same as the user sees it
-  std::string error;              // what went wrong, when it did
-  int files = 0;
-};
-
-// The data root's backups folder (Windows form, with its final backslash).
-std::string BackupsFolderPath();
-
-// Zips the league folder `leagueFolder` (Windows form) for the tool `tool`
-// ("reset", "rollover", ...), dated `when` (local time). The lock file of a
-// run is left out: it is no league data.
-LeagueBackup BackUpLeague(const std::string& leagueFolder, const std::string& tool, std::time_t when);
+using league::BackUpLeague;
+using league::BackupsFolderPath;
+using league::LeagueBackup;
 
 }  // namespace halvar::maintenance

@@ -1,4 +1,4 @@
-#include "maintenance/league_backup.h"
+#include "league/files/league_backup.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,7 +12,7 @@
 #include "platform/paths.h"
 #include "platform/zip.h"
 
-namespace halvar::maintenance {
+namespace halvar::league {
 
 namespace fs = std::filesystem;
 
@@ -38,7 +38,7 @@ std::string Stamp(std::time_t when) {
 }  // namespace
 
 std::string BackupsFolderPath() {
-  return league::League().folders.DataDrive + std::string(league::kDataRootFolder) + "\\Backups\\";
+  return League().folders.DataDrive + std::string(kDataRootFolder) + "\\Backups\\";
 }
 
 LeagueBackup BackUpLeague(const std::string& leagueFolder, const std::string& tool, std::time_t when) {
@@ -53,7 +53,7 @@ LeagueBackup BackUpLeague(const std::string& leagueFolder, const std::string& to
   for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     if (it->symlink_status(ec).type() != fs::file_type::regular) continue;
     const fs::path rel = fs::relative(it->path(), folder, ec);
-    if (rel == league::kLeagueLockFileName) continue;
+    if (rel == kLeagueLockFileName) continue;
     const auto bytes = platform::ReadWholeFile(it->path());
     if (!bytes) {
       result.error = "the file " + it->path().string() + " could not be read";
@@ -99,4 +99,4 @@ LeagueBackup BackUpLeague(const std::string& leagueFolder, const std::string& to
   return result;
 }
 
-}  // namespace halvar::maintenance
+}  // namespace halvar::league
