@@ -61,6 +61,7 @@
 #include "ui/schedule/schedule_window.h"
 #include "ui/setup/preferences_window.h"
 #include "ui/maintenance/nickname_window.h"
+#include "ui/maintenance/reset_tools_window.h"
 #include "ui/maintenance/open_rules.h"
 #include "league/files/parks.h"
 #include "season/autoplay/day_grid.h"
@@ -279,6 +280,7 @@ void MainWindow::BuildMenus() {
       [] { reports::ClearPreviousTeamReferences(); });
   Add(utilities, "Clear Player Original Team Abbreviations", [] { reports::ClearOriginalTeamAbbreviations(); });
   Add(utilities, "Edit Player Nicknames", [this] { maintenance::OpenNicknameWindow(this); });
+  Add(utilities, "League Tools", [this] { maintenance::OpenResetToolsWindow(this); });
   QMenu* import = menuBar()->addMenu("Import");
   gameMenus_.push_back(import);
   Add(import, "Historical Team Colors", [this] { maintenance::ImportHistoricalColorsCommand(this); });
