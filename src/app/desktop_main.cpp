@@ -78,6 +78,7 @@ void Usage() {
       "                     (the field layout editor), encyclopedia, film NAME (the game\n"
       "                     film viewer on the league's film NAME), hub (the league hub),\n"
       "                     teaminfo, manager, transactions or trade (of the --team club)\n"
+      "                     default-manager (the --team club's default manager)\n"
       "  --game V H         an exhibition of clubs V at H (team numbers or codes) on\n"
       "                     the game screen; --manage names the person's sides\n"
       "                     (none: the computer plays both, watched)\n"

@@ -29,9 +29,11 @@
 #include "records/league_rules_record.h"
 #include "records/team_record.h"
 #include "rosters/transactions/team_order.h"
+#include "season/autoplay/day_grid.h"
 #include "ui/hub/team_info_window.h"
 #include "ui/maintenance/open_rules.h"
 #include "ui/roster/open_roster.h"
+#include "ui/schedule/schedule_window.h"
 
 namespace halvar::ui::hub {
 
@@ -128,8 +130,16 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
   openingCheck_->setToolTip(
       " Display this screen when starting the program.  Open the setup screen to select an opening screen. ");
   foot->addWidget(openingCheck_);
+  auto* play = new QPushButton("Play", this);
+  play->setObjectName("PlayCommand");
+  // The league tools window is not built yet: its button waits for it.
+  tools_ = new QPushButton("Tools", this);
+  tools_->setObjectName("LeagueResetCommand");
+  tools_->setEnabled(false);
   auto* rules = new QPushButton("Rules", this);
   auto* exit = new QPushButton("Exit", this);
+  foot->addWidget(play);
+  foot->addWidget(tools_);
   foot->addWidget(rules);
   foot->addWidget(exit);
   page->addLayout(foot);
@@ -161,9 +171,22 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
     maintenance::OpenRulesWindow(this);
     Rebuild();
   });
+  connect(play, &QPushButton::clicked, this, [this] { Play(); });
   connect(exit, &QPushButton::clicked, this, [this] { Exit(); });
   resize(1220, 640);
   Rebuild();
+}
+
+void HubWindow::Play() {
+  // The hub steps aside for the scheduled games and stays closed after them.
+  hide();
+  season::LoadScheduledGames();
+  {
+    ScheduleWindow window(parentWidget());
+    window.exec();
+  }
+  Rebuild();
+  reject();
 }
 
 void HubWindow::Rebuild() {
