@@ -129,5 +129,17 @@ TEST_F(StatEditorWindowTest, GeneralNamesAreEditableAndSaved) {
   EXPECT_EQ(First().Get(records::player::ShortName).substr(0, 4), "Ace ");
 }
 
+TEST_F(StatEditorWindowTest, FieldingByPositionIsStoredOnEachChoice) {
+  StatEditorWindow* w = Open(rosters::editors::FieldingEditorKind());
+  EXPECT_EQ(w->Grid()->columnCount(), 8) << "no position yet";
+  ASSERT_TRUE(w->ChooseView(2));
+  EXPECT_EQ(w->Grid()->columnCount(), 10);
+  w->TypeCell(0, 1, "77");
+  ASSERT_TRUE(w->ChooseView(6)) << "the catcher's grid is stored first";
+  EXPECT_TRUE(w->grab().save(HALVAR_TEST_OUTPUT "/edit-fielding.png"));
+  ASSERT_TRUE(rosters::LoadClubInto(club, 1));
+  EXPECT_EQ(First().Fielding(2, 1).Get(records::fielding_line::Games), 77);
+}
+
 }  // namespace
 }  // namespace halvar::ui::editors
