@@ -141,5 +141,27 @@ TEST_F(StatEditorWindowTest, FieldingByPositionIsStoredOnEachChoice) {
   EXPECT_EQ(First().Fielding(2, 1).Get(records::fielding_line::Games), 77);
 }
 
+TEST_F(StatEditorWindowTest, BattingVersusTakesTheEntryFromTheOtherLine) {
+  constexpr int kHandAtBats = 12;
+  // The grid's most used batter.
+  int row = 0;
+  auto atBats = [](const records::PlayerRecord& p) { return p.Batting(1).Get(bl::AtBats) + p.Batting(4).Get(bl::AtBats); };
+  const auto& players = league::TeamLoader().GamePlayers[1];
+  for (std::size_t i = 0; i < places.size(); ++i)
+    if (atBats(players[static_cast<std::size_t>(places[i])]) > atBats(players[static_cast<std::size_t>(places[static_cast<std::size_t>(row)])]))
+      row = static_cast<int>(i);
+  const auto& who = [&]() -> const records::PlayerRecord& { return league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(places[static_cast<std::size_t>(row)])]; };
+  const int total = atBats(who());
+  ASSERT_GT(total, 10);
+  StatEditorWindow* w = Open(rosters::editors::BattingVersusEditorKind(1));
+  EXPECT_EQ(w->windowTitle(), "Batting Versus Left Handers");
+  EXPECT_TRUE(w->grab().save(HALVAR_TEST_OUTPUT "/edit-batting-versus.png"));
+  w->TypeCell(row, kHandAtBats, "10");
+  ASSERT_TRUE(w->SaveStats()) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
+  // As saved (a load would run the split corrections over the real lines again).
+  EXPECT_EQ(who().Batting(1).Get(bl::AtBats), 10);
+  EXPECT_EQ(who().Batting(4).Get(bl::AtBats), total - 10);
+}
+
 }  // namespace
 }  // namespace halvar::ui::editors

@@ -108,7 +108,9 @@ void StatEditorWindow::DisplayRoster() {
   for (int r = 0; r < model_.Rows(); ++r)
     for (int c = 0; c < model_.Columns(); ++c) {
       auto* item = new QTableWidgetItem(Text(model_.Cell(r, c)));
-      if (c == 0 && !kind_.namesEditable) item->setFlags(item->flags() & ~Qt::ItemIsEditable);  // not written back
+      // Names (unless the editor writes them) and shown-only totals are not written back.
+      if ((c == 0 && !kind_.namesEditable) || (c > 0 && c < kind_.firstClearColumn))
+        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
       grid_->setItem(r, c, item);
     }
   // The designed widths at the least, wider where this font needs it.
