@@ -37,6 +37,7 @@
 #include "ui/gamescreen/play_presenter.h"
 #include "ui/main/splash.h"
 #include "ui/roster/roster_window.h"
+#include "ui/editors/card_dialogs.h"
 #include "ui/editors/stat_editor_window.h"
 #include "rosters/editors/editor_kinds.h"
 #include "ui/card/card_window.h"
@@ -145,6 +146,9 @@ int RefuseRun() {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // The card's injury and original-team labels open the editor's dialogs.
+  halvar::ui::editors::CardEditorWindows cardEditors;
+  halvar::ui::card::ScopedEditorDialogs cardEditorsInPlace(cardEditors);
   std::string league;
   std::string screenshot;
   bool makeParkPictures = false;

@@ -2,6 +2,8 @@
 #include "ui/transactions/manager_window.h"
 #include "ui/transactions/transactions_window.h"
 #include "ui/main/main_window.h"
+#include "ui/editors/era_editor_window.h"
+#include "ui/editors/tool_windows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -251,6 +253,7 @@ void MainWindow::BuildMenus() {
   Add(setup, "Active Season", [this] { ShowSeasonWindow(); });
   Add(setup, "Game Preferences", [this] { OpenGamePreferences(this, PreferencesRole::Ok); });
   Add(setup, "League Rules", [this] { maintenance::OpenRulesWindow(this); });
+  Add(setup, "Historical Era Data", [this] { editors::OpenEraEditor(this); });
   QMenu* ballparks = menuBar()->addMenu("Ballparks");
   gameMenus_.push_back(ballparks);
   // The park table is read again after each: what was not saved is gone.
@@ -281,6 +284,14 @@ void MainWindow::BuildMenus() {
   Add(utilities, "Clear Player Original Team Abbreviations", [] { reports::ClearOriginalTeamAbbreviations(); });
   Add(utilities, "Edit Player Nicknames", [this] { maintenance::OpenNicknameWindow(this); });
   Add(utilities, "League Tools", [this] { maintenance::OpenResetToolsWindow(this); });
+  Add(utilities, "Player Search", [this] {
+    editors::PlayerSearchWindow search(this);
+    search.exec();
+  });
+  Add(utilities, "Roster Analysis", [this] {
+    editors::RosterAnalysisWindow analysis(this);
+    analysis.exec();
+  });
   QMenu* import = menuBar()->addMenu("Import");
   gameMenus_.push_back(import);
   Add(import, "Historical Team Colors", [this] { maintenance::ImportHistoricalColorsCommand(this); });
