@@ -1188,6 +1188,56 @@ void OnFieldAnimation::AnimateLineEventMoves(int k) {
   s.Ball().colour = 0xFFFFFF;
 }
 
+// --- the scramble and the catcher's visit ---
+
+void OnFieldAnimation::AnimateFielderToBall(int k) {
+  if (settings_.zooming || k < 1 || k > 9) return;
+  SceneFrame& s = scene_.Frame();
+  Piece& icon = s.Fielder(k);
+  const double r = 0.3 * s.Fielder(1).height;
+  const double x0 = icon.left, y0 = icon.top;
+  for (int frame = 1; frame <= 11; ++frame) {
+    double x = Round(icon.left + r * U() - r * U());
+    double y = Round(icon.top + r * U() - r * U());
+    x = std::clamp(x, x0 - r, x0 + r);
+    y = std::clamp(y, y0 - r, y0 + r);
+    if (frame == 11) {
+      x = x0;
+      y = y0;
+    }
+    MovePiece(icon, Round(x), Round(y));
+    Piece& ball = s.Ball();
+    const double w = ball.width, h = ball.height;
+    const double a = U(), b = U(), c = U();
+    MovePiece(ball, Round(icon.left + icon.width / 2.0 - 0.3 * w + a * w - 0.3 * b * w), Round(icon.top - (0.3 * c + 0.5) * h));
+    if (ball.colour == 0x0000FF) ball.colour = 0xFFFFFF;
+    else if (ball.colour == 0xFFFFFF) ball.colour = 0x0000FF;
+    // Its own pace: the speed setting does not apply and nothing is recorded.
+    scene_.Present();
+    scene_.Wait(100);
+  }
+}
+
+void OnFieldAnimation::AnimateCatcherVisit() {
+  if (settings_.zooming) return;
+  SceneFrame& s = scene_.Frame();
+  Piece& catcher = s.Fielder(2);
+  const Piece& pitcher = s.Fielder(1);
+  const double x0 = catcher.left, y0 = catcher.top;
+  const double x1 = pitcher.left, y1 = pitcher.top + 1.2 * pitcher.height;
+  for (int k = 1; k <= 30; ++k) {
+    MovePiece(catcher, Round(catcher.left + (x1 - x0) / 30), Round(catcher.top + (y1 - y0) / 30));
+    StepAnimationFrame();
+  }
+  scene_.Wait(1000 + R(1000));
+  for (int k = 1; k <= 30; ++k) {
+    MovePiece(catcher, Round(catcher.left + (x0 - x1) / 30), k == 30 ? Round(y0) : Round(catcher.top + (y0 - y1) / 30));
+    StepAnimationFrame();
+  }
+  scene_.Wait(1000);
+  catcher.left = Round(x0);
+}
+
 // --- a player leaving the field ---
 
 void OnFieldAnimation::AnimatePlayerExit(const PlaySnapshot& p, int code, int battingSide, int fieldingSide) {

@@ -130,6 +130,10 @@ class OnFieldAnimation {
   // Fielder `position` runs to the ball; it turns white again.
   void AnimateLineEventMoves(int position);
   void AnimatePlayerExit(const PlaySnapshot& play, int exitCode, int battingSide, int fieldingSide);
+  // The fielder scrambles about his spot with the ball hopping over him, back where he began.
+  void AnimateFielderToBall(int position);
+  // The catcher walks out to the pitcher and back.
+  void AnimateCatcherVisit();
 
  private:
   void LineTargets(PlaySnapshot& play, int line);
@@ -177,6 +181,8 @@ struct ChalkboardItems {
 };
 std::string ChalkboardFielderText(const ChalkboardItems& items, int position, int rating, const std::string& initials,
                                   int uniformNumber);
+// The outcome pop-up's caption for its kind ("BANGS" reads "SAFE", a double "2B").
+std::string PopupCaption(const std::string& kind);
 // The name label's height in the photo-and-name style: from the layout, not the last play's label.
 int PhotoNameLabelHeight(int laidOutHeight);
 

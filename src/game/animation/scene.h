@@ -25,6 +25,9 @@ struct SceneFrame {
   int windowWidth = 0, windowHeight = 0;
   // The icons' captions as the play began (UTF-8), kept with the replay.
   std::array<std::string, kPieces> caption{};
+  // The sides' label colours as the play began (red low): fielders', batters'.
+  bool coloured = false;
+  std::uint32_t fieldFill = 0, fieldInk = 0, batFill = 0, batInk = 0;
 
   Piece& Ball() { return pieces[0]; }
   Piece& Track() { return pieces[1]; }

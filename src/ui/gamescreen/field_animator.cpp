@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QImage>
+#include <QLabel>
 #include <QTimer>
 
 #include <algorithm>
@@ -70,7 +71,11 @@ char Hand(int side, int player, bool bats) {
 
 }  // namespace
 
-FieldAnimator::FieldAnimator(PaintedField* field) : field_(field), animation_(*this, recorder_) {}
+FieldAnimator::FieldAnimator(PaintedField* field) : field_(field), animation_(*this, recorder_) {
+  popup_ = new QLabel(field_);
+  popup_->setStyleSheet("background: rgb(255,255,192); color: black; border: 1px solid black; font-weight: bold; padding: 1px 4px;");
+  popup_->hide();
+}
 
 FieldAnimator::~FieldAnimator() {
   if (field_) field_->SetAnimationScene(nullptr);
@@ -178,6 +183,12 @@ void FieldAnimator::LayOutScene() {
     f.Batter(h) = PieceOf(m.batterBox[Z(h - 1)], h == s.batterBoxSide);
     f.caption[Z(13 + h)] = h == s.batterBoxSide ? platform::Cp1252ToUtf8(s.batterBox) : std::string();
   }
+  const int fs = std::clamp(s.fieldingSide, 1, 2), bs = std::clamp(s.battingSide, 1, 2);
+  f.coloured = true;
+  f.fieldFill = s.teamColours[Z(fs)];
+  f.fieldInk = s.teamTextColours[Z(fs)];
+  f.batFill = s.teamColours[Z(bs)];
+  f.batInk = s.teamTextColours[Z(bs)];
   // The right-hand box is placed by its right edge.
   f.Batter(2).left = Round(m.rightBatterBoxEdge - m.batterBox[1].width);
   const an::Piece& pitcher = f.Fielder(1);
@@ -213,6 +224,7 @@ void FieldAnimator::LayOutScene() {
 void FieldAnimator::DrawFieldIcons() {
   LoadSettings();
   if (animation_.Settings().zooming) return;
+  popup_->hide();
   recorder_.StartPlay();
   play_ = {};
   cuesTaken_ = 0;
@@ -245,6 +257,8 @@ void FieldAnimator::Animate(unsigned animations, int line) {
   TakePlayValues();
   if (const int sound = engine::TheGame().LineHitSound[Z(line)]; sound != 0) recorder_.RecordSound(sound);
   if (animations & game::kAnimatePickoff) animation_.AnimatePitch(play_, line);
+  if (animations & game::kAnimateCatcherVisit) animation_.AnimateCatcherVisit();
+  if (animations & game::kAnimateFielderToBall) animation_.AnimateFielderToBall(play_.lineFielderToBall[Z(line)]);
   if (animations & game::kAnimateRunnerAdvance) animation_.AnimateRunnerAdvance(play_, line);
   bool lineEvent = (animations & game::kAnimateLineEvent) != 0;
   if (animations & game::kAnimateBattedBall) {
@@ -258,6 +272,25 @@ void FieldAnimator::Animate(unsigned animations, int line) {
   if (animations & game::kAnimateEventMoves) animation_.AnimateLineEventMoves(g.LineEventMoves[Z(line)]);
   --animating_;
 }
+
+void FieldAnimator::ShowOutcomePopup(const std::string& kind) {
+  // The pop-ups are the chalkboard's: without it the park shows none.
+  if (kind.empty() || animation_.Settings().zooming || Setup(gs::ShowChalkboard) != 1) return;
+  popup_->setText(QString::fromStdString(an::PopupCaption(kind)));
+  popup_->adjustSize();
+  // Beside the ball where it stands, kept on the park.
+  const an::Piece& ball = Frame().Ball();
+  const QRect park = field_->ParkRect();
+  int x = ball.left > -9000 && ball.visible ? ball.left / 15 + 8 : park.center().x();
+  int y = ball.left > -9000 && ball.visible ? ball.top / 15 - popup_->height() - 4 : park.center().y();
+  x = std::clamp(x, park.left(), std::max(park.left(), park.right() - popup_->width()));
+  y = std::clamp(y, park.top(), std::max(park.top(), park.bottom() - popup_->height()));
+  popup_->move(x, y);
+  popup_->show();
+  popup_->raise();
+}
+
+QString FieldAnimator::PopupText() const { return popup_->isVisible() ? popup_->text() : QString(); }
 
 void FieldAnimator::AnimatePlayerExit(int exitCode) {
   if (!laidOut_) return;

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QLabel;
+
 #include <functional>
 #include <string>
 
@@ -30,6 +32,9 @@ class FieldAnimator : public game::PlayAnimator, public game::animation::Animati
   void DrawFieldIcons() override;
   void Animate(unsigned animations, int line) override;
   void AnimatePlayerExit(int exitCode) override;
+  // A short label over the ball that names the call or the result.
+  void ShowOutcomePopup(const std::string& kind) override;
+  QString PopupText() const;
   int ShownCue(int line, int cue) override;
   void PlayShown() override;
   bool LineAnimated() const override { return laidOut_ && animation_.Frame().lineAnimated; }
@@ -70,6 +75,7 @@ class FieldAnimator : public game::PlayAnimator, public game::animation::Animati
   std::function<void(int)> frameHook_;
   std::function<void(int)> soundPlayer_;
   std::function<void(bool)> hidePanels_;
+  QLabel* popup_ = nullptr;
   int animating_ = 0;
   int shownFrames_ = 0;
   bool laidOut_ = false;

@@ -269,7 +269,10 @@ void PaintedField::PaintMarkers(QPainter& p) {
   }
 
   const int fs = s.fieldingSide, bs = s.battingSide;
-  const QColor fieldFill = FromRgb(s.teamColours[Z(fs)]), fieldInk = FromRgb(s.teamTextColours[Z(fs)]);
+  // An animated play keeps the colours of the sides as it began.
+  const bool kept = scene_ && scene_->coloured;
+  const QColor fieldFill = FromRgb(kept ? scene_->fieldFill : s.teamColours[Z(fs)]);
+  const QColor fieldInk = FromRgb(kept ? scene_->fieldInk : s.teamTextColours[Z(fs)]);
   const bool pitcherPhoto = Setup(gs::PhotoPitcher) == 1, fielderPhoto = Setup(gs::PhotoFielders) == 1;
   for (int position = 1; position <= 9; ++position) {
     const game::FielderLabel& f = s.fielders[Z(position - 1)];
@@ -282,7 +285,8 @@ void PaintedField::PaintMarkers(QPainter& p) {
     Boxed(p, box, text, fieldFill, fieldInk, fieldInk);
   }
 
-  const QColor batFill = FromRgb(s.teamColours[Z(bs)]), batInk = FromRgb(s.teamTextColours[Z(bs)]);
+  const QColor batFill = FromRgb(kept ? scene_->batFill : s.teamColours[Z(bs)]);
+  const QColor batInk = FromRgb(kept ? scene_->batInk : s.teamTextColours[Z(bs)]);
   const bool runnerPhoto = Setup(gs::PhotoBaseRunners) == 1;
   for (int base = 1; base <= 3; ++base) {
     const game::BaseLabel& r = s.runners[Z(base - 1)];

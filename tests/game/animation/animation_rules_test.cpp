@@ -149,3 +149,16 @@ TEST(AnimationChalkboard, PhotoNameLabelHeightComesFromTheLayout) {
 
 }  // namespace
 }  // namespace halvar::game::animation
+
+namespace halvar::game::animation {
+namespace {
+
+TEST(AnimationPopups, CaptionsByKind) {
+  const std::pair<const char*, const char*> cases[] = {{"BANGS", "SAFE!"}, {"BANGGB", "OUT!"}, {"SAFE", "SAFE!"},
+                                                       {"OUT", "OUT!"},    {"D", "2B"},          {"HR", "HR"},
+                                                       {"W", "BB"},        {"K", "K"}};
+  for (const auto& [kind, caption] : cases) EXPECT_EQ(PopupCaption(kind), caption) << kind;
+}
+
+}  // namespace
+}  // namespace halvar::game::animation

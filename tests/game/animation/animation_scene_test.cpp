@@ -343,3 +343,22 @@ TEST_F(FixedField, DriftThenTheCoveringFielderRunsToTheBall) {
 
 }  // namespace
 }  // namespace halvar::game::animation
+
+namespace halvar::game::animation {
+namespace {
+
+TEST_F(FixedField, ScrambleEndsWhereItBeganAndTheVisitComesBack) {
+  const Piece fielder = scene.Frame().Fielder(6);
+  animation.AnimateFielderToBall(6);
+  EXPECT_EQ(scene.Frame().Fielder(6).left, fielder.left);
+  EXPECT_EQ(scene.Frame().Fielder(6).top, fielder.top);
+  EXPECT_EQ(recorder.FrameCount(), 0) << "the scramble keeps its own pace and no replay frames";
+  const Piece catcher = scene.Frame().Fielder(2);
+  animation.AnimateCatcherVisit();
+  EXPECT_EQ(recorder.FrameCount(), 60);
+  EXPECT_EQ(scene.Frame().Fielder(2).left, catcher.left);
+  EXPECT_EQ(scene.Frame().Fielder(2).top, catcher.top);
+}
+
+}  // namespace
+}  // namespace halvar::game::animation
