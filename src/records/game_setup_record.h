@@ -391,7 +391,7 @@ inline constexpr ArrayAt<std::uint8_t, 16> PostPlayPopups{26689};  // post-play 
 inline constexpr At<std::uint8_t> MilestoneBannerMarker{26705};  // marker: 99
 inline constexpr At<std::uint8_t> ShowMilestoneBanner{26706};  // 1 = "Milestone Banner" (`GameDisplayOptionList`)
 inline constexpr At<std::uint8_t> ChalkboardMarker{26707};  // marker: 77
-inline constexpr At<std::uint8_t> ChalkboardSize{26708};  // chalkboard size (`ChalkboardSizeOption`: "Player Photo + Name", "Player Photo", "Playing Field Labels (at left)", "Small Icons")
+inline constexpr At<std::uint8_t> ChalkboardSize{26708};  // chalkboard icon style (`ChalkboardSizeOption`): 0 "Small Icons", 1 "Playing Field Labels (at left)", 2 "Player Photo", 3 "Player Photo + Name"
 inline constexpr At<std::uint8_t> PhotoSizeMarker{26709};  // marker: 99
 inline constexpr At<std::uint8_t> MainPhotoSize{26710};  // main batter and pitcher photo size (`MainBatterPitcherPhotoSize`)
 

@@ -25,6 +25,7 @@ class QTimer;
 
 namespace halvar::ui {
 
+class FieldAnimator;
 class PaintedField;
 class PlayRowsPanel;
 class ScreenPresenter;
@@ -74,6 +75,9 @@ class GameScreenWindow : public QDialog {
   void MoundTrip();
   void DeleteLastPlay();
   void HoldingClicked(int which);
+  // The last play again on the park (the "V" button and key); refused while
+  // a play is shown.
+  void VideoReplay();
 
   // What the tests look at.
   QPushButton* CallButton(int button) const { return buttons_[static_cast<std::size_t>(button - 1)]; }
@@ -90,6 +94,8 @@ class GameScreenWindow : public QDialog {
   PaintedField* Field() const { return field_; }
   ScreenPresenter& Presenter() const { return *presenter_; }
   PlayRowsPanel* PlayRows() const { return rows_; }
+  FieldAnimator& Animator() const { return *animator_; }
+  QPushButton* ReplayButton() const { return replay_; }
 
  protected:
   bool event(QEvent* e) override;
@@ -114,6 +120,7 @@ class GameScreenWindow : public QDialog {
   void DisplayChanged(const game::DisplayClick& click);
   void ApplyMenuState();
   void HoldInput(bool held);
+  void ReplayPanels(bool hidden);
   bool Presenting() const;
 
   game::GameSession session_;
@@ -147,7 +154,9 @@ class GameScreenWindow : public QDialog {
   std::array<QPushButton*, 3> holding_{};
   QTimer* timer_ = nullptr;
   PlayRowsPanel* rows_ = nullptr;
+  std::unique_ptr<FieldAnimator> animator_;
   std::unique_ptr<ScreenPresenter> presenter_;
+  QPushButton* replay_ = nullptr;
   bool closeAfterPlay_ = false;
 };
 
