@@ -53,6 +53,8 @@
 #include "rosters/transactions/player_moves.h"
 #include "rosters/transactions/trade.h"
 #include "rosters/card/card_pages.h"
+#include "rosters/tools/spreadsheet_columns.h"
+#include "rosters/tools/tool_commands.h"
 #include "engine/pitch/game_setup.h"
 #include "league/files/schedule.h"
 
@@ -82,7 +84,7 @@ bool MayWrite(const std::string& command) {
   // "report" writes the league folder's report file, the web site or the file it is given.
   return command == "autoplay" || command == "play-game" || command == "install-season" || command == "import-season" ||
          command == "report" || command == "resume-game" || command == "park-import" || command == "trade" ||
-         command == "release" || command == "rollover" || command == "reset-league" ||
+         command == "release" || command == "blank-sheet" || command == "rollover" || command == "reset-league" ||
          command == "move-team" || command == "delete-league";
 }
 // "rules" only prints; "rules set" writes the rules.
@@ -459,6 +461,16 @@ void Usage() {
       "  speech-text TEXT...\n"
       "            the words the narrator says for TEXT, with the pronunciation\n"
       "            table of the sounds folder\n"
+      "  player-search NAME [--first FIRST] [--min-games N] [--min-pitched N] [--position P]\n"
+      "            the league's players whose last name begins with NAME (LAST,FIRST:\n"
+      "            both names), with at least N real games (pitched), who played P\n"
+      "  roster-analysis\n"
+      "            each active club's roster by its players' real figures: starters,\n"
+      "            relievers, players and games at each position, age and payroll\n"
+      "  blank-sheet FILE [COLUMN...]\n"
+      "            write a player spreadsheet holding only its header line: Name-First,\n"
+      "            Name-Last and the COLUMNs named (Bat-AB, Field-G-SS, ...); FILE in the\n"
+      "            league folder unless a path, .csv added when it has no extension\n"
       "%s"
       "exit codes: 0 done, 1 the command failed, 2 usage, 3 a damaged file was\n"
       "            left as it is, 4 the league named by --league was not opened,\n"
@@ -686,11 +698,14 @@ int main(int argc, char** argv) {
       {"park-import", [](const Options& o) { return halvar::maintenance::ParkImportCommand(o.args); }},
       {"trade", Trade},
       {"release", Release},
+      {"speech-text", [](const Options& o) { return halvar::game::sound::SpeechTextCommand(o.args); }},
+      {"player-search", [](const Options& o) { return halvar::rosters::tools::PlayerSearchCommand(o.args); }},
+      {"roster-analysis", [](const Options& o) { return halvar::rosters::tools::RosterAnalysisCommand(o.args); }},
+      {"blank-sheet", [](const Options& o) { return halvar::rosters::tools::BlankSheetCommand(o.args); }},
       {"rollover", [](const Options& o) { return halvar::maintenance::RolloverCommand(o.args); }},
       {"reset-league", [](const Options& o) { return halvar::maintenance::ResetLeagueCommand(o.args); }},
       {"move-team", [](const Options& o) { return halvar::maintenance::MoveTeamCommand(o.args); }},
       {"delete-league", [](const Options& o) { return halvar::maintenance::DeleteLeagueCommand(o.args); }},
-      {"speech-text", [](const Options& o) { return halvar::game::sound::SpeechTextCommand(o.args); }},
   };
   auto it = commands.find(options.args[0]);
   if (it == commands.end()) {

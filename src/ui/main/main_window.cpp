@@ -50,6 +50,7 @@
 #include "season/saves/resume_game.h"
 #include "ui/card/open_card.h"
 #include "ui/encyclopedia/encyclopedia_window.h"
+#include "ui/encyclopedia/records_editor.h"
 #include "ui/gamescreen/film_windows.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/main/opening_page_view.h"
@@ -265,6 +266,8 @@ void MainWindow::BuildMenus() {
   QMenu* history = menuBar()->addMenu("Encyclopedia");
   gameMenus_.push_back(history);
   Add(history, "Encyclopedia", [this] { encyclopedia::OpenEncyclopediaWindow(this); });
+  Add(history, "League Records", [this] { encyclopedia::OpenRecordsEditor(this, false); });
+  Add(history, "All-Time Records", [this] { encyclopedia::OpenRecordsEditor(this, true); });
   QMenu* play = menuBar()->addMenu("Play");
   gameMenus_.push_back(play);
   Add(play, "Scheduled Games", [this] { ShowScheduledGames(); });
