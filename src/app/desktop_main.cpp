@@ -11,6 +11,8 @@
 
 #include "devtools/club_argument.h"
 #include "formulas/random.h"
+#include "league/loader/finish_roster_services.h"
+#include "maintenance/salary_value.h"
 #include "league/files/file_lengths.h"
 #include "league/files/folders.h"
 #include "league/files/league_argument.h"
@@ -168,6 +170,7 @@ int RefuseRun() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  halvar::league::SetSalaryValueRoutine(&halvar::maintenance::SetSalaryValue);
   QApplication app(argc, argv);
   // The card's injury and original-team labels open the editor's dialogs.
   halvar::ui::editors::CardEditorWindows cardEditors;

@@ -27,6 +27,8 @@
 #include "league/files/league_argument.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
+#include "league/loader/finish_roster_services.h"
+#include "maintenance/salary_value.h"
 #include "maintenance/park_commands.h"
 #include "maintenance/reset_commands.h"
 #include "maintenance/rules_command.h"
@@ -628,6 +630,7 @@ int Release(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  halvar::league::SetSalaryValueRoutine(&halvar::maintenance::SetSalaryValue);
   Options options;
   bool seeded = false;
   for (int i = 1; i < argc; ++i) {
