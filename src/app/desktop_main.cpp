@@ -27,6 +27,7 @@
 #include "platform/paths.h"
 #include "records/team_record.h"
 #include "ui/hub/hub_screenshots.h"
+#include "ui/schedule/schedule_screenshots.h"
 #include "encyclopedia/browser.h"
 #include "ui/encyclopedia/encyclopedia_window.h"
 #include "ui/maintenance/parks_window.h"
@@ -77,7 +78,8 @@ void Usage() {
       "                     rules window), parks (the ballpark editor), park-layout\n"
       "                     (the field layout editor), encyclopedia, film NAME (the game\n"
       "                     film viewer on the league's film NAME), hub (the league hub),\n"
-      "                     teaminfo, manager, transactions or trade (of the --team club)\n"
+      "                     teaminfo, manager, transactions or trade (of the --team club),\n"
+      "                     schedule-editor, playoffs (the playoff window's current block)\n"
       "  --game V H         an exhibition of clubs V at H (team numbers or codes) on\n"
       "                     the game screen; --manage names the person's sides\n"
       "                     (none: the computer plays both, watched)\n"
@@ -213,11 +215,12 @@ int main(int argc, char** argv) {
           shownWindow != "saved-games" && shownWindow != "weather" && shownWindow != "ballpark" &&
           shownWindow != "game" && shownWindow != "roster" && shownWindow != "rules" && shownWindow != "card" &&
           shownWindow != "parks" && shownWindow != "park-layout" && shownWindow != "film" &&
-          !halvar::ui::hub::IsHubScreenshotWindow(shownWindow) && shownWindow != "encyclopedia") {
+          !halvar::ui::hub::IsHubScreenshotWindow(shownWindow) && shownWindow != "encyclopedia" &&
+          !halvar::ui::IsScheduleScreenshotWindow(shownWindow)) {
         std::fprintf(stderr,
                      "halvar: unknown window '%s' (main, schedule, preferences, saved-games, weather, ballpark, game,"
                      " roster, rules, card, parks, park-layout, encyclopedia, film, hub, teaminfo, manager,"
-                     " transactions or trade)\n",
+                     " transactions, trade, schedule-editor or playoffs)\n",
                      shownWindow.c_str());
         return 2;
       }
@@ -528,6 +531,12 @@ int main(int argc, char** argv) {
       if (!hubWindow) return 1;
       app.processEvents();
       shot = hubWindow.get();
+    }
+    std::unique_ptr<QWidget> scheduleEditorWindow;
+    if (halvar::ui::IsScheduleScreenshotWindow(shownWindow)) {
+      scheduleEditorWindow = halvar::ui::MakeScheduleScreenshotWindow(shownWindow, &window);
+      app.processEvents();
+      shot = scheduleEditorWindow.get();
     }
     std::unique_ptr<halvar::ui::FilmViewerWindow> filmWindow;
     if (shownWindow == "film") {
