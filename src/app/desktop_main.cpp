@@ -29,6 +29,7 @@
 #include "platform/paths.h"
 #include "records/team_record.h"
 #include "ui/hub/hub_screenshots.h"
+#include "ui/schedule/schedule_screenshots.h"
 #include "encyclopedia/browser.h"
 #include "ui/encyclopedia/encyclopedia_window.h"
 #include "ui/maintenance/parks_window.h"
@@ -85,8 +86,9 @@ void Usage() {
       "                     (the field layout editor), encyclopedia, film NAME (the game\n"
       "                     film viewer on the league's film NAME), hub (the league hub),\n"
       "                     teaminfo, manager, transactions or trade (of the --team club),\n"
-      "                     edit-batting (Edit > Edit Batting of the --team club, real set)\n"
-      "                     default-manager (the --team club's default manager)\n"
+      "                     edit-batting (Edit > Edit Batting of the --team club, real set),\n"
+      "                     default-manager (the --team club's default manager),\n"
+      "                     schedule-editor, playoffs (the playoff window's current block)\n"
       "  --game V H         an exhibition of clubs V at H (team numbers or codes) on\n"
       "                     the game screen; --manage names the person's sides\n"
       "                     (none: the computer plays both, watched)\n"
@@ -255,11 +257,11 @@ int main(int argc, char** argv) {
           shownWindow != "game" && shownWindow != "roster" && shownWindow != "rules" && shownWindow != "card" &&
           shownWindow != "parks" && shownWindow != "park-layout" && shownWindow != "film" &&
           !halvar::ui::hub::IsHubScreenshotWindow(shownWindow) && shownWindow != "encyclopedia" &&
-          shownWindow != "edit-batting") {
+          shownWindow != "edit-batting" && !halvar::ui::IsScheduleScreenshotWindow(shownWindow)) {
         std::fprintf(stderr,
                      "halvar: unknown window '%s' (main, schedule, preferences, saved-games, weather, ballpark, game,"
                      " roster, rules, card, parks, park-layout, encyclopedia, film, hub, teaminfo, manager,"
-                     " transactions, trade or edit-batting)\n",
+                     " transactions, trade, edit-batting, schedule-editor or playoffs)\n",
                      shownWindow.c_str());
         return 2;
       }
@@ -593,6 +595,12 @@ int main(int argc, char** argv) {
       if (!hubWindow) return 1;
       app.processEvents();
       shot = hubWindow.get();
+    }
+    std::unique_ptr<QWidget> scheduleEditorWindow;
+    if (halvar::ui::IsScheduleScreenshotWindow(shownWindow)) {
+      scheduleEditorWindow = halvar::ui::MakeScheduleScreenshotWindow(shownWindow, &window);
+      app.processEvents();
+      shot = scheduleEditorWindow.get();
     }
     std::unique_ptr<halvar::ui::FilmViewerWindow> filmWindow;
     if (shownWindow == "film") {

@@ -38,6 +38,8 @@
 #include "platform/kept_check.h"
 #include "platform/paths.h"
 #include "season/autoplay/autoplay_command.h"
+#include "season/playoffs/playoffs_command.h"
+#include "season/schedule/schedule_command.h"
 #include "league/files/parks.h"
 #include "league/files/run_access.h"
 #include "platform/file_transaction.h"
@@ -93,6 +95,8 @@ bool MayWrite(const std::string& command) {
 bool MayWrite(const Options& options) {
   const std::string& command = options.args.front();
   return MayWrite(command) || (command == "rules" && options.args.size() > 1) ||
+         (command == "schedule" && halvar::season::ScheduleCommandWrites(options.args)) ||
+         (command == "playoffs" && halvar::season::PlayoffsCommandWrites(options.args)) ||
          halvar::encyclopedia::EncyclopediaCommandWrites(options.args);
 }
 
@@ -138,7 +142,7 @@ bool TakesArgumentsBeforeWriting(const std::string& command) {
   return command == "autoplay" || command == "play-game" || command == "resume-game" || command == "report" ||
          command == "rules" || command == "trade" || command == "release" || command == "rollover" ||
          command == "reset-league" || command == "move-team" ||
-         command == "delete-league";
+         command == "delete-league" || command == "schedule" || command == "playoffs";
 }
 
 // After the start-up of a command that may write: its upkeep written, kept
@@ -425,7 +429,7 @@ void Usage() {
       "            the games between the clubs, the season series and each pair's sums\n"
       "  versus-table\n"
       "            the head-to-head won-lost table of all active clubs\n"
-      "  autoplay [--days N | --through M/D | --month | --season] [--seed N]\n"
+      "  autoplay [--days N | --through M/D | --month | --season] [--seed N] [--playoffs]\n"
       "            play that stretch of the current league's schedule with nothing\n"
       "            shown (from the earliest unplayed date; --days 1 when none is\n"
       "            given) and print the standings and leaders; Ctrl-C posts the game\n"
@@ -494,6 +498,22 @@ void Usage() {
       "            import a player spreadsheet (FILE in the league folder unless a path)\n"
       "            into the real figures (--replay: the replay figures): the whole file\n"
       "            is checked first, then written in one commit\n"
+      "  playoffs show [BLOCK] | seed BLOCK --top T... [--bottom T...] |\n"
+      "           pair BLOCK [--rounds G,G,G,G] | play [BLOCK] | clear\n"
+      "            the playoff blocks (1 to 4, 5 the finals): shown; seeded with clubs\n"
+      "            by number, code or city; series of G games a round and paired;\n"
+      "            every paired series played to a champion as \"Auto\" plays it (each\n"
+      "            game on its planned date or the day after both clubs' last game);\n"
+      "            cleared (autoplay --playoffs plays them after the stretch)\n"
+      "  schedule import FILE | export FILE | build [--start M/D] [--games N]\n"
+      "            replace the unplayed games with a CSV or text file's (month, day,\n"
+      "            D/N, visiting city, home city; a bad game refuses the whole file),\n"
+      "            write the schedule as CSV, or build a season of series from the\n"
+      "            date (the schedule's first without --start) with N games a club\n"
+      "            (the schedule's without --games); posted games are kept;\n"
+      "  schedule simple [--games N] [--divisional R] [--other-division R] [--fill div,intra,inter]\n"
+      "            the simple scheduler: three-game series, R home series a\n"
+      "            divisional (other-division) opponent, the rest filled by kind\n"
       "%s"
       "exit codes: 0 done, 1 the command failed, 2 usage, 3 a damaged file was\n"
       "            left as it is, 4 the league named by --league was not opened,\n"
@@ -519,6 +539,24 @@ std::optional<std::uint64_t> SeedNumber(const std::string& text) {
   const unsigned long long n = std::strtoull(text.c_str(), nullptr, 10);
   if (errno == ERANGE) return std::nullopt;
   return static_cast<std::uint64_t>(n);
+}
+
+// autoplay, and with --playoffs every paired playoff block played after it.
+int AutoplayThenPlayoffs(const Options& o) {
+  std::vector<std::string> args;
+  bool playoffs = false;
+  std::optional<std::uint64_t> seed = o.seed;
+  for (std::size_t i = 0; i < o.args.size(); ++i) {
+    if (o.args[i] == "--playoffs") {
+      playoffs = true;
+      continue;
+    }
+    if (o.args[i] == "--seed" && i + 1 < o.args.size()) seed = SeedNumber(o.args[i + 1]);
+    args.push_back(o.args[i]);
+  }
+  const int result = halvar::season::AutoplayCommand(args, o.seed);
+  if (!playoffs || result != 0) return result;
+  return halvar::season::PlayoffsCommand({"playoffs", "play"}, seed);
 }
 
 int TradeUsage() {
@@ -704,7 +742,7 @@ int main(int argc, char** argv) {
       {"chances", [](const Options& o) { return halvar::devtools::ChancesCommand(o.args); }},
       {"matchup", [](const Options& o) { return halvar::devtools::MatchupCommand(o.args); }},
       {"play-game", [](const Options& o) { return halvar::devtools::PlayGameCommand(o.args); }},
-      {"autoplay", [](const Options& o) { return halvar::season::AutoplayCommand(o.args, o.seed); }},
+      {"autoplay", AutoplayThenPlayoffs},
       {"box", [](const Options& o) { return halvar::devtools::BoxCommand(o.args); }},
       {"film", [](const Options& o) { return halvar::game::FilmCommand(o.args); }},
       {"saved-games", [](const Options& o) { return halvar::devtools::SavedGamesCommand(o.args); }},
@@ -730,6 +768,8 @@ int main(int argc, char** argv) {
       {"move-team", [](const Options& o) { return halvar::maintenance::MoveTeamCommand(o.args); }},
       {"delete-league", [](const Options& o) { return halvar::maintenance::DeleteLeagueCommand(o.args); }},
       {"import-players", [](const Options& o) { return halvar::rosters::tools::ImportPlayersCommand(o.args); }},
+      {"schedule", [](const Options& o) { return halvar::season::ScheduleCommand(o.args); }},
+      {"playoffs", [](const Options& o) { return halvar::season::PlayoffsCommand(o.args, o.seed); }},
   };
   auto it = commands.find(options.args[0]);
   if (it == commands.end()) {

@@ -15,6 +15,7 @@ inline constexpr std::size_t kRecordLength = 200;
 inline constexpr At<std::uint8_t> VisitorTeam{0};           // league team number; 0 = no team
 inline constexpr At<std::uint8_t> HomeTeam{1};
 inline constexpr TextArrayAt<1, 2, 1> ManagerKinds{2};      // "H" or "C": visitor, then home
+inline constexpr At<std::uint8_t> LeagueKind{4};            // 1 or 2: that league's game; 3 interleague
 inline constexpr At<std::uint8_t> Month{5};
 inline constexpr At<std::uint8_t> Day{6};
 inline constexpr At<std::int16_t> Year{7};
@@ -46,7 +47,7 @@ inline constexpr std::array kLayout = {
     Spec("VisitorTeam", VisitorTeam),
     Spec("HomeTeam", HomeTeam),
     Spec("ManagerKinds", ManagerKinds),
-    Reserved(4, 1),
+    Spec("LeagueKind", LeagueKind),
     Spec("Month", Month),
     Spec("Day", Day),
     Spec("Year", Year),

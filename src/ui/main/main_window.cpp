@@ -60,7 +60,11 @@
 #include "ui/report/report_window.h"
 #include "ui/roster/open_roster.h"
 #include "ui/saves/saved_games_window.h"
+#include "ui/schedule/news_window.h"
+#include "ui/schedule/playoff_window.h"
+#include "ui/schedule/schedule_editor_window.h"
 #include "ui/schedule/schedule_window.h"
+#include "ui/schedule/standings_by_date_window.h"
 #include "ui/setup/preferences_window.h"
 #include "ui/maintenance/nickname_window.h"
 #include "ui/maintenance/reset_tools_window.h"
@@ -276,6 +280,10 @@ void MainWindow::BuildMenus() {
   Add(play, "Scheduled Games", [this] { ShowScheduledGames(); });
   Add(play, "Resume Game", [this] { ResumeGameCommand(); });
   Add(play, "Game Films", [this] { OpenGameFilms(this); });
+  Add(play, "Schedule Editor", [this] { OpenScheduleEditor(this); });
+  Add(play, "Playoff Game", [this] { OpenPlayoffWindow(this); });
+  Add(play, "Standings By Date", [this] { OpenStandingsByDate(this); });
+  Add(play, "League News", [this] { OpenNewsWindow(this); });
 
   QMenu* utilities = menuBar()->addMenu("Utilities");
   Add(utilities, "Clean League Folder", [] { reports::CleanLeagueFolder(); });

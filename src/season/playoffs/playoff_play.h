@@ -1,0 +1,41 @@
+// Playoff games played headless, as the playoff window's "Auto" plays them:
+// both sides the computer's, each game on its planned date or, when the date
+// checks refuse it, the day after both clubs' last game.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace halvar::season {
+
+struct PlayoffGamePlayed {
+  bool played = false;
+  std::string message;  // the refusal, or the game's result
+  int month = 0, day = 0;
+};
+
+// The date game `game` of the series is played on: its planned date when the
+// checks pass, else the day after both clubs' last game (and not before the
+// series' suggested next date).
+struct PlayoffGameDate {
+  int month = 0, day = 0;
+  bool planned = false;
+};
+PlayoffGameDate PlayoffDateFor(int block, int series, int game);
+
+// The next game of the series. With a seed, the game draws from its own
+// stream under it (block, series and game), so a run repeats exactly.
+PlayoffGamePlayed PlayPlayoffGame(int block, int series, std::optional<std::uint64_t> seed);
+
+// Every paired series of the block played out, round after round, to its
+// champion (or until a game cannot be played). The games played and the
+// champion (0 when none).
+struct PlayoffBlockRun {
+  int games = 0;
+  int champion = 0;
+  std::string message;  // why the run stopped early; empty when it did not
+};
+PlayoffBlockRun PlayPlayoffBlock(int block, std::optional<std::uint64_t> seed);
+
+}  // namespace halvar::season

@@ -1,0 +1,181 @@
+#include "season/schedule/schedule_command.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+#include "league/files/league_state.h"
+#include "league/files/run_access.h"
+#include "platform/encoding.h"
+#include "platform/files.h"
+#include "records/schedule_game_record.h"
+#include "season/schedule/schedule_editing.h"
+#include "season/schedule/schedule_games.h"
+#include "season/schedule/schedule_text.h"
+#include "season/schedule/season_plan.h"
+#include "season/schedule/simple_scheduler.h"
+
+namespace halvar::season {
+
+namespace sg = records::schedule_game;
+
+namespace {
+
+int UsageError(const std::string& why) {
+  std::fprintf(stderr, "halvar-sim: schedule: %s\n", why.c_str());
+  std::fprintf(stderr, "usage: halvar-sim schedule import FILE | export FILE | build [--start M/D] [--games N] |\n"
+               "       simple [--games N] [--divisional R] [--other-division R] [--fill div,intra,inter]\n");
+  return 2;
+}
+
+std::string Out(const std::string& text) { return platform::Cp1252ToUtf8(text); }
+
+bool ParseDate(const std::string& text, int& month, int& day) {
+  const auto slash = text.find('/');
+  if (slash == std::string::npos) return false;
+  char* end = nullptr;
+  month = static_cast<int>(std::strtol(text.c_str(), &end, 10));
+  if (end != text.c_str() + slash) return false;
+  day = static_cast<int>(std::strtol(text.c_str() + slash + 1, &end, 10));
+  if (*end != '\0') return false;
+  return month >= 1 && month <= 12 && day >= 1 && day <= EditorMonthLength(month);
+}
+
+// The most games any active club has in the schedule now, or 162.
+int GamesPerClubNow() {
+  const auto& s = league::League().schedule;
+  std::map<int, int> games;
+  for (int i = 1; i <= s.GamesInTable(); ++i) {
+    const auto& g = s.ScheduleTable[static_cast<std::size_t>(i)];
+    const char status = GameStatus(g);
+    if (status == 'D' || status == 'X') continue;
+    ++games[g.Get(sg::VisitorTeam)];
+    ++games[g.Get(sg::HomeTeam)];
+  }
+  int most = 0;
+  for (const auto& [team, n] : games)
+    if (ClubActive(team)) most = std::max(most, n);
+  return most > 0 ? most : 162;
+}
+
+// The first date of the schedule now, or April 1.
+void FirstDateNow(int& month, int& day) {
+  const std::vector<int> order = GamesByDate();
+  month = 4;
+  day = 1;
+  if (order.empty()) return;
+  const auto& g = league::League().schedule.ScheduleTable[static_cast<std::size_t>(order.front())];
+  month = g.Get(sg::Month);
+  day = g.Get(sg::Day);
+}
+
+}  // namespace
+
+bool ScheduleCommandWrites(const std::vector<std::string>& args) {
+  // The export writes a file of its own choosing, which a reading run only holds.
+  return args.size() > 1 &&
+         (args[1] == "import" || args[1] == "build" || args[1] == "export" || args[1] == "simple");
+}
+
+int ScheduleCommand(const std::vector<std::string>& args) {
+  if (args.size() < 2) return UsageError("give import, export or build");
+  const std::string& verb = args[1];
+  if (verb == "import" || verb == "export") {
+    if (args.size() != 3) return UsageError(verb + " needs one FILE");
+    const std::filesystem::path file = args[2];
+    if (verb == "export") {
+      if (!league::StartWriting()) return 1;
+      if (!platform::WriteFileAtomically(file, platform::Cp1252ToUtf8(ScheduleCsvText()))) {
+        std::fprintf(stderr, "halvar-sim: schedule: %s could not be written\n", file.string().c_str());
+        return 1;
+      }
+      std::printf("%zu games written to %s\n", ScheduleCsvRows().size(), file.string().c_str());
+      return 0;
+    }
+    const auto text = platform::ReadWholeFile(file);
+    if (!text) {
+      std::fprintf(stderr, "halvar-sim: schedule: %s could not be read; the schedule is unchanged\n",
+                   file.string().c_str());
+      return 1;
+    }
+    if (!league::StartWriting()) return 1;
+    const ScheduleImport result = ImportScheduleCsv(platform::Utf8ToCp1252(*text), file.filename().string());
+    if (!result.done) {
+      std::fprintf(stderr, "halvar-sim: schedule: %s; the schedule is unchanged\n", Out(result.message).c_str());
+      return 1;
+    }
+    if (!SaveSortedSchedule()) return 1;
+    std::printf("%s\n", Out(result.message).c_str());
+    return 0;
+  }
+  if (verb == "simple") {
+    SimpleSchedulerChoices c;
+    for (std::size_t i = 2; i < args.size(); ++i) {
+      const auto number = [&](int& into, int low, int high) {
+        if (i + 1 >= args.size()) return false;
+        into = std::atoi(args[++i].c_str());
+        return into >= low && into <= high;
+      };
+      if (args[i] == "--games") {
+        if (!number(c.gamesPerTeam, 0, 1000)) return UsageError("--games needs a number of games a club");
+      } else if (args[i] == "--divisional") {
+        if (!number(c.divisionalRepetitions, 0, 4)) return UsageError("--divisional takes 0 to 4");
+      } else if (args[i] == "--other-division") {
+        if (!number(c.otherDivisionRepetitions, 0, 4)) return UsageError("--other-division takes 0 to 4");
+      } else if (args[i] == "--fill" && i + 1 < args.size()) {
+        const std::string list = args[++i];
+        c.fillDivisional = list.find("div") != std::string::npos;
+        c.fillIntraLeague = list.find("intra") != std::string::npos;
+        c.fillInterLeague = list.find("inter") != std::string::npos;
+      } else {
+        return UsageError("unknown word '" + args[i] + "'");
+      }
+    }
+    if (!league::StartWriting()) return 1;
+    const SimpleSchedule built = BuildSimpleSchedule(c);
+    if (!built.built) {
+      std::fprintf(stderr, "halvar-sim: schedule: %s\n", Out(built.message).c_str());
+      return 1;
+    }
+    if (!SaveSortedSchedule()) return 1;
+    for (const auto& line : built.breakdown) std::printf("%s\n", Out(line).c_str());
+    std::printf("%s\n", Out(built.message).c_str());
+    return 0;
+  }
+  if (verb != "build") return UsageError("unknown word '" + verb + "'");
+  int month = 0, day = 0, games = 0;
+  for (std::size_t i = 2; i < args.size(); ++i) {
+    if (args[i] == "--start" && i + 1 < args.size()) {
+      if (!ParseDate(args[++i], month, day)) return UsageError("--start needs a date as M/D");
+    } else if (args[i] == "--games" && i + 1 < args.size()) {
+      games = std::atoi(args[++i].c_str());
+      if (games < 2) return UsageError("--games needs a number of games a club");
+    } else {
+      return UsageError("unknown word '" + args[i] + "'");
+    }
+  }
+  if (games == 0) games = GamesPerClubNow();
+  if (month == 0) FirstDateNow(month, day);
+  PlanResult planned = PlanSeason(games);
+  if (!planned.message.empty()) {
+    std::fprintf(stderr, "halvar-sim: schedule: %s\n", Out(planned.message).c_str());
+    return 1;
+  }
+  if (!league::StartWriting()) return 1;
+  const int kept = ScheduleSeasonBegun() ? [] {
+    int n = 0;
+    const auto& s = league::League().schedule;
+    for (int i = 1; i <= s.GamesInTable(); ++i)
+      if (GameStatus(s.ScheduleTable[static_cast<std::size_t>(i)]) == 'P') ++n;
+    return n;
+  }() : 0;
+  const int written = BuildScheduleFromPlan(planned.plan, month, day);
+  if (!SaveSortedSchedule()) return 1;
+  std::printf("%d games built in %d series from %d/%d, %d a club", written, planned.plan.SeriesCount, month, day,
+              games);
+  if (kept > 0) std::printf("; %d posted games kept with their results", kept);
+  std::printf("\n");
+  return 0;
+}
+
+}  // namespace halvar::season

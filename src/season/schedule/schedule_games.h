@@ -1,0 +1,33 @@
+// Small readings of the schedule and team tables shared by the editor, the
+// listings, the imports and the schedulers.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/schedule_game_record.h"
+
+namespace halvar::season {
+
+// The game's status letter, upper-cased; ' ' when blank.
+char GameStatus(const records::ScheduleGameRecord& game);
+
+// The year the schedule's games carry: game 1's, else the lowest active club's.
+int ScheduleYear();
+
+// Games 1 to `ScheduleCount` ordered by date (month 1 to 12, day 1 to 31),
+// games of one date in table order; games off that calendar are left out.
+std::vector<int> GamesByDate();
+
+// Marks every game of the table deleted but the posted ones (kept with their
+// results and boxes); returns how many were kept. The sorted save drops them.
+int KeepOnlyPostedGames();
+
+// Club 1 to 99 of the team table: city trimmed, active.
+std::string ClubCity(int team);
+bool ClubActive(int team);
+
+std::string TrimBlanks(std::string_view text);
+
+}  // namespace halvar::season

@@ -1,0 +1,335 @@
+#include "season/schedule/season_plan.h"
+
+#include <algorithm>
+
+#include "formulas/random.h"
+#include "league/files/league_state.h"
+#include "records/schedule_game_record.h"
+#include "season/schedule/schedule_games.h"
+
+namespace halvar::season {
+
+namespace sg = records::schedule_game;
+
+namespace {
+
+bool Club(int team) { return team >= 1 && team <= 80; }
+bool SameDivision(int a, int b) { return (a - 1) / 10 == (b - 1) / 10; }
+
+void Place(SeasonPlan& plan, int r, int home, int visitor) {
+  const int length = plan.RoundSeriesLength[static_cast<std::size_t>(r)];
+  ++plan.SeriesInRound[static_cast<std::size_t>(r)];
+  const auto n = static_cast<std::size_t>(++plan.SeriesCount);
+  plan.SeriesHomeTeam[n] = home;
+  plan.SeriesVisitorTeam[n] = visitor;
+  plan.SeriesLength[n] = length;
+  plan.SeriesRound[n] = r;
+  plan.TeamRoundBusy[static_cast<std::size_t>(home)][static_cast<std::size_t>(r)] = 1;
+  plan.TeamRoundBusy[static_cast<std::size_t>(visitor)][static_cast<std::size_t>(r)] = 1;
+  ++plan.HomeSeries[static_cast<std::size_t>(home)][static_cast<std::size_t>(length)];
+  ++plan.RoadSeries[static_cast<std::size_t>(visitor)][static_cast<std::size_t>(length)];
+}
+
+bool Placeable(const SeasonPlan& plan, int home, int visitor) {
+  return Club(home) && Club(visitor) && home != visitor && plan.SeriesCount < kMaxSeries;
+}
+
+}  // namespace
+
+bool OpenRound(const SeasonPlan& plan, int r, int home, int visitor, int length) {
+  if (r < 1 || r > plan.RoundCount || r == plan.AllStarRound) return false;
+  if (plan.RoundSeriesLength[static_cast<std::size_t>(r)] != length) return false;
+  return plan.TeamRoundBusy[static_cast<std::size_t>(home)][static_cast<std::size_t>(r)] == 0 &&
+         plan.TeamRoundBusy[static_cast<std::size_t>(visitor)][static_cast<std::size_t>(r)] == 0;
+}
+
+bool AddSeries(SeasonPlan& plan, int home, int visitor, int length) {
+  if (!Placeable(plan, home, visitor) || length < 2 || length > 4) return false;
+  const int quota = plan.Quota[static_cast<std::size_t>(length)];
+  if (plan.HomeSeries[static_cast<std::size_t>(home)][static_cast<std::size_t>(length)] >= quota ||
+      plan.RoadSeries[static_cast<std::size_t>(visitor)][static_cast<std::size_t>(length)] >= quota)
+    return false;
+  int chosen = 0;
+  for (int r = plan.RoundCount; r >= 1; --r) {
+    if (!OpenRound(plan, r, home, visitor, length)) continue;
+    if (chosen == 0 || plan.SeriesInRound[static_cast<std::size_t>(r)] >= plan.SeriesInRound[static_cast<std::size_t>(chosen)])
+      chosen = r;
+  }
+  if (chosen == 0) return false;
+  Place(plan, chosen, home, visitor);
+  return true;
+}
+
+bool AddSeriesInRound(SeasonPlan& plan, int r, int home, int visitor) {
+  if (!Placeable(plan, home, visitor)) return false;
+  if (!OpenRound(plan, r, home, visitor, plan.RoundSeriesLength[static_cast<std::size_t>(r)])) return false;
+  Place(plan, r, home, visitor);
+  return true;
+}
+
+std::vector<std::vector<std::pair<int, int>>> CircleRounds(const std::vector<int>& clubs) {
+  std::vector<int> ring = clubs;
+  if (ring.size() < 2) return {};
+  if (ring.size() % 2 == 1) ring.push_back(0);  // the bye
+  const std::size_t m = ring.size();
+  std::vector<std::vector<std::pair<int, int>>> rounds;
+  for (std::size_t k = 0; k + 1 < m; ++k) {
+    std::vector<std::pair<int, int>> round;
+    for (std::size_t i = 0; i < m / 2; ++i) {
+      int a = ring[i], b = ring[m - 1 - i];
+      // The fixed club changes sides each round, the others by their place.
+      if ((i == 0 && k % 2 == 1) || (i > 0 && i % 2 == 1)) std::swap(a, b);
+      if (a != 0 && b != 0) round.emplace_back(a, b);
+      else round.emplace_back(a + b, 0);  // the club that sits out
+    }
+    rounds.push_back(std::move(round));
+    // Every club but the first moves one place round the ring.
+    std::rotate(ring.begin() + 1, ring.end() - 1, ring.end());
+  }
+  return rounds;
+}
+
+PlanResult PlanSeason(int gamesPerClub) {
+  PlanResult out;
+  if (gamesPerClub > kMaxGamesPerClub) {
+    out.message = "A club may play at most " + std::to_string(kMaxGamesPerClub) + " games.";
+    return out;
+  }
+  if (gamesPerClub < 2) {
+    out.message = "A season needs at least 2 games a club.";
+    return out;
+  }
+  std::array<std::vector<int>, 2> leagues;
+  for (int t = 1; t <= 80; ++t)
+    if (ClubActive(t)) leagues[t <= 40 ? 0 : 1].push_back(t);
+  std::array<std::vector<std::vector<std::pair<int, int>>>, 2> circles = {CircleRounds(leagues[0]),
+                                                                          CircleRounds(leagues[1])};
+  const std::size_t cycle = std::max(circles[0].size(), circles[1].size());
+  if (cycle == 0) {
+    out.message = "The league has no two active clubs of one league to schedule.";
+    return out;
+  }
+  // Rounds come in pairs, a circle round and its mirror; their lengths add to
+  // half the season. An odd season gets one round of 3 more, unmirrored.
+  const int single = gamesPerClub % 2 == 1 ? 3 : 0;
+  const int half = (gamesPerClub - single) / 2;
+  const int pairs = std::max(1, (half + 1) / 3);
+  std::vector<int> pairLength(static_cast<std::size_t>(pairs), 3);
+  int rest = half - 3 * pairs;
+  for (std::size_t p = pairLength.size(); p-- > 0 && rest != 0;) {
+    const int step = rest > 0 ? 1 : -1;
+    pairLength[p] += step;
+    rest -= step;
+  }
+  if (rest != 0 || std::any_of(pairLength.begin(), pairLength.end(), [](int l) { return l < 2 || l > 4; })) {
+    out.message = "No plan of 2- to 4-game series gives " + std::to_string(gamesPerClub) + " games a club.";
+    return out;
+  }
+  // Rounds: for each block of circle rounds, the rounds, then their mirrors.
+  struct Round {
+    std::size_t circle;
+    bool mirrored;
+    int length;
+  };
+  std::vector<Round> rounds;
+  for (int p0 = 0; p0 < pairs; p0 += static_cast<int>(cycle)) {
+    const int p1 = std::min(pairs, p0 + static_cast<int>(cycle));
+    for (int mirror = 0; mirror < 2; ++mirror)
+      for (int p = p0; p < p1; ++p)
+        rounds.push_back({static_cast<std::size_t>(p - p0), mirror == 1, pairLength[static_cast<std::size_t>(p)]});
+  }
+  if (single > 0) rounds.push_back({static_cast<std::size_t>(pairs) % cycle, false, single});
+  // Four-game rounds open a week (Monday to Thursday): they take the odd places.
+  for (std::size_t r = 0; r + 1 < rounds.size(); r += 2)
+    if (rounds[r + 1].length == 4 && rounds[r].length != 4) std::swap(rounds[r], rounds[r + 1]);
+  if (static_cast<int>(rounds.size()) > kMaxRounds) {
+    out.message = "The plan needs " + std::to_string(rounds.size()) + " rounds; at most " +
+                  std::to_string(kMaxRounds) + " fit a season.";
+    return out;
+  }
+  SeasonPlan& plan = out.plan;
+  plan.RoundCount = static_cast<int>(rounds.size());
+  long long games = 0;
+  for (std::size_t r = 0; r < rounds.size(); ++r) {
+    const int round = static_cast<int>(r) + 1;
+    plan.RoundSeriesLength[r + 1] = rounds[r].length;
+    std::array<int, 2> byes{0, 0};
+    for (int l = 0; l < 2; ++l) {
+      if (circles[static_cast<std::size_t>(l)].empty()) continue;
+      const auto& circle = circles[static_cast<std::size_t>(l)];
+      for (auto [a, b] : circle[rounds[r].circle % circle.size()]) {
+        if (b == 0) {
+          byes[static_cast<std::size_t>(l)] = a;
+          continue;
+        }
+        if (rounds[r].mirrored) std::swap(a, b);
+        if (plan.SeriesCount >= kMaxSeries) break;
+        AddSeriesInRound(plan, round, a, b);
+        games += rounds[r].length;
+      }
+    }
+    // The clubs both leagues sit out meet each other.
+    if (byes[0] != 0 && byes[1] != 0) {
+      int a = byes[0], b = byes[1];
+      if (rounds[r].mirrored != (rounds[r].circle % 2 == 1)) std::swap(a, b);
+      AddSeriesInRound(plan, round, a, b);
+      games += rounds[r].length;
+    }
+  }
+  if (plan.SeriesCount >= kMaxSeries || games > 10000) {
+    out.message = "The plan holds more than " + std::to_string(kMaxSeries) + " series or 10000 games.";
+    out.plan = {};
+  }
+  return out;
+}
+
+PlannedGames PlannedGamesOf(const SeasonPlan& plan, int team) {
+  PlannedGames g;
+  for (int i = 1; i <= plan.SeriesCount; ++i) {
+    const auto n = static_cast<std::size_t>(i);
+    if (plan.SeriesHomeTeam[n] == team) g.home += plan.SeriesLength[n];
+    if (plan.SeriesVisitorTeam[n] == team) g.road += plan.SeriesLength[n];
+  }
+  g.games = g.home + g.road;
+  return g;
+}
+
+std::pair<int, int> SeasonDay(int startMonth, int startDay, int d) {
+  static constexpr int kLimit[13] = {0, 32, 29, 32, 31, 32, 31, 32, 32, 31, 32, 31, 32};
+  int month = startMonth, day = startDay;
+  for (int i = 2; i <= d; ++i) {
+    ++day;
+    if (day >= kLimit[month]) {
+      day = 1;
+      month = month == 12 ? 1 : month + 1;
+    }
+  }
+  return {month, day};
+}
+
+namespace {
+
+bool MeetsNear(const SeasonPlan& plan, int a, int b) {
+  // A series of round a meets the same clubs in round b - 1 or b + 1.
+  for (int j = 1; j <= plan.SeriesCount; ++j) {
+    if (plan.SeriesRound[static_cast<std::size_t>(j)] != a) continue;
+    const int h = plan.SeriesHomeTeam[static_cast<std::size_t>(j)], v = plan.SeriesVisitorTeam[static_cast<std::size_t>(j)];
+    for (int k = 1; k <= plan.SeriesCount; ++k) {
+      const int r = plan.SeriesRound[static_cast<std::size_t>(k)];
+      if (r != b - 1 && r != b + 1) continue;
+      const int kh = plan.SeriesHomeTeam[static_cast<std::size_t>(k)], kv = plan.SeriesVisitorTeam[static_cast<std::size_t>(k)];
+      if ((kh == h && kv == v) || (kh == v && kv == h)) return true;
+    }
+  }
+  return false;
+}
+
+bool ExchangeAllowed(const SeasonPlan& plan, const std::array<int, kMaxRounds + 2>& friday, int a, int b) {
+  const auto L = [&](int r) { return r >= 1 && r <= plan.RoundCount ? plan.RoundSeriesLength[static_cast<std::size_t>(r)] : -1; };
+  switch (L(a)) {
+    case 2:
+      return L(b) == 3;
+    case 3:
+      return L(b) == 3 || (L(a + 1) == 4 && L(b + 1) == 4 && friday[static_cast<std::size_t>(a)] == 1 &&
+                           friday[static_cast<std::size_t>(b)] == 1);
+    case 4:
+      return L(b) == 4 && a % 2 == 0 && b % 2 == 0 &&
+             ((L(a - 1) == 3 && L(b - 1) == 3) ||
+              (friday[static_cast<std::size_t>(a)] == 1 && friday[static_cast<std::size_t>(b)] == 1));
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+int BuildScheduleFromPlan(SeasonPlan& plan, int startMonth, int startDay) {
+  if (startMonth < 1 || startMonth > 12) startMonth = 4;
+  if (startDay < 1) startDay = 1;
+  if (startMonth == 2 && startDay == 29) startDay = 28;
+  std::array<int, kMaxRounds + 2> friday{};
+  std::vector<std::uint8_t> doubleheader(static_cast<std::size_t>(plan.SeriesCount) + 1, 0);
+  for (int i = 1; i <= plan.SeriesCount; ++i) {
+    const int r = plan.SeriesRound[static_cast<std::size_t>(i)];
+    if (plan.SeriesLength[static_cast<std::size_t>(i)] == 4 && r % 2 == 0 && r >= 2 &&
+        plan.RoundSeriesLength[static_cast<std::size_t>(r - 1)] == 4) {
+      doubleheader[static_cast<std::size_t>(i)] = 1;
+      friday[static_cast<std::size_t>(r)] = 1;
+    }
+  }
+  // Rounds exchanged: the last never moves, neighbours never meet twice running.
+  if (plan.RoundCount > 2) {
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+      const int a = formulas::RandomNumber(plan.RoundCount - 1);
+      const int b = formulas::RandomNumber(plan.RoundCount - 1);
+      if (a == b || !ExchangeAllowed(plan, friday, a, b)) continue;
+      if (MeetsNear(plan, a, b) || MeetsNear(plan, b, a)) continue;
+      std::swap(friday[static_cast<std::size_t>(a)], friday[static_cast<std::size_t>(b)]);
+      for (int i = 1; i <= plan.SeriesCount; ++i) {
+        int& r = plan.SeriesRound[static_cast<std::size_t>(i)];
+        if (r == a) r = b;
+        else if (r == b) r = a;
+      }
+    }
+  }
+  // Clubs of one division exchange their schedule lines.
+  for (int attempt = 0; attempt < 1000; ++attempt) {
+    const int x = formulas::RandomNumber(80);
+    const int y = formulas::RandomNumber(80);
+    if (x == y || !ClubActive(x) || !ClubActive(y) || !SameDivision(x, y)) continue;
+    for (int i = 1; i <= plan.SeriesCount; ++i) {
+      for (auto* side : {&plan.SeriesHomeTeam, &plan.SeriesVisitorTeam}) {
+        int& t = (*side)[static_cast<std::size_t>(i)];
+        if (t == x) t = y;
+        else if (t == y) t = x;
+      }
+    }
+  }
+  auto& s = league::League().schedule;
+  const int year = ScheduleYear();
+  const bool begun = [&] {
+    for (int i = 1; i <= s.GamesInTable(); ++i)
+      if (GameStatus(s.ScheduleTable[static_cast<std::size_t>(i)]) == 'P') return true;
+    return false;
+  }();
+  int at = 0;
+  if (begun) {
+    KeepOnlyPostedGames();
+    at = s.GamesInTable();
+  } else {
+    for (int i = 1; i <= s.GamesInTable(); ++i) s.ScheduleTable[static_cast<std::size_t>(i)] = {};
+  }
+  int written = 0;
+  for (int i = 1; i <= plan.SeriesCount && at < league::kMaxScheduleGames; ++i) {
+    const auto n = static_cast<std::size_t>(i);
+    const int r = plan.SeriesRound[n];
+    const int length = plan.SeriesLength[n];
+    enum { kMonday, kThursday, kFriday } start = kMonday;
+    if (friday[static_cast<std::size_t>(r)] == 1) start = kFriday;
+    else if (r % 2 == 0) start = length == 4 ? kThursday : kFriday;
+    int offset = r == 1 ? 0 : 7 * ((r - 1) / 2) + (start == kThursday ? 3 : start == kFriday ? 4 : 0);
+    for (int g = 1; g <= length && at < league::kMaxScheduleGames; ++g) {
+      if (!(g == length && doubleheader[n] == 1)) ++offset;
+      const auto [month, day] = SeasonDay(startMonth, startDay, offset);
+      records::ScheduleGameRecord& e = s.ScheduleTable[static_cast<std::size_t>(++at)];
+      e = {};
+      e.Set(sg::VisitorTeam, plan.SeriesVisitorTeam[n]);
+      e.Set(sg::HomeTeam, plan.SeriesHomeTeam[n]);
+      e.Set(sg::ManagerKinds, 1, "C");
+      e.Set(sg::ManagerKinds, 2, "C");
+      e.Set(sg::Month, month);
+      e.Set(sg::Day, day);
+      e.Set(sg::Year, year);
+      e.Set(sg::Status, "U");
+      e.Set(sg::StatusAtLoad, "X");
+      e.Set(sg::GameOfDay, g == length && doubleheader[n] == 1 ? 2 : 1);
+      e.Set(sg::DayNight, "N");
+      e.Set(sg::ParkNumber, sg::kHomePark);
+      ++written;
+    }
+  }
+  s.ScheduleCount = at;
+  return written;
+}
+
+}  // namespace halvar::season

@@ -1,0 +1,32 @@
+// The simple computer scheduler: a season of three-game series in three-day
+// slots from April to October, divisional and other-division repetitions
+// first, then each club topped up to its home games by scored opponents.
+// Reached headless only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace halvar::season {
+
+struct SimpleSchedulerChoices {
+  int gamesPerTeam = 162;
+  int divisionalRepetitions = 0;     // 0 to 4
+  int otherDivisionRepetitions = 0;  // 0 to 4
+  bool fillDivisional = false, fillIntraLeague = false, fillInterLeague = false;
+};
+
+struct SimpleSchedule {
+  bool built = false;
+  std::string message;                 // the refusal, or what was built
+  int games = 0;
+  int dropped = 0;                     // series that found no free slot for both clubs
+  std::vector<std::string> breakdown;  // the report "Schedule Breakdown By Team"
+};
+
+// Replaces the unplayed games of `ScheduleTable` (posted games stay). More
+// than 199 games a club is refused, changing nothing. A series whose clubs
+// share no free slot is dropped after every slot its rule can draw was tried.
+SimpleSchedule BuildSimpleSchedule(const SimpleSchedulerChoices& choices);
+
+}  // namespace halvar::season

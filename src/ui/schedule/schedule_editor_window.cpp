@@ -1,0 +1,414 @@
+#include "ui/schedule/schedule_editor_window.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "league/files/league_state.h"
+#include "league/files/rules.h"
+#include "league/files/schedule.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "records/league_rules_record.h"
+#include "records/park_record.h"
+#include "records/schedule_game_record.h"
+#include "season/box/report_text.h"
+#include "season/box/stored_game.h"
+#include "season/schedule/schedule_approval.h"
+#include "season/schedule/schedule_day.h"
+#include "season/schedule/schedule_editing.h"
+#include "season/schedule/schedule_games.h"
+#include "season/schedule/schedule_text.h"
+#include "season/schedule/season_plan.h"
+#include "ui/platform/qt_dialogs.h"
+#include "ui/report/report_window.h"
+
+namespace halvar::ui {
+
+namespace sg = records::schedule_game;
+namespace lr = records::league_rules;
+
+namespace {
+
+// Column widths of the grid in twips, shown at 15 twips a pixel.
+constexpr int kWidths[season::kScheduleDayColumns] = {900, 500, 1450, 250, 1450, 250, 730, 1200, 1200, 1200, 1930, 600};
+
+int SeasonYear() {
+  const int year = season::ScheduleYear();
+  return year > 0 ? year : 2001;
+}
+
+}  // namespace
+
+ScheduleEditorWindow::ScheduleEditorWindow(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Halvar! PC Baseball Schedule");
+  auto* outer = new QVBoxLayout(this);
+  BuildMenu();
+  auto* top = new QHBoxLayout;
+  outer->addLayout(top);
+
+  auto* left = new QVBoxLayout;
+  top->addLayout(left);
+  calendar_ = new QCalendarWidget;
+  calendar_->setGridVisible(true);
+  left->addWidget(calendar_);
+  dateLabel_ = new QLabel("Today");
+  QFont bold = dateLabel_->font();
+  bold.setBold(true);
+  bold.setPointSize(bold.pointSize() + 3);
+  dateLabel_->setFont(bold);
+  left->addWidget(dateLabel_);
+  ticker_ = new QCheckBox("Ten Minute Ticker");
+  left->addWidget(ticker_);
+
+  auto* view = new QGroupBox("View Schedule");
+  auto* viewLayout = new QHBoxLayout(view);
+  auto* league = new QPushButton("League");
+  printList_ = new QComboBox;
+  viewLayout->addWidget(league);
+  viewLayout->addWidget(printList_, 1);
+  left->addWidget(view);
+  auto* favorite = new QGroupBox("Favorite Team");
+  auto* favoriteLayout = new QVBoxLayout(favorite);
+  favorite_ = new QComboBox;
+  favoriteLayout->addWidget(favorite_);
+  favoriteLayout->addWidget(new QLabel("Always human managed."));
+  left->addWidget(favorite);
+  left->addStretch();
+
+  auto* build = new QGroupBox("Build Game/Series");
+  auto* buildLayout = new QGridLayout(build);
+  buildLayout->addWidget(new QLabel("Visitor"), 0, 0);
+  buildLayout->addWidget(new QLabel("Home"), 0, 1);
+  visitors_ = new QListWidget;
+  homes_ = new QListWidget;
+  buildLayout->addWidget(visitors_, 1, 0);
+  buildLayout->addWidget(homes_, 1, 1);
+  buildLayout->addWidget(new QLabel("Series Length"), 2, 0);
+  seriesLength_ = new QComboBox;
+  for (int n = 1; n <= 162; ++n) seriesLength_->addItem(" " + QString::number(n));
+  seriesLength_->setCurrentIndex(2);
+  buildLayout->addWidget(seriesLength_, 2, 1);
+  addButton_ = new QPushButton("&Add Series");
+  buildLayout->addWidget(addButton_, 3, 0, 1, 2);
+  top->addWidget(build, 1);
+
+  grid_ = new QTableWidget;
+  grid_->setColumnCount(season::kScheduleDayColumns);
+  grid_->verticalHeader()->hide();
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->setSelectionMode(QAbstractItemView::NoSelection);
+  for (int c = 0; c < season::kScheduleDayColumns; ++c) grid_->setColumnWidth(c, kWidths[c] * 13169 / 12167 / 15);
+  outer->addWidget(grid_, 1);
+  auto* buttons = new QHBoxLayout;
+  auto* save = new QPushButton("&Save");
+  auto* cancel = new QPushButton("&Cancel");
+  buttons->addStretch();
+  buttons->addWidget(save);
+  buttons->addWidget(cancel);
+  outer->addLayout(buttons);
+  resize(1280, 760);
+
+  connect(calendar_, &QCalendarWidget::selectionChanged, this, [this] {
+    if (filling_) return;
+    const QDate d = calendar_->selectedDate();
+    ShowDate(d.month(), d.day());
+  });
+  connect(ticker_, &QCheckBox::toggled, this, [this](bool on) {
+    if (filling_) return;
+    league::League().rules.LeagueRules.Set(lr::Ticker, on ? 1 : 0);
+    league::SaveLeagueRules();
+    DisplaySked();
+  });
+  connect(league, &QPushButton::clicked, this, [this] { ShowListing(season::LeagueScheduleListing()); });
+  connect(printList_, &QComboBox::activated, this, [this](int i) {
+    if (i >= 0 && static_cast<std::size_t>(i) < teamNumbers_.size())
+      ShowListing(season::TeamScheduleListing(teamNumbers_[static_cast<std::size_t>(i)]));
+  });
+  connect(favorite_, &QComboBox::activated, this, [this](int i) {
+    if (i < 0 || static_cast<std::size_t>(i) >= teamNumbers_.size()) return;
+    season::MakeTeamHumanManaged(teamNumbers_[static_cast<std::size_t>(i)]);
+    DisplaySked();
+  });
+  connect(addButton_, &QPushButton::clicked, this, [this] { AddSeriesCommand(); });
+  connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int column) { ClickCell(row, column); });
+  connect(save, &QPushButton::clicked, this, [this] {
+    if (SaveCommand()) accept();
+  });
+  connect(cancel, &QPushButton::clicked, this, [this] {
+    if (platform::AskYesNo("Exit without saving changes?", "Exit without saving changes?", true)) reject();
+  });
+}
+
+void ScheduleEditorWindow::BuildMenu() {
+  auto* bar = new QMenuBar(this);
+  layout()->setMenuBar(bar);
+  QMenu* tools = bar->addMenu("Tools");
+  auto add = [this](QMenu* menu, const char* caption, std::function<void()> run) {
+    connect(menu->addAction(caption), &QAction::triggered, this, [this, run] {
+      run();
+      DisplaySked();
+    });
+  };
+  add(tools, "Erase Entire Schedule", [this] {
+    if (!platform::AskYesNo("Delete Current Schedule?", "Delete Current Schedule?", false)) return;
+    const season::ScheduleEdit e = season::EraseSchedule();
+    if (!e.message.empty()) Tell(e.message);
+  });
+  add(tools, "Set All Managers Computer", [] { season::SetAllManagers('C'); });
+  add(tools, "Set All Managers Human", [] { season::SetAllManagers('H'); });
+  add(tools, "Set All Home Managers Human", [] { season::SetAllHomeManagers('H'); });
+  QMenu* times = tools->addMenu("Set All Game Times");
+  add(times, "Day Games", [] {
+    if (platform::AskYesNo("Set all games to day games?", "Set all games to day games?", true))
+      season::SetAllGameTimes('D');
+  });
+  add(times, "Night Games", [] {
+    if (platform::AskYesNo("Set all games to night games?", "Set all games to night games?", true))
+      season::SetAllGameTimes('N');
+  });
+  const auto named = [this](bool copy) {
+    bool ok = false;
+    const QString start = copy ? ToQt(league::League().schedule.ScheduleFileName).section('.', 0, 0) : "NewSchedule";
+    const QString name = QInputDialog::getText(this, "New Schedule", "Schedule Name (.skd)", QLineEdit::Normal, start, &ok);
+    if (!ok) return;
+    const season::ScheduleEdit e = season::NewScheduleFile(FromQt(name), copy);
+    if (!e.message.empty()) Tell(e.message);
+    const auto [m, d] = season::OpeningScheduleDate();
+    ShowDate(m, d);
+  };
+  add(tools, "Create New Blank Schedule", [named] { named(false); });
+  add(tools, "Edit Schedule Name", [named] { named(true); });
+  add(tools, "Import .csv or .txt Schedule", [this] { ImportCsvCommand(); });
+  add(tools, "Import Schedule Template", [this] {
+    const QString file = QFileDialog::getOpenFileName(this, "Import Schedule Template", QString(),
+                                                      "Schedules (*.skd *.SKD);;All files (*)");
+    if (file.isEmpty()) return;
+    if (!platform::AskYesNo("Import schedule " + FromQt(file) + "?", "Import Schedule Template", false)) return;
+    const auto bytes = platform::ReadWholeFile(file.toStdString());
+    const season::ScheduleImport r =
+        bytes ? season::ImportScheduleTemplate(*bytes) : season::ScheduleImport{false, "The template could not be read.", 0, 0};
+    Tell(r.done ? r.message + " Save keeps it." : r.message);
+  });
+  add(tools, "Export CSV Schedule", [this] { ExportCsvCommand(); });
+  add(tools, "Computer &Generate Schedule", [this] { GenerateCommand(); });
+}
+
+void ScheduleEditorWindow::Tell(const std::string& text) { platform::ShowMessage(text, "Schedule"); }
+
+void ScheduleEditorWindow::FillTeamLists() {
+  teamNumbers_.clear();
+  for (int t = 1; t <= 80; ++t)
+    if (season::ClubActive(t)) teamNumbers_.push_back(t);
+  visitors_->clear();
+  homes_->clear();
+  printList_->clear();
+  favorite_->clear();
+  for (int t : teamNumbers_) {
+    const QString city = ToQt(season::ClubCity(t));
+    visitors_->addItem(city);
+    homes_->addItem(city);
+    printList_->addItem(city);
+    favorite_->addItem(city);
+  }
+  printList_->setCurrentIndex(-1);
+  favorite_->setCurrentIndex(-1);
+}
+
+void ScheduleEditorWindow::Activate() {
+  filling_ = true;
+  ticker_->setChecked(league::League().rules.LeagueRules.Get(lr::Ticker) == 1);
+  FillTeamLists();
+  filling_ = false;
+  const auto [m, d] = season::OpeningScheduleDate();
+  ShowDate(m, d);
+}
+
+void ScheduleEditorWindow::ShowDate(int month, int day) {
+  month_ = month;
+  day_ = day;
+  filling_ = true;
+  calendar_->setSelectedDate(QDate(SeasonYear(), month, std::min(day, QDate(SeasonYear(), month, 1).daysInMonth())));
+  filling_ = false;
+  DisplaySked();
+}
+
+void ScheduleEditorWindow::DisplaySked() {
+  const std::string date = season::ScheduleDateText(month_, day_);
+  dateLabel_->setText(ToQt(date));
+  addButton_->setText(ToQt("Add Series " + date));
+  const auto headings = season::ScheduleDayHeadings(month_, day_);
+  QStringList labels;
+  for (const auto& h : headings) labels << ToQt(h);
+  grid_->setHorizontalHeaderLabels(labels);
+  const auto rows = season::ScheduleDayRows(month_, day_);
+  rowGames_.clear();
+  grid_->setRowCount(static_cast<int>(rows.size()));
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    rowGames_.push_back(rows[r].game);
+    for (int c = 0; c < season::kScheduleDayColumns; ++c)
+      grid_->setItem(static_cast<int>(r), c, new QTableWidgetItem(ToQt(rows[r].cells[static_cast<std::size_t>(c)])));
+  }
+}
+
+void ScheduleEditorWindow::ClickCell(int row, int column) {
+  if (row < 0 || static_cast<std::size_t>(row) >= rowGames_.size()) return;
+  const int game = rowGames_[static_cast<std::size_t>(row)];
+  const season::GridClick click = season::ClickScheduleCell(game, column);
+  if (!click.edit.message.empty()) {
+    Tell(click.edit.message);
+    return;
+  }
+  if (click.wantsLocation) {
+    QStringList parks{"Home Park", "Neutral Park"};
+    std::vector<int> numbers{sg::kHomePark, 0};
+    const auto& table = league::League().parks.ParkTable;
+    for (std::size_t p = 1; p < table.size(); ++p) {
+      const std::string name = season::TrimBlanks(table[p].Get(records::park::ParkName));
+      if (name.empty() || name == "No Name") continue;
+      parks << ToQt(name);
+      numbers.push_back(static_cast<int>(p));
+    }
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(this, "Game Location", "Park", parks, 0, false, &ok);
+    if (!ok) return;
+    league::League().schedule.ScheduleTable[static_cast<std::size_t>(game)].Set(
+        sg::ParkNumber, numbers[static_cast<std::size_t>(parks.indexOf(chosen))]);
+  }
+  if (click.wantsBox) {
+    // The stored game's box score: "BOX" and the game's number in the scores.
+    const auto& g = league::League().schedule.ScheduleTable[static_cast<std::size_t>(game)];
+    const std::string box = season::TrimBlanks(g.Get(sg::BoxFileName));
+    const int number = box.size() > 3 ? std::atoi(box.c_str() + 3) : 0;
+    const season::StoredGameReport report =
+        number > 0 ? season::ShowStoredGame(number, season::StoredReport::BoxScore) : season::StoredGameReport{};
+    if (!report.ok) {
+      Tell(report.message.empty() ? "Box file is not available!" : report.message);
+      return;
+    }
+    ShowListing(report.lines);
+    return;
+  }
+  DisplaySked();
+}
+
+void ScheduleEditorWindow::ChooseSeries(int visitor, int home, int length) {
+  const auto at = [this](int team) {
+    const auto it = std::find(teamNumbers_.begin(), teamNumbers_.end(), team);
+    return it == teamNumbers_.end() ? -1 : static_cast<int>(it - teamNumbers_.begin());
+  };
+  visitors_->setCurrentRow(at(visitor));
+  homes_->setCurrentRow(at(home));
+  seriesLength_->setCurrentIndex(length - 1);
+}
+
+void ScheduleEditorWindow::AddSeriesCommand() {
+  const auto team = [this](QListWidget* list) {
+    const int row = list->currentRow();
+    return row >= 0 && static_cast<std::size_t>(row) < teamNumbers_.size() ? teamNumbers_[static_cast<std::size_t>(row)] : 0;
+  };
+  const season::ScheduleEdit e =
+      season::AddScheduleSeries(month_, day_, team(visitors_), team(homes_), seriesLength_->currentIndex() + 1);
+  if (!e.message.empty()) Tell(e.message);
+  DisplaySked();
+}
+
+bool ScheduleEditorWindow::SaveCommand() { return season::SaveSortedSchedule(); }
+
+void ScheduleEditorWindow::ShowListing(const std::vector<std::string>& lines) {
+  if (!season::WriteReportFile(lines)) {
+    Tell("The report file could not be written.");
+    return;
+  }
+  ReportWindow report(this);
+  report.LoadReport();
+  report.exec();
+}
+
+void ScheduleEditorWindow::ImportCsvCommand() {
+  const QString file = QFileDialog::getOpenFileName(this, "Import CSV or TXT Baseball Schedule", QString(),
+                                                    "Schedules (*.csv *.txt);;All files (*)");
+  if (file.isEmpty()) return;
+  if (!platform::AskYesNo("Import " + FromQt(file) + "?", "Import", true)) return;
+  const season::ScheduleImport r = season::ImportScheduleCsvFile(file.toStdString());
+  Tell(r.message);
+  if (r.done) {
+    const auto [m, d] = season::OpeningScheduleDate();
+    ShowDate(m, d);
+  }
+}
+
+void ScheduleEditorWindow::ExportCsvCommand() {
+  const QString file = QFileDialog::getSaveFileName(this, "Export CSV Schedule", QString(), "CSV (*.csv)");
+  if (file.isEmpty()) return;
+  // The file is the user's own, outside the league: its text is UTF-8.
+  if (!platform::WriteFileAtomically(file.toStdString(), ToQt(season::ScheduleCsvText()).toStdString()))
+    Tell("The file could not be written.");
+}
+
+void ScheduleEditorWindow::GenerateCommand() {
+  // The scheduler's choices: the first day and the games a club plays.
+  QDialog ask(this);
+  ask.setWindowTitle("Computer Scheduler");
+  auto* form = new QFormLayout(&ask);
+  auto* start = new QDateEdit(QDate(SeasonYear(), month_, std::min(day_, 28)));
+  start->setDisplayFormat("MMMM d");
+  auto* games = new QSpinBox;
+  games->setRange(2, season::kMaxGamesPerClub);
+  games->setValue(162);
+  form->addRow("Season starts", start);
+  form->addRow("Games per club", games);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  form->addRow(buttons);
+  connect(buttons, &QDialogButtonBox::accepted, &ask, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, &ask, &QDialog::reject);
+  if (ask.exec() != QDialog::Accepted) return;
+  season::PlanResult planned = season::PlanSeason(games->value());
+  if (!planned.message.empty()) {
+    Tell(planned.message);
+    return;
+  }
+  // Approval: the plan's analysis before anything changes.
+  const season::ApprovalTallies tallies = season::TallyPlan(planned.plan, games->value(), true);
+  std::string summary = "Schedule Analysis\n" + season::TrimBlanks(tallies.weeks) + ", " +
+                        season::TrimBlanks(tallies.countLine) + "\n\n";
+  for (const auto& row : tallies.rows)
+    summary += season::TrimBlanks(row.city) + ": " + std::to_string(row.total) + " games, " + std::to_string(row.road) +
+               " road, " + std::to_string(row.home) + " home, " + std::to_string(row.divisional) + " divisional\n";
+  if (!platform::AskYesNo(summary + "\nCreate this schedule?", "Schedule Analysis", true)) return;
+  const int written = season::BuildScheduleFromPlan(planned.plan, start->date().month(), start->date().day());
+  Tell(std::to_string(written) + " games were built. Save keeps them.");
+  ShowDate(start->date().month(), start->date().day());
+}
+
+void OpenScheduleEditor(QWidget* parent) {
+  league::LoadSchedule();
+  if (season::ScheduleSeasonBegun() &&
+      !platform::AskYesNo("Warning: Games have already been played! Continue?",
+                          "Warning: Games have already been played! Continue?", false))
+    return;
+  ScheduleEditorWindow window(parent);
+  window.Activate();
+  window.exec();
+}
+
+}  // namespace halvar::ui

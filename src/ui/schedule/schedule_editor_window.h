@@ -1,0 +1,68 @@
+// The schedule editor: a calendar choosing the day, the day's games in a grid
+// whose clicks edit them, adding a series, the favourite team, the listings,
+// and the Tools menu (bulk changes, CSV import and export, the computer
+// scheduler). Every change is made in memory; Save writes the file sorted.
+#pragma once
+
+#include <QDialog>
+
+#include <vector>
+
+class QCalendarWidget;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+namespace halvar::ui {
+
+class ScheduleEditorWindow : public QDialog {
+ public:
+  explicit ScheduleEditorWindow(QWidget* parent = nullptr);
+
+  // Fills the lists, takes the opening date and draws the grid.
+  void Activate();
+  // Shows the games of the date.
+  void ShowDate(int month, int day);
+  // The grid's click on a row and column, as a user's click makes it.
+  void ClickCell(int row, int column);
+  // The build frame: the clubs by team number, the series length.
+  void ChooseSeries(int visitor, int home, int length);
+  void AddSeriesCommand();
+  bool SaveCommand();
+
+  QTableWidget* Grid() const { return grid_; }
+  int Month() const { return month_; }
+  int Day() const { return day_; }
+
+ private:
+  void BuildMenu();
+  void FillTeamLists();
+  void DisplaySked();
+  void ShowListing(const std::vector<std::string>& lines);
+  void ImportCsvCommand();
+  void ExportCsvCommand();
+  void GenerateCommand();
+  void Tell(const std::string& text);
+
+  QCalendarWidget* calendar_;
+  QLabel* dateLabel_;
+  QCheckBox* ticker_;
+  QComboBox* printList_;
+  QComboBox* favorite_;
+  QListWidget* visitors_;
+  QListWidget* homes_;
+  QComboBox* seriesLength_;
+  QPushButton* addButton_;
+  QTableWidget* grid_;
+  std::vector<int> teamNumbers_;
+  std::vector<int> rowGames_;
+  int month_ = 4, day_ = 1;
+  bool filling_ = false;
+};
+
+void OpenScheduleEditor(QWidget* parent);
+
+}  // namespace halvar::ui

@@ -1,0 +1,220 @@
+// Series placement, circle rounds, season plans and the calendar they are dated on.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "formulas/random.h"
+#include "league/files/league_state.h"
+#include "records/schedule_game_record.h"
+#include "records/team_record.h"
+#include "season/schedule/schedule_approval.h"
+#include "season/schedule/season_plan.h"
+#include "season/schedule/simple_scheduler.h"
+#include "support/fresh_state.h"
+
+namespace halvar::season {
+namespace {
+
+namespace sg = records::schedule_game;
+
+TEST(CircleRounds, EveryPairMeetsOnceAndAnOddClubSitsOutOnce) {
+  for (int n : {5, 6}) {
+    std::vector<int> clubs;
+    for (int t = 1; t <= n; ++t) clubs.push_back(t);
+    const auto rounds = CircleRounds(clubs);
+    ASSERT_EQ(rounds.size(), static_cast<std::size_t>(n % 2 ? n : n - 1)) << n;
+    std::set<std::pair<int, int>> met;
+    std::map<int, int> sat;
+    for (const auto& round : rounds) {
+      std::set<int> busy;
+      for (auto [a, b] : round) {
+        if (b == 0) {
+          ++sat[a];
+          continue;
+        }
+        EXPECT_TRUE(busy.insert(a).second && busy.insert(b).second) << "a club twice in one round";
+        EXPECT_TRUE(met.insert({std::min(a, b), std::max(a, b)}).second) << "a pair met twice";
+      }
+    }
+    EXPECT_EQ(met.size(), static_cast<std::size_t>(n * (n - 1) / 2)) << n;
+    if (n % 2 == 1) {
+      for (int t = 1; t <= n; ++t) EXPECT_EQ(sat[t], 1) << t;
+    }
+  }
+  EXPECT_TRUE(CircleRounds({7}).empty());
+}
+
+TEST(AddSeriesRules, QuotasRoundsAndClubs) {
+  SeasonPlan plan;
+  plan.RoundCount = 9;
+  for (int r = 1; r <= 9; ++r) plan.RoundSeriesLength[static_cast<std::size_t>(r)] = 3;
+  plan.RoundSeriesLength[2] = 2;
+  plan.AllStarRound = 2;
+  EXPECT_FALSE(AddSeries(plan, 1, 2, 2));  // the all-star round is the only 2-game round
+  EXPECT_FALSE(AddSeries(plan, 0, 2, 3));
+  EXPECT_FALSE(AddSeries(plan, 3, 3, 3));
+  plan.Quota[4] = 0;
+  EXPECT_FALSE(AddSeries(plan, 1, 2, 4));
+  EXPECT_EQ(plan.SeriesCount, 0);
+  // The fullest open round wins; of equally full ones the lowest.
+  plan.SeriesInRound[4] = 3;
+  plan.SeriesInRound[9] = 5;
+  ASSERT_TRUE(AddSeries(plan, 1, 2, 3));
+  EXPECT_EQ(plan.SeriesRound[1], 9);
+  plan.SeriesInRound[4] = 6;
+  ASSERT_TRUE(AddSeries(plan, 3, 4, 3));
+  EXPECT_EQ(plan.SeriesRound[2], 4);
+  // A home quota reached still leaves the club's road series.
+  plan.Quota[3] = 1;
+  EXPECT_FALSE(AddSeries(plan, 1, 5, 3));
+  EXPECT_TRUE(AddSeries(plan, 5, 1, 3));
+}
+
+TEST(SeasonDays, NoFebruary29AndJanuaryAfterDecember) {
+  EXPECT_EQ(SeasonDay(12, 30, 2), (std::pair{12, 31}));
+  EXPECT_EQ(SeasonDay(12, 30, 3), (std::pair{1, 1}));
+  EXPECT_EQ(SeasonDay(2, 27, 2), (std::pair{2, 28}));
+  EXPECT_EQ(SeasonDay(2, 27, 3), (std::pair{3, 1}));
+}
+
+class SeasonBuildTest : public testing::FreshStateTest {
+ protected:
+  void Clubs(const std::vector<int>& numbers) {
+    for (int n : numbers) {
+      auto& t = league::League().teams.TeamTable[static_cast<std::size_t>(n)];
+      t.Set(records::team::City, "Club " + std::to_string(n));
+      t.Set(records::team::Active, 1);
+      t.Set(records::team::Year, 2001);
+    }
+  }
+  // Games a club, home and road balanced, never two a day but as game 2 of a
+  // doubleheader, no February 29.
+  void CheckBuilt(const std::vector<int>& clubs, int games) {
+    PlanResult planned = PlanSeason(games);
+    ASSERT_TRUE(planned.message.empty()) << planned.message;
+    for (int t : clubs) {
+      const PlannedGames p = PlannedGamesOf(planned.plan, t);
+      EXPECT_EQ(p.games, games) << "club " << t;
+      EXPECT_EQ(p.home, p.road) << "club " << t;
+    }
+    formulas::SeedRandom(7);
+    const int written = BuildScheduleFromPlan(planned.plan, 4, 1);
+    const auto& s = league::League().schedule;
+    EXPECT_EQ(written, games * static_cast<int>(clubs.size()) / 2);
+    std::map<int, int> count, home;
+    std::map<std::pair<int, int>, int> perDay;
+    for (int i = 1; i <= s.ScheduleCount; ++i) {
+      const auto& g = s.ScheduleTable[static_cast<std::size_t>(i)];
+      const int v = g.Get(sg::VisitorTeam), h = g.Get(sg::HomeTeam);
+      ++count[v];
+      ++count[h];
+      ++home[h];
+      EXPECT_FALSE(g.Get(sg::Month) == 2 && g.Get(sg::Day) == 29);
+      const int day = g.Get(sg::Month) * 100 + g.Get(sg::Day);
+      if (g.Get(sg::GameOfDay) == 1) {
+        const int visitorGames = ++perDay[std::pair(v, day)];
+        const int homeGames = ++perDay[std::pair(h, day)];
+        EXPECT_EQ(visitorGames, 1) << "club " << v << " twice on " << day;
+        EXPECT_EQ(homeGames, 1) << "club " << h << " twice on " << day;
+      }
+    }
+    for (int t : clubs) {
+      EXPECT_EQ(count[t], games) << "club " << t;
+      EXPECT_EQ(2 * home[t], games) << "club " << t;
+    }
+  }
+};
+
+TEST_F(SeasonBuildTest, EightClubsOf154Games) {
+  const std::vector<int> clubs = {1, 2, 3, 4, 5, 6, 7, 8};
+  Clubs(clubs);
+  CheckBuilt(clubs, 154);
+}
+
+TEST_F(SeasonBuildTest, ThirtyClubsOf162Games) {
+  std::vector<int> clubs;
+  for (int d = 0; d < 3; ++d)
+    for (int k = 1; k <= 5; ++k) {
+      clubs.push_back(d * 10 + k);
+      clubs.push_back(40 + d * 10 + k);
+    }
+  Clubs(clubs);
+  CheckBuilt(clubs, 162);
+}
+
+TEST_F(SeasonBuildTest, PlansPastTheLimitsAreRefused) {
+  Clubs({1, 2});
+  EXPECT_NE(PlanSeason(200).message.find("at most 199"), std::string::npos);
+  EXPECT_TRUE(PlanSeason(199).message.empty());
+  EXPECT_FALSE(PlanSeason(1).message.empty());
+}
+
+}  // namespace
+}  // namespace halvar::season
+
+namespace halvar::season {
+namespace {
+
+TEST_F(SeasonBuildTest, TheAnalysisCountsThePlanAgainstTheSeason) {
+  std::vector<int> clubs;
+  for (int t = 1; t <= 13; ++t) clubs.push_back(t);
+  Clubs(clubs);
+  SeasonPlan plan;
+  plan.RoundCount = 26;
+  for (int r = 1; r <= 26; ++r) plan.RoundSeriesLength[static_cast<std::size_t>(r)] = 3;
+  ASSERT_TRUE(AddSeriesInRound(plan, 1, 1, 2));
+  ASSERT_TRUE(AddSeriesInRound(plan, 2, 2, 11));
+  const ApprovalTallies a = TallyPlan(plan, 81, false);
+  EXPECT_EQ(a.weeks, "  13.0 Weeks  ");
+  EXPECT_EQ(a.countLine, " 6 of 526.5 Scheduled ");
+  EXPECT_TRUE(a.short_);
+  ASSERT_EQ(a.rows.size(), 13u);
+  const ApprovalRow& second = a.rows[1];
+  EXPECT_EQ(second.total, 6);
+  EXPECT_EQ(second.home, 3);
+  EXPECT_EQ(second.road, 3);
+  EXPECT_EQ(second.divisional, 3);  // club 11 is of another division
+  EXPECT_EQ(second.versus[0], "3");
+  EXPECT_EQ(second.versus[1], "-");
+  EXPECT_EQ(second.versus[2], "");
+  EXPECT_EQ(TallyPlan(plan, 81, true).rows[1].versus[0], "3-0");
+}
+
+}  // namespace
+}  // namespace halvar::season
+
+namespace halvar::season {
+namespace {
+
+TEST_F(SeasonBuildTest, TheSimpleSchedulerGivesEachClubItsHomeGamesInItsOwnLeague) {
+  std::vector<int> clubs = {1, 2, 3, 4, 5, 6, 7, 8, 41, 42, 43, 44, 45, 46, 47, 48};
+  Clubs(clubs);
+  formulas::SeedRandom(11);
+  EXPECT_FALSE(BuildSimpleSchedule({200, 0, 0, false, false, false}).built);
+  EXPECT_EQ(league::League().schedule.ScheduleCount, 0);
+  const SimpleSchedule built = BuildSimpleSchedule({162, 1, 0, false, false, false});
+  ASSERT_TRUE(built.built) << built.message;
+  const auto& s = league::League().schedule;
+  std::map<int, int> home;
+  std::set<std::pair<int, int>> busy;  // club, date
+  for (int i = 1; i <= s.ScheduleCount; ++i) {
+    const auto& g = s.ScheduleTable[static_cast<std::size_t>(i)];
+    const int v = g.Get(sg::VisitorTeam), h = g.Get(sg::HomeTeam);
+    ++home[h];
+    EXPECT_EQ(v <= 40, h <= 40) << "no interleague game without its box";
+    const int date = g.Get(sg::Month) * 100 + g.Get(sg::Day);
+    EXPECT_TRUE(g.Get(sg::Month) >= 4 && g.Get(sg::Month) <= 10 && g.Get(sg::Day) <= 30) << date;
+    EXPECT_TRUE(busy.insert({v, date}).second && busy.insert({h, date}).second) << "a club twice on " << date;
+  }
+  if (built.dropped == 0) {
+    for (int t : clubs) EXPECT_EQ(home[t], 81) << "club " << t;
+  }
+  EXPECT_EQ(built.breakdown.front(), "Schedule Breakdown By Team");
+  EXPECT_EQ(built.breakdown[2], std::string(19, ' ') + "Total Home Div Intra Inter");
+}
+
+}  // namespace
+}  // namespace halvar::season

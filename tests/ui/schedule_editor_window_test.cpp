@@ -1,0 +1,107 @@
+// The schedule editor on the bundled 1927 American League and the playoff
+// window on the 2019 season, offscreen, with pictures to look at.
+#include <gtest/gtest.h>
+
+#include "offscreen_app.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <string>
+
+#include "devtools/season_import_commands.h"
+#include "league/files/league_state.h"
+#include "league/files/playoffs.h"
+#include "league/files/schedule.h"
+#include "league/files/startup.h"
+#include "records/playoff_record.h"
+#include "records/schedule_game_record.h"
+#include "season/playoffs/playoff_bracket.h"
+#include "season/schedule/schedule_games.h"
+#include "support/fresh_state.h"
+#include "support/temp_drive.h"
+#include "support/test_dialogs.h"
+#include "ui/schedule/playoff_window.h"
+#include "ui/schedule/schedule_editor_window.h"
+
+namespace halvar::ui {
+namespace {
+
+namespace sg = records::schedule_game;
+namespace po = records::playoff;
+
+class ScheduleWindowsTest : public ::testing::Test, private halvar::testing::FreshProgramState {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+  void Install(const char* year, const char* league, const char* folder) {
+    platform::SetDialogs(&dialogs);
+    league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
+    std::vector<std::string> args = {"install-season", year};
+    if (*league) args.emplace_back(league);
+    ASSERT_EQ(devtools::InstallSeasonCommand(args, HALVAR_SOURCE_DATA "/seasons"), 0);
+    ASSERT_TRUE(league::SwitchLeague(folder));
+  }
+  static void Save(QWidget* w, const std::string& name) {
+    QApplication::processEvents();
+    EXPECT_TRUE(w->grab().save(QString(HALVAR_TEST_OUTPUT "/%1.png").arg(QString::fromStdString(name))));
+  }
+  halvar::testing::TempDrive drive;
+  halvar::testing::TestDialogs dialogs;
+};
+
+TEST_F(ScheduleWindowsTest, TheEditorOpensOnTheFirstDateAndEditsTheDayInMemory) {
+  Install("1927", "AL", "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\");
+  league::LoadSchedule();
+  const int games = league::League().schedule.ScheduleCount;
+  ScheduleEditorWindow window;
+  window.Activate();
+  window.show();
+  EXPECT_EQ(window.Month(), 4);
+  ASSERT_GT(window.Grid()->rowCount(), 0);
+  EXPECT_EQ(window.Grid()->item(0, 0)->text(), "Unplayed");
+  Save(&window, "schedule-editor-1927");
+
+  window.ClickCell(0, 0);  // deleted, not yet saved
+  EXPECT_EQ(window.Grid()->item(0, 0)->text(), "Deleted");
+  window.ChooseSeries(1, 2, 3);
+  window.AddSeriesCommand();
+  EXPECT_EQ(league::League().schedule.ScheduleCount, games + 3);
+  ASSERT_TRUE(window.SaveCommand());
+  EXPECT_EQ(league::League().schedule.ScheduleCount, games + 2);
+  league::LoadSchedule();
+  EXPECT_EQ(league::League().schedule.ScheduleCount, games + 2);
+}
+
+TEST_F(ScheduleWindowsTest, ThePlayoffWindowShowsThe2019Bracket) {
+  Install("2019", "", "C:\\vantrel-data\\baseball\\Seasons\\BB2019MajorLeagues\\");
+  league::LoadPlayoffs();
+  // Houston, Cleveland, New York, Minnesota, Oakland; Los Angeles, Washington, Milwaukee, Arizona, Chicago.
+  std::vector<int> top, bottom;
+  for (int t = 1; t <= 80; ++t) {
+    if (!season::ClubActive(t)) continue;
+    (t <= 40 ? top : bottom).push_back(t);
+  }
+  top.resize(5);
+  bottom.resize(5);
+  ASSERT_EQ(season::SeedPlayoffBlock(1, top, bottom), "");
+  for (int round = 1; round <= 4; ++round)
+    ASSERT_EQ(season::SetPlayoffRoundLength(1, round, round == 1 ? 1 : round == 2 ? 3 : 4), "");
+  PlayoffWindow window;
+  window.Activate();
+  window.PairCommand();
+  window.show();
+  auto* button = qobject_cast<QPushButton*>(window.Bracket()->cellWidget(1, 5));
+  ASSERT_NE(button, nullptr) << "series 2 is paired and has its Auto";
+  EXPECT_EQ(window.Bracket()->item(8, 3)->text().isEmpty(), false);  // the first seed waits in series 9
+  Save(&window, "playoffs-2019");
+  window.AutoCommand(2);
+  const int wins = league::League().playoffs.PlayoffTable[1].Get(po::FirstEntrantWins, 2) +
+                   league::League().playoffs.PlayoffTable[1].Get(po::SecondEntrantWins, 2);
+  EXPECT_EQ(wins, 1);
+  EXPECT_NE(season::SeriesWinner(league::League().playoffs.PlayoffTable[1], 2), 0);
+  Save(&window, "playoffs-2019-after-game");
+}
+
+}  // namespace
+}  // namespace halvar::ui
