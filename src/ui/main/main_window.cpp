@@ -61,6 +61,7 @@
 #include "ui/schedule/schedule_window.h"
 #include "ui/setup/preferences_window.h"
 #include "ui/maintenance/nickname_window.h"
+#include "ui/maintenance/reset_tools_window.h"
 #include "ui/maintenance/open_rules.h"
 #include "league/files/parks.h"
 #include "season/autoplay/day_grid.h"
@@ -279,6 +280,7 @@ void MainWindow::BuildMenus() {
       [] { reports::ClearPreviousTeamReferences(); });
   Add(utilities, "Clear Player Original Team Abbreviations", [] { reports::ClearOriginalTeamAbbreviations(); });
   Add(utilities, "Edit Player Nicknames", [this] { maintenance::OpenNicknameWindow(this); });
+  Add(utilities, "League Tools", [this] { maintenance::OpenResetToolsWindow(this); });
   QMenu* import = menuBar()->addMenu("Import");
   gameMenus_.push_back(import);
   Add(import, "Historical Team Colors", [this] { maintenance::ImportHistoricalColorsCommand(this); });
@@ -361,8 +363,14 @@ void MainWindow::RepaintOpeningPage() {
                                     std::span<const records::TeamRecord>(clubs.data(), clubs.size()), w, h, aspect);
   });
   {
+    // The fixed pages, then a page for each active club; the entry is kept in the setup.
     const QSignalBlocker quiet(snapshotList_);
-    snapshotList_->setCurrentText(ToQt(snapshotName_));
+    snapshotList_->clear();
+    for (const char* fixed : opening::kSnapshotPages) snapshotList_->addItem(fixed);
+    for (const auto& entry : opening::LeagueSnapshotTeamEntries()) snapshotList_->addItem(ToQt(entry.name));
+    const int kept = lg.setup.GameSetup.Get(records::game_setup::SnapshotChoice);
+    snapshotList_->setCurrentIndex(kept < snapshotList_->count() ? kept : 0);
+    snapshotName_ = snapshotList_->currentText().toStdString();
   }
   auto tables = std::make_shared<const opening::NewsTables>(opening::BuildNewsTables());
   newsTables_ = tables;
@@ -379,6 +387,12 @@ void MainWindow::ShowSnapshotPage(const std::string& name) {
   if (GameInProgress()) return;
   const std::string known = opening::SnapshotPageName(name);
   snapshotName_ = known.empty() ? opening::kSnapshotPages[0] : known;
+  const int index = std::max(0, snapshotList_->findText(ToQt(snapshotName_)));
+  auto& setup = league::League().setup.GameSetup;
+  if (setup.Get(records::game_setup::SnapshotChoice) != index) {
+    setup.Set(records::game_setup::SnapshotChoice, static_cast<std::uint8_t>(std::min(index, 255)));
+    league::SaveGameSetup();
+  }
   RepaintOpeningPage();
 }
 
