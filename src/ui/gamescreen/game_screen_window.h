@@ -28,6 +28,9 @@ namespace halvar::ui {
 class PaintedField;
 class PlayRowsPanel;
 class ScreenPresenter;
+class MediaPlayers;
+class Voice;
+class ScreenSounds;
 
 class GameScreenWindow : public QDialog {
  public:
@@ -149,6 +152,15 @@ class GameScreenWindow : public QDialog {
   PlayRowsPanel* rows_ = nullptr;
   std::unique_ptr<ScreenPresenter> presenter_;
   bool closeAfterPlay_ = false;
+  // The sounds and the narrator (none in the offscreen window tests).
+  void StartSounds();
+  void StopSounds();
+  void KeepAmbience();
+  std::unique_ptr<MediaPlayers> players_;
+  std::unique_ptr<Voice> voice_;
+  std::unique_ptr<ScreenSounds> screenSounds_;
+  QTimer* ambienceTimer_ = nullptr;
+  QTimer* plateTimer_ = nullptr;
 };
 
 }  // namespace halvar::ui
