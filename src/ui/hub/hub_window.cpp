@@ -31,6 +31,8 @@
 #include "rosters/transactions/team_order.h"
 #include "ui/hub/team_info_window.h"
 #include "ui/maintenance/open_rules.h"
+#include "ui/maintenance/reset_tools_window.h"
+#include "ui/maintenance/team_move_window.h"
 #include "ui/roster/open_roster.h"
 
 namespace halvar::ui::hub {
@@ -57,6 +59,10 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
   QMenu* teams = bar->addMenu("Teams");
   teams->setObjectName("ToolsMenu");
   teams->addAction("Modify Teams", this, [this] { ModifyTeams(); });
+  teams->addAction("Move Teams", this, [this] {
+    maintenance::OpenTeamMoveWindow(this);
+    Rebuild();
+  });
   QMenu* players = bar->addMenu("Players");
   players->setObjectName("PlayersMenu");
   players->addAction("Release All Players", this, [this] { ReleaseAll(); });
@@ -128,8 +134,11 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
   openingCheck_->setToolTip(
       " Display this screen when starting the program.  Open the setup screen to select an opening screen. ");
   foot->addWidget(openingCheck_);
+  auto* tools = new QPushButton("Tools", this);
+  tools->setObjectName("ToolsCommand");
   auto* rules = new QPushButton("Rules", this);
   auto* exit = new QPushButton("Exit", this);
+  foot->addWidget(tools);
   foot->addWidget(rules);
   foot->addWidget(exit);
   page->addLayout(foot);
@@ -159,6 +168,10 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
   connect(rules, &QPushButton::clicked, this, [this] {
     league::LoadLeagueRules();
     maintenance::OpenRulesWindow(this);
+    Rebuild();
+  });
+  connect(tools, &QPushButton::clicked, this, [this] {
+    maintenance::OpenResetToolsWindow(this);
     Rebuild();
   });
   connect(exit, &QPushButton::clicked, this, [this] { Exit(); });

@@ -50,6 +50,7 @@
 #include "season/saves/resume_game.h"
 #include "ui/card/open_card.h"
 #include "ui/encyclopedia/encyclopedia_window.h"
+#include "ui/encyclopedia/records_editor.h"
 #include "ui/gamescreen/film_windows.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/gamescreen/sound_effects_window.h"
@@ -62,6 +63,7 @@
 #include "ui/schedule/schedule_window.h"
 #include "ui/setup/preferences_window.h"
 #include "ui/maintenance/nickname_window.h"
+#include "ui/maintenance/reset_tools_window.h"
 #include "ui/maintenance/open_rules.h"
 #include "league/files/parks.h"
 #include "season/autoplay/day_grid.h"
@@ -268,6 +270,8 @@ void MainWindow::BuildMenus() {
   QMenu* history = menuBar()->addMenu("Encyclopedia");
   gameMenus_.push_back(history);
   Add(history, "Encyclopedia", [this] { encyclopedia::OpenEncyclopediaWindow(this); });
+  Add(history, "League Records", [this] { encyclopedia::OpenRecordsEditor(this, false); });
+  Add(history, "All-Time Records", [this] { encyclopedia::OpenRecordsEditor(this, true); });
   QMenu* play = menuBar()->addMenu("Play");
   gameMenus_.push_back(play);
   Add(play, "Scheduled Games", [this] { ShowScheduledGames(); });
@@ -280,6 +284,7 @@ void MainWindow::BuildMenus() {
       [] { reports::ClearPreviousTeamReferences(); });
   Add(utilities, "Clear Player Original Team Abbreviations", [] { reports::ClearOriginalTeamAbbreviations(); });
   Add(utilities, "Edit Player Nicknames", [this] { maintenance::OpenNicknameWindow(this); });
+  Add(utilities, "League Tools", [this] { maintenance::OpenResetToolsWindow(this); });
   QMenu* import = menuBar()->addMenu("Import");
   gameMenus_.push_back(import);
   Add(import, "Historical Team Colors", [this] { maintenance::ImportHistoricalColorsCommand(this); });
@@ -417,6 +422,9 @@ void MainWindow::LabelClicked(const opening::PageLabel& label) {
       reports::StatReportXXX();
       break;
     }
+    case opening::LabelLink::NoHitters:
+      if (newsTables_ && !newsTables_->noHitters.list.empty()) platform::ShowMessage(newsTables_->noHitters.list, "No Hitters!");
+      break;
     default:
       break;
   }

@@ -2,6 +2,9 @@
 #include "ui/transactions/trade_dialog.h"
 #include "ui/roster/roster_window.h"
 
+#include "rosters/editors/editor_kinds.h"
+#include "ui/editors/stat_editor_window.h"
+
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -456,6 +459,19 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
   QMenu* tools = bar->addMenu("Roster Tools");
   tools->setObjectName("RosterToolsMenu");
   tools->addAction("Day Off", this, [this] { RestDay(); });
+  QMenu* edit = bar->addMenu("Edit");
+  edit->setObjectName("EditMenu");
+  edit->addAction("Edit General", this, [this] { EditStatistics(rosters::editors::GeneralEditorKind()); });
+  edit->addAction("Edit Batting", this, [this] { EditStatistics(rosters::editors::BattingEditorKind()); });
+  edit->addAction("Edit Pitching", this, [this] { EditStatistics(rosters::editors::PitchingEditorKind()); });
+}
+
+bool RosterWindow::EditStatistics(const rosters::editors::EditorKind& kind) {
+  if (view_.team < 1) return false;
+  // The rows are the players the grid lists now, in its order.
+  if (!ui::editors::OpenStatEditor(this, kind, 1, view_.team, shown_.order)) return false;
+  Redraw();
+  return true;
 }
 
 bool RosterWindow::ShowUsageAlerts() {

@@ -13,6 +13,7 @@
 #include "rosters/lineup_displays.h"
 #include "rosters/manager_tab.h"
 #include "rosters/roster_displays.h"
+#include "rosters/editors/editor_kinds.h"
 #include "rosters/roster_form_charts.h"
 #include "rosters/roster_form_daily.h"
 #include "rosters/roster_form_ingame.h"
@@ -105,6 +106,8 @@ class RosterWindow : public QDialog {
   // "Usage Alerts" shown as a report; "Day Off" for every pitcher.
   bool ShowUsageAlerts();
   bool RestDay();
+  // Edit > an editor: the chooser, then the editor over the grid's players; true when saved.
+  bool EditStatistics(const rosters::editors::EditorKind& kind);
 
   QTableWidget* Grid() const { return grid_; }
   QTableWidget* RotationGrid() const { return rotationGrid_; }

@@ -1,0 +1,72 @@
+// The bench dialogs: the pinch hitter's lists and entry, the quick fielder,
+// the pinch runner, and the double-switch box that places an incoming
+// player in the batting order. Each change is checked for the holes it
+// would leave before the engine's entry makes it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game/dialogs/common.h"
+
+namespace halvar::game::dialogs {
+
+// --- the pinch hitter ---
+struct BenchRow {
+  int player = 0;
+  double key = 0;
+  std::array<std::string, 17> cells{};
+};
+// Group 1 left-handed, 2 right-handed, 3 switch hitters.
+std::array<std::string, 17> PinchHitterHeadings(int group);
+// The side's eligible bench hitters of a group, each group ordered by its
+// own average (left against left-handers, right against right-handers,
+// switch overall), lowest first.
+std::vector<BenchRow> PinchHitterRows(int side, int group, bool includePitchers);
+bool PinchHitterCandidate(int side, int player, bool includePitchers);
+// The lines of the opposing pitcher or the current batter: heading cell and
+// rows "vs Lefty", "vs Righty", "Total" with Avg, Ob, Slug, OPS.
+std::array<std::array<std::string, 5>, 4> PitcherPanel();
+std::array<std::array<std::string, 5>, 4> BatterPanel();
+// A double-click on a bench row: the designated-hitter rule, the question,
+// the entry in the current slot.
+Change PinchHit(int player, const Person& person);
+
+// --- the quick fielder ---
+struct FielderLine {
+  int player = 0;
+  bool inLineup = false;  // the "*" mark: he keeps his own slot
+  std::string text;
+};
+std::string FielderLabel(int position);  // the present fielder, or "Missing Fielder!"
+std::vector<FielderLine> FielderLines(int position, bool showAll);
+// A click on a line: the question, the slot (his own, or the double-switch
+// box's), the check for holes, the entry.
+Change ReplaceFielder(int position, const FielderLine& line, const Person& person);
+
+// --- the pinch runner ---
+struct RunnerRow {
+  int player = 0;
+  std::array<std::string, 5> cells{};
+};
+std::string RunnerInstruction(int base);
+std::vector<RunnerRow> PinchRunnerRows(bool includePitchers);
+// A double-click on a row for the runner on `base`: refused on an empty base
+// and when the runner has no batting spot to take.
+Change PinchRun(int base, int player, const Person& person);
+
+// --- the double-switch box ---
+struct SwitchButton {
+  std::string caption;
+  bool enabled = false;
+  bool bold = false;
+};
+// The nine slots of `side` for a player going to `position` (1 a pitcher,
+// 2..9 a fielder, 10 a designated hitter).
+std::array<SwitchButton, 10> SwitchButtons(int side, int position, bool anywhere, bool bullpenShowing);
+// The click on slot `k`: its questions, and the slot chosen (-99 when the box
+// stays open) with any accepted "Lineup Change?".
+SwitchChoice SwitchClick(int side, int player, int position, int k, const Person& person);
+
+}  // namespace halvar::game::dialogs

@@ -1,0 +1,58 @@
+// The small dialogs: today's estimated pitch count, the steal, pickoff and
+// squeeze choices, the base coach's decision clock and the replay
+// challenge's suspense. They only read the game and hand their answer back.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace halvar::game::dialogs {
+
+// --- today's estimated pitch count ---
+struct EpcEntry {
+  bool valid = false;  // 0..255
+  double value = 0;    // the leading number of the text
+};
+EpcEntry ReadEpcEntry(const std::string& text);
+std::string EpcCaption(int side, int player);
+std::string EpcLabel(int side, int player);
+std::string EpcText(int side, int player);
+// Save: both counts become the entry rounded (halves to the even). An entry outside 0..255 is refused with its message
+// (returned) and nothing changes.
+std::string SaveEpc(int side, int player, const std::string& text);
+
+// --- steal, pickoff, squeeze ---
+struct StealRow {
+  std::string text;
+  std::string bases;  // the digits of the bases whose runners go
+  bool delayed = false;
+};
+// The rows for the occupied bases ("12", "13", "23", "123"); none otherwise.
+std::vector<StealRow> StealRows(const std::string& occupied);
+std::vector<std::string> PickoffRows(const std::string& occupied);
+// The base at the start of a pickoff row; 0 for none.
+int PickoffBaseOf(const std::string& row);
+
+// --- the base coach's decision clock ---
+// Seconds on the clock for the league's rule (0 none, 1..5 five-second steps).
+int ClockSeconds();
+// ":05" and the like.
+std::string ClockCaption(int seconds);
+// What the head-to-head host waits for a remote answer at most: the
+// decision clock, or a minute without one.
+int AnswerWaitSeconds();
+struct ClockTick {
+  int left = -1;
+  bool answerNo = false;  // the clock ran out: the answer is "N"
+};
+// One second of the clock; -1 once answered (nothing more happens).
+ClockTick TickClock(int left);
+
+// --- the replay challenge ---
+// The call in question for the challenge window, ending in "?".
+std::string ChallengeCallText();
+std::string ChallengeHeading();  // who challenges or reviews
+// The number of suspense dots, drawn from the display source.
+int SuspenseDots(int reversalChance);
+
+}  // namespace halvar::game::dialogs

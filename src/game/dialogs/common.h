@@ -1,0 +1,116 @@
+// What the in-game manager dialogs share: the questions they put to the
+// person (a seam the windows fill, whose headless default answers Yes and
+// never waits), the result of a change, and the lineup check every change
+// passes before it is made.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace halvar::game::dialogs {
+
+inline constexpr int kNoSlotChosen = -99;
+
+// The double-switch box's answer: the slot for the incoming player, and the
+// accepted "Lineup Change?" offer (a pinch hitter or runner in slot
+// `moveSlot` takes position `movePosition`).
+struct SwitchChoice {
+  int slot = kNoSlotChosen;
+  int moveSlot = 0;
+  int movePosition = 0;
+};
+
+// The person's answers. `ask` a Yes/No question, `tell` an OK notice,
+// `chooseSlot` the double-switch box for `player` going to `position`. The
+// headless default answers Yes and keeps the incoming player in the slot he
+// would take without a box (the pitcher's own).
+struct Person {
+  std::function<bool(const std::string& text, const std::string& title)> ask;
+  std::function<void(const std::string& text, const std::string& title)> tell;
+  std::function<SwitchChoice(int side, int player, int position)> chooseSlot;
+
+  bool Ask(const std::string& text, const std::string& title) const { return !ask || ask(text, title); }
+  void Tell(const std::string& text, const std::string& title) const {
+    if (tell) tell(text, title);
+  }
+};
+
+// A change the person asked for: made, refused with a notice, or dropped
+// (a question answered No, a box closed).
+struct Change {
+  bool made = false;
+  std::string refusal;  // the notice of a refusal; empty when dropped or made
+  std::string title;
+  bool beep = false;        // refused without words
+  bool sendLineup = false;  // a head-to-head game: the peer gets the lineup message
+  static Change Refused(std::string text, std::string title = "") {
+    Change c;
+    c.refusal = std::move(text);
+    c.title = c.refusal.empty() ? "" : (title.empty() ? c.refusal : std::move(title));
+    return c;
+  }
+  static Change Beep() {
+    Change c;
+    c.beep = true;
+    return c;
+  }
+};
+
+// One side's lineup as a change would leave it: batting slots 1..9 with their
+// positions, and the fielders at positions 1..9.
+struct LineupPicture {
+  std::array<int, 11> order{};
+  std::array<int, 11> positions{};
+  std::array<int, 11> fielders{};
+};
+LineupPicture PictureOf(int side);
+
+// Why `after` may not stand: a batting slot or (with `inField`) a field
+// position that `before` filled and `after` leaves empty, or a player in two
+// slots or at two positions. Empty when it may.
+std::string LineupHole(int side, const LineupPicture& before, const LineupPicture& after, bool inField);
+
+// Keeps the shared stat-line selection and texts while a dialog formats its
+// lines, so filling a grid never changes what the game reads.
+class KeptLines {
+ public:
+  KeptLines();
+  ~KeptLines();
+  KeptLines(const KeptLines&) = delete;
+  KeptLines& operator=(const KeptLines&) = delete;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+// The stat-line texts of `player` of `side` in statistic set `set`.
+void FormatBatter(int side, int player, int set);
+void FormatPitcher(int side, int player, int set);
+
+// --- names and texts the dialogs build from ---
+std::string FirstLast(int side, int player);  // both trimmed
+std::string LastName(int side, int player);   // trimmed
+std::string ShortName(int side, int player);  // right-trimmed
+std::string CityOf(int side);                 // trimmed
+std::string PositionAbbreviation(int position);  // "P" .. "PR", "?" for 0
+std::string PositionFullName(int position);
+bool HideRealStats();
+int ShownSet();  // 1 real, 2 replay when the league hides real statistics
+bool WarmUpRuleOn();
+
+// The slot 1..9 the side's pitcher bats in (the last holding position 1, or
+// the one he entered when a pinch hitter or runner now holds it), 10 when he
+// does not bat.
+int PitcherBattingSlot(int side);
+// Whether this computer plays a head-to-head game (host or client).
+bool HeadToHead();
+bool InternetClient();
+
+// A substitution notice: an empty line and the text, as the computer
+// manager's changes are told; nothing on a head-to-head client.
+void TellSubstitution(const std::string& text);
+
+}  // namespace halvar::game::dialogs
