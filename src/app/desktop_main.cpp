@@ -83,6 +83,7 @@ void Usage() {
       "                     film viewer on the league's film NAME), hub (the league hub),\n"
       "                     teaminfo, manager, transactions or trade (of the --team club),\n"
       "                     edit-batting (Edit > Edit Batting of the --team club, real set)\n"
+      "                     default-manager (the --team club's default manager)\n"
       "  --game V H         an exhibition of clubs V at H (team numbers or codes) on\n"
       "                     the game screen; --manage names the person's sides\n"
       "                     (none: the computer plays both, watched)\n"

@@ -18,6 +18,7 @@
 #include "devtools/season_import_commands.h"
 #include "devtools/statcheck/check_command.h"
 #include "encyclopedia/commands.h"
+#include "encyclopedia/team_history.h"
 #include "formulas/random.h"
 #include "game/films.h"
 #include "game/sound/speech_text.h"
@@ -271,6 +272,21 @@ int Card(const Options& o) {
   return 0;
 }
 
+// The history tab's seasons as text: the shown columns, or why none is listed.
+std::string TeamHistoryText(int team) {
+  const auto h = halvar::encyclopedia::TeamHistoryOfClub(team, halvar::encyclopedia::HistoryPage::General, false);
+  std::string out = "\nTeam history\n";
+  if (!h.note.empty()) return out + h.note + "\n";
+  auto line = [&](const std::vector<std::string>& cells) {
+    for (std::size_t c = 0; c < cells.size(); ++c)
+      if (h.widths[c] > 0) out += halvar::platform::RTrim(cells[c]) + "  ";
+    out += "\n";
+  };
+  line(h.titles);
+  for (const auto& row : h.rows) line(row);
+  return out + h.allTimeRecord + "\n";
+}
+
 int Roster(const Options& o) {
   halvar::rosters::RosterPrintRequest request;
   std::string club;
@@ -306,6 +322,8 @@ int Roster(const Options& o) {
     return 2;
   }
   std::printf("%s", halvar::platform::Cp1252ToUtf8(*text).c_str());
+  if (halvar::platform::UCase(request.tab) == "HISTORY")
+    std::printf("%s", halvar::platform::Cp1252ToUtf8(TeamHistoryText(request.team)).c_str());
   return 0;
 }
 

@@ -229,7 +229,9 @@ TEST_F(FileToolsTest, EachWriteOfEachToolFailedInTurn) {
       platform::ReplayFileJournal(JournalPath());
       const std::string now = Read(paths.players);
       EXPECT_TRUE(now == before || now == after) << name << " write " << n;
-      if (std::string_view(name) == "delete") EXPECT_EQ(now == after, Read(paths.careers) == careersAfter) << " write " << n;
+      if (std::string_view(name) == "delete") {
+        EXPECT_EQ(now == after, Read(paths.careers) == careersAfter) << " write " << n;
+      }
       if (!reached) {
         EXPECT_TRUE(r.ok) << name;
         break;

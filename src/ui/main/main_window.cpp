@@ -367,8 +367,14 @@ void MainWindow::RepaintOpeningPage() {
                                     std::span<const records::TeamRecord>(clubs.data(), clubs.size()), w, h, aspect);
   });
   {
+    // The fixed pages, then a page for each active club; the entry is kept in the setup.
     const QSignalBlocker quiet(snapshotList_);
-    snapshotList_->setCurrentText(ToQt(snapshotName_));
+    snapshotList_->clear();
+    for (const char* fixed : opening::kSnapshotPages) snapshotList_->addItem(fixed);
+    for (const auto& entry : opening::LeagueSnapshotTeamEntries()) snapshotList_->addItem(ToQt(entry.name));
+    const int kept = lg.setup.GameSetup.Get(records::game_setup::SnapshotChoice);
+    snapshotList_->setCurrentIndex(kept < snapshotList_->count() ? kept : 0);
+    snapshotName_ = snapshotList_->currentText().toStdString();
   }
   auto tables = std::make_shared<const opening::NewsTables>(opening::BuildNewsTables());
   newsTables_ = tables;
@@ -385,6 +391,12 @@ void MainWindow::ShowSnapshotPage(const std::string& name) {
   if (GameInProgress()) return;
   const std::string known = opening::SnapshotPageName(name);
   snapshotName_ = known.empty() ? opening::kSnapshotPages[0] : known;
+  const int index = std::max(0, snapshotList_->findText(ToQt(snapshotName_)));
+  auto& setup = league::League().setup.GameSetup;
+  if (setup.Get(records::game_setup::SnapshotChoice) != index) {
+    setup.Set(records::game_setup::SnapshotChoice, static_cast<std::uint8_t>(std::min(index, 255)));
+    league::SaveGameSetup();
+  }
   RepaintOpeningPage();
 }
 
