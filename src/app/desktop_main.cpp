@@ -13,6 +13,8 @@
 #include "formulas/random.h"
 #include "league/loader/finish_roster_services.h"
 #include "maintenance/salary_value.h"
+#include "game/sound/sound_install.h"
+#include "game/sound/speech_text.h"
 #include "league/files/file_lengths.h"
 #include "league/files/folders.h"
 #include "league/files/league_argument.h"
@@ -377,6 +379,14 @@ int main(int argc, char** argv) {
   {
     const std::filesystem::path program = shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program";
     halvar::ui::encyclopedia::SetBundledHistory(program.parent_path() / "encyclopedia" / "History.zip");
+  }
+  // The made sounds go into the sounds folder on the first start, then the
+  // narrator's pronunciations are read (a picture run leaves both alone).
+  if (screenshot.empty()) {
+    const char* sounds = std::getenv("HALVAR_SOUNDS");
+    halvar::game::sound::InstallGameSounds(sounds && *sounds ? sounds : HALVAR_BUILT_SOUNDS);
+    const auto table = halvar::game::sound::LoadPronunciationTable();
+    if (!table.message.empty()) std::fprintf(stderr, "halvar: %s\n", table.message.c_str());
   }
   if (!halvar::league::RunRefusal().empty()) return RefuseRun();
   if (!resolveLeague(true)) return kLeagueRefused;

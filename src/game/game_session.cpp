@@ -16,6 +16,7 @@
 #include "engine/manager/next_play_state.h"
 #include "engine/pitch/game_setup.h"
 #include "engine/pitch/headless_game.h"
+#include "game/sound/between_plays.h"
 #include "engine/pitch/pitch_step.h"
 #include "formulas/state.h"
 #include "game/panel_rows.h"
@@ -242,6 +243,9 @@ class GameSession::Screen : public engine::NextPlayView, public season::GameStar
   bool OfferPlayCallOptions(int side) override { return IsSide(side) && G().ManagerKind[Z(side)] == "H"; }
   bool SpectatorPauseVisible() override { return session_.PauseVisible(); }
   bool PauseWatchedComputerGame() override { return session_.viewComputerPlays_ == 1; }
+  void PlayBetweenPlaySounds() override {
+    if (session_.sounds_) sound::BetweenPlays(*session_.sounds_);
+  }
 
  private:
   GameSession& session_;

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/crowd_sound.h"
 #include "game/play_calls.h"
 #include "game/play_options.h"
 #include "game/substitution_rules.h"
@@ -101,6 +102,9 @@ class GameSession {
   ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
+
+  // The screen's players for the sounds between plays; nullptr for none.
+  void SetSounds(GameSounds* sounds) { sounds_ = sounds; }
 
   // An exhibition of league clubs `visitor` at `home`, set up as the headless
   // program sets one up. Empty on success, else why not (UTF-8).
@@ -238,6 +242,7 @@ class GameSession {
   CallRefusal CheckCall(bool quick) const;
 
   std::unique_ptr<Screen> screen_;
+  GameSounds* sounds_ = nullptr;
   Managed managed_ = Managed::None;
   bool setUpDone_ = false;
   bool ignoreNextActivate_ = false;

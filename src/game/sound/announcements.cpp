@@ -68,7 +68,7 @@ void Speak(const std::string& line) {
 
 bool Unseen() {
   const auto& g = engine::TheGame();
-  return g.ScreenlessPlay == 1 || g.QuickPlayOn == 1;
+  return g.QuickPlayOn == 1;
 }
 
 }  // namespace

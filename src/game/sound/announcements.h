@@ -36,7 +36,7 @@ std::string AnnounceNewPitcher();
 std::string AnnounceNewPitcher(GameSounds& players);
 
 // What the final score reads, gathered from the game; the builder below
-// takes it whole so each piece is tested on its own.
+// takes it whole so the text is tested apart from the game.
 struct FinalScoreInput {
   std::string parkName;  // the stored 30 characters
   int doubleheaderGame = 0;  // 0, 1 or 2

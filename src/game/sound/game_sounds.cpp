@@ -204,10 +204,12 @@ LineCrowd CrowdOfLine(int line) {
   return crowd;
 }
 
-void PlaySoundEffects(GameSounds& players, int line, int shownLine) {
+void PlaySoundEffects(GameSounds& players, int line, int shownLine, int crowdOverride) {
   auto& g = G();
   auto& s = Sounds();
-  if (Setting(gs::SoundEffectsOn) == 0 || g.QuickPlayOn == 1 || g.ScreenlessPlay == 1) return;
+  // A watched game's steps run screenless but its lines are shown: only a
+  // game played unseen to its end is silent.
+  if (Setting(gs::SoundEffectsOn) == 0 || g.QuickPlayOn == 1) return;
   if (line < 0 || line > kLastSoundLine) return;
   const bool compatibility = Setting(gs::CompatibilityMode) == 1;
   const int frame = s.ReplayFrame;
@@ -239,7 +241,8 @@ void PlaySoundEffects(GameSounds& players, int line, int shownLine) {
     }
   }
 
-  const LineCrowd crowd = CrowdOfLine(line);
+  LineCrowd crowd = CrowdOfLine(line);
+  if (crowdOverride > 0) crowd.code = crowdOverride;
   const bool ceremony = crowd.code >= 120 && crowd.code <= 149;
   if (crowd.code <= 0 || zooming || (CrowdReactionVolume() <= 0 && !ceremony)) return;
   s.CrowdPlayer = kCheerPlayer;
@@ -284,7 +287,7 @@ bool PlayCrowdAmbience(GameSounds& players) {
   const auto& names = league::League().names.CrowdSoundNames;
   players.Play(kAmbiencePlayer, SoundPath(names[Z(n)]));
   players.SetVolume(kAmbiencePlayer, PlayerVolume(AmbientCrowdVolume() * s.SoundVolumeFactor));
-  return g.ScreenlessPlay != 1 && g.QuickPlayOn != 1;
+  return g.QuickPlayOn != 1;
 }
 
 void StopAllSounds(GameSounds& players) {

@@ -60,7 +60,7 @@ std::filesystem::path FindPlateMusic(const std::string& lastName, const std::str
 
 bool PlayPlateMusic(GameSounds& players) {
   const auto& g = std::as_const(engine::TheGame());
-  if (g.ScreenlessPlay == 1 || g.QuickPlayOn == 1) return false;
+  if (g.QuickPlayOn == 1) return false;
   const int seconds = Setting(gs::WalkUpMusicChoice);
   const bool human = g.ManagerKind[1] == "H" || g.ManagerKind[2] == "H";
   const bool sound = Setting(gs::SoundEffectsOn) == 1;
@@ -101,6 +101,8 @@ void InitBooMark(records::PlayerRecord& player) {
 MusicResult AssignPlateMusic(const std::filesystem::path& source, const std::string& lastName,
                              const std::string& firstName) {
   if (source.empty()) return {false, "You must specify a file to assign!"};
+  if (FileSafe(lastName).empty() && FileSafe(firstName).empty())
+    return {false, "This player has no name to file his music under."};
   const auto target = FindPlateMusic(lastName, firstName);
   if (!platform::CopyFileOver(source, target))
     return {false, "The music could not be copied to " + target.string() + "."};

@@ -30,6 +30,8 @@
 #include "game/ingame_reports.h"
 #include "game/mound_visits.h"
 #include "game/screen_layout.h"
+#include "game/sound/game_sounds.h"
+#include "game/sound/narrator.h"
 #include "game/ticker.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
@@ -47,6 +49,8 @@
 #include "ui/gamescreen/park_layout_command.h"
 #include "ui/gamescreen/field_animator.h"
 #include "ui/gamescreen/play_presenter.h"
+#include "ui/gamescreen/sound_players.h"
+#include "ui/gamescreen/translation_editor_window.h"
 #include "ui/gamescreen/scoreboard_place.h"
 #include "ui/gamescreen/screen_painter.h"
 #include "ui/ingame/player_popup_card.h"
@@ -147,9 +151,61 @@ GameScreenWindow::GameScreenWindow(QWidget* parent) : QDialog(parent) {
   replay_->setEnabled(false);
   connect(replay_, &QPushButton::clicked, this, [this] { VideoReplay(); });
   resize(1280, 800);
+  if (RealSoundWanted()) {
+    players_ = std::make_unique<MediaPlayers>(this);
+    voice_ = std::make_unique<Voice>(this);
+    screenSounds_ = std::make_unique<ScreenSounds>(*players_);
+    ambienceTimer_ = new QTimer(this);
+    ambienceTimer_->setInterval(100);
+    connect(ambienceTimer_, &QTimer::timeout, this, [this] {
+      if (!game::AmbienceTick(*players_, {isVisible(), Presenting(), false})) ambienceTimer_->stop();
+    });
+    plateTimer_ = new QTimer(this);
+    plateTimer_->setInterval(1000);
+    connect(plateTimer_, &QTimer::timeout, this, [this] {
+      game::PlateMusicTick(*players_, {isVisible(), Presenting(), false});
+      KeepAmbience();
+    });
+  }
 }
 
-GameScreenWindow::~GameScreenWindow() = default;
+GameScreenWindow::~GameScreenWindow() {
+  if (players_) {
+    game::sound::SetSpeechEngine(nullptr);
+    game::sound::SetSpeechYield(nullptr);
+    game::sound::WatchCrowd(false);
+    session_.SetSounds(nullptr);
+  }
+}
+
+void GameScreenWindow::StartSounds() {
+  if (!players_) return;
+  presenter_->SetSounds(screenSounds_.get());
+  game::sound::SetSpeechEngine(voice_.get());
+  game::sound::SetSpeechYield(YieldEvents);
+  game::sound::WatchCrowd(true);
+  session_.SetSounds(players_.get());
+  KeepAmbience();
+  if (!plateTimer_->isActive()) plateTimer_->start();
+}
+
+// The quiet crowd starts once both pitchers are in, and again after it stopped.
+void GameScreenWindow::KeepAmbience() {
+  const auto& setup = league::League().setup.GameSetup;
+  namespace gs = records::game_setup;
+  if (!ambienceTimer_->isActive() && setup.Get(gs::Volume2) > 0 && setup.Get(gs::SoundEffectsOn) == 1 &&
+      game::sound::PlayCrowdAmbience(*players_))
+    ambienceTimer_->start();
+}
+
+void GameScreenWindow::StopSounds() {
+  if (!players_) return;
+  ambienceTimer_->stop();
+  plateTimer_->stop();
+  game::sound::StopAllSounds(*players_);
+  for (int p = 0; p < 3; ++p) players_->Play(p, "");
+  game::sound::Speech().Stop();
+}
 
 // Events come while the controls are built, before the presenter is there.
 // A replay running counts as a play shown: one guard for both.
@@ -221,7 +277,7 @@ void GameScreenWindow::BuildMenus() {
   options->addAction("Mound Trip", this, [this] { MoundTrip(); });
   for (const char* caption : {"Save Highlight", "Reset Display"}) Disabled(options, caption, kNotYet);
   deleteLastPlay_ = options->addAction("Delete Last Play", this, [this] { DeleteLastPlay(); });
-  Disabled(options, "Edit Narrator Translations", kNotYet);
+  options->addAction("Edit Narrator Translations", this, [this] { ShowTranslationEditor(this, true); });
 
   QMenu* display = menus_->addMenu("Display");
   display->setToolTipsVisible(true);
@@ -567,6 +623,7 @@ void GameScreenWindow::Activate() {
   if (activating_ || Presenting()) return;
   presenter_->Install();
   activating_ = true;
+  StartSounds();
   game::Activation step = session_.Activate();
   if (step == game::Activation::ShowPreferences) {
     const bool confirmed = askPreferences_ ? ShowPreferences() && session_.SetUpDone() : session_.ConfirmPreferences();
@@ -908,6 +965,7 @@ void GameScreenWindow::EndOfGame() {
   if (gameOverShown_) return;
   gameOverShown_ = true;
   timer_->stop();
+  StopSounds();
   const std::string final = session_.FinishGame();
   Refresh();
   if (session_.SaveFailed()) platform::ShowMessage("A club of this game could not be saved.", game::kGameOverTitle);
@@ -947,6 +1005,7 @@ void GameScreenWindow::closeEvent(QCloseEvent* e) {
   switch (session_.RequestClose()) {
     case game::CloseAnswer::Closed:
       timer_->stop();
+      StopSounds();
       e->accept();
       return;
     case game::CloseAnswer::Refused:
@@ -966,6 +1025,7 @@ void GameScreenWindow::closeEvent(QCloseEvent* e) {
     return;
   }
   timer_->stop();
+  StopSounds();
   e->accept();
 }
 

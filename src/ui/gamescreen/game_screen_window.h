@@ -29,6 +29,9 @@ class FieldAnimator;
 class PaintedField;
 class PlayRowsPanel;
 class ScreenPresenter;
+class MediaPlayers;
+class Voice;
+class ScreenSounds;
 
 class GameScreenWindow : public QDialog {
  public:
@@ -158,6 +161,15 @@ class GameScreenWindow : public QDialog {
   std::unique_ptr<ScreenPresenter> presenter_;
   QPushButton* replay_ = nullptr;
   bool closeAfterPlay_ = false;
+  // The sounds and the narrator (none in the offscreen window tests).
+  void StartSounds();
+  void StopSounds();
+  void KeepAmbience();
+  std::unique_ptr<MediaPlayers> players_;
+  std::unique_ptr<Voice> voice_;
+  std::unique_ptr<ScreenSounds> screenSounds_;
+  QTimer* ambienceTimer_ = nullptr;
+  QTimer* plateTimer_ = nullptr;
 };
 
 }  // namespace halvar::ui

@@ -55,6 +55,8 @@
 #include "ui/encyclopedia/records_editor.h"
 #include "ui/gamescreen/film_windows.h"
 #include "ui/gamescreen/game_screen_window.h"
+#include "ui/gamescreen/sound_effects_window.h"
+#include "ui/gamescreen/translation_editor_window.h"
 #include "ui/main/opening_page_view.h"
 #include "ui/main/snapshot_page_view.h"
 #include "ui/report/report_window.h"
@@ -258,6 +260,8 @@ void MainWindow::BuildMenus() {
   Add(setup, "Game Preferences", [this] { OpenGamePreferences(this, PreferencesRole::Ok); });
   Add(setup, "League Rules", [this] { maintenance::OpenRulesWindow(this); });
   Add(setup, "Historical Era Data", [this] { editors::OpenEraEditor(this); });
+  Add(setup, "Custom Sound Effects", [this] { ShowSoundEffectsWindow(this); });
+  Add(setup, "Edit Narrator Translations", [this] { ShowTranslationEditor(this, false); });
   QMenu* ballparks = menuBar()->addMenu("Ballparks");
   gameMenus_.push_back(ballparks);
   // The park table is read again after each: what was not saved is gone.

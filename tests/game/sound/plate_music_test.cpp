@@ -102,6 +102,7 @@ TEST_F(PlateMusicTest, AssignCopiesAndDeleteRemovesOnlyThatFile) {
   std::ofstream(source) << "tune";
   std::ofstream(dir_ / "Other.mp3") << "x";
   EXPECT_FALSE(AssignPlateMusic({}, "Lee", "Ann").ok);
+  EXPECT_FALSE(AssignPlateMusic(source, " ", "").ok);  // no name to file it under
   ASSERT_TRUE(AssignPlateMusic(source, "Lee", "Ann").ok);
   EXPECT_TRUE(std::filesystem::exists(dir_ / "Plate_Lee_Ann.mp3"));
   EXPECT_TRUE(DeletePlateMusic("Lee", "Ann").ok);

@@ -1,0 +1,109 @@
+// The plate-music window.
+#include "ui/gamescreen/plate_music_window.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "game/sound/plate_music.h"
+#include "league/files/league_state.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "records/player_record.h"
+#include "ui/gamescreen/sound_players.h"
+
+namespace halvar::ui {
+namespace {
+
+namespace pr = records::player;
+namespace snd = game::sound;
+constexpr int kMusicPlayer = 10;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+PlateMusicWindow::PlateMusicWindow(records::PlayerRecord& player, QWidget* parent)
+    : QDialog(parent), player_(player) {
+  last_ = platform::Trim(player.Get(pr::LastName));
+  first_ = platform::Trim(player.Get(pr::FirstName));
+  setWindowTitle(Q(first_ + " " + last_ + " Plate Music"));
+  if (RealSoundWanted()) players_ = std::make_unique<MediaPlayers>(this);
+  snd::InitBooMark(player_);
+  auto* grid = new QGridLayout(this);
+  folder_ = new QLineEdit;
+  auto* browse = new QPushButton("Folder...");
+  grid->addWidget(folder_, 0, 0);
+  grid->addWidget(browse, 0, 1);
+  grid->addWidget(new QLabel("Double-click to sample music."), 1, 0, 1, 2);
+  files_ = new QListWidget;
+  grid->addWidget(files_, 2, 0, 1, 2);
+  boo_ = new QCheckBox("Boo On The Road");
+  boo_->setChecked(player_.Get(pr::BooOnTheRoad) == 1);
+  grid->addWidget(boo_, 3, 0, 1, 2);
+  auto* assign = new QPushButton(Q("Assign To " + last_));
+  auto* play = new QPushButton(Q("Play " + first_ + " " + last_ + " Plate Music"));
+  auto* stop = new QPushButton("Stop");
+  auto* remove = new QPushButton("Delete Plate Music");
+  auto* exit = new QPushButton("Exit");
+  grid->addWidget(assign, 4, 0);
+  grid->addWidget(play, 4, 1);
+  grid->addWidget(stop, 5, 0);
+  grid->addWidget(remove, 5, 1);
+  grid->addWidget(exit, 6, 1);
+  connect(browse, &QPushButton::clicked, this, [this] {
+    const QString chosen = QFileDialog::getExistingDirectory(this, "Music Folder", folder_->text());
+    if (!chosen.isEmpty()) ShowFolder(chosen);
+  });
+  connect(files_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    if (players_) players_->Play(kMusicPlayer, QDir(folder_->text()).filePath(item->text()).toStdString());
+  });
+  connect(assign, &QPushButton::clicked, this, [this] { Assign(); });
+  connect(play, &QPushButton::clicked, this, [this] {
+    if (players_) players_->Play(kMusicPlayer, snd::FindPlateMusic(last_, first_).string());
+  });
+  connect(stop, &QPushButton::clicked, this, [this] {
+    if (players_) players_->Play(kMusicPlayer, "");
+  });
+  connect(remove, &QPushButton::clicked, this, [this] { DeleteMusic(); });
+  connect(exit, &QPushButton::clicked, this, [this] { Exit(); });
+  ShowFolder(Q(platform::HostPath(league::League().folders.SoundsFolder).string()));
+}
+
+PlateMusicWindow::~PlateMusicWindow() = default;
+
+void PlateMusicWindow::ShowFolder(const QString& folder) {
+  folder_->setText(folder);
+  files_->clear();
+  files_->addItems(QDir(folder).entryList({"*.mp3", "*.MP3"}, QDir::Files, QDir::Name));
+}
+
+bool PlateMusicWindow::Assign() {
+  const auto* item = files_->currentItem();
+  const std::filesystem::path source = item ? QDir(folder_->text()).filePath(item->text()).toStdString() : "";
+  const auto result = snd::AssignPlateMusic(source, last_, first_);
+  if (!result.ok) platform::ShowMessage(result.message, item ? "Plate Music" : "You must specify a file to assign!");
+  return result.ok;
+}
+
+bool PlateMusicWindow::DeleteMusic() {
+  if (players_) players_->Play(kMusicPlayer, "");
+  const auto result = snd::DeletePlateMusic(last_, first_);
+  if (!result.ok) platform::ShowMessage(result.message, "Plate Music");
+  ShowFolder(folder_->text());
+  return result.ok;
+}
+
+void PlateMusicWindow::Exit() {
+  player_.Set(pr::BooOnTheRoad, static_cast<std::uint8_t>(boo_->isChecked() ? 1 : 0));
+  if (players_) players_->Play(kMusicPlayer, "");
+  accept();
+}
+
+}  // namespace halvar::ui

@@ -1,0 +1,129 @@
+// The custom sound effects window.
+#include "ui/gamescreen/sound_effects_window.h"
+
+#include <QDir>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSoundEffect>
+#include <QTableWidget>
+#include <QUrl>
+
+#include "league/files/league_state.h"
+#include "league/files/setup.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "records/game_setup_record.h"
+
+namespace halvar::ui {
+namespace {
+
+namespace gs = records::game_setup;
+constexpr const char* kKinds[] = {"Basic Hit", "Hard Hit", "Bunt", "Catch", "Cheer"};
+constexpr int kSlots = 5, kWidth = 30;
+
+std::size_t Field(int kind, int slot) { return static_cast<std::size_t>((kind - 1) + 10 * (slot - 1)); }
+
+QString SoundsPath() { return QString::fromStdString(platform::HostPath(league::League().folders.SoundsFolder).string()); }
+
+void PlayWave(QObject* owner, const QString& name) {
+  auto* effect = new QSoundEffect(owner);
+  effect->setSource(QUrl::fromLocalFile(QDir(SoundsPath()).filePath(name)));
+  QObject::connect(effect, &QSoundEffect::playingChanged, effect, [effect] {
+    if (!effect->isPlaying()) effect->deleteLater();
+  });
+  effect->play();
+}
+
+}  // namespace
+
+SoundEffectsWindow::SoundEffectsWindow(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Custom Baseball Sound Effects");
+  auto* layout = new QGridLayout(this);
+  layout->addWidget(new QLabel("Select sound files to be used in place of default game sounds."), 0, 0, 1, 2);
+  grid_ = new QTableWidget(kSlots * 5, 2);
+  grid_->setHorizontalHeaderLabels({"", "Wav File(right click to delete)"});
+  grid_->verticalHeader()->hide();
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(grid_, &QTableWidget::cellClicked, this, [this](int r, int c) { ClickSlot(r + 1, c, false); });
+  connect(grid_, &QTableWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    const auto index = grid_->indexAt(at);
+    if (index.isValid()) ClickSlot(index.row() + 1, index.column(), true);
+  });
+  layout->addWidget(grid_, 1, 0);
+  auto* right = new QVBoxLayout;
+  right->addWidget(new QLabel("Available .wav files."));
+  files_ = new QListWidget;
+  connect(files_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { PlayWave(this, item->text()); });
+  right->addWidget(files_);
+  auto* test = new QPushButton("Test Sound");
+  connect(test, &QPushButton::clicked, this, [this] {
+    if (files_->currentItem()) PlayWave(this, files_->currentItem()->text());
+  });
+  right->addWidget(test);
+  auto* save = new QPushButton("&Save");
+  connect(save, &QPushButton::clicked, this, [this] {
+    if (Save()) accept();
+  });
+  auto* cancel = new QPushButton("&Cancel");
+  connect(cancel, &QPushButton::clicked, this, [this] {
+    league::LoadGameSetup();
+    reject();
+  });
+  right->addWidget(save);
+  right->addWidget(cancel);
+  layout->addLayout(right, 1, 1);
+  resize(640, 520);
+  Fill();
+}
+
+void SoundEffectsWindow::Fill() {
+  league::LoadGameSetup();
+  files_->clear();
+  files_->addItems(QDir(SoundsPath()).entryList({"*.wav", "*.WAV"}, QDir::Files, QDir::Name));
+  const auto& setup = league::League().setup.GameSetup;
+  for (int kind = 1; kind <= 5; ++kind)
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      const int row = (kind - 1) * kSlots + slot - 1;
+      grid_->setItem(row, 0, new QTableWidgetItem(QString("%1 %2").arg(kKinds[kind - 1]).arg(slot)));
+      const std::string name = platform::Trim(setup.Get(gs::SoundEffectFileNames[Field(kind, slot)]));
+      grid_->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(name)));
+    }
+  grid_->resizeColumnsToContents();
+}
+
+void SoundEffectsWindow::ClickSlot(int row, int column, bool right) {
+  if (row < 1 || row > 5 * kSlots || column != 1) return;
+  if (right) {
+    grid_->item(row - 1, 1)->setText("");
+    return;
+  }
+  if (!files_->currentItem() || files_->currentItem()->text().trimmed().isEmpty()) return;
+  grid_->item(row - 1, 1)->setText(files_->currentItem()->text());
+}
+
+bool SoundEffectsWindow::Save() {
+  auto& setup = league::League().setup.GameSetup;
+  for (int kind = 1; kind <= 5; ++kind)
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      const int row = (kind - 1) * kSlots + slot - 1;
+      std::string name = grid_->item(row, 1)->text().toStdString().substr(0, kWidth);
+      name.resize(kWidth, ' ');
+      setup.Set(gs::SoundEffectFileNames[Field(kind, slot)], name);
+    }
+  if (league::SaveGameSetup()) return true;
+  platform::ShowMessage("The sound choices could not be saved.", "Custom Baseball Sound Effects");
+  return false;
+}
+
+void ShowSoundEffectsWindow(QWidget* parent) {
+  SoundEffectsWindow window(parent);
+  window.exec();
+}
+
+}  // namespace halvar::ui

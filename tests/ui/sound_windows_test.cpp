@@ -1,0 +1,359 @@
+// The sound windows offscreen on 1927 AL, and the real players and voice
+// heard through a PulseAudio null sink when a server can be started.
+#include <gtest/gtest.h>
+
+#include "offscreen_app.h"
+
+#include <QApplication>
+#include <QAudioDecoder>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "devtools/game_commands.h"
+#include "formulas/random.h"
+#include "game/game_session.h"
+#include "game/sound/game_sounds.h"
+#include "game/sound/plate_music.h"
+#include "game/sound/sound_install.h"
+#include "game/sound/narrator.h"
+#include "game/sound/speech_text.h"
+#include "league/files/league_state.h"
+#include "league/files/setup.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "league/files/team_slots.h"
+#include "records/game_setup_record.h"
+#include "records/player_record.h"
+#include "season/box/box_file.h"
+#include "support/game_fixture.h"
+#include "support/test_dialogs.h"
+#include "ui/gamescreen/game_screen_window.h"
+#include "ui/gamescreen/play_presenter.h"
+#include "ui/gamescreen/plate_music_window.h"
+#include "ui/gamescreen/sound_effects_window.h"
+#include "ui/gamescreen/sound_players.h"
+#include "ui/gamescreen/translation_editor_window.h"
+
+namespace halvar::ui {
+namespace {
+
+namespace gs = records::game_setup;
+namespace snd = game::sound;
+
+void Wait(int millis) {
+  QEventLoop loop;
+  QTimer::singleShot(millis, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+class SoundWindowsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+  void SetUp() override {
+    if (!season_.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
+    platform::SetDialogs(&dialogs_);
+    sounds_ = platform::HostPath(league::League().folders.SoundsFolder);
+    std::filesystem::create_directories(sounds_);
+  }
+  void TearDown() override { platform::SetDialogs(nullptr); }
+  testing::SeasonGame season_{"1927", "AL"};
+  testing::TestDialogs dialogs_;
+  std::filesystem::path sounds_;
+};
+
+TEST_F(SoundWindowsTest, ThePronunciationEditorSavesAWordAndShowsItAgain) {
+  snd::Pronunciations().Clear();
+  TranslationEditorWindow window;
+  window.show();
+  EXPECT_FALSE(window.SaveButton()->isEnabled());
+  window.NameBox()->setText("  Worcester ");
+  window.TranslationBox()->setText("Wooster, Mass");
+  ASSERT_TRUE(window.SaveButton()->isEnabled());
+  window.SaveButton()->click();
+  EXPECT_EQ(window.SavedLabel()->text().toStdString(), "'Worcester' - 'Wooster, Mass' Saved!");
+  EXPECT_TRUE(window.NameBox()->text().isEmpty());
+  QApplication::processEvents();
+  EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/translation-editor.png"));
+  // The file reads back with the comma kept.
+  snd::PronunciationTable back;
+  ASSERT_TRUE(snd::LoadPronunciationTable(back, snd::PronunciationFilePath()).ok);
+  ASSERT_EQ(back.Count(), 1);
+  EXPECT_EQ(back.Text(1), "Wooster, Mass");
+  // Typing the word in another case shows its pronunciation; more letters empty it.
+  window.NameBox()->setText("WORCESTER");
+  EXPECT_EQ(window.TranslationBox()->text().toStdString(), "Wooster, Mass");
+  window.NameBox()->setText("WORCESTERS");
+  EXPECT_TRUE(window.TranslationBox()->text().isEmpty());
+  // A quote is refused with a message and nothing written.
+  window.NameBox()->setText("Say");
+  window.TranslationBox()->setText("\"hey\"");
+  window.SaveButton()->click();
+  EXPECT_FALSE(dialogs_.messages.empty());
+  EXPECT_EQ(snd::Pronunciations().Count(), 1);
+}
+
+TEST_F(SoundWindowsTest, TheCustomEffectsWindowSavesItsSlotsCutToThirtyCharacters) {
+  std::ofstream(sounds_ / "my-own-bat.wav") << "RIFF";
+  const std::string longName = std::string(36, 'x') + ".wav";
+  std::ofstream(sounds_ / longName) << "RIFF";
+  SoundEffectsWindow window;
+  window.show();
+  ASSERT_EQ(window.Files()->count(), 2);
+  window.ClickSlot(1, 1, false);  // nothing chosen: no change
+  EXPECT_TRUE(window.Grid()->item(0, 1)->text().isEmpty());
+  const auto choose = [&](const std::string& name) {
+    window.Files()->setCurrentItem(window.Files()->findItems(QString::fromStdString(name), Qt::MatchExactly).value(0));
+  };
+  choose("my-own-bat.wav");
+  window.ClickSlot(2, 1, false);
+  window.ClickSlot(2, 0, false);  // the label column changes nothing
+  choose(longName);
+  window.ClickSlot(21, 1, false);
+  QApplication::processEvents();
+  EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/sound-effects-window.png"));
+  ASSERT_TRUE(window.Save());
+  league::LoadGameSetup();
+  const auto& setup = league::League().setup.GameSetup;
+  EXPECT_EQ(platform::Trim(setup.Get(gs::SoundEffectFileNames[10])), "my-own-bat.wav");  // basic hit 2
+  EXPECT_EQ(setup.Get(gs::SoundEffectFileNames[4]), std::string(30, 'x'));            // cheer 1
+  window.ClickSlot(2, 1, true);
+  window.Fill();  // unsaved edits are dropped
+  EXPECT_EQ(window.Grid()->item(1, 1)->text().toStdString(), "my-own-bat.wav");
+}
+
+// Every made sound decodes, has its length and is not silent.
+TEST(MadeSounds, EveryOneDecodesToASoundOfItsLength) {
+  EnsureTestApplication();
+  const std::filesystem::path made = HALVAR_BUILT_SOUNDS;
+  if (!std::filesystem::exists(made)) GTEST_SKIP() << "the sounds were not made in this build (no python3)";
+  int checked = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(made)) {
+    if (entry.path().extension() != ".mp3") continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    QAudioDecoder decoder;
+    decoder.setSource(QUrl::fromLocalFile(QString::fromStdString(entry.path().string())));
+    double peak = 0;
+    qint64 micros = 0;
+    bool done = false, failed = false;
+    QObject::connect(&decoder, &QAudioDecoder::bufferReady, [&] {
+      const QAudioBuffer b = decoder.read();
+      micros += b.duration();
+      if (b.format().sampleFormat() == QAudioFormat::Int16) {
+        const auto* d = b.constData<qint16>();
+        for (qsizetype k = 0; k < b.sampleCount(); ++k) peak = std::max(peak, std::abs(d[k]) / 32768.0);
+      } else if (b.format().sampleFormat() == QAudioFormat::Float) {
+        const auto* d = b.constData<float>();
+        for (qsizetype k = 0; k < b.sampleCount(); ++k) peak = std::max(peak, double(std::abs(d[k])));
+      }
+    });
+    QObject::connect(&decoder, &QAudioDecoder::finished, [&] { done = true; });
+    QObject::connect(&decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), [&] { failed = done = true; });
+    decoder.start();
+    QElapsedTimer clock;
+    clock.start();
+    while (!done && clock.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(done && !failed) << decoder.errorString().toStdString();
+    EXPECT_GT(micros, 50000);
+    EXPECT_GT(peak, 0.05);
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
+}
+
+// A PulseAudio server of its own with a null sink, recorded by parec. It
+// must start before the process first touches sound, as each test's own
+// process does under ctest: the players keep the server they met first.
+class NullSink {
+ public:
+  explicit NullSink(const std::filesystem::path& dir) : dir_(dir.string() + "-" + std::to_string(getpid())) {
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    setenv("XDG_RUNTIME_DIR", dir_.c_str(), 1);
+    setenv("PULSE_RUNTIME_PATH", (dir_ / "pulse").c_str(), 1);
+    if (std::system("command -v pulseaudio >/dev/null && command -v parec >/dev/null") != 0) {
+      why_ = "pulseaudio or parec is not installed";
+      return;
+    }
+    const std::string start = "pulseaudio --daemonize=no --exit-idle-time=-1 --disallow-exit -n"
+                              " --load=module-native-protocol-unix --load='module-null-sink sink_name=halvar'"
+                              " --load=module-always-sink >'" + (dir_ / "pulse.log").string() + "' 2>&1";
+    server_ = Spawn(start);
+    for (int k = 0; k < 50 && std::system("pactl info >/dev/null 2>&1") != 0; ++k) usleep(100000);
+    if (std::system("pactl set-default-sink halvar >/dev/null 2>&1") != 0) {
+      why_ = "no PulseAudio server could be started here";
+      return;
+    }
+    recording_ = dir_ / "recording.wav";
+    recorder_ = Spawn("parec -d halvar.monitor --file-format=wav '" + recording_.string() + "'");
+    usleep(300000);
+  }
+  ~NullSink() {
+    Stop(recorder_);
+    Stop(server_);
+  }
+  const std::string& Why() const { return why_; }
+  std::uintmax_t Recorded() const {
+    std::error_code ec;
+    return std::filesystem::file_size(recording_, ec);
+  }
+  // The loudest sample of the recording so far (16-bit samples after a 44-byte header).
+  double Peak() const {
+    std::ifstream in(recording_, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+    double peak = 0;
+    for (std::size_t k = 44; k + 1 < bytes.size(); k += 2) {
+      const int v = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[k]) | (bytes[k + 1] << 8));
+      peak = std::max(peak, std::abs(v) / 32768.0);
+    }
+    return peak;
+  }
+
+ private:
+  static pid_t Spawn(const std::string& command) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      execl("/bin/sh", "sh", "-c", ("exec " + command).c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    return pid;
+  }
+  static void Stop(pid_t pid) {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    for (int k = 0; k < 50; ++k) {
+      if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+      usleep(20000);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
+  std::filesystem::path dir_, recording_;
+  pid_t server_ = -1, recorder_ = -1;
+  std::string why_;
+};
+
+TEST(HeardSounds, AMadeEffectAndTheNarratorReachTheSink) {
+  EnsureTestApplication();
+  const std::filesystem::path made = HALVAR_BUILT_SOUNDS;
+  if (!std::filesystem::exists(made / "QVT Cheer Loud 1.mp3")) GTEST_SKIP() << "the sounds were not made in this build";
+  NullSink sink(std::filesystem::path(HALVAR_TEST_OUTPUT) / "null-sink");
+  if (!sink.Why().empty()) GTEST_SKIP() << sink.Why();
+  QObject owner;
+  MediaPlayers players(&owner);
+  players.SetVolume(3, 100);
+  players.Play(3, (made / "QVT Cheer Loud 1.mp3").string());
+  QElapsedTimer clock;
+  clock.start();
+  while (!players.ReachedEnd(3) && clock.elapsed() < 15000) Wait(50);
+  EXPECT_TRUE(players.ReachedEnd(3)) << "the effect did not reach its end within 15 s";
+  Wait(300);
+  EXPECT_GT(sink.Peak(), 0.02) << "the recording stayed silent";
+
+  Voice voice(&owner);
+  if (!voice.Ready()) GTEST_SKIP() << "no speech engine";
+  const auto before = sink.Recorded();
+  voice.SetVolume(100);
+  const std::string line = "Ruth hits a long drive to right field";
+  voice.Say(line, true);
+  clock.restart();
+  while (voice.Speaking() && clock.elapsed() < snd::SpeakWaitLimitMillis(line)) Wait(50);
+  EXPECT_FALSE(voice.Speaking()) << "the voice was not ready again in time";
+  Wait(300);
+  EXPECT_GT(sink.Recorded(), before);
+}
+
+TEST_F(SoundWindowsTest, ThePlateMusicWindowAssignsRemovesAndMarksTheBoo) {
+  auto& player = league::TeamLoader().GamePlayers[1][1];
+  player.Set(records::player::FirstName, "Lou");
+  player.Set(records::player::LastName, "Walker");
+  player.Set(records::player::BooMark, std::uint8_t{0});
+  player.Set(records::player::BooOnTheRoad, std::uint8_t{1});
+  const auto music = sounds_ / "walkup-tune.mp3";
+  std::ofstream(music) << "tune";
+  PlateMusicWindow window(player);
+  window.show();
+  EXPECT_FALSE(window.BooCheck()->isChecked());  // an old record starts unmarked
+  EXPECT_FALSE(window.Assign());                 // no file chosen
+  window.Files()->setCurrentItem(window.Files()->findItems("walkup-tune.mp3", Qt::MatchExactly).value(0));
+  ASSERT_TRUE(window.Assign());
+  const std::string last = platform::Trim(player.Get(records::player::LastName));
+  const std::string first = platform::Trim(player.Get(records::player::FirstName));
+  const auto target = sounds_ / snd::PlateMusicFileName(last, first);
+  EXPECT_TRUE(std::filesystem::exists(target));
+  window.ShowFolder(QString::fromStdString(sounds_.string()));
+  QApplication::processEvents();
+  EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/plate-music-window.png"));
+  ASSERT_TRUE(window.DeleteMusic());
+  EXPECT_FALSE(std::filesystem::exists(target));
+  EXPECT_TRUE(std::filesystem::exists(music));
+  window.BooCheck()->setChecked(true);
+  window.Exit();
+  EXPECT_EQ(player.Get(records::player::BooOnTheRoad), 1);
+}
+
+// A watched computer game with the real players and voice, the narrator
+// announcing: the sounds change nothing, so the box is the headless one.
+TEST_F(SoundWindowsTest, AWatchedGameWithSoundAndTheNarratorLeavesTheHeadlessBox) {
+  ASSERT_EQ(devtools::PlayGameCommand({"play-game", "1", "2", "--seed", "1927"}), 0);
+  const auto box = season::BoxFileHostPath({game::kFinishedGameBox, false});
+  const std::string headless = platform::ReadWholeFile(box).value_or("");
+  ASSERT_GT(headless.size(), 1000u);
+  std::filesystem::remove(box);
+  NullSink sink(std::filesystem::path(HALVAR_TEST_OUTPUT) / "null-sink-game");
+  snd::InstallGameSounds(HALVAR_BUILT_SOUNDS);
+  setenv("HALVAR_SOUND", "1", 1);
+  auto& setup = league::League().setup.GameSetup;
+  setup.Set(gs::PlaySpeed, std::uint8_t{0});
+  setup.Set(gs::ShowChalkboard, std::uint8_t{0});
+  setup.Set(gs::GreatPoorPlayIcon, std::uint8_t{0});
+  setup.Set(gs::SoundEffectsOn, std::uint8_t{1});
+  setup.Set(gs::UseNarrator, std::int16_t{1});
+  setup.Set(gs::BatterAnnouncements, std::int16_t{2});
+  setup.Set(gs::PitcherAnnouncements, std::int16_t{1});
+  SetPlayWaitScale(1);
+  formulas::SeedRandom(1927);
+  {
+    GameScreenWindow screen;
+    auto& session = screen.Session();
+    ASSERT_EQ(session.SetUpExhibition(1, 2, game::Managed::None), "");
+    session.WatchComputerGame(true);
+    screen.SetAskPreferences(false);
+    screen.SetShowGameOverWindow(false);
+    screen.show();
+    screen.Activate();
+    QApplication::processEvents();
+    screen.PauseCommand()->click();
+    for (int k = 0; k < 200000 && !screen.GameOverShown(); ++k) QApplication::processEvents();
+    ASSERT_TRUE(screen.GameOverShown());
+  }
+  unsetenv("HALVAR_SOUND");
+  SetPlayWaitScale(0);
+  EXPECT_EQ(platform::ReadWholeFile(box).value_or(""), headless);
+  if (sink.Why().empty()) {
+    EXPECT_GT(sink.Peak(), 0.02) << "the game was silent";
+  }
+}
+
+}  // namespace
+}  // namespace halvar::ui
