@@ -34,6 +34,7 @@
 #include "ui/main/main_window.h"
 #include "ui/gamescreen/film_windows.h"
 #include "ui/gamescreen/game_screen_window.h"
+#include "ui/gamescreen/manager_openers.h"
 #include "ui/gamescreen/play_presenter.h"
 #include "ui/main/splash.h"
 #include "ui/roster/roster_window.h"
@@ -92,7 +93,10 @@ void Usage() {
       "  --page NAME        the card window's tab: batting, pitching, fielding, vs, logs, usage, history;\n"
       "                     with any other window, the opening page's snapshot page (\"Snapshot\" when none)\n"
       "  --make-park-pictures  draw the pictures of every park that has none of its\n"
-      "                     own into the ballparks folder, and end\n");
+      "                     own into the ballparks folder, and end\n"
+      "  --dialog NAME      with --window game: the manager's dialog of the picture (bullpen,\n"
+      "                     pinch-hitter, fielder, runner, base-coach, challenge, steal,\n"
+      "                     pickoff or squeeze)\n");
 }
 
 // A game of the league's first two clubs, set up and started as Play! does,
@@ -158,6 +162,7 @@ int main(int argc, char** argv) {
   std::string snapshotPage;
   std::string pageGiven;
   std::string filmName;  // --window film NAME: the league's game film the viewer shows
+  std::string dialogName;  // --dialog NAME: the manager's dialog over the game screen
   const QStringList args = app.arguments();
   for (int i = 1; i < args.size(); ++i) {
     const QString a = args[i];
@@ -246,6 +251,17 @@ int main(int argc, char** argv) {
       cardPlayer = halvar::platform::Utf8ToCp1252(value());
     } else if (a == "--page") {
       pageGiven = value();
+    } else if (a == "--dialog") {
+      dialogName = value();
+      static const char* const kDialogs[] = {"bullpen", "pinch-hitter", "fielder", "runner", "base-coach",
+                                             "challenge", "steal", "pickoff", "squeeze"};
+      bool known = false;
+      for (const char* d : kDialogs) known = known || dialogName == d;
+      if (!known) {
+        std::fprintf(stderr, "halvar: unknown dialog '%s' (bullpen, pinch-hitter, fielder, runner, base-coach,"
+                             " challenge, steal, pickoff or squeeze)\n", dialogName.c_str());
+        return 2;
+      }
     } else if (a == "--make-park-pictures") {
       makeParkPictures = true;
     } else if (a == "--help" || a == "-h") {
@@ -445,6 +461,11 @@ int main(int argc, char** argv) {
       PlayPicturePitches(*gameScreen, gamePitches);
       app.processEvents();
       shot = gameScreen.get();
+      if (!dialogName.empty()) {
+        QDialog* dialog = gameScreen->ManagerDialogs().ShowForPicture(dialogName);
+        app.processEvents();
+        if (dialog) shot = dialog;
+      }
     }
     std::unique_ptr<halvar::ui::roster::RosterWindow> rosterWindow;
     if (shownWindow == "roster") {

@@ -25,6 +25,7 @@ class QTimer;
 
 namespace halvar::ui {
 
+class ManagerOpeners;
 class PaintedField;
 class PlayRowsPanel;
 class ScreenPresenter;
@@ -89,6 +90,13 @@ class GameScreenWindow : public QDialog {
   bool GameOverShown() const { return gameOverShown_; }
   PaintedField* Field() const { return field_; }
   ScreenPresenter& Presenter() const { return *presenter_; }
+  ManagerOpeners& ManagerDialogs() const { return *managerDialogs_; }
+  // The manager's dialogs from the menus: after a change the lines are taken
+  // and the screen repainted.
+  void QuickBullpen(int side);
+  void QuickPinchHitter();
+  void QuickFielder(int position);
+  void QuickPinchRunner(int base);
   PlayRowsPanel* PlayRows() const { return rows_; }
 
  protected:
@@ -148,6 +156,7 @@ class GameScreenWindow : public QDialog {
   QTimer* timer_ = nullptr;
   PlayRowsPanel* rows_ = nullptr;
   std::unique_ptr<ScreenPresenter> presenter_;
+  std::unique_ptr<ManagerOpeners> managerDialogs_;
   bool closeAfterPlay_ = false;
 };
 
