@@ -20,6 +20,7 @@
 #include "encyclopedia/commands.h"
 #include "formulas/random.h"
 #include "game/films.h"
+#include "game/sound/speech_text.h"
 #include "league/files/file_lengths.h"
 #include "league/files/folders.h"
 #include "league/files/league_argument.h"
@@ -435,6 +436,9 @@ void Usage() {
       "            a season with no schedule file is built only with --no-schedule;\n"
       "            the season's game log (GLyyyy.TXT in --gamelogs) dates the stints\n"
       "            of a player who changed clubs, who is otherwise with each all season\n"
+      "  speech-text TEXT...\n"
+      "            the words the narrator says for TEXT, with the pronunciation\n"
+      "            table of the sounds folder\n"
       "%s"
       "exit codes: 0 done, 1 the command failed, 2 usage, 3 a damaged file was\n"
       "            left as it is, 4 the league named by --league was not opened,\n"
@@ -661,6 +665,7 @@ int main(int argc, char** argv) {
       {"park-import", [](const Options& o) { return halvar::maintenance::ParkImportCommand(o.args); }},
       {"trade", Trade},
       {"release", Release},
+      {"speech-text", [](const Options& o) { return halvar::game::sound::SpeechTextCommand(o.args); }},
   };
   auto it = commands.find(options.args[0]);
   if (it == commands.end()) {

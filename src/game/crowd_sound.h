@@ -20,6 +20,10 @@ class GameSounds {
   // A file starts it; an empty name stops it.
   virtual void Play(int /*player*/, const std::string& /*file*/) {}
   virtual void SetVolume(int /*player*/, int /*volume*/) {}
+  // The volume as the player holds it (0 to 100).
+  virtual int Volume(int /*player*/) { return 0; }
+  // "Playing", "Opening", "Connecting" or another word; the default follows Playing.
+  virtual std::string Status(int player) { return Playing(player) ? "Playing" : "Stopped"; }
   virtual void Pause(int /*player*/) {}
   // The narrator's voice, speaking without waiting.
   virtual void Speak(const std::string& /*text*/) {}

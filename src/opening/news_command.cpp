@@ -126,7 +126,11 @@ int NewsCommand(const std::vector<std::string>& args) {
     } else if (a == "--page" && hasValue) {
       page = SnapshotPageName(args[++i]);
       if (!page.empty() && !SnapshotPageBuilt(page)) {
-        std::fprintf(stderr, "halvar-sim: news --page: the '%s' page is not drawn yet; Snapshot and Leaders are\n", page.c_str());
+        std::string drawn;
+        for (const char* n : kSnapshotPages)
+          if (SnapshotPageBuilt(n)) drawn += std::string(drawn.empty() ? "" : ", ") + n;
+        std::fprintf(stderr, "halvar-sim: news --page: the '%s' page is not drawn yet; these are: %s\n", page.c_str(),
+                     drawn.c_str());
         return 2;
       }
       if (page.empty()) {

@@ -1,8 +1,12 @@
 #include "opening/news_tables.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/manager/manager_common.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
+#include "league/files/schedule.h"
 #include "platform/basic.h"
 #include "platform/display_random.h"
 #include "platform/paths.h"
@@ -92,7 +96,28 @@ std::string SnapshotPageName(const std::string& given) {
   return {};
 }
 
-bool SnapshotPageBuilt(const std::string& name) { return name == kSnapshotPages[0] || name == kSnapshotPages[1]; }
+namespace {
+
+using PageMaker = SnapshotPage (*)(const SnapshotInput&, int, int);
+
+// The drawn pages by their chooser entries; the others show the default snapshot.
+PageMaker MakerOf(const std::string& name) {
+  static const std::pair<const char*, PageMaker> kMakers[] = {
+      {kSnapshotPages[0], DefaultSnapshot},     {kSnapshotPages[1], LeadersPage},
+      {kSnapshotPages[2], BattingLeadersPage},  {kSnapshotPages[3], PitchingLeadersPage},
+      {kSnapshotPages[4], TeamStatisticsPage},  {kSnapshotPages[5], TeamBattingPage},
+      {kSnapshotPages[6], TeamPitchingPage},    {kSnapshotPages[7], TeamFieldingPage},
+      {kSnapshotPages[8], HomeRunLeadersPage},  {kSnapshotPages[9], HighPlayerPage},
+      {kSnapshotPages[10], HighTeamPage},
+  };
+  for (const auto& [entry, maker] : kMakers)
+    if (name == entry) return maker;
+  return nullptr;
+}
+
+}  // namespace
+
+bool SnapshotPageBuilt(const std::string& name) { return MakerOf(name) != nullptr; }
 
 SnapshotPage BuildSnapshotPage(const NewsTables& tables, const std::string& name, int width, int height) {
   auto& lg = league::League();
@@ -112,8 +137,23 @@ SnapshotPage BuildSnapshotPage(const NewsTables& tables, const std::string& name
   in.highlightLeaders = lg.setup.GameSetup.Get(gs::HighlightLeagueLeaders) == 1;
   if (!lg.folders.PlayerPhotoFolder.empty()) in.photoFolder = platform::HostPath(lg.folders.PlayerPhotoFolder).string();
   in.random = [](int n) { return platform::DisplayRandomNumber(n); };
-  if (name == kSnapshotPages[1]) return LeadersPage(in, width, height);
-  return DefaultSnapshot(in, width, height);
+  in.parks = lg.parks.ParkTable;
+  in.noHitterLine = tables.noHitters.line;
+  in.monthNames = lg.names.MonthNames;
+  TidiedTopPerformances top;
+  if (name == kSnapshotPages[9]) {
+    top = TidyTopPerformances();
+    if (!top.problem.empty()) league::leaguefile::Report(top.problem);
+    if (top.read) in.top = &top.record;
+  }
+  if (name == kSnapshotPages[9] || name == kSnapshotPages[10]) {
+    league::LoadScores();
+    const int count = std::clamp<int>(lg.schedule.ScoresCount, 0, static_cast<int>(lg.schedule.ScoresTable.size()) - 1);
+    in.scores = std::span<const records::GameScoreRecord>(std::as_const(lg.schedule.ScoresTable).data(),
+                                                          static_cast<std::size_t>(count) + 1);
+  }
+  const PageMaker maker = MakerOf(name);
+  return (maker != nullptr ? maker : DefaultSnapshot)(in, width, height);
 }
 
 }  // namespace halvar::opening

@@ -37,6 +37,18 @@ NewsTables BuildNewsTables();
 // the entry is none of the file's.
 int PlayerRecordNumber(const NewsTables& tables, int index);
 
+// The league's best single-game performances as the player highs page shows
+// them: repeats dropped and gaps closed. The file is written back, in one
+// journal commit, only when it held a whole record of the present format that
+// the tidying changed; a missing or short file is left alone.
+struct TidiedTopPerformances {
+  records::TopPerformancesRecord record;
+  bool read = false;     // a whole record was in the file
+  bool written = false;  // the tidied record replaced it
+  std::string problem;   // why the tidied record could not be written
+};
+TidiedTopPerformances TidyTopPerformances();
+
 // The snapshot pages by the chooser's names.
 inline constexpr const char* kSnapshotPages[] = {
     "Snapshot", "Leaders", "Batting", "Pitching", "Team Statistics", "Team Batting", "Team Pitching",

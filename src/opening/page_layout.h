@@ -13,7 +13,7 @@
 
 namespace halvar::opening {
 
-enum class LabelLink { None, Club, Player, Box, ScheduledGame };
+enum class LabelLink { None, Club, Player, Box, ScheduledGame, NoHitters };
 enum class LabelAlign { Left, Right, Centre };
 
 struct PageRect {

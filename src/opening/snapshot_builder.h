@@ -36,6 +36,8 @@ inline constexpr double kMostRate = 999;
 inline constexpr int kMostBorders = 30;
 inline constexpr int kMostPictures = 34;
 inline constexpr int kTeamsListed = 3;
+inline constexpr double kTeamPictureRows = 1.9;
+inline constexpr int kTeamPictureInset = 80;
 inline constexpr std::uint32_t kWhite = 0xFFFFFF, kBlack = 0x000000;
 
 inline int Round(double v) { return static_cast<int>(platform::RoundHalfEven(v)); }
@@ -151,6 +153,21 @@ struct Builder {
     else
       s.silhouette = r.Get(player::Throws) == "L" ? Silhouette::PitcherLeft : Silhouette::PitcherRight;
     page.pictures.push_back(s);
+  }
+
+  // A club's picture beside its first row: standing on the rank label's top, a little left of it.
+  void ClubPicture(int club, const PageLabel& rank) {
+    if (static_cast<int>(page.pictures.size()) >= kMostPictures) return;
+    LeaderPictureSlot s;
+    s.club = club;
+    const int side = Round(kTeamPictureRows * kLabelHeight);
+    s.place = {rank.place.left - kTeamPictureInset, rank.place.top - side, side, side};
+    page.pictures.push_back(s);
+  }
+
+  bool ClubShown(int club) const {
+    const int league = club >= 1 && club <= 40 ? 1 : club >= 41 && club <= team::kLeagueTeams ? 2 : 0;
+    return league != 0 && in.leagueShown[At(league)];
   }
 
   bool Shown(int p) const {

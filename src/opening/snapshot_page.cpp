@@ -187,9 +187,6 @@ void PitchingBlock(Builder& b) {
 
 // --- the clubs ----------------------------------------------------------------
 
-constexpr double kTeamPictureRows = 1.9;
-constexpr int kTeamPictureInset = 80;
-
 // A listed club's figure, from its record's replay totals.
 std::string TeamValue(const records::TeamRecord& c, int column) {
   namespace tp = records::team_pitching;
@@ -207,35 +204,45 @@ std::string TeamValue(const records::TeamRecord& c, int column) {
     const double ab = both(team::kSplitAtBats);
     return platform::Format(ab >= 1 ? both(team::kSplitHits) / ab : 0, "#.000");
   }
+  if (column == kTeamRunsPerGame) {
+    const double games = static_cast<double>(c.Get(team::Wins)) + c.Get(team::Losses);
+    return platform::Format(games >= 1 ? c.TeamBattingTotals(kReplay).Get(records::team_batting::Runs) / games : 0, "#0.0");
+  }
   const auto f = c.TeamFielding(kReplay);
   const double made = static_cast<double>(f.Get(tf::Putouts)) + f.Get(tf::Assists);
   const double chances = made + f.Get(tf::Errors);
   return platform::Format(chances > 0 ? made / chances : 0, "#.000");
 }
 
-void TeamBlock(Builder& b, const char* caption, int column, double gap) {
-  b.left = Round(b.page.width * kTeamLeftShare);
-  if (gap == 0) b.top = b.pageTop;
-  else b.NextHeaderPlace(gap);
-  b.CategoryHeader(caption);
+// One club ranking: where it stands, how wide, how many clubs.
+struct TeamBlockShape {
+  int left = 0, top = 0;
+  int titleWidth = 0;
+  double nameShare = kNameShare + kTeamShare;
+  int lines = kTeamsListed;
+};
+
+void TeamBlock(Builder& b, const char* caption, int column, const TeamBlockShape& shape) {
+  b.left = shape.left;
+  b.top = shape.top;
+  b.Header(caption, shape.titleWidth);
   b.BorderStart();
   if (b.in.statisticSet == 1) {
-    b.Cell(" No Games Played", b.left, b.Last().place.Bottom() - kRowOverlap, kColumnShare, LabelAlign::Left);
+    b.Cell(" No Games Played", b.left, b.Last().place.Bottom() - kRowOverlap, 0, LabelAlign::Centre).place.width =
+        shape.titleWidth;
     b.borderStart = -1;  // its frame stays hidden
     return;
   }
   int rank = 0;
   for (const TeamFacts* f : RankTeams(b.in.teams, column)) {
     const auto& club = b.in.clubs[At(f->club)];
-    if (club.Get(team::Wins) + club.Get(team::Losses) < 1) continue;
-    const int league = f->club <= 40 ? 1 : 2;
-    if (!b.in.leagueShown[At(league)]) continue;
+    if (club.Get(team::Wins) + club.Get(team::Losses) < 1 || !b.ClubShown(f->club)) continue;
     ++rank;
     const std::size_t firstLabel = b.page.labels.size();
     const int y = b.Last().place.Bottom() - kRowOverlap;
     const PageLabel& r = b.Cell(Whole(rank), b.left, y, kRankShare, LabelAlign::Right);
     const PageLabel& n = b.Cell("   " + league::ClubShortName(b.in.clubs, f->club), r.place.Right() - kOverlap, y,
-                                kNameShare + kTeamShare, LabelAlign::Left);
+                                shape.nameShare, LabelAlign::Left);
     const std::string value = TeamValue(club, column);
     b.Cell(value + " ", n.place.Right() - kOverlap, y, kValueShare, LabelAlign::Right);
     for (std::size_t i = firstLabel; i < b.page.labels.size(); ++i) {
@@ -244,17 +251,24 @@ void TeamBlock(Builder& b, const char* caption, int column, double gap) {
     }
     if (b.in.favourite[At(f->club)] || (rank == 1 && b.in.highlightLeaders))
       b.Colour(firstLabel, Stored(club.Get(team::BackgroundColor)), Stored(club.Get(team::ForegroundColor)));
-    if (rank == 1 && static_cast<int>(b.page.pictures.size()) < kMostPictures) {
-      LeaderPictureSlot s;
-      s.club = f->club;
-      // The picture stands on the rank label's top, a little left of it.
-      const int side = Round(kTeamPictureRows * kLabelHeight);
-      s.place = {r.place.left - kTeamPictureInset, r.place.top - side, side, side};
-      b.page.pictures.push_back(s);
-    }
-    if (rank == kTeamsListed) break;
+    if (rank == 1) b.ClubPicture(f->club, b.page.labels[firstLabel]);
+    if (rank == shape.lines) break;
   }
   b.BorderStop();
+}
+
+// The default snapshot's third column: a block at the top or `gap` label heights below the last.
+void SnapshotTeamBlock(Builder& b, const char* caption, int column, double gap) {
+  TeamBlockShape shape;
+  shape.left = Round(b.page.width * kTeamLeftShare);
+  if (gap == 0) {
+    shape.top = b.pageTop;
+  } else {
+    b.NextHeaderPlace(gap);
+    shape.top = b.top;
+  }
+  shape.titleWidth = Round(kColumnShare * b.page.width - 14);
+  TeamBlock(b, caption, column, shape);
 }
 
 // --- the awards ----------------------------------------------------------------
@@ -419,10 +433,27 @@ SnapshotPage DefaultSnapshot(const SnapshotInput& in, int width, int height) {
   if (in.grids == nullptr) return b.page;
   BattingBlock(b);
   PitchingBlock(b);
-  TeamBlock(b, "Team Batting", kTeamBatting, 0);
-  TeamBlock(b, "Team Pitching", kTeamEra, kTeamBlockGap);
-  TeamBlock(b, "Team Fielding", kTeamFielding, kTeamBlockGap);
+  SnapshotTeamBlock(b, "Team Batting", kTeamBatting, 0);
+  SnapshotTeamBlock(b, "Team Pitching", kTeamEra, kTeamBlockGap);
+  SnapshotTeamBlock(b, "Team Fielding", kTeamFielding, kTeamBlockGap);
   AwardsBlock(b);
+  return b.page;
+}
+
+SnapshotPage TeamStatisticsPage(const SnapshotInput& in, int width, int height) {
+  Builder b(in, width, height);
+  if (in.grids == nullptr) return b.page;
+  struct Block { const char* caption; int column; double leftShare; };
+  for (const Block k : {Block{"Team Batting", kTeamBatting, 0}, Block{"Runs/Game", kTeamRunsPerGame, 0.255},
+                        Block{"Team Pitching", kTeamEra, 0.505}, Block{"Team Fielding", kTeamFielding, 0.755}}) {
+    TeamBlockShape shape;
+    shape.left = k.leftShare == 0 ? 119 : Round(k.leftShare * width);
+    shape.top = b.pageTop;
+    shape.titleWidth = Round(0.24 * width - 21);
+    shape.nameShare = 0.16;
+    shape.lines = 35;
+    TeamBlock(b, k.caption, k.column, shape);
+  }
   return b.page;
 }
 

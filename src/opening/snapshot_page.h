@@ -13,6 +13,9 @@
 
 #include "opening/page_layout.h"
 #include "opening/stat_grids.h"
+#include "records/game_score_record.h"
+#include "records/park_record.h"
+#include "records/top_performances_record.h"
 #include "reports/all_star_vote.h"
 
 namespace halvar::opening {
@@ -50,6 +53,11 @@ struct SnapshotInput {
   bool highlightLeaders = false;
   std::array<bool, 3> useDH{};                      // by league 1 and 2
   std::string photoFolder;                          // ends in a separator; empty: no photos
+  std::span<const records::ParkRecord> parks;       // by park number; names of the home-run page's parks
+  std::string noHitterLine;                         // the season's no-hitters, at most three named
+  std::span<const records::GameScoreRecord> scores; // entries 0..n of the posted games (0 unused)
+  std::span<const std::string> monthNames;          // "Jan" .. "Dec" by month 1..12
+  const records::TopPerformancesRecord* top = nullptr;  // the league's best single-game performances
   // 1..n; the display's own source, so a paint never moves the game's.
   std::function<int(int)> random;
 };
@@ -64,6 +72,35 @@ SnapshotPage DefaultSnapshot(const SnapshotInput& in, int width, int height);
 // fifteen figures each, each list followed by three boxes of three leaders
 // (home runs, runs batted in, OPS; wins, saves, strikeouts).
 SnapshotPage LeadersPage(const SnapshotInput& in, int width, int height);
+
+// The batting page: twenty qualified batters by average with fifteen
+// figures each, then ten leaders each in home runs, runs batted in and
+// stolen bases.
+SnapshotPage BattingLeadersPage(const SnapshotInput& in, int width, int height);
+// The pitching page: twenty qualified pitchers by ERA, ten leaders each in
+// wins, saves and strikeouts, and the season's no-hitters along the bottom.
+SnapshotPage PitchingLeadersPage(const SnapshotInput& in, int width, int height);
+// The home-run page: 35 leaders; clubs, parks and grand slams; clubs and
+// pitchers by home runs allowed; clubs by grand slams.
+SnapshotPage HomeRunLeadersPage(const SnapshotInput& in, int width, int height);
+// Four club rankings side by side, 35 clubs each: batting average, runs a
+// game, ERA and fielding.
+SnapshotPage TeamStatisticsPage(const SnapshotInput& in, int width, int height);
+
+// The club batting, pitching and fielding pages: a ranked table of the
+// clubs that have played, then a row of three ranked panels (on the batting
+// and pitching pages one of two groups, drawn from the display's source).
+SnapshotPage TeamBattingPage(const SnapshotInput& in, int width, int height);
+SnapshotPage TeamPitchingPage(const SnapshotInput& in, int width, int height);
+SnapshotPage TeamFieldingPage(const SnapshotInput& in, int width, int height);
+
+// Single games from the posted scores: one side's most runs, hits, home
+// runs and errors; both sides' most and fewest; the longest games. Each line
+// opens its box score. "No Games Played" alone before any posting.
+SnapshotPage HighTeamPage(const SnapshotInput& in, int width, int height);
+// Nine categories of the best single-game performances by players, ten or
+// seven lines each, in three columns; "No Games Played" before any posting.
+SnapshotPage HighPlayerPage(const SnapshotInput& in, int width, int height);
 
 // Outs as the leaders page writes innings: 45 "15", 46 "15.1", 2 "0.2".
 std::string InningsPitchedText(int outs);

@@ -394,6 +394,7 @@ std::vector<TeamFacts> BuildTeamFacts(std::span<const records::TeamRecord> clubs
     row.era = pitching.Get(tp::EarnedRuns) * 9 / ip;
     const double chances = fielding.Get(tf::Putouts) + fielding.Get(tf::Assists) + fielding.Get(tf::Errors) + 1.0;
     row.fieldingPct = 1000 * (chances - fielding.Get(tf::Errors)) / chances;
+    row.noChances = chances == 1.0;
     row.runsPerGame = static_cast<double>(c.TeamBattingTotals(k).Get(records::team_batting::Runs)) / g;
     for (int hand = 1; hand <= 2; ++hand) {
       const int oab = Opp(c, team::kSplitAtBats, k, hand);
@@ -454,9 +455,10 @@ std::vector<const TeamFacts*> RankTeams(std::span<const TeamFacts> facts, int co
   };
   const bool low = column == kTeamEra;
   std::stable_sort(out.begin(), out.end(), [&](const TeamFacts* a, const TeamFacts* b) {
+    if (column == kTeamFielding && a->noChances != b->noChances) return b->noChances;
     const double va = value(*a), vb = value(*b);
     if (va != vb) return low ? va < vb : va > vb;
-    return a->club > b->club;
+    return low ? a->club < b->club : a->club > b->club;
   });
   return out;
 }

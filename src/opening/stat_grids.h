@@ -120,13 +120,15 @@ struct TeamFacts {
   double battingAverage = 0;  // 0 without at bats
   double era = 0;
   double fieldingPct = 0;     // the thousandths: 1000 × (chances − errors) / chances
+  bool noChances = false;     // no putout, assist or error: last in fielding, not first
   std::string opponentAverage, starterEra, bullpenEra, onBase, slugging, ops;  // display texts
 };
 // `statisticSet` is the set the batting and pitching figures come from.
 std::vector<TeamFacts> BuildTeamFacts(std::span<const records::TeamRecord> clubs, int statisticSet);
 
 // The team ranking for a team column (6 batting average, 7 ERA ascending,
-// 8 fielding descending), higher club number first among equals.
+// 8 fielding descending, clubs without a chance last): among equals the
+// higher club number first, for the ERA the lower.
 enum TeamColumn : int { kTeamPct = 2, kTeamRunsPerGame = 3, kTeamBatting = 6, kTeamEra = 7, kTeamFielding = 8 };
 std::vector<const TeamFacts*> RankTeams(std::span<const TeamFacts> facts, int column);
 

@@ -222,7 +222,7 @@ inline constexpr TextAt<150> LeagueFolderCopy{16867};  // `LeagueFolderCopy`: `L
 inline constexpr At<std::uint8_t> ReportWindowSetting17017{17017};  // report window setting (`BBSTATREPORT`)
 inline constexpr At<std::uint8_t> ReportWindowSetting17018{17018};  // report window setting (`BBSTATREPORT`, game end)
 inline constexpr At<std::uint8_t> ReportWindowSetting17019{17019};  // report window setting (`BBSTATREPORT`); set to 1 by the marker at 17087
-inline constexpr At<std::int16_t> NarratorMarker{17020};  // marker: 123 once the narrator defaults are in (also cleared when the narrator speed is outside 0 to 10)
+inline constexpr At<std::int16_t> NarratorMarker{17020};  // marker: 123 once the narrator defaults are in (also cleared when the narrator speed is outside 0 to 20)
 inline constexpr At<std::int16_t> BatterAnnouncements{17022};  // batter announcements (`BatterAnnouncementList`: "None", "First AB", "Always")
 inline constexpr At<std::int16_t> PitcherAnnouncements{17024};  // 1 = "Pitcher Announcements" (`NarratorPitcherCheck`)
 inline constexpr At<std::int16_t> NarratorFullPlayByPlay{17026};  // 1 = narrator "Full Play-By-Play" (`NarratorFullPbPCheck`)
@@ -230,7 +230,7 @@ inline constexpr At<std::int16_t> NarratorPlaySynopsis{17028};  // 1 = narrator 
 inline constexpr At<std::int16_t> NarratorInningRecap{17030};  // 1 = narrator "Inning Recap" (narrator check box of the game preferences window); when 1, the inning recap at 14577 is forced to 1
 inline constexpr At<std::int16_t> NarratorPregame{17032};  // 1 = narrator "Pre-Game" (`NarratorPregameCheck`)
 inline constexpr At<std::int16_t> NarratorPostgame{17034};  // 1 = narrator "Post-Game" (`NarratorPostgameCheck`)
-inline constexpr At<std::int16_t> NarratorSpeed{17036};  // narrator speed (`NarratorScroll`), 0 to 10
+inline constexpr At<std::int16_t> NarratorSpeed{17036};  // narrator speed (`NarratorScroll`), 0 fast to 20 slow
 inline constexpr At<std::uint8_t> BoxDefaultsMarker{17038};  // marker: 111 once the box score and computer-manager defaults below are in
 inline constexpr At<std::uint8_t> PrintMainBox{17039};  // 1 = a printed box score holds the "Main Box" (`BoxPrintCheck` 0)
 inline constexpr At<std::uint8_t> PrintScoreSheet{17040};  // 1 = a printed box score holds the "Score Sheet" (`BoxPrintCheck` 1)

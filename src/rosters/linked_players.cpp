@@ -1,5 +1,8 @@
 #include "rosters/linked_players.h"
 
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/basic.h"
@@ -24,6 +27,16 @@ constexpr int kMostCombinedRuns = 250;
 constexpr int kMostPositionGames = 165;
 constexpr int kMostDoublePlays = 255;
 constexpr std::uint8_t kMarkSet = 99;
+
+// The bytes of a field of the record, as they are stored.
+template <class Field>
+std::string_view RawText(const PlayerRecord& p, Field f) {
+  return {reinterpret_cast<const char*>(p.bytes.data()) + f.offset, sizeof(p.Get(f))};
+}
+template <std::size_t L>
+std::string_view RawText(const PlayerRecord& p, records::TextAt<L> f) {
+  return {reinterpret_cast<const char*>(p.bytes.data()) + f.offset, L};
+}
 
 bool HasReplayGames(const PlayerRecord& p) {
   return p.Pitching(kReplaySet).Get(pl::Games) > 0 || p.BattingExtra(kReplaySet).Get(be::Games) > 0;
@@ -110,31 +123,56 @@ LinkedPlayers ScanComboPlayers(std::vector<PlayerRecord>& players, std::span<con
   out.flags.assign(static_cast<std::size_t>(n) + 1, 0);
   out.labels.assign(static_cast<std::size_t>(n) + 1, std::string());
   std::vector<std::uint8_t> paired(static_cast<std::size_t>(n) + 1, 0);
-  // Trimmed names once per entry, not per pair.
-  std::vector<std::string> last(static_cast<std::size_t>(n) + 1), first(static_cast<std::size_t>(n) + 1);
-  std::vector<int> group(static_cast<std::size_t>(n) + 1, 0);
-  for (int i = 1; i <= n; ++i) {
-    const auto& p = players[static_cast<std::size_t>(i)];
-    if (!HasReplayGames(p)) continue;
-    group[static_cast<std::size_t>(i)] = LinkGroup(p.Get(player::TeamNumber));
-    last[static_cast<std::size_t>(i)] = platform::Trim(p.Get(player::LastName));
-    first[static_cast<std::size_t>(i)] = platform::Trim(p.Get(player::FirstName));
+  // Only entries with the same group, trimmed names, year and age can pair:
+  // each is put in the bucket of that key once, so a pass looks only at its
+  // own bucket instead of every later entry (the table may hold 35000).
+  std::vector<int> bucketOf(static_cast<std::size_t>(n) + 1, -1);
+  std::vector<std::vector<int>> buckets;  // entries in rising order
+  {
+    std::unordered_map<std::string, int> byKey;
+    std::string key;
+    for (int i = 1; i <= n; ++i) {
+      const auto& p = players[static_cast<std::size_t>(i)];
+      if (!HasReplayGames(p)) continue;
+      const int group = LinkGroup(p.Get(player::TeamNumber));
+      if (group == 0) continue;
+      // Built from the record's bytes: no text is made per entry.
+      key.assign(1, static_cast<char>('0' + group));
+      key += platform::TrimmedView(RawText(p, player::LastName));
+      key += '\0';
+      key += platform::TrimmedView(RawText(p, player::FirstName));
+      key += '\0';
+      key += RawText(p, player::Year);
+      key += RawText(p, player::Age);
+      const auto [it, added] = byKey.try_emplace(key, static_cast<int>(buckets.size()));
+      if (added) buckets.emplace_back();
+      buckets[static_cast<std::size_t>(it->second)].push_back(i);
+      bucketOf[static_cast<std::size_t>(i)] = it->second;
+    }
   }
+  // Room for every pair a bucket can make, so appending never moves the table.
+  std::size_t mostPairs = 0;
+  for (const auto& bucket : buckets) mostPairs += bucket.size() - 1;
+  players.reserve(players.size() + mostPairs);
   auto abbreviation = [&](int teamNumber) {
     const int t = CurrentTeam(teamNumber);
     return t >= 0 && static_cast<std::size_t>(t) < clubs.size()
                ? platform::Trim(clubs[static_cast<std::size_t>(t)].Get(team::Abbreviation))
                : std::string();
   };
+  // From the last entry down, and within a bucket from its last entry down
+  // to the one after a: the order of the pairs, and so of the combined
+  // entries appended, is that of a scan over every pair.
   for (int a = n; a >= 1; --a) {
     const auto ia = static_cast<std::size_t>(a);
-    if (group[ia] == 0) continue;
-    for (int b = n; b >= a + 1; --b) {
+    if (bucketOf[ia] < 0) continue;
+    const std::vector<int>& bucket = buckets[static_cast<std::size_t>(bucketOf[ia])];
+    for (auto it = bucket.rbegin(); it != bucket.rend() && *it > a; ++it) {
+      const int b = *it;
       const auto ib = static_cast<std::size_t>(b);
-      if (paired[ib] || group[ib] != group[ia] || last[ib] != last[ia] || first[ib] != first[ia]) continue;
+      if (paired[ib]) continue;
       PlayerRecord& pa = players[ia];
       PlayerRecord& pb = players[ib];
-      if (pa.Get(player::Year) != pb.Get(player::Year) || pa.Get(player::Age) != pb.Get(player::Age)) continue;
       paired[ib] = 1;
       out.flags[ia] = out.flags[ib] = 1;
       if (Rejected(pa, pb, clubs)) continue;

@@ -233,7 +233,7 @@ TEST(StatGrids, TeamFactsInStandingsOrder) {
   EXPECT_EQ(facts[0].era, 0);
   EXPECT_DOUBLE_EQ(facts[0].fieldingPct, 1000);
   EXPECT_EQ(facts[2].onBase, ".000");
-  EXPECT_EQ(RankTeams(facts, kTeamEra).front()->club, 41);  // equal ERAs: the higher club first
+  EXPECT_EQ(RankTeams(facts, kTeamEra).front()->club, 1);  // equal ERAs: the lower club first
   // The league's stored club is untouched.
   EXPECT_EQ(f.clubs[2].TeamPitching(2).Get(tp::EarnedRuns), 3000);
 }

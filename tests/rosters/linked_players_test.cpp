@@ -106,5 +106,50 @@ TEST(LinkedPlayerScan, ASumPastItsFieldLeavesThePairUncombined) {
   EXPECT_EQ(out.flags[1], 1);
 }
 
+// A table of a few names over many clubs, so that most entries meet several
+// others of their name, checked against the rule over every pair: from the
+// last entry down, each later entry of the same group, names, year and age
+// that is not yet paired pairs with it.
+TEST(LinkedPlayerScan, MatchesTheRuleOverEveryPair) {
+  const char* kNames[] = {"Ruiz", "Abel", "Marsh", "ruiz"};
+  std::vector<PlayerRecord> table = {PlayerRecord{}};
+  for (int i = 0; i < 240; ++i) {
+    const int club = 1 + (i * 7) % 80;
+    const int games = (i % 11 == 0) ? 0 : 10 + i % 30;
+    table.push_back(Stint(kNames[i % 4], club, games, i % 25, 1999 + i % 2, 27 + i % 3));
+  }
+  const std::vector<PlayerRecord> before = table;
+  auto key = [&](int i) {
+    const PlayerRecord& p = before[static_cast<std::size_t>(i)];
+    if (p.BattingExtra(2).Get(be::Games) <= 0 || LinkGroup(p.Get(player::TeamNumber)) == 0) return std::string();
+    return std::to_string(LinkGroup(p.Get(player::TeamNumber))) + p.Get(player::LastName) + "|" +
+           std::to_string(p.Get(player::Year)) + "|" + std::to_string(p.Get(player::Age));
+  };
+  const int n = static_cast<int>(before.size()) - 1;
+  std::vector<int> pairedB(static_cast<std::size_t>(n) + 1, 0), expectedFlags(static_cast<std::size_t>(n) + 1, 0);
+  std::vector<std::pair<int, int>> pairs;
+  for (int a = n; a >= 1; --a) {
+    if (key(a).empty()) continue;
+    for (int b = n; b > a; --b) {
+      if (pairedB[static_cast<std::size_t>(b)] || key(b) != key(a)) continue;
+      pairedB[static_cast<std::size_t>(b)] = 1;
+      expectedFlags[static_cast<std::size_t>(a)] = expectedFlags[static_cast<std::size_t>(b)] = 1;
+      pairs.emplace_back(a, b);
+    }
+  }
+  const LinkedPlayers out = ScanComboPlayers(table, Clubs());
+  for (int i = 1; i <= n; ++i) EXPECT_EQ(out.flags[static_cast<std::size_t>(i)], expectedFlags[static_cast<std::size_t>(i)]) << i;
+  // Current clubs only: no rejection test runs, and no sum passes its guard here.
+  ASSERT_EQ(out.copiedFrom.size(), pairs.size());
+  for (std::size_t k = 0; k < pairs.size(); ++k) {
+    const auto [a, b] = pairs[k];
+    EXPECT_EQ(out.copiedFrom[k], a);
+    const PlayerRecord& c = table[static_cast<std::size_t>(out.firstCombined) + k];
+    EXPECT_EQ(c.BattingExtra(2).Get(be::Games), before[static_cast<std::size_t>(a)].BattingExtra(2).Get(be::Games) +
+                                                    before[static_cast<std::size_t>(b)].BattingExtra(2).Get(be::Games));
+    EXPECT_EQ(c.Get(player::TeamNumber), before[static_cast<std::size_t>(b)].Get(player::TeamNumber));
+  }
+}
+
 }  // namespace
 }  // namespace halvar::rosters

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include <cctype>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -22,6 +23,7 @@
 #include "league/files/setup.h"
 #include "league/files/startup.h"
 #include "opening/league_upkeep.h"
+#include "opening/news_tables.h"
 #include "platform/basic.h"
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
@@ -150,6 +152,22 @@ TEST_F(OpeningPageTest, TheSnapshotPanelShowsTheLeadersWithTheirPictures) {
   EXPECT_EQ(page.borders.size(), 14u);
   EXPECT_EQ(page.pictures.size(), 13u);
   EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-snapshot.png"), "PNG"));
+}
+
+TEST_F(OpeningPageTest, EveryDrawnChooserEntryIsPaintedAndSaved) {
+  for (const char* name : opening::kSnapshotPages) {
+    if (!opening::SnapshotPageBuilt(name)) continue;
+    window->SnapshotPageList()->setCurrentText(name);
+    QApplication::processEvents();
+    const opening::SnapshotPage& page = window->SnapshotPage()->Page();
+    EXPECT_GT(page.labels.size(), 20u) << name;
+    EXPECT_FALSE(page.borders.empty()) << name;
+    // The single-game highs show no pictures.
+    EXPECT_EQ(page.pictures.empty(), std::string(name).starts_with("High")) << name;
+    std::string file = name;
+    for (char& c : file) c = c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-page-" + file + ".png"), "PNG"));
+  }
 }
 
 TEST_F(OpeningPageTest, TheLeadersPageAndAPlayerClick) {

@@ -435,7 +435,7 @@ void LateRepairs(GameSetupRecord& r) {
   if (Due(r, BoxStyleMarker, 11)) r.Set(BoxStyle, 1);
   if (Due(r, GreatPlaysMarker, 11)) r.Set(BoxGreatPlays, 1);
   if (Due(r, ManagerPhotoMarker, 11)) r.Set(ShowManagerPhoto, 1);
-  if (r.Get(NarratorSpeed) < 0 || r.Get(NarratorSpeed) > 10) r.Set(NarratorMarker, 0);
+  if (r.Get(NarratorSpeed) < 0 || r.Get(NarratorSpeed) > 20) r.Set(NarratorMarker, 0);
   if (Due(r, NarratorMarker, 123)) {
     r.Set(UseNarrator, 1);
     r.Set(NarratorVolume, 50);

@@ -179,8 +179,8 @@ constexpr std::array kTable{
         .Tip(" Improves Sound/Chalkboard Performance On Some Older Computer "),
     Check("UseNarrator", W::Integer, 17081, VS, kNarrator, "Use Narrator", S::Save, 1),
     List("NarratorVoice", W::Integer, 17045, VS, kNarrator, "VoiceList", "Voice", {}, S::SaveAndClick, 0),
-    // 0 to 10: the setup load takes a speed above 10 for damage and resets every narrator choice.
-    Scroll("NarratorSpeed", W::Integer, 17036, VS, kNarrator, "NarratorScroll", "Fast                  <Voice Speed>                  Slow", 0, 10, 10),
+    // 0 to 20 over the engine's three rates; the setup load keeps the whole range.
+    Scroll("NarratorSpeed", W::Integer, 17036, VS, kNarrator, "NarratorScroll", "Fast                  <Voice Speed>                  Slow", 0, 20, 10),
     Scroll("NarratorVolume", W::Byte, 17095, VS, kNarrator, "VolumeScroll(5)", "Narrator Volume", 0, 100, 50),
     List("BatterAnnouncements", W::Integer, 17022, VS, kNarrator, "BatterAnnouncementList", "Batter Announcements", "None|First AB|Always", S::Save, 1),
     Check("PitcherAnnouncements", W::Integer, 17024, VS, kNarrator, "Pitcher Announcements", S::Save, 1),

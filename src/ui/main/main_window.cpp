@@ -413,6 +413,9 @@ void MainWindow::LabelClicked(const opening::PageLabel& label) {
       reports::StatReportXXX();
       break;
     }
+    case opening::LabelLink::NoHitters:
+      if (newsTables_ && !newsTables_->noHitters.list.empty()) platform::ShowMessage(newsTables_->noHitters.list, "No Hitters!");
+      break;
     default:
       break;
   }

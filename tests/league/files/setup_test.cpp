@@ -193,17 +193,26 @@ TEST_F(SetupTest, MarkedDefaultsApplyOnceAndKeepTheUsersLaterChoice) {
   EXPECT_EQ(platform::Trim(Held().Get(PhraseFileName)), "Mine.BBp");
 }
 
-TEST_F(SetupTest, NarratorSpeedOutOfRangeResetsTheNarratorDefaults) {
-  GameSetupRecord r = CurrentRecord();
-  r.Set(UseNarrator, 0);
-  r.Set(NarratorSpeed, 11);
-  r.Set(NarratorPregame, 1);
-  WriteRecord(r);
-  LoadGameSetup();
-  EXPECT_EQ(Held().Get(UseNarrator), 1);
-  EXPECT_EQ(Held().Get(NarratorSpeed), 10);
-  EXPECT_EQ(Held().Get(NarratorPregame), 0);
-  EXPECT_EQ(Held().Get(NarratorMarker), 123);
+// The scroll runs 0 to 20: a slow speed survives the next load, and only a
+// speed outside the range is taken for damage.
+TEST_F(SetupTest, NarratorSpeedOutsideZeroToTwentyResetsTheNarratorDefaults) {
+  const struct {
+    std::int16_t speed;
+    bool reset;
+  } cases[] = {{0, false}, {11, false}, {20, false}, {21, true}, {-1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.speed);
+    GameSetupRecord r = CurrentRecord();
+    r.Set(UseNarrator, 0);
+    r.Set(NarratorSpeed, c.speed);
+    r.Set(NarratorPregame, 1);
+    WriteRecord(r);
+    LoadGameSetup();
+    EXPECT_EQ(Held().Get(UseNarrator), c.reset ? 1 : 0);
+    EXPECT_EQ(Held().Get(NarratorSpeed), c.reset ? 10 : c.speed);
+    EXPECT_EQ(Held().Get(NarratorPregame), c.reset ? 0 : 1);
+    EXPECT_EQ(Held().Get(NarratorMarker), 123);
+  }
 }
 
 TEST_F(SetupTest, TeamReportChoiceOf21ResetsAllTeamReportChoices) {

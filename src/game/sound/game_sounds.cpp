@@ -1,0 +1,355 @@
+// The effect, umpire and crowd sounds of a shown line, the quiet crowd and
+// the stop of every player.
+#include "game/sound/game_sounds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <cstddef>
+#include <memory>
+
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
+#include "engine/core/play_values.h"
+#include "engine/phrasing/pickers.h"
+#include "league/files/folders.h"
+#include "league/files/league_state.h"
+#include "platform/display_random.h"
+#include "platform/paths.h"
+#include "platform/state_reset.h"
+#include "platform/basic.h"
+#include "records/game_setup_record.h"
+
+namespace halvar::game::sound {
+namespace {
+
+namespace gs = records::game_setup;
+engine::GameState& G() { return engine::TheGame(); }
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+
+std::unique_ptr<SoundState> gState = std::make_unique<SoundState>();
+const platform::StateResetRegistrar kStateReset{"game sounds", [] {
+                                                  gState = std::make_unique<SoundState>();
+                                                  WatchCrowd(false);
+                                                }};
+
+int Setting(records::At<std::uint8_t> f) { return league::League().setup.GameSetup.Get(f); }
+int Setting(records::At<std::int16_t> f) { return league::League().setup.GameSetup.Get(f); }
+int GameActionVolume() { return Setting(gs::Volume0); }
+int CrowdReactionVolume() { return Setting(gs::Volume1); }
+int AmbientCrowdVolume() { return Setting(gs::Volume2); }
+int UmpireVolume() { return Setting(gs::Volume3); }
+
+std::string Numbered(const char* text, int n) { return std::string(text) + std::to_string(n); }
+
+std::string SoundPath(const std::string& base) { return league::League().folders.SoundsFolder + base + ".mp3"; }
+
+// The wall and the catch play their custom wave in place of the mp3 when the
+// slot drawn names one.
+std::string PathFor(int kind, int slot, const std::string& base) {
+  if (kind > 0) {
+    std::string custom = CustomSoundPath(kind, slot);
+    if (!custom.empty()) return custom;
+  }
+  return SoundPath(base);
+}
+
+// The variant drawn is the slot of the custom kind (a bunt has one variant).
+int SlotOf(const std::string& base) {
+  const auto blank = base.find_last_of(' ');
+  if (blank == std::string::npos || blank + 1 >= base.size()) return 1;
+  const int n = std::atoi(base.c_str() + blank + 1);
+  return n >= 1 && n <= 5 ? n : 1;
+}
+
+struct CrowdHook : engine::CrowdNoise {
+  void AdjustCrowdLevel() override { sound::AdjustCrowdLevel(); }
+};
+CrowdHook gHook;
+
+}  // namespace
+
+int DisplayDraw(int n) { return platform::DisplayRandomNumber(n); }
+double DisplayUniform() {
+  constexpr int kSteps = 1000000;
+  return (platform::DisplayRandomNumber(kSteps) - 1) / static_cast<double>(kSteps);
+}
+
+SoundState& Sounds() { return *gState; }
+
+std::string EffectSoundName(int code, bool chalkboard, bool compatibility, const Draw& draw) {
+  switch (code) {
+    case 1: return Numbered("QVT Baseball Hit ", draw(5));
+    case 2: return Numbered("QVT Baseball Hard Hit ", draw(3));
+    case 3: return chalkboard ? Numbered("QVT Baseball Catch ", draw(5)) : "";
+    case 4: return "QVT Baseball Bunt";
+    case 129:
+      if (compatibility) return "";
+      return draw(3) == 1 ? "QVT Baseball HBP" : "QVT Baseball Wall";
+    case 199: return "QVT Baseball HBP";
+    default: return "";
+  }
+}
+
+std::string UmpireSoundName(int code, bool swingingStrike, const Draw& draw) {
+  switch (code) {
+    case 1: return Numbered("Umpire Ball ", draw(6));
+    case 10: {
+      std::string name = Numbered("Umpire Ball Four ", draw(3));
+      if (draw(5) == 1) name = Numbered("Umpire Take Base ", draw(3));
+      return name;
+    }
+    case 20: return Numbered("Umpire Strike ", draw(4));
+    case 30: {
+      std::string name = Numbered("Umpire Strike Three ", draw(5));
+      // The draw is made whether or not the strike was swung at.
+      if (draw(3) == 1 && !swingingStrike) name = Numbered("Umpire Strike 3 You're Out ", draw(4));
+      return name;
+    }
+    case 40: return Numbered("Umpire Safe ", draw(7));
+    case 50: return Numbered("Umpire Out ", draw(8));
+    case 60: return Numbered("Umpire Foul ", draw(4));
+    case 61: return Numbered("Umpire Foul Tip ", draw(3));
+    case 70: return Numbered("Umpire Time ", draw(3));
+    case 80: return Numbered("Umpire Infield Fly ", draw(1));
+    case 90: return Numbered("Umpire Outta Here ", draw(3));
+    case 100: return Numbered("Umpire Dead Ball ", draw(4));
+    case 200: return Numbered("Umpire Play Ball ", draw(4));
+    default: return "";
+  }
+}
+
+bool BusyPlaying(const std::string& status) { return status.starts_with("Playing"); }
+bool BusyAll(const std::string& status) {
+  return status.starts_with("Playing") || status.starts_with("Opening") || status.starts_with("Connecting");
+}
+
+CrowdChoice CrowdSoundName(int code, bool compatibility, const StatusOf& status, const Draw& draw) {
+  // The last free candidate wins: 3 when free, 6 when only it is.
+  auto freePlayer = [&](bool (*busy)(const std::string&)) {
+    int chosen = kCheerPlayer;
+    for (int p : {kCheerPlayerB, kCheerPlayer})
+      if (!busy(status(p))) chosen = p;
+    return chosen;
+  };
+  switch (code) {
+    case 120: return {"USA_anthem_short 3", kLongCrowdPlayer};
+    case 130: return {"CAN_anthem_short 3", kLongCrowdPlayer};
+    case 140: return {"Take Me Out To The Ballgame 3", kLongCrowdPlayer};
+    case 60: {
+      std::string name = Numbered("QVT Cheer ", draw(8));
+      return {name, freePlayer(&BusyAll)};
+    }
+    case 61: {
+      std::string name = Numbered("QVT Cheer Loud ", draw(2));
+      return {name, freePlayer(&BusyPlaying)};
+    }
+    case 67: return {"QVT Fireworks", BusyPlaying(status(kCheerPlayerB)) ? kCheerPlayer : kCheerPlayerB};
+    case 70: {
+      std::string name = Numbered("QVT Ohh ", draw(2));
+      if (!compatibility && BusyPlaying(status(kLongCrowdPlayer))) return {"", kLongCrowdPlayer};
+      return {name, kLongCrowdPlayer};
+    }
+    case 80: return {"QVT Applause 3", kLongCrowdPlayer};
+    case 90: return {Numbered("QVT Boo ", draw(1)), kLongCrowdPlayer};
+    case 199: return {"QVT Cheer Long 3", kLongCrowdPlayer};
+    default: return {"", kCheerPlayer};
+  }
+}
+
+double PlayedCrowdLevel(double level, bool fireworks, const std::function<double()>& uniform) {
+  if (level > 0.15 && level < 1) {
+    const double r1 = uniform();
+    const double r2 = uniform();
+    level += 0.12 * r1 - 0.12 * r2;
+  }
+  if (!(level > 0 && level < 1)) level = 1 - 0.1 * uniform();
+  if (fireworks) level = 1;
+  return level;
+}
+
+int PlayerVolume(double volume) {
+  const double v = std::nearbyint(volume);
+  return static_cast<int>(std::clamp(v, 0.0, 100.0));
+}
+
+int CustomKindOfEffect(int effectCode) {
+  switch (effectCode) {
+    case 1: return 1;
+    case 2: return 2;
+    case 4: return 3;
+    case 3: return 4;
+    default: return 0;
+  }
+}
+
+std::string CustomSoundPath(int kind, int slot) {
+  if (kind < 1 || kind > 5 || slot < 1 || slot > 5) return "";
+  const auto field = gs::SoundEffectFileNames[Z((kind - 1) + 10 * (slot - 1))];
+  const std::string name = platform::Trim(league::League().setup.GameSetup.Get(field));
+  if (name.empty() || name.find_first_of("\\/:") != std::string::npos) return "";
+  const std::string path = league::League().folders.SoundsFolder + name;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(platform::HostPath(path), ec)) return "";
+  return path;
+}
+
+LineCrowd CrowdOfLine(int line) {
+  const auto& g = std::as_const(G());
+  if (line < 0 || line > kLastSoundLine) return {};
+  LineCrowd crowd{g.LineCrowdSound[Z(line)], g.LineCrowdLevel[Z(line)]};
+  auto& own = Sounds().AdjustedCrowd[Z(line)];
+  if (crowd.code <= 0 && own.code > 0 && own.text == g.PlayLines[Z(line)].Text) crowd = {own.code, own.level};
+  return crowd;
+}
+
+void PlaySoundEffects(GameSounds& players, int line, int shownLine) {
+  auto& g = G();
+  auto& s = Sounds();
+  if (Setting(gs::SoundEffectsOn) == 0 || g.QuickPlayOn == 1 || g.ScreenlessPlay == 1) return;
+  if (line < 0 || line > kLastSoundLine) return;
+  const bool compatibility = Setting(gs::CompatibilityMode) == 1;
+  const int frame = s.ReplayFrame;
+  if (shownLine + 1 >= 0 && shownLine + 1 <= engine::kMaxPlayLines && g.PlayLines[Z(shownLine + 1)].Cue == 129)
+    g.LineHitSound[Z(line)] = 129;
+  const bool zooming = g.QuickZoomTarget != "N";
+
+  const int effect = std::as_const(g).LineHitSound[Z(line)];
+  if (effect > 0 && GameActionVolume() > 0 && !zooming) {
+    s.EffectPlayer = kEffectPlayer;
+    s.SoundFile = EffectSoundName(effect, Setting(gs::ShowChalkboard) != 0, compatibility, DisplayDraw);
+    if (!s.SoundFile.empty()) {
+      players.Play(kEffectPlayer, PathFor(CustomKindOfEffect(effect), SlotOf(s.SoundFile), s.SoundFile));
+      players.SetVolume(kEffectPlayer, PlayerVolume(GameActionVolume() * s.SoundVolumeFactor));
+      if (frame >= 0 && Z(frame) < s.ReplayEffectSounds.size())
+        s.ReplayEffectSounds[Z(frame)] = {s.SoundFile, players.Volume(kEffectPlayer)};
+    }
+  }
+
+  const int umpire = std::as_const(g).LineUmpireSound[Z(line)];
+  if (umpire > 0 && UmpireVolume() > 0 && !zooming) {
+    s.UmpirePlayer = kUmpirePlayer;
+    s.SoundFile = UmpireSoundName(umpire, engine::SharedPlay().SwingingStrike == 1, DisplayDraw);
+    if (!s.SoundFile.empty()) {
+      players.SetVolume(kUmpirePlayer, PlayerVolume(UmpireVolume()));
+      players.Play(kUmpirePlayer, SoundPath(s.SoundFile));
+      if (frame >= 0 && Z(frame) < s.ReplayUmpireSounds.size())
+        s.ReplayUmpireSounds[Z(frame)] = {s.SoundFile, players.Volume(kUmpirePlayer)};
+    }
+  }
+
+  const LineCrowd crowd = CrowdOfLine(line);
+  const bool ceremony = crowd.code >= 120 && crowd.code <= 149;
+  if (crowd.code <= 0 || zooming || (CrowdReactionVolume() <= 0 && !ceremony)) return;
+  s.CrowdPlayer = kCheerPlayer;
+  const CrowdChoice choice =
+      CrowdSoundName(crowd.code, compatibility, [&](int p) { return players.Status(p); }, DisplayDraw);
+  s.SoundFile = choice.name;
+  if (s.SoundFile.empty()) return;
+  s.CrowdPlayer = choice.player;
+  if (crowd.code == 60) s.LastCheerFile = s.SoundFile;
+  if (crowd.code == 61) s.LastLoudCheerFile = s.SoundFile;
+  double level = crowd.level;
+  if (crowd.code >= 120 && crowd.code <= 140) {
+    g.LineCrowdLevel[Z(line)] = 1.0;
+    level = 1.0;
+  }
+  if (s.CrowdPlayer == kLongCrowdPlayer &&
+      (BusyPlaying(players.Status(kCheerPlayer)) || BusyPlaying(players.Status(kReplayEffectPlayer)) ||
+       BusyPlaying(players.Status(kReplayUmpirePlayer))))
+    for (int p : {kCheerPlayerB, kReplayUmpirePlayer, kReplayEffectPlayer, kCheerPlayer}) {
+      players.SetVolume(p, PlayerVolume(players.Volume(p) * 0.3 * s.SoundVolumeFactor));
+      if (ceremony) players.SetVolume(p, 100);
+    }
+  s.CrowdLevelNow = PlayedCrowdLevel(level, s.SoundFile == "QVT Fireworks", DisplayUniform);
+  int volume = PlayerVolume(CrowdReactionVolume() * 0.8 * s.CrowdLevelNow * s.SoundVolumeFactor);
+  if (crowd.code >= 120 && crowd.code <= 130) volume = 100;
+  players.SetVolume(s.CrowdPlayer, volume);
+  const std::string path = crowd.code == 60 ? PathFor(kCustomCheerKind, SlotOf(s.SoundFile), s.SoundFile)
+                                            : SoundPath(s.SoundFile);
+  players.Play(s.CrowdPlayer, path);
+  if (frame >= 0 && Z(frame) < s.ReplayCrowdSounds.size())
+    s.ReplayCrowdSounds[Z(frame)] = {s.SoundFile, players.Volume(s.CrowdPlayer)};
+  if (line <= kLastSoundLine) s.AdjustedCrowd[Z(line)] = {};
+}
+
+bool PlayCrowdAmbience(GameSounds& players) {
+  const auto& g = G();
+  const bool pitchers = g.FieldersByPosition[1][1] != 0 && g.FieldersByPosition[2][1] != 0;
+  if (!pitchers && g.Inning == 1) return false;
+  auto& s = Sounds();
+  s.SoundVolumeFactor = 1;
+  const int n = DisplayDraw(4) - 1;
+  const auto& names = league::League().names.CrowdSoundNames;
+  players.Play(kAmbiencePlayer, SoundPath(names[Z(n)]));
+  players.SetVolume(kAmbiencePlayer, PlayerVolume(AmbientCrowdVolume() * s.SoundVolumeFactor));
+  return g.ScreenlessPlay != 1 && g.QuickPlayOn != 1;
+}
+
+void StopAllSounds(GameSounds& players) {
+  for (int p = kCheerPlayer; p <= kPlateMusicPlayer; ++p) players.Play(p, "");
+}
+
+void AdjustCrowdLevel() {
+  const auto& g = std::as_const(G());
+  const int line = g.PlayLineCount;
+  if (line < 0 || line > kLastSoundLine) return;
+  auto& own = Sounds().AdjustedCrowd[Z(line)];
+  const std::string& text = g.PlayLines[Z(line)].Text;
+  if (own.text != text) own = {};
+  if (g.LineCrowdSound[Z(line)] > 0 || own.code > 0 || g.ResultCode == engine::ResultCode::GoodBunt) return;
+  using engine::ResultCode;
+  const int outs = g.Outs;
+  const std::string& depth = engine::Finder().FlyDepth;
+  const bool deep = !depth.empty() && depth[0] == 'L';
+  const bool deeper = depth.starts_with("L+");
+  const bool flyOut = g.ResultCode == ResultCode::FlyOut;
+  const bool crowded = g.BasesOccupied.size() >= 2;
+  int code = 0;
+  double level = 0;
+  if (g.FieldingSide == 1) {
+    code = 70;
+    level = outs * 0.1;
+    if (deep && flyOut) level += 0.2;
+    if (g.RunAndHitOn == engine::CallState::On || g.HitAndRunOn == engine::CallState::On) level *= 0.3;
+  } else if (g.FieldingSide == 2) {
+    code = 60;
+    level = outs * 0.25;
+    if (crowded && outs == 3) level = 0.8;
+    if (deep && flyOut) level = 0.6;
+    if (deeper && flyOut) level = 1;
+  }
+  const bool homeFielding = g.FieldingSide == 2;
+  if (g.ResultCode == ResultCode::Strikeout && homeFielding && outs == 3) {
+    const int batting = g.BattingSide;
+    const int inningRuns = batting >= 1 && batting <= 2 && g.Inning >= 0 && g.Inning <= engine::kMaxInnings
+                               ? g.RunsByInning[Z(batting)][Z(g.Inning)]
+                               : 0;
+    if (crowded || inningRuns >= 4) {
+      code = 61;
+      level = 0.4 + 0.3 * DisplayUniform();
+    }
+  }
+  if (g.ResultCode == ResultCode::LineOut && homeFielding && g.BallLocation == 1 && g.BallFielder == 1) {
+    code = 61;
+    level = std::max(level, 0.7);
+  }
+  const bool leaped = g.LeapFlag == 1;
+  if ((g.ResultCode == ResultCode::GroundBall || g.ResultCode == ResultCode::LineOut) && homeFielding &&
+      (engine::Finder().DivingPlay == 1 || leaped)) {
+    code = 61;
+    level = std::max(level, 0.7);
+  }
+  const int fielding = g.FieldingSide, batting = g.BattingSide;
+  if (homeFielding && batting >= 1 && batting <= 2 && g.RunsBySide[Z(fielding)] > g.RunsBySide[Z(batting)] &&
+      g.Inning >= 9 && outs == 3) {
+    code = 61;
+    level = 1;
+  }
+  if (code > 0) own = {code, level, text};
+}
+
+void WatchCrowd(bool on) { engine::SetCrowdNoise(on ? &gHook : nullptr); }
+
+}  // namespace halvar::game::sound

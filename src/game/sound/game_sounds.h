@@ -1,0 +1,114 @@
+// The sounds of one shown play line: the bat and ball, the umpire's call and
+// the crowd, each chosen by the code the play left for the line, on the
+// screen's players (game/crowd_sound.h). Every variant is drawn from the
+// display's own source, and nothing here waits for a player: a player still
+// opening plays its file when it is ready.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "game/crowd_sound.h"
+
+namespace halvar::game::sound {
+
+inline constexpr int kAmbiencePlayer = 0;
+inline constexpr int kReplayEffectPlayer = 4;
+inline constexpr int kReplayUmpirePlayer = 5;
+inline constexpr int kCheerPlayerB = 6;
+inline constexpr int kLongCrowdPlayer = 7;
+inline constexpr int kEffectPlayer = 8;
+inline constexpr int kUmpirePlayer = 9;
+inline constexpr int kLastSoundLine = 50;
+
+// 1..n from the display's source; tests script it through the display queue.
+using Draw = std::function<int(int)>;
+int DisplayDraw(int n);
+// A uniform value from 0 up to 1 from the display's source.
+double DisplayUniform();
+
+// The base names the codes choose (an empty name plays nothing).
+std::string EffectSoundName(int code, bool chalkboard, bool compatibility, const Draw& draw);
+std::string UmpireSoundName(int code, bool swingingStrike, const Draw& draw);
+
+struct CrowdChoice {
+  std::string name;
+  int player = kCheerPlayer;
+};
+// The player's status as the free-player rules read it.
+using StatusOf = std::function<std::string(int)>;
+CrowdChoice CrowdSoundName(int code, bool compatibility, const StatusOf& status, const Draw& draw);
+
+// True when `status` begins with "Playing", "Opening" or "Connecting" (rule
+// A), or with "Playing" alone (rule B).
+bool BusyAll(const std::string& status);
+bool BusyPlaying(const std::string& status);
+
+// The line's crowd level turned into the level played: a middle level is
+// spread by two draws; outside 0 to 1 (never set, or the anthems' 1.0) it
+// becomes 0.9 to 1.0; fireworks are 1.
+double PlayedCrowdLevel(double lineLevel, bool fireworks, const std::function<double()>& uniform);
+
+// Rounded as the players take a volume: halves to the even number, held to 0..100.
+int PlayerVolume(double volume);
+
+// The custom wave files of the setup record: kind 1 basic hit, 2 hard hit,
+// 3 bunt, 4 catch, 5 cheer, each with slots 1 to 5. The effect code each
+// kind serves (1, 2, 4, 3 and crowd 60), 0 for none.
+int CustomKindOfEffect(int effectCode);
+inline constexpr int kCustomCheerKind = 5;
+// The slot's wav path when it names a file of the sounds folder; empty else.
+std::string CustomSoundPath(int kind, int slot);
+
+// What PlaySoundEffects leaves besides the sounds.
+struct SoundState {
+  std::string SoundFile;
+  int EffectPlayer = 0, UmpirePlayer = 0, CrowdPlayer = 0;
+  double CrowdLevelNow = 0;
+  std::string LastCheerFile, LastLoudCheerFile;
+  double SoundVolumeFactor = 1;
+  // The replay frame the play has reached (the animation keeps it).
+  int ReplayFrame = 0;
+  // The replay's sound tracks, by replay frame: a name and its volume.
+  struct Entry {
+    std::string name;
+    int volume = 0;
+  };
+  std::array<Entry, 10000> ReplayEffectSounds{};
+  std::array<Entry, 1000> ReplayUmpireSounds{};
+  std::array<Entry, 10000> ReplayCrowdSounds{};
+  // The crowd's answer to an out, kept by the display beside the game's
+  // tables so that watching never changes what the game reads.
+  struct Adjusted {
+    int code = 0;
+    double level = 0;
+    std::string text;
+  };
+  std::array<Adjusted, kLastSoundLine + 1> AdjustedCrowd{};
+};
+SoundState& Sounds();
+
+// Plays line `line`'s sounds (`shownLine` is the line just shown, for the
+// wall cue). Nothing with sound off or while games are played unseen.
+void PlaySoundEffects(GameSounds& players, int line, int shownLine);
+// The quiet crowd on the first ambience player, once both pitchers are in.
+// True when it started (the window then starts its ambience timer).
+bool PlayCrowdAmbience(GameSounds& players);
+// Every player but the ambience ones emptied.
+void StopAllSounds(GameSounds& players);
+
+// The crowd on an out (and on a hit, SetCrowdLevel's code) for the line just
+// written, into the display's own table. Installed while a game is watched.
+void AdjustCrowdLevel();
+// The crowd code and level the line plays: the game's, else the display's own
+// for a line of the same text.
+struct LineCrowd {
+  int code = 0;
+  double level = 0;
+};
+LineCrowd CrowdOfLine(int line);
+// Installs AdjustCrowdLevel as the phrasing's crowd hook (nullptr-safe pair).
+void WatchCrowd(bool on);
+
+}  // namespace halvar::game::sound

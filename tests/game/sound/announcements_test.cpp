@@ -1,0 +1,156 @@
+// The narrator's batter, pitcher and final-score texts.
+#include "game/sound/announcements.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+
+#include "engine/core/game_state.h"
+#include "league/files/league_state.h"
+#include "league/files/team_slots.h"
+#include "platform/state_reset.h"
+#include "records/game_setup_record.h"
+#include "records/player_record.h"
+#include "support/fresh_state.h"
+
+namespace halvar::game::sound {
+namespace {
+
+namespace gs = records::game_setup;
+namespace pr = records::player;
+engine::GameState& G() { return engine::TheGame(); }
+
+std::function<int(int)> Draws(std::deque<int> queue) {
+  return [queue](int) mutable {
+    const int d = queue.front();
+    queue.pop_front();
+    return d;
+  };
+}
+
+using FinalScoreTest = halvar::testing::FreshStateTest;
+
+FinalScoreInput TwoHourGame() {
+  FinalScoreInput in;
+  in.parkName = "Park";
+  in.city = {"", "Boston", "Chicago"};
+  in.runs = {0, 3, 2};
+  in.winningSide = 1;
+  in.losingSide = 2;
+  in.winner = "Al Ace";
+  in.loser = "Bo Loser";
+  in.winnerWins = 5;
+  in.loserWins = 0;
+  in.loserLosses = 4;
+  in.hours = 2;
+  return in;
+}
+
+TEST_F(FinalScoreTest, TheFinalScoreReadsTheWinnerFirstAndTheTimeOfTheGame) {
+  const std::string text = FinalScoreText(TwoHourGame(), Draws({1, 1, 5, 2}));
+  EXPECT_EQ(text,
+            "the final score from Park , Boston 3 , Chicago 2 , Al Ace picks up the win ,  he is now 5 and  o "
+            " on the season  , Bo Loser gets the loss ,  he is now  o   and 4 ,  time of the game ,  2 hours , ");
+}
+
+TEST_F(FinalScoreTest, TheFinalScoreLeavesRecordsAndStreaksToTheirGames) {
+  struct Case {
+    const char* what;
+    void (*change)(FinalScoreInput&);
+    std::deque<int> draws;
+    const char* has;
+    const char* hasNot;
+  };
+  const Case cases[] = {
+      {"a tie reads the home side first", [](FinalScoreInput& in) { in.runs = {0, 2, 2}; }, {4, 1, 9, 1}, "Chicago 2 , Boston 2", ""},
+      {"a streak of 4 is not told", [](FinalScoreInput& in) { in.streak = {0, 4, 0}; }, {4, 1, 9, 1}, "", "straight"},
+      {"a streak of 5 is", [](FinalScoreInput& in) { in.streak = {0, 5, 0}; }, {2, 4, 1, 9, 1}, "Boston has won 5 straight", ""},
+      {"no streak in an exhibition", [](FinalScoreInput& in) { in.streak = {0, 6, -7}, in.exhibition = true; }, {4, 9}, "", "streak"},
+      {"no records in the playoffs", [](FinalScoreInput& in) { in.playoff = true; in.saver = "Cy Closer"; }, {4, 9},
+       "Cy Closer gets the save , ", "he is now"},
+      {"extra innings", [](FinalScoreInput& in) { in.inning = 11; }, {4, 1, 9, 1}, " in 11 innings , ", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FinalScoreInput in = TwoHourGame();
+    c.change(in);
+    const std::string text = FinalScoreText(in, Draws(c.draws));
+    if (*c.has) {
+      EXPECT_NE(text.find(c.has), std::string::npos) << text;
+    }
+    if (*c.hasNot) {
+      EXPECT_EQ(text.find(c.hasNot), std::string::npos) << text;
+    }
+  }
+}
+
+TEST_F(FinalScoreTest, HomeRunsAreToldOnceInFullThenShort) {
+  FinalScoreInput in = TwoHourGame();
+  in.homers = {{"Ed Slugger", 1, 12}, {"Ty Power", 2, 30}};
+  const std::string text = FinalScoreText(in, Draws({4, 1, 9, 1}));
+  EXPECT_NE(text.find("Ed Slugger hit home run number 12 on the season  , Ty Power hit 2  , he now has 30 on the season  , "),
+            std::string::npos)
+      << text;
+}
+
+class BatterAnnouncementTest : public halvar::testing::FreshStateTest {
+ protected:
+  BatterAnnouncementTest() {
+    platform::ResetAllState();
+    auto& g = G();
+    g.BattingSide = 2;
+    g.FieldingSide = 1;
+    g.BattingSlot[2] = 3;
+    g.BattingOrder[2][3] = 7;
+    g.SlotPositions[2][3] = 6;
+    g.Inning = 4;
+    auto& p = league::TeamLoader().GamePlayers[2][7];
+    p.Set(pr::FirstName, "Jo");
+    p.Set(pr::LastName, "Short");
+    p.Set(pr::UniformNumber, std::uint8_t{12});
+    league::League().names.PositionFullNames[6] = "Shortstop";
+    league::League().setup.GameSetup.Set(gs::BatterAnnouncements, std::int16_t{1});
+  }
+};
+
+TEST_F(BatterAnnouncementTest, TheBatterIsAnnouncedOnceAtANoCountAndNeverWritesTheGame) {
+  auto& g = G();
+  g.Balls = 1;
+  EXPECT_EQ(AnnouncePinchHitter(), "");
+  g.Balls = 0;
+  EXPECT_EQ(AnnouncePinchHitter(), "Shortstop , number 12  , Jo , Short");
+  EXPECT_EQ(g.CurrentBatter, 0);  // read from a copy
+  g.CurrentBatter = 7;
+  EXPECT_EQ(AnnouncePinchHitter(), "");  // this column's turn is taken up
+  g.ScorecardColumn[2] = 20;
+  EXPECT_EQ(AnnouncePinchHitter(), "");
+}
+
+TEST_F(BatterAnnouncementTest, APinchHitterIsAnnouncedOncePerPlateAppearance) {
+  auto& g = G();
+  g.SlotPositions[2][3] = 11;
+  league::TeamLoader().GamePlayers[2][7].Set(pr::UniformNumber, std::uint8_t{0});
+  EXPECT_EQ(AnnouncePinchHitter(), "pinch hitting for  ,  , Jo , Short");
+  EXPECT_EQ(AnnouncePinchHitter(), "");
+  PlateAppearanceEnded();
+  g.ScorecardColumn[2] = 1;
+  EXPECT_NE(AnnouncePinchHitter(), "");
+}
+
+TEST_F(BatterAnnouncementTest, APitcherIsAnnouncedOnceAndNotAfterFacingABatter) {
+  auto& g = G();
+  g.FieldingSide = 2;
+  g.FieldersByPosition[2][1] = 7;
+  EXPECT_EQ(AnnounceNewPitcher(), "pitching for  , number 12  , Jo , Short");
+  EXPECT_EQ(AnnounceNewPitcher(), "");
+  g.FieldersByPosition[2][1] = 8;
+  auto& q = league::TeamLoader().GamePlayers[2][8];
+  q.Set(pr::FirstName, "Cy");
+  q.PitchingAllowedVsLeft(3).Set(records::batting_line::AtBats, std::int16_t{1});
+  EXPECT_EQ(AnnounceNewPitcher(), "");
+  EXPECT_EQ(g.CurrentPitcher, 0);
+}
+
+}  // namespace
+}  // namespace halvar::game::sound

@@ -1,0 +1,127 @@
+// The walk-up music, the boo and the plate-music window's files.
+#include "game/sound/plate_music.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/core/game_state.h"
+#include "league/files/league_state.h"
+#include "league/files/team_slots.h"
+#include "platform/state_reset.h"
+#include "records/game_setup_record.h"
+#include "records/player_record.h"
+#include "support/fresh_state.h"
+
+namespace halvar::game::sound {
+namespace {
+
+namespace gs = records::game_setup;
+namespace pr = records::player;
+engine::GameState& G() { return engine::TheGame(); }
+
+struct FakePlayers : GameSounds {
+  std::array<std::string, 11> file{};
+  std::array<int, 11> volume{};
+  void Play(int p, const std::string& f) override { file[static_cast<std::size_t>(p)] = f; }
+  void SetVolume(int p, int v) override { volume[static_cast<std::size_t>(p)] = v; }
+};
+
+class PlateMusicTest : public halvar::testing::FreshStateTest {
+ protected:
+  PlateMusicTest() {
+    platform::ResetAllState();
+    dir_ = std::filesystem::temp_directory_path() / ("halvar-plate-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+    league::League().folders.SoundsFolder = dir_.string() + "/";
+    auto& setup = league::League().setup.GameSetup;
+    setup.Set(gs::SoundEffectsOn, std::uint8_t{1});
+    setup.Set(gs::WalkUpMusicChoice, std::int16_t{5});
+    setup.Set(gs::Volume4, std::uint8_t{40});
+    auto& g = G();
+    g.ManagerKind[1] = "C";
+    g.ManagerKind[2] = "H";
+    g.BattingSide = 2;
+    g.BattingSlot[2] = 1;
+    g.BattingOrder[2][1] = 4;
+    auto& p = league::TeamLoader().GamePlayers[2][4];
+    p.Set(pr::FirstName, "Ann ");
+    p.Set(pr::LastName, "Lee/Hay ");
+  }
+  ~PlateMusicTest() override { std::filesystem::remove_all(dir_); }
+  std::filesystem::path dir_;
+  FakePlayers players;
+};
+
+TEST_F(PlateMusicTest, FileNamesAreTrimmedAndKeptInTheSoundsFolder) {
+  EXPECT_EQ(PlateMusicFileName("Lee/Hay ", " Ann"), "Plate_LeeHay_Ann.mp3");
+  EXPECT_EQ(PlateMusicFileName("..\\x:y", "Z"), "Plate_..xy_Z.mp3");
+}
+
+TEST_F(PlateMusicTest, AHomeBatterGetsHisTuneOnceAtTheFirstPitchAtThePlateMusicVolume) {
+  EXPECT_TRUE(PlayPlateMusic(players));
+  EXPECT_NE(players.file[kPlateMusicPlayer].find("Plate_LeeHay_Ann.mp3"), std::string::npos);
+  EXPECT_EQ(players.volume[kPlateMusicPlayer], 40);
+  players.file[kPlateMusicPlayer].clear();
+  EXPECT_FALSE(PlayPlateMusic(players));  // a second 0-0 call in the same turn
+  G().ScorecardColumn[2] = 1;
+  G().Strikes = 1;
+  EXPECT_FALSE(PlayPlateMusic(players));
+  G().Strikes = 0;
+  G().ScorecardColumn[2] = 20;
+  EXPECT_FALSE(PlayPlateMusic(players));
+}
+
+TEST_F(PlateMusicTest, NoHumanSideOrNoSecondsSilenceMusicAndBoos) {
+  G().ManagerKind[2] = "C";
+  EXPECT_FALSE(PlayPlateMusic(players));
+  G().ManagerKind[2] = "H";
+  league::League().setup.GameSetup.Set(gs::WalkUpMusicChoice, std::int16_t{0});
+  EXPECT_FALSE(PlayPlateMusic(players));
+}
+
+TEST_F(PlateMusicTest, AMarkedVisitorIsBooedAfterEveryPlayWithTheBooFile) {
+  auto& g = G();
+  g.BattingSide = 1;
+  g.CurrentBatter = 2;
+  auto& v = league::TeamLoader().GamePlayers[1][2];
+  EXPECT_FALSE(PlayPlateMusic(players));
+  v.Set(pr::BooOnTheRoad, std::uint8_t{1});
+  g.Balls = 2;
+  EXPECT_TRUE(PlayPlateMusic(players));
+  EXPECT_NE(players.file[kPlateMusicPlayer].find("QVT Boo 1.mp3"), std::string::npos);
+  EXPECT_EQ(players.volume[kPlateMusicPlayer], 40);
+  EXPECT_TRUE(PlayPlateMusic(players));
+}
+
+TEST_F(PlateMusicTest, AssignCopiesAndDeleteRemovesOnlyThatFile) {
+  const auto source = dir_ / "tune.mp3";
+  std::ofstream(source) << "tune";
+  std::ofstream(dir_ / "Other.mp3") << "x";
+  EXPECT_FALSE(AssignPlateMusic({}, "Lee", "Ann").ok);
+  ASSERT_TRUE(AssignPlateMusic(source, "Lee", "Ann").ok);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "Plate_Lee_Ann.mp3"));
+  EXPECT_TRUE(DeletePlateMusic("Lee", "Ann").ok);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "Plate_Lee_Ann.mp3"));
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "Other.mp3"));
+  EXPECT_TRUE(std::filesystem::exists(source));
+  EXPECT_TRUE(DeletePlateMusic("Lee", "Ann").ok);  // none there: nothing made
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "Plate_Lee_Ann.mp3"));
+}
+
+TEST_F(PlateMusicTest, TheBooMarkStartsUnsetOnOldRecords) {
+  records::PlayerRecord p{};
+  p.Set(pr::BooOnTheRoad, std::uint8_t{1});
+  InitBooMark(p);
+  EXPECT_EQ(p.Get(pr::BooMark), 99);
+  EXPECT_EQ(p.Get(pr::BooOnTheRoad), 0);
+  p.Set(pr::BooOnTheRoad, std::uint8_t{1});
+  InitBooMark(p);
+  EXPECT_EQ(p.Get(pr::BooOnTheRoad), 1);
+}
+
+}  // namespace
+}  // namespace halvar::game::sound

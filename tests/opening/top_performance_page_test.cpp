@@ -1,0 +1,72 @@
+// The player highs page's reading of the league's best performances: the
+// file is tidied in memory and written back only when a whole record of the
+// present format changed; a missing or short file is left as it is.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "opening/news_tables.h"
+#include "platform/files.h"
+#include "support/fixture_league.h"
+
+namespace halvar::opening {
+namespace {
+
+namespace tp = records::top_performances;
+
+records::TopPerformancesRecord WithRepeat(std::uint8_t mark) {
+  records::TopPerformancesRecord r;
+  r.Set(tp::FormatMark, mark);
+  for (int rank : {1, 2, 4}) {  // rank 2 repeats rank 1; rank 3 is a gap
+    const std::size_t e = tp::Entry(3, rank);
+    r.Set(tp::Values, e, static_cast<std::uint8_t>(rank == 4 ? 3 : 5));
+    r.Set(tp::TeamNumbers, e, std::uint8_t{1});
+    r.Set(tp::Months, e, std::uint8_t{5});
+    r.Set(tp::Days, e, std::uint8_t{2});
+    r.Set(tp::GameNumbers, e, static_cast<std::int16_t>(rank == 4 ? 9 : 7));
+  }
+  return r;
+}
+
+TEST(TidyTopPerformances, WritesBackOnlyAWholeChangedRecord) {
+  testing::FixtureLeague fixture;
+  const auto path = testing::FixtureLeague::File(tp::kFileName);
+  // Missing: nothing made.
+  TidiedTopPerformances t = TidyTopPerformances();
+  EXPECT_FALSE(t.read);
+  EXPECT_FALSE(std::filesystem::exists(path));
+  // Short: left as it is.
+  ASSERT_TRUE(platform::WriteFileAtomically(path, std::string(100, '!')));
+  t = TidyTopPerformances();
+  EXPECT_FALSE(t.read);
+  EXPECT_EQ(std::filesystem::file_size(path), 100u);
+  // Another format: read, never written.
+  struct Case {
+    std::uint8_t mark;
+    bool written;
+  };
+  for (const Case c : {Case{'x', false}, Case{tp::kFormat, true}}) {
+    const records::TopPerformancesRecord stored = WithRepeat(c.mark);
+    std::string bytes(stored.span().begin(), stored.span().end());
+    bytes.resize(tp::kRecordLength, '\0');
+    ASSERT_TRUE(platform::WriteFileAtomically(path, bytes));
+    t = TidyTopPerformances();
+    EXPECT_TRUE(t.read);
+    EXPECT_EQ(t.written, c.written) << c.mark;
+    const std::string after = platform::ReadWholeFile(path).value_or("");
+    EXPECT_EQ(after == bytes, !c.written) << c.mark;
+    if (c.written) {
+      // The repeat gone and the gap closed, in the file as on the page.
+      const auto back = testing::FixtureLeague::ReadRecord<records::TopPerformancesRecord>(tp::kFileName, 1);
+      EXPECT_EQ(back.Get(tp::GameNumbers, tp::Entry(3, 2)), 9);
+      EXPECT_EQ(back.Get(tp::Values, tp::Entry(3, 3)), 0);
+      EXPECT_EQ(back.bytes, t.record.bytes);
+      // Tidy already: not written again.
+      EXPECT_FALSE(TidyTopPerformances().written);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace halvar::opening
