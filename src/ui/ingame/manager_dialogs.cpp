@@ -30,6 +30,7 @@
 #include "game/dialogs/choices.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
+#include "league/files/position_ratings.h"
 #include "league/files/setup.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -521,6 +522,7 @@ BaseCoachDialog::BaseCoachDialog(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   play_ = new QLabel(this);
   runner_ = new QLabel(this);
+  arm_ = new QLabel(this);
   question_ = new QLabel(this);
   question_->setWordWrap(true);
   clock_ = new QLabel(":25", this);
@@ -532,6 +534,7 @@ BaseCoachDialog::BaseCoachDialog(QWidget* parent) : QDialog(parent) {
   no_ = new QPushButton("&No", this);
   layout->addWidget(play_);
   layout->addWidget(runner_);
+  layout->addWidget(arm_);
   layout->addWidget(question_);
   auto* row = new QHBoxLayout;
   row->addWidget(clock_);
@@ -565,6 +568,22 @@ void BaseCoachDialog::Fill() {
   runner_->setText(Q(runnerText));
   runner_->setVisible(!runnerText.empty());
   Colour(runner_, g.BattingSide);
+  // The fielder making the play: the engine's BallFielder, a position 1..9.
+  const int at = g.BallFielder;
+  const int fs = g.FieldingSide;
+  const int fielder = (fs == 1 || fs == 2) && at >= 1 && at <= 9 ? g.FieldersByPosition[Z(fs)][Z(at)] : 0;
+  std::string armText;
+  if (fielder >= 1 && fielder <= engine::kLineupPlayers && (at == 2 || at >= 7)) {
+    const auto& rec = league::TeamLoader().GamePlayers[Z(fs)][Z(fielder)];
+    armText = " " + gd::FirstLast(fs, fielder) + " (" +
+              std::to_string(at == 2 ? rec.Get(pr::CatcherArm) : rec.Get(pr::OutfieldArm)) + ")";
+    if (!gd::HideRealStats())
+      armText += "  " + platform::Format(league::PositionRatings().PositionFieldingValues[Z(at)][Z(fs)][Z(fielder)], "#.000");
+    armText += " ";
+  }
+  arm_->setText(Q(armText));
+  arm_->setVisible(!armText.empty());
+  Colour(arm_, fs);
   question_->setText(Q(gd::CityOf(coach.BaseCoachSide) + ": " + platform::Trim(coach.BaseCoachQuestion)));
   Colour(question_, coach.BaseCoachSide);
   const int seconds = gd::ClockSeconds();

@@ -178,6 +178,7 @@ class BaseCoachDialog : public QDialog {
   void Fill();
   QLabel* ClockLabel() const { return clock_; }
   QLabel* QuestionLabel() const { return question_; }
+  QLabel* ArmLabel() const { return arm_; }
   QPushButton* YesButton() const { return yes_; }
   QPushButton* NoButton() const { return no_; }
   QTimer* Timer() const { return timer_; }
@@ -191,6 +192,7 @@ class BaseCoachDialog : public QDialog {
   void Answer(const char* answer);
   QLabel* play_;
   QLabel* runner_;
+  QLabel* arm_;
   QLabel* question_;
   QLabel* clock_;
   QPushButton* yes_;

@@ -199,8 +199,12 @@ TEST_F(ManagerWindowsTest, TheBaseCoachsClockAnswersNo) {
   coach.BaseCoachQuestion = "Send Doe home?";
   coach.BaseCoachSide = 2;
   engine::Finder().LastPlayText = "Single to left";
+  // The centre fielder makes the throw: his name and arm are shown.
+  G().BallFielder = 8;
+  const int fielder = G().FieldersByPosition[Z(G().FieldingSide)][8];
   BaseCoachDialog dialog;
   dialog.Fill();
+  EXPECT_TRUE(dialog.ArmLabel()->text().startsWith(" " + QString::fromStdString(game::dialogs::FirstLast(G().FieldingSide, fielder)) + " ("));
   dialog.show();
   QApplication::processEvents();
   EXPECT_EQ(dialog.ClockLabel()->text(), ":05");
