@@ -1,6 +1,6 @@
 // Speed of the encyclopedia over the bundled history (some 115,000 player
 // seasons, 20,000 careers): the searches without a filter, the career build
-// and the record book.
+// and the record books.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -67,5 +67,15 @@ void BM_EncyclopediaRecordBook(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_EncyclopediaRecordBook)->Unit(benchmark::kMillisecond);
+
+void BM_EncyclopediaTeamRecordBook(benchmark::State& state) {
+  const History* h = LoadHistory();
+  if (!h) return state.SkipWithError("no bundled history");
+  for (auto _ : state) {
+    encyclopedia::SearchPanel panel;
+    benchmark::DoNotOptimize(encyclopedia::TeamRecords(h->teams, panel, {}).books.size());
+  }
+}
+BENCHMARK(BM_EncyclopediaTeamRecordBook)->Unit(benchmark::kMillisecond);
 
 }  // namespace

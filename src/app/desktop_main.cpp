@@ -38,6 +38,8 @@
 #include "ui/gamescreen/play_presenter.h"
 #include "ui/main/splash.h"
 #include "ui/roster/roster_window.h"
+#include "ui/editors/stat_editor_window.h"
+#include "rosters/editors/editor_kinds.h"
 #include "ui/card/card_window.h"
 #include "league/files/schedule.h"
 #include "league/files/team_slots.h"
@@ -78,7 +80,9 @@ void Usage() {
       "                     rules window), parks (the ballpark editor), park-layout\n"
       "                     (the field layout editor), encyclopedia, film NAME (the game\n"
       "                     film viewer on the league's film NAME), hub (the league hub),\n"
-      "                     teaminfo, manager, transactions or trade (of the --team club)\n"
+      "                     teaminfo, manager, transactions or trade (of the --team club),\n"
+      "                     edit-batting (Edit > Edit Batting of the --team club, real set)\n"
+      "                     default-manager (the --team club's default manager)\n"
       "  --game V H         an exhibition of clubs V at H (team numbers or codes) on\n"
       "                     the game screen; --manage names the person's sides\n"
       "                     (none: the computer plays both, watched)\n"
@@ -218,11 +222,12 @@ int main(int argc, char** argv) {
           shownWindow != "saved-games" && shownWindow != "weather" && shownWindow != "ballpark" &&
           shownWindow != "game" && shownWindow != "roster" && shownWindow != "rules" && shownWindow != "card" &&
           shownWindow != "parks" && shownWindow != "park-layout" && shownWindow != "film" &&
-          !halvar::ui::hub::IsHubScreenshotWindow(shownWindow) && shownWindow != "encyclopedia") {
+          !halvar::ui::hub::IsHubScreenshotWindow(shownWindow) && shownWindow != "encyclopedia" &&
+          shownWindow != "edit-batting") {
         std::fprintf(stderr,
                      "halvar: unknown window '%s' (main, schedule, preferences, saved-games, weather, ballpark, game,"
                      " roster, rules, card, parks, park-layout, encyclopedia, film, hub, teaminfo, manager,"
-                     " transactions or trade)\n",
+                     " transactions, trade or edit-batting)\n",
                      shownWindow.c_str());
         return 2;
       }
@@ -479,6 +484,19 @@ int main(int argc, char** argv) {
       if (!rosterTab.empty()) rosterWindow->ShowTab(rosterTab);
       app.processEvents();
       shot = rosterWindow.get();
+    }
+    std::unique_ptr<halvar::ui::editors::StatEditorWindow> editorWindow;
+    if (shownWindow == "edit-batting") {
+      if (!rosterWindow) rosterWindow = std::make_unique<halvar::ui::roster::RosterWindow>(&window);
+      if (!rosterWindow->ShowTeam(rosterTeam != 0 ? rosterTeam : rosterWindow->FirstTeam())) {
+        std::fprintf(stderr, "halvar: the club %d could not be shown\n", rosterTeam);
+        return 1;
+      }
+      editorWindow = std::make_unique<halvar::ui::editors::StatEditorWindow>(
+          &window, halvar::rosters::editors::BattingEditorKind(), 1, rosterWindow->Team(), rosterWindow->Shown().order, 1);
+      editorWindow->show();
+      app.processEvents();
+      shot = editorWindow.get();
     }
     std::unique_ptr<halvar::ui::card::PlayerCardWindow> cardWindow;
     if (shownWindow == "card") {

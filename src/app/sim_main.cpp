@@ -18,6 +18,7 @@
 #include "devtools/season_import_commands.h"
 #include "devtools/statcheck/check_command.h"
 #include "encyclopedia/commands.h"
+#include "encyclopedia/team_history.h"
 #include "formulas/random.h"
 #include "game/films.h"
 #include "game/sound/speech_text.h"
@@ -27,6 +28,7 @@
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "maintenance/park_commands.h"
+#include "maintenance/reset_commands.h"
 #include "maintenance/rules_command.h"
 #include "league/files/startup.h"
 #include "platform/basic.h"
@@ -50,6 +52,8 @@
 #include "rosters/transactions/player_moves.h"
 #include "rosters/transactions/trade.h"
 #include "rosters/card/card_pages.h"
+#include "rosters/tools/spreadsheet_columns.h"
+#include "rosters/tools/tool_commands.h"
 #include "engine/pitch/game_setup.h"
 #include "league/files/schedule.h"
 
@@ -79,7 +83,8 @@ bool MayWrite(const std::string& command) {
   // "report" writes the league folder's report file, the web site or the file it is given.
   return command == "autoplay" || command == "play-game" || command == "install-season" || command == "import-season" ||
          command == "report" || command == "resume-game" || command == "park-import" || command == "trade" ||
-         command == "release";
+         command == "release" || command == "blank-sheet" || command == "rollover" || command == "reset-league" ||
+         command == "move-team" || command == "delete-league";
 }
 // "rules" only prints; "rules set" writes the rules.
 bool MayWrite(const Options& options) {
@@ -128,7 +133,9 @@ bool PlaysTheLeague(const std::string& command) {
 // writes nothing.
 bool TakesArgumentsBeforeWriting(const std::string& command) {
   return command == "autoplay" || command == "play-game" || command == "resume-game" || command == "report" ||
-         command == "rules" || command == "trade" || command == "release";
+         command == "rules" || command == "trade" || command == "release" || command == "rollover" ||
+         command == "reset-league" || command == "move-team" ||
+         command == "delete-league";
 }
 
 // After the start-up of a command that may write: its upkeep written, kept
@@ -265,6 +272,21 @@ int Card(const Options& o) {
   return 0;
 }
 
+// The history tab's seasons as text: the shown columns, or why none is listed.
+std::string TeamHistoryText(int team) {
+  const auto h = halvar::encyclopedia::TeamHistoryOfClub(team, halvar::encyclopedia::HistoryPage::General, false);
+  std::string out = "\nTeam history\n";
+  if (!h.note.empty()) return out + h.note + "\n";
+  auto line = [&](const std::vector<std::string>& cells) {
+    for (std::size_t c = 0; c < cells.size(); ++c)
+      if (h.widths[c] > 0) out += halvar::platform::RTrim(cells[c]) + "  ";
+    out += "\n";
+  };
+  line(h.titles);
+  for (const auto& row : h.rows) line(row);
+  return out + h.allTimeRecord + "\n";
+}
+
 int Roster(const Options& o) {
   halvar::rosters::RosterPrintRequest request;
   std::string club;
@@ -300,6 +322,8 @@ int Roster(const Options& o) {
     return 2;
   }
   std::printf("%s", halvar::platform::Cp1252ToUtf8(*text).c_str());
+  if (halvar::platform::UCase(request.tab) == "HISTORY")
+    std::printf("%s", halvar::platform::Cp1252ToUtf8(TeamHistoryText(request.team)).c_str());
   return 0;
 }
 
@@ -368,6 +392,17 @@ void Usage() {
       "            commit; --zero-stats starts him at no replay statistics there\n"
       "  release TEAM PLACE\n"
       "            release a player (roster place or name) to the free agents\n"
+      "  rollover [--year N] [--zero-records] [--preseason-injuries] [--opening-day-rosters] --yes\n"
+      "            ready the league for a new season: replay statistics, results and injuries\n"
+      "            cleared, after a copy into the Backups folder; without --yes, says what it would do\n"
+      "  reset-league [--zero-stats] [--delete-injuries] [--pitcher-rest N] [--year N] ... --yes\n"
+      "            the league reset with a flag per option (see reset-league --help)\n"
+      "  move-team FROM TO --yes\n"
+      "            move a club (place, city or abbreviation) to the free place TO, with its\n"
+      "            schedule, scores, players, brackets and box files; a backup first\n"
+      "  delete-league FOLDER --yes\n"
+      "            delete a league folder of the seasons folder (not the open one), file by\n"
+      "            file, after a copy into the Backups folder\n"
       "  saved-games\n"
       "            the league's saved games\n"
       "  resume-game NAME [--stop-after PLAYS] [--pbp]\n"
@@ -398,6 +433,9 @@ void Usage() {
       "            whole season, both leagues in one folder; NL or AL alone. A\n"
       "            league there is kept beside it (.old-N); one that has played\n"
       "            games is left as it is unless --replace is given\n"
+      "  install-season --package FILE --yes\n"
+      "            install a season package chosen (a zip of a league folder's files)\n"
+      "            as the league folder of its name; a league there is backed up first\n"
       "  check [--figures [NL|AL]]\n"
       "            the league statistics check of the current league: real and\n"
       "            replay figures side by side, printed (nothing is written);\n"
@@ -439,6 +477,16 @@ void Usage() {
       "  speech-text TEXT...\n"
       "            the words the narrator says for TEXT, with the pronunciation\n"
       "            table of the sounds folder\n"
+      "  player-search NAME [--first FIRST] [--min-games N] [--min-pitched N] [--position P]\n"
+      "            the league's players whose last name begins with NAME (LAST,FIRST:\n"
+      "            both names), with at least N real games (pitched), who played P\n"
+      "  roster-analysis\n"
+      "            each active club's roster by its players' real figures: starters,\n"
+      "            relievers, players and games at each position, age and payroll\n"
+      "  blank-sheet FILE [COLUMN...]\n"
+      "            write a player spreadsheet holding only its header line: Name-First,\n"
+      "            Name-Last and the COLUMNs named (Bat-AB, Field-G-SS, ...); FILE in the\n"
+      "            league folder unless a path, .csv added when it has no extension\n"
       "%s"
       "exit codes: 0 done, 1 the command failed, 2 usage, 3 a damaged file was\n"
       "            left as it is, 4 the league named by --league was not opened,\n"
@@ -666,6 +714,13 @@ int main(int argc, char** argv) {
       {"trade", Trade},
       {"release", Release},
       {"speech-text", [](const Options& o) { return halvar::game::sound::SpeechTextCommand(o.args); }},
+      {"player-search", [](const Options& o) { return halvar::rosters::tools::PlayerSearchCommand(o.args); }},
+      {"roster-analysis", [](const Options& o) { return halvar::rosters::tools::RosterAnalysisCommand(o.args); }},
+      {"blank-sheet", [](const Options& o) { return halvar::rosters::tools::BlankSheetCommand(o.args); }},
+      {"rollover", [](const Options& o) { return halvar::maintenance::RolloverCommand(o.args); }},
+      {"reset-league", [](const Options& o) { return halvar::maintenance::ResetLeagueCommand(o.args); }},
+      {"move-team", [](const Options& o) { return halvar::maintenance::MoveTeamCommand(o.args); }},
+      {"delete-league", [](const Options& o) { return halvar::maintenance::DeleteLeagueCommand(o.args); }},
   };
   auto it = commands.find(options.args[0]);
   if (it == commands.end()) {

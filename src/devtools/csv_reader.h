@@ -66,6 +66,8 @@ namespace teams {
 // (it differs from kTeam for some clubs, e.g. "ANA" for "LAA").
 inline constexpr int kYear = 1, kLeague = 2, kTeam = 3, kDivision = 5, kGames = 7, kWins = 9, kLosses = 10, kOutsPitched = 33,
                      kName = 41, kPark = 42, kCodeThreeLetter = 48;
+// The club's own totals.
+inline constexpr int kRuns = 15, kRunsAllowed = 27, kEarnedRuns = 28, kShutouts = 31, kDoublePlays = 39;
 }
 namespace hall_of_fame {
 inline constexpr int kKey = 1, kYear = 2, kInducted = 7;

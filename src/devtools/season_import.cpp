@@ -311,6 +311,7 @@ SeasonImportResult ImportSeason(const SeasonInputs& in, const SeasonSpec& season
   std::vector<std::string> scheduleCodes, clubCodes;
   std::vector<std::string> divisionNames;
   result.teams = CreateTeams(in, season, scheduleCodes, clubCodes, divisionNames, result.notes);
+  result.clubCodes = clubCodes;
   for (auto& m : lg.teams.ManagerTable) m = ManagerRecord{};
   for (auto& m : lg.teams.LineupTable) m = LineupRecord{};
 

@@ -82,6 +82,9 @@ struct SeasonImportResult {
   int players = 0;
   int scheduledGames = 0;
   std::vector<std::string> notes;  // what was refused or missing (a team over 100 players, no schedule file)
+  // The public person key of player record n at n - 1; the league's files keep none.
+  std::vector<std::string> personKeys;
+  std::vector<std::string> clubCodes;  // the teams table's code of club n at n (1 to 80)
   std::string error;               // why the season stopped, when not ok
 };
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <set>
 #include <system_error>
 
@@ -12,6 +14,7 @@
 #include "devtools/season_merge.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
+#include "league/files/league_backup.h"
 #include "league/files/league_state.h"
 #include "league/files/startup.h"
 #include "league/loader/team_loader.h"
@@ -59,6 +62,21 @@ std::optional<fs::path> UnpackSeasonPackage(const fs::path& package, const fs::p
   };
   const auto unzipped = platform::UnzipAll(package, stage);
   if (!unzipped.ok) return fail(unzipped.error);
+  // A package of a league folder's files alone (no folder in their names)
+  // is the folder's content.
+  bool flat = true, any = false;
+  for (fs::directory_iterator it(stage, ec), end; !ec && it != end; it.increment(ec)) {
+    any = true;
+    if (!it->is_regular_file(ec)) flat = false;
+  }
+  if (any && flat) {
+    const fs::path inner = stage / (folder + ".files");
+    fs::create_directory(inner, ec);
+    for (fs::directory_iterator it(stage, ec), end; !ec && it != end; it.increment(ec))
+      if (it->path() != inner) fs::rename(it->path(), inner / it->path().filename(), ec);
+    if (!ec) fs::rename(inner, stage / folder, ec);
+    if (ec) return fail("its files could not be put in a folder of their own: " + ec.message());
+  }
   // Every member must lie inside the league's own folder.
   std::size_t files = 0;
   for (fs::recursive_directory_iterator it(stage, ec), end; !ec && it != end; it.increment(ec)) {
@@ -360,10 +378,76 @@ std::string BundledYears(const fs::path& packageFolder) {
 
 }  // namespace
 
+namespace {
+
+// The league folder a chosen package becomes: its file name less the last
+// four characters, without the leading characters a folder name may not
+// begin with; "" when that is not one folder name.
+std::string PackageFolderName(const fs::path& package) {
+  std::string name = package.filename().string();
+  name = name.size() > 4 ? name.substr(0, name.size() - 4) : "";
+  while (!name.empty() && std::string_view("/\\*- =%#").find(name.front()) != std::string_view::npos) name.erase(0, 1);
+  name = platform::Trim(name);
+  if (name.empty() || name == "." || name == ".." || name.find_first_of("\\/:*?\"<>|") != std::string::npos) return "";
+  return name;
+}
+
+// install-season --package FILE [--yes]: a package the user chose.
+int InstallChosenPackage(const fs::path& package, bool yes) {
+  std::error_code ec;
+  if (!fs::is_regular_file(package, ec)) {
+    std::fprintf(stderr, "halvar-sim: install-season: no package file %s\n", package.c_str());
+    return 2;
+  }
+  const std::string folder = platform::Utf8ToCp1252(PackageFolderName(package));
+  if (folder.empty()) {
+    std::fprintf(stderr, "halvar-sim: install-season: the package %s names no league folder (its name less the "
+                 "extension must be one folder name)\n", package.filename().c_str());
+    return 2;
+  }
+  const std::string seasons = league::SeasonsFolderPath();
+  const fs::path target = platform::ResolveCase(platform::HostPath(seasons) / folder);
+  const bool holdsFiles = fs::is_directory(target, ec) && !fs::is_empty(target, ec);
+  if (!yes) {
+    std::printf("install-season would unpack %s into %s%s%s. Nothing was changed: add --yes to go ahead.\n",
+                package.c_str(), Out(seasons).c_str(), Out(folder).c_str(),
+                holdsFiles ? ", replacing the league there after a copy of it into the Backups folder" : "");
+    return 1;
+  }
+  if (holdsFiles) {
+    const league::LeagueBackup backup = league::BackUpLeague(seasons + folder, "install", std::time(nullptr));
+    if (!backup.ok) {
+      std::fprintf(stderr, "halvar-sim: install-season: nothing was installed: %s\n", Out(backup.error).c_str());
+      return 1;
+    }
+    std::printf("the league as it was: %s\n", Out(backup.windowsPath).c_str());
+  }
+  platform::MakeDirectory(platform::HostPath(seasons));
+  if (!InstallLeagueFolder(package, seasons, folder, true)) return 1;
+  std::printf("%s%s\n", Out(seasons).c_str(), Out(folder).c_str());
+  return 0;
+}
+
+}  // namespace
+
 int InstallSeasonCommand(const std::vector<std::string>& arguments, const fs::path& packageFolder) {
   std::vector<std::string> args;
-  bool replace = false;
-  for (const std::string& a : arguments) (a == "--replace" ? replace = true : (args.push_back(a), false));
+  bool replace = false, yes = false;
+  std::optional<fs::path> chosen;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& a = arguments[i];
+    if (a == "--replace") replace = true;
+    else if (a == "--yes") yes = true;
+    else if (a == "--package" && i + 1 < arguments.size()) chosen = arguments[++i];
+    else args.push_back(a);
+  }
+  if (chosen) {
+    if (args.size() != 1) {
+      std::fprintf(stderr, "halvar-sim: install-season --package FILE [--yes] takes no season besides\n");
+      return 2;
+    }
+    return InstallChosenPackage(*chosen, yes);
+  }
   if (args.size() < 2 || args.size() > 3) {
     std::fprintf(stderr, "halvar-sim: install-season YEAR [LEAGUE] [--replace]\n");
     return 2;

@@ -26,6 +26,11 @@ int ImportSeasonCommand(const std::vector<std::string>& args);
 // its clubs settled in a folder beside, then renamed into place. A league
 // already there is moved aside (renamed with ".old-N"), and one that has
 // posted games only with --replace.
+// install-season --package FILE [--yes]: a package chosen, of a league
+// folder's files (with or without the folder in their names), becomes the
+// folder named by the file less its extension, which must be one folder
+// name; a league there is zipped into the Backups folder first. Without
+// --yes it says what it would do and ends with 1.
 int InstallSeasonCommand(const std::vector<std::string>& args, const std::filesystem::path& packageFolder);
 
 // standings: the current league's clubs under a heading for each league and

@@ -140,6 +140,8 @@ bool BuildTeams(const SeasonInputs& in, const SeasonRows& rows, const SeasonSpec
       keys[static_cast<std::size_t>(place)] = key;
       PlayerRecord& p = sel.GamePlayers[1][static_cast<std::size_t>(place)];
       sel.GamePlayers2[1][static_cast<std::size_t>(place)].Set(player_extra::ImportKey, key);
+      result.personKeys.resize(static_cast<std::size_t>(playerCounter));
+      result.personKeys.back() = key;
       p.Set(player::RecordNumber, static_cast<std::int16_t>(playerCounter));
       p.Set(player::Year, static_cast<std::int16_t>(season.year));
       p.Set(player::League, static_cast<std::int16_t>(season.leagueNumber));
@@ -173,6 +175,7 @@ bool BuildTeams(const SeasonInputs& in, const SeasonRows& rows, const SeasonSpec
     if (overflow) {
       // Refuse the club rather than drop players: it keeps its record, with no roster.
       playerCounter = firstNumber - 1;
+      result.personKeys.resize(static_cast<std::size_t>(playerCounter));
       for (int place = 1; place <= team::kRosterPlaces; ++place) team.Set(team::RosterRecordNumbers, place, 0);
       for (auto& p : sel.GamePlayers[1]) p = PlayerRecord{};
       for (auto& p : sel.GamePlayers2[1]) p = PlayerExtraRecord{};

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include <unistd.h>
 
@@ -13,8 +14,11 @@
 #include "encyclopedia/careers.h"
 #include "encyclopedia/files.h"
 #include "formulas/random.h"
+#include "league/loader/team_totals.h"
 #include "league/files/era.h"
+#include "league/files/daily_status_state.h"
 #include "league/files/folders.h"
+#include "league/files/position_ratings.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "platform/files.h"
@@ -75,6 +79,32 @@ void RealAsReplay(records::TeamRecord& t) {
   // A season folder fresh from the import has played nothing: its record is the real one.
   t.Set(tm::Wins, t.Get(tm::RealWins));
   t.Set(tm::Losses, t.Get(tm::RealLosses));
+}
+
+// A club season's real lines: its players' lines summed, then the teams
+// table's own totals where the club counts a thing once (a combined shutout,
+// a double play two fielders share) or where older players' lines are
+// incomplete (runs, runs allowed, earned runs). A blank field keeps the sum.
+void FillTeamLines(records::TeamRecord& t, int number, const std::vector<records::PlayerRecord>& roster,
+                   const devtools::CsvTable& table, std::int64_t row) {
+  namespace tc = devtools::teams;
+  namespace tb = records::team_batting;
+  namespace tp = records::team_pitching;
+  league::SumTeamTotals(t, number, roster);
+  const records::View pitching = t.TeamPitching(kReal);
+  pitching.Set(tp::Wins, t.Get(tm::RealWins));
+  pitching.Set(tp::Losses, t.Get(tm::RealLosses));
+  t.Set(tm::TriplePlays, kReal, std::int16_t{t.TeamFielding(kReal).Get(records::team_fielding::TriplePlays)});
+  if (row == 0) return;
+  auto take = [&](int column, auto set) {
+    const std::string_view field = table.Field(row, column);
+    if (!platform::Trim(std::string(field)).empty()) set(static_cast<std::int16_t>(devtools::LeadingNumber(field)));
+  };
+  take(tc::kRuns, [&](std::int16_t v) { t.TeamBattingTotals(kReal).Set(tb::Runs, v); });
+  take(tc::kRunsAllowed, [&](std::int16_t v) { pitching.Set(tp::RunsAllowed, v); });
+  take(tc::kEarnedRuns, [&](std::int16_t v) { pitching.Set(tp::EarnedRuns, v); });
+  take(tc::kShutouts, [&](std::int16_t v) { pitching.Set(tp::Shutouts, v); });
+  take(tc::kDoublePlays, [&](std::int16_t v) { t.Set(tm::DoublePlays, kReal, v); });
 }
 
 // Puts the folder strings and the drive mapping back, whatever way the build ends.
@@ -161,6 +191,15 @@ HistoryBuildResult BuildHistory(const fs::path& pubdb, const fs::path& zip, int 
       result.error = error;
       return result;
     }
+    // Each club season's row of the teams table, by year, code and league.
+    std::map<std::tuple<int, std::string, std::string>, std::int64_t> teamRows;
+    {
+      namespace tc = devtools::teams;
+      for (std::int64_t r = 1; r <= inputs->teams.RowCount(); ++r)
+        teamRows[{static_cast<int>(platform::Val(inputs->teams.Field(r, tc::kYear))),
+                  platform::Trim(std::string(inputs->teams.Field(r, tc::kTeam))),
+                  platform::Trim(std::string(inputs->teams.Field(r, tc::kLeague)))}] = r;
+    }
     for (const auto& [year, code] : LeagueSeasons(inputs->teams, from, to)) {
       const auto spec = SpecFor(year, code);
       if (!spec) continue;
@@ -170,6 +209,11 @@ HistoryBuildResult BuildHistory(const fs::path& pubdb, const fs::path& zip, int 
       fs::copy_file(program / league::kEraFileName, fs::path(made) / "program" / league::kEraFileName,
                     fs::copy_options::overwrite_existing, ec);
       league::LoadEraTable();
+      // The import reads the usage games and fielding ranges that the clubs
+      // before it left in the loader's slots; each season starts from none,
+      // as in a fresh run.
+      league::ResetDailyStatus();
+      league::ResetPositionRatings();
       formulas::SeedRandom(static_cast<std::uint64_t>(year) * 100 + static_cast<std::uint64_t>(spec->leagueNumber));
       const auto imported = devtools::ImportSeason(*inputs, *spec);
       if (!imported.ok) {
@@ -178,17 +222,19 @@ HistoryBuildResult BuildHistory(const fs::path& pubdb, const fs::path& zip, int 
       }
       const fs::path folder = platform::HostPath(imported.leagueFolder);
       auto roster = FolderPlayers(folder);
-      const auto extras = ReadFileBytes(platform::ResolveCase(folder / std::string(records::player_extra::kFileName)));
       for (std::size_t i = 0; i < roster.size(); ++i) {
         RealAsReplay(roster[i]);
-        if (extras) {
-          const auto extra = RecordAt<records::PlayerExtraRecord>(*extras, static_cast<std::int64_t>(i + 1));
-          roster[i].Set(kSeasonPersonKey, platform::Trim(extra.Get(records::player_extra::ImportKey)));
-        }
+        if (i < imported.personKeys.size()) roster[i].Set(kSeasonPersonKey, imported.personKeys[i]);
       }
       auto clubs = FolderTeams(folder);
-      for (auto& t : clubs)
-        if (t.Get(tm::Active) == 1) RealAsReplay(t);
+      for (std::size_t n = 1; n < clubs.size() && n <= static_cast<std::size_t>(tm::kLeagueTeams); ++n) {
+        auto& t = clubs[n];
+        if (t.Get(tm::Active) != 1) continue;
+        const std::string club = n < imported.clubCodes.size() ? imported.clubCodes[n] : std::string();
+        const auto row = teamRows.find({year, club, code});
+        FillTeamLines(t, static_cast<int>(n), roster, inputs->teams, row == teamRows.end() ? 0 : row->second);
+        RealAsReplay(t);
+      }
       result.playerSeasons += AppendPlayerRecords(std::move(roster), clubs, players);
       result.teamSeasons += AppendTeamRecords(std::move(clubs), teams);
       ++result.leagueSeasons;

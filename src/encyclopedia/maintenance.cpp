@@ -1,5 +1,8 @@
 #include "encyclopedia/maintenance.h"
 
+#include <map>
+#include <tuple>
+
 #include "platform/basic.h"
 #include "platform/files.h"
 
@@ -235,6 +238,174 @@ ToolResult SaveEncyclopediaNames(const std::array<std::string, kSlots>& names) {
   SaveSetup();
   r.ok = true;
   r.message = "Names saved.";
+  return r;
+}
+
+namespace {
+
+namespace bl = records::batting_line;
+namespace pt = records::pitching_line;
+constexpr int kReplay = records::stat_set::kReplay;
+
+std::vector<records::PlayerRecord> AllPlayers(const std::string& bytes) {
+  std::vector<records::PlayerRecord> all;
+  const std::int64_t n = RecordCount(bytes.size(), kPlayerRecordLength);
+  all.reserve(static_cast<std::size_t>(n));
+  for (std::int64_t i = 1; i <= n; ++i) all.push_back(RecordAt<records::PlayerRecord>(bytes, i));
+  return all;
+}
+
+std::string Join(const std::vector<records::PlayerRecord>& all, const std::vector<bool>& drop) {
+  std::string out;
+  out.reserve(all.size() * kPlayerRecordLength);
+  for (std::size_t i = 0; i < all.size(); ++i)
+    if (!drop[i]) out.append(reinterpret_cast<const char*>(all[i].bytes.data()), kPlayerRecordLength);
+  return out;
+}
+
+// The file rewritten beside its backup: both land or neither does.
+bool WriteWithBackup(const Paths& paths, std::string before, std::string after, ToolResult& r) {
+  std::vector<WholeFile> files{{BackupPath(paths), std::move(before)}, {paths.players, std::move(after)}};
+  std::string problem;
+  if (!WriteTogether(files, &problem)) {
+    r.players = 0;
+    r.message = problem;
+    return false;
+  }
+  return true;
+}
+
+int ReplayAtBats(const records::PlayerRecord& p) {
+  return p.Batting(kReplay).Get(bl::AtBats) + p.Batting(kReplay + 3).Get(bl::AtBats);
+}
+
+}  // namespace
+
+std::filesystem::path BackupPath(const Paths& paths) {
+  auto p = paths.players;
+  p += ".bak";
+  return p;
+}
+
+ToolResult CleanEncyclopedia(int slot, const Paths& paths) {
+  ToolResult r;
+  auto bytes = ReadFileBytes(paths.players);
+  if (!bytes) {
+    r.message = "The encyclopedia's player seasons could not be read; nothing was changed.";
+    return r;
+  }
+  const auto all = AllPlayers(*bytes);
+  std::vector<bool> drop(all.size(), false);
+  // Key as stored, blanks and case included; the heavier copy stays.
+  std::map<std::tuple<std::string, std::string, std::string, int>, std::size_t> kept;
+  auto weight = [&](std::size_t i) { return ReplayAtBats(all[i]) + int{all[i].Pitching(kReplay).Get(pt::OutsPitched)}; };
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const auto& p = all[i];
+    auto key = std::make_tuple(p.Get(pl::FirstName), p.Get(pl::LastName), p.Get(kSeasonTeam), int{p.Get(pl::Year)});
+    const auto [it, fresh] = kept.try_emplace(std::move(key), i);
+    if (fresh) continue;
+    if (weight(i) > weight(it->second)) {
+      drop[it->second] = true;
+      it->second = i;
+    } else {
+      drop[i] = true;
+    }
+    ++r.players;
+  }
+  if (r.players > 0) CareersStale(slot);  // the careers summed the copies
+  if (!WriteWithBackup(paths, *bytes, Join(all, drop), r)) return r;
+  r.ok = true;
+  r.message = "Clean Complete!";
+  return r;
+}
+
+ToolResult CompressEncyclopedia(const Paths& paths) {
+  ToolResult r;
+  auto bytes = ReadFileBytes(paths.players);
+  if (!bytes) {
+    r.message = "The encyclopedia's player seasons could not be read; nothing was changed.";
+    return r;
+  }
+  const auto all = AllPlayers(*bytes);
+  std::vector<bool> drop(all.size(), false);
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const int t = all[i].Get(pl::TeamNumber);
+    const bool keep = (t >= 1 && t <= tm::kLeagueTeams) || t == tm::kFreeAgentTeam || (t >= 101 && t <= 100 + tm::kLeagueTeams);
+    drop[i] = !keep;
+    if (!keep) ++r.players;
+  }
+  if (!WriteWithBackup(paths, *bytes, Join(all, drop), r)) return r;
+  r.ok = true;
+  r.message = "Compression Complete!";
+  return r;
+}
+
+ToolResult DeletePartialSeasons(int slot, const Paths& paths) {
+  ToolResult r;
+  auto bytes = ReadFileBytes(paths.players);
+  if (!bytes) {
+    r.message = "The encyclopedia's player seasons could not be read; nothing was changed.";
+    return r;
+  }
+  auto all = AllPlayers(*bytes);
+  // The records of one player and year, in file order.
+  std::map<std::tuple<std::string, std::string, int, std::string, std::string, int>, std::vector<std::size_t>> groups;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const auto& p = all[i];
+    groups[{p.Get(pl::FirstName), p.Get(pl::LastName), int{p.Get(pl::Year)}, p.Get(pl::Bats),
+            p.Get(pl::Throws), int{p.Get(pl::Age)}}]
+        .push_back(i);
+  }
+  auto weight = [&](std::size_t i) {
+    const auto& p = all[i];
+    return ReplayAtBats(p) + p.Batting(kReplay).Get(bl::Walks) + p.Batting(kReplay + 3).Get(bl::Walks) +
+           p.Pitching(kReplay).Get(pt::BattersFaced) + p.Pitching(kReplay).Get(pt::OutsPitched);
+  };
+  std::vector<bool> marked(all.size(), false);
+  for (const auto& [key, members] : groups) {
+    if (members.size() < 2) continue;
+    // Pair by pair in file order, each stint's abbreviation as the pairs before left it.
+    for (const std::size_t i : members) {
+      for (const std::size_t j : members) {
+        if (i == j || marked[j]) continue;
+        const int wj = weight(j);
+        if (wj <= 0 || wj >= weight(i) || all[i].Get(kSeasonTeam) == all[j].Get(kSeasonTeam)) continue;
+        marked[j] = true;
+        auto& p = all[j];
+        p.Set(pl::TeamNumber, 0);
+        p.Set(kSeasonTeam, "");
+        p.BattingExtra(records::stat_set::kReal).Set(records::batting_extras::Games, 0);
+        p.Batting(records::stat_set::kReal).Set(bl::AtBats, 0);
+        p.Batting(records::stat_set::kReal + 3).Set(bl::AtBats, 0);
+        p.Pitching(records::stat_set::kReal).Set(pt::Games, 0);
+        p.Pitching(records::stat_set::kReal).Set(pt::OutsPitched, 0);
+        p.Pitching(records::stat_set::kReal).Set(pt::BattersFaced, 0);
+        Put(*bytes, static_cast<std::int64_t>(j + 1), p);
+        ++r.players;
+      }
+    }
+  }
+  if (r.players > 0) {
+    CareersStale(slot);
+    Files f{std::move(*bytes), {}};
+    if (!WriteBoth(f, paths, true, false, r)) return r;
+  }
+  r.ok = true;
+  r.message = "Deletion Complete!";
+  return r;
+}
+
+ToolResult DeleteEncyclopedia(int slot, const Paths& paths) {
+  ToolResult r;
+  std::vector<WholeFile> files{{paths.players, {}}, {paths.teams, {}}, {paths.careers, {}}};
+  std::string problem;
+  if (!WriteTogether(files, &problem)) {
+    r.message = problem;
+    return r;
+  }
+  CareersStale(slot);
+  r.ok = true;
+  r.message = "The encyclopedia " + platform::Trim(SlotName(slot)) + " is empty.";
   return r;
 }
 

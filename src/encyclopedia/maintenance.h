@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,24 @@ ToolResult ChangeAbbreviation(int slot, const Paths& paths, const std::string& f
 // Renames a player in every season that carries his name: "Modification Complete!".
 ToolResult ChangePlayerName(int slot, const Paths& paths, const std::string& oldFirst, const std::string& oldLast,
                             const std::string& newFirst, const std::string& newLast);
+// Removes duplicate listings (first and last name, club and year as stored):
+// of each set of copies the heaviest stays, the first of equal ones. The file
+// as it was goes to its backup (name + ".bak") in the same write. "Clean Complete!"
+ToolResult CleanEncyclopedia(int slot, const Paths& paths);
+// Drops the player seasons whose team number is not 1 to 80, 99 or 101 to
+// 180 (the deleted ones), keeping the rest in order, backup as above.
+// "Compression Complete!"
+ToolResult CompressEncyclopedia(const Paths& paths);
+// Of a player listed with several clubs in one year (names, year, bats,
+// throws and age alike), marks deleted each stint lighter than another under
+// a different abbreviation (weight: replay at-bats, walks, batters faced and
+// outs). "Deletion Complete!"
+ToolResult DeletePartialSeasons(int slot, const Paths& paths);
+// Empties the player-season, team-season and career files.
+ToolResult DeleteEncyclopedia(int slot, const Paths& paths);
+// The backup of a player-season file.
+std::filesystem::path BackupPath(const Paths& paths);
+
 // Saves the ten names: a changed name takes its old files along (copied, the
 // old ones kept) and its careers are built again; a name that cannot make
 // files, the same name twice, or a name whose files are there already (another

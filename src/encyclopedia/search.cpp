@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "encyclopedia/files.h"
+#include "encyclopedia/team_line.h"
 #include "platform/basic.h"
 #include "records/career_line_record.h"
 #include "records/player_record.h"
@@ -510,48 +511,6 @@ SearchResult SeasonDisplayPlayer(std::string_view bytes, SearchPanel& panel, boo
 // ---- team seasons --------------------------------------------------------------
 
 namespace {
-
-struct TeamLine {
-  long long ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, k = 0, rbi = 0, ibb = 0, hbp = 0, sh = 0, sf = 0;
-  long long oab = 0, oh = 0, ohr = 0, obb = 0, ok = 0, oibb = 0, ohbp = 0, osh = 0, osf = 0;
-  long long runs = 0, sb = 0, cs = 0, cg = 0, sv = 0, pw = 0, pl = 0, er = 0, ra = 0, outs = 0, gs = 0;
-  long long po = 0, a = 0, e = 0, gp = 0, ofa = 0, osb = 0, ocs = 0, pb = 0, dp = 0, tp = 0;
-  long long wins = 0, losses = 0, place = 0;
-};
-
-TeamLine TeamLineOf(const records::TeamRecord& rec, int set) {
-  TeamLine s;
-  for (int hand = 1; hand <= 2; ++hand) {
-    auto b = [&](tm::SplitItem item) { return static_cast<long long>(rec.Get(tm::BattingSplits(item, set, hand))); };
-    auto o = [&](tm::SplitItem item) { return static_cast<long long>(rec.Get(tm::PitchingSplits(item, set, hand))); };
-    s.ab += b(tm::kSplitAtBats), s.h += b(tm::kSplitHits), s.d += b(tm::kSplitDoubles), s.t += b(tm::kSplitTriples);
-    s.hr += b(tm::kSplitHomeRuns), s.bb += b(tm::kSplitWalks), s.k += b(tm::kSplitStrikeouts);
-    s.rbi += b(tm::kSplitRunsBattedIn), s.ibb += b(tm::kSplitIntentionalWalks), s.hbp += b(tm::kSplitHitByPitch);
-    s.sh += b(tm::kSplitSacrificeHits), s.sf += b(tm::kSplitSacrificeFlies);
-    s.oab += o(tm::kSplitAtBats), s.oh += o(tm::kSplitHits), s.ohr += o(tm::kSplitHomeRuns), s.obb += o(tm::kSplitWalks);
-    s.ok += o(tm::kSplitStrikeouts), s.oibb += o(tm::kSplitIntentionalWalks), s.ohbp += o(tm::kSplitHitByPitch);
-    s.osh += o(tm::kSplitSacrificeHits), s.osf += o(tm::kSplitSacrificeFlies);
-  }
-  namespace tb = records::team_batting;
-  namespace tp = records::team_pitching;
-  namespace tf = records::team_fielding;
-  const auto bt = rec.TeamBattingTotals(set);
-  s.runs = bt.Get(tb::Runs), s.sb = bt.Get(tb::StolenBases), s.cs = bt.Get(tb::CaughtStealing);
-  const auto p = rec.TeamPitching(set);
-  s.cg = p.Get(tp::CompleteGames), s.sv = p.Get(tp::Saves), s.pw = p.Get(tp::Wins), s.pl = p.Get(tp::Losses);
-  s.er = p.Get(tp::EarnedRuns), s.ra = p.Get(tp::RunsAllowed), s.outs = p.Get(tp::OutsPitched);
-  s.gs = s.pw + s.pl;  // the team line keeps no starts: every game has one
-  const auto f = rec.TeamFielding(set);
-  s.po = f.Get(tf::Putouts), s.a = f.Get(tf::Assists), s.e = f.Get(tf::Errors), s.gp = f.Get(tf::GreatPlays);
-  s.ofa = rec.Get(tm::FieldingExtras(set, tm::kOutfieldAssists));
-  s.osb = rec.Get(tm::FieldingExtras(set, tm::kFieldingExtraB));
-  s.ocs = rec.Get(tm::FieldingExtras(set, tm::kFieldingExtraC));
-  s.pb = rec.Get(tm::FieldingExtras(set, tm::kPassedBalls));
-  s.dp = rec.Get(tm::DoublePlays, static_cast<std::size_t>(set));
-  s.tp = rec.Get(tm::TriplePlays, static_cast<std::size_t>(set));
-  s.wins = rec.Get(tm::Wins), s.losses = rec.Get(tm::Losses), s.place = rec.Get(tm::RealWins);
-  return s;
-}
 
 void TeamHeaders(ResultGrid& grid, ReportKind kind) {
   std::vector<std::string> heads;

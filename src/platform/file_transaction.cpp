@@ -760,33 +760,19 @@ void RemoveBesideFiles(const std::string& in, const fs::path& folder, const std:
   }
 }
 
-// Waits once until the data of every file in `fds` and the names made in
-// `folders` are on the disk: one sync of each file system where the system has
-// it, else each file and folder in turn. Nothing while the syncs are off.
+// Waits until the data of every file in `fds` and the names made in
+// `folders` are on the disk: every file's writes are started first, so the
+// waits overlap, then each file and folder is waited for in turn. Not a sync
+// of the whole file system: that waits for every other program's writes too
+// (a trade took 300 ms on a busy disk). Nothing while the syncs are off.
 bool SyncTogether(const std::vector<int>& fds, const std::vector<fs::path>& folders) {
   if (!staging::DiskSyncOn()) return true;
-#ifdef __linux__
-  std::vector<dev_t> devices;
-  for (int fd : fds) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return false;
-    if (std::find(devices.begin(), devices.end(), st.st_dev) != devices.end()) continue;
-    devices.push_back(st.st_dev);
-    if (::syncfs(fd) != 0) return false;
-  }
-  for (const fs::path& folder : folders) {
-    struct stat st {};
-    if (::stat(folder.c_str(), &st) != 0) return false;
-    if (std::find(devices.begin(), devices.end(), st.st_dev) == devices.end() && !SyncFolder(folder)) return false;
-  }
-  return true;
-#else
+  for (int fd : fds) staging::StartWritingToDisk(fd);
   for (int fd : fds)
     if (!staging::SyncDataToDisk(fd)) return false;
   for (const fs::path& folder : folders)
     if (!SyncFolder(folder)) return false;
   return true;
-#endif
 }
 
 void CloseUnsynced(TransactionState& s) {

@@ -24,6 +24,7 @@
 #include "records/league_rules_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "rosters/lineup_peer.h"
 #include "rosters/roster_form.h"
 #include "rosters/roster_form_state.h"
 
@@ -468,6 +469,7 @@ CardEntry EnterOnLineupCard(int slot) {
   else EnterFielder(side, p, slot);
   form.HighlightedPlayer = 0;
   league::TeamLoader().PlayerIndex = 0;
+  SendLineupWhenHeadToHead();
   return CardEntry::Entered;
 }
 

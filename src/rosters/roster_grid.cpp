@@ -324,6 +324,12 @@ std::string AvailabilityText(int month, int day) {
   return (month >= 0 && month <= 12 ? months[static_cast<std::size_t>(month)] : std::string()) + platform::Str(day);
 }
 
+// The days played in a row, as the game's end counts them; empty when none.
+std::string ConsecutiveDays(const PlayerRecord& p) {
+  const int days = p.Get(pl::GameCounters, 1);
+  return days > 0 ? Whole(days) : std::string();
+}
+
 void StatusCells(const Pass& pass, PlayerRecord& p, int place, std::vector<std::string>& row) {
   const int pos = PrimaryPosition(PositionRule::Status, RealGames(p), p.Get(pl::Year), 0);
   row[3] = PinchRunner(p, pos) ? PositionName(kPinchRunner) : PositionName(pos);
@@ -341,6 +347,7 @@ void StatusCells(const Pass& pass, PlayerRecord& p, int place, std::vector<std::
   if (im >= kRestDue) inj = im >= kRestOverdue ? "Rest!" : "Rest?";
   row[9] = inj;
   row[10] = Whole(p.Get(pl::Demotions));
+  row[11] = ConsecutiveDays(p);
   const int contract = p.Get(pl::ContractYear);
   if (contract > 0) row[12] = Whole(contract);
   if (pass.hideReal) return;
@@ -358,6 +365,8 @@ void StatusCells(const Pass& pass, PlayerRecord& p, int place, std::vector<std::
     row[13] = platform::Format(static_cast<double>(salary), "###,###,###");
     row[14] = std::to_string(salary);
   }
+  // " Rate" (15) stays empty: the value rating comes from the league tools'
+  // salary routine, which is not built; no record keeps it.
 }
 
 void NotesCells(const PlayerRecord& p, const records::PlayerExtraRecord& extra, std::vector<std::string>& row) {
@@ -441,6 +450,7 @@ void UsageCells(const Pass& pass, const PlayerRecord& p, int place, std::vector<
   };
   block(true, 4);
   block(false, 11);
+  row[17] = ConsecutiveDays(p);
 }
 
 }  // namespace

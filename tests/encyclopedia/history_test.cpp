@@ -53,20 +53,31 @@ TEST(HistoryBuild, AFewYearsAreThoseYearsOfTheBundledHistory) {
   ASSERT_TRUE(part && whole);
   auto playerYear = [](const records::PlayerRecord& r) { return int{r.Get(pl::Year)}; };
   auto teamYear = [](const records::TeamRecord& r) { return int{r.Get(tm::Year)}; };
-  // Names, clubs, years, keys and every statistic line match; the ratings the
-  // import derives may lean on the seasons imported before them.
+  // Every byte of those years: names, keys, lines, ratings and charts (each
+  // season imported as a fresh run would).
   const std::string wholePlayers = Years<records::PlayerRecord>((*whole)[0].bytes, 1925, 1926, playerYear);
   ASSERT_EQ((*part)[0].bytes.size(), wholePlayers.size());
-  struct Span { std::size_t from, to; };
-  const Span kept[] = {{0, 56}, {64, 166}, {260, 296}, {316, 328}, {346, 448}, {516, 594}, {636, 906}, {1121, 1124}};
   for (std::size_t r = 0; r * kPlayerRecordLength < wholePlayers.size(); ++r)
-    for (const auto& k : kept)
-      ASSERT_EQ((*part)[0].bytes.substr(r * kPlayerRecordLength + k.from, k.to - k.from),
-                wholePlayers.substr(r * kPlayerRecordLength + k.from, k.to - k.from)) << "season " << r + 1 << " at " << k.from;
-  const std::string wholeTeams = Years<records::TeamRecord>((*whole)[1].bytes, 1925, 1926, teamYear);
-  ASSERT_EQ((*part)[1].bytes.size(), wholeTeams.size());
-  for (std::size_t r = 0; r * kTeamRecordLength < wholeTeams.size(); ++r)
-    EXPECT_EQ((*part)[1].bytes.substr(r * kTeamRecordLength, 99), wholeTeams.substr(r * kTeamRecordLength, 99));
+    ASSERT_EQ((*part)[0].bytes.substr(r * kPlayerRecordLength, kPlayerRecordLength),
+              wholePlayers.substr(r * kPlayerRecordLength, kPlayerRecordLength)) << "season " << r + 1;
+  EXPECT_EQ((*part)[1].bytes, Years<records::TeamRecord>((*whole)[1].bytes, 1925, 1926, teamYear));
+
+  // Every season carries its person key; the clubs their lines.
+  for (std::int64_t i = 1; i <= RecordCount((*part)[0].bytes.size(), kPlayerRecordLength); ++i)
+    ASSERT_NE(platform::Trim(RecordAt<records::PlayerRecord>((*part)[0].bytes, i).Get(kSeasonPersonKey)), "") << i;
+  bool found = false;
+  for (std::int64_t i = 1; i <= RecordCount((*part)[1].bytes.size(), kTeamRecordLength); ++i) {
+    const auto t = RecordAt<records::TeamRecord>((*part)[1].bytes, i);
+    if (t.Get(tm::Year) != 1925 || t.Get(tm::Abbreviation) != "WS1") continue;
+    found = true;
+    int atBats = 0;
+    for (int hand = 1; hand <= 2; ++hand) atBats += t.Get(tm::BattingSplits(tm::kSplitAtBats, tm::kReplaySet, hand));
+    EXPECT_GT(atBats, 5000);
+    EXPECT_EQ(t.TeamBattingTotals(tm::kReplaySet).Get(records::team_batting::Runs), 829);  // the teams table's
+    EXPECT_EQ(t.TeamPitching(tm::kReplaySet).Get(records::team_pitching::Wins), 96);
+    EXPECT_EQ(t.Get(tm::DoublePlays, tm::kReplaySet), 166);
+  }
+  EXPECT_TRUE(found);
 }
 
 TEST(HistoryAdd, ABundledSeasonAutoplayedIsAddedWithItsReplayLines) {

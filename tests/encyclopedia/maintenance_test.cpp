@@ -2,6 +2,8 @@
 // careers are marked to be built again.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "encyclopedia/maintenance.h"
 #include "encyclopedia_fixture.h"
 #include "platform/file_transaction.h"
@@ -109,6 +111,139 @@ TEST_F(MaintenanceTest, ARenameTakesTheFilesAlongAndNeverWritesOverAnother) {
   EXPECT_EQ(SlotName(1), "Renamed");
   EXPECT_EQ(Read(PathsOf("Renamed")->players), Read(paths.players));
   EXPECT_FALSE(CareersCurrent(1));
+}
+
+class FileToolsTest : public testing::EncyclopediaTest {
+ protected:
+  void Seasons(const std::vector<testing::SeasonSpec>& specs) {
+    std::string players;
+    for (const auto& s : specs) AppendImage(players, MakeSeason(s));
+    Write(paths.players, players);
+    Write(paths.teams, "");
+    MarkCareers(1, true);
+  }
+  std::vector<records::PlayerRecord> All() {
+    const std::string bytes = Read(paths.players);
+    std::vector<records::PlayerRecord> all;
+    for (std::int64_t i = 1; i <= RecordCount(bytes.size(), kPlayerRecordLength); ++i)
+      all.push_back(RecordAt<records::PlayerRecord>(bytes, i));
+    return all;
+  }
+};
+
+TEST_F(FileToolsTest, CompressionKeepsTheClubsAndReleasedPlayersInOrder) {
+  const std::vector<int> kept = {1, 80, 99, 101, 180}, dropped = {0, 81, 98, 100, 181};
+  std::vector<testing::SeasonSpec> specs;
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    specs.push_back({.last = "Kept" + std::to_string(i), .team = kept[i]});
+    specs.push_back({.last = "Gone" + std::to_string(i), .team = dropped[i]});
+  }
+  Seasons(specs);
+  const std::string before = Read(paths.players);
+  const ToolResult r = CompressEncyclopedia(paths);
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(r.message, "Compression Complete!");
+  EXPECT_EQ(r.players, 5);
+  const auto all = All();
+  ASSERT_EQ(all.size(), kept.size());
+  for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(platform::Trim(all[i].Get(pl::LastName)), "Kept" + std::to_string(i));
+  EXPECT_EQ(Read(BackupPath(paths)), before);
+  EXPECT_TRUE(CareersCurrent(1));  // the career build skips deleted seasons anyway
+
+  const std::string now = Read(paths.players);
+  ASSERT_TRUE(CompressEncyclopedia(paths).ok);  // nothing deleted: the same bytes
+  EXPECT_EQ(Read(paths.players), now);
+  EXPECT_EQ(Read(BackupPath(paths)), now);
+}
+
+TEST_F(FileToolsTest, CleanUpLeavesOneCopyOfEachListing) {
+  Seasons({{.last = "Ruth", .first = "Babe", .atBats = 100},
+           {.last = "Ruth", .first = "Babe", .atBats = 540},
+           {.last = "Ruth", .first = "Babe", .atBats = 540},
+           {.last = "Ruth", .first = "Babe", .atBats = 90, .abbreviation = "BOS"},  // another club
+           {.last = "Ruth", .first = "Babe", .year = 1928, .atBats = 536},
+           {.last = "ruth", .first = "Babe", .atBats = 10}});  // names as stored: another man
+  const ToolResult r = CleanEncyclopedia(1, paths);
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(r.message, "Clean Complete!");
+  const auto all = All();
+  ASSERT_EQ(all.size(), 4u);
+  EXPECT_EQ(all[0].BattingVsRight(2).Get(records::batting_line::AtBats), 540);  // the heavier, first of equals
+  EXPECT_EQ(all[1].Get(kSeasonTeam), "BOS");
+  EXPECT_EQ(all[2].Get(pl::Year), 1928);
+  EXPECT_EQ(platform::Trim(all[3].Get(pl::LastName)), "ruth");
+  EXPECT_FALSE(CareersCurrent(1));
+}
+
+TEST_F(FileToolsTest, PartialSeasonsKeepTheHeaviestStint) {
+  Seasons({{.last = "Hopper", .atBats = 300, .abbreviation = "AAA"},
+           {.last = "Hopper", .atBats = 200, .abbreviation = "BBB"},
+           {.last = "Hopper", .atBats = 100, .abbreviation = "AAA"},
+           {.last = "Even", .atBats = 150, .abbreviation = "AAA"},
+           {.last = "Even", .atBats = 150, .abbreviation = "BBB"},
+           {.last = "Idle", .atBats = 150, .abbreviation = "AAA"},
+           {.last = "Idle", .atBats = 0, .abbreviation = "BBB"},
+           {.last = "Same", .atBats = 150, .abbreviation = "AAA"},
+           {.last = "Same", .atBats = 100, .abbreviation = "AAA"},
+           {.last = "Aged", .age = 27, .atBats = 150, .abbreviation = "AAA"},
+           {.last = "Aged", .age = 28, .atBats = 100, .abbreviation = "BBB"}});
+  const ToolResult r = DeletePartialSeasons(1, paths);
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(r.message, "Deletion Complete!");
+  const auto all = All();
+  ASSERT_EQ(all.size(), 11u);  // marked in place
+  const std::vector<bool> deleted = {false, true, true, false, false, false, false, false, false, false, false};
+  for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(all[i].Get(pl::TeamNumber) == 0, deleted[i]) << "season " << i + 1;
+  EXPECT_EQ(all[1].Get(kSeasonTeam), "   ");
+  EXPECT_EQ(all[1].BattingVsRight(1).Get(records::batting_line::AtBats), 0);
+  EXPECT_EQ(all[1].BattingVsRight(2).Get(records::batting_line::AtBats), 200);  // the replay set stays
+  EXPECT_FALSE(CareersCurrent(1));
+}
+
+// Every write of each tool failed in turn, as if the program stopped there:
+// once the journal is replayed the files are as before or wholly as after.
+TEST_F(FileToolsTest, EachWriteOfEachToolFailedInTurn) {
+  auto start = [&] {
+    Seasons({{.last = "Ruth", .atBats = 540}, {.last = "Ruth", .atBats = 540}, {.last = "Gone", .team = 0},
+             {.last = "Ruth", .atBats = 100, .abbreviation = "BOS"}});
+    Write(paths.careers, std::string(kPlayerRecordLength, 'c'));
+    std::filesystem::remove(BackupPath(paths));
+  };
+  const std::vector<std::pair<const char*, std::function<ToolResult()>>> tools = {
+      {"clean", [&] { return CleanEncyclopedia(1, paths); }},
+      {"compress", [&] { return CompressEncyclopedia(paths); }},
+      {"partial", [&] { return DeletePartialSeasons(1, paths); }},
+      {"delete", [&] { return DeleteEncyclopedia(1, paths); }}};
+  for (const auto& [name, tool] : tools) {
+    start();
+    const std::string before = Read(paths.players);
+    ASSERT_TRUE(tool().ok) << name;
+    const std::string after = Read(paths.players), careersAfter = Read(paths.careers);
+    for (std::uint64_t n = 1;; ++n) {
+      start();
+      platform::ResetDiskWriteCount();
+      platform::FailDiskWrite(n, true);
+      const ToolResult r = tool();
+      const bool reached = platform::DiskWriteCount() >= n;
+      platform::FailDiskWrite(0);
+      platform::ReplayFileJournal(JournalPath());
+      const std::string now = Read(paths.players);
+      EXPECT_TRUE(now == before || now == after) << name << " write " << n;
+      if (std::string_view(name) == "delete") {
+        EXPECT_EQ(now == after, Read(paths.careers) == careersAfter) << " write " << n;
+      }
+      if (!reached) {
+        EXPECT_TRUE(r.ok) << name;
+        break;
+      }
+    }
+  }
+  const ToolResult r = DeleteEncyclopedia(1, paths);
+  ASSERT_TRUE(r.ok) << r.message;
+  for (const auto& p : {paths.players, paths.teams, paths.careers}) {
+    EXPECT_TRUE(std::filesystem::exists(p));
+    EXPECT_EQ(std::filesystem::file_size(p), 0u);
+  }
 }
 
 }  // namespace

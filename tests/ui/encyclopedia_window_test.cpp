@@ -60,13 +60,11 @@ TEST_F(EncyclopediaWindowTest, TheHistoryIsOfferedInstalledAndSearchedOnEachTab)
   EXPECT_FALSE(install->isVisible());
   EXPECT_EQ(window.List("SeasonsIncludedList")->itemText(0).left(4), "1871");
 
-  // The history's club seasons hold their won-lost records and places, not
-  // club batting and pitching lines: its team book has no entries.
   struct Case { enc::BrowserTab tab; int report; int rows; const char* picture; };
   const Case cases[] = {{enc::BrowserTab::PlayerStats, 0, 3, "encyclopedia-player-stats.png"},
                         {enc::BrowserTab::TeamStats, 3, 3, "encyclopedia-team-stats.png"},
                         {enc::BrowserTab::PlayerRecords, 0, 3, "encyclopedia-player-records.png"},
-                        {enc::BrowserTab::TeamRecords, 0, -1, "encyclopedia-team-records.png"},
+                        {enc::BrowserTab::TeamRecords, 0, 3, "encyclopedia-team-records.png"},
                         {enc::BrowserTab::CareerLeaders, 0, 3, "encyclopedia-career-leaders.png"}};
   window.Box("FirstYearText")->setText("1927");
   window.Box("LastYearText")->setText("1927");

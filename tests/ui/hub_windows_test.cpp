@@ -6,6 +6,8 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QTimer>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -19,14 +21,17 @@
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
+#include "records/manager_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "rosters/transactions/trade.h"
 #include "rosters/transactions/transactions_list.h"
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
 #include "ui/hub/hub_window.h"
 #include "ui/hub/team_info_window.h"
+#include "ui/transactions/default_manager_window.h"
 #include "ui/transactions/manager_window.h"
 #include "ui/transactions/trade_dialog.h"
 #include "ui/transactions/transactions_window.h"
@@ -108,6 +113,58 @@ TEST_F(HubWindowsTest, ATradeInTheDialogMovesThePlayer) {
     if (platform::Trim(league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)].Get(records::player::LastName)) == last)
       found = true;
   EXPECT_TRUE(found);
+}
+
+// Closes whichever modal window is up as soon as it is, so a command that
+// opens one returns.
+void CloseNextModal() {
+  QTimer::singleShot(50, [] {
+    if (QWidget* w = QApplication::activeModalWidget()) w->close();
+    else CloseNextModal();
+  });
+}
+
+TEST_F(HubWindowsTest, PlayOpensTheScheduledGamesInTheHubsPlaceAndToolsIsThere) {
+  HubWindow hub;
+  hub.show();
+  EXPECT_TRUE(hub.ToolsButton()->isEnabled());
+  Save(&hub, "hub-buttons");
+  CloseNextModal();
+  hub.Play();
+  EXPECT_FALSE(hub.isVisible()) << "the hub stays closed after the scheduled games";
+}
+
+TEST_F(HubWindowsTest, AUsagePreferenceChangeAsksBothRebuildQuestions) {
+  transactions::ManagerWindow window(nullptr, true);
+  ASSERT_TRUE(window.ShowTeam(kHouston));
+  window.show();
+  dialogs.useDefault = false;
+  dialogs.answer = false;
+  const int loaded = league::League().teams.ManagerTable[kHouston].Get(records::manager::PlayerUsagePreference);
+  auto* usage = window.findChild<QComboBox*>("PlayerUsagePreferenceList");
+  ASSERT_NE(usage, nullptr);
+  usage->setCurrentIndex(1 - loaded);
+  emit usage->activated(1 - loaded);
+  EXPECT_EQ(dialogs.questions.size(), 2u);
+  EXPECT_NE(window.findChild<QPushButton*>("ResetDepthAndLineupsCommand"), nullptr);
+  Save(&window, "manager-usage");
+}
+
+TEST_F(HubWindowsTest, TheDefaultManagerWindowBuildsTheRosterClubsSavedLineups) {
+  ASSERT_TRUE(rosters::LoadClubInto(kHouston, 1));
+  transactions::DefaultManagerWindow window(nullptr, "ONE");
+  window.show();
+  EXPECT_NE(window.GenerateButton()->text().toStdString().find("Houston"), std::string::npos);
+  window.Category(6)->setChecked(true);  // "Create Lineups"
+  Save(&window, "default-manager");
+  dialogs.useDefault = false;
+  dialogs.answer = true;
+  ASSERT_TRUE(window.Generate());
+  int placed = 0;
+  for (int p = 1; p <= 100; ++p)
+    if (league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)].Get(records::player::SavedLineupOrder, 1) > 0)
+      ++placed;
+  EXPECT_EQ(placed, 9);
 }
 
 }  // namespace

@@ -19,6 +19,9 @@
 #include <vector>
 
 #include "devtools/season_import_commands.h"
+#include "encyclopedia/files.h"
+#include "platform/files.h"
+#include "records/team_record.h"
 #include "league/files/league_state.h"
 #include "league/files/startup.h"
 #include "league/files/team_slots.h"
@@ -28,6 +31,7 @@
 #include "records/player_record.h"
 #include "rosters/roster_displays.h"
 #include "rosters/roster_form_daily.h"
+#include "rosters/roster_form_state.h"
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
@@ -256,6 +260,59 @@ TEST_F(RosterWindowTest, TheBullpenPageNamesPreferredRelieversAndTheSavedLineups
   EXPECT_EQ(league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(batter)].Get(records::player::SavedLineupOrder, 6), 1);
   EXPECT_NE(window->SavedLineupList()->item(0)->text().toStdString().find("Altuve"), std::string::npos);
   Save("saved-lineups");
+}
+
+// The history tab says when the encyclopedia holds no seasons, and lists the
+// club's stored seasons once it does.
+TEST_F(RosterWindowTest, TheHistoryTabListsTheClubsStoredSeasonsOrSaysWhyNone) {
+  ASSERT_TRUE(window->ShowTab("History"));
+  EXPECT_TRUE(window->HistoryPanel()->isVisible());
+  EXPECT_FALSE(window->HistoryGrid()->isVisible());
+  EXPECT_NE(window->HistoryNote()->text().toStdString().find("no team seasons"), std::string::npos)
+      << window->HistoryNote()->text().toStdString();
+  Save("History-none");
+  namespace tm = records::team;
+  const records::TeamRecord houston = league::League().teams.TeamTable[kHouston];
+  std::string bytes;
+  for (const auto& [year, wins] : std::vector<std::pair<int, int>>{{2018, 103}, {2017, 101}, {2016, 84}}) {
+    records::TeamRecord season = houston;
+    season.Set(tm::Year, year);
+    season.Set(tm::Wins, wins);
+    season.Set(tm::Losses, 162 - wins);
+    season.Set(tm::RealWins, 1);
+    bytes.append(reinterpret_cast<const char*>(season.bytes.data()), season.bytes.size());
+  }
+  const auto paths = encyclopedia::CurrentPaths();
+  ASSERT_TRUE(paths);
+  std::filesystem::create_directories(paths->teams.parent_path());
+  ASSERT_TRUE(platform::WriteFileAtomically(paths->teams, bytes));
+  window->HistoryPages()->setCurrentIndex(1);  // batting
+  window->HistoryPages()->setCurrentIndex(0);  // and back: each change redraws
+  EXPECT_TRUE(window->HistoryGrid()->isVisible());
+  ASSERT_EQ(window->HistoryGrid()->rowCount(), 3);
+  EXPECT_EQ(Cell(window->HistoryGrid(), 0, 0), "2016") << "by year";
+  EXPECT_EQ(Cell(window->HistoryGrid(), 2, 7), "1st");
+  EXPECT_EQ(window->AllTimeRecordLabel()->text().toStdString(), "  All-Time Record: 288-198   .593 ");
+  Save("History");
+}
+
+TEST_F(RosterWindowTest, UsageAndAvailabilityNeedARosterDisplay) {
+  ASSERT_TRUE(window->ShowTab("Notes"));
+  EXPECT_FALSE(window->OpenUsageOfFirstPlayer());
+  EXPECT_TRUE(dialogs.Mentions("Please Select A Roster Display!"));
+}
+
+TEST_F(RosterWindowTest, TheStatusTabShowsConsecutiveDaysPlayed) {
+  ASSERT_TRUE(window->ShowTab("Status"));
+  const int place = std::stoi(window->Shown().grid.Cell(0, 0));
+  league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)].Set(records::player::GameCounters, 1, 6);
+  ASSERT_TRUE(window->ShowTab("Usage"));
+  ASSERT_TRUE(window->ShowTab("Status"));
+  int row = -1;
+  for (int r = 0; r < window->Shown().grid.RowCount(); ++r)
+    if (std::stoi(window->Shown().grid.Cell(r, 0)) == place) row = r;
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(window->Shown().grid.Cell(row, 11), "6");
 }
 
 }  // namespace

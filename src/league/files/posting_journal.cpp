@@ -3,6 +3,7 @@
 #include "league/files/folders.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
+#include "league/files/named_deletions.h"
 #include "league/files/run_access.h"
 #include "platform/file_transaction.h"
 #include "records/league_rules_record.h"
@@ -35,7 +36,13 @@ bool ReplayPostingJournal() {
                        "and is kept as it is.");
     return false;
   }
-  if (outcome != platform::ReplayOutcome::Failed) return true;
+  if (outcome != platform::ReplayOutcome::Failed) {
+    // The deletions a maintenance commit named come after it.
+    if (!FinishDeletions(journal.host.parent_path()))
+      leaguefile::Report("Files named for deletion in " + folder + std::string(kDeletionListFileName) +
+                         " could not all be deleted; the list is kept and finished the next time the league is opened.");
+    return true;
+  }
   leaguefile::Report("The last game posted was not written to all of its files, and they could not be completed now. "
                      "The journal " + journal.windowsPath + " is kept; it is applied the next time the league is opened.");
   return false;

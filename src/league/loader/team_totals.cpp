@@ -52,7 +52,7 @@ long long LineItem(records::ConstBattingLineView line, int item) {
                                           : records::LoadLE<std::uint8_t>(line.Data() + f.offset);
 }
 
-void AddPlayer(const PlayerRecord& p, Totals& t, TeamLoaderState& s) {
+void AddPlayer(const PlayerRecord& p, Totals& t, int& side) {
   t.passedBalls += p.Get(player::PassedBalls, kSet);
   t.catcherStolenBases += p.Get(player::CatcherStolenBases, kSet);
   t.catcherCaughtStealing += p.Get(player::CatcherCaughtStealing, kSet);
@@ -67,8 +67,8 @@ void AddPlayer(const PlayerRecord& p, Totals& t, TeamLoaderState& s) {
     if (position >= records::position::kLeftField) t.outfieldAssists += f.Get(fl::Assists);
   }
 
-  for (s.SideIndex = 1; s.SideIndex <= 2; ++s.SideIndex) {
-    const int hand = s.SideIndex;
+  for (side = 1; side <= 2; ++side) {
+    const int hand = side;
     const auto batting = hand == 1 ? p.BattingVsLeft(kSet) : p.BattingVsRight(kSet);
     const auto allowed = hand == 1 ? p.PitchingAllowedVsLeft(kSet) : p.PitchingAllowedVsRight(kSet);
     for (int item = 0; item < kItems; ++item) {
@@ -152,9 +152,19 @@ void SumTeamTotalsFromPlayers() {
   const auto& players = s.GamePlayers[static_cast<std::size_t>(slot)];
   for (s.PlayerIndex = 1; s.PlayerIndex <= kRosterPlaceCount; ++s.PlayerIndex) {
     const PlayerRecord& p = players[static_cast<std::size_t>(s.PlayerIndex)];
-    if (p.Get(player::TeamNumber) == n) AddPlayer(p, totals, s);
+    if (p.Get(player::TeamNumber) == n) AddPlayer(p, totals, s.SideIndex);
   }
   Store(r, totals);
+}
+
+void SumTeamTotals(TeamRecord& club, int teamNumber, std::span<const PlayerRecord> players) {
+  Totals totals;
+  Store(club, totals);
+  if (club.Get(team::Active) != 1) return;
+  int side = 0;
+  for (const PlayerRecord& p : players)
+    if (p.Get(player::TeamNumber) == teamNumber) AddPlayer(p, totals, side);
+  Store(club, totals);
 }
 
 }  // namespace halvar::league

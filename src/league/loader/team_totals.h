@@ -2,6 +2,11 @@
 // real-life lines of its players in a team slot.
 #pragma once
 
+#include <span>
+
+#include "records/player_record.h"
+#include "records/team_record.h"
+
 namespace halvar::league {
 
 // Clears the set-1 totals of `TeamTable`[`CurrentTeamNumber`] (batting and
@@ -12,5 +17,9 @@ namespace halvar::league {
 // total's width is held at the widest value the field takes. Sets `ItemIndex`
 // to 1; leaves `PlayerIndex` and `SideIndex` as its loops end.
 void SumTeamTotalsFromPlayers();
+
+// The same for a club record outside the loader: the set-1 lines of the
+// `players` whose team number is `teamNumber`; no loader state is touched.
+void SumTeamTotals(records::TeamRecord& club, int teamNumber, std::span<const records::PlayerRecord> players);
 
 }  // namespace halvar::league

@@ -113,14 +113,8 @@ void RateClutch(PlayerRecord& p) {
     const double perGame = created / std::max(1.0, (atBats - hits) / 26.0) / 1.2 / 1.075;
     rating = ratings::ClutchFromRatio(perGame / earnedRunAverage);
   }
-  std::uint8_t stored = Store(rating, 0, 10);
-  const int saves = pitching.Get(pl::Saves);
-  if (stored < 7) {
-    if (saves > 40) stored = 7;
-    else if (saves > 30) stored = 6;
-    else if (saves > 20) stored = 5;
-  }
-  p.Set(player::ClutchPitching, stored);
+  const std::uint8_t stored = Store(rating, 0, 10);
+  p.Set(player::ClutchPitching, static_cast<std::uint8_t>(ratings::SavesFloor(stored, pitching.Get(pl::Saves))));
 }
 
 }  // namespace
@@ -151,6 +145,14 @@ int ClutchFromRatio(double q) {
   if (q >= 0.8) return 2;
   if (q >= 0.01) return 1;
   return 0;
+}
+
+int SavesFloor(int rating, int saves) {
+  if (rating >= 7) return rating;
+  if (saves > 40) return 7;
+  if (saves > 30) return 6;
+  if (saves > 20) return 5;
+  return rating;
 }
 
 }  // namespace ratings

@@ -21,6 +21,11 @@ namespace ratings {
 // The threshold ladders of this family.
 int PitcherTypeFromRatio(double ratio);
 int ClutchFromRatio(double ratio);
+// The closer's floor by real saves on a stored clutch rating below 7: over
+// 40 saves 7, over 30 6, over 20 5. A 6 over 20 saves (and not over 30)
+// becomes 5: the stored rating has always been so, and the card's estimate,
+// which never lowers, is its own figure.
+int SavesFloor(int rating, int saves);
 
 }  // namespace ratings
 }  // namespace halvar::league

@@ -6,6 +6,7 @@
 
 #include "league/files/era.h"
 #include "league/files/league_state.h"
+#include "league/ratings/pitching.h"
 #include "records/era_record.h"
 #include "records/stat_lines.h"
 
@@ -149,26 +150,8 @@ int ClutchPitching(const records::PlayerRecord& p) {
   double r = ((s.walks + s.hbp) * 0.26 + tb + (s.sh + s.sf) * 0.52) * ob / pa;
   const double o = std::max(1.0, (s.atBats - s.hits) / 26);
   r = r / o / 1.2;
-  int c = 0;
-  if (e != 0) {
-    const double t = (r / 1.075) / e;
-    struct Step { double from; int rating; };
-    static constexpr Step kSteps[] = {{1.2, 9}, {1.15, 8}, {1.1, 7}, {1.05, 6}, {0.95, 5},
-                                      {0.9, 4}, {0.85, 3}, {0.8, 2}, {0.01, 1}};
-    if (t > 1.25) c = 10;
-    else
-      for (const Step& step : kSteps)
-        if (t >= step.from) {
-          c = step.rating;
-          break;
-        }
-  }
-  c = std::clamp(c, 0, 10);
-  const int saves = line.Get(pl::Saves);
-  if (saves > 40 && c < 7) c = 7;
-  else if (saves > 30 && c < 7) c = 6;
-  else if (saves > 20 && c < 7) c = 5;
-  return c;
+  const int c = e != 0 ? std::clamp(league::ratings::ClutchFromRatio((r / 1.075) / e), 0, 10) : 0;
+  return league::ratings::SavesFloor(c, line.Get(pl::Saves));
 }
 
 void DeriveDatabasePlayerRatings(records::PlayerRecord& p) {

@@ -8,7 +8,9 @@
 #include "league/files/league_state.h"
 #include "league/files/posting_journal.h"
 #include "league/files/team_slots.h"
+#include "league/loader/finish_roster_services.h"
 #include "league/ratings/default_manager.h"
+#include "league/ratings/depth_charts.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/file_transaction.h"
@@ -18,6 +20,7 @@
 #include "records/player_record.h"
 #include "records/stat_lines.h"
 #include "records/team_record.h"
+#include "rosters/computer_saved_lineups.h"
 #include "rosters/transactions/club_commit.h"
 #include "rosters/transactions/record_numbers.h"
 #include "rosters/transactions/trade.h"
@@ -155,6 +158,50 @@ std::vector<std::string> NextLineupItems(int t, bool vsRight, bool fixedNames) {
     items.push_back(name + " (" + std::to_string(count) + ")");
   }
   return items;
+}
+
+namespace {
+
+// The rebuilds work on the club in slot 1 (the window loads the club shown
+// there) and are saved at once: the window's own save points write only the
+// manager records, and the charts and saved lineups live in the players'.
+bool RebuildAndSave(int t, bool charts, bool lineups) {
+  if (!Club(t) || (!charts && !lineups)) return true;
+  if (league::Game().SideTeamNumber[1] != t && !LoadClubInto(t, 1)) return false;
+  return CommitClubChange({{1, t}}, [&] {
+    auto& s = league::TeamLoader();
+    s.TeamSlot = 1;
+    s.CurrentTeamNumber = t;
+    if (charts) {
+      league::BuildPositionDepthChart();
+      league::BuildPitchingDepthChart();
+      league::BuildPinchHittingDepthChart();
+    }
+    return !lineups || CreateSavedLineups();
+  }, "rebuilt depth charts and lineups");
+}
+
+}  // namespace
+
+bool ChooseUsagePreference(int t, int preference) {
+  if (!Club(t)) return false;
+  // Loaded first: a load after the choice would read the old one back.
+  if (league::Game().SideTeamNumber[1] != t && !LoadClubInto(t, 1)) return false;
+  ManagerOf(t).Set(mr::PlayerUsagePreference, static_cast<std::uint8_t>(preference));
+  auto& loaded = league::RosterFinish().LoadedUsagePreference;
+  if (preference == loaded) return true;
+  loaded = preference;
+  const bool charts = platform::AskYesNo("Reset depth charts to reflect new player usage preference?",
+                                         "Reset depth charts?", true);
+  const bool lineups = platform::AskYesNo("Create new saved lineups to reflect new player usage preference?",
+                                          "Reset saved lineups?", true);
+  return RebuildAndSave(t, charts, lineups);
+}
+
+bool ResetDepthAndLineups(int t) {
+  if (!Club(t) || !platform::AskYesNo("Reset depth charts and saved lineups?", "Reset depth charts and lineups?", true))
+    return false;
+  return RebuildAndSave(t, true, true);
 }
 
 std::vector<std::string> PitcherListItems(PitcherList list) {

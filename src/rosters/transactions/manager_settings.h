@@ -27,6 +27,17 @@ bool SaveManagerRecords(int team);
 // 10), each name and the count of the club's players (loaded in slot 1) in it.
 std::vector<std::string> NextLineupItems(int team, bool vsRight, bool fixedNames = false);
 
+// The player usage preference chosen (0 real-life usage, 1 player quality)
+// for the club loaded in slot 1. When it differs from the one the club was
+// loaded with, "Reset depth charts?" and "Reset saved lineups?" are asked;
+// what is answered Yes is rebuilt and the club saved, one commit. The loaded
+// value follows the choice whatever the answers, so going back asks again.
+// False when a rebuild could not be saved.
+bool ChooseUsagePreference(int team, int preference);
+// "Reset Depth and Lineups": after Yes, the three depth charts and the saved
+// lineups rebuilt and the club saved, one commit. False on No or a failed save.
+bool ResetDepthAndLineups(int team);
+
 // The five global pitcher lists.
 enum class PitcherList { PullStarter, PullReliever, PullWhenTired, StarterEpc, RelieverEpc };
 std::vector<std::string> PitcherListItems(PitcherList list);

@@ -1,6 +1,7 @@
 // Create, copy, delete and release over a loaded club.
 #include "rosters/transactions/player_moves.h"
 
+#include <span>
 #include <string>
 
 #include "league/files/game_globals.h"
@@ -155,15 +156,31 @@ void ClearCharts(records::PlayerRecord& rec, bool starterLimits) {
   for (std::size_t k = 1; k <= 4; ++k) rec.Set(player::StarterDontPitchPast, k, 0);
 }
 
+namespace {
+
+// Every entry of one daily-lineup grid naming `index` (all with 0) emptied:
+// a grid's positions lie element for element beside its players, so the
+// bytes are walked once rather than each date looked up.
+template <class Grid>
+void ClearGrid(std::span<std::uint8_t> bytes, Grid players, Grid positions, int index) {
+  for (std::size_t e = 0; e < Grid::kCount; ++e) {
+    std::uint8_t& who = bytes[players.offset + e];
+    if (index != 0 && who != index) continue;
+    who = 0;
+    bytes[positions.offset + e] = 0;
+  }
+}
+
+}  // namespace
+
 void ClearDailyLineups(int club, int index) {
-  records::ManagerRecord& m = league::League().teams.ManagerTable[Z(club)];
-  records::LineupRecord& l = league::League().teams.LineupTable[Z(club)];
-  for (int month = 1; month <= 12; ++month)
-    for (int day = 1; day <= 31; ++day)
-      for (int slot = 1; slot <= 10; ++slot)
-        for (int game = 1; game <= 2; ++game)
-          if (index == 0 || records::GetDailyLineupEntry(m, l, month, day, slot, game).player == index)
-            records::SetDailyLineupEntry(m, l, month, day, slot, game, {});
+  namespace mr = records::manager;
+  namespace lr = records::lineup;
+  std::span<std::uint8_t> m = league::League().teams.ManagerTable[Z(club)].bytes;
+  std::span<std::uint8_t> l = league::League().teams.LineupTable[Z(club)].bytes;
+  ClearGrid(m, mr::DailyLineupPlayers, mr::DailyLineupPositions, index);
+  ClearGrid(l, lr::EarlyDailyLineupPlayers, lr::EarlyDailyLineupPositions, index);
+  ClearGrid(l, lr::LateDailyLineupPlayers, lr::LateDailyLineupPositions, index);
 }
 
 int CreatePlayerIn(int slot, int club, int tab) {

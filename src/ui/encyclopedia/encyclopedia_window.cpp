@@ -1,17 +1,33 @@
 #include "ui/encyclopedia/encyclopedia_window.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <tuple>
+
+#include "encyclopedia/careers.h"
 #include "encyclopedia/history.h"
+#include "encyclopedia/maintenance.h"
+#include "encyclopedia/printouts.h"
+#include "league/files/folders.h"
+#include "league/files/league_state.h"
+#include "platform/paths.h"
+#include "reports/dispatcher.h"
+#include "reports/report_state.h"
+#include "season/box/report_text.h"
+#include "ui/encyclopedia/encyclopedia_tools.h"
+#include "ui/report/csv_window.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
@@ -55,6 +71,9 @@ EncyclopediaWindow::EncyclopediaWindow(QWidget* parent, std::filesystem::path hi
     : QDialog(parent), history_(std::move(history)) {
   setWindowTitle("Encyclopedia");
   auto* layout = new QVBoxLayout(this);
+  menus_ = new QMenuBar(this);
+  layout->setMenuBar(menus_);
+  BuildMenus();
   layout->addWidget(BuildPanel());
   tabs_ = new QTabWidget(this);
   for (std::size_t t = 0; t < enc::kTabCaptions.size(); ++t) {
@@ -113,8 +132,24 @@ QWidget* EncyclopediaWindow::BuildPanel() {
   install_ = new QPushButton("Install The History", panel);
   install_->setObjectName("InstallHistoryCommand");
   grid->addWidget(install_, 0, 8);
+  auto* view = new QPushButton("View/Print", panel);
+  view->setObjectName("Command3");
+  grid->addWidget(view, 0, 9);
+  auto* csv = new QPushButton("CSV", panel);
+  csv->setObjectName("CsvCommand");
+  csv->setToolTip(" Export To CSV File ");
+  grid->addWidget(csv, 0, 10);
   auto* exit = new QPushButton("E&xit", panel);
-  grid->addWidget(exit, 0, 9);
+  grid->addWidget(exit, 0, 11);
+  connect(view, &QPushButton::clicked, this, [this] {
+    setCursor(Qt::WaitCursor);
+    ViewPrint();
+    unsetCursor();
+  });
+  connect(csv, &QPushButton::clicked, this, [this] {
+    if (auto window = CsvExport()) window->exec();
+    else QApplication::beep();
+  });
   for (std::size_t i = 0; i < kBoxes.size(); ++i) {
     auto* cell = new QWidget(panel);
     auto* h = new QHBoxLayout(cell);
@@ -181,6 +216,9 @@ void EncyclopediaWindow::Activate() {
   model_.Activate();
   FillSeasons();
   setWindowTitle("Encyclopedia: " + ToQt(model_.Name()));
+  const std::string name = platform::Trim(model_.Name());
+  tools_[Tool::RebuildCareers]->setText(ToQt("Rebuild Career Encyclopedia For '" + name + "'"));
+  tools_[Tool::DeleteYear]->setText(ToQt("Select A Year To Delete From '" + name + "'"));
   ShowTab(model_.tab);
 }
 
@@ -276,6 +314,187 @@ void EncyclopediaWindow::ShowGrids() {
   }
   found_->setText(ToQt(model_.Label()));
   found_->setStyleSheet(model_.LabelRed() ? "background: rgb(255,0,0); color: white;" : "background: white;");
+}
+
+void EncyclopediaWindow::BuildMenus() {
+  QMenu* tools = menus_->addMenu("&Tools");
+  tools->setObjectName("TOOLSMENU");
+  QMenu* edit = menus_->addMenu("Edit");
+  edit->setObjectName("EditEncMenu");
+  const std::array<std::tuple<QMenu*, Tool, const char*>, 11> entries = {{
+      {tools, Tool::AddFolders, "Add League Folders To Encyclopedia"},
+      {tools, Tool::DeleteEncyclopedia, "Delete Current Encyclopedia"},
+      {tools, Tool::DeleteFound, "Delete Found Records"},
+      {tools, Tool::DeleteYear, "Delete Entire Year"},
+      {tools, Tool::DeletePartial, "Delete Partial Seasons"},
+      {tools, Tool::Compress, "&Compress Encyclopedia"},
+      {tools, Tool::RebuildCareers, "Rebuild Career Encyclopedia"},
+      {tools, Tool::Clean, "Clean Encyclopedia"},
+      {edit, Tool::Names, "Encyclopedia Names"},
+      {edit, Tool::Abbreviations, "Encyclopedia Team Abbreviations"},
+      {edit, Tool::PlayerNames, "Encyclopedia Player Names"},
+  }};
+  for (const auto& [menu, tool, caption] : entries) {
+    const Tool t = tool;
+    tools_[t] = menu->addAction(caption, this, [this, t] { RunTool(t); });
+  }
+}
+
+// After a tool emptied or cut the encyclopedia: the seasons counted again, the grid left empty.
+void EncyclopediaWindow::Emptied() {
+  model_.Activate();
+  FillSeasons();
+  for (QTableWidget* view : grids_[static_cast<std::size_t>(model_.tab)]) view->setRowCount(0);
+}
+
+void EncyclopediaWindow::RunTool(Tool tool) {
+  switch (tool) {
+    case Tool::AddFolders: {
+      AddSeasonsWindow w(this);
+      w.SetFolder(platform::HostPath(league::SeasonsFolderPath()));
+      w.Activate();
+      w.exec();
+      Activate();
+      return;
+    }
+    case Tool::DeleteYear: {
+      DeleteYearWindow w(this);
+      w.exec();
+      Emptied();
+      return;
+    }
+    case Tool::Names: {
+      NamesWindow w(this);
+      w.Activate();
+      w.exec();
+      Activate();
+      return;
+    }
+    case Tool::Abbreviations: {
+      AbbreviationsWindow w(this);
+      w.exec();
+      return;
+    }
+    case Tool::PlayerNames: {
+      PlayerNamesWindow w(this);
+      w.exec();
+      return;
+    }
+    default:
+      break;
+  }
+  const int slot = enc::CurrentEncyclopedia();
+  const std::string name = platform::Trim(enc::SlotName(slot));
+  std::string problem;
+  const auto paths = enc::CurrentPaths(&problem);
+  if (!paths) {
+    platform::ShowMessage(problem, "Encyclopedia");
+    return;
+  }
+  auto ask = [](const std::string& text, const std::string& title) {
+    return platform::AskYesNo(text, title.empty() ? text : title, false);
+  };
+  auto busy = [](bool on) { platform::CurrentDialogs().SetBusy(on); };
+  enc::ToolResult r;
+  switch (tool) {
+    case Tool::Clean:
+      if (!ask("Clean Encyclopdia And Remove Duplicate Listings?", "")) return;
+      busy(true);
+      r = enc::CleanEncyclopedia(slot, *paths);
+      busy(false);
+      platform::ShowMessage(r.message, r.message);
+      return;
+    case Tool::Compress:
+      busy(true);
+      r = enc::CompressEncyclopedia(*paths);
+      busy(false);
+      platform::ShowMessage(r.message, r.message);
+      return;
+    case Tool::DeletePartial:
+      if (!ask("Delete partial season records for players who appeared with more than one team?", "Delete Partial Seasons?") ||
+          !ask("Please confirm? Process may take several minutes.", "Delete Partial Seasons?"))
+        return;
+      busy(true);
+      r = enc::DeletePartialSeasons(slot, *paths);
+      busy(false);
+      platform::ShowMessage(r.message, "");
+      if (r.ok) Emptied();
+      return;
+    case Tool::DeleteFound: {
+      const auto& last = model_.LastSearch();
+      if (!last || last->found.empty() || last->source != enc::SearchSource::PlayerSeasons) {
+        platform::ShowMessage("No records found to delete!", "No records found to delete!");
+        return;
+      }
+      if (!ask("Delete all found records?", "") || !ask("Confirm..Delete all found records?", "")) return;
+      r = enc::DeleteFoundRecords(slot, *paths, *last);
+      if (!r.ok) platform::ShowMessage(r.message, "Delete Found Records");
+      Emptied();
+      return;
+    }
+    case Tool::DeleteEncyclopedia:
+      if (!ask("Delete the entire encyclopedia: " + name + "?", "") ||
+          !ask("Confirm...Delete the entire encyclopedia: " + name + "?", ""))
+        return;
+      r = enc::DeleteEncyclopedia(slot, *paths);
+      if (!r.ok) platform::ShowMessage(r.message, "Delete Current Encyclopedia");
+      Emptied();
+      return;
+    case Tool::RebuildCareers: {
+      if (!ask("Rebuild Career-" + name, "Rebuild Career Encyclopedia?")) return;
+      busy(true);
+      std::string message;
+      enc::BuildCareerEnc(slot, *paths, &message);
+      busy(false);
+      if (!message.empty()) platform::ShowMessage(message, "Rebuild Career Encyclopedia");
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+bool EncyclopediaWindow::ViewPrint() {
+  const auto& grids = model_.Grids();
+  std::vector<std::string> lines;
+  switch (model_.tab) {
+    case enc::BrowserTab::PlayerStats:
+    case enc::BrowserTab::TeamStats: {
+      if (grids.empty()) return false;
+      enc::StatsReportOptions o;
+      o.playerLayout = model_.tab == enc::BrowserTab::PlayerStats;
+      o.careers = o.playerLayout && model_.careers;
+      o.totalsRow = model_.LastSearch() && model_.LastSearch()->showTotalsRow;
+      o.report = model_.panel.report;
+      lines = enc::StatsReport(grids[0], o);
+      break;
+    }
+    case enc::BrowserTab::PlayerRecords:
+      lines = enc::RecordBookReport(grids, false);
+      break;
+    case enc::BrowserTab::TeamRecords:
+      lines = enc::RecordBookReport(grids, true);
+      break;
+    case enc::BrowserTab::CareerLeaders:
+      if (grids.size() < 2) return false;
+      lines = enc::CareerLeadersReport(grids[0], grids[1]);
+      break;
+  }
+  if (!season::WriteReportFile(lines)) {
+    platform::ShowMessage("The report file could not be written.", "View/Print");
+    return false;
+  }
+  reports::Viewer().ReportKind = "DATA";
+  reports::StatReportXXX();
+  return true;
+}
+
+std::unique_ptr<CsvWindow> EncyclopediaWindow::CsvExport() {
+  if (model_.tab != enc::BrowserTab::PlayerStats && model_.tab != enc::BrowserTab::TeamStats) return nullptr;
+  if (model_.Grids().empty()) return nullptr;
+  auto window = std::make_unique<CsvWindow>(this);
+  window->Grid() = model_.Grids()[0].ToExport();
+  return window;
 }
 
 void EncyclopediaWindow::InstallHistory() {

@@ -9,6 +9,7 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,24 @@
 
 class QComboBox;
 class QLabel;
+class QAction;
 class QLineEdit;
+class QMenuBar;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
 
+namespace halvar::ui {
+class CsvWindow;
+}
+
 namespace halvar::ui::encyclopedia {
+
+// The entries of the Tools and Edit menus.
+enum class Tool {
+  AddFolders, DeleteEncyclopedia, DeleteFound, DeleteYear, DeletePartial, Compress, RebuildCareers, Clean,
+  Names, Abbreviations, PlayerNames,
+};
 
 class EncyclopediaWindow : public QDialog {
  public:
@@ -38,6 +51,14 @@ class EncyclopediaWindow : public QDialog {
   QTableWidget* Grid(int tab, int member = 0) const;
   QLabel* FoundLabel() const { return found_; }
   halvar::encyclopedia::Browser& Model() { return model_; }
+  QMenuBar* Menus() const { return menus_; }
+  QAction* ToolAction(Tool tool) const { return tools_.at(tool); }
+  // A menu entry: the file tools ask, work and tell; the others open their window.
+  void RunTool(Tool tool);
+  // "View/Print": the tab's grid or book as a report, shown; false when nothing was written.
+  bool ViewPrint();
+  // "CSV": the statistics tab's grid in the CSV save window (not shown); null on the other tabs.
+  std::unique_ptr<CsvWindow> CsvExport();
 
  private:
   QWidget* BuildPanel();
@@ -45,6 +66,8 @@ class EncyclopediaWindow : public QDialog {
   void WritePanel();
   void ShowGrids();
   void FillSeasons();
+  void BuildMenus();
+  void Emptied();
 
   halvar::encyclopedia::Browser model_;
   std::filesystem::path history_;
@@ -55,6 +78,8 @@ class EncyclopediaWindow : public QDialog {
   QLabel* found_ = nullptr;
   QPushButton* install_ = nullptr;
   bool loading_ = false;
+  QMenuBar* menus_ = nullptr;
+  std::map<Tool, QAction*> tools_;
 };
 
 // Opens the window modally over `parent`, offering the bundled history.

@@ -7,6 +7,7 @@
 #include "rosters/transactions/transactions_list.h"
 #include "ui/hub/hub_window.h"
 #include "ui/hub/team_info_window.h"
+#include "ui/transactions/default_manager_window.h"
 #include "ui/transactions/manager_window.h"
 #include "ui/transactions/trade_dialog.h"
 #include "ui/transactions/transactions_window.h"
@@ -14,7 +15,8 @@
 namespace halvar::ui::hub {
 
 bool IsHubScreenshotWindow(const std::string& name) {
-  return name == "hub" || name == "teaminfo" || name == "manager" || name == "transactions" || name == "trade";
+  return name == "hub" || name == "teaminfo" || name == "manager" || name == "transactions" || name == "trade" ||
+         name == "default-manager";
 }
 
 std::unique_ptr<QWidget> MakeHubScreenshotWindow(const std::string& name, QWidget* parent, int team) {
@@ -48,6 +50,11 @@ std::unique_ptr<QWidget> MakeHubScreenshotWindow(const std::string& name, QWidge
     return w;
   }
   if (!rosters::LoadClubInto(team, 1)) return nullptr;
+  if (name == "default-manager") {
+    auto w = std::make_unique<transactions::DefaultManagerWindow>(parent, "ONE");
+    w->show();
+    return w;
+  }
   const auto order = rosters::TransactionRosterOrder(team);
   if (order.empty()) return nullptr;
   auto w = std::make_unique<transactions::TradeDialog>(parent, team, std::vector<int>{order.front()});

@@ -29,9 +29,13 @@
 #include "records/league_rules_record.h"
 #include "records/team_record.h"
 #include "rosters/transactions/team_order.h"
+#include "season/autoplay/day_grid.h"
 #include "ui/hub/team_info_window.h"
 #include "ui/maintenance/open_rules.h"
+#include "ui/maintenance/reset_tools_window.h"
+#include "ui/maintenance/team_move_window.h"
 #include "ui/roster/open_roster.h"
+#include "ui/schedule/schedule_window.h"
 
 namespace halvar::ui::hub {
 
@@ -57,6 +61,10 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
   QMenu* teams = bar->addMenu("Teams");
   teams->setObjectName("ToolsMenu");
   teams->addAction("Modify Teams", this, [this] { ModifyTeams(); });
+  teams->addAction("Move Teams", this, [this] {
+    maintenance::OpenTeamMoveWindow(this);
+    Rebuild();
+  });
   QMenu* players = bar->addMenu("Players");
   players->setObjectName("PlayersMenu");
   players->addAction("Release All Players", this, [this] { ReleaseAll(); });
@@ -128,8 +136,14 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
   openingCheck_->setToolTip(
       " Display this screen when starting the program.  Open the setup screen to select an opening screen. ");
   foot->addWidget(openingCheck_);
+  auto* play = new QPushButton("Play", this);
+  play->setObjectName("PlayCommand");
+  tools_ = new QPushButton("Tools", this);
+  tools_->setObjectName("ToolsCommand");
   auto* rules = new QPushButton("Rules", this);
   auto* exit = new QPushButton("Exit", this);
+  foot->addWidget(play);
+  foot->addWidget(tools_);
   foot->addWidget(rules);
   foot->addWidget(exit);
   page->addLayout(foot);
@@ -161,9 +175,26 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
     maintenance::OpenRulesWindow(this);
     Rebuild();
   });
+  connect(play, &QPushButton::clicked, this, [this] { Play(); });
+  connect(tools_, &QPushButton::clicked, this, [this] {
+    maintenance::OpenResetToolsWindow(this);
+    Rebuild();
+  });
   connect(exit, &QPushButton::clicked, this, [this] { Exit(); });
   resize(1220, 640);
   Rebuild();
+}
+
+void HubWindow::Play() {
+  // The hub steps aside for the scheduled games and stays closed after them.
+  hide();
+  season::LoadScheduledGames();
+  {
+    ScheduleWindow window(parentWidget());
+    window.exec();
+  }
+  Rebuild();
+  reject();
 }
 
 void HubWindow::Rebuild() {

@@ -29,6 +29,10 @@ class HubWindow : public QDialog {
   const rosters::hub::HubList& List() const { return list_; }
   QPushButton* Box(int k) const { return boxes_[static_cast<std::size_t>(k)]; }
   void Exit();
+  // "Play": the scheduled-games window in the hub's place; the hub closes.
+  void Play();
+  // "Tools": the league reset tools.
+  QPushButton* ToolsButton() const { return tools_; }
 
  private:
   void ChooseRecent(int index);
@@ -45,6 +49,7 @@ class HubWindow : public QDialog {
   std::array<QLabel*, 2> logos_{};
   QComboBox* recent_ = nullptr;
   QCheckBox* openingCheck_ = nullptr;
+  QPushButton* tools_ = nullptr;
 };
 
 // "Rosters" of the main window.

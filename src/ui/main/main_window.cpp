@@ -50,6 +50,7 @@
 #include "season/saves/resume_game.h"
 #include "ui/card/open_card.h"
 #include "ui/encyclopedia/encyclopedia_window.h"
+#include "ui/encyclopedia/records_editor.h"
 #include "ui/gamescreen/film_windows.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/main/opening_page_view.h"
@@ -60,6 +61,7 @@
 #include "ui/schedule/schedule_window.h"
 #include "ui/setup/preferences_window.h"
 #include "ui/maintenance/nickname_window.h"
+#include "ui/maintenance/reset_tools_window.h"
 #include "ui/maintenance/open_rules.h"
 #include "league/files/parks.h"
 #include "season/autoplay/day_grid.h"
@@ -264,6 +266,8 @@ void MainWindow::BuildMenus() {
   QMenu* history = menuBar()->addMenu("Encyclopedia");
   gameMenus_.push_back(history);
   Add(history, "Encyclopedia", [this] { encyclopedia::OpenEncyclopediaWindow(this); });
+  Add(history, "League Records", [this] { encyclopedia::OpenRecordsEditor(this, false); });
+  Add(history, "All-Time Records", [this] { encyclopedia::OpenRecordsEditor(this, true); });
   QMenu* play = menuBar()->addMenu("Play");
   gameMenus_.push_back(play);
   Add(play, "Scheduled Games", [this] { ShowScheduledGames(); });
@@ -276,6 +280,7 @@ void MainWindow::BuildMenus() {
       [] { reports::ClearPreviousTeamReferences(); });
   Add(utilities, "Clear Player Original Team Abbreviations", [] { reports::ClearOriginalTeamAbbreviations(); });
   Add(utilities, "Edit Player Nicknames", [this] { maintenance::OpenNicknameWindow(this); });
+  Add(utilities, "League Tools", [this] { maintenance::OpenResetToolsWindow(this); });
   QMenu* import = menuBar()->addMenu("Import");
   gameMenus_.push_back(import);
   Add(import, "Historical Team Colors", [this] { maintenance::ImportHistoricalColorsCommand(this); });

@@ -1,6 +1,10 @@
 #include "ui/transactions/manager_window.h"
 #include "ui/transactions/trade_dialog.h"
+#include "ui/transactions/default_manager_window.h"
 #include "ui/roster/roster_window.h"
+
+#include "rosters/editors/editor_kinds.h"
+#include "ui/editors/stat_editor_window.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -21,12 +25,16 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "encyclopedia/files.h"
+#include "encyclopedia/team_history.h"
 #include "engine/pitch/game_setup.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
+#include "league/windows/default_manager_dialog.h"
 #include "platform/basic.h"
+#include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "records/game_setup_record.h"
 #include "records/manager_record.h"
@@ -34,6 +42,7 @@
 #include "records/team_record.h"
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
+#include "rosters/computer_saved_lineups.h"
 #include "rosters/transactions/transactions_list.h"
 #include "rosters/date_captions.h"
 #include "rosters/roster_form.h"
@@ -213,9 +222,7 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
   managerRow->addLayout(switches);
   for (QTableWidget*& g : managerGrids_) managerRow->addWidget(g = MakeGrid(managerPanel_, true), 1);
   page->addWidget(managerPanel_, 3);
-  otherPanel_ = new QLabel(kNoPanelYet, this);
-  otherPanel_->setAlignment(Qt::AlignCenter);
-  otherPanel_->setEnabled(false);
+  BuildHistoryPanel();
   page->addWidget(otherPanel_, 3);
 
   auto* countRow = new QHBoxLayout;
@@ -449,6 +456,18 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
       DrawDailySlots();
     });
   }
+  manager->addAction("Generate Default Manager", this, [this] {
+    if (transactions::OpenDefaultManagerWindow(this, league::kDefaultManagerScopeOne)) Redraw();
+  });
+  manager->addAction("Player &Usage And Availability", this, [this] { OpenUsageOfFirstPlayer(); });
+  manager->addAction("Computer Generate Saved Lineups", this, [this] {
+    if (!platform::AskYesNo("Computer Generate Saved Lineups?", "Computer Generate Saved Lineups?", true)) return;
+    if (!rosters::CreateSavedLineups()) {
+      platform::ShowMessage("Saved lineups cannot be generated while a game is in progress.", "Invalid Choice!");
+      return;
+    }
+    Redraw();
+  });
   QMenu* reports = bar->addMenu("Reports");
   reports->setObjectName("ROSTERMENU");
   reports->addAction("Replay Starts By Position", this, [this] { ShowDailyReport(2); });
@@ -456,6 +475,19 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
   QMenu* tools = bar->addMenu("Roster Tools");
   tools->setObjectName("RosterToolsMenu");
   tools->addAction("Day Off", this, [this] { RestDay(); });
+  QMenu* edit = bar->addMenu("Edit");
+  edit->setObjectName("EditMenu");
+  edit->addAction("Edit General", this, [this] { EditStatistics(rosters::editors::GeneralEditorKind()); });
+  edit->addAction("Edit Batting", this, [this] { EditStatistics(rosters::editors::BattingEditorKind()); });
+  edit->addAction("Edit Pitching", this, [this] { EditStatistics(rosters::editors::PitchingEditorKind()); });
+}
+
+bool RosterWindow::EditStatistics(const rosters::editors::EditorKind& kind) {
+  if (view_.team < 1) return false;
+  // The rows are the players the grid lists now, in its order.
+  if (!ui::editors::OpenStatEditor(this, kind, 1, view_.team, shown_.order)) return false;
+  Redraw();
+  return true;
 }
 
 bool RosterWindow::ShowUsageAlerts() {
@@ -1151,10 +1183,96 @@ void RosterWindow::DrawManagerTab() {
   }
 }
 
+void RosterWindow::BuildHistoryPanel() {
+  otherPanel_ = new QWidget(this);
+  otherPanel_->setObjectName("HistoryPanel");
+  auto* lay = new QVBoxLayout(otherPanel_);
+  auto* choices = new QHBoxLayout;
+  historySeasons_ = new QComboBox(otherPanel_);
+  historySeasons_->setObjectName("HistorySeasons");
+  historySeasons_->addItems({"All Seasons", "Previous Seasons"});
+  historyEncyclopedias_ = new QComboBox(otherPanel_);
+  historyEncyclopedias_->setObjectName("EncyclopediaList");
+  for (int k = 1; k <= encyclopedia::kSlots; ++k) historyEncyclopedias_->addItem(Text(encyclopedia::SlotName(k)));
+  historyPages_ = new QTabBar(otherPanel_);
+  historyPages_->setObjectName("EncyclopediaTab");
+  for (const char* caption : encyclopedia::kHistoryPageCaptions) historyPages_->addTab(caption);
+  choices->addWidget(historySeasons_);
+  choices->addWidget(historyEncyclopedias_);
+  choices->addWidget(historyPages_, 1);
+  lay->addLayout(choices);
+  historyGrid_ = MakeGrid(otherPanel_, true);
+  historyGrid_->setObjectName("HistoryGrid");
+  lay->addWidget(historyGrid_, 1);
+  historyNote_ = new QLabel(otherPanel_);
+  historyNote_->setAlignment(Qt::AlignCenter);
+  lay->addWidget(historyNote_, 1);
+  historyRecord_ = new QLabel(otherPanel_);
+  historyRecord_->setObjectName("AllTimeRecordLabel");
+  historyRecord_->setAutoFillBackground(true);
+  lay->addWidget(historyRecord_, 0, Qt::AlignHCenter);
+  connect(historySeasons_, &QComboBox::activated, this, [this](int) { DrawHistory(); });
+  connect(historyEncyclopedias_, &QComboBox::activated, this, [this](int i) {
+    encyclopedia::SetCurrentEncyclopedia(i + 1);
+    encyclopedia::SaveSetup();
+    DrawHistory();
+  });
+  connect(historyPages_, &QTabBar::currentChanged, this, [this](int) { DrawHistory(); });
+}
+
+void RosterWindow::DrawHistory() {
+  const bool shown = view_.tab == rosters::kHistoryTab;
+  otherPanel_->setVisible(shown);
+  if (!shown) return;
+  {
+    const QSignalBlocker hold(historyEncyclopedias_);
+    historyEncyclopedias_->setCurrentIndex(encyclopedia::CurrentEncyclopedia() - 1);
+  }
+  const encyclopedia::TeamHistory h = encyclopedia::TeamHistoryOfClub(
+      view_.team, encyclopedia::HistoryPageOf(encyclopedia::kHistoryPageCaptions[static_cast<std::size_t>(
+                      std::clamp(historyPages_->currentIndex(), 0, 3))]),
+      historySeasons_->currentIndex() == 1, historyGrid_->font().pointSizeF());
+  const auto& r = league::League().teams.TeamTable[static_cast<std::size_t>(view_.team)];
+  const QColor fore = ColourOf(static_cast<std::uint32_t>(r.Get(tm::ForegroundColor)));
+  const QColor back = ColourOf(static_cast<std::uint32_t>(r.Get(tm::BackgroundColor)));
+  historyGrid_->clear();
+  historyGrid_->setColumnCount(static_cast<int>(h.titles.size()));
+  historyGrid_->setRowCount(static_cast<int>(h.rows.size()));
+  QStringList titles;
+  for (std::size_t c = 0; c < h.titles.size(); ++c) {
+    titles << Text(h.titles[c]);
+    historyGrid_->setColumnHidden(static_cast<int>(c), h.widths[c] == 0);
+    historyGrid_->setColumnWidth(static_cast<int>(c), static_cast<int>(h.widths[c] / kTwipsPerPixel));
+  }
+  historyGrid_->setHorizontalHeaderLabels(titles);
+  historyGrid_->horizontalHeader()->setStyleSheet(
+      QString("QHeaderView::section { color: %1; background: %2; }").arg(fore.name(), back.name()));
+  for (std::size_t row = 0; row < h.rows.size(); ++row)
+    for (std::size_t c = 0; c < h.titles.size(); ++c)
+      historyGrid_->setItem(static_cast<int>(row), static_cast<int>(c), new QTableWidgetItem(Text(h.rows[row][c])));
+  // A shown column is never narrower than its texts in this window's font.
+  for (int c = 0; c < historyGrid_->columnCount(); ++c) {
+    if (historyGrid_->isColumnHidden(c)) continue;
+    const int given = historyGrid_->columnWidth(c);
+    historyGrid_->resizeColumnToContents(c);
+    if (historyGrid_->columnWidth(c) < given) historyGrid_->setColumnWidth(c, given);
+  }
+  // No seasons: the reason rather than an empty grid.
+  historyGrid_->setVisible(h.note.empty());
+  historyNote_->setVisible(!h.note.empty());
+  historyNote_->setText(Text(h.note));
+  historyRecord_->setVisible(!h.allTimeRecord.empty());
+  historyRecord_->setText(Text(h.allTimeRecord));
+  QPalette p = historyRecord_->palette();
+  p.setColor(QPalette::WindowText, fore);
+  p.setColor(QPalette::Window, back);
+  historyRecord_->setPalette(p);
+}
+
 void RosterWindow::DrawTeamTab() {
   const bool team = view_.tab == rosters::kTeamTab;
   teamPanel_->setVisible(team);
-  otherPanel_->setVisible(view_.tab == rosters::kHistoryTab);
+  DrawHistory();
   if (!team) return;
   teamTab_ = rosters::BuildTeamTab(view_.slot, view_.team);
   const auto& r = league::League().teams.TeamTable[static_cast<std::size_t>(view_.team)];
@@ -1322,6 +1440,20 @@ bool RosterWindow::MovePicked(Move move) {
   const bool moved = move == Move::ToggleActive ? rosters::ToggleActive() : rosters::ReleasePlayer();
   Redraw();
   return moved;
+}
+
+bool RosterWindow::OpenUsageOfFirstPlayer() {
+  constexpr int kLastRosterDisplay = 5;
+  if (view_.tab > kLastRosterDisplay || shown_.grid.RowCount() == 0) {
+    platform::ShowMessage("Please Select A Roster Display!", "Invalid Choice!");
+    return false;
+  }
+  std::vector<int> order;
+  for (int r = 0; r < shown_.grid.RowCount(); ++r) order.push_back(std::stoi(shown_.grid.Cell(r, 0)));
+  rosters::RosterForm().HighlightedPlayer = order.front();
+  card::OpenPlayerCard(this, view_.slot, order.front(), order, card::CardStart::Manager);
+  Redraw();
+  return true;
 }
 
 void RosterWindow::OpenCard(int row) {

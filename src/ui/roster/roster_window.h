@@ -13,6 +13,7 @@
 #include "rosters/lineup_displays.h"
 #include "rosters/manager_tab.h"
 #include "rosters/roster_displays.h"
+#include "rosters/editors/editor_kinds.h"
 #include "rosters/roster_form_charts.h"
 #include "rosters/roster_form_daily.h"
 #include "rosters/roster_form_ingame.h"
@@ -40,6 +41,9 @@ class RosterWindow : public QDialog {
   // Loads league club `team` into team slot 1 and shows it; false when the
   // club cannot be loaded (the window then shows no club).
   bool ShowTeam(int team);
+  // "Player Usage And Availability": the card of the grid's first player on
+  // its usage page; refused unless a roster display is shown.
+  bool OpenUsageOfFirstPlayer();
   // The upper tab by caption; false for an unknown one.
   bool ShowTab(const std::string& caption);
   void ShowLowerTab(const std::string& caption);
@@ -105,6 +109,8 @@ class RosterWindow : public QDialog {
   // "Usage Alerts" shown as a report; "Day Off" for every pitcher.
   bool ShowUsageAlerts();
   bool RestDay();
+  // Edit > an editor: the chooser, then the editor over the grid's players; true when saved.
+  bool EditStatistics(const rosters::editors::EditorKind& kind);
 
   QTableWidget* Grid() const { return grid_; }
   QTableWidget* RotationGrid() const { return rotationGrid_; }
@@ -120,6 +126,13 @@ class RosterWindow : public QDialog {
   const rosters::GamesList& Games() const { return games_; }
   const rosters::ManagerTab& ManagerFigures() const { return managerTab_; }
   QWidget* TeamPanel() const { return teamPanel_; }
+  // The "History" tab: the seasons grid, its all-time record and the note
+  // shown instead of an empty grid.
+  QWidget* HistoryPanel() const { return otherPanel_; }
+  QTableWidget* HistoryGrid() const { return historyGrid_; }
+  QLabel* HistoryNote() const { return historyNote_; }
+  QLabel* AllTimeRecordLabel() const { return historyRecord_; }
+  QTabBar* HistoryPages() const { return historyPages_; }
   QListWidget* DailyGameList() const { return dailyGameList_; }
   QListWidget* DailySlotList() const { return dailySlotList_; }
   QTableWidget* DailyStartGrid() const { return dailyStartGrid_; }
@@ -142,6 +155,8 @@ class RosterWindow : public QDialog {
   void DrawDateCaptions();
   void DrawDepthCharts();
   void DrawTeamTab();
+  void BuildHistoryPanel();
+  void DrawHistory();
   void DrawLineupCard();
   void DrawGameCommands();
   void DrawGames();
@@ -238,7 +253,13 @@ class RosterWindow : public QDialog {
   QListWidget* savedList_;
   QListWidget* savedPositions_;
   QTableWidget* teamGrids_[3];  // batting leaders, pitching leaders, team figures
-  QLabel* otherPanel_;          // the tabs whose panels come later
+  QWidget* otherPanel_;  // the "History" tab
+  QComboBox* historySeasons_;
+  QComboBox* historyEncyclopedias_;
+  QTabBar* historyPages_;
+  QTableWidget* historyGrid_;
+  QLabel* historyRecord_;
+  QLabel* historyNote_;
 };
 
 }  // namespace halvar::ui::roster

@@ -82,6 +82,7 @@ ManagerWindow::ManagerWindow(QWidget* parent, bool teamListEnabled) : QDialog(pa
   auto* gm = new QGroupBox("GM Roster Preferences", this);
   auto* gmForm = new QFormLayout(gm);
   usagePreference_ = new QComboBox(gm);
+  usagePreference_->setObjectName("PlayerUsagePreferenceList");
   usagePreference_->addItems({"Real Life Usage", "Player Quality"});
   gmForm->addRow("Player Usage Preference", usagePreference_);
   const char* const kPrefs[] = {"", "Pitchers", "Starting Pitchers", "Catchers", "Infielders", "Outfielders"};
@@ -152,8 +153,10 @@ ManagerWindow::ManagerWindow(QWidget* parent, bool teamListEnabled) : QDialog(pa
   bottom->addWidget(teamList_, 1);
   auto* setAll = new QPushButton("Set All Teams To Above Settings", this);
   auto* computer = new QPushButton("Computer ", this);
+  auto* resetDepth = new QPushButton("Reset Depth and Lineups", this);
+  resetDepth->setObjectName("ResetDepthAndLineupsCommand");
   auto* ok = new QPushButton("&Ok", this);
-  for (QPushButton* b : {setAll, computer, ok}) bottom->addWidget(b);
+  for (QPushButton* b : {resetDepth, setAll, computer, ok}) bottom->addWidget(b);
   page->addLayout(bottom);
 
   teams_ = rosters::ActiveTeamsByCity();
@@ -188,7 +191,7 @@ ManagerWindow::ManagerWindow(QWidget* parent, bool teamListEnabled) : QDialog(pa
     if (team_ != 0) Manager(team_).Set(mr::NeverSubFor, static_cast<std::uint8_t>(i));
   });
   connect(usagePreference_, &QComboBox::activated, this, [this](int i) {
-    if (team_ != 0) Manager(team_).Set(mr::PlayerUsagePreference, static_cast<std::uint8_t>(i));
+    if (team_ != 0) rosters::ChooseUsagePreference(team_, i);
   });
   connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
     if (row < 0 || row >= static_cast<int>(gridPitchers_.size())) return;
@@ -224,6 +227,9 @@ ManagerWindow::ManagerWindow(QWidget* parent, bool teamListEnabled) : QDialog(pa
     rosters::ComputerManager(team_);
     Display();
     DisplayOpposingPitchers();
+  });
+  connect(resetDepth, &QPushButton::clicked, this, [this] {
+    if (team_ != 0 && rosters::ResetDepthAndLineups(team_)) Display();
   });
   connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
   resize(1200, 860);

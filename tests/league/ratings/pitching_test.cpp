@@ -217,5 +217,16 @@ TEST_F(PitchingRatingsTest, ClutchWithoutOutsAndTheClosersFloors) {
   for (auto [q, rating] : ladder) EXPECT_EQ(ratings::ClutchFromRatio(q), rating) << q;
 }
 
+// The stored rating's floor (the league player table's figures take the same):
+// a 6 between 21 and 30 saves comes down to 5, a 7 or more is never touched.
+TEST(ClutchPitchingTest, SavesFloorOfTheStoredRating) {
+  struct Case {
+    int rating, saves, stored;
+  } cases[] = {{0, 20, 0}, {0, 21, 5}, {3, 25, 5}, {6, 25, 5}, {6, 35, 6}, {3, 35, 6},
+               {0, 41, 7}, {6, 45, 7}, {7, 25, 7}, {9, 45, 9}};
+  for (const Case& c : cases)
+    EXPECT_EQ(ratings::SavesFloor(c.rating, c.saves), c.stored) << c.rating << " at " << c.saves << " saves";
+}
+
 }  // namespace
 }  // namespace halvar::league

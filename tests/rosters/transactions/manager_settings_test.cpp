@@ -12,8 +12,10 @@
 #include "records/player_record.h"
 #include "records/stat_lines.h"
 #include "records/team_record.h"
+#include "rosters/computer_saved_lineups.h"
 #include "rosters/transactions/trade.h"
 #include "support/fixture_league.h"
+#include "support/test_dialogs.h"
 
 namespace halvar::rosters {
 namespace {
@@ -126,6 +128,67 @@ TEST(ManagerSettingsTest, SetAllTeamsCarriesTheSettingsAndThePitcherListsToTheFi
   EXPECT_EQ(FixtureLeague::ReadRecord<records::PlayerRecord>(player::kFileName, 7).Get(player::PullWhenTired), 1);
   EXPECT_EQ(league::TeamLoader().GamePlayers[1][1].Get(player::PullWhenTired), 1) << "the loaded club too";
   EXPECT_EQ(FixtureLeague::ReadRecord<records::PlayerRecord>(player::kFileName, 1).Get(player::PullWhenTired), 1);
+}
+
+// The slot's players placed in saved lineup k.
+int InSavedLineup(int k) {
+  int n = 0;
+  for (int p = 1; p <= 100; ++p)
+    if (league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)].Get(player::SavedLineupOrder, static_cast<std::size_t>(k)) > 0)
+      ++n;
+  return n;
+}
+
+TEST(ComputerSavedLineupsTest, LineupsOneAndSixAreBuiltAndTheOthersEmptied) {
+  FixtureLeague league;
+  league.Write();
+  TableOf(league);
+  ASSERT_TRUE(LoadClubInto(1, 1));
+  auto& first = league::TeamLoader().GamePlayers[1][1];
+  first.Set(player::SavedLineupOrder, 3, 4);  // a lineup the user filled
+  first.Set(player::SavedLineupPosition, 3, 5);
+  league::Game().GameInProgress = "Y";
+  EXPECT_FALSE(CreateSavedLineups()) << "a game's lineup tables are left alone";
+  EXPECT_EQ(first.Get(player::SavedLineupOrder, 3), 4);
+  league::Game().GameInProgress = "N";
+  ASSERT_TRUE(CreateSavedLineups());
+  EXPECT_GT(InSavedLineup(1), 0);
+  EXPECT_GT(InSavedLineup(6), 0);
+  for (int k : {2, 3, 4, 5, 7, 8, 9, 10}) EXPECT_EQ(InSavedLineup(k), 0) << k;
+  EXPECT_EQ(first.Get(player::SavedLineupPosition, 3), 0);
+  const auto items = NextLineupItems(1, false);
+  EXPECT_EQ(items.front().find("(0)"), std::string::npos) << items.front() << ": the count reads the built lineup";
+}
+
+// The usage preference's two questions: asked only when the choice leaves
+// the value the club was loaded with, the rebuilds saved when answered Yes.
+TEST(ManagerSettingsTest, AUsagePreferenceChangeAsksToRebuildAndSavesWhatWasRebuilt) {
+  FixtureLeague league;
+  league.Write();
+  TableOf(league);
+  ASSERT_TRUE(LoadClubInto(1, 1));
+  testing::TestDialogs dialogs;
+  platform::SetDialogs(&dialogs);
+  dialogs.useDefault = false;
+  dialogs.answer = false;
+  const int loaded = league::League().teams.ManagerTable[1].Get(mr::PlayerUsagePreference);
+  EXPECT_TRUE(ChooseUsagePreference(1, loaded));
+  EXPECT_TRUE(dialogs.questions.empty()) << "no change, no question";
+  EXPECT_TRUE(ChooseUsagePreference(1, 1 - loaded));
+  EXPECT_EQ(dialogs.questions.size(), 2u);
+  EXPECT_EQ(InSavedLineup(1), 0) << "No to both rebuilds nothing";
+  EXPECT_TRUE(ChooseUsagePreference(1, loaded));
+  EXPECT_EQ(dialogs.questions.size(), 4u) << "going back asks again";
+  dialogs.answer = true;
+  EXPECT_TRUE(ResetDepthAndLineups(1));
+  int stored = 0;
+  for (int n = 1; n <= FixtureLeague::kPlayerCount; ++n) {
+    const auto rec = FixtureLeague::ReadRecord<records::PlayerRecord>(player::kFileName, n);
+    if (rec.Get(player::TeamNumber) == 1 && rec.Get(player::SavedLineupOrder, 1) > 0) ++stored;
+  }
+  EXPECT_EQ(stored, InSavedLineup(1)) << "the rebuilt lineup is in the player file";
+  EXPECT_GT(stored, 0);
+  platform::SetDialogs(nullptr);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "records/player_record.h"
 #include "records/playoff_stats_record.h"
 #include "records/team_record.h"
+#include "rosters/transactions/player_moves.h"
 #include "rosters/transactions/record_numbers.h"
 #include "rosters/transactions/transactions_list.h"
 #include "support/fixture_league.h"
@@ -228,6 +229,26 @@ TEST(TradeTest, ImportAndDraftAreRefusedAfterAPlayoffGameOrWithNoOpenPlace) {
   for (int p = 6; p <= 100; ++p)
     league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)].Set(player::TeamNumber, std::uint8_t{kFrom + 100});
   EXPECT_EQ(ImportDraftRefusal(kFrom), "Harrowgate has a full roster!") << "a former player's place is not open";
+}
+
+// A place's daily-lineup entries go in every month, whichever record holds
+// the month; other places' entries stay.
+TEST(TradeTest, ClearingAPlacesDailyLineupsReachesEveryMonth) {
+  testing::FreshProgramState fresh;
+  auto& m = league::League().teams.ManagerTable[kFrom];
+  auto& l = league::League().teams.LineupTable[kFrom];
+  const int months[] = {1, 2, 3, 6, 10, 11, 12};
+  for (int month : months) {
+    records::SetDailyLineupEntry(m, l, month, 31, 10, 2, {kPlace, 4});
+    records::SetDailyLineupEntry(m, l, month, 1, 1, 1, {9, 2});
+  }
+  ClearDailyLineups(kFrom, kPlace);
+  for (int month : months) {
+    EXPECT_EQ(records::GetDailyLineupEntry(m, l, month, 31, 10, 2), records::DailyLineupEntry{}) << month;
+    EXPECT_EQ(records::GetDailyLineupEntry(m, l, month, 1, 1, 1), (records::DailyLineupEntry{9, 2})) << month;
+  }
+  ClearDailyLineups(kFrom, 0);
+  for (int month : months) EXPECT_EQ(records::GetDailyLineupEntry(m, l, month, 1, 1, 1), records::DailyLineupEntry{});
 }
 
 TEST(RecordNumbersTest, PastTheReuseMarkAnUnattachedRecordOnNoRosterIsTaken) {

@@ -1,0 +1,59 @@
+// The season rollover (statistics, results and injuries cleared after a copy
+// of the league, one commit) of the bundled 2019 American League with a month
+// of its season played; the played league is put back between runs.
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "league/files/league_state.h"
+#include "maintenance/season_reset.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "season/autoplay/autoplay_command.h"
+#include "installed_league.h"
+
+namespace {
+
+using namespace halvar;
+namespace fs = std::filesystem;
+
+std::map<std::string, std::string> Files(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::directory_iterator(folder))
+    if (e.is_regular_file()) files[e.path().filename().string()] = *platform::ReadWholeFile(e.path());
+  return files;
+}
+
+void BM_RolloverOfAPlayedMonth(benchmark::State& state) {
+  static bench::InstalledLeague league{"rollover", "2019", "AL"};
+  if (!league.ready) {
+    state.SkipWithError("the league could not be installed");
+    return;
+  }
+  static const bool played = season::AutoplayCommand({"autoplay", "--days", "30"}, 2019) == 0;
+  if (!played) {
+    state.SkipWithError("the month could not be played");
+    return;
+  }
+  const fs::path folder = platform::HostPath(league::League().folders.LeagueFolder);
+  static const auto kept = Files(folder);
+  maintenance::ResetOptions options;
+  options.zeroStatistics = options.deleteInjuries = true;
+  for (auto _ : state) {
+    const auto out = maintenance::ResetLeague(options, std::time(nullptr));
+    if (!out.done) {
+      state.SkipWithError(out.message.c_str());
+      return;
+    }
+    state.PauseTiming();
+    fs::remove(out.backup.archive);
+    for (const auto& [name, bytes] : kept) platform::WriteFileAtomically(folder / name, bytes);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_RolloverOfAPlayedMonth)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

@@ -1,0 +1,139 @@
+#include "maintenance/league_folders.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "league/files/folders.h"
+#include "league/files/league_state.h"
+#include "league/files/named_deletions.h"
+#include "league/files/rules.h"
+#include "league/files/run_access.h"
+#include "league/files/startup.h"
+#include "platform/basic.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/run_lock.h"
+#include "records/league_rules_record.h"
+
+namespace halvar::maintenance {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string OneElementRefusal(const std::string& name) {
+  if (platform::Trim(name).empty()) return "The folder name is empty.";
+  if (name == "." || name == ".." || name.find_first_of("\\/:*?\"<>|") != std::string::npos)
+    return "The folder name \"" + name + "\" must be one folder name, without \\ / : * ? \" < > |.";
+  return "";
+}
+
+std::string Folder(const std::string& name) { return league::SeasonsFolderPath() + name; }
+
+}  // namespace
+
+std::string BlankLeagueRefusal(const std::string& given) {
+  std::string name = given;
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  if (const std::string why = OneElementRefusal(name); !why.empty()) return why;
+  std::error_code ec;
+  if (fs::exists(platform::ResolveCase(platform::HostPath(Folder(name))), ec)) return Folder(name) + " already exists!";
+  return "";
+}
+
+bool CreateBlankLeague(const std::string& given, std::string* message) {
+  std::string name = given;
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  if (const std::string why = BlankLeagueRefusal(name); !why.empty()) {
+    if (message) *message = why;
+    return false;
+  }
+  const std::string folder = Folder(name) + "\\";
+  if (!platform::MakeDirectory(platform::HostPath(folder)) || !league::SwitchLeague(folder)) {
+    if (message) *message = "The folder " + folder + " could not be made.";
+    return false;
+  }
+  league::League().rules.LeagueRules.Set(records::league_rules::StandingsAsOneDivision, 0);
+  if (!league::SaveLeagueRules()) {
+    if (message) *message = "The rules of " + folder + " could not be written.";
+    return false;
+  }
+  league::League().folders.NewsUpToDateFlag = 0;
+  return true;
+}
+
+std::string DeleteLeagueRefusal(const std::string& name) {
+  if (const std::string why = OneElementRefusal(name); !why.empty()) return "Double-Click A Valid Season Folder! " + why;
+  const fs::path host = platform::ResolveCase(platform::HostPath(Folder(name)));
+  std::error_code ec;
+  const fs::file_status st = fs::symlink_status(host, ec);
+  if (st.type() == fs::file_type::symlink) return "Double-Click A Valid Season Folder! " + name + " is a link.";
+  if (st.type() != fs::file_type::directory) return "Double-Click A Valid Season Folder! " + name + " is no league folder.";
+  std::string current = league::League().folders.LeagueFolder;
+  while (!current.empty() && current.back() == '\\') current.pop_back();
+  if (platform::EqualsIgnoreCase(current, Folder(name)) ||
+      platform::ResolveCase(platform::HostPath(league::League().folders.LeagueFolder)) == host)
+    return "You Can't Delete The Active League Folder!";
+  for (fs::directory_iterator it(host, ec), end; !ec && it != end; it.increment(ec)) {
+    const auto type = it->symlink_status(ec).type();
+    if (type == fs::file_type::directory) return "The folder " + name + " holds the folder " + it->path().filename().string() + "; it is left as it is.";
+    if (type != fs::file_type::regular) return "The folder " + name + " holds " + it->path().filename().string() + ", which is no plain file; it is left as it is.";
+  }
+  if (ec) return "The folder " + name + " could not be listed.";
+  return "";
+}
+
+std::vector<std::string> LeagueFolderFiles(const std::string& name) {
+  std::vector<std::string> files;
+  const fs::path host = platform::ResolveCase(platform::HostPath(Folder(name)));
+  std::error_code ec;
+  for (fs::directory_iterator it(host, ec), end; !ec && it != end; it.increment(ec))
+    if (it->symlink_status(ec).type() == fs::file_type::regular) files.push_back(it->path().filename().string());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+FolderDeletion DeleteLeagueFolder(const std::string& name, std::time_t when) {
+  FolderDeletion out;
+  out.message = DeleteLeagueRefusal(name);
+  if (!out.message.empty()) return out;
+  const fs::path host = platform::ResolveCase(platform::HostPath(Folder(name)));
+  // No other run may have the league open while it goes.
+  const platform::LockResult lock = platform::LockFolder(host, league::kLeagueLockFileName);
+  if (lock.outcome != platform::LockOutcome::Taken) {
+    out.message = "The league " + Folder(name) + " is in use by another run; nothing was deleted.";
+    return out;
+  }
+  out.backup = BackUpLeague(Folder(name), "delete", when);
+  if (!out.backup.ok) {
+    platform::UnlockFolder(host);
+    out.message = "Nothing was deleted: " + out.backup.error + ".";
+    return out;
+  }
+  const std::vector<std::string> files = LeagueFolderFiles(name);
+  int deleted = 0;
+  for (const std::string& file : files) {
+    if (file == league::kLeagueLockFileName) continue;
+    if (!league::DeletionRefusal(host, file).empty()) continue;
+    if (league::RemoveListedFile(host / file)) ++deleted;
+  }
+  platform::UnlockFolder(host);
+  platform::RemoveFile(host / league::kLeagueLockFileName);
+  std::error_code ec;
+  if (!fs::remove(host, ec)) {
+    out.message = "The folder " + Folder(name) + " could not be removed" + (ec ? ": " + ec.message() : "") +
+                  "; the copy " + out.backup.windowsPath + " holds it as it was.";
+    return out;
+  }
+  // The recent list changes only once the folder is gone.
+  auto& recent = league::League().folders.RecentLeagues;
+  for (std::size_t i = 1; i < recent.size(); ++i)
+    if (platform::EqualsIgnoreCase(recent[i], Folder(name)) || platform::EqualsIgnoreCase(recent[i], Folder(name) + "\\"))
+      recent[i].clear();
+  league::SaveRecentLeagues();
+  out.files = deleted;
+  out.done = true;
+  return out;
+}
+
+}  // namespace halvar::maintenance

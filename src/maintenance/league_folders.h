@@ -1,0 +1,37 @@
+// The league folders under the seasons folder: a blank league made and
+// opened, and a league folder deleted, each file by its exact name, after a
+// backup. Only a folder directly under the seasons folder, not the open
+// league, holding plain files and no sub-folder, is deleted.
+#pragma once
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "maintenance/league_backup.h"
+
+namespace halvar::maintenance {
+
+// Why `name` may not become a blank league, or "": one path element, not there yet.
+std::string BlankLeagueRefusal(const std::string& name);
+// Makes the folder and opens it as the current league (first in the recent
+// list), its rules saved with the standings in divisions. False with `message` set.
+bool CreateBlankLeague(const std::string& name, std::string* message);
+
+// Why the league folder `name` (a folder name under the seasons folder) may
+// not be deleted, or "".
+std::string DeleteLeagueRefusal(const std::string& name);
+// The files the deletion would remove, each by its name.
+std::vector<std::string> LeagueFolderFiles(const std::string& name);
+
+struct FolderDeletion {
+  bool done = false;
+  std::string message;
+  LeagueBackup backup;
+  int files = 0;
+};
+// Backs the folder up, deletes its files by name and the folder, and then
+// takes it out of the recent-leagues list.
+FolderDeletion DeleteLeagueFolder(const std::string& name, std::time_t when);
+
+}  // namespace halvar::maintenance

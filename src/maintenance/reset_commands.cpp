@@ -1,0 +1,222 @@
+#include "maintenance/reset_commands.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+
+#include "league/files/league_state.h"
+#include "league/files/run_access.h"
+#include "maintenance/league_folders.h"
+#include "maintenance/season_reset.h"
+#include "maintenance/team_moves.h"
+#include "platform/basic.h"
+#include "records/team_record.h"
+#include "platform/encoding.h"
+
+namespace halvar::maintenance {
+
+namespace {
+
+std::string Out(const std::string& cp1252) { return platform::Cp1252ToUtf8(cp1252); }
+
+std::optional<int> WholeNumber(const std::string& text) {
+  if (text.empty() || text.size() > 5) return std::nullopt;
+  for (char c : text)
+    if (c < '0' || c > '9') return std::nullopt;
+  return std::atoi(text.c_str());
+}
+
+int Run(const char* command, const ResetOptions& options, bool yes) {
+  const std::string& folder = league::League().folders.LeagueFolder;
+  if (!yes) {
+    std::printf("%s would, in the league %s:\n", command, Out(folder).c_str());
+    for (const std::string& line : DescribeReset(options)) std::printf("  %s\n", Out(line).c_str());
+    const auto deletions = ResetDeletions(options);
+    if (!deletions.empty()) {
+      std::printf("deleting these %zu files of the league folder:\n", deletions.size());
+      for (const std::string& name : deletions) std::printf("  %s\n", Out(name).c_str());
+    }
+    std::printf("after a copy of the league into %s. Nothing was changed: add --yes to go ahead.\n",
+                Out(BackupsFolderPath()).c_str());
+    return 1;
+  }
+  if (!league::StartWriting()) return 1;
+  const ResetOutcome done = ResetLeague(options, std::time(nullptr));
+  if (!done.done) {
+    std::fprintf(stderr, "halvar-sim: %s: %s\n", command, Out(done.message).c_str());
+    if (done.backup.ok) std::fprintf(stderr, "halvar-sim: the league as it was: %s\n", Out(done.backup.windowsPath).c_str());
+    return 1;
+  }
+  std::printf("%s done in %s", command, Out(folder).c_str());
+  if (!done.deleted.empty()) std::printf("; %zu files deleted", done.deleted.size());
+  std::printf("\nthe league as it was: %s\n", Out(done.backup.windowsPath).c_str());
+  return 0;
+}
+
+int RolloverUsage() {
+  std::fprintf(stderr,
+               "usage: halvar-sim rollover [--year N] [--zero-records] [--preseason-injuries] [--opening-day-rosters] --yes\n");
+  return 2;
+}
+
+int ResetUsage() {
+  std::fprintf(stderr,
+               "usage: halvar-sim reset-league [--original-active] [--zero-stats] [--delete-injuries] [--pitcher-rest N]\n"
+               "         [--clear-previous-teams] [--zero-records] [--zero-all-time-records] [--all-active]\n"
+               "         [--preseason-injuries] [--opening-day-rosters] [--year N] --yes\n");
+  return 2;
+}
+
+}  // namespace
+
+int RolloverCommand(const std::vector<std::string>& args) {
+  ResetOptions o;
+  o.zeroStatistics = true;
+  o.deleteInjuries = true;
+  bool yes = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--yes") yes = true;
+    else if (a == "--zero-records") o.zeroLeagueRecords = true;
+    else if (a == "--preseason-injuries") o.preseasonInjuries = true;
+    else if (a == "--opening-day-rosters") o.openingDayRosters = true;
+    else if (a == "--year" && i + 1 < args.size()) {
+      const auto year = WholeNumber(args[++i]);
+      if (!year || *year < 1880 || *year > 2050) {
+        std::fprintf(stderr, "halvar-sim: rollover: --year takes a season year from 1880 to 2050, not '%s'\n",
+                     args[i].c_str());
+        return 2;
+      }
+      o.year = *year;
+    } else {
+      return RolloverUsage();
+    }
+  }
+  return Run("rollover", o, yes);
+}
+
+int ResetLeagueCommand(const std::vector<std::string>& args) {
+  ResetOptions o;
+  bool yes = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--yes") yes = true;
+    else if (a == "--original-active") o.originalActive = true;
+    else if (a == "--zero-stats") o.zeroStatistics = true;
+    else if (a == "--delete-injuries") o.deleteInjuries = true;
+    else if (a == "--clear-previous-teams") o.clearPreviousTeams = true;
+    else if (a == "--zero-records") o.zeroLeagueRecords = true;
+    else if (a == "--zero-all-time-records") o.zeroAllTimeRecords = true;
+    else if (a == "--all-active") o.allActive = true;
+    else if (a == "--preseason-injuries") o.preseasonInjuries = true;
+    else if (a == "--opening-day-rosters") o.openingDayRosters = true;
+    else if ((a == "--year" || a == "--pitcher-rest") && i + 1 < args.size()) {
+      const auto n = WholeNumber(args[++i]);
+      const bool year = a == "--year";
+      if (!n || (year ? (*n < 1880 || *n > 2050) : *n > 5)) {
+        std::fprintf(stderr, "halvar-sim: reset-league: %s takes %s, not '%s'\n", a.c_str(),
+                     year ? "a season year from 1880 to 2050" : "a number of days from 0 to 5", args[i].c_str());
+        return 2;
+      }
+      (year ? o.year : o.pitcherRest) = *n;
+    } else {
+      return ResetUsage();
+    }
+  }
+  return Run("reset-league", o, yes);
+}
+
+namespace {
+
+// A place number, or the place of the club in use whose city or abbreviation it is.
+int PlaceOf(const std::string& word) {
+  if (const auto n = WholeNumber(word)) return *n;
+  const std::string wanted = platform::UCase(platform::Utf8ToCp1252(word));
+  const auto& teams = league::League().teams.TeamTable;
+  for (int t = 1; t <= records::team::kLeagueTeams; ++t) {
+    const auto& club = teams[static_cast<std::size_t>(t)];
+    if (club.Get(records::team::Active) != 1) continue;
+    if (platform::UCase(platform::Trim(club.Get(records::team::City))) == wanted ||
+        platform::UCase(platform::Trim(club.Get(records::team::Abbreviation))) == wanted)
+      return t;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int MoveTeamCommand(const std::vector<std::string>& args) {
+  std::vector<std::string> words;
+  bool yes = false, unknown = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--yes") yes = true;
+    else if (args[i].starts_with("--")) unknown = true;
+    else words.push_back(args[i]);
+  }
+  if (unknown || words.size() != 2) {
+    std::fprintf(stderr, "usage: halvar-sim move-team FROM TO --yes   (FROM: a place, city or abbreviation; TO: a free place 1 to 80)\n");
+    return 2;
+  }
+  const int from = PlaceOf(words[0]);
+  const int to = WholeNumber(words[1]).value_or(0);
+  const std::string refusal = MoveRefusal(from, to);
+  if (!refusal.empty()) {
+    std::fprintf(stderr, "halvar-sim: move-team: %s (%s to %s)\n", Out(refusal).c_str(), words[0].c_str(), words[1].c_str());
+    return 2;
+  }
+  if (!yes) {
+    std::printf("move-team would, in the league %s:\n", Out(league::League().folders.LeagueFolder).c_str());
+    for (const std::string& line : DescribeMove(from, to)) std::printf("  %s\n", Out(line).c_str());
+    std::printf("after a copy of the league into %s. Nothing was changed: add --yes to go ahead.\n",
+                Out(BackupsFolderPath()).c_str());
+    return 1;
+  }
+  if (!league::StartWriting()) return 1;
+  const ResetOutcome done = MoveTeam(from, to, std::time(nullptr));
+  if (!done.done) {
+    std::fprintf(stderr, "halvar-sim: move-team: %s\n", Out(done.message).c_str());
+    return 1;
+  }
+  std::printf("%s\nthe league as it was: %s\n", Out(MoveListEntry(to)).c_str(), Out(done.backup.windowsPath).c_str());
+  return 0;
+}
+
+int DeleteLeagueCommand(const std::vector<std::string>& args) {
+  std::vector<std::string> words;
+  bool yes = false, unknown = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--yes") yes = true;
+    else if (args[i].starts_with("--")) unknown = true;
+    else words.push_back(args[i]);
+  }
+  if (unknown || words.size() != 1) {
+    std::fprintf(stderr, "usage: halvar-sim delete-league FOLDER --yes   (FOLDER: a league folder's name in the seasons folder)\n");
+    return 2;
+  }
+  const std::string name = platform::Utf8ToCp1252(words[0]);
+  const std::string refusal = DeleteLeagueRefusal(name);
+  if (!refusal.empty()) {
+    std::fprintf(stderr, "halvar-sim: delete-league: %s\n", Out(refusal).c_str());
+    return 2;
+  }
+  if (!yes) {
+    const auto files = LeagueFolderFiles(name);
+    std::printf("delete-league would delete the folder %s%s and its %zu files:\n",
+                Out(league::SeasonsFolderPath()).c_str(), words[0].c_str(), files.size());
+    for (const std::string& f : files) std::printf("  %s\n", Out(f).c_str());
+    std::printf("after a copy of it into %s. Nothing was changed: add --yes to go ahead.\n", Out(BackupsFolderPath()).c_str());
+    return 1;
+  }
+  if (!league::StartWriting()) return 1;
+  const FolderDeletion done = DeleteLeagueFolder(name, std::time(nullptr));
+  if (!done.done) {
+    std::fprintf(stderr, "halvar-sim: delete-league: %s\n", Out(done.message).c_str());
+    return 1;
+  }
+  std::printf("deleted %s%s (%d files)\nthe folder as it was: %s\n", Out(league::SeasonsFolderPath()).c_str(),
+              words[0].c_str(), done.files, Out(done.backup.windowsPath).c_str());
+  return 0;
+}
+
+}  // namespace halvar::maintenance

@@ -1,0 +1,47 @@
+// A player's salary value (35 to 5000) and value rating (0 to 100) from his
+// real statistics, set to one reference season (league 1, 2000) and a neutral
+// park, his main position, fielding ratings and playing time. Nothing is read
+// from or written to a file.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "league/files/teams.h"
+#include "records/player_record.h"
+
+namespace halvar::maintenance {
+
+struct SalaryValueState {
+  static constexpr int kPlayers = 35000;
+  std::vector<std::int16_t> PlayerValue = std::vector<std::int16_t>(kPlayers + 1);
+  std::vector<std::uint8_t> PlayerValueRating = std::vector<std::uint8_t>(kPlayers + 1);
+  // [team slot 0 to 4][place 0 to 101]; the values beside them are the
+  // team table's `RosterSalaryValues`.
+  std::array<std::array<std::int32_t, 102>, league::kTeamSlots> RosterValueRating{};
+  double WorkDouble = 0;  // the last salary value before rounding
+};
+SalaryValueState& SalaryValues();
+
+// `DatabasePlayers`[`PlayerIndex`] valued into the tables above (and, for
+// `PlayerIndex` 100 or less, the roster rows of `TeamSlot`; slot 3 counts
+// as 1 and is left at 1). A player outside the tables' reach is left as he was.
+void SetSalaryValue();
+
+// The same for one record, as `SetSalaryValue` computes it: the salary value
+// and the rating, or nullopt-like {0, 0, false} when the record is skipped.
+struct SalaryFigures {
+  bool valued = false;
+  int value = 0;        // 35 to 5000, rounded
+  int rating = 0;       // 0 to 100
+  int rosterRating = 0; // the roster row's rating (a pitcher's capped before, a batter's not)
+  double unrounded = 0;
+};
+// A batter's rating of his value v, before the cap of 100: two straight
+// pieces that meet near 80.
+double BatterRating(double v);
+
+SalaryFigures ValuePlayer(const records::PlayerRecord& player);
+
+}  // namespace halvar::maintenance

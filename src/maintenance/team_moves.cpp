@@ -1,0 +1,170 @@
+#include "maintenance/team_moves.h"
+
+#include <cstdio>
+
+#include "league/files/league_file_io.h"
+#include "league/files/league_state.h"
+#include "league/files/named_deletions.h"
+#include "league/files/schedule.h"
+#include "league/files/teams.h"
+#include "platform/basic.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "records/manager_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
+
+namespace halvar::maintenance {
+
+namespace fs = std::filesystem;
+namespace lf = league::leaguefile;
+namespace tm = records::team;
+
+namespace {
+
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+fs::path InLeague(std::string_view name) { return lf::InFolder(league::League().folders.LeagueFolder, name).host; }
+
+bool InUse(int place) {
+  const auto& t = league::League().teams.TeamTable[Z(place)];
+  return t.Get(tm::Active) == 1 && !platform::Trim(t.Get(tm::City)).empty();
+}
+
+// `change` over the whole file's bytes; written back when they differ. A
+// missing file is left missing.
+bool Rewrite(const fs::path& path, const std::function<void(std::string&)>& change) {
+  if (!platform::FileExists(path)) return true;
+  const auto before = lf::ReadIfPresent(path);
+  if (!before) return false;
+  std::string after = *before;
+  change(after);
+  return after == *before || platform::WriteFileAtomically(path, after);
+}
+
+std::uint8_t& ByteAt(std::string& s, std::size_t at) { return reinterpret_cast<std::uint8_t&>(s[at]); }
+int Int16At(const std::string& s, std::size_t at) {
+  return static_cast<std::int16_t>(static_cast<std::uint8_t>(s[at]) | (static_cast<std::uint8_t>(s[at + 1]) << 8));
+}
+void SetInt16At(std::string& s, std::size_t at, int v) {
+  s[at] = static_cast<char>(v & 0xFF);
+  s[at + 1] = static_cast<char>((v >> 8) & 0xFF);
+}
+
+// The byte at `at` of every record of `length`: `from` becomes `to`.
+void RenumberBytes(std::string& s, std::size_t length, std::initializer_list<std::size_t> offsets, int from, int to) {
+  for (std::size_t base = 0; base < s.size(); base += length)
+    for (std::size_t at : offsets)
+      if (base + at < s.size() && ByteAt(s, base + at) == from) ByteAt(s, base + at) = static_cast<std::uint8_t>(to);
+}
+
+std::string Move(int from, int to) {
+  // The schedule's and the scores' games: visitor and home.
+  if (!Rewrite(platform::HostPath(league::ScheduleFilePath()),
+               [&](std::string& s) { RenumberBytes(s, 200, {0, 1}, from, to); }))
+    return "the schedule";
+  if (!Rewrite(InLeague("BBSCORES"), [&](std::string& s) { RenumberBytes(s, 1000, {0, 1}, from, to); }))
+    return "the scores";
+  // Box files name the two clubs in their first record.
+  for (const std::string& box : league::FilesEndingIn(platform::HostPath(league::League().folders.LeagueFolder), ".BOX"))
+    if (!Rewrite(InLeague(box), [&](std::string& s) {
+          for (std::size_t at = 0; at < 2 && at < s.size(); ++at)
+            if (ByteAt(s, at) == from) ByteAt(s, at) = static_cast<std::uint8_t>(to);
+        }))
+      return box;
+  // Won-lost history: a 2-byte club number in each 40-byte record.
+  if (!Rewrite(InLeague("BBWL"), [&](std::string& s) {
+        for (std::size_t b = 0; b + 4 <= s.size(); b += 40)
+          if (Int16At(s, b + 2) == from) SetInt16At(s, b + 2, to);
+      }))
+    return "the won-lost history";
+  // Brackets: seeds (bytes from 1), first and second entrants (2-byte, from 17 and 49).
+  if (!Rewrite(InLeague("BBPLAYOFFS"), [&](std::string& s) {
+        for (std::size_t b = 0; b + 81 <= s.size(); b += 30000)
+          for (std::size_t i = 0; i < 16; ++i) {
+            if (ByteAt(s, b + 1 + i) == from) ByteAt(s, b + 1 + i) = static_cast<std::uint8_t>(to);
+            for (std::size_t at : {b + 17 + 2 * i, b + 49 + 2 * i})
+              if (Int16At(s, at) == from) SetInt16At(s, at, to);
+          }
+      }))
+    return "the playoff brackets";
+  // Draft log: 50 rounds a club, the round varying fastest, from 4011.
+  if (!Rewrite(InLeague("DRAFTLOG"), [&](std::string& s) {
+        constexpr std::size_t kPicks = 4011;
+        if (s.size() < kPicks + 2 * 50 * 80) return;
+        for (int r = 0; r < 50; ++r) {
+          const std::size_t a = kPicks + 2 * Z(r + 50 * (from - 1)), b = kPicks + 2 * Z(r + 50 * (to - 1));
+          SetInt16At(s, b, Int16At(s, a));
+          SetInt16At(s, a, 0);
+        }
+      }))
+    return "the draft log";
+  // The club's record goes to its new place; the old one is left unused.
+  const auto teams = lf::ReadIfPresent(InLeague(tm::kFileName));
+  const auto players = lf::ReadIfPresent(InLeague(records::player::kFileName));
+  const auto managers = lf::ReadIfPresent(InLeague(records::manager::kFileName));
+  if (!teams || !players || !managers) return "reading the club's files";
+  std::string t = *teams, p = *players, m = *managers;
+  records::TeamRecord club;
+  lf::GetRecord(t, tm::kRecordLength, from, club.span());
+  records::PlayerRecord player;
+  const std::int64_t count = lf::CountWithSlack(p.size(), records::player::kRecordLength, 600);
+  for (int place = 1; place <= tm::kRosterPlaces; ++place) {
+    const int r = club.Get(tm::RosterRecordNumbers, Z(place));
+    if (r <= 0 || r > count) continue;
+    lf::GetRecord(p, records::player::kRecordLength, r, player.span());
+    if (player.Get(records::player::TeamNumber) != from) continue;
+    player.Set(records::player::TeamNumber, to);
+    lf::PutRecord(p, records::player::kRecordLength, r, player.span());
+  }
+  lf::PutRecord(t, tm::kRecordLength, to, club.span());
+  const records::TeamRecord freed = league::UnusedTeamRecord(from);
+  lf::PutRecord(t, tm::kRecordLength, from, freed.span());
+  // The freed place takes the records the free one held, as the league keeps an unused place.
+  records::ManagerRecord record, unused;
+  for (int k : {0, 80}) {
+    lf::GetRecord(m, records::manager::kRecordLength, from + k, record.span());
+    lf::GetRecord(m, records::manager::kRecordLength, to + k, unused.span());
+    lf::PutRecord(m, records::manager::kRecordLength, to + k, record.span());
+    lf::PutRecord(m, records::manager::kRecordLength, from + k, unused.span());
+  }
+  if ((t != *teams && !platform::WriteFileAtomically(InLeague(tm::kFileName), t)) ||
+      (p != *players && !platform::WriteFileAtomically(InLeague(records::player::kFileName), p)) ||
+      (m != *managers && !platform::WriteFileAtomically(InLeague(records::manager::kFileName), m)))
+    return "writing the club's files";
+  return "";
+}
+
+}  // namespace
+
+std::string MoveListEntry(int place) {
+  char number[8];
+  std::snprintf(number, sizeof number, "%2d", place);
+  if (place >= 1 && place <= tm::kLeagueTeams && InUse(place))
+    return std::string(number) + " " + platform::Trim(league::League().teams.TeamTable[Z(place)].Get(tm::City));
+  return std::string(number) + " *** Available Location ***";
+}
+
+std::string MoveRefusal(int from, int to) {
+  if (from < 1 || from > tm::kLeagueTeams || !InUse(from)) return "Please select a team to move!";
+  if (to < 1 || to > tm::kLeagueTeams || InUse(to)) return "Please select an available location!";
+  return "";
+}
+
+std::vector<std::string> DescribeMove(int from, int to) {
+  return {MoveListEntry(from).substr(3) + " moves from place " + std::to_string(from) + " to place " +
+              std::to_string(to) + " (division " + std::to_string(league::DivisionOf(to)) + ")",
+          "its schedule and score entries, players, brackets, draft picks, won-lost history and box files follow it",
+          "place " + std::to_string(from) + " is left free"};
+}
+
+ResetOutcome MoveTeam(int from, int to, std::time_t when) {
+  const std::string refusal = MoveRefusal(from, to);
+  if (!refusal.empty()) {
+    ResetOutcome out;
+    out.message = refusal;
+    return out;
+  }
+  return RunDestructiveTool("move", when, [&] { return Move(from, to); });
+}
+
+}  // namespace halvar::maintenance

@@ -1,0 +1,28 @@
+// Team moves: a club taken from its place to a free place of the league,
+// with everything that names it by its place (schedule, scores, players,
+// brackets, draft log, won-lost history, box files). The freed place is
+// left as an unused one, its roster list and manager records emptied.
+#pragma once
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "maintenance/season_reset.h"
+
+namespace halvar::maintenance {
+
+// A list entry of place 1 to 80: the number in two characters, then the city
+// of a club in use or " *** Available Location ***".
+std::string MoveListEntry(int place);
+
+// Why club `from` may not go to `to`, or "" when it may.
+std::string MoveRefusal(int from, int to);
+
+// What a move would change, for a person to read.
+std::vector<std::string> DescribeMove(int from, int to);
+
+// Backs the league up and moves the club in one commit.
+ResetOutcome MoveTeam(int from, int to, std::time_t when);
+
+}  // namespace halvar::maintenance

@@ -1,0 +1,36 @@
+// The statistic editors the roster window's Edit menu opens: each one's
+// captions, where Enter wraps, and its display and save over the grid.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+
+#include "records/player_record.h"
+#include "rosters/editors/grid_editor.h"
+
+namespace halvar::rosters::editors {
+
+struct EditorKind {
+  std::string caption;      // the window's
+  std::string heading;      // the label over the grid
+  std::string saveCaption;  // "&Ok" or "&Save"
+  int wrapColumn = 1;       // where Enter goes past a row's last column
+  int firstClearColumn = 1;
+  bool chooserFirst = true;   // the real-or-replay chooser opens before it
+  bool namesEditable = false; // column 0 is typed into and saved
+  bool hasTools = true;       // the Tools menu with "Clear Spreadsheet"
+  std::function<EditorGrid(std::span<const records::PlayerRecord* const>, int)> show;
+  std::function<SaveOutcome(const EditorGrid&, std::span<records::PlayerRecord* const>, int)> save;
+};
+
+const EditorKind& GeneralEditorKind();
+const EditorKind& BattingEditorKind();
+const EditorKind& PitchingEditorKind();
+
+// The real-or-replay chooser's answer to button 1 (real) or 2 (replay): the
+// set the editor opens on, or 0 when the chooser stays open (replay not
+// confirmed). A league hiding real figures is told so and gets the replay set.
+int ChooseStatSet(int button, bool hideRealStats);
+
+}  // namespace halvar::rosters::editors

@@ -1,0 +1,23 @@
+// An editor's Save over the club in a team slot: the grid goes into the
+// players' records and the club is written at once, one commit, so a
+// refusal, a failed write or a kill leaves the records and the files as
+// they were. During a game the records change in memory only, as the
+// roster window leaves the club's save to the game.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "records/player_record.h"
+#include "rosters/editors/grid_editor.h"
+
+namespace halvar::rosters::editors {
+
+// The records of the listed roster places of `slot`, in order.
+std::vector<records::PlayerRecord*> ListedPlayers(int slot, std::span<const int> places);
+
+using GridSave = std::function<SaveOutcome(std::span<records::PlayerRecord* const>)>;
+SaveOutcome SaveListedPlayers(int slot, int club, std::span<const int> places, const GridSave& save);
+
+}  // namespace halvar::rosters::editors

@@ -1,0 +1,112 @@
+#include "rosters/editors/general_editor.h"
+
+#include <array>
+#include <vector>
+
+#include "platform/basic.h"
+
+namespace halvar::rosters::editors {
+
+namespace {
+
+namespace player = records::player;
+using records::PlayerRecord;
+
+constexpr std::size_t kNameLength = 15;
+constexpr int kMostAge = 99;
+constexpr int kMostRating = 10;
+constexpr int kCoded = 100;  // bunting and jump ratings are stored with 100 added
+constexpr int kMostContractYear = 32767;
+
+enum Column { kFirst, kLast, kShort, kAge, kBats, kThrows, kValue, kRatings, kContract = 14, kColumns = 17 };
+
+struct Rating {
+  records::At<std::uint8_t> field;
+  bool coded;
+};
+const std::array<Rating, 7> kRatingFields = {{{player::BaseRunningRating, false},
+                                              {player::PassedBallRate, false},
+                                              {player::HitAndRunRating, false},
+                                              {player::BuntSacRating, true},
+                                              {player::BuntHitRating, true},
+                                              {player::StealJumpRating, true},
+                                              {player::HoldRating, false}}};
+
+const std::array<EditorColumn, kColumns> kLayout = {{{"First Name", 1000}, {"Last Name", 1000}, {"Short Name", 1000},
+                                                     {"Age", 400}, {"B", 200}, {"T", 200}, {"$$$ Value", 0},
+                                                     {"BR", 575}, {"PBrate", 575}, {"H&R", 575}, {"Bt-Sac", 575},
+                                                     {"Bt-Hit", 575}, {"Jump", 575}, {"Hold", 575},
+                                                     {"Contract Year", 1100}, {"", 0}, {"", 0}}};
+
+}  // namespace
+
+EditorGrid ShowGeneral(std::span<const PlayerRecord* const> players, int) {
+  EditorGrid g;
+  g.columns.assign(kLayout.begin(), kLayout.end());
+  g.Resize(static_cast<int>(players.size()));
+  for (std::size_t i = 0; i < players.size(); ++i) {
+    const PlayerRecord& p = *players[i];
+    auto& row = g.cells[i];
+    row[kFirst] = platform::RTrim(p.Get(player::FirstName));
+    row[kLast] = platform::RTrim(p.Get(player::LastName));
+    row[kShort] = platform::RTrim(p.Get(player::ShortName));
+    row[kAge] = CountText(p.Get(player::Age));
+    row[kBats] = platform::Trim(p.Get(player::Bats));
+    row[kThrows] = platform::Trim(p.Get(player::Throws));
+    for (std::size_t r = 0; r < kRatingFields.size(); ++r) {
+      const int stored = p.Get(kRatingFields[r].field);
+      row[kRatings + r] = std::to_string(kRatingFields[r].coded ? stored - kCoded : stored);
+    }
+    row[kContract] = std::to_string(p.Get(player::ContractYear));
+  }
+  g.MarkShown();
+  return g;
+}
+
+SaveOutcome SaveGeneral(const EditorGrid& grid, std::span<PlayerRecord* const> players, int) {
+  std::vector<PlayerRecord> edited;
+  for (std::size_t i = 0; i < players.size() && static_cast<int>(i) < grid.Rows(); ++i) {
+    PlayerRecord p = *players[i];
+    const int row = static_cast<int>(i);
+    const std::string who = PlayerName(p);
+    // Names: a name past its 15 characters is refused, not cut.
+    for (int c : {kFirst, kLast, kShort}) {
+      if (!grid.Changed(row, c)) continue;
+      const std::string& text = grid.Cell(row, c);
+      if (text.size() > kNameLength)
+        return {false, who + ": " + grid.columns[static_cast<std::size_t>(c)].header + " \"" + text +
+                           "\" is longer than 15 characters; nothing was saved."};
+    }
+    if (grid.Changed(row, kFirst)) p.Set(player::FirstName, platform::FixedText(grid.Cell(row, kFirst), kNameLength));
+    if (grid.Changed(row, kLast)) p.Set(player::LastName, platform::FixedText(grid.Cell(row, kLast), kNameLength));
+    if (grid.Changed(row, kShort)) p.Set(player::ShortName, platform::FixedText(grid.Cell(row, kShort), kNameLength));
+    if (platform::Trim(p.Get(player::ShortName)).empty()) p.Set(player::ShortName, p.Get(player::LastName));
+    std::string refusal;
+    ReadCell cell;
+    if (!ReadBounded(grid, row, kAge, p, 0, kMostAge, cell, refusal)) return {false, refusal};
+    if (cell.changed) p.Set(player::Age, static_cast<int>(platform::RoundHalfEven(cell.value)));
+    for (auto [column, hands] : {std::pair{kBats, "LRS"}, std::pair{kThrows, "LR"}}) {
+      if (!grid.Changed(row, column)) continue;
+      const std::string hand = platform::UCase(platform::Trim(grid.Cell(row, column)));
+      if (hand.size() != 1 || std::string_view(hands).find(hand[0]) == std::string_view::npos)
+        return {false, who + ": " + grid.columns[static_cast<std::size_t>(column)].header + " \"" +
+                           grid.Cell(row, column) + "\" is none of " +
+                           (column == kBats ? "L, R and S" : "L and R") + "; nothing was saved."};
+      p.Set(column == kBats ? player::Bats : player::Throws, hand);
+    }
+    for (std::size_t r = 0; r < kRatingFields.size(); ++r) {
+      const int column = kRatings + static_cast<int>(r);
+      if (!ReadBounded(grid, row, column, p, 0, kMostRating, cell, refusal)) return {false, refusal};
+      if (cell.changed)
+        p.Set(kRatingFields[r].field,
+              static_cast<int>(platform::RoundHalfEven(cell.value)) + (kRatingFields[r].coded ? kCoded : 0));
+    }
+    if (!ReadBounded(grid, row, kContract, p, 0, kMostContractYear, cell, refusal)) return {false, refusal};
+    if (cell.changed) p.Set(player::ContractYear, static_cast<int>(platform::RoundHalfEven(cell.value)));
+    edited.push_back(p);
+  }
+  for (std::size_t i = 0; i < edited.size(); ++i) *players[i] = edited[i];
+  return {true, {}};
+}
+
+}  // namespace halvar::rosters::editors

@@ -1,0 +1,200 @@
+#include "rosters/editors/pitching_editor.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "platform/basic.h"
+
+namespace halvar::rosters::editors {
+
+namespace {
+
+namespace player = records::player;
+namespace bl = records::batting_line;
+namespace pl = records::pitching_line;
+using records::BattingLineView;
+using records::ConstBattingLineView;
+using records::ConstPitchingLineView;
+using records::PitchingLineView;
+using records::PlayerRecord;
+
+constexpr int kNameWidth = 750;
+constexpr int kMostInnings = 2500;
+constexpr double kBaseAtBatShare = 0.3;
+constexpr int kBattersFacedColumn = 6;
+
+enum class Kind { Pitching, Innings, AtBats, AllowedAtBatShare, AllowedHitShare };
+
+struct Column {
+  const char* header;
+  int width;
+  Kind kind;
+  int upper;
+  int (*pitchGet)(ConstPitchingLineView);
+  void (*pitchSet)(PitchingLineView, int);
+  int (*lineGet)(ConstBattingLineView);
+  void (*lineSet)(BattingLineView, int);
+};
+
+template <auto& F>
+constexpr Column Pitch(const char* header, int width, int upper) {
+  return {header, width, Kind::Pitching, upper, [](ConstPitchingLineView v) { return static_cast<int>(v.Get(F)); },
+          [](PitchingLineView v, int x) { v.Set(F, x); }, nullptr, nullptr};
+}
+template <auto& F>
+constexpr Column Allowed(const char* header, int width, Kind kind, int upper) {
+  return {header, width, kind, upper, nullptr, nullptr, [](ConstBattingLineView v) { return static_cast<int>(v.Get(F)); },
+          [](BattingLineView v, int x) { v.Set(F, x); }};
+}
+
+const std::array<Column, 25> kColumns = {{
+    Pitch<pl::Games>("G", 300, 255),
+    Pitch<pl::GamesStarted>("GS", 300, 255),
+    Pitch<pl::CompleteGames>("CG", 300, 255),
+    Pitch<pl::GamesFinished>("GF", 300, 255),
+    {"  IP", 480, Kind::Innings, kMostInnings, nullptr, nullptr, nullptr, nullptr},
+    Pitch<pl::BattersFaced>(" BF", 450, 2000),
+    Allowed<bl::AtBats>(" AB", 450, Kind::AtBats, 2000),
+    Allowed<bl::Hits>(" H", 350, Kind::AllowedHitShare, 999),
+    Pitch<pl::RunsAllowed>(" R", 350, 999),
+    Pitch<pl::EarnedRuns>(" ER", 350, 999),
+    Allowed<bl::Doubles>("D", 320, Kind::AllowedHitShare, 255),
+    Allowed<bl::Triples>("T", 320, Kind::AllowedHitShare, 255),
+    Allowed<bl::HomeRuns>("HR", 320, Kind::AllowedHitShare, 255),
+    Allowed<bl::SacrificeHits>("Sh", 320, Kind::AllowedHitShare, 255),
+    Allowed<bl::SacrificeFlies>("Sf", 320, Kind::AllowedHitShare, 255),
+    Allowed<bl::HitByPitch>("Hp", 320, Kind::AllowedHitShare, 255),
+    Allowed<bl::Walks>("BB", 350, Kind::AllowedHitShare, 255),
+    Allowed<bl::IntentionalWalks>("Ibb", 350, Kind::AllowedAtBatShare, 255),
+    Allowed<bl::Strikeouts>(" K", 350, Kind::AllowedAtBatShare, 999),
+    Pitch<pl::WildPitches>("Wp", 320, 255),
+    Pitch<pl::Balks>("Bk", 320, 255),
+    Pitch<pl::Wins>(" W", 320, 255),
+    Pitch<pl::Losses>(" L", 320, 255),
+    Pitch<pl::Shutouts>("Sh", 320, 255),
+    Pitch<pl::Saves>("Sv", 320, 255),
+}};
+
+// The line pass's fields, in its order.
+constexpr std::array kPassFields = {bl::AtBats, bl::Hits, bl::Walks, bl::Strikeouts};
+constexpr std::array kPassByteFields = {bl::Doubles, bl::Triples, bl::HomeRuns, bl::SacrificeHits, bl::SacrificeFlies,
+                                        bl::HitByPitch};
+
+struct Shares {
+  double atBats, hits;
+};
+
+// By the hand he throws with; any hand but L and R takes the base share for both.
+Shares PitchingShares(const PlayerRecord& p) {
+  const std::string throws = p.Get(player::Throws);
+  if (throws == "L") return {kBaseAtBatShare - 0.02, (kBaseAtBatShare - 0.02) - 0.025};
+  if (throws == "R") return {kBaseAtBatShare + 0.15, (kBaseAtBatShare + 0.15) + 0.01};
+  return {kBaseAtBatShare, kBaseAtBatShare};
+}
+
+BattingLineView Left(PlayerRecord& p, int set) { return p.PitchingAllowed(static_cast<std::size_t>(set)); }
+BattingLineView Right(PlayerRecord& p, int set) { return p.PitchingAllowed(static_cast<std::size_t>(set) + 3); }
+
+void WriteSplit(PlayerRecord& p, int set, const Column& c, double x, double share) {
+  if (set == 1) c.lineSet(p.RealPitchingTotals(), static_cast<int>(platform::RoundHalfEven(x)));
+  const int stored = c.lineGet(Left(p, set)) + c.lineGet(Right(p, set));  // worked wide
+  if (static_cast<double>(stored) == x) return;
+  const double left = std::clamp(platform::Int(x * share), 0.0, platform::Int(x));
+  c.lineSet(Left(p, set), static_cast<int>(left));
+  c.lineSet(Right(p, set), static_cast<int>(platform::RoundHalfEven(x - left)));
+}
+
+template <class Field>
+void LinePass(PlayerRecord& p, int set, Field f) {
+  for (int side = 0; side < 2; ++side) {
+    BattingLineView self = side == 0 ? Left(p, set) : Right(p, set);
+    const int sum = Left(p, set).Get(f) + Right(p, set).Get(f);
+    if (sum < self.Get(f)) self.Set(f, 0);
+  }
+}
+
+}  // namespace
+
+std::string InningsText(int outs) {
+  if (outs <= 0) return {};
+  const int rest = outs % 3;
+  return std::to_string(outs / 3) + (rest == 0 ? std::string() : "." + std::to_string(rest));
+}
+
+int OutsFromInnings(double innings) {
+  const double whole = platform::Int(innings);
+  const double extra = platform::Int((innings - whole) * 10 + 0.5);
+  return static_cast<int>(3 * whole + extra);
+}
+
+EditorGrid ShowPitching(std::span<const PlayerRecord* const> players, int set) {
+  EditorGrid g;
+  g.columns.push_back({"", kNameWidth});
+  for (const Column& c : kColumns) g.columns.push_back({c.header, c.width});
+  g.Resize(static_cast<int>(players.size()));
+  for (std::size_t i = 0; i < players.size(); ++i) {
+    const PlayerRecord& p = *players[i];
+    auto& row = g.cells[i];
+    row[0] = platform::Trim(p.Get(player::ShortName));
+    const ConstPitchingLineView line = p.Pitching(set);
+    for (std::size_t k = 0; k < kColumns.size(); ++k) {
+      const Column& c = kColumns[k];
+      if (c.kind == Kind::Innings) {
+        row[k + 1] = InningsText(line.Get(pl::OutsPitched));
+      } else if (c.kind == Kind::Pitching) {
+        row[k + 1] = CountText(c.pitchGet(line));
+      } else {
+        // Shown as the lines hold them: a real total the lines do not add up to
+        // is put right only by a save of the cell.
+        row[k + 1] = CountText(c.lineGet(p.PitchingAllowed(static_cast<std::size_t>(set))) +
+                               c.lineGet(p.PitchingAllowed(static_cast<std::size_t>(set) + 3)));
+      }
+    }
+  }
+  g.MarkShown();
+  return g;
+}
+
+SaveOutcome SavePitching(const EditorGrid& grid, std::span<PlayerRecord* const> players, int set) {
+  std::vector<PlayerRecord> edited;
+  for (std::size_t i = 0; i < players.size() && static_cast<int>(i) < grid.Rows(); ++i) {
+    PlayerRecord p = *players[i];
+    const int row = static_cast<int>(i);
+    Shares shares = PitchingShares(p);
+    std::string refusal;
+    ReadCell cell;
+    for (std::size_t k = 0; k < kColumns.size(); ++k) {
+      const Column& c = kColumns[k];
+      const int column = static_cast<int>(k) + 1;
+      if (!ReadBounded(grid, row, column, p, 0, c.upper, cell, refusal)) return {false, refusal};
+      PitchingLineView line = p.Pitching(set);
+      if (c.kind == Kind::AtBats) {
+        if ((cell.changed || grid.Changed(row, kBattersFacedColumn)) && cell.value > line.Get(pl::BattersFaced))
+          return {false, PlayerName(p) + ": AB may not be greater than BF!"};
+        if (cell.changed) WriteSplit(p, set, c, cell.value, shares.atBats);
+        // The hit share follows the at bats against him as now split.
+        const double l = Left(p, set).Get(bl::AtBats), r = Right(p, set).Get(bl::AtBats);
+        shares.hits = shares.hits * (l / (l + r + 1)) / shares.atBats;
+        continue;
+      }
+      if (!cell.changed) continue;
+      switch (c.kind) {
+        case Kind::Pitching: c.pitchSet(line, static_cast<int>(platform::RoundHalfEven(cell.value))); break;
+        case Kind::Innings: line.Set(pl::OutsPitched, OutsFromInnings(cell.value)); break;
+        case Kind::AllowedAtBatShare: WriteSplit(p, set, c, cell.value, shares.atBats); break;
+        case Kind::AllowedHitShare: WriteSplit(p, set, c, cell.value, shares.hits); break;
+        case Kind::AtBats: break;
+      }
+    }
+    PitchingLineView line = p.Pitching(set);
+    if (line.Get(pl::SaveOpportunities) < line.Get(pl::Saves)) line.Set(pl::SaveOpportunities, line.Get(pl::Saves));
+    for (auto f : kPassFields) LinePass(p, set, f);
+    for (auto f : kPassByteFields) LinePass(p, set, f);
+    edited.push_back(p);
+  }
+  for (std::size_t i = 0; i < edited.size(); ++i) *players[i] = edited[i];
+  return {true, {}};
+}
+
+}  // namespace halvar::rosters::editors

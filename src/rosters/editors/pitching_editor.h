@@ -1,0 +1,22 @@
+// The pitching statistics editor: the pitching line and the batting line
+// allowed (shown as one total, stored against left- and right-handed batters),
+// innings shown and typed with the outs after the point.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "records/player_record.h"
+#include "rosters/editors/grid_editor.h"
+
+namespace halvar::rosters::editors {
+
+// "123.2" for 371 outs, "45" for 135, "" for none.
+std::string InningsText(int outs);
+// The digit after the point counts as outs: 45.1 → 136, 45.5 → 140.
+int OutsFromInnings(double innings);
+
+EditorGrid ShowPitching(std::span<const records::PlayerRecord* const> players, int set);
+SaveOutcome SavePitching(const EditorGrid& grid, std::span<records::PlayerRecord* const> players, int set);
+
+}  // namespace halvar::rosters::editors

@@ -1,0 +1,21 @@
+// The head-to-head peer of the roster window: after a lineup change of the
+// local side the other computer is sent the side's lineup. No peer exists
+// yet, so the default sends nothing and never waits.
+#pragma once
+
+namespace halvar::rosters {
+
+struct LineupPeer {
+  virtual ~LineupPeer() = default;
+  // The local side's batting order, positions, fielders and the last
+  // substitution's kind, to the other computer.
+  virtual void SendLineup() {}
+};
+// nullptr restores the default.
+void SetLineupPeer(LineupPeer* peer);
+LineupPeer& TheLineupPeer();
+
+// Sends the lineup when the game has a local side (a head-to-head game).
+void SendLineupWhenHeadToHead();
+
+}  // namespace halvar::rosters

@@ -1,0 +1,36 @@
+// The roster analysis: how each club's roster is built from the players'
+// real figures (pitchers who started and relieved, players and games at each
+// position, average age, payroll), for every active club or for one.
+#pragma once
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace halvar::rosters::tools {
+
+inline constexpr int kAnalysisColumns = 15;
+
+struct AnalysisRow {
+  int team = 0;
+  std::array<std::string, kAnalysisColumns> cells;
+};
+
+// The header row of the all-clubs grid (position names right-justified to 12).
+std::array<std::string, kAnalysisColumns> AnalysisHeaders();
+// The cells of club `team` from the roster tables as counted.
+AnalysisRow AnalysisRowOf(int team);
+// Clears the tables, loads each active club into team slot 1 and counts it;
+// the rows in ascending order of city (character codes, capitals first).
+std::vector<AnalysisRow> AnalyseLeague();
+// The report: the header and each row, every cell without its leading blanks
+// in its width (17 for the city, 13 for age and payroll, 9 for the rest).
+std::vector<std::string> AnalysisReportLines(const std::vector<AnalysisRow>& rows);
+
+// The one-club view of the roster window: clears the tables, counts the club
+// loaded in `TeamSlot` as `CurrentTeamNumber`, and gives its 14 label and
+// figure pairs.
+std::vector<std::pair<std::string, std::string>> AnalyseLoadedClub();
+
+}  // namespace halvar::rosters::tools

@@ -1,0 +1,185 @@
+#include "ui/editors/stat_editor_window.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <tuple>
+#include <utility>
+
+#include "league/files/league_state.h"
+#include "league/files/team_slots.h"
+#include "platform/dialogs.h"
+#include "platform/encoding.h"
+#include "records/league_rules_record.h"
+#include "rosters/editors/editor_save.h"
+
+namespace halvar::ui::editors {
+
+namespace {
+
+namespace ed = halvar::rosters::editors;
+
+// Twips as the designed windows had them, to pixels at 15 twips a pixel.
+constexpr int kTwipsPerPixel = 15;
+
+QString Text(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
+
+}  // namespace
+
+StatEditorWindow::StatEditorWindow(QWidget* parent, const ed::EditorKind& kind, int slot, int club,
+                                   std::vector<int> places, int statSet)
+    : QDialog(parent), kind_(kind), slot_(slot), club_(club), statSet_(statSet), places_(std::move(places)) {
+  setWindowTitle(QString::fromStdString(kind.caption));
+  auto* page = new QVBoxLayout(this);
+  auto* bar = new QMenuBar(this);
+  page->setMenuBar(bar);
+  if (kind.hasTools) {
+    QMenu* tools = bar->addMenu("&Tools");
+    tools->setObjectName("TOOLS");
+    tools->addAction("&Clear Spreadsheet", this, [this] { ClearSpreadsheet(); });
+  }
+  auto* heading = new QLabel(QString::fromStdString(kind.heading), this);
+  heading->setObjectName("Label1");
+  page->addWidget(heading);
+  grid_ = new QTableWidget(this);
+  grid_->setObjectName("EDITGrid");
+  grid_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid_->verticalHeader()->hide();
+  grid_->verticalHeader()->setDefaultSectionSize(20);
+  page->addWidget(grid_, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  saveCommand_ = new QPushButton(QString::fromStdString(kind.saveCaption), this);
+  saveCommand_->setObjectName(kind.saveCaption == "&Ok" ? "OKCommand" : "SAVECommand");
+  buttons->addWidget(saveCommand_);
+  page->addLayout(buttons);
+  connect(saveCommand_, &QPushButton::clicked, this, [this] { SaveStats(); });
+  connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    if (filling_ || (item->column() == 0 && !kind_.namesEditable)) return;
+    model_.Type(item->row(), item->column(), platform::Utf8ToCp1252(item->text().toStdString()));
+  });
+  grid_->installEventFilter(this);
+  DisplayRoster();
+  int width = 0;
+  for (int c = 0; c < model_.Columns(); ++c) width += grid_->columnWidth(c);
+  resize(std::min(1200, std::max(640, width + 40)), 420);
+}
+
+void StatEditorWindow::DisplayRoster() {
+  filling_ = true;
+  std::vector<const records::PlayerRecord*> players;
+  for (records::PlayerRecord* p : ed::ListedPlayers(slot_, places_)) players.push_back(p);
+  model_ = kind_.show(players, statSet_);
+  grid_->clear();
+  grid_->setColumnCount(model_.Columns());
+  grid_->setRowCount(model_.Rows());
+  QStringList headers;
+  for (int c = 0; c < model_.Columns(); ++c) {
+    const auto& col = model_.columns[static_cast<std::size_t>(c)];
+    headers << QString::fromStdString(col.header).trimmed();
+    grid_->setColumnWidth(c, col.width / kTwipsPerPixel + 8);
+    grid_->setColumnHidden(c, col.width == 0);
+  }
+  grid_->setHorizontalHeaderLabels(headers);
+  for (int r = 0; r < model_.Rows(); ++r)
+    for (int c = 0; c < model_.Columns(); ++c) {
+      auto* item = new QTableWidgetItem(Text(model_.Cell(r, c)));
+      if (c == 0 && !kind_.namesEditable) item->setFlags(item->flags() & ~Qt::ItemIsEditable);  // not written back
+      grid_->setItem(r, c, item);
+    }
+  // The designed widths at the least, wider where this font needs it.
+  grid_->resizeColumnsToContents();
+  for (int c = 0; c < model_.Columns(); ++c)
+    grid_->setColumnWidth(c, std::max(grid_->columnWidth(c), model_.columns[static_cast<std::size_t>(c)].width / kTwipsPerPixel + 8));
+  filling_ = false;
+}
+
+void StatEditorWindow::TypeCell(int row, int column, const QString& text) {
+  if (QTableWidgetItem* item = grid_->item(row, column)) item->setText(text.trimmed());
+}
+
+bool StatEditorWindow::ClearSpreadsheet() {
+  QApplication::beep();
+  if (!platform::AskYesNo("Clear All Stats?", "Clear All Stats", true)) return false;
+  QApplication::beep();
+  if (!platform::AskYesNo("Are you sure..clear all stats?", "Clear All Stats?", true)) return false;
+  for (int r = 0; r < model_.Rows(); ++r)
+    for (int c = kind_.firstClearColumn; c < model_.Columns(); ++c) TypeCell(r, c, QString());
+  return true;
+}
+
+bool StatEditorWindow::SaveStats() {
+  if (QWidget* editor = grid_->indexWidget(grid_->currentIndex())) editor->clearFocus();
+  grid_->setCurrentCell(-1, -1);  // commits a cell still being typed
+  const ed::SaveOutcome out = ed::SaveListedPlayers(slot_, club_, places_, [this](std::span<records::PlayerRecord* const> players) {
+    return kind_.save(model_, players, statSet_);
+  });
+  if (!out.saved) {
+    platform::ShowMessage(out.message, kind_.caption);
+    return false;
+  }
+  accept();
+  return true;
+}
+
+bool StatEditorWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      MoveOnEnter();
+      return true;  // swallowed: no character, no beep
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void StatEditorWindow::MoveOnEnter() {
+  const int row = std::max(0, grid_->currentRow()), column = std::max(kind_.wrapColumn, grid_->currentColumn());
+  auto [r, c] = ed::NextCell(row, column, model_.Rows(), model_.Columns(), kind_.wrapColumn);
+  // Hidden columns are passed over.
+  for (int guard = 0; guard < model_.Columns() && model_.columns[static_cast<std::size_t>(c)].width == 0; ++guard)
+    std::tie(r, c) = ed::NextCell(r, c, model_.Rows(), model_.Columns(), kind_.wrapColumn);
+  grid_->setCurrentCell(r, c);
+  grid_->editItem(grid_->item(r, c));
+  if (auto* line = grid_->findChild<QLineEdit*>()) line->installEventFilter(this);
+}
+
+int ChooseStatSetWindow(QWidget* parent) {
+  QDialog chooser(parent);
+  chooser.setObjectName("BbEditZ");
+  chooser.setWindowTitle("Edit Real or Replay Statistics?");
+  auto* page = new QVBoxLayout(&chooser);
+  page->addWidget(new QLabel("Edit Real or Replay Statistics?", &chooser));
+  int chosen = 0;
+  const bool hide = league::League().rules.LeagueRules.Get(records::league_rules::HideRealStats) == 1;
+  for (int index : {1, 2}) {
+    auto* button = new QPushButton(index == 1 ? "Edit REAL Statistics" : "Edit REPLAY Statistics", &chooser);
+    button->setObjectName(QString("EditCommand%1").arg(index));
+    page->addWidget(button);
+    QObject::connect(button, &QPushButton::clicked, &chooser, [&chooser, &chosen, hide, index] {
+      chosen = ed::ChooseStatSet(index, hide);
+      if (chosen != 0) chooser.accept();
+    });
+  }
+  // Closed with its close box: no set, and so no editor.
+  return chooser.exec() == QDialog::Accepted ? chosen : 0;
+}
+
+bool OpenStatEditor(QWidget* parent, const ed::EditorKind& kind, int slot, int club, const std::vector<int>& places) {
+  const int set = kind.chooserFirst ? ChooseStatSetWindow(parent) : 1;
+  if (set == 0) return false;
+  StatEditorWindow editor(parent, kind, slot, club, places, set);
+  return editor.exec() == QDialog::Accepted;
+}
+
+}  // namespace halvar::ui::editors

@@ -1,0 +1,58 @@
+// A statistic grid editor over the players the roster window lists: a thin
+// window over the editor models of src/rosters/editors. Typing goes into the
+// grid; Save writes the club once, or says what refused it and stays open.
+#pragma once
+
+#include <QDialog>
+
+#include <vector>
+
+#include "rosters/editors/editor_kinds.h"
+#include "rosters/editors/grid_editor.h"
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace halvar::ui::editors {
+
+class StatEditorWindow : public QDialog {
+ public:
+  // `places`: the roster places of team slot `slot` in the roster grid's order.
+  StatEditorWindow(QWidget* parent, const halvar::rosters::editors::EditorKind& kind, int slot, int club,
+                   std::vector<int> places, int statSet);
+
+  QTableWidget* Grid() const { return grid_; }
+  QPushButton* SaveCommand() const { return saveCommand_; }
+  // Types `text` into a data cell, as the floating text box does.
+  void TypeCell(int row, int column, const QString& text);
+  // "Clear Spreadsheet" with its two questions; false when either was No.
+  bool ClearSpreadsheet();
+  // Save: true when the club was written (the window then closes).
+  bool SaveStats();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void DisplayRoster();
+  void MoveOnEnter();
+
+  const halvar::rosters::editors::EditorKind& kind_;
+  int slot_, club_, statSet_;
+  std::vector<int> places_;
+  halvar::rosters::editors::EditorGrid model_;
+  bool filling_ = false;
+  QTableWidget* grid_;
+  QPushButton* saveCommand_;
+};
+
+// The real-or-replay chooser: 1 real, 2 replay, 0 when closed with no choice
+// (the editor then does not open).
+int ChooseStatSetWindow(QWidget* parent);
+
+// Opens the chooser and then `kind`'s editor; true when the editor saved.
+bool OpenStatEditor(QWidget* parent, const halvar::rosters::editors::EditorKind& kind, int slot, int club,
+                    const std::vector<int>& places);
+
+}  // namespace halvar::ui::editors

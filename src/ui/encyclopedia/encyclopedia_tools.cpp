@@ -1,0 +1,322 @@
+#include "ui/encyclopedia/encyclopedia_tools.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <optional>
+
+#include "encyclopedia/add_seasons.h"
+#include "encyclopedia/files.h"
+#include "encyclopedia/maintenance.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "platform/encoding.h"
+
+namespace halvar::ui::encyclopedia {
+
+namespace enc = halvar::encyclopedia;
+
+namespace {
+
+QString ToQt(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
+std::string FromQt(const QString& text) { return platform::Utf8ToCp1252(text.toStdString()); }
+int BoxNumber(const QLineEdit* box) { return static_cast<int>(platform::Val(FromQt(box->text()))); }
+
+QPushButton* Button(const QString& caption, QWidget* parent, const char* name) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  return b;
+}
+
+// The current encyclopedia's files, or a message saying why there are none.
+std::optional<enc::Paths> Current() {
+  std::string problem;
+  auto paths = enc::CurrentPaths(&problem);
+  if (!paths) platform::ShowMessage(problem, "Encyclopedia");
+  return paths;
+}
+
+}  // namespace
+
+AddSeasonsWindow::AddSeasonsWindow(QWidget* parent) : QDialog(parent) {
+  auto* layout = new QGridLayout(this);
+  current_ = new QLabel(this);
+  current_->setObjectName("CurrentEncyclopediaLabel");
+  instruction_ = new QLabel(this);
+  instruction_->setObjectName("Label1");
+  instruction_->setWordWrap(true);
+  layout->addWidget(current_, 0, 0, 1, 2);
+  layout->addWidget(instruction_, 1, 0, 1, 2);
+  folders_ = new QListWidget(this);
+  folders_->setObjectName("FolderList");
+  folders_->setSelectionMode(QAbstractItemView::MultiSelection);
+  layout->addWidget(folders_, 2, 0);
+  auto* side = new QVBoxLayout;
+  auto* all = Button("Select All Seasons", this, "SelectAllSeasonsCommand");
+  auto* none = Button("Deselect All Seasons", this, "DeSelectCommand");
+  side->addWidget(all);
+  side->addWidget(none);
+  auto* frame = new QLabel("Data Options", this);
+  side->addWidget(frame);
+  players_ = new QCheckBox("Add Player Data", this);
+  players_->setObjectName("PlayerDataCheck");
+  players_->setChecked(true);
+  teams_ = new QCheckBox("Add Team Data", this);
+  teams_->setObjectName("TeamDataCheck");
+  teams_->setChecked(true);
+  emptyFirst_ = new QCheckBox("Delete Current Encyclopedia Before Adding Data", this);
+  emptyFirst_->setObjectName("DeleteCurrentEncyCheck");
+  side->addWidget(players_);
+  side->addWidget(teams_);
+  side->addWidget(emptyFirst_);
+  side->addWidget(new QLabel("Years Present In Encyclopedia", this));
+  years_ = new QListWidget(this);
+  years_->setObjectName("SeasonsIncludedList");
+  side->addWidget(years_, 1);
+  auto* buttons = new QHBoxLayout;
+  auto* add = Button("&Add Data", this, "Command1");
+  auto* cancel = Button("&Cancel", this, "Command2");
+  buttons->addWidget(add);
+  buttons->addWidget(cancel);
+  side->addLayout(buttons);
+  layout->addLayout(side, 2, 1);
+  connect(all, &QPushButton::clicked, folders_, &QListWidget::selectAll);
+  connect(none, &QPushButton::clicked, folders_, &QListWidget::clearSelection);
+  connect(add, &QPushButton::clicked, this, [this] { AddData(); });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::hide);
+  resize(760, 520);
+}
+
+void AddSeasonsWindow::SetFolder(const std::filesystem::path& folder) {
+  folder_ = folder;
+  folders_->clear();
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+    if (entry.is_directory(ec)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  if (names.size() > 10000) names.resize(10000);
+  for (const auto& n : names) folders_->addItem(QString::fromStdString(n));
+  folders_->clearSelection();
+}
+
+void AddSeasonsWindow::Activate() {
+  const std::string name = platform::Trim(enc::SlotName(enc::CurrentEncyclopedia()));
+  setWindowTitle(ToQt("Add Data To '" + name + "'"));
+  current_->setText(ToQt("Current Encyclopedia: " + name));
+  instruction_->setText(ToQt("Select the seasons and data types you would like to add to '" + name +
+                             "' and press Add Data."));
+  years_->clear();
+  const auto paths = enc::CurrentPaths();
+  if (!paths) return;
+  const auto players = enc::ReadFileBytes(paths->players);
+  const auto teams = enc::ReadFileBytes(paths->teams);
+  if (!players || !teams) return;
+  for (const auto& line : enc::SeasonsIncludedList(enc::CountSeasons(*players, *teams))) years_->addItem(ToQt(line));
+}
+
+bool AddSeasonsWindow::AddData() {
+  const auto chosen = folders_->selectedItems();
+  if (chosen.empty()) {
+    platform::ShowMessage("You must select at least one season folder.", "");
+    return false;
+  }
+  const bool players = players_->isChecked(), teams = teams_->isChecked();
+  if (!players && !teams) {
+    platform::ShowMessage("You must select player data, team data, or both!", "Invalid Choice!");
+    return false;
+  }
+  const std::string name = platform::Trim(enc::SlotName(enc::CurrentEncyclopedia()));
+  const std::string kind = players && teams ? "PLAYER and TEAM" : players ? "PLAYER" : "TEAM";
+  if (!platform::AskYesNo("Add " + kind + " data to the encyclopedia " + name + "?", "Confirm Data Addition.", false))
+    return false;
+  if (emptyFirst_->isChecked() && !platform::AskYesNo("Delete Current Encyclopedia?", "Please Confirm!", false)) return false;
+  const auto paths = Current();
+  if (!paths) return false;
+  enc::AddOptions o;
+  o.players = players;
+  o.teams = teams;
+  o.emptyFirst = emptyFirst_->isChecked();
+  // The folders in the list's order.
+  for (int i = 0; i < folders_->count(); ++i)
+    if (folders_->item(i)->isSelected()) o.folders.push_back(folder_ / FromQt(folders_->item(i)->text()));
+  o.confirmDuplicate = [](enc::SeasonKind k, int year) {
+    return platform::AskYesNo("Are you sure? This encyclopedia already includes " +
+                                  std::string(k == enc::SeasonKind::Players ? "PLAYER" : "TEAM") + " data for " +
+                                  std::to_string(year) + ".",
+                              "Verify Selection.", false);
+  };
+  platform::CurrentDialogs().SetBusy(true);
+  const enc::AddResult r = enc::AddSeasons(enc::CurrentEncyclopedia(), *paths, o);
+  platform::CurrentDialogs().SetBusy(false);
+  platform::ShowMessage(r.message, "");
+  Activate();
+  return r.ok && r.players + r.teams > 0;
+}
+
+DeleteYearWindow::DeleteYearWindow(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Delete Year From Encyclopedia");
+  auto* layout = new QGridLayout(this);
+  layout->addWidget(new QLabel("Year To Delete:", this), 0, 0);
+  year_ = new QLineEdit(this);
+  year_->setObjectName("YearText");
+  layout->addWidget(year_, 0, 1);
+  delete_ = Button("Delete", this, "DeleteCommand");
+  auto* cancel = Button("Cancel", this, "CancelCommand");
+  layout->addWidget(delete_, 1, 0);
+  layout->addWidget(cancel, 1, 1);
+  connect(year_, &QLineEdit::textChanged, this,
+          [this] { delete_->setText("Delete " + QString::number(BoxNumber(year_)) + "?"); });
+  connect(delete_, &QPushButton::clicked, this, [this] { Delete(); });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::hide);
+}
+
+bool DeleteYearWindow::Delete() {
+  const int y = BoxNumber(year_);
+  if (y < enc::kDeletableFirstYear || y > enc::kDeletableLastYear) {
+    platform::ShowMessage("Enter A Valid Year!", "Invalid Choice!");
+    return false;
+  }
+  const std::string ask = "Delete all found records for " + std::to_string(y) + "?";
+  if (!platform::AskYesNo(ask, ask, false)) return false;
+  if (!platform::AskYesNo("Please Confirm. Delete all found records?", "Please Confirm. Delete all found records?", false))
+    return false;
+  const auto paths = Current();
+  if (!paths) return false;
+  const enc::ToolResult r = enc::DeleteYear(enc::CurrentEncyclopedia(), *paths, y);
+  platform::ShowMessage(r.message, r.message);
+  if (r.ok) hide();
+  return r.ok;
+}
+
+NamesWindow::NamesWindow(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Edit Encyclopedia Names");
+  auto* layout = new QGridLayout(this);
+  for (int i = 1; i <= enc::kSlots; ++i) {
+    layout->addWidget(new QLabel(QString::number(i), this), i - 1, 0);
+    auto* box = new QLineEdit(this);
+    box->setObjectName(QString("EncText%1").arg(i));
+    box->setMaxLength(15);
+    layout->addWidget(box, i - 1, 1);
+    names_[static_cast<std::size_t>(i - 1)] = box;
+  }
+  auto* save = Button("Save", this, "Command1");
+  auto* cancel = Button("Cancel", this, "Command2");
+  layout->addWidget(save, enc::kSlots, 0);
+  layout->addWidget(cancel, enc::kSlots, 1);
+  connect(save, &QPushButton::clicked, this, [this] { Save(); });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::hide);
+}
+
+void NamesWindow::Activate() {
+  for (int i = 1; i <= enc::kSlots; ++i) Name(i)->setText(ToQt(platform::Trim(enc::SlotName(i))));
+}
+
+bool NamesWindow::Save() {
+  std::array<std::string, enc::kSlots> names{};
+  for (int i = 1; i <= enc::kSlots; ++i) {
+    const std::string typed = platform::Trim(FromQt(Name(i)->text()));
+    // A blank box keeps the stored name: only a rename is typed here.
+    names[static_cast<std::size_t>(i - 1)] = typed.empty() ? platform::Trim(enc::SlotName(i)) : typed;
+  }
+  const enc::ToolResult r = enc::SaveEncyclopediaNames(names);
+  if (!r.ok) {
+    platform::ShowMessage(r.message, "Edit Encyclopedia Names");
+    return false;
+  }
+  hide();
+  return true;
+}
+
+AbbreviationsWindow::AbbreviationsWindow(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Edit Team Encyclopedia Team Abbreviations");
+  auto* layout = new QGridLayout(this);
+  layout->addWidget(new QLabel("Edit Current Encyclopedia Team Abbreviations", this), 0, 0, 1, 4);
+  auto box = [&](const char* caption, const char* name, int row, int col, const QString& text) {
+    layout->addWidget(new QLabel(caption, this), row, col);
+    auto* b = new QLineEdit(text, this);
+    b->setObjectName(name);
+    layout->addWidget(b, row, col + 1);
+    return b;
+  };
+  old_ = box("Current Abbreviation", "OldText", 1, 0, "");
+  new_ = box("Change To", "NewText", 1, 2, "");
+  new_->setMaxLength(3);
+  first_ = box("For The Years", "FirstYearText", 2, 0, "0");
+  last_ = box("To", "LastYearText", 2, 2, "9999");
+  auto* edit = Button("Make Changes", this, "EditCommand");
+  auto* exit = Button("Exit", this, "Command1");
+  layout->addWidget(edit, 3, 0, 1, 2);
+  layout->addWidget(exit, 3, 2, 1, 2);
+  connect(edit, &QPushButton::clicked, this, [this] { MakeChanges(); });
+  connect(exit, &QPushButton::clicked, this, &QDialog::hide);
+}
+
+bool AbbreviationsWindow::MakeChanges() {
+  const std::string from = platform::Trim(FromQt(old_->text())), to = platform::Trim(FromQt(new_->text()));
+  old_->setText(ToQt(from));
+  // Either box blank: nothing to change from or to.
+  if (from.empty() || to.empty()) {
+    platform::ShowMessage("You Must Specify A New Abbreviation!", "");
+    return false;
+  }
+  const std::string ask = "Confirm: Change All Players And Teams With '" + from + "' to '" + to + "'?";
+  if (!platform::AskYesNo(ask, ask, false)) return false;
+  const auto paths = Current();
+  if (!paths) return false;
+  const enc::ToolResult r = enc::ChangeAbbreviation(enc::CurrentEncyclopedia(), *paths, from, FromQt(new_->text()),
+                                                    BoxNumber(first_), BoxNumber(last_));
+  platform::ShowMessage(r.message, r.message);
+  return r.ok && r.players + r.teams > 0;
+}
+
+PlayerNamesWindow::PlayerNamesWindow(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Edit Encyclopedia Player Names");
+  auto* layout = new QGridLayout(this);
+  layout->addWidget(new QLabel("Edit Current Encyclopedia Player Names", this), 0, 0, 1, 3);
+  layout->addWidget(new QLabel("Current", this), 1, 1);
+  layout->addWidget(new QLabel("New", this), 1, 2);
+  layout->addWidget(new QLabel("First Name", this), 2, 0);
+  layout->addWidget(new QLabel("Last Name", this), 3, 0);
+  for (int k = 0; k < 2; ++k) {
+    first_[static_cast<std::size_t>(k)] = new QLineEdit(this);
+    first_[static_cast<std::size_t>(k)]->setObjectName(QString("FirstNameText%1").arg(k));
+    last_[static_cast<std::size_t>(k)] = new QLineEdit(this);
+    last_[static_cast<std::size_t>(k)]->setObjectName(QString("LastNameText%1").arg(k));
+    layout->addWidget(first_[static_cast<std::size_t>(k)], 2, 1 + k);
+    layout->addWidget(last_[static_cast<std::size_t>(k)], 3, 1 + k);
+  }
+  // The current name is copied over as typed, to be edited.
+  connect(first_[0], &QLineEdit::textEdited, this, [this](const QString& t) { first_[1]->setText(t.trimmed()); });
+  connect(last_[0], &QLineEdit::textEdited, this, [this](const QString& t) { last_[1]->setText(t.trimmed()); });
+  auto* edit = Button("Make Changes", this, "EditCommand");
+  auto* exit = Button("Exit", this, "Command1");
+  layout->addWidget(edit, 4, 1);
+  layout->addWidget(exit, 4, 2);
+  connect(edit, &QPushButton::clicked, this, [this] { MakeChanges(); });
+  connect(exit, &QPushButton::clicked, this, &QDialog::hide);
+}
+
+bool PlayerNamesWindow::MakeChanges() {
+  auto text = [](const QLineEdit* b) { return platform::Trim(FromQt(b->text())); };
+  const std::string f0 = text(first_[0]), l0 = text(last_[0]), f1 = text(first_[1]), l1 = text(last_[1]);
+  const auto paths = Current();
+  if (!paths) return false;
+  // The core checks the four boxes first and names the blank one.
+  if (!f0.empty() && !l0.empty() && !f1.empty() && !l1.empty()) {
+    const std::string ask = "Confirm: Change All Players With '" + f0 + " " + l0 + "' to '" + f1 + " " + l1 + "'";
+    if (!platform::AskYesNo(ask, ask, false)) return false;
+  }
+  const enc::ToolResult r = enc::ChangePlayerName(enc::CurrentEncyclopedia(), *paths, f0, l0, f1, l1);
+  platform::ShowMessage(r.message, r.message);
+  return r.ok && r.players > 0;
+}
+
+}  // namespace halvar::ui::encyclopedia

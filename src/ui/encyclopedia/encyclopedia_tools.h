@@ -1,0 +1,99 @@
+// The encyclopedia's small windows: adding league folders, deleting a year,
+// the ten names, and renaming a team abbreviation or a player. Each is a
+// thin form over the core tools of src/encyclopedia; its command is public
+// so a test can press it.
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <filesystem>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace halvar::ui::encyclopedia {
+
+// "Add Data To '<name>'": the season folders of a folder, the kinds of data
+// and the years the encyclopedia holds.
+class AddSeasonsWindow : public QDialog {
+ public:
+  explicit AddSeasonsWindow(QWidget* parent = nullptr);
+  // Lists the sub-folders of `folder` (a host path), sorted, none chosen.
+  void SetFolder(const std::filesystem::path& folder);
+  // Names the current encyclopedia and lists its years.
+  void Activate();
+  // "&Add Data"; true when seasons were added.
+  bool AddData();
+  QListWidget* Folders() const { return folders_; }
+  QListWidget* Years() const { return years_; }
+  QCheckBox* Players() const { return players_; }
+  QCheckBox* Teams() const { return teams_; }
+  QCheckBox* EmptyFirst() const { return emptyFirst_; }
+
+ private:
+  std::filesystem::path folder_;
+  QListWidget* folders_;
+  QListWidget* years_;
+  QCheckBox* players_;
+  QCheckBox* teams_;
+  QCheckBox* emptyFirst_;
+  QLabel* current_;
+  QLabel* instruction_;
+};
+
+// "Delete Year From Encyclopedia".
+class DeleteYearWindow : public QDialog {
+ public:
+  explicit DeleteYearWindow(QWidget* parent = nullptr);
+  bool Delete();
+  QLineEdit* Year() const { return year_; }
+  QPushButton* DeleteButton() const { return delete_; }
+
+ private:
+  QLineEdit* year_;
+  QPushButton* delete_;
+};
+
+// "Edit Encyclopedia Names": the ten names.
+class NamesWindow : public QDialog {
+ public:
+  explicit NamesWindow(QWidget* parent = nullptr);
+  void Activate();
+  bool Save();
+  QLineEdit* Name(int slot) const { return names_[static_cast<std::size_t>(slot - 1)]; }
+
+ private:
+  std::array<QLineEdit*, 10> names_{};
+};
+
+// "Edit Team Encyclopedia Team Abbreviations".
+class AbbreviationsWindow : public QDialog {
+ public:
+  explicit AbbreviationsWindow(QWidget* parent = nullptr);
+  bool MakeChanges();
+  QLineEdit* Old() const { return old_; }
+  QLineEdit* New() const { return new_; }
+  QLineEdit* FirstYear() const { return first_; }
+  QLineEdit* LastYear() const { return last_; }
+
+ private:
+  QLineEdit *old_, *new_, *first_, *last_;
+};
+
+// "Edit Encyclopedia Player Names".
+class PlayerNamesWindow : public QDialog {
+ public:
+  explicit PlayerNamesWindow(QWidget* parent = nullptr);
+  bool MakeChanges();
+  QLineEdit* First(int which) const { return first_[static_cast<std::size_t>(which)]; }
+  QLineEdit* Last(int which) const { return last_[static_cast<std::size_t>(which)]; }
+
+ private:
+  std::array<QLineEdit*, 2> first_{}, last_{};
+};
+
+}  // namespace halvar::ui::encyclopedia

@@ -1,0 +1,139 @@
+#include "ui/encyclopedia/team_season_window.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "encyclopedia/files.h"
+#include "league/files/league_state.h"
+#include "platform/basic.h"
+#include "platform/encoding.h"
+
+namespace halvar::ui::encyclopedia {
+
+namespace enc = halvar::encyclopedia;
+
+namespace {
+
+QString ToQt(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
+// A stored colour is blue, green, red from the high byte down.
+QString Css(std::int32_t c) {
+  return QString("rgb(%1,%2,%3)").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF);
+}
+// Twips of the page at the grid's font.
+constexpr int kTwipsPerPixel = 13;
+
+QTableWidget* MakeGrid(QWidget* parent, const char* name) {
+  auto* g = new QTableWidget(parent);
+  g->setObjectName(name);
+  g->verticalHeader()->hide();
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  g->verticalHeader()->setDefaultSectionSize(18);
+  return g;
+}
+
+void Fill(QTableWidget* view, const enc::ResultGrid& g, bool headed) {
+  view->clear();
+  view->setColumnCount(g.Cols());
+  view->setRowCount(std::max(0, g.Rows() - (headed ? 1 : 0)));
+  QStringList heads;
+  for (int c = 0; c < g.Cols(); ++c) heads << (headed ? ToQt(platform::Trim(g.At(0, c))) : QString());
+  view->setHorizontalHeaderLabels(heads);
+  if (!headed) view->horizontalHeader()->hide();
+  for (int r = headed ? 1 : 0; r < g.Rows(); ++r) {
+    for (int c = 0; c < g.Cols(); ++c) {
+      auto* item = new QTableWidgetItem(ToQt(g.At(r, c)));
+      item->setTextAlignment(Qt::AlignVCenter | (c == 0 ? Qt::AlignLeft : Qt::AlignRight));
+      view->setItem(r - (headed ? 1 : 0), c, item);
+    }
+  }
+  for (int c = 0; c < g.Cols(); ++c) view->setColumnWidth(c, g.widths[static_cast<std::size_t>(c)] / kTwipsPerPixel);
+}
+
+}  // namespace
+
+TeamSeasonWindow::TeamSeasonWindow(QWidget* parent, enc::TeamSeasonInput input, std::int32_t foreground,
+                                   std::int32_t background)
+    : QDialog(parent), input_(std::move(input)) {
+  colours_ = "color: " + Css(foreground) + "; background: " + Css(background) + ";";
+  auto* layout = new QVBoxLayout(this);
+  title_ = new QLabel(this);
+  title_->setObjectName("TeamLabel");
+  subtitle_ = new QLabel(this);
+  subtitle_->setObjectName("TeamLabel2");
+  for (QLabel* l : {title_, subtitle_}) {
+    l->setStyleSheet(colours_ + " font-weight: bold; padding: 2px;");
+    layout->addWidget(l);
+  }
+  batters_ = MakeGrid(this, "BatterGrid");
+  batterTotals_ = MakeGrid(this, "BatterHeaderGrid");
+  pitchers_ = MakeGrid(this, "PitcherGrid");
+  pitcherTotals_ = MakeGrid(this, "PitcherHeaderGrid");
+  for (QTableWidget* g : {batterTotals_, pitcherTotals_}) {
+    g->setFixedHeight(24);
+    g->setStyleSheet(colours_);
+  }
+  for (QTableWidget* g : {batters_, pitchers_})
+    g->horizontalHeader()->setStyleSheet("QHeaderView::section { " + colours_ + " }");
+  layout->addWidget(batters_, 3);
+  layout->addWidget(batterTotals_);
+  layout->addWidget(pitchers_, 2);
+  layout->addWidget(pitcherTotals_);
+  auto* ok = new QPushButton("Ok", this);
+  ok->setObjectName("OkCommand");
+  layout->addWidget(ok);
+  connect(ok, &QPushButton::clicked, this, [this] {
+    batters_->clearContents();
+    pitchers_->clearContents();
+    hide();
+  });
+  connect(batters_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortOn(false, c); });
+  connect(pitchers_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortOn(true, c); });
+  resize(900, 640);
+}
+
+void TeamSeasonWindow::Activate() {
+  setCursor(Qt::WaitCursor);
+  input_.batterSort = enc::TeamPageSortColumn(false);
+  input_.pitcherSort = enc::TeamPageSortColumn(true);
+  std::string bytes;
+  if (const auto paths = enc::CurrentPaths())
+    if (auto read = enc::ReadFileBytes(paths->players)) bytes = std::move(*read);
+  page_ = enc::BuildTeamSeasonPage(bytes, input_);
+  setWindowTitle(ToQt(page_.title));
+  title_->setText(ToQt(page_.title));
+  subtitle_->setText(ToQt(page_.subtitle));
+  Show();
+  unsetCursor();
+}
+
+void TeamSeasonWindow::SortOn(bool pitchers, int column) {
+  enc::SortTeamSeasonGrid(pitchers ? page_.pitchers : page_.batters, column, pitchers);
+  enc::SetTeamPageSortColumn(pitchers, column);
+  Show();
+}
+
+void TeamSeasonWindow::Show() {
+  Fill(batters_, page_.batters, true);
+  Fill(pitchers_, page_.pitchers, true);
+  Fill(batterTotals_, page_.batterTotals, false);
+  Fill(pitcherTotals_, page_.pitcherTotals, false);
+}
+
+void OpenTeamSeasonPage(QWidget* parent, int team, int year, const records::TeamRecord& season) {
+  namespace tm = records::team;
+  if (team < 1 || team > tm::kLeagueTeams) return;
+  const auto& club = league::League().teams.TeamTable[static_cast<std::size_t>(team)];
+  enc::TeamSeasonInput in;
+  in.year = year;
+  in.abbreviation = club.Get(tm::Abbreviation);
+  in.city = club.Get(tm::City);
+  in.season = season;
+  TeamSeasonWindow window(parent, in, club.Get(tm::ForegroundColor), club.Get(tm::BackgroundColor));
+  window.Activate();
+  window.exec();
+}
+
+}  // namespace halvar::ui::encyclopedia

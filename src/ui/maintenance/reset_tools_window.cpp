@@ -1,0 +1,210 @@
+#include "ui/maintenance/reset_tools_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <ctime>
+
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "maintenance/reset_tools_model.h"
+#include "platform/dialogs.h"
+#include "platform/encoding.h"
+
+namespace halvar::ui::maintenance {
+
+namespace hm = halvar::maintenance;
+
+namespace {
+QString Qt(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
+}  // namespace
+
+ResetToolsWindow::ResetToolsWindow(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("League Reset Tools");
+  setObjectName("BBLEAGUERESETTOOLS");
+  if (parent) setWindowIcon(parent->windowIcon());
+  auto* columns = new QHBoxLayout;
+  auto* resetGroup = new QGroupBox("Reset Tools", this);
+  auto* reset = new QVBoxLayout(resetGroup);
+  auto check = [&](QVBoxLayout* into, const char* name, const char* text, const char* tip = nullptr) {
+    auto* box = new QCheckBox(text, this);
+    box->setObjectName(name);
+    if (tip) box->setToolTip(tip);
+    into->addWidget(box);
+    return box;
+  };
+  zero_ = check(reset, "ZEROCheck", "Set Statistics To Zero", "Reset all replay stats and results.");
+  injuries_ = check(reset, "DeleteInjuriesCheck", "Delete Injuries");
+  allActive_ = check(reset, "ActiveCheck", "Set All Players Active");
+  preseason_ = check(reset, "PreSeasonInjuryCheck", "Create Pre-Season Injuries",
+                     " Create Pre-Season Injuries (Not available when using transaction dates)");
+  rosters_ = check(reset, "Generate25ManRostersCheck", "Generate 25 Man Rosters", " Generate Opening Day Rosters  ");
+  originalActive_ = check(reset, "SetAllPlayersOriginalActiveCheck", "Set All Players To Original Active\\Inactive Status");
+  auto* restRow = new QHBoxLayout;
+  restRow->addWidget(new QLabel("Pitcher Rest", this));
+  rest_ = new QComboBox(this);
+  rest_->setObjectName("PitcherRestList");
+  restRow->addWidget(rest_, 1);
+  reset->addLayout(restRow);
+  records_ = check(reset, "RECORDCheck", "Set League Records To Zero", "Reset records for this league.");
+  allTime_ = check(reset, "AllTimeRecordsCheck", "Set All-Time Records To Zero");
+  auto* begin = new QPushButton("Begin Reset", this);
+  begin->setObjectName("RESETCommand");
+  reset->addWidget(begin);
+  progress_ = new QLabel(this);
+  progress_->setObjectName("Label2");
+  progress_->setWordWrap(true);
+  progress_->setTextInteractionFlags(::Qt::TextSelectableByMouse);
+  reset->addStretch();
+  columns->addWidget(resetGroup);
+
+  auto* editGroup = new QGroupBox("Team and Player Edits", this);
+  auto* edit = new QVBoxLayout(editGroup);
+  previousTeams_ = check(edit, "ClearPlayerPreviousTeamAbbreviationsCheck", "Clear Player Previous Team Abbreviations");
+  playerYear_ = check(edit, "PlayerYearResetCheck", "Player Year");
+  teamYear_ = check(edit, "TeamYearResetCheck", "Team Year");
+  auto* yearRow = new QHBoxLayout;
+  yearRow->addWidget(new QLabel("Year", this));
+  year_ = new QComboBox(this);
+  year_->setObjectName("YearList");
+  year_->setEditable(true);
+  for (const std::string& y : hm::YearItems()) year_->addItem(QString::fromStdString(y));
+  year_->setCurrentIndex(hm::FirstChosenYearIndex());
+  yearRow->addWidget(year_, 1);
+  edit->addLayout(yearRow);
+  auto* editCommand = new QPushButton("Edit Teams and Players", this);
+  editCommand->setObjectName("SetTeamBaseYearCommand");
+  edit->addWidget(editCommand);
+  edit->addStretch();
+  columns->addWidget(editGroup);
+
+  auto* page = new QVBoxLayout(this);
+  page->addLayout(columns);
+  page->addWidget(progress_);
+  auto* foot = new QHBoxLayout;
+  foot->addStretch();
+  auto* cancel = new QPushButton("&Cancel", this);
+  cancel->setObjectName("EXITCommand");
+  foot->addWidget(cancel);
+  page->addLayout(foot);
+
+  connect(begin, &QPushButton::clicked, this, [this] {
+    if (BeginReset()) hide();
+  });
+  connect(editCommand, &QPushButton::clicked, this, [this] { EditTeamsAndPlayers(); });
+  connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
+  Activate();
+}
+
+void ResetToolsWindow::Activate() {
+  rosters_->setText(Qt(hm::RosterOptionCaption(league::League().rules.ActiveRosterLimit)));
+  rest_->clear();
+  for (const std::string& item : hm::PitcherRestItems()) rest_->addItem(QString::fromStdString(item));
+  rest_->setCurrentIndex(0);
+  progress_->clear();
+  league::Game().GameInProgress = "N";
+  for (QCheckBox* box : {teamYear_, playerYear_, allActive_, originalActive_, rosters_, preseason_, zero_, records_,
+                         allTime_, injuries_, previousTeams_})
+    box->setChecked(false);
+  const bool offered = hm::DateDrivenOptionsOffered();
+  rosters_->setEnabled(offered);
+  preseason_->setEnabled(offered);
+}
+
+hm::ResetOptions ResetToolsWindow::Options() const {
+  hm::ResetOptions o;
+  o.originalActive = originalActive_->isChecked();
+  o.zeroStatistics = zero_->isChecked();
+  o.deleteInjuries = injuries_->isChecked();
+  o.pitcherRest = rest_->currentIndex() < 0 ? 0 : rest_->currentIndex();
+  o.clearPreviousTeams = previousTeams_->isChecked();
+  o.zeroLeagueRecords = records_->isChecked();
+  o.zeroAllTimeRecords = allTime_->isChecked();
+  o.allActive = allActive_->isChecked();
+  o.preseasonInjuries = preseason_->isEnabled() && preseason_->isChecked();
+  o.openingDayRosters = rosters_->isEnabled() && rosters_->isChecked();
+  return o;
+}
+
+void ResetToolsWindow::SetOptions(const hm::ResetOptions& o) {
+  originalActive_->setChecked(o.originalActive);
+  zero_->setChecked(o.zeroStatistics);
+  injuries_->setChecked(o.deleteInjuries);
+  rest_->setCurrentIndex(o.pitcherRest);
+  previousTeams_->setChecked(o.clearPreviousTeams);
+  records_->setChecked(o.zeroLeagueRecords);
+  allTime_->setChecked(o.zeroAllTimeRecords);
+  allActive_->setChecked(o.allActive);
+  preseason_->setChecked(o.preseasonInjuries);
+  rosters_->setChecked(o.openingDayRosters);
+}
+
+bool ResetToolsWindow::BeginReset() {
+  if (!platform::AskYesNo("Reset League?", "Reset League?", false)) return false;
+  hm::ResetOptions o = Options();
+  if (o.zeroAllTimeRecords &&
+      !platform::AskYesNo("Reset All-Time Records? Are you sure?", "Reset All-Time Records? Are you sure?", false))
+    o.zeroAllTimeRecords = false;
+  progress_->setText("Resetting the league..");
+  const hm::ResetOutcome out = hm::ResetLeague(o, std::time(nullptr));
+  if (!out.done) {
+    progress_->setText(Qt(out.message));
+    platform::ShowMessage(out.message, "Warning!");
+    return false;
+  }
+  league::League().folders.NewsUpToDateFlag = 0;
+  progress_->setText(Qt("Reset done. The league as it was: " + out.backup.windowsPath));
+  return true;
+}
+
+bool ResetToolsWindow::EditTeamsAndPlayers() {
+  const std::string yearText = year_->currentText().trimmed().toStdString();
+  const bool team = teamYear_->isChecked(), player = playerYear_->isChecked(), previous = previousTeams_->isChecked();
+  if (yearText.empty()) {
+    platform::ShowMessage("You must select a year!", "You must select a year!");
+    return false;
+  }
+  if (!team && !player && !previous) {
+    platform::ShowMessage("You must select at least one option!", "You must select at least one option!");
+    return false;
+  }
+  const int year = year_->currentText().trimmed().toInt();
+  if ((team || player) && (year < 1880 || year > 2050)) {
+    platform::ShowMessage("Invalid year!", "Invalid year!");
+    return false;
+  }
+  if (team && !platform::AskYesNo("Change all TEAM years to " + yearText + "?", "Change all TEAM years to " + yearText + "?", false))
+    return false;
+  if (player) {
+    const std::string ask = "Set " + yearText + " as the real life year for all PLAYERS?";
+    if (!platform::AskYesNo(ask, ask, false)) return false;
+    if (!platform::AskYesNo("Warning: Year changes will impact results! All PLAYERS on this team will be considered to "
+                            "have generated their statistics in " + yearText + ".)",
+                            "Please Confirm!", false))
+      return false;
+  }
+  const hm::ResetOutcome out = hm::EditTeamsAndPlayers(previous, team, player, year, std::time(nullptr));
+  if (!out.done) {
+    platform::ShowMessage(out.message, "Warning!");
+    return false;
+  }
+  platform::ShowMessage("Edits complete!", "Edits complete!");
+  return true;
+}
+
+QString ResetToolsWindow::Progress() const { return progress_->text(); }
+bool ResetToolsWindow::RosterOptionsEnabled() const { return rosters_->isEnabled() && preseason_->isEnabled(); }
+QString ResetToolsWindow::RosterCaption() const { return rosters_->text(); }
+
+void OpenResetToolsWindow(QWidget* parent) {
+  ResetToolsWindow window(parent);
+  window.exec();
+}
+
+}  // namespace halvar::ui::maintenance

@@ -1,0 +1,99 @@
+#include "ui/maintenance/team_move_window.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <ctime>
+
+#include "league/files/teams.h"
+#include "maintenance/team_moves.h"
+#include "platform/dialogs.h"
+#include "platform/encoding.h"
+
+namespace halvar::ui::maintenance {
+
+namespace hm = halvar::maintenance;
+
+TeamMoveWindow::TeamMoveWindow(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Move Teams");
+  setObjectName("BbMoveTeams2021");
+  if (parent) setWindowIcon(parent->windowIcon());
+  auto* page = new QVBoxLayout(this);
+  auto* label = new QLabel("Drag Team To Available Location", this);
+  label->setObjectName("Label1");
+  page->addWidget(label);
+  list_ = new QListWidget(this);
+  list_->setObjectName("TeamList");
+  list_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  list_->viewport()->installEventFilter(this);
+  page->addWidget(list_, 1);
+  auto* foot = new QHBoxLayout;
+  foot->addStretch();
+  auto* exit = new QPushButton("Exit", this);
+  exit->setObjectName("ExitCommand");
+  foot->addWidget(exit);
+  page->addLayout(foot);
+  connect(exit, &QPushButton::clicked, this, [this] {
+    league::LoadLeagueTeams();
+    accept();
+  });
+  resize(360, 620);
+  BuildTeamList();
+}
+
+void TeamMoveWindow::BuildTeamList() {
+  list_->clear();
+  for (int place = 1; place <= 80; ++place)
+    list_->addItem(QString::fromStdString(platform::Cp1252ToUtf8(hm::MoveListEntry(place))));
+}
+
+QString TeamMoveWindow::Entry(int place) const { return list_->item(place - 1)->text(); }
+
+void TeamMoveWindow::Press(int place) {
+  source_ = 0;
+  const std::string refusal = hm::MoveRefusal(place, 0);
+  if (refusal == "Please select a team to move!") {
+    platform::ShowMessage(refusal, refusal);
+    return;
+  }
+  source_ = place;
+}
+
+bool TeamMoveWindow::Release(int place) {
+  if (source_ == 0 || place < 1) return false;
+  const std::string refusal = hm::MoveRefusal(source_, place);
+  if (!refusal.empty()) {
+    platform::ShowMessage(refusal, refusal);
+    return false;
+  }
+  const hm::ResetOutcome out = hm::MoveTeam(source_, place, std::time(nullptr));
+  source_ = 0;
+  BuildTeamList();
+  if (!out.done) platform::ShowMessage(out.message, "Warning!");
+  return out.done;
+}
+
+bool TeamMoveWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_->viewport() &&
+      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const int row = list_->indexAt(mouse->position().toPoint()).row();
+    if (row >= 0) {
+      if (event->type() == QEvent::MouseButtonPress) Press(row + 1);
+      else Release(row + 1);
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void OpenTeamMoveWindow(QWidget* parent) {
+  TeamMoveWindow window(parent);
+  window.exec();
+}
+
+}  // namespace halvar::ui::maintenance

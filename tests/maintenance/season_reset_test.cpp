@@ -1,0 +1,197 @@
+// The season reset over the bundled 1927 American League: its injury draws
+// with queued values, its deletions' refusals, and a reset failed at each of
+// its writes in turn, which must leave the league's files as they were.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "formulas/random.h"
+#include "league/files/league_state.h"
+#include "league/files/named_deletions.h"
+#include "league/files/posting_journal.h"
+#include "maintenance/season_reset.h"
+#include "platform/file_transaction.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/seam.h"
+#include "platform/zip.h"
+#include "records/player_record.h"
+#include "support/game_fixture.h"
+
+namespace halvar::maintenance {
+namespace {
+
+namespace fs = std::filesystem;
+namespace pl = records::player;
+
+using Files = std::map<std::string, std::string>;
+
+fs::path LeagueDir() { return platform::HostPath(league::League().folders.LeagueFolder); }
+
+// The league's files but the lock and the journals kept between commits.
+Files Snapshot() {
+  Files files;
+  for (const auto& e : fs::directory_iterator(LeagueDir())) {
+    const std::string name = e.path().filename().string();
+    if (!e.is_regular_file() || name == "League.lock") continue;
+    if ((name == league::kPostingJournalFileName || name == league::kSecondPostingJournalFileName) &&
+        !platform::FileJournalPending(e.path()))
+      continue;
+    files[name] = *platform::ReadWholeFile(e.path());
+  }
+  return files;
+}
+
+// A draw of n that gives v.
+double Gives(int v, int n) { return (v - 0.5) / n; }
+
+struct InjuryCase {
+  const char* what;
+  int durability, atBats, games;
+  std::vector<std::pair<int, int>> draws;  // (value, of n)
+  int month, day;
+};
+
+TEST(PreseasonInjuryTest, DrawsGiveTheReturnDateOfEachRule) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  const std::vector<InjuryCase> cases = {
+      // Durability 10 is hurt only by the third draw; April 1 to 5.
+      {"durability 10", 10, 0, 0, {{5, 10}, {2, 6}, {1, 15}, {3, 5}, {10, 10}, {10, 10}, {4, 4}, {4, 4}}, 4, 3},
+      // A regular drawn for June goes back to April 1 to 29.
+      {"regular", 4, 301, 100, {{1, 10}, {1, 6}, {9, 15}, {15, 30}, {10, 10}, {10, 10}, {4, 4}, {4, 4}, {20, 29}}, 4, 20},
+      // Day 31 only in the months that have one: May here.
+      {"day 31", 6, 0, 100, {{1, 10}, {1, 6}, {9, 15}, {30, 30}, {10, 10}, {10, 10}, {4, 4}, {4, 4}, {1, 10}, {1, 10}}, 5, 31},
+      // No injury: no draw past the first three.
+      {"not hurt", 9, 0, 100, {{2, 10}, {1, 6}, {2, 15}}, 0, 0},
+  };
+  for (const InjuryCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    records::PlayerRecord player;
+    records::PlayerExtraRecord extra;
+    player.Set(pl::Year, 1927);
+    player.Set(pl::Durability, c.durability);
+    player.RealBattingTotals().Set(records::batting_line::AtBats, c.atBats);
+    player.BattingExtra(1).Set(records::batting_extras::Games, c.games);
+    player.Set(pl::InjuredUntilMonth, 9);
+    std::vector<double> values;
+    for (const auto& [v, n] : c.draws) values.push_back(Gives(v, n));
+    values.push_back(0.999);  // a draw past the case's would show
+    formulas::QueueRandomValues(values);
+    DrawPreseasonInjury(player, extra);
+    EXPECT_EQ(player.Get(pl::InjuredUntilMonth), c.month);
+    EXPECT_EQ(player.Get(pl::InjuredUntilDay), c.day);
+    EXPECT_EQ(formulas::RandomValue(), 0.999) << "a draw too many or too few";
+    formulas::ClearQueuedRandomValues();
+  }
+}
+
+TEST(NamedDeletionTest, RefusesWhatIsNoPlainFileOfTheFolder) {
+  halvar::testing::TempDrive drive;
+  const fs::path folder = drive.Root() / "league";
+  fs::create_directories(folder / "Sub");
+  std::ofstream(folder / "Game.HAL") << "x";
+  std::ofstream(drive.Root() / "outside.HAL") << "x";
+  fs::create_symlink(drive.Root() / "outside.HAL", folder / "Link.HAL");
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"Game.HAL", true}, {"game.hal", true}, {"..", false}, {"../outside.HAL", false}, {"Sub", false},
+      {"Link.HAL", false}, {"*.HAL", false}, {"", false}, {"Missing.HAL", true},
+  };
+  for (const auto& [name, allowed] : cases)
+    EXPECT_EQ(league::DeletionRefusal(folder, name).empty(), allowed) << name;
+  EXPECT_EQ(league::FilesEndingIn(folder, ".hal"), (std::vector<std::string>{"Game.HAL"}));
+}
+
+TEST(NamedDeletionTest, AFailedDeletionKeepsTheListUntilItIsFinished) {
+  halvar::testing::TempDrive drive;
+  const fs::path folder = drive.Root() / "league";
+  fs::create_directories(folder);
+  std::ofstream(folder / "A.HAL") << "a";
+  std::ofstream(folder / "B.flm") << "b";
+  platform::BeginFileTransaction();
+  ASSERT_TRUE(league::StageDeletions(folder, {"A.HAL", "b.FLM", "..", "C.HAL"}));
+  ASSERT_EQ(platform::CommitFileTransaction(folder / "Test.jnl").outcome, platform::CommitOutcome::Committed);
+  platform::CloseFileJournal();
+  {
+    platform::ScopedSeam fail(league::RemoveListedFile, [](const fs::path&) { return false; });
+    EXPECT_FALSE(league::FinishDeletions(folder));
+  }
+  EXPECT_TRUE(fs::exists(folder / "A.HAL"));
+  EXPECT_TRUE(league::DeletionsPending(folder));
+  EXPECT_TRUE(league::FinishDeletions(folder));
+  EXPECT_FALSE(fs::exists(folder / "A.HAL"));
+  EXPECT_FALSE(fs::exists(folder / "B.flm"));
+  EXPECT_FALSE(league::DeletionsPending(folder));
+}
+
+ResetOptions EveryOption() {
+  ResetOptions o;
+  o.originalActive = o.zeroStatistics = o.deleteInjuries = o.clearPreviousTeams = o.zeroLeagueRecords = true;
+  o.allActive = o.preseasonInjuries = o.openingDayRosters = true;
+  o.pitcherRest = 2;
+  return o;
+}
+
+TEST(SeasonResetTest, AResetFailedAtEachWriteLeavesTheLeagueAsItWas) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  std::ofstream(LeagueDir() / "Saved1.HAL") << "a saved game";
+  const Files before = Snapshot();
+  const ResetOptions options = EveryOption();
+  bool done = false;
+  for (std::uint64_t n = 1; n < 400 && !done; ++n) {
+    SCOPED_TRACE("write " + std::to_string(n));
+    formulas::SeedRandom(7);
+    platform::ResetDiskWriteCount();
+    platform::FailDiskWrite(n, true);
+    const ResetOutcome out = ResetLeague(options, 0);
+    platform::FailDiskWrite(0);
+    platform::CloseFileJournal();
+    if (out.done) {
+      done = true;
+      break;
+    }
+    // A commit whose journal is written is finished by the replay: then it counts as done.
+    if (platform::FileJournalPending(league::PostingJournalPath())) {
+      ASSERT_TRUE(league::ReplayPostingJournal());
+      done = true;
+      break;
+    }
+    ASSERT_EQ(Snapshot(), before);
+  }
+  ASSERT_TRUE(done);
+  const Files after = Snapshot();
+  EXPECT_FALSE(after.contains("Saved1.HAL"));
+  EXPECT_FALSE(after.contains(std::string(league::kDeletionListFileName)));
+  EXPECT_EQ(after.at("BBSCORES"), "");
+  EXPECT_NE(after.at("BBPLAYER"), before.at("BBPLAYER"));
+}
+
+TEST(SeasonResetTest, ABackupHoldsTheLeagueAsItWasAndTheResetRepeats) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  const Files before = Snapshot();
+  formulas::SeedRandom(11);
+  const ResetOutcome first = ResetLeague(EveryOption(), 0);
+  ASSERT_TRUE(first.done) << first.message;
+  const Files once = Snapshot();
+  std::string error;
+  const auto members = platform::ReadZipMembers(first.backup.archive, &error);
+  ASSERT_TRUE(members) << error;
+  Files backed;
+  for (const auto& m : *members) backed[m.name] = m.bytes;
+  EXPECT_EQ(backed, before);
+  // The same league reset with the same draws comes out the same.
+  for (const auto& [name, bytes] : before) platform::WriteFileAtomically(LeagueDir() / name, bytes);
+  for (const auto& [name, bytes] : once)
+    if (!before.contains(name)) fs::remove(LeagueDir() / name);
+  formulas::SeedRandom(11);
+  ASSERT_TRUE(ResetLeague(EveryOption(), 0).done);
+  EXPECT_EQ(Snapshot(), once);
+}
+
+}  // namespace
+}  // namespace halvar::maintenance

@@ -1,0 +1,150 @@
+// A club of the 1927 American League moved to a free place: what names it by
+// its place follows, the old place is left unused, a refusal changes
+// nothing, and a move failed at each of its writes leaves the league as it was.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "league/files/league_file_io.h"
+#include "league/files/league_state.h"
+#include "league/files/posting_journal.h"
+#include "league/files/teams.h"
+#include "maintenance/team_moves.h"
+#include "platform/file_transaction.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "records/manager_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
+#include "support/game_fixture.h"
+
+namespace halvar::maintenance {
+namespace {
+
+namespace fs = std::filesystem;
+namespace tm = records::team;
+using Files = std::map<std::string, std::string>;
+
+fs::path LeagueDir() { return platform::HostPath(league::League().folders.LeagueFolder); }
+
+Files Snapshot() {
+  Files files;
+  for (const auto& e : fs::directory_iterator(LeagueDir())) {
+    const std::string name = e.path().filename().string();
+    if (!e.is_regular_file() || name == "League.lock") continue;
+    if ((name == league::kPostingJournalFileName || name == league::kSecondPostingJournalFileName) &&
+        !platform::FileJournalPending(e.path()))
+      continue;
+    files[name] = *platform::ReadWholeFile(e.path());
+  }
+  return files;
+}
+
+class TeamMoveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(season_.Installed());
+    const auto& teams = league::League().teams.TeamTable;
+    for (int t = 1; t <= tm::kLeagueTeams; ++t) {
+      const bool used = teams[static_cast<std::size_t>(t)].Get(tm::Active) == 1;
+      if (used && from_ == 0) from_ = t;
+      if (!used && to_ == 0 && t > 40) to_ = t;
+    }
+    ASSERT_GT(from_, 0);
+    ASSERT_GT(to_, 0);
+  }
+  halvar::testing::SeasonGame season_;
+  int from_ = 0, to_ = 0;
+};
+
+TEST_F(TeamMoveTest, TheClubAndAllThatNamesItFollowAndTheOldPlaceIsFree) {
+  const Files before = Snapshot();
+  const std::string city = league::League().teams.TeamTable[static_cast<std::size_t>(from_)].Get(tm::City);
+  int games = 0;
+  for (std::size_t at = 0; at + 200 <= before.at("SKED.SKD").size(); at += 200)
+    games += static_cast<std::uint8_t>(before.at("SKED.SKD")[at]) == from_ ||
+             static_cast<std::uint8_t>(before.at("SKED.SKD")[at + 1]) == from_;
+  ASSERT_GT(games, 0);
+  const ResetOutcome out = MoveTeam(from_, to_, 0);
+  ASSERT_TRUE(out.done) << out.message;
+  const auto& teams = league::League().teams.TeamTable;
+  EXPECT_EQ(teams[static_cast<std::size_t>(to_)].Get(tm::City), city);
+  EXPECT_NE(teams[static_cast<std::size_t>(from_)].Get(tm::Active), 1);
+  EXPECT_EQ(MoveListEntry(from_).substr(2), " *** Available Location ***");
+  const Files after = Snapshot();
+  int moved = 0, left = 0;
+  for (std::size_t at = 0; at + 200 <= after.at("SKED.SKD").size(); at += 200)
+    for (int k : {0, 1}) {
+      const int club = static_cast<std::uint8_t>(after.at("SKED.SKD")[at + static_cast<std::size_t>(k)]);
+      moved += club == to_;
+      left += club == from_;
+    }
+  EXPECT_EQ(moved, games);
+  EXPECT_EQ(left, 0);
+  // Every player the club lists carries the new place; the old place lists no one.
+  records::TeamRecord club, freed;
+  league::leaguefile::GetRecord(after.at("Teamdata"), tm::kRecordLength, to_, club.span());
+  league::leaguefile::GetRecord(after.at("Teamdata"), tm::kRecordLength, from_, freed.span());
+  records::PlayerRecord player;
+  int listed = 0;
+  for (int p = 1; p <= tm::kRosterPlaces; ++p) {
+    EXPECT_EQ(freed.Get(tm::RosterRecordNumbers, static_cast<std::size_t>(p)), 0);
+    const int r = club.Get(tm::RosterRecordNumbers, static_cast<std::size_t>(p));
+    if (r <= 0) continue;
+    league::leaguefile::GetRecord(after.at("BBPLAYER"), records::player::kRecordLength, r, player.span());
+    EXPECT_EQ(player.Get(records::player::TeamNumber), to_);
+    ++listed;
+  }
+  EXPECT_GT(listed, 20);
+  // The manager record moved whole; the freed one is empty.
+  const std::size_t m = records::manager::kRecordLength;
+  const std::string record = after.at("BBManager").substr(m * static_cast<std::size_t>(to_ - 1), m);
+  EXPECT_TRUE(record == before.at("BBManager").substr(m * static_cast<std::size_t>(from_ - 1), m))
+      << "the manager record at " << to_ << " holds " << std::count(record.begin(), record.end(), '\0') << " zero bytes";
+  const std::string emptied = after.at("BBManager").substr(m * static_cast<std::size_t>(from_ - 1), m);
+  // As the free place held it.
+  const std::string unused = before.at("BBManager").substr(m * static_cast<std::size_t>(to_ - 1), m);
+  EXPECT_TRUE(emptied == unused) << std::count(emptied.begin(), emptied.end(), '\0') << " zero bytes";
+}
+
+TEST_F(TeamMoveTest, ARefusedMoveChangesNothing) {
+  const Files before = Snapshot();
+  struct Case {
+    int from, to;
+    const char* message;
+  };
+  for (const Case c : {Case{to_, to_ + 1, "Please select a team to move!"}, Case{from_, from_, "Please select an available location!"},
+                       Case{from_, 0, "Please select an available location!"}, Case{0, to_, "Please select a team to move!"}}) {
+    const ResetOutcome out = MoveTeam(c.from, c.to, 0);
+    EXPECT_FALSE(out.done);
+    EXPECT_EQ(out.message, c.message);
+  }
+  EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(TeamMoveTest, AMoveFailedAtEachWriteLeavesTheLeagueAsItWas) {
+  const Files before = Snapshot();
+  bool done = false;
+  for (std::uint64_t n = 1; n < 200 && !done; ++n) {
+    SCOPED_TRACE("write " + std::to_string(n));
+    platform::ResetDiskWriteCount();
+    platform::FailDiskWrite(n, true);
+    const ResetOutcome out = MoveTeam(from_, to_, 0);
+    platform::FailDiskWrite(0);
+    platform::CloseFileJournal();
+    if (out.done) done = true;
+    else if (platform::FileJournalPending(league::PostingJournalPath())) {
+      done = league::ReplayPostingJournal();
+      league::LoadLeagueTeams();
+    }
+    else ASSERT_EQ(Snapshot(), before);
+  }
+  EXPECT_TRUE(done);
+  EXPECT_EQ(league::League().teams.TeamTable[static_cast<std::size_t>(to_)].Get(tm::Active), 1);
+}
+
+}  // namespace
+}  // namespace halvar::maintenance

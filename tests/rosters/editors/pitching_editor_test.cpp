@@ -1,0 +1,110 @@
+// The pitching editor: innings as typed and shown, the split of a total
+// allowed by the hand he throws with, the at-bats check, and the refusals.
+#include "rosters/editors/pitching_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace halvar::rosters::editors {
+namespace {
+
+namespace player = records::player;
+namespace bl = records::batting_line;
+namespace pl = records::pitching_line;
+using records::PlayerRecord;
+
+constexpr int kInnings = 5, kBattersFaced = 6, kAtBats = 7, kHits = 8, kDoubles = 11, kWalks = 17,
+              kIntentional = 18, kSaves = 25;
+
+PlayerRecord Pitcher(const char* throws) {
+  PlayerRecord p;
+  p.Set(player::FirstName, "Al");
+  p.Set(player::LastName, "Voss");
+  p.Set(player::ShortName, "Voss");
+  p.Set(player::Throws, throws);
+  p.Pitching(1).Set(pl::BattersFaced, 400);
+  return p;
+}
+
+SaveOutcome Save(PlayerRecord& p, std::initializer_list<std::pair<int, const char*>> typed, int set = 1) {
+  PlayerRecord* players[] = {&p};
+  const PlayerRecord* shown[] = {&p};
+  EditorGrid g = ShowPitching(shown, set);
+  for (const auto& [column, text] : typed) g.Type(0, column, text);
+  return SavePitching(g, players, set);
+}
+
+TEST(PitchingEditor, InningsReadByTheDigitAfterThePoint) {
+  struct Case {
+    const char* typed;
+    int outs;
+    const char* shown;
+  };
+  const Case cases[] = {{"45", 135, "45"}, {"45.1", 136, "45.1"}, {"45.2", 137, "45.2"},
+                        {"45.5", 140, "46.2"}, {"0.2", 2, "0.2"}, {"123.2", 371, "123.2"}};
+  for (const Case& c : cases) {
+    PlayerRecord p = Pitcher("R");
+    ASSERT_TRUE(Save(p, {{kInnings, c.typed}}).saved) << c.typed;
+    EXPECT_EQ(p.Pitching(1).Get(pl::OutsPitched), c.outs) << c.typed;
+    const PlayerRecord* shown[] = {&p};
+    EXPECT_EQ(ShowPitching(shown, 1).Cell(0, kInnings), c.shown) << c.typed;
+  }
+}
+
+TEST(PitchingEditor, TotalsAllowedSplitByTheThrowingHand) {
+  struct Case {
+    const char* throws;
+    int left, right;
+  };
+  // 100 × (0.3 − 0.02) is just under 28.
+  for (const Case& c : {Case{"L", 27, 73}, Case{"R", 44, 56}}) {
+    PlayerRecord p = Pitcher(c.throws);
+    ASSERT_TRUE(Save(p, {{kAtBats, "100"}}).saved);
+    EXPECT_EQ(p.PitchingAllowed(1).Get(bl::AtBats), c.left) << c.throws;
+    EXPECT_EQ(p.PitchingAllowed(4).Get(bl::AtBats), c.right) << c.throws;
+    EXPECT_EQ(p.RealPitchingTotals().Get(bl::AtBats), 100);
+  }
+}
+
+TEST(PitchingEditor, SavesRaiseSaveOpportunitiesAndShowingWritesNothing) {
+  PlayerRecord p = Pitcher("R");
+  p.Pitching(1).Set(pl::SaveOpportunities, 9);
+  p.RealPitchingTotals().Set(bl::IntentionalWalks, 10);  // lines hold none: repaired only by a save of the cell
+  const PlayerRecord before = p;
+  const PlayerRecord* shown[] = {&p};
+  ShowPitching(shown, 1);
+  EXPECT_EQ(p.bytes, before.bytes);
+  ASSERT_TRUE(Save(p, {{kSaves, "12"}}).saved);
+  EXPECT_EQ(p.Pitching(1).Get(pl::SaveOpportunities), 12);
+  EXPECT_EQ(p.PitchingAllowed(1).Get(bl::IntentionalWalks), 0);
+}
+
+TEST(PitchingEditor, RefusalsNameThePlayerAndColumnAndWriteNothing) {
+  struct Case {
+    std::initializer_list<std::pair<int, const char*>> typed;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{{kAtBats, "401"}}, "Al Voss: AB may not be greater than BF!"},
+      {{{kBattersFaced, "50"}, {kAtBats, "60"}}, "Al Voss: AB may not be greater than BF!"},
+      {{{kDoubles, "300"}}, "Al Voss: D 300 is outside 0 to 255; nothing was saved."},
+      {{{kWalks, "256"}}, "Al Voss: BB 256 is outside 0 to 255; nothing was saved."},
+      {{{kHits, "-4"}}, "Al Voss: H -4 is outside 0 to 999; nothing was saved."},
+      {{{kInnings, "2501"}}, "Al Voss: IP 2501 is outside 0 to 2500; nothing was saved."},
+      {{{kIntentional, "12"}, {kBattersFaced, "2001"}}, "Al Voss: BF 2001 is outside 0 to 2000; nothing was saved."},
+  };
+  for (const Case& c : cases) {
+    PlayerRecord p = Pitcher("L");
+    const PlayerRecord before = p;
+    const SaveOutcome out = Save(p, c.typed);
+    EXPECT_FALSE(out.saved);
+    EXPECT_EQ(out.message, c.message);
+    EXPECT_EQ(p.bytes, before.bytes);
+  }
+  PlayerRecord p = Pitcher("L");
+  EXPECT_TRUE(Save(p, {{kAtBats, "400"}}).saved) << "at bats equal to batters faced";
+}
+
+}  // namespace
+}  // namespace halvar::rosters::editors

@@ -1,0 +1,238 @@
+// The encyclopedia's menus and small windows offscreen on a bundled season
+// added to an empty encyclopedia: adding, the reports and CSV of the grids,
+// deleting a year, names and abbreviations, and the team season page.
+#include <gtest/gtest.h>
+
+#include "offscreen_app.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "encyclopedia/add_seasons.h"
+#include "encyclopedia/files.h"
+#include "league/files/folders.h"
+#include "league/files/league_state.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "records/game_setup_record.h"
+#include "season/autoplay/autoplay_command.h"
+#include "support/game_fixture.h"
+#include "support/test_dialogs.h"
+#include "ui/encyclopedia/encyclopedia_tools.h"
+#include "ui/encyclopedia/encyclopedia_window.h"
+#include "ui/encyclopedia/records_editor.h"
+#include "ui/encyclopedia/team_season_window.h"
+#include "ui/report/csv_window.h"
+
+namespace halvar::ui::encyclopedia {
+namespace {
+
+namespace enc = halvar::encyclopedia;
+namespace tm = records::team;
+
+class EncyclopediaToolsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+  void SetUp() override {
+    if (!season_.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
+    platform::SetDialogs(&dialogs_);
+    dialogs_.useDefault = false;
+    dialogs_.answer = true;
+    for (int s = 1; s <= enc::kSlots; ++s) enc::SetSlotName(s, s == 1 ? "Tools" : "");
+    enc::SetCurrentEncyclopedia(1);
+    ASSERT_TRUE(enc::SaveSetup());
+    paths_ = *enc::CurrentPaths();
+  }
+  void TearDown() override { platform::SetDialogs(nullptr); }
+  static void Save(QWidget& w, const std::string& name) {
+    EXPECT_TRUE(w.grab().save(QString::fromStdString(std::string(HALVAR_TEST_OUTPUT "/") + name), "PNG")) << name;
+  }
+  // The 1927 season, three days played, added through the add window.
+  void AddTheSeason() {
+    ASSERT_EQ(season::AutoplayCommand({"autoplay", "--days", "3"}, 7), 0);
+    AddSeasonsWindow add;
+    add.SetFolder(platform::HostPath(league::SeasonsFolderPath()));
+    add.Activate();
+    EXPECT_EQ(add.windowTitle(), "Add Data To 'Tools'");
+    EXPECT_EQ(add.Years()->item(0)->text(), "None");
+    EXPECT_FALSE(add.AddData());
+    EXPECT_TRUE(dialogs_.Mentions("You must select at least one season folder."));
+    const auto found = add.Folders()->findItems("BB1927AmericanLeague", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    found[0]->setSelected(true);
+    ASSERT_TRUE(add.AddData());
+    EXPECT_EQ(dialogs_.questions.back(), "Add PLAYER and TEAM data to the encyclopedia Tools?");
+    EXPECT_TRUE(add.Years()->item(0)->text().startsWith("1927 (Players-"));
+    EXPECT_TRUE(add.Years()->item(0)->text().endsWith(", Teams-8)"));
+    add.show();
+    Save(add, "encyclopedia-add-seasons.png");
+  }
+  std::string ReportText() {
+    return platform::ReadWholeFile(platform::HostPath(league::League().folders.LeagueFolder) / "QVT.txt").value_or("");
+  }
+
+  testing::SeasonGame season_{"1927", "AL"};
+  testing::TestDialogs dialogs_;
+  enc::Paths paths_;
+};
+
+TEST_F(EncyclopediaToolsTest, MenusReportsAndCsv) {
+  AddTheSeason();
+  EncyclopediaWindow window;
+  window.Activate();
+  window.show();
+  QStringList tools;
+  for (QAction* a : window.Menus()->actions()[0]->menu()->actions()) tools << a->text();
+  EXPECT_EQ(tools, (QStringList{"Add League Folders To Encyclopedia", "Delete Current Encyclopedia", "Delete Found Records",
+                                "Select A Year To Delete From 'Tools'", "Delete Partial Seasons", "&Compress Encyclopedia",
+                                "Rebuild Career Encyclopedia For 'Tools'", "Clean Encyclopedia"}));
+  EXPECT_EQ(window.Menus()->actions()[1]->menu()->actions().size(), 3);
+
+  // The team book now has the club's lines; printed side by side.
+  window.ShowTab(enc::BrowserTab::TeamRecords);
+  ASSERT_GT(window.Grid(3, 0)->rowCount(), 3);
+  EXPECT_EQ(window.CsvExport(), nullptr);  // only the statistics tabs export
+  ASSERT_TRUE(window.ViewPrint());
+  const std::string book = ReportText();
+  EXPECT_EQ(book.find("Team Batting"), 7u);
+  EXPECT_NE(book.find("Team Pitching"), std::string::npos);
+  Save(window, "encyclopedia-team-book.png");
+
+  window.List("ReportList")->setCurrentIndex(0);
+  window.List("Zlist")->setCurrentIndex(1);  // the replay lines: the league has played three days
+  window.ShowTab(enc::BrowserTab::TeamStats);
+  ASSERT_EQ(window.Grid(1)->rowCount(), 9);  // eight clubs and the totals row
+  auto csv = window.CsvExport();
+  ASSERT_NE(csv, nullptr);
+  EXPECT_EQ(csv->Grid().Rows, 10);
+  EXPECT_EQ(csv->Grid().ColWidth[3], 0);  // the hidden column stays out of the file
+  ASSERT_TRUE(window.ViewPrint());
+  EXPECT_NE(ReportText().find("New York"), std::string::npos);
+
+  // Delete Found Records after a team search: nothing to delete.
+  window.RunTool(Tool::DeleteFound);
+  EXPECT_TRUE(dialogs_.Mentions("No records found to delete!"));
+}
+
+TEST_F(EncyclopediaToolsTest, YearNamesAndAbbreviations) {
+  AddTheSeason();
+  AbbreviationsWindow abbreviations;
+  abbreviations.Old()->setText(" nya ");
+  abbreviations.New()->setText("NYY");
+  EXPECT_EQ(abbreviations.FirstYear()->text(), "0");
+  ASSERT_TRUE(abbreviations.MakeChanges());
+  EXPECT_EQ(abbreviations.Old()->text(), "nya");
+  EXPECT_EQ(dialogs_.questions.back(), "Confirm: Change All Players And Teams With 'nya' to 'NYY'?");
+  EXPECT_TRUE(dialogs_.messages.back().rfind("Changes Made:", 0) == 0);
+
+  PlayerNamesWindow names;
+  names.First(0)->setText("Babe");
+  names.Last(0)->setText("Ruth");
+  names.First(1)->setText("");
+  EXPECT_FALSE(names.MakeChanges());
+  EXPECT_EQ(dialogs_.messages.back(), "You Must Specify A New First Name!");
+  names.First(1)->setText("George");
+  names.Last(1)->setText("Ruth");
+  ASSERT_TRUE(names.MakeChanges());
+  EXPECT_FALSE(enc::CareersCurrent(1));
+
+  // The team season page of the renamed club.
+  enc::TeamSeasonInput in;
+  const std::string players = platform::ReadWholeFile(paths_.players).value_or("");
+  const std::string teams = platform::ReadWholeFile(paths_.teams).value_or("");
+  for (std::int64_t i = 1; i <= enc::RecordCount(teams.size(), enc::kTeamRecordLength); ++i) {
+    const auto t = enc::RecordAt<records::TeamRecord>(teams, i);
+    if (t.Get(tm::Abbreviation) == "NYY") in.season = t;
+  }
+  in.year = 1927;
+  in.abbreviation = "NYY";
+  in.city = "New York";
+  TeamSeasonWindow page(nullptr, in, 0xFFFFFF, 0x7F0000);
+  page.Activate();
+  page.show();
+  ASSERT_GT(page.Grid(false)->rowCount(), 10);
+  bool george = false;
+  for (int r = 0; r < page.Grid(false)->rowCount(); ++r) george |= page.Grid(false)->item(r, 0)->text() == "Ruth,George RF";
+  EXPECT_TRUE(george);
+  EXPECT_EQ(page.Totals(true)->item(0, 0)->text(), "Total");
+  page.SortOn(true, 12);
+  EXPECT_EQ(enc::TeamPageSortColumn(true), 12);
+  Save(page, "encyclopedia-team-season.png");
+
+  DeleteYearWindow year;
+  year.Year()->setText("1870");
+  EXPECT_EQ(year.DeleteButton()->text(), "Delete 1870?");
+  EXPECT_FALSE(year.Delete());
+  EXPECT_EQ(dialogs_.messages.back(), "Enter A Valid Year!");
+  year.Year()->setText("1927");
+  ASSERT_TRUE(year.Delete());
+  EXPECT_EQ(dialogs_.messages.back(), "Year Deleted!");
+  const auto counts = enc::CountSeasons(platform::ReadWholeFile(paths_.players).value_or(""),
+                                        platform::ReadWholeFile(paths_.teams).value_or(""));
+  EXPECT_EQ(counts.Players(1927), 0);
+
+  NamesWindow rename;
+  rename.Activate();
+  EXPECT_EQ(rename.Name(1)->text(), "Tools");
+  rename.Name(1)->setText("Renamed");
+  ASSERT_TRUE(rename.Save());
+  EXPECT_EQ(enc::SlotName(1), "Renamed");
+  rename.show();
+  Save(rename, "encyclopedia-names.png");
+}
+
+TEST_F(EncyclopediaToolsTest, TheRecordsEditorCodesValuesAndCancels) {
+  namespace lr = records::league_records_entry;
+  RecordsEditor editor(nullptr, false);
+  editor.Activate();
+  EXPECT_EQ(editor.Heading()->text(), "League Records");
+  const auto& list = editor.Categories();
+  ASSERT_FALSE(list.empty());
+  EXPECT_EQ(list.front(), 1);
+  auto index = [&](int category) {
+    const auto it = std::find(list.begin(), list.end(), category);
+    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+  };
+  ASSERT_GE(index(301), 0);
+  EXPECT_TRUE(editor.List()->item(index(301))->text().startsWith("Team: "));
+  EXPECT_EQ(index(31), -1);  // no name, not offered
+  auto& book = league::League().records;
+  struct Case { int category; const char* typed; int stored; };
+  const Case cases[] = {{40, ".406", 406}, {100, "1.88", 9811}, {2, "73", 73}, {2, "2.5", 2}, {2, "3.5", 4}};
+  for (const auto& c : cases) {
+    ASSERT_GE(index(c.category), 0) << c.category;
+    editor.List()->setCurrentRow(index(c.category));
+    editor.Box(6, 0)->setText(c.typed);
+    EXPECT_EQ(book.Entry(c.category, 1).Get(lr::Values, 1), c.stored) << c.typed;
+  }
+  editor.Box(6, 0)->setText("40000");  // ignored
+  EXPECT_EQ(book.Entry(2, 1).Get(lr::Values, 1), 4);
+  editor.Box(1, 1)->setText("A Holder");
+  EXPECT_EQ(platform::Trim(book.Entry(2, 2).Get(lr::Holders, 1)), "A Holder");
+  editor.show();
+  Save(editor, "encyclopedia-records-editor.png");
+  dialogs_.answer = false;
+  EXPECT_FALSE(editor.CancelCommand());  // no: the edits stay
+  EXPECT_EQ(book.Entry(2, 1).Get(lr::Values, 1), 4);
+  dialogs_.answer = true;
+  ASSERT_TRUE(editor.CancelCommand());
+  EXPECT_NE(book.Entry(2, 1).Get(lr::Values, 1), 4);  // the file's again
+
+  RecordsEditor allTime(nullptr, true);
+  EXPECT_EQ(allTime.Heading()->text(), "All-Time Records");
+}
+
+}  // namespace
+}  // namespace halvar::ui::encyclopedia

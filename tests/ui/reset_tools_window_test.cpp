@@ -1,0 +1,75 @@
+// "League Reset Tools" offscreen on 1927 AL: the presets of an opening, the
+// options read back, a reset asked and answered, and the year edit refused.
+#include <gtest/gtest.h>
+
+#include "offscreen_app.h"
+
+#include <QApplication>
+
+#include "league/files/league_state.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "records/league_rules_record.h"
+#include "support/game_fixture.h"
+#include "support/test_dialogs.h"
+#include "ui/maintenance/reset_tools_window.h"
+
+namespace halvar::ui::maintenance {
+namespace {
+
+class ResetToolsWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+  void SetUp() override {
+    if (!season_.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
+    platform::SetDialogs(&dialogs_);
+  }
+  testing::SeasonGame season_{"1927", "AL"};
+  testing::TestDialogs dialogs_;
+};
+
+TEST_F(ResetToolsWindowTest, AnOpeningPresetsTheResetOptionsAndTheRulesDecideTheRosterOnes) {
+  league::League().rules.ActiveRosterLimit = 24;
+  league::League().rules.LeagueRules.Set(records::league_rules::UseTransactionDates, 0);
+  ResetToolsWindow window;
+  halvar::maintenance::ResetOptions o;
+  o.zeroStatistics = o.deleteInjuries = o.openingDayRosters = true;
+  o.pitcherRest = 3;
+  window.SetOptions(o);
+  EXPECT_TRUE(window.Options().openingDayRosters);
+  EXPECT_EQ(window.Options().pitcherRest, 3);
+  window.Activate();
+  EXPECT_EQ(window.RosterCaption(), "Generate 24 Man Rosters");
+  EXPECT_FALSE(window.Options().zeroStatistics);
+  EXPECT_EQ(window.Options().pitcherRest, 0);
+  league::League().rules.LeagueRules.Set(records::league_rules::UseTransactionDates, 1);
+  window.Activate();
+  EXPECT_FALSE(window.RosterOptionsEnabled());
+  window.SetOptions(o);
+  EXPECT_FALSE(window.Options().openingDayRosters) << "an option not offered is not taken";
+}
+
+TEST_F(ResetToolsWindowTest, AResetAnsweredNoChangesNothingAndYesResets) {
+  ResetToolsWindow window;
+  window.show();
+  league::League().rules.LeagueRules.Set(records::league_rules::UseTransactionDates, 0);
+  window.Activate();
+  halvar::maintenance::ResetOptions o;
+  o.zeroStatistics = o.deleteInjuries = o.preseasonInjuries = o.openingDayRosters = true;
+  window.SetOptions(o);
+  const auto folder = platform::HostPath(league::League().folders.LeagueFolder);
+  const auto before = platform::ReadWholeFile(folder / "BBPLAYER");
+  dialogs_.useDefault = false;
+  dialogs_.answer = false;
+  EXPECT_FALSE(window.BeginReset());
+  EXPECT_EQ(platform::ReadWholeFile(folder / "BBPLAYER"), before);
+  dialogs_.answer = true;
+  ASSERT_TRUE(window.BeginReset()) << window.Progress().toStdString();
+  EXPECT_TRUE(window.Progress().contains("Backups"));
+  QApplication::processEvents();
+  EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/reset-tools-window.png"));
+}
+
+}  // namespace
+}  // namespace halvar::ui::maintenance

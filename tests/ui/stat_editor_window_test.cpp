@@ -1,0 +1,133 @@
+// The batting editor window, offscreen, over a 1927 American League club as
+// the roster window lists it: a total typed and saved reaches the club's
+// player file; a value past its column is refused and the window stays open.
+#include <gtest/gtest.h>
+
+#include "offscreen_app.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <memory>
+
+#include "devtools/season_import_commands.h"
+#include "league/files/league_state.h"
+#include "league/files/startup.h"
+#include "league/files/team_slots.h"
+#include "platform/dialogs.h"
+#include "records/player_record.h"
+#include "rosters/editors/editor_kinds.h"
+#include "rosters/transactions/trade.h"
+#include "support/fresh_state.h"
+#include "support/temp_drive.h"
+#include "support/test_dialogs.h"
+#include "ui/editors/stat_editor_window.h"
+#include "ui/roster/roster_window.h"
+
+namespace halvar::ui::editors {
+namespace {
+
+namespace bl = records::batting_line;
+constexpr const char* k1927 = "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\";
+constexpr int kAtBats = 2;
+
+class StatEditorWindowTest : public ::testing::Test, private halvar::testing::FreshProgramState {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+  void SetUp() override {
+    platform::SetDialogs(&dialogs);
+    league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
+    ASSERT_EQ(devtools::InstallSeasonCommand({"install-season", "1927", "AL"}, HALVAR_SOURCE_DATA "/seasons"), 0);
+    ASSERT_TRUE(league::SwitchLeague(k1927));
+    roster = std::make_unique<roster::RosterWindow>();
+    ASSERT_TRUE(roster->ShowTeam(roster->FirstTeam()));
+    club = roster->Team();
+    places = roster->Shown().order;
+    ASSERT_FALSE(places.empty());
+  }
+  void TearDown() override { roster.reset(); }
+  StatEditorWindow* Open(const rosters::editors::EditorKind& kind = rosters::editors::BattingEditorKind()) {
+    window = std::make_unique<StatEditorWindow>(nullptr, kind, 1, club, places, 1);
+    window->show();
+    QApplication::processEvents();
+    return window.get();
+  }
+  const records::PlayerRecord& First() const {
+    return league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(places.front())];
+  }
+
+  halvar::testing::TempDrive drive;
+  halvar::testing::TestDialogs dialogs;
+  std::unique_ptr<roster::RosterWindow> roster;
+  std::unique_ptr<StatEditorWindow> window;
+  int club = 0;
+  std::vector<int> places;
+};
+
+TEST_F(StatEditorWindowTest, ATypedTotalIsSavedToTheClubAndShownAgain) {
+  StatEditorWindow* w = Open();
+  EXPECT_EQ(w->Grid()->rowCount(), static_cast<int>(places.size()));
+  EXPECT_EQ(w->Grid()->horizontalHeaderItem(kAtBats)->text(), "AB");
+  EXPECT_TRUE(w->grab().save(HALVAR_TEST_OUTPUT "/edit-batting.png"));
+  w->TypeCell(0, kAtBats, "  612 ");
+  ASSERT_TRUE(w->SaveStats()) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
+  // Reloaded from the files: the total and its two lines.
+  ASSERT_TRUE(rosters::LoadClubInto(club, 1));
+  EXPECT_EQ(First().RealBattingTotals().Get(bl::AtBats), 612);
+  EXPECT_EQ(First().Batting(1).Get(bl::AtBats) + First().Batting(4).Get(bl::AtBats), 612);
+  EXPECT_EQ(Open()->Grid()->item(0, kAtBats)->text(), "612");
+}
+
+TEST_F(StatEditorWindowTest, ARefusedValueKeepsTheWindowOpenAndTheClubAsItWas) {
+  const int before = First().RealBattingTotals().Get(bl::AtBats);
+  StatEditorWindow* w = Open();
+  w->TypeCell(0, kAtBats, "1000");
+  EXPECT_FALSE(w->SaveStats());
+  ASSERT_FALSE(dialogs.messages.empty());
+  EXPECT_NE(dialogs.messages.back().find("AB 1000 is outside 0 to 999"), std::string::npos);
+  EXPECT_TRUE(w->isVisible());
+  ASSERT_TRUE(rosters::LoadClubInto(club, 1));
+  EXPECT_EQ(First().RealBattingTotals().Get(bl::AtBats), before);
+}
+
+TEST_F(StatEditorWindowTest, ClearAnsweredNoChangesNothingAndYesEmptiesTheDataCells) {
+  StatEditorWindow* w = Open();
+  const QString shown = w->Grid()->item(0, kAtBats)->text();
+  dialogs.useDefault = false;
+  dialogs.answer = false;
+  EXPECT_FALSE(w->ClearSpreadsheet());
+  EXPECT_EQ(w->Grid()->item(0, kAtBats)->text(), shown);
+  dialogs.answer = true;
+  EXPECT_TRUE(w->ClearSpreadsheet());
+  EXPECT_EQ(dialogs.questions.back(), "Are you sure..clear all stats?");
+  EXPECT_TRUE(w->Grid()->item(0, kAtBats)->text().isEmpty());
+  EXPECT_FALSE(w->Grid()->item(0, 0)->text().isEmpty()) << "the names stay";
+}
+
+TEST_F(StatEditorWindowTest, PitchingInningsTypedAndShownBack) {
+  constexpr int kInnings = 5;
+  roster->ShowTab("Pitchers");
+  places = roster->Shown().order;
+  ASSERT_FALSE(places.empty());
+  StatEditorWindow* w = Open(rosters::editors::PitchingEditorKind());
+  EXPECT_TRUE(w->grab().save(HALVAR_TEST_OUTPUT "/edit-pitching.png"));
+  w->TypeCell(0, kInnings, "45.5");
+  ASSERT_TRUE(w->SaveStats()) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
+  ASSERT_TRUE(rosters::LoadClubInto(club, 1));
+  EXPECT_EQ(First().Pitching(1).Get(records::pitching_line::OutsPitched), 140);
+  EXPECT_EQ(Open(rosters::editors::PitchingEditorKind())->Grid()->item(0, kInnings)->text(), "46.2");
+}
+
+TEST_F(StatEditorWindowTest, GeneralNamesAreEditableAndSaved) {
+  StatEditorWindow* w = Open(rosters::editors::GeneralEditorKind());
+  EXPECT_TRUE(w->grab().save(HALVAR_TEST_OUTPUT "/edit-general.png"));
+  EXPECT_TRUE(w->Grid()->isColumnHidden(6)) << "the value column";
+  w->TypeCell(0, 2, "Ace");
+  ASSERT_TRUE(w->SaveStats()) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
+  ASSERT_TRUE(rosters::LoadClubInto(club, 1));
+  EXPECT_EQ(First().Get(records::player::ShortName).substr(0, 4), "Ace ");
+}
+
+}  // namespace
+}  // namespace halvar::ui::editors
