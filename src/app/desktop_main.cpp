@@ -11,6 +11,8 @@
 
 #include "devtools/club_argument.h"
 #include "formulas/random.h"
+#include "league/loader/finish_roster_services.h"
+#include "maintenance/salary_value.h"
 #include "league/files/file_lengths.h"
 #include "league/files/folders.h"
 #include "league/files/league_argument.h"
@@ -34,10 +36,13 @@
 #include "ui/main/main_window.h"
 #include "ui/gamescreen/film_windows.h"
 #include "ui/gamescreen/game_screen_window.h"
+#include "ui/gamescreen/field_animator.h"
 #include "ui/gamescreen/manager_openers.h"
+#include "ui/gamescreen/screen_painter.h"
 #include "ui/gamescreen/play_presenter.h"
 #include "ui/main/splash.h"
 #include "ui/roster/roster_window.h"
+#include "ui/editors/card_dialogs.h"
 #include "ui/editors/stat_editor_window.h"
 #include "rosters/editors/editor_kinds.h"
 #include "ui/card/card_window.h"
@@ -98,6 +103,8 @@ void Usage() {
       "                     with any other window, the opening page's snapshot page (\"Snapshot\" when none)\n"
       "  --make-park-pictures  draw the pictures of every park that has none of its\n"
       "                     own into the ballparks folder, and end\n"
+      "  --replay-frames DIR with --window game: the last play shown is replayed\n"
+      "                     into DIR, a PNG picture a frame (frame-0001.png ...)\n"
       "  --dialog NAME      with --window game: the manager's dialog of the picture (bullpen,\n"
       "                     pinch-hitter, fielder, runner, base-coach, challenge, steal,\n"
       "                     pickoff or squeeze)\n");
@@ -138,6 +145,25 @@ void PlayPicturePitches(halvar::ui::GameScreenWindow& screen, int pitches) {
   screen.Refresh();
 }
 
+// The last play replayed into `folder`; a watched game's next play is shown
+// first when none was (its pitches are played unshown).
+int ReplayLastPlay(halvar::ui::GameScreenWindow& screen, const std::string& folder) {
+  auto& session = screen.Session();
+  auto& animator = screen.Animator();
+  if (animator.FrameCount() == 0 && session.Watched() && !session.Over()) {
+    if (session.Paused()) session.TogglePause();
+    animator.LayOutBeforePlay();
+    const int before = session.PitchesPlayed();
+    session.StepWatched();
+    if (session.PitchesPlayed() > before) {
+      screen.Field()->RefreshGameScreen();
+      screen.Presenter().ShowWatchedPlay();
+    }
+  }
+  screen.Refresh();
+  return animator.SaveReplayFrames(QString::fromStdString(folder));
+}
+
 int RefuseRun() {
   const std::string text = halvar::platform::Cp1252ToUtf8(halvar::league::RunRefusal());
   std::fprintf(stderr, "halvar: %s\n", text.c_str());
@@ -148,7 +174,11 @@ int RefuseRun() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  halvar::league::SetSalaryValueRoutine(&halvar::maintenance::SetSalaryValue);
   QApplication app(argc, argv);
+  // The card's injury and original-team labels open the editor's dialogs.
+  halvar::ui::editors::CardEditorWindows cardEditors;
+  halvar::ui::card::ScopedEditorDialogs cardEditorsInPlace(cardEditors);
   std::string league;
   std::string screenshot;
   bool makeParkPictures = false;
@@ -163,6 +193,7 @@ int main(int argc, char** argv) {
   std::string gameVisitor, gameHome;
   halvar::game::Managed managed = halvar::game::Managed::None;
   int gamePitches = 0;
+  std::string replayFrames;  // --replay-frames DIR
   std::string snapshotPage;
   std::string pageGiven;
   std::string filmName;  // --window film NAME: the league's game film the viewer shows
@@ -214,6 +245,12 @@ int main(int argc, char** argv) {
         return 2;
       }
       gamePitches = std::atoi(given.c_str());
+    } else if (a == "--replay-frames") {
+      replayFrames = value();
+      if (replayFrames.empty()) {
+        std::fprintf(stderr, "halvar: --replay-frames needs a folder\n");
+        return 2;
+      }
     } else if (a == "--screenshot") {
       screenshot = value();
     } else if (a == "--window") {
@@ -465,6 +502,16 @@ int main(int argc, char** argv) {
       app.processEvents();
       PlayPicturePitches(*gameScreen, gamePitches);
       app.processEvents();
+      if (!replayFrames.empty()) {
+        const int written = ReplayLastPlay(*gameScreen, replayFrames);
+        if (written <= 0) {
+          std::fprintf(stderr, "halvar: %s\n",
+                       written < 0 ? ("the folder " + replayFrames + " could not be made").c_str()
+                                   : "no play was shown on the chalkboard to replay");
+          return 1;
+        }
+        std::printf("%d replay frames in %s\n", written, replayFrames.c_str());
+      }
       shot = gameScreen.get();
       if (!dialogName.empty()) {
         QDialog* dialog = gameScreen->ManagerDialogs().ShowForPicture(dialogName);

@@ -27,6 +27,8 @@
 #include "league/files/league_argument.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
+#include "league/loader/finish_roster_services.h"
+#include "maintenance/salary_value.h"
 #include "maintenance/park_commands.h"
 #include "maintenance/reset_commands.h"
 #include "maintenance/rules_command.h"
@@ -53,6 +55,7 @@
 #include "rosters/transactions/trade.h"
 #include "rosters/card/card_pages.h"
 #include "rosters/tools/spreadsheet_columns.h"
+#include "rosters/tools/spreadsheet_import.h"
 #include "rosters/tools/tool_commands.h"
 #include "engine/pitch/game_setup.h"
 #include "league/files/schedule.h"
@@ -84,7 +87,7 @@ bool MayWrite(const std::string& command) {
   return command == "autoplay" || command == "play-game" || command == "install-season" || command == "import-season" ||
          command == "report" || command == "resume-game" || command == "park-import" || command == "trade" ||
          command == "release" || command == "blank-sheet" || command == "rollover" || command == "reset-league" ||
-         command == "move-team" || command == "delete-league";
+         command == "move-team" || command == "delete-league" || command == "import-players";
 }
 // "rules" only prints; "rules set" writes the rules.
 bool MayWrite(const Options& options) {
@@ -487,6 +490,10 @@ void Usage() {
       "            write a player spreadsheet holding only its header line: Name-First,\n"
       "            Name-Last and the COLUMNs named (Bat-AB, Field-G-SS, ...); FILE in the\n"
       "            league folder unless a path, .csv added when it has no extension\n"
+      "  import-players FILE [--replay]\n"
+      "            import a player spreadsheet (FILE in the league folder unless a path)\n"
+      "            into the real figures (--replay: the replay figures): the whole file\n"
+      "            is checked first, then written in one commit\n"
       "%s"
       "exit codes: 0 done, 1 the command failed, 2 usage, 3 a damaged file was\n"
       "            left as it is, 4 the league named by --league was not opened,\n"
@@ -623,6 +630,7 @@ int Release(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  halvar::league::SetSalaryValueRoutine(&halvar::maintenance::SetSalaryValue);
   Options options;
   bool seeded = false;
   for (int i = 1; i < argc; ++i) {
@@ -721,6 +729,7 @@ int main(int argc, char** argv) {
       {"reset-league", [](const Options& o) { return halvar::maintenance::ResetLeagueCommand(o.args); }},
       {"move-team", [](const Options& o) { return halvar::maintenance::MoveTeamCommand(o.args); }},
       {"delete-league", [](const Options& o) { return halvar::maintenance::DeleteLeagueCommand(o.args); }},
+      {"import-players", [](const Options& o) { return halvar::rosters::tools::ImportPlayersCommand(o.args); }},
   };
   auto it = commands.find(options.args[0]);
   if (it == commands.end()) {

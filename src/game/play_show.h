@@ -187,6 +187,12 @@ struct PlayAnimator {
   // One scuffle pass: each participant's picture moved by its offset (pixels).
   virtual void Scuffle(const std::vector<int>& /*participants*/, const std::vector<std::array<double, 2>>& /*moves*/) {}
   virtual void ShowOutcomePopup(const std::string& /*kind*/) {}
+  // The cue a line is shown with, after the animations of its play changed it.
+  virtual int ShownCue(int /*line*/, int cue) { return cue; }
+  // The play's lines are all shown (the park goes back to the game's state).
+  virtual void PlayShown() {}
+  // An animation ran on this play: the pauses between its lines are its own.
+  virtual bool LineAnimated() const { return false; }
 };
 // Crowd, effects and the narrator; silent by default.
 struct PlaySounds {

@@ -90,9 +90,24 @@ int PlayerRecordNumber(const NewsTables& tables, int index) {
   return 0;
 }
 
+std::vector<SnapshotTeamEntry> LeagueSnapshotTeamEntries() {
+  const auto& clubs = league::League().teams.TeamTable;
+  return SnapshotTeamEntries(std::span<const records::TeamRecord>(clubs.data(), clubs.size()));
+}
+
+int SnapshotEntryClub(const std::string& name) {
+  for (const char* fixed : kSnapshotPages)
+    if (platform::EqualsIgnoreCase(fixed, name)) return 0;
+  for (const SnapshotTeamEntry& e : LeagueSnapshotTeamEntries())
+    if (platform::EqualsIgnoreCase(e.name, name)) return e.club;
+  return 0;
+}
+
 std::string SnapshotPageName(const std::string& given) {
   for (const char* name : kSnapshotPages)
     if (platform::EqualsIgnoreCase(given, name)) return name;
+  for (const SnapshotTeamEntry& e : LeagueSnapshotTeamEntries())
+    if (platform::EqualsIgnoreCase(e.name, given)) return e.name;
   return {};
 }
 
@@ -117,7 +132,7 @@ PageMaker MakerOf(const std::string& name) {
 
 }  // namespace
 
-bool SnapshotPageBuilt(const std::string& name) { return MakerOf(name) != nullptr; }
+bool SnapshotPageBuilt(const std::string& name) { return MakerOf(name) != nullptr || SnapshotEntryClub(name) != 0; }
 
 SnapshotPage BuildSnapshotPage(const NewsTables& tables, const std::string& name, int width, int height) {
   auto& lg = league::League();
@@ -151,6 +166,19 @@ SnapshotPage BuildSnapshotPage(const NewsTables& tables, const std::string& name
     const int count = std::clamp<int>(lg.schedule.ScoresCount, 0, static_cast<int>(lg.schedule.ScoresTable.size()) - 1);
     in.scores = std::span<const records::GameScoreRecord>(std::as_const(lg.schedule.ScoresTable).data(),
                                                           static_cast<std::size_t>(count) + 1);
+  }
+  if (const int club = SnapshotEntryClub(name); club != 0) {
+    in.divisions = lg.teams.TeamDivision;
+    in.ordinals = lg.names.OrdinalTexts;
+    in.positionNames = lg.names.PositionNames;
+    std::vector<std::string> pictures(lg.teams.ManagerTable.size());
+    for (std::size_t t = 0; t < pictures.size(); ++t) pictures[t] = lg.teams.ManagerTable[t].Get(records::manager::CoachPicture);
+    in.managerPictures = pictures;
+    const int games = lg.schedule.GamesInTable();
+    in.schedule = std::span<const records::ScheduleGameRecord>(lg.schedule.ScheduleTable.data(), static_cast<std::size_t>(std::max(games, 0)) + 1);
+    in.eraSeasonGames = [](int year, int league) { return engine::tactics::EraSeasonGames(year, league); };
+    in.hideRealStats = lg.rules.LeagueRules.Get(lr::HideRealStats) == 1;
+    return FavouriteTeamPage(in, club, width, height);
   }
   const PageMaker maker = MakerOf(name);
   return (maker != nullptr ? maker : DefaultSnapshot)(in, width, height);

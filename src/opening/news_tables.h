@@ -61,6 +61,11 @@ SnapshotPage BuildSnapshotPage(const NewsTables& tables, const std::string& name
 // Whether the page of that chooser entry is drawn (the others show the default snapshot).
 bool SnapshotPageBuilt(const std::string& name);
 
+// The chooser's club entries of the league as loaded, and the club an entry
+// names (0 for a fixed page or no entry).
+std::vector<SnapshotTeamEntry> LeagueSnapshotTeamEntries();
+int SnapshotEntryClub(const std::string& name);
+
 // The chooser entry for a name given on a command line, or empty when none matches.
 std::string SnapshotPageName(const std::string& given);
 

@@ -15,6 +15,7 @@
 #include "opening/stat_grids.h"
 #include "records/game_score_record.h"
 #include "records/park_record.h"
+#include "records/schedule_game_record.h"
 #include "records/top_performances_record.h"
 #include "reports/all_star_vote.h"
 
@@ -58,6 +59,14 @@ struct SnapshotInput {
   std::span<const records::GameScoreRecord> scores; // entries 0..n of the posted games (0 unused)
   std::span<const std::string> monthNames;          // "Jan" .. "Dec" by month 1..12
   const records::TopPerformancesRecord* top = nullptr;  // the league's best single-game performances
+  // A club's own page.
+  std::span<const int> divisions;                   // by club
+  std::span<const std::string> ordinals;            // "1st", "2nd" ...
+  std::span<const std::string> positionNames;       // by position 1..9
+  std::span<const std::string> managerPictures;     // each club's manager's picture name, by club
+  std::span<const records::ScheduleGameRecord> schedule;  // games 0..n (0 unused)
+  std::function<int(int year, int league)> eraSeasonGames;
+  bool hideRealStats = false;
   // 1..n; the display's own source, so a paint never moves the game's.
   std::function<int(int)> random;
 };
@@ -101,6 +110,18 @@ SnapshotPage HighTeamPage(const SnapshotInput& in, int width, int height);
 // Nine categories of the best single-game performances by players, ten or
 // seven lines each, in three columns; "No Games Played" before any posting.
 SnapshotPage HighPlayerPage(const SnapshotInput& in, int width, int height);
+
+// The chooser's club entries after its fixed pages: each active club by the
+// name the program gives it, in order of city.
+struct SnapshotTeamEntry {
+  std::string name;
+  int club = 0;
+};
+std::vector<SnapshotTeamEntry> SnapshotTeamEntries(std::span<const records::TeamRecord> clubs);
+// A club's page: name, record, place and streak over its logo and manager;
+// up to twenty batters and twelve pitchers, each column's leader bold; and
+// once it has played, its last thirteen played games.
+SnapshotPage FavouriteTeamPage(const SnapshotInput& in, int club, int width, int height);
 
 // Outs as the leaders page writes innings: 45 "15", 46 "15.1", 2 "0.2".
 std::string InningsPitchedText(int outs);

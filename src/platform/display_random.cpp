@@ -40,6 +40,17 @@ int DisplayRandomNumber(int n) {
   return std::uniform_int_distribution<int>(1, n)(s.generator);
 }
 
+double DisplayRandomUniform() {
+  auto& s = State();
+  if (!s.queued.empty()) {
+    // A queued whole number n stands for n / 1000.
+    const int draw = s.queued.front();
+    s.queued.pop_front();
+    return std::clamp(draw, 0, 999) / 1000.0;
+  }
+  return std::uniform_real_distribution<double>(0.0, 1.0)(s.generator);
+}
+
 int DisplayRandomSpread() {
   const int roll = DisplayRandomNumber(100);
   if (roll <= 31) return 1;

@@ -11,6 +11,8 @@ namespace halvar::platform {
 
 // 1 to n, each equally likely; 1 for n below 1.
 int DisplayRandomNumber(int n);
+// 0 up to (not including) 1, for the display's spreads and offsets.
+double DisplayRandomUniform();
 // The phrase-variant spread of the display: 1 with 31 per cent, 2 to 6 with
 // 13 each, 7 to 10 with 1 each.
 int DisplayRandomSpread();

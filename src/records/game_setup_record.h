@@ -52,6 +52,7 @@ inline constexpr ArrayAt<std::int32_t, 6> PanelPositions{14630};  // game screen
 // their one-time default; kept in bytes the layout leaves unused, as the program setup holds them.
 inline constexpr ArrayAt<std::uint8_t, 5, 1> PauseSettings{14654};
 inline constexpr At<std::uint8_t> PauseSettingsMarker{14659};  // 99 once option 5 has its default
+inline constexpr At<std::uint8_t> SnapshotChoice{14660};  // the opening page's snapshot chooser entry (0 "Snapshot")
 inline constexpr std::uint8_t kPauseSettingsDone = 99;
 inline constexpr At<std::uint8_t> PreferencesSetting14671{14671};  // game preferences window setting [first start: 1]
 inline constexpr At<std::int16_t> BaseCoachSetting14673{14673};  // base coach window setting (`BBbasecoach`) [first start: 300]
@@ -390,7 +391,7 @@ inline constexpr ArrayAt<std::uint8_t, 16> PostPlayPopups{26689};  // post-play 
 inline constexpr At<std::uint8_t> MilestoneBannerMarker{26705};  // marker: 99
 inline constexpr At<std::uint8_t> ShowMilestoneBanner{26706};  // 1 = "Milestone Banner" (`GameDisplayOptionList`)
 inline constexpr At<std::uint8_t> ChalkboardMarker{26707};  // marker: 77
-inline constexpr At<std::uint8_t> ChalkboardSize{26708};  // chalkboard size (`ChalkboardSizeOption`: "Player Photo + Name", "Player Photo", "Playing Field Labels (at left)", "Small Icons")
+inline constexpr At<std::uint8_t> ChalkboardSize{26708};  // chalkboard icon style (`ChalkboardSizeOption`): 0 "Small Icons", 1 "Playing Field Labels (at left)", 2 "Player Photo", 3 "Player Photo + Name"
 inline constexpr At<std::uint8_t> PhotoSizeMarker{26709};  // marker: 99
 inline constexpr At<std::uint8_t> MainPhotoSize{26710};  // main batter and pitcher photo size (`MainBatterPitcherPhotoSize`)
 
@@ -433,7 +434,8 @@ inline constexpr std::array kLayout = {
     Spec("PanelPositions", PanelPositions),
     Spec("PauseSettings", PauseSettings),
     Spec("PauseSettingsMarker", PauseSettingsMarker),
-    Reserved(14660, 11),
+    Spec("SnapshotChoice", SnapshotChoice),
+    Reserved(14661, 10),
     Spec("PreferencesSetting14671", PreferencesSetting14671),
     Reserved(14672, 1),
     Spec("BaseCoachSetting14673", BaseCoachSetting14673),

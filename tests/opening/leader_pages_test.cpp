@@ -421,5 +421,70 @@ TEST(HighPlayerPage, StoredRanksInNineCategories) {
   EXPECT_EQ(page.labels[0].text, "No Games Played");
 }
 
+TEST(FavouriteTeamPage, TitleTablesLeadersAndRecentGames) {
+  League f;
+  namespace sg = records::schedule_game;
+  const std::vector<std::string> months = {"", "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  const std::vector<std::string> ordinals = {"", "1st", "2nd", "3rd"};
+  const std::vector<std::string> positions = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
+  std::vector<int> divisions(101, 1);
+  f.clubs[1].Set(team::Nickname, "Herons");
+  f.clubs[1].Set(team::Year, static_cast<std::int16_t>(1927));
+  f.clubs[1].Set(team::Wins, 98);
+  f.clubs[1].Set(team::Losses, 56);
+  f.clubs[1].Set(team::Streak, static_cast<std::int16_t>(5));
+  f.players[4].Fielding(6, 1).Set(records::fielding_line::Games, 12);  // a shortstop in the real set
+  std::vector<records::ScheduleGameRecord> schedule(16);
+  for (std::size_t n = 1; n <= 15; ++n) {
+    auto& g = schedule[n];
+    g.Set(sg::VisitorTeam, static_cast<std::uint8_t>(n % 2 == 0 ? 1 : 2));
+    g.Set(sg::HomeTeam, static_cast<std::uint8_t>(n % 2 == 0 ? 2 : 1));
+    g.Set(sg::Status, "P");
+    g.Set(sg::Month, std::uint8_t{7});
+    g.Set(sg::Day, static_cast<std::uint8_t>(n));
+    g.Set(sg::TeamTotals, sg::kVisitorRuns, std::uint8_t{3});
+    g.Set(sg::TeamTotals, sg::kHomeRuns, static_cast<std::uint8_t>(n == 15 ? 3 : 2));
+    g.Set(sg::BoxFileName, "BOX" + std::to_string(n));
+  }
+  SnapshotInput in = f.Input();
+  in.monthNames = months;
+  in.ordinals = ordinals;
+  in.positionNames = positions;
+  in.divisions = divisions;
+  in.schedule = schedule;
+  SnapshotPage page = FavouriteTeamPage(in, 1, kWidth, kHeight);
+  EXPECT_EQ(page.labels[0].text, "  1927 Herons   98-56    1st Place  5 Game Winning Streak ");
+  EXPECT_NE(Find(page, " 5 Game Winning Streak "), nullptr);
+  // Players are measured against the games played: half a plate appearance a game.
+  EXPECT_EQ(Find(page, " Ed4 Name4 SS"), nullptr);
+  f.clubs[1].Set(team::Wins, 3);
+  f.clubs[1].Set(team::Losses, 2);
+  in = f.Input();
+  in.monthNames = months;
+  in.ordinals = ordinals;
+  in.positionNames = positions;
+  in.divisions = divisions;
+  in.schedule = schedule;
+  page = FavouriteTeamPage(in, 1, kWidth, kHeight);
+  EXPECT_NE(Find(page, " Ed4 Name4 SS"), nullptr);
+  // Club 1's batters only, the leader of a column in bold.
+  EXPECT_EQ(Find(page, " Ed2 Name2"), nullptr);
+  int boldAverages = 0;
+  for (const PageLabel& l : page.labels) boldAverages += l.bold && l.text == ".450 ";
+  EXPECT_EQ(boldAverages, 1);
+  // Thirteen games, the last first; a tie is the home club's win.
+  const PageLabel* last = Find(page, "Jul  15");
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(RowAt(page, last->place.left, last->place.top, 4), (std::vector<std::string>{"Jul  15", "W", " 3- 3", "   Ridge"}));
+  EXPECT_EQ(last->boxName, "BOX15");
+  EXPECT_EQ(Find(page, "Jul  2"), nullptr);
+  EXPECT_NE(Find(page, "Jul  3"), nullptr);
+  EXPECT_EQ(page.pictures.size(), 1u);  // the logo; no manager picture
+  // The chooser's club entries, by city.
+  std::vector<std::string> names;
+  for (const auto& e : SnapshotTeamEntries(f.clubs)) names.push_back(e.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Harbor", "Lakeside", "Ridge"}));
+}
+
 }  // namespace
 }  // namespace halvar::opening

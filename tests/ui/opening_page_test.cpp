@@ -168,6 +168,18 @@ TEST_F(OpeningPageTest, EveryDrawnChooserEntryIsPaintedAndSaved) {
     for (char& c : file) c = c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-page-" + file + ".png"), "PNG"));
   }
+  // A club's own page follows the fixed ones, and the choice is kept in the setup.
+  const int fixed = static_cast<int>(std::size(opening::kSnapshotPages));
+  ASSERT_EQ(window->SnapshotPageList()->count(), fixed + 30);
+  window->SnapshotPageList()->setCurrentText("Houston");
+  QApplication::processEvents();
+  const opening::SnapshotPage& club = window->SnapshotPage()->Page();
+  ASSERT_FALSE(club.labels.empty());
+  EXPECT_NE(club.labels[0].text.find("Astros"), std::string::npos) << club.labels[0].text;
+  EXPECT_GT(league::League().setup.GameSetup.Get(records::game_setup::SnapshotChoice), fixed - 1);
+  window->RepaintOpeningPage();
+  EXPECT_EQ(window->SnapshotPageList()->currentText(), "Houston");
+  EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-page-club.png"), "PNG"));
 }
 
 TEST_F(OpeningPageTest, TheLeadersPageAndAPlayerClick) {

@@ -129,5 +129,39 @@ TEST_F(StatEditorWindowTest, GeneralNamesAreEditableAndSaved) {
   EXPECT_EQ(First().Get(records::player::ShortName).substr(0, 4), "Ace ");
 }
 
+TEST_F(StatEditorWindowTest, FieldingByPositionIsStoredOnEachChoice) {
+  StatEditorWindow* w = Open(rosters::editors::FieldingEditorKind());
+  EXPECT_EQ(w->Grid()->columnCount(), 8) << "no position yet";
+  ASSERT_TRUE(w->ChooseView(2));
+  EXPECT_EQ(w->Grid()->columnCount(), 10);
+  w->TypeCell(0, 1, "77");
+  ASSERT_TRUE(w->ChooseView(6)) << "the catcher's grid is stored first";
+  EXPECT_TRUE(w->grab().save(HALVAR_TEST_OUTPUT "/edit-fielding.png"));
+  ASSERT_TRUE(rosters::LoadClubInto(club, 1));
+  EXPECT_EQ(First().Fielding(2, 1).Get(records::fielding_line::Games), 77);
+}
+
+TEST_F(StatEditorWindowTest, BattingVersusTakesTheEntryFromTheOtherLine) {
+  constexpr int kHandAtBats = 12;
+  // The grid's most used batter.
+  int row = 0;
+  auto atBats = [](const records::PlayerRecord& p) { return p.Batting(1).Get(bl::AtBats) + p.Batting(4).Get(bl::AtBats); };
+  const auto& players = league::TeamLoader().GamePlayers[1];
+  for (std::size_t i = 0; i < places.size(); ++i)
+    if (atBats(players[static_cast<std::size_t>(places[i])]) > atBats(players[static_cast<std::size_t>(places[static_cast<std::size_t>(row)])]))
+      row = static_cast<int>(i);
+  const auto& who = [&]() -> const records::PlayerRecord& { return league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(places[static_cast<std::size_t>(row)])]; };
+  const int total = atBats(who());
+  ASSERT_GT(total, 10);
+  StatEditorWindow* w = Open(rosters::editors::BattingVersusEditorKind(1));
+  EXPECT_EQ(w->windowTitle(), "Batting Versus Left Handers");
+  EXPECT_TRUE(w->grab().save(HALVAR_TEST_OUTPUT "/edit-batting-versus.png"));
+  w->TypeCell(row, kHandAtBats, "10");
+  ASSERT_TRUE(w->SaveStats()) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
+  // As saved (a load would run the split corrections over the real lines again).
+  EXPECT_EQ(who().Batting(1).Get(bl::AtBats), 10);
+  EXPECT_EQ(who().Batting(4).Get(bl::AtBats), total - 10);
+}
+
 }  // namespace
 }  // namespace halvar::ui::editors

@@ -109,9 +109,21 @@ bool CorrectPlayerIdInBoxFiles() {
 void LeaveAsIs() {}
 double NoRunsCreatedFigure() { return 0.0; }
 
+namespace {
+// The salary value lies above the loader (the reset tools): the program's
+// start-up gives it; until then the load leaves the values as they are.
+void (*gSalaryValueRoutine)() = nullptr;
+const platform::StateResetRegistrar kSalaryRoutineReset{"salary value routine", [] { gSalaryValueRoutine = nullptr; }};
+void RunSalaryValueRoutine() {
+  if (gSalaryValueRoutine) gSalaryValueRoutine();
+}
+}  // namespace
+
+void SetSalaryValueRoutine(void (*routine)()) { gSalaryValueRoutine = routine; }
+
 constinit platform::Seam<void()> roster_seam::AssignPlayerNickname{&league::AssignPlayerNickname};
 constinit platform::Seam<void()> roster_seam::AssignUniformNumbers{&league::AssignUniformNumbers};
-constinit platform::Seam<void()> roster_seam::SetSalaryValue{&LeaveAsIs};
+constinit platform::Seam<void()> roster_seam::SetSalaryValue{&RunSalaryValueRoutine};
 constinit platform::Seam<double()> roster_seam::RunsCreatedPer27{&NoRunsCreatedFigure};
 constinit platform::Seam<double()> roster_seam::EarnedRunAverage{&ShownEarnedRunAverage};
 

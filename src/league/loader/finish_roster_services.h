@@ -91,6 +91,10 @@ void LeaveAsIs();
 // set `ItemIndex`: not worked out yet, 0 (the form stays 1.0).
 double NoRunsCreatedFigure();
 
+// The routine the load runs for each club player's salary value and value
+// rating (`DatabasePlayers`(`PlayerIndex`)); the program's start-up sets it.
+void SetSalaryValueRoutine(void (*routine)());
+
 namespace roster_seam {
 // `PlayerNicknames`(slot, `PlayerIndex`) from the nickname table (player_nicknames.h).
 extern platform::Seam<void()> AssignPlayerNickname;

@@ -2,6 +2,8 @@
 
 #include "platform/dialogs.h"
 #include "rosters/editors/batting_editor.h"
+#include "rosters/editors/batting_versus_editor.h"
+#include "rosters/editors/fielding_editor.h"
 #include "rosters/editors/general_editor.h"
 #include "rosters/editors/pitching_editor.h"
 
@@ -17,8 +19,8 @@ const EditorKind& GeneralEditorKind() {
       .chooserFirst = false,
       .namesEditable = true,
       .hasTools = false,
-      .show = ShowGeneral,
-      .save = SaveGeneral,
+      .show = [](auto players, int set, int) { return ShowGeneral(players, set); },
+      .save = [](const EditorGrid& g, auto players, int set, int) { return SaveGeneral(g, players, set); },
   };
   return kind;
 }
@@ -30,8 +32,8 @@ const EditorKind& BattingEditorKind() {
       .saveCaption = "&Ok",
       .wrapColumn = 1,
       .firstClearColumn = 1,
-      .show = ShowBatting,
-      .save = SaveBatting,
+      .show = [](auto players, int set, int) { return ShowBatting(players, set); },
+      .save = [](const EditorGrid& g, auto players, int set, int) { return SaveBatting(g, players, set); },
   };
   return kind;
 }
@@ -43,10 +45,43 @@ const EditorKind& PitchingEditorKind() {
       .saveCaption = "&Save",
       .wrapColumn = 1,
       .firstClearColumn = 1,
-      .show = ShowPitching,
-      .save = SavePitching,
+      .show = [](auto players, int set, int) { return ShowPitching(players, set); },
+      .save = [](const EditorGrid& g, auto players, int set, int) { return SavePitching(g, players, set); },
   };
   return kind;
+}
+
+const EditorKind& FieldingEditorKind() {
+  static const EditorKind kind = {
+      .caption = "Edit Fielding",
+      .heading = "",
+      .saveCaption = "&Save",
+      .wrapColumn = 1,
+      .firstClearColumn = 1,
+      .views = {"Pitcher", "Catcher", "First Base", "Second Base", "Third Base", "Shortstop", "Left Field",
+                "Center Field", "Right Field", "Outfield Totals"},
+      .show = ShowFielding,
+      .save = SaveFielding,
+  };
+  return kind;
+}
+
+const EditorKind& BattingVersusEditorKind(int hand) {
+  auto make = [](int h) {
+    const std::string caption = h == 1 ? "Batting Versus Left Handers" : "Batting Versus Right Handers";
+    return EditorKind{
+        .caption = caption,
+        .heading = caption,
+        .saveCaption = "&Save",
+        .wrapColumn = 12,
+        .firstClearColumn = 12,
+        .show = [h](auto players, int set, int) { return ShowBattingVersus(players, set, h); },
+        .save = [h](const EditorGrid& g, auto players, int set, int) { return SaveBattingVersus(g, players, set, h); },
+        .estimate = EstimateBattingBreakdown,
+    };
+  };
+  static const EditorKind left = make(1), right = make(2);
+  return hand == 1 ? left : right;
 }
 
 int ChooseStatSet(int button, bool hideRealStats) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "records/player_record.h"
 #include "rosters/editors/grid_editor.h"
@@ -20,13 +21,21 @@ struct EditorKind {
   bool chooserFirst = true;   // the real-or-replay chooser opens before it
   bool namesEditable = false; // column 0 is typed into and saved
   bool hasTools = true;       // the Tools menu with "Clear Spreadsheet"
-  std::function<EditorGrid(std::span<const records::PlayerRecord* const>, int)> show;
-  std::function<SaveOutcome(const EditorGrid&, std::span<records::PlayerRecord* const>, int)> save;
+  // The views it shows one at a time ("Pitcher" ... "Outfield Totals"), none for most.
+  std::vector<std::string> views{};
+  // `set` 1 real, 2 replay; `view` 1.. of `views`, 0 before one is chosen.
+  std::function<EditorGrid(std::span<const records::PlayerRecord* const>, int set, int view)> show{};
+  std::function<SaveOutcome(const EditorGrid&, std::span<records::PlayerRecord* const>, int set, int view)> save{};
+  // Tools > "&Estimate Left/Right Breakdown", where the editor has it.
+  std::function<void(std::span<records::PlayerRecord* const>, int set)> estimate{};
 };
 
 const EditorKind& GeneralEditorKind();
 const EditorKind& BattingEditorKind();
 const EditorKind& PitchingEditorKind();
+const EditorKind& FieldingEditorKind();
+// `hand` 1 against left-handed pitchers, 2 right-handed.
+const EditorKind& BattingVersusEditorKind(int hand);
 
 // The real-or-replay chooser's answer to button 1 (real) or 2 (replay): the
 // set the editor opens on, or 0 when the chooser stays open (replay not

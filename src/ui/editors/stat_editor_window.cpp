@@ -1,6 +1,7 @@
 #include "ui/editors/stat_editor_window.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -46,10 +47,23 @@ StatEditorWindow::StatEditorWindow(QWidget* parent, const ed::EditorKind& kind, 
     QMenu* tools = bar->addMenu("&Tools");
     tools->setObjectName("TOOLS");
     tools->addAction("&Clear Spreadsheet", this, [this] { ClearSpreadsheet(); });
+    if (kind.estimate) tools->addAction("&Estimate Left/Right Breakdown", this, [this] { EstimateBreakdown(); });
   }
-  auto* heading = new QLabel(QString::fromStdString(kind.heading), this);
-  heading->setObjectName("Label1");
-  page->addWidget(heading);
+  heading_ = new QLabel(QString::fromStdString(kind.heading), this);
+  heading_->setObjectName(kind.views.empty() ? "Label1" : "FIELDINGLabel");
+  if (!kind.views.empty()) {
+    auto* choice = new QHBoxLayout;
+    choice->addWidget(new QLabel("Edit Position", this));
+    viewList_ = new QComboBox(this);
+    viewList_->setObjectName("Option");
+    for (const std::string& v : kind.views) viewList_->addItem(QString::fromStdString(v));
+    viewList_->setCurrentIndex(-1);  // no position until one is chosen
+    choice->addWidget(viewList_);
+    choice->addStretch();
+    page->addLayout(choice);
+    connect(viewList_, &QComboBox::activated, this, [this](int index) { ChooseView(index + 1); });
+  }
+  page->addWidget(heading_);
   grid_ = new QTableWidget(this);
   grid_->setObjectName("EDITGrid");
   grid_->setEditTriggers(QAbstractItemView::AllEditTriggers);
@@ -79,7 +93,7 @@ void StatEditorWindow::DisplayRoster() {
   filling_ = true;
   std::vector<const records::PlayerRecord*> players;
   for (records::PlayerRecord* p : ed::ListedPlayers(slot_, places_)) players.push_back(p);
-  model_ = kind_.show(players, statSet_);
+  model_ = kind_.show(players, statSet_, view_);
   grid_->clear();
   grid_->setColumnCount(model_.Columns());
   grid_->setRowCount(model_.Rows());
@@ -94,7 +108,9 @@ void StatEditorWindow::DisplayRoster() {
   for (int r = 0; r < model_.Rows(); ++r)
     for (int c = 0; c < model_.Columns(); ++c) {
       auto* item = new QTableWidgetItem(Text(model_.Cell(r, c)));
-      if (c == 0 && !kind_.namesEditable) item->setFlags(item->flags() & ~Qt::ItemIsEditable);  // not written back
+      // Names (unless the editor writes them) and shown-only totals are not written back.
+      if ((c == 0 && !kind_.namesEditable) || (c > 0 && c < kind_.firstClearColumn))
+        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
       grid_->setItem(r, c, item);
     }
   // The designed widths at the least, wider where this font needs it.
@@ -118,17 +134,60 @@ bool StatEditorWindow::ClearSpreadsheet() {
   return true;
 }
 
-bool StatEditorWindow::SaveStats() {
-  if (QWidget* editor = grid_->indexWidget(grid_->currentIndex())) editor->clearFocus();
+bool StatEditorWindow::StoreGrid() {
   grid_->setCurrentCell(-1, -1);  // commits a cell still being typed
   const ed::SaveOutcome out = ed::SaveListedPlayers(slot_, club_, places_, [this](std::span<records::PlayerRecord* const> players) {
-    return kind_.save(model_, players, statSet_);
+    return kind_.save(model_, players, statSet_, view_);
   });
   if (!out.saved) {
     platform::ShowMessage(out.message, kind_.caption);
     return false;
   }
+  return true;
+}
+
+bool StatEditorWindow::EstimateBreakdown() {
+  constexpr const char* kTitle = "Estimate Lefty/Righty Breakdown?";
+  QApplication::beep();
+  if (!platform::AskYesNo(kTitle, kTitle, true)) return false;
+  QApplication::beep();
+  if (!platform::AskYesNo("Are you sure?", kTitle, true)) return false;
+  // Written at once, as one commit of the club; typing not saved is replaced.
+  const ed::SaveOutcome out = ed::SaveListedPlayers(slot_, club_, places_, [this](std::span<records::PlayerRecord* const> players) {
+    kind_.estimate(players, statSet_);
+    return ed::SaveOutcome{true, {}};
+  });
+  if (!out.saved) platform::ShowMessage(out.message, kind_.caption);
+  DisplayRoster();
+  return out.saved;
+}
+
+bool StatEditorWindow::SaveStats() {
+  if (!StoreGrid()) return false;
   accept();
+  return true;
+}
+
+bool StatEditorWindow::ChooseView(int view) {
+  auto keep = [this] {
+    if (viewList_) viewList_->setCurrentIndex(view_ - 1);
+  };
+  if (view < 1 || view > static_cast<int>(kind_.views.size()) || !StoreGrid()) {
+    keep();
+    return false;
+  }
+  constexpr int kOutfieldTotals = 10;
+  if (view == kOutfieldTotals &&
+      !platform::AskYesNo("Entering outfield totals will alter Left,Center and Right Field totals.",
+                          "Enter Outfield Totals?", true)) {
+    DisplayRoster();
+    keep();
+    return false;
+  }
+  view_ = view;
+  if (viewList_) viewList_->setCurrentIndex(view - 1);
+  heading_->setText(view == kOutfieldTotals ? "Outfield Total" : QString::fromStdString(kind_.views[static_cast<std::size_t>(view - 1)]));
+  DisplayRoster();
   return true;
 }
 

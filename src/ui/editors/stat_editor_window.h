@@ -10,6 +10,7 @@
 #include "rosters/editors/editor_kinds.h"
 #include "rosters/editors/grid_editor.h"
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -28,18 +29,27 @@ class StatEditorWindow : public QDialog {
   void TypeCell(int row, int column, const QString& text);
   // "Clear Spreadsheet" with its two questions; false when either was No.
   bool ClearSpreadsheet();
+  // Tools > "&Estimate Left/Right Breakdown" after its two questions; true when written.
+  bool EstimateBreakdown();
   // Save: true when the club was written (the window then closes).
   bool SaveStats();
+  // An editor of several views ("Edit Position"): the grid is stored, then `view` (1..) shown.
+  bool ChooseView(int view);
+  int View() const { return view_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void DisplayRoster();
+  bool StoreGrid();
   void MoveOnEnter();
 
   const halvar::rosters::editors::EditorKind& kind_;
   int slot_, club_, statSet_;
+  int view_ = 0;
+  QComboBox* viewList_ = nullptr;
+  QLabel* heading_;
   std::vector<int> places_;
   halvar::rosters::editors::EditorGrid model_;
   bool filling_ = false;

@@ -46,6 +46,7 @@
 #include "ui/gamescreen/game_over_window.h"
 #include "ui/gamescreen/manager_openers.h"
 #include "ui/gamescreen/park_layout_command.h"
+#include "ui/gamescreen/field_animator.h"
 #include "ui/gamescreen/play_presenter.h"
 #include "ui/gamescreen/scoreboard_place.h"
 #include "ui/gamescreen/screen_painter.h"
@@ -139,6 +140,13 @@ GameScreenWindow::GameScreenWindow(QWidget* parent) : QDialog(parent) {
   connect(timer_, &QTimer::timeout, this, [this] { TimerTick(); });
   rows_ = new PlayRowsPanel(this);
   presenter_ = std::make_unique<ScreenPresenter>(rows_, pbp_, field_, [this](bool held) { HoldInput(held); });
+  animator_ = std::make_unique<FieldAnimator>(field_);
+  animator_->SetReplayPanels([this](bool hidden) { ReplayPanels(hidden); });
+  presenter_->SetAnimator(animator_.get());
+  replay_ = new QPushButton("V", this);
+  replay_->setToolTip(" Video Chalkboard Replay ");
+  replay_->setEnabled(false);
+  connect(replay_, &QPushButton::clicked, this, [this] { VideoReplay(); });
   managerDialogs_ = std::make_unique<ManagerOpeners>(this);
   presenter_->SetCoachWindow([this] { managerDialogs_->AskBaseCoach(); });
   resize(1280, 800);
@@ -147,7 +155,26 @@ GameScreenWindow::GameScreenWindow(QWidget* parent) : QDialog(parent) {
 GameScreenWindow::~GameScreenWindow() = default;
 
 // Events come while the controls are built, before the presenter is there.
-bool GameScreenWindow::Presenting() const { return presenter_ && presenter_->Showing(); }
+// A replay running counts as a play shown: one guard for both.
+bool GameScreenWindow::Presenting() const {
+  return (presenter_ && presenter_->Showing()) || (animator_ && animator_->Replaying());
+}
+
+// The replay has the park to itself; the panels come back however it ends.
+void GameScreenWindow::ReplayPanels(bool hidden) {
+  for (QWidget* w : std::initializer_list<QWidget*>{callPanel_, rows_, pause_, replay_}) w->setVisible(!hidden);
+  if (!hidden) {
+    pause_->setVisible(session_.PauseVisible());
+    LayOut();
+  }
+  HoldInput(hidden);
+}
+
+void GameScreenWindow::VideoReplay() {
+  if (Presenting() || !animator_) return;
+  animator_->PlayVideoReplay();
+  AfterAction();
+}
 
 // While a play is shown the person's input is held off; the rows, the park
 // and the play list stay as they are drawn.
@@ -515,6 +542,10 @@ void GameScreenWindow::LayOut() {
   turn_->setGeometry(6, y + 2 * (bh + 4), callWidth - 12, bh);
   pause_->setGeometry(park.left() + 8, park.bottom() - 40, 96, 32);
   pause_->raise();
+  if (replay_) {
+    replay_->setGeometry(park.left() + 110, park.bottom() - 40, 32, 32);
+    replay_->raise();
+  }
   for (int side = 1; side <= 2; ++side) {
     const int x = side == 1 ? 0 : width() - panelWidth;
     panelHeaders_[Z(side)]->setGeometry(x, top, panelWidth, 26);
@@ -585,6 +616,7 @@ void GameScreenWindow::TimerTick() {
   if (!isVisible() || Presenting()) return;
   const int before = session_.PitchesPlayed();
   const bool watched = session_.Watched();
+  if (watched) animator_->LayOutBeforePlay();
   session_.StepWatched();
   if (watched && session_.PitchesPlayed() > before) {
     field_->RefreshGameScreen();
@@ -642,6 +674,8 @@ void GameScreenWindow::Refresh() {
   else turn_->setText(session_.Watched() ? "The computer manages both sides" : "");
   pause_->setVisible(session_.PauseVisible());
   pause_->setText(Q(session_.PauseCaption()));
+  replay_->setEnabled(league::League().setup.GameSetup.Get(records::game_setup::ShowChalkboard) == 1 &&
+                      animator_->FrameCount() > 0);
   for (int side = 1; side <= 2; ++side) {
     const std::string city = session_.TeamCity(side);
     rosterMenus_[Z(side)]->setText(Q(city + " Roster"));
@@ -908,6 +942,10 @@ void GameScreenWindow::keyPressEvent(QKeyEvent* e) {
       case 'G':
         ShowPreferences();
         Refresh();
+        return;
+      case 'V':
+        if (!replay_->isEnabled()) break;
+        VideoReplay();
         return;
       default:
         break;

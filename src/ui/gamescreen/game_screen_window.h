@@ -25,6 +25,7 @@ class QTimer;
 
 namespace halvar::ui {
 
+class FieldAnimator;
 class ManagerOpeners;
 class PaintedField;
 class PlayRowsPanel;
@@ -75,6 +76,9 @@ class GameScreenWindow : public QDialog {
   void MoundTrip();
   void DeleteLastPlay();
   void HoldingClicked(int which);
+  // The last play again on the park (the "V" button and key); refused while
+  // a play is shown.
+  void VideoReplay();
 
   // What the tests look at.
   QPushButton* CallButton(int button) const { return buttons_[static_cast<std::size_t>(button - 1)]; }
@@ -98,6 +102,8 @@ class GameScreenWindow : public QDialog {
   void QuickFielder(int position);
   void QuickPinchRunner(int base);
   PlayRowsPanel* PlayRows() const { return rows_; }
+  FieldAnimator& Animator() const { return *animator_; }
+  QPushButton* ReplayButton() const { return replay_; }
 
  protected:
   bool event(QEvent* e) override;
@@ -122,6 +128,7 @@ class GameScreenWindow : public QDialog {
   void DisplayChanged(const game::DisplayClick& click);
   void ApplyMenuState();
   void HoldInput(bool held);
+  void ReplayPanels(bool hidden);
   bool Presenting() const;
 
   game::GameSession session_;
@@ -155,7 +162,9 @@ class GameScreenWindow : public QDialog {
   std::array<QPushButton*, 3> holding_{};
   QTimer* timer_ = nullptr;
   PlayRowsPanel* rows_ = nullptr;
+  std::unique_ptr<FieldAnimator> animator_;
   std::unique_ptr<ScreenPresenter> presenter_;
+  QPushButton* replay_ = nullptr;
   std::unique_ptr<ManagerOpeners> managerDialogs_;
   bool closeAfterPlay_ = false;
 };

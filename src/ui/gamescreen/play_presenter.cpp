@@ -212,7 +212,7 @@ void ScreenPresenter::Pause() {
   game::PauseSettings s;
   s.zooming = g.QuickZoomTarget != "N";
   s.chalkboard = Setup(gs::ShowChalkboard) == 1;
-  s.animationPaced = false;  // no animation runs until the on-field animation lands
+  s.animationPaced = animator_->LineAnimated();
   s.fullScreen = Setup(gs::DiamondDisplay) == 1;
   s.hideStatsDuringVideo = Setup(gs::HideStatsDuringVideo) == 1;
   s.narrateFullPlayByPlay = Setup(gs::NarratorFullPlayByPlay) == 1;
@@ -344,7 +344,7 @@ void ScreenPresenter::Walk(bool settleAfter) {
   }
   std::vector<game::LineCue> cues(Z(count + 1));
   for (int k = 1; k <= count; ++k)
-    cues[Z(k)] = {g.PlayLines[Z(k)].Cue, std::as_const(g).LineFielderToBall[Z(k)], engine::Running().Play.LineThrowBase[Z(k)],
+    cues[Z(k)] = {animator_->ShownCue(k, g.PlayLines[Z(k)].Cue), std::as_const(g).LineFielderToBall[Z(k)], engine::Running().Play.LineThrowBase[Z(k)],
                   std::as_const(g).LineEventMoves[Z(k)]};
   const int shown = static_cast<int>(texts.size()) - 1;
   const int crowd = game::GameEndCrowdCode(EndOfGame());
@@ -356,8 +356,11 @@ void ScreenPresenter::Walk(bool settleAfter) {
     const bool pitchLine = n == 1;
     if (pitchLine) panel_->SetPitchIcon(Q(pitchCaption_), Q(" " + pitchSequence_ + " "), true);
     if (Setup(gs::SoundEffectsOn) == 1) sounds_->PlayLine(n, n == shown ? crowd : 0);
-    if (chalkboard && !shortForm)
+    if (chalkboard && !shortForm) {
+      // The pitch's animation may have taken the cues of its play away.
+      if (n > 1) cues[Z(n)].cue = animator_->ShownCue(n, cues[Z(n)].cue);
       if (const unsigned runs = game::WalkAnimations(cues, n)) animator_->Animate(runs, n);
+    }
     if (!shortForm) RaiseBanner(std::as_const(g).LineFieldingBanner[Z(n)]);
     if (!narrated) Pause();
     const std::string text = platform::Trim(texts[Z(n)]);
@@ -425,6 +428,7 @@ void ScreenPresenter::Finish() {
     }
   }
   if (Setup(gs::ShowChalkboard) == 1) Wait(500);
+  animator_->PlayShown();
   // A plate appearance that ended starts the next one's pitch letters afresh.
   if (word != "BALL" && word != "FOUL" && word != "STRIKE" && word != "WP" && word != "PB" && word != "BK")
     pitchSequence_.clear();

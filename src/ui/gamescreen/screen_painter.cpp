@@ -38,6 +38,12 @@ int Setup(const auto& field) { return static_cast<int>(league::League().setup.Ga
 QRectF Pixels(const game::Rect& r) {
   return {r.left / kTwipsPerPixel, r.top / kTwipsPerPixel, r.width / kTwipsPerPixel, r.height / kTwipsPerPixel};
 }
+
+// A box moved to where the animation has its piece, its size kept.
+QRectF Placed(const QRectF& box, const game::animation::Piece* piece) {
+  if (!piece) return box;
+  return QRectF(piece->left / kTwipsPerPixel, piece->top / kTwipsPerPixel, box.width(), box.height());
+}
 // A stored colour: red in the low byte.
 QColor FromRgb(unsigned rgb) { return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>((rgb >> 16) & 0xFF)); }
 
@@ -220,6 +226,8 @@ void PaintedField::paintEvent(QPaintEvent*) {
   PaintStatus(p);
   PaintBullpen(p);
   PaintDayList(p);
+  // The ball in the air passes over everything on the park.
+  if (scene_) PaintBall(p);
 }
 
 void PaintedField::PaintMarkers(QPainter& p) {
@@ -261,12 +269,15 @@ void PaintedField::PaintMarkers(QPainter& p) {
   }
 
   const int fs = s.fieldingSide, bs = s.battingSide;
-  const QColor fieldFill = FromRgb(s.teamColours[Z(fs)]), fieldInk = FromRgb(s.teamTextColours[Z(fs)]);
+  // An animated play keeps the colours of the sides as it began.
+  const bool kept = scene_ && scene_->coloured;
+  const QColor fieldFill = FromRgb(kept ? scene_->fieldFill : s.teamColours[Z(fs)]);
+  const QColor fieldInk = FromRgb(kept ? scene_->fieldInk : s.teamTextColours[Z(fs)]);
   const bool pitcherPhoto = Setup(gs::PhotoPitcher) == 1, fielderPhoto = Setup(gs::PhotoFielders) == 1;
   for (int position = 1; position <= 9; ++position) {
     const game::FielderLabel& f = s.fielders[Z(position - 1)];
-    QRectF box = Pixels(m.fielder[Z(position - 1)]);
-    const QString text = Q(f.text);
+    QRectF box = Placed(Pixels(m.fielder[Z(position - 1)]), scene_ ? &scene_->Fielder(position) : nullptr);
+    const QString text = scene_ ? QString::fromStdString(scene_->caption[Z(position + 1)]) : Q(f.text);
     box.setWidth(fm.horizontalAdvance(text) + 8.0);
     if (!f.vacant)
       figureAbove(box, Photo(f.photo, photoFolder, static_cast<int>(game::PictureKind::Fielder)),
@@ -274,13 +285,14 @@ void PaintedField::PaintMarkers(QPainter& p) {
     Boxed(p, box, text, fieldFill, fieldInk, fieldInk);
   }
 
-  const QColor batFill = FromRgb(s.teamColours[Z(bs)]), batInk = FromRgb(s.teamTextColours[Z(bs)]);
+  const QColor batFill = FromRgb(kept ? scene_->batFill : s.teamColours[Z(bs)]);
+  const QColor batInk = FromRgb(kept ? scene_->batInk : s.teamTextColours[Z(bs)]);
   const bool runnerPhoto = Setup(gs::PhotoBaseRunners) == 1;
   for (int base = 1; base <= 3; ++base) {
     const game::BaseLabel& r = s.runners[Z(base - 1)];
-    if (!r.occupied) continue;
-    QRectF box = Pixels(m.runner[Z(base - 1)]);
-    const QString text = Q(" " + r.text + " ");
+    if (scene_ ? !scene_->Runner(base).visible : !r.occupied) continue;
+    QRectF box = Placed(Pixels(m.runner[Z(base - 1)]), scene_ ? &scene_->Runner(base) : nullptr);
+    const QString text = scene_ ? QString::fromStdString(scene_->caption[Z(10 + base)]) : Q(" " + r.text + " ");
     box.setWidth(fm.horizontalAdvance(text) + 8.0);
     figureAbove(box, Photo(r.photo, photoFolder, static_cast<int>(game::PictureKind::Runner)), PlayerFigure::BaseRunner,
                 runnerPhoto);
@@ -288,12 +300,14 @@ void PaintedField::PaintMarkers(QPainter& p) {
   }
 
   // The batter by the side of the plate he bats from, and the on-deck hitter.
-  const bool left = s.batterBoxSide == 1;
-  QRectF box = Pixels(m.batterBox[Z(s.batterBoxSide - 1)]);
-  const QString batter = Q(s.batterBox);
+  const int boxSide = scene_ ? (scene_->Batter(1).visible ? 1 : 2) : s.batterBoxSide;
+  const bool left = boxSide == 1;
+  QRectF box = Pixels(m.batterBox[Z(boxSide - 1)]);
+  const QString batter = scene_ ? QString::fromStdString(scene_->caption[Z(13 + boxSide)]) : Q(s.batterBox);
   const double width = fm.horizontalAdvance(batter) + 8.0;
   if (!left) box.setLeft(m.rightBatterBoxEdge / kTwipsPerPixel - width);
   box.setWidth(width);
+  if (scene_) box = Placed(box, &scene_->Batter(boxSide));
   figureAbove(box, Photo(s.batterPhoto, photoFolder, static_cast<int>(game::PictureKind::Batter)),
               left ? PlayerFigure::BatterLeft : PlayerFigure::BatterRight, Setup(gs::PhotoBatter) == 1);
   Boxed(p, box, batter, batFill, batInk, batInk);
@@ -317,6 +331,33 @@ void PaintedField::PaintMarkers(QPainter& p) {
     Boxed(p, QRectF(pitcher.left(), pitcher.bottom() + 4, fm.horizontalAdvance(text) + 8, fm.height() + 4), text,
           QColor(255, 255, 225), Qt::black, Qt::darkGray);
   }
+}
+
+void PaintedField::SetAnimationScene(const game::animation::SceneFrame* scene) {
+  scene_ = scene;
+  update();
+}
+
+// The ball's shadow on the field, then the ball over it.
+void PaintedField::PaintBall(QPainter& p) {
+  const game::animation::Piece& track = scene_->Track();
+  const game::animation::Piece& ball = scene_->Ball();
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  if (track.visible && track.left > -9000) {
+    const double d = std::max(7.0, track.width / kTwipsPerPixel);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(10, 10, 10, 200));
+    p.drawEllipse(QRectF(track.left / kTwipsPerPixel, track.top / kTwipsPerPixel + d / 4, d, d * 0.7));
+  }
+  if (ball.visible && ball.left > -9000) {
+    const double d = std::max(8.0, ball.width / kTwipsPerPixel);
+    const unsigned c = ball.colour;
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF)));
+    p.drawEllipse(QRectF(ball.left / kTwipsPerPixel, ball.top / kTwipsPerPixel, d, d));
+  }
+  p.restore();
 }
 
 void PaintedField::PaintScoreboard(QPainter& p) {

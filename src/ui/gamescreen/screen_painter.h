@@ -13,6 +13,7 @@
 #include <tuple>
 #include <string>
 
+#include "game/animation/scene.h"
 #include "game/game_session.h"
 #include "game/screen_paint_screen.h"
 #include "game/screen_paint_status.h"
@@ -36,6 +37,10 @@ class PaintedField : public QWidget {
   QRect ParkRect() const;
   // A new game: the kept phrase and the loaded pictures go.
   void ResetGameScreen();
+  // While a play is animated its icons and the ball stand where `scene` has
+  // them (twips); null gives the park back to the laid-out markers.
+  void SetAnimationScene(const game::animation::SceneFrame* scene);
+  const game::animation::SceneFrame* AnimationScene() const { return scene_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -47,6 +52,7 @@ class PaintedField : public QWidget {
   void LoadPark();
   const QImage* Photo(const std::string& name, const std::string& folder, int kind);
   void PaintMarkers(QPainter& p);
+  void PaintBall(QPainter& p);
   void PaintScoreboard(QPainter& p);
   void PaintPanels(QPainter& p);
   void PaintStatus(QPainter& p);
@@ -63,6 +69,7 @@ class PaintedField : public QWidget {
   game::GameSession& session_;
   game::PaintMemory memory_;
   game::PaintedScreen screen_;
+  const game::animation::SceneFrame* scene_ = nullptr;
   bool busy_ = false;
   bool dayListShown_ = false;
   double scoreBottom_ = 0;

@@ -2,6 +2,8 @@
 #include "ui/transactions/manager_window.h"
 #include "ui/transactions/transactions_window.h"
 #include "ui/main/main_window.h"
+#include "ui/editors/era_editor_window.h"
+#include "ui/editors/tool_windows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -251,6 +253,7 @@ void MainWindow::BuildMenus() {
   Add(setup, "Active Season", [this] { ShowSeasonWindow(); });
   Add(setup, "Game Preferences", [this] { OpenGamePreferences(this, PreferencesRole::Ok); });
   Add(setup, "League Rules", [this] { maintenance::OpenRulesWindow(this); });
+  Add(setup, "Historical Era Data", [this] { editors::OpenEraEditor(this); });
   QMenu* ballparks = menuBar()->addMenu("Ballparks");
   gameMenus_.push_back(ballparks);
   // The park table is read again after each: what was not saved is gone.
@@ -281,6 +284,14 @@ void MainWindow::BuildMenus() {
   Add(utilities, "Clear Player Original Team Abbreviations", [] { reports::ClearOriginalTeamAbbreviations(); });
   Add(utilities, "Edit Player Nicknames", [this] { maintenance::OpenNicknameWindow(this); });
   Add(utilities, "League Tools", [this] { maintenance::OpenResetToolsWindow(this); });
+  Add(utilities, "Player Search", [this] {
+    editors::PlayerSearchWindow search(this);
+    search.exec();
+  });
+  Add(utilities, "Roster Analysis", [this] {
+    editors::RosterAnalysisWindow analysis(this);
+    analysis.exec();
+  });
   QMenu* import = menuBar()->addMenu("Import");
   gameMenus_.push_back(import);
   Add(import, "Historical Team Colors", [this] { maintenance::ImportHistoricalColorsCommand(this); });
@@ -363,8 +374,14 @@ void MainWindow::RepaintOpeningPage() {
                                     std::span<const records::TeamRecord>(clubs.data(), clubs.size()), w, h, aspect);
   });
   {
+    // The fixed pages, then a page for each active club; the entry is kept in the setup.
     const QSignalBlocker quiet(snapshotList_);
-    snapshotList_->setCurrentText(ToQt(snapshotName_));
+    snapshotList_->clear();
+    for (const char* fixed : opening::kSnapshotPages) snapshotList_->addItem(fixed);
+    for (const auto& entry : opening::LeagueSnapshotTeamEntries()) snapshotList_->addItem(ToQt(entry.name));
+    const int kept = lg.setup.GameSetup.Get(records::game_setup::SnapshotChoice);
+    snapshotList_->setCurrentIndex(kept < snapshotList_->count() ? kept : 0);
+    snapshotName_ = snapshotList_->currentText().toStdString();
   }
   auto tables = std::make_shared<const opening::NewsTables>(opening::BuildNewsTables());
   newsTables_ = tables;
@@ -381,6 +398,12 @@ void MainWindow::ShowSnapshotPage(const std::string& name) {
   if (GameInProgress()) return;
   const std::string known = opening::SnapshotPageName(name);
   snapshotName_ = known.empty() ? opening::kSnapshotPages[0] : known;
+  const int index = std::max(0, snapshotList_->findText(ToQt(snapshotName_)));
+  auto& setup = league::League().setup.GameSetup;
+  if (setup.Get(records::game_setup::SnapshotChoice) != index) {
+    setup.Set(records::game_setup::SnapshotChoice, static_cast<std::uint8_t>(std::min(index, 255)));
+    league::SaveGameSetup();
+  }
   RepaintOpeningPage();
 }
 

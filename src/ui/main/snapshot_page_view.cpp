@@ -58,6 +58,7 @@ void SnapshotPageView::PaintPicture(QPainter& p, const opening::LeaderPictureSlo
     }
   }
   using opening::Silhouette;
+  if (slot.silhouette == Silhouette::None) return;  // a manager without a picture
   const bool pitcher = slot.silhouette == Silhouette::PitcherLeft || slot.silhouette == Silhouette::PitcherRight;
   const bool left = slot.silhouette == Silhouette::PitcherLeft || slot.silhouette == Silhouette::BatterLeft;
   PaintPlayerSilhouette(p, r, pitcher, left);

@@ -479,7 +479,12 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
   edit->setObjectName("EditMenu");
   edit->addAction("Edit General", this, [this] { EditStatistics(rosters::editors::GeneralEditorKind()); });
   edit->addAction("Edit Batting", this, [this] { EditStatistics(rosters::editors::BattingEditorKind()); });
+  QMenu* versus = edit->addMenu("Edit Batting Versus");
+  versus->setObjectName("EDITBATTINGVERSUS");
+  versus->addAction("Left Handed Pitchers", this, [this] { EditStatistics(rosters::editors::BattingVersusEditorKind(1)); });
+  versus->addAction("Right Handed Pitchers", this, [this] { EditStatistics(rosters::editors::BattingVersusEditorKind(2)); });
   edit->addAction("Edit Pitching", this, [this] { EditStatistics(rosters::editors::PitchingEditorKind()); });
+  edit->addAction("Edit Fielding", this, [this] { EditStatistics(rosters::editors::FieldingEditorKind()); });
 }
 
 bool RosterWindow::EditStatistics(const rosters::editors::EditorKind& kind) {

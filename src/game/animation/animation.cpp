@@ -1,0 +1,1283 @@
+// The on-field animation's procedures: the step, the pitch, the batted ball,
+// the line events and a player's exit.
+#include "game/animation/animation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display_random.h"
+
+namespace halvar::game::animation {
+
+namespace {
+
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+int Round(double v) { return static_cast<int>(std::nearbyint(v)); }
+// The display's chance: the game's own source is never drawn here.
+int R(int n) { return platform::DisplayRandomNumber(n); }
+double U() { return platform::DisplayRandomUniform(); }
+int Spread(int n) { return R(n) - R(n); }
+
+bool In(const std::string& word, std::initializer_list<const char*> words) {
+  return std::any_of(words.begin(), words.end(), [&](const char* w) { return word == w; });
+}
+bool Walked(const std::string& r) { return In(r, {"W", "HBP", "IBB", "PB", "BK", "WP", "BALL-WP", "BALL-PB"}); }
+bool GroundKind(const std::string& k) {
+  return In(k, {"GB", "GBE", "BANG", "BANGS", "GOODBUNT", "BADBUNT", "ODD-BASES-EMPTY-OUT", "RUNDOWN-GB"});
+}
+
+// The wall line of a zone: the mean of the neighbouring marks at a fielder's own zone.
+int WallLine(const FieldMarks& m, int location) {
+  if (location == 7) return (m.wallMarkY[78] + m.wallMarkY[70]) / 2;
+  if (location == 9) return (m.wallMarkY[90] + m.wallMarkY[89]) / 2;
+  if (location == 8 || location == 70 || location == 78 || location == 89 || location == 90) return m.wallMarkY[Z(location)];
+  return 0;
+}
+
+}  // namespace
+
+void OnFieldAnimation::MovePiece(Piece& piece, int x, int y) {
+  if (piece.left == x && piece.top == y) return;
+  piece.left = x;
+  piece.top = y;
+}
+
+void OnFieldAnimation::CaptureFieldPositions(const FieldMarks& marks) {
+  if (settings_.zooming) return;
+  auto& f = frame_;
+  const SceneFrame& s = scene_.Frame();
+  f.marks = marks;
+  for (int b = 1; b <= 3; ++b) {
+    f.baseX[Z(b)] = s.Runner(b).left;
+    f.baseY[Z(b)] = s.Runner(b).top;
+  }
+  f.baseX[4] = marks.leftBatterX - 200;
+  f.baseY[4] = s.Fielder(2).top - 10;
+  for (int p = 1; p <= 9; ++p) {
+    f.spotX[Z(p)] = f.homeX[Z(p)] = s.Fielder(p).left;
+    f.spotY[Z(p)] = f.homeY[Z(p)] = s.Fielder(p).top;
+  }
+  const auto mid = [&](int zone, int a, int b) {
+    f.spotX[Z(zone)] = (f.spotX[Z(a)] + f.spotX[Z(b)]) / 2;
+    f.spotY[Z(zone)] = (f.spotY[Z(a)] + f.spotY[Z(b)]) / 2;
+  };
+  mid(43, 3, 4);
+  mid(56, 5, 6);
+  mid(78, 7, 8);
+  mid(89, 8, 9);
+  f.spotX[30] = f.spotX[3] + 300;
+  f.spotY[30] = f.spotY[3] + 100;
+  f.spotX[50] = f.spotX[5] - 300;
+  f.spotY[50] = f.spotY[5] + 100;
+  f.spotX[64] = (f.spotX[4] + f.spotX[6]) / 2 - 200;
+  f.spotY[64] = (f.spotY[8] + f.spotY[2]) / 2;
+  f.spotX[70] = f.spotX[7] - 800;
+  f.spotY[70] = f.spotY[7] + 300;
+  f.spotX[90] = f.spotX[9] + 800;
+  f.spotY[90] = f.spotY[9] + 300;
+  for (int zone = 10; zone < 100; ++zone)
+    if (marks.zoneX[Z(zone)] != 0 || marks.zoneY[Z(zone)] != 0) {
+      f.spotX[Z(zone)] = marks.zoneX[Z(zone)];
+      f.spotY[Z(zone)] = marks.zoneY[Z(zone)];
+    }
+}
+
+void OnFieldAnimation::StepAnimationFrame() {
+  if (settings_.zooming) return;
+  scene_.Present();
+  recorder_.Record(scene_.Frame());
+  const int wait = StepWaitMillis(settings_);
+  if (wait >= 0) scene_.Wait(wait);
+}
+
+// --- the pitch ---
+
+void OnFieldAnimation::AnimatePitch(PlaySnapshot& p, int line) {
+  if (settings_.zooming) return;
+  if (p.pitchingMode == "PICKOFF" && p.result != "CATCHERPICKOFF") return;
+  if (line < 0 || line >= kLines) return;
+  auto& f = frame_;
+  SceneFrame& s = scene_.Frame();
+  f.lineAnimated = true;
+  f.ballAtFirst = false;
+  f.baseX[1] = s.Runner(1).left + 100;
+  s.Ball().colour = 0xFFFFFF;
+  if (s.parkHeight > 0) f.parkScaleY = s.parkHeight / 11118.0;
+  if (s.parkWidth > 0) f.parkScaleX = s.parkWidth / 20533.0;
+  f.plateSpotX = s.Fielder(2).left;
+  f.plateSpotY = s.Fielder(2).top - 400;
+
+  // The runners' leads, written into the shown line.
+  for (int b = 1; b <= 3; ++b) {
+    f.runnerStartX[Z(b)] = s.Runner(b).left;
+    f.runnerStartY[Z(b)] = s.Runner(b).top;
+    const int nx = b == 3 ? 4 : b + 1;
+    double x = 0, y = 0;
+    const auto leadOff = [&] {
+      static constexpr int kDx[] = {0, -200, -200, 100};
+      static constexpr int kDy[] = {0, -20, 0, 50};
+      x = s.Runner(b).left + kDx[b];
+      y = s.Runner(b).top + kDy[b];
+    };
+    if (p.runnersGoing[Z(b)] != 1) {
+      leadOff();
+      if (p.outsBeforePlay == 2) {
+        x = (3.0 * f.baseX[Z(b)] + f.baseX[Z(nx)]) / 4;
+        y = (3.0 * f.baseY[Z(b)] + f.baseY[Z(nx)]) / 4;
+      }
+    } else {
+      x = (f.baseX[Z(b)] + f.baseX[Z(nx)]) / 2.0;
+      y = (f.baseY[Z(b)] + f.baseY[Z(nx)]) / 2.0;
+      if (p.pickoffThrow) leadOff();
+    }
+    p.lineRunnerX[Z(b)][Z(line)] = Round(x);
+    p.lineRunnerY[Z(b)][Z(line)] = Round(y);
+  }
+
+  Piece& ball = s.Ball();
+  const Piece& pitcher = s.Fielder(1);
+  ball.top = Round(pitcher.top + pitcher.height / 2.0 - ball.height / 2.0);
+  ball.visible = true;
+  scene_.Wait(250);
+  const double startX = ball.left, startY = ball.top;
+  const Piece& catcher = s.Fielder(2);
+  const double c = catcher.left + catcher.width / 2.0 - 90;
+  const double t = catcher.top;
+  double endX = c, endY = t;
+  const std::string& r = p.result;
+  if (In(r, {"WP", "PB", "BALL-WP", "BALL-PB"})) {
+    endX = c + Spread(300);
+    endY = catcher.top + catcher.height * (1.05 + 0.1 * U());
+    if (r == "WP" || r == "PB") endY += catcher.height * (0.05 + 0.1 * U());
+  } else if (In(r, {"STRIKE", "W", "IBB"})) {
+    endX = c + Spread(50);
+  } else if (r == "BALL") {
+    const double w = pitcher.width;
+    endX = c + U() * w - U() * w;
+  } else if (In(r, {"K", "STEAL"})) {
+  } else if (r == "HBP") {
+    const int side = (p.batterBats == 'R' || (p.batterBats == 'S' && p.pitcherThrows == 'L')) ? 2 : 1;
+    const Piece& box = s.Batter(side);
+    endX = side == 2 ? box.left + box.width - 150 : box.left;
+    endY = box.top + 50;
+  } else {
+    endY = f.plateSpotY + 80;
+  }
+  if (r == "IBB") p.cue.fill(0);
+
+  f.steps = PitchSteps(p.pitchSpeed, settings_, f.parkScaleY);
+  for (f.step = 1; f.step <= f.steps; ++f.step) {
+    for (int b = 1; b <= 3; ++b) {
+      const int tx = p.lineRunnerX[Z(b)][Z(line)], ty = p.lineRunnerY[Z(b)][Z(line)];
+      if (tx <= 0 || ty <= 0) continue;
+      Piece& runner = s.Runner(b);
+      MovePiece(runner, Round(runner.left + (tx - f.runnerStartX[Z(b)]) / f.steps),
+                Round(runner.top + (ty - f.runnerStartY[Z(b)]) / f.steps));
+    }
+    const int x = Round(ball.left + (endX - startX) / f.steps), y = Round(ball.top + (endY - startY) / f.steps);
+    MovePiece(ball, x, y);
+    MovePiece(s.Track(), x, y);
+    if (settings_.gameSoundVolume > 0 && f.step == f.steps) return;
+    StepAnimationFrame();
+  }
+  if (r != "STEAL") StepAnimationFrame();
+}
+
+// --- the batted ball ---
+
+void OnFieldAnimation::AnimateBattedBall(PlaySnapshot& p, int line) {
+  if (settings_.zooming || p.result == "CATCHERINT") return;
+  if (p.sacrificeBunt && p.strikeoutAddedLine) return;
+  if (line < 0 || line + 1 >= kLines) return;
+  auto& f = frame_;
+  SceneFrame& s = scene_.Frame();
+  if (In(p.result, {"D", "T", "HR", "FO"})) p.closeAtFirst = false;
+  f.chaserPace = 1.0;
+  f.lineAnimated = true;
+  for (int k = 1; k <= 9; ++k) {
+    f.targetX[Z(k)] = s.Fielder(k).left;
+    f.targetY[Z(k)] = s.Fielder(k).top;
+    f.pace[Z(k)] = 1.0;
+    const int roll = R(10);
+    if (roll == 1) continue;
+    const double factor = roll <= 4 ? 0.2 : roll == 5 ? 0.7 : 0.4;
+    const double a = U() * 0.2, b = U() * 0.2;
+    f.pace[Z(k)] = 1 + factor * (p.range[Z(k)] - 6) + a - b;
+  }
+  if (p.result != "FOUL" && p.sacrificeBunt) p.secondBaseCoversFirst = false;
+  if (p.result == "K" || p.result == "IBB") {
+    p.sacrificeBunt = p.pitcherCoversFirst = p.secondBaseCoversFirst = false;
+    p.ballFielder = p.ballLocation = p.relayFielder = 0;
+  }
+  f.lineAnimationCount = 0;
+  if (In(p.result, {"STEAL", "STRIKE", "BALL"})) return;
+  if (Walked(p.result)) {
+    StepAnimationFrame();
+    StepAnimationFrame();
+  }
+  if (!In(p.result, {"WP", "PB", "BALL-WP", "BALL-PB"})) {
+    f.targetX[2] = f.plateSpotX;
+    f.targetY[2] = f.plateSpotY;
+  }
+  f.baseX[4] = f.plateSpotX;
+  f.baseY[4] = f.plateSpotY;
+  f.ballStartX = s.Ball().left;
+  f.ballStartY = s.Ball().top;
+  s.Track().visible = true;
+  for (int b = 1; b <= 3; ++b) {
+    f.runnerStartX[Z(b)] = s.Runner(b).left;
+    f.runnerStartY[Z(b)] = s.Runner(b).top;
+  }
+  const int hand = std::clamp(p.batterHand, 1, 2);
+  f.batterStartX = hand == 1 ? f.marks.leftBatterX : f.marks.rightBatterEdgeX - s.Batter(2).width;
+  if (f.batterStartX <= 0) f.batterStartX = s.Batter(hand).left;
+  f.batterStartY = s.Batter(hand).top;
+
+  LineTargets(p, line);
+  ChooseFlight(p, line);
+  CommonStage(p, line);
+  FlightLoop(p, line);
+  EndOfFlight(p);
+}
+
+void OnFieldAnimation::LineTargets(PlaySnapshot& p, int line) {
+  auto& f = frame_;
+  const std::size_t L = Z(line);
+  const auto base = [&](int k) { return std::array<double, 2>{static_cast<double>(f.baseX[Z(k)]), static_cast<double>(f.baseY[Z(k)])}; };
+  const auto batterTo = [&](double x, double y) {
+    p.lineBallX[L] = Round(x);
+    p.lineBallY[L] = Round(y);
+  };
+  const auto runnerTo = [&](int j, double x, double y) {
+    p.lineRunnerX[Z(j)][L] = Round(x);
+    p.lineRunnerY[Z(j)][L] = Round(y);
+  };
+  const auto runnersPastNext = [&] {
+    for (int j = 1; j <= 3; ++j)
+      if (p.lineRunnerX[Z(j)][L] == 0 && p.lineRunnerY[Z(j)][L] == 0)
+        runnerTo(j, f.baseX[Z(j + 1)] + 100, f.baseY[Z(j + 1)] - 200);
+  };
+  const std::string& r = p.result;
+  const auto b1 = base(1), b4 = base(4);
+  if (r == "K") {
+    if (p.strikeoutBallToPlate) batterTo(b4[0], b4[1]);
+  } else if (In(r, {"PB", "BK", "WP", "BALL-WP", "BALL-PB"})) {
+    for (int j = 1; j <= 3; ++j)
+      if (const int t = p.runnerTargetBase[Z(j)]; t >= 1 && t <= 4) runnerTo(j, f.baseX[Z(t)], f.baseY[Z(t)]);
+  } else if (In(r, {"W", "HBP", "IBB"})) {
+    batterTo(b1[0], b1[1]);
+    const double h = f.marks.labelHeight;
+    const double mx = f.spotX[1], my = f.spotY[1];
+    if (p.batterEjected) batterTo((mx + b4[0]) / 2, (my + b4[1]) / 2 + h / 2);
+    if (p.pitcherEjected) {
+      f.targetX[1] = Round((mx + b4[0]) / 2);
+      f.targetY[1] = Round(p.batterEjected ? (my + b4[1]) / 2 - h / 2 : (0.3 * my + 1.7 * b4[1]) / 2 - h / 2);
+    }
+    if (p.catcherEjected) {
+      f.targetX[2] = Round((mx + b4[0]) / 2 - h / 2);
+      f.targetY[2] = Round((my + b4[1]) / 2 - h / 2);
+    }
+    static constexpr double kMoundX[] = {0, 0, 0, 2, 1, -1, -2, -3, 0, 3};
+    static constexpr double kMoundY[] = {0, 0, 0, 3, 2, 3, 1, 2, 2, 2};
+    for (int k = 3; k <= 9; ++k)
+      if (p.fighter[Z(k)] == 1 || p.benchesCleared) {
+        f.targetX[Z(k)] = Round(mx + kMoundX[k] * h);
+        f.targetY[Z(k)] = Round(my + kMoundY[k] * h);
+      }
+    runnerTo(1, f.baseX[2], f.baseY[2]);
+    if (In(p.basesOccupied, {"13", "12", "123"})) runnerTo(2, f.baseX[3], f.baseY[3]);
+    if (p.basesOccupied == "123") runnerTo(3, f.baseX[4], f.baseY[4]);
+  } else if (In(r, {"D", "T", "HR"})) {
+    batterTo(b1[0], b1[1]);
+    runnersPastNext();
+  } else if (r == "S") {
+    double m = (10 - p.batterRunning) * 0.05 + U() * 0.5;
+    if (p.hitKind == "LINER") m += 0.2;
+    m = std::clamp(m, 0.05, 0.5);
+    batterTo(((2 - m) * b1[0] + m * b4[0]) / 2, ((2 - m) * b1[1] + m * b4[1]) / 2);
+    if (In(p.hitKind, {"HIGH-POP", "POP", "GROUNDER-THROW-RARE"})) batterTo(b1[0], b1[1]);
+    runnersPastNext();
+  } else if (r == "FO") {
+    batterTo(f.baseX[1] - 300, f.baseY[1] + 500);
+    runnerTo(1, (f.baseX[1] + f.baseX[2]) / 2.0, (f.baseY[1] + 3.0 * f.baseY[2]) / 4);
+    runnerTo(2, (f.baseX[2] + f.baseX[3]) / 2.0, f.baseY[2]);
+    if (p.outsBeforePlay <= 1) runnerTo(3, f.baseX[3] + 200, f.baseY[3] + 300);
+  } else if (r == "FOE") {
+    batterTo(b1[0], b1[1]);
+    for (int j = 1; j <= 3; ++j) runnerTo(j, f.baseX[Z(j + 1)], f.baseY[Z(j + 1)]);
+  } else if (In(r, {"PO", "POE", "FOULE"})) {
+    batterTo((1.3 * b4[0] + 0.7 * b1[0]) / 2, p.buntPoppedUp ? f.baseY[4] - 200 - R(600) : (1.3 * b4[1] + 0.7 * b1[1]) / 2);
+    for (int j = 1; j <= 3; ++j) {
+      if (p.outsBeforePlay == 2)
+        runnerTo(j, (1.3 * f.baseX[Z(j + 1)] + 0.7 * f.baseX[Z(j)]) / 2, (1.3 * f.baseY[Z(j + 1)] + 0.7 * f.baseY[Z(j)]) / 2);
+      else
+        runnerTo(j, f.baseX[Z(j)], f.baseY[Z(j)]);
+    }
+  } else if (r == "LO") {
+    const double w = p.ballFielder < 7 ? 1.6 : 1.4;
+    batterTo((w * b4[0] + (2 - w) * b1[0]) / 2, (w * b4[1] + (2 - w) * b1[1]) / 2);
+  } else if (In(r, {"GB", "GBE", "BANGS", "BANG", "GOODBUNT", "BADBUNT", "FOUL", "ODD-BASES-EMPTY-OUT", "RUNDOWN-GB",
+                    "HITRUNNER", "CATCHER-DINGED"})) {
+    const bool bang = r.rfind("BANG", 0) == 0;
+    const bool tip = (r == "FOUL" && p.foulKind == "TIP") || r == "CATCHER-DINGED";
+    for (int j = 1; j <= 3; ++j) {
+      bool moves = j == 1 || (j == 2 && p.runnerOnBase[1] > 0) || (j == 3 && p.runnerOnBase[1] > 0 && p.runnerOnBase[2] > 0);
+      if (j == 2 && !bang && p.secondRunnerHolds) moves = false;
+      if (j == 2 && bang && p.runnersBeforePlay[1] == 0 && p.ballFielder > 4 && p.bangRunnerHeld) moves = false;
+      if (p.basesOccupied == "12") moves = true;
+      if (tip) moves = false;
+      if (moves)
+        runnerTo(j, 0.4 * f.baseX[Z(j)] + 0.6 * f.baseX[Z(j + 1)], 0.4 * f.baseY[Z(j)] + 0.6 * f.baseY[Z(j + 1)] - 200);
+    }
+    if (r == "CATCHER-DINGED") p.foulKind = "TIP";
+    if (bang || r == "GBE") {
+      batterTo((1.03 * b4[0] + 0.97 * b1[0]) / 2, (1.03 * b4[1] + 0.97 * b1[1]) / 2);
+    } else if (!tip) {
+      const double m = std::min(1.0, (10 - p.batterRunning) * 0.04 + U() * 0.3);
+      batterTo(((1 - m) * b1[0] + (1 + m) * b4[0]) / 2, ((1 - m) * b1[1] + (1 + m) * b4[1]) / 2);
+      if ((p.runnersBeforePlay[1] > 0 && p.outs <= 1) || p.outAtHome)
+        batterTo((1.5 * b4[0] + 0.5 * b1[0]) / 2, (1.5 * b4[1] + 0.5 * b1[1]) / 2);
+    }
+    if (!tip && p.cue[L + 1] == 101 && !p.groundedIntoDoublePlay) batterTo((b4[0] + b1[0]) / 2, (b4[1] + b1[1]) / 2);
+    if (p.initialResult == "WACKY-EMPTY-SORGB") {
+      batterTo(b1[0], b1[1]);
+      p.lineFielderX[4][L] = f.baseX[2];
+      p.lineFielderY[4][L] = f.baseY[2];
+    }
+  } else {
+    for (int j = 1; j <= 3; ++j)
+      if (p.lineRunnerX[Z(j)][L] == 0 && p.lineRunnerY[Z(j)][L] == 0)
+        runnerTo(j, (1.3 * f.baseX[Z(j + 1)] + 0.9 * f.baseX[Z(j)]) / 2, (1.3 * f.baseY[Z(j + 1)] + 0.9 * f.baseY[Z(j)]) / 2);
+  }
+}
+
+void OnFieldAnimation::ChooseFlight(PlaySnapshot& p, int /*line*/) {
+  auto& f = frame_;
+  f.steps = 30;
+  f.arcHeight = -500 * f.parkScaleY;
+  f.arcSide = 0;
+  f.kind = AnimationKindOf(p);
+  if (Walked(f.kind)) {
+    f.steps = 75;
+    return;
+  }
+  if (f.kind == "FO" || f.kind == "FOE") FlyOutSpot(p);
+  else if (f.kind == "PO" || f.kind == "LO") PopUpOrLiner(p);
+  else if (f.kind == "S") SingleFlight(p);
+  else if (In(f.kind, {"HR", "D", "T"})) LongHitFlight(p);
+  else if (GroundKind(f.kind) || In(f.kind, {"FOUL", "HITRUNNER", "CATCHER-DINGED"})) GroundBallFlight(p);
+}
+
+void OnFieldAnimation::FlyOutSpot(PlaySnapshot& p) {
+  auto& f = frame_;
+  const double sx = f.parkScaleX, sy = f.parkScaleY;
+  const int P = std::clamp(p.ballFielder, 1, 9), L = std::clamp(p.ballLocation, 0, 99);
+  const std::string& d = p.hitDepth;
+  f.steps = Round(100 * (d == "S" ? 0.8 : d == "L" ? 1.1 : (d == "L+" || d == "L++") ? 1.2 : 1.0));
+  f.arcHeight = sy * (-3000 - R(700));
+  f.ballTargetX = f.spotX[Z(P)] + sx * Spread(200);
+  if (d == "S") f.ballTargetY = f.spotY[Z(P)] + sy * (R(200) + 200);
+  else if (d == "L") f.ballTargetY = f.spotY[Z(P)] - sy * (R(200) + 150);
+  else if (d == "L+" || d == "L++") f.ballTargetY = f.spotY[Z(P)] - sy * (R(200) + 200);
+  else f.ballTargetY = f.spotY[Z(P)] + 50 + sy * Spread(200);
+  const FieldMarks& m = f.marks;
+  const auto atWall = [&] {
+    return d.rfind("L+", 0) == 0 && p.result != "HR" && m.wallMarkX[Z(L)] > 0 && m.wallMarkY[Z(L)] > 0;
+  };
+  if (atWall()) {
+    f.ballTargetY = m.wallMarkY[Z(L)] + 100 * sy;
+    f.ballTargetX = m.wallMarkX[Z(L)];
+  }
+  const int wall = WallLine(m, L) > 0 ? WallLine(m, L) : Round(f.ballTargetY);
+  if (d != "S" && d != "M" && d != "L") {
+    f.arcHeight -= sy * (R(600) + 300);
+    if (p.result == "FOUL" || p.result == "CATCHER-DINGED") f.ballTargetY -= 500 + R(500);
+    if (L == 70) f.ballTargetX -= 200;
+    if (L == 90) f.ballTargetX += 200;
+    f.ballTargetY = wall + sy * (R(100) + 100);
+  } else if (d == "L") {
+    f.arcHeight -= sy * (R(250) + 150);
+    f.steps = 90 + R(10);
+    f.ballTargetY = wall + 200 + R(250);
+  } else if (d == "M") {
+    f.ballTargetY += Spread(50);
+  } else {
+    f.ballTargetY += 200 + Spread(50);
+  }
+  f.ballTargetX = std::max(f.ballTargetX, 1.0);
+  if (atWall()) {
+    f.ballTargetY = m.wallMarkY[Z(L)] + 100 * sy;
+    f.ballTargetX = m.wallMarkX[Z(L)];
+  }
+  if (p.foulKind == "HR-REVIEW") {
+    f.targetX[Z(P)] = Round(f.ballTargetX - 120);
+    f.targetY[Z(P)] = Round(f.ballTargetY - 120);
+    f.steps = 90 + R(30);
+    f.arcHeight -= sy * (R(600) + 300);
+    f.ballTargetY = m.wallMarkY[Z(L)] - 500;
+  } else if (p.result != "HR") {
+    f.targetX[Z(P)] = Round(f.ballTargetX - 120);
+    f.targetY[Z(P)] = Round(f.ballTargetY - 120);
+  }
+  if (p.result == "FOUL" && p.foulKind != "HR-REVIEW" && (P == 7 || P == 9)) {
+    if (P == 7) {
+      f.ballTargetY = m.fencePointY[7] + R(500);
+      f.ballTargetX = m.fencePointX[7] - 400 - R(1500);
+      f.targetX[7] = m.fencePointX[7] + 100 + R(100);
+      f.targetY[7] = m.fencePointY[7];
+    } else {
+      f.ballTargetY = m.fencePointY[9] + R(500);
+      f.ballTargetX = m.fencePointX[9] + 400 + R(1500);
+      f.targetX[9] = m.fencePointX[9] - 250 - R(200);
+      f.targetY[9] = m.fencePointY[9];
+    }
+  }
+  f.targetX[Z(P)] = std::max(f.targetX[Z(P)], 1);
+}
+
+void OnFieldAnimation::PopUpOrLiner(PlaySnapshot& p) {
+  auto& f = frame_;
+  const double sy = f.parkScaleY, sx = f.parkScaleX;
+  const int P = std::clamp(p.ballFielder, 1, 9), L = std::clamp(p.ballLocation, 0, 99);
+  const FieldMarks& m = f.marks;
+  const auto meet = [&](int k) {
+    f.targetX[Z(k)] = Round(f.ballTargetX - 80);
+    f.targetY[Z(k)] = Round(f.ballTargetY);
+  };
+  if (f.kind == "PO") {
+    f.arcHeight = (-4500 - R(1000)) * sy;
+    f.steps = static_cast<int>(std::fabs(f.arcHeight / 40));
+    f.ballTargetX = f.spotX[Z(P)];
+    f.ballTargetY = f.spotY[Z(P)];
+    if (p.continuation == "FO-CONTINUE") f.ballTargetY -= (500 + R(300)) * sy;
+    if (p.buntPoppedUp) {
+      f.arcHeight = -(700 + R(500)) * sy;
+      f.ballTargetY = (f.spotY[2] + f.spotY[1]) / 2.0;
+    }
+    if (p.result == "FOUL" && p.foulKind == "TIP") f.steps = 8 + R(10);
+    if (p.result == "CATCHER-DINGED") f.steps = 6 + R(6);
+    if (p.secondFielder > 0) f.ballTargetY -= 500;
+    meet(P);
+    if (p.result == "S" && p.hitKind == "POP") f.ballTargetY += (P >= 7 ? 1 : -1) * (500 * sy + R(400));
+    if (p.secondFielder >= 1 && p.secondFielder <= 9) meet(p.secondFielder);
+    if (p.foulKind == "TIP" && (p.result == "FOUL" || p.result == "CATCHER-DINGED")) {
+      f.arcHeight = -R(200) * sy;
+      f.ballTargetY = m.fencePointY[2] + R(1000);
+      f.ballTargetX = f.spotX[2];
+      if (p.result == "CATCHER-DINGED") f.ballTargetY = f.spotY[2] + scene_.Frame().Fielder(2).height;
+      f.targetX[2] = Round(f.ballTargetX - 80);
+      f.targetY[Z(P)] = f.spotY[2];
+    }
+    if (p.result == "FOUL") {
+      if (P == 2) {
+        f.ballTargetX = f.spotX[2] + Spread(200);
+        f.ballTargetY = m.fencePointY[2] + 500 + R(1500);
+        f.targetX[2] = Round(f.ballTargetX - 80);
+        f.targetY[2] = m.fencePointY[2] + 100;
+      } else if (P == 3 || P == 4) {
+        f.ballTargetY = m.fencePointY[1] + R(500);
+        f.ballTargetX = m.fencePointX[1] + 400 + R(1500);
+        f.targetX[Z(P)] = m.fencePointX[1] - R(100);
+        f.targetY[Z(P)] = m.fencePointY[1];
+      } else if (P == 5 || P == 6) {
+        f.ballTargetY = m.fencePointY[3] + R(500);
+        f.ballTargetX = m.fencePointX[3] - 400 - R(1500);
+        f.targetX[Z(P)] = m.fencePointX[3] + 250 + R(200);
+        f.targetY[Z(P)] = m.fencePointY[3];
+      }
+    }
+    if (p.sacrificeBunt) f.steps *= 2;
+    return;
+  }
+  f.arcHeight = (-400 - R(150)) * sy;
+  if (P > 6) f.arcHeight -= (150 - R(100)) * sy;
+  f.steps = P == 1 ? 30 : (P == 3 || P == 5) ? 40 : P <= 6 ? 45 : 60;
+  f.ballTargetX = f.spotX[Z(P)];
+  f.ballTargetY = f.spotY[Z(P)];
+  if (In(std::to_string(L), {"30", "50", "70", "90"})) f.ballTargetY += (100 + R(100)) * sx;
+  const int cap = WallLine(m, L);
+  if (cap > 0 && f.ballTargetY < cap) f.ballTargetY = cap;
+  meet(P);
+  if (p.result == "FOUL") f.steps = Round(f.steps * 1.5);
+}
+
+void OnFieldAnimation::SingleFlight(PlaySnapshot& p) {
+  auto& f = frame_;
+  const double sy = f.parkScaleY;
+  // A stale zone is never read: the ball's own location decides it.
+  const auto zone = SingleZone(p.ballLocation, p.ballFielder, p.ballLocation == 43 ? R(2) : 0);
+  f.hitZone = zone[0];
+  f.hitFielder = zone[1];
+  f.steps = 45;
+  const int L = p.ballLocation;
+  const auto diveX = [&](int k, int dx) { f.targetX[Z(k)] = f.spotX[Z(k)] + dx; };
+  if (In(std::to_string(L), {"9", "30", "43", "89", "90"})) diveX(3, -300);
+  else if (L == 50 || L == 70) diveX(5, -300);
+  else if (L == 56 || L == 78) {
+    diveX(5, 300);
+    diveX(6, -300);
+  } else if (L == 8 || L == 64) {
+    diveX(6, 300);
+    diveX(4, -300);
+  }
+  const int z = f.hitZone;
+  if (p.hitKind == "LINER" || p.hitKind == "BLOOP") {
+    f.arcHeight = p.hitKind == "LINER" ? (-400 - R(150)) * sy : (-450 - R(100)) * sy;
+    if (p.hitKind == "LINER" && p.ballFielder > 6) f.arcHeight -= (150 - R(100)) * sy;
+    if (p.hitKind == "BLOOP") f.steps = Round(f.steps * 1.5);
+    f.ballTargetX = f.spotX[Z(z)] + 100;
+    f.ballTargetY = f.spotY[Z(z)] + 50;
+    f.profile = "MIX";
+  } else if (p.hitKind == "GROUNDER" || p.hitKind == "GROUNDER-THROW-RARE") {
+    f.arcHeight = -150 * sy;
+    f.ballTargetX = f.spotX[Z(z)];
+    f.ballTargetY = f.spotY[Z(z)] + 100 - f.marks.iconOffsetY;
+    f.profile = "GB";
+    if (!p.pitcherCoversFirst && p.ballFielder != 3 && !p.secondBaseCoversFirst) {
+      f.targetX[3] = f.baseX[1];
+      f.targetY[3] = f.baseY[1];
+    }
+    if (p.pitcherCoversFirst) {
+      f.targetX[1] = f.baseX[1];
+      f.targetY[1] = f.baseY[1];
+    }
+  } else {
+    f.ballTargetX = f.spotX[Z(z)];
+    f.ballTargetY = f.spotY[Z(z)];
+    f.profile = "MIX";
+  }
+  const double d = scene_.Frame().parkWidth / 100.0;
+  if (L != 30 && L != 50) f.ballTargetX += Spread(200);
+  const double depth = (p.hitKind == "GROUNDER" || p.hitKind == "GROUNDER-THROW-RARE") ? 2 : p.hitKind == "BLOOP" ? 1.1
+                       : p.hitKind == "LINER"                                          ? 0.3
+                                                                                       : 1;
+  f.ballTargetY += d * depth + Spread(100);
+  const int k = std::clamp(f.hitFielder, 7, 9);
+  f.targetX[Z(k)] = Round(f.ballTargetX - 80);
+  f.targetY[Z(k)] = Round(f.ballTargetY);
+}
+
+void OnFieldAnimation::LongHitFlight(PlaySnapshot& p) {
+  auto& f = frame_;
+  const double sy = f.parkScaleY, sx = f.parkScaleX;
+  const FieldMarks& m = f.marks;
+  if (p.result == "HR") {
+    // A ball with no fence of its own (an infield home run) goes up the middle.
+    int L = p.ballLocation;
+    if (!In(std::to_string(L), {"7", "8", "9", "70", "78", "89", "90"})) L = 8;
+    const int P = L == 7 || L == 70 ? 7 : L == 9 || L == 90 ? 9 : L == 78 ? 7 : L == 89 ? 9 : 8;
+    f.steps = 127;
+    f.ballTargetX = f.spotX[Z(L)];
+    f.ballTargetY = f.spotY[Z(L)];
+    f.targetX[Z(P)] = Round(f.ballTargetX - 150 + (L == 90 ? -500 : L == 70 ? 500 : 0));
+    double wall = f.spotY[Z(L)];
+    if (L == 7 || L == 9) {
+      const int a = L == 7 ? 78 : 89, b = L == 7 ? 70 : 90;
+      f.ballTargetY = (2.0 * m.wallTopY[Z(a)] + m.wallTopY[Z(b)]) / 3;
+      wall = (2.0 * m.wallMarkY[Z(a)] + m.wallMarkY[Z(b)]) / 3;
+    } else {
+      f.ballTargetY = m.wallTopY[Z(L)];
+      wall = m.wallMarkY[Z(L)];
+    }
+    if (f.ballTargetY <= 0) f.ballTargetY = f.spotY[Z(L)] - 1500 * sy;
+    if (wall <= 0) wall = f.spotY[Z(P)] - 600 * sy;
+    const int fence = L == 7 || L == 70 ? p.fenceDistance[0] : L == 78 ? p.fenceDistance[1] : L == 8 ? p.fenceDistance[2]
+                    : L == 89 ? p.fenceDistance[3] : p.fenceDistance[4];
+    const int beyond = fence > 0 && p.homeRunDistance > 0 ? p.homeRunDistance - fence : 20;
+    f.ballTargetY -= beyond * 15 * sy;
+    f.ballTargetY -= 250 * sy + (L == 7 || L == 9 ? 200 * sy : 0);
+    f.targetY[Z(P)] = Round(beyond > 50 + R(30) ? wall + 100 * sy + R(100) : wall + R(100));
+    f.arcHeight = (-2500 - R(1000)) * sy;
+    if (R(3) == 1) {
+      f.arcHeight = -500 - R(350);
+      f.steps = 52;
+    }
+    if (p.hitDepth == "L+" || p.hitDepth == "L++") f.arcHeight -= (500 + R(1000)) * sy;
+    f.profile = "AIR";
+    f.ballTargetY = std::max(f.ballTargetY, 1.0 * scene_.Frame().parkTop);
+    return;
+  }
+  f.steps = 45;
+  const auto zone = LongHitZone(p.ballLocation, p.ballFielder, In(std::to_string(p.ballLocation), {"1", "2", "43"}) ? R(2) : 0);
+  f.hitZone = zone[0];
+  f.hitFielder = zone[1];
+  const int hf = f.hitFielder, z = f.hitZone;
+  const double jump = std::clamp(U() * 0.4 * (10 - p.range[Z(hf)]) + 0.3, 0.5, 2.0);
+  f.targetX[Z(hf)] = Round((jump * f.spotX[Z(hf)] + f.spotX[Z(z)]) / (jump + 1));
+  f.targetY[Z(hf)] = Round((jump * f.spotY[Z(hf)] + f.spotY[Z(z)]) / (jump + 1) - 150);
+  p.ballFielder = hf;
+  const std::string& kind = p.longHitKind;
+  if (kind == "FLY" || kind == "GROUNDRULE-FLY") {
+    f.steps = 105;
+    f.ballTargetX = f.spotX[Z(z)] + Spread(600) * sx;
+    f.ballTargetY = f.spotY[Z(z)] + 200;
+    const int wall = WallLine(m, z);
+    f.targetX[Z(hf)] = Round(f.ballTargetX);
+    if (wall > 0 && f.targetY[Z(hf)] > wall + 300 * sy) f.targetY[Z(hf)] = Round(wall + 300 * sy);
+    f.arcHeight = (-3500 - R(750)) * sy;
+    f.profile = "AIR";
+  } else if (kind == "GROUND") {
+    f.arcHeight = (-150 - R(100)) * sy;
+    f.ballTargetX = f.spotX[Z(z)];
+    f.ballTargetY = f.spotY[Z(z)];
+    f.profile = "GB";
+  } else {
+    f.arcHeight = (-500 - R(500)) * sy;
+    f.ballTargetX = (f.spotX[Z(z)] + f.spotX[Z(hf)]) / 2.0;
+    f.ballTargetY = (f.spotY[Z(z)] + f.spotY[Z(hf)]) / 2.0 - 150;
+    if (p.ballLocation == z) f.ballTargetX = f.spotX[Z(z)];
+    if (kind == "LINEDRIVE" && (z == 70 || z == 90)) f.ballTargetY -= 700;
+    const int wall = WallLine(m, p.ballLocation);
+    if (wall > 0 && f.ballTargetY < wall) f.ballTargetY = wall;
+    f.profile = "MIX";
+    if (p.ballFielder != 3) {
+      f.targetX[3] = f.baseX[1];
+      f.targetY[3] = f.baseY[1];
+    }
+  }
+}
+
+void OnFieldAnimation::GroundBallFlight(PlaySnapshot& p) {
+  auto& f = frame_;
+  const double sy = f.parkScaleY, sx = f.parkScaleX;
+  const int F = std::clamp(p.ballFielder, 1, 9), L = std::clamp(p.ballLocation, 0, 99);
+  const std::string& s = p.hitStrength;
+  double n = s == "S" ? 60 : (s == "L" || s == "L+") ? 40 : 50;
+  if (p.result == "FOUL" && !p.sacrificeBunt) n = Round(n * 1.3);
+  if (p.sacrificeBunt) n = Round(n * 1.5);
+  if (L == 1) n = Round(n * 0.6);
+  if (L == 2) n = Round(n * 0.4);
+  f.steps = static_cast<int>(n);
+  f.arcHeight = (-250 - R(50)) * sy;
+  if (p.result == "S" && p.hitKind == "HIGH-HOP") f.arcHeight -= (100 + R(100)) * sy;
+  const int spot = f.spotX[Z(L)] != 0 || f.spotY[Z(L)] != 0 ? L : F;
+  f.ballTargetX = f.spotX[Z(spot)] + Spread(150) * sx + (L == 64 && F == 4 ? 450 : 0);
+  f.ballTargetY = f.spotY[Z(F)] + Spread(150) * sy;
+  if (L == 30 || L == 50 || L == 70 || L == 90) f.ballTargetY += (100 + R(100)) * sx;
+  if (s == "M") f.ballTargetY += 100 * sy;
+  if (s == "S" && F >= 3 && F <= 6) f.ballTargetY = (5.0 * f.spotY[Z(F)] + f.spotY[2]) / 6 + Spread(150) * sy;
+  if (!p.sacrificeBunt && (L == 30 || L == 50)) f.ballTargetY += 400 * sy;
+  if (p.result == "CATCHER-DINGED" || p.result == "FOUL") f.ballTargetY = f.baseY[1] + 200;
+  if (p.result == "GOODBUNT" || p.result == "BADBUNT") {
+    f.ballTargetY = p.result == "GOODBUNT" ? (2.0 * f.baseY[4] + f.spotY[1]) / 3 : (f.spotY[1] + f.baseY[4]) / 2.0;
+    f.ballTargetX = f.spotX[64] + Spread(50) + (In(std::to_string(L), {"5", "6", "50", "56", "64"}) ? -100 : 100);
+  }
+  const int cap = WallLine(f.marks, L);
+  if (cap > 0 && f.ballTargetY < cap) f.ballTargetY = cap;
+  f.targetX[Z(F)] = Round(f.ballTargetX - 80);
+  f.targetY[Z(F)] = Round(f.ballTargetY - 80 + (p.result == "FOUL" ? 500 : 0));
+  if (p.result == "GBE" && !p.grounderThrowError) {
+    const double h = scene_.Frame().Fielder(1).height;
+    const double e = (0.35 * h + 0.5 * U() * h) * sy;
+    f.ballTargetY -= e;
+    f.ballTargetX += F == 3 ? 1.7 * e : F == 4 ? e : (F == 5 || F == 6) ? -e : 0;
+  }
+  if (p.result == "FOUL" && !p.sacrificeBunt) {
+    if (F == 3) f.ballTargetX += 1200 * sx + R(600);
+    if (F == 5) f.ballTargetX -= 1200 * sx + R(600);
+  }
+  for (int k = 7; k <= 9; ++k) f.targetX[Z(k)] = f.spotX[Z(k)];
+  f.profile = "GB";
+}
+
+void OnFieldAnimation::CommonStage(PlaySnapshot& p, int line) {
+  auto& f = frame_;
+  const std::size_t L = Z(line);
+  const std::string& kind = f.kind;
+  double s = 0.2 + 0.1 * U();
+  if (kind == "FO") {
+    if (p.hitDepth == "S") s *= 0.4 + 0.3 * U();
+    else if (p.hitDepth == "L") s *= 1.1 + 0.5 * U();
+    else if (In(p.hitDepth, {"L+", "L++", "L+++"})) s *= 1.2 + 0.7 * U();
+  } else if (kind == "GB") {
+    if (p.hitStrength == "S") s *= 1.1 + 0.7 * U();
+    else if (p.hitStrength == "L") s *= 0.4 + 0.4 * U();
+    else if (p.hitStrength == "L+") s *= 0.1 + 0.2 * U();
+  }
+  std::array<double, 10> c{};
+  c.fill(1.0);
+  std::array<bool, 10> marked{};
+  const int bf = p.ballFielder, bl = p.ballLocation;
+  const auto mark = [&](int k, bool wide) {
+    marked[Z(k)] = true;
+    if (wide) c[Z(k)] = 1.3 + 0.6 * U();
+  };
+  if (bf == 3 && (bl == 3 || bl == 43)) mark(4, bl == 43);
+  else if (bf == 4 && (bl == 4 || bl == 64)) mark(6, bl == 64);
+  else if (bf == 5 && (bl == 5 || bl == 56)) mark(6, bl == 56);
+  else if (bf == 6 && bl == 6) mark(5, false);
+  else if (bf == 6 && bl == 56) {
+    marked[5] = true;
+    c[5] = 1.1 + 0.3 * U();
+  } else if (bf == 6 && bl == 64) mark(4, true);
+  else if (bf == 7 && (bl == 7 || bl == 78)) mark(8, bl == 78);
+  else if (bf == 8 && bl == 8) {
+    mark(7, false);
+    mark(9, false);
+  } else if (bf == 8 && bl == 78) mark(7, true);
+  else if (bf == 8 && bl == 89) mark(9, true);
+  else if (bf == 9 && (bl == 9 || bl == 89)) mark(8, bl == 89);
+  for (int k = 1; k <= 9; ++k) {
+    if (f.pace[Z(k)] < 0) f.pace[Z(k)] = 0;
+    const double w = std::min(3.0, s * f.pace[Z(k)] * c[Z(k)]);
+    if (marked[Z(k)] && bf >= 1 && bf <= 9) {
+      f.targetX[Z(k)] = Round((w * f.targetX[Z(bf)] + f.targetX[Z(k)]) / (w + 1));
+      f.targetY[Z(k)] = Round((w * f.targetY[Z(bf)] + f.targetY[Z(k)]) / (w + 1));
+    }
+  }
+  if (p.result == "GBE") {
+    p.lineBallX[L] = f.baseX[1];
+    p.lineBallY[L] = f.baseY[1];
+  }
+  bool second = false, shortstop = false;
+  const std::string& r = p.result;
+  if (In(r, {"FO", "HR", "T", "D"})) {
+    if (In(std::to_string(bl), {"5", "6", "7", "50", "56", "70", "78"})) second = true;
+    else if (bl == 8 || bl == 64) (p.batterHand == 1 ? shortstop : second) = true;
+    else shortstop = true;
+  } else if (r == "LO") {
+    second = bf >= 7;
+  } else if (r == "S") {
+    if (In(std::to_string(bl), {"3", "4", "9", "30", "43", "89", "90"})) shortstop = true;
+    else second = true;
+  } else if ((r == "GB" || r == "GBE") && p.runnerOnBase[1] > 0) {
+    if (In(std::to_string(bl), {"5", "6", "50", "56"})) second = true;
+    else if (bl == 64) {
+      if (p.batterHand != 1 || bf == 6) second = true;
+      else shortstop = true;
+      if (bf == 4) {
+        shortstop = true;
+        second = false;
+      }
+    } else shortstop = true;
+  }
+  if (r == "IBB") second = shortstop = false;
+  if (shortstop && p.cutoffFielder == 6) second = true;
+  if (second) {
+    f.targetX[4] = f.baseX[2];
+    f.targetY[4] = f.baseY[2] - 100;
+  }
+  if (shortstop) {
+    f.targetX[6] = f.baseX[2];
+    f.targetY[6] = f.baseY[2] - 100;
+  }
+  if (p.secondBaseCoversFirst || p.sacrificeBunt) {
+    f.targetX[4] = f.baseX[1];
+    f.targetY[4] = f.baseY[1];
+  }
+  if (p.cutoffFielder >= 1 && p.cutoffFielder <= 9 && bf >= 1 && bf <= 9) {
+    f.targetX[Z(p.cutoffFielder)] = (f.targetX[Z(bf)] + f.baseX[2]) / 2 + Spread(400);
+    f.targetY[Z(p.cutoffFielder)] = (f.targetY[Z(bf)] + f.baseY[2]) / 2 + Spread(400);
+  }
+  if (bf != 5) {
+    f.targetX[5] = f.baseX[3];
+    f.targetY[5] = f.baseY[3] - 200;
+  }
+  if (bf != 2) {
+    f.targetX[2] = f.baseX[4] + 200;
+    f.targetY[2] = f.baseY[4] - 200;
+  }
+  if (r == "PB" || r == "WP") {
+    f.targetX[2] = scene_.Frame().Ball().left;
+    f.targetY[2] = scene_.Frame().Ball().top;
+  }
+  if (In(r, {"D", "T", "HR", "S"}))
+    for (int k = 7; k <= 9; ++k) {
+      const int wall = WallLine(f.marks, bl);
+      if (wall > 0 && f.targetY[Z(k)] < wall) f.targetY[Z(k)] = Round(wall + f.parkScaleY * R(300));
+    }
+  if (r == "ODD-BASES-EMPTY-OUT") f.steps = 65;
+  if (r == "S") {
+    p.lineBallX[L] = f.baseX[1];
+    p.lineBallY[L] = f.baseY[1];
+    f.ballAtFirst = true;
+    if (p.cue[L + 1] == 0) p.cue[L] = 13;
+  }
+  f.deflectionTargetX = f.ballTargetX;
+  const bool pitcherTakes =
+      p.pitcherCoversFirst && (r.rfind("BANG", 0) == 0 || r == "GB" || p.sacrificeBunt);
+  f.steps = ScaleFlightSteps(f.steps, pitcherTakes, settings_, f.parkScaleY);
+}
+
+void OnFieldAnimation::FlightLoop(PlaySnapshot& p, int line) {
+  auto& f = frame_;
+  SceneFrame& s = scene_.Frame();
+  const std::size_t L = Z(line);
+  const std::string& r = p.result;
+  const int right = s.parkLeft + s.parkWidth;
+  const int hand = std::clamp(p.batterHand, 1, 2);
+  f.inFlight = true;
+  for (f.step = 1; f.step <= f.steps; ++f.step) {
+    const double t = static_cast<double>(f.step) / f.steps;
+    const bool last = f.step == f.steps;
+    if (last) s.Track().visible = false;
+    if (r != "IBB")
+      for (int k = 1; k <= 9; ++k) {
+        if (f.targetX[Z(k)] <= 0) continue;
+        if (In(r, {"GB", "GBE", "LO"}) && p.fielderDives && k == p.ballFielder) f.chaserPace = t >= 0.7 ? 2.6 : 0.5;
+        Piece& icon = s.Fielder(k);
+        int x = Round(icon.left + static_cast<double>(f.targetX[Z(k)] - f.homeX[Z(k)]) / f.steps * f.chaserPace);
+        const int y = Round(icon.top + static_cast<double>(f.targetY[Z(k)] - f.homeY[Z(k)]) / f.steps * f.chaserPace);
+        x = std::clamp(x, 0, std::max(0, right - 300));
+        if (y > 20) MovePiece(icon, x, y);
+      }
+    for (int j = 1; j <= 3; ++j) {
+      Piece& runner = s.Runner(j);
+      if (!(runner.left > 0 && runner.left < s.windowWidth && runner.top > 0 && runner.top < s.windowHeight)) continue;
+      bool moves = true;
+      if (In(r, {"GB", "GBE", "BANGS", "BANG", "ODD-BASES-EMPTY-OUT", "RUNDOWN-GB"})) {
+        moves = j == 1 || (j == 2 && p.runnerOnBase[1] > 0) || (j == 3 && p.runnerOnBase[1] > 0 && p.runnerOnBase[2] > 0);
+        if (j == 2 && p.secondRunnerHolds) moves = false;
+        if (p.basesOccupied == "12" || (p.basesBeforePlay == "2" && (p.ballFielder == 3 || p.ballFielder == 4))) moves = true;
+      }
+      if (!moves || p.lineRunnerY[Z(j)][L] <= 0) continue;
+      MovePiece(runner, Round(runner.left + (p.lineRunnerX[Z(j)][L] - f.runnerStartX[Z(j)]) / f.steps),
+                Round(runner.top + (p.lineRunnerY[Z(j)][L] - f.runnerStartY[Z(j)]) / f.steps));
+    }
+    if (p.lineBallX[L] > 0 && p.lineBallY[L] > 0) {
+      Piece& batter = s.Batter(hand);
+      MovePiece(batter, Round(batter.left + (p.lineBallX[L] - f.batterStartX) / f.steps),
+                Round(batter.top + (p.lineBallY[L] - f.batterStartY) / f.steps));
+    }
+    if (In(f.kind, {"FO", "FOE", "POE", "LOE", "PO", "LO"})) f.profile = "AIR";
+    else if (GroundKind(f.kind)) f.profile = "GB";
+    if (f.profile == "AIR") {
+      if (last) f.arcHeight = f.arcSide = f.lift = 0;
+      else f.lift = AirLift(t);
+    } else if (f.profile == "MIX") {
+      f.lift = 0;
+      if (t <= 0.42) {
+        f.arcHeight = p.hitKind == "BLOOP" ? (-1500 - R(500)) * f.parkScaleY : -500 - R(500);
+        f.lift = f.parkScaleY * t;
+      } else if (t <= 0.84) {
+        f.lift = 1 - t;
+      }
+      if (last) f.lift = 0;
+    } else if (f.profile == "GB") {
+      int hops = R(3);
+      if (R(3) == 1) hops = R(3) + 1;
+      if (f.kind == "S") hops = R(2) + 3;
+      f.lift = HopLift(hops, t);
+      s.Track().visible = f.lift != 1.0;
+    }
+    f.ballEndPoint = {f.ballTargetX, f.ballTargetY};
+    int x = Round(s.Track().left + (f.ballTargetX - f.ballStartX) / f.steps);
+    const int y = Round(s.Track().top + (f.ballTargetY - f.ballStartY) / f.steps);
+    if (Walked(r) || r == "JUST-MOVE-RUNNERS") x = -9999;
+    x = std::min(x, right - 100);
+    if (p.deflectedOffPitcher) {
+      const Piece& pitcher = s.Fielder(1);
+      const double c = pitcher.top + pitcher.height * 0.5;
+      if (c < s.Ball().top) {
+        x = Round((pitcher.left + pitcher.width / 2.0 + s.Ball().left - s.Ball().width / 2.0) / 2);
+        f.deflectionX = x;
+        f.deflectionStep = f.step;
+      } else if (f.steps - f.deflectionStep > 0) {
+        x = Round(s.Ball().left + (f.deflectionTargetX - f.deflectionX) / (f.steps - f.deflectionStep));
+      }
+    }
+    MovePiece(s.Track(), x, y);
+    if (last) f.lift = 0;
+    MovePiece(s.Ball(), Round(x + f.lift * f.arcSide), Round(y + f.lift * f.arcHeight));
+    StepAnimationFrame();
+  }
+  f.inFlight = false;
+}
+
+void OnFieldAnimation::EndOfFlight(const PlaySnapshot& p) {
+  auto& f = frame_;
+  SceneFrame& s = scene_.Frame();
+  const std::string& r = p.result;
+  if (In(r, {"FOE", "LOE", "POE"}) || (f.kind == "GBE" && !p.grounderThrowError && !p.throwingError)) {
+    for (int k = 0; k < 5; ++k) {
+      s.Ball().colour = 0x0000FF;
+      StepAnimationFrame();
+    }
+  }
+  if (p.closeAtFirst || r == "S") f.ballAtFirst = true;
+  const Piece& batter = s.Batter(std::clamp(p.batterHand, 1, 2));
+  if (In(r, {"GBE", "GB", "BANGS", "BANG"}) && batter.top <= f.baseY[1] && batter.left >= f.baseX[2]) f.ballAtFirst = true;
+  if (p.singleOutfieldError && r == "S" && p.outfieldMisplay) {
+    const double d = 20 * U() - 20 * U();
+    for (int k = 0; k < 15; ++k) {
+      Piece& ball = s.Ball();
+      ball.colour = 0x0000FF;
+      MovePiece(ball, Round(ball.left + d), Round(ball.top - 0.2 * ball.height));
+      StepAnimationFrame();
+    }
+  }
+}
+
+// --- the line events: throws, relays, runs to a base ---
+
+void OnFieldAnimation::AnimatePlayLineEvent(PlaySnapshot& p, int line) {
+  if (settings_.zooming || p.result == "IBB" || p.result == "CATCHERINT") return;
+  if (line < 1 || line >= kLines) return;
+  auto& f = frame_;
+  SceneFrame& s = scene_.Frame();
+  const std::size_t L = Z(line);
+  const int cue = p.cue[L];
+  const std::string& r = p.result;
+  f.lineAnimated = true;
+  ++f.lineAnimationCount;
+  if (r != "GB" && r != "ODD-BASES-EMPTY-OUT" && (cue == 128 || cue == 129)) {
+    const int pause = R(3) + 2;
+    for (int k = 0; k < pause; ++k) StepAnimationFrame();
+  }
+  s.Ball().colour = 0xFFFFFF;
+  const int hand = std::clamp(p.batterHand, 1, 2);
+  f.batterStartX = s.Batter(hand).left;
+  f.batterStartY = s.Batter(hand).top;
+  std::array<double, 10> startX{}, startY{};
+  for (int b = 1; b <= 3; ++b) {
+    f.runnerStartX[Z(b)] = s.Runner(b).left;
+    f.runnerStartY[Z(b)] = s.Runner(b).top;
+    if (const int t = p.runnerTargetBase[Z(b)]; t >= 1 && t <= 4 && p.lineRunnerX[Z(b)][L] == 0) {
+      p.lineRunnerX[Z(b)][L] = f.baseX[Z(t)];
+      p.lineRunnerY[Z(b)][L] = f.baseY[Z(t)];
+    }
+  }
+  for (int k = 1; k <= 9; ++k) {
+    startX[Z(k)] = s.Fielder(k).left;
+    startY[Z(k)] = s.Fielder(k).top;
+  }
+  s.Ball().visible = true;
+  s.Track().visible = false;
+  f.moveStartX = s.Ball().left;
+  f.moveStartY = s.Ball().top;
+  const auto fielderTo = [&](int k, double x, double y) {
+    p.lineFielderX[Z(k)][L] = Round(x);
+    p.lineFielderY[Z(k)][L] = Round(y);
+  };
+  bool ballMoves = cue != 13 && cue != 199;
+  if (cue == 13) {
+    for (int k = 1; k <= 9; ++k) fielderTo(k, s.Fielder(k).left, s.Fielder(k).top);
+  } else if (cue >= 91 && cue <= 99) {
+    const int n = cue - 90;
+    // A fielder with no target keeps the ball where it is.
+    if (p.lineFielderX[Z(n)][L] > 0 || p.lineFielderY[Z(n)][L] > 0) {
+      f.moveTargetX = p.lineFielderX[Z(n)][L];
+      f.moveTargetY = p.lineFielderY[Z(n)][L];
+    } else {
+      f.moveTargetX = s.Ball().left;
+      f.moveTargetY = s.Ball().top;
+    }
+  } else if (cue >= 101 && cue <= 103) {
+    const int b = cue - 100;
+    f.moveTargetX = f.baseX[Z(b)] - 20;
+    f.moveTargetY = f.baseY[Z(b)];
+    if (r == "CATCHERPICKOFF") fielderTo(3, f.baseX[1] - 100, f.baseY[1]);
+  } else if (cue == 104) {
+    f.moveTargetX = s.Fielder(2).left + s.Fielder(2).width / 2.0;
+    f.moveTargetY = s.Fielder(2).top;
+  } else if (cue == 105) {
+    f.moveTargetX = (f.baseX[2] - 100) / 2.0 + (f.baseX[4] - 100) / 2.0 - 20;
+    f.moveTargetY = (f.baseY[2] - 100) / 2.0 + f.baseY[4] / 2.0 - 100;
+  } else if (cue == 107 || cue == 108) {
+    f.moveTargetX = f.spotX[Z(cue - 100)] - 20;
+    f.moveTargetY = f.spotY[Z(cue - 100)];
+  } else if (cue == 128 || cue == 129) {
+    const double d = cue == 128 ? 0 : (R(50) + 50) * f.parkScaleY;
+    if (p.ballFielder >= 7 && p.ballFielder <= 9) {
+      f.moveTargetX = s.Ball().left + Spread(50);
+      f.moveTargetY = s.Ball().top + d;
+    }
+    f.moveTargetX += Spread(50) * f.parkScaleX;
+    const int wall = WallLine(f.marks, p.ballLocation);
+    if (wall > 0 && f.moveTargetY < wall) f.moveTargetY = wall + R(400) * f.parkScaleY;
+    if (p.ballFielder >= 1 && p.ballFielder <= 9) fielderTo(p.ballFielder, f.moveTargetX, f.moveTargetY);
+  } else if (cue >= 300 && cue <= 399) {
+    const int fielder = (cue - 300) / 10, runner = cue % 10;
+    if (runner >= 1 && runner <= 3) {
+      f.moveTargetX = s.Runner(runner).left;
+      f.moveTargetY = s.Runner(runner).top;
+    }
+    if (fielder >= 1 && fielder <= 9) fielderTo(fielder, f.moveTargetX, f.moveTargetY);
+  } else if (cue >= 400 && cue <= 499) {
+    const int k = std::clamp(cue % 10, 1, 9);
+    f.moveTargetX = s.Fielder(k).left - 10;
+    f.moveTargetY = s.Fielder(k).top - 10;
+  }
+  if (cue >= 101 && cue <= 104 && p.throwingError && p.lineFielderToBall[L] == 0) {
+    if (cue == 101) f.moveTargetX += 500 + R(500);
+    if (cue == 102 || cue == 104) f.moveTargetY += 400 + R(400);
+    if (cue == 103) {
+      const int from = p.ballFielder;
+      if (from == 3 || from == 4) f.moveTargetX -= 500 + R(500);
+      else if (from == 5 || from == 6) f.moveTargetX += 500 + R(500);
+    }
+  }
+  if ((r == "K" || r == "KE") && p.lineFielderX[3][L] == 0) fielderTo(3, f.baseX[1] - 100, f.baseY[1]);
+
+  double n = (r == "K" || r == "KE") ? 60 : 50;
+  if (cue == 128 || cue == 129) n = 23;
+  if (cue == 105) n = Round(n * 0.6);
+  if (cue == 106) n = Round(n * 0.4);
+  if (cue >= 101 && cue <= 104) {
+    n = 60;
+    if (r == "D" || r == "T") n = Round(n * 1.3);
+    else if ((r == "FO" || r == "FOE") && p.relayFielder == 0) {
+      if (p.hitStrength == "L+" || p.hitStrength == "L++") n = Round(n * 1.5);
+      else if (p.hitStrength == "M") n = Round(n * 1.3);
+    }
+    if (p.ballFielder > 6 && p.ballFielder <= 9) n = Round(n * (30 - p.arm[Z(p.ballFielder)]) / 24.0);
+    if (cue <= 103) n = Round(n * 0.8);
+  }
+  if (r == "PICKOFF") n = 25;
+  if (cue == 13) n = 60;
+  n = std::clamp(n, 15.0, 300.0);
+  if (p.lineQuickMove[L] == 1) n = Round(n * 0.7);
+  if (settings_.fullScreen) n = Round(n * 0.8);
+  if (settings_.compatibility && settings_.fullScreen) n = Round(n * 0.8);
+  if (settings_.compatibility && settings_.soundEffects) n = Round(n * 0.8);
+  n = Round(n * (1 + (settings_.speed - 100) * 0.003));
+  const int steps = static_cast<int>(std::floor(n * f.parkScaleY));
+  f.steps = steps;
+  if (r == "PICKOFF") ballMoves = cue != 199;
+  const bool batterRuns = !In(r, {"STEAL", "PICKOFF", "PITCHOUT", "WP", "PB", "BALL-WP", "BALL-PB"});
+  for (f.step = 1; f.step <= steps; ++f.step) {
+    bool moved = false;
+    if (cue != 13)
+      for (int k = 1; k <= 9; ++k) {
+        if (p.lineFielderX[Z(k)][L] <= 0) continue;
+        Piece& icon = s.Fielder(k);
+        const int x = Round(icon.left + (p.lineFielderX[Z(k)][L] - startX[Z(k)]) / steps);
+        const int y = Round(icon.top + (p.lineFielderY[Z(k)][L] - startY[Z(k)]) / steps);
+        if (y > 20) MovePiece(icon, x, y);
+        moved = true;
+      }
+    for (int b = 1; b <= 3; ++b) {
+      const int tx = p.lineRunnerX[Z(b)][L], ty = p.lineRunnerY[Z(b)][L];
+      if (tx <= 0 || ty <= 0) continue;
+      Piece& runner = s.Runner(b);
+      const bool left = f.runnerStartX[Z(b)] > tx;
+      int x = Round(runner.left + (tx - f.runnerStartX[Z(b)]) / steps);
+      int y = Round(runner.top + (ty - f.runnerStartY[Z(b)]) / steps);
+      if ((!left && x >= tx) || (left && tx >= x)) {
+        x = tx;
+        y = ty;
+      }
+      MovePiece(runner, x, y);
+      moved = true;
+    }
+    if (batterRuns && cue != 199 && p.lineBallX[L] > 0 && p.lineBallY[L] > 0 && !f.batterReachedFirst) {
+      Piece& batter = s.Batter(hand);
+      MovePiece(batter, Round(batter.left + (p.lineBallX[L] - f.batterStartX) / steps),
+                Round(batter.top + (p.lineBallY[L] - f.batterStartY) / steps));
+      moved = true;
+    }
+    if (ballMoves) {
+      Piece& ball = s.Ball();
+      int x = Round(ball.left + (f.moveTargetX - f.moveStartX) / steps);
+      if (f.step >= 0.99 * steps) x = Round(f.moveTargetX);
+      MovePiece(ball, x, Round(ball.top + (f.moveTargetY - f.moveStartY) / steps));
+      moved = true;
+    }
+    if (moved) StepAnimationFrame();
+  }
+  if (p.throwingError || p.grounderThrowError) s.Ball().colour = 0x0000FF;
+  if (line == p.lineCount) {
+    StepAnimationFrame();
+    StepAnimationFrame();
+  }
+  if (r == "STEAL")
+    for (int k = 0; k < 3; ++k) StepAnimationFrame();
+}
+
+// --- the awarded advance ---
+
+void OnFieldAnimation::AnimateRunnerAdvance(const PlaySnapshot& p, int line) {
+  if (settings_.zooming || p.result == "CATCHERINT" || line < 1 || line >= kLines) return;
+  auto& f = frame_;
+  SceneFrame& s = scene_.Frame();
+  const std::size_t L = Z(line);
+  const std::string& r = p.result;
+  const int hand = std::clamp(p.batterHand, 1, 2);
+  std::array<double, 10> startX{}, startY{};
+  for (int k = 1; k <= 9; ++k) {
+    startX[Z(k)] = s.Fielder(k).left;
+    startY[Z(k)] = s.Fielder(k).top;
+  }
+  for (int b = 1; b <= 3; ++b) {
+    f.runnerStartX[Z(b)] = s.Runner(b).left;
+    f.runnerStartY[Z(b)] = s.Runner(b).top;
+  }
+  f.batterStartX = s.Batter(hand).left;
+  f.batterStartY = s.Batter(hand).top;
+  double n = (r == "HR" || (r == "FOUL" && p.foulKind == "HR-REVIEW")) ? 75 : 55;
+  if (settings_.fullScreen) n = Round(n * 0.8);
+  if (settings_.compatibility && settings_.fullScreen) n = Round(n * 0.8);
+  if (settings_.soundEffects && settings_.compatibility) n = Round(n * 0.8);
+  n = Round(n * (1 + (settings_.speed - 100) * 0.003));
+  const int steps = static_cast<int>(std::floor(n * f.parkScaleY));
+  f.steps = steps;
+  for (f.step = 1; f.step <= steps; ++f.step) {
+    bool moved = false;
+    if (r != "HR")
+      for (int k = 1; k <= 9; ++k) {
+        if (p.lineFielderX[Z(k)][L] <= 0) continue;
+        Piece& icon = s.Fielder(k);
+        const int x = Round(icon.left + (p.lineFielderX[Z(k)][L] - startX[Z(k)]) / steps);
+        const int y = Round(icon.top + (p.lineFielderY[Z(k)][L] - startY[Z(k)]) / steps);
+        if (y > 20) MovePiece(icon, x, y);
+        moved = true;
+      }
+    for (int b = 1; b <= 3; ++b) {
+      Piece& runner = s.Runner(b);
+      const int tx = p.lineRunnerX[Z(b)][L], ty = p.lineRunnerY[Z(b)][L];
+      if (!runner.visible || tx <= 0 || ty <= 0) continue;
+      const int x = Round(runner.left + (tx - f.runnerStartX[Z(b)]) / steps);
+      const int y = Round(runner.top + (ty - f.runnerStartY[Z(b)]) / steps);
+      if (std::abs(x - runner.left) > 10 || std::abs(y - runner.top) > 10) {
+        MovePiece(runner, x, y);
+        moved = true;
+      }
+    }
+    if (f.step == steps && r != "HR")
+      for (int b = 1; b <= 3; ++b)
+        if (p.lineRunnerX[Z(b)][L] == f.baseX[4] && p.lineRunnerX[Z(b)][L] > 0) s.Runner(b).visible = false;
+    if (p.lineBallX[L] > 0 && p.lineBallY[L] > 0) {
+      Piece& batter = s.Batter(hand);
+      const bool held = In(r, {"PB", "WP", "BK", "BALL-WP", "BALL-PB"}) || (r == "GB" && batter.top <= p.lineBallY[L]) ||
+                        ((r == "D" || r == "T") && p.lineBallX[L] == f.baseX[1]) ||
+                        (r.rfind("BANG", 0) == 0 && p.lineBallY[L] == f.baseY[1] && batter.top <= f.baseY[1]);
+      if (!held) {
+        MovePiece(batter, Round(batter.left + (p.lineBallX[L] - f.batterStartX) / steps),
+                  Round(batter.top + (p.lineBallY[L] - f.batterStartY) / steps));
+        moved = true;
+      }
+    }
+    if (moved) StepAnimationFrame();
+  }
+}
+
+// --- the ball's drift and the run to it ---
+
+void OnFieldAnimation::MoveBlackBall(int drift) {
+  if (settings_.zooming) return;
+  SceneFrame& s = scene_.Frame();
+  const int steps = 10 + R(5);
+  const int shift = drift == 3 ? -30 : 0;
+  for (int k = 0; k < steps; ++k) {
+    Piece& ball = s.Ball();
+    ball.colour = 0x0000FF;
+    MovePiece(ball, ball.left + shift, ball.top + 25);
+    MovePiece(s.Track(), ball.left + shift, s.Track().top);
+    StepAnimationFrame();
+    StepAnimationFrame();
+  }
+}
+
+void OnFieldAnimation::AnimateLineEventMoves(int k) {
+  if (settings_.zooming || k < 1 || k > 9) return;
+  auto& f = frame_;
+  SceneFrame& s = scene_.Frame();
+  scene_.Wait(200);
+  for (int n = 0; n < 3; ++n) StepAnimationFrame();
+  Piece& icon = s.Fielder(k);
+  const Piece& ball = s.Ball();
+  f.moveStartX = icon.left;
+  f.moveStartY = icon.top;
+  f.moveTargetX = ball.left + ball.width / 2.0 - icon.width / 2.0;
+  f.moveTargetY = ball.top + 0.5 * ball.height;
+  for (int step = 1; step <= 20; ++step) {
+    MovePiece(icon, Round(icon.left + (f.moveTargetX - f.moveStartX) / 20), Round(icon.top + (f.moveTargetY - f.moveStartY) / 20));
+    StepAnimationFrame();
+    StepAnimationFrame();
+  }
+  s.Ball().colour = 0xFFFFFF;
+}
+
+// --- the scramble and the catcher's visit ---
+
+void OnFieldAnimation::AnimateFielderToBall(int k) {
+  if (settings_.zooming || k < 1 || k > 9) return;
+  SceneFrame& s = scene_.Frame();
+  Piece& icon = s.Fielder(k);
+  const double r = 0.3 * s.Fielder(1).height;
+  const double x0 = icon.left, y0 = icon.top;
+  for (int frame = 1; frame <= 11; ++frame) {
+    double x = Round(icon.left + r * U() - r * U());
+    double y = Round(icon.top + r * U() - r * U());
+    x = std::clamp(x, x0 - r, x0 + r);
+    y = std::clamp(y, y0 - r, y0 + r);
+    if (frame == 11) {
+      x = x0;
+      y = y0;
+    }
+    MovePiece(icon, Round(x), Round(y));
+    Piece& ball = s.Ball();
+    const double w = ball.width, h = ball.height;
+    const double a = U(), b = U(), c = U();
+    MovePiece(ball, Round(icon.left + icon.width / 2.0 - 0.3 * w + a * w - 0.3 * b * w), Round(icon.top - (0.3 * c + 0.5) * h));
+    if (ball.colour == 0x0000FF) ball.colour = 0xFFFFFF;
+    else if (ball.colour == 0xFFFFFF) ball.colour = 0x0000FF;
+    // Its own pace: the speed setting does not apply and nothing is recorded.
+    scene_.Present();
+    scene_.Wait(100);
+  }
+}
+
+void OnFieldAnimation::AnimateCatcherVisit() {
+  if (settings_.zooming) return;
+  SceneFrame& s = scene_.Frame();
+  Piece& catcher = s.Fielder(2);
+  const Piece& pitcher = s.Fielder(1);
+  const double x0 = catcher.left, y0 = catcher.top;
+  const double x1 = pitcher.left, y1 = pitcher.top + 1.2 * pitcher.height;
+  for (int k = 1; k <= 30; ++k) {
+    MovePiece(catcher, Round(catcher.left + (x1 - x0) / 30), Round(catcher.top + (y1 - y0) / 30));
+    StepAnimationFrame();
+  }
+  scene_.Wait(1000 + R(1000));
+  for (int k = 1; k <= 30; ++k) {
+    MovePiece(catcher, Round(catcher.left + (x0 - x1) / 30), k == 30 ? Round(y0) : Round(catcher.top + (y0 - y1) / 30));
+    StepAnimationFrame();
+  }
+  scene_.Wait(1000);
+  catcher.left = Round(x0);
+}
+
+// --- a player leaving the field ---
+
+void OnFieldAnimation::AnimatePlayerExit(const PlaySnapshot& p, int code, int battingSide, int fieldingSide) {
+  if (settings_.zooming) return;
+  auto& f = frame_;
+  SceneFrame& s = scene_.Frame();
+  Piece* icon = nullptr;
+  if (code == 100) icon = &s.Batter(std::clamp(p.batterHand, 1, 2));
+  else if (code >= 101 && code <= 103) icon = &s.Runner(code - 100);
+  else if (code >= 1 && code <= 9) icon = &s.Fielder(code);
+  if (icon) {
+    f.moveStartX = icon->left;
+    f.moveStartY = icon->top;
+    for (int k = 0; k < 5; ++k) {
+      icon->visible = false;
+      StepAnimationFrame();
+      scene_.Wait(200);
+      icon->visible = true;
+      StepAnimationFrame();
+      scene_.Wait(200);
+    }
+  } else {
+    scene_.Wait(2000);
+  }
+  const int side = code >= 100 ? battingSide : fieldingSide;
+  if (side == 1) {
+    f.moveTargetX = -500;
+    f.moveTargetY = (f.baseY[4] + f.baseY[3]) / 2.0;
+  } else {
+    f.moveTargetX = s.parkWidth + 500;
+    f.moveTargetY = (f.baseY[4] + f.baseY[1]) / 2.0;
+  }
+  const int steps = ExitSteps(f.moveStartX, f.moveStartY, f.moveTargetX, f.moveTargetY, f.baseX[4], f.baseY[4],
+                              f.baseX[1], f.baseY[1]);
+  for (int k = 1; k <= steps; ++k) {
+    if (icon)
+      MovePiece(*icon, Round(((steps - k) * f.moveStartX + k * f.moveTargetX) / steps),
+                Round(((steps - k) * f.moveStartY + k * f.moveTargetY) / steps));
+    StepAnimationFrame();
+  }
+}
+
+}  // namespace halvar::game::animation

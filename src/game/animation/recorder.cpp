@@ -1,0 +1,80 @@
+// The replay store and its playback.
+#include "game/animation/recorder.h"
+
+#include <cmath>
+
+namespace halvar::game::animation {
+
+namespace {
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+
+struct ReplayGuard {
+  bool& flag;
+  const std::function<void()>& restore;
+  ~ReplayGuard() {
+    flag = false;
+    if (restore) restore();
+  }
+};
+}  // namespace
+
+void ReplayRecorder::StartPlay() {
+  for (int f = 0; f <= count_ && f < kReplayCapacity; ++f) sounds_[Z(f)].clear();
+  count_ = 0;
+}
+
+void ReplayRecorder::Record(const SceneFrame& frame) {
+  if (replaying_ || count_ + 1 >= kReplayCapacity) return;
+  ++count_;
+  frames_[Z(count_)] = frame;
+  sounds_[Z(count_)].clear();
+}
+
+void ReplayRecorder::RecordSound(int sound) {
+  if (replaying_ || sound == 0) return;
+  sounds_[Z(count_)].push_back(sound);
+}
+
+ReplayOutcome ReplayRecorder::Replay(AnimationScene& scene, const std::function<void()>& step,
+                                     const std::function<void()>& restore, const ReplayTiming& timing) {
+  if (replaying_) return ReplayOutcome::AlreadyRunning;
+  if (count_ == 0) return ReplayOutcome::NotAvailable;
+  replaying_ = true;
+  ReplayGuard guard{replaying_, restore};
+  const SceneFrame& last = frames_[Z(count_)];
+  // A park of no size was never drawn: nothing to scale the balls by.
+  if (last.parkWidth <= 0 || last.parkHeight <= 0) return ReplayOutcome::Failed;
+  const SceneFrame now = scene.Frame();
+  const double scaleX = now.parkWidth > 0 ? static_cast<double>(now.parkWidth) / last.parkWidth : 1.0;
+  const double scaleY = now.parkHeight > 0 ? static_cast<double>(now.parkHeight) / last.parkHeight : 1.0;
+  const int frames = count_;
+  for (int f = 1; f <= frames; ++f) {
+    SceneFrame shown = frames_[Z(f)];
+    shown.parkLeft = now.parkLeft;
+    shown.parkTop = now.parkTop;
+    shown.parkWidth = now.parkWidth;
+    shown.parkHeight = now.parkHeight;
+    shown.windowWidth = now.windowWidth;
+    shown.windowHeight = now.windowHeight;
+    // The icons come back where they were drawn; the balls keep their place on the park.
+    for (Piece* ball : {&shown.Ball(), &shown.Track()}) {
+      ball->left = static_cast<int>(std::nearbyint(ball->left * scaleX));
+      ball->top = static_cast<int>(std::nearbyint(ball->top * scaleY));
+    }
+    scene.Frame() = shown;
+    if (f == 1) {
+      for (int k : {0, 1})
+        for (int sound : sounds_[Z(k)]) scene.PlaySound(sound);
+      scene.Present();
+      scene.Wait(timing.firstFrameMillis);
+    } else {
+      for (int sound : sounds_[Z(f)]) scene.PlaySound(sound);
+      if (step) step();
+      else scene.Present();
+    }
+  }
+  scene.Wait(timing.endMillis);
+  return ReplayOutcome::Played;
+}
+
+}  // namespace halvar::game::animation

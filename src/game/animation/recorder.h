@@ -1,0 +1,52 @@
+// The replay of the last play shown: one frame kept per animation step, the
+// sounds that started with each, all in memory and all of one capacity, so a
+// play longer than the store keeps its first frames whole.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/animation/scene.h"
+
+namespace halvar::game::animation {
+
+inline constexpr int kReplayCapacity = 3000;  // frames 1..2999
+inline constexpr const char* kReplayNotAvailable = "Video Replay Not Available!";
+
+enum class ReplayOutcome { Played, NotAvailable, AlreadyRunning, Failed };
+
+struct ReplayTiming {
+  int firstFrameMillis = 500;
+  int endMillis = 1000;
+};
+
+class ReplayRecorder {
+ public:
+  // A new play: no frame, no sound (frames of a longer play before are never read).
+  void StartPlay();
+  // One step's frame; nothing while a replay runs or once the store is full.
+  void Record(const SceneFrame& frame);
+  // A sound starting now is kept with the last frame recorded.
+  void RecordSound(int sound);
+
+  int FrameCount() const { return count_; }
+  bool Replaying() const { return replaying_; }
+  const SceneFrame& FrameAt(int f) const { return frames_[static_cast<std::size_t>(f)]; }
+
+  // Plays frames 1..count into `scene` at the pace `step` sets (the live
+  // step: present, wait), the balls scaled to the park's present size. The
+  // sounds kept at frames 0 and 1 play with frame 1. `restore` runs after
+  // every replay that started, failed or not, to give the screen back.
+  ReplayOutcome Replay(AnimationScene& scene, const std::function<void()>& step, const std::function<void()>& restore,
+                       const ReplayTiming& timing = {});
+
+ private:
+  std::vector<SceneFrame> frames_ = std::vector<SceneFrame>(kReplayCapacity);
+  std::vector<std::vector<int>> sounds_ = std::vector<std::vector<int>>(kReplayCapacity);
+  int count_ = 0;
+  bool replaying_ = false;
+};
+
+}  // namespace halvar::game::animation

@@ -1,0 +1,77 @@
+// What the on-field animation moves: the ball, its ground track and the
+// player icons on the park picture, as plain positions in the window's units
+// (twips, y down). The game screen draws a frame; tests use one as it stands.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace halvar::game::animation {
+
+struct Piece {
+  int left = 0, top = 0, width = 0, height = 0;
+  bool visible = false;
+  std::uint32_t colour = 0xFFFFFF;  // red low, as the setup keeps colours
+  bool operator==(const Piece&) const = default;
+};
+
+inline constexpr int kPieces = 16;  // ball, track, fielders 1..9, runners 1..3, batters 1..2
+
+struct SceneFrame {
+  std::array<Piece, kPieces> pieces{};
+  int parkLeft = 0, parkTop = 0, parkWidth = 0, parkHeight = 0;
+  int windowWidth = 0, windowHeight = 0;
+  // The icons' captions as the play began (UTF-8), kept with the replay.
+  std::array<std::string, kPieces> caption{};
+  // The sides' label colours as the play began (red low): fielders', batters'.
+  bool coloured = false;
+  std::uint32_t fieldFill = 0, fieldInk = 0, batFill = 0, batInk = 0;
+
+  Piece& Ball() { return pieces[0]; }
+  Piece& Track() { return pieces[1]; }
+  Piece& Fielder(int position) { return pieces[static_cast<std::size_t>(1 + position)]; }  // 1..9
+  Piece& Runner(int base) { return pieces[static_cast<std::size_t>(10 + base)]; }          // 1..3
+  Piece& Batter(int hand) { return pieces[static_cast<std::size_t>(13 + hand)]; }          // 1..2
+  const Piece& Ball() const { return pieces[0]; }
+  const Piece& Track() const { return pieces[1]; }
+  const Piece& Fielder(int position) const { return pieces[static_cast<std::size_t>(1 + position)]; }
+  const Piece& Runner(int base) const { return pieces[static_cast<std::size_t>(10 + base)]; }
+  const Piece& Batter(int hand) const { return pieces[static_cast<std::size_t>(13 + hand)]; }
+  bool operator==(const SceneFrame&) const = default;
+};
+
+// The screen the rules move things on. The default answers at once: it
+// neither draws nor waits, so a headless caller loses no time.
+class AnimationScene {
+ public:
+  virtual ~AnimationScene() = default;
+  SceneFrame& Frame() { return frame_; }
+  const SceneFrame& Frame() const { return frame_; }
+  // The frame as it stands is shown (the screen brought to the front).
+  virtual void Present() {}
+  // Waits `millis` while paint and timer events are served; 0 serves them once.
+  virtual void Wait(int /*millis*/) {}
+  // A sound the replay plays again (its code as the recorder kept it).
+  virtual void PlaySound(int /*sound*/) {}
+
+ private:
+  SceneFrame frame_;
+};
+
+// A scene that only counts: the tables' fixed scene.
+class CountingScene : public AnimationScene {
+ public:
+  void Present() override { ++presents; }
+  void Wait(int millis) override {
+    ++waits;
+    waitedMillis += millis;
+  }
+  void PlaySound(int sound) override { soundsPlayed.push_back(sound); }
+  int presents = 0, waits = 0;
+  long waitedMillis = 0;
+  std::vector<int> soundsPlayed;
+};
+
+}  // namespace halvar::game::animation

@@ -1,0 +1,119 @@
+#include "rosters/editors/fielding_editor.h"
+
+#include <array>
+#include <vector>
+
+#include "platform/basic.h"
+
+namespace halvar::rosters::editors {
+
+namespace {
+
+namespace player = records::player;
+namespace fl = records::fielding_line;
+using records::PlayerRecord;
+
+constexpr int kNameWidth = 850, kCellWidth = 575;
+constexpr double kOutfieldThird = 0.333;
+
+struct LineColumn {
+  const char* header;
+  int upper;
+  int (*get)(records::ConstFieldingLineView);
+  void (*set)(records::FieldingLineView, int);
+};
+
+template <auto& F>
+constexpr LineColumn Line(const char* header, int upper) {
+  return {header, upper, [](records::ConstFieldingLineView v) { return static_cast<int>(v.Get(F)); },
+          [](records::FieldingLineView v, int x) { v.Set(F, x); }};
+}
+
+const std::array<LineColumn, 6> kLine = {{Line<fl::Games>("   G", 254), Line<fl::Putouts>("  PO", 2000),
+                                          Line<fl::Assists>(" AST", 2000), Line<fl::Errors>("   E", 255),
+                                          Line<fl::DoublePlays>("  DP", 255), Line<fl::TriplePlays>("  TP", 9)}};
+
+constexpr int kRangeColumn = 7, kSecondRating = 8, kPassedBalls = 9;
+constexpr int kMostRating = 10, kMostPassedBalls = 99;
+
+bool Catcher(int pos) { return pos == 2; }
+bool MiddleInfield(int pos) { return pos == 4 || pos == 6; }
+bool Outfield(int pos) { return pos >= 7 && pos <= 9; }
+
+int Columns(int pos) { return Catcher(pos) ? 10 : (MiddleInfield(pos) || Outfield(pos)) ? 9 : 8; }
+
+records::At<std::uint8_t> SecondRating(int pos) {
+  return Catcher(pos) ? player::CatcherArm : MiddleInfield(pos) ? player::DoublePlayPivot : player::OutfieldArm;
+}
+
+}  // namespace
+
+EditorGrid ShowFielding(std::span<const PlayerRecord* const> players, int set, int pos) {
+  EditorGrid g;
+  g.columns.push_back({"", kNameWidth});
+  for (const LineColumn& c : kLine) g.columns.push_back({c.header, kCellWidth});
+  g.columns.push_back({"Range", kCellWidth});
+  if (Columns(pos) >= 9) g.columns.push_back({MiddleInfield(pos) ? "Pivot" : " Arm", kCellWidth});
+  if (Columns(pos) == 10) g.columns.push_back({"PBalls", kCellWidth});
+  g.Resize(static_cast<int>(players.size()));
+  for (std::size_t i = 0; i < players.size(); ++i) {
+    const PlayerRecord& p = *players[i];
+    auto& row = g.cells[i];
+    row[0] = platform::Trim(p.Get(player::ShortName));
+    if (pos == 0) continue;
+    for (std::size_t k = 0; k < kLine.size(); ++k) {
+      int value = 0;
+      if (pos == kOutfieldTotals)
+        for (int of = 7; of <= 9; ++of) value += kLine[k].get(p.Fielding(of, set));  // worked wide
+      else
+        value = kLine[k].get(p.Fielding(pos, set));
+      row[k + 1] = CountText(value);
+    }
+    if (pos == kOutfieldTotals) continue;
+    row[kRangeColumn] = CountText(p.Get(player::RangeRating, static_cast<std::size_t>(pos)));
+    if (Columns(pos) >= 9) row[kSecondRating] = CountText(p.Get(SecondRating(pos)));
+    if (Catcher(pos)) row[kPassedBalls] = CountText(p.Get(player::PassedBalls, static_cast<std::size_t>(set)));
+  }
+  g.MarkShown();
+  return g;
+}
+
+SaveOutcome SaveFielding(const EditorGrid& grid, std::span<PlayerRecord* const> players, int set, int pos) {
+  if (pos == 0) return {true, {}};
+  std::vector<PlayerRecord> edited;
+  for (std::size_t i = 0; i < players.size() && static_cast<int>(i) < grid.Rows(); ++i) {
+    PlayerRecord p = *players[i];
+    const int row = static_cast<int>(i);
+    std::string refusal;
+    ReadCell cell;
+    for (std::size_t k = 0; k < kLine.size(); ++k) {
+      if (!ReadBounded(grid, row, static_cast<int>(k) + 1, p, 0, kLine[k].upper, cell, refusal)) return {false, refusal};
+      if (!cell.changed) continue;
+      if (pos == kOutfieldTotals) {
+        const int third = static_cast<int>(platform::RoundHalfEven(cell.value * kOutfieldThird));
+        for (int of = 7; of <= 9; ++of) kLine[k].set(p.Fielding(of, set), third);
+      } else {
+        kLine[k].set(p.Fielding(pos, set), static_cast<int>(platform::RoundHalfEven(cell.value)));
+      }
+    }
+    if (pos != kOutfieldTotals) {
+      if (!ReadBounded(grid, row, kRangeColumn, p, 0, kMostRating, cell, refusal)) return {false, refusal};
+      if (cell.changed)
+        p.Set(player::RangeRating, static_cast<std::size_t>(pos), static_cast<int>(platform::RoundHalfEven(cell.value)));
+      if (Columns(pos) >= 9) {
+        if (!ReadBounded(grid, row, kSecondRating, p, 0, kMostRating, cell, refusal)) return {false, refusal};
+        if (cell.changed) p.Set(SecondRating(pos), static_cast<int>(platform::RoundHalfEven(cell.value)));
+      }
+      if (Catcher(pos)) {
+        if (!ReadBounded(grid, row, kPassedBalls, p, 0, kMostPassedBalls, cell, refusal)) return {false, refusal};
+        if (cell.changed)
+          p.Set(player::PassedBalls, static_cast<std::size_t>(set), static_cast<int>(platform::RoundHalfEven(cell.value)));
+      }
+    }
+    edited.push_back(p);
+  }
+  for (std::size_t i = 0; i < edited.size(); ++i) *players[i] = edited[i];
+  return {true, {}};
+}
+
+}  // namespace halvar::rosters::editors

@@ -1,0 +1,171 @@
+#include "ui/editors/era_editor_window.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "league/files/era.h"
+#include "league/files/league_state.h"
+#include "platform/dialogs.h"
+#include "platform/encoding.h"
+#include "records/era_record.h"
+
+namespace halvar::ui::editors {
+
+namespace {
+
+namespace ed = halvar::rosters::editors;
+namespace era = records::era;
+
+QString Text(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
+std::string Cp(const QString& text) { return platform::Utf8ToCp1252(text.toStdString()); }
+
+constexpr int kPerThousandBoxes = 12;
+
+}  // namespace
+
+EraEditorWindow::EraEditorWindow(QWidget* parent) : QDialog(parent) {
+  setObjectName("BBERAFORM");
+  setWindowTitle("Era Data");
+  auto* page = new QVBoxLayout(this);
+  auto* choice = new QHBoxLayout;
+  yearList_ = new QComboBox(this);
+  yearList_->setObjectName("YearList");
+  for (int y = era::kFirstYear; y <= era::kLastYear; ++y) yearList_->addItem(QString::number(y));
+  leagueList_ = new QComboBox(this);
+  leagueList_->setObjectName("LeagueList");
+  nameText_ = new QLineEdit(this);
+  nameText_->setObjectName("LeagueNameText");
+  choice->addWidget(new QLabel("Year", this));
+  choice->addWidget(yearList_);
+  choice->addWidget(new QLabel("League", this));
+  choice->addWidget(leagueList_, 1);
+  choice->addWidget(new QLabel("Era Name", this));
+  choice->addWidget(nameText_, 1);
+  page->addLayout(choice);
+  frameCaption_ = new QLabel(this);
+  frameCaption_->setObjectName("EraFrame");
+  page->addWidget(frameCaption_);
+  auto* grid = new QGridLayout;
+  grid->addWidget(new QLabel(" Per 1000 AB ", this), 0, 1);
+  for (int b = 0; b < ed::kEraBoxes; ++b) {
+    const bool first = b < kPerThousandBoxes;
+    const int row = 1 + (first ? b : b - kPerThousandBoxes), column = first ? 0 : 2;
+    auto* label = new QLabel(ed::EraBoxes()[static_cast<std::size_t>(b)].caption, this);
+    auto* box = new QLineEdit(this);
+    box->setObjectName(QString("DataText%1").arg(b));
+    box->setMaximumWidth(90);
+    grid->addWidget(label, row, column);
+    grid->addWidget(box, row, column + 1);
+    boxes_[static_cast<std::size_t>(b)] = box;
+    connect(box, &QLineEdit::textChanged, this, [this, b](const QString& text) {
+      if (displaying_) return;
+      bool emptied = false;
+      const std::string answer = model_.Type(b, Cp(text), emptied);
+      if (!answer.empty()) platform::ShowMessage(answer, answer);
+      if (emptied) boxes_[static_cast<std::size_t>(b)]->clear();  // an empty box stores 0 again
+    });
+  }
+  page->addLayout(grid);
+  summary_ = new QLabel(this);
+  summary_->setObjectName("SummaryLabel");
+  page->addWidget(summary_);
+  page->addWidget(new QLabel("Era File Location:" + Text(league::League().folders.ProgramFolder), this));
+  page->addWidget(new QLabel("Note: The Era Data form lists era data for every season since 1876. To choose an era "
+                             "for your league go to organize/rules.", this));
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  auto* save = new QPushButton("&Save", this);
+  save->setObjectName("SAVE");
+  auto* cancel = new QPushButton("&Cancel", this);
+  cancel->setObjectName("CANCEL");
+  buttons->addWidget(save);
+  buttons->addWidget(cancel);
+  page->addLayout(buttons);
+  connect(save, &QPushButton::clicked, this, [this] { SaveCommand(); });
+  connect(cancel, &QPushButton::clicked, this, [this] { CancelCommand(); });
+  connect(nameText_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (!displaying_) model_.TypeName(Cp(text));
+  });
+  connect(yearList_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    model_.Choose(era::kFirstYear + index, model_.League());
+    FillLeagueList();
+    DisplayLeague();
+  });
+  connect(leagueList_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (displaying_ || index < 0) return;
+    model_.Choose(model_.Year(), index + 1);
+    DisplayLeague();
+  });
+  ChooseSeason(2020, 1);
+}
+
+void EraEditorWindow::FillLeagueList() {
+  displaying_ = true;
+  const int kept = std::max(0, leagueList_->currentIndex());
+  leagueList_->clear();
+  for (int l = 1; l <= era::kLeagues; ++l)
+    leagueList_->addItem(Text(league::League().era.At(model_.Year(), l).Get(era::LeagueName)).trimmed());
+  leagueList_->setCurrentIndex(kept);
+  displaying_ = false;
+}
+
+void EraEditorWindow::ChooseSeason(int year, int league) {
+  model_.Choose(year, league);
+  displaying_ = true;
+  yearList_->setCurrentIndex(year - era::kFirstYear);
+  displaying_ = false;
+  FillLeagueList();
+  leagueList_->setCurrentIndex(league - 1);
+  DisplayLeague();
+}
+
+void EraEditorWindow::DisplayLeague() {
+  displaying_ = true;
+  frameCaption_->setText(Text(model_.FrameCaption()));
+  nameText_->setText(Text(model_.Name()));
+  for (int b = 0; b < ed::kEraBoxes; ++b) boxes_[static_cast<std::size_t>(b)]->setText(Text(model_.BoxText(b)));
+  summary_->setText(Text(model_.Summary()));
+  displaying_ = false;
+}
+
+void EraEditorWindow::TypeInto(int box, const QString& text) { boxes_[static_cast<std::size_t>(box)]->setText(text); }
+
+bool EraEditorWindow::Finish(bool save) {
+  finished_ = true;
+  bool written = false;
+  if (save)
+    written = league::SaveEraTable();
+  else
+    league::LoadEraTable();  // every change since the last save is dropped
+  accept();
+  return written;
+}
+
+bool EraEditorWindow::SaveCommand() {
+  if (!platform::AskYesNo("All changes will be saved...are you sure?", "Save changes?", true)) return false;
+  return Finish(true);
+}
+
+bool EraEditorWindow::CancelCommand() { return Finish(platform::AskYesNo("Save changes?", "Save changes?", false)); }
+
+void EraEditorWindow::closeEvent(QCloseEvent* event) {
+  // The close box asks too: the table in memory is never left unlike its file.
+  if (!finished_) Finish(platform::AskYesNo("Save changes?", "Save changes?", false));
+  event->accept();
+}
+
+void OpenEraEditor(QWidget* parent) {
+  if (!platform::AskYesNo("Warning: Changing era info has a significant impact on game results!", "Historical Era Data",
+                          true))
+    return;
+  EraEditorWindow window(parent);
+  window.exec();
+}
+
+}  // namespace halvar::ui::editors

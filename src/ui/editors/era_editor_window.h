@@ -1,0 +1,51 @@
+// "Era Data": the era table's league-seasons, a thin window over EraEditor.
+// Typed values reach the table at once; Save writes the file; Cancel and the
+// close box ask whether to save, and a No reads the file back.
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+#include "rosters/editors/era_editor.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace halvar::ui::editors {
+
+class EraEditorWindow : public QDialog {
+ public:
+  explicit EraEditorWindow(QWidget* parent = nullptr);
+
+  void ChooseSeason(int year, int league);
+  QLineEdit* Box(int box) const { return boxes_[static_cast<std::size_t>(box)]; }
+  // The box's text typed, as the keyboard does.
+  void TypeInto(int box, const QString& text);
+  bool SaveCommand();    // after its question; true when the file was written
+  bool CancelCommand();  // "Save changes?": Yes saves, No reads the file back
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void DisplayLeague();
+  void FillLeagueList();
+  bool Finish(bool save);
+
+  halvar::rosters::editors::EraEditor model_;
+  bool displaying_ = false;
+  bool finished_ = false;
+  QComboBox* yearList_;
+  QComboBox* leagueList_;
+  QLineEdit* nameText_;
+  QLabel* frameCaption_;
+  QLabel* summary_;
+  std::array<QLineEdit*, halvar::rosters::editors::kEraBoxes> boxes_{};
+};
+
+// Setup > "Historical Era Data": the warning, then the window.
+void OpenEraEditor(QWidget* parent);
+
+}  // namespace halvar::ui::editors

@@ -1,0 +1,169 @@
+#include "ui/editors/tool_windows.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <span>
+
+#include "league/files/league_state.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "platform/encoding.h"
+#include "reports/dispatcher.h"
+#include "reports/report_state.h"
+#include "season/box/report_text.h"
+#include "rosters/tools/tool_commands.h"
+
+namespace halvar::ui::editors {
+
+namespace {
+
+namespace tools = halvar::rosters::tools;
+
+QString Text(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
+std::string Cp(const QString& text) { return platform::Utf8ToCp1252(text.toStdString()); }
+
+QPushButton* Button(QWidget* parent, QHBoxLayout* row, const char* caption, const char* name) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  row->addWidget(b);
+  return b;
+}
+
+// The grid's generic sort: numbers as numbers (a pair by its first), any other text as text.
+bool CellLess(const std::string& a, const std::string& b) {
+  const std::string ta = platform::Trim(a), tb = platform::Trim(b);
+  const bool na = !ta.empty() && (std::isdigit(static_cast<unsigned char>(ta[0])) != 0);
+  const bool nb = !tb.empty() && (std::isdigit(static_cast<unsigned char>(tb[0])) != 0);
+  if (na && nb) return platform::Val(ta) < platform::Val(tb);
+  return a < b;
+}
+
+}  // namespace
+
+PlayerSearchWindow::PlayerSearchWindow(QWidget* parent) : QDialog(parent) {
+  setObjectName("BBPLAYERSEARCH");
+  setWindowTitle("Player Search");
+  auto* page = new QVBoxLayout(this);
+  auto* form = new QFormLayout;
+  firstText_ = new QLineEdit(this);
+  lastText_ = new QLineEdit(this);
+  gamesText_ = new QLineEdit(this);
+  gamesText_->setMaxLength(3);
+  pitchedText_ = new QLineEdit(this);
+  pitchedText_->setMaxLength(3);
+  positionList_ = new QComboBox(this);
+  positionList_->addItem("All");
+  for (int k = 1; k <= 9; ++k) positionList_->addItem(Text(league::League().names.PositionNames[static_cast<std::size_t>(k)]));
+  form->addRow("First Name", firstText_);
+  form->addRow("Last Name", lastText_);
+  form->addRow("Minimum Games", gamesText_);
+  form->addRow("Minimum Pitched", pitchedText_);
+  form->addRow("Position", positionList_);
+  page->addLayout(form);
+  auto* row = new QHBoxLayout;
+  connect(Button(this, row, "&Search", "Command2"), &QPushButton::clicked, this, [this] { Search(); });
+  connect(Button(this, row, "Clear", "Command3"), &QPushButton::clicked, this, [this] { Clear(); });
+  connect(Button(this, row, "E&xit", "Command1"), &QPushButton::clicked, this, [this] { hide(); });
+  page->addLayout(row);
+  results_ = new QListWidget(this);
+  results_->setObjectName("List1");
+  results_->setFont(QFont("DejaVu Sans Mono"));
+  page->addWidget(results_, 1);
+  resize(520, 480);
+}
+
+void PlayerSearchWindow::SetKeys(const QString& first, const QString& last, const QString& minGames,
+                                 const QString& minPitched, int position) {
+  firstText_->setText(first);
+  lastText_->setText(last);
+  gamesText_->setText(minGames);
+  pitchedText_->setText(minPitched);
+  positionList_->setCurrentIndex(position);
+}
+
+int PlayerSearchWindow::Search() {
+  tools::SearchKeys keys;
+  keys.first = Cp(firstText_->text());
+  keys.last = Cp(lastText_->text());
+  // Not a number: no minimum.
+  keys.minGames = static_cast<int>(platform::Val(Cp(gamesText_->text())));
+  keys.minPitched = static_cast<int>(platform::Val(Cp(pitchedText_->text())));
+  keys.position = std::max(0, positionList_->currentIndex());
+  platform::CurrentDialogs().SetBusy(true);
+  const std::vector<records::PlayerRecord> table = tools::ReadPlayerTable();
+  const auto& clubs = league::League().teams.TeamTable;
+  found_ = tools::SearchPlayers(keys, table, std::span<const records::TeamRecord>(clubs.data(), clubs.size()),
+                                league::League().names.PositionNames);
+  platform::CurrentDialogs().SetBusy(false);
+  results_->clear();
+  for (const auto& f : found_) results_->addItem(Text(f.row));
+  return static_cast<int>(found_.size());
+}
+
+void PlayerSearchWindow::Clear() { SetKeys({}, {}, {}, {}, 0); }
+
+RosterAnalysisWindow::RosterAnalysisWindow(QWidget* parent) : QDialog(parent) {
+  setObjectName("BbRosterAnalysis");
+  setWindowTitle("Roster Analysis");
+  auto* page = new QVBoxLayout(this);
+  grid_ = new QTableWidget(this);
+  grid_->setObjectName("Grid");
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->verticalHeader()->hide();
+  page->addWidget(grid_, 1);
+  page->addWidget(new QLabel("Click column header to sort by category. Position listing is number of players at the "
+                             "position and total games played.", this));
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  connect(Button(this, row, "View/Print", "ViewPrintCommand"), &QPushButton::clicked, this, [this] { ViewPrint(); });
+  connect(Button(this, row, "Exit", "Command1"), &QPushButton::clicked, this, [this] { hide(); });
+  page->addLayout(row);
+  connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortBy(c); });
+  platform::CurrentDialogs().SetBusy(true);
+  rows_ = tools::AnalyseLeague();
+  platform::CurrentDialogs().SetBusy(false);
+  Fill();
+  resize(1100, 520);
+}
+
+void RosterAnalysisWindow::Fill() {
+  const auto headers = tools::AnalysisHeaders();
+  grid_->clear();
+  grid_->setColumnCount(tools::kAnalysisColumns);
+  grid_->setRowCount(static_cast<int>(rows_.size()));
+  QStringList titles;
+  for (const auto& h : headers) titles << Text(h).trimmed();
+  grid_->setHorizontalHeaderLabels(titles);
+  for (int r = 0; r < static_cast<int>(rows_.size()); ++r)
+    for (int c = 0; c < tools::kAnalysisColumns; ++c)
+      grid_->setItem(r, c, new QTableWidgetItem(Text(rows_[static_cast<std::size_t>(r)].cells[static_cast<std::size_t>(c)])));
+  grid_->resizeColumnsToContents();
+}
+
+void RosterAnalysisWindow::SortBy(int column) {
+  sortOrder_ = sortOrder_ == 1 ? 2 : 1;
+  const auto c = static_cast<std::size_t>(column);
+  std::stable_sort(rows_.begin(), rows_.end(), [&](const tools::AnalysisRow& a, const tools::AnalysisRow& b) {
+    return sortOrder_ == 1 ? CellLess(a.cells[c], b.cells[c]) : CellLess(b.cells[c], a.cells[c]);
+  });
+  Fill();
+}
+
+bool RosterAnalysisWindow::ViewPrint() {
+  if (!season::WriteReportFile(tools::AnalysisReportLines(rows_))) return false;
+  reports::Viewer().ReportKind = "DAILY";
+  reports::StatReportXXX();
+  return true;
+}
+
+}  // namespace halvar::ui::editors

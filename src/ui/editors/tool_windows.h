@@ -1,0 +1,55 @@
+// The player tools' windows: the player search and the roster analysis of
+// every active club, thin over src/rosters/tools.
+#pragma once
+
+#include <QDialog>
+
+#include <vector>
+
+#include "rosters/tools/player_search.h"
+#include "rosters/tools/roster_analysis.h"
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QTableWidget;
+
+namespace halvar::ui::editors {
+
+class PlayerSearchWindow : public QDialog {
+ public:
+  explicit PlayerSearchWindow(QWidget* parent = nullptr);
+  void SetKeys(const QString& first, const QString& last, const QString& minGames, const QString& minPitched,
+               int position);
+  int Search();  // the number found
+  void Clear();
+  QListWidget* Results() const { return results_; }
+
+ private:
+  QLineEdit* firstText_;
+  QLineEdit* lastText_;
+  QLineEdit* gamesText_;
+  QLineEdit* pitchedText_;
+  QComboBox* positionList_;
+  QListWidget* results_;
+  std::vector<halvar::rosters::tools::FoundPlayer> found_;
+};
+
+class RosterAnalysisWindow : public QDialog {
+ public:
+  // Counts every active club first (each loaded into team slot 1).
+  explicit RosterAnalysisWindow(QWidget* parent = nullptr);
+  QTableWidget* Grid() const { return grid_; }
+  // A header click: ascending the first time, then each click the other way.
+  void SortBy(int column);
+  // "View/Print": the grid in its present order as the report.
+  bool ViewPrint();
+
+ private:
+  void Fill();
+  std::vector<halvar::rosters::tools::AnalysisRow> rows_;
+  int sortOrder_ = 0;
+  QTableWidget* grid_;
+};
+
+}  // namespace halvar::ui::editors

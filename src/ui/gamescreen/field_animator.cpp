@@ -1,0 +1,382 @@
+// The park's icons and ball moved by the on-field animation.
+#include "ui/gamescreen/field_animator.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QImage>
+#include <QLabel>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/game_state.h"
+#include "engine/core/play_values.h"
+#include "engine/core/result_codes.h"
+#include "engine/core/running_state.h"
+#include "engine/finder/ball_in_play.h"
+#include "game/screen_paint_status.h"
+#include "league/files/league_state.h"
+#include "platform/dialogs.h"
+#include "platform/encoding.h"
+#include "records/game_setup_record.h"
+#include "ui/gamescreen/play_presenter.h"
+#include "ui/gamescreen/screen_painter.h"
+
+namespace halvar::ui {
+
+namespace {
+
+namespace gs = records::game_setup;
+namespace an = game::animation;
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+int Setup(auto field) { return static_cast<int>(league::League().setup.GameSetup.Get(field)); }
+int Round(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+an::Piece PieceOf(const game::Rect& r, bool visible) {
+  return {Round(r.left), Round(r.top), Round(r.width), Round(r.height), visible, 0xFFFFFF};
+}
+
+std::string PitchingModeWord(engine::PitchingMode mode) {
+  switch (mode) {
+    case engine::PitchingMode::Pickoff: return "PICKOFF";
+    case engine::PitchingMode::Pitchout: return "PITCHOUT";
+    case engine::PitchingMode::Aggressive: return "AGGRESSIVE";
+    case engine::PitchingMode::Around: return "AROUND";
+    case engine::PitchingMode::Normal: return "NORMAL";
+    default: return "";
+  }
+}
+
+// A player's rating, 0 when the slot holds nobody.
+int Rating(int side, int player, records::Byte field) {
+  if (player <= 0) return 0;
+  try {
+    return static_cast<int>(engine::ball_in_play::SidePlayer(side, player).Get(field));
+  } catch (const std::out_of_range&) {
+    return 0;
+  }
+}
+char Hand(int side, int player, bool bats) {
+  if (player <= 0) return 'R';
+  try {
+    const auto& rec = engine::ball_in_play::SidePlayer(side, player);
+    const std::string h(bats ? rec.Get(records::player::Bats) : rec.Get(records::player::Throws));
+    return h.empty() ? 'R' : h[0];
+  } catch (const std::out_of_range&) {
+    return 'R';
+  }
+}
+
+}  // namespace
+
+FieldAnimator::FieldAnimator(PaintedField* field) : field_(field), animation_(*this, recorder_) {
+  popup_ = new QLabel(field_);
+  popup_->setStyleSheet("background: rgb(255,255,192); color: black; border: 1px solid black; font-weight: bold; padding: 1px 4px;");
+  popup_->hide();
+}
+
+FieldAnimator::~FieldAnimator() {
+  if (field_) field_->SetAnimationScene(nullptr);
+}
+
+void FieldAnimator::LoadSettings() {
+  an::AnimationSettings s;
+  s.speed = std::clamp(Setup(gs::VideoSpeed), 0, 200);
+  s.iconStyle = std::clamp(Setup(gs::ChalkboardSize), 0, 3);
+  s.soundEffects = Setup(gs::SoundEffectsOn) == 1;
+  s.compatibility = Setup(gs::CompatibilityMode) == 1;
+  s.fullScreen = Setup(gs::DiamondDisplay) == 1;
+  s.zooming = engine::TheGame().QuickZoomTarget != "N";
+  animation_.SetSettings(s);
+}
+
+// The play values as they stand, read only: the animation writes its copy.
+void FieldAnimator::TakePlayValues() {
+  const auto& g = std::as_const(engine::TheGame());
+  const auto& shared = engine::SharedPlay();
+  const auto& running = engine::Running();
+  an::PlaySnapshot& p = play_;
+  p.result = std::string(engine::ResultCodeWord(g.ResultCode));
+  p.initialResult = std::string(engine::ResultCodeWord(g.InitialResultCode));
+  p.pitchingMode = PitchingModeWord(g.PitchingMode);
+  p.pitchSpeed = shared.PitchSpeed > 0 ? shared.PitchSpeed : 85;
+  p.pickoffThrow = g.PickoffThrow == engine::CallState::On;
+  for (int b = 1; b <= 3; ++b) {
+    p.runnersGoing[Z(b)] = g.RunnersGoing[Z(b)];
+    p.runnerOnBase[Z(b)] = g.RunnerOnBase[Z(b)];
+    p.runnersBeforePlay[Z(b)] = g.RunnersBeforePlay[Z(b)];
+    p.runnerTargetBase[Z(b)] = running.Play.RunnerTargetBase[Z(b)];
+  }
+  p.outsBeforePlay = g.OutsBeforePlay;
+  p.outs = g.Outs;
+  p.basesOccupied = g.BasesOccupied;
+  p.basesBeforePlay = g.BasesBeforePlay;
+  p.batterHand = field_->Screen().batterBoxSide == 1 ? 1 : 2;
+  const int bs = std::clamp(g.BattingSide, 1, 2), fs = std::clamp(g.FieldingSide, 1, 2);
+  p.batterBats = Hand(bs, g.CurrentBatter, true);
+  p.pitcherThrows = Hand(fs, g.CurrentPitcher, false);
+  p.batterRunning = Rating(bs, g.CurrentBatter, records::player::BaseRunningRating);
+  p.ballFielder = g.BallFielder;
+  p.ballLocation = g.BallLocation;
+  p.hitDepth = engine::ball_in_play::FlyDepth();
+  p.hitStrength = engine::ball_in_play::GrounderForce();
+  p.hitKind = g.SingleHitKind;
+  p.longHitKind = p.result == "T" ? g.TripleHitKind : g.DoubleHitKind;
+  p.foulKind = shared.FoulKind;
+  p.foulBuntKind = shared.BuntFoulKind;
+  p.sacrificeBunt = g.SacrificeBuntOn == engine::CallState::On;
+  p.deflectedOffPitcher = g.DeflectedOffPitcher == "Y";
+  p.throwingError = shared.ThrowingError == engine::ThrowRuling::Error;
+  p.cutoffFielder = shared.CutoffFielder;
+  p.relayFielder = shared.RelayFielder;
+  p.batterEjected = g.BatterEjected == 1;
+  p.pitcherEjected = g.PitcherEjected == 1;
+  p.catcherEjected = g.CatcherEjected == 1;
+  for (int k = 1; k <= 9; ++k) {
+    const int player = g.FieldersByPosition[Z(fs)][Z(k)];
+    p.range[Z(k)] = engine::ball_in_play::PositionRange(k, fs, player);
+    p.arm[Z(k)] = Rating(fs, player, records::player::OutfieldArm);
+  }
+  p.lineCount = std::clamp(g.PlayLineCount, 0, an::kLines - 1);
+  for (int line = 1; line <= p.lineCount; ++line) {
+    const std::size_t L = Z(line);
+    // Values the results left for the line count; the animation's own stay otherwise.
+    // A cue once taken is the animation's: it may change it (an intentional
+    // walk wipes them, a single's line gets the line event).
+    if (line > cuesTaken_) p.cue[L] = g.PlayLines[L].Cue;
+    if (g.LineBallX[L] > 0) {
+      p.lineBallX[L] = g.LineBallX[L];
+      p.lineBallY[L] = g.LineBallY[L];
+    }
+    if (const int k = g.LineFielderToBall[L]; k >= 1 && k <= 9 && g.LineFielderX[L] > 0) {
+      p.lineFielderX[Z(k)][L] = g.LineFielderX[L];
+      p.lineFielderY[Z(k)][L] = g.LineFielderY[L];
+    }
+    p.lineFielderToBall[L] = g.LineFielderToBall[L];
+    p.lineQuickMove[L] = running.Play.LineQuickMove[L];
+  }
+  cuesTaken_ = std::max(cuesTaken_, p.lineCount);
+}
+
+void FieldAnimator::LayOutScene() {
+  const game::PaintedScreen& s = field_->Screen();
+  const game::FieldMarkers& m = s.markers;
+  an::SceneFrame& f = Frame();
+  const QRect park = field_->ParkRect();
+  f.parkLeft = park.left() * 15;
+  f.parkTop = park.top() * 15;
+  f.parkWidth = park.width() * 15;
+  f.parkHeight = park.height() * 15;
+  f.windowWidth = field_->width() * 15;
+  f.windowHeight = field_->height() * 15;
+  for (int k = 1; k <= 9; ++k) {
+    f.Fielder(k) = PieceOf(m.fielder[Z(k - 1)], !s.fielders[Z(k - 1)].vacant);
+    f.caption[Z(k + 1)] = platform::Cp1252ToUtf8(s.fielders[Z(k - 1)].text);
+  }
+  for (int b = 1; b <= 3; ++b) {
+    f.Runner(b) = PieceOf(m.runner[Z(b - 1)], s.runners[Z(b - 1)].occupied);
+    f.caption[Z(10 + b)] = platform::Cp1252ToUtf8(" " + s.runners[Z(b - 1)].text + " ");
+  }
+  for (int h = 1; h <= 2; ++h) {
+    f.Batter(h) = PieceOf(m.batterBox[Z(h - 1)], h == s.batterBoxSide);
+    f.caption[Z(13 + h)] = h == s.batterBoxSide ? platform::Cp1252ToUtf8(s.batterBox) : std::string();
+  }
+  const int fs = std::clamp(s.fieldingSide, 1, 2), bs = std::clamp(s.battingSide, 1, 2);
+  f.coloured = true;
+  f.fieldFill = s.teamColours[Z(fs)];
+  f.fieldInk = s.teamTextColours[Z(fs)];
+  f.batFill = s.teamColours[Z(bs)];
+  f.batInk = s.teamTextColours[Z(bs)];
+  // The right-hand box is placed by its right edge.
+  f.Batter(2).left = Round(m.rightBatterBoxEdge - m.batterBox[1].width);
+  const an::Piece& pitcher = f.Fielder(1);
+  f.Ball() = {pitcher.left + pitcher.width / 2, pitcher.top, 90, 90, false, 0xFFFFFF};
+  f.Track() = f.Ball();
+  an::FieldMarks marks;
+  marks.leftBatterX = Round(m.leftBatterBoxX);
+  marks.rightBatterEdgeX = Round(m.rightBatterBoxEdge);
+  marks.labelHeight = Round(m.fielder[0].height);
+  // The painter's reference points: the wall and its top by zone, the
+  // foul-ground fence points and the zone spots between the fielders.
+  const game::ReferencePoints& r = game::AnimationPoints();
+  for (int zone = 0; zone < 100; ++zone) {
+    marks.wallMarkX[Z(zone)] = marks.wallTopX[Z(zone)] = Round(r.fenceX[Z(zone)]);
+    marks.wallMarkY[Z(zone)] = Round(r.fenceBottomY[Z(zone)]);
+    marks.wallTopY[Z(zone)] = Round(r.fenceTopY[Z(zone)]);
+    if (zone >= 10) {
+      marks.zoneX[Z(zone)] = Round(r.fielderX[Z(zone)]);
+      marks.zoneY[Z(zone)] = Round(r.fielderY[Z(zone)]);
+    }
+  }
+  for (int k = 0; k < 10; ++k) {
+    marks.fencePointX[Z(k)] = Round(r.standX[Z(k)]);
+    marks.fencePointY[Z(k)] = Round(r.standY[Z(k)]);
+  }
+  animation_.CaptureFieldPositions(marks);
+  animation_.Frame().plateSpotX = f.Fielder(2).left;
+  animation_.Frame().plateSpotY = f.Fielder(2).top - 400;
+  if (f.parkHeight > 0) animation_.Frame().parkScaleY = f.parkHeight / 11118.0;
+  if (f.parkWidth > 0) animation_.Frame().parkScaleX = f.parkWidth / 20533.0;
+}
+
+void FieldAnimator::DrawFieldIcons() {
+  LoadSettings();
+  if (animation_.Settings().zooming) return;
+  popup_->hide();
+  recorder_.StartPlay();
+  play_ = {};
+  cuesTaken_ = 0;
+  animation_.Frame().batterReachedFirst = false;
+  animation_.Frame().lineAnimated = false;
+  animation_.Frame().singleRunAnimated = false;
+  shownFrames_ = 0;
+  // A watched game's pitch is played before its lines are shown: the park is
+  // laid out as it stood before it.
+  if (!pendingLayout_) LayOutScene();
+  pendingLayout_ = false;
+  laidOut_ = true;
+  field_->SetAnimationScene(&Frame());
+  // The icons as drawn are the replay's first frame; an intentional walk keeps none.
+  if (engine::TheGame().ResultCode != engine::ResultCode::IntentionalWalk) recorder_.Record(Frame());
+}
+
+void FieldAnimator::LayOutBeforePlay() {
+  LoadSettings();
+  if (animation_.Settings().zooming) return;
+  LayOutScene();
+  pendingLayout_ = true;
+}
+
+void FieldAnimator::Animate(unsigned animations, int line) {
+  if (!laidOut_) DrawFieldIcons();
+  LoadSettings();
+  if (!laidOut_ || animation_.Settings().zooming || line < 1 || line >= an::kLines) return;
+  ++animating_;
+  TakePlayValues();
+  if (const int sound = engine::TheGame().LineHitSound[Z(line)]; sound != 0) recorder_.RecordSound(sound);
+  if (animations & game::kAnimatePickoff) animation_.AnimatePitch(play_, line);
+  if (animations & game::kAnimateCatcherVisit) animation_.AnimateCatcherVisit();
+  if (animations & game::kAnimateFielderToBall) animation_.AnimateFielderToBall(play_.lineFielderToBall[Z(line)]);
+  if (animations & game::kAnimateRunnerAdvance) animation_.AnimateRunnerAdvance(play_, line);
+  bool lineEvent = (animations & game::kAnimateLineEvent) != 0;
+  if (animations & game::kAnimateBattedBall) {
+    animation_.AnimateBattedBall(play_, line);
+    // A single's line goes on with its runners' line event.
+    lineEvent = lineEvent || play_.cue[Z(line)] == 13;
+  }
+  if (lineEvent) animation_.AnimatePlayLineEvent(play_, line);
+  const auto& g = std::as_const(engine::TheGame());
+  if (animations & game::kMoveBlackBall) animation_.MoveBlackBall(engine::Running().Play.LineThrowBase[Z(line)]);
+  if (animations & game::kAnimateEventMoves) animation_.AnimateLineEventMoves(g.LineEventMoves[Z(line)]);
+  --animating_;
+}
+
+void FieldAnimator::ShowOutcomePopup(const std::string& kind) {
+  // The pop-ups are the chalkboard's: without it the park shows none.
+  if (kind.empty() || animation_.Settings().zooming || Setup(gs::ShowChalkboard) != 1) return;
+  popup_->setText(QString::fromStdString(an::PopupCaption(kind)));
+  popup_->adjustSize();
+  // Beside the ball where it stands, kept on the park.
+  const an::Piece& ball = Frame().Ball();
+  const QRect park = field_->ParkRect();
+  int x = ball.left > -9000 && ball.visible ? ball.left / 15 + 8 : park.center().x();
+  int y = ball.left > -9000 && ball.visible ? ball.top / 15 - popup_->height() - 4 : park.center().y();
+  x = std::clamp(x, park.left(), std::max(park.left(), park.right() - popup_->width()));
+  y = std::clamp(y, park.top(), std::max(park.top(), park.bottom() - popup_->height()));
+  popup_->move(x, y);
+  popup_->show();
+  popup_->raise();
+}
+
+QString FieldAnimator::PopupText() const { return popup_->isVisible() ? popup_->text() : QString(); }
+
+void FieldAnimator::AnimatePlayerExit(int exitCode) {
+  if (!laidOut_) return;
+  ++animating_;
+  const auto& g = engine::TheGame();
+  animation_.AnimatePlayerExit(play_, exitCode, g.BattingSide, g.FieldingSide);
+  --animating_;
+}
+
+int FieldAnimator::ShownCue(int line, int cue) {
+  if (!laidOut_ || line < 1 || line > cuesTaken_ || line >= an::kLines) return cue;
+  // An intentional walk's pitch wipes the cues of its play.
+  return play_.result == "IBB" && play_.cue[Z(line)] == 0 ? 0 : cue;
+}
+
+void FieldAnimator::PlayShown() {
+  laidOut_ = false;
+  field_->SetAnimationScene(nullptr);
+}
+
+// The park is painted when the step's wait lets the events through: at
+// speed 0 with no sound the steps run back to back and only the last is seen.
+void FieldAnimator::Present() {
+  ++shownFrames_;
+  field_->update();
+  if (frameHook_) frameHook_(shownFrames_);
+}
+
+void FieldAnimator::Wait(int millis) {
+  const int ms = static_cast<int>(std::lround(std::max(millis, 0) * PlayWaitScale()));
+  QEventLoop loop;
+  if (ms <= 0) {
+    loop.processEvents(QEventLoop::AllEvents);
+    return;
+  }
+  // The timer ends the wait; the loop serves paint and timer events meanwhile.
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+void FieldAnimator::PlaySound(int sound) {
+  if (soundPlayer_) soundPlayer_(sound);
+}
+
+an::ReplayOutcome FieldAnimator::PlayVideoReplay(bool tellWhenNone) {
+  if (recorder_.Replaying()) return an::ReplayOutcome::AlreadyRunning;
+  if (recorder_.FrameCount() == 0) {
+    if (tellWhenNone) platform::ShowMessage(an::kReplayNotAvailable, an::kReplayNotAvailable);
+    return an::ReplayOutcome::NotAvailable;
+  }
+  LoadSettings();
+  ++animating_;
+  const an::SceneFrame before = Frame();
+  const an::SceneFrame* shown = field_->AnimationScene();
+  if (hidePanels_) hidePanels_(true);
+  Frame().parkWidth = field_->ParkRect().width() * 15;
+  Frame().parkHeight = field_->ParkRect().height() * 15;
+  field_->SetAnimationScene(&Frame());
+  shownFrames_ = 0;
+  const an::ReplayOutcome outcome = recorder_.Replay(
+      *this, [this] { animation_.StepAnimationFrame(); },
+      [&] {
+        // Panels and the park come back however the replay ended.
+        Frame() = before;
+        field_->SetAnimationScene(shown);
+        if (hidePanels_) hidePanels_(false);
+        field_->RefreshGameScreen();
+      });
+  --animating_;
+  return outcome;
+}
+
+int FieldAnimator::SaveReplayFrames(const QString& folder) {
+  if (!QDir().mkpath(folder)) return -1;
+  int written = 0;
+  const auto hook = frameHook_;
+  const double scale = PlayWaitScale();
+  SetPlayWaitScale(0);
+  frameHook_ = [&](int frame) {
+    const QImage image = field_->grab().toImage();
+    if (image.save(QDir(folder).filePath(QString("frame-%1.png").arg(frame, 4, 10, QChar('0'))))) ++written;
+  };
+  PlayVideoReplay(false);
+  frameHook_ = hook;
+  SetPlayWaitScale(scale);
+  return written;
+}
+
+}  // namespace halvar::ui

@@ -1,0 +1,86 @@
+// The game screen's on-field animation: the scene the animation rules move
+// is the painted park's icons and ball, shown by a repaint of the park and
+// paced by a timed wait that lets paint and timer events through. It keeps
+// the replay of the last play and writes it out frame by frame.
+#pragma once
+
+#include <QString>
+
+class QLabel;
+
+#include <functional>
+#include <string>
+
+#include "game/animation/animation.h"
+#include "game/play_show.h"
+
+namespace halvar::ui {
+
+class PaintedField;
+
+class FieldAnimator : public game::PlayAnimator, public game::animation::AnimationScene {
+ public:
+  explicit FieldAnimator(PaintedField* field);
+  ~FieldAnimator() override;
+  FieldAnimator(const FieldAnimator&) = delete;
+  FieldAnimator& operator=(const FieldAnimator&) = delete;
+
+  // The park as it stands, kept for the play the engine is about to play unshown.
+  void LayOutBeforePlay();
+
+  // --- what the presenter calls ---
+  void DrawFieldIcons() override;
+  void Animate(unsigned animations, int line) override;
+  void AnimatePlayerExit(int exitCode) override;
+  // A short label over the ball that names the call or the result.
+  void ShowOutcomePopup(const std::string& kind) override;
+  QString PopupText() const;
+  int ShownCue(int line, int cue) override;
+  void PlayShown() override;
+  bool LineAnimated() const override { return laidOut_ && animation_.Frame().lineAnimated; }
+
+  // --- the scene ---
+  void Present() override;
+  void Wait(int millis) override;
+  void PlaySound(int sound) override;
+
+  // The last play again; "Video Replay Not Available!" before any frame.
+  game::animation::ReplayOutcome PlayVideoReplay(bool tellWhenNone = true);
+  bool Replaying() const { return recorder_.Replaying(); }
+  bool Animating() const { return animating_ > 0; }
+  int FrameCount() const { return recorder_.FrameCount(); }
+  // Every frame of the last play replayed into `folder` as frame-0001.png ...
+  // (how many were written; -1 when the folder cannot be made).
+  int SaveReplayFrames(const QString& folder);
+
+  // Called after every frame shown, with its number in the play (tests look mid-flight).
+  void SetFrameHook(std::function<void(int)> hook) { frameHook_ = std::move(hook); }
+  // Played again by the replay with its frames (a sound's code).
+  void SetSoundPlayer(std::function<void(int)> player) { soundPlayer_ = std::move(player); }
+  // Hides the screen's panels while a replay runs and gives them back.
+  void SetReplayPanels(std::function<void(bool)> hide) { hidePanels_ = std::move(hide); }
+  const game::animation::PlaySnapshot& Snapshot() const { return play_; }
+  game::animation::OnFieldAnimation& Animation() { return animation_; }
+  const game::animation::OnFieldAnimation& Animation() const { return animation_; }
+
+ private:
+  void LoadSettings();
+  void TakePlayValues();
+  void LayOutScene();
+
+  PaintedField* field_;
+  game::animation::ReplayRecorder recorder_;
+  game::animation::OnFieldAnimation animation_;
+  game::animation::PlaySnapshot play_;
+  std::function<void(int)> frameHook_;
+  std::function<void(int)> soundPlayer_;
+  std::function<void(bool)> hidePanels_;
+  QLabel* popup_ = nullptr;
+  int animating_ = 0;
+  int shownFrames_ = 0;
+  bool laidOut_ = false;
+  bool pendingLayout_ = false;
+  int cuesTaken_ = 0;  // lines whose cue the snapshot holds
+};
+
+}  // namespace halvar::ui

@@ -1,0 +1,164 @@
+// The on-field animation's rules on a fixed scene, the display source seeded.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "game/animation/animation.h"
+#include "platform/display_random.h"
+
+namespace halvar::game::animation {
+namespace {
+
+TEST(AnimationStep, WaitBySpeedStyleAndSound) {
+  struct Case {
+    int speed, style;
+    bool sound;
+    int wait;
+  };
+  const Case cases[] = {{0, 0, false, -1}, {0, 0, true, 1}, {30, 0, false, 8}, {200, 0, false, 51},
+                        {200, 1, false, 51}, {200, 2, false, 46}, {200, 3, false, 46}};
+  for (const Case& c : cases) {
+    AnimationSettings s;
+    s.speed = c.speed;
+    s.iconStyle = c.style;
+    s.soundEffects = c.sound;
+    EXPECT_EQ(StepWaitMillis(s), c.wait) << c.speed << " " << c.style;
+  }
+}
+
+TEST(AnimationStep, PitchStepsBySpeedDiamondAndPark) {
+  struct Case {
+    int mph;
+    bool full, compat, sound;
+    int speed;
+    double scale;
+    int steps;
+  };
+  const Case cases[] = {
+      {85, false, false, false, 100, 1.0, 30}, {93, false, false, false, 100, 1.0, 28},
+      {100, false, false, false, 100, 1.0, 27}, {70, false, false, false, 100, 1.0, 34},
+      {85, true, true, true, 100, 1.0, 15},    {85, false, false, false, 0, 1.0, 21},
+      {85, false, false, false, 200, 1.0, 39}, {85, false, false, false, 100, 0.1, 12},
+  };
+  for (const Case& c : cases) {
+    AnimationSettings s;
+    s.fullScreen = c.full;
+    s.compatibility = c.compat;
+    s.soundEffects = c.sound;
+    s.speed = c.speed;
+    EXPECT_EQ(PitchSteps(c.mph, s, c.scale), c.steps) << c.mph << " " << c.speed;
+  }
+}
+
+TEST(AnimationStep, FlightStepsScaleAndCanComeOutZero) {
+  AnimationSettings s;
+  s.speed = 100;
+  EXPECT_EQ(ScaleFlightSteps(100, false, s, 1.0), 100);
+  EXPECT_EQ(ScaleFlightSteps(100, true, s, 1.0), 150);
+  s.speed = 0;
+  EXPECT_EQ(ScaleFlightSteps(100, false, s, 1.0), 70);
+  EXPECT_EQ(ScaleFlightSteps(30, false, s, 0.01), 0);
+}
+
+TEST(AnimationProfiles, AirAndHops) {
+  EXPECT_DOUBLE_EQ(AirLift(0.0), 0.0);
+  EXPECT_NEAR(AirLift(0.25), std::pow(0.5, 0.85), 1e-12);
+  EXPECT_NEAR(AirLift(0.5), 1 - std::pow(0.5, 5), 1e-12);
+  struct Case {
+    int hops;
+    double t, lift;
+  };
+  const Case cases[] = {
+      {1, 0.0, 1.0}, {1, 0.5, 0.0}, {1, 0.75, 0.5}, {1, 1.0, 0.0},       // one hop falls twice
+      {2, 0.25, 0.0}, {2, 0.375, 0.5}, {2, 0.5, 1.0}, {2, 0.625, 0.5},   // a boundary is the lower piece
+      {3, 0.166, 1 - 6 * 0.166}, {3, 0.25, (0.25 - 0.166) / 0.166},      // three hops' rounded edges
+      {4, 0.125, 0.0}, {4, 0.1875, 0.5}, {5, 0.15, 0.5}, {5, 1.0, 1.0},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(HopLift(c.hops, c.t), c.lift, 1e-9) << c.hops << " " << c.t;
+}
+
+TEST(AnimationKinds, FlightFamilyByResult) {
+  struct Case {
+    const char* result;
+    const char* foul;
+    const char* hit;
+    bool bunt;
+    const char* kind;
+    int fielder;
+  };
+  const Case cases[] = {
+      {"FOUL", "BACK", "", false, "PO", 2}, {"FOUL", "TIP", "", false, "PO", 2}, {"FOUL", "GB", "", false, "GB", 6},
+      {"FOUL", "HR-REVIEW", "", false, "FO", 6}, {"POE", "", "", false, "PO", 6}, {"S", "", "HIGH-HOP", false, "GB", 6},
+      {"S", "", "OFF-WALL", false, "FO", 6}, {"S", "", "POP", false, "PO", 6}, {"S", "", "", true, "GB", 6},
+      {"HITRUNNER", "", "", false, "GB", 6}, {"K", "", "", true, "PO", 6}, {"CATCHER-DINGED", "", "", false, "PO", 6},
+  };
+  for (const Case& c : cases) {
+    PlaySnapshot p;
+    p.result = c.result;
+    p.foulKind = c.foul;
+    p.hitKind = c.hit;
+    p.sacrificeBunt = c.bunt;
+    p.ballFielder = 6;
+    EXPECT_EQ(AnimationKindOf(p), c.kind) << c.result << " " << c.foul << " " << c.hit;
+    EXPECT_EQ(p.ballFielder, c.fielder) << c.result;
+  }
+}
+
+TEST(AnimationKinds, ZonesOfHitsGoUpTheMiddleFromTheMoundAndPlate) {
+  for (int location : {1, 2, 64}) {
+    EXPECT_EQ(SingleZone(location, 1, 0), (std::array<int, 2>{8, 8})) << location;
+  }
+  EXPECT_EQ(SingleZone(43, 4, 1), (std::array<int, 2>{9, 9}));
+  EXPECT_EQ(SingleZone(43, 4, 2), (std::array<int, 2>{89, 9}));
+  EXPECT_EQ(SingleZone(50, 5, 0), (std::array<int, 2>{70, 7}));
+  EXPECT_EQ(LongHitZone(2, 2, 1), (std::array<int, 2>{9, 9}));
+  EXPECT_EQ(LongHitZone(50, 5, 0), (std::array<int, 2>{70, 7}));
+}
+
+TEST(AnimationExit, WalkedDistanceOverHomeToFirst) {
+  // Home to first 1000 apart: a walk of 2000 takes 300 steps.
+  EXPECT_EQ(ExitSteps(0, 0, 2000, 0, 0, 0, 1000, 0), 300);
+  // The start's and target's heights are subtracted, not added.
+  EXPECT_EQ(ExitSteps(0, 5000, 0, 6000, 0, 0, 1000, 0), 150);
+  // Home and first at one point: the walk still takes 150 steps.
+  EXPECT_EQ(ExitSteps(0, 0, 2000, 0, 500, 500, 500, 500), 150);
+}
+
+TEST(AnimationChalkboard, FielderTexts) {
+  struct Case {
+    ChalkboardItems items;
+    const char* text;
+  };
+  const Case cases[] = {
+      {{true, true, false, false, false}, "SS-7"},
+      {{false, false, true, true, false}, "JS-24"},
+      {{false, true, false, true, false}, "7-24"},
+      {{false, true, false, false, true}, "JS"},
+      {{true, true, false, false, true}, "SS"},
+      {{}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ChalkboardFielderText(c.items, 6, 7, "JS", 24), c.text);
+}
+
+TEST(AnimationChalkboard, PhotoNameLabelHeightComesFromTheLayout) {
+  // Asked play after play with the same layout, the height stays.
+  int height = 200;
+  for (int play = 0; play < 10; ++play) height = PhotoNameLabelHeight(200);
+  EXPECT_EQ(height, 180);
+}
+
+}  // namespace
+}  // namespace halvar::game::animation
+
+namespace halvar::game::animation {
+namespace {
+
+TEST(AnimationPopups, CaptionsByKind) {
+  const std::pair<const char*, const char*> cases[] = {{"BANGS", "SAFE!"}, {"BANGGB", "OUT!"}, {"SAFE", "SAFE!"},
+                                                       {"OUT", "OUT!"},    {"D", "2B"},          {"HR", "HR"},
+                                                       {"W", "BB"},        {"K", "K"}};
+  for (const auto& [kind, caption] : cases) EXPECT_EQ(PopupCaption(kind), caption) << kind;
+}
+
+}  // namespace
+}  // namespace halvar::game::animation

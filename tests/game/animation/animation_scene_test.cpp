@@ -1,0 +1,364 @@
+// The procedures on a fixed scene: a park at scale 1 with every icon laid out.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "game/animation/animation.h"
+#include "platform/display_random.h"
+
+namespace halvar::game::animation {
+namespace {
+
+struct FixedField : ::testing::Test {
+  CountingScene scene;
+  ReplayRecorder recorder;
+  OnFieldAnimation animation{scene, recorder};
+  FieldMarks marks;
+  PlaySnapshot play;
+
+  void SetUp() override {
+    platform::SeedDisplayRandom(7);
+    scene.presents = scene.waits = 0;
+    scene.waitedMillis = 0;
+    recorder.StartPlay();
+    play = PlaySnapshot{};
+    marks = FieldMarks{};
+    SceneFrame& s = scene.Frame();
+    s.parkLeft = 0;
+    s.parkTop = 0;
+    s.parkWidth = 20533;
+    s.parkHeight = 11118;
+    s.windowWidth = 21000;
+    s.windowHeight = 12000;
+    const int fielders[10][2] = {{0, 0},       {10000, 7600}, {10000, 10200}, {12200, 7400}, {11400, 6000},
+                                 {7800, 7400}, {8600, 6000},  {5000, 3800},   {10000, 2600}, {15000, 3800}};
+    for (int p = 1; p <= 9; ++p) s.Fielder(p) = {fielders[p][0], fielders[p][1], 600, 250, true, 0};
+    const int bases[4][2] = {{0, 0}, {12600, 7900}, {10000, 5400}, {7400, 7900}};
+    for (int b = 1; b <= 3; ++b) s.Runner(b) = {bases[b][0], bases[b][1], 600, 250, false, 0};
+    s.Batter(1) = {9300, 9900, 600, 250, false, 0};
+    s.Batter(2) = {10500, 9900, 600, 250, true, 0};
+    s.Ball() = {10100, 7600, 90, 90, false, 0xFFFFFF};
+    s.Track() = s.Ball();
+    marks.leftBatterX = 9300;
+    marks.rightBatterEdgeX = 11100;
+    for (int zone : {70, 78, 8, 89, 90}) {
+      marks.wallMarkX[static_cast<std::size_t>(zone)] = zone == 8 ? 10000 : zone == 70 ? 3000 : zone == 78 ? 6000 : zone == 89 ? 14000 : 17000;
+      marks.wallMarkY[static_cast<std::size_t>(zone)] = 1500;
+      marks.wallTopX[static_cast<std::size_t>(zone)] = marks.wallMarkX[static_cast<std::size_t>(zone)];
+      marks.wallTopY[static_cast<std::size_t>(zone)] = 1200;
+    }
+    AnimationSettings settings;
+    settings.speed = 100;
+    animation.SetSettings(settings);
+    animation.CaptureFieldPositions(marks);
+    play.batterHand = 2;
+    play.lineCount = 2;
+    play.range.fill(6);
+  }
+  // The pitch, then the batted ball on line 2.
+  void Pitch(const char* result) {
+    play.result = result;
+    play.cue[1] = 1;
+    animation.AnimatePitch(play, 1);
+  }
+};
+
+TEST_F(FixedField, PitchEndsAtTheCatcherOrInFrontOfThePlate) {
+  struct Case {
+    const char* result;
+    int presents;  // steps and the closing step
+  };
+  for (const Case& c : {Case{"STRIKE", 31}, Case{"STEAL", 30}, Case{"S", 31}}) {
+    SetUp();
+    Pitch(c.result);
+    EXPECT_EQ(scene.presents, c.presents) << c.result;
+    const Piece& ball = scene.Frame().Ball();
+    const Piece& catcher = scene.Frame().Fielder(2);
+    if (std::string(c.result) == "S") EXPECT_NEAR(ball.top, catcher.top - 320, 30);
+    else EXPECT_NEAR(ball.top, catcher.top, 30);
+  }
+}
+
+TEST_F(FixedField, PitchLeadsWrittenIntoTheShownLine) {
+  play.outsBeforePlay = 2;
+  play.runnersGoing[2] = 1;
+  Pitch("BALL");
+  const auto& f = animation.Frame();
+  // Two outs: a standing runner goes a quarter of the way; a running one halfway.
+  EXPECT_EQ(play.lineRunnerX[1][1], static_cast<int>(std::nearbyint((3.0 * f.baseX[1] + f.baseX[2]) / 4)));
+  EXPECT_EQ(play.lineRunnerY[2][1], (f.baseY[2] + f.baseY[3]) / 2);
+  EXPECT_NEAR(scene.Frame().Runner(2).top, play.lineRunnerY[2][1], 30);
+}
+
+TEST_F(FixedField, PickoffCallShowsNoPitchAndIntentionalWalkClearsCues) {
+  play.pitchingMode = "PICKOFF";
+  Pitch("PICKOFF");
+  EXPECT_EQ(scene.presents, 0);
+  EXPECT_FALSE(animation.Frame().lineAnimated);
+  SetUp();
+  play.cue[3] = 101;
+  Pitch("IBB");
+  EXPECT_EQ(play.cue[3], 0);
+  EXPECT_EQ(play.cue[1], 0);
+}
+
+TEST_F(FixedField, ZoomDrawsAndRecordsNothing) {
+  AnimationSettings s;
+  s.zooming = true;
+  animation.SetSettings(s);
+  Pitch("S");
+  play.cue[2] = 2;
+  animation.AnimateBattedBall(play, 2);
+  EXPECT_EQ(scene.presents, 0);
+  EXPECT_EQ(recorder.FrameCount(), 0);
+}
+
+TEST_F(FixedField, FlyOutFielderMeetsTheBallAndBatterRunsToHisPoint) {
+  Pitch("S");
+  play.result = "FO";
+  play.ballFielder = 8;
+  play.ballLocation = 8;
+  play.hitDepth = "M";
+  play.cue[2] = 2;
+  animation.AnimateBattedBall(play, 2);
+  const auto& f = animation.Frame();
+  const SceneFrame& s = scene.Frame();
+  EXPECT_EQ(f.kind, "FO");
+  EXPECT_EQ(f.steps, 100);
+  EXPECT_NEAR(s.Fielder(8).left, f.targetX[8], 60);
+  EXPECT_NEAR(s.Fielder(8).top, f.targetY[8], 60);
+  // The last step lands the ball on its track.
+  EXPECT_EQ(s.Ball().top, s.Track().top);
+  EXPECT_FALSE(s.Track().visible);
+  EXPECT_EQ(play.lineBallX[2], f.baseX[1] - 300);
+  EXPECT_NEAR(s.Batter(2).left, play.lineBallX[2], 60);
+}
+
+TEST_F(FixedField, WalkKeepsTheBallOffTheParkAndFillsForcedRunners) {
+  Pitch("W");
+  play.result = "W";
+  play.basesOccupied = "123";
+  play.cue[2] = 2;
+  animation.AnimateBattedBall(play, 2);
+  const auto& f = animation.Frame();
+  EXPECT_EQ(scene.Frame().Ball().left, -9999);
+  EXPECT_EQ(play.lineRunnerX[1][2], f.baseX[2]);
+  EXPECT_EQ(play.lineRunnerX[2][2], f.baseX[3]);
+  EXPECT_EQ(play.lineRunnerX[3][2], f.baseX[4]);
+  EXPECT_EQ(f.steps, 75);
+}
+
+TEST_F(FixedField, GroundBallMovesOnlyForcedRunners) {
+  SceneFrame& s = scene.Frame();
+  for (int b = 1; b <= 3; ++b) s.Runner(b).visible = true;
+  Pitch("S");
+  play.result = "GB";
+  play.ballFielder = 6;
+  play.ballLocation = 6;
+  play.hitStrength = "M";
+  play.runnerOnBase = {0, 0, 5, 0};  // a runner on second only
+  play.basesOccupied = "2";
+  play.cue[2] = 2;
+  const int secondTop = s.Runner(2).top;
+  animation.AnimateBattedBall(play, 2);
+  EXPECT_EQ(play.lineRunnerX[2][2], 0);
+  EXPECT_EQ(s.Runner(2).top, secondTop);
+}
+
+TEST_F(FixedField, InfieldHomeRunGoesUpTheMiddle) {
+  Pitch("S");
+  play.result = "HR";
+  play.ballFielder = 6;
+  play.ballLocation = 56;
+  play.cue[2] = 2;
+  animation.AnimateBattedBall(play, 2);
+  const auto& f = animation.Frame();
+  EXPECT_NEAR(f.ballTargetX, f.spotX[8], 1);
+  EXPECT_LT(f.ballTargetY, marks.wallTopY[8]);
+}
+
+TEST_F(FixedField, LineEventThrowToFirst) {
+  play.result = "GB";
+  play.cue[2] = 101;
+  animation.AnimatePlayLineEvent(play, 2);
+  const auto& f = animation.Frame();
+  // 60 x 0.8 = 48 steps, then the last line's two frames.
+  EXPECT_EQ(f.steps, 48);
+  EXPECT_EQ(scene.presents, 50);
+  EXPECT_EQ(scene.Frame().Ball().left, f.baseX[1] - 20);
+}
+
+TEST_F(FixedField, LineEventFielderWithoutTargetKeepsTheBall) {
+  const Piece before = scene.Frame().Ball();
+  play.result = "GB";
+  play.cue[1] = 93;
+  animation.AnimatePlayLineEvent(play, 1);
+  EXPECT_EQ(scene.Frame().Ball().left, before.left);
+  EXPECT_EQ(scene.Frame().Ball().top, before.top);
+}
+
+TEST_F(FixedField, PlayerExitWalksOffThePark) {
+  animation.AnimatePlayerExit(play, 100, 1, 2);
+  EXPECT_LT(scene.Frame().Batter(2).left, 0);
+}
+
+TEST_F(FixedField, StepWaitsOnlyWhenPaced) {
+  AnimationSettings s;
+  s.speed = 0;
+  animation.SetSettings(s);
+  animation.StepAnimationFrame();
+  EXPECT_EQ(scene.waits, 0);
+  s.soundEffects = true;
+  animation.SetSettings(s);
+  animation.StepAnimationFrame();
+  EXPECT_EQ(scene.waits, 1);
+  EXPECT_EQ(scene.waitedMillis, 1);
+  EXPECT_EQ(recorder.FrameCount(), 2);
+}
+
+// --- the recorder and the replay ---
+
+TEST(Replay, NotAvailableBeforeAnyFrame) {
+  CountingScene scene;
+  ReplayRecorder recorder;
+  int restored = 0;
+  EXPECT_EQ(recorder.Replay(scene, {}, [&] { ++restored; }), ReplayOutcome::NotAvailable);
+  EXPECT_EQ(restored, 0);
+  EXPECT_FALSE(recorder.Replaying());
+}
+
+TEST(Replay, LongPlayKeepsItsFirstFramesAndStopsAtTheLastWholeOne) {
+  CountingScene scene;
+  scene.Frame().parkWidth = scene.Frame().parkHeight = 1000;
+  ReplayRecorder recorder;
+  recorder.StartPlay();
+  for (int f = 1; f <= kReplayCapacity + 500; ++f) {
+    scene.Frame().Ball().left = f;
+    recorder.Record(scene.Frame());
+  }
+  EXPECT_EQ(recorder.FrameCount(), kReplayCapacity - 1);
+  EXPECT_EQ(recorder.FrameAt(1000).Ball().left, 1000);
+  int steps = 0, restored = 0;
+  EXPECT_EQ(recorder.Replay(scene, [&] { ++steps; }, [&] { ++restored; }), ReplayOutcome::Played);
+  EXPECT_EQ(steps, kReplayCapacity - 2);
+  EXPECT_EQ(scene.Frame().Ball().left, kReplayCapacity - 1);
+  EXPECT_EQ(restored, 1);
+}
+
+TEST(Replay, SoundsOfFramesZeroAndOnePlayWithFrameOne) {
+  CountingScene scene;
+  scene.Frame().parkWidth = scene.Frame().parkHeight = 1000;
+  ReplayRecorder recorder;
+  recorder.StartPlay();
+  recorder.RecordSound(5);
+  recorder.Record(scene.Frame());
+  recorder.RecordSound(6);
+  recorder.Record(scene.Frame());
+  recorder.RecordSound(7);
+  std::vector<int> heardAtStep;
+  recorder.Replay(scene, [&] { heardAtStep.push_back(static_cast<int>(scene.soundsPlayed.size())); }, {});
+  EXPECT_EQ(scene.soundsPlayed, (std::vector<int>{5, 6, 7}));
+  EXPECT_EQ(heardAtStep, (std::vector<int>{3}));
+}
+
+TEST(Replay, BallsScaledToTheParkIconsAsRecordedAndNothingRecordedMeanwhile) {
+  CountingScene scene;
+  SceneFrame& s = scene.Frame();
+  s.parkWidth = 1000;
+  s.parkHeight = 500;
+  s.Ball().left = 100;
+  s.Ball().top = 100;
+  s.Fielder(3).left = 300;
+  ReplayRecorder recorder;
+  recorder.StartPlay();
+  recorder.Record(s);
+  recorder.Record(s);
+  s.parkWidth = 2000;
+  s.parkHeight = 1000;
+  recorder.Replay(scene, [&] { recorder.Record(scene.Frame()); }, {});
+  EXPECT_EQ(recorder.FrameCount(), 2);
+  EXPECT_EQ(scene.Frame().Ball().left, 200);
+  EXPECT_EQ(scene.Frame().Fielder(3).left, 300);
+}
+
+TEST(Replay, ParkOfNoSizeFailsAndStillRestores) {
+  CountingScene scene;
+  ReplayRecorder recorder;
+  recorder.StartPlay();
+  recorder.Record(scene.Frame());
+  int restored = 0;
+  EXPECT_EQ(recorder.Replay(scene, {}, [&] { ++restored; }), ReplayOutcome::Failed);
+  EXPECT_EQ(restored, 1);
+  EXPECT_FALSE(recorder.Replaying());
+}
+
+}  // namespace
+}  // namespace halvar::game::animation
+
+namespace halvar::game::animation {
+namespace {
+
+TEST_F(FixedField, AdvanceWalksRunnersAndTakesTheScorerOff) {
+  SceneFrame& s = scene.Frame();
+  s.Runner(3).visible = true;
+  s.Runner(1).visible = true;
+  const auto& f = animation.Frame();
+  play.result = "S";
+  play.lineRunnerX[3][1] = f.baseX[4];
+  play.lineRunnerY[3][1] = f.baseY[4];
+  play.lineRunnerX[1][1] = f.baseX[2];
+  play.lineRunnerY[1][1] = f.baseY[2];
+  play.cue[1] = 199;
+  animation.AnimateRunnerAdvance(play, 1);
+  EXPECT_EQ(f.steps, 55);
+  EXPECT_FALSE(s.Runner(3).visible) << "the runner who scored leaves the park";
+  EXPECT_TRUE(s.Runner(1).visible);
+  EXPECT_NEAR(s.Runner(1).left, f.baseX[2], 60);
+  EXPECT_NEAR(s.Runner(1).top, f.baseY[2], 60);
+}
+
+}  // namespace
+}  // namespace halvar::game::animation
+
+namespace halvar::game::animation {
+namespace {
+
+TEST_F(FixedField, DriftThenTheCoveringFielderRunsToTheBall) {
+  const Piece start = scene.Frame().Ball();
+  animation.MoveBlackBall(3);
+  const Piece& ball = scene.Frame().Ball();
+  const int steps = (ball.top - start.top) / 25;
+  EXPECT_GE(steps, 11);
+  EXPECT_LE(steps, 15);
+  EXPECT_EQ(ball.left, start.left - 30 * steps);
+  EXPECT_EQ(ball.colour, 0x0000FFu);
+  const int before = scene.presents;
+  animation.AnimateLineEventMoves(10);
+  EXPECT_EQ(scene.presents, before) << "no fielder: nothing, not even the wait";
+  animation.AnimateLineEventMoves(4);
+  EXPECT_EQ(scene.presents, before + 43);
+  EXPECT_EQ(ball.colour, 0xFFFFFFu);
+  EXPECT_NEAR(scene.Frame().Fielder(4).left + 300, ball.left + 45, 30);
+}
+
+}  // namespace
+}  // namespace halvar::game::animation
+
+namespace halvar::game::animation {
+namespace {
+
+TEST_F(FixedField, ScrambleEndsWhereItBeganAndTheVisitComesBack) {
+  const Piece fielder = scene.Frame().Fielder(6);
+  animation.AnimateFielderToBall(6);
+  EXPECT_EQ(scene.Frame().Fielder(6).left, fielder.left);
+  EXPECT_EQ(scene.Frame().Fielder(6).top, fielder.top);
+  EXPECT_EQ(recorder.FrameCount(), 0) << "the scramble keeps its own pace and no replay frames";
+  const Piece catcher = scene.Frame().Fielder(2);
+  animation.AnimateCatcherVisit();
+  EXPECT_EQ(recorder.FrameCount(), 60);
+  EXPECT_EQ(scene.Frame().Fielder(2).left, catcher.left);
+  EXPECT_EQ(scene.Frame().Fielder(2).top, catcher.top);
+}
+
+}  // namespace
+}  // namespace halvar::game::animation

@@ -1,0 +1,255 @@
+// The on-field animation on the offscreen game screen. A seeded computer game
+// watched with the chalkboard off and on at speed 0 leaves the box, the play
+// log and the count of the game's draws the headless program leaves, and no
+// animation call changes the game's state. Pictures mid-flight and of a
+// replay frame; the replay gives the panels back; a click in flight changes
+// nothing.
+#include <gtest/gtest.h>
+
+#include "offscreen_app.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <fstream>
+#include <string>
+
+#include "devtools/game_commands.h"
+#include "engine/core/game_state.h"
+#include "formulas/random.h"
+#include "game/animation/animation.h"
+#include "league/files/league_state.h"
+#include "platform/display_random.h"
+#include "records/game_setup_record.h"
+#include "season/box/box_file.h"
+#include "support/game_fixture.h"
+#include "support/test_dialogs.h"
+#include "ui/gamescreen/field_animator.h"
+#include "ui/gamescreen/game_screen_window.h"
+#include "ui/gamescreen/play_presenter.h"
+#include "ui/gamescreen/screen_painter.h"
+
+namespace halvar::ui {
+namespace {
+
+namespace gs = records::game_setup;
+
+std::string FileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+std::string FinishedBox() { return FileBytes(season::BoxFileHostPath({game::kFinishedGameBox, false})); }
+void SetSetup(auto field, int value) {
+  league::League().setup.GameSetup.Set(field, static_cast<typename decltype(field)::Value>(value));
+}
+std::string Output(const std::string& name) { return std::string(HALVAR_TEST_OUTPUT "/") + name; }
+
+// The park at twice its size, where the icons and the ball can be seen.
+void SavePark(GameScreenWindow& screen, const std::string& name) {
+  const QRect park = screen.Field()->ParkRect();
+  const QImage image = screen.Field()->grab(park).toImage().scaled(park.size() * 2);
+  EXPECT_TRUE(image.save(QString::fromStdString(Output(name)), "PNG")) << name;
+}
+
+// Stands between the presenter and the animator: the game's state before and
+// after every call must be the same.
+struct StateWatch : game::PlayAnimator {
+  explicit StateWatch(FieldAnimator& a) : animator(a) {}
+  FieldAnimator& animator;
+  int calls = 0, changed = 0;
+  template <typename F>
+  void Watched(F&& f) {
+    const engine::GameState before = engine::TheGame();
+    const std::uint64_t draws = formulas::RandomDrawCount();
+    f();
+    ++calls;
+    if (!(engine::TheGame() == before) || formulas::RandomDrawCount() != draws) ++changed;
+  }
+  void DrawFieldIcons() override { Watched([&] { animator.DrawFieldIcons(); }); }
+  void Animate(unsigned runs, int line) override { Watched([&] { animator.Animate(runs, line); }); }
+  void AnimatePlayerExit(int code) override { Watched([&] { animator.AnimatePlayerExit(code); }); }
+  int ShownCue(int line, int cue) override { return animator.ShownCue(line, cue); }
+  void PlayShown() override { Watched([&] { animator.PlayShown(); }); }
+  bool LineAnimated() const override { return animator.LineAnimated(); }
+};
+
+struct Watched {
+  std::string box;
+  std::uint64_t draws = 0;
+  std::vector<std::string> log;
+  int frames = 0;
+};
+
+Watched WatchGame(bool chalkboard, std::uint64_t seed, int* changed = nullptr) {
+  SetSetup(gs::PlaySpeed, 0);
+  SetSetup(gs::VideoSpeed, 0);
+  SetSetup(gs::SoundEffectsOn, 0);
+  SetSetup(gs::ShowChalkboard, chalkboard ? 1 : 0);
+  SetSetup(gs::GreatPoorPlayIcon, 0);
+  SetPlayWaitScale(0);
+  formulas::SeedRandom(seed);
+  formulas::ResetRandomDrawCount();
+  GameScreenWindow screen;
+  auto& session = screen.Session();
+  EXPECT_EQ(session.SetUpExhibition(1, 2, game::Managed::None), "");
+  StateWatch watch(screen.Animator());
+  screen.Presenter().SetAnimator(&watch);
+  session.WatchComputerGame(true);
+  screen.SetAskPreferences(false);
+  screen.SetShowGameOverWindow(false);
+  screen.show();
+  screen.Activate();
+  QApplication::processEvents();
+  screen.PauseCommand()->click();
+  int frames = 0;
+  screen.Animator().SetFrameHook([&](int) { ++frames; });
+  for (int k = 0; k < 400000 && !screen.GameOverShown(); ++k) QApplication::processEvents();
+  EXPECT_TRUE(screen.GameOverShown());
+  if (changed) *changed = watch.changed;
+  EXPECT_GT(watch.calls, chalkboard ? 100 : 0);
+  Watched w{FinishedBox(), formulas::RandomDrawCount(), session.PlayByPlay(), frames};
+  screen.Presenter().SetAnimator(nullptr);
+  std::filesystem::remove(season::BoxFileHostPath({game::kFinishedGameBox, false}));
+  return w;
+}
+
+class AnimatedScreen : public ::testing::TestWithParam<const char*> {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+  void TearDown() override { SetPlayWaitScale(0); }
+};
+
+TEST_P(AnimatedScreen, ShownOrHeadlessTheSeedGivesOneGame) {
+  const std::string year = GetParam();
+  halvar::testing::SeasonGame season(year, "AL");
+  ASSERT_TRUE(season.Installed());
+  const std::uint64_t seed = year == "1927" ? 1927 : 2019;
+  formulas::ResetRandomDrawCount();
+  ASSERT_EQ(devtools::PlayGameCommand({"play-game", "1", "2", "--seed", std::to_string(seed)}), 0);
+  const std::uint64_t headlessDraws = formulas::RandomDrawCount();
+  const std::string headless = FinishedBox();
+  ASSERT_GT(headless.size(), 1000u);
+  std::filesystem::remove(season::BoxFileHostPath({game::kFinishedGameBox, false}));
+
+  const Watched off = WatchGame(false, seed);
+  platform::SeedDisplayRandom(55);
+  int changed = -1;
+  const Watched on = WatchGame(true, seed, &changed);
+  EXPECT_EQ(off.box, headless);
+  EXPECT_EQ(on.box, headless);
+  EXPECT_EQ(on.log, off.log);
+  EXPECT_EQ(off.draws, headlessDraws);
+  EXPECT_EQ(on.draws, headlessDraws);
+  EXPECT_EQ(changed, 0) << "an animation call changed the game";
+  EXPECT_EQ(off.frames, 0);
+  EXPECT_GT(on.frames, 1000) << "every play animated";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seasons, AnimatedScreen, ::testing::Values("1927", "2019"));
+
+// A person's game on 1927 AL: plays shown one by one until a fly out, a
+// double play and a home run have been seen, each pictured mid-flight; then
+// the replay of the last play.
+class AnimationPictures : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+  void TearDown() override { SetPlayWaitScale(0); }
+};
+
+TEST_F(AnimationPictures, MidFlightAndReplay) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  SetSetup(gs::PlaySpeed, 0);
+  SetSetup(gs::VideoSpeed, 0);
+  SetSetup(gs::ShowChalkboard, 1);
+  SetSetup(gs::DiamondDisplay, 1);
+  SetPlayWaitScale(0);
+  platform::SeedDisplayRandom(11);
+  std::map<std::string, bool> pictured{{"FO", false}, {"DP", false}, {"HR", false}};
+  const auto all = [&] { return pictured["FO"] && pictured["DP"] && pictured["HR"]; };
+  std::unique_ptr<GameScreenWindow> screen;
+  int clicks = 0;
+  // Games one after another until each kind has been caught in flight.
+  for (std::uint64_t seed = 11; seed < 21 && !all(); ++seed) {
+    formulas::SeedRandom(seed);
+    screen = std::make_unique<GameScreenWindow>();
+    auto& session = screen->Session();
+    ASSERT_EQ(session.SetUpExhibition(1, 2, game::Managed::Home), "");
+    screen->SetAskPreferences(false);
+    screen->SetShowGameOverWindow(false);
+    screen->show();
+    screen->Activate();
+    QApplication::processEvents();
+    FieldAnimator& animator = screen->Animator();
+    if (seed == 11) {
+      EXPECT_FALSE(screen->ReplayButton()->isEnabled()) << "nothing to replay before any play";
+      const std::size_t messages = season.Dialogs().messages.size();
+      screen->VideoReplay();
+      ASSERT_EQ(season.Dialogs().messages.size(), messages + 1);
+      EXPECT_EQ(season.Dialogs().messages.back(), game::animation::kReplayNotAvailable);
+    }
+    animator.SetFrameHook([&](int) {
+      std::string kind = animator.Snapshot().result;
+      if (engine::TheGame().DoublePlayOnPlay == "Y") kind = "DP";
+      auto found = pictured.find(kind);
+      const auto& flight = animator.Animation().Frame();
+      if (found == pictured.end() || found->second || !flight.inFlight || flight.step != flight.steps / 2) return;
+      found->second = true;
+      EXPECT_TRUE(screen->Field()->AnimationScene() != nullptr);
+      SavePark(*screen, "animation-1927-" + kind + "-mid-flight.png");
+      // A click on the park in flight opens nothing and plays nothing.
+      const int pitches = session.PitchesPlayed();
+      QMouseEvent press(QEvent::MouseButtonPress, QPointF(200, 200), QPointF(200, 200), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+      QApplication::sendEvent(screen->Field(), &press);
+      screen->TimerTick();
+      screen->VideoReplay();
+      EXPECT_EQ(session.PitchesPlayed(), pitches);
+      EXPECT_FALSE(animator.Replaying());
+      ++clicks;
+    });
+    for (int guard = 0; guard < 3000 && !session.Over() && !all(); ++guard) {
+      if (session.CallAwaited()) session.ComputerCall();
+      else if (!session.StepWatched()) break;
+      screen->Refresh();
+      QApplication::processEvents();
+    }
+    animator.SetFrameHook(nullptr);
+  }
+  EXPECT_TRUE(pictured["FO"]);
+  EXPECT_TRUE(pictured["DP"]);
+  EXPECT_TRUE(pictured["HR"]);
+  EXPECT_EQ(clicks, 3);
+  ASSERT_FALSE(screen->Session().Over());
+
+  FieldAnimator& animator = screen->Animator();
+  screen->Refresh();
+  ASSERT_TRUE(screen->ReplayButton()->isEnabled());
+  const int frames = animator.FrameCount();
+  ASSERT_GT(frames, 10);
+  bool sawPanelsHidden = false;
+  animator.SetFrameHook([&](int frame) {
+    if (frame != frames / 2) return;
+    sawPanelsHidden = !screen->PlayRows()->isVisible();
+    SavePark(*screen, "animation-1927-replay-frame.png");
+  });
+  screen->VideoReplay();
+  animator.SetFrameHook(nullptr);
+  EXPECT_TRUE(sawPanelsHidden) << "the replay has the park to itself";
+  EXPECT_TRUE(screen->PlayRows()->isVisible()) << "panels back after the replay";
+  EXPECT_FALSE(animator.Replaying());
+  EXPECT_EQ(animator.FrameCount(), frames) << "the replay records nothing";
+
+  const QString folder = QString::fromStdString(Output("animation-replay-frames"));
+  QDir(folder).removeRecursively();
+  EXPECT_EQ(animator.SaveReplayFrames(folder), frames);
+  EXPECT_TRUE(QFile::exists(folder + "/frame-0001.png"));
+}
+
+}  // namespace
+}  // namespace halvar::ui

@@ -1,0 +1,89 @@
+// The card's injury status and original team dialogs, offscreen: each is
+// answered as a person would (a date chosen, a team typed, Cancel) and its
+// picture saved.
+#include <gtest/gtest.h>
+
+#include "offscreen_app.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+#include "league/files/league_state.h"
+#include "records/player_record.h"
+#include "support/fresh_state.h"
+#include "ui/editors/card_dialogs.h"
+
+namespace halvar::ui::editors {
+namespace {
+
+namespace player = records::player;
+
+// Runs `answer` on the dialog once it is shown, then lets exec() go on.
+void WhenShown(const std::function<void(QDialog&)>& answer) {
+  QTimer::singleShot(0, [answer] {
+    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    answer(*d);
+  });
+}
+
+QPushButton* ButtonOf(QDialog& d, const QString& caption) {
+  for (auto* b : d.findChildren<QPushButton*>())
+    if (b->text() == caption) return b;
+  return nullptr;
+}
+
+class CardDialogsTest : public ::testing::Test, private halvar::testing::FreshProgramState {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+  void SetUp() override {
+    const char* months[] = {"", "January", "February", "March", "April", "May", "June", "July", "August",
+                            "September", "October", "November", "December"};
+    for (std::size_t m = 0; m < 13; ++m) league::League().names.MonthFullNames[m] = months[m];
+    p.Set(player::FirstName, "Ed");
+    p.Set(player::LastName, "Ruiz");
+    p.Set(player::OriginalTeam, "BOS");
+  }
+  records::PlayerRecord p;
+  CardEditorWindows windows;
+};
+
+TEST_F(CardDialogsTest, InjuryDateChosenIsCutToTheMonth) {
+  WhenShown([](QDialog& d) {
+    EXPECT_EQ(d.windowTitle(), "Edit Injury Status For Ed Ruiz");
+    d.findChild<QComboBox*>("ReturnMonthList")->setCurrentIndex(2);
+    d.findChild<QComboBox*>("ReturnDayList")->setCurrentIndex(31);
+    EXPECT_TRUE(d.grab().save(HALVAR_TEST_OUTPUT "/injury-status.png"));
+    ButtonOf(d, "Ok")->click();
+  });
+  EXPECT_TRUE(windows.EditInjuryStatus(nullptr, p));
+  EXPECT_EQ(p.Get(player::InjuredUntilMonth), 2);
+  EXPECT_EQ(p.Get(player::InjuredUntilDay), 29);
+}
+
+TEST_F(CardDialogsTest, OriginalTeamSavedOrCancelled) {
+  WhenShown([](QDialog& d) {
+    auto* text = d.findChild<QLineEdit*>("Text1");
+    EXPECT_EQ(text->text(), "BOS");
+    text->setText("NY");
+    ButtonOf(d, "Cancel")->click();
+  });
+  EXPECT_FALSE(windows.ChangeOriginalTeam(nullptr, p));
+  EXPECT_EQ(p.Get(player::OriginalTeam), "BOS");
+  WhenShown([](QDialog& d) {
+    d.findChild<QLineEdit*>("Text1")->setText(" NY");
+    EXPECT_TRUE(d.grab().save(HALVAR_TEST_OUTPUT "/original-team.png"));
+    ButtonOf(d, "Save")->click();
+  });
+  EXPECT_TRUE(windows.ChangeOriginalTeam(nullptr, p));
+  EXPECT_EQ(p.Get(player::OriginalTeam), "NY ");
+}
+
+}  // namespace
+}  // namespace halvar::ui::editors

@@ -1,0 +1,68 @@
+// The era data window, offscreen: a value typed and saved reaches the era
+// file; Cancel answered No reads the file back; out of bounds is told.
+#include <gtest/gtest.h>
+
+#include "offscreen_app.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include "league/files/era.h"
+#include "league/files/league_state.h"
+#include "league/files/startup.h"
+#include "platform/dialogs.h"
+#include "records/era_record.h"
+#include "support/fresh_state.h"
+#include "support/temp_drive.h"
+#include "support/test_dialogs.h"
+#include "ui/editors/era_editor_window.h"
+
+namespace halvar::ui::editors {
+namespace {
+
+namespace era = records::era;
+constexpr int kWalks = 4;
+
+class EraEditorWindowTest : public ::testing::Test, private halvar::testing::FreshProgramState {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+  void SetUp() override {
+    platform::SetDialogs(&dialogs);
+    league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
+  }
+  static double Walks() { return league::League().era.At(1927, 2).Get(era::Walks); }
+  halvar::testing::TempDrive drive;
+  halvar::testing::TestDialogs dialogs;
+};
+
+TEST_F(EraEditorWindowTest, ASavedValueIsInTheFileAndCancelNoReadsItBack) {
+  const double before = Walks();
+  {
+    EraEditorWindow w;
+    w.ChooseSeason(1927, 2);
+    w.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.grab().save(HALVAR_TEST_OUTPUT "/era-data.png"));
+    w.TypeInto(kWalks, "87.34");
+    EXPECT_DOUBLE_EQ(Walks(), 87.3) << "taken into the table at once";
+    EXPECT_TRUE(w.SaveCommand());
+  }
+  league::LoadEraTable();
+  EXPECT_DOUBLE_EQ(Walks(), 87.3);
+  {
+    EraEditorWindow w;
+    w.ChooseSeason(1927, 2);
+    w.TypeInto(kWalks, "401");
+    EXPECT_EQ(dialogs.messages.back(), "Invalid Data!");
+    EXPECT_TRUE(w.Box(kWalks)->text().isEmpty());
+    EXPECT_DOUBLE_EQ(Walks(), 0);
+    dialogs.useDefault = false;
+    dialogs.answer = false;
+    EXPECT_FALSE(w.CancelCommand());
+  }
+  EXPECT_DOUBLE_EQ(Walks(), 87.3) << "the file's value again";
+  EXPECT_NE(before, 87.3);
+}
+
+}  // namespace
+}  // namespace halvar::ui::editors
