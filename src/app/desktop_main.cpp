@@ -40,6 +40,7 @@
 #include "ui/gamescreen/film_windows.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/gamescreen/field_animator.h"
+#include "ui/gamescreen/manager_openers.h"
 #include "ui/gamescreen/screen_painter.h"
 #include "ui/gamescreen/play_presenter.h"
 #include "ui/main/splash.h"
@@ -107,7 +108,10 @@ void Usage() {
       "  --make-park-pictures  draw the pictures of every park that has none of its\n"
       "                     own into the ballparks folder, and end\n"
       "  --replay-frames DIR with --window game: the last play shown is replayed\n"
-      "                     into DIR, a PNG picture a frame (frame-0001.png ...)\n");
+      "                     into DIR, a PNG picture a frame (frame-0001.png ...)\n"
+      "  --dialog NAME      with --window game: the manager's dialog of the picture (bullpen,\n"
+      "                     pinch-hitter, fielder, runner, base-coach, challenge, steal,\n"
+      "                     pickoff or squeeze)\n");
 }
 
 // A game of the league's first two clubs, set up and started as Play! does,
@@ -197,6 +201,7 @@ int main(int argc, char** argv) {
   std::string snapshotPage;
   std::string pageGiven;
   std::string filmName;  // --window film NAME: the league's game film the viewer shows
+  std::string dialogName;  // --dialog NAME: the manager's dialog over the game screen
   const QStringList args = app.arguments();
   for (int i = 1; i < args.size(); ++i) {
     const QString a = args[i];
@@ -292,6 +297,17 @@ int main(int argc, char** argv) {
       cardPlayer = halvar::platform::Utf8ToCp1252(value());
     } else if (a == "--page") {
       pageGiven = value();
+    } else if (a == "--dialog") {
+      dialogName = value();
+      static const char* const kDialogs[] = {"bullpen", "pinch-hitter", "fielder", "runner", "base-coach",
+                                             "challenge", "steal", "pickoff", "squeeze"};
+      bool known = false;
+      for (const char* d : kDialogs) known = known || dialogName == d;
+      if (!known) {
+        std::fprintf(stderr, "halvar: unknown dialog '%s' (bullpen, pinch-hitter, fielder, runner, base-coach,"
+                             " challenge, steal, pickoff or squeeze)\n", dialogName.c_str());
+        return 2;
+      }
     } else if (a == "--make-park-pictures") {
       makeParkPictures = true;
     } else if (a == "--help" || a == "-h") {
@@ -509,6 +525,11 @@ int main(int argc, char** argv) {
         std::printf("%d replay frames in %s\n", written, replayFrames.c_str());
       }
       shot = gameScreen.get();
+      if (!dialogName.empty()) {
+        QDialog* dialog = gameScreen->ManagerDialogs().ShowForPicture(dialogName);
+        app.processEvents();
+        if (dialog) shot = dialog;
+      }
     }
     std::unique_ptr<halvar::ui::roster::RosterWindow> rosterWindow;
     if (shownWindow == "roster") {

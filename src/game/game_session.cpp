@@ -998,6 +998,14 @@ bool GameSession::BringInPitcher(int side, int player, bool enterUnwarmed) {
   return true;
 }
 
+void GameSession::ManagerChangeMade(bool pinchHitter) {
+  if (busy_) return;
+  busy_ = true;
+  if (pinchHitter) engine::SetUpNextPlay();
+  CollectLines(false);
+  AfterAction();
+}
+
 void GameSession::RosterClosed() {
   if (busy_) return;
   CollectLines(false);

@@ -201,6 +201,10 @@ class GameSession {
   std::string WarmUpQuestion(int side, int player) const;
   bool BringInPitcher(int side, int player, bool enterUnwarmed = true);
 
+  // A manager's dialog changed the game: its play lines are taken; after a
+  // pinch hitter the defence may answer him before the pitch.
+  void ManagerChangeMade(bool pinchHitter);
+
   // The roster window opened for a side has closed: its lineup changes are
   // in the game; their play lines are taken and the calls offered again.
   void RosterClosed();

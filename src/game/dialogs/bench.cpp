@@ -266,8 +266,8 @@ std::vector<FielderLine> FielderLines(int pos, bool showAll) {
     for (int k = 1; k <= 9; ++k)
       if (g.BattingOrder[Z(fs)][Z(k)] == m && gamesAtPos && g.SlotPositions[Z(fs)][Z(k)] <= 9) flag = true;
     if (!engine::tactics::OnClub(fs, m)) flag = false;
-    // The pitcher stays on the mound: this window moves fielders only.
-    if (m == g.FieldersByPosition[Z(fs)][1]) flag = false;
+    // The pitcher stays on the mound, and the fielder replaced is not his own replacement.
+    if (m == g.FieldersByPosition[Z(fs)][1] || m == g.FieldersByPosition[Z(fs)][Z(pos)]) flag = false;
     if (!flag) continue;
     FielderLine line;
     line.player = m;

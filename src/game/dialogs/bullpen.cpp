@@ -438,6 +438,8 @@ Change SitAll(int side, const Person& person) {
   SitAllPitchers(side);
   Change c;
   c.made = true;
+  // The peer's bullpen must sit down too.
+  c.sendLineup = G().LocalSide > 0;
   return c;
 }
 

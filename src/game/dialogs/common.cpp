@@ -1,6 +1,7 @@
 // The dialogs' shared texts and the lineup check.
 #include "game/dialogs/common.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 
@@ -132,7 +133,9 @@ int PitcherBattingSlot(int side) {
     if (g.SlotPositions[Z(side)][Z(k)] == 1 && g.BattingOrder[Z(side)][Z(k)] > 0) slot = k;
   if (slot <= 9 || g.SideUsesDH[Z(side)] == "Y") return slot;
   // A pinch hitter or runner holds the pitcher's spot: it is still his.
-  const int pitcher = g.FieldersByPosition[Z(side)][1];
+  // The last pitcher used, also when a pinch hitter has taken him out of the game.
+  const int used = std::clamp(g.PitchersUsedCount[Z(side)], 0, static_cast<int>(g.PitchersUsed[Z(side)].size()) - 1);
+  const int pitcher = g.PitchersUsed[Z(side)][Z(used)];
   const int entered = IsPlayer(pitcher) ? g.LineupEntryByPlayer[Z(side)][Z(pitcher)] / 20 : 0;
   return entered >= 1 && entered <= 9 ? entered : 10;
 }

@@ -46,6 +46,7 @@
 #include "reports/report_state.h"
 #include "rosters/roster_form_ingame.h"
 #include "ui/gamescreen/game_over_window.h"
+#include "ui/gamescreen/manager_openers.h"
 #include "ui/gamescreen/park_layout_command.h"
 #include "ui/gamescreen/field_animator.h"
 #include "ui/gamescreen/play_presenter.h"
@@ -150,6 +151,8 @@ GameScreenWindow::GameScreenWindow(QWidget* parent) : QDialog(parent) {
   replay_->setToolTip(" Video Chalkboard Replay ");
   replay_->setEnabled(false);
   connect(replay_, &QPushButton::clicked, this, [this] { VideoReplay(); });
+  managerDialogs_ = std::make_unique<ManagerOpeners>(this);
+  presenter_->SetCoachWindow([this] { managerDialogs_->AskBaseCoach(); });
   resize(1280, 800);
   if (RealSoundWanted()) {
     players_ = std::make_unique<MediaPlayers>(this);
@@ -259,7 +262,18 @@ void GameScreenWindow::BuildMenus() {
     roster->addAction("Roster", this, [this, side] { OpenRoster(side, false); });
     QMenu* bullpen = menus_->addMenu(side == 1 ? "Bullpen   " : "Bullpen        ");
     bullpen->addAction("Show Bullpen", this, [this, side] { ShowPanel(side, game::PanelList::Bullpen); });
+    bullpen->addAction(side == 1 ? "Visitor Bullpen" : "Home Bullpen", this, [this, side] { QuickBullpen(side); });
   }
+  QMenu* manager = menus_->addMenu("Manager");
+  manager->addAction("Quick Pinch Hitter", this, [this] { QuickPinchHitter(); });
+  QMenu* fielders = manager->addMenu("Quick Fielder");
+  static const char* const kFielderNames[10] = {"", "", "Catcher", "First Base", "Second Base", "Third Base",
+                                                "Shortstop", "Left Field", "Center Field", "Right Field"};
+  for (int pos = 2; pos <= 9; ++pos) fielders->addAction(kFielderNames[pos], this, [this, pos] { QuickFielder(pos); });
+  QMenu* runners = manager->addMenu("Quick Pinch Runner");
+  for (int base = 1; base <= 3; ++base)
+    runners->addAction(base == 1 ? "1st Base" : base == 2 ? "2nd Base" : "3rd Base", this,
+                       [this, base] { QuickPinchRunner(base); });
   QMenu* options = menus_->addMenu("Options");
   options->setToolTipsVisible(true);
   options->addAction("Preferences", this, [this] { ShowPreferences(); });
@@ -622,6 +636,7 @@ void GameScreenWindow::Activate() {
   // Nothing starts while a play is shown; the play's end takes the next step.
   if (activating_ || Presenting()) return;
   presenter_->Install();
+  managerDialogs_->Install();
   activating_ = true;
   StartSounds();
   game::Activation step = session_.Activate();
@@ -776,7 +791,48 @@ void GameScreenWindow::Say(const game::CallRefusal& refusal) {
 }
 
 void GameScreenWindow::PlayButton(int button) {
+  // The steal, pickoff and squeeze calls ask their choice in its window first.
+  const game::PlayOptions options = session_.Options();
+  if (WindowsAnswer() && button >= 1 && button <= static_cast<int>(options.buttons.size()) &&
+      options.buttons[Z(button - 1)].enabled && session_.CallAwaited()) {
+    const std::string caption = platform::RTrim(options.buttons[Z(button - 1)].caption);
+    if (caption == "5 Steal" || caption == "5 PickOff" || caption == "8 Squeeze") {
+      game::CallAnswers answers;
+      session_.IgnoreNextActivate();
+      if (managerDialogs_->ChooseFor(caption, answers)) Say(session_.Call(caption, answers));
+      AfterAction();
+      return;
+    }
+  }
   Say(session_.CallButton(button));
+  AfterAction();
+}
+
+void GameScreenWindow::QuickBullpen(int side) {
+  session_.IgnoreNextActivate();
+  if (managerDialogs_->Bullpen(side)) session_.ManagerChangeMade(false);
+  AfterAction();
+}
+
+void GameScreenWindow::QuickPinchHitter() {
+  if (!session_.CallAwaited()) {
+    QApplication::beep();
+    return;
+  }
+  session_.IgnoreNextActivate();
+  if (managerDialogs_->PinchHitter()) session_.ManagerChangeMade(true);
+  AfterAction();
+}
+
+void GameScreenWindow::QuickFielder(int position) {
+  session_.IgnoreNextActivate();
+  if (managerDialogs_->Fielder(position)) session_.ManagerChangeMade(false);
+  AfterAction();
+}
+
+void GameScreenWindow::QuickPinchRunner(int base) {
+  session_.IgnoreNextActivate();
+  if (managerDialogs_->PinchRunner(base)) session_.ManagerChangeMade(false);
   AfterAction();
 }
 
@@ -950,6 +1006,11 @@ void GameScreenWindow::keyPressEvent(QKeyEvent* e) {
         return;
       default:
         break;
+    }
+    // A call's key is its button, which asks the choices some calls need.
+    if (key >= '1' && key <= '8' && WindowsAnswer()) {
+      PlayButton(key - '0');
+      return;
     }
     game::CallRefusal refusal;
     if (session_.Key(key, &refusal)) {

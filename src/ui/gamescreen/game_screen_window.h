@@ -26,6 +26,7 @@ class QTimer;
 namespace halvar::ui {
 
 class FieldAnimator;
+class ManagerOpeners;
 class PaintedField;
 class PlayRowsPanel;
 class ScreenPresenter;
@@ -96,6 +97,13 @@ class GameScreenWindow : public QDialog {
   bool GameOverShown() const { return gameOverShown_; }
   PaintedField* Field() const { return field_; }
   ScreenPresenter& Presenter() const { return *presenter_; }
+  ManagerOpeners& ManagerDialogs() const { return *managerDialogs_; }
+  // The manager's dialogs from the menus: after a change the lines are taken
+  // and the screen repainted.
+  void QuickBullpen(int side);
+  void QuickPinchHitter();
+  void QuickFielder(int position);
+  void QuickPinchRunner(int base);
   PlayRowsPanel* PlayRows() const { return rows_; }
   FieldAnimator& Animator() const { return *animator_; }
   QPushButton* ReplayButton() const { return replay_; }
@@ -160,6 +168,7 @@ class GameScreenWindow : public QDialog {
   std::unique_ptr<FieldAnimator> animator_;
   std::unique_ptr<ScreenPresenter> presenter_;
   QPushButton* replay_ = nullptr;
+  std::unique_ptr<ManagerOpeners> managerDialogs_;
   bool closeAfterPlay_ = false;
   // The sounds and the narrator (none in the offscreen window tests).
   void StartSounds();

@@ -19,6 +19,7 @@
 #include "engine/core/running_state.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/running/continuation.h"
+#include "game/dialogs/choices.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
@@ -28,6 +29,7 @@
 #include "platform/encoding.h"
 #include "records/game_setup_record.h"
 #include "records/park_record.h"
+#include "ui/gamescreen/manager_openers.h"
 #include "ui/gamescreen/screen_painter.h"
 
 namespace halvar::ui {
@@ -456,8 +458,9 @@ void ScreenPresenter::AskBaseCoach() {
   if (g.InternetConnected == "Y" && peer_->Connected() && coach.BaseCoachSide != g.LocalSide) {
     peer_->SendBaseCoachQuestion();
     std::string answer;
+    // The wait ends at the league's decision clock (a minute without one).
     const game::PeerWait why = game::WaitForPeer([&] { return peer_->BaseCoachAnswer(answer); }, *peer_,
-                                                 [this](int ms) { Wait(ms); }, game::kPeerTimeoutMillis);
+                                                 [this](int ms) { Wait(ms); }, game::dialogs::AnswerWaitSeconds() * 1000);
     if (why == game::PeerWait::Done) {
       f.RunnerSent = platform::UCase(answer.empty() ? std::string("N") : answer.substr(answer.size() - 1));
       return;
@@ -470,6 +473,12 @@ void ScreenPresenter::AskBaseCoach() {
   for (int k = 0; questionOpen_ && k < 6000; ++k) Wait(50);
   f.RunnerSent = "N";
   questionOpen_ = true;
+  if (coachWindow_ && WindowsAnswer()) {
+    coachWindow_();
+    coach.BaseCoachShowing = 0;
+    questionOpen_ = false;
+    return;
+  }
   coach.BaseCoachShowing = 1;
   const std::string situation = platform::Trim(f.LastPlayText);
   const std::string text = (situation.empty() ? "" : situation + ". ") + coach.BaseCoachQuestion;

@@ -82,6 +82,9 @@ class ScreenPresenter : public engine::PlayPresenter, public engine::ChanceView 
   void SetAnimator(game::PlayAnimator* animator) { animator_ = animator ? animator : &silentAnimator_; }
   void SetSounds(game::PlaySounds* sounds) { sounds_ = sounds ? sounds : &silentSounds_; }
   void SetPeer(game::PlayPeer* peer) { peer_ = peer ? peer : &noPeer_; }
+  // The base coach's window, asked while the program's windows answer its
+  // questions (otherwise the question goes through the installed dialogs).
+  void SetCoachWindow(std::function<void()> ask) { coachWindow_ = std::move(ask); }
 
   // What tests look at.
   const game::PlayRows& Rows() const { return rows_; }
@@ -118,6 +121,7 @@ class ScreenPresenter : public engine::PlayPresenter, public engine::ChanceView 
   game::PlayAnimator* animator_ = &silentAnimator_;
   game::PlaySounds* sounds_ = &silentSounds_;
   game::PlayPeer* peer_ = &noPeer_;
+  std::function<void()> coachWindow_;
   std::function<void()> waitHook_;
   int showing_ = 0;
   bool questionOpen_ = false;

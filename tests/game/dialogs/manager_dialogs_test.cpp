@@ -10,6 +10,7 @@
 #include "engine/core/game_state.h"
 #include "engine/core/play_values.h"
 #include "engine/manager/manager_common.h"
+#include "engine/manager/substitution.h"
 #include "game/dialogs/bench.h"
 #include "game/dialogs/bullpen.h"
 #include "game/dialogs/choices.h"
@@ -316,6 +317,9 @@ TEST_F(ManagerDialogsTest, TheQuickFielderTakesTheReplacedFieldersSpotOrIsRefuse
   EXPECT_EQ(g.FieldersByPosition[2][6], 30);
   EXPECT_EQ(g.BattingOrder[2][5], 30);
   EXPECT_EQ(league::TeamLoader().OutOfGame[2][5], 1);
+  // The shortstop himself is not offered as his own replacement.
+  Stage();
+  for (const auto& line : FielderLines(6, true)) EXPECT_NE(line.player, 5);
   // Another spot would leave the shortstop's empty.
   Stage();
   c = ReplaceFielder(6, bench, Scripted({true, true}, {3, 0, 0}));
@@ -365,6 +369,25 @@ TEST_F(ManagerDialogsTest, WarmingIsLimitedToTwoAndAsksAStartersQuestion) {
   EXPECT_EQ(asked_.size(), 2u);
   EXPECT_EQ(asked_[1], "Reliever is typically a starter and will require more warm-up time. Continue?");
   EXPECT_EQ(G().PitcherWarmUpState[2][20], 1);
+}
+
+TEST_F(ManagerDialogsTest, SitAllTellsThePeer) {
+  G().PitcherWarmUpState[2][20] = 2;
+  G().LocalSide = 2;
+  const Change c = SitAll(2, Scripted({}));
+  EXPECT_TRUE(c.made);
+  EXPECT_TRUE(c.sendLineup);
+  EXPECT_EQ(G().PitcherWarmUpState[2][20], 0);
+}
+
+TEST_F(ManagerDialogsTest, APinchHitterInThePitchersSpotKeepsItThePitchers) {
+  auto& g = G();
+  engine::TakePlayerOutOfGame(2, 9);
+  g.BattingOrder[2][9] = 30;
+  g.SlotPositions[2][9] = 11;
+  EXPECT_EQ(PitcherBattingSlot(2), 9);
+  g.SideUsesDH[2] = "Y";
+  EXPECT_EQ(PitcherBattingSlot(2), 10);
 }
 
 TEST_F(ManagerDialogsTest, TheMoundTripIsOncePerPitcherAndCountsTheLimit) {

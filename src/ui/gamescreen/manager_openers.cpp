@@ -1,0 +1,186 @@
+// The game screen's openers of the manager's dialogs.
+#include "ui/gamescreen/manager_openers.h"
+
+#include <QApplication>
+#include <QDialog>
+
+#include <cstddef>
+
+#include "engine/core/game_state.h"
+#include "engine/core/finder_state.h"
+#include "engine/manager/manager_common.h"
+#include "game/mound_visits.h"
+#include "game/substitution_rules.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "ui/ingame/manager_dialogs.h"
+#include "ui/platform/qt_dialogs.h"
+
+namespace halvar::ui {
+namespace {
+
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+engine::GameState& G() { return engine::TheGame(); }
+
+bool Told(const game::Permission& permission) {
+  if (permission.verdict == game::Verdict::Beep) QApplication::beep();
+  if (permission.verdict == game::Verdict::Message) platform::ShowMessage(permission.text, permission.title);
+  return !permission.Allowed();
+}
+
+}  // namespace
+
+bool WindowsAnswer() { return dynamic_cast<QtDialogs*>(&platform::CurrentDialogs()) != nullptr; }
+
+ManagerOpeners::ManagerOpeners(QWidget* screen) : screen_(screen) {}
+
+ManagerOpeners::~ManagerOpeners() { Uninstall(); }
+
+void ManagerOpeners::Install() {
+  engine::SetReplayChallengeView(this);
+  installed_ = true;
+}
+
+void ManagerOpeners::Uninstall() {
+  if (!installed_) return;
+  if (&engine::TheReplayChallengeView() == this) engine::SetReplayChallengeView(nullptr);
+  installed_ = false;
+}
+
+QuickBullpenDialog* ManagerOpeners::BullpenDialog() {
+  if (!bullpen_) bullpen_ = std::make_unique<QuickBullpenDialog>(screen_);
+  return bullpen_.get();
+}
+PinchHitterDialog* ManagerOpeners::PinchHitterWindow() {
+  if (!pinchHitter_) pinchHitter_ = std::make_unique<PinchHitterDialog>(screen_);
+  return pinchHitter_.get();
+}
+QuickFielderDialog* ManagerOpeners::FielderWindow() {
+  if (!fielder_) fielder_ = std::make_unique<QuickFielderDialog>(screen_);
+  return fielder_.get();
+}
+PinchRunnerDialog* ManagerOpeners::RunnerWindow() {
+  if (!runner_) runner_ = std::make_unique<PinchRunnerDialog>(screen_);
+  return runner_.get();
+}
+BaseCoachDialog* ManagerOpeners::CoachWindow() {
+  if (!coach_) coach_ = std::make_unique<BaseCoachDialog>(screen_);
+  return coach_.get();
+}
+ChallengeDialog* ManagerOpeners::ChallengeWindow() {
+  if (!challenge_) challenge_ = std::make_unique<ChallengeDialog>(screen_);
+  return challenge_.get();
+}
+
+bool ManagerOpeners::Bullpen(int side) {
+  const auto& g = G();
+  const bool person = side >= 1 && side <= 2 &&
+                      (g.ManagerKind[Z(side)] == "H" || engine::tactics::HumanSubsOnly());
+  if (!person || (g.LocalSide > 0 && g.LocalSide != side)) {
+    QApplication::beep();
+    return false;
+  }
+  game::QuickBullpenOpened();
+  BullpenDialog()->Open(side);
+  return BullpenDialog()->Changed();
+}
+
+bool ManagerOpeners::PinchHitter() {
+  if (Told(game::BatterClickTest(game::BatterControl::Label))) return false;
+  PinchHitterWindow()->Open();
+  return PinchHitterWindow()->Changed();
+}
+
+bool ManagerOpeners::Fielder(int position) {
+  if (position < 2 || position > 9) return false;
+  if (Told(game::FielderClickTest(game::FielderControl::Label, position))) return false;
+  FielderWindow()->Open(position);
+  return FielderWindow()->Changed();
+}
+
+bool ManagerOpeners::PinchRunner(int base) {
+  if (base < 1 || base > 3 || Told(game::RunnerClickTest())) return false;
+  RunnerWindow()->Open(base);
+  return RunnerWindow()->Changed();
+}
+
+bool ManagerOpeners::ChooseFor(const std::string& rawCall, game::CallAnswers& answers) {
+  const std::string call = platform::RTrim(rawCall);
+  const std::string occupied = game::OccupiedBases();
+  if (call == "5 Steal" && game::StealNeedsChoosing()) {
+    if (!steal_) steal_ = std::make_unique<PlayChoiceDialog>(PlayChoiceDialog::Kind::Steal, screen_);
+    steal_->Open(occupied);
+    answers.stealBases = steal_->StealBases();
+    // The delayed steal sends the runner on first only; the narration's mark is the engine's.
+    return !answers.stealBases.empty();
+  }
+  if (call == "5 PickOff" && game::PickoffNeedsChoosing()) {
+    if (!pickoff_) pickoff_ = std::make_unique<PlayChoiceDialog>(PlayChoiceDialog::Kind::Pickoff, screen_);
+    pickoff_->Open(occupied);
+    answers.pickoffBase = pickoff_->PickoffBase();
+    return true;
+  }
+  if (call == "8 Squeeze") {
+    if (!squeeze_) squeeze_ = std::make_unique<PlayChoiceDialog>(PlayChoiceDialog::Kind::Squeeze, screen_);
+    squeeze_->Open(occupied);
+    answers.squeeze = squeeze_->Squeeze();
+    return true;
+  }
+  return true;
+}
+
+void ManagerOpeners::AskBaseCoach() { CoachWindow()->Ask(); }
+
+void ManagerOpeners::ShowChallengeDialog() {
+  const int side = engine::Finder().ReviewingSide;
+  const bool person = side >= 1 && side <= 2 && G().ManagerKind[Z(side)] == "H";
+  if (!person || !WindowsAnswer()) {
+    engine::DecideReplayReview();
+    return;
+  }
+  ChallengeDialog* dialog = ChallengeWindow();
+  dialog->Fill();
+  dialog->exec();
+}
+
+void ManagerOpeners::ShowRuling(const std::string& caption) {
+  if (challenge_) challenge_->ShowRuling(caption);
+}
+
+QDialog* ManagerOpeners::ShowForPicture(const std::string& name) {
+  const auto& g = G();
+  QDialog* shown = nullptr;
+  if (name == "bullpen") {
+    BullpenDialog()->SetSide(g.ManagerKind[2] == "H" ? 2 : g.FieldingSide);
+    shown = BullpenDialog();
+  } else if (name == "pinch-hitter") {
+    shown = PinchHitterWindow();
+  } else if (name == "fielder") {
+    FielderWindow()->SetPosition(6);
+    shown = FielderWindow();
+  } else if (name == "runner") {
+    int base = 1;
+    for (int b = 3; b >= 1; --b)
+      if (g.RunnerOnBase[Z(b)] > 0) base = b;
+    RunnerWindow()->SetBase(base);
+    shown = RunnerWindow();
+  } else if (name == "base-coach") {
+    CoachWindow()->Fill();
+    shown = CoachWindow();
+  } else if (name == "challenge") {
+    ChallengeWindow()->Fill();
+    shown = ChallengeWindow();
+  } else if (name == "steal" || name == "pickoff" || name == "squeeze") {
+    auto& kept = name == "steal" ? steal_ : name == "pickoff" ? pickoff_ : squeeze_;
+    const auto kind = name == "steal"     ? PlayChoiceDialog::Kind::Steal
+                      : name == "pickoff" ? PlayChoiceDialog::Kind::Pickoff
+                                          : PlayChoiceDialog::Kind::Squeeze;
+    if (!kept) kept = std::make_unique<PlayChoiceDialog>(kind, screen_);
+    kept->Fill(game::OccupiedBases());
+    shown = kept.get();
+  }
+  if (shown) shown->show();
+  return shown;
+}
+
+}  // namespace halvar::ui

@@ -1,0 +1,843 @@
+// The manager's in-game dialogs: thin windows over src/game/dialogs.
+#include "ui/ingame/manager_dialogs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QFont>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
+#include "engine/core/play_values.h"
+#include "engine/results/odd_plays/replay_review.h"
+#include "engine/running/base_coach.h"
+#include "game/dialogs/bullpen.h"
+#include "game/dialogs/choices.h"
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "league/files/position_ratings.h"
+#include "league/files/setup.h"
+#include "league/files/team_slots.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "records/game_setup_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
+#include "ui/ingame/shown_text.h"
+
+namespace halvar::ui {
+namespace {
+
+namespace gd = game::dialogs;
+namespace pr = records::player;
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+engine::GameState& G() { return engine::TheGame(); }
+QString Q(const std::string& text) { return ShownText(text); }
+
+QColor FromLong(std::int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+// The side's team colours on a label: text and background.
+void Colour(QWidget* w, int side) {
+  const int team = side == 1 || side == 2 ? league::Game().SideTeamNumber[Z(side)] : 0;
+  const auto& teams = league::League().teams.TeamTable;
+  if (team < 1 || Z(team) >= teams.size()) return;
+  const QColor text = FromLong(teams[Z(team)].Get(records::team::ForegroundColor));
+  const QColor back = FromLong(teams[Z(team)].Get(records::team::BackgroundColor));
+  w->setAutoFillBackground(true);
+  w->setStyleSheet(QString("color: %1; background-color: %2;").arg(text.name(), back.name()));
+}
+
+QTableWidget* NewGrid(QWidget* parent, int columns) {
+  auto* grid = new QTableWidget(parent);
+  grid->setColumnCount(columns);
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid->verticalHeader()->setVisible(false);
+  grid->verticalHeader()->setDefaultSectionSize(18);
+  QFont mono("Monospace");
+  mono.setStyleHint(QFont::TypeWriter);
+  mono.setPointSize(8);
+  grid->setFont(mono);
+  return grid;
+}
+
+void SetRow(QTableWidget* grid, int row, const std::string* cells, std::size_t count) {
+  for (std::size_t c = 0; c < count; ++c) grid->setItem(row, static_cast<int>(c), new QTableWidgetItem(Q(cells[c])));
+}
+
+QListWidget* NewList(QWidget* parent) {
+  auto* list = new QListWidget(parent);
+  QFont mono("Monospace");
+  mono.setStyleHint(QFont::TypeWriter);
+  list->setFont(mono);
+  return list;
+}
+
+const records::GameSetupRecord& Setup() { return league::League().setup.GameSetup; }
+
+}  // namespace
+
+gd::Person WindowPerson() {
+  gd::Person p;
+  p.ask = [](const std::string& text, const std::string& title) { return platform::AskYesNo(text, title, true); };
+  p.tell = [](const std::string& text, const std::string& title) { platform::ShowMessage(text, title); };
+  return p;
+}
+
+// --- the double-switch box ---
+
+DoubleSwitchDialog::DoubleSwitchDialog(QWidget* parent) : QDialog(parent) {
+  setModal(true);
+  auto* layout = new QVBoxLayout(this);
+  caption_ = new QLabel(this);
+  layout->addWidget(caption_);
+  for (int k = 1; k <= 9; ++k) {
+    auto* b = new QPushButton(this);
+    b->setMinimumWidth(320);
+    connect(b, &QPushButton::clicked, this, [this, k] { Clicked(k); });
+    layout->addWidget(b);
+    buttons_[Z(k)] = b;
+  }
+  anywhere_ = new QCheckBox("Allow Replacements In Any Location", this);
+  connect(anywhere_, &QCheckBox::toggled, this, [this](bool on) {
+    Redraw();
+    league::League().setup.GameSetup.Set(records::game_setup::DoubleSwitchBoxSetting, std::uint8_t(on ? 1 : 0));
+    league::SaveGameSetup();
+  });
+  layout->addWidget(anywhere_);
+}
+
+gd::SwitchChoice DoubleSwitchDialog::Choose(int side, int player, int position, bool bullpenShowing) {
+  side_ = side;
+  player_ = player;
+  position_ = position;
+  bullpenShowing_ = bullpenShowing;
+  choice_ = {};
+  const QString title = "Select A Lineup Location For " + Q(gd::LastName(G().FieldingSide, player));
+  setWindowTitle(title);
+  caption_->setText(title);
+  anywhere_->blockSignals(true);
+  anywhere_->setChecked(false);
+  anywhere_->blockSignals(false);
+  Redraw();
+  exec();
+  return choice_;
+}
+
+void DoubleSwitchDialog::Redraw() {
+  const auto buttons = gd::SwitchButtons(side_, position_, anywhere_->isChecked(), bullpenShowing_);
+  for (int k = 1; k <= 9; ++k) {
+    auto* b = buttons_[Z(k)];
+    b->setText(Q(buttons[Z(k)].caption));
+    b->setEnabled(buttons[Z(k)].enabled);
+    QFont f = b->font();
+    f.setBold(buttons[Z(k)].bold);
+    b->setFont(f);
+  }
+}
+
+void DoubleSwitchDialog::Clicked(int slot) {
+  const gd::SwitchChoice c = gd::SwitchClick(side_, player_, position_, slot, WindowPerson());
+  if (c.slot == gd::kNoSlotChosen) return;
+  choice_ = c;
+  hide();
+}
+
+// --- the quick bullpen ---
+
+QuickBullpenDialog::QuickBullpenDialog(QWidget* parent) : QDialog(parent), switchBox_(new DoubleSwitchDialog(this)) {
+  setWindowTitle("Quick Bullpen");
+  auto* layout = new QVBoxLayout(this);
+  auto* head = new QHBoxLayout;
+  pitcher_ = new QLabel(this);
+  fatigue_ = new QLabel(this);
+  date_ = new QLabel("Game Date", this);
+  head->addWidget(pitcher_, 2);
+  head->addWidget(fatigue_, 2);
+  head->addWidget(date_, 1);
+  layout->addLayout(head);
+  auto* buttons = new QHBoxLayout;
+  bullpen_ = new QLabel(this);
+  moundTrip_ = new QPushButton("Mound Trip", this);
+  sitAll_ = new QPushButton("Sit All", this);
+  sitAll_->setToolTip(" Sitt down all pitchers. ");
+  starters_ = new QCheckBox("Display Available Starters (sp)", this);
+  auto* ok = new QPushButton("&Ok", this);
+  buttons->addWidget(bullpen_, 2);
+  buttons->addWidget(moundTrip_);
+  buttons->addWidget(sitAll_);
+  buttons->addWidget(starters_);
+  buttons->addWidget(ok);
+  layout->addLayout(buttons);
+  layout->addWidget(new QLabel("Double Click pitcher name to enter into game. Click below 'warm' to warm a pitcher. ", this));
+  for (int hand = 1; hand <= 2; ++hand) {
+    auto* grid = NewGrid(this, 24);
+    connect(grid, &QTableWidget::cellDoubleClicked, this,
+            [this, hand](int row, int column) { CellChosen(hand, row + 1, column); });
+    layout->addWidget(grid, 3);
+    grids_[Z(hand)] = grid;
+  }
+  layout->addWidget(new QLabel("S = Short rest, may be less effective.", this));
+  auto* lineups = new QHBoxLayout;
+  for (int side = 1; side <= 2; ++side) {
+    lineups_[Z(side)] = NewList(this);
+    lineups_[Z(side)]->setToolTip(" Double-click to view player ");
+    lineups->addWidget(lineups_[Z(side)]);
+  }
+  layout->addLayout(lineups, 2);
+  connect(moundTrip_, &QPushButton::clicked, this, [this] { MoundTrip(); });
+  connect(sitAll_, &QPushButton::clicked, this, [this] { SitAll(); });
+  connect(starters_, &QCheckBox::toggled, this, [this] { Refill(); });
+  connect(ok, &QPushButton::clicked, this, [this] { hide(); });
+  resize(1100, 640);
+}
+
+void QuickBullpenDialog::Open(int side) {
+  side_ = side;
+  changed_ = false;
+  exec();
+}
+
+void QuickBullpenDialog::showEvent(QShowEvent* e) {
+  Refill();
+  QDialog::showEvent(e);
+}
+
+void QuickBullpenDialog::Refill() {
+  const int side = side_;
+  sitAll_->setEnabled(gd::WarmUpRuleOn());
+  moundTrip_->setText(Q(gd::MoundTripCaption(side)));
+  moundTrip_->setEnabled(gd::MoundTripEnabled(side));
+  const int pitcher = side == 1 || side == 2 ? G().FieldersByPosition[Z(side)][1] : 0;
+  pitcher_->setText("Current Pitcher: " + (pitcher > 0 ? Q(platform::RTrim(league::TeamLoader().GamePlayers[Z(side)][Z(pitcher)].Get(pr::FirstName)) + " " +
+                                                     platform::RTrim(league::TeamLoader().GamePlayers[Z(side)][Z(pitcher)].Get(pr::LastName)))
+                                                   : QString()));
+  fatigue_->setText(Q(gd::FatigueReport(side)));
+  fatigue_->setVisible(gd::FatigueReportShown(side));
+  date_->setText(Q(gd::GameDateText()));
+  bullpen_->setText(Q(gd::CityOf(side) + " Bullpen"));
+  Colour(bullpen_, side);
+  for (int hand = 1; hand <= 2; ++hand) {
+    auto* grid = grids_[Z(hand)];
+    const auto headings = gd::BullpenHeadings(hand);
+    QStringList titles;
+    for (const auto& h : headings) titles << Q(h);
+    grid->setHorizontalHeaderLabels(titles);
+    const auto rows = gd::BullpenRows(side, hand, starters_->isChecked());
+    grid->setRowCount(static_cast<int>(rows.size()));
+    rowPlayers_[Z(hand)].clear();
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      SetRow(grid, static_cast<int>(r), rows[r].cells.data(), rows[r].cells.size());
+      rowPlayers_[Z(hand)].push_back(rows[r].player);
+    }
+    grid->resizeColumnsToContents();
+  }
+  for (int s = 1; s <= 2; ++s) {
+    auto* list = lineups_[Z(s)];
+    list->clear();
+    for (int slot = 1; slot <= 9; ++slot) {
+      const int player = G().BattingOrder[Z(s)][Z(slot)];
+      const auto& rec = league::TeamLoader().GamePlayers[Z(s)][Z(player)];
+      const std::string mark = slot == G().BattingSlot[Z(s)] ? ">" : " ";
+      list->addItem(Q(mark + " " + std::string(rec.Get(pr::Bats)) + " " + platform::Trim(rec.Get(pr::ShortName)) + " " +
+                      gd::PositionAbbreviation(G().SlotPositions[Z(s)][Z(slot)])));
+    }
+  }
+}
+
+void QuickBullpenDialog::CellChosen(int hand, int row, int column) {
+  const auto& players = rowPlayers_[Z(hand)];
+  if (row < 1 || row > static_cast<int>(players.size())) return;
+  const int player = players[Z(row - 1)];
+  gd::Person person = WindowPerson();
+  person.chooseSlot = [this](int side, int p, int position) { return switchBox_->Choose(side, p, position, true); };
+  gd::Change change;
+  if (column == 15) change = gd::WarmUpCommand(side_, player, person);
+  else if (column == 1) change = gd::ChangePitcher(side_, player, person);
+  else return;
+  if (change.beep) QApplication::beep();
+  if (!change.refusal.empty()) platform::ShowMessage(change.refusal, change.title);
+  if (!change.made) return;
+  changed_ = true;
+  if (column == 1) hide();
+  else Refill();
+}
+
+void QuickBullpenDialog::MoundTrip() {
+  const gd::Trip trip = gd::MakeMoundTrip();
+  if (trip.change.beep) QApplication::beep();
+  if (!trip.change.refusal.empty()) platform::ShowMessage(trip.change.refusal, trip.change.title);
+  if (!trip.change.made) return;
+  changed_ = true;
+  platform::ShowMessage(trip.report, trip.report);
+}
+
+void QuickBullpenDialog::SitAll() {
+  if (!gd::SitAll(side_, WindowPerson()).made) return;
+  changed_ = true;
+  Refill();
+}
+
+// --- the pinch hitter ---
+
+PinchHitterDialog::PinchHitterDialog(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Quick Pinch Hitter");
+  auto* layout = new QVBoxLayout(this);
+  auto* panels = new QHBoxLayout;
+  pitcher_ = NewGrid(this, 5);
+  batter_ = NewGrid(this, 5);
+  for (auto* g : {pitcher_, batter_}) {
+    g->setRowCount(3);
+    g->setMaximumHeight(100);
+    panels->addWidget(g);
+  }
+  layout->addLayout(panels);
+  bench_ = new QLabel("Bench", this);
+  layout->addWidget(bench_);
+  layout->addWidget(new QLabel("On The Bench:", this));
+  for (int g = 1; g <= 3; ++g) {
+    auto* grid = NewGrid(this, 17);
+    connect(grid, &QTableWidget::cellDoubleClicked, this, [this, g](int row, int) { RowChosen(g, row + 1); });
+    layout->addWidget(grid, 2);
+    grids_[Z(g)] = grid;
+  }
+  layout->addWidget(new QLabel("Double Click player name to enter into the game as a pinch hitter.   ", this));
+  auto* foot = new QHBoxLayout;
+  include_ = new QCheckBox("Include Pitchers", this);
+  auto* cancel = new QPushButton("&Cancel", this);
+  foot->addWidget(include_);
+  foot->addStretch();
+  foot->addWidget(cancel);
+  layout->addLayout(foot);
+  connect(include_, &QCheckBox::toggled, this, [this](bool on) {
+    league::League().setup.GameSetup.Set(records::game_setup::QuickPinchHitterSetting, std::uint8_t(on ? 1 : 0));
+    league::SaveGameSetup();
+    Refill();
+  });
+  connect(cancel, &QPushButton::clicked, this, [this] { hide(); });
+  resize(1000, 640);
+}
+
+void PinchHitterDialog::Open() {
+  changed_ = false;
+  exec();
+}
+
+void PinchHitterDialog::showEvent(QShowEvent* e) {
+  include_->blockSignals(true);
+  include_->setChecked(Setup().Get(records::game_setup::QuickPinchHitterSetting) == 1);
+  include_->blockSignals(false);
+  Refill();
+  QDialog::showEvent(e);
+}
+
+void PinchHitterDialog::Refill() {
+  const int bs = G().BattingSide;
+  bench_->setText(Q(gd::CityOf(bs) + " Bench"));
+  Colour(bench_, bs);
+  for (int g = 1; g <= 3; ++g) {
+    auto* grid = grids_[Z(g)];
+    QStringList titles;
+    for (const auto& h : gd::PinchHitterHeadings(g)) titles << Q(h);
+    grid->setHorizontalHeaderLabels(titles);
+    const auto rows = gd::PinchHitterRows(bs, g, include_->isChecked());
+    grid->setRowCount(static_cast<int>(rows.size()));
+    rowPlayers_[Z(g)].clear();
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      SetRow(grid, static_cast<int>(r), rows[r].cells.data(), rows[r].cells.size());
+      rowPlayers_[Z(g)].push_back(rows[r].player);
+    }
+    grid->resizeColumnsToContents();
+  }
+  const auto fill = [](QTableWidget* grid, const std::array<std::array<std::string, 5>, 4>& cells) {
+    QStringList titles;
+    for (const auto& h : cells[0]) titles << Q(h);
+    grid->setHorizontalHeaderLabels(titles);
+    for (int r = 1; r <= 3; ++r) SetRow(grid, r - 1, cells[Z(r)].data(), 5);
+    grid->resizeColumnsToContents();
+  };
+  fill(pitcher_, gd::PitcherPanel());
+  fill(batter_, gd::BatterPanel());
+}
+
+void PinchHitterDialog::RowChosen(int group, int row) {
+  const auto& players = rowPlayers_[Z(group)];
+  if (row < 1 || row > static_cast<int>(players.size())) {
+    QApplication::beep();
+    return;
+  }
+  const gd::Change change = gd::PinchHit(players[Z(row - 1)], WindowPerson());
+  if (change.beep) QApplication::beep();
+  if (!change.refusal.empty()) platform::ShowMessage(change.refusal, change.title);
+  if (!change.made) return;
+  changed_ = true;
+  hide();
+}
+
+// --- the quick fielder ---
+
+QuickFielderDialog::QuickFielderDialog(QWidget* parent) : QDialog(parent), switchBox_(new DoubleSwitchDialog(this)) {
+  setWindowTitle("Quick Fielder");
+  auto* layout = new QVBoxLayout(this);
+  title_ = new QLabel(this);
+  fielder_ = new QLabel(this);
+  list_ = NewList(this);
+  showAll_ = new QCheckBox("Display All Bench Players", this);
+  auto* cancel = new QPushButton("&Cancel", this);
+  layout->addWidget(title_);
+  layout->addWidget(fielder_);
+  layout->addWidget(new QLabel("Pos  Available      Range    Pct", this));
+  layout->addWidget(list_, 1);
+  layout->addWidget(new QLabel("* In lineup at other position.", this));
+  layout->addWidget(showAll_);
+  layout->addWidget(cancel);
+  connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { LineChosen(list_->row(item)); });
+  connect(showAll_, &QCheckBox::toggled, this, [this](bool on) {
+    league::League().setup.GameSetup.Set(records::game_setup::QuickFielderSetting, std::uint8_t(on ? 1 : 0));
+    league::SaveGameSetup();
+    Refill();
+  });
+  connect(cancel, &QPushButton::clicked, this, [this] { hide(); });
+  resize(520, 460);
+}
+
+void QuickFielderDialog::Open(int position) {
+  position_ = position;
+  changed_ = false;
+  exec();
+}
+
+void QuickFielderDialog::showEvent(QShowEvent* e) {
+  showAll_->blockSignals(true);
+  showAll_->setChecked(Setup().Get(records::game_setup::QuickFielderSetting) == 1);
+  showAll_->blockSignals(false);
+  Refill();
+  QDialog::showEvent(e);
+}
+
+void QuickFielderDialog::Refill() {
+  title_->setText(Q(" " + gd::PositionFullName(position_) + " "));
+  fielder_->setText(Q(gd::FielderLabel(position_)));
+  Colour(fielder_, G().FieldingSide);
+  lines_ = gd::FielderLines(position_, showAll_->isChecked());
+  list_->clear();
+  for (const auto& line : lines_) list_->addItem(Q(line.text));
+}
+
+void QuickFielderDialog::LineChosen(int index) {
+  if (index < 0 || index >= static_cast<int>(lines_.size())) return;
+  gd::Person person = WindowPerson();
+  person.chooseSlot = [this](int side, int p, int position) { return switchBox_->Choose(side, p, position, false); };
+  const gd::Change change = gd::ReplaceFielder(position_, lines_[Z(index)], person);
+  if (!change.refusal.empty()) platform::ShowMessage(change.refusal, change.title);
+  if (!change.made) return;
+  changed_ = true;
+  hide();
+}
+
+// --- the pinch runner ---
+
+PinchRunnerDialog::PinchRunnerDialog(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Quick Pinch Runner");
+  auto* layout = new QVBoxLayout(this);
+  instruction_ = new QLabel(this);
+  instruction_->setMinimumHeight(64);
+  instruction_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  grid_ = NewGrid(this, 5);
+  include_ = new QCheckBox("Include Pitchers", this);
+  auto* cancel = new QPushButton("&Cancel", this);
+  layout->addWidget(instruction_);
+  layout->addWidget(new QLabel("On The Bench:", this));
+  layout->addWidget(grid_, 1);
+  layout->addWidget(include_);
+  layout->addWidget(cancel);
+  connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { RowChosen(row + 1); });
+  connect(include_, &QCheckBox::toggled, this, [this](bool on) {
+    league::League().setup.GameSetup.Set(records::game_setup::QuickPinchRunnerSetting, std::uint8_t(on ? 1 : 0));
+    league::SaveGameSetup();
+    Refill();
+  });
+  connect(cancel, &QPushButton::clicked, this, [this] { hide(); });
+  resize(560, 460);
+}
+
+void PinchRunnerDialog::Open(int base) {
+  base_ = base;
+  changed_ = false;
+  exec();
+}
+
+void PinchRunnerDialog::showEvent(QShowEvent* e) {
+  include_->blockSignals(true);
+  include_->setChecked(Setup().Get(records::game_setup::QuickPinchRunnerSetting) == 1);
+  include_->blockSignals(false);
+  Refill();
+  QDialog::showEvent(e);
+}
+
+void PinchRunnerDialog::Refill() {
+  QString text = Q(gd::RunnerInstruction(base_));
+  text.replace('\r', '\n');
+  instruction_->setText(text);
+  grid_->setHorizontalHeaderLabels({"", "Positions", " Run", "  SB", "  CS"});
+  const auto rows = gd::PinchRunnerRows(include_->isChecked());
+  grid_->setRowCount(static_cast<int>(rows.size()));
+  rowPlayers_.clear();
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    SetRow(grid_, static_cast<int>(r), rows[r].cells.data(), rows[r].cells.size());
+    rowPlayers_.push_back(rows[r].player);
+  }
+  grid_->resizeColumnsToContents();
+}
+
+void PinchRunnerDialog::RowChosen(int row) {
+  if (row < 1 || row > static_cast<int>(rowPlayers_.size())) return;
+  const gd::Change change = gd::PinchRun(base_, rowPlayers_[Z(row - 1)], WindowPerson());
+  if (!change.refusal.empty()) platform::ShowMessage(change.refusal, change.title);
+  if (!change.made) return;
+  changed_ = true;
+  hide();
+}
+
+// --- the base coach ---
+
+BaseCoachDialog::BaseCoachDialog(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Base Coach");
+  auto* layout = new QVBoxLayout(this);
+  play_ = new QLabel(this);
+  runner_ = new QLabel(this);
+  arm_ = new QLabel(this);
+  question_ = new QLabel(this);
+  question_->setWordWrap(true);
+  clock_ = new QLabel(":25", this);
+  QFont big = clock_->font();
+  big.setPointSize(big.pointSize() + 6);
+  big.setBold(true);
+  clock_->setFont(big);
+  yes_ = new QPushButton("&Yes", this);
+  no_ = new QPushButton("&No", this);
+  layout->addWidget(play_);
+  layout->addWidget(runner_);
+  layout->addWidget(arm_);
+  layout->addWidget(question_);
+  auto* row = new QHBoxLayout;
+  row->addWidget(clock_);
+  row->addStretch();
+  row->addWidget(yes_);
+  row->addWidget(no_);
+  layout->addLayout(row);
+  connect(yes_, &QPushButton::clicked, this, [this] { Answer("Y"); });
+  connect(no_, &QPushButton::clicked, this, [this] { Answer("N"); });
+  timer_ = new QTimer(this);
+  timer_->setInterval(1000);
+  connect(timer_, &QTimer::timeout, this, [this] { Tick(); });
+  timer_->start();
+  resize(460, 200);
+}
+
+void BaseCoachDialog::Fill() {
+  auto& coach = engine::BaseCoach();
+  const auto& g = G();
+  coach.BaseCoachShowing = 1;
+  play_->setText(Q(platform::Trim(engine::Finder().LastPlayText) + "."));
+  const int runner = coach.BaseCoachRunner;
+  std::string runnerText;
+  if (runner >= 1 && runner <= engine::kLineupPlayers) {
+    runnerText = " " + gd::FirstLast(g.BattingSide, runner);
+    if (!gd::HideRealStats())
+      runnerText += " (" +
+                    std::to_string(league::TeamLoader().GamePlayers[Z(g.BattingSide)][Z(runner)].Get(pr::BaseRunningRating)) +
+                    ") ";
+  }
+  runner_->setText(Q(runnerText));
+  runner_->setVisible(!runnerText.empty());
+  Colour(runner_, g.BattingSide);
+  // The fielder making the play: the engine's BallFielder, a position 1..9.
+  const int at = g.BallFielder;
+  const int fs = g.FieldingSide;
+  const int fielder = (fs == 1 || fs == 2) && at >= 1 && at <= 9 ? g.FieldersByPosition[Z(fs)][Z(at)] : 0;
+  std::string armText;
+  if (fielder >= 1 && fielder <= engine::kLineupPlayers && (at == 2 || at >= 7)) {
+    const auto& rec = league::TeamLoader().GamePlayers[Z(fs)][Z(fielder)];
+    armText = " " + gd::FirstLast(fs, fielder) + " (" +
+              std::to_string(at == 2 ? rec.Get(pr::CatcherArm) : rec.Get(pr::OutfieldArm)) + ")";
+    if (!gd::HideRealStats())
+      armText += "  " + platform::Format(league::PositionRatings().PositionFieldingValues[Z(at)][Z(fs)][Z(fielder)], "#.000");
+    armText += " ";
+  }
+  arm_->setText(Q(armText));
+  arm_->setVisible(!armText.empty());
+  Colour(arm_, fs);
+  question_->setText(Q(gd::CityOf(coach.BaseCoachSide) + ": " + platform::Trim(coach.BaseCoachQuestion)));
+  Colour(question_, coach.BaseCoachSide);
+  const int seconds = gd::ClockSeconds();
+  left_ = seconds > 0 ? seconds : -1;
+  clock_->setVisible(seconds > 0);
+  if (seconds > 0) clock_->setText(Q(gd::ClockCaption(seconds)));
+  engine::Finder().RunnerSent = "N";
+}
+
+void BaseCoachDialog::Ask() {
+  Fill();
+  exec();
+  engine::BaseCoach().BaseCoachShowing = 0;
+}
+
+void BaseCoachDialog::Tick() {
+  if (left_ < 0) return;
+  const gd::ClockTick t = gd::TickClock(left_);
+  left_ = t.left;
+  if (t.answerNo) {
+    Answer("N");
+    return;
+  }
+  if (left_ > 0) clock_->setText(Q(gd::ClockCaption(left_)));
+}
+
+void BaseCoachDialog::Answer(const char* answer) {
+  left_ = -1;
+  engine::Finder().RunnerSent = answer;
+  engine::BaseCoach().BaseCoachShowing = 0;
+  hide();
+}
+
+void BaseCoachDialog::keyPressEvent(QKeyEvent* e) {
+  const QString key = e->text().toUpper();
+  if (key == "Y") Answer("Y");
+  else if (key == "N") Answer("N");
+}
+
+void BaseCoachDialog::closeEvent(QCloseEvent* e) {
+  QApplication::beep();
+  e->ignore();
+}
+
+// --- the replay challenge ---
+
+ChallengeDialog::ChallengeDialog(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Challenge The Ruling On The Field?");
+  auto* layout = new QVBoxLayout(this);
+  big_ = new QLabel("REPLAY", this);
+  QFont f = big_->font();
+  f.setPointSize(f.pointSize() + 8);
+  f.setBold(true);
+  big_->setFont(f);
+  heading_ = new QLabel("Challenge The Ruling On The Field?", this);
+  call_ = new QLabel("NONE", this);
+  chance_ = new QLabel("Reversal Chance: 33%", this);
+  chance_->setToolTip(" Overrule Percentage ");
+  remaining_ = new QLabel("Challenges Remaining:", this);
+  ruling_ = new QLabel(this);
+  challenge_ = new QPushButton("Challenge!", this);
+  cancel_ = new QPushButton("Cancel", this);
+  for (QWidget* w : std::initializer_list<QWidget*>{big_, heading_, call_, chance_, remaining_, ruling_}) layout->addWidget(w);
+  auto* row = new QHBoxLayout;
+  row->addWidget(challenge_);
+  row->addWidget(cancel_);
+  layout->addLayout(row);
+  connect(challenge_, &QPushButton::clicked, this, [this] { Challenge(); });
+  connect(cancel_, &QPushButton::clicked, this, [this] { Decline(); });
+  resize(460, 260);
+}
+
+void ChallengeDialog::Fill() {
+  const auto& s = engine::SharedPlay();
+  const int side = engine::Finder().ReviewingSide;
+  if (side != 1 && side != 2) return;
+  const bool computer = G().ManagerKind[Z(side)] == "C";
+  big_->setText(computer ? Q(gd::CityOf(side) + " requested a review") : QString("Replay"));
+  remaining_->setText("Challenges Remaining: " + QString::number(G().ChallengesLeft[Z(side)]));
+  ruling_->hide();
+  heading_->setText(Q(gd::ChallengeHeading()));
+  if (s.CrewChiefReview == 1) big_->setText("Crew Chief Review");
+  if (s.BoothReview == 1) big_->setText("Replay Booth Review");
+  if (s.CrewChiefReview == 0 && s.BoothReview == 0) Colour(heading_, side);
+  chance_->setText("Reversal Chance: " + QString::number(engine::Finder().OverturnChance) + "%");
+  call_->setText(Q(gd::ChallengeCallText()));
+  const bool umpires = s.CrewChiefReview == 1 || s.BoothReview == 1;
+  challenge_->setEnabled(!computer);
+  cancel_->setEnabled(!computer && !umpires);
+}
+
+void ChallengeDialog::Pause(int ms) {
+  if (!pauses_) return;
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+void ChallengeDialog::ShowRuling(const std::string& caption) {
+  ruling_->setText(Q(caption));
+  ruling_->setStyleSheet("color: white; background-color: black;");
+  ruling_->show();
+}
+
+void ChallengeDialog::Challenge() {
+  challenge_->setEnabled(false);
+  cancel_->setEnabled(false);
+  big_->setText("This Play Is Under Review");
+  Pause(500);
+  // The dots are only shown: they draw from the display's source.
+  const int dots = gd::SuspenseDots(engine::Finder().OverturnChance);
+  for (int k = 0; k < dots; ++k) {
+    Pause(500);
+    big_->setText(big_->text() + ".");
+  }
+  // The ruling is the headless game's: one draw of the game's source.
+  engine::DecideReplayReview();
+  Pause(3000);
+  hide();
+}
+
+void ChallengeDialog::Decline() {
+  challenge_->setEnabled(false);
+  cancel_->setEnabled(false);
+  ruling_->setText("Call Not Challenged.");
+  ruling_->setStyleSheet("color: black; background-color: white;");
+  ruling_->show();
+  hide();
+}
+
+void ChallengeDialog::closeEvent(QCloseEvent* e) {
+  QApplication::beep();
+  e->ignore();
+}
+
+// --- steal, pickoff, squeeze ---
+
+PlayChoiceDialog::PlayChoiceDialog(Kind kind, QWidget* parent) : QDialog(parent), kind_(kind) {
+  auto* layout = new QVBoxLayout(this);
+  if (kind == Kind::Squeeze) {
+    setWindowTitle("Squeeze Choice?");
+    safety_ = new QPushButton("Safety Squeeze", this);
+    suicide_ = new QPushButton("Suicide Squeeze", this);
+    layout->addWidget(safety_);
+    layout->addWidget(suicide_);
+    connect(safety_, &QPushButton::clicked, this, [this] {
+      squeeze_ = "SAFETY";
+      hide();
+    });
+    connect(suicide_, &QPushButton::clicked, this, [this] {
+      squeeze_ = "SUICIDE";
+      hide();
+    });
+    return;
+  }
+  setWindowTitle(kind == Kind::Steal ? "Stealing Bases" : "Choose Pickoff Base");
+  layout->addWidget(new QLabel(kind == Kind::Steal ? "Steal Which Base(s)?" : "Pickoff Which Base?", this));
+  list_ = new QListWidget(this);
+  layout->addWidget(list_);
+  auto* cancel = new QPushButton("&Cancel", this);
+  layout->addWidget(cancel);
+  connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { RowChosen(list_->row(item)); });
+  connect(cancel, &QPushButton::clicked, this, [this] {
+    pickoffBase_ = 0;
+    hide();
+  });
+}
+
+void PlayChoiceDialog::Fill(const std::string& occupied) {
+  stealBases_.clear();
+  delayed_ = false;
+  pickoffBase_ = 0;
+  squeeze_ = "NONE";
+  if (!list_) return;
+  list_->clear();
+  rowBases_.clear();
+  rowDelayed_.clear();
+  if (kind_ == Kind::Steal) {
+    for (const auto& row : gd::StealRows(occupied)) {
+      list_->addItem(Q(row.text));
+      rowBases_.push_back(row.bases);
+      rowDelayed_.push_back(row.delayed);
+    }
+  } else {
+    for (const auto& row : gd::PickoffRows(occupied)) {
+      list_->addItem(Q(row));
+      rowBases_.push_back(row);
+    }
+  }
+}
+
+void PlayChoiceDialog::Open(const std::string& occupied) {
+  Fill(occupied);
+  exec();
+}
+
+void PlayChoiceDialog::RowChosen(int row) {
+  // A double-click with no row chosen does nothing.
+  if (row < 0 || row >= static_cast<int>(rowBases_.size())) return;
+  if (kind_ == Kind::Steal) {
+    stealBases_ = rowBases_[Z(row)];
+    delayed_ = rowDelayed_[Z(row)];
+  } else {
+    pickoffBase_ = gd::PickoffBaseOf(rowBases_[Z(row)]);
+  }
+  hide();
+}
+
+void PlayChoiceDialog::closeEvent(QCloseEvent* e) {
+  if (kind_ == Kind::Pickoff) {
+    QApplication::beep();
+    e->ignore();
+    return;
+  }
+  QDialog::closeEvent(e);
+}
+
+// --- today's estimated pitch count ---
+
+EpcDialog::EpcDialog(QWidget* parent) : QDialog(parent) {
+  auto* layout = new QGridLayout(this);
+  current_ = new QLabel(this);
+  entry_ = new QLineEdit(this);
+  auto* save = new QPushButton("Save", this);
+  auto* cancel = new QPushButton("Cancel", this);
+  layout->addWidget(current_, 0, 0, 1, 2);
+  layout->addWidget(new QLabel("Change To:", this), 1, 0);
+  layout->addWidget(entry_, 1, 1);
+  layout->addWidget(save, 2, 0);
+  layout->addWidget(cancel, 2, 1);
+  connect(save, &QPushButton::clicked, this, [this] {
+    if (Save()) hide();
+  });
+  connect(cancel, &QPushButton::clicked, this, [this] { hide(); });
+}
+
+void EpcDialog::Open(int side, int player) {
+  side_ = side;
+  player_ = player;
+  Fill();
+  exec();
+}
+
+void EpcDialog::Fill() {
+  setWindowTitle(Q(gd::EpcCaption(side_, player_)));
+  current_->setText(Q(gd::EpcLabel(side_, player_)));
+  entry_->setText(Q(gd::EpcText(side_, player_)));
+}
+
+bool EpcDialog::Save() {
+  const std::string problem = gd::SaveEpc(side_, player_, entry_->text().toStdString());
+  if (problem.empty()) return true;
+  platform::ShowMessage(problem, "Invalid Entry!");
+  return false;
+}
+
+}  // namespace halvar::ui

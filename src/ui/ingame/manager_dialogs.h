@@ -1,0 +1,286 @@
+// The manager's in-game dialogs over src/game/dialogs: modal windows that
+// are hidden, not deleted, and refill every control from the game at each
+// showing. Questions and notices go through the program's dialogs; the
+// double-switch box is the one question with its own window.
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game/dialogs/bench.h"
+#include "game/dialogs/common.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+class QTimer;
+
+namespace halvar::ui {
+
+// The person's answers through the program's dialogs; the windows that need
+// the double-switch box add it.
+game::dialogs::Person WindowPerson();
+
+class DoubleSwitchDialog : public QDialog {
+ public:
+  explicit DoubleSwitchDialog(QWidget* parent = nullptr);
+  // Shows the box for `player` of `side` going to `position`; the slot
+  // chosen, or -99 when it was closed.
+  game::dialogs::SwitchChoice Choose(int side, int player, int position, bool bullpenShowing);
+  QPushButton* SlotButton(int slot) const { return buttons_[static_cast<std::size_t>(slot)]; }
+  QCheckBox* AnywhereCheck() const { return anywhere_; }
+  void Redraw();
+
+ private:
+  void Clicked(int slot);
+  std::array<QPushButton*, 10> buttons_{};
+  QCheckBox* anywhere_;
+  QLabel* caption_;
+  int side_ = 0, player_ = 0, position_ = 0;
+  bool bullpenShowing_ = false;
+  game::dialogs::SwitchChoice choice_;
+};
+
+class QuickBullpenDialog : public QDialog {
+ public:
+  explicit QuickBullpenDialog(QWidget* parent = nullptr);
+  // The modal showing for `side`'s bullpen.
+  void Open(int side);
+  void SetSide(int side) { side_ = side; }
+  void Refill();
+  int Side() const { return side_; }
+  QTableWidget* Grid(int hand) const { return grids_[static_cast<std::size_t>(hand)]; }
+  QLabel* FatigueLabel() const { return fatigue_; }
+  QLabel* PitcherLabel() const { return pitcher_; }
+  QPushButton* MoundTripButton() const { return moundTrip_; }
+  QPushButton* SitAllButton() const { return sitAll_; }
+  QCheckBox* StarterCheck() const { return starters_; }
+  QListWidget* Lineup(int side) const { return lineups_[static_cast<std::size_t>(side)]; }
+  // A double-click on a grid cell (row 1.. is the first pitcher).
+  void CellChosen(int hand, int row, int column);
+  void MoundTrip();
+  void SitAll();
+
+  // A change was made since the last opening.
+  bool Changed() const { return changed_; }
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  bool changed_ = false;
+  int side_ = 0;
+  QLabel* pitcher_;
+  QLabel* fatigue_;
+  QLabel* date_;
+  QLabel* bullpen_;
+  QPushButton* moundTrip_;
+  QPushButton* sitAll_;
+  QCheckBox* starters_;
+  std::array<QTableWidget*, 3> grids_{};
+  std::array<std::vector<int>, 3> rowPlayers_{};
+  std::array<QListWidget*, 3> lineups_{};
+  DoubleSwitchDialog* switchBox_;
+};
+
+class PinchHitterDialog : public QDialog {
+ public:
+  explicit PinchHitterDialog(QWidget* parent = nullptr);
+  void Open();
+  void Refill();
+  QTableWidget* Grid(int group) const { return grids_[static_cast<std::size_t>(group)]; }
+  QTableWidget* PitcherGrid() const { return pitcher_; }
+  QTableWidget* BatterGrid() const { return batter_; }
+  QCheckBox* IncludeCheck() const { return include_; }
+  void RowChosen(int group, int row);
+
+  // A change was made since the last opening.
+  bool Changed() const { return changed_; }
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  bool changed_ = false;
+  std::array<QTableWidget*, 4> grids_{};
+  std::array<std::vector<int>, 4> rowPlayers_{};
+  QTableWidget* pitcher_;
+  QTableWidget* batter_;
+  QCheckBox* include_;
+  QLabel* bench_;
+};
+
+class QuickFielderDialog : public QDialog {
+ public:
+  explicit QuickFielderDialog(QWidget* parent = nullptr);
+  void Open(int position);
+  void SetPosition(int position) { position_ = position; }
+  void Refill();
+  QListWidget* List() const { return list_; }
+  QLabel* FielderLabel() const { return fielder_; }
+  void LineChosen(int index);
+
+  // A change was made since the last opening.
+  bool Changed() const { return changed_; }
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  bool changed_ = false;
+  int position_ = 0;
+  QLabel* title_;
+  QLabel* fielder_;
+  QListWidget* list_;
+  QCheckBox* showAll_;
+  std::vector<game::dialogs::FielderLine> lines_;
+  DoubleSwitchDialog* switchBox_;
+};
+
+class PinchRunnerDialog : public QDialog {
+ public:
+  explicit PinchRunnerDialog(QWidget* parent = nullptr);
+  void Open(int base);
+  void SetBase(int base) { base_ = base; }
+  void Refill();
+  QTableWidget* Grid() const { return grid_; }
+  QLabel* Instruction() const { return instruction_; }
+  void RowChosen(int row);
+
+  // A change was made since the last opening.
+  bool Changed() const { return changed_; }
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  bool changed_ = false;
+  int base_ = 1;
+  QLabel* instruction_;
+  QTableWidget* grid_;
+  QCheckBox* include_;
+  std::vector<int> rowPlayers_;
+};
+
+// The base coach's question: Yes, No, or "N" when the decision clock runs out.
+class BaseCoachDialog : public QDialog {
+ public:
+  explicit BaseCoachDialog(QWidget* parent = nullptr);
+  // Fills the window from the question the decisions set and starts the
+  // clock; the answer is left in RunnerSent.
+  void Ask();
+  void Fill();
+  QLabel* ClockLabel() const { return clock_; }
+  QLabel* QuestionLabel() const { return question_; }
+  QLabel* ArmLabel() const { return arm_; }
+  QPushButton* YesButton() const { return yes_; }
+  QPushButton* NoButton() const { return no_; }
+  QTimer* Timer() const { return timer_; }
+  void Tick();
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void Answer(const char* answer);
+  QLabel* play_;
+  QLabel* runner_;
+  QLabel* arm_;
+  QLabel* question_;
+  QLabel* clock_;
+  QPushButton* yes_;
+  QPushButton* no_;
+  QTimer* timer_;
+  int left_ = -1;
+};
+
+// The replay challenge: "Challenge!" reviews the call as the headless game
+// does (one game draw); the suspense dots come from the display source.
+class ChallengeDialog : public QDialog {
+ public:
+  explicit ChallengeDialog(QWidget* parent = nullptr);
+  void Fill();
+  void Challenge();
+  void Decline();
+  QLabel* CallLabel() const { return call_; }
+  QLabel* BigLabel() const { return big_; }
+  QLabel* RulingLabel() const { return ruling_; }
+  QPushButton* ChallengeButton() const { return challenge_; }
+  QPushButton* CancelButton() const { return cancel_; }
+  // Tests and pictures: the suspense without its half-second waits.
+  void SetPauses(bool pauses) { pauses_ = pauses; }
+  void ShowRuling(const std::string& caption);
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void Pause(int ms);
+  QLabel* big_;
+  QLabel* heading_;
+  QLabel* call_;
+  QLabel* chance_;
+  QLabel* remaining_;
+  QLabel* ruling_;
+  QPushButton* challenge_;
+  QPushButton* cancel_;
+  bool pauses_ = true;
+};
+
+// The steal, pickoff and squeeze choices.
+class PlayChoiceDialog : public QDialog {
+ public:
+  enum class Kind { Steal, Pickoff, Squeeze };
+  PlayChoiceDialog(Kind kind, QWidget* parent = nullptr);
+  // Shows the choice for the bases occupied; the answer is read after.
+  void Open(const std::string& occupied);
+  void Fill(const std::string& occupied);
+  void RowChosen(int row);
+  QListWidget* List() const { return list_; }
+  std::string StealBases() const { return stealBases_; }
+  bool Delayed() const { return delayed_; }
+  int PickoffBase() const { return pickoffBase_; }
+  std::string Squeeze() const { return squeeze_; }
+  QPushButton* SafetyButton() const { return safety_; }
+  QPushButton* SuicideButton() const { return suicide_; }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  Kind kind_;
+  QListWidget* list_ = nullptr;
+  QPushButton* safety_ = nullptr;
+  QPushButton* suicide_ = nullptr;
+  std::vector<std::string> rowBases_;
+  std::vector<bool> rowDelayed_;
+  std::string stealBases_;
+  bool delayed_ = false;
+  int pickoffBase_ = 0;
+  std::string squeeze_ = "NONE";
+};
+
+// Today's estimated pitch count of one pitcher.
+class EpcDialog : public QDialog {
+ public:
+  explicit EpcDialog(QWidget* parent = nullptr);
+  void Open(int side, int player);
+  void Fill();
+  bool Save();
+  QLineEdit* Entry() const { return entry_; }
+  QLabel* Current() const { return current_; }
+
+ private:
+  int side_ = 0, player_ = 0;
+  QLabel* current_;
+  QLineEdit* entry_;
+};
+
+}  // namespace halvar::ui

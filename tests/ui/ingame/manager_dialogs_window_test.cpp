@@ -1,0 +1,411 @@
+// The manager's in-game dialogs offscreen on a seeded 1927 American League
+// game whose home side a person manages: each dialog opened in a prepared
+// situation, driven, the game checked after, and a picture of each.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
+#include "engine/core/play_values.h"
+#include "engine/manager/manager_common.h"
+#include "engine/manager/pitching/pitching_common.h"
+#include "engine/pitch/headless_game.h"
+#include "engine/pitch/pitch_step.h"
+#include "engine/running/base_coach.h"
+#include "formulas/random.h"
+#include "game/dialogs/bench.h"
+#include "game/game_session.h"
+#include "game/ingame_reports.h"
+#include "league/files/daily_status_state.h"
+#include "league/files/league_state.h"
+#include "league/files/team_slots.h"
+#include "records/league_rules_record.h"
+#include "platform/basic.h"
+#include "records/player_record.h"
+#include "records/stat_lines.h"
+#include "support/game_fixture.h"
+#include "ui/ingame/manager_dialogs.h"
+
+namespace halvar::ui {
+namespace {
+
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+engine::GameState& G() { return engine::TheGame(); }
+
+void EnsureApplication() {
+  if (qApp) return;
+  static int argc = 1;
+  static char name[] = "test_ui_ingame";
+  static char* argv[] = {name, nullptr};
+  new QApplication(argc, argv);
+}
+
+QString Shot(const char* name) { return QString::fromStdString(std::string(HALVAR_TEST_OUTPUT "/") + name); }
+
+// Clicks slot `slot` of the double-switch box once it is up.
+void AnswerSwitchBox(int slot) {
+  QTimer::singleShot(0, [slot] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* box = dynamic_cast<DoubleSwitchDialog*>(w); box && box->isVisible()) {
+        if (!box->SlotButton(slot)->isEnabled()) box->AnywhereCheck()->setChecked(true);
+        box->SlotButton(slot)->click();
+        return;
+      }
+  });
+}
+
+class ManagerWindowsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureApplication(); }
+  void SetUp() override {
+    season_ = std::make_unique<testing::SeasonGame>("1927", "AL");
+    ASSERT_TRUE(season_->Installed());
+    formulas::SeedRandom(11);
+    ASSERT_TRUE(engine::SetUpHeadlessGame(1, 2));
+  }
+  void TearDown() override { season_.reset(); }
+  // Plays on until `stop` holds (or the game ends); then the home side is a person's.
+  void PlayUntil(const std::function<bool()>& stop) {
+    for (int k = 0; k < 3000 && G().GameOver != "Y" && !stop(); ++k) engine::PlayNextPitch();
+    G().ManagerKind[2] = "H";
+    G().GameUnderway = "Y";
+  }
+  bool HomeFieldsAfterABatter() {
+    const auto& g = G();
+    return g.FieldingSide == 2 &&
+           engine::pitching::PitcherGameLine(2, g.FieldersByPosition[2][1]).BF >= 2;
+  }
+  std::unique_ptr<testing::SeasonGame> season_;
+};
+
+TEST_F(ManagerWindowsTest, TheBullpenBringsARelieverInThroughTheSwitchBox) {
+  PlayUntil([&] { return HomeFieldsAfterABatter(); });
+  QuickBullpenDialog dialog;
+  dialog.SetSide(2);
+  dialog.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(dialog.PitcherLabel()->text().startsWith("Current Pitcher: "));
+  const int rows = dialog.Grid(1)->rowCount() + dialog.Grid(2)->rowCount();
+  ASSERT_GT(rows, 0);
+  EXPECT_TRUE(dialog.grab().save(Shot("manager-bullpen.png"), "PNG"));
+  const int hand = dialog.Grid(2)->rowCount() > 0 ? 2 : 1;
+  const int before = G().FieldersByPosition[2][1];
+  const int slot = game::dialogs::PitcherBattingSlot(2);
+  ASSERT_LE(slot, 9);
+  AnswerSwitchBox(slot);
+  dialog.CellChosen(hand, 1, 1);
+  const int after = G().FieldersByPosition[2][1];
+  EXPECT_NE(after, before);
+  EXPECT_EQ(G().BattingOrder[2][Z(slot)], after);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(G().PitchersUsedCount[2], 2);
+}
+
+TEST_F(ManagerWindowsTest, TheSideAtBatMayNotChangePitchers) {
+  PlayUntil([&] { return HomeFieldsAfterABatter(); });
+  G().ManagerKind[1] = "H";
+  QuickBullpenDialog dialog;
+  dialog.SetSide(1);
+  dialog.show();
+  QApplication::processEvents();
+  const int hand = dialog.Grid(2)->rowCount() > 0 ? 2 : 1;
+  ASSERT_GT(dialog.Grid(hand)->rowCount(), 0);
+  dialog.CellChosen(hand, 1, 1);
+  EXPECT_TRUE(season_->Dialogs().Mentions("You may not change pitchers while at bat!"));
+  EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(ManagerWindowsTest, APinchHitterTakesTheBattersSpot) {
+  PlayUntil([] { return G().BattingSide == 2 && G().Outs == 1; });
+  PinchHitterDialog dialog;
+  dialog.show();
+  QApplication::processEvents();
+  EXPECT_EQ(dialog.PitcherGrid()->item(2, 0)->text(), "Total");
+  int group = 1;
+  while (group < 3 && dialog.Grid(group)->rowCount() == 0) ++group;
+  ASSERT_GT(dialog.Grid(group)->rowCount(), 0);
+  EXPECT_TRUE(dialog.grab().save(Shot("manager-pinch-hitter.png"), "PNG"));
+  const int slot = G().BattingSlot[2];
+  const int before = G().BattingOrder[2][Z(slot)];
+  dialog.RowChosen(group, 1);
+  EXPECT_NE(G().BattingOrder[2][Z(slot)], before);
+  EXPECT_EQ(G().CurrentBatter, G().BattingOrder[2][Z(slot)]);
+  EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(ManagerWindowsTest, AFielderComesOffTheBenchIntoTheShortstopsSpot) {
+  PlayUntil([&] { return HomeFieldsAfterABatter(); });
+  QuickFielderDialog dialog;
+  dialog.SetPosition(6);
+  dialog.show();
+  QApplication::processEvents();
+  ASSERT_GT(dialog.List()->count(), 0);
+  EXPECT_NE(dialog.FielderLabel()->text(), "Missing Fielder!");
+  EXPECT_TRUE(dialog.grab().save(Shot("manager-fielder.png"), "PNG"));
+  int shortstopSlot = 0;
+  for (int s = 1; s <= 9; ++s)
+    if (G().SlotPositions[2][Z(s)] == 6) shortstopSlot = s;
+  ASSERT_GT(shortstopSlot, 0);
+  const auto lines = game::dialogs::FielderLines(6, false);
+  int pick = 0;
+  while (pick < static_cast<int>(lines.size()) && lines[Z(pick)].inLineup) ++pick;
+  ASSERT_LT(pick, static_cast<int>(lines.size()));
+  AnswerSwitchBox(shortstopSlot);
+  dialog.LineChosen(pick);
+  EXPECT_EQ(G().FieldersByPosition[2][6], lines[Z(pick)].player);
+  EXPECT_EQ(G().BattingOrder[2][Z(shortstopSlot)], lines[Z(pick)].player);
+}
+
+TEST_F(ManagerWindowsTest, APinchRunnerNeedsARunnerOnTheBase) {
+  PlayUntil([] { return G().BattingSide == 2; });
+  auto& g = G();
+  PinchRunnerDialog dialog;
+  dialog.SetBase(2);
+  dialog.show();
+  QApplication::processEvents();
+  ASSERT_GT(dialog.Grid()->rowCount(), 0);
+  dialog.RowChosen(1);
+  EXPECT_TRUE(season_->Dialogs().Mentions("There is no runner on 2nd base!"));
+  // The batter of slot 3 stands on second.
+  const int runner = g.BattingOrder[2][3];
+  g.RunnerOnBase[2] = runner;
+  dialog.Refill();
+  EXPECT_TRUE(dialog.Instruction()->text().contains("Double click player to run for"));
+  EXPECT_TRUE(dialog.grab().save(Shot("manager-runner.png"), "PNG"));
+  dialog.RowChosen(1);
+  EXPECT_NE(g.RunnerOnBase[2], runner);
+  EXPECT_EQ(g.BattingOrder[2][3], g.RunnerOnBase[2]);
+  EXPECT_EQ(g.SlotPositions[2][3], 12);
+}
+
+TEST_F(ManagerWindowsTest, TheBaseCoachsClockAnswersNo) {
+  PlayUntil([] { return G().BattingSide == 2; });
+  league::League().rules.LeagueRules.Set(records::league_rules::Clock, std::uint8_t{1});
+  auto& coach = engine::BaseCoach();
+  coach.BaseCoachQuestion = "Send Doe home?";
+  coach.BaseCoachSide = 2;
+  engine::Finder().LastPlayText = "Single to left";
+  // The centre fielder makes the throw: his name and arm are shown.
+  G().BallFielder = 8;
+  const int fielder = G().FieldersByPosition[Z(G().FieldingSide)][8];
+  BaseCoachDialog dialog;
+  dialog.Fill();
+  EXPECT_TRUE(dialog.ArmLabel()->text().startsWith(" " + QString::fromStdString(game::dialogs::FirstLast(G().FieldingSide, fielder)) + " ("));
+  dialog.show();
+  QApplication::processEvents();
+  EXPECT_EQ(dialog.ClockLabel()->text(), ":05");
+  EXPECT_TRUE(dialog.QuestionLabel()->text().endsWith(": Send Doe home?"));
+  EXPECT_TRUE(dialog.grab().save(Shot("manager-base-coach.png"), "PNG"));
+  engine::Finder().RunnerSent = "Y";
+  for (int k = 0; k < 4; ++k) dialog.Tick();
+  EXPECT_EQ(dialog.ClockLabel()->text(), ":01");
+  EXPECT_TRUE(dialog.isVisible());
+  dialog.Tick();
+  EXPECT_EQ(engine::Finder().RunnerSent, "N");
+  EXPECT_FALSE(dialog.isVisible());
+  // Yes from its button.
+  dialog.Fill();
+  dialog.show();
+  dialog.YesButton()->click();
+  EXPECT_EQ(engine::Finder().RunnerSent, "Y");
+}
+
+TEST_F(ManagerWindowsTest, TheChallengeIsRuledAsTheHeadlessGameRulesIt) {
+  PlayUntil([] { return G().BattingSide == 2; });
+  auto& f = engine::Finder();
+  f.ReplayReviewPlay = "FOUL-HR";
+  f.ReviewingSide = 2;
+  f.BatterName = "Doe";
+  f.OverturnChance = 40;
+  ChallengeDialog dialog;
+  dialog.SetPauses(false);
+  dialog.Fill();
+  dialog.show();
+  QApplication::processEvents();
+  EXPECT_EQ(dialog.CallLabel()->text(), "Doe hit a fair ball?");
+  EXPECT_TRUE(dialog.grab().save(Shot("manager-challenge.png"), "PNG"));
+  // The ruling takes one game draw, the same one the headless review takes.
+  const formulas::RandomStreamPosition kept = formulas::CurrentRandomStream();
+  const int expected = formulas::RandomNumber(100) <= 40 ? 1 : 0;
+  formulas::RestoreRandomStream(kept);
+  dialog.Challenge();
+  EXPECT_EQ(engine::SharedPlay().ReviewOverturned, expected);
+  EXPECT_FALSE(dialog.isVisible());
+  dialog.Fill();
+  dialog.show();
+  dialog.Decline();
+  EXPECT_EQ(dialog.RulingLabel()->text(), "Call Not Challenged.");
+}
+
+TEST_F(ManagerWindowsTest, TheStealPickoffAndSqueezeChoices) {
+  PlayChoiceDialog steal(PlayChoiceDialog::Kind::Steal);
+  steal.Fill("13");
+  steal.show();
+  QApplication::processEvents();
+  ASSERT_EQ(steal.List()->count(), 4);
+  EXPECT_TRUE(steal.grab().save(Shot("manager-steal.png"), "PNG"));
+  steal.RowChosen(-1);
+  EXPECT_TRUE(steal.isVisible());
+  EXPECT_EQ(steal.StealBases(), "");
+  steal.RowChosen(2);
+  EXPECT_EQ(steal.StealBases(), "1");
+  EXPECT_TRUE(steal.Delayed());
+  PlayChoiceDialog pickoff(PlayChoiceDialog::Kind::Pickoff);
+  pickoff.Fill("23");
+  pickoff.show();
+  pickoff.close();
+  EXPECT_TRUE(pickoff.isVisible());
+  pickoff.RowChosen(1);
+  EXPECT_EQ(pickoff.PickoffBase(), 3);
+  PlayChoiceDialog squeeze(PlayChoiceDialog::Kind::Squeeze);
+  squeeze.Fill("3");
+  EXPECT_EQ(squeeze.Squeeze(), "NONE");
+  squeeze.show();
+  squeeze.SuicideButton()->click();
+  EXPECT_EQ(squeeze.Squeeze(), "SUICIDE");
+}
+
+TEST_F(ManagerWindowsTest, TheEpcEditorKeepsABadEntryAndRefusesSave) {
+  PlayUntil([] { return true; });
+  const int pitcher = G().FieldersByPosition[2][1];
+  EpcDialog dialog;
+  dialog.show();
+  // Filled as its opening fills it, without the modal wait.
+  QTimer::singleShot(0, [&] {
+    dialog.Entry()->setText("300");
+    EXPECT_FALSE(dialog.Save());
+    EXPECT_EQ(dialog.Entry()->text(), "300");
+    dialog.Entry()->setText("121.5");
+    EXPECT_TRUE(dialog.Save());
+    dialog.hide();
+  });
+  dialog.Open(2, pitcher);
+  EXPECT_TRUE(season_->Dialogs().Mentions("must be from 0 to 255"));
+  EXPECT_EQ(league::DailyStatus().PermanentEPC[2][Z(pitcher)], 122);
+}
+
+// A seeded game whose home manager, through the windows, changes pitchers,
+// pinch-hits for his pitcher, pinch-runs and then makes a double switch
+// (the new pitcher in another spot, the pinch hitter to that spot's field
+// position); it plays to the end and the box shows each newcomer.
+TEST(ManagerGameEndToEnd, APersonsChangesThroughTheWindowsAreInTheBox) {
+  EnsureApplication();
+  testing::SeasonGame season("1927", "AL");
+  ASSERT_TRUE(season.Installed());
+  formulas::SeedRandom(21);
+  game::GameSession session;
+  ASSERT_EQ(session.SetUpExhibition(1, 2, game::Managed::Home), "");
+  ASSERT_EQ(session.Activate(), game::Activation::ShowPreferences);
+  ASSERT_TRUE(session.ConfirmPreferences());
+  session.Activate();
+  auto& g = G();
+  QuickBullpenDialog bullpen;
+  PinchHitterDialog pinchHitter;
+  PinchRunnerDialog runner;
+  std::vector<int> newcomers;
+  bool relieved = false, pinchHit = false, ran = false, switched = false;
+  int pinchHitterInSlot = 0;
+  const auto bringIn = [&](int slot) {
+    bullpen.SetSide(2);
+    bullpen.show();
+    const int hand = bullpen.Grid(2)->rowCount() > 0 ? 2 : 1;
+    if (bullpen.Grid(hand)->rowCount() == 0) return false;
+    AnswerSwitchBox(slot);
+    const int before = g.FieldersByPosition[2][1];
+    bullpen.CellChosen(hand, 1, 1);
+    bullpen.hide();
+    if (g.FieldersByPosition[2][1] == before) return false;
+    newcomers.push_back(g.FieldersByPosition[2][1]);
+    session.ManagerChangeMade(false);
+    return true;
+  };
+  for (int turn = 0; turn < 6000 && !session.Over(); ++turn) {
+    if (session.CallAwaited()) {
+      const bool homeFields = g.FieldingSide == 2 && session.CallingSide() == 2;
+      const bool homeBats = g.BattingSide == 2 && session.CallingSide() == 2;
+      if (!relieved && homeFields && g.Inning >= 3 &&
+          engine::pitching::PitcherGameLine(2, g.FieldersByPosition[2][1]).BF >= 1)
+        relieved = bringIn(game::dialogs::PitcherBattingSlot(2));
+      if (relieved && !pinchHit && homeBats && g.Inning >= 5 &&
+          g.SlotPositions[2][Z(g.BattingSlot[2])] == 1 && g.Strikes == 0 && g.Balls == 0) {
+        const int slot = g.BattingSlot[2];
+        pinchHitter.show();
+        int group = 1;
+        while (group < 3 && pinchHitter.Grid(group)->rowCount() == 0) ++group;
+        pinchHitter.RowChosen(group, 1);
+        pinchHitter.hide();
+        if (g.SlotPositions[2][Z(slot)] == 11) {
+          pinchHit = true;
+          pinchHitterInSlot = slot;
+          newcomers.push_back(g.BattingOrder[2][Z(slot)]);
+          session.ManagerChangeMade(true);
+        }
+      }
+      if (!ran && homeBats && g.RunnerOnBase[1] > 0 && g.RunnerOnBase[1] != g.BattingOrder[2][Z(pinchHitterInSlot)]) {
+        runner.SetBase(1);
+        runner.show();
+        if (runner.Grid()->rowCount() > 0) {
+          runner.RowChosen(1);
+          if (g.SlotPositions[2][Z(std::max(1, game::dialogs::PitcherBattingSlot(2)))] >= 0 &&
+              g.RunnerOnBase[1] > 0 && engine::tactics::LineupEntry(2, g.RunnerOnBase[1]) > 0) {
+            ran = true;
+            newcomers.push_back(g.RunnerOnBase[1]);
+            session.ManagerChangeMade(false);
+          }
+        }
+        runner.hide();
+      }
+      // The pinch hitter still holds the pitcher's spot as the side takes the
+      // field: the new pitcher goes to a spot whose position he can play.
+      if (pinchHit && !switched && homeFields && g.SlotPositions[2][Z(pinchHitterInSlot)] == 11) {
+        const auto& ph = league::TeamLoader().GamePlayers[2][Z(g.BattingOrder[2][Z(pinchHitterInSlot)])];
+        int target = 0;
+        for (int s = 1; s <= 9; ++s) {
+          const int pos = g.SlotPositions[2][Z(s)];
+          if (s != pinchHitterInSlot && pos >= 2 && pos <= 9 && ph.Fielding(pos, 1).Get(records::fielding_line::Games) > 0)
+            target = s;
+        }
+        if (target > 0) {
+          switched = bringIn(target);
+          if (switched) {
+            EXPECT_EQ(g.BattingOrder[2][Z(target)], g.FieldersByPosition[2][1]);
+            EXPECT_GE(g.SlotPositions[2][Z(pinchHitterInSlot)], 2);
+          }
+        }
+        if (!switched) pinchHit = false, pinchHitterInSlot = 0;  // try again with another pinch hitter
+      }
+      const game::CallRefusal refused = session.CallButton(1);
+      if (refused.refused && !refused.beep) session.CallButton(1);
+    } else if (!session.StepWatched()) {
+      break;
+    }
+  }
+  ASSERT_TRUE(session.Over());
+  EXPECT_TRUE(relieved);
+  EXPECT_TRUE(switched);
+  EXPECT_TRUE(ran);
+  std::string box;
+  for (const auto& line : game::InGameReportLines(game::InGameReport::BoxScore)) box += line + "\n";
+  for (int p : newcomers) {
+    const std::string last = platform::Trim(league::TeamLoader().GamePlayers[2][Z(p)].Get(records::player::LastName));
+    EXPECT_NE(box.find(last), std::string::npos) << last;
+  }
+  EXPECT_FALSE(session.FinishGame().empty());
+}
+
+}  // namespace
+}  // namespace halvar::ui
