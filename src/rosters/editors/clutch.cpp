@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "league/loader/finish_roster.h"
+
 namespace halvar::rosters::editors {
 
 namespace {
@@ -16,20 +18,6 @@ constexpr double kSacrificeAdvance = 0.52;
 constexpr double kOutsPerGame = 26;
 constexpr double kRunsPerEarnedRun = 1.2;
 constexpr double kExpectedScale = 1.075;
-
-int FromRatio(double r) {
-  if (r > 1.25) return 10;
-  if (r >= 1.2) return 9;
-  if (r >= 1.15) return 8;
-  if (r >= 1.1) return 7;
-  if (r >= 1.05) return 6;
-  if (r >= 0.95) return 5;
-  if (r >= 0.9) return 4;
-  if (r >= 0.85) return 3;
-  if (r >= 0.8) return 2;
-  if (r >= 0.01) return 1;
-  return 0;
-}
 
 }  // namespace
 
@@ -50,7 +38,7 @@ int SuggestedClutch(const records::PlayerRecord& p) {
   const double rc = a * b / c;
   const double games = std::max(1.0, (ab - h) / kOutsPerGame);
   const double expected = rc / games / kRunsPerEarnedRun;
-  int s = era == 0 ? 0 : std::clamp(FromRatio((expected / kExpectedScale) / era), 0, 10);
+  int s = era == 0 ? 0 : std::clamp(league::ClutchRatingForRatio((expected / kExpectedScale) / era), 0, 10);
   const int saves = line.Get(pl::Saves);
   if (saves > 40) s = std::max(s, 7);
   else if (saves > 30) s = std::max(s, 6);
