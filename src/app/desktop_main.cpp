@@ -1,5 +1,6 @@
 // halvar: the desktop program on the same core as halvar-sim.
 #include <QApplication>
+#include <QTimer>
 #include <QDialog>
 
 #include <cstdio>
@@ -672,5 +673,7 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
+  // The window the setup chose to open at start-up, once the main window is up.
+  if (gameVisitor.empty()) QTimer::singleShot(0, &window, [&window] { window.OpenStartUpScreen(); });
   return app.exec();
 }

@@ -33,6 +33,7 @@
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
+#include "ui/hub/hub_window.h"
 #include "ui/main/main_window.h"
 #include "ui/main/opening_page_view.h"
 #include "ui/main/snapshot_page_view.h"
@@ -180,6 +181,26 @@ TEST_F(OpeningPageTest, EveryDrawnChooserEntryIsPaintedAndSaved) {
   window->RepaintOpeningPage();
   EXPECT_EQ(window->SnapshotPageList()->currentText(), "Houston");
   EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-page-club.png"), "PNG"));
+}
+
+TEST_F(OpeningPageTest, TheStartUpScreenOpensOnceARun) {
+  league::League().setup.GameSetup.Set(records::game_setup::OpeningScreen, std::uint8_t{2});
+  QString opened;
+  const auto closeTheHub = [&opened] {
+    QTimer::singleShot(50, [&opened] {
+      if (QWidget* w = QApplication::activeModalWidget()) {
+        opened = dynamic_cast<hub::HubWindow*>(w) != nullptr ? "hub" : w->metaObject()->className();
+        w->close();
+      }
+    });
+  };
+  closeTheHub();
+  window->OpenStartUpScreen();
+  EXPECT_EQ(opened, "hub");
+  opened.clear();
+  window->OpenStartUpScreen();  // once a run
+  QApplication::processEvents();
+  EXPECT_TRUE(opened.isEmpty());
 }
 
 TEST_F(OpeningPageTest, TheLeadersPageAndAPlayerClick) {

@@ -406,6 +406,18 @@ void MainWindow::RepaintOpeningPage() {
   });
 }
 
+void MainWindow::OpenStartUpScreen() {
+  if (startUpShown_ || GameInProgress()) return;
+  startUpShown_ = true;
+  switch (league::League().setup.GameSetup.Get(records::game_setup::OpeningScreen)) {
+    case 1: ShowScheduledGames(); break;
+    case 2: hub::OpenLeagueHub(this); break;
+    case 6: encyclopedia::OpenEncyclopediaWindow(this); break;
+    case 7: ShowSeasonWindow(); break;
+    default: break;  // 0 none; the player database, leader board and draft windows are not built
+  }
+}
+
 void MainWindow::ShowSnapshotPage(const std::string& name) {
   if (GameInProgress()) return;
   const std::string known = opening::SnapshotPageName(name);

@@ -71,6 +71,9 @@ class MainWindow : public QMainWindow {
 
   // The commands of the button bar and the setup menu.
   void ShowSeasonWindow();
+  // The window the setup's opening screen names (scheduled games, the league
+  // hub, the encyclopedia or the season set-up), once a run.
+  void OpenStartUpScreen();
   // Makes `folder` the current league unless its files are found damaged.
   bool OpenLeagueChecked(const std::string& folder);
   // The scheduled-games window on the current league.
@@ -107,6 +110,7 @@ class MainWindow : public QMainWindow {
   SnapshotPageView* snapshot_ = nullptr;
   QComboBox* snapshotList_ = nullptr;
   std::string snapshotName_ = "Snapshot";
+  bool startUpShown_ = false;
   std::shared_ptr<const opening::NewsTables> newsTables_;  // the page's, for its player clicks
   QLabel* folderLine_ = nullptr;
   QWidget* splash_ = nullptr;
