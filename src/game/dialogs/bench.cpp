@@ -85,8 +85,11 @@ void Announce(int side, const std::string& text, const std::string& title, const
 }
 
 std::array<std::array<std::string, 5>, 4> LinePanel(const std::string& name, bool pitcher) {
-  std::array<std::array<std::string, 5>, 4> cells{};
-  cells[0] = {name, "  Avg", "   Ob", " Slug", "  Ops"};
+  // Filled cell by cell: clang 14 crashes on braced lists for this array.
+  std::array<std::array<std::string, 5>, 4> cells;
+  const char* heads[4] = {"  Avg", "   Ob", " Slug", "  Ops"};
+  cells[0][0] = name;
+  for (std::size_t c = 0; c < 4; ++c) cells[0][c + 1] = heads[c];
   const char* rows[3] = {"vs Lefty", "vs Righty", "Total"};
   const auto& t = formulas::Formulas();
   for (int r = 1; r <= 3; ++r) {
@@ -94,7 +97,12 @@ std::array<std::array<std::string, 5>, 4> LinePanel(const std::string& name, boo
     const std::string& avg = pitcher ? t.OpponentAverageTexts[k] : t.AverageTexts[k];
     const std::string& ob = pitcher ? t.OpponentOnBaseTexts[k] : t.OnBaseTexts[k];
     const std::string& slug = pitcher ? t.OpponentSluggingTexts[k] : t.SluggingTexts[k];
-    cells[Z(r)] = {rows[r - 1], avg, ob, slug, Ops(ob, slug) + " "};
+    auto& row = cells[Z(r)];
+    row[0] = rows[r - 1];
+    row[1] = avg;
+    row[2] = ob;
+    row[3] = slug;
+    row[4] = Ops(ob, slug) + " ";
   }
   return cells;
 }
