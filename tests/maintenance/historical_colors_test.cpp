@@ -1,6 +1,9 @@
 // The historical colours import over the bundled 1927 American League with a
 // small colours file of its own.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
 
 #include <filesystem>
 #include <fstream>
@@ -39,7 +42,9 @@ class HistoricalColorsTest : public ::testing::Test {
     return 0;
   }
   halvar::testing::SeasonGame season_{"1927", "AL"};
-  std::filesystem::path file_ = std::filesystem::temp_directory_path() / "halvar-colors-test.txt";
+  // A name of this process's own: test cases run side by side in processes of their own.
+  std::filesystem::path file_ =
+      std::filesystem::temp_directory_path() / ("halvar-colors-test-" + std::to_string(::getpid()) + ".txt");
   ~HistoricalColorsTest() override { std::filesystem::remove(file_); }
 };
 
