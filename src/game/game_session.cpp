@@ -19,9 +19,9 @@
 #include "game/sound/between_plays.h"
 #include "engine/pitch/pitch_step.h"
 #include "formulas/state.h"
+#include "game/kept_lines.h"
 #include "game/panel_rows.h"
 #include "league/files/position_ratings.h"
-#include "league/loader/current_stat_lines.h"
 #include "game/undo.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -76,49 +76,6 @@ const records::LeagueRulesRecord& Rules() { return league::League().rules.League
 bool HideReal() { return Rules().Get(lr::HideRealStats) == 1; }
 bool PlayoffGame() { return league::Session().PlayoffGame == "Y"; }
 int RealOrReplay() { return HideReal() ? records::stat_set::kReplay : records::stat_set::kReal; }
-
-// The panels read the stat-line formulas through the shared selection: what
-// they leave there is put back, so painting never changes what the game reads.
-class KeptSelection {
- public:
-  KeptSelection()
-      : loader_{league::TeamLoader().TeamSlot, league::TeamLoader().PlayerIndex, league::TeamLoader().ItemIndex,
-                league::TeamLoader().CurrentTeamNumber},
-        formulas_(formulas::Formulas()) {}
-  ~KeptSelection() {
-    auto& t = league::TeamLoader();
-    t.TeamSlot = loader_.TeamSlot;
-    t.PlayerIndex = loader_.PlayerIndex;
-    t.ItemIndex = loader_.ItemIndex;
-    t.CurrentTeamNumber = loader_.CurrentTeamNumber;
-    formulas::Formulas() = formulas_;
-  }
-  KeptSelection(const KeptSelection&) = delete;
-  KeptSelection& operator=(const KeptSelection&) = delete;
-
- private:
-  struct Selection {
-    std::int32_t TeamSlot, PlayerIndex, ItemIndex, CurrentTeamNumber;
-  };
-  Selection loader_;
-  formulas::FormulaState formulas_;
-};
-
-void FormatBatter(int side, int player, int set) {
-  auto& t = league::TeamLoader();
-  t.TeamSlot = side;
-  t.PlayerIndex = player;
-  t.ItemIndex = set;
-  league::FormatBattingLine();
-}
-
-void FormatPitcher(int side, int player, int set) {
-  auto& t = league::TeamLoader();
-  t.TeamSlot = side;
-  t.PlayerIndex = player;
-  t.ItemIndex = set;
-  league::FormatPitchingLine();
-}
 
 template <class Field>
 std::int64_t BothHands(const records::PlayerRecord& r, int set, Field field) {
@@ -544,7 +501,7 @@ std::vector<PanelRow> GameSession::Panel(int side, PanelList list) const {
       if (FielderAt(side, p) == player) return true;
     return false;
   };
-  const KeptSelection kept;
+  const KeptLines kept;  // the panels read the lines through the shared selection
   const bool showEstimate = Rules().Get(lr::DisplayPitchCounts) == 1;
   const auto& estimates = league::DailyStatus().PermanentEPC;
   if (list == PanelList::Lineup) {

@@ -3,11 +3,8 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <memory>
 
 #include "engine/core/game_state.h"
-#include "formulas/state.h"
-#include "league/loader/current_stat_lines.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
@@ -36,40 +33,6 @@ std::string Field(int side, int player, records::TextAt<15> field) {
 }
 
 }  // namespace
-
-struct KeptLines::Impl {
-  std::int32_t teamSlot, playerIndex, itemIndex, currentTeam;
-  formulas::FormulaState texts;
-};
-
-KeptLines::KeptLines() {
-  const auto& t = league::TeamLoader();
-  impl_ = std::make_unique<Impl>(Impl{t.TeamSlot, t.PlayerIndex, t.ItemIndex, t.CurrentTeamNumber, formulas::Formulas()});
-}
-KeptLines::~KeptLines() {
-  auto& t = league::TeamLoader();
-  t.TeamSlot = impl_->teamSlot;
-  t.PlayerIndex = impl_->playerIndex;
-  t.ItemIndex = impl_->itemIndex;
-  t.CurrentTeamNumber = impl_->currentTeam;
-  formulas::Formulas() = impl_->texts;
-}
-
-void FormatBatter(int side, int player, int set) {
-  auto& t = league::TeamLoader();
-  t.TeamSlot = side;
-  t.PlayerIndex = player;
-  t.ItemIndex = set;
-  league::FormatBattingLine();
-}
-
-void FormatPitcher(int side, int player, int set) {
-  auto& t = league::TeamLoader();
-  t.TeamSlot = side;
-  t.PlayerIndex = player;
-  t.ItemIndex = set;
-  league::FormatPitchingLine();
-}
 
 LineupPicture PictureOf(int side) {
   LineupPicture p;

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "game/kept_lines.h"
+
 namespace halvar::game::dialogs {
 
 inline constexpr int kNoSlotChosen = -99;
@@ -73,22 +75,10 @@ LineupPicture PictureOf(int side);
 // slots or at two positions. Empty when it may.
 std::string LineupHole(int side, const LineupPicture& before, const LineupPicture& after, bool inField);
 
-// Keeps the shared stat-line selection and texts while a dialog formats its
-// lines, so filling a grid never changes what the game reads.
-class KeptLines {
- public:
-  KeptLines();
-  ~KeptLines();
-  KeptLines(const KeptLines&) = delete;
-  KeptLines& operator=(const KeptLines&) = delete;
-
- private:
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
-};
-// The stat-line texts of `player` of `side` in statistic set `set`.
-void FormatBatter(int side, int player, int set);
-void FormatPitcher(int side, int player, int set);
+// The dialogs format their lines through the game's kept selection.
+using game::FormatBatter;
+using game::FormatPitcher;
+using game::KeptLines;
 
 // --- names and texts the dialogs build from ---
 std::string FirstLast(int side, int player);  // both trimmed
