@@ -144,16 +144,25 @@ int PlaceOf(const std::string& word) {
   return 0;
 }
 
+// A command's words after its name, with "--yes" taken out; any other option makes it unknown.
+struct YesWords {
+  std::vector<std::string> words;
+  bool yes = false, unknown = false;
+};
+YesWords SplitYes(const std::vector<std::string>& args) {
+  YesWords w;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--yes") w.yes = true;
+    else if (args[i].starts_with("--")) w.unknown = true;
+    else w.words.push_back(args[i]);
+  }
+  return w;
+}
+
 }  // namespace
 
 int MoveTeamCommand(const std::vector<std::string>& args) {
-  std::vector<std::string> words;
-  bool yes = false, unknown = false;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    if (args[i] == "--yes") yes = true;
-    else if (args[i].starts_with("--")) unknown = true;
-    else words.push_back(args[i]);
-  }
+  const auto [words, yes, unknown] = SplitYes(args);
   if (unknown || words.size() != 2) {
     std::fprintf(stderr, "usage: halvar-sim move-team FROM TO --yes   (FROM: a place, city or abbreviation; TO: a free place 1 to 80)\n");
     return 2;
@@ -183,13 +192,7 @@ int MoveTeamCommand(const std::vector<std::string>& args) {
 }
 
 int DeleteLeagueCommand(const std::vector<std::string>& args) {
-  std::vector<std::string> words;
-  bool yes = false, unknown = false;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    if (args[i] == "--yes") yes = true;
-    else if (args[i].starts_with("--")) unknown = true;
-    else words.push_back(args[i]);
-  }
+  const auto [words, yes, unknown] = SplitYes(args);
   if (unknown || words.size() != 1) {
     std::fprintf(stderr, "usage: halvar-sim delete-league FOLDER --yes   (FOLDER: a league folder's name in the seasons folder)\n");
     return 2;
