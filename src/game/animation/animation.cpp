@@ -910,6 +910,34 @@ void OnFieldAnimation::EndOfFlight(const PlaySnapshot& p) {
 
 // --- the line events: throws, relays, runs to a base ---
 
+// A line's move in steps: its own count slowed or hurried by the screen, the
+// settings and the park.
+int OnFieldAnimation::LineSteps(double n) {
+  if (settings_.fullScreen) n = Round(n * 0.8);
+  if (settings_.compatibility && settings_.fullScreen) n = Round(n * 0.8);
+  if (settings_.compatibility && settings_.soundEffects) n = Round(n * 0.8);
+  n = Round(n * (1 + (settings_.speed - 100) * 0.003));
+  frame_.steps = static_cast<int>(std::floor(n * frame_.parkScaleY));
+  return frame_.steps;
+}
+
+// One step of every fielder with a target on line `L` toward it, from where
+// the line started him; whether any has a target.
+bool OnFieldAnimation::StepFieldersToTargets(const PlaySnapshot& p, std::size_t L, const std::array<double, 10>& startX,
+                                             const std::array<double, 10>& startY, int steps) {
+  SceneFrame& s = scene_.Frame();
+  bool moved = false;
+  for (int k = 1; k <= 9; ++k) {
+    if (p.lineFielderX[Z(k)][L] <= 0) continue;
+    Piece& icon = s.Fielder(k);
+    const int x = Round(icon.left + (p.lineFielderX[Z(k)][L] - startX[Z(k)]) / steps);
+    const int y = Round(icon.top + (p.lineFielderY[Z(k)][L] - startY[Z(k)]) / steps);
+    if (y > 20) MovePiece(icon, x, y);
+    moved = true;
+  }
+  return moved;
+}
+
 void OnFieldAnimation::AnimatePlayLineEvent(PlaySnapshot& p, int line) {
   if (settings_.zooming || p.result == "IBB" || p.result == "CATCHERINT") return;
   if (line < 1 || line >= kLines) return;
@@ -1027,25 +1055,11 @@ void OnFieldAnimation::AnimatePlayLineEvent(PlaySnapshot& p, int line) {
   if (cue == 13) n = 60;
   n = std::clamp(n, 15.0, 300.0);
   if (p.lineQuickMove[L] == 1) n = Round(n * 0.7);
-  if (settings_.fullScreen) n = Round(n * 0.8);
-  if (settings_.compatibility && settings_.fullScreen) n = Round(n * 0.8);
-  if (settings_.compatibility && settings_.soundEffects) n = Round(n * 0.8);
-  n = Round(n * (1 + (settings_.speed - 100) * 0.003));
-  const int steps = static_cast<int>(std::floor(n * f.parkScaleY));
-  f.steps = steps;
+  const int steps = LineSteps(n);
   if (r == "PICKOFF") ballMoves = cue != 199;
   const bool batterRuns = !In(r, {"STEAL", "PICKOFF", "PITCHOUT", "WP", "PB", "BALL-WP", "BALL-PB"});
   for (f.step = 1; f.step <= steps; ++f.step) {
-    bool moved = false;
-    if (cue != 13)
-      for (int k = 1; k <= 9; ++k) {
-        if (p.lineFielderX[Z(k)][L] <= 0) continue;
-        Piece& icon = s.Fielder(k);
-        const int x = Round(icon.left + (p.lineFielderX[Z(k)][L] - startX[Z(k)]) / steps);
-        const int y = Round(icon.top + (p.lineFielderY[Z(k)][L] - startY[Z(k)]) / steps);
-        if (y > 20) MovePiece(icon, x, y);
-        moved = true;
-      }
+    bool moved = cue != 13 && StepFieldersToTargets(p, L, startX, startY, steps);
     for (int b = 1; b <= 3; ++b) {
       const int tx = p.lineRunnerX[Z(b)][L], ty = p.lineRunnerY[Z(b)][L];
       if (tx <= 0 || ty <= 0) continue;
@@ -1105,23 +1119,9 @@ void OnFieldAnimation::AnimateRunnerAdvance(const PlaySnapshot& p, int line) {
   f.batterStartX = s.Batter(hand).left;
   f.batterStartY = s.Batter(hand).top;
   double n = (r == "HR" || (r == "FOUL" && p.foulKind == "HR-REVIEW")) ? 75 : 55;
-  if (settings_.fullScreen) n = Round(n * 0.8);
-  if (settings_.compatibility && settings_.fullScreen) n = Round(n * 0.8);
-  if (settings_.soundEffects && settings_.compatibility) n = Round(n * 0.8);
-  n = Round(n * (1 + (settings_.speed - 100) * 0.003));
-  const int steps = static_cast<int>(std::floor(n * f.parkScaleY));
-  f.steps = steps;
+  const int steps = LineSteps(n);
   for (f.step = 1; f.step <= steps; ++f.step) {
-    bool moved = false;
-    if (r != "HR")
-      for (int k = 1; k <= 9; ++k) {
-        if (p.lineFielderX[Z(k)][L] <= 0) continue;
-        Piece& icon = s.Fielder(k);
-        const int x = Round(icon.left + (p.lineFielderX[Z(k)][L] - startX[Z(k)]) / steps);
-        const int y = Round(icon.top + (p.lineFielderY[Z(k)][L] - startY[Z(k)]) / steps);
-        if (y > 20) MovePiece(icon, x, y);
-        moved = true;
-      }
+    bool moved = r != "HR" && StepFieldersToTargets(p, L, startX, startY, steps);
     for (int b = 1; b <= 3; ++b) {
       Piece& runner = s.Runner(b);
       const int tx = p.lineRunnerX[Z(b)][L], ty = p.lineRunnerY[Z(b)][L];

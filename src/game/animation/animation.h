@@ -147,6 +147,9 @@ class OnFieldAnimation {
   void FlightLoop(PlaySnapshot& play, int line);
   void EndOfFlight(const PlaySnapshot& play);
   void MovePiece(Piece& piece, int x, int y);
+  int LineSteps(double n);
+  bool StepFieldersToTargets(const PlaySnapshot& p, std::size_t L, const std::array<double, 10>& startX,
+                             const std::array<double, 10>& startY, int steps);
 
   AnimationScene& scene_;
   ReplayRecorder& recorder_;
