@@ -75,6 +75,9 @@ double MediaPlayers::SecondsLeft(int p) {
 void MediaPlayers::Play(int p, const std::string& file) {
   if (!InRange(p)) return;
   auto* m = players_[Z(p)];
+  // A player still opening its file keeps it: replacing the source while the
+  // media framework sets up the last one can lock both up for good.
+  if (m->mediaStatus() == QMediaPlayer::LoadingMedia) return;
   ended_[Z(p)] = false;
   if (file.empty()) {
     m->stop();
