@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "devtools/box_commands.h"
+#include "draft/draft_command.h"
 #include "devtools/finder_commands.h"
 #include "devtools/game_commands.h"
 #include "devtools/saved_game_commands.h"
@@ -97,7 +98,8 @@ bool MayWrite(const Options& options) {
   return MayWrite(command) || (command == "rules" && options.args.size() > 1) ||
          (command == "schedule" && halvar::season::ScheduleCommandWrites(options.args)) ||
          (command == "playoffs" && halvar::season::PlayoffsCommandWrites(options.args)) ||
-         halvar::encyclopedia::EncyclopediaCommandWrites(options.args);
+         halvar::encyclopedia::EncyclopediaCommandWrites(options.args) ||
+         (command == "draft" && halvar::draft::DraftCommandWrites(options.args));
 }
 
 // Whether the data root has been set up (its program folder holds the data
@@ -142,7 +144,8 @@ bool TakesArgumentsBeforeWriting(const std::string& command) {
   return command == "autoplay" || command == "play-game" || command == "resume-game" || command == "report" ||
          command == "rules" || command == "trade" || command == "release" || command == "rollover" ||
          command == "reset-league" || command == "move-team" ||
-         command == "delete-league" || command == "schedule" || command == "playoffs";
+         command == "delete-league" || command == "schedule" || command == "playoffs" ||
+         command == "draft";
 }
 
 // After the start-up of a command that may write: its upkeep written, kept
@@ -515,13 +518,14 @@ void Usage() {
       "            the simple scheduler: three-game series, R home series a\n"
       "            divisional (other-division) opponent, the rest filled by kind\n"
       "%s"
+      "  %s"
       "exit codes: 0 done, 1 the command failed, 2 usage, 3 a damaged file was\n"
       "            left as it is, 4 the league named by --league was not opened,\n"
       "            5 another run is writing the league (a command that may write\n"
       "            is refused at once; the reading commands write nothing at all),\n"
       "            70 a kept value differed from its fresh one (HALVAR_CHECK_KEPT=1\n"
       "            checks every value kept for speed against a fresh one)\n",
-      halvar::encyclopedia::EncyclopediaUsage());
+      halvar::encyclopedia::EncyclopediaUsage(), halvar::draft::DraftUsage().c_str());
 }
 
 // The shipped history archive: beside the program data the run uses.
@@ -770,6 +774,7 @@ int main(int argc, char** argv) {
       {"import-players", [](const Options& o) { return halvar::rosters::tools::ImportPlayersCommand(o.args); }},
       {"schedule", [](const Options& o) { return halvar::season::ScheduleCommand(o.args); }},
       {"playoffs", [](const Options& o) { return halvar::season::PlayoffsCommand(o.args, o.seed); }},
+      {"draft", [](const Options& o) { return halvar::draft::DraftCommand(o.args, o.seed); }},
   };
   auto it = commands.find(options.args[0]);
   if (it == commands.end()) {
