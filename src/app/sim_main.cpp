@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "devtools/box_commands.h"
+#include "draft/draft_command.h"
 #include "devtools/finder_commands.h"
 #include "devtools/game_commands.h"
 #include "devtools/saved_game_commands.h"
@@ -99,7 +100,8 @@ bool MayWrite(const Options& options) {
          (command == "schedule" && halvar::season::ScheduleCommandWrites(options.args)) ||
          (command == "playoffs" && halvar::season::PlayoffsCommandWrites(options.args)) ||
          halvar::encyclopedia::EncyclopediaCommandWrites(options.args) ||
-         halvar::maintenance::PlayerTableCommandWrites(options.args);
+         halvar::maintenance::PlayerTableCommandWrites(options.args) ||
+         (command == "draft" && halvar::draft::DraftCommandWrites(options.args));
 }
 
 // Whether the data root has been set up (its program folder holds the data
@@ -146,7 +148,8 @@ bool TakesArgumentsBeforeWriting(const std::string& command) {
          command == "reset-league" || command == "move-team" ||
          command == "delete-league" || command == "schedule" || command == "playoffs" || command == "players" ||
          command == "release-found" || command == "delete-found" || command == "zip-league" ||
-         command == "copy-league" || command == "export-players";
+         command == "copy-league" || command == "export-players" ||
+         command == "draft";
 }
 
 // After the start-up of a command that may write: its upkeep written, kept
@@ -536,13 +539,14 @@ void Usage() {
       "            the players the table lists added to another season's player file as\n"
       "            free agents, each player once\n"
       "%s"
+      "  %s"
       "exit codes: 0 done, 1 the command failed, 2 usage, 3 a damaged file was\n"
       "            left as it is, 4 the league named by --league was not opened,\n"
       "            5 another run is writing the league (a command that may write\n"
       "            is refused at once; the reading commands write nothing at all),\n"
       "            70 a kept value differed from its fresh one (HALVAR_CHECK_KEPT=1\n"
       "            checks every value kept for speed against a fresh one)\n",
-      halvar::encyclopedia::EncyclopediaUsage());
+      halvar::encyclopedia::EncyclopediaUsage(), halvar::draft::DraftUsage().c_str());
 }
 
 // The shipped history archive: beside the program data the run uses.
@@ -797,6 +801,7 @@ int main(int argc, char** argv) {
       {"zip-league", [](const Options& o) { return halvar::maintenance::ZipLeagueCommand(o.args); }},
       {"copy-league", [](const Options& o) { return halvar::maintenance::CopyLeagueCommand(o.args); }},
       {"export-players", [](const Options& o) { return halvar::maintenance::ExportPlayersCommand(o.args); }},
+      {"draft", [](const Options& o) { return halvar::draft::DraftCommand(o.args, o.seed); }},
   };
   auto it = commands.find(options.args[0]);
   if (it == commands.end()) {
