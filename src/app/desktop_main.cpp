@@ -39,6 +39,11 @@
 #include "ui/maintenance/rules_window.h"
 #include "ui/main/main_window.h"
 #include "ui/gamescreen/film_windows.h"
+#include "ui/report/box_pages_view.h"
+#include "ui/report/report_window.h"
+#include "reports/box_view.h"
+#include "reports/report_state.h"
+#include "records/game_setup_record.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/gamescreen/plate_music_window.h"
 #include "ui/gamescreen/sound_effects_window.h"
@@ -110,6 +115,8 @@ void Usage() {
       "  --park N           the park the ballpark editor (--window parks) shows\n"
       "  --picture NAME     the picture the field layout editor (--window park-layout) shows\n"
       "  --player NAME      the card window's player of the --team club (name or roster index)\n"
+      "  --window box       with --game N: the tabbed box score of posted game N, on the page\n"
+      "                     --page names (Complete, Batting, Pitching, Misc, Recap, Play-By-Play, Film)\n"
       "  --page NAME        the card window's tab: batting, pitching, fielding, vs, logs, usage, history;\n"
       "                     with any other window, the opening page's snapshot page (\"Snapshot\" when none)\n"
       "  --make-park-pictures  draw the pictures of every park that has none of its\n"
@@ -247,7 +254,8 @@ int main(int argc, char** argv) {
       }
     } else if (a == "--game") {
       gameVisitor = value();
-      gameHome = value();
+      // The box window takes the game's number alone.
+      if (shownWindow != "box") gameHome = value();
     } else if (a == "--manage") {
       const std::string given = value();
       if (!halvar::game::ParseManaged(given, managed)) {
@@ -277,12 +285,12 @@ int main(int argc, char** argv) {
           shownWindow != "parks" && shownWindow != "park-layout" && shownWindow != "film" &&
           !halvar::ui::hub::IsHubScreenshotWindow(shownWindow) && shownWindow != "encyclopedia" &&
           shownWindow != "edit-batting" && !halvar::ui::IsScheduleScreenshotWindow(shownWindow) &&
-          !IsSoundScreenshotWindow(shownWindow)) {
+          !IsSoundScreenshotWindow(shownWindow) && shownWindow != "box") {
         std::fprintf(stderr,
                      "halvar: unknown window '%s' (main, schedule, preferences, saved-games, weather, ballpark, game,"
                      " roster, rules, card, parks, park-layout, encyclopedia, film, hub, teaminfo, manager,"
                      " transactions, trade, edit-batting, schedule-editor, playoffs, sound-effects, translations"
-                     " or plate-music)\n",
+                     ", plate-music or box)\n",
                      shownWindow.c_str());
         return 2;
       }
@@ -360,13 +368,17 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "halvar: unknown card page '%s'\n", pageGiven.c_str());
       return 2;
     }
-  } else if (!pageGiven.empty()) {
+  } else if (!pageGiven.empty() && shownWindow != "box") {
     snapshotPage = halvar::opening::SnapshotPageName(pageGiven);
     if (snapshotPage.empty()) {
       std::fprintf(stderr, "halvar: --page takes a snapshot page's name (Snapshot, Leaders, ...), not '%s'\n",
                    pageGiven.c_str());
       return 2;
     }
+  }
+  if (shownWindow == "box" && (gameVisitor.empty() || gameVisitor.find_first_not_of("0123456789") != std::string::npos)) {
+    std::fprintf(stderr, "halvar: --window box needs --game N, the number of a posted game\n");
+    return 2;
   }
   if (shownWindow == "game" && gameVisitor.empty()) {
     std::fprintf(stderr, "halvar: --window game needs --game VISITOR HOME\n");
@@ -391,6 +403,16 @@ int main(int argc, char** argv) {
   if (!resolveLeague(false)) return kLeagueRefused;
 
   halvar::ui::MainWindow window;  // installs the window dialogs before anything can ask
+  // A play clicked on a box score opens the game's film there.
+  halvar::ui::SetBoxFilmOpener([](QWidget* parent, const std::string& film, int play) {
+    const auto folder = halvar::platform::HostPath(halvar::league::League().folders.LeagueFolder);
+    auto loaded = halvar::game::LoadGameFilm(folder, film);
+    if (loaded.EntryCount() == 0) return;
+    halvar::game::Films().FilmViewPosition = play;
+    halvar::ui::FilmViewerWindow viewer(parent);
+    viewer.SetFilm(std::move(loaded), false);
+    viewer.exec();
+  });
   // A picture run answers like the headless program: nobody is there to close a message box.
   if (!screenshot.empty() || makeParkPictures) halvar::platform::SetDialogs(nullptr);
   // A picture run shows its plays without their pauses.
@@ -469,7 +491,7 @@ int main(int argc, char** argv) {
   window.show();
   // The exhibition of --game, on the game screen.
   std::unique_ptr<halvar::ui::GameScreenWindow> gameScreen;
-  if (!gameVisitor.empty()) {
+  if (!gameVisitor.empty() && shownWindow != "box") {
     const int visitor = halvar::devtools::ClubFromArgument(gameVisitor);
     const int home = halvar::devtools::ClubFromArgument(gameHome);
     for (const std::string* given : {&gameVisitor, &gameHome})
@@ -691,6 +713,37 @@ int main(int argc, char** argv) {
       soundWindow->show();
       app.processEvents();
       shot = soundWindow.get();
+    }
+    std::unique_ptr<halvar::ui::ReportWindow> boxWindow;
+    if (shownWindow == "box") {
+      halvar::league::LoadScores();
+      const int game = std::atoi(gameVisitor.c_str());
+      const int posted = halvar::league::League().schedule.ScoresCount;
+      if (game < 1 || game > posted) {
+        std::fprintf(stderr, "halvar: --game: no posted game %d (the league has %d)\n", game, posted);
+        return 1;
+      }
+      const auto view = halvar::reports::LoadBoxView(game);
+      if (!view.ok) {
+        std::fprintf(stderr, "halvar: %s\n", halvar::platform::Cp1252ToUtf8(view.message).c_str());
+        return 1;
+      }
+      // The picture is of the tabbed pages whatever style the setup keeps.
+      halvar::league::League().setup.GameSetup.Set(halvar::records::game_setup::BoxStyle, std::uint8_t{1});
+      auto& state = halvar::reports::BoxViewer();
+      state.BoxPageMark = 99;
+      state.BoxPageNumber = 1;
+      for (int n = 1; n <= halvar::reports::kBoxPageCount; ++n)
+        if (halvar::platform::EqualsIgnoreCase(
+                pageGiven, halvar::reports::BoxPageCaption(n, view.input.sides[1].abbreviation, view.input.sides[2].abbreviation)))
+          state.BoxPageNumber = n;
+      halvar::reports::Viewer().ReportKind = "BOX";
+      boxWindow = std::make_unique<halvar::ui::ReportWindow>(&window);
+      boxWindow->resize(1280, 860);
+      boxWindow->show();
+      boxWindow->LoadReport();
+      app.processEvents();
+      shot = boxWindow.get();
     }
     std::unique_ptr<QDialog> gameWindow;
     if (shownWindow == "weather" || shownWindow == "ballpark") {

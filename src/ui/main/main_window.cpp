@@ -1,3 +1,5 @@
+#include "ui/report/box_search_window.h"
+#include "ui/report/recap_reports_window.h"
 #include "ui/hub/hub_window.h"
 #include "ui/transactions/manager_window.h"
 #include "ui/transactions/transactions_window.h"
@@ -245,6 +247,9 @@ void MainWindow::BuildMenus() {
   }
   Add(leagueMenu, "Create Website", [this] { ShowWebSiteWindow(); });
   Add(leagueMenu, "Highlights", [this] { OpenHighlights(this); });
+  QMenu* gamesMenu = reportsMenu->addMenu("Games");
+  Add(gamesMenu, "Box Score Search", [this] { OpenBoxSearch(this); });
+  Add(gamesMenu, "Game Recaps", [this] { OpenRecapReports(this); });
   QMenu* playersMenu = reportsMenu->addMenu("Players");
   Add(playersMenu, "Game Logs", [this] { card::OpenGameLogWindow(this); });
 

@@ -1,3 +1,4 @@
+#include "ui/card/card_printer_window.h"
 #include "ui/transactions/manager_window.h"
 #include "ui/transactions/trade_dialog.h"
 #include "ui/transactions/default_manager_window.h"
@@ -472,6 +473,9 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
   reports->setObjectName("ROSTERMENU");
   reports->addAction("Replay Starts By Position", this, [this] { ShowDailyReport(2); });
   reports->addAction("Export Starting Pitchers", this, [this] { ExportStarters(); });
+  reports->addAction("Print Player Cards", this, [this] {
+    if (view_.team >= 1) ui::card::OpenCardPrinter(this, 1, view_.team, shown_.order);
+  });
   QMenu* tools = bar->addMenu("Roster Tools");
   tools->setObjectName("RosterToolsMenu");
   tools->addAction("Day Off", this, [this] { RestDay(); });
