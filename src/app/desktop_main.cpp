@@ -36,6 +36,9 @@
 #include "encyclopedia/browser.h"
 #include "ui/encyclopedia/encyclopedia_window.h"
 #include "ui/maintenance/parks_window.h"
+#include "maintenance/player_table_commands.h"
+#include "ui/maintenance/database_window.h"
+#include "ui/maintenance/league_file_windows.h"
 #include "ui/maintenance/rules_window.h"
 #include "ui/main/main_window.h"
 #include "ui/gamescreen/film_windows.h"
@@ -93,6 +96,8 @@ void Usage() {
       "                     edit-batting (Edit > Edit Batting of the --team club, real set),\n"
       "                     default-manager (the --team club's default manager),\n"
       "                     schedule-editor, playoffs (the playoff window's current block)\n"
+      "                     database (the league player table, in --layout NAME or number),\n"
+      "                     zip-league, copy-league (Zip League Files, Copy Current Data Base)\n"
       "  --game V H         an exhibition of clubs V at H (team numbers or codes) on\n"
       "                     the game screen; --manage names the person's sides\n"
       "                     (none: the computer plays both, watched)\n"
@@ -112,7 +117,8 @@ void Usage() {
       "                     into DIR, a PNG picture a frame (frame-0001.png ...)\n"
       "  --dialog NAME      with --window game: the manager's dialog of the picture (bullpen,\n"
       "                     pinch-hitter, fielder, runner, base-coach, challenge, steal,\n"
-      "                     pickoff or squeeze)\n");
+      "                     pickoff or squeeze)\n"
+      "  --layout NAME      with --window database: the report layout (name or number 0 to 89)\n");
 }
 
 // A game of the league's first two clubs, set up and started as Play! does,
@@ -190,6 +196,7 @@ int main(int argc, char** argv) {
   std::string shownWindow = "main";
   int rosterTeam = 0;
   std::string rosterTab;
+  std::string databaseLayout;
   int shownPark = 0;           // --park: the park the ballpark editor shows
   std::string shownPicture;   // --picture: the picture of the field layout editor
   std::string cardPlayer;
@@ -265,11 +272,12 @@ int main(int argc, char** argv) {
           shownWindow != "game" && shownWindow != "roster" && shownWindow != "rules" && shownWindow != "card" &&
           shownWindow != "parks" && shownWindow != "park-layout" && shownWindow != "film" &&
           !halvar::ui::hub::IsHubScreenshotWindow(shownWindow) && shownWindow != "encyclopedia" &&
-          shownWindow != "edit-batting" && !halvar::ui::IsScheduleScreenshotWindow(shownWindow)) {
+          shownWindow != "edit-batting" && !halvar::ui::IsScheduleScreenshotWindow(shownWindow) &&
+          shownWindow != "database" && shownWindow != "zip-league" && shownWindow != "copy-league") {
         std::fprintf(stderr,
                      "halvar: unknown window '%s' (main, schedule, preferences, saved-games, weather, ballpark, game,"
                      " roster, rules, card, parks, park-layout, encyclopedia, film, hub, teaminfo, manager,"
-                     " transactions, trade, edit-batting, schedule-editor or playoffs)\n",
+                     " transactions, trade, edit-batting, schedule-editor, playoffs, database, zip-league or copy-league)\n",
                      shownWindow.c_str());
         return 2;
       }
@@ -294,6 +302,8 @@ int main(int argc, char** argv) {
       shownPicture = value();
     } else if (a == "--tab") {
       rosterTab = value();
+    } else if (a == "--layout") {
+      databaseLayout = value();
     } else if (a == "--player") {
       cardPlayer = halvar::platform::Utf8ToCp1252(value());
     } else if (a == "--page") {
@@ -603,6 +613,23 @@ int main(int argc, char** argv) {
       encyclopediaWindow->show();
       app.processEvents();
       shot = encyclopediaWindow.get();
+    }
+    std::unique_ptr<QDialog> databaseWindow;
+    if (shownWindow == "database" || shownWindow == "zip-league" || shownWindow == "copy-league") {
+      int layout = -1;
+      if (!databaseLayout.empty()) {
+        layout = halvar::maintenance::LayoutFromArgument(databaseLayout);
+        if (layout < 0) {
+          std::fprintf(stderr, "halvar: --layout: no report layout is named '%s'\n", databaseLayout.c_str());
+          return 2;
+        }
+      }
+      if (shownWindow == "database") databaseWindow = std::make_unique<halvar::ui::maintenance::DatabaseWindow>(&window, layout);
+      else if (shownWindow == "zip-league") databaseWindow = std::make_unique<halvar::ui::maintenance::ZipLeagueWindow>(&window);
+      else databaseWindow = std::make_unique<halvar::ui::maintenance::CopyLeagueWindow>(&window, false);
+      databaseWindow->show();
+      app.processEvents();
+      shot = databaseWindow.get();
     }
     std::unique_ptr<halvar::ui::maintenance::ParksWindow> parksWindow;
     if (shownWindow == "parks") {
