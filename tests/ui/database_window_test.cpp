@@ -100,6 +100,28 @@ TEST_F(DatabaseWindowTest, LayoutsSortFilterCardPrintAndCsv) {
   EXPECT_EQ(csv.Cols, window.Grid().Cols()) << "the hidden entry column goes along";
 }
 
+TEST_F(DatabaseWindowTest, ReleaseAsksTwiceAndNoChangesNothing) {
+  DatabaseWindow window(nullptr, 0);
+  window.SetSearch("Ruth,B");
+  ASSERT_EQ(window.Grid().Players(), 1);
+  const int entry = window.EntryAtRow(1);
+  const fs::path file = platform::HostPath(league::League().folders.LeagueFolder) / "BBPLAYER";
+  const auto before = platform::ReadWholeFile(file);
+  window.ReleaseFound(false);  // the default answer is No
+  EXPECT_EQ(dialogs_.questions, std::vector<std::string>{"Release 1 player to the free agent pool?"});
+  EXPECT_EQ(platform::ReadWholeFile(file), before);
+  dialogs_.useDefault = false;
+  dialogs_.answer = true;
+  window.ReleaseFound(false);
+  EXPECT_EQ(dialogs_.questions.back(), "Confirm. Release 1 player to the free agent pool?");
+  const auto after = platform::ReadWholeFile(file);
+  ASSERT_TRUE(after);
+  EXPECT_EQ(static_cast<std::uint8_t>((*after)[static_cast<std::size_t>(entry - 1) * records::player::kRecordLength +
+                                               records::player::TeamNumber.offset]),
+            99);
+  EXPECT_EQ(window.Grid().Players(), 0) << "a free agent is listed only with the free agents";
+}
+
 TEST_F(DatabaseWindowTest, ZipAndCopyWindows) {
   ZipLeagueWindow zip;
   zip.show();
