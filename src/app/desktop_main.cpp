@@ -36,6 +36,9 @@
 #include "encyclopedia/browser.h"
 #include "ui/encyclopedia/encyclopedia_window.h"
 #include "ui/maintenance/parks_window.h"
+#include "maintenance/player_table_commands.h"
+#include "ui/maintenance/database_window.h"
+#include "ui/maintenance/league_file_windows.h"
 #include "ui/maintenance/rules_window.h"
 #include "ui/main/main_window.h"
 #include "ui/gamescreen/film_windows.h"
@@ -103,7 +106,9 @@ void Usage() {
       "                     schedule-editor, playoffs (the playoff window's current block),\n"
       "                     sound-effects (the custom sound effects), translations (the\n"
       "                     narrator translation editor), plate-music (the walk-up music of\n"
-      "                     --player of the --team club)\n"
+      "                     --player of the --team club),\n"
+      "                     database (the league player table, in --layout NAME or number),\n"
+      "                     zip-league, copy-league (Zip League Files, Copy Current Data Base)\n"
       "  --game V H         an exhibition of clubs V at H (team numbers or codes) on\n"
       "                     the game screen; --manage names the person's sides\n"
       "                     (none: the computer plays both, watched)\n"
@@ -125,7 +130,8 @@ void Usage() {
       "                     into DIR, a PNG picture a frame (frame-0001.png ...)\n"
       "  --dialog NAME      with --window game: the manager's dialog of the picture (bullpen,\n"
       "                     pinch-hitter, fielder, runner, base-coach, challenge, steal,\n"
-      "                     pickoff or squeeze)\n");
+      "                     pickoff or squeeze)\n"
+      "  --layout NAME      with --window database: the report layout (name or number 0 to 89)\n");
 }
 
 // The sound windows of the pictures.
@@ -208,6 +214,7 @@ int main(int argc, char** argv) {
   std::string shownWindow = "main";
   int rosterTeam = 0;
   std::string rosterTab;
+  std::string databaseLayout;
   int shownPark = 0;           // --park: the park the ballpark editor shows
   std::string shownPicture;   // --picture: the picture of the field layout editor
   std::string cardPlayer;
@@ -285,12 +292,13 @@ int main(int argc, char** argv) {
           shownWindow != "parks" && shownWindow != "park-layout" && shownWindow != "film" &&
           !halvar::ui::hub::IsHubScreenshotWindow(shownWindow) && shownWindow != "encyclopedia" &&
           shownWindow != "edit-batting" && !halvar::ui::IsScheduleScreenshotWindow(shownWindow) &&
-          !IsSoundScreenshotWindow(shownWindow) && shownWindow != "box") {
+          !IsSoundScreenshotWindow(shownWindow) && shownWindow != "box" &&
+          shownWindow != "database" && shownWindow != "zip-league" && shownWindow != "copy-league") {
         std::fprintf(stderr,
                      "halvar: unknown window '%s' (main, schedule, preferences, saved-games, weather, ballpark, game,"
                      " roster, rules, card, parks, park-layout, encyclopedia, film, hub, teaminfo, manager,"
                      " transactions, trade, edit-batting, schedule-editor, playoffs, sound-effects, translations"
-                     ", plate-music or box)\n",
+                     ", plate-music, box, database, zip-league or copy-league)\n",
                      shownWindow.c_str());
         return 2;
       }
@@ -315,6 +323,8 @@ int main(int argc, char** argv) {
       shownPicture = value();
     } else if (a == "--tab") {
       rosterTab = value();
+    } else if (a == "--layout") {
+      databaseLayout = value();
     } else if (a == "--player") {
       cardPlayer = halvar::platform::Utf8ToCp1252(value());
     } else if (a == "--page") {
@@ -638,6 +648,23 @@ int main(int argc, char** argv) {
       encyclopediaWindow->show();
       app.processEvents();
       shot = encyclopediaWindow.get();
+    }
+    std::unique_ptr<QDialog> databaseWindow;
+    if (shownWindow == "database" || shownWindow == "zip-league" || shownWindow == "copy-league") {
+      int layout = -1;
+      if (!databaseLayout.empty()) {
+        layout = halvar::maintenance::LayoutFromArgument(databaseLayout);
+        if (layout < 0) {
+          std::fprintf(stderr, "halvar: --layout: no report layout is named '%s'\n", databaseLayout.c_str());
+          return 2;
+        }
+      }
+      if (shownWindow == "database") databaseWindow = std::make_unique<halvar::ui::maintenance::DatabaseWindow>(&window, layout);
+      else if (shownWindow == "zip-league") databaseWindow = std::make_unique<halvar::ui::maintenance::ZipLeagueWindow>(&window);
+      else databaseWindow = std::make_unique<halvar::ui::maintenance::CopyLeagueWindow>(&window, false);
+      databaseWindow->show();
+      app.processEvents();
+      shot = databaseWindow.get();
     }
     std::unique_ptr<halvar::ui::maintenance::ParksWindow> parksWindow;
     if (shownWindow == "parks") {

@@ -70,6 +70,8 @@
 #include "ui/schedule/schedule_window.h"
 #include "ui/schedule/standings_by_date_window.h"
 #include "ui/setup/preferences_window.h"
+#include "ui/maintenance/database_window.h"
+#include "ui/maintenance/league_file_windows.h"
 #include "ui/maintenance/nickname_window.h"
 #include "ui/maintenance/reset_tools_window.h"
 #include "ui/maintenance/open_rules.h"
@@ -252,6 +254,16 @@ void MainWindow::BuildMenus() {
   Add(gamesMenu, "Game Recaps", [this] { OpenRecapReports(this); });
   QMenu* playersMenu = reportsMenu->addMenu("Players");
   Add(playersMenu, "Game Logs", [this] { card::OpenGameLogWindow(this); });
+  // The player reports are the player table's built-in layouts.
+  QMenu* tableMenu = playersMenu->addMenu("Player Database");
+  // Filled as it opens: the layout names are the setup record's.
+  connect(tableMenu, &QMenu::aboutToShow, this, [this, tableMenu] {
+    tableMenu->clear();
+    for (int k = 0; k < halvar::maintenance::player_table::kBuiltInLayouts; ++k) {
+      const std::string name = halvar::maintenance::player_table::LayoutName(k);
+      if (!name.empty()) Add(tableMenu, ToQt(name), [this, k] { maintenance::OpenDatabaseWindow(this, k); });
+    }
+  });
 
   QMenu* teams = menuBar()->addMenu("Teams");
   gameMenus_.push_back(teams);
@@ -301,6 +313,15 @@ void MainWindow::BuildMenus() {
   Add(utilities, "Clear Player Original Team Abbreviations", [] { reports::ClearOriginalTeamAbbreviations(); });
   Add(utilities, "Edit Player Nicknames", [this] { maintenance::OpenNicknameWindow(this); });
   Add(utilities, "League Tools", [this] { maintenance::OpenResetToolsWindow(this); });
+  Add(utilities, "Zip League Files", [this] { maintenance::OpenZipLeagueWindow(this); });
+  Add(utilities, "Backup Current Database", [this] {
+    maintenance::OpenCopyLeagueWindow(this, false);
+    RepaintOpeningPage();
+  });
+  Add(utilities, "Create Playoff Data Base", [this] {
+    maintenance::OpenCopyLeagueWindow(this, true);
+    RepaintOpeningPage();
+  });
   Add(utilities, "Player Search", [this] {
     editors::PlayerSearchWindow search(this);
     search.exec();
