@@ -32,6 +32,8 @@
 #include "platform/paths.h"
 #include "records/team_record.h"
 #include "ui/hub/hub_screenshots.h"
+#include "ui/draft/draft_windows.h"
+#include "draft/draft_state.h"
 #include "ui/schedule/schedule_screenshots.h"
 #include "encyclopedia/browser.h"
 #include "ui/encyclopedia/encyclopedia_window.h"
@@ -108,7 +110,9 @@ void Usage() {
       "                     narrator translation editor), plate-music (the walk-up music of\n"
       "                     --player of the --team club),\n"
       "                     database (the league player table, in --layout NAME or number),\n"
-      "                     zip-league, copy-league (Zip League Files, Copy Current Data Base)\n"
+      "                     zip-league, copy-league (Zip League Files, Copy Current Data Base),\n"
+      "                     draft, draft-order, draft-managers, draft-eligibility or\n"
+      "                     draft-new-league (the draft's windows)\n"
       "  --game V H         an exhibition of clubs V at H (team numbers or codes) on\n"
       "                     the game screen; --manage names the person's sides\n"
       "                     (none: the computer plays both, watched)\n"
@@ -245,6 +249,8 @@ int main(int argc, char** argv) {
         return 2;
       }
       halvar::formulas::SeedRandom(std::strtoull(given.c_str(), nullptr, 10));
+      // A seeded draft draws each pick from its own stream, as halvar-sim's does.
+      halvar::draft::Draft().Seed = std::strtoull(given.c_str(), nullptr, 10);
       seeded = true;
     } else if (a == "--drive-root") {
       halvar::platform::SetDriveRoot(value());
@@ -293,12 +299,14 @@ int main(int argc, char** argv) {
           !halvar::ui::hub::IsHubScreenshotWindow(shownWindow) && shownWindow != "encyclopedia" &&
           shownWindow != "edit-batting" && !halvar::ui::IsScheduleScreenshotWindow(shownWindow) &&
           !IsSoundScreenshotWindow(shownWindow) && shownWindow != "box" &&
-          shownWindow != "database" && shownWindow != "zip-league" && shownWindow != "copy-league") {
+          shownWindow != "database" && shownWindow != "zip-league" && shownWindow != "copy-league" &&
+          !halvar::ui::draft::IsDraftScreenshotWindow(shownWindow)) {
         std::fprintf(stderr,
                      "halvar: unknown window '%s' (main, schedule, preferences, saved-games, weather, ballpark, game,"
                      " roster, rules, card, parks, park-layout, encyclopedia, film, hub, teaminfo, manager,"
                      " transactions, trade, edit-batting, schedule-editor, playoffs, sound-effects, translations"
-                     ", plate-music, box, database, zip-league or copy-league)\n",
+                     ", plate-music, box, database, zip-league, copy-league, draft, draft-order, draft-managers,"
+                     " draft-eligibility or draft-new-league)\n",
                      shownWindow.c_str());
         return 2;
       }
@@ -689,6 +697,12 @@ int main(int argc, char** argv) {
       if (!hubWindow) return 1;
       app.processEvents();
       shot = hubWindow.get();
+    }
+    std::unique_ptr<QWidget> draftWindow;
+    if (halvar::ui::draft::IsDraftScreenshotWindow(shownWindow)) {
+      draftWindow = halvar::ui::draft::MakeDraftScreenshotWindow(shownWindow, &window);
+      app.processEvents();
+      shot = draftWindow.get();
     }
     std::unique_ptr<QWidget> scheduleEditorWindow;
     if (halvar::ui::IsScheduleScreenshotWindow(shownWindow)) {

@@ -75,6 +75,7 @@
 #include "ui/maintenance/nickname_window.h"
 #include "ui/maintenance/reset_tools_window.h"
 #include "ui/maintenance/open_rules.h"
+#include "ui/draft/draft_windows.h"
 #include "league/files/parks.h"
 #include "season/autoplay/day_grid.h"
 
@@ -334,6 +335,17 @@ void MainWindow::BuildMenus() {
   gameMenus_.push_back(import);
   Add(import, "Historical Team Colors", [this] { maintenance::ImportHistoricalColorsCommand(this); });
 
+  QMenu* draftMenu = menuBar()->addMenu("Draft");
+  gameMenus_.push_back(draftMenu);
+  Add(draftMenu, "Draft Players", [this] { draft::OpenDraftWindow(this); });
+  Add(draftMenu, "Modify Draft Order", [this] { draft::OpenDraftOrderWindow(this); });
+  Add(draftMenu, "Modify General Managers", [this] { draft::OpenGeneralManagersWindow(this); });
+  Add(draftMenu, "Set Draft Eligibility Rules", [this] { draft::OpenEligibilityWindow(this); });
+  Add(draftMenu, "Create New Draft League", [this] {
+    draft::OpenNewDraftLeagueWindow(this);
+    Activate();
+  });
+
   QAction* about = menuBar()->addAction("About");
   connect(about, &QAction::triggered, this, [this] { ShowAbout(); });
   QAction* exit = menuBar()->addAction("Exit");
@@ -439,8 +451,9 @@ void MainWindow::OpenStartUpScreen() {
     case 1: ShowScheduledGames(); break;
     case 2: hub::OpenLeagueHub(this); break;
     case 6: encyclopedia::OpenEncyclopediaWindow(this); break;
+    case 5: draft::OpenDraftWindow(this); break;
     case 7: ShowSeasonWindow(); break;
-    default: break;  // 0 none; the player database, leader board and draft windows are not built
+    default: break;  // 0 none; the player database and leader board windows are not built
   }
 }
 
