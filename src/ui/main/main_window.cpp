@@ -57,7 +57,9 @@
 #include "ui/encyclopedia/records_editor.h"
 #include "ui/gamescreen/film_windows.h"
 #include "ui/gamescreen/game_screen_window.h"
+#include "ui/gamescreen/plate_music_window.h"
 #include "ui/gamescreen/sound_effects_window.h"
+#include "ui/gamescreen/sound_players.h"
 #include "ui/gamescreen/translation_editor_window.h"
 #include "ui/main/opening_page_view.h"
 #include "ui/main/snapshot_page_view.h"
@@ -128,6 +130,11 @@ MainWindow::MainWindow(QWidget* parent)
   setWindowTitle("Halvar! PC Baseball");
   platform::SetDialogs(&dialogs_);
   reports::SetReportPresenter(&presenter_);
+  SetVoiceSource(NarratorVoiceNames);
+  roster::SetPlateMusicOpener([](QWidget* parent, records::PlayerRecord& player) {
+    PlateMusicWindow window(player, parent);
+    window.exec();
+  });
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
   setCentralWidget(central);

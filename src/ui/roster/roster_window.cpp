@@ -6,6 +6,8 @@
 #include "ui/transactions/default_manager_window.h"
 #include "ui/roster/roster_window.h"
 
+#include "ui/roster/open_roster.h"
+
 #include "rosters/editors/editor_kinds.h"
 #include "ui/editors/stat_editor_window.h"
 
@@ -32,6 +34,7 @@
 #include "encyclopedia/team_history.h"
 #include "engine/pitch/game_setup.h"
 #include "league/files/game_globals.h"
+#include "league/loader/team_saver.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -492,6 +495,30 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
   versus->addAction("Right Handed Pitchers", this, [this] { EditStatistics(rosters::editors::BattingVersusEditorKind(2)); });
   edit->addAction("Edit Pitching", this, [this] { EditStatistics(rosters::editors::PitchingEditorKind()); });
   edit->addAction("Edit Fielding", this, [this] { EditStatistics(rosters::editors::FieldingEditorKind()); });
+  edit->addAction("Plate Music", this, [this] { OpenPlateMusic(); });
+}
+
+namespace {
+PlateMusicOpener gPlateMusicOpener;
+}  // namespace
+
+void SetPlateMusicOpener(PlateMusicOpener opener) { gPlateMusicOpener = std::move(opener); }
+
+bool RosterWindow::OpenPlateMusic() {
+  if (!gPlateMusicOpener || view_.team < 1) return false;
+  if (picked_ <= 0) {
+    platform::ShowMessage("Please highlight a player first.", "Plate Music");
+    return false;
+  }
+  auto& loader = league::TeamLoader();
+  auto& record = loader.GamePlayers[static_cast<std::size_t>(view_.slot)][static_cast<std::size_t>(picked_)];
+  const auto before = record.bytes;
+  gPlateMusicOpener(this, record);
+  // During a game the club is saved with the game.
+  if (record.bytes == before || league::Game().GameInProgress == "Y") return true;
+  loader.TeamSlot = view_.slot;
+  loader.CurrentTeamNumber = view_.team;
+  return league::SaveTeam();
 }
 
 bool RosterWindow::EditStatistics(const rosters::editors::EditorKind& kind) {
