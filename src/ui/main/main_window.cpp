@@ -60,6 +60,11 @@
 #include "ui/main/opening_page_view.h"
 #include "ui/main/snapshot_page_view.h"
 #include "ui/report/report_window.h"
+#include "ui/leaders/leader_board_window.h"
+#include "ui/leaders/team_reports_window.h"
+#include "ui/leaders/league_reports_window.h"
+#include "ui/leaders/leaders_by_date_window.h"
+#include "reports/leaders/web_pages.h"
 #include "ui/roster/open_roster.h"
 #include "ui/saves/saved_games_window.h"
 #include "ui/schedule/news_window.h"
@@ -176,7 +181,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::BuildButtonBar() {
   // Only the buttons whose windows exist; the others join with their windows.
-  for (const QString caption : {"Season", "Schedule", "Exit"}) {
+  for (const QString caption : {"Season", "Schedule", "Leaders", "Exit"}) {
     auto* button = new QPushButton(caption, this);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
@@ -211,6 +216,8 @@ void MainWindow::ButtonClicked(const QString& caption) {
     ShowSeasonWindow();
   } else if (caption == "Schedule") {
     ShowScheduledGames();
+  } else if (caption == "Leaders") {
+    leaders::OpenLeaderBoards(this);
   } else if (caption == "Exit") {
     ExitCommand();
   }
@@ -247,6 +254,11 @@ void MainWindow::BuildMenus() {
   Add(leagueMenu, "Highlights", [this] { OpenHighlights(this); });
   QMenu* playersMenu = reportsMenu->addMenu("Players");
   Add(playersMenu, "Game Logs", [this] { card::OpenGameLogWindow(this); });
+  Add(playersMenu, "Leaders By Date", [this] { leaders::OpenLeadersByDate(this); });
+  Add(reportsMenu, "Leader Boards", [this] { leaders::OpenLeaderBoards(this); });
+  Add(reportsMenu, "Team Reports", [this] { leaders::OpenTeamReports(this); });
+  Add(reportsMenu, "League Reports", [this] { leaders::OpenLeagueReports(this); });
+  Add(reportsMenu, "What If", [this] { leaders::OpenWhatIf(this); });
 
   QMenu* teams = menuBar()->addMenu("Teams");
   gameMenus_.push_back(teams);
@@ -611,7 +623,7 @@ void MainWindow::ShowWebSiteWindow() {
     choice.records = records->isChecked();
     choice.upcomingGames = upcoming->isChecked();
     choice.boxScores = games->currentIndex();
-    if (reports::BuildWebSite(choice)) dialog.accept();
+    if (reports::leaders::BuildLeagueWebSite(choice)) dialog.accept();
   });
   league::LoadGameSetup();
   dialog.exec();
