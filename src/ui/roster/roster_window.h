@@ -113,6 +113,8 @@ class RosterWindow : public QDialog {
   bool DraftPlayers();
   // Edit > an editor: the chooser, then the editor over the grid's players; true when saved.
   bool EditStatistics(const rosters::editors::EditorKind& kind);
+  // "Plate Music" for the picked player; his record is saved when it changed.
+  bool OpenPlateMusic();
 
   QTableWidget* Grid() const { return grid_; }
   QTableWidget* RotationGrid() const { return rotationGrid_; }
