@@ -1,4 +1,7 @@
+#include "ui/card/card_printer_window.h"
 #include "ui/transactions/manager_window.h"
+#include "ui/draft/draft_windows.h"
+#include "draft/placing.h"
 #include "ui/transactions/trade_dialog.h"
 #include "ui/transactions/default_manager_window.h"
 #include "ui/roster/roster_window.h"
@@ -475,9 +478,13 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
   reports->setObjectName("ROSTERMENU");
   reports->addAction("Replay Starts By Position", this, [this] { ShowDailyReport(2); });
   reports->addAction("Export Starting Pitchers", this, [this] { ExportStarters(); });
+  reports->addAction("Print Player Cards", this, [this] {
+    if (view_.team >= 1) ui::card::OpenCardPrinter(this, 1, view_.team, shown_.order);
+  });
   QMenu* tools = bar->addMenu("Roster Tools");
   tools->setObjectName("RosterToolsMenu");
   tools->addAction("Day Off", this, [this] { RestDay(); });
+  tools->addAction("Draft Players", this, [this] { DraftPlayers(); });
   QMenu* edit = bar->addMenu("Edit");
   edit->setObjectName("EditMenu");
   edit->addAction("Edit General", this, [this] { EditStatistics(rosters::editors::GeneralEditorKind()); });
@@ -533,6 +540,18 @@ bool RosterWindow::RestDay() {
   if (!rosters::RestAllPitchersOneDay()) return false;
   Redraw();
   return true;
+}
+
+bool RosterWindow::DraftPlayers() {
+  const int team = view_.team;
+  if (team < 1) return false;
+  const std::string city = platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(team)].Get(records::team::City));
+  if (halvar::draft::FirstEmptyPlace(team) == 0) {
+    platform::ShowMessage(city + " has a full roster!", "Warning!");
+    return false;
+  }
+  draft::OpenDraftWindow(this, team);
+  return ShowTeam(team);
 }
 
 void RosterWindow::ExportStarters() {
