@@ -167,5 +167,28 @@ TEST_F(HubWindowsTest, TheDefaultManagerWindowBuildsTheRosterClubsSavedLineups) 
   EXPECT_EQ(placed, 9);
 }
 
+TEST_F(HubWindowsTest, TheDefaultManagerWindowBuildsEveryClubsSavedLineups) {
+  transactions::DefaultManagerWindow window(nullptr, "ALL");
+  window.Category(5)->setChecked(true);  // "Erase Saved Lineups"
+  window.Category(6)->setChecked(true);  // "Create Lineups"
+  dialogs.useDefault = false;
+  dialogs.answer = true;
+  ASSERT_TRUE(window.Generate());
+  // Read back from the files: each club was saved with its new lineups.
+  for (int club = 1; club <= records::team::kLeagueTeams; ++club) {
+    if (league::League().teams.TeamTable[static_cast<std::size_t>(club)].Get(records::team::Active) != 1) continue;
+    SCOPED_TRACE(club);
+    ASSERT_TRUE(rosters::LoadClubInto(club, 1));
+    int vsLeft = 0, vsRight = 0;
+    for (int p = 1; p <= 100; ++p) {
+      const auto& rec = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)];
+      if (rec.Get(records::player::SavedLineupOrder, 1) > 0) ++vsLeft;
+      if (rec.Get(records::player::SavedLineupOrder, 6) > 0) ++vsRight;
+    }
+    EXPECT_EQ(vsLeft, 9);
+    EXPECT_EQ(vsRight, 9);
+  }
+}
+
 }  // namespace
 }  // namespace halvar::ui::hub
