@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QTimer>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -24,6 +25,7 @@
 #include "records/manager_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "rosters/transactions/lineup_names.h"
 #include "rosters/transactions/trade.h"
 #include "rosters/transactions/transactions_list.h"
 #include "support/fresh_state.h"
@@ -33,6 +35,7 @@
 #include "ui/hub/team_info_window.h"
 #include "ui/transactions/default_manager_window.h"
 #include "ui/transactions/manager_window.h"
+#include "ui/transactions/rename_lineups_dialog.h"
 #include "ui/transactions/trade_dialog.h"
 #include "ui/transactions/transactions_window.h"
 
@@ -188,6 +191,24 @@ TEST_F(HubWindowsTest, TheDefaultManagerWindowBuildsEveryClubsSavedLineups) {
     EXPECT_EQ(vsLeft, 9);
     EXPECT_EQ(vsRight, 9);
   }
+}
+
+TEST_F(HubWindowsTest, RenameLineupsRefusesABlankNameAndSavesTheRest) {
+  transactions::RenameLineupsDialog window(nullptr, kHouston);
+  window.show();
+  QApplication::processEvents();
+  window.NameBox(3)->setText("Platoon A");
+  window.NameBox(8)->setText("  ");
+  EXPECT_FALSE(window.Save());
+  EXPECT_TRUE(dialogs.Mentions("Missing Lineup Name!"));
+  window.NameBox(8)->setText("Bench Day");
+  Save(&window, "rename-lineups");
+  ASSERT_TRUE(window.Save());
+  const rosters::LineupNames names = rosters::LineupNamesOf(kHouston);
+  EXPECT_EQ(names[2], "Platoon A");
+  EXPECT_EQ(names[7], "Bench Day");
+  window.SetToDefaults();
+  EXPECT_EQ(window.NameBox(3)->text().toStdString(), "3 vs Left");
 }
 
 }  // namespace
