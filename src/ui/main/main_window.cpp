@@ -64,6 +64,11 @@
 #include "ui/main/opening_page_view.h"
 #include "ui/main/snapshot_page_view.h"
 #include "ui/report/report_window.h"
+#include "ui/leaders/leader_board_window.h"
+#include "ui/leaders/team_reports_window.h"
+#include "ui/leaders/league_reports_window.h"
+#include "ui/leaders/leaders_by_date_window.h"
+#include "reports/leaders/web_pages.h"
 #include "ui/roster/open_roster.h"
 #include "ui/saves/saved_games_window.h"
 #include "ui/schedule/news_window.h"
@@ -77,10 +82,10 @@
 #include "ui/maintenance/nickname_window.h"
 #include "ui/maintenance/reset_tools_window.h"
 #include "ui/maintenance/open_rules.h"
+#include "ui/draft/draft_windows.h"
 #include "ui/maintenance/league_folder_windows.h"
 #include "ui/maintenance/phrase_window.h"
 #include "ui/maintenance/team_tools_windows.h"
-#include "ui/draft/draft_windows.h"
 #include "league/files/parks.h"
 #include "season/autoplay/day_grid.h"
 
@@ -191,7 +196,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::BuildButtonBar() {
   // Only the buttons whose windows exist; the others join with their windows.
-  for (const QString caption : {"Season", "Schedule", "Exit"}) {
+  for (const QString caption : {"Season", "Schedule", "Leaders", "Exit"}) {
     auto* button = new QPushButton(caption, this);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
@@ -226,6 +231,8 @@ void MainWindow::ButtonClicked(const QString& caption) {
     ShowSeasonWindow();
   } else if (caption == "Schedule") {
     ShowScheduledGames();
+  } else if (caption == "Leaders") {
+    leaders::OpenLeaderBoards(this);
   } else if (caption == "Exit") {
     ExitCommand();
   }
@@ -275,6 +282,11 @@ void MainWindow::BuildMenus() {
       if (!name.empty()) Add(tableMenu, ToQt(name), [this, k] { maintenance::OpenDatabaseWindow(this, k); });
     }
   });
+  Add(playersMenu, "Leaders By Date", [this] { leaders::OpenLeadersByDate(this); });
+  Add(reportsMenu, "Leader Boards", [this] { leaders::OpenLeaderBoards(this); });
+  Add(reportsMenu, "Team Reports", [this] { leaders::OpenTeamReports(this); });
+  Add(reportsMenu, "League Reports", [this] { leaders::OpenLeagueReports(this); });
+  Add(reportsMenu, "What If", [this] { leaders::OpenWhatIf(this); });
 
   QMenu* teams = menuBar()->addMenu("Teams");
   gameMenus_.push_back(teams);
@@ -672,7 +684,7 @@ void MainWindow::ShowWebSiteWindow() {
     choice.records = records->isChecked();
     choice.upcomingGames = upcoming->isChecked();
     choice.boxScores = games->currentIndex();
-    if (reports::BuildWebSite(choice)) dialog.accept();
+    if (reports::leaders::BuildLeagueWebSite(choice)) dialog.accept();
   });
   league::LoadGameSetup();
   dialog.exec();
