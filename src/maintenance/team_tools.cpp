@@ -1,6 +1,7 @@
 #include "maintenance/team_tools.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 #include "formulas/random.h"
@@ -12,6 +13,7 @@
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "records/draft_log_record.h"
 #include "records/extra_player_record.h"
 #include "records/league_rules_record.h"
 #include "records/lineup_record.h"
@@ -100,6 +102,14 @@ struct ClubFiles {
     return lf::CountWithSlack(files[kPlayers].now.size(), pl::kRecordLength, pl::kRecordLength / 2);
   }
 };
+
+void ClearDailyLineups(records::ManagerRecord& m, records::LineupRecord& l) {
+  // Months 3 to 10 in the manager record, the others in the lineup record.
+  constexpr std::size_t kMiddle = 8 * 31 * 10 * 2, kEdge = 2 * 31 * 10 * 2;
+  std::memset(m.span().data() + 747, 0, kMiddle);
+  std::memset(m.span().data() + 5707, 0, kMiddle);
+  for (std::size_t at : {1204u, 2444u, 3684u, 4924u}) std::memset(l.span().data() + at, 0, kEdge);
+}
 
 // The records a freed place is left with: an unused club (unless the caller
 // wrote its own), empty manager records (their time zone kept, so a load
@@ -451,6 +461,85 @@ ResetOutcome ImportTeamColors(const std::string& name, std::time_t when, std::ve
     return here.Write() ? "" : "writing the club files";
   });
   if (matched) *matched = took;
+  return out;
+}
+
+// --- the draft tools ------------------------------------------------------------
+
+std::string DraftToolsRefusal(const DraftToolOptions& o) {
+  return o.releaseAll || o.deleteAll ? "" : "You must select at least one option!";
+}
+
+ResetOutcome RunDraftTools(const DraftToolOptions& o, std::time_t when, int* released) {
+  ResetOutcome refused;
+  refused.message = DraftToolsRefusal(o);
+  if (!refused.message.empty()) return refused;
+  int sent = 0;
+  ResetOutcome out = RunDestructiveTool("draft-tools", when, [&]() -> std::string {
+    sent = 0;
+    ClubFiles files;
+    if (!files.Read(LeagueHost())) return "reading the club files";
+    if (o.releaseAll) {
+      // The fields a player's old club gave him: depth charts, usage marks and the like.
+      struct Span {
+        std::size_t from, to;
+      };
+      constexpr Span kCleared[] = {{296, 315}, {971, 977}, {983, 1009}, {1031, 1032}, {1077, 1081}, {1163, 1165}};
+      const std::int64_t count = files.PlayerCount();
+      std::string& players = files.Bytes(ClubFiles::kPlayers);
+      records::PlayerRecord p;
+      for (std::int64_t r = 1; r <= count; ++r) {
+        lf::GetRecord(players, pl::kRecordLength, r, p.span());
+        const int club = p.Get(pl::TeamNumber);
+        if (club < 1 || club > tm::kLeagueTeams || !InUse(files.Team(club))) continue;
+        if (platform::Trim(p.Get(pl::OriginalTeam)).empty() || p.Get(pl::OriginalTeamMark) != 99) {
+          p.Set(pl::OriginalTeamMark, 99);
+          p.Set(pl::OriginalTeam, platform::Trim(files.Team(club).Get(tm::Abbreviation)));
+        }
+        p.Set(pl::TeamNumber, tm::kFreeAgentTeam);
+        for (const Span s : kCleared) std::memset(p.span().data() + s.from, 0, s.to - s.from + 1);
+        lf::PutRecord(players, pl::kRecordLength, r, p.span());
+        ++sent;
+      }
+      for (int t = 1; t <= tm::kLeagueTeams; ++t) {
+        records::TeamRecord club = files.Team(t);
+        if (platform::RTrim(club.Get(tm::City)).empty()) continue;
+        for (int k = 1; k <= tm::kRosterPlaces; ++k) club.Set(tm::RosterRecordNumbers, Z(k), 0);
+        files.PutTeam(t, club);
+        records::ManagerRecord m = files.Manager(mg::ManagerRecordNumber(t));
+        records::LineupRecord l;
+        lf::GetRecord(files.Bytes(ClubFiles::kManagers), mg::kRecordLength, mg::LineupRecordNumber(t), l.span());
+        ClearDailyLineups(m, l);
+        files.PutManager(mg::ManagerRecordNumber(t), m.span());
+        files.PutManager(mg::LineupRecordNumber(t), l.span());
+      }
+      const fs::path logPath = platform::ResolveCase(LeagueHost() / std::string(records::draft_log::kFileName));
+      if (platform::FileExists(logPath)) {
+        const auto bytes = lf::ReadIfPresent(logPath);
+        if (!bytes) return "reading the draft log";
+        records::DraftLogRecord log;
+        lf::GetRecord(*bytes, records::draft_log::kRecordLength, 1, log.span());
+        for (int round = 1; round <= records::draft_log::kRounds; ++round)
+          for (int pick = 1; pick <= records::draft_log::kPicks; ++pick) log.Set(records::draft_log::DraftedPlayer(round, pick), 0);
+        std::string after = *bytes;
+        lf::PutRecord(after, records::draft_log::kRecordLength, 1, log.span());
+        if (after != *bytes && !platform::WriteFileAtomically(logPath, after)) return "writing the draft log";
+      }
+    }
+    if (o.deleteAll) {
+      for (int t = 1; t <= tm::kLeagueTeams; ++t) {
+        records::TeamRecord freed = league::UnusedTeamRecord(t);
+        freed.Set(tm::BackgroundColor, kRed);
+        freed.Set(tm::ForegroundColor, kWhite);
+        files.PutTeam(t, freed);
+        FreePlace(files, t, false);
+      }
+      const fs::path schedule = platform::HostPath(league::ScheduleFilePath());
+      if (platform::FileExists(schedule) && !platform::WriteFileAtomically(schedule, "")) return "emptying the schedule";
+    }
+    return files.Write() ? "" : "writing the club files";
+  });
+  if (released) *released = sent;
   return out;
 }
 

@@ -88,4 +88,15 @@ ResetOutcome ImportTeams(const std::string& name, const std::vector<int>& places
 // `matched` takes the places that took them.
 ResetOutcome ImportTeamColors(const std::string& name, std::time_t when, std::vector<int>* matched = nullptr);
 
+// --- the draft tools --------------------------------------------------------
+
+struct DraftToolOptions {
+  bool releaseAll = false;  // every club's players to the draft pool, the picks made cleared
+  bool deleteAll = false;   // every place freed, the managers and the schedule emptied
+};
+// "You must select at least one option!" when none is on, else "".
+std::string DraftToolsRefusal(const DraftToolOptions& options);
+// Release runs before deletion when both are on. `released` counts the players sent to the pool.
+ResetOutcome RunDraftTools(const DraftToolOptions& options, std::time_t when, int* released = nullptr);
+
 }  // namespace halvar::maintenance

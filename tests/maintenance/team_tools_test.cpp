@@ -23,6 +23,7 @@
 #include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "records/draft_log_record.h"
 #include "records/extra_player_record.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
@@ -324,6 +325,59 @@ TEST_F(TeamToolsTest, EachToolFailedAtEachWriteLeavesTheLeagueAsItWas) {
     }
     EXPECT_TRUE(done);
   }
+}
+
+TEST_F(TeamToolsTest, TheDraftToolsReleaseEveryClubsPlayersAndFreeEveryPlace) {
+  Files files = Snapshot(LeagueDir());
+  // A player of an unused place stays as he is; one with an original team
+  // marked keeps it, one unmarked takes his club's abbreviation.
+  const int count = static_cast<int>(lf::CountWithSlack(files.at("BBPLAYER").size(), pl::kRecordLength, 600));
+  records::PlayerRecord loose = PlayerOf(files.at("BBPLAYER"), 1), marked = PlayerOf(files.at("BBPLAYER"), 2),
+                        unmarked = PlayerOf(files.at("BBPLAYER"), 3);
+  loose.Set(pl::TeamNumber, 45);
+  marked.Set(pl::OriginalTeam, "XYZ");
+  marked.Set(pl::OriginalTeamMark, 99);
+  unmarked.Set(pl::OriginalTeam, "XYZ");
+  unmarked.Set(pl::OriginalTeamMark, 0);
+  std::string players = files.at("BBPLAYER");
+  lf::PutRecord(players, pl::kRecordLength, 1, loose.span());
+  lf::PutRecord(players, pl::kRecordLength, 2, marked.span());
+  lf::PutRecord(players, pl::kRecordLength, 3, unmarked.span());
+  ASSERT_TRUE(platform::WriteFileAtomically(LeagueDir() / "BBPLAYER", players));
+  records::DraftLogRecord log;
+  log.Set(records::draft_log::DraftedPlayer(3, 7), 123);
+  log.Set(records::draft_log::RoundCount, 9);
+  std::string logFile;
+  lf::PutRecord(logFile, records::draft_log::kRecordLength, 1, log.span());
+  ASSERT_TRUE(platform::WriteFileAtomically(LeagueDir() / "DRAFTLOG", logFile));
+  const int club3 = unmarked.Get(pl::TeamNumber);
+
+  EXPECT_EQ(DraftToolsRefusal({}), "You must select at least one option!");
+  int released = 0;
+  const ResetOutcome out = RunDraftTools({true, false}, 0, &released);
+  ASSERT_TRUE(out.done) << out.message;
+  files = Snapshot(LeagueDir());
+  EXPECT_EQ(files.at("BBPLAYER").substr(0, pl::kRecordLength), players.substr(0, pl::kRecordLength));
+  EXPECT_EQ(platform::Trim(PlayerOf(files.at("BBPLAYER"), 2).Get(pl::OriginalTeam)), "XYZ");
+  EXPECT_EQ(platform::Trim(PlayerOf(files.at("BBPLAYER"), 3).Get(pl::OriginalTeam)),
+            platform::Trim(Club(club3).Get(tm::Abbreviation)));
+  int pool = 0;
+  for (int r = 2; r <= count; ++r) pool += PlayerOf(files.at("BBPLAYER"), r).Get(pl::TeamNumber) == 99;
+  EXPECT_EQ(pool, released);
+  EXPECT_GT(released, 200);
+  for (int t : clubs_) {
+    EXPECT_TRUE(Used(t));
+    for (int k = 1; k <= tm::kRosterPlaces; ++k) EXPECT_EQ(Club(t).Get(tm::RosterRecordNumbers, Z(k)), 0);
+  }
+  records::DraftLogRecord after;
+  lf::GetRecord(files.at("DRAFTLOG"), records::draft_log::kRecordLength, 1, after.span());
+  EXPECT_EQ(after.Get(records::draft_log::DraftedPlayer(3, 7)), 0);
+  EXPECT_EQ(after.Get(records::draft_log::RoundCount), 9) << "the rest of the log stays";
+
+  ASSERT_TRUE(RunDraftTools({false, true}, 0).done);
+  for (int t = 1; t <= tm::kLeagueTeams; ++t) EXPECT_FALSE(Used(t)) << t;
+  EXPECT_EQ(Schedule(), "");
+  EXPECT_EQ(BlankTeamsRefusal(), "");
 }
 
 TEST(BlankTeamsTest, TheLayoutsPlacesAndTheDefaultTeamsOfABlankLeague) {

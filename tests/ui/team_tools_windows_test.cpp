@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
@@ -18,6 +19,7 @@
 #include "records/team_record.h"
 #include "support/game_fixture.h"
 #include "support/test_dialogs.h"
+#include "ui/maintenance/player_tools_window.h"
 #include "ui/maintenance/team_tools_windows.h"
 
 namespace halvar::ui::maintenance {
@@ -132,6 +134,34 @@ TEST_F(TeamToolsWindowsTest, BlankTeamsOnlyForABlankLeague) {
   for (int t = 1; t <= 4; ++t) EXPECT_TRUE(Used(t));
   EXPECT_FALSE(Used(5));
   EXPECT_EQ(league::League().teams.TeamTable[1].Get(tm::Year), 1950);
+}
+
+TEST_F(TeamToolsWindowsTest, PlayerToolsRefuseAnEmptyChoiceAndAskFirst) {
+  PlayerToolsWindow window;
+  Save(window, "player-tools-window.png");
+  struct Case {
+    std::function<bool()> run;
+    const char* refusal;
+  };
+  for (const Case& c : {Case{[&] { return window.RunDraftTools(); }, "You must select at least one option!"},
+                        Case{[&] { return window.RunAvailability(); }, "You must select at least one option!"},
+                        Case{[&] { return window.AssignPhotoNames(); }, "You must select a photo format!"}}) {
+    dialogs_.messages.clear();
+    EXPECT_FALSE(c.run());
+    EXPECT_TRUE(dialogs_.Mentions(c.refusal));
+  }
+  window.TickFormat(0);
+  window.TickFormat(2);
+  EXPECT_FALSE(window.AssignPhotoNames());
+  EXPECT_TRUE(dialogs_.Mentions("You may select only one photo format!"));
+  window.TickFormat(2, false);
+  window.SetAdditions(true, false, false, "png");
+  dialogs_.answer = false;
+  EXPECT_FALSE(window.AssignPhotoNames());
+  EXPECT_TRUE(Asked(dialogs_, "Assign photo names in the format: 1957-John_Smith.png?"));
+  dialogs_.answer = true;
+  ASSERT_TRUE(window.AssignPhotoNames());
+  EXPECT_TRUE(dialogs_.Mentions("Player Photos Have Been Reset!"));
 }
 
 }  // namespace

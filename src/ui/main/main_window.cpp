@@ -347,8 +347,14 @@ void MainWindow::BuildMenus() {
     maintenance::OpenCopyLeagueWindow(this, true);
     RepaintOpeningPage();
   });
-  Add(utilities, "Install Season", [this] { maintenance::OpenInstallSeasonWindow(this); });
-  Add(utilities, "Create Blank League", [this] { maintenance::OpenBlankLeagueWindow(this); });
+  Add(utilities, "Install Season", [this] {
+    maintenance::OpenInstallSeasonWindow(this);
+    RepaintOpeningPage();
+  });
+  Add(utilities, "Create Blank League", [this] {
+    maintenance::OpenBlankLeagueWindow(this);
+    RepaintOpeningPage();
+  });
   Add(utilities, "Delete League Folder(s)", [this] { maintenance::OpenDeleteLeagueFoldersWindow(this); });
   Add(utilities, "Player Search", [this] {
     editors::PlayerSearchWindow search(this);

@@ -10,6 +10,7 @@
 
 #include <ctime>
 
+#include "maintenance/team_tools.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 
@@ -41,6 +42,14 @@ PlayerToolsWindow::PlayerToolsWindow(QWidget* parent) : QDialog(parent) {
     into->addWidget(b);
     return b;
   };
+
+  auto* draft = new QGroupBox("Draft Tools", this);
+  auto* d = new QVBoxLayout(draft);
+  release_ = check(d, "ReleaseCheck", "Release All Players");
+  deleteTeams_ = check(d, "DeleteTeamsCheck", "Delete All Teams");
+  auto* runDraft = button(d, "Command1", "Execute Draft Tools");
+  d->addStretch();
+  page->addWidget(draft);
 
   auto* availability = new QGroupBox("Availability Tools", this);
   auto* a = new QVBoxLayout(availability);
@@ -81,10 +90,28 @@ PlayerToolsWindow::PlayerToolsWindow(QWidget* parent) : QDialog(parent) {
   auto* exit = button(q, "EXITCommand", "&Cancel");
   page->addWidget(partial);
 
+  connect(runDraft, &QPushButton::clicked, this, [this] { RunDraftTools(); });
   connect(runAvailability, &QPushButton::clicked, this, [this] { RunAvailability(); });
   connect(runPhotos, &QPushButton::clicked, this, [this] { AssignPhotoNames(); });
   connect(runPartial, &QPushButton::clicked, this, [this] { DeletePartialPlayers(); });
   connect(exit, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void PlayerToolsWindow::SetDraftTools(bool releaseAll, bool deleteAll) {
+  release_->setChecked(releaseAll);
+  deleteTeams_->setChecked(deleteAll);
+}
+
+bool PlayerToolsWindow::RunDraftTools() {
+  const hm::DraftToolOptions o{release_->isChecked(), deleteTeams_->isChecked()};
+  if (const std::string why = hm::DraftToolsRefusal(o); !why.empty()) {
+    Tell(why);
+    return false;
+  }
+  if (!Ask("Execute Draft Tools?")) return false;
+  const hm::ResetOutcome out = hm::RunDraftTools(o, std::time(nullptr));
+  if (!out.done) platform::ShowMessage(out.message, "Warning!");
+  return out.done;
 }
 
 void PlayerToolsWindow::SetAvailability(const hm::AvailabilityOptions& o) {

@@ -1,5 +1,6 @@
-// The reset tools' bulk player commands in one window: availability, default
-// photo names and partial players, over src/maintenance/player_tools.h.
+// The reset tools' bulk commands in one window: the draft tools,
+// availability, default photo names and partial players, over
+// src/maintenance/player_tools.h and team_tools.h.
 #pragma once
 
 #include <QDialog>
@@ -16,6 +17,9 @@ class PlayerToolsWindow : public QDialog {
  public:
   explicit PlayerToolsWindow(QWidget* parent = nullptr);
 
+  void SetDraftTools(bool releaseAll, bool deleteAll);
+  // "Execute Draft Tools": asks first.
+  bool RunDraftTools();
   void SetAvailability(const halvar::maintenance::AvailabilityOptions& options);
   // "Execute Availability Tools": asks first.
   bool RunAvailability();
@@ -28,6 +32,8 @@ class PlayerToolsWindow : public QDialog {
   bool DeletePartialPlayers();
 
  private:
+  QCheckBox* release_ = nullptr;
+  QCheckBox* deleteTeams_ = nullptr;
   QCheckBox* active_ = nullptr;
   QCheckBox* allYear_ = nullptr;
   QCheckBox* inactive_ = nullptr;
