@@ -91,7 +91,8 @@ bool MayWrite(const std::string& command) {
   return command == "autoplay" || command == "play-game" || command == "install-season" || command == "import-season" ||
          command == "report" || command == "resume-game" || command == "park-import" || command == "trade" ||
          command == "release" || command == "blank-sheet" || command == "rollover" || command == "reset-league" ||
-         command == "move-team" || command == "delete-league" || command == "import-players";
+         command == "move-team" || command == "delete-league" || command == "import-players" ||
+         command == "cards";  // the PDF file it is given
 }
 // "rules" only prints; "rules set" writes the rules.
 bool MayWrite(const Options& options) {
@@ -144,7 +145,7 @@ bool TakesArgumentsBeforeWriting(const std::string& command) {
   return command == "autoplay" || command == "play-game" || command == "resume-game" || command == "report" ||
          command == "rules" || command == "trade" || command == "release" || command == "rollover" ||
          command == "reset-league" || command == "move-team" ||
-         command == "delete-league" || command == "schedule" || command == "playoffs";
+         command == "delete-league" || command == "schedule" || command == "playoffs" || command == "cards";
 }
 
 // After the start-up of a command that may write: its upkeep written, kept
