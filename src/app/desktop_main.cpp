@@ -45,6 +45,9 @@
 #include "reports/report_state.h"
 #include "records/game_setup_record.h"
 #include "ui/gamescreen/game_screen_window.h"
+#include "ui/gamescreen/plate_music_window.h"
+#include "ui/gamescreen/sound_effects_window.h"
+#include "ui/gamescreen/translation_editor_window.h"
 #include "ui/gamescreen/field_animator.h"
 #include "ui/gamescreen/manager_openers.h"
 #include "ui/gamescreen/screen_painter.h"
@@ -97,7 +100,10 @@ void Usage() {
       "                     teaminfo, manager, transactions or trade (of the --team club),\n"
       "                     edit-batting (Edit > Edit Batting of the --team club, real set),\n"
       "                     default-manager (the --team club's default manager),\n"
-      "                     schedule-editor, playoffs (the playoff window's current block)\n"
+      "                     schedule-editor, playoffs (the playoff window's current block),\n"
+      "                     sound-effects (the custom sound effects), translations (the\n"
+      "                     narrator translation editor), plate-music (the walk-up music of\n"
+      "                     --player of the --team club)\n"
       "  --game V H         an exhibition of clubs V at H (team numbers or codes) on\n"
       "                     the game screen; --manage names the person's sides\n"
       "                     (none: the computer plays both, watched)\n"
@@ -120,6 +126,11 @@ void Usage() {
       "  --dialog NAME      with --window game: the manager's dialog of the picture (bullpen,\n"
       "                     pinch-hitter, fielder, runner, base-coach, challenge, steal,\n"
       "                     pickoff or squeeze)\n");
+}
+
+// The sound windows of the pictures.
+bool IsSoundScreenshotWindow(const std::string& name) {
+  return name == "sound-effects" || name == "translations" || name == "plate-music";
 }
 
 // A game of the league's first two clubs, set up and started as Play! does,
@@ -273,11 +284,13 @@ int main(int argc, char** argv) {
           shownWindow != "game" && shownWindow != "roster" && shownWindow != "rules" && shownWindow != "card" &&
           shownWindow != "parks" && shownWindow != "park-layout" && shownWindow != "film" &&
           !halvar::ui::hub::IsHubScreenshotWindow(shownWindow) && shownWindow != "encyclopedia" &&
-          shownWindow != "edit-batting" && !halvar::ui::IsScheduleScreenshotWindow(shownWindow) && shownWindow != "box") {
+          shownWindow != "edit-batting" && !halvar::ui::IsScheduleScreenshotWindow(shownWindow) &&
+          !IsSoundScreenshotWindow(shownWindow) && shownWindow != "box") {
         std::fprintf(stderr,
                      "halvar: unknown window '%s' (main, schedule, preferences, saved-games, weather, ballpark, game,"
                      " roster, rules, card, parks, park-layout, encyclopedia, film, hub, teaminfo, manager,"
-                     " transactions, trade, edit-batting, schedule-editor, playoffs or box)\n",
+                     " transactions, trade, edit-batting, schedule-editor, playoffs, sound-effects, translations"
+                     ", plate-music or box)\n",
                      shownWindow.c_str());
         return 2;
       }
@@ -672,6 +685,34 @@ int main(int argc, char** argv) {
       filmWindow->show();
       app.processEvents();
       shot = filmWindow.get();
+    }
+    std::unique_ptr<QDialog> soundWindow;
+    if (IsSoundScreenshotWindow(shownWindow)) {
+      if (shownWindow == "sound-effects") {
+        auto effects = std::make_unique<halvar::ui::SoundEffectsWindow>(&window);
+        effects->Fill();
+        soundWindow = std::move(effects);
+      } else if (shownWindow == "translations") {
+        auto editor = std::make_unique<halvar::ui::TranslationEditorWindow>(&window);
+        editor->Reset();
+        soundWindow = std::move(editor);
+      } else {
+        const int team = rosterTeam != 0 ? rosterTeam : 1;
+        if (!halvar::engine::LoadGameClub(1, team)) {
+          std::fprintf(stderr, "halvar: the club %d could not be loaded\n", team);
+          return 1;
+        }
+        const int player = cardPlayer.empty() ? 1 : halvar::devtools::FindPlayer(1, cardPlayer);
+        if (player == 0) {
+          std::fprintf(stderr, "halvar: no player %s on club %d\n", halvar::platform::Cp1252ToUtf8(cardPlayer).c_str(), team);
+          return 1;
+        }
+        auto& record = halvar::league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(player)];
+        soundWindow = std::make_unique<halvar::ui::PlateMusicWindow>(record, &window);
+      }
+      soundWindow->show();
+      app.processEvents();
+      shot = soundWindow.get();
     }
     std::unique_ptr<halvar::ui::ReportWindow> boxWindow;
     if (shownWindow == "box") {

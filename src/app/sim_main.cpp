@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "devtools/box_commands.h"
+#include "draft/draft_command.h"
 #include "devtools/finder_commands.h"
 #include "devtools/game_commands.h"
 #include "devtools/saved_game_commands.h"
@@ -30,6 +31,7 @@
 #include "league/loader/finish_roster_services.h"
 #include "maintenance/salary_value.h"
 #include "maintenance/park_commands.h"
+#include "maintenance/player_table_commands.h"
 #include "maintenance/reset_commands.h"
 #include "maintenance/rules_command.h"
 #include "league/files/startup.h"
@@ -100,7 +102,9 @@ bool MayWrite(const Options& options) {
   return MayWrite(command) || (command == "rules" && options.args.size() > 1) ||
          (command == "schedule" && halvar::season::ScheduleCommandWrites(options.args)) ||
          (command == "playoffs" && halvar::season::PlayoffsCommandWrites(options.args)) ||
-         halvar::encyclopedia::EncyclopediaCommandWrites(options.args);
+         halvar::encyclopedia::EncyclopediaCommandWrites(options.args) ||
+         halvar::maintenance::PlayerTableCommandWrites(options.args) ||
+         (command == "draft" && halvar::draft::DraftCommandWrites(options.args));
 }
 
 // Whether the data root has been set up (its program folder holds the data
@@ -145,7 +149,10 @@ bool TakesArgumentsBeforeWriting(const std::string& command) {
   return command == "autoplay" || command == "play-game" || command == "resume-game" || command == "report" ||
          command == "rules" || command == "trade" || command == "release" || command == "rollover" ||
          command == "reset-league" || command == "move-team" ||
-         command == "delete-league" || command == "schedule" || command == "playoffs" || command == "cards";
+         command == "delete-league" || command == "schedule" || command == "playoffs" || command == "players" ||
+         command == "release-found" || command == "delete-found" || command == "zip-league" ||
+         command == "copy-league" || command == "export-players" ||
+         command == "draft" || command == "cards";
 }
 
 // After the start-up of a command that may write: its upkeep written, kept
@@ -505,11 +512,13 @@ void Usage() {
       "            report file (--html: its HTML form; --to: to FILE instead) and\n"
       "            print where; 'report website' builds the league web site; an\n"
       "            unknown NAME or --list lists the names\n"
-      "  news [--view recent|headlines|upcoming] [--standings 1|2] [--labels]\n"
+      "  news [--view recent|headlines|upcoming] [--standings 1|2] [--page NAME] [--labels]\n"
       "            the opening page as text: the standings (page 2 of a league of\n"
       "            more than 40 clubs with --standings 2) and the games grid in the\n"
       "            view chosen (without --view, the one the setup chose last);\n"
-      "            --labels: each placed label, its place, colours and link\n"
+      "            --page: a snapshot page in place of the games (Snapshot, Leaders,\n"
+      "            ..., Playoffs, or a club's entry); --labels: each placed label,\n"
+      "            its place, colours and link\n"
       "  rules [set NAME=VALUE...]\n"
       "            the league's rules by the rules window's settings (NAME=VALUE,\n"
       "            what it means); 'set' changes the named ones and saves them\n"
@@ -565,6 +574,21 @@ void Usage() {
       "  schedule simple [--games N] [--divisional R] [--other-division R] [--fill div,intra,inter]\n"
       "            the simple scheduler: three-game series, R home series a\n"
       "            divisional (other-division) opponent, the rest filled by kind\n"
+      "  players [--layout NAME] [--set real|replay] [--team CODE] [--csv FILE]\n"
+      "            the league player table in a report layout (number or name), as\n"
+      "            View/Print writes it; --csv also writes the grid as a CSV file\n"
+      "  release-found | delete-found [--layout NAME] [--set S] [--team CODE] --yes\n"
+      "            the players the table lists released to the free agents (deleted),\n"
+      "            only their team values changed, after a copy into the Backups folder\n"
+      "  zip-league [--games N|all] [--name FILE] [--yes]\n"
+      "            zip the league's files and the N newest games' box and film files into\n"
+      "            the league folder (--yes replaces a zip of that name)\n"
+      "  copy-league FOLDER [--playoff] --yes\n"
+      "            copy the league into a new folder and open it there (--playoff: no box\n"
+      "            files, the season wiped, only the playoff bracket's clubs)\n"
+      "  export-players FOLDER [--layout NAME] [--set S] [--team CODE] --yes\n"
+      "            the players the table lists added to another season's player file as\n"
+      "            free agents, each player once\n"
       "  boxsearch ITEM=MIN... [--all-minimums] [--view batting|pitching|fielding] [...]\n"
       "            search every posted game's box for lines (or games, with a\n"
       "            Team- or Both- item) that meet one or more of the items, or all\n"
@@ -572,13 +596,14 @@ void Usage() {
       "  cards TEAM --size small|large --pdf FILE\n"
       "            print the club's player cards to a PDF file\n"
       "%s"
+      "  %s"
       "exit codes: 0 done, 1 the command failed, 2 usage, 3 a damaged file was\n"
       "            left as it is, 4 the league named by --league was not opened,\n"
       "            5 another run is writing the league (a command that may write\n"
       "            is refused at once; the reading commands write nothing at all),\n"
       "            70 a kept value differed from its fresh one (HALVAR_CHECK_KEPT=1\n"
       "            checks every value kept for speed against a fresh one)\n",
-      halvar::encyclopedia::EncyclopediaUsage());
+      halvar::encyclopedia::EncyclopediaUsage(), halvar::draft::DraftUsage().c_str());
 }
 
 // The shipped history archive: beside the program data the run uses.
@@ -827,6 +852,13 @@ int main(int argc, char** argv) {
       {"import-players", [](const Options& o) { return halvar::rosters::tools::ImportPlayersCommand(o.args); }},
       {"schedule", [](const Options& o) { return halvar::season::ScheduleCommand(o.args); }},
       {"playoffs", [](const Options& o) { return halvar::season::PlayoffsCommand(o.args, o.seed); }},
+      {"players", [](const Options& o) { return halvar::maintenance::PlayersCommand(o.args); }},
+      {"release-found", [](const Options& o) { return halvar::maintenance::RemoveFoundCommand(o.args, true); }},
+      {"delete-found", [](const Options& o) { return halvar::maintenance::RemoveFoundCommand(o.args, false); }},
+      {"zip-league", [](const Options& o) { return halvar::maintenance::ZipLeagueCommand(o.args); }},
+      {"copy-league", [](const Options& o) { return halvar::maintenance::CopyLeagueCommand(o.args); }},
+      {"export-players", [](const Options& o) { return halvar::maintenance::ExportPlayersCommand(o.args); }},
+      {"draft", [](const Options& o) { return halvar::draft::DraftCommand(o.args, o.seed); }},
       {"boxsearch", [](const Options& o) { return halvar::reports::BoxSearchCommand(o.args); }},
       {"cards", Cards},
   };

@@ -153,6 +153,7 @@ GameScreenWindow::GameScreenWindow(QWidget* parent) : QDialog(parent) {
   connect(replay_, &QPushButton::clicked, this, [this] { VideoReplay(); });
   managerDialogs_ = std::make_unique<ManagerOpeners>(this);
   presenter_->SetCoachWindow([this] { managerDialogs_->AskBaseCoach(); });
+  presenter_->SetSpectatorPause([this](bool open) { return OfferSpectatorPause(open); });
   resize(1280, 800);
   if (RealSoundWanted()) {
     players_ = std::make_unique<MediaPlayers>(this);
@@ -682,8 +683,29 @@ void GameScreenWindow::TimerTick() {
   AfterAction();
 }
 
+// After a play the Pause button alone is given back for a moment; a press is
+// kept and taken once the play has ended, so nothing changes the game mid-play.
+bool GameScreenWindow::OfferSpectatorPause(bool open) {
+  if (!pause_->isVisible()) return false;
+  pause_->setEnabled(open);
+  if (open) QApplication::setOverrideCursor(Qt::ArrowCursor);
+  else QApplication::restoreOverrideCursor();
+  return true;
+}
+
+// A lineup change's lines go into the rows as announcements.
+void GameScreenWindow::AnnounceChange(int linesBefore) {
+  if (!Presenting()) presenter_->ShowAnnouncements(linesBefore + 1);
+}
+
 void GameScreenWindow::AfterAction() {
   if (Presenting()) return;
+  // The computer's changes between plays are announced after the play.
+  presenter_->ShowAnnouncements();
+  if (pausePending_) {
+    pausePending_ = false;
+    session_.TogglePause();
+  }
   if (closeAfterPlay_) {
     closeAfterPlay_ = false;
     close();
@@ -809,8 +831,10 @@ void GameScreenWindow::PlayButton(int button) {
 }
 
 void GameScreenWindow::QuickBullpen(int side) {
+  const int before = engine::TheGame().PlayLineCount;
   session_.IgnoreNextActivate();
   if (managerDialogs_->Bullpen(side)) session_.ManagerChangeMade(false);
+  AnnounceChange(before);
   AfterAction();
 }
 
@@ -819,20 +843,26 @@ void GameScreenWindow::QuickPinchHitter() {
     QApplication::beep();
     return;
   }
+  const int before = engine::TheGame().PlayLineCount;
   session_.IgnoreNextActivate();
   if (managerDialogs_->PinchHitter()) session_.ManagerChangeMade(true);
+  AnnounceChange(before);
   AfterAction();
 }
 
 void GameScreenWindow::QuickFielder(int position) {
+  const int before = engine::TheGame().PlayLineCount;
   session_.IgnoreNextActivate();
   if (managerDialogs_->Fielder(position)) session_.ManagerChangeMade(false);
+  AnnounceChange(before);
   AfterAction();
 }
 
 void GameScreenWindow::QuickPinchRunner(int base) {
+  const int before = engine::TheGame().PlayLineCount;
   session_.IgnoreNextActivate();
   if (managerDialogs_->PinchRunner(base)) session_.ManagerChangeMade(false);
+  AnnounceChange(before);
   AfterAction();
 }
 
@@ -847,6 +877,10 @@ void GameScreenWindow::QuickPitch() {
 }
 
 void GameScreenWindow::PauseButton() {
+  if (Presenting()) {
+    pausePending_ = true;
+    return;
+  }
   session_.TogglePause();
   AfterAction();
 }
@@ -880,6 +914,7 @@ void GameScreenWindow::PanelRowChosen(int side, int row) {
   if (permission.verdict == game::Verdict::Message) platform::ShowMessage(permission.text, permission.title);
   if (!permission.Allowed()) return;
   if (!permission.text.empty() && !platform::AskYesNo(permission.text, permission.title, true)) return;
+  const int before = engine::TheGame().PlayLineCount;
   if (shown == game::PanelList::Bench) {
     session_.SendPinchHitter(player);
   } else {
@@ -889,6 +924,7 @@ void GameScreenWindow::PanelRowChosen(int side, int row) {
     session_.BringInPitcher(side, player, true);
   }
   session_.ShowPanel(side, game::PanelList::Lineup);
+  AnnounceChange(before);
   AfterAction();
 }
 
@@ -908,9 +944,11 @@ void GameScreenWindow::OpenRoster(int side, bool headerClick) {
   loader.TeamSlot = side;
   loader.CurrentTeamNumber = league::Game().SideTeamNumber[Z(side)];
   rosters::KeepLineupForCancel(side);
+  const int before = engine::TheGame().PlayLineCount;
   session_.IgnoreNextActivate();
   roster::OpenRosterWindow(this, league::Game().SideTeamNumber[Z(side)]);
   session_.RosterClosed();
+  AnnounceChange(before);
   AfterAction();
 }
 
