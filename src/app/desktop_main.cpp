@@ -32,10 +32,15 @@
 #include "platform/paths.h"
 #include "records/team_record.h"
 #include "ui/hub/hub_screenshots.h"
+#include "ui/draft/draft_windows.h"
+#include "draft/draft_state.h"
 #include "ui/schedule/schedule_screenshots.h"
 #include "encyclopedia/browser.h"
 #include "ui/encyclopedia/encyclopedia_window.h"
 #include "ui/maintenance/parks_window.h"
+#include "maintenance/player_table_commands.h"
+#include "ui/maintenance/database_window.h"
+#include "ui/maintenance/league_file_windows.h"
 #include "ui/maintenance/rules_window.h"
 #include "ui/main/main_window.h"
 #include "ui/gamescreen/film_windows.h"
@@ -103,7 +108,11 @@ void Usage() {
       "                     schedule-editor, playoffs (the playoff window's current block),\n"
       "                     sound-effects (the custom sound effects), translations (the\n"
       "                     narrator translation editor), plate-music (the walk-up music of\n"
-      "                     --player of the --team club)\n"
+      "                     --player of the --team club),\n"
+      "                     database (the league player table, in --layout NAME or number),\n"
+      "                     zip-league, copy-league (Zip League Files, Copy Current Data Base),\n"
+      "                     draft, draft-order, draft-managers, draft-eligibility or\n"
+      "                     draft-new-league (the draft's windows)\n"
       "  --game V H         an exhibition of clubs V at H (team numbers or codes) on\n"
       "                     the game screen; --manage names the person's sides\n"
       "                     (none: the computer plays both, watched)\n"
@@ -125,7 +134,8 @@ void Usage() {
       "                     into DIR, a PNG picture a frame (frame-0001.png ...)\n"
       "  --dialog NAME      with --window game: the manager's dialog of the picture (bullpen,\n"
       "                     pinch-hitter, fielder, runner, base-coach, challenge, steal,\n"
-      "                     pickoff or squeeze)\n");
+      "                     pickoff or squeeze)\n"
+      "  --layout NAME      with --window database: the report layout (name or number 0 to 89)\n");
 }
 
 // The sound windows of the pictures.
@@ -208,6 +218,7 @@ int main(int argc, char** argv) {
   std::string shownWindow = "main";
   int rosterTeam = 0;
   std::string rosterTab;
+  std::string databaseLayout;
   int shownPark = 0;           // --park: the park the ballpark editor shows
   std::string shownPicture;   // --picture: the picture of the field layout editor
   std::string cardPlayer;
@@ -238,6 +249,8 @@ int main(int argc, char** argv) {
         return 2;
       }
       halvar::formulas::SeedRandom(std::strtoull(given.c_str(), nullptr, 10));
+      // A seeded draft draws each pick from its own stream, as halvar-sim's does.
+      halvar::draft::Draft().Seed = std::strtoull(given.c_str(), nullptr, 10);
       seeded = true;
     } else if (a == "--drive-root") {
       halvar::platform::SetDriveRoot(value());
@@ -285,12 +298,15 @@ int main(int argc, char** argv) {
           shownWindow != "parks" && shownWindow != "park-layout" && shownWindow != "film" &&
           !halvar::ui::hub::IsHubScreenshotWindow(shownWindow) && shownWindow != "encyclopedia" &&
           shownWindow != "edit-batting" && !halvar::ui::IsScheduleScreenshotWindow(shownWindow) &&
-          !IsSoundScreenshotWindow(shownWindow) && shownWindow != "box") {
+          !IsSoundScreenshotWindow(shownWindow) && shownWindow != "box" &&
+          shownWindow != "database" && shownWindow != "zip-league" && shownWindow != "copy-league" &&
+          !halvar::ui::draft::IsDraftScreenshotWindow(shownWindow)) {
         std::fprintf(stderr,
                      "halvar: unknown window '%s' (main, schedule, preferences, saved-games, weather, ballpark, game,"
                      " roster, rules, card, parks, park-layout, encyclopedia, film, hub, teaminfo, manager,"
                      " transactions, trade, edit-batting, schedule-editor, playoffs, sound-effects, translations"
-                     ", plate-music or box)\n",
+                     ", plate-music, box, database, zip-league, copy-league, draft, draft-order, draft-managers,"
+                     " draft-eligibility or draft-new-league)\n",
                      shownWindow.c_str());
         return 2;
       }
@@ -315,6 +331,8 @@ int main(int argc, char** argv) {
       shownPicture = value();
     } else if (a == "--tab") {
       rosterTab = value();
+    } else if (a == "--layout") {
+      databaseLayout = value();
     } else if (a == "--player") {
       cardPlayer = halvar::platform::Utf8ToCp1252(value());
     } else if (a == "--page") {
@@ -639,6 +657,23 @@ int main(int argc, char** argv) {
       app.processEvents();
       shot = encyclopediaWindow.get();
     }
+    std::unique_ptr<QDialog> databaseWindow;
+    if (shownWindow == "database" || shownWindow == "zip-league" || shownWindow == "copy-league") {
+      int layout = -1;
+      if (!databaseLayout.empty()) {
+        layout = halvar::maintenance::LayoutFromArgument(databaseLayout);
+        if (layout < 0) {
+          std::fprintf(stderr, "halvar: --layout: no report layout is named '%s'\n", databaseLayout.c_str());
+          return 2;
+        }
+      }
+      if (shownWindow == "database") databaseWindow = std::make_unique<halvar::ui::maintenance::DatabaseWindow>(&window, layout);
+      else if (shownWindow == "zip-league") databaseWindow = std::make_unique<halvar::ui::maintenance::ZipLeagueWindow>(&window);
+      else databaseWindow = std::make_unique<halvar::ui::maintenance::CopyLeagueWindow>(&window, false);
+      databaseWindow->show();
+      app.processEvents();
+      shot = databaseWindow.get();
+    }
     std::unique_ptr<halvar::ui::maintenance::ParksWindow> parksWindow;
     if (shownWindow == "parks") {
       parksWindow = std::make_unique<halvar::ui::maintenance::ParksWindow>(&window);
@@ -662,6 +697,12 @@ int main(int argc, char** argv) {
       if (!hubWindow) return 1;
       app.processEvents();
       shot = hubWindow.get();
+    }
+    std::unique_ptr<QWidget> draftWindow;
+    if (halvar::ui::draft::IsDraftScreenshotWindow(shownWindow)) {
+      draftWindow = halvar::ui::draft::MakeDraftScreenshotWindow(shownWindow, &window);
+      app.processEvents();
+      shot = draftWindow.get();
     }
     std::unique_ptr<QWidget> scheduleEditorWindow;
     if (halvar::ui::IsScheduleScreenshotWindow(shownWindow)) {
