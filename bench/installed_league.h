@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "devtools/season_import_commands.h"
 #include "league/files/folders.h"
@@ -30,8 +31,13 @@ class InstalledLeague {
     platform::SetDriveRoot(root_);
     league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
     std::fflush(stdout);
-    if (devtools::InstallSeasonCommand({"install-season", year, league}, HALVAR_SOURCE_DATA "/seasons") != 0) return;
-    league::SwitchLeague(league::SeasonsFolderPath() + "BB" + year + (std::string(league) == "AL" ? "AmericanLeague" : "NationalLeague"));
+    // An empty league installs the whole season, both leagues in one folder.
+    const bool whole = std::string(league).empty();
+    const std::vector<std::string> args =
+        whole ? std::vector<std::string>{"install-season", year} : std::vector<std::string>{"install-season", year, league};
+    if (devtools::InstallSeasonCommand(args, HALVAR_SOURCE_DATA "/seasons") != 0) return;
+    league::SwitchLeague(league::SeasonsFolderPath() + "BB" + year +
+                         (whole ? "MajorLeagues" : std::string(league) == "AL" ? "AmericanLeague" : "NationalLeague"));
     ready = true;
   }
   ~InstalledLeague() {

@@ -98,7 +98,8 @@ bool MayWrite(const std::string& command) {
          command == "report" || command == "resume-game" || command == "park-import" || command == "trade" ||
          command == "release" || command == "blank-sheet" || command == "rollover" || command == "reset-league" ||
          command == "move-team" || command == "delete-league" || command == "import-players" ||
-         command == "website" || command == "import-teams";
+         command == "website" || command == "import-teams" ||
+         command == "cards";  // the PDF file it is given
 }
 // "rules" only prints; "rules set" writes the rules.
 bool MayWrite(const Options& options) {
@@ -156,7 +157,7 @@ bool TakesArgumentsBeforeWriting(const std::string& command) {
          command == "delete-league" || command == "schedule" || command == "playoffs" || command == "players" ||
          command == "release-found" || command == "delete-found" || command == "zip-league" ||
          command == "copy-league" || command == "export-players" ||
-         command == "draft" || command == "website" || command == "import-teams";
+         command == "draft" || command == "website" || command == "import-teams" || command == "cards";
 }
 
 // After the start-up of a command that may write: its upkeep written, kept

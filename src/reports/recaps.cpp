@@ -75,6 +75,15 @@ bool RecapPrintedWithBox(bool asked, const std::vector<PrintedLine>& printed) {
   return std::none_of(printed.begin(), printed.end(), [](const PrintedLine& l) { return l.text.starts_with("Recap"); });
 }
 
+std::vector<PrintedLine> PrintedRecapOfShownBox() {
+  std::vector<RecapItem> items = TellRecap(season::RecapMedium::Paper);
+  const std::string name = season::Box().ShownBoxName;
+  if (items.empty() && !name.empty())
+    season::UseStoredGame({name, false}, season::StoredReport::BoxScore,
+                          [&](season::StoredGameReport&) { items = TellRecap(season::RecapMedium::Paper); });
+  return items.empty() ? std::vector<PrintedLine>{} : PrintedRecap(items);
+}
+
 // --- the recap reports ---
 
 RecapTeams RecapTeamList() {

@@ -34,6 +34,10 @@ std::vector<PrintedLine> PrintedRecap(const std::vector<RecapItem>& items);
 // no printed line already begins with "Recap".
 bool RecapPrintedWithBox(bool asked, const std::vector<PrintedLine>& printed);
 
+// The printed recap of the box the report window shows: the game in memory,
+// or else the stored box whose box score the report file holds.
+std::vector<PrintedLine> PrintedRecapOfShownBox();
+
 // --- the recap reports ---
 
 struct RecapGame {

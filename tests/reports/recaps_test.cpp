@@ -97,6 +97,17 @@ TEST_F(RecapsTest, ThePageAndPaperTellABoxWithoutTheRecapsBlocksSo) {
     EXPECT_EQ(RecapPrintedWithBox(c.asked, {{c.printedLine}}), c.printed) << c.printedLine;
 }
 
+TEST_F(RecapsTest, APrintedBoxScoreEndsWithTheRecapOfTheBoxShown) {
+  ASSERT_TRUE(season::ShowStoredGame(season::LeagueGameBox(2), season::StoredReport::BoxScore).ok);
+  const auto printed = PrintedRecapOfShownBox();
+  ASSERT_GE(printed.size(), 3u);
+  EXPECT_EQ(printed[1].text, "Game Recap");
+  EXPECT_TRUE(printed[1].bold && printed[1].underline);
+  // The innings' labels stand in five characters on paper.
+  const auto inning = std::find_if(printed.begin(), printed.end(), [](const PrintedLine& l) { return l.text.find(":") == 8; });
+  EXPECT_NE(inning, printed.end());
+}
+
 TEST_F(RecapsTest, TheRecapFileInTextAndHtml) {
   const RecapTeams teams = RecapTeamList();
   ASSERT_GT(teams.names.size(), 1u);

@@ -20,7 +20,9 @@
 
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
+#include "league/files/setup.h"
 #include "league/files/team_slots.h"
+#include "records/game_setup_record.h"
 #include "platform/basic.h"
 #include "platform/paths.h"
 #include "records/player_record.h"
@@ -160,11 +162,15 @@ CardPrinterWindow::CardPrinterWindow(QWidget* parent, int slot, int team, std::v
   small_ = new QRadioButton(rc::kSmallCardCaption, frame);
   prefs->addWidget(large_);
   prefs->addWidget(small_);
-  // The size is kept for the run: the setup record has no place of its own for it here.
-  static rc::CardSize kept = rc::CardSize::Large;
-  SetSize(kept);
-  connect(large_, &QRadioButton::toggled, this, [](bool on) { if (on) kept = rc::CardSize::Large; });
-  connect(small_, &QRadioButton::toggled, this, [](bool on) { if (on) kept = rc::CardSize::Small; });
+  // The size lives in the setup record, written the moment it is chosen; 0 small, anything else large.
+  const int stored = league::League().setup.GameSetup.Get(records::game_setup::PlayerCardPrinterOption);
+  SetSize(stored == 0 ? rc::CardSize::Small : rc::CardSize::Large);
+  auto keep = [](int choice) {
+    league::League().setup.GameSetup.Set(records::game_setup::PlayerCardPrinterOption, static_cast<std::uint8_t>(choice));
+    league::SaveGameSetup();
+  };
+  connect(large_, &QRadioButton::clicked, this, [keep] { keep(1); });
+  connect(small_, &QRadioButton::clicked, this, [keep] { keep(0); });
   layout->addWidget(frame);
   auto* buttons = new QHBoxLayout;
   auto add = [&](const char* text, auto fn) {

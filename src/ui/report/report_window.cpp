@@ -36,6 +36,7 @@
 #include "ui/report/box_pages_view.h"
 #include "ui/report/csv_window.h"
 #include "reports/box_view.h"
+#include "reports/recaps.h"
 #include "season/box/box_state.h"
 #include "league/files/game_globals.h"
 
@@ -238,7 +239,11 @@ void ReportWindow::FillDocument(QTextDocument& document, int pointSize, bool for
   if (forPrint) {
     // A box score prints the sections the game preferences choose.
     const auto sections = reports::BoxPrintOptionsOf(league::League().setup.GameSetup);
-    for (const auto& printed : reports::PrintedReport(sections)) line(printed);
+    const auto printedLines = reports::PrintedReport(sections);
+    for (const auto& printed : printedLines) line(printed);
+    // A printed box score ends with its recap, unless the printout already holds one.
+    if (v.ReportKind.starts_with("BOX") && reports::RecapPrintedWithBox(true, printedLines))
+      for (const auto& printed : reports::PrintedRecapOfShownBox()) line(printed);
     return;
   }
   // The screen shows the report's lines on their colours, headings as full-width bands.
