@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <iterator>
+#include <optional>
 #include <random>
 
 #include "devtools/season_import_commands.h"
@@ -19,6 +21,7 @@
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/state_reset.h"
+#include "season/playoffs/playoffs_command.h"
 #include "support/test_dialogs.h"
 
 namespace {
@@ -60,5 +63,50 @@ void BM_OpeningPageUpcoming(benchmark::State& state) {
   fs::remove_all(root, ec);
 }
 BENCHMARK(BM_OpeningPageUpcoming)->Unit(benchmark::kMillisecond);
+
+// Each snapshot page painted from the statistic tables of the refresh, on the
+// bundled 2019 season with its seeded postseason played (the playoff page
+// reads its file and builds its tables each time).
+struct PlayedPostseason {
+  fs::path root;
+  bool ready = false;
+  PlayedPostseason() {
+    platform::ResetAllState();
+    platform::SetDialogs(&quiet);
+    root = fs::temp_directory_path() / ("halvar-bench-pages-" + std::to_string(std::random_device{}()));
+    platform::SetDriveRoot(root);
+    formulas::SeedRandom(1);
+    league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
+    if (devtools::InstallSeasonCommand({"install-season", "2019"}, HALVAR_SOURCE_DATA "/seasons") != 0) return;
+    std::string folder;
+    for (const auto& entry : fs::directory_iterator(platform::HostPath(league::SeasonsFolderPath())))
+      if (entry.path().filename().string().starts_with("BB2019")) folder = entry.path().filename().string();
+    league::SwitchLeague(league::SeasonsFolderPath() + folder);
+    ready = season::PlayoffsCommand({"playoffs", "seed", "1", "--top", "HOU", "NYA", "MIN", "OAK", "TBA", "--bottom", "LAN",
+                                     "ATL", "SLN", "WAS", "MIL"}, std::nullopt) == 0 &&
+            season::PlayoffsCommand({"playoffs", "pair", "1", "--rounds", "1,5,7,7"}, std::nullopt) == 0 &&
+            season::PlayoffsCommand({"playoffs", "play"}, 2019) == 0;
+  }
+  ~PlayedPostseason() {
+    platform::SetDialogs(nullptr);
+    platform::ResetAllState();
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+  testing::TestDialogs quiet;
+};
+
+void BM_SnapshotPage(benchmark::State& state) {
+  static PlayedPostseason league;
+  if (!league.ready) return state.SkipWithError("the postseason could not be played");
+  const opening::NewsTables tables = opening::BuildNewsTables();
+  const char* name = opening::kSnapshotPages[state.range(0)];
+  state.SetLabel(name);
+  for (auto _ : state) {
+    const opening::SnapshotPage page = opening::BuildSnapshotPage(tables, name, 7620, 8957);
+    benchmark::DoNotOptimize(page.labels.data());
+  }
+}
+BENCHMARK(BM_SnapshotPage)->DenseRange(0, std::size(opening::kSnapshotPages) - 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

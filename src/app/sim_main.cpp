@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "devtools/box_commands.h"
+#include "draft/draft_command.h"
 #include "devtools/finder_commands.h"
 #include "devtools/game_commands.h"
 #include "devtools/saved_game_commands.h"
@@ -30,6 +31,7 @@
 #include "league/loader/finish_roster_services.h"
 #include "maintenance/salary_value.h"
 #include "maintenance/park_commands.h"
+#include "maintenance/player_table_commands.h"
 #include "maintenance/reset_commands.h"
 #include "maintenance/rules_command.h"
 #include "league/files/startup.h"
@@ -50,6 +52,8 @@
 #include "records/park_record.h"
 #include "records/team_record.h"
 #include "reports/report_command.h"
+#include "reports/box_search.h"
+#include "rosters/card/card_sheet.h"
 #include "reports/leaders/leaders_command.h"
 #include "reports/leaders/league_reports.h"
 #include "reports/leaders/team_reports.h"
@@ -102,7 +106,9 @@ bool MayWrite(const Options& options) {
   return MayWrite(command) || (command == "rules" && options.args.size() > 1) ||
          (command == "schedule" && halvar::season::ScheduleCommandWrites(options.args)) ||
          (command == "playoffs" && halvar::season::PlayoffsCommandWrites(options.args)) ||
-         halvar::encyclopedia::EncyclopediaCommandWrites(options.args);
+         halvar::encyclopedia::EncyclopediaCommandWrites(options.args) ||
+         halvar::maintenance::PlayerTableCommandWrites(options.args) ||
+         (command == "draft" && halvar::draft::DraftCommandWrites(options.args));
 }
 
 // Whether the data root has been set up (its program folder holds the data
@@ -147,7 +153,10 @@ bool TakesArgumentsBeforeWriting(const std::string& command) {
   return command == "autoplay" || command == "play-game" || command == "resume-game" || command == "report" ||
          command == "rules" || command == "trade" || command == "release" || command == "rollover" ||
          command == "reset-league" || command == "move-team" ||
-         command == "delete-league" || command == "schedule" || command == "playoffs" || command == "website";
+         command == "delete-league" || command == "schedule" || command == "playoffs" || command == "players" ||
+         command == "release-found" || command == "delete-found" || command == "zip-league" ||
+         command == "copy-league" || command == "export-players" ||
+         command == "draft" || command == "website";
 }
 
 // After the start-up of a command that may write: its upkeep written, kept
@@ -281,6 +290,54 @@ int Card(const Options& o) {
   const auto source = halvar::rosters::card::SourceOf(1, player, team);
   const auto page = tab.value_or(halvar::rosters::card::OpeningTab(*source.record));
   for (const auto& line : halvar::rosters::card::CardText(source, page)) std::printf("%s\n", Out(line).c_str());
+  return 0;
+}
+
+int CardsUsage() {
+  std::fprintf(stderr, "usage: halvar-sim cards TEAM --size small|large --pdf FILE [--replay]\n");
+  return 2;
+}
+
+// The club's player cards as the card printer lays them out, to a PDF file.
+int Cards(const Options& o) {
+  std::string club, size, pdf;
+  bool replay = false;
+  for (std::size_t i = 1; i < o.args.size(); ++i) {
+    const std::string& a = o.args[i];
+    if ((a == "--size" || a == "--pdf") && i + 1 < o.args.size()) {
+      (a == "--size" ? size : pdf) = o.args[++i];
+    } else if (a == "--replay") {
+      replay = true;
+    } else if (a.starts_with("--") || !club.empty()) {
+      return CardsUsage();
+    } else {
+      club = a;
+    }
+  }
+  if (club.empty() || pdf.empty() || (size != "small" && size != "large")) return CardsUsage();
+  const int team = halvar::devtools::ClubFromArgument(club);
+  if (team == 0) {
+    std::fprintf(stderr, "halvar-sim: cards: %s\n", Out(halvar::devtools::NoClubMessage(club)).c_str());
+    return 2;
+  }
+  if (!halvar::engine::LoadGameClub(1, team)) {
+    std::fprintf(stderr, "halvar-sim: cards: the club %d could not be loaded\n", team);
+    return 1;
+  }
+  namespace card = halvar::rosters::card;
+  std::vector<card::CardValues> cards;
+  for (int p : card::CardPlayers(1, team)) cards.push_back(card::CardValuesOf(1, p, replay ? 2 : 1, team));
+  if (cards.empty()) {
+    std::fprintf(stderr, "halvar-sim: cards: the club %d has no players\n", team);
+    return 1;
+  }
+  card::PdfCardPainter painter;
+  const auto cardSize = size == "small" ? card::CardSize::Small : card::CardSize::Large;
+  if (!card::DrawCards(painter, cardSize, cards) || !painter.Save(pdf)) {
+    std::fprintf(stderr, "halvar-sim: cards: %s could not be written\n", pdf.c_str());
+    return 1;
+  }
+  std::printf("%zu cards on %d sheets: %s\n", cards.size(), painter.Sheets(), pdf.c_str());
   return 0;
 }
 
@@ -459,11 +516,13 @@ void Usage() {
       "            report file (--html: its HTML form; --to: to FILE instead) and\n"
       "            print where; 'report website' builds the league web site; an\n"
       "            unknown NAME or --list lists the names\n"
-      "  news [--view recent|headlines|upcoming] [--standings 1|2] [--labels]\n"
+      "  news [--view recent|headlines|upcoming] [--standings 1|2] [--page NAME] [--labels]\n"
       "            the opening page as text: the standings (page 2 of a league of\n"
       "            more than 40 clubs with --standings 2) and the games grid in the\n"
       "            view chosen (without --view, the one the setup chose last);\n"
-      "            --labels: each placed label, its place, colours and link\n"
+      "            --page: a snapshot page in place of the games (Snapshot, Leaders,\n"
+      "            ..., Playoffs, or a club's entry); --labels: each placed label,\n"
+      "            its place, colours and link\n"
       "  rules [set NAME=VALUE...]\n"
       "            the league's rules by the rules window's settings (NAME=VALUE,\n"
       "            what it means); 'set' changes the named ones and saves them\n"
@@ -519,6 +578,27 @@ void Usage() {
       "  schedule simple [--games N] [--divisional R] [--other-division R] [--fill div,intra,inter]\n"
       "            the simple scheduler: three-game series, R home series a\n"
       "            divisional (other-division) opponent, the rest filled by kind\n"
+      "  players [--layout NAME] [--set real|replay] [--team CODE] [--csv FILE]\n"
+      "            the league player table in a report layout (number or name), as\n"
+      "            View/Print writes it; --csv also writes the grid as a CSV file\n"
+      "  release-found | delete-found [--layout NAME] [--set S] [--team CODE] --yes\n"
+      "            the players the table lists released to the free agents (deleted),\n"
+      "            only their team values changed, after a copy into the Backups folder\n"
+      "  zip-league [--games N|all] [--name FILE] [--yes]\n"
+      "            zip the league's files and the N newest games' box and film files into\n"
+      "            the league folder (--yes replaces a zip of that name)\n"
+      "  copy-league FOLDER [--playoff] --yes\n"
+      "            copy the league into a new folder and open it there (--playoff: no box\n"
+      "            files, the season wiped, only the playoff bracket's clubs)\n"
+      "  export-players FOLDER [--layout NAME] [--set S] [--team CODE] --yes\n"
+      "            the players the table lists added to another season's player file as\n"
+      "            free agents, each player once\n"
+      "  boxsearch ITEM=MIN... [--all-minimums] [--view batting|pitching|fielding] [...]\n"
+      "            search every posted game's box for lines (or games, with a\n"
+      "            Team- or Both- item) that meet one or more of the items, or all\n"
+      "            of them; prints the result rows ('boxsearch' alone lists the items)\n"
+      "  cards TEAM --size small|large --pdf FILE\n"
+      "            print the club's player cards to a PDF file\n"
       "  leaders [--set real|replay] [--team N] [--custom N] [--dates M/D-M/D]\n"
       "            the leader boards (batting, pitching, fielding by position) with the\n"
       "            counts the leader board window keeps; N of --team the club filter's\n"
@@ -535,13 +615,14 @@ void Usage() {
       "            home page, record book, box scores, a page per club, team charts,\n"
       "            batting and pitching leaders\n"
       "%s"
+      "  %s"
       "exit codes: 0 done, 1 the command failed, 2 usage, 3 a damaged file was\n"
       "            left as it is, 4 the league named by --league was not opened,\n"
       "            5 another run is writing the league (a command that may write\n"
       "            is refused at once; the reading commands write nothing at all),\n"
       "            70 a kept value differed from its fresh one (HALVAR_CHECK_KEPT=1\n"
       "            checks every value kept for speed against a fresh one)\n",
-      halvar::encyclopedia::EncyclopediaUsage());
+      halvar::encyclopedia::EncyclopediaUsage(), halvar::draft::DraftUsage().c_str());
 }
 
 // The shipped history archive: beside the program data the run uses.
@@ -796,6 +877,15 @@ int main(int argc, char** argv) {
       {"import-players", [](const Options& o) { return halvar::rosters::tools::ImportPlayersCommand(o.args); }},
       {"schedule", [](const Options& o) { return halvar::season::ScheduleCommand(o.args); }},
       {"playoffs", [](const Options& o) { return halvar::season::PlayoffsCommand(o.args, o.seed); }},
+      {"players", [](const Options& o) { return halvar::maintenance::PlayersCommand(o.args); }},
+      {"release-found", [](const Options& o) { return halvar::maintenance::RemoveFoundCommand(o.args, true); }},
+      {"delete-found", [](const Options& o) { return halvar::maintenance::RemoveFoundCommand(o.args, false); }},
+      {"zip-league", [](const Options& o) { return halvar::maintenance::ZipLeagueCommand(o.args); }},
+      {"copy-league", [](const Options& o) { return halvar::maintenance::CopyLeagueCommand(o.args); }},
+      {"export-players", [](const Options& o) { return halvar::maintenance::ExportPlayersCommand(o.args); }},
+      {"draft", [](const Options& o) { return halvar::draft::DraftCommand(o.args, o.seed); }},
+      {"boxsearch", [](const Options& o) { return halvar::reports::BoxSearchCommand(o.args); }},
+      {"cards", Cards},
       {"leaders", [](const Options& o) { return halvar::reports::leaders::LeadersCommand(o.args); }},
       {"team-report", [](const Options& o) { return halvar::reports::leaders::TeamReportCommand(o.args); }},
       {"league-report", [](const Options& o) { return halvar::reports::leaders::LeagueReportCommand(o.args); }},

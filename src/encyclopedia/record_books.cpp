@@ -1,6 +1,7 @@
 #include "encyclopedia/record_books.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <optional>
@@ -67,10 +68,15 @@ double AverageBox(std::string& box) {
 }
 double Innings(long long outs) { return static_cast<double>(outs / 3) + static_cast<double>(outs % 3) / 10.0; }
 
-// A value of a category, or none.
-using Value = std::optional<std::string>;
-Value Count(long long v) { return N(v); }
-Value Rate(double v, std::string_view mask) { return F(v, mask); }
+// A value of a category, or none: a count, or a rate and the mask it is written with.
+struct Value {
+  bool has = false;
+  double value = 0;
+  std::string_view mask;  // empty for a count
+  explicit operator bool() const { return has; }
+};
+Value Count(long long v) { return {true, static_cast<double>(v), {}}; }
+Value Rate(double v, std::string_view mask) { return {true, v, mask}; }
 
 // The slots of a book: one list per named category.
 struct Lists {
@@ -85,7 +91,7 @@ struct Lists {
 void OfferAll(std::vector<LeaderList>& lists, const std::function<Value(const std::string&)>& value,
               const std::vector<std::string>& identity) {
   for (auto& list : lists)
-    if (const Value v = value(list.Name())) list.Offer(*v, identity);
+    if (const Value v = value(list.Name())) list.Offer(v.value, v.mask, identity);
 }
 
 // The book of one group: a heading row and its entries per category that has one.
@@ -136,12 +142,21 @@ struct Batting {
   }
 };
 
-Value BattingValue(const std::string& c, const records::PlayerRecord& r, int set, double games, bool abBoxEmpty) {
+// A season's batting lines, both hands and each, summed once for all its categories.
+struct SeasonBatting {
   Batting all, vs[3];
-  vs[1].Add(r.BattingVsLeft(set));
-  vs[2].Add(r.BattingVsRight(set));
-  all.Add(r.BattingVsLeft(set));
-  all.Add(r.BattingVsRight(set));
+  explicit SeasonBatting(const records::PlayerRecord& r, int set) {
+    vs[1].Add(r.BattingVsLeft(set));
+    vs[2].Add(r.BattingVsRight(set));
+    all.Add(r.BattingVsLeft(set));
+    all.Add(r.BattingVsRight(set));
+  }
+};
+
+Value BattingValue(std::string_view c, const records::PlayerRecord& r, const SeasonBatting& lines, int set, double games,
+                   bool abBoxEmpty) {
+  const Batting& all = lines.all;
+  const Batting* vs = lines.vs;
   const auto x = r.BattingExtra(set);
   const bool regular = all.Pa() >= kPlateAppearancesPerGame * games;
   const bool replay = set == records::stat_set::kReplay;
@@ -200,13 +215,11 @@ Value BattingValue(const std::string& c, const records::PlayerRecord& r, int set
   return {};
 }
 
-Value PitchingValue(const std::string& c, const records::PlayerRecord& r, int set, double games) {
+// `a`: the season's lines against him, both hands.
+Value PitchingValue(std::string_view c, const records::PlayerRecord& r, const Batting& a, int set, double games) {
   const auto p = r.Pitching(set);
   const auto p2 = r.Pitching(records::stat_set::kReplay);
   const bool replay = set == records::stat_set::kReplay;
-  Batting a;
-  a.Add(r.PitchingAllowedVsLeft(set));
-  a.Add(r.PitchingAllowedVsRight(set));
   const long long outs = p.Get(pt::OutsPitched);
   if (c == "ERA") return outs > 0 && double(outs) / 3.0 > games ? Rate(double(p.Get(pt::EarnedRuns)) * 27.0 / double(outs), "###0.00") : Value{};
   if (c == "Games") return Count(p.Get(pt::Games));
@@ -238,29 +251,33 @@ Value PitchingValue(const std::string& c, const records::PlayerRecord& r, int se
   return {};
 }
 
-Value FieldingValue(const std::string& c, const records::PlayerRecord& r, int set, double games) {
-  const auto dash = c.find('-');
-  if (dash == std::string::npos) return {};
-  const std::string kind = c.substr(0, dash), position = c.substr(dash + 1);
-  int p = 0;
-  for (int i = 1; i <= 9; ++i)
-    if (position == kPositions[static_cast<std::size_t>(i)]) p = i;
-  if (p == 0) return {};
-  const auto f = r.Fielding(p, set);
-  if (f.Get(fl::Games) == 0) return {};
-  const long long po = f.Get(fl::Putouts), a = f.Get(fl::Assists), e = f.Get(fl::Errors);
-  if (kind == "Games") return Count(f.Get(fl::Games));
-  if (kind == "Putouts") return Count(po);
-  if (kind == "Assists") return Count(a);
-  if (kind == "Errors") return Count(e);
-  if (kind == "Chances") return Count(po + a + e);
-  if (kind == "Double Plays") return Count(f.Get(fl::DoublePlays));
-  if (kind == "Great Plays") return set == records::stat_set::kReplay ? Count(f.Get(fl::GreatPlays)) : Value{};
-  // The season keeps no poor plays: those lists stay empty.
-  if (kind == "Poor Plays") return {};
-  if (kind == "Percentage")
-    return f.Get(fl::Games) > kFieldingShare * games ? Rate(double(po + a) / double(std::max<long long>(1, po + a + e)), "#.000") : Value{};
-  return {};
+// The fielding lists hold kind by kind, position by position: a position he
+// never played offers nothing to its nine lists.
+void OfferFielding(std::vector<LeaderList>& lists, const records::PlayerRecord& r, int set, double games,
+                   const std::vector<std::string>& identity) {
+  constexpr std::size_t kKinds = kFieldingKinds.size();
+  for (int p = 1; p <= 9; ++p) {
+    const auto f = r.Fielding(p, set);
+    if (f.Get(fl::Games) == 0) continue;
+    const long long po = f.Get(fl::Putouts), a = f.Get(fl::Assists), e = f.Get(fl::Errors);
+    for (std::size_t kind = 0; kind < kKinds; ++kind) {
+      Value v;
+      switch (kind) {
+        case 0: v = Count(f.Get(fl::Games)); break;
+        case 1: v = Count(po); break;
+        case 2: v = Count(a); break;
+        case 3: v = Count(e); break;
+        case 4: v = Count(po + a + e); break;
+        case 5: v = Count(f.Get(fl::DoublePlays)); break;
+        case 6: if (set == records::stat_set::kReplay) v = Count(f.Get(fl::GreatPlays)); break;
+        case 7: break;  // the season keeps no poor plays: those lists stay empty
+        default:
+          if (f.Get(fl::Games) > kFieldingShare * games)
+            v = Rate(double(po + a) / double(std::max<long long>(1, po + a + e)), "#.000");
+      }
+      if (v) lists[kind * 9 + static_cast<std::size_t>(p - 1)].Offer(v.value, v.mask, identity);
+    }
+  }
 }
 
 bool PlayerFilter(const records::PlayerRecord& r, SearchPanel& panel, int set) {
@@ -379,22 +396,34 @@ LeaderList::LeaderList(std::string name, int size) : name_(std::move(name)), asc
   rows_.resize(static_cast<std::size_t>(std::clamp(size, 1, 20)));
   if (ascending_)
     for (auto& r : rows_) r.value = kAscendingPlaceholder;
+  lastValue_ = ascending_ ? BoxValue(kAscendingPlaceholder) : 0.0;
 }
 
-void LeaderList::Offer(const std::string& valueText, std::vector<std::string> identity) {
+void LeaderList::Offer(const std::string& valueText, const std::vector<std::string>& identity) {
   const double v = BoxValue(valueText);
   if (!(v > 0)) return;
+  if (ascending_ ? v > lastValue_ : v < lastValue_) return;
   auto& last = rows_.back();
-  const double lastValue = last.value.empty() ? 0.0 : BoxValue(last.value);
-  if (ascending_ ? v > lastValue : v < lastValue) return;
   last.value = valueText;
-  last.identity = std::move(identity);
+  last.identity = identity;
   // Stable: an equal value offered later stays below the earlier ones.
   std::stable_sort(rows_.begin(), rows_.end(), [this](const Entry& a, const Entry& b) {
     if (a.value.empty() != b.value.empty()) return b.value.empty();
     const double x = BoxValue(a.value), y = BoxValue(b.value);
     return ascending_ ? x < y : x > y;
   });
+  lastValue_ = rows_.back().value.empty() ? 0.0 : BoxValue(rows_.back().value);
+}
+
+void LeaderList::Offer(double value, std::string_view mask, const std::vector<std::string>& identity) {
+  if (!(value > 0)) return;
+  // A rate reads back rounded to its mask's last place: only a figure more
+  // than one place beyond the last entry is sure to miss the list unwritten.
+  double margin = 0;
+  if (const auto point = mask.find('.'); point != std::string_view::npos)
+    margin = std::pow(10.0, -static_cast<double>(mask.size() - point - 1));
+  if (ascending_ ? value > lastValue_ + margin : value < lastValue_ - margin) return;
+  Offer(mask.empty() ? N(static_cast<long long>(value)) : F(value, mask), identity);
 }
 
 bool LeaderList::HasEntries() const {
@@ -410,19 +439,29 @@ RecordBook PlayerRecords(std::string_view playerBytes, std::string_view teamByte
   const int set = panel.statSet == 2 ? 2 : 1;
   Lists lists(o.leaders, o.fieldingLeaders);
   const auto byYear = GamesByYear(teamBytes);
+  std::map<std::pair<int, int>, int> seasonGames;  // by year and league
   const bool abBoxEmpty = panel.ab.empty();
   const std::int64_t count = RecordCount(playerBytes.size(), kPlayerRecordLength);
   for (std::int64_t i = 1; i <= count; ++i) {
     const auto r = RecordAt<records::PlayerRecord>(playerBytes, i);
     if (!PlayerFilter(r, panel, set)) continue;
-    const double games = GamesOf(r.Get(pl::Year), r.Get(pl::League), byYear);
+    const std::pair<int, int> season{r.Get(pl::Year), r.Get(pl::League)};
+    auto known = seasonGames.find(season);
+    if (known == seasonGames.end()) known = seasonGames.emplace(season, GamesOf(season.first, season.second, byYear)).first;
+    const double games = known->second;
     const std::vector<std::string> who = {platform::Trim(r.Get(pl::FirstName)) + " " + platform::Trim(r.Get(pl::LastName)),
                                           r.Get(kSeasonTeam), N(r.Get(pl::Year))};
-    if (PlayerBattingMinimums(r, panel, set))
-      OfferAll(lists.batting, [&](const std::string& c) { return BattingValue(c, r, set, games, abBoxEmpty); }, who);
-    if (PlayerPitchingMinimums(r, panel, set))
-      OfferAll(lists.pitching, [&](const std::string& c) { return PitchingValue(c, r, set, games); }, who);
-    OfferAll(lists.fielding, [&](const std::string& c) { return FieldingValue(c, r, set, games); }, who);
+    if (PlayerBattingMinimums(r, panel, set)) {
+      const SeasonBatting lines(r, set);
+      OfferAll(lists.batting, [&](const std::string& c) { return BattingValue(c, r, lines, set, games, abBoxEmpty); }, who);
+    }
+    if (PlayerPitchingMinimums(r, panel, set)) {
+      Batting against;
+      against.Add(r.PitchingAllowedVsLeft(set));
+      against.Add(r.PitchingAllowedVsRight(set));
+      OfferAll(lists.pitching, [&](const std::string& c) { return PitchingValue(c, r, against, set, games); }, who);
+    }
+    OfferFielding(lists.fielding, r, set, games, who);
   }
   auto columns = [](const LeaderList::Entry& e) {
     std::vector<std::string> c{e.value};
@@ -484,7 +523,7 @@ TeamFigures FiguresOf(const records::TeamRecord& t) {
   return f;
 }
 
-Value TeamBattingValue(const std::string& c, const TeamFigures& f, bool abBoxEmpty) {
+Value TeamBattingValue(std::string_view c, const TeamFigures& f, bool abBoxEmpty) {
   const double g = double(f.games);
   const Batting& a = f.all;
   const bool regular = a.Pa() >= kPlateAppearancesPerGame * g;
@@ -526,14 +565,14 @@ Value TeamBattingValue(const std::string& c, const TeamFigures& f, bool abBoxEmp
   return {};
 }
 
-Value TeamPitchingValue(const std::string& c, const TeamFigures& f) {
+Value TeamPitchingValue(std::string_view c, const TeamFigures& f) {
   if (c == "ERA") return f.outs > 0 && double(f.outs) / 3.0 > double(f.games) ? Rate(double(f.er) * 27.0 / double(f.outs), "###0.00") : Value{};
   const std::map<std::string, long long> counts = {
       {"Complete Games", f.cg}, {"Wins", f.w},         {"Losses", f.l},         {"Saves", f.sv},       {"Shutouts", f.sho},
       {"Strikeouts", f.opp.k},  {"Walks", f.opp.bb},   {"Home Runs", f.opp.hr}, {"Hits", f.opp.h},     {"Doubles", f.opp.d},
       {"Triples", f.opp.t},     {"Hit By Pitch", f.opp.hbp}, {"Wild Pitches", f.wp}, {"Runs", f.ra},   {"Earned Runs", f.er},
       {"Batters Faced", f.bf},  {"Balks", f.bk},       {"Holds", f.hld},        {"Save Opp", f.svo}};
-  if (const auto it = counts.find(c); it != counts.end()) return Count(it->second);
+  if (const auto it = counts.find(std::string(c)); it != counts.end()) return Count(it->second);
   if (c == "Blown Saves") return f.svo >= f.sv ? Count(f.svo - f.sv) : Value{};
   if (c == "Save%") return f.svo >= kSplitMinimum ? Rate(double(f.sv) / double(f.svo) * 100.0, "##0.0") : Value{};
   return {};

@@ -32,7 +32,10 @@ class LeaderList {
   const std::string& Name() const { return name_; }
   // Takes the value when it is above 0 and at least as good as the last entry;
   // an equal value offered later takes the last place.
-  void Offer(const std::string& valueText, std::vector<std::string> identity);
+  void Offer(const std::string& valueText, const std::vector<std::string>& identity);
+  // The same for a figure not yet written: a count when `mask` is empty, else
+  // a rate written with it. A figure that cannot reach the list is never written.
+  void Offer(double value, std::string_view mask, const std::vector<std::string>& identity);
   const std::vector<Entry>& Entries() const { return rows_; }
   bool HasEntries() const;
 
@@ -40,6 +43,7 @@ class LeaderList {
   std::string name_;
   bool ascending_;
   std::vector<Entry> rows_;
+  double lastValue_ = 0;  // the last entry's value as its text reads
 };
 
 struct RecordBook {

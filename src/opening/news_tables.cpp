@@ -123,11 +123,24 @@ PageMaker MakerOf(const std::string& name) {
       {kSnapshotPages[4], TeamStatisticsPage},  {kSnapshotPages[5], TeamBattingPage},
       {kSnapshotPages[6], TeamPitchingPage},    {kSnapshotPages[7], TeamFieldingPage},
       {kSnapshotPages[8], HomeRunLeadersPage},  {kSnapshotPages[9], HighPlayerPage},
-      {kSnapshotPages[10], HighTeamPage},
+      {kSnapshotPages[10], HighTeamPage},       {kSnapshotPages[11], PlayoffPage},
   };
   for (const auto& [entry, maker] : kMakers)
     if (name == entry) return maker;
   return nullptr;
+}
+
+// The playoff lines of the player table's file entries, read whole; a missing
+// or short file reads as no playoff lines.
+std::vector<records::PlayoffStatsRecord> ReadPlayoffStats(const NewsTables& tables) {
+  std::vector<records::PlayoffStatsRecord> out(tables.players.size());
+  const auto file = league::leaguefile::InFolder(league::League().folders.LeagueFolder, records::playoff_stats::kFileName);
+  const auto bytes = league::leaguefile::ReadIfPresent(file.host);
+  if (!bytes) return out;
+  const auto count = static_cast<int>(bytes->size() / records::playoff_stats::kRecordLength);
+  for (int n = 1; n <= std::min(count, tables.fileCount); ++n)
+    league::leaguefile::GetRecord(*bytes, records::playoff_stats::kRecordLength, n, out[At(n)].span());
+  return out;
 }
 
 }  // namespace
@@ -166,6 +179,23 @@ SnapshotPage BuildSnapshotPage(const NewsTables& tables, const std::string& name
     const int count = std::clamp<int>(lg.schedule.ScoresCount, 0, static_cast<int>(lg.schedule.ScoresTable.size()) - 1);
     in.scores = std::span<const records::GameScoreRecord>(std::as_const(lg.schedule.ScoresTable).data(),
                                                           static_cast<std::size_t>(count) + 1);
+  }
+  std::vector<records::PlayoffStatsRecord> playoffStats;
+  PlayoffGrids playoff;
+  if (name == kSnapshotPages[11] && tables.built) {
+    playoffStats = ReadPlayoffStats(tables);
+    PlayoffGridInput pin;
+    pin.players = tables.players;
+    pin.playoff = playoffStats;
+    pin.fileCount = tables.fileCount;
+    pin.clubs = in.clubs;
+    pin.managers = lg.teams.ManagerTable;
+    pin.statisticSet = tables.statisticSet;
+    pin.leagueChoice = choice;
+    pin.eraSeasonGames = [](int year, int league) { return engine::tactics::EraSeasonGames(year, league); };
+    playoff = BuildPlayoffGrids(pin);
+    in.playoff = &playoff;
+    in.playoffStats = playoffStats;
   }
   if (const int club = SnapshotEntryClub(name); club != 0) {
     in.divisions = lg.teams.TeamDivision;

@@ -188,6 +188,31 @@ struct Builder {
   }
 };
 
+// The fifth batting category of a leaders column: never one of the fixed lists.
+inline int ExtraBattingCategory(const std::function<int(int)>& random) {
+  int c = 0;
+  while (c == 0 || c == kBatHomeRuns || c == kBatRunsBattedIn || c == kBatStolenBases) c = 6 + random(14);
+  const int r = random(10);
+  if (c >= kBatHitByPitch && r <= 9) c = 13 + random(3);
+  return c;
+}
+
+inline const char* BattingCaption(int column) {
+  switch (column) {
+    case kBatDoubles: return "Doubles";
+    case kBatTriples: return "Triples";
+    case kBatRuns: return "Runs";
+    case kBatWalks: return "Walks";
+    case kBatOnBase: return "On Base%";
+    case kBatSlugging: return "Slugging%";
+    case kBatOps: return "OPS";
+    case kBatHitByPitch: return "Hit By Pitch";
+    case kBatSacrificeHits: return "Sacrifice Hits";
+    case kBatCaughtStealing: return "Caught Stealing";
+    default: return "GIDP";
+  }
+}
+
 struct BatTotals {
   long long ab, h, d, t, hr, bb, rbi, hbp, sh, sf, k;
 };

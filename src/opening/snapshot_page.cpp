@@ -15,22 +15,6 @@ namespace {
 
 using namespace snapshot_detail;
 
-const char* BattingCaption(int column) {
-  switch (column) {
-    case kBatDoubles: return "Doubles";
-    case kBatTriples: return "Triples";
-    case kBatRuns: return "Runs";
-    case kBatWalks: return "Walks";
-    case kBatOnBase: return "On Base%";
-    case kBatSlugging: return "Slugging%";
-    case kBatOps: return "OPS";
-    case kBatHitByPitch: return "Hit By Pitch";
-    case kBatSacrificeHits: return "Sacrifice Hits";
-    case kBatCaughtStealing: return "Caught Stealing";
-    default: return "GIDP";
-  }
-}
-
 std::string BattingValue(const records::PlayerRecord& r, int s, int column) {
   const BatTotals b = Batting(r, s);
   const auto extra = r.BattingExtra(s);
@@ -54,14 +38,6 @@ std::string BattingValue(const records::PlayerRecord& r, int s, int column) {
     case kBatCaughtStealing: return Whole(extra.Get(be::CaughtStealing));
     default: return Whole(extra.Get(be::GroundedIntoDoublePlays));
   }
-}
-
-int ExtraBattingCategory(const std::function<int(int)>& random) {
-  int c = 0;
-  while (c == 0 || c == kBatHomeRuns || c == kBatRunsBattedIn || c == kBatStolenBases) c = 6 + random(14);
-  const int r = random(10);
-  if (c >= kBatHitByPitch && r <= 9) c = 13 + random(3);
-  return c;
 }
 
 void BattingBlock(Builder& b) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "opening/page_layout.h"
+#include "opening/playoff_grids.h"
 #include "opening/stat_grids.h"
 #include "records/game_score_record.h"
 #include "records/park_record.h"
@@ -67,6 +68,9 @@ struct SnapshotInput {
   std::span<const records::ScheduleGameRecord> schedule;  // games 0..n (0 unused)
   std::function<int(int year, int league)> eraSeasonGames;
   bool hideRealStats = false;
+  // The playoff page.
+  const PlayoffGrids* playoff = nullptr;
+  std::span<const records::PlayoffStatsRecord> playoffStats;  // as the grids index the players
   // 1..n; the display's own source, so a paint never moves the game's.
   std::function<int(int)> random;
 };
@@ -110,6 +114,11 @@ SnapshotPage HighTeamPage(const SnapshotInput& in, int width, int height);
 // Nine categories of the best single-game performances by players, ten or
 // seven lines each, in three columns; "No Games Played" before any posting.
 SnapshotPage HighPlayerPage(const SnapshotInput& in, int width, int height);
+
+// The playoff page: batting leaders, pitching leaders and club tables of the
+// playoffs in three columns, each column's fifth list drawn from the display's
+// source; "No Playoff Games" alone before any playoff game.
+SnapshotPage PlayoffPage(const SnapshotInput& in, int width, int height);
 
 // The chooser's club entries after its fixed pages: each active club by the
 // name the program gives it, in order of city.

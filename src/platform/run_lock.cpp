@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <thread>
 
 #include "platform/state_reset.h"
 
@@ -23,10 +25,17 @@ std::map<std::string, int> gHeld;
 
 std::string KeyOf(const fs::path& folder) { return fs::absolute(folder).lexically_normal().string(); }
 
+// The holder writes its id just after it takes the lock: a refused run that
+// reads in between waits for it a little (at most about 100 ms).
 long HolderNamedIn(int fd) {
-  char text[32] = {};
-  const ssize_t n = ::pread(fd, text, sizeof text - 1, 0);
-  return n > 0 ? std::strtol(text, nullptr, 10) : 0;
+  for (int tries = 0; tries < 20; ++tries) {
+    char text[32] = {};
+    const ssize_t n = ::pread(fd, text, sizeof text - 1, 0);
+    const long holder = n > 0 ? std::strtol(text, nullptr, 10) : 0;
+    if (holder > 0) return holder;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return 0;
 }
 
 void UnlockAll() {
@@ -59,7 +68,9 @@ LockResult LockFolder(const fs::path& folder, std::string_view fileName) {
   }
   // The holder's id, for the message of a run refused.
   const std::string pid = std::to_string(static_cast<long>(::getpid())) + "\n";
-  if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size())) {
+  // Written before the cut, so the file never reads empty while held.
+  if (::pwrite(fd, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size()) ||
+      ::ftruncate(fd, static_cast<off_t>(pid.size())) != 0) {
     // The lock holds all the same; only the id is missing for a refused run.
   }
   gHeld[key] = fd;

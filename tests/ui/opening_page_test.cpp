@@ -161,10 +161,16 @@ TEST_F(OpeningPageTest, EveryDrawnChooserEntryIsPaintedAndSaved) {
     window->SnapshotPageList()->setCurrentText(name);
     QApplication::processEvents();
     const opening::SnapshotPage& page = window->SnapshotPage()->Page();
-    EXPECT_GT(page.labels.size(), 20u) << name;
-    EXPECT_FALSE(page.borders.empty()) << name;
-    // The single-game highs show no pictures.
-    EXPECT_EQ(page.pictures.empty(), std::string(name).starts_with("High")) << name;
+    if (std::string(name) == "Playoffs") {
+      // A week into the season no playoff game is played yet.
+      ASSERT_EQ(page.labels.size(), 1u);
+      EXPECT_EQ(page.labels[0].text, "No Playoff Games");
+    } else {
+      EXPECT_GT(page.labels.size(), 20u) << name;
+      EXPECT_FALSE(page.borders.empty()) << name;
+      // The single-game highs show no pictures.
+      EXPECT_EQ(page.pictures.empty(), std::string(name).starts_with("High")) << name;
+    }
     std::string file = name;
     for (char& c : file) c = c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-page-" + file + ".png"), "PNG"));

@@ -14,15 +14,19 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "devtools/game_commands.h"
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
+#include "engine/core/play_values.h"
 #include "engine/pitch/game_services_highlights.h"
 #include "engine/running/base_coach.h"
 #include "formulas/random.h"
@@ -37,6 +41,7 @@
 #include "ui/gamescreen/film_windows.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/gamescreen/play_presenter.h"
+#include "ui/gamescreen/screen_painter.h"
 
 namespace halvar::ui {
 namespace {
@@ -157,6 +162,194 @@ TEST_F(PlaysOnScreen, APlayMidWalkWithABanner) {
   EXPECT_FALSE(presenter.Banner()->isVisible()) << "blinked and put away at the play's end";
   screen.Refresh();
   EXPECT_TRUE(screen.CallButton(1)->isEnabled());
+}
+
+// A person's game on the screen, ready for the first call.
+void StartPersonsGame(GameScreenWindow& screen) {
+  ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Home), "");
+  screen.SetAskPreferences(false);
+  screen.show();
+  screen.Activate();
+  QApplication::processEvents();
+}
+
+void WritePlay(const std::vector<std::string>& lines) {
+  auto& g = engine::TheGame();
+  g.PlayLineCount = static_cast<int>(lines.size());
+  for (std::size_t n = 1; n <= lines.size(); ++n) g.PlayLines[n].Text = lines[n - 1];
+}
+
+// Where an icon stands over a marker of the park: centred, its bottom on the marker's top.
+bool StandsOver(const QLabel& icon, const game::Rect& marker) {
+  const int centre = static_cast<int>((marker.left + marker.width / 2) / 15);
+  const int top = static_cast<int>(marker.top / 15);
+  return std::abs(icon.x() + icon.width() / 2 - centre) <= 1 && icon.y() + icon.height() == top;
+}
+
+// The ejection and injury icons of a line: over the fielder, over the
+// catcher's picture for the batter, over a runner; codes outside the ranges
+// raise no icon, or (an injury of 104) leave it where it stood.
+TEST_F(PlaysOnScreen, EjectionAndInjuryIconsStandOverThePlayer) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  SetSetup(gs::EjectionIcon, 1);
+  SetSetup(gs::InjuryIcon, 1);
+  SetSetup(gs::DiamondDisplay, 0);
+  SetSetup(gs::ShowChalkboard, 0);
+  SetSetup(gs::NarratorFullPlayByPlay, 0);
+  GameScreenWindow screen;
+  StartPersonsGame(screen);
+  ScreenPresenter& presenter = screen.Presenter();
+  const auto& markers = screen.Field()->Screen().markers;
+  struct Case {
+    const char* what;
+    int ejection, injury;
+    bool ejectedShown, injuredShown;
+    const game::Rect* ejectedOver;
+    const game::Rect* injuredOver;
+  };
+  const Case cases[] = {
+      {"none", 0, 0, false, false, nullptr, nullptr},
+      {"the shortstop ejected", 6, 0, true, false, &markers.fielder[5], nullptr},
+      {"the batter ejected", 100, 0, true, false, &markers.fielder[1], nullptr},
+      {"a runner's code ejects no icon", 101, 0, false, false, nullptr, nullptr},
+      {"the pitcher hurt", 0, 1, false, true, nullptr, &markers.fielder[0]},
+      {"the batter hurt", 0, 100, false, true, nullptr, &markers.fielder[1]},
+      {"the runner on second hurt", 0, 102, false, true, nullptr, &markers.runner[1]},
+      {"an injury of 104 shows where it stood", 0, 104, false, true, nullptr, nullptr},
+  };
+  auto& g = engine::TheGame();
+  for (const Case& c : cases) {
+    WritePlay({"Ruth takes a called strike three", "and argues the call", "he's run"});
+    engine::SharedPlay().LineActorPosition = {};
+    g.InjuryLineMarks = {};
+    engine::SharedPlay().LineActorPosition[3] = c.ejection;
+    g.InjuryLineMarks[3] = c.injury;
+    bool seen = false;
+    int waits = 0;
+    presenter.SetWaitHook([&] {
+      if (++waits != 3) return;
+      seen = true;
+      EXPECT_EQ(presenter.EjectedIcon()->isVisible(), c.ejectedShown) << c.what;
+      EXPECT_EQ(presenter.InjuredIcon()->isVisible(), c.injuredShown) << c.what;
+      if (c.ejectedOver) {
+        EXPECT_TRUE(StandsOver(*presenter.EjectedIcon(), *c.ejectedOver)) << c.what;
+      }
+      if (c.injuredOver) {
+        EXPECT_TRUE(StandsOver(*presenter.InjuredIcon(), *c.injuredOver)) << c.what;
+      }
+      if (c.ejection == 100) Save(screen, "play-presenter-1927-ejected.png");
+    });
+    presenter.ShowWatchedPlay();
+    presenter.SetWaitHook(nullptr);
+    EXPECT_TRUE(seen) << c.what;
+    EXPECT_FALSE(presenter.EjectedIcon()->isVisible()) << c.what << ": blinked away at the play's end";
+    EXPECT_FALSE(presenter.InjuredIcon()->isVisible()) << c.what;
+  }
+  engine::SharedPlay().LineActorPosition = {};
+  g.InjuryLineMarks = {};
+}
+
+// A lineup change after the play goes into the rows and the list once; the
+// lines of a play never shown are not announced.
+TEST_F(PlaysOnScreen, LineupChangesAreAnnouncedInTheRows) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  SetSetup(gs::DiamondDisplay, 0);
+  GameScreenWindow screen;
+  StartPersonsGame(screen);
+  ScreenPresenter& presenter = screen.Presenter();
+  auto& g = engine::TheGame();
+  WritePlay({"Gehrig grounds to second", "1 out"});
+  presenter.ShowWatchedPlay();
+  const int listed = screen.PlayByPlayList()->count();
+  WritePlay({"Gehrig grounds to second", "1 out", "", "Pennock is now pitching for New York"});
+  presenter.ShowAnnouncements();
+  EXPECT_EQ(presenter.Rows().row[3], " Pennock is now pitching for New York") << "the empty line is passed over";
+  EXPECT_EQ(screen.PlayByPlayList()->count(), listed + 1);
+  EXPECT_EQ(screen.PlayByPlayList()->item(listed)->text(), "Pennock is now pitching for New York");
+  presenter.ShowAnnouncements();
+  EXPECT_EQ(screen.PlayByPlayList()->count(), listed + 1) << "announced once";
+
+  // A change before the play names its own first line.
+  const int before = g.PlayLineCount;
+  g.PlayLines[static_cast<std::size_t>(before + 1)].Text = "Durst is now batting for New York";
+  g.PlayLineCount = before + 1;
+  presenter.ShowAnnouncements(before + 1);
+  EXPECT_EQ(presenter.Rows().row[4], " Durst is now batting for New York");
+
+  WritePlay({"Combs flies out to center", "2 out", "Hoyt is now pitching for Boston"});
+  presenter.ShowAnnouncements();
+  EXPECT_EQ(presenter.Rows().row[4], " Durst is now batting for New York") << "another play's lines are passed over";
+}
+
+// The milestone banner after a play of a league game: a no-hitter alert
+// over the park; none in an exhibition; the message text left as it was.
+TEST_F(PlaysOnScreen, TheMilestoneBannerFollowsTheGameKind) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  SetSetup(gs::ShowMilestoneBanner, 1);
+  GameScreenWindow screen;
+  StartPersonsGame(screen);
+  ScreenPresenter& presenter = screen.Presenter();
+  auto& g = engine::TheGame();
+  league::League().MessageText = "kept";
+  for (const bool league : {false, true}) {
+    g.GameType = league ? "L" : "E";
+    g.Inning = 6;
+    g.Outs = 3;
+    g.PitchersUsedCount[static_cast<std::size_t>(g.FieldingSide)] = 1;
+    WritePlay({"Lazzeri pops out to the catcher", "3 out"});
+    presenter.ShowWatchedPlay();
+    EXPECT_EQ(presenter.MilestoneBanner()->isVisible(), league);
+    EXPECT_EQ(league::League().MessageText, "kept");
+  }
+  EXPECT_TRUE(presenter.MilestoneBanner()->text().contains("Alert!")) << presenter.MilestoneBanner()->text().toStdString();
+  Save(screen, "play-presenter-1927-milestone.png");
+  g.Outs = 0;
+  WritePlay({"Ball one"});
+  presenter.ShowWatchedPlay();
+  EXPECT_FALSE(presenter.MilestoneBanner()->isVisible()) << "the next play puts it away";
+}
+
+// The spectator of a watched game may press Pause in the moment after a
+// play; the press is taken when the play has ended and plays no pitch.
+TEST_F(PlaysOnScreen, TheSpectatorsPauseIsTakenAfterThePlay) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  formulas::SeedRandom(1927);
+  GameScreenWindow screen;
+  auto& session = screen.Session();
+  ASSERT_EQ(session.SetUpExhibition(1, 2, game::Managed::None), "");
+  session.WatchComputerGame(true);
+  screen.SetAskPreferences(false);
+  screen.SetShowGameOverWindow(false);
+  screen.show();
+  screen.Activate();
+  QApplication::processEvents();
+  if (session.Paused()) screen.PauseCommand()->click();
+  ASSERT_FALSE(session.Paused());
+  screen.StepTimer()->stop();
+  ScreenPresenter& presenter = screen.Presenter();
+  bool heldDuringLines = false, offered = false;
+  int pitchesAtPress = -1;
+  presenter.SetWaitHook([&] {
+    QPushButton* pause = screen.PauseCommand();
+    if (!pause->isEnabled()) heldDuringLines = true;
+    if (pause->isEnabled() && presenter.Showing() && !offered) {
+      offered = true;
+      pitchesAtPress = session.PitchesPlayed();
+      pause->click();
+      EXPECT_FALSE(session.Paused()) << "kept until the play ends";
+    }
+  });
+  for (int k = 0; k < 50 && !offered; ++k) screen.TimerTick();
+  presenter.SetWaitHook(nullptr);
+  screen.StepTimer()->stop();
+  ASSERT_TRUE(offered);
+  EXPECT_TRUE(heldDuringLines);
+  EXPECT_TRUE(session.Paused());
+  EXPECT_EQ(session.PitchesPlayed(), pitchesAtPress);
 }
 
 // The question through the dialog layer: Yes, then No; the situation leads it.

@@ -120,6 +120,9 @@ void ClearPlayLines() {
                      &game.LineFielderY, &game.LineUmpireSound, &game.LineCrowdSound, &game.LineRunnerX, &game.LineRunnerY,
                      &game.LineBallX, &game.LineBallY, &game.LineHitSound})
     line->Clear();
+  // The injury marks are the play's own too: a mark left from an earlier
+  // play would put its icon on a line of this one.
+  game.InjuryLineMarks.fill(0);
 }
 
 void NormalizePlayLineCues(ResultCode resultCode) {

@@ -230,8 +230,7 @@ void CheckScheduleAndScores(std::string_view folder) {
     clubs = true;
     most = std::max(most, games[static_cast<std::size_t>(n)]);
   }
-  if (schedule.exists && clubs && seasonGames > 0 &&
-      most * kShortScheduleDenominator < seasonGames * kShortScheduleNumerator) {
+  if (schedule.exists && clubs && ScheduleShortForSeason(most, seasonGames)) {
     Short(schedule, "schedule file",
           (s.ScheduleCount == 0 ? std::string("it holds no games, but a club plays ") + std::to_string(seasonGames) +
                                       " games in the league's season"
@@ -330,6 +329,10 @@ void CheckPostingFiles(std::string_view folder, int played) {
 }
 
 }  // namespace
+
+bool ScheduleShortForSeason(int mostGames, int seasonGames) {
+  return seasonGames > 0 && mostGames * kShortScheduleDenominator < seasonGames * kShortScheduleNumerator;
+}
 
 void CheckLeagueFileLengths() {
   const std::string& folder = League().folders.LeagueFolder;

@@ -12,4 +12,8 @@ namespace halvar::league {
 // writes nothing. Run after the league is loaded.
 void CheckLeagueFileLengths();
 
+// True when a schedule whose busiest club plays `mostGames` would be read as a
+// cut file against a season of `seasonGames`.
+bool ScheduleShortForSeason(int mostGames, int seasonGames);
+
 }  // namespace halvar::league

@@ -1,7 +1,9 @@
 #include "season/schedule/schedule_editing.h"
 
+#include <algorithm>
 #include <string>
 
+#include "league/files/file_lengths.h"
 #include "league/files/league_state.h"
 #include "league/files/posting_journal.h"
 #include "league/files/rules.h"
@@ -205,6 +207,24 @@ std::vector<int> SortedScheduleNumbers() {
   return numbers;
 }
 
+namespace {
+
+// The games of the busiest active club, counted as the start-up check counts.
+int MostGamesOfAClub(const std::vector<records::ScheduleGameRecord>& games) {
+  const auto& teams = league::League().teams.TeamTable;
+  std::vector<int> count(teams.size(), 0);
+  for (const auto& g : games) {
+    for (const int side : {g.Get(sg::VisitorTeam), g.Get(sg::HomeTeam)})
+      if (side >= 1 && static_cast<std::size_t>(side) < count.size()) ++count[static_cast<std::size_t>(side)];
+  }
+  int most = 0;
+  for (std::size_t n = 1; n < teams.size(); ++n)
+    if (teams[n].Get(records::team::Active) == 1) most = std::max(most, count[n]);
+  return most;
+}
+
+}  // namespace
+
 bool SaveSortedSchedule() {
   auto& s = league::League().schedule;
   league::CheckScheduleFileName();
@@ -237,9 +257,21 @@ bool SaveSortedSchedule() {
     if (now != old) renumbered.emplace_back(k, now);
   }
 
+  // A schedule saved whole that gives every club far fewer games than the
+  // season's length would read as a cut file at the next start-up, and the
+  // league would be refused: the season's length follows it down.
+  auto& rules = league::League().rules.LeagueRules;
+  const int seasonWas = rules.Get(records::league_rules::SeasonGames);
+  const int most = MostGamesOfAClub(sorted);
+  const bool shorten = most > 0 && league::ScheduleShortForSeason(most, seasonWas);
+
   const bool joined = platform::FileTransactionOpen();
   if (!joined) platform::BeginFileTransaction();
   bool written = platform::WriteFileAtomically(host, contents);
+  if (written && shorten) {
+    rules.Set(records::league_rules::SeasonGames, most);
+    written = league::SaveLeagueRules();
+  }
   std::vector<records::GameScoreRecord> scores;
   if (written && !renumbered.empty()) {
     platform::RecordFile file(platform::HostPath(league::League().folders.LeagueFolder + std::string(league::kScoresFileName)),
@@ -263,8 +295,14 @@ bool SaveSortedSchedule() {
     }
   }
   if (!written) {
+    if (shorten) rules.Set(records::league_rules::SeasonGames, seasonWas);
     platform::ShowMessage("The schedule file " + windowsPath + " could not be written. It has been left as it was.");
     return false;
+  }
+  if (shorten) {
+    platform::ShowMessage("The league's season is now " + std::to_string(most) + " games a club (it was " +
+                              std::to_string(seasonWas) + "), as no club has more in the schedule.",
+                          "Schedule");
   }
   for (std::size_t j = 0; j < renumbered.size(); ++j)
     s.ScoresTable[static_cast<std::size_t>(renumbered[j].first)] = scores[j];

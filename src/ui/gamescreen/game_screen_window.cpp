@@ -30,6 +30,7 @@
 #include "game/ingame_reports.h"
 #include "game/mound_visits.h"
 #include "game/screen_layout.h"
+#include "game/sound/between_plays.h"
 #include "game/sound/game_sounds.h"
 #include "game/sound/narrator.h"
 #include "game/ticker.h"
@@ -153,11 +154,17 @@ GameScreenWindow::GameScreenWindow(QWidget* parent) : QDialog(parent) {
   connect(replay_, &QPushButton::clicked, this, [this] { VideoReplay(); });
   managerDialogs_ = std::make_unique<ManagerOpeners>(this);
   presenter_->SetCoachWindow([this] { managerDialogs_->AskBaseCoach(); });
+  presenter_->SetSpectatorPause([this](bool open) { return OfferSpectatorPause(open); });
   resize(1280, 800);
   if (RealSoundWanted()) {
     players_ = std::make_unique<MediaPlayers>(this);
     voice_ = std::make_unique<Voice>(this);
     screenSounds_ = std::make_unique<ScreenSounds>(*players_);
+    // Each line's sounds are kept with the replay frame they start with, and
+    // the replay plays each frame's again.
+    screenSounds_->SetFrameSource([this] { return animator_->FrameCount(); });
+    animator_->SetReplaySounds([] { game::sound::ClearReplaySounds(); },
+                               [this](int frame) { game::sound::PlayReplayFrameSounds(*players_, frame); });
     ambienceTimer_ = new QTimer(this);
     ambienceTimer_->setInterval(100);
     connect(ambienceTimer_, &QTimer::timeout, this, [this] {
@@ -659,7 +666,17 @@ void GameScreenWindow::Activate() {
     EndOfGame();
     return;
   }
+  PlayCeremonies();
   ScheduleStep();
+}
+
+// The anthem before the first pitch and the stretch song in the home
+// seventh, each once on this screen.
+void GameScreenWindow::PlayCeremonies() {
+  if (!players_ || !session_.SetUpDone()) return;
+  const auto& g = engine::TheGame();
+  if (!anthemPlayed_ && session_.PitchesPlayed() == 0 && g.PlayLogCount == 0) anthemPlayed_ = game::sound::PlayAnthem(*players_);
+  if (!stretchPlayed_) stretchPlayed_ = game::sound::PlayStretchSong(*players_);
 }
 
 void GameScreenWindow::ScheduleStep() {
@@ -682,8 +699,29 @@ void GameScreenWindow::TimerTick() {
   AfterAction();
 }
 
+// After a play the Pause button alone is given back for a moment; a press is
+// kept and taken once the play has ended, so nothing changes the game mid-play.
+bool GameScreenWindow::OfferSpectatorPause(bool open) {
+  if (!pause_->isVisible()) return false;
+  pause_->setEnabled(open);
+  if (open) QApplication::setOverrideCursor(Qt::ArrowCursor);
+  else QApplication::restoreOverrideCursor();
+  return true;
+}
+
+// A lineup change's lines go into the rows as announcements.
+void GameScreenWindow::AnnounceChange(int linesBefore) {
+  if (!Presenting()) presenter_->ShowAnnouncements(linesBefore + 1);
+}
+
 void GameScreenWindow::AfterAction() {
   if (Presenting()) return;
+  // The computer's changes between plays are announced after the play.
+  presenter_->ShowAnnouncements();
+  if (pausePending_) {
+    pausePending_ = false;
+    session_.TogglePause();
+  }
   if (closeAfterPlay_) {
     closeAfterPlay_ = false;
     close();
@@ -698,6 +736,7 @@ void GameScreenWindow::AfterAction() {
     EndOfGame();
     return;
   }
+  PlayCeremonies();
   ScheduleStep();
 }
 
@@ -809,8 +848,10 @@ void GameScreenWindow::PlayButton(int button) {
 }
 
 void GameScreenWindow::QuickBullpen(int side) {
+  const int before = engine::TheGame().PlayLineCount;
   session_.IgnoreNextActivate();
   if (managerDialogs_->Bullpen(side)) session_.ManagerChangeMade(false);
+  AnnounceChange(before);
   AfterAction();
 }
 
@@ -819,20 +860,26 @@ void GameScreenWindow::QuickPinchHitter() {
     QApplication::beep();
     return;
   }
+  const int before = engine::TheGame().PlayLineCount;
   session_.IgnoreNextActivate();
   if (managerDialogs_->PinchHitter()) session_.ManagerChangeMade(true);
+  AnnounceChange(before);
   AfterAction();
 }
 
 void GameScreenWindow::QuickFielder(int position) {
+  const int before = engine::TheGame().PlayLineCount;
   session_.IgnoreNextActivate();
   if (managerDialogs_->Fielder(position)) session_.ManagerChangeMade(false);
+  AnnounceChange(before);
   AfterAction();
 }
 
 void GameScreenWindow::QuickPinchRunner(int base) {
+  const int before = engine::TheGame().PlayLineCount;
   session_.IgnoreNextActivate();
   if (managerDialogs_->PinchRunner(base)) session_.ManagerChangeMade(false);
+  AnnounceChange(before);
   AfterAction();
 }
 
@@ -847,6 +894,10 @@ void GameScreenWindow::QuickPitch() {
 }
 
 void GameScreenWindow::PauseButton() {
+  if (Presenting()) {
+    pausePending_ = true;
+    return;
+  }
   session_.TogglePause();
   AfterAction();
 }
@@ -880,6 +931,7 @@ void GameScreenWindow::PanelRowChosen(int side, int row) {
   if (permission.verdict == game::Verdict::Message) platform::ShowMessage(permission.text, permission.title);
   if (!permission.Allowed()) return;
   if (!permission.text.empty() && !platform::AskYesNo(permission.text, permission.title, true)) return;
+  const int before = engine::TheGame().PlayLineCount;
   if (shown == game::PanelList::Bench) {
     session_.SendPinchHitter(player);
   } else {
@@ -889,6 +941,7 @@ void GameScreenWindow::PanelRowChosen(int side, int row) {
     session_.BringInPitcher(side, player, true);
   }
   session_.ShowPanel(side, game::PanelList::Lineup);
+  AnnounceChange(before);
   AfterAction();
 }
 
@@ -908,9 +961,11 @@ void GameScreenWindow::OpenRoster(int side, bool headerClick) {
   loader.TeamSlot = side;
   loader.CurrentTeamNumber = league::Game().SideTeamNumber[Z(side)];
   rosters::KeepLineupForCancel(side);
+  const int before = engine::TheGame().PlayLineCount;
   session_.IgnoreNextActivate();
   roster::OpenRosterWindow(this, league::Game().SideTeamNumber[Z(side)]);
   session_.RosterClosed();
+  AnnounceChange(before);
   AfterAction();
 }
 

@@ -133,6 +133,12 @@ class GameScreenWindow : public QDialog {
   void HoldInput(bool held);
   void ReplayPanels(bool hidden);
   bool Presenting() const;
+  bool OfferSpectatorPause(bool open);
+  void AnnounceChange(int linesBefore);
+  bool pausePending_ = false;
+  void PlayCeremonies();
+  bool anthemPlayed_ = false;
+  bool stretchPlayed_ = false;
 
   game::GameSession session_;
   bool askPreferences_ = true;

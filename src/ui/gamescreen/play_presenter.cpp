@@ -17,6 +17,7 @@
 #include "engine/core/play_values.h"
 #include "engine/core/result_codes.h"
 #include "engine/core/running_state.h"
+#include "engine/phrasing/milestone_alerts.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/running/continuation.h"
 #include "game/dialogs/choices.h"
@@ -75,6 +76,25 @@ int ParkBoxSize() {
   if (Z(park) >= parks.size()) return 2;
   return parks[Z(park)].Get(records::park::PlayByPlayBoxSize);
 }
+
+// A label over the park that shows its caption as a plain text.
+QLabel* FieldLabel(QWidget* field, const char* caption, const char* style) {
+  auto* label = new QLabel(caption, field);
+  label->setTextFormat(Qt::PlainText);
+  label->setStyleSheet(style);
+  label->adjustSize();
+  label->hide();
+  return label;
+}
+
+// The exit codes of the icons: 1..9 a fielder, 100 the batter (over the
+// catcher's picture), 101..103 the runner on first..third.
+constexpr int kBatterCode = 100;
+constexpr int kFirstRunnerCode = 101;
+constexpr int kLastRunnerCode = 103;
+// The spectator's moment after a play: ten waits of 50 ms.
+constexpr int kSpectatorWaits = 10;
+constexpr int kSpectatorWaitMillis = 50;
 
 // The colours of the great, poor and web-gem banners.
 QString BannerStyle(int grade) {
@@ -177,6 +197,10 @@ ScreenPresenter::ScreenPresenter(PlayRowsPanel* rows, QListWidget* list, Painted
   banner_ = new QLabel(field_);
   banner_->setTextFormat(Qt::PlainText);
   banner_->hide();
+  ejected_ = FieldLabel(field_, " Ejected! ", "background: rgb(160,0,0); color: white; font-weight: bold;");
+  injured_ = FieldLabel(field_, " Injured! ", "background: rgb(255,255,0); color: black; font-weight: bold;");
+  milestone_ = FieldLabel(field_, "", "background: rgb(0,0,128); color: rgb(255,215,0); font-weight: bold; "
+                                      "font-size: 16pt; border: 2px solid rgb(255,215,0);");
 }
 
 ScreenPresenter::~ScreenPresenter() { Uninstall(); }
@@ -245,7 +269,7 @@ void ScreenPresenter::ListLine(int line) {
 void ScreenPresenter::PrepareScreen() {
   auto& g = G();
   busy_(true);
-  banner_->hide();
+  for (QLabel* label : {banner_, ejected_, injured_, milestone_}) label->hide();
   panel_->SetErrorLight({});
   rows_.Clear();
   listedLines_ = 0;
@@ -275,6 +299,81 @@ void ScreenPresenter::RaiseBanner(int grade) {
   banner_->raise();
 }
 
+// The icon's bottom on the picture's top, centred over it.
+void ScreenPresenter::PlaceOver(QLabel* icon, const game::Rect& picture) {
+  icon->adjustSize();
+  const int left = static_cast<int>((picture.left + picture.width / 2) / kTwipsPerPixel) - icon->width() / 2;
+  const int top = static_cast<int>(picture.top / kTwipsPerPixel) - icon->height();
+  icon->move(std::clamp(left, 0, std::max(0, field_->width() - icon->width())), std::max(top, 0));
+}
+
+void ScreenPresenter::RaiseLineIcons(int line) {
+  if (line < 0 || line > engine::kMaxPlayLines) return;
+  const auto& markers = field_->Screen().markers;
+  const int ejection = engine::SharedPlay().LineActorPosition[Z(line)];
+  if (Setup(gs::EjectionIcon) == 1 && ejection > 0 && (ejection <= 9 || ejection == kBatterCode)) {
+    PlaceOver(ejected_, markers.fielder[Z(ejection == kBatterCode ? 1 : ejection - 1)]);
+    ejected_->show();
+    ejected_->raise();
+  }
+  const int injury = std::as_const(G()).InjuryLineMarks[Z(line)];
+  if (Setup(gs::InjuryIcon) == 1 && injury > 0 && (injury <= 9 || injury >= kBatterCode)) {
+    if (injury <= 9) PlaceOver(injured_, markers.fielder[Z(injury - 1)]);
+    else if (injury == kBatterCode) PlaceOver(injured_, markers.fielder[1]);
+    else if (injury <= kLastRunnerCode) PlaceOver(injured_, markers.runner[Z(injury - kFirstRunnerCode)]);
+    injured_->show();
+    injured_->raise();
+  }
+}
+
+// A shown icon flashes three times and goes; one never shown goes at once.
+void ScreenPresenter::BlinkAway(QLabel* icon) {
+  if (!icon->isVisible()) return;
+  icon->hide();
+  for (int k = 0; k < 3; ++k) {
+    Wait(250);
+    icon->show();
+    Wait(250);
+    icon->hide();
+  }
+}
+
+// Half a second in which the spectator of a watched game may press Pause;
+// the press is taken once the play has ended.
+void ScreenPresenter::SpectatorMoment() {
+  if (!spectatorPause_ || !spectatorPause_(true)) return;
+  for (int k = 0; k < kSpectatorWaits; ++k) Wait(kSpectatorWaitMillis);
+  spectatorPause_(false);
+}
+
+// The milestone the play earned, over the park. The text is worked out on
+// the counts as they stand; the message it leaves behind is put back.
+void ScreenPresenter::ShowMilestone() {
+  const auto& g = G();
+  if (Setup(gs::ShowMilestoneBanner) != 1 || g.GameType == "E" || league::Session().PlayoffGame == "Y") return;
+  std::string& message = league::League().MessageText;
+  const std::string kept = message;
+  const std::string text = engine::MilestoneAlertText();
+  message = kept;
+  if (text.empty()) return;
+  for (int k = 0; k < 5; ++k) Wait(100);
+  milestone_->setText(Q(" " + text + " "));
+  milestone_->adjustSize();
+  // Over the outfield grass, clear of the scoreboard.
+  milestone_->move(std::max(0, (field_->width() - milestone_->width()) / 2), field_->height() * 2 / 5);
+  milestone_->show();
+  milestone_->raise();
+  for (int k = 0; k < 5; ++k) Wait(150);
+}
+
+// Where the shown play's lines end, for the announcements that follow it.
+void ScreenPresenter::NoteShown() {
+  const auto& g = G();
+  const int count = std::clamp(g.PlayLineCount, 0, engine::kMaxPlayLines);
+  shownThrough_ = count;
+  shownLastText_ = count > 0 ? platform::Trim(g.PlayLines[Z(count)].Text) : std::string();
+}
+
 void ScreenPresenter::ShowOneLine(int line, bool substitution) {
   auto& g = G();
   const game::PlayLineTexts texts = PlayTexts();
@@ -299,7 +398,11 @@ void ScreenPresenter::ShowOneLine(int line, bool substitution) {
     peer_->SendLine(line);
     WaitForPeerView();
   }
-  if (!substitution) RaiseBanner(std::as_const(g).LineFieldingBanner[Z(line)]);
+  if (!substitution) {
+    RaiseBanner(std::as_const(g).LineFieldingBanner[Z(line)]);
+    RaiseLineIcons(line);
+  }
+  if (line > shownThrough_) NoteShown();
 }
 
 void ScreenPresenter::ShowPlayLine(int line) {
@@ -316,6 +419,26 @@ void ScreenPresenter::ShowSubstitutionLine(int line) {
   ++showing_;
   ShowOneLine(line, true);
   --showing_;
+}
+
+void ScreenPresenter::ShowAnnouncements(int from) {
+  const auto& g = G();
+  if (Showing() || g.QuickZoomTarget != "N") return;
+  const int count = std::clamp(g.PlayLineCount, 0, engine::kMaxPlayLines);
+  int first = from;
+  if (first <= 0) {
+    // Only lines that follow the play last shown; another play's are passed over.
+    const bool samePlay = shownThrough_ >= 1 && shownThrough_ <= count &&
+                          platform::Trim(g.PlayLines[Z(shownThrough_)].Text) == shownLastText_;
+    if (!samePlay) {
+      NoteShown();
+      return;
+    }
+    first = shownThrough_ + 1;
+  }
+  for (int line = first; line <= count; ++line)
+    if (!platform::Trim(g.PlayLines[Z(line)].Text).empty()) ShowSubstitutionLine(line);
+  NoteShown();
 }
 
 void ScreenPresenter::Walk(bool settleAfter) {
@@ -361,7 +484,10 @@ void ScreenPresenter::Walk(bool settleAfter) {
       if (n > 1) cues[Z(n)].cue = animator_->ShownCue(n, cues[Z(n)].cue);
       if (const unsigned runs = game::WalkAnimations(cues, n)) animator_->Animate(runs, n);
     }
-    if (!shortForm) RaiseBanner(std::as_const(g).LineFieldingBanner[Z(n)]);
+    if (!shortForm) {
+      RaiseBanner(std::as_const(g).LineFieldingBanner[Z(n)]);
+      RaiseLineIcons(n);
+    }
     if (!narrated) Pause();
     const std::string text = platform::Trim(texts[Z(n)]);
     if (text != ".." && narrated && g.QuickPlayOn == 0) sounds_->Speak(text);
@@ -375,6 +501,7 @@ void ScreenPresenter::Walk(bool settleAfter) {
     // draws. Its lines come through ShowPlayLine into the rows left here.
     engine::SettleContinuationAtOnce();
   }
+  NoteShown();
   Exits();
   Finish();
   --showing_;
@@ -418,16 +545,10 @@ void ScreenPresenter::Finish() {
   if (const std::string kind = game::SecondPopupStep(word, pop.choices); !kind.empty()) animator_->ShowOutcomePopup(kind);
   if (word == "RAINDELAY" && g.InternetConnected != "Y" && league::Session().InternetGame != "Y")
     platform::ShowMessage("Rain delay. Check your pitchers!", "Rain delay. Check your pitchers!");
-  if (banner_->isVisible()) {
-    banner_->hide();
-    for (int k = 0; k < 3; ++k) {
-      Wait(250);
-      banner_->show();
-      Wait(250);
-      banner_->hide();
-    }
-  }
+  SpectatorMoment();
+  for (QLabel* icon : {banner_, ejected_, injured_}) BlinkAway(icon);
   if (Setup(gs::ShowChalkboard) == 1) Wait(500);
+  ShowMilestone();
   animator_->PlayShown();
   // A plate appearance that ended starts the next one's pitch letters afresh.
   if (word != "BALL" && word != "FOUL" && word != "STRIKE" && word != "WP" && word != "PB" && word != "BK")
@@ -440,6 +561,8 @@ void ScreenPresenter::ShowPlay() {
     // Never a play inside a play, and nothing shown while the zoom plays
     // ahead: the decision is settled now, as when nobody watches.
     engine::SettleContinuationAtOnce();
+    shownThrough_ = 0;
+    shownLastText_.clear();
     return;
   }
   Walk(true);

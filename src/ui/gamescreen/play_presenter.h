@@ -20,6 +20,10 @@
 class QLabel;
 class QListWidget;
 
+namespace halvar::game {
+struct Rect;
+}
+
 namespace halvar::ui {
 
 class PaintedField;
@@ -78,6 +82,11 @@ class ScreenPresenter : public engine::PlayPresenter, public engine::ChanceView 
   void AskBaseCoach() override;
   // A lineup change's announcement between plays.
   void ShowSubstitutionLine(int line);
+  // The lines written since `from` (a lineup change's), or with `from` 0
+  // the lines written after the last play shown (the computer's changes
+  // between plays), each shown as an announcement. Lines of a play that
+  // was never shown are passed over.
+  void ShowAnnouncements(int from = 0);
 
   void SetAnimator(game::PlayAnimator* animator) { animator_ = animator ? animator : &silentAnimator_; }
   void SetSounds(game::PlaySounds* sounds) { sounds_ = sounds ? sounds : &silentSounds_; }
@@ -85,10 +94,16 @@ class ScreenPresenter : public engine::PlayPresenter, public engine::ChanceView 
   // The base coach's window, asked while the program's windows answer its
   // questions (otherwise the question goes through the installed dialogs).
   void SetCoachWindow(std::function<void()> ask) { coachWindow_ = std::move(ask); }
+  // The spectator's pause: `offer(true)` gives the pause button back for a
+  // moment after a play and says whether it is offered; `offer(false)` takes it away.
+  void SetSpectatorPause(std::function<bool(bool)> offer) { spectatorPause_ = std::move(offer); }
 
   // What tests look at.
   const game::PlayRows& Rows() const { return rows_; }
   QLabel* Banner() const { return banner_; }
+  QLabel* EjectedIcon() const { return ejected_; }
+  QLabel* InjuredIcon() const { return injured_; }
+  QLabel* MilestoneBanner() const { return milestone_; }
   int PlaysShown() const { return playsShown_; }
   int QuestionsAsked() const { return questionsAsked_; }
   const std::string& Notes() const { return notes_; }
@@ -103,6 +118,12 @@ class ScreenPresenter : public engine::PlayPresenter, public engine::ChanceView 
   void Exits();
   void Finish();
   void RaiseBanner(int grade);
+  void RaiseLineIcons(int line);
+  void PlaceOver(QLabel* icon, const game::Rect& picture);
+  void BlinkAway(QLabel* icon);
+  void SpectatorMoment();
+  void ShowMilestone();
+  void NoteShown();
   void Wait(int millis);
   void Pause();
   void WaitForPeerView();
@@ -114,6 +135,9 @@ class ScreenPresenter : public engine::PlayPresenter, public engine::ChanceView 
   PaintedField* field_;
   std::function<void(bool)> busy_;
   QLabel* banner_ = nullptr;
+  QLabel* ejected_ = nullptr;
+  QLabel* injured_ = nullptr;
+  QLabel* milestone_ = nullptr;
   game::PlayRows rows_;
   game::PlayAnimator silentAnimator_;
   game::PlaySounds silentSounds_;
@@ -123,6 +147,11 @@ class ScreenPresenter : public engine::PlayPresenter, public engine::ChanceView 
   game::PlayPeer* peer_ = &noPeer_;
   std::function<void()> coachWindow_;
   std::function<void()> waitHook_;
+  std::function<bool(bool)> spectatorPause_;
+  // The play whose lines were walked: how many, and the last one's text, so
+  // that a later play's lines are never taken for this one's.
+  int shownThrough_ = 0;
+  std::string shownLastText_;
   int showing_ = 0;
   bool questionOpen_ = false;
   bool installed_ = false;

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/game_score_record.h"
+#include "records/league_rules_record.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
 #include "season/schedule/schedule_editing.h"
@@ -230,6 +231,34 @@ TEST_F(SortedSaveTest, ANewScheduleIsMadeTheLeaguesOnlyWhenItsFileIsWritten) {
   ASSERT_TRUE(e.changed) << e.message;
   EXPECT_EQ(league::League().schedule.ScheduleFileName, "Second.skd");
   EXPECT_EQ(FileBytes().size(), saved.size());  // the copy, as the load then repairs it
+}
+
+// A schedule far shorter than the season would read as a cut file at the next
+// start-up: the season's length follows it down, in the same commit.
+TEST_F(SortedSaveTest, ASchedulesShortOfTheSeasonShortensTheSeason) {
+  struct Case {
+    int season, games, seasonAfter;
+    bool told;
+  };
+  const Case cases[] = {{154, 3, 3, true}, {4, 3, 4, false}, {0, 3, 0, false}};
+  for (const int club : {1, 2}) league::League().teams.TeamTable[club].Set(records::team::Active, 1);
+  for (const Case& c : cases) {
+    auto& rules = league::League().rules.LeagueRules;
+    rules.Set(records::league_rules::SeasonGames, c.season);
+    for (int i = 1; i <= c.games; ++i) PutGame(i, 4, 10 + i, "U");
+    fixture.dialogs.messages.clear();
+    ASSERT_TRUE(SaveSortedSchedule());
+    EXPECT_EQ(rules.Get(records::league_rules::SeasonGames), c.seasonAfter) << c.season;
+    EXPECT_EQ(!fixture.dialogs.messages.empty(), c.told) << c.season;
+  }
+  // A failed write leaves the season's length as it was.
+  auto& rules = league::League().rules.LeagueRules;
+  rules.Set(records::league_rules::SeasonGames, 154);
+  for (int i = 1; i <= 5; ++i) PutGame(i, 5, 10 + i, "U");
+  platform::FailDiskWrite(1, true);
+  EXPECT_FALSE(SaveSortedSchedule());
+  platform::FailDiskWrite(0);
+  EXPECT_EQ(rules.Get(records::league_rules::SeasonGames), 154);
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+// Drafting a player: the free agent goes to the first empty place of the
+// club's roster, and his record takes the club, the round, cleaned fielding
+// ratings, default usage preferences and usage targets.
+#pragma once
+
+#include <string>
+
+namespace halvar::draft {
+
+enum class Placement { Placed, NoTeam, NoPlayer, NotDraftable, TeamFull, NotWritten };
+
+// The refusal's words ("This team is full!" and the like), "" when placed.
+std::string PlacementMessage(Placement p);
+
+// Places free agent `record` on club `team` and writes the club's record and
+// the player's (inside the caller's transaction when one is open). `round`
+// above 0 is written as his draft round. Refused, with nothing changed, for
+// a club whose 100 places are taken or a record the roster cannot hold.
+Placement PutPlayerOnTeam(int record, int team, int round);
+
+// The lowest empty roster place of a club, 0 when all 100 are taken.
+int FirstEmptyPlace(int team);
+
+}  // namespace halvar::draft

@@ -1,0 +1,21 @@
+// `LoadAgents`: the free-agent pool. The league's player file is read into
+// `DatabasePlayers`; who is a free agent is settled, a number of fields are
+// repaired or derived in memory, a traded player's partial records are folded
+// into his combined record (written back), and the draft values the computer
+// general manager weighs are computed for every free agent.
+#pragma once
+
+#include <string>
+
+namespace halvar::draft {
+
+// False, after a message naming the file, when the player file cannot be read
+// or holds more records than the table (35000). The combined records it
+// writes go through one commit of the league's journal (or join the caller's).
+bool LoadAgents();
+
+// Whether pool entry `record` is a free agent the draft may offer: team 99,
+// a record number the 16-bit fields can hold.
+bool IsDraftable(int record);
+
+}  // namespace halvar::draft

@@ -1,0 +1,212 @@
+#include "maintenance/league_copy.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "league/files/folders.h"
+#include "league/files/league_file_io.h"
+#include "league/files/league_state.h"
+#include "league/files/named_deletions.h"
+#include "league/files/posting_journal.h"
+#include "league/files/startup.h"
+#include "league/ratings/season_usage.h"
+#include "maintenance/season_reset.h"
+#include "platform/basic.h"
+#include "platform/file_transaction.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "records/playoff_record.h"
+#include "records/team_record.h"
+
+namespace halvar::maintenance {
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace lf = league::leaguefile;
+namespace tm = records::team;
+
+constexpr const char* kLockFileName = "League.lock";
+constexpr const char* kPartSuffix = ".copying";
+
+std::string WithSlash(std::string s) {
+  s = platform::RTrim(s);
+  if (s.empty() || s.back() != '\\') s += '\\';
+  return s;
+}
+std::string WithoutSlash(std::string s) {
+  s = platform::Trim(s);
+  while (!s.empty() && s.back() == '\\') s.pop_back();
+  return s;
+}
+
+bool HoldsFiles(const fs::path& folder) {
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return false;
+  for (const auto& e : fs::directory_iterator(folder, ec))
+    if (e.is_regular_file(ec)) return true;
+  return false;
+}
+
+// The clubs of the bracket in use: its entrants of both sides.
+std::vector<int> BracketTeams() {
+  const auto& p = league::League().playoffs;
+  const int bracket = std::clamp(p.CurrentBracket, 1, records::playoff::kBrackets);
+  const auto& record = p.PlayoffTable[static_cast<std::size_t>(bracket)];
+  std::vector<int> teams;
+  for (std::size_t i = 0; i < 16; ++i) {
+    teams.push_back(record.Get(records::playoff::FirstEntrants, i));
+    teams.push_back(record.Get(records::playoff::SecondEntrants, i));
+  }
+  return teams;
+}
+
+// The season wiped from the copy at `folder`, and every club outside the
+// bracket freed, as one commit of the copy's own journal.
+std::string WipeCopy(const std::string& folder) {
+  auto& folders = league::League().folders;
+  const std::string current = folders.LeagueFolder;
+  const std::vector<int> keep = BracketTeams();
+  const fs::path host = platform::HostPath(folder);
+  folders.LeagueFolder = folder;
+  auto& item = league::TeamLoader().ItemIndex;
+  const int wasItem = item;
+  item = 2;
+  platform::BeginFileTransaction();
+  std::string failed;
+  if (!ZeroStats()) failed = "wiping the copy's statistics";
+  if (failed.empty()) {
+    const auto teams = lf::ReadIfPresent(lf::InFolder(folder, tm::kFileName).host);
+    if (!teams) failed = "reading the copy's " + std::string(tm::kFileName);
+    else {
+      std::string after = *teams;
+      records::TeamRecord team;
+      for (int t = 1; t <= tm::kLeagueTeams; ++t) {
+        if (std::find(keep.begin(), keep.end(), t) != keep.end()) continue;
+        lf::GetRecord(after, tm::kRecordLength, t, team.span());
+        team.Set(tm::City, "");
+        team.Set(tm::Active, std::uint8_t{0});
+        lf::PutRecord(after, tm::kRecordLength, t, team.span());
+      }
+      if (after != *teams && !platform::WriteFileAtomically(lf::InFolder(folder, tm::kFileName).host, after))
+        failed = "writing the copy's " + std::string(tm::kFileName);
+    }
+  }
+  if (failed.empty()) {
+    const auto r = platform::CommitFileTransaction(league::PostingJournalPath());
+    if (r.outcome != platform::CommitOutcome::Committed) failed = "writing " + r.failedPath;
+    else league::FinishDeletions(host);
+    platform::CloseFileJournal();
+  } else {
+    platform::AbortFileTransaction();
+  }
+  item = wasItem;
+  folders.LeagueFolder = current;
+  return failed;
+}
+
+}  // namespace
+
+std::string ProposedCopyFolder(bool playoff) {
+  return WithoutSlash(league::League().folders.LeagueFolder) + (playoff ? "PlayoffBackup\\" : "Backup\\");
+}
+
+std::string CopyTargetFolder(const std::string& typed) {
+  const std::string t = platform::Trim(typed);
+  if (t.find('\\') == std::string::npos && t.find(':') == std::string::npos)
+    return WithSlash(league::SeasonsFolderPath() + t);
+  return WithSlash(t);
+}
+
+std::string CopyRefusal(const std::string& target) {
+  const std::string t = WithSlash(target);
+  const std::string seasons = WithSlash(league::SeasonsFolderPath());
+  const std::string current = WithSlash(league::League().folders.LeagueFolder);
+  if (!league::IsLeagueFolderPath(t)) return t + " is not a folder path the league files can use!";
+  if (platform::UCase(t) == platform::UCase(seasons)) return "Select a folder inside the seasons folder, not the seasons folder itself!";
+  if (platform::UCase(t).starts_with(platform::UCase(current))) return t + " is the current league or lies inside it!";
+  const fs::path host = platform::HostPath(t);
+  if (HoldsFiles(host)) return t + " already exists!";
+  std::error_code ec;
+  if (!fs::is_directory(host.parent_path(), ec)) return "The folder " + WithoutSlash(t) + " cannot be made: its parent folder is missing!";
+  return "";
+}
+
+std::vector<std::string> CopiedFiles(bool playoff) {
+  std::vector<std::string> names;
+  const fs::path host = platform::HostPath(league::League().folders.LeagueFolder);
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(host, ec)) {
+    if (!e.is_regular_file(ec)) continue;
+    const std::string name = e.path().filename().string();
+    if (name == kLockFileName) continue;
+    if ((name == league::kPostingJournalFileName || name == league::kSecondPostingJournalFileName) &&
+        !platform::FileJournalPending(e.path()))
+      continue;
+    if (playoff && platform::UCase(platform::Right(name, 3)) == "BOX") continue;
+    names.push_back(name);
+  }
+  std::sort(names.begin(), names.end(),
+            [](const std::string& a, const std::string& b) { return platform::UCase(a) < platform::UCase(b); });
+  return names;
+}
+
+CopyOutcome CopyLeague(const std::string& typedTarget, bool playoff) {
+  CopyOutcome out;
+  const std::string target = WithSlash(typedTarget);
+  if (const std::string refusal = CopyRefusal(target); !refusal.empty()) {
+    out.message = refusal;
+    return out;
+  }
+  const std::string source = WithSlash(league::League().folders.LeagueFolder);
+  const fs::path from = platform::HostPath(source);
+  const std::string partFolder = WithoutSlash(target) + kPartSuffix + "\\";
+  const fs::path part = platform::HostPath(partFolder);
+  std::error_code ec;
+  if (fs::exists(part, ec)) {
+    out.message = "The folder " + WithoutSlash(partFolder) + " is in the way of the copy; nothing was copied.";
+    return out;
+  }
+  // Everything made so far goes again: the one folder this copy made.
+  auto undo = [&] { fs::remove_all(part, ec); };
+  if (!fs::create_directory(part, ec)) {
+    out.message = "The folder " + WithoutSlash(partFolder) + " could not be made; nothing was copied.";
+    return out;
+  }
+  for (const std::string& name : CopiedFiles(playoff)) {
+    const auto bytes = platform::ReadWholeFile(from / name);
+    if (!bytes || !platform::WriteFileAtomically(part / name, *bytes)) {
+      undo();
+      out.message = "The file " + source + name + " could not be copied; nothing was copied and the current league is " +
+                    "as it was.";
+      return out;
+    }
+    ++out.files;
+  }
+  if (playoff) {
+    const std::string failed = WipeCopy(partFolder);
+    if (!failed.empty()) {
+      undo();
+      out.message = "The playoff copy stopped at " + failed + "; nothing was copied.";
+      return out;
+    }
+  }
+  const fs::path to = platform::HostPath(target);
+  fs::remove(to, ec);  // an empty folder only: one holding files was refused
+  fs::rename(part, to, ec);
+  if (ec) {
+    undo();
+    out.message = "The copy could not be put in place as " + target + "; nothing was copied.";
+    return out;
+  }
+  if (!league::SwitchLeague(target)) {
+    out.message = "The league was copied to " + target + " but could not be opened there.";
+    return out;
+  }
+  out.done = true;
+  out.folder = league::League().folders.LeagueFolder;
+  return out;
+}
+
+}  // namespace halvar::maintenance

@@ -1,0 +1,149 @@
+#include "maintenance/player_table_actions.h"
+
+#include <algorithm>
+
+#include "league/files/league_file_io.h"
+#include "league/files/league_state.h"
+#include "maintenance/season_reset.h"
+#include "platform/basic.h"
+#include "platform/files.h"
+#include "records/lineup_record.h"
+#include "records/manager_record.h"
+#include "records/team_record.h"
+
+namespace halvar::maintenance::player_table {
+
+namespace {
+
+namespace lf = league::leaguefile;
+namespace pl = records::player;
+namespace tm = records::team;
+namespace mr = records::manager;
+namespace lr = records::lineup;
+
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+
+// Every entry of a daily-lineup grid holding roster place `place` emptied,
+// with its fielding position beside it.
+template <class Grid>
+void ClearPlace(std::span<std::uint8_t> bytes, Grid players, Grid positions, int place) {
+  for (std::size_t e = 0; e < Grid::kCount; ++e) {
+    if (bytes[players.offset + e] != place) continue;
+    bytes[players.offset + e] = 0;
+    bytes[positions.offset + e] = 0;
+  }
+}
+
+std::string Removed(Removal kind, std::vector<int> entries, std::string& players, std::string& teams,
+                    std::string& managers) {
+  const std::int64_t count = pl::RecordCount(players.size());
+  const std::uint8_t value = kind == Removal::Release ? kFreeAgents : 0;
+  for (int entry : entries) {
+    if (entry < 1 || entry > count) return "player record " + std::to_string(entry) + " (not in the player file)";
+    // Only the team value changes: the rest of the record stays as the file has it.
+    const std::size_t at = Z(entry - 1) * pl::kRecordLength + pl::TeamNumber.offset;
+    const int before = static_cast<std::uint8_t>(players[at]);
+    players[at] = static_cast<char>(value);
+    const int club = before > 100 && before <= 180 ? before - 100 : before;
+    if (club < 1 || club > tm::kLeagueTeams) continue;
+    records::TeamRecord team;
+    lf::GetRecord(teams, tm::kRecordLength, club, team.span());
+    int place = 0;
+    for (int s = 1; s <= tm::kRosterPlaces; ++s)
+      if (team.Get(tm::RosterRecordNumbers, Z(s)) == entry) place = s;
+    if (place == 0) continue;
+    team.Set(tm::RosterRecordNumbers[Z(place)], std::int16_t{0});
+    lf::PutRecord(teams, tm::kRecordLength, club, team.span());
+    records::ManagerRecord manager;
+    records::LineupRecord lineup;
+    lf::GetRecord(managers, mr::kRecordLength, club, manager.span());
+    lf::GetRecord(managers, mr::kRecordLength, mr::LineupRecordNumber(club), lineup.span());
+    ClearPlace(manager.span(), mr::DailyLineupPlayers, mr::DailyLineupPositions, place);
+    ClearPlace(lineup.span(), lr::EarlyDailyLineupPlayers, lr::EarlyDailyLineupPositions, place);
+    ClearPlace(lineup.span(), lr::LateDailyLineupPlayers, lr::LateDailyLineupPositions, place);
+    lf::PutRecord(managers, mr::kRecordLength, club, manager.span());
+    lf::PutRecord(managers, mr::kRecordLength, mr::LineupRecordNumber(club), lineup.span());
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string RemovalQuestion(Removal kind, int n) {
+  if (kind == Removal::Delete) return "Delete" + platform::Str(n) + " players?";
+  return "Release" + platform::Str(n) + (n == 1 ? " player to the free agent pool?" : " players to the free agent pool?");
+}
+
+RemovalOutcome RemoveFoundPlayers(Removal kind, const std::vector<int>& entries, std::time_t when) {
+  RemovalOutcome out;
+  const std::string folder = league::League().folders.LeagueFolder;
+  auto path = [&](std::string_view name) { return lf::InFolder(folder, name).host; };
+  const ResetOutcome done = RunDestructiveTool(kind == Removal::Release ? "release" : "delete", when, [&]() -> std::string {
+    auto players = lf::ReadIfPresent(path(pl::kFileName));
+    auto teams = lf::ReadIfPresent(path(tm::kFileName));
+    auto managers = lf::ReadIfPresent(path(mr::kFileName));
+    if (!players || !teams || !managers) return "reading the player, team and manager files";
+    const std::string before[] = {*players, *teams, *managers};
+    const std::string failed = Removed(kind, entries, *players, *teams, *managers);
+    if (!failed.empty()) return failed;
+    auto write = [&](std::string_view name, const std::string& was, const std::string& now) {
+      return was == now || platform::WriteFileAtomically(path(name), now);
+    };
+    if (!write(pl::kFileName, before[0], *players) || !write(tm::kFileName, before[1], *teams) ||
+        !write(mr::kFileName, before[2], *managers))
+      return "writing the player, team and manager files";
+    return "";
+  });
+  out.done = done.done;
+  out.message = done.message;
+  out.backup = done.backup;
+  out.removed = done.done ? static_cast<int>(entries.size()) : 0;
+  return out;
+}
+
+std::vector<int> ListedEntries(const Grid& grid) {
+  std::vector<int> entries;
+  for (int r = 1; r < grid.Rows(); ++r) entries.push_back(static_cast<int>(platform::Val(grid.Cell(r, grid.Cols() - 1))));
+  return entries;
+}
+
+int PrintWidth(const std::string& heading) {
+  static const std::vector<std::pair<int, std::vector<std::string>>> kWidths = {
+      {15, {"TYPE", "SPECIALTY"}},
+      {3, {"CG", "GS", "SV", "W", "L", "SH", "SF", "POS", "HR", "3B", "2B", "CS", ""}},
+      {5, {"SB2", "SB3", "SBH", "CS2", "CS3", "CSH", "RATE", "YEAR"}},
+      {6, {"SB%", "SB2%", "SB3%", "SBH%", "IP", "AVE", "AVG", "OB", "SLG", "OPS", "PCT", "SV%", "ISO", "RC27",
+           "TA\"/G", "/IP", "CT", "S%"}},
+      {7, {"WHIP", "ERA"}},
+      {12, {"VAL(M)"}}};
+  for (const auto& [width, names] : kWidths)
+    if (std::find(names.begin(), names.end(), heading) != names.end()) return width;
+  return std::max<int>(4, static_cast<int>(heading.size()) + 1);
+}
+
+std::vector<std::string> PrintLines(const Grid& grid, const std::string& printMax) {
+  const int n = grid.Players();
+  int m = static_cast<int>(platform::Val(printMax));
+  if (m > n || m == 0) m = n;
+  auto pad = [](std::string s, std::size_t to) {
+    if (s.size() < to) s.resize(to, ' ');
+    return s;
+  };
+  auto heading = [&](int c) { return platform::UCase(platform::Trim(grid.Cell(0, c))); };
+  std::vector<std::string> lines;
+  for (int r = 0; r <= m; ++r) {
+    std::string line = platform::Right("   " + grid.Cell(r, 0), 3) + " ";
+    line = pad(line + platform::Left(grid.Cell(r, 1), 17), 23);
+    line = pad(line + platform::Left(grid.Cell(r, 2), 7), 30);
+    for (int c = 3; c <= grid.Cols() - 2; ++c) {
+      std::string h = heading(c);
+      if (h.empty() && c >= 5 && c + 1 < grid.Cols()) h = heading(c + 1);
+      const auto width = static_cast<std::size_t>(PrintWidth(h));
+      line += platform::Right(std::string(50, ' ') + platform::Trim(grid.Cell(r, c)), width);
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace halvar::maintenance::player_table

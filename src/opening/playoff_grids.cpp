@@ -1,0 +1,221 @@
+#include "opening/playoff_grids.h"
+
+#include <algorithm>
+
+#include "platform/basic.h"
+
+namespace halvar::opening {
+
+namespace {
+
+namespace player = records::player;
+namespace bl = records::batting_line;
+namespace be = records::batting_extras;
+namespace pl = records::pitching_line;
+namespace fl = records::fielding_line;
+namespace team = records::team;
+namespace mg = records::manager;
+using records::PlayerRecord;
+using records::PlayoffStatsRecord;
+
+constexpr int kFirstSeason = 1875;
+constexpr int kMostGames = 250;
+constexpr int kMostPlayoffGames = 100;
+constexpr int kMissingYear = 2050, kMissingYearAs = 2014;
+constexpr double kPlateAppearancesPerGame = 3.1;
+constexpr double kOutsPerGame = 3;
+constexpr double kMostSlugging = 99;
+// Summed totals past these are taken as damaged.
+constexpr long long kMostEarnedRuns = 2500, kMostErrors = 2500, kMostHitsAllowed = 3000;
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+const PlayoffStatsRecord& PlayoffOf(const PlayoffGridInput& in, int p) {
+  static const PlayoffStatsRecord kEmpty{};
+  return At(p) < in.playoff.size() ? in.playoff[At(p)] : kEmpty;
+}
+
+template <class F>
+long long Both(const PlayoffStatsRecord& r, F field) {
+  return static_cast<long long>(r.Batting(1).Get(field)) + r.Batting(2).Get(field);
+}
+template <class F>
+long long BothAllowed(const PlayoffStatsRecord& r, F field) {
+  return static_cast<long long>(r.PitchingAllowed(1).Get(field)) + r.PitchingAllowed(2).Get(field);
+}
+
+GridRow RowBase(const PlayoffStatsRecord& r, int p, int club, int games) {
+  GridRow row;
+  row.player = p;
+  row.team = club;
+  row.teamGames = games;
+  row.battingGames = r.BattingExtra().Get(be::Games);
+  row.pitchingGames = r.Pitching().Get(pl::Games);
+  return row;
+}
+
+// `base` is the rate base: the games the rate columns need a batter to have played.
+GridRow BatterRow(const PlayoffStatsRecord& r, int p, int club, int games, int base) {
+  GridRow row = RowBase(r, p, club, games);
+  const long long ab = Both(r, bl::AtBats), h = Both(r, bl::Hits), d = Both(r, bl::Doubles), tr = Both(r, bl::Triples),
+                  hr = Both(r, bl::HomeRuns), bb = Both(r, bl::Walks), hbp = Both(r, bl::HitByPitch),
+                  sh = Both(r, bl::SacrificeHits), sf = Both(r, bl::SacrificeFlies);
+  const auto extra = r.BattingExtra();
+  const double needed = kPlateAppearancesPerGame * base;
+  const double tb = static_cast<double>(h + d + 2 * tr + 3 * hr);
+  const double obd = static_cast<double>(ab + bb + hbp + sf);
+  auto& v = row.value;
+  v[kBatAverage] = ab > 0 ? static_cast<double>(h) / static_cast<double>(ab) : 0;
+  v[kBatDoubles] = static_cast<double>(d);
+  v[kBatTriples] = static_cast<double>(tr);
+  v[kBatHomeRuns] = static_cast<double>(hr);
+  v[kBatRunsBattedIn] = static_cast<double>(Both(r, bl::RunsBattedIn));
+  v[kBatRuns] = extra.Get(be::Runs);
+  v[kBatStolenBases] = extra.Get(be::StolenBases);
+  v[kBatWalks] = static_cast<double>(bb);
+  const double onBase = obd > 0 ? static_cast<double>(h + bb + hbp) / obd : 0;
+  const double slugging = ab > 0 ? std::min(tb / static_cast<double>(ab), kMostSlugging) : 0;
+  if (static_cast<double>(ab) >= needed) {
+    v[kBatOnBase] = onBase;
+    v[kBatSlugging] = slugging;
+  }
+  if (static_cast<double>(ab) > needed) v[kBatOps] = onBase + (ab > 0 ? tb / static_cast<double>(ab) : 0);
+  v[kBatHitByPitch] = static_cast<double>(hbp);
+  v[kBatSacrificeHits] = static_cast<double>(sh);
+  v[kBatCaughtStealing] = extra.Get(be::CaughtStealing);
+  v[kBatDoublePlays] = extra.Get(be::GroundedIntoDoublePlays);
+  v[kBatGrandSlams] = extra.Get(be::GrandSlams);
+  row.rated[kBatAverage] = row.rated[kBatOnBase] = row.rated[kBatSlugging] = row.rated[kBatOps] = true;
+  row.qualified = static_cast<double>(ab + bb + sh + sf + hbp) >= kPlateAppearancesPerGame * games;
+  v[kBatQualified] = row.qualified ? 1 : 0;
+  return row;
+}
+
+GridRow PitcherRow(const PlayoffStatsRecord& r, int p, int club, int games, int base) {
+  GridRow row = RowBase(r, p, club, games);
+  const auto line = r.Pitching();
+  const double outs = line.Get(pl::OutsPitched);
+  const long long ab = BothAllowed(r, bl::AtBats), h = BothAllowed(r, bl::Hits), bb = BothAllowed(r, bl::Walks);
+  auto& v = row.value;
+  if (outs > 0) {
+    v[kPitEra] = line.Get(pl::EarnedRuns) / outs;
+    row.rated[kPitEra] = true;
+  }
+  v[kPitWins] = line.Get(pl::Wins);
+  v[kPitSaves] = line.Get(pl::Saves);
+  v[kPitStrikeouts] = static_cast<double>(BothAllowed(r, bl::Strikeouts));
+  if (ab >= 1 && outs >= kOutsPerGame * base) {
+    v[kPitOpponentAverage] = static_cast<double>(h) / static_cast<double>(ab);
+    row.rated[kPitOpponentAverage] = true;
+  }
+  if (outs > 0 && outs >= kOutsPerGame * base) {
+    v[kPitWhip] = static_cast<double>(bb + h) / (outs / 3);
+    row.rated[kPitWhip] = true;
+  }
+  v[kPitLosses] = line.Get(pl::Losses);
+  v[kPitWalks] = static_cast<double>(bb);
+  v[kPitCompleteGames] = line.Get(pl::CompleteGames);
+  v[kPitHomeRuns] = static_cast<double>(BothAllowed(r, bl::HomeRuns));
+  v[kPitWildPitches] = line.Get(pl::WildPitches);
+  v[kPitGamesStarted] = line.Get(pl::GamesStarted);
+  row.qualified = outs >= kOutsPerGame * games;
+  v[kPitQualified] = row.qualified ? 1 : 0;
+  return row;
+}
+
+void AddToClub(PlayoffClubTotals& t, const PlayoffStatsRecord& r) {
+  t.atBats += Both(r, bl::AtBats);
+  t.hits += Both(r, bl::Hits);
+  t.runs += r.BattingExtra().Get(be::Runs);
+  t.earnedRuns += r.Pitching().Get(pl::EarnedRuns);
+  t.outs += r.Pitching().Get(pl::OutsPitched);
+  for (int pos = 1; pos <= 9; ++pos) {
+    const auto f = r.Fielding(pos);
+    t.putouts += f.Get(fl::Putouts);
+    t.assists += f.Get(fl::Assists);
+    t.errors += f.Get(fl::Errors);
+  }
+  t.hitsAllowedVsLeft += r.PitchingAllowed(1).Get(bl::Hits);
+  t.atBatsAllowed += BothAllowed(r, bl::AtBats);
+  t.hitsAllowed += BothAllowed(r, bl::Hits);
+}
+
+// Damaged totals count as none, as the season's club tables treat theirs.
+void RepairClub(PlayoffClubTotals& t) {
+  if (t.earnedRuns > kMostEarnedRuns || t.errors > kMostErrors || t.earnedRuns < 0 || t.errors < 0 ||
+      t.hitsAllowedVsLeft > kMostHitsAllowed) {
+    t.earnedRuns = t.errors = t.putouts = t.assists = 0;
+    t.atBatsAllowed = t.hitsAllowed = t.hitsAllowedVsLeft = 0;
+  }
+}
+
+TeamFacts ClubRow(const records::TeamRecord& club, int t, const PlayoffClubTotals& c) {
+  TeamFacts row;
+  row.club = t;
+  row.city = platform::Trim(club.Get(team::City));
+  const int g = c.wins + c.losses == 0 ? 1 : c.wins + c.losses;
+  row.pctKey = static_cast<double>(c.wins) / g * 100000 + c.wins - c.losses;
+  row.runsPerGame = static_cast<double>(c.runs) / g;
+  row.battingAverage = c.atBats > 0 ? static_cast<double>(c.hits) / static_cast<double>(c.atBats) : 0;
+  const double ip = c.outs == 0 ? 1 : static_cast<double>(c.outs) / 3;
+  row.era = static_cast<double>(c.earnedRuns) * 9 / ip;
+  const double chances = static_cast<double>(c.putouts + c.assists + c.errors) + 1;
+  row.fieldingPct = 1000 * (chances - static_cast<double>(c.errors)) / chances;
+  row.noChances = chances == 1;
+  return row;
+}
+
+}  // namespace
+
+std::pair<int, int> PlayoffWonLost(const records::ManagerRecord& m) {
+  const int w = m.Get(mg::PlayoffWins), l = m.Get(mg::PlayoffLosses);
+  if (w < 0 || l < 0 || w > kMostPlayoffGames || l > kMostPlayoffGames) return {0, 0};
+  return {w, l};
+}
+
+PlayoffGrids BuildPlayoffGrids(const PlayoffGridInput& in) {
+  PlayoffGrids out;
+  auto active = [&](int t) { return At(t) < in.clubs.size() && in.clubs[At(t)].Get(team::Active) == 1; };
+  for (int t = 1; t <= team::kLeagueTeams; ++t) {
+    if (At(t) >= in.managers.size()) break;
+    const auto [w, l] = PlayoffWonLost(in.managers[At(t)]);
+    out.totals[At(t)].wins = w;
+    out.totals[At(t)].losses = l;
+    if (active(t) && w + l > 0) out.played = true;
+  }
+  const int n = in.players.empty() ? 0 : static_cast<int>(in.players.size()) - 1;
+  for (int p = 1; p <= std::min(n, in.fileCount); ++p) {
+    const int t = in.players[At(p)].Get(player::TeamNumber);
+    if (t >= 1 && t <= team::kLeagueTeams && active(t)) AddToClub(out.totals[At(t)], PlayoffOf(in, p));
+  }
+  for (int t = 1; t <= team::kLeagueTeams; ++t) {
+    if (!active(t)) continue;
+    RepairClub(out.totals[At(t)]);
+    out.teams.push_back(ClubRow(in.clubs[At(t)], t, out.totals[At(t)]));
+  }
+  if (!out.played) return out;
+  for (int p = 1; p <= n; ++p) {
+    const PlayerRecord& r = in.players[At(p)];
+    const PlayoffStatsRecord& s = PlayoffOf(in, p);
+    const int t = r.Get(player::TeamNumber);
+    const bool onClub = t >= 1 && t <= team::kLeagueTeams;
+    if (!(onClub || p > in.fileCount) || r.Get(player::Year) <= kFirstSeason ||
+        s.BattingExtra().Get(be::Games) >= kMostGames || s.Pitching().Get(pl::Games) >= kMostGames)
+      continue;
+    const int league = r.Get(player::League);
+    if ((in.leagueChoice == 1 && league == 2) || (in.leagueChoice == 2 && league == 1)) continue;
+    const int games = onClub ? out.totals[At(t)].wins + out.totals[At(t)].losses : 0;
+    int base = 0;
+    if (onClub && in.statisticSet == 1) {
+      const int year = r.Get(player::Year) > kMissingYear ? kMissingYearAs : r.Get(player::Year);
+      base = in.eraSeasonGames ? in.eraSeasonGames(year, league) : 0;
+    } else if (onClub) {
+      base = games;
+    }
+    if (Both(s, bl::AtBats) + Both(s, bl::Walks) >= 1) out.batters.push_back(BatterRow(s, p, t, games, base));
+    if (s.Pitching().Get(pl::Games) >= 1) out.pitchers.push_back(PitcherRow(s, p, t, games, base));
+  }
+  return out;
+}
+
+}  // namespace halvar::opening

@@ -1,0 +1,169 @@
+// The new draft league: the generated clubs' numbers and names, a league
+// made from the 1968 season (clubs with empty rosters, players all free
+// agents but traded players' partial records), the refusals that make
+// nothing, and the partial-player rule that spares rostered men and namesakes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "draft/new_league.h"
+#include "league/files/folders.h"
+#include "league/files/league_state.h"
+#include "platform/basic.h"
+#include "platform/paths.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
+#include "support/game_fixture.h"
+#include "draft/draft_fixture.h"
+
+namespace halvar::draft {
+namespace {
+
+using namespace testing;
+namespace pl = records::player;
+namespace tm = records::team;
+
+std::vector<int> Range(int from, int to) {
+  std::vector<int> v;
+  for (int i = from; i <= to; ++i) v.push_back(i);
+  return v;
+}
+std::vector<int> Join(std::initializer_list<std::vector<int>> parts) {
+  std::vector<int> v;
+  for (const auto& p : parts) v.insert(v.end(), p.begin(), p.end());
+  return v;
+}
+
+TEST(NewDraftLeague, GeneratedClubsAreNumberedByLeagueAndDivisionBlocks) {
+  struct Case {
+    const char* what;
+    int leagues, divisions, teams;
+    std::vector<int> numbers;
+  };
+  const Case cases[] = {
+      {"the defaults", 2, 2, 8, Join({Range(1, 8), Range(11, 18), Range(41, 48), Range(51, 58)})},
+      {"one league of four divisions of ten", 1, 4, 10, Range(1, 40)},
+      {"two leagues of one division of three", 2, 1, 3, {1, 2, 3, 41, 42, 43}},
+      {"one club", 1, 1, 1, {1}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(GeneratedTeamNumbers(c.leagues, c.divisions, c.teams), c.numbers) << c.what;
+}
+
+TEST(NewDraftLeague, GeneratedClubsAreNamedInOrderAndEveryPlayerIsAFreeAgent) {
+  DraftLeague league{true, 2, 1, 3};
+  ASSERT_TRUE(league.Ready()) << league.Result().message;
+  EXPECT_EQ(league.Result().message, "New Folder Created!");
+  const int numbers[] = {1, 2, 3, 41, 42, 43};
+  for (int k = 0; k < 6; ++k) {
+    const auto& club = Club(numbers[k]);
+    EXPECT_EQ(club.Get(tm::Active), 1);
+    EXPECT_EQ(platform::Trim(club.Get(tm::City)), "Team" + std::to_string(k + 1));
+    EXPECT_EQ(platform::Trim(club.Get(tm::Abbreviation)), "T" + std::to_string(k + 1));
+    EXPECT_EQ(club.Get(tm::Year), 1968);
+  }
+  EXPECT_NE(Club(4).Get(tm::Active), 1);
+  EXPECT_TRUE(league::League().folders.LeagueFolder.find("Draft68") != std::string::npos);
+  EXPECT_TRUE(league::League().folders.RecentLeagues[1].find("Draft68") != std::string::npos);
+  ASSERT_TRUE(LoadAgents());
+  int free = 0, none = 0;
+  for (int n = 1; n <= PlayerCount(); ++n) {
+    const int team = Player(n).Get(pl::TeamNumber);
+    free += team == 99;
+    none += team == 0;
+  }
+  EXPECT_EQ(free + none, PlayerCount());
+  EXPECT_EQ(none, league.Result().partialRecords);
+  EXPECT_GT(free, 300);
+}
+
+TEST(NewDraftLeague, ImportedClubsKeepTheirNamesWithEmptyRosters) {
+  DraftLeague league;
+  ASSERT_TRUE(league.Ready()) << league.Result().message;
+  int active = 0;
+  for (int t = 1; t <= tm::kLeagueTeams; ++t) {
+    if (Club(t).Get(tm::Active) != 1) continue;
+    ++active;
+    EXPECT_FALSE(platform::Trim(Club(t).Get(tm::City)).empty());
+    for (int k = 1; k <= tm::kRosterPlaces; ++k) EXPECT_EQ(Club(t).Get(tm::RosterRecordNumbers, Z(k)), 0);
+  }
+  EXPECT_EQ(active, 10);
+}
+
+TEST(NewDraftLeague, BadNamesAndMissingSourcesMakeNothing) {
+  halvar::testing::SeasonGame season("1927", "AL");
+  ASSERT_TRUE(season.Installed());
+  const std::string before = league::League().folders.LeagueFolder;
+  struct Case {
+    const char* what;
+    NewLeagueOptions o;
+  };
+  const auto with = [](std::string name, int year, std::string teams = "", std::string players = "") {
+    NewLeagueOptions o;
+    o.name = std::move(name);
+    o.year = year;
+    o.teamsFrom = std::move(teams);
+    o.playersFrom = std::move(players);
+    return o;
+  };
+  const Case cases[] = {
+      {"empty name", with("", 1927)},
+      {"a separator", with("a\\b", 1927)},
+      {"a slash", with("../x", 1927)},
+      {"two dots", with("..", 1927)},
+      {"already there", with("BB1927AmericanLeague", 1927)},
+      {"no such team folder", with("New", 1927, "Nowhere")},
+      {"a team folder with a separator", with("New", 1927, "..\\x")},
+      {"no such player folder", with("New", 1927, "", "Nowhere")},
+      {"a year out of range", with("New", 1700)},
+  };
+  for (const Case& c : cases) {
+    const NewLeagueResult r = CreateNewDraftLeague(c.o);
+    EXPECT_FALSE(r.done) << c.what;
+    EXPECT_FALSE(r.message.empty()) << c.what;
+    EXPECT_EQ(league::League().folders.LeagueFolder, before) << c.what;
+  }
+  std::error_code ec;
+  EXPECT_FALSE(std::filesystem::exists(platform::HostPath(league::SeasonsFolderPath() + "New"), ec));
+}
+
+records::PlayerRecord Man(const char* first, const char* last, int year, int age, int atBats, int team) {
+  records::PlayerRecord p;
+  p.Set(pl::FirstName, first);
+  p.Set(pl::LastName, last);
+  p.Set(pl::Year, year);
+  p.Set(pl::Age, age);
+  p.Set(pl::TeamNumber, team);
+  p.Batting(1).Set(records::batting_line::AtBats, atBats);
+  return p;
+}
+
+TEST(NewDraftLeague, PartialRecordsOfOneFreeAgentGoAndNobodyElse) {
+  struct Case {
+    const char* what;
+    std::vector<records::PlayerRecord> records;  // entry 0 unused
+    std::vector<int> dropped;
+  };
+  const Case cases[] = {
+      {"a traded player's smaller stint", {{}, Man("Al", "Ace", 1968, 25, 300, 99), Man("Al", "Ace", 1968, 25, 120, 99)}, {2}},
+      {"equal totals both stay", {{}, Man("Al", "Ace", 1968, 25, 200, 99), Man("Al", "Ace", 1968, 25, 200, 99)}, {}},
+      {"a rostered stint is never touched", {{}, Man("Al", "Ace", 1968, 25, 300, 99), Man("Al", "Ace", 1968, 25, 120, 4)}, {}},
+      {"a namesake born years apart stays", {{}, Man("Al", "Ace", 1968, 25, 300, 99), Man("Al", "Ace", 1968, 35, 120, 99)}, {}},
+      {"a birth year within one is the same man", {{}, Man("Al", "Ace", 1968, 25, 300, 99), Man("Al", "Ace", 1968, 26, 120, 99)}, {2}},
+      {"a player without a namesake", {{}, Man("Al", "Ace", 1968, 25, 30, 99), Man("Bo", "Bee", 1968, 25, 300, 99)}, {}},
+  };
+  for (const Case& c : cases) {
+    auto table = c.records;
+    EXPECT_EQ(DeletePartialPlayers(table), c.dropped) << c.what;
+    for (int n : c.dropped) EXPECT_EQ(table[Z(n)].Get(pl::TeamNumber), 0) << c.what;
+  }
+}
+
+TEST(NewDraftLeague, AnAtBatCountPastFifteenHundredIsStoredAsZero) {
+  std::vector<records::PlayerRecord> table = {{}, Man("Al", "Ace", 1968, 25, 1600, 99)};
+  DeletePartialPlayers(table);
+  EXPECT_EQ(table[1].Batting(1).Get(records::batting_line::AtBats), 0);
+}
+
+}  // namespace
+}  // namespace halvar::draft

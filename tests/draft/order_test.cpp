@@ -1,0 +1,114 @@
+// The draft order: the loop style's mirrored picks, the random order,
+// a made pick taken back (the player a free agent with his home park, his
+// club's roster without him, the pick open again), and the grid report.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "draft/draft_order.h"
+#include "draft/draft_run.h"
+#include "draft/draft_state.h"
+#include "draft/pool.h"
+#include "league/files/league_file_io.h"
+#include "league/files/league_state.h"
+#include "platform/files.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
+#include "draft/draft_fixture.h"
+
+namespace halvar::draft {
+namespace {
+
+using namespace testing;
+namespace pl = records::player;
+namespace tm = records::team;
+
+TEST(DraftOrder, TheLoopMirrorsEvenRounds) {
+  struct Case {
+    int pick, round, style, teams, want;
+  };
+  const Case cases[] = {
+      {3, 2, log_fields::kLoopStyle, 12, 10},     {3, 3, log_fields::kLoopStyle, 12, 3},
+      {3, 50, log_fields::kLoopStyle, 12, 10},    {1, 2, log_fields::kLoopStyle, 12, 12},
+      {3, 2, log_fields::kStandardStyle, 12, 3},  {1, 2, log_fields::kLoopStyle, 1, 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(PickInRound(c.pick, c.round, c.style, c.teams), c.want) << c.pick << " in round " << c.round;
+}
+
+class OrderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(league_.Ready()) << league_.Result().message;
+    ASSERT_TRUE(ReadDraftLog());
+    ASSERT_TRUE(LoadAgents());
+    Draft().Log.Set(log_fields::RoundCount, 7);
+    Draft().Log.Set(log_fields::DraftStyle, log_fields::kLoopStyle);
+  }
+  DraftLeague league_;
+};
+
+TEST_F(OrderTest, FillingEveryRoundSkipsMadePicks) {
+  const std::vector<int> teams = TeamsByCity();
+  ASSERT_EQ(teams.size(), 10u);
+  FillOrderByCity();
+  EXPECT_EQ(OrderAt(2, 10), teams[0]);
+  EXPECT_EQ(OrderAt(3, 1), teams[0]);
+  Draft().Log.Set(log_fields::DraftedPlayer(2, 10), 5);
+  EnterTeam(1, 1, teams[1], true);
+  EXPECT_EQ(OrderAt(2, 10), teams[0]) << "a made pick keeps its club";
+  EXPECT_EQ(OrderAt(3, 1), teams[1]);
+}
+
+TEST_F(OrderTest, ARandomOrderFillsAllFiftyRoundsUntilThePicksBegin) {
+  ASSERT_EQ(RandomDraftOrder(), "");
+  std::vector<int> first;
+  for (int p = 1; p <= 10; ++p) first.push_back(OrderAt(1, p));
+  std::vector<int> sorted = first;
+  std::sort(sorted.begin(), sorted.end());
+  std::vector<int> teams = TeamsByCity();
+  std::sort(teams.begin(), teams.end());
+  EXPECT_EQ(sorted, teams) << "every club once";
+  EXPECT_EQ(OrderAt(50, 1), OrderAt(2, 1)) << "beyond the round count too";
+  Draft().Log.Set(log_fields::DraftedPlayer(1, 1), 5);
+  EXPECT_EQ(RandomDraftOrder(), "The draft has already begun!");
+}
+
+TEST_F(OrderTest, ATakenBackPickLeavesThePlayerAFreeAgentWithHisPark) {
+  FillOrderByCity();
+  ScanForOpenPick();
+  int agent = 0;
+  for (int n = 1; n <= PlayerCount() && agent == 0; ++n)
+    if (IsDraftable(n) && Player(n).Get(pl::HomePark) > 1) agent = n;
+  ASSERT_GT(agent, 0);
+  const int park = Player(agent).Get(pl::HomePark);
+  const int club = OrderAt(1, 1);
+  ASSERT_EQ(MakePick(1, 1, club, agent), Placement::Placed);
+  EXPECT_EQ(OrderCellText(1, 1).find(" - ") != std::string::npos, true);
+  ASSERT_EQ(TakeBackPick(1, 1), "");
+  records::PlayerRecord onFile;
+  league::leaguefile::GetRecord(
+      *platform::ReadWholeFile(league::leaguefile::InFolder(league::League().folders.LeagueFolder, pl::kFileName).host),
+      pl::kRecordLength, agent, onFile.span());
+  EXPECT_EQ(onFile.Get(pl::TeamNumber), 99);
+  EXPECT_EQ(onFile.Get(pl::HomePark), park);
+  for (int k = 1; k <= tm::kRosterPlaces; ++k) EXPECT_NE(Club(club).Get(tm::RosterRecordNumbers, Z(k)), agent);
+  EXPECT_TRUE(PickOpen(1, 1));
+  EXPECT_EQ(OrderAt(1, 1), club);
+  EXPECT_TRUE(IsDraftable(agent)) << "back in the pool";
+}
+
+TEST_F(OrderTest, TheGridReportHasABlockForEveryThreeRounds) {
+  FillOrderByCity();
+  const auto lines = DraftGridReport();
+  int headings = 0;
+  for (const auto& line : lines) headings += line.starts_with("    Round ");
+  EXPECT_EQ(headings, 3) << "7 rounds: blocks 1-3, 4-6, 7-9";
+  EXPECT_EQ(lines[0], "Draft Grid");
+  bool nine = false;
+  for (const auto& line : lines) nine = nine || line.find("Round 9") != std::string::npos;
+  EXPECT_TRUE(nine);
+}
+
+}  // namespace
+}  // namespace halvar::draft

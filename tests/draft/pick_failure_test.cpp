@@ -1,0 +1,92 @@
+// Each write of a pick failed in turn, as if the program were killed there:
+// the league ends with the pick whole or not at all (club record, player
+// record and log agree), and the pick in memory matches what the files hold.
+#include <gtest/gtest.h>
+
+#include "draft/draft_order.h"
+#include "draft/draft_run.h"
+#include "draft/draft_state.h"
+#include "draft/managers.h"
+#include "draft/pool.h"
+#include "league/files/league_file_io.h"
+#include "league/files/league_state.h"
+#include "league/files/posting_journal.h"
+#include "platform/file_transaction.h"
+#include "platform/files.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
+#include "draft/draft_fixture.h"
+
+namespace halvar::draft {
+namespace {
+
+using namespace testing;
+namespace pl = records::player;
+namespace tm = records::team;
+
+std::string Bytes(std::string_view name) {
+  return platform::ReadWholeFile(league::leaguefile::InFolder(league::League().folders.LeagueFolder, name).host)
+      .value_or("");
+}
+
+// What the files say of pick (round, pick) and the player: made in all three, or in none.
+enum class OnFile { Made, NotMade, Torn };
+OnFile PickOnFile(int round, int pick, int team, int record) {
+  records::DraftLogRecord log;
+  league::leaguefile::GetRecord(Bytes(log_fields::kFileName), log_fields::kRecordLength, 1, log.span());
+  records::PlayerRecord player;
+  league::leaguefile::GetRecord(Bytes(pl::kFileName), pl::kRecordLength, record, player.span());
+  records::TeamRecord club;
+  league::leaguefile::GetRecord(Bytes(tm::kFileName), tm::kRecordLength, team, club.span());
+  bool rostered = false;
+  for (int k = 1; k <= tm::kRosterPlaces; ++k) rostered = rostered || club.Get(tm::RosterRecordNumbers, Z(k)) == record;
+  const bool logged = log.Get(log_fields::DraftedPlayer(round, pick)) == record;
+  const bool his = player.Get(pl::TeamNumber) == team;
+  if (logged && rostered && his) return OnFile::Made;
+  if (!logged && !rostered && player.Get(pl::TeamNumber) == kFreeAgent) return OnFile::NotMade;
+  return OnFile::Torn;
+}
+
+TEST(PickFailure, EveryWriteOfAPickFailedInTurnLeavesItWholeOrUndone) {
+  DraftLeague league{true, 1, 1, 4};
+  ASSERT_TRUE(league.Ready()) << league.Result().message;
+  ASSERT_TRUE(ReadDraftLog());
+  ASSERT_TRUE(LoadAgents());
+  auto& log = Draft().Log;
+  log.Set(log_fields::RoundCount, 10);
+  FillOrderByCity();
+  AllActiveClubs(log_fields::kComputerManager);
+  ASSERT_TRUE(WriteDraftLog());
+  bool reachedTheEnd = false;
+  for (std::uint64_t n = 1; n <= 40 && !reachedTheEnd; ++n) {
+    SCOPED_TRACE("write " + std::to_string(n) + " failed");
+    ScanForOpenPick();
+    const int round = Draft().DraftRound, pick = Draft().DraftPick, team = Draft().DraftTeamNumber;
+    ASSERT_GT(team, 0);
+    int record = 0;
+    for (int i = 1; i <= PlayerCount() && record == 0; ++i)
+      if (IsDraftable(i)) record = i;
+    platform::ResetDiskWriteCount();
+    platform::FailDiskWrite(n, true);
+    const Placement placed = MakePick(round, pick, team, record);
+    const std::uint64_t writes = platform::DiskWriteCount();
+    platform::FailDiskWrite(0);
+    reachedTheEnd = writes < n;
+    // The next start finishes a journal that was written.
+    league::ReplayPostingJournal();
+    const OnFile state = PickOnFile(round, pick, team, record);
+    ASSERT_NE(state, OnFile::Torn);
+    if (placed == Placement::Placed) {
+      EXPECT_EQ(state, OnFile::Made);
+      EXPECT_EQ(PickedAt(round, pick), record);
+    } else {
+      EXPECT_EQ(state, OnFile::NotMade);
+      EXPECT_EQ(PickedAt(round, pick), 0) << "the memory put back";
+      EXPECT_TRUE(IsDraftable(record));
+    }
+  }
+  EXPECT_TRUE(reachedTheEnd) << "a pick takes fewer than 40 writes";
+}
+
+}  // namespace
+}  // namespace halvar::draft
