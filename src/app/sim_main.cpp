@@ -98,7 +98,7 @@ bool MayWrite(const std::string& command) {
          command == "report" || command == "resume-game" || command == "park-import" || command == "trade" ||
          command == "release" || command == "blank-sheet" || command == "rollover" || command == "reset-league" ||
          command == "move-team" || command == "delete-league" || command == "import-players" ||
-         command == "website";
+         command == "website" || command == "import-teams";
 }
 // "rules" only prints; "rules set" writes the rules.
 bool MayWrite(const Options& options) {
@@ -156,7 +156,7 @@ bool TakesArgumentsBeforeWriting(const std::string& command) {
          command == "delete-league" || command == "schedule" || command == "playoffs" || command == "players" ||
          command == "release-found" || command == "delete-found" || command == "zip-league" ||
          command == "copy-league" || command == "export-players" ||
-         command == "draft" || command == "website";
+         command == "draft" || command == "website" || command == "import-teams";
 }
 
 // After the start-up of a command that may write: its upkeep written, kept
@@ -472,6 +472,9 @@ void Usage() {
       "  delete-league FOLDER --yes\n"
       "            delete a league folder of the seasons folder (not the open one), file by\n"
       "            file, after a copy into the Backups folder\n"
+      "  import-teams FOLDER CLUB... --yes\n"
+      "            copy clubs (place, city, abbreviation or all) of another league folder into\n"
+      "            the lowest free places, their players appended; a backup first\n"
       "  saved-games\n"
       "            the league's saved games\n"
       "  resume-game NAME [--stop-after PLAYS] [--pbp]\n"
@@ -875,6 +878,7 @@ int main(int argc, char** argv) {
       {"move-team", [](const Options& o) { return halvar::maintenance::MoveTeamCommand(o.args); }},
       {"delete-league", [](const Options& o) { return halvar::maintenance::DeleteLeagueCommand(o.args); }},
       {"import-players", [](const Options& o) { return halvar::rosters::tools::ImportPlayersCommand(o.args); }},
+      {"import-teams", [](const Options& o) { return halvar::maintenance::ImportTeamsCommand(o.args); }},
       {"schedule", [](const Options& o) { return halvar::season::ScheduleCommand(o.args); }},
       {"playoffs", [](const Options& o) { return halvar::season::PlayoffsCommand(o.args, o.seed); }},
       {"players", [](const Options& o) { return halvar::maintenance::PlayersCommand(o.args); }},

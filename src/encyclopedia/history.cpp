@@ -261,7 +261,7 @@ InstallResult InstallHistory(const fs::path& zip, const std::string& requested) 
     result.message = problem;
     return result;
   }
-  int free = 0;
+  int free = 0, unused = 0;
   for (int slot = 1; slot <= kSlots; ++slot) {
     const std::string held = SlotName(slot);
     if (platform::EqualsIgnoreCase(held, name)) {
@@ -269,7 +269,15 @@ InstallResult InstallHistory(const fs::path& zip, const std::string& requested) 
       return result;
     }
     if (held.empty() && free == 0) free = slot;
+    // A first start names every slot: a named one that holds no season is free too.
+    if (!held.empty() && unused == 0) {
+      const auto heldPaths = PathsOf(held);
+      if (heldPaths && platform::FileLength(heldPaths->players) == 0 && platform::FileLength(heldPaths->teams) == 0 &&
+          platform::FileLength(heldPaths->careers) == 0)
+        unused = slot;
+    }
   }
+  if (free == 0) free = unused;
   if (free == 0) {
     result.message = "No encyclopedia slot is free: rename or empty one first.";
     return result;

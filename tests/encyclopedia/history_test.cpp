@@ -1,6 +1,7 @@
 // The history: a build of a few years equals those years of the bundled
 // history, byte for byte; and a bundled season, autoplayed, added to an
-// encyclopedia with its replay lines.
+// encyclopedia with its replay lines; the history installed into a first
+// start's slots.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include "encyclopedia/add_seasons.h"
 #include "encyclopedia/careers.h"
+#include "encyclopedia/files.h"
 #include "encyclopedia/history.h"
 #include "encyclopedia_fixture.h"
 #include "league/files/folders.h"
@@ -78,6 +80,25 @@ TEST(HistoryBuild, AFewYearsAreThoseYearsOfTheBundledHistory) {
     EXPECT_EQ(t.Get(tm::DoublePlays, tm::kReplaySet), 166);
   }
   EXPECT_TRUE(found);
+}
+
+TEST(HistoryInstall, ANamedSlotWithoutSeasonsIsFree) {
+  if (!std::filesystem::exists(kHistory)) GTEST_SKIP() << "no bundled history";
+  testing::SeasonGame program;
+  if (!program.Installed()) GTEST_SKIP();
+  // As a first start leaves them: every slot named, none holding a season.
+  for (int s = 1; s <= kSlots; ++s) SetSlotName(s, "Encyclopedia " + std::to_string(s));
+  const InstallResult first = InstallHistory(kHistory, "History");
+  ASSERT_TRUE(first.ok) << first.message;
+  EXPECT_EQ(first.slot, 1);
+  EXPECT_EQ(SlotName(1), "History");
+  EXPECT_EQ(CurrentEncyclopedia(), 1);
+  // Once it holds seasons a slot is never taken again.
+  const InstallResult second = InstallHistory(kHistory, "Second");
+  ASSERT_TRUE(second.ok) << second.message;
+  EXPECT_EQ(second.slot, 2);
+  EXPECT_EQ(SlotName(1), "History");
+  EXPECT_EQ(CurrentEncyclopedia(), 1);
 }
 
 TEST(HistoryAdd, ABundledSeasonAutoplayedIsAddedWithItsReplayLines) {

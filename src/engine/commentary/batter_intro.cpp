@@ -13,6 +13,7 @@
 #include "engine/phrasing/earlier_at_bats.h"
 #include "engine/phrasing/play_lines.h"
 #include "league/files/daily_status_state.h"
+#include "league/files/leader_lists.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -325,10 +326,9 @@ void SituationRemarks(const Intro& in) {
   if (made) s.WalkOffRemarkHalf = half;
 }
 
-int LeaderRank(int /*list*/, int /*places*/) {
-  // The league leader lists are the opening page's; until the game reads
-  // them no batter stands in them.
-  return 0;
+// The batter's place in one of the league leader lists the opening page last ranked.
+int LeaderRank(const Intro& in, int list, int places) {
+  return in.b == nullptr ? 0 : league::LeaderPlace(list, in.b->Get(pr::RecordNumber), places);
 }
 
 void SeasonRemarks(const Intro& in) {
@@ -361,7 +361,7 @@ void SeasonRemarks(const Intro& in) {
   };
   const int leadAtBats = R(50);
   if (in.todayPA == 0 && in.season.atBats > 30 + leadAtBats) {
-    const int rank = LeaderRank(0, 20);
+    const int rank = LeaderRank(in, league::kAverageLeaders, 20);
     if (rank >= 1 && rank <= 10) Rewrite(ordinalLead(rank, "a " + avg + " average"));
   }
   const int k = in.season.homeRuns, d = in.season.rbi;
@@ -370,20 +370,20 @@ void SeasonRemarks(const Intro& in) {
     NewLine(R(10) <= 2 ? std::to_string(k) + " Home Runs and" + Spaced(d) + " RBI's on the season"
                        : "with" + Spaced(k) + " Home Runs and" + Spaced(d) + " runs batted in");
   {
-    const int rank = LeaderRank(1, 10);
+    const int rank = LeaderRank(in, league::kHomeRunLeaders, 10);
     const int least = R(5);
     if (in.todayPA == 0 && rank > 0 && k > 3 + least) Rewrite(ordinalLead(rank, std::to_string(k) + " HR's"));
   }
   {
-    const int rank = LeaderRank(2, 10);
+    const int rank = LeaderRank(in, league::kRbiLeaders, 10);
     const int least = R(5);
     if (in.todayPA == 0 && rank > 0 && d > 15 + least) NewLine(ordinalLead(rank, std::to_string(d) + " RBI"));
   }
   if (LineCount() <= 6) {
-    const int rank = LeaderRank(3, 10);
+    const int rank = LeaderRank(in, league::kDoublesLeaders, 10);
     if (in.todayPA == 0 && rank > 0 && in.season.doubles > 5)
       NewLine(ordinalLead(rank, std::to_string(in.season.doubles) + " doubles"));
-    const int rank3 = LeaderRank(4, 10);
+    const int rank3 = LeaderRank(in, league::kTriplesLeaders, 10);
     if (LineCount() <= 6 && in.todayPA == 0 && rank3 > 0 && in.season.triples > 2)
       NewLine(ordinalLead(rank3, std::to_string(in.season.triples) + " triples"));
   }

@@ -83,6 +83,9 @@
 #include "ui/maintenance/reset_tools_window.h"
 #include "ui/maintenance/open_rules.h"
 #include "ui/draft/draft_windows.h"
+#include "ui/maintenance/league_folder_windows.h"
+#include "ui/maintenance/phrase_window.h"
+#include "ui/maintenance/team_tools_windows.h"
 #include "league/files/parks.h"
 #include "season/autoplay/day_grid.h"
 
@@ -290,6 +293,7 @@ void MainWindow::BuildMenus() {
   Add(teams, "Rosters", [this] { hub::OpenLeagueHub(this); });
   Add(teams, "Managers", [this] { transactions::OpenManagerWindow(this); });
   Add(teams, "Transactions And Roster Tools", [this] { transactions::OpenTransactionsWindow(this); });
+  Add(teams, "Create New Blank Teams", [this] { maintenance::OpenBlankTeamsWindow(this); });
 
   QMenu* setup = menuBar()->addMenu("Setup");
   gameMenus_.push_back(setup);
@@ -299,6 +303,7 @@ void MainWindow::BuildMenus() {
   Add(setup, "Historical Era Data", [this] { editors::OpenEraEditor(this); });
   Add(setup, "Custom Sound Effects", [this] { ShowSoundEffectsWindow(this); });
   Add(setup, "Edit Narrator Translations", [this] { ShowTranslationEditor(this, false); });
+  Add(setup, "Play-By-Play", [this] { maintenance::OpenPhraseWindow(this); });
   QMenu* ballparks = menuBar()->addMenu("Ballparks");
   gameMenus_.push_back(ballparks);
   // The park table is read again after each: what was not saved is gone.
@@ -342,6 +347,9 @@ void MainWindow::BuildMenus() {
     maintenance::OpenCopyLeagueWindow(this, true);
     RepaintOpeningPage();
   });
+  Add(utilities, "Install Season", [this] { maintenance::OpenInstallSeasonWindow(this); });
+  Add(utilities, "Create Blank League", [this] { maintenance::OpenBlankLeagueWindow(this); });
+  Add(utilities, "Delete League Folder(s)", [this] { maintenance::OpenDeleteLeagueFoldersWindow(this); });
   Add(utilities, "Player Search", [this] {
     editors::PlayerSearchWindow search(this);
     search.exec();
@@ -353,6 +361,7 @@ void MainWindow::BuildMenus() {
   QMenu* import = menuBar()->addMenu("Import");
   gameMenus_.push_back(import);
   Add(import, "Historical Team Colors", [this] { maintenance::ImportHistoricalColorsCommand(this); });
+  Add(import, "Team Logos, Nicknames, Colors", [this] { maintenance::OpenImportColorsWindow(this); });
 
   QMenu* draftMenu = menuBar()->addMenu("Draft");
   gameMenus_.push_back(draftMenu);

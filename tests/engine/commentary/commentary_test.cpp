@@ -5,6 +5,7 @@
 
 #include "engine/commentary/commentary_fixture.h"
 #include "league/files/daily_status_state.h"
+#include "league/files/leader_lists.h"
 #include "records/stat_lines.h"
 
 namespace halvar::engine::testing {
@@ -320,6 +321,55 @@ TEST_F(CommentaryTest, TheSignOffNamesTheParkAsTheParkTableHasIt) {
   parks[10].Set(records::park::ParkName, "Lakeside Grounds");
   league::Game().ParkIndex = 10;
   EXPECT_EQ(SpokenParkName(), "Lakeside Grounds");
+}
+
+}  // namespace
+}  // namespace halvar::engine::testing
+
+namespace halvar::engine::testing {
+namespace {
+
+// Places among the leaders the opening page last ranked are told by the
+// batter's record number; without the lists nobody leads anything.
+TEST_F(CommentaryTest, TheLeaderRemarksTellTheBattersPlaceInTheLeaderLists) {
+  namespace bl = records::batting_line;
+  auto season = Player(1, 4).BattingVsLeft(2);
+  season.Set(bl::AtBats, 200);
+  season.Set(bl::Hits, 70);
+  season.Set(bl::HomeRuns, 40);
+  season.Set(bl::RunsBattedIn, 100);
+  Player(1, 4).Set(records::player::RecordNumber, 4444);
+  auto tally = [](std::vector<std::string> heads) {
+    std::vector<int> seen(heads.size(), 0);
+    int any = 0;
+    for (int seed = 1; seed <= 300; ++seed) {
+      ClearPlayLines();
+      platform::ResetInPlace(State());
+      State().InningStartDone[1][1] = 1;
+      formulas::SeedRandom(static_cast<std::uint64_t>(seed));
+      AddBatterIntroCommentary();
+      for (const auto& line : Lines()) {
+        any += line.find("the league") != std::string::npos;
+        for (std::size_t k = 0; k < heads.size(); ++k) seen[k] += line == heads[k];
+      }
+    }
+    seen.push_back(any);
+    return seen;
+  };
+  const std::vector<std::string> heads = {"leads the league with 40 HR's", "2nd in the league with 100 RBI",
+                                          "3rd in the league with a .350 average"};
+  const int none = tally(heads).back();
+  EXPECT_EQ(none, 0);
+  auto& lists = league::LeaderLists().Leaders;
+  lists[league::kHomeRunLeaders][1] = 4444;
+  lists[league::kRbiLeaders][2] = 4444;
+  lists[league::kAverageLeaders][3] = 4444;
+  const auto seen = tally(heads);
+  for (std::size_t k = 0; k < heads.size(); ++k) EXPECT_GT(seen[k], 0) << heads[k];
+  // Past the tenth place a home-run leader is not told.
+  lists[league::kHomeRunLeaders][1] = 0;
+  lists[league::kHomeRunLeaders][11] = 4444;
+  EXPECT_EQ(tally(heads)[0], 0);
 }
 
 }  // namespace
