@@ -221,4 +221,13 @@ TeamHistory TeamHistoryOfClub(int team, HistoryPage page, bool previousOnly, dou
   return h;
 }
 
+std::optional<records::TeamRecord> StoredTeamSeason(std::int64_t recordNumber) {
+  if (recordNumber < 1 || recordNumber >= kHistoryRecordLimit) return std::nullopt;
+  const auto paths = CurrentPaths();
+  if (!paths) return std::nullopt;
+  const auto bytes = ReadFileBytes(paths->teams);
+  if (!bytes || recordNumber > RecordCount(bytes->size(), kTeamRecordLength)) return std::nullopt;
+  return RecordAt<records::TeamRecord>(*bytes, recordNumber);
+}
+
 }  // namespace halvar::encyclopedia

@@ -7,9 +7,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "records/team_record.h"
 
 namespace halvar::encyclopedia {
 
@@ -47,5 +50,9 @@ TeamHistory BuildTeamHistory(std::string_view teamBytes, const HistoryClub& club
 // manager record. The note tells when no encyclopedia is named, its file
 // cannot be read, it holds no team seasons at all, or none of the club's.
 TeamHistory TeamHistoryOfClub(int team, HistoryPage page, bool previousOnly, double fontPoints = 9);
+
+// The current encyclopedia's team season at `recordNumber` (a row's entry of
+// `recordNumbers`); nullopt for no record or a file that cannot be read.
+std::optional<records::TeamRecord> StoredTeamSeason(std::int64_t recordNumber);
 
 }  // namespace halvar::encyclopedia

@@ -211,7 +211,7 @@ void SetSalaryValue() {
   st.WorkDouble = f.unrounded;
   if (index <= 100) {
     league::League().teams.RosterSalaryValues[slot][static_cast<std::size_t>(index)] = f.value;
-    st.RosterValueRating[slot][static_cast<std::size_t>(index)] = f.rosterRating;
+    league::League().teams.RosterValueRatings[slot][static_cast<std::size_t>(index)] = f.rosterRating;
   }
   st.PlayerValue[static_cast<std::size_t>(index)] = static_cast<std::int16_t>(f.value);
   st.PlayerValueRating[static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(f.rating);

@@ -17,15 +17,13 @@ struct SalaryValueState {
   static constexpr int kPlayers = 35000;
   std::vector<std::int16_t> PlayerValue = std::vector<std::int16_t>(kPlayers + 1);
   std::vector<std::uint8_t> PlayerValueRating = std::vector<std::uint8_t>(kPlayers + 1);
-  // [team slot 0 to 4][place 0 to 101]; the values beside them are the
-  // team table's `RosterSalaryValues`.
-  std::array<std::array<std::int32_t, 102>, league::kTeamSlots> RosterValueRating{};
   double WorkDouble = 0;  // the last salary value before rounding
 };
 SalaryValueState& SalaryValues();
 
 // `DatabasePlayers`[`PlayerIndex`] valued into the tables above (and, for
-// `PlayerIndex` 100 or less, the roster rows of `TeamSlot`; slot 3 counts
+// `PlayerIndex` 100 or less, the team table's `RosterSalaryValues` and
+// `RosterValueRatings` of `TeamSlot`; slot 3 counts
 // as 1 and is left at 1). A player outside the tables' reach is left as he was.
 void SetSalaryValue();
 

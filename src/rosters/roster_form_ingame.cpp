@@ -371,6 +371,16 @@ GameRosterCommands GameRosterCommandStates() {
   return c;
 }
 
+EpcEditVerdict EditTodaysEpcVerdict(int player) {
+  if (player == 0) return {"You must highlight a player!", "No Player Highlighted!"};
+  if (league::League().rules.LeagueRules.Get(records::league_rules::EditEPC) != 1)
+    return {"This function is not allowed by this league!", "Warning!"};
+  if (league::Game().GameInProgress != "Y") return {"This function is only available when playing a game!", "Warning!"};
+  if (G().InternetConnected == "Y" || league::Session().InternetGame == "Y")
+    return {"This function is not available when playing an internet game!", "Warning!"};
+  return {};
+}
+
 // --- the opponent -----------------------------------------------------------
 
 bool ViewOpponent() {

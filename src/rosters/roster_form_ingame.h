@@ -46,6 +46,14 @@ struct GameRosterCommands {
 // For the side the window shows (`TeamSlot`).
 GameRosterCommands GameRosterCommandStates();
 
+// "Edit Today's Epc" for the highlighted `player` (0 none) of the window's
+// side: the refusal's text and title, or an empty text when the pitch-count
+// editor may open.
+struct EpcEditVerdict {
+  std::string text, title;
+};
+EpcEditVerdict EditTodaysEpcVerdict(int player);
+
 // --- the opponent -----------------------------------------------------------
 
 // "View Opponent": the limit questions for the side left at a league game's

@@ -87,7 +87,7 @@ struct Pass {
   int batStep = -1, pitchStep = -1;            // the current half's first penalty steps
   int batStart = -1, pitchStart = -1;          // the regular season's
   int batLabelStep = 0, pitchLabelStep = 0;    // the steps the usage panel names
-  double usageScale = 1.0;  // the club's usage scale; none is kept for a club yet
+  double usageScale = 1.0;  // the club's usage scale (1 to 1.5), from the team table
 
   formulas::StatSelection Select(int place, int set) const { return {view.slot, place, set}; }
   formulas::StatLinePlayer Who(int place) const {
@@ -229,9 +229,17 @@ void PitchersCells(const Pass& pass, const PlayerRecord& p, int place, int set, 
   row[13] = platform::Format(perNine(Allowed(p, set, bl::Strikeouts)), "#0.0");
   row[14] = platform::Format(outs >= 1 ? (walks + hits) / ip : 0.0, "#####.000");
   row[15] = platform::Format(atBats >= 1 ? static_cast<double>(hits) / atBats : 0.0, "#.000");
-  const int epc = league::DailyStatus().PermanentEPC[static_cast<std::size_t>(pass.view.slot)][static_cast<std::size_t>(place)];
+  const auto& daily = league::DailyStatus();
+  const auto slot = static_cast<std::size_t>(pass.view.slot);
+  const int epc = daily.PermanentEPC[slot][static_cast<std::size_t>(place)];
   // A league that hides pitch counts still shows a count of 0 or less.
-  if (!(epc > 0 && pass.rules.Get(lr::DisplayPitchCounts) != 1)) row[16] = Whole(epc);
+  if (!(epc > 0 && pass.rules.Get(lr::DisplayPitchCounts) != 1)) {
+    row[16] = Whole(epc);
+    if (daily.ShortRest[slot][static_cast<std::size_t>(place)] == 1) {
+      row[16] += "-s";
+      pass.out.shortRestLegend = true;
+    }
+  }
   const auto& recent = pass.out.recentPitches[static_cast<std::size_t>(place)];
   for (int k = 1; k <= 4; ++k)
     if (recent[static_cast<std::size_t>(k)] != 0) row[static_cast<std::size_t>(16 + k)] = Whole(recent[static_cast<std::size_t>(k)]);
@@ -365,8 +373,9 @@ void StatusCells(const Pass& pass, PlayerRecord& p, int place, std::vector<std::
     row[13] = platform::Format(static_cast<double>(salary), "###,###,###");
     row[14] = std::to_string(salary);
   }
-  // " Rate" (15) stays empty: the value rating comes from the league tools'
-  // salary routine, which is not built; no record keeps it.
+  const int rating = league::League().teams.RosterValueRatings[static_cast<std::size_t>(pass.view.slot)]
+                                                              [static_cast<std::size_t>(place)];
+  row[15] = platform::Format(rating / 10.0, "#0.0");
 }
 
 void NotesCells(const PlayerRecord& p, const records::PlayerExtraRecord& extra, std::vector<std::string>& row) {
@@ -608,6 +617,7 @@ RosterGridResult BuildRosterGrid(const RosterView& view) {
   PlayoffPart(view.team, pass.playoffMode, out.playoffGamesPossible, out.playoffGamesPlayed);
   out.statSet = pass.hideReal ? 2 : (view.statSet == 2 ? 2 : 1);
   out.shown = true;
+  pass.usageScale = L.teams.TeamSeasonFactor[static_cast<std::size_t>(view.team)];
 
   const auto& club = L.teams.TeamTable[static_cast<std::size_t>(view.team)];
   out.gamesPlayed = club.Get(records::team::Wins) + club.Get(records::team::Losses);

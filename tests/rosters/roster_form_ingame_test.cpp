@@ -12,6 +12,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
+#include "records/league_rules_record.h"
 #include "records/player_record.h"
 #include "rosters/roster_form_state.h"
 #include "support/game_fixture.h"
@@ -135,6 +136,34 @@ TEST(GameRosterCommandsTest, ThePhaseAndTheSideDecideWhatIsOffered) {
   EXPECT_FALSE(GameRosterCommandStates().doubleSwitch) << "one place without a position";
   g.SlotPositions[1][5] = 12;
   EXPECT_TRUE(GameRosterCommandStates().doubleSwitch);
+}
+
+TEST(GameRosterEpcTest, TheEditorOpensOnlyForAHighlightedPlayerInALocalGameThatAllowsIt) {
+  testing::SeasonGame game;
+  ASSERT_TRUE(game.Start(1, 2));
+  const struct {
+    const char* what;
+    int player;
+    int allowed;
+    const char* inProgress;
+    const char* internet;
+    const char* text;
+    const char* title;
+  } cases[] = {
+      {"nobody highlighted", 0, 1, "Y", "N", "You must highlight a player!", "No Player Highlighted!"},
+      {"the league forbids it", 5, 0, "Y", "N", "This function is not allowed by this league!", "Warning!"},
+      {"no game", 5, 1, "N", "N", "This function is only available when playing a game!", "Warning!"},
+      {"an internet game", 5, 1, "Y", "Y", "This function is not available when playing an internet game!", "Warning!"},
+      {"allowed", 5, 1, "Y", "N", "", ""},
+  };
+  for (const auto& c : cases) {
+    league::League().rules.LeagueRules.Set(records::league_rules::EditEPC, static_cast<std::uint8_t>(c.allowed));
+    league::Game().GameInProgress = c.inProgress;
+    TheGame().InternetConnected = c.internet;
+    const EpcEditVerdict v = EditTodaysEpcVerdict(c.player);
+    EXPECT_EQ(v.text, c.text) << c.what;
+    EXPECT_EQ(v.title, c.title) << c.what;
+  }
 }
 
 TEST(GameRosterOpponentTest, TheOtherSideIsShownAndItsLineupListed) {

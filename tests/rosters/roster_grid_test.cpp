@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "league/files/daily_status_state.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -166,6 +167,62 @@ TEST_F(RosterGridTest, CountLineOfTheClub) {
   const CountLine line = RosterCountOf(view);
   EXPECT_NE(line.caption.find(" players,  "), std::string::npos) << line.caption;
   EXPECT_NE(line.caption.find(" pitchers)"), std::string::npos) << line.caption;
+}
+
+TEST_F(RosterGridTest, PitchCountCellMarksShortRest) {
+  const int pitcher = FirstPlace([](const records::PlayerRecord& p) { return p.Get(pl::DisplayWithPitchers) != 0; });
+  ASSERT_GT(pitcher, 0);
+  namespace lr = records::league_rules;
+  struct Case {
+    int shown, epc, shortRest;
+    const char* cell;
+    bool legend;
+  } cases[] = {{0, 85, 1, "", false}, {0, 0, 0, "0", false}, {1, 85, 0, "85", false}, {1, 85, 1, "85-s", true}};
+  view.tab = kPitchersTab;
+  for (const Case& c : cases) {
+    league::League().rules.LeagueRules.Set(lr::DisplayPitchCounts, static_cast<std::uint8_t>(c.shown));
+    league::DailyStatus().PermanentEPC[1][static_cast<std::size_t>(pitcher)] = c.epc;
+    league::DailyStatus().ShortRest[1][static_cast<std::size_t>(pitcher)] = c.shortRest;
+    const RosterGridResult r = BuildRosterGrid(view);
+    const auto* row = RowOf(r, pitcher);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ((*row)[16], c.cell) << c.shown << " " << c.epc << " " << c.shortRest;
+    EXPECT_EQ(r.shortRestLegend, c.legend) << c.cell;
+  }
+}
+
+TEST_F(RosterGridTest, StatusRateIsTheValueRatingOnATenPointScale) {
+  const int place = FirstPlace([](const records::PlayerRecord& p) { return p.Get(pl::DisplayWithBatters) != 0; });
+  ASSERT_GT(place, 0);
+  view.tab = kStatusTab;
+  auto& ratings = league::League().teams.RosterValueRatings[1];
+  for (const auto& [rating, text] : {std::pair{73, "7.3"}, std::pair{0, "0.0"}, std::pair{100, "10.0"}}) {
+    ratings[static_cast<std::size_t>(place)] = rating;
+    const RosterGridResult r = BuildRosterGrid(view);
+    const auto* row = RowOf(r, place);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ((*row)[15], text);
+  }
+  league::League().rules.LeagueRules.Set(records::league_rules::HideRealStats, 1);
+  const RosterGridResult hidden = BuildRosterGrid(view);
+  const auto* row = RowOf(hidden, place);
+  ASSERT_NE(row, nullptr);
+  EXPECT_TRUE((*row)[15].empty());
+}
+
+TEST_F(RosterGridTest, UsagePanelScalesThePenaltyStartByTheClubsSeason) {
+  namespace lr = records::league_rules;
+  auto& rules = league::League().rules.LeagueRules;
+  for (std::size_t i = 0; i < 40; ++i) rules.Set(lr::BatPenalties, i, std::uint8_t{0});
+  rules.Set(lr::BatPenalties, 19, std::uint8_t{3});
+  rules.Set(lr::AbPa, std::uint8_t{0});
+  view.tab = kUsageTab;
+  for (const auto& [scale, percent] : {std::pair{1.0, "100"}, std::pair{1.2, "120"}}) {
+    league::League().teams.TeamSeasonFactor[kHouston] = scale;
+    const RosterGridResult r = BuildRosterGrid(view);
+    ASSERT_TRUE(r.usagePanelShown);
+    EXPECT_EQ(r.usage.batting, std::string("Batting penalties start at ") + percent + "% of total real life (AB).");
+  }
 }
 
 }  // namespace

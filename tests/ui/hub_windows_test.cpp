@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QTimer>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -24,6 +25,7 @@
 #include "records/manager_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "rosters/transactions/lineup_names.h"
 #include "rosters/transactions/trade.h"
 #include "rosters/transactions/transactions_list.h"
 #include "support/fresh_state.h"
@@ -33,6 +35,7 @@
 #include "ui/hub/team_info_window.h"
 #include "ui/transactions/default_manager_window.h"
 #include "ui/transactions/manager_window.h"
+#include "ui/transactions/rename_lineups_dialog.h"
 #include "ui/transactions/trade_dialog.h"
 #include "ui/transactions/transactions_window.h"
 
@@ -165,6 +168,47 @@ TEST_F(HubWindowsTest, TheDefaultManagerWindowBuildsTheRosterClubsSavedLineups) 
     if (league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)].Get(records::player::SavedLineupOrder, 1) > 0)
       ++placed;
   EXPECT_EQ(placed, 9);
+}
+
+TEST_F(HubWindowsTest, TheDefaultManagerWindowBuildsEveryClubsSavedLineups) {
+  transactions::DefaultManagerWindow window(nullptr, "ALL");
+  window.Category(5)->setChecked(true);  // "Erase Saved Lineups"
+  window.Category(6)->setChecked(true);  // "Create Lineups"
+  dialogs.useDefault = false;
+  dialogs.answer = true;
+  ASSERT_TRUE(window.Generate());
+  // Read back from the files: each club was saved with its new lineups.
+  for (int club = 1; club <= records::team::kLeagueTeams; ++club) {
+    if (league::League().teams.TeamTable[static_cast<std::size_t>(club)].Get(records::team::Active) != 1) continue;
+    SCOPED_TRACE(club);
+    ASSERT_TRUE(rosters::LoadClubInto(club, 1));
+    int vsLeft = 0, vsRight = 0;
+    for (int p = 1; p <= 100; ++p) {
+      const auto& rec = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)];
+      if (rec.Get(records::player::SavedLineupOrder, 1) > 0) ++vsLeft;
+      if (rec.Get(records::player::SavedLineupOrder, 6) > 0) ++vsRight;
+    }
+    EXPECT_EQ(vsLeft, 9);
+    EXPECT_EQ(vsRight, 9);
+  }
+}
+
+TEST_F(HubWindowsTest, RenameLineupsRefusesABlankNameAndSavesTheRest) {
+  transactions::RenameLineupsDialog window(nullptr, kHouston);
+  window.show();
+  QApplication::processEvents();
+  window.NameBox(3)->setText("Platoon A");
+  window.NameBox(8)->setText("  ");
+  EXPECT_FALSE(window.Save());
+  EXPECT_TRUE(dialogs.Mentions("Missing Lineup Name!"));
+  window.NameBox(8)->setText("Bench Day");
+  Save(&window, "rename-lineups");
+  ASSERT_TRUE(window.Save());
+  const rosters::LineupNames names = rosters::LineupNamesOf(kHouston);
+  EXPECT_EQ(names[2], "Platoon A");
+  EXPECT_EQ(names[7], "Bench Day");
+  window.SetToDefaults();
+  EXPECT_EQ(window.NameBox(3)->text().toStdString(), "3 vs Left");
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QLineEdit>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <cstring>
 #include <string>
@@ -23,11 +25,14 @@
 #include "encyclopedia/files.h"
 #include "platform/files.h"
 #include "records/team_record.h"
+#include "league/files/daily_status_state.h"
+#include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/startup.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
+#include "records/league_rules_record.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
 #include "rosters/roster_displays.h"
@@ -36,6 +41,8 @@
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
+#include "ui/encyclopedia/team_season_window.h"
+#include "ui/ingame/manager_dialogs.h"
 #include "ui/roster/open_roster.h"
 #include "ui/roster/roster_window.h"
 
@@ -307,7 +314,7 @@ TEST_F(RosterWindowTest, TheHistoryTabListsTheClubsStoredSeasonsOrSaysWhyNone) {
     season.Set(tm::RealWins, 1);
     bytes.append(reinterpret_cast<const char*>(season.bytes.data()), season.bytes.size());
   }
-  const auto paths = encyclopedia::CurrentPaths();
+  const auto paths = halvar::encyclopedia::CurrentPaths();
   ASSERT_TRUE(paths);
   std::filesystem::create_directories(paths->teams.parent_path());
   ASSERT_TRUE(platform::WriteFileAtomically(paths->teams, bytes));
@@ -319,6 +326,18 @@ TEST_F(RosterWindowTest, TheHistoryTabListsTheClubsStoredSeasonsOrSaysWhyNone) {
   EXPECT_EQ(Cell(window->HistoryGrid(), 2, 7), "1st");
   EXPECT_EQ(window->AllTimeRecordLabel()->text().toStdString(), "  All-Time Record: 288-198   .593 ");
   Save("History");
+  // A row opens its season's page: the 2017 season is record 2 of the file.
+  std::string opened;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* page = dynamic_cast<ui::encyclopedia::TeamSeasonWindow*>(w); page && page->isVisible()) {
+        opened = page->windowTitle().toStdString();
+        EXPECT_TRUE(page->grab().save(QString(HALVAR_TEST_OUTPUT "/roster-history-season.png")));
+        page->reject();
+      }
+  });
+  EXPECT_TRUE(window->OpenHistorySeason(1));
+  EXPECT_NE(opened.find("2017"), std::string::npos) << opened;
 }
 
 TEST_F(RosterWindowTest, UsageAndAvailabilityNeedARosterDisplay) {
@@ -338,6 +357,45 @@ TEST_F(RosterWindowTest, TheStatusTabShowsConsecutiveDaysPlayed) {
     if (std::stoi(window->Shown().grid.Cell(r, 0)) == place) row = r;
   ASSERT_GE(row, 0);
   EXPECT_EQ(window->Shown().grid.Cell(row, 11), "6");
+}
+
+// "Edit Today's Epc" refuses outside a game, then edits the picked pitcher's
+// count for the day, clears his short-rest mark and redraws the grid.
+TEST_F(RosterWindowTest, EditTodaysEpcSetsThePickedPitchersCountInAGame) {
+  ASSERT_TRUE(window->ShowTab("Pitchers"));
+  EXPECT_FALSE(window->EditTodaysEpc());
+  EXPECT_TRUE(dialogs.Mentions("You must highlight a player!"));
+  league::League().rules.LeagueRules.Set(records::league_rules::EditEPC, std::uint8_t{1});
+  league::League().rules.LeagueRules.Set(records::league_rules::DisplayPitchCounts, std::uint8_t{1});
+  emit window->Grid()->cellPressed(0, 2);
+  EXPECT_FALSE(window->EditTodaysEpc());
+  EXPECT_TRUE(dialogs.Mentions("This function is only available when playing a game!"));
+
+  league::Game().GameInProgress = "Y";
+  window->Redraw();
+  const int place = std::stoi(Cell(window->Grid(), 0, 0));
+  league::DailyStatus().ShortRest[1][static_cast<std::size_t>(place)] = 1;
+  emit window->Grid()->cellPressed(0, 2);
+  ASSERT_EQ(window->Picked(), place);
+  bool typed = false;
+  QTimer::singleShot(0, [&] {
+    EpcDialog* editor = window->EpcEditor();
+    if (!editor || !editor->isVisible()) return;
+    editor->Entry()->setText("120");
+    EXPECT_TRUE(editor->grab().save(QString(HALVAR_TEST_OUTPUT "/roster-edit-epc.png")));
+    typed = editor->Save();
+    editor->hide();
+  });
+  EXPECT_TRUE(window->EditTodaysEpc());
+  EXPECT_TRUE(typed);
+  EXPECT_EQ(league::DailyStatus().PermanentEPC[1][static_cast<std::size_t>(place)], 120);
+  EXPECT_EQ(league::DailyStatus().ShortRest[1][static_cast<std::size_t>(place)], 0);
+  int row = -1;
+  for (int r = 0; r < window->Grid()->rowCount(); ++r)
+    if (Cell(window->Grid(), r, 0) == std::to_string(place)) row = r;
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(Cell(window->Grid(), row, 16), "120");
+  league::Game().GameInProgress = "N";
 }
 
 }  // namespace

@@ -18,13 +18,17 @@
 #include "game/ingame_state.h"
 #include "game/mound_visits.h"
 #include "league/files/daily_status_state.h"
+#include "league/files/era.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/display_random.h"
+#include "records/era_record.h"
 #include "records/league_rules_record.h"
+#include "records/lineup_record.h"
+#include "records/manager_record.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"
 #include "records/team_record.h"
@@ -312,6 +316,45 @@ bool BullpenCandidate(int side, int p, bool starters) {
   return listed;
 }
 
+namespace {
+
+// " Jun 5": the first planned start of `p` in the side's daily lineups from
+// the game's date to the year's end; empty without one, in an exhibition, or
+// when the league keeps no daily lineups.
+std::string NextStartText(int side, int p) {
+  static const char* const kMonthShort[13] = {"",    "Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  if (Rule(lr::UseDailyLineups) == 0 || G().GameType == "E") return "";
+  const int team = league::Game().SideTeamNumber[Z(side)];
+  const auto& teams = league::League().teams;
+  if (team < 1 || team > records::team::kLeagueTeams) return "";
+  const auto& manager = teams.ManagerTable[Z(team)];
+  const auto& lineups = teams.LineupTable[Z(team)];
+  const auto& session = league::Session();
+  const int firstMonth = std::clamp(session.CurrentMonth, 3, 13);
+  for (int m = firstMonth; m <= 12; ++m) {
+    const int last = (m == 4 || m == 6 || m == 9 || m == 11) ? 30 : 31;
+    for (int d = m == session.CurrentMonth ? std::max(session.CurrentDay, 1) : 1; d <= last; ++d)
+      for (int slot = 1; slot <= 10; ++slot)
+        for (int game = 1; game <= 2; ++game) {
+          const auto e = records::GetDailyLineupEntry(manager, lineups, m, d, slot, game);
+          if (e.position == 1 && e.player == p) return std::string(" ") + kMonthShort[m] + " " + std::to_string(d);
+        }
+  }
+  return "";
+}
+
+// The league's season length, or that of the pitcher's real season in the era
+// table; 0 when neither gives one.
+int PaceSeasonLength(const records::PlayerRecord& r) {
+  const int length = league::League().rules.LeagueRules.Get(lr::SeasonGames);
+  if (length != 0) return length;
+  const int year = r.Get(pr::Year), lg = r.Get(pr::League);
+  return league::IsEraSeason(year, lg) ? league::League().era.At(year, lg).Get(records::era::Games) : 0;
+}
+
+}  // namespace
+
 std::vector<BullpenRow> BullpenRows(int side, int group, bool starters) {
   std::vector<BullpenRow> rows;
   if (!IsSide(side) || (group != 1 && group != 2)) return rows;
@@ -339,7 +382,6 @@ std::vector<BullpenRow> BullpenRows(int side, int group, bool starters) {
   int teamGames = 0;
   if (team >= 1 && Z(team) < teams.size())
     teamGames = teams[Z(team)].Get(records::team::Wins) + teams[Z(team)].Get(records::team::Losses);
-  const int seasonGames = league::League().rules.LeagueRules.Get(lr::SeasonGames);
   for (BullpenRow& row : rows) {
     const int p = row.player;
     const auto& r = Player(side, p);
@@ -347,7 +389,7 @@ std::vector<BullpenRow> BullpenRows(int side, int group, bool starters) {
     auto& c = row.cells;
     const int e = daily.PermanentEPC[Z(side)][Z(p)];
     const std::string rounded = std::to_string(static_cast<int>(std::floor(e / 5.0 + 0.5)) * 5);
-    c[0] = showCounts ? rounded : e > 0 ? "   " : rounded;
+    c[0] = showCounts ? rounded + (daily.ShortRest[Z(side)][Z(p)] == 1 ? "-s" : "") : e > 0 ? "   " : rounded;
     c[1] = (InLineupWithoutPosition(side, p) ? "*" : "") + LastName(side, p) + "," +
            platform::Trim(r.Get(pr::FirstName)) + (r.Pitching(1).Get(pl::GamesStarted) > 0 ? " (sp)" : "");
     const auto line = r.Pitching(set);
@@ -372,6 +414,7 @@ std::vector<BullpenRow> BullpenRows(int side, int group, bool starters) {
     const int warm = G().PitcherWarmUpState[Z(side)][Z(p)];
     c[15] = warm == 1 ? "Warming" : warm == 2 ? "  Ready" : "";
     for (int k = 1; k <= 4; ++k) c[Z(15 + k)] = std::to_string(r.Get(pr::RecentPitches, Z(k)));
+    c[20] = NextStartText(side, p);
     const auto usage = [&](int s) {
       return byBatters ? r.Pitching(s).Get(pl::BattersFaced) : r.Pitching(s).Get(pl::OutsPitched) / 3;
     };
@@ -380,7 +423,7 @@ std::vector<BullpenRow> BullpenRows(int side, int group, bool starters) {
       if (replay > 0 && !hide) c[21] = std::to_string(replay);
       if (real > 0 && !hide) c[22] = std::to_string(real);
       // No pace without a season length to spread it over.
-      const int length = seasonGames;
+      const int length = PaceSeasonLength(r);
       if (replay > 0 && !hide && length > 0 && teamGames > 0) {
         const double pace = static_cast<double>(teamGames) / length;
         c[23] = std::to_string(static_cast<int>(replay / pace));

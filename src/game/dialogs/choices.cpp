@@ -52,6 +52,7 @@ std::string SaveEpc(int side, int player, const std::string& text) {
   auto& daily = league::DailyStatus();
   daily.PermanentEPC[Z(side)][Z(player)] = value;
   daily.GameEPC[Z(side)][Z(player)] = value;
+  daily.ShortRest[Z(side)][Z(player)] = 0;
   return "";
 }
 

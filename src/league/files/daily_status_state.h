@@ -24,6 +24,10 @@ struct DailyStatusState {
   DailyLongTable EmergencyOnly{};         // 1: resting, usable only in an emergency
   DailyLongTable DailySpeedAdjustment{};  // -2 to 1 mph
   DailyLongTable UsageTargetExceeded{};   // 1 once his replay use passed his usage targets
+  // 1: he would pitch on short rest today, less effective. The day's rest
+  // rules have no step that sets it; the screens show it and the pitch-count
+  // editor clears it.
+  DailyLongTable ShortRest{};
   DailyDoubleTable PitchesPerBatter{};
 
   // The four most recent dates, element 1 the newest (element 0 unused).

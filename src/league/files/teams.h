@@ -96,6 +96,8 @@ struct TeamTableState {
   int LoopVariant2 = 0;
   // The salary values of the league tools by slot and roster place.
   std::array<std::array<std::int32_t, 102>, kTeamSlots> RosterSalaryValues{};
+  // Their value ratings (0 to about 100), set beside the salaries.
+  std::array<std::array<std::int32_t, 102>, kTeamSlots> RosterValueRatings{};
 };
 
 // Reads clubs 1 to 80 of "Teamdata" into `TeamTable`, repairs them, checks two

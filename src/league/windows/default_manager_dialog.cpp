@@ -87,6 +87,8 @@ void SetPlayerUsagePreferencesOfClub() {
   for (t.PlayerIndex = 1; t.PlayerIndex <= kRosterPlaceCount; ++t.PlayerIndex) SetDefaultPlayerUsagePreferences();
 }
 
+bool (*gCreateLineups)() = nullptr;
+
 // The ticked categories on the club in `TeamSlot`, in their fixed order.
 void RunCategories() {
   const DefaultManagerWindow& w = Instance();
@@ -97,8 +99,7 @@ void RunCategories() {
   if (w.IsTicked(Category::Usage110)) SetPlayerUsage110();
   if (w.IsTicked(Category::PinchHittingDepthChart)) BuildPinchHittingDepthChart();
   if (w.IsTicked(Category::EraseSavedLineups)) EraseLineups();
-  // "Create Lineups" builds nothing yet: the lineups come from the computer
-  // manager's defence and batting-order routines, which this window cannot reach.
+  if (w.IsTicked(Category::CreateLineups) && gCreateLineups) gCreateLineups();
   if (w.IsTicked(Category::GlobalPitcherSettings)) default_managers::GlobalPitcherSettings();
   if (w.IsTicked(Category::OffenseSettings)) default_managers::OffenseSettings();
   if (w.IsTicked(Category::DefenseSettings)) default_managers::DefenseSettings();
@@ -243,6 +244,8 @@ bool GenerateClick() {
 }
 
 void CancelClick() { Instance().Visible = false; }
+
+void SetCreateLineupsRoutine(bool (*routine)()) { gCreateLineups = routine; }
 
 void OffenseSettings() { StrategySettings(kFirstOffenseSetting, kLastOffenseSetting); }
 void DefenseSettings() { StrategySettings(kFirstDefenseSetting, kLastDefenseSetting); }

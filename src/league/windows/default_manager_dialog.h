@@ -90,6 +90,11 @@ bool GenerateClick();
 // `CancelCommand_Click`: hides the window.
 void CancelClick();
 
+// "Create Lineups": the saved lineups of the club in `TeamSlot`, built by the
+// computer manager, which sits above this layer; the window supplies it.
+// Without one the category builds nothing.
+void SetCreateLineupsRoutine(bool (*routine)());
+
 // The window's own settings, on `ManagerTable`(`CurrentTeamNumber`) and the
 // club in `TeamSlot`; a list showing no entry leaves its field as it was.
 void OffenseSettings();

@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -20,6 +22,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
@@ -28,6 +31,7 @@
 #include "engine/running/base_coach.h"
 #include "game/dialogs/bullpen.h"
 #include "game/dialogs/choices.h"
+#include "game/dialogs/pictures.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/position_ratings.h"
@@ -38,6 +42,8 @@
 #include "records/game_setup_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "rosters/lineup_peer.h"
+#include "ui/ingame/player_popup_card.h"
 #include "ui/ingame/shown_text.h"
 
 namespace halvar::ui {
@@ -50,6 +56,27 @@ engine::GameState& G() { return engine::TheGame(); }
 QString Q(const std::string& text) { return ShownText(text); }
 
 QColor FromLong(std::int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+// A picture file on `label`, scaled into its size; false (label untouched)
+// when the file will not load.
+bool ShowFile(QLabel* label, const std::string& path) {
+  if (path.empty()) return false;
+  const QPixmap file(QString::fromStdString(path));
+  if (file.isNull()) return false;
+  label->setPixmap(file.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  return true;
+}
+
+// A player's photo, or the program's own figure while there is none.
+void ShowPicture(QLabel* label, const gd::DialogPicture& picture) {
+  if (!ShowFile(label, picture.photoPath)) label->setPixmap(StockPicturePixmap(picture.stock, label->size()));
+}
+
+// A change the other computer of a head-to-head game must hear of goes to
+// the lineup peer (the default, with no link, sends nothing).
+void SendWhenAsked(const gd::Change& change) {
+  if (change.made && change.sendLineup) rosters::TheLineupPeer().SendLineup();
+}
 
 // The side's team colours on a label: text and background.
 void Colour(QWidget* w, int side) {
@@ -168,6 +195,10 @@ QuickBullpenDialog::QuickBullpenDialog(QWidget* parent) : QDialog(parent), switc
   pitcher_ = new QLabel(this);
   fatigue_ = new QLabel(this);
   date_ = new QLabel("Game Date", this);
+  pitcherImage_ = new QLabel(this);
+  pitcherImage_->setObjectName("PitcherImage");
+  pitcherImage_->setFixedSize(60, 75);
+  head->addWidget(pitcherImage_);
   head->addWidget(pitcher_, 2);
   head->addWidget(fatigue_, 2);
   head->addWidget(date_, 1);
@@ -228,6 +259,7 @@ void QuickBullpenDialog::Refill() {
   pitcher_->setText("Current Pitcher: " + (pitcher > 0 ? Q(platform::RTrim(league::TeamLoader().GamePlayers[Z(side)][Z(pitcher)].Get(pr::FirstName)) + " " +
                                                      platform::RTrim(league::TeamLoader().GamePlayers[Z(side)][Z(pitcher)].Get(pr::LastName)))
                                                    : QString()));
+  ShowPicture(pitcherImage_, gd::PitcherPicture(side, pitcher));
   fatigue_->setText(Q(gd::FatigueReport(side)));
   fatigue_->setVisible(gd::FatigueReportShown(side));
   date_->setText(Q(gd::GameDateText()));
@@ -274,6 +306,7 @@ void QuickBullpenDialog::CellChosen(int hand, int row, int column) {
   if (change.beep) QApplication::beep();
   if (!change.refusal.empty()) platform::ShowMessage(change.refusal, change.title);
   if (!change.made) return;
+  SendWhenAsked(change);
   changed_ = true;
   if (column == 1) hide();
   else Refill();
@@ -284,12 +317,15 @@ void QuickBullpenDialog::MoundTrip() {
   if (trip.change.beep) QApplication::beep();
   if (!trip.change.refusal.empty()) platform::ShowMessage(trip.change.refusal, trip.change.title);
   if (!trip.change.made) return;
+  SendWhenAsked(trip.change);
   changed_ = true;
   platform::ShowMessage(trip.report, trip.report);
 }
 
 void QuickBullpenDialog::SitAll() {
-  if (!gd::SitAll(side_, WindowPerson()).made) return;
+  const gd::Change change = gd::SitAll(side_, WindowPerson());
+  if (!change.made) return;
+  SendWhenAsked(change);
   changed_ = true;
   Refill();
 }
@@ -302,7 +338,13 @@ PinchHitterDialog::PinchHitterDialog(QWidget* parent) : QDialog(parent) {
   auto* panels = new QHBoxLayout;
   pitcher_ = NewGrid(this, 5);
   batter_ = NewGrid(this, 5);
-  for (auto* g : {pitcher_, batter_}) {
+  pitcherImage_ = new QLabel(this);
+  pitcherImage_->setObjectName("PitcherImage");
+  batterImage_ = new QLabel(this);
+  batterImage_->setObjectName("BatterImage");
+  for (auto [picture, g] : {std::pair{pitcherImage_, pitcher_}, std::pair{batterImage_, batter_}}) {
+    picture->setFixedSize(64, 80);
+    panels->addWidget(picture);
     g->setRowCount(3);
     g->setMaximumHeight(100);
     panels->addWidget(g);
@@ -374,6 +416,8 @@ void PinchHitterDialog::Refill() {
   };
   fill(pitcher_, gd::PitcherPanel());
   fill(batter_, gd::BatterPanel());
+  ShowPicture(pitcherImage_, gd::PitcherPicture(G().FieldingSide, G().CurrentPitcher));
+  ShowPicture(batterImage_, gd::BatterPicture(bs, G().CurrentBatter));
 }
 
 void PinchHitterDialog::RowChosen(int group, int row) {
@@ -386,6 +430,7 @@ void PinchHitterDialog::RowChosen(int group, int row) {
   if (change.beep) QApplication::beep();
   if (!change.refusal.empty()) platform::ShowMessage(change.refusal, change.title);
   if (!change.made) return;
+  SendWhenAsked(change);
   changed_ = true;
   hide();
 }
@@ -397,11 +442,17 @@ QuickFielderDialog::QuickFielderDialog(QWidget* parent) : QDialog(parent), switc
   auto* layout = new QVBoxLayout(this);
   title_ = new QLabel(this);
   fielder_ = new QLabel(this);
+  fielderImage_ = new QLabel(this);
+  fielderImage_->setObjectName("FielderImage");
+  fielderImage_->setFixedSize(60, 75);
   list_ = NewList(this);
   showAll_ = new QCheckBox("Display All Bench Players", this);
   auto* cancel = new QPushButton("&Cancel", this);
   layout->addWidget(title_);
-  layout->addWidget(fielder_);
+  auto* present = new QHBoxLayout;
+  present->addWidget(fielderImage_);
+  present->addWidget(fielder_, 1);
+  layout->addLayout(present);
   layout->addWidget(new QLabel("Pos  Available      Range    Pct", this));
   layout->addWidget(list_, 1);
   layout->addWidget(new QLabel("* In lineup at other position.", this));
@@ -435,6 +486,9 @@ void QuickFielderDialog::Refill() {
   title_->setText(Q(" " + gd::PositionFullName(position_) + " "));
   fielder_->setText(Q(gd::FielderLabel(position_)));
   Colour(fielder_, G().FieldingSide);
+  const int fs = G().FieldingSide;
+  const int present = (fs == 1 || fs == 2) && position_ >= 1 && position_ <= 9 ? G().FieldersByPosition[Z(fs)][Z(position_)] : 0;
+  ShowPicture(fielderImage_, gd::FielderPicture(fs, position_, present));
   lines_ = gd::FielderLines(position_, showAll_->isChecked());
   list_->clear();
   for (const auto& line : lines_) list_->addItem(Q(line.text));
@@ -447,6 +501,7 @@ void QuickFielderDialog::LineChosen(int index) {
   const gd::Change change = gd::ReplaceFielder(position_, lines_[Z(index)], person);
   if (!change.refusal.empty()) platform::ShowMessage(change.refusal, change.title);
   if (!change.made) return;
+  SendWhenAsked(change);
   changed_ = true;
   hide();
 }
@@ -511,6 +566,7 @@ void PinchRunnerDialog::RowChosen(int row) {
   const gd::Change change = gd::PinchRun(base_, rowPlayers_[Z(row - 1)], WindowPerson());
   if (!change.refusal.empty()) platform::ShowMessage(change.refusal, change.title);
   if (!change.made) return;
+  SendWhenAsked(change);
   changed_ = true;
   hide();
 }
@@ -532,12 +588,30 @@ BaseCoachDialog::BaseCoachDialog(QWidget* parent) : QDialog(parent) {
   clock_->setFont(big);
   yes_ = new QPushButton("&Yes", this);
   no_ = new QPushButton("&No", this);
+  dp_ = new QLabel(this);
+  dp_->setObjectName("DpChanceLabel");
+  light_ = new QLabel(this);
+  light_->setObjectName("IntShape");
+  light_->setFixedSize(18, 18);
+  coachImage_ = new QLabel(this);
+  coachImage_->setObjectName("CoachImage");
+  coachImage_->setFixedSize(72, 90);
+  teamImage_ = new QLabel(this);
+  teamImage_->setObjectName("TeamImage");
+  teamImage_->setFixedSize(90, 90);
+  auto* pictures = new QHBoxLayout;
+  pictures->addWidget(teamImage_);
+  pictures->addWidget(coachImage_);
+  pictures->addStretch();
+  pictures->addWidget(light_, 0, Qt::AlignTop);
+  layout->addLayout(pictures);
   layout->addWidget(play_);
   layout->addWidget(runner_);
   layout->addWidget(arm_);
   layout->addWidget(question_);
   auto* row = new QHBoxLayout;
   row->addWidget(clock_);
+  row->addWidget(dp_);
   row->addStretch();
   row->addWidget(yes_);
   row->addWidget(no_);
@@ -548,7 +622,7 @@ BaseCoachDialog::BaseCoachDialog(QWidget* parent) : QDialog(parent) {
   timer_->setInterval(1000);
   connect(timer_, &QTimer::timeout, this, [this] { Tick(); });
   timer_->start();
-  resize(460, 200);
+  resize(460, 300);
 }
 
 void BaseCoachDialog::Fill() {
@@ -586,6 +660,26 @@ void BaseCoachDialog::Fill() {
   Colour(arm_, fs);
   question_->setText(Q(gd::CityOf(coach.BaseCoachSide) + ": " + platform::Trim(coach.BaseCoachQuestion)));
   Colour(question_, coach.BaseCoachSide);
+  const gd::DoublePlayLabel dp = gd::BaseCoachDoublePlay();
+  dp_->setText(Q(dp.text));
+  dp_->setToolTip(Q(dp.toolTip));
+  dp_->setVisible(dp.shown);
+  const gd::IndicatorLight light = gd::BaseCoachIndicator();
+  QPixmap dot(light_->size());
+  dot.fill(Qt::transparent);
+  {
+    QPainter paint(&dot);
+    paint.setRenderHint(QPainter::Antialiasing);
+    paint.setBrush(QColor((light.rgb >> 16) & 0xFF, (light.rgb >> 8) & 0xFF, light.rgb & 0xFF));
+    paint.drawEllipse(dot.rect().adjusted(1, 1, -2, -2));
+  }
+  light_->setPixmap(dot);
+  light_->setVisible(light.shown);
+  // The deciding club's manager and logo, each hidden without a file to show.
+  const int side = coach.BaseCoachSide;
+  const int team = side == 1 || side == 2 ? league::Game().SideTeamNumber[Z(side)] : 0;
+  coachImage_->setVisible(ShowFile(coachImage_, gd::CoachPicturePath(team)));
+  teamImage_->setVisible(ShowFile(teamImage_, gd::TeamLogoPath(team)));
   const int seconds = gd::ClockSeconds();
   left_ = seconds > 0 ? seconds : -1;
   clock_->setVisible(seconds > 0);

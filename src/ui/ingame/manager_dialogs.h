@@ -58,6 +58,7 @@ class QuickBullpenDialog : public QDialog {
   QTableWidget* Grid(int hand) const { return grids_[static_cast<std::size_t>(hand)]; }
   QLabel* FatigueLabel() const { return fatigue_; }
   QLabel* PitcherLabel() const { return pitcher_; }
+  QLabel* PitcherImage() const { return pitcherImage_; }
   QPushButton* MoundTripButton() const { return moundTrip_; }
   QPushButton* SitAllButton() const { return sitAll_; }
   QCheckBox* StarterCheck() const { return starters_; }
@@ -77,6 +78,7 @@ class QuickBullpenDialog : public QDialog {
   bool changed_ = false;
   int side_ = 0;
   QLabel* pitcher_;
+  QLabel* pitcherImage_;
   QLabel* fatigue_;
   QLabel* date_;
   QLabel* bullpen_;
@@ -97,6 +99,8 @@ class PinchHitterDialog : public QDialog {
   QTableWidget* Grid(int group) const { return grids_[static_cast<std::size_t>(group)]; }
   QTableWidget* PitcherGrid() const { return pitcher_; }
   QTableWidget* BatterGrid() const { return batter_; }
+  QLabel* PitcherImage() const { return pitcherImage_; }
+  QLabel* BatterImage() const { return batterImage_; }
   QCheckBox* IncludeCheck() const { return include_; }
   void RowChosen(int group, int row);
 
@@ -112,6 +116,8 @@ class PinchHitterDialog : public QDialog {
   std::array<std::vector<int>, 4> rowPlayers_{};
   QTableWidget* pitcher_;
   QTableWidget* batter_;
+  QLabel* pitcherImage_;
+  QLabel* batterImage_;
   QCheckBox* include_;
   QLabel* bench_;
 };
@@ -124,6 +130,7 @@ class QuickFielderDialog : public QDialog {
   void Refill();
   QListWidget* List() const { return list_; }
   QLabel* FielderLabel() const { return fielder_; }
+  QLabel* FielderImage() const { return fielderImage_; }
   void LineChosen(int index);
 
   // A change was made since the last opening.
@@ -137,6 +144,7 @@ class QuickFielderDialog : public QDialog {
   int position_ = 0;
   QLabel* title_;
   QLabel* fielder_;
+  QLabel* fielderImage_;
   QListWidget* list_;
   QCheckBox* showAll_;
   std::vector<game::dialogs::FielderLine> lines_;
@@ -181,6 +189,10 @@ class BaseCoachDialog : public QDialog {
   QLabel* ArmLabel() const { return arm_; }
   QPushButton* YesButton() const { return yes_; }
   QPushButton* NoButton() const { return no_; }
+  QLabel* DoublePlayLabel() const { return dp_; }
+  QLabel* IndicatorLight() const { return light_; }
+  QLabel* CoachImage() const { return coachImage_; }
+  QLabel* TeamImage() const { return teamImage_; }
   QTimer* Timer() const { return timer_; }
   void Tick();
 
@@ -195,6 +207,10 @@ class BaseCoachDialog : public QDialog {
   QLabel* arm_;
   QLabel* question_;
   QLabel* clock_;
+  QLabel* dp_;
+  QLabel* light_;
+  QLabel* coachImage_;
+  QLabel* teamImage_;
   QPushButton* yes_;
   QPushButton* no_;
   QTimer* timer_;

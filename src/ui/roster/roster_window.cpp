@@ -63,6 +63,8 @@
 #include "season/box/report_text.h"
 #include "season/autoplay/autoplay_state.h"
 #include "ui/report/csv_window.h"
+#include "ui/ingame/manager_dialogs.h"
+#include "ui/encyclopedia/team_season_window.h"
 #include "ui/card/open_card.h"
 #include "ui/roster/team_pictures.h"
 
@@ -474,6 +476,9 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
     }
     Redraw();
   });
+  QMenu* player = bar->addMenu("Player");
+  player->setObjectName("PlayerMenu");
+  player->addAction("Edit Today's Epc", this, [this] { EditTodaysEpc(); });
   QMenu* reports = bar->addMenu("Reports");
   reports->setObjectName("ROSTERMENU");
   reports->addAction("Replay Starts By Position", this, [this] { ShowDailyReport(2); });
@@ -533,6 +538,18 @@ bool RosterWindow::ShowUsageAlerts() {
   if (view_.team < 1 || !season::WriteReportFile(rosters::UsageAlertLines())) return false;
   reports::Viewer().ReportKind = "";
   reports::StatReportXXX();
+  return true;
+}
+
+bool RosterWindow::EditTodaysEpc() {
+  const rosters::EpcEditVerdict v = rosters::EditTodaysEpcVerdict(picked_);
+  if (!v.text.empty()) {
+    platform::ShowMessage(v.text, v.title);
+    return false;
+  }
+  if (!epcEditor_) epcEditor_ = new EpcDialog(this);
+  epcEditor_->Open(view_.slot, picked_);
+  Redraw();
   return true;
 }
 
@@ -1244,10 +1261,10 @@ void RosterWindow::BuildHistoryPanel() {
   historySeasons_->addItems({"All Seasons", "Previous Seasons"});
   historyEncyclopedias_ = new QComboBox(otherPanel_);
   historyEncyclopedias_->setObjectName("EncyclopediaList");
-  for (int k = 1; k <= encyclopedia::kSlots; ++k) historyEncyclopedias_->addItem(Text(encyclopedia::SlotName(k)));
+  for (int k = 1; k <= halvar::encyclopedia::kSlots; ++k) historyEncyclopedias_->addItem(Text(halvar::encyclopedia::SlotName(k)));
   historyPages_ = new QTabBar(otherPanel_);
   historyPages_->setObjectName("EncyclopediaTab");
-  for (const char* caption : encyclopedia::kHistoryPageCaptions) historyPages_->addTab(caption);
+  for (const char* caption : halvar::encyclopedia::kHistoryPageCaptions) historyPages_->addTab(caption);
   choices->addWidget(historySeasons_);
   choices->addWidget(historyEncyclopedias_);
   choices->addWidget(historyPages_, 1);
@@ -1264,11 +1281,22 @@ void RosterWindow::BuildHistoryPanel() {
   lay->addWidget(historyRecord_, 0, Qt::AlignHCenter);
   connect(historySeasons_, &QComboBox::activated, this, [this](int) { DrawHistory(); });
   connect(historyEncyclopedias_, &QComboBox::activated, this, [this](int i) {
-    encyclopedia::SetCurrentEncyclopedia(i + 1);
-    encyclopedia::SaveSetup();
+    halvar::encyclopedia::SetCurrentEncyclopedia(i + 1);
+    halvar::encyclopedia::SaveSetup();
     DrawHistory();
   });
   connect(historyPages_, &QTabBar::currentChanged, this, [this](int) { DrawHistory(); });
+  connect(historyGrid_, &QTableWidget::cellClicked, this, [this](int row, int) { OpenHistorySeason(row); });
+}
+
+bool RosterWindow::OpenHistorySeason(int row) {
+  const QTableWidgetItem* first = historyGrid_->item(row, 0);
+  if (!first) return false;
+  // The record number rides on the row, so a sorted grid still finds it.
+  const auto season = halvar::encyclopedia::StoredTeamSeason(first->data(Qt::UserRole).toLongLong());
+  if (!season) return false;
+  ui::encyclopedia::OpenTeamSeasonPage(this, view_.team, season->Get(tm::Year), *season);
+  return true;
 }
 
 void RosterWindow::DrawHistory() {
@@ -1277,10 +1305,10 @@ void RosterWindow::DrawHistory() {
   if (!shown) return;
   {
     const QSignalBlocker hold(historyEncyclopedias_);
-    historyEncyclopedias_->setCurrentIndex(encyclopedia::CurrentEncyclopedia() - 1);
+    historyEncyclopedias_->setCurrentIndex(halvar::encyclopedia::CurrentEncyclopedia() - 1);
   }
-  const encyclopedia::TeamHistory h = encyclopedia::TeamHistoryOfClub(
-      view_.team, encyclopedia::HistoryPageOf(encyclopedia::kHistoryPageCaptions[static_cast<std::size_t>(
+  const halvar::encyclopedia::TeamHistory h = halvar::encyclopedia::TeamHistoryOfClub(
+      view_.team, halvar::encyclopedia::HistoryPageOf(halvar::encyclopedia::kHistoryPageCaptions[static_cast<std::size_t>(
                       std::clamp(historyPages_->currentIndex(), 0, 3))]),
       historySeasons_->currentIndex() == 1, historyGrid_->font().pointSizeF());
   const auto& r = league::League().teams.TeamTable[static_cast<std::size_t>(view_.team)];
@@ -1298,9 +1326,12 @@ void RosterWindow::DrawHistory() {
   historyGrid_->setHorizontalHeaderLabels(titles);
   historyGrid_->horizontalHeader()->setStyleSheet(
       QString("QHeaderView::section { color: %1; background: %2; }").arg(fore.name(), back.name()));
-  for (std::size_t row = 0; row < h.rows.size(); ++row)
+  for (std::size_t row = 0; row < h.rows.size(); ++row) {
     for (std::size_t c = 0; c < h.titles.size(); ++c)
       historyGrid_->setItem(static_cast<int>(row), static_cast<int>(c), new QTableWidgetItem(Text(h.rows[row][c])));
+    if (row < h.recordNumbers.size() && !h.titles.empty())
+      historyGrid_->item(static_cast<int>(row), 0)->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(h.recordNumbers[row]));
+  }
   // A shown column is never narrower than its texts in this window's font.
   for (int c = 0; c < historyGrid_->columnCount(); ++c) {
     if (historyGrid_->isColumnHidden(c)) continue;

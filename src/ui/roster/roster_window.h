@@ -32,6 +32,10 @@ class QTabWidget;
 class QTableWidget;
 class QVBoxLayout;
 
+namespace halvar::ui {
+class EpcDialog;
+}
+
 namespace halvar::ui::roster {
 
 class RosterWindow : public QDialog {
@@ -109,6 +113,10 @@ class RosterWindow : public QDialog {
   // "Usage Alerts" shown as a report; "Day Off" for every pitcher.
   bool ShowUsageAlerts();
   bool RestDay();
+  // Player > "Edit Today's Epc" on the picked player: the refusal, or the
+  // pitch-count editor; true when it opened.
+  bool EditTodaysEpc();
+  EpcDialog* EpcEditor() const { return epcEditor_; }
   // "Draft Players": the draft window with this club (in a manual draft, on the clock); the club shown again after.
   bool DraftPlayers();
   // Edit > an editor: the chooser, then the editor over the grid's players; true when saved.
@@ -137,6 +145,9 @@ class RosterWindow : public QDialog {
   QLabel* HistoryNote() const { return historyNote_; }
   QLabel* AllTimeRecordLabel() const { return historyRecord_; }
   QTabBar* HistoryPages() const { return historyPages_; }
+  // A click on history row `row` (from 0): that season's page of the
+  // encyclopedia; false when the row holds no readable season.
+  bool OpenHistorySeason(int row);
   QListWidget* DailyGameList() const { return dailyGameList_; }
   QListWidget* DailySlotList() const { return dailySlotList_; }
   QTableWidget* DailyStartGrid() const { return dailyStartGrid_; }
@@ -181,6 +192,7 @@ class RosterWindow : public QDialog {
 
   rosters::RosterView view_;
   int picked_ = 0;  // the roster place picked last, 0 none
+  EpcDialog* epcEditor_ = nullptr;  // made on first use, hidden between uses
   rosters::RosterGridResult shown_;
   rosters::DepthCharts charts_;
   rosters::TeamTab teamTab_;

@@ -47,6 +47,8 @@ QComboBox* ListOf(QWidget* parent, ListBox& box) {
 DefaultManagerWindow::DefaultManagerWindow(QWidget* parent, std::string_view scope) : QDialog(parent) {
   setObjectName("BBDEFAULTMANAGERS");
   setWindowTitle("Default Manager");
+  // The computer's lineup builder, which the league layer cannot reach.
+  dm::SetCreateLineupsRoutine(&rosters::CreateSavedLineups);
   dm::Show(scope);
   league::DefaultManagerWindow& w = league::DefaultManagersWindow();
   auto* page = new QVBoxLayout(this);
@@ -121,13 +123,7 @@ DefaultManagerWindow::DefaultManagerWindow(QWidget* parent, std::string_view sco
 }
 
 bool DefaultManagerWindow::Generate() {
-  const league::DefaultManagerWindow& w = league::DefaultManagersWindow();
-  const bool one = w.DefaultManagerScope == league::kDefaultManagerScopeOne;
-  const bool lineups = w.IsTicked(DefaultManagerCategory::CreateLineups);
-  if (!dm::GenerateClick()) return false;
-  // The lineups come from the computer manager, which the logic below cannot reach.
-  if (one && lineups) rosters::CreateSavedLineups();
-  return true;
+  return dm::GenerateClick();
 }
 
 bool OpenDefaultManagerWindow(QWidget* parent, std::string_view scope) {

@@ -1,4 +1,5 @@
 #include "ui/transactions/manager_window.h"
+#include "ui/transactions/rename_lineups_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -116,6 +117,16 @@ ManagerWindow::ManagerWindow(QWidget* parent, bool teamListEnabled) : QDialog(pa
   strict_ = new QCheckBox("Never Alter Pre-Set Lineups (Best for a short series. Not recommended for a full season).", lineups);
   tiredCatchers_ = new QCheckBox("Sub For Tired Catchers And Other Players Requiring Rest Days.", lineups);
   pace_ = new QCheckBox("Occasionally Sub For Players On Pace To Exceed Real Life Usage.", lineups);
+  auto* rename = new QPushButton("Rename Lineups", lineups);
+  rename->setObjectName("RenameLineupsCommand");
+  lineupGrid->addWidget(rename, 0, 3);
+  connect(rename, &QPushButton::clicked, this, [this] {
+    if (team_ == 0) return;
+    StoreNextLineups();
+    OpenRenameLineups(this, team_);
+    // The lists show the names as they now stand, saved or set to the defaults.
+    Display();
+  });
   int row = 2;
   for (QCheckBox* c : {computerGM_, rotateNext_, strict_, tiredCatchers_, pace_}) lineupGrid->addWidget(c, row++, 0, 1, 2);
   minimumPlayers_ = new QComboBox(lineups);

@@ -15,12 +15,16 @@
 #include "game/dialogs/bullpen.h"
 #include "game/dialogs/choices.h"
 #include "league/files/daily_status_state.h"
+#include "league/files/era.h"
+#include "league/files/game_session.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/display_random.h"
 #include "platform/state_reset.h"
+#include "records/era_record.h"
 #include "records/league_rules_record.h"
+#include "records/lineup_record.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"
 #include "records/team_record.h"
@@ -537,6 +541,55 @@ TEST_F(ManagerDialogsTest, TheBullpenListsRelieversAndSkipsTheUsed) {
   Rec(2, 20).Pitching(1).Set(pl::GamesStarted, std::uint8_t{30});
   EXPECT_TRUE(BullpenRows(2, 2, false).empty());
   EXPECT_EQ(BullpenRows(2, 2, true).size(), 1u);
+}
+
+TEST_F(ManagerDialogsTest, BullpenCellsShowShortRestNextStartAndPace) {
+  SetRule(lr::DisplayPitchCounts, 1);
+  auto& daily = league::DailyStatus();
+  daily.PermanentEPC[2][20] = 87;
+  daily.ShortRest[2][20] = 1;
+  // Wes's replay: 40 innings, his club halfway through a 162-game season of 1990.
+  Rec(2, 20).Pitching(2).Set(pl::OutsPitched, std::int16_t{120});
+  Rec(2, 20).Set(pr::Year, std::int16_t{1990});
+  Rec(2, 20).Set(pr::League, std::int16_t{1});
+  league::League().era.At(1990, 1).Set(records::era::Games, std::int16_t{162});
+  league::League().teams.TeamTable[2].Set(records::team::Wins, std::int16_t{40});
+  league::League().teams.TeamTable[2].Set(records::team::Losses, std::int16_t{41});
+  league::Session().CurrentMonth = 6;
+  league::Session().CurrentDay = 5;
+  auto& teams = league::League().teams;
+  // A start before today's date does not count; the next one does.
+  records::SetDailyLineupEntry(teams.ManagerTable[2], teams.LineupTable[2], 6, 4, 10, 1, {20, 1});
+  records::SetDailyLineupEntry(teams.ManagerTable[2], teams.LineupTable[2], 6, 9, 10, 2, {20, 1});
+  const struct {
+    const char* what;
+    void (*stage)();
+    const char* epc;
+    const char* nextStart;
+    const char* pace;
+  } cases[] = {
+      {"as staged", [] {}, "85-s", " Jun 9", "80"},
+      {"the league's own length wins", [] { league::League().rules.LeagueRules.Set(lr::SeasonGames, std::int16_t{81}); },
+       "85-s", " Jun 9", "40"},
+      {"no length anywhere", [] { league::League().era.At(1990, 1).Set(records::era::Games, std::int16_t{0}); },
+       "85-s", " Jun 9", ""},
+      {"no daily lineups", [] { SetRule(lr::UseDailyLineups, 0); }, "85-s", "", "80"},
+      {"an exhibition", [] { G().GameType = "E"; }, "85-s", "", "80"},
+      {"saved by the editor", [] { SaveEpc(2, 20, "87"); }, "85", " Jun 9", "80"},
+  };
+  for (const auto& c : cases) {
+    SetRule(lr::UseDailyLineups, 1);
+    league::League().rules.LeagueRules.Set(lr::SeasonGames, std::int16_t{0});
+    league::League().era.At(1990, 1).Set(records::era::Games, std::int16_t{162});
+    G().GameType = "L";
+    daily.ShortRest[2][20] = 1;
+    c.stage();
+    const auto rows = BullpenRows(2, 2, false);
+    ASSERT_EQ(rows.size(), 1u) << c.what;
+    EXPECT_EQ(rows[0].cells[0], c.epc) << c.what;
+    EXPECT_EQ(rows[0].cells[20], c.nextStart) << c.what;
+    EXPECT_EQ(rows[0].cells[23], c.pace) << c.what;
+  }
 }
 
 }  // namespace

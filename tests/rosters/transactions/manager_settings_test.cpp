@@ -7,12 +7,14 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
+#include "platform/basic.h"
 #include "records/lineup_record.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"
 #include "records/team_record.h"
 #include "rosters/computer_saved_lineups.h"
+#include "rosters/transactions/lineup_names.h"
 #include "rosters/transactions/trade.h"
 #include "support/fixture_league.h"
 #include "support/test_dialogs.h"
@@ -189,6 +191,36 @@ TEST(ManagerSettingsTest, AUsagePreferenceChangeAsksToRebuildAndSavesWhatWasRebu
   EXPECT_EQ(stored, InSavedLineup(1)) << "the rebuilt lineup is in the player file";
   EXPECT_GT(stored, 0);
   platform::SetDialogs(nullptr);
+}
+
+TEST(LineupNamesTest, ABlankNameRefusesTheSaveAndGoodNamesAreStoredTrimmed) {
+  FixtureLeague league;
+  league.Write();
+  TableOf(league);
+  namespace ln = records::lineup;
+  auto stored = [](std::size_t k) {
+    const auto r = FixtureLeague::ReadRecord<records::LineupRecord>(mr::kFileName, mr::LineupRecordNumber(1));
+    return platform::Trim(r.Get(ln::LineupNames, k));
+  };
+  LineupNames names = DefaultLineupNames();
+  EXPECT_EQ(names[0], "1 vs Left");
+  EXPECT_EQ(names[9], "5 vs Right");
+  names[0] = "  Aces  High ";
+  names[6] = "   ";
+  EXPECT_EQ(SaveLineupNames(1, names), "Missing Lineup Name!");
+  EXPECT_NE(LineupNamesOf(1)[0], "Aces  High") << "nothing stored";
+  EXPECT_NE(stored(1), "Aces  High");
+
+  names[6] = "A name far longer than fifteen";
+  EXPECT_EQ(SaveLineupNames(1, names), "");
+  EXPECT_EQ(stored(1), "Aces  High") << "inner blanks kept";
+  EXPECT_EQ(stored(7), "A name far long");
+  EXPECT_EQ(LineupNamesOf(1)[6], "A name far long");
+
+  // The defaults are set in memory only.
+  SetDefaultLineupNames(1);
+  EXPECT_EQ(LineupNamesOf(1)[0], "1 vs Left");
+  EXPECT_EQ(stored(1), "Aces  High");
 }
 
 }  // namespace

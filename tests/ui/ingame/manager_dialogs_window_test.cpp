@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,7 @@
 #include "engine/manager/pitching/pitching_common.h"
 #include "engine/pitch/headless_game.h"
 #include "engine/pitch/pitch_step.h"
+#include "engine/results/grounders/play_state.h"
 #include "engine/running/base_coach.h"
 #include "formulas/random.h"
 #include "game/dialogs/bench.h"
@@ -35,6 +39,10 @@
 #include "league/files/team_slots.h"
 #include "records/league_rules_record.h"
 #include "platform/basic.h"
+#include "platform/paths.h"
+#include "records/manager_record.h"
+#include "records/team_record.h"
+#include "rosters/lineup_peer.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"
 #include "support/game_fixture.h"
@@ -405,6 +413,95 @@ TEST(ManagerGameEndToEnd, APersonsChangesThroughTheWindowsAreInTheBox) {
     EXPECT_NE(box.find(last), std::string::npos) << last;
   }
   EXPECT_FALSE(session.FinishGame().empty());
+}
+
+// A picture of `colour` written where the window looks for `name`.
+void WritePicture(const std::string& folder, const std::string& name, QColor colour) {
+  const auto dir = platform::HostPath(folder);
+  std::filesystem::create_directories(dir);
+  QImage image(80, 100, QImage::Format_RGB32);
+  image.fill(colour);
+  QPainter paint(&image);
+  paint.setPen(Qt::white);
+  paint.drawEllipse(10, 10, 60, 60);
+  paint.end();
+  ASSERT_TRUE(image.save(QString::fromStdString((dir / name).string()), "PNG"));
+}
+
+TEST_F(ManagerWindowsTest, TheBaseCoachShowsTheDoublePlayChanceTheLightAndTheClubsPictures) {
+  PlayUntil([] { return G().BattingSide == 2; });
+  auto& coach = engine::BaseCoach();
+  coach.BaseCoachQuestion = "Throw home?";
+  coach.BaseCoachSide = 1;
+  const int club = league::Game().SideTeamNumber[1];
+  auto& L = league::League();
+  L.teams.ManagerTable[Z(club)].Set(records::manager::CoachPicture, std::string("skipper.bmp"));
+  L.teams.TeamTable[Z(club)].Set(records::team::LogoName, std::string("clublogo.bmp"));
+  // BMP by name, PNG inside: the loader reads what the file holds.
+  ASSERT_FALSE(L.folders.PlayerPhotoFolder.empty());
+  ASSERT_FALSE(L.folders.TeamLogosFolder.empty());
+  WritePicture(L.folders.PlayerPhotoFolder, "skipper.bmp", QColor(120, 40, 40));
+  WritePicture(L.folders.TeamLogosFolder, "clublogo.bmp", QColor(20, 60, 140));
+  const struct {
+    const char* what;
+    int chance, outs, localSide;
+    bool dpShown;
+    const char* dpText;
+    bool lightShown;
+  } cases[] = {
+      {"no chance worked out", -99, 0, 0, false, "", false},
+      {"one out", 46, 1, 0, true, "DP% 46", false},
+      {"two out", 46, 2, 0, false, "DP% 46", false},
+      {"head to head, this computer asks", 30, 0, 1, true, "DP% 30", true},
+  };
+  BaseCoachDialog dialog;
+  dialog.show();
+  for (const auto& c : cases) {
+    engine::GrounderPlay().DoublePlayChance = c.chance;
+    G().Outs = c.outs;
+    G().LocalSide = c.localSide;
+    dialog.Fill();
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.DoublePlayLabel()->isVisible(), c.dpShown) << c.what;
+    EXPECT_EQ(dialog.DoublePlayLabel()->text().toStdString(), c.dpText) << c.what;
+    EXPECT_EQ(dialog.IndicatorLight()->isVisible(), c.lightShown) << c.what;
+  }
+  EXPECT_EQ(dialog.DoublePlayLabel()->toolTip().toStdString(), " Double Play Chance If Not Throwing Home. ");
+  EXPECT_TRUE(dialog.CoachImage()->isVisible());
+  EXPECT_TRUE(dialog.TeamImage()->isVisible());
+  EXPECT_TRUE(dialog.grab().save(Shot("manager-base-coach-pictures.png"), "PNG"));
+  // A name the test refuses hides the picture.
+  L.teams.ManagerTable[Z(club)].Set(records::manager::CoachPicture, std::string("a.bmp"));
+  dialog.Fill();
+  EXPECT_FALSE(dialog.CoachImage()->isVisible());
+  G().LocalSide = 0;
+  dialog.Tick();
+}
+
+struct CountingPeer : rosters::LineupPeer {
+  int sent = 0;
+  void SendLineup() override { ++sent; }
+};
+
+TEST_F(ManagerWindowsTest, SitAllSendsTheLineupInAHeadToHeadGame) {
+  PlayUntil([&] { return HomeFieldsAfterABatter(); });
+  league::League().rules.LeagueRules.Set(records::league_rules::BullpenWarmUp, std::uint8_t{1});
+  CountingPeer peer;
+  rosters::SetLineupPeer(&peer);
+  QuickBullpenDialog dialog;
+  dialog.SetSide(2);
+  dialog.show();
+  QApplication::processEvents();
+  EXPECT_FALSE(dialog.PitcherImage()->pixmap().isNull()) << "a photo or the drawn figure";
+  season_->Dialogs().useDefault = false;
+  season_->Dialogs().answer = true;
+  dialog.SitAll();
+  EXPECT_EQ(peer.sent, 0) << "no other computer";
+  G().LocalSide = 2;
+  dialog.SitAll();
+  EXPECT_EQ(peer.sent, 1);
+  G().LocalSide = 0;
+  rosters::SetLineupPeer(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,109 @@
+// The free-agent list over a new draft league of the 1968 season: the name
+// search as typed, the player kinds, a player without fielding games shown
+// as "?", the header sort (Salary by its hidden number) and the deletion of
+// one free agent for good.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "draft/agent_list.h"
+#include "draft/draft_state.h"
+#include "draft/pool.h"
+#include "platform/basic.h"
+#include "records/player_record.h"
+#include "draft/draft_fixture.h"
+
+namespace halvar::draft {
+namespace {
+
+using namespace testing;
+namespace pl = records::player;
+
+std::vector<std::string> Names(const AgentList& list) {
+  std::vector<std::string> names;
+  for (const auto& row : list.rows) names.push_back(row[1]);
+  return names;
+}
+
+int RowOf(const AgentList& list, int record) {
+  for (std::size_t r = 0; r < list.rows.size(); ++r)
+    if (list.rows[r][0] == std::to_string(record)) return static_cast<int>(r);
+  return -1;
+}
+
+class AgentListTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(league_.Ready()) << league_.Result().message;
+    ASSERT_TRUE(ReadDraftLog());
+    ASSERT_TRUE(LoadAgents());
+  }
+  DraftLeague league_{true, 1, 1, 2};
+};
+
+TEST_F(AgentListTest, TheNameSearchComparesTheTextAsTyped) {
+  struct Case {
+    const char* typed;
+    bool finds;
+  };
+  const Case cases[] = {{"yas", true}, {"YASTRZEMSKI,", true}, {"yastrzemski,carl", true},
+                        {"yastrzemski ", false}, {"zzzz", false}};
+  for (const Case& c : cases) {
+    AgentFilters f;
+    f.name = c.typed;
+    const AgentList list = DisplayAgents(f);
+    bool found = false;
+    for (const auto& name : Names(list)) found = found || name.starts_with("Yastrzemski,Carl");
+    EXPECT_EQ(found, c.finds) << c.typed;
+  }
+  AgentFilters all;
+  EXPECT_EQ(DisplayAgents(all).label, " " + std::to_string(DisplayAgents(all).rows.size()) + " Free Agents Found. ");
+}
+
+TEST_F(AgentListTest, KindsPositionsAndTheSalarySort) {
+  int record = 0;
+  for (int n = 1; n <= PlayerCount() && record == 0; ++n)
+    if (IsDraftable(n) && Player(n).Pitching(1).Get(records::pitching_line::Games) == 0) record = n;
+  ASSERT_GT(record, 0);
+  auto& p = Player(record);
+  for (int q = 1; q <= 9; ++q) p.Fielding(q, 1).Set(records::fielding_line::Games, 0);
+  AgentFilters f;
+  AgentList list = DisplayAgents(f);
+  ASSERT_GE(RowOf(list, record), 0);
+  EXPECT_EQ(list.rows[static_cast<std::size_t>(RowOf(list, record))][3], "?");
+  // A pitcher of 30 games and 10 starts is a reliever; one of 10 and 10 is not.
+  p.Pitching(1).Set(records::pitching_line::Games, 30);
+  p.Pitching(1).Set(records::pitching_line::GamesStarted, 10);
+  f.players = 4;
+  EXPECT_GE(RowOf(DisplayAgents(f), record), 0);
+  p.Pitching(1).Set(records::pitching_line::Games, 10);
+  EXPECT_LT(RowOf(DisplayAgents(f), record), 0);
+  // Salary sorts by its hidden number: a first click descending.
+  f = {};
+  f.salary = true;
+  list = DisplayAgents(f);
+  AgentSort sort;
+  SortAgents(list, sort);
+  const int salary = static_cast<int>(list.headers.size()) - 1;
+  HeaderClicked(list, sort, salary);
+  EXPECT_EQ(sort.column, salary - 1);
+  EXPECT_EQ(sort.order, 2);
+  for (std::size_t r = 1; r < list.rows.size(); ++r)
+    ASSERT_GE(std::stoi(list.rows[r - 1][Z(salary - 1)]), std::stoi(list.rows[r][Z(salary - 1)]));
+  HeaderClicked(list, sort, salary);
+  EXPECT_EQ(sort.order, 1);
+}
+
+TEST_F(AgentListTest, ADeletedFreeAgentNeverComesBack) {
+  int record = 0;
+  for (int n = 1; n <= PlayerCount() && record == 0; ++n)
+    if (IsDraftable(n)) record = n;
+  EXPECT_EQ(DeleteFreeAgent(0), "You must specify a player!");
+  ASSERT_EQ(DeleteFreeAgent(record), "");
+  ASSERT_TRUE(LoadAgents());
+  EXPECT_FALSE(IsDraftable(record));
+  EXPECT_EQ(Player(record).Get(pl::TeamNumber), 0);
+}
+
+}  // namespace
+}  // namespace halvar::draft
