@@ -32,13 +32,23 @@
 #include "platform/paths.h"
 #include "records/team_record.h"
 #include "ui/hub/hub_screenshots.h"
+#include "ui/draft/draft_windows.h"
+#include "draft/draft_state.h"
 #include "ui/schedule/schedule_screenshots.h"
 #include "encyclopedia/browser.h"
 #include "ui/encyclopedia/encyclopedia_window.h"
 #include "ui/maintenance/parks_window.h"
+#include "maintenance/player_table_commands.h"
+#include "ui/maintenance/database_window.h"
+#include "ui/maintenance/league_file_windows.h"
 #include "ui/maintenance/rules_window.h"
 #include "ui/main/main_window.h"
 #include "ui/gamescreen/film_windows.h"
+#include "ui/report/box_pages_view.h"
+#include "ui/report/report_window.h"
+#include "reports/box_view.h"
+#include "reports/report_state.h"
+#include "records/game_setup_record.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/gamescreen/plate_music_window.h"
 #include "ui/gamescreen/sound_effects_window.h"
@@ -98,7 +108,11 @@ void Usage() {
       "                     schedule-editor, playoffs (the playoff window's current block),\n"
       "                     sound-effects (the custom sound effects), translations (the\n"
       "                     narrator translation editor), plate-music (the walk-up music of\n"
-      "                     --player of the --team club)\n"
+      "                     --player of the --team club),\n"
+      "                     database (the league player table, in --layout NAME or number),\n"
+      "                     zip-league, copy-league (Zip League Files, Copy Current Data Base),\n"
+      "                     draft, draft-order, draft-managers, draft-eligibility or\n"
+      "                     draft-new-league (the draft's windows)\n"
       "  --game V H         an exhibition of clubs V at H (team numbers or codes) on\n"
       "                     the game screen; --manage names the person's sides\n"
       "                     (none: the computer plays both, watched)\n"
@@ -110,6 +124,8 @@ void Usage() {
       "  --park N           the park the ballpark editor (--window parks) shows\n"
       "  --picture NAME     the picture the field layout editor (--window park-layout) shows\n"
       "  --player NAME      the card window's player of the --team club (name or roster index)\n"
+      "  --window box       with --game N: the tabbed box score of posted game N, on the page\n"
+      "                     --page names (Complete, Batting, Pitching, Misc, Recap, Play-By-Play, Film)\n"
       "  --page NAME        the card window's tab: batting, pitching, fielding, vs, logs, usage, history;\n"
       "                     with any other window, the opening page's snapshot page (\"Snapshot\" when none)\n"
       "  --make-park-pictures  draw the pictures of every park that has none of its\n"
@@ -118,7 +134,8 @@ void Usage() {
       "                     into DIR, a PNG picture a frame (frame-0001.png ...)\n"
       "  --dialog NAME      with --window game: the manager's dialog of the picture (bullpen,\n"
       "                     pinch-hitter, fielder, runner, base-coach, challenge, steal,\n"
-      "                     pickoff or squeeze)\n");
+      "                     pickoff or squeeze)\n"
+      "  --layout NAME      with --window database: the report layout (name or number 0 to 89)\n");
 }
 
 // The sound windows of the pictures.
@@ -201,6 +218,7 @@ int main(int argc, char** argv) {
   std::string shownWindow = "main";
   int rosterTeam = 0;
   std::string rosterTab;
+  std::string databaseLayout;
   int shownPark = 0;           // --park: the park the ballpark editor shows
   std::string shownPicture;   // --picture: the picture of the field layout editor
   std::string cardPlayer;
@@ -231,6 +249,8 @@ int main(int argc, char** argv) {
         return 2;
       }
       halvar::formulas::SeedRandom(std::strtoull(given.c_str(), nullptr, 10));
+      // A seeded draft draws each pick from its own stream, as halvar-sim's does.
+      halvar::draft::Draft().Seed = std::strtoull(given.c_str(), nullptr, 10);
       seeded = true;
     } else if (a == "--drive-root") {
       halvar::platform::SetDriveRoot(value());
@@ -247,7 +267,8 @@ int main(int argc, char** argv) {
       }
     } else if (a == "--game") {
       gameVisitor = value();
-      gameHome = value();
+      // The box window takes the game's number alone.
+      if (shownWindow != "box") gameHome = value();
     } else if (a == "--manage") {
       const std::string given = value();
       if (!halvar::game::ParseManaged(given, managed)) {
@@ -277,12 +298,15 @@ int main(int argc, char** argv) {
           shownWindow != "parks" && shownWindow != "park-layout" && shownWindow != "film" &&
           !halvar::ui::hub::IsHubScreenshotWindow(shownWindow) && shownWindow != "encyclopedia" &&
           shownWindow != "edit-batting" && !halvar::ui::IsScheduleScreenshotWindow(shownWindow) &&
-          !IsSoundScreenshotWindow(shownWindow)) {
+          !IsSoundScreenshotWindow(shownWindow) && shownWindow != "box" &&
+          shownWindow != "database" && shownWindow != "zip-league" && shownWindow != "copy-league" &&
+          !halvar::ui::draft::IsDraftScreenshotWindow(shownWindow)) {
         std::fprintf(stderr,
                      "halvar: unknown window '%s' (main, schedule, preferences, saved-games, weather, ballpark, game,"
                      " roster, rules, card, parks, park-layout, encyclopedia, film, hub, teaminfo, manager,"
                      " transactions, trade, edit-batting, schedule-editor, playoffs, sound-effects, translations"
-                     " or plate-music)\n",
+                     ", plate-music, box, database, zip-league, copy-league, draft, draft-order, draft-managers,"
+                     " draft-eligibility or draft-new-league)\n",
                      shownWindow.c_str());
         return 2;
       }
@@ -307,6 +331,8 @@ int main(int argc, char** argv) {
       shownPicture = value();
     } else if (a == "--tab") {
       rosterTab = value();
+    } else if (a == "--layout") {
+      databaseLayout = value();
     } else if (a == "--player") {
       cardPlayer = halvar::platform::Utf8ToCp1252(value());
     } else if (a == "--page") {
@@ -360,13 +386,17 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "halvar: unknown card page '%s'\n", pageGiven.c_str());
       return 2;
     }
-  } else if (!pageGiven.empty()) {
+  } else if (!pageGiven.empty() && shownWindow != "box") {
     snapshotPage = halvar::opening::SnapshotPageName(pageGiven);
     if (snapshotPage.empty()) {
       std::fprintf(stderr, "halvar: --page takes a snapshot page's name (Snapshot, Leaders, ...), not '%s'\n",
                    pageGiven.c_str());
       return 2;
     }
+  }
+  if (shownWindow == "box" && (gameVisitor.empty() || gameVisitor.find_first_not_of("0123456789") != std::string::npos)) {
+    std::fprintf(stderr, "halvar: --window box needs --game N, the number of a posted game\n");
+    return 2;
   }
   if (shownWindow == "game" && gameVisitor.empty()) {
     std::fprintf(stderr, "halvar: --window game needs --game VISITOR HOME\n");
@@ -391,6 +421,16 @@ int main(int argc, char** argv) {
   if (!resolveLeague(false)) return kLeagueRefused;
 
   halvar::ui::MainWindow window;  // installs the window dialogs before anything can ask
+  // A play clicked on a box score opens the game's film there.
+  halvar::ui::SetBoxFilmOpener([](QWidget* parent, const std::string& film, int play) {
+    const auto folder = halvar::platform::HostPath(halvar::league::League().folders.LeagueFolder);
+    auto loaded = halvar::game::LoadGameFilm(folder, film);
+    if (loaded.EntryCount() == 0) return;
+    halvar::game::Films().FilmViewPosition = play;
+    halvar::ui::FilmViewerWindow viewer(parent);
+    viewer.SetFilm(std::move(loaded), false);
+    viewer.exec();
+  });
   // A picture run answers like the headless program: nobody is there to close a message box.
   if (!screenshot.empty() || makeParkPictures) halvar::platform::SetDialogs(nullptr);
   // A picture run shows its plays without their pauses.
@@ -469,7 +509,7 @@ int main(int argc, char** argv) {
   window.show();
   // The exhibition of --game, on the game screen.
   std::unique_ptr<halvar::ui::GameScreenWindow> gameScreen;
-  if (!gameVisitor.empty()) {
+  if (!gameVisitor.empty() && shownWindow != "box") {
     const int visitor = halvar::devtools::ClubFromArgument(gameVisitor);
     const int home = halvar::devtools::ClubFromArgument(gameHome);
     for (const std::string* given : {&gameVisitor, &gameHome})
@@ -617,6 +657,23 @@ int main(int argc, char** argv) {
       app.processEvents();
       shot = encyclopediaWindow.get();
     }
+    std::unique_ptr<QDialog> databaseWindow;
+    if (shownWindow == "database" || shownWindow == "zip-league" || shownWindow == "copy-league") {
+      int layout = -1;
+      if (!databaseLayout.empty()) {
+        layout = halvar::maintenance::LayoutFromArgument(databaseLayout);
+        if (layout < 0) {
+          std::fprintf(stderr, "halvar: --layout: no report layout is named '%s'\n", databaseLayout.c_str());
+          return 2;
+        }
+      }
+      if (shownWindow == "database") databaseWindow = std::make_unique<halvar::ui::maintenance::DatabaseWindow>(&window, layout);
+      else if (shownWindow == "zip-league") databaseWindow = std::make_unique<halvar::ui::maintenance::ZipLeagueWindow>(&window);
+      else databaseWindow = std::make_unique<halvar::ui::maintenance::CopyLeagueWindow>(&window, false);
+      databaseWindow->show();
+      app.processEvents();
+      shot = databaseWindow.get();
+    }
     std::unique_ptr<halvar::ui::maintenance::ParksWindow> parksWindow;
     if (shownWindow == "parks") {
       parksWindow = std::make_unique<halvar::ui::maintenance::ParksWindow>(&window);
@@ -640,6 +697,12 @@ int main(int argc, char** argv) {
       if (!hubWindow) return 1;
       app.processEvents();
       shot = hubWindow.get();
+    }
+    std::unique_ptr<QWidget> draftWindow;
+    if (halvar::ui::draft::IsDraftScreenshotWindow(shownWindow)) {
+      draftWindow = halvar::ui::draft::MakeDraftScreenshotWindow(shownWindow, &window);
+      app.processEvents();
+      shot = draftWindow.get();
     }
     std::unique_ptr<QWidget> scheduleEditorWindow;
     if (halvar::ui::IsScheduleScreenshotWindow(shownWindow)) {
@@ -691,6 +754,37 @@ int main(int argc, char** argv) {
       soundWindow->show();
       app.processEvents();
       shot = soundWindow.get();
+    }
+    std::unique_ptr<halvar::ui::ReportWindow> boxWindow;
+    if (shownWindow == "box") {
+      halvar::league::LoadScores();
+      const int game = std::atoi(gameVisitor.c_str());
+      const int posted = halvar::league::League().schedule.ScoresCount;
+      if (game < 1 || game > posted) {
+        std::fprintf(stderr, "halvar: --game: no posted game %d (the league has %d)\n", game, posted);
+        return 1;
+      }
+      const auto view = halvar::reports::LoadBoxView(game);
+      if (!view.ok) {
+        std::fprintf(stderr, "halvar: %s\n", halvar::platform::Cp1252ToUtf8(view.message).c_str());
+        return 1;
+      }
+      // The picture is of the tabbed pages whatever style the setup keeps.
+      halvar::league::League().setup.GameSetup.Set(halvar::records::game_setup::BoxStyle, std::uint8_t{1});
+      auto& state = halvar::reports::BoxViewer();
+      state.BoxPageMark = 99;
+      state.BoxPageNumber = 1;
+      for (int n = 1; n <= halvar::reports::kBoxPageCount; ++n)
+        if (halvar::platform::EqualsIgnoreCase(
+                pageGiven, halvar::reports::BoxPageCaption(n, view.input.sides[1].abbreviation, view.input.sides[2].abbreviation)))
+          state.BoxPageNumber = n;
+      halvar::reports::Viewer().ReportKind = "BOX";
+      boxWindow = std::make_unique<halvar::ui::ReportWindow>(&window);
+      boxWindow->resize(1280, 860);
+      boxWindow->show();
+      boxWindow->LoadReport();
+      app.processEvents();
+      shot = boxWindow.get();
     }
     std::unique_ptr<QDialog> gameWindow;
     if (shownWindow == "weather" || shownWindow == "ballpark") {

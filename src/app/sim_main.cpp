@@ -52,6 +52,8 @@
 #include "records/park_record.h"
 #include "records/team_record.h"
 #include "reports/report_command.h"
+#include "reports/box_search.h"
+#include "rosters/card/card_sheet.h"
 #include "devtools/club_argument.h"
 #include "rosters/roster_form_print.h"
 #include "rosters/transactions/club_commit.h"
@@ -283,6 +285,54 @@ int Card(const Options& o) {
   const auto source = halvar::rosters::card::SourceOf(1, player, team);
   const auto page = tab.value_or(halvar::rosters::card::OpeningTab(*source.record));
   for (const auto& line : halvar::rosters::card::CardText(source, page)) std::printf("%s\n", Out(line).c_str());
+  return 0;
+}
+
+int CardsUsage() {
+  std::fprintf(stderr, "usage: halvar-sim cards TEAM --size small|large --pdf FILE [--replay]\n");
+  return 2;
+}
+
+// The club's player cards as the card printer lays them out, to a PDF file.
+int Cards(const Options& o) {
+  std::string club, size, pdf;
+  bool replay = false;
+  for (std::size_t i = 1; i < o.args.size(); ++i) {
+    const std::string& a = o.args[i];
+    if ((a == "--size" || a == "--pdf") && i + 1 < o.args.size()) {
+      (a == "--size" ? size : pdf) = o.args[++i];
+    } else if (a == "--replay") {
+      replay = true;
+    } else if (a.starts_with("--") || !club.empty()) {
+      return CardsUsage();
+    } else {
+      club = a;
+    }
+  }
+  if (club.empty() || pdf.empty() || (size != "small" && size != "large")) return CardsUsage();
+  const int team = halvar::devtools::ClubFromArgument(club);
+  if (team == 0) {
+    std::fprintf(stderr, "halvar-sim: cards: %s\n", Out(halvar::devtools::NoClubMessage(club)).c_str());
+    return 2;
+  }
+  if (!halvar::engine::LoadGameClub(1, team)) {
+    std::fprintf(stderr, "halvar-sim: cards: the club %d could not be loaded\n", team);
+    return 1;
+  }
+  namespace card = halvar::rosters::card;
+  std::vector<card::CardValues> cards;
+  for (int p : card::CardPlayers(1, team)) cards.push_back(card::CardValuesOf(1, p, replay ? 2 : 1, team));
+  if (cards.empty()) {
+    std::fprintf(stderr, "halvar-sim: cards: the club %d has no players\n", team);
+    return 1;
+  }
+  card::PdfCardPainter painter;
+  const auto cardSize = size == "small" ? card::CardSize::Small : card::CardSize::Large;
+  if (!card::DrawCards(painter, cardSize, cards) || !painter.Save(pdf)) {
+    std::fprintf(stderr, "halvar-sim: cards: %s could not be written\n", pdf.c_str());
+    return 1;
+  }
+  std::printf("%zu cards on %d sheets: %s\n", cards.size(), painter.Sheets(), pdf.c_str());
   return 0;
 }
 
@@ -538,6 +588,12 @@ void Usage() {
       "  export-players FOLDER [--layout NAME] [--set S] [--team CODE] --yes\n"
       "            the players the table lists added to another season's player file as\n"
       "            free agents, each player once\n"
+      "  boxsearch ITEM=MIN... [--all-minimums] [--view batting|pitching|fielding] [...]\n"
+      "            search every posted game's box for lines (or games, with a\n"
+      "            Team- or Both- item) that meet one or more of the items, or all\n"
+      "            of them; prints the result rows ('boxsearch' alone lists the items)\n"
+      "  cards TEAM --size small|large --pdf FILE\n"
+      "            print the club's player cards to a PDF file\n"
       "%s"
       "  %s"
       "exit codes: 0 done, 1 the command failed, 2 usage, 3 a damaged file was\n"
@@ -802,6 +858,8 @@ int main(int argc, char** argv) {
       {"copy-league", [](const Options& o) { return halvar::maintenance::CopyLeagueCommand(o.args); }},
       {"export-players", [](const Options& o) { return halvar::maintenance::ExportPlayersCommand(o.args); }},
       {"draft", [](const Options& o) { return halvar::draft::DraftCommand(o.args, o.seed); }},
+      {"boxsearch", [](const Options& o) { return halvar::reports::BoxSearchCommand(o.args); }},
+      {"cards", Cards},
   };
   auto it = commands.find(options.args[0]);
   if (it == commands.end()) {

@@ -286,7 +286,10 @@ NewLeagueResult CreateNewDraftLeague(const NewLeagueOptions& o) {
     if (!season::BuildSimpleSchedule(c).built || !season::SaveSortedSchedule())
       return Refused("The schedule of the new league " + folder + " could not be made.");
   }
+  // Nothing of the league left carries over; the run's seed does.
+  const auto seed = Draft().Seed;
   ResetDraftState();
+  Draft().Seed = seed;
   out.done = true;
   out.folder = folder;
   out.message = "New Folder Created!";

@@ -537,24 +537,30 @@ Grid DisplayData(const Filters& f) {
   auto& table = league::League().rules.DatabasePlayers;
   const int count = std::min<int>(league::League().rules.DatabasePlayerCount, static_cast<int>(table.size()) - 1);
   const int salaryMode = SalaryMode();
+  // The floor is raised until at most 5000 pass; only that pass writes its
+  // rows (a pass cut at the 5001st would have thrown its rows away).
+  std::vector<int> listed;
   for (;;) {
-    DisplayHeader(g, f, salaryMode);
-    g.widths.push_back(0);
-    g.cells[0].emplace_back();
-    g.found.assign(1, 0);
+    listed.clear();
     bool overflow = false;
     for (int e = 1; e <= count; ++e) {
       if (!Listed(table[Z(e)], e, ps)) continue;
-      if (g.Players() == kMaxRows) {
+      if (static_cast<int>(listed.size()) == kMaxRows) {
         overflow = true;
         break;
       }
-      WriteRow(g, e, ps, salaryMode);
+      listed.push_back(e);
     }
     if (!overflow) break;
     ps.floor += kFloorStep;
     g.notAllDisplayed = true;
   }
+  DisplayHeader(g, f, salaryMode);
+  g.widths.push_back(0);
+  g.cells[0].emplace_back();
+  g.found.assign(1, 0);
+  g.cells.reserve(listed.size() + 1);
+  for (int e : listed) WriteRow(g, e, ps, salaryMode);
   g.floor = ps.floor;
   return g;
 }

@@ -17,6 +17,8 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/zip.h"
+#include "records/playoff_record.h"
+#include "records/team_record.h"
 #include "reports/league_lists.h"
 #include "support/game_fixture.h"
 
@@ -99,7 +101,7 @@ TEST_F(LeagueFileTools, ACopyFailedAtAnyFileLeavesBothFoldersAsTheyWere) {
   ASSERT_EQ(CopyRefusal(target), "");
   const std::size_t files = CopiedFiles(false).size();
   ASSERT_GT(files, 5u);
-  for (std::size_t n = 1; n <= files; n += 3) {
+  for (std::size_t n = 1; n <= files; ++n) {
     platform::FailDiskWrite(n, true);
     const CopyOutcome out = CopyLeague(target, false);
     platform::FailDiskWrite(0);
@@ -118,6 +120,16 @@ TEST_F(LeagueFileTools, ACopyFailedAtAnyFileLeavesBothFoldersAsTheyWere) {
 }
 
 TEST_F(LeagueFileTools, APlayoffCopyLeavesTheBoxFilesOutAndTheOriginalAlone) {
+  // The bracket in use lists clubs 3 and 7 alone.
+  auto& playoffs = league::League().playoffs;
+  playoffs.CurrentBracket = 1;
+  auto& bracket = playoffs.PlayoffTable[1];
+  for (std::size_t i = 0; i < 16; ++i) {
+    bracket.Set(records::playoff::FirstEntrants[i], std::int16_t{0});
+    bracket.Set(records::playoff::SecondEntrants[i], std::int16_t{0});
+  }
+  bracket.Set(records::playoff::FirstEntrants[0], std::int16_t{3});
+  bracket.Set(records::playoff::SecondEntrants[0], std::int16_t{7});
   const Files before = Snapshot(LeagueDir());
   std::string box = "BOX1.BOX";
   ASSERT_TRUE(platform::WriteFileAtomically(LeagueDir() / box, "box"));
@@ -125,6 +137,13 @@ TEST_F(LeagueFileTools, APlayoffCopyLeavesTheBoxFilesOutAndTheOriginalAlone) {
   ASSERT_TRUE(done.done) << done.message;
   EXPECT_FALSE(fs::exists(platform::HostPath(done.folder) / box));
   EXPECT_TRUE(fs::exists(platform::HostPath(done.folder) / "BBPLAYER"));
+  const auto teams = *platform::ReadWholeFile(platform::HostPath(done.folder) / "Teamdata");
+  for (int t = 1; t <= 8; ++t) {
+    records::TeamRecord team;
+    std::copy_n(teams.data() + static_cast<std::size_t>(t - 1) * records::team::kRecordLength, records::team::kRecordLength,
+                reinterpret_cast<char*>(team.span().data()));
+    EXPECT_EQ(team.Get(records::team::Active), t == 3 || t == 7 ? 1 : 0) << "club " << t;
+  }
   Files original = Snapshot(platform::HostPath(league::SeasonsFolderPath() + "BB1927AmericanLeague\\"));
   original.erase(box);
   for (const auto& [name, bytes] : before) {

@@ -17,6 +17,10 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "devtools/season_import_commands.h"
 #include "engine/core/game_state.h"
 #include "engine/pitch/game_setup.h"
@@ -135,6 +139,22 @@ TEST_F(PreferencesWindowTest, OkRoleStoresThePreferencesAndTouchesNoGame) {
   EXPECT_EQ(Held().Get(gs::PrintScoreSheet), 1);
   EXPECT_EQ(Held().Get(gs::OpeningScreen), 4);
   EXPECT_NE(league::Game().GameInProgress, "Y");
+}
+
+// The "Voice" list holds the engine's voices; a stored voice past them is the first.
+TEST_F(PreferencesWindowTest, TheVoiceListHoldsTheEnginesVoices) {
+  SetVoiceSource([] { return std::vector<std::string>{"kal", "awb", "slt"}; });
+  for (const auto& [stored, shown] : {std::pair{2, 2}, std::pair{5, 0}}) {
+    Held().Set(gs::NarratorVoice, static_cast<std::int16_t>(stored));
+    Open(PreferencesRole::Ok);
+    ASSERT_EQ(List("NarratorVoice")->count(), 3);
+    EXPECT_EQ(List("NarratorVoice")->itemText(1), "awb");
+    EXPECT_EQ(List("NarratorVoice")->currentIndex(), shown) << stored;
+    window.reset();
+  }
+  SetVoiceSource(nullptr);
+  Open(PreferencesRole::Ok);
+  EXPECT_EQ(List("NarratorVoice")->count(), 0) << "no engine, no voices";
 }
 
 TEST_F(PreferencesWindowTest, PlayRoleShowsTheGameAndHandsBackTheChoice) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "devtools/season_import_commands.h"
+#include "engine/pitch/game_setup.h"
 #include "encyclopedia/files.h"
 #include "platform/files.h"
 #include "records/team_record.h"
@@ -35,6 +36,7 @@
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
+#include "ui/roster/open_roster.h"
 #include "ui/roster/roster_window.h"
 
 namespace halvar::ui::roster {
@@ -191,6 +193,29 @@ TEST_F(RosterWindowTest, InactivateTakesThePickedPlayerOffTheActiveList) {
   EXPECT_EQ(league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)].Get(records::player::Inactive), 1);
   for (int r = 0; r < window->Grid()->rowCount(); ++r) EXPECT_NE(Cell(window->Grid(), r, 0), std::to_string(place));
   EXPECT_EQ(window->Picked(), 0) << "a redraw drops the pick";
+}
+
+// "Plate Music" opens the walk-up music window for the picked player; a
+// changed boo mark is saved with the club. Without a pick it says so.
+TEST_F(RosterWindowTest, PlateMusicOpensForThePickedPlayerAndSavesHisBooMark) {
+  int opened = 0;
+  SetPlateMusicOpener([&](QWidget*, records::PlayerRecord& player) {
+    ++opened;
+    player.Set(records::player::BooMark, std::uint8_t{99});
+    player.Set(records::player::BooOnTheRoad, std::uint8_t{1});
+  });
+  EXPECT_FALSE(window->OpenPlateMusic());
+  EXPECT_TRUE(dialogs.Mentions("Please highlight a player first."));
+  EXPECT_EQ(opened, 0);
+  window->ShowTab("Status");
+  const int place = std::stoi(Cell(window->Grid(), 0, 0));
+  emit window->Grid()->cellPressed(0, 2);
+  ASSERT_TRUE(window->OpenPlateMusic());
+  EXPECT_EQ(opened, 1);
+  ASSERT_TRUE(engine::LoadGameClub(2, kHouston));
+  EXPECT_EQ(league::TeamLoader().GamePlayers[2][static_cast<std::size_t>(place)].Get(records::player::BooOnTheRoad), 1)
+      << "saved with the club";
+  SetPlateMusicOpener(nullptr);
 }
 
 TEST_F(RosterWindowTest, TitleClickSortsAndTheSameTitleTurnsTheOrder) {

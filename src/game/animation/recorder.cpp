@@ -63,12 +63,15 @@ ReplayOutcome ReplayRecorder::Replay(AnimationScene& scene, const std::function<
     }
     scene.Frame() = shown;
     if (f == 1) {
-      for (int k : {0, 1})
+      for (int k : {0, 1}) {
         for (int sound : sounds_[Z(k)]) scene.PlaySound(sound);
+        scene.PlayFrameSounds(k);
+      }
       scene.Present();
       scene.Wait(timing.firstFrameMillis);
     } else {
       for (int sound : sounds_[Z(f)]) scene.PlaySound(sound);
+      scene.PlayFrameSounds(f);
       if (step) step();
       else scene.Present();
     }

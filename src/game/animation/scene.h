@@ -55,6 +55,8 @@ class AnimationScene {
   virtual void Wait(int /*millis*/) {}
   // A sound the replay plays again (its code as the recorder kept it).
   virtual void PlaySound(int /*sound*/) {}
+  // The sounds the sound core kept with replay frame `frame`, played again.
+  virtual void PlayFrameSounds(int /*frame*/) {}
 
  private:
   SceneFrame frame_;
@@ -69,9 +71,11 @@ class CountingScene : public AnimationScene {
     waitedMillis += millis;
   }
   void PlaySound(int sound) override { soundsPlayed.push_back(sound); }
+  void PlayFrameSounds(int frame) override { frameSoundsPlayed.push_back(frame); }
   int presents = 0, waits = 0;
   long waitedMillis = 0;
   std::vector<int> soundsPlayed;
+  std::vector<int> frameSoundsPlayed;
 };
 
 }  // namespace halvar::game::animation

@@ -9,4 +9,13 @@ namespace halvar::game::sound {
 // True when walk-up music or a boo started (the window's plate timer runs it out).
 bool BetweenPlays(GameSounds& players, const SoundMoment& moment = {});
 
+// The anthem before a game's first pitch; the pitcher's announcement then
+// waits for it (at most its length and 2 s). True when it started.
+bool PlayAnthem(GameSounds& players);
+// The start of the home seventh: no out, no run yet in the half, a 0-0
+// count, with sound effects and "7th Inning Stretch" on.
+bool StretchSongDue();
+// The stretch song, when due. True when it started (once a game is the caller's to keep).
+bool PlayStretchSong(GameSounds& players);
+
 }  // namespace halvar::game::sound

@@ -204,6 +204,59 @@ LineCrowd CrowdOfLine(int line) {
   return crowd;
 }
 
+namespace {
+
+// A sound of the play kept at the replay frame it started with.
+template <std::size_t N>
+void KeepForReplay(std::array<SoundState::Entry, N>& track, int frame, SoundState::Entry entry) {
+  if (frame < 0 || static_cast<std::size_t>(frame) >= N) return;
+  track[static_cast<std::size_t>(frame)] = std::move(entry);
+  auto& s = Sounds();
+  s.ReplayFramesWritten = std::max(s.ReplayFramesWritten, frame);
+}
+
+// The crowd's code on its player; `line` (or -1 for none) takes a ceremony's
+// full level. True when a sound started.
+bool PlayCrowd(GameSounds& players, LineCrowd crowd, int line) {
+  auto& g = G();
+  auto& s = Sounds();
+  const bool compatibility = Setting(gs::CompatibilityMode) == 1;
+  const int frame = s.ReplayFrame;
+  const bool ceremony = crowd.code >= 120 && crowd.code <= 149;
+  if (crowd.code <= 0 || (CrowdReactionVolume() <= 0 && !ceremony)) return false;
+  s.CrowdPlayer = kCheerPlayer;
+  const CrowdChoice choice =
+      CrowdSoundName(crowd.code, compatibility, [&](int p) { return players.Status(p); }, DisplayDraw);
+  s.SoundFile = choice.name;
+  if (s.SoundFile.empty()) return false;
+  s.CrowdPlayer = choice.player;
+  if (crowd.code == 60) s.LastCheerFile = s.SoundFile;
+  if (crowd.code == 61) s.LastLoudCheerFile = s.SoundFile;
+  double level = crowd.level;
+  if (crowd.code >= 120 && crowd.code <= 140) {
+    if (line >= 0) g.LineCrowdLevel[Z(line)] = 1.0;
+    level = 1.0;
+  }
+  if (s.CrowdPlayer == kLongCrowdPlayer &&
+      (BusyPlaying(players.Status(kCheerPlayer)) || BusyPlaying(players.Status(kReplayEffectPlayer)) ||
+       BusyPlaying(players.Status(kReplayUmpirePlayer))))
+    for (int p : {kCheerPlayerB, kReplayUmpirePlayer, kReplayEffectPlayer, kCheerPlayer}) {
+      players.SetVolume(p, PlayerVolume(players.Volume(p) * 0.3 * s.SoundVolumeFactor));
+      if (ceremony) players.SetVolume(p, 100);
+    }
+  s.CrowdLevelNow = PlayedCrowdLevel(level, s.SoundFile == "QVT Fireworks", DisplayUniform);
+  int volume = PlayerVolume(CrowdReactionVolume() * 0.8 * s.CrowdLevelNow * s.SoundVolumeFactor);
+  if (crowd.code >= 120 && crowd.code <= 130) volume = 100;
+  players.SetVolume(s.CrowdPlayer, volume);
+  const std::string path = crowd.code == 60 ? PathFor(kCustomCheerKind, SlotOf(s.SoundFile), s.SoundFile)
+                                            : SoundPath(s.SoundFile);
+  players.Play(s.CrowdPlayer, path);
+  KeepForReplay(s.ReplayCrowdSounds, frame, {s.SoundFile, players.Volume(s.CrowdPlayer)});
+  return true;
+}
+
+}  // namespace
+
 void PlaySoundEffects(GameSounds& players, int line, int shownLine, int crowdOverride) {
   auto& g = G();
   auto& s = Sounds();
@@ -224,8 +277,7 @@ void PlaySoundEffects(GameSounds& players, int line, int shownLine, int crowdOve
     if (!s.SoundFile.empty()) {
       players.Play(kEffectPlayer, PathFor(CustomKindOfEffect(effect), SlotOf(s.SoundFile), s.SoundFile));
       players.SetVolume(kEffectPlayer, PlayerVolume(GameActionVolume() * s.SoundVolumeFactor));
-      if (frame >= 0 && Z(frame) < s.ReplayEffectSounds.size())
-        s.ReplayEffectSounds[Z(frame)] = {s.SoundFile, players.Volume(kEffectPlayer)};
+      KeepForReplay(s.ReplayEffectSounds, frame, {s.SoundFile, players.Volume(kEffectPlayer)});
     }
   }
 
@@ -236,45 +288,14 @@ void PlaySoundEffects(GameSounds& players, int line, int shownLine, int crowdOve
     if (!s.SoundFile.empty()) {
       players.SetVolume(kUmpirePlayer, PlayerVolume(UmpireVolume()));
       players.Play(kUmpirePlayer, SoundPath(s.SoundFile));
-      if (frame >= 0 && Z(frame) < s.ReplayUmpireSounds.size())
-        s.ReplayUmpireSounds[Z(frame)] = {s.SoundFile, players.Volume(kUmpirePlayer)};
+      KeepForReplay(s.ReplayUmpireSounds, frame, {s.SoundFile, players.Volume(kUmpirePlayer)});
     }
   }
 
   LineCrowd crowd = CrowdOfLine(line);
   if (crowdOverride > 0) crowd.code = crowdOverride;
-  const bool ceremony = crowd.code >= 120 && crowd.code <= 149;
-  if (crowd.code <= 0 || zooming || (CrowdReactionVolume() <= 0 && !ceremony)) return;
-  s.CrowdPlayer = kCheerPlayer;
-  const CrowdChoice choice =
-      CrowdSoundName(crowd.code, compatibility, [&](int p) { return players.Status(p); }, DisplayDraw);
-  s.SoundFile = choice.name;
-  if (s.SoundFile.empty()) return;
-  s.CrowdPlayer = choice.player;
-  if (crowd.code == 60) s.LastCheerFile = s.SoundFile;
-  if (crowd.code == 61) s.LastLoudCheerFile = s.SoundFile;
-  double level = crowd.level;
-  if (crowd.code >= 120 && crowd.code <= 140) {
-    g.LineCrowdLevel[Z(line)] = 1.0;
-    level = 1.0;
-  }
-  if (s.CrowdPlayer == kLongCrowdPlayer &&
-      (BusyPlaying(players.Status(kCheerPlayer)) || BusyPlaying(players.Status(kReplayEffectPlayer)) ||
-       BusyPlaying(players.Status(kReplayUmpirePlayer))))
-    for (int p : {kCheerPlayerB, kReplayUmpirePlayer, kReplayEffectPlayer, kCheerPlayer}) {
-      players.SetVolume(p, PlayerVolume(players.Volume(p) * 0.3 * s.SoundVolumeFactor));
-      if (ceremony) players.SetVolume(p, 100);
-    }
-  s.CrowdLevelNow = PlayedCrowdLevel(level, s.SoundFile == "QVT Fireworks", DisplayUniform);
-  int volume = PlayerVolume(CrowdReactionVolume() * 0.8 * s.CrowdLevelNow * s.SoundVolumeFactor);
-  if (crowd.code >= 120 && crowd.code <= 130) volume = 100;
-  players.SetVolume(s.CrowdPlayer, volume);
-  const std::string path = crowd.code == 60 ? PathFor(kCustomCheerKind, SlotOf(s.SoundFile), s.SoundFile)
-                                            : SoundPath(s.SoundFile);
-  players.Play(s.CrowdPlayer, path);
-  if (frame >= 0 && Z(frame) < s.ReplayCrowdSounds.size())
-    s.ReplayCrowdSounds[Z(frame)] = {s.SoundFile, players.Volume(s.CrowdPlayer)};
-  if (line <= kLastSoundLine) s.AdjustedCrowd[Z(line)] = {};
+  if (zooming) return;
+  if (PlayCrowd(players, crowd, line)) s.AdjustedCrowd[Z(line)] = {};
 }
 
 bool PlayCrowdAmbience(GameSounds& players) {
@@ -288,6 +309,38 @@ bool PlayCrowdAmbience(GameSounds& players) {
   players.Play(kAmbiencePlayer, SoundPath(names[Z(n)]));
   players.SetVolume(kAmbiencePlayer, PlayerVolume(AmbientCrowdVolume() * s.SoundVolumeFactor));
   return g.QuickPlayOn != 1;
+}
+
+void ClearReplaySounds() {
+  auto& s = Sounds();
+  const auto last = static_cast<std::size_t>(std::max(s.ReplayFramesWritten, 0));
+  for (std::size_t f = 0; f <= last; ++f) {
+    if (f < s.ReplayEffectSounds.size()) s.ReplayEffectSounds[f] = {};
+    if (f < s.ReplayUmpireSounds.size()) s.ReplayUmpireSounds[f] = {};
+    if (f < s.ReplayCrowdSounds.size()) s.ReplayCrowdSounds[f] = {};
+  }
+  s.ReplayFramesWritten = 0;
+  s.ReplayFrame = 0;
+}
+
+void PlayReplayFrameSounds(GameSounds& players, int frame) {
+  const auto& s = Sounds();
+  if (frame < 0) return;
+  const auto f = static_cast<std::size_t>(frame);
+  const auto play = [&](const SoundState::Entry* entry, int player) {
+    if (!entry || entry->name.empty()) return;
+    players.SetVolume(player, std::clamp(entry->volume, 0, 100));
+    players.Play(player, SoundPath(entry->name));
+  };
+  play(f < s.ReplayEffectSounds.size() ? &s.ReplayEffectSounds[f] : nullptr, kReplayEffectPlayer);
+  play(f < s.ReplayUmpireSounds.size() ? &s.ReplayUmpireSounds[f] : nullptr, kReplayUmpirePlayer);
+  play(f < s.ReplayCrowdSounds.size() ? &s.ReplayCrowdSounds[f] : nullptr, kCheerPlayerB);
+}
+
+bool PlayCeremony(GameSounds& players, int code) {
+  const auto& g = G();
+  if (Setting(gs::SoundEffectsOn) == 0 || g.QuickPlayOn == 1 || g.QuickZoomTarget != "N") return false;
+  return PlayCrowd(players, {code, 1.0}, -1);
 }
 
 void StopAllSounds(GameSounds& players) {

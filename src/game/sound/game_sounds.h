@@ -78,6 +78,7 @@ struct SoundState {
   std::array<Entry, 10000> ReplayEffectSounds{};
   std::array<Entry, 1000> ReplayUmpireSounds{};
   std::array<Entry, 10000> ReplayCrowdSounds{};
+  int ReplayFramesWritten = 0;  // the highest frame a track holds a sound at
   // The crowd's answer to an out, kept by the display beside the game's
   // tables so that watching never changes what the game reads.
   struct Adjusted {
@@ -98,6 +99,14 @@ void PlaySoundEffects(GameSounds& players, int line, int shownLine, int crowdOve
 bool PlayCrowdAmbience(GameSounds& players);
 // Every player but the ambience ones emptied.
 void StopAllSounds(GameSounds& players);
+// A new play's replay: its three sound tracks emptied.
+void ClearReplaySounds();
+// The sounds that started with replay frame `frame`, again, on the replay's
+// players: effects, umpire and crowd, each at the volume it had.
+void PlayReplayFrameSounds(GameSounds& players, int frame);
+// A ceremony's crowd code (an anthem 120/130, the stretch song 140) on the
+// crowd's long player at full level, writing no line of the game. True when it started.
+bool PlayCeremony(GameSounds& players, int code);
 
 // The crowd on an out (and on a hit, SetCrowdLevel's code) for the line just
 // written, into the display's own table. Installed while a game is watched.

@@ -70,6 +70,9 @@ struct BoxState {
   std::int32_t GameYear = 0;
   // The caption of a box-score report: the game's result headline.
   std::string BoxReportCaption;
+  // The stored box whose box score was last written to the report file, so
+  // the report window can open it in pages; empty for none.
+  std::string ShownBoxName;
 
   // The scorecard and play-by-play of the stored game shown last.
   std::vector<std::string> ScorecardLines;

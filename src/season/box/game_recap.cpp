@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <utility>
 
 #include "engine/core/game_state.h"
-#include "formulas/random.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/names.h"
@@ -31,6 +31,32 @@ namespace pr = records::player;
 
 constexpr int kToldInnings = 30;
 
+// The recap's own source of chance, seeded from the game it tells: a recap
+// reads the same each time and takes nothing of the game's sequence.
+class RecapDraws {
+ public:
+  RecapDraws(std::uint64_t seed, std::vector<double> queued) : engine_(seed), queued_(std::move(queued)) {}
+  int Number(int n) {
+    double u;
+    if (next_ < queued_.size()) {
+      u = queued_[next_++];
+    } else {
+      u = static_cast<double>(engine_() >> 11) * (1.0 / 9007199254740992.0);
+    }
+    const int whole = static_cast<int>(u * n + 1.0);
+    return whole > n ? n : whole < 1 ? 1 : whole;
+  }
+
+ private:
+  std::mt19937_64 engine_;
+  std::vector<double> queued_;
+  std::size_t next_ = 0;
+};
+RecapDraws* theDraws = nullptr;  // set while a recap is told
+int Draw(int n) { return theDraws ? theDraws->Number(n) : 1; }
+
+RecapMedium theMedium = RecapMedium::Report;
+
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 int Other(int side) { return side == 1 ? 2 : 1; }
 
@@ -39,11 +65,6 @@ const records::TeamRecord& Club(int side) {
   return league::League().teams.TeamTable[Z(std::clamp(team, 0, records::team::kTableTeams - 1))];
 }
 std::string Abbreviation(int side) { return platform::Trim(Club(side).Get(records::team::Abbreviation)); }
-std::string Prefix(int side) {
-  std::string prefix = Abbreviation(side);
-  prefix.resize(std::max<std::size_t>(prefix.size(), 4), ' ');
-  return prefix;
-}
 records::PlayerRecord& Player(int side, int p) { return league::TeamLoader().GamePlayers[Z(side)][Z(p)]; }
 std::string NameText(const records::PlayerRecord& r) {
   return " " + platform::Trim(r.Get(pr::FirstName)) + " " + platform::Trim(r.Get(pr::LastName));
@@ -102,10 +123,6 @@ int HeaderInning(bh::InningBytes field, int side, int i) {
   return h.Get(h.Tail(field(i, side)));
 }
 
-std::string InningLabel(int inning) {
-  std::string label = league::OrdinalText(inning) + ":";
-  return label.size() < 4 ? std::string(4 - label.size(), ' ') + label : label;
-}
 
 std::string HalfInningSentence(int runs, int hits, int walks, int errors, int batters) {
   std::string text = batters >= 7 ? "Sent " + std::to_string(batters) + " batters to the plate " : "";
@@ -132,7 +149,7 @@ std::string HalfInningSentence(int runs, int hits, int walks, int errors, int ba
   return text;
 }
 
-void WriteInnings(ReportText& out, int finalInning) {
+void WriteInnings(RecapOutput& out, int finalInning) {
   const auto& h = Box().BoxHeader;
   for (int i = 1; i <= kToldInnings; ++i)
     for (int s = 1; s <= 2; ++s) {
@@ -143,12 +160,14 @@ void WriteInnings(ReportText& out, int finalInning) {
       const int errors = SummaryInning(bs::ErrorsByInning, Other(s), i);
       bool labelled = false;
       auto label = [&] {
-        const std::string text = labelled ? std::string(4, ' ') : InningLabel(i);
+        const std::string text = labelled ? std::string() : league::OrdinalText(i) + ":";
         labelled = true;
         return text;
       };
       const bool notable = runs > 0 || errors >= 2 || batters >= 8 || hits >= 4 || (runs == 0 && hits + walks + errors >= 3);
-      if (notable) out.Add(Prefix(s) + label() + " " + HalfInningSentence(runs, hits, walks, errors, batters)).End();
+      if (notable)
+        out.WriteRecapLine(RecapSection::Innings, s, Abbreviation(s), label(),
+                           " " + HalfInningSentence(runs, hits, walks, errors, batters));
       for (int n = 1; n <= records::box_file::kGameNotesKept; ++n) {
         if (h.Get(h.Tail(bh::GameNoteInnings[Z(n)])) != i || h.Get(h.Tail(bh::GameNoteSides[Z(n)])) != s) continue;
         const int player = h.Get(h.Tail(bh::GameNotePlayers[Z(n)]));
@@ -165,10 +184,11 @@ void WriteInnings(ReportText& out, int finalInning) {
         text += ". ";
         if (visitor != 0 || home != 0) {
           std::string away = Abbreviation(1);
-          away.resize(std::max<std::size_t>(away.size(), 4), ' ');
+          // Four characters on paper, trimmed on the page.
+          if (theMedium != RecapMedium::Page) away.resize(std::max<std::size_t>(away.size(), 4), ' ');
           text += " " + away + SignedText(visitor) + " " + Abbreviation(2) + SignedText(home) + ".";
         }
-        out.Add(Prefix(s) + label() + text).End();
+        out.WriteRecapLine(RecapSection::Innings, s, Abbreviation(s), label(), text);
       }
     }
 }
@@ -215,7 +235,7 @@ std::string FeatList(const GameLine& l) {
   return feats;
 }
 
-void WriteBatters(ReportText& out) {
+void WriteBatters(RecapOutput& out) {
   for (int s = 1; s <= 2; ++s) {
     const int team = league::Game().SideTeamNumber[Z(s)];
     for (int p = 1; p <= 100; ++p) {
@@ -225,7 +245,7 @@ void WriteBatters(ReportText& out) {
       if (place == 0) continue;
       const GameLine l = LineOfPlace(s, place);
       if (l.games < 1 || !NotableBatter(l)) continue;
-      out.Add(Prefix(s) + NameText(r) + ": " + FeatList(l) + ".").End();
+      out.WriteRecapLine(RecapSection::Batters, s, Abbreviation(s), "", NameText(r) + ": " + FeatList(l) + ".");
     }
   }
 }
@@ -293,8 +313,8 @@ std::string GameLineClause(const Pitcher& who, bool winner) {
 // An exhibition counts in no season record, so it tells none; the draws stay
 // so the recap's other lines read the same.
 std::string RecordClause(bool winner, int wins, int losses, bool playoff, bool exhibition) {
-  const int periodDraw = formulas::RandomNumber(10);
-  const int verbDraw = formulas::RandomNumber(10);
+  const int periodDraw = Draw(10);
+  const int verbDraw = Draw(10);
   if (exhibition) return {};
   const std::string period = playoff ? " in the playoffs" : periodDraw <= 3 ? " on the season" : " on the year";
   std::string verb;
@@ -313,7 +333,7 @@ std::string RecordClause(bool winner, int wins, int losses, bool playoff, bool e
 }
 
 std::string SavePeriod(bool playoff) {
-  const int d = formulas::RandomNumber(10);
+  const int d = Draw(10);
   if (playoff) return " of the playoffs.";
   return d <= 3 ? " of the season." : " of the year.";
 }
@@ -337,14 +357,14 @@ std::string WinnerLine(const Pitcher& who, int opponentRuns, int ownErrors, int 
     else
       phrase = l.hitsAllowed == 0 ? " threw a no hitter" : " threw a shutout";
   } else {
-    const int d = formulas::RandomNumber(10);
+    const int d = Draw(10);
     phrase = d <= 3 ? " went the distance for the win"
              : d <= 5 ? " pitched a complete game for the win"
                       : " threw a complete game for the win";
     if (l.earned <= 2 && l.hitsAllowed <= 6) phrase = " pitched a solid complete game for the win";
     if (l.earned <= 1 && l.hitsAllowed <= 4) phrase = " pitched an outstanding complete game for the win";
   }
-  return Prefix(who.side) + who.name + phrase + GameLineClause(who, true) +
+  return who.name + phrase + GameLineClause(who, true) +
          RecordClause(true, wins, losses, playoff, exhibition);
 }
 
@@ -365,7 +385,7 @@ std::string SaveLine(const Pitcher& who, int finalInning, int saves, bool playof
     if (l.allowed == 0 && l.hitsAllowed == 0)
       text = N + " held " + league::ClubShortName(league::Game().SideTeamNumber[Z(o)]) + " hitless the final " + who.innings +
              " innings";
-    const int d = formulas::RandomNumber(10);
+    const int d = Draw(10);
     if (d <= 4)
       text += " to record " + his(period);
     else if (d <= 8)
@@ -386,25 +406,25 @@ std::string SaveLine(const Pitcher& who, int finalInning, int saves, bool playof
       }
     }
     period = SavePeriod(playoff);
-    const int d = formulas::RandomNumber(10);
+    const int d = Draw(10);
     if (d == 1 || d == 4 || d == 5)
       text += " to record " + his(period);
     else if (d <= 7)
       text += " to earn " + his(period);
     else
       text += " to earn " + his(".");
-    const int e = formulas::RandomNumber(2);
+    const int e = Draw(2);
     if (l.hitsAllowed + l.walksAllowed >= 3 + e && l.earned > 0)
       text = N + " pitched a shaky " + inning + " to record " + his(period);
     if (battersOfInning > l.faced) {
-      const int pick = formulas::RandomNumber(10);
+      const int pick = Draw(10);
       if (exhibition)
         text = N + (pick <= 2 ? " picked up the save." : " got the save.");
       else
         text = N + (pick <= 2 ? " picked up the save, his " : " got the save, his ") + ordinalSaves + period;
     }
   }
-  return Prefix(who.side) + text;
+  return text;
 }
 
 std::string LoserLine(const Pitcher& who, int wins, int losses, bool playoff, bool exhibition) {
@@ -413,7 +433,7 @@ std::string LoserLine(const Pitcher& who, int wins, int losses, bool playoff, bo
   const double value = who.inningsValue;
   std::string phrase;
   if (l.complete >= 1) {
-    const int d = formulas::RandomNumber(10);
+    const int d = Draw(10);
     phrase = d <= 3 ? " went the distance and took the loss"
              : d <= 5 ? " pitched a complete game but took the loss"
                       : " threw a complete game but took the loss";
@@ -424,7 +444,7 @@ std::string LoserLine(const Pitcher& who, int wins, int losses, bool playoff, bo
       phrase = " pitched " + ip + " innings and took the loss";
       if (l.earned <= 1 && value >= 3) phrase = " pitched " + ip + " solid innings and took the loss";
     } else {
-      phrase = formulas::RandomNumber(10) <= 3 ? " was the loser" : " took the loss";
+      phrase = Draw(10) <= 3 ? " was the loser" : " took the loss";
     }
   } else {
     phrase = " pitched " + ip + " innings and took the loss";
@@ -434,11 +454,11 @@ std::string LoserLine(const Pitcher& who, int wins, int losses, bool playoff, bo
     if (l.earned <= 3 && value >= 7) phrase = " pitched " + ip + " solid innings but took the loss";
     if (l.earned <= 2 && value >= 8 && l.hitsAllowed <= 5) phrase = " pitched a great " + ip + " innings but took the loss";
   }
-  return Prefix(who.side) + who.name + phrase + GameLineClause(who, false) +
+  return who.name + phrase + GameLineClause(who, false) +
          RecordClause(false, wins, losses, playoff, exhibition);
 }
 
-void WritePitchers(ReportText& out, int finalInning) {
+void WritePitchers(RecapOutput& out, int finalInning) {
   const auto& s = Box().BoxSummary;
   const auto& h = Box().BoxHeader;
   auto& g = engine::TheGame();
@@ -454,20 +474,19 @@ void WritePitchers(ReportText& out, int finalInning) {
   // A game without a decision has no pitcher of record to tell.
   if (winner >= 1 && (winningSide == 1 || winningSide == 2)) {
     const Pitcher who = PitcherOfRecord(winningSide, winner, s.Get(bs::WinnerRecordNumber));
-    out.Add(WinnerLine(who, s.Get(bs::Runs(Other(winningSide))), s.Get(bs::Errors(winningSide)),
+    out.WriteRecapLine(RecapSection::Pitchers, winningSide, Abbreviation(winningSide), "", WinnerLine(who, s.Get(bs::Runs(Other(winningSide))), s.Get(bs::Errors(winningSide)),
                        h.Get(h.Tail(bh::WinningPitcherWins)), h.Get(h.Tail(bh::WinningPitcherLosses)), playoff,
-                       exhibition))
-        .End();
+                       exhibition));
     if (saver >= 1)
-      out.Add(SaveLine(PitcherOfRecord(winningSide, saver, s.Get(bs::SaverRecordNumber)), finalInning,
-                       h.Get(h.Tail(bh::SavePitcherSaves)), playoff, exhibition))
-          .End();
+      out.WriteRecapLine(RecapSection::Pitchers, winningSide, Abbreviation(winningSide), "",
+                         SaveLine(PitcherOfRecord(winningSide, saver, s.Get(bs::SaverRecordNumber)), finalInning,
+                                  h.Get(h.Tail(bh::SavePitcherSaves)), playoff, exhibition));
   }
   if (loser >= 1 && (losingSide == 1 || losingSide == 2)) {
     const Pitcher who = PitcherOfRecord(losingSide, loser, s.Get(bs::LoserRecordNumber));
-    out.Add(LoserLine(who, h.Get(h.Tail(bh::LosingPitcherWins)), h.Get(h.Tail(bh::LosingPitcherLosses)), playoff,
-                      exhibition))
-        .End();
+    out.WriteRecapLine(RecapSection::Pitchers, losingSide, Abbreviation(losingSide), "",
+                       LoserLine(who, h.Get(h.Tail(bh::LosingPitcherWins)), h.Get(h.Tail(bh::LosingPitcherLosses)),
+                                 playoff, exhibition));
   }
 }
 
@@ -479,28 +498,82 @@ std::string RecapInningsText(int outs) {
   return (whole == 0 ? "" : std::to_string(whole)) + "." + std::to_string(rest);
 }
 
-std::vector<std::string> GameRecapLines(bool currentGameReport) {
+std::uint64_t RecapSeed() {
+  // The box's summary up to its first text: the clubs, the date and every inning's runs, hits and errors.
+  const auto& bytes = Box().BoxSummary.bytes;
+  std::uint64_t h = 1469598103934665603ull;
+  for (std::size_t k = 0; k < std::min<std::size_t>(bytes.size(), 400); ++k) h = (h ^ bytes[k]) * 1099511628211ull;
+  return h;
+}
+
+void BuildGameRecap(RecapOutput& out, const RecapRun& run) {
   const auto& box = Box();
   auto& g = engine::TheGame();
   const auto& h = box.BoxHeader;
-  if (h.Get(h.Tail(bh::RecapMark)) != bh::kRecapPresent) return {};
-  if (g.GameOver != "Y" && league::Game().GameInProgress == "Y") return {};
-  // Buffers of another game tell nothing about this one.
   const auto& s = box.BoxSummary;
+  // Buffers of another game tell nothing about this one.
   if (s.Get(bs::VisitorTeamNumber) != league::Game().SideTeamNumber[1] ||
       s.Get(bs::HomeTeamNumber) != league::Game().SideTeamNumber[2])
-    return {};
-  ReportText out;
-  out.End().Add("Recap").End().End();
+    return;
+  const bool marked = h.Get(h.Tail(bh::RecapMark)) == bh::kRecapPresent;
+  if (run.medium == RecapMedium::Report && (!marked || (g.GameOver != "Y" && league::Game().GameInProgress == "Y")))
+    return;
+  RecapDraws draws(RecapSeed(), run.queuedDraws);
+  theDraws = &draws;
+  theMedium = run.medium;
+  struct Done {
+    ~Done() { theDraws = nullptr, theMedium = RecapMedium::Report; }
+  } done;
+  out.WriteRecapHeading(run.medium == RecapMedium::Report ? "Recap" : "Game Recap");
+  if ((run.medium == RecapMedium::Page || run.medium == RecapMedium::Paper) && !marked) {
+    out.WriteRecapNotice("Game Recap - Not Available");
+    return;
+  }
   g.Inning = s.Get(bs::Inning);
-  if (g.Inning == 0) return std::move(out).Lines();
+  if (g.Inning == 0) return;
   WriteInnings(out, g.Inning);
-  out.End();
+  out.WriteRecapSectionBreak();
   WriteBatters(out);
-  if (currentGameReport) return std::move(out).Lines();
-  out.End();
+  if (run.currentGameReport && !(run.medium == RecapMedium::Page && run.gameDone)) return;
+  out.WriteRecapSectionBreak();
   WritePitchers(out, g.Inning);
-  return std::move(out).Lines();
+}
+
+std::string RecapLineText(RecapMedium medium, RecapSection section, const std::string& abbreviation,
+                          const std::string& label, const std::string& text) {
+  std::string line = abbreviation;
+  line.resize(std::max<std::size_t>(line.size(), 4), ' ');
+  if (section == RecapSection::Innings) {
+    // The report text keeps its label in four characters, paper and the recap file in five.
+    const std::size_t width = medium == RecapMedium::Report ? 4 : 5;
+    line += label.size() < width ? std::string(width - label.size(), ' ') + label : label;
+  }
+  return line + text;
+}
+
+namespace {
+
+class ReportTextOutput : public RecapOutput {
+ public:
+  void WriteRecapHeading(const std::string& text) override { out.End().Add(text).End().End(); }
+  void WriteRecapNotice(const std::string& text) override { out.Add(text).End(); }
+  void WriteRecapSectionBreak() override { out.End(); }
+  void WriteRecapLine(RecapSection section, int, const std::string& abbreviation, const std::string& label,
+                      const std::string& text) override {
+    out.Add(RecapLineText(RecapMedium::Report, section, abbreviation, label, text)).End();
+  }
+  ReportText out;
+};
+
+}  // namespace
+
+std::vector<std::string> GameRecapLines(bool currentGameReport) {
+  ReportTextOutput text;
+  RecapRun run;
+  run.medium = RecapMedium::Report;
+  run.currentGameReport = currentGameReport;
+  BuildGameRecap(text, run);
+  return std::move(text.out).Lines();
 }
 
 }  // namespace halvar::season

@@ -104,6 +104,11 @@ std::vector<std::string> StoredBoxLines(bool complete) {
 }  // namespace
 
 StoredGameReport ShowStoredGame(const BoxFileName& name, StoredReport kind) {
+  return UseStoredGame(name, kind, nullptr);
+}
+
+StoredGameReport UseStoredGame(const BoxFileName& name, StoredReport kind,
+                               const std::function<void(StoredGameReport&)>& use) {
   StoredGameReport report;
   HeldGame held;
   auto& g = engine::TheGame();
@@ -147,8 +152,14 @@ StoredGameReport ShowStoredGame(const BoxFileName& name, StoredReport kind) {
     case StoredReport::Scorecard: report.lines = Kept(ScorecardLines()); break;
     case StoredReport::Recap: report.lines = Kept(GameRecapLines()); break;
   }
+  if (use) {
+    report.ok = true;
+    use(report);
+    return report;
+  }
   report.ok = WriteReportFile(report.lines);
   if (!report.ok) report.message = "The report file could not be written.";
+  if (report.ok && kind == StoredReport::BoxScore && !name.plain) Box().ShownBoxName = name.base;
   return report;
 }
 

@@ -2,6 +2,7 @@
 // scorecard or play-by-play written to the report file.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,12 @@ struct StoredGameReport {
 // stored text (the summary's 80 lines when the box is not complete),
 // followed by the scorecard and the play-by-play as the preferences ask.
 StoredGameReport ShowStoredGame(const BoxFileName& name, StoredReport kind);
+
+// The same without the report file: `use` runs while the stored game is
+// loaded (its box, its clubs in team slots 1 and 2, its date) and gets its
+// report, before all is put back.
+StoredGameReport UseStoredGame(const BoxFileName& name, StoredReport kind,
+                               const std::function<void(StoredGameReport&)>& use);
 
 // Game `gameNumber` of the scores file, "BOX<n>".
 StoredGameReport ShowStoredGame(int gameNumber, StoredReport kind);

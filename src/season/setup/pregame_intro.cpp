@@ -521,13 +521,19 @@ std::vector<std::string> PregameIntroLines() {
   return lines;
 }
 
+int PregameAnthemCode() {
+  const auto& setup = league::League().setup.GameSetup;
+  if (setup.Get(records::game_setup::SoundEffectsOn) != 1 || setup.Get(records::game_setup::NationalAnthem) != 1 ||
+      LaterGameOfDoubleheader())
+    return 0;
+  return CanadianCity(City(SideTeam(2))) ? kCanadianAnthem : kUnitedStatesAnthem;
+}
+
 void WritePregameIntro(PregameIntroView& view) {
   auto& g = engine::TheGame();
-  const auto& setup = league::League().setup.GameSetup;
-  if (setup.Get(records::game_setup::SoundEffectsOn) == 1 && setup.Get(records::game_setup::NationalAnthem) == 1 &&
-      !LaterGameOfDoubleheader()) {
+  if (const int anthem = PregameAnthemCode(); anthem != 0) {
     GameStart().AnthemPlaying = 1;
-    view.PlayAnthem(CanadianCity(City(SideTeam(2))) ? kCanadianAnthem : kUnitedStatesAnthem);
+    view.PlayAnthem(anthem);
   }
   const std::vector<std::string> lines = PregameIntroLines();
   view.ShowWeatherPicture(WeatherIconIndex(), platform::Trim(g.Precipitation) != "Dome");

@@ -32,6 +32,10 @@ class PregameIntroView {
 // a head-to-head client).
 std::vector<std::string> PregameIntroLines();
 
+// The anthem the game opens with: its sound code with sound effects and the
+// anthem preference on, not in a doubleheader's later game; 0 otherwise.
+int PregameAnthemCode();
+
 // The whole build: the anthem (sound effects and the anthem preference on,
 // not a doubleheader's later game), the weather picture, `PregameIntroText`
 // rebuilt from the lines, and the text shown.

@@ -226,6 +226,7 @@ void FieldAnimator::DrawFieldIcons() {
   if (animation_.Settings().zooming) return;
   popup_->hide();
   recorder_.StartPlay();
+  if (replayCleared_) replayCleared_();
   play_ = {};
   cuesTaken_ = 0;
   animation_.Frame().batterReachedFirst = false;
@@ -333,6 +334,10 @@ void FieldAnimator::Wait(int millis) {
 
 void FieldAnimator::PlaySound(int sound) {
   if (soundPlayer_) soundPlayer_(sound);
+}
+
+void FieldAnimator::PlayFrameSounds(int frame) {
+  if (frameSounds_) frameSounds_(frame);
 }
 
 an::ReplayOutcome FieldAnimator::PlayVideoReplay(bool tellWhenNone) {

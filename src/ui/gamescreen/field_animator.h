@@ -43,6 +43,7 @@ class FieldAnimator : public game::PlayAnimator, public game::animation::Animati
   void Present() override;
   void Wait(int millis) override;
   void PlaySound(int sound) override;
+  void PlayFrameSounds(int frame) override;
 
   // The last play again; "Video Replay Not Available!" before any frame.
   game::animation::ReplayOutcome PlayVideoReplay(bool tellWhenNone = true);
@@ -57,6 +58,12 @@ class FieldAnimator : public game::PlayAnimator, public game::animation::Animati
   void SetFrameHook(std::function<void(int)> hook) { frameHook_ = std::move(hook); }
   // Played again by the replay with its frames (a sound's code).
   void SetSoundPlayer(std::function<void(int)> player) { soundPlayer_ = std::move(player); }
+  // The sound core's replay tracks: `cleared` when a play's store starts
+  // afresh, `play(frame)` as the replay shows each frame.
+  void SetReplaySounds(std::function<void()> cleared, std::function<void(int)> play) {
+    replayCleared_ = std::move(cleared);
+    frameSounds_ = std::move(play);
+  }
   // Hides the screen's panels while a replay runs and gives them back.
   void SetReplayPanels(std::function<void(bool)> hide) { hidePanels_ = std::move(hide); }
   const game::animation::PlaySnapshot& Snapshot() const { return play_; }
@@ -74,6 +81,8 @@ class FieldAnimator : public game::PlayAnimator, public game::animation::Animati
   game::animation::PlaySnapshot play_;
   std::function<void(int)> frameHook_;
   std::function<void(int)> soundPlayer_;
+  std::function<void()> replayCleared_;
+  std::function<void(int)> frameSounds_;
   std::function<void(bool)> hidePanels_;
   QLabel* popup_ = nullptr;
   int animating_ = 0;

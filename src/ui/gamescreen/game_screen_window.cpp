@@ -30,6 +30,7 @@
 #include "game/ingame_reports.h"
 #include "game/mound_visits.h"
 #include "game/screen_layout.h"
+#include "game/sound/between_plays.h"
 #include "game/sound/game_sounds.h"
 #include "game/sound/narrator.h"
 #include "game/ticker.h"
@@ -159,6 +160,11 @@ GameScreenWindow::GameScreenWindow(QWidget* parent) : QDialog(parent) {
     players_ = std::make_unique<MediaPlayers>(this);
     voice_ = std::make_unique<Voice>(this);
     screenSounds_ = std::make_unique<ScreenSounds>(*players_);
+    // Each line's sounds are kept with the replay frame they start with, and
+    // the replay plays each frame's again.
+    screenSounds_->SetFrameSource([this] { return animator_->FrameCount(); });
+    animator_->SetReplaySounds([] { game::sound::ClearReplaySounds(); },
+                               [this](int frame) { game::sound::PlayReplayFrameSounds(*players_, frame); });
     ambienceTimer_ = new QTimer(this);
     ambienceTimer_->setInterval(100);
     connect(ambienceTimer_, &QTimer::timeout, this, [this] {
@@ -660,7 +666,17 @@ void GameScreenWindow::Activate() {
     EndOfGame();
     return;
   }
+  PlayCeremonies();
   ScheduleStep();
+}
+
+// The anthem before the first pitch and the stretch song in the home
+// seventh, each once on this screen.
+void GameScreenWindow::PlayCeremonies() {
+  if (!players_ || !session_.SetUpDone()) return;
+  const auto& g = engine::TheGame();
+  if (!anthemPlayed_ && session_.PitchesPlayed() == 0 && g.PlayLogCount == 0) anthemPlayed_ = game::sound::PlayAnthem(*players_);
+  if (!stretchPlayed_) stretchPlayed_ = game::sound::PlayStretchSong(*players_);
 }
 
 void GameScreenWindow::ScheduleStep() {
@@ -720,6 +736,7 @@ void GameScreenWindow::AfterAction() {
     EndOfGame();
     return;
   }
+  PlayCeremonies();
   ScheduleStep();
 }
 

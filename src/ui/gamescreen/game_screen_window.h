@@ -136,6 +136,9 @@ class GameScreenWindow : public QDialog {
   bool OfferSpectatorPause(bool open);
   void AnnounceChange(int linesBefore);
   bool pausePending_ = false;
+  void PlayCeremonies();
+  bool anthemPlayed_ = false;
+  bool stretchPlayed_ = false;
 
   game::GameSession session_;
   bool askPreferences_ = true;

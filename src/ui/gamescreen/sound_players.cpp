@@ -38,6 +38,14 @@ bool RealSoundWanted() {
   return QGuiApplication::platformName() != "offscreen";
 }
 
+std::vector<std::string> NarratorVoiceNames() {
+  if (game::sound::Speech().Ready()) return game::sound::FillVoiceList();
+  if (!RealSoundWanted()) return {};
+  // Kept for the program's life: the engine takes a while to start.
+  static Voice* const listing = new Voice(QCoreApplication::instance());
+  return listing->Voices();
+}
+
 void YieldEvents(int millis) {
   QEventLoop loop;
   if (millis <= 0) {
@@ -199,6 +207,7 @@ void Voice::Stop() {
 void ScreenSounds::StopAll() { game::sound::StopAllSounds(players_); }
 
 void ScreenSounds::PlayLine(int line, int crowdCode) {
+  if (frame_) game::sound::Sounds().ReplayFrame = frame_();
   game::sound::PlaySoundEffects(players_, line, line, crowdCode);
 }
 

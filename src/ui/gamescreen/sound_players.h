@@ -6,6 +6,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +70,10 @@ class Voice : public game::sound::SpeechEngine {
 // HALVAR_SOUND=1 asks for it.
 bool RealSoundWanted();
 
+// The narrator's voices for the set-up window: the screen's engine when it
+// is up, else one started for the list; none without real sound.
+std::vector<std::string> NarratorVoiceNames();
+
 // Yields to the event loop for `millis` ms with the person's input held.
 void YieldEvents(int millis);
 
@@ -76,12 +81,15 @@ void YieldEvents(int millis);
 class ScreenSounds : public game::PlaySounds {
  public:
   explicit ScreenSounds(game::GameSounds& players) : players_(players) {}
+  // The replay frame a line's sounds start with (the recorder's last frame).
+  void SetFrameSource(std::function<int()> frame) { frame_ = std::move(frame); }
   void StopAll() override;
   void PlayLine(int line, int crowdCode) override;
   void Speak(const std::string& text) override;
 
  private:
   game::GameSounds& players_;
+  std::function<int()> frame_;
   int shown_ = 0;
 };
 

@@ -32,6 +32,7 @@
 #include "season/autoplay/day_grid.h"
 #include "ui/hub/team_info_window.h"
 #include "ui/maintenance/open_rules.h"
+#include "ui/draft/draft_windows.h"
 #include "ui/maintenance/reset_tools_window.h"
 #include "ui/maintenance/team_move_window.h"
 #include "ui/roster/open_roster.h"
@@ -68,6 +69,10 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
   QMenu* players = bar->addMenu("Players");
   players->setObjectName("PlayersMenu");
   players->addAction("Release All Players", this, [this] { ReleaseAll(); });
+  players->addAction("Free Agents", this, [this] {
+    draft::OpenDraftWindow(this);
+    Rebuild();
+  });
 
   auto* title = new QHBoxLayout;
   for (QLabel*& logo : logos_) {

@@ -1,3 +1,5 @@
+#include "ui/report/box_search_window.h"
+#include "ui/report/recap_reports_window.h"
 #include "ui/hub/hub_window.h"
 #include "ui/transactions/manager_window.h"
 #include "ui/transactions/transactions_window.h"
@@ -55,7 +57,9 @@
 #include "ui/encyclopedia/records_editor.h"
 #include "ui/gamescreen/film_windows.h"
 #include "ui/gamescreen/game_screen_window.h"
+#include "ui/gamescreen/plate_music_window.h"
 #include "ui/gamescreen/sound_effects_window.h"
+#include "ui/gamescreen/sound_players.h"
 #include "ui/gamescreen/translation_editor_window.h"
 #include "ui/main/opening_page_view.h"
 #include "ui/main/snapshot_page_view.h"
@@ -68,9 +72,12 @@
 #include "ui/schedule/schedule_window.h"
 #include "ui/schedule/standings_by_date_window.h"
 #include "ui/setup/preferences_window.h"
+#include "ui/maintenance/database_window.h"
+#include "ui/maintenance/league_file_windows.h"
 #include "ui/maintenance/nickname_window.h"
 #include "ui/maintenance/reset_tools_window.h"
 #include "ui/maintenance/open_rules.h"
+#include "ui/draft/draft_windows.h"
 #include "league/files/parks.h"
 #include "season/autoplay/day_grid.h"
 
@@ -123,6 +130,11 @@ MainWindow::MainWindow(QWidget* parent)
   setWindowTitle("Halvar! PC Baseball");
   platform::SetDialogs(&dialogs_);
   reports::SetReportPresenter(&presenter_);
+  SetVoiceSource(NarratorVoiceNames);
+  roster::SetPlateMusicOpener([](QWidget* parent, records::PlayerRecord& player) {
+    PlateMusicWindow window(player, parent);
+    window.exec();
+  });
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
   setCentralWidget(central);
@@ -245,8 +257,21 @@ void MainWindow::BuildMenus() {
   }
   Add(leagueMenu, "Create Website", [this] { ShowWebSiteWindow(); });
   Add(leagueMenu, "Highlights", [this] { OpenHighlights(this); });
+  QMenu* gamesMenu = reportsMenu->addMenu("Games");
+  Add(gamesMenu, "Box Score Search", [this] { OpenBoxSearch(this); });
+  Add(gamesMenu, "Game Recaps", [this] { OpenRecapReports(this); });
   QMenu* playersMenu = reportsMenu->addMenu("Players");
   Add(playersMenu, "Game Logs", [this] { card::OpenGameLogWindow(this); });
+  // The player reports are the player table's built-in layouts.
+  QMenu* tableMenu = playersMenu->addMenu("Player Database");
+  // Filled as it opens: the layout names are the setup record's.
+  connect(tableMenu, &QMenu::aboutToShow, this, [this, tableMenu] {
+    tableMenu->clear();
+    for (int k = 0; k < halvar::maintenance::player_table::kBuiltInLayouts; ++k) {
+      const std::string name = halvar::maintenance::player_table::LayoutName(k);
+      if (!name.empty()) Add(tableMenu, ToQt(name), [this, k] { maintenance::OpenDatabaseWindow(this, k); });
+    }
+  });
 
   QMenu* teams = menuBar()->addMenu("Teams");
   gameMenus_.push_back(teams);
@@ -296,6 +321,15 @@ void MainWindow::BuildMenus() {
   Add(utilities, "Clear Player Original Team Abbreviations", [] { reports::ClearOriginalTeamAbbreviations(); });
   Add(utilities, "Edit Player Nicknames", [this] { maintenance::OpenNicknameWindow(this); });
   Add(utilities, "League Tools", [this] { maintenance::OpenResetToolsWindow(this); });
+  Add(utilities, "Zip League Files", [this] { maintenance::OpenZipLeagueWindow(this); });
+  Add(utilities, "Backup Current Database", [this] {
+    maintenance::OpenCopyLeagueWindow(this, false);
+    RepaintOpeningPage();
+  });
+  Add(utilities, "Create Playoff Data Base", [this] {
+    maintenance::OpenCopyLeagueWindow(this, true);
+    RepaintOpeningPage();
+  });
   Add(utilities, "Player Search", [this] {
     editors::PlayerSearchWindow search(this);
     search.exec();
@@ -307,6 +341,17 @@ void MainWindow::BuildMenus() {
   QMenu* import = menuBar()->addMenu("Import");
   gameMenus_.push_back(import);
   Add(import, "Historical Team Colors", [this] { maintenance::ImportHistoricalColorsCommand(this); });
+
+  QMenu* draftMenu = menuBar()->addMenu("Draft");
+  gameMenus_.push_back(draftMenu);
+  Add(draftMenu, "Draft Players", [this] { draft::OpenDraftWindow(this); });
+  Add(draftMenu, "Modify Draft Order", [this] { draft::OpenDraftOrderWindow(this); });
+  Add(draftMenu, "Modify General Managers", [this] { draft::OpenGeneralManagersWindow(this); });
+  Add(draftMenu, "Set Draft Eligibility Rules", [this] { draft::OpenEligibilityWindow(this); });
+  Add(draftMenu, "Create New Draft League", [this] {
+    draft::OpenNewDraftLeagueWindow(this);
+    Activate();
+  });
 
   QAction* about = menuBar()->addAction("About");
   connect(about, &QAction::triggered, this, [this] { ShowAbout(); });
@@ -413,8 +458,9 @@ void MainWindow::OpenStartUpScreen() {
     case 1: ShowScheduledGames(); break;
     case 2: hub::OpenLeagueHub(this); break;
     case 6: encyclopedia::OpenEncyclopediaWindow(this); break;
+    case 5: draft::OpenDraftWindow(this); break;
     case 7: ShowSeasonWindow(); break;
-    default: break;  // 0 none; the player database, leader board and draft windows are not built
+    default: break;  // 0 none; the player database and leader board windows are not built
   }
 }
 

@@ -33,7 +33,11 @@
 #include "reports/report_mail.h"
 #include "reports/report_state.h"
 #include "ui/platform/qt_dialogs.h"
+#include "ui/report/box_pages_view.h"
 #include "ui/report/csv_window.h"
+#include "reports/box_view.h"
+#include "season/box/box_state.h"
+#include "league/files/game_globals.h"
 
 namespace halvar::ui {
 
@@ -60,7 +64,14 @@ QString LeagueFolderOnHost() {
   return QString::fromStdString(platform::HostPath(league::League().folders.LeagueFolder).string());
 }
 
+BoxFilmOpener& FilmOpener() {
+  static BoxFilmOpener opener;
+  return opener;
+}
+
 }  // namespace
+
+void SetBoxFilmOpener(BoxFilmOpener opener) { FilmOpener() = std::move(opener); }
 
 reports::DiskChoice AskDiskChoice(QWidget* parent, bool appendAllowed) {
   QMessageBox box(parent);
@@ -83,11 +94,13 @@ ReportWindow::ReportWindow(QWidget* parent) : QDialog(parent) {
   layout->setContentsMargins(4, 4, 4, 4);
   auto* menuBar = new QMenuBar(this);
   layout->setMenuBar(menuBar);
-  auto* searchRow = new QFormLayout;
+  searchRow_ = new QWidget(this);
+  auto* searchRow = new QFormLayout(searchRow_);
+  searchRow->setContentsMargins(0, 0, 0, 0);
   search_ = new QLineEdit(this);
   search_->setToolTip(" Enter a player, team, or any phrase. ");
   searchRow->addRow("Search", search_);
-  layout->addLayout(searchRow);
+  layout->addWidget(searchRow_);
   text_ = new QPlainTextEdit(this);
   text_->setReadOnly(true);
   text_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -128,7 +141,31 @@ void ReportWindow::BuildMenu() {
   file->addAction("Report Header", this, [this] { HeaderCommand(); });
   QAction* exit = file->addAction("E&xit", this, [this] { accept(); });
   exit->setShortcut(QKeySequence(Qt::Key_Escape));
+  // The tabbed box score's own commands.
+  boxMenu_ = bar->addMenu("&Box");
+  QMenu* boxFont = boxMenu_->addMenu("Box Font");
+  const char* sizes[] = {"Small", "Medium", "Large"};
+  for (int k = 0; k < 3; ++k)
+    boxFont->addAction(sizes[k], this, [this, k] {
+      if (box_) box_->SetFontChoice(k);
+      else reports::BoxViewer().BoxFontSizeChoice = k;
+    });
+  boxMenu_->addAction("Boxscore Information", this, [this] {
+    QMessageBox::information(this, "Boxscore Information", BoxscoreInformation());
+  });
+  boxMenu_->menuAction()->setVisible(false);
   RefreshFontMenu();
+}
+
+BoxPagesView* ReportWindow::BoxPages() const { return box_ && box_->isVisibleTo(this) ? box_ : nullptr; }
+
+QString ReportWindow::BoxscoreInformation() const { return ToQt(reports::BoxscoreInformationText()); }
+
+void ReportWindow::ShowBoxPages(bool shown) {
+  if (box_) box_->setVisible(shown);
+  text_->setVisible(!shown);
+  searchRow_->setVisible(!shown);
+  boxMenu_->menuAction()->setVisible(shown);
 }
 
 void ReportWindow::RefreshFontMenu() {
@@ -153,6 +190,35 @@ void ReportWindow::LoadReport() {
                                                                    : QString("Halvar! PC Baseball Stat Report"));
   RefreshFontMenu();
   Layout();
+  // A box score in "Complete Tabbed Box" style shows in its pages.
+  const bool tabbed = v.ReportKind.starts_with("BOX") && league::League().setup.GameSetup.Get(records::game_setup::BoxStyle) == 1;
+  if (!tabbed) {
+    ShowBoxPages(false);
+    return;
+  }
+  std::vector<std::string> lines(v.ReportLines.begin() + 1, v.ReportLines.begin() + 1 + v.ReportLineTotal);
+  reports::BoxView view;
+  const std::string& stored = season::Box().ShownBoxName;
+  if (!stored.empty()) {
+    view = reports::LoadBoxView(stored);
+    // The stored box only when it is the one the report holds.
+    for (std::size_t k = 1; view.ok && k <= 3; ++k)
+      if (k < view.input.lines.size() && k <= lines.size() &&
+          platform::RTrim(view.input.lines[k]) != platform::RTrim(lines[k - 1]))
+        view.ok = false;
+  }
+  if (!view.ok) view = reports::BoxViewOfLoadedGame(lines, league::Game().GameInProgress == "Y");
+  if (!box_) {
+    box_ = new BoxPagesView(this);
+    static_cast<QVBoxLayout*>(QDialog::layout())->addWidget(box_, 1);
+    box_->onClose = [this] { accept(); };
+    box_->onPlay = [this](const std::string& film, int play) {
+      if (film.empty() || !FilmOpener()) return;
+      FilmOpener()(this, film, play);
+    };
+  }
+  ShowBoxPages(true);
+  box_->SetView(std::move(view));
 }
 
 void ReportWindow::FillDocument(QTextDocument& document, int pointSize, bool forPrint) {

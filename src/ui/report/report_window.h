@@ -7,7 +7,9 @@
 #include <QColor>
 #include <QDialog>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "reports/report_save.h"
 
@@ -20,6 +22,12 @@ class QTextDocument;
 namespace halvar::ui {
 
 class CsvWindow;
+class BoxPagesView;
+
+// Opens the game film `film` (a file of the league folder) at play `play`
+// over `parent`: the game screen's viewer, set by the desktop program.
+using BoxFilmOpener = std::function<void(QWidget* parent, const std::string& film, int play)>;
+void SetBoxFilmOpener(BoxFilmOpener opener);
 
 class ReportWindow : public QDialog {
  public:
@@ -40,6 +48,10 @@ class ReportWindow : public QDialog {
   bool PrintToPdf(const QString& path);
   void SetFontSize(int size);
   void SetHeaderAndFooter(const QString& header, const QString& footer);
+  // The tabbed box pages while a box score shows in them; null otherwise.
+  BoxPagesView* BoxPages() const;
+  // "Boxscore Information": the text of its message.
+  QString BoxscoreInformation() const;
 
  private:
   void BuildMenu();
@@ -59,6 +71,11 @@ class ReportWindow : public QDialog {
   QMenu* fontMenu_ = nullptr;
   QMenu* printFontMenu_ = nullptr;
   QColor background_ = Qt::white;
+  // The box score's pages, made when a box is first shown in them.
+  BoxPagesView* box_ = nullptr;
+  QMenu* boxMenu_ = nullptr;
+  QWidget* searchRow_ = nullptr;
+  void ShowBoxPages(bool shown);
 };
 
 // "Warning , this file already exists!" with its overwrite, add and cancel

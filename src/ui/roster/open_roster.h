@@ -1,9 +1,20 @@
 // The one way other windows open the team roster window.
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
+namespace halvar::records {
+struct PlayerRecord;
+}
+
 namespace halvar::ui::roster {
+
+// The walk-up music window for a player's record of a team slot, as the
+// program's sound windows open it; the roster window's "Plate Music" calls it.
+using PlateMusicOpener = std::function<void(QWidget* parent, records::PlayerRecord& player)>;
+void SetPlateMusicOpener(PlateMusicOpener opener);
 
 // Opens the team roster window modally over `parent` on league club `team`
 // (1 to 80; another number opens it on the first club of the league) and

@@ -1,7 +1,12 @@
+#include "ui/card/card_printer_window.h"
 #include "ui/transactions/manager_window.h"
+#include "ui/draft/draft_windows.h"
+#include "draft/placing.h"
 #include "ui/transactions/trade_dialog.h"
 #include "ui/transactions/default_manager_window.h"
 #include "ui/roster/roster_window.h"
+
+#include "ui/roster/open_roster.h"
 
 #include "rosters/editors/editor_kinds.h"
 #include "ui/editors/stat_editor_window.h"
@@ -29,6 +34,7 @@
 #include "encyclopedia/team_history.h"
 #include "engine/pitch/game_setup.h"
 #include "league/files/game_globals.h"
+#include "league/loader/team_saver.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -472,9 +478,13 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
   reports->setObjectName("ROSTERMENU");
   reports->addAction("Replay Starts By Position", this, [this] { ShowDailyReport(2); });
   reports->addAction("Export Starting Pitchers", this, [this] { ExportStarters(); });
+  reports->addAction("Print Player Cards", this, [this] {
+    if (view_.team >= 1) ui::card::OpenCardPrinter(this, 1, view_.team, shown_.order);
+  });
   QMenu* tools = bar->addMenu("Roster Tools");
   tools->setObjectName("RosterToolsMenu");
   tools->addAction("Day Off", this, [this] { RestDay(); });
+  tools->addAction("Draft Players", this, [this] { DraftPlayers(); });
   QMenu* edit = bar->addMenu("Edit");
   edit->setObjectName("EditMenu");
   edit->addAction("Edit General", this, [this] { EditStatistics(rosters::editors::GeneralEditorKind()); });
@@ -485,6 +495,30 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
   versus->addAction("Right Handed Pitchers", this, [this] { EditStatistics(rosters::editors::BattingVersusEditorKind(2)); });
   edit->addAction("Edit Pitching", this, [this] { EditStatistics(rosters::editors::PitchingEditorKind()); });
   edit->addAction("Edit Fielding", this, [this] { EditStatistics(rosters::editors::FieldingEditorKind()); });
+  edit->addAction("Plate Music", this, [this] { OpenPlateMusic(); });
+}
+
+namespace {
+PlateMusicOpener gPlateMusicOpener;
+}  // namespace
+
+void SetPlateMusicOpener(PlateMusicOpener opener) { gPlateMusicOpener = std::move(opener); }
+
+bool RosterWindow::OpenPlateMusic() {
+  if (!gPlateMusicOpener || view_.team < 1) return false;
+  if (picked_ <= 0) {
+    platform::ShowMessage("Please highlight a player first.", "Plate Music");
+    return false;
+  }
+  auto& loader = league::TeamLoader();
+  auto& record = loader.GamePlayers[static_cast<std::size_t>(view_.slot)][static_cast<std::size_t>(picked_)];
+  const auto before = record.bytes;
+  gPlateMusicOpener(this, record);
+  // During a game the club is saved with the game.
+  if (record.bytes == before || league::Game().GameInProgress == "Y") return true;
+  loader.TeamSlot = view_.slot;
+  loader.CurrentTeamNumber = view_.team;
+  return league::SaveTeam();
 }
 
 bool RosterWindow::EditStatistics(const rosters::editors::EditorKind& kind) {
@@ -506,6 +540,18 @@ bool RosterWindow::RestDay() {
   if (!rosters::RestAllPitchersOneDay()) return false;
   Redraw();
   return true;
+}
+
+bool RosterWindow::DraftPlayers() {
+  const int team = view_.team;
+  if (team < 1) return false;
+  const std::string city = platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(team)].Get(records::team::City));
+  if (halvar::draft::FirstEmptyPlace(team) == 0) {
+    platform::ShowMessage(city + " has a full roster!", "Warning!");
+    return false;
+  }
+  draft::OpenDraftWindow(this, team);
+  return ShowTeam(team);
 }
 
 void RosterWindow::ExportStarters() {

@@ -109,8 +109,12 @@ class RosterWindow : public QDialog {
   // "Usage Alerts" shown as a report; "Day Off" for every pitcher.
   bool ShowUsageAlerts();
   bool RestDay();
+  // "Draft Players": the draft window with this club (in a manual draft, on the clock); the club shown again after.
+  bool DraftPlayers();
   // Edit > an editor: the chooser, then the editor over the grid's players; true when saved.
   bool EditStatistics(const rosters::editors::EditorKind& kind);
+  // "Plate Music" for the picked player; his record is saved when it changed.
+  bool OpenPlateMusic();
 
   QTableWidget* Grid() const { return grid_; }
   QTableWidget* RotationGrid() const { return rotationGrid_; }

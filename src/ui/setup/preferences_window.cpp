@@ -20,6 +20,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QScrollArea>
 #include <QSlider>
 #include <QTabWidget>
@@ -55,6 +56,8 @@
 
 namespace halvar::ui {
 namespace {
+
+VoiceSource gVoiceSource;
 
 using season::GamePreference;
 using season::PreferenceControl;
@@ -602,6 +605,8 @@ void PreferencesWindow::BuildParkTab(QWidget* page) {
   });
 }
 
+void SetVoiceSource(VoiceSource source) { gVoiceSource = std::move(source); }
+
 // --- the controls' states -----------------------------------------------------
 
 QWidget* PreferencesWindow::Control(std::string_view field) const {
@@ -690,8 +695,14 @@ void PreferencesWindow::Activate() {
   if (pending && g.Temperature < 0) engine::GenerateGameWeather();
   folderLabel_->setText(" Game Folder: " + ToQt(league::League().folders.ProgramFolder) + " ");
 
-  // No speech voices are installed with this program: the voice list is empty.
-  FillControls(season::FillPreferenceControls(Setup(), 0));
+  // The voices as the engine lists them; a stored voice past them is the first.
+  const std::vector<std::string> voices = gVoiceSource ? gVoiceSource() : std::vector<std::string>{};
+  if (auto* voiceList = static_cast<QComboBox*>(Control("NarratorVoice"))) {
+    const QSignalBlocker hold(voiceList);
+    voiceList->clear();
+    for (const std::string& voice : voices) voiceList->addItem(QString::fromStdString(voice));
+  }
+  FillControls(season::FillPreferenceControls(Setup(), static_cast<int>(voices.size())));
   holdOpeningRefresh_ = false;
 
   // Managers.

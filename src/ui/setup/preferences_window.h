@@ -48,6 +48,11 @@ struct PreferencesChoice {
 // main button stores, sets the managers and closes.
 using PlayHandler = std::function<bool(const PreferencesChoice&)>;
 
+// The narrator's voices for the "Voice" list, in the engine's order; the
+// program sets it at start (without it the list is empty).
+using VoiceSource = std::function<std::vector<std::string>()>;
+void SetVoiceSource(VoiceSource source);
+
 class PreferencesWindow : public QDialog {
  public:
   explicit PreferencesWindow(QWidget* parent = nullptr, PreferencesRole role = PreferencesRole::Ok,

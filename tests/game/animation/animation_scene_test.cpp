@@ -259,6 +259,8 @@ TEST(Replay, SoundsOfFramesZeroAndOnePlayWithFrameOne) {
   recorder.Replay(scene, [&] { heardAtStep.push_back(static_cast<int>(scene.soundsPlayed.size())); }, {});
   EXPECT_EQ(scene.soundsPlayed, (std::vector<int>{5, 6, 7}));
   EXPECT_EQ(heardAtStep, (std::vector<int>{3}));
+  // The sound core's tracks are asked by frame: 0 and 1 with frame 1, then each in turn.
+  EXPECT_EQ(scene.frameSoundsPlayed, (std::vector<int>{0, 1, 2}));
 }
 
 TEST(Replay, BallsScaledToTheParkIconsAsRecordedAndNothingRecordedMeanwhile) {

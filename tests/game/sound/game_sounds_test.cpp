@@ -13,6 +13,8 @@
 #include "engine/core/game_state.h"
 #include "engine/core/play_values.h"
 #include "formulas/random.h"
+#include "game/sound/announcements.h"
+#include "game/sound/between_plays.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "platform/display_random.h"
@@ -146,6 +148,76 @@ TEST_F(GameSoundsTest, ALineSoundsItsEffectCallAndCrowdOnThreePlayersFromTheDisp
   EXPECT_EQ(Sounds().LastCheerFile, "QVT Cheer 7");
   EXPECT_EQ(Sounds().ReplayUmpireSounds[0].name, "Umpire Safe 5");
   EXPECT_EQ(Sounds().ReplayCrowdSounds[0].volume, 4);
+}
+
+// Each sound is kept with the replay frame it started with; the replay plays
+// a frame's sounds again on its own players; a new play empties the tracks.
+TEST_F(GameSoundsTest, TheReplayPlaysEachFramesSoundsOnItsOwnPlayers) {
+  auto& g = G();
+  g.LineHitSound[2] = 1;
+  g.LineUmpireSound[2] = 40;
+  g.LineCrowdSound[2] = 60;
+  g.LineCrowdLevel[2] = 0.5;
+  Sounds().ReplayFrame = 3;
+  platform::QueueDisplayDraws({2, 5, 7});
+  PlaySoundEffects(players, 2, 2);
+  FakePlayers replay;
+  PlayReplayFrameSounds(replay, 2);
+  EXPECT_EQ(replay.file, FakePlayers{}.file) << "nothing kept at frame 2";
+  PlayReplayFrameSounds(replay, 3);
+  EXPECT_EQ(replay.file[Z(kReplayEffectPlayer)], "S\\QVT Baseball Hit 2.mp3");
+  EXPECT_EQ(replay.volume[Z(kReplayEffectPlayer)], 80);
+  EXPECT_EQ(replay.file[Z(kReplayUmpirePlayer)], "S\\Umpire Safe 5.mp3");
+  EXPECT_EQ(replay.volume[Z(kReplayUmpirePlayer)], 70);
+  EXPECT_EQ(replay.file[Z(kCheerPlayerB)], "S\\QVT Cheer 7.mp3");
+  EXPECT_EQ(replay.volume[Z(kCheerPlayerB)], players.volume[Z(kCheerPlayer)]) << "the volume it was heard at";
+  EXPECT_EQ(players.file[Z(kReplayEffectPlayer)], "") << "the live sounds keep to their players";
+  ClearReplaySounds();
+  FakePlayers after;
+  PlayReplayFrameSounds(after, 3);
+  EXPECT_EQ(after.file, FakePlayers{}.file);
+  EXPECT_EQ(Sounds().ReplayFrame, 0);
+}
+
+// The anthem before the first pitch and the stretch song: the crowd's long
+// player at full level, no line of the game written; each only when due.
+TEST_F(GameSoundsTest, TheAnthemAndTheStretchSongPlayWhenDue) {
+  auto& g = G();
+  SetupRecord().Set(gs::NationalAnthem, std::uint8_t{0});
+  EXPECT_FALSE(PlayAnthem(players));
+  SetupRecord().Set(gs::NationalAnthem, std::uint8_t{1});
+  ASSERT_TRUE(PlayAnthem(players));
+  EXPECT_EQ(players.file[Z(kLongCrowdPlayer)], "S\\USA_anthem_short 3.mp3");
+  EXPECT_EQ(players.volume[Z(kLongCrowdPlayer)], 100);
+  EXPECT_EQ(Announced().PregameCeremonyOn, 1) << "the pitcher's announcement waits for it";
+  EXPECT_DOUBLE_EQ(g.LineCrowdLevel[1], 0.0);
+
+  struct Case {
+    const char* what;
+    int battingSide, inning, outs, runs, balls, stretchOn;
+    bool due;
+  };
+  const Case cases[] = {
+      {"the home seventh's start", 2, 7, 0, 0, 0, 1, true},
+      {"the preference off", 2, 7, 0, 0, 0, 0, false},
+      {"the visitors' seventh", 1, 7, 0, 0, 0, 1, false},
+      {"the home sixth", 2, 6, 0, 0, 0, 1, false},
+      {"an out made", 2, 7, 1, 0, 0, 1, false},
+      {"a run in", 2, 7, 0, 1, 0, 1, false},
+      {"a ball on the batter", 2, 7, 0, 0, 1, 1, false},
+  };
+  for (const Case& c : cases) {
+    g.BattingSide = c.battingSide;
+    g.Inning = c.inning;
+    g.Outs = c.outs;
+    g.RunsByInning[2][7] = c.runs;
+    g.Balls = c.balls;
+    SetupRecord().Set(gs::SeventhInningStretch, static_cast<std::uint8_t>(c.stretchOn));
+    EXPECT_EQ(StretchSongDue(), c.due) << c.what;
+    FakePlayers song;
+    EXPECT_EQ(PlayStretchSong(song), c.due) << c.what;
+    EXPECT_EQ(song.file[Z(kLongCrowdPlayer)], c.due ? "S\\Take Me Out To The Ballgame 3.mp3" : "") << c.what;
+  }
 }
 
 TEST_F(GameSoundsTest, NothingSoundsOffUnseenOrPastLineFifty) {

@@ -1,0 +1,73 @@
+// What the report window's tabbed box needs of one played game, gathered
+// while its box is loaded: the report text, both sides' names and colours,
+// the line score, the team labels with their records, the pitchers of record
+// and the batters pictured, the game film and the recap. The window lays
+// its pages out from it with BuildBoxPage.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "reports/box_pages.h"
+#include "reports/recaps.h"
+
+namespace halvar::reports {
+
+// The window's box choices. The setup record keeps no place for them, so
+// they last for the run.
+struct BoxViewerState {
+  int BoxPageMark = 0;  // 99 once BoxPageNumber holds a choice
+  int BoxPageNumber = 1;
+  int BoxFontSizeChoice = 1;
+};
+BoxViewerState& BoxViewer();
+void ResetBoxViewerState();
+
+// The page the set-up marks: page 1 until a choice is held.
+int ChosenBoxPage();
+
+struct BoxPhoto {
+  std::string caption;  // last name, a line break, the game line
+  std::string tooltip;  // " First Last "
+  std::string photoPath;  // host path of the photo file; empty for none named
+  int position = 0;       // the primary real position, for the generic picture
+  bool leftThrower = false;
+};
+
+struct BoxView {
+  bool ok = false;
+  std::string message;
+  int gameNumber = 0;
+  BoxPageInput input;  // lines, sides, last inning, film, recap; the window sets the sizes
+  LineScoreFigures figures;
+  std::string headline;
+  std::array<std::string, 3> teamLabels;       // the city, a line break, the won-lost text
+  std::array<std::string, 3> teamLogoPaths;    // host paths; empty when the logo is not shown
+  std::array<std::string, 3> pitcherCaptions;  // "W: Name", a line break, "12-5"
+  std::array<BoxPhoto, 3> pitchers;
+  std::array<std::vector<BoxPhoto>, 3> photos;  // best first
+  std::string filmName;  // the film file the Film page read; empty when none
+};
+
+// Game `gameNumber` of the scores file (its stored box name): its box report
+// written to the report file as the box-score command writes it, and all the pages need.
+BoxView LoadBoxView(int gameNumber);
+// The stored box `name` ("BOX57"), the report file left alone.
+BoxView LoadBoxView(const std::string& name);
+
+// "Game Completed: ...", the host and the edition of the box in memory; a
+// host or edition the box does not vouch for reads "N/A".
+std::string BoxscoreInformationText();
+
+// The report file's box text and the box in memory (the game just played).
+BoxView BoxViewOfLoadedGame(const std::vector<std::string>& lines, bool gameInProgress);
+
+// The film's entries read from `host`; false when it holds none (missing, or under 200 bytes).
+bool ReadBoxFilm(const std::string& host, std::vector<BoxFilmEntry>& entries);
+
+// Whether a picture file is used: it exists, its name ends in one of
+// `extensions` (upper-cased) and it is at least 50 bytes long.
+bool PictureUsable(const std::string& host, const std::vector<std::string>& extensions);
+
+}  // namespace halvar::reports

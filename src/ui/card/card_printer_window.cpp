@@ -1,0 +1,267 @@
+#include "ui/card/card_printer_window.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "league/files/folders.h"
+#include "league/files/league_state.h"
+#include "league/files/team_slots.h"
+#include "platform/basic.h"
+#include "platform/paths.h"
+#include "records/player_record.h"
+#include "ui/platform/qt_dialogs.h"
+
+namespace halvar::ui::card {
+
+namespace rc = rosters::card;
+
+QtCardPainter::QtCardPainter(QPagedPaintDevice* device, int dpi) : device_(device), dpi_(dpi) {}
+QtCardPainter::~QtCardPainter() {
+  if (painter_ && painter_->isActive()) painter_->end();
+}
+
+double QtCardPainter::Scale() const {
+  const double dpi = device_ ? device_->logicalDpiX() : dpi_;
+  return dpi / 1440.0;
+}
+
+void QtCardPainter::BeginSheet(bool landscape) {
+  landscape_ = landscape;
+  if (device_) {
+    device_->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (!started_) {
+      painter_ = std::make_unique<QPainter>(device_);
+      started_ = true;
+    } else {
+      device_->newPage();
+    }
+  } else {
+    image_ = QImage(static_cast<int>(PageWidth() * Scale()), static_cast<int>(PageHeight() * Scale()), QImage::Format_RGB32);
+    image_.fill(Qt::white);
+    painter_ = std::make_unique<QPainter>(&image_);
+  }
+  painter_->setRenderHint(QPainter::Antialiasing);
+  painter_->setRenderHint(QPainter::TextAntialiasing);
+}
+
+double QtCardPainter::PageWidth() const { return landscape_ ? 15840 : 12240; }
+double QtCardPainter::PageHeight() const { return landscape_ ? 12240 : 15840; }
+
+QFont QtCardPainter::FontOf(const rc::CardFont& f) const {
+  QFont font(QString::fromStdString(f.face));
+  if (f.face == "Courier New") font.setStyleHint(QFont::Monospace);
+  // Points to device pixels at the device's resolution.
+  font.setPixelSize(std::max(1, static_cast<int>(f.size * 20 * Scale())));
+  font.setBold(f.bold);
+  font.setItalic(f.italic);
+  return font;
+}
+
+double QtCardPainter::TextWidth(const rc::CardFont& font, const std::string& text) const {
+  return QFontMetricsF(FontOf(font)).horizontalAdvance(ToQt(text)) / Scale();
+}
+
+double QtCardPainter::LineHeight(const rc::CardFont& font) const { return QFontMetricsF(FontOf(font)).height() / Scale(); }
+
+void QtCardPainter::Text(double x, double y, const rc::CardFont& font, const std::string& text) {
+  if (!painter_ || text.empty()) return;
+  painter_->setFont(FontOf(font));
+  painter_->setPen(Qt::black);
+  const QFontMetricsF m(painter_->font());
+  painter_->drawText(QPointF(x * Scale(), y * Scale() + m.ascent()), ToQt(text));
+}
+
+void QtCardPainter::Picture(double x, double y, double width, double height, const std::string& path) {
+  if (!painter_) return;
+  const QRectF r(x * Scale(), y * Scale(), width * Scale(), height * Scale());
+  if (path.empty()) {
+    // The placeholder: a ball.
+    painter_->setPen(QPen(QColor(180, 40, 40), std::max(1.0, r.width() / 40)));
+    painter_->setBrush(QColor(245, 245, 240));
+    const double d = std::min(r.width(), r.height()) * 0.8;
+    const QRectF ball(r.center().x() - d / 2, r.center().y() - d / 2, d, d);
+    painter_->drawEllipse(ball);
+    painter_->drawArc(ball.adjusted(-d * 0.55, d * 0.1, -d * 0.55, -d * 0.1), -60 * 16, 120 * 16);
+    painter_->drawArc(ball.adjusted(d * 0.55, d * 0.1, d * 0.55, -d * 0.1), 120 * 16, 120 * 16);
+    painter_->setBrush(Qt::NoBrush);
+    return;
+  }
+  QImage photo(QString::fromStdString(path));
+  if (!photo.isNull()) painter_->drawImage(r, photo);
+}
+
+bool QtCardPainter::PictureSize(const std::string& path, double& width, double& height) const {
+  QImageReader reader(QString::fromStdString(path));
+  const QSize size = reader.size();
+  if (!size.isValid()) return false;
+  // Pixels at 96 to the inch, 15 twips each.
+  width = size.width() * 15.0, height = size.height() * 15.0;
+  return true;
+}
+
+bool QtCardPainter::EndSheet() {
+  if (!painter_) return false;
+  if (!device_) {
+    painter_->end();
+    painter_.reset();
+    sheets_.push_back(image_);
+  }
+  return true;
+}
+
+CardPrinterWindow::CardPrinterWindow(QWidget* parent, int slot, int team, std::vector<int> order)
+    : QDialog(parent), slot_(slot), team_(team), order_(std::move(order)) {
+  setObjectName("BBPrintPlayerCards");
+  const auto& table = league::League().teams.TeamTable;
+  const std::string city = team >= 0 && static_cast<std::size_t>(team) < table.size()
+                               ? platform::Trim(table[static_cast<std::size_t>(team)].Get(records::team::City))
+                               : "";
+  setWindowTitle(ToQt("Print player cards for " + city));
+  auto* layout = new QVBoxLayout(this);
+  auto* heading = new QLabel(ToQt("  " + city + " Player Cards  "), this);
+  heading->setFont(QFont("Arial", 14, QFont::Bold));
+  if (team >= 0 && static_cast<std::size_t>(team) < table.size()) {
+    const auto fore = static_cast<std::uint32_t>(table[static_cast<std::size_t>(team)].Get(records::team::ForegroundColor));
+    const auto back = static_cast<std::uint32_t>(table[static_cast<std::size_t>(team)].Get(records::team::BackgroundColor));
+    auto css = [](std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF).name(); };
+    heading->setStyleSheet(QString("color: %1; background: %2;").arg(css(fore), css(back)));
+  }
+  layout->addWidget(heading);
+  layout->addWidget(new QLabel("Select Player Cards To Print. Click 'Print Cards' When Finished.", this));
+  list_ = new QListWidget(this);
+  list_->setSelectionMode(QAbstractItemView::MultiSelection);
+  const auto& players = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot)];
+  for (int p : order_) {
+    const auto& r = players[static_cast<std::size_t>(p)];
+    list_->addItem(ToQt(platform::RTrim(r.Get(records::player::LastName)) + "," + platform::RTrim(r.Get(records::player::FirstName))));
+  }
+  layout->addWidget(list_, 1);
+  auto* frame = new QGroupBox("Card Preferences", this);
+  auto* prefs = new QVBoxLayout(frame);
+  set_ = new QComboBox(frame);
+  set_->addItems({"Real Statistics", "Computer Statistics"});
+  prefs->addWidget(set_);
+  large_ = new QRadioButton(rc::kLargeCardCaption, frame);
+  small_ = new QRadioButton(rc::kSmallCardCaption, frame);
+  prefs->addWidget(large_);
+  prefs->addWidget(small_);
+  // The size is kept for the run: the setup record has no place of its own for it here.
+  static rc::CardSize kept = rc::CardSize::Large;
+  SetSize(kept);
+  connect(large_, &QRadioButton::toggled, this, [](bool on) { if (on) kept = rc::CardSize::Large; });
+  connect(small_, &QRadioButton::toggled, this, [](bool on) { if (on) kept = rc::CardSize::Small; });
+  layout->addWidget(frame);
+  auto* buttons = new QHBoxLayout;
+  auto add = [&](const char* text, auto fn) {
+    auto* b = new QPushButton(text, this);
+    connect(b, &QPushButton::clicked, this, fn);
+    buttons->addWidget(b);
+  };
+  add("Select All Players", [this] { SelectAll(); });
+  add("Unselect All Players", [this] { Unselect(); });
+  add("Invert Selections", [this] { Invert(); });
+  add("Print Cards", [this] { PrintCommand(); });
+  add("E&xit", [this] { hide(); });
+  layout->addLayout(buttons);
+  resize(560, 600);
+}
+
+void CardPrinterWindow::SelectAll() {
+  for (int k = 0; k < list_->count(); ++k) list_->item(k)->setSelected(true);
+}
+void CardPrinterWindow::Unselect() {
+  for (int k = 0; k < list_->count(); ++k) list_->item(k)->setSelected(false);
+}
+void CardPrinterWindow::Invert() {
+  for (int k = 0; k < list_->count(); ++k) list_->item(k)->setSelected(!list_->item(k)->isSelected());
+}
+rc::CardSize CardPrinterWindow::Size() const { return small_->isChecked() ? rc::CardSize::Small : rc::CardSize::Large; }
+void CardPrinterWindow::SetSize(rc::CardSize size) {
+  (size == rc::CardSize::Small ? small_ : large_)->setChecked(true);
+}
+
+std::vector<rc::CardValues> CardPrinterWindow::ChosenCards() const {
+  std::vector<rc::CardValues> cards;
+  for (int k = 0; k < list_->count() && static_cast<std::size_t>(k) < order_.size(); ++k)
+    if (list_->item(k)->isSelected())
+      cards.push_back(rc::CardValuesOf(slot_, order_[static_cast<std::size_t>(k)], set_->currentIndex() + 1, team_));
+  return cards;
+}
+
+bool CardPrinterWindow::PrintToPdf(const QString& path) {
+  QPdfWriter writer(path);
+  writer.setPageSize(QPageSize(QPageSize::Letter));
+  writer.setResolution(300);
+  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+  QtCardPainter painter(&writer);
+  const bool all = rc::DrawCards(painter, Size(), ChosenCards());
+  return all;
+}
+
+std::vector<QImage> CardPrinterWindow::PrintToPictures() {
+  QtCardPainter painter(nullptr, 96);
+  rc::DrawCards(painter, Size(), ChosenCards());
+  return painter.Sheets();
+}
+
+void CardPrinterWindow::PrintCommand() {
+  league::SetPlayerPhotoFolder();
+  int count = 0;
+  for (int k = 0; k < list_->count(); ++k) count += list_->item(k)->isSelected() ? 1 : 0;
+  if (count == 0) {
+    QMessageBox::information(this, "No players have been selected to print!", "No players have been selected to print!");
+    return;
+  }
+  const QString question =
+      QString("Print %1 %2 cards?").arg(count).arg(Size() == rc::CardSize::Large ? "large" : "small");
+  if (QMessageBox::question(this, question, question) != QMessageBox::Yes) return;
+  bool all = false;
+  const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+  if (!printer.isNull()) {
+    // Each sheet its own print job on the default printer.
+    const auto cards = ChosenCards();
+    const int per = rc::CardsPerSheet(Size());
+    all = !cards.empty();
+    for (std::size_t from = 0; from < cards.size(); from += static_cast<std::size_t>(per)) {
+      QPrinter job(printer);
+      job.setFullPage(true);
+      QtCardPainter painter(&job);
+      const std::vector<rc::CardValues> sheet(cards.begin() + static_cast<long>(from),
+                                              cards.begin() + static_cast<long>(std::min(cards.size(), from + static_cast<std::size_t>(per))));
+      all = rc::DrawCards(painter, Size(), sheet) && all;
+    }
+  } else {
+    const QString path = QFileDialog::getSaveFileName(
+        this, "Print cards to a PDF file",
+        QString::fromStdString(platform::HostPath(league::League().folders.LeagueFolder).string()) + "/cards.pdf",
+        "PDF (*.pdf)");
+    if (path.isEmpty()) return;
+    all = PrintToPdf(path);
+  }
+  if (all)
+    QMessageBox::information(this, "Printing Complete!", "Printing Complete!");
+  else
+    QMessageBox::warning(this, "Cards Not Printed", "Not every sheet of cards could be printed.");
+}
+
+void OpenCardPrinter(QWidget* parent, int slot, int team, const std::vector<int>& order) {
+  CardPrinterWindow window(parent, slot, team, order);
+  window.exec();
+}
+
+}  // namespace halvar::ui::card

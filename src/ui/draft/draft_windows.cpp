@@ -1,0 +1,1019 @@
+#include "ui/draft/draft_windows.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "draft/draft_order.h"
+#include "draft/draft_reports.h"
+#include "draft/draft_run.h"
+#include "draft/draft_state.h"
+#include "draft/eligibility.h"
+#include "draft/managers.h"
+#include "draft/new_league.h"
+#include "draft/placing.h"
+#include "draft/player_figures.h"
+#include "draft/pool.h"
+#include "draft/suggestion.h"
+#include "league/files/folders.h"
+#include "league/files/league_state.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "platform/encoding.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
+#include "reports/dispatcher.h"
+#include "reports/report_state.h"
+#include "season/box/report_text.h"
+#include "ui/card/open_card.h"
+#include "ui/report/csv_window.h"
+
+namespace halvar::ui::draft {
+
+namespace d = halvar::draft;
+namespace lf = halvar::draft::log_fields;
+namespace pl = records::player;
+namespace tm = records::team;
+
+namespace {
+
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+QString Text(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
+std::string Cp(const QString& text) { return platform::Utf8ToCp1252(text.toStdString()); }
+std::string City(int team) {
+  return team >= 1 && team <= tm::kLeagueTeams ? platform::RTrim(league::League().teams.TeamTable[Z(team)].Get(tm::City))
+                                               : "";
+}
+void Tell(const std::string& text) { platform::ShowMessage(text, text); }
+
+QPushButton* Button(QWidget* parent, QBoxLayout* row, const char* caption, const char* name) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  row->addWidget(b);
+  return b;
+}
+
+QComboBox* List(QWidget* parent, const std::vector<std::string>& items, const char* name) {
+  auto* c = new QComboBox(parent);
+  c->setObjectName(name);
+  for (const auto& item : items) c->addItem(QString::fromStdString(item));
+  return c;
+}
+
+// A club's colours on a label, or black on white for the words given.
+void Colour(QLabel* label, int team, const std::string& otherwise) {
+  if (team < 1 || team > tm::kLeagueTeams) {
+    label->setText(QString::fromStdString(otherwise));
+    label->setStyleSheet("color: black; background: white; padding: 4px;");
+    return;
+  }
+  const auto& club = league::League().teams.TeamTable[Z(team)];
+  const auto rgb = [](std::int32_t bgr) {
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF).name();
+  };
+  label->setText(Text(City(team)));
+  label->setStyleSheet("padding: 4px; color: " + rgb(club.Get(tm::ForegroundColor)) +
+                       "; background: " + rgb(club.Get(tm::BackgroundColor)) + ";");
+}
+
+QButtonGroup* Options(QWidget* parent, QBoxLayout* into, const std::vector<std::pair<int, const char*>>& items,
+                      const char* name) {
+  auto* group = new QButtonGroup(parent);
+  group->setObjectName(name);
+  for (const auto& [id, caption] : items) {
+    auto* b = new QRadioButton(caption, parent);
+    group->addButton(b, id);
+    into->addWidget(b);
+  }
+  return group;
+}
+
+}  // namespace
+
+// --- the draft window -----------------------------------------------------------
+
+DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
+  setObjectName("BBDRAFT");
+  setWindowTitle("Halvar! PC Baseball Draft");
+  auto* page = new QVBoxLayout(this);
+  auto* menus = new QMenuBar(this);
+  page->setMenuBar(menus);
+  QMenu* tools = menus->addMenu("&Tools");
+  tools->addAction("&Delete Partial Players", this, [this] {
+    if (!platform::AskYesNo("Delete all partial player data?", "Delete all partial player data?", true)) return;
+    d::DeletePartialFreeAgents();
+    DisplayAgents();
+  });
+  tools->addAction("Set Draft Eligibility", this, [this] {
+    OpenEligibilityWindow(this);
+    DisplayAgents();
+  });
+  QMenu* playerMenu = menus->addMenu("&Player");
+  playerMenu->addAction("&Draft", this, [this] {
+    if (draftCommand_->isEnabled()) DraftSelected();
+  });
+  playerMenu->addAction("&View", this, [this] { ViewPlayer(); });
+  playerMenu->addAction("Delete", this, [this] {
+    auto& sel = d::Draft().SelectedPlayer;
+    if (sel == 0) return Tell("You must specify a player!");
+    const auto& p = league::League().rules.DatabasePlayers[Z(sel)];
+    const std::string q = "Delete " + platform::Trim(p.Get(pl::ShortName)) + "?";
+    if (!platform::AskYesNo(q, q, true)) return;
+    if (const std::string why = d::DeleteFreeAgent(sel); !why.empty()) return Tell(why);
+    sel = 0;
+    DisplayAgents();
+  });
+
+  auto* top = new QHBoxLayout;
+  auto* clock = new QGroupBox("On The Clock", this);
+  auto* clockRows = new QVBoxLayout(clock);
+  teamLabel_ = new QLabel(clock);
+  teamLabel_->setObjectName("TeamLabel");
+  teamLabel_->setMinimumWidth(160);
+  pickLabel_ = new QLabel(clock);
+  pickLabel_->setObjectName("PickLabel");
+  clockRows->addWidget(teamLabel_);
+  clockRows->addWidget(pickLabel_);
+  top->addWidget(clock);
+
+  auto* specs = new QGroupBox("Draft Specifications", this);
+  auto* specRows = new QVBoxLayout(specs);
+  auto* modeRow = new QHBoxLayout;
+  draftOption_ = Options(specs, modeRow, {{lf::kManualDraft, "Manual Draft"}, {lf::kRoundByRound, "Round-By-Round"}},
+                         "DraftOption");
+  specRows->addLayout(modeRow);
+  teamList_ = new QComboBox(specs);
+  teamList_->setObjectName("TeamList");
+  teamList_->setPlaceholderText("Draft Team");
+  specRows->addWidget(teamList_);
+  auto* specButtons = new QHBoxLayout;
+  continueCommand_ = Button(specs, specButtons, "&Continue Draft", "ContinueCommand");
+  auto* suggest = Button(specs, specButtons, "&Computer Suggest", "Command5");
+  specRows->addLayout(specButtons);
+  auto* specButtons2 = new QHBoxLayout;
+  auto* managers = Button(specs, specButtons2, "&General Managers", "Command3");
+  auto* order = Button(specs, specButtons2, "Modify Draft &Order", "Command2");
+  specRows->addLayout(specButtons2);
+  top->addWidget(specs);
+
+  auto* pause = new QGroupBox("Pause", this);
+  auto* pauseRows = new QVBoxLayout(pause);
+  pauseOption_ = Options(pause, pauseRows,
+                         {{lf::kPauseAfterPick, "After Each Pick"}, {lf::kPauseAfterRound, "After Each Round"},
+                          {lf::kPauseAfterDraft, "After Draft"}},
+                         "PauseOption");
+  top->addWidget(pause);
+
+  auto* snapshot = new QGroupBox("Team Snapshot", this);
+  auto* snapRows = new QVBoxLayout(snapshot);
+  auto* picksRow = new QHBoxLayout;
+  picksRow->addWidget(new QLabel("View Picks>", snapshot));
+  viewPicksList_ = new QComboBox(snapshot);
+  viewPicksList_->setObjectName("ViewDraftPicksList");
+  picksRow->addWidget(viewPicksList_);
+  snapRows->addLayout(picksRow);
+  viewTeamList_ = new QComboBox(snapshot);
+  viewTeamList_->setObjectName("ViewTeamList");
+  snapRows->addWidget(viewTeamList_);
+  rosterList_ = new QListWidget(snapshot);
+  rosterList_->setObjectName("RosterList");
+  rosterList_->setFont(QFont("DejaVu Sans Mono", 8));
+  rosterList_->setMinimumWidth(260);
+  rosterList_->setMaximumHeight(110);
+  snapRows->addWidget(rosterList_);
+  top->addWidget(snapshot);
+  page->addLayout(top);
+
+  auto* filter = new QGroupBox("Filter", this);
+  auto* filterGrid = new QGridLayout(filter);
+  const auto labelled = [&](int col, const char* label, QWidget* w) {
+    filterGrid->addWidget(new QLabel(label, filter), 0, col);
+    filterGrid->addWidget(w, 1, col);
+  };
+  batsList_ = List(filter, d::kBatsItems, "BatsList");
+  throwsList_ = List(filter, d::kThrowsItems, "ThrowsList");
+  playerList_ = List(filter, d::kPlayerItems, "PlayerList");
+  battingMin_ = List(filter, d::kAtBatsItems, "BattingMin");
+  pitchingMin_ = List(filter, d::kInningsItems, "PitchingMin");
+  displayList_ = List(filter, d::kDisplayItems, "DisplayList");
+  labelled(0, "Bats", batsList_);
+  labelled(1, "Throws", throwsList_);
+  labelled(2, "Players", playerList_);
+  labelled(3, "AB Min", battingMin_);
+  labelled(4, "IP Min", pitchingMin_);
+  labelled(5, "Display", displayList_);
+  ageCheck_ = new QCheckBox("Age", filter);
+  salaryCheck_ = new QCheckBox("Salary", filter);
+  originalTeamCheck_ = new QCheckBox("Original Team", filter);
+  ageCheck_->setChecked(true);
+  originalTeamCheck_->setChecked(true);
+  filterGrid->addWidget(ageCheck_, 0, 6);
+  filterGrid->addWidget(salaryCheck_, 1, 6);
+  filterGrid->addWidget(originalTeamCheck_, 0, 7);
+  firstYearText_ = new QLineEdit(filter);
+  lastYearText_ = new QLineEdit(filter);
+  searchText_ = new QLineEdit(filter);
+  abbrevText_ = new QLineEdit(filter);
+  for (QLineEdit* e : {firstYearText_, lastYearText_, abbrevText_}) e->setMaximumWidth(60);
+  auto* years = new QHBoxLayout;
+  years->addWidget(firstYearText_);
+  years->addWidget(new QLabel("-", filter));
+  years->addWidget(lastYearText_);
+  filterGrid->addWidget(new QLabel("Year", filter), 0, 8);
+  filterGrid->addLayout(years, 1, 8);
+  filterGrid->addWidget(new QLabel("Name: Last,First", filter), 0, 9);
+  filterGrid->addWidget(searchText_, 1, 9);
+  filterGrid->addWidget(new QLabel("Original Team", filter), 0, 10);
+  filterGrid->addWidget(abbrevText_, 1, 10);
+  auto* refresh = new QPushButton("&Refresh", filter);
+  refresh->setObjectName("Command6");
+  filterGrid->addWidget(refresh, 1, 11);
+  page->addWidget(filter);
+
+  auto* player = new QHBoxLayout;
+  playerFrame_ = new QLabel("Player", this);
+  playerFrame_->setObjectName("PlayerFrame");
+  playerFrame_->setMinimumWidth(220);
+  playerLabels_ = new QLabel(this);
+  player->addWidget(playerFrame_);
+  player->addWidget(playerLabels_, 1);
+  auto* view = Button(this, player, "&View Player", "Command4");
+  draftCommand_ = Button(this, player, "&Draft Player", "DraftCommand");
+  page->addLayout(player);
+
+  grid_ = new QTableWidget(this);
+  grid_->setObjectName("Grid");
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid_->verticalHeader()->hide();
+  grid_->verticalHeader()->setDefaultSectionSize(18);
+  grid_->setFont(QFont("DejaVu Sans", 8));
+  page->addWidget(grid_, 1);
+  notAllLabel_ = new QLabel(this);
+  notAllLabel_->setObjectName("NotAllPlayersDisplayedLabel");
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(notAllLabel_, 1);
+  auto* print = Button(this, bottom, "&View/Print", "Command7");
+  auto* csv = Button(this, bottom, "CSV", "CsvCommand");
+  csv->setToolTip(" Export To CSV File ");
+  auto* exit = Button(this, bottom, "Exit", "Command1");
+  page->addLayout(bottom);
+  resize(1180, 720);
+
+  // The handlers: each a few lines over src/draft.
+  connect(draftOption_, &QButtonGroup::idClicked, this, [this](int id) { SetMode(id); });
+  connect(pauseOption_, &QButtonGroup::idClicked, this, [this](int id) { SetPause(id); });
+  connect(teamList_, &QComboBox::activated, this, [this](int i) {
+    ChooseTeam(i >= 0 && Z(i) < teams_.size() ? teams_[Z(i)] : 0);
+  });
+  connect(continueCommand_, &QPushButton::clicked, this, [this] { ContinueDraft(); });
+  connect(suggest, &QPushButton::clicked, this, [this] { ComputerSuggest(); });
+  connect(managers, &QPushButton::clicked, this, [this] {
+    d::WriteDraftLog();
+    OpenGeneralManagersWindow(this);
+    d::ReadDraftLog();
+  });
+  connect(order, &QPushButton::clicked, this, [this] {
+    d::WriteDraftLog();
+    OpenDraftOrderWindow(this);
+    d::ReadDraftLog();
+    Activate();
+  });
+  for (QComboBox* c : {batsList_, throwsList_, playerList_, battingMin_, pitchingMin_, displayList_})
+    connect(c, &QComboBox::activated, this, [this] { FiltersChanged(true); });
+  for (QCheckBox* c : {ageCheck_, salaryCheck_, originalTeamCheck_})
+    connect(c, &QCheckBox::clicked, this, [this] { FiltersChanged(false); });
+  for (QLineEdit* e : {searchText_, abbrevText_})
+    connect(e, &QLineEdit::textChanged, this, [this] { FiltersChanged(false); });
+  for (QLineEdit* e : {firstYearText_, lastYearText_})
+    connect(e, &QLineEdit::textChanged, this, [this](const QString& t) {
+      const int year = t.toInt();
+      if (year >= 1880 && year <= 2100) FiltersChanged(false);
+    });
+  connect(refresh, &QPushButton::clicked, this, [this] { FiltersChanged(false); });
+  connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int) {
+    if (const auto* item = grid_->item(row, 0)) SelectPlayer(item->text().toInt());
+  });
+  connect(grid_, &QTableWidget::cellDoubleClicked, this, [this] { ViewPlayer(); });
+  connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+    d::HeaderClicked(list_, sort_, column);
+    DisplayAgents();
+  });
+  connect(view, &QPushButton::clicked, this, [this] { ViewPlayer(); });
+  connect(draftCommand_, &QPushButton::clicked, this, [this] { DraftSelected(); });
+  connect(print, &QPushButton::clicked, this, [this] { ViewPrint(); });
+  connect(csv, &QPushButton::clicked, this, [this] { ExportCsv(); });
+  connect(exit, &QPushButton::clicked, this, [this] { Exit(); });
+  connect(viewPicksList_, &QComboBox::activated, this, [this](int i) { ViewPicks(i); });
+  connect(viewTeamList_, &QComboBox::activated, this, [this](int i) { ViewTeam(i); });
+}
+
+void DraftWindow::FillTeamLists() {
+  teams_ = d::TeamsByCity();
+  for (QComboBox* c : {teamList_, viewPicksList_, viewTeamList_}) {
+    c->clear();
+    for (int t : teams_) c->addItem(Text(City(t)));
+    c->setCurrentIndex(-1);
+  }
+}
+
+void DraftWindow::Activate() {
+  auto& draft = d::Draft();
+  d::ReadDraftLog();
+  FillTeamLists();
+  if (teams_.empty()) return;
+  filling_ = true;
+  const d::AgentFilters f = d::FiltersFromLog();
+  batsList_->setCurrentIndex(f.bats);
+  throwsList_->setCurrentIndex(f.throws);
+  playerList_->setCurrentIndex(f.players);
+  battingMin_->setCurrentIndex(f.atBatsMin);
+  pitchingMin_->setCurrentIndex(f.inningsMin);
+  displayList_->setCurrentIndex(f.display);
+  auto& log = draft.Log;
+  const int mode = log.Get(lf::DraftMode) == lf::kManualDraft ? lf::kManualDraft : lf::kRoundByRound;
+  if (log.Get(lf::PauseMode) < 1 || log.Get(lf::PauseMode) > 3) log.Set(lf::PauseMode, lf::kPauseAfterDraft);
+  pauseOption_->button(log.Get(lf::PauseMode))->setChecked(true);
+  filling_ = false;
+  if (!draft.AgentsLoaded) d::LoadAgents();
+  SetMode(mode);
+  if (mode == lf::kRoundByRound) {
+    d::ScanForOpenPick();
+    ShowOnTheClock();
+  } else if (draft.DraftTeamNumber > 0) {
+    ChooseTeam(draft.DraftTeamNumber);
+  }
+  DisplayAgents();
+}
+
+void DraftWindow::ShowOnTheClock() {
+  const auto& draft = d::Draft();
+  pickLabel_->setText("Round:" + QString::number(draft.DraftRound));
+  Colour(teamLabel_, draft.DraftTeamNumber, " Draft Complete ");
+}
+
+void DraftWindow::SetMode(int mode) {
+  auto& draft = d::Draft();
+  draft.Log.Set(lf::DraftMode, mode);
+  if (auto* b = draftOption_->button(mode)) b->setChecked(true);
+  teamList_->setEnabled(mode != lf::kRoundByRound);
+  draftCommand_->setEnabled(mode == lf::kManualDraft);
+  continueCommand_->setEnabled(!draftCommand_->isEnabled());
+  if (draft.DraftTeamNumber == 0)
+    Colour(teamLabel_, 0, mode == lf::kManualDraft ? " Select Draft Team " : " Draft Complete ");
+}
+
+void DraftWindow::SetPause(int pause) {
+  d::Draft().Log.Set(lf::PauseMode, pause);
+  if (auto* b = pauseOption_->button(pause)) b->setChecked(true);
+}
+
+void DraftWindow::ChooseTeam(int team) {
+  auto& draft = d::Draft();
+  draft.DraftTeamNumber = team;
+  for (std::size_t i = 0; i < teams_.size(); ++i)
+    if (teams_[i] == team) teamList_->setCurrentIndex(static_cast<int>(i));
+  Colour(teamLabel_, team, " Select Draft Team ");
+}
+
+void DraftWindow::FiltersChanged(bool store) {
+  if (filling_) return;
+  d::AgentFilters f = d::FiltersFromLog();
+  f.bats = batsList_->currentIndex();
+  f.throws = throwsList_->currentIndex();
+  f.players = playerList_->currentIndex();
+  f.atBatsMin = battingMin_->currentIndex();
+  f.inningsMin = pitchingMin_->currentIndex();
+  f.display = displayList_->currentIndex();
+  d::FiltersIntoLog(f);
+  if (store) d::WriteDraftLog();
+  DisplayAgents();
+}
+
+void DraftWindow::DisplayAgents() {
+  d::AgentFilters f = d::FiltersFromLog();
+  f.age = ageCheck_->isChecked();
+  f.salary = salaryCheck_->isChecked();
+  f.originalTeam = originalTeamCheck_->isChecked();
+  f.firstYear = Cp(firstYearText_->text());
+  f.lastYear = Cp(lastYearText_->text());
+  f.name = Cp(searchText_->text());
+  f.abbreviation = Cp(abbrevText_->text());
+  const d::AgentSort kept = sort_;
+  list_ = d::DisplayAgents(f);
+  sort_ = kept;
+  d::SortAgents(list_, sort_);
+  grid_->setUpdatesEnabled(false);
+  grid_->clear();
+  grid_->setColumnCount(static_cast<int>(list_.headers.size()));
+  grid_->setRowCount(static_cast<int>(list_.rows.size()));
+  QStringList headers;
+  for (const auto& h : list_.headers) headers << Text(platform::Trim(h));
+  grid_->setHorizontalHeaderLabels(headers);
+  for (std::size_t c = 0; c < list_.widths.size(); ++c) {
+    const int w = list_.widths[c] / 12;  // twips to pixels, with room for the font
+    grid_->setColumnHidden(static_cast<int>(c), w == 0);
+    if (w > 0) grid_->setColumnWidth(static_cast<int>(c), w);
+  }
+  for (std::size_t r = 0; r < list_.rows.size(); ++r)
+    for (std::size_t c = 0; c < list_.rows[r].size(); ++c)
+      grid_->setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(Text(list_.rows[r][c])));
+  grid_->setUpdatesEnabled(true);
+  notAllLabel_->setText(Text(list_.label));
+}
+
+void DraftWindow::SelectPlayer(int record) {
+  d::Draft().SelectedPlayer = record;
+  DisplayPlayer();
+}
+
+void DraftWindow::DisplayPlayer() {
+  const int i = d::Draft().SelectedPlayer;
+  if (i <= 0 || i > league::League().rules.DatabasePlayerCount) {
+    playerFrame_->setText("Player");
+    playerLabels_->clear();
+    return;
+  }
+  static const char* kNames[] = {"?", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
+  static const char* kFull[] = {"",           "Pitcher",        "Catcher",        "First Baseman",
+                                "Second Baseman", "Third Baseman", "Shortstop",    "Left Fielder",
+                                "Center Fielder", "Right Fielder", "Designated Hitter"};
+  auto& p = league::League().rules.DatabasePlayers[Z(i)];
+  const auto& positions = d::Draft().AgentPrimaryPosition;
+  const int primary = Z(i) < positions.size() ? std::clamp(positions[Z(i)], 0, 9) : 0;
+  playerFrame_->setText(Text(platform::RTrim(p.Get(pl::FirstName)) + " " + platform::RTrim(p.Get(pl::LastName)) + " " +
+                             kNames[primary]));
+  for (int q = 2; q <= 9; ++q)
+    if (d::FieldingGames(p, q) == 0) p.Set(pl::RangeRating, Z(q), 0);
+  int most = d::MostFieldingGamesPosition(p);
+  if (most == 0) most = 10;
+  std::string position = kFull[most];
+  if (most >= 2 && most <= 9) position += "(" + std::to_string(p.Get(pl::RangeRating, Z(most))) + ")";
+  playerLabels_->setText(Text("Bats: " + p.Get(pl::Bats) + "   Throws: " + p.Get(pl::Throws) + "   Age: " +
+                              std::to_string(p.Get(pl::Age)) + "   " + position));
+}
+
+bool DraftWindow::DraftSelected() {
+  auto& draft = d::Draft();
+  if (draft.DraftTeamNumber == 0) {
+    Tell("You must specify a team!");
+    return false;
+  }
+  if (draft.SelectedPlayer == 0) {
+    Tell("You must specify a player!");
+    return false;
+  }
+  const bool roundByRound = draft.Log.Get(lf::DraftMode) == lf::kRoundByRound;
+  const d::Placement placed = d::MakePick(roundByRound ? draft.DraftRound : 0, roundByRound ? draft.DraftPick : 0,
+                                          draft.DraftTeamNumber, draft.SelectedPlayer);
+  if (placed != d::Placement::Placed) {
+    Tell(d::PlacementMessage(placed));
+    return false;
+  }
+  draft.SelectedPlayer = 0;
+  DisplayPlayer();
+  if (roundByRound) {
+    draftCommand_->setEnabled(false);
+    ContinueDraft();
+  } else {
+    DisplayAgents();
+  }
+  return true;
+}
+
+void DraftWindow::ContinueDraft() {
+  const d::RunResult r = d::ContinueDraft([this](const d::RunEvent&) { ShowOnTheClock(); });
+  ShowOnTheClock();
+  draftCommand_->setEnabled(r.stop == d::RunStop::PersonOnClock);
+  continueCommand_->setEnabled(true);
+  if (!r.message.empty()) Tell(r.message);
+  DisplayAgents();
+}
+
+void DraftWindow::ComputerSuggest() {
+  auto& draft = d::Draft();
+  if (draft.DraftTeamNumber == 0) return Tell("You must specify a team!");
+  d::ComputerSuggestPlayer();
+  SelectPlayer(draft.SuggestedPlayer);
+}
+
+void DraftWindow::ViewPlayer() {
+  d::WriteDraftLog();
+  const int i = d::Draft().SelectedPlayer;
+  if (i == 0) return Tell("You must specify a player!");
+  // The card reads his record itself: no scratch file, and the pool entry is left as it is.
+  card::OpenLeaguePlayerCard(this, i);
+}
+
+void DraftWindow::ViewPrint() {
+  d::WriteDraftLog();
+  if (!season::WriteReportFile(d::FreeAgentReport(list_))) return;
+  reports::Viewer().ReportKind = "LEAGUE";
+  reports::StatReportXXX();
+}
+
+void DraftWindow::ExportCsv() {
+  CsvWindow window(this);
+  auto& grid = window.Grid();
+  const auto cells = d::FreeAgentGrid(list_);
+  grid.Resize(static_cast<int>(cells.size()), static_cast<int>(list_.headers.size()));
+  for (std::size_t c = 0; c < list_.widths.size(); ++c) grid.ColWidth[c] = list_.widths[c];
+  for (std::size_t r = 0; r < cells.size(); ++r)
+    for (std::size_t c = 0; c < cells[r].size(); ++c) grid.TextMatrix(static_cast<int>(r), static_cast<int>(c)) = cells[r][c];
+  window.exec();
+}
+
+void DraftWindow::ViewPicks(int index) {
+  const int team = index >= 0 && Z(index) < teams_.size() ? teams_[Z(index)] : 0;
+  if (team == 0) return Tell("You must specify a team!");
+  if (!season::WriteReportFile(d::DraftChoicesReport(team))) return;
+  draftCommand_->setEnabled(false);
+  reports::StatReportXXX();
+}
+
+void DraftWindow::ViewTeam(int index) {
+  const int team = index >= 0 && Z(index) < teams_.size() ? teams_[Z(index)] : 0;
+  rosterList_->clear();
+  for (const auto& line : d::TeamSnapshot(team)) rosterList_->addItem(Text(line));
+}
+
+void DraftWindow::Exit() {
+  d::Draft().AgentsLoaded = false;
+  d::WriteDraftLog();
+  hide();
+}
+
+// --- the draft order --------------------------------------------------------------
+
+DraftOrderWindow::DraftOrderWindow(QWidget* parent) : QDialog(parent) {
+  setObjectName("BBDRAFTORDER");
+  setWindowTitle("Halvar! PC Baseball Draft Order");
+  auto* page = new QVBoxLayout(this);
+  auto* menus = new QMenuBar(this);
+  page->setMenuBar(menus);
+  QMenu* tools = menus->addMenu("&Tools");
+  tools->addAction("&Clear Draft Grid", this, [this] {
+    if (platform::AskYesNo("Clear all undrafted positions?", "Clear all undrafted positions?", true)) ClearGrid();
+  });
+  tools->addAction("&Random Draft Order", this, [this] { RandomOrder(); });
+  tools->addAction("View Draft Results", this, [this] {
+    if (!season::WriteReportFile(d::DraftGridReport())) return;
+    reports::Viewer().ReportKind = "DRAFT";
+    reports::StatReportXXX();
+  });
+  auto* row = new QHBoxLayout;
+  auto* style = new QGroupBox("Draft Style", this);
+  auto* styleRow = new QHBoxLayout(style);
+  styleOption_ = Options(style, styleRow, {{lf::kLoopStyle, "Loop"}, {lf::kStandardStyle, "Standard"}}, "DraftStyle");
+  row->addWidget(style);
+  row->addWidget(new QLabel("Rounds", this));
+  roundsList_ = new QComboBox(this);
+  roundsList_->setObjectName("RoundsList");
+  for (int r = 1; r <= lf::kRounds; ++r) roundsList_->addItem(QString::number(r));
+  row->addWidget(roundsList_);
+  row->addWidget(new QLabel("Teams", this));
+  teamList_ = new QComboBox(this);
+  teamList_->setObjectName("TeamList");
+  teamList_->setPlaceholderText("Team List");
+  row->addWidget(teamList_, 1);
+  page->addLayout(row);
+  grid_ = new QTableWidget(this);
+  grid_->setObjectName("Grid");
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->setFont(QFont("DejaVu Sans", 8));
+  page->addWidget(grid_, 1);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(new QLabel("* Pick already made.", this), 1);
+  auto* ok = Button(this, bottom, "&Ok", "Command1");
+  page->addLayout(bottom);
+  resize(900, 520);
+  connect(roundsList_, &QComboBox::activated, this, [this](int i) { SetRounds(i + 1); });
+  connect(styleOption_, &QButtonGroup::idClicked, this, [this](int id) { SetStyle(id); });
+  connect(teamList_, &QComboBox::activated, this, [this](int i) {
+    ChooseTeam(i >= 0 && Z(i) < teams_.size() ? teams_[Z(i)] : 0);
+  });
+  connect(grid_, &QTableWidget::cellClicked, this, [this](int r, int c) { CellClicked(r + 1, c + 1); });
+  connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
+}
+
+void DraftOrderWindow::Activate() {
+  d::ReadDraftLog();
+  auto& log = d::Draft().Log;
+  if (log.Get(lf::DraftStyle) != lf::kLoopStyle) log.Set(lf::DraftStyle, lf::kStandardStyle);
+  teams_ = d::TeamsByCity();
+  teamList_->clear();
+  for (int t : teams_) teamList_->addItem(Text(City(t)));
+  teamList_->setCurrentIndex(-1);
+  entryTeam_ = 0;
+  filling_ = true;
+  roundsList_->setCurrentIndex(d::RoundsInUse() - 1);
+  styleOption_->button(log.Get(lf::DraftStyle))->setChecked(true);
+  filling_ = false;
+  if (d::RoundsInUse() > 0) d::WriteDraftLog();
+  DisplayGrid();
+}
+
+void DraftOrderWindow::DisplayGrid() {
+  const int rounds = d::RoundsInUse(), picks = static_cast<int>(teams_.size());
+  grid_->clear();
+  grid_->setRowCount(picks);
+  grid_->setColumnCount(rounds);
+  QStringList rows, columns;
+  for (int p = 1; p <= picks; ++p) rows << "Pick " + QString::number(p);
+  for (int r = 1; r <= rounds; ++r) columns << "Round " + QString::number(r);
+  grid_->setVerticalHeaderLabels(rows);
+  grid_->setHorizontalHeaderLabels(columns);
+  for (int p = 1; p <= picks; ++p)
+    for (int r = 1; r <= rounds; ++r) {
+      QString text = Text(d::OrderCellText(r, p));
+      if (d::PickedAt(r, p) > 0) text = "*" + text;
+      grid_->setItem(p - 1, r - 1, new QTableWidgetItem(text));
+      grid_->setColumnWidth(r - 1, 120);
+    }
+}
+
+void DraftOrderWindow::SetRounds(int rounds) {
+  if (filling_) return;
+  d::Draft().Log.Set(lf::RoundCount, rounds);
+  DisplayGrid();
+  d::WriteDraftLog();
+}
+
+void DraftOrderWindow::SetStyle(int style) {
+  if (!filling_) d::Draft().Log.Set(lf::DraftStyle, style);
+}
+
+void DraftOrderWindow::ChooseTeam(int team) { entryTeam_ = team; }
+
+void DraftOrderWindow::CellClicked(int pick, int round) {
+  auto& draft = d::Draft();
+  draft.DraftRound = round;
+  draft.DraftPick = pick;
+  if (const int n = d::PickedAt(round, pick); n > 0) {
+    const auto& p = league::League().rules.DatabasePlayers;
+    const std::string name = Z(n) < p.size() ? platform::RTrim(p[Z(n)].Get(pl::ShortName)) : "";
+    if (!platform::AskYesNo("Cancel This Selection?", name + " was selected here!", false)) return;
+    if (const std::string why = d::TakeBackPick(round, pick); !why.empty()) return Tell(why);
+    DisplayGrid();
+    return;
+  }
+  if (entryTeam_ == 0) return Tell("You must select a team to enter.");
+  const bool every = round == 1 &&
+                     platform::AskYesNo("Fill this selection for every round?", "Fill this selection for every round?", true);
+  d::EnterTeam(round, pick, entryTeam_, every);
+  DisplayGrid();
+}
+
+void DraftOrderWindow::RandomOrder() {
+  for (int r = 1; r <= d::RoundsInUse(); ++r)
+    for (int p = 1; p <= static_cast<int>(teams_.size()); ++p)
+      if (d::PickedAt(r, p) > 0) return Tell("The draft has already begun!");
+  if (!platform::AskYesNo("Create random draft order?", "Create random draft order?", true)) return;
+  if (const std::string why = d::RandomDraftOrder(); !why.empty()) return Tell(why);
+  DisplayGrid();
+}
+
+void DraftOrderWindow::ClearGrid() {
+  d::ClearUndraftedPicks();
+  DisplayGrid();
+  d::WriteDraftLog();
+}
+
+void DraftOrderWindow::Ok() {
+  d::WriteDraftLog();
+  hide();
+}
+
+// --- the general managers -----------------------------------------------------------
+
+GeneralManagersWindow::GeneralManagersWindow(QWidget* parent) : QDialog(parent) {
+  setObjectName("BBDRAFTGENERALMANAGERS");
+  setWindowTitle("Halvar! PC Baseball General Managers");
+  auto* page = new QVBoxLayout(this);
+  auto* menus = new QMenuBar(this);
+  page->setMenuBar(menus);
+  QMenu* tools = menus->addMenu("&Tools");
+  tools->addAction("All &Computer General Managers", this, [this] { AllComputer(); });
+  tools->addAction("All &Human General Managers", this, [this] {
+    d::AllActiveClubs(lf::kHumanManager);
+    ShowTeam(shownTeam_);
+  });
+  tools->addAction("&Default General Managers", this, [this] {
+    d::DefaultPriorities();
+    ShowTeam(shownTeam_);
+  });
+  auto* row = new QHBoxLayout;
+  auto* frame = new QGroupBox("General Managers", this);
+  frame->setObjectName("Frame1");
+  auto* frameRows = new QVBoxLayout(frame);
+  teamList_ = new QListWidget(frame);
+  teamList_->setObjectName("TeamList");
+  frameRows->addWidget(teamList_);
+  row->addWidget(frame);
+  auto* right = new QVBoxLayout;
+  teamLabel_ = new QLabel(this);
+  teamLabel_->setObjectName("TeamLabel");
+  right->addWidget(teamLabel_);
+  auto* kind = new QGroupBox("General Manager", this);
+  auto* kindRow = new QHBoxLayout(kind);
+  gmOption_ = Options(kind, kindRow, {{1, "Human"}, {2, "Computer"}}, "GMOption");
+  right->addWidget(kind);
+  auto* prefs = new QGroupBox("Preferences", this);
+  prefs->setObjectName("Frame3");
+  auto* prefGrid = new QGridLayout(prefs);
+  for (int k = 1; k <= 6; ++k) {
+    prefGrid->addWidget(new QLabel(d::kNeedLabels[k], prefs), k - 1, 0);
+    prefGrid->addWidget(new QLabel("Normal", prefs), k - 1, 1);
+    auto* s = new QSlider(Qt::Horizontal, prefs);
+    s->setObjectName("Scroll" + QString::number(k));
+    s->setRange(0, 10);
+    prefGrid->addWidget(s, k - 1, 2);
+    prefGrid->addWidget(new QLabel("High Priority", prefs), k - 1, 3);
+    scrolls_.push_back(s);
+    connect(s, &QSlider::valueChanged, this, [this, k](int v) {
+      if (!filling_ && shownTeam_ != 0) d::SetPriority(shownTeam_, k, v);
+    });
+  }
+  right->addWidget(prefs);
+  row->addLayout(right, 1);
+  page->addLayout(row);
+  auto* bottom = new QHBoxLayout;
+  bottom->addStretch(1);
+  auto* ok = Button(this, bottom, "&Ok", "Command1");
+  page->addLayout(bottom);
+  resize(640, 380);
+  connect(teamList_, &QListWidget::currentRowChanged, this, [this](int i) {
+    if (i >= 0 && Z(i) < teams_.size()) ShowTeam(teams_[Z(i)]);
+  });
+  connect(gmOption_, &QButtonGroup::idClicked, this, [this](int id) { SetKind(id - 1); });
+  connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
+}
+
+void GeneralManagersWindow::Activate() {
+  d::ReadDraftLog();
+  teams_ = d::TeamsByCity();
+  teamList_->clear();
+  for (int t : teams_) teamList_->addItem(Text(City(t)));
+  if (!teams_.empty()) teamList_->setCurrentRow(0);
+}
+
+void GeneralManagersWindow::ShowTeam(int team) {
+  shownTeam_ = team;
+  if (team == 0) return;
+  const auto& log = d::Draft().Log;
+  filling_ = true;
+  const int kind = log.Get(lf::GeneralManagerKind, Z(team)) == lf::kComputerManager ? 2 : 1;
+  gmOption_->button(kind)->setChecked(true);
+  for (int k = 1; k <= 6; ++k) scrolls_[Z(k - 1)]->setValue(log.Get(lf::GeneralManagerPriority(team, k)));
+  filling_ = false;
+  Colour(teamLabel_, team, "");
+  if (auto* frame = findChild<QGroupBox*>("Frame1")) frame->setTitle(Text(City(team) + " General Manager"));
+  if (auto* frame = findChild<QGroupBox*>("Frame3")) frame->setTitle(Text(City(team) + " Preferences"));
+}
+
+void GeneralManagersWindow::SetKind(int kind) {
+  d::SetManagerKind(shownTeam_, kind);
+  ShowTeam(shownTeam_);
+}
+
+void GeneralManagersWindow::AllComputer() {
+  d::AllActiveClubs(lf::kComputerManager);
+  ShowTeam(shownTeam_);
+}
+
+void GeneralManagersWindow::Ok() {
+  d::WriteDraftLog();
+  hide();
+}
+
+// --- the eligibility --------------------------------------------------------------
+
+EligibilityWindow::EligibilityWindow(QWidget* parent) : QDialog(parent) {
+  setObjectName("BBDraftEligibility");
+  setWindowTitle("Set Player Draft Eligibility");
+  auto* page = new QVBoxLayout(this);
+  auto* frame = new QGroupBox("Set Player Eligibility Range", this);
+  auto* grid = new QGridLayout(frame);
+  grid->addWidget(new QLabel("Min", frame), 0, 1);
+  grid->addWidget(new QLabel("Max", frame), 0, 2);
+  const char* rows[] = {"Batter PA", "Pitcher IP", "Age", "Year"};
+  const char* names[] = {"PaMinText", "PaMaxText", "IpMinText", "IpMaxText",
+                         "AgeMinText", "AgeMaxText", "YearMinText", "YearMaxText"};
+  for (int r = 0; r < 4; ++r) {
+    grid->addWidget(new QLabel(rows[r], frame), r + 1, 0);
+    for (int c = 0; c < 2; ++c) {
+      auto* box = new QLineEdit(frame);
+      box->setObjectName(names[2 * r + c]);
+      box->setMaximumWidth(80);
+      grid->addWidget(box, r + 1, c + 1);
+      boxes_.push_back(box);
+    }
+  }
+  page->addWidget(frame);
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  auto* ok = Button(this, row, "Ok", "Command1");
+  page->addLayout(row);
+  connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
+}
+
+void EligibilityWindow::Activate() {
+  const auto texts = d::EligibilityTexts();
+  for (std::size_t k = 0; k < boxes_.size(); ++k) boxes_[k]->setText(QString::fromStdString(texts[k]));
+}
+
+bool EligibilityWindow::Ok() {
+  std::array<std::string, 8> texts;
+  for (std::size_t k = 0; k < boxes_.size(); ++k) texts[k] = boxes_[k]->text().toStdString();
+  const d::EligibilityInput in = d::ReadEligibility(texts);
+  if (!in.message.empty()) {
+    platform::ShowMessage(in.message, "Invalid Value!");
+    return false;
+  }
+  if (!d::StoreEligibility(in.ranges)) return false;
+  hide();
+  return true;
+}
+
+// --- the new draft league ---------------------------------------------------------
+
+NewDraftLeagueWindow::NewDraftLeagueWindow(QWidget* parent) : QDialog(parent) {
+  setObjectName("BBCreateNewDraftLeague");
+  setWindowTitle("Create New Draft League");
+  auto* page = new QVBoxLayout(this);
+  auto* folder = new QGroupBox("League Folder", this);
+  auto* folderForm = new QFormLayout(folder);
+  folderText_ = new QLineEdit(folder);
+  folderText_->setObjectName("LeagueFolderLabel");
+  folderForm->addRow("New Folder Name", folderText_);
+  yearList_ = new QComboBox(folder);
+  yearList_->setObjectName("YearList");
+  for (int y = 1880; y <= 2050; ++y) yearList_->addItem(QString::number(y));
+  yearList_->setCurrentText(QString::number(league::League().folders.EditionYear));
+  folderForm->addRow("Year", yearList_);
+  page->addWidget(folder);
+  auto* teams = new QGroupBox("Teams Names", this);
+  auto* teamRows = new QVBoxLayout(teams);
+  teamOption_ = Options(teams, teamRows,
+                        {{0, "None"}, {1, "Import Teams From Existing League"}, {2, "Create New Teams"}}, "TeamOption");
+  teamOption_->button(0)->setChecked(true);
+  teamFolderList_ = new QComboBox(teams);
+  teamFolderList_->setObjectName("TeamFolderList");
+  teamRows->addWidget(teamFolderList_);
+  auto* sizes = new QHBoxLayout;
+  leaguesList_ = List(teams, {"1 League", "2 Leagues"}, "LeaguesList");
+  leaguesList_->setCurrentIndex(1);
+  divisionsList_ = List(teams, {"1 Division/League", "2 Divisions/League", "3 Divisions/League", "4 Divisions/League"},
+                        "DivisionsList");
+  divisionsList_->setCurrentIndex(1);
+  std::vector<std::string> perDivision = {"1 Team/Division"};
+  for (int k = 2; k <= 10; ++k) perDivision.push_back(std::to_string(k) + " Teams/Division");
+  teamsList_ = List(teams, perDivision, "TeamsList");
+  teamsList_->setCurrentIndex(7);
+  sizes->addWidget(leaguesList_);
+  sizes->addWidget(divisionsList_);
+  sizes->addWidget(teamsList_);
+  teamRows->addLayout(sizes);
+  page->addWidget(teams);
+  auto* players = new QGroupBox("Players", this);
+  auto* playerRows = new QVBoxLayout(players);
+  playerOption_ = Options(players, playerRows, {{0, "None"}, {1, "Import Players From Existing League"}}, "PlayerOptions");
+  playerOption_->button(0)->setChecked(true);
+  playerFolderList_ = new QComboBox(players);
+  playerFolderList_->setObjectName("PlayerFolderList");
+  playerRows->addWidget(playerFolderList_);
+  page->addWidget(players);
+  auto* row = new QHBoxLayout;
+  auto* create = Button(this, row, "Create League", "CreateCommand");
+  auto* cancel = Button(this, row, "Cancel", "CancelCommand");
+  page->addLayout(row);
+  connect(create, &QPushButton::clicked, this, [this] { Create(); });
+  connect(cancel, &QPushButton::clicked, this, [this] { hide(); });
+}
+
+void NewDraftLeagueWindow::Activate() {
+  folderText_->clear();
+  for (QComboBox* c : {teamFolderList_, playerFolderList_}) {
+    c->clear();
+    c->addItem(QString(99, '-'));
+    for (const auto& name : d::SeasonFolderNames()) c->addItem(Text(name));
+    c->setCurrentIndex(0);
+  }
+}
+
+bool NewDraftLeagueWindow::Create() {
+  const int teamChoice = teamOption_->checkedId(), playerChoice = playerOption_->checkedId();
+  if (teamChoice == 1 && teamFolderList_->currentIndex() <= 0) {
+    platform::ShowMessage("You must select a TEAM folder!", "Missing Selection!");
+    return false;
+  }
+  if (playerChoice == 1 && playerFolderList_->currentIndex() <= 0) {
+    platform::ShowMessage("You must select a PLAYER folder!", "Missing Selection!");
+    return false;
+  }
+  d::NewLeagueOptions o;
+  o.name = Cp(folderText_->text());
+  o.year = yearList_->currentText().toInt();
+  if (teamChoice == 1) o.teamsFrom = Cp(teamFolderList_->currentText());
+  o.generateTeams = teamChoice == 2;
+  o.leagues = leaguesList_->currentIndex() + 1;
+  o.divisions = divisionsList_->currentIndex() + 1;
+  o.teamsPerDivision = teamsList_->currentIndex() + 1;
+  if (playerChoice == 1) o.playersFrom = Cp(playerFolderList_->currentText());
+  const d::NewLeagueResult r = d::CreateNewDraftLeague(o);
+  platform::ShowMessage(r.message, r.done ? r.message : "Invalid Selection!");
+  if (r.done) hide();
+  return r.done;
+}
+
+// --- openers ----------------------------------------------------------------------
+
+void OpenDraftWindow(QWidget* parent, int team) {
+  if (d::TeamsByCity().empty()) return Tell("There are no teams in this league!");
+  auto& draft = d::Draft();
+  draft.SelectedPlayer = 0;
+  d::ReadDraftLog();
+  draft.DraftTeamNumber = draft.Log.Get(lf::DraftMode) == lf::kManualDraft ? team : 0;
+  DraftWindow window(parent);
+  window.Activate();
+  window.exec();
+}
+
+void OpenDraftOrderWindow(QWidget* parent) {
+  if (!d::Draft().AgentsLoaded) d::LoadAgents();
+  DraftOrderWindow window(parent);
+  window.Activate();
+  window.exec();
+}
+
+void OpenGeneralManagersWindow(QWidget* parent) {
+  GeneralManagersWindow window(parent);
+  window.Activate();
+  window.exec();
+}
+
+void OpenEligibilityWindow(QWidget* parent) {
+  EligibilityWindow window(parent);
+  window.Activate();
+  window.exec();
+}
+
+void OpenNewDraftLeagueWindow(QWidget* parent) {
+  NewDraftLeagueWindow window(parent);
+  window.Activate();
+  window.exec();
+}
+
+bool IsDraftScreenshotWindow(const std::string& name) {
+  return name == "draft" || name == "draft-order" || name == "draft-managers" || name == "draft-eligibility" ||
+         name == "draft-new-league";
+}
+
+std::unique_ptr<QWidget> MakeDraftScreenshotWindow(const std::string& name, QWidget* parent) {
+  std::unique_ptr<QWidget> shown;
+  if (name == "draft") {
+    auto w = std::make_unique<DraftWindow>(parent);
+    w->show();
+    w->Activate();
+    shown = std::move(w);
+  } else if (name == "draft-order") {
+    if (!d::Draft().AgentsLoaded) d::LoadAgents();
+    auto w = std::make_unique<DraftOrderWindow>(parent);
+    w->show();
+    w->Activate();
+    shown = std::move(w);
+  } else if (name == "draft-managers") {
+    auto w = std::make_unique<GeneralManagersWindow>(parent);
+    w->show();
+    w->Activate();
+    shown = std::move(w);
+  } else if (name == "draft-eligibility") {
+    auto w = std::make_unique<EligibilityWindow>(parent);
+    w->show();
+    w->Activate();
+    shown = std::move(w);
+  } else if (name == "draft-new-league") {
+    auto w = std::make_unique<NewDraftLeagueWindow>(parent);
+    w->show();
+    w->Activate();
+    shown = std::move(w);
+  }
+  return shown;
+}
+
+}  // namespace halvar::ui::draft

@@ -1,0 +1,501 @@
+#include "ui/maintenance/database_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <ctime>
+
+#include "league/files/folders.h"
+#include "league/files/league_state.h"
+#include "league/files/setup.h"
+#include "league/files/startup.h"
+#include "maintenance/player_export.h"
+#include "maintenance/player_table_actions.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "platform/encoding.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "records/game_setup_record.h"
+#include "records/league_rules_record.h"
+#include "reports/dispatcher.h"
+#include "reports/league_lists.h"
+#include "reports/report_state.h"
+#include "season/box/report_text.h"
+#include "ui/card/open_card.h"
+#include "ui/report/csv_window.h"
+
+namespace halvar::ui::maintenance {
+
+namespace {
+
+namespace pt = halvar::maintenance::player_table;
+
+QString ToQt(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
+std::string FromQt(const QString& text) { return platform::Utf8ToCp1252(text.toStdString()); }
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& l : lines) text += l + "\n";
+  return text;
+}
+
+QComboBox* List(const std::vector<std::string>& items, QWidget* parent) {
+  auto* box = new QComboBox(parent);
+  for (const auto& item : items) box->addItem(ToQt(item));
+  return box;
+}
+
+}  // namespace
+
+// --- the model ------------------------------------------------------------------
+
+void PlayerGridModel::SetGrid(const pt::Grid& grid) {
+  beginResetModel();
+  grid_ = grid;
+  endResetModel();
+}
+
+void PlayerGridModel::Sorted() {
+  beginResetModel();
+  endResetModel();
+}
+
+int PlayerGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid_.Players(); }
+
+int PlayerGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid_.Cols(); }
+
+QVariant PlayerGridModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() + 1 >= grid_.Rows() || index.column() >= grid_.Cols()) return {};
+  if (role == Qt::DisplayRole) return ToQt(grid_.Cell(index.row() + 1, index.column()));
+  if (role == Qt::TextAlignmentRole)
+    return index.column() >= 3 ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+  return {};
+}
+
+QVariant PlayerGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole || orientation != Qt::Horizontal || grid_.Rows() == 0 || section >= grid_.Cols()) return {};
+  return ToQt(platform::Trim(grid_.Cell(0, section)));
+}
+
+// --- the window -------------------------------------------------------------------
+
+DatabaseWindow::DatabaseWindow(QWidget* parent, int layout) : QDialog(parent) {
+  setWindowTitle("Halvar! PC Baseball Database ");
+  BuildControls();
+  ReadTable();
+  loading_ = true;
+  FillLists();
+  loading_ = false;
+  ChooseLayout(layout >= 0 ? layout : pt::StoredReportChoice());
+}
+
+void DatabaseWindow::BuildControls() {
+  auto* outer = new QVBoxLayout(this);
+  auto* menuBar = new QMenuBar(this);
+  QMenu* tools = menuBar->addMenu("Tools");
+  connect(tools->addAction("Export Found Players"), &QAction::triggered, this, [this] { ExportFound(); });
+  connect(tools->addAction("Release Found Players"), &QAction::triggered, this, [this] { ReleaseFound(false); });
+  connect(tools->addAction("Delete Found Players"), &QAction::triggered, this, [this] { ReleaseFound(true); });
+  outer->setMenuBar(menuBar);
+
+  currentLabel_ = new QLabel(this);
+  outer->addWidget(currentLabel_);
+  auto* filters = new QGridLayout;
+  auto add = [&](int row, int column, const char* caption, QWidget* w) {
+    filters->addWidget(new QLabel(caption, this), row, column * 2);
+    filters->addWidget(w, row, column * 2 + 1);
+  };
+  reportList_ = new QComboBox(this);
+  statList_ = List({"Real", "Replay"}, this);
+  teamList_ = new QComboBox(this);
+  batterPitcherList_ = List(pt::BatterPitcherItems(), this);
+  batsList_ = List(pt::BatsItems(), this);
+  throwsList_ = List(pt::ThrowsItems(), this);
+  positionList_ = List(pt::PositionItems(), this);
+  batMinList_ = List(pt::BatMinItems(), this);
+  pitchMinList_ = List(pt::PitchMinItems(), this);
+  fieldingMinList_ = List(pt::FieldingMinItems(), this);
+  printMaxList_ = List(pt::PrintMaxItems(), this);
+  recentList_ = new QComboBox(this);
+  firstYearText_ = new QLineEdit(this);
+  lastYearText_ = new QLineEdit(this);
+  searchText_ = new QLineEdit(this);
+  abbrevText_ = new QLineEdit(this);
+  for (QLineEdit* e : {firstYearText_, lastYearText_, abbrevText_}) e->setMaximumWidth(70);
+  add(0, 0, "Report", reportList_);
+  add(0, 1, "Stats", statList_);
+  add(0, 2, "Teams", teamList_);
+  add(0, 3, "", batterPitcherList_);
+  add(0, 4, "Bats", batsList_);
+  add(0, 5, "Throws", throwsList_);
+  add(1, 0, "Positions", positionList_);
+  add(1, 1, "Batting Min", batMinList_);
+  add(1, 2, "Pitching Min", pitchMinList_);
+  add(1, 3, "Fielding Min", fieldingMinList_);
+  add(1, 4, "Print Max", printMaxList_);
+  add(1, 5, " Recent", recentList_);
+  auto* years = new QHBoxLayout;
+  years->addWidget(firstYearText_);
+  years->addWidget(lastYearText_);
+  filters->addWidget(new QLabel("Year", this), 2, 0);
+  filters->addLayout(years, 2, 1);
+  add(2, 1, "Name: Last,First", searchText_);
+  add(2, 2, "Team Abbrev", abbrevText_);
+  auto* checks = new QHBoxLayout;
+  freeAgentCheck_ = new QCheckBox("Free Agents", this);
+  positionCheck_ = new QCheckBox("Position", this);
+  yearCheck_ = new QCheckBox("Year", this);
+  ageCheck_ = new QCheckBox("Age", this);
+  ratingCheck_ = new QCheckBox("Rating", this);
+  valueCheck_ = new QCheckBox("Value", this);
+  for (QCheckBox* c : {freeAgentCheck_, positionCheck_, yearCheck_, ageCheck_, ratingCheck_, valueCheck_}) checks->addWidget(c);
+  auto* opening = new QCheckBox("Opening Screen", this);
+  opening->setToolTip(" Display this screen when starting the program.  Open the setup screen to select an opening screen. ");
+  // The view as the opening screen is choice 3 of the setup's list.
+  constexpr std::uint8_t kDatabaseOpening = 3;
+  auto& setup = league::League().setup.GameSetup;
+  opening->setChecked(setup.Get(records::game_setup::OpeningScreen) == kDatabaseOpening);
+  connect(opening, &QCheckBox::toggled, this, [&setup](bool on) {
+    const bool is = setup.Get(records::game_setup::OpeningScreen) == kDatabaseOpening;
+    if (on == is) return;
+    setup.Set(records::game_setup::OpeningScreen, on ? kDatabaseOpening : std::uint8_t{0});
+    league::SaveGameSetup();
+  });
+  checks->addWidget(opening);
+  filters->addLayout(checks, 2, 6, 1, 6);
+  outer->addLayout(filters);
+
+  model_ = new PlayerGridModel(this);
+  view_ = new QTableView(this);
+  view_->setModel(model_);
+  view_->verticalHeader()->hide();
+  view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  view_->verticalHeader()->setDefaultSectionSize(18);
+  outer->addWidget(view_, 1);
+  notAllLabel_ = new QLabel(pt::kNotAllDisplayed, this);
+  notAllLabel_->setToolTip(" Narrow your search, not all displayed. Maximum display is 5000 players.");
+  notAllLabel_->hide();
+  keyPicture_ = new QPlainTextEdit(this);
+  keyPicture_->setReadOnly(true);
+  keyPicture_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  keyPicture_->hide();
+  outer->addWidget(keyPicture_);
+
+  auto* buttons = new QHBoxLayout;
+  auto* print = new QPushButton("&View/Print", this);
+  auto* csv = new QPushButton("CSV", this);
+  csv->setToolTip(" Export To CSV File ");
+  auto* refresh = new QPushButton("&Refresh", this);
+  auto* key = new QPushButton(" View Stat Key ", this);
+  key->setToolTip(" Click to view current stat categories. ");
+  auto* exit = new QPushButton("E&xit", this);
+  buttons->addWidget(notAllLabel_);
+  buttons->addStretch();
+  for (QPushButton* b : {key, print, csv, refresh, exit}) buttons->addWidget(b);
+  outer->addLayout(buttons);
+  connect(print, &QPushButton::clicked, this, [this] { PrintGrid(); });
+  connect(csv, &QPushButton::clicked, this, [this] {
+    CsvWindow window(this);
+    window.Grid() = CsvCopy();
+    window.SetFolder(ToQt(league::League().folders.LeagueFolder));
+    window.exec();
+  });
+  connect(refresh, &QPushButton::clicked, this, [this] { Display(); });
+  connect(key, &QPushButton::clicked, this, [this] { ToggleStatKey(); });
+  connect(exit, &QPushButton::clicked, this, [this] {
+    StoreChoices();
+    league::SaveGameSetup();
+    accept();
+  });
+
+  connect(reportList_, &QComboBox::activated, this, [this](int i) { ChooseLayout(i); });
+  connect(statList_, &QComboBox::activated, this, [this](int i) { SetStatSet(i + 1); });
+  connect(teamList_, &QComboBox::activated, this, [this](int i) { SetTeamItem(i); });
+  for (QComboBox* box : {batterPitcherList_, batsList_, throwsList_, positionList_, batMinList_, pitchMinList_,
+                         fieldingMinList_, printMaxList_})
+    connect(box, &QComboBox::activated, this, [this] {
+      StoreChoices();
+      Display();
+    });
+  for (QLineEdit* e : {searchText_, abbrevText_}) connect(e, &QLineEdit::textChanged, this, [this] { Display(); });
+  for (QLineEdit* e : {firstYearText_, lastYearText_})
+    connect(e, &QLineEdit::textChanged, this, [this](const QString& t) {
+      const double v = platform::Val(FromQt(t));
+      if (v >= 1880 && v <= 2100) Display();
+    });
+  connect(freeAgentCheck_, &QCheckBox::toggled, this, [this] { Display(); });
+  for (QCheckBox* c : {positionCheck_, yearCheck_, ageCheck_, ratingCheck_, valueCheck_})
+    connect(c, &QCheckBox::toggled, this, [this] {
+      if (Grid().Players() > 0) Display();
+    });
+  connect(view_->horizontalHeader(), &QHeaderView::sectionPressed, this, [this](int c) { PressHeading(c); });
+  connect(view_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { OpenRow(i.row() + 1); });
+  connect(recentList_, &QComboBox::activated, this, [this](int i) { SwitchLeague(recentList_->itemText(i)); });
+  resize(1200, 760);
+}
+
+void DatabaseWindow::ReadTable() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  reports::LoadLeaguePlayerTable();
+  pt::LoadTablePlayoffStats();
+  QApplication::restoreOverrideCursor();
+}
+
+void DatabaseWindow::FillLists() {
+  const auto& lg = league::League();
+  currentLabel_->setText(" " + ToQt(lg.folders.LeagueFolder) + " ");
+  recentList_->clear();
+  for (int i = 1; i <= 20; ++i) {
+    const std::string& r = lg.folders.RecentLeagues[static_cast<std::size_t>(i)];
+    if (platform::Trim(r).size() > 3) recentList_->addItem(ToQt(r));
+  }
+  teamList_->clear();
+  for (const auto& item : pt::TeamListItems(true)) teamList_->addItem(ToQt(item));
+  listTeams_ = pt::TeamListTeams();
+  const int team = pt::StoredTeamChoice();
+  teamList_->setCurrentIndex(team < teamList_->count() - 1 ? team : 0);
+  reportList_->clear();
+  for (int k = 0; k < pt::kLayouts; ++k) reportList_->addItem(ToQt(pt::LayoutName(k)));
+  statList_->setCurrentIndex(pt::StoredStatSet() - 1);
+}
+
+void DatabaseWindow::ChooseLayout(int layout) {
+  layout = std::clamp(layout, 0, pt::kLayouts - 1);
+  const pt::LayoutChoices c = pt::ChooseLayout(layout);
+  loading_ = true;
+  reportList_->setCurrentIndex(layout);
+  if (layout < pt::kBuiltInLayouts) statList_->setCurrentIndex(0);
+  batterPitcherList_->setCurrentIndex(c.batterPitcher);
+  batsList_->setCurrentIndex(c.bats);
+  throwsList_->setCurrentIndex(c.throws);
+  positionList_->setCurrentIndex(c.position);
+  batMinList_->setCurrentIndex(c.batMin);
+  pitchMinList_->setCurrentIndex(c.pitchMin);
+  fieldingMinList_->setCurrentIndex(c.fieldingMin);
+  printMaxList_->setCurrentIndex(c.printMax);
+  sortColumn_ = c.sortColumn;
+  sortOrder_ = c.sortOrder;
+  loading_ = false;
+  Display();
+}
+
+void DatabaseWindow::SetStatSet(int set) {
+  statList_->setCurrentIndex(set == 2 ? 1 : 0);
+  if (league::League().rules.LeagueRules.Get(records::league_rules::HideRealStats) == 1) statList_->setCurrentIndex(1);
+  Display();
+}
+
+void DatabaseWindow::SetTeamItem(int item) {
+  teamList_->setCurrentIndex(std::clamp(item, 0, teamList_->count() - 1));
+  Display();
+}
+
+void DatabaseWindow::SetSearch(const QString& text) { searchText_->setText(text); }
+
+void DatabaseWindow::SetOptionColumns(bool position, bool year, bool age) {
+  loading_ = true;
+  positionCheck_->setChecked(position);
+  yearCheck_->setChecked(year);
+  ageCheck_->setChecked(age);
+  loading_ = false;
+  Display();
+}
+
+void DatabaseWindow::StoreChoices() {
+  const int layout = reportList_->currentIndex();
+  pt::LayoutChoices c;
+  c.batterPitcher = batterPitcherList_->currentIndex(), c.bats = batsList_->currentIndex();
+  c.throws = throwsList_->currentIndex(), c.position = positionList_->currentIndex();
+  c.batMin = batMinList_->currentIndex(), c.pitchMin = pitchMinList_->currentIndex();
+  c.fieldingMin = fieldingMinList_->currentIndex(), c.printMax = printMaxList_->currentIndex();
+  c.sortColumn = sortColumn_, c.sortOrder = sortOrder_;
+  pt::StoreChoices(layout, c);
+  pt::StoreViewChoices(layout, teamList_->currentIndex(), statList_->currentIndex() + 1);
+}
+
+void DatabaseWindow::Display() {
+  if (loading_) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  pt::Filters f;
+  f.layout = reportList_->currentIndex();
+  f.statSet = statList_->currentIndex() + 1;
+  const int item = teamList_->currentIndex();
+  f.teamShown = pt::TeamShownFor(item, teamList_->count(), listTeams_);
+  f.freeAgentsOnly = item == teamList_->count() - 1;
+  f.freeAgentCheck = freeAgentCheck_->isChecked();
+  f.firstYear = FromQt(firstYearText_->text()), f.lastYear = FromQt(lastYearText_->text());
+  f.abbrev = FromQt(abbrevText_->text()), f.search = FromQt(searchText_->text());
+  f.batterPitcher = batterPitcherList_->currentIndex(), f.bats = batsList_->currentIndex();
+  f.throws = throwsList_->currentIndex(), f.position = positionList_->currentIndex();
+  f.batMin = batMinList_->currentIndex(), f.pitchMin = pitchMinList_->currentIndex();
+  f.fieldingMin = fieldingMinList_->currentIndex(), f.printMax = printMaxList_->currentIndex();
+  f.positionCheck = positionCheck_->isChecked(), f.yearCheck = yearCheck_->isChecked();
+  f.ageCheck = ageCheck_->isChecked(), f.ratingCheck = ratingCheck_->isChecked(), f.valueCheck = valueCheck_->isChecked();
+  pt::Grid g = pt::DisplayData(f);
+  if (g.statSet == 2) statList_->setCurrentIndex(1);
+  if (sortColumn_ < g.Cols() - 1) pt::SortGrid(g, sortColumn_, sortOrder_ == 0 ? 1 : sortOrder_);
+  model_->SetGrid(g);
+  for (int c = 0; c < g.Cols(); ++c) {
+    // Grid units are twips (fifteen to a pixel), a little wider for this font.
+    constexpr int kTwipsPerPixel = 13;
+    view_->setColumnWidth(c, g.widths[static_cast<std::size_t>(c)] / kTwipsPerPixel + 8);
+  }
+  view_->setColumnHidden(g.Cols() - 1, true);
+  notAllLabel_->setVisible(g.notAllDisplayed);
+  if (keyPicture_->isVisible()) keyPicture_->setPlainText(ToQt(Joined(pt::StatKeyLines(f.layout))));
+  QApplication::restoreOverrideCursor();
+}
+
+void DatabaseWindow::PressHeading(int column) {
+  if (loading_ || column < 0 || column >= Grid().Cols() - 1) return;
+  if (platform::Trim(Grid().Cell(0, column)) == "Salary") return;
+  sortOrder_ = column != sortColumn_ ? 2 : sortOrder_ == 2 ? 1 : 2;
+  sortColumn_ = column;
+  pt::SortGrid(model_->Grid(), sortColumn_, sortOrder_);
+  model_->Sorted();
+  StoreChoices();
+  league::SaveGameSetup();
+}
+
+void DatabaseWindow::ToggleStatKey() {
+  if (keyPicture_->isVisible()) {
+    keyPicture_->hide();
+    return;
+  }
+  keyPicture_->setPlainText(ToQt(Joined(pt::StatKeyLines(reportList_->currentIndex()))));
+  keyPicture_->show();
+}
+
+bool DatabaseWindow::PrintGrid() {
+  StoreChoices();
+  league::SaveGameSetup();
+  const auto lines = pt::PrintLines(Grid(), FromQt(printMaxList_->currentText()));
+  if (!season::WriteReportFile(lines)) {
+    platform::ShowMessage("The report file could not be written in " + league::League().folders.LeagueFolder,
+                          "Report Not Written");
+    return false;
+  }
+  reports::Viewer().ReportKind = "DATABASE";
+  reports::StatReportXXX();
+  return true;
+}
+
+reports::ExportGrid DatabaseWindow::CsvCopy() const {
+  reports::ExportGrid e;
+  const auto& g = Grid();
+  e.Resize(g.Rows(), g.Cols());
+  for (int c = 0; c < g.Cols(); ++c) e.ColWidth[static_cast<std::size_t>(c)] = std::max(g.widths[static_cast<std::size_t>(c)], 1);
+  for (int r = 0; r < g.Rows(); ++r)
+    for (int c = 0; c < g.Cols(); ++c) e.TextMatrix(r, c) = g.Cell(r, c);
+  return e;
+}
+
+int DatabaseWindow::EntryAtRow(int row) const {
+  const auto& g = Grid();
+  if (row < 1 || row >= g.Rows()) return 0;
+  return static_cast<int>(platform::Val(g.Cell(row, g.Cols() - 1)));
+}
+
+void DatabaseWindow::OpenRow(int row) {
+  const int entry = EntryAtRow(row);
+  if (entry <= 0) return;
+  card::OpenLeaguePlayerCard(this, entry);
+}
+
+void DatabaseWindow::ReleaseFound(bool deleting) {
+  const int n = Grid().Players();
+  if (n == 0) {
+    platform::ShowMessage("No players found!", "No players found!");
+    return;
+  }
+  const auto kind = deleting ? pt::Removal::Delete : pt::Removal::Release;
+  const std::string question = pt::RemovalQuestion(kind, n);
+  if (!platform::AskYesNo(question, question, false)) return;
+  if (!platform::AskYesNo("Confirm. " + question, "Confirm. " + question, false)) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const auto done = pt::RemoveFoundPlayers(kind, pt::ListedEntries(Grid()), std::time(nullptr));
+  QApplication::restoreOverrideCursor();
+  if (!done.done) platform::ShowMessage(done.message, deleting ? "Delete Found Players" : "Release Found Players");
+  ReadTable();
+  Display();
+}
+
+void DatabaseWindow::ExportFound() {
+  const int n = Grid().Players();
+  if (n == 0) {
+    platform::ShowMessage("No players found!", "No players found!");
+    return;
+  }
+  QDialog dialog(this);
+  dialog.setWindowTitle("Export Players");
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(new QLabel("Select an export folder.", &dialog));
+  auto* folders = new QListWidget(&dialog);
+  const QDir seasons(QString::fromStdString(platform::HostPath(league::SeasonsFolderPath()).string()));
+  for (const QString& name : seasons.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) folders->addItem(name);
+  layout->addWidget(folders);
+  auto* note = new QLabel(
+      "Note: A copy of each player will be sent to the selected folder. Exact player matches that already exist in the "
+      "export folder will not be copied. Exported players will appear as free agents.",
+      &dialog);
+  note->setWordWrap(true);
+  layout->addWidget(note);
+  auto* buttons = new QDialogButtonBox(&dialog);
+  auto* exportButton = buttons->addButton("Export Players", QDialogButtonBox::ActionRole);
+  buttons->addButton("Cancel", QDialogButtonBox::RejectRole);
+  layout->addWidget(buttons);
+  connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  connect(exportButton, &QPushButton::clicked, &dialog, [&] {
+    const std::string folder = halvar::maintenance::ExportTargetFolder(
+        folders->currentItem() ? FromQt(folders->currentItem()->text()) : std::string());
+    if (const std::string refusal = halvar::maintenance::ExportRefusal(folder); !refusal.empty()) {
+      platform::ShowMessage(refusal, refusal);
+      return;
+    }
+    if (!platform::AskYesNo(halvar::maintenance::ExportQuestion(n, folder), "Confirm export!", false)) return;
+    const auto done = halvar::maintenance::ExportPlayers(pt::ListedEntries(Grid()), folder);
+    platform::ShowMessage(done.message, "Export Players");
+  });
+  dialog.exec();
+}
+
+void DatabaseWindow::SwitchLeague(const QString& folder) {
+  const std::string f = FromQt(folder);
+  if (!platform::DirectoryExists(platform::HostPath(f))) {
+    platform::ShowMessage(f + " is not available!", f + " is not available!");
+    return;
+  }
+  if (!league::SwitchLeague(f)) return;
+  ReadTable();
+  loading_ = true;
+  FillLists();
+  teamList_->setCurrentIndex(0);
+  loading_ = false;
+  ChooseLayout(reportList_->currentIndex() < 0 ? 0 : pt::StoredReportChoice());
+}
+
+void OpenDatabaseWindow(QWidget* parent, int layout) {
+  DatabaseWindow window(parent, layout);
+  window.exec();
+}
+
+}  // namespace halvar::ui::maintenance

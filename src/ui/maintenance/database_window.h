@@ -1,0 +1,114 @@
+// The league player table window: every player of the league in one grid
+// in a report layout, with its filters, heading sort, statistic key, league
+// switch and Tools menu. A thin class over the grid of
+// maintenance/player_table_view; the grid is shown through an item model.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QDialog>
+
+#include "maintenance/player_table_view.h"
+#include "reports/csv_export.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTableView;
+
+namespace halvar::ui::maintenance {
+
+// The grid's data rows (row 0 is the heading) as a table model; the last
+// column, the table entry, is kept for the window and not shown.
+class PlayerGridModel : public QAbstractTableModel {
+ public:
+  explicit PlayerGridModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+  void SetGrid(const halvar::maintenance::player_table::Grid& grid);
+  const halvar::maintenance::player_table::Grid& Grid() const { return grid_; }
+  halvar::maintenance::player_table::Grid& Grid() { return grid_; }
+  void Sorted();
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+ private:
+  halvar::maintenance::player_table::Grid grid_;
+};
+
+class DatabaseWindow : public QDialog {
+ public:
+  // Opens on the stored layout (or `layout` when 0 or more), the player table
+  // read afresh.
+  explicit DatabaseWindow(QWidget* parent = nullptr, int layout = -1);
+
+  // The layout list's choice: built-in layouts return to their defaults.
+  void ChooseLayout(int layout);
+  void SetStatSet(int set);
+  void SetTeamItem(int item);
+  void SetSearch(const QString& text);
+  void SetOptionColumns(bool position, bool year, bool age);
+  // A heading press: a new column sorts descending first, the same one reverses.
+  void PressHeading(int column);
+  void ToggleStatKey();
+
+  // "&View/Print": the report file, shown as the preferences choose.
+  bool PrintGrid();
+  // "CSV": the whole grid for the CSV window, the hidden entry column included.
+  reports::ExportGrid CsvCopy() const;
+  // The table entry of a data row (1 to n), 0 for none; a double click opens his card.
+  int EntryAtRow(int row) const;
+  void OpenRow(int row);
+  // The Tools menu's commands (they ask through the dialogs).
+  void ReleaseFound(bool deleting);
+  void ExportFound();
+
+  const halvar::maintenance::player_table::Grid& Grid() const { return model_->Grid(); }
+  QTableView* View() const { return view_; }
+
+ private:
+  void BuildControls();
+  void FillLists();
+  void StoreChoices();
+  void Display();
+  void ReadTable();
+  void SwitchLeague(const QString& folder);
+
+  PlayerGridModel* model_ = nullptr;
+  QTableView* view_ = nullptr;
+  QComboBox* reportList_ = nullptr;
+  QComboBox* statList_ = nullptr;
+  QComboBox* teamList_ = nullptr;
+  QComboBox* batterPitcherList_ = nullptr;
+  QComboBox* batsList_ = nullptr;
+  QComboBox* throwsList_ = nullptr;
+  QComboBox* positionList_ = nullptr;
+  QComboBox* batMinList_ = nullptr;
+  QComboBox* pitchMinList_ = nullptr;
+  QComboBox* fieldingMinList_ = nullptr;
+  QComboBox* printMaxList_ = nullptr;
+  QComboBox* recentList_ = nullptr;
+  QLineEdit* firstYearText_ = nullptr;
+  QLineEdit* lastYearText_ = nullptr;
+  QLineEdit* searchText_ = nullptr;
+  QLineEdit* abbrevText_ = nullptr;
+  QCheckBox* freeAgentCheck_ = nullptr;
+  QCheckBox* positionCheck_ = nullptr;
+  QCheckBox* yearCheck_ = nullptr;
+  QCheckBox* ageCheck_ = nullptr;
+  QCheckBox* ratingCheck_ = nullptr;
+  QCheckBox* valueCheck_ = nullptr;
+  QLabel* currentLabel_ = nullptr;
+  QLabel* notAllLabel_ = nullptr;
+  QPlainTextEdit* keyPicture_ = nullptr;
+  std::vector<int> listTeams_;
+  bool loading_ = false;
+  int sortColumn_ = 1, sortOrder_ = 0;
+};
+
+// The player-report menu items: the view on layout `layout` (-1 the stored one).
+void OpenDatabaseWindow(QWidget* parent, int layout = -1);
+
+}  // namespace halvar::ui::maintenance

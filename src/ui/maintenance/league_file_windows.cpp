@@ -1,0 +1,257 @@
+#include "ui/maintenance/league_file_windows.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <ctime>
+
+#include "league/files/league_records.h"
+#include "league/files/league_state.h"
+#include "league/files/playoffs.h"
+#include "maintenance/league_copy.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "platform/encoding.h"
+#include "records/address_book_record.h"
+#include "records/playoff_record.h"
+
+namespace halvar::ui::maintenance {
+
+namespace {
+
+namespace lm = halvar::maintenance;
+
+QString ToQt(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
+std::string FromQt(const QString& text) { return platform::Utf8ToCp1252(text.toStdString()); }
+
+}  // namespace
+
+ZipLeagueWindow::ZipLeagueWindow(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Zip League Files");
+  auto* outer = new QHBoxLayout(this);
+  auto* boxFrame = new QGroupBox("Boxscore Files", this);
+  auto* left = new QVBoxLayout(boxFrame);
+  grid_ = new QTableWidget(boxFrame);
+  grid_->verticalHeader()->hide();
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->setSelectionMode(QAbstractItemView::NoSelection);
+  left->addWidget(grid_, 1);
+  auto* marks = new QHBoxLayout;
+  auto* all = new QPushButton("Select &All", boxFrame);
+  auto* none = new QPushButton("Select &None", boxFrame);
+  recent_ = new QComboBox(boxFrame);
+  marks->addWidget(all);
+  marks->addWidget(none);
+  marks->addWidget(new QLabel("Select Most Recent:", boxFrame));
+  marks->addWidget(recent_);
+  left->addLayout(marks);
+  outer->addWidget(boxFrame, 3);
+
+  auto* right = new QVBoxLayout;
+  auto* files = new QGroupBox("Files To Include", this);
+  auto* fileList = new QVBoxLayout(files);
+  auto check = [&](const char* caption) {
+    auto* c = new QCheckBox(caption, files);
+    c->setChecked(true);
+    fileList->addWidget(c);
+    return c;
+  };
+  players_ = check("Player and Team files");
+  schedule_ = check("Schedule");
+  managers_ = check("Managers");
+  rules_ = check("League Rules");
+  records_ = check("League Records");
+  addressBook_ = check("Address Book");
+  boxScores_ = check("Boxscores (listed at left)");
+  logos_ = check("Team Logos");
+  right->addWidget(files);
+  auto* nameFrame = new QGroupBox("Zip File Name", this);
+  auto* nameLayout = new QVBoxLayout(nameFrame);
+  name_ = new QLineEdit(nameFrame);
+  nameLayout->addWidget(name_);
+  nameLayout->addWidget(new QLabel("Folder:", nameFrame));
+  auto* folder = new QLabel(ToQt(league::League().folders.LeagueFolder), nameFrame);
+  folder->setWordWrap(true);
+  nameLayout->addWidget(folder);
+  right->addWidget(nameFrame);
+  auto* buttons = new QHBoxLayout;
+  auto* cancel = new QPushButton("&Cancel", this);
+  auto* zip = new QPushButton("Begin &Zip", this);
+  buttons->addWidget(cancel);
+  buttons->addWidget(zip);
+  right->addLayout(buttons);
+  right->addStretch();
+  outer->addLayout(right, 1);
+
+  connect(all, &QPushButton::clicked, this, [this] { SelectAll(true); });
+  connect(none, &QPushButton::clicked, this, [this] { SelectAll(false); });
+  connect(recent_, &QComboBox::activated, this, [this](int i) { SelectMostRecent(i); });
+  connect(grid_, &QTableWidget::cellClicked, this, [this](int r, int c) { ClickRow(r + 1, c); });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(zip, &QPushButton::clicked, this, [this] {
+    if (BeginZip()) accept();
+  });
+
+  league::LoadAddressBook();
+  name_->setText(ToQt(lm::ProposedZipName(
+      league::League().records.AddressBook[1].Get(records::address_book::LeagueName), std::time(nullptr))));
+  DisplayGames();
+  SelectAll(true);
+  resize(1000, 560);
+}
+
+void ZipLeagueWindow::DisplayGames() {
+  games_ = lm::ZipGames();
+  recent_->clear();
+  recent_->addItem(QString(99, '-'));
+  for (int n : lm::MostRecentCounts(static_cast<int>(games_.size()))) recent_->addItem(QString::number(n) + " Games");
+  marked_.assign(games_.size() + 1, 0);
+  grid_->clear();
+  grid_->setColumnCount(5);
+  grid_->setHorizontalHeaderLabels({"", "Y/N", "Game Score", " Game Date", " Played"});
+  grid_->setRowCount(static_cast<int>(games_.size()));
+  for (int r = 0; r < static_cast<int>(games_.size()); ++r) {
+    const auto& g = games_[static_cast<std::size_t>(r)];
+    const QString cells[] = {QString::number(g.number), "", ToQt(g.scoreLine), ToQt(g.date), ToQt(g.played)};
+    for (int c = 0; c < 5; ++c) grid_->setItem(r, c, new QTableWidgetItem(cells[c]));
+  }
+  grid_->setColumnHidden(0, true);
+  const int width = 620;
+  const int shares[] = {0, 10, 48, 17, 17};
+  for (int c = 1; c < 5; ++c) grid_->setColumnWidth(c, width * shares[c] / 100);
+}
+
+void ZipLeagueWindow::SelectAll(bool marked) {
+  for (int r = 1; r < static_cast<int>(marked_.size()); ++r) {
+    marked_[static_cast<std::size_t>(r)] = marked;
+    grid_->item(r - 1, 1)->setText(marked ? "Yes" : "");
+  }
+}
+
+void ZipLeagueWindow::ClickRow(int row, int column) {
+  if (column != 1 || row < 1 || row >= static_cast<int>(marked_.size())) return;
+  const bool now = !marked_[static_cast<std::size_t>(row)];
+  marked_[static_cast<std::size_t>(row)] = now;
+  grid_->item(row - 1, 1)->setText(now ? "Yes" : "");
+}
+
+void ZipLeagueWindow::SelectMostRecent(int index) {
+  const int n = static_cast<int>(platform::Val(FromQt(recent_->itemText(index))));
+  for (int r = 1; r <= n && r < static_cast<int>(marked_.size()); ++r) {
+    marked_[static_cast<std::size_t>(r)] = 1;
+    grid_->item(r - 1, 1)->setText("Yes");
+  }
+}
+
+int ZipLeagueWindow::MarkedCount() const {
+  int n = 0;
+  for (std::size_t r = 1; r < marked_.size(); ++r) n += marked_[r] != 0;
+  return n;
+}
+
+void ZipLeagueWindow::SetName(const QString& name) { name_->setText(name); }
+
+bool ZipLeagueWindow::BeginZip() {
+  const std::string typed = FromQt(name_->text());
+  if (const std::string refusal = lm::ZipNameRefusal(typed); !refusal.empty()) {
+    platform::ShowMessage(refusal, refusal);
+    return false;
+  }
+  lm::ZipChoices c;
+  c.players = players_->isChecked(), c.schedule = schedule_->isChecked(), c.managers = managers_->isChecked();
+  c.rules = rules_->isChecked(), c.records = records_->isChecked(), c.addressBook = addressBook_->isChecked();
+  c.boxScores = boxScores_->isChecked(), c.logos = logos_->isChecked();
+  if (!(c.players || c.schedule || c.managers || c.rules || c.records || c.addressBook || c.boxScores || c.logos)) {
+    platform::ShowMessage("You must select files to include!", "You must select files to include!");
+    return false;
+  }
+  for (std::size_t r = 1; r < marked_.size(); ++r)
+    if (marked_[r]) c.markedGames.push_back(games_[r - 1].number);
+  const std::string file = lm::ZipFileName(typed);
+  if (lm::ZipExists(file)) {
+    const std::string question = "The file '" + file + "' is already in the league folder. Replace it?";
+    if (!platform::AskYesNo(question, "Zip League Files", false)) return false;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const lm::ZipOutcome done = lm::ZipLeague(c, file, true, std::time(nullptr));
+  QApplication::restoreOverrideCursor();
+  platform::ShowMessage(done.message, done.written ? "Zip League Files" : "Zip Not Written");
+  return done.written;
+}
+
+CopyLeagueWindow::CopyLeagueWindow(QWidget* parent, bool playoff) : QDialog(parent), playoff_(playoff) {
+  setWindowTitle("Copy Current Data Base");
+  auto* layout = new QGridLayout(this);
+  layout->addWidget(new QLabel("Current Folder:", this), 0, 0);
+  layout->addWidget(new QLabel(ToQt(league::League().folders.LeagueFolder), this), 0, 1);
+  layout->addWidget(new QLabel("Copy To:", this), 1, 0);
+  target_ = new QLineEdit(ToQt(lm::ProposedCopyFolder(playoff)), this);
+  target_->setMinimumWidth(480);
+  layout->addWidget(target_, 1, 1);
+  layout->addWidget(new QLabel("Copy current data base.", this), 2, 0, 1, 2);
+  auto* buttons = new QHBoxLayout;
+  auto* copy = new QPushButton(playoff ? "Create Playoff Data Base" : "Copy &Data Base", this);
+  auto* cancel = new QPushButton("&Cancel", this);
+  buttons->addStretch();
+  buttons->addWidget(copy);
+  buttons->addWidget(cancel);
+  layout->addLayout(buttons, 3, 0, 1, 2);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(copy, &QPushButton::clicked, this, [this] {
+    if (CopyDataBase()) accept();
+  });
+}
+
+void CopyLeagueWindow::SetTarget(const QString& target) { target_->setText(target); }
+
+bool CopyLeagueWindow::CopyDataBase() {
+  const std::string target = lm::CopyTargetFolder(FromQt(target_->text()));
+  target_->setText(ToQt(target));
+  if (const std::string refusal = lm::CopyRefusal(target); !refusal.empty()) {
+    QApplication::beep();
+    platform::ShowMessage(refusal, "Folder already exists!");
+    return false;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const lm::CopyOutcome done = lm::CopyLeague(target, playoff_);
+  QApplication::restoreOverrideCursor();
+  if (!done.done) {
+    platform::ShowMessage(done.message, "Copy Current Data Base");
+    return false;
+  }
+  return true;
+}
+
+void OpenZipLeagueWindow(QWidget* parent) {
+  ZipLeagueWindow window(parent);
+  window.exec();
+}
+
+void OpenCopyLeagueWindow(QWidget* parent, bool playoff) {
+  if (playoff) {
+    league::LoadPlayoffs();
+    bool any = false;
+    for (int b = 1; b <= records::playoff::kBrackets; ++b)
+      for (std::size_t i = 0; i < 16; ++i) {
+        const auto& r = league::League().playoffs.PlayoffTable[static_cast<std::size_t>(b)];
+        any = any || r.Get(records::playoff::FirstEntrants, i) > 0 || r.Get(records::playoff::SecondEntrants, i) > 0;
+      }
+    if (!any) {
+      platform::ShowMessage("The playoff brackets are empty!", "The playoff brackets are empty!");
+      return;
+    }
+  }
+  CopyLeagueWindow window(parent, playoff);
+  window.exec();
+}
+
+}  // namespace halvar::ui::maintenance

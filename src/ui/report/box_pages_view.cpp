@@ -1,0 +1,370 @@
+#include "ui/report/box_pages_view.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "league/files/setup.h"
+#include "platform/basic.h"
+#include "ui/platform/qt_dialogs.h"
+
+namespace halvar::ui {
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15;
+
+QColor Colour(reports::BoxColour c) {
+  return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
+}
+
+QString Styled(reports::BoxColour fore, reports::BoxColour back) {
+  return QString("color: %1; background: %2;").arg(Colour(fore).name(), Colour(back).name());
+}
+
+QPixmap PictureOf(const reports::BoxPhoto& photo, QSize size) {
+  if (!photo.photoPath.empty() &&
+      reports::PictureUsable(photo.photoPath, {".BMP", ".GIF", ".JPG", "JPEG", ".PNG"})) {
+    QPixmap p(QString::fromStdString(photo.photoPath));
+    if (!p.isNull()) return p.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  }
+  return GenericPlayerPicture(photo.position, photo.leftThrower, size);
+}
+
+}  // namespace
+
+QPixmap GenericPlayerPicture(int position, bool leftThrower, QSize size) {
+  QPixmap p(size);
+  p.fill(QColor(200, 205, 215));
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  const double w = size.width(), h = size.height();
+  // A head and shoulders, the cap in the role's colour.
+  static const QColor kRole[] = {QColor(90, 90, 90),   QColor(30, 60, 140), QColor(140, 40, 40), QColor(40, 110, 50),
+                                 QColor(150, 100, 20), QColor(150, 100, 20), QColor(150, 100, 20), QColor(90, 90, 90)};
+  const int role = position == 1 ? 1 : position == 2 ? 2 : position == 3 ? 3 : position >= 4 && position <= 6 ? 4 : 0;
+  g.setPen(Qt::NoPen);
+  g.setBrush(QColor(70, 80, 100));
+  g.drawEllipse(QRectF(w * 0.1, h * 0.62, w * 0.8, h * 0.6));
+  g.setBrush(QColor(225, 190, 160));
+  g.drawEllipse(QRectF(w * 0.3, h * 0.25, w * 0.4, h * 0.42));
+  g.setBrush(kRole[role]);
+  g.drawChord(QRectF(w * 0.28, h * 0.2, w * 0.44, h * 0.3), 0, 180 * 16);
+  g.drawRect(QRectF(leftThrower ? w * 0.18 : w * 0.5, h * 0.33, w * 0.32, h * 0.04));
+  g.setPen(Qt::white);
+  QFont f("Arial");
+  f.setPixelSize(std::max(8, static_cast<int>(h / 9)));
+  f.setBold(true);
+  g.setFont(f);
+  static const char* kLetters[] = {"", "P", "C", "1B", "IF", "IF", "IF", "OF", "OF", "OF"};
+  g.drawText(QRectF(0, h * 0.84, w, h * 0.16), Qt::AlignCenter,
+             QString(position >= 1 && position <= 9 ? kLetters[position] : "OF") + (leftThrower ? " L" : " R"));
+  return p;
+}
+
+// The page: each cell a rectangle of text on its colours.
+class BoxPageCanvas : public QWidget {
+ public:
+  explicit BoxPageCanvas(BoxPagesView* owner) : QWidget(owner), owner_(owner) {
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(224, 224, 224));
+    setPalette(p);
+    setMouseTracking(true);
+  }
+  void SetPage(const reports::BoxPage* page) {
+    page_ = page;
+    resize(parentWidget() ? parentWidget()->width() : width(), std::max(1, static_cast<int>(page->height / kTwipsPerPixel)));
+    update();
+  }
+  const reports::BoxCell* CellAt(QPoint at) const {
+    if (!page_) return nullptr;
+    for (const reports::BoxCell& c : page_->cells)
+      if (Rect(c).contains(at)) return &c;
+    return nullptr;
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!page_) return;
+    QPainter g(this);
+    QFont f("Arial");
+    f.setPointSizeF(std::max(4, page_->labelFontSize) * 0.75);
+    g.setFont(f);
+    for (const reports::BoxCell& c : page_->cells) {
+      const QRect r = Rect(c);
+      if (r.width() <= 0) continue;
+      g.fillRect(r, Colour(c.back));
+      g.setPen(Colour(c.fore));
+      const int align = (c.align == reports::BoxAlign::Left    ? Qt::AlignLeft
+                         : c.align == reports::BoxAlign::Right ? Qt::AlignRight
+                                                               : Qt::AlignHCenter) |
+                        Qt::AlignVCenter;
+      g.drawText(r, align | Qt::TextSingleLine, ToQt(c.text));
+    }
+    // The logo's place under the page.
+    g.setPen(QColor(150, 150, 150));
+    const int lt = static_cast<int>(page_->logoTop / kTwipsPerPixel), ll = static_cast<int>(page_->logoLeft / kTwipsPerPixel);
+    g.drawText(QRect(ll - 100, lt, 300, 40), Qt::AlignCenter, "Halvar!");
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::RightButton) {
+      if (owner_->onClose) owner_->onClose();
+      return;
+    }
+    const reports::BoxCell* c = CellAt(e->pos());
+    if (c && c->play > 0 && owner_->onPlay) owner_->onPlay(owner_->View().filmName, c->play);
+  }
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::ToolTip) {
+      const auto* help = static_cast<QHelpEvent*>(e);
+      const reports::BoxCell* c = CellAt(help->pos());
+      setToolTip(c && !c->tooltip.empty() ? ToQt(c->tooltip) : QString());
+    }
+    return QWidget::event(e);
+  }
+
+ private:
+  static QRect Rect(const reports::BoxCell& c) {
+    return QRect(static_cast<int>(c.left / kTwipsPerPixel), static_cast<int>(c.top / kTwipsPerPixel),
+                 static_cast<int>(c.width / kTwipsPerPixel), std::max(1, static_cast<int>(c.height / kTwipsPerPixel)));
+  }
+  BoxPagesView* owner_;
+  const reports::BoxPage* page_ = nullptr;
+};
+
+BoxPagesView::BoxPagesView(QWidget* parent) : QWidget(parent) {
+  setObjectName("BoxPages");
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(2);
+  BuildHeader();
+  scroll_ = new QScrollArea(this);
+  scroll_->setWidgetResizable(false);
+  scroll_->setStyleSheet("QScrollArea { background: rgb(255, 224, 192); }");
+  canvas_ = new BoxPageCanvas(this);
+  scroll_->setWidget(canvas_);
+  layout->addWidget(scroll_, 1);
+  auto* row = new QHBoxLayout;
+  row->setSpacing(0);
+  for (int i = 1; i <= reports::kBoxPageCount; ++i) {
+    auto* b = new QPushButton(this);
+    b->setFont(QFont("Arial", 10, QFont::Bold));
+    b->setFlat(true);
+    b->setAutoFillBackground(true);
+    connect(b, &QPushButton::clicked, this, [this, i] { ClickPage(i); });
+    buttons_[static_cast<std::size_t>(i)] = b;
+    row->addWidget(b);
+  }
+  layout->addLayout(row);
+}
+
+void BoxPagesView::BuildHeader() {
+  auto* band = new QWidget(this);
+  band->setObjectName("HeaderShape");
+  band->setAutoFillBackground(true);
+  QPalette white = band->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  band->setPalette(white);
+  auto* grid = new QGridLayout(band);
+  grid->setContentsMargins(6, 4, 6, 4);
+  grid->setHorizontalSpacing(6);
+  grid->setVerticalSpacing(2);
+  headline_ = new QLabel(band);
+  headline_->setFont(QFont("Arial", 16, QFont::Bold));
+  headline_->setAlignment(Qt::AlignCenter);
+  grid_ = new QTableWidget(band);
+  grid_->setFont(QFont("Arial", 9, QFont::Bold));
+  grid_->horizontalHeader()->hide();
+  grid_->verticalHeader()->hide();
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->setSelectionMode(QAbstractItemView::NoSelection);
+  grid_->setFocusPolicy(Qt::NoFocus);
+  grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  search_ = new QLineEdit(band);
+  search_->setPlaceholderText("Search");
+  search_->setMaximumWidth(260);
+  search_->hide();
+  connect(search_, &QLineEdit::textChanged, this, [this] {
+    if (PageCaption() != "Film") return;
+    ShowPage(page_);
+    search_->setFocus();
+  });
+  auto* centre = new QVBoxLayout;
+  centre->addWidget(headline_);
+  centre->addWidget(grid_, 0, Qt::AlignHCenter);
+  centre->addWidget(search_, 0, Qt::AlignHCenter);
+  auto side = [&](int s) {
+    auto* column = new QVBoxLayout;
+    teams_[static_cast<std::size_t>(s)] = new QLabel(band);
+    teams_[static_cast<std::size_t>(s)]->setFont(QFont("Arial", 9, QFont::Bold));
+    teams_[static_cast<std::size_t>(s)]->setAlignment(Qt::AlignCenter);
+    teams_[static_cast<std::size_t>(s)]->setMinimumWidth(100);
+    logos_[static_cast<std::size_t>(s)] = new QLabel(band);
+    logos_[static_cast<std::size_t>(s)]->setAlignment(Qt::AlignCenter);
+    column->addWidget(teams_[static_cast<std::size_t>(s)]);
+    column->addWidget(logos_[static_cast<std::size_t>(s)]);
+    column->addStretch();
+    return column;
+  };
+  auto photosOf = [&](int s) {
+    auto* row = new QHBoxLayout;
+    for (int k = 1; k <= 3; ++k) {
+      const std::size_t c = static_cast<std::size_t>((s - 1) * 3 + k);
+      auto* cell = new QVBoxLayout;
+      photos_[c] = new QLabel(band);
+      photos_[c]->setFixedSize(54, 81);
+      photoCaptions_[c] = new QLabel(band);
+      photoCaptions_[c]->setFont(QFont("Arial", 7, QFont::Bold));
+      photoCaptions_[c]->setAlignment(Qt::AlignCenter);
+      photoCaptions_[c]->setFixedSize(76, 30);
+      cell->addWidget(photos_[c], 0, Qt::AlignHCenter);
+      cell->addWidget(photoCaptions_[c]);
+      cell->addStretch();
+      if (s == 1) row->addLayout(cell);
+      else row->insertLayout(0, cell);
+    }
+    return row;
+  };
+  auto pitcher = [&](int s) {
+    auto* column = new QVBoxLayout;
+    pitcherPictures_[static_cast<std::size_t>(s)] = new QLabel(band);
+    pitcherPictures_[static_cast<std::size_t>(s)]->setFixedSize(46, 70);
+    pitcherCaptions_[static_cast<std::size_t>(s)] = new QLabel(band);
+    pitcherCaptions_[static_cast<std::size_t>(s)]->setFont(QFont("Arial", 8, QFont::Bold));
+    pitcherCaptions_[static_cast<std::size_t>(s)]->setAlignment(Qt::AlignCenter);
+    pitcherCaptions_[static_cast<std::size_t>(s)]->setFixedSize(90, 32);
+    column->addWidget(pitcherPictures_[static_cast<std::size_t>(s)], 0, Qt::AlignHCenter);
+    column->addWidget(pitcherCaptions_[static_cast<std::size_t>(s)]);
+    column->addStretch();
+    return column;
+  };
+  grid->addLayout(side(1), 0, 0);
+  grid->addLayout(photosOf(1), 0, 1);
+  grid->addLayout(pitcher(1), 0, 2);
+  grid->addLayout(centre, 0, 3);
+  grid->addLayout(pitcher(2), 0, 4);
+  grid->addLayout(photosOf(2), 0, 5);
+  grid->addLayout(side(2), 0, 6);
+  grid->setColumnStretch(3, 1);
+  static_cast<QVBoxLayout*>(layout())->addWidget(band);
+}
+
+void BoxPagesView::SetView(reports::BoxView view) {
+  view_ = std::move(view);
+  const auto& in = view_.input;
+  headline_->setText(ToQt(platform::Trim(view_.headline)));
+  for (int s = 1; s <= 2; ++s) {
+    const auto k = static_cast<std::size_t>(s);
+    teams_[k]->setText(ToQt(view_.teamLabels[k]));
+    teams_[k]->setStyleSheet(Styled(in.sides[k].fore, in.sides[k].back));
+    QPixmap logo(QString::fromStdString(view_.teamLogoPaths[k]));
+    logos_[k]->setVisible(!view_.teamLogoPaths[k].empty() && !logo.isNull());
+    if (!logo.isNull()) logos_[k]->setPixmap(logo.scaled(80, 60, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // The pitcher captions by the colour scheme.
+    const int scheme = in.colourScheme;
+    const QString style = scheme == 0   ? Styled(in.sides[k].fore, in.sides[k].back)
+                          : scheme == 1 ? Styled(reports::kBoxWhite, reports::kBoxBlack)
+                                        : Styled(reports::kBoxWhite, reports::kBoxNavy);
+    pitcherCaptions_[k]->setText(ToQt(view_.pitcherCaptions[k]));
+    pitcherCaptions_[k]->setStyleSheet(style);
+    pitcherPictures_[k]->setVisible(!view_.pitcherCaptions[k].empty());
+    if (!view_.pitcherCaptions[k].empty()) pitcherPictures_[k]->setPixmap(PictureOf(view_.pitchers[k], QSize(46, 70)));
+    for (int j = 1; j <= 3; ++j) {
+      const std::size_t c = static_cast<std::size_t>((s - 1) * 3 + j);
+      const bool shown = static_cast<std::size_t>(j) <= view_.photos[k].size();
+      photos_[c]->setVisible(shown);
+      photoCaptions_[c]->setVisible(shown);
+      if (!shown) continue;
+      const auto& photo = view_.photos[k][static_cast<std::size_t>(j - 1)];
+      photos_[c]->setPixmap(PictureOf(photo, QSize(54, 81)));
+      photos_[c]->setToolTip(ToQt(photo.tooltip));
+      photoCaptions_[c]->setText(ToQt(photo.caption));
+      photoCaptions_[c]->setStyleSheet(style);
+    }
+  }
+  // The line score.
+  const reports::LineScoreGrid g = reports::BuildLineScore(in.lines, view_.figures, 26496, 9000);
+  grid_->clear();
+  grid_->setRowCount(3);
+  grid_->setColumnCount(g.columns);
+  int total = 0;
+  for (int x = 0; x < g.columns; ++x) {
+    const int w = std::max(22, g.rows[0][static_cast<std::size_t>(x)].width / 14);
+    grid_->setColumnWidth(x, w);
+    total += w;
+    for (int r = 0; r < 3; ++r) {
+      const std::string& text = g.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(x)].text;
+      auto* item = new QTableWidgetItem(ToQt(x == 0 ? platform::RTrim(text) : platform::Trim(text)));
+      item->setTextAlignment(x == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+      grid_->setItem(r, x, item);
+    }
+  }
+  for (int r = 0; r < 3; ++r) grid_->setRowHeight(r, 20);
+  grid_->setFixedSize(total + 4, 3 * 20 + 4);
+  const auto captions = reports::BoxButtonCaptions(in.sides[1].abbreviation, in.sides[2].abbreviation);
+  for (int i = 1; i <= reports::kBoxPageCount; ++i) buttons_[static_cast<std::size_t>(i)]->setText(ToQt(captions[static_cast<std::size_t>(i)]));
+  ShowPage(reports::ChosenBoxPage());
+}
+
+QString BoxPagesView::PageCaption() const {
+  return ToQt(reports::BoxPageCaption(page_, view_.input.sides[1].abbreviation, view_.input.sides[2].abbreviation));
+}
+
+void BoxPagesView::ClickPage(int number) {
+  if (number == page_ && !shown_.cells.empty()) return;  // the chosen page already
+  auto& state = reports::BoxViewer();
+  state.BoxPageMark = 99;
+  state.BoxPageNumber = number;
+  ShowPage(number);
+  scroll_->verticalScrollBar()->setValue(0);
+}
+
+void BoxPagesView::ShowPage(int number) {
+  page_ = number >= 1 && number <= reports::kBoxPageCount ? number : 1;
+  for (int i = 1; i <= reports::kBoxPageCount; ++i) {
+    const bool chosen = i == page_;
+    buttons_[static_cast<std::size_t>(i)]->setStyleSheet(
+        chosen ? "QPushButton { background: black; color: rgb(255, 224, 192); border: 1px solid gray; padding: 4px; }"
+               : "QPushButton { background: rgb(255, 224, 192); color: black; border: 1px solid gray; padding: 4px; }");
+  }
+  search_->setVisible(PageCaption() == "Film");
+  Relayout();
+}
+
+void BoxPagesView::SetFontChoice(int choice) {
+  reports::BoxViewer().BoxFontSizeChoice = choice >= 0 && choice <= 2 ? choice : 0;
+  Relayout();
+}
+
+void BoxPagesView::Relayout() {
+  reports::BoxPageInput in = view_.input;
+  const int widthPx = std::max(200, scroll_->viewport()->width());
+  in.width = widthPx * kTwipsPerPixel;
+  in.fontChoice = reports::BoxViewer().BoxFontSizeChoice;
+  in.visibleHeight = static_cast<int>(scroll_->viewport()->height() * kTwipsPerPixel);
+  in.filmSearch = FromQt(search_->text());
+  shown_ = reports::BuildBoxPage(in, FromQt(PageCaption()));
+  canvas_->resize(widthPx, std::max(1, static_cast<int>(shown_.height / kTwipsPerPixel)));
+  canvas_->SetPage(&shown_);
+}
+
+void BoxPagesView::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (view_.ok) Relayout();
+}
+
+}  // namespace halvar::ui

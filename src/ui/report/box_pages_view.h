@@ -1,0 +1,76 @@
+// The report window's tabbed box score: the header band (headline, both
+// clubs with their records and logos, the line score, the pitchers of record
+// and the batters pictured), the page drawn from the box pages' cells on a
+// scrolling canvas, the film's search box and the nine page buttons. A thin
+// view over reports::BuildBoxPage.
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "reports/box_pages.h"
+#include "reports/box_view.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QTableWidget;
+
+namespace halvar::ui {
+
+class BoxPageCanvas;
+
+class BoxPagesView : public QWidget {
+ public:
+  explicit BoxPagesView(QWidget* parent = nullptr);
+
+  void SetView(reports::BoxView view);
+  const reports::BoxView& View() const { return view_; }
+  // Page 1 to 9 as its button would; the chosen page again does nothing.
+  void ClickPage(int number);
+  void ShowPage(int number);
+  int Page() const { return page_; }
+  QString PageCaption() const;
+  // 0 small, 1 medium, 2 large: the pages are laid out again.
+  void SetFontChoice(int choice);
+  const reports::BoxPage& Shown() const { return shown_; }
+  QPushButton* Button(int number) const { return buttons_[static_cast<std::size_t>(number)]; }
+  QLineEdit* FilmSearch() const { return search_; }
+  QTableWidget* LineScore() const { return grid_; }
+  // A click on a play: the film's name and the play's number.
+  std::function<void(const std::string& film, int play)> onPlay;
+  // A right click on the page.
+  std::function<void()> onClose;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void BuildHeader();
+  void Relayout();
+
+  reports::BoxView view_;
+  reports::BoxPage shown_;
+  int page_ = 1;
+  QLabel* headline_ = nullptr;
+  std::array<QLabel*, 3> teams_{};
+  std::array<QLabel*, 3> logos_{};
+  std::array<QLabel*, 3> pitcherCaptions_{};
+  std::array<QLabel*, 3> pitcherPictures_{};
+  std::array<QLabel*, 7> photoCaptions_{};
+  std::array<QLabel*, 7> photos_{};
+  QTableWidget* grid_ = nullptr;
+  QLineEdit* search_ = nullptr;
+  QScrollArea* scroll_ = nullptr;
+  BoxPageCanvas* canvas_ = nullptr;
+  std::array<QPushButton*, reports::kBoxPageCount + 1> buttons_{};
+};
+
+// A generic picture for a player without a photo: the role and throwing hand drawn.
+QPixmap GenericPlayerPicture(int position, bool leftThrower, QSize size);
+
+}  // namespace halvar::ui

@@ -1,0 +1,135 @@
+#include "ui/report/recap_reports_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QComboBox>
+#include <QDate>
+#include <QDesktopServices>
+#include <QFont>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+#include "league/files/league_state.h"
+#include "ui/platform/qt_dialogs.h"
+
+namespace halvar::ui {
+
+RecapReportsWindow::RecapReportsWindow(QWidget* parent) : QDialog(parent) {
+  setObjectName("BbGameRecaps");
+  setWindowTitle("Game Recaps");
+  auto* grid = new QGridLayout(this);
+  grid->addWidget(new QLabel("Display Boxes For:", this), 0, 0);
+  team_ = new QComboBox(this);
+  grid->addWidget(team_, 0, 1);
+  grid->addWidget(new QLabel("Select Games To Include", this), 1, 0, 1, 2);
+  games_ = new QListWidget(this);
+  games_->setFont(QFont("Courier New", 9));
+  games_->setSelectionMode(QAbstractItemView::MultiSelection);
+  grid->addWidget(games_, 2, 0, 1, 2);
+  grid->addWidget(new QLabel("Include:", this), 3, 0);
+  recap_ = new QCheckBox("Game Recap", this);
+  boxScore_ = new QCheckBox("Box Score", this);
+  recap_->setChecked(true);
+  boxScore_->setChecked(true);
+  grid->addWidget(recap_, 4, 0);
+  grid->addWidget(boxScore_, 4, 1);
+  grid->addWidget(new QLabel("File Type", this), 5, 0);
+  type_ = new QComboBox(this);
+  type_->addItems({"Text File", "Html file"});
+  grid->addWidget(type_, 5, 1);
+  grid->addWidget(new QLabel("File Name", this), 6, 0);
+  auto* nameRow = new QHBoxLayout;
+  name_ = new QLineEdit(this);
+  extension_ = new QLabel(".txt", this);
+  nameRow->addWidget(name_);
+  nameRow->addWidget(extension_);
+  grid->addLayout(nameRow, 6, 1);
+  auto* note = new QLabel(
+      "A Recap file will be created in your league folder. In order to maintain report formatting when copying and "
+      "pasting to the body of an email your email font should be a fixed width font such as Courier.",
+      this);
+  note->setWordWrap(true);
+  grid->addWidget(note, 7, 0, 1, 2);
+  auto* buttons = new QHBoxLayout;
+  auto add = [&](const char* text, auto fn) {
+    auto* b = new QPushButton(text, this);
+    connect(b, &QPushButton::clicked, this, fn);
+    buttons->addWidget(b);
+  };
+  add("Select All", [this] {
+    if (games_->count() == 0) QApplication::beep();
+    for (int k = 0; k < games_->count(); ++k) games_->item(k)->setSelected(true);
+  });
+  add("Clear", [this] {
+    if (games_->count() == 0) QApplication::beep();
+    for (int k = 0; k < games_->count(); ++k) games_->item(k)->setSelected(false);
+  });
+  add("Create Recap Report", [this] {
+    Create([this](const QString& q) { return QMessageBox::question(this, q, q) == QMessageBox::Yes; });
+  });
+  add("E&xit", [this] { hide(); });
+  grid->addLayout(buttons, 8, 0, 1, 2);
+  connect(team_, &QComboBox::currentIndexChanged, this, [this] { BuildGameList(); });
+  connect(type_, &QComboBox::currentIndexChanged, this,
+          [this](int k) { extension_->setText(k == 1 ? ".htm" : ".txt"); });
+  resize(560, 640);
+}
+
+void RecapReportsWindow::Activate() {
+  const QDate today = QDate::currentDate();
+  name_->setText(ToQt(reports::DefaultRecapFileName("", today.month(), today.day(), today.year())));
+  teams_ = reports::RecapTeamList();
+  team_->blockSignals(true);
+  team_->clear();
+  for (const auto& n : teams_.names) team_->addItem(ToQt(n));
+  team_->setCurrentIndex(0);
+  team_->blockSignals(false);
+  BuildGameList();
+}
+
+void RecapReportsWindow::BuildGameList() {
+  list_ = reports::RecapGameList(teams_, team_->currentIndex());
+  games_->clear();
+  for (const auto& g : list_) games_->addItem(ToQt(g.line));
+}
+
+QString RecapReportsWindow::Create(const std::function<bool(const QString&)>& ask) {
+  reports::RecapRequest request;
+  request.fileName = FromQt(name_->text());
+  request.html = type_->currentIndex() == 1;
+  request.recap = recap_->isChecked();
+  request.boxScore = boxScore_->isChecked();
+  for (int k = 0; k < games_->count() && static_cast<std::size_t>(k) < list_.size(); ++k)
+    if (games_->item(k)->isSelected()) request.games.push_back(list_[static_cast<std::size_t>(k)]);
+  auto result = reports::WriteRecapFile(request);
+  if (result.outcome == reports::RecapFileOutcome::Exists) {
+    if (!ask(ToQt(result.message))) return {};
+    request.overwrite = true;
+    result = reports::WriteRecapFile(request);
+  }
+  if (result.outcome != reports::RecapFileOutcome::Written) {
+    QMessageBox::warning(this, ToQt(result.title), ToQt(result.message));
+    if (result.outcome == reports::RecapFileOutcome::BadName || result.outcome == reports::RecapFileOutcome::WriteFailed) {
+      const QDate today = QDate::currentDate();
+      name_->setText(ToQt(reports::DefaultRecapFileName("", today.month(), today.day(), today.year())));
+    }
+    return {};
+  }
+  const QString path = QString::fromStdString(result.path);
+  if (isVisible()) QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  return path;
+}
+
+void OpenRecapReports(QWidget* parent) {
+  RecapReportsWindow window(parent);
+  window.Activate();
+  window.exec();
+}
+
+}  // namespace halvar::ui

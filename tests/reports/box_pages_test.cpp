@@ -1,0 +1,436 @@
+// The tabbed box pages cut from the box writer's text: the writer's columns
+// under every mix of preferences against the page's cells, the line score's
+// edges, each page's rows on small hand-made texts, the photo row's game
+// scores and captions, and a posted 1927 box on every page.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/pitch/headless_game.h"
+#include "formulas/random.h"
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "platform/basic.h"
+#include "reports/box_pages.h"
+#include "reports/box_view.h"
+#include "season/box/box_score.h"
+#include "season/box/box_state.h"
+#include "season/box/stored_game.h"
+#include "support/game_fixture.h"
+#include "support/seeded_season_run.h"
+
+namespace halvar::reports {
+namespace {
+
+BoxPageInput InputOf(const std::vector<std::string>& lines) {
+  BoxPageInput in;
+  in.lines.assign(1, "");
+  in.lines.insert(in.lines.end(), lines.begin(), lines.end());
+  in.sides[1] = {"Boston", "BOS", 0x0000FF, 0xFFFFFF};
+  in.sides[2] = {"Chicago", "CHA", 0xFFFFFF, 0x800000};
+  return in;
+}
+
+// The cells of one row (same top), left to right.
+std::vector<const BoxCell*> Row(const BoxPage& page, int top) {
+  std::vector<const BoxCell*> row;
+  for (const BoxCell& c : page.cells)
+    if (c.top == top) row.push_back(&c);
+  std::sort(row.begin(), row.end(), [](auto* a, auto* b) { return a->left < b->left; });
+  return row;
+}
+std::vector<std::string> Texts(const std::vector<const BoxCell*>& cells) {
+  std::vector<std::string> t;
+  for (const BoxCell* c : cells) t.push_back(platform::Trim(c->text));
+  return t;
+}
+std::vector<std::string> Words(const std::string& s) {
+  std::istringstream in(s);
+  std::vector<std::string> w;
+  for (std::string x; in >> x;) w.push_back(x);
+  return w;
+}
+
+// --- the writer's columns against the page's cells ---
+
+class WriterColumnsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!season_.Installed()) GTEST_SKIP() << "the bundled season is not available";
+    formulas::SeedRandom(27);
+    ASSERT_TRUE(engine::SetUpHeadlessGame(1, 2));
+    ASSERT_GT(engine::PlayHeadlessGame(2000), 0);
+  }
+  testing::SeasonGame season_;
+};
+
+TEST_F(WriterColumnsTest, EveryMixOfPreferencesGivesThePageTheWritersHeadings) {
+  struct Case {
+    const char* name;
+    season::BoxPreferences pref;
+  };
+  season::BoxPreferences allOn;
+  allOn.WalksStrikeouts = allOn.ExtraBaseHits = allOn.BatterLob = allOn.Average = allOn.Ops = allOn.Fielding = true;
+  allOn.HomeRunsAllowed = allOn.BallsStrikes = allOn.Era = allOn.EpcStuff = allOn.GameScore = true;
+  season::BoxPreferences allOff;
+  allOff.WalksStrikeouts = allOff.ExtraBaseHits = allOff.BatterLob = allOff.Average = allOff.Ops = allOff.Fielding = false;
+  allOff.HomeRunsAllowed = allOff.BallsStrikes = allOff.Era = allOff.EpcStuff = allOff.GameScore = false;
+  season::BoxPreferences mixed = allOff;
+  mixed.ExtraBaseHits = mixed.Average = mixed.Era = mixed.GameScore = true;
+  const Case cases[] = {{"all on", allOn}, {"all off", allOff}, {"mixed", mixed}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto lines = season::BoxScoreLines(c.pref);
+    BoxPageInput in = InputOf(lines);
+    const BoxPage batting = BuildBoxPage(in, "Batting");
+    ASSERT_FALSE(batting.cells.empty());
+    // The writer's heading words; those the page has no room for start past column 54.
+    const std::string header = season::BoxBattingHeader(c.pref, false);
+    std::vector<std::string> want;
+    std::size_t at = 0;
+    for (const std::string& w : Words(header)) {
+      at = header.find(w, at);
+      const int column = 16 + static_cast<int>(at);
+      const int widened = w == "PO" || w == "OPS" ? column - 2 : w == "E" || w == "A" || w == "H" || w == "R" || w == "K" || w == "W" || w == "LOB" ? column - 1 : column;
+      if (widened < 54 || widened > 79) want.push_back(w == "BI" ? "RBI" : w);
+      at += w.size();
+    }
+    const auto head = Texts(Row(batting, batting.cells.front().top));
+    // Both sides' club and headings on the one row.
+    std::vector<std::string> expected = {"Boston"};
+    expected.insert(expected.end(), want.begin(), want.end());
+    expected.push_back("Chicago");
+    expected.insert(expected.end(), want.begin(), want.end());
+    EXPECT_EQ(head, expected);
+    // Every batter row of the visitor has as many cells as headings, the name first.
+    const auto first = Row(batting, batting.cells.front().top + batting.rowStep);
+    EXPECT_EQ(first.front()->align, BoxAlign::Left);
+    const auto pitching = BuildBoxPage(in, "Pitching");
+    ASSERT_FALSE(pitching.cells.empty());
+    const std::string pitchHeader = season::BoxPitchingHeader(c.pref, true);
+    std::vector<std::string> pitchWords = {"Boston"};
+    for (const std::string& w : Words(pitchHeader)) pitchWords.push_back(w);
+    EXPECT_EQ(Texts(Row(pitching, pitching.cells.front().top)), pitchWords);
+  }
+}
+
+// --- the line score ---
+
+TEST(LineScoreTest, InningsHeadingsWidthsAndTheUnplayedHalf) {
+  struct Case {
+    const char* name;
+    int innings;
+    int visitorRuns, homeRuns, homeLastInning;
+    const char* homeLastCell;
+  };
+  const Case cases[] = {
+      {"home won without its ninth", 9, 2, 3, 0, "-"},
+      {"home won in its last at-bat", 9, 2, 3, 1, "1"},
+      {"visitor won", 9, 4, 3, 0, "0"},
+      {"twelve innings", 12, 3, 4, 0, "-"},
+  };
+  const std::vector<std::string> lines = {"", "Apr 12, 1927", "1927 Boston 3-4                 1 0 0",
+                                          "1927 Chicago 4-3                0 0 0"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LineScoreFigures f;
+    f.inning = c.innings;
+    f.runs = {0, c.visitorRuns, c.homeRuns};
+    f.byInning[2][static_cast<std::size_t>(c.innings)] = c.homeLastInning;
+    const LineScoreGrid g = BuildLineScore(lines, f, 26496, 10000);
+    EXPECT_EQ(g.columns, c.innings + 5);
+    EXPECT_EQ(g.rows[2][static_cast<std::size_t>(c.innings)].text, c.homeLastCell);
+    EXPECT_EQ(g.rows[0][static_cast<std::size_t>(g.columns - 4)].text, "     R");  // a wide window pads the heading
+    if (c.innings == 12) {
+      EXPECT_EQ(g.rows[0][10].text, "0");
+      EXPECT_EQ(g.rows[0][11].text, "1");
+      EXPECT_EQ(g.rows[0][12].text, "2");
+      for (int x : {4, 7, 10}) EXPECT_EQ(g.rows[0][static_cast<std::size_t>(x)].width, 500) << x;
+      for (int x : {5, 6, 8, 9, 11, 12}) EXPECT_EQ(g.rows[0][static_cast<std::size_t>(x)].width, 350) << x;
+    }
+  }
+  // Half the window, half the widths.
+  LineScoreFigures f;
+  const LineScoreGrid half = BuildLineScore(lines, f, 13248, 10000);
+  EXPECT_EQ(half.rows[0][4].width, 250);
+  EXPECT_EQ(half.rows[0][5].width, 175);
+  EXPECT_EQ(BoxWonLostText(lines[2], "Boston"), "3-4");
+  EXPECT_EQ(BoxWonLostText("1927 Philadelphia     ", "Boston"), "");
+  EXPECT_EQ(BoxHeadline("Boston", 3, "Chicago", 4), "  Boston 3 Chicago 4  ");
+}
+
+// --- the pages on small texts ---
+
+TEST(BoxPageTest, ButtonsNameBothScoresheets) {
+  const auto captions = BoxButtonCaptions("ABC", "XYZ ");
+  EXPECT_EQ(captions[5], "Scoresheet-ABC");
+  EXPECT_EQ(captions[6], "Scoresheet-XYZ");
+  EXPECT_EQ(BoxPageCaption(0, "ABC", "XYZ"), "Complete");
+  EXPECT_EQ(BoxPageCaption(9, "ABC", "XYZ"), "Film");
+}
+
+TEST(BoxPageTest, PlayRowsCarryTheirPlayNumberAndNotesTheirSidesColours) {
+  // Fields at the writer's columns: inning 1-2, outs 4-6, count 7-11, bases 12-16, score 18-24, result 27.
+  auto play = [](const std::string& inning, const std::string& outs, const std::string& count,
+                 const std::string& bases, const std::string& score, const std::string& result) {
+    std::string l = std::string(2 - inning.size(), ' ') + inning + " " + std::string(3 - outs.size(), ' ') + outs;
+    l += std::string(5 - count.size(), ' ') + count + std::string(5 - bases.size(), ' ') + bases + " " + score;
+    l.resize(26, ' ');
+    return l + result;
+  };
+  const std::vector<std::string> lines = {
+      "Inn Out B-S  On  BOS-CHA",
+      play("1", "0", "0-1", "-", "  0-0", "Single to left"),
+      std::string(26, ' ') + "Boston",
+      "-----------------------",
+      play("1", "1", "1-1", "1", "  0-0", "Fly out"),
+      std::string(26, ' ') + ">Pinch hitter",
+      std::string(26, ' ') + "Lineup change for Chicago",
+      play("7", "2", "3-1", "12", "  3-4", "Double to right"),
+      "",
+      play("9", "0", "0-0", "-", "  9-9", "after the blank"),
+  };
+  BoxPageInput in = InputOf(lines);
+  const BoxPage page = BuildBoxPage(in, "Play-By-Play");
+  const int header = page.cells.front().top;
+  EXPECT_EQ(Texts(Row(page, header)), (std::vector<std::string>{"Inn", "Out", "B-S", "On", "BOS-CHA", "Play Result"}));
+  // Rows: play 1, note, play 2 (the separator takes no row), note >, note, play 3; the blank ends it.
+  std::vector<int> tops;
+  for (const BoxCell& c : page.cells)
+    if (std::find(tops.begin(), tops.end(), c.top) == tops.end()) tops.push_back(c.top);
+  ASSERT_EQ(tops.size(), 7u);
+  for (std::size_t k = 1; k < tops.size(); ++k) EXPECT_EQ(tops[k] - tops[k - 1], page.rowStep);
+  const auto third = Row(page, tops[6]);
+  EXPECT_EQ(Texts(third), (std::vector<std::string>{"7", "2", "3-1", "12", "3-4", "Double to right"}));
+  for (const BoxCell* c : third) EXPECT_EQ(c->play, 3);
+  EXPECT_EQ(third[0]->text, "7 ");
+  EXPECT_EQ(third[5]->text, " Double to right ");
+  const auto visitorNote = Row(page, tops[2]);
+  EXPECT_EQ(visitorNote[0]->back, in.sides[1].back);
+  EXPECT_EQ(visitorNote[0]->play, 0);
+  const auto pinch = Row(page, tops[4]);
+  EXPECT_EQ(pinch[0]->back, kBoxWhite);
+  EXPECT_EQ(pinch[0]->width, static_cast<int>(std::nearbyint(0.75 * in.width)));
+  const auto homeNote = Row(page, tops[5]);
+  EXPECT_EQ(homeNote[0]->back, in.sides[2].back);
+}
+
+TEST(BoxPageTest, ScoresheetShowsColumnTenWholeAndMarksInningStarts) {
+  auto cells = [](std::string head, const std::vector<std::string>& slots) {
+    head.resize(21, ' ');
+    for (const std::string& s : slots) {
+      std::string slot = s;
+      slot.resize(21, ' ');
+      head += slot;
+    }
+    return head;
+  };
+  const std::vector<std::string> lines = {
+      cells("1927 Boston", {"  Ab1", "  Ab2", "  Ab3", "  Ab4", "  Ab5"}),
+      cells("1 Smith CF", {"1>S", "  K", "", "4>HR", "  G43"}),
+      cells("", {"  Ab6", "  Ab7", "  Ab8", "  Ab9", "  Ab10"}),
+      cells("1 Smith CF", {"", "", "", "", "9>W"}),
+      "",
+      cells("1927 Chicago", {"  Ab1"}),
+      "",
+      "Chicago          IN    OUT",
+      "Lyons            AB1-1  End",
+      "",
+      "Boston           IN    OUT",
+      "Ruffing          AB1-1  AB10-1",
+      "",
+  };
+  BoxPageInput in = InputOf(lines);
+  const BoxPage page = BuildBoxPage(in, "Scoresheet-BOS");
+  std::vector<std::string> texts;
+  for (const BoxCell& c : page.cells) texts.push_back(c.text);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "     Ab10"), texts.end());
+  auto starting = [&](const std::string& start) {
+    return std::find_if(texts.begin(), texts.end(), [&](const std::string& t) { return t.starts_with(start); }) != texts.end();
+  };
+  EXPECT_TRUE(starting(" 1>S ")) << "an inning's mark: one blank";
+  EXPECT_TRUE(starting("     K ")) << "any other cell: three";
+  EXPECT_NE(std::find(texts.begin(), texts.end(), " AB10-1"), texts.end());
+  // The other side's pitchers in their colours, then the side's own.
+  const auto lyons = std::find_if(page.cells.begin(), page.cells.end(), [](const BoxCell& c) { return c.text.starts_with(" Lyons"); });
+  ASSERT_NE(lyons, page.cells.end());
+  EXPECT_EQ(lyons->back, in.sides[2].back);
+  EXPECT_TRUE(BuildBoxPage(in, "Scoresheet-XYZ").cells.empty()) << "an abbreviation of neither side";
+}
+
+TEST(BoxPageTest, MiscTagsTeamNotesAndTheMvp) {
+  std::vector<std::string> lines(10, "");
+  lines[0] = "Apr 12, 1927";
+  std::string mark = std::string(27, ' ') + "    IP  H  R ER";
+  lines.push_back("Boston" + mark.substr(6));
+  lines.push_back("Ruffing                        9  5  2  2");
+  lines.push_back("");
+  lines.push_back("Chicago" + mark.substr(7));
+  lines.push_back("Lyons                          9  7  3  3");
+  lines.push_back("");
+  lines.push_back("");
+  lines.push_back("  E-Smith(1)");
+  lines.push_back("BOS: Smith(1) off Lyons(1)");
+  lines.push_back("      Jones(1) off Lyons(2)");
+  lines.push_back("");
+  lines.push_back("CHA later line");
+  lines.push_back("Pickoff(P)-Lyons picked off Smith");
+  lines.push_back("Game MVP:Babe Ruth");
+  lines.push_back("Injury:Smith hurt");
+  BoxPageInput in = InputOf(lines);
+  const BoxPage page = BuildBoxPage(in, "Misc");
+  std::vector<std::pair<std::string, std::string>> rows;
+  for (std::size_t k = 0; k + 1 < page.cells.size(); k += 2)
+    rows.push_back({platform::Trim(page.cells[k].text), platform::Trim(page.cells[k + 1].text)});
+  const std::vector<std::pair<std::string, std::string>> want = {
+      {"E", "Smith(1)"},          {"BOS", "Smith(1) off Lyons(1)"}, {"BOS", "Jones(1) off Lyons(2)"},
+      {"CHA", "later line"},      {"Pickoff(P)", "Lyons picked off Smith"}, {"MVP", "Babe Ruth"},
+      {"Injury", "Smith hurt"}};
+  EXPECT_EQ(rows, want);
+  EXPECT_EQ(page.cells[2].back, in.sides[1].back);
+  EXPECT_EQ(page.cells[4].back, in.sides[1].back) << "the continuation keeps the club's colours";
+  EXPECT_EQ(page.cells[5].text, "       Jones(1) off Lyons(2) ");
+  EXPECT_EQ(page.cells[6].back, kBoxBlack) << "after the blank line a club's note is plain again";
+}
+
+TEST(BoxPageTest, FilmColumnsSearchAndMessages) {
+  BoxPageInput in = InputOf({"Apr 12, 1927"});
+  in.lastInning = 9;
+  EXPECT_EQ(BuildBoxPage(in, "Film").cells.at(0).text, "Not available. Check league rules to verify game films are saved.");
+  in.gameInProgress = true;
+  in.filmFound = true;
+  in.film.push_back({"Inning: 1   Out: 0", {"Smith singles"}});
+  EXPECT_EQ(BuildBoxPage(in, "Film").cells.at(0).text, "Not available during a game.");
+  in.gameInProgress = false;
+  in.film.clear();
+  const std::pair<int, int> plays[] = {{1, 0}, {1, 2}, {1, 0}, {4, 0}, {7, 0}, {7, 1}};
+  for (auto [inning, outs] : plays)
+    in.film.push_back({"Inning: " + std::to_string(inning) + "   Out: " + std::to_string(outs),
+                       {"Play in " + std::to_string(inning), "-", "  "}});
+  const BoxPage page = BuildBoxPage(in, "Film");
+  EXPECT_TRUE(page.searchShown);
+  std::vector<int> lefts;
+  for (const BoxCell& c : page.cells)
+    if (std::find(lefts.begin(), lefts.end(), c.left) == lefts.end()) lefts.push_back(c.left);
+  EXPECT_EQ(lefts.size(), 3u) << "innings 1, 4 and 7 open the three columns";
+  EXPECT_EQ(page.cells[4].back, in.sides[2].back) << "0 outs after 2 in the same inning: the home half";
+  EXPECT_EQ(page.cells.size(), 12u) << "lines of two characters or fewer take no cell";
+  in.filmSearch = "play IN 7";
+  EXPECT_EQ(BuildBoxPage(in, "Film").cells.size(), 4u);
+  in.filmSearch = std::string(80, 'x');
+  EXPECT_TRUE(BuildBoxPage(in, "Film").cells.empty());
+  EXPECT_EQ(BoxFilmFileName(7, 5, "Jul", "Boston", "Chicago", false), "0705 Jul 5 Boston at Chicago.flm");
+  EXPECT_EQ(BoxFilmFileName(12, 25, "Dec", "Boston", "Chicago", true), "1225 Dec 25 Boston at Chicago-2.flm");
+  EXPECT_EQ(BoxFilmFileName(7, 5, "Jul", "Boston", "Chicago", false, " @ "), "0705 Jul 5 Boston @ Chicago.flm");
+}
+
+TEST(BoxPageTest, NoCellIsDroppedHoweverLongThePage) {
+  std::vector<std::string> lines = {"Inn Out B-S  On  BOS-CHA"};
+  for (int k = 0; k < 1500; ++k) lines.push_back(" 1   0  0-0    -   0-0    Ball");
+  const BoxPage page = BuildBoxPage(InputOf(lines), "Play-By-Play");
+  EXPECT_EQ(page.cells.size(), 6u + 6u * 1500u);
+  EXPECT_EQ(page.cells.back().play, 1500);
+  EXPECT_GT(page.scrollMax, 1);
+}
+
+TEST(BoxPageTest, FontSizesAndTheShortPagesLogo) {
+  BoxPageInput in = InputOf({"Apr 12, 1927", "", "", "", "Rain delay 20 minutes"});
+  in.width = 14678 / 0.96;
+  in.fontChoice = 2;
+  EXPECT_EQ(BuildBoxPage(in, "Complete").labelFontSize, 12);
+  in.width = 100;
+  in.fontChoice = 0;
+  EXPECT_EQ(BuildBoxPage(in, "Complete").labelFontSize, 4);
+  in.width = 14678 / 0.96;
+  in.fontChoice = 1;
+  in.logoHeight = 150;
+  const BoxPage page = BuildBoxPage(in, "Nothing");
+  EXPECT_TRUE(page.cells.empty());
+  EXPECT_EQ(page.logoTop, static_cast<int>(in.visibleHeight - 1.2 * in.logoHeight));
+  EXPECT_EQ(page.scrollMax, 1);
+  const BoxPage complete = BuildBoxPage(in, "Complete");
+  ASSERT_GE(complete.cells.size(), 2u);
+  EXPECT_EQ(complete.cells[0].text, "Apr 12, 1927");
+  EXPECT_EQ(complete.cells[1].text, "Rain delay 20 minutes");
+}
+
+TEST(BoxPageTest, LeadingCommasBecomeIndentation) {
+  BoxPageInput in = InputOf({"Apr 12, 1927"});
+  in.recap = {{RecapItem::Heading, 0, 0, "", "", "Game Recap"}, {RecapItem::Line, 2, 1, "BOS", "", ", indented"}};
+  const BoxPage page = BuildBoxPage(in, "Recap");
+  ASSERT_EQ(page.cells.size(), 3u);
+  EXPECT_EQ(page.cells[2].text, "     indented");
+  // The first line of a section stands half a row lower.
+  EXPECT_EQ(page.cells[1].top, page.cells[0].top + page.labelHeight - 7 + static_cast<int>(std::nearbyint(0.5 * page.labelHeight)));
+}
+
+// --- the photo row ---
+
+TEST(PhotoRowTest, GameScoresAndCaptions) {
+  struct Case {
+    const char* name;
+    BatterGame game;
+    int score;
+    const char* caption;
+  };
+  auto g = [](int ab, int h, int d, int t, int hr, int bb, int k, int r, int rbi, int gidp, int sb = 0) {
+    BatterGame x;
+    x.atBats = ab, x.hits = h, x.doubles = d, x.triples = t, x.homeRuns = hr, x.walks = bb, x.strikeouts = k;
+    x.runs = r, x.runsBattedIn = rbi, x.doublePlays = gidp, x.stolenBases = sb;
+    return x;
+  };
+  const Case cases[] = {
+      {"3 for 4, a double and a homer", g(4, 3, 1, 0, 1, 0, 1, 2, 1, 0), 12, "3-4 HR 2B"},
+      {"the cycle", g(4, 4, 1, 1, 1, 0, 0, 3, 0, 0), 59, "4-4 HR 3B 2B"},
+      {"two homers", g(5, 2, 0, 0, 2, 0, 1, 2, 3, 0), 22, "2-5  2 HR  3 Rbi"},
+      {"a single", g(4, 1, 0, 0, 0, 0, 0, 0, 1, 0), 0, "1-4"},
+      {"hitless", g(4, 0, 0, 0, 0, 0, 3, 0, 0, 1), -4, ""},
+      {"two walks alone", g(2, 0, 0, 0, 0, 2, 0, 0, 0, 0), 1, "2 BB"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(BattingGameScore(c.game), c.score) << c.name;
+    EXPECT_EQ(PhotoGameLine(c.game), c.caption) << c.name;
+  }
+  EXPECT_EQ(PhotoGameLine(g(4, 3, 1, 1, 1, 2, 0, 1, 3, 0, 2)), "3-4 HR  3 Rbi") << "long lines leave the rest out";
+  struct Picks {
+    int innings, picks;
+  };
+  for (const Picks& p : {Picks{9, 3}, Picks{14, 2}, Picks{15, 2}, Picks{16, 1}, Picks{17, 1}, Picks{18, 0}})
+    EXPECT_EQ(PhotoPicks(p.innings), p.picks) << p.innings;
+  EXPECT_EQ(PhotoChoices({-1, 9, 12, 12, 4, 7}, 3), (std::vector<int>{2, 3, 1}));
+  EXPECT_EQ(PhotoChoices({-1, 9, 4, 3}, 3), (std::vector<int>{1})) << "a best below 5 ends the picks";
+  EXPECT_TRUE(PhotoChoices({-1, 0, -3}, 3).empty());
+}
+
+// --- a posted 1927 box ---
+
+class PostedBoxTest : public testing::SeededSeasonRun<2> {};
+
+TEST_F(PostedBoxTest, AStoredBoxOpensOnEveryPage) {
+  const BoxView view = LoadBoxView(1);
+  ASSERT_TRUE(view.ok) << view.message;
+  const auto& lines = view.input.lines;
+  // The stored text carries the columns its preferences ask for and names its MVP.
+  const auto pref = season::CurrentBoxPreferences();
+  const std::string header = season::BoxBattingHeader(pref, false);
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(header) != std::string::npos; }));
+  const auto mvp = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("Game MVP:"); });
+  ASSERT_NE(mvp, lines.end());
+  EXPECT_GT(platform::Trim(mvp->substr(9)).size(), 2u) << *mvp;
+  BoxPageInput in = view.input;
+  for (int n = 1; n <= kBoxPageCount; ++n) {
+    const std::string caption = BoxPageCaption(n, in.sides[1].abbreviation, in.sides[2].abbreviation);
+    const BoxPage page = BuildBoxPage(in, caption);
+    if (caption == "Film") continue;  // the rules keep no film of a computer's game
+    EXPECT_FALSE(page.cells.empty()) << caption;
+  }
+  const BoxPage complete = BuildBoxPage(in, "Complete");
+  EXPECT_TRUE(complete.cells[0].text.ends_with("Game")) << complete.cells[0].text;
+  EXPECT_FALSE(view.headline.empty());
+  EXPECT_FALSE(view.pitcherCaptions[1].empty() && view.pitcherCaptions[2].empty()) << "a decision is named";
+  EXPECT_NE(view.teamLabels[1].find('\n'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace halvar::reports

@@ -1,0 +1,206 @@
+// The box score search over a seeded 1927 season and over a posted box
+// rewritten by hand: the items in both modes, the game filters, a missing
+// box, cancelling, the home games of a filtered club, the print text and
+// the sort; and that the search leaves the league folder as it was.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "league/files/league_state.h"
+#include "platform/paths.h"
+#include "records/box_summary_record.h"
+#include "reports/box_search.h"
+#include "season/box/box_file.h"
+#include "season/box/box_state.h"
+#include "support/seeded_season_run.h"
+
+namespace halvar::reports {
+namespace {
+
+namespace bs = records::box_summary;
+namespace bb = records::box_batting;
+namespace bp = records::box_pitching;
+
+TEST(SearchNumberTest, TheNumberAtTheStartOfTheText) {
+  struct Case {
+    const char* text;
+    double value;
+  };
+  for (const Case& c : {Case{"", 0}, Case{"  3", 3}, Case{"2.5", 2.5}, Case{"abc", 0}, Case{"-1", -1}, Case{"7x", 7}})
+    EXPECT_DOUBLE_EQ(SearchNumber(c.text), c.value) << c.text;
+  EXPECT_EQ(BoxSearchItems().size(), 74u);
+}
+
+class BoxSearchTest : public testing::SeededSeasonRun<4> {
+ protected:
+  std::filesystem::path Folder() const { return platform::HostPath(league::League().folders.LeagueFolder); }
+  BoxSearchCriteria Criteria(std::map<std::string, std::string> items, bool oneOrMore) {
+    BoxSearchCriteria c;
+    c.items = std::move(items);
+    c.oneOrMore = oneOrMore;
+    c.teamListNumbers = SearchTeamListNumbers();
+    return c;
+  }
+  static int Col(const BoxSearchResult& r, const std::string& heading) {
+    for (std::size_t k = 0; k < r.headings.size(); ++k)
+      if (platform::Trim(r.headings[k]) == heading) return static_cast<int>(k);
+    return -1;
+  }
+  static int Cell(const std::vector<std::string>& row, int col) { return std::atoi(row[static_cast<std::size_t>(col)].c_str()); }
+};
+
+TEST_F(BoxSearchTest, RefusalsAndLayouts) {
+  EXPECT_EQ(RunBoxSearch(Criteria({}, false)).refusal, "You Must Select At Least One Search Item!");
+  BoxSearchCriteria injury = Criteria({}, false);
+  injury.injury = true;
+  const auto r = RunBoxSearch(injury);
+  EXPECT_EQ(r.refusal, "You Must Select At Least One Search Item!");
+  EXPECT_TRUE(r.gameView) << "laid out in the game view before the refusal";
+  struct Case {
+    int view;
+    std::size_t columns;
+  };
+  for (const Case& c : {Case{0, 19}, Case{1, 17}, Case{2, 13}}) {
+    BoxSearchCriteria v = Criteria({{"H", "1"}}, false);
+    v.view = c.view;
+    const auto layout = BoxSearchLayout(v);
+    EXPECT_EQ(layout.headings.size(), c.columns);
+    if (c.view == 2) {
+      EXPECT_EQ(layout.widths[12], 575);
+    }
+  }
+  EXPECT_TRUE(BoxSearchLayout(Criteria({{"Team-R", "0"}}, false)).gameView) << "any text in a team box";
+}
+
+TEST_F(BoxSearchTest, BattingItemsInBothModes) {
+  const auto any = RunBoxSearch(Criteria({{"HR", "1"}, {"3B", "1"}}, true));
+  ASSERT_GT(any.matches, 0);
+  const int hr = Col(any, "HR"), triples = Col(any, "3B");
+  for (const auto& row : any.rows) EXPECT_TRUE(Cell(row, hr) >= 1 || Cell(row, triples) >= 1) << row[2];
+  const auto all = RunBoxSearch(Criteria({{"H", "2"}, {"HR", "1"}}, false));
+  for (const auto& row : all.rows) EXPECT_TRUE(Cell(row, Col(all, "H")) >= 2 && Cell(row, hr) >= 1) << row[2];
+  const auto twoAndAHalf = RunBoxSearch(Criteria({{"H", "2.5"}}, false));
+  for (const auto& row : twoAndAHalf.rows) EXPECT_GE(Cell(row, Col(twoAndAHalf, "H")), 3);
+  EXPECT_EQ(any.status, std::to_string(any.matches) + " Matches Found");
+  const auto none = RunBoxSearch(Criteria({{"HR", "9"}}, true));
+  EXPECT_EQ(none.status, "No Matches Found");
+}
+
+TEST_F(BoxSearchTest, PitchingMaximaApplyOnlyToLinesWithAnOut) {
+  BoxSearchCriteria c = Criteria({{"MaxER", "0"}}, true);
+  c.view = 1;
+  const auto r = RunBoxSearch(c);
+  ASSERT_GT(r.matches, 0);
+  for (const auto& row : r.rows) {
+    EXPECT_EQ(Cell(row, Col(r, "ER")), 0);
+    EXPECT_NE(platform::Trim(row[static_cast<std::size_t>(Col(r, "IP"))]), "0.0") << "no out, no maximum";
+  }
+  BoxSearchCriteria starters = Criteria({{"GSc", "1"}}, false);
+  starters.view = 1;
+  for (const auto& row : RunBoxSearch(starters).rows) EXPECT_NE(row[16], "-") << "only a starter has a game score";
+}
+
+TEST_F(BoxSearchTest, TeamItemsListEachGameOnceAndAFilteredClubsHomeGames) {
+  const auto r = RunBoxSearch(Criteria({{"Team-R", "5"}}, false));
+  ASSERT_TRUE(r.gameView);
+  std::set<std::string> games;
+  for (const auto& row : r.rows) {
+    EXPECT_TRUE(games.insert(row[0]).second) << "game " << row[0] << " listed twice";
+    EXPECT_NE(row[4].find(" runs"), std::string::npos) << row[4];
+  }
+  // One or more, a both-teams item and a club's filter: its home games too.
+  BoxSearchCriteria both = Criteria({{"Both-R", "1"}}, true);
+  both.team = 3;  // the first club of the list
+  const int club = both.teamListNumbers[1];
+  const auto filtered = RunBoxSearch(both);
+  const auto& scores = league::League().schedule.ScoresTable;
+  int home = 0;
+  for (const auto& row : filtered.rows)
+    if (scores[static_cast<std::size_t>(std::atoi(row[0].c_str()))].Get(records::game_score::HomeTeam) == club) ++home;
+  int homeGames = 0;
+  for (int n = 1; n <= league::League().schedule.ScoresCount; ++n)
+    if (scores[static_cast<std::size_t>(n)].Get(records::game_score::HomeTeam) == club) ++homeGames;
+  EXPECT_EQ(home, homeGames);
+}
+
+TEST_F(BoxSearchTest, AHandMadeBoxMeetsItsItems) {
+  // Game 1's box rewritten: the visitor's first batter with 2 homers and 4 hits.
+  auto box = std::make_unique<season::BoxState>();
+  const season::BoxFileName name = season::LeagueGameBox(1);
+  ASSERT_EQ(season::ReadBoxFile(name, *box).fault, season::BoxFileFault::None);
+  auto& s = box->BoxSummary;
+  for (int hand = 1; hand <= 2; ++hand) {
+    auto b = s.GameBatting(1, 1, hand);
+    b.Set(bb::AtBats, std::uint8_t{2}), b.Set(bb::Hits, std::uint8_t{2}), b.Set(bb::HomeRuns, static_cast<std::uint8_t>(hand == 1 ? 2 : 0));
+    b.Set(bb::Doubles, std::uint8_t{0}), b.Set(bb::Triples, std::uint8_t{0});
+  }
+  ASSERT_TRUE(season::WriteBoxFile(name, *box));
+  struct Case {
+    std::map<std::string, std::string> items;
+    bool oneOrMore;
+    bool listed;
+  };
+  const Case cases[] = {
+      {{{"TB", "10"}}, false, true},   // 4 hits, two of them homers: 10 bases
+      {{{"TB", "11"}}, false, false},
+      {{{"HR", "2"}, {"H", "5"}}, false, false},
+      {{{"HR", "2"}, {"H", "5"}}, true, true},
+      {{{"HR", "abc"}}, true, false},  // letters set nothing
+  };
+  for (const Case& c : cases) {
+    BoxSearchCriteria criteria = Criteria(c.items, c.oneOrMore);
+    criteria.items["AB"] = c.items.contains("AB") ? c.items.at("AB") : "";
+    const auto r = RunBoxSearch(criteria);
+    const bool found = std::any_of(r.rows.begin(), r.rows.end(), [](const auto& row) { return row[0] == "1"; });
+    EXPECT_EQ(found, c.listed) << c.items.begin()->first << "=" << c.items.begin()->second;
+  }
+}
+
+TEST_F(BoxSearchTest, AMissingBoxIsSkippedCancellingStopsAndNoFileIsMade) {
+  std::set<std::string> before;
+  for (const auto& e : std::filesystem::directory_iterator(Folder())) before.insert(e.path().filename().string());
+  std::filesystem::remove(season::BoxFileHostPath(season::LeagueGameBox(2)));
+  const auto r = RunBoxSearch(Criteria({{"H", "1"}}, true));
+  EXPECT_EQ(r.missingBoxes, 1);
+  for (const auto& row : r.rows) EXPECT_NE(row[0], "2") << "the missing box is not the box before it tested again";
+  std::set<std::string> after;
+  for (const auto& e : std::filesystem::directory_iterator(Folder())) after.insert(e.path().filename().string());
+  before.erase(season::BoxFileHostPath(season::LeagueGameBox(2)).filename().string());
+  EXPECT_EQ(after, before);
+  int seen = 0;
+  const auto stopped = RunBoxSearch(Criteria({{"H", "1"}}, true), [&](int, int, const std::string& status) {
+    EXPECT_TRUE(status.starts_with("Searching Box "));
+    return ++seen < 3;
+  });
+  EXPECT_TRUE(stopped.cancelled);
+  EXPECT_EQ(seen, 3);
+}
+
+TEST_F(BoxSearchTest, TotalsPrintTextAndSort) {
+  const auto any = RunBoxSearch(Criteria({{"H", "1"}}, true));
+  ASSERT_GT(any.matches, 1);
+  BoxSearchCriteria named = Criteria({{"H", "1"}}, true);
+  named.lastName = "  Ruth ";
+  const auto ruth = RunBoxSearch(named);
+  if (ruth.matches > 0) {
+    EXPECT_TRUE(ruth.totalsRow);
+    EXPECT_EQ(ruth.rows.back()[1], "Total");
+    int hits = 0;
+    for (int k = 0; k < ruth.matches; ++k) hits += Cell(ruth.rows[static_cast<std::size_t>(k)], 6);
+    EXPECT_EQ(Cell(ruth.rows.back(), 6), hits);
+    EXPECT_EQ(SearchRowGame(ruth, ruth.matches), 0) << "the totals row opens no game";
+  }
+  const auto lines = BoxSearchPrintLines(any);
+  ASSERT_EQ(lines.size(), any.rows.size() + 1);
+  EXPECT_TRUE(lines[0].starts_with("Date   Player         "));
+  BoxSearchResult sorted = any;
+  ASSERT_TRUE(SortBoxSearchRows(sorted, Criteria({{"H", "1"}}, true), 6));
+  for (std::size_t k = 1; k < sorted.rows.size(); ++k) EXPECT_GE(Cell(sorted.rows[k - 1], 6), Cell(sorted.rows[k], 6));
+  EXPECT_FALSE(SortBoxSearchRows(sorted, Criteria({{"Both-R", "3"}}, true), 6)) << "a team runs box blocks the sort";
+  EXPECT_TRUE(SortBoxSearchRows(sorted, Criteria({{"Team-HR", "1"}}, true), 6));
+}
+
+}  // namespace
+}  // namespace halvar::reports

@@ -1,0 +1,180 @@
+// The recap's renderings of posted 1927 games: its own source of chance, the
+// page's availability notice, paper, and the recap reports' file in text
+// and HTML with its name checks, missing boxes and whole-file writes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "formulas/random.h"
+#include "league/files/league_state.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "records/box_header_record.h"
+#include "reports/recaps.h"
+#include "season/box/box_file.h"
+#include "season/box/box_state.h"
+#include "season/box/stored_game.h"
+#include "support/seeded_season_run.h"
+
+namespace halvar::reports {
+namespace {
+
+class RecapsTest : public testing::SeededSeasonRun<3> {
+ protected:
+  std::filesystem::path Folder() const { return platform::HostPath(league::League().folders.LeagueFolder); }
+  std::vector<std::string> Told(int game, const std::vector<double>& draws, bool* drawsTaken = nullptr) {
+    std::vector<std::string> lines;
+    season::UseStoredGame(season::LeagueGameBox(game), season::StoredReport::BoxScore, [&](season::StoredGameReport&) {
+      const auto before = formulas::RandomDrawCount();
+      RecordedRecap out;
+      season::RecapRun run;
+      run.medium = season::RecapMedium::Paper;
+      run.queuedDraws = draws;
+      season::BuildGameRecap(out, run);
+      if (drawsTaken) *drawsTaken = formulas::RandomDrawCount() != before;
+      for (const PrintedLine& l : PrintedRecap(out.items)) lines.push_back(l.text);
+    });
+    return lines;
+  }
+};
+
+TEST_F(RecapsTest, ARecapReadsTheSameEachTimeAndTakesNothingOfTheGamesDraws) {
+  bool taken = true;
+  const auto first = Told(1, {}, &taken);
+  EXPECT_FALSE(taken) << "the recap has a source of its own";
+  formulas::SeedRandom(99);
+  EXPECT_EQ(Told(1, {}), first) << "seeded from the game, not from the program's sequence";
+  ASSERT_GE(first.size(), 3u);
+  EXPECT_EQ(first[0], "");
+  EXPECT_EQ(first[1], "Game Recap");
+}
+
+TEST_F(RecapsTest, PitcherLinesFollowTheQueuedDraws) {
+  // The winner's record: a low draw says "on the season", a high one "on the year".
+  const auto low = Told(1, std::vector<double>(12, 0.0));
+  const auto high = Told(1, std::vector<double>(12, 0.95));
+  auto line = [](const std::vector<std::string>& lines, const char* words) {
+    const auto it = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(words) != std::string::npos; });
+    return it == lines.end() ? std::string() : *it;
+  };
+  const std::string winnerLow = line(low, " on the season");
+  const std::string winnerHigh = line(high, " on the year");
+  EXPECT_FALSE(winnerLow.empty() && winnerHigh.empty());
+  EXPECT_NE(low, high);
+}
+
+TEST_F(RecapsTest, ThePageAndPaperTellABoxWithoutTheRecapsBlocksSo) {
+  season::UseStoredGame(season::LeagueGameBox(1), season::StoredReport::BoxScore, [&](season::StoredGameReport&) {
+    auto& h = season::Box().BoxHeader;
+    h.Set(h.Tail(records::box_header::RecapMark), std::uint8_t{0});
+    const auto page = TellRecap(season::RecapMedium::Page);
+    ASSERT_EQ(page.size(), 2u);
+    EXPECT_EQ(page[1].text, "Game Recap - Not Available");
+    BoxPageInput in;
+    in.lines = {"", "Apr 12, 1927"};
+    in.recap = page;
+    const BoxPage cells = BuildBoxPage(in, "Recap");
+    ASSERT_EQ(cells.cells.size(), 1u);
+    EXPECT_EQ(cells.cells[0].text, "Game Recap - Not Available");
+    const auto paper = PrintedRecap(TellRecap(season::RecapMedium::Paper));
+    ASSERT_EQ(paper.size(), 3u);
+    EXPECT_TRUE(paper[1].bold && paper[1].underline);
+    EXPECT_EQ(paper[2].text, "Game Recap - Not Available");
+    // The recap file tells what the box holds, without the test.
+    RecordedRecap file;
+    season::RecapRun run;
+    run.medium = season::RecapMedium::File;
+    season::BuildGameRecap(file, run);
+    EXPECT_GT(file.items.size(), 2u);
+  });
+  struct Case {
+    bool asked;
+    const char* printedLine;
+    bool printed;
+  };
+  for (const Case& c : {Case{true, "Boston 3", true}, Case{true, "Recap", false}, Case{false, "Boston 3", false}})
+    EXPECT_EQ(RecapPrintedWithBox(c.asked, {{c.printedLine}}), c.printed) << c.printedLine;
+}
+
+TEST_F(RecapsTest, TheRecapFileInTextAndHtml) {
+  const RecapTeams teams = RecapTeamList();
+  ASSERT_GT(teams.names.size(), 1u);
+  EXPECT_EQ(teams.names[0], "All Teams");
+  const auto games = RecapGameList(teams, 0);
+  ASSERT_GE(games.size(), 3u);
+  EXPECT_GT(games[0].gameNumber, games[1].gameNumber) << "latest first";
+  RecapRequest request;
+  request.fileName = "Recap-test";
+  request.games = {games[0], games[2]};
+  const auto text = RecapFileLines(request);
+  const std::string rule(132, '_');
+  ASSERT_GE(text.size(), 6u);
+  EXPECT_EQ(text[0], "");
+  EXPECT_EQ(text[1], rule);
+  EXPECT_EQ(text[2].size(), 150u) << "line-score lines at their stored width";
+  EXPECT_EQ(std::count(text.begin(), text.end(), rule), 3);
+  // Earliest first: the game listed lower comes first.
+  season::UseStoredGame(season::LeagueGameBox(games[2].gameNumber), season::StoredReport::BoxScore,
+                        [&](season::StoredGameReport& r) { EXPECT_EQ(platform::RTrim(text[2]), platform::RTrim(r.lines[0])); });
+  // Recap lines: the abbreviation to column 5 and the inning label in five characters.
+  const auto inning = std::find_if(text.begin(), text.end(), [](const std::string& l) { return l.size() > 9 && l.substr(4, 5).ends_with(":") && l[4] == ' '; });
+  EXPECT_NE(inning, text.end());
+  request.html = true;
+  const auto html = RecapFileLines(request);
+  ASSERT_GE(html.size(), 9u);
+  EXPECT_EQ(std::vector<std::string>(html.begin(), html.begin() + 6),
+            (std::vector<std::string>{"<HTML>", "<HEAD>", "<BASEFONT FACE=COURIER NEW>", "</HEAD>", "<BODY>", "<PRE>"}));
+  EXPECT_EQ(std::vector<std::string>(html.end() - 3, html.end()), (std::vector<std::string>{"</PRE>", "</BODY>", "</HTML>"}));
+  // Parsed: between the opening and the closing tags nothing opens a tag.
+  for (std::size_t k = 6; k + 3 < html.size(); ++k) EXPECT_EQ(html[k].find('<'), std::string::npos) << html[k];
+  EXPECT_EQ(HtmlEscaped("A & B <i>\"x\""), "A &amp; B &lt;i&gt;&quot;x&quot;");
+}
+
+TEST_F(RecapsTest, FileNamesMissingBoxesAndNoHalfFile) {
+  const auto games = RecapGameList(RecapTeamList(), 0);
+  ASSERT_GE(games.size(), 2u);
+  struct Case {
+    const char* name;
+    RecapFileOutcome outcome;
+  };
+  const Case cases[] = {{"ab", RecapFileOutcome::NameTooShort}, {"abc", RecapFileOutcome::Written},
+                        {"..\\up", RecapFileOutcome::BadName},   {"sub/name", RecapFileOutcome::BadName},
+                        {"a:b", RecapFileOutcome::BadName}};
+  for (const Case& c : cases) {
+    RecapRequest request;
+    request.fileName = c.name;
+    request.games = {games[0]};
+    request.overwrite = true;
+    EXPECT_EQ(WriteRecapFile(request).outcome, c.outcome) << c.name;
+  }
+  RecapRequest none;
+  none.fileName = "abc";
+  EXPECT_EQ(WriteRecapFile(none).message, "You must select at least one game!");
+  RecapRequest again;
+  again.fileName = "abc";
+  again.games = {games[0]};
+  EXPECT_EQ(WriteRecapFile(again).outcome, RecapFileOutcome::Exists) << "a file that holds anything is asked about";
+  // A missing box is said so, never told with the game before's.
+  std::filesystem::remove(season::BoxFileHostPath(season::LeagueGameBox(games[1].gameNumber)));
+  RecapRequest missing;
+  missing.fileName = "missing";
+  missing.games = {games[0], games[1]};
+  const auto result = WriteRecapFile(missing);
+  EXPECT_EQ(result.outcome, RecapFileOutcome::Written);
+  EXPECT_EQ(result.missingBoxes, 1);
+  const std::string written = *platform::ReadWholeFile(result.path);
+  EXPECT_NE(written.find("its box score could not be read"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(Folder() / "missing.txt"));
+  const auto before = std::distance(std::filesystem::directory_iterator(Folder()), {});
+  RecapRequest bad;
+  bad.fileName = "no\\such\\folder";
+  EXPECT_EQ(WriteRecapFile(bad).outcome, RecapFileOutcome::NoGames);
+  bad.games = {games[0]};
+  EXPECT_EQ(WriteRecapFile(bad).outcome, RecapFileOutcome::BadName);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), before) << "no half file is left";
+  EXPECT_EQ(DefaultRecapFileName("1927 AL ", 4, 5, 2026), "Recap-1927 AL 04-05-2026");
+}
+
+}  // namespace
+}  // namespace halvar::reports

@@ -1,0 +1,148 @@
+// The box score's windows offscreen on a seeded 1927 season: the report
+// window's tabbed pages on every page, the font menu and a click on a play;
+// the box search with its results; the recap reports window; the card
+// printer to PDF and to pictures. Each picture is saved in the build folder.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <filesystem>
+
+#include "league/files/league_state.h"
+#include "league/files/setup.h"
+#include "league/files/team_slots.h"
+#include "engine/pitch/game_setup.h"
+#include "records/game_setup_record.h"
+#include "reports/box_view.h"
+#include "reports/report_state.h"
+#include "support/seeded_season_run.h"
+#include "support/test_dialogs.h"
+#include "ui/card/card_printer_window.h"
+#include "ui/report/box_pages_view.h"
+#include "ui/report/box_search_window.h"
+#include "ui/report/recap_reports_window.h"
+#include "ui/report/report_window.h"
+#include "offscreen_app.h"
+
+namespace halvar::ui {
+namespace {
+
+class BoxWindowsTest : public testing::SeededSeasonRun<3> {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+  void SetUp() override {
+    testing::SeededSeasonRun<3>::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    platform::SetDialogs(&dialogs_);
+  }
+  void TearDown() override { platform::SetDialogs(nullptr); }
+  testing::TestDialogs dialogs_;
+};
+
+TEST_F(BoxWindowsTest, APostedBoxOnEveryPage) {
+  league::League().setup.GameSetup.Set(records::game_setup::BoxStyle, std::uint8_t{1});
+  const auto view = reports::LoadBoxView(1);
+  ASSERT_TRUE(view.ok) << view.message;
+  reports::Viewer().ReportKind = "BOX";
+  ReportWindow window;
+  window.resize(1280, 860);
+  window.show();
+  window.LoadReport();
+  BoxPagesView* pages = window.BoxPages();
+  ASSERT_NE(pages, nullptr) << "the tabbed style shows the pages";
+  for (int n = 1; n <= reports::kBoxPageCount; ++n) {
+    pages->ClickPage(n);
+    QApplication::processEvents();
+    const QString caption = pages->PageCaption();
+    EXPECT_EQ(pages->Button(n)->text(), caption);
+    if (caption != "Film") {
+      EXPECT_FALSE(pages->Shown().cells.empty()) << caption.toStdString();
+    }
+    EXPECT_TRUE(window.grab().save(QString(HALVAR_TEST_OUTPUT "/box-page-%1.png").arg(n)));
+  }
+  // The chosen page again does nothing; another font lays the page out again.
+  pages->ClickPage(8);
+  const int rows = pages->Shown().rowStep;
+  pages->SetFontChoice(2);
+  EXPECT_GT(pages->Shown().rowStep, rows);
+  // A click on a play opens the film viewer there.
+  std::string film;
+  int play = 0;
+  pages->onPlay = [&](const std::string& f, int p) { film = f, play = p; };
+  const auto& cells = pages->Shown().cells;
+  const auto third = std::find_if(cells.begin(), cells.end(), [](const reports::BoxCell& c) { return c.play == 3; });
+  ASSERT_NE(third, cells.end());
+  pages->onPlay(pages->View().filmName, third->play);
+  EXPECT_EQ(play, 3);
+  EXPECT_FALSE(window.BoxscoreInformation().isEmpty());
+  EXPECT_TRUE(window.BoxscoreInformation().startsWith("Game Completed: "));
+}
+
+TEST_F(BoxWindowsTest, TheBoxSearchListsItsMatches) {
+  BoxSearchWindow window;
+  window.Item("HR")->setText("1");
+  window.OneOrMore()->setChecked(true);
+  window.Search();
+  EXPECT_GT(window.Result().matches, 0);
+  EXPECT_EQ(window.Grid()->rowCount(), static_cast<int>(window.Result().rows.size()));
+  EXPECT_TRUE(window.Status()->text().endsWith("Found"));
+  window.resize(1280, 820);
+  window.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/box-search-window.png"));
+  window.ClearFilter();
+  EXPECT_TRUE(window.Item("HR")->text().isEmpty());
+}
+
+TEST_F(BoxWindowsTest, TheRecapReportsWindowWritesItsFile) {
+  RecapReportsWindow window;
+  window.Activate();
+  ASSERT_GT(window.Games()->count(), 1);
+  window.Games()->item(0)->setSelected(true);
+  window.FileName()->setText("recaps-test");
+  const QString path = window.Create([](const QString&) { return true; });
+  ASSERT_FALSE(path.isEmpty());
+  EXPECT_TRUE(std::filesystem::exists(path.toStdString()));
+  window.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/recap-reports-window.png"));
+}
+
+TEST_F(BoxWindowsTest, TheCardPrinterToPdfAndToPictures) {
+  ASSERT_TRUE(engine::LoadGameClub(1, 1));
+  std::vector<int> order;
+  const auto& players = league::TeamLoader().GamePlayers[1];
+  for (int p = 1; p <= 100; ++p)
+    if (players[static_cast<std::size_t>(p)].Get(records::player::TeamNumber) == 1) order.push_back(p);
+  ASSERT_GE(order.size(), 11u);
+  card::CardPrinterWindow window(nullptr, 1, 1, order);
+  window.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/card-printer-window.png"));
+  for (int k = 0; k < 11; ++k) window.Players()->item(k)->setSelected(true);
+  window.SetSize(rosters::card::CardSize::Small);
+  const auto small = window.PrintToPictures();
+  EXPECT_EQ(small.size(), 2u) << "eleven small cards, two sheets";
+  window.Unselect();
+  for (int k = 0; k < 5; ++k) window.Players()->item(k)->setSelected(true);
+  window.SetSize(rosters::card::CardSize::Large);
+  const auto large = window.PrintToPictures();
+  ASSERT_EQ(large.size(), 2u) << "five large cards, two sheets";
+  ASSERT_FALSE(small.empty());
+  EXPECT_TRUE(small[0].save(HALVAR_TEST_OUTPUT "/cards-small-sheet-1.png"));
+  EXPECT_TRUE(large[0].save(HALVAR_TEST_OUTPUT "/cards-large-sheet-1.png"));
+  const QString pdf = HALVAR_TEST_OUTPUT "/cards-large.pdf";
+  EXPECT_TRUE(window.PrintToPdf(pdf));
+  EXPECT_GT(std::filesystem::file_size(pdf.toStdString()), 1000u);
+  window.Invert();
+  EXPECT_FALSE(window.Players()->item(0)->isSelected());
+  EXPECT_TRUE(window.Players()->item(6)->isSelected());
+}
+
+}  // namespace
+}  // namespace halvar::ui

@@ -1,0 +1,152 @@
+// The league player table window offscreen on 1927 AL after a seeded
+// autoplay: three layouts, a heading sort, a team filter, a card opened from
+// a row, the print and the CSV copy; the zip and copy windows. Pictures are
+// saved into the build folder.
+#include <gtest/gtest.h>
+
+#include "offscreen_app.h"
+
+#include <QApplication>
+#include <QTableView>
+#include <QTimer>
+#include <filesystem>
+
+#include "league/files/league_state.h"
+#include "maintenance/player_table_view.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "records/team_record.h"
+#include "support/seeded_season_run.h"
+#include "support/test_dialogs.h"
+#include "ui/maintenance/database_window.h"
+#include "ui/maintenance/league_file_windows.h"
+
+namespace halvar::ui::maintenance {
+namespace {
+
+namespace fs = std::filesystem;
+namespace pt = halvar::maintenance::player_table;
+
+class DatabaseWindowTest : public testing::SeededSeasonRun<10> {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+  void SetUp() override {
+    SeededSeasonRun<10>::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    platform::SetDialogs(&dialogs_);
+  }
+  static void Save(QWidget& w, const char* name) {
+    QApplication::processEvents();
+    EXPECT_TRUE(w.grab().save(QString(HALVAR_TEST_OUTPUT "/") + name));
+  }
+  testing::TestDialogs dialogs_;
+};
+
+TEST_F(DatabaseWindowTest, LayoutsSortFilterCardPrintAndCsv) {
+  DatabaseWindow window(nullptr, 0);
+  window.resize(1300, 800);
+  window.show();
+  ASSERT_GT(window.Grid().Players(), 20) << "Basic Batting lists the regulars";
+  Save(window, "database-basic-batting.png");
+
+  window.ChooseLayout(2);  // Basic Pitching
+  ASSERT_GT(window.Grid().Players(), 10);
+  EXPECT_EQ(platform::Trim(window.Grid().Cell(0, 1)), "Basic Pitching");
+  Save(window, "database-basic-pitching.png");
+
+  window.ChooseLayout(44);  // Replay vs Real Batting
+  window.SetStatSet(2);
+  ASSERT_GT(window.Grid().Players(), 0);
+  EXPECT_NE(window.Grid().Cell(0, 4).find("Rp"), std::string::npos) << "the replay column's heading";
+  Save(window, "database-replay-vs-real.png");
+
+  // A press on the at-bats heading sorts descending, a second ascending.
+  window.ChooseLayout(0);
+  window.PressHeading(4);
+  const auto& g = window.Grid();
+  for (int r = 2; r < g.Rows(); ++r) ASSERT_GE(platform::Val(g.Cell(r - 1, 4)), platform::Val(g.Cell(r, 4)));
+  window.PressHeading(4);
+  for (int r = 2; r < g.Rows(); ++r) ASSERT_LE(platform::Val(g.Cell(r - 1, 4)), platform::Val(g.Cell(r, 4)));
+  EXPECT_EQ(window.View()->model()->rowCount(), g.Players());
+
+  // The first club of the team list: every row shows its abbreviation.
+  window.SetTeamItem(3);
+  const int club = pt::TeamListTeams().front();
+  const std::string code = league::League().teams.TeamTable[static_cast<std::size_t>(club)].Get(records::team::Abbreviation);
+  ASSERT_GT(window.Grid().Players(), 0);
+  for (int r = 1; r < window.Grid().Rows(); ++r) EXPECT_EQ(window.Grid().Cell(r, 2), code);
+  Save(window, "database-one-club.png");
+
+  // A double click opens the row's card; it is pictured and closed.
+  bool shown = false;
+  QTimer::singleShot(200, [&] {
+    if (QWidget* card = QApplication::activeModalWidget()) {
+      shown = card->grab().save(HALVAR_TEST_OUTPUT "/database-card.png");
+      card->close();
+    }
+  });
+  window.OpenRow(1);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(window.EntryAtRow(0), 0);
+
+  ASSERT_TRUE(window.PrintGrid());
+  const auto report = platform::ReadWholeFile(platform::HostPath(league::League().folders.LeagueFolder) / "QVT.txt");
+  ASSERT_TRUE(report);
+  EXPECT_NE(report->find(platform::Trim(window.Grid().Cell(1, 1)).substr(0, 10)), std::string::npos);
+  const auto csv = window.CsvCopy();
+  EXPECT_EQ(csv.Rows, window.Grid().Rows());
+  EXPECT_EQ(csv.Cols, window.Grid().Cols()) << "the hidden entry column goes along";
+}
+
+TEST_F(DatabaseWindowTest, ReleaseAsksTwiceAndNoChangesNothing) {
+  DatabaseWindow window(nullptr, 0);
+  window.SetSearch("Ruth,B");
+  ASSERT_EQ(window.Grid().Players(), 1);
+  const int entry = window.EntryAtRow(1);
+  const fs::path file = platform::HostPath(league::League().folders.LeagueFolder) / "BBPLAYER";
+  const auto before = platform::ReadWholeFile(file);
+  window.ReleaseFound(false);  // the default answer is No
+  EXPECT_EQ(dialogs_.questions, std::vector<std::string>{"Release 1 player to the free agent pool?"});
+  EXPECT_EQ(platform::ReadWholeFile(file), before);
+  dialogs_.useDefault = false;
+  dialogs_.answer = true;
+  window.ReleaseFound(false);
+  EXPECT_EQ(dialogs_.questions.back(), "Confirm. Release 1 player to the free agent pool?");
+  const auto after = platform::ReadWholeFile(file);
+  ASSERT_TRUE(after);
+  EXPECT_EQ(static_cast<std::uint8_t>((*after)[static_cast<std::size_t>(entry - 1) * records::player::kRecordLength +
+                                               records::player::TeamNumber.offset]),
+            99);
+  EXPECT_EQ(window.Grid().Players(), 0) << "a free agent is listed only with the free agents";
+}
+
+TEST_F(DatabaseWindowTest, ZipAndCopyWindows) {
+  ZipLeagueWindow zip;
+  zip.show();
+  const int games = zip.MarkedCount();
+  ASSERT_GT(games, 0) << "every played game is marked on opening";
+  zip.SelectAll(false);
+  EXPECT_EQ(zip.MarkedCount(), 0);
+  zip.SelectMostRecent(1);
+  EXPECT_EQ(zip.MarkedCount(), std::min(25, games));
+  zip.ClickRow(1);
+  EXPECT_EQ(zip.MarkedCount(), std::min(25, games) - 1);
+  Save(zip, "zip-league-window.png");
+  zip.SetName("pack");
+  ASSERT_TRUE(zip.BeginZip());
+  EXPECT_TRUE(fs::exists(platform::HostPath(league::League().folders.LeagueFolder) / "pack.zip"));
+  EXPECT_TRUE(dialogs_.Mentions("has been saved in the folder"));
+
+  const std::string before = league::League().folders.LeagueFolder;
+  CopyLeagueWindow copy(nullptr, false);
+  copy.show();
+  Save(copy, "copy-league-window.png");
+  ASSERT_TRUE(copy.CopyDataBase());
+  EXPECT_NE(league::League().folders.LeagueFolder, before);
+  EXPECT_EQ(league::League().folders.LeagueFolder.find("Backup"), before.size() - 1);
+}
+
+}  // namespace
+}  // namespace halvar::ui::maintenance

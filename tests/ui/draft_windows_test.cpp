@@ -1,0 +1,108 @@
+// The draft's windows offscreen on a new draft league of the 1968 season: the
+// draft window through a round with a person's pick in it, the order and
+// general managers windows, the eligibility ranges typed; pictures saved.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "draft/draft_fixture.h"
+#include "draft/draft_order.h"
+#include "draft/draft_state.h"
+#include "draft/eligibility.h"
+#include "draft/managers.h"
+#include "league/files/league_state.h"
+#include "platform/basic.h"
+#include "records/team_record.h"
+#include "ui/draft/draft_windows.h"
+#include "ui/offscreen_app.h"
+
+namespace halvar::ui::draft {
+namespace {
+
+namespace d = halvar::draft;
+namespace lf = halvar::draft::log_fields;
+namespace tm = records::team;
+
+class DraftWindowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureTestApplication();
+    ASSERT_TRUE(league_.Ready()) << league_.Result().message;
+    ASSERT_TRUE(d::ReadDraftLog());
+    auto& log = d::Draft().Log;
+    log.Set(lf::RoundCount, 2);
+    log.Set(lf::DraftStyle, lf::kLoopStyle);
+    log.Set(lf::PauseMode, lf::kPauseAfterRound);
+    d::FillOrderByCity();
+    d::AllActiveClubs(lf::kComputerManager);
+    person_ = d::OrderAt(1, 3);
+    d::SetManagerKind(person_, lf::kHumanManager);
+    ASSERT_TRUE(d::WriteDraftLog());
+  }
+  static void Save(QWidget& w, const char* name) {
+    EXPECT_TRUE(w.grab().save(QString(HALVAR_TEST_OUTPUT "/draft-%1.png").arg(name)));
+  }
+  d::testing::DraftLeague league_;
+  int person_ = 0;
+};
+
+TEST_F(DraftWindowsTest, ARoundWithAPersonsPickAndThePictures) {
+  DraftWindow window;
+  window.show();
+  window.Activate();
+  EXPECT_EQ(window.PickLabel()->text(), "Round:1");
+  EXPECT_GT(window.Grid()->rowCount(), 300);
+  window.ContinueDraft();
+  EXPECT_EQ(d::Draft().DraftTeamNumber, person_) << "two computer picks, then the person's";
+  EXPECT_TRUE(window.DraftCommand()->isEnabled());
+  EXPECT_EQ(window.TeamLabel()->text().toStdString(),
+            platform::RTrim(league::League().teams.TeamTable[static_cast<std::size_t>(person_)].Get(tm::City)));
+  const int record = window.Grid()->item(0, 0)->text().toInt();
+  window.SelectPlayer(record);
+  ASSERT_TRUE(window.DraftSelected());
+  EXPECT_EQ(d::PickedAt(1, 3), record);
+  // The run went on to the end of the round.
+  for (int p = 1; p <= 10; ++p) EXPECT_GT(d::PickedAt(1, p), 0) << p;
+  EXPECT_EQ(d::PickedAt(2, 1), 0);
+  EXPECT_EQ(d::Draft().DraftRound, 2);
+  for (int r = 0; r < window.Grid()->rowCount(); ++r)
+    EXPECT_NE(window.Grid()->item(r, 0)->text().toInt(), record) << "drafted, off the list";
+  Save(window, "window");
+
+  DraftOrderWindow order;
+  order.show();
+  order.Activate();
+  ASSERT_EQ(order.Grid()->columnCount(), 2);
+  EXPECT_TRUE(order.Grid()->item(2, 0)->text().contains(" - "));
+  EXPECT_FALSE(order.Grid()->item(0, 1)->text().contains(" - "));
+  Save(order, "order");
+
+  GeneralManagersWindow managers;
+  managers.show();
+  managers.Activate();
+  Save(managers, "managers");
+}
+
+TEST_F(DraftWindowsTest, TheEligibilityBoxesAreStoredSettled) {
+  EligibilityWindow window;
+  window.show();
+  window.Activate();
+  EXPECT_EQ(window.Boxes()[1]->text(), "9999");
+  const char* typed[] = {"300", "200", "0", "9999", "18", "40", "1960", "1968"};
+  for (int k = 0; k < 8; ++k) window.Boxes()[static_cast<std::size_t>(k)]->setText(typed[k]);
+  ASSERT_TRUE(window.Ok());
+  const d::EligibilityRanges r = d::CurrentEligibility();
+  EXPECT_EQ(r.PaMin, 0);
+  EXPECT_EQ(r.PaMax, 200);
+  EXPECT_EQ(r.AgeMin, 18);
+  EXPECT_EQ(r.YearMax, 1968);
+  window.Boxes()[0]->setText("40000");
+  EXPECT_FALSE(window.Ok()) << "past 16 bits: refused with a message";
+  Save(window, "eligibility");
+}
+
+}  // namespace
+}  // namespace halvar::ui::draft
