@@ -1,6 +1,7 @@
 // The season rollover (statistics, results and injuries cleared after a copy
 // of the league, one commit) of the bundled 2019 American League with a month
-// of its season played; the played league is put back between runs.
+// of its season played, and with the whole season played; the played league
+// is put back between runs.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -55,5 +56,36 @@ void BM_RolloverOfAPlayedMonth(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RolloverOfAPlayedMonth)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_RolloverOfAPlayedSeason(benchmark::State& state) {
+  static bench::InstalledLeague league{"rollover-season", "2019", "AL"};
+  if (!league.ready) {
+    state.SkipWithError("the league could not be installed");
+    return;
+  }
+  static const bool played = season::AutoplayCommand({"autoplay", "--season"}, 2019) == 0;
+  if (!played) {
+    state.SkipWithError("the season could not be played");
+    return;
+  }
+  const fs::path folder = platform::HostPath(league::League().folders.LeagueFolder);
+  static const auto kept = Files(folder);
+  maintenance::ResetOptions options;
+  options.zeroStatistics = options.deleteInjuries = true;
+  for (auto _ : state) {
+    const auto out = maintenance::ResetLeague(options, std::time(nullptr));
+    if (!out.done) {
+      state.SkipWithError(out.message.c_str());
+      return;
+    }
+    state.PauseTiming();
+    fs::remove(out.backup.archive);
+    for (const auto& e : fs::directory_iterator(folder))
+      if (e.is_regular_file() && !kept.contains(e.path().filename().string())) fs::remove(e.path());
+    for (const auto& [name, bytes] : kept) platform::WriteFileAtomically(folder / name, bytes);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_RolloverOfAPlayedSeason)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

@@ -54,6 +54,10 @@
 #include "reports/report_command.h"
 #include "reports/box_search.h"
 #include "rosters/card/card_sheet.h"
+#include "reports/leaders/leaders_command.h"
+#include "reports/leaders/league_reports.h"
+#include "reports/leaders/team_reports.h"
+#include "reports/leaders/web_pages.h"
 #include "devtools/club_argument.h"
 #include "rosters/roster_form_print.h"
 #include "rosters/transactions/club_commit.h"
@@ -93,7 +97,8 @@ bool MayWrite(const std::string& command) {
   return command == "autoplay" || command == "play-game" || command == "install-season" || command == "import-season" ||
          command == "report" || command == "resume-game" || command == "park-import" || command == "trade" ||
          command == "release" || command == "blank-sheet" || command == "rollover" || command == "reset-league" ||
-         command == "move-team" || command == "delete-league" || command == "import-players";
+         command == "move-team" || command == "delete-league" || command == "import-players" ||
+         command == "website" || command == "import-teams";
 }
 // "rules" only prints; "rules set" writes the rules.
 bool MayWrite(const Options& options) {
@@ -151,7 +156,7 @@ bool TakesArgumentsBeforeWriting(const std::string& command) {
          command == "delete-league" || command == "schedule" || command == "playoffs" || command == "players" ||
          command == "release-found" || command == "delete-found" || command == "zip-league" ||
          command == "copy-league" || command == "export-players" ||
-         command == "draft";
+         command == "draft" || command == "website" || command == "import-teams";
 }
 
 // After the start-up of a command that may write: its upkeep written, kept
@@ -467,6 +472,9 @@ void Usage() {
       "  delete-league FOLDER --yes\n"
       "            delete a league folder of the seasons folder (not the open one), file by\n"
       "            file, after a copy into the Backups folder\n"
+      "  import-teams FOLDER CLUB... --yes\n"
+      "            copy clubs (place, city, abbreviation or all) of another league folder into\n"
+      "            the lowest free places, their players appended; a backup first\n"
       "  saved-games\n"
       "            the league's saved games\n"
       "  resume-game NAME [--stop-after PLAYS] [--pbp]\n"
@@ -594,6 +602,21 @@ void Usage() {
       "            of them; prints the result rows ('boxsearch' alone lists the items)\n"
       "  cards TEAM --size small|large --pdf FILE\n"
       "            print the club's player cards to a PDF file\n"
+      "  leaders [--set real|replay] [--team N] [--custom N] [--dates M/D-M/D]\n"
+      "            the leader boards (batting, pitching, fielding by position) with the\n"
+      "            counts the leader board window keeps; N of --team the club filter's\n"
+      "            entry (0 all teams, 1 and 2 the leagues, 3 to 10 the divisions);\n"
+      "            --custom: custom leader report N (0 to 50); --dates: the leaders of\n"
+      "            the games of that range, summed from their box files; writes nothing\n"
+      "  team-report TEAM [--set real|replay] [--pitchers]\n"
+      "            the club's batting, pitching and fielding reports (TEAM its number,\n"
+      "            code or city; --pitchers lists the pitchers' batting); writes nothing\n"
+      "  league-report standings|batting|pitching|fielding|allstar [--set real|replay]\n"
+      "            the standings report, a line per club of its batting, pitching or\n"
+      "            fielding totals, or the all-star voting; writes nothing\n"
+      "  website   the league web site in the folder WEBSITE (as report website):\n"
+      "            home page, record book, box scores, a page per club, team charts,\n"
+      "            batting and pitching leaders\n"
       "%s"
       "  %s"
       "exit codes: 0 done, 1 the command failed, 2 usage, 3 a damaged file was\n"
@@ -833,7 +856,13 @@ int main(int argc, char** argv) {
       {"gamelog", [](const Options& o) { return halvar::devtools::GameLogCommand(o.args); }},
       {"versus", [](const Options& o) { return halvar::devtools::VersusCommand(o.args); }},
       {"versus-table", [](const Options& o) { return halvar::devtools::VersusTableCommand(o.args); }},
-      {"report", [](const Options& o) { return halvar::reports::ReportCommand(o.args); }},
+      {"report",
+       [](const Options& o) {
+         // The whole site, with the pages built over the leader boards and team reports.
+         if (o.args.size() == 2 && o.args[1] == halvar::reports::kWebSiteReportName)
+           return halvar::league::StartWriting() ? halvar::reports::leaders::WebSiteCommand({"website"}) : 1;
+         return halvar::reports::ReportCommand(o.args);
+       }},
       {"news", [](const Options& o) { return halvar::opening::NewsCommand(o.args); }},
       {"rules", [](const Options& o) { return halvar::maintenance::RulesCommand(o.args); }},
       {"park", [](const Options& o) { return halvar::maintenance::ParkCommand(o.args); }},
@@ -849,6 +878,7 @@ int main(int argc, char** argv) {
       {"move-team", [](const Options& o) { return halvar::maintenance::MoveTeamCommand(o.args); }},
       {"delete-league", [](const Options& o) { return halvar::maintenance::DeleteLeagueCommand(o.args); }},
       {"import-players", [](const Options& o) { return halvar::rosters::tools::ImportPlayersCommand(o.args); }},
+      {"import-teams", [](const Options& o) { return halvar::maintenance::ImportTeamsCommand(o.args); }},
       {"schedule", [](const Options& o) { return halvar::season::ScheduleCommand(o.args); }},
       {"playoffs", [](const Options& o) { return halvar::season::PlayoffsCommand(o.args, o.seed); }},
       {"players", [](const Options& o) { return halvar::maintenance::PlayersCommand(o.args); }},
@@ -860,6 +890,12 @@ int main(int argc, char** argv) {
       {"draft", [](const Options& o) { return halvar::draft::DraftCommand(o.args, o.seed); }},
       {"boxsearch", [](const Options& o) { return halvar::reports::BoxSearchCommand(o.args); }},
       {"cards", Cards},
+      {"leaders", [](const Options& o) { return halvar::reports::leaders::LeadersCommand(o.args); }},
+      {"team-report", [](const Options& o) { return halvar::reports::leaders::TeamReportCommand(o.args); }},
+      {"league-report", [](const Options& o) { return halvar::reports::leaders::LeagueReportCommand(o.args); }},
+      {"website", [](const Options& o) {
+         return halvar::league::StartWriting() ? halvar::reports::leaders::WebSiteCommand(o.args) : 1;
+       }},
   };
   auto it = commands.find(options.args[0]);
   if (it == commands.end()) {

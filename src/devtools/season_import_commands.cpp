@@ -26,7 +26,9 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/zip.h"
+#include "league/files/league_file_io.h"
 #include "records/league_rules_record.h"
+#include "records/player_record.h"
 #include "records/team_record.h"
 
 namespace halvar::devtools {
@@ -76,6 +78,15 @@ std::optional<fs::path> UnpackSeasonPackage(const fs::path& package, const fs::p
       if (it->path() != inner) fs::rename(it->path(), inner / it->path().filename(), ec);
     if (!ec) fs::rename(inner, stage / folder, ec);
     if (ec) return fail("its files could not be put in a folder of their own: " + ec.message());
+  }
+  // A package of one league folder installed under another name: the folder takes that name.
+  if (any && !flat) {
+    std::vector<fs::path> entries;
+    for (fs::directory_iterator it(stage, ec), end; !ec && it != end; it.increment(ec)) entries.push_back(it->path());
+    if (entries.size() == 1 && fs::is_directory(fs::symlink_status(entries[0], ec)) && entries[0].filename() != fs::path(folder)) {
+      fs::rename(entries[0], stage / folder, ec);
+      if (ec) return fail("its folder could not be given the name " + folder + ": " + ec.message());
+    }
   }
   // Every member must lie inside the league's own folder.
   std::size_t files = 0;
@@ -292,25 +303,25 @@ bool PutInPlace(const fs::path& staged, const fs::path& target, const fs::path& 
   return false;
 }
 
-// Installs one league folder of the season from `package`: false after a
-// message, the seasons folder and the league open before as they were.
-bool InstallLeagueFolder(const fs::path& package, const std::string& seasons, const std::string& folder, bool replace) {
+// Installs one league folder of the season from `package`: false with the
+// reason in `message`, the seasons folder and the league open before as they
+// were. On success `message` may hold a note for the user.
+bool InstallLeagueFolder(const fs::path& package, const std::string& seasons, const std::string& folder, bool replace,
+                         std::string& message) {
   const fs::path seasonsHost = platform::HostPath(seasons);
   const fs::path target = platform::ResolveCase(seasonsHost / folder);
   std::error_code ec;
   const bool there = fs::exists(target, ec);
   if (there && !replace && HasPostedGames(target)) {
-    std::fprintf(stderr,
-                 "halvar-sim: the league %s%s has played games and is left as it is; give --replace to install "
-                 "the season afresh, keeping the played league beside it\n",
-                 Out(seasons).c_str(), folder.c_str());
+    message = "the league " + Out(seasons) + folder +
+              " has played games and is left as it is; give --replace to install the season afresh, keeping the "
+              "played league beside it";
     return false;
   }
   std::string error;
   const auto staged = UnpackSeasonPackage(package, seasonsHost, folder, &error);
   if (!staged) {
-    std::fprintf(stderr, "halvar-sim: could not install %s: %s; the seasons folder has been left as it was\n",
-                 package.c_str(), error.c_str());
+    message = "could not install " + package.string() + ": " + error + "; the seasons folder has been left as it was";
     return false;
   }
   const fs::path stage = StagingFolder(seasonsHost, folder);
@@ -344,21 +355,25 @@ bool InstallLeagueFolder(const fs::path& package, const std::string& seasons, co
   if (!placed && league::IsLeagueFolderPath(previous)) league::PutRecentLeagueFirst(previous);
   league::SaveRecentLeagues();
   if (!settled) {
-    std::fprintf(stderr,
-                 "halvar-sim: %s could not be installed: its clubs could not all be loaded and saved%s%s; the seasons "
-                 "folder has been left as it was\n",
-                 folder.c_str(), lg.MessageText.empty() ? "" : ": ", Out(lg.MessageText).c_str());
+    message = folder + " could not be installed: its clubs could not all be loaded and saved" +
+              (lg.MessageText.empty() ? "" : ": ") + Out(lg.MessageText) + "; the seasons folder has been left as it was";
     return false;
   }
   if (!placed) {
-    std::fprintf(stderr, "halvar-sim: %s could not be installed: %s; the seasons folder has been left as it was\n",
-                 folder.c_str(), why.c_str());
+    message = folder + " could not be installed: " + why + "; the seasons folder has been left as it was";
     return false;
   }
   if (there)
-    std::fprintf(stderr, "halvar-sim: the league that was in %s%s is kept in %s%s\n", Out(seasons).c_str(),
-                 folder.c_str(), Out(seasons).c_str(), aside.filename().c_str());
+    message = "the league that was in " + Out(seasons) + folder + " is kept in " + Out(seasons) + aside.filename().string();
   return true;
+}
+
+// The command's form of an install: its message, when there is one, on the error stream.
+bool InstallLeagueFolder(const fs::path& package, const std::string& seasons, const std::string& folder, bool replace) {
+  std::string message;
+  const bool ok = InstallLeagueFolder(package, seasons, folder, replace, message);
+  if (!message.empty()) std::fprintf(stderr, "halvar-sim: %s\n", message.c_str());
+  return ok;
 }
 
 // The years of the season packages in `packageFolder`, in order: "1927, 1968, 2019".
@@ -429,6 +444,66 @@ int InstallChosenPackage(const fs::path& package, bool yes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Players of the new league without a photo name get "First_Last.jpg"; a
+// name already there stays.
+bool FillBlankPhotoNames(const std::string& folder) {
+  namespace pl = records::player;
+  const fs::path path = platform::ResolveCase(platform::HostPath(folder) / std::string(pl::kFileName));
+  if (!platform::FileExists(path)) return true;
+  const auto bytes = league::leaguefile::ReadIfPresent(path);
+  if (!bytes) return false;
+  std::string file = *bytes;
+  const std::int64_t count = league::leaguefile::CountWithSlack(file.size(), pl::kRecordLength, pl::kRecordLength / 2);
+  records::PlayerRecord p;
+  for (std::int64_t r = 1; r <= count; ++r) {
+    league::leaguefile::GetRecord(file, pl::kRecordLength, r, p.span());
+    if (!platform::Trim(p.Get(pl::PhotoFile)).empty()) continue;
+    const std::string first = platform::Trim(p.Get(pl::FirstName)), last = platform::Trim(p.Get(pl::LastName));
+    if (first.empty() && last.empty()) continue;
+    p.Set(pl::PhotoFile, (first + "_" + last + ".jpg").substr(0, 30));
+    league::leaguefile::PutRecord(file, pl::kRecordLength, r, p.span());
+  }
+  return file == *bytes || platform::WriteFileAtomically(path, file);
+}
+
+}  // namespace
+
+std::string PackageFolderRefusal(const std::string& folder) {
+  if (platform::Trim(folder).empty()) return "You must select a season to install!";
+  if (folder == "." || folder == ".." || folder.find_first_of("\\/:*?\"<>|") != std::string::npos)
+    return "The folder name \"" + folder + "\" must be one folder name, without \\ / : * ? \" < > |.";
+  return "";
+}
+
+bool InstallPackageAsLeague(const fs::path& package, const std::string& folder, std::string* message, std::string* backup) {
+  auto fail = [&](const std::string& why) {
+    if (message) *message = why;
+    return false;
+  };
+  if (const std::string why = PackageFolderRefusal(folder); !why.empty()) return fail(why);
+  std::error_code ec;
+  if (!fs::is_regular_file(package, ec)) return fail("There is no package file " + platform::Utf8ToCp1252(package.string()) + ".");
+  const std::string seasons = league::SeasonsFolderPath();
+  const fs::path target = platform::ResolveCase(platform::HostPath(seasons) / folder);
+  if (fs::is_directory(target, ec) && !fs::is_empty(target, ec)) {
+    const league::LeagueBackup copy = league::BackUpLeague(seasons + folder, "install", std::time(nullptr));
+    if (!copy.ok) return fail("Nothing was installed: " + copy.error + ".");
+    if (backup) *backup = copy.windowsPath;
+  }
+  platform::MakeDirectory(platform::HostPath(seasons));
+  std::string note;
+  if (!InstallLeagueFolder(package, seasons, folder, true, note)) return fail(platform::Utf8ToCp1252(note));
+  // The window's install opens the league it made.
+  if (!league::SwitchLeague(seasons + folder + "\\")) return fail("The league " + seasons + folder + " could not be opened.");
+  league::PutRecentLeagueFirst(seasons + folder + "\\");
+  league::SaveRecentLeagues();
+  if (!FillBlankPhotoNames(seasons + folder)) return fail("The photo names of " + seasons + folder + " could not be written.");
+  if (message) *message = platform::Utf8ToCp1252(note);
+  return true;
+}
 
 int InstallSeasonCommand(const std::vector<std::string>& arguments, const fs::path& packageFolder) {
   std::vector<std::string> args;

@@ -33,6 +33,17 @@ int ImportSeasonCommand(const std::vector<std::string>& args);
 // --yes it says what it would do and ends with 1.
 int InstallSeasonCommand(const std::vector<std::string>& args, const std::filesystem::path& packageFolder);
 
+// Why `folder` may not be the name of an installed league ("" when it may):
+// "You must select a season to install!" when empty, and one folder name.
+std::string PackageFolderRefusal(const std::string& folder);
+// The window's install: `package` unpacked as the league folder `folder` of
+// the seasons folder, a league there zipped into the Backups folder first
+// (its copy named in `backup`), then opened as the current league, first in
+// the recent list, its players without a photo name given one. False with
+// the reason in `message`, nothing changed; on success `message` may hold a note.
+bool InstallPackageAsLeague(const std::filesystem::path& package, const std::string& folder, std::string* message,
+                            std::string* backup);
+
 // standings: the current league's clubs under a heading for each league and
 // division, by real won-lost, with the replay's beside it.
 int StandingsCommand(const std::vector<std::string>& args);

@@ -1,5 +1,6 @@
 #include "maintenance/reset_commands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -10,6 +11,7 @@
 #include "maintenance/league_folders.h"
 #include "maintenance/season_reset.h"
 #include "maintenance/team_moves.h"
+#include "maintenance/team_tools.h"
 #include "platform/basic.h"
 #include "records/team_record.h"
 #include "platform/encoding.h"
@@ -219,6 +221,66 @@ int DeleteLeagueCommand(const std::vector<std::string>& args) {
   }
   std::printf("deleted %s%s (%d files)\nthe folder as it was: %s\n", Out(league::SeasonsFolderPath()).c_str(),
               words[0].c_str(), done.files, Out(done.backup.windowsPath).c_str());
+  return 0;
+}
+
+int ImportTeamsCommand(const std::vector<std::string>& args) {
+  const auto [words, yes, unknown] = SplitYes(args);
+  if (unknown || words.size() < 2) {
+    std::fprintf(stderr, "usage: halvar-sim import-teams FOLDER CLUB... --yes   (FOLDER: a league folder's name in the seasons "
+                         "folder; CLUB: a place, city or abbreviation there, or all)\n");
+    return 2;
+  }
+  const std::string folder = platform::Utf8ToCp1252(words[0]);
+  if (const std::string why = OtherLeagueRefusal(folder); !why.empty()) {
+    std::fprintf(stderr, "halvar-sim: import-teams: %s\n", Out(why).c_str());
+    return 2;
+  }
+  const std::vector<ImportableClub> clubs = ImportableTeams(folder);
+  std::vector<int> places;
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    const std::string wanted = platform::UCase(platform::Utf8ToCp1252(words[i]));
+    std::vector<int> found;
+    for (const ImportableClub& c : clubs) {
+      const std::string city = platform::UCase(platform::Trim(c.text));
+      if (wanted == "ALL" || WholeNumber(words[i]).value_or(-1) == c.place || city == wanted ||
+          (city.size() > wanted.size() && city.ends_with(" " + wanted)) || platform::UCase(c.abbreviation) == wanted)
+        found.push_back(c.place);
+    }
+    if (found.empty()) {
+      std::fprintf(stderr, "halvar-sim: import-teams: %s names no club in use of %s\n", words[i].c_str(), words[0].c_str());
+      return 2;
+    }
+    for (int p : found)
+      if (std::find(places.begin(), places.end(), p) == places.end()) places.push_back(p);
+  }
+  if (const std::string why = ImportRefusal(static_cast<int>(places.size())); !why.empty()) {
+    std::fprintf(stderr, "halvar-sim: import-teams: %s\n", Out(why).c_str());
+    return 2;
+  }
+  if (!yes) {
+    std::printf("import-teams would copy into the league %s, from %s%s (only read):\n",
+                Out(league::League().folders.LeagueFolder).c_str(), Out(league::SeasonsFolderPath()).c_str(), words[0].c_str());
+    for (int p : places)
+      for (const ImportableClub& c : clubs)
+        if (c.place == p) std::printf("  %s (place %d there)\n", Out(platform::Trim(c.text)).c_str(), p);
+    std::printf("each into the lowest free place, its players appended, after a copy of the league into %s. Nothing was "
+                "changed: add --yes to go ahead.\n",
+                Out(BackupsFolderPath()).c_str());
+    return 1;
+  }
+  if (!league::StartWriting()) return 1;
+  std::vector<ImportedClub> imported;
+  const ResetOutcome done = ImportTeams(folder, places, std::time(nullptr), &imported);
+  if (!done.done) {
+    std::fprintf(stderr, "halvar-sim: import-teams: %s\n", Out(done.message).c_str());
+    return 1;
+  }
+  for (const ImportedClub& c : imported) {
+    std::printf("%s (place %d there): %d players\n", Out(MoveListEntry(c.to)).c_str(), c.from, c.players);
+    for (const std::string& note : c.notes) std::printf("  note: %s\n", Out(note).c_str());
+  }
+  std::printf("the league as it was: %s\n", Out(done.backup.windowsPath).c_str());
   return 0;
 }
 

@@ -23,4 +23,9 @@ int MoveTeamCommand(const std::vector<std::string>& args);
 // after a backup, each file by its name.
 int DeleteLeagueCommand(const std::vector<std::string>& args);
 
+// import-teams FOLDER CLUB... --yes: clubs (place, city or abbreviation, or
+// "all") of the league folder FOLDER of the seasons folder copied into the
+// lowest free places of the current league; FOLDER is only read.
+int ImportTeamsCommand(const std::vector<std::string>& args);
+
 }  // namespace halvar::maintenance

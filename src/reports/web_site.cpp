@@ -238,6 +238,11 @@ std::string WebHomePage(const std::vector<std::string>& standings, const WebSite
   for (const auto& line : standings) p.Line(EscapeHtml(line));
   p.Line("</pre>");
   if (choice.records) p.Line("<hr>").Line("<p><a href=\"records.htm\">League Record Book</a></p>");
+  if (!choice.moreLinks.empty()) {
+    p.Line("<hr>");
+    for (const auto& [text, page] : choice.moreLinks)
+      p.Line("<p><a href=\"" + EscapeHtml(page) + "\">" + EscapeHtml(text) + "</a></p>");
+  }
   p.Line("<hr>");
   if (choice.boxScores > 0) {
     p.Line("<h1 class=\"games\">Recent Games</h1>").Line("<pre>");

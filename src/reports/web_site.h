@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "season/box/box_state.h"
@@ -18,6 +19,9 @@ struct WebSiteChoice {
   bool upcomingGames = true;
   // "None" 0, "Last 10" to "Last 50" 1 to 5, "All Games" 6.
   int boxScores = 0;
+  // Pages written beside the site by other builders, linked from the home
+  // page in this order: link text and page name.
+  std::vector<std::pair<std::string, std::string>> moreLinks;
 };
 
 // The list of the box-score choice, by index.

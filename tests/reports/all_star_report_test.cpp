@@ -54,6 +54,26 @@ class AllStarReportTest : public halvar::testing::FreshStateTest {
   }
 };
 
+TEST_F(AllStarReportTest, TheLeadingPitcherSharesTheMvpLine) {
+  records::PlayerRecord r;
+  r.Set(player::TeamNumber, std::uint8_t{3});
+  r.Set(player::FirstName, std::string("Herb"));
+  r.Set(player::LastName, std::string("Arm"));
+  r.Set(player::Age, 27);
+  r.Fielding(1, 2).Set(fl::Games, 30);
+  auto line = r.Pitching(2);
+  line.Set(records::pitching_line::Games, 30);
+  line.Set(records::pitching_line::GamesStarted, 30);
+  line.Set(records::pitching_line::Wins, 15);
+  line.Set(records::pitching_line::Losses, 5);
+  line.Set(records::pitching_line::OutsPitched, 600);
+  line.Set(records::pitching_line::EarnedRuns, 60);
+  league::League().rules.DatabasePlayers.push_back(r);
+  const auto lines = AllStarVotingReportLines(1);
+  ASSERT_GT(lines.size(), 2u);
+  EXPECT_NE(lines[2].find("      Top Pitcher: Herb Arm - New York"), std::string::npos) << lines[2];
+}
+
 TEST_F(AllStarReportTest, EachChoiceCoversItsClubsAndItsLeaguesHitter) {
   auto& rules = league::League().rules.LeagueRules;
   rules.Set(records::league_rules::UseDH, 1, 0);

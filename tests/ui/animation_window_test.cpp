@@ -251,5 +251,47 @@ TEST_F(AnimationPictures, MidFlightAndReplay) {
   EXPECT_TRUE(QFile::exists(folder + "/frame-0001.png"));
 }
 
+// Each icon style pictured in flight: labels alone in the two label styles,
+// framed photos in "Player Photo", photos on the labels in "Player Photo + Name".
+TEST_F(AnimationPictures, EachIconStyleInFlight) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  SetSetup(gs::PlaySpeed, 0);
+  SetSetup(gs::VideoSpeed, 0);
+  SetSetup(gs::ShowChalkboard, 1);
+  SetSetup(gs::DiamondDisplay, 1);
+  SetSetup(gs::GenericPhotoIfMissing, 1);
+  SetPlayWaitScale(0);
+  for (int style = 0; style <= 3; ++style) {
+    SetSetup(gs::ChalkboardSize, style);
+    platform::SeedDisplayRandom(5);
+    formulas::SeedRandom(12);
+    GameScreenWindow screen;
+    auto& session = screen.Session();
+    ASSERT_EQ(session.SetUpExhibition(1, 2, game::Managed::Home), "");
+    screen.SetAskPreferences(false);
+    screen.SetShowGameOverWindow(false);
+    screen.show();
+    screen.Activate();
+    QApplication::processEvents();
+    FieldAnimator& animator = screen.Animator();
+    bool pictured = false;
+    animator.SetFrameHook([&](int) {
+      const auto& flight = animator.Animation().Frame();
+      if (pictured || !flight.inFlight || flight.step != flight.steps / 2) return;
+      pictured = true;
+      SavePark(screen, "animation-1927-icon-style-" + std::to_string(style) + ".png");
+    });
+    for (int guard = 0; guard < 400 && !session.Over() && !pictured; ++guard) {
+      if (session.CallAwaited()) session.ComputerCall();
+      else if (!session.StepWatched()) break;
+      QApplication::processEvents();
+    }
+    animator.SetFrameHook(nullptr);
+    EXPECT_TRUE(pictured) << style;
+  }
+  SetSetup(gs::ChalkboardSize, 0);
+}
+
 }  // namespace
 }  // namespace halvar::ui

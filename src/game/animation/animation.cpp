@@ -1089,6 +1089,7 @@ void OnFieldAnimation::AnimatePlayLineEvent(PlaySnapshot& p, int line) {
     }
     if (moved) StepAnimationFrame();
   }
+  if (batterRuns) BatterFollowUps(p, cue, steps);
   if (p.throwingError || p.grounderThrowError) s.Ball().colour = 0x0000FF;
   if (line == p.lineCount) {
     StepAnimationFrame();
@@ -1096,6 +1097,62 @@ void OnFieldAnimation::AnimatePlayLineEvent(PlaySnapshot& p, int line) {
   }
   if (r == "STEAL")
     for (int k = 0; k < 3; ++k) StepAnimationFrame();
+}
+
+// --- the batter-runner after the line's walk ---
+
+// A follow-up run's steps: the walk's count through the speed and the park once more.
+int OnFieldAnimation::FollowUpSteps(int steps) const {
+  constexpr double kSpeedShare = 0.003;
+  constexpr int kMiddleSpeed = 100;
+  const int a = Round(steps * (1 + (settings_.speed - kMiddleSpeed) * kSpeedShare));
+  return static_cast<int>(std::floor(a * frame_.parkScaleY));
+}
+
+void OnFieldAnimation::WalkBatter(int hand, double targetX, double targetY, int steps, bool slowed) {
+  if (steps <= 0) return;
+  Piece& batter = scene_.Frame().Batter(hand);
+  const double startX = batter.left, startY = batter.top;
+  for (int k = 1; k <= steps; ++k) {
+    MovePiece(batter, Round(batter.left + (targetX - startX) / steps), Round(batter.top + (targetY - startY) / steps));
+    StepAnimationFrame();
+    if (slowed) StepAnimationFrame();
+  }
+}
+
+// He runs on past first into foul ground, or on a clean single reaches the
+// bag and rounds it; each once a play.
+void OnFieldAnimation::BatterFollowUps(const PlaySnapshot& p, int cue, int steps) {
+  auto& f = frame_;
+  const int hand = std::clamp(p.batterHand, 1, 2);
+  const std::string& first = p.initialResult;
+  const double b1x = f.baseX[1], b1y = f.baseY[1], b2x = f.baseX[2], b4y = f.baseY[4];
+  if (cue != 128 && cue != 129 && (cue == 101 || cue == 93 || p.closeAtFirst)) {
+    bool runs = In(first, {"BANG", "BANGS", "GB", "GBE", "GOODBUNT", "BADBUNT", "ODD-BASES-EMPTY-OUT", "IF-CHANCE"}) ||
+                (first == "S" && p.sacrificeBunt);
+    if (p.sacrificeBunt) runs = true;
+    if (p.pitchingMode == "PICKOFF") runs = false;
+    if (p.closeAtFirst) runs = true;
+    if (f.batterRoundedFirst || f.batterOverranFirst) runs = false;
+    if (runs) {
+      f.batterOverranFirst = true;
+      const double y = b1y - (b4y - b1y) / 13 + Spread(100);
+      const double x = b1x + (b1x - b2x) / 6 + Spread(100);
+      // The run of a batter who is out is slower.
+      WalkBatter(hand, x, y, FollowUpSteps(steps), !p.batterOnFirst && (p.groundedIntoDoublePlay || first == "GB"));
+    }
+  }
+  const bool shortOfFirst = scene_.Frame().Batter(hand).top > b1y;
+  if (first != "BANG" && first != "IF-CHANCE" && p.result == "S" && !p.scoringDecision.starts_with("E") &&
+      !f.batterRoundedFirst && !p.sacrificeBunt && p.result != "PICKOFF" && p.result != "BK" && shortOfFirst) {
+    constexpr double kToTheBag = 0.4, kRound = 0.5;
+    const int toBag = Round(kToTheBag * FollowUpSteps(steps));
+    WalkBatter(hand, b1x, b1y, toBag, false);
+    f.batterRoundedFirst = true;
+    const double y = b1y - (b4y - b1y) / 7 + Spread(100);
+    const double x = b1x - (b1x - b2x) / 6 + Spread(100);
+    WalkBatter(hand, x, y, Round(kRound * FollowUpSteps(toBag)), false);
+  }
 }
 
 // --- the awarded advance ---

@@ -62,6 +62,8 @@ struct PlaySnapshot {
   bool pitcherCoversFirst = false, secondBaseCoversFirst = false;
   bool throwingError = false, grounderThrowError = false, singleOutfieldError = false, outfieldMisplay = false;
   bool closeAtFirst = false;
+  std::string scoringDecision;  // "E6", "WP", ...
+  bool batterOnFirst = false;   // the runner on first is the batter
   bool batterEjected = false, pitcherEjected = false, catcherEjected = false, benchesCleared = false;
   std::array<int, 10> fighter{};  // by position
   int cutoffFielder = 0, relayFielder = 0;
@@ -104,6 +106,7 @@ struct FieldFrame {
   int hitZone = 0, hitFielder = 0;
   int lineAnimationCount = 0;
   bool batterReachedFirst = false;
+  bool batterOverranFirst = false, batterRoundedFirst = false;  // once a play each
   bool inFlight = false;  // the batted ball's flight loop runs
 };
 
@@ -150,6 +153,9 @@ class OnFieldAnimation {
   int LineSteps(double n);
   bool StepFieldersToTargets(const PlaySnapshot& p, std::size_t L, const std::array<double, 10>& startX,
                              const std::array<double, 10>& startY, int steps);
+  void BatterFollowUps(const PlaySnapshot& p, int cue, int steps);
+  int FollowUpSteps(int steps) const;
+  void WalkBatter(int hand, double targetX, double targetY, int steps, bool slowed);
 
   AnimationScene& scene_;
   ReplayRecorder& recorder_;
@@ -188,5 +194,29 @@ std::string ChalkboardFielderText(const ChalkboardItems& items, int position, in
 std::string PopupCaption(const std::string& kind);
 // The name label's height in the photo-and-name style: from the layout, not the last play's label.
 int PhotoNameLabelHeight(int laidOutHeight);
+
+// --- the icons by style (0 "Small Icons", 1 "Playing Field Label",
+// 2 "Player Photo", 3 "Player Photo + Name"), in twips ---
+
+enum class IconKind { Fielder, Runner, Batter };
+struct Box {
+  double left = 0, top = 0, width = 0, height = 0;
+};
+// Where an icon's photo goes beside its label box during a shown play:
+// none in styles 0 and 1; centred on the label in style 2 (the texts then
+// hidden); otherwise standing on the label box, the catcher's hanging below
+// it by his label's and photo's height.
+struct IconPhoto {
+  bool shown = false;
+  bool textShown = true;
+  Box at;
+};
+IconPhoto PlaceIconPhoto(int iconStyle, IconKind kind, int position, const Box& label, double photoWidth,
+                         double photoHeight);
+// The ball beside the pitcher before the play, on his throwing side at 95 %
+// of the height of his label (`shape`), or of his photo in style 2; with the
+// names on the labels it stands a fifth of the way in.
+std::array<int, 2> BallAtPitcher(int iconStyle, bool namesOnLabels, char throws, const Box& shape, const Box& photo,
+                                 double ballWidth);
 
 }  // namespace halvar::game::animation

@@ -186,4 +186,36 @@ std::string PopupCaption(const std::string& kind) {
 
 int PhotoNameLabelHeight(int laidOutHeight) { return Round(0.9 * laidOutHeight); }
 
+IconPhoto PlaceIconPhoto(int iconStyle, IconKind kind, int position, const Box& label, double photoWidth,
+                         double photoHeight) {
+  IconPhoto photo;
+  photo.at.width = photoWidth;
+  photo.at.height = photoHeight;
+  if (iconStyle == 0 || iconStyle == 1) return photo;
+  photo.shown = true;
+  photo.at.left = label.left + label.width / 2 - photoWidth / 2;
+  if (iconStyle == 2) {
+    photo.textShown = false;
+    photo.at.top = label.top + label.height / 2 - photoHeight / 2;
+    return photo;
+  }
+  photo.at.top = label.top - photoHeight;
+  // The catcher's photo hangs below his label instead of standing on it.
+  constexpr int kCatcher = 2;
+  if (kind == IconKind::Fielder && position == kCatcher) photo.at.top += label.height + photoHeight;
+  return photo;
+}
+
+std::array<int, 2> BallAtPitcher(int iconStyle, bool namesOnLabels, char throws, const Box& shape, const Box& photo,
+                                 double ballWidth) {
+  constexpr double kBallDrop = 0.95, kNameInset = 0.2;
+  const bool left = throws == 'L';
+  const Box& ref = iconStyle == 2 ? photo : shape;
+  const double top = ref.top + kBallDrop * ref.height;
+  double x = left ? ref.left + ref.width - ballWidth : ref.left;
+  if (iconStyle != 2 && namesOnLabels)
+    x = left ? ref.left + ref.width - kNameInset * ref.width - ballWidth : ref.left + kNameInset * ref.width + ballWidth;
+  return {Round(x), Round(top)};
+}
+
 }  // namespace halvar::game::animation

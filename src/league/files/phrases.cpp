@@ -169,7 +169,7 @@ void LoadPlayByPlayPhrases() {
                               repairs);
 }
 
-void SavePlayByPlayPhrases() {
+bool SavePlayByPlayPhrases() {
   const PhraseState& phrases = League().phrases;
   PhraseFile file = CurrentPhraseFile();
 
@@ -180,7 +180,7 @@ void SavePlayByPlayPhrases() {
     auto old = platform::ReadWholeFile(file.host);
     if (!old) {
       Warn("The play-by-play phrase file " + file.windowsPath + " could not be read, so the phrases were not saved.");
-      return;
+      return false;
     }
     contents = std::move(*old);
   }
@@ -188,9 +188,10 @@ void SavePlayByPlayPhrases() {
   std::string image = PhraseFileImage(phrases, kPhraseGroupsInFile);
   if (contents.size() < image.size()) contents.resize(image.size());
   contents.replace(0, image.size(), image);
-  if (contents == old && platform::FileExists(file.host)) return;
-  if (!platform::WriteFileAtomically(file.host, contents))
-    Warn("The play-by-play phrase file " + file.windowsPath + " could not be written. The phrases were not saved.");
+  if (contents == old && platform::FileExists(file.host)) return true;
+  if (platform::WriteFileAtomically(file.host, contents)) return true;
+  Warn("The play-by-play phrase file " + file.windowsPath + " could not be written. The phrases were not saved.");
+  return false;
 }
 
 void RestorePhraseFileFromBackup() {

@@ -53,8 +53,9 @@ struct PhraseState {
 // kept beside it.
 void LoadPlayByPlayPhrases();
 
-// Writes groups 1 to 402, variants 1 to 10, to the phrase file.
-void SavePlayByPlayPhrases();
+// Writes groups 1 to 402, variants 1 to 10, to the phrase file; false (after
+// a warning) when it could not.
+bool SavePlayByPlayPhrases();
 
 // Start-up repair: a working phrase file under 1000 bytes is replaced by its
 // backup when the backup holds more than 50000 bytes.

@@ -134,6 +134,10 @@ void FieldAnimator::TakePlayValues() {
   p.batterEjected = g.BatterEjected == 1;
   p.pitcherEjected = g.PitcherEjected == 1;
   p.catcherEjected = g.CatcherEjected == 1;
+  p.scoringDecision = g.ScoringDecision;
+  p.batterOnFirst = g.CurrentBatter > 0 && g.RunnerOnBase[1] == g.CurrentBatter;
+  // A bang-bang play at first is the close play its result names.
+  p.closeAtFirst = p.result.starts_with("BANG") || p.initialResult.starts_with("BANG");
   for (int k = 1; k <= 9; ++k) {
     const int player = g.FieldersByPosition[Z(fs)][Z(k)];
     p.range[Z(k)] = engine::ball_in_play::PositionRange(k, fs, player);
@@ -191,8 +195,17 @@ void FieldAnimator::LayOutScene() {
   f.batInk = s.teamTextColours[Z(bs)];
   // The right-hand box is placed by its right edge.
   f.Batter(2).left = Round(m.rightBatterBoxEdge - m.batterBox[1].width);
+  // The ball waits on the pitcher's throwing side, by the icon style.
   const an::Piece& pitcher = f.Fielder(1);
-  f.Ball() = {pitcher.left + pitcher.width / 2, pitcher.top, 90, 90, false, 0xFFFFFF};
+  const int style = std::clamp(Setup(gs::ChalkboardSize), 0, 3);
+  const an::Box shape{static_cast<double>(pitcher.left), static_cast<double>(pitcher.top),
+                      static_cast<double>(pitcher.width), static_cast<double>(pitcher.height)};
+  const an::IconPhoto photo = an::PlaceIconPhoto(style, an::IconKind::Fielder, 1, shape, m.photoWidth, m.photoHeight);
+  const auto& g = std::as_const(engine::TheGame());
+  const char throws = Hand(std::clamp(g.FieldingSide, 1, 2), g.CurrentPitcher, false);
+  constexpr int kBallSize = 90;
+  const auto ballAt = an::BallAtPitcher(style, Setup(gs::FieldLabelLastName) == 1, throws, shape, photo.at, kBallSize);
+  f.Ball() = {ballAt[0], ballAt[1], kBallSize, kBallSize, false, 0xFFFFFF};
   f.Track() = f.Ball();
   an::FieldMarks marks;
   marks.leftBatterX = Round(m.leftBatterBoxX);
@@ -230,6 +243,8 @@ void FieldAnimator::DrawFieldIcons() {
   play_ = {};
   cuesTaken_ = 0;
   animation_.Frame().batterReachedFirst = false;
+  animation_.Frame().batterOverranFirst = false;
+  animation_.Frame().batterRoundedFirst = false;
   animation_.Frame().lineAnimated = false;
   animation_.Frame().singleRunAnimated = false;
   shownFrames_ = 0;

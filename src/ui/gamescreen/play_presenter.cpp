@@ -423,7 +423,8 @@ void ScreenPresenter::ShowSubstitutionLine(int line) {
 
 void ScreenPresenter::ShowAnnouncements(int from) {
   const auto& g = G();
-  if (Showing() || g.QuickZoomTarget != "N") return;
+  // A game finished at once shows nothing.
+  if (Showing() || g.QuickZoomTarget != "N" || g.QuickPlayOn == 1) return;
   const int count = std::clamp(g.PlayLineCount, 0, engine::kMaxPlayLines);
   int first = from;
   if (first <= 0) {

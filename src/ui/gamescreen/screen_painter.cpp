@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "engine/core/game_state.h"
+#include "game/animation/animation.h"
 #include "game/screen_paint.h"
 #include "game/screen_paint_status.h"
 #include "league/files/game_globals.h"
@@ -241,9 +242,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
   const double photoW = m.photoWidth / kTwipsPerPixel, photoH = m.photoHeight / kTwipsPerPixel;
   const std::string& photoFolder = league::League().folders.PlayerPhotoFolder;
   const bool generic = Setup(gs::GenericPhotoIfMissing) == 1;
-  const auto figureAbove = [&](const QRectF& box, const QImage* photo, PlayerFigure figure, bool wanted) {
-    if (!wanted) return;
-    const QRectF at(box.center().x() - photoW / 2, box.top() - photoH, photoW, photoH);
+  const auto figureAt = [&](const QRectF& at, const QImage* photo, PlayerFigure figure) {
     if (photo) p.drawImage(at, *photo);
     else if (generic) {
       const auto key = std::make_tuple(static_cast<int>(figure), static_cast<int>(photoW) + 1, static_cast<int>(photoH) + 1);
@@ -251,6 +250,33 @@ void PaintedField::PaintMarkers(QPainter& p) {
       if (found == figures_.end())
         found = figures_.emplace(key, DrawPlayerFigure(figure, std::get<1>(key), std::get<2>(key))).first;
       p.drawImage(at, found->second);
+    }
+  };
+  const auto figureAbove = [&](const QRectF& box, const QImage* photo, PlayerFigure figure, bool wanted) {
+    if (wanted) figureAt(QRectF(box.center().x() - photoW / 2, box.top() - photoH, photoW, photoH), photo, figure);
+  };
+  // A shown play draws the icons in the chosen style: no photos in the two
+  // label styles, the photo framed in place of the label in "Player Photo",
+  // the photo on the label in "Player Photo + Name".
+  const int iconStyle = scene_ ? std::clamp(Setup(gs::ChalkboardSize), 0, 3) : -1;
+  const auto icon = [&](const QRectF& box, const QString& text, const QImage* photo, PlayerFigure figure, bool wanted,
+                        game::animation::IconKind kind, int index, const QColor& fill, const QColor& ink,
+                        const QColor& border, bool withPhoto) {
+    if (iconStyle < 0) {
+      if (withPhoto) figureAbove(box, photo, figure, wanted);
+      Boxed(p, box, text, fill, ink, border);
+      return;
+    }
+    const game::animation::IconPhoto placed = game::animation::PlaceIconPhoto(
+        iconStyle, kind, index, {box.left(), box.top(), box.width(), box.height()}, photoW, photoH);
+    const QRectF at(placed.at.left, placed.at.top, placed.at.width, placed.at.height);
+    if (placed.shown && withPhoto) figureAt(at, photo, figure);
+    if (placed.textShown) {
+      Boxed(p, box, text, fill, ink, border);
+    } else if (withPhoto) {
+      p.setPen(QPen(border, 2));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(at);
     }
   };
 
@@ -279,10 +305,9 @@ void PaintedField::PaintMarkers(QPainter& p) {
     QRectF box = Placed(Pixels(m.fielder[Z(position - 1)]), scene_ ? &scene_->Fielder(position) : nullptr);
     const QString text = scene_ ? QString::fromStdString(scene_->caption[Z(position + 1)]) : Q(f.text);
     box.setWidth(fm.horizontalAdvance(text) + 8.0);
-    if (!f.vacant)
-      figureAbove(box, Photo(f.photo, photoFolder, static_cast<int>(game::PictureKind::Fielder)),
-                  FielderFigure(position, f.left), position == 1 ? pitcherPhoto : fielderPhoto);
-    Boxed(p, box, text, fieldFill, fieldInk, fieldInk);
+    icon(box, text, f.vacant ? nullptr : Photo(f.photo, photoFolder, static_cast<int>(game::PictureKind::Fielder)),
+         FielderFigure(position, f.left), position == 1 ? pitcherPhoto : fielderPhoto,
+         game::animation::IconKind::Fielder, position, fieldFill, fieldInk, fieldInk, !f.vacant);
   }
 
   const QColor batFill = FromRgb(kept ? scene_->batFill : s.teamColours[Z(bs)]);
@@ -294,9 +319,8 @@ void PaintedField::PaintMarkers(QPainter& p) {
     QRectF box = Placed(Pixels(m.runner[Z(base - 1)]), scene_ ? &scene_->Runner(base) : nullptr);
     const QString text = scene_ ? QString::fromStdString(scene_->caption[Z(10 + base)]) : Q(" " + r.text + " ");
     box.setWidth(fm.horizontalAdvance(text) + 8.0);
-    figureAbove(box, Photo(r.photo, photoFolder, static_cast<int>(game::PictureKind::Runner)), PlayerFigure::BaseRunner,
-                runnerPhoto);
-    Boxed(p, box, text, batFill, batInk, QColor(250, 220, 40));
+    icon(box, text, Photo(r.photo, photoFolder, static_cast<int>(game::PictureKind::Runner)), PlayerFigure::BaseRunner,
+         runnerPhoto, game::animation::IconKind::Runner, base, batFill, batInk, QColor(250, 220, 40), true);
   }
 
   // The batter by the side of the plate he bats from, and the on-deck hitter.
@@ -308,9 +332,9 @@ void PaintedField::PaintMarkers(QPainter& p) {
   if (!left) box.setLeft(m.rightBatterBoxEdge / kTwipsPerPixel - width);
   box.setWidth(width);
   if (scene_) box = Placed(box, &scene_->Batter(boxSide));
-  figureAbove(box, Photo(s.batterPhoto, photoFolder, static_cast<int>(game::PictureKind::Batter)),
-              left ? PlayerFigure::BatterLeft : PlayerFigure::BatterRight, Setup(gs::PhotoBatter) == 1);
-  Boxed(p, box, batter, batFill, batInk, batInk);
+  icon(box, batter, Photo(s.batterPhoto, photoFolder, static_cast<int>(game::PictureKind::Batter)),
+       left ? PlayerFigure::BatterLeft : PlayerFigure::BatterRight, Setup(gs::PhotoBatter) == 1,
+       game::animation::IconKind::Batter, boxSide, batFill, batInk, batInk, true);
   if (!s.onDeck.empty()) {
     QRectF deck = Pixels(m.onDeck[Z(s.onDeckSide - 1)]);
     const QString text = Q(s.onDeck);

@@ -34,7 +34,9 @@
 #include "ui/maintenance/open_rules.h"
 #include "ui/draft/draft_windows.h"
 #include "ui/maintenance/reset_tools_window.h"
+#include "ui/maintenance/league_folder_windows.h"
 #include "ui/maintenance/team_move_window.h"
+#include "ui/maintenance/team_tools_windows.h"
 #include "ui/roster/open_roster.h"
 #include "ui/schedule/schedule_window.h"
 
@@ -64,6 +66,23 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
   teams->addAction("Modify Teams", this, [this] { ModifyTeams(); });
   teams->addAction("Move Teams", this, [this] {
     maintenance::OpenTeamMoveWindow(this);
+    Rebuild();
+  });
+  teams->addAction("Create Teams", this, [this] {
+    maintenance::OpenCreateTeamsWindow(this);
+    Rebuild();
+  });
+  teams->addAction("Delete Teams", this, [this] {
+    maintenance::OpenDeleteTeamsWindow(this);
+    Rebuild();
+  });
+  teams->addAction("Import Teams", this, [this] {
+    maintenance::OpenImportTeamsWindow(this);
+    Rebuild();
+  });
+  QMenu* leagueMenu = bar->addMenu("League");
+  leagueMenu->addAction("Create New Blank League", this, [this] {
+    maintenance::OpenBlankLeagueWindow(this);
     Rebuild();
   });
   QMenu* players = bar->addMenu("Players");

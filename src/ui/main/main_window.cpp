@@ -64,6 +64,11 @@
 #include "ui/main/opening_page_view.h"
 #include "ui/main/snapshot_page_view.h"
 #include "ui/report/report_window.h"
+#include "ui/leaders/leader_board_window.h"
+#include "ui/leaders/team_reports_window.h"
+#include "ui/leaders/league_reports_window.h"
+#include "ui/leaders/leaders_by_date_window.h"
+#include "reports/leaders/web_pages.h"
 #include "ui/roster/open_roster.h"
 #include "ui/saves/saved_games_window.h"
 #include "ui/schedule/news_window.h"
@@ -78,6 +83,9 @@
 #include "ui/maintenance/reset_tools_window.h"
 #include "ui/maintenance/open_rules.h"
 #include "ui/draft/draft_windows.h"
+#include "ui/maintenance/league_folder_windows.h"
+#include "ui/maintenance/phrase_window.h"
+#include "ui/maintenance/team_tools_windows.h"
 #include "league/files/parks.h"
 #include "season/autoplay/day_grid.h"
 
@@ -188,7 +196,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::BuildButtonBar() {
   // Only the buttons whose windows exist; the others join with their windows.
-  for (const QString caption : {"Season", "Schedule", "Exit"}) {
+  for (const QString caption : {"Season", "Schedule", "Leaders", "Exit"}) {
     auto* button = new QPushButton(caption, this);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
@@ -223,6 +231,8 @@ void MainWindow::ButtonClicked(const QString& caption) {
     ShowSeasonWindow();
   } else if (caption == "Schedule") {
     ShowScheduledGames();
+  } else if (caption == "Leaders") {
+    leaders::OpenLeaderBoards(this);
   } else if (caption == "Exit") {
     ExitCommand();
   }
@@ -272,12 +282,18 @@ void MainWindow::BuildMenus() {
       if (!name.empty()) Add(tableMenu, ToQt(name), [this, k] { maintenance::OpenDatabaseWindow(this, k); });
     }
   });
+  Add(playersMenu, "Leaders By Date", [this] { leaders::OpenLeadersByDate(this); });
+  Add(reportsMenu, "Leader Boards", [this] { leaders::OpenLeaderBoards(this); });
+  Add(reportsMenu, "Team Reports", [this] { leaders::OpenTeamReports(this); });
+  Add(reportsMenu, "League Reports", [this] { leaders::OpenLeagueReports(this); });
+  Add(reportsMenu, "What If", [this] { leaders::OpenWhatIf(this); });
 
   QMenu* teams = menuBar()->addMenu("Teams");
   gameMenus_.push_back(teams);
   Add(teams, "Rosters", [this] { hub::OpenLeagueHub(this); });
   Add(teams, "Managers", [this] { transactions::OpenManagerWindow(this); });
   Add(teams, "Transactions And Roster Tools", [this] { transactions::OpenTransactionsWindow(this); });
+  Add(teams, "Create New Blank Teams", [this] { maintenance::OpenBlankTeamsWindow(this); });
 
   QMenu* setup = menuBar()->addMenu("Setup");
   gameMenus_.push_back(setup);
@@ -287,6 +303,7 @@ void MainWindow::BuildMenus() {
   Add(setup, "Historical Era Data", [this] { editors::OpenEraEditor(this); });
   Add(setup, "Custom Sound Effects", [this] { ShowSoundEffectsWindow(this); });
   Add(setup, "Edit Narrator Translations", [this] { ShowTranslationEditor(this, false); });
+  Add(setup, "Play-By-Play", [this] { maintenance::OpenPhraseWindow(this); });
   QMenu* ballparks = menuBar()->addMenu("Ballparks");
   gameMenus_.push_back(ballparks);
   // The park table is read again after each: what was not saved is gone.
@@ -330,6 +347,9 @@ void MainWindow::BuildMenus() {
     maintenance::OpenCopyLeagueWindow(this, true);
     RepaintOpeningPage();
   });
+  Add(utilities, "Install Season", [this] { maintenance::OpenInstallSeasonWindow(this); });
+  Add(utilities, "Create Blank League", [this] { maintenance::OpenBlankLeagueWindow(this); });
+  Add(utilities, "Delete League Folder(s)", [this] { maintenance::OpenDeleteLeagueFoldersWindow(this); });
   Add(utilities, "Player Search", [this] {
     editors::PlayerSearchWindow search(this);
     search.exec();
@@ -341,6 +361,7 @@ void MainWindow::BuildMenus() {
   QMenu* import = menuBar()->addMenu("Import");
   gameMenus_.push_back(import);
   Add(import, "Historical Team Colors", [this] { maintenance::ImportHistoricalColorsCommand(this); });
+  Add(import, "Team Logos, Nicknames, Colors", [this] { maintenance::OpenImportColorsWindow(this); });
 
   QMenu* draftMenu = menuBar()->addMenu("Draft");
   gameMenus_.push_back(draftMenu);
@@ -657,7 +678,7 @@ void MainWindow::ShowWebSiteWindow() {
     choice.records = records->isChecked();
     choice.upcomingGames = upcoming->isChecked();
     choice.boxScores = games->currentIndex();
-    if (reports::BuildWebSite(choice)) dialog.accept();
+    if (reports::leaders::BuildLeagueWebSite(choice)) dialog.accept();
   });
   league::LoadGameSetup();
   dialog.exec();

@@ -16,6 +16,7 @@
 #include "maintenance/reset_tools_model.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
+#include "ui/maintenance/player_tools_window.h"
 
 namespace halvar::ui::maintenance {
 
@@ -81,6 +82,11 @@ ResetToolsWindow::ResetToolsWindow(QWidget* parent) : QDialog(parent) {
   auto* editCommand = new QPushButton("Edit Teams and Players", this);
   editCommand->setObjectName("SetTeamBaseYearCommand");
   edit->addWidget(editCommand);
+  auto* playerTools = new QPushButton("Player Tools", this);
+  playerTools->setObjectName("PlayerToolsCommand");
+  playerTools->setToolTip(" Availability, default photo names and partial players. ");
+  edit->addWidget(playerTools);
+  connect(playerTools, &QPushButton::clicked, this, [this] { OpenPlayerToolsWindow(this); });
   edit->addStretch();
   columns->addWidget(editGroup);
 

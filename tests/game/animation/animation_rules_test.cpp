@@ -160,5 +160,63 @@ TEST(AnimationPopups, CaptionsByKind) {
   for (const auto& [kind, caption] : cases) EXPECT_EQ(PopupCaption(kind), caption) << kind;
 }
 
+// The photo by icon style: none in the label styles, centred on the label
+// with its text hidden in "Player Photo", standing on the label otherwise,
+// the catcher's hanging below his.
+TEST(AnimationIcons, PhotoPlacedByStyle) {
+  const Box label{1000, 2000, 600, 200};
+  struct Case {
+    const char* what;
+    int style;
+    IconKind kind;
+    int index;
+    bool shown, text;
+    double left, top;
+  };
+  const Case cases[] = {
+      {"small icons", 0, IconKind::Fielder, 6, false, true, 0, 0},
+      {"playing field label", 1, IconKind::Runner, 1, false, true, 0, 0},
+      {"photo: centred on the label", 2, IconKind::Fielder, 6, true, false, 1100, 1850},
+      {"photo: the catcher too", 2, IconKind::Fielder, 2, true, false, 1100, 1850},
+      {"photo and name: on the label", 3, IconKind::Runner, 2, true, true, 1100, 1500},
+      {"photo and name: the batter on his", 3, IconKind::Batter, 1, true, true, 1100, 1500},
+      {"photo and name: the catcher below his", 3, IconKind::Fielder, 2, true, true, 1100, 2200},
+  };
+  for (const Case& c : cases) {
+    const IconPhoto photo = PlaceIconPhoto(c.style, c.kind, c.index, label, 400, 500);
+    EXPECT_EQ(photo.shown, c.shown) << c.what;
+    EXPECT_EQ(photo.textShown, c.text) << c.what;
+    if (!c.shown) continue;
+    EXPECT_DOUBLE_EQ(photo.at.left, c.left) << c.what;
+    EXPECT_DOUBLE_EQ(photo.at.top, c.top) << c.what;
+  }
+}
+
+// The ball beside the pitcher: his throwing side at 95 % of the height; a
+// fifth of the way in when the labels carry names; the photo in style 2.
+TEST(AnimationIcons, BallAtThePitchersThrowingSide) {
+  const Box shape{1000, 2000, 600, 200}, photo{1100, 1850, 400, 500};
+  struct Case {
+    const char* what;
+    int style;
+    bool names;
+    char throws;
+    int left, top;
+  };
+  const Case cases[] = {
+      {"right-handed, no names", 0, false, 'R', 1000, 2190},
+      {"left-handed, no names", 1, false, 'L', 1510, 2190},
+      {"right-handed with names: a ball width past a fifth", 0, true, 'R', 1210, 2190},
+      {"left-handed with names: right edge at four fifths", 3, true, 'L', 1390, 2190},
+      {"photo style, right-handed: the photo's corner, names aside", 2, true, 'R', 1100, 2325},
+      {"photo style, left-handed", 2, false, 'L', 1410, 2325},
+  };
+  for (const Case& c : cases) {
+    const auto at = BallAtPitcher(c.style, c.names, c.throws, shape, photo, 90);
+    EXPECT_EQ(at[0], c.left) << c.what;
+    EXPECT_EQ(at[1], c.top) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace halvar::game::animation

@@ -188,6 +188,54 @@ TEST_F(FixedField, LineEventThrowToFirst) {
   EXPECT_EQ(scene.Frame().Ball().left, f.baseX[1] - 20);
 }
 
+// After the line's walk the batter-runner runs past first on a ground ball
+// and reaches and rounds first on a clean single, each once a play.
+TEST_F(FixedField, BatterRunsPastFirstOrRoundsItAfterTheWalk) {
+  struct Case {
+    const char* what;
+    const char* initial;
+    const char* result;
+    int cue;
+    const char* decision;
+    const char* pitchingMode;
+    bool overran, rounded;
+  };
+  const Case cases[] = {
+      {"a ground out: on past the bag", "GB", "GB", 101, "", "", true, false},
+      {"a pickoff throw: no run", "GB", "GB", 101, "", "PICKOFF", false, false},
+      {"a clean single: to the bag and round it", "S", "S", 13, "", "", false, true},
+      {"a single on an error: left where the walk put him", "S", "S", 13, "E6", "", false, false},
+  };
+  const auto& f = animation.Frame();
+  const double b1x = f.baseX[1], b1y = f.baseY[1], b2x = f.baseX[2];
+  for (const Case& c : cases) {
+    animation.Frame().batterOverranFirst = animation.Frame().batterRoundedFirst = false;
+    scene.Frame().Batter(2) = {10500, 9900, 600, 250, true, 0};
+    play.initialResult = c.initial;
+    play.result = c.result;
+    play.scoringDecision = c.decision;
+    play.pitchingMode = c.pitchingMode;
+    play.cue[2] = c.cue;
+    animation.AnimatePlayLineEvent(play, 2);
+    EXPECT_EQ(f.batterOverranFirst, c.overran) << c.what;
+    EXPECT_EQ(f.batterRoundedFirst, c.rounded) << c.what;
+    const Piece& batter = scene.Frame().Batter(2);
+    const double expected = c.overran ? b1x + (b1x - b2x) / 6 : c.rounded ? b1x - (b1x - b2x) / 6 : 10500;
+    EXPECT_NEAR(batter.left, expected, c.overran || c.rounded ? 150 : 0) << c.what;
+    if (c.overran || c.rounded) {
+      EXPECT_LT(batter.top, b1y) << c.what << ": up by the bag";
+    }
+  }
+  // Once a play: after rounding first, a later line sends him round no more.
+  play.scoringDecision = "";
+  animation.Frame().batterRoundedFirst = false;
+  animation.AnimatePlayLineEvent(play, 2);
+  ASSERT_TRUE(f.batterRoundedFirst);
+  scene.Frame().Batter(2) = {10500, 9900, 600, 250, true, 0};
+  animation.AnimatePlayLineEvent(play, 2);
+  EXPECT_EQ(scene.Frame().Batter(2).left, 10500);
+}
+
 TEST_F(FixedField, LineEventFielderWithoutTargetKeepsTheBall) {
   const Piece before = scene.Frame().Ball();
   play.result = "GB";

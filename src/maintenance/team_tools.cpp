@@ -1,0 +1,457 @@
+#include "maintenance/team_tools.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "formulas/random.h"
+#include "league/files/folders.h"
+#include "league/files/league_file_io.h"
+#include "league/files/league_state.h"
+#include "league/files/schedule.h"
+#include "league/files/teams.h"
+#include "platform/basic.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "records/extra_player_record.h"
+#include "records/league_rules_record.h"
+#include "records/lineup_record.h"
+#include "records/manager_record.h"
+#include "records/pitch_count_record.h"
+#include "records/player_record.h"
+#include "records/playoff_stats_record.h"
+#include "records/team_record.h"
+
+namespace halvar::maintenance {
+
+namespace fs = std::filesystem;
+namespace lf = league::leaguefile;
+namespace tm = records::team;
+namespace pl = records::player;
+namespace mg = records::manager;
+
+namespace {
+
+constexpr std::int32_t kWhite = 16777215;
+constexpr std::int32_t kRed = 255;
+constexpr int kLeaguePlayerLimit = 35000;
+
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+fs::path LeagueHost() { return platform::ResolveCase(platform::HostPath(league::League().folders.LeagueFolder)); }
+
+bool InUse(const records::TeamRecord& t) { return t.Get(tm::Active) == 1 && !platform::Trim(t.Get(tm::City)).empty(); }
+bool InUse(int place) { return InUse(league::League().teams.TeamTable[Z(place)]); }
+
+std::string Folder(const std::string& name) { return league::SeasonsFolderPath() + name; }
+
+// One league's club files as bytes: read whole, changed in memory, written
+// back (inside the caller's transaction) where they changed.
+struct ClubFiles {
+  fs::path folder;
+  struct File {
+    File(std::string_view n, std::size_t l) : name(n), length(l) {}
+    std::string_view name;
+    std::size_t length;
+    std::string before, now;
+    bool present = false;
+  };
+  std::array<File, 6> files{File{tm::kFileName, tm::kRecordLength},
+                            File{pl::kFileName, pl::kRecordLength},
+                            File{mg::kFileName, mg::kRecordLength},
+                            File{records::player_extra::kFileName, records::player_extra::kRecordLength},
+                            File{records::playoff_stats::kFileName, records::playoff_stats::kRecordLength},
+                            File{records::pitch_count::kFileName, records::pitch_count::kRecordLength}};
+  enum { kTeams, kPlayers, kManagers, kExtra, kPlayoff, kPitchCounts };
+
+  bool Read(const fs::path& host) {
+    folder = host;
+    for (File& f : files) {
+      const fs::path path = platform::ResolveCase(host / std::string(f.name));
+      f.present = platform::FileExists(path);
+      if (!f.present) continue;
+      const auto bytes = lf::ReadIfPresent(path);
+      if (!bytes) return false;
+      f.before = f.now = *bytes;
+    }
+    return true;
+  }
+  bool Write() const {
+    for (const File& f : files)
+      if (f.now != f.before && !platform::WriteFileAtomically(platform::ResolveCase(folder / std::string(f.name)), f.now))
+        return false;
+    return true;
+  }
+  std::string& Bytes(int which) { return files[Z(which)].now; }
+
+  records::TeamRecord Team(int place) const {
+    records::TeamRecord t;
+    lf::GetRecord(files[kTeams].now, tm::kRecordLength, place, t.span());
+    return t;
+  }
+  void PutTeam(int place, const records::TeamRecord& t) { lf::PutRecord(files[kTeams].now, tm::kRecordLength, place, t.span()); }
+  records::ManagerRecord Manager(int record) const {
+    records::ManagerRecord m;
+    lf::GetRecord(files[kManagers].now, mg::kRecordLength, record, m.span());
+    return m;
+  }
+  void PutManager(int record, const std::span<const std::uint8_t> m) {
+    lf::PutRecord(files[kManagers].now, mg::kRecordLength, record, m);
+  }
+  std::int64_t PlayerCount() const {
+    return lf::CountWithSlack(files[kPlayers].now.size(), pl::kRecordLength, pl::kRecordLength / 2);
+  }
+};
+
+// The records a freed place is left with: an unused club (unless the caller
+// wrote its own), empty manager records (their time zone kept, so a load
+// finds nothing to mend).
+void FreePlace(ClubFiles& files, int place, bool team = true) {
+  if (team) files.PutTeam(place, league::UnusedTeamRecord(place));
+  const records::ManagerRecord old = files.Manager(mg::ManagerRecordNumber(place));
+  records::ManagerRecord m;
+  m.Set(mg::TimeZoneMarker, old.Get(mg::TimeZoneMarker));
+  m.Set(mg::TimeZone, old.Get(mg::TimeZone));
+  files.PutManager(mg::ManagerRecordNumber(place), m.span());
+  records::LineupRecord none;
+  files.PutManager(mg::LineupRecordNumber(place), none.span());
+}
+
+// The schedule without the games that name `club`.
+bool DropScheduledGames(int club) {
+  const fs::path path = platform::HostPath(league::ScheduleFilePath());
+  if (!platform::FileExists(path)) return true;
+  const auto bytes = lf::ReadIfPresent(path);
+  if (!bytes) return false;
+  std::string kept;
+  constexpr std::size_t kLength = 200;
+  for (std::size_t at = 0; at < bytes->size(); at += kLength) {
+    const std::string game = bytes->substr(at, kLength);
+    const int visitor = static_cast<std::uint8_t>(game[0]), home = game.size() > 1 ? static_cast<std::uint8_t>(game[1]) : 0;
+    if (visitor != club && home != club) kept += game;
+  }
+  return kept == *bytes || platform::WriteFileAtomically(path, kept);
+}
+
+int NumericValue(const std::string& text) {
+  const std::string t = platform::Trim(text);
+  return t.empty() ? 0 : std::atoi(t.c_str());
+}
+
+}  // namespace
+
+// --- blank teams ------------------------------------------------------------
+
+std::string BlankTeamsRefusal() {
+  for (int t = 1; t <= tm::kLeagueTeams; ++t)
+    if (league::League().teams.TeamTable[Z(t)].Get(tm::Active) == 1) return "This Tool Is Only Available For Blank Leagues.";
+  return "";
+}
+
+std::vector<int> BlankTeamPlaces(const BlankTeamsLayout& layout) {
+  std::vector<int> places;
+  for (int l = 1; l <= std::clamp(layout.leagues, 1, 2); ++l)
+    for (int d = 1; d <= std::clamp(layout.divisions, 1, 4); ++d)
+      for (int t = 1; t <= std::clamp(layout.teams, 1, 10); ++t) places.push_back(40 * (l - 1) + 10 * (d - 1) + t);
+  return places;
+}
+
+ResetOutcome CreateBlankTeams(const BlankTeamsLayout& layout, std::time_t when) {
+  ResetOutcome refused;
+  refused.message = BlankTeamsRefusal();
+  if (!refused.message.empty()) return refused;
+  if (layout.year < 1880 || layout.year > 2050) {
+    refused.message = "The year " + std::to_string(layout.year) + " lies outside 1880 to 2050.";
+    return refused;
+  }
+  return RunDestructiveTool("blank-teams", when, [&]() -> std::string {
+    ClubFiles files;
+    if (!files.Read(LeagueHost())) return "reading the team file";
+    int running = 0;
+    for (int place : BlankTeamPlaces(layout)) {
+      ++running;
+      records::TeamRecord t = files.Team(place);
+      t.Set(tm::Active, 1);
+      t.Set(tm::City, "Team" + std::to_string(running));
+      t.Set(tm::Nickname, "Team" + std::to_string(running));
+      t.Set(tm::Abbreviation, "T" + std::to_string(running));
+      t.Set(tm::Year, layout.year);
+      t.Set(tm::ForegroundColor, kWhite);
+      std::int32_t background = 0;
+      for (int k = 0; k < 4; ++k) background += formulas::RandomNumber(32000);
+      t.Set(tm::BackgroundColor, background);
+      t.Set(tm::RoadForegroundColor, background);
+      t.Set(tm::RoadBackgroundColor, kWhite);
+      files.PutTeam(place, t);
+    }
+    return files.Write() ? "" : "writing the team file";
+  });
+}
+
+// --- team creation ----------------------------------------------------------
+
+DivisionRow CreateTeamsRow(int division) {
+  DivisionRow row;
+  const auto& rules = league::League().rules.LeagueRules;
+  row.label = platform::Trim(rules.Get(records::league_rules::LeagueNames, division <= 4 ? 1 : 2)) + "-" +
+              platform::Trim(rules.Get(records::league_rules::DivisionNames, Z(division)));
+  int used = 0;
+  for (int t = 10 * division - 9; t <= 10 * division; ++t) {
+    if (!InUse(t)) continue;
+    ++used;
+    if (!row.current.empty()) row.current += " - ";
+    row.current += platform::Trim(league::League().teams.TeamTable[Z(t)].Get(tm::Abbreviation));
+  }
+  if (row.current.empty()) row.current = "None";
+  row.free = 10 - used;
+  return row;
+}
+
+ResetOutcome CreateTeams(const std::array<int, 9>& counts, std::time_t when, std::vector<int>* created) {
+  std::vector<int> places;
+  ResetOutcome out = RunDestructiveTool("create-teams", when, [&]() -> std::string {
+    ClubFiles files;
+    if (!files.Read(LeagueHost())) return "reading the club files";
+    const records::TeamRecord first = files.Team(1);
+    const int year = InUse(first) && first.Get(tm::Year) > 1880 && first.Get(tm::Year) < 2050 ? first.Get(tm::Year) : 2020;
+    int requested = 0;
+    for (int d = 1; d <= 8; ++d)
+      for (int n = 0; n < counts[Z(d)]; ++n) {
+        ++requested;
+        int place = 0;
+        for (int t = 10 * d; t > 10 * d - 10; --t)
+          if (!InUse(files.Team(t))) place = t;
+        if (place == 0) continue;  // the division is full
+        const std::string name = "New Team " + std::to_string(requested);
+        records::TeamRecord t = files.Team(place);
+        t.Set(tm::Active, 1);
+        t.Set(tm::City, name);
+        t.Set(tm::Nickname, name);
+        t.Set(tm::Abbreviation, "N" + std::to_string(place));
+        t.Set(tm::ManagerName, "");
+        t.Set(tm::RealWins, 0);
+        t.Set(tm::RealLosses, 0);
+        t.Set(tm::Year, year);
+        t.Set(tm::ForegroundColor, kWhite);
+        t.Set(tm::RoadForegroundColor, kWhite);
+        t.Set(tm::BackgroundColor, kRed);
+        t.Set(tm::RoadBackgroundColor, kRed);
+        // A new club has no players: a list left in the place would name other clubs' players.
+        for (int r = 1; r <= tm::kRosterPlaces; ++r) t.Set(tm::RosterRecordNumbers, Z(r), 0);
+        files.PutTeam(place, t);
+        records::ManagerRecord m = files.Manager(mg::ManagerRecordNumber(place));
+        m.Set(mg::DHRuleMarker, 99);
+        m.Set(mg::TeamDHRule, 0);
+        files.PutManager(mg::ManagerRecordNumber(place), m.span());
+        records::LineupRecord l;
+        lf::GetRecord(files.Bytes(ClubFiles::kManagers), mg::kRecordLength, mg::LineupRecordNumber(place), l.span());
+        for (int k = 1; k <= records::lineup::kOpposingPitchers; ++k) {
+          l.Set(records::lineup::OpposingPitchers, Z(k), 0);
+          l.Set(records::lineup::LineupVsPitcher, Z(k), 0);
+        }
+        files.PutManager(mg::LineupRecordNumber(place), l.span());
+        places.push_back(place);
+      }
+    return files.Write() ? "" : "writing the club files";
+  });
+  if (out.done) out.message = "Teams Created: " + std::to_string(places.size());
+  if (created) *created = places;
+  return out;
+}
+
+// --- team deletion ----------------------------------------------------------
+
+std::vector<int> DeletableTeams() {
+  std::vector<int> places;
+  const auto& teams = league::League().teams.TeamTable;
+  for (int t = 1; t <= tm::kLeagueTeams; ++t)
+    if (InUse(t) && teams[Z(t)].Get(tm::Wins) + teams[Z(t)].Get(tm::Losses) == 0) places.push_back(t);
+  std::stable_sort(places.begin(), places.end(), [&](int a, int b) {
+    return platform::Trim(teams[Z(a)].Get(tm::City)) < platform::Trim(teams[Z(b)].Get(tm::City));
+  });
+  return places;
+}
+
+ResetOutcome DeleteTeams(const std::vector<int>& places, std::time_t when) {
+  ResetOutcome refused;
+  const std::vector<int> deletable = DeletableTeams();
+  if (places.empty()) refused.message = "No teams selected!";
+  for (int p : places)
+    if (std::find(deletable.begin(), deletable.end(), p) == deletable.end())
+      refused.message = "The club of place " + std::to_string(p) + " is not in use or has played games: it may not be deleted.";
+  if (!refused.message.empty()) return refused;
+  ResetOutcome out = RunDestructiveTool("delete-teams", when, [&]() -> std::string {
+    ClubFiles files;
+    if (!files.Read(LeagueHost())) return "reading the club files";
+    const std::int64_t count = files.PlayerCount();
+    for (int n : places) {
+      const records::TeamRecord club = files.Team(n);
+      records::PlayerRecord player;
+      for (int r = 1; r <= tm::kRosterPlaces; ++r) {
+        const int record = club.Get(tm::RosterRecordNumbers, Z(r));
+        if (record <= 0 || record > count) continue;
+        lf::GetRecord(files.Bytes(ClubFiles::kPlayers), pl::kRecordLength, record, player.span());
+        // A place listing another club's player leaves him with his club.
+        if (player.Get(pl::TeamNumber) != n) continue;
+        player.Set(pl::TeamNumber, 0);
+        lf::PutRecord(files.Bytes(ClubFiles::kPlayers), pl::kRecordLength, record, player.span());
+      }
+      FreePlace(files, n);
+      if (!DropScheduledGames(n)) return "the schedule";
+    }
+    return files.Write() ? "" : "writing the club files";
+  });
+  if (out.done) out.message = "Teams Deleted: " + std::to_string(places.size());
+  return out;
+}
+
+// --- another league folder --------------------------------------------------
+
+std::string OtherLeagueRefusal(const std::string& name) {
+  if (platform::Trim(name).empty() || name == "." || name == ".." || name.find_first_of("\\/:*?\"<>|") != std::string::npos)
+    return "The folder name \"" + name + "\" must be one folder name of the seasons folder.";
+  const fs::path host = platform::ResolveCase(platform::HostPath(Folder(name)));
+  std::error_code ec;
+  const auto st = fs::symlink_status(host, ec);
+  if (st.type() == fs::file_type::symlink) return "The folder " + name + " is a link.";
+  if (st.type() != fs::file_type::directory) return "There is no league folder " + name + ".";
+  if (platform::ResolveCase(platform::HostPath(league::League().folders.LeagueFolder)) == host ||
+      fs::equivalent(host, platform::HostPath(league::League().folders.LeagueFolder), ec))
+    return "The folder " + name + " is the current league.";
+  return "";
+}
+
+std::vector<ImportableClub> ImportableTeams(const std::string& name) {
+  std::vector<ImportableClub> clubs;
+  if (!OtherLeagueRefusal(name).empty()) return clubs;
+  const auto bytes = lf::ReadIfPresent(platform::ResolveCase(platform::HostPath(Folder(name))) / std::string(tm::kFileName));
+  if (!bytes) return clubs;
+  for (int t = 1; t <= tm::kLeagueTeams; ++t) {
+    records::TeamRecord r;
+    lf::GetRecord(*bytes, tm::kRecordLength, t, r.span());
+    if (!InUse(r)) continue;
+    std::string text = r.Get(tm::City);
+    if (NumericValue(text) == 0) text = std::to_string(r.Get(tm::Year)) + " " + text;
+    clubs.push_back({t, text, platform::Trim(r.Get(tm::Abbreviation))});
+  }
+  return clubs;
+}
+
+int FreeTeamPlaces() {
+  int free = 0;
+  for (int t = 1; t <= tm::kLeagueTeams; ++t) free += !InUse(t);
+  return free;
+}
+
+std::string ImportRefusal(int selected) {
+  if (selected > FreeTeamPlaces()) return "You may only import " + std::to_string(FreeTeamPlaces()) + " teams!";
+  if (selected <= 0) return "No teams have been selected!";
+  return "";
+}
+
+ResetOutcome ImportTeams(const std::string& name, const std::vector<int>& places, std::time_t when,
+                         std::vector<ImportedClub>* imported) {
+  ResetOutcome refused;
+  refused.message = OtherLeagueRefusal(name);
+  if (refused.message.empty()) refused.message = ImportRefusal(static_cast<int>(places.size()));
+  if (!refused.message.empty()) return refused;
+  std::vector<ImportedClub> done;
+  ResetOutcome out = RunDestructiveTool("import-teams", when, [&]() -> std::string {
+    done.clear();
+    ClubFiles other, here;
+    if (!other.Read(platform::ResolveCase(platform::HostPath(Folder(name))))) return "reading " + name;
+    if (!here.Read(LeagueHost())) return "reading the club files";
+    for (int from : places) {
+      const records::TeamRecord source = other.Team(from);
+      if (from < 1 || from > tm::kLeagueTeams || !InUse(source)) return "place " + std::to_string(from) + " of " + name;
+      int to = 0;
+      for (int t = tm::kLeagueTeams; t >= 1; --t)
+        if (!InUse(here.Team(t))) to = t;
+      if (to == 0) return "finding a free place";
+      ImportedClub club{from, to, 0, {}};
+      records::TeamRecord team = source;
+      const std::int64_t otherCount = other.PlayerCount();
+      std::int64_t next = here.PlayerCount();
+      for (int r = 1; r <= tm::kRosterPlaces; ++r) {
+        const int record = source.Get(tm::RosterRecordNumbers, Z(r));
+        team.Set(tm::RosterRecordNumbers, Z(r), 0);
+        if (record <= 0) continue;
+        records::PlayerRecord player;
+        lf::GetRecord(other.Bytes(ClubFiles::kPlayers), pl::kRecordLength, record, player.span());
+        if (record > otherCount || player.Get(pl::TeamNumber) != from) {
+          club.notes.push_back("roster place " + std::to_string(r) + " of " + platform::Trim(source.Get(tm::City)) +
+                               " names record " + std::to_string(record) + ", " +
+                               (record > otherCount ? "past the player file" : "a player of another club") + "; left behind");
+          continue;
+        }
+        if (next + 1 > kLeaguePlayerLimit) return "the player file, full at " + std::to_string(kLeaguePlayerLimit) + " players";
+        ++next;
+        player.Set(pl::TeamNumber, to);
+        player.Set(pl::RecordNumber, next);
+        lf::PutRecord(here.Bytes(ClubFiles::kPlayers), pl::kRecordLength, next, player.span());
+        // The records kept beside the player file come along where the league keeps them.
+        for (int f : {ClubFiles::kExtra, ClubFiles::kPlayoff, ClubFiles::kPitchCounts}) {
+          auto& mine = here.files[Z(f)];
+          if (!mine.present) continue;
+          std::vector<std::uint8_t> image(mine.length, 0);
+          if (other.files[Z(f)].present) lf::GetRecord(other.files[Z(f)].now, mine.length, record, image);
+          lf::PutRecord(mine.now, mine.length, next, image);
+        }
+        team.Set(tm::RosterRecordNumbers, Z(r), next);
+        ++club.players;
+      }
+      here.PutTeam(to, team);
+      here.PutManager(mg::ManagerRecordNumber(to), other.Manager(mg::ManagerRecordNumber(from)).span());
+      records::LineupRecord lineup;
+      lf::GetRecord(other.Bytes(ClubFiles::kManagers), mg::kRecordLength, mg::LineupRecordNumber(from), lineup.span());
+      for (int k = 1; k <= records::lineup::kOpposingPitchers; ++k) {
+        lineup.Set(records::lineup::OpposingPitchers, Z(k), 0);
+        lineup.Set(records::lineup::LineupVsPitcher, Z(k), 0);
+      }
+      here.PutManager(mg::LineupRecordNumber(to), lineup.span());
+      done.push_back(club);
+    }
+    return here.Write() ? "" : "writing the club files";
+  });
+  if (imported) *imported = done;
+  return out;
+}
+
+ResetOutcome ImportTeamColors(const std::string& name, std::time_t when, std::vector<int>* matched) {
+  ResetOutcome refused;
+  refused.message = OtherLeagueRefusal(name);
+  if (!refused.message.empty()) return refused;
+  std::vector<int> took;
+  ResetOutcome out = RunDestructiveTool("import-colors", when, [&]() -> std::string {
+    took.clear();
+    ClubFiles other, here;
+    if (!other.Read(platform::ResolveCase(platform::HostPath(Folder(name))))) return "reading " + name;
+    if (!here.Read(LeagueHost())) return "reading the club files";
+    for (int n = 1; n <= tm::kLeagueTeams; ++n) {
+      records::TeamRecord mine = here.Team(n);
+      if (mine.Get(tm::Active) != 1) continue;
+      records::ManagerRecord manager = here.Manager(mg::ManagerRecordNumber(n));
+      bool any = false;
+      for (int j = 1; j <= tm::kLeagueTeams; ++j) {
+        const records::TeamRecord theirs = other.Team(j);
+        if (theirs.Get(tm::Active) != 1 || platform::Trim(theirs.Get(tm::City)) != platform::Trim(mine.Get(tm::City))) continue;
+        any = true;
+        mine.Set(tm::Nickname, theirs.Get(tm::Nickname));
+        mine.Set(tm::Abbreviation, theirs.Get(tm::Abbreviation));
+        mine.Set(tm::RoadBackgroundColor, theirs.Get(tm::RoadBackgroundColor));
+        mine.Set(tm::RoadForegroundColor, theirs.Get(tm::RoadForegroundColor));
+        mine.Set(tm::BackgroundColor, theirs.Get(tm::BackgroundColor));
+        mine.Set(tm::ForegroundColor, theirs.Get(tm::ForegroundColor));
+        mine.Set(tm::LogoName, theirs.Get(tm::LogoName));
+        manager.Set(mg::ThirdColor, other.Manager(mg::ManagerRecordNumber(j)).Get(mg::ThirdColor));
+      }
+      if (!any) continue;
+      took.push_back(n);
+      here.PutTeam(n, mine);
+      here.PutManager(mg::ManagerRecordNumber(n), manager.span());
+    }
+    return here.Write() ? "" : "writing the club files";
+  });
+  if (matched) *matched = took;
+  return out;
+}
+
+}  // namespace halvar::maintenance

@@ -1,0 +1,134 @@
+#include "reports/leaders/leaders_command.h"
+
+#include <cstdio>
+
+#include "league/files/league_state.h"
+#include "platform/basic.h"
+#include "platform/encoding.h"
+#include "records/game_setup_record.h"
+#include "reports/leaders/leaders_by_date.h"
+
+namespace halvar::reports::leaders {
+
+namespace gs = records::game_setup;
+
+namespace {
+
+constexpr int kListEntries = 21;     // "None" and "Display Top " 5 to 100
+constexpr int kSubListEntries = 11;  // "None" and "Display Top " 5 to 50
+
+int Usage(const std::string& what) {
+  std::fprintf(stderr,
+               "halvar-sim leaders: %s\nusage: halvar-sim leaders [--set real|replay] [--team N] [--custom N]"
+               " [--dates M/D-M/D]\n",
+               what.c_str());
+  return 2;
+}
+
+std::optional<int> WholeNumber(const std::string& text, int lo, int hi) {
+  if (text.empty() || text.size() > 3) return std::nullopt;
+  for (char c : text)
+    if (c < '0' || c > '9') return std::nullopt;
+  const int n = std::stoi(text);
+  if (n < lo || n > hi) return std::nullopt;
+  return n;
+}
+
+}  // namespace
+
+SavedBoardChoices SavedChoices() {
+  const auto& setup = league::League().setup.GameSetup;
+  SavedBoardChoices c;
+  c.set = setup.Get(gs::LeaderBoardSet) == 2 ? 2 : 1;
+  c.teamChoice = setup.Get(gs::LeaderBoardTeamChoice);
+  if (c.teamChoice >= kTeamChoices) c.teamChoice = 0;
+  auto count = [](int index, int entries) { return index >= 0 && index < entries ? index * 5 : 0; };
+  c.primaryCount = count(setup.Get(gs::LeaderBoardBattingChoice), kListEntries);
+  c.pitchingCount = count(setup.Get(gs::LeaderBoardPitchingChoice), kListEntries);
+  c.fieldingCount = count(setup.Get(gs::LeaderBoardSetting14961), kListEntries);
+  const int sub = setup.Get(gs::LeaderBoardSubListChoice);
+  c.subCount = count(sub >= kSubListEntries ? 2 : sub, kSubListEntries);
+  return c;
+}
+
+// "5/1-5/31": the range's first and last dates.
+std::optional<DateRange> DatesOf(const std::string& text) {
+  int m1 = 0, d1 = 0, m2 = 0, d2 = 0;
+  char s1 = 0, dash = 0, s2 = 0;
+  char rest = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%c%d%c%d%c", &m1, &s1, &d1, &dash, &m2, &s2, &d2, &rest) != 7) return std::nullopt;
+  if (s1 != '/' || dash != '-' || s2 != '/') return std::nullopt;
+  for (int m : {m1, m2})
+    if (m < 1 || m > 12) return std::nullopt;
+  for (int d : {d1, d2})
+    if (d < 1 || d > 31) return std::nullopt;
+  return DateRange{m1, d1, m2, d2};
+}
+
+int LeadersCommand(const std::vector<std::string>& args) {
+  SavedBoardChoices choices = SavedChoices();
+  std::optional<int> custom;
+  std::optional<DateRange> dates;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (i + 1 >= args.size()) return Usage(a + " needs a value");
+    const std::string& v = args[++i];
+    if (a == "--set") {
+      if (v == "real") choices.set = 1;
+      else if (v == "replay") choices.set = 2;
+      else return Usage("--set takes real or replay, not '" + v + "'");
+    } else if (a == "--custom") {
+      custom = WholeNumber(v, 0, 50);
+      if (!custom) return Usage("--custom takes a report number from 0 to 50, not '" + v + "'");
+    } else if (a == "--dates") {
+      dates = DatesOf(v);
+      if (!dates) return Usage("--dates takes a range such as 5/1-5/31, not '" + v + "'");
+    } else if (a == "--team") {
+      const auto t = WholeNumber(v, 0, kTeamChoices - 1);
+      if (!t) return Usage("--team takes a club filter entry from 0 to 10, not '" + v + "'");
+      choices.teamChoice = *t;
+    } else {
+      return Usage("unknown option '" + a + "'");
+    }
+  }
+  std::string problem;
+  const auto table = LoadLeaderTable(&problem);
+  if (!table) {
+    std::fprintf(stderr, "halvar-sim leaders: %s\n", platform::Cp1252ToUtf8(problem).c_str());
+    return 1;
+  }
+  BoardContext ctx = CurrentBoardContext(*table, choices.set, choices.teamChoice);
+  ctx.primaryCount = choices.primaryCount;
+  ctx.pitchingCount = choices.pitchingCount;
+  ctx.fieldingCount = choices.fieldingCount;
+  ctx.subCount = choices.subCount;
+  std::vector<std::string> lines;
+  if (dates) {
+    LeadersByDateChoice choice;
+    choice.range = *dates;
+    choice.teams = choices.teamChoice;
+    std::string message;
+    const auto byDate = ComputeLeadersByDate(*table, choice, &message);
+    if (!byDate) return Usage(message);
+    const auto names = TeamChoiceNames();
+    const auto& months = league::League().names.MonthFullNames;
+    lines = LeadersByDateLines(*byDate,
+                               "Leaders from " + months[static_cast<std::size_t>(dates->firstMonth)] + " " +
+                                   std::to_string(dates->firstDay) + " to " +
+                                   months[static_cast<std::size_t>(dates->lastMonth)] + " " +
+                                   std::to_string(dates->lastDay) + " for " +
+                                   (choices.teamChoice == 0 ? std::string("Both Leagues") : names[static_cast<std::size_t>(choices.teamChoice)]),
+                               0);
+    lines.push_back("");
+    lines.push_back(byDate->mostValuablePlayer);
+    lines.push_back(byDate->mostValuablePitcher);
+  } else if (custom) {
+    lines = CustomLeaderReportLines(ctx, *custom);
+  } else {
+    lines = LeaderBoardReportLines(ctx, ReportSections{});
+  }
+  for (const auto& line : lines) std::printf("%s\n", platform::Cp1252ToUtf8(platform::RTrim(line)).c_str());
+  return 0;
+}
+
+}  // namespace halvar::reports::leaders

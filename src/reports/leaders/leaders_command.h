@@ -1,0 +1,28 @@
+// `halvar-sim leaders`: the leader board report (or a custom leader report)
+// of the current league printed on the terminal, with the boards' saved
+// choices; nothing is written.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "reports/leaders/leader_boards.h"
+
+namespace halvar::reports::leaders {
+
+// The counts and filter the leader board window keeps in the program setup,
+// repaired where a damaged record holds one outside its list.
+struct SavedBoardChoices {
+  int set = 1;
+  int teamChoice = 0;
+  int primaryCount = 20, pitchingCount = 20, fieldingCount = 10, subCount = 10;
+};
+SavedBoardChoices SavedChoices();
+
+// `args` from the command word on: "leaders", then `--set real|replay`,
+// `--custom N` (report 0 to 50) and `--team N` (the club filter's entry 0 to
+// 10). 0 when printed, 1 when the player file could not be read, 2 for a
+// wrong option.
+int LeadersCommand(const std::vector<std::string>& args);
+
+}  // namespace halvar::reports::leaders

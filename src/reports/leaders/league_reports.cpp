@@ -1,0 +1,244 @@
+#include "reports/leaders/league_reports.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "league/files/league_records.h"
+#include "league/files/league_state.h"
+#include "league/files/schedule.h"
+#include "platform/basic.h"
+#include "platform/encoding.h"
+#include "records/league_rules_record.h"
+#include "records/manager_record.h"
+#include "records/schedule_game_record.h"
+#include "records/team_record.h"
+#include "reports/leaders/team_reports.h"
+#include "reports/leaders/web_pages.h"
+#include "reports/league_lists.h"
+#include "season/box/report_text.h"
+
+namespace halvar::reports::leaders {
+
+namespace tm = records::team;
+namespace lr = records::league_rules;
+namespace mr = records::manager;
+namespace sg = records::schedule_game;
+using platform::FieldText;
+using platform::FixedText;
+using platform::Format;
+using season::RightAligned;
+
+namespace {
+
+constexpr int kClubs = 80;
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+std::string R(long long n, std::size_t w) { return RightAligned(std::to_string(n), w); }
+std::string L(long long n, std::size_t w) { return FixedText(std::to_string(n), w); }
+
+double SortKey(const StandingsClub& c) {
+  const int g = c.wins + c.losses;
+  return g == 0 ? 0 : 1000.0 * c.wins / g + c.wins - c.losses;
+}
+
+}  // namespace
+
+std::vector<int> StandingsOrder(const std::vector<StandingsClub>& clubs) {
+  std::vector<StandingsClub> list = clubs;
+  std::sort(list.begin(), list.end(), [](const StandingsClub& a, const StandingsClub& b) { return a.number < b.number; });
+  for (std::size_t i = 0; i < list.size(); ++i)
+    for (std::size_t j = i; j < list.size(); ++j)
+      if (SortKey(list[i]) < SortKey(list[j])) std::swap(list[i], list[j]);
+  std::vector<int> order;
+  for (const auto& c : list) order.push_back(c.number);
+  return order;
+}
+
+int MagicNumber(const StandingsClub& leader, const std::vector<StandingsClub>& division) {
+  const StandingsClub* pursuer = nullptr;
+  for (const auto& c : division) {
+    if (c.number == leader.number || c.wins + c.gamesLeft <= 0) continue;
+    if (!pursuer || c.wins + c.gamesLeft > pursuer->wins + pursuer->gamesLeft ||
+        (c.wins + c.gamesLeft == pursuer->wins + pursuer->gamesLeft && c.number < pursuer->number))
+      pursuer = &c;
+  }
+  // With nobody to catch it the leader has clinched.
+  if (!pursuer) return 0;
+  const double magic = leader.wins + leader.losses + leader.gamesLeft + 1 - leader.wins - pursuer->losses;
+  return static_cast<int>(std::floor(magic + 0.5));
+}
+
+std::vector<std::string> LeagueStandingsReportLines() {
+  // The league's name for the title, as the address book holds it.
+  league::LoadAddressBook();
+  const auto& lg = league::League();
+  const auto& rules = lg.rules.LeagueRules;
+  const bool oneDivision = rules.Get(lr::StandingsAsOneDivision) == 1;
+  std::array<StandingsClub, kClubs + 1> by{};
+  std::array<int, kClubs + 1> division{};
+  std::vector<StandingsClub> active;
+  for (int t = 1; t <= kClubs; ++t) {
+    const auto& r = lg.teams.TeamTable[At(t)];
+    if (r.Get(tm::Active) != 1) continue;
+    by[At(t)] = {t, r.Get(tm::Wins), r.Get(tm::Losses), 0};
+    division[At(t)] = oneDivision ? (t <= 40 ? 1 : 2) : (t + 9) / 10;
+  }
+  for (int g = 1; g <= lg.schedule.ScheduleCount; ++g) {
+    const auto& game = lg.schedule.ScheduleTable[At(g)];
+    if (game.Get(sg::Status) != "U") continue;
+    for (int t : {int{game.Get(sg::VisitorTeam)}, int{game.Get(sg::HomeTeam)}})
+      if (t >= 1 && t <= kClubs) ++by[At(t)].gamesLeft;
+  }
+  for (int t = 1; t <= kClubs; ++t)
+    if (by[At(t)].number) active.push_back(by[At(t)]);
+  const std::vector<int> order = StandingsOrder(active);
+
+  season::ReportText t;
+  t.Add(FieldText(lg.records.LeagueDisplayName) + " Standings").End().End();
+  const std::string first = rules.Get(lr::LeagueNames, 1), second = rules.Get(lr::LeagueNames, 2);
+  std::array<bool, kClubs + 1> leader{};
+  bool firstHeading = false, secondHeading = false;
+  const int divisions = oneDivision ? 2 : 8;
+  for (int d = 1; d <= divisions; ++d) {
+    std::vector<StandingsClub> members;
+    for (int n : order)
+      if (division[At(n)] == d) members.push_back(by[At(n)]);
+    if (members.empty()) continue;
+    const bool secondLeague = oneDivision ? d == 2 : d >= 5;
+    if (oneDivision) {
+      t.End();
+    } else {
+      if (!secondLeague && !firstHeading) {
+        t.Add("  " + first);
+        firstHeading = true;
+      } else if (secondLeague) {
+        t.End();
+        if (!secondHeading) {
+          t.Add("  " + second);
+          secondHeading = true;
+        }
+      }
+      t.End();
+    }
+    const std::string name = oneDivision ? (d == 1 ? first : second) : rules.Get(lr::DivisionNames, At(d));
+    t.Add("  " + platform::Left(name, 13)).Tab(20).Add("  W    L    Pct    GB");
+    const StandingsClub& top = members.front();
+    leader[At(top.number)] = true;
+    t.Add("  L10  Stk Runs  Opp  Diff   Home    Road     Div     vsL     vsR    1Run      EI").End();
+    const bool clinched = MagicNumber(top, members) <= 0;
+    for (const auto& c : members) {
+      const auto& r = lg.teams.TeamTable[At(c.number)];
+      const auto& m = lg.teams.ManagerTable[At(c.number)];
+      const double gb = ((top.wins - top.losses) - (c.wins - c.losses)) / 2.0;
+      t.Add((c.number == top.number && clinched ? "x-" : "  ") + FixedText(r.Get(tm::City), 15));
+      t.Tab(20).Add(R(c.wins, 3)).Tab(24).Add(R(c.losses, 4));
+      t.Add(RightAligned(Format(c.wins + c.losses > 0 ? static_cast<double>(c.wins) / (c.wins + c.losses) : 0, "#.000"), 7));
+      t.Add(gb == 0 ? std::string("     -") : RightAligned(Format(gb, "##0.0"), 6));
+      int lastWins = 0, lastLosses = 0;
+      for (std::size_t k = 1; k <= 10; ++k) {
+        lastWins += r.Get(tm::LastTenResults, k) == 2;
+        lastLosses += r.Get(tm::LastTenResults, k) == 1;
+      }
+      t.Add(R(lastWins, 3) + "-" + L(lastLosses, 3));
+      const int streak = r.Get(tm::Streak);
+      t.Add(streak == 0 ? std::string("    ")
+                        : (std::abs(streak) < 10 ? " " : "") + std::string(streak > 0 ? "W" : "L") +
+                              FixedText(std::to_string(std::abs(streak)), 2) + (std::abs(streak) >= 10 ? " " : ""));
+      const long long runs = r.TeamBattingTotals(2).Get(records::team_batting::Runs);
+      const long long opp = r.TeamPitching(2).Get(records::team_pitching::RunsAllowed);
+      t.Add(R(runs, 4) + R(opp, 5) + RightAligned(std::to_string(runs - opp), 6));
+      const int homeWins = r.Get(tm::HomeWins), homeLosses = r.Get(tm::HomeLosses);
+      t.Add(R(homeWins, 5) + "-" + L(homeLosses, 4));
+      t.Add(R(c.wins - homeWins, 3) + "-" + L(c.losses - homeLosses, 3));
+      t.Add(R(r.Get(tm::DivisionWins), 4) + "-" + L(r.Get(tm::DivisionLosses), 4));
+      t.Add(R(m.Get(mr::WinsVsLeft), 3) + "-" + L(m.Get(mr::LossesVsLeft), 4));
+      t.Add(R(m.Get(mr::WinsVsRight), 3) + "-" + L(m.Get(mr::LossesVsRight), 4));
+      t.Add(R(m.Get(mr::OneRunWins), 3) + "-" + L(m.Get(mr::OneRunLosses), 4));
+      t.Add(R(m.Get(mr::ExtraInningWins), 3) + "-" + std::to_string(m.Get(mr::ExtraInningLosses) % 1000)).End();
+    }
+  }
+  if (rules.Get(lr::WildCard) != 0) {
+    auto wildCard = [&](int from, int to, const std::string& leagueName, bool title) {
+      int used = 0;
+      for (int d = (from + 9) / 10; d <= (to + 9) / 10; ++d) {
+        bool any = false;
+        for (int n : order) any = any || (n >= from && n <= to && (n + 9) / 10 == d);
+        used += any;
+      }
+      if (used < 2) return;
+      t.End();
+      if (title) t.Add("  Wild Card Standings").End();
+      t.Add("  " + platform::Left(leagueName, 13)).Tab(17).Add("    W   L   Pct    GB ").End();
+      const StandingsClub* wcLeader = nullptr;
+      // Division leaders are left out from the first club on.
+      for (int n : order) {
+        if (n < from || n > to || leader[At(n)]) continue;
+        const auto& c = by[At(n)];
+        if (!wcLeader) wcLeader = &c;
+        const double gb = ((wcLeader->wins - wcLeader->losses) - (c.wins - c.losses)) / 2.0;
+        t.Add("  " + platform::Left(lg.teams.TeamTable[At(n)].Get(tm::City), 15));
+        t.Tab(19).Add(RightAligned(Format(c.wins, "##0"), 3)).Tab(23).Add(RightAligned(Format(c.losses, "##0"), 3));
+        t.Tab(27).Add(RightAligned(Format(c.wins + c.losses > 0 ? static_cast<double>(c.wins) / (c.wins + c.losses) : 0, "#.000"), 5));
+        t.Tab(33).Add(gb == 0 ? std::string("    -") : RightAligned(Format(gb, "##0.0"), 5)).End();
+      }
+    };
+    wildCard(1, 40, first, true);
+    wildCard(41, 80, second, false);
+  }
+  auto lines = std::move(t).Lines();
+  for (auto& l : lines) l = platform::RTrim(l);
+  return lines;
+}
+
+std::vector<std::string> LeagueGridLines(const BoardContext& ctx, const std::string& kind) {
+  // The team charts' blocks: batting first, then pitching, then fielding.
+  const auto all = TeamChartLines(ctx);
+  std::vector<std::vector<std::string>> blocks(1);
+  for (const auto& l : all) {
+    if (l.empty()) blocks.emplace_back();
+    else blocks.back().push_back(l);
+  }
+  const int k = kind == "batting" ? 0 : kind == "pitching" ? 1 : 2;
+  return At(k) < blocks.size() ? blocks[At(k)] : std::vector<std::string>{};
+}
+
+int LeagueReportCommand(const std::vector<std::string>& args) {
+  auto usage = [](const std::string& what) {
+    std::fprintf(stderr,
+                 "halvar-sim league-report: %s\nusage: halvar-sim league-report standings|batting|pitching|fielding|allstar"
+                 " [--set real|replay]\n",
+                 what.c_str());
+    return 2;
+  };
+  if (args.size() < 2) return usage("which report?");
+  const std::string kind = args[1];
+  int set = 2;
+  for (std::size_t i = 2; i < args.size(); ++i) {
+    if (args[i] == "--set" && i + 1 < args.size() && (args[i + 1] == "real" || args[i + 1] == "replay")) {
+      set = args[++i] == "real" ? 1 : 2;
+    } else {
+      return usage("unknown option '" + args[i] + "'");
+    }
+  }
+  std::vector<std::string> lines;
+  if (kind == "standings") {
+    lines = LeagueStandingsReportLines();
+  } else if (kind == "batting" || kind == "pitching" || kind == "fielding") {
+    std::string problem;
+    const auto table = LoadLeaderTable(&problem);
+    if (!table) {
+      std::fprintf(stderr, "halvar-sim league-report: %s\n", platform::Cp1252ToUtf8(problem).c_str());
+      return 1;
+    }
+    lines = LeagueGridLines(CurrentBoardContext(*table, set, 0), kind);
+  } else if (kind == "allstar") {
+    if (!LoadLeaguePlayerTable()) return 1;
+    lines = AllStarVotingReportLines(1);
+  } else {
+    return usage("no report is called '" + kind + "'");
+  }
+  for (const auto& l : lines) std::printf("%s\n", platform::Cp1252ToUtf8(l).c_str());
+  return 0;
+}
+
+}  // namespace halvar::reports::leaders

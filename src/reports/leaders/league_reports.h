@@ -1,0 +1,38 @@
+// The league reports as plain core calls: the standings report (each
+// division by won-lost, the clinched leader marked "x-", the wild-card
+// tables), the league statistics grids (every club's batting, pitching and
+// fielding totals) and `halvar-sim league-report`. They change no league data.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "reports/leaders/leader_boards.h"
+
+namespace halvar::reports::leaders {
+
+// One club as the standings report reads it.
+struct StandingsClub {
+  int number = 0;
+  int wins = 0, losses = 0, gamesLeft = 0;
+};
+
+// The order of the clubs of one division: by 1000 x wins / games + wins -
+// losses, down, in the exchange order from the ascending club numbers.
+std::vector<int> StandingsOrder(const std::vector<StandingsClub>& clubs);
+
+// Games to clinch of a division's leader over the club closest to it (the
+// most wins plus games left); a division of one club has clinched (0).
+int MagicNumber(const StandingsClub& leader, const std::vector<StandingsClub>& division);
+
+// The report: the league's title, each division's table and the wild-card tables.
+std::vector<std::string> LeagueStandingsReportLines();
+
+// "batting", "pitching" or "fielding": a line per club of its totals.
+std::vector<std::string> LeagueGridLines(const BoardContext& ctx, const std::string& kind);
+
+// `halvar-sim league-report KIND [--set real|replay]`: KIND standings,
+// batting, pitching, fielding or allstar; printed, nothing written.
+int LeagueReportCommand(const std::vector<std::string>& args);
+
+}  // namespace halvar::reports::leaders

@@ -1,0 +1,203 @@
+#include "reports/leaders/web_pages.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "league/files/league_state.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "platform/encoding.h"
+#include "platform/files.h"
+#include "records/team_record.h"
+#include "reports/html_page.h"
+#include "reports/leaders/team_reports.h"
+
+namespace halvar::reports::leaders {
+
+namespace tm = records::team;
+
+namespace {
+
+constexpr int kLeagueClubs = 80;
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+constexpr std::string_view kPageStyle =
+    "h1 { color: #000080; }\r\n"
+    "h2.section { color: #FF0000; font-family: Arial, Helvetica, sans-serif; }\r\n"
+    "pre { font-family: \"Courier New\", Courier, monospace; color: #000080; }\r\n"
+    "body { background-color: #FAEBD7; }";
+
+std::string DisplayName() { return league::League().records.LeagueDisplayName; }
+
+class Body {
+ public:
+  Body& Line(const std::string& markup) {
+    text_ += markup + "\r\n";
+    return *this;
+  }
+  // Report lines in a preformatted block; a line beginning with "." marks a rule.
+  Body& Pre(const std::vector<std::string>& lines) {
+    Line("<pre>");
+    for (const auto& l : lines) {
+      if (platform::LTrim(l).starts_with(".")) Line("</pre>").Line("<hr>").Line("<pre>");
+      else Line(EscapeHtml(platform::RTrim(l)));
+    }
+    return Line("</pre>");
+  }
+  Body& Foot() {
+    return Line("<hr>").Line("<address>" + EscapeHtml(league::League().setup.EditionCreditText) + "</address>");
+  }
+  const std::string& Text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+const records::TeamRecord& Club(const BoardContext& ctx, int team) { return ctx.clubs[At(team)]; }
+
+bool Active(const BoardContext& ctx, int team) {
+  return team >= 1 && At(team) < ctx.clubs.size() && Club(ctx, team).Get(tm::Active) == 1;
+}
+
+std::string TeamTitle(const BoardContext& ctx, int team) {
+  const std::string city = platform::Trim(Club(ctx, team).Get(tm::City));
+  const std::string nick = platform::Trim(Club(ctx, team).Get(tm::Nickname));
+  return nick.empty() || nick == city ? city : city + " " + nick;
+}
+
+// The active clubs in order of their city as stored, the lower number first on a tie.
+std::vector<int> ClubsByCity(const BoardContext& ctx) {
+  std::vector<int> clubs;
+  for (int t = 1; t <= kLeagueClubs; ++t)
+    if (Active(ctx, t)) clubs.push_back(t);
+  std::stable_sort(clubs.begin(), clubs.end(),
+                   [&](int a, int b) { return Club(ctx, a).Get(tm::City) < Club(ctx, b).Get(tm::City); });
+  return clubs;
+}
+
+bool NarrowChartColumn(const std::string& heading) {
+  static const char* kNarrow[] = {"G", "CG", "SH", "SF", "SB", "CS", "3B", "2B", "HR", "HBP", "WP", "BK", "SV", "SHO"};
+  const std::string h = platform::UCase(platform::Trim(heading));
+  return std::any_of(std::begin(kNarrow), std::end(kNarrow), [&](const char* n) { return h == n; });
+}
+
+}  // namespace
+
+std::string TeamPageName(int team) { return "teampage" + std::to_string(team) + ".htm"; }
+
+std::string WebTeamPage(const BoardContext& replay, int team) {
+  TeamReportChoice choice;
+  choice.team = team;
+  auto lines = TeamReportLines(TeamBattingReport(replay, choice, BattingKind::Standard));
+  lines.push_back("");
+  const auto pitching = TeamReportLines(TeamPitchingReport(replay, choice, PitchingKind::Standard));
+  lines.insert(lines.end(), pitching.begin(), pitching.end());
+  lines.push_back("");
+  const std::string title = TeamTitle(replay, team);
+  Body b;
+  b.Line("<h1>" + EscapeHtml(title) + "</h1>");
+  const std::string manager = platform::Trim(Club(replay, team).Get(tm::ManagerName));
+  if (!manager.empty()) b.Line("<h1>" + EscapeHtml(manager) + "</h1>");
+  b.Line("<hr>").Pre(lines).Foot();
+  return HtmlDocument(title, kPageStyle, b.Text());
+}
+
+std::vector<std::string> TeamChartLines(const BoardContext& replay) {
+  std::vector<std::string> lines;
+  const auto clubs = ClubsByCity(replay);
+  for (int kind = 0; kind < 3; ++kind) {
+    std::vector<std::string> headings;
+    std::vector<std::vector<std::string>> rows;
+    for (int team : clubs) {
+      TeamReportChoice choice;
+      choice.team = team;
+      choice.includePitcherBatting = true;
+      const auto g = kind == 0   ? TeamBattingReport(replay, choice, BattingKind::Standard)
+                     : kind == 1 ? TeamPitchingReport(replay, choice, PitchingKind::Standard)
+                                 : TeamFieldingReport(replay, choice);
+      headings = g.headings;
+      headings[0] = kind == 0 ? "Batting" : kind == 1 ? "Pitching" : "Fielding";
+      auto row = g.footer;
+      row[0] = platform::RTrim(Club(replay, team).Get(tm::City));
+      rows.push_back(std::move(row));
+    }
+    if (headings.empty()) continue;
+    auto text = [&](const std::vector<std::string>& cells) {
+      std::string line = platform::FixedText(platform::Left(platform::Trim(cells[0]), 11), 11);
+      for (std::size_t c = 1; c < cells.size() && c < headings.size(); ++c) {
+        if (kind == 2 && c == 1) continue;  // the position column: a club has no one position
+        const std::size_t w = NarrowChartColumn(headings[c]) ? 4 : 5;
+        line += platform::Right(std::string(w, ' ') + platform::Trim(cells[c]), w);
+      }
+      return platform::RTrim(line);
+    };
+    lines.push_back(text(headings));
+    for (const auto& row : rows) lines.push_back(text(row));
+    lines.push_back("");
+  }
+  return lines;
+}
+
+std::string WebTeamChartsPage(const BoardContext& replay) {
+  const std::string title = DisplayName() + " Team Charts";
+  Body b;
+  b.Line("<h1>" + EscapeHtml(title) + "</h1>").Pre(TeamChartLines(replay)).Foot();
+  return HtmlDocument(title, kPageStyle, b.Text());
+}
+
+std::string WebLeadersPage(const BoardContext& replay, bool batting) {
+  BoardContext ctx = replay;
+  // The pages' own counts: the window's saved choices are left as they are.
+  ctx.primaryCount = 10;
+  ctx.pitchingCount = 10;
+  ctx.subCount = 5;
+  ReportSections s{batting, batting, !batting, !batting, false};
+  auto lines = LeaderBoardReportLines(ctx, s);
+  lines.push_back(std::string(105, '_'));
+  const std::string title = DisplayName() + (batting ? " Batting Leaders" : " Pitching Leaders");
+  Body b;
+  b.Line("<h1>" + EscapeHtml(title) + "</h1>").Pre(lines).Foot();
+  return HtmlDocument(title, kPageStyle, b.Text());
+}
+
+bool BuildLeagueWebSite(WebSiteChoice choice) {
+  std::string problem;
+  const auto table = LoadLeaderTable(&problem);
+  if (!table) {
+    platform::ShowMessage(problem, "Website Not Finished");
+    return false;
+  }
+  const BoardContext replay = CurrentBoardContext(*table, 2, 0);
+  const auto folder = SiteFolder();
+  platform::MakeDirectory(folder);
+  auto write = [&](const std::string& name, const std::string& page) {
+    if (platform::WriteFileAtomically(folder / name, page)) return true;
+    platform::ShowMessage("The web page " + (folder / name).string() + " could not be written.", "Website Not Finished");
+    return false;
+  };
+  for (int team : ClubsByCity(replay)) {
+    if (!write(TeamPageName(team), WebTeamPage(replay, team))) return false;
+    choice.moreLinks.emplace_back(TeamTitle(replay, team), TeamPageName(team));
+  }
+  if (!write("teamcharts.htm", WebTeamChartsPage(replay))) return false;
+  choice.moreLinks.emplace_back("Team Charts", "teamcharts.htm");
+  if (!write("battingleaders.htm", WebLeadersPage(replay, true))) return false;
+  choice.moreLinks.emplace_back("Batting Leaders", "battingleaders.htm");
+  if (!write("pitchingleaders.htm", WebLeadersPage(replay, false))) return false;
+  choice.moreLinks.emplace_back("Pitching Leaders", "pitchingleaders.htm");
+  return BuildWebSite(choice);
+}
+
+int WebSiteCommand(const std::vector<std::string>& args) {
+  if (args.size() > 1) {
+    std::fprintf(stderr, "halvar-sim website: it takes no options, not '%s'\n", args[1].c_str());
+    return 2;
+  }
+  WebSiteChoice choice;
+  choice.boxScores = static_cast<int>(BoxScoreChoices().size()) - 1;  // every game
+  if (!BuildLeagueWebSite(choice)) return 1;
+  std::printf("The web site is in %s\n", SiteFolder().string().c_str());
+  return 0;
+}
+
+}  // namespace halvar::reports::leaders

@@ -1,0 +1,32 @@
+// The web site's pages built over the leader boards and the team reports: a
+// page per active club (its replay batting and pitching), the team charts
+// that set the clubs side by side, and the batting and pitching leaders.
+// Every league text on them is escaped.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "reports/leaders/leader_boards.h"
+#include "reports/web_site.h"
+
+namespace halvar::reports::leaders {
+
+// "teampage7.htm" for club 7.
+std::string TeamPageName(int team);
+
+std::string WebTeamPage(const BoardContext& replay, int team);
+// The clubs' batting, pitching and fielding totals as fixed-width blocks.
+std::vector<std::string> TeamChartLines(const BoardContext& replay);
+std::string WebTeamChartsPage(const BoardContext& replay);
+std::string WebLeadersPage(const BoardContext& replay, bool batting);
+
+// Writes the team, chart and leader pages into the site folder, then the site
+// itself with the home page linking them. False (after a message naming the
+// page) when a page could not be written.
+bool BuildLeagueWebSite(WebSiteChoice choice);
+
+// `halvar-sim website`: the whole site written; 0 when every page was.
+int WebSiteCommand(const std::vector<std::string>& args);
+
+}  // namespace halvar::reports::leaders

@@ -1,0 +1,182 @@
+#include "reports/leaders/what_if.h"
+
+#include <array>
+#include <cmath>
+
+#include "league/files/era.h"
+#include "league/files/league_state.h"
+#include "platform/basic.h"
+#include "records/era_record.h"
+#include "records/park_record.h"
+#include "records/team_record.h"
+
+namespace halvar::reports::leaders {
+
+namespace pl = records::player;
+namespace bl = records::batting_line;
+namespace tm = records::team;
+using platform::Format;
+
+namespace {
+
+using Wide = std::int64_t;
+constexpr int kReal = records::stat_set::kReal;
+constexpr int kFreeAgents = 99;
+constexpr int kNeutral = 100;  // a park's stored percentages are added to this
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+double D(Wide v) { return static_cast<double>(v); }
+
+struct Side {
+  Wide ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, k = 0, hbp = 0, sh = 0, sf = 0;
+  static Side Of(records::ConstBattingLineView v) {
+    return {v.Get(bl::AtBats),   v.Get(bl::Hits),       v.Get(bl::Doubles),       v.Get(bl::Triples),
+            v.Get(bl::HomeRuns), v.Get(bl::Walks),      v.Get(bl::Strikeouts),    v.Get(bl::HitByPitch),
+            v.Get(bl::SacrificeHits), v.Get(bl::SacrificeFlies)};
+  }
+  Wide Pa() const { return ab + bb + hbp + sh + sf; }
+};
+
+std::string N(Wide v) { return std::to_string(v); }
+std::string Rate(double v) { return Format(v, "#.000"); }
+Wide Int(double v) { return static_cast<Wide>(std::floor(v)); }
+
+}  // namespace
+
+double ParkRatio(int targetValue, int ownValue) {
+  return static_cast<double>(targetValue + kNeutral) / static_cast<double>(ownValue + kNeutral);
+}
+
+TeamReportGrid WhatIfReport(const LeaderTable& table, const WhatIfChoice& choice, const WhatIfSources& sources) {
+  TeamReportGrid g;
+  g.title = choice.pitching ? "What If Pitching" : "What If Batting";
+  g.headings = {"", choice.pitching ? "Pitching" : "Batting", "", "       AB", choice.pitching ? "   H" : "    H", "2B", "3B",
+                "HR", " BB", "   K", "  Avg", "  Ob", " Slg", " ", "      AB", "   H", "2B", "3B", "HR", " BB", "   K",
+                "  Avg", "  Ob", choice.pitching ? "  Slg" : " Slg"};
+  const auto& clubs = league::League().teams.TeamTable;
+  int row = 0;
+  for (int e = 1; e <= table.fileCount; ++e) {
+    const auto& p = table.players[At(e)];
+    const int club = p.Get(pl::TeamNumber);
+    if (choice.freeAgentsOnly ? club != kFreeAgents : (club < 1 || club > 80)) continue;
+    const int year = p.Get(pl::Year), league = p.Get(pl::League);
+    if (year < 1800 || year > 2050 || league < 1 || league > 20) continue;
+    if (p.BattingVsRight(kReal).Get(bl::AtBats) < 0) continue;
+    const Side ownL = Side::Of(p.BattingVsLeft(kReal)), ownR = Side::Of(p.BattingVsRight(kReal));
+    const Wide q = ownL.ab + ownL.bb + ownL.sh + ownL.sf + ownR.ab + ownR.bb + ownR.sh + ownR.sf;
+    if (choice.battingMinimum > 0 && q < choice.battingMinimum) continue;
+    const Side L = choice.pitching ? Side::Of(p.PitchingAllowedVsLeft(kReal)) : ownL;
+    const Side R = choice.pitching ? Side::Of(p.PitchingAllowedVsRight(kReal)) : ownR;
+    const Wide ab = L.ab + R.ab, h = L.h + R.h, d = L.d + R.d, t = L.t + R.t, hr = L.hr + R.hr;
+    const Wide bb = L.bb + R.bb, k = L.k + R.k, hbp = L.hbp + R.hbp, sf = L.sf + R.sf;
+    std::vector<std::string> cells{N(++row), platform::RTrim(p.Get(pl::LastName)) + "," + platform::RTrim(p.Get(pl::FirstName)),
+                                   club >= 0 && At(club) < clubs.size() ? std::string(clubs[At(club)].Get(tm::Abbreviation)) : ""};
+    for (Wide v : {ab, h, d, t, hr, bb, k}) cells.push_back(N(v));
+    cells.push_back(Rate(ab > 0 ? D(h) / D(ab) : 0));
+    const Wide opp = ab + bb + hbp + sf;
+    cells.push_back(Rate(opp > 0 ? D(h + bb + hbp) / D(opp) : 0));
+    cells.push_back(Rate(ab > 0 ? D(h + d + 2 * t + 3 * hr) / D(ab) : 0));
+    cells.push_back("");
+
+    // The six factors: hits, doubles, triples, home runs, walks, strikeouts.
+    std::array<double, 6> f{1, 1, 1, 1, 1, 1};
+    bool projected = true;
+    const int own = p.Get(pl::HomePark);
+    if (own != choice.targetPark) {
+      double sL = 0, sR = 0;
+      const std::string bats = platform::Trim(p.Get(pl::Bats));
+      if (!choice.pitching && (bats == "L" || bats == "R")) {
+        sL = bats == "L" ? 1 : 0;
+        sR = 1 - sL;
+      } else {
+        const Wide all = L.Pa() + R.Pa();
+        if (all > 0) {
+          sL = D(L.Pa()) / D(all);
+          sR = 1 - sL;
+        }
+      }
+      for (int x = 0; x < 4 && projected; ++x) {
+        double fx = 0;
+        for (int hand = 1; hand <= 2; ++hand) {
+          const auto target = sources.parkValue(choice.targetPark, x, hand, year);
+          const auto home = sources.parkValue(own, x, hand, year);
+          if (!target || !home) {
+            projected = false;
+            break;
+          }
+          fx += (hand == 1 ? sL : sR) * ParkRatio(*target, *home);
+        }
+        f[At(x)] = fx;
+      }
+    }
+    if (projected && choice.otherSeason) {
+      for (int x = 0; x < 6 && projected; ++x) {
+        const auto there = sources.eraRate(choice.targetYear, choice.targetLeague, x);
+        const auto here = sources.eraRate(year, league, x);
+        // A season with no rate gives no ratio: the row is left unprojected rather than zeroed or infinite.
+        if (!there || !here || *here == 0) {
+          projected = false;
+          break;
+        }
+        f[At(x)] *= *there / *here;
+      }
+    }
+    if (projected) {
+      const Wide ph = Int(D(R.h) * f[0] + D(L.h) * f[0]);
+      cells.push_back(N(ab));
+      cells.push_back(N(ph));
+      cells.push_back(N(Int(D(R.d) * f[1] + D(L.d) * f[1])));
+      cells.push_back(N(Int(D(R.t) * f[2] + D(L.t) * f[2])));
+      cells.push_back(N(Int(D(R.hr) * f[3] + D(L.hr) * f[3])));
+      cells.push_back(N(Int(D(R.bb) * f[4] + D(L.bb) * f[4])));
+      cells.push_back(N(Int(D(R.k) * f[5] + D(L.k) * f[5])));
+      cells.push_back(Rate(ab > 0 ? D(ph) / D(ab) : 0));
+      auto onBase = [&](const Side& s) { return Int(D(s.bb) * f[4] + D(s.hbp) + D(s.h) * f[0]); };
+      const Wide divisor = Int(D(L.bb) * f[4]) + L.ab + L.hbp + L.sf + Int(D(R.bb) * f[4]) + R.ab + R.hbp + R.sf;
+      cells.push_back(Rate(divisor > 0 ? D(onBase(L) + onBase(R)) / D(divisor) : 0));
+      auto bases = [&](const Side& s) {
+        return Int(D(s.h) * f[0] + D(s.d) * f[1] + 2 * D(s.t) * f[2] + 3 * D(s.hr) * f[3]);
+      };
+      cells.push_back(Rate(ab > 0 ? D(bases(L) + bases(R)) / D(ab) : 0));
+    } else {
+      cells.resize(g.headings.size());
+    }
+    g.rows.push_back(std::move(cells));
+    g.entries.push_back(e);
+  }
+  g.footer.assign(g.headings.size(), "");
+  return g;
+}
+
+WhatIfSources CurrentWhatIfSources() {
+  WhatIfSources s;
+  s.parkValue = [](int park, int statistic, int hand, int year) -> std::optional<int> {
+    const auto& parks = league::League().parks.ParkTable;
+    if (park < 1 || At(park) >= parks.size() || year < records::park::kFirstFactorYear ||
+        year > records::park::kLastFactorYear || hand < 1 || hand > 2)
+      return std::nullopt;
+    const auto& r = parks[At(park)];
+    namespace pk = records::park;
+    switch (statistic) {
+      case 0: return r.Get(pk::HitsFactor(hand, year));
+      case 1: return r.Get(pk::DoublesFactor(hand, year));
+      case 2: return r.Get(pk::TriplesFactor(hand, year));
+      default: return r.Get(pk::HomeRunsFactor(hand, year));
+    }
+  };
+  s.eraRate = [](int year, int league, int statistic) -> std::optional<double> {
+    if (!league::IsEraSeason(year, league)) return std::nullopt;
+    const auto& row = league::League().era.At(year, league);
+    namespace er = records::era;
+    switch (statistic) {
+      case 0: return row.Get(er::Hits);
+      case 1: return row.Get(er::Doubles);
+      case 2: return row.Get(er::Triples);
+      case 3: return row.Get(er::HomeRuns);
+      case 4: return row.Get(er::Walks);
+      default: return row.Get(er::Strikeouts);
+    }
+  };
+  return s;
+}
+
+}  // namespace halvar::reports::leaders

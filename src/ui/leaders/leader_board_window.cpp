@@ -1,0 +1,402 @@
+#include "ui/leaders/leader_board_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "league/files/league_state.h"
+#include "league/files/setup.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "records/game_setup_record.h"
+#include "reports/dispatcher.h"
+#include "reports/leaders/leaders_command.h"
+#include "reports/report_state.h"
+#include "season/box/report_text.h"
+#include "ui/card/open_card.h"
+#include "ui/platform/qt_dialogs.h"
+
+namespace halvar::ui::leaders {
+
+namespace rl = reports::leaders;
+namespace gs = records::game_setup;
+
+namespace {
+
+constexpr int kListEntries = 21;
+constexpr int kSubListEntries = 11;
+constexpr int kEntryRole = Qt::UserRole + 1;
+
+void FillCounts(QComboBox* box, int entries) {
+  box->addItem("None");
+  for (int i = 1; i < entries; ++i) box->addItem(QString("Display Top %1").arg(i * 5));
+}
+
+QListWidget* GridList(int rows) {
+  auto* list = new QListWidget;
+  list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  list->setMinimumHeight(18 * (rows + 2));
+  list->setStyleSheet("QListWidget { background: white; }");
+  return list;
+}
+
+}  // namespace
+
+LeaderBoardWindow::LeaderBoardWindow(QWidget* parent, rl::LeaderTable table) : QDialog(parent), table_(std::move(table)) {
+  setWindowTitle("Halvar! PC Baseball Leader Boards");
+  auto* top = new QVBoxLayout(this);
+  auto* filters = new QGridLayout;
+  BuildFilters(filters);
+  top->addLayout(filters);
+  tabs_ = new QTabWidget;
+  tabs_->addTab(BuildFamilyPage(12, 4, battingGrids_, &battingPrimary_), "Batting");
+  tabs_->addTab(BuildFamilyPage(24, 6, battingPlusGrids_, nullptr), "Batting +");
+  tabs_->addTab(BuildFamilyPage(12, 4, pitchingGrids_, &pitchingPrimary_), "Pitching");
+  tabs_->addTab(BuildFamilyPage(24, 6, pitchingPlusGrids_, nullptr), "Pitching +");
+  auto* fieldingPage = new QWidget;
+  auto* fieldingLayout = new QVBoxLayout(fieldingPage);
+  positions_ = new QTabBar;
+  for (const char* p : {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"}) positions_->addTab(p);
+  fieldingLayout->addWidget(positions_);
+  fieldingLayout->addWidget(BuildFamilyPage(12, 4, fieldingGrids_, &fieldingPrimary_));
+  tabs_->addTab(fieldingPage, "Fielding");
+  tabs_->addTab(BuildCustomPage(), "Custom");
+  top->addWidget(tabs_, 1);
+
+  auto* buttons = new QHBoxLayout;
+  const char* sectionNames[] = {"Batting", "Batting +", "Pitching", "Pitching +", "Fielding"};
+  for (int i = 0; i < 5; ++i) {
+    sections_[i] = new QCheckBox(sectionNames[i]);
+    sections_[i]->setChecked(true);
+    buttons->addWidget(sections_[i]);
+  }
+  buttons->addStretch();
+  auto* view = new QPushButton("View/Print");
+  auto* refresh = new QPushButton("Refresh");
+  auto* exit = new QPushButton("E&xit");
+  buttons->addWidget(view);
+  buttons->addWidget(refresh);
+  buttons->addWidget(exit);
+  top->addLayout(buttons);
+  connect(view, &QPushButton::clicked, this, [this] { ViewReport(); });
+  connect(refresh, &QPushButton::clicked, this, [this] { Refresh(); });
+  connect(exit, &QPushButton::clicked, this, [this] {
+    SaveChoices();
+    accept();
+  });
+  connect(tabs_, &QTabWidget::currentChanged, this, [this](int) { Refresh(); });
+  connect(positions_, &QTabBar::currentChanged, this, [this](int) { Refresh(); });
+  for (QComboBox* box : {set_, teams_})
+    connect(box, &QComboBox::currentIndexChanged, this, [this](int) { Refresh(); });
+
+  const auto saved = rl::SavedChoices();
+  set_->setCurrentIndex(saved.set - 1);
+  teams_->setCurrentIndex(saved.teamChoice);
+  batCount_->setCurrentIndex(saved.primaryCount / 5);
+  pitchCount_->setCurrentIndex(saved.pitchingCount / 5);
+  fieldCount_->setCurrentIndex(saved.fieldingCount / 5);
+  subCount_->setCurrentIndex(saved.subCount / 5);
+  const int tab = league::League().setup.GameSetup.Get(gs::LeaderBoardTab);
+  loading_ = false;
+  tabs_->setCurrentIndex(tab < 6 ? tab : 0);
+  Refresh();
+  resize(1250, 860);
+}
+
+void LeaderBoardWindow::BuildFilters(QGridLayout* grid) {
+  set_ = new QComboBox;
+  set_->addItems({"Real Stats", "Replay Stats"});
+  teams_ = new QComboBox;
+  for (const auto& name : rl::TeamChoiceNames()) teams_->addItem(ToQt(name));
+  batCount_ = new QComboBox;
+  pitchCount_ = new QComboBox;
+  fieldCount_ = new QComboBox;
+  subCount_ = new QComboBox;
+  FillCounts(batCount_, kListEntries);
+  FillCounts(pitchCount_, kListEntries);
+  FillCounts(fieldCount_, kListEntries);
+  FillCounts(subCount_, kSubListEntries);
+  int col = 0;
+  for (auto [label, box] : {std::pair{"Statistics", set_}, std::pair{"Leader Filter", teams_},
+                            std::pair{"Primary Batting", batCount_}, std::pair{"Primary Pitching", pitchCount_},
+                            std::pair{"Primary Fielding", fieldCount_}, std::pair{"Secondary Leaders", subCount_}}) {
+    grid->addWidget(new QLabel(label), 0, col);
+    grid->addWidget(box, 1, col);
+    ++col;
+  }
+}
+
+QWidget* LeaderBoardWindow::BuildFamilyPage(int gridCount, int columns, std::vector<QListWidget*>& grids,
+                                            QListWidget** primary) {
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  if (primary) {
+    *primary = GridList(12);
+    connect(*primary, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { OpenCard(item); });
+    layout->addWidget(*primary, 2);
+  }
+  auto* holder = new QWidget;
+  auto* g = new QGridLayout(holder);
+  const int perColumn = (gridCount + columns - 1) / columns;
+  for (int i = 0; i < gridCount; ++i) {
+    auto* list = GridList(6);
+    connect(list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { OpenCard(item); });
+    // Down each column first, as the category grids are numbered.
+    g->addWidget(list, i % perColumn, i / perColumn);
+    grids.push_back(list);
+  }
+  auto* scroll = new QScrollArea;
+  scroll->setWidget(holder);
+  scroll->setWidgetResizable(true);
+  layout->addWidget(scroll, 3);
+  return page;
+}
+
+QWidget* LeaderBoardWindow::BuildCustomPage() {
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  auto* row = new QHBoxLayout;
+  customReports_ = new QComboBox;
+  for (const auto& name : rl::CustomLeaderReportNames()) customReports_->addItem(ToQt(platform::RTrim(name)));
+  auto* view = new QPushButton("View Custom Leader Boards");
+  row->addWidget(new QLabel("Custom Leader Grid"));
+  row->addWidget(customReports_, 1);
+  row->addWidget(view);
+  layout->addLayout(row);
+  layout_ = new QTableWidget(15, 4);
+  layout_->setHorizontalHeaderLabels({"Column 1", "Column 2", "Column 3", "Column 4"});
+  QStringList sections;
+  for (int n = 1; n <= 15; ++n) sections << QString("Section %1").arg(n);
+  layout_->setVerticalHeaderLabels(sections);
+  layout_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  layout_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  layout_->setContextMenuPolicy(Qt::CustomContextMenu);
+  auto* keys = new QHBoxLayout;
+  keyStatistic_ = new QComboBox;
+  const auto& names = league::League().names.StatCategoryNames;
+  for (int n = 1; n <= 600; ++n)
+    if (!platform::Trim(names[static_cast<std::size_t>(n)]).empty()) {
+      keyNumbers_.push_back(n);
+      keyStatistic_->addItem(ToQt(platform::RTrim(names[static_cast<std::size_t>(n)])));
+    }
+  auto* clear = new QPushButton("&Clear Grid");
+  keys->addWidget(new QLabel("Key Statistic:"));
+  keys->addWidget(keyStatistic_, 1);
+  keys->addWidget(new QLabel("Click grid to enter key statistic onto the leader board."));
+  keys->addWidget(clear);
+  layout->addLayout(keys);
+  layout->addWidget(layout_, 1);
+  connect(layout_, &QTableWidget::cellClicked, this, [this](int r, int c) {
+    const int k = keyStatistic_->currentIndex();
+    if (k >= 0) PlaceKeyStatistic(r + 1, c + 1, keyNumbers_[static_cast<std::size_t>(k)]);
+  });
+  connect(layout_, &QTableWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    if (const auto* item = layout_->itemAt(at)) PlaceKeyStatistic(item->row() + 1, item->column() + 1, 0);
+  });
+  connect(clear, &QPushButton::clicked, this, [this] {
+    if (platform::AskYesNo("Clear this leader report?", "Clear this leader report?", true)) ClearCustomReport();
+  });
+  connect(customReports_, &QComboBox::currentIndexChanged, this, [this](int) { Refresh(); });
+  connect(view, &QPushButton::clicked, this, [this] { ViewCustomReport(); });
+  const int chosen = league::League().setup.GameSetup.Get(gs::LeaderBoardReportChoice);
+  customReports_->setCurrentIndex(chosen <= 50 ? chosen : 0);
+  return page;
+}
+
+rl::BoardContext LeaderBoardWindow::Context() const {
+  auto ctx = rl::CurrentBoardContext(table_, set_->currentIndex() + 1, std::max(teams_->currentIndex(), 0));
+  ctx.primaryCount = std::max(batCount_->currentIndex(), 0) * 5;
+  ctx.pitchingCount = std::max(pitchCount_->currentIndex(), 0) * 5;
+  ctx.fieldingCount = std::max(fieldCount_->currentIndex(), 0) * 5;
+  ctx.subCount = std::max(subCount_->currentIndex(), 0) * 5;
+  return ctx;
+}
+
+void LeaderBoardWindow::Fill(QListWidget* list, const rl::LeaderGrid& grid) {
+  list->clear();
+  list->setVisible(grid.visible);
+  for (std::size_t r = 0; r < grid.rows.size(); ++r) {
+    auto* item = new QListWidgetItem(ToQt(grid.rows[r]), list);
+    item->setData(kEntryRole, grid.entries[r]);
+    if (r == 0) {
+      QFont f = item->font();
+      f.setBold(true);
+      item->setFont(f);
+      item->setBackground(QColor(0, 64, 0));
+      item->setForeground(Qt::white);
+    }
+  }
+}
+
+void LeaderBoardWindow::Refresh() {
+  if (loading_) return;
+  const auto ctx = Context();
+  switch (tabs_->currentIndex()) {
+    case kBatting:
+    case kBattingPlus:
+      batting_ = rl::BattingGrids(ctx);
+      Fill(battingPrimary_, batting_.primary);
+      for (int i = 0; i < 12; ++i) Fill(battingGrids_[static_cast<std::size_t>(i)], batting_.categories[static_cast<std::size_t>(i)]);
+      for (int i = 0; i < 24; ++i)
+        Fill(battingPlusGrids_[static_cast<std::size_t>(i)], batting_.categories[static_cast<std::size_t>(12 + i)]);
+      break;
+    case kPitching:
+    case kPitchingPlus:
+      pitching_ = rl::PitchingGrids(ctx);
+      Fill(pitchingPrimary_, pitching_.primary);
+      for (int i = 0; i < 12; ++i) Fill(pitchingGrids_[static_cast<std::size_t>(i)], pitching_.categories[static_cast<std::size_t>(i)]);
+      for (int i = 0; i < 24; ++i)
+        Fill(pitchingPlusGrids_[static_cast<std::size_t>(i)], pitching_.categories[static_cast<std::size_t>(12 + i)]);
+      break;
+    case kFielding:
+      fielding_ = rl::FieldingGrids(ctx, positions_->currentIndex() + 1);
+      Fill(fieldingPrimary_, fielding_.primary);
+      for (int i = 0; i < 12; ++i) Fill(fieldingGrids_[static_cast<std::size_t>(i)], fielding_.categories[static_cast<std::size_t>(i)]);
+      break;
+    case kCustom: {
+      const auto layoutSlots = rl::CustomLeaderReportSlots(customReports_->currentIndex());
+      const auto& names = league::League().names.StatCategoryNames;
+      for (int n = 1; n <= 15; ++n)
+        for (int c = 1; c <= 4; ++c)
+          layout_->setItem(n - 1, c - 1, new QTableWidgetItem(ToQt(platform::RTrim(names[static_cast<std::size_t>(layoutSlots[static_cast<std::size_t>((n - 1) * 4 + c)])]))));
+      break;
+    }
+  }
+}
+
+namespace {
+
+constexpr int kFirstUserReport = 12;
+
+bool Editable(int report) {
+  if (report >= kFirstUserReport) return true;
+  platform::ShowMessage("Standard Reports 1 thru 11 may not be changed", "Standard Reports 1 thru 11 may not be changed");
+  return false;
+}
+
+}  // namespace
+
+bool LeaderBoardWindow::PlaceKeyStatistic(int section, int column, int number) {
+  const int report = customReports_->currentIndex();
+  if (!Editable(report) || section < 1 || section > 15 || column < 1 || column > 4) return false;
+  league::League().setup.GameSetup.Set(
+      gs::LeaderBoardColumn(static_cast<std::size_t>(report), static_cast<std::size_t>((section - 1) * 4 + column)),
+      static_cast<std::int16_t>(number));
+  league::SaveGameSetup();
+  Refresh();
+  return true;
+}
+
+bool LeaderBoardWindow::ClearCustomReport() {
+  const int report = customReports_->currentIndex();
+  if (!Editable(report)) return false;
+  for (int slot = 1; slot <= 60; ++slot)
+    league::League().setup.GameSetup.Set(
+        gs::LeaderBoardColumn(static_cast<std::size_t>(report), static_cast<std::size_t>(slot)), std::int16_t{0});
+  Refresh();
+  return true;
+}
+
+void LeaderBoardWindow::ShowTab(int tab) { tabs_->setCurrentIndex(tab); }
+void LeaderBoardWindow::ChooseSet(int set) { set_->setCurrentIndex(set - 1); }
+void LeaderBoardWindow::ChooseTeams(int entry) { teams_->setCurrentIndex(entry); }
+void LeaderBoardWindow::ChoosePosition(int position) { positions_->setCurrentIndex(position - 1); }
+void LeaderBoardWindow::ChooseCustomReport(int report) { customReports_->setCurrentIndex(report); }
+
+std::vector<std::string> LeaderBoardWindow::Rows(int index) const {
+  const QListWidget* list = nullptr;
+  const auto at = [](const std::vector<QListWidget*>& v, int i) { return v[static_cast<std::size_t>(i)]; };
+  switch (tabs_->currentIndex()) {
+    case kBatting: list = index < 0 ? battingPrimary_ : at(battingGrids_, index); break;
+    case kBattingPlus: list = at(battingPlusGrids_, index); break;
+    case kPitching: list = index < 0 ? pitchingPrimary_ : at(pitchingGrids_, index); break;
+    case kPitchingPlus: list = at(pitchingPlusGrids_, index); break;
+    case kFielding: list = index < 0 ? fieldingPrimary_ : at(fieldingGrids_, index); break;
+    default: return {};
+  }
+  std::vector<std::string> rows;
+  for (int r = 0; r < list->count(); ++r) rows.push_back(list->item(r)->text().toStdString());
+  return rows;
+}
+
+int LeaderBoardWindow::EntryAt(int index, int row) const {
+  const QListWidget* list = nullptr;
+  switch (tabs_->currentIndex()) {
+    case kBatting: list = index < 0 ? battingPrimary_ : battingGrids_[static_cast<std::size_t>(index)]; break;
+    case kPitching: list = index < 0 ? pitchingPrimary_ : pitchingGrids_[static_cast<std::size_t>(index)]; break;
+    case kFielding: list = index < 0 ? fieldingPrimary_ : fieldingGrids_[static_cast<std::size_t>(index)]; break;
+    default: return 0;
+  }
+  return row >= 0 && row < list->count() ? list->item(row)->data(kEntryRole).toInt() : 0;
+}
+
+void LeaderBoardWindow::OpenCard(QListWidgetItem* item) {
+  const int record = table_.RecordNumber(item->data(kEntryRole).toInt());
+  if (record > 0) card::OpenLeaguePlayerCard(this, record);
+}
+
+namespace {
+
+std::vector<std::string> WriteAndShow(std::vector<std::string> lines, const char* kind) {
+  if (!season::WriteReportFile(lines)) {
+    platform::ShowMessage("The report file could not be written in " + league::League().folders.LeagueFolder,
+                          "Report Not Written");
+    return lines;
+  }
+  reports::Viewer().ReportKind = kind;
+  reports::StatReportXXX();
+  return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> LeaderBoardWindow::ViewReport() {
+  SaveChoices();
+  rl::ReportSections s{sections_[0]->isChecked(), sections_[1]->isChecked(), sections_[2]->isChecked(),
+                       sections_[3]->isChecked(), sections_[4]->isChecked()};
+  return WriteAndShow(rl::LeaderBoardReportLines(Context(), s), "LEADERS");
+}
+
+std::vector<std::string> LeaderBoardWindow::ViewCustomReport() {
+  SaveChoices();
+  return WriteAndShow(rl::CustomLeaderReportLines(Context(), customReports_->currentIndex()), "LEADERS");
+}
+
+void LeaderBoardWindow::SaveChoices() {
+  auto& setup = league::League().setup.GameSetup;
+  const auto before = setup.bytes;
+  setup.Set(gs::LeaderBoardSet, static_cast<std::uint8_t>(set_->currentIndex() + 1));
+  setup.Set(gs::LeaderBoardTeamChoice, static_cast<std::uint8_t>(std::max(teams_->currentIndex(), 0)));
+  setup.Set(gs::LeaderBoardTab, static_cast<std::uint8_t>(tabs_->currentIndex()));
+  setup.Set(gs::LeaderBoardBattingChoice, static_cast<std::int16_t>(batCount_->currentIndex()));
+  setup.Set(gs::LeaderBoardPitchingChoice, static_cast<std::int16_t>(pitchCount_->currentIndex()));
+  setup.Set(gs::LeaderBoardSetting14961, static_cast<std::int16_t>(fieldCount_->currentIndex()));
+  setup.Set(gs::LeaderBoardSubListChoice, static_cast<std::int16_t>(subCount_->currentIndex()));
+  setup.Set(gs::LeaderBoardReportChoice, static_cast<std::uint8_t>(std::max(customReports_->currentIndex(), 0)));
+  // The program setup is written only when a choice changed.
+  if (setup.bytes != before) league::SaveGameSetup();
+}
+
+void OpenLeaderBoards(QWidget* parent) {
+  std::string problem;
+  auto table = rl::LoadLeaderTable(&problem);
+  if (!table) {
+    platform::ShowMessage(problem, "Leader Boards");
+    return;
+  }
+  LeaderBoardWindow window(parent, std::move(*table));
+  window.exec();
+}
+
+}  // namespace halvar::ui::leaders

@@ -1,0 +1,85 @@
+// "Leader Boards": the league's leaders on six tabs (batting, batting +,
+// pitching, pitching +, fielding by position, custom reports) over the
+// boards of src/reports/leaders, with the filters and counts kept in the
+// program setup, the report ("View/Print") and a player's card on a double
+// click. The boards read the player table loaded when the window opens.
+#pragma once
+
+#include <QDialog>
+
+#include <string>
+#include <vector>
+
+#include "reports/leaders/leader_boards.h"
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QListWidget;
+class QListWidgetItem;
+class QTabBar;
+class QTabWidget;
+class QTableWidget;
+
+namespace halvar::ui::leaders {
+
+class LeaderBoardWindow : public QDialog {
+ public:
+  LeaderBoardWindow(QWidget* parent, reports::leaders::LeaderTable table);
+
+  enum Tab { kBatting, kBattingPlus, kPitching, kPitchingPlus, kFielding, kCustom };
+  void ShowTab(int tab);
+  void ChooseSet(int set);          // 1 real, 2 replay
+  void ChooseTeams(int entry);      // the club filter's entry 0 to 10
+  void ChoosePosition(int position);  // 1 P .. 9 RF
+  void ChooseCustomReport(int report);
+  // The custom report's layout: statistic `number` (of the category names) put
+  // into section `section` (1 to 15), column `column` (1 to 4); 0 empties it.
+  // False (after the message) for the standard reports 0 to 11.
+  bool PlaceKeyStatistic(int section, int column, int number);
+  bool ClearCustomReport();
+  // The rows grid `index` of the current tab shows (-1 the primary grid).
+  std::vector<std::string> Rows(int index) const;
+  // "View/Print" and "View Custom Leader Boards": the report's lines, written and shown.
+  std::vector<std::string> ViewReport();
+  std::vector<std::string> ViewCustomReport();
+  // The table entry a row of a grid shows (0 for none).
+  int EntryAt(int index, int row) const;
+
+ private:
+  void BuildFilters(QGridLayout* grid);
+  QWidget* BuildFamilyPage(int gridCount, int columns, std::vector<QListWidget*>& grids, QListWidget** primary);
+  QWidget* BuildCustomPage();
+  reports::leaders::BoardContext Context() const;
+  void Refresh();
+  void Fill(QListWidget* list, const reports::leaders::LeaderGrid& grid);
+  void OpenCard(QListWidgetItem* item);
+  void SaveChoices();
+
+  reports::leaders::LeaderTable table_;
+  reports::leaders::LeaderFamily batting_, pitching_, fielding_;
+  QTabWidget* tabs_;
+  QComboBox* set_;
+  QComboBox* teams_;
+  QComboBox* batCount_;
+  QComboBox* pitchCount_;
+  QComboBox* fieldCount_;
+  QComboBox* subCount_;
+  QCheckBox* sections_[5];
+  QTabBar* positions_;
+  QComboBox* customReports_;
+  QComboBox* keyStatistic_;
+  std::vector<int> keyNumbers_;
+  QTableWidget* layout_;
+  QListWidget* battingPrimary_ = nullptr;
+  QListWidget* pitchingPrimary_ = nullptr;
+  QListWidget* fieldingPrimary_ = nullptr;
+  std::vector<QListWidget*> battingGrids_, battingPlusGrids_, pitchingGrids_, pitchingPlusGrids_, fieldingGrids_;
+  bool loading_ = true;
+};
+
+// The Reports menu's "Leader Boards" and the main window's Leaders button:
+// loads the player table (a message when it cannot), shows the window modally.
+void OpenLeaderBoards(QWidget* parent);
+
+}  // namespace halvar::ui::leaders

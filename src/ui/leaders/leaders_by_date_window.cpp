@@ -1,0 +1,189 @@
+#include "ui/leaders/leaders_by_date_window.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "league/files/league_state.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "platform/encoding.h"
+#include "records/league_rules_record.h"
+#include "records/team_record.h"
+#include "reports/dispatcher.h"
+#include "reports/report_state.h"
+#include "season/box/report_text.h"
+#include "ui/platform/qt_dialogs.h"
+
+namespace halvar::ui::leaders {
+
+namespace rl = reports::leaders;
+namespace tm = records::team;
+namespace lr = records::league_rules;
+
+namespace {
+
+constexpr double kBattingMinimums[] = {0, 1, 1.5, 2, 2.5, 3.1};
+constexpr double kPitchingMinimums[] = {0, 0.25, 0.5, 0.75, 1.0};
+
+}  // namespace
+
+LeadersByDateWindow::LeadersByDateWindow(QWidget* parent, rl::LeaderTable table) : QDialog(parent), table_(std::move(table)) {
+  setWindowTitle("Baseball Leaders By Date");
+  auto* top = new QVBoxLayout(this);
+  auto* filters = new QGridLayout;
+  const auto& lg = league::League();
+  auto combo = [](QStringList items, int chosen) {
+    auto* box = new QComboBox;
+    box->addItems(items);
+    box->setCurrentIndex(chosen);
+    return box;
+  };
+  QStringList months, days;
+  for (int m = 1; m <= 12; ++m) months << ToQt(lg.names.MonthFullNames[static_cast<std::size_t>(m)]);
+  for (int d = 1; d <= 31; ++d) days << QString::number(d);
+  firstMonth_ = combo(months, 0);
+  firstDay_ = combo(days, 0);
+  lastMonth_ = combo(months, 11);
+  lastDay_ = combo(days, 30);
+  QStringList teams = {"Both Leagues", "1-" + ToQt(lg.rules.LeagueRules.Get(lr::LeagueNames, 1)),
+                       "2-" + ToQt(lg.rules.LeagueRules.Get(lr::LeagueNames, 2))};
+  const auto& clubs = lg.teams.TeamTable;
+  for (int t = 1; t <= 80; ++t)
+    if (clubs[static_cast<std::size_t>(t)].Get(tm::Active) == 1) clubs_.push_back(t);
+  std::stable_sort(clubs_.begin(), clubs_.end(), [&](int a, int b) {
+    return clubs[static_cast<std::size_t>(a)].Get(tm::City) < clubs[static_cast<std::size_t>(b)].Get(tm::City);
+  });
+  for (int t : clubs_) teams << ToQt(platform::RTrim(clubs[static_cast<std::size_t>(t)].Get(tm::City)));
+  teams_ = combo(teams, 0);
+  batMin_ = combo({"None", "1 PA/Game", "1.5 PA/Game", "2 PA/Game", "2.5 PA/Game", "3.1 PA/Game"}, 5);
+  pitchMin_ = combo({"None", ".25 IP/Game", ".50 IP/Game", ".75 IP/Game", "1.0 IP/Game"}, 4);
+  QStringList maxima = {"All"};
+  for (int n = 10; n <= 100; n += 10) maxima << QString::number(n);
+  viewMax_ = combo(maxima, 0);
+  int col = 0;
+  for (auto [label, first, second] :
+       {std::tuple<const char*, QComboBox*, QComboBox*>{"First Day", firstMonth_, firstDay_}, {"Last Day", lastMonth_, lastDay_},
+        {"Teams", teams_, nullptr}, {"Batting Minimum", batMin_, nullptr}, {"Pitching Minimum", pitchMin_, nullptr},
+        {"View/Print Max", viewMax_, nullptr}}) {
+    filters->addWidget(new QLabel(label), 0, col, 1, second ? 2 : 1);
+    filters->addWidget(first, 1, col++);
+    if (second) filters->addWidget(second, 1, col++);
+  }
+  top->addLayout(filters);
+  auto* buttons = new QHBoxLayout;
+  mvp_ = new QLabel("Most Valuable Player: None");
+  mvpPitcher_ = new QLabel("Most Valuable Pitcher: None");
+  auto* refresh = new QPushButton("Refresh");
+  auto* view = new QPushButton("View/Print");
+  auto* exit = new QPushButton("Exit");
+  buttons->addWidget(mvp_);
+  buttons->addWidget(mvpPitcher_);
+  buttons->addStretch();
+  buttons->addWidget(refresh);
+  buttons->addWidget(view);
+  buttons->addWidget(exit);
+  top->addLayout(buttons);
+  for (QTableWidget** g : {&batting_, &pitching_}) {
+    *g = new QTableWidget;
+    (*g)->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    (*g)->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    (*g)->verticalHeader()->hide();
+    (*g)->setSortingEnabled(false);
+    top->addWidget(*g, 1);
+  }
+  connect(refresh, &QPushButton::clicked, this, [this] { Refresh(); });
+  connect(view, &QPushButton::clicked, this, [this] { ViewReport(); });
+  connect(exit, &QPushButton::clicked, this, &QDialog::accept);
+  resize(1100, 760);
+}
+
+void LeadersByDateWindow::ChooseRange(int firstMonth, int firstDay, int lastMonth, int lastDay) {
+  firstMonth_->setCurrentIndex(firstMonth - 1);
+  firstDay_->setCurrentIndex(firstDay - 1);
+  lastMonth_->setCurrentIndex(lastMonth - 1);
+  lastDay_->setCurrentIndex(lastDay - 1);
+}
+
+void LeadersByDateWindow::Fill(QTableWidget* grid, const rl::TeamReportGrid& g) {
+  grid->clear();
+  grid->setColumnCount(static_cast<int>(g.headings.size()));
+  grid->setRowCount(static_cast<int>(g.rows.size()));
+  QStringList headings;
+  for (const auto& h : g.headings) headings << ToQt(platform::Trim(h));
+  grid->setHorizontalHeaderLabels(headings);
+  for (std::size_t r = 0; r < g.rows.size(); ++r)
+    for (std::size_t c = 0; c < g.rows[r].size(); ++c) {
+      auto* item = new QTableWidgetItem(ToQt(platform::Trim(g.rows[r][c])));
+      if (c > 1) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      grid->setItem(static_cast<int>(r), static_cast<int>(c), item);
+    }
+  grid->resizeColumnsToContents();
+}
+
+bool LeadersByDateWindow::Refresh() {
+  rl::LeadersByDateChoice choice;
+  choice.range = {firstMonth_->currentIndex() + 1, firstDay_->currentIndex() + 1, lastMonth_->currentIndex() + 1,
+                  lastDay_->currentIndex() + 1};
+  const int t = teams_->currentIndex();
+  choice.teams = t <= 2 ? t : 100 + clubs_[static_cast<std::size_t>(t - 3)];
+  choice.battingMinimum = kBattingMinimums[std::max(batMin_->currentIndex(), 0)];
+  choice.pitchingMinimum = kPitchingMinimums[std::max(pitchMin_->currentIndex(), 0)];
+  std::string message;
+  auto leaders = rl::ComputeLeadersByDate(table_, choice, &message);
+  if (!leaders) {
+    platform::ShowMessage(message, "");
+    return false;
+  }
+  shown_ = std::move(leaders);
+  Fill(batting_, shown_->batting);
+  Fill(pitching_, shown_->pitching);
+  mvp_->setText(ToQt(shown_->mostValuablePlayer));
+  mvpPitcher_->setText(ToQt(shown_->mostValuablePitcher));
+  return true;
+}
+
+std::string LeadersByDateWindow::Title() const {
+  return "Leaders from " + firstMonth_->currentText().toStdString() + " " + firstDay_->currentText().toStdString() +
+         " to " + lastMonth_->currentText().toStdString() + " " + lastDay_->currentText().toStdString() + " for " +
+         teams_->currentText().toStdString();
+}
+
+std::vector<std::string> LeadersByDateWindow::ViewReport() {
+  if (!shown_) return {};
+  const int max = viewMax_->currentIndex() * 10;
+  auto lines = rl::LeadersByDateLines(*shown_, platform::Utf8ToCp1252(Title()), max);
+  if (!season::WriteReportFile(lines)) {
+    platform::ShowMessage("The report file could not be written in " + league::League().folders.LeagueFolder,
+                          "Report Not Written");
+    return lines;
+  }
+  reports::Viewer().ReportKind = "DATABASE";
+  reports::StatReportXXX();
+  return lines;
+}
+
+QString LeadersByDateWindow::MostValuablePlayer() const { return mvp_->text(); }
+QString LeadersByDateWindow::MostValuablePitcher() const { return mvpPitcher_->text(); }
+int LeadersByDateWindow::BattingRows() const { return batting_->rowCount(); }
+
+void OpenLeadersByDate(QWidget* parent) {
+  std::string problem;
+  auto table = rl::LoadLeaderTable(&problem);
+  if (!table) {
+    platform::ShowMessage(problem, "Leaders By Date");
+    return;
+  }
+  LeadersByDateWindow window(parent, std::move(*table));
+  window.exec();
+}
+
+}  // namespace halvar::ui::leaders

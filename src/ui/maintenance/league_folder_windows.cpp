@@ -1,0 +1,318 @@
+#include "ui/maintenance/league_folder_windows.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <ctime>
+#include <filesystem>
+
+#include "devtools/season_import_commands.h"
+#include "league/files/folders.h"
+#include "league/files/league_state.h"
+#include "maintenance/league_folders.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "platform/encoding.h"
+#include "platform/paths.h"
+
+namespace halvar::ui::maintenance {
+
+namespace hm = halvar::maintenance;
+namespace fs = std::filesystem;
+
+namespace {
+
+QString Qt(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
+std::string Cp(const QString& text) { return platform::Utf8ToCp1252(text.toStdString()); }
+void Tell(const std::string& text, const std::string& title) { platform::ShowMessage(text, title); }
+
+QPushButton* Button(QWidget* parent, const char* caption, const char* name) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  return b;
+}
+
+QString SeasonsHost() { return QString::fromStdString(platform::HostPath(league::SeasonsFolderPath()).string()); }
+
+QStringList LeagueFolderNames() {
+  QStringList names;
+  std::error_code ec;
+  for (fs::directory_iterator it(platform::HostPath(league::SeasonsFolderPath()), ec), end; !ec && it != end; it.increment(ec))
+    if (it->symlink_status(ec).type() == fs::file_type::directory) names << QString::fromStdString(it->path().filename().string());
+  names.sort(::Qt::CaseInsensitive);
+  return names;
+}
+
+}  // namespace
+
+// --- Season installation -----------------------------------------------------
+
+InstallSeasonWindow::InstallSeasonWindow(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Halvar! PC Baseball Season Installation");
+  setObjectName("BBINSTALLSEASON");
+  if (parent) setWindowIcon(parent->windowIcon());
+  auto* page = new QVBoxLayout(this);
+  auto* from = new QGroupBox("Install From:", this);
+  auto* fromRows = new QVBoxLayout(from);
+  auto* looks = new QHBoxLayout;
+  auto* game = Button(from, "Look In Game Folder", "LookInGameCommand");
+  downloads_ = Button(from, "Look In Downloads Folder", "LookInDownloadsFolderCommand");
+  auto* seasons = Button(from, "Look In Seasons Folder", "LookInSeasonFolderCommand");
+  for (QPushButton* b : {game, downloads_, seasons}) looks->addWidget(b);
+  fromRows->addLayout(looks);
+  where_ = new QLabel(from);
+  where_->setObjectName("Dir1");
+  where_->setWordWrap(true);
+  fromRows->addWidget(where_);
+  page->addWidget(from);
+  page->addWidget(new QLabel("Highlight Season To Install:", this));
+  packages_ = new QListWidget(this);
+  packages_->setObjectName("ZipFileList");
+  page->addWidget(packages_, 1);
+  all_ = new QCheckBox("Display All Zip Files", this);
+  all_->setObjectName("ZipDisplayAllZipFilesCheck");
+  page->addWidget(all_);
+  auto* to = new QGroupBox("Install To:", this);
+  auto* toRow = new QHBoxLayout(to);
+  seasons_ = new QLabel(to);
+  seasons_->setObjectName("GameDirLabel");
+  name_ = new QLineEdit(to);
+  name_->setObjectName("NewFolderText");
+  toRow->addWidget(seasons_);
+  toRow->addWidget(name_, 1);
+  page->addWidget(to);
+  auto* foot = new QHBoxLayout;
+  foot->addStretch();
+  auto* install = Button(this, "Begin &Installation", "Command1");
+  auto* cancel = Button(this, "&Cancel", "Command2");
+  foot->addWidget(install);
+  foot->addWidget(cancel);
+  page->addLayout(foot);
+  connect(game, &QPushButton::clicked, this, [this] { LookInGameFolder(); });
+  connect(downloads_, &QPushButton::clicked, this, [this] { LookInDownloadsFolder(); });
+  connect(seasons, &QPushButton::clicked, this, [this] { LookInSeasonsFolder(); });
+  connect(all_, &QCheckBox::toggled, this, [this] { BuildZipFileList(); });
+  connect(packages_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { Highlight(item->text()); });
+  connect(name_, &QLineEdit::textChanged, this, [this](const QString& text) { SetFolderName(text); });
+  connect(install, &QPushButton::clicked, this, [this] { Install(); });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  resize(560, 520);
+  Activate();
+}
+
+void InstallSeasonWindow::Activate() {
+  seasons_->setText(Qt(league::SeasonsFolderPath()));
+  // Offered where the user's folder has one.
+  downloads_->setEnabled(QDir(QDir::homePath() + "/Downloads").exists());
+  LookInGameFolder();
+}
+
+void InstallSeasonWindow::LookIn(const QString& folder) {
+  folder_ = folder;
+  where_->setText(folder);
+  name_->clear();
+  BuildZipFileList();
+}
+
+void InstallSeasonWindow::LookInGameFolder() {
+  LookIn(QString::fromStdString(platform::HostPath(league::League().folders.ProgramFolder).string()));
+}
+void InstallSeasonWindow::LookInSeasonsFolder() { LookIn(SeasonsHost()); }
+void InstallSeasonWindow::LookInDownloadsFolder() {
+  const QString downloads = QDir::homePath() + "/Downloads";
+  LookIn(QDir(downloads).exists() ? downloads : SeasonsHost());
+}
+
+QString InstallSeasonWindow::Folder() const { return folder_; }
+
+void InstallSeasonWindow::DisplayAll(bool on) { all_->setChecked(on); }
+
+void InstallSeasonWindow::BuildZipFileList() {
+  packages_->clear();
+  QDir dir(folder_);
+  const QStringList files = dir.entryList({"*.zip", "*.exe", "*.ZIP", "*.EXE"}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+  for (const QString& f : files)
+    if (all_->isChecked() || f.left(2).toUpper() == "BB") packages_->addItem(f);
+}
+
+QStringList InstallSeasonWindow::Packages() const {
+  QStringList items;
+  for (int i = 0; i < packages_->count(); ++i) items << packages_->item(i)->text();
+  return items;
+}
+
+void InstallSeasonWindow::Highlight(const QString& package) {
+  const auto found = packages_->findItems(package, ::Qt::MatchExactly);
+  if (found.isEmpty()) return;
+  packages_->setCurrentItem(found.front());
+  name_->setText(package.left(package.size() - 4));
+}
+
+void InstallSeasonWindow::SetFolderName(const QString& typed) {
+  // A name may not begin with these; a run of them goes.
+  QString name = typed;
+  while (!name.isEmpty() && QString("/\\*- =%#").contains(name.front())) name.remove(0, 1);
+  if (name != name_->text()) name_->setText(name);
+}
+
+QString InstallSeasonWindow::FolderName() const { return name_->text(); }
+
+bool InstallSeasonWindow::Install() {
+  const std::string name = platform::Trim(Cp(name_->text()));
+  const std::string refusal = devtools::PackageFolderRefusal(name);
+  if (!refusal.empty()) {
+    Tell(refusal, refusal);
+    return false;
+  }
+  if (!packages_->currentItem()) {
+    Tell("Highlight the season package to install.", "Highlight Season To Install:");
+    return false;
+  }
+  const fs::path package = fs::path(folder_.toStdString()) / packages_->currentItem()->text().toStdString();
+  const fs::path target = platform::ResolveCase(platform::HostPath(league::SeasonsFolderPath()) / name);
+  std::error_code ec;
+  if (fs::is_directory(target, ec) && !fs::is_empty(target, ec) &&
+      !platform::AskYesNo("Directory already exists, overwrite?", "Directory already exists, overwrite?", false))
+    return false;
+  platform::CurrentDialogs().SetBusy(true);
+  std::string message, backup;
+  const bool ok = devtools::InstallPackageAsLeague(package, name, &message, &backup);
+  platform::CurrentDialogs().SetBusy(false);
+  if (!ok) {
+    Tell(message, "Warning!");
+    return false;
+  }
+  league::League().folders.NewsUpToDateFlag = 0;
+  Tell("Season Installed!", "Season Installed!");
+  name_->clear();
+  accept();
+  return true;
+}
+
+// --- Blank league ------------------------------------------------------------
+
+BlankLeagueWindow::BlankLeagueWindow(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Create A Blank League");
+  setObjectName("BBblankLeague");
+  if (parent) setWindowIcon(parent->windowIcon());
+  auto* page = new QVBoxLayout(this);
+  auto* label = new QLabel("Enter a new folder name to create a blank league.", this);
+  label->setObjectName("Label1");
+  page->addWidget(label);
+  text_ = new QLineEdit(this);
+  text_->setObjectName("Text1");
+  page->addWidget(text_);
+  auto* foot = new QHBoxLayout;
+  foot->addStretch();
+  auto* create = Button(this, "C&reate Folder", "Command2");
+  auto* cancel = Button(this, "&Cancel", "Command1");
+  foot->addWidget(create);
+  foot->addWidget(cancel);
+  page->addLayout(foot);
+  connect(create, &QPushButton::clicked, this, [this] { Create(); });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  resize(420, 120);
+}
+
+void BlankLeagueWindow::SetName(const QString& name) { text_->setText(name); }
+QString BlankLeagueWindow::Name() const { return text_->text(); }
+
+bool BlankLeagueWindow::Create() {
+  const std::string name = Cp(text_->text());
+  const std::string refusal = hm::BlankLeagueRefusal(name);
+  if (!refusal.empty()) {
+    Tell(refusal, refusal.ends_with(" already exists!") ? "Folder already exists!" : refusal);
+    return false;
+  }
+  std::string message;
+  if (!hm::CreateBlankLeague(name, &message)) {
+    Tell(message, "Warning!");
+    return false;
+  }
+  text_->setText(Qt(league::League().folders.LeagueFolder));
+  accept();
+  return true;
+}
+
+// --- League folder deletion --------------------------------------------------
+
+DeleteLeagueFoldersWindow::DeleteLeagueFoldersWindow(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Delete League Folders");
+  setObjectName("BBDeleteLeagueFolders");
+  if (parent) setWindowIcon(parent->windowIcon());
+  auto* page = new QVBoxLayout(this);
+  folders_ = new QListWidget(this);
+  folders_->setObjectName("Dir1");
+  page->addWidget(folders_, 1);
+  auto* foot = new QHBoxLayout;
+  auto* del = Button(this, "Delete Highlighted Folder", "DeleteCommand");
+  auto* exit = Button(this, "Exit", "ExitCommand");
+  foot->addWidget(del);
+  foot->addStretch();
+  foot->addWidget(exit);
+  page->addLayout(foot);
+  connect(del, &QPushButton::clicked, this, [this] { DeleteHighlighted(); });
+  connect(exit, &QPushButton::clicked, this, &QDialog::reject);
+  resize(420, 420);
+  Activate();
+}
+
+void DeleteLeagueFoldersWindow::Activate() {
+  folders_->clear();
+  folders_->addItems(LeagueFolderNames());
+}
+
+QStringList DeleteLeagueFoldersWindow::Folders() const {
+  QStringList items;
+  for (int i = 0; i < folders_->count(); ++i) items << folders_->item(i)->text();
+  return items;
+}
+
+void DeleteLeagueFoldersWindow::Highlight(const QString& name) {
+  const auto found = folders_->findItems(name, ::Qt::MatchExactly);
+  if (!found.isEmpty()) folders_->setCurrentItem(found.front());
+}
+
+bool DeleteLeagueFoldersWindow::DeleteHighlighted() {
+  const std::string name = folders_->currentItem() ? Cp(folders_->currentItem()->text()) : "";
+  const std::string refusal = hm::DeleteLeagueRefusal(name);
+  if (!refusal.empty()) {
+    Tell(refusal, "Invalid Selection!");
+    return false;
+  }
+  const std::string ask = "Delete?\r" + league::SeasonsFolderPath() + name;
+  if (!platform::AskYesNo(ask, "Delete Season Folder?", false) ||
+      !platform::AskYesNo("Please Confirm!\r" + ask, "Delete Season Folder?", false))
+    return false;
+  const hm::FolderDeletion done = hm::DeleteLeagueFolder(name, std::time(nullptr));
+  Activate();
+  if (!done.done) {
+    Tell(done.message, "Warning!");
+    return false;
+  }
+  return true;
+}
+
+void OpenInstallSeasonWindow(QWidget* parent) {
+  InstallSeasonWindow window(parent);
+  window.exec();
+}
+
+void OpenBlankLeagueWindow(QWidget* parent) {
+  BlankLeagueWindow window(parent);
+  window.exec();
+}
+
+void OpenDeleteLeagueFoldersWindow(QWidget* parent) {
+  DeleteLeagueFoldersWindow window(parent);
+  window.exec();
+}
+
+}  // namespace halvar::ui::maintenance

@@ -1,0 +1,275 @@
+#include "ui/maintenance/phrase_window.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "league/files/league_state.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "platform/encoding.h"
+
+namespace halvar::ui::maintenance {
+
+namespace {
+
+QString Qt(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
+std::string Cp(const QString& text) { return platform::Utf8ToCp1252(text.toStdString()); }
+bool Ask(const std::string& text) { return platform::AskYesNo(text, text, false); }
+
+QPushButton* Button(QWidget* parent, const char* caption, const char* name) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  return b;
+}
+
+QStringList ToList(const std::vector<std::string>& items) {
+  QStringList list;
+  for (const std::string& s : items) list << Qt(s);
+  return list;
+}
+
+}  // namespace
+
+PhraseWindow::PhraseWindow(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Play By Play Descriptions");
+  setObjectName("BBDESCRIPTIONS");
+  if (parent) setWindowIcon(parent->windowIcon());
+  auto* page = new QHBoxLayout(this);
+  groups_ = new QListWidget(this);
+  groups_->setObjectName("PBPlist");
+  page->addWidget(groups_, 2);
+
+  auto* middle = new QVBoxLayout;
+  frame_ = new QGroupBox(this);
+  frame_->setObjectName("PBPframe");
+  auto* boxes = new QVBoxLayout(frame_);
+  for (int n = 1; n <= 10; ++n) {
+    if (n == 1 || n == 2 || n == 7)
+      boxes->addWidget(new QLabel(n == 1 ? "31% Usage" : n == 2 ? "13% Usage" : "1% Usage", frame_));
+    auto* box = boxes_[static_cast<std::size_t>(n)] = new QLineEdit(frame_);
+    box->setObjectName("PBPtext");
+    box->setMaxLength(40);
+    boxes->addWidget(box);
+    connect(box, &QLineEdit::textChanged, this, [this, n](const QString& text) {
+      if (showing_) return;
+      saveAs_->hide();
+      editor_.SetVariant(n, Cp(text));
+    });
+  }
+  middle->addWidget(frame_);
+  auto* searchRow = new QHBoxLayout;
+  search_ = new QLineEdit(this);
+  search_->setObjectName("SearchText");
+  search_->setMaxLength(40);
+  auto* searchCommand = Button(this, "Search PBP", "SearchCommand");
+  searchCommand->setToolTip(" Search Play-By-Play For This Phrase. ");
+  searchRow->addWidget(search_, 1);
+  searchRow->addWidget(searchCommand);
+  middle->addLayout(searchRow);
+  results_ = new QListWidget(this);
+  results_->setObjectName("SearchList");
+  middle->addWidget(results_, 1);
+  page->addLayout(middle, 3);
+
+  auto* right = new QVBoxLayout;
+  files_ = new QListWidget(this);
+  files_->setObjectName("PbpFileList");
+  right->addWidget(files_, 1);
+  right->addWidget(new QLabel("Double-click to change play-by-play file.", this));
+  location_ = new QLabel("File Location:", this);
+  location_->setObjectName("Label4");
+  location_->setWordWrap(true);
+  right->addWidget(location_);
+  saveAs_ = new QGroupBox("Save As Name", this);
+  saveAs_->setObjectName("SaveAsFrame");
+  auto* saveAsRow = new QHBoxLayout(saveAs_);
+  saveAsText_ = new QLineEdit("NewPbpFile", saveAs_);
+  saveAsText_->setObjectName("SaveAsText");
+  saveAsText_->setMaxLength(44);
+  saveAsText_->setMinimumWidth(150);
+  saveAsRow->addWidget(saveAsText_, 1);
+  saveAsRow->addWidget(new QLabel(".BBp", saveAs_));
+  auto* smallSave = Button(saveAs_, "Save", "SmallSaveAsCommandCommand");
+  auto* closeSaveAs = Button(saveAs_, "X", "Label3");
+  saveAsRow->addWidget(smallSave);
+  saveAsRow->addWidget(closeSaveAs);
+  right->addWidget(saveAs_);
+  auto* buttons = new QGridLayout;
+  auto* save = Button(this, "&Save", "SAVECommand");
+  auto* cancel = Button(this, "&Cancel", "CANCELCommand");
+  auto* saveAsCommand = Button(this, "Save As", "SaveAsCommand");
+  auto* del = Button(this, "Delete", "DeleteCommand");
+  buttons->addWidget(save, 0, 0);
+  buttons->addWidget(cancel, 0, 1);
+  buttons->addWidget(saveAsCommand, 1, 0);
+  buttons->addWidget(del, 1, 1);
+  right->addLayout(buttons);
+  page->addLayout(right, 2);
+
+  connect(groups_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    saveAs_->hide();
+    ChooseGroup(groups_->row(item) + 1);
+  });
+  connect(searchCommand, &QPushButton::clicked, this, [this] { Search(search_->text()); });
+  connect(save, &QPushButton::clicked, this, [this] { Save(); });
+  connect(cancel, &QPushButton::clicked, this, [this] { Cancel(); });
+  connect(saveAsCommand, &QPushButton::clicked, this, [this] { ShowSaveAs(); });
+  connect(closeSaveAs, &QPushButton::clicked, saveAs_, &QWidget::hide);
+  connect(smallSave, &QPushButton::clicked, this, [this] { SaveAs(saveAsText_->text()); });
+  connect(del, &QPushButton::clicked, this, [this] { Delete(); });
+  connect(files_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    saveAs_->hide();
+    ChangeFile(item->text());
+  });
+  resize(1040, 560);
+  Activate();
+}
+
+void PhraseWindow::Activate() {
+  location_->setText("Play-By-Play File Location: " + Qt(league::League().folders.ProgramFolder));
+  saveAs_->hide();
+  editor_.Activate();
+  FillFiles();
+  FillGroups();
+  groups_->clearSelection();
+  Show();
+}
+
+void PhraseWindow::FillFiles() {
+  files_->clear();
+  files_->addItems(ToList(editor_.Files()));
+  const auto found = files_->findItems(Qt(editor_.ActiveFile()), ::Qt::MatchExactly);
+  if (!found.isEmpty()) files_->setCurrentItem(found.front());
+}
+
+void PhraseWindow::FillGroups() {
+  groups_->clear();
+  groups_->addItems(ToList(editor_.GroupList()));
+  if (editor_.Group() <= groups_->count()) groups_->setCurrentRow(editor_.Group() - 1);
+}
+
+void PhraseWindow::Show() {
+  showing_ = true;
+  frame_->setTitle(Qt(editor_.Frame()));
+  for (int n = 1; n <= 10; ++n) boxes_[static_cast<std::size_t>(n)]->setText(Qt(editor_.Variant(n)));
+  showing_ = false;
+}
+
+void PhraseWindow::ChooseGroup(int group) {
+  editor_.ChooseGroup(group);
+  if (editor_.Group() <= groups_->count()) groups_->setCurrentRow(editor_.Group() - 1);
+  Show();
+}
+
+QStringList PhraseWindow::Groups() const {
+  QStringList items;
+  for (int i = 0; i < groups_->count(); ++i) items << groups_->item(i)->text();
+  return items;
+}
+
+QString PhraseWindow::Frame() const { return frame_->title(); }
+QString PhraseWindow::Box(int n) const { return boxes_[static_cast<std::size_t>(n)]->text(); }
+void PhraseWindow::Type(int n, const QString& text) { boxes_[static_cast<std::size_t>(n)]->setText(text); }
+
+QStringList PhraseWindow::Search(const QString& text) {
+  search_->setText(text);
+  results_->clear();
+  const QStringList found = ToList(editor_.Search(Cp(text)));
+  results_->addItems(found);
+  return found;
+}
+
+QStringList PhraseWindow::Files() const {
+  QStringList items;
+  for (int i = 0; i < files_->count(); ++i) items << files_->item(i)->text();
+  return items;
+}
+
+QString PhraseWindow::SelectedFile() const { return files_->currentItem() ? files_->currentItem()->text() : QString(); }
+
+bool PhraseWindow::Save() {
+  saveAs_->hide();
+  if (!editor_.Save()) return false;
+  accept();
+  return true;
+}
+
+void PhraseWindow::Cancel() {
+  editor_.Cancel();
+  reject();
+}
+
+void PhraseWindow::ShowSaveAs() { saveAs_->show(); }
+bool PhraseWindow::SaveAsShown() const { return !saveAs_->isHidden(); }
+
+bool PhraseWindow::SaveAs(const QString& name) {
+  bool exists = false;
+  const std::string refusal = editor_.SaveAsRefusal(Cp(name), &exists);
+  if (platform::Trim(Cp(name)).empty()) {
+    QApplication::beep();
+    return false;
+  }
+  if (!refusal.empty()) {
+    platform::ShowMessage(refusal, refusal);
+    return false;
+  }
+  std::string file = platform::Trim(Cp(name));
+  if (!file.ends_with(".BBp")) file += ".BBp";
+  if (exists && !Ask("Replace the play-by-play file " + file + "?")) return false;
+  std::string message;
+  saveAs_->hide();
+  if (!editor_.SaveAs(Cp(name), &message)) {
+    platform::ShowMessage(message, "Warning!");
+    return false;
+  }
+  FillGroups();
+  Show();
+  FillFiles();
+  return true;
+}
+
+bool PhraseWindow::Delete() {
+  const std::string refusal = editor_.DeleteRefusal();
+  if (!refusal.empty()) {
+    platform::ShowMessage(refusal, refusal);
+    return false;
+  }
+  if (!Ask("Delete " + editor_.ActiveFile() + "?")) return false;
+  std::string message;
+  if (!editor_.DeleteActive(&message)) {
+    platform::ShowMessage(message, "Warning!");
+    return false;
+  }
+  FillGroups();
+  Show();
+  FillFiles();
+  return true;
+}
+
+bool PhraseWindow::ChangeFile(const QString& name) {
+  editor_.SaveBeforeChange();
+  if (!Ask("Change play-by-play file to " + platform::Trim(Cp(name)) + "?")) return false;
+  std::string message;
+  if (!editor_.ChangeFile(Cp(name), &message)) {
+    platform::ShowMessage(message, "Warning!");
+    return false;
+  }
+  FillGroups();
+  Show();
+  FillFiles();
+  return true;
+}
+
+void OpenPhraseWindow(QWidget* parent) {
+  PhraseWindow window(parent);
+  window.exec();
+}
+
+}  // namespace halvar::ui::maintenance

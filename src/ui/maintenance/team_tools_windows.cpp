@@ -1,0 +1,480 @@
+#include "ui/maintenance/team_tools_windows.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+
+#include "league/files/folders.h"
+#include "league/files/league_state.h"
+#include "league/files/teams.h"
+#include "maintenance/team_tools.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "platform/encoding.h"
+#include "platform/paths.h"
+#include "records/team_record.h"
+#include "ui/maintenance/team_move_window.h"
+
+namespace halvar::ui::maintenance {
+
+namespace hm = halvar::maintenance;
+namespace fs = std::filesystem;
+
+namespace {
+
+QString Qt(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
+std::string Cp(const QString& text) { return platform::Utf8ToCp1252(text.toStdString()); }
+
+// A question titled with itself, as every tool asks.
+bool Ask(const std::string& text) { return platform::AskYesNo(text, text, false); }
+void Tell(const std::string& text) { platform::ShowMessage(text, text); }
+
+QPushButton* Button(QWidget* parent, const char* caption, const char* name) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  return b;
+}
+
+void SetAll(QListWidget* list, bool on) {
+  for (int i = 0; i < list->count(); ++i) list->item(i)->setSelected(on);
+}
+
+void Warn(const hm::ResetOutcome& out) {
+  if (!out.done) platform::ShowMessage(out.message, "Warning!");
+}
+
+}  // namespace
+
+QStringList OtherLeagueFolders() {
+  QStringList names;
+  const fs::path seasons = platform::HostPath(league::SeasonsFolderPath());
+  std::error_code ec;
+  for (fs::directory_iterator it(seasons, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (it->symlink_status(ec).type() == fs::file_type::directory && hm::OtherLeagueRefusal(name).empty())
+      names << Qt(name);
+  }
+  names.sort(::Qt::CaseInsensitive);
+  return names;
+}
+
+// --- Create New Teams --------------------------------------------------------
+
+CreateTeamsWindow::CreateTeamsWindow(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Create New Teams");
+  setObjectName("BBCreateNewTeams2021");
+  if (parent) setWindowIcon(parent->windowIcon());
+  auto* page = new QVBoxLayout(this);
+  auto* grid = new QGridLayout;
+  auto* heading1 = new QLabel("Create Teams", this);
+  heading1->setObjectName("Label1");
+  auto* heading2 = new QLabel("Curent Teams", this);
+  heading2->setObjectName("Label2");
+  grid->addWidget(heading1, 0, 1);
+  grid->addWidget(heading2, 0, 2);
+  for (int d = 1; d <= 8; ++d) {
+    const auto i = static_cast<std::size_t>(d);
+    labels_[i] = new QLabel(this);
+    labels_[i]->setObjectName("DivLabel");
+    lists_[i] = new QComboBox(this);
+    lists_[i]->setObjectName("CreateTeamList");
+    current_[i] = new QLabel(this);
+    current_[i]->setObjectName("CurrentTeamsListLabel");
+    grid->addWidget(labels_[i], d, 0);
+    grid->addWidget(lists_[i], d, 1);
+    grid->addWidget(current_[i], d, 2);
+  }
+  grid->setColumnStretch(2, 1);
+  page->addLayout(grid);
+  auto* foot = new QHBoxLayout;
+  foot->addStretch();
+  auto* create = Button(this, "Create Teams", "CreateCommand");
+  auto* exit = Button(this, "Exit", "ExitCommand");
+  foot->addWidget(create);
+  foot->addWidget(exit);
+  page->addLayout(foot);
+  connect(create, &QPushButton::clicked, this, [this] { Create(); });
+  connect(exit, &QPushButton::clicked, this, &QDialog::reject);
+  resize(620, 360);
+  Activate();
+}
+
+void CreateTeamsWindow::Activate() {
+  for (int d = 1; d <= 8; ++d) {
+    const auto i = static_cast<std::size_t>(d);
+    const hm::DivisionRow row = hm::CreateTeamsRow(d);
+    labels_[i]->setText(Qt(row.label));
+    current_[i]->setText(Qt(row.current));
+    lists_[i]->clear();
+    lists_[i]->addItem("None");
+    for (int n = 1; n <= row.free; ++n) lists_[i]->addItem(n == 1 ? QString("1 Team") : QString("%1 Teams").arg(n));
+    lists_[i]->setCurrentIndex(0);
+    lists_[i]->setEnabled(row.free > 0);
+  }
+}
+
+void CreateTeamsWindow::Choose(int division, int count) {
+  lists_[static_cast<std::size_t>(division)]->setCurrentIndex(count);
+}
+
+QStringList CreateTeamsWindow::Choices(int division) const {
+  QStringList items;
+  const QComboBox* list = lists_[static_cast<std::size_t>(division)];
+  for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+  return items;
+}
+
+QString CreateTeamsWindow::CurrentTeams(int division) const { return current_[static_cast<std::size_t>(division)]->text(); }
+bool CreateTeamsWindow::CreateEnabled(int division) const { return lists_[static_cast<std::size_t>(division)]->isEnabled(); }
+
+bool CreateTeamsWindow::Create() {
+  std::array<int, 9> counts{};
+  for (int d = 1; d <= 8; ++d) counts[static_cast<std::size_t>(d)] = std::max(0, lists_[static_cast<std::size_t>(d)]->currentIndex());
+  const hm::ResetOutcome out = hm::CreateTeams(counts, std::time(nullptr));
+  if (!out.done) {
+    Warn(out);
+    return false;
+  }
+  Tell(out.message);
+  accept();
+  return true;
+}
+
+// --- Delete Teams ------------------------------------------------------------
+
+DeleteTeamsWindow::DeleteTeamsWindow(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Delete Teams");
+  setObjectName("BbDeleteTeams2021");
+  if (parent) setWindowIcon(parent->windowIcon());
+  auto* page = new QVBoxLayout(this);
+  auto* label1 = new QLabel("Select Teams To Delete And Press Delete", this);
+  label1->setObjectName("Label1");
+  page->addWidget(label1);
+  list_ = new QListWidget(this);
+  list_->setObjectName("TeamList");
+  list_->setSelectionMode(QAbstractItemView::MultiSelection);
+  page->addWidget(list_, 1);
+  auto* label2 = new QLabel("Teams that have already played games may not be deleted.", this);
+  label2->setObjectName("Label2");
+  page->addWidget(label2);
+  auto* foot = new QHBoxLayout;
+  auto* all = Button(this, "Select All", "SelectAllCommand");
+  auto* clear = Button(this, "Clear", "ClearCommand");
+  auto* del = Button(this, "Delete Selected Teams ", "DeleteTeamsCommand");
+  auto* exit = Button(this, "Exit", "Command4");
+  for (QPushButton* b : {all, clear, del, exit}) foot->addWidget(b);
+  page->addLayout(foot);
+  connect(all, &QPushButton::clicked, this, [this] { SelectAll(true); });
+  connect(clear, &QPushButton::clicked, this, [this] { SelectAll(false); });
+  connect(del, &QPushButton::clicked, this, [this] { DeleteSelected(); });
+  connect(exit, &QPushButton::clicked, this, &QDialog::reject);
+  resize(420, 480);
+  Activate();
+}
+
+void DeleteTeamsWindow::Activate() {
+  places_ = hm::DeletableTeams();
+  list_->clear();
+  for (int p : places_)
+    list_->addItem(Qt(platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(p)].Get(records::team::City))));
+  SelectAll(false);
+}
+
+QStringList DeleteTeamsWindow::Entries() const {
+  QStringList items;
+  for (int i = 0; i < list_->count(); ++i) items << list_->item(i)->text();
+  return items;
+}
+
+void DeleteTeamsWindow::Select(int row, bool on) { list_->item(row)->setSelected(on); }
+void DeleteTeamsWindow::SelectAll(bool on) { SetAll(list_, on); }
+
+bool DeleteTeamsWindow::DeleteSelected() {
+  std::vector<int> chosen;
+  for (int i = 0; i < list_->count(); ++i)
+    if (list_->item(i)->isSelected()) chosen.push_back(places_[static_cast<std::size_t>(i)]);
+  if (chosen.empty()) {
+    Tell("No teams selected!");
+    return false;
+  }
+  const std::string count = std::to_string(chosen.size());
+  if (!Ask("Teams to delete: " + count + "?") || !Ask("Please confirm. Teams to delete: " + count + "?")) return false;
+  const hm::ResetOutcome out = hm::DeleteTeams(chosen, std::time(nullptr));
+  Activate();
+  if (!out.done) {
+    Warn(out);
+    return false;
+  }
+  Tell(out.message);
+  accept();
+  return true;
+}
+
+// --- Import Teams ------------------------------------------------------------
+
+ImportTeamsWindow::ImportTeamsWindow(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Import Teams");
+  setObjectName("BbImportTeams2021");
+  if (parent) setWindowIcon(parent->windowIcon());
+  auto* page = new QHBoxLayout(this);
+  auto* left = new QVBoxLayout;
+  auto* label = new QLabel("Import Folder", this);
+  label->setObjectName("Label1");
+  left->addWidget(label);
+  folders_ = new QListWidget(this);
+  folders_->setObjectName("Dir1");
+  left->addWidget(folders_, 1);
+  page->addLayout(left, 1);
+  auto* right = new QVBoxLayout;
+  caption_ = new QLabel(this);
+  caption_->setObjectName("SelectTeamsToImportLabel");
+  right->addWidget(caption_);
+  clubs_ = new QListWidget(this);
+  clubs_->setObjectName("ImportTeamList");
+  clubs_->setSelectionMode(QAbstractItemView::MultiSelection);
+  right->addWidget(clubs_, 1);
+  auto* foot = new QHBoxLayout;
+  auto* all = Button(this, "Select All", "SelectAllCommand");
+  auto* clear = Button(this, "Clear", "ClearCommand");
+  auto* import = Button(this, "Import Teams", "IMPORTCommand");
+  auto* exit = Button(this, "Exit", "CANCEL");
+  for (QPushButton* b : {all, clear, import, exit}) foot->addWidget(b);
+  right->addLayout(foot);
+  page->addLayout(right, 1);
+  connect(folders_, &QListWidget::currentTextChanged, this, [this](const QString& name) { ChooseFolder(name); });
+  connect(all, &QPushButton::clicked, this, [this] { SelectAll(true); });
+  connect(clear, &QPushButton::clicked, this, [this] { SelectAll(false); });
+  connect(import, &QPushButton::clicked, this, [this] { Import(); });
+  connect(exit, &QPushButton::clicked, this, &QDialog::reject);
+  resize(640, 480);
+  Activate();
+}
+
+void ImportTeamsWindow::Activate() {
+  folders_->clear();
+  folders_->addItems(OtherLeagueFolders());
+  ChooseFolder(folder_);
+}
+
+void ImportTeamsWindow::ChooseFolder(const QString& name) {
+  folder_ = name;
+  const auto found = folders_->findItems(name, ::Qt::MatchExactly);
+  if (!found.isEmpty() && folders_->currentItem() != found.front()) {
+    const QSignalBlocker quiet(folders_);
+    folders_->setCurrentItem(found.front());
+  }
+  clubs_->clear();
+  places_.clear();
+  if (!name.isEmpty())
+    for (const hm::ImportableClub& c : hm::ImportableTeams(Cp(name))) {
+      clubs_->addItem(Qt(c.text));
+      places_.push_back(c.place);
+    }
+  SelectAll(false);
+  caption_->setText(QString("Select Teams To Import\nMaximum %1").arg(hm::FreeTeamPlaces()));
+}
+
+QStringList ImportTeamsWindow::Folders() const {
+  QStringList items;
+  for (int i = 0; i < folders_->count(); ++i) items << folders_->item(i)->text();
+  return items;
+}
+
+QStringList ImportTeamsWindow::Clubs() const {
+  QStringList items;
+  for (int i = 0; i < clubs_->count(); ++i) items << clubs_->item(i)->text();
+  return items;
+}
+
+QString ImportTeamsWindow::Caption() const { return caption_->text(); }
+void ImportTeamsWindow::Select(int row, bool on) { clubs_->item(row)->setSelected(on); }
+void ImportTeamsWindow::SelectAll(bool on) { SetAll(clubs_, on); }
+
+bool ImportTeamsWindow::Import(bool openMoves) {
+  std::vector<int> chosen;
+  for (int i = 0; i < clubs_->count(); ++i)
+    if (clubs_->item(i)->isSelected()) chosen.push_back(places_[static_cast<std::size_t>(i)]);
+  const std::string refusal = hm::ImportRefusal(static_cast<int>(chosen.size()));
+  if (!refusal.empty()) {
+    Tell(refusal);
+    return false;
+  }
+  if (!Ask(chosen.size() == 1 ? std::string("Import 1 team?") : "Import " + std::to_string(chosen.size()) + " teams?"))
+    return false;
+  std::vector<hm::ImportedClub> imported;
+  const hm::ResetOutcome out = hm::ImportTeams(Cp(folder_), chosen, std::time(nullptr), &imported);
+  ChooseFolder(folder_);
+  if (!out.done) {
+    Warn(out);
+    return false;
+  }
+  std::string notes;
+  for (const hm::ImportedClub& c : imported)
+    for (const std::string& n : c.notes) notes += n + "\n";
+  if (!notes.empty()) platform::ShowMessage(notes, "Import Teams");
+  if (openMoves) OpenTeamMoveWindow(this);
+  return true;
+}
+
+// --- Create New Blank Teams --------------------------------------------------
+
+BlankTeamsWindow::BlankTeamsWindow(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Create New Blank Teams");
+  setObjectName("BBCreateNewBlankTeams");
+  if (parent) setWindowIcon(parent->windowIcon());
+  auto* page = new QVBoxLayout(this);
+  auto* grid = new QGridLayout;
+  auto add = [&](int column, const char* caption, const char* name, const QStringList& items, int chosen) {
+    grid->addWidget(new QLabel(caption, this), 0, column);
+    auto* list = new QComboBox(this);
+    list->setObjectName(name);
+    list->addItems(items);
+    list->setCurrentIndex(chosen);
+    grid->addWidget(list, 1, column);
+    return list;
+  };
+  QStringList teams{"1 Team/Division"}, years;
+  for (int n = 2; n <= 10; ++n) teams << QString("%1 Teams/Division").arg(n);
+  for (int y = 1880; y <= 2050; ++y) years << QString::number(y);
+  leagues_ = add(0, "Leagues", "LeaguesList", {"1 League", "2 Leagues"}, 1);
+  divisions_ = add(1, "Divisions/League", "DivisionsList",
+                   {"1 Division/League", "2 Divisions/League", "3 Divisions/League", "4 Divisions/League"}, 1);
+  teams_ = add(2, "Teams/Division", "TeamsList", teams, 7);
+  year_ = add(3, "Year", "YearList", years, 2017 - 1880);
+  page->addLayout(grid);
+  auto* foot = new QHBoxLayout;
+  foot->addStretch();
+  auto* create = Button(this, "Create Teams", "CreateCommand");
+  auto* cancel = Button(this, "Cancel", "CancelCommand");
+  foot->addWidget(create);
+  foot->addWidget(cancel);
+  page->addLayout(foot);
+  connect(create, &QPushButton::clicked, this, [this] { Create(); });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void BlankTeamsWindow::Choose(int leagues, int divisions, int teams, int year) {
+  leagues_->setCurrentIndex(leagues - 1);
+  divisions_->setCurrentIndex(divisions - 1);
+  teams_->setCurrentIndex(teams - 1);
+  year_->setCurrentIndex(year - 1880);
+}
+
+bool BlankTeamsWindow::Create() {
+  const hm::BlankTeamsLayout layout{leagues_->currentIndex() + 1, divisions_->currentIndex() + 1, teams_->currentIndex() + 1,
+                                    year_->currentIndex() + 1880};
+  const hm::ResetOutcome out = hm::CreateBlankTeams(layout, std::time(nullptr));
+  if (!out.done) {
+    Warn(out);
+    return false;
+  }
+  accept();
+  return true;
+}
+
+// --- Import Team Logos, Nicknames, Colors ------------------------------------
+
+ImportColorsWindow::ImportColorsWindow(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Import Team Logos, Nicknames, Colors");
+  setObjectName("BBImportTeamColorsNicknamesLogos");
+  if (parent) setWindowIcon(parent->windowIcon());
+  auto* page = new QVBoxLayout(this);
+  auto* head = new QHBoxLayout;
+  head->addWidget(new QLabel("Current League:", this));
+  current_ = new QLabel(this);
+  current_->setObjectName("CurrentLeagueLabel");
+  head->addWidget(current_, 1);
+  page->addLayout(head);
+  auto* label = new QLabel("Double-click a folder to import team nicknames, abbreviations, colors, logos and stadiums.", this);
+  label->setObjectName("Label2");
+  label->setWordWrap(true);
+  page->addWidget(label);
+  folders_ = new QListWidget(this);
+  folders_->setObjectName("Dir1");
+  page->addWidget(folders_, 1);
+  auto* foot = new QHBoxLayout;
+  foot->addStretch();
+  auto* import = Button(this, "Import", "Command2");
+  auto* cancel = Button(this, "Cancel", "Command1");
+  foot->addWidget(import);
+  foot->addWidget(cancel);
+  page->addLayout(foot);
+  connect(folders_, &QListWidget::itemDoubleClicked, this, [this] { Import(); });
+  connect(import, &QPushButton::clicked, this, [this] { Import(); });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  resize(520, 420);
+  Activate();
+}
+
+void ImportColorsWindow::Activate() {
+  current_->setText(Qt(league::League().folders.LeagueFolder));
+  folders_->clear();
+  folders_->addItems(OtherLeagueFolders());
+}
+
+void ImportColorsWindow::ChooseFolder(const QString& name) {
+  const auto found = folders_->findItems(name, ::Qt::MatchExactly);
+  if (!found.isEmpty()) folders_->setCurrentItem(found.front());
+}
+
+QStringList ImportColorsWindow::Folders() const {
+  QStringList items;
+  for (int i = 0; i < folders_->count(); ++i) items << folders_->item(i)->text();
+  return items;
+}
+
+bool ImportColorsWindow::Import() {
+  if (!folders_->currentItem()) return false;
+  const std::string name = Cp(folders_->currentItem()->text());
+  if (!Ask("Import from " + league::SeasonsFolderPath() + name)) return false;
+  const hm::ResetOutcome out = hm::ImportTeamColors(name, std::time(nullptr));
+  if (!out.done) {
+    Warn(out);
+    return false;
+  }
+  accept();
+  return true;
+}
+
+// --- openers -----------------------------------------------------------------
+
+void OpenCreateTeamsWindow(QWidget* parent) {
+  CreateTeamsWindow window(parent);
+  window.exec();
+}
+
+void OpenDeleteTeamsWindow(QWidget* parent) {
+  DeleteTeamsWindow window(parent);
+  window.exec();
+}
+
+void OpenImportTeamsWindow(QWidget* parent) {
+  ImportTeamsWindow window(parent);
+  window.exec();
+}
+
+void OpenBlankTeamsWindow(QWidget* parent) {
+  const std::string refusal = hm::BlankTeamsRefusal();
+  if (!refusal.empty()) {
+    Tell(refusal);
+    return;
+  }
+  BlankTeamsWindow window(parent);
+  window.exec();
+}
+
+void OpenImportColorsWindow(QWidget* parent) {
+  ImportColorsWindow window(parent);
+  window.exec();
+}
+
+}  // namespace halvar::ui::maintenance

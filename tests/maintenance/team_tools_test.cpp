@@ -1,0 +1,371 @@
+// The team tools over the 1927 American League: new clubs in free places,
+// clubs deleted before they play, clubs and colours taken from a copy of the
+// league in another folder (which stays as it was), blank teams for a blank
+// league, refusals that change nothing, and each tool failed at each write.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "league/files/folders.h"
+#include "league/files/league_file_io.h"
+#include "league/files/league_state.h"
+#include "league/files/posting_journal.h"
+#include "league/files/schedule.h"
+#include "league/files/teams.h"
+#include "maintenance/league_folders.h"
+#include "maintenance/reset_commands.h"
+#include "maintenance/team_moves.h"
+#include "maintenance/team_tools.h"
+#include "platform/file_transaction.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "records/extra_player_record.h"
+#include "records/manager_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
+#include "support/game_fixture.h"
+
+namespace halvar::maintenance {
+namespace {
+
+namespace fs = std::filesystem;
+namespace tm = records::team;
+namespace pl = records::player;
+namespace lf = league::leaguefile;
+using Files = std::map<std::string, std::string>;
+
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+fs::path LeagueDir() { return platform::HostPath(league::League().folders.LeagueFolder); }
+fs::path Seasons() { return platform::HostPath(league::SeasonsFolderPath()); }
+
+Files Snapshot(const fs::path& dir) {
+  Files files;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    const std::string name = e.path().filename().string();
+    if (!e.is_regular_file() || name == "League.lock") continue;
+    if ((name == league::kPostingJournalFileName || name == league::kSecondPostingJournalFileName) &&
+        !platform::FileJournalPending(e.path()))
+      continue;
+    files[name] = *platform::ReadWholeFile(e.path());
+  }
+  return files;
+}
+
+const records::TeamRecord& Club(int place) { return league::League().teams.TeamTable[Z(place)]; }
+bool Used(int place) { return Club(place).Get(tm::Active) == 1; }
+
+records::PlayerRecord PlayerOf(const std::string& file, int record) {
+  records::PlayerRecord p;
+  lf::GetRecord(file, pl::kRecordLength, record, p.span());
+  return p;
+}
+
+int GamesNaming(const std::string& schedule, int club) {
+  int games = 0;
+  for (std::size_t at = 0; at + 200 <= schedule.size(); at += 200)
+    games += static_cast<std::uint8_t>(schedule[at]) == club || static_cast<std::uint8_t>(schedule[at + 1]) == club;
+  return games;
+}
+
+class TeamToolsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(season_.Installed());
+    for (int t = 1; t <= tm::kLeagueTeams; ++t) (Used(t) ? clubs_ : free_).push_back(t);
+    ASSERT_GE(clubs_.size(), 8u);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(Seasons() / "OtherLeague", ec);
+  }
+  // A copy of the league as another league folder.
+  fs::path CopyAsOther() {
+    const fs::path other = Seasons() / "OtherLeague";
+    fs::create_directories(other);
+    for (const auto& [name, bytes] : Snapshot(LeagueDir())) EXPECT_TRUE(platform::WriteFileAtomically(other / name, bytes));
+    return other;
+  }
+  std::string Schedule() const { return *platform::ReadWholeFile(platform::HostPath(league::ScheduleFilePath())); }
+
+  halvar::testing::SeasonGame season_;
+  std::vector<int> clubs_, free_;
+};
+
+TEST_F(TeamToolsTest, NewClubsTakeTheLowestFreePlacesOfTheirDivisionsNumberedThroughTheCommand) {
+  // Division 3 is empty in this league: its first places fill in order, and
+  // division 8's first place takes the next number.
+  ASSERT_FALSE(Used(21));
+  EXPECT_EQ(CreateTeamsRow(3).current, "None");
+  EXPECT_EQ(CreateTeamsRow(3).free, 10);
+  std::array<int, 9> counts{};
+  counts[3] = 2;
+  counts[8] = 1;
+  std::vector<int> made;
+  const ResetOutcome out = CreateTeams(counts, 0, &made);
+  ASSERT_TRUE(out.done) << out.message;
+  EXPECT_EQ(out.message, "Teams Created: 3");
+  EXPECT_EQ(made, (std::vector<int>{21, 22, 71}));
+  struct Case {
+    int place;
+    const char* city;
+    const char* abbreviation;
+  };
+  for (const Case c : {Case{21, "New Team 1", "N21"}, Case{22, "New Team 2", "N22"}, Case{71, "New Team 3", "N71"}}) {
+    SCOPED_TRACE(c.place);
+    EXPECT_TRUE(Used(c.place));
+    EXPECT_EQ(platform::Trim(Club(c.place).Get(tm::City)), c.city);
+    EXPECT_EQ(platform::Trim(Club(c.place).Get(tm::Nickname)), c.city);
+    EXPECT_EQ(platform::Trim(Club(c.place).Get(tm::Abbreviation)), c.abbreviation);
+    EXPECT_EQ(Club(c.place).Get(tm::Year), Club(1).Get(tm::Year));
+    EXPECT_EQ(Club(c.place).Get(tm::BackgroundColor), 255);
+    EXPECT_EQ(Club(c.place).Get(tm::RoadForegroundColor), 16777215);
+    for (int r = 1; r <= tm::kRosterPlaces; ++r) EXPECT_EQ(Club(c.place).Get(tm::RosterRecordNumbers, Z(r)), 0);
+    EXPECT_EQ(league::League().teams.ManagerTable[Z(c.place)].Get(records::manager::DHRuleMarker), 99);
+  }
+  EXPECT_EQ(CreateTeamsRow(3).current, "N21 - N22");
+  // All on "None": nothing made, still a count.
+  EXPECT_EQ(CreateTeams({}, 0).message, "Teams Created: 0");
+}
+
+TEST_F(TeamToolsTest, ADeletedClubFreesItsPlaceAndItsGamesAndItsPlayersLoseTheirClub) {
+  const int gone = clubs_[2];
+  const Files before = Snapshot(LeagueDir());
+  ASSERT_GT(GamesNaming(Schedule(), gone), 0);
+  const auto deletable = DeletableTeams();
+  EXPECT_EQ(deletable.size(), clubs_.size()) << "no club has played";
+  const ResetOutcome out = DeleteTeams({gone}, 0);
+  ASSERT_TRUE(out.done) << out.message;
+  EXPECT_EQ(out.message, "Teams Deleted: 1");
+  EXPECT_FALSE(Used(gone));
+  EXPECT_EQ(MoveListEntry(gone).substr(2), " *** Available Location ***");
+  const Files after = Snapshot(LeagueDir());
+  const std::string schedule = Schedule();
+  EXPECT_EQ(GamesNaming(schedule, gone), 0);
+  for (int other : clubs_) {
+    if (other == gone) continue;
+    EXPECT_GT(GamesNaming(schedule, other), 0) << other;
+  }
+  records::TeamRecord was;
+  lf::GetRecord(before.at("Teamdata"), tm::kRecordLength, gone, was.span());
+  for (int r = 1; r <= tm::kRosterPlaces; ++r) {
+    const int record = was.Get(tm::RosterRecordNumbers, Z(r));
+    if (record <= 0) continue;
+    EXPECT_EQ(PlayerOf(after.at("BBPLAYER"), record).Get(pl::TeamNumber), 0) << record;
+    EXPECT_EQ(Club(gone).Get(tm::RosterRecordNumbers, Z(r)), 0);
+  }
+  // The place counts as free again: a club made there starts with no players,
+  // and no player of the deleted club is given back to it.
+  std::array<int, 9> counts{};
+  counts[static_cast<std::size_t>(league::DivisionOf(gone))] = 1;
+  std::vector<int> made;
+  ASSERT_TRUE(CreateTeams(counts, 0, &made).done);
+  EXPECT_EQ(made, std::vector<int>{gone});
+  EXPECT_EQ(Snapshot(LeagueDir()).at("BBPLAYER"), after.at("BBPLAYER"));
+}
+
+TEST_F(TeamToolsTest, RefusalsNameWhatIsWrongAndChangeNothing) {
+  const Files before = Snapshot(LeagueDir());
+  CopyAsOther();
+  fs::create_directory_symlink(Seasons() / "OtherLeague", Seasons() / "LinkedLeague");
+  struct Case {
+    const char* what;
+    std::function<ResetOutcome()> run;
+    std::string message;
+  };
+  const std::string current = LeagueDir().filename().string();
+  const std::vector<Case> cases = {
+      {"no selection", [] { return DeleteTeams({}, 0); }, "No teams selected!"},
+      {"a free place", [&] { return DeleteTeams({free_[0]}, 0); }, "is not in use"},
+      {"blank teams in a league in use", [] { return CreateBlankTeams({}, 0); }, "This Tool Is Only Available For Blank Leagues."},
+      {"no club chosen", [] { return ImportTeams("OtherLeague", {}, 0); }, "No teams have been selected!"},
+      {"more clubs than free places", [&] { return ImportTeams("OtherLeague", std::vector<int>(free_.size() + 1, 1), 0); },
+       "You may only import " + std::to_string(free_.size()) + " teams!"},
+      {"a folder outside the seasons folder", [] { return ImportTeams("..", {1}, 0); }, "must be one folder name"},
+      {"a path", [] { return ImportTeamColors("OtherLeague/../x", 0); }, "must be one folder name"},
+      {"a link", [] { return ImportTeams("LinkedLeague", {1}, 0); }, "is a link"},
+      {"the current league", [&] { return ImportTeams(current, {1}, 0); }, "is the current league"},
+      {"a folder not there", [] { return ImportTeamColors("NoSuchLeague", 0); }, "There is no league folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ResetOutcome out = c.run();
+    EXPECT_FALSE(out.done);
+    EXPECT_NE(out.message.find(c.message), std::string::npos) << out.message;
+  }
+  fs::remove(Seasons() / "LinkedLeague");
+  EXPECT_EQ(Snapshot(LeagueDir()), before);
+  // Headless without --yes: it says what it would do and changes nothing.
+  EXPECT_EQ(ImportTeamsCommand({"import-teams", "OtherLeague", "1"}), 1);
+  EXPECT_EQ(ImportTeamsCommand({"import-teams", "OtherLeague", "Nowhere", "--yes"}), 2);
+  EXPECT_EQ(Snapshot(LeagueDir()), before);
+}
+
+TEST_F(TeamToolsTest, AnImportedClubTakesTheLowestFreePlaceItsPlayersAppendedAndTheOtherFolderIsOnlyRead) {
+  const fs::path other = CopyAsOther();
+  const int from = clubs_[0], stranger = clubs_[1];
+  // One roster place of the club names a player of another club there.
+  Files there = Snapshot(other);
+  records::TeamRecord source, strangers;
+  lf::GetRecord(there.at("Teamdata"), tm::kRecordLength, from, source.span());
+  lf::GetRecord(there.at("Teamdata"), tm::kRecordLength, stranger, strangers.span());
+  int emptyPlace = 0, listed = 0;
+  for (int r = tm::kRosterPlaces; r >= 1; --r) {
+    if (source.Get(tm::RosterRecordNumbers, Z(r)) == 0) emptyPlace = r;
+    else ++listed;
+  }
+  ASSERT_GT(emptyPlace, 0);
+  source.Set(tm::RosterRecordNumbers, Z(emptyPlace), strangers.Get(tm::RosterRecordNumbers, 1));
+  lf::PutRecord(there.at("Teamdata"), tm::kRecordLength, from, source.span());
+  ASSERT_TRUE(platform::WriteFileAtomically(other / "Teamdata", there.at("Teamdata")));
+  there = Snapshot(other);
+
+  const Files before = Snapshot(LeagueDir());
+  const std::int64_t count = lf::CountWithSlack(before.at("BBPLAYER").size(), pl::kRecordLength, 600);
+  const auto clubs = ImportableTeams("OtherLeague");
+  ASSERT_EQ(clubs.size(), clubs_.size());
+  EXPECT_EQ(clubs[0].text, std::to_string(source.Get(tm::Year)) + " " + source.Get(tm::City));
+  std::vector<ImportedClub> imported;
+  const ResetOutcome out = ImportTeams("OtherLeague", {from}, 0, &imported);
+  ASSERT_TRUE(out.done) << out.message;
+  ASSERT_EQ(imported.size(), 1u);
+  const int to = free_[0];
+  EXPECT_EQ(imported[0].to, to);
+  EXPECT_EQ(imported[0].players, listed);
+  ASSERT_EQ(imported[0].notes.size(), 1u);
+  EXPECT_NE(imported[0].notes[0].find("another club"), std::string::npos);
+  EXPECT_EQ(Snapshot(other), there);
+
+  const Files after = Snapshot(LeagueDir());
+  EXPECT_EQ(lf::CountWithSlack(after.at("BBPLAYER").size(), pl::kRecordLength, 600), count + listed);
+  EXPECT_EQ(after.at("BBPLAYER").substr(0, before.at("BBPLAYER").size()), before.at("BBPLAYER")) << "no player overwritten";
+  EXPECT_EQ(platform::Trim(Club(to).Get(tm::City)), platform::Trim(source.Get(tm::City)));
+  int next = static_cast<int>(count);
+  for (int r = 1; r <= tm::kRosterPlaces; ++r) {
+    const int record = Club(to).Get(tm::RosterRecordNumbers, Z(r));
+    if (r == emptyPlace) {
+      EXPECT_EQ(record, 0);
+    }
+    if (record == 0) continue;
+    EXPECT_EQ(record, ++next);
+    const records::PlayerRecord p = PlayerOf(after.at("BBPLAYER"), record);
+    EXPECT_EQ(p.Get(pl::TeamNumber), to);
+    EXPECT_EQ(p.Get(pl::RecordNumber), record);
+    EXPECT_EQ(p.Get(pl::LastName), PlayerOf(there.at("BBPLAYER"), source.Get(tm::RosterRecordNumbers, Z(r))).Get(pl::LastName));
+  }
+  // The extra records come along at the same numbers.
+  const std::size_t x = records::player_extra::kRecordLength;
+  if (before.count("BBPLAYER2") && before.at("BBPLAYER2").size() >= static_cast<std::size_t>(count) * x) {
+    EXPECT_EQ(after.at("BBPLAYER2").size(), static_cast<std::size_t>(count + listed) * x);
+  }
+}
+
+TEST_F(TeamToolsTest, ColoursComeFromTheClubOfTheSameCityInUse) {
+  const fs::path other = CopyAsOther();
+  Files there = Snapshot(other);
+  const int same = clubs_[0], unused = clubs_[1];
+  records::TeamRecord a, b;
+  lf::GetRecord(there.at("Teamdata"), tm::kRecordLength, same, a.span());
+  a.Set(tm::Nickname, "Otters");
+  a.Set(tm::BackgroundColor, 12345);
+  a.Set(tm::ParkNumber, 7);
+  lf::PutRecord(there.at("Teamdata"), tm::kRecordLength, same, a.span());
+  lf::GetRecord(there.at("Teamdata"), tm::kRecordLength, unused, b.span());
+  b.Set(tm::Nickname, "Unused");
+  b.Set(tm::Active, 0);
+  lf::PutRecord(there.at("Teamdata"), tm::kRecordLength, unused, b.span());
+  ASSERT_TRUE(platform::WriteFileAtomically(other / "Teamdata", there.at("Teamdata")));
+  const std::string nickname = Club(unused).Get(tm::Nickname);
+  const int park = Club(same).Get(tm::ParkNumber);
+  std::vector<int> matched;
+  const ResetOutcome out = ImportTeamColors("OtherLeague", 0, &matched);
+  ASSERT_TRUE(out.done) << out.message;
+  EXPECT_EQ(platform::Trim(Club(same).Get(tm::Nickname)), "Otters");
+  EXPECT_EQ(Club(same).Get(tm::BackgroundColor), 12345);
+  EXPECT_EQ(Club(same).Get(tm::ParkNumber), park);
+  EXPECT_EQ(Club(unused).Get(tm::Nickname), nickname);
+  EXPECT_EQ(std::find(matched.begin(), matched.end(), unused), matched.end());
+}
+
+TEST_F(TeamToolsTest, EachToolFailedAtEachWriteLeavesTheLeagueAsItWas) {
+  CopyAsOther();
+  std::array<int, 9> counts{};
+  counts[3] = 1;
+  struct Case {
+    const char* what;
+    std::function<ResetOutcome()> run;
+  };
+  const std::vector<Case> cases = {
+      {"create", [&] { return CreateTeams(counts, 0); }},
+      {"delete", [&] { return DeleteTeams({clubs_[0]}, 0); }},
+      {"import", [&] { return ImportTeams("OtherLeague", {clubs_[0]}, 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Files before = Snapshot(LeagueDir());
+    bool done = false;
+    for (std::uint64_t n = 1; n < 200 && !done; ++n) {
+      SCOPED_TRACE("write " + std::to_string(n));
+      platform::ResetDiskWriteCount();
+      platform::FailDiskWrite(n, true);
+      const ResetOutcome out = c.run();
+      platform::FailDiskWrite(0);
+      platform::CloseFileJournal();
+      if (out.done) done = true;
+      else if (platform::FileJournalPending(league::PostingJournalPath())) {
+        done = league::ReplayPostingJournal();
+        league::LoadLeagueTeams();
+      } else {
+        ASSERT_EQ(Snapshot(LeagueDir()), before);
+      }
+    }
+    EXPECT_TRUE(done);
+  }
+}
+
+TEST(BlankTeamsTest, TheLayoutsPlacesAndTheDefaultTeamsOfABlankLeague) {
+  struct Case {
+    BlankTeamsLayout layout;
+    std::size_t count;
+    int first, last;
+  };
+  for (const Case c : {Case{{}, 32, 1, 58}, Case{{1, 4, 10, 2017}, 40, 1, 40}, Case{{2, 4, 10, 2017}, 80, 1, 80},
+                       Case{{1, 1, 1, 2017}, 1, 1, 1}}) {
+    const auto places = BlankTeamPlaces(c.layout);
+    EXPECT_EQ(places.size(), c.count);
+    EXPECT_EQ(places.front(), c.first);
+    EXPECT_EQ(places.back(), c.last);
+  }
+  EXPECT_EQ(BlankTeamPlaces({}), (std::vector<int>{1,  2,  3,  4,  5,  6,  7,  8,  11, 12, 13, 14, 15, 16, 17, 18,
+                                                   41, 42, 43, 44, 45, 46, 47, 48, 51, 52, 53, 54, 55, 56, 57, 58}));
+
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  std::string message;
+  ASSERT_TRUE(CreateBlankLeague("BlankTeamsLeague", &message)) << message;
+  EXPECT_EQ(BlankTeamsRefusal(), "");
+  const ResetOutcome out = CreateBlankTeams({}, 0);
+  ASSERT_TRUE(out.done) << out.message;
+  int running = 0;
+  for (int place : BlankTeamPlaces({})) {
+    ++running;
+    SCOPED_TRACE(place);
+    EXPECT_TRUE(Used(place));
+    EXPECT_EQ(platform::Trim(Club(place).Get(tm::City)), "Team" + std::to_string(running));
+    EXPECT_EQ(platform::Trim(Club(place).Get(tm::Abbreviation)), "T" + std::to_string(running));
+    EXPECT_EQ(Club(place).Get(tm::Year), 2017);
+    EXPECT_EQ(Club(place).Get(tm::ForegroundColor), 16777215);
+    EXPECT_GE(Club(place).Get(tm::BackgroundColor), 4);
+    EXPECT_LE(Club(place).Get(tm::BackgroundColor), 128000);
+    EXPECT_EQ(Club(place).Get(tm::RoadForegroundColor), Club(place).Get(tm::BackgroundColor));
+    EXPECT_EQ(Club(place).Get(tm::RoadBackgroundColor), 16777215);
+  }
+  EXPECT_FALSE(Used(9));
+  EXPECT_EQ(BlankTeamsRefusal(), "This Tool Is Only Available For Blank Leagues.");
+}
+
+}  // namespace
+}  // namespace halvar::maintenance

@@ -1,0 +1,177 @@
+#include "reports/leaders/leader_boards.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace halvar::reports::leaders {
+namespace {
+
+namespace pl = records::player;
+namespace bl = records::batting_line;
+namespace bx = records::batting_extras;
+namespace pt = records::pitching_line;
+namespace tm = records::team;
+using records::PlayerRecord;
+
+constexpr int kReplay = 2;
+
+// A small league: club 1 "AAA" and club 2 "BBB", 100 games played each.
+struct Fixture {
+  LeaderTable table;
+  std::vector<records::TeamRecord> clubs = std::vector<records::TeamRecord>(tm::kTableTeams);
+  Fixture() {
+    table.players.assign(1, PlayerRecord{});
+    table.extras.assign(1, records::PlayerExtraRecord{});
+    for (int c : {1, 2}) {
+      clubs[static_cast<std::size_t>(c)].Set(tm::Abbreviation, std::string(c == 1 ? "AAA" : "BBB"));
+      clubs[static_cast<std::size_t>(c)].Set(tm::Wins, std::int16_t{50});
+      clubs[static_cast<std::size_t>(c)].Set(tm::Losses, std::int16_t{50});
+    }
+  }
+  PlayerRecord& Add(const std::string& last, int club, int ab, int hits, const std::string& bats = "R") {
+    PlayerRecord p;
+    p.Set(pl::LastName, last);
+    p.Set(pl::FirstName, std::string("Al"));
+    p.Set(pl::ShortName, "A. " + last);
+    p.Set(pl::Bats, bats);
+    p.Set(pl::TeamNumber, static_cast<std::uint8_t>(club));
+    p.Set(pl::Year, std::int16_t{1927});
+    p.Set(pl::League, std::int16_t{1});
+    p.BattingVsRight(kReplay).Set(bl::AtBats, static_cast<std::int16_t>(ab));
+    p.BattingVsRight(kReplay).Set(bl::Hits, static_cast<std::int16_t>(hits));
+    table.players.push_back(p);
+    table.extras.emplace_back();
+    return table.players.back();
+  }
+  BoardContext Context() const {
+    BoardContext ctx;
+    ctx.table = &table;
+    ctx.clubs = clubs;
+    ctx.set = kReplay;
+    return ctx;
+  }
+};
+
+TEST(RankedInsertion, TiesAtTheCutOffKeepTheFirstMet) {
+  Ranking r(2);
+  RankedInsertion(r, 1, 0.300);
+  RankedInsertion(r, 2, 0.250);
+  RankedInsertion(r, 3, 0.250);  // equal to rank 2: stays out
+  EXPECT_EQ(r.players, (std::vector<int>{0, 1, 2}));
+  RankedInsertion(r, 4, 0.400);
+  EXPECT_EQ(r.players, (std::vector<int>{0, 4, 1}));
+  RankedInsertion(r, 5, 0);  // nothing at 0 or below enters
+  RankedInsertion(r, 6, -1);
+  EXPECT_EQ(r.players, (std::vector<int>{0, 4, 1}));
+  Ranking none(0);
+  RankedInsertion(none, 7, 1);
+  EXPECT_EQ(none.players[0], 7);  // the scratch slot, never shown
+}
+
+TEST(TeamIncluded, EntriesNameTheirClubs) {
+  struct Case {
+    int choice, first, last;
+  } cases[] = {{0, 1, 80}, {1, 1, 40}, {2, 41, 80}, {3, 1, 10}, {7, 41, 50}, {10, 71, 80}};
+  for (const auto& c : cases) {
+    const auto inc = TeamIncludedFor(c.choice);
+    for (int club = 0; club < 100; ++club)
+      EXPECT_EQ(inc[static_cast<std::size_t>(club)] == 1, club >= c.first && club <= c.last)
+          << "entry " << c.choice << " club " << club;
+  }
+}
+
+TEST(BattingGrids, HeadingRowsAndQualifier) {
+  Fixture f;
+  f.Add("Lefty", 1, 400, 140, "L");
+  f.Add("Switch", 2, 400, 120, "B");
+  f.Add("Short", 1, 300, 150);  // 300 plate appearances in 100 games: short of 310
+  auto ctx = f.Context();
+  const auto fam = BattingGrids(ctx);
+  ASSERT_EQ(fam.primary.rows.size(), 3u);
+  EXPECT_EQ(fam.primary.rows[0], kBattingHeading);
+  EXPECT_EQ(fam.primary.rows[0].size(), 91u);
+  EXPECT_EQ(fam.primary.rows[1].substr(0, 23), "  1 Lefty,Al*          ");
+  EXPECT_EQ(fam.primary.rows[1].substr(23, 7), "    AAA");
+  EXPECT_EQ(fam.primary.rows[1].size(), 91u);
+  EXPECT_EQ(fam.primary.rows[1].substr(30, 6), "  .350");
+  EXPECT_EQ(fam.primary.rows[2].substr(0, 30), "  2 Switch,Al#             BBB");
+  EXPECT_EQ(fam.primary.entries, (std::vector<int>{0, 1, 2}));
+  // Hits: the short one leads a counting category, where no minimum applies.
+  const auto& hits = fam.categories[3];
+  EXPECT_EQ(hits.rows[0], "    Hits");
+  EXPECT_EQ(hits.rows[1], " 1 A. Short     AAA   150");
+  EXPECT_EQ(hits.rows[1].size(), 25u);
+  // Nobody has a home line: "Not Available".
+  EXPECT_EQ(fam.categories[27].rows[1], kNotAvailable);
+}
+
+TEST(BattingGrids, NoneAndAnEmptyFilterLeaveHeadingsOnly) {
+  Fixture f;
+  f.Add("Lefty", 1, 400, 140);
+  auto ctx = f.Context();
+  ctx.primaryCount = 0;
+  ctx.subCount = 0;
+  auto fam = BattingGrids(ctx);
+  EXPECT_EQ(fam.primary.rows.size(), 1u);
+  EXPECT_EQ(fam.categories[0].rows, (std::vector<std::string>{"    Doubles", kNotAvailable}));
+  ctx = f.Context();
+  ctx.teamIncluded = TeamIncludedFor(2);  // club 1 is not in the second league
+  fam = BattingGrids(ctx);
+  EXPECT_EQ(fam.primary.rows.size(), 1u);
+}
+
+TEST(PitchingGrids, EraAndTheHandsFaced) {
+  Fixture f;
+  auto& p = f.Add("Arm", 1, 0, 0);
+  p.PitchingAllowedVsRight(kReplay).Set(bl::AtBats, 300);
+  p.PitchingAllowedVsRight(kReplay).Set(bl::Hits, 60);
+  p.Pitching(kReplay).Set(pt::OutsPitched, 300);
+  p.Pitching(kReplay).Set(pt::EarnedRuns, 30);
+  p.Pitching(kReplay).Set(pt::Wins, 10);
+  p.Pitching(kReplay).Set(pt::Losses, 5);
+  const auto fam = PitchingGrids(f.Context());
+  ASSERT_EQ(fam.primary.rows.size(), 2u);
+  EXPECT_EQ(fam.primary.rows[0].size(), 92u);
+  EXPECT_EQ(fam.primary.rows[1].substr(29, 6), "  2.70");
+  EXPECT_EQ(fam.primary.rows[1].size(), 92u);
+  // He faced right-handed batters only: ranked against them, not against left-handers.
+  EXPECT_EQ(fam.categories[31].rows[1].substr(20), "  .200");
+  EXPECT_EQ(fam.categories[30].rows[1], kNotAvailable);
+}
+
+TEST(RunsSaved, AgainstTheLeagueNorm) {
+  rosters::card::FieldingCounts rf;
+  rf.greatPlays = 10;
+  rf.errors = 2;
+  rf.putouts = 20;
+  rf.assists = 5;
+  rf.doublePlays = 1;
+  // 5 - 0.8 + 1 + 0.25 + 0.1 + 2.5 = 8.05 over 300 outs against 0.01 a out: 5.05, so 5.
+  EXPECT_EQ(RunsSavedAgainstNorm(rf, 9, 300, 0.01), 5);
+  EXPECT_EQ(RunsSavedAgainstNorm(rf, 9, 0, 0.01), 0);
+  league::PositionFieldingTotals none;
+  EXPECT_EQ(RunsSavedNorms(none)[2], 0);  // no outs at catcher: no norm
+}
+
+TEST(LeaderBoardReport, SectionsAndColumns) {
+  Fixture f;
+  f.Add("Lefty", 1, 400, 140);
+  auto ctx = f.Context();
+  ctx.subCount = 0;
+  const auto none = LeaderBoardReportLines(ctx, ReportSections{false, false, false, false, false});
+  EXPECT_EQ(none, (std::vector<std::string>{"    Halvar! PC Leader Boards", ""}));
+  const auto lines = LeaderBoardReportLines(ctx, ReportSections{true, false, false, false, false});
+  // Title, blank, heading, one leader, blank; then each block is its headings and a blank.
+  ASSERT_GE(lines.size(), 7u);
+  EXPECT_EQ(lines[2], kBattingHeading);
+  EXPECT_EQ(lines[5].substr(0, 11), "    Doubles");
+  EXPECT_EQ(lines[5].substr(29, 8), "    Hits");
+  EXPECT_EQ(lines[5].substr(59, 8), "    Runs");
+  EXPECT_EQ(lines[5].substr(89), "    Stolen Bases");
+  EXPECT_EQ(lines[6], "");
+}
+
+}  // namespace
+}  // namespace halvar::reports::leaders

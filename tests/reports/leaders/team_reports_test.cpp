@@ -1,0 +1,141 @@
+#include "reports/leaders/team_reports.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace halvar::reports::leaders {
+namespace {
+
+namespace pl = records::player;
+namespace bl = records::batting_line;
+namespace bx = records::batting_extras;
+namespace pt = records::pitching_line;
+namespace fl = records::fielding_line;
+namespace tm = records::team;
+using records::PlayerRecord;
+
+constexpr int kReplay = 2;
+
+struct Club {
+  LeaderTable table;
+  std::vector<records::TeamRecord> clubs = std::vector<records::TeamRecord>(tm::kTableTeams);
+  Club() {
+    table.players.assign(1, PlayerRecord{});
+    table.extras.assign(1, records::PlayerExtraRecord{});
+    auto& c = clubs[1];
+    c.Set(tm::City, std::string("Halvartown"));
+    c.Set(tm::Wins, std::int16_t{6});
+    c.Set(tm::Losses, std::int16_t{4});
+  }
+  PlayerRecord& Add(const std::string& last, int teamCode) {
+    PlayerRecord p;
+    p.Set(pl::LastName, last);
+    p.Set(pl::FirstName, std::string("Bo"));
+    p.Set(pl::Bats, std::string("R"));
+    p.Set(pl::Throws, std::string("R"));
+    p.Set(pl::TeamNumber, static_cast<std::uint8_t>(teamCode));
+    table.players.push_back(p);
+    table.extras.emplace_back();
+    return table.players.back();
+  }
+  BoardContext Context() const {
+    BoardContext ctx;
+    ctx.table = &table;
+    ctx.clubs = clubs;
+    ctx.set = kReplay;
+    return ctx;
+  }
+};
+
+std::string Footer(const TeamReportGrid& g, const std::string& heading) {
+  for (std::size_t c = 0; c < g.headings.size(); ++c)
+    if (platform::Trim(g.headings[c]) == heading) return g.footer[c];
+  return "?";
+}
+
+TEST(TeamPitchingReport, RatesCountThirdsOfInnings) {
+  Club club;
+  auto& p = club.Add("Arm", 1);
+  p.Pitching(kReplay).Set(pt::Games, 3);
+  p.Pitching(kReplay).Set(pt::OutsPitched, 10);  // 3 1/3 innings
+  p.Pitching(kReplay).Set(pt::EarnedRuns, 1);
+  p.Pitching(kReplay).Set(pt::Wins, 1);
+  p.PitchingAllowedVsRight(kReplay).Set(bl::Hits, 3);
+  p.PitchingAllowedVsRight(kReplay).Set(bl::Walks, 1);
+  auto& none = club.Add("Nought", 1);  // appeared, no out, no decision
+  none.Pitching(kReplay).Set(pt::Games, 1);
+  const auto g = TeamPitchingReport(club.Context(), TeamReportChoice{}, PitchingKind::Standard);
+  ASSERT_EQ(g.rows.size(), 2u);
+  EXPECT_EQ(Footer(g, "WHIP"), "1.200");  // 4 over 3 1/3, not over 3
+  EXPECT_EQ(Footer(g, "IP"), "3.1");
+  EXPECT_EQ(Footer(g, "G"), "10");
+  EXPECT_EQ(Footer(g, "ERA"), "2.70");
+  const auto& nought = g.rows[1];
+  EXPECT_EQ(nought[0], "Nought,Bo");
+  EXPECT_EQ(nought[4], "0.0");
+  EXPECT_EQ(nought[17], ".000");
+  EXPECT_EQ(nought[19], ".000");
+  EXPECT_EQ(nought[20], "0.00");
+}
+
+TEST(TeamBattingReport, MembersMarksAndPitchers) {
+  Club club;
+  auto& left = club.Add("Lefty", 1);
+  left.Set(pl::Bats, std::string("L"));
+  left.BattingVsRight(kReplay).Set(bl::AtBats, 10);
+  left.BattingVsRight(kReplay).Set(bl::Hits, 4);
+  auto& former = club.Add("Gone", 101);  // played for the club earlier
+  former.Set(pl::Bats, std::string("S"));
+  former.BattingVsRight(kReplay).Set(bl::AtBats, 5);
+  auto& pitcher = club.Add("Arm", 1);
+  pitcher.Fielding(1, 1).Set(fl::Games, 30);
+  pitcher.BattingVsRight(kReplay).Set(bl::AtBats, 5);
+  pitcher.BattingVsRight(kReplay).Set(bl::Hits, 1);
+  club.Add("Idle", 1);  // nothing in the set: no row
+  auto ctx = club.Context();
+  auto g = TeamBattingReport(ctx, TeamReportChoice{}, BattingKind::Standard);
+  std::vector<std::string> names;
+  for (const auto& r : g.rows) names.push_back(r[0]);
+  EXPECT_EQ(names, (std::vector<std::string>{"Gone,Bo#", "Lefty,Bo*"}));
+  // The pitcher's batting still counts in the club's line.
+  EXPECT_EQ(Footer(g, "AB"), "20");
+  EXPECT_EQ(Footer(g, "H"), "5");
+  EXPECT_EQ(Footer(g, "Avg"), ".250");
+  TeamReportChoice withPitchers;
+  withPitchers.includePitcherBatting = true;
+  EXPECT_EQ(TeamBattingReport(ctx, withPitchers, BattingKind::Standard).rows.size(), 3u);
+  // The real set lists the club's own roster only.
+  ctx.set = 1;
+  for (auto& p : club.table.players) {
+    p.BattingVsRight(1).Set(bl::AtBats, p.BattingVsRight(kReplay).Get(bl::AtBats));
+  }
+  g = TeamBattingReport(ctx, TeamReportChoice{}, BattingKind::Standard);
+  ASSERT_EQ(g.rows.size(), 1u);
+  EXPECT_EQ(g.rows[0][0], "Lefty,Bo*");
+}
+
+TEST(TeamReportLines, NamesAndColumnsKeepTheirWidths) {
+  TeamReportGrid g;
+  g.title = "T";
+  g.headings = {"City", "   G", "  ERA"};
+  g.rows = {{"Averyverylongname,Bo", "123456", "2.50"}};
+  g.footer = {"", "9", "3.00"};
+  const auto lines = TeamReportLines(g);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[1], "City                 G   ERA");
+  EXPECT_EQ(lines[2], "Averyverylongnam 23456  2.50");  // 16 for the name, a number keeps its right end
+  EXPECT_EQ(lines[3], "                     9  3.00");
+}
+
+TEST(TeamReportLines, NoRowsGivesHeadingsAndFooterOnly) {
+  Club club;
+  const auto g = TeamPitchingReport(club.Context(), TeamReportChoice{}, PitchingKind::Standard);
+  EXPECT_TRUE(g.rows.empty());
+  EXPECT_EQ(Footer(g, "ERA"), "0.00");
+  EXPECT_EQ(TeamReportLines(g).size(), 3u);
+}
+
+}  // namespace
+}  // namespace halvar::reports::leaders

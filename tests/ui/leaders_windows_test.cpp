@@ -1,0 +1,166 @@
+// The leader boards and the team reports windows, offscreen, on the bundled
+// 1927 American League, with a picture of each tab to look at.
+#include <gtest/gtest.h>
+
+#include "offscreen_app.h"
+
+#include <QApplication>
+
+#include <string>
+
+#include "devtools/season_import_commands.h"
+#include "league/files/startup.h"
+#include "platform/basic.h"
+#include "support/fresh_state.h"
+#include "support/temp_drive.h"
+#include "support/test_dialogs.h"
+#include "ui/leaders/leader_board_window.h"
+#include "ui/leaders/league_reports_window.h"
+#include "ui/leaders/leaders_by_date_window.h"
+#include "ui/leaders/team_reports_window.h"
+
+namespace halvar::ui::leaders {
+namespace {
+
+constexpr const char* k1927 = "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\";
+constexpr int kNewYork = 5;
+
+class LeadersWindowsTest : public ::testing::Test, private halvar::testing::FreshProgramState {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+  void SetUp() override {
+    platform::SetDialogs(&dialogs);
+    league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
+    ASSERT_EQ(devtools::InstallSeasonCommand({"install-season", "1927", "AL"}, HALVAR_SOURCE_DATA "/seasons"), 0);
+    ASSERT_TRUE(league::SwitchLeague(k1927));
+    auto table = reports::leaders::LoadLeaderTable();
+    ASSERT_TRUE(table);
+    table_ = std::move(*table);
+  }
+  static void Save(QWidget* w, const std::string& name) {
+    QApplication::processEvents();
+    EXPECT_TRUE(w->grab().save(QString(HALVAR_TEST_OUTPUT "/leaders-%1.png").arg(QString::fromStdString(name))));
+  }
+  halvar::testing::TempDrive drive;
+  halvar::testing::TestDialogs dialogs;
+  reports::leaders::LeaderTable table_;
+};
+
+TEST_F(LeadersWindowsTest, EveryTabShowsTheRealSeasonsLeaders) {
+  LeaderBoardWindow window(nullptr, table_);
+  window.ChooseSet(1);
+  window.show();
+  struct Tab {
+    int tab;
+    const char* name;
+    int grid;
+    const char* heading;
+  } tabs[] = {{LeaderBoardWindow::kBatting, "batting", -1, "    Batting"},
+              {LeaderBoardWindow::kBattingPlus, "batting-plus", 0, "    Games"},
+              {LeaderBoardWindow::kPitching, "pitching", -1, "   Pitching"},
+              {LeaderBoardWindow::kPitchingPlus, "pitching-plus", 0, "    WHIP"},
+              {LeaderBoardWindow::kFielding, "fielding", -1, "   Fielding: P"}};
+  for (const auto& t : tabs) {
+    window.ShowTab(t.tab);
+    const auto rows = window.Rows(t.grid);
+    ASSERT_GE(rows.size(), 2u) << t.name;
+    EXPECT_EQ(rows[0].rfind(t.heading, 0), 0u) << t.name << ": " << rows[0];
+    EXPECT_NE(rows[1], reports::leaders::kNotAvailable) << t.name;
+    Save(&window, t.name);
+  }
+  window.ChoosePosition(6);
+  EXPECT_EQ(window.Rows(-1)[0].rfind("   Fielding: SS", 0), 0u);
+  window.ShowTab(LeaderBoardWindow::kCustom);
+  window.ChooseCustomReport(1);
+  Save(&window, "custom");
+  const auto custom = window.ViewCustomReport();
+  ASSERT_GT(custom.size(), 10u);
+  EXPECT_EQ(custom[0], " Halvar! PC Baseball Leaders");
+}
+
+TEST_F(LeadersWindowsTest, ACustomReportTakesItsKeyStatisticsAndTheStandardOnesRefuse) {
+  LeaderBoardWindow window(nullptr, table_);
+  window.ChooseSet(1);
+  window.ShowTab(LeaderBoardWindow::kCustom);
+  window.ChooseCustomReport(1);
+  EXPECT_FALSE(window.PlaceKeyStatistic(1, 1, 3));
+  EXPECT_TRUE(dialogs.Mentions("Standard Reports 1 thru 11 may not be changed"));
+  window.ChooseCustomReport(12);
+  ASSERT_TRUE(window.PlaceKeyStatistic(1, 1, 3));  // "Hits"
+  EXPECT_EQ(reports::leaders::CustomLeaderReportSlots(12)[1], 3);
+  const auto lines = window.ViewCustomReport();
+  ASSERT_GT(lines.size(), 4u);
+  EXPECT_EQ(lines[3], "   Hits");
+  ASSERT_TRUE(window.ClearCustomReport());
+  EXPECT_EQ(reports::leaders::CustomLeaderReportSlots(12)[1], 0);
+}
+
+TEST_F(LeadersWindowsTest, TheBattingTabLeadsToThePlayer) {
+  LeaderBoardWindow window(nullptr, table_);
+  window.ChooseSet(1);
+  window.ShowTab(LeaderBoardWindow::kBatting);
+  const int entry = window.EntryAt(-1, 1);
+  ASSERT_GT(entry, 0);
+  EXPECT_EQ(platform::Trim(table_.players[static_cast<std::size_t>(entry)].Get(records::player::LastName)), "Heilmann")
+      << "the 1927 batting champion";
+  const auto report = window.ViewReport();
+  EXPECT_EQ(report[0], "    Halvar! PC Leader Boards");
+}
+
+TEST_F(LeadersWindowsTest, TeamReportsShowTheClubsGridsWithTheirFooters) {
+  TeamReportsWindow window(nullptr, table_);
+  window.ChooseSet(1);
+  window.ChooseTeam(kNewYork);
+  window.show();
+  const char* names[] = {"team-batting", "team-pitching", "team-fielding"};
+  for (int tab = 0; tab < 3; ++tab) {
+    window.ShowTab(tab);
+    EXPECT_GT(window.Shown().rows.size(), 5u) << names[tab];
+    EXPECT_EQ(window.Shown().footer.size(), window.Shown().headings.size());
+    Save(&window, names[tab]);
+  }
+  auto csv = window.CsvGrid();
+  EXPECT_EQ(csv.TextMatrix(csv.Rows - 1, 0), "Totals");
+  const auto lines = window.ViewReport();
+  EXPECT_EQ(lines[0], "New York Batting");
+}
+
+TEST_F(LeadersWindowsTest, LeadersByDateRefusesTheWholeYearAndNamesNobodyWithoutGames) {
+  LeadersByDateWindow window(nullptr, table_);
+  window.show();
+  EXPECT_FALSE(window.Refresh());
+  EXPECT_TRUE(dialogs.Mentions("You must select a range of dates!"));
+  window.ChooseRange(5, 11, 5, 10);
+  EXPECT_FALSE(window.Refresh());
+  EXPECT_TRUE(dialogs.Mentions("The last day of the range must be after the first day!"));
+  window.ChooseRange(4, 1, 4, 30);
+  ASSERT_TRUE(window.Refresh());
+  EXPECT_EQ(window.BattingRows(), 0) << "no game played yet";
+  EXPECT_EQ(window.MostValuablePlayer().toStdString(), "Most Valuable Player: None");
+  Save(&window, "by-date");
+  EXPECT_EQ(window.ViewReport()[0], "Leaders from April 1 to April 30 for Both Leagues");
+}
+
+TEST_F(LeadersWindowsTest, LeagueReportsShowTheStandingsAndEveryClubsTotals) {
+  LeagueReportsWindow window(nullptr, table_);
+  window.show();
+  ASSERT_GT(window.Lines().size(), 8u);
+  EXPECT_NE(window.Lines()[0].find(" Standings"), std::string::npos);
+  Save(&window, "league-standings");
+  window.ChooseReport(LeagueReportsWindow::kBatting);
+  EXPECT_EQ(window.Lines().size(), 9u) << "a heading and the eight clubs";
+  Save(&window, "league-batting");
+  EXPECT_EQ(window.ViewReport(), window.Lines());
+}
+
+TEST_F(LeadersWindowsTest, WhatIfListsTheRealLineBesideTheProjection) {
+  WhatIfWindow window(nullptr, table_);
+  window.show();
+  window.Refresh();
+  ASSERT_GT(window.Shown().rows.size(), 100u);
+  EXPECT_EQ(window.Shown().rows[0].size(), window.Shown().headings.size());
+  Save(&window, "what-if");
+}
+
+}  // namespace
+}  // namespace halvar::ui::leaders

@@ -1,0 +1,129 @@
+// The league folder windows offscreen on 1927 AL: a package installed as a
+// new league and opened, the folder name's leading characters dropped, a
+// league folder replaced only on Yes; a blank league made; a league folder
+// deleted after two questions, the open one refused.
+#include <gtest/gtest.h>
+
+#include "offscreen_app.h"
+
+#include <QApplication>
+#include <filesystem>
+
+#include "league/files/folders.h"
+#include "league/files/league_file_io.h"
+#include "league/files/league_state.h"
+#include "league/files/startup.h"
+#include "platform/basic.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
+#include "support/game_fixture.h"
+#include "support/test_dialogs.h"
+#include "ui/maintenance/league_folder_windows.h"
+
+namespace halvar::ui::maintenance {
+namespace {
+
+bool Asked(const testing::TestDialogs& dialogs, const std::string& text) {
+  for (const auto& q : dialogs.questions)
+    if (q.find(text) != std::string::npos) return true;
+  return false;
+}
+
+namespace fs = std::filesystem;
+
+fs::path Seasons() { return platform::HostPath(league::SeasonsFolderPath()); }
+
+class LeagueFolderWindowsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+  void SetUp() override {
+    if (!season_.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
+    platform::SetDialogs(&dialogs_);
+    dialogs_.useDefault = false;
+    dialogs_.answer = true;
+  }
+  void Save(QWidget& w, const char* name) {
+    w.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.grab().save(QString(HALVAR_TEST_OUTPUT "/") + name));
+  }
+  testing::SeasonGame season_{"1927", "AL"};
+  testing::TestDialogs dialogs_;
+};
+
+TEST_F(LeagueFolderWindowsTest, APackageBecomesTheCurrentLeagueAndAFullFolderIsReplacedOnlyOnYes) {
+  InstallSeasonWindow window;
+  window.LookIn(QString::fromStdString(std::string(HALVAR_SOURCE_DATA "/seasons")));
+  ASSERT_TRUE(window.Packages().contains("BB1927NationalLeague.zip"));
+  window.Highlight("BB1927NationalLeague.zip");
+  EXPECT_EQ(window.FolderName(), "BB1927NationalLeague");
+  for (const auto& [typed, kept] : {std::pair{"--#My League", "My League"}, std::pair{"My-League", "My-League"}}) {
+    window.SetFolderName(typed);
+    EXPECT_EQ(window.FolderName(), kept);
+  }
+  window.SetFolderName("Installed 1927");
+  Save(window, "install-season-window.png");
+  ASSERT_TRUE(window.Install()) << (dialogs_.messages.empty() ? "" : dialogs_.messages.back());
+  EXPECT_TRUE(dialogs_.Mentions("Season Installed!"));
+  EXPECT_TRUE(league::League().folders.LeagueFolder.ends_with("Installed 1927\\"));
+  EXPECT_EQ(league::League().folders.RecentLeagues[1], league::League().folders.LeagueFolder);
+  int clubs = 0;
+  for (int t = 1; t <= 80; ++t) clubs += league::League().teams.TeamTable[static_cast<std::size_t>(t)].Get(records::team::Active) == 1;
+  EXPECT_EQ(clubs, 8);
+  // Every player has a photo name now.
+  const auto players = *platform::ReadWholeFile(Seasons() / "Installed 1927" / "BBPLAYER");
+  records::PlayerRecord p;
+  league::leaguefile::GetRecord(players, records::player::kRecordLength, 1, p.span());
+  EXPECT_FALSE(platform::Trim(p.Get(records::player::PhotoFile)).empty());
+
+  // The folder holds files now: No keeps it as it is.
+  const auto before = *platform::ReadWholeFile(Seasons() / "Installed 1927" / "Teamdata");
+  InstallSeasonWindow again;
+  again.LookIn(QString::fromStdString(std::string(HALVAR_SOURCE_DATA "/seasons")));
+  again.Highlight("BB1927AmericanLeague.zip");
+  again.SetFolderName("Installed 1927");
+  dialogs_.answer = false;
+  EXPECT_FALSE(again.Install());
+  EXPECT_TRUE(Asked(dialogs_, "Directory already exists, overwrite?"));
+  EXPECT_EQ(*platform::ReadWholeFile(Seasons() / "Installed 1927" / "Teamdata"), before);
+  // No name: refused.
+  again.SetFolderName("   ");
+  EXPECT_FALSE(again.Install());
+  EXPECT_TRUE(dialogs_.Mentions("You must select a season to install!"));
+}
+
+TEST_F(LeagueFolderWindowsTest, ABlankLeagueAndAFolderDeletedAfterTwoQuestions) {
+  const std::string played = league::League().folders.LeagueFolder;
+  BlankLeagueWindow blank;
+  blank.SetName("");
+  EXPECT_FALSE(blank.Create());
+  EXPECT_TRUE(dialogs_.Mentions("The folder name is empty."));
+  blank.SetName("A Blank One");
+  Save(blank, "blank-league-window.png");
+  ASSERT_TRUE(blank.Create());
+  EXPECT_TRUE(blank.Name().endsWith("A Blank One\\"));
+  EXPECT_TRUE(platform::FileExists(Seasons() / "A Blank One" / "BBRULES"));
+
+  DeleteLeagueFoldersWindow window;
+  EXPECT_TRUE(window.Folders().contains("A Blank One"));
+  window.Highlight("A Blank One");
+  EXPECT_FALSE(window.DeleteHighlighted());
+  EXPECT_TRUE(dialogs_.Mentions("You Can't Delete The Active League Folder!"));
+  ASSERT_TRUE(league::SwitchLeague(played));
+  window.Activate();
+  window.Highlight("A Blank One");
+  dialogs_.answer = false;
+  EXPECT_FALSE(window.DeleteHighlighted());
+  EXPECT_TRUE(fs::exists(Seasons() / "A Blank One"));
+  dialogs_.answer = true;
+  Save(window, "delete-league-folders-window.png");
+  ASSERT_TRUE(window.DeleteHighlighted());
+  EXPECT_TRUE(Asked(dialogs_, "Please Confirm!"));
+  EXPECT_FALSE(fs::exists(Seasons() / "A Blank One"));
+  EXPECT_FALSE(window.Folders().contains("A Blank One"));
+}
+
+}  // namespace
+}  // namespace halvar::ui::maintenance

@@ -1,0 +1,77 @@
+// "Play By Play Descriptions" offscreen: the groups listed, a group's
+// variants shown and edited, the search, a save as that asks before it
+// replaces a file, and the standard file refused for deletion.
+#include <gtest/gtest.h>
+
+#include "offscreen_app.h"
+
+#include <QApplication>
+
+#include "league/files/league_state.h"
+#include "league/files/phrases.h"
+#include "support/game_fixture.h"
+#include "support/test_dialogs.h"
+#include "ui/maintenance/phrase_window.h"
+
+namespace halvar::ui::maintenance {
+namespace {
+
+bool Asked(const testing::TestDialogs& dialogs, const std::string& text) {
+  for (const auto& q : dialogs.questions)
+    if (q.find(text) != std::string::npos) return true;
+  return false;
+}
+
+class PhraseWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+  void SetUp() override {
+    if (!season_.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
+    platform::SetDialogs(&dialogs_);
+    dialogs_.useDefault = false;
+  }
+  testing::SeasonGame season_{"1927", "AL"};
+  testing::TestDialogs dialogs_;
+};
+
+TEST_F(PhraseWindowTest, GroupsSearchSaveAsAndDelete) {
+  PhraseWindow window;
+  ASSERT_EQ(window.Groups().size(), 400);
+  EXPECT_TRUE(window.Groups().front().startsWith("1 "));
+  EXPECT_EQ(window.SelectedFile(), "BasePbp.BBp");
+  window.ChooseGroup(83);
+  EXPECT_EQ(window.Box(2), "with the pitch");
+  EXPECT_EQ(window.Frame(), "'" + window.Box(1) + "'");
+  EXPECT_TRUE(window.Search("pitch").contains(" 83 with the pitch"));
+  window.Type(3, "a phrase of my own");
+  EXPECT_EQ(league::League().phrases.PlayByPlayPhrases[83][3], "a phrase of my own");
+  window.ShowSaveAs();
+  EXPECT_TRUE(window.SaveAsShown());
+  window.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/phrase-window.png"));
+  dialogs_.answer = true;
+  ASSERT_TRUE(window.SaveAs("Mine"));
+  EXPECT_FALSE(window.SaveAsShown());
+  EXPECT_TRUE(window.Files().contains("Mine.BBp"));
+  EXPECT_EQ(window.SelectedFile(), "BasePbp.BBp");
+  // The same name again: asked first, and No keeps the file.
+  dialogs_.answer = false;
+  EXPECT_FALSE(window.SaveAs("Mine.BBp"));
+  EXPECT_TRUE(Asked(dialogs_, "Replace the play-by-play file Mine.BBp?"));
+  EXPECT_FALSE(window.SaveAs("BasePbp"));
+  EXPECT_FALSE(window.Delete());
+  EXPECT_TRUE(dialogs_.Mentions("You may not delete the standard play-by-play file!"));
+  // A double-click answered No still writes the phrases.
+  EXPECT_FALSE(window.ChangeFile("Mine.BBp"));
+  EXPECT_TRUE(Asked(dialogs_, "Change play-by-play file to Mine.BBp?"));
+  dialogs_.answer = true;
+  ASSERT_TRUE(window.ChangeFile("Mine.BBp"));
+  EXPECT_EQ(window.SelectedFile(), "Mine.BBp");
+  ASSERT_TRUE(window.Delete());
+  EXPECT_EQ(window.SelectedFile(), "BasePbp.BBp");
+  EXPECT_EQ(window.Groups().size(), 402);
+}
+
+}  // namespace
+}  // namespace halvar::ui::maintenance

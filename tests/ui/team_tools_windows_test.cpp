@@ -1,0 +1,138 @@
+// The team tools' windows offscreen on 1927 AL: new clubs from the rows of
+// "Create New Teams", a club deleted after two questions, clubs imported from
+// a copy of the league, and blank teams refused while clubs are in use.
+#include <gtest/gtest.h>
+
+#include "offscreen_app.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <filesystem>
+
+#include "league/files/folders.h"
+#include "league/files/league_state.h"
+#include "maintenance/league_folders.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "records/team_record.h"
+#include "support/game_fixture.h"
+#include "support/test_dialogs.h"
+#include "ui/maintenance/team_tools_windows.h"
+
+namespace halvar::ui::maintenance {
+namespace {
+
+bool Asked(const testing::TestDialogs& dialogs, const std::string& text) {
+  for (const auto& q : dialogs.questions)
+    if (q.find(text) != std::string::npos) return true;
+  return false;
+}
+
+namespace fs = std::filesystem;
+namespace tm = records::team;
+
+bool Used(int place) { return league::League().teams.TeamTable[static_cast<std::size_t>(place)].Get(tm::Active) == 1; }
+
+class TeamToolsWindowsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+  void SetUp() override {
+    if (!season_.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
+    platform::SetDialogs(&dialogs_);
+    dialogs_.useDefault = false;
+    dialogs_.answer = true;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(platform::HostPath(league::SeasonsFolderPath()) / "OtherLeague", ec);
+  }
+  void Save(QWidget& w, const char* name) {
+    w.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.grab().save(QString(HALVAR_TEST_OUTPUT "/") + name));
+  }
+  testing::SeasonGame season_{"1927", "AL"};
+  testing::TestDialogs dialogs_;
+};
+
+TEST_F(TeamToolsWindowsTest, CreateTeamsOffersTheFreePlacesOfEachDivision) {
+  CreateTeamsWindow window;
+  int full = 0;
+  for (int d = 1; d <= 8; ++d) {
+    int used = 0;
+    for (int t = 10 * d - 9; t <= 10 * d; ++t) used += Used(t);
+    EXPECT_EQ(window.Choices(d).size(), 11 - used) << d;
+    EXPECT_EQ(window.CreateEnabled(d), used < 10);
+    if (used == 0) {
+      EXPECT_EQ(window.CurrentTeams(d), "None");
+    }
+    if (used > 0) full = d;
+  }
+  ASSERT_GT(full, 0);
+  EXPECT_TRUE(window.CurrentTeams(full).contains(" - "));
+  EXPECT_EQ(window.Choices(3).mid(0, 3), (QStringList{"None", "1 Team", "2 Teams"}));
+  Save(window, "create-teams-window.png");
+  window.Choose(3, 2);
+  ASSERT_TRUE(window.Create());
+  EXPECT_TRUE(dialogs_.Mentions("Teams Created: 2"));
+  EXPECT_TRUE(Used(21) && Used(22));
+}
+
+TEST_F(TeamToolsWindowsTest, DeleteTeamsAsksTwiceAndFreesThePlace) {
+  DeleteTeamsWindow window;
+  const QStringList entries = window.Entries();
+  ASSERT_GE(entries.size(), 8);
+  QStringList sorted = entries;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(entries, sorted);
+  Save(window, "delete-teams-window.png");
+  EXPECT_FALSE(window.DeleteSelected());
+  EXPECT_TRUE(dialogs_.Mentions("No teams selected!"));
+  dialogs_.answer = false;
+  window.Select(0);
+  EXPECT_FALSE(window.DeleteSelected());
+  EXPECT_EQ(window.Entries(), entries);
+  dialogs_.answer = true;
+  window.Select(0);
+  ASSERT_TRUE(window.DeleteSelected());
+  EXPECT_TRUE(Asked(dialogs_, "Please confirm. Teams to delete: 1?"));
+  EXPECT_TRUE(dialogs_.Mentions("Teams Deleted: 1"));
+  EXPECT_EQ(window.Entries().size(), entries.size() - 1);
+}
+
+TEST_F(TeamToolsWindowsTest, ImportTeamsListsAnotherFoldersClubsAndTakesTheChosenOnes) {
+  const fs::path other = platform::HostPath(league::SeasonsFolderPath()) / "OtherLeague";
+  fs::create_directories(other);
+  for (const auto& e : fs::directory_iterator(platform::HostPath(league::League().folders.LeagueFolder)))
+    if (e.is_regular_file() && e.path().filename() != "League.lock") fs::copy_file(e.path(), other / e.path().filename());
+  ImportTeamsWindow window;
+  EXPECT_TRUE(window.Folders().contains("OtherLeague"));
+  window.ChooseFolder("OtherLeague");
+  ASSERT_GE(window.Clubs().size(), 8);
+  EXPECT_TRUE(window.Clubs().front().startsWith("1927 "));
+  EXPECT_TRUE(window.Caption().endsWith("Maximum 72"));
+  Save(window, "import-teams-window.png");
+  window.Select(0);
+  window.Select(1);
+  ASSERT_TRUE(window.Import(false));
+  EXPECT_TRUE(Asked(dialogs_, "Import 2 teams?"));
+  EXPECT_TRUE(window.Caption().endsWith("Maximum 70"));
+}
+
+TEST_F(TeamToolsWindowsTest, BlankTeamsOnlyForABlankLeague) {
+  OpenBlankTeamsWindow(nullptr);
+  EXPECT_TRUE(dialogs_.Mentions("This Tool Is Only Available For Blank Leagues."));
+  std::string message;
+  ASSERT_TRUE(halvar::maintenance::CreateBlankLeague("BlankWindowLeague", &message)) << message;
+  BlankTeamsWindow window;
+  Save(window, "blank-teams-window.png");
+  window.Choose(1, 1, 4, 1950);
+  ASSERT_TRUE(window.Create());
+  for (int t = 1; t <= 4; ++t) EXPECT_TRUE(Used(t));
+  EXPECT_FALSE(Used(5));
+  EXPECT_EQ(league::League().teams.TeamTable[1].Get(tm::Year), 1950);
+}
+
+}  // namespace
+}  // namespace halvar::ui::maintenance
