@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/manager/manager_common.h"
-#include "league/files/leader_lists.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
@@ -47,19 +46,6 @@ void ReadPlayerFiles(NewsTables& t) {
   t.fileCount = static_cast<int>(count);
 }
 
-// The announcer reads the leaders by the player file's record numbers.
-void ShareLeaderLists(const NewsTables& t) {
-  auto& shared = league::LeaderLists().Leaders;
-  const std::vector<int>* lists[] = {&t.leaders.battingAverage, &t.leaders.homeRuns, &t.leaders.runsBattedIn,
-                                     &t.leaders.doubles, &t.leaders.triples};
-  static_assert(std::size(lists) == league::kLeaderListKinds);
-  for (std::size_t k = 0; k < std::size(lists); ++k) {
-    shared[k].fill(0);
-    for (std::size_t place = 1; place <= lists[k]->size() && place <= league::kLeaderListPlaces; ++place)
-      shared[k][place] = PlayerRecordNumber(t, (*lists[k])[place - 1]);
-  }
-}
-
 }  // namespace
 
 NewsTables BuildNewsTables() {
@@ -68,10 +54,7 @@ NewsTables BuildNewsTables() {
   const auto clubs = std::span<const records::TeamRecord>(lg.teams.TeamTable.data(), lg.teams.TeamTable.size());
   for (int c = 1; c <= records::team::kLeagueTeams; ++c)
     if (clubs[At(c)].Get(records::team::Active) == 1) t.built = true;
-  if (!t.built) {
-    league::ResetLeaderLists();
-    return t;
-  }
+  if (!t.built) return t;
   ReadPlayerFiles(t);
   if (t.fileCount < kLinkedScanBelow) {
     t.linked = rosters::ScanComboPlayers(t.players, clubs);
@@ -94,7 +77,6 @@ NewsTables BuildNewsTables() {
   t.grids = BuildPlayerGrids(in);
   t.norms = ComputeLeagueNorms(t.grids.totals);
   t.leaders = BuildLeaderLists(t.grids.batters);
-  ShareLeaderLists(t);
   t.noHitters = BuildNoHitterTexts(t.players, t.extras, clubs, t.fileCount);
   t.teams = BuildTeamFacts(clubs, t.statisticSet);
   return t;

@@ -326,7 +326,7 @@ void SituationRemarks(const Intro& in) {
   if (made) s.WalkOffRemarkHalf = half;
 }
 
-// The batter's place in one of the league leader lists the opening page last ranked.
+// The batter's place in one of the league leader lists.
 int LeaderRank(const Intro& in, int list, int places) {
   return in.b == nullptr ? 0 : league::LeaderPlace(list, in.b->Get(pr::RecordNumber), places);
 }

@@ -1,6 +1,7 @@
-// The league's batting leaders as the opening page last ranked them: the
-// record numbers of the top twenty in five categories, best first. The
-// announcer reads them for a batter's place among the leaders.
+// The league's batting leaders: the record numbers of the top twenty in five
+// categories, best first, which the announcer reads for a batter's place
+// among the leaders. Only a fill owned by the game may set them (never the
+// opening page, a display): a watched game must draw as a headless one.
 #pragma once
 
 #include <array>
