@@ -16,28 +16,7 @@ namespace {
 using namespace snapshot_detail;
 
 std::string BattingValue(const records::PlayerRecord& r, int s, int column) {
-  const BatTotals b = Batting(r, s);
-  const auto extra = r.BattingExtra(s);
-  switch (column) {
-    case kBatAverage: return platform::Format(b.ab < 1 ? 0 : static_cast<double>(b.h) / static_cast<double>(b.ab), "#.000");
-    case kBatDoubles: return Whole(b.d);
-    case kBatTriples: return Whole(b.t);
-    case kBatHomeRuns: return Whole(b.hr);
-    case kBatRunsBattedIn: return Whole(b.rbi);
-    case kBatRuns: return Whole(extra.Get(be::Runs));
-    case kBatStolenBases: return Whole(extra.Get(be::StolenBases));
-    case kBatWalks: return Whole(b.bb);
-    case kBatOnBase: return platform::Format(OnBase(b), "#.000");
-    case kBatSlugging: return platform::Format(Slugging(b), "#.000");
-    case kBatOps: {
-      const bool both = b.ab >= 1 && b.ab + b.bb + b.hbp + b.sf >= 1;
-      return platform::Format(both ? OnBase(b) + Slugging(b) : 0, "#.000");
-    }
-    case kBatHitByPitch: return Whole(b.hbp);
-    case kBatSacrificeHits: return Whole(b.sh);
-    case kBatCaughtStealing: return Whole(extra.Get(be::CaughtStealing));
-    default: return Whole(extra.Get(be::GroundedIntoDoublePlays));
-  }
+  return BattingValueOf(Batting(r, s), r.BattingExtra(s), column);
 }
 
 void BattingBlock(Builder& b) {

@@ -11,6 +11,7 @@
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
 #include "records/stat_lines.h"
+#include "reports/leaders/batting_sums.h"
 #include "reports/leaders/find_test_val.h"
 #include "rosters/card/league_sums.h"
 #include "rosters/linked_players.h"
@@ -70,36 +71,7 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 std::string R(Wide n, std::size_t w) { return RightAligned(std::to_string(n), w); }
 std::string R(const std::string& s, std::size_t w) { return RightAligned(s, w); }
 
-struct Bat {
-  Wide ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, so = 0, rbi = 0, ibb = 0, hbp = 0, sh = 0, sf = 0;
-  void Add(records::ConstBattingLineView v) {
-    ab += v.Get(bl::AtBats);
-    h += v.Get(bl::Hits);
-    d += v.Get(bl::Doubles);
-    t += v.Get(bl::Triples);
-    hr += v.Get(bl::HomeRuns);
-    bb += v.Get(bl::Walks);
-    so += v.Get(bl::Strikeouts);
-    rbi += v.Get(bl::RunsBattedIn);
-    ibb += v.Get(bl::IntentionalWalks);
-    hbp += v.Get(bl::HitByPitch);
-    sh += v.Get(bl::SacrificeHits);
-    sf += v.Get(bl::SacrificeFlies);
-  }
-  static Bat Of(records::ConstBattingLineView v) {
-    Bat b;
-    b.Add(v);
-    return b;
-  }
-  Wide Pa() const { return ab + bb + hbp + sh + sf; }
-  Wide Tb() const { return h + d + 2 * t + 3 * hr; }
-  double Avg() const { return ab >= 1 ? D(h) / D(ab) : 0; }
-  double Obp() const {
-    const Wide opp = ab + bb + hbp + sf;
-    return opp > 0 ? D(h + bb + hbp) / D(opp) : 0;
-  }
-  double Slg() const { return ab > 0 ? D(Tb()) / D(ab) : 0; }
-};
+using Bat = BattingSums;
 
 double Rounded3(double v) { return platform::MaskedValue(v, 3); }
 double Rounded1(double v) { return platform::MaskedValue(v, 1); }

@@ -8,6 +8,7 @@
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "records/stat_lines.h"
+#include "reports/leaders/batting_sums.h"
 #include "records/team_record.h"
 #include "season/box/report_text.h"
 
@@ -35,25 +36,7 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 double D(Wide v) { return static_cast<double>(v); }
 std::string N(Wide v) { return std::to_string(v); }
 
-struct Bat {
-  Wide ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, so = 0, rbi = 0, ibb = 0, hbp = 0, sh = 0, sf = 0;
-  void Add(records::ConstBattingLineView v) {
-    ab += v.Get(bl::AtBats);
-    h += v.Get(bl::Hits);
-    d += v.Get(bl::Doubles);
-    t += v.Get(bl::Triples);
-    hr += v.Get(bl::HomeRuns);
-    bb += v.Get(bl::Walks);
-    so += v.Get(bl::Strikeouts);
-    rbi += v.Get(bl::RunsBattedIn);
-    ibb += v.Get(bl::IntentionalWalks);
-    hbp += v.Get(bl::HitByPitch);
-    sh += v.Get(bl::SacrificeHits);
-    sf += v.Get(bl::SacrificeFlies);
-  }
-  Wide Pa() const { return ab + bb + hbp + sh + sf; }
-  Wide Tb() const { return h + d + 2 * t + 3 * hr; }
-};
+using Bat = BattingSums;
 
 double Avg(Wide h, Wide ab) { return ab >= 1 ? D(h) / D(ab) : 0; }
 double Obp(Wide h, Wide bb, Wide hbp, Wide ab, Wide sf) {
