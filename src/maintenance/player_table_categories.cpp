@@ -386,6 +386,26 @@ void AddRatings(RuleTable& r) {
 
 CellValue Percent(long part, long whole) { return Pic(whole == 0 ? 0 : 100.0 * part / whole, "##0.0"); }
 
+// The catchers' and pitchers' steals against them, under one set of names.
+struct StealNames {
+  const char* stolen;
+  const char* caught;
+  const char* percent;
+};
+template <class Stolen, class Caught>
+void AddSteals(RuleTable& r, const std::string& prefix, StealNames names, Stolen sb, Caught cs) {
+  r.emplace(prefix + names.stolen, [sb](const RowPlayer& w) -> CellValue { return Plain(w.player.Get(sb, Z(w.statSet))); });
+  r.emplace(prefix + names.caught, [cs](const RowPlayer& w) -> CellValue { return Plain(w.player.Get(cs, Z(w.statSet))); });
+  r.emplace(prefix + names.percent, [sb, cs](const RowPlayer& w) -> CellValue {
+    const long s = w.player.Get(sb, Z(w.statSet)), c = w.player.Get(cs, Z(w.statSet));
+    return Percent(s, s + c);
+  });
+}
+void AddStealCategories(RuleTable& r, StealNames names) {
+  AddSteals(r, "CATCHER", names, pl::CatcherStolenBases, pl::CatcherCaughtStealing);
+  AddSteals(r, "PITCHER", names, pl::PitcherStolenBases, pl::PitcherCaughtStealing);
+}
+
 void AddExtras(RuleTable& r) {
   auto extra = [&](const char* name, auto f) {
     r.emplace(name, [f](const RowPlayer& w) -> CellValue { return Plain(w.extra.Get(f)); });
@@ -411,17 +431,7 @@ void AddExtras(RuleTable& r) {
     if (outs < 1) return std::nullopt;
     return Pic(3.0 * w.extra.Get(px::Pitches) / outs, "##0.0");
   });
-  auto pair = [&](const char* prefix, auto sb, auto cs) {
-    const std::string p = prefix;
-    r.emplace(p + " SB", [sb](const RowPlayer& w) -> CellValue { return Plain(w.player.Get(sb, Z(w.statSet))); });
-    r.emplace(p + " CS", [cs](const RowPlayer& w) -> CellValue { return Plain(w.player.Get(cs, Z(w.statSet))); });
-    r.emplace(p + " SB%", [sb, cs](const RowPlayer& w) -> CellValue {
-      const long s = w.player.Get(sb, Z(w.statSet)), c = w.player.Get(cs, Z(w.statSet));
-      return Percent(s, s + c);
-    });
-  };
-  pair("CATCHER", pl::CatcherStolenBases, pl::CatcherCaughtStealing);
-  pair("PITCHER", pl::PitcherStolenBases, pl::PitcherCaughtStealing);
+  AddStealCategories(r, {" SB", " CS", " SB%"});
   r.emplace("CATCHER PICKOFFS",
             [](const RowPlayer& w) -> CellValue { return Plain(w.extra.Get(px::CatcherBytes, Z(w.statSet))); });
   r.emplace("PITCHER PICKOFFS", [](const RowPlayer& w) -> CellValue { return Plain(Pitching(w).Get(pi::Pickoffs)); });
@@ -555,17 +565,7 @@ void AddFielding(RuleTable& r) {
     });
   }
   r.emplace("PASSED BALLS", [](const RowPlayer& w) -> CellValue { return Plain(w.player.Get(pl::PassedBalls, Z(w.statSet))); });
-  auto steals = [&](const char* prefix, auto sb, auto cs) {
-    const std::string p = prefix;
-    r.emplace(p + " STOLEN BASES", [sb](const RowPlayer& w) -> CellValue { return Plain(w.player.Get(sb, Z(w.statSet))); });
-    r.emplace(p + " CAUGHT STEALING", [cs](const RowPlayer& w) -> CellValue { return Plain(w.player.Get(cs, Z(w.statSet))); });
-    r.emplace(p + " STOLEN BASE PCT", [sb, cs](const RowPlayer& w) -> CellValue {
-      const long s = w.player.Get(sb, Z(w.statSet)), c = w.player.Get(cs, Z(w.statSet));
-      return Percent(s, s + c);
-    });
-  };
-  steals("CATCHER", pl::CatcherStolenBases, pl::CatcherCaughtStealing);
-  steals("PITCHER", pl::PitcherStolenBases, pl::PitcherCaughtStealing);
+  AddStealCategories(r, {" STOLEN BASES", " CAUGHT STEALING", " STOLEN BASE PCT"});
 }
 
 // Every rule by its name; a name given twice keeps its first rule.
