@@ -28,48 +28,19 @@ std::map<std::string, std::string> Files(const fs::path& folder) {
   return files;
 }
 
-void BM_RolloverOfAPlayedMonth(benchmark::State& state) {
-  static bench::InstalledLeague league{"rollover", "2019", "AL"};
-  if (!league.ready) {
+// Rolls the played league over each iteration and puts its files back as
+// they were between runs (the backup and any file the reset made removed).
+void RollOverPlayed(benchmark::State& state, bool ready, bool played, const std::string& what) {
+  if (!ready) {
     state.SkipWithError("the league could not be installed");
     return;
   }
-  static const bool played = season::AutoplayCommand({"autoplay", "--days", "30"}, 2019) == 0;
   if (!played) {
-    state.SkipWithError("the month could not be played");
+    state.SkipWithError((what + " could not be played").c_str());
     return;
   }
   const fs::path folder = platform::HostPath(league::League().folders.LeagueFolder);
-  static const auto kept = Files(folder);
-  maintenance::ResetOptions options;
-  options.zeroStatistics = options.deleteInjuries = true;
-  for (auto _ : state) {
-    const auto out = maintenance::ResetLeague(options, std::time(nullptr));
-    if (!out.done) {
-      state.SkipWithError(out.message.c_str());
-      return;
-    }
-    state.PauseTiming();
-    fs::remove(out.backup.archive);
-    for (const auto& [name, bytes] : kept) platform::WriteFileAtomically(folder / name, bytes);
-    state.ResumeTiming();
-  }
-}
-BENCHMARK(BM_RolloverOfAPlayedMonth)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void BM_RolloverOfAPlayedSeason(benchmark::State& state) {
-  static bench::InstalledLeague league{"rollover-season", "2019", "AL"};
-  if (!league.ready) {
-    state.SkipWithError("the league could not be installed");
-    return;
-  }
-  static const bool played = season::AutoplayCommand({"autoplay", "--season"}, 2019) == 0;
-  if (!played) {
-    state.SkipWithError("the season could not be played");
-    return;
-  }
-  const fs::path folder = platform::HostPath(league::League().folders.LeagueFolder);
-  static const auto kept = Files(folder);
+  const auto kept = Files(folder);
   maintenance::ResetOptions options;
   options.zeroStatistics = options.deleteInjuries = true;
   for (auto _ : state) {
@@ -85,6 +56,19 @@ void BM_RolloverOfAPlayedSeason(benchmark::State& state) {
     for (const auto& [name, bytes] : kept) platform::WriteFileAtomically(folder / name, bytes);
     state.ResumeTiming();
   }
+}
+
+void BM_RolloverOfAPlayedMonth(benchmark::State& state) {
+  static bench::InstalledLeague league{"rollover", "2019", "AL"};
+  static const bool played = league.ready && season::AutoplayCommand({"autoplay", "--days", "30"}, 2019) == 0;
+  RollOverPlayed(state, league.ready, played, "the month");
+}
+BENCHMARK(BM_RolloverOfAPlayedMonth)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_RolloverOfAPlayedSeason(benchmark::State& state) {
+  static bench::InstalledLeague league{"rollover-season", "2019", "AL"};
+  static const bool played = league.ready && season::AutoplayCommand({"autoplay", "--season"}, 2019) == 0;
+  RollOverPlayed(state, league.ready, played, "the season");
 }
 BENCHMARK(BM_RolloverOfAPlayedSeason)->Unit(benchmark::kMillisecond)->Iterations(2);
 

@@ -138,6 +138,19 @@ void Usage() {
       "  --layout NAME      with --window database: the report layout (name or number 0 to 89)\n");
 }
 
+// Club `team` loaded into slot 1 and the place of `name` on it (place 1 for
+// no name); 0, after saying why, when either is not there.
+int LoadShownPlayer(int team, const std::string& name) {
+  if (!halvar::engine::LoadGameClub(1, team)) {
+    std::fprintf(stderr, "halvar: the club %d could not be loaded\n", team);
+    return 0;
+  }
+  const int player = name.empty() ? 1 : halvar::devtools::FindPlayer(1, name);
+  if (player == 0)
+    std::fprintf(stderr, "halvar: no player %s on club %d\n", halvar::platform::Cp1252ToUtf8(name).c_str(), team);
+  return player;
+}
+
 // The sound windows of the pictures.
 bool IsSoundScreenshotWindow(const std::string& name) {
   return name == "sound-effects" || name == "translations" || name == "plate-music";
@@ -614,15 +627,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<halvar::ui::card::PlayerCardWindow> cardWindow;
     if (shownWindow == "card") {
       const int team = rosterTeam != 0 ? rosterTeam : 1;
-      if (!halvar::engine::LoadGameClub(1, team)) {
-        std::fprintf(stderr, "halvar: the club %d could not be loaded\n", team);
-        return 1;
-      }
-      const int player = cardPlayer.empty() ? 1 : halvar::devtools::FindPlayer(1, cardPlayer);
-      if (player == 0) {
-        std::fprintf(stderr, "halvar: no player %s on club %d\n", halvar::platform::Cp1252ToUtf8(cardPlayer).c_str(), team);
-        return 1;
-      }
+      const int player = LoadShownPlayer(team, cardPlayer);
+      if (player == 0) return 1;
       halvar::league::LoadScores();
       std::vector<int> order;
       const auto& players = halvar::league::TeamLoader().GamePlayers[1];
@@ -738,16 +744,8 @@ int main(int argc, char** argv) {
         editor->Reset();
         soundWindow = std::move(editor);
       } else {
-        const int team = rosterTeam != 0 ? rosterTeam : 1;
-        if (!halvar::engine::LoadGameClub(1, team)) {
-          std::fprintf(stderr, "halvar: the club %d could not be loaded\n", team);
-          return 1;
-        }
-        const int player = cardPlayer.empty() ? 1 : halvar::devtools::FindPlayer(1, cardPlayer);
-        if (player == 0) {
-          std::fprintf(stderr, "halvar: no player %s on club %d\n", halvar::platform::Cp1252ToUtf8(cardPlayer).c_str(), team);
-          return 1;
-        }
+        const int player = LoadShownPlayer(rosterTeam != 0 ? rosterTeam : 1, cardPlayer);
+        if (player == 0) return 1;
         auto& record = halvar::league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(player)];
         soundWindow = std::make_unique<halvar::ui::PlateMusicWindow>(record, &window);
       }

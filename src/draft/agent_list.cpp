@@ -42,7 +42,6 @@ const std::vector<std::string> kDisplayItems = {"Batting", "Pitching", "General"
 namespace {
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
-lf::FilePath InLeague(std::string_view name) { return lf::InFolder(league::League().folders.LeagueFolder, name); }
 constexpr const char* kPositionTexts[] = {"?", "  P", "  C", "1B", "2B", "3B", "SS", " LF", " CF", " RF"};
 constexpr const char* kRangeHeaders[] = {"  C", "1", "2", "3", "  S", "  L", "  C", "  R"};
 constexpr double kWidthScale = 1.21;
@@ -261,7 +260,7 @@ bool WriteNoTeam(const std::vector<int>& records) {
   auto& players = league::League().rules.DatabasePlayers;
   platform::BeginFileTransaction();
   {
-    platform::RecordFile file(InLeague(pl::kFileName).host, pl::kRecordLength);
+    platform::RecordFile file(lf::InLeagueFolder(pl::kFileName).host, pl::kRecordLength);
     for (int n : records) {
       records::PlayerRecord p = players[Z(n)];
       p.Set(pl::TeamNumber, 0);

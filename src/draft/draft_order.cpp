@@ -25,7 +25,6 @@ namespace lf = league::leaguefile;
 namespace {
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
-lf::FilePath InLeague(std::string_view name) { return lf::InFolder(league::League().folders.LeagueFolder, name); }
 constexpr const char* kPositionNames[] = {"?", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
 
 int Style() {
@@ -125,12 +124,12 @@ std::string TakeBackPick(int round, int pick) {
   platform::BeginFileTransaction();
   // His home park stays: without one the pool would take him for a traded player's combined record.
   player.Set(pl::TeamNumber, kFreeAgent);
-  platform::RecordFile players(InLeague(pl::kFileName).host, pl::kRecordLength);
+  platform::RecordFile players(lf::InLeagueFolder(pl::kFileName).host, pl::kRecordLength);
   bool ok = players.Write(n, player.span());
   const records::TeamRecord clubBefore = club >= 1 && club <= tm::kLeagueTeams ? lg.teams.TeamTable[Z(club)] : records::TeamRecord{};
   records::TeamRecord clubAfter = clubBefore;
   if (ok && club >= 1 && club <= tm::kLeagueTeams) {
-    platform::RecordFile teams(InLeague(tm::kFileName).host, tm::kRecordLength);
+    platform::RecordFile teams(lf::InLeagueFolder(tm::kFileName).host, tm::kRecordLength);
     ok = teams.Read(club, clubAfter.span());
     for (int k = 1; ok && k <= tm::kRosterPlaces; ++k)
       if (clubAfter.Get(tm::RosterRecordNumbers, Z(k)) == n) clubAfter.Set(tm::RosterRecordNumbers, Z(k), 0);

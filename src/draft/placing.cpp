@@ -20,7 +20,6 @@ namespace lf = league::leaguefile;
 namespace {
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
-lf::FilePath InLeague(std::string_view name) { return lf::InFolder(league::League().folders.LeagueFolder, name); }
 
 // The player's record after the draft: team, round, ratings, preferences, targets.
 records::PlayerRecord Drafted(const records::PlayerRecord& before, int team, int round) {
@@ -84,7 +83,7 @@ Placement PutPlayerOnTeam(int record, int team, int round) {
   // The club's record as the file holds it now.
   records::TeamRecord club;
   {
-    platform::RecordFile teams(InLeague(tm::kFileName).host, tm::kRecordLength);
+    platform::RecordFile teams(lf::InLeagueFolder(tm::kFileName).host, tm::kRecordLength);
     if (!teams.IsOpen() || !teams.Read(team, club.span())) return Placement::NotWritten;
   }
   lg.teams.TeamTable[Z(team)] = club;
@@ -92,8 +91,8 @@ Placement PutPlayerOnTeam(int record, int team, int round) {
   if (place == 0) return Placement::TeamFull;
   const records::PlayerRecord after = Drafted(lg.rules.DatabasePlayers[Z(record)], team, round);
   club.Set(tm::RosterRecordNumbers, Z(place), record);
-  platform::RecordFile teams(InLeague(tm::kFileName).host, tm::kRecordLength);
-  platform::RecordFile players(InLeague(pl::kFileName).host, pl::kRecordLength);
+  platform::RecordFile teams(lf::InLeagueFolder(tm::kFileName).host, tm::kRecordLength);
+  platform::RecordFile players(lf::InLeagueFolder(pl::kFileName).host, pl::kRecordLength);
   if (!teams.Write(team, club.span()) || !players.Write(record, after.span())) return Placement::NotWritten;
   lg.teams.TeamTable[Z(team)] = club;
   lg.rules.DatabasePlayers[Z(record)] = after;

@@ -44,7 +44,6 @@ constexpr int kRatingCap = 10;
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
-lf::FilePath InLeague(std::string_view name) { return lf::InFolder(league::League().folders.LeagueFolder, name); }
 
 std::string Key(const records::PlayerRecord& p) {
   return platform::Trim(p.Get(pl::FirstName)) + platform::Trim(p.Get(pl::LastName));
@@ -207,19 +206,19 @@ bool WriteCombined(const std::vector<int>& combined) {
   if (combined.empty()) return true;
   const bool joined = platform::FileTransactionOpen();
   if (!joined) platform::BeginFileTransaction();
-  platform::RecordFile file(InLeague(pl::kFileName).host, pl::kRecordLength);
+  platform::RecordFile file(lf::InLeagueFolder(pl::kFileName).host, pl::kRecordLength);
   auto& players = league::League().rules.DatabasePlayers;
   for (int n : combined)
     if (!file.Write(n, players[Z(n)].span())) {
       if (!joined) platform::AbortFileTransaction();
-      lf::Report("The player file " + InLeague(pl::kFileName).windowsPath + " could not be written.");
+      lf::Report("The player file " + lf::InLeagueFolder(pl::kFileName).windowsPath + " could not be written.");
       return false;
     }
   file.Close();
   if (joined) return true;
   const auto r = platform::CommitFileTransaction(league::PostingJournalPath());
   if (r.outcome == platform::CommitOutcome::NotWritten) {
-    lf::Report("The player file " + InLeague(pl::kFileName).windowsPath + " could not be written.");
+    lf::Report("The player file " + lf::InLeagueFolder(pl::kFileName).windowsPath + " could not be written.");
     return false;
   }
   return true;
@@ -244,7 +243,7 @@ bool LoadAgents() {
       if (r > 0 && r <= kPoolLimit) rostered[Z(r)] = 1;
     }
   // Step 2: reading.
-  const auto path = InLeague(pl::kFileName), path2 = InLeague(records::player_extra::kFileName);
+  const auto path = lf::InLeagueFolder(pl::kFileName), path2 = lf::InLeagueFolder(records::player_extra::kFileName);
   platform::RecordFile file(path.host, pl::kRecordLength);
   platform::RecordFile file2(path2.host, records::player_extra::kRecordLength);
   if (!file.IsOpen() || !file2.IsOpen()) {

@@ -82,40 +82,38 @@ Line Allowed(const RowPlayer& w) {
 records::ConstBattingExtrasView Extras(const RowPlayer& w) { return w.player.BattingExtra(w.statSet); }
 records::ConstPitchingLineView Pitching(const RowPlayer& w) { return w.player.Pitching(w.statSet); }
 
-// The twelve batting stems that the split names are built from.
-void AddBattingStems(RuleTable& rules, const std::string& suffix, const std::function<Line(const RowPlayer&)>& line) {
-  auto add = [&](const char* stem, std::function<CellValue(const Line&)> f) {
-    rules.emplace(std::string(stem) + suffix, [line, f](const RowPlayer& w) { return f(line(w)); });
-  };
-  add("AT BATS", [](const Line& l) { return Plain(l.ab); });
-  add("HITS", [](const Line& l) { return Plain(l.h); });
-  add("DOUBLES", [](const Line& l) { return Plain(l.d); });
-  add("TRIPLES", [](const Line& l) { return Plain(l.t); });
-  add("HOME RUNS", [](const Line& l) { return Plain(l.hr); });
-  add("TOTAL BASES", [](const Line& l) { return Plain(TotalBases(l)); });
-  add("RUNS BATTED IN", [](const Line& l) { return Plain(l.rbi); });
-  add("BASE ON BALLS", [](const Line& l) { return Plain(l.bb); });
-  add("STRIKEOUTS", [](const Line& l) { return Plain(l.k); });
-  add("BATTING AVERAGE", [](const Line& l) { return Pic(Avg(l), "#.000"); });
-  add("ON BASE PCT", [](const Line& l) { return Pic(Obp(l), "#.000"); });
-  add("SLUGGING PCT", [](const Line& l) { return Pic(Slg(l), "#.000"); });
+using LineOf = std::function<Line(const RowPlayer&)>;
+
+void AddStem(RuleTable& rules, const std::string& name, const LineOf& line, std::function<CellValue(const Line&)> f) {
+  rules.emplace(name, [line, f](const RowPlayer& w) { return f(line(w)); });
 }
 
-void AddAllowedStems(RuleTable& rules, const std::string& suffix, const std::function<Line(const RowPlayer&)>& line) {
-  auto add = [&](const char* stem, std::function<CellValue(const Line&)> f) {
-    rules.emplace(std::string(stem) + suffix, [line, f](const RowPlayer& w) { return f(line(w)); });
-  };
-  add("AT BATS", [](const Line& l) { return Plain(l.ab); });
-  add("HITS", [](const Line& l) { return Plain(l.h); });
-  add("DOUBLES", [](const Line& l) { return Plain(l.d); });
-  add("TRIPLES", [](const Line& l) { return Plain(l.t); });
-  add("HOME RUNS", [](const Line& l) { return Plain(l.hr); });
-  add("RUNS BATTED IN", [](const Line& l) { return Plain(l.rbi); });
-  add("BASE ON BALLS", [](const Line& l) { return Plain(l.bb); });
-  add("STRIKEOUTS", [](const Line& l) { return Plain(l.k); });
-  add("OPPONENT BATTING AVERAGE", [](const Line& l) { return Pic(Avg(l), "#.000"); });
-  add("OPPONENT ON BASE PCT", [](const Line& l) { return Pic(Obp(l), "###.000"); });
-  add("OPPONENT SLUGGING PCT", [](const Line& l) { return Pic(Slg(l), "###.000"); });
+// The counting stems a line batted and a line allowed share.
+void AddCountingStems(RuleTable& rules, const std::string& suffix, const LineOf& line) {
+  AddStem(rules, "AT BATS" + suffix, line, [](const Line& l) { return Plain(l.ab); });
+  AddStem(rules, "HITS" + suffix, line, [](const Line& l) { return Plain(l.h); });
+  AddStem(rules, "DOUBLES" + suffix, line, [](const Line& l) { return Plain(l.d); });
+  AddStem(rules, "TRIPLES" + suffix, line, [](const Line& l) { return Plain(l.t); });
+  AddStem(rules, "HOME RUNS" + suffix, line, [](const Line& l) { return Plain(l.hr); });
+  AddStem(rules, "RUNS BATTED IN" + suffix, line, [](const Line& l) { return Plain(l.rbi); });
+  AddStem(rules, "BASE ON BALLS" + suffix, line, [](const Line& l) { return Plain(l.bb); });
+  AddStem(rules, "STRIKEOUTS" + suffix, line, [](const Line& l) { return Plain(l.k); });
+}
+
+// The twelve batting stems that the split names are built from.
+void AddBattingStems(RuleTable& rules, const std::string& suffix, const LineOf& line) {
+  AddCountingStems(rules, suffix, line);
+  AddStem(rules, "TOTAL BASES" + suffix, line, [](const Line& l) { return Plain(TotalBases(l)); });
+  AddStem(rules, "BATTING AVERAGE" + suffix, line, [](const Line& l) { return Pic(Avg(l), "#.000"); });
+  AddStem(rules, "ON BASE PCT" + suffix, line, [](const Line& l) { return Pic(Obp(l), "#.000"); });
+  AddStem(rules, "SLUGGING PCT" + suffix, line, [](const Line& l) { return Pic(Slg(l), "#.000"); });
+}
+
+void AddAllowedStems(RuleTable& rules, const std::string& suffix, const LineOf& line) {
+  AddCountingStems(rules, suffix, line);
+  AddStem(rules, "OPPONENT BATTING AVERAGE" + suffix, line, [](const Line& l) { return Pic(Avg(l), "#.000"); });
+  AddStem(rules, "OPPONENT ON BASE PCT" + suffix, line, [](const Line& l) { return Pic(Obp(l), "###.000"); });
+  AddStem(rules, "OPPONENT SLUGGING PCT" + suffix, line, [](const Line& l) { return Pic(Slg(l), "###.000"); });
 }
 
 // --- the season batting, scoring-position and steal-by-base rules -----------

@@ -52,6 +52,8 @@ FilePath InFolder(std::string_view folder, std::string_view name) {
   return f;
 }
 
+FilePath InLeagueFolder(std::string_view name) { return InFolder(League().folders.LeagueFolder, name); }
+
 bool ReadIfPresent(const fs::path& path, std::string& contents) {
   // Through the file layer, so a file an open transaction has staged reads as staged.
   if (platform::FileExists(path)) return platform::ReadWholeFileInto(path, contents);

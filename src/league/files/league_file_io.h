@@ -26,6 +26,9 @@ struct FilePath {
 // `name` inside `folder` (a Windows-form folder, with or without its final backslash).
 FilePath InFolder(std::string_view folder, std::string_view name);
 
+// `name` inside the open league's folder.
+FilePath InLeagueFolder(std::string_view name);
+
 // Whether `path` lies in the seasons folder itself. That folder holds the
 // leagues and is none: with no league installed yet (a fresh data root) it is
 // the one open, and no league file is made in it.
