@@ -152,6 +152,60 @@ int LoadShownPlayer(int team, const std::string& name) {
 }
 
 // The sound windows of the pictures.
+// Every name --window takes, one per line: a new window adds its line here.
+constexpr const char* kKnownWindows[] = {
+    "main",
+    "schedule",
+    "preferences",
+    "saved-games",
+    "weather",
+    "ballpark",
+    "game",
+    "roster",
+    "rules",
+    "card",
+    "parks",
+    "park-layout",
+    "encyclopedia",
+    "film",
+    "hub",
+    "teaminfo",
+    "manager",
+    "default-manager",
+    "transactions",
+    "trade",
+    "edit-batting",
+    "schedule-editor",
+    "playoffs",
+    "sound-effects",
+    "translations",
+    "plate-music",
+    "box",
+    "database",
+    "zip-league",
+    "copy-league",
+    "draft",
+    "draft-order",
+    "draft-managers",
+    "draft-eligibility",
+    "draft-new-league",
+};
+
+bool IsKnownWindow(const std::string& name) {
+  for (const char* known : kKnownWindows)
+    if (name == known) return true;
+  return false;
+}
+
+std::string KnownWindowList() {
+  std::string list;
+  for (const char* known : kKnownWindows) {
+    if (!list.empty()) list += ", ";
+    list += known;
+  }
+  return list;
+}
+
 bool IsSoundScreenshotWindow(const std::string& name) {
   return name == "sound-effects" || name == "translations" || name == "plate-music";
 }
@@ -305,22 +359,8 @@ int main(int argc, char** argv) {
       screenshot = value();
     } else if (a == "--window") {
       shownWindow = value();
-      if (shownWindow != "main" && shownWindow != "schedule" && shownWindow != "preferences" &&
-          shownWindow != "saved-games" && shownWindow != "weather" && shownWindow != "ballpark" &&
-          shownWindow != "game" && shownWindow != "roster" && shownWindow != "rules" && shownWindow != "card" &&
-          shownWindow != "parks" && shownWindow != "park-layout" && shownWindow != "film" &&
-          !halvar::ui::hub::IsHubScreenshotWindow(shownWindow) && shownWindow != "encyclopedia" &&
-          shownWindow != "edit-batting" && !halvar::ui::IsScheduleScreenshotWindow(shownWindow) &&
-          !IsSoundScreenshotWindow(shownWindow) && shownWindow != "box" &&
-          shownWindow != "database" && shownWindow != "zip-league" && shownWindow != "copy-league" &&
-          !halvar::ui::draft::IsDraftScreenshotWindow(shownWindow)) {
-        std::fprintf(stderr,
-                     "halvar: unknown window '%s' (main, schedule, preferences, saved-games, weather, ballpark, game,"
-                     " roster, rules, card, parks, park-layout, encyclopedia, film, hub, teaminfo, manager,"
-                     " transactions, trade, edit-batting, schedule-editor, playoffs, sound-effects, translations"
-                     ", plate-music, box, database, zip-league, copy-league, draft, draft-order, draft-managers,"
-                     " draft-eligibility or draft-new-league)\n",
-                     shownWindow.c_str());
+      if (!IsKnownWindow(shownWindow)) {
+        std::fprintf(stderr, "halvar: unknown window '%s' (%s)\n", shownWindow.c_str(), KnownWindowList().c_str());
         return 2;
       }
       if (shownWindow == "film") filmName = value();
