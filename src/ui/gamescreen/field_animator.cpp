@@ -11,11 +11,13 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
 #include "engine/core/play_values.h"
 #include "engine/core/result_codes.h"
 #include "engine/core/running_state.h"
 #include "engine/finder/ball_in_play.h"
+#include "engine/results/hits/hit_common.h"
 #include "game/screen_paint_status.h"
 #include "league/files/league_state.h"
 #include "platform/dialogs.h"
@@ -135,6 +137,35 @@ void FieldAnimator::TakePlayValues() {
   p.pitcherEjected = g.PitcherEjected == 1;
   p.catcherEjected = g.CatcherEjected == 1;
   p.scoringDecision = g.ScoringDecision;
+  // What the landing spots and the flights' finer rules read of the play.
+  p.continuation = std::string(engine::ResultCodeWord(g.ContinuationCode));
+  p.secondFielder = shared.SecondFielder;
+  p.pitcherCoversFirst = shared.PitcherCoversFirst == "Y";
+  p.secondBaseCoversFirst = shared.SecondBasemanCoversFirst == "Y";
+  p.shortstopCoversThird = shared.ShortstopCoversThird == "Y";
+  p.secondRunnerHolds = shared.SecondRunnerHolds == 1;
+  p.bangRunnerHeld = shared.BangRunnerHeld == 1;
+  p.outAtHome = shared.OutAtHome == "Y";
+  p.buntPoppedUp = shared.PoppedBuntCaught == 1;
+  p.unassistedOut = shared.UnassistedAtFirst == 1;
+  p.firstBasemanTags = shared.BunterTagged == 1;
+  p.hitByOwnBunt = shared.BatterHitByOwnBunt == 1;
+  p.hitRunnerBase = shared.HitRunnerBase;
+  p.errorBases = shared.ErrorExtraBases == 2 ? 2 : 1;
+  p.thirdBaseBagPlay = shared.SmashTriplePlay == 1;
+  p.foulTerritory = shared.PopInFoulGround == 1;
+  p.reachesWall = shared.ReachesWall == "Y";
+  p.ballToLeftSide = g.BuntToLeftSide == 1;
+  p.fielderDives = g.DiveFlag == 1;
+  p.fielderHitWall = g.AtWallFlag == 1;
+  p.homeRunKind = engine::SharedGame().HomeRunKind;
+  p.homeRunDistance = g.HomeRunDistance;
+  p.hitDistance = g.BattedBallDistance;
+  p.playRoll = engine::Finder().PlayRoll;
+  p.infieldAlignment = g.InfieldAlignment;
+  for (int zone = 1; zone <= 5; ++zone) p.fenceDistance[Z(zone - 1)] = engine::hits::FenceDistance(zone);
+  p.benchesCleared = shared.BenchesCleared == 1;
+  for (int k = 3; k <= 9; ++k) p.fighter[Z(k)] = engine::SharedGame().FightByPosition[Z(k)];
   p.batterOnFirst = g.CurrentBatter > 0 && g.RunnerOnBase[1] == g.CurrentBatter;
   // A bang-bang play at first is the close play its result names.
   p.closeAtFirst = p.result.starts_with("BANG") || p.initialResult.starts_with("BANG");
