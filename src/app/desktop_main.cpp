@@ -60,6 +60,7 @@
 #include "ui/main/splash.h"
 #include "ui/roster/roster_window.h"
 #include "ui/editors/card_dialogs.h"
+#include "ui/editors/player_stat_editor_window.h"
 #include "ui/editors/stat_editor_window.h"
 #include "rosters/editors/editor_kinds.h"
 #include "ui/card/card_window.h"
@@ -112,7 +113,9 @@ void Usage() {
       "                     database (the league player table, in --layout NAME or number),\n"
       "                     zip-league, copy-league (Zip League Files, Copy Current Data Base),\n"
       "                     draft, draft-order, draft-managers, draft-eligibility or\n"
-      "                     draft-new-league (the draft's windows)\n"
+      "                     draft-new-league (the draft's windows),\n"
+      "                     player-editor (the statistic editor of --player of the --team\n"
+      "                     club, real set)\n"
       "  --game V H         an exhibition of clubs V at H (team numbers or codes) on\n"
       "                     the game screen; --manage names the person's sides\n"
       "                     (none: the computer plays both, watched)\n"
@@ -189,6 +192,7 @@ constexpr const char* kKnownWindows[] = {
     "draft-managers",
     "draft-eligibility",
     "draft-new-league",
+    "player-editor",
 };
 
 bool IsKnownWindow(const std::string& name) {
@@ -663,6 +667,16 @@ int main(int argc, char** argv) {
       editorWindow->show();
       app.processEvents();
       shot = editorWindow.get();
+    }
+    std::unique_ptr<halvar::ui::editors::PlayerStatEditorWindow> playerEditorWindow;
+    if (shownWindow == "player-editor") {
+      const int team = rosterTeam != 0 ? rosterTeam : 1;
+      const int player = LoadShownPlayer(team, cardPlayer);
+      if (player == 0) return 1;
+      playerEditorWindow = std::make_unique<halvar::ui::editors::PlayerStatEditorWindow>(&window, 1, team, player, 1);
+      playerEditorWindow->show();
+      app.processEvents();
+      shot = playerEditorWindow.get();
     }
     std::unique_ptr<halvar::ui::card::PlayerCardWindow> cardWindow;
     if (shownWindow == "card") {

@@ -6,9 +6,13 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <cmath>
 #include <memory>
 
 #include "devtools/season_import_commands.h"
@@ -22,6 +26,7 @@
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
+#include "ui/editors/player_stat_editor_window.h"
 #include "ui/editors/stat_editor_window.h"
 #include "ui/roster/roster_window.h"
 
@@ -161,6 +166,77 @@ TEST_F(StatEditorWindowTest, BattingVersusTakesTheEntryFromTheOtherLine) {
   // As saved (a load would run the split corrections over the real lines again).
   EXPECT_EQ(who().Batting(1).Get(bl::AtBats), 10);
   EXPECT_EQ(who().Batting(4).Get(bl::AtBats), total - 10);
+}
+
+// The one-player editor over the club's first listed player.
+TEST_F(StatEditorWindowTest, PlayerEditorSavesTheTypedBoxesAndShowsThemAgain) {
+  namespace ed = rosters::editors;
+  const int place = places.front();
+  auto window = std::make_unique<PlayerStatEditorWindow>(nullptr, 1, club, place, 2);
+  window->show();
+  QApplication::processEvents();
+  EXPECT_FALSE(window->findChild<QGroupBox*>("AttributeFrame")->isEnabled()) << "replay set";
+  EXPECT_TRUE(window->BoxEdit({ed::BoxGroup::Single, ed::kSBvsCatcher})->isVisible());
+  window->TypeBox({ed::BoxGroup::PitchMisc, 3}, "7");
+  window->TypeBox({ed::BoxGroup::BatMisc, 1}, "10");  // a load clears the fielding outs of a player without games
+  window->TypeBox({ed::BoxGroup::Field, 6, ed::kFieldInn}, "123.2");
+  ASSERT_TRUE(window->SaveStats()) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
+  ASSERT_TRUE(rosters::LoadClubInto(club, 1));
+  const auto& x = league::TeamLoader().GamePlayers2[1][static_cast<std::size_t>(place)];
+  EXPECT_EQ(First().Pitching(2).Get(records::pitching_line::GamesFinished), 7);
+  EXPECT_EQ(x.Get(records::player_extra::DefenseCounts(6, 2)), 371);
+  PlayerStatEditorWindow again(nullptr, 1, club, place, 2);
+  EXPECT_EQ(again.BoxEdit({ed::BoxGroup::Field, 6, ed::kFieldInn})->text(), "123.2");
+}
+
+TEST_F(StatEditorWindowTest, PlayerEditorMakesARealLineAndCancelLeavesTheRecord) {
+  namespace ed = rosters::editors;
+  const records::PlayerRecord before = First();
+  PlayerStatEditorWindow w(nullptr, 1, club, places.front(), 1);
+  w.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(w.findChild<QGroupBox*>("AttributeFrame")->isEnabled());
+  EXPECT_FALSE(w.BoxEdit({ed::BoxGroup::Single, ed::kSBvsCatcher})->isVisible()) << "real set";
+  EXPECT_FALSE(w.BoxEdit({ed::BoxGroup::BatRight, 1})->isEnabled());
+  EXPECT_EQ(w.List("BattingAverageList")->count(), 46);
+  EXPECT_EQ(w.List("PitchingERAList")->count(), 101);
+  EXPECT_EQ(w.List("RangeList1")->itemText(0), " 0");
+  w.List("BattingGamesList")->setCurrentIndex(150);
+  w.List("BattingStarterList")->setCurrentIndex(4);
+  w.List("BattingAverageList")->setEditText(".300");
+  ASSERT_TRUE(w.CreateBattingStats()) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
+  EXPECT_EQ(w.BoxEdit({ed::BoxGroup::BatMisc, 1})->text(), "150");
+  const double atBats = w.Editor().Value({ed::BoxGroup::BatTotal, ed::kRowAB});
+  EXPECT_GT(atBats, 400);
+  EXPECT_EQ(w.Editor().Value({ed::BoxGroup::BatTotal, ed::kRowH}), std::floor(atBats * 0.3 + 0.5));
+  EXPECT_TRUE(w.grab().save(HALVAR_TEST_OUTPUT "/player-editor.png"));
+  dialogs.useDefault = false;
+  dialogs.answer = false;
+  EXPECT_FALSE(w.CancelEdits()) << "No keeps the edits";
+  EXPECT_EQ(w.BoxEdit({ed::BoxGroup::BatMisc, 1})->text(), "150");
+  dialogs.answer = true;
+  EXPECT_TRUE(w.CancelEdits());
+  EXPECT_EQ(dialogs.questions.back(), "Exit without saving?");
+  EXPECT_EQ(First().bytes, before.bytes);
+}
+
+TEST_F(StatEditorWindowTest, PlayerEditorRefusesARuleAndStaysOpen) {
+  namespace ed = rosters::editors;
+  const records::PlayerRecord before = First();
+  PlayerStatEditorWindow w(nullptr, 1, club, places.front(), 1);
+  w.show();
+  w.TypeBox({ed::BoxGroup::PitchMisc, 15}, "-1");
+  EXPECT_FALSE(w.SaveStats());
+  ASSERT_FALSE(dialogs.messages.empty());
+  EXPECT_EQ(dialogs.messages.back(), "All entries must be greater than or equal to zero!");
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(First().bytes, before.bytes);
+}
+
+TEST_F(StatEditorWindowTest, EditPlayerStatisticsWantsAHighlightedPlayer) {
+  EXPECT_FALSE(roster->EditPlayerStatistics(1));
+  ASSERT_FALSE(dialogs.messages.empty());
+  EXPECT_EQ(dialogs.messages.back(), "You must highlight a player to edit!");
 }
 
 }  // namespace
