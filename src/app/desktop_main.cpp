@@ -60,6 +60,7 @@
 #include "ui/main/splash.h"
 #include "ui/roster/roster_window.h"
 #include "ui/editors/card_dialogs.h"
+#include "ui/editors/modify_player_window.h"
 #include "ui/editors/player_stat_editor_window.h"
 #include "ui/editors/stat_editor_window.h"
 #include "rosters/editors/editor_kinds.h"
@@ -115,7 +116,8 @@ void Usage() {
       "                     draft, draft-order, draft-managers, draft-eligibility or\n"
       "                     draft-new-league (the draft's windows),\n"
       "                     player-editor (the statistic editor of --player of the --team\n"
-      "                     club, real set)\n"
+      "                     club, real set), modify-player (the modify-player window of\n"
+      "                     --player of the --team club)\n"
       "  --game V H         an exhibition of clubs V at H (team numbers or codes) on\n"
       "                     the game screen; --manage names the person's sides\n"
       "                     (none: the computer plays both, watched)\n"
@@ -193,6 +195,7 @@ constexpr const char* kKnownWindows[] = {
     "draft-eligibility",
     "draft-new-league",
     "player-editor",
+    "modify-player",
 };
 
 bool IsKnownWindow(const std::string& name) {
@@ -677,6 +680,16 @@ int main(int argc, char** argv) {
       playerEditorWindow->show();
       app.processEvents();
       shot = playerEditorWindow.get();
+    }
+    std::unique_ptr<halvar::ui::editors::ModifyPlayerWindow> modifyPlayerWindow;
+    if (shownWindow == "modify-player") {
+      const int team = rosterTeam != 0 ? rosterTeam : 1;
+      const int player = LoadShownPlayer(team, cardPlayer);
+      if (player == 0) return 1;
+      modifyPlayerWindow = std::make_unique<halvar::ui::editors::ModifyPlayerWindow>(&window, 1, team, player, true);
+      modifyPlayerWindow->show();
+      app.processEvents();
+      shot = modifyPlayerWindow.get();
     }
     std::unique_ptr<halvar::ui::card::PlayerCardWindow> cardWindow;
     if (shownWindow == "card") {

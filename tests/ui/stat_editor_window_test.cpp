@@ -8,11 +8,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "devtools/season_import_commands.h"
@@ -20,12 +25,15 @@
 #include "league/files/startup.h"
 #include "league/files/team_slots.h"
 #include "platform/dialogs.h"
+#include "platform/paths.h"
 #include "records/player_record.h"
+#include "rosters/editors/modify_player.h"
 #include "rosters/editors/editor_kinds.h"
 #include "rosters/transactions/trade.h"
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
+#include "ui/editors/modify_player_window.h"
 #include "ui/editors/player_stat_editor_window.h"
 #include "ui/editors/stat_editor_window.h"
 #include "ui/roster/roster_window.h"
@@ -237,6 +245,61 @@ TEST_F(StatEditorWindowTest, EditPlayerStatisticsWantsAHighlightedPlayer) {
   EXPECT_FALSE(roster->EditPlayerStatistics(1));
   ASSERT_FALSE(dialogs.messages.empty());
   EXPECT_EQ(dialogs.messages.back(), "You must highlight a player to edit!");
+}
+
+TEST_F(StatEditorWindowTest, ModifyPlayerSavesTheFormAndAPickedPhoto) {
+  namespace px = records::player_extra;
+  const int place = places.front();
+  // A picture of the test's own in the league's photo folder.
+  const std::filesystem::path folder = rosters::editors::PhotoFolder();
+  ASSERT_FALSE(folder.empty());
+  std::filesystem::create_directories(folder);
+  QImage picture(60, 80, QImage::Format_RGB32);
+  picture.fill(QColor(40, 90, 160));
+  ASSERT_TRUE(picture.save(QString::fromStdString((folder / "testface.bmp").string())));
+
+  ModifyPlayerWindow w(nullptr, 1, club, place, true);
+  w.show();
+  QApplication::processEvents();
+  EXPECT_EQ(w.windowTitle().toStdString().rfind("Modify ", 0), 0u);
+  w.ViewAvailablePhotos();
+  ASSERT_EQ(w.ImageList()->count(), 1);
+  EXPECT_TRUE(w.PickPhoto("testface.bmp"));
+  EXPECT_FALSE(w.PlayerImage()->pixmap().isNull());
+  w.Text("NicknameText")->setText("Smokey");
+  w.Text("UniformText")->setText("42");
+  EXPECT_TRUE(w.grab().save(HALVAR_TEST_OUTPUT "/modify-player.png"));
+  ASSERT_TRUE(w.SaveStats()) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
+  ASSERT_TRUE(rosters::LoadClubInto(club, 1));
+  EXPECT_EQ(First().Get(records::player::UniformNumber), 42);
+  EXPECT_EQ(platform::Trim(First().Get(records::player::PhotoFile)), "testface.bmp");
+  EXPECT_EQ(platform::Trim(league::TeamLoader().GamePlayers2[1][static_cast<std::size_t>(place)].Get(px::Nickname)), "'Smokey'");
+}
+
+TEST_F(StatEditorWindowTest, ModifyPlayerRefusesALongNameAndWritesNothing) {
+  const records::PlayerRecord before = First();
+  ModifyPlayerWindow w(nullptr, 1, club, places.front(), true);
+  w.Text("LastNameText")->setMaxLength(30);
+  w.Text("LastNameText")->setText("Abcdefghijklmnopq");
+  EXPECT_FALSE(w.SaveStats());
+  ASSERT_FALSE(dialogs.messages.empty());
+  EXPECT_NE(dialogs.messages.back().find("is longer than 15 characters"), std::string::npos);
+  ASSERT_TRUE(rosters::LoadClubInto(club, 1));
+  EXPECT_EQ(First().Get(records::player::LastName), before.Get(records::player::LastName));
+}
+
+TEST_F(StatEditorWindowTest, ModifyPlayerSearchesOnlyAnAddressTheUserSet) {
+  ModifyPlayerWindow w(nullptr, 1, club, places.front(), true);
+  ::unsetenv("HALVAR_WEB_SEARCH_HOST");
+  EXPECT_EQ(w.SearchAddress(), "");
+  EXPECT_FALSE(w.InternetSearch());
+  ::setenv("HALVAR_WEB_SEARCH_HOST", "https://images.example", 1);
+  EXPECT_EQ(w.SearchAddress().rfind("https://images.example/search?q=", 0), 0u);
+  EXPECT_NE(w.SearchAddress().find("+Baseball+Images"), std::string::npos);
+  ::unsetenv("HALVAR_WEB_SEARCH_HOST");
+  ModifyPlayerWindow alone(nullptr, 1, club, places.front(), false);
+  EXPECT_FALSE(alone.findChild<QPushButton*>("InternetPhotoSearch")->isEnabled());
+  EXPECT_FALSE(alone.ImageList()->isEnabled());
 }
 
 }  // namespace

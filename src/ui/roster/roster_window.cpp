@@ -9,6 +9,7 @@
 #include "ui/roster/open_roster.h"
 
 #include "rosters/editors/editor_kinds.h"
+#include "ui/editors/modify_player_window.h"
 #include "ui/editors/player_stat_editor_window.h"
 #include "ui/editors/stat_editor_window.h"
 
@@ -506,6 +507,7 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
   playerStats->setObjectName("EditPlayerStatisticsMenu");
   playerStats->addAction("Real", this, [this] { EditPlayerStatistics(1); });
   playerStats->addAction("Replay", this, [this] { EditPlayerStatistics(2); });
+  edit->addAction("Modify Player Information", this, [this] { ModifyPlayerInformation(); });
 }
 
 namespace {
@@ -542,6 +544,13 @@ bool RosterWindow::EditStatistics(const rosters::editors::EditorKind& kind) {
 bool RosterWindow::EditPlayerStatistics(int statSet) {
   if (view_.team < 1) return false;
   if (!ui::editors::OpenPlayerStatEditor(this, view_.slot, view_.team, picked_, statSet)) return false;
+  Redraw();
+  return true;
+}
+
+bool RosterWindow::ModifyPlayerInformation() {
+  if (view_.team < 1) return false;
+  if (!ui::editors::OpenModifyPlayer(this, view_.slot, view_.team, picked_)) return false;
   Redraw();
   return true;
 }

@@ -123,6 +123,8 @@ class RosterWindow : public QDialog {
   bool EditStatistics(const rosters::editors::EditorKind& kind);
   // "Edit Player Statistics" > "Real" (1) or "Replay" (2) for the picked player.
   bool EditPlayerStatistics(int statSet);
+  // "Modify Player Information" for the picked player.
+  bool ModifyPlayerInformation();
   // "Plate Music" for the picked player; his record is saved when it changed.
   bool OpenPlateMusic();
 
