@@ -6,6 +6,7 @@
 #include "ui/main/main_window.h"
 #include "ui/editors/era_editor_window.h"
 #include "ui/editors/tool_windows.h"
+#include "ui/netplay/internet_menu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -379,6 +380,8 @@ void MainWindow::BuildMenus() {
     draft::OpenNewDraftLeagueWindow(this);
     Activate();
   });
+
+  netplay::AddInternetMenu(*this);
 
   QAction* about = menuBar()->addAction("About");
   connect(about, &QAction::triggered, this, [this] { ShowAbout(); });
