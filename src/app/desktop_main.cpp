@@ -112,7 +112,9 @@ void Usage() {
       "                     database (the league player table, in --layout NAME or number),\n"
       "                     zip-league, copy-league (Zip League Files, Copy Current Data Base),\n"
       "                     draft, draft-order, draft-managers, draft-eligibility or\n"
-      "                     draft-new-league (the draft's windows)\n"
+      "                     draft-new-league (the draft's windows),\n"
+      "                     computer-scheduler, schedule-approval (a default plan's\n"
+      "                     analysis), developer-scheduler\n"
       "  --game V H         an exhibition of clubs V at H (team numbers or codes) on\n"
       "                     the game screen; --manage names the person's sides\n"
       "                     (none: the computer plays both, watched)\n"
@@ -189,6 +191,9 @@ constexpr const char* kKnownWindows[] = {
     "draft-managers",
     "draft-eligibility",
     "draft-new-league",
+    "computer-scheduler",
+    "schedule-approval",
+    "developer-scheduler",
 };
 
 bool IsKnownWindow(const std::string& name) {
