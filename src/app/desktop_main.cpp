@@ -117,7 +117,9 @@ void Usage() {
       "                     draft-new-league (the draft's windows),\n"
       "                     player-editor (the statistic editor of --player of the --team\n"
       "                     club, real set), modify-player (the modify-player window of\n"
-      "                     --player of the --team club)\n"
+      "                     --player of the --team club),\n"
+      "                     computer-scheduler, schedule-approval (a default plan's\n"
+      "                     analysis), developer-scheduler\n"
       "  --game V H         an exhibition of clubs V at H (team numbers or codes) on\n"
       "                     the game screen; --manage names the person's sides\n"
       "                     (none: the computer plays both, watched)\n"
@@ -196,6 +198,9 @@ constexpr const char* kKnownWindows[] = {
     "draft-new-league",
     "player-editor",
     "modify-player",
+    "computer-scheduler",
+    "schedule-approval",
+    "developer-scheduler",
 };
 
 bool IsKnownWindow(const std::string& name) {
