@@ -220,14 +220,12 @@ std::vector<std::string> ReportTabRows(Tab tab) {
       exits = kept;
       break;
     }
-    case Tab::Standings: {
-      // The standings reread the team file: the table in memory is put back.
-      const auto kept = lg.teams.TeamTable;
-      lines = season::StandingsLines(season::DisplayStandings());
-      lg.teams.TeamTable = kept;
+    case Tab::Standings:
+      // From the table in memory: a reread of the team file mid-game would
+      // reload the league's tables under the game.
+      lines = season::StandingsLines(season::StandingsOfTeamTable());
       lead = "  ";
       break;
-    }
     case Tab::BattingLeaders:
     case Tab::PitchingLeaders: {
       const opening::NewsTables& t = Tables();
