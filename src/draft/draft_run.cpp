@@ -103,7 +103,7 @@ std::string CompletionMessage() {
 
 RunResult ContinueDraft(const std::function<void(const RunEvent&)>& onEvent) {
   auto& d = Draft();
-  if (!d.AgentsLoaded && !LoadAgents()) return {RunStop::Failed, "The free agents could not be loaded."};
+  if (!league::League().rules.AgentsLoaded && !LoadAgents()) return {RunStop::Failed, "The free agents could not be loaded."};
   bool stopAtNext = false;
   std::set<std::pair<int, int>> told;
   for (;;) {

@@ -354,8 +354,10 @@ TEST_F(TeamToolsTest, TheDraftToolsReleaseEveryClubsPlayersAndFreeEveryPlace) {
 
   EXPECT_EQ(DraftToolsRefusal({}), "You must select at least one option!");
   int released = 0;
+  league::League().rules.AgentsLoaded = true;
   const ResetOutcome out = RunDraftTools({true, false}, 0, &released);
   ASSERT_TRUE(out.done) << out.message;
+  EXPECT_FALSE(league::League().rules.AgentsLoaded) << "the draft's pool is built again";
   files = Snapshot(LeagueDir());
   EXPECT_EQ(files.at("BBPLAYER").substr(0, pl::kRecordLength), players.substr(0, pl::kRecordLength));
   EXPECT_EQ(platform::Trim(PlayerOf(files.at("BBPLAYER"), 2).Get(pl::OriginalTeam)), "XYZ");

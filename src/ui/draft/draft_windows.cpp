@@ -350,7 +350,7 @@ void DraftWindow::Activate() {
   if (log.Get(lf::PauseMode) < 1 || log.Get(lf::PauseMode) > 3) log.Set(lf::PauseMode, lf::kPauseAfterDraft);
   pauseOption_->button(log.Get(lf::PauseMode))->setChecked(true);
   filling_ = false;
-  if (!draft.AgentsLoaded) d::LoadAgents();
+  if (!league::League().rules.AgentsLoaded) d::LoadAgents();
   SetMode(mode);
   if (mode == lf::kRoundByRound) {
     d::ScanForOpenPick();
@@ -553,7 +553,7 @@ void DraftWindow::ViewTeam(int index) {
 }
 
 void DraftWindow::Exit() {
-  d::Draft().AgentsLoaded = false;
+  league::League().rules.AgentsLoaded = false;
   d::WriteDraftLog();
   hide();
 }
@@ -955,7 +955,7 @@ void OpenDraftWindow(QWidget* parent, int team) {
 }
 
 void OpenDraftOrderWindow(QWidget* parent) {
-  if (!d::Draft().AgentsLoaded) d::LoadAgents();
+  if (!league::League().rules.AgentsLoaded) d::LoadAgents();
   DraftOrderWindow window(parent);
   window.Activate();
   window.exec();
@@ -992,7 +992,7 @@ std::unique_ptr<QWidget> MakeDraftScreenshotWindow(const std::string& name, QWid
     w->Activate();
     shown = std::move(w);
   } else if (name == "draft-order") {
-    if (!d::Draft().AgentsLoaded) d::LoadAgents();
+    if (!league::League().rules.AgentsLoaded) d::LoadAgents();
     auto w = std::make_unique<DraftOrderWindow>(parent);
     w->show();
     w->Activate();
