@@ -51,6 +51,7 @@
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
 #include "rosters/computer_saved_lineups.h"
+#include "rosters/transactions/trade.h"
 #include "rosters/transactions/transactions_list.h"
 #include "rosters/date_captions.h"
 #include "rosters/roster_form.h"
@@ -584,6 +585,10 @@ bool RosterWindow::DraftPlayers() {
   const int team = view_.team;
   if (team < 1) return false;
   const std::string city = platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(team)].Get(records::team::City));
+  if (rosters::PlayedPlayoffGame(view_.slot, team)) {
+    platform::ShowMessage(city + " has already played a playoff game!", "Invalid Choice!");
+    return false;
+  }
   if (halvar::draft::FirstEmptyPlace(team) == 0) {
     platform::ShowMessage(city + " has a full roster!", "Warning!");
     return false;
