@@ -30,6 +30,7 @@
 #include "league/files/setup.h"
 #include "league/loader/finish_roster_services.h"
 #include "maintenance/salary_value.h"
+#include "exchange/exchange_file.h"
 #include "maintenance/park_commands.h"
 #include "maintenance/player_table_commands.h"
 #include "maintenance/reset_commands.h"
@@ -99,7 +100,8 @@ bool MayWrite(const std::string& command) {
          command == "release" || command == "blank-sheet" || command == "rollover" || command == "reset-league" ||
          command == "move-team" || command == "delete-league" || command == "import-players" ||
          command == "website" || command == "import-teams" ||
-         command == "cards";  // the PDF file it is given
+         command == "cards" ||  // the PDF file it is given
+         command == "export-games";
 }
 // "rules" only prints; "rules set" writes the rules.
 bool MayWrite(const Options& options) {
@@ -157,7 +159,8 @@ bool TakesArgumentsBeforeWriting(const std::string& command) {
          command == "delete-league" || command == "schedule" || command == "playoffs" || command == "players" ||
          command == "release-found" || command == "delete-found" || command == "zip-league" ||
          command == "copy-league" || command == "export-players" ||
-         command == "draft" || command == "website" || command == "import-teams" || command == "cards";
+         command == "draft" || command == "website" || command == "import-teams" || command == "cards" ||
+         command == "export-games";
 }
 
 // After the start-up of a command that may write: its upkeep written, kept
@@ -618,6 +621,9 @@ void Usage() {
       "  website   the league web site in the folder WEBSITE (as report website):\n"
       "            home page, record book, box scores, a page per club, team charts,\n"
       "            batting and pitching leaders\n"
+      "  export-games FILE [--games N,N...]\n"
+      "            the played games (or those numbered) into the game exchange file\n"
+      "            FILE (.BBX added) in the league folder, in calendar order\n"
       "%s"
       "  %s"
       "exit codes: 0 done, 1 the command failed, 2 usage, 3 a damaged file was\n"
@@ -897,6 +903,7 @@ int main(int argc, char** argv) {
       {"website", [](const Options& o) {
          return halvar::league::StartWriting() ? halvar::reports::leaders::WebSiteCommand(o.args) : 1;
        }},
+      {"export-games", [](const Options& o) { return halvar::exchange::ExportGamesCommand(o.args); }},
   };
   auto it = commands.find(options.args[0]);
   if (it == commands.end()) {
