@@ -205,7 +205,9 @@ TEST(FindTestVal, RatingsAndCountsOfThePlayersOwnRecord) {
     c.fill(p, x);
     const auto v = Valued(c.name, p, x);
     ASSERT_EQ(v.has_value(), c.value.has_value()) << c.name;
-    if (v) EXPECT_NEAR(*v, *c.value, 1e-9) << c.name;
+    if (v) {
+      EXPECT_NEAR(*v, *c.value, 1e-9) << c.name;
+    }
   }
 }
 
