@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "devtools/combined_free_agents.h"
 #include "devtools/csv_reader.h"
 #include "devtools/devtool_tools.h"
 #include "devtools/history_folders.h"
 #include "devtools/history_people.h"
+#include "devtools/league_player_tools.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/encoding.h"
@@ -70,9 +72,10 @@ const std::vector<Devtool>& Devtools() {
       {"extrapolate-162", "162 Game Extrapolate", kProjectionFrame, nullptr},
       {"build-hof", "Build HOF", kWindowFrame, tools::BuildHof},
       {"lr-breakdown", "Create L/R Breakdown For Entire League", kToolColumn, tools::LeftRightBreakdown},
-      {"combined-free-agents", "Re-Calculate Combined Free Agents", kToolColumn, nullptr},
-      {"sacrifice-estimates", "Create SH and SF Stats - especially for projection", kToolColumn, nullptr},
-      {"old-range-ratings", "Correct Old Season Range Ratings (change ACTIVE SEASON first", kToolColumn, nullptr},
+      {"combined-free-agents", "Re-Calculate Combined Free Agents", kToolColumn, CombinedFreeAgentsTool},
+      {"sacrifice-estimates", "Create SH and SF Stats - especially for projection", kToolColumn, SacrificeEstimatesTool},
+      {"old-range-ratings", "Correct Old Season Range Ratings (change ACTIVE SEASON first", kToolColumn,
+       OldRangeRatingsTool},
       {"import-season-tool", "Dorvane Season Import Tool", kToolColumn, tools::SeasonImportTool},
   };
   return tools;
