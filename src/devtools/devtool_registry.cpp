@@ -6,6 +6,7 @@
 
 #include "devtools/combined_free_agents.h"
 #include "devtools/csv_reader.h"
+#include "devtools/franchise_duplicates.h"
 #include "devtools/devtool_tools.h"
 #include "devtools/history_folders.h"
 #include "devtools/history_people.h"
@@ -64,7 +65,8 @@ const std::vector<Devtool>& Devtools() {
       {"catalog-corrections", "4 - Catalog CORRECTIONS. Run this after creating catalog(above).", kHistoryFrame,
        nullptr},
       {"delete-duplicate-franchise-players",
-       "Delete Lesser Valued Players From Franchise Set - PERFORMS ON CURRENT LEAGUE FOLDER!", kHistoryFrame, nullptr},
+       "Delete Lesser Valued Players From Franchise Set - PERFORMS ON CURRENT LEAGUE FOLDER!", kHistoryFrame,
+       DeleteDuplicateFranchisePlayersTool},
       {"build-awards-notes", "Build Awards and HOF Text File for PlayerNotesCode", kWindowFrame,
        tools::BuildAwardNotes},
       {"import-era-data", "Import Baseball Era Data", kWindowFrame, tools::ImportEraTable},
