@@ -6,6 +6,7 @@
 
 #include "devtools/combined_free_agents.h"
 #include "devtools/csv_reader.h"
+#include "devtools/extrapolate_season.h"
 #include "devtools/franchise_duplicates.h"
 #include "devtools/devtool_tools.h"
 #include "devtools/history_folders.h"
@@ -71,7 +72,7 @@ const std::vector<Devtool>& Devtools() {
        tools::BuildAwardNotes},
       {"import-era-data", "Import Baseball Era Data", kWindowFrame, tools::ImportEraTable},
       {"create-what-if", "Create What If Season or PROJECTION", kProjectionFrame, nullptr},
-      {"extrapolate-162", "162 Game Extrapolate", kProjectionFrame, nullptr},
+      {"extrapolate-162", "162 Game Extrapolate", kProjectionFrame, ExtrapolateSeasonTool},
       {"build-hof", "Build HOF", kWindowFrame, tools::BuildHof},
       {"lr-breakdown", "Create L/R Breakdown For Entire League", kToolColumn, tools::LeftRightBreakdown},
       {"combined-free-agents", "Re-Calculate Combined Free Agents", kToolColumn, CombinedFreeAgentsTool},
