@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "devtools/career_catalog.h"
 #include "devtools/combined_free_agents.h"
 #include "devtools/csv_reader.h"
 #include "devtools/extrapolate_season.h"
@@ -61,7 +62,7 @@ const std::vector<Devtool>& Devtools() {
       {"mkdir-debut-folders", "1 - Mkdir Debut Sub-Folders", kHistoryFrame, tools::MakeHistoryFolders},
       {"history-people", "2 - DORVANE Build Data Base With Name, Birth, Bats, etc", kHistoryFrame, HistoryPeopleTool},
       {"history-catalog", "3 - Create BBPlayer-CATALOG in vantrel-data\\baseball with ZRQ seasons", kHistoryFrame,
-       nullptr},
+       CareerCatalogTool},
       {"career-slices", "5 - Create BBPlayer-SLICE in vantrel-data\\baseball", kHistoryFrame, nullptr},
       {"catalog-corrections", "4 - Catalog CORRECTIONS. Run this after creating catalog(above).", kHistoryFrame,
        nullptr},
@@ -96,21 +97,24 @@ int RunDevtool(const Devtool& tool, const DevtoolSettings& settings, DevtoolOutp
     return 1;
   }
   // The fixed folders are settings for one run: put back whatever the tool did.
-  const std::string pubdb = PublicDatabaseFolder, history = HistorySeasonsFolder;
+  const std::string pubdb = PublicDatabaseFolder, history = HistorySeasonsFolder, packages = SeasonPackagesFolder;
   if (!settings.pubdb.empty()) PublicDatabaseFolder = settings.pubdb;
   if (!settings.history.empty()) HistorySeasonsFolder = settings.history;
+  if (!settings.packages.empty()) SeasonPackagesFolder = settings.packages;
   const int status = tool.run(settings, output);
   PublicDatabaseFolder = pubdb;
   HistorySeasonsFolder = history;
+  SeasonPackagesFolder = packages;
   return status;
 }
 
 std::string DevtoolUsage() {
   return "  devtool list\n"
-         "  devtool NAME [--pubdb DIR] [--history DIR] [--yes] [WORD]...\n"
+         "  devtool NAME [--pubdb DIR] [--history DIR] [--packages DIR] [--yes] [WORD]...\n"
          "            run one button of the developer tool window; --pubdb: the public\n"
          "            database's folder, --history: the history collection's seasons\n"
-         "            folder; --yes answers the tool's question (without it, No)\n";
+         "            folder, --packages: the season packages (BB<year>MajorLeagues.zip);\n"
+         "            --yes answers the tool's question (without it, No)\n";
 }
 
 bool DevtoolCommandWrites(const std::vector<std::string>& args) {
@@ -137,7 +141,7 @@ int DevtoolCommand(const std::vector<std::string>& args) {
     const std::string& a = args[i];
     if (a == "--yes") {
       settings.yes = true;
-    } else if (a == "--pubdb" || a == "--history") {
+    } else if (a == "--pubdb" || a == "--history" || a == "--packages") {
       if (i + 1 >= args.size()) {
         std::fprintf(stderr, "halvar-sim: devtool: %s needs a folder after it\n", a.c_str());
         return 2;
@@ -149,9 +153,9 @@ int DevtoolCommand(const std::vector<std::string>& args) {
         return 2;
       }
       // A host folder is reached through a drive letter of its own, as the tools name Windows paths.
-      const std::string drive = a == "--pubdb" ? "P:" : "H:";
+      const std::string drive = a == "--pubdb" ? "P:" : a == "--history" ? "H:" : "K:";
       platform::MapDrive(drive, fs::absolute(dir));
-      (a == "--pubdb" ? settings.pubdb : settings.history) = drive + "\\";
+      (a == "--pubdb" ? settings.pubdb : a == "--history" ? settings.history : settings.packages) = drive + "\\";
     } else {
       settings.args.push_back(a);
     }
