@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "devtools/career_catalog.h"
+#include "devtools/catalog_corrections.h"
 #include "devtools/combined_free_agents.h"
 #include "devtools/csv_reader.h"
 #include "devtools/extrapolate_season.h"
@@ -65,7 +66,7 @@ const std::vector<Devtool>& Devtools() {
        CareerCatalogTool},
       {"career-slices", "5 - Create BBPlayer-SLICE in vantrel-data\\baseball", kHistoryFrame, nullptr},
       {"catalog-corrections", "4 - Catalog CORRECTIONS. Run this after creating catalog(above).", kHistoryFrame,
-       nullptr},
+       CatalogCorrectionsTool},
       {"delete-duplicate-franchise-players",
        "Delete Lesser Valued Players From Franchise Set - PERFORMS ON CURRENT LEAGUE FOLDER!", kHistoryFrame,
        DeleteDuplicateFranchisePlayersTool},
