@@ -8,6 +8,7 @@
 #include "devtools/catalog_corrections.h"
 #include "devtools/combined_free_agents.h"
 #include "devtools/csv_reader.h"
+#include "devtools/era_import.h"
 #include "devtools/extrapolate_season.h"
 #include "devtools/franchise_duplicates.h"
 #include "devtools/devtool_tools.h"
@@ -98,23 +99,27 @@ int RunDevtool(const Devtool& tool, const DevtoolSettings& settings, DevtoolOutp
     return 1;
   }
   // The fixed folders are settings for one run: put back whatever the tool did.
-  const std::string pubdb = PublicDatabaseFolder, history = HistorySeasonsFolder, packages = SeasonPackagesFolder;
+  const std::string pubdb = PublicDatabaseFolder, history = HistorySeasonsFolder, packages = SeasonPackagesFolder,
+                    era = EraDataFolder;
   if (!settings.pubdb.empty()) PublicDatabaseFolder = settings.pubdb;
   if (!settings.history.empty()) HistorySeasonsFolder = settings.history;
   if (!settings.packages.empty()) SeasonPackagesFolder = settings.packages;
+  if (!settings.era.empty()) EraDataFolder = settings.era;
   const int status = tool.run(settings, output);
   PublicDatabaseFolder = pubdb;
   HistorySeasonsFolder = history;
   SeasonPackagesFolder = packages;
+  EraDataFolder = era;
   return status;
 }
 
 std::string DevtoolUsage() {
   return "  devtool list\n"
-         "  devtool NAME [--pubdb DIR] [--history DIR] [--packages DIR] [--yes] [WORD]...\n"
+         "  devtool NAME [--pubdb DIR] [--history DIR] [--packages DIR] [--era DIR] [--yes] [WORD]...\n"
          "            run one button of the developer tool window; --pubdb: the public\n"
          "            database's folder, --history: the history collection's seasons\n"
-         "            folder, --packages: the season packages (BB<year>MajorLeagues.zip);\n"
+         "            folder, --packages: the season packages (BB<year>MajorLeagues.zip),\n"
+         "            --era: the era input files (NL Batting.csv, ...);\n"
          "            --yes answers the tool's question (without it, No)\n";
 }
 
@@ -142,7 +147,7 @@ int DevtoolCommand(const std::vector<std::string>& args) {
     const std::string& a = args[i];
     if (a == "--yes") {
       settings.yes = true;
-    } else if (a == "--pubdb" || a == "--history" || a == "--packages") {
+    } else if (a == "--pubdb" || a == "--history" || a == "--packages" || a == "--era") {
       if (i + 1 >= args.size()) {
         std::fprintf(stderr, "halvar-sim: devtool: %s needs a folder after it\n", a.c_str());
         return 2;
@@ -154,9 +159,19 @@ int DevtoolCommand(const std::vector<std::string>& args) {
         return 2;
       }
       // A host folder is reached through a drive letter of its own, as the tools name Windows paths.
-      const std::string drive = a == "--pubdb" ? "P:" : a == "--history" ? "H:" : "K:";
-      platform::MapDrive(drive, fs::absolute(dir));
-      (a == "--pubdb" ? settings.pubdb : a == "--history" ? settings.history : settings.packages) = drive + "\\";
+      const struct {
+        const char* option;
+        const char* drive;
+        std::string* setting;
+      } folders[] = {{"--pubdb", "P:", &settings.pubdb},
+                     {"--history", "H:", &settings.history},
+                     {"--packages", "K:", &settings.packages},
+                     {"--era", "J:", &settings.era}};
+      for (const auto& f : folders) {
+        if (a != f.option) continue;
+        platform::MapDrive(f.drive, fs::absolute(dir));
+        *f.setting = std::string(f.drive) + "\\";
+      }
     } else {
       settings.args.push_back(a);
     }

@@ -12,6 +12,7 @@
 #include "platform/paths.h"
 #include "records/league_rules_record.h"
 #include "records/team_record.h"
+#include "season/autoplay/autoplay_command.h"
 #include "support/game_fixture.h"
 
 namespace halvar::devtools {
@@ -126,6 +127,8 @@ TEST_F(ExtrapolationToolTest, AShortSeasonBecomes162GamesWholeOrNotAtAll) {
   EXPECT_EQ(rules.Get(lr::UseDailyLineups), 0);
   EXPECT_EQ(rules.Get(lr::UseTransactionDates), 0);
   EXPECT_NE(File("BBPLAYER"), before[0]);
+  // The extrapolated league plays: a seeded run of its first days.
+  EXPECT_EQ(season::AutoplayCommand({"autoplay", "--days", "3"}, 7), 0);
   // Once done, the guard refuses a second run.
   EXPECT_EQ(ExtrapolateSeasonTool({}, out), 0);
   EXPECT_NE(out.messages.back().find(" already updated! "), std::string::npos);

@@ -12,12 +12,14 @@
 #include "devtools/devtool_registry.h"
 #include "devtools/statcheck/stat_check.h"
 #include "devtools/tool_window.h"
+#include "game/forced_results.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
+#include "ui/devtools/forced_result_window.h"
 #include "ui/devtools/tool_window.h"
 #include "ui/platform/qt_dialogs.h"
 
@@ -69,6 +71,24 @@ TEST_F(DevtoolsWindowsTest, TheWindowOpensOnlyWithTheDeveloperFolderAndKeepsItsS
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(&TheToolWindow(), &w);
   EXPECT_EQ(core::ToolWindow().CatalogRecordCount, 1234);
+}
+
+TEST_F(DevtoolsWindowsTest, TheForcedResultWindowShowsAndKeepsTheTextInForce) {
+  EXPECT_FALSE(OpenForcedResultWindow(nullptr)) << "nothing without the developer folder";
+  game::SetForcedResultText(" hr ");
+  ForcedResultWindow& w = TheForcedResultWindow();
+  w.show();
+  QApplication::processEvents();
+  EXPECT_EQ(w.windowTitle(), "Enter A Forced Result");
+  EXPECT_EQ(w.FakeText()->text(), " hr ");
+  EXPECT_TRUE(w.grab().save(HALVAR_TEST_OUTPUT "/devtools-forced-result.png"));
+  w.FakeText()->setText("3B");
+  EXPECT_EQ(game::ForcedResultText(), "3B");
+  w.HideCommand()->click();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(game::ForcedResultText(), "3B") << "hiding keeps the text";
+  EXPECT_EQ(&TheForcedResultWindow(), &w);
+  game::SetForcedResultText("");
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ ForcedResultWindow::ForcedResultWindow(QWidget* parent) : QDialog(parent) {
   layout->addWidget(hideCommand_);
   setTabOrder(fakeText_, hideCommand_);
   // Each edit is in force at once; hiding changes nothing.
-  connect(fakeText_, &QLineEdit::textEdited, this, [](const QString& text) { game::SetForcedResultText(FromQt(text)); });
+  connect(fakeText_, &QLineEdit::textChanged, this, [](const QString& text) { game::SetForcedResultText(FromQt(text)); });
   connect(hideCommand_, &QPushButton::clicked, this, &QDialog::hide);
 }
 
