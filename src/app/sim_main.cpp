@@ -91,16 +91,33 @@ constexpr int kFilesLeftDamaged = 3;
 // A command that may write, refused because another run writes the league.
 constexpr int kLeagueInUse = 5;
 
-// The commands that may write the league or the setup; every other command
-// only reads and writes nothing at all.
+// The commands that may write the league or the setup, one per line; every
+// other command only reads and writes nothing at all.
+constexpr const char* kWritingCommands[] = {
+    "autoplay",
+    "play-game",
+    "install-season",
+    "import-season",
+    "report",  // the league folder's report file, the web site or the file it is given
+    "resume-game",
+    "park-import",
+    "trade",
+    "release",
+    "blank-sheet",
+    "rollover",
+    "reset-league",
+    "move-team",
+    "delete-league",
+    "import-players",
+    "website",
+    "import-teams",
+    "cards",  // the PDF file it is given
+};
+
 bool MayWrite(const std::string& command) {
-  // "report" writes the league folder's report file, the web site or the file it is given.
-  return command == "autoplay" || command == "play-game" || command == "install-season" || command == "import-season" ||
-         command == "report" || command == "resume-game" || command == "park-import" || command == "trade" ||
-         command == "release" || command == "blank-sheet" || command == "rollover" || command == "reset-league" ||
-         command == "move-team" || command == "delete-league" || command == "import-players" ||
-         command == "website" || command == "import-teams" ||
-         command == "cards";  // the PDF file it is given
+  for (const char* writing : kWritingCommands)
+    if (command == writing) return true;
+  return false;
 }
 // "rules" only prints; "rules set" writes the rules.
 bool MayWrite(const Options& options) {
@@ -581,6 +598,13 @@ void Usage() {
       "            write the schedule as CSV, or build a season of series from the\n"
       "            date (the schedule's first without --start) with N games a club\n"
       "            (the schedule's without --games); posted games are kept;\n"
+      "            build [--series L=T,D,I]... [--same-league] [--all-star] sets the\n"
+      "            computer scheduler's choices: T home series of L games a club, D of\n"
+      "            them divisional and I interleague\n"
+      "  schedule develop [--start M/D] [--home N] [--round-robins R3,R4] [--interleague]\n"
+      "            the developer scheduler: N three-game home series a club, R3 and R4\n"
+      "            division round robins of 3 and 4 games, the rest against other\n"
+      "            divisions\n"
       "  schedule simple [--games N] [--divisional R] [--other-division R] [--fill div,intra,inter]\n"
       "            the simple scheduler: three-game series, R home series a\n"
       "            divisional (other-division) opponent, the rest filled by kind\n"
