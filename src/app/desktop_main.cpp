@@ -114,7 +114,8 @@ void Usage() {
       "                     draft, draft-order, draft-managers, draft-eligibility or\n"
       "                     draft-new-league (the draft's windows),\n"
       "                     computer-scheduler, schedule-approval (a default plan's\n"
-      "                     analysis), developer-scheduler\n"
+      "                     analysis), developer-scheduler, exhibition (the set-up of\n"
+      "                     a game off the schedule)\n"
       "  --game V H         an exhibition of clubs V at H (team numbers or codes) on\n"
       "                     the game screen; --manage names the person's sides\n"
       "                     (none: the computer plays both, watched)\n"
@@ -194,6 +195,7 @@ constexpr const char* kKnownWindows[] = {
     "computer-scheduler",
     "schedule-approval",
     "developer-scheduler",
+    "exhibition",
 };
 
 bool IsKnownWindow(const std::string& name) {
