@@ -1,6 +1,6 @@
 // The draft over the bundled 2019 season's players: one computer pick (the
 // suggestion and its commit) and a whole 30-club, 26-round draft committed
-// pick by pick.
+// a round at a time.
 #include <benchmark/benchmark.h>
 
 #include "devtools/season_import_commands.h"

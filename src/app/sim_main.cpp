@@ -30,6 +30,7 @@
 #include "league/files/setup.h"
 #include "league/loader/finish_roster_services.h"
 #include "maintenance/salary_value.h"
+#include "exchange/exchange_file.h"
 #include "maintenance/park_commands.h"
 #include "maintenance/player_table_commands.h"
 #include "maintenance/reset_commands.h"
@@ -112,6 +113,9 @@ constexpr const char* kWritingCommands[] = {
     "website",
     "import-teams",
     "cards",  // the PDF file it is given
+    "create-teams",
+    "delete-teams",
+    "export-games",
 };
 
 bool MayWrite(const std::string& command) {
@@ -176,7 +180,10 @@ bool TakesArgumentsBeforeWriting(const std::string& command) {
          command == "delete-league" || command == "schedule" || command == "playoffs" || command == "players" ||
          command == "release-found" || command == "delete-found" || command == "zip-league" ||
          command == "copy-league" || command == "export-players" ||
-         command == "draft" || command == "website" || command == "import-teams" || command == "cards";
+         command == "draft" || command == "website" || command == "import-teams" || command == "cards" ||
+         command == "create-teams" ||
+         command == "delete-teams" ||
+         command == "export-games";
 }
 
 // After the start-up of a command that may write: its upkeep written, kept
@@ -644,6 +651,14 @@ void Usage() {
       "  website   the league web site in the folder WEBSITE (as report website):\n"
       "            home page, record book, box scores, a page per club, team charts,\n"
       "            batting and pitching leaders\n"
+      "  create-teams DIVISION=COUNT... --yes\n"
+      "            new clubs in the lowest free places of divisions 1 to 8; a backup first\n"
+      "  delete-teams CLUB... --yes\n"
+      "            clubs (place, city or abbreviation) that have played no game leave the\n"
+      "            league with their players and scheduled games; a backup first\n"
+      "  export-games FILE [--games N,N...]\n"
+      "            the played games (or those numbered) into the game exchange file\n"
+      "            FILE (.BBX added) in the league folder, in calendar order\n"
       "%s"
       "  %s"
       "%s"
@@ -926,6 +941,9 @@ int main(int argc, char** argv) {
          return halvar::league::StartWriting() ? halvar::reports::leaders::WebSiteCommand(o.args) : 1;
        }},
       {"devtool", [](const Options& o) { return halvar::devtools::DevtoolCommand(o.args); }},
+      {"create-teams", [](const Options& o) { return halvar::maintenance::CreateTeamsCommand(o.args); }},
+      {"delete-teams", [](const Options& o) { return halvar::maintenance::DeleteTeamsCommand(o.args); }},
+      {"export-games", [](const Options& o) { return halvar::exchange::ExportGamesCommand(o.args); }},
   };
   auto it = commands.find(options.args[0]);
   if (it == commands.end()) {

@@ -41,6 +41,7 @@ bool ReadPlayers(SeasonImportResult& result) {
     return false;
   }
   rules.DatabasePlayerCount = static_cast<std::int32_t>(player::RecordCount(file.Length()));
+  rules.AgentsLoaded = false;
   rules.DatabasePlayers.assign(static_cast<std::size_t>(rules.DatabasePlayerCount) + 1, PlayerRecord{});
   for (int i = 1; i <= rules.DatabasePlayerCount; ++i) {
     if (!file.Read(i, rules.DatabasePlayers[static_cast<std::size_t>(i)].bytes)) {

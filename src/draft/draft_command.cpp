@@ -63,7 +63,7 @@ void PrintPick(int round, int pick, int team, int record) {
 
 bool Loaded() {
   if (!ReadDraftLog()) return false;
-  return Draft().AgentsLoaded || LoadAgents();
+  return league::League().rules.AgentsLoaded || LoadAgents();
 }
 
 int NewLeague(const std::vector<std::string>& a) {

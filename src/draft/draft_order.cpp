@@ -153,7 +153,7 @@ std::string TakeBackPick(int round, int pick) {
     league::DropKeptRecordsOfClub(club);
   }
   lg.rules.DatabasePlayers[Z(n)] = player;
-  d.AgentsLoaded = false;
+  lg.rules.AgentsLoaded = false;
   LoadAgents();
   return "";
 }

@@ -103,28 +103,70 @@ std::string CompletionMessage() {
 
 RunResult ContinueDraft(const std::function<void(const RunEvent&)>& onEvent) {
   auto& d = Draft();
-  if (!d.AgentsLoaded && !LoadAgents()) return {RunStop::Failed, "The free agents could not be loaded."};
+  if (!league::League().rules.AgentsLoaded && !LoadAgents()) return {RunStop::Failed, "The free agents could not be loaded."};
+  // One commit (one wait for the disk) a round, not a pick: a kill loses the
+  // round in hand, and the seeded picks make it again the same. What the run
+  // tells is held until it is committed, so nothing told is lost.
+  const bool own = !platform::FileTransactionOpen();
+  std::vector<PickImage> staged;
+  std::vector<RunEvent> held;
+  int stagedRound = 0;
+  auto flush = [&]() -> bool {
+    if (own && platform::FileTransactionOpen()) {
+      const auto r = platform::CommitFileTransaction(league::PostingJournalPath());
+      // A journal written but not applied is finished by the next start: the picks stand.
+      if (r.outcome == platform::CommitOutcome::NotWritten) {
+        for (auto it = staged.rbegin(); it != staged.rend(); ++it) it->PutBack();
+        staged.clear();
+        held.clear();
+        return false;
+      }
+    }
+    staged.clear();
+    if (onEvent)
+      for (const auto& e : held) onEvent(e);
+    held.clear();
+    return true;
+  };
+  auto finish = [&](RunResult result) -> RunResult {
+    if (!flush()) return {RunStop::Failed, "The picks of round " + std::to_string(stagedRound) + " could not be written."};
+    return result;
+  };
   bool stopAtNext = false;
   std::set<std::pair<int, int>> told;
   for (;;) {
     std::vector<std::pair<int, int>> passed;
     ScanForOpenPick(&passed);
     for (const auto& rp : passed)
-      if (told.insert(rp).second && onEvent)
-        onEvent({RunEvent::Passed, rp.first, rp.second, OrderAt(rp.first, rp.second), 0});
-    if (stopAtNext) return {RunStop::Paused, ""};
-    if (d.DraftTeamNumber == 0) return {RunStop::Complete, CompletionMessage()};
+      if (told.insert(rp).second) held.push_back({RunEvent::Passed, rp.first, rp.second, OrderAt(rp.first, rp.second), 0});
+    if (stopAtNext) return finish({RunStop::Paused, ""});
+    if (d.DraftTeamNumber == 0) return finish({RunStop::Complete, CompletionMessage()});
     const int kind = d.Log.Get(log_fields::GeneralManagerKind, Z(d.DraftTeamNumber));
-    if (kind == log_fields::kHumanManager) return {RunStop::PersonOnClock, ""};
-    if (kind != log_fields::kComputerManager) return {RunStop::OddManager, ""};
+    if (kind == log_fields::kHumanManager) return finish({RunStop::PersonOnClock, ""});
+    if (kind != log_fields::kComputerManager) return finish({RunStop::OddManager, ""});
     const int round = d.DraftRound, pick = d.DraftPick, team = d.DraftTeamNumber;
+    if (!staged.empty() && round != stagedRound) {
+      const int ended = stagedRound;
+      if (!flush()) return {RunStop::Failed, "The picks of round " + std::to_string(ended) + " could not be written."};
+    }
+    stagedRound = round;
     SeedPickStream(round, pick);
     ComputerSuggestPlayer();
     d.SelectedPlayer = d.SuggestedPlayer;
-    if (d.SelectedPlayer == 0) return {RunStop::NoFreeAgents, "There are no more available free agents!"};
+    if (d.SelectedPlayer == 0) return finish({RunStop::NoFreeAgents, "There are no more available free agents!"});
+    if (own && !platform::FileTransactionOpen()) platform::BeginFileTransaction();
+    if (own) platform::SetFileSavepoint();
+    const PickImage before = PickImage::Of(team, d.SelectedPlayer, round, pick);
     const Placement placed = MakePick(round, pick, team, d.SelectedPlayer);
-    if (placed != Placement::Placed) return {RunStop::Failed, PlacementMessage(placed)};
-    if (onEvent) onEvent({RunEvent::Picked, round, pick, team, d.SelectedPlayer});
+    if (placed != Placement::Placed) {
+      // MakePick put its memory back; its staged writes go back to the mark.
+      if (own) platform::RollBackToSavepoint();
+      d.SelectedPlayer = 0;
+      return finish({RunStop::Failed, PlacementMessage(placed)});
+    }
+    if (own) platform::ReleaseFileSavepoint();
+    staged.push_back(before);
+    held.push_back({RunEvent::Picked, round, pick, team, d.SelectedPlayer});
     d.SelectedPlayer = 0;
     const int pause = d.Log.Get(log_fields::PauseMode);
     if (pause == log_fields::kPauseAfterPick) stopAtNext = true;

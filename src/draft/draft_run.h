@@ -1,6 +1,6 @@
 // The round-by-round run: the order is walked from round 1, pick 1; each
-// computer general manager's pick is made at once, each committed as one
-// file transaction (club record, player record and log), until a person is
+// computer general manager's pick is made at once, a round's picks committed
+// as one file transaction (club records, player records and log), until a person is
 // on the clock, the pause point is reached, the pool is empty or the draft
 // is complete. A club whose roster is full is passed over: its pick stays open.
 #pragma once
@@ -38,7 +38,8 @@ struct RunResult {
 };
 
 // "&Continue Draft": runs from the next open pick by the log's pause mode.
-// `onEvent` hears each pick made and each pick passed, as it happens.
+// `onEvent` hears each pick made and each pick passed, in order, once its
+// round is committed; a round that cannot be written is put back whole.
 RunResult ContinueDraft(const std::function<void(const RunEvent&)>& onEvent = {});
 
 // The text a run's end shows, as the window's message box would.

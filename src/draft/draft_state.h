@@ -23,8 +23,7 @@ inline constexpr int kFreeAgent = 99;
 struct DraftState {
   records::DraftLogRecord Log;
 
-  // --- the pool (`DatabasePlayers` holds the records) ---
-  bool AgentsLoaded = false;
+  // --- the pool (`DatabasePlayers` holds the records; `AgentsLoaded` beside it) ---
   // By pool entry: position values 0..9 (2..9 used), starter and reliever values, primary position.
   std::vector<std::array<double, 10>> AgentPositionValue;
   std::vector<double> AgentStarterValue;

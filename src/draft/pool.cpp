@@ -335,7 +335,7 @@ bool LoadAgents() {
   if (!WriteCombined(combined)) return false;
 
   // Steps 7 to 10: the values of every free agent.
-  d.AgentsLoaded = true;
+  lg.rules.AgentsLoaded = true;
   const int set = lg.rules.LeagueRules.Get(records::league_rules::HideRealStats) == 1 ? 2 : 1;
   league::TeamLoader().ItemIndex = set;
   for (int n = 1; n <= count; ++n) {

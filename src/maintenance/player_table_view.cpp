@@ -72,7 +72,6 @@ struct Pass {
   std::string layoutName;
   double firstYear = 0, lastYear = 0;
   std::string abbrev, search;
-  bool team1Year1977 = false;
 };
 
 // The row rules, in their order; false drops the entry.
@@ -80,7 +79,8 @@ bool Listed(records::PlayerRecord& p, int entry, const Pass& ps) {
   const Filters& f = ps.f;
   const int s = ps.s;
   const int T = p.Get(pl::TeamNumber);
-  // 1 and 3: the team filter, free agents by their own choice.
+  // 1 and 3: the team filter, free agents by their own choice. Nobody is
+  // left out by name alone: no list here names a player to hide.
   bool found = T < kTeamValues && f.teamShown[Z(T)] != 0;
   if (T == kFreeAgents && (f.freeAgentCheck || f.freeAgentsOnly)) found = true;
   // 4 to 8.

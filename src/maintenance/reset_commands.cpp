@@ -1,6 +1,7 @@
 #include "maintenance/reset_commands.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -281,6 +282,101 @@ int ImportTeamsCommand(const std::vector<std::string>& args) {
     for (const std::string& note : c.notes) std::printf("  note: %s\n", Out(note).c_str());
   }
   std::printf("the league as it was: %s\n", Out(done.backup.windowsPath).c_str());
+  return 0;
+}
+
+int CreateTeamsCommand(const std::vector<std::string>& args) {
+  const auto [words, yes, unknown] = SplitYes(args);
+  std::array<int, 9> counts{};
+  bool bad = unknown || words.empty();
+  for (const std::string& w : words) {
+    const std::size_t eq = w.find('=');
+    const auto division = eq == std::string::npos ? std::nullopt : WholeNumber(w.substr(0, eq));
+    const auto count = eq == std::string::npos ? std::nullopt : WholeNumber(w.substr(eq + 1));
+    if (!division || !count || *division < 1 || *division > 8 || *count < 1 || *count > 10) {
+      if (!unknown && !words.empty()) std::fprintf(stderr, "halvar-sim: create-teams: '%s' is not DIVISION=COUNT\n", w.c_str());
+      bad = true;
+      continue;
+    }
+    counts[static_cast<std::size_t>(*division)] += *count;
+  }
+  if (bad) {
+    std::fprintf(stderr, "usage: halvar-sim create-teams DIVISION=COUNT... --yes   (DIVISION: 1 to 8; COUNT: 1 to 10 new "
+                         "clubs there)\n");
+    return 2;
+  }
+  for (int d = 1; d <= 8; ++d) {
+    const DivisionRow row = CreateTeamsRow(d);
+    if (counts[static_cast<std::size_t>(d)] > row.free) {
+      std::fprintf(stderr, "halvar-sim: create-teams: division %d (%s) has %d free places, not %d\n", d,
+                   Out(row.label).c_str(), row.free, counts[static_cast<std::size_t>(d)]);
+      return 2;
+    }
+  }
+  if (!yes) {
+    std::printf("create-teams would add, in the league %s:\n", Out(league::League().folders.LeagueFolder).c_str());
+    for (int d = 1; d <= 8; ++d)
+      if (const int n = counts[static_cast<std::size_t>(d)]; n > 0) {
+        const DivisionRow row = CreateTeamsRow(d);
+        std::printf("  %d new club%s in division %d (%s; now %s)\n", n, n == 1 ? "" : "s", d, Out(row.label).c_str(),
+                    Out(row.current).c_str());
+      }
+    std::printf("each in the lowest free place of its division, after a copy of the league into %s. Nothing was "
+                "changed: add --yes to go ahead.\n",
+                Out(BackupsFolderPath()).c_str());
+    return 1;
+  }
+  if (!league::StartWriting()) return 1;
+  std::vector<int> created;
+  const ResetOutcome done = CreateTeams(counts, std::time(nullptr), &created);
+  if (!done.done) {
+    std::fprintf(stderr, "halvar-sim: create-teams: %s\n", Out(done.message).c_str());
+    return 1;
+  }
+  for (int place : created) std::printf("%s\n", Out(MoveListEntry(place)).c_str());
+  std::printf("%s\nthe league as it was: %s\n", Out(done.message).c_str(), Out(done.backup.windowsPath).c_str());
+  return 0;
+}
+
+int DeleteTeamsCommand(const std::vector<std::string>& args) {
+  const auto [words, yes, unknown] = SplitYes(args);
+  if (unknown || words.empty()) {
+    std::fprintf(stderr, "usage: halvar-sim delete-teams CLUB... --yes   (CLUB: a place, city or abbreviation of a club "
+                         "that has played no game)\n");
+    return 2;
+  }
+  std::vector<int> places;
+  for (const std::string& w : words) {
+    const int place = PlaceOf(w);
+    if (place < 1 || place > records::team::kLeagueTeams) {
+      std::fprintf(stderr, "halvar-sim: delete-teams: %s names no club in use\n", w.c_str());
+      return 2;
+    }
+    if (std::find(places.begin(), places.end(), place) == places.end()) places.push_back(place);
+  }
+  const std::vector<int> deletable = DeletableTeams();
+  for (int p : places)
+    if (std::find(deletable.begin(), deletable.end(), p) == deletable.end()) {
+      std::fprintf(stderr, "halvar-sim: delete-teams: the club of place %d is not in use or has played games: it may not "
+                   "be deleted\n", p);
+      return 2;
+    }
+  if (!yes) {
+    std::printf("delete-teams would, in the league %s, free the places of:\n",
+                Out(league::League().folders.LeagueFolder).c_str());
+    for (int p : places) std::printf("  %s\n", Out(MoveListEntry(p)).c_str());
+    std::printf("their players leaving the league and their games the schedule, after a copy of the league into %s. "
+                "Nothing was changed: add --yes to go ahead.\n",
+                Out(BackupsFolderPath()).c_str());
+    return 1;
+  }
+  if (!league::StartWriting()) return 1;
+  const ResetOutcome done = DeleteTeams(places, std::time(nullptr));
+  if (!done.done) {
+    std::fprintf(stderr, "halvar-sim: delete-teams: %s\n", Out(done.message).c_str());
+    return 1;
+  }
+  std::printf("%s\nthe league as it was: %s\n", Out(done.message).c_str(), Out(done.backup.windowsPath).c_str());
   return 0;
 }
 

@@ -28,4 +28,12 @@ int DeleteLeagueCommand(const std::vector<std::string>& args);
 // lowest free places of the current league; FOLDER is only read.
 int ImportTeamsCommand(const std::vector<std::string>& args);
 
+// create-teams DIVISION=COUNT... --yes: new clubs in the lowest free places
+// of the divisions named (1 to 8).
+int CreateTeamsCommand(const std::vector<std::string>& args);
+
+// delete-teams CLUB... --yes: the clubs (place, city or abbreviation) that
+// have played no game leave the league, their players with them.
+int DeleteTeamsCommand(const std::vector<std::string>& args);
+
 }  // namespace halvar::maintenance

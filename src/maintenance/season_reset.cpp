@@ -594,6 +594,8 @@ ResetOutcome RunDestructiveTool(const std::string& tool, std::time_t when, const
     out.message = "Nothing was changed: " + out.backup.error + ".";
     return out;
   }
+  // Whatever the tool changes or a failure reloads, the draft's pool is rebuilt from the files.
+  league::League().rules.AgentsLoaded = false;
   platform::BeginFileTransaction();
   const std::string failed = change();
   if (!failed.empty()) {

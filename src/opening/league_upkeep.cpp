@@ -262,6 +262,7 @@ void RefreshBuntingRatings(UpkeepTable& t) {
   }
   std::swap(shared.DatabasePlayers, t.players);
   shared.DatabasePlayerCount = keptCount;
+  shared.AgentsLoaded = false;
   index = keptIndex;
 }
 

@@ -210,6 +210,10 @@ inline constexpr At<std::uint8_t> FirstStartSetting16853{16853};  // set at firs
 inline constexpr At<std::uint8_t> DraftSetting16854{16854};  // draft window setting (`BBDRAFT`) [first start: 1]
 inline constexpr At<std::uint8_t> DraftSetting16855{16855};  // draft window setting (`BBDRAFT`) [first start: 0]
 inline constexpr At<std::uint8_t> DraftSetting16856{16856};  // draft window setting (`BBDRAFT`) [first start: 1]
+// The draft window's "Original Team", "Salary" and "Age" column boxes, 0 or 1.
+inline constexpr At<std::uint8_t> DraftOriginalTeamFilter = DraftSetting16854;
+inline constexpr At<std::uint8_t> DraftSalaryFilter = DraftSetting16855;
+inline constexpr At<std::uint8_t> DraftAgeFilter = DraftSetting16856;
 inline constexpr At<std::uint8_t> FirstStartSetting16857{16857};  // set at first start only [first start: 0]
 inline constexpr At<std::uint8_t> QuickFielderSetting{16858};  // quick fielder window setting (`BBQUICKFIELDER`) [first start: 0]
 inline constexpr At<std::uint8_t> FirstStartSetting16859{16859};  // set at first start only [first start: 0]

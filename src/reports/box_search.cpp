@@ -521,7 +521,12 @@ std::vector<std::string> BoxSearchPrintLines(const BoxSearchResult& r) {
     else if (h == "DATE") w = 7;
     else if (h == "TEAM" || h == "OPP" || h == "PLAYER") w = 15;
     if (c != 1) w += (rows > 50 ? 1 : 0) + (rows > 100 ? 1 : 0);
-    widths[c] = w;
+    // A column is never narrower than its widest text and one blank, so no
+    // value is cut and no two columns run together.
+    std::size_t widest = platform::Trim(r.headings[c]).size();
+    for (const auto& row : r.rows)
+      if (c < row.size()) widest = std::max(widest, platform::Trim(row[c]).size());
+    widths[c] = std::max(w, static_cast<int>(widest) + 1);
   }
   auto lineOf = [&](const std::vector<std::string>& row) {
     std::string line;

@@ -7,8 +7,11 @@
 #include <fstream>
 #include <memory>
 
+#include "engine/core/game_state.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/names.h"
 #include "league/files/schedule.h"
@@ -101,17 +104,42 @@ BoxPhoto PhotoOf(const records::PlayerRecord& r) {
   return photo;
 }
 
-void Gather(BoxView& v, bool gameInProgress) {
+// The folder an exhibition side's club comes from, as the game names it.
+std::string SideFolder(const BoxGameContext& c, int side) {
+  const std::string& named = c.sideFolders[Z(side)];
+  return named.size() < 10 ? league::League().folders.LeagueFolder : named;
+}
+
+// An exhibition side's club from its own folder's team file, read for the
+// page alone: the league's team table keeps its own clubs.
+bool ClubOfFolder(const std::string& folder, int team, records::TeamRecord& club) {
+  if (team < 1 || team > tm::kLeagueTeams) return false;
+  const auto file = league::leaguefile::InFolder(folder, tm::kFileName);
+  const auto bytes = league::leaguefile::ReadIfPresent(file.host);
+  if (!bytes || static_cast<std::size_t>(team) * tm::kRecordLength > bytes->size()) return false;
+  league::leaguefile::GetRecord(*bytes, tm::kRecordLength, team, club.span());
+  return true;
+}
+
+void Gather(BoxView& v, bool gameInProgress, const BoxGameContext& context) {
   const auto& box = season::Box();
   const auto& s = box.BoxSummary;
   const auto& h = box.BoxHeader;
   const auto& game = league::Game();
   BoxPageInput& in = v.input;
   in.gameInProgress = gameInProgress;
-  in.lastInning = s.Get(bs::Inning);
+  in.lastInning = context.internetGame ? context.liveInning : s.Get(bs::Inning);
+  const bool exhibition = context.exhibitionInProgress;
   for (int side = 1; side <= 2; ++side) {
-    const int team = side == 1 ? s.Get(bs::VisitorTeamNumber) : s.Get(bs::HomeTeamNumber);
-    if (const auto* club = Club(team)) {
+    const int team = context.internetGame ? context.liveTeams[Z(side)]
+                     : side == 1          ? s.Get(bs::VisitorTeamNumber)
+                                          : s.Get(bs::HomeTeamNumber);
+    records::TeamRecord visiting;
+    const records::TeamRecord* own = Club(team);
+    if (exhibition && platform::UCase(SideFolder(context, side)) != platform::UCase(league::League().folders.LeagueFolder) &&
+        ClubOfFolder(SideFolder(context, side), team, visiting))
+      own = &visiting;
+    if (const auto* club = own) {
       in.sides[Z(side)].city = platform::Trim(club->Get(tm::City));
       in.sides[Z(side)].abbreviation = platform::Trim(club->Get(tm::Abbreviation));
       in.sides[Z(side)].fore = static_cast<BoxColour>(club->Get(tm::ForegroundColor));
@@ -123,7 +151,7 @@ void Gather(BoxView& v, bool gameInProgress) {
         if (PictureUsable(host, {".JPG", ".BMP", ".GIF", ".WMF", ".PNG", "JPEG"})) v.teamLogoPaths[Z(side)] = host;
       }
     }
-    v.figures.runs[Z(side)] = s.Get(bs::Runs(side));
+    v.figures.runs[Z(side)] = context.internetGame ? context.liveRuns[Z(side)] : s.Get(bs::Runs(side));
     v.figures.hits[Z(side)] = s.Get(bs::Hits(side));
     v.figures.errors[Z(side)] = s.Get(bs::Errors(side));
     for (int i = 1; i <= 50; ++i) v.figures.byInning[Z(side)][Z(i)] = s.Get(bs::RunsByInning(i, side));
@@ -145,13 +173,29 @@ void Gather(BoxView& v, bool gameInProgress) {
         return;
       }
   };
-  decision(s.Get(bs::WinningSide), s.Get(bs::WinnerRecordNumber), "W: ", h.Get(h.Tail(bh::WinningPitcherWins)),
-           h.Get(h.Tail(bh::WinningPitcherLosses)));
-  decision(s.Get(bs::LosingSide), s.Get(bs::LoserRecordNumber), "L: ", h.Get(h.Tail(bh::LosingPitcherWins)),
-           h.Get(h.Tail(bh::LosingPitcherLosses)));
+  bool photosShown = true;
+  if (!exhibition) {
+    decision(s.Get(bs::WinningSide), s.Get(bs::WinnerRecordNumber), "W: ", h.Get(h.Tail(bh::WinningPitcherWins)),
+             h.Get(h.Tail(bh::WinningPitcherLosses)));
+    decision(s.Get(bs::LosingSide), s.Get(bs::LoserRecordNumber), "L: ", h.Get(h.Tail(bh::LosingPitcherWins)),
+             h.Get(h.Tail(bh::LosingPitcherLosses)));
+  } else if (platform::UCase(SideFolder(context, 1)) == platform::UCase(SideFolder(context, 2)) &&
+             context.winningSide != 0) {
+    // The game's own pitchers of record, by name alone: an exhibition counts in no record.
+    auto live = [&](int side, int place, const char* mark) {
+      if ((side != 1 && side != 2) || place < 1 || place > 100) return;
+      v.pitcherCaptions[Z(side)] = std::string(mark) + platform::Trim(Player(side, place).Get(pr::LastName));
+      v.pitchers[Z(side)] = PhotoOf(Player(side, place));
+    };
+    live(context.winningSide, context.winningPitcher, "W: ");
+    if (context.losingSide != 0) live(context.losingSide, context.losingPitcher, "L: ");
+  } else {
+    // Clubs of two folders, or no decision yet: the row shows nothing more.
+    photosShown = false;
+  }
   // The batters pictured: the best game scores of each side.
-  const int picks = PhotoPicks(in.lastInning);
-  for (int side = 1; side <= 2; ++side) {
+  const int picks = photosShown ? PhotoPicks(in.lastInning) : 0;
+  for (int side = 1; side <= 2 && photosShown; ++side) {
     std::vector<int> scores(101, -1);
     std::vector<BatterGame> lines(101);
     for (int p = 1; p <= 100; ++p) {
@@ -161,7 +205,7 @@ void Gather(BoxView& v, bool gameInProgress) {
       const int place = PlaceOf(side, r.Get(pr::RecordNumber));
       if (place == 0) continue;
       lines[Z(p)] = GameOf(side, place, &games);
-      if (games >= 1 || gameInProgress) scores[Z(p)] = BattingGameScore(lines[Z(p)]);
+      if (games >= 1 || gameInProgress || exhibition) scores[Z(p)] = BattingGameScore(lines[Z(p)]);
     }
     for (int p : PhotoChoices(scores, picks)) {
       BoxPhoto photo = PhotoOf(Player(side, p));
@@ -247,7 +291,7 @@ BoxView LoadBoxView(const std::string& name) {
   const auto report = season::UseStoredGame({name, false}, season::StoredReport::BoxScore, [&](season::StoredGameReport& r) {
     v.input.lines.assign(1, "");
     v.input.lines.insert(v.input.lines.end(), r.lines.begin(), r.lines.end());
-    Gather(v, false);
+    Gather(v, false, {});
   });
   v.ok = report.ok;
   v.message = report.message;
@@ -283,6 +327,9 @@ std::string BoxscoreInformationText() {
   if (year.find_first_not_of("0123456789") != std::string::npos || std::atoi(year.c_str()) < 2000) edition = "N/A";
   if (host.size() < 3) host = "N/A";
   if (h.Get(h.Tail(bh::HostMark)) != 99) host = edition = "N/A";
+  // The loaded record keeps what the message says, as every later reader of it sees.
+  if (edition == "N/A") h.Set(h.Tail(bh::ProgramVersion), edition);
+  if (host == "N/A") h.Set(h.Tail(bh::GameHost), host);
   auto fixed = [](std::string t, std::size_t w) {
     t.resize(w, ' ');
     return t;
@@ -291,11 +338,34 @@ std::string BoxscoreInformationText() {
          "Game Edition: " + fixed(edition, 40) + "\n";
 }
 
-BoxView BoxViewOfLoadedGame(const std::vector<std::string>& lines, bool gameInProgress) {
+BoxGameContext CurrentBoxGameContext() {
+  BoxGameContext c;
+  const auto& g = engine::TheGame();
+  const bool inProgress = league::Game().GameInProgress == "Y";
+  c.exhibitionInProgress = inProgress && league::League().teams.GameType == "E";
+  if (c.exhibitionInProgress && g.LeadingSide != 0) {
+    // While the game goes on, the leading side's pitcher of record holds the win.
+    c.winningSide = g.LeadingSide;
+    c.winningPitcher = g.WinningPitcher;
+    c.losingSide = g.TrailingSide;
+    c.losingPitcher = g.LosingPitcher;
+  }
+  c.internetGame = league::Session().InternetGame == "Y";
+  if (c.internetGame) {
+    for (int side = 1; side <= 2; ++side) {
+      c.liveTeams[Z(side)] = league::Game().SideTeamNumber[Z(side)];
+      c.liveRuns[Z(side)] = g.RunsBySide[Z(side)];
+    }
+    c.liveInning = g.Inning;
+  }
+  return c;
+}
+
+BoxView BoxViewOfLoadedGame(const std::vector<std::string>& lines, bool gameInProgress, const BoxGameContext& context) {
   BoxView v;
   v.input.lines.assign(1, "");
   v.input.lines.insert(v.input.lines.end(), lines.begin(), lines.end());
-  Gather(v, gameInProgress);
+  Gather(v, gameInProgress, context);
   v.ok = true;
   return v;
 }

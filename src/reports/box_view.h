@@ -60,8 +60,26 @@ BoxView LoadBoxView(const std::string& name);
 // host or edition the box does not vouch for reads "N/A".
 std::string BoxscoreInformationText();
 
+// What of the game on the screen changes its box pages.
+struct BoxGameContext {
+  // An exhibition in progress: each side's club is read from its own league
+  // folder (empty or shorter than 10 characters: the league's), and the
+  // pitchers of record are the game's (side 0: none; place in the side's slot).
+  bool exhibitionInProgress = false;
+  std::array<std::string, 3> sideFolders;
+  int winningSide = 0, winningPitcher = 0, losingSide = 0, losingPitcher = 0;
+  // A head-to-head game: its clubs, score and inning are the live ones.
+  bool internetGame = false;
+  std::array<int, 3> liveTeams{};
+  std::array<int, 3> liveRuns{};
+  int liveInning = 0;
+};
+// The context of the game in memory, from the game's state.
+BoxGameContext CurrentBoxGameContext();
+
 // The report file's box text and the box in memory (the game just played).
-BoxView BoxViewOfLoadedGame(const std::vector<std::string>& lines, bool gameInProgress);
+BoxView BoxViewOfLoadedGame(const std::vector<std::string>& lines, bool gameInProgress,
+                            const BoxGameContext& context = {});
 
 // The film's entries read from `host`; false when it holds none (missing, or under 200 bytes).
 bool ReadBoxFilm(const std::string& host, std::vector<BoxFilmEntry>& entries);

@@ -84,6 +84,7 @@ bool LoadLeaguePlayerTable() {
   const auto contents = league::leaguefile::ReadIfPresent(file.host);
   rules.DatabasePlayers.assign(1, records::PlayerRecord{});
   rules.DatabasePlayerCount = 0;
+  rules.AgentsLoaded = false;
   if (!contents) {
     platform::ShowMessage("The player file " + file.windowsPath + " could not be read.", "Players Not Read");
     return false;

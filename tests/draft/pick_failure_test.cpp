@@ -3,6 +3,8 @@
 // record and log agree), and the pick in memory matches what the files hold.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "draft/draft_order.h"
 #include "draft/draft_run.h"
 #include "draft/draft_state.h"
@@ -86,6 +88,53 @@ TEST(PickFailure, EveryWriteOfAPickFailedInTurnLeavesItWholeOrUndone) {
     }
   }
   EXPECT_TRUE(reachedTheEnd) << "a pick takes fewer than 40 writes";
+}
+
+// A run commits a round at a time: a write failed anywhere in it leaves each
+// round whole or undone, the memory as the files, and tells no pick the files
+// do not hold. Each run goes on from where the last one left the league.
+TEST(PickFailure, ARunFailedAtEachWriteKeepsOrPutsBackWholeRounds) {
+  DraftLeague league{true, 1, 1, 4};
+  ASSERT_TRUE(league.Ready()) << league.Result().message;
+  ASSERT_TRUE(ReadDraftLog());
+  ASSERT_TRUE(LoadAgents());
+  auto& log = Draft().Log;
+  log.Set(log_fields::RoundCount, 3);
+  log.Set(log_fields::PauseMode, log_fields::kPauseAfterDraft);
+  FillOrderByCity();
+  AllActiveClubs(log_fields::kComputerManager);
+  ASSERT_TRUE(WriteDraftLog());
+  bool completed = false;
+  int failedRuns = 0;
+  for (std::uint64_t n = 1; n <= 200 && !completed; ++n) {
+    SCOPED_TRACE("write " + std::to_string(n) + " failed");
+    std::vector<RunEvent> told;
+    platform::ResetDiskWriteCount();
+    platform::FailDiskWrite(n, true);
+    const RunResult r = ContinueDraft([&](const RunEvent& e) {
+      if (e.kind == RunEvent::Picked) told.push_back(e);
+    });
+    platform::FailDiskWrite(0);
+    league::ReplayPostingJournal();
+    completed = r.stop == RunStop::Complete;
+    if (r.stop == RunStop::Failed) ++failedRuns;
+    else EXPECT_EQ(r.stop, RunStop::Complete) << r.message;
+    records::DraftLogRecord onFile;
+    league::leaguefile::GetRecord(Bytes(log_fields::kFileName), log_fields::kRecordLength, 1, onFile.span());
+    int made = 0;
+    for (int round = 1; round <= 3; ++round)
+      for (int pick = 1; pick <= 4; ++pick) {
+        const int record = PickedAt(round, pick);
+        EXPECT_EQ(onFile.Get(log_fields::DraftedPlayer(round, pick)), record) << "the memory as the file";
+        if (record == 0) continue;
+        ++made;
+        EXPECT_EQ(PickOnFile(round, pick, OrderAt(round, pick), record), OnFile::Made) << round << "." << pick;
+      }
+    for (const auto& e : told) EXPECT_EQ(PickedAt(e.round, e.pick), e.record) << "told, so kept";
+    EXPECT_EQ(made % 4, 0) << "a round is kept whole or not at all";
+  }
+  EXPECT_TRUE(completed);
+  EXPECT_GT(failedRuns, 0);
 }
 
 }  // namespace

@@ -205,6 +205,46 @@ TEST_F(TeamToolsTest, RefusalsNameWhatIsWrongAndChangeNothing) {
   EXPECT_EQ(Snapshot(LeagueDir()), before);
 }
 
+// Headless: a refusal or a run without --yes changes nothing; with it the
+// clubs are made, then deleted again.
+TEST_F(TeamToolsTest, TheCreateAndDeleteCommandsAskForYesAndRefuseBadWords) {
+  const Files before = Snapshot(LeagueDir());
+  const int full = league::DivisionOf(clubs_[0]);
+  const std::string tooMany = std::to_string(full) + "=" + std::to_string(CreateTeamsRow(full).free + 1);
+  struct Case {
+    std::vector<std::string> args;
+    int exit;
+  };
+  const std::vector<Case> cases = {
+      {{"create-teams"}, 2},
+      {{"create-teams", "3", "--yes"}, 2},
+      {{"create-teams", "9=1", "--yes"}, 2},
+      {{"create-teams", "3=0", "--yes"}, 2},
+      {{"create-teams", "3=x", "--yes"}, 2},
+      {{"create-teams", tooMany, "--yes"}, 2},
+      {{"create-teams", "3=2", "--all"}, 2},
+      {{"create-teams", "3=2"}, 1},
+      {{"delete-teams"}, 2},
+      {{"delete-teams", "Nowhere", "--yes"}, 2},
+      {{"delete-teams", std::to_string(free_[0]), "--yes"}, 2},
+      {{"delete-teams", std::to_string(clubs_[0])}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.size() > 1 ? c.args[0] + " " + c.args[1] : c.args[0]);
+    EXPECT_EQ(c.args[0] == "create-teams" ? CreateTeamsCommand(c.args) : DeleteTeamsCommand(c.args), c.exit);
+  }
+  EXPECT_EQ(Snapshot(LeagueDir()), before);
+  ASSERT_FALSE(Used(21));
+  ASSERT_EQ(CreateTeamsCommand({"create-teams", "3=1", "3=1", "--yes"}), 0);
+  EXPECT_TRUE(Used(21));
+  EXPECT_TRUE(Used(22));
+  const std::string abbreviation = platform::Trim(Club(clubs_[1]).Get(tm::Abbreviation));
+  ASSERT_EQ(DeleteTeamsCommand({"delete-teams", "21", "N22", abbreviation, "--yes"}), 0);
+  EXPECT_FALSE(Used(21));
+  EXPECT_FALSE(Used(22));
+  EXPECT_FALSE(Used(clubs_[1]));
+}
+
 TEST_F(TeamToolsTest, AnImportedClubTakesTheLowestFreePlaceItsPlayersAppendedAndTheOtherFolderIsOnlyRead) {
   const fs::path other = CopyAsOther();
   const int from = clubs_[0], stranger = clubs_[1];
@@ -354,8 +394,10 @@ TEST_F(TeamToolsTest, TheDraftToolsReleaseEveryClubsPlayersAndFreeEveryPlace) {
 
   EXPECT_EQ(DraftToolsRefusal({}), "You must select at least one option!");
   int released = 0;
+  league::League().rules.AgentsLoaded = true;
   const ResetOutcome out = RunDraftTools({true, false}, 0, &released);
   ASSERT_TRUE(out.done) << out.message;
+  EXPECT_FALSE(league::League().rules.AgentsLoaded) << "the draft's pool is built again";
   files = Snapshot(LeagueDir());
   EXPECT_EQ(files.at("BBPLAYER").substr(0, pl::kRecordLength), players.substr(0, pl::kRecordLength));
   EXPECT_EQ(platform::Trim(PlayerOf(files.at("BBPLAYER"), 2).Get(pl::OriginalTeam)), "XYZ");

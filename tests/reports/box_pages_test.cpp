@@ -5,13 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 #include "engine/pitch/headless_game.h"
 #include "formulas/random.h"
+#include "league/files/folders.h"
 #include "league/files/game_globals.h"
+#include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "records/box_summary_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
 #include "reports/box_pages.h"
 #include "reports/box_view.h"
 #include "season/box/box_score.h"
@@ -403,6 +412,40 @@ TEST(PhotoRowTest, GameScoresAndCaptions) {
   EXPECT_TRUE(PhotoChoices({-1, 0, -3}, 3).empty());
 }
 
+// The information message's withheld values, and the loaded header keeping them.
+TEST(BoxInformationTest, HostAndEditionReadNaUnlessMarkedAndWhole) {
+  namespace bh = records::box_header;
+  struct Case {
+    int mark;
+    const char* host;
+    const char* edition;
+    const char* shownHost;
+    const char* shownEdition;
+  };
+  const Case cases[] = {
+      {99, "Orchard", "Halvar 2021", "Orchard", "Halvar 2021"},
+      {99, "Or", "Halvar 2021", "N/A", "Halvar 2021"},
+      {99, "Orchard", "Halvar 1999", "Orchard", "N/A"},
+      {99, "Orchard", "Halvar 20x1", "Orchard", "N/A"},
+      {0, "Orchard", "Halvar 2021", "N/A", "N/A"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.host) + " / " + c.edition + " / " + std::to_string(c.mark));
+    auto& h = season::Box().BoxHeader;
+    h = records::BoxHeaderRecord{};
+    h.Set(h.Tail(bh::HostMark), static_cast<std::uint8_t>(c.mark));
+    h.Set(h.Tail(bh::GameHost), std::string(c.host));
+    h.Set(h.Tail(bh::ProgramVersion), std::string(c.edition));
+    h.Set(h.Tail(bh::SaveDate), std::string("07/04/2021"));
+    const std::string text = BoxscoreInformationText();
+    EXPECT_NE(text.find("Game Host: " + std::string(c.shownHost)), std::string::npos) << text;
+    EXPECT_NE(text.find("Game Edition: " + std::string(c.shownEdition)), std::string::npos) << text;
+    EXPECT_TRUE(text.starts_with("Game Completed: 07/04/2021  \n")) << text;
+    EXPECT_EQ(platform::Trim(h.Get(h.Tail(bh::GameHost))), c.shownHost);
+    EXPECT_EQ(platform::Trim(h.Get(h.Tail(bh::ProgramVersion))), c.shownEdition);
+  }
+}
+
 // --- a posted 1927 box ---
 
 class PostedBoxTest : public testing::SeededSeasonRun<2> {};
@@ -430,6 +473,71 @@ TEST_F(PostedBoxTest, AStoredBoxOpensOnEveryPage) {
   EXPECT_FALSE(view.headline.empty());
   EXPECT_FALSE(view.pitcherCaptions[1].empty() && view.pitcherCaptions[2].empty()) << "a decision is named";
   EXPECT_NE(view.teamLabels[1].find('\n'), std::string::npos);
+}
+
+// The game on the screen: a head-to-head game's live score and inning, an
+// exhibition's club read from its own folder (the team table left alone)
+// and its pitchers of record by name, or, for clubs of two folders, no
+// pitchers and no pictures.
+TEST_F(PostedBoxTest, TheGameOnTheScreenChangesItsPage) {
+  const BoxView stored = LoadBoxView(1);
+  ASSERT_TRUE(stored.ok) << stored.message;
+  const std::vector<std::string> lines(stored.input.lines.begin() + 1, stored.input.lines.end());
+  const auto& s = season::Box().BoxSummary;
+  const int visitor = s.Get(records::box_summary::VisitorTeamNumber), home = s.Get(records::box_summary::HomeTeamNumber);
+
+  BoxGameContext internet;
+  internet.internetGame = true;
+  internet.liveTeams = {0, home, visitor};
+  internet.liveRuns = {0, 7, 3};
+  internet.liveInning = 6;
+  const BoxView live = BoxViewOfLoadedGame(lines, true, internet);
+  EXPECT_EQ(live.figures.runs[1], 7);
+  EXPECT_EQ(live.figures.runs[2], 3);
+  EXPECT_EQ(live.figures.inning, 6);
+  EXPECT_EQ(live.input.sides[1].city, stored.input.sides[2].city) << "the live clubs";
+
+  // A copy of the league as another folder, its visiting club renamed there.
+  namespace fs = std::filesystem;
+  const std::string folder = league::League().folders.LeagueFolder;
+  const fs::path here = platform::HostPath(folder);
+  std::string otherFolder = folder;
+  while (!otherFolder.empty() && otherFolder.back() == '\\') otherFolder.pop_back();
+  otherFolder += "Other";
+  const fs::path there = platform::HostPath(otherFolder);
+  fs::create_directories(there);
+  auto teams = platform::ReadWholeFile(here / std::string(records::team::kFileName));
+  ASSERT_TRUE(teams.has_value());
+  records::TeamRecord club;
+  league::leaguefile::GetRecord(*teams, records::team::kRecordLength, visitor, club.span());
+  club.Set(records::team::City, std::string("Elsewhere"));
+  league::leaguefile::PutRecord(*teams, records::team::kRecordLength, visitor, club.span());
+  ASSERT_TRUE(platform::WriteFileAtomically(there / std::string(records::team::kFileName), *teams));
+  const std::string city = stored.input.sides[1].city;
+
+  BoxGameContext apart;
+  apart.exhibitionInProgress = true;
+  apart.sideFolders = {"", otherFolder, ""};
+  apart.winningSide = 1;
+  apart.winningPitcher = 1;
+  const BoxView two = BoxViewOfLoadedGame(lines, true, apart);
+  EXPECT_EQ(two.input.sides[1].city, "Elsewhere");
+  EXPECT_EQ(two.input.sides[2].city, stored.input.sides[2].city);
+  EXPECT_EQ(platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(visitor)].Get(records::team::City)), city)
+      << "the league's own record stays";
+  EXPECT_TRUE(two.pitcherCaptions[1].empty() && two.pitcherCaptions[2].empty());
+  EXPECT_TRUE(two.photos[1].empty() && two.photos[2].empty());
+
+  BoxGameContext together = apart;
+  together.sideFolders = {};
+  together.losingSide = 2;
+  together.losingPitcher = 1;
+  const BoxView one = BoxViewOfLoadedGame(lines, true, together);
+  EXPECT_EQ(one.input.sides[1].city, city);
+  const auto& slots = league::TeamLoader().GamePlayers;
+  EXPECT_EQ(one.pitcherCaptions[1], "W: " + platform::Trim(slots[1][1].Get(records::player::LastName)));
+  EXPECT_EQ(one.pitcherCaptions[2], "L: " + platform::Trim(slots[2][1].Get(records::player::LastName)));
+  fs::remove_all(there);
 }
 
 }  // namespace

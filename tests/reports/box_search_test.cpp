@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <sstream>
 
 #include "league/files/league_state.h"
 #include "platform/paths.h"
@@ -200,6 +201,32 @@ TEST_F(BoxSearchTest, TotalsPrintTextAndSort) {
   for (std::size_t k = 1; k < sorted.rows.size(); ++k) EXPECT_GE(Cell(sorted.rows[k - 1], 6), Cell(sorted.rows[k], 6));
   EXPECT_FALSE(SortBoxSearchRows(sorted, Criteria({{"Both-R", "3"}}, true), 6)) << "a team runs box blocks the sort";
   EXPECT_TRUE(SortBoxSearchRows(sorted, Criteria({{"Team-HR", "1"}}, true), 6));
+}
+
+// Values wider than a column's usual width widen it: none is cut, and a
+// blank always stands between two columns.
+TEST(BoxSearchPrintTest, WideValuesWidenTheirColumnsAndNeverRunTogether) {
+  BoxSearchResult r;
+  r.headings = {"", "Date", "Player", "Team", "Opp", "AB", "H", "W", "ERA", "GSc"};
+  r.rows = {{"7", "10/12", "Bartholomew-Quincey", "Philadelphia-Long", "Washington-Long", "12345", "999", "1000",
+             "100.00", "-104"},
+            {"8", "4/1", "Ruth", "NYA", "BOS", "4", "2", "0", "0.00", "59"}};
+  const auto lines = BoxSearchPrintLines(r);
+  ASSERT_EQ(lines.size(), 3u);
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const auto& cells = k == 0 ? r.headings : r.rows[k - 1];
+    std::istringstream words(lines[k]);
+    std::vector<std::string> got;
+    for (std::string w; words >> w;) got.push_back(w);
+    EXPECT_EQ(got, std::vector<std::string>(cells.begin() + 1, cells.end())) << lines[k];
+  }
+  // Every column starts at the same place on every line.
+  const std::size_t team = lines[1].find("Philadelphia-Long");
+  EXPECT_EQ(lines[0].find("Team"), team);
+  EXPECT_EQ(lines[2].find("NYA"), team);
+  const std::size_t abEnd = lines[1].find("12345") + 5;
+  ASSERT_LT(abEnd, lines[2].size());
+  EXPECT_EQ(lines[2].substr(abEnd - 2, 2), " 4") << "right-aligned on the same edge";
 }
 
 }  // namespace

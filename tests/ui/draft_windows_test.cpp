@@ -3,6 +3,7 @@
 // general managers windows, the eligibility ranges typed; pictures saved.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +15,8 @@
 #include "draft/eligibility.h"
 #include "draft/managers.h"
 #include "league/files/league_state.h"
+#include "league/files/setup.h"
+#include "records/game_setup_record.h"
 #include "platform/basic.h"
 #include "records/team_record.h"
 #include "ui/draft/draft_windows.h"
@@ -84,6 +87,45 @@ TEST_F(DraftWindowsTest, ARoundWithAPersonsPickAndThePictures) {
   managers.show();
   managers.Activate();
   Save(managers, "managers");
+}
+
+// The three column boxes come from the setup and go back to it when the
+// window is left; the opening box sets and clears the draft as opening screen.
+TEST_F(DraftWindowsTest, TheColumnAndOpeningBoxesAreKeptInTheSetup) {
+  namespace gs = records::game_setup;
+  auto& setup = league::League().setup.GameSetup;
+  setup.Set(gs::DraftAgeFilter, std::uint8_t{0});
+  setup.Set(gs::DraftSalaryFilter, std::uint8_t{1});
+  setup.Set(gs::DraftOriginalTeamFilter, std::uint8_t{0});
+  setup.Set(gs::OpeningScreen, std::uint8_t{5});
+  DraftWindow window;
+  window.show();
+  window.Activate();
+  auto* age = window.findChild<QCheckBox*>("AgeCheck");
+  auto* salary = window.findChild<QCheckBox*>("SalaryCheck");
+  auto* original = window.findChild<QCheckBox*>("OriginalTeamCheck");
+  ASSERT_TRUE(age && salary && original);
+  EXPECT_FALSE(age->isChecked());
+  EXPECT_TRUE(salary->isChecked());
+  EXPECT_FALSE(original->isChecked());
+  EXPECT_TRUE(window.OpeningCheck()->isChecked());
+  age->click();
+  salary->click();
+  window.OpeningCheck()->click();
+  EXPECT_EQ(setup.Get(gs::OpeningScreen), 0);
+  window.Exit();
+  EXPECT_EQ(setup.Get(gs::DraftAgeFilter), 1);
+  EXPECT_EQ(setup.Get(gs::DraftSalaryFilter), 0);
+  EXPECT_EQ(setup.Get(gs::DraftOriginalTeamFilter), 0);
+  // What was saved is what a fresh load reads.
+  setup.Set(gs::DraftAgeFilter, std::uint8_t{7});
+  league::LoadGameSetup();
+  EXPECT_EQ(setup.Get(gs::DraftAgeFilter), 1);
+  EXPECT_EQ(setup.Get(gs::OpeningScreen), 0);
+  window.show();
+  window.Activate();
+  window.OpeningCheck()->click();
+  EXPECT_EQ(setup.Get(gs::OpeningScreen), 5);
 }
 
 TEST_F(DraftWindowsTest, TheEligibilityBoxesAreStoredSettled) {

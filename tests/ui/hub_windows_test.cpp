@@ -17,6 +17,7 @@
 #include <string>
 
 #include "devtools/season_import_commands.h"
+#include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/startup.h"
 #include "league/files/team_slots.h"
@@ -24,6 +25,7 @@
 #include "platform/dialogs.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
+#include "records/playoff_stats_record.h"
 #include "records/team_record.h"
 #include "rosters/transactions/lineup_names.h"
 #include "rosters/transactions/trade.h"
@@ -95,6 +97,15 @@ TEST_F(HubWindowsTest, ManagerSettingsShowTheClubAndItsOpposingPitchers) {
   Save(&window, "manager");
 }
 
+// Closes whichever modal window is up as soon as it is, so a command that
+// opens one returns.
+void CloseNextModal() {
+  QTimer::singleShot(50, [] {
+    if (QWidget* w = QApplication::activeModalWidget()) w->close();
+    else CloseNextModal();
+  });
+}
+
 TEST_F(HubWindowsTest, ATradeInTheDialogMovesThePlayer) {
   transactions::TransactionsWindow list;
   ASSERT_TRUE(list.ShowTeam(kHouston));
@@ -118,13 +129,33 @@ TEST_F(HubWindowsTest, ATradeInTheDialogMovesThePlayer) {
   EXPECT_TRUE(found);
 }
 
-// Closes whichever modal window is up as soon as it is, so a command that
-// opens one returns.
-void CloseNextModal() {
-  QTimer::singleShot(50, [] {
-    if (QWidget* w = QApplication::activeModalWidget()) w->close();
-    else CloseNextModal();
-  });
+// The list's Draft Players: a club with a playoff game is refused by name;
+// otherwise the draft window opens and the club is shown again after it.
+TEST_F(HubWindowsTest, TheListsDraftPlayersRefusesAPlayoffClubAndElseOpensTheDraft) {
+  transactions::TransactionsWindow list;
+  ASSERT_TRUE(list.ShowTeam(kHouston));
+  list.show();
+  const std::string city =
+      platform::Trim(league::League().teams.TeamTable[kHouston].Get(records::team::City));
+  auto& slot = league::TeamLoader();
+  int place = 0;
+  for (int p = 1; p <= 100 && place == 0; ++p)
+    if (slot.GamePlayers[1][static_cast<std::size_t>(p)].Get(records::player::TeamNumber) == kHouston) place = p;
+  ASSERT_GT(place, 0);
+  auto& playoff = slot.GamePlayoffStats[1][static_cast<std::size_t>(place)];
+  playoff.BattingExtra().Set(records::batting_extras::Games, std::int16_t{1});
+  dialogs.messages.clear();
+  EXPECT_FALSE(list.DraftPlayers());
+  ASSERT_FALSE(dialogs.messages.empty());
+  EXPECT_EQ(dialogs.messages.back(), city + " has already played a playoff game!");
+  // The refusal saved the club; with the game taken back it is saved again.
+  playoff.BattingExtra().Set(records::batting_extras::Games, std::int16_t{0});
+  ASSERT_TRUE(list.ShowTeam(kHouston));
+  dialogs.messages.clear();
+  CloseNextModal();
+  EXPECT_TRUE(list.DraftPlayers());
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+  EXPECT_EQ(league::Game().SideTeamNumber[1], kHouston);
 }
 
 TEST_F(HubWindowsTest, PlayOpensTheScheduledGamesInTheHubsPlaceAndToolsIsThere) {

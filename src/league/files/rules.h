@@ -23,6 +23,10 @@ struct RulesState {
   // The league-wide player table, entries 1 to `DatabasePlayerCount` (entry 0 unused).
   std::vector<records::PlayerRecord> DatabasePlayers;
   std::int32_t DatabasePlayerCount = 0;
+  // Whether the table holds the draft's free-agent pool as its last load left
+  // it. Every tool that reloads or changes the table's players clears it, so
+  // the draft builds its pool again before it next reads it.
+  bool AgentsLoaded = false;
   // The rules file (Windows form) whose last load failed. Saving over it would
   // destroy rules we never saw, so the save leaves that file alone until a load succeeds.
   std::string UnreadableRulesFile;

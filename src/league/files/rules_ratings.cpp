@@ -69,6 +69,7 @@ void Regenerate(RulesState& s, const std::string& windowsPath, const std::string
   platform::CurrentDialogs().SetBusy(true);
   std::int32_t n = CountPlayers(contents.size());
   s.DatabasePlayerCount = n;
+  s.AgentsLoaded = false;
   s.DatabasePlayers.assign(static_cast<std::size_t>(n) + 1, PlayerRecord{});
   for (std::int32_t i = 1; i <= n; ++i) CopyRecord(contents, i, s.DatabasePlayers[static_cast<std::size_t>(i)]);
   if (n > 0) {

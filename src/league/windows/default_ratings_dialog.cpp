@@ -75,6 +75,7 @@ std::optional<PlayerFile> ReadPlayerFile() {
   const auto count = static_cast<std::int64_t>(player::RecordCount(contents->size()));
   rules.DatabasePlayers.assign(static_cast<std::size_t>(count) + 1, PlayerRecord{});
   rules.DatabasePlayerCount = static_cast<std::int32_t>(count);
+  rules.AgentsLoaded = false;
   for (std::int64_t n = 1; n <= count; ++n)
     leaguefile::GetRecord(*contents, kLength, n, rules.DatabasePlayers[static_cast<std::size_t>(n)].span());
   file.contents = std::move(*contents);

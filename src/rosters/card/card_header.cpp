@@ -319,6 +319,9 @@ CardHeader BuildHeader(const CardSource& s) {
   if (club && s.team >= 1 && s.team <= tm::kLeagueTeams &&
       platform::UCase(original) != platform::UCase(platform::Trim(club->Get(tm::Abbreviation))) && !original.empty())
     h.originalTeam = "(" + original + ")";
+  // The draft shows where a free agent came from, whatever club the card names.
+  if (s.draftView && !platform::Trim(p.Get(pl::OriginalTeam)).empty())
+    h.originalTeam = "(" + platform::Trim(p.Get(pl::OriginalTeam)) + ")";
   if (p.Get(pl::DraftRound) != 0) h.draft = "Drafted: Round " + std::to_string(p.Get(pl::DraftRound));
   const bool replayGames = p.Pitching(kReplay).Get(pt::Games) != 0 || p.BattingExtra(kReplay).Get(bx::Games) != 0;
   const std::string from = p.Get(pl::AcquiredFromTeam);

@@ -46,13 +46,15 @@ double PdfCardPainter::TextWidth(const CardFont& font, const std::string& text) 
 void PdfCardPainter::Text(double x, double y, const CardFont& font, const std::string& text) {
   if (text.empty()) return;
   const double baseline = y + font.size * 20 * 0.85;
-  page_ += "BT /F" + std::to_string(FontIndex(font) + 1) + " " + Number(font.size) + " Tf " + Number(x / 20) + " " +
-           Number((PageHeight() - baseline) / 20) + " Td (" + Escaped(text) + ") Tj ET\n";
+  page_ += "BT /F" + std::to_string(FontIndex(font) + 1) + " " + Number(font.size) + " Tf " +
+           Number((x + kSheetMargin) / 20) + " " + Number((PaperHeight() - kSheetMargin - baseline) / 20) + " Td (" +
+           Escaped(text) + ") Tj ET\n";
 }
 
 void PdfCardPainter::Picture(double x, double y, double width, double height, const std::string&) {
-  page_ += "0.6 G 0.5 w " + Number(x / 20) + " " + Number((PageHeight() - y - height) / 20) + " " + Number(width / 20) +
-           " " + Number(height / 20) + " re S 0 G\n";
+  page_ += "0.6 G 0.5 w " + Number((x + kSheetMargin) / 20) + " " +
+           Number((PaperHeight() - kSheetMargin - y - height) / 20) + " " + Number(width / 20) + " " + Number(height / 20) +
+           " re S 0 G\n";
 }
 
 bool PdfCardPainter::EndSheet() {

@@ -23,6 +23,12 @@ struct CardFont {
   bool bold = false, italic = false;
 };
 
+// A printer's printable area starts about this far in from the paper's edge
+// (twips). The painters that draw on the whole sheet start their origin
+// there, as a printer would, so no text stands at the very edge; the page
+// size they report stays the paper's, which the card layouts are made for.
+inline constexpr double kSheetMargin = 360;
+
 // Positions and sizes in twips from the printable area's top left corner.
 class CardPainter {
  public:
@@ -96,8 +102,8 @@ std::vector<int> CardPlayers(int slot, int team);
 class PdfCardPainter : public CardPainter {
  public:
   void BeginSheet(bool landscape) override;
-  double PageWidth() const override { return landscape_ ? 15840 : 12240; }
-  double PageHeight() const override { return landscape_ ? 12240 : 15840; }
+  double PageWidth() const override { return PaperWidth(); }
+  double PageHeight() const override { return PaperHeight(); }
   double TextWidth(const CardFont& font, const std::string& text) const override;
   double LineHeight(const CardFont& font) const override { return font.size * 23; }
   void Text(double x, double y, const CardFont& font, const std::string& text) override;
@@ -110,6 +116,8 @@ class PdfCardPainter : public CardPainter {
   std::string Bytes() const;
 
  private:
+  double PaperWidth() const { return landscape_ ? 15840 : 12240; }
+  double PaperHeight() const { return landscape_ ? 12240 : 15840; }
   bool landscape_ = false;
   std::string page_;
   std::vector<std::pair<bool, std::string>> pages_;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "league/corrections/home_parks.h"
 #include "league/files/game_session.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
@@ -62,6 +63,10 @@ LonePlayer::LonePlayer(int recordNumber) {
   ReadRecord(records::player_extra::kFileName, records::player_extra::kRecordLength, recordNumber, extra);
   records::PlayoffStatsRecord playoff;
   ReadRecord(records::playoff_stats::kFileName, records::playoff_stats::kRecordLength, recordNumber, playoff);
+  // The card's copy alone takes the listed home park of a record left with the
+  // placeholder; corrections keyed on one named player are made from the
+  // correction lists only, and no list names one for this card.
+  league::corrections::CorrectHomePark2010(player);
   t.GamePlayers[kSlot][kPlace] = player;
   t.GamePlayers2[kSlot][kPlace] = extra;
   t.GamePlayoffStats[kSlot][kPlace] = playoff;

@@ -30,6 +30,7 @@ struct CardSource {
   int universalDurability = 0;      // 0 real ratings, 1..10 every player so rated
   int currentMonth = 0, currentDay = 0;
   int opponentTeam = 0;  // the other side's club of the game in progress, else 0
+  bool draftView = false;  // a free agent viewed from the draft window
 };
 
 // The card of player `player` of team slot `slot` (0..4) of club `team` (0:

@@ -59,6 +59,9 @@ void QtCardPainter::BeginSheet(bool landscape) {
   }
   painter_->setRenderHint(QPainter::Antialiasing);
   painter_->setRenderHint(QPainter::TextAntialiasing);
+  // Every sheet is drawn on the whole paper: the printable area starts in from its corner.
+  painter_->resetTransform();
+  painter_->translate(rc::kSheetMargin * Scale(), rc::kSheetMargin * Scale());
 }
 
 double QtCardPainter::PageWidth() const { return landscape_ ? 15840 : 12240; }

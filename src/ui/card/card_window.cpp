@@ -197,7 +197,11 @@ PlayerCardWindow::PlayerCardWindow(QWidget* parent, int slot, int team, std::vec
   });
 }
 
-rc::CardSource PlayerCardWindow::Source() const { return rc::SourceOf(slot_, player_, team_); }
+rc::CardSource PlayerCardWindow::Source() const {
+  rc::CardSource s = rc::SourceOf(slot_, player_, team_);
+  s.draftView = draftView_;
+  return s;
+}
 
 void PlayerCardWindow::BuildHeader() {
   auto* page = new QVBoxLayout(this);

@@ -34,6 +34,8 @@ class PlayerCardWindow : public QDialog {
   // A card that is not `editable` shows the manager tab's settings only.
   PlayerCardWindow(QWidget* parent, int slot, int team, std::vector<int> order, bool editable);
 
+  // A free agent viewed from the draft: his original team, when set, shows in parentheses.
+  void SetDraftView(bool on) { draftView_ = on; }
   void ShowPlayer(int player);
   void ShowTab(rosters::card::CardTab tab);
   rosters::card::CardTab CurrentTab() const;
@@ -92,6 +94,7 @@ class PlayerCardWindow : public QDialog {
   int slot_, team_, player_ = 0;
   std::vector<int> order_;
   bool editable_;
+  bool draftView_ = false;
   bool filling_ = false;  // the manager tab's controls are being set from the record
   rosters::card::CardHeader header_;
   season::PlayerGameLogs logs_;

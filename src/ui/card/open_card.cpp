@@ -22,12 +22,14 @@ rosters::card::CardTab StartTab(CardStart start, const records::PlayerRecord& p)
   return rosters::card::OpeningTab(p);
 }
 
-void Show(QWidget* parent, int slot, int team, int player, std::vector<int> order, bool editable, CardStart start) {
+void Show(QWidget* parent, int slot, int team, int player, std::vector<int> order, bool editable, CardStart start,
+          bool draftView = false) {
   const rosters::card::KeptSelection kept;
   auto& loader = league::TeamLoader();
   loader.TeamSlot = slot;
   loader.PlayerIndex = player;
   PlayerCardWindow window(parent, slot, team, std::move(order), editable);
+  window.SetDraftView(draftView);
   window.ShowPlayer(player);
   window.ShowTab(StartTab(start, loader.GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(player)]));
   window.exec();
@@ -47,14 +49,14 @@ void OpenPlayerCard(QWidget* parent, int slot, int player, const std::vector<int
   Show(parent, slot, team, player, std::move(listed), true, start);
 }
 
-void OpenLeaguePlayerCard(QWidget* parent, int recordNumber) {
+void OpenLeaguePlayerCard(QWidget* parent, int recordNumber, bool fromDraft) {
   const rosters::card::LonePlayer lone(recordNumber);
   if (!lone.Loaded()) {
     platform::ShowMessage(lone.Message(), "Player Card");
     return;
   }
   Show(parent, rosters::card::kLonePlayerSlot, lone.Team(), rosters::card::kLonePlayerIndex, {}, false,
-       CardStart::ByPosition);
+       CardStart::ByPosition, fromDraft);
 }
 
 void OpenGameLogWindow(QWidget* parent, int team) {

@@ -26,8 +26,9 @@ void OpenPlayerCard(QWidget* parent, int slot, int player, const std::vector<int
 // Opens the card of league player `recordNumber` (his record number in the
 // league's player file) for a window that holds no club of his: he is read
 // into a slot no game holds, shown with his settings read-only, and the slot
-// is put back when the card closes. Nothing is written.
-void OpenLeaguePlayerCard(QWidget* parent, int recordNumber);
+// is put back when the card closes. Nothing is written. `fromDraft`: the
+// draft window's view, which shows his original team in parentheses.
+void OpenLeaguePlayerCard(QWidget* parent, int recordNumber, bool fromDraft = false);
 
 // The player game-log window of the Reports menu, on club `team` (0: the
 // league's first club).

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -31,6 +32,8 @@
 #include "draft/suggestion.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
+#include "league/files/setup.h"
+#include "records/game_setup_record.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
@@ -59,6 +62,8 @@ std::string City(int team) {
                                                : "";
 }
 void Tell(const std::string& text) { platform::ShowMessage(text, text); }
+// The setup's opening screen value that opens this window at start-up.
+constexpr std::uint8_t kDraftOpening = 5;
 
 QPushButton* Button(QWidget* parent, QBoxLayout* row, const char* caption, const char* name) {
   auto* b = new QPushButton(caption, parent);
@@ -219,6 +224,9 @@ DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
   ageCheck_ = new QCheckBox("Age", filter);
   salaryCheck_ = new QCheckBox("Salary", filter);
   originalTeamCheck_ = new QCheckBox("Original Team", filter);
+  ageCheck_->setObjectName("AgeCheck");
+  salaryCheck_->setObjectName("SalaryCheck");
+  originalTeamCheck_->setObjectName("OriginalTeamCheck");
   ageCheck_->setChecked(true);
   originalTeamCheck_->setChecked(true);
   filterGrid->addWidget(ageCheck_, 0, 6);
@@ -271,6 +279,11 @@ DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
   auto* print = Button(this, bottom, "&View/Print", "Command7");
   auto* csv = Button(this, bottom, "CSV", "CsvCommand");
   csv->setToolTip(" Export To CSV File ");
+  openingCheck_ = new QCheckBox("Opening Screen", this);
+  openingCheck_->setObjectName("OpeningCheck");
+  openingCheck_->setToolTip(
+      " Display this screen when starting the program.  Open the setup screen to select an opening screen. ");
+  bottom->addWidget(openingCheck_);
   auto* exit = Button(this, bottom, "Exit", "Command1");
   page->addLayout(bottom);
   resize(1180, 720);
@@ -319,6 +332,13 @@ DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
   connect(print, &QPushButton::clicked, this, [this] { ViewPrint(); });
   connect(csv, &QPushButton::clicked, this, [this] { ExportCsv(); });
   connect(exit, &QPushButton::clicked, this, [this] { Exit(); });
+  connect(openingCheck_, &QCheckBox::clicked, this, [](bool on) {
+    auto& setup = league::League().setup.GameSetup;
+    const int now = setup.Get(records::game_setup::OpeningScreen);
+    if (on == (now == kDraftOpening)) return;
+    setup.Set(records::game_setup::OpeningScreen, on ? kDraftOpening : std::uint8_t{0});
+    league::SaveGameSetup();
+  });
   connect(viewPicksList_, &QComboBox::activated, this, [this](int i) { ViewPicks(i); });
   connect(viewTeamList_, &QComboBox::activated, this, [this](int i) { ViewTeam(i); });
 }
@@ -339,6 +359,11 @@ void DraftWindow::Activate() {
   if (teams_.empty()) return;
   filling_ = true;
   const d::AgentFilters f = d::FiltersFromLog();
+  const auto& setup = league::League().setup.GameSetup;
+  ageCheck_->setChecked(setup.Get(records::game_setup::DraftAgeFilter) == 1);
+  salaryCheck_->setChecked(setup.Get(records::game_setup::DraftSalaryFilter) == 1);
+  originalTeamCheck_->setChecked(setup.Get(records::game_setup::DraftOriginalTeamFilter) == 1);
+  openingCheck_->setChecked(setup.Get(records::game_setup::OpeningScreen) == kDraftOpening);
   batsList_->setCurrentIndex(f.bats);
   throwsList_->setCurrentIndex(f.throws);
   playerList_->setCurrentIndex(f.players);
@@ -350,7 +375,7 @@ void DraftWindow::Activate() {
   if (log.Get(lf::PauseMode) < 1 || log.Get(lf::PauseMode) > 3) log.Set(lf::PauseMode, lf::kPauseAfterDraft);
   pauseOption_->button(log.Get(lf::PauseMode))->setChecked(true);
   filling_ = false;
-  if (!draft.AgentsLoaded) d::LoadAgents();
+  if (!league::League().rules.AgentsLoaded) d::LoadAgents();
   SetMode(mode);
   if (mode == lf::kRoundByRound) {
     d::ScanForOpenPick();
@@ -513,11 +538,12 @@ void DraftWindow::ComputerSuggest() {
 }
 
 void DraftWindow::ViewPlayer() {
+  KeepColumnChecks();
   d::WriteDraftLog();
   const int i = d::Draft().SelectedPlayer;
   if (i == 0) return Tell("You must specify a player!");
   // The card reads his record itself: no scratch file, and the pool entry is left as it is.
-  card::OpenLeaguePlayerCard(this, i);
+  card::OpenLeaguePlayerCard(this, i, true);
 }
 
 void DraftWindow::ViewPrint() {
@@ -553,9 +579,29 @@ void DraftWindow::ViewTeam(int index) {
 }
 
 void DraftWindow::Exit() {
-  d::Draft().AgentsLoaded = false;
+  league::League().rules.AgentsLoaded = false;
   d::WriteDraftLog();
   hide();
+}
+
+void DraftWindow::KeepColumnChecks() {
+  auto& setup = league::League().setup.GameSetup;
+  bool changed = false;
+  const auto keep = [&](records::At<std::uint8_t> field, const QCheckBox* box) {
+    const std::uint8_t value = box->isChecked() ? 1 : 0;
+    if (setup.Get(field) == value) return;
+    setup.Set(field, value);
+    changed = true;
+  };
+  keep(records::game_setup::DraftAgeFilter, ageCheck_);
+  keep(records::game_setup::DraftSalaryFilter, salaryCheck_);
+  keep(records::game_setup::DraftOriginalTeamFilter, originalTeamCheck_);
+  if (changed) league::SaveGameSetup();
+}
+
+void DraftWindow::hideEvent(QHideEvent* event) {
+  if (!event->spontaneous()) KeepColumnChecks();
+  QDialog::hideEvent(event);
 }
 
 // --- the draft order --------------------------------------------------------------
@@ -955,7 +1001,7 @@ void OpenDraftWindow(QWidget* parent, int team) {
 }
 
 void OpenDraftOrderWindow(QWidget* parent) {
-  if (!d::Draft().AgentsLoaded) d::LoadAgents();
+  if (!league::League().rules.AgentsLoaded) d::LoadAgents();
   DraftOrderWindow window(parent);
   window.Activate();
   window.exec();
@@ -992,7 +1038,7 @@ std::unique_ptr<QWidget> MakeDraftScreenshotWindow(const std::string& name, QWid
     w->Activate();
     shown = std::move(w);
   } else if (name == "draft-order") {
-    if (!d::Draft().AgentsLoaded) d::LoadAgents();
+    if (!league::League().rules.AgentsLoaded) d::LoadAgents();
     auto w = std::make_unique<DraftOrderWindow>(parent);
     w->show();
     w->Activate();

@@ -42,13 +42,19 @@ class DraftWindow : public QDialog {
   void SetPause(int pause);
   void Exit();
   QTableWidget* Grid() const { return grid_; }
+  QCheckBox* OpeningCheck() const { return openingCheck_; }
   QLabel* TeamLabel() const { return teamLabel_; }
   QLabel* PickLabel() const { return pickLabel_; }
   QPushButton* DraftCommand() const { return draftCommand_; }
 
+ protected:
+  // Leaving the window by any way keeps the three column boxes in the setup.
+  void hideEvent(QHideEvent* event) override;
+
  private:
   void FiltersChanged(bool store);
   void ShowOnTheClock();
+  void KeepColumnChecks();
   void DisplayPlayer();
   void FillTeamLists();
   void ViewPlayer();
@@ -76,6 +82,7 @@ class DraftWindow : public QDialog {
   QCheckBox* ageCheck_;
   QCheckBox* salaryCheck_;
   QCheckBox* originalTeamCheck_;
+  QCheckBox* openingCheck_;
   QLineEdit* firstYearText_;
   QLineEdit* lastYearText_;
   QLineEdit* searchText_;

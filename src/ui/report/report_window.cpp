@@ -208,7 +208,8 @@ void ReportWindow::LoadReport() {
           platform::RTrim(view.input.lines[k]) != platform::RTrim(lines[k - 1]))
         view.ok = false;
   }
-  if (!view.ok) view = reports::BoxViewOfLoadedGame(lines, league::Game().GameInProgress == "Y");
+  if (!view.ok)
+    view = reports::BoxViewOfLoadedGame(lines, league::Game().GameInProgress == "Y", reports::CurrentBoxGameContext());
   if (!box_) {
     box_ = new BoxPagesView(this);
     static_cast<QVBoxLayout*>(QDialog::layout())->addWidget(box_, 1);

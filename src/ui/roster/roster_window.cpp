@@ -51,6 +51,7 @@
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
 #include "rosters/computer_saved_lineups.h"
+#include "rosters/transactions/trade.h"
 #include "rosters/transactions/transactions_list.h"
 #include "rosters/date_captions.h"
 #include "rosters/roster_form.h"
@@ -508,6 +509,10 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
   playerStats->addAction("Real", this, [this] { EditPlayerStatistics(1); });
   playerStats->addAction("Replay", this, [this] { EditPlayerStatistics(2); });
   edit->addAction("Modify Player Information", this, [this] { ModifyPlayerInformation(); });
+  QMenu* pitchingVersus = edit->addMenu("Edit Pitching Versus");
+  pitchingVersus->setObjectName("EDITPITCHINGVERSUS");
+  pitchingVersus->addAction("Left Handed Batters", this, [this] { EditStatistics(rosters::editors::PitchingVersusEditorKind(1)); });
+  pitchingVersus->addAction("Right Handed Batters", this, [this] { EditStatistics(rosters::editors::PitchingVersusEditorKind(2)); });
 }
 
 namespace {
@@ -584,6 +589,10 @@ bool RosterWindow::DraftPlayers() {
   const int team = view_.team;
   if (team < 1) return false;
   const std::string city = platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(team)].Get(records::team::City));
+  if (rosters::PlayedPlayoffGame(view_.slot, team)) {
+    platform::ShowMessage(city + " has already played a playoff game!", "Invalid Choice!");
+    return false;
+  }
   if (halvar::draft::FirstEmptyPlace(team) == 0) {
     platform::ShowMessage(city + " has a full roster!", "Warning!");
     return false;

@@ -22,6 +22,7 @@
 #include "rosters/transactions/player_moves.h"
 #include "rosters/transactions/team_order.h"
 #include "rosters/transactions/transactions_list.h"
+#include "ui/draft/draft_windows.h"
 #include "ui/transactions/trade_dialog.h"
 
 namespace halvar::ui::transactions {
@@ -124,6 +125,9 @@ TransactionsWindow::TransactionsWindow(QWidget* parent) : QDialog(parent) {
   playerCommands_[1] = new QPushButton("Release Player", this);
   playerCommands_[2] = new QPushButton("Trade Player", this);
   auto* exit = new QPushButton("Exit", this);
+  auto* draftPlayers = new QPushButton("Draft Players", this);
+  draftPlayers->setObjectName("DraftCommand");
+  commands->addWidget(draftPlayers, 1, 0);
   commands->addWidget(create, 0, 0);
   for (int k = 0; k < 3; ++k) commands->addWidget(playerCommands_[static_cast<std::size_t>(k)], 0, k + 1);
   commands->addWidget(exit, 1, 3);
@@ -157,6 +161,7 @@ TransactionsWindow::TransactionsWindow(QWidget* parent) : QDialog(parent) {
   connect(playerCommands_[1], &QPushButton::clicked, this, [this] { ReleasePlayer(); });
   connect(playerCommands_[2], &QPushButton::clicked, this, [this] { TradePlayer(); });
   connect(exit, &QPushButton::clicked, this, [this] { Exit(); });
+  connect(draftPlayers, &QPushButton::clicked, this, [this] { DraftPlayers(); });
   resize(1100, 640);
 }
 
@@ -300,6 +305,20 @@ bool TransactionsWindow::TradePlayer() {
   team_ = 0;  // the trade saved both clubs; the old one is shown again from its files
   ShowTeam(t);
   return done;
+}
+
+bool TransactionsWindow::DraftPlayers() {
+  const int t = team_;
+  if (t < 1) return false;
+  rosters::SaveTransactionTeam(t);
+  const std::string refusal = rosters::ImportDraftRefusal(t);
+  if (!refusal.empty()) {
+    platform::ShowMessage(refusal, refusal.ends_with("playoff game!") ? "Invalid Choice!" : "Warning!");
+    return false;
+  }
+  draft::OpenDraftWindow(this, t);
+  team_ = 0;  // saved above: the picks are in the files, so the club is shown again from them
+  return ShowTeam(t);
 }
 
 void TransactionsWindow::Exit() {

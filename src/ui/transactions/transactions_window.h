@@ -31,6 +31,8 @@ class TransactionsWindow : public QDialog {
   bool DeletePlayer();
   bool ReleasePlayer();
   bool TradePlayer();
+  // "Draft Players": the draft window, with this club on the clock in a manual draft.
+  bool DraftPlayers();
   void Exit();
   QListWidget* PlayerList() const { return playerList_; }
 

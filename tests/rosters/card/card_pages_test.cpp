@@ -103,6 +103,29 @@ TEST_F(CardPagesTest, TheMainGridsOfABatterAndAPitcher) {
   EXPECT_EQ(OpeningTab(Player(hoyt)), CardTab::Pitching);
 }
 
+// The draft's view names a free agent's original team, even one the card's
+// own club rule would leave out; blank shows nothing.
+TEST_F(CardPagesTest, TheDraftsViewShowsTheOriginalTeamInParentheses) {
+  auto& p = Player(ruth);
+  p.Set(pl::OriginalTeamMark, std::uint8_t{99});
+  const std::string own =
+      platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(kYankees)].Get(records::team::Abbreviation));
+  ASSERT_FALSE(own.empty());
+  struct Case {
+    std::string original;
+    bool draftView;
+    std::string shown;
+  };
+  for (const Case& c : {Case{own, true, "(" + own + ")"}, Case{own, false, ""}, Case{"ZZZ", false, "(ZZZ)"},
+                        Case{"   ", true, ""}}) {
+    SCOPED_TRACE(c.original + (c.draftView ? " draft" : ""));
+    p.Set(pl::OriginalTeam, c.original);
+    CardSource s = SourceOf(1, ruth, kYankees);
+    s.draftView = c.draftView;
+    EXPECT_EQ(BuildHeader(s).originalTeam, c.shown);
+  }
+}
+
 TEST_F(CardPagesTest, APlusRowNeedsItsParkAndSeasonInTheTables) {
   auto& p = Player(ruth);
   const CardPage shown = BattingPage(SourceOf(1, ruth, kYankees));
