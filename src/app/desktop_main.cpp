@@ -121,7 +121,8 @@ void Usage() {
       "                     club, real set), modify-player (the modify-player window of\n"
       "                     --player of the --team club),\n"
       "                     computer-scheduler, schedule-approval (a default plan's\n"
-      "                     analysis), developer-scheduler\n"
+      "                     analysis), developer-scheduler, exhibition (the set-up of\n"
+      "                     a game off the schedule)\n"
       "  --game V H         an exhibition of clubs V at H (team numbers or codes) on\n"
       "                     the game screen; --manage names the person's sides\n"
       "                     (none: the computer plays both, watched)\n"
@@ -205,6 +206,7 @@ constexpr const char* kKnownWindows[] = {
     "computer-scheduler",
     "schedule-approval",
     "developer-scheduler",
+    "exhibition",
     "second-screen",
 };
 

@@ -39,6 +39,7 @@
 #include "records/team_record.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/box/box_save.h"
+#include "season/playoffs/playoff_play.h"
 #include "season/posting/game_saves.h"
 #include "season/saves/saved_game.h"
 
@@ -272,6 +273,40 @@ std::string GameSession::SetUpScheduledGame(int game) {
         : visitorPerson             ? Managed::Visitor
         : homePerson                ? Managed::Home
                                     : Managed::None);
+  return "";
+}
+
+std::string GameSession::SetUpPlayoffGame(int block, int series) {
+  const std::string refused = season::SetUpPlayoffGameForScreen(block, series);
+  if (!refused.empty()) return refused;
+  Begin(Managed::Both);
+  return "";
+}
+
+std::string GameSession::SetUpSpecialGame(int visitor, int home, int park, int month, int day, bool night,
+                                          bool leagueGame) {
+  const char* type = leagueGame ? "L" : "E";
+  league::League().teams.GameType = type;
+  league::DailyStatus().ScheduleGameIndex = 0;
+  league::DailyStatus().TickerAvailable = "N";
+  league::Session().PlayoffGame = "N";
+  engine::GameSetUp setUp;
+  setUp.visitor = visitor;
+  setUp.home = home;
+  setUp.park = park;
+  setUp.month = month;
+  setUp.day = day;
+  const engine::GameSetUpResult r = engine::SetUpGame(setUp);
+  if (!r.Ok()) {
+    league::Game().GameInProgress = "N";
+    return r.fault == engine::GameSetUpFault::TooFewPlayers ? "A club does not have enough players."
+                                                             : "A club could not be loaded.";
+  }
+  G().GameType = type;
+  G().DayNight = night ? "N" : "D";
+  league::Session().CurrentMonth = month;
+  league::Session().CurrentDay = day;
+  Begin(Managed::Both);
   return "";
 }
 

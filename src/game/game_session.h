@@ -113,6 +113,14 @@ class GameSession {
   // its clubs, park, date, day or night and managers; the computer's sides
   // have their rosters reviewed. Empty on success, else why not (UTF-8).
   std::string SetUpScheduledGame(int game);
+  // The next game of playoff series `series` of block `block`, both sides the
+  // person's; its result posts as a playoff game. The caller ends the playoff
+  // context (`season::EndPlayoffGameForScreen`) when the screen closes.
+  std::string SetUpPlayoffGame(int block, int series);
+  // A game off the schedule, both sides the person's, on the chosen park (0:
+  // the home club's), date and time of day: an exhibition, or with `leagueGame`
+  // an unscheduled league game. Empty on success, else why not (UTF-8).
+  std::string SetUpSpecialGame(int visitor, int home, int park, int month, int day, bool night, bool leagueGame);
   // A saved game just resumed (`season::ResumeGame`): under way, its
   // managers as saved, ready for the defence to call.
   void TakeResumedGame();

@@ -15,10 +15,17 @@
 #include "formulas/random.h"
 #include "game/game_session.h"
 #include "league/files/game_globals.h"
+#include "league/files/game_session.h"
 #include "league/files/league_state.h"
+#include "league/files/playoffs.h"
+#include "records/playoff_record.h"
 #include "records/game_setup_record.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/box/box_file.h"
+#include "season/playoffs/playoff_bracket.h"
+#include "season/playoffs/playoff_play.h"
+#include "season/playoffs/special_game.h"
+#include "season/schedule/schedule_games.h"
 #include "season/saves/resume_game.h"
 #include "season/saves/saved_game.h"
 #include "support/game_fixture.h"
@@ -357,6 +364,69 @@ TEST(PauseOptions, CaptionsFollowTheirTests) {
   EXPECT_EQ(PauseOptionCaption(2), "Pause When Score Within 1");
   EXPECT_EQ(PauseOptionCaption(4), "Pause When Score Within 3");
   EXPECT_EQ(PauseOptionCaption(5), "Pause On A No-Hitter From The 9th");
+}
+
+// "Play" of a playoff series: both sides the person's on the screen, the
+// result posted to the series as the playoff window's "Auto" posts it.
+TEST(PlayoffScreenGame, IsPostedToItsSeries) {
+  namespace po = records::playoff;
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  league::LoadPlayoffs();
+  ASSERT_EQ(season::SeedPlayoffBlock(1, {1, 2}, {3}), "");
+  ASSERT_EQ(season::SetPlayoffRoundLength(1, 3, 1), "");
+  ASSERT_EQ(season::SetPlayoffPairings(1), "");
+  formulas::SeedRandom(46);
+  GameSession session;
+  EXPECT_EQ(session.SetUpPlayoffGame(1, 15), "Only one team is listed for this game!");
+  EXPECT_EQ(league::Session().PlayoffGame, "N");
+  ASSERT_EQ(session.SetUpPlayoffGame(1, 13), "");
+  Start(session);
+  EXPECT_EQ(session.ManagerKind(1), "H");
+  EXPECT_EQ(session.ManagerKind(2), "H");
+  PlayOut(session, [] {});
+  ASSERT_TRUE(session.Over());
+  EXPECT_FALSE(session.FinishGame().empty());
+  season::EndPlayoffGameForScreen();
+  EXPECT_EQ(league::Session().PlayoffGame, "N");
+  const records::PlayoffRecord& r = league::League().playoffs.PlayoffTable[1];
+  EXPECT_EQ(r.Get(po::FirstEntrantWins, 13) + r.Get(po::SecondEntrantWins, 13), 1);
+  const int winner = season::SeriesWinner(r, 13);
+  ASSERT_NE(winner, 0);
+  EXPECT_EQ(r.Get(po::FirstEntrants, 15), winner) << "the winner moves on to the final";
+  EXPECT_FALSE(r.Get(po::GameScoreLines, po::GameIndex(13, 1)).empty());
+}
+
+// An unscheduled league game posts its score; a league game of the same club
+// on an earlier date is then refused by month and day, an exhibition not.
+TEST(SpecialScreenGame, ALeagueGamePostsAndBlocksEarlierDates) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  formulas::SeedRandom(105);
+  GameSession session;
+  ASSERT_EQ(session.SetUpSpecialGame(3, 4, 0, 5, 10, false, true), "");
+  EXPECT_EQ(engine::TheGame().DayNight, "D");
+  Start(session);
+  PlayOut(session, [] {});
+  ASSERT_TRUE(session.Over());
+  EXPECT_FALSE(session.FinishGame().empty());
+
+  using K = season::SpecialGameKind;
+  struct Case {
+    season::SpecialGameChoice choice;
+    const char* refusal;
+  } cases[] = {
+      {{K::League, 4, 5, 0, 5, 10, true}, ""},  // the same day does not block
+      {{K::League, 5, 4, 0, 5, 9, true}, " has already played a game past May 9!"},
+      {{K::Exhibition, 4, 4, 0, 5, 9, true}, ""},
+      {{K::League, 4, 4, 0, 5, 11, true}, "Visiting and Home teams must be different!"},
+      {{K::League, 4, 0, 0, 5, 11, true}, "You must select two teams for a game!"},
+      {{K::Exhibition, 1, 2, 0, 0, 0, true}, "You must select a month, day, and year for this game!"},
+  };
+  for (const Case& c : cases) {
+    const std::string expected = c.refusal[0] == ' ' ? season::ClubCity(4) + c.refusal : c.refusal;
+    EXPECT_EQ(season::CheckSpecialGame(c.choice).text, expected);
+  }
 }
 
 }  // namespace

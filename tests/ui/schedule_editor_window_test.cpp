@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QListWidget>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -14,6 +16,7 @@
 
 #include "devtools/season_import_commands.h"
 #include "league/files/league_state.h"
+#include "league/files/parks.h"
 #include "league/files/playoffs.h"
 #include "league/files/schedule.h"
 #include "league/files/startup.h"
@@ -27,6 +30,7 @@
 #include "season/schedule/season_plan.h"
 #include "ui/schedule/computer_scheduler_window.h"
 #include "ui/schedule/developer_scheduler_window.h"
+#include "ui/schedule/exhibition_window.h"
 #include "ui/schedule/playoff_window.h"
 #include "ui/schedule/schedule_approval_window.h"
 #include "ui/schedule/schedule_editor_window.h"
@@ -106,7 +110,27 @@ TEST_F(ScheduleWindowsTest, ThePlayoffWindowShowsThe2019Bracket) {
                    league::League().playoffs.PlayoffTable[1].Get(po::SecondEntrantWins, 2);
   EXPECT_EQ(wins, 1);
   EXPECT_NE(season::SeriesWinner(league::League().playoffs.PlayoffTable[1], 2), 0);
+  // The game just played shows in the series' detail box, one game row for a one-game round.
+  ASSERT_TRUE(window.DetailBox()->isVisible());
+  EXPECT_EQ(window.PlayedGames()->count(), 1);
+  EXPECT_EQ(window.DetailRowsShown(), 1);
   Save(&window, "playoffs-2019-after-game");
+  window.DetailCommand(10);  // open: the click only closes it
+  EXPECT_FALSE(window.DetailBox()->isVisible());
+  league::League().playoffs.PlayoffTable[1].Set(po::SeriesMonths, 13, 10);
+  window.DetailCommand(13);  // a series waiting for its clubs: no box, the next date cleared
+  EXPECT_FALSE(window.DetailBox()->isVisible());
+  EXPECT_EQ(league::League().playoffs.PlayoffTable[1].Get(po::SeriesMonths, 13), 0);
+  window.DetailCommand(10);
+  ASSERT_TRUE(window.DetailBox()->isVisible());
+  EXPECT_EQ(window.DetailRowsShown(), 5);  // best of five
+  Save(&window, "playoffs-2019-detail");
+  window.SetGameDate(1, 10, 2, true);
+  EXPECT_EQ(league::League().playoffs.PlayoffTable[1].Get(po::ScheduledMonths(10, 1)), 10);
+  EXPECT_EQ(league::League().playoffs.PlayoffTable[1].Get(po::ScheduledDays(10, 1)), 2);
+  EXPECT_EQ(league::League().playoffs.PlayoffTable[1].Get(po::NightGames(10, 1)), 1);
+  window.CloseDetailBox();
+  EXPECT_FALSE(window.DetailBox()->isVisible());
 }
 
 TEST_F(ScheduleWindowsTest, TheComputerSchedulerPlansThe2019SeasonForApproval) {
@@ -167,6 +191,29 @@ TEST_F(ScheduleWindowsTest, TheDeveloperSchedulerShowsItsTotalsAndBuilds) {
   window.SetApprover([](const season::SeasonPlan&, double games) { return games == 150; });
   EXPECT_TRUE(window.CreateScheduleCommand());
   EXPECT_GT(league::League().schedule.ScheduleCount, 0);
+}
+
+TEST_F(ScheduleWindowsTest, TheGameSetUpChoosesClubsParkAndDate) {
+  Install("1927", "AL", "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\");
+  league::LoadParks();
+  ExhibitionWindow window(season::SpecialGameKind::League);
+  window.Activate();
+  window.show();
+  ASSERT_EQ(window.TeamList(1)->count(), 8);
+  EXPECT_EQ(window.SideLabel(1)->text(), "Visiting Team");
+  window.TeamList(1)->setCurrentRow(0);
+  window.TeamList(2)->setCurrentRow(0);
+  EXPECT_EQ(window.Choice().visitor, window.Choice().home);
+  EXPECT_TRUE(window.SideLabel(2)->text().startsWith("1927 "));
+  EXPECT_FALSE(window.CheckPlay());
+  EXPECT_EQ(dialogs.messages.back(), "Visiting and Home teams must be different!");
+  window.TeamList(2)->setCurrentRow(1);
+  window.SetDate(5, 1);
+  window.SetNight(false);
+  EXPECT_TRUE(window.CheckPlay());
+  EXPECT_FALSE(window.Choice().night);
+  EXPECT_NE(window.Choice().park, 0) << "the home club's park is chosen";
+  Save(&window, "exhibition-1927");
 }
 
 }  // namespace

@@ -78,35 +78,26 @@ PlayoffGameDate PlayoffDateFor(int block, int series, int game) {
   return out;
 }
 
-PlayoffGamePlayed PlayPlayoffGame(int block, int series, std::optional<std::uint64_t> seed) {
-  PlayoffGamePlayed out;
-  if (block < 1 || block > po::kBrackets || series < 1 || series > po::kSeries) {
-    out.message = "There is no such playoff series.";
-    return out;
-  }
+namespace {
+
+// The checks and the set-up both ways of playing share: the sides, the date
+// and the playoff context the posting reads. Empty on success.
+std::string SetUpNextPlayoffGame(int block, int series, std::optional<std::uint64_t> seed, bool reviewRosters,
+                                 PlayoffGameDate& date, int& game) {
+  if (block < 1 || block > po::kBrackets || series < 1 || series > po::kSeries) return "There is no such playoff series.";
   records::PlayoffRecord& r = Block(block);
   const auto i = static_cast<std::size_t>(series);
   const int round = po::RoundOf(series);
   const int needed = r.Get(po::WinsNeeded, static_cast<std::size_t>(round));
-  if (needed == 0) {
-    out.message = "You have not specifed the number of games per series for this round!";
-    return out;
-  }
+  if (needed == 0) return "You have not specifed the number of games per series for this round!";
   const int homeSlot = r.Get(po::FirstEntrants, i), visitorSlot = r.Get(po::SecondEntrants, i);
-  if (homeSlot == 0 || visitorSlot == 0) {
-    out.message = "Only one team is listed for this game!";
-    return out;
-  }
-  if (SeriesWinner(r, series) != 0) {
-    out.message = "This series has been played!";
-    return out;
-  }
-  const int game = r.Get(po::FirstEntrantWins, i) + r.Get(po::SecondEntrantWins, i) + 1;
-  const PlayoffGameDate date = PlayoffDateFor(block, series, game);
+  if (homeSlot == 0 || visitorSlot == 0) return "Only one team is listed for this game!";
+  if (SeriesWinner(r, series) != 0) return "This series has been played!";
+  game = r.Get(po::FirstEntrantWins, i) + r.Get(po::SecondEntrantWins, i) + 1;
+  date = PlayoffDateFor(block, series, game);
   int visitor = visitorSlot, home = homeSlot;
   if (VisitorSlotHosts(needed, PlayoffPattern(needed), game)) std::swap(visitor, home);
 
-  const PlayoffGameScope scope;
   auto& playoffs = league::League().playoffs;
   playoffs.CurrentBracket = block;
   Posting().PlayoffSeries = series;
@@ -123,14 +114,13 @@ PlayoffGamePlayed PlayPlayoffGame(int block, int series, std::optional<std::uint
   setUp.home = home;
   setUp.month = date.month;
   setUp.day = date.day;
-  setUp.reviewVisitorRoster = setUp.reviewHomeRoster = true;
+  setUp.reviewVisitorRoster = setUp.reviewHomeRoster = reviewRosters;
   const engine::GameSetUpResult set = engine::SetUpGame(setUp);
   if (!set.Ok()) {
     league::Game().GameInProgress = "N";
-    out.message = "The game could not be set up: " + ClubCity(set.team) +
-                  (set.fault == engine::GameSetUpFault::TooFewPlayers ? " does not have enough players."
-                                                                      : " could not be loaded.");
-    return out;
+    return "The game could not be set up: " + ClubCity(set.team) +
+           (set.fault == engine::GameSetUpFault::TooFewPlayers ? " does not have enough players."
+                                                               : " could not be loaded.");
   }
   auto& g = engine::TheGame();
   g.GameType = "L";
@@ -138,6 +128,35 @@ PlayoffGamePlayed PlayPlayoffGame(int block, int series, std::optional<std::uint
   league::Session().CurrentMonth = date.month;
   league::Session().CurrentDay = date.day;
   g.DayNight = r.Get(po::NightGames(series, game)) == 1 ? "N" : "D";
+  return "";
+}
+
+}  // namespace
+
+std::string SetUpPlayoffGameForScreen(int block, int series) {
+  league::League().playoffs.PlayoffPlayInProgress = 1;
+  PlayoffGameDate date;
+  int game = 0;
+  const std::string refused = SetUpNextPlayoffGame(block, series, std::nullopt, false, date, game);
+  if (!refused.empty()) EndPlayoffGameForScreen();
+  return refused;
+}
+
+void EndPlayoffGameForScreen() {
+  league::League().playoffs.PlayoffPlayInProgress = 0;
+  league::Session().PlayoffGame = "N";
+  Posting().PlayoffSeries = 0;
+  Posting().PlayoffRound = 0;
+}
+
+PlayoffGamePlayed PlayPlayoffGame(int block, int series, std::optional<std::uint64_t> seed) {
+  PlayoffGamePlayed out;
+  const PlayoffGameScope scope;
+  PlayoffGameDate date;
+  int game = 0;
+  out.message = SetUpNextPlayoffGame(block, series, seed, true, date, game);
+  if (!out.message.empty()) return out;
+  auto& g = engine::TheGame();
   g.QuickPlayOn = 1;
   engine::PlayOnUntilTheChainStops(Autoplay().MaxPitchesPerGame);
   if (g.GameOver != "Y") {

@@ -28,6 +28,13 @@ PlayoffGameDate PlayoffDateFor(int block, int series, int game);
 // stream under it (block, series and game), so a run repeats exactly.
 PlayoffGamePlayed PlayPlayoffGame(int block, int series, std::optional<std::uint64_t> seed);
 
+// The next game of the series set up for the game screen, with the playoff
+// context the posting of its result reads; the rosters are the person's to
+// set. Empty on success, else the refusal (and no context is left).
+std::string SetUpPlayoffGameForScreen(int block, int series);
+// Ends that context once the screen is closed, however the game ended.
+void EndPlayoffGameForScreen();
+
 // Every paired series of the block played out, round after round, to its
 // champion (or until a game cannot be played). The games played and the
 // champion (0 when none).

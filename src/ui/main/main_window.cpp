@@ -79,6 +79,7 @@
 #include "reports/leaders/web_pages.h"
 #include "ui/roster/open_roster.h"
 #include "ui/saves/saved_games_window.h"
+#include "ui/schedule/exhibition_window.h"
 #include "ui/schedule/news_window.h"
 #include "ui/schedule/playoff_window.h"
 #include "ui/schedule/schedule_editor_window.h"
@@ -338,6 +339,8 @@ void MainWindow::BuildMenus() {
   Add(play, "Playoff Game", [this] { OpenPlayoffWindow(this); });
   Add(play, "Standings By Date", [this] { OpenStandingsByDate(this); });
   Add(play, "League News", [this] { OpenNewsWindow(this); });
+  Add(play, "Exhibition", [this] { OpenExhibitionWindow(this, season::SpecialGameKind::Exhibition); });
+  Add(play, "Unscheduled League Game", [this] { OpenExhibitionWindow(this, season::SpecialGameKind::League); });
 
   QMenu* utilities = menuBar()->addMenu("Utilities");
   Add(utilities, "Clean League Folder", [] { reports::CleanLeagueFolder(); });

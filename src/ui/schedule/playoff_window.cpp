@@ -1,5 +1,6 @@
 #include "ui/schedule/playoff_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -9,12 +10,15 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
+#include "game/game_session.h"
+#include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/playoffs.h"
 #include "league/files/rules.h"
@@ -24,6 +28,7 @@
 #include "season/playoffs/playoff_bracket.h"
 #include "season/playoffs/playoff_play.h"
 #include "season/schedule/schedule_games.h"
+#include "ui/gamescreen/game_screen_window.h"
 #include "ui/platform/qt_dialogs.h"
 
 namespace halvar::ui {
@@ -38,6 +43,7 @@ records::PlayoffRecord& Record(int block) {
 }
 
 const char* const kLengths[] = {"One Game", "Best Of 3", "Best Of 5", "Best Of 7", "Best Of 9"};
+const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 // The playoffs' roster limit as the limit rule counts it: entry k is k + 14
 // players, "No Limit" (0) none, and a stored value past the list 45.
@@ -79,12 +85,53 @@ PlayoffWindow::PlayoffWindow(QWidget* parent) : QDialog(parent) {
   middle->addWidget(rounds, 1);
   outer->addLayout(middle);
 
-  bracket_ = new QTableWidget(po::kSeries, 6);
-  bracket_->setHorizontalHeaderLabels({"Round", "Visitor", "Wins", "Home", "Wins", ""});
+  bracket_ = new QTableWidget(po::kSeries, 8);
+  bracket_->setHorizontalHeaderLabels({"Round", "Visitor", "Wins", "Home", "Wins", "", "", ""});
   bracket_->verticalHeader()->hide();
   bracket_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   bracket_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  outer->addWidget(bracket_, 1);
+  auto* bracketRow = new QHBoxLayout;
+  bracketRow->addWidget(bracket_, 1);
+  // The detail box: the series' played games and the planned date of each game.
+  detail_ = new QGroupBox("Road vs Home");
+  auto* detailLayout = new QGridLayout(detail_);
+  played_ = new QListWidget;
+  played_->setFont(QFont("Monospace"));
+  played_->setMinimumWidth(420);
+  detailLayout->addWidget(played_, 0, 0, 1, 4);
+  for (int n = 1; n <= po::kGamesPerSeries; ++n) {
+    GameRow& row = gameRows_[static_cast<std::size_t>(n)];
+    row.label = new QLabel("Game " + QString::number(n));
+    row.month = new QComboBox;
+    for (const char* m : kMonths) row.month->addItem(m);
+    row.day = new QComboBox;
+    for (int d = 1; d <= 31; ++d) row.day->addItem(QString::number(d));
+    row.dayNight = new QComboBox;
+    row.dayNight->addItems({"Day", "Night"});
+    detailLayout->addWidget(row.label, n, 0);
+    detailLayout->addWidget(row.month, n, 1);
+    detailLayout->addWidget(row.day, n, 2);
+    detailLayout->addWidget(row.dayNight, n, 3);
+    const auto store = [this, n] {
+      if (filling_ || detailSeries_ == 0) return;
+      const GameRow& r = gameRows_[static_cast<std::size_t>(n)];
+      records::PlayoffRecord& rec = Record(block_);
+      rec.Set(po::ScheduledMonths(detailSeries_, n), r.month->currentIndex() + 1);
+      rec.Set(po::ScheduledDays(detailSeries_, n), r.day->currentIndex() + 1);
+      if (r.dayNight->currentIndex() >= 0) rec.Set(po::NightGames(detailSeries_, n), r.dayNight->currentIndex());
+    };
+    connect(row.month, &QComboBox::activated, this, store);
+    connect(row.day, &QComboBox::activated, this, store);
+    connect(row.dayNight, &QComboBox::activated, this, store);
+  }
+  auto* close = new QPushButton("X");
+  close->setFixedWidth(32);
+  detailLayout->addWidget(close, po::kGamesPerSeries + 1, 3, Qt::AlignRight);
+  detailLayout->setRowStretch(po::kGamesPerSeries + 2, 1);
+  detail_->hide();
+  bracketRow->addWidget(detail_);
+  outer->addLayout(bracketRow, 1);
+  connect(close, &QPushButton::clicked, this, [this] { CloseDetailBox(); });
   champion_ = new QLabel;
   outer->addWidget(champion_);
 
@@ -99,7 +146,7 @@ PlayoffWindow::PlayoffWindow(QWidget* parent) : QDialog(parent) {
   buttons->addStretch();
   buttons->addWidget(exit);
   outer->addLayout(buttons);
-  resize(1000, 780);
+  resize(1280, 780);
 
   connect(blockList_, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (filling_) return;
@@ -203,15 +250,30 @@ void PlayoffWindow::DisplayGames() {
     bracket_->setItem(row, 3, new QTableWidgetItem(home ? ToQt(season::ClubCity(home)) : ""));
     bracket_->setItem(row, 4, new QTableWidgetItem(home ? QString::number(r.Get(po::FirstEntrantWins, i)) : ""));
     const int winner = season::SeriesWinner(r, s);
-    if (home != 0 && visitor != 0 && winner == 0) {
-      auto* button = new QPushButton("Auto");
-      connect(button, &QPushButton::clicked, this, [this, s] { AutoCommand(s); });
-      bracket_->setCellWidget(row, 5, button);
-    } else {
+    const auto drop = [&](int column) {
       // The button goes at the next turn of the event loop: hidden at once.
-      if (QWidget* old = bracket_->cellWidget(row, 5)) old->hide();
-      bracket_->removeCellWidget(row, 5);
+      if (QWidget* old = bracket_->cellWidget(row, column)) old->hide();
+      bracket_->removeCellWidget(row, column);
+    };
+    const auto button = [&](int column, const char* caption, auto run) {
+      auto* b = new QPushButton(caption);
+      connect(b, &QPushButton::clicked, this, [this, s, run] { (this->*run)(s); });
+      bracket_->setCellWidget(row, column, b);
+    };
+    if (home != 0 && visitor != 0 && winner == 0) {
+      button(5, "Auto", &PlayoffWindow::AutoCommand);
+      button(6, "Play", &PlayoffWindow::PlayCommand);
+    } else {
+      drop(5);
+      drop(6);
       bracket_->setItem(row, 5, new QTableWidgetItem(winner ? "Won by " + ToQt(season::ClubCity(winner)) : ""));
+      bracket_->setItem(row, 6, new QTableWidgetItem(""));
+    }
+    if (home != 0 || visitor != 0) {
+      button(7, "Detail", &PlayoffWindow::DetailCommand);
+    } else {
+      drop(7);
+      bracket_->setItem(row, 7, new QTableWidgetItem(""));
     }
   }
   const int champion = season::BlockChampion(r);
@@ -242,6 +304,94 @@ void PlayoffWindow::AutoCommand(int series) {
   platform::CurrentDialogs().SetBusy(false);
   if (!p.played) Tell(p.message);
   DisplayGames();
+  if (p.played) {
+    detailSeries_ = series;
+    DisplayDetailBox();
+  }
+}
+
+void PlayoffWindow::PlayCommand(int series) {
+  if (league::Game().GameInProgress == "Y") {
+    QApplication::beep();
+    return;
+  }
+  league::SavePlayoffs();
+  GameScreenWindow screen(this);
+  const std::string refused = screen.Session().SetUpPlayoffGame(block_, series);
+  if (!refused.empty()) {
+    Tell(refused);
+    return;
+  }
+  screen.exec();
+  if (!screen.Session().Finished()) league::Game().GameInProgress = "N";
+  season::EndPlayoffGameForScreen();
+  DisplayGames();
+  if (detail_->isVisible()) DisplayDetailBox();
+}
+
+void PlayoffWindow::DetailCommand(int series) {
+  if (detail_->isVisible()) {
+    detail_->hide();
+    return;
+  }
+  records::PlayoffRecord& r = Record(block_);
+  const auto i = static_cast<std::size_t>(series);
+  if (r.Get(po::FirstEntrants, i) == 0 || r.Get(po::SecondEntrants, i) == 0) {
+    r.Set(po::SeriesMonths, i, 0);
+    r.Set(po::SeriesDays, i, 0);
+    QApplication::beep();
+    return;
+  }
+  detailSeries_ = series;
+  DisplayDetailBox();
+}
+
+void PlayoffWindow::DisplayDetailBox() {
+  const records::PlayoffRecord& r = Record(block_);
+  const int s = detailSeries_;
+  const auto i = static_cast<std::size_t>(s);
+  const int visitor = r.Get(po::SecondEntrants, i), home = r.Get(po::FirstEntrants, i);
+  detail_->setTitle(ToQt(season::ClubCity(visitor) + " vs " + season::ClubCity(home)));
+  detail_->show();
+  played_->clear();
+  const int games = r.Get(po::FirstEntrantWins, i) + r.Get(po::SecondEntrantWins, i);
+  for (int n = 1; n <= games && n <= po::kGamesPerSeries; ++n) {
+    const int m = r.Get(po::PlayedMonths(s, n));
+    const std::string month = m >= 1 && m <= 12 ? kMonths[m - 1] : "";
+    played_->addItem(ToQt(month + " " + std::to_string(r.Get(po::PlayedDays(s, n))) + " " +
+                          r.Get(po::GameScoreLines, po::GameIndex(s, n))));
+  }
+  const int needed = r.Get(po::WinsNeeded, static_cast<std::size_t>(po::RoundOf(s)));
+  filling_ = true;
+  for (int n = 1; n <= po::kGamesPerSeries; ++n) {
+    GameRow& row = gameRows_[static_cast<std::size_t>(n)];
+    const bool shown = n <= 2 * needed - 1;
+    for (QWidget* w : std::initializer_list<QWidget*>{row.label, row.month, row.day, row.dayNight}) w->setVisible(shown);
+    // A stored 0 shows no choice.
+    row.month->setCurrentIndex(r.Get(po::ScheduledMonths(s, n)) - 1);
+    row.day->setCurrentIndex(r.Get(po::ScheduledDays(s, n)) - 1);
+    row.dayNight->setCurrentIndex(r.Get(po::NightGames(s, n)));
+  }
+  filling_ = false;
+}
+
+void PlayoffWindow::SetGameDate(int game, int month, int day, bool night) {
+  GameRow& row = gameRows_[static_cast<std::size_t>(game)];
+  row.month->setCurrentIndex(month - 1);
+  row.day->setCurrentIndex(day - 1);
+  row.dayNight->setCurrentIndex(night ? 1 : 0);
+  emit row.month->activated(month - 1);
+}
+
+void PlayoffWindow::CloseDetailBox() {
+  league::SavePlayoffs();
+  detail_->hide();
+}
+
+int PlayoffWindow::DetailRowsShown() const {
+  int shown = 0;
+  for (int n = 1; n <= po::kGamesPerSeries; ++n) shown += gameRows_[static_cast<std::size_t>(n)].label->isHidden() ? 0 : 1;
+  return shown;
 }
 
 void PlayoffWindow::AutoBlockCommand() {

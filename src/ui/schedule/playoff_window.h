@@ -10,6 +10,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QListWidget;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -26,15 +28,27 @@ class PlayoffWindow : public QDialog {
   void Seed(int position, int team);
   void PairCommand();
   void AutoCommand(int series);
+  // "Play": the series' next game on the game screen, both sides the person's.
+  void PlayCommand(int series);
+  // "Detail": the series' played games and the dates of its games.
+  void DetailCommand(int series);
+  // Game n's planned date in the detail box, as its lists set it.
+  void SetGameDate(int game, int month, int day, bool night);
+  void CloseDetailBox();
   void AutoBlockCommand();
   void ClearPlayoffsCommand();
   void FormatsCommand();
 
   QTableWidget* Bracket() const { return bracket_; }
+  QGroupBox* DetailBox() const { return detail_; }
+  QListWidget* PlayedGames() const { return played_; }
+  // Rows of the detail box shown (games of the series).
+  int DetailRowsShown() const;
   int Block() const { return block_; }
 
  private:
   void DisplayGames();
+  void DisplayDetailBox();
   void Tell(const std::string& text);
 
   QComboBox* blockList_;
@@ -43,6 +57,17 @@ class PlayoffWindow : public QDialog {
   QCheckBox* reSeed_;
   QTableWidget* bracket_;
   QLabel* champion_;
+  QGroupBox* detail_;
+  QListWidget* played_;
+  struct GameRow {
+    QLabel* label;
+    QComboBox* month;
+    QComboBox* day;
+    QComboBox* dayNight;
+  };
+  std::array<GameRow, 10> gameRows_{};  // games 1 to 9
+  int detailSeries_ = 0;
+  QWidget* screenParent_ = nullptr;
   std::vector<int> teamNumbers_;  // entry k + 1 of a seed list; entry 0 is blank
   int block_ = 1;
   bool filling_ = false;

@@ -1,10 +1,12 @@
 #include "ui/schedule/schedule_screenshots.h"
 
+#include "league/files/parks.h"
 #include "league/files/playoffs.h"
 #include "league/files/schedule.h"
 #include "season/schedule/computer_scheduler.h"
 #include "ui/schedule/computer_scheduler_window.h"
 #include "ui/schedule/developer_scheduler_window.h"
+#include "ui/schedule/exhibition_window.h"
 #include "ui/schedule/playoff_window.h"
 #include "ui/schedule/schedule_approval_window.h"
 #include "ui/schedule/schedule_editor_window.h"
@@ -13,7 +15,7 @@ namespace halvar::ui {
 
 bool IsScheduleScreenshotWindow(const std::string& name) {
   return name == "schedule-editor" || name == "playoffs" || name == "computer-scheduler" ||
-         name == "schedule-approval" || name == "developer-scheduler";
+         name == "schedule-approval" || name == "developer-scheduler" || name == "exhibition";
 }
 
 std::unique_ptr<QWidget> MakeScheduleScreenshotWindow(const std::string& name, QWidget* parent) {
@@ -32,6 +34,13 @@ std::unique_ptr<QWidget> MakeScheduleScreenshotWindow(const std::string& name, Q
   }
   if (name == "developer-scheduler") {
     auto w = std::make_unique<DeveloperSchedulerWindow>(parent);
+    w->Activate();
+    w->show();
+    return w;
+  }
+  if (name == "exhibition") {
+    league::LoadParks();
+    auto w = std::make_unique<ExhibitionWindow>(season::SpecialGameKind::Exhibition, parent);
     w->Activate();
     w->show();
     return w;

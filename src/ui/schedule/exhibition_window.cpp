@@ -1,0 +1,213 @@
+#include "ui/schedule/exhibition_window.h"
+
+#include <QCalendarWidget>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "game/game_session.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "league/files/parks.h"
+#include "league/files/teams.h"
+#include "platform/dialogs.h"
+#include "records/park_record.h"
+#include "records/team_record.h"
+#include "season/schedule/schedule_games.h"
+#include "ui/gamescreen/game_screen_window.h"
+#include "ui/platform/qt_dialogs.h"
+
+namespace halvar::ui {
+
+namespace {
+
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+
+QString Rgb(std::int32_t colour) {
+  // Colours are stored as the Windows long: red in the low byte.
+  return QString("rgb(%1, %2, %3)").arg(colour & 0xFF).arg((colour >> 8) & 0xFF).arg((colour >> 16) & 0xFF);
+}
+
+// A game left unfinished is no longer in progress.
+void LeaveGame() { league::Game().GameInProgress = std::string(1, 'N'); }
+
+const char* SideCaption(int side) { return side == 1 ? "Visiting Team" : "Home Team"; }
+
+}  // namespace
+
+ExhibitionWindow::ExhibitionWindow(season::SpecialGameKind kind, QWidget* parent) : QDialog(parent), kind_(kind) {
+  auto* outer = new QVBoxLayout(this);
+  notice_ = new QLabel("League Game: All teams must come from the league folder.");
+  notice_->setStyleSheet("background: rgb(255, 255, 192); padding: 4px; font-weight: bold;");
+  outer->addWidget(notice_);
+  auto* teams = new QHBoxLayout;
+  for (int side = 1; side <= 2; ++side) {
+    auto* frame = new QGroupBox(SideCaption(side));
+    auto* layout = new QVBoxLayout(frame);
+    labels_[Z(side)] = new QLabel(SideCaption(side));
+    labels_[Z(side)]->setAutoFillBackground(true);
+    lists_[Z(side)] = new QListWidget;
+    layout->addWidget(labels_[Z(side)]);
+    layout->addWidget(lists_[Z(side)], 1);
+    teams->addWidget(frame, 1);
+    connect(lists_[Z(side)], &QListWidget::currentRowChanged, this, [this, side](int row) {
+      if (row >= 0 && Z(row) < clubs_.size()) ChooseTeam(side, clubs_[Z(row)]);
+    });
+  }
+  outer->addLayout(teams, 1);
+  auto* bottom = new QHBoxLayout;
+  auto* parkFrame = new QGroupBox("Play At:");
+  auto* parkLayout = new QVBoxLayout(parkFrame);
+  parks_ = new QListWidget;
+  parkLayout->addWidget(parks_);
+  bottom->addWidget(parkFrame, 1);
+  auto* timeFrame = new QGroupBox;
+  auto* timeLayout = new QVBoxLayout(timeFrame);
+  day_ = new QRadioButton("Day Game");
+  night_ = new QRadioButton("Night Game");
+  night_->setChecked(true);
+  timeLayout->addWidget(day_);
+  timeLayout->addWidget(night_);
+  timeLayout->addStretch();
+  bottom->addWidget(timeFrame);
+  calendar_ = new QCalendarWidget;
+  calendar_->setGridVisible(true);
+  bottom->addWidget(calendar_);
+  outer->addLayout(bottom);
+  auto* buttons = new QHBoxLayout;
+  auto* play = new QPushButton("&Play");
+  auto* cancel = new QPushButton("&Cancel");
+  buttons->addStretch();
+  buttons->addWidget(play);
+  buttons->addWidget(cancel);
+  outer->addLayout(buttons);
+  resize(980, 700);
+  connect(parks_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0 && Z(row) < parkNumbers_.size()) choice_.park = parkNumbers_[Z(row)];
+  });
+  connect(calendar_, &QCalendarWidget::selectionChanged, this, [this] {
+    choice_.month = calendar_->selectedDate().month();
+    choice_.day = calendar_->selectedDate().day();
+  });
+  connect(day_, &QRadioButton::toggled, this, [this](bool on) { choice_.night = !on; });
+  connect(play, &QPushButton::clicked, this, [this] { PlayCommand(); });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void ExhibitionWindow::Activate() {
+  const bool league = kind_ == season::SpecialGameKind::League;
+  setWindowTitle(league ? "Choose Teams For An Unscheduled League Game." : "Choose Teams For An Exhibition Game.");
+  notice_->setVisible(league);
+  choice_ = {};
+  choice_.kind = kind_;
+  const int year = league::League().teams.TeamTable[1].Get(records::team::Year);
+  const int shownYear = year >= 1850 && year <= 2100 ? year : QDate::currentDate().year();
+  const QDate date = league ? QDate(shownYear, std::max(1, league::Session().CurrentMonth),
+                                    std::max(1, league::Session().CurrentDay))
+                            : QDate(shownYear, 4, 1);
+  calendar_->setSelectedDate(date.isValid() ? date : QDate(shownYear, 4, 1));
+  choice_.month = calendar_->selectedDate().month();
+  choice_.day = calendar_->selectedDate().day();
+  // Entries 1 to 700 of the sorted park list.
+  parks_->clear();
+  parkNumbers_.clear();
+  const auto& p = league::League().parks;
+  for (std::size_t k = 1; k < p.ParkSortOrder.size() && k <= 700; ++k) {
+    const int park = p.ParkSortOrder[k];
+    if (park < 1 || Z(park) >= p.ParkTable.size()) continue;
+    parkNumbers_.push_back(park);
+    parks_->addItem(ToQt(p.ParkTable[Z(park)].Get(records::park::ParkName)));
+  }
+  clubs_ = season::SpecialGameClubs();
+  for (int side = 1; side <= 2; ++side) {
+    QListWidget* list = lists_[Z(side)];
+    const QSignalBlocker block(list);
+    list->clear();
+    for (int t : clubs_) list->addItem(ToQt(league::League().teams.TeamTable[Z(t)].Get(records::team::City)));
+    labels_[Z(side)]->setText(SideCaption(side));
+    labels_[Z(side)]->setStyleSheet("color: white; background: rgb(255, 0, 0);");
+  }
+}
+
+void ExhibitionWindow::ChooseTeam(int side, int team) {
+  (side == 1 ? choice_.visitor : choice_.home) = team;
+  if (kind_ == season::SpecialGameKind::League) {
+    const season::SpecialGameRefusal refused = season::PlayoffAppearanceRefusal(team, side);
+    if (!refused.text.empty()) {
+      platform::ShowMessage(refused.text, refused.title);
+      (side == 1 ? choice_.visitor : choice_.home) = 0;
+      labels_[Z(side)]->setText(SideCaption(side));
+      labels_[Z(side)]->setStyleSheet("color: white; background: rgb(255, 0, 0);");
+      return;
+    }
+  }
+  ShowTeam(side);
+  if (side == 2) {
+    // The home club's park is chosen for it.
+    const int park = league::League().teams.TeamTable[Z(team)].Get(records::team::ParkNumber);
+    for (std::size_t k = 0; k < parkNumbers_.size(); ++k)
+      if (parkNumbers_[k] == park) parks_->setCurrentRow(static_cast<int>(k));
+  }
+}
+
+void ExhibitionWindow::ShowTeam(int side) {
+  const int team = side == 1 ? choice_.visitor : choice_.home;
+  const auto& t = league::League().teams.TeamTable[Z(team)];
+  labels_[Z(side)]->setText(QString::number(t.Get(records::team::Year)) + " " + ToQt(season::ClubCity(team)));
+  const bool road = side == 1;
+  const std::int32_t text = t.Get(road ? records::team::RoadForegroundColor : records::team::ForegroundColor);
+  const std::int32_t back = t.Get(road ? records::team::RoadBackgroundColor : records::team::BackgroundColor);
+  labels_[Z(side)]->setStyleSheet("color: " + Rgb(text) + "; background: " + Rgb(back) + "; font-weight: bold;");
+}
+
+void ExhibitionWindow::ChoosePark(int park) {
+  for (std::size_t k = 0; k < parkNumbers_.size(); ++k)
+    if (parkNumbers_[k] == park) parks_->setCurrentRow(static_cast<int>(k));
+}
+
+void ExhibitionWindow::SetDate(int month, int day) {
+  calendar_->setSelectedDate(QDate(calendar_->selectedDate().year(), month, day));
+}
+
+void ExhibitionWindow::SetNight(bool night) { (night ? night_ : day_)->setChecked(true); }
+
+bool ExhibitionWindow::CheckPlay() {
+  const season::SpecialGameRefusal refused = season::CheckSpecialGame(choice_);
+  if (refused.text.empty()) return true;
+  platform::ShowMessage(refused.text, refused.title);
+  return false;
+}
+
+void ExhibitionWindow::PlayCommand() {
+  if (!CheckPlay()) return;
+  GameScreenWindow screen(this);
+  const std::string problem =
+      screen.Session().SetUpSpecialGame(choice_.visitor, choice_.home, choice_.park, choice_.month, choice_.day,
+                                        choice_.night, kind_ == season::SpecialGameKind::League);
+  if (!problem.empty()) {
+    platform::ShowMessage(problem, "Invalid Game Information");
+    return;
+  }
+  hide();
+  screen.exec();
+  const bool finished = screen.Session().Finished();
+  accept();
+  if (!finished) LeaveGame();
+}
+
+void OpenExhibitionWindow(QWidget* parent, season::SpecialGameKind kind) {
+  league::LoadParks();
+  ExhibitionWindow window(kind, parent);
+  window.Activate();
+  window.exec();
+  // The clubs' records as the league holds them, however the window closed.
+  league::LoadLeagueTeams();
+}
+
+}  // namespace halvar::ui

@@ -1,0 +1,56 @@
+// The set-up of a single game off the schedule: an exhibition or an
+// unscheduled league game of the league's clubs, its park, date and day or
+// night; "Play" starts it on the game screen, both sides the person's.
+#pragma once
+
+#include <QDialog>
+
+#include <vector>
+
+#include "season/playoffs/special_game.h"
+
+class QCalendarWidget;
+class QLabel;
+class QListWidget;
+class QRadioButton;
+
+namespace halvar::ui {
+
+class ExhibitionWindow : public QDialog {
+ public:
+  ExhibitionWindow(season::SpecialGameKind kind, QWidget* parent = nullptr);
+
+  void Activate();
+  // The club of a side (1 visitor, 2 home) as a click on its list row chooses it.
+  void ChooseTeam(int side, int team);
+  void ChoosePark(int park);
+  void SetDate(int month, int day);
+  void SetNight(bool night);
+  // The checks of Play; true when the game may start.
+  bool CheckPlay();
+
+  season::SpecialGameChoice Choice() const { return choice_; }
+  QLabel* SideLabel(int side) const { return labels_[static_cast<std::size_t>(side)]; }
+  QListWidget* TeamList(int side) const { return lists_[static_cast<std::size_t>(side)]; }
+
+ private:
+  void PlayCommand();
+  void ShowTeam(int side);
+
+  season::SpecialGameKind kind_;
+  season::SpecialGameChoice choice_;
+  std::array<QListWidget*, 3> lists_{};
+  std::array<QLabel*, 3> labels_{};
+  QLabel* notice_;
+  QListWidget* parks_;
+  QRadioButton* day_;
+  QRadioButton* night_;
+  QCalendarWidget* calendar_;
+  std::vector<int> clubs_;
+  std::vector<int> parkNumbers_;
+};
+
+// Opens the set-up and, on Play, the game screen.
+void OpenExhibitionWindow(QWidget* parent, season::SpecialGameKind kind);
+
+}  // namespace halvar::ui
