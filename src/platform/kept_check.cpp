@@ -53,6 +53,7 @@ constexpr std::array<std::string_view, kValues> kNames = {
     "kept top performances record",
     "record category lookups",
     "next queued game",
+    "leader rows",
 };
 
 static_assert(!kNames[kValues - 1].empty(), "every kept value has a name");

@@ -87,6 +87,8 @@
 //     has no check.
 //   next queued game: the game a posting found next / the schedule's marks /
 //     the headless run, passed over when no longer marked.
+//   leader rows: each player's figures the announcer's leader lists rank / the
+//     player file / a kept record copy of it, which lists the changed records.
 #pragma once
 
 #include <cstdint>
@@ -136,6 +138,7 @@ enum class Kept : std::uint8_t {
   KeptTopPerformances,
   RecordCategories,
   NextQueuedGame,
+  LeaderRows,
   Count
 };
 

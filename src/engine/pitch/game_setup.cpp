@@ -6,12 +6,14 @@
 #include "engine/core/finder_state.h"
 #include "engine/core/club_summary.h"
 #include "engine/manager/lineups.h"
+#include "engine/manager/manager_common.h"
 #include "engine/manager/roster_review.h"
 #include "engine/core/game_state.h"
 #include "engine/pitch/game_state_reset.h"
 #include "engine/pitch/stand_in_lineup.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
+#include "league/files/leader_lists.h"
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
 #include "league/loader/finish_roster_services.h"
@@ -116,6 +118,9 @@ GameSetUpResult SetUpGame(const GameSetUp& setUp) {
   // Cleared before the loads: with the last game still in progress they
   // would read its clubs and date.
   ClearGameSetUp();
+  // The announcer names the leaders as the player file has them before this
+  // game, in whichever program plays it.
+  league::FillLeaderListsFromLeague([](int year, int lg) { return tactics::EraSeasonGames(year, lg); });
   league::Session().CurrentMonth = setUp.month;
   league::Session().CurrentDay = setUp.day;
   // The loads read each pitcher's day for the game's date only while a game is in progress.

@@ -1,11 +1,16 @@
 // The league's batting leaders: the record numbers of the top twenty in five
 // categories, best first, which the announcer reads for a batter's place
-// among the leaders. Only a fill owned by the game may set them (never the
-// opening page, a display): a watched game must draw as a headless one.
+// among the leaders. Only the game's set-up fills them (never the opening
+// page, a display): a watched game must draw as a headless one.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <span>
+
+#include "records/player_record.h"
+#include "records/team_record.h"
 
 namespace halvar::league {
 
@@ -21,6 +26,29 @@ struct LeaderListsState {
 
 LeaderListsState& LeaderLists();
 void ResetLeaderLists();
+
+// What the lists are ranked from: the player file's records (entry 0 unused)
+// and the clubs by number.
+struct LeaderListInput {
+  std::span<const records::PlayerRecord> players;
+  std::span<const records::TeamRecord> clubs;
+  bool hideRealStats = false;
+  int leagueChoice = 0;  // 0 both leagues, 1 or 2 one league's clubs only
+  double seasonLengthFactor = 1;
+  std::function<int(int year, int league)> eraSeasonGames;  // the real season's games
+};
+
+// The lists by the opening page's rules: the real season until a club has
+// played (unless real figures are hidden), then the replay; players of
+// active clubs, not kept out of the leaders; the average among batters with
+// 3.1 plate appearances a club game. Among equals the higher record first.
+// Each record ranks alone: a traded player's stints are not joined.
+LeaderListsState BuildLeaderLists(const LeaderListInput& in);
+
+// Fills the lists from the league's player file as it stands now; empty
+// lists when it cannot be read. Run at every game's set-up, so both
+// programs announce the same leaders for one league.
+void FillLeaderListsFromLeague(const std::function<int(int year, int league)>& eraSeasonGames);
 
 // The place (1..`places`) of record number `record` in a list, 0 when it is not there.
 int LeaderPlace(int kind, int record, int places);
