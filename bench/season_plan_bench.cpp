@@ -1,11 +1,12 @@
-// Speed of the computer scheduler: a 30-club season of 162 games planned and
-// dated into the schedule in memory.
+// Speed of the computer scheduler: a 30-club season of 162 games planned by
+// its builders and dated into the schedule in memory.
 #include <benchmark/benchmark.h>
 
 #include "formulas/random.h"
 #include "league/files/league_state.h"
 #include "platform/state_reset.h"
 #include "records/team_record.h"
+#include "season/schedule/computer_scheduler.h"
 #include "season/schedule/season_plan.h"
 
 namespace {
@@ -21,8 +22,10 @@ void BM_BuildThirtyClubSeason(benchmark::State& state) {
         teams[static_cast<std::size_t>(t)].Set(records::team::Year, 2019);
       }
   formulas::SeedRandom(2019);
+  season::SchedulerChoices choices;
+  season::ApplySchedulerDefaults(choices, season::ReadSchedulerLeague());
   for (auto _ : state) {
-    season::PlanResult planned = season::PlanSeason(162);
+    season::SchedulerRun planned = season::RunComputerScheduler(choices);
     benchmark::DoNotOptimize(season::BuildScheduleFromPlan(planned.plan, 3, 28));
   }
   platform::ResetAllState();

@@ -82,4 +82,5 @@ text day_game_list games '\xb0\x07\x05\x1e\x01NYA\x02BOS\x02\0\0\0\0\0\0\0\xb0\x
 piece data_drive drive "$P/Vantrel-Baseball-Drive"
 piece recent_leagues list "$D/Baseball-Recent"
 piece program_setup whole "$D/BaseballSetup.dat"
+python3 "$here/netplay_seeds.py" "$seeds"
 du -sh "$seeds"

@@ -15,6 +15,7 @@
 #include "league/loader/finish_roster_services.h"
 #include "maintenance/salary_value.h"
 #include "game/sound/sound_install.h"
+#include "game/second_screen/second_screen.h"
 #include "game/sound/speech_text.h"
 #include "league/files/file_lengths.h"
 #include "league/files/folders.h"
@@ -50,6 +51,7 @@
 #include "reports/report_state.h"
 #include "records/game_setup_record.h"
 #include "ui/gamescreen/game_screen_window.h"
+#include "ui/gamescreen/second_screen_window.h"
 #include "ui/gamescreen/plate_music_window.h"
 #include "ui/gamescreen/sound_effects_window.h"
 #include "ui/gamescreen/translation_editor_window.h"
@@ -60,6 +62,8 @@
 #include "ui/main/splash.h"
 #include "ui/roster/roster_window.h"
 #include "ui/editors/card_dialogs.h"
+#include "ui/editors/modify_player_window.h"
+#include "ui/editors/player_stat_editor_window.h"
 #include "ui/editors/stat_editor_window.h"
 #include "rosters/editors/editor_kinds.h"
 #include "ui/card/card_window.h"
@@ -112,7 +116,12 @@ void Usage() {
       "                     database (the league player table, in --layout NAME or number),\n"
       "                     zip-league, copy-league (Zip League Files, Copy Current Data Base),\n"
       "                     draft, draft-order, draft-managers, draft-eligibility or\n"
-      "                     draft-new-league (the draft's windows)\n"
+      "                     draft-new-league (the draft's windows),\n"
+      "                     player-editor (the statistic editor of --player of the --team\n"
+      "                     club, real set), modify-player (the modify-player window of\n"
+      "                     --player of the --team club),\n"
+      "                     computer-scheduler, schedule-approval (a default plan's\n"
+      "                     analysis), developer-scheduler\n"
       "  --game V H         an exhibition of clubs V at H (team numbers or codes) on\n"
       "                     the game screen; --manage names the person's sides\n"
       "                     (none: the computer plays both, watched)\n"
@@ -135,7 +144,9 @@ void Usage() {
       "  --dialog NAME      with --window game: the manager's dialog of the picture (bullpen,\n"
       "                     pinch-hitter, fielder, runner, base-coach, challenge, steal,\n"
       "                     pickoff or squeeze)\n"
-      "  --layout NAME      with --window database: the report layout (name or number 0 to 89)\n");
+      "  --layout NAME      with --window database: the report layout (name or number 0 to 89)\n"
+      "  --window second-screen  with --game V H: the second screen beside the game screen\n"
+      "                     after --pitches N, on --tab N (0 Game ... 5 Pitching Leaders)\n");
 }
 
 // Club `team` loaded into slot 1 and the place of `name` on it (place 1 for
@@ -189,6 +200,12 @@ constexpr const char* kKnownWindows[] = {
     "draft-managers",
     "draft-eligibility",
     "draft-new-league",
+    "player-editor",
+    "modify-player",
+    "computer-scheduler",
+    "schedule-approval",
+    "developer-scheduler",
+    "second-screen",
 };
 
 bool IsKnownWindow(const std::string& name) {
@@ -412,8 +429,9 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  // --tab names a roster tab, or the rules window's tab by number.
+  // --tab names a roster tab, or the rules window's or second screen's tab by number.
   int rulesTab = -1;
+  int secondScreenTab = 0;
   if (!rosterTab.empty() && shownWindow == "rules") {
     if (rosterTab.size() != 1 || rosterTab[0] < '0' || rosterTab[0] > '6') {
       std::fprintf(stderr, "halvar: --tab takes the rules window's tab, 0 to 6, not '%s'\n", rosterTab.c_str());
@@ -428,6 +446,12 @@ int main(int argc, char** argv) {
                            " Career-Leaders), not '%s'\n", rosterTab.c_str());
       return 2;
     }
+  } else if (!rosterTab.empty() && shownWindow == "second-screen") {
+    if (rosterTab.size() != 1 || rosterTab[0] < '0' || rosterTab[0] > '5') {
+      std::fprintf(stderr, "halvar: --tab takes the second screen's tab, 0 to 5, not '%s'\n", rosterTab.c_str());
+      return 2;
+    }
+    secondScreenTab = rosterTab[0] - '0';
   } else if (!rosterTab.empty() && !halvar::rosters::RosterTabOf(rosterTab)) {
     std::fprintf(stderr, "halvar: unknown roster tab '%s'\n", rosterTab.c_str());
     return 2;
@@ -453,6 +477,10 @@ int main(int argc, char** argv) {
   }
   if (shownWindow == "game" && gameVisitor.empty()) {
     std::fprintf(stderr, "halvar: --window game needs --game VISITOR HOME\n");
+    return 2;
+  }
+  if (shownWindow == "second-screen" && gameVisitor.empty()) {
+    std::fprintf(stderr, "halvar: --window second-screen needs --game VISITOR HOME\n");
     return 2;
   }
   if (!seeded) halvar::formulas::SeedRandomFromClock();
@@ -616,6 +644,24 @@ int main(int argc, char** argv) {
       app.processEvents();
       shot = saved.get();
     }
+    if (shownWindow == "second-screen") {
+      // The preference in memory only: the picture changes no setup file.
+      halvar::game::second_screen::SecondScreen().CurrentTab =
+          static_cast<halvar::game::second_screen::Tab>(secondScreenTab);
+      if (!halvar::game::second_screen::PreferenceOn()) halvar::game::second_screen::TogglePreference();
+      gameScreen->Activate();
+      app.processEvents();
+      PlayPicturePitches(*gameScreen, gamePitches);
+      app.processEvents();
+      halvar::ui::SecondScreenWindow* second = gameScreen->SecondScreen();
+      if (!second || !second->isVisible()) {
+        std::fprintf(stderr, "halvar: the second screen was not shown (the game is over or not under way)\n");
+        return 1;
+      }
+      second->ChooseTab(secondScreenTab);
+      app.processEvents();
+      shot = second;
+    }
     if (shownWindow == "game") {
       gameScreen->Activate();
       app.processEvents();
@@ -663,6 +709,26 @@ int main(int argc, char** argv) {
       editorWindow->show();
       app.processEvents();
       shot = editorWindow.get();
+    }
+    std::unique_ptr<halvar::ui::editors::PlayerStatEditorWindow> playerEditorWindow;
+    if (shownWindow == "player-editor") {
+      const int team = rosterTeam != 0 ? rosterTeam : 1;
+      const int player = LoadShownPlayer(team, cardPlayer);
+      if (player == 0) return 1;
+      playerEditorWindow = std::make_unique<halvar::ui::editors::PlayerStatEditorWindow>(&window, 1, team, player, 1);
+      playerEditorWindow->show();
+      app.processEvents();
+      shot = playerEditorWindow.get();
+    }
+    std::unique_ptr<halvar::ui::editors::ModifyPlayerWindow> modifyPlayerWindow;
+    if (shownWindow == "modify-player") {
+      const int team = rosterTeam != 0 ? rosterTeam : 1;
+      const int player = LoadShownPlayer(team, cardPlayer);
+      if (player == 0) return 1;
+      modifyPlayerWindow = std::make_unique<halvar::ui::editors::ModifyPlayerWindow>(&window, 1, team, player, true);
+      modifyPlayerWindow->show();
+      app.processEvents();
+      shot = modifyPlayerWindow.get();
     }
     std::unique_ptr<halvar::ui::card::PlayerCardWindow> cardWindow;
     if (shownWindow == "card") {

@@ -59,6 +59,7 @@
 #include "reports/leaders/team_reports.h"
 #include "reports/leaders/web_pages.h"
 #include "devtools/club_argument.h"
+#include "devtools/devtool_registry.h"
 #include "rosters/roster_form_print.h"
 #include "rosters/transactions/club_commit.h"
 #include "rosters/transactions/player_moves.h"
@@ -90,18 +91,35 @@ constexpr int kFilesLeftDamaged = 3;
 // A command that may write, refused because another run writes the league.
 constexpr int kLeagueInUse = 5;
 
-// The commands that may write the league or the setup; every other command
-// only reads and writes nothing at all.
+// The commands that may write the league or the setup, one per line; every
+// other command only reads and writes nothing at all.
+constexpr const char* kWritingCommands[] = {
+    "autoplay",
+    "play-game",
+    "install-season",
+    "import-season",
+    "report",  // the league folder's report file, the web site or the file it is given
+    "resume-game",
+    "park-import",
+    "trade",
+    "release",
+    "blank-sheet",
+    "rollover",
+    "reset-league",
+    "move-team",
+    "delete-league",
+    "import-players",
+    "website",
+    "import-teams",
+    "cards",  // the PDF file it is given
+    "create-teams",
+    "delete-teams",
+};
+
 bool MayWrite(const std::string& command) {
-  // "report" writes the league folder's report file, the web site or the file it is given.
-  return command == "autoplay" || command == "play-game" || command == "install-season" || command == "import-season" ||
-         command == "report" || command == "resume-game" || command == "park-import" || command == "trade" ||
-         command == "release" || command == "blank-sheet" || command == "rollover" || command == "reset-league" ||
-         command == "move-team" || command == "delete-league" || command == "import-players" ||
-         command == "website" || command == "import-teams" ||
-         command == "cards" ||  // the PDF file it is given
-         command == "create-teams" ||
-         command == "delete-teams";
+  for (const char* writing : kWritingCommands)
+    if (command == writing) return true;
+  return false;
 }
 // "rules" only prints; "rules set" writes the rules.
 bool MayWrite(const Options& options) {
@@ -111,7 +129,8 @@ bool MayWrite(const Options& options) {
          (command == "playoffs" && halvar::season::PlayoffsCommandWrites(options.args)) ||
          halvar::encyclopedia::EncyclopediaCommandWrites(options.args) ||
          halvar::maintenance::PlayerTableCommandWrites(options.args) ||
-         (command == "draft" && halvar::draft::DraftCommandWrites(options.args));
+         (command == "draft" && halvar::draft::DraftCommandWrites(options.args)) ||
+         (command == "devtool" && halvar::devtools::DevtoolCommandWrites(options.args));
 }
 
 // Whether the data root has been set up (its program folder holds the data
@@ -583,6 +602,13 @@ void Usage() {
       "            write the schedule as CSV, or build a season of series from the\n"
       "            date (the schedule's first without --start) with N games a club\n"
       "            (the schedule's without --games); posted games are kept;\n"
+      "            build [--series L=T,D,I]... [--same-league] [--all-star] sets the\n"
+      "            computer scheduler's choices: T home series of L games a club, D of\n"
+      "            them divisional and I interleague\n"
+      "  schedule develop [--start M/D] [--home N] [--round-robins R3,R4] [--interleague]\n"
+      "            the developer scheduler: N three-game home series a club, R3 and R4\n"
+      "            division round robins of 3 and 4 games, the rest against other\n"
+      "            divisions\n"
       "  schedule simple [--games N] [--divisional R] [--other-division R] [--fill div,intra,inter]\n"
       "            the simple scheduler: three-game series, R home series a\n"
       "            divisional (other-division) opponent, the rest filled by kind\n"
@@ -629,13 +655,15 @@ void Usage() {
       "            league with their players and scheduled games; a backup first\n"
       "%s"
       "  %s"
+      "%s"
       "exit codes: 0 done, 1 the command failed, 2 usage, 3 a damaged file was\n"
       "            left as it is, 4 the league named by --league was not opened,\n"
       "            5 another run is writing the league (a command that may write\n"
       "            is refused at once; the reading commands write nothing at all),\n"
       "            70 a kept value differed from its fresh one (HALVAR_CHECK_KEPT=1\n"
       "            checks every value kept for speed against a fresh one)\n",
-      halvar::encyclopedia::EncyclopediaUsage(), halvar::draft::DraftUsage().c_str());
+      halvar::encyclopedia::EncyclopediaUsage(), halvar::draft::DraftUsage().c_str(),
+      halvar::devtools::DevtoolUsage().c_str());
 }
 
 // The shipped history archive: beside the program data the run uses.
@@ -906,6 +934,7 @@ int main(int argc, char** argv) {
       {"website", [](const Options& o) {
          return halvar::league::StartWriting() ? halvar::reports::leaders::WebSiteCommand(o.args) : 1;
        }},
+      {"devtool", [](const Options& o) { return halvar::devtools::DevtoolCommand(o.args); }},
       {"create-teams", [](const Options& o) { return halvar::maintenance::CreateTeamsCommand(o.args); }},
       {"delete-teams", [](const Options& o) { return halvar::maintenance::DeleteTeamsCommand(o.args); }},
   };

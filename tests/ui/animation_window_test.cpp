@@ -23,6 +23,7 @@
 #include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "game/animation/animation.h"
+#include "game/animation/icons.h"
 #include "league/files/league_state.h"
 #include "platform/display_random.h"
 #include "records/game_setup_record.h"
@@ -261,6 +262,9 @@ TEST_F(AnimationPictures, EachIconStyleInFlight) {
   SetSetup(gs::ShowChalkboard, 1);
   SetSetup(gs::DiamondDisplay, 1);
   SetSetup(gs::GenericPhotoIfMissing, 1);
+  // The chalkboard rings show each fielder's position and rating ("SS-7").
+  SetSetup(gs::ChalkboardIconPosition, 1);
+  SetSetup(gs::ChalkboardIconRating, 1);
   SetPlayWaitScale(0);
   for (int style = 0; style <= 3; ++style) {
     SetSetup(gs::ChalkboardSize, style);
@@ -289,7 +293,22 @@ TEST_F(AnimationPictures, EachIconStyleInFlight) {
     }
     animator.SetFrameHook(nullptr);
     EXPECT_TRUE(pictured) << style;
+    // The moving pieces carry the style's icons.
+    const auto* looks = animator.Frame().looks.get();
+    ASSERT_NE(looks, nullptr);
+    if (style == 0) {
+      EXPECT_TRUE(looks->fielder[6].shapeShown);
+      EXPECT_TRUE(looks->fielder[6].caption.starts_with("SS-")) << looks->fielder[6].caption;
+    }
+    if (style == 2) {
+      EXPECT_FALSE(looks->fielder[6].textShown);
+    }
+    if (style == 3) {
+      EXPECT_TRUE(looks->fielder[6].photoShown);
+    }
   }
+  SetSetup(gs::ChalkboardIconPosition, 0);
+  SetSetup(gs::ChalkboardIconRating, 0);
   SetSetup(gs::ChalkboardSize, 0);
 }
 

@@ -11,12 +11,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QListWidget>
+#include <QLabel>
 
 #include <functional>
 
 #include "league/files/league_state.h"
 #include "records/player_record.h"
 #include "support/fresh_state.h"
+#include "support/test_dialogs.h"
+#include "platform/dialogs.h"
 #include "ui/editors/card_dialogs.h"
 
 namespace halvar::ui::editors {
@@ -83,6 +87,39 @@ TEST_F(CardDialogsTest, OriginalTeamSavedOrCancelled) {
   });
   EXPECT_TRUE(windows.ChangeOriginalTeam(nullptr, p));
   EXPECT_EQ(p.Get(player::OriginalTeam), "NY ");
+}
+
+TEST_F(CardDialogsTest, HomeParkChangesOnYesAndClosesOnEitherAnswer) {
+  auto& parks = league::League().parks.ParkTable;
+  parks[1].Set(records::park::ParkName, "No Name");
+  parks[2].Set(records::park::ParkName, "Shibe Park");
+  parks[3].Set(records::park::ParkName, "Fenway Park");
+  p.Set(player::ShortName, "Ruiz");
+  p.Set(player::League, 2);
+  p.Set(player::Year, 1927);
+  p.Set(player::HomePark, 2);
+  halvar::testing::TestDialogs dialogs;
+  platform::SetDialogs(&dialogs);
+  dialogs.useDefault = false;
+  HomeParkDialog d(nullptr, p);
+  EXPECT_EQ(d.findChild<QLabel*>("Label1")->text(), "Change home park for Ruiz");
+  EXPECT_EQ(d.LeagueList()->count(), 20);
+  EXPECT_EQ(d.LeagueList()->currentRow(), 1);
+  EXPECT_EQ(d.YearList()->item(d.YearList()->currentRow())->text(), "1927");
+  EXPECT_EQ(d.ParkList()->item(d.ParkList()->currentRow())->text(), "Shibe Park");
+  EXPECT_TRUE(dialogs.questions.empty()) << "showing the player's values asks nothing";
+  EXPECT_TRUE(d.grab().save(HALVAR_TEST_OUTPUT "/home-park.png"));
+  dialogs.answer = false;
+  EXPECT_FALSE(d.ChooseLeague(0));
+  EXPECT_EQ(p.Get(player::League), 2);
+  EXPECT_EQ(d.result(), QDialog::Rejected);
+  dialogs.answer = true;
+  EXPECT_TRUE(d.ChoosePark(0));
+  EXPECT_EQ(dialogs.questions.back(), "Warning: Changing real life home parks can significantly impact results! Continue?");
+  EXPECT_EQ(p.Get(player::HomePark), 3) << "the first sorted row is Fenway Park";
+  EXPECT_TRUE(d.ChooseYear(0));
+  EXPECT_EQ(p.Get(player::Year), 1876);
+  platform::SetDialogs(nullptr);
 }
 
 }  // namespace

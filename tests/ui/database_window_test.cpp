@@ -20,6 +20,7 @@
 #include "records/team_record.h"
 #include "support/seeded_season_run.h"
 #include "support/test_dialogs.h"
+#include "ui/leaders/layout_editor_window.h"
 #include "ui/maintenance/database_window.h"
 #include "ui/maintenance/league_file_windows.h"
 
@@ -98,6 +99,24 @@ TEST_F(DatabaseWindowTest, LayoutsSortFilterCardPrintAndCsv) {
   const auto csv = window.CsvCopy();
   EXPECT_EQ(csv.Rows, window.Grid().Rows());
   EXPECT_EQ(csv.Cols, window.Grid().Cols()) << "the hidden entry column goes along";
+}
+
+TEST_F(DatabaseWindowTest, TheLayoutButtonOpensTheEditorAndKeepsTheViewsLayout) {
+  DatabaseWindow window(nullptr, 50);
+  window.show();
+  bool shown = false;
+  QTimer::singleShot(200, [&] {
+    if (auto* editor = dynamic_cast<leaders::LayoutEditorWindow*>(QApplication::activeModalWidget())) {
+      shown = editor->Layout() == 50;
+      editor->Rename("Renamed In The Editor");
+      editor->grab().save(HALVAR_TEST_OUTPUT "/database-layout-editor.png");
+      editor->reject();
+    }
+  });
+  window.EditLayouts();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(pt::LayoutName(50), "Renamed In The Editor");
+  EXPECT_EQ(platform::Trim(window.Grid().Cell(0, 1)), "Renamed In The Editor");
 }
 
 TEST_F(DatabaseWindowTest, ReleaseAsksTwiceAndNoChangesNothing) {

@@ -289,5 +289,20 @@ TEST(SplashTest, OnlyPicturesOfLeagueOrReleasedPlayersWithSoundNamesAreShown) {
   }
 }
 
+TEST_F(DesktopTest, TheInternetMenuHostsJoinsAndShowsTheAddressesButOpensNoPort) {
+  for (const char* entry : {"Host Game Session", "Join Game Session", "Disconnect", "Find IP Address", "Chat"})
+    EXPECT_NE(window->Command(QString("Internet/") + entry), nullptr) << entry;
+  QAction* find = window->Command("Internet/Find IP Address");
+  ASSERT_NE(find, nullptr);
+  for (QAction* a : window->findChildren<QAction*>())
+    EXPECT_FALSE(a->text().contains("Port")) << a->text().toStdString();
+  find->trigger();
+  EXPECT_TRUE(dialogs.Mentions("address")) << "the machine's addresses, or that it has none";
+  // Without a link the chat only beeps.
+  window->Command("Internet/Chat")->trigger();
+  for (QWidget* w : QApplication::topLevelWidgets())
+    EXPECT_FALSE(w->isVisible() && w->windowTitle() == "Halvar! PC Baseball Chat");
+}
+
 }  // namespace
 }  // namespace halvar::ui

@@ -14,6 +14,8 @@
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
+#include "league/files/league_state.h"
+#include "ui/leaders/layout_editor_window.h"
 #include "ui/leaders/leader_board_window.h"
 #include "ui/leaders/league_reports_window.h"
 #include "ui/leaders/leaders_by_date_window.h"
@@ -160,6 +162,33 @@ TEST_F(LeadersWindowsTest, WhatIfListsTheRealLineBesideTheProjection) {
   ASSERT_GT(window.Shown().rows.size(), 100u);
   EXPECT_EQ(window.Shown().rows[0].size(), window.Shown().headings.size());
   Save(&window, "what-if");
+}
+
+
+TEST_F(LeadersWindowsTest, TheLayoutEditorChangesOnlyTheUsersLayouts) {
+  LayoutEditorWindow window(nullptr, 0);
+  window.show();
+  EXPECT_TRUE(window.MayNotModifyShown());
+  const auto builtIn = window.ColumnRows();
+  EXPECT_EQ(builtIn[0].substr(0, 4), "  1-");
+  EXPECT_GT(builtIn[0].size(), 4u);  // the standard layout's first column is filled
+  Save(&window, "layout-built-in");
+  window.ClickColumn(3);
+  EXPECT_TRUE(dialogs.Mentions("Reports 1 thru 46 may not be modified!"));
+  window.PickFrom("Pitching", 0);
+  EXPECT_EQ(window.ColumnRows(), builtIn);
+
+  window.ChooseLayout(60);
+  EXPECT_FALSE(window.MayNotModifyShown());
+  window.Rename("My Pitchers");
+  window.ClickColumn(3);
+  window.PickFrom("Pitching", 0);
+  const auto lists = reports::leaders::LayoutCategoryLists(league::League().names.StatCategoryNames);
+  ASSERT_FALSE(lists[2].items.empty());
+  EXPECT_EQ(window.ColumnRows()[2], "  3-" + lists[2].items[0]);
+  Save(&window, "layout-user");
+  window.DeleteColumn();
+  EXPECT_EQ(window.ColumnRows()[2], "  3-");
 }
 
 }  // namespace

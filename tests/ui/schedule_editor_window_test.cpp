@@ -5,6 +5,8 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -22,7 +24,11 @@
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
+#include "season/schedule/season_plan.h"
+#include "ui/schedule/computer_scheduler_window.h"
+#include "ui/schedule/developer_scheduler_window.h"
 #include "ui/schedule/playoff_window.h"
+#include "ui/schedule/schedule_approval_window.h"
 #include "ui/schedule/schedule_editor_window.h"
 
 namespace halvar::ui {
@@ -101,6 +107,66 @@ TEST_F(ScheduleWindowsTest, ThePlayoffWindowShowsThe2019Bracket) {
   EXPECT_EQ(wins, 1);
   EXPECT_NE(season::SeriesWinner(league::League().playoffs.PlayoffTable[1], 2), 0);
   Save(&window, "playoffs-2019-after-game");
+}
+
+TEST_F(ScheduleWindowsTest, TheComputerSchedulerPlansThe2019SeasonForApproval) {
+  Install("2019", "", "C:\\vantrel-data\\baseball\\Seasons\\BB2019MajorLeagues\\");
+  league::LoadSchedule();
+  ComputerSchedulerWindow window;
+  window.Activate(true);
+  window.show();
+  EXPECT_EQ(window.TotalLabel()->text(), "162");
+  EXPECT_EQ(window.Chosen(0, 3), 27);
+  EXPECT_TRUE(window.WarningLabel()->isHidden());
+  Save(&window, "computer-scheduler-2019");
+  window.Choose(0, 3, 34);
+  EXPECT_FALSE(window.WarningLabel()->isHidden());
+  EXPECT_FALSE(window.CreateScheduleCommand()) << "a visible warning refuses the run";
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+  window.Choose(0, 3, 27);
+  // Cancelled: the schedule is untouched; approved: it is built in memory.
+  int shown = 0;
+  window.SetApprover([&](const season::SeasonPlan& plan, double games) -> bool {
+    ScheduleApprovalWindow approval(plan, games);
+    approval.show();
+    if (++shown == 1) {
+      EXPECT_EQ(approval.CountLabel()->text(), " 2430 of 2430 Scheduled ");
+      EXPECT_EQ(approval.WeeksLabel()->text().trimmed().endsWith("Weeks"), true);
+      const int row = approval.RowOf(1);
+      EXPECT_GT(row, 0);
+      if (row > 0) {
+        EXPECT_EQ(approval.Grid()->item(row, 1)->text(), "162");
+      }
+      Save(&approval, "schedule-approval-2019");
+      approval.ChooseView(1);
+      Save(&approval, "schedule-approval-2019-road-home");
+      return false;
+    }
+    return true;
+  });
+  const int before = league::League().schedule.ScheduleCount;
+  EXPECT_FALSE(window.CreateScheduleCommand());
+  EXPECT_EQ(league::League().schedule.ScheduleCount, before);
+  EXPECT_TRUE(window.CreateScheduleCommand());
+  EXPECT_EQ(league::League().schedule.ScheduleCount, 2430);
+}
+
+TEST_F(ScheduleWindowsTest, TheDeveloperSchedulerShowsItsTotalsAndBuilds) {
+  Install("1927", "AL", "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\");
+  league::LoadSchedule();
+  DeveloperSchedulerWindow window;
+  window.Activate();
+  window.show();
+  EXPECT_EQ(window.TotalLabel()->text(), "126");  // 21 home series of a 1927 league
+  EXPECT_FALSE(window.InterleagueCheck()->isEnabled());
+  Save(&window, "developer-scheduler-1927");
+  window.HideNotice();
+  window.Choose(24, 3, 0);  // 25 home series, three round robins of 8 clubs
+  EXPECT_EQ(window.TotalLabel()->text(), "150");
+  EXPECT_EQ(window.DivisionalLabel()->text(), "126");
+  window.SetApprover([](const season::SeasonPlan&, double games) { return games == 150; });
+  EXPECT_TRUE(window.CreateScheduleCommand());
+  EXPECT_GT(league::League().schedule.ScheduleCount, 0);
 }
 
 }  // namespace

@@ -6,9 +6,18 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "devtools/season_import_commands.h"
@@ -16,12 +25,16 @@
 #include "league/files/startup.h"
 #include "league/files/team_slots.h"
 #include "platform/dialogs.h"
+#include "platform/paths.h"
 #include "records/player_record.h"
+#include "rosters/editors/modify_player.h"
 #include "rosters/editors/editor_kinds.h"
 #include "rosters/transactions/trade.h"
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
+#include "ui/editors/modify_player_window.h"
+#include "ui/editors/player_stat_editor_window.h"
 #include "ui/editors/stat_editor_window.h"
 #include "ui/roster/roster_window.h"
 
@@ -161,6 +174,132 @@ TEST_F(StatEditorWindowTest, BattingVersusTakesTheEntryFromTheOtherLine) {
   // As saved (a load would run the split corrections over the real lines again).
   EXPECT_EQ(who().Batting(1).Get(bl::AtBats), 10);
   EXPECT_EQ(who().Batting(4).Get(bl::AtBats), total - 10);
+}
+
+// The one-player editor over the club's first listed player.
+TEST_F(StatEditorWindowTest, PlayerEditorSavesTheTypedBoxesAndShowsThemAgain) {
+  namespace ed = rosters::editors;
+  const int place = places.front();
+  auto window = std::make_unique<PlayerStatEditorWindow>(nullptr, 1, club, place, 2);
+  window->show();
+  QApplication::processEvents();
+  EXPECT_FALSE(window->findChild<QGroupBox*>("AttributeFrame")->isEnabled()) << "replay set";
+  EXPECT_TRUE(window->BoxEdit({ed::BoxGroup::Single, ed::kSBvsCatcher})->isVisible());
+  window->TypeBox({ed::BoxGroup::PitchMisc, 3}, "7");
+  window->TypeBox({ed::BoxGroup::BatMisc, 1}, "10");  // a load clears the fielding outs of a player without games
+  window->TypeBox({ed::BoxGroup::Field, 6, ed::kFieldInn}, "123.2");
+  ASSERT_TRUE(window->SaveStats()) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
+  ASSERT_TRUE(rosters::LoadClubInto(club, 1));
+  const auto& x = league::TeamLoader().GamePlayers2[1][static_cast<std::size_t>(place)];
+  EXPECT_EQ(First().Pitching(2).Get(records::pitching_line::GamesFinished), 7);
+  EXPECT_EQ(x.Get(records::player_extra::DefenseCounts(6, 2)), 371);
+  PlayerStatEditorWindow again(nullptr, 1, club, place, 2);
+  EXPECT_EQ(again.BoxEdit({ed::BoxGroup::Field, 6, ed::kFieldInn})->text(), "123.2");
+}
+
+TEST_F(StatEditorWindowTest, PlayerEditorMakesARealLineAndCancelLeavesTheRecord) {
+  namespace ed = rosters::editors;
+  const records::PlayerRecord before = First();
+  PlayerStatEditorWindow w(nullptr, 1, club, places.front(), 1);
+  w.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(w.findChild<QGroupBox*>("AttributeFrame")->isEnabled());
+  EXPECT_FALSE(w.BoxEdit({ed::BoxGroup::Single, ed::kSBvsCatcher})->isVisible()) << "real set";
+  EXPECT_FALSE(w.BoxEdit({ed::BoxGroup::BatRight, 1})->isEnabled());
+  EXPECT_EQ(w.List("BattingAverageList")->count(), 46);
+  EXPECT_EQ(w.List("PitchingERAList")->count(), 101);
+  EXPECT_EQ(w.List("RangeList1")->itemText(0), " 0");
+  w.List("BattingGamesList")->setCurrentIndex(150);
+  w.List("BattingStarterList")->setCurrentIndex(4);
+  w.List("BattingAverageList")->setEditText(".300");
+  ASSERT_TRUE(w.CreateBattingStats()) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
+  EXPECT_EQ(w.BoxEdit({ed::BoxGroup::BatMisc, 1})->text(), "150");
+  const double atBats = w.Editor().Value({ed::BoxGroup::BatTotal, ed::kRowAB});
+  EXPECT_GT(atBats, 400);
+  EXPECT_EQ(w.Editor().Value({ed::BoxGroup::BatTotal, ed::kRowH}), std::floor(atBats * 0.3 + 0.5));
+  EXPECT_TRUE(w.grab().save(HALVAR_TEST_OUTPUT "/player-editor.png"));
+  dialogs.useDefault = false;
+  dialogs.answer = false;
+  EXPECT_FALSE(w.CancelEdits()) << "No keeps the edits";
+  EXPECT_EQ(w.BoxEdit({ed::BoxGroup::BatMisc, 1})->text(), "150");
+  dialogs.answer = true;
+  EXPECT_TRUE(w.CancelEdits());
+  EXPECT_EQ(dialogs.questions.back(), "Exit without saving?");
+  EXPECT_EQ(First().bytes, before.bytes);
+}
+
+TEST_F(StatEditorWindowTest, PlayerEditorRefusesARuleAndStaysOpen) {
+  namespace ed = rosters::editors;
+  const records::PlayerRecord before = First();
+  PlayerStatEditorWindow w(nullptr, 1, club, places.front(), 1);
+  w.show();
+  w.TypeBox({ed::BoxGroup::PitchMisc, 15}, "-1");
+  EXPECT_FALSE(w.SaveStats());
+  ASSERT_FALSE(dialogs.messages.empty());
+  EXPECT_EQ(dialogs.messages.back(), "All entries must be greater than or equal to zero!");
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(First().bytes, before.bytes);
+}
+
+TEST_F(StatEditorWindowTest, EditPlayerStatisticsWantsAHighlightedPlayer) {
+  EXPECT_FALSE(roster->EditPlayerStatistics(1));
+  ASSERT_FALSE(dialogs.messages.empty());
+  EXPECT_EQ(dialogs.messages.back(), "You must highlight a player to edit!");
+}
+
+TEST_F(StatEditorWindowTest, ModifyPlayerSavesTheFormAndAPickedPhoto) {
+  namespace px = records::player_extra;
+  const int place = places.front();
+  // A picture of the test's own in the league's photo folder.
+  const std::filesystem::path folder = rosters::editors::PhotoFolder();
+  ASSERT_FALSE(folder.empty());
+  std::filesystem::create_directories(folder);
+  QImage picture(60, 80, QImage::Format_RGB32);
+  picture.fill(QColor(40, 90, 160));
+  ASSERT_TRUE(picture.save(QString::fromStdString((folder / "testface.bmp").string())));
+
+  ModifyPlayerWindow w(nullptr, 1, club, place, true);
+  w.show();
+  QApplication::processEvents();
+  EXPECT_EQ(w.windowTitle().toStdString().rfind("Modify ", 0), 0u);
+  w.ViewAvailablePhotos();
+  ASSERT_EQ(w.ImageList()->count(), 1);
+  EXPECT_TRUE(w.PickPhoto("testface.bmp"));
+  EXPECT_FALSE(w.PlayerImage()->pixmap().isNull());
+  w.Text("NicknameText")->setText("Smokey");
+  w.Text("UniformText")->setText("42");
+  EXPECT_TRUE(w.grab().save(HALVAR_TEST_OUTPUT "/modify-player.png"));
+  ASSERT_TRUE(w.SaveStats()) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
+  ASSERT_TRUE(rosters::LoadClubInto(club, 1));
+  EXPECT_EQ(First().Get(records::player::UniformNumber), 42);
+  EXPECT_EQ(platform::Trim(First().Get(records::player::PhotoFile)), "testface.bmp");
+  EXPECT_EQ(platform::Trim(league::TeamLoader().GamePlayers2[1][static_cast<std::size_t>(place)].Get(px::Nickname)), "'Smokey'");
+}
+
+TEST_F(StatEditorWindowTest, ModifyPlayerRefusesALongNameAndWritesNothing) {
+  const records::PlayerRecord before = First();
+  ModifyPlayerWindow w(nullptr, 1, club, places.front(), true);
+  w.Text("LastNameText")->setMaxLength(30);
+  w.Text("LastNameText")->setText("Abcdefghijklmnopq");
+  EXPECT_FALSE(w.SaveStats());
+  ASSERT_FALSE(dialogs.messages.empty());
+  EXPECT_NE(dialogs.messages.back().find("is longer than 15 characters"), std::string::npos);
+  ASSERT_TRUE(rosters::LoadClubInto(club, 1));
+  EXPECT_EQ(First().Get(records::player::LastName), before.Get(records::player::LastName));
+}
+
+TEST_F(StatEditorWindowTest, ModifyPlayerSearchesOnlyAnAddressTheUserSet) {
+  ModifyPlayerWindow w(nullptr, 1, club, places.front(), true);
+  ::unsetenv("HALVAR_WEB_SEARCH_HOST");
+  EXPECT_EQ(w.SearchAddress(), "");
+  EXPECT_FALSE(w.InternetSearch());
+  ::setenv("HALVAR_WEB_SEARCH_HOST", "https://images.example", 1);
+  EXPECT_EQ(w.SearchAddress().rfind("https://images.example/search?q=", 0), 0u);
+  EXPECT_NE(w.SearchAddress().find("+Baseball+Images"), std::string::npos);
+  ::unsetenv("HALVAR_WEB_SEARCH_HOST");
+  ModifyPlayerWindow alone(nullptr, 1, club, places.front(), false);
+  EXPECT_FALSE(alone.findChild<QPushButton*>("InternetPhotoSearch")->isEnabled());
+  EXPECT_FALSE(alone.ImageList()->isEnabled());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/display_random.h"
 
@@ -351,7 +352,7 @@ void OnFieldAnimation::LineTargets(PlaySnapshot& p, int line) {
   }
 }
 
-void OnFieldAnimation::ChooseFlight(PlaySnapshot& p, int /*line*/) {
+void OnFieldAnimation::ChooseFlight(PlaySnapshot& p, int line) {
   auto& f = frame_;
   f.steps = 30;
   f.arcHeight = -500 * f.parkScaleY;
@@ -362,7 +363,7 @@ void OnFieldAnimation::ChooseFlight(PlaySnapshot& p, int /*line*/) {
     return;
   }
   if (f.kind == "FO" || f.kind == "FOE") FlyOutSpot(p);
-  else if (f.kind == "PO" || f.kind == "LO") PopUpOrLiner(p);
+  else if (f.kind == "PO" || f.kind == "LO") PopUpOrLiner(p, line);
   else if (f.kind == "S") SingleFlight(p);
   else if (In(f.kind, {"HR", "D", "T"})) LongHitFlight(p);
   else if (GroundKind(f.kind) || In(f.kind, {"FOUL", "HITRUNNER", "CATCHER-DINGED"})) GroundBallFlight(p);
@@ -382,33 +383,34 @@ void OnFieldAnimation::FlyOutSpot(PlaySnapshot& p) {
   else f.ballTargetY = f.spotY[Z(P)] + 50 + sy * Spread(200);
   const FieldMarks& m = f.marks;
   const auto atWall = [&] {
-    return d.rfind("L+", 0) == 0 && p.result != "HR" && m.wallMarkX[Z(L)] > 0 && m.wallMarkY[Z(L)] > 0;
+    return (d.starts_with("L+") || p.fielderHitWall || p.fielderLeaps) && p.result != "HR" && m.wallMarkX[Z(L)] > 0 &&
+           m.wallMarkY[Z(L)] > 0;
   };
-  if (atWall()) {
+  const auto toWall = [&] {
     f.ballTargetY = m.wallMarkY[Z(L)] + 100 * sy;
     f.ballTargetX = m.wallMarkX[Z(L)];
-  }
-  const int wall = WallLine(m, L) > 0 ? WallLine(m, L) : Round(f.ballTargetY);
+  };
+  // A zone without wall marks takes the landing as it stands for its wall.
+  const auto wallLine = [&] { return WallLine(m, L) > 0 ? WallLine(m, L) : f.ballTargetY; };
+  if (atWall()) toWall();
+  AdjustLandingSpot(p, f, scene_.Frame().Fielder(1).width);
   if (d != "S" && d != "M" && d != "L") {
     f.arcHeight -= sy * (R(600) + 300);
     if (p.result == "FOUL" || p.result == "CATCHER-DINGED") f.ballTargetY -= 500 + R(500);
     if (L == 70) f.ballTargetX -= 200;
     if (L == 90) f.ballTargetX += 200;
-    f.ballTargetY = wall + sy * (R(100) + 100);
+    f.ballTargetY = wallLine() + sy * (R(100) + 100);
   } else if (d == "L") {
     f.arcHeight -= sy * (R(250) + 150);
     f.steps = 90 + R(10);
-    f.ballTargetY = wall + 200 + R(250);
+    f.ballTargetY = wallLine() + 200 + R(250);
   } else if (d == "M") {
     f.ballTargetY += Spread(50);
   } else {
     f.ballTargetY += 200 + Spread(50);
   }
   f.ballTargetX = std::max(f.ballTargetX, 1.0);
-  if (atWall()) {
-    f.ballTargetY = m.wallMarkY[Z(L)] + 100 * sy;
-    f.ballTargetX = m.wallMarkX[Z(L)];
-  }
+  if (atWall()) toWall();
   if (p.foulKind == "HR-REVIEW") {
     f.targetX[Z(P)] = Round(f.ballTargetX - 120);
     f.targetY[Z(P)] = Round(f.ballTargetY - 120);
@@ -419,27 +421,40 @@ void OnFieldAnimation::FlyOutSpot(PlaySnapshot& p) {
     f.targetX[Z(P)] = Round(f.ballTargetX - 120);
     f.targetY[Z(P)] = Round(f.ballTargetY - 120);
   }
-  if (p.result == "FOUL" && p.foulKind != "HR-REVIEW" && (P == 7 || P == 9)) {
-    if (P == 7) {
-      f.ballTargetY = m.fencePointY[7] + R(500);
-      f.ballTargetX = m.fencePointX[7] - 400 - R(1500);
-      f.targetX[7] = m.fencePointX[7] + 100 + R(100);
-      f.targetY[7] = m.fencePointY[7];
-    } else {
-      f.ballTargetY = m.fencePointY[9] + R(500);
-      f.ballTargetX = m.fencePointX[9] + 400 + R(1500);
-      f.targetX[9] = m.fencePointX[9] - 250 - R(200);
-      f.targetY[9] = m.fencePointY[9];
-    }
+  if (p.result == "FOUL" && p.foulKind != "HR-REVIEW") {
+    double tx = f.ballTargetX;
+    if (P == 7) tx += sx * (R(300) + 600);
+    if (P == 9) tx -= sx * (R(300) + 800);
+    f.ballTargetY += R(700);
+    double ty = f.ballTargetY;
+    // The corner outfielders chase it to the fence in foul ground, or to the wall on a deep one.
+    const auto corner = [&](int fence, int wallZone, double side) {
+      f.ballTargetY = m.fencePointY[Z(fence)] + R(500);
+      f.ballTargetX = m.fencePointX[Z(fence)] + side * (400 + R(1500));
+      tx = side < 0 ? m.fencePointX[Z(fence)] + 100 + R(100) : m.fencePointX[Z(fence)] - 250 - R(200);
+      if (R(4) == 1) f.ballTargetY -= 300;
+      ty = m.fencePointY[Z(fence)];
+      if (d.starts_with("L+")) {
+        f.ballTargetX = m.wallMarkX[Z(wallZone)] + side * (200 + R(500));
+        f.ballTargetY = m.wallMarkY[Z(wallZone)] - 50 - R(300);
+        tx = (tx + m.wallMarkX[Z(wallZone)]) / 2;
+        ty = m.wallMarkY[Z(wallZone)];
+      }
+    };
+    if (P == 7) corner(7, 70, -1);
+    else if (P == 9) corner(9, 90, 1);
+    f.targetX[Z(P)] = Round(tx);
+    f.targetY[Z(P)] = Round(ty);
   }
   f.targetX[Z(P)] = std::max(f.targetX[Z(P)], 1);
 }
 
-void OnFieldAnimation::PopUpOrLiner(PlaySnapshot& p) {
+void OnFieldAnimation::PopUpOrLiner(PlaySnapshot& p, int line) {
   auto& f = frame_;
   const double sy = f.parkScaleY, sx = f.parkScaleX;
   const int P = std::clamp(p.ballFielder, 1, 9), L = std::clamp(p.ballLocation, 0, 99);
   const FieldMarks& m = f.marks;
+  const double iconWidth = scene_.Frame().Fielder(1).width;
   const auto meet = [&](int k) {
     f.targetX[Z(k)] = Round(f.ballTargetX - 80);
     f.targetY[Z(k)] = Round(f.ballTargetY);
@@ -456,9 +471,26 @@ void OnFieldAnimation::PopUpOrLiner(PlaySnapshot& p) {
     }
     if (p.result == "FOUL" && p.foulKind == "TIP") f.steps = 8 + R(10);
     if (p.result == "CATCHER-DINGED") f.steps = 6 + R(6);
+    AdjustLandingSpot(p, f, iconWidth);
     if (p.secondFielder > 0) f.ballTargetY -= 500;
     meet(P);
-    if (p.result == "S" && p.hitKind == "POP") f.ballTargetY += (P >= 7 ? 1 : -1) * (500 * sy + R(400));
+    if (p.result == "S" && p.hitKind == "POP") {
+      f.ballTargetY += (P >= 7 ? 1 : -1) * (500 * sy + R(400));
+      // The fielders near a blooper converge two thirds of the way to it.
+      struct Near {
+        int k, deeper;
+      };
+      std::vector<Near> near;
+      if (L == 89) near = {{3, 0}, {4, 0}, {9, 250}, {8, 250}};
+      else if (L == 78) near = {{5, 0}, {6, 0}, {7, 250}, {8, 250}};
+      else if (L == 64) near = {{4, 0}, {6, 0}, {8, 250}};
+      else if (L == 56) near = {{5, 0}, {6, 0}, {7, 250}};
+      else if (L == 43) near = {{4, 0}, {3, 0}, {7, 0}};
+      for (const Near& n : near) {
+        f.targetX[Z(n.k)] = Round((2 * f.ballTargetX + f.spotX[Z(n.k)]) / 3);
+        f.targetY[Z(n.k)] = Round((2 * f.ballTargetY + f.spotY[Z(n.k)]) / 3 - n.deeper);
+      }
+    }
     if (p.secondFielder >= 1 && p.secondFielder <= 9) meet(p.secondFielder);
     if (p.foulKind == "TIP" && (p.result == "FOUL" || p.result == "CATCHER-DINGED")) {
       f.arcHeight = -R(200) * sy;
@@ -471,6 +503,9 @@ void OnFieldAnimation::PopUpOrLiner(PlaySnapshot& p) {
     if (p.result == "FOUL") {
       if (P == 2) {
         f.ballTargetX = f.spotX[2] + Spread(200);
+        // A foul back drifts to the batter's side of the plate one time in three.
+        if (R(3) == 1 && p.batterHand == 1) f.ballTargetX -= R(500);
+        if (R(3) == 1 && p.batterHand == 2) f.ballTargetX += R(500);
         f.ballTargetY = m.fencePointY[2] + 500 + R(1500);
         f.targetX[2] = Round(f.ballTargetX - 80);
         f.targetY[2] = m.fencePointY[2] + 100;
@@ -494,16 +529,39 @@ void OnFieldAnimation::PopUpOrLiner(PlaySnapshot& p) {
   f.steps = P == 1 ? 30 : (P == 3 || P == 5) ? 40 : P <= 6 ? 45 : 60;
   f.ballTargetX = f.spotX[Z(P)];
   f.ballTargetY = f.spotY[Z(P)];
-  if (In(std::to_string(L), {"30", "50", "70", "90"})) f.ballTargetY += (100 + R(100)) * sx;
+  if (L == 30 || L == 50 || L == 70 || L == 90) f.ballTargetY += (100 + R(100)) * sx;
   const int cap = WallLine(m, L);
   if (cap > 0 && f.ballTargetY < cap) f.ballTargetY = cap;
+  AdjustLandingSpot(p, f, iconWidth);
   meet(P);
-  if (p.result == "FOUL") f.steps = Round(f.steps * 1.5);
+  if (p.result == "FOUL") {
+    f.steps = Round(f.steps * 1.5);
+    // A foul liner goes into the seats beyond the fence point of its side.
+    const auto seats = [&](double ballY, int fence, double side, double shift) {
+      f.ballTargetY = ballY + Spread(500);
+      f.ballTargetX = m.fencePointX[Z(fence)] + side * (400 + R(1500));
+      f.targetX[Z(P)] = Round((f.spotX[Z(P)] + m.fencePointX[Z(fence)]) / 2.0 + Spread(500) + shift);
+      f.targetY[Z(P)] = m.fencePointY[Z(fence)];
+    };
+    if (P == 9) seats(m.fencePointY[9], 9, 1, 0);
+    else if (P == 7) seats(m.fencePointY[7], 7, -1, 0);
+    else if (P == 5 || P == 6) seats((2.0 * m.fencePointY[7] + m.fencePointY[3]) / 3, 3, -1, 300);
+    else if (P == 3 || P == 4) seats((2.0 * m.fencePointY[9] + m.fencePointY[1]) / 3, 1, 1, -300);
+  }
+  if (p.outsBeforePlay == 2 && line >= 0 && line < kLines) {
+    const std::size_t at = Z(line);
+    for (int b = 1; b <= 3; ++b)
+      if (p.lineRunnerX[Z(b)][at] == 0) {
+        p.lineRunnerX[Z(b)][at] = Round((1.3 * f.baseX[Z(b + 1)] + 0.7 * f.baseX[Z(b)]) / 2);
+        p.lineRunnerY[Z(b)][at] = Round((1.3 * f.baseY[Z(b + 1)] + 0.7 * f.baseY[Z(b)]) / 2);
+      }
+  }
 }
 
 void OnFieldAnimation::SingleFlight(PlaySnapshot& p) {
   auto& f = frame_;
   const double sy = f.parkScaleY;
+  const SceneFrame& scene = scene_.Frame();
   // A stale zone is never read: the ball's own location decides it.
   const auto zone = SingleZone(p.ballLocation, p.ballFielder, p.ballLocation == 43 ? R(2) : 0);
   f.hitZone = zone[0];
@@ -511,7 +569,7 @@ void OnFieldAnimation::SingleFlight(PlaySnapshot& p) {
   f.steps = 45;
   const int L = p.ballLocation;
   const auto diveX = [&](int k, int dx) { f.targetX[Z(k)] = f.spotX[Z(k)] + dx; };
-  if (In(std::to_string(L), {"9", "30", "43", "89", "90"})) diveX(3, -300);
+  if (L == 9 || L == 30 || L == 43 || L == 89 || L == 90) diveX(3, -300);
   else if (L == 50 || L == 70) diveX(5, -300);
   else if (L == 56 || L == 78) {
     diveX(5, 300);
@@ -521,6 +579,7 @@ void OnFieldAnimation::SingleFlight(PlaySnapshot& p) {
     diveX(4, -300);
   }
   const int z = f.hitZone;
+  const bool grounder = p.hitKind == "GROUNDER" || p.hitKind == "GROUNDER-THROW-RARE";
   if (p.hitKind == "LINER" || p.hitKind == "BLOOP") {
     f.arcHeight = p.hitKind == "LINER" ? (-400 - R(150)) * sy : (-450 - R(100)) * sy;
     if (p.hitKind == "LINER" && p.ballFielder > 6) f.arcHeight -= (150 - R(100)) * sy;
@@ -528,11 +587,35 @@ void OnFieldAnimation::SingleFlight(PlaySnapshot& p) {
     f.ballTargetX = f.spotX[Z(z)] + 100;
     f.ballTargetY = f.spotY[Z(z)] + 50;
     f.profile = "MIX";
-  } else if (p.hitKind == "GROUNDER" || p.hitKind == "GROUNDER-THROW-RARE") {
+    if (p.hitKind == "BLOOP") {
+      // The middle infielder on the ball's side drifts back under it.
+      const double d = scene.parkWidth * 0.02;
+      const double u = U();
+      if (L == 6 || L == 56 || L == 78) f.targetY[6] = Round(f.spotY[6] - d - u * d);
+      else if (L == 4 || L == 43 || L == 89) f.targetY[4] = Round(f.spotY[4] - d - u * d);
+    }
+  } else if (grounder) {
     f.arcHeight = -150 * sy;
     f.ballTargetX = f.spotX[Z(z)];
     f.ballTargetY = f.spotY[Z(z)] + 100 - f.marks.iconOffsetY;
     f.profile = "GB";
+    AdjustLandingSpot(p, f, scene.Fielder(1).width);
+    const double icon = scene.Fielder(1).width > 0 ? scene.Fielder(1).width : f.marks.iconSize;
+    if (L == 64) {
+      f.ballTargetX = f.spotX[64] + R(Round(icon)) - R(Round(icon));
+      f.targetX[6] = Round(f.ballTargetX - icon);
+      f.targetX[4] = Round(f.ballTargetX + icon);
+    } else if (L == 56) {
+      f.ballTargetX = (f.spotX[Z(z)] + f.spotX[56]) / 2.0;
+      f.targetX[6] = Round(f.ballTargetX + icon);
+      f.targetX[5] = Round(f.ballTargetX - icon);
+      f.ballTargetX -= 3 * icon;
+    } else if (L == 43) {
+      f.targetX[4] = Round(scene.Fielder(4).left + R(Round(1.5 * icon)));
+      f.targetX[3] = Round(f.spotX[43] - icon);
+      f.ballTargetX = (f.spotX[Z(z)] + f.spotX[43]) / 2.0;
+      if (p.batterHand == 1) f.ballTargetX += 2.5 * icon;
+    }
     if (!p.pitcherCoversFirst && p.ballFielder != 3 && !p.secondBaseCoversFirst) {
       f.targetX[3] = f.baseX[1];
       f.targetY[3] = f.baseY[1];
@@ -541,34 +624,84 @@ void OnFieldAnimation::SingleFlight(PlaySnapshot& p) {
       f.targetX[1] = f.baseX[1];
       f.targetY[1] = f.baseY[1];
     }
+    if (p.secondBaseCoversFirst) {
+      f.targetX[4] = f.baseX[1];
+      f.targetY[4] = f.baseY[1];
+    }
   } else {
     f.ballTargetX = f.spotX[Z(z)];
     f.ballTargetY = f.spotY[Z(z)];
     f.profile = "MIX";
   }
-  const double d = scene_.Frame().parkWidth / 100.0;
+  // The pick-up point: a weaker outfielder lets the ball roll on across the gap.
+  const double d = scene.parkWidth / 100.0;
+  const auto shortfall = [&](int k) { return 5 * d / 8 * (10 - p.range[Z(k)]); };
+  const int hf = f.hitFielder;
+  if (z == 89) {
+    if (hf == 8) f.ballTargetX -= shortfall(8);
+    if (hf == 9) f.ballTargetX += shortfall(9);
+  } else if (z == 78) {
+    if (hf == 7) f.ballTargetX -= shortfall(7);
+    if (hf == 8) f.ballTargetX += shortfall(8);
+  }
   if (L != 30 && L != 50) f.ballTargetX += Spread(200);
-  const double depth = (p.hitKind == "GROUNDER" || p.hitKind == "GROUNDER-THROW-RARE") ? 2 : p.hitKind == "BLOOP" ? 1.1
-                       : p.hitKind == "LINER"                                          ? 0.3
-                                                                                       : 1;
+  const double depth = grounder ? 2 : p.hitKind == "BLOOP" ? 1.1 : p.hitKind == "LINER" ? 0.3 : 1;
   f.ballTargetY += d * depth + Spread(100);
-  const int k = std::clamp(f.hitFielder, 7, 9);
+  const int k = std::clamp(hf, 7, 9);
   f.targetX[Z(k)] = Round(f.ballTargetX - 80);
   f.targetY[Z(k)] = Round(f.ballTargetY);
+  // The other gap outfielder backs the play up.
+  const auto backUp = [&](int who, double x) {
+    f.targetX[Z(who)] = Round(x + Spread(100));
+    f.targetY[Z(who)] = Round(f.ballTargetY - R(200) - 100);
+  };
+  const auto gapShare = [&](int k2) { return d + 80 * (10 - p.range[Z(k2)]); };
+  if (z == 89 && hf == 9) backUp(8, f.spotX[89] - gapShare(8));
+  else if (z == 89 && hf == 8) backUp(9, f.spotX[89] + gapShare(9));
+  else if (z == 78 && hf == 7) backUp(8, f.spotX[78] + gapShare(8));
+  else if (z == 78 && hf == 8) backUp(7, f.spotX[78] - gapShare(7));
+  if (p.result == "S" && p.ballFielder != 3 && L != 3 && L != 9) {
+    double x = f.baseX[1];
+    if (L == 30 || L == 90) x += R(200);
+    else if (L == 43 || L == 89) x -= R(300);
+    f.targetX[3] = Round(x);
+    f.targetY[3] = f.baseY[1];
+  }
+  if ((p.result == "GB" || p.result == "S") && p.ballFielder != 1 && !p.pitcherCoversFirst &&
+      (p.ballFielder == 3 || p.ballFielder == 4))
+    f.targetX[1] = Round((f.spotX[3] + f.spotX[1]) / 2.0 + Spread(300));
+  if (p.ballFielder >= 1 && p.ballFielder <= 9) {
+    f.targetX[Z(p.ballFielder)] = Round(f.ballTargetX - 80);
+    f.targetY[Z(p.ballFielder)] = Round(f.ballTargetY - 80);
+  }
 }
 
 void OnFieldAnimation::LongHitFlight(PlaySnapshot& p) {
   auto& f = frame_;
   const double sy = f.parkScaleY, sx = f.parkScaleX;
   const FieldMarks& m = f.marks;
+  const SceneFrame& scene = scene_.Frame();
+  const double icon = scene.Fielder(1).width > 0 ? scene.Fielder(1).width : m.iconSize;
+  const auto outfieldZone = [](int L) { return L == 7 || L == 8 || L == 9 || L == 70 || L == 78 || L == 89 || L == 90; };
+  // The wall's mean at a zone: a fielder's own zone between its two marks.
+  const auto wallMean = [&](const std::array<int, 100>& ys, int L) {
+    if (L == 7) return (ys[78] + ys[70]) / 2.0;
+    if (L == 9) return (ys[90] + ys[89]) / 2.0;
+    if (outfieldZone(L)) return static_cast<double>(ys[Z(L)]);
+    return 0.0;
+  };
   if (p.result == "HR") {
     // A ball with no fence of its own (an infield home run) goes up the middle.
     int L = p.ballLocation;
-    if (!In(std::to_string(L), {"7", "8", "9", "70", "78", "89", "90"})) L = 8;
+    if (!outfieldZone(L)) L = 8;
     const int P = L == 7 || L == 70 ? 7 : L == 9 || L == 90 ? 9 : L == 78 ? 7 : L == 89 ? 9 : 8;
     f.steps = 127;
     f.ballTargetX = f.spotX[Z(L)];
     f.ballTargetY = f.spotY[Z(L)];
+    PlaySnapshot at = p;
+    at.ballLocation = L;
+    at.ballFielder = P;
+    SetOutfieldLanding(at, f, icon);
     f.targetX[Z(P)] = Round(f.ballTargetX - 150 + (L == 90 ? -500 : L == 70 ? 500 : 0));
     double wall = f.spotY[Z(L)];
     if (L == 7 || L == 9) {
@@ -584,7 +717,8 @@ void OnFieldAnimation::LongHitFlight(PlaySnapshot& p) {
     const int fence = L == 7 || L == 70 ? p.fenceDistance[0] : L == 78 ? p.fenceDistance[1] : L == 8 ? p.fenceDistance[2]
                     : L == 89 ? p.fenceDistance[3] : p.fenceDistance[4];
     const int beyond = fence > 0 && p.homeRunDistance > 0 ? p.homeRunDistance - fence : 20;
-    f.ballTargetY -= beyond * 15 * sy;
+    // The carry beyond the wall is in park units, not scaled.
+    f.ballTargetY -= beyond * 15;
     f.ballTargetY -= 250 * sy + (L == 7 || L == 9 ? 200 * sy : 0);
     f.targetY[Z(P)] = Round(beyond > 50 + R(30) ? wall + 100 * sy + R(100) : wall + R(100));
     f.arcHeight = (-2500 - R(1000)) * sy;
@@ -594,11 +728,12 @@ void OnFieldAnimation::LongHitFlight(PlaySnapshot& p) {
     }
     if (p.hitDepth == "L+" || p.hitDepth == "L++") f.arcHeight -= (500 + R(1000)) * sy;
     f.profile = "AIR";
-    f.ballTargetY = std::max(f.ballTargetY, 1.0 * scene_.Frame().parkTop);
+    f.ballTargetY = std::max(f.ballTargetY, 1.0 * scene.parkTop);
     return;
   }
   f.steps = 45;
-  const auto zone = LongHitZone(p.ballLocation, p.ballFielder, In(std::to_string(p.ballLocation), {"1", "2", "43"}) ? R(2) : 0);
+  const int L = p.ballLocation;
+  const auto zone = LongHitZone(L, p.ballFielder, (L == 1 || L == 2 || L == 43) ? R(2) : 0);
   f.hitZone = zone[0];
   f.hitFielder = zone[1];
   const int hf = f.hitFielder, z = f.hitZone;
@@ -607,76 +742,255 @@ void OnFieldAnimation::LongHitFlight(PlaySnapshot& p) {
   f.targetY[Z(hf)] = Round((jump * f.spotY[Z(hf)] + f.spotY[Z(z)]) / (jump + 1) - 150);
   p.ballFielder = hf;
   const std::string& kind = p.longHitKind;
+  // A zone with no wall of its own (an infield zone) reads its outfield zone's.
+  const int wallZone = outfieldZone(L) ? L : z;
+  const double markMean = wallMean(m.wallMarkY, wallZone), topMean = wallMean(m.wallTopY, wallZone);
+  const auto firstBaseman = [&](bool to89) {
+    if (p.ballFielder == 3) return;
+    double x = f.baseX[1];
+    if (L == 30 || L == 90) x += R(200);
+    else if (L == 43 || (to89 && L == 89)) x -= R(300);
+    f.targetX[3] = Round(x);
+    f.targetY[3] = f.baseY[1];
+  };
+  const auto backUp = [&] {
+    const double r8 = p.range[8];
+    const auto to = [&](int k, double x) {
+      f.targetX[Z(k)] = Round(x + Spread(100));
+      f.targetY[Z(k)] = Round(f.ballTargetY + Spread(200));
+    };
+    if (L == 89 && hf == 9) to(8, (f.spotX[8] + f.ballTargetX) / 2 + 10 * r8);
+    else if (L == 89 && hf == 8) to(9, (f.spotX[9] + f.ballTargetX) / 2 - 10 * r8);
+    else if (L == 78 && hf == 8) to(7, (f.spotX[7] + f.ballTargetX) / 2 + 10 * r8);
+    else if (L == 78 && hf == 7) to(8, (f.spotX[8] + f.ballTargetX) / 2 - 10 * r8);
+  };
   if (kind == "FLY" || kind == "GROUNDRULE-FLY") {
     f.steps = 105;
-    f.ballTargetX = f.spotX[Z(z)] + Spread(600) * sx;
+    f.ballTargetX = hf == L ? f.spotX[Z(L)] + Spread(600) * sx : f.spotX[Z(z)];
+    SetOutfieldLanding(p, f, icon);
+    if (L == 70) f.ballTargetX += icon;
+    if (L == 90) f.ballTargetX -= icon;
+    if (L != 70) f.ballTargetX += R(200);
+    if (L != 90) f.ballTargetX -= R(200);
+    if (L != 70 && L != 90) {
+      const int d = Round(scene.parkWidth * 0.02);
+      f.ballTargetX += R(d) - R(d);
+      f.ballTargetX += Spread(400) * sx;
+    }
     f.ballTargetY = f.spotY[Z(z)] + 200;
-    const int wall = WallLine(m, z);
+    if (kind == "FLY" && topMean > 0 && markMean > 0) {
+      // Off the wall: most of the way up it.
+      const double w = 0.7 + 0.3 * U();
+      f.ballTargetY = w * topMean + (1 - w) * markMean + 100;
+    }
     f.targetX[Z(hf)] = Round(f.ballTargetX);
-    if (wall > 0 && f.targetY[Z(hf)] > wall + 300 * sy) f.targetY[Z(hf)] = Round(wall + 300 * sy);
+    if (markMean > 0 && f.targetY[Z(hf)] > markMean + 300 * sy) f.targetY[Z(hf)] = Round(markMean + 300 * sy);
+    if (p.fielderDives) f.targetY[Z(hf)] = Round(f.ballTargetY + 150);
+    // He never comes in on a fly that carries over him.
+    if (f.targetY[Z(hf)] > f.spotY[Z(hf)]) f.targetY[Z(hf)] = f.spotY[Z(hf)] - R(100);
     f.arcHeight = (-3500 - R(750)) * sy;
     f.profile = "AIR";
+    backUp();
+  } else if (kind == "LINEDRIVE" || kind == "HUSTLE" || kind == "IF-COLLISION" || kind == "GROUNDRULE-INT") {
+    const bool toWallKind = kind == "LINEDRIVE" || kind == "GROUNDRULE-INT";
+    f.arcHeight = (-500 - R(500)) * sy;
+    f.ballTargetX = (f.spotX[Z(z)] + f.spotX[Z(hf)]) / 2.0;
+    f.ballTargetY = (f.spotY[Z(z)] + f.spotY[Z(hf)]) / 2.0 - 150;
+    if (kind == "GROUNDRULE-INT" && (hf == 9 || hf == 7)) {
+      const int wz = hf == 9 ? 90 : 70;
+      f.ballTargetX = m.wallMarkX[Z(wz)] + (hf == 9 ? 1500 : -1500) * sx;
+      f.ballTargetY = m.wallMarkY[Z(wz)] + 500 * sy;
+    } else if (L == z) {
+      f.ballTargetX = f.spotX[Z(z)];
+    }
+    if (toWallKind && (z == 70 || z == 90)) f.ballTargetY -= 700;
+    if (!toWallKind && hf >= 7) {
+      SetOutfieldLanding(p, f, icon);
+      const double off = (2.5 * icon + 200 + R(200)) * sx;
+      if (z == 90) f.ballTargetX -= off;
+      else if (z == 70) f.ballTargetX += off;
+    }
+    if (toWallKind && hf >= 7 && p.reachesWall) {
+      const int s = Round(icon);
+      if (L == 30 || L == 90) f.ballTargetX -= icon;
+      else if (L == 50 || L == 70) f.ballTargetX += icon;
+      else {
+        f.ballTargetX += R(s) - R(s);
+        f.ballTargetX += R(s) - R(s);
+      }
+      double wallY = 0;
+      if (L == 30) {
+        wallY = m.wallTopY[90];
+        f.ballTargetX = m.wallMarkX[90] - R(s);
+      } else if (L == 50) {
+        wallY = m.wallTopY[70];
+        f.ballTargetX = m.wallMarkX[70] + R(s);
+      } else if (L == 7) wallY = m.wallMarkY[78];
+      else if (L == 9) wallY = m.wallMarkY[89];
+      else wallY = m.wallMarkY[Z(wallZone)];
+      if (wallY > 0) f.ballTargetY = wallY;
+    }
+    f.profile = "MIX";
+    if ((kind == "HUSTLE" || kind == "IF-COLLISION") && p.result == "D") {
+      f.targetX[Z(hf)] = Round(f.ballTargetX);
+      f.targetY[Z(hf)] = Round(f.ballTargetY);
+    }
+    if ((kind == "LINEDRIVE" || kind == "HUSTLE") && markMean > 0 && f.ballTargetY < markMean) f.ballTargetY = markMean;
+    firstBaseman(false);
+    backUp();
   } else if (kind == "GROUND") {
     f.arcHeight = (-150 - R(100)) * sy;
     f.ballTargetX = f.spotX[Z(z)];
     f.ballTargetY = f.spotY[Z(z)];
     f.profile = "GB";
-  } else {
-    f.arcHeight = (-500 - R(500)) * sy;
-    f.ballTargetX = (f.spotX[Z(z)] + f.spotX[Z(hf)]) / 2.0;
-    f.ballTargetY = (f.spotY[Z(z)] + f.spotY[Z(hf)]) / 2.0 - 150;
-    if (p.ballLocation == z) f.ballTargetX = f.spotX[Z(z)];
-    if (kind == "LINEDRIVE" && (z == 70 || z == 90)) f.ballTargetY -= 700;
-    const int wall = WallLine(m, p.ballLocation);
-    if (wall > 0 && f.ballTargetY < wall) f.ballTargetY = wall;
-    f.profile = "MIX";
-    if (p.ballFielder != 3) {
-      f.targetX[3] = f.baseX[1];
-      f.targetY[3] = f.baseY[1];
-    }
+  }
+  // The common end: the second pass at first stands except to right field.
+  if (L != 3 && L != 9) firstBaseman(true);
+  if (kind == "GROUND") {
+    f.targetX[Z(hf)] = Round(f.ballTargetX - 150);
+    f.targetY[Z(hf)] = Round(f.ballTargetY);
   }
 }
 
 void OnFieldAnimation::GroundBallFlight(PlaySnapshot& p) {
   auto& f = frame_;
   const double sy = f.parkScaleY, sx = f.parkScaleX;
+  const SceneFrame& scene = scene_.Frame();
   const int F = std::clamp(p.ballFielder, 1, 9), L = std::clamp(p.ballLocation, 0, 99);
   const std::string& s = p.hitStrength;
+  const std::string& r = p.result;
+  const bool sac = p.sacrificeBunt, pcf = p.pitcherCoversFirst, sbcf = p.secondBaseCoversFirst;
+  const auto in = [](int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); };
+  const auto to = [&](int k, double x, double y) {
+    f.targetX[Z(k)] = Round(x);
+    f.targetY[Z(k)] = Round(y);
+  };
+  const auto toBase = [&](int k, int base) { to(k, f.baseX[Z(base)], f.baseY[Z(base)]); };
+  double& bx = f.ballTargetX;
+  double& by = f.ballTargetY;
   double n = s == "S" ? 60 : (s == "L" || s == "L+") ? 40 : 50;
-  if (p.result == "FOUL" && !p.sacrificeBunt) n = Round(n * 1.3);
-  if (p.sacrificeBunt) n = Round(n * 1.5);
+  if (r == "FOUL" && !sac) n = Round(n * 1.3);
+  if (sac) n = Round(n * 1.5);
   if (L == 1) n = Round(n * 0.6);
   if (L == 2) n = Round(n * 0.4);
   f.steps = static_cast<int>(n);
   f.arcHeight = (-250 - R(50)) * sy;
-  if (p.result == "S" && p.hitKind == "HIGH-HOP") f.arcHeight -= (100 + R(100)) * sy;
+  if ((r == "S" && p.hitKind == "HIGH-HOP") || p.highHop) f.arcHeight -= (100 + R(100)) * sy;
   const int spot = f.spotX[Z(L)] != 0 || f.spotY[Z(L)] != 0 ? L : F;
-  f.ballTargetX = f.spotX[Z(spot)] + Spread(150) * sx + (L == 64 && F == 4 ? 450 : 0);
-  f.ballTargetY = f.spotY[Z(F)] + Spread(150) * sy;
-  if (L == 30 || L == 50 || L == 70 || L == 90) f.ballTargetY += (100 + R(100)) * sx;
-  if (s == "M") f.ballTargetY += 100 * sy;
-  if (s == "S" && F >= 3 && F <= 6) f.ballTargetY = (5.0 * f.spotY[Z(F)] + f.spotY[2]) / 6 + Spread(150) * sy;
-  if (!p.sacrificeBunt && (L == 30 || L == 50)) f.ballTargetY += 400 * sy;
-  if (p.result == "CATCHER-DINGED" || p.result == "FOUL") f.ballTargetY = f.baseY[1] + 200;
-  if (p.result == "GOODBUNT" || p.result == "BADBUNT") {
-    f.ballTargetY = p.result == "GOODBUNT" ? (2.0 * f.baseY[4] + f.spotY[1]) / 3 : (f.spotY[1] + f.baseY[4]) / 2.0;
-    f.ballTargetX = f.spotX[64] + Spread(50) + (In(std::to_string(L), {"5", "6", "50", "56", "64"}) ? -100 : 100);
+  bx = f.spotX[Z(spot)] + Spread(150) * sx + (L == 64 && F == 4 ? 450 : 0);
+  AdjustLandingSpot(p, f, scene.Fielder(1).width);
+  by = f.spotY[Z(F)] + Spread(150) * sy;
+  if (in(L, {30, 50, 70, 90})) by += (100 + R(100)) * sx;
+  if (s == "M") by += 100 * sy;
+  if (s == "S" && F >= 3 && F <= 6) {
+    // A slow roller: he charges a sixth of the way in.
+    by = (5.0 * f.spotY[Z(F)] + f.spotY[2]) / 6 + Spread(150) * sy;
+    if (F == 3 || F == 5) bx = (6.0 * f.spotX[Z(F)] + f.spotX[1]) / 7 + Spread(150) * sy;
+  }
+  if (p.initialResult == "IF-CHANCE" && F >= 3) {
+    by = (2.0 * f.spotY[Z(F)] + f.spotY[2]) / 3 + Spread(150) * sy;
+    bx = (2.0 * f.spotX[Z(F)] + f.spotX[1]) / 3 + Spread(150) * sy;
+  }
+  if (!sac && (L == 30 || L == 50)) by += 400 * sy;
+  if (r == "CATCHER-DINGED" || r == "FOUL") by = f.baseY[1] + 200;
+  if (r == "GOODBUNT" || r == "BADBUNT") {
+    by = r == "GOODBUNT" ? (2.0 * f.baseY[4] + f.spotY[1]) / 3 : (f.spotY[1] + f.baseY[4]) / 2.0;
+    bx = f.spotX[64] + Spread(50) + (in(L, {5, 6, 50, 56, 64}) ? -100 : 100);
+  }
+  if (sac && (r == "K" || r == "FOUL")) {
+    by = (4.0 * f.spotY[2] + f.spotY[1]) / 5 + Spread(100);
+    const double w = scene.Fielder(1).width, u = U();
+    const double toLeft = f.baseX[4] - (1 + u) * 2 * w, toRight = f.baseX[4] + (1 + u) * 3 * w;
+    if (L == 1 || L == 2) bx = p.ballToLeftSide ? toLeft : toRight;
+    else if (in(L, {3, 4, 30, 43, 64})) bx = toRight;
+    else if (in(L, {5, 50, 56})) bx = toLeft;
   }
   const int cap = WallLine(f.marks, L);
-  if (cap > 0 && f.ballTargetY < cap) f.ballTargetY = cap;
-  f.targetX[Z(F)] = Round(f.ballTargetX - 80);
-  f.targetY[Z(F)] = Round(f.ballTargetY - 80 + (p.result == "FOUL" ? 500 : 0));
-  if (p.result == "GBE" && !p.grounderThrowError) {
-    const double h = scene_.Frame().Fielder(1).height;
-    const double e = (0.35 * h + 0.5 * U() * h) * sy;
-    f.ballTargetY -= e;
-    f.ballTargetX += F == 3 ? 1.7 * e : F == 4 ? e : (F == 5 || F == 6) ? -e : 0;
+  if (cap > 0 && by < cap) by = cap;
+  to(F, bx - 80, by - 80 + (r == "FOUL" ? 500 : 0));
+  if (sac && r != "FOUL" && r != "S") {
+    // The other corner man drops back toward the mound.
+    const int other = F == 3 ? 5 : F == 5 ? 3 : 0;
+    if (other != 0) {
+      f.targetY[Z(other)] = Round((f.targetY[Z(other)] + f.targetY[1]) / 2.0 - 500);
+      f.targetX[Z(other)] -= 600;
+    }
   }
-  if (p.result == "FOUL" && !p.sacrificeBunt) {
-    if (F == 3) f.ballTargetX += 1200 * sx + R(600);
-    if (F == 5) f.ballTargetX -= 1200 * sx + R(600);
+  if (sac && (F == 3 || F == 5)) to(F, bx, by);
+  if (r == "GBE" && !p.grounderThrowError) {
+    const double h = scene.Fielder(1).height;
+    double e = (0.35 * h + 0.5 * U() * h) * sy;
+    if (p.errorBases == 2) e *= 1.2;
+    by -= e;
+    bx += F == 3 ? 1.7 * e : F == 4 ? e : (F == 5 || F == 6) ? -e : 0;
+  }
+  if (r == "FOUL" && !sac) {
+    if (F == 3) bx += 1200 * sx + R(600);
+    if (F == 5) bx -= 1200 * sx + R(600);
   }
   for (int k = 7; k <= 9; ++k) f.targetX[Z(k)] = f.spotX[Z(k)];
+  if (r == "D" && p.longHitKind == "IF-COLLISION") {
+    f.hitFielder = F;
+    to(F, bx, by);
+  }
+  if (F >= 3 && F <= 6) {
+    const double c = (50 + R(100)) * sx;
+    const auto comeIn = [&](int k) { f.targetY[Z(k)] = Round(f.spotY[Z(k)] + c); };
+    if (F == 3) {
+      if (!sac && L == 43) f.targetX[3] = Round(bx);
+      if (L == 43) f.targetX[4] = f.spotX[43] - 150;
+      comeIn(9);
+    } else if (F == 4) {
+      if (L == 64) f.targetX[6] = f.spotX[6];
+      if (!sac && pcf && L == 43) f.targetX[3] = f.spotX[3] - 250;
+      comeIn(8);
+      comeIn(9);
+    } else if (F == 5) {
+      if (L == 56) f.targetX[6] = f.spotX[6] - 150;
+      comeIn(7);
+    } else {
+      if (L == 56) f.targetX[5] = f.spotX[5] + 250;
+      if (L == 64) f.targetX[4] = f.spotX[4] - 250;
+      comeIn(7);
+      comeIn(8);
+    }
+  }
+  if (sbcf) f.targetX[4] = f.spotX[4] - 250;
+  if (!pcf && !sbcf && r != "FOUL" && !p.unassistedOut && !sac && (F != 3 || L == 30)) f.targetX[3] = f.baseX[1];
+  if (!pcf && F != 3 && !sbcf && !sac) toBase(3, 1);
+  if (r == "HITRUNNER" && p.hitRunnerBase >= 1 && p.hitRunnerBase <= 3) {
+    const int b = p.hitRunnerBase;
+    bx = (f.baseX[Z(b)] + f.baseX[Z(b + 1)]) / 2.0;
+    by = (f.baseY[Z(b)] + f.baseY[Z(b + 1)]) / 2.0;
+    const double x = bx - R(200) + R(200);
+    to(F, x, by - 200 - R(200));
+  }
+  if (sbcf || sac) toBase(4, 1);
+  if (pcf) toBase(1, 1);
+  if (p.shortstopCoversThird) toBase(6, 3);
+  if (p.basesBeforePlay.starts_with("1")) {
+    const int coverer = (L == 43 || L == 89 || F == 3 || F == 4 || sac) ? 6 : 4;
+    if (!(p.shortstopCoversThird && sac)) toBase(coverer, 2);
+  }
+  if (!pcf && (L == 3 || L == 30)) f.targetX[1] = Round((2.0 * f.spotX[3] + f.spotX[1]) / 3);
+  if (p.thirdBaseBagPlay) {
+    bx = f.baseX[3];
+    by = f.baseY[3];
+    toBase(5, 3);
+  }
+  if (sac && r != "FOUL") {
+    // A bunt in play stops between the plate and the mound; everyone lines up on it.
+    by = (F == 2 ? (3.0 * f.spotY[2] + f.spotY[1]) / 4 : (f.spotY[2] + f.spotY[1]) / 2.0) + Spread(250);
+    bx = f.spotX[2] + Spread(200) + (F == 5 ? -500 * sx : F == 3 ? 500 * sx : 0);
+    if (!pcf) to(1, bx, f.spotY[1] + 150 + Spread(100));
+    to(2, bx, f.baseY[4] - 150 + Spread(100));
+    to(F, bx, by);
+  }
+  if (sac && (pcf || sbcf) && F != 3) {
+    f.targetY[3] = Round((2.0 * f.targetY[Z(F)] + f.spotY[3]) / 3);
+    f.targetX[3] = std::max(f.targetX[Z(F)] + 600, f.spotX[1] + 200);
+  }
+  if (sbcf || sac) toBase(4, 1);
   f.profile = "GB";
 }
 
@@ -761,6 +1075,21 @@ void OnFieldAnimation::CommonStage(PlaySnapshot& p, int line) {
     f.targetX[6] = f.baseX[2];
     f.targetY[6] = f.baseY[2] - 100;
   }
+  if (r == "D" && p.longHitKind == "IF-COLLISION") {
+    // Two infielders collide going after it.
+    const double y = (f.baseY[2] + f.baseY[1]) / 2.0;
+    const auto at = [&](int k, double dx) {
+      f.targetX[Z(k)] = Round(f.ballTargetX + dx);
+      f.targetY[Z(k)] = Round(y);
+    };
+    if (bl == 43) {
+      at(4, -650);
+      at(3, -350);
+    } else if (bl == 56) {
+      at(5, 350);
+      at(6, 650);
+    }
+  }
   if (p.secondBaseCoversFirst || p.sacrificeBunt) {
     f.targetX[4] = f.baseX[1];
     f.targetY[4] = f.baseY[1];
@@ -781,17 +1110,54 @@ void OnFieldAnimation::CommonStage(PlaySnapshot& p, int line) {
     f.targetX[2] = scene_.Frame().Ball().left;
     f.targetY[2] = scene_.Frame().Ball().top;
   }
+  if (r == "FOUL" && p.sacrificeBunt) {
+    f.targetX[5] = (f.baseX[4] + f.baseX[3]) / 2;
+    f.targetY[5] = (f.baseY[4] + f.baseY[3]) / 2;
+    f.targetX[3] = (f.baseX[4] + f.baseX[1]) / 2;
+    f.targetY[3] = (f.baseY[4] + f.baseY[1]) / 2;
+  }
   if (In(r, {"D", "T", "HR", "S"}))
     for (int k = 7; k <= 9; ++k) {
       const int wall = WallLine(f.marks, bl);
       if (wall > 0 && f.targetY[Z(k)] < wall) f.targetY[Z(k)] = Round(wall + f.parkScaleY * R(300));
     }
   if (r == "ODD-BASES-EMPTY-OUT") f.steps = 65;
+  if (r == "GB" && p.basesBeforePlay == "2" && (bf == 3 || bf == 4)) {
+    p.lineRunnerX[2][L] = Round((1.6 * f.baseX[3] + 0.4 * f.baseX[2]) / 2);
+    p.lineRunnerY[2][L] = Round((1.6 * f.baseY[3] + 0.4 * f.baseY[2]) / 2 - 200);
+  }
+  if (kind == "GB" && p.basesOccupied.empty() && !p.sacrificeBunt && bl != 2 && bf != 2) {
+    // On a bases-empty grounder the catcher backs up first.
+    const bool slow = p.hitStrength == "S";
+    const bool medium = p.hitStrength == "M" && R(3) == 1;
+    if ((slow || medium) && In(std::to_string(bl), {"4", "5", "6", "43", "50", "56", "64"})) {
+      const double icon = scene_.Frame().Fielder(1).width > 0 ? scene_.Frame().Fielder(1).width : f.marks.iconSize;
+      f.targetX[2] = Round((p.lineBallX[L] + f.baseX[4]) / 2.0 + 1.5 * icon);
+      f.targetY[2] = Round((4.0 * f.baseY[4] + p.lineBallY[L]) / 5);
+    }
+  }
+  if (p.sacrificeBunt && bf != 2)
+    f.targetY[2] = std::min(f.targetY[2], f.baseY[4] - scene_.Frame().Fielder(2).height);
   if (r == "S") {
     p.lineBallX[L] = f.baseX[1];
     p.lineBallY[L] = f.baseY[1];
     f.ballAtFirst = true;
     if (p.cue[L + 1] == 0) p.cue[L] = 13;
+  }
+  if (p.sacrificeBunt && p.firstBasemanTags && bf == 3) {
+    // He fields it and tags the bunter on the line.
+    f.ballTargetX = (2.0 * f.baseX[1] + f.baseX[4]) / 3 - R(100);
+    f.ballTargetY = (2.0 * f.baseY[1] + f.baseY[4]) / 3;
+    f.targetX[3] = Round(f.ballTargetX + 50);
+    f.targetY[3] = Round(f.ballTargetY - 50);
+    p.lineBallX[L] = Round(f.ballTargetX + 50);
+    p.lineBallY[L] = Round(f.ballTargetY + 50);
+  }
+  if (p.sacrificeBunt && p.hitByOwnBunt) {
+    f.ballTargetX = (5.0 * f.baseX[4] + f.baseX[1]) / 6 - R(100);
+    f.ballTargetY = (5.0 * f.baseY[4] + f.baseY[1]) / 6;
+    p.lineBallX[L] = Round(f.ballTargetX + 50);
+    p.lineBallY[L] = Round(f.ballTargetY + 50);
   }
   f.deflectionTargetX = f.ballTargetX;
   const bool pitcherTakes =

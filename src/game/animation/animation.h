@@ -70,6 +70,17 @@ struct PlaySnapshot {
   std::array<int, 10> range{};    // the fielders' range ratings by position
   std::array<int, 10> arm{};      // outfield arms by position
   int homeRunDistance = 0;
+  double hitDistance = 0;  // feet the play's ball in the air carries
+  std::string homeRunKind;  // "HR-REVIEW" when the call is reviewed
+  int playRoll = 0;         // the play's 1..10 roll
+  std::string infieldAlignment = "NORMAL";
+  bool foulTerritory = false;     // the ball comes down in foul ground
+  bool thirdBaseBagPlay = false;  // the hot smash fielded at third's bag
+  bool highHop = false, ballToLeftSide = false, unassistedOut = false, shortstopCoversThird = false;
+  bool firstBasemanTags = false, hitByOwnBunt = false;
+  bool fielderHitWall = false, fielderLeaps = false;
+  int errorBases = 1, hitRunnerBase = 0;
+  bool reachesWall = false;  // the extra-base hit reaches the wall
   std::array<int, 5> fenceDistance{};  // left line, left-centre, centre, right-centre, right line
   std::array<int, 4> runnerTargetBase{};
   int lineCount = 0;
@@ -142,7 +153,7 @@ class OnFieldAnimation {
   void LineTargets(PlaySnapshot& play, int line);
   void ChooseFlight(PlaySnapshot& play, int line);
   void FlyOutSpot(PlaySnapshot& play);
-  void PopUpOrLiner(PlaySnapshot& play);
+  void PopUpOrLiner(PlaySnapshot& play, int line);
   void SingleFlight(PlaySnapshot& play);
   void LongHitFlight(PlaySnapshot& play);
   void GroundBallFlight(PlaySnapshot& play);
@@ -180,6 +191,13 @@ std::string AnimationKindOf(PlaySnapshot& play);
 // The outfield zone and fielder a single ends with ({zone, fielder}).
 std::array<int, 2> SingleZone(int ballLocation, int ballFielder, int drawOfTwo);
 std::array<int, 2> LongHitZone(int ballLocation, int ballFielder, int drawOfTwo);
+// The point where the fielder meets the ball: `f.ballTargetX/Y` in as the
+// first guess, out adjusted by fielder, zone, result and the play's roll.
+// An infielder's pop near a line sends the outfielder there to back it up.
+void SetInfieldLanding(const PlaySnapshot& play, FieldFrame& f, double iconWidth);
+void SetOutfieldLanding(const PlaySnapshot& play, FieldFrame& f, double iconWidth);
+// The infield one for fielders up to 6, the outfield one beyond.
+void AdjustLandingSpot(const PlaySnapshot& play, FieldFrame& f, double iconWidth);
 // Steps of a player's exit walk: 150 for the distance home to first.
 int ExitSteps(double startX, double startY, double targetX, double targetY, double homeX, double homeY,
               double firstX, double firstY);

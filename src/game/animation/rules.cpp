@@ -93,6 +93,7 @@ std::string AnimationKindOf(PlaySnapshot& p) {
   } else if (p.result == "S" && p.hitKind == "HIGH-HOP") {
     kind = "GB";
     p.hitStrength = "S";
+    p.highHop = true;
   } else if (p.result == "S" && p.hitKind == "OFF-WALL") {
     kind = "FO";
   } else if (p.result == "S" && p.hitKind == "POP") {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct Piece {
   bool operator==(const Piece&) const = default;
 };
 
+struct FieldIconLooks;
+
 inline constexpr int kPieces = 16;  // ball, track, fielders 1..9, runners 1..3, batters 1..2
 
 struct SceneFrame {
@@ -28,6 +31,8 @@ struct SceneFrame {
   // The sides' label colours as the play began (red low): fielders', batters'.
   bool coloured = false;
   std::uint32_t fieldFill = 0, fieldInk = 0, batFill = 0, batInk = 0;
+  // The icons as the play's style step left them; the pieces move their label boxes.
+  std::shared_ptr<const FieldIconLooks> looks;
 
   Piece& Ball() { return pieces[0]; }
   Piece& Track() { return pieces[1]; }

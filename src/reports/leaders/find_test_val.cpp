@@ -205,9 +205,14 @@ void AddBatting(Table& t) {
       return FamilyLine(c, kind);
     };
     auto add = [&](const char* word, std::function<double(const Line&)> v) {
-      t[word + s] = [line, v](const Ctx& c) -> Value {
+      t[word + s] = [line, v, kind](const Ctx& c) -> Value {
         const auto l = line(c);
-        return l ? v(*l) : 0.0;
+        if (!l) return 0.0;
+        // The home line is the replay's: a real set short of it has no road figures.
+        if (kind == 4 && (l->ab < 0 || l->h < 0 || l->d < 0 || l->t < 0 || l->hr < 0 || l->bb < 0 || l->so < 0 ||
+                          l->rbi < 0 || l->sh < 0 || l->sf < 0 || l->hbp < 0 || l->ibb < 0))
+          return std::nullopt;
+        return v(*l);
       };
     };
     add("AT BATS", [](const Line& l) { return D(l.ab); });
@@ -429,12 +434,208 @@ void AddFielding(Table& t) {
   }
 }
 
+// The ratings and the figures derived from several counts.
+void AddDerived(Table& t) {
+  t["PLATE APPEARANCES"] = [](const Ctx& c) -> Value { return D(c.both.Pa()); };
+  auto rating = [&t](const char* name, records::At<std::uint8_t> f) {
+    t[name] = [f](const Ctx& c) -> Value { return D(c.p.Get(f)); };
+  };
+  // Held as 100 plus the rating; a byte below 100 is no rating.
+  auto above100 = [&t](const char* name, records::At<std::uint8_t> f) {
+    t[name] = [f](const Ctx& c) -> Value {
+      const int v = c.p.Get(f);
+      if (v < 100) return std::nullopt;
+      return D(v - 100);
+    };
+  };
+  rating("DURABILITY", pl::Durability);
+  above100("SB JUMP", pl::StealJumpRating);
+  above100("BUNT RATING - HIT", pl::BuntHitRating);
+  above100("BUNT RATING - SAC", pl::BuntSacRating);
+  rating("HIT AND RUN", pl::HitAndRunRating);
+  rating("POWER VS LEFTY", pl::PowerVsLeft);
+  rating("POWER VS RIGHTY", pl::PowerVsRight);
+  rating("BASE RUNNING", pl::BaseRunningRating);
+  rating("FASTBALL SPEED", pl::FastballSpeed);
+  rating("HOLD RUNNERS RATE", pl::HoldRating);
+  rating("CLUTCH PITCHING", pl::ClutchPitching);
+  rating("PASSED BALL RATE", pl::PassedBallRate);
+  // Shown as texts; there is nothing to rank them by.
+  for (const char* name : {"BATTER TYPE", "PITCHER TYPE", "SPECIALTY PITCH", "STARTER RATING", "RELIEF RATING",
+                           "CLOSER RATING"})
+    t[name] = [](const Ctx&) -> Value { return std::nullopt; };
+
+  for (const char* name : {"RC/27 OUTS", "RUNS CREATED/27 OUTS"})
+    t[name] = [](const Ctx& c) -> Value {
+      if (!c.s.sources || !c.s.sources->runsCreatedPer27) return std::nullopt;
+      const auto rc = c.s.sources->runsCreatedPer27(c.p, c.s.set);
+      if (!rc) return std::nullopt;
+      // Its own minimum: 3.1 plate appearances a team game, the rate rounded to tenths first.
+      const double q = std::floor(D(c.both.Pa()) * 10.0 / c.s.teamGames + 0.5);
+      return q < 31 ? 0.0 : Rounded(*rc, 1);
+    };
+
+  t["EARNED RUN AVERAGE+"] = [](const Ctx& c) -> Value {
+    const Wide outs = c.Outs();
+    if (outs < 1 || !c.s.sources || !c.s.sources->plus) return std::nullopt;
+    const auto in = c.s.sources->plus(c.p, c.s.set);
+    if (!in || in->eraParkAdjustment <= 0) return std::nullopt;
+    const double adjusted = D(c.Pit(pt::EarnedRuns)) * 9.0 / (D(outs) / 3.0) / in->eraParkAdjustment;
+    return adjusted == 0 ? 999.0 : Rounded(in->leagueEra / adjusted * 100.0, 0);
+  };
+  struct PlusKind {
+    const char* name;
+    int which;  // 0 average, 1 on base, 2 slugging, 3 the two combined
+  };
+  for (const PlusKind k : {PlusKind{"BATTING AVERAGE+", 0}, PlusKind{"ON BASE+", 1}, PlusKind{"SLUGGING+", 2},
+                           PlusKind{"ON BASE + SLUGGING+", 3}}) {
+    t[k.name] = [which = k.which](const Ctx& c) -> Value {
+      if (!c.s.sources || !c.s.sources->plus) return std::nullopt;
+      const auto in = c.s.sources->plus(c.p, c.s.set);
+      const int year = c.p.Get(pl::Year);
+      if (!in || !in->park || year < records::park::kFirstFactorYear || year > records::park::kLastFactorYear)
+        return std::nullopt;
+      // Both norms divide the combined figure, so either at 0 leaves all four without a value.
+      if (in->leagueObp <= 0 || in->leagueSlg <= 0) return std::nullopt;
+      const Line& l = c.both;
+      const double fl = l.ab >= 1 ? D(c.left.ab) / D(l.ab) : 1.0;
+      auto factor = [&](records::park::HandYearTable table) {
+        return ((1 - fl) * (in->park->Get(table(2, year)) + 100.0) + fl * (in->park->Get(table(1, year)) + 100.0)) / 200.0;
+      };
+      const double fh = factor(records::park::HitsFactor), f2 = factor(records::park::DoublesFactor);
+      const double f3 = factor(records::park::TriplesFactor), fhr = factor(records::park::HomeRunsFactor);
+      const double hits = D(l.h) / fh;
+      const Wide opp = l.ab + l.bb + l.hbp + l.sf;
+      const double ba = l.ab >= 1 ? hits / D(l.ab) : 0;
+      const double obp = opp >= 1 ? (hits + D(l.bb) + D(l.hbp)) / D(opp) : 0;
+      const double slg = l.ab >= 1 ? (hits + D(l.d) / f2 + 2.0 * D(l.t) / f3 + 3.0 * D(l.hr) / fhr) / D(l.ab) : 0;
+      const double r1 = obp / in->leagueObp, r2 = slg / in->leagueSlg;
+      const double combined = obp * std::pow(r1, r1 < 1 ? 1.45 : 0.74) + slg * std::pow(r2, r2 < 1 ? 1.65 : 0.54);
+      double value = 0, norm = 0;
+      switch (which) {
+        case 0: value = ba, norm = in->leagueBa; break;
+        case 1: value = obp, norm = in->leagueObp; break;
+        case 2: value = slg, norm = in->leagueSlg; break;
+        default: value = combined, norm = in->leagueObp + in->leagueSlg; break;
+      }
+      if (norm <= 0) return std::nullopt;
+      value = std::min(value / norm * 100.0, 999.0);
+      if (value <= 0) return std::nullopt;
+      return Rounded(value, 0);
+    };
+  }
+
+  // The streaks are kept for the replays only.
+  t["CURRENT HIT STREAK"] = [](const Ctx& c) -> Value {
+    return D(c.p.BattingExtra(records::stat_set::kReplay).Get(bx::CurrentHitStreak));
+  };
+  t["LONG HIT STREAK"] = [](const Ctx& c) -> Value {
+    return D(c.p.BattingExtra(records::stat_set::kReplay).Get(bx::LongestHitStreak));
+  };
+  t["INHERITED RUNNERS"] = [](const Ctx& c) -> Value { return D(c.Extra(px::InheritedRunners)); };
+  t["INHERITED RUNNERS SCORED"] = [](const Ctx& c) -> Value { return D(c.Extra(px::InheritedRunnersScored)); };
+  t["INHERITED RUNNERS SCORED%"] = [](const Ctx& c) -> Value {
+    const Wide on = c.Extra(px::InheritedRunners);
+    return on < 1 ? 0.0 : Rounded(D(c.Extra(px::InheritedRunnersScored)) / D(on) * 100.0, 1);
+  };
+  t["PITCHES"] = [](const Ctx& c) -> Value { return D(c.Extra(px::Pitches)); };
+  t["STRIKE%"] = [](const Ctx& c) -> Value {
+    const Wide n = c.Extra(px::Pitches);
+    return n < 1 ? 0.0 : Rounded(D(c.Extra(px::Strikes)) / D(n) * 100.0, 1);
+  };
+  // The pitch counts are the replay's, whatever the set.
+  t["PITCHES/G"] = [](const Ctx& c) -> Value {
+    const Wide g = c.p.Pitching(records::stat_set::kReplay).Get(pt::Games);
+    if (g == 0) return std::nullopt;
+    return Rounded(D(c.Extra(px::Pitches)) / D(g), 1);
+  };
+  t["PITCHES/IP"] = [](const Ctx& c) -> Value {
+    const Wide outs = c.p.Pitching(records::stat_set::kReplay).Get(pt::OutsPitched);
+    if (outs < 1) return std::nullopt;
+    return Rounded(D(c.Extra(px::Pitches)) / D(outs) * 3.0, 1);
+  };
+  auto steals = [&t](const std::string& who, auto sbField, auto csField) {
+    t[who + " SB"] = [sbField](const Ctx& c) -> Value { return D(c.p.Get(sbField, At(c.s.set))); };
+    t[who + " CS"] = [csField](const Ctx& c) -> Value { return D(c.p.Get(csField, At(c.s.set))); };
+    t[who + " SB%"] = [sbField, csField](const Ctx& c) -> Value {
+      const Wide sb = c.p.Get(sbField, At(c.s.set)), cs = c.p.Get(csField, At(c.s.set));
+      return sb == 0 ? 0.0 : Rounded(D(sb) / D(sb + cs) * 100.0, 1);
+    };
+  };
+  steals("CATCHER", pl::CatcherStolenBases, pl::CatcherCaughtStealing);
+  steals("PITCHER", pl::PitcherStolenBases, pl::PitcherCaughtStealing);
+  t["CATCHER PICKOFFS"] = [](const Ctx& c) -> Value {
+    if (c.p.Fielding(2, c.s.set).Get(fl::Games) == 0) return std::nullopt;
+    return D(c.s.extra ? c.s.extra->Get(px::CatcherBytes, At(c.s.set)) : 0);
+  };
+  t["PITCHER PICKOFFS"] = [](const Ctx& c) -> Value { return D(c.Pit(pt::Pickoffs)); };
+  t["PITCHER RUN SUPPORT"] = [](const Ctx& c) -> Value {
+    const Wide outs = c.Extra(px::RunSupport);
+    return outs < 1 ? 0.0 : Rounded(D(c.Extra(px::RunSupportGames)) * 9.0 / (D(outs) / 3.0), 2);
+  };
+  t["ISOLATED POWER"] = [](const Ctx& c) -> Value { return Rounded(c.both.Slg() - c.both.Ba(), 3); };
+  t["HOME RUN%"] = [](const Ctx& c) -> Value {
+    return c.both.ab < 1 ? 0.0 : Rounded(D(c.both.hr) / D(c.both.ab) * 10.0, 1);
+  };
+  t["TOTAL AVERAGE"] = [](const Ctx& c) -> Value {
+    const Line& l = c.both;
+    const Wide over = l.ab - l.h + c.Bat(bx::CaughtStealing) + c.Bat(bx::GroundedIntoDoublePlays);
+    if (over <= 0) return 0.0;
+    return Rounded(D(l.Tb() + l.bb + l.hbp + c.Bat(bx::StolenBases)) / D(over), 3);
+  };
+  t["HOLDS"] = [](const Ctx& c) -> Value { return D(c.Pit(pt::Holds)); };
+}
+
+// Batting against a pitcher by each hand of batter and in his home games.
+void AddPitchingSplits(Table& t) {
+  struct Split {
+    const char* suffix;
+    int kind;  // 0 left-handed batters, 1 right-handed, 2 home games (one line for every set)
+  };
+  for (const Split sp : {Split{" VS LEFTY", 0}, Split{" VS RIGHTY", 1}, Split{" AT HOME", 2}}) {
+    const int kind = sp.kind;
+    auto line = [kind](const Ctx& c) {
+      return kind == 0 ? c.AllowedL() : kind == 1 ? c.AllowedR() : Line::Of(c.p.PitchingAllowedHome());
+    };
+    const std::string s = std::string(" ALLOWED") + sp.suffix;
+    auto count = [&](const char* word, Wide Line::*field) {
+      t[word + s] = [line, field](const Ctx& c) -> Value { return D(line(c).*field); };
+    };
+    count("AT BATS", &Line::ab);
+    count("HITS", &Line::h);
+    count("DOUBLES", &Line::d);
+    count("TRIPLES", &Line::t);
+    count("HOME RUNS", &Line::hr);
+    count("BASE ON BALLS", &Line::bb);
+    count("STRIKEOUTS", &Line::so);
+    count("RUNS BATTED IN", &Line::rbi);
+    count("SACRIFICE HITS", &Line::sh);
+    count("SACRIFICE FLIES", &Line::sf);
+    count("HIT BY PITCH", &Line::hbp);
+    count("INTENTIONAL WALKS", &Line::ibb);
+    t["TOTAL BASES" + s] = [line](const Ctx& c) -> Value { return D(line(c).Tb()); };
+    // Each hand's average comes under both spellings, with and without "OPPONENT".
+    for (const char* prefix : {"", "OPPONENT "}) {
+      const std::string p = prefix;
+      t[p + "BATTING AVERAGE" + s] = [line](const Ctx& c) -> Value { return Rounded(kLowerIsBetter - line(c).Ba(), 3); };
+      t[p + "ON BASE PCT" + s] = [line](const Ctx& c) -> Value { return Rounded(kLowerIsBetter - line(c).Obp(), 3); };
+      t[p + "SLUGGING PCT" + s] = [line](const Ctx& c) -> Value { return Rounded(kLowerIsBetter - line(c).Slg(), 3); };
+    }
+  }
+  t["BATTING AVERAGE ALLOWED"] = [](const Ctx& c) -> Value {
+    return Rounded(kLowerIsBetter - (c.AllowedL() + c.AllowedR()).Ba(), 3);
+  };
+  t["TOTAL BASES ALLOWED"] = [](const Ctx& c) -> Value { return D((c.AllowedL() + c.AllowedR()).Tb()); };
+}
+
 const Table& Categories() {
   static const Table table = [] {
     Table t;
     AddBatting(t);
     AddPitching(t);
+    AddPitchingSplits(t);
     AddFielding(t);
+    AddDerived(t);
     return t;
   }();
   return table;

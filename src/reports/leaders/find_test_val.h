@@ -5,25 +5,45 @@
 // needs gets 0. A pure function: the table is only read.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
 #include "records/extra_player_record.h"
+#include "records/park_record.h"
 #include "records/player_record.h"
 
 namespace halvar::reports::leaders {
+
+// What the adjusted ("+") categories compare a player with: his league's
+// figures in the set and his park.
+struct PlusInputs {
+  double leagueEra = 0, leagueBa = 0, leagueObp = 0, leagueSlg = 0;
+  const records::ParkRecord* park = nullptr;  // none: the batting figures have no value
+  double eraParkAdjustment = 1;               // ERA is divided by it; not positive: no ERA+
+};
+
+// The figures that need the league beyond the player's own record; a missing
+// source (or one that answers nothing) leaves its categories without a value.
+struct TestSources {
+  std::function<std::optional<PlusInputs>(const records::PlayerRecord&, int set)> plus;
+  std::function<std::optional<double>(const records::PlayerRecord&, int set)> runsCreatedPer27;
+};
 
 struct TestSubject {
   const records::PlayerRecord* player = nullptr;
   const records::PlayerExtraRecord* extra = nullptr;  // may be null: the extras then read as 0
   int set = 2;                                        // 1 real, 2 replay
   double teamGames = 1;                               // the qualification base, at least 1
+  const TestSources* sources = nullptr;
 };
 
 // `name`: the statistic's full name in capitals, trailing blanks removed.
 // No value (never a stand-in such as the batting average) for a name that is
 // not known, for a streak category that does not apply to the player, and for
-// a set the figure does not exist in.
+// a set the figure does not exist in. The text ratings (batter and pitcher
+// type, specialty pitch, the starter, relief and closer marks) are no
+// figures and give no value either.
 std::optional<double> FindTestVal(std::string_view name, const TestSubject& subject);
 
 // True when the name is one FindTestVal values.

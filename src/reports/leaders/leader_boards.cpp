@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
+#include "formulas/norms.h"
 #include "formulas/runs_created.h"
+#include "formulas/state.h"
 #include "league/files/era.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
@@ -284,7 +287,83 @@ BoardContext CurrentBoardContext(const LeaderTable& table, int set, int teamChoi
   ctx.seasonLengthFactor = lg.teams.SeasonLengthFactor > 0 ? lg.teams.SeasonLengthFactor : 1.0;
   ctx.eraGames = [](int year, int league) { return league::EraSeasonGames(year, league); };
   ctx.runsSavedNorms = RunsSavedNorms(rosters::card::LeagueFieldingTotalsForCard());
+  ctx.sources = CurrentTestSources(ReplayNormsOf(table));
   return ctx;
+}
+
+ReplayLeagueNorms ReplayNormsOf(const LeaderTable& table) {
+  ReplayLeagueNorms n;
+  std::array<double, 3> ab{}, h{}, tb{}, bb{}, hbp{}, sf{}, er{}, outs{};
+  // The file's own entries: a combined entry repeats its stints.
+  for (int e = 1; e <= table.fileCount && e < static_cast<int>(table.players.size()); ++e) {
+    const auto& p = table.players[At(e)];
+    const int number = p.Get(pl::TeamNumber);
+    const int club = number > 100 ? number - 100 : number;
+    if (club < 1 || club > 80) continue;
+    const std::size_t k = club <= 40 ? 1 : 2;
+    for (const auto l : {p.BattingVsLeft(kReplay), p.BattingVsRight(kReplay)}) {
+      ab[k] += l.Get(bl::AtBats), h[k] += l.Get(bl::Hits), bb[k] += l.Get(bl::Walks);
+      hbp[k] += l.Get(bl::HitByPitch), sf[k] += l.Get(bl::SacrificeFlies);
+      tb[k] += l.Get(bl::Hits) + l.Get(bl::Doubles) + 2.0 * l.Get(bl::Triples) + 3.0 * l.Get(bl::HomeRuns);
+    }
+    er[k] += p.Pitching(kReplay).Get(pt::EarnedRuns), outs[k] += p.Pitching(kReplay).Get(pt::OutsPitched);
+  }
+  for (std::size_t k = 1; k <= 2; ++k) {
+    if (ab[k] > 0) n.ba[k] = h[k] / ab[k], n.slg[k] = tb[k] / ab[k];
+    if (ab[k] + bb[k] + hbp[k] + sf[k] > 0) n.obp[k] = (h[k] + bb[k] + hbp[k]) / (ab[k] + bb[k] + hbp[k] + sf[k]);
+    if (outs[k] > 0) n.era[k] = 9 * er[k] / (outs[k] / 3);
+  }
+  return n;
+}
+
+TestSources CurrentTestSources(const ReplayLeagueNorms& replay) {
+  TestSources sources;
+  sources.plus = [replay](const records::PlayerRecord& p, int set) -> std::optional<PlusInputs> {
+    const auto& lg = league::League();
+    const int number = p.Get(pl::TeamNumber), year = p.Get(pl::Year), plusLeague = p.Get(pl::League);
+    const int replayLeague = (number >= 41 && number <= 80) || (number >= 141 && number <= 180) ? 2 : 1;
+    int park = 1;
+    if (number >= 1 && number <= 80 && At(number) < lg.teams.TeamTable.size())
+      park = lg.teams.TeamTable[At(number)].Get(tm::ParkNumber);
+    if (set == kReal) park = p.Get(pl::HomePark);
+    PlusInputs in;
+    if (set == kReal) {
+      if (!league::IsEraSeason(year, plusLeague)) return std::nullopt;
+      const auto& e = lg.era.At(year, plusLeague);
+      in.leagueEra = e.Get(records::era::EarnedRunAverage);
+      in.leagueBa = e.Get(records::era::BattingAverage);
+      in.leagueObp = e.Get(records::era::OnBasePercentage);
+      in.leagueSlg = e.Get(records::era::SluggingPercentage);
+    } else if (set == kReplay) {
+      const auto k = At(replayLeague);
+      in.leagueEra = replay.era[k], in.leagueBa = replay.ba[k], in.leagueObp = replay.obp[k], in.leagueSlg = replay.slg[k];
+    }
+    const auto& parks = lg.parks.ParkTable;
+    // A park outside the table has no factors: no adjusted figure, never the last player's park.
+    if (park < 1 || park > 1000 || At(park) >= parks.size()) return std::nullopt;
+    in.park = &parks[At(park)];
+    // The scoring norms are scratch figures of the formulas; put back what the game left there.
+    auto& f = formulas::Formulas();
+    const auto saved = std::tuple{f.NormParkNumber, f.NormYear, f.NormLeague, f.ParkRunNorms, f.ReferenceRunNorm};
+    f.NormParkNumber = park;
+    f.NormYear = year;
+    f.NormLeague = set == kReplay ? replayLeague : plusLeague;
+    formulas::ComputePlusStatNorms({lg.era.EraTable, lg.parks.ParkTable});
+    const double level = f.ReferenceRunNorm, parkLevel = f.ParkRunNorms[2];
+    std::tie(f.NormParkNumber, f.NormYear, f.NormLeague, f.ParkRunNorms, f.ReferenceRunNorm) = saved;
+    in.eraParkAdjustment = level > 0 ? (std::pow(parkLevel / level, 1.2) + 1) * 0.5 : 0;
+    return in;
+  };
+  sources.runsCreatedPer27 = [](const records::PlayerRecord& p, int set) -> std::optional<double> {
+    auto& f = formulas::Formulas();
+    const auto saved = f;
+    formulas::StatSelection selection{0, 0, set};
+    formulas::ComputeRunsCreatedPer27Outs(selection, &p, nullptr, formulas::StatLineFlags{});
+    const double value = platform::Val(f.RunsCreatedTexts[2]);
+    f = saved;
+    return value;
+  };
+  return sources;
 }
 
 std::optional<double> TeamGames(const BoardContext& ctx, const records::PlayerRecord& p) {
@@ -762,7 +841,7 @@ std::vector<std::string> CustomLeaderReportLines(const BoardContext& ctx, int re
     if (!CommonFilter(ctx, e, p) || NegativeAtBats(ctx, p)) continue;
     const auto games = TeamGames(ctx, p);
     if (!games) continue;
-    const TestSubject subject{&p, ExtraOf(ctx, e), ctx.set, *games};
+    const TestSubject subject{&p, ExtraOf(ctx, e), ctx.set, *games, &ctx.sources};
     for (int s = 1; s <= 60; ++s) {
       if (slots[At(s)] == 0) continue;
       const auto value = FindTestVal(keys[At(s)], subject);

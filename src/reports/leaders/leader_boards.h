@@ -15,6 +15,7 @@
 
 #include "league/files/teams.h"
 #include "records/extra_player_record.h"
+#include "reports/leaders/find_test_val.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "rosters/card/fielding_grids.h"
@@ -67,7 +68,18 @@ struct BoardContext {
   int fieldingCount = 10;
   int subCount = 10;      // ranks of every category grid (0 to 50)
   std::array<double, 10> runsSavedNorms{};
+  TestSources sources;  // the adjusted figures and runs created; empty: those columns rank nothing
 };
+
+// The replay's league figures of the table's players, league 1 (clubs 1 to 40)
+// and 2 (41 to 80) by index, released players with their old club.
+struct ReplayLeagueNorms {
+  std::array<double, 3> era{}, ba{}, obp{}, slg{};
+};
+ReplayLeagueNorms ReplayNormsOf(const LeaderTable& table);
+// The current league's era, park and club tables behind the adjusted
+// figures, and runs created per 27 outs.
+TestSources CurrentTestSources(const ReplayLeagueNorms& replay);
 
 // The context of the current league: its club table, the rules' hidden real
 // statistics (the replays are then used), the era table and season length,

@@ -12,6 +12,9 @@
 #include "season/schedule/schedule_editing.h"
 #include "season/schedule/schedule_games.h"
 #include "season/schedule/schedule_text.h"
+#include "season/schedule/computer_scheduler.h"
+#include "season/schedule/developer_scheduler.h"
+#include "season/schedule/schedule_approval.h"
 #include "season/schedule/season_plan.h"
 #include "season/schedule/simple_scheduler.h"
 
@@ -23,7 +26,9 @@ namespace {
 
 int UsageError(const std::string& why) {
   std::fprintf(stderr, "halvar-sim: schedule: %s\n", why.c_str());
-  std::fprintf(stderr, "usage: halvar-sim schedule import FILE | export FILE | build [--start M/D] [--games N] |\n"
+  std::fprintf(stderr, "usage: halvar-sim schedule import FILE | export FILE |\n"
+               "       build [--start M/D] [--games N] [--series L=T,D,I]... [--same-league] [--all-star] |\n"
+               "       develop [--start M/D] [--home N] [--round-robins R3,R4] [--interleague] |\n"
                "       simple [--games N] [--divisional R] [--other-division R] [--fill div,intra,inter]\n");
   return 2;
 }
@@ -69,12 +74,34 @@ void FirstDateNow(int& month, int& day) {
   day = g.Get(sg::Day);
 }
 
+// Writes an approved plan dated from the start, keeping a begun season's posted games.
+int WritePlan(SeasonPlan& plan, int games, int month, int day) {
+  if (!league::StartWriting()) return 1;
+  const int kept = ScheduleSeasonBegun() ? [] {
+    int n = 0;
+    const auto& s = league::League().schedule;
+    for (int i = 1; i <= s.GamesInTable(); ++i)
+      if (GameStatus(s.ScheduleTable[static_cast<std::size_t>(i)]) == 'P') ++n;
+    return n;
+  }() : 0;
+  const ApprovalTallies tallies = TallyPlan(plan, games, false);
+  std::printf("Schedule Analysis: %s, %s\n", TrimBlanks(tallies.weeks).c_str(), TrimBlanks(tallies.countLine).c_str());
+  const int series = plan.SeriesCount;
+  const int written = BuildScheduleFromPlan(plan, month, day);
+  if (!SaveSortedSchedule()) return 1;
+  std::printf("%d games built in %d series from %d/%d, %d a club", written, series, month, day, games);
+  if (kept > 0) std::printf("; %d posted games kept with their results", kept);
+  std::printf("\n");
+  return 0;
+}
+
 }  // namespace
 
 bool ScheduleCommandWrites(const std::vector<std::string>& args) {
   // The export writes a file of its own choosing, which a reading run only holds.
   return args.size() > 1 &&
-         (args[1] == "import" || args[1] == "build" || args[1] == "export" || args[1] == "simple");
+         (args[1] == "import" || args[1] == "build" || args[1] == "export" || args[1] == "simple" ||
+                              args[1] == "develop");
 }
 
 int ScheduleCommand(const std::vector<std::string>& args) {
@@ -142,40 +169,88 @@ int ScheduleCommand(const std::vector<std::string>& args) {
     std::printf("%s\n", Out(built.message).c_str());
     return 0;
   }
+  if (verb == "develop") {
+    int month = 0, day = 0;
+    DeveloperChoices c = DeveloperDefaults();
+    for (std::size_t i = 2; i < args.size(); ++i) {
+      if (args[i] == "--start" && i + 1 < args.size()) {
+        if (!ParseDate(args[++i], month, day)) return UsageError("--start needs a date as M/D");
+      } else if (args[i] == "--home" && i + 1 < args.size()) {
+        c.homeSeries = std::atoi(args[++i].c_str());
+        if (c.homeSeries < 1 || c.homeSeries > 30) return UsageError("--home takes 1 to 30 home series a club");
+      } else if (args[i] == "--round-robins" && i + 1 < args.size()) {
+        char tail = 0;
+        if (std::sscanf(args[++i].c_str(), "%d,%d%c", &c.roundRobins3, &c.roundRobins4, &tail) != 2 ||
+            c.roundRobins3 < 0 || c.roundRobins3 > 10 || c.roundRobins4 < 0 || c.roundRobins4 > 10)
+          return UsageError("--round-robins needs R3,R4, each 0 to 10");
+      } else if (args[i] == "--interleague") {
+        c.interleague = true;
+      } else {
+        return UsageError("unknown word '" + args[i] + "'");
+      }
+    }
+    const DeveloperLeague league = ReadDeveloperLeague();
+    if (c.roundRobins4 > 0 && !league.fourGameAvailable)
+      return UsageError("4-game round robins need divisions of one size");
+    if (c.interleague && !league.interleagueAvailable)
+      return UsageError("Interleague Play Not Available For This League Format.");
+    if (month == 0) FirstDateNow(month, day);
+    DeveloperRun planned = RunDeveloperScheduler(c);
+    if (!planned.message.empty()) {
+      std::fprintf(stderr, "halvar-sim: schedule: %s\n", Out(planned.message).c_str());
+      return 1;
+    }
+    return WritePlan(planned.plan, DeveloperTotalsOf(c, league).seasonLength, month, day);
+  }
   if (verb != "build") return UsageError("unknown word '" + verb + "'");
   int month = 0, day = 0, games = 0;
+  const SchedulerLeague league = ReadSchedulerLeague();
+  SchedulerChoices choices;
+  ApplyInterleagueAvailability(choices, league);
+  ApplySchedulerDefaults(choices, league);
+  bool seriesGiven = false;
   for (std::size_t i = 2; i < args.size(); ++i) {
     if (args[i] == "--start" && i + 1 < args.size()) {
       if (!ParseDate(args[++i], month, day)) return UsageError("--start needs a date as M/D");
     } else if (args[i] == "--games" && i + 1 < args.size()) {
       games = std::atoi(args[++i].c_str());
       if (games < 2) return UsageError("--games needs a number of games a club");
+    } else if (args[i] == "--series" && i + 1 < args.size()) {
+      // L=T,D,I: home series of L games a club, of them divisional and interleague.
+      const std::string& text = args[++i];
+      int length = 0, t = 0, d = 0, in = 0;
+      char tail = 0;
+      if (std::sscanf(text.c_str(), "%d=%d,%d,%d%c", &length, &t, &d, &in, &tail) != 4 || length < 2 ||
+          length > 4 || t < 0 || t > 30 || d < 0 || d > 30 || in < 0 || in > 30)
+        return UsageError("--series needs L=T,D,I with L 2 to 4 and each count 0 to 30");
+      if (!seriesGiven) choices.total = choices.divisional = choices.interleague = {};
+      seriesGiven = true;
+      choices.total[static_cast<std::size_t>(length)] = t;
+      choices.divisional[static_cast<std::size_t>(length)] = d;
+      choices.interleague[static_cast<std::size_t>(length)] = in;
+    } else if (args[i] == "--same-league") {
+      choices.sameLeagueDivisional = true;
+    } else if (args[i] == "--all-star") {
+      choices.allStar = true;
     } else {
       return UsageError("unknown word '" + args[i] + "'");
     }
   }
-  if (games == 0) games = GamesPerClubNow();
+  if (seriesGiven && games != 0) return UsageError("give --games or --series, not both");
+  if (!seriesGiven) {
+    if (games == 0) games = GamesPerClubNow();
+    if (const std::string why = ChoicesForGames(choices, games); !why.empty()) {
+      std::fprintf(stderr, "halvar-sim: schedule: %s\n", Out(why).c_str());
+      return 1;
+    }
+  }
   if (month == 0) FirstDateNow(month, day);
-  PlanResult planned = PlanSeason(games);
+  SchedulerRun planned = RunComputerScheduler(choices);
   if (!planned.message.empty()) {
     std::fprintf(stderr, "halvar-sim: schedule: %s\n", Out(planned.message).c_str());
     return 1;
   }
-  if (!league::StartWriting()) return 1;
-  const int kept = ScheduleSeasonBegun() ? [] {
-    int n = 0;
-    const auto& s = league::League().schedule;
-    for (int i = 1; i <= s.GamesInTable(); ++i)
-      if (GameStatus(s.ScheduleTable[static_cast<std::size_t>(i)]) == 'P') ++n;
-    return n;
-  }() : 0;
-  const int written = BuildScheduleFromPlan(planned.plan, month, day);
-  if (!SaveSortedSchedule()) return 1;
-  std::printf("%d games built in %d series from %d/%d, %d a club", written, planned.plan.SeriesCount, month, day,
-              games);
-  if (kept > 0) std::printf("; %d posted games kept with their results", kept);
-  std::printf("\n");
-  return 0;
+  return WritePlan(planned.plan, ScheduledGamesPerClub(planned.used), month, day);
 }
 
 }  // namespace halvar::season

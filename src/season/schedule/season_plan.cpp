@@ -26,8 +26,22 @@ void Place(SeasonPlan& plan, int r, int home, int visitor) {
   plan.SeriesRound[n] = r;
   plan.TeamRoundBusy[static_cast<std::size_t>(home)][static_cast<std::size_t>(r)] = 1;
   plan.TeamRoundBusy[static_cast<std::size_t>(visitor)][static_cast<std::size_t>(r)] = 1;
-  ++plan.HomeSeries[static_cast<std::size_t>(home)][static_cast<std::size_t>(length)];
-  ++plan.RoadSeries[static_cast<std::size_t>(visitor)][static_cast<std::size_t>(length)];
+  const auto h = static_cast<std::size_t>(home), v = static_cast<std::size_t>(visitor);
+  const auto l = static_cast<std::size_t>(length);
+  ++plan.HomeSeries[h][l];
+  ++plan.RoadSeries[v][l];
+  const int homeDivision = TeamDivisionOf(home), visitorDivision = TeamDivisionOf(visitor);
+  ++plan.HomeVsDivision(home, visitorDivision, length);
+  ++plan.RoadVsDivision(visitor, homeDivision, length);
+  if (TeamLeagueOf(home) != TeamLeagueOf(visitor)) {
+    ++plan.InterHomeSeries[h][l];
+    ++plan.InterRoadSeries[v][l];
+  } else if (homeDivision != visitorDivision) {
+    ++plan.IntraHomeSeries[h][l];
+    ++plan.IntraRoadSeries[v][l];
+  }
+  ++plan.HomeVsTeam(home, visitor, length);
+  ++plan.RoadVsTeam(visitor, home, length);
 }
 
 bool Placeable(const SeasonPlan& plan, int home, int visitor) {
@@ -41,6 +55,13 @@ bool OpenRound(const SeasonPlan& plan, int r, int home, int visitor, int length)
   if (plan.RoundSeriesLength[static_cast<std::size_t>(r)] != length) return false;
   return plan.TeamRoundBusy[static_cast<std::size_t>(home)][static_cast<std::size_t>(r)] == 0 &&
          plan.TeamRoundBusy[static_cast<std::size_t>(visitor)][static_cast<std::size_t>(r)] == 0;
+}
+
+int OpenRoundCount(const SeasonPlan& plan, int home, int visitor, int length) {
+  if (!Club(home) || !Club(visitor)) return 0;
+  int open = 0;
+  for (int r = 1; r <= plan.RoundCount; ++r) open += OpenRound(plan, r, home, visitor, length) ? 1 : 0;
+  return open;
 }
 
 bool AddSeries(SeasonPlan& plan, int home, int visitor, int length) {
@@ -67,120 +88,23 @@ bool AddSeriesInRound(SeasonPlan& plan, int r, int home, int visitor) {
   return true;
 }
 
-std::vector<std::vector<std::pair<int, int>>> CircleRounds(const std::vector<int>& clubs) {
-  std::vector<int> ring = clubs;
-  if (ring.size() < 2) return {};
-  if (ring.size() % 2 == 1) ring.push_back(0);  // the bye
-  const std::size_t m = ring.size();
-  std::vector<std::vector<std::pair<int, int>>> rounds;
-  for (std::size_t k = 0; k + 1 < m; ++k) {
-    std::vector<std::pair<int, int>> round;
-    for (std::size_t i = 0; i < m / 2; ++i) {
-      int a = ring[i], b = ring[m - 1 - i];
-      // The fixed club changes sides each round, the others by their place.
-      if ((i == 0 && k % 2 == 1) || (i > 0 && i % 2 == 1)) std::swap(a, b);
-      if (a != 0 && b != 0) round.emplace_back(a, b);
-      else round.emplace_back(a + b, 0);  // the club that sits out
+std::pair<int, int> CirclePositions(int n, int g, int i) {
+  int a = 0, b = 0;
+  if (n % 2 == 0) {
+    b = g + i - 1;
+    if (b >= n) b = b - n + 1;
+    a = n;  // the fixed place
+    if (i > 1) {
+      a = n - i + g;
+      if (a >= n) a = a - n + 1;
     }
-    rounds.push_back(std::move(round));
-    // Every club but the first moves one place round the ring.
-    std::rotate(ring.begin() + 1, ring.end() - 1, ring.end());
+  } else {
+    a = g - i;
+    if (a <= 0) a += n;
+    b = g + i;
+    if (b > n) b -= n;
   }
-  return rounds;
-}
-
-PlanResult PlanSeason(int gamesPerClub) {
-  PlanResult out;
-  if (gamesPerClub > kMaxGamesPerClub) {
-    out.message = "A club may play at most " + std::to_string(kMaxGamesPerClub) + " games.";
-    return out;
-  }
-  if (gamesPerClub < 2) {
-    out.message = "A season needs at least 2 games a club.";
-    return out;
-  }
-  std::array<std::vector<int>, 2> leagues;
-  for (int t = 1; t <= 80; ++t)
-    if (ClubActive(t)) leagues[t <= 40 ? 0 : 1].push_back(t);
-  std::array<std::vector<std::vector<std::pair<int, int>>>, 2> circles = {CircleRounds(leagues[0]),
-                                                                          CircleRounds(leagues[1])};
-  const std::size_t cycle = std::max(circles[0].size(), circles[1].size());
-  if (cycle == 0) {
-    out.message = "The league has no two active clubs of one league to schedule.";
-    return out;
-  }
-  // Rounds come in pairs, a circle round and its mirror; their lengths add to
-  // half the season. An odd season gets one round of 3 more, unmirrored.
-  const int single = gamesPerClub % 2 == 1 ? 3 : 0;
-  const int half = (gamesPerClub - single) / 2;
-  const int pairs = std::max(1, (half + 1) / 3);
-  std::vector<int> pairLength(static_cast<std::size_t>(pairs), 3);
-  int rest = half - 3 * pairs;
-  for (std::size_t p = pairLength.size(); p-- > 0 && rest != 0;) {
-    const int step = rest > 0 ? 1 : -1;
-    pairLength[p] += step;
-    rest -= step;
-  }
-  if (rest != 0 || std::any_of(pairLength.begin(), pairLength.end(), [](int l) { return l < 2 || l > 4; })) {
-    out.message = "No plan of 2- to 4-game series gives " + std::to_string(gamesPerClub) + " games a club.";
-    return out;
-  }
-  // Rounds: for each block of circle rounds, the rounds, then their mirrors.
-  struct Round {
-    std::size_t circle;
-    bool mirrored;
-    int length;
-  };
-  std::vector<Round> rounds;
-  for (int p0 = 0; p0 < pairs; p0 += static_cast<int>(cycle)) {
-    const int p1 = std::min(pairs, p0 + static_cast<int>(cycle));
-    for (int mirror = 0; mirror < 2; ++mirror)
-      for (int p = p0; p < p1; ++p)
-        rounds.push_back({static_cast<std::size_t>(p - p0), mirror == 1, pairLength[static_cast<std::size_t>(p)]});
-  }
-  if (single > 0) rounds.push_back({static_cast<std::size_t>(pairs) % cycle, false, single});
-  // Four-game rounds open a week (Monday to Thursday): they take the odd places.
-  for (std::size_t r = 0; r + 1 < rounds.size(); r += 2)
-    if (rounds[r + 1].length == 4 && rounds[r].length != 4) std::swap(rounds[r], rounds[r + 1]);
-  if (static_cast<int>(rounds.size()) > kMaxRounds) {
-    out.message = "The plan needs " + std::to_string(rounds.size()) + " rounds; at most " +
-                  std::to_string(kMaxRounds) + " fit a season.";
-    return out;
-  }
-  SeasonPlan& plan = out.plan;
-  plan.RoundCount = static_cast<int>(rounds.size());
-  long long games = 0;
-  for (std::size_t r = 0; r < rounds.size(); ++r) {
-    const int round = static_cast<int>(r) + 1;
-    plan.RoundSeriesLength[r + 1] = rounds[r].length;
-    std::array<int, 2> byes{0, 0};
-    for (int l = 0; l < 2; ++l) {
-      if (circles[static_cast<std::size_t>(l)].empty()) continue;
-      const auto& circle = circles[static_cast<std::size_t>(l)];
-      for (auto [a, b] : circle[rounds[r].circle % circle.size()]) {
-        if (b == 0) {
-          byes[static_cast<std::size_t>(l)] = a;
-          continue;
-        }
-        if (rounds[r].mirrored) std::swap(a, b);
-        if (plan.SeriesCount >= kMaxSeries) break;
-        AddSeriesInRound(plan, round, a, b);
-        games += rounds[r].length;
-      }
-    }
-    // The clubs both leagues sit out meet each other.
-    if (byes[0] != 0 && byes[1] != 0) {
-      int a = byes[0], b = byes[1];
-      if (rounds[r].mirrored != (rounds[r].circle % 2 == 1)) std::swap(a, b);
-      AddSeriesInRound(plan, round, a, b);
-      games += rounds[r].length;
-    }
-  }
-  if (plan.SeriesCount >= kMaxSeries || games > 10000) {
-    out.message = "The plan holds more than " + std::to_string(kMaxSeries) + " series or 10000 games.";
-    out.plan = {};
-  }
-  return out;
+  return {a, b};
 }
 
 PlannedGames PlannedGamesOf(const SeasonPlan& plan, int team) {

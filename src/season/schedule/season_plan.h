@@ -1,5 +1,5 @@
 // The computer scheduler's season plan: rounds of series, the series list
-// that `AddSeries` fills, circle round robins, the plan of a whole season, and
+// that `AddSeries` fills, the circle method's places, and
 // the calendar builder that dates the series into games of `ScheduleTable`.
 #pragma once
 
@@ -34,7 +34,37 @@ struct SeasonPlan {
   // Counters by club and length.
   std::array<std::array<int, 5>, 81> HomeSeries{};
   std::array<std::array<int, 5>, 81> RoadSeries{};
+  // Against clubs of the same league in another division, and of the other league.
+  std::array<std::array<int, 5>, 81> IntraHomeSeries{};
+  std::array<std::array<int, 5>, 81> IntraRoadSeries{};
+  std::array<std::array<int, 5>, 81> InterHomeSeries{};
+  std::array<std::array<int, 5>, 81> InterRoadSeries{};
+  // By club, opponent's division 1 to 8 (or opponent 1 to 80) and length.
+  int& HomeVsDivision(int team, int division, int length) { return byDivision_[Slot(team, division, length, 0)]; }
+  int& RoadVsDivision(int team, int division, int length) { return byDivision_[Slot(team, division, length, 1)]; }
+  int& HomeVsTeam(int team, int opponent, int length) { return byTeam_[Slot(team, opponent, length, 0)]; }
+  int& RoadVsTeam(int team, int opponent, int length) { return byTeam_[Slot(team, opponent, length, 1)]; }
+  int HomeVsDivision(int team, int division, int length) const { return byDivision_[Slot(team, division, length, 0)]; }
+  int RoadVsDivision(int team, int division, int length) const { return byDivision_[Slot(team, division, length, 1)]; }
+  int HomeVsTeam(int team, int opponent, int length) const { return byTeam_[Slot(team, opponent, length, 0)]; }
+  int RoadVsTeam(int team, int opponent, int length) const { return byTeam_[Slot(team, opponent, length, 1)]; }
+
+ private:
+  // Tables of 81 clubs by 81 opponents (divisions use the first 9) by 5 lengths, home then road.
+  static std::size_t Slot(int team, int other, int length, int side) {
+    return ((static_cast<std::size_t>(side) * 81 + static_cast<std::size_t>(team)) * 81 +
+            static_cast<std::size_t>(other)) * 5 + static_cast<std::size_t>(length);
+  }
+  std::vector<int> byDivision_ = std::vector<int>(2 * 81 * 81 * 5);
+  std::vector<int> byTeam_ = std::vector<int>(2 * 81 * 81 * 5);
 };
+
+// The division 1 to 8 of a team number 1 to 80 (0 for none) and its league 1 or 2.
+inline int TeamDivisionOf(int team) { return team >= 1 && team <= 80 ? (team - 1) / 10 + 1 : 0; }
+inline int TeamLeagueOf(int team) { return team >= 41 ? 2 : 1; }
+
+// Open rounds of the length for the pairing.
+int OpenRoundCount(const SeasonPlan& plan, int home, int visitor, int length);
 
 // Round r of the plan is open for the pairing and length.
 bool OpenRound(const SeasonPlan& plan, int r, int home, int visitor, int length);
@@ -46,21 +76,10 @@ bool AddSeries(SeasonPlan& plan, int home, int visitor, int length);
 // The same in round `r` alone.
 bool AddSeriesInRound(SeasonPlan& plan, int r, int home, int visitor);
 
-// The circle method over `clubs` (an odd count sits one out each round):
-// n - 1 rounds for an even n, n for an odd one, each a list of (first,
-// second) pairings. Positions past the list are empty and yield no pairing.
-std::vector<std::vector<std::pair<int, int>>> CircleRounds(const std::vector<int>& clubs);
-
-// A whole season for the active clubs: each league's circle rounds played
-// twice (home and road swapped), byes of both leagues paired with each other,
-// round lengths chosen so every club plays `gamesPerClub` games where the
-// leagues allow. Empty `message` on success; a plan past 99 rounds, 5000
-// series or 10000 games, or of 200 games a club or more, is refused.
-struct PlanResult {
-  SeasonPlan plan;
-  std::string message;
-};
-PlanResult PlanSeason(int gamesPerClub);
+// The circle method on a list of n clubs: the places (A, B) of pairing i of
+// circle round g. An even n has rounds 1 to n - 1 of n / 2 pairings with place
+// n fixed; an odd n rounds 1 to n of (n - 1) / 2, place g sitting out round g.
+std::pair<int, int> CirclePositions(int n, int g, int i);
 
 // Games, home games and road games of the club in the plan.
 struct PlannedGames {

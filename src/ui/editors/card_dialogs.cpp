@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QListWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,7 +10,9 @@
 #include <QVBoxLayout>
 
 #include "league/files/league_state.h"
+#include "league/files/parks.h"
 #include "platform/basic.h"
+#include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "rosters/editors/card_edits.h"
 
@@ -76,6 +79,78 @@ bool CardEditorWindows::ChangeOriginalTeam(QWidget* parent, records::PlayerRecor
   if (d.exec() != QDialog::Accepted) return false;
   ed::SetOriginalTeam(p, platform::Utf8ToCp1252(text->text().toStdString()));
   return p.bytes != before.bytes;
+}
+
+HomeParkDialog::HomeParkDialog(QWidget* parent, records::PlayerRecord& p) : QDialog(parent), p_(p) {
+  setObjectName("BBChangePlayerHomePark");
+  setWindowTitle("Change Player Home Park");
+  rows_ = ed::HomeParkRows(league::League().parks.ParkTable);
+  auto* page = new QVBoxLayout(this);
+  auto* title = new QLabel(Text("Change home park for " + platform::Trim(p.Get(player::ShortName))), this);
+  title->setObjectName("Label1");
+  page->addWidget(title);
+  auto* lists = new QHBoxLayout;
+  leagues_ = new QListWidget(this);
+  leagues_->setObjectName("LeagueList");
+  for (const std::string& name : ed::HomeParkLeagues(p.Get(player::Year))) leagues_->addItem(Text(name));
+  years_ = new QListWidget(this);
+  years_->setObjectName("YearList");
+  for (int y = 1876; y <= 2050; ++y) years_->addItem(QString::number(y));
+  parks_ = new QListWidget(this);
+  parks_->setObjectName("PARKList");
+  for (const ed::ParkRow& r : rows_) parks_->addItem(Text(r.name));
+  lists->addWidget(leagues_, 2);
+  lists->addWidget(parks_, 3);
+  lists->addWidget(years_, 1);
+  resize(640, 320);
+  page->addLayout(lists);
+  page->addWidget(new QLabel("Double-click to change real life home park or year.", this));
+  auto* cancel = new QPushButton("&Cancel", this);
+  cancel->setObjectName("Command1");
+  page->addWidget(cancel, 0, Qt::AlignRight);
+  // The player's values are shown before any choice is listened to, so they raise no warning.
+  leagues_->setCurrentRow(p.Get(player::League) - 1);
+  years_->setCurrentRow(p.Get(player::Year) - 1876);
+  parks_->setCurrentRow(ed::HomeParkRow(rows_, p.Get(player::HomePark)));
+  connect(leagues_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ChooseLeague(leagues_->row(item)); });
+  connect(parks_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { ChoosePark(parks_->row(item)); });
+  connect(years_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { ChooseYear(years_->row(item)); });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool HomeParkDialog::Confirm(const char* warning) {
+  const bool yes = platform::AskYesNo(warning, warning, false);
+  // Every answer closes the dialog: one change at most per showing.
+  if (yes)
+    accept();
+  else
+    reject();
+  return yes;
+}
+
+bool HomeParkDialog::ChooseLeague(int row) {
+  if (row < 0 || row >= leagues_->count() || !Confirm(ed::kLeagueWarning)) return false;
+  p_.Set(player::League, row + 1);
+  return true;
+}
+
+bool HomeParkDialog::ChoosePark(int row) {
+  if (row < 0 || row >= static_cast<int>(rows_.size()) || !Confirm(ed::kParkWarning)) return false;
+  const int park = rows_[static_cast<std::size_t>(row)].park;
+  p_.Set(player::HomePark, park);
+  return true;
+}
+
+bool HomeParkDialog::ChooseYear(int row) {
+  if (row < 0 || row >= years_->count() || !Confirm(ed::kYearWarning)) return false;
+  p_.Set(player::Year, 1876 + row);
+  return true;
+}
+
+bool CardEditorWindows::ChangeHomePark(QWidget* parent, records::PlayerRecord& p) {
+  league::LoadParks();  // afresh: the list always shows the park table as it stands
+  HomeParkDialog d(parent, p);
+  return d.exec() == QDialog::Accepted;
 }
 
 }  // namespace halvar::ui::editors

@@ -11,16 +11,21 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
 #include "engine/core/play_values.h"
 #include "engine/core/result_codes.h"
 #include "engine/core/running_state.h"
 #include "engine/finder/ball_in_play.h"
+#include "engine/results/hits/hit_common.h"
+#include "game/animation/icons.h"
 #include "game/screen_paint_status.h"
 #include "league/files/league_state.h"
 #include "platform/dialogs.h"
+#include "platform/basic.h"
 #include "platform/encoding.h"
 #include "records/game_setup_record.h"
+#include "records/league_rules_record.h"
 #include "ui/gamescreen/play_presenter.h"
 #include "ui/gamescreen/screen_painter.h"
 
@@ -135,6 +140,35 @@ void FieldAnimator::TakePlayValues() {
   p.pitcherEjected = g.PitcherEjected == 1;
   p.catcherEjected = g.CatcherEjected == 1;
   p.scoringDecision = g.ScoringDecision;
+  // What the landing spots and the flights' finer rules read of the play.
+  p.continuation = std::string(engine::ResultCodeWord(g.ContinuationCode));
+  p.secondFielder = shared.SecondFielder;
+  p.pitcherCoversFirst = shared.PitcherCoversFirst == "Y";
+  p.secondBaseCoversFirst = shared.SecondBasemanCoversFirst == "Y";
+  p.shortstopCoversThird = shared.ShortstopCoversThird == "Y";
+  p.secondRunnerHolds = shared.SecondRunnerHolds == 1;
+  p.bangRunnerHeld = shared.BangRunnerHeld == 1;
+  p.outAtHome = shared.OutAtHome == "Y";
+  p.buntPoppedUp = shared.PoppedBuntCaught == 1;
+  p.unassistedOut = shared.UnassistedAtFirst == 1;
+  p.firstBasemanTags = shared.BunterTagged == 1;
+  p.hitByOwnBunt = shared.BatterHitByOwnBunt == 1;
+  p.hitRunnerBase = shared.HitRunnerBase;
+  p.errorBases = shared.ErrorExtraBases == 2 ? 2 : 1;
+  p.thirdBaseBagPlay = shared.SmashTriplePlay == 1;
+  p.foulTerritory = shared.PopInFoulGround == 1;
+  p.reachesWall = shared.ReachesWall == "Y";
+  p.ballToLeftSide = g.BuntToLeftSide == 1;
+  p.fielderDives = g.DiveFlag == 1;
+  p.fielderHitWall = g.AtWallFlag == 1;
+  p.homeRunKind = engine::SharedGame().HomeRunKind;
+  p.homeRunDistance = g.HomeRunDistance;
+  p.hitDistance = g.BattedBallDistance;
+  p.playRoll = engine::Finder().PlayRoll;
+  p.infieldAlignment = g.InfieldAlignment;
+  for (int zone = 1; zone <= 5; ++zone) p.fenceDistance[Z(zone - 1)] = engine::hits::FenceDistance(zone);
+  p.benchesCleared = shared.BenchesCleared == 1;
+  for (int k = 3; k <= 9; ++k) p.fighter[Z(k)] = engine::SharedGame().FightByPosition[Z(k)];
   p.batterOnFirst = g.CurrentBatter > 0 && g.RunnerOnBase[1] == g.CurrentBatter;
   // A bang-bang play at first is the close play its result names.
   p.closeAtFirst = p.result.starts_with("BANG") || p.initialResult.starts_with("BANG");
@@ -164,7 +198,7 @@ void FieldAnimator::TakePlayValues() {
   cuesTaken_ = std::max(cuesTaken_, p.lineCount);
 }
 
-void FieldAnimator::LayOutScene() {
+void FieldAnimator::LayOutScene(bool beforePitch) {
   const game::PaintedScreen& s = field_->Screen();
   const game::FieldMarkers& m = s.markers;
   an::SceneFrame& f = Frame();
@@ -195,18 +229,6 @@ void FieldAnimator::LayOutScene() {
   f.batInk = s.teamTextColours[Z(bs)];
   // The right-hand box is placed by its right edge.
   f.Batter(2).left = Round(m.rightBatterBoxEdge - m.batterBox[1].width);
-  // The ball waits on the pitcher's throwing side, by the icon style.
-  const an::Piece& pitcher = f.Fielder(1);
-  const int style = std::clamp(Setup(gs::ChalkboardSize), 0, 3);
-  const an::Box shape{static_cast<double>(pitcher.left), static_cast<double>(pitcher.top),
-                      static_cast<double>(pitcher.width), static_cast<double>(pitcher.height)};
-  const an::IconPhoto photo = an::PlaceIconPhoto(style, an::IconKind::Fielder, 1, shape, m.photoWidth, m.photoHeight);
-  const auto& g = std::as_const(engine::TheGame());
-  const char throws = Hand(std::clamp(g.FieldingSide, 1, 2), g.CurrentPitcher, false);
-  constexpr int kBallSize = 90;
-  const auto ballAt = an::BallAtPitcher(style, Setup(gs::FieldLabelLastName) == 1, throws, shape, photo.at, kBallSize);
-  f.Ball() = {ballAt[0], ballAt[1], kBallSize, kBallSize, false, 0xFFFFFF};
-  f.Track() = f.Ball();
   an::FieldMarks marks;
   marks.leftBatterX = Round(m.leftBatterBoxX);
   marks.rightBatterEdgeX = Round(m.rightBatterBoxEdge);
@@ -232,6 +254,106 @@ void FieldAnimator::LayOutScene() {
   animation_.Frame().plateSpotY = f.Fielder(2).top - 400;
   if (f.parkHeight > 0) animation_.Frame().parkScaleY = f.parkHeight / 11118.0;
   if (f.parkWidth > 0) animation_.Frame().parkScaleX = f.parkWidth / 20533.0;
+  StyleIcons(beforePitch);
+}
+
+// The icons restyled for the play: the reference spots above were taken from
+// the icons as the window laid them out, the moving pieces take the style's boxes.
+void FieldAnimator::StyleIcons(bool beforePitch) {
+  const game::PaintedScreen& s = field_->Screen();
+  const game::FieldMarkers& m = s.markers;
+  an::SceneFrame& f = Frame();
+  const auto& g = std::as_const(engine::TheGame());
+  const int fs = std::clamp(g.FieldingSide, 1, 2), bs = std::clamp(g.BattingSide, 1, 2);
+  auto looks = std::make_shared<an::FieldIconLooks>();
+  const double labelFont = std::max(6, m.fontSize - 3);
+  const auto lay = [&](an::IconLook& look, const an::Piece& piece, std::size_t caption, an::IconKind kind, int index,
+                       bool photo) {
+    look.labelBox = {static_cast<double>(piece.left), static_cast<double>(piece.top), static_cast<double>(piece.width),
+                     static_cast<double>(piece.height)};
+    look.text = look.shape = look.labelBox;
+    look.textShown = look.labelBoxShown = piece.visible;
+    look.caption = f.caption[caption];
+    look.fontSize = labelFont;
+    // The photos as the window lays them out: on the label, the catcher's below his.
+    look.photo = an::PlaceIconPhoto(3, kind, index, look.labelBox, m.photoWidth, m.photoHeight).at;
+    look.photoShown = piece.visible && photo;
+  };
+  for (int k = 1; k <= 9; ++k)
+    lay(looks->fielder[Z(k)], f.Fielder(k), Z(k + 1), an::IconKind::Fielder, k, !s.fielders[Z(k - 1)].vacant);
+  for (int b = 1; b <= 3; ++b) lay(looks->runner[Z(b)], f.Runner(b), Z(10 + b), an::IconKind::Runner, b, true);
+  for (int h = 1; h <= 2; ++h) lay(looks->batter[Z(h)], f.Batter(h), Z(13 + h), an::IconKind::Batter, h, true);
+
+  const auto person = [&](int side, int player) {
+    an::IconPerson who;
+    if (player <= 0) return who;
+    try {
+      const auto& rec = engine::ball_in_play::SidePlayer(side, player);
+      who.present = true;
+      who.firstName = platform::Cp1252ToUtf8(std::string(rec.Get(records::player::FirstName)));
+      who.lastName = platform::Cp1252ToUtf8(std::string(rec.Get(records::player::LastName)));
+      who.runningRating = static_cast<int>(rec.Get(records::player::BaseRunningRating));
+      who.uniform = static_cast<int>(rec.Get(records::player::UniformNumber));
+      who.bats = Hand(side, player, true);
+      who.throws = Hand(side, player, false);
+      const std::string& hurt = g.PlayingHurt[Z(side)][Z(std::clamp(player, 0, engine::kLineupPlayers))];
+      who.hurt = !hurt.empty() && platform::Val(hurt) == 1;
+    } catch (const std::out_of_range&) {
+      who.present = false;
+    }
+    return who;
+  };
+  an::IconPeople people;
+  for (int k = 1; k <= 9; ++k) {
+    const int player = g.FieldersByPosition[Z(fs)][Z(k)];
+    people.fielder[Z(k)] = person(fs, player);
+    people.fielder[Z(k)].positionRating = engine::ball_in_play::PositionRange(k, fs, player);
+  }
+  for (int b = 1; b <= 3; ++b)
+    if (f.Runner(b).visible)
+      people.runner[Z(b)] = person(bs, beforePitch ? g.RunnerOnBase[Z(b)] : g.RunnersBeforePlay[Z(b)]);
+  people.batter = person(bs, g.CurrentBatter);
+  people.pitcherThrows = Hand(fs, g.CurrentPitcher, false);
+
+  an::IconSetup setup;
+  setup.style = std::clamp(Setup(gs::ChalkboardSize), 0, 3);
+  setup.intentionalWalk = !beforePitch && g.ResultCode == engine::ResultCode::IntentionalWalk;
+  setup.items = {Setup(gs::ChalkboardIconPosition) == 1, Setup(gs::ChalkboardIconRating) == 1,
+                 Setup(gs::ChalkboardIconInitials) == 1, Setup(gs::ChalkboardIconUniformNumber) == 1, false};
+  setup.hideStats = league::League().rules.LeagueRules.Get(records::league_rules::HideRealStats) == 1;
+  setup.items.hideRatings = setup.hideStats;
+  setup.smallCircle = Setup(gs::ChalkboardSquare) != 1;
+  // The chalkboard ring: a little wider than the label is high, its text centred in it.
+  const double labelHeight = m.fielder[0].height > 0 ? m.fielder[0].height : 200;
+  setup.chalkboardIconSize = setup.ringSize = std::max(labelHeight * 1.6, 360.0);
+  setup.labelShapeOffsetX = 0;
+  setup.labelShapeOffsetY = (setup.ringSize - labelHeight) / 2;
+  setup.rightBatterLabelEdge = m.rightBatterBoxEdge;
+  setup.fielderFontSize = Setup(gs::PlayerLabelFontSize);
+  setup.laidOutLabelHeight = labelHeight;
+  setup.laidOutFontSize = labelFont;
+  setup.batterHand = s.batterBoxSide == 1 ? 1 : 2;
+  setup.namesOnLabels = Setup(gs::FieldLabelLastName) == 1;
+  constexpr int kBallSize = 90;
+  setup.ballWidth = kBallSize;
+  an::DrawFieldIcons(*looks, setup, people);
+
+  // The moving pieces are the restyled label boxes.
+  const auto place = [](an::Piece& piece, const an::IconLook& look) {
+    piece.left = static_cast<int>(std::lround(look.labelBox.left));
+    piece.top = static_cast<int>(std::lround(look.labelBox.top));
+    piece.width = static_cast<int>(std::lround(look.labelBox.width));
+    piece.height = static_cast<int>(std::lround(look.labelBox.height));
+  };
+  if (!setup.intentionalWalk) {
+    for (int k = 1; k <= 9; ++k) place(f.Fielder(k), looks->fielder[Z(k)]);
+    for (int b = 1; b <= 3; ++b) place(f.Runner(b), looks->runner[Z(b)]);
+    for (int h = 1; h <= 2; ++h) place(f.Batter(h), looks->batter[Z(h)]);
+  }
+  const auto& ball = looks->ball;
+  f.Ball() = {ball[0], ball[1], kBallSize, kBallSize, false, 0xFFFFFF};
+  f.Track() = f.Ball();
+  f.looks = std::move(looks);
 }
 
 void FieldAnimator::DrawFieldIcons() {
@@ -250,7 +372,7 @@ void FieldAnimator::DrawFieldIcons() {
   shownFrames_ = 0;
   // A watched game's pitch is played before its lines are shown: the park is
   // laid out as it stood before it.
-  if (!pendingLayout_) LayOutScene();
+  if (!pendingLayout_) LayOutScene(false);
   pendingLayout_ = false;
   laidOut_ = true;
   field_->SetAnimationScene(&Frame());
@@ -261,7 +383,7 @@ void FieldAnimator::DrawFieldIcons() {
 void FieldAnimator::LayOutBeforePlay() {
   LoadSettings();
   if (animation_.Settings().zooming) return;
-  LayOutScene();
+  LayOutScene(true);
   pendingLayout_ = true;
 }
 

@@ -73,7 +73,8 @@ class FieldAnimator : public game::PlayAnimator, public game::animation::Animati
  private:
   void LoadSettings();
   void TakePlayValues();
-  void LayOutScene();
+  void LayOutScene(bool beforePitch);
+  void StyleIcons(bool beforePitch);
 
   PaintedField* field_;
   game::animation::ReplayRecorder recorder_;

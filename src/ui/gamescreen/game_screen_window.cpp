@@ -54,6 +54,7 @@
 #include "ui/gamescreen/sound_players.h"
 #include "ui/gamescreen/translation_editor_window.h"
 #include "ui/gamescreen/scoreboard_place.h"
+#include "ui/gamescreen/second_screen_window.h"
 #include "ui/gamescreen/screen_painter.h"
 #include "ui/ingame/player_popup_card.h"
 #include "ui/ingame/versus_dialog.h"
@@ -809,6 +810,18 @@ void GameScreenWindow::Refresh() {
   pbp_->scrollToBottom();
   field_->RefreshGameScreen();
   ApplyMenuState();
+  SecondScreenStep();
+}
+
+// The second screen follows the repaint; it is made, hidden, the first time.
+void GameScreenWindow::SecondScreenStep() {
+  if (!secondScreen_) secondScreen_ = std::make_unique<SecondScreenWindow>(this);
+  secondScreen_->AfterGameScreenRepaint();
+}
+
+void GameScreenWindow::LineupChanged(int linesBefore) {
+  AnnounceChange(linesBefore);
+  AfterAction();
 }
 
 // The menus' captions and enabled states as the repaint left them.
@@ -1082,6 +1095,7 @@ void GameScreenWindow::EndOfGame() {
   gameOverShown_ = true;
   timer_->stop();
   StopSounds();
+  if (secondScreen_) secondScreen_->GameEnded();
   const std::string final = session_.FinishGame();
   Refresh();
   if (session_.SaveFailed()) platform::ShowMessage("A club of this game could not be saved.", game::kGameOverTitle);
@@ -1140,6 +1154,7 @@ void GameScreenWindow::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
+  if (secondScreen_) secondScreen_->GameLeft();
   timer_->stop();
   StopSounds();
   e->accept();

@@ -33,6 +33,7 @@ class ScreenPresenter;
 class MediaPlayers;
 class Voice;
 class ScreenSounds;
+class SecondScreenWindow;
 
 class GameScreenWindow : public QDialog {
  public:
@@ -107,6 +108,12 @@ class GameScreenWindow : public QDialog {
   PlayRowsPanel* PlayRows() const { return rows_; }
   FieldAnimator& Animator() const { return *animator_; }
   QPushButton* ReplayButton() const { return replay_; }
+  // The second screen beside this one, made at the first repaint.
+  SecondScreenWindow* SecondScreen() const { return secondScreen_.get(); }
+  // Whether a play is being shown (a change waits for its end).
+  bool PlayShowing() const { return Presenting(); }
+  // A change made from the second screen: its lines told and the screen repainted.
+  void LineupChanged(int linesBefore);
 
  protected:
   bool event(QEvent* e) override;
@@ -185,6 +192,8 @@ class GameScreenWindow : public QDialog {
   std::unique_ptr<ScreenSounds> screenSounds_;
   QTimer* ambienceTimer_ = nullptr;
   QTimer* plateTimer_ = nullptr;
+  std::unique_ptr<SecondScreenWindow> secondScreen_;
+  void SecondScreenStep();
 };
 
 }  // namespace halvar::ui

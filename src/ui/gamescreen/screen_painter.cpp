@@ -12,6 +12,7 @@
 
 #include "engine/core/game_state.h"
 #include "game/animation/animation.h"
+#include "game/animation/icons.h"
 #include "game/screen_paint.h"
 #include "game/screen_paint_status.h"
 #include "league/files/game_globals.h"
@@ -299,8 +300,62 @@ void PaintedField::PaintMarkers(QPainter& p) {
   const bool kept = scene_ && scene_->coloured;
   const QColor fieldFill = FromRgb(kept ? scene_->fieldFill : s.teamColours[Z(fs)]);
   const QColor fieldInk = FromRgb(kept ? scene_->fieldInk : s.teamTextColours[Z(fs)]);
+  const QColor batFill = FromRgb(kept ? scene_->batFill : s.teamColours[Z(bs)]);
+  const QColor batInk = FromRgb(kept ? scene_->batInk : s.teamTextColours[Z(bs)]);
+  const std::string& batterPhotoName = s.batterPhoto;
+  // A shown play's icons as its style step left them, each moved with its label box.
+  if (const game::animation::FieldIconLooks* looks = scene_ ? scene_->looks.get() : nullptr) {
+    namespace an = game::animation;
+    const auto styled = [&](const an::IconLook& look, const an::Piece& piece, const QImage* photo, PlayerFigure figure,
+                            const QColor& fill, const QColor& ink, const QColor& border) {
+      if (!piece.visible) return;
+      const double dx = (piece.left - look.labelBox.left) / kTwipsPerPixel, dy = (piece.top - look.labelBox.top) / kTwipsPerPixel;
+      const auto at = [&](const an::Box& b) {
+        return QRectF(b.left / kTwipsPerPixel + dx, b.top / kTwipsPerPixel + dy, b.width / kTwipsPerPixel,
+                      b.height / kTwipsPerPixel);
+      };
+      if (look.photoShown) figureAt(at(look.photo), photo, figure);
+      if (look.shapeShown) {
+        const QRectF r = at(look.shape);
+        p.setPen(QPen(border, std::max(1, look.borderWidth) + (look.filled ? 1 : 0)));
+        p.setBrush(look.filled ? QBrush(Qt::NoBrush) : QBrush(fill));
+        if (look.kind == an::ShapeKind::Circle) p.drawEllipse(r);
+        else if (look.kind == an::ShapeKind::RoundedSquare) p.drawRoundedRect(r, 25, 25, Qt::RelativeSize);
+        else p.drawRect(r);
+      }
+      if (look.textShown) {
+        QRectF box = at(look.text);
+        QFont font = label;
+        font.setPointSizeF(std::max(5.0, look.fontSize));
+        p.setFont(font);
+        const QString text = QString::fromStdString(look.caption);
+        if (look.fitText) box.setWidth(QFontMetrics(font).horizontalAdvance(text) + 8.0);
+        if (look.filled) {
+          Boxed(p, box, text, fill, ink, border);
+        } else {
+          p.setPen(ink);
+          p.drawText(box, Qt::AlignCenter, text);
+        }
+        p.setFont(label);
+      }
+    };
+    for (int position = 1; position <= 9; ++position) {
+      const game::FielderLabel& f = s.fielders[Z(position - 1)];
+      styled(looks->fielder[Z(position)], scene_->Fielder(position),
+             f.vacant ? nullptr : Photo(f.photo, photoFolder, static_cast<int>(game::PictureKind::Fielder)),
+             FielderFigure(position, f.left), fieldFill, fieldInk, fieldInk);
+    }
+    for (int base = 1; base <= 3; ++base)
+      styled(looks->runner[Z(base)], scene_->Runner(base),
+             Photo(s.runners[Z(base - 1)].photo, photoFolder, static_cast<int>(game::PictureKind::Runner)),
+             PlayerFigure::BaseRunner, batFill, batInk, QColor(250, 220, 40));
+    for (int side = 1; side <= 2; ++side)
+      styled(looks->batter[Z(side)], scene_->Batter(side),
+             Photo(batterPhotoName, photoFolder, static_cast<int>(game::PictureKind::Batter)),
+             side == 1 ? PlayerFigure::BatterLeft : PlayerFigure::BatterRight, batFill, batInk, batInk);
+  }
   const bool pitcherPhoto = Setup(gs::PhotoPitcher) == 1, fielderPhoto = Setup(gs::PhotoFielders) == 1;
-  for (int position = 1; position <= 9; ++position) {
+  for (int position = 1; position <= 9 && !(scene_ && scene_->looks); ++position) {
     const game::FielderLabel& f = s.fielders[Z(position - 1)];
     QRectF box = Placed(Pixels(m.fielder[Z(position - 1)]), scene_ ? &scene_->Fielder(position) : nullptr);
     const QString text = scene_ ? QString::fromStdString(scene_->caption[Z(position + 1)]) : Q(f.text);
@@ -310,10 +365,8 @@ void PaintedField::PaintMarkers(QPainter& p) {
          game::animation::IconKind::Fielder, position, fieldFill, fieldInk, fieldInk, !f.vacant);
   }
 
-  const QColor batFill = FromRgb(kept ? scene_->batFill : s.teamColours[Z(bs)]);
-  const QColor batInk = FromRgb(kept ? scene_->batInk : s.teamTextColours[Z(bs)]);
   const bool runnerPhoto = Setup(gs::PhotoBaseRunners) == 1;
-  for (int base = 1; base <= 3; ++base) {
+  for (int base = 1; base <= 3 && !(scene_ && scene_->looks); ++base) {
     const game::BaseLabel& r = s.runners[Z(base - 1)];
     if (scene_ ? !scene_->Runner(base).visible : !r.occupied) continue;
     QRectF box = Placed(Pixels(m.runner[Z(base - 1)]), scene_ ? &scene_->Runner(base) : nullptr);
@@ -332,9 +385,10 @@ void PaintedField::PaintMarkers(QPainter& p) {
   if (!left) box.setLeft(m.rightBatterBoxEdge / kTwipsPerPixel - width);
   box.setWidth(width);
   if (scene_) box = Placed(box, &scene_->Batter(boxSide));
-  icon(box, batter, Photo(s.batterPhoto, photoFolder, static_cast<int>(game::PictureKind::Batter)),
-       left ? PlayerFigure::BatterLeft : PlayerFigure::BatterRight, Setup(gs::PhotoBatter) == 1,
-       game::animation::IconKind::Batter, boxSide, batFill, batInk, batInk, true);
+  if (!(scene_ && scene_->looks))
+    icon(box, batter, Photo(s.batterPhoto, photoFolder, static_cast<int>(game::PictureKind::Batter)),
+         left ? PlayerFigure::BatterLeft : PlayerFigure::BatterRight, Setup(gs::PhotoBatter) == 1,
+         game::animation::IconKind::Batter, boxSide, batFill, batInk, batInk, true);
   if (!s.onDeck.empty()) {
     QRectF deck = Pixels(m.onDeck[Z(s.onDeckSide - 1)]);
     const QString text = Q(s.onDeck);

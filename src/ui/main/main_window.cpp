@@ -6,6 +6,7 @@
 #include "ui/main/main_window.h"
 #include "ui/editors/era_editor_window.h"
 #include "ui/editors/tool_windows.h"
+#include "ui/netplay/internet_menu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,6 +59,7 @@
 #include "ui/gamescreen/film_windows.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/gamescreen/plate_music_window.h"
+#include "ui/gamescreen/second_screen_window.h"
 #include "ui/gamescreen/sound_effects_window.h"
 #include "ui/gamescreen/sound_players.h"
 #include "ui/gamescreen/translation_editor_window.h"
@@ -380,6 +382,8 @@ void MainWindow::BuildMenus() {
     Activate();
   });
 
+  netplay::AddInternetMenu(*this);
+
   QAction* about = menuBar()->addAction("About");
   connect(about, &QAction::triggered, this, [this] { ShowAbout(); });
   QAction* exit = menuBar()->addAction("Exit");
@@ -406,7 +410,10 @@ QAction* MainWindow::Command(const QString& path) const {
 }
 
 bool MainWindow::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) Activate();
+  if (e->type() == QEvent::WindowActivate) {
+    SecondScreenWindow::HideForMainWindow();
+    Activate();
+  }
   return QMainWindow::event(e);
 }
 

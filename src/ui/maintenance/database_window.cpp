@@ -39,6 +39,7 @@
 #include "reports/report_state.h"
 #include "season/box/report_text.h"
 #include "ui/card/open_card.h"
+#include "ui/leaders/layout_editor_window.h"
 #include "ui/report/csv_window.h"
 
 namespace halvar::ui::maintenance {
@@ -208,9 +209,12 @@ void DatabaseWindow::BuildControls() {
   auto* key = new QPushButton(" View Stat Key ", this);
   key->setToolTip(" Click to view current stat categories. ");
   auto* exit = new QPushButton("E&xit", this);
+  auto* layoutButton = new QPushButton("&Layout", this);
+  layoutButton->setToolTip(" Edit the report layouts ");
   buttons->addWidget(notAllLabel_);
   buttons->addStretch();
-  for (QPushButton* b : {key, print, csv, refresh, exit}) buttons->addWidget(b);
+  for (QPushButton* b : {key, print, csv, refresh, exit, layoutButton}) buttons->addWidget(b);
+  connect(layoutButton, &QPushButton::clicked, this, [this] { EditLayouts(); });
   outer->addLayout(buttons);
   connect(print, &QPushButton::clicked, this, [this] { PrintGrid(); });
   connect(csv, &QPushButton::clicked, this, [this] {
@@ -276,6 +280,15 @@ void DatabaseWindow::FillLists() {
   reportList_->clear();
   for (int k = 0; k < pt::kLayouts; ++k) reportList_->addItem(ToQt(pt::LayoutName(k)));
   statList_->setCurrentIndex(pt::StoredStatSet() - 1);
+}
+
+void DatabaseWindow::EditLayouts() {
+  const int shown = std::max(reportList_->currentIndex(), 0);
+  leaders::OpenLayoutEditor(this, shown);
+  // The names may have changed; the view keeps its own layout.
+  reportList_->clear();
+  for (int k = 0; k < pt::kLayouts; ++k) reportList_->addItem(ToQt(pt::LayoutName(k)));
+  ChooseLayout(shown);
 }
 
 void DatabaseWindow::ChooseLayout(int layout) {

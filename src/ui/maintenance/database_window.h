@@ -46,6 +46,8 @@ class DatabaseWindow : public QDialog {
 
   // The layout list's choice: built-in layouts return to their defaults.
   void ChooseLayout(int layout);
+  // "&Layout": the report layout editor, then the layout names again.
+  void EditLayouts();
   void SetStatSet(int set);
   void SetTeamItem(int item);
   void SetSearch(const QString& text);

@@ -9,6 +9,8 @@
 #include "ui/roster/open_roster.h"
 
 #include "rosters/editors/editor_kinds.h"
+#include "ui/editors/modify_player_window.h"
+#include "ui/editors/player_stat_editor_window.h"
 #include "ui/editors/stat_editor_window.h"
 
 #include <QApplication>
@@ -502,6 +504,11 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
   edit->addAction("Edit Pitching", this, [this] { EditStatistics(rosters::editors::PitchingEditorKind()); });
   edit->addAction("Edit Fielding", this, [this] { EditStatistics(rosters::editors::FieldingEditorKind()); });
   edit->addAction("Plate Music", this, [this] { OpenPlateMusic(); });
+  QMenu* playerStats = edit->addMenu("Edit Player Statistics");
+  playerStats->setObjectName("EditPlayerStatisticsMenu");
+  playerStats->addAction("Real", this, [this] { EditPlayerStatistics(1); });
+  playerStats->addAction("Replay", this, [this] { EditPlayerStatistics(2); });
+  edit->addAction("Modify Player Information", this, [this] { ModifyPlayerInformation(); });
 }
 
 namespace {
@@ -531,6 +538,20 @@ bool RosterWindow::EditStatistics(const rosters::editors::EditorKind& kind) {
   if (view_.team < 1) return false;
   // The rows are the players the grid lists now, in its order.
   if (!ui::editors::OpenStatEditor(this, kind, 1, view_.team, shown_.order)) return false;
+  Redraw();
+  return true;
+}
+
+bool RosterWindow::EditPlayerStatistics(int statSet) {
+  if (view_.team < 1) return false;
+  if (!ui::editors::OpenPlayerStatEditor(this, view_.slot, view_.team, picked_, statSet)) return false;
+  Redraw();
+  return true;
+}
+
+bool RosterWindow::ModifyPlayerInformation() {
+  if (view_.team < 1) return false;
+  if (!ui::editors::OpenModifyPlayer(this, view_.slot, view_.team, picked_)) return false;
   Redraw();
   return true;
 }

@@ -121,6 +121,10 @@ class RosterWindow : public QDialog {
   bool DraftPlayers();
   // Edit > an editor: the chooser, then the editor over the grid's players; true when saved.
   bool EditStatistics(const rosters::editors::EditorKind& kind);
+  // "Edit Player Statistics" > "Real" (1) or "Replay" (2) for the picked player.
+  bool EditPlayerStatistics(int statSet);
+  // "Modify Player Information" for the picked player.
+  bool ModifyPlayerInformation();
   // "Plate Music" for the picked player; his record is saved when it changed.
   bool OpenPlateMusic();
 

@@ -3,10 +3,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
-#include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,7 +14,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -33,14 +29,13 @@
 #include "records/schedule_game_record.h"
 #include "season/box/report_text.h"
 #include "season/box/stored_game.h"
-#include "season/schedule/schedule_approval.h"
 #include "season/schedule/schedule_day.h"
 #include "season/schedule/schedule_editing.h"
 #include "season/schedule/schedule_games.h"
 #include "season/schedule/schedule_text.h"
-#include "season/schedule/season_plan.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/report/report_window.h"
+#include "ui/schedule/computer_scheduler_window.h"
 
 namespace halvar::ui {
 
@@ -366,38 +361,15 @@ void ScheduleEditorWindow::ExportCsvCommand() {
 }
 
 void ScheduleEditorWindow::GenerateCommand() {
-  // The scheduler's choices: the first day and the games a club plays.
-  QDialog ask(this);
-  ask.setWindowTitle("Computer Scheduler");
-  auto* form = new QFormLayout(&ask);
-  auto* start = new QDateEdit(QDate(SeasonYear(), month_, std::min(day_, 28)));
-  start->setDisplayFormat("MMMM d");
-  auto* games = new QSpinBox;
-  games->setRange(2, season::kMaxGamesPerClub);
-  games->setValue(162);
-  form->addRow("Season starts", start);
-  form->addRow("Games per club", games);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  form->addRow(buttons);
-  connect(buttons, &QDialogButtonBox::accepted, &ask, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, &ask, &QDialog::reject);
-  if (ask.exec() != QDialog::Accepted) return;
-  season::PlanResult planned = season::PlanSeason(games->value());
-  if (!planned.message.empty()) {
-    Tell(planned.message);
+  // The schedule is written as it stands before the scheduler replaces it in memory.
+  if (!SaveCommand()) {
+    Tell("The schedule could not be written; the computer scheduler was not opened.");
     return;
   }
-  // Approval: the plan's analysis before anything changes.
-  const season::ApprovalTallies tallies = season::TallyPlan(planned.plan, games->value(), true);
-  std::string summary = "Schedule Analysis\n" + season::TrimBlanks(tallies.weeks) + ", " +
-                        season::TrimBlanks(tallies.countLine) + "\n\n";
-  for (const auto& row : tallies.rows)
-    summary += season::TrimBlanks(row.city) + ": " + std::to_string(row.total) + " games, " + std::to_string(row.road) +
-               " road, " + std::to_string(row.home) + " home, " + std::to_string(row.divisional) + " divisional\n";
-  if (!platform::AskYesNo(summary + "\nCreate this schedule?", "Schedule Analysis", true)) return;
-  const int written = season::BuildScheduleFromPlan(planned.plan, start->date().month(), start->date().day());
-  Tell(std::to_string(written) + " games were built. Save keeps them.");
-  ShowDate(start->date().month(), start->date().day());
+  if (OpenComputerScheduler(this)) {
+    const auto [m, d] = season::OpeningScheduleDate();
+    ShowDate(m, d);
+  }
 }
 
 void OpenScheduleEditor(QWidget* parent) {

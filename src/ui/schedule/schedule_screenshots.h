@@ -1,5 +1,6 @@
-// The schedule editor's and the playoffs' windows as `--screenshot --window
-// NAME` shows them: schedule-editor, playoffs.
+// The schedule editor's, the schedulers' and the playoffs' windows as
+// `--screenshot --window NAME` shows them: schedule-editor, playoffs,
+// computer-scheduler, schedule-approval, developer-scheduler.
 #pragma once
 
 #include <QWidget>

@@ -173,7 +173,8 @@ TEST_F(FixedField, InfieldHomeRunGoesUpTheMiddle) {
   play.cue[2] = 2;
   animation.AnimateBattedBall(play, 2);
   const auto& f = animation.Frame();
-  EXPECT_NEAR(f.ballTargetX, f.spotX[8], 1);
+  // The centre fielder's station: his spot, or a quarter of the way to a gap, and a spread.
+  EXPECT_NEAR(f.ballTargetX, f.spotX[8], (f.spotX[89] - f.spotX[8]) / 4.0 + 200);
   EXPECT_LT(f.ballTargetY, marks.wallTopY[8]);
 }
 

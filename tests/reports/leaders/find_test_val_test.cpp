@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace halvar::reports::leaders {
 namespace {
 
 namespace pl = records::player;
+namespace px = records::player_extra;
 namespace bl = records::batting_line;
 namespace bx = records::batting_extras;
 namespace pt = records::pitching_line;
@@ -127,6 +129,183 @@ TEST(FindTestVal, SumsOfByteCountsDoNotWrap) {
   p.BattingVsLeft(kReplay).Set(bl::Doubles, 200);
   p.BattingVsRight(kReplay).Set(bl::Doubles, 200);
   EXPECT_DOUBLE_EQ(*Value("DOUBLES", p), 400);
+}
+
+std::optional<double> Valued(const std::string& name, const PlayerRecord& p, const records::PlayerExtraRecord& x,
+                             int set = kReplay, double games = 100, const TestSources* sources = nullptr) {
+  return FindTestVal(name, TestSubject{&p, &x, set, games, sources});
+}
+
+TEST(FindTestVal, RatingsAndCountsOfThePlayersOwnRecord) {
+  struct Case {
+    const char* name;
+    std::function<void(PlayerRecord&, records::PlayerExtraRecord&)> fill;
+    std::optional<double> value;  // none: not ranked
+  } cases[] = {
+      {"SB JUMP", [](auto& p, auto&) { p.Set(pl::StealJumpRating, std::uint8_t{105}); }, 5},
+      {"SB JUMP", [](auto& p, auto&) { p.Set(pl::StealJumpRating, std::uint8_t{99}); }, std::nullopt},
+      {"CATCHER PICKOFFS", [](auto&, auto& x) { x.Set(px::CatcherBytes, 2, std::uint8_t{4}); }, std::nullopt},
+      {"CATCHER PICKOFFS",
+       [](auto& p, auto& x) {
+         p.Fielding(2, kReplay).Set(fl::Games, 1);
+         x.Set(px::CatcherBytes, 2, std::uint8_t{4});
+       },
+       4},
+      {"PITCHES/G", [](auto&, auto& x) { x.Set(px::Pitches, std::int16_t{1500}); }, std::nullopt},
+      {"PITCHES/G",
+       [](auto& p, auto& x) {
+         x.Set(px::Pitches, std::int16_t{1500});
+         p.Pitching(kReplay).Set(pt::Games, 20);
+       },
+       75},
+      {"HOME RUN%",
+       [](auto& p, auto&) {
+         p.BattingVsRight(kReplay).Set(bl::AtBats, 500);
+         p.BattingVsRight(kReplay).Set(bl::HomeRuns, 40);
+       },
+       0.8},
+      {"STRIKE%", [](auto&, auto&) {}, 0},
+      {"STRIKE%",
+       [](auto&, auto& x) {
+         x.Set(px::Pitches, std::int16_t{100});
+         x.Set(px::Strikes, std::int16_t{62});
+       },
+       62},
+      {"CATCHER SB%", [](auto& p, auto&) { p.Set(pl::CatcherCaughtStealing, kReplay, std::int16_t{5}); }, 0},
+      {"CATCHER SB%",
+       [](auto& p, auto&) {
+         p.Set(pl::CatcherStolenBases, kReplay, std::uint8_t{30});
+         p.Set(pl::CatcherCaughtStealing, kReplay, std::int16_t{10});
+       },
+       75},
+      {"INHERITED RUNNERS SCORED%",
+       [](auto&, auto& x) {
+         x.Set(px::InheritedRunners, std::int16_t{12});
+         x.Set(px::InheritedRunnersScored, std::int16_t{3});
+       },
+       25},
+      {"TOTAL AVERAGE",
+       [](auto& p, auto&) {
+         p.BattingVsRight(kReplay).Set(bl::AtBats, 3);
+         p.BattingVsRight(kReplay).Set(bl::Hits, 3);
+       },
+       0},
+      {"HITS ON ROAD",
+       [](auto& p, auto&) {
+         p.BattingVsRight(kReplay).Set(bl::Hits, 90);
+         p.BattingHome().Set(bl::Hits, 50);
+       },
+       40},
+      // The real totals need not hold the replay's home games: no road figure, never a negative one.
+      {"HITS ON ROAD", [](auto& p, auto&) { p.BattingHome().Set(bl::Hits, 50); }, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    PlayerRecord p;
+    records::PlayerExtraRecord x;
+    c.fill(p, x);
+    const auto v = Valued(c.name, p, x);
+    ASSERT_EQ(v.has_value(), c.value.has_value()) << c.name;
+    if (v) {
+      EXPECT_NEAR(*v, *c.value, 1e-9) << c.name;
+    }
+  }
+}
+
+TEST(FindTestVal, TextRatingsRankNothingAndChangeNoRecord) {
+  PlayerRecord p;
+  p.Set(pl::SpecialtyPitch, std::uint8_t{0});
+  p.Set(pl::BatterType, std::uint8_t{101});
+  const PlayerRecord before = p;
+  for (const char* name : {"BATTER TYPE", "PITCHER TYPE", "SPECIALTY PITCH", "STARTER RATING", "RELIEF RATING",
+                           "CLOSER RATING"}) {
+    EXPECT_TRUE(KnownTestCategory(name)) << name;
+    EXPECT_FALSE(Value(name, p)) << name;
+  }
+  EXPECT_EQ(p.bytes, before.bytes);
+}
+
+TEST(FindTestVal, RunsCreatedHasItsOwnMinimum) {
+  const TestSources sources{nullptr, [](const PlayerRecord&, int) -> std::optional<double> { return 6.04; }};
+  const records::PlayerExtraRecord x;
+  // 495 in 162 games is 30.56 tenths a game, rounded to 31: ranked, though short for the average.
+  const PlayerRecord p495 = Batter(495);
+  EXPECT_DOUBLE_EQ(*Valued("RC/27 OUTS", p495, x, kReplay, 162, &sources), 6.0);
+  EXPECT_DOUBLE_EQ(*Value("BATTING AVERAGE", p495, kReplay, 162), 0);
+  EXPECT_DOUBLE_EQ(*Valued("RUNS CREATED/27 OUTS", Batter(494), x, kReplay, 162, &sources), 0);
+  EXPECT_FALSE(Valued("RC/27 OUTS", p495, x, kReplay, 162, nullptr));
+}
+
+TEST(FindTestVal, AdjustedFiguresAgainstTheLeague) {
+  records::ParkRecord park;  // a byte of 100 is a neutral factor
+  for (int hand = 1; hand <= 2; ++hand)
+    for (auto table : {records::park::HitsFactor, records::park::DoublesFactor, records::park::TriplesFactor,
+                       records::park::HomeRunsFactor})
+      park.Set(table(hand, 1990), std::uint8_t{100});
+  PlusInputs in{4.00, 0.250, 0.320, 0.400, &park, 1.0};
+  const TestSources sources{[&in](const PlayerRecord&, int) -> std::optional<PlusInputs> { return in; }, nullptr};
+  const records::PlayerExtraRecord x;
+
+  PlayerRecord ace;
+  ace.Set(pl::Year, 1990);
+  ace.Pitching(kReplay).Set(pt::OutsPitched, 300);
+  EXPECT_DOUBLE_EQ(*Valued("EARNED RUN AVERAGE+", ace, x, kReplay, 10, &sources), 999);
+  ace.Pitching(kReplay).Set(pt::EarnedRuns, 2);  // 0.18, no cap
+  EXPECT_DOUBLE_EQ(*Valued("EARNED RUN AVERAGE+", ace, x, kReplay, 10, &sources), 2222);
+
+  // A .800 hitter in a .250 league would be 320; in a .0797 one 1003.4, held at 999.
+  PlayerRecord bat = Batter(1);
+  bat.Set(pl::Year, 1990);
+  bat.BattingVsRight(kReplay).Set(bl::AtBats, 500);
+  bat.BattingVsRight(kReplay).Set(bl::Hits, 400);
+  EXPECT_DOUBLE_EQ(*Valued("BATTING AVERAGE+", bat, x, kReplay, 100, &sources), 320);
+  in.leagueBa = 0.0797;
+  EXPECT_DOUBLE_EQ(*Valued("BATTING AVERAGE+", bat, x, kReplay, 100, &sources), 999);
+  // Short of the plate appearances: 0, like the plain average.
+  EXPECT_DOUBLE_EQ(*Valued("BATTING AVERAGE+", bat, x, kReplay, 200, &sources), 0);
+
+  // No norm, no park or no source: no value, never a stand-in.
+  in.leagueObp = 0;
+  for (const char* name : {"BATTING AVERAGE+", "ON BASE+", "SLUGGING+", "ON BASE + SLUGGING+"})
+    EXPECT_FALSE(Valued(name, bat, x, kReplay, 100, &sources)) << name;
+  in.leagueObp = 0.320;
+  in.park = nullptr;
+  EXPECT_FALSE(Valued("SLUGGING+", bat, x, kReplay, 100, &sources));
+  EXPECT_FALSE(Valued("SLUGGING+", bat, x, kReplay, 100, nullptr));
+}
+
+TEST(FindTestVal, BattingAgainstAPitcherByHandAndAtHome) {
+  PlayerRecord p;
+  auto left = p.PitchingAllowedVsLeft(kReplay);
+  left.Set(bl::AtBats, 200);
+  left.Set(bl::Hits, 50);
+  EXPECT_DOUBLE_EQ(*Value("OPPONENT BATTING AVERAGE ALLOWED VS RIGHTY", p), 1000);
+  EXPECT_DOUBLE_EQ(*Value("BATTING AVERAGE ALLOWED VS LEFTY", p), 999.75);
+  left.Set(bl::AtBats, 40);
+  left.Set(bl::Hits, 10);
+  EXPECT_DOUBLE_EQ(*Value("BATTING AVERAGE ALLOWED", p), 999.75);
+
+  auto home = p.PitchingAllowedHome();
+  home.Set(bl::AtBats, 3);
+  home.Set(bl::Hits, 1);
+  EXPECT_DOUBLE_EQ(*Value("BATTING AVERAGE ALLOWED AT HOME", p), 999.667);
+  home.Set(bl::AtBats, 80);
+  home.Set(bl::Hits, 20);
+  home.Set(bl::Walks, 5);
+  home.Set(bl::HitByPitch, 1);
+  home.Set(bl::SacrificeFlies, 2);
+  // One home line for every set.
+  for (int set : {kReal, kReplay}) EXPECT_DOUBLE_EQ(*Value("ON BASE PCT ALLOWED AT HOME", p, set), 999.705) << set;
+
+  auto right = p.PitchingAllowedVsRight(kReplay);
+  right.Set(bl::Hits, 30), right.Set(bl::Doubles, 6), right.Set(bl::Triples, 1), right.Set(bl::HomeRuns, 4);
+  left.Set(bl::Hits, 20), left.Set(bl::Doubles, 3), left.Set(bl::HomeRuns, 2);
+  EXPECT_DOUBLE_EQ(*Value("TOTAL BASES ALLOWED VS RIGHTY", p), 50);
+  EXPECT_DOUBLE_EQ(*Value("TOTAL BASES ALLOWED", p), 79);
+  // The left-handed batters' family has its rates and total bases too.
+  EXPECT_DOUBLE_EQ(*Value("TOTAL BASES ALLOWED VS LEFTY", p), 29);
+  for (const char* name : {"ON BASE PCT ALLOWED VS LEFTY", "SLUGGING PCT ALLOWED VS LEFTY",
+                           "ON BASE PCT ALLOWED VS RIGHTY", "SLUGGING PCT ALLOWED VS RIGHTY"})
+    EXPECT_TRUE(Value(name, p)) << name;
 }
 
 }  // namespace

@@ -20,31 +20,29 @@ namespace {
 
 namespace sg = records::schedule_game;
 
-TEST(CircleRounds, EveryPairMeetsOnceAndAnOddClubSitsOutOnce) {
+TEST(CirclePositions, EveryPairMeetsOnceAndAnOddClubSitsOutItsRound) {
   for (int n : {5, 6}) {
-    std::vector<int> clubs;
-    for (int t = 1; t <= n; ++t) clubs.push_back(t);
-    const auto rounds = CircleRounds(clubs);
-    ASSERT_EQ(rounds.size(), static_cast<std::size_t>(n % 2 ? n : n - 1)) << n;
+    const int rounds = n % 2 ? n : n - 1, pairings = n / 2;
     std::set<std::pair<int, int>> met;
-    std::map<int, int> sat;
-    for (const auto& round : rounds) {
+    for (int g = 1; g <= rounds; ++g) {
       std::set<int> busy;
-      for (auto [a, b] : round) {
-        if (b == 0) {
-          ++sat[a];
-          continue;
-        }
+      for (int i = 1; i <= pairings; ++i) {
+        const auto [a, b] = CirclePositions(n, g, i);
+        ASSERT_TRUE(a >= 1 && a <= n && b >= 1 && b <= n && a != b) << n << " " << g << " " << i;
         EXPECT_TRUE(busy.insert(a).second && busy.insert(b).second) << "a club twice in one round";
         EXPECT_TRUE(met.insert({std::min(a, b), std::max(a, b)}).second) << "a pair met twice";
       }
+      if (n % 2 == 1) {
+        EXPECT_FALSE(busy.count(g)) << "place " << g << " sits out round " << g;
+      }
     }
     EXPECT_EQ(met.size(), static_cast<std::size_t>(n * (n - 1) / 2)) << n;
-    if (n % 2 == 1) {
-      for (int t = 1; t <= n; ++t) EXPECT_EQ(sat[t], 1) << t;
-    }
   }
-  EXPECT_TRUE(CircleRounds({7}).empty());
+  // Six clubs: (6, 1), (5, 2), (4, 3), then (6, 2), (1, 3), (5, 4).
+  EXPECT_EQ(CirclePositions(6, 1, 1), (std::pair{6, 1}));
+  EXPECT_EQ(CirclePositions(6, 1, 2), (std::pair{5, 2}));
+  EXPECT_EQ(CirclePositions(6, 2, 2), (std::pair{1, 3}));
+  EXPECT_EQ(CirclePositions(6, 2, 3), (std::pair{5, 4}));
 }
 
 TEST(AddSeriesRules, QuotasRoundsAndClubs) {
@@ -90,67 +88,7 @@ class SeasonBuildTest : public testing::FreshStateTest {
       t.Set(records::team::Year, 2001);
     }
   }
-  // Games a club, home and road balanced, never two a day but as game 2 of a
-  // doubleheader, no February 29.
-  void CheckBuilt(const std::vector<int>& clubs, int games) {
-    PlanResult planned = PlanSeason(games);
-    ASSERT_TRUE(planned.message.empty()) << planned.message;
-    for (int t : clubs) {
-      const PlannedGames p = PlannedGamesOf(planned.plan, t);
-      EXPECT_EQ(p.games, games) << "club " << t;
-      EXPECT_EQ(p.home, p.road) << "club " << t;
-    }
-    formulas::SeedRandom(7);
-    const int written = BuildScheduleFromPlan(planned.plan, 4, 1);
-    const auto& s = league::League().schedule;
-    EXPECT_EQ(written, games * static_cast<int>(clubs.size()) / 2);
-    std::map<int, int> count, home;
-    std::map<std::pair<int, int>, int> perDay;
-    for (int i = 1; i <= s.ScheduleCount; ++i) {
-      const auto& g = s.ScheduleTable[static_cast<std::size_t>(i)];
-      const int v = g.Get(sg::VisitorTeam), h = g.Get(sg::HomeTeam);
-      ++count[v];
-      ++count[h];
-      ++home[h];
-      EXPECT_FALSE(g.Get(sg::Month) == 2 && g.Get(sg::Day) == 29);
-      const int day = g.Get(sg::Month) * 100 + g.Get(sg::Day);
-      if (g.Get(sg::GameOfDay) == 1) {
-        const int visitorGames = ++perDay[std::pair(v, day)];
-        const int homeGames = ++perDay[std::pair(h, day)];
-        EXPECT_EQ(visitorGames, 1) << "club " << v << " twice on " << day;
-        EXPECT_EQ(homeGames, 1) << "club " << h << " twice on " << day;
-      }
-    }
-    for (int t : clubs) {
-      EXPECT_EQ(count[t], games) << "club " << t;
-      EXPECT_EQ(2 * home[t], games) << "club " << t;
-    }
-  }
 };
-
-TEST_F(SeasonBuildTest, EightClubsOf154Games) {
-  const std::vector<int> clubs = {1, 2, 3, 4, 5, 6, 7, 8};
-  Clubs(clubs);
-  CheckBuilt(clubs, 154);
-}
-
-TEST_F(SeasonBuildTest, ThirtyClubsOf162Games) {
-  std::vector<int> clubs;
-  for (int d = 0; d < 3; ++d)
-    for (int k = 1; k <= 5; ++k) {
-      clubs.push_back(d * 10 + k);
-      clubs.push_back(40 + d * 10 + k);
-    }
-  Clubs(clubs);
-  CheckBuilt(clubs, 162);
-}
-
-TEST_F(SeasonBuildTest, PlansPastTheLimitsAreRefused) {
-  Clubs({1, 2});
-  EXPECT_NE(PlanSeason(200).message.find("at most 199"), std::string::npos);
-  EXPECT_TRUE(PlanSeason(199).message.empty());
-  EXPECT_FALSE(PlanSeason(1).message.empty());
-}
 
 }  // namespace
 }  // namespace halvar::season

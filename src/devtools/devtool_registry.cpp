@@ -1,0 +1,157 @@
+// The developer tools' table and the headless command over it.
+#include "devtools/devtool_registry.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "devtools/csv_reader.h"
+#include "devtools/devtool_tools.h"
+#include "devtools/history_folders.h"
+#include "devtools/history_people.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "platform/encoding.h"
+
+namespace halvar::devtools {
+
+namespace fs = std::filesystem;
+
+bool ConsoleDevtoolOutput::Ask(std::string_view question) {
+  const std::string q = platform::Cp1252ToUtf8(std::string(question));
+  if (yes_) {
+    std::printf("%s Yes (--yes)\n", q.c_str());
+    return true;
+  }
+  // A headless run never waits for an answer: without --yes the answer is No.
+  std::fprintf(stderr, "halvar-sim: devtool: \"%s\" was answered No; give --yes to run the tool\n", q.c_str());
+  return false;
+}
+
+void ConsoleDevtoolOutput::Message(std::string_view text) {
+  std::printf("%s\n", platform::Cp1252ToUtf8(std::string(text)).c_str());
+}
+
+bool DialogsDevtoolOutput::Ask(std::string_view question) { return platform::AskYesNo(question, question, false); }
+void DialogsDevtoolOutput::Message(std::string_view text) { platform::ShowMessage(text); }
+void DialogsDevtoolOutput::Progress(std::string_view text) {
+  if (progress_) progress_(context_, text);
+}
+void DialogsDevtoolOutput::SetBusy(bool busy) { platform::CurrentDialogs().SetBusy(busy); }
+
+namespace {
+
+constexpr const char* kOldSeasonFrame = "Old Season Update Tools";
+constexpr const char* kClassicFrame = "Classic Decades";
+constexpr const char* kHistoryFrame = "History Collection";
+constexpr const char* kWindowFrame = "";
+constexpr const char* kProjectionFrame = "Projection Tools";
+constexpr const char* kToolColumn = "Tools";
+
+}  // namespace
+
+const std::vector<Devtool>& Devtools() {
+  // New tools add a line here, in the frame their button sits in.
+  static const std::vector<Devtool> tools = {
+      {"import-real-wins-losses", "Import Real Wins\\Losses", kOldSeasonFrame, tools::ImportRealWinsLosses},
+      {"create-classic-decade", "Create Classic Decade", kClassicFrame, nullptr},
+      {"mkdir-debut-folders", "1 - Mkdir Debut Sub-Folders", kHistoryFrame, tools::MakeHistoryFolders},
+      {"history-people", "2 - DORVANE Build Data Base With Name, Birth, Bats, etc", kHistoryFrame, HistoryPeopleTool},
+      {"history-catalog", "3 - Create BBPlayer-CATALOG in vantrel-data\\baseball with ZRQ seasons", kHistoryFrame,
+       nullptr},
+      {"career-slices", "5 - Create BBPlayer-SLICE in vantrel-data\\baseball", kHistoryFrame, nullptr},
+      {"catalog-corrections", "4 - Catalog CORRECTIONS. Run this after creating catalog(above).", kHistoryFrame,
+       nullptr},
+      {"delete-duplicate-franchise-players",
+       "Delete Lesser Valued Players From Franchise Set - PERFORMS ON CURRENT LEAGUE FOLDER!", kHistoryFrame, nullptr},
+      {"build-awards-notes", "Build Awards and HOF Text File for PlayerNotesCode", kWindowFrame,
+       tools::BuildAwardNotes},
+      {"import-era-data", "Import Baseball Era Data", kWindowFrame, tools::ImportEraTable},
+      {"create-what-if", "Create What If Season or PROJECTION", kProjectionFrame, nullptr},
+      {"extrapolate-162", "162 Game Extrapolate", kProjectionFrame, nullptr},
+      {"build-hof", "Build HOF", kWindowFrame, tools::BuildHof},
+      {"lr-breakdown", "Create L/R Breakdown For Entire League", kToolColumn, tools::LeftRightBreakdown},
+      {"combined-free-agents", "Re-Calculate Combined Free Agents", kToolColumn, nullptr},
+      {"sacrifice-estimates", "Create SH and SF Stats - especially for projection", kToolColumn, nullptr},
+      {"old-range-ratings", "Correct Old Season Range Ratings (change ACTIVE SEASON first", kToolColumn, nullptr},
+      {"import-season-tool", "Dorvane Season Import Tool", kToolColumn, tools::SeasonImportTool},
+  };
+  return tools;
+}
+
+const Devtool* FindDevtool(std::string_view name) {
+  for (const Devtool& t : Devtools())
+    if (name == t.name) return &t;
+  return nullptr;
+}
+
+int RunDevtool(const Devtool& tool, const DevtoolSettings& settings, DevtoolOutput& output) {
+  if (!tool.run) {
+    output.Message(std::string("\"") + tool.label + "\" is not built yet.");
+    return 1;
+  }
+  // The fixed folders are settings for one run: put back whatever the tool did.
+  const std::string pubdb = PublicDatabaseFolder, history = HistorySeasonsFolder;
+  if (!settings.pubdb.empty()) PublicDatabaseFolder = settings.pubdb;
+  if (!settings.history.empty()) HistorySeasonsFolder = settings.history;
+  const int status = tool.run(settings, output);
+  PublicDatabaseFolder = pubdb;
+  HistorySeasonsFolder = history;
+  return status;
+}
+
+std::string DevtoolUsage() {
+  return "  devtool list\n"
+         "  devtool NAME [--pubdb DIR] [--history DIR] [--yes] [WORD]...\n"
+         "            run one button of the developer tool window; --pubdb: the public\n"
+         "            database's folder, --history: the history collection's seasons\n"
+         "            folder; --yes answers the tool's question (without it, No)\n";
+}
+
+bool DevtoolCommandWrites(const std::vector<std::string>& args) {
+  return args.size() > 1 && args[1] != "list";
+}
+
+int DevtoolCommand(const std::vector<std::string>& args) {
+  if (args.size() < 2) {
+    std::fprintf(stderr, "usage:\n%s", DevtoolUsage().c_str());
+    return 2;
+  }
+  if (args[1] == "list") {
+    for (const Devtool& t : Devtools())
+      std::printf("%-36s %s%s\n", t.name, platform::Cp1252ToUtf8(t.label).c_str(), t.run ? "" : "  (not built yet)");
+    return 0;
+  }
+  const Devtool* tool = FindDevtool(args[1]);
+  if (!tool) {
+    std::fprintf(stderr, "halvar-sim: devtool: no tool '%s' (devtool list names them)\n", args[1].c_str());
+    return 2;
+  }
+  DevtoolSettings settings;
+  for (std::size_t i = 2; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--yes") {
+      settings.yes = true;
+    } else if (a == "--pubdb" || a == "--history") {
+      if (i + 1 >= args.size()) {
+        std::fprintf(stderr, "halvar-sim: devtool: %s needs a folder after it\n", a.c_str());
+        return 2;
+      }
+      const std::string dir = args[++i];
+      std::error_code ec;
+      if (!fs::is_directory(dir, ec)) {
+        std::fprintf(stderr, "halvar-sim: devtool: %s: no folder %s\n", a.c_str(), dir.c_str());
+        return 2;
+      }
+      // A host folder is reached through a drive letter of its own, as the tools name Windows paths.
+      const std::string drive = a == "--pubdb" ? "P:" : "H:";
+      platform::MapDrive(drive, fs::absolute(dir));
+      (a == "--pubdb" ? settings.pubdb : settings.history) = drive + "\\";
+    } else {
+      settings.args.push_back(a);
+    }
+  }
+  ConsoleDevtoolOutput output(settings.yes);
+  return RunDevtool(*tool, settings, output);
+}
+
+}  // namespace halvar::devtools

@@ -1,0 +1,87 @@
+// The developer tools, one entry per button of the tool window: the same
+// entry runs from the window and as `halvar-sim devtool NAME`.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace halvar::devtools {
+
+// What a tool reads besides the current league. The folders are Windows-form
+// paths (a host folder is mapped to a drive letter first); empty keeps the
+// tool's fixed folder.
+struct DevtoolSettings {
+  std::string pubdb;    // the public database's comma-separated files
+  std::string history;  // the history collection's seasons folder
+  bool yes = false;     // answers the tool's question Yes without asking
+  std::vector<std::string> args;  // the tool's own words (a year, a season)
+};
+
+// Where a tool asks and reports. The window shows boxes; the headless form
+// prints, and answers a question Yes only when told so (it never waits).
+class DevtoolOutput {
+ public:
+  virtual ~DevtoolOutput() = default;
+  // A yes/no question whose text is also its title; false ends the tool with nothing changed.
+  virtual bool Ask(std::string_view question) = 0;
+  // The closing box ("DONE!", a count) or a stop's reason.
+  virtual void Message(std::string_view text) = 0;
+  // A progress text (the history frame's label); the headless form drops it.
+  virtual void Progress(std::string_view) {}
+  virtual void SetBusy(bool) {}
+};
+
+class ConsoleDevtoolOutput : public DevtoolOutput {
+ public:
+  explicit ConsoleDevtoolOutput(bool yes) : yes_(yes) {}
+  bool Ask(std::string_view question) override;
+  void Message(std::string_view text) override;
+
+ private:
+  bool yes_;
+};
+
+// The window's form: the program's message boxes (platform dialogs), and a
+// progress text handed to `progress` when given.
+class DialogsDevtoolOutput : public DevtoolOutput {
+ public:
+  using ProgressShown = void (*)(void* context, std::string_view text);
+  DialogsDevtoolOutput(ProgressShown progress = nullptr, void* context = nullptr)
+      : progress_(progress), context_(context) {}
+  bool Ask(std::string_view question) override;
+  void Message(std::string_view text) override;
+  void Progress(std::string_view text) override;
+  void SetBusy(bool busy) override;
+
+ private:
+  ProgressShown progress_;
+  void* context_;
+};
+
+// A tool's run: 0 when it ended as it should (a No answer included), else
+// the exit status of a stop whose reason it has reported.
+using DevtoolRun = int (*)(const DevtoolSettings&, DevtoolOutput&);
+
+struct Devtool {
+  const char* name;   // the headless name
+  const char* label;  // the button's caption
+  const char* frame;  // the caption of the window's frame it sits in
+  DevtoolRun run;     // nullptr: not built yet (the button shows disabled)
+};
+
+// Every tool, in the window's order within each frame.
+const std::vector<Devtool>& Devtools();
+const Devtool* FindDevtool(std::string_view name);
+
+// Runs `tool` with the settings' folders in force for the run and put back after.
+int RunDevtool(const Devtool& tool, const DevtoolSettings& settings, DevtoolOutput& output);
+
+// devtool list | devtool NAME [--pubdb DIR] [--history DIR] [--yes] [WORD]...
+// `args` starts with the command word. Returns the exit status.
+int DevtoolCommand(const std::vector<std::string>& args);
+// Whether `args` (the command word first) may write: every tool but the list.
+bool DevtoolCommandWrites(const std::vector<std::string>& args);
+std::string DevtoolUsage();
+
+}  // namespace halvar::devtools

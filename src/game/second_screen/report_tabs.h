@@ -1,0 +1,37 @@
+// The second screen's report tabs: the box score and scorecard of the game
+// in memory, the league standings, and the batting and pitching leaders (the
+// top 20 of ten categories from the opening page's player tables), as the
+// lines its one grid lists. Built in memory: no file is written and no
+// shared table is left changed.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "game/second_screen/second_screen.h"
+#include "opening/stat_grids.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
+
+namespace halvar::game::second_screen {
+
+inline constexpr int kLeaderRows = 20;
+
+// The grid's rows of tab 1..5: each report line after its lead-in (two
+// blanks for the standings, one for the rest).
+std::vector<std::string> ReportTabRows(Tab tab);
+
+// What the leader lines are made from: the player tables, the players they
+// index and the clubs by number.
+struct LeaderInput {
+  std::span<const opening::GridRow> batters, pitchers;
+  std::span<const records::PlayerRecord> players;
+  std::span<const records::TeamRecord> clubs;
+  int statisticSet = 2;
+};
+// The 45 lines of each leaders report (before the lead-in).
+std::vector<std::string> BattingLeaderLines(const LeaderInput& in);
+std::vector<std::string> PitchingLeaderLines(const LeaderInput& in);
+
+}  // namespace halvar::game::second_screen

@@ -1,0 +1,189 @@
+#include "netplay/client_session.h"
+
+namespace halvar::netplay {
+
+void ClientSession::Connecting(Milliseconds now) {
+  state_ = ClientState::Connecting;
+  StartWait(Wait::Connect, now);
+}
+
+void ClientSession::Connected(Milliseconds now) {
+  if (state_ != ClientState::Connecting) return;
+  EndWait(Wait::Connect);
+  state_ = ClientState::AwaitingIdRequest;
+  StartWait(Wait::Identification, now);
+}
+
+bool ClientSession::SendPlayCall(const PlayCallRecord& call) {
+  if (!myTurn_ || state_ != ClientState::InGame) return false;
+  myTurn_ = false;
+  return Send(PlayCallMessage(call));
+}
+
+bool ClientSession::IsSetUp(Keyword keyword) const {
+  switch (keyword) {
+    case Keyword::Rules:
+    case Keyword::GameData:
+    case Keyword::TeamGameData:
+    case Keyword::PlayerGameData:
+    case Keyword::PlayerPlayoffData:
+    case Keyword::Manager1:
+    case Keyword::Manager2:
+    case Keyword::PregamePlayLines:
+    case Keyword::AtBatTexts:
+    case Keyword::Tired:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void ClientSession::Handle(const Frame& frame, Milliseconds now) {
+  const std::string name(Entry(frame.keyword).text);
+  if (frame.keyword == Keyword::Chat) {
+    if (state_ == ClientState::AwaitingIdRequest || state_ == ClientState::Identified) {
+      return Refuse("CHAT arrived before the call was accepted.");
+    }
+    events_.Chat(ReadChat(frame));
+    return;
+  }
+  switch (state_) {
+    case ClientState::Idle:
+    case ClientState::Connecting:
+      return;
+    case ClientState::AwaitingIdRequest:
+      if (frame.keyword != Keyword::IdRequest) {
+        End("The host sent " + name + " before asking who is calling; the connection is closed.");
+        return;
+      }
+      EndWait(Wait::Identification);
+      state_ = ClientState::Identified;
+      StartWait(Wait::Acceptance, now);
+      Send(HereIsMyNameMessage(screenName_));
+      return;
+    case ClientState::Identified:
+      if (frame.keyword != Keyword::CallAccepted) {
+        End("The host sent " + name + " before accepting the call; the connection is closed.");
+        return;
+      }
+      EndWait(Wait::Acceptance);
+      state_ = ClientState::Loading;
+      StartWait(Wait::SetUp, now);
+      events_.CallAccepted();
+      return;
+    case ClientState::Loading:
+    case ClientState::BetweenGames:
+      if (!IsSetUp(frame.keyword)) return Refuse(name + " arrived while the game was being set up.");
+      if (state_ == ClientState::BetweenGames) {
+        state_ = ClientState::Loading;
+        StartWait(Wait::SetUp, now);
+      }
+      HandleSetUp(frame);
+      return;
+    case ClientState::InGame:
+      // The rules come again alone when the host edits them during the game.
+      if (frame.keyword == Keyword::Rules) return events_.SetUpMessage(frame);
+      if (IsSetUp(frame.keyword)) return Refuse(name + " arrived during the game.");
+      HandleGame(frame);
+      return;
+  }
+}
+
+void ClientSession::HandleSetUp(const Frame& frame) {
+  switch (frame.keyword) {
+    case Keyword::GameData: {
+      const auto checks = ReadGameData(frame);
+      if (!checks) {
+        End(checks.problem + "; the game cannot be set up and the connection is closed.");
+        return;
+      }
+      clientSide_ = checks.value->clientSide;
+      hostSide_ = checks.value->hostSide;
+      events_.SetUpMessage(frame);
+      return;
+    }
+    case Keyword::PlayerGameData: {
+      const auto player = ReadPlayerGameData(frame);
+      if (!player) return Refuse(player.problem);
+      events_.PlayerArrived(*player.value);
+      return;
+    }
+    case Keyword::Tired:
+      if (clientSide_ == 0) {
+        End("The host ended the set-up without the game's data; the connection is closed.");
+        return;
+      }
+      EndWait(Wait::SetUp);
+      events_.SetUpMessage(frame);
+      state_ = ClientState::InGame;
+      myTurn_ = false;
+      events_.GameStart();
+      return;
+    default:
+      events_.SetUpMessage(frame);
+      return;
+  }
+}
+
+void ClientSession::HandleGame(const Frame& frame) {
+  switch (frame.keyword) {
+    case Keyword::PlayBox: {
+      const auto box = ReadPlayBox(frame);
+      if (!box) return Refuse(box.problem);
+      const int calling = box.value->playCallTurn == "OFFENSE" ? box.value->battingSide : box.value->fieldingSide;
+      myTurn_ = calling == clientSide_;
+      questionOpen_ = false;
+      events_.PlayBox(*box.value);
+      return;
+    }
+    case Keyword::BaseCoach: {
+      const auto question = ReadBaseCoach(frame);
+      if (!question) return Refuse(question.problem);
+      if (question.value->side != clientSide_) return Refuse("BASECOACH asked the host's own manager.");
+      questionOpen_ = true;
+      events_.BaseCoach(*question.value);
+      return;
+    }
+    case Keyword::CloseBaseChoice:
+      questionOpen_ = false;
+      events_.CloseBaseChoice();
+      return;
+    case Keyword::Lineup: {
+      const auto lineup = ReadLineup(frame, hostSide_);
+      if (!lineup) return Refuse(lineup.problem);
+      events_.Lineup(*lineup.value);
+      return;
+    }
+    case Keyword::Replay: {
+      const auto review = ReadReplay(frame);
+      if (!review) return Refuse(review.problem);
+      replayOpen_ = true;
+      events_.Replay(*review.value);
+      return;
+    }
+    case Keyword::CloseChallenge: {
+      const auto ruling = ReadCloseChallenge(frame);
+      replayOpen_ = false;
+      // An unknown ruling leaves the shown one as it is; the host still hears back.
+      if (ruling) events_.Ruling(*ruling.value);
+      Send(ControlMessage(Keyword::ClientGotReplay));
+      return;
+    }
+    case Keyword::Ok:
+      events_.OpponentReady();
+      return;
+    case Keyword::GameDone:
+      state_ = ClientState::BetweenGames;
+      myTurn_ = false;
+      events_.GameOver();
+      return;
+    case Keyword::IdRequest:
+    case Keyword::CallAccepted:
+      return Refuse(std::string(Entry(frame.keyword).text) + " arrived during the game.");
+    default:
+      events_.GameMessage(frame);
+      return;
+  }
+}
+
+}  // namespace halvar::netplay

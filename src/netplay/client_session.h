@@ -1,0 +1,78 @@
+// The client's end of a head-to-head link: connect, say who it is, wait to be
+// accepted, take the game's set-up burst, then follow the game. Each message
+// from the host is taken only at the point of the game where it belongs and
+// only once its fields pass their checks.
+#pragma once
+
+#include <string>
+
+#include "netplay/messages.h"
+#include "netplay/peer.h"
+
+namespace halvar::netplay {
+
+enum class ClientState { Idle, Connecting, AwaitingIdRequest, Identified, Loading, InGame, BetweenGames };
+
+// What the client's windows and game do with the host's messages; the
+// defaults answer at once and keep nothing.
+class ClientEvents {
+ public:
+  virtual ~ClientEvents() = default;
+  virtual void CallAccepted() {}
+  // A set-up message other than PLAYERGAMEDATA (RULES, GAMEDATA, ...), checked.
+  virtual void SetUpMessage(const Frame& /*frame*/) {}
+  virtual void PlayerArrived(const PlayerGameData& /*player*/) {}
+  virtual void GameStart() {}  // after TIRED
+  // UPDATE, PLAYBYPLAY, QUICKPRINT, CHANCE-GRID, the statistics messages, GAMEREADY.
+  virtual void GameMessage(const Frame& /*frame*/) {}
+  virtual void PlayBox(const PlayBoxRecord& /*box*/) {}
+  virtual void BaseCoach(const BaseCoachQuestion& /*question*/) {}
+  virtual void CloseBaseChoice() {}
+  virtual void Lineup(const LineupPayload& /*lineup*/) {}
+  virtual void Replay(const ReplayReview& /*review*/) {}
+  virtual void Ruling(int /*ruling*/) {}
+  virtual void OpponentReady() {}
+  virtual void Chat(const std::string& /*text*/) {}
+  virtual void GameOver() {}
+  virtual void Refused(const std::string& /*why*/) {}
+  virtual void LinkEnded(const std::string& /*why*/) {}
+};
+
+class ClientSession : public Peer {
+ public:
+  ClientSession(Link& link, ClientEvents& events, std::string screenName)
+      : Peer(link, Direction::HostToClient), events_(events), screenName_(std::move(screenName)) {}
+
+  ClientState State() const { return state_; }
+  int ClientSide() const { return clientSide_; }
+  int HostSide() const { return hostSide_; }
+
+  // The connection is asked for, and then made.
+  void Connecting(Milliseconds now);
+  void Connected(Milliseconds now);
+  void BytesArrived(std::string_view bytes, Milliseconds now) { Read(bytes, now); }
+
+  // True while the host has given the client's manager the next call.
+  bool MyTurn() const { return myTurn_; }
+  // The client's call; refused (false) when it is not the client's turn.
+  bool SendPlayCall(const PlayCallRecord& call);
+
+ private:
+  void Handle(const Frame& frame, Milliseconds now) override;
+  void Refused(const std::string& why) override { events_.Refused(why); }
+  void LinkEnded(const std::string& why) override { events_.LinkEnded(why); }
+  void HandleSetUp(const Frame& frame);
+  void HandleGame(const Frame& frame);
+  bool IsSetUp(Keyword keyword) const;
+
+  ClientEvents& events_;
+  std::string screenName_;
+  ClientState state_ = ClientState::Idle;
+  int clientSide_ = 0;
+  int hostSide_ = 0;
+  bool myTurn_ = false;
+  bool questionOpen_ = false;
+  bool replayOpen_ = false;
+};
+
+}  // namespace halvar::netplay

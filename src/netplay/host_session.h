@@ -1,0 +1,85 @@
+// The host's end of a head-to-head link: one caller, named and then accepted or
+// declined by the host's user; after that the client's messages, each taken
+// only when the game is at a point where the client may send it.
+#pragma once
+
+#include <string>
+
+#include "netplay/messages.h"
+#include "netplay/peer.h"
+
+namespace halvar::netplay {
+
+enum class HostState { Listening, AwaitingName, CallOffered, Connected };
+
+// What the host's windows and game do with the client's messages. The
+// defaults answer at once and keep nothing, as a headless host does.
+class HostEvents {
+ public:
+  virtual ~HostEvents() = default;
+  virtual void CallerNamed(const std::string& /*name*/) {}
+  virtual void Chat(const std::string& /*text*/) {}
+  virtual void OpponentReady() {}
+  // A LINEUP of the client's side that passed the message checks: the game
+  // applies it when its moves are legal, else returns why it is refused.
+  virtual std::string ApplyLineup(const LineupPayload& /*lineup*/) { return {}; }
+  // The client's call, once the arrival that brought it is handled.
+  virtual void PlayCalled(const PlayCallRecord& /*call*/) {}
+  virtual void BaseCoachAnswered(bool /*sendRunner*/) {}
+  virtual void ChallengeAnswered(bool /*challenge*/) {}
+  virtual void Refused(const std::string& /*why*/) {}
+  virtual void LinkEnded(const std::string& /*why*/) {}
+};
+
+class HostSession : public Peer {
+ public:
+  HostSession(Link& link, HostEvents& events) : Peer(link, Direction::ClientToHost), events_(events) {}
+
+  HostState State() const { return state_; }
+  const std::string& CallerName() const { return callerName_; }
+
+  // A connection request; false when one is already taken (one caller a link).
+  bool ConnectionRequested(Milliseconds now);
+  void BytesArrived(std::string_view bytes, Milliseconds now) { Read(bytes, now); }
+  // The host's user answers the call: accepting sends CALLACCEPTED, declining
+  // closes the link (a declined caller is not left hanging).
+  void Accept();
+  void Decline();
+
+  // The side the client manages once the game is set up (1 or 2).
+  void SetClientSide(int side) { clientSide_ = side; }
+  int ClientSide() const { return clientSide_; }
+  bool GameStarted() const { return gameStarted_; }
+  void SetGameStarted(bool started) { gameStarted_ = started; }
+
+  // The game's messages to the client. Each opens the wait its answer ends.
+  void SendPlayBox(const PlayBoxRecord& box);
+  void SendPlayByPlay(std::string_view message, Milliseconds now);
+  void SendQuickPrint(std::string_view message, Milliseconds now);
+  void SendBaseCoach(const BaseCoachQuestion& question, Milliseconds now);
+  void SendReplay(const ReplayReview& review, Milliseconds now);
+  // The socket reports that everything queued has left.
+  void SendCompleted() { EndWait(Wait::Send); }
+
+  // True while the client may call the next play.
+  bool ClientsTurn() const { return clientsTurn_; }
+
+ private:
+  void Handle(const Frame& frame, Milliseconds now) override;
+  void ArrivalDone(Milliseconds now) override;
+  void Refused(const std::string& why) override { events_.Refused(why); }
+  void LinkEnded(const std::string& why) override { events_.LinkEnded(why); }
+  void HandleGameMessage(const Frame& frame);
+
+  HostEvents& events_;
+  HostState state_ = HostState::Listening;
+  std::string callerName_;
+  int clientSide_ = 0;
+  bool gameStarted_ = false;
+  bool opponentReady_ = false;
+  bool clientsTurn_ = false;
+  bool replayOpen_ = false;
+  std::optional<PlayCallRecord> pendingCall_;
+};
+
+}  // namespace halvar::netplay

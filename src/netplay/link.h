@@ -1,0 +1,17 @@
+// The connection a session talks through: the platform's TCP socket in the
+// desktop program, a script in tests.
+#pragma once
+
+#include <string_view>
+
+namespace halvar::netplay {
+
+class Link {
+ public:
+  virtual ~Link() = default;
+  // Queues one whole message; false when the connection is gone.
+  virtual bool Send(std::string_view message) = 0;
+  virtual void Close() = 0;
+};
+
+}  // namespace halvar::netplay

@@ -1,0 +1,101 @@
+#include "netplay/socket.h"
+
+#include <cctype>
+#include <optional>
+
+#include "platform/basic.h"
+#include "platform/state_reset.h"
+
+namespace halvar::netplay {
+namespace {
+
+class HeadlessSocket : public Socket {
+ public:
+  bool Send(std::string_view) override { return false; }
+  void Close() override {}
+  bool Listen(std::uint16_t, std::string& error) override {
+    error = kNoNetwork;
+    return false;
+  }
+  bool Connect(const std::string&, std::uint16_t, std::string& error) override {
+    error = kNoNetwork;
+    return false;
+  }
+  std::uint16_t Port() const override { return 0; }
+};
+
+class HeadlessSockets : public SocketMaker {
+ public:
+  std::unique_ptr<Socket> Make(SocketEvents&) override { return std::make_unique<HeadlessSocket>(); }
+};
+
+HeadlessSockets headlessSockets;
+SocketMaker* sockets = &headlessSockets;
+
+void ResetSockets() { sockets = &headlessSockets; }
+const platform::StateResetRegistrar kResetSockets("netplay sockets", ResetSockets);
+
+std::optional<int> PortNumber(std::string_view digits) {
+  if (digits.empty() || digits.size() > 5) return std::nullopt;
+  int value = 0;
+  for (char c : digits) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+}  // namespace
+
+SocketMaker& Sockets() { return *sockets; }
+
+void SetSockets(SocketMaker* maker) { sockets = maker ? maker : &headlessSockets; }
+
+bool ParseHostAddress(std::string_view text, HostAddress& address, std::string& error) {
+  const std::string typed = platform::Trim(text);
+  std::string host = typed;
+  address.port = kDefaultPort;
+  // One colon parts a port from a name or IPv4 address; more mean an IPv6
+  // address, whose port goes after its brackets.
+  std::size_t colon = std::string::npos;
+  if (!typed.empty() && typed.front() == '[') {
+    const std::size_t close = typed.find(']');
+    if (close == std::string::npos) {
+      error = "The address \"" + typed + "\" opens a bracket it does not close.";
+      return false;
+    }
+    host = typed.substr(1, close - 1);
+    if (close + 1 < typed.size()) {
+      if (typed[close + 1] != ':') {
+        error = "The address \"" + typed + "\" has text after its bracket.";
+        return false;
+      }
+      colon = close + 1;
+    }
+  } else if (typed.find(':') == typed.rfind(':')) {
+    colon = typed.find(':');
+    if (colon != std::string::npos) host = typed.substr(0, colon);
+  }
+  if (colon != std::string::npos) {
+    const auto port = PortNumber(std::string_view(typed).substr(colon + 1));
+    if (!port || *port < 1 || *port > 65535) {
+      error = "The port of \"" + typed + "\" is not a number from 1 to 65535.";
+      return false;
+    }
+    address.port = static_cast<std::uint16_t>(*port);
+  }
+  if (host.size() < 3) {
+    error = "Please Enter A Valid Address!";
+    return false;
+  }
+  for (char c : host) {
+    if (std::isspace(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) < 0x20) {
+      error = "The address \"" + typed + "\" holds a blank or a control character.";
+      return false;
+    }
+  }
+  address.host = host;
+  return true;
+}
+
+}  // namespace halvar::netplay

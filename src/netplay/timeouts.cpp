@@ -1,0 +1,36 @@
+#include "netplay/timeouts.h"
+
+#include <array>
+
+namespace halvar::netplay {
+namespace {
+
+constexpr Milliseconds kSecond = 1000;
+
+// The client's question window answers by itself within its countdown, and a
+// shown play takes seconds; the user-paced waits (accepting, setting a game up)
+// get minutes.
+constexpr std::array<WaitLimit, kWaitKinds> kLimits{{
+    {Wait::Connect, "the host computer to answer", 20 * kSecond},
+    {Wait::Identification, "the other computer to say who it is", 30 * kSecond},
+    {Wait::Acceptance, "the host to accept the call", 300 * kSecond},
+    {Wait::SetUp, "the host to send the game", 900 * kSecond},
+    {Wait::Send, "the play to leave this computer", 60 * kSecond},
+    {Wait::ClientViewedPlay, "the other computer to show the play", 120 * kSecond},
+    {Wait::BaseCoachChoice, "the other manager's base-running answer", 60 * kSecond},
+    {Wait::ClientGotReplay, "the other computer to show the replay review", 120 * kSecond},
+}};
+
+constexpr bool InEnumOrder() {
+  for (std::size_t i = 0; i < kLimits.size(); ++i) {
+    if (static_cast<std::size_t>(kLimits[i].wait) != i) return false;
+  }
+  return true;
+}
+static_assert(InEnumOrder());
+
+}  // namespace
+
+const WaitLimit& Limit(Wait wait) { return kLimits[static_cast<std::size_t>(wait)]; }
+
+}  // namespace halvar::netplay

@@ -1,0 +1,69 @@
+// The modify-player window: a thin window over rosters::editors'
+// ModifyPlayerForm, with the photo tools and the web photo search. Save
+// writes the player's club at once, or says what refused it and stays open.
+#pragma once
+
+#include <QDialog>
+
+#include <string>
+#include <vector>
+
+#include "rosters/editors/modify_player.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace halvar::ui::editors {
+
+class ModifyPlayerWindow : public QDialog {
+ public:
+  // The player at roster place `place` of team slot `slot` (club `club`);
+  // `rosterShowing` offers the photo browsing, restore and web search.
+  ModifyPlayerWindow(QWidget* parent, int slot, int club, int place, bool rosterShowing);
+
+  const halvar::rosters::editors::ModifyPlayerForm& Form() const { return form_; }
+  QLineEdit* Text(const char* name) const;
+  QComboBox* List(const char* name) const;
+  QListWidget* ImageList() const { return imageList_; }
+  QLabel* PlayerImage() const { return image_; }
+
+  // The photo tools: list the folder, pick a file, go back to the stored photo.
+  void ViewAvailablePhotos();
+  bool PickPhoto(const QString& name);
+  void RestoreOriginalPhoto();
+  // The web search address for the player, from the user's setting; empty when none is set.
+  std::string SearchAddress() const;
+  bool InternetSearch();
+  bool ModifyRealStats();
+  // Save: true when the club was written (the window then closes).
+  bool SaveStats();
+
+ private:
+  void Display();
+  void ReadForm();
+  bool ShowPhoto(const std::string& name);
+  QLineEdit* AddText(const char* name, int maxLength);
+  QComboBox* AddList(const char* name, const std::vector<std::string>& items);
+
+  int slot_, club_, place_;
+  bool rosterShowing_;
+  halvar::rosters::editors::ModifyPlayerForm form_;
+  QLabel* image_ = nullptr;
+  QLabel* clutchLabel_ = nullptr;
+  QListWidget* imageList_ = nullptr;
+  QPushButton* viewPhotos_ = nullptr;
+  QPushButton* restorePhoto_ = nullptr;
+  QPushButton* search_ = nullptr;
+  QCheckBox* withBatters_ = nullptr;
+  QCheckBox* withPitchers_ = nullptr;
+};
+
+// The roster window's "Modify Player Information": refuses with no player
+// highlighted, else shows the window; true when it saved.
+bool OpenModifyPlayer(QWidget* parent, int slot, int club, int place);
+
+}  // namespace halvar::ui::editors

@@ -1,0 +1,394 @@
+#include "ui/gamescreen/second_screen_window.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+#include "engine/core/game_state.h"
+#include "game/game_session.h"
+#include "game/player_popup.h"
+#include "game/second_screen/game_snapshot.h"
+#include "game/second_screen/report_tabs.h"
+#include "game/second_screen/second_screen.h"
+#include "game/second_screen/substitutions.h"
+#include "platform/dialogs.h"
+#include "platform/encoding.h"
+#include "platform/paths.h"
+#include "ui/gamescreen/game_screen_window.h"
+
+namespace halvar::ui {
+namespace {
+
+namespace ss = game::second_screen;
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+QString Q(const std::string& text) { return QString::fromStdString(platform::Cp1252ToUtf8(text)); }
+QColor FromRgbLong(std::int32_t value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
+
+// The one window of the shown game, for the main window's activation.
+SecondScreenWindow* gShownWindow = nullptr;
+
+const QColor kFixedText(255, 0, 0);
+const QColor kGridLines(192, 192, 192);
+const QColor kReportBackground(255, 224, 192);
+const QColor kScoreboardGreen(0, 128, 0);
+
+QTableWidget* MakeGrid(QWidget* parent, const char* name, int pointSize, bool bold = false) {
+  auto* grid = new QTableWidget(parent);
+  grid->setObjectName(name);
+  grid->horizontalHeader()->hide();
+  grid->verticalHeader()->hide();
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid->setStyleSheet(QString("QTableWidget { gridline-color: %1; }").arg(kGridLines.name()));
+  QFont font("Courier New");
+  font.setStyleHint(QFont::Monospace);
+  font.setPointSize(pointSize);
+  font.setBold(bold);
+  grid->setFont(font);
+  grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 2);
+  return grid;
+}
+
+// The grid's cells from a view; row 0 (and column 0 where `fixedColumn`) in
+// the fixed cells' colours.
+void Fill(QTableWidget* grid, const ss::GridView& view, QColor fixedText, QColor fixedBack, bool fixedColumn) {
+  const int rows = static_cast<int>(view.cells.size());
+  int columns = 0;
+  for (const auto& row : view.cells) columns = std::max(columns, static_cast<int>(row.size()));
+  grid->clearContents();
+  grid->setRowCount(rows);
+  grid->setColumnCount(columns);
+  const int width = std::max(1, grid->viewport()->width());
+  for (int c = 0; c < columns; ++c) {
+    const double share = Z(c) < view.widths.size() ? view.widths[Z(c)] : 0;
+    grid->setColumnHidden(c, share <= 0);
+    if (share > 0) grid->setColumnWidth(c, static_cast<int>(std::lround(width * share)));
+  }
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < static_cast<int>(view.cells[Z(r)].size()); ++c) {
+      auto* item = new QTableWidgetItem(Q(view.cells[Z(r)][Z(c)]));
+      item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      if (r == 0 || (fixedColumn && c == 0)) {
+        item->setForeground(fixedText);
+        item->setBackground(fixedBack);
+      }
+      grid->setItem(r, c, item);
+    }
+}
+
+void Colour(QLabel* label, QColor text, QColor back) {
+  label->setAutoFillBackground(true);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, text);
+  palette.setColor(QPalette::Window, back);
+  label->setPalette(palette);
+}
+
+}  // namespace
+
+SecondScreenWindow::SecondScreenWindow(GameScreenWindow* screen) : QWidget(nullptr, Qt::Window), screen_(screen) {
+  setObjectName("BBDualMonitor");
+  setWindowTitle(ss::kWindowCaption);
+  if (screen_) setWindowIcon(screen_->windowIcon());
+  BuildControls();
+  resize(1100, 860);
+}
+
+SecondScreenWindow::~SecondScreenWindow() {
+  if (gShownWindow == this) gShownWindow = nullptr;
+}
+
+void SecondScreenWindow::BuildControls() {
+  auto* layout = new QVBoxLayout(this);
+  tabs_ = new QTabBar(this);
+  tabs_->setObjectName("DualTab");
+  QFont tabFont("Arial");
+  tabFont.setPointSizeF(9.75);
+  tabs_->setFont(tabFont);
+  for (const char* caption : ss::kTabCaptions) tabs_->addTab(caption);
+  tabs_->setCurrentIndex(static_cast<int>(ss::SecondScreen().CurrentTab));
+  layout->addWidget(tabs_);
+  pages_ = new QStackedWidget(this);
+  layout->addWidget(pages_, 1);
+
+  auto* game = new QWidget(pages_);
+  auto* grid = new QGridLayout(game);
+  grid->addWidget(BuildSide(1), 0, 0);
+  grid->addWidget(BuildSide(2), 0, 1);
+  score_ = MakeGrid(game, "ScoreGrid", 9, true);
+  score_->setSelectionMode(QAbstractItemView::NoSelection);
+  score_->setMinimumHeight(3 * score_->verticalHeader()->defaultSectionSize() + 6);
+  score_->setMaximumHeight(3 * score_->verticalHeader()->defaultSectionSize() + 6);
+  score_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid->addWidget(score_, 1, 0, 1, 2);
+  count_ = new QLabel(game);
+  count_->setObjectName("InningOutCountLabel");
+  QFont countFont("Courier New");
+  countFont.setPointSize(10);
+  countFont.setBold(true);
+  count_->setFont(countFont);
+  grid->addWidget(count_, 2, 0, 1, 2);
+  pages_->addWidget(game);
+
+  displayGrid_ = new QListWidget(pages_);
+  displayGrid_->setObjectName("DisplayGrid");
+  QFont reportFont("Courier New");
+  reportFont.setStyleHint(QFont::Monospace);
+  reportFont.setPointSizeF(8.25);
+  displayGrid_->setFont(reportFont);
+  displayGrid_->setStyleSheet(QString("QListWidget { background: %1; }").arg(kReportBackground.name()));
+  pages_->addWidget(displayGrid_);
+
+  connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) { ChooseTab(tab); });
+}
+
+QWidget* SecondScreenWindow::BuildSide(int side) {
+  auto* box = new QWidget(this);
+  auto* layout = new QGridLayout(box);
+  layout->setContentsMargins(2, 2, 2, 2);
+  title_[Z(side)] = new QLabel(box);
+  title_[Z(side)]->setObjectName("LineupLabel");
+  QFont titleFont("Arial");
+  titleFont.setPointSize(12);
+  titleFont.setBold(true);
+  title_[Z(side)]->setFont(titleFont);
+  badge_[Z(side)] = new QLabel(box);
+  badge_[Z(side)]->setObjectName("TeamAbbrevLabel");
+  badge_[Z(side)]->setAlignment(Qt::AlignCenter);
+  badge_[Z(side)]->setFixedSize(44, 44);
+  layout->addWidget(title_[Z(side)], 0, 0);
+  layout->addWidget(badge_[Z(side)], 0, 1);
+  lineup_[Z(side)] = MakeGrid(box, "LineupGrid", 8);
+  bench_[Z(side)] = MakeGrid(box, "LineupBenchGrid", 8);
+  bullpen_[Z(side)] = MakeGrid(box, "LineupBullpenGrid", 8);
+  bench_[Z(side)]->setToolTip(ss::kBenchToolTip);
+  bullpen_[Z(side)]->setToolTip(ss::kBullpenToolTip);
+  lineup_[Z(side)]->setMinimumHeight(11 * lineup_[Z(side)]->verticalHeader()->defaultSectionSize() + 6);
+  layout->addWidget(lineup_[Z(side)], 1, 0, 1, 2);
+  layout->addWidget(bench_[Z(side)], 2, 0, 1, 2);
+  layout->addWidget(bullpen_[Z(side)], 3, 0, 1, 2);
+  name_[Z(side)] = new QLabel(box);
+  name_[Z(side)]->setObjectName("PlayerFrame");
+  photo_[Z(side)] = new QLabel(box);
+  photo_[Z(side)]->setObjectName("PlayerImage");
+  photo_[Z(side)]->setFixedSize(60, 90);
+  photo_[Z(side)]->setScaledContents(true);
+  photo_[Z(side)]->hide();
+  panel_[Z(side)] = MakeGrid(box, "Grid", 8);
+  panel_[Z(side)]->setSelectionMode(QAbstractItemView::NoSelection);
+  panel_[Z(side)]->setFixedHeight(4 * panel_[Z(side)]->verticalHeader()->defaultSectionSize() + 6);
+  panel_[Z(side)]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  rating_[Z(side)] = new QLabel(box);
+  rating_[Z(side)]->setObjectName("RatingLabel");
+  QFont ratingFont("Courier New");
+  ratingFont.setPointSize(8);
+  rating_[Z(side)]->setFont(ratingFont);
+  layout->addWidget(name_[Z(side)], 4, 0, 1, 2);
+  layout->addWidget(panel_[Z(side)], 5, 0);
+  layout->addWidget(photo_[Z(side)], 5, 1);
+  layout->addWidget(rating_[Z(side)], 6, 0, 1, 2);
+
+  connect(lineup_[Z(side)], &QTableWidget::cellClicked, this, [this, side](int row, int) { LineupRowClicked(side, row); });
+  connect(bench_[Z(side)], &QTableWidget::cellDoubleClicked, this, [this, side](int row, int) { BenchRowViewed(side, row); });
+  connect(bullpen_[Z(side)], &QTableWidget::cellDoubleClicked, this,
+          [this, side](int row, int) { BullpenRowViewed(side, row); });
+  for (QTableWidget* grid : {bench_[Z(side)], bullpen_[Z(side)]}) grid->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(bench_[Z(side)], &QWidget::customContextMenuRequested, this,
+          [this, side](const QPoint& at) { BenchRowChosen(side, bench_[Z(side)]->rowAt(at.y())); });
+  connect(bullpen_[Z(side)], &QWidget::customContextMenuRequested, this,
+          [this, side](const QPoint& at) { BullpenRowChosen(side, bullpen_[Z(side)]->rowAt(at.y())); });
+  return box;
+}
+
+// --- showing and hiding ---
+
+void SecondScreenWindow::AfterGameScreenRepaint() {
+  const ss::RepaintStep step = ss::AfterGameScreenRepaint(isVisible());
+  if (step.show) {
+    PlaceBesideGameScreen();
+    show();
+    gShownWindow = this;
+  }
+  if (step.refresh) Display();
+  if (step.hide) hide();
+}
+
+void SecondScreenWindow::GameEnded() {
+  if (ss::GameEnded()) hide();
+}
+
+void SecondScreenWindow::GameLeft() {
+  if (ss::GameLeft(isVisible())) hide();
+}
+
+void SecondScreenWindow::HideForMainWindow() {
+  if (ss::MainWindowActivated() && gShownWindow) gShownWindow->hide();
+}
+
+// On a second monitor when there is one, else at the game screen's right
+// edge, kept within its monitor.
+void SecondScreenWindow::PlaceBesideGameScreen() {
+  QScreen* home = screen_ ? screen_->screen() : QGuiApplication::primaryScreen();
+  for (QScreen* other : QGuiApplication::screens())
+    if (other != home) {
+      setScreen(other);
+      move(other->availableGeometry().topLeft());
+      return;
+    }
+  if (!home) return;
+  const QRect area = home->availableGeometry();
+  const int left = screen_ ? screen_->frameGeometry().right() + 1 : area.left();
+  move(std::max(area.left(), std::min(left, area.right() - width())), area.top());
+}
+
+// --- painting ---
+
+int SecondScreenWindow::CurrentTab() const { return tabs_->currentIndex(); }
+
+void SecondScreenWindow::ChooseTab(int tab) {
+  if (tab < 0 || tab >= ss::kTabs) return;
+  ss::SecondScreen().CurrentTab = static_cast<ss::Tab>(tab);
+  if (tabs_->currentIndex() != tab) tabs_->setCurrentIndex(tab);
+  Display();
+}
+
+void SecondScreenWindow::Display() {
+  pages_->setCurrentIndex(CurrentTab() == 0 ? 0 : 1);
+  if (CurrentTab() == 0) PaintGameView();
+  else PaintReport();
+}
+
+void SecondScreenWindow::PaintReport() {
+  displayGrid_->clear();
+  for (const std::string& line : ss::ReportTabRows(static_cast<ss::Tab>(CurrentTab()))) displayGrid_->addItem(Q(line));
+}
+
+void SecondScreenWindow::PaintGameView() {
+  ss::GameView view = ss::BuildGameView(ss::TakeGameSnapshot());
+  if (!view.painted) return;
+  view_ = std::move(view);
+  for (int side = 1; side <= 2; ++side) {
+    const ss::SideView& v = view_.side[Z(side)];
+    const QColor fore = FromRgbLong(v.fore), back = FromRgbLong(v.back);
+    title_[Z(side)]->setText(Q(v.title));
+    Colour(title_[Z(side)], fore, back);
+    badge_[Z(side)]->setText(Q(v.abbreviation));
+    badge_[Z(side)]->setStyleSheet(QString("QLabel { color: %1; background: %2; border: 3px solid %1; border-radius: 22px; "
+                                           "font: bold 11pt 'Arial'; }")
+                                       .arg(fore.name(), back.name()));
+    Fill(lineup_[Z(side)], v.lineup, fore, back, true);
+    Fill(bench_[Z(side)], v.bench, fore, back, false);
+    Fill(bullpen_[Z(side)], v.bullpen, fore, back, false);
+    Fill(panel_[Z(side)], v.panel, kFixedText, Qt::white, true);
+    name_[Z(side)]->setText(Q(v.nameLine));
+    name_[Z(side)]->setToolTip(Q(v.toolTip));
+    Colour(name_[Z(side)], fore, back);
+    rating_[Z(side)]->setText(Q(v.summary));
+    Colour(rating_[Z(side)], fore, back);
+    photo_[Z(side)]->hide();
+    if (!v.photo.empty()) {
+      const QPixmap picture(QString::fromStdString(platform::HostPath(v.photo).string()));
+      if (!picture.isNull()) {
+        photo_[Z(side)]->setPixmap(picture);
+        photo_[Z(side)]->show();
+      }
+    }
+  }
+  const auto snapshotColours = ss::TakeGameSnapshot();
+  const QColor text = FromRgbLong(snapshotColours.scoreboardFore), back = FromRgbLong(snapshotColours.scoreboardBack);
+  Fill(score_, view_.lineScore, text, back, false);
+  for (int r = 1; r < score_->rowCount(); ++r)
+    for (int c = 0; c < score_->columnCount(); ++c)
+      if (auto* item = score_->item(r, c)) {
+        item->setForeground(text);
+        item->setBackground(back);
+      }
+  count_->setText(Q(view_.countLine));
+}
+
+// --- the grids' clicks ---
+
+int SecondScreenWindow::RowPlayer(const ss::GridView& grid, int row) const {
+  return row >= 1 && Z(row) < grid.players.size() ? grid.players[Z(row)] : 0;
+}
+
+void SecondScreenWindow::LineupRowClicked(int side, int row) {
+  const int player = RowPlayer(view_.side[Z(side)].lineup, row);
+  if (player <= 0 || screen_->PlayShowing()) {
+    QApplication::beep();
+    return;
+  }
+  screen_->ClickPlayerLabel(game::PanelRowCard(side, player, row == 10));
+}
+
+void SecondScreenWindow::BenchRowViewed(int side, int row) {
+  const int player = RowPlayer(view_.side[Z(side)].bench, row);
+  if (player <= 0 || screen_->PlayShowing()) {
+    QApplication::beep();
+    return;
+  }
+  screen_->ClickPlayerLabel(game::PanelRowCard(side, player, false));
+}
+
+void SecondScreenWindow::BullpenRowViewed(int side, int row) {
+  const int player = RowPlayer(view_.side[Z(side)].bullpen, row);
+  if (player <= 0 || screen_->PlayShowing()) {
+    QApplication::beep();
+    return;
+  }
+  screen_->ClickPlayerLabel(game::PanelRowCard(side, player, true));
+}
+
+namespace {
+
+ss::SubstitutionTurn TurnOf(GameScreenWindow& screen) {
+  auto& session = screen.Session();
+  return {.playShowing = screen.PlayShowing(), .turnLightRed = false,
+          .callAwaited = session.CallAwaited() && !session.Busy()};
+}
+
+// A refusal said; true when the change may go on to its question.
+bool Answered(const game::Permission& permission) {
+  if (permission.verdict == game::Verdict::Beep) QApplication::beep();
+  if (permission.verdict == game::Verdict::Message) platform::ShowMessage(permission.text, permission.title);
+  return permission.Allowed() && platform::AskYesNo(permission.text, permission.title, true);
+}
+
+}  // namespace
+
+void SecondScreenWindow::BenchRowChosen(int side, int row) {
+  if (row < 1) return;
+  const int player = RowPlayer(view_.side[Z(side)].bench, row);
+  if (!Answered(ss::PinchHitFromGrid(side, player, TurnOf(*screen_)))) return;
+  const int before = engine::TheGame().PlayLineCount;
+  if (screen_->Session().SendPinchHitter(player)) screen_->LineupChanged(before);
+}
+
+void SecondScreenWindow::BullpenRowChosen(int side, int row) {
+  if (row < 1) return;
+  const int player = RowPlayer(view_.side[Z(side)].bullpen, row);
+  if (!Answered(ss::PitchingChangeFromGrid(side, player, TurnOf(*screen_)))) return;
+  auto& session = screen_->Session();
+  const std::string question = session.WarmUpQuestion(side, player);
+  if (!question.empty() && !platform::AskYesNo(question, question, true)) return;
+  if (const std::string notice = ss::WarmUpTimeNotice(side, player); !notice.empty())
+    platform::ShowMessage(notice, notice);
+  const int before = engine::TheGame().PlayLineCount;
+  if (session.BringInPitcher(side, player, true)) screen_->LineupChanged(before);
+}
+
+}  // namespace halvar::ui

@@ -1,0 +1,381 @@
+#include "ui/netplay/netplay_windows.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHostAddress>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QNetworkInterface>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "league/files/league_state.h"
+#include "league/files/setup.h"
+#include "netplay/chat.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "records/game_setup_record.h"
+#include "ui/platform/qt_dialogs.h"
+
+namespace halvar::ui::netplay {
+namespace {
+
+constexpr int kTickMilliseconds = 250;
+// A conversation shows its newest line once it holds more than this many.
+constexpr int kChatLinesBeforeScrolling = 5;
+
+const char* const kWaitingForCall = "Waiting For Incoming Call..";
+const char* const kEnterAddress = "Enter IP address of host computer and select connect.";
+
+}  // namespace
+
+// --- the link --------------------------------------------------------------------
+
+NetLink::NetLink(np::SocketMaker& sockets) : sockets_(sockets) {
+  clock_.start();
+  ticker_.setInterval(kTickMilliseconds);
+  QObject::connect(&ticker_, &QTimer::timeout, [this] { Tick(); });
+}
+
+NetLink::~NetLink() {
+  ticker_.stop();
+  // The sessions talk through the socket, so they go first.
+  host_.reset();
+  client_.reset();
+  socket_.reset();
+}
+
+bool NetLink::Open() const {
+  if (host_) return !host_->Ended() && host_->State() == np::HostState::Connected;
+  if (client_) {
+    const auto state = client_->State();
+    return !client_->Ended() && state != np::ClientState::Idle && state != np::ClientState::Connecting &&
+           state != np::ClientState::AwaitingIdRequest && state != np::ClientState::Identified;
+  }
+  return false;
+}
+
+bool NetLink::Host(std::uint16_t port, std::string& error) {
+  Disconnect();
+  host_.reset();
+  client_.reset();
+  socket_ = sockets_.Make(*this);
+  if (!socket_->Listen(port, error)) {
+    socket_.reset();
+    return false;
+  }
+  host_ = std::make_unique<np::HostSession>(*socket_, static_cast<np::HostEvents&>(*this));
+  ticker_.start();
+  SetStatus(kWaitingForCall);
+  return true;
+}
+
+bool NetLink::Join(const np::HostAddress& address, const std::string& screenName, std::string& error) {
+  Disconnect();
+  host_.reset();
+  client_.reset();
+  socket_ = sockets_.Make(*this);
+  client_ = std::make_unique<np::ClientSession>(*socket_, static_cast<np::ClientEvents&>(*this), screenName);
+  client_->Connecting(Now());
+  if (!socket_->Connect(address.host, address.port, error)) {
+    client_.reset();
+    socket_.reset();
+    return false;
+  }
+  ticker_.start();
+  SetStatus("Locating host computer...");
+  return true;
+}
+
+void NetLink::Disconnect() {
+  if (host_ && !host_->Ended()) host_->Disconnect("This computer ended the connection.");
+  if (client_ && !client_->Ended()) client_->Disconnect("This computer ended the connection.");
+}
+
+bool NetLink::SendChat(const std::string& text) {
+  if (!Open()) return false;
+  np::Peer& peer = host_ ? static_cast<np::Peer&>(*host_) : static_cast<np::Peer&>(*client_);
+  for (const std::string& piece : np::ChatPieces(text)) {
+    if (!peer.Send(np::ChatMessage(piece))) break;
+    conversation_.push_back(np::OwnChatLine(piece));
+  }
+  SetStatus(status_);
+  return true;
+}
+
+void NetLink::AddListener(QObject* owner, std::function<void()> listener) {
+  const int id = nextListener_++;
+  listeners_.emplace_back(id, std::move(listener));
+  QObject::connect(owner, &QObject::destroyed, [this, id] {
+    std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+  });
+}
+
+void NetLink::AcceptCall() {
+  if (!host_ || host_->State() != np::HostState::CallOffered) return;
+  host_->Accept();
+  SetStatus(" * Internet Host * ");
+}
+
+void NetLink::DeclineCall() {
+  if (host_) host_->Decline();
+}
+
+void NetLink::SetStatus(std::string status) {
+  status_ = std::move(status);
+  // A listener may add another; the copy keeps the walk safe.
+  const auto listeners = listeners_;
+  for (const auto& entry : listeners) entry.second();
+}
+
+void NetLink::Tick() {
+  if (host_) host_->Tick(Now());
+  if (client_) client_->Tick(Now());
+}
+
+void NetLink::ConnectionRequested() {
+  if (host_) host_->ConnectionRequested(Now());
+  SetStatus("A caller is through; waiting for its name..");
+}
+
+void NetLink::Connected() {
+  if (client_) client_->Connected(Now());
+  SetStatus("Connected; waiting for the host..");
+}
+
+void NetLink::BytesArrived(std::string_view bytes) {
+  if (host_) host_->BytesArrived(bytes, Now());
+  if (client_) client_->BytesArrived(bytes, Now());
+}
+
+void NetLink::SendCompleted() {
+  if (host_) host_->SendCompleted();
+}
+
+void NetLink::Closed(const std::string& why) {
+  if (host_ && !host_->Ended()) host_->Disconnect(why);
+  if (client_ && !client_->Ended()) client_->Disconnect(why);
+}
+
+void NetLink::CallerNamed(const std::string& name) {
+  SetStatus(" '" + name + "'" + " would like to join a game session. ");
+}
+
+void NetLink::Chat(const std::string& text) {
+  conversation_.push_back(np::OpponentChatLine(text));
+  QApplication::beep();
+  SetStatus(status_);
+}
+
+void NetLink::Refused(const std::string& why) { SetStatus(why); }
+
+void NetLink::LinkEnded(const std::string& why) {
+  ticker_.stop();
+  SetStatus(why);
+}
+
+void NetLink::CallAccepted() { SetStatus("Call Accepted!"); }
+
+// --- the host's window -------------------------------------------------------------
+
+HostWindow::HostWindow(NetLink& link, std::uint16_t port, QWidget* parent) : QDialog(parent), link_(link) {
+  setWindowTitle(kWaitingForCall);
+  messageLabel_ = new QLabel(kWaitingForCall);
+  messageLabel_->setObjectName("MESSAGELABEL");
+  messageLabel_->setWordWrap(true);
+  portLabel_ = new QLabel;
+  portText_ = new QLineEdit(QString::number(port));
+  portText_->setObjectName("PortText");
+  listenCommand_ = new QPushButton("&Listen");
+  acceptCommand_ = new QPushButton("&Accept Call");
+  acceptCommand_->setObjectName("ACCEPTCommand");
+  declineCommand_ = new QPushButton("&Decline Call");
+  declineCommand_->setObjectName("DECLINECommand");
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(acceptCommand_);
+  buttons->addWidget(declineCommand_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(messageLabel_);
+  auto* portRow = new QHBoxLayout;
+  portRow->addWidget(new QLabel("Port"));
+  portRow->addWidget(portText_);
+  portRow->addWidget(listenCommand_);
+  layout->addLayout(portRow);
+  layout->addWidget(portLabel_);
+  layout->addLayout(buttons);
+  setMinimumWidth(420);
+
+  connect(acceptCommand_, &QPushButton::clicked, this, [this] {
+    link_.AcceptCall();
+    hide();
+  });
+  connect(declineCommand_, &QPushButton::clicked, this, [this] {
+    link_.DeclineCall();
+    hide();
+  });
+  connect(listenCommand_, &QPushButton::clicked, this, [this] { Listen(); });
+  link_.AddListener(this, [this] { Refresh(); });
+  Listen();
+}
+
+void HostWindow::Listen() {
+  bool number = false;
+  const int port = portText_->text().trimmed().toInt(&number);
+  if (!number || port < 0 || port > 65535) {
+    platform::ShowMessage("The port is a number from 0 (any free port) to 65535.", "Port");
+    return;
+  }
+  std::string error;
+  if (!link_.Host(static_cast<std::uint16_t>(port), error)) platform::ShowMessage(error, error);
+  Refresh();
+}
+
+void HostWindow::Refresh() {
+  const bool offered = link_.HostSide() && !link_.HostSide()->Ended() &&
+                       link_.HostSide()->State() == np::HostState::CallOffered;
+  acceptCommand_->setEnabled(offered);
+  declineCommand_->setEnabled(offered);
+  if (!link_.Status().empty()) messageLabel_->setText(ToQt(link_.Status()));
+  if (offered) setWindowTitle("Incoming Internet Call");
+  portLabel_->setText(link_.Port() ? QString("Listening on port %1").arg(link_.Port()) : QString());
+}
+
+// --- the client's window -------------------------------------------------------------
+
+JoinWindow::JoinWindow(NetLink& link, QWidget* parent) : QDialog(parent), link_(link) {
+  setWindowTitle("Connect To Internet Baseball Session");
+  screenNameText_ = new QLineEdit;
+  screenNameText_->setObjectName("MyScreenText");
+  screenNameText_->setMaxLength(20);
+  addressText_ = new QLineEdit;
+  addressText_->setObjectName("IPtext");
+  connectCommand_ = new QPushButton("&Connect");
+  connectCommand_->setObjectName("CONNECTCommand");
+  cancelCommand_ = new QPushButton("&Cancel");
+  cancelCommand_->setObjectName("CancelCommand");
+  messageLabel_ = new QLabel(kEnterAddress);
+  messageLabel_->setObjectName("MESSAGELABEL");
+  messageLabel_->setWordWrap(true);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel("My Screen Name"));
+  layout->addWidget(screenNameText_);
+  layout->addWidget(new QLabel("Address of the host computer (a port after a colon)"));
+  layout->addWidget(addressText_);
+  layout->addWidget(messageLabel_);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(connectCommand_);
+  buttons->addWidget(cancelCommand_);
+  layout->addLayout(buttons);
+  setMinimumWidth(420);
+
+  const auto& setup = league::League().setup.GameSetup;
+  screenNameText_->setText(ToQt(platform::Trim(setup.Get(records::game_setup::HeadToHeadClientText))));
+  connect(screenNameText_, &QLineEdit::textChanged, this, [](const QString& text) {
+    league::League().setup.GameSetup.Set(records::game_setup::HeadToHeadClientText, platform::Trim(FromQt(text)));
+    league::SaveGameSetup();
+  });
+  connect(connectCommand_, &QPushButton::clicked, this, [this] { ConnectToHost(); });
+  connect(cancelCommand_, &QPushButton::clicked, this, [this] {
+    link_.Disconnect();
+    hide();
+  });
+  link_.AddListener(this, [this] { Refresh(); });
+}
+
+void JoinWindow::ConnectToHost() {
+  const std::string name = platform::Trim(FromQt(screenNameText_->text()));
+  if (name.size() < 3) {
+    platform::ShowMessage("Please Enter A Valid Screen Name!", "Please Enter A Valid Screen Name!");
+    return;
+  }
+  np::HostAddress address;
+  std::string error;
+  if (!np::ParseHostAddress(FromQt(addressText_->text()), address, error) || !link_.Join(address, name, error)) {
+    platform::ShowMessage(error, error);
+    return;
+  }
+  connectCommand_->setEnabled(false);
+  Refresh();
+}
+
+void JoinWindow::Refresh() {
+  if (!link_.Joined()) return;
+  if (!link_.Status().empty()) messageLabel_->setText(ToQt(link_.Status()));
+  if (link_.ClientSide()->Ended()) connectCommand_->setEnabled(true);
+  if (link_.Open() && isVisible()) hide();
+}
+
+// --- the chat -----------------------------------------------------------------------
+
+ChatWindow::ChatWindow(NetLink& link, QWidget* parent) : QDialog(parent), link_(link) {
+  setWindowTitle("Halvar! PC Baseball Chat");
+  chatList_ = new QListWidget;
+  chatList_->setObjectName("ChatList");
+  chatText_ = new QLineEdit;
+  chatText_->setObjectName("ChatText");
+  auto* send = new QPushButton("&Send");
+  auto* hideButton = new QPushButton("&Hide");
+  auto* clear = new QPushButton("&Clear");
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(send);
+  buttons->addWidget(hideButton);
+  buttons->addWidget(clear);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(chatList_);
+  layout->addWidget(chatText_);
+  layout->addLayout(buttons);
+  resize(460, 300);
+  connect(send, &QPushButton::clicked, this, [this] { SendTyped(); });
+  connect(chatText_, &QLineEdit::returnPressed, this, [this] { SendTyped(); });
+  connect(hideButton, &QPushButton::clicked, this, [this] { hide(); });
+  connect(clear, &QPushButton::clicked, this, [this] {
+    chatText_->clear();
+    link_.ClearConversation();
+    Refresh();
+  });
+  link_.AddListener(this, [this] { Refresh(); });
+  Refresh();
+}
+
+void ChatWindow::SendTyped() {
+  if (!link_.SendChat(FromQt(chatText_->text()))) QApplication::beep();
+  chatText_->clear();
+  Refresh();
+}
+
+void ChatWindow::Refresh() {
+  const auto& lines = link_.Conversation();
+  if (chatList_->count() == static_cast<int>(lines.size())) return;
+  const bool grew = chatList_->count() < static_cast<int>(lines.size());
+  chatList_->clear();
+  for (const auto& line : lines) chatList_->addItem(ToQt(line));
+  if (grew && chatList_->count() > kChatLinesBeforeScrolling) chatList_->setCurrentRow(chatList_->count() - 1);
+  // A line from the other computer brings the window up.
+  if (grew && !lines.empty() && lines.back().rfind("Opp>", 0) == 0) {
+    showNormal();
+    raise();
+  }
+}
+
+// --- this machine's addresses ----------------------------------------------------------
+
+std::vector<std::string> OwnAddresses() {
+  std::vector<std::string> addresses;
+  for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
+    if (address.isLoopback() || address.isLinkLocal()) continue;
+    addresses.push_back(address.toString().toStdString());
+  }
+  return addresses;
+}
+
+std::string OwnAddressText() {
+  const auto addresses = OwnAddresses();
+  if (addresses.empty()) return "This computer has no network address but its own loopback (127.0.0.1).";
+  std::string text = addresses.size() == 1 ? "Your current IP address is " : "Your current IP addresses are:";
+  if (addresses.size() == 1) return text + addresses.front();
+  for (const auto& address : addresses) text += "\n" + address;
+  return text;
+}
+
+}  // namespace halvar::ui::netplay

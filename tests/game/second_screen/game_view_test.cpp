@@ -1,0 +1,223 @@
+// The second screen's game view and report tabs on a game of the bundled
+// 1927 American League: the cell texts, the count limits applied to the copy
+// only, the line score's inning blocks; and a seeded game refreshed on every
+// tab after every pitch ends exactly as the same seed without it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_state.h"
+#include "engine/pitch/headless_game.h"
+#include "engine/pitch/pitch_step.h"
+#include "formulas/random.h"
+#include "formulas/state.h"
+#include "game/second_screen/game_snapshot.h"
+#include "game/second_screen/game_view.h"
+#include "game/second_screen/report_tabs.h"
+#include "league/files/daily_status_state.h"
+#include "league/files/league_state.h"
+#include "league/files/team_slots.h"
+#include "platform/basic.h"
+#include "platform/paths.h"
+#include "records/game_setup_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
+#include "season/box/box_score.h"
+#include "season/box/box_state.h"
+#include "support/game_fixture.h"
+#include "support/state_diff.h"
+
+namespace halvar::game::second_screen {
+namespace {
+
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+engine::GameState& G() { return engine::TheGame(); }
+records::PlayerRecord& Player(int side, int p) { return league::TeamLoader().GamePlayers[Z(side)][Z(p)]; }
+void SetDisplayType(int type) {
+  league::League().setup.GameSetup.Set(records::game_setup::LineupDisplayType, static_cast<std::uint8_t>(type));
+}
+
+class GameViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(season_.Installed());
+    formulas::SeedRandom(3);
+    ASSERT_TRUE(engine::SetUpHeadlessGame(1, 2));
+    for (int k = 0; k < 30 && G().GameOver != "Y"; ++k) engine::PlayNextPitch();
+    ASSERT_NE(G().GameOver, "Y");
+  }
+  testing::SeasonGame season_;
+};
+
+TEST_F(GameViewTest, TitlesLineupsAndPitchCounts) {
+  SetDisplayType(0);
+  const int fs = G().FieldingSide;
+  const int pitcher = G().FieldersByPosition[Z(fs)][1];
+  league::DailyStatus().PermanentEPC[Z(fs)][Z(pitcher)] = 95;
+  league::DailyStatus().ShortRest[Z(fs)][Z(pitcher)] = 1;
+  const GameView view = BuildGameView(TakeGameSnapshot());
+  ASSERT_TRUE(view.painted);
+  for (int side = 1; side <= 2; ++side) {
+    const auto& team = league::League().teams.TeamTable[Z(league::Game().SideTeamNumber[Z(side)])];
+    EXPECT_EQ(view.side[Z(side)].title, "1927 " + platform::RTrim(team.Get(records::team::City)));
+    EXPECT_EQ(view.side[Z(side)].lineup.cells.size(), 11u);
+  }
+  const auto& lineup = view.side[Z(fs)].lineup;
+  EXPECT_EQ(lineup.cells[10][7], "95-s");
+  EXPECT_EQ(lineup.cells[10][6], "  EPC");
+  const std::string shortName = platform::Trim(Player(fs, pitcher).Get(records::player::ShortName));
+  EXPECT_EQ(lineup.cells[10][2], shortName + "-" + std::to_string(G().PitchesThrown[Z(fs)][Z(pitcher)]));
+  // The pitcher's batting slot: 'Name P-87'.
+  for (int slot = 1; slot <= 9; ++slot)
+    if (G().SlotPositions[Z(fs)][Z(slot)] == 1) {
+      EXPECT_EQ(lineup.cells[Z(slot)][2], platform::Left(shortName, 12) + " P-" +
+                                              std::to_string(G().PitchesThrown[Z(fs)][Z(pitcher)]));
+    }
+  EXPECT_EQ(lineup.cells[Z(G().BattingSlot[Z(fs)])][0], ">");
+  EXPECT_EQ(lineup.cells[0][3], " Ab");
+  // The batter's panel on the side at bat, the pitcher's on the other.
+  EXPECT_TRUE(view.side[Z(G().BattingSide)].batterPanel);
+  EXPECT_FALSE(view.side[Z(fs)].batterPanel);
+  EXPECT_EQ(view.side[Z(fs)].nameLine.substr(0, 6), "(" + Player(fs, pitcher).Get(records::player::Throws) + ")   ");
+  EXPECT_EQ(view.side[Z(fs)].summary.substr(0, 8), "Pitches:");
+  EXPECT_EQ(view.side[Z(G().BattingSide)].summary.substr(0, 4), "L/R ");
+  for (const auto& side : {view.side[1], view.side[2]}) EXPECT_EQ(side.panel.cells.size(), 4u);
+}
+
+TEST_F(GameViewTest, AveragesAgainstTheOpposingPitchersHand) {
+  SetDisplayType(3);
+  const int bs = G().BattingSide, fs = G().FieldingSide;
+  auto& pitcher = Player(fs, G().FieldersByPosition[Z(fs)][1]);
+  const std::string throws = pitcher.Get(records::player::Throws);
+  pitcher.Set(records::player::Throws, std::string("L"));
+  const auto& team = league::League().teams.TeamTable[Z(league::Game().SideTeamNumber[Z(bs)])];
+  const GameView view = BuildGameView(TakeGameSnapshot());
+  EXPECT_EQ(view.side[Z(bs)].lineup.cells[0][2], platform::Trim(team.Get(records::team::Abbreviation)) + " vs L");
+  EXPECT_EQ(view.side[Z(bs)].lineup.cells[1].size(), 7u);
+  pitcher.Set(records::player::Throws, throws);
+}
+
+// The count is limited on the copy; the game keeps its own, and the shared
+// selection and formula texts are as they were.
+TEST_F(GameViewTest, PaintingChangesNothingTheGameReads) {
+  G().Balls = 4;
+  G().Strikes = 3;
+  auto& loader = league::TeamLoader();
+  loader.TeamSlot = 3;
+  loader.PlayerIndex = 77;
+  loader.ItemIndex = 2;
+  const std::string average = formulas::Formulas().AverageTexts[2];
+  const GameView view = BuildGameView(TakeGameSnapshot());
+  EXPECT_EQ(view.countLine.substr(view.countLine.size() - 5), "3-2  ");
+  EXPECT_EQ(view.countLine.substr(0, 7), "Inning:");
+  EXPECT_EQ(G().Balls, 4);
+  EXPECT_EQ(G().Strikes, 3);
+  EXPECT_EQ(loader.TeamSlot, 3);
+  EXPECT_EQ(loader.PlayerIndex, 77);
+  EXPECT_EQ(loader.ItemIndex, 2);
+  EXPECT_EQ(formulas::Formulas().AverageTexts[2], average);
+  G().Balls = G().Strikes = 0;
+}
+
+TEST_F(GameViewTest, TheLineScoresInningBlocks) {
+  GameSnapshot s = TakeGameSnapshot();
+  s.side[1].runsByInning[2] = 11;
+  s.inning = 12;
+  s.battingSide = 1;
+  GameView view = BuildGameView(s);
+  const auto& cells = view.lineScore.cells;
+  const std::vector<std::string> headers{cells[0][1], cells[0][2], cells[0][3], cells[0][5], cells[0][6],
+                                         cells[0][7], cells[0][9], cells[0][10], cells[0][11]};
+  EXPECT_EQ(headers, (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8"}));
+  EXPECT_EQ(cells[1][3], "");  // innings after the 12th show nothing
+  s.inning = 2;
+  view = BuildGameView(s);
+  EXPECT_EQ(view.lineScore.cells[1][2], "*");
+  EXPECT_EQ(view.lineScore.cells[2][2], "");  // the home half not yet batted
+  // Past 45 innings the last block is shown, not one column for inning 0.
+  s.inning = 50;
+  view = BuildGameView(s);
+  EXPECT_EQ(view.lineScore.cells[0][1], "16");
+  EXPECT_EQ(view.lineScore.cells[0][11], "24");
+  // A quick zoom repaints nothing.
+  s.zooming = true;
+  EXPECT_FALSE(BuildGameView(s).painted);
+}
+
+TEST_F(GameViewTest, TheReportTabsListTheirLines) {
+  const auto box = ReportTabRows(Tab::Box);
+  ASSERT_FALSE(box.empty());
+  EXPECT_EQ(box[0][0], ' ');
+  const auto standings = ReportTabRows(Tab::Standings);
+  ASSERT_FALSE(standings.empty());
+  EXPECT_EQ(standings[0].substr(0, 2), "  ");
+  for (Tab tab : {Tab::BattingLeaders, Tab::PitchingLeaders}) EXPECT_EQ(ReportTabRows(tab).size(), 45u);
+  EXPECT_FALSE(ReportTabRows(Tab::Scoresheet).empty());
+}
+
+// --- a seeded game with and without the second screen ---
+
+struct GameEnd {
+  std::vector<std::string> box;
+  std::vector<std::uint8_t> players;
+  std::map<std::string, std::uintmax_t> files;
+};
+
+std::map<std::string, std::uintmax_t> LeagueFiles() {
+  std::map<std::string, std::uintmax_t> files;
+  const auto folder = platform::HostPath(league::League().folders.LeagueFolder);
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.is_regular_file()) files[entry.path().filename().string()] = entry.file_size();
+  return files;
+}
+
+GameEnd PlaySeeded(bool refreshed, engine::GameState& finalState) {
+  testing::SeasonGame season;
+  EXPECT_TRUE(season.Installed());
+  formulas::SeedRandom(11);
+  EXPECT_TRUE(engine::SetUpHeadlessGame(1, 2));
+  const auto filesBefore = LeagueFiles();
+  for (int guard = 0; guard < 1200 && G().GameOver != "Y"; ++guard) {
+    engine::PlayNextPitch();
+    if (!refreshed) continue;
+    for (int type = 0; type <= 4; ++type) {
+      GameSnapshot s = TakeGameSnapshot();
+      s.lineupDisplayType = type;
+      s.dualBatterColumns = type % 3;
+      BuildGameView(s);
+    }
+    for (Tab tab : {Tab::Box, Tab::Scoresheet, Tab::Standings, Tab::BattingLeaders, Tab::PitchingLeaders})
+      ReportTabRows(tab);
+  }
+  GameEnd end;
+  EXPECT_EQ(G().GameOver, "Y");
+  end.box = season::BoxScoreLines(season::BoxPreferencesOf(league::League().setup.GameSetup));
+  for (int side = 1; side <= 2; ++side)
+    for (const auto& p : league::TeamLoader().GamePlayers[Z(side)]) {
+      const auto bytes = p.span();
+      end.players.insert(end.players.end(), bytes.begin(), bytes.end());
+    }
+  finalState = G();
+  end.files = LeagueFiles();
+  EXPECT_EQ(end.files, filesBefore) << "a league file was written during the game";
+  return end;
+}
+
+TEST(SecondScreenSeededGame, RefreshedEveryPitchItPlaysAsWithoutIt) {
+  // Game states are large: kept on the heap.
+  const auto plain = std::make_unique<engine::GameState>(), refreshed = std::make_unique<engine::GameState>();
+  const GameEnd without = PlaySeeded(false, *plain);
+  const GameEnd with = PlaySeeded(true, *refreshed);
+  EXPECT_EQ(testing::Differing(*plain, *refreshed), std::vector<std::string>{});
+  EXPECT_EQ(with.box, without.box);
+  EXPECT_TRUE(with.players == without.players);
+}
+
+}  // namespace
+}  // namespace halvar::game::second_screen

@@ -1,0 +1,355 @@
+// The two sessions against a scripted other computer: the order of a call, the
+// point of the game where each message may come, and every wait's time-out.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "netplay/client_session.h"
+#include "netplay/host_session.h"
+
+namespace halvar::netplay {
+namespace {
+
+class ScriptLink : public Link {
+ public:
+  bool Send(std::string_view message) override {
+    if (closed) return false;
+    sent.emplace_back(message);
+    return true;
+  }
+  void Close() override { closed = true; }
+  std::vector<std::string> sent;
+  bool closed = false;
+};
+
+struct HostLog : HostEvents {
+  void CallerNamed(const std::string& name) override { log.push_back("named " + name); }
+  void Chat(const std::string& text) override { log.push_back("chat " + text); }
+  void OpponentReady() override { log.push_back("ready"); }
+  std::string ApplyLineup(const LineupPayload& lineup) override {
+    log.push_back("lineup");
+    return lineup.battingOrder[1] == 99 ? "player 99 is not on the roster" : "";
+  }
+  void PlayCalled(const PlayCallRecord& call) override { log.push_back("play " + call.playCall); }
+  void BaseCoachAnswered(bool send) override { log.push_back(send ? "coach Y" : "coach N"); }
+  void ChallengeAnswered(bool challenge) override { log.push_back(challenge ? "challenge Y" : "challenge N"); }
+  void Refused(const std::string& why) override { refused.push_back(why); }
+  void LinkEnded(const std::string& why) override { ended.push_back(why); }
+  std::vector<std::string> log, refused, ended;
+};
+
+PlayBoxRecord Box(const char* turn, int batting) {
+  PlayBoxRecord box;
+  box.playCallTurn = turn;
+  box.battingSide = batting;
+  box.fieldingSide = 3 - batting;
+  box.parkIndex = 1;
+  return box;
+}
+
+PlayCallRecord Call(const char* play) {
+  PlayCallRecord call;
+  call.playCall = play;
+  return call;
+}
+
+// A host whose call from "Abe" is accepted and whose client manages side 2.
+class ConnectedHost : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(host.ConnectionRequested(0));
+    host.BytesArrived(HereIsMyNameMessage("Abe"), 10);
+    host.Accept();
+    host.SetClientSide(2);
+    link.sent.clear();
+  }
+  ScriptLink link;
+  HostLog events;
+  HostSession host{link, events};
+};
+
+TEST(HostSessionCall, IsNamedThenAcceptedOrDeclined) {
+  ScriptLink link;
+  HostLog events;
+  HostSession host(link, events);
+  ASSERT_TRUE(host.ConnectionRequested(0));
+  EXPECT_FALSE(host.ConnectionRequested(5)) << "one caller a link";
+  ASSERT_EQ(link.sent.size(), 1u);
+  EXPECT_EQ(link.sent[0], ControlMessage(Keyword::IdRequest));
+  const std::string name = HereIsMyNameMessage("Abe");
+  host.BytesArrived(name.substr(0, 30), 10);
+  EXPECT_EQ(host.State(), HostState::AwaitingName);
+  host.BytesArrived(name.substr(30), 11);
+  EXPECT_EQ(host.State(), HostState::CallOffered);
+  EXPECT_EQ(events.log, std::vector<std::string>{"named Abe"});
+  host.Accept();
+  EXPECT_EQ(link.sent.back(), ControlMessage(Keyword::CallAccepted));
+  EXPECT_EQ(host.State(), HostState::Connected);
+
+  ScriptLink link2;
+  HostLog events2;
+  HostSession declined(link2, events2);
+  declined.ConnectionRequested(0);
+  declined.BytesArrived(HereIsMyNameMessage("   "), 1);
+  EXPECT_EQ(events2.log, std::vector<std::string>{"named "});
+  declined.Decline();
+  EXPECT_TRUE(link2.closed) << "a declined call is not left open";
+  EXPECT_EQ(link2.sent.size(), 1u) << "declining sends nothing";
+}
+
+TEST(HostSessionCall, GameMessagesBeforeAcceptanceCloseTheLink) {
+  const struct {
+    const char* name;
+    bool named;
+    std::string bytes;
+  } cases[] = {
+      {"play call before the name", false, PlayCallMessage(Call("1 Pitch"))},
+      {"chat before the name", false, ChatMessage("hello")},
+      {"lineup before acceptance", true, LineupMessage({}, 2)},
+      {"OK before acceptance", true, ControlMessage(Keyword::Ok)},
+      {"unknown keyword", true, "SHUTDOWN            "},
+      {"a host's message", false, ControlMessage(Keyword::GameDone)},
+  };
+  for (const auto& c : cases) {
+    ScriptLink link;
+    HostLog events;
+    HostSession host(link, events);
+    host.ConnectionRequested(0);
+    if (c.named) host.BytesArrived(HereIsMyNameMessage("Abe"), 1);
+    host.BytesArrived(c.bytes, 2);
+    EXPECT_TRUE(host.Ended()) << c.name;
+    EXPECT_TRUE(link.closed) << c.name;
+    ASSERT_EQ(events.ended.size(), 1u) << c.name;
+    EXPECT_FALSE(events.ended[0].empty());
+    host.Accept();
+    EXPECT_EQ(host.State(), c.named ? HostState::CallOffered : HostState::AwaitingName) << c.name;
+  }
+}
+
+TEST_F(ConnectedHost, PlayCallOnlyOnTheClientsTurn) {
+  host.BytesArrived(PlayCallMessage(Call("1 Pitch")), 20);
+  EXPECT_EQ(events.refused.size(), 1u) << "before any play box";
+  host.SendPlayBox(Box("DEFENSE", 2));  // the host's side fields: its call
+  host.BytesArrived(PlayCallMessage(Call("1 Pitch")), 21);
+  EXPECT_EQ(events.refused.size(), 2u);
+  host.SendPlayBox(Box("DEFENSE", 1));  // the client's side fields
+  EXPECT_TRUE(host.ClientsTurn());
+  // A lineup and the call in one arrival: the lineup first, the play after both.
+  LineupPayload lineup;
+  lineup.sideUsesDh[2] = "N";
+  host.BytesArrived(LineupMessage(lineup, 2) + PlayCallMessage(Call("6 PitchOut")), 22);
+  EXPECT_EQ(events.log, (std::vector<std::string>{"named Abe", "lineup", "play 6 PitchOut"}));
+  host.BytesArrived(PlayCallMessage(Call("1 Pitch")), 23);
+  EXPECT_EQ(events.refused.size(), 3u) << "one call a turn";
+  EXPECT_FALSE(host.Ended());
+}
+
+TEST_F(ConnectedHost, RefusesWhatItDidNotAskFor) {
+  LineupPayload illegal;
+  illegal.battingOrder[1] = 99;
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"base-coach answer with no question", BaseCoachChoiceMessage(true)},
+      {"viewed with no play shown", ControlMessage(Keyword::ClientViewedPlay)},
+      {"challenge with no review", ClientChallengeMessage(true)},
+      {"replay shown with no review", ControlMessage(Keyword::ClientGotReplay)},
+      {"a second name", HereIsMyNameMessage("Eve")},
+      {"an illegal lineup", LineupMessage(illegal, 2)},
+  };
+  for (const auto& c : cases) {
+    const std::size_t before = events.refused.size();
+    host.BytesArrived(c.bytes, 30);
+    EXPECT_EQ(events.refused.size(), before + 1) << c.name;
+  }
+  EXPECT_FALSE(host.Ended());
+  EXPECT_EQ(host.CallerName(), "Abe");
+}
+
+TEST_F(ConnectedHost, AnswersEndTheirWaits) {
+  host.SendBaseCoach({"Send Gehrig home?", 2, 8, 4, "", 0}, 100);
+  EXPECT_TRUE(host.Waiting(Wait::BaseCoachChoice));
+  host.BytesArrived(BaseCoachChoiceMessage(true).substr(0, 20) + "y", 101);
+  EXPECT_FALSE(host.Waiting(Wait::BaseCoachChoice));
+  host.SendPlayByPlay(RecordFrame(Keyword::PlayByPlay, {}), 102);
+  host.SendCompleted();
+  EXPECT_FALSE(host.Waiting(Wait::Send));
+  host.BytesArrived(ControlMessage(Keyword::ClientViewedPlay), 103);
+  EXPECT_FALSE(host.Waiting(Wait::ClientViewedPlay));
+  host.SendReplay({"STEAL-SAFE", 7, 2, false, false, "Ruth"}, 104);
+  host.BytesArrived(ClientChallengeMessage(false) + ControlMessage(Keyword::ClientGotReplay), 105);
+  EXPECT_FALSE(host.Waiting(Wait::ClientGotReplay));
+  host.Tick(10'000'000);
+  EXPECT_FALSE(host.Ended()) << "nothing left to wait for";
+  EXPECT_EQ(events.log, (std::vector<std::string>{"named Abe", "coach Y", "challenge N"}));
+}
+
+TEST_F(ConnectedHost, NoChatTextEndsTheLink) {
+  host.BytesArrived(ChatMessage("  Your opponent has disconnected! bye") + ChatMessage("Your opponent has exited the program!"), 40);
+  EXPECT_FALSE(host.Ended());
+  EXPECT_EQ(host.ClientSide(), 2) << "managers stay as they are";
+  EXPECT_EQ(events.log.back(), "chat Your opponent has exited the program!");
+}
+
+TEST_F(ConnectedHost, AFloodOfRefusedMessagesClosesTheLink) {
+  std::string flood;
+  for (int i = 0; i <= kMostRefusedMessages; ++i) flood += PlayCallMessage(Call("1 Pitch"));
+  host.BytesArrived(flood, 50);
+  EXPECT_TRUE(host.Ended());
+  EXPECT_EQ(events.refused.size(), static_cast<std::size_t>(kMostRefusedMessages + 1));
+  EXPECT_EQ(events.log, std::vector<std::string>{"named Abe"}) << "no flooded call is played";
+}
+
+TEST(HostSessionWaits, SilencePastEachTimeOutEndsTheLink) {
+  const struct {
+    Wait wait;
+    void (*open)(HostSession&, Milliseconds);
+  } cases[] = {
+      {Wait::Identification, [](HostSession&, Milliseconds) {}},
+      {Wait::Send, [](HostSession& h, Milliseconds now) { h.SendPlayByPlay(RecordFrame(Keyword::PlayByPlay, {}), now); }},
+      {Wait::ClientViewedPlay, [](HostSession& h, Milliseconds now) { h.SendQuickPrint(RecordFrame(Keyword::QuickPrint, {}), now); }},
+      {Wait::BaseCoachChoice, [](HostSession& h, Milliseconds now) { h.SendBaseCoach({"Send him?", 2, 7, 3, "", 0}, now); }},
+      {Wait::ClientGotReplay, [](HostSession& h, Milliseconds now) { h.SendReplay({"STEAL-SAFE", 7, 2, false, false, "R"}, now); }},
+  };
+  for (const auto& c : cases) {
+    ScriptLink link;
+    HostLog events;
+    HostSession host(link, events);
+    host.ConnectionRequested(0);
+    const Milliseconds start = 1000;
+    if (c.wait != Wait::Identification) {
+      host.BytesArrived(HereIsMyNameMessage("Abe"), 1);
+      host.Accept();
+      host.SetClientSide(1);
+    }
+    c.open(host, start);
+    const Milliseconds opened = c.wait == Wait::Identification ? 0 : start;
+    host.Tick(opened + Limit(c.wait).limit - 1);
+    EXPECT_FALSE(host.Ended()) << Limit(c.wait).what;
+    host.Tick(opened + Limit(c.wait).limit);
+    EXPECT_TRUE(host.Ended()) << Limit(c.wait).what;
+    EXPECT_TRUE(link.closed);
+    ASSERT_EQ(events.ended.size(), 1u);
+    EXPECT_NE(events.ended[0].find(Limit(c.wait).what), std::string::npos);
+  }
+}
+
+struct ClientLog : ClientEvents {
+  void CallAccepted() override { log.push_back("accepted"); }
+  void SetUpMessage(const Frame& frame) override { log.push_back(std::string(Entry(frame.keyword).text)); }
+  void PlayerArrived(const PlayerGameData& p) override { log.push_back("player " + std::to_string(p.slot) + "/" + std::to_string(p.index)); }
+  void GameStart() override { log.push_back("start"); }
+  void GameMessage(const Frame& frame) override { log.push_back(std::string(Entry(frame.keyword).text)); }
+  void PlayBox(const PlayBoxRecord&) override { log.push_back("box"); }
+  void Chat(const std::string& text) override { log.push_back("chat " + text); }
+  void GameOver() override { log.push_back("over"); }
+  void Refused(const std::string& why) override { refused.push_back(why); }
+  void LinkEnded(const std::string& why) override { ended.push_back(why); }
+  std::vector<std::string> log, refused, ended;
+};
+
+std::string GameData(int clientSide, int team1 = 3) {
+  std::string image(665, '\0');
+  image[0] = static_cast<char>(team1);
+  image[1] = 7;
+  image[2] = static_cast<char>(clientSide);
+  image[3] = static_cast<char>(3 - clientSide);
+  image[5] = 1;
+  image[48] = 9;
+  image[49] = 9;
+  image[364] = 1;
+  image[365] = 2;
+  return RecordFrame(Keyword::GameData, {{image, 1000}});
+}
+
+TEST(ClientSessionGame, FollowsTheCallTheSetUpAndThePlay) {
+  ScriptLink link;
+  ClientLog events;
+  ClientSession client(link, events, "Abe");
+  client.Connecting(0);
+  client.Connected(5);
+  client.BytesArrived(ControlMessage(Keyword::IdRequest), 10);
+  ASSERT_EQ(link.sent.size(), 1u);
+  EXPECT_EQ(link.sent[0], HereIsMyNameMessage("Abe"));
+  const std::string setUp = ControlMessage(Keyword::CallAccepted) + RecordFrame(Keyword::Rules, {}) + GameData(1) +
+                            PlayerGameDataMessage({"", "", 2, 100}) + PlayerGameDataMessage({"", "", 3, 1}) +
+                            RecordFrame(Keyword::Tired, {}) + RecordFrame(Keyword::Update, {});
+  for (char c : setUp) client.BytesArrived(std::string_view(&c, 1), 20);
+  EXPECT_EQ(events.log, (std::vector<std::string>{"accepted", "RULES", "GAMEDATA", "player 2/100", "TIRED", "start", "UPDATE"}));
+  ASSERT_EQ(events.refused.size(), 1u) << "the player of slot 3";
+  EXPECT_EQ(client.ClientSide(), 1);
+  EXPECT_FALSE(client.SendPlayCall(Call("1 Pitch"))) << "not the client's turn yet";
+  client.BytesArrived(PlayBoxMessage(Box("OFFENSE", 1)), 30);
+  EXPECT_TRUE(client.MyTurn());
+  EXPECT_TRUE(client.SendPlayCall(Call("1 Pitch")));
+  EXPECT_FALSE(client.SendPlayCall(Call("1 Pitch"))) << "one call a turn";
+  client.BytesArrived(GameData(1) + ControlMessage(Keyword::GameDone), 40);
+  EXPECT_EQ(events.refused.size(), 2u) << "GAMEDATA during the game";
+  EXPECT_EQ(events.log.back(), "over");
+  EXPECT_FALSE(client.Ended());
+}
+
+TEST(ClientSessionGame, ABadSetUpOrAnEarlyGameMessageIsNotTaken) {
+  const struct {
+    const char* name;
+    std::string afterAcceptance;
+    bool ends;
+  } cases[] = {
+      {"a team outside the league", GameData(1, 81), true},
+      {"the set-up ended without its game", RecordFrame(Keyword::Tired, {}), true},
+      {"a play before the set-up is done", RecordFrame(Keyword::PlayByPlay, {}), false},
+      {"a base-coach question before the game", BaseCoachMessage({"Send?", 1, 7, 3, "", 0}), false},
+      {"a host asking who calls a second time", ControlMessage(Keyword::IdRequest), false},
+      {"a client's message", PlayCallMessage(Call("1 Pitch")), true},
+  };
+  for (const auto& c : cases) {
+    ScriptLink link;
+    ClientLog events;
+    ClientSession client(link, events, "Abe");
+    client.Connecting(0);
+    client.Connected(1);
+    client.BytesArrived(ControlMessage(Keyword::IdRequest) + ControlMessage(Keyword::CallAccepted), 2);
+    client.BytesArrived(c.afterAcceptance, 3);
+    EXPECT_EQ(client.Ended(), c.ends) << c.name;
+    EXPECT_EQ(events.refused.size() + events.ended.size(), 1u) << c.name;
+    EXPECT_EQ(events.log, std::vector<std::string>{"accepted"}) << c.name;
+  }
+}
+
+TEST(ClientSessionWaits, SilencePastEachTimeOutEndsTheLink) {
+  const struct {
+    Wait wait;
+    std::string bytes;  // what arrives before the silence
+  } cases[] = {
+      {Wait::Connect, ""},
+      {Wait::Identification, ""},
+      {Wait::Acceptance, ControlMessage(Keyword::IdRequest)},
+      {Wait::SetUp, ControlMessage(Keyword::IdRequest) + ControlMessage(Keyword::CallAccepted) + GameData(2)},
+  };
+  for (const auto& c : cases) {
+    ScriptLink link;
+    ClientLog events;
+    ClientSession client(link, events, "Abe");
+    client.Connecting(0);
+    Milliseconds opened = 0;
+    if (c.wait != Wait::Connect) {
+      client.Connected(100);
+      opened = 100;
+      if (!c.bytes.empty()) {
+        client.BytesArrived(c.bytes, 200);
+        opened = 200;
+      }
+    }
+    client.Tick(opened + Limit(c.wait).limit - 1);
+    EXPECT_FALSE(client.Ended()) << Limit(c.wait).what;
+    client.Tick(opened + Limit(c.wait).limit);
+    EXPECT_TRUE(client.Ended()) << Limit(c.wait).what;
+    ASSERT_EQ(events.ended.size(), 1u);
+    EXPECT_NE(events.ended[0].find(Limit(c.wait).what), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace halvar::netplay

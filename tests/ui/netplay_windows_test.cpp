@@ -1,0 +1,110 @@
+// Two head-to-head links in one program over the loopback: the host's call
+// window names the caller, the call is accepted, and a chat goes both ways.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <functional>
+
+#include "support/temp_drive.h"
+#include "ui/netplay/netplay_windows.h"
+#include "ui/netplay/qt_socket.h"
+#include "ui/offscreen_app.h"
+
+namespace halvar::ui::netplay {
+namespace {
+
+// Lets the events run until `done`, for at most ten seconds.
+bool RunUntil(const std::function<bool()>& done) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!done()) {
+    if (waited.elapsed() > 10'000) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+class NetplayWindowsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+  testing::TempDrive drive;
+  QtSockets sockets;
+};
+
+TEST_F(NetplayWindowsTest, ACallIsNamedAcceptedAndChattedOver) {
+  NetLink hostLink(sockets), clientLink(sockets);
+  HostWindow host(hostLink, 0);
+  const std::uint16_t port = hostLink.Port();
+  ASSERT_NE(port, 0) << "port 0 listens on a free port and says which";
+  host.show();
+  JoinWindow join(clientLink);
+  join.ScreenNameText()->setText("Abe");
+  join.AddressText()->setText(QString("127.0.0.1:%1").arg(port));
+  join.show();
+  join.ConnectToHost();
+  EXPECT_FALSE(join.ConnectCommand()->isEnabled());
+  ASSERT_TRUE(RunUntil([&] { return host.AcceptCommand()->isEnabled(); }));
+  EXPECT_EQ(host.MessageLabel()->text().toStdString(), " 'Abe' would like to join a game session. ");
+  EXPECT_TRUE(host.grab().save(HALVAR_TEST_OUTPUT "/netplay-host-window.png"));
+
+  host.AcceptCommand()->click();
+  ASSERT_TRUE(RunUntil([&] { return clientLink.Open(); }));
+  EXPECT_TRUE(hostLink.Open());
+  EXPECT_EQ(clientLink.Status(), "Call Accepted!");
+
+  ChatWindow hostChat(hostLink), clientChat(clientLink);
+  clientChat.ChatText()->setText("  Ready when you are  ");
+  clientChat.SendTyped();
+  ASSERT_TRUE(RunUntil([&] { return hostChat.ChatList()->count() == 1; }));
+  EXPECT_EQ(hostChat.ChatList()->item(0)->text().toStdString(), "Opp>Ready when you are");
+  EXPECT_EQ(clientChat.ChatList()->item(0)->text().toStdString(), "You>Ready when you are");
+  hostChat.ChatText()->setText("Your opponent has disconnected! (a joke)");
+  hostChat.SendTyped();
+  ASSERT_TRUE(RunUntil([&] { return clientChat.ChatList()->count() == 2; }));
+  EXPECT_TRUE(hostLink.Open()) << "no chat text ends the link";
+  EXPECT_TRUE(clientChat.grab().save(HALVAR_TEST_OUTPUT "/netplay-chat-window.png"));
+
+  clientLink.Disconnect();
+  ASSERT_TRUE(RunUntil([&] { return !hostLink.Open(); }));
+  EXPECT_EQ(hostLink.Status(), "The other computer closed the connection.");
+}
+
+TEST_F(NetplayWindowsTest, ADeclinedCallIsClosedAndABadAddressConnectsNothing) {
+  NetLink hostLink(sockets), clientLink(sockets);
+  HostWindow host(hostLink, 0);
+  JoinWindow join(clientLink);
+  join.ScreenNameText()->setText("Eve");
+  join.AddressText()->setText("ab");
+  join.ConnectToHost();
+  EXPECT_TRUE(join.ConnectCommand()->isEnabled()) << "a two-letter address is refused";
+  EXPECT_FALSE(clientLink.Joined());
+  join.ScreenNameText()->setText(" Ev ");
+  join.AddressText()->setText(QString("localhost:%1").arg(hostLink.Port()));
+  join.ConnectToHost();
+  EXPECT_FALSE(clientLink.Joined()) << "a two-letter name is refused";
+  join.ScreenNameText()->setText("Eve");
+  join.ConnectToHost();
+  ASSERT_TRUE(RunUntil([&] { return host.DeclineCommand()->isEnabled(); }));
+  host.DeclineCommand()->click();
+  ASSERT_TRUE(RunUntil([&] { return clientLink.ClientSide()->Ended(); }));
+  EXPECT_FALSE(hostLink.Open());
+  EXPECT_TRUE(join.ConnectCommand()->isEnabled()) << "the user may call again";
+  EXPECT_TRUE(join.grab().save(HALVAR_TEST_OUTPUT "/netplay-join-window.png"));
+}
+
+TEST_F(NetplayWindowsTest, TheOwnAddressesLeaveOutTheLoopback) {
+  for (const auto& address : OwnAddresses()) {
+    EXPECT_NE(address, "127.0.0.1");
+    EXPECT_NE(address, "::1");
+  }
+  EXPECT_FALSE(OwnAddressText().empty());
+}
+
+}  // namespace
+}  // namespace halvar::ui::netplay

@@ -1,0 +1,146 @@
+// The second screen beside the game screen, offscreen, on the 1927 American
+// League and on 2019's (with the designated hitter): shown by the game
+// screen's repaint with the preference on, a pinch hitter and a reliever sent
+// in from its grids, every tab as a picture, hidden at the game's end.
+#include <gtest/gtest.h>
+
+#include "offscreen_app.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QTabBar>
+#include <QTableWidget>
+
+#include <string>
+
+#include "engine/core/game_state.h"
+#include "formulas/random.h"
+#include "game/second_screen/second_screen.h"
+#include "league/files/league_state.h"
+#include "records/game_setup_record.h"
+#include "support/game_fixture.h"
+#include "ui/gamescreen/game_screen_window.h"
+#include "ui/gamescreen/second_screen_window.h"
+
+namespace halvar::ui {
+namespace {
+
+namespace ss = game::second_screen;
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+
+void Save(QWidget& w, const std::string& name) {
+  QApplication::processEvents();
+  EXPECT_TRUE(w.grab().save(QString::fromStdString(std::string(HALVAR_TEST_OUTPUT "/") + name), "PNG")) << name;
+}
+
+struct SecondCase {
+  const char* year;
+  int visitor, home;
+  std::uint64_t seed;
+  const char* picture;
+};
+
+class SecondScreenOnScreen : public ::testing::TestWithParam<SecondCase> {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+};
+
+TEST_P(SecondScreenOnScreen, FollowsTheGameAndSendsPlayersIn) {
+  const SecondCase c = GetParam();
+  halvar::testing::SeasonGame season(c.year, "AL");
+  ASSERT_TRUE(season.Installed());
+  formulas::SeedRandom(c.seed);
+  league::League().setup.GameSetup.Set(records::game_setup::DualMonitorDisplay, std::int16_t{1});
+  GameScreenWindow screen;
+  auto& session = screen.Session();
+  ASSERT_EQ(session.SetUpExhibition(c.visitor, c.home, game::Managed::Both), "");
+  screen.SetAskPreferences(false);
+  screen.SetShowGameOverWindow(false);
+  screen.show();
+  screen.Activate();
+  QApplication::processEvents();
+  SecondScreenWindow* second = screen.SecondScreen();
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(second->isVisible());
+  EXPECT_EQ(second->windowTitle(), "Halvar! PC Baseball Screen 2");
+  EXPECT_EQ(second->Tabs()->count(), 6);
+  EXPECT_EQ(second->LineupGrid(1)->rowCount(), 11);
+
+  auto& g = engine::TheGame();
+  bool pinchHit = false, relieved = false;
+  for (int guard = 0; guard < 4000 && !(pinchHit && relieved) && !session.Over(); ++guard) {
+    QApplication::processEvents();
+    if (!session.CallAwaited()) continue;
+    const int bs = g.BattingSide, fs = g.FieldingSide;
+    if (!pinchHit && g.Inning >= 4 && session.OffenceCalls()) {
+      const int before = g.BattingOrder[Z(bs)][Z(g.BattingSlot[Z(bs)])];
+      for (int row = 1; row < second->BenchGrid(bs)->rowCount() && !pinchHit; ++row) {
+        second->BenchRowChosen(bs, row);
+        pinchHit = g.BattingOrder[Z(bs)][Z(g.BattingSlot[Z(bs)])] != before;
+      }
+      continue;
+    }
+    if (pinchHit && !relieved && !session.OffenceCalls() && g.Outs == 0 && g.Balls == 0 && g.Strikes == 0) {
+      const int before = g.FieldersByPosition[Z(fs)][1];
+      for (int row = 1; row < second->BullpenGrid(fs)->rowCount() && !relieved; ++row) {
+        second->BullpenRowChosen(fs, row);
+        relieved = g.FieldersByPosition[Z(fs)][1] != before;
+      }
+      if (relieved) break;
+    }
+    screen.ComputerCall();
+  }
+  ASSERT_TRUE(pinchHit);
+  ASSERT_TRUE(relieved);
+  QApplication::processEvents();
+  // The reliever's name line and the line of the change in the play-by-play.
+  const int fs = g.FieldingSide;
+  EXPECT_EQ(second->View().side[Z(fs)].panelPlayer, g.FieldersByPosition[Z(fs)][1]);
+  bool told = false;
+  for (const std::string& line : session.PlayByPlay()) told = told || line.find(" is now pitching for ") != std::string::npos;
+  EXPECT_TRUE(told);
+
+  for (int tab = 0; tab < ss::kTabs; ++tab) {
+    second->ChooseTab(tab);
+    if (tab > 0) {
+      EXPECT_GT(second->DisplayGrid()->count(), 0) << tab;
+    }
+    Save(*second, std::string("second-screen-") + c.picture + "-tab-" + std::to_string(tab) + ".png");
+  }
+  second->ChooseTab(0);
+
+  // The preference switched off hides it at the next repaint; on, it comes back.
+  ss::TogglePreference();
+  screen.Refresh();
+  EXPECT_FALSE(second->isVisible());
+  ss::TogglePreference();
+  screen.Refresh();
+  EXPECT_TRUE(second->isVisible());
+  // The main window's activation hides it.
+  SecondScreenWindow::HideForMainWindow();
+  EXPECT_FALSE(second->isVisible());
+  screen.Refresh();
+  EXPECT_TRUE(second->isVisible());
+  // A right-click on the wrong side's bench beeps and changes nothing.
+  const int slotPlayer = g.BattingOrder[Z(fs)][1];
+  second->BenchRowChosen(fs, 1);
+  EXPECT_EQ(g.BattingOrder[Z(fs)][1], slotPlayer);
+
+  // Played to the end: the game's end hides it.
+  for (int guard = 0; guard < 6000 && !screen.GameOverShown(); ++guard) {
+    QApplication::processEvents();
+    if (screen.GameOverShown()) break;
+    if (session.CallAwaited()) screen.ComputerCall();
+  }
+  EXPECT_TRUE(screen.GameOverShown());
+  EXPECT_FALSE(second->isVisible());
+  EXPECT_EQ(ss::SecondScreen().SecondScreenShown, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seasons, SecondScreenOnScreen,
+                         ::testing::Values(SecondCase{"1927", 1, 2, 27, "1927"},
+                                           SecondCase{"2019", 3, 4, 19, "2019-dh"}));
+
+}  // namespace
+}  // namespace halvar::ui
