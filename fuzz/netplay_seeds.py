@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the seeds of the head-to-head readers' fuzz targets: a short game's
-worth of messages each way, and a stream cut short. Called by make_seeds.sh."""
+"""Writes the seeds of the head-to-head readers' fuzz targets (a short game's
+worth of messages each way, and a stream cut short) and of the game exchange
+file's check (one whole game, and one cut short). Called by make_seeds.sh."""
 import os
 import sys
 
@@ -44,3 +45,16 @@ client = (frame("ID-REQUEST") + frame("CALLACCEPTED") + frame("GAMEDATA", bytes(
           + frame("PLAYBOX", bytes(box).ljust(317, b"\0"), 337) + frame("CHAT", b"hello", 80) + frame("GAMEDONE"))
 write("netplay_client", "set-up-and-play", 3, client)
 write("netplay_client", "cut", 77, client[:1500])
+
+summary = bytearray(180000)
+summary[0:2] = bytes([3, 7])
+summary[110] = 1
+summary[112] = 2
+summary[115:119] = bytes([12, 5, 1927 & 0xff, 1927 >> 8])
+summary[156] = 4
+summary[29873:29874] = b"N"
+os.makedirs(os.path.join(seeds, "exchange_check"), exist_ok=True)
+with open(os.path.join(seeds, "exchange_check", "one-game"), "wb") as f:
+    f.write(bytes(summary))
+with open(os.path.join(seeds, "exchange_check", "cut"), "wb") as f:
+    f.write(bytes(summary[:30000]))

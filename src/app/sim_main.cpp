@@ -30,6 +30,7 @@
 #include "league/files/setup.h"
 #include "league/loader/finish_roster_services.h"
 #include "maintenance/salary_value.h"
+#include "exchange/exchange_file.h"
 #include "maintenance/park_commands.h"
 #include "maintenance/player_table_commands.h"
 #include "maintenance/reset_commands.h"
@@ -114,6 +115,7 @@ constexpr const char* kWritingCommands[] = {
     "cards",  // the PDF file it is given
     "create-teams",
     "delete-teams",
+    "export-games",
 };
 
 bool MayWrite(const std::string& command) {
@@ -180,7 +182,8 @@ bool TakesArgumentsBeforeWriting(const std::string& command) {
          command == "copy-league" || command == "export-players" ||
          command == "draft" || command == "website" || command == "import-teams" || command == "cards" ||
          command == "create-teams" ||
-         command == "delete-teams";
+         command == "delete-teams" ||
+         command == "export-games";
 }
 
 // After the start-up of a command that may write: its upkeep written, kept
@@ -642,9 +645,10 @@ void Usage() {
       "  team-report TEAM [--set real|replay] [--pitchers]\n"
       "            the club's batting, pitching and fielding reports (TEAM its number,\n"
       "            code or city; --pitchers lists the pitchers' batting); writes nothing\n"
-      "  league-report standings|batting|pitching|fielding|allstar [--set real|replay]\n"
+      "  league-report standings|batting|pitching|fielding|allstar|injuries|quick [--set real|replay]\n"
       "            the standings report, a line per club of its batting, pitching or\n"
-      "            fielding totals, or the all-star voting; writes nothing\n"
+      "            fielding totals, the all-star voting, the injured players or the\n"
+      "            quick league report; writes nothing\n"
       "  website   the league web site in the folder WEBSITE (as report website):\n"
       "            home page, record book, box scores, a page per club, team charts,\n"
       "            batting and pitching leaders\n"
@@ -653,6 +657,9 @@ void Usage() {
       "  delete-teams CLUB... --yes\n"
       "            clubs (place, city or abbreviation) that have played no game leave the\n"
       "            league with their players and scheduled games; a backup first\n"
+      "  export-games FILE [--games N,N...]\n"
+      "            the played games (or those numbered) into the game exchange file\n"
+      "            FILE (.BBX added) in the league folder, in calendar order\n"
       "%s"
       "  %s"
       "%s"
@@ -937,6 +944,7 @@ int main(int argc, char** argv) {
       {"devtool", [](const Options& o) { return halvar::devtools::DevtoolCommand(o.args); }},
       {"create-teams", [](const Options& o) { return halvar::maintenance::CreateTeamsCommand(o.args); }},
       {"delete-teams", [](const Options& o) { return halvar::maintenance::DeleteTeamsCommand(o.args); }},
+      {"export-games", [](const Options& o) { return halvar::exchange::ExportGamesCommand(o.args); }},
   };
   auto it = commands.find(options.args[0]);
   if (it == commands.end()) {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "engine/core/game_state.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "records/game_setup_record.h"
@@ -94,6 +95,14 @@ Permission InGameReportTest(InGameReport report, const ScreenTurn& turn) {
   }
 }
 
+std::vector<std::string> ScorecardLinesForDisplay() {
+  auto& exits = engine::TheGame().PitcherOutTexts;
+  const auto kept = exits;
+  auto lines = season::ScorecardLines();
+  exits = kept;
+  return lines;
+}
+
 std::vector<std::string> InGameReportLines(InGameReport report) {
   std::vector<std::string> lines;
   const auto& setup = league::League().setup.GameSetup;
@@ -102,7 +111,7 @@ std::vector<std::string> InGameReportLines(InGameReport report) {
       lines = season::BoxScoreLines(season::BoxPreferencesOf(setup));
       if (setup.Get(records::game_setup::BoxScoresheet) == 1) {
         Blanks(lines);
-        Append(lines, season::ScorecardLines());
+        Append(lines, ScorecardLinesForDisplay());
       }
       if (setup.Get(records::game_setup::BoxPlayByPlay) == 1) {
         Blanks(lines);
@@ -110,9 +119,11 @@ std::vector<std::string> InGameReportLines(InGameReport report) {
       }
       break;
     }
-    case InGameReport::ScoreSheet: lines = season::ScorecardLines(); break;
+    case InGameReport::ScoreSheet: lines = ScorecardLinesForDisplay(); break;
     case InGameReport::PlayByPlay: lines = season::PlayByPlayLines(); break;
-    case InGameReport::Standings: lines = season::StandingsLines(season::DisplayStandings()); break;
+    // From the clubs in memory: a reread of the team file mid-game would
+    // reload the league's tables under the game (and may write a repair).
+    case InGameReport::Standings: lines = season::StandingsLines(season::StandingsOfTeamTable()); break;
     case InGameReport::BattingLeaders:
     case InGameReport::PitchingLeaders: {
       const season::LeadersTable table = season::ReadLeadersFile();

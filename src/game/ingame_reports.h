@@ -26,6 +26,9 @@ Permission InGameReportTest(InGameReport report, const ScreenTurn& turn = {});
 
 // The report's lines. Nothing is written to the league folder.
 std::vector<std::string> InGameReportLines(InGameReport report);
+// The score sheet of the game so far, for a display: the sheet's writer marks
+// the pitchers' exits in the game as it goes, and those marks are put back.
+std::vector<std::string> ScorecardLinesForDisplay();
 
 // "Team Versus Team Game Logs": the posted games between two clubs (1..80)
 // with their sums, as lines; `problem` says why there are none. Refused on

@@ -66,6 +66,17 @@ TEST_F(InGameReportsTest, TheLeagueReportsComeFromTheLeaguesFiles) {
   EXPECT_EQ(batting[1].find("Home Runs"), 32u + 3);
 }
 
+// Showing the score sheet, alone or under the box, leaves the game as it was.
+TEST_F(InGameReportsTest, TheScoreSheetLeavesThePitchersExitMarks) {
+  auto& setup = league::League().setup.GameSetup;
+  setup.Set(gs::BoxScoresheet, std::uint8_t{1});
+  const auto before = engine::TheGame().PitcherOutTexts;
+  for (const InGameReport shown : {InGameReport::ScoreSheet, InGameReport::BoxScore}) {
+    EXPECT_FALSE(InGameReportLines(shown).empty());
+    EXPECT_EQ(engine::TheGame().PitcherOutTexts, before);
+  }
+}
+
 // Before any game between them is posted the logs say why they are empty;
 // the joining computer of a head-to-head game gets none.
 TEST_F(InGameReportsTest, TheVersusLogsOfClubsWithoutPostedGamesSayWhy) {

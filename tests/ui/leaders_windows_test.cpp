@@ -127,6 +127,29 @@ TEST_F(LeadersWindowsTest, TeamReportsShowTheClubsGridsWithTheirFooters) {
   EXPECT_EQ(lines[0], "New York Batting");
 }
 
+TEST_F(LeadersWindowsTest, TeamReportsSetRealBesideReplayAndListTheClubsGames) {
+  TeamReportsWindow window(nullptr, table_);
+  window.ChooseTeam(kNewYork);
+  window.show();
+  window.ShowTab(TeamReportsWindow::kRealVsReplay);
+  const QString text = window.RealVsReplayText();
+  EXPECT_TRUE(text.startsWith("New York Batting (Real vs Computer)"));
+  EXPECT_TRUE(text.contains("New York Pitching (Real vs Computer)"));
+  EXPECT_TRUE(text.contains("\nComputer "));
+  Save(&window, "team-real-vs-replay");
+  window.ShowTab(TeamReportsWindow::kGameScores);
+  // Nothing played yet: the short heading, then the separator and the schedule.
+  EXPECT_EQ(window.Games().heading, reports::leaders::kGameListHeading);
+  ASSERT_GT(window.Games().rows.size(), 100u);
+  EXPECT_EQ(window.Games().rows[0], std::string(199, '-'));
+  EXPECT_FALSE(window.OpenGame(1));
+  Save(&window, "team-game-scores");
+  window.ShowTab(TeamReportsWindow::kDailyStarters);
+  Save(&window, "team-daily-starters");
+  const auto lines = window.ViewGameScores();
+  EXPECT_EQ(lines.size(), window.Games().rows.size() + 1);
+}
+
 TEST_F(LeadersWindowsTest, LeadersByDateRefusesTheWholeYearAndNamesNobodyWithoutGames) {
   LeadersByDateWindow window(nullptr, table_);
   window.show();
@@ -150,7 +173,7 @@ TEST_F(LeadersWindowsTest, LeagueReportsShowTheStandingsAndEveryClubsTotals) {
   EXPECT_NE(window.Lines()[0].find(" Standings"), std::string::npos);
   Save(&window, "league-standings");
   window.ChooseReport(LeagueReportsWindow::kBatting);
-  EXPECT_EQ(window.Lines().size(), 9u) << "a heading and the eight clubs";
+  EXPECT_EQ(window.Lines().size(), 11u) << "a heading, the eight clubs and two total lines";
   Save(&window, "league-batting");
   EXPECT_EQ(window.ViewReport(), window.Lines());
 }
@@ -158,10 +181,20 @@ TEST_F(LeadersWindowsTest, LeagueReportsShowTheStandingsAndEveryClubsTotals) {
 TEST_F(LeadersWindowsTest, WhatIfListsTheRealLineBesideTheProjection) {
   WhatIfWindow window(nullptr, table_);
   window.show();
+  window.Refresh();  // batters of 400 or more plate appearances (hit by pitch aside)
+  const std::size_t regulars = window.Shown().rows.size();
+  ASSERT_GT(regulars, 30u);
+  for (const auto& row : window.Shown().rows)
+    EXPECT_GE(platform::Val(row[3]) + platform::Val(row[8]), 300) << row[1];
+  window.ChooseFilters(0, 2, 0, 0);  // everybody
   window.Refresh();
   ASSERT_GT(window.Shown().rows.size(), 100u);
+  EXPECT_GT(window.Shown().rows.size(), regulars);
   EXPECT_EQ(window.Shown().rows[0].size(), window.Shown().headings.size());
   Save(&window, "what-if");
+  window.ChooseFilters(1, 1, 0, 0);  // the league's pitchers: the bundled league is one league
+  window.Refresh();
+  EXPECT_GT(window.Shown().rows.size(), 30u);
 }
 
 

@@ -97,9 +97,13 @@ TEST_P(SecondScreenOnScreen, FollowsTheGameAndSendsPlayersIn) {
   // The reliever's name line and the line of the change in the play-by-play.
   const int fs = g.FieldingSide;
   EXPECT_EQ(second->View().side[Z(fs)].panelPlayer, g.FieldersByPosition[Z(fs)][1]);
-  bool told = false;
-  for (const std::string& line : session.PlayByPlay()) told = told || line.find(" is now pitching for ") != std::string::npos;
-  EXPECT_TRUE(told);
+  bool pitching = false, batting = false;
+  for (const std::string& line : session.PlayByPlay()) {
+    pitching = pitching || line.find(" is now pitching for ") != std::string::npos;
+    batting = batting || line.find(" is now batting for ") != std::string::npos;
+  }
+  EXPECT_TRUE(pitching);
+  EXPECT_TRUE(batting);
 
   for (int tab = 0; tab < ss::kTabs; ++tab) {
     second->ChooseTab(tab);

@@ -302,5 +302,23 @@ TEST_F(StatEditorWindowTest, ModifyPlayerSearchesOnlyAnAddressTheUserSet) {
   EXPECT_FALSE(alone.ImageList()->isEnabled());
 }
 
+TEST_F(StatEditorWindowTest, PitchingVersusTakesTheEntryFromTheOtherHand) {
+  constexpr int kHandAtBats = 12;
+  roster->ShowTab("Pitchers");
+  places = roster->Shown().order;
+  ASSERT_FALSE(places.empty());
+  const auto& who = First();
+  const int total = who.PitchingAllowed(1).Get(bl::AtBats) + who.PitchingAllowed(4).Get(bl::AtBats);
+  ASSERT_GT(total, 10);
+  StatEditorWindow* w = Open(rosters::editors::PitchingVersusEditorKind(1));
+  EXPECT_EQ(w->windowTitle(), "Pitching Versus Left Handers");
+  EXPECT_TRUE(w->grab().save(HALVAR_TEST_OUTPUT "/edit-pitching-versus.png"));
+  w->TypeCell(0, kHandAtBats, "10");
+  ASSERT_TRUE(w->SaveStats()) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
+  EXPECT_EQ(First().PitchingAllowed(1).Get(bl::AtBats), 10);
+  EXPECT_EQ(First().PitchingAllowed(4).Get(bl::AtBats), total - 10);
+  EXPECT_EQ(First().RealPitchingTotals().Get(bl::AtBats), total);
+}
+
 }  // namespace
 }  // namespace halvar::ui::editors

@@ -5,16 +5,29 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "devtools/season_import_commands.h"
 #include "league/files/league_state.h"
+#include "league/files/setup.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "records/game_setup_record.h"
 #include "league/files/startup.h"
 #include "platform/dialogs.h"
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
+#include "ui/editors/free_agent_deletion_window.h"
+#include "ui/editors/photo_assignments_window.h"
+#include "ui/editors/picture_cleaning_window.h"
+#include "ui/editors/spreadsheet_import_window.h"
 #include "ui/editors/tool_windows.h"
 
 namespace halvar::ui::editors {
@@ -56,6 +69,99 @@ TEST_F(ToolWindowsTest, AnalysisSortsBothWays) {
   w.show();
   QApplication::processEvents();
   EXPECT_TRUE(w.grab().save(HALVAR_TEST_OUTPUT "/roster-analysis.png"));
+}
+
+TEST_F(ToolWindowsTest, SpreadsheetImportMarksColumnsMakesABlankSheetAndImports) {
+  namespace gs = records::game_setup;
+  SpreadsheetImportWindow w;
+  EXPECT_EQ(w.Grid()->rowCount(), 145);
+  EXPECT_FALSE(w.ToggleColumn(1, 2)) << "the first name stays selected";
+  EXPECT_FALSE(w.ToggleColumn(3, 1)) << "only the mark column toggles";
+  ASSERT_TRUE(w.ToggleColumn(3, 2));
+  EXPECT_EQ(league::League().setup.GameSetup.Get(gs::SpreadsheetImportColumns, 3), 1);
+  EXPECT_EQ(w.Grid()->item(2, 2)->text(), "X");
+  w.SheetName()->setText(" Blank ");
+  ASSERT_TRUE(w.CreateBlankSpreadsheet());
+  EXPECT_EQ(dialogs.questions.back(), "Create blank spreadsheet Blank.csv with the 3 selected columns?");
+  const auto folder = platform::HostPath(league::League().folders.LeagueFolder);
+  const auto blank = platform::ReadWholeFile(folder / "Blank.csv");
+  ASSERT_TRUE(blank.has_value());
+  EXPECT_EQ(blank->substr(0, blank->find('\r')), "Name-First,Name-Last," + w.Grid()->item(2, 0)->text().toStdString());
+  w.SheetName()->setText("../away");
+  EXPECT_FALSE(w.CreateBlankSpreadsheet()) << "the name is one file of the league folder";
+
+  ASSERT_TRUE(platform::WriteFileAtomically(folder / "new.csv", "Name-First,Name-Last,Team,Bat-G\r\nZeke,Quill,,12\r\n"));
+  w.ListFiles();
+  EXPECT_EQ(w.Files()->count(), 2);
+  ASSERT_TRUE(w.ImportFile("new.csv")) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
+  EXPECT_EQ(dialogs.questions.back(), "Import data from new.csv?");
+  w.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(w.grab().save(HALVAR_TEST_OUTPUT "/spreadsheet-import.png"));
+  ASSERT_TRUE(platform::WriteFileAtomically(folder / "bad.csv", "Name-First,Name-Last,Bat-G\r\nAl,Bee,300\r\n"));
+  const auto before = platform::ReadWholeFile(folder / "BBPLAYER");
+  EXPECT_FALSE(w.ImportFile("bad.csv"));
+  EXPECT_EQ(platform::ReadWholeFile(folder / "BBPLAYER"), before) << "a refused sheet writes nothing";
+}
+
+TEST_F(ToolWindowsTest, PictureCleaningAsksAndDeletesOnlyDamagedPictures) {
+  const auto folder = platform::HostPath(league::League().folders.PlayerPhotoFolder);
+  std::filesystem::create_directories(folder);
+  ASSERT_TRUE(platform::WriteFileAtomically(folder / "broken.jpg", ""));
+  ASSERT_TRUE(platform::WriteFileAtomically(folder / "notes.txt", ""));
+  ASSERT_TRUE(platform::WriteFileAtomically(folder / "fine.jpg", std::string(400, 'x')));
+  PictureCleaningWindow w;
+  EXPECT_EQ(w.Photos()->count(), 3);
+  w.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(w.grab().save(HALVAR_TEST_OUTPUT "/clean-photos.png"));
+  dialogs.useDefault = false;
+  dialogs.answer = false;
+  EXPECT_TRUE(w.Clean().empty());
+  EXPECT_TRUE(std::filesystem::exists(folder / "broken.jpg")) << "No deletes nothing";
+  dialogs.answer = true;
+  EXPECT_EQ(w.Clean(), (std::vector<std::string>{"broken.jpg"}));
+  EXPECT_FALSE(std::filesystem::exists(folder / "broken.jpg"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "notes.txt"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "fine.jpg"));
+  EXPECT_NE(dialogs.messages.back().find("broken.jpg"), std::string::npos) << "the report names it";
+}
+
+TEST_F(ToolWindowsTest, FreeAgentDeletionGivesItsNoticesFirst) {
+  FreeAgentDeletionWindow w;
+  EXPECT_EQ(w.DeleteByPlayingTime(), 0);
+  EXPECT_EQ(dialogs.messages.back(), "Missing PA Minimum!");
+  w.Box("PAtext")->setText("50");
+  EXPECT_EQ(w.DeleteByPlayingTime(), 0);
+  EXPECT_EQ(dialogs.messages.back(), "Missing IP Minimum!");
+  w.Box("FirstYearText")->setText("1960");
+  w.Box("LastYearText")->setText("1950");
+  EXPECT_EQ(w.DeleteByYears(), 0);
+  EXPECT_EQ(dialogs.messages.back(), "Please select a valid year range!");
+  w.Box("FirstYearText")->setText("1800");
+  w.Box("LastYearText")->setText("1801");
+  EXPECT_EQ(w.DeleteByYears(), 0);
+  EXPECT_EQ(dialogs.messages.back(), "No Free Agents Found!");
+  w.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(w.grab().save(HALVAR_TEST_OUTPUT "/free-agent-deletion.png"));
+}
+
+TEST_F(ToolWindowsTest, PhotoAssignmentsFromTheLeagueItselfCountEveryPlayer) {
+  PhotoAssignmentsWindow w;
+  ASSERT_GE(w.Folders()->count(), 1);
+  int row = -1;
+  for (int i = 0; i < w.Folders()->count(); ++i)
+    if (w.Folders()->item(i)->text() == "BB1927AmericanLeague") row = i;
+  ASSERT_GE(row, 0);
+  const auto folder = platform::HostPath(league::League().folders.LeagueFolder);
+  const auto before = platform::ReadWholeFile(folder / "BBPLAYER");
+  w.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(w.grab().save(HALVAR_TEST_OUTPUT "/photo-assignments.png"));
+  EXPECT_GT(w.Import(row), 100);
+  EXPECT_EQ(dialogs.messages.back().rfind("Import complete. Player photos assigned: ", 0), 0u);
+  EXPECT_EQ(platform::ReadWholeFile(folder / "BBPLAYER"), before) << "each player keeps his own photo";
 }
 
 }  // namespace

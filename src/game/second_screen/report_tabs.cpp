@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/game_state.h"
+#include "game/ingame_reports.h"
 #include "league/files/league_state.h"
 #include "opening/news_tables.h"
 #include "platform/basic.h"
@@ -212,22 +213,15 @@ std::vector<std::string> ReportTabRows(Tab tab) {
   auto& lg = league::League();
   switch (tab) {
     case Tab::Box: lines = season::BoxScoreLines(season::BoxPreferencesOf(lg.setup.GameSetup)); break;
-    case Tab::Scoresheet: {
-      // The scorecard marks the pitchers' exits in the game as it writes: put back.
-      auto& exits = engine::TheGame().PitcherOutTexts;
-      const auto kept = exits;
-      lines = season::ScorecardLines();
-      exits = kept;
+    case Tab::Scoresheet:
+      lines = ScorecardLinesForDisplay();
       break;
-    }
-    case Tab::Standings: {
-      // The standings reread the team file: the table in memory is put back.
-      const auto kept = lg.teams.TeamTable;
-      lines = season::StandingsLines(season::DisplayStandings());
-      lg.teams.TeamTable = kept;
+    case Tab::Standings:
+      // From the table in memory: a reread of the team file mid-game would
+      // reload the league's tables under the game.
+      lines = season::StandingsLines(season::StandingsOfTeamTable());
       lead = "  ";
       break;
-    }
     case Tab::BattingLeaders:
     case Tab::PitchingLeaders: {
       const opening::NewsTables& t = Tables();

@@ -13,6 +13,9 @@
 #include "records/manager_record.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
+#include "reports/leaders/injury_report.h"
+#include "reports/leaders/league_grid.h"
+#include "reports/leaders/quick_report.h"
 #include "reports/leaders/team_reports.h"
 #include "reports/leaders/web_pages.h"
 #include "reports/league_lists.h"
@@ -205,7 +208,7 @@ std::vector<std::string> LeagueGridLines(const BoardContext& ctx, const std::str
 int LeagueReportCommand(const std::vector<std::string>& args) {
   auto usage = [](const std::string& what) {
     std::fprintf(stderr,
-                 "halvar-sim league-report: %s\nusage: halvar-sim league-report standings|batting|pitching|fielding|allstar"
+                 "halvar-sim league-report: %s\nusage: halvar-sim league-report standings|batting|pitching|fielding|allstar|injuries|quick"
                  " [--set real|replay]\n",
                  what.c_str());
     return 2;
@@ -223,14 +226,21 @@ int LeagueReportCommand(const std::vector<std::string>& args) {
   std::vector<std::string> lines;
   if (kind == "standings") {
     lines = LeagueStandingsReportLines();
-  } else if (kind == "batting" || kind == "pitching" || kind == "fielding") {
+  } else if (kind == "batting" || kind == "pitching" || kind == "fielding" || kind == "injuries" || kind == "quick") {
     std::string problem;
     const auto table = LoadLeaderTable(&problem);
     if (!table) {
       std::fprintf(stderr, "halvar-sim league-report: %s\n", platform::Cp1252ToUtf8(problem).c_str());
       return 1;
     }
-    lines = LeagueGridLines(CurrentBoardContext(*table, set, 0), kind);
+    if (kind == "injuries") lines = InjuryReportLines(*table);
+    else if (kind == "quick") lines = QuickLeagueReportLines(*table, QuickReportChoice{}, nullptr);
+    else {
+      const auto ctx = CurrentBoardContext(*table, set, 0);
+      const auto grid = kind == "batting" ? LeagueGridKind::Batting : kind == "pitching" ? LeagueGridKind::Pitching
+                                                                                         : LeagueGridKind::Fielding;
+      lines = TeamComparisonLines(BuildLeagueStatisticsGrid(ctx.clubs, grid, ctx.set, 0, ClubPoorPlays(*table)), grid);
+    }
   } else if (kind == "allstar") {
     if (!LoadLeaguePlayerTable()) return 1;
     lines = AllStarVotingReportLines(1);

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
+#include "records/game_setup_record.h"
+#include "records/league_rules_record.h"
 #include "records/stat_lines.h"
 #include "reports/leaders/batting_sums.h"
 #include "records/team_record.h"
@@ -21,6 +24,7 @@ namespace bx = records::batting_extras;
 namespace pt = records::pitching_line;
 namespace fl = records::fielding_line;
 namespace tm = records::team;
+namespace gs = records::game_setup;
 using platform::FieldText;
 using platform::Format;
 
@@ -341,6 +345,111 @@ TeamReportGrid TeamFieldingReport(const BoardContext& ctx, const TeamReportChoic
                              : N(static_cast<Wide>(sums.at(h)));
   }
   return g;
+}
+
+int SortKindItem(BattingKind kind) { return kind == BattingKind::Standard ? 1 : 2; }
+int SortKindItem(PitchingKind kind) { return kind == PitchingKind::Standard ? 0 : 1; }
+
+int StoredSortColumn(bool pitching, int item) {
+  if (item < 0 || item > 10) return 0;
+  const auto& setup = league::League().setup.GameSetup;
+  const int column = pitching ? setup.Get(gs::TeamReportChoicesB, At(item)) : setup.Get(gs::TeamReportChoicesA, At(item));
+  // The setup's own check allows up to 20.
+  return column <= 20 ? column : 0;
+}
+
+void StoreSortColumn(bool pitching, int item, int column) {
+  if (item < 0 || item > 10 || column < 0 || column > 20) return;
+  auto& setup = league::League().setup.GameSetup;
+  setup.Set(pitching ? gs::TeamReportChoicesB : gs::TeamReportChoicesA, At(item), static_cast<std::uint8_t>(column));
+}
+
+void SortTeamReport(TeamReportGrid& g, int column, bool pitching) {
+  if (column < 1 || At(column) >= g.headings.size()) return;
+  const std::string h = Key(g.headings[At(column)]);
+  const bool ascending = pitching && (h == "ERA" || h == "WHIP" || h.starts_with("AVG"));
+  auto numeric = [](const std::string& cell, double& v) {
+    const std::string t = platform::Trim(cell);
+    if (t.empty()) return false;
+    char* end = nullptr;
+    v = std::strtod(t.c_str(), &end);
+    return end && *end == '\0';
+  };
+  std::vector<std::size_t> order(g.rows.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    const std::string& x = At(column) < g.rows[a].size() ? g.rows[a][At(column)] : std::string();
+    const std::string& y = At(column) < g.rows[b].size() ? g.rows[b][At(column)] : std::string();
+    double vx = 0, vy = 0;
+    if (numeric(x, vx) && numeric(y, vy)) return ascending ? vx < vy : vx > vy;
+    return ascending ? x < y : x > y;
+  });
+  TeamReportGrid sorted = g;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    sorted.rows[i] = g.rows[order[i]];
+    if (order[i] < g.entries.size() && i < sorted.entries.size()) sorted.entries[i] = g.entries[order[i]];
+  }
+  g = std::move(sorted);
+}
+
+std::vector<std::string> RealVersusReplayLines(const BoardContext& ctx, const TeamReportChoice& choice, bool pitching) {
+  season::ReportText t;
+  t.Add(platform::Trim(City(ctx, choice.team)) + (pitching ? " Pitching (Real vs Computer)" : " Batting (Real vs Computer)"));
+  t.End().End();
+  const bool hidden = league::League().rules.LeagueRules.Get(records::league_rules::HideRealStats) == 1;
+  // A number takes a blank for its sign; a field keeps its last characters.
+  auto field = [](Wide v, std::size_t w) { return season::RightAligned(season::SignedText(v), w); };
+  auto text = [](const std::string& v, std::size_t w) { return season::RightAligned(v, w); };
+  const auto& players = ctx.table->players;
+  for (int e = 1; e <= ctx.table->fileCount && e < static_cast<int>(players.size()) && !hidden; ++e) {
+    const auto& p = players[At(e)];
+    const int code = p.Get(pl::TeamNumber);
+    if (code != choice.team && code != choice.team + kFormerPlayerOffset) continue;
+    if (pitching) {
+      Bat against;
+      against.Add(p.PitchingAllowedVsLeft(kReal));
+      against.Add(p.PitchingAllowedVsRight(kReal));
+      if (against.ab <= 0) continue;
+    } else {
+      Bat real;
+      real.Add(p.BattingVsLeft(kReal));
+      real.Add(p.BattingVsRight(kReal));
+      if (real.ab <= 0) continue;
+      if (p.Pitching(kReal).Get(pt::Games) > 3 && !choice.includePitcherBatting) continue;
+    }
+    t.Add(platform::FixedText(p.Get(pl::ShortName), 12));
+    t.Tab(14).Add(pitching ? kRealVsReplayPitchingHeading : kRealVsReplayBattingHeading).End();
+    for (int s : {kReal, kReplay}) {
+      t.Add(s == kReal ? "Real" : "Computer").Tab(13);
+      std::string& line = t.Open();
+      if (pitching) {
+        const auto l = p.Pitching(s);
+        Bat a;
+        a.Add(p.PitchingAllowedVsLeft(s));
+        a.Add(p.PitchingAllowedVsRight(s));
+        const Wide outs = l.Get(pt::OutsPitched);
+        line += field(l.Get(pt::Games), 4) + field(l.Get(pt::GamesStarted), 4);
+        line += text(season::SignedText(outs / 3) + "." + std::to_string(outs % 3), 6);
+        line += field(a.h, 4) + field(a.hr, 4) + field(a.bb, 4) + field(a.so, 4);
+        line += field(l.Get(pt::WildPitches), 4) + field(l.Get(pt::Wins), 4) + field(l.Get(pt::Losses), 4) +
+                field(l.Get(pt::Saves), 4);
+        line += text(Format(Avg(a.h, a.ab), "#.000"), 6);
+        const double era = outs >= 1 ? D(l.Get(pt::EarnedRuns)) * 9.0 / (D(outs) / 3.0) : 0.0;
+        line += text(Format(era, "##0.00"), 6);
+      } else {
+        Bat b;
+        b.Add(p.BattingVsLeft(s));
+        b.Add(p.BattingVsRight(s));
+        const auto x = p.BattingExtra(s);
+        line += field(b.ab, 4) + field(b.h, 4) + field(b.d, 4) + field(b.t, 4) + field(b.hr, 4) + field(x.Get(bx::Runs), 4);
+        line += field(b.rbi, 5) + field(b.bb, 4) + field(b.so, 4) + field(x.Get(bx::StolenBases), 5);
+        line += text(Format(Avg(b.h, b.ab), "#.000"), 6);
+      }
+      t.End();
+    }
+    t.End();
+  }
+  return std::move(t).Lines();
 }
 
 std::vector<std::string> TeamReportLines(const TeamReportGrid& g) {

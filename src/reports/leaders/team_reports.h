@@ -36,6 +36,28 @@ TeamReportGrid TeamPitchingReport(const BoardContext& ctx, const TeamReportChoic
 // Every player with a game at a position, a row per position played, with runs saved for the replays.
 TeamReportGrid TeamFieldingReport(const BoardContext& ctx, const TeamReportChoice& choice);
 
+// Each player's real season beside the replay's ("Real", "Computer"): batters
+// with real at bats (pitchers of more than three real games only with
+// `includePitcherBatting`), or pitchers with real batters faced. The club's
+// current and earlier players; none while the league hides the real figures.
+std::vector<std::string> RealVersusReplayLines(const BoardContext& ctx, const TeamReportChoice& choice, bool pitching);
+inline constexpr const char* kRealVsReplayBattingHeading = " AB   H  2B  3B  HR   R  RBI  BB   K   SB   Avg";
+inline constexpr const char* kRealVsReplayPitchingHeading =
+    "  G  GS    IP   H  HR  BB   K  WP   W   L  SV   Avg   ERA";
+
+// The setup's stored sort column of a report kind (the kind lists' item
+// numbers: batting "Standard" 1 and "L/R" 2, pitching "Standard" 0 and "L/R" 1),
+// and its store on a heading click; a column outside the grid reads as 0.
+int SortKindItem(BattingKind kind);
+int SortKindItem(PitchingKind kind);
+int StoredSortColumn(bool pitching, int item);
+void StoreSortColumn(bool pitching, int item, int column);
+// Sorts the rows (their entries with them) by `column`: cells that read as
+// numbers as numbers, the others as text; highest first, but ascending on the
+// name column and, for pitchers, on an ERA, WHIP or average column. Column 0
+// keeps the name order the report gave; ties keep their order.
+void SortTeamReport(TeamReportGrid& grid, int column, bool pitching);
+
 // The grid as report lines: the name in 16 characters, each column at the
 // width its heading gives it, then the footer line under the same columns.
 std::vector<std::string> TeamReportLines(const TeamReportGrid& grid);

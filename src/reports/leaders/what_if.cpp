@@ -1,5 +1,6 @@
 #include "reports/leaders/what_if.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -15,6 +16,8 @@ namespace halvar::reports::leaders {
 namespace pl = records::player;
 namespace bl = records::batting_line;
 namespace tm = records::team;
+namespace fl = records::fielding_line;
+namespace pt = records::pitching_line;
 using platform::Format;
 
 namespace {
@@ -46,6 +49,43 @@ double ParkRatio(int targetValue, int ownValue) {
   return static_cast<double>(targetValue + kNeutral) / static_cast<double>(ownValue + kNeutral);
 }
 
+bool WhatIfFiltersPass(const records::PlayerRecord& p, const WhatIfChoice& c, const WhatIfSources& sources) {
+  // A club number above 99 fails here; the table entry is not changed.
+  const int club = p.Get(pl::TeamNumber);
+  const int t = c.teams;
+  bool clubPasses = false;
+  if (t == kWhatIfFreeAgentsItem) clubPasses = club == kFreeAgents;
+  else if (club >= 1 && club <= 80)
+    clubPasses = t == 0 || (t == 1 && club <= 40) || (t == 2 && club > 40) ||
+                 (t >= 3 && t <= 10 && (club - 1) / 10 == t - 3);
+  if (!clubPasses) return false;
+  const int year = p.Get(pl::Year), league = p.Get(pl::League);
+  if (league == 0 || year == 0) return false;
+  if (c.view == 0 && p.Get(pl::DisplayWithBatters) != 1) return false;
+  if (c.view == 1 && p.Get(pl::DisplayWithPitchers) != 1) return false;
+  if (c.position >= 1 && c.position <= 9 && p.Fielding(c.position, kReal).Get(fl::Games) == 0) return false;
+  const std::string bats = platform::Trim(p.Get(pl::Bats)), throws = platform::Trim(p.Get(pl::Throws));
+  if ((c.bats == 1 && bats != "L") || (c.bats == 2 && bats != "R") || (c.bats == 3 && bats != "S")) return false;
+  if ((c.throws == 1 && throws != "L") || (c.throws == 2 && throws != "R")) return false;
+  const auto l = p.BattingVsLeft(kReal), r = p.BattingVsRight(kReal);
+  const Wide q = Wide{l.Get(bl::AtBats)} + l.Get(bl::Walks) + l.Get(bl::SacrificeHits) + l.Get(bl::SacrificeFlies) +
+                 r.Get(bl::AtBats) + r.Get(bl::Walks) + r.Get(bl::SacrificeHits) + r.Get(bl::SacrificeFlies);
+  const double games = std::max(1, sources.seasonGames ? sources.seasonGames(year, league) : 1);
+  constexpr double kPerGame[] = {0, 1.0, 1.5, 2.0, 2.5, 3.1};
+  if (c.batMinimumItem >= 1 && c.batMinimumItem <= 5 && D(q) / games < kPerGame[c.batMinimumItem]) return false;
+  if (c.batMinimumItem >= 6 && c.batMinimumItem <= 11 && q < 100 * (c.batMinimumItem - 5)) return false;
+  if (c.fieldingMinimumItem >= 1 && c.fieldingMinimumItem <= 36) {
+    constexpr int kGames[] = {1, 50, 100, 150};
+    const int pos = (c.fieldingMinimumItem - 1) / 4 + 1;
+    if (p.Fielding(pos, kReal).Get(fl::Games) < kGames[(c.fieldingMinimumItem - 1) % 4]) return false;
+  }
+  const double innings = D(p.Pitching(kReal).Get(pt::OutsPitched)) / 3.0;
+  if (c.pitchMinimumItem == 1 && innings < games) return false;
+  // "250 Innings" is offered with the others, so it asks for 250.
+  if (c.pitchMinimumItem >= 2 && c.pitchMinimumItem <= 6 && innings < 50.0 * (c.pitchMinimumItem - 1)) return false;
+  return true;
+}
+
 TeamReportGrid WhatIfReport(const LeaderTable& table, const WhatIfChoice& choice, const WhatIfSources& sources) {
   TeamReportGrid g;
   g.title = choice.pitching ? "What If Pitching" : "What If Batting";
@@ -57,7 +97,9 @@ TeamReportGrid WhatIfReport(const LeaderTable& table, const WhatIfChoice& choice
   for (int e = 1; e <= table.fileCount; ++e) {
     const auto& p = table.players[At(e)];
     const int club = p.Get(pl::TeamNumber);
-    if (choice.freeAgentsOnly ? club != kFreeAgents : (club < 1 || club > 80)) continue;
+    if (choice.freeAgentsOnly ? club != kFreeAgents : (club < 1 || club > 80) && choice.teams != kWhatIfFreeAgentsItem)
+      continue;
+    if (!WhatIfFiltersPass(p, choice, sources)) continue;
     const int year = p.Get(pl::Year), league = p.Get(pl::League);
     if (year < 1800 || year > 2050 || league < 1 || league > 20) continue;
     if (p.BattingVsRight(kReal).Get(bl::AtBats) < 0) continue;
@@ -163,6 +205,7 @@ WhatIfSources CurrentWhatIfSources() {
       default: return r.Get(pk::HomeRunsFactor(hand, year));
     }
   };
+  s.seasonGames = [](int year, int league) { return league::EraSeasonGames(year, league); };
   s.eraRate = [](int year, int league, int statistic) -> std::optional<double> {
     if (!league::IsEraSeason(year, league)) return std::nullopt;
     const auto& row = league::League().era.At(year, league);

@@ -5,6 +5,7 @@
 
 #include "platform/basic.h"
 #include "rosters/editors/batting_editor.h"
+#include "rosters/editors/pitching_editor.h"
 
 namespace halvar::rosters::editors {
 
@@ -45,9 +46,30 @@ const std::array<Field, 11> kFields = {{
 
 std::size_t Line(int set, int hand) { return static_cast<std::size_t>(set + 3 * (hand - 1)); }
 
-}  // namespace
+// The batting lines against pitchers, or (kAllowed) the lines against him.
+template <bool kAllowed>
+BattingLineView LineOf(PlayerRecord& p, std::size_t e) {
+  if constexpr (kAllowed) return p.PitchingAllowed(e);
+  else return p.Batting(e);
+}
+template <bool kAllowed>
+ConstBattingLineView LineOf(const PlayerRecord& p, std::size_t e) {
+  if constexpr (kAllowed) return p.PitchingAllowed(e);
+  else return p.Batting(e);
+}
+template <bool kAllowed>
+BattingLineView RealTotals(PlayerRecord& p) {
+  if constexpr (kAllowed) return p.RealPitchingTotals();
+  else return p.RealBattingTotals();
+}
+template <bool kAllowed>
+SplitShares SharesOf(const PlayerRecord& p) {
+  if constexpr (kAllowed) return PitchingVersusShares(p);
+  else return BattingShares(p);
+}
 
-EditorGrid ShowBattingVersus(std::span<const PlayerRecord* const> players, int set, int hand) {
+template <bool kAllowed>
+EditorGrid ShowVersus(std::span<const PlayerRecord* const> players, int set, int hand) {
   EditorGrid g;
   g.columns.push_back({"", kNameWidth});
   for (const Field& f : kFields) g.columns.push_back({f.total, kCellWidth});
@@ -59,16 +81,17 @@ EditorGrid ShowBattingVersus(std::span<const PlayerRecord* const> players, int s
     row[0] = platform::Trim(p.Get(player::ShortName));
     for (std::size_t k = 0; k < kFields.size(); ++k) {
       const Field& f = kFields[k];
-      if (set == 1) row[k + 1] = CountText(f.get(p.RealBattingTotals()));
-      else row[k + 1] = std::to_string(f.get(p.Batting(2)) + f.get(p.Batting(5)));  // worked wide
-      row[kFirstHandColumn + k] = CountText(f.get(p.Batting(Line(set, hand))));
+      if (!kAllowed && set == 1) row[k + 1] = CountText(f.get(p.RealBattingTotals()));
+      else row[k + 1] = std::to_string(f.get(LineOf<kAllowed>(p, Line(set, 1))) + f.get(LineOf<kAllowed>(p, Line(set, 2))));  // worked wide
+      row[kFirstHandColumn + k] = CountText(f.get(LineOf<kAllowed>(p, Line(set, hand))));
     }
   }
   g.MarkShown();
   return g;
 }
 
-SaveOutcome SaveBattingVersus(const EditorGrid& grid, std::span<PlayerRecord* const> players, int set, int hand) {
+template <bool kAllowed>
+SaveOutcome SaveVersus(const EditorGrid& grid, std::span<PlayerRecord* const> players, int set, int hand) {
   const int other = hand == 1 ? 2 : 1;
   std::vector<PlayerRecord> edited;
   for (std::size_t i = 0; i < players.size() && static_cast<int>(i) < grid.Rows(); ++i) {
@@ -79,14 +102,17 @@ SaveOutcome SaveBattingVersus(const EditorGrid& grid, std::span<PlayerRecord* co
       if (!grid.Changed(row, column)) continue;
       const Field& f = kFields[k];
       const double entry = CellValue(grid.Cell(row, column));
-      const int total = f.get(p.Batting(Line(set, 1))) + f.get(p.Batting(Line(set, 2)));
-      if (entry < 0 || entry > total)
-        return {false, RefusalMessage(p, grid.columns[static_cast<std::size_t>(column)].header, entry, 0, total)};
-      f.set(p.Batting(Line(set, other)), static_cast<int>(platform::RoundHalfEven(total - entry)));
-      f.set(p.Batting(Line(set, hand)), static_cast<int>(platform::RoundHalfEven(entry)));
+      const int total = f.get(LineOf<kAllowed>(p, Line(set, 1))) + f.get(LineOf<kAllowed>(p, Line(set, 2)));
+      const std::string& header = grid.columns[static_cast<std::size_t>(column)].header;
+      if (entry < 0 || entry > total) return {false, RefusalMessage(p, header, entry, 0, total)};
+      f.set(LineOf<kAllowed>(p, Line(set, other)), static_cast<int>(platform::RoundHalfEven(total - entry)));
+      f.set(LineOf<kAllowed>(p, Line(set, hand)), static_cast<int>(platform::RoundHalfEven(entry)));
       if (set == 1) {
-        const int sum = f.get(p.Batting(1)) + f.get(p.Batting(4));
-        f.set(p.RealBattingTotals(), f.wide ? sum : std::min(sum, 255));
+        // The real total follows the two real lines; one past its field refuses, never cut.
+        const int sum = f.get(LineOf<kAllowed>(p, 1)) + f.get(LineOf<kAllowed>(p, 4));
+        const int top = f.wide ? 32767 : 255;
+        if (sum > top) return {false, RefusalMessage(p, header, sum, 0, top)};
+        f.set(RealTotals<kAllowed>(p), sum);
       }
     }
     edited.push_back(p);
@@ -95,16 +121,35 @@ SaveOutcome SaveBattingVersus(const EditorGrid& grid, std::span<PlayerRecord* co
   return {true, {}};
 }
 
-void EstimateBattingBreakdown(std::span<PlayerRecord* const> players, int set) {
+template <bool kAllowed>
+void EstimateBreakdown(std::span<PlayerRecord* const> players, int set) {
   for (PlayerRecord* p : players) {
-    const SplitShares s = BattingShares(*p);
+    const SplitShares s = SharesOf<kAllowed>(*p);
     for (const Field& f : kFields) {
-      const int total = f.get(p->Batting(Line(set, 1))) + f.get(p->Batting(Line(set, 2)));
+      const int total = f.get(LineOf<kAllowed>(*p, Line(set, 1))) + f.get(LineOf<kAllowed>(*p, Line(set, 2)));
       const int left = static_cast<int>(platform::Int(static_cast<double>(total) * (f.atBatShare ? s.atBats : s.hits)));
-      f.set(p->Batting(Line(set, 1)), left);
-      f.set(p->Batting(Line(set, 2)), total - left);
+      f.set(LineOf<kAllowed>(*p, Line(set, 1)), left);
+      f.set(LineOf<kAllowed>(*p, Line(set, 2)), total - left);
     }
   }
 }
+
+}  // namespace
+
+EditorGrid ShowBattingVersus(std::span<const PlayerRecord* const> players, int set, int hand) {
+  return ShowVersus<false>(players, set, hand);
+}
+SaveOutcome SaveBattingVersus(const EditorGrid& grid, std::span<PlayerRecord* const> players, int set, int hand) {
+  return SaveVersus<false>(grid, players, set, hand);
+}
+void EstimateBattingBreakdown(std::span<PlayerRecord* const> players, int set) { EstimateBreakdown<false>(players, set); }
+
+EditorGrid ShowPitchingVersus(std::span<const PlayerRecord* const> players, int set, int hand) {
+  return ShowVersus<true>(players, set, hand);
+}
+SaveOutcome SavePitchingVersus(const EditorGrid& grid, std::span<PlayerRecord* const> players, int set, int hand) {
+  return SaveVersus<true>(grid, players, set, hand);
+}
+void EstimatePitchingBreakdown(std::span<PlayerRecord* const> players, int set) { EstimateBreakdown<true>(players, set); }
 
 }  // namespace halvar::rosters::editors

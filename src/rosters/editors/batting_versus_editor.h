@@ -1,6 +1,6 @@
-// The batting versus left and right editor: the line against one pitcher
-// hand edited as a split of the two lines' fixed sum, and the estimate that
-// splits every listed player's sums by his batting side.
+// The batting and pitching versus left and right editors: the line against
+// one hand edited as a split of the two lines' fixed sum, and the estimate
+// that splits every listed player's sums by his batting side or throwing hand.
 #pragma once
 
 #include <span>
@@ -17,5 +17,12 @@ SaveOutcome SaveBattingVersus(const EditorGrid& grid, std::span<records::PlayerR
                               int hand);
 // "Estimate Left/Right Breakdown": each sum split by the batting editor's shares.
 void EstimateBattingBreakdown(std::span<records::PlayerRecord* const> players, int set);
+
+// The same over the lines against him: `hand` 1 left-handed batters, 2 right-handed.
+EditorGrid ShowPitchingVersus(std::span<const records::PlayerRecord* const> players, int set, int hand);
+SaveOutcome SavePitchingVersus(const EditorGrid& grid, std::span<records::PlayerRecord* const> players, int set,
+                               int hand);
+// Each sum split by the pitching editor's shares by throwing hand.
+void EstimatePitchingBreakdown(std::span<records::PlayerRecord* const> players, int set);
 
 }  // namespace halvar::rosters::editors

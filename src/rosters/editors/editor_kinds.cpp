@@ -84,6 +84,24 @@ const EditorKind& BattingVersusEditorKind(int hand) {
   return hand == 1 ? left : right;
 }
 
+const EditorKind& PitchingVersusEditorKind(int hand) {
+  auto make = [](int h) {
+    const std::string caption = h == 1 ? "Pitching Versus Left Handers" : "Pitching Versus Right Handers";
+    return EditorKind{
+        .caption = caption,
+        .heading = caption,
+        .saveCaption = "&Save",
+        .wrapColumn = 12,
+        .firstClearColumn = 12,
+        .show = [h](auto players, int set, int) { return ShowPitchingVersus(players, set, h); },
+        .save = [h](const EditorGrid& g, auto players, int set, int) { return SavePitchingVersus(g, players, set, h); },
+        .estimate = EstimatePitchingBreakdown,
+    };
+  };
+  static const EditorKind left = make(1), right = make(2);
+  return hand == 1 ? left : right;
+}
+
 int ChooseStatSet(int button, bool hideRealStats) {
   if (button == 1) {
     if (!hideRealStats) return 1;

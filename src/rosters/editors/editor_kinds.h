@@ -36,6 +36,8 @@ const EditorKind& PitchingEditorKind();
 const EditorKind& FieldingEditorKind();
 // `hand` 1 against left-handed pitchers, 2 right-handed.
 const EditorKind& BattingVersusEditorKind(int hand);
+// `hand` 1 against left-handed batters, 2 right-handed.
+const EditorKind& PitchingVersusEditorKind(int hand);
 
 // The real-or-replay chooser's answer to button 1 (real) or 2 (replay): the
 // set the editor opens on, or 0 when the chooser stays open (replay not

@@ -128,6 +128,11 @@ int OutsFromInnings(double innings) {
   return static_cast<int>(3 * whole + extra);
 }
 
+SplitShares PitchingVersusShares(const PlayerRecord& p) {
+  const Shares s = PitchingShares(p);
+  return {s.atBats, s.hits};
+}
+
 EditorGrid ShowPitching(std::span<const PlayerRecord* const> players, int set) {
   EditorGrid g;
   g.columns.push_back({"", kNameWidth});

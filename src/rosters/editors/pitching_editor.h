@@ -7,6 +7,7 @@
 #include <string>
 
 #include "records/player_record.h"
+#include "rosters/editors/batting_editor.h"
 #include "rosters/editors/grid_editor.h"
 
 namespace halvar::rosters::editors {
@@ -15,6 +16,9 @@ namespace halvar::rosters::editors {
 std::string InningsText(int outs);
 // The digit after the point counts as outs: 45.1 → 136, 45.5 → 140.
 int OutsFromInnings(double innings);
+
+// The left-handed batters' shares of his lines, by the hand he throws with.
+SplitShares PitchingVersusShares(const records::PlayerRecord& p);
 
 EditorGrid ShowPitching(std::span<const records::PlayerRecord* const> players, int set);
 SaveOutcome SavePitching(const EditorGrid& grid, std::span<records::PlayerRecord* const> players, int set);

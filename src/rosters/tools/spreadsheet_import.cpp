@@ -446,31 +446,15 @@ bool WriteRecord(std::string_view word, std::size_t length, std::int64_t number,
 
 }  // namespace
 
-int ImportPlayersCommand(const std::vector<std::string>& args) {
-  std::string fileName;
-  int set = 1;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    if (args[i] == "--replay") set = 2;
-    else if (args[i].starts_with("--") || !fileName.empty()) fileName.clear(), i = args.size();
-    else fileName = args[i];
-  }
-  if (fileName.empty()) {
-    std::fprintf(stderr, "usage: halvar-sim import-players FILE [--replay]\n");
-    return 2;
-  }
-  std::filesystem::path file = fileName;
-  if (!file.has_parent_path()) file = platform::HostPath(league::League().folders.LeagueFolder) / file;
+ImportResult ImportPlayersFile(const std::filesystem::path& file, int set) {
+  ImportResult failed;
   const auto text = platform::ReadWholeFile(file);
   if (!text) {
-    std::fprintf(stderr, "halvar-sim: import-players: %s could not be read\n", file.string().c_str());
-    return 1;
+    failed.message = file.filename().string() + " could not be read; nothing was imported.";
+    return failed;
   }
   Sheet sheet;
-  std::string error;
-  if (!ReadSheet(*text, sheet, error)) {
-    std::fprintf(stderr, "halvar-sim: import-players: %s\n", platform::Cp1252ToUtf8(error).c_str());
-    return 1;
-  }
+  if (!ReadSheet(*text, sheet, failed.message)) return failed;
   const std::string& folder = league::League().folders.LeagueFolder;
   ImportTables tables;
   tables.players = ReadPlayerTable();
@@ -483,11 +467,8 @@ int ImportPlayersCommand(const std::vector<std::string>& args) {
   auto& clubs = league::League().teams.TeamTable;
   std::vector<records::TeamRecord> teams(clubs.begin(), clubs.end());
   tables.teams = teams;
-  const ImportResult result = ImportSheet(sheet, set, tables);
-  if (!result.done) {
-    std::fprintf(stderr, "halvar-sim: import-players: %s\n", platform::Cp1252ToUtf8(result.message).c_str());
-    return 1;
-  }
+  ImportResult result = ImportSheet(sheet, set, tables);
+  if (!result.done) return result;
   // Every record of the import in one commit: cut off anywhere, the league is as before or after.
   const bool written = InOneCommit([&] {
     for (int n : result.changedPlayers)
@@ -507,10 +488,32 @@ int ImportPlayersCommand(const std::vector<std::string>& args) {
     return true;
   }, "player import");
   if (!written) {
-    std::fprintf(stderr, "halvar-sim: import-players: the league could not be written; nothing was imported\n");
-    return 1;
+    failed.message = "The league could not be written; nothing was imported.";
+    return failed;
   }
   for (int tn : result.changedTeams) clubs[static_cast<std::size_t>(tn)] = teams[static_cast<std::size_t>(tn)];
+  return result;
+}
+
+int ImportPlayersCommand(const std::vector<std::string>& args) {
+  std::string fileName;
+  int set = 1;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--replay") set = 2;
+    else if (args[i].starts_with("--") || !fileName.empty()) fileName.clear(), i = args.size();
+    else fileName = args[i];
+  }
+  if (fileName.empty()) {
+    std::fprintf(stderr, "usage: halvar-sim import-players FILE [--replay]\n");
+    return 2;
+  }
+  std::filesystem::path file = fileName;
+  if (!file.has_parent_path()) file = platform::HostPath(league::League().folders.LeagueFolder) / file;
+  const ImportResult result = ImportPlayersFile(file, set);
+  if (!result.done) {
+    std::fprintf(stderr, "halvar-sim: import-players: %s\n", platform::Cp1252ToUtf8(result.message).c_str());
+    return 1;
+  }
   std::string shown = result.message;
   for (char& c : shown)
     if (c == '\r') c = '\n';

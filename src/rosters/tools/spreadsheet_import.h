@@ -5,6 +5,7 @@
 // memory, and the caller writes them in one commit.
 #pragma once
 
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,6 +47,10 @@ struct ImportResult {
 
 // `set` 1 real, 2 replay.
 ImportResult ImportSheet(const Sheet& sheet, int set, ImportTables& tables);
+
+// Reads, checks and imports `file` into the current league's files in one
+// commit; a refusal or a failed write leaves every file as it was.
+ImportResult ImportPlayersFile(const std::filesystem::path& file, int set);
 
 // import-players FILE [--replay]: FILE in the league folder unless a path.
 int ImportPlayersCommand(const std::vector<std::string>& args);

@@ -35,8 +35,11 @@ bool Count(const std::string& text, int& out) {
 }  // namespace
 
 std::vector<records::PlayerRecord> ReadPlayerTable() {
-  const auto file = league::leaguefile::InFolder(league::League().folders.LeagueFolder, player::kFileName);
-  const auto bytes = league::leaguefile::ReadIfPresent(file.host);
+  return ReadPlayerTable(league::leaguefile::InFolder(league::League().folders.LeagueFolder, player::kFileName).host);
+}
+
+std::vector<records::PlayerRecord> ReadPlayerTable(const std::filesystem::path& hostFile) {
+  const auto bytes = league::leaguefile::ReadIfPresent(hostFile);
   std::vector<records::PlayerRecord> table(1);
   if (!bytes) return table;
   const auto count = static_cast<std::int64_t>(player::RecordCount(bytes->size()));

@@ -1,6 +1,7 @@
 // The headless forms of the player and roster tools.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,5 +18,7 @@ int RosterAnalysisCommand(const std::vector<std::string>& args);
 
 // The player file of the league folder by record number (entry 0 empty).
 std::vector<records::PlayerRecord> ReadPlayerTable();
+// The same of any player file on this machine; only entry 0 when it is missing.
+std::vector<records::PlayerRecord> ReadPlayerTable(const std::filesystem::path& hostFile);
 
 }  // namespace halvar::rosters::tools

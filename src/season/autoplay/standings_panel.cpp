@@ -58,8 +58,12 @@ std::string GamesBehindText(double gamesBehind) {
 int TeamDivisionOf(int team) { return static_cast<int>(team / 10.0 + 0.999); }
 
 StandingsPanel DisplayStandings() {
-  auto& lg = league::League();
   league::LoadLeagueTeams();
+  return StandingsOfTeamTable();
+}
+
+StandingsPanel StandingsOfTeamTable() {
+  auto& lg = league::League();
   const auto& teams = lg.teams.TeamTable;
   std::vector<int> order;
   std::vector<double> key(Index(league::kLeagueTeams) + 1, 0);

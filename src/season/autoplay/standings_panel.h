@@ -34,6 +34,8 @@ struct StandingsPanel {
 
 // Rereads the team file and builds the panel (`DisplayStandings`).
 StandingsPanel DisplayStandings();
+// The same panel from the team table in memory, reading no file.
+StandingsPanel StandingsOfTeamTable();
 
 // 1000 x wins / games + wins - losses; 0 before the first game.
 double StandingsSortKey(int wins, int losses);

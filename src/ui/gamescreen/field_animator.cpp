@@ -20,6 +20,7 @@
 #include "engine/results/hits/hit_common.h"
 #include "game/animation/icons.h"
 #include "game/screen_paint_status.h"
+#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "platform/dialogs.h"
 #include "platform/basic.h"
@@ -267,6 +268,11 @@ void FieldAnimator::StyleIcons(bool beforePitch) {
   const int fs = std::clamp(g.FieldingSide, 1, 2), bs = std::clamp(g.BattingSide, 1, 2);
   auto looks = std::make_shared<an::FieldIconLooks>();
   const double labelFont = std::max(6, m.fontSize - 3);
+  const auto wanted = [&](an::IconKind kind, int index) {
+    if (kind == an::IconKind::Runner) return Setup(gs::PhotoBaseRunners) == 1;
+    if (kind == an::IconKind::Batter) return Setup(gs::PhotoBatter) == 1;
+    return Setup(index == 1 ? gs::PhotoPitcher : gs::PhotoFielders) == 1;
+  };
   const auto lay = [&](an::IconLook& look, const an::Piece& piece, std::size_t caption, an::IconKind kind, int index,
                        bool photo) {
     look.labelBox = {static_cast<double>(piece.left), static_cast<double>(piece.top), static_cast<double>(piece.width),
@@ -277,7 +283,7 @@ void FieldAnimator::StyleIcons(bool beforePitch) {
     look.fontSize = labelFont;
     // The photos as the window lays them out: on the label, the catcher's below his.
     look.photo = an::PlaceIconPhoto(3, kind, index, look.labelBox, m.photoWidth, m.photoHeight).at;
-    look.photoShown = piece.visible && photo;
+    look.photoShown = piece.visible && photo && wanted(kind, index);
   };
   for (int k = 1; k <= 9; ++k)
     lay(looks->fielder[Z(k)], f.Fielder(k), Z(k + 1), an::IconKind::Fielder, k, !s.fielders[Z(k - 1)].vacant);
@@ -309,9 +315,10 @@ void FieldAnimator::StyleIcons(bool beforePitch) {
     people.fielder[Z(k)] = person(fs, player);
     people.fielder[Z(k)].positionRating = engine::ball_in_play::PositionRange(k, fs, player);
   }
+  // Head to head the received play leaves the runners where they stand now.
+  const bool live = beforePitch || league::Session().InternetGame == "Y";
   for (int b = 1; b <= 3; ++b)
-    if (f.Runner(b).visible)
-      people.runner[Z(b)] = person(bs, beforePitch ? g.RunnerOnBase[Z(b)] : g.RunnersBeforePlay[Z(b)]);
+    if (f.Runner(b).visible) people.runner[Z(b)] = person(bs, live ? g.RunnerOnBase[Z(b)] : g.RunnersBeforePlay[Z(b)]);
   people.batter = person(bs, g.CurrentBatter);
   people.pitcherThrows = Hand(fs, g.CurrentPitcher, false);
 
@@ -336,6 +343,10 @@ void FieldAnimator::StyleIcons(bool beforePitch) {
   setup.namesOnLabels = Setup(gs::FieldLabelLastName) == 1;
   constexpr int kBallSize = 90;
   setup.ballWidth = kBallSize;
+  // As the window laid them out: what an intentional walk shows when it
+  // turns out to be one after the park was laid out before the pitch.
+  unstyled_ = f;
+  unstyled_.looks = std::make_shared<an::FieldIconLooks>(*looks);
   an::DrawFieldIcons(*looks, setup, people);
 
   // The moving pieces are the restyled label boxes.
@@ -353,6 +364,8 @@ void FieldAnimator::StyleIcons(bool beforePitch) {
   const auto& ball = looks->ball;
   f.Ball() = {ball[0], ball[1], kBallSize, kBallSize, false, 0xFFFFFF};
   f.Track() = f.Ball();
+  unstyled_.Ball() = f.Ball();
+  unstyled_.Track() = f.Track();
   f.looks = std::move(looks);
 }
 
@@ -372,12 +385,14 @@ void FieldAnimator::DrawFieldIcons() {
   shownFrames_ = 0;
   // A watched game's pitch is played before its lines are shown: the park is
   // laid out as it stood before it.
+  const bool intentionalWalk = engine::TheGame().ResultCode == engine::ResultCode::IntentionalWalk;
   if (!pendingLayout_) LayOutScene(false);
+  else if (intentionalWalk) Frame() = unstyled_;
   pendingLayout_ = false;
   laidOut_ = true;
   field_->SetAnimationScene(&Frame());
   // The icons as drawn are the replay's first frame; an intentional walk keeps none.
-  if (engine::TheGame().ResultCode != engine::ResultCode::IntentionalWalk) recorder_.Record(Frame());
+  if (!intentionalWalk) recorder_.Record(Frame());
 }
 
 void FieldAnimator::LayOutBeforePlay() {

@@ -80,6 +80,7 @@ class FieldAnimator : public game::PlayAnimator, public game::animation::Animati
   game::animation::ReplayRecorder recorder_;
   game::animation::OnFieldAnimation animation_;
   game::animation::PlaySnapshot play_;
+  game::animation::SceneFrame unstyled_;  // the play's icons before their style step
   std::function<void(int)> frameHook_;
   std::function<void(int)> soundPlayer_;
   std::function<void()> replayCleared_;

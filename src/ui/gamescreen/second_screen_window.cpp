@@ -26,6 +26,7 @@
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
+#include "rosters/lineup_peer.h"
 #include "ui/gamescreen/game_screen_window.h"
 
 namespace halvar::ui {
@@ -333,6 +334,7 @@ void SecondScreenWindow::LineupRowClicked(int side, int row) {
     return;
   }
   screen_->ClickPlayerLabel(game::PanelRowCard(side, player, row == 10));
+  Display();
 }
 
 void SecondScreenWindow::BenchRowViewed(int side, int row) {
@@ -375,7 +377,9 @@ void SecondScreenWindow::BenchRowChosen(int side, int row) {
   const int player = RowPlayer(view_.side[Z(side)].bench, row);
   if (!Answered(ss::PinchHitFromGrid(side, player, TurnOf(*screen_)))) return;
   const int before = engine::TheGame().PlayLineCount;
-  if (screen_->Session().SendPinchHitter(player)) screen_->LineupChanged(before);
+  if (!screen_->Session().SendPinchHitter(player)) return;
+  rosters::SendLineupWhenHeadToHead();
+  screen_->LineupChanged(before);
 }
 
 void SecondScreenWindow::BullpenRowChosen(int side, int row) {
@@ -388,7 +392,9 @@ void SecondScreenWindow::BullpenRowChosen(int side, int row) {
   if (const std::string notice = ss::WarmUpTimeNotice(side, player); !notice.empty())
     platform::ShowMessage(notice, notice);
   const int before = engine::TheGame().PlayLineCount;
-  if (session.BringInPitcher(side, player, true)) screen_->LineupChanged(before);
+  if (!session.BringInPitcher(side, player, true)) return;
+  rosters::SendLineupWhenHeadToHead();
+  screen_->LineupChanged(before);
 }
 
 }  // namespace halvar::ui

@@ -16,8 +16,12 @@
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "records/park_record.h"
+#include "records/league_rules_record.h"
 #include "reports/dispatcher.h"
+#include "reports/leaders/injury_report.h"
+#include "reports/leaders/league_grid.h"
 #include "reports/leaders/league_reports.h"
+#include "reports/leaders/quick_report.h"
 #include "reports/league_lists.h"
 #include "reports/report_grid.h"
 #include "reports/report_state.h"
@@ -49,7 +53,7 @@ LeagueReportsWindow::LeagueReportsWindow(QWidget* parent, rl::LeaderTable table)
   auto* top = new QVBoxLayout(this);
   auto* row = new QHBoxLayout;
   report_ = new QComboBox;
-  report_->addItems({"Standings", "Batting", "Pitching", "Fielding", "All-Star Voting"});
+  report_->addItems({"Standings", "Batting", "Pitching", "Fielding", "All-Star Voting", "Injuries", "Quick League Report"});
   set_ = new QComboBox;
   set_->addItems({"Real Stats", "Replay Stats"});
   set_->setCurrentIndex(1);
@@ -86,9 +90,15 @@ void LeagueReportsWindow::Refresh() {
   const auto ctx = rl::CurrentBoardContext(table_, set_->currentIndex() + 1, 0);
   switch (report_->currentIndex()) {
     case kStandings: lines_ = rl::LeagueStandingsReportLines(); break;
-    case kBatting: lines_ = rl::LeagueGridLines(ctx, "batting"); break;
-    case kPitching: lines_ = rl::LeagueGridLines(ctx, "pitching"); break;
-    case kFielding: lines_ = rl::LeagueGridLines(ctx, "fielding"); break;
+    case kBatting:
+    case kPitching:
+    case kFielding: {
+      const auto kind = static_cast<rl::LeagueGridKind>(report_->currentIndex() - kBatting);
+      lines_ = rl::TeamComparisonLines(rl::BuildLeagueStatisticsGrid(ctx.clubs, kind, ctx.set, 0, rl::ClubPoorPlays(table_)), kind);
+      break;
+    }
+    case kInjuries: lines_ = rl::InjuryReportLines(table_); break;
+    case kQuick: lines_ = rl::QuickLeagueReportLines(table_, rl::QuickReportChoice{}, nullptr); break;
     default:
       lines_ = reports::LoadLeaguePlayerTable() ? reports::AllStarVotingReportLines(1) : std::vector<std::string>{};
       break;
@@ -102,7 +112,7 @@ void LeagueReportsWindow::ChooseReport(int report) { report_->setCurrentIndex(re
 
 std::vector<std::string> LeagueReportsWindow::ViewReport() {
   const int r = report_->currentIndex();
-  WriteAndShow(lines_, r == kStandings ? "STANDINGS" : r == kAllStar ? "ALLSTAR" : "LEAGUE");
+  WriteAndShow(lines_, r == kStandings ? "STANDINGS" : r == kAllStar ? "ALLSTAR" : r == kQuick ? "QUICKLEAGUE" : "LEAGUE");
   return lines_;
 }
 
@@ -128,13 +138,50 @@ WhatIfWindow::WhatIfWindow(QWidget* parent, rl::LeaderTable table) : QDialog(par
   year_->setValue(2019);
   league_ = new QComboBox;
   league_->addItems({"N", "A"});
-  teams_ = new QComboBox;
-  teams_->addItems({"All Teams", "Free Agents Only"});
+  const auto& rules = league::League().rules.LeagueRules;
+  QStringList teams{"All Teams"};
+  for (std::size_t l = 1; l <= 2; ++l) teams << ToQt(platform::RTrim(rules.Get(records::league_rules::LeagueNames, l)));
+  for (std::size_t d = 1; d <= 8; ++d)
+    teams << ToQt(platform::RTrim(rules.Get(records::league_rules::LeagueNames, d <= 4 ? 1 : 2)) + "-" +
+                  platform::RTrim(rules.Get(records::league_rules::DivisionNames, d)));
+  teams << "Free Agents Only";
+  auto combo = [](const QStringList& items, int chosen) {
+    auto* box = new QComboBox;
+    box->addItems(items);
+    box->setCurrentIndex(chosen);
+    return box;
+  };
+  teams_ = combo(teams, 0);
+  view_ = combo({"Batters", "Pitchers", "All"}, 0);
+  QStringList positions{"All"};
+  const auto& names = league::League().names.PositionNames;
+  for (std::size_t p = 1; p <= 10; ++p) positions << ToQt(platform::Trim(names[p]));
+  position_ = combo(positions, 0);
+  bats_ = combo({"All", "Left", "Right", "Switch"}, 0);
+  throws_ = combo({"All", "Left", "Right"}, 0);
+  batMin_ = combo({"None", "1.0 PA/Game", "1.5 PA/Game", "2.0 PA/Game", "2.5 PA/Game", "3.1 PA/Game", "100 AB", "200 AB",
+                   "300 AB", "400 AB", "500 AB", "600 AB"},
+                  9);
+  pitchMin_ = combo({"None", "1 Inning/G", "50 Innings", "100 Innings", "150 Innings", "200 Innings", "250 Innings"}, 0);
+  QStringList fielding{"None"};
+  for (std::size_t p = 1; p <= 9; ++p)
+    for (const char* g : {"1 Game at ", "50 Games at ", "100 Games at ", "150 Games at "})
+      fielding << QString(g) + ToQt(platform::Trim(names[p]));
+  fieldingMin_ = combo(fielding, 0);
   auto* refresh = new QPushButton("Refresh");
   auto* exit = new QPushButton("E&xit");
-  for (QWidget* w : std::initializer_list<QWidget*>{kind_, park_, otherSeason_, year_, league_, teams_, refresh, exit})
+  for (QWidget* w : std::initializer_list<QWidget*>{kind_, park_, otherSeason_, year_, league_, refresh, exit})
     row->addWidget(w);
   top->addLayout(row);
+  auto* filters = new QHBoxLayout;
+  const std::pair<const char*, QComboBox*> labelled[] = {
+      {"Teams", teams_},         {"View", view_},           {"Positions", position_},     {"Bats", bats_},
+      {"Throws", throws_},       {"Batting Min", batMin_}, {"Pitching Min", pitchMin_}, {"Fielding Min", fieldingMin_}};
+  for (const auto& [label, box] : labelled) {
+    filters->addWidget(new QLabel(label));
+    filters->addWidget(box);
+  }
+  top->addLayout(filters);
   grid_ = new QTableWidget;
   grid_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -150,6 +197,12 @@ void WhatIfWindow::ChoosePark(int park) {
     if (parks_[i] == park) park_->setCurrentIndex(static_cast<int>(i));
 }
 void WhatIfWindow::ChooseKind(bool pitching) { kind_->setCurrentIndex(pitching ? 1 : 0); }
+void WhatIfWindow::ChooseFilters(int teams, int view, int position, int batMinimum) {
+  teams_->setCurrentIndex(teams);
+  view_->setCurrentIndex(view);
+  position_->setCurrentIndex(position);
+  batMin_->setCurrentIndex(batMinimum);
+}
 
 void WhatIfWindow::Refresh() {
   rl::WhatIfChoice c;
@@ -159,7 +212,14 @@ void WhatIfWindow::Refresh() {
   c.otherSeason = otherSeason_->isChecked();
   c.targetYear = year_->value();
   c.targetLeague = league_->currentIndex() + 1;
-  c.freeAgentsOnly = teams_->currentIndex() == 1;
+  c.teams = teams_->currentIndex();
+  c.view = view_->currentIndex();
+  c.position = position_->currentIndex();
+  c.bats = bats_->currentIndex();
+  c.throws = throws_->currentIndex();
+  c.batMinimumItem = batMin_->currentIndex();
+  c.pitchMinimumItem = pitchMin_->currentIndex();
+  c.fieldingMinimumItem = fieldingMin_->currentIndex();
   shown_ = rl::WhatIfReport(table_, c, rl::CurrentWhatIfSources());
   grid_->clear();
   grid_->setColumnCount(static_cast<int>(shown_.headings.size()));

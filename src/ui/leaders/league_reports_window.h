@@ -23,7 +23,7 @@ namespace halvar::ui::leaders {
 class LeagueReportsWindow : public QDialog {
  public:
   LeagueReportsWindow(QWidget* parent, reports::leaders::LeaderTable table);
-  enum Report { kStandings, kBatting, kPitching, kFielding, kAllStar };
+  enum Report { kStandings, kBatting, kPitching, kFielding, kAllStar, kInjuries, kQuick };
   void ChooseReport(int report);
   std::vector<std::string> Lines() const { return lines_; }
   std::vector<std::string> ViewReport();
@@ -42,6 +42,8 @@ class WhatIfWindow : public QDialog {
   WhatIfWindow(QWidget* parent, reports::leaders::LeaderTable table);
   void ChoosePark(int park);
   void ChooseKind(bool pitching);
+  // The filters by their lists' item numbers (see WhatIfChoice).
+  void ChooseFilters(int teams, int view, int position, int batMinimum);
   void Refresh();
   const reports::leaders::TeamReportGrid& Shown() const { return shown_; }
 
@@ -55,6 +57,7 @@ class WhatIfWindow : public QDialog {
   QSpinBox* year_;
   QComboBox* league_;
   QComboBox* teams_;
+  QComboBox *view_, *position_, *bats_, *throws_, *batMin_, *pitchMin_, *fieldingMin_;
   QTableWidget* grid_;
 };
 

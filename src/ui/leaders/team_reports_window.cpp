@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -14,9 +16,12 @@
 #include <algorithm>
 
 #include "league/files/league_state.h"
+#include "league/files/schedule.h"
+#include "league/files/setup.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "records/team_record.h"
+#include "reports/box_view.h"
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
 #include "season/box/report_text.h"
@@ -71,8 +76,36 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table) : Q
         if (record > 0) card::OpenLeaguePlayerCard(this, record);
       }
     });
+    if (i < 2)
+      connect(grids_[i]->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortBy(c); });
     tabs_->addTab(grids_[i], names[i]);
   }
+  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  realVsReplay_ = new QPlainTextEdit;
+  realVsReplay_->setReadOnly(true);
+  realVsReplay_->setFont(fixed);
+  realVsReplay_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  tabs_->addTab(realVsReplay_, "Real vs Replay");
+  auto* gamesPage = new QWidget;
+  auto* gamesBox = new QVBoxLayout(gamesPage);
+  gamesHeading_ = new QLabel;
+  gamesHeading_->setFont(fixed);
+  gameList_ = new QListWidget;
+  gameList_->setFont(fixed);
+  auto* printGames = new QPushButton("View/Print Game Scores");
+  gamesBox->addWidget(gamesHeading_);
+  gamesBox->addWidget(gameList_, 1);
+  gamesBox->addWidget(printGames, 0, Qt::AlignRight);
+  tabs_->addTab(gamesPage, "Game Scores");
+  starters_ = new QTableWidget;
+  starters_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  starters_->verticalHeader()->hide();
+  starters_->verticalHeader()->setDefaultSectionSize(starters_->fontMetrics().height() + 6);
+  starters_->horizontalHeader()->setStretchLastSection(true);
+  tabs_->addTab(starters_, "Daily Starters");
+  connect(gameList_, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { OpenGame(gameList_->row(item)); });
+  connect(printGames, &QPushButton::clicked, this, [this] { ViewGameScores(); });
   top->addWidget(tabs_, 1);
   for (QComboBox* box : {teams_, set_}) connect(box, &QComboBox::currentIndexChanged, this, [this](int) { Refresh(); });
   connect(pitchers_, &QCheckBox::toggled, this, [this](bool) { Refresh(); });
@@ -93,14 +126,81 @@ int TeamReportsWindow::Team() const {
   return i >= 0 && i < static_cast<int>(clubs_.size()) ? clubs_[static_cast<std::size_t>(i)] : 0;
 }
 
-void TeamReportsWindow::Refresh() {
-  if (Team() == 0) return;
+void TeamReportsWindow::RefreshGames() {
   const auto ctx = rl::CurrentBoardContext(table_, set_->currentIndex() + 1, 0);
   rl::TeamReportChoice choice{Team(), ctx.set, pitchers_->isChecked()};
+  std::string text;
+  for (bool pitching : {false, true}) {
+    for (const auto& line : rl::RealVersusReplayLines(ctx, choice, pitching)) text += line + "\n";
+    text += "\n";
+  }
+  realVsReplay_->setPlainText(ToQt(text));
+  games_ = rl::TeamGameScores(table_, Team());
+  gamesHeading_->setText(ToQt(games_.heading));
+  gameList_->clear();
+  for (const auto& row : games_.rows) gameList_->addItem(ToQt(row));
+  const auto starters = rl::TeamDailyStarters(table_, Team());
+  starters_->clear();
+  starters_->setColumnCount(4);
+  starters_->setRowCount(static_cast<int>(starters.rows.size()));
+  QStringList headings;
+  for (const auto& h : starters.headings) headings << ToQt(h);
+  starters_->setHorizontalHeaderLabels(headings);
+  for (std::size_t r = 0; r < starters.rows.size(); ++r) {
+    const auto& row = starters.rows[r];
+    int c = 0;
+    for (const auto* cell : {&row.date, &row.starter, &row.opponentCode, &row.opponentStarter})
+      starters_->setItem(static_cast<int>(r), c++, new QTableWidgetItem(ToQt(*cell)));
+  }
+  starters_->resizeColumnsToContents();
+}
+
+QString TeamReportsWindow::RealVsReplayText() const { return realVsReplay_->toPlainText(); }
+
+bool TeamReportsWindow::OpenGame(int row) {
+  if (row < 0 || row >= static_cast<int>(games_.scoreEntries.size())) return false;
+  const int game = games_.scoreEntries[static_cast<std::size_t>(row)];
+  if (game == 0) return false;
+  const reports::BoxView view = reports::LoadBoxView(game);
+  if (!view.ok) {
+    platform::ShowMessage(view.message, "Box Score");
+    return false;
+  }
+  reports::Viewer().ReportKind = "BOX";
+  reports::StatReportXXX();
+  return true;
+}
+
+std::vector<std::string> TeamReportsWindow::ViewGameScores() {
+  std::vector<std::string> lines{games_.heading};
+  lines.insert(lines.end(), games_.rows.begin(), games_.rows.end());
+  if (!season::WriteReportFile(lines)) {
+    platform::ShowMessage("The report file could not be written in " + league::League().folders.LeagueFolder,
+                          "Report Not Written");
+    return lines;
+  }
+  reports::Viewer().ReportKind = "TEAM";
+  reports::StatReportXXX();
+  return lines;
+}
+
+void TeamReportsWindow::Refresh() {
+  if (Team() == 0) return;
   const int tab = tabs_->currentIndex();
+  if (tab >= kRealVsReplay) {
+    RefreshGames();
+    return;
+  }
+  const auto ctx = rl::CurrentBoardContext(table_, set_->currentIndex() + 1, 0);
+  rl::TeamReportChoice choice{Team(), ctx.set, pitchers_->isChecked()};
   shown_ = tab == 0   ? rl::TeamBattingReport(ctx, choice, rl::BattingKind::Standard)
            : tab == 1 ? rl::TeamPitchingReport(ctx, choice, rl::PitchingKind::Standard)
                       : rl::TeamFieldingReport(ctx, choice);
+  if (tab < 2) {
+    const bool pitching = tab == 1;
+    const int item = pitching ? rl::SortKindItem(rl::PitchingKind::Standard) : rl::SortKindItem(rl::BattingKind::Standard);
+    rl::SortTeamReport(shown_, rl::StoredSortColumn(pitching, item), pitching);
+  }
   QTableWidget* g = grids_[tab];
   g->clear();
   g->setColumnCount(static_cast<int>(shown_.headings.size()));
@@ -123,6 +223,16 @@ void TeamReportsWindow::Refresh() {
   for (std::size_t r = 0; r < shown_.rows.size(); ++r) put(static_cast<int>(r), shown_.rows[r], false);
   put(static_cast<int>(shown_.rows.size()), shown_.footer, true);
   g->resizeColumnsToContents();
+}
+
+void TeamReportsWindow::SortBy(int column) {
+  const int tab = tabs_->currentIndex();
+  if (tab > 1) return;
+  const bool pitching = tab == 1;
+  const int item = pitching ? rl::SortKindItem(rl::PitchingKind::Standard) : rl::SortKindItem(rl::BattingKind::Standard);
+  rl::StoreSortColumn(pitching, item, column);
+  league::SaveGameSetup();
+  Refresh();
 }
 
 void TeamReportsWindow::ChooseTeam(int team) {
@@ -153,6 +263,8 @@ std::vector<std::string> TeamReportsWindow::ViewReport() {
 }
 
 void OpenTeamReports(QWidget* parent) {
+  // The game list reads the scores as the other score windows do.
+  league::LoadScores();
   std::string problem;
   auto table = rl::LoadLeaderTable(&problem);
   if (!table) {

@@ -5,6 +5,10 @@
 #include "ui/transactions/transactions_window.h"
 #include "ui/main/main_window.h"
 #include "ui/editors/era_editor_window.h"
+#include "ui/editors/free_agent_deletion_window.h"
+#include "ui/editors/photo_assignments_window.h"
+#include "ui/editors/picture_cleaning_window.h"
+#include "ui/editors/spreadsheet_import_window.h"
 #include "ui/editors/tool_windows.h"
 #include "ui/netplay/internet_menu.h"
 
@@ -366,10 +370,26 @@ void MainWindow::BuildMenus() {
     editors::RosterAnalysisWindow analysis(this);
     analysis.exec();
   });
+  Add(utilities, "Delete Unused Photo, Logo, Uniform, and Ballpark Files", [this] {
+    editors::PictureCleaningWindow cleaning(this);
+    cleaning.exec();
+  });
+  Add(utilities, "Free Agent Deletion Tool", [this] {
+    editors::FreeAgentDeletionWindow deletion(this);
+    deletion.exec();
+  });
   QMenu* import = menuBar()->addMenu("Import");
   gameMenus_.push_back(import);
   Add(import, "Historical Team Colors", [this] { maintenance::ImportHistoricalColorsCommand(this); });
   Add(import, "Team Logos, Nicknames, Colors", [this] { maintenance::OpenImportColorsWindow(this); });
+  Add(import, "User Created Player Spreadsheet", [this] {
+    editors::SpreadsheetImportWindow sheet(this);
+    sheet.exec();
+  });
+  Add(import, "Player Photo Assignments From Past Season", [this] {
+    editors::PhotoAssignmentsWindow photos(this);
+    photos.exec();
+  });
 
   QMenu* draftMenu = menuBar()->addMenu("Draft");
   gameMenus_.push_back(draftMenu);

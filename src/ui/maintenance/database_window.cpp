@@ -40,6 +40,7 @@
 #include "season/box/report_text.h"
 #include "ui/card/open_card.h"
 #include "ui/leaders/layout_editor_window.h"
+#include "ui/editors/spreadsheet_import_window.h"
 #include "ui/report/csv_window.h"
 
 namespace halvar::ui::maintenance {
@@ -114,6 +115,7 @@ void DatabaseWindow::BuildControls() {
   connect(tools->addAction("Export Found Players"), &QAction::triggered, this, [this] { ExportFound(); });
   connect(tools->addAction("Release Found Players"), &QAction::triggered, this, [this] { ReleaseFound(false); });
   connect(tools->addAction("Delete Found Players"), &QAction::triggered, this, [this] { ReleaseFound(true); });
+  connect(tools->addAction("Import Players"), &QAction::triggered, this, [this] { ImportPlayers(); });
   outer->setMenuBar(menuBar);
 
   currentLabel_ = new QLabel(this);
@@ -448,6 +450,14 @@ void DatabaseWindow::ReleaseFound(bool deleting) {
   const auto done = pt::RemoveFoundPlayers(kind, pt::ListedEntries(Grid()), std::time(nullptr));
   QApplication::restoreOverrideCursor();
   if (!done.done) platform::ShowMessage(done.message, deleting ? "Delete Found Players" : "Release Found Players");
+  ReadTable();
+  Display();
+}
+
+void DatabaseWindow::ImportPlayers() {
+  editors::SpreadsheetImportWindow window(this);
+  window.exec();
+  // The table is read again: the import may have added or changed players.
   ReadTable();
   Display();
 }

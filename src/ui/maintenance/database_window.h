@@ -66,6 +66,8 @@ class DatabaseWindow : public QDialog {
   // The Tools menu's commands (they ask through the dialogs).
   void ReleaseFound(bool deleting);
   void ExportFound();
+  // "Import Players": the spreadsheet import window, then the table afresh.
+  void ImportPlayers();
 
   const halvar::maintenance::player_table::Grid& Grid() const { return model_->Grid(); }
   QTableView* View() const { return view_; }

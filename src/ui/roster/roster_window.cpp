@@ -509,6 +509,10 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
   playerStats->addAction("Real", this, [this] { EditPlayerStatistics(1); });
   playerStats->addAction("Replay", this, [this] { EditPlayerStatistics(2); });
   edit->addAction("Modify Player Information", this, [this] { ModifyPlayerInformation(); });
+  QMenu* pitchingVersus = edit->addMenu("Edit Pitching Versus");
+  pitchingVersus->setObjectName("EDITPITCHINGVERSUS");
+  pitchingVersus->addAction("Left Handed Batters", this, [this] { EditStatistics(rosters::editors::PitchingVersusEditorKind(1)); });
+  pitchingVersus->addAction("Right Handed Batters", this, [this] { EditStatistics(rosters::editors::PitchingVersusEditorKind(2)); });
 }
 
 namespace {

@@ -178,6 +178,89 @@ TEST_F(FixedField, InfieldHomeRunGoesUpTheMiddle) {
   EXPECT_LT(f.ballTargetY, marks.wallTopY[8]);
 }
 
+// The flights' finer rules: where the ball ends and who goes where.
+TEST_F(FixedField, ExtraBaseHitsEndByTheirKind) {
+  struct Case {
+    const char* result;
+    const char* kind;
+    int fielder, location;
+  };
+  // A home run 10 feet past a 400-foot fence; a fly double; a ground-rule double into the right-field seats.
+  for (const Case& c : {Case{"HR", "", 8, 8}, Case{"D", "FLY", 8, 8}, Case{"D", "GROUNDRULE-INT", 9, 90}}) {
+    SetUp();
+    Pitch("S");
+    play.result = c.result;
+    play.longHitKind = c.kind;
+    play.ballFielder = c.fielder;
+    play.ballLocation = c.location;
+    play.fenceDistance = {330, 375, 400, 375, 330};
+    play.homeRunDistance = 410;
+    play.cue[2] = 2;
+    animation.AnimateBattedBall(play, 2);
+    const auto& f = animation.Frame();
+    const std::string result = c.result, kind = c.kind;
+    if (result == "HR") {
+      EXPECT_DOUBLE_EQ(f.ballTargetY, marks.wallTopY[8] - 10 * 15 - 250);
+      EXPECT_GT(f.targetY[8], marks.wallMarkY[8]);
+      EXPECT_LE(f.targetY[8], marks.wallMarkY[8] + 100);
+    } else if (kind == "FLY") {
+      EXPECT_LE(f.targetY[8], f.spotY[8]);  // he never comes in on it
+    } else {
+      EXPECT_DOUBLE_EQ(f.ballTargetX, marks.wallMarkX[90] + 1500);
+    }
+  }
+}
+
+TEST_F(FixedField, GroundBallsAndBuntsByTheirKind) {
+  struct Case {
+    const char* result;
+    int fielder, location;
+    bool sacrifice, smash;
+  };
+  const Case cases[] = {{"FOUL", 3, 3, false, false}, {"GB", 1, 1, true, false}, {"GB", 5, 50, false, true}};
+  for (const Case& c : cases) {
+    SetUp();
+    Pitch("S");
+    play.result = c.result;
+    play.foulKind = "GB";
+    play.hitStrength = "M";
+    play.ballFielder = c.fielder;
+    play.ballLocation = c.location;
+    play.sacrificeBunt = c.sacrifice;
+    play.thirdBaseBagPlay = c.smash;
+    play.cue[2] = 2;
+    animation.AnimateBattedBall(play, 2);
+    const auto& f = animation.Frame();
+    if (std::string(c.result) == "FOUL") {
+      // Down the right-field line past the first baseman, who is 420 below the ball's y.
+      EXPECT_DOUBLE_EQ(f.targetY[3], f.baseY[1] + 200 + 420);
+      EXPECT_GT(f.ballTargetX - (f.targetX[3] + 80), 1200);
+      EXPECT_LE(f.ballTargetX - (f.targetX[3] + 80), 1800);
+    } else if (c.sacrifice) {
+      // 50 x 1.5 at the mound x 0.6; the bunt stops between the plate and the mound, second covers first.
+      EXPECT_EQ(f.steps, 45);
+      EXPECT_NEAR(f.ballTargetY, (f.spotY[1] + f.spotY[2]) / 2.0, 250);
+      EXPECT_EQ(f.targetX[4], f.baseX[1]);
+      EXPECT_EQ(f.targetY[4], f.baseY[1]);
+    } else {
+      EXPECT_DOUBLE_EQ(f.ballTargetX, f.baseX[3]);
+      EXPECT_EQ(f.targetX[5], f.baseX[3]);
+    }
+  }
+}
+
+TEST_F(FixedField, ABlooperSingleTakesHalfAgainItsSteps) {
+  Pitch("S");
+  play.result = "S";
+  play.hitKind = "BLOOP";
+  play.ballFielder = 8;
+  play.ballLocation = 8;
+  play.cue[2] = 2;
+  play.cue[3] = 101;
+  animation.AnimateBattedBall(play, 2);
+  EXPECT_EQ(animation.Frame().steps, 68);  // 45 x 1.5, halves to even
+}
+
 TEST_F(FixedField, LineEventThrowToFirst) {
   play.result = "GB";
   play.cue[2] = 101;

@@ -103,6 +103,57 @@ TEST_F(GameViewTest, AveragesAgainstTheOpposingPitchersHand) {
   pitcher.Set(records::player::Throws, throws);
 }
 
+// The bench lists hitters who may still come in, switch hitters first, then
+// left and right, best average first; the bullpen left-handers then
+// right-handers by earned run average; each row keeps its player.
+TEST_F(GameViewTest, BenchAndBullpenListWhoMayComeInInTheirOrder) {
+  const GameView view = BuildGameView(TakeGameSnapshot());
+  for (int side = 1; side <= 2; ++side) {
+    const SideView& v = view.side[Z(side)];
+    ASSERT_FALSE(v.bench.cells.empty());
+    EXPECT_EQ(v.bench.cells[0][2], "   Bench");
+    EXPECT_EQ(v.bullpen.cells[0][2], "   Bullpen");
+    EXPECT_GT(v.bench.cells.size(), 1u) << side;
+    EXPECT_GT(v.bullpen.cells.size(), 1u) << side;
+    for (const auto* grid : {&v.bench, &v.bullpen}) {
+      const std::size_t key = grid == &v.bench ? 9 : 8;
+      for (std::size_t r = 1; r < grid->cells.size(); ++r) {
+        const int p = grid->players[r];
+        EXPECT_EQ(grid->cells[r][1], std::to_string(p));
+        for (int slot = 1; slot <= 9; ++slot) EXPECT_NE(G().BattingOrder[Z(side)][Z(slot)], p);
+        if (r > 1) {
+          EXPECT_LE(platform::Val(grid->cells[r - 1][key]), platform::Val(grid->cells[r][key]));
+        }
+      }
+    }
+    EXPECT_NE(v.bullpen.players.back(), G().FieldersByPosition[Z(side)][1]);
+  }
+}
+
+TEST_F(GameViewTest, TheBatterGridsLastColumnsFollowTheSetting) {
+  const struct {
+    int setting;
+    std::vector<std::string> headers;
+    bool runsShown;
+  } cases[] = {
+      {0, {" SB", "  OB%", " Slug"}, true},
+      {1, {" BB", "  K", "  OPS"}, true},
+      {2, {"  OB%", " Slug", "  OPS"}, false},
+      {7, {" SB", "  OB%", " Slug"}, true},  // beyond the settings: as the first
+  };
+  for (const auto& c : cases) {
+    GameSnapshot s = TakeGameSnapshot();
+    s.dualBatterColumns = c.setting;
+    const GameView view = BuildGameView(s);
+    const GridView& grid = view.side[Z(s.battingSide)].panel;
+    EXPECT_EQ((std::vector<std::string>{grid.cells[0][9], grid.cells[0][10], grid.cells[0][11]}), c.headers) << c.setting;
+    EXPECT_EQ(grid.widths[8] > 0, c.runsShown) << c.setting;
+    EXPECT_EQ(grid.cells[1][0], "R");
+    EXPECT_EQ(grid.cells[2][0], "C");
+    EXPECT_EQ(grid.cells[3][0], "G");
+  }
+}
+
 // The count is limited on the copy; the game keeps its own, and the shared
 // selection and formula texts are as they were.
 TEST_F(GameViewTest, PaintingChangesNothingTheGameReads) {

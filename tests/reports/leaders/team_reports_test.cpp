@@ -137,5 +137,64 @@ TEST(TeamReportLines, NoRowsGivesHeadingsAndFooterOnly) {
   EXPECT_EQ(TeamReportLines(g).size(), 3u);
 }
 
+TEST(RealVersusReplay, RealLinesBesideTheReplaysAndWhoIsListed) {
+  Club club;
+  auto& regular = club.Add("Regular", 101);  // played for the club earlier: listed like the others
+  regular.Set(pl::ShortName, std::string("B. Regularname"));
+  regular.BattingVsRight(1).Set(bl::AtBats, 500);
+  regular.BattingVsRight(1).Set(bl::Hits, 150);
+  regular.BattingVsRight(kReplay).Set(bl::AtBats, 12345);  // wider than its field: the last four digits
+  auto& arm = club.Add("Arm", 1);
+  arm.Set(pl::ShortName, std::string("Arm"));
+  arm.BattingVsLeft(1).Set(bl::AtBats, 10);
+  arm.Pitching(1).Set(pt::Games, 4);
+  arm.PitchingAllowedVsLeft(1).Set(bl::AtBats, 100);
+  arm.PitchingAllowedVsLeft(1).Set(bl::Hits, 25);
+  arm.Pitching(1).Set(pt::OutsPitched, 80);
+  arm.Pitching(1).Set(pt::EarnedRuns, 9);
+  auto& onlyReplay = club.Add("Late", 1);
+  onlyReplay.BattingVsLeft(kReplay).Set(bl::AtBats, 40);
+  club.table.fileCount = club.table.Count();
+  const BoardContext ctx = club.Context();
+
+  auto lines = RealVersusReplayLines(ctx, {1, kReplay, false}, false);
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0], "Halvartown Batting (Real vs Computer)");
+  EXPECT_EQ(lines[2], "B. Regularna " + std::string(kRealVsReplayBattingHeading));
+  EXPECT_EQ(lines[3], "Real         500 150   0   0   0   0    0   0   0    0  .300");
+  EXPECT_EQ(lines[4].substr(0, 16), "Computer    2345");
+  lines = RealVersusReplayLines(ctx, {1, kReplay, true}, false);
+  EXPECT_EQ(lines.size(), 10u) << "the pitcher's batting with the box checked";
+
+  lines = RealVersusReplayLines(ctx, {1, kReplay, false}, true);
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[2], "Arm          " + std::string(kRealVsReplayPitchingHeading));
+  EXPECT_EQ(lines[3], "Real           4   0  26.2  25   0   0   0   0   0   0   0  .250  3.04");
+}
+
+TEST(TeamReportSort, NumbersAsNumbersAndLowerIsBetterForPitchers) {
+  TeamReportGrid g;
+  g.headings = {"Club", "    K", "   ERA", "  Avg/R", "  Avg"};
+  g.rows = {{"A", "9", "3.50", ".250", ".300"}, {"B", "12", "10.25", ".210", ".280"}, {"C", "9", "2.00", ".300", ".310"}};
+  g.entries = {1, 2, 3};
+  struct Case {
+    int column;
+    bool pitching;
+    std::vector<int> entries;
+  } cases[] = {
+      {1, true, {2, 1, 3}},   // strikeouts highest first, a tie in its order
+      {2, true, {3, 1, 2}},   // ERA lowest first, 10.25 after 3.50 as a number
+      {3, true, {2, 1, 3}},   // an average against a pitcher lowest first
+      {4, false, {3, 1, 2}},  // a batter's average highest first
+      {0, true, {1, 2, 3}},   // the name column keeps the report's order
+  };
+  for (const auto& c : cases) {
+    TeamReportGrid sorted = g;
+    SortTeamReport(sorted, c.column, c.pitching);
+    EXPECT_EQ(sorted.entries, c.entries) << g.headings[static_cast<std::size_t>(c.column)];
+    EXPECT_EQ(sorted.rows[0][0], std::string(1, static_cast<char>('A' + c.entries[0] - 1)));
+  }
+}
+
 }  // namespace
 }  // namespace halvar::reports::leaders

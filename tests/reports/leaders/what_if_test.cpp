@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "support/fresh_state.h"
@@ -69,6 +70,41 @@ TEST_F(WhatIfTest, NoParkOrNoSeasonRateLeavesTheProjectionEmpty) {
   EXPECT_EQ(g.rows[0][15], "");
   ownRate = 50;  // twice the rate: twice the hits
   EXPECT_EQ(WhatIfReport(table, c, sources).rows[0][15], "300");
+}
+
+TEST_F(WhatIfTest, FiltersByClubHandPositionAndPlayingTime) {
+  sources.seasonGames = [](int, int) { return 154; };
+  auto& p = table.players[1];
+  p.Fielding(8, 1).Set(records::fielding_line::Games, 120);
+  struct Case {
+    const char* why;
+    std::function<void(WhatIfChoice&)> set;
+    bool listed;
+  } cases[] = {
+      {"no filter", [](WhatIfChoice&) {}, true},
+      {"his league (club 1 is the first)", [](WhatIfChoice& c) { c.teams = 1; }, true},
+      {"the other league", [](WhatIfChoice& c) { c.teams = 2; }, false},
+      {"the first division", [](WhatIfChoice& c) { c.teams = 3; }, true},
+      {"the second division", [](WhatIfChoice& c) { c.teams = 4; }, false},
+      {"free agents", [](WhatIfChoice& c) { c.teams = kWhatIfFreeAgentsItem; }, false},
+      {"batters: not shown with them", [](WhatIfChoice& c) { c.view = 0; }, false},
+      {"centre field", [](WhatIfChoice& c) { c.position = 8; }, true},
+      {"catcher", [](WhatIfChoice& c) { c.position = 2; }, false},
+      {"left-handed batters", [](WhatIfChoice& c) { c.bats = 1; }, true},
+      {"switch hitters", [](WhatIfChoice& c) { c.bats = 3; }, false},
+      {"3.1 a game: 500 of 154 games", [](WhatIfChoice& c) { c.batMinimumItem = 5; }, true},
+      {"500 in all", [](WhatIfChoice& c) { c.batMinimumItem = 10; }, true},
+      {"600 in all", [](WhatIfChoice& c) { c.batMinimumItem = 11; }, false},
+      {"100 games in centre", [](WhatIfChoice& c) { c.fieldingMinimumItem = 31; }, true},
+      {"150 games in centre", [](WhatIfChoice& c) { c.fieldingMinimumItem = 32; }, false},
+      {"250 innings", [](WhatIfChoice& c) { c.pitchMinimumItem = 6; }, false},
+  };
+  for (const auto& c : cases) {
+    WhatIfChoice choice;
+    choice.targetPark = kTarget;
+    c.set(choice);
+    EXPECT_EQ(WhatIfReport(table, choice, sources).rows.size(), c.listed ? 1u : 0u) << c.why;
+  }
 }
 
 }  // namespace

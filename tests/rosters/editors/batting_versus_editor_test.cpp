@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace halvar::rosters::editors {
 namespace {
 
@@ -61,6 +63,64 @@ TEST(BattingVersusEditor, EstimateOfTheWorkedExample) {
   EXPECT_EQ(p.Batting(1).Get(bl::Doubles), 8);
   EXPECT_EQ(p.Batting(1).Get(bl::HitByPitch), 0);
   EXPECT_EQ(p.Batting(4).Get(bl::HitByPitch), 4);
+}
+
+TEST(PitchingVersusEditor, EstimateOfTheWorkedExampleByThrowingHand) {
+  // Totals, then the left-handed batters' part for "L" and for "R".
+  struct Row {
+    records::batting_line::Integer wide;
+    records::batting_line::Byte narrow;
+    bool isWide;
+    int total, left, right;
+  };
+  const Row rows[] = {
+      {bl::AtBats, bl::Doubles, true, 600, 167, 270},  {bl::Hits, bl::Doubles, true, 150, 38, 69},
+      {bl::AtBats, bl::Doubles, false, 30, 7, 13},     {bl::AtBats, bl::Triples, false, 3, 0, 1},
+      {bl::AtBats, bl::HomeRuns, false, 15, 3, 6},     {bl::RunsBattedIn, bl::Doubles, true, 60, 15, 27},
+      {bl::Walks, bl::Doubles, true, 50, 12, 23},      {bl::Strikeouts, bl::Doubles, true, 120, 33, 53},
+      {bl::AtBats, bl::SacrificeHits, false, 5, 1, 2}, {bl::AtBats, bl::SacrificeFlies, false, 4, 1, 1},
+      {bl::AtBats, bl::HitByPitch, false, 6, 1, 2},
+  };
+  for (const char* throws : {"L", "R"}) {
+    PlayerRecord p;
+    p.Set(player::Throws, throws);
+    for (const Row& r : rows) {
+      if (r.isWide) p.PitchingAllowed(2).Set(r.wide, r.total);
+      else p.PitchingAllowed(2).Set(r.narrow, r.total);
+    }
+    PlayerRecord* players[] = {&p};
+    EstimatePitchingBreakdown(players, 2);
+    for (const Row& r : rows) {
+      const int left = r.isWide ? p.PitchingAllowed(2).Get(r.wide) : p.PitchingAllowed(2).Get(r.narrow);
+      const int right = r.isWide ? p.PitchingAllowed(5).Get(r.wide) : p.PitchingAllowed(5).Get(r.narrow);
+      EXPECT_EQ(left, std::string(throws) == "L" ? r.left : r.right) << throws << " total " << r.total;
+      EXPECT_EQ(left + right, r.total) << throws;
+    }
+  }
+}
+
+TEST(PitchingVersusEditor, AnEntryIsTakenFromTheOtherHandAndTheRealTotalsFollow) {
+  PlayerRecord p;
+  p.Set(player::FirstName, "Ed");
+  p.Set(player::LastName, "Ruiz");
+  p.PitchingAllowed(1).Set(bl::AtBats, 60);
+  p.PitchingAllowed(4).Set(bl::AtBats, 40);
+  p.RealPitchingTotals().Set(bl::AtBats, 999);
+  PlayerRecord* players[] = {&p};
+  const PlayerRecord* shown[] = {&p};
+  EditorGrid g = ShowPitchingVersus(shown, 1, 2);  // right-handed batters
+  EXPECT_EQ(g.Cell(0, 1), "100") << "the total is the two lines'";
+  g.Type(0, kHandAtBats, "30");
+  ASSERT_TRUE(SavePitchingVersus(g, players, 1, 2).saved);
+  EXPECT_EQ(p.PitchingAllowed(4).Get(bl::AtBats), 30);
+  EXPECT_EQ(p.PitchingAllowed(1).Get(bl::AtBats), 70);
+  EXPECT_EQ(p.RealPitchingTotals().Get(bl::AtBats), 100);
+  g = ShowPitchingVersus(shown, 1, 2);
+  g.Type(0, kHandAtBats, "120");
+  const SaveOutcome refused = SavePitchingVersus(g, players, 1, 2);
+  EXPECT_FALSE(refused.saved);
+  EXPECT_EQ(refused.message, "Ed Ruiz: AB 120 is outside 0 to 100; nothing was saved.");
+  EXPECT_EQ(p.PitchingAllowed(4).Get(bl::AtBats), 30);
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+// The league statistics grid: a row per shown club of its batting, pitching
+// or fielding totals and rates from the club table, sorted on the report's
+// key rate, with a league line of sums and league rates under it; and the
+// team comparison report, its text with two total lines. The club table is
+// only read.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "records/team_record.h"
+#include "reports/leaders/leader_boards.h"
+
+namespace halvar::reports::leaders {
+
+enum class LeagueGridKind { Batting = 0, Pitching = 1, Fielding = 2 };
+
+struct LeagueStatisticsGrid {
+  std::vector<std::string> headings;          // column 0 "Batting", "Pitching" or "Fielding"
+  std::vector<std::vector<std::string>> rows;  // column 0 the club's city as stored
+  std::vector<int> clubs;                      // the club of each row
+  std::vector<std::string> footer;             // the league line; column 0 empty
+  // Sums over the shown clubs of what batters did against their pitchers, and the outs.
+  double oppAtBats = 0, oppSacrificeHits = 0, oppSacrificeFlies = 0, oppDoubles = 0, oppTriples = 0, outs = 0;
+};
+
+// `set` 1 real, 2 replay; `leagueChoice` 0 all clubs, 1 and 2 a league, 3 to 10
+// a division. `poorPlays`, when given, holds each club's poor plays (the
+// replay's; the real set shows none).
+LeagueStatisticsGrid BuildLeagueStatisticsGrid(std::span<const records::TeamRecord> clubs, LeagueGridKind kind, int set,
+                                               int leagueChoice, std::span<const long long> poorPlays = {});
+
+// The grid's text: a line per row (the city cut to 11, the figures from column
+// 16 under their headings), then two lines headed "TOTAL" of the league's sums
+// and rates.
+std::vector<std::string> TeamComparisonLines(const LeagueStatisticsGrid& grid, LeagueGridKind kind);
+
+// Each club's replay poor plays summed from its players' extra records.
+std::vector<long long> ClubPoorPlays(const LeaderTable& table);
+
+}  // namespace halvar::reports::leaders

@@ -1,0 +1,119 @@
+#include "reports/leaders/quick_report.h"
+
+#include "league/files/league_state.h"
+#include "platform/basic.h"
+#include "records/schedule_game_record.h"
+#include "records/team_record.h"
+#include "reports/box_view.h"
+#include "reports/leaders/league_grid.h"
+#include "reports/leaders/league_reports.h"
+#include "season/box/report_text.h"
+
+namespace halvar::reports::leaders {
+
+namespace sg = records::schedule_game;
+namespace tm = records::team;
+
+namespace {
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+bool InLeague(int league, int visitor, int home) {
+  auto of = [league](int t) { return league == 1 ? t >= 1 && t <= 40 : t >= 41 && t <= 80; };
+  return (league != 1 && league != 2) || of(visitor) || of(home);
+}
+
+std::string City(int team) {
+  const auto& clubs = league::League().teams.TeamTable;
+  return team >= 0 && At(team) < clubs.size() ? platform::Trim(clubs[At(team)].Get(tm::City)) : std::string();
+}
+
+void Section(std::vector<std::string>& out, const QuickReportChoice& c, const LeaderTable& table, int league) {
+  const auto& lg = league::League();
+  const auto& s = lg.schedule;
+  if (c.standings) {
+    const auto lines = LeagueStandingsReportLines();
+    out.insert(out.end(), lines.begin(), lines.end());
+  }
+  if (c.scores) {
+    out.push_back(std::string(105, '_'));
+    const auto [month, day] = LastPlayedDate();
+    out.push_back((month >= 1 && month <= 12 ? lg.names.MonthFullNames[At(month)] : std::string()) +
+                  season::SignedText(day) + " Results");
+    out.push_back("");
+    for (int g = 1; g <= s.GamesInTable(); ++g) {
+      const auto& game = s.ScheduleTable[At(g)];
+      const int v = game.Get(sg::VisitorTeam), h = game.Get(sg::HomeTeam);
+      if (game.Get(sg::Status) != "P" || game.Get(sg::Month) != month || game.Get(sg::Day) != day || !InLeague(league, v, h))
+        continue;
+      const std::string score = City(v) + season::SignedText(game.Get(sg::TeamTotals, sg::kVisitorRuns)) + " " + City(h) +
+                                season::SignedText(game.Get(sg::TeamTotals, sg::kHomeRuns));
+      out.push_back(platform::FixedText(score, 35) + platform::FixedText(platform::FieldText(game.Get(sg::Headline)), 58));
+    }
+  }
+  const int teamChoice = league == 1 || league == 2 ? league : 0;
+  if (c.rankings) {
+    const auto poor = ClubPoorPlays(table);
+    for (const auto kind : {LeagueGridKind::Batting, LeagueGridKind::Pitching, LeagueGridKind::Fielding}) {
+      out.push_back(std::string(115, '_'));
+      out.push_back("");
+      const auto lines = TeamComparisonLines(BuildLeagueStatisticsGrid(lg.teams.TeamTable, kind, 2, teamChoice, poor), kind);
+      out.insert(out.end(), lines.begin(), lines.end());
+    }
+  }
+  if (c.leaders) {
+    out.push_back(std::string(105, '_'));
+    BoardContext ctx = CurrentBoardContext(table, 2, teamChoice);
+    ctx.primaryCount = 10;
+    ctx.pitchingCount = 10;
+    ctx.subCount = 5;
+    const auto lines = LeaderBoardReportLines(ctx, ReportSections{true, true, true, true, false});
+    out.insert(out.end(), lines.begin(), lines.end());
+    out.push_back(std::string(105, '_'));
+  }
+  if (c.boxScores) {
+    out.push_back(std::string(135, '_'));
+    out.push_back("");
+    const int start = c.boxRange.firstMonth * 100 + c.boxRange.firstDay;
+    const int stop = c.boxRange.lastMonth * 100 + c.boxRange.lastDay;
+    for (int g = 1; g <= s.GamesInTable(); ++g) {
+      const auto& game = s.ScheduleTable[At(g)];
+      const int date = game.Get(sg::Month) * 100 + game.Get(sg::Day);
+      if (game.Get(sg::Status) != "P" || date < start || date > stop ||
+          !InLeague(league, game.Get(sg::VisitorTeam), game.Get(sg::HomeTeam)))
+        continue;
+      // The stored box's text; the report file is not touched.
+      const BoxView view = LoadBoxView(platform::FieldText(game.Get(sg::BoxFileName)));
+      if (view.ok)
+        for (std::size_t i = 1; i < view.input.lines.size(); ++i) out.push_back(platform::RTrim(view.input.lines[i]));
+      out.push_back(std::string(135, '_'));
+      out.push_back("");
+    }
+  }
+}
+
+}  // namespace
+
+std::pair<int, int> LastPlayedDate() {
+  const auto& s = league::League().schedule;
+  std::pair<int, int> date{0, 0};
+  for (int g = 1; g <= s.GamesInTable(); ++g) {
+    const auto& game = s.ScheduleTable[At(g)];
+    if (game.Get(sg::Status) == "P") date = {game.Get(sg::Month), game.Get(sg::Day)};
+  }
+  return date;
+}
+
+std::vector<std::string> QuickLeagueReportLines(const LeaderTable& table, const QuickReportChoice& choice,
+                                                std::string* message) {
+  std::vector<std::string> out;
+  if (!choice.leagues[1] && !choice.leagues[2] && !choice.leagues[3]) {
+    if (message) *message = kNoLeagueChosen;
+    return out;
+  }
+  for (int league = 1; league <= 3; ++league)
+    if (choice.leagues[At(league)]) Section(out, choice, table, league);
+  return out;
+}
+
+}  // namespace halvar::reports::leaders

@@ -1,0 +1,31 @@
+// The quick league report: for each chosen league (the first, the second,
+// both combined) the chosen sections one after another: the standings, the
+// last played day's scores, the clubs' batting, pitching and fielding lines,
+// the leader boards and the box scores of a range of dates. The league's date
+// and files are left as they are.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "reports/leaders/leader_boards.h"
+#include "reports/leaders/leaders_by_date.h"
+
+namespace halvar::reports::leaders {
+
+struct QuickReportChoice {
+  std::array<bool, 4> leagues{false, false, false, true};  // 1 the first, 2 the second, 3 both combined
+  bool standings = true, scores = true, rankings = true, leaders = true, boxScores = false;
+  DateRange boxRange{4, 1, 4, 1};
+};
+inline constexpr const char* kNoLeagueChosen = "You must select at least one league!";
+
+// The date of the last played game in schedule order; {0, 0} when none.
+std::pair<int, int> LastPlayedDate();
+
+// No lines, with `message` set, when no league is chosen.
+std::vector<std::string> QuickLeagueReportLines(const LeaderTable& table, const QuickReportChoice& choice,
+                                                std::string* message);
+
+}  // namespace halvar::reports::leaders

@@ -1,0 +1,75 @@
+#include "ui/editors/photo_assignments_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <string>
+
+#include "league/files/folders.h"
+#include "league/files/league_state.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "rosters/tools/photo_assignments.h"
+
+namespace halvar::ui::editors {
+
+namespace tools = halvar::rosters::tools;
+
+PhotoAssignmentsWindow::PhotoAssignmentsWindow(QWidget* parent) : QDialog(parent) {
+  setObjectName("BbImportPlayerPhotoAssignments");
+  setWindowTitle("Import Player Photo Assigments");
+  auto* page = new QVBoxLayout(this);
+  page->addWidget(new QLabel("Current League:", this));
+  auto* current = new QLabel(QString::fromStdString(league::League().folders.LeagueFolder), this);
+  current->setObjectName("CurrentLeagueLabel");
+  page->addWidget(current);
+  page->addWidget(new QLabel("Double-click a folder to import player photo assignments from another league folder.", this));
+  folders_ = new QListWidget(this);
+  folders_->setObjectName("Dir1");
+  // The league folders of the seasons folder; the current league stands first.
+  const QDir seasons(QString::fromStdString(platform::HostPath(league::SeasonsFolderPath()).string()));
+  for (const QString& name : seasons.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) folders_->addItem(name);
+  page->addWidget(folders_, 1);
+  auto* buttons = new QHBoxLayout;
+  auto* import = new QPushButton("Import", this);
+  import->setObjectName("IMPORTCommand");
+  auto* cancel = new QPushButton("Cancel", this);
+  cancel->setObjectName("Command1");
+  buttons->addStretch();
+  buttons->addWidget(import);
+  buttons->addWidget(cancel);
+  page->addLayout(buttons);
+  connect(import, &QPushButton::clicked, this, [this] { Import(folders_->currentRow()); });
+  connect(folders_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { Import(folders_->row(item)); });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  resize(560, 420);
+}
+
+int PhotoAssignmentsWindow::Import(int row) {
+  if (row < 0 || row >= folders_->count()) return -1;
+  std::string source = league::SeasonsFolderPath();
+  if (!source.empty() && source.back() != '\\') source += '\\';
+  source += folders_->item(row)->text().toStdString() + "\\";
+  const std::string question = "Assign player photo assignments from:\r" + source + "\r\rTo players in:\r" +
+                               league::League().folders.LeagueFolder + "?";
+  if (!platform::AskYesNo(question, "Import from " + source, true)) return -1;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  tools::PhotoAssignment done;
+  std::string error;
+  const bool written = tools::ImportPhotoAssignments(platform::HostPath(source), done, error);
+  QApplication::restoreOverrideCursor();
+  if (!written) {
+    platform::ShowMessage(error, "Import Player Photo Assigments");
+    return -1;
+  }
+  platform::ShowMessage("Import complete. Player photos assigned: " + std::to_string(done.count));
+  accept();
+  return done.count;
+}
+
+}  // namespace halvar::ui::editors
