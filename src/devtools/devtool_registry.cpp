@@ -4,10 +4,17 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "devtools/career_catalog.h"
+#include "devtools/catalog_corrections.h"
+#include "devtools/combined_free_agents.h"
 #include "devtools/csv_reader.h"
+#include "devtools/era_import.h"
+#include "devtools/extrapolate_season.h"
+#include "devtools/franchise_duplicates.h"
 #include "devtools/devtool_tools.h"
 #include "devtools/history_folders.h"
 #include "devtools/history_people.h"
+#include "devtools/league_player_tools.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/encoding.h"
@@ -57,22 +64,24 @@ const std::vector<Devtool>& Devtools() {
       {"mkdir-debut-folders", "1 - Mkdir Debut Sub-Folders", kHistoryFrame, tools::MakeHistoryFolders},
       {"history-people", "2 - DORVANE Build Data Base With Name, Birth, Bats, etc", kHistoryFrame, HistoryPeopleTool},
       {"history-catalog", "3 - Create BBPlayer-CATALOG in vantrel-data\\baseball with ZRQ seasons", kHistoryFrame,
-       nullptr},
+       CareerCatalogTool},
       {"career-slices", "5 - Create BBPlayer-SLICE in vantrel-data\\baseball", kHistoryFrame, nullptr},
       {"catalog-corrections", "4 - Catalog CORRECTIONS. Run this after creating catalog(above).", kHistoryFrame,
-       nullptr},
+       CatalogCorrectionsTool},
       {"delete-duplicate-franchise-players",
-       "Delete Lesser Valued Players From Franchise Set - PERFORMS ON CURRENT LEAGUE FOLDER!", kHistoryFrame, nullptr},
+       "Delete Lesser Valued Players From Franchise Set - PERFORMS ON CURRENT LEAGUE FOLDER!", kHistoryFrame,
+       DeleteDuplicateFranchisePlayersTool},
       {"build-awards-notes", "Build Awards and HOF Text File for PlayerNotesCode", kWindowFrame,
        tools::BuildAwardNotes},
       {"import-era-data", "Import Baseball Era Data", kWindowFrame, tools::ImportEraTable},
       {"create-what-if", "Create What If Season or PROJECTION", kProjectionFrame, nullptr},
-      {"extrapolate-162", "162 Game Extrapolate", kProjectionFrame, nullptr},
+      {"extrapolate-162", "162 Game Extrapolate", kProjectionFrame, ExtrapolateSeasonTool},
       {"build-hof", "Build HOF", kWindowFrame, tools::BuildHof},
       {"lr-breakdown", "Create L/R Breakdown For Entire League", kToolColumn, tools::LeftRightBreakdown},
-      {"combined-free-agents", "Re-Calculate Combined Free Agents", kToolColumn, nullptr},
-      {"sacrifice-estimates", "Create SH and SF Stats - especially for projection", kToolColumn, nullptr},
-      {"old-range-ratings", "Correct Old Season Range Ratings (change ACTIVE SEASON first", kToolColumn, nullptr},
+      {"combined-free-agents", "Re-Calculate Combined Free Agents", kToolColumn, CombinedFreeAgentsTool},
+      {"sacrifice-estimates", "Create SH and SF Stats - especially for projection", kToolColumn, SacrificeEstimatesTool},
+      {"old-range-ratings", "Correct Old Season Range Ratings (change ACTIVE SEASON first", kToolColumn,
+       OldRangeRatingsTool},
       {"import-season-tool", "Dorvane Season Import Tool", kToolColumn, tools::SeasonImportTool},
   };
   return tools;
@@ -90,21 +99,28 @@ int RunDevtool(const Devtool& tool, const DevtoolSettings& settings, DevtoolOutp
     return 1;
   }
   // The fixed folders are settings for one run: put back whatever the tool did.
-  const std::string pubdb = PublicDatabaseFolder, history = HistorySeasonsFolder;
+  const std::string pubdb = PublicDatabaseFolder, history = HistorySeasonsFolder, packages = SeasonPackagesFolder,
+                    era = EraDataFolder;
   if (!settings.pubdb.empty()) PublicDatabaseFolder = settings.pubdb;
   if (!settings.history.empty()) HistorySeasonsFolder = settings.history;
+  if (!settings.packages.empty()) SeasonPackagesFolder = settings.packages;
+  if (!settings.era.empty()) EraDataFolder = settings.era;
   const int status = tool.run(settings, output);
   PublicDatabaseFolder = pubdb;
   HistorySeasonsFolder = history;
+  SeasonPackagesFolder = packages;
+  EraDataFolder = era;
   return status;
 }
 
 std::string DevtoolUsage() {
   return "  devtool list\n"
-         "  devtool NAME [--pubdb DIR] [--history DIR] [--yes] [WORD]...\n"
+         "  devtool NAME [--pubdb DIR] [--history DIR] [--packages DIR] [--era DIR] [--yes] [WORD]...\n"
          "            run one button of the developer tool window; --pubdb: the public\n"
          "            database's folder, --history: the history collection's seasons\n"
-         "            folder; --yes answers the tool's question (without it, No)\n";
+         "            folder, --packages: the season packages (BB<year>MajorLeagues.zip),\n"
+         "            --era: the era input files (NL Batting.csv, ...);\n"
+         "            --yes answers the tool's question (without it, No)\n";
 }
 
 bool DevtoolCommandWrites(const std::vector<std::string>& args) {
@@ -131,7 +147,7 @@ int DevtoolCommand(const std::vector<std::string>& args) {
     const std::string& a = args[i];
     if (a == "--yes") {
       settings.yes = true;
-    } else if (a == "--pubdb" || a == "--history") {
+    } else if (a == "--pubdb" || a == "--history" || a == "--packages" || a == "--era") {
       if (i + 1 >= args.size()) {
         std::fprintf(stderr, "halvar-sim: devtool: %s needs a folder after it\n", a.c_str());
         return 2;
@@ -143,9 +159,19 @@ int DevtoolCommand(const std::vector<std::string>& args) {
         return 2;
       }
       // A host folder is reached through a drive letter of its own, as the tools name Windows paths.
-      const std::string drive = a == "--pubdb" ? "P:" : "H:";
-      platform::MapDrive(drive, fs::absolute(dir));
-      (a == "--pubdb" ? settings.pubdb : settings.history) = drive + "\\";
+      const struct {
+        const char* option;
+        const char* drive;
+        std::string* setting;
+      } folders[] = {{"--pubdb", "P:", &settings.pubdb},
+                     {"--history", "H:", &settings.history},
+                     {"--packages", "K:", &settings.packages},
+                     {"--era", "J:", &settings.era}};
+      for (const auto& f : folders) {
+        if (a != f.option) continue;
+        platform::MapDrive(f.drive, fs::absolute(dir));
+        *f.setting = std::string(f.drive) + "\\";
+      }
     } else {
       settings.args.push_back(a);
     }

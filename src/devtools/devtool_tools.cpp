@@ -147,15 +147,24 @@ int BuildAwardNotes(const DevtoolSettings&, DevtoolOutput& out) {
 bool InLeagueCommit(const std::string& what, DevtoolOutput& out, const std::function<bool(std::string* problem)>& body) {
   const bool joined = platform::FileTransactionOpen();
   if (!joined) platform::BeginFileTransaction();
+  // The tables the loaders fill go back with the files, so memory and disk agree after a stop.
+  const auto teams = league::League().teams;
+  const auto rules = league::League().rules;
+  const auto putBack = [&] {
+    league::League().teams = teams;
+    league::League().rules = rules;
+  };
   std::string problem;
   if (!body(&problem)) {
     if (!joined) platform::AbortFileTransaction();
+    putBack();
     out.Message(problem + " Nothing of the " + what + " was written.");
     return false;
   }
   if (joined) return true;
   const platform::CommitResult r = platform::CommitFileTransaction(league::PostingJournalPath());
   if (r.outcome == platform::CommitOutcome::NotWritten) {
+    putBack();
     out.Message("The " + what + " was not written: " + r.failedPath + " could not be written." +
                 (r.reason.empty() ? "" : " " + r.reason));
     return false;

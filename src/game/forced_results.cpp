@@ -5,6 +5,7 @@
 
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
+#include "engine/finder/forced_text.h"
 #include "game/ingame_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -41,6 +42,9 @@ ForcedResultBoxes CurrentForcedResultBoxes() {
   return {f.FakeText, f.FakeFielderText, f.FakeLocationText, f.FakeFlyballGrounderText, f.FakeThrowingError,
           InGame().HideForcedResultsBeforePlay == 1};
 }
+
+void SetForcedResultText(const std::string& text) { engine::ForcedText().Text = text; }
+std::string ForcedResultText() { return engine::ForcedText().Text; }
 
 void ForceThreeOuts() {
   auto& g = engine::TheGame();

@@ -23,6 +23,13 @@ bool ForcedResultsPanelShown();
 void SetForcedResultBoxes(const ForcedResultBoxes& boxes);
 ForcedResultBoxes CurrentForcedResultBoxes();
 
+// The forced-result window's text, apart from the panel: while its trimmed
+// form is not empty, every play that reaches the main roll takes it (upper
+// case) as its result code, over the panel's, in this game and every later
+// one of the run, but never in a game the computer plays through unseen.
+void SetForcedResultText(const std::string& text);
+std::string ForcedResultText();
+
 // "3 Outs": the half-inning ends at the next step; the runners leave the
 // bases without scoring.
 void ForceThreeOuts();

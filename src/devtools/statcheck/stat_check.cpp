@@ -14,6 +14,7 @@
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/state_reset.h"
 #include "season/box/box_file.h"
 
 namespace halvar::devtools::statcheck {
@@ -213,7 +214,13 @@ StatCheckOutcome RunLeagueFigures(CountedLeague only) {
   return outcome;
 }
 
-bool DeveloperFolderExists() { return platform::DirectoryExists(platform::HostPath(kDeveloperFolder)); }
+std::string DeveloperFolder{kDeveloperFolder};
+namespace {
+const platform::StateResetRegistrar kDeveloperFolderReset{"developer folder",
+                                                          [] { DeveloperFolder = std::string(kDeveloperFolder); }};
+}  // namespace
+
+bool DeveloperFolderExists() { return platform::DirectoryExists(platform::HostPath(DeveloperFolder)); }
 
 std::optional<StatCheckOutcome> LeagueStatCheckButton() {
   if (!DeveloperFolderExists()) return std::nullopt;

@@ -15,8 +15,10 @@
 
 namespace halvar::devtools::statcheck {
 
-// The folder whose presence switches the desktop's check button on.
+// The folder whose presence switches the desktop's developer commands on
+// (the check, the tool window, the forced-result window); a setting.
 inline constexpr std::string_view kDeveloperFolder = "C:\\VaVerazav";
+extern std::string DeveloperFolder;
 // A file of its own: the league reports write "QVT.txt", and one run of them
 // must not replace the check's figures.
 inline constexpr std::string_view kReportFileName = "LeagueCheck.txt";

@@ -15,7 +15,8 @@ struct BallInPlayState {
   // strikeouts (0 when too few); set before each game from the league's
   // player file (SettleLeagueFlyOutShare).
   double LeagueFlyOutShare = 0;
-  // The developer form's forced result word; set by the developer diagnostics.
+  // Read by nothing: the forced-result window's text is the run's, not a
+  // game's (engine/finder/forced_text.h). Kept so saved games keep their layout.
   std::string AltFakeText;
 
   // --- the plays around the pitch ---

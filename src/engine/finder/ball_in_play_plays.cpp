@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/finder/ball_in_play.h"
+#include "engine/finder/forced_text.h"
 #include "engine/finder/stages.h"
 #include "formulas/random.h"
 #include "engine/core/result_codes.h"
@@ -66,12 +67,15 @@ void HitBatterTwice() {
   if (pitcherHits > 0 && r2 <= 8) SetCode(ResultCode::Walk);
 }
 
-// Step 3: the developer's forced results, on the game screen only.
+// Step 3: the developer's forced results, on the game screen only: the
+// frame's fields, then the window's text over them, shown or not.
 void DeveloperForcedResult() {
   if (TheGame().ScreenlessPlay != 0) return;
   if (Finder().FakeResultsVisible) ApplyForcedResult();
-  const std::string word = platform::Trim(Ball().AltFakeText);
-  if (!word.empty()) ForceResultWord(platform::UCase(word));
+  const std::string word = platform::Trim(ForcedText().Text);
+  if (word.empty()) return;
+  ForceResultWord(platform::UCase(word));
+  ForcedText().ForcedThisPlay = true;
 }
 
 // Step 5: the hidden-ball trick.

@@ -46,6 +46,7 @@
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
 #include "rosters/roster_form_ingame.h"
+#include "ui/devtools/forced_result_window.h"
 #include "ui/gamescreen/game_over_window.h"
 #include "ui/gamescreen/manager_openers.h"
 #include "ui/gamescreen/park_layout_command.h"
@@ -300,6 +301,13 @@ void GameScreenWindow::BuildMenus() {
   for (const char* caption : {"Save Highlight", "Reset Display"}) Disabled(options, caption, kNotYet);
   deleteLastPlay_ = options->addAction("Delete Last Play", this, [this] { DeleteLastPlay(); });
   options->addAction("Edit Narrator Translations", this, [this] { ShowTranslationEditor(this, true); });
+  // The developer's forced result, only where the developer folder exists.
+  QAction* forced = options->addAction("&Forced Results Pop-up", this, [this] {
+    session_.IgnoreNextActivate();
+    devtools::OpenForcedResultWindow(this);
+  });
+  forced->setObjectName("ForcedResultsAltFCommand");
+  forced->setVisible(devtools::ForcedResultCommandShown());
 
   QMenu* display = menus_->addMenu("Display");
   display->setToolTipsVisible(true);

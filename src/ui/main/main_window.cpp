@@ -11,6 +11,8 @@
 #include "ui/editors/spreadsheet_import_window.h"
 #include "ui/editors/tool_windows.h"
 #include "ui/netplay/internet_menu.h"
+#include "ui/devtools/tool_window.h"
+#include "devtools/tool_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -413,6 +415,11 @@ void MainWindow::BuildMenus() {
   escape->setShortcut(QKeySequence(Qt::Key_Escape));
   connect(escape, &QAction::triggered, this, [this] { close(); });
   addAction(escape);
+  // The developer's tools, only on a machine with the developer folder.
+  QAction* developer = menuBar()->addAction("&Marns Tools Alt-D");
+  developer->setObjectName("MarnsToolsCommand");
+  developer->setVisible(halvar::devtools::DeveloperToolsShown());
+  connect(developer, &QAction::triggered, this, [this] { devtools::OpenToolWindow(this); });
 }
 
 QAction* MainWindow::Command(const QString& path) const {

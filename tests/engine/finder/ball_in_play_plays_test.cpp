@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/finder/ball_in_play_fixture.h"
+#include "engine/finder/forced_text.h"
 #include "league/files/game_globals.h"
 #include "records/park_record.h"
 #include "records/stat_lines.h"
@@ -152,7 +153,7 @@ TEST_F(PlaysAroundPitchTest, BatterOrPitcherHitBeforeTurnsHitBatterIntoWalk) {
 }
 
 TEST_F(PlaysAroundPitchTest, DeveloperResultWordReplacesTheCodeOnScreenOnly) {
-  ball_in_play::Ball().AltFakeText = "  t ";
+  ForcedText().Text = "  t ";
   EXPECT_EQ(Resolve(GroundBall, Join(Script{}.Draws(), QuietEnd())), Triple);
   TheGame().ScreenlessPlay = 1;
   EXPECT_EQ(Resolve(GroundBall, Join(Script{}.Draws(), QuietEnd())), GroundBall);
@@ -161,7 +162,7 @@ TEST_F(PlaysAroundPitchTest, DeveloperResultWordReplacesTheCodeOnScreenOnly) {
 TEST_F(PlaysAroundPitchTest, DeveloperWordThatIsNoCodeIsReportedAndLeavesTheCode) {
   halvar::testing::TestDialogs dialogs;
   platform::SetDialogs(&dialogs);
-  ball_in_play::Ball().AltFakeText = "  triple ";
+  ForcedText().Text = "  triple ";
   EXPECT_EQ(Resolve(GroundBall, Join(Script{}.Draws(), QuietEnd())), GroundBall);
   platform::SetDialogs(nullptr);
   EXPECT_EQ(dialogs.messages.size(), 1u);

@@ -1,0 +1,41 @@
+// The developer tool window's frames.
+#include "devtools/tool_window.h"
+
+#include "devtools/statcheck/stat_check.h"
+#include "platform/state_reset.h"
+
+namespace halvar::devtools {
+
+std::vector<ToolFrame> ToolWindowFrames() {
+  std::vector<ToolFrame> frames;
+  for (const Devtool& tool : Devtools()) {
+    if (frames.empty() || frames.back().caption != tool.frame) {
+      ToolFrame frame;
+      frame.caption = tool.frame;
+      frames.push_back(std::move(frame));
+    }
+    frames.back().tools.push_back(&tool);
+  }
+  for (ToolFrame& f : frames) {
+    if (f.caption == "Old Season Update Tools") f.labels = {"1st Step Install Season!"};
+    if (f.caption == "Classic Decades") f.classicYear = true;
+    if (f.caption == "History Collection") {
+      f.labels = {"IMPORTANT: Change RetirementYear in all 5 buttons. Open and save as all Dorvane files. People, "
+                  "batting, pitching, fieldingof, fieldingOfSplit"};
+      f.progress = true;
+    }
+    if (f.caption == "Projection Tools") f.labels = {"Delete partials after installing season!"};
+  }
+  return frames;
+}
+
+namespace {
+ToolWindowState gToolWindow;
+const platform::StateResetRegistrar kStateReset{"developer tool window", [] { gToolWindow = ToolWindowState{}; }};
+}  // namespace
+
+ToolWindowState& ToolWindow() { return gToolWindow; }
+
+bool DeveloperToolsShown() { return statcheck::DeveloperFolderExists(); }
+
+}  // namespace halvar::devtools

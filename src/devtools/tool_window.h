@@ -1,0 +1,37 @@
+// The developer tool window's content as data: its frames in order, each with
+// its buttons (from the tool table) and labels, and the state the window
+// keeps while the program runs. The window itself only lays this out.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "devtools/devtool_registry.h"
+
+namespace halvar::devtools {
+
+inline constexpr const char* kToolWindowCaption = "Marn's Tools";
+inline constexpr const char* kClassicYearInitialText = "1979";
+
+struct ToolFrame {
+  std::string caption;  // empty: buttons on the window itself
+  std::vector<const Devtool*> tools;
+  std::vector<std::string> labels;  // below the buttons, in order
+  bool classicYear = false;         // holds the classic decade's year box
+  bool progress = false;            // holds the history progress label
+};
+
+std::vector<ToolFrame> ToolWindowFrames();
+
+// What the window keeps from one showing to the next.
+struct ToolWindowState {
+  long long CatalogRecordCount = 0;
+  std::string ProgressText = "Baseball History Progress";
+};
+ToolWindowState& ToolWindow();
+
+// The developer folder whose existence shows the developer command; a
+// setting (the forced-result command and the statistics check use it too).
+bool DeveloperToolsShown();
+
+}  // namespace halvar::devtools

@@ -1,0 +1,19 @@
+// The forced-result window's text, which the result finder puts in place of
+// each rolled result: state of the program's run, not of one game, so a
+// text typed in one game still forces the next.
+#pragma once
+
+#include <string>
+
+namespace halvar::engine {
+
+struct ForcedTextState {
+  std::string Text;  // as typed; empty or blanks force nothing
+  // Set when this play's code came from the text, so the frame's fields that
+  // the tail applies again leave it standing; cleared as each play starts.
+  bool ForcedThisPlay = false;
+};
+
+ForcedTextState& ForcedText();
+
+}  // namespace halvar::engine

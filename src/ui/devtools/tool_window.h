@@ -1,0 +1,39 @@
+// The developer tool window: a button per tool of the tool table, in its
+// frames; a click runs the tool to its end. Kept for the program's run and
+// only hidden by Exit, so what it holds lasts to the next showing.
+#pragma once
+
+#include <QDialog>
+
+#include <map>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace halvar::ui::devtools {
+
+class ToolWindow : public QDialog {
+ public:
+  explicit ToolWindow(QWidget* parent = nullptr);
+  // The button of the tool named `name` (the headless name); nullptr when none.
+  QPushButton* Button(const std::string& name) const;
+  QLineEdit* ClassicYearText() const { return classicYearText_; }
+  QLabel* ProgressLabel() const { return progressLabel_; }
+  // Runs the tool as its click does; its exit status.
+  int RunTool(const std::string& name);
+
+ private:
+  std::map<std::string, QPushButton*> buttons_;
+  QLineEdit* classicYearText_ = nullptr;
+  QLabel* progressLabel_ = nullptr;
+};
+
+// The main window's developer command: shows the one window modally, only
+// where the developer folder exists; false (nothing shown) elsewhere.
+bool OpenToolWindow(QWidget* parent);
+// The one window, made on first use.
+ToolWindow& TheToolWindow(QWidget* parent = nullptr);
+
+}  // namespace halvar::ui::devtools

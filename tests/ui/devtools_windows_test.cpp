@@ -1,0 +1,95 @@
+// The developer tool window offscreen: a button per tool, the unbuilt ones
+// disabled, a click running its tool, Exit hiding the one window.
+#include <gtest/gtest.h>
+
+#include "offscreen_app.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "devtools/devtool_registry.h"
+#include "devtools/statcheck/stat_check.h"
+#include "devtools/tool_window.h"
+#include "game/forced_results.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "support/fresh_state.h"
+#include "support/temp_drive.h"
+#include "support/test_dialogs.h"
+#include "ui/devtools/forced_result_window.h"
+#include "ui/devtools/tool_window.h"
+#include "ui/platform/qt_dialogs.h"
+
+namespace halvar::ui::devtools {
+namespace {
+
+namespace core = halvar::devtools;
+
+class DevtoolsWindowsTest : public ::testing::Test, private halvar::testing::FreshProgramState {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+  void SetUp() override { platform::SetDialogs(&dialogs); }
+  halvar::testing::TempDrive drive;
+  halvar::testing::TestDialogs dialogs;
+};
+
+TEST_F(DevtoolsWindowsTest, EveryToolHasItsButtonAndTheUnbuiltOnesAreDisabled) {
+  ToolWindow w;
+  EXPECT_EQ(w.windowTitle(), "Marn's Tools");
+  for (const core::Devtool& t : core::Devtools()) {
+    QPushButton* b = w.Button(t.name);
+    ASSERT_NE(b, nullptr) << t.name;
+    EXPECT_EQ(b->text(), ToQt(t.label));
+    EXPECT_EQ(b->isEnabled(), t.run != nullptr) << t.name;
+  }
+  EXPECT_EQ(w.ClassicYearText()->text(), "1979");
+  EXPECT_EQ(w.ProgressLabel()->text(), "Baseball History Progress");
+  w.resize(900, w.sizeHint().height());
+  w.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(w.grab().save(HALVAR_TEST_OUTPUT "/devtools-tool-window.png"));
+}
+
+TEST_F(DevtoolsWindowsTest, AClickRunsItsToolThroughTheProgramsBoxes) {
+  ToolWindow w;
+  // The award notes with no public data: the stop names the missing file.
+  w.Button("build-awards-notes")->click();
+  ASSERT_FALSE(dialogs.messages.empty());
+  EXPECT_NE(dialogs.messages.back().find("people.csv"), std::string::npos);
+}
+
+TEST_F(DevtoolsWindowsTest, TheWindowOpensOnlyWithTheDeveloperFolderAndKeepsItsState) {
+  EXPECT_FALSE(OpenToolWindow(nullptr));
+  ASSERT_TRUE(platform::MakeDirectory(platform::HostPath(core::statcheck::DeveloperFolder)));
+  core::ToolWindow().CatalogRecordCount = 1234;
+  ToolWindow& w = TheToolWindow();
+  w.show();
+  w.findChild<QPushButton*>("ExitCommand")->click();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(&TheToolWindow(), &w);
+  EXPECT_EQ(core::ToolWindow().CatalogRecordCount, 1234);
+}
+
+TEST_F(DevtoolsWindowsTest, TheForcedResultWindowShowsAndKeepsTheTextInForce) {
+  EXPECT_FALSE(OpenForcedResultWindow(nullptr)) << "nothing without the developer folder";
+  game::SetForcedResultText(" hr ");
+  ForcedResultWindow& w = TheForcedResultWindow();
+  w.show();
+  QApplication::processEvents();
+  EXPECT_EQ(w.windowTitle(), "Enter A Forced Result");
+  EXPECT_EQ(w.FakeText()->text(), " hr ");
+  EXPECT_TRUE(w.grab().save(HALVAR_TEST_OUTPUT "/devtools-forced-result.png"));
+  w.FakeText()->setText("3B");
+  EXPECT_EQ(game::ForcedResultText(), "3B");
+  w.HideCommand()->click();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(game::ForcedResultText(), "3B") << "hiding keeps the text";
+  EXPECT_EQ(&TheForcedResultWindow(), &w);
+  game::SetForcedResultText("");
+}
+
+}  // namespace
+}  // namespace halvar::ui::devtools
