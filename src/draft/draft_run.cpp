@@ -161,7 +161,6 @@ RunResult ContinueDraft(const std::function<void(const RunEvent&)>& onEvent) {
     if (placed != Placement::Placed) {
       // MakePick put its memory back; its staged writes go back to the mark.
       if (own) platform::RollBackToSavepoint();
-      d.SelectedPlayer = 0;
       return finish({RunStop::Failed, PlacementMessage(placed)});
     }
     if (own) platform::ReleaseFileSavepoint();
