@@ -282,17 +282,29 @@ bool BenchListed(const GameSnapshot& s, int side, int p) {
   return fielded > pitched || pitched == 0 || (s.includePitchers == 1 && atBats > 0);
 }
 
+// A bench or bullpen row before the sort: its key, its cells and the player.
+struct ListedRow {
+  double key;
+  std::vector<std::string> cells;
+  int player;
+};
+
+// The grid sorts after each added row; a stable sort keeps roster order among equal keys.
+void AppendSortedRows(GridView& g, std::vector<ListedRow>& rows) {
+  std::stable_sort(rows.begin(), rows.end(), [](const ListedRow& a, const ListedRow& b) { return a.key < b.key; });
+  g.players.push_back(0);
+  for (auto& row : rows) {
+    g.cells.push_back(std::move(row.cells));
+    g.players.push_back(row.player);
+  }
+}
+
 GridView BenchGrid(const GameSnapshot& s, int side) {
   GridView g;
   g.widths = {0.04, 0, 0.29, 0.11, 0.11, 0.15, 0.15, 0.15, 0.24, 0};
   g.cells = Blank(1, 10);
   g.cells[0] = {"", "", "   Bench", "  Ab", " HR", "  Avg", "  vsL", "  vsR", "", ""};
-  struct Listed {
-    double key;
-    std::vector<std::string> cells;
-    int player;
-  };
-  std::vector<Listed> rows;
+  std::vector<ListedRow> rows;
   for (int p = 1; p <= kRosterPlaces; ++p) {
     if (!BenchListed(s, side, p)) continue;
     const auto& r = Player(side, p);
@@ -307,13 +319,7 @@ GridView BenchGrid(const GameSnapshot& s, int side) {
                      t.AverageTexts[1], "", platform::NumberText(key)},
                     p});
   }
-  // The grid sorts after each added row; a stable sort keeps roster order among equal keys.
-  std::stable_sort(rows.begin(), rows.end(), [](const Listed& a, const Listed& b) { return a.key < b.key; });
-  g.players.push_back(0);
-  for (auto& row : rows) {
-    g.cells.push_back(std::move(row.cells));
-    g.players.push_back(row.player);
-  }
+  AppendSortedRows(g, rows);
   return g;
 }
 
@@ -334,12 +340,7 @@ GridView BullpenGrid(const GameSnapshot& s, int side) {
   g.widths = {0.05, 0, 0.3, 0.13, 0.16, 0.16, 0.16, 0.24, 0};
   g.cells = Blank(1, 9);
   g.cells[0] = {"", "", "   Bullpen", "  EPC", "  vsL", "  vsR", "   ERA", "", ""};
-  struct Listed {
-    double key;
-    std::vector<std::string> cells;
-    int player;
-  };
-  std::vector<Listed> rows;
+  std::vector<ListedRow> rows;
   for (int p = 1; p <= kRosterPlaces; ++p) {
     if (!BullpenListed(s, side, p)) continue;
     const auto& r = Player(side, p);
@@ -356,12 +357,7 @@ GridView BullpenGrid(const GameSnapshot& s, int side) {
                      t.OpponentAverageTexts[1], platform::Format(era, "##0.00"), "", platform::NumberText(key)},
                     p});
   }
-  std::stable_sort(rows.begin(), rows.end(), [](const Listed& a, const Listed& b) { return a.key < b.key; });
-  g.players.push_back(0);
-  for (auto& row : rows) {
-    g.cells.push_back(std::move(row.cells));
-    g.players.push_back(row.player);
-  }
+  AppendSortedRows(g, rows);
   return g;
 }
 

@@ -66,40 +66,36 @@ const EditorKind& FieldingEditorKind() {
   return kind;
 }
 
-const EditorKind& BattingVersusEditorKind(int hand) {
-  auto make = [](int h) {
-    const std::string caption = h == 1 ? "Batting Versus Left Handers" : "Batting Versus Right Handers";
+namespace {
+
+// The versus editors of batting and pitching: one grid, a kind a hand.
+template <auto Show, auto Save>
+const EditorKind& VersusEditorKind(const char* subject, int hand, decltype(EditorKind::estimate) estimate) {
+  auto make = [&](int h) {
+    const std::string caption = std::string(subject) + (h == 1 ? " Versus Left Handers" : " Versus Right Handers");
     return EditorKind{
         .caption = caption,
         .heading = caption,
         .saveCaption = "&Save",
         .wrapColumn = 12,
         .firstClearColumn = 12,
-        .show = [h](auto players, int set, int) { return ShowBattingVersus(players, set, h); },
-        .save = [h](const EditorGrid& g, auto players, int set, int) { return SaveBattingVersus(g, players, set, h); },
-        .estimate = EstimateBattingBreakdown,
+        .show = [h](auto players, int set, int) { return Show(players, set, h); },
+        .save = [h](const EditorGrid& g, auto players, int set, int) { return Save(g, players, set, h); },
+        .estimate = estimate,
     };
   };
   static const EditorKind left = make(1), right = make(2);
   return hand == 1 ? left : right;
 }
 
+}  // namespace
+
+const EditorKind& BattingVersusEditorKind(int hand) {
+  return VersusEditorKind<ShowBattingVersus, SaveBattingVersus>("Batting", hand, EstimateBattingBreakdown);
+}
+
 const EditorKind& PitchingVersusEditorKind(int hand) {
-  auto make = [](int h) {
-    const std::string caption = h == 1 ? "Pitching Versus Left Handers" : "Pitching Versus Right Handers";
-    return EditorKind{
-        .caption = caption,
-        .heading = caption,
-        .saveCaption = "&Save",
-        .wrapColumn = 12,
-        .firstClearColumn = 12,
-        .show = [h](auto players, int set, int) { return ShowPitchingVersus(players, set, h); },
-        .save = [h](const EditorGrid& g, auto players, int set, int) { return SavePitchingVersus(g, players, set, h); },
-        .estimate = EstimatePitchingBreakdown,
-    };
-  };
-  static const EditorKind left = make(1), right = make(2);
-  return hand == 1 ? left : right;
+  return VersusEditorKind<ShowPitchingVersus, SavePitchingVersus>("Pitching", hand, EstimatePitchingBreakdown);
 }
 
 int ChooseStatSet(int button, bool hideRealStats) {
