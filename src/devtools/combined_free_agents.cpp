@@ -2,7 +2,6 @@
 #include "devtools/combined_free_agents.h"
 
 #include <algorithm>
-#include <limits>
 #include <map>
 
 #include "devtools/devtool_tools.h"
@@ -25,11 +24,6 @@ constexpr int kFreeAgent = 99;
 constexpr int kLastClub = 80;
 constexpr int kBuntFloor = 100, kBuntTop = 110;  // bunt ratings are kept as 100 plus 0 to 10
 constexpr double kGamesDivisor = 3;
-
-template <class T>
-constexpr int Largest(const records::At<T>&) {
-  return std::numeric_limits<T>::max();
-}
 
 // Sums field by field into `to`, each checked against its width first.
 class Adder {

@@ -37,11 +37,6 @@ constexpr int kAlreadyExtrapolatedGames = 150;
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
-template <class T>
-constexpr int Largest(const records::At<T>&) {
-  return std::numeric_limits<T>::max();
-}
-
 class Scaler {
  public:
   Scaler(const PlayerRecord& p, double f, long long n, std::string* problem) : p_(p), f_(f), n_(n), problem_(problem) {}

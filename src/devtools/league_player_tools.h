@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "devtools/devtool_registry.h"
@@ -16,15 +17,21 @@ namespace halvar::devtools {
 bool ChangeLeaguePlayers(const std::function<bool(records::PlayerRecord&, long long, std::string*)>& change,
                          std::string* problem);
 
+// The largest value a record field holds, for the refusals of a value past its field.
+template <class T>
+constexpr int Largest(const records::At<T>&) {
+  return std::numeric_limits<T>::max();
+}
+
 // The player's name and record for a refusal: "First Last (record n)".
 std::string PlayerNamed(const records::PlayerRecord& p, long long number);
 
-// 68.147: sacrifice flies and hits of the four real lines and the two totals,
+// Sacrifice flies and hits of the four real lines and the two totals,
 // from the other counts. False, nothing changed, when a value would not fit.
 bool EstimateSacrifices(records::PlayerRecord& p, long long number, std::string* problem);
 int SacrificeEstimatesTool(const DevtoolSettings&, DevtoolOutput& out);
 
-// 68.148: each position's range rating capped by his real games there, and
+// Each position's range rating capped by his real games there, and
 // held below his main position's.
 void CapRangeRatings(records::PlayerRecord& p);
 int OldRangeRatingsTool(const DevtoolSettings&, DevtoolOutput& out);
