@@ -35,6 +35,7 @@
 #include "maintenance/player_table_commands.h"
 #include "maintenance/reset_commands.h"
 #include "maintenance/rules_command.h"
+#include "maintenance/special_league_commands.h"
 #include "league/files/startup.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
@@ -116,6 +117,8 @@ constexpr const char* kWritingCommands[] = {
     "create-teams",
     "delete-teams",
     "export-games",
+    "all-star",
+    "model-league",
 };
 
 bool MayWrite(const std::string& command) {
@@ -183,7 +186,7 @@ bool TakesArgumentsBeforeWriting(const std::string& command) {
          command == "draft" || command == "website" || command == "import-teams" || command == "cards" ||
          command == "create-teams" ||
          command == "delete-teams" ||
-         command == "export-games";
+         command == "export-games" || command == "all-star" || command == "model-league";
 }
 
 // After the start-up of a command that may write: its upkeep written, kept
@@ -624,6 +627,14 @@ void Usage() {
       "  zip-league [--games N|all] [--name FILE] [--yes]\n"
       "            zip the league's files and the N newest games' box and film files into\n"
       "            the league folder (--yes replaces a zip of that name)\n"
+      "  all-star [--to FOLDER] [--yes]\n"
+      "            the all-star voting of each league made into a new league of two\n"
+      "            clubs (the league's \"All Star Teams\" folder without --to), then\n"
+      "            the current league; --yes writes into a folder holding files\n"
+      "  model-league --new FOLDER [--from FOLDER] [--old FOLDER] [--yes]\n"
+      "            the league (--old: another) one season later in a new folder, each\n"
+      "            player taken from the newer data of --from (the seasons folder\n"
+      "            without it); --yes writes into a folder holding files\n"
       "  copy-league FOLDER [--playoff] --yes\n"
       "            copy the league into a new folder and open it there (--playoff: no box\n"
       "            files, the season wiped, only the playoff bracket's clubs)\n"
@@ -945,6 +956,8 @@ int main(int argc, char** argv) {
       {"create-teams", [](const Options& o) { return halvar::maintenance::CreateTeamsCommand(o.args); }},
       {"delete-teams", [](const Options& o) { return halvar::maintenance::DeleteTeamsCommand(o.args); }},
       {"export-games", [](const Options& o) { return halvar::exchange::ExportGamesCommand(o.args); }},
+      {"all-star", [](const Options& o) { return halvar::maintenance::AllStarCommand(o.args); }},
+      {"model-league", [](const Options& o) { return halvar::maintenance::ModelLeagueCommand(o.args); }},
   };
   auto it = commands.find(options.args[0]);
   if (it == commands.end()) {

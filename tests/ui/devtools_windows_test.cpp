@@ -4,6 +4,7 @@
 
 #include "offscreen_app.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,6 +72,25 @@ TEST_F(DevtoolsWindowsTest, TheWindowOpensOnlyWithTheDeveloperFolderAndKeepsItsS
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(&TheToolWindow(), &w);
   EXPECT_EQ(core::ToolWindow().CatalogRecordCount, 1234);
+}
+
+TEST_F(DevtoolsWindowsTest, TheDeveloperMenuOpensTheSchedulerTheMainWindowHandsIn) {
+  SetDeveloperSchedulerOpener(nullptr);
+  ToolWindow w;
+  EXPECT_EQ(w.SchedulerCommand()->text(), "Computer Scheduler");
+  EXPECT_FALSE(w.SchedulerCommand()->isEnabled());
+  QWidget* opened = nullptr;
+  int calls = 0;
+  SetDeveloperSchedulerOpener([&](QWidget* parent) {
+    opened = parent;
+    ++calls;
+  });
+  ToolWindow later;
+  ASSERT_TRUE(later.SchedulerCommand()->isEnabled());
+  later.SchedulerCommand()->trigger();
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(opened, &later);
+  SetDeveloperSchedulerOpener(nullptr);
 }
 
 TEST_F(DevtoolsWindowsTest, TheForcedResultWindowShowsAndKeepsTheTextInForce) {

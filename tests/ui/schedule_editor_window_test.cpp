@@ -115,6 +115,13 @@ TEST_F(ScheduleWindowsTest, ThePlayoffWindowShowsThe2019Bracket) {
   EXPECT_EQ(window.PlayedGames()->count(), 1);
   EXPECT_EQ(window.DetailRowsShown(), 1);
   Save(&window, "playoffs-2019-after-game");
+  // A double click on the played game opens its box; a game not played has none.
+  const std::size_t told = dialogs.messages.size();
+  emit window.PlayedGames()->itemDoubleClicked(window.PlayedGames()->item(0));
+  EXPECT_EQ(dialogs.messages.size(), told) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
+  EXPECT_TRUE(window.OpenPlayedGameBox(1));
+  EXPECT_FALSE(window.OpenPlayedGameBox(2));
+  EXPECT_EQ(dialogs.messages.back(), "No box score is kept for this game.");
   window.DetailCommand(10);  // open: the click only closes it
   EXPECT_FALSE(window.DetailBox()->isVisible());
   league::League().playoffs.PlayoffTable[1].Set(po::SeriesMonths, 13, 10);

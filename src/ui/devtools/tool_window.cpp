@@ -6,6 +6,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -21,6 +23,17 @@ namespace {
 
 constexpr int kButtonColumns = 2;
 
+// One window for the run; made again only if its parent took it down.
+QPointer<ToolWindow>& OneToolWindow() {
+  static QPointer<ToolWindow> window;
+  return window;
+}
+
+WindowOpener& SchedulerOpener() {
+  static WindowOpener opener;
+  return opener;
+}
+
 void ShowProgress(void* context, std::string_view text) {
   auto* label = static_cast<QLabel*>(context);
   core::ToolWindow().ProgressText = std::string(text);
@@ -35,6 +48,17 @@ ToolWindow::ToolWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("BbMarnsToolForm");
   setWindowTitle(ToQt(core::kToolWindowCaption));
   auto* layout = new QVBoxLayout(this);
+  auto* bar = new QMenuBar(this);
+  QMenu* developer = bar->addMenu("Developer");
+  schedulerCommand_ = developer->addAction("Computer Scheduler");
+  schedulerCommand_->setObjectName("DeveloperSchedulerCommand");
+  connect(schedulerCommand_, &QAction::triggered, this, [this] {
+    if (SchedulerOpener()) SchedulerOpener()(this);
+  });
+  // Enabled afresh on each showing: the opener may be set after the window is made.
+  connect(developer, &QMenu::aboutToShow, this, [this] { schedulerCommand_->setEnabled(bool(SchedulerOpener())); });
+  schedulerCommand_->setEnabled(bool(SchedulerOpener()));
+  layout->setMenuBar(bar);
   for (const core::ToolFrame& frame : core::ToolWindowFrames()) {
     QWidget* box = frame.caption.empty() ? new QWidget(this) : new QGroupBox(ToQt(frame.caption), this);
     auto* grid = new QGridLayout(box);
@@ -88,9 +112,13 @@ int ToolWindow::RunTool(const std::string& name) {
   return core::RunDevtool(*tool, settings, output);
 }
 
+void SetDeveloperSchedulerOpener(WindowOpener opener) {
+  SchedulerOpener() = std::move(opener);
+  if (ToolWindow* w = OneToolWindow()) w->SchedulerCommand()->setEnabled(bool(SchedulerOpener()));
+}
+
 ToolWindow& TheToolWindow(QWidget* parent) {
-  // One window for the run; made again only if its parent took it down.
-  static QPointer<ToolWindow> window;
+  QPointer<ToolWindow>& window = OneToolWindow();
   if (!window) window = new ToolWindow(parent);
   return *window;
 }

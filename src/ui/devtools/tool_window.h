@@ -5,9 +5,11 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <map>
 #include <string>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -23,12 +25,20 @@ class ToolWindow : public QDialog {
   QLabel* ProgressLabel() const { return progressLabel_; }
   // Runs the tool as its click does; its exit status.
   int RunTool(const std::string& name);
+  // The developer menu's "Computer Scheduler": disabled when no opener is set.
+  QAction* SchedulerCommand() const { return schedulerCommand_; }
 
  private:
   std::map<std::string, QPushButton*> buttons_;
+  QAction* schedulerCommand_ = nullptr;
   QLineEdit* classicYearText_ = nullptr;
   QLabel* progressLabel_ = nullptr;
 };
+
+// The schedule windows live above this folder: the main window hands in the
+// developer scheduler's opener, which the developer menu calls.
+using WindowOpener = std::function<void(QWidget* parent)>;
+void SetDeveloperSchedulerOpener(WindowOpener opener);
 
 // The main window's developer command: shows the one window modally, only
 // where the developer folder exists; false (nothing shown) elsewhere.

@@ -79,6 +79,8 @@
 #include "reports/leaders/web_pages.h"
 #include "ui/roster/open_roster.h"
 #include "ui/saves/saved_games_window.h"
+#include "season/schedule/schedule_editing.h"
+#include "ui/schedule/developer_scheduler_window.h"
 #include "ui/schedule/exhibition_window.h"
 #include "ui/schedule/news_window.h"
 #include "ui/schedule/playoff_window.h"
@@ -95,6 +97,7 @@
 #include "ui/maintenance/league_folder_windows.h"
 #include "ui/maintenance/phrase_window.h"
 #include "ui/maintenance/team_tools_windows.h"
+#include "ui/maintenance/special_league_windows.h"
 #include "league/files/parks.h"
 #include "season/autoplay/day_grid.h"
 
@@ -151,6 +154,11 @@ MainWindow::MainWindow(QWidget* parent)
   roster::SetPlateMusicOpener([](QWidget* parent, records::PlayerRecord& player) {
     PlateMusicWindow window(player, parent);
     window.exec();
+  });
+  // The developer tool window's scheduler; an approved plan is the league's
+  // schedule at once, written sorted as the editor's Save writes it.
+  devtools::SetDeveloperSchedulerOpener([](QWidget* parent) {
+    if (OpenDeveloperScheduler(parent)) season::SaveSortedSchedule();
   });
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
@@ -405,6 +413,18 @@ void MainWindow::BuildMenus() {
   Add(draftMenu, "Create New Draft League", [this] {
     draft::OpenNewDraftLeagueWindow(this);
     Activate();
+  });
+
+  QMenu* organize = menuBar()->addMenu("Organize");
+  gameMenus_.push_back(organize);
+  // Each builds a new league folder and makes it the current league.
+  Add(organize, "Create All-Star Teams", [this] {
+    maintenance::OpenAllStarWindow(this);
+    RepaintOpeningPage();
+  });
+  Add(organize, "Model League", [this] {
+    maintenance::OpenModelLeagueWindow(this);
+    RepaintOpeningPage();
   });
 
   netplay::AddInternetMenu(*this);

@@ -25,6 +25,10 @@
 #include "platform/dialogs.h"
 #include "records/league_rules_record.h"
 #include "records/playoff_record.h"
+#include "platform/basic.h"
+#include "reports/dispatcher.h"
+#include "reports/report_state.h"
+#include "season/box/stored_game.h"
 #include "season/playoffs/playoff_bracket.h"
 #include "season/playoffs/playoff_play.h"
 #include "season/schedule/schedule_games.h"
@@ -99,6 +103,8 @@ PlayoffWindow::PlayoffWindow(QWidget* parent) : QDialog(parent) {
   played_->setFont(QFont("Monospace"));
   played_->setMinimumWidth(420);
   detailLayout->addWidget(played_, 0, 0, 1, 4);
+  connect(played_, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { OpenPlayedGameBox(played_->row(item) + 1); });
   for (int n = 1; n <= po::kGamesPerSeries; ++n) {
     GameRow& row = gameRows_[static_cast<std::size_t>(n)];
     row.label = new QLabel("Game " + QString::number(n));
@@ -381,6 +387,24 @@ void PlayoffWindow::SetGameDate(int game, int month, int day, bool night) {
   row.day->setCurrentIndex(day - 1);
   row.dayNight->setCurrentIndex(night ? 1 : 0);
   emit row.month->activated(month - 1);
+}
+
+bool PlayoffWindow::OpenPlayedGameBox(int game) {
+  const records::PlayoffRecord& r = Record(block_);
+  const int s = detailSeries_;
+  if (s < 1 || game < 1 || game > po::kGamesPerSeries) return false;
+  const std::string box = platform::Trim(r.Get(po::GameBoxFiles, po::GameIndex(s, game)));
+  // Only a posted game's box: a name the playoff record holds for no stored box is refused.
+  const season::StoredGameReport report =
+      box.rfind("BOX", 0) == 0 ? season::ShowStoredGame(season::BoxFileName{box, false}, season::StoredReport::BoxScore)
+                               : season::StoredGameReport{false, "No box score is kept for this game.", {}};
+  if (!report.ok) {
+    platform::ShowMessage(report.message, "Box Score");
+    return false;
+  }
+  reports::Viewer().ReportKind = "BOX";
+  reports::StatReportXXX();
+  return true;
 }
 
 void PlayoffWindow::CloseDetailBox() {

@@ -1,0 +1,175 @@
+#include "ui/maintenance/special_league_windows.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <filesystem>
+#include <string>
+
+#include "league/files/folders.h"
+#include "league/files/league_state.h"
+#include "maintenance/all_star_teams.h"
+#include "maintenance/model_league.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "ui/platform/qt_dialogs.h"
+
+namespace halvar::ui::maintenance {
+
+namespace lm = halvar::maintenance;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string RTrimmed(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+bool AskOverwrite(const std::string& question) {
+  return platform::AskYesNo(question, question, false);
+}
+
+// The league folders of the seasons folder, sorted, as a folder list shows them.
+QStringList SeasonFolders() {
+  QStringList names;
+  std::error_code ec;
+  const fs::path seasons = platform::ResolveCase(platform::HostPath(league::SeasonsFolderPath()));
+  for (fs::directory_iterator it(seasons, ec), end; !ec && it != end; it.increment(ec))
+    if (it->is_directory(ec)) names << QString::fromStdString(it->path().filename().string());
+  names.sort(Qt::CaseInsensitive);
+  return names;
+}
+
+}  // namespace
+
+AllStarWindow::AllStarWindow(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Create All-Star Teams");
+  auto* layout = new QGridLayout(this);
+  layout->addWidget(new QLabel("Current Folder:", this), 0, 0);
+  current_ = new QLabel(this);
+  layout->addWidget(current_, 0, 1);
+  layout->addWidget(new QLabel("Copy To:", this), 1, 0);
+  target_ = new QLineEdit(this);
+  target_->setMinimumWidth(520);
+  layout->addWidget(target_, 1, 1);
+  layout->addWidget(new QLabel("Create All-Star Team data base.", this), 2, 0, 1, 2);
+  auto* buttons = new QHBoxLayout;
+  auto* create = new QPushButton("Create All-Star Teams", this);
+  auto* cancel = new QPushButton("&Cancel", this);
+  buttons->addStretch();
+  buttons->addWidget(create);
+  buttons->addWidget(cancel);
+  layout->addLayout(buttons, 3, 0, 1, 2);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(create, &QPushButton::clicked, this, [this] {
+    if (CreateCommand()) accept();
+  });
+}
+
+void AllStarWindow::Activate() {
+  const std::string& folder = league::League().folders.LeagueFolder;
+  current_->setText(ToQt(RTrimmed(folder)));
+  target_->setText(ToQt(lm::DefaultAllStarFolder(folder)));
+}
+
+bool AllStarWindow::CreateCommand() {
+  auto& dialogs = platform::CurrentDialogs();
+  dialogs.SetBusy(true);
+  const lm::AllStarResult r = lm::CreateAllStarTeams(FromQt(target_->text()), AskOverwrite);
+  dialogs.SetBusy(false);
+  if (!r.done) {
+    if (r.title == "Folder already exists!") QApplication::beep();
+    if (!r.message.empty()) platform::ShowMessage(r.message, r.title);
+    return false;
+  }
+  target_->setText(ToQt(r.folder));
+  platform::ShowMessage(r.message, r.title);
+  return true;
+}
+
+ModelLeagueWindow::ModelLeagueWindow(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Halvar! PC Baseball Model League");
+  auto* layout = new QVBoxLayout(this);
+  auto* frames = new QHBoxLayout;
+  const char* captions[] = {"Original League Folder", "Use New Data From", "New League Folder"};
+  for (std::size_t f = 0; f < 3; ++f) {
+    auto* box = new QGroupBox(captions[f], this);
+    auto* inner = new QVBoxLayout(box);
+    texts_[f] = new QLineEdit(box);
+    texts_[f]->setMinimumWidth(300);
+    lists_[f] = new QListWidget(box);
+    inner->addWidget(texts_[f]);
+    inner->addWidget(lists_[f], 1);
+    frames->addWidget(box, 1);
+    // A folder of the list names the folder of its frame.
+    connect(lists_[f], &QListWidget::currentTextChanged, this, [this, f](const QString& name) {
+      if (!name.isEmpty()) texts_[f]->setText(ToQt(league::SeasonsFolderPath()) + name);
+    });
+  }
+  layout->addLayout(frames, 1);
+  layout->addWidget(new QLabel("Tip: Before modeling go to Draft\\Draft Players and select Tools\\Delete Partial Players.", this));
+  auto* buttons = new QHBoxLayout;
+  auto* begin = new QPushButton("&Begin Model", this);
+  auto* cancel = new QPushButton("&Cancel", this);
+  buttons->addStretch();
+  buttons->addWidget(begin);
+  buttons->addWidget(cancel);
+  layout->addLayout(buttons);
+  resize(1000, 460);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(begin, &QPushButton::clicked, this, [this] {
+    if (BeginModelCommand()) accept();
+  });
+}
+
+void ModelLeagueWindow::Activate() {
+  const lm::ModelLeagueChoice c = lm::DefaultModelLeagueChoice();
+  const QStringList folders = SeasonFolders();
+  for (QListWidget* list : lists_) {
+    const QSignalBlocker block(list);
+    list->clear();
+    list->addItems(folders);
+  }
+  texts_[kOld]->setText(ToQt(c.oldFolder));
+  texts_[kSource]->setText(ToQt(c.sourceFolder));
+  texts_[kNew]->setText(ToQt(c.newFolder));
+}
+
+bool ModelLeagueWindow::BeginModelCommand() {
+  lm::ModelLeagueChoice c;
+  c.oldFolder = FromQt(texts_[kOld]->text());
+  c.sourceFolder = FromQt(texts_[kSource]->text());
+  c.newFolder = FromQt(texts_[kNew]->text());
+  auto& dialogs = platform::CurrentDialogs();
+  dialogs.SetBusy(true);
+  const lm::ModelLeagueResult r = lm::BuildModelLeague(c, AskOverwrite);
+  dialogs.SetBusy(false);
+  if (!r.done) {
+    if (!r.message.empty()) platform::ShowMessage(r.message, r.title);
+    return false;
+  }
+  texts_[kNew]->setText(ToQt(r.folder));
+  return true;
+}
+
+void OpenAllStarWindow(QWidget* parent) {
+  AllStarWindow window(parent);
+  window.Activate();
+  window.exec();
+}
+
+void OpenModelLeagueWindow(QWidget* parent) {
+  ModelLeagueWindow window(parent);
+  window.Activate();
+  window.exec();
+}
+
+}  // namespace halvar::ui::maintenance
