@@ -473,6 +473,8 @@ void Usage() {
       "  matchup   the same words and [--draws N]: N plate appearances of the\n"
       "            match-up (seed with --seed) and the share of each result code\n"
       "  play-game VISITOR HOME [--seed N] [--pbp] [--manage home|visitor [--stop-after PLAYS]]\n"
+      "            [--visitor-league FOLDER] [--home-league FOLDER]: an exhibition side's\n"
+      "            club from another league folder, by its team number there\n"
       "            play a game of two clubs with both sides managed\n"
       "            by the computer and print its line score (--pbp: and each play's\n"
       "            play-by-play lines); its box is kept for 'box last'. With --manage\n"

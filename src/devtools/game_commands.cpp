@@ -3,6 +3,7 @@
 // play's play-by-play lines as the play is made.
 #include "devtools/game_commands.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,11 +13,13 @@
 #include "engine/manager/next_play.h"
 #include "engine/manager/next_play_state.h"
 #include "engine/core/game_state.h"
+#include "engine/pitch/game_setup.h"
 #include "engine/pitch/headless_game.h"
 #include "engine/pitch/pitch_step.h"
 #include "formulas/random.h"
 #include "league/files/league_state.h"
 #include "league/files/run_access.h"
+#include "league/files/side_folders.h"
 #include "league/loader/daily_status.h"
 #include "platform/encoding.h"
 #include "season/box/box_save.h"
@@ -38,7 +41,9 @@ long long Number(const std::string& text) {
 
 int UsageError() {
   std::fprintf(stderr, "usage: halvar-sim play-game VISITOR HOME [--seed N] [--pbp] [--manage home|visitor [--stop-after PLAYS]]\n"
-                       "  VISITOR, HOME: the clubs' team numbers or codes (\"NYA\")\n"
+                       "                 [--visitor-league FOLDER] [--home-league FOLDER]\n"
+                       "  VISITOR, HOME: the clubs' team numbers or codes (\"NYA\"); a side of another league\n"
+                       "    folder (--visitor-league, --home-league) by its team number there\n"
                        "  --manage: that side is the person's (the computer calls its plays), saved after every play\n"
                        "  --stop-after: stop after that many plays (each a pitch, or a plate appearance when not played pitch by pitch), leaving the saved game\n");
   return 2;
@@ -66,7 +71,14 @@ int PlayGameCommand(const std::vector<std::string>& args) {
   std::vector<std::string> teams;
   bool playByPlay = false;
   int managed = 0, stopAfter = 0;
+  std::array<std::string, 3> folders;  // an exhibition side's own league folder
   for (std::size_t i = 1; i < args.size(); ++i) {
+    if ((args[i] == "--visitor-league" || args[i] == "--home-league") && i + 1 < args.size()) {
+      const std::size_t side = args[i] == "--visitor-league" ? 1 : 2;
+      folders[side] = platform::Utf8ToCp1252(args[++i]);
+      if (!folders[side].empty() && folders[side].back() != '\\') folders[side] += '\\';
+      continue;
+    }
     if (args[i] == "--manage" && i + 1 < args.size() && (args[i + 1] == "home" || args[i + 1] == "visitor")) {
       managed = args[++i] == "home" ? 2 : 1;
       continue;
@@ -88,10 +100,22 @@ int PlayGameCommand(const std::vector<std::string>& args) {
     }
   }
   if (teams.size() != 2 || (stopAfter > 0 && managed == 0)) return UsageError();
-  const int visitor = ClubFromArgument(teams[0]), home = ClubFromArgument(teams[1]);
+  // A side from another league is named by its team number there.
+  const auto club = [&](std::size_t side) {
+    const std::string& word = teams[side - 1];
+    if (!league::IsOtherLeagueFolder(folders[side])) return ClubFromArgument(word);
+    const long long n = Number(word);
+    return n >= 1 && n <= 80 ? static_cast<int>(n) : 0;
+  };
+  const int visitor = club(1), home = club(2);
   for (int k = 0; k < 2; ++k)
     if ((k == 0 ? visitor : home) == 0) {
-      std::fprintf(stderr, "halvar-sim: play-game: %s\n", NoClubMessage(teams[static_cast<std::size_t>(k)]).c_str());
+      const std::string& folder = folders[static_cast<std::size_t>(k + 1)];
+      const std::string why = league::IsOtherLeagueFolder(folder)
+                                  ? "give the club of " + platform::Cp1252ToUtf8(folder) + " by its team number (1 to 80), not '" +
+                                        teams[static_cast<std::size_t>(k)] + "'"
+                                  : NoClubMessage(teams[static_cast<std::size_t>(k)]);
+      std::fprintf(stderr, "halvar-sim: play-game: %s\n", why.c_str());
       return 2;
     }
   if (!league::StartWriting()) return 1;
@@ -101,7 +125,23 @@ int PlayGameCommand(const std::vector<std::string>& args) {
   league::DailyStatus().ScheduleGameIndex = 0;
   league::DailyStatus().TickerAvailable = "N";
   // The general managers look at their rosters in the game start, as Play! has them do.
-  if (!engine::SetUpHeadlessGame(visitor, home, 0, 0, false)) {
+  const bool otherLeague = league::IsOtherLeagueFolder(folders[1]) || league::IsOtherLeagueFolder(folders[2]);
+  if (otherLeague) {
+    engine::GameSetUp setUp;
+    setUp.visitor = visitor;
+    setUp.home = home;
+    setUp.sideFolders = folders;
+    if (const engine::GameSetUpResult r = engine::SetUpGame(setUp); !r.Ok()) {
+      const std::string& folder = folders[static_cast<std::size_t>(r.side == 2 ? 2 : 1)];
+      const std::string where = league::IsOtherLeagueFolder(folder) ? folder : league::League().folders.LeagueFolder;
+      const char* why = r.fault == engine::GameSetUpFault::NoSuchClub      ? "is no club of"
+                        : r.fault == engine::GameSetUpFault::TooFewPlayers ? "has too few players for a lineup in"
+                                                                           : "could not be loaded from";
+      std::fprintf(stderr, "halvar-sim: play-game: team %d %s %s\n", r.team, why, platform::Cp1252ToUtf8(where).c_str());
+      return 1;
+    }
+    engine::TheGame().ShowComputerPlays = 0;
+  } else if (!engine::SetUpHeadlessGame(visitor, home, 0, 0, false)) {
     std::fprintf(stderr, "halvar-sim: the game could not be set up\n");
     return 1;
   }

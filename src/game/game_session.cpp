@@ -40,6 +40,7 @@
 #include "season/autoplay/autoplay_state.h"
 #include "season/box/box_save.h"
 #include "season/playoffs/playoff_play.h"
+#include "season/setup/game_start_state.h"
 #include "season/posting/game_saves.h"
 #include "season/saves/saved_game.h"
 
@@ -284,7 +285,7 @@ std::string GameSession::SetUpPlayoffGame(int block, int series) {
 }
 
 std::string GameSession::SetUpSpecialGame(int visitor, int home, int park, int month, int day, bool night,
-                                          bool leagueGame) {
+                                          bool leagueGame, const std::array<std::string, 3>& sideFolders) {
   const char* type = leagueGame ? "L" : "E";
   league::League().teams.GameType = type;
   league::DailyStatus().ScheduleGameIndex = 0;
@@ -296,6 +297,8 @@ std::string GameSession::SetUpSpecialGame(int visitor, int home, int park, int m
   setUp.park = park;
   setUp.month = month;
   setUp.day = day;
+  // A league game's clubs are the league's own.
+  if (!leagueGame) setUp.sideFolders = sideFolders;
   const engine::GameSetUpResult r = engine::SetUpGame(setUp);
   if (!r.Ok()) {
     league::Game().GameInProgress = "N";
@@ -304,6 +307,8 @@ std::string GameSession::SetUpSpecialGame(int visitor, int home, int park, int m
   }
   G().GameType = type;
   G().DayNight = night ? "N" : "D";
+  // The preferences offer the park's night picture for a night game, its day picture else.
+  season::GameStart().ParkImageKind = night ? 1 : 0;
   league::Session().CurrentMonth = month;
   league::Session().CurrentDay = day;
   Begin(Managed::Both);

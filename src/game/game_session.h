@@ -120,7 +120,10 @@ class GameSession {
   // A game off the schedule, both sides the person's, on the chosen park (0:
   // the home club's), date and time of day: an exhibition, or with `leagueGame`
   // an unscheduled league game. Empty on success, else why not (UTF-8).
-  std::string SetUpSpecialGame(int visitor, int home, int park, int month, int day, bool night, bool leagueGame);
+  // An exhibition side may take its club from another league folder
+  // (`sideFolders` by side 1 and 2; empty: the current league's).
+  std::string SetUpSpecialGame(int visitor, int home, int park, int month, int day, bool night, bool leagueGame,
+                               const std::array<std::string, 3>& sideFolders = {});
   // A saved game just resumed (`season::ResumeGame`): under way, its
   // managers as saved, ready for the defence to call.
   void TakeResumedGame();

@@ -1,6 +1,8 @@
 // A played game's box as the report window's pages take it.
 #include "reports/box_view.h"
 
+#include "league/files/side_folders.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -343,6 +345,8 @@ BoxGameContext CurrentBoxGameContext() {
   const auto& g = engine::TheGame();
   const bool inProgress = league::Game().GameInProgress == "Y";
   c.exhibitionInProgress = inProgress && league::League().teams.GameType == "E";
+  // Each side's club as the folder it came from holds it.
+  if (c.exhibitionInProgress) c.sideFolders = league::SideLeagueFolder();
   if (c.exhibitionInProgress && g.LeadingSide != 0) {
     // While the game goes on, the leading side's pitcher of record holds the win.
     c.winningSide = g.LeadingSide;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QLabel>
@@ -16,7 +17,14 @@
 
 #include "devtools/season_import_commands.h"
 #include "league/files/league_state.h"
+#include "game/game_session.h"
+#include "league/files/game_globals.h"
 #include "league/files/parks.h"
+#include "league/files/side_folders.h"
+#include "league/files/teams.h"
+#include "platform/basic.h"
+#include "records/team_record.h"
+#include "reports/box_view.h"
 #include "league/files/playoffs.h"
 #include "league/files/schedule.h"
 #include "league/files/startup.h"
@@ -221,6 +229,44 @@ TEST_F(ScheduleWindowsTest, TheGameSetUpChoosesClubsParkAndDate) {
   EXPECT_FALSE(window.Choice().night);
   EXPECT_NE(window.Choice().park, 0) << "the home club's park is chosen";
   Save(&window, "exhibition-1927");
+}
+
+TEST_F(ScheduleWindowsTest, AnExhibitionSideTakesItsClubFromAnotherLeagueFolder) {
+  const std::string nl = "C:\\vantrel-data\\baseball\\Seasons\\BB1927NationalLeague\\";
+  Install("1927", "NL", nl.c_str());
+  Install("1927", "AL", "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\");
+  league::LoadParks();
+  ExhibitionWindow window(season::SpecialGameKind::Exhibition);
+  window.Activate();
+  ASSERT_GE(window.FolderList(2)->count(), 2);
+  EXPECT_EQ(window.FolderList(2)->currentText(), "BB1927AmericanLeague") << "the league's own folder first";
+  window.ChooseFolder(2, nl);
+  EXPECT_EQ(window.SideFolder(2), nl);
+  ASSERT_EQ(window.TeamList(2)->count(), 8);
+  window.TeamList(1)->setCurrentRow(4);  // New York, of the league
+  window.TeamList(2)->setCurrentRow(0);  // Boston, of the other folder
+  EXPECT_EQ(window.SideLabel(2)->text(), "1927 Boston");
+  EXPECT_EQ(window.Summary(2)->text().count('\n'), 11) << "heading, eight batters";
+  EXPECT_TRUE(window.Summary(1)->text().contains("Ave HR Rbi"));
+  EXPECT_TRUE(window.CheckPlay());
+  Save(&window, "exhibition-two-folders");
+  const season::SpecialGameChoice c = window.Choice();
+  // The game set up as Play hands it over: the home club from its own folder,
+  // which the box pages then read.
+  game::GameSession session;
+  ASSERT_EQ(session.SetUpSpecialGame(c.visitor, c.home, c.park, c.month, c.day, c.night, false,
+                                     {std::string(), window.SideFolder(1), window.SideFolder(2)}),
+            "");
+  EXPECT_EQ(league::SideLeagueFolder()[2], nl);
+  EXPECT_EQ(reports::CurrentBoxGameContext().sideFolders[2], nl);
+  EXPECT_EQ(platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(c.home)].Get(records::team::Nickname)),
+            "Braves");
+  EXPECT_EQ(league::League().folders.LeagueFolder, "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\");
+  // Once the window is gone the league's clubs are its own again.
+  league::Game().GameInProgress = "N";
+  league::LoadLeagueTeams();
+  EXPECT_EQ(platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(c.home)].Get(records::team::Nickname)),
+            "White Sox") << "the American League's club of that number";
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "league/loader/finish_roster_services.h"
 #include "league/loader/team_loader.h"
 #include "league/files/team_slots.h"
+#include "league/files/side_folders.h"
+#include "league/files/league_file_io.h"
 #include "platform/basic.h"
 #include "records/team_record.h"
 
@@ -81,6 +83,35 @@ bool IsClub(int team) {
   return !platform::Trim(league::League().teams.TeamTable[Index(team)].Get(records::team::City)).empty();
 }
 
+// A club of another league folder, as that folder's team file holds it.
+bool IsClubOf(const std::string& folder, int team) {
+  if (team < 1 || team > records::team::kLeagueTeams) return false;
+  const auto file = league::leaguefile::InFolder(folder, records::team::kFileName);
+  const auto bytes = league::leaguefile::ReadIfPresent(file.host);
+  if (!bytes || static_cast<std::size_t>(team) * records::team::kRecordLength > bytes->size()) return false;
+  records::TeamRecord club;
+  league::leaguefile::GetRecord(*bytes, records::team::kRecordLength, team, club.span());
+  return !platform::Trim(club.Get(records::team::City)).empty();
+}
+
+// The league folder in force while one side's club loads from its own.
+struct FolderForLoad {
+  std::string kept;
+  bool swapped = false;
+  explicit FolderForLoad(const std::string& folder) {
+    if (!league::IsOtherLeagueFolder(folder)) return;
+    auto& current = league::League().folders.LeagueFolder;
+    kept = current;
+    current = folder.back() == '\\' ? folder : folder + "\\";
+    swapped = true;
+  }
+  ~FolderForLoad() {
+    if (swapped) league::League().folders.LeagueFolder = kept;
+  }
+  FolderForLoad(const FolderForLoad&) = delete;
+  FolderForLoad& operator=(const FolderForLoad&) = delete;
+};
+
 // A set-up that failed after the clearing leaves no game in progress.
 GameSetUpResult Fault(GameSetUpFault fault, int side, int team) {
   league::Game().GameInProgress = "N";
@@ -96,6 +127,7 @@ void ClearGameSetUp() {
   league::ResetGameGlobals();
   league::Game().GameInProgress = "N";
   league::ResetGameSession();
+  league::SideLeagueFolder() = {};
   for (int side = 1; side <= kSides; ++side) league::ClearTeamSlot(side);
 }
 
@@ -112,8 +144,12 @@ bool LoadGameClub(int slot, int team) {
 
 GameSetUpResult SetUpGame(const GameSetUp& setUp) {
   const int clubs[kSides + 1] = {0, setUp.visitor, setUp.home};
-  for (int side = 1; side <= kSides; ++side)
-    if (!IsClub(clubs[side])) return {GameSetUpFault::NoSuchClub, side, clubs[side]};  // nothing touched
+  for (int side = 1; side <= kSides; ++side) {
+    const std::string& folder = setUp.sideFolders[Index(side)];
+    const bool own = league::IsOtherLeagueFolder(folder);
+    if (!(own ? IsClubOf(folder, clubs[side]) : IsClub(clubs[side])))
+      return {GameSetUpFault::NoSuchClub, side, clubs[side]};  // nothing touched
+  }
 
   // Cleared before the loads: with the last game still in progress they
   // would read its clubs and date.
@@ -139,8 +175,12 @@ GameSetUpResult SetUpGame(const GameSetUp& setUp) {
     } shared{loader, loader.ScoresReadInLoad};
     loader.ScoresKeptAcrossLoads = true;
     loader.ScoresReadInLoad = 1;
-    for (int side = 1; side <= kSides; ++side)
+    for (int side = 1; side <= kSides; ++side) {
+      const std::string& folder = setUp.sideFolders[Index(side)];
+      if (league::IsOtherLeagueFolder(folder)) league::SideLeagueFolder()[Index(side)] = folder;
+      const FolderForLoad from(folder);
       if (!LoadGameClub(side, clubs[side])) return Fault(GameSetUpFault::ClubNotLoaded, side, clubs[side]);
+    }
   }
   // From now on a load of either club during a game keeps its records as the
   // game has them instead of running the corrections again.

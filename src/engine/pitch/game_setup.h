@@ -4,6 +4,9 @@
 // match-up instruments, the benchmarks and the tests all come through here.
 #pragma once
 
+#include <array>
+#include <string>
+
 namespace halvar::engine {
 
 struct GameSetUp {
@@ -20,6 +23,9 @@ struct GameSetUp {
   // the tests that set a situation by hand leave it off.
   bool reviewVisitorRoster = false;
   bool reviewHomeRoster = false;
+  // An exhibition side's club from another league folder (Windows form), by
+  // side 1 and 2; empty: the current league's.
+  std::array<std::string, 3> sideFolders{};
 };
 
 enum class GameSetUpFault {

@@ -1,8 +1,21 @@
 #include "season/playoffs/special_game.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdio>
+#include <filesystem>
 
+#include "formulas/state.h"
+#include "league/files/folders.h"
 #include "league/files/game_globals.h"
+#include "league/files/league_file_io.h"
+#include "league/files/names.h"
+#include "league/files/rules.h"
+#include "league/files/side_folders.h"
+#include "league/loader/current_stat_lines.h"
+#include "platform/basic.h"
+#include "platform/paths.h"
+#include "records/league_rules_record.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
 #include "league/files/team_slots.h"
@@ -54,6 +67,129 @@ SpecialGameRefusal PlayoffAppearanceRefusal(int team, int slot) {
       return {ClubCity(team) + " has already played a playoff game!", "Invalid choice!"};
   }
   return {};
+}
+
+std::vector<std::string> ExhibitionFolders() {
+  namespace fs = std::filesystem;
+  std::vector<std::string> folders = {league::League().folders.LeagueFolder};
+  std::vector<std::string> others;
+  std::error_code ec;
+  const std::string seasons = league::SeasonsFolderPath();
+  const fs::path host = platform::ResolveCase(platform::HostPath(seasons));
+  for (fs::directory_iterator it(host, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_directory(ec)) continue;
+    const std::string folder = seasons + it->path().filename().string() + "\\";
+    if (league::IsOtherLeagueFolder(folder)) others.push_back(folder);
+  }
+  std::sort(others.begin(), others.end());
+  folders.insert(folders.end(), others.begin(), others.end());
+  return folders;
+}
+
+std::vector<FolderClub> FolderClubs(const std::string& folder) {
+  std::vector<FolderClub> clubs;
+  if (!league::IsOtherLeagueFolder(folder)) {
+    for (int t : SpecialGameClubs()) clubs.push_back({t, league::League().teams.TeamTable[Z(t)].Get(records::team::City)});
+    return clubs;
+  }
+  const auto file = league::leaguefile::InFolder(folder, records::team::kFileName);
+  const auto bytes = league::leaguefile::ReadIfPresent(file.host);
+  if (!bytes) return clubs;
+  for (int t = 1; t <= 80 && Z(t) * records::team::kRecordLength <= bytes->size(); ++t) {
+    records::TeamRecord club;
+    league::leaguefile::GetRecord(*bytes, records::team::kRecordLength, t, club.span());
+    if (club.Get(records::team::Active) == 1) clubs.push_back({t, club.Get(records::team::City)});
+  }
+  // Each entry against every later one, exchanged when its city is greater.
+  for (std::size_t i = 0; i < clubs.size(); ++i)
+    for (std::size_t j = i + 1; j < clubs.size(); ++j)
+      if (clubs[i].city > clubs[j].city) std::swap(clubs[i], clubs[j]);
+  return clubs;
+}
+
+bool LoadClubFrom(const std::string& folder, int team, int slot) {
+  auto& loader = league::TeamLoader();
+  loader.CurrentTeamNumber = team;
+  loader.TeamSlot = slot;
+  league::Game().SideTeamNumber[Z(slot)] = team;
+  std::string& current = league::League().folders.LeagueFolder;
+  const std::string kept = current;
+  if (league::IsOtherLeagueFolder(folder)) current = folder.back() == '\\' ? folder : folder + "\\";
+  const bool loaded = league::LoadTeam();
+  current = kept;
+  return loaded;
+}
+
+TeamSummary SpecialGameTeamSummary(int slot, int team) {
+  namespace pr = records::player;
+  namespace bl = records::batting_line;
+  namespace pl = records::pitching_line;
+  auto& loader = league::TeamLoader();
+  const int set = league::League().rules.LeagueRules.Get(records::league_rules::HideRealStats) == 1 ? 2 : 1;
+  const auto& players = loader.GamePlayers[Z(slot)];
+  const auto onTeam = [&](int p) { return players[Z(p)].Get(pr::TeamNumber) == team; };
+  const auto right = [](long long n, std::size_t width) {
+    std::string t = " " + std::to_string(n);
+    return t.size() >= width ? t.substr(t.size() - width) : std::string(width - t.size(), ' ') + t;
+  };
+  const auto name = [&](int p) { return players[Z(p)].Get(pr::ShortName).substr(0, 13); };
+  TeamSummary out;
+  out.heading = std::string(19, ' ') + "Ave HR Rbi                W  L   ERA";
+  const auto& names = league::League().names.PositionNames;
+  const int keptPlace = loader.PlayerIndex, keptSet = loader.ItemIndex, keptSlot = loader.TeamSlot;
+  loader.TeamSlot = slot;
+  loader.ItemIndex = set;
+  for (int pos = 2; pos <= 9; ++pos) {
+    int best = 0, most = 0;
+    for (int p = 1; p <= 100; ++p)
+      if (onTeam(p)) {
+        const int games = players[Z(p)].Fielding(pos, 1).Get(records::fielding_line::Games);
+        if (games > most) most = games, best = p;
+      }
+    loader.PlayerIndex = best;
+    league::FormatBattingLine();
+    const auto& b = players[Z(best)];
+    long long homeRuns = 0, runsBattedIn = 0;
+    for (std::size_t k : {Z(set), Z(set) + 3}) {
+      homeRuns += b.Batting(k).Get(bl::HomeRuns);
+      runsBattedIn += b.Batting(k).Get(bl::RunsBattedIn);
+    }
+    const std::string abbreviation = Z(pos) < names.size() ? platform::Trim(names[Z(pos)]) : "";
+    std::string line = " " + std::string(abbreviation.size() < 2 ? 2 - abbreviation.size() : 0, ' ') + abbreviation + " ";
+    std::string shortName = name(best);
+    shortName.resize(13, ' ');
+    line += shortName + formulas::Formulas().AverageTexts[2] + right(homeRuns, 3) + right(runsBattedIn, 4);
+    out.batters.push_back(line);
+  }
+  std::vector<int> listed;
+  auto pitcher = [&](int p) {
+    listed.push_back(p);
+    loader.PlayerIndex = p;
+    league::FormatPitchingLine();
+    const auto line = players[Z(p)].Pitching(set);
+    char era[16];
+    std::snprintf(era, sizeof era, "%6.2f", platform::Val(formulas::Formulas().NumberText2));
+    std::string shortName = name(p);
+    shortName.resize(13, ' ');
+    out.pitchers.push_back(shortName + right(line.Get(pl::Wins), 2) + " " + right(line.Get(pl::Losses), 2) + "  " + era);
+  };
+  int starters = 0;
+  for (int n = 100; n >= 1 && starters < 5; --n)
+    for (int p = 1; p <= 100 && starters < 5; ++p)
+      if (onTeam(p) && players[Z(p)].Pitching(1).Get(pl::GamesStarted) == n) pitcher(p), ++starters;
+  int relievers = 0;
+  for (int n = 120; n >= 1 && relievers < 3; --n)
+    for (int p = 1; p <= 100 && relievers < 3; ++p) {
+      const auto real = players[Z(p)].Pitching(1);
+      // More starts than games counts as no relief at all.
+      const int relief = real.Get(pl::Games) - real.Get(pl::GamesStarted);
+      // A starter already listed is not listed again among the relievers.
+      if (onTeam(p) && relief == n && std::find(listed.begin(), listed.end(), p) == listed.end()) pitcher(p), ++relievers;
+    }
+  loader.PlayerIndex = keptPlace;
+  loader.ItemIndex = keptSet;
+  loader.TeamSlot = keptSlot;
+  return out;
 }
 
 SpecialGameRefusal CheckSpecialGame(const SpecialGameChoice& c) {

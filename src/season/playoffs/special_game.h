@@ -25,6 +25,35 @@ struct SpecialGameRefusal {
 // The active clubs as the team lists show them: by city, as stored.
 std::vector<int> SpecialGameClubs();
 
+// An exhibition side's folder choice: the league folders of the seasons
+// folder (Windows form, with the final backslash), the current one first.
+std::vector<std::string> ExhibitionFolders();
+
+// The active clubs 1 to 80 of a folder's team file, sorted by city as the
+// team lists show them; the current league's from its table. Empty for a
+// folder without a team file.
+struct FolderClub {
+  int team = 0;
+  std::string city;  // as stored, 15 characters
+};
+std::vector<FolderClub> FolderClubs(const std::string& folder);
+
+// Loads club `team` of `folder` (the current league when empty) into team
+// slot `slot` as the exhibition window's team click does; the league folder
+// is the current one again afterwards. False when the load failed.
+bool LoadClubFrom(const std::string& folder, int team, int slot);
+
+// The printed summary of the club in team slot `slot`: a heading, a line for
+// the most-used player at each position catcher to right field, and beside
+// them up to five starters and three relievers, from the real season (the
+// replay season where the league hides real statistics).
+struct TeamSummary {
+  std::string heading;
+  std::vector<std::string> batters;   // 8 lines
+  std::vector<std::string> pitchers;  // up to 8 lines
+};
+TeamSummary SpecialGameTeamSummary(int slot, int team);
+
 // A league game may not take a club that has a playoff appearance: the club
 // is loaded into team slot `slot` to see. Empty when it may play.
 SpecialGameRefusal PlayoffAppearanceRefusal(int team, int slot);

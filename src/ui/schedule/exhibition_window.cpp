@@ -1,6 +1,7 @@
 #include "ui/schedule/exhibition_window.h"
 
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +16,7 @@
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/parks.h"
+#include "league/files/side_folders.h"
 #include "league/files/teams.h"
 #include "platform/dialogs.h"
 #include "records/park_record.h"
@@ -50,15 +52,26 @@ ExhibitionWindow::ExhibitionWindow(season::SpecialGameKind kind, QWidget* parent
   for (int side = 1; side <= 2; ++side) {
     auto* frame = new QGroupBox(SideCaption(side));
     auto* layout = new QVBoxLayout(frame);
+    folders_[Z(side)] = new QComboBox;
     labels_[Z(side)] = new QLabel(SideCaption(side));
     labels_[Z(side)]->setAutoFillBackground(true);
     lists_[Z(side)] = new QListWidget;
+    summaries_[Z(side)] = new QLabel;
+    summaries_[Z(side)]->setFont(QFont("Courier New", 8));
+    summaries_[Z(side)]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    summaries_[Z(side)]->setAutoFillBackground(true);
+    summaries_[Z(side)]->setMinimumHeight(150);
+    layout->addWidget(folders_[Z(side)]);
     layout->addWidget(labels_[Z(side)]);
     layout->addWidget(lists_[Z(side)], 1);
+    layout->addWidget(summaries_[Z(side)]);
     teams->addWidget(frame, 1);
     connect(lists_[Z(side)], &QListWidget::currentRowChanged, this, [this, side](int row) {
-      if (row >= 0 && Z(row) < clubs_.size()) ChooseTeam(side, clubs_[Z(row)]);
+      const auto& clubs = sideClubs_[Z(side)];
+      if (row >= 0 && Z(row) < clubs.size()) ChooseTeam(side, clubs[Z(row)].team);
     });
+    connect(folders_[Z(side)], &QComboBox::activated, this,
+            [this, side](int index) { ChooseFolder(side, FromQt(folders_[Z(side)]->itemData(index).toString())); });
   }
   outer->addLayout(teams, 1);
   auto* bottom = new QHBoxLayout;
@@ -87,7 +100,7 @@ ExhibitionWindow::ExhibitionWindow(season::SpecialGameKind kind, QWidget* parent
   buttons->addWidget(play);
   buttons->addWidget(cancel);
   outer->addLayout(buttons);
-  resize(980, 700);
+  resize(1100, 820);
   connect(parks_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0 && Z(row) < parkNumbers_.size()) choice_.park = parkNumbers_[Z(row)];
   });
@@ -124,15 +137,44 @@ void ExhibitionWindow::Activate() {
     parkNumbers_.push_back(park);
     parks_->addItem(ToQt(p.ParkTable[Z(park)].Get(records::park::ParkName)));
   }
-  clubs_ = season::SpecialGameClubs();
+  const std::vector<std::string> folders = season::ExhibitionFolders();
   for (int side = 1; side <= 2; ++side) {
-    QListWidget* list = lists_[Z(side)];
+    QComboBox* list = folders_[Z(side)];
     const QSignalBlocker block(list);
     list->clear();
-    for (int t : clubs_) list->addItem(ToQt(league::League().teams.TeamTable[Z(t)].Get(records::team::City)));
-    labels_[Z(side)]->setText(SideCaption(side));
-    labels_[Z(side)]->setStyleSheet("color: white; background: rgb(255, 0, 0);");
+    for (const std::string& f : folders) {
+      std::string shown = f;
+      if (shown.size() > 1 && shown.back() == '\\') shown.pop_back();
+      shown = shown.substr(shown.find_last_of('\\') + 1);
+      list->addItem(ToQt(shown), ToQt(f));
+    }
+    // A league game's clubs all come from the league folder.
+    list->setEnabled(!league);
+    sideFolders_[Z(side)].clear();
+    FillTeamList(side);
   }
+}
+
+void ExhibitionWindow::FillTeamList(int side) {
+  sideClubs_[Z(side)] = season::FolderClubs(sideFolders_[Z(side)].empty() ? league::League().folders.LeagueFolder
+                                                                          : sideFolders_[Z(side)]);
+  QListWidget* list = lists_[Z(side)];
+  const QSignalBlocker block(list);
+  list->clear();
+  for (const season::FolderClub& c : sideClubs_[Z(side)]) list->addItem(ToQt(c.city));
+  (side == 1 ? choice_.visitor : choice_.home) = 0;
+  labels_[Z(side)]->setText(SideCaption(side));
+  labels_[Z(side)]->setStyleSheet("color: white; background: rgb(255, 0, 0);");
+  summaries_[Z(side)]->clear();
+  summaries_[Z(side)]->setStyleSheet("background: white;");
+}
+
+void ExhibitionWindow::ChooseFolder(int side, const std::string& folder) {
+  if (kind_ == season::SpecialGameKind::League) return;
+  sideFolders_[Z(side)] = league::IsOtherLeagueFolder(folder) ? folder : std::string();
+  for (int i = 0; i < folders_[Z(side)]->count(); ++i)
+    if (FromQt(folders_[Z(side)]->itemData(i).toString()) == folder) folders_[Z(side)]->setCurrentIndex(i);
+  FillTeamList(side);
 }
 
 void ExhibitionWindow::ChooseTeam(int side, int team) {
@@ -144,10 +186,26 @@ void ExhibitionWindow::ChooseTeam(int side, int team) {
       (side == 1 ? choice_.visitor : choice_.home) = 0;
       labels_[Z(side)]->setText(SideCaption(side));
       labels_[Z(side)]->setStyleSheet("color: white; background: rgb(255, 0, 0);");
+      summaries_[Z(side)]->setStyleSheet("background: rgb(255, 255, 192);");
+      summaries_[Z(side)]->clear();
       return;
     }
+  } else if (!season::LoadClubFrom(sideFolders_[Z(side)], team, side)) {
+    platform::ShowMessage("The club " + std::to_string(team) + " could not be loaded.", "Invalid choice!");
+    (side == 1 ? choice_.visitor : choice_.home) = 0;
+    return;
   }
   ShowTeam(side);
+  // The printed summary: batters by position, and beside them the staff.
+  const season::TeamSummary summary = season::SpecialGameTeamSummary(side, team);
+  QString text = "\n\n" + ToQt(summary.heading) + "\n";
+  for (std::size_t k = 0; k < std::max(summary.batters.size(), summary.pitchers.size()); ++k) {
+    std::string line = k < summary.batters.size() ? summary.batters[k] : "";
+    line.resize(38, ' ');
+    if (k < summary.pitchers.size()) line += summary.pitchers[k];
+    text += ToQt(line) + "\n";
+  }
+  summaries_[Z(side)]->setText(text);
   if (side == 2) {
     // The home club's park is chosen for it.
     const int park = league::League().teams.TeamTable[Z(team)].Get(records::team::ParkNumber);
@@ -164,6 +222,8 @@ void ExhibitionWindow::ShowTeam(int side) {
   const std::int32_t text = t.Get(road ? records::team::RoadForegroundColor : records::team::ForegroundColor);
   const std::int32_t back = t.Get(road ? records::team::RoadBackgroundColor : records::team::BackgroundColor);
   labels_[Z(side)]->setStyleSheet("color: " + Rgb(text) + "; background: " + Rgb(back) + "; font-weight: bold;");
+  // The summary the other way round: the club's text colour behind its background colour.
+  summaries_[Z(side)]->setStyleSheet("color: " + Rgb(back) + "; background: " + Rgb(text) + ";");
 }
 
 void ExhibitionWindow::ChoosePark(int park) {
@@ -189,7 +249,8 @@ void ExhibitionWindow::PlayCommand() {
   GameScreenWindow screen(this);
   const std::string problem =
       screen.Session().SetUpSpecialGame(choice_.visitor, choice_.home, choice_.park, choice_.month, choice_.day,
-                                        choice_.night, kind_ == season::SpecialGameKind::League);
+                                        choice_.night, kind_ == season::SpecialGameKind::League,
+                                        {std::string(), sideFolders_[1], sideFolders_[2]});
   if (!problem.empty()) {
     platform::ShowMessage(problem, "Invalid Game Information");
     return;

@@ -5,11 +5,14 @@
 
 #include <QDialog>
 
+#include <array>
+#include <string>
 #include <vector>
 
 #include "season/playoffs/special_game.h"
 
 class QCalendarWidget;
+class QComboBox;
 class QLabel;
 class QListWidget;
 class QRadioButton;
@@ -21,6 +24,9 @@ class ExhibitionWindow : public QDialog {
   ExhibitionWindow(season::SpecialGameKind kind, QWidget* parent = nullptr);
 
   void Activate();
+  // An exhibition side's league folder (Windows form), as its folder list
+  // chooses it: its team list then shows that folder's clubs.
+  void ChooseFolder(int side, const std::string& folder);
   // The club of a side (1 visitor, 2 home) as a click on its list row chooses it.
   void ChooseTeam(int side, int team);
   void ChoosePark(int park);
@@ -32,21 +38,28 @@ class ExhibitionWindow : public QDialog {
   season::SpecialGameChoice Choice() const { return choice_; }
   QLabel* SideLabel(int side) const { return labels_[static_cast<std::size_t>(side)]; }
   QListWidget* TeamList(int side) const { return lists_[static_cast<std::size_t>(side)]; }
+  QComboBox* FolderList(int side) const { return folders_[static_cast<std::size_t>(side)]; }
+  QLabel* Summary(int side) const { return summaries_[static_cast<std::size_t>(side)]; }
+  const std::string& SideFolder(int side) const { return sideFolders_[static_cast<std::size_t>(side)]; }
 
  private:
   void PlayCommand();
   void ShowTeam(int side);
+  void FillTeamList(int side);
 
   season::SpecialGameKind kind_;
   season::SpecialGameChoice choice_;
   std::array<QListWidget*, 3> lists_{};
   std::array<QLabel*, 3> labels_{};
+  std::array<QComboBox*, 3> folders_{};
+  std::array<QLabel*, 3> summaries_{};
+  std::array<std::string, 3> sideFolders_;                 // "" or the folder's Windows form
+  std::array<std::vector<season::FolderClub>, 3> sideClubs_;
   QLabel* notice_;
   QListWidget* parks_;
   QRadioButton* day_;
   QRadioButton* night_;
   QCalendarWidget* calendar_;
-  std::vector<int> clubs_;
   std::vector<int> parkNumbers_;
 };
 

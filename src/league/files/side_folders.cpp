@@ -1,0 +1,32 @@
+#include "league/files/side_folders.h"
+
+#include "league/files/league_state.h"
+#include "platform/basic.h"
+
+namespace halvar::league {
+
+namespace {
+
+std::string WithBackslash(std::string s) {
+  s = platform::Trim(s);
+  if (!s.empty() && s.back() != '\\') s += '\\';
+  return s;
+}
+
+}  // namespace
+
+std::array<std::string, 3>& SideLeagueFolder() {
+  static std::array<std::string, 3> folders;
+  return folders;
+}
+
+std::string SideFolderOrLeague(int side) {
+  const std::string& named = side == 1 || side == 2 ? SideLeagueFolder()[static_cast<std::size_t>(side)] : "";
+  return named.size() < 10 ? League().folders.LeagueFolder : WithBackslash(named);
+}
+
+bool IsOtherLeagueFolder(const std::string& folder) {
+  return folder.size() >= 10 && !platform::EqualsIgnoreCase(WithBackslash(folder), WithBackslash(League().folders.LeagueFolder));
+}
+
+}  // namespace halvar::league
