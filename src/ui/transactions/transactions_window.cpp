@@ -1,5 +1,7 @@
 #include "ui/transactions/transactions_window.h"
 
+#include "ui/editors/modify_player_window.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -267,7 +269,8 @@ void TransactionsWindow::StoreInactive(int row) {
 bool TransactionsWindow::CreatePlayer() {
   if (team_ == 0) return false;
   rosters::SaveTransactionTeam(team_);
-  const int p = rosters::CreatePlayerIn(1, team_, rosters::kBattersTab);
+  // The new player, then the modify-player window on him.
+  const int p = ui::editors::CreatePlayerAndModify(this, 1, team_);
   const int t = team_;
   team_ = 0;  // saved by the create's own commit
   ShowTeam(t);
