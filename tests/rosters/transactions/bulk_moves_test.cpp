@@ -111,19 +111,39 @@ TEST_F(BulkMovesTest, ReleaseByReplayGamesAndTheFirstOriginalTeam) {
   EXPECT_EQ(Entry(4), 0);
 }
 
-TEST_F(BulkMovesTest, AWriteFailedAnywhereLeavesTheFilesBeforeOrAfter) {
+TEST(BulkMovesCommit, AWriteFailedAnywhereLeavesTheFilesBeforeOrAfter) {
   auto files = [] {
     return FixtureLeague::Contents(player::kFileName) + "|" + FixtureLeague::Contents(team::kFileName) + "|" +
            FixtureLeague::Contents(records::player_extra::kFileName);
   };
-  const std::string before = files();
-  platform::ResetDiskWriteCount();
-  platform::FailDiskWrite(1, true);
-  EXPECT_FALSE(ApplyBulkMove(1, 1, {3, 4}, BulkMove::Release));
-  platform::FailDiskWrite(0);
-  platform::CloseFileJournal();
-  league::ReplayPostingJournal();
-  EXPECT_EQ(files(), before);
+  // A fresh league each run; the release of a player who played appends a record.
+  auto run = [&](std::uint64_t failAt, std::string& before, std::string& now) {
+    FixtureLeague league;
+    league.Player(3).BattingExtra(2).Set(records::batting_extras::Games, 4);
+    league.Write();
+    EXPECT_TRUE(league.Load(1));
+    before = files();
+    platform::ResetDiskWriteCount();
+    platform::FailDiskWrite(failAt, true);
+    ApplyBulkMove(1, 1, {3, 4}, BulkMove::Release);
+    const bool reached = platform::DiskWriteCount() < failAt;
+    platform::FailDiskWrite(0);
+    platform::CloseFileJournal();
+    league::ReplayPostingJournal();
+    now = files();
+    return reached;
+  };
+  std::string before, after;
+  run(0, before, after);
+  ASSERT_NE(before, after);
+  bool reachedTheEnd = false;
+  for (std::uint64_t n = 1; !reachedTheEnd && n < 100; ++n) {
+    SCOPED_TRACE("failed write " + std::to_string(n));
+    std::string was, now;
+    reachedTheEnd = run(n, was, now);
+    EXPECT_TRUE(now == was || now == after);
+  }
+  EXPECT_TRUE(reachedTheEnd);
 }
 
 }  // namespace
