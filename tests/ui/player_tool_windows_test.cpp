@@ -39,6 +39,7 @@
 #include "ui/editors/player_tool_windows.h"
 #include "ui/roster/open_roster.h"
 #include "ui/roster/roster_window.h"
+#include "ui/transactions/transactions_window.h"
 
 namespace halvar::ui::editors {
 namespace {
@@ -199,6 +200,21 @@ TEST_F(PlayerToolWindowsTest, CreatePlayerOpensModifyPlayerOnTheNewPlace) {
   bool found = false;
   for (int p = 1; p <= 100; ++p) found = found || platform::Trim(Loaded(p).Get(player::LastName)) == "NoName";
   EXPECT_TRUE(found) << "Cancel keeps the new player as made";
+}
+
+TEST_F(PlayerToolWindowsTest, TheTransactionsListOpensTheImportOnItsClub) {
+  roster.reset();
+  transactions::TransactionsWindow list;
+  ASSERT_TRUE(list.ShowTeam(list.FirstTeam()));
+  QString title;
+  QTimer::singleShot(0, [&] {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      title = d->windowTitle();
+      d->reject();
+    }
+  });
+  EXPECT_TRUE(list.ImportPlayers());
+  EXPECT_TRUE(title.startsWith("Import a player to ")) << title.toStdString();
 }
 
 }  // namespace

@@ -632,7 +632,7 @@ bool PlayerPhotosWindow::UsePhoto() {
 
 bool PlayerPhotosWindow::AssignToAll() {
   if (selected_.empty()) return false;
-  const std::string question = "Assign " + selected_ + " to all players?";
+  const std::string question = "Assign " + selected_ + " to ALL players?";
   if (!platform::AskYesNo(question, question, true)) return false;
   std::string error;
   if (!tools::SetPhotoOfPlaces(slot_, places_, selected_, error)) {

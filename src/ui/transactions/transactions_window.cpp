@@ -1,6 +1,7 @@
 #include "ui/transactions/transactions_window.h"
 
 #include "ui/editors/modify_player_window.h"
+#include "ui/editors/player_tool_windows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -130,6 +131,9 @@ TransactionsWindow::TransactionsWindow(QWidget* parent) : QDialog(parent) {
   auto* draftPlayers = new QPushButton("Draft Players", this);
   draftPlayers->setObjectName("DraftCommand");
   commands->addWidget(draftPlayers, 1, 0);
+  auto* importPlayers = new QPushButton("Import Players", this);
+  importPlayers->setObjectName("ImportCommand");
+  commands->addWidget(importPlayers, 1, 1);
   commands->addWidget(create, 0, 0);
   for (int k = 0; k < 3; ++k) commands->addWidget(playerCommands_[static_cast<std::size_t>(k)], 0, k + 1);
   commands->addWidget(exit, 1, 3);
@@ -164,6 +168,7 @@ TransactionsWindow::TransactionsWindow(QWidget* parent) : QDialog(parent) {
   connect(playerCommands_[2], &QPushButton::clicked, this, [this] { TradePlayer(); });
   connect(exit, &QPushButton::clicked, this, [this] { Exit(); });
   connect(draftPlayers, &QPushButton::clicked, this, [this] { DraftPlayers(); });
+  connect(importPlayers, &QPushButton::clicked, this, [this] { ImportPlayers(); });
   resize(1100, 640);
 }
 
@@ -321,6 +326,21 @@ bool TransactionsWindow::DraftPlayers() {
   }
   draft::OpenDraftWindow(this, t);
   team_ = 0;  // saved above: the picks are in the files, so the club is shown again from them
+  return ShowTeam(t);
+}
+
+bool TransactionsWindow::ImportPlayers() {
+  const int t = team_;
+  if (t < 1) return false;
+  rosters::SaveTransactionTeam(t);
+  const std::string refusal = rosters::ImportDraftRefusal(t);
+  if (!refusal.empty()) {
+    platform::ShowMessage(refusal, refusal.ends_with("playoff game!") ? "Invalid Choice!" : "Warning!");
+    return false;
+  }
+  ui::editors::PlayerImportWindow window(this, t);
+  window.exec();
+  team_ = 0;  // the import saved the club: it is shown again from its files
   return ShowTeam(t);
 }
 
