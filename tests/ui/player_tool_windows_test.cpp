@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 
@@ -188,6 +189,13 @@ TEST_F(PlayerToolWindowsTest, ModifyPlayersPlateMusicButtonOpensTheRegisteredWin
 }
 
 TEST_F(PlayerToolWindowsTest, CreatePlayerOpensModifyPlayerOnTheNewPlace) {
+  // The roster window's menus reach every tool.
+  QStringList captions;
+  for (const char* menu : {"Player2010Menu", "RosterToolsMenu"})
+    if (auto* m = roster->findChild<QMenu*>(menu))
+      for (QAction* a : m->actions()) captions << a->text();
+  for (const char* item : {"Create Player", "Import Players", "Move Multiple Players", "Player Photos, Nicknames, Uniforms"})
+    EXPECT_TRUE(captions.contains(item)) << item;
   QString title;
   QTimer::singleShot(0, [&] {
     if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {

@@ -482,6 +482,11 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
     }
     Redraw();
   });
+  QMenu* players = bar->addMenu("Players");
+  players->setObjectName("Player2010Menu");
+  players->addAction("Create Player", this, [this] { CreatePlayer(); });
+  players->addAction("Import Players", this, [this] { ImportPlayers(); });
+  players->addAction("Move Multiple Players", this, [this] { MoveMultiplePlayers(); });
   QMenu* player = bar->addMenu("Player");
   player->setObjectName("PlayerMenu");
   player->addAction("Edit Today's Epc", this, [this] { EditTodaysEpc(); });
@@ -496,8 +501,6 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
   tools->setObjectName("RosterToolsMenu");
   tools->addAction("Day Off", this, [this] { RestDay(); });
   tools->addAction("Draft Players", this, [this] { DraftPlayers(); });
-  tools->addAction("Move Multiple Players", this, [this] { MoveMultiplePlayers(); });
-  tools->addAction("Import Players", this, [this] { ImportPlayers(); });
   tools->addAction("Player Photos, Nicknames, Uniforms", this, [this] { PlayerPhotos(); });
   QMenu* edit = bar->addMenu("Edit");
   edit->setObjectName("EditMenu");
@@ -515,7 +518,6 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
   playerStats->addAction("Real", this, [this] { EditPlayerStatistics(1); });
   playerStats->addAction("Replay", this, [this] { EditPlayerStatistics(2); });
   edit->addAction("Modify Player Information", this, [this] { ModifyPlayerInformation(); });
-  edit->addAction("Create Player", this, [this] { CreatePlayer(); });
   QMenu* pitchingVersus = edit->addMenu("Edit Pitching Versus");
   pitchingVersus->setObjectName("EDITPITCHINGVERSUS");
   pitchingVersus->addAction("Left Handed Batters", this, [this] { EditStatistics(rosters::editors::PitchingVersusEditorKind(1)); });

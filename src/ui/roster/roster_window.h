@@ -127,9 +127,9 @@ class RosterWindow : public QDialog {
   bool ModifyPlayerInformation();
   // "Plate Music" for the picked player; his record is saved when it changed.
   bool OpenPlateMusic();
-  // Edit > "Create Player": a new player, then the modify-player window on him.
+  // Players > "Create Player": a new player, then the modify-player window on him.
   bool CreatePlayer();
-  // Roster Tools > "Move Multiple Players", "Import Players", "Player Photos, Nicknames, Uniforms".
+  // Players > "Move Multiple Players", "Import Players"; Roster Tools > "Player Photos, Nicknames, Uniforms".
   bool MoveMultiplePlayers();
   bool ImportPlayers();
   bool PlayerPhotos();
