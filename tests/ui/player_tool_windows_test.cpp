@@ -152,6 +152,13 @@ TEST_F(PlayerToolWindowsTest, ImportFromTheLeagueItselfOntoTheClub) {
   EXPECT_EQ(platform::FileLength(LeagueHost(player::kFileName)), before + 2 * player::kRecordLength);
 }
 
+TEST_F(PlayerToolWindowsTest, ImportIntoTheFreeAgentsHasNoLimit) {
+  PlayerImportWindow w(nullptr, rosters::tools::kImportFreeAgents);
+  EXPECT_EQ(w.windowTitle(), "Import Free Agents");
+  EXPECT_EQ(w.RosterSlots()->text(), "Roster spots available: Unlimited  Selected: 0");
+  EXPECT_EQ(w.ImportButton()->text(), "Import Players: 0");
+}
+
 TEST_F(PlayerToolWindowsTest, PhotosUseAPictureAndSaveOnOk) {
   const std::filesystem::path folder = platform::HostPath(league::League().folders.PlayerPhotoFolder);
   std::filesystem::create_directories(folder);
