@@ -67,6 +67,7 @@
 #include "rosters/transactions/player_moves.h"
 #include "rosters/transactions/trade.h"
 #include "rosters/card/card_pages.h"
+#include "rosters/tools/projection_update.h"
 #include "rosters/tools/spreadsheet_columns.h"
 #include "rosters/tools/spreadsheet_import.h"
 #include "rosters/tools/tool_commands.h"
@@ -119,6 +120,7 @@ constexpr const char* kWritingCommands[] = {
     "export-games",
     "all-star",
     "model-league",
+    "projection-update",
 };
 
 bool MayWrite(const std::string& command) {
@@ -597,6 +599,11 @@ void Usage() {
       "            import a player spreadsheet (FILE in the league folder unless a path)\n"
       "            into the real figures (--replay: the replay figures): the whole file\n"
       "            is checked first, then written in one commit\n"
+      "  projection-update FILE [--rebuild-charts]\n"
+      "            merge an update file of player records (FILE in the league folder\n"
+      "            unless a path): ratings and real figures refreshed, moved and new\n"
+      "            players placed; --rebuild-charts builds every club's depth charts\n"
+      "            again; the file is checked whole first, then written in one commit\n"
       "  playoffs show [BLOCK] | seed BLOCK --top T... [--bottom T...] |\n"
       "           pair BLOCK [--rounds G,G,G,G] | play [BLOCK] | clear\n"
       "            the playoff blocks (1 to 4, 5 the finals): shown; seeded with clubs\n"
@@ -936,6 +943,7 @@ int main(int argc, char** argv) {
       {"move-team", [](const Options& o) { return halvar::maintenance::MoveTeamCommand(o.args); }},
       {"delete-league", [](const Options& o) { return halvar::maintenance::DeleteLeagueCommand(o.args); }},
       {"import-players", [](const Options& o) { return halvar::rosters::tools::ImportPlayersCommand(o.args); }},
+      {"projection-update", [](const Options& o) { return halvar::rosters::tools::ProjectionUpdateCommand(o.args); }},
       {"import-teams", [](const Options& o) { return halvar::maintenance::ImportTeamsCommand(o.args); }},
       {"schedule", [](const Options& o) { return halvar::season::ScheduleCommand(o.args); }},
       {"playoffs", [](const Options& o) { return halvar::season::PlayoffsCommand(o.args, o.seed); }},

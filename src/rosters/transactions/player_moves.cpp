@@ -91,12 +91,17 @@ bool NewNumber(std::int64_t& n) {
 // Releases place p: team 99 with the club's abbreviation, charts and daily
 // lineups cleared. A player who played stays with the club as club + 100 and
 // the free agent takes a new record in all four files.
-bool Release(int slot, int club, int p, bool clearAllDaily) {
+// With `firstOriginalTeam` the original team is recorded only at a player's first release.
+bool Release(int slot, int club, int p, bool clearAllDaily, bool firstOriginalTeam = false) {
   auto& s = league::TeamLoader();
   records::PlayerRecord& rec = PlayerOf(slot, p);
   const int own = rec.Get(player::RecordNumber);
   rec.Set(player::TeamNumber, std::uint8_t{kFreeAgent});
-  rec.Set(player::OriginalTeam, Abbreviation(slot));
+  constexpr int kOriginalTeamSet = 99;
+  if (!firstOriginalTeam || rec.Get(player::OriginalTeamMark) != kOriginalTeamSet) {
+    rec.Set(player::OriginalTeam, Abbreviation(slot));
+    if (firstOriginalTeam) rec.Set(player::OriginalTeamMark, std::uint8_t{kOriginalTeamSet});
+  }
   ClearCharts(rec, !clearAllDaily);
   ClearDailyLineups(club, clearAllDaily ? 0 : p);
   if (!PlayedForClub(slot, p)) {
@@ -301,6 +306,72 @@ bool ReleaseAllPlayersOf(int slot, int club) {
     }
     return true;
   });
+}
+
+std::string BulkMoveQuestion(BulkMove move, int count) {
+  const bool one = count == 1;
+  const std::string n = " " + std::to_string(count);
+  switch (move) {
+    case BulkMove::Activate: return one ? "Make 1 Player Active?" : "Make" + n + " Players Active?";
+    case BulkMove::Deactivate: return one ? "Make 1 Player Inactive?" : "Make" + n + " Players Inactive?";
+    case BulkMove::Delete:
+      return one ? "Delete 1 Player From The League Folder?" : "Delete" + n + " Players From The League Folder?";
+    case BulkMove::Release:
+      return one ? "Release 1 Player To The Free Agent Pool?" : "Release" + n + " Players To The Free Agent Pool?";
+    case BulkMove::Trade: return one ? "Trade 1 player?" : "Trade" + n + " players?";
+  }
+  return {};
+}
+
+std::vector<int> BulkMovePlaces(int slot, int club, std::span<const int> order) {
+  std::vector<int> places;
+  if (!Ready(slot, club)) return places;
+  for (int p : order)
+    if (PlaceOk(p) && PlayerOf(slot, p).Get(player::TeamNumber) == club) places.push_back(p);
+  return places;
+}
+
+bool ApplyBulkMove(int slot, int club, const std::vector<int>& places, BulkMove move) {
+  if (!Ready(slot, club) || move == BulkMove::Trade) return false;
+  if (places.empty()) {
+    Refuse("No Players Selected!", "No Players Selected!");
+    return false;
+  }
+  for (int p : places)
+    if (!PlaceOk(p)) return false;
+  const std::string question = BulkMoveQuestion(move, static_cast<int>(places.size()));
+  if (!platform::AskYesNo(question, question, true)) return false;
+  if (move == BulkMove::Delete && !platform::AskYesNo("Please confirm. " + question, "Please confirm. " + question, true))
+    return false;
+  auto& s = league::TeamLoader();
+  return CommitClubChange({{slot, club}}, [&] {
+    for (int p : places) {
+      records::PlayerRecord& rec = PlayerOf(slot, p);
+      switch (move) {
+        case BulkMove::Activate:
+        case BulkMove::Deactivate: {
+          const bool inactive = move == BulkMove::Deactivate;
+          rec.Set(player::Inactive, static_cast<std::uint8_t>(inactive ? 1 : 0));
+          s.OutOfGame[Z(slot)][Z(p)] = inactive ? 1 : 0;
+          if (inactive) rec.Set(player::AlwaysActiveIfAvailable, std::uint8_t{0});
+          break;
+        }
+        case BulkMove::Delete: {
+          rec.Set(player::TeamNumber, std::uint8_t{0});
+          const int own = rec.Get(player::RecordNumber);
+          if (own >= 1 && !WriteRecord(player::kFileName, player::kRecordLength, own, rec.span())) return false;
+          TeamOf(club).Set(team::RosterRecordNumbers, Z(p), 0);
+          ClearDailyLineups(club, p);
+          break;
+        }
+        case BulkMove::Release:
+          if (rec.Get(player::RecordNumber) > 0 && !Release(slot, club, p, false, true)) return false;
+          break;
+        case BulkMove::Trade: return false;
+      }
+    }
+    return true;
+  }, "roster change");
 }
 
 }  // namespace halvar::rosters

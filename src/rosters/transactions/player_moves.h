@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "records/player_record.h"
 
@@ -36,6 +39,17 @@ bool DeletePlayerAt(int slot, int club, int place);
 bool ReleasePlayerAt(int slot, int club, int place);
 // Releases every player of the club after two questions, as a single release.
 bool ReleaseAllPlayersOf(int slot, int club);
+
+// The moves of several players of a club at once, each after its question
+// (the delete asks twice) and as one commit of the club.
+enum class BulkMove { Activate, Deactivate, Delete, Release, Trade };
+// "Make 5 Players Active?", "Trade 1 player?" and the like.
+std::string BulkMoveQuestion(BulkMove move, int count);
+// The places the bulk moves offer: the club's members among the grid's `order`, in its order.
+std::vector<int> BulkMovePlaces(int slot, int club, std::span<const int> order);
+// Refuses an empty `places` with "No Players Selected!"; the trade is the
+// trade dialog's, not this. True when written.
+bool ApplyBulkMove(int slot, int club, const std::vector<int>& places, BulkMove move);
 
 // A place off the depth charts (and, with `starterLimits`, off the starter
 // limits), as a delete, release or trade leaves it.

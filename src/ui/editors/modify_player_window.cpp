@@ -23,6 +23,7 @@
 #include "platform/encoding.h"
 #include "records/league_rules_record.h"
 #include "rosters/editors/editor_save.h"
+#include "rosters/transactions/player_moves.h"
 #include "ui/editors/player_stat_editor_window.h"
 #include "ui/platform/qt_dialogs.h"
 
@@ -180,6 +181,8 @@ ModifyPlayerWindow::ModifyPlayerWindow(QWidget* parent, int slot, int club, int 
   right->addLayout(photoRow);
 
   auto* buttons = new QHBoxLayout;
+  auto* plateMusic = new QPushButton("Plate Music", this);
+  plateMusic->setObjectName("PlateMusicCommand");
   auto* stats = new QPushButton("Modify Real Stats", this);
   stats->setObjectName("ModifyStatsCommand");
   auto* save = new QPushButton("Save", this);
@@ -187,6 +190,7 @@ ModifyPlayerWindow::ModifyPlayerWindow(QWidget* parent, int slot, int club, int 
   auto* cancel = new QPushButton("Cancel", this);
   cancel->setObjectName("CancelCommand");
   buttons->addWidget(stats);
+  buttons->addWidget(plateMusic);
   buttons->addStretch();
   buttons->addWidget(save);
   buttons->addWidget(cancel);
@@ -198,6 +202,7 @@ ModifyPlayerWindow::ModifyPlayerWindow(QWidget* parent, int slot, int club, int 
   connect(restorePhoto_, &QPushButton::clicked, this, [this] { RestoreOriginalPhoto(); });
   connect(search_, &QPushButton::clicked, this, [this] { InternetSearch(); });
   connect(stats, &QPushButton::clicked, this, [this] { ModifyRealStats(); });
+  connect(plateMusic, &QPushButton::clicked, this, [this] { PlateMusic(); });
   connect(save, &QPushButton::clicked, this, [this] { SaveStats(); });
   connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
 
@@ -378,6 +383,19 @@ bool ModifyPlayerWindow::ModifyRealStats() {
   return saved;
 }
 
+namespace {
+PlateMusicOpener gPlateMusicOpener;
+}  // namespace
+
+void SetPlateMusicOpener(PlateMusicOpener opener) { gPlateMusicOpener = std::move(opener); }
+
+bool ModifyPlayerWindow::PlateMusic() {
+  if (!gPlateMusicOpener) return false;
+  auto& loader = league::TeamLoader();
+  gPlateMusicOpener(this, loader.GamePlayers[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(place_)]);
+  return true;
+}
+
 bool ModifyPlayerWindow::SaveStats() {
   ReadForm();
   auto& loader = league::TeamLoader();
@@ -407,6 +425,14 @@ bool OpenModifyPlayer(QWidget* parent, int slot, int club, int place) {
   if (slot < 0 || slot >= league::kExtraSlots) return false;
   ModifyPlayerWindow window(parent, slot, club, place, true);
   return window.exec() == QDialog::Accepted;
+}
+
+int CreatePlayerAndModify(QWidget* parent, int slot, int club) {
+  const int place = rosters::CreatePlayerIn(slot, club, rosters::kBattersTab);
+  if (place == 0) return 0;
+  // The new record is written; Cancel keeps it as it was made.
+  OpenModifyPlayer(parent, slot, club, place);
+  return place;
 }
 
 }  // namespace halvar::ui::editors

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,12 @@ class QListWidget;
 class QPushButton;
 
 namespace halvar::ui::editors {
+
+// The walk-up music window for a loaded player's record, as the main window
+// registers it (through the roster window's own opener); none leaves the
+// "Plate Music" button without a window.
+using PlateMusicOpener = std::function<void(QWidget* parent, records::PlayerRecord& player)>;
+void SetPlateMusicOpener(PlateMusicOpener opener);
 
 class ModifyPlayerWindow : public QDialog {
  public:
@@ -39,6 +46,8 @@ class ModifyPlayerWindow : public QDialog {
   std::string SearchAddress() const;
   bool InternetSearch();
   bool ModifyRealStats();
+  // "Plate Music": the walk-up music window on this player; his settings change in memory.
+  bool PlateMusic();
   // Save: true when the club was written (the window then closes).
   bool SaveStats();
 
@@ -65,5 +74,9 @@ class ModifyPlayerWindow : public QDialog {
 // The roster window's "Modify Player Information": refuses with no player
 // highlighted, else shows the window; true when it saved.
 bool OpenModifyPlayer(QWidget* parent, int slot, int club, int place);
+// The roster window's "Create Player" and the transactions list's "Create New
+// Player": a new player in the club's lowest empty place, then this window on
+// him; the place, 0 when none was made.
+int CreatePlayerAndModify(QWidget* parent, int slot, int club);
 
 }  // namespace halvar::ui::editors

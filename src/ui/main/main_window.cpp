@@ -7,6 +7,7 @@
 #include "ui/editors/era_editor_window.h"
 #include "ui/editors/free_agent_deletion_window.h"
 #include "ui/editors/photo_assignments_window.h"
+#include "ui/editors/player_tool_windows.h"
 #include "ui/editors/picture_cleaning_window.h"
 #include "ui/editors/spreadsheet_import_window.h"
 #include "ui/editors/tool_windows.h"
@@ -402,6 +403,10 @@ void MainWindow::BuildMenus() {
   Add(import, "Player Photo Assignments From Past Season", [this] {
     editors::PhotoAssignmentsWindow photos(this);
     photos.exec();
+  });
+  Add(import, "Update Projection Data...", [this] {
+    editors::ProjectionUpdateWindow update(this);
+    if (update.exec() == QDialog::Accepted) RepaintOpeningPage();
   });
 
   QMenu* draftMenu = menuBar()->addMenu("Draft");

@@ -40,7 +40,7 @@
 #include "season/box/report_text.h"
 #include "ui/card/open_card.h"
 #include "ui/leaders/layout_editor_window.h"
-#include "ui/editors/spreadsheet_import_window.h"
+#include "ui/editors/player_tool_windows.h"
 #include "ui/report/csv_window.h"
 
 namespace halvar::ui::maintenance {
@@ -455,7 +455,8 @@ void DatabaseWindow::ReleaseFound(bool deleting) {
 }
 
 void DatabaseWindow::ImportPlayers() {
-  editors::SpreadsheetImportWindow window(this);
+  // From another league folder into the free agents; the spreadsheet import is the main window's.
+  editors::PlayerImportWindow window(this, rosters::tools::kImportFreeAgents);
   window.exec();
   // The table is read again: the import may have added or changed players.
   ReadTable();

@@ -66,7 +66,7 @@ class DatabaseWindow : public QDialog {
   // The Tools menu's commands (they ask through the dialogs).
   void ReleaseFound(bool deleting);
   void ExportFound();
-  // "Import Players": the spreadsheet import window, then the table afresh.
+  // "Import Players": the import from a league folder into the free agents, then the table afresh.
   void ImportPlayers();
 
   const halvar::maintenance::player_table::Grid& Grid() const { return model_->Grid(); }

@@ -10,6 +10,7 @@
 
 #include "rosters/editors/editor_kinds.h"
 #include "ui/editors/modify_player_window.h"
+#include "ui/editors/player_tool_windows.h"
 #include "ui/editors/player_stat_editor_window.h"
 #include "ui/editors/stat_editor_window.h"
 
@@ -36,6 +37,7 @@
 #include "encyclopedia/team_history.h"
 #include "engine/pitch/game_setup.h"
 #include "league/files/game_globals.h"
+#include "league/loader/team_loader.h"
 #include "league/loader/team_saver.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
@@ -51,6 +53,7 @@
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
 #include "rosters/computer_saved_lineups.h"
+#include "rosters/tools/player_import.h"
 #include "rosters/transactions/trade.h"
 #include "rosters/transactions/transactions_list.h"
 #include "rosters/date_captions.h"
@@ -479,6 +482,11 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
     }
     Redraw();
   });
+  QMenu* players = bar->addMenu("Players");
+  players->setObjectName("Player2010Menu");
+  players->addAction("Create Player", this, [this] { CreatePlayer(); });
+  players->addAction("Import Players", this, [this] { ImportPlayers(); });
+  players->addAction("Move Multiple Players", this, [this] { MoveMultiplePlayers(); });
   QMenu* player = bar->addMenu("Player");
   player->setObjectName("PlayerMenu");
   player->addAction("Edit Today's Epc", this, [this] { EditTodaysEpc(); });
@@ -493,6 +501,7 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
   tools->setObjectName("RosterToolsMenu");
   tools->addAction("Day Off", this, [this] { RestDay(); });
   tools->addAction("Draft Players", this, [this] { DraftPlayers(); });
+  tools->addAction("Player Photos, Nicknames, Uniforms", this, [this] { PlayerPhotos(); });
   QMenu* edit = bar->addMenu("Edit");
   edit->setObjectName("EditMenu");
   edit->addAction("Edit General", this, [this] { EditStatistics(rosters::editors::GeneralEditorKind()); });
@@ -519,7 +528,11 @@ namespace {
 PlateMusicOpener gPlateMusicOpener;
 }  // namespace
 
-void SetPlateMusicOpener(PlateMusicOpener opener) { gPlateMusicOpener = std::move(opener); }
+void SetPlateMusicOpener(PlateMusicOpener opener) {
+  // The modify-player window's "Plate Music" opens the same window.
+  ui::editors::SetPlateMusicOpener(opener);
+  gPlateMusicOpener = std::move(opener);
+}
 
 bool RosterWindow::OpenPlateMusic() {
   if (!gPlateMusicOpener || view_.team < 1) return false;
@@ -556,6 +569,58 @@ bool RosterWindow::EditPlayerStatistics(int statSet) {
 bool RosterWindow::ModifyPlayerInformation() {
   if (view_.team < 1) return false;
   if (!ui::editors::OpenModifyPlayer(this, view_.slot, view_.team, picked_)) return false;
+  Redraw();
+  return true;
+}
+
+bool RosterWindow::CreatePlayer() {
+  if (view_.team < 1 || league::Game().GameInProgress == "Y") return false;
+  const int place = ui::editors::CreatePlayerAndModify(this, view_.slot, view_.team);
+  Redraw();
+  return place != 0;
+}
+
+bool RosterWindow::MoveMultiplePlayers() {
+  if (view_.team < 1 || league::Game().GameInProgress == "Y") return false;
+  const int team = view_.team;
+  ui::editors::SetBulkTrade([](QWidget* parent, int club, const std::vector<int>& places) {
+    return ui::transactions::OpenTradeDialog(parent, club, places);
+  });
+  ui::editors::BulkMovesWindow window(this, view_.slot, team, shown_.order);
+  const bool moved = window.exec() == QDialog::Accepted;
+  // The club as its files hold it now, the highlight cleared.
+  picked_ = 0;
+  ShowTeam(team);
+  return moved;
+}
+
+bool RosterWindow::ImportPlayers() {
+  const int team = view_.team;
+  if (team < 1 || league::Game().GameInProgress == "Y") return false;
+  const std::string city = platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(team)].Get(records::team::City));
+  if (rosters::PlayedPlayoffGame(view_.slot, team)) {
+    platform::ShowMessage(city + " has already played a playoff game!", "Invalid Choice!");
+    return false;
+  }
+  auto& loader = league::TeamLoader();
+  loader.TeamSlot = 1;
+  loader.CurrentTeamNumber = team;
+  league::Game().SideTeamNumber[1] = team;
+  if (!league::LoadTeam()) return false;
+  if (rosters::tools::ImportOpenPlaces(1, team) == 0) {
+    platform::ShowMessage(city + " has a full roster!", "Warning!");
+    ShowTeam(team);
+    return false;
+  }
+  ui::editors::PlayerImportWindow window(this, team);
+  window.exec();
+  return ShowTeam(team);
+}
+
+bool RosterWindow::PlayerPhotos() {
+  if (view_.team < 1) return false;
+  ui::editors::PlayerPhotosWindow window(this, view_.slot, view_.team);
+  window.exec();
   Redraw();
   return true;
 }

@@ -127,6 +127,12 @@ class RosterWindow : public QDialog {
   bool ModifyPlayerInformation();
   // "Plate Music" for the picked player; his record is saved when it changed.
   bool OpenPlateMusic();
+  // Players > "Create Player": a new player, then the modify-player window on him.
+  bool CreatePlayer();
+  // Players > "Move Multiple Players", "Import Players"; Roster Tools > "Player Photos, Nicknames, Uniforms".
+  bool MoveMultiplePlayers();
+  bool ImportPlayers();
+  bool PlayerPhotos();
 
   QTableWidget* Grid() const { return grid_; }
   QTableWidget* RotationGrid() const { return rotationGrid_; }

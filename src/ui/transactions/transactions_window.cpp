@@ -1,5 +1,8 @@
 #include "ui/transactions/transactions_window.h"
 
+#include "ui/editors/modify_player_window.h"
+#include "ui/editors/player_tool_windows.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -128,6 +131,9 @@ TransactionsWindow::TransactionsWindow(QWidget* parent) : QDialog(parent) {
   auto* draftPlayers = new QPushButton("Draft Players", this);
   draftPlayers->setObjectName("DraftCommand");
   commands->addWidget(draftPlayers, 1, 0);
+  auto* importPlayers = new QPushButton("Import Players", this);
+  importPlayers->setObjectName("ImportCommand");
+  commands->addWidget(importPlayers, 1, 1);
   commands->addWidget(create, 0, 0);
   for (int k = 0; k < 3; ++k) commands->addWidget(playerCommands_[static_cast<std::size_t>(k)], 0, k + 1);
   commands->addWidget(exit, 1, 3);
@@ -162,6 +168,7 @@ TransactionsWindow::TransactionsWindow(QWidget* parent) : QDialog(parent) {
   connect(playerCommands_[2], &QPushButton::clicked, this, [this] { TradePlayer(); });
   connect(exit, &QPushButton::clicked, this, [this] { Exit(); });
   connect(draftPlayers, &QPushButton::clicked, this, [this] { DraftPlayers(); });
+  connect(importPlayers, &QPushButton::clicked, this, [this] { ImportPlayers(); });
   resize(1100, 640);
 }
 
@@ -267,7 +274,8 @@ void TransactionsWindow::StoreInactive(int row) {
 bool TransactionsWindow::CreatePlayer() {
   if (team_ == 0) return false;
   rosters::SaveTransactionTeam(team_);
-  const int p = rosters::CreatePlayerIn(1, team_, rosters::kBattersTab);
+  // The new player, then the modify-player window on him.
+  const int p = ui::editors::CreatePlayerAndModify(this, 1, team_);
   const int t = team_;
   team_ = 0;  // saved by the create's own commit
   ShowTeam(t);
@@ -318,6 +326,21 @@ bool TransactionsWindow::DraftPlayers() {
   }
   draft::OpenDraftWindow(this, t);
   team_ = 0;  // saved above: the picks are in the files, so the club is shown again from them
+  return ShowTeam(t);
+}
+
+bool TransactionsWindow::ImportPlayers() {
+  const int t = team_;
+  if (t < 1) return false;
+  rosters::SaveTransactionTeam(t);
+  const std::string refusal = rosters::ImportDraftRefusal(t);
+  if (!refusal.empty()) {
+    platform::ShowMessage(refusal, refusal.ends_with("playoff game!") ? "Invalid Choice!" : "Warning!");
+    return false;
+  }
+  ui::editors::PlayerImportWindow window(this, t);
+  window.exec();
+  team_ = 0;  // the import saved the club: it is shown again from its files
   return ShowTeam(t);
 }
 

@@ -33,6 +33,8 @@ class TransactionsWindow : public QDialog {
   bool TradePlayer();
   // "Draft Players": the draft window, with this club on the clock in a manual draft.
   bool DraftPlayers();
+  // "Import Players": the import from a league folder onto the club.
+  bool ImportPlayers();
   void Exit();
   QListWidget* PlayerList() const { return playerList_; }
 

@@ -3,8 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "league/files/posting_journal.h"
+#include "platform/file_transaction.h"
+#include "platform/files.h"
+#include "support/fixture_league.h"
 
 namespace halvar::rosters::tools {
 namespace {
@@ -50,6 +56,49 @@ TEST(PhotoAssignments, NamesakesByThePairwiseRule) {
   EXPECT_EQ(own.count, 4) << "every player matches himself";
   EXPECT_TRUE(own.changed.empty());
   EXPECT_EQ(AssignPhotos({{}}, self).count, 0);
+}
+
+TEST(PhotoAssignments, CutOffAtAnyWriteLeavesThePlayerFileBeforeOrAfter) {
+  using testing::FixtureLeague;
+  // The source: the fixture's own players with photos of their own.
+  auto run = [](std::uint64_t failAt, std::string& before) {
+    FixtureLeague league;
+    league.Write();
+    const auto source = FixtureLeague::File(player::kFileName).parent_path().parent_path() / "Past Season";
+    std::filesystem::create_directories(source);
+    std::string images;
+    for (int n = 1; n <= FixtureLeague::kPlayerCount; ++n) {
+      PlayerRecord p = league.Player(n);
+      p.Set(player::PhotoFile, "past" + std::to_string(n) + ".jpg");
+      images.append(reinterpret_cast<const char*>(p.bytes.data()), p.bytes.size());
+    }
+    EXPECT_TRUE(platform::WriteFileAtomically(source / std::string(player::kFileName), images));
+    before = FixtureLeague::Contents(player::kFileName);
+    platform::ResetDiskWriteCount();
+    platform::FailDiskWrite(failAt, true);
+    PhotoAssignment done;
+    std::string error;
+    ImportPhotoAssignments(source, done, error);
+    const bool reached = platform::DiskWriteCount() < failAt;
+    platform::FailDiskWrite(0);
+    platform::CloseFileJournal();
+    league::ReplayPostingJournal();
+    before += "|" + FixtureLeague::Contents(player::kFileName);
+    return reached;
+  };
+  std::string reference;
+  run(0, reference);
+  const std::string after = reference.substr(reference.find('|') + 1);
+  bool reachedTheEnd = false;
+  for (std::uint64_t n = 1; !reachedTheEnd && n < 100; ++n) {
+    SCOPED_TRACE("failed write " + std::to_string(n));
+    std::string both;
+    reachedTheEnd = run(n, both);
+    const std::string before = both.substr(0, both.find('|')), now = both.substr(both.find('|') + 1);
+    EXPECT_TRUE(now == before || now == after);
+  }
+  EXPECT_TRUE(reachedTheEnd);
+  EXPECT_NE(after, reference.substr(0, reference.find('|')));
 }
 
 }  // namespace

@@ -1,0 +1,67 @@
+// The player photos window's model: the photo folder's listing in three
+// lists, the club's players by last name, the suggested photos for one, and
+// the photo names, nicknames and uniform numbers it writes into the loaded
+// club in memory (the club is saved once, when the window closes).
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace halvar::rosters::tools {
+
+inline constexpr std::size_t kMostListedPhotos = 150000;
+inline constexpr int kNoUniformNumber = 101;
+
+// Every ordinary file of the folder (no folder, link or hidden file), in the
+// listing's order; past 150000 names each further one takes the last entry.
+std::vector<std::string> ListPhotoFolder(const std::filesystem::path& folder);
+// Entry k of N (from 1) goes to list 0 while k / N is at most 0.333, to list
+// 1 while at most 0.666, else to list 2; each list keeps the entries' order.
+std::array<std::vector<std::size_t>, 3> PhotoThirds(std::size_t count);
+
+// The places 1 to 100 of the slot whose player is the club's and shown with
+// batters or pitchers, by the 15-character last name (blanks and letter case as stored).
+std::vector<int> PhotoListedPlaces(int slot, int club);
+// "Last,First" of a place.
+std::string PhotoListName(int slot, int place);
+
+// Indexes of `names` whose text holds the last name (any case), those also
+// holding the first name first; an empty last name is in every name.
+std::vector<std::size_t> SuggestedPhotos(const std::vector<std::string>& names, const std::string& first,
+                                         const std::string& last);
+
+// The nickname as kept: trimmed, an apostrophe at each end unless there.
+std::string NicknameToStore(const std::string& typed);
+// The uniform number a typed text gives: 101 for an empty text, else its
+// leading number rounded halves to even. False (with `error` naming player
+// and value) outside 0 to 255.
+bool UniformFromText(const std::string& typed, const std::string& player, int& number, std::string& error);
+
+enum class PhotoNameFormat { FirstLast, LastFirst, FirstCommaLast, LastCommaFirst };
+struct DefaultPhotoNames {
+  PhotoNameFormat format = PhotoNameFormat::FirstLast;
+  bool yearPrefix = false, yearSuffix = false;
+  std::string customSuffix, extension = "jpg";
+};
+// The name for a player: the format, the custom suffix or the year marks,
+// "." and the extension; never cut (a name past 30 characters is refused).
+std::string DefaultPhotoName(const DefaultPhotoNames& how, const std::string& first, const std::string& last, int year);
+// "You must select a photo format!" / "You may select only one photo format!" or empty.
+std::string PhotoFormatRefusal(int checkedFormats);
+
+// What the window changes in the loaded slot, in memory. A name past the
+// field's 30 characters is refused with `error` naming player and name, and
+// a command over several places then changes none. The commands over
+// several places touch only `places`, the club's members the window lists.
+bool SetPhoto(int slot, int place, const std::string& name, std::string& error);
+bool SetPhotoOfPlaces(int slot, const std::vector<int>& places, const std::string& name, std::string& error);
+bool SetDefaultPhotoNames(int slot, const std::vector<int>& places, const DefaultPhotoNames& how, std::string& error);
+void SetNickname(int slot, int place, const std::string& typed);
+bool SetUniform(int slot, int place, const std::string& typed, std::string& error);
+
+// Saves the club of the slot as one commit; true when written.
+bool SavePhotoChanges(int slot, int club);
+
+}  // namespace halvar::rosters::tools

@@ -1,0 +1,693 @@
+#include "ui/editors/player_tool_windows.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "league/files/folders.h"
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "league/files/team_slots.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "platform/encoding.h"
+#include "platform/paths.h"
+#include "records/extra_player_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
+#include "rosters/tools/player_photos.h"
+#include "rosters/tools/projection_update.h"
+#include "rosters/transactions/player_moves.h"
+
+namespace halvar::ui::editors {
+
+namespace tools = halvar::rosters::tools;
+namespace player = records::player;
+namespace team = records::team;
+
+namespace {
+
+QString Q(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
+std::string S(const QString& text) { return platform::Utf8ToCp1252(text.toStdString()); }
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+records::PlayerRecord& Loaded(int slot, int place) { return league::TeamLoader().GamePlayers[Z(slot)][Z(place)]; }
+QString ColourSheet(const records::TeamRecord& t) {
+  // Stored as Windows colours: red in the low byte.
+  auto rgb = [](std::int32_t c) {
+    return QString("rgb(%1,%2,%3)").arg(c & 0xff).arg((c >> 8) & 0xff).arg((c >> 16) & 0xff);
+  };
+  return "QLabel { background: " + rgb(t.Get(team::BackgroundColor)) + "; color: " + rgb(t.Get(team::ForegroundColor)) + "; }";
+}
+QPushButton* Button(QWidget* parent, const char* caption, const char* name) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  return b;
+}
+
+}  // namespace
+
+// --- Projection Update -----------------------------------------------------------
+
+ProjectionUpdateWindow::ProjectionUpdateWindow(QWidget* parent) : QDialog(parent) {
+  setObjectName("BBProjectionUpdate");
+  setWindowTitle("Projection Update");
+  auto* page = new QVBoxLayout(this);
+  page->addWidget(new QLabel("Update stats and rosters with UPDATE.txt.", this));
+  auto* from = new QLabel("Install From:", this);
+  page->addWidget(from);
+  folderLabel_ = new QLabel(this);
+  folderLabel_->setObjectName("Dir1");
+  page->addWidget(folderLabel_);
+  files_ = new QListWidget(this);
+  files_->setObjectName("File1");
+  page->addWidget(files_, 1);
+  page->addWidget(new QLabel("Double-click UPDATE.txt file and press Update Projection.", this));
+  auto* looks = new QHBoxLayout;
+  auto* seasons = Button(this, "Look In Seasons Folder", "LookInSeasonFolderCommand");
+  auto* downloads = Button(this, "Look In Downloads Folder", "LookInDownloadsFolderCommand");
+  auto* game = Button(this, "Look In Game Folder", "LookInGameCommand");
+  for (auto* b : {seasons, downloads, game}) looks->addWidget(b);
+  page->addLayout(looks);
+  auto* buttons = new QHBoxLayout;
+  auto* update = Button(this, "Update Projection", "UpdateCommand");
+  auto* close = Button(this, "Close", "CloseCommand");
+  buttons->addStretch();
+  buttons->addWidget(update);
+  buttons->addWidget(close);
+  page->addLayout(buttons);
+  connect(seasons, &QPushButton::clicked, this, [this] { LookInSeasonsFolder(); });
+  connect(downloads, &QPushButton::clicked, this, [this] { LookInDownloadsFolder(); });
+  connect(game, &QPushButton::clicked, this, [this] { LookInGameFolder(); });
+  connect(update, &QPushButton::clicked, this, [this] { Update(files_->currentRow()); });
+  connect(files_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { files_->setCurrentItem(item); });
+  connect(close, &QPushButton::clicked, this, &QDialog::reject);
+  LookInSeasonsFolder();
+  resize(520, 420);
+}
+
+void ProjectionUpdateWindow::LookIn(const std::string& hostFolder) {
+  folder_ = hostFolder;
+  folderLabel_->setText(QString::fromStdString(hostFolder));
+  files_->clear();
+  QStringList names = QDir(QString::fromStdString(hostFolder)).entryList(QDir::Files, QDir::Name);
+  for (const QString& n : names)
+    if (n.toUpper().contains("UPDATE.TXT")) files_->addItem(n);
+}
+
+// The seasons folder is the data drive's.
+void ProjectionUpdateWindow::LookInSeasonsFolder() { LookIn(platform::HostPath(league::SeasonsFolderPath()).string()); }
+
+// The downloads folder of this desktop's user; none known leaves the list where it is.
+void ProjectionUpdateWindow::LookInDownloadsFolder() {
+  const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+  if (!downloads.isEmpty() && QDir(downloads).exists()) LookIn(downloads.toStdString());
+}
+
+void ProjectionUpdateWindow::LookInGameFolder() {
+  LookIn(platform::HostPath(league::League().folders.ProgramFolder).string());
+}
+
+bool ProjectionUpdateWindow::Update(int row) {
+  if (row < 0 || row >= files_->count() || files_->item(row)->text().size() <= 3) {
+    platform::ShowMessage("Please select a .upd file!");
+    return false;
+  }
+  const std::string name = S(files_->item(row)->text());
+  const std::string question = "Update " + league::League().folders.LeagueFolder + " with data from " + name + "?";
+  if (!platform::AskYesNo(question, "Please Confirm!", true)) return false;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const tools::ProjectionOutcome out =
+      tools::UpdateProjection(std::filesystem::path(folder_) / files_->item(row)->text().toStdString(), [] {
+        constexpr const char* kReset = "Reset Depth Charts, Bullpens, and Rotations?";
+        QApplication::restoreOverrideCursor();
+        const bool yes = platform::AskYesNo(kReset, kReset, true);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        return yes;
+      });
+  QApplication::restoreOverrideCursor();
+  platform::ShowMessage(out.message, out.done ? "" : "Projection Update");
+  if (out.done) accept();
+  return out.done;
+}
+
+// --- Delete\Release Multiple Players ------------------------------------------------
+
+namespace {
+BulkTrade gBulkTrade;
+}  // namespace
+
+void SetBulkTrade(BulkTrade trade) { gBulkTrade = std::move(trade); }
+
+BulkMovesWindow::BulkMovesWindow(QWidget* parent, int slot, int club, const std::vector<int>& order)
+    : QDialog(parent), slot_(slot), club_(club) {
+  setObjectName("BBMoveMultiplePlayers");
+  setWindowTitle("Delete\\Release Multiple Players");
+  auto* page = new QVBoxLayout(this);
+  const records::TeamRecord& t = league::League().teams.TeamTable[Z(club)];
+  auto* label = new QLabel("  " + Q(platform::Trim(t.Get(team::City))) + "  ", this);
+  label->setObjectName("TeamLabel");
+  label->setStyleSheet(ColourSheet(t));
+  page->addWidget(label);
+  players_ = new QListWidget(this);
+  players_->setObjectName("PlayerList");
+  players_->setSelectionMode(QAbstractItemView::MultiSelection);
+  places_ = rosters::BulkMovePlaces(slot, club, order);
+  for (int p : places_) {
+    const records::PlayerRecord& r = Loaded(slot, p);
+    players_->addItem(Q(platform::Trim(r.Get(player::FirstName)) + " " + platform::Trim(r.Get(player::LastName))));
+  }
+  page->addWidget(players_, 1);
+  auto* teams = new QComboBox(this);
+  teams->setObjectName("TeamList");
+  teams->addItem("Select A Trade Team");
+  page->addWidget(teams);
+  auto* grid = new QGridLayout;
+  auto* active = Button(this, "Set Active", "MakeActiveCommand");
+  auto* inactive = Button(this, "Set Inactive", "MakeInactiveCommand");
+  auto* trade = Button(this, "Trade Players", "TradeCommand");
+  auto* remove = Button(this, "Delete Players", "DeleteCommand");
+  auto* release = Button(this, "Release Players", "ReleaseCommand");
+  release->setToolTip(" Release Players To Free Agent Pool ");
+  auto* exit = Button(this, "Exit", "ExitCommand");
+  grid->addWidget(active, 0, 0);
+  grid->addWidget(inactive, 0, 1);
+  grid->addWidget(trade, 1, 0);
+  grid->addWidget(remove, 1, 1);
+  grid->addWidget(release, 2, 0);
+  grid->addWidget(exit, 2, 1);
+  page->addLayout(grid);
+  connect(active, &QPushButton::clicked, this, [this] { SetActive(true); });
+  connect(inactive, &QPushButton::clicked, this, [this] { SetActive(false); });
+  connect(trade, &QPushButton::clicked, this, [this] { TradePlayers(); });
+  connect(remove, &QPushButton::clicked, this, [this] { DeletePlayers(); });
+  connect(release, &QPushButton::clicked, this, [this] { ReleasePlayers(); });
+  connect(exit, &QPushButton::clicked, this, &QDialog::reject);
+  resize(360, 480);
+}
+
+std::vector<int> BulkMovesWindow::Selected() const {
+  std::vector<int> chosen;
+  for (int r = 0; r < players_->count(); ++r)
+    if (players_->item(r)->isSelected()) chosen.push_back(places_[Z(r)]);
+  return chosen;
+}
+
+bool BulkMovesWindow::Done(bool written) {
+  if (written) accept();
+  return written;
+}
+
+bool BulkMovesWindow::SetActive(bool active) {
+  if (players_->count() == 0) return false;
+  return Done(rosters::ApplyBulkMove(slot_, club_, Selected(), active ? rosters::BulkMove::Activate : rosters::BulkMove::Deactivate));
+}
+bool BulkMovesWindow::DeletePlayers() {
+  if (players_->count() == 0) return false;
+  return Done(rosters::ApplyBulkMove(slot_, club_, Selected(), rosters::BulkMove::Delete));
+}
+bool BulkMovesWindow::ReleasePlayers() {
+  if (players_->count() == 0) return false;
+  return Done(rosters::ApplyBulkMove(slot_, club_, Selected(), rosters::BulkMove::Release));
+}
+bool BulkMovesWindow::TradePlayers() {
+  if (players_->count() == 0) return false;
+  const std::vector<int> chosen = Selected();
+  if (chosen.empty()) {
+    platform::ShowMessage("No Players Selected!", "No Players Selected!");
+    return false;
+  }
+  const std::string question = rosters::BulkMoveQuestion(rosters::BulkMove::Trade, static_cast<int>(chosen.size()));
+  if (!platform::AskYesNo(question, question, true) || !gBulkTrade) return false;
+  gBulkTrade(this, club_, chosen);
+  accept();
+  return true;
+}
+
+// --- Import players from another league folder ----------------------------------------
+
+PlayerImportWindow::PlayerImportWindow(QWidget* parent, int target) : QDialog(parent), target_(target) {
+  setObjectName("BBImportPlayer");
+  auto* page = new QVBoxLayout(this);
+  teamLabel_ = new QLabel(this);
+  teamLabel_->setObjectName("TeamLabel");
+  page->addWidget(teamLabel_);
+  auto* body = new QHBoxLayout;
+  auto* left = new QVBoxLayout;
+  left->addWidget(new QLabel("Import Folder", this));
+  folders_ = new QListWidget(this);
+  folders_->setObjectName("Dir1");
+  const QDir seasons(QString::fromStdString(platform::HostPath(league::SeasonsFolderPath()).string()));
+  for (const QString& name : seasons.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) folders_->addItem(name);
+  left->addWidget(folders_, 1);
+  left->addWidget(new QLabel("Player Display Options", this));
+  auto* options = new QButtonGroup(this);
+  const char* captions[] = {"Teams", "All Players", "Free Agents"};
+  for (int i = 0; i < 3; ++i) {
+    auto* b = new QRadioButton(captions[i], this);
+    b->setObjectName(QString("DisplayOption%1").arg(i));
+    b->setChecked(i == 0);
+    options->addButton(b, i);
+    left->addWidget(b);
+  }
+  teams_ = new QListWidget(this);
+  teams_->setObjectName("TeamList");
+  left->addWidget(teams_, 1);
+  left->addWidget(new QLabel("Display Filters", this));
+  auto* filters = new QGridLayout;
+  abbreviation_ = new QLineEdit(this);
+  abbreviation_->setObjectName("AbbrevText");
+  firstYear_ = new QLineEdit(this);
+  firstYear_->setObjectName("FirstYearText");
+  lastYear_ = new QLineEdit(this);
+  lastYear_->setObjectName("LastYearText");
+  position_ = new QComboBox(this);
+  position_->setObjectName("PositionList");
+  position_->addItem("All");
+  for (int p = 1; p <= 9; ++p) position_->addItem(Q(league::League().names.PositionNames[Z(p)]));
+  filters->addWidget(new QLabel("Team Abbrev", this), 0, 0);
+  filters->addWidget(abbreviation_, 0, 1, 1, 3);
+  filters->addWidget(new QLabel("Years", this), 1, 0);
+  filters->addWidget(firstYear_, 1, 1);
+  filters->addWidget(new QLabel("-", this), 1, 2);
+  filters->addWidget(lastYear_, 1, 3);
+  filters->addWidget(new QLabel("Position", this), 2, 0);
+  filters->addWidget(position_, 2, 1, 1, 3);
+  left->addLayout(filters);
+  body->addLayout(left, 1);
+  auto* right = new QVBoxLayout;
+  QFont fixed("Courier New");
+  fixed.setStyleHint(QFont::Monospace);
+  auto* batterHead = new QLabel("Available Batters        AB   Ave HR RBI", this);
+  auto* pitcherHead = new QLabel("Available Pitchers        G    IP  W  L  Sv  ERA ", this);
+  batters_ = new QListWidget(this);
+  batters_->setObjectName("BatterList");
+  pitchers_ = new QListWidget(this);
+  pitchers_->setObjectName("PitcherList");
+  for (QWidget* w : std::initializer_list<QWidget*>{batterHead, pitcherHead, batters_, pitchers_}) w->setFont(fixed);
+  batters_->setSelectionMode(QAbstractItemView::MultiSelection);
+  pitchers_->setSelectionMode(QAbstractItemView::MultiSelection);
+  right->addWidget(batterHead);
+  right->addWidget(batters_, 1);
+  right->addWidget(pitcherHead);
+  right->addWidget(pitchers_, 1);
+  slotsLabel_ = new QLabel(this);
+  slotsLabel_->setObjectName("RosterSlotsLabel");
+  right->addWidget(slotsLabel_);
+  auto* buttons = new QHBoxLayout;
+  import_ = Button(this, "Import", "IMPORTCommand");
+  auto* all = Button(this, "Select All", "SelectAllCommand");
+  auto* none = Button(this, "Deselect All", "DeselectAllCommand");
+  auto* exit = Button(this, "Exit", "ExitCommand");
+  for (auto* b : {import_, all, none, exit}) buttons->addWidget(b);
+  right->addLayout(buttons);
+  body->addLayout(right, 2);
+  page->addLayout(body, 1);
+  if (target_ >= 1 && target_ <= team::kLeagueTeams) openPlaces_ = tools::ImportOpenPlaces(1, target_);
+  connect(folders_, &QListWidget::currentRowChanged, this, [this](int row) { ChooseFolder(row); });
+  connect(teams_, &QListWidget::currentRowChanged, this, [this](int row) { ChooseTeam(row); });
+  connect(options, &QButtonGroup::idClicked, this,
+          [this](int id) { ChooseListing(static_cast<tools::ImportListing>(id)); });
+  auto filtered = [this] {
+    SetFilters(abbreviation_->text(), firstYear_->text(), lastYear_->text(), position_->currentIndex());
+  };
+  for (QLineEdit* e : {abbreviation_, firstYear_, lastYear_}) connect(e, &QLineEdit::textChanged, this, filtered);
+  connect(position_, &QComboBox::currentIndexChanged, this, filtered);
+  connect(batters_, &QListWidget::itemSelectionChanged, this, [this] { UpdateLabels(); });
+  connect(pitchers_, &QListWidget::itemSelectionChanged, this, [this] { UpdateLabels(); });
+  connect(all, &QPushButton::clicked, this, [this] { SelectAll(true); });
+  connect(none, &QPushButton::clicked, this, [this] { SelectAll(false); });
+  connect(import_, &QPushButton::clicked, this, [this] { Import(); });
+  connect(exit, &QPushButton::clicked, this, &QDialog::reject);
+  UpdateLabels();
+  resize(900, 560);
+}
+
+void PlayerImportWindow::ChooseFolder(int row) {
+  // A list taking the focus makes its first row current: the same folder is not read again.
+  if (row < 0 || row >= folders_->count() || row == folderRow_) return;
+  folderRow_ = row;
+  teamRow_ = -1;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  std::string folder = league::SeasonsFolderPath();
+  if (!folder.empty() && folder.back() != '\\') folder += '\\';
+  source_ = tools::ReadImportSource(platform::HostPath(folder + S(folders_->item(row)->text()) + "\\"));
+  QApplication::restoreOverrideCursor();
+  if (!source_.error.empty()) platform::ShowMessage(source_.error, "Import Players");
+  const QSignalBlocker quiet(teams_);
+  teams_->clear();
+  teamNumbers_ = tools::SourceTeamOrder(source_.teams);
+  for (int n : teamNumbers_) teams_->addItem(Q(source_.teams[Z(n)].Get(team::City)));
+  Refill();
+}
+
+void PlayerImportWindow::ChooseTeam(int row) {
+  if (row < 0 || Z(row) >= teamNumbers_.size() || row == teamRow_) return;
+  teamRow_ = row;
+  filters_.sourceTeam = teamNumbers_[Z(row)];
+  Refill();
+}
+
+void PlayerImportWindow::ChooseListing(tools::ImportListing listing) {
+  filters_.listing = listing;
+  if (auto* b = findChild<QRadioButton*>(QString("DisplayOption%1").arg(static_cast<int>(listing)))) {
+    const QSignalBlocker quiet(b);
+    b->setChecked(true);
+  }
+  teams_->setEnabled(listing == tools::ImportListing::Teams);
+  if (listing == tools::ImportListing::AllPlayers) filters_.sourceTeam = 0;
+  if (listing == tools::ImportListing::FreeAgents) filters_.sourceTeam = tools::kImportFreeAgents;
+  Refill();
+}
+
+void PlayerImportWindow::SetFilters(const QString& abbreviation, const QString& firstYear, const QString& lastYear,
+                                    int position) {
+  filters_.abbreviation = S(abbreviation);
+  filters_.firstYear = S(firstYear);
+  filters_.lastYear = S(lastYear);
+  filters_.position = position;
+  Refill();
+}
+
+void PlayerImportWindow::Refill() {
+  const QSignalBlocker b(batters_), p(pitchers_);
+  batters_->clear();
+  pitchers_->clear();
+  batterRecords_ = tools::FilterCandidates(source_, source_.batters, filters_);
+  pitcherRecords_ = tools::FilterCandidates(source_, source_.pitchers, filters_);
+  const auto& names = league::League().names.PositionNames;
+  const std::vector<std::string> positions(names.begin(), names.end());
+  for (int rec : batterRecords_) batters_->addItem(Q(tools::BatterRow(source_.players[Z(rec)], positions)));
+  for (int rec : pitcherRecords_) pitchers_->addItem(Q(tools::PitcherRow(source_.players[Z(rec)])));
+  UpdateLabels();
+}
+
+void PlayerImportWindow::SelectAll(bool selected) {
+  for (QListWidget* list : {pitchers_, batters_}) {
+    const QSignalBlocker quiet(list);
+    for (int r = 0; r < list->count(); ++r) list->item(r)->setSelected(selected);
+  }
+  UpdateLabels();
+}
+
+void PlayerImportWindow::UpdateLabels() {
+  const int count = static_cast<int>(batters_->selectedItems().size() + pitchers_->selectedItems().size());
+  const bool club = target_ >= 1 && target_ <= team::kLeagueTeams;
+  QString caption = "Import Free Agents";
+  QString places = "Roster spots available: Unlimited";
+  if (club) {
+    const records::TeamRecord& t = league::League().teams.TeamTable[Z(target_)];
+    caption = "Import a player to " + Q(platform::Trim(t.Get(team::City)));
+    teamLabel_->setStyleSheet(ColourSheet(t));
+    places = QString("Roster spots available: %1").arg(openPlaces_);
+  } else {
+    teamLabel_->setStyleSheet("QLabel { background: white; color: black; }");
+  }
+  setWindowTitle(caption);
+  teamLabel_->setText(caption);
+  slotsLabel_->setText(places + QString("  Selected: %1").arg(count));
+  slotsLabel_->setStyleSheet(club && count > openPlaces_ ? "QLabel { color: red; }" : "QLabel { color: black; }");
+  import_->setText(QString("Import Players: %1").arg(count));
+  import_->setEnabled(count > 0);
+}
+
+bool PlayerImportWindow::Import() {
+  std::vector<int> chosen;
+  for (int r = 0; r < pitchers_->count(); ++r)
+    if (pitchers_->item(r)->isSelected()) chosen.push_back(pitcherRecords_[Z(r)]);
+  for (int r = 0; r < batters_->count(); ++r)
+    if (batters_->item(r)->isSelected()) chosen.push_back(batterRecords_[Z(r)]);
+  const int n = static_cast<int>(chosen.size());
+  if (n == 0) return false;
+  const std::string question = "Import " + std::to_string(n) + (n == 1 ? " Player?" : " Players?");
+  if (!platform::AskYesNo(question, "Import Players?", true)) return false;
+  const tools::PlayerImportOutcome out = tools::ImportChosenPlayers(source_, chosen, target_);
+  platform::ShowMessage(out.message, out.message);
+  if (!out.done) return false;
+  if (target_ >= 1 && target_ <= team::kLeagueTeams) openPlaces_ = tools::ImportOpenPlaces(1, target_);
+  SelectAll(false);
+  Refill();
+  return true;
+}
+
+// --- Player Photos ---------------------------------------------------------------------
+
+PlayerPhotosWindow::PlayerPhotosWindow(QWidget* parent, int slot, int club) : QDialog(parent), slot_(slot), club_(club) {
+  setObjectName("BBPHOTOS");
+  setWindowTitle("Player Photos");
+  auto* page = new QHBoxLayout(this);
+  auto* left = new QVBoxLayout;
+  const records::TeamRecord& t = league::League().teams.TeamTable[Z(club)];
+  auto* teamLabel = new QLabel(Q(platform::RTrim(t.Get(team::City))), this);
+  teamLabel->setObjectName("TeamLabel");
+  teamLabel->setStyleSheet(ColourSheet(t));
+  left->addWidget(teamLabel);
+  players_ = new QListWidget(this);
+  players_->setObjectName("PlayerList");
+  places_ = tools::PhotoListedPlaces(slot, club);
+  for (int p : places_) players_->addItem(Q(tools::PhotoListName(slot, p)));
+  left->addWidget(players_, 1);
+  photo_ = new QLabel("No Photo Available", this);
+  photo_->setObjectName("LOGOImage");
+  photo_->setFixedSize(120, 150);
+  photo_->setAlignment(Qt::AlignCenter);
+  left->addWidget(photo_);
+  fileLabel_ = new QLabel("File Name: ", this);
+  fileLabel_->setObjectName("FileNameLabel");
+  left->addWidget(fileLabel_);
+  auto* boxes = new QGridLayout;
+  nickname_ = new QLineEdit(this);
+  nickname_->setObjectName("NicknameText");
+  uniform_ = new QLineEdit(this);
+  uniform_->setObjectName("UniformText");
+  boxes->addWidget(new QLabel("Nickname", this), 0, 0);
+  boxes->addWidget(nickname_, 0, 1);
+  boxes->addWidget(new QLabel("Uniform", this), 1, 0);
+  boxes->addWidget(uniform_, 1, 1);
+  left->addLayout(boxes);
+  auto* use = Button(this, "Use Photo", "USECommand");
+  auto* remove = Button(this, "Delete This Photo Assignment", "DeleteCommand");
+  auto* removeAll = Button(this, "Delete All Assignments For This Team", "DELETEALLCommand");
+  for (auto* b : {use, remove, removeAll}) left->addWidget(b);
+  page->addLayout(left, 1);
+  auto* middle = new QVBoxLayout;
+  middle->addWidget(new QLabel("All Available Photos:", this));
+  auto* folder = new QLabel("Photo Folder: " + Q(league::League().folders.PlayerPhotoFolder), this);
+  folder->setObjectName("FolderLabel");
+  middle->addWidget(folder);
+  auto* lists = new QHBoxLayout;
+  names_ = tools::ListPhotoFolder(platform::HostPath(league::League().folders.PlayerPhotoFolder));
+  const auto thirds = tools::PhotoThirds(names_.size());
+  for (int i = 0; i < 3; ++i) {
+    auto* list = new QListWidget(this);
+    list->setObjectName(QString("PhotoList%1").arg(i + 1));
+    for (std::size_t k : thirds[Z(i)]) list->addItem(Q(names_[k]));
+    photoLists_.push_back(list);
+    lists->addWidget(list);
+    connect(list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ChoosePhoto(item->text()); });
+  }
+  middle->addLayout(lists, 1);
+  middle->addWidget(new QLabel("Suggested  Photos:", this));
+  suggested_ = new QListWidget(this);
+  suggested_->setObjectName("SuggestedList");
+  middle->addWidget(suggested_, 1);
+  page->addLayout(middle, 2);
+  auto* right = new QVBoxLayout;
+  preview_ = new QLabel(this);
+  preview_->setObjectName("AVAILImage");
+  preview_->setFixedSize(120, 150);
+  right->addWidget(preview_);
+  auto* assignAll = Button(this, "Assign Photo To All Players", "AssignAllCommand");
+  right->addWidget(assignAll);
+  right->addWidget(new QLabel("Reset All Player Photos", this));
+  const char* formats[] = {"Default Photo Names - First_Last", "Default Photo Names - Last_First",
+                           "Default Photo Names - First,Last", "Default Photo Names - Last,First"};
+  std::vector<QCheckBox*> formatBoxes;
+  for (const char* f : formats) {
+    formatBoxes.push_back(new QCheckBox(f, this));
+    right->addWidget(formatBoxes.back());
+  }
+  auto* prefix = new QCheckBox("Player Year Prefix (Year-Name)", this);
+  auto* suffix = new QCheckBox("Player Year Suffix (Name-Year)", this);
+  right->addWidget(prefix);
+  right->addWidget(suffix);
+  auto* custom = new QLineEdit(this);
+  custom->setObjectName("CustomSuffixText");
+  custom->setPlaceholderText("Custom Suffix");
+  right->addWidget(custom);
+  auto* type = new QComboBox(this);
+  type->setObjectName("PhotoTypeList");
+  type->setEditable(true);
+  type->addItems({"jpg", "bmp"});
+  right->addWidget(new QLabel("Photo File Type", this));
+  right->addWidget(type);
+  auto* defaults = Button(this, "Default Photo Names", "DefaultPhotoCommand");
+  right->addWidget(defaults);
+  right->addStretch();
+  auto* ok = Button(this, "&Ok", "Command1");
+  right->addWidget(ok);
+  page->addLayout(right, 1);
+  connect(players_, &QListWidget::currentRowChanged, this, [this](int row) { ShowPlayer(row); });
+  connect(suggested_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ChoosePhoto(item->text().trimmed()); });
+  connect(use, &QPushButton::clicked, this, [this] { UsePhoto(); });
+  connect(remove, &QPushButton::clicked, this, [this] { DeletePhoto(); });
+  connect(removeAll, &QPushButton::clicked, this, [this] { DeleteAll(); });
+  connect(assignAll, &QPushButton::clicked, this, [this] { AssignToAll(); });
+  connect(defaults, &QPushButton::clicked, this, [this, formatBoxes, prefix, suffix, custom, type] {
+    int checked = 0, format = -1;
+    for (int i = 0; i < 4; ++i)
+      if (formatBoxes[Z(i)]->isChecked()) ++checked, format = i;
+    if (const std::string refusal = tools::PhotoFormatRefusal(checked); !refusal.empty()) {
+      platform::ShowMessage(refusal, refusal);
+      return;
+    }
+    DefaultNames(format, prefix->isChecked(), suffix->isChecked(), custom->text(), type->currentText());
+  });
+  connect(nickname_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    if (shown_ == 0) return;
+    tools::SetNickname(slot_, shown_, S(text));
+    changed_ = true;
+  });
+  connect(uniform_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    if (shown_ == 0) return;
+    std::string error;
+    if (tools::SetUniform(slot_, shown_, S(text), error)) changed_ = true;
+    else platform::ShowMessage(error, "Uniform");
+  });
+  connect(ok, &QPushButton::clicked, this, [this] {
+    if (Ok()) accept();
+  });
+  resize(1000, 600);
+}
+
+void PlayerPhotosWindow::ShowPicture(QLabel* where, const std::string& name) {
+  where->setPixmap(QPixmap());
+  where->setText("");
+  if (name.empty()) return;
+  const QPixmap picture(QString::fromStdString((platform::HostPath(league::League().folders.PlayerPhotoFolder) / name).string()));
+  if (!picture.isNull()) where->setPixmap(picture.scaled(where->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void PlayerPhotosWindow::ShowPlayer(int row) {
+  if (row < 0 || Z(row) >= places_.size()) return;
+  shown_ = places_[Z(row)];
+  const records::PlayerRecord& r = Loaded(slot_, shown_);
+  const std::string photo = platform::RTrim(r.Get(player::PhotoFile));
+  fileLabel_->setText("File Name: " + Q(platform::Trim(photo)));
+  {
+    const QSignalBlocker a(nickname_), b(uniform_);
+    nickname_->setText(Q(platform::Trim(league::TeamLoader().PlayerNicknames[Z(slot_)][Z(shown_)])));
+    const int uniform = r.Get(player::UniformNumber);
+    uniform_->setText(uniform == tools::kNoUniformNumber ? QString() : QString::number(uniform));
+  }
+  ShowPicture(photo_, photo);
+  ShowPicture(preview_, photo);
+  suggested_->clear();
+  for (std::size_t i : tools::SuggestedPhotos(names_, r.Get(player::FirstName), r.Get(player::LastName)))
+    suggested_->addItem(Q(names_[i]));
+  for (const std::string& n : names_)
+    if (platform::UCase(n) == platform::UCase(photo)) selected_ = n;
+}
+
+bool PlayerPhotosWindow::ChoosePhoto(const QString& name) {
+  const std::string n = S(name);
+  if (!std::filesystem::is_regular_file(platform::HostPath(league::League().folders.PlayerPhotoFolder) / n)) return false;
+  const QPixmap picture(QString::fromStdString((platform::HostPath(league::League().folders.PlayerPhotoFolder) / n).string()));
+  if (picture.isNull()) return false;
+  selected_ = n;
+  ShowPicture(preview_, n);
+  return true;
+}
+
+bool PlayerPhotosWindow::UsePhoto() {
+  if (shown_ == 0) return false;
+  if (selected_.empty()) {
+    platform::ShowMessage("No Photo Selected!", "No Photo Selected!");
+    return false;
+  }
+  std::string error;
+  if (!tools::SetPhoto(slot_, shown_, selected_, error)) {
+    platform::ShowMessage(error, "Use Photo");
+    return false;
+  }
+  changed_ = true;
+  fileLabel_->setText("File Name: " + Q(selected_));
+  ShowPicture(photo_, selected_);
+  return true;
+}
+
+bool PlayerPhotosWindow::AssignToAll() {
+  if (selected_.empty()) return false;
+  const std::string question = "Assign " + selected_ + " to ALL players?";
+  if (!platform::AskYesNo(question, question, true)) return false;
+  std::string error;
+  if (!tools::SetPhotoOfPlaces(slot_, places_, selected_, error)) {
+    platform::ShowMessage(error, "Assign Photo To All Players");
+    return false;
+  }
+  changed_ = true;
+  return true;
+}
+
+bool PlayerPhotosWindow::DefaultNames(int format, bool prefix, bool suffix, const QString& custom, const QString& extension) {
+  tools::DefaultPhotoNames how{static_cast<tools::PhotoNameFormat>(format), prefix, suffix, S(custom), S(extension)};
+  static const char* kSamples[] = {"John_Smith", "Smith_John", "John,Smith", "Smith,John"};
+  std::string sample = kSamples[format];
+  if (!how.customSuffix.empty()) {
+    sample += how.customSuffix;
+  } else {
+    if (prefix) sample = "1957-" + sample;
+    if (suffix) sample += "-1957";
+  }
+  sample += "." + how.extension;
+  if (!platform::AskYesNo("Assign photo names in the format: " + sample + "?", "Default Photo Names", true)) return false;
+  std::string error;
+  if (!tools::SetDefaultPhotoNames(slot_, places_, how, error)) {
+    platform::ShowMessage(error, "Default Photo Names");
+    return false;
+  }
+  changed_ = true;
+  platform::ShowMessage("Player Photos Have Been Reset!", "Player Photos Have Been Reset!");
+  return true;
+}
+
+void PlayerPhotosWindow::DeletePhoto() {
+  if (shown_ == 0) return;
+  std::string error;
+  tools::SetPhoto(slot_, shown_, "", error);
+  changed_ = true;
+  ShowPicture(photo_, "");
+  fileLabel_->setText("File Name: ");
+}
+
+bool PlayerPhotosWindow::DeleteAll() {
+  constexpr const char* kAsk = "Delete Photo Assignments For All Players?";
+  if (!platform::AskYesNo(kAsk, kAsk, true)) return false;
+  std::string error;
+  tools::SetPhotoOfPlaces(slot_, places_, "Blank.jpg", error);
+  changed_ = true;
+  ShowPicture(photo_, "");
+  return true;
+}
+
+bool PlayerPhotosWindow::Ok() {
+  if (!changed_ || league::Game().GameInProgress == "Y") return true;
+  changed_ = !tools::SavePhotoChanges(slot_, club_);
+  return !changed_;
+}
+
+}  // namespace halvar::ui::editors

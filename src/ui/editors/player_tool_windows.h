@@ -1,0 +1,144 @@
+// The roster tools' windows over src/rosters/tools and the bulk moves:
+// "Projection Update", "Delete\Release Multiple Players", the import of
+// players from another league folder and "Player Photos".
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "rosters/tools/player_import.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace halvar::ui::editors {
+
+class ProjectionUpdateWindow : public QDialog {
+ public:
+  explicit ProjectionUpdateWindow(QWidget* parent = nullptr);
+  QListWidget* Files() const { return files_; }
+  // The three look-in buttons and a folder of the user's.
+  void LookIn(const std::string& hostFolder);
+  void LookInSeasonsFolder();
+  void LookInDownloadsFolder();
+  void LookInGameFolder();
+  // "Update Projection" on the listed file `row`; true when the league was updated.
+  bool Update(int row);
+
+ private:
+  std::string folder_;
+  QLabel* folderLabel_;
+  QListWidget* files_;
+};
+
+// The trade dialog the bulk moves hand their players to, as the roster window registers it.
+using BulkTrade = std::function<bool(QWidget* parent, int club, const std::vector<int>& places)>;
+void SetBulkTrade(BulkTrade trade);
+
+class BulkMovesWindow : public QDialog {
+ public:
+  // The club's members among the roster grid's `order`, in team slot `slot`.
+  BulkMovesWindow(QWidget* parent, int slot, int club, const std::vector<int>& order);
+  QListWidget* Players() const { return players_; }
+  // The five commands on the selected rows; true when something was written (or traded).
+  bool SetActive(bool active);
+  bool DeletePlayers();
+  bool ReleasePlayers();
+  bool TradePlayers();
+
+ private:
+  std::vector<int> Selected() const;
+  bool Done(bool written);
+  int slot_, club_;
+  std::vector<int> places_;
+  QListWidget* players_;
+};
+
+class PlayerImportWindow : public QDialog {
+ public:
+  // `target` a club 1 to 80 (loaded into team slot 1 by the opener) or 99 the free agents.
+  PlayerImportWindow(QWidget* parent, int target);
+  QListWidget* Folders() const { return folders_; }
+  QListWidget* Teams() const { return teams_; }
+  QListWidget* Batters() const { return batters_; }
+  QListWidget* Pitchers() const { return pitchers_; }
+  QLabel* RosterSlots() const { return slotsLabel_; }
+  QPushButton* ImportButton() const { return import_; }
+  // The source folder by its row in the folder list, a source team by its row, an option.
+  void ChooseFolder(int row);
+  void ChooseTeam(int row);
+  void ChooseListing(rosters::tools::ImportListing listing);
+  void SetFilters(const QString& abbreviation, const QString& firstYear, const QString& lastYear, int position);
+  void SelectAll(bool selected);
+  // "Import Players: N" after its question; true when imported.
+  bool Import();
+
+ private:
+  void Refill();
+  void UpdateLabels();
+  int target_;
+  int openPlaces_ = 0;
+  int folderRow_ = -1, teamRow_ = -1;
+  rosters::tools::ImportSource source_;
+  rosters::tools::ImportFilters filters_;
+  std::vector<int> teamNumbers_, batterRecords_, pitcherRecords_;
+  QListWidget* folders_;
+  QListWidget* teams_;
+  QListWidget* batters_;
+  QListWidget* pitchers_;
+  QLabel* teamLabel_;
+  QLabel* slotsLabel_;
+  QPushButton* import_;
+  QLineEdit* abbreviation_;
+  QLineEdit* firstYear_;
+  QLineEdit* lastYear_;
+  QComboBox* position_;
+};
+
+class PlayerPhotosWindow : public QDialog {
+ public:
+  // The club in team slot `slot`; its changes are saved once, when the window closes.
+  PlayerPhotosWindow(QWidget* parent, int slot, int club);
+  QListWidget* Players() const { return players_; }
+  QListWidget* PhotoList(int i) const { return photoLists_[static_cast<std::size_t>(i)]; }
+  QListWidget* Suggested() const { return suggested_; }
+  QLineEdit* Nickname() const { return nickname_; }
+  QLineEdit* Uniform() const { return uniform_; }
+  QLabel* Photo() const { return photo_; }
+  void ShowPlayer(int row);
+  bool ChoosePhoto(const QString& name);
+  bool UsePhoto();
+  bool AssignToAll();
+  bool DefaultNames(int format, bool prefix, bool suffix, const QString& custom, const QString& extension);
+  void DeletePhoto();
+  bool DeleteAll();
+  // "&Ok": the changes saved in one commit; true when written (or nothing changed).
+  bool Ok();
+
+ private:
+  void ShowPicture(QLabel* where, const std::string& name);
+  int slot_, club_;
+  int shown_ = 0;
+  bool changed_ = false;
+  std::string selected_;
+  std::vector<int> places_;
+  std::vector<std::string> names_;
+  QListWidget* players_;
+  std::vector<QListWidget*> photoLists_;
+  QListWidget* suggested_;
+  QLineEdit* nickname_;
+  QLineEdit* uniform_;
+  QLabel* photo_;
+  QLabel* preview_;
+  QLabel* fileLabel_;
+};
+
+}  // namespace halvar::ui::editors

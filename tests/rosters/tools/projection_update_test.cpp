@@ -1,0 +1,189 @@
+// The projection update over the fixture league: refreshed, moved, added and
+// dropped players, the refusals of a malformed file (no file changes), and
+// the one commit (a write failed anywhere leaves the files before or after).
+#include "rosters/tools/projection_update.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "league/files/league_state.h"
+#include "league/files/posting_journal.h"
+#include "platform/file_transaction.h"
+#include "formulas/random.h"
+#include "platform/files.h"
+#include "support/fixture_league.h"
+
+namespace halvar::rosters::tools {
+namespace {
+
+namespace player = records::player;
+namespace team = records::team;
+namespace bl = records::batting_line;
+using records::PlayerRecord;
+
+std::string Image(const std::vector<PlayerRecord>& records) {
+  std::string out;
+  for (const PlayerRecord& p : records) out.append(reinterpret_cast<const char*>(p.bytes.data()), p.bytes.size());
+  return out;
+}
+
+class ProjectionUpdateTest : public ::testing::Test {
+ protected:
+  static std::string Files() {
+    std::string all;
+    for (std::string_view word : {team::kFileName, player::kFileName, records::player_extra::kFileName,
+                                  records::playoff_stats::kFileName, records::pitch_count::kFileName})
+      all += testing::FixtureLeague::Contents(word) + "|";
+    return all;
+  }
+  static PlayerRecord Read(int n) { return testing::FixtureLeague::ReadRecord<PlayerRecord>(player::kFileName, n); }
+  static int RosterEntry(int club, int place) {
+    return testing::FixtureLeague::ReadRecord<records::TeamRecord>(team::kFileName, club)
+        .Get(team::RosterRecordNumbers, static_cast<std::size_t>(place));
+  }
+
+  struct League {
+    League() {
+      // A free agent of the league whom the file puts on club 2.
+      PlayerRecord& agent = league.Player(15);
+      agent = league.Player(14);
+      agent.Set(player::LastName, "Gorse");
+      agent.Set(player::FirstName, "Wil");
+      agent.Set(player::TeamNumber, 99);
+      agent.Set(player::RecordNumber, 15);
+      league.Write();
+      for (int n : {1, 2, 41}) league::League().teams.TeamTable[static_cast<std::size_t>(n)] = league.Team(n);
+    }
+    // The update file: refresh, move, a namesake two years apart, new on a club, new free agent, ignored.
+    std::vector<PlayerRecord> Update() {
+      PlayerRecord refresh = league.Player(1);
+      refresh.BattingExtra(1).Set(records::batting_extras::Runs, 77);
+      refresh.RealBattingTotals().Set(bl::AtBats, 444);
+      refresh.Batting(2).Set(bl::AtBats, 99);  // a replay line the league keeps its own of
+      refresh.Set(player::FirstName, "ARVEL");  // the names match in any letter case
+      refresh.Set(player::Age, league.Player(1).Get(player::Age) + 1);
+      PlayerRecord move = league.Player(6);
+      move.Set(player::TeamNumber, 1);
+      PlayerRecord older = league.Player(2);
+      older.Set(player::Age, older.Get(player::Age) + 2);
+      PlayerRecord fresh = league.Player(11);
+      fresh.Set(player::LastName, "Zorn");
+      fresh.Set(player::TeamNumber, 41);
+      PlayerRecord agent = fresh;
+      agent.Set(player::LastName, "Voss");
+      agent.Set(player::TeamNumber, 99);
+      PlayerRecord ignored = league.Player(3);
+      ignored.Set(player::TeamNumber, 0);
+      PlayerRecord signed_ = league.Player(15);
+      signed_.Set(player::TeamNumber, 2);
+      return {refresh, move, older, fresh, agent, ignored, signed_};
+    }
+    void WriteUpdate(const std::string& bytes) {
+      EXPECT_TRUE(platform::WriteFileAtomically(testing::FixtureLeague::File("UPDATE.txt"), bytes));
+    }
+    testing::FixtureLeague league;
+  };
+};
+
+TEST_F(ProjectionUpdateTest, RefreshesMovesAddsAndDrops) {
+  League l;
+  l.WriteUpdate(Image(l.Update()));
+  ASSERT_EQ(ProjectionUpdateCommand({"projection-update", "UPDATE.txt"}), 0);
+  EXPECT_EQ(platform::ReadWholeFile(testing::FixtureLeague::File(player::kFileName))->size(), 20u * 1200u);
+  const PlayerRecord refreshed = Read(1);
+  EXPECT_EQ(refreshed.BattingExtra(1).Get(records::batting_extras::Runs), 77);
+  EXPECT_EQ(refreshed.RealBattingTotals().Get(bl::AtBats), 444);
+  EXPECT_EQ(refreshed.Batting(2).Get(bl::AtBats), l.league.Player(1).Batting(2).Get(bl::AtBats));
+  EXPECT_EQ(platform::Trim(refreshed.Get(player::FirstName)), "Arvel") << "the league's names stay";
+  EXPECT_EQ(Read(6).Get(player::TeamNumber), 102) << "his old record stays with club 2 as a former player";
+  // The moves in league record order, then the additions in file order.
+  const struct {
+    int record, team, club, place;
+  } placed[] = {{16, 1, 1, 6}, {17, 2, 2, 6}, {18, 1, 1, 7}, {19, 41, 41, 5}, {20, 99, 0, 0}};
+  for (const auto& p : placed) {
+    SCOPED_TRACE(p.record);
+    EXPECT_EQ(Read(p.record).Get(player::TeamNumber), p.team);
+    EXPECT_EQ(Read(p.record).Get(player::RecordNumber), p.record);
+    if (p.club) {
+      EXPECT_EQ(RosterEntry(p.club, p.place), p.record);
+    }
+  }
+  EXPECT_EQ(Read(15).Get(player::TeamNumber), 0) << "the free agent now on club 2 leaves the pool";
+  EXPECT_EQ(Read(3).Get(player::TeamNumber), 1) << "a record of team 0 changes nothing";
+}
+
+TEST_F(ProjectionUpdateTest, AMalformedFileIsRefusedWhole) {
+  struct Case {
+    const char* name;
+    std::function<std::string(std::vector<PlayerRecord>)> file;  // empty text: no file
+    const char* says;
+  };
+  const Case cases[] = {
+      {"missing", [](auto) { return std::string(); }, "could not be read"},
+      {"cut short", [](auto r) { return Image(r).substr(0, 1000); }, "1000 bytes is no whole number of 1200-byte records"},
+      {"a club the league lacks",
+       [](auto r) {
+         r.back().Set(player::TeamNumber, 45);
+         return Image(r);
+       },
+       "record 7 (Wil Gorse) names team 45, which this league does not have"},
+      {"no team at all",
+       [](auto r) {
+         r.back().Set(player::TeamNumber, 200);
+         return Image(r);
+       },
+       "has team number 200, which names no team"},
+      {"no last name",
+       [](auto r) {
+         r.back().Set(player::LastName, "");
+         return Image(r);
+       },
+       "has no last name"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    League l;
+    const std::string text = c.file(l.Update());
+    if (!text.empty()) l.WriteUpdate(text);
+    const std::string before = Files();
+    const ProjectionOutcome out = UpdateProjection(testing::FixtureLeague::File("UPDATE.txt"), [] { return true; });
+    EXPECT_FALSE(out.done);
+    EXPECT_NE(out.message.find(c.says), std::string::npos) << out.message;
+    EXPECT_EQ(Files(), before);
+  }
+}
+
+TEST_F(ProjectionUpdateTest, CutOffAtAnyWriteLeavesTheFilesBeforeOrAfter) {
+  std::string before, after;
+  {
+    League l;
+    l.WriteUpdate(Image(l.Update()));
+    before = Files();
+    formulas::SeedRandom(7);
+    ASSERT_EQ(ProjectionUpdateCommand({"projection-update", "UPDATE.txt", "--rebuild-charts"}), 0);
+    after = Files();
+  }
+  bool reachedTheEnd = false;
+  for (std::uint64_t n = 1; !reachedTheEnd && n < 400; ++n) {
+    SCOPED_TRACE("failed write " + std::to_string(n));
+    League l;
+    l.WriteUpdate(Image(l.Update()));
+    // The load draws on the game's chance: each run starts from the same seed.
+    formulas::SeedRandom(7);
+    platform::ResetDiskWriteCount();
+    platform::FailDiskWrite(n, true);
+    ProjectionUpdateCommand({"projection-update", "UPDATE.txt", "--rebuild-charts"});
+    reachedTheEnd = platform::DiskWriteCount() < n;
+    platform::FailDiskWrite(0);
+    platform::CloseFileJournal();
+    league::ReplayPostingJournal();
+    const std::string now = Files();
+    EXPECT_TRUE(now == before || now == after);
+  }
+  EXPECT_TRUE(reachedTheEnd);
+}
+
+}  // namespace
+}  // namespace halvar::rosters::tools

@@ -1,0 +1,236 @@
+// The roster tools' windows offscreen on the 1927 American League: the
+// projection update, the bulk moves, the import from a league folder, the
+// player photos, and modify-player's "Plate Music" and "Create Player".
+#include <gtest/gtest.h>
+
+#include "offscreen_app.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devtools/season_import_commands.h"
+#include "league/files/league_state.h"
+#include "league/files/startup.h"
+#include "league/files/team_slots.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
+#include "rosters/tools/player_photos.h"
+#include "rosters/transactions/player_moves.h"
+#include "support/fresh_state.h"
+#include "support/temp_drive.h"
+#include "support/test_dialogs.h"
+#include "ui/editors/modify_player_window.h"
+#include "ui/editors/player_tool_windows.h"
+#include "ui/roster/open_roster.h"
+#include "ui/roster/roster_window.h"
+#include "ui/transactions/transactions_window.h"
+
+namespace halvar::ui::editors {
+namespace {
+
+namespace player = records::player;
+namespace team = records::team;
+namespace bl = records::batting_line;
+
+constexpr const char* k1927 = "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\";
+
+std::string Last(const std::vector<std::string>& texts) { return texts.empty() ? "(none)" : texts.back(); }
+std::filesystem::path LeagueHost(std::string_view word) {
+  return platform::HostPath(league::League().folders.LeagueFolder) / std::string(word);
+}
+records::PlayerRecord FileRecord(int number) {
+  platform::RecordFile f(LeagueHost(player::kFileName), player::kRecordLength);
+  records::PlayerRecord r;
+  f.Read(number, r.span());
+  return r;
+}
+
+class PlayerToolWindowsTest : public ::testing::Test, private halvar::testing::FreshProgramState {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+  void SetUp() override {
+    platform::SetDialogs(&dialogs);
+    league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
+    ASSERT_EQ(devtools::InstallSeasonCommand({"install-season", "1927", "AL"}, HALVAR_SOURCE_DATA "/seasons"), 0);
+    ASSERT_TRUE(league::SwitchLeague(k1927));
+    roster = std::make_unique<roster::RosterWindow>();
+    ASSERT_TRUE(roster->ShowTeam(roster->FirstTeam()));
+    club = roster->Team();
+    places = roster->Shown().order;
+    ASSERT_FALSE(places.empty());
+  }
+  void TearDown() override { roster.reset(); }
+  records::PlayerRecord& Loaded(int place) {
+    return league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)];
+  }
+  static void Shoot(QWidget& w, const char* name) {
+    w.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.grab().save(QString(HALVAR_TEST_OUTPUT "/") + name));
+  }
+
+  halvar::testing::TempDrive drive;
+  halvar::testing::TestDialogs dialogs;
+  std::unique_ptr<roster::RosterWindow> roster;
+  int club = 0;
+  std::vector<int> places;
+};
+
+TEST_F(PlayerToolWindowsTest, ProjectionUpdateFromTheSeasonsFolder) {
+  const int number = Loaded(places.front()).Get(player::RecordNumber);
+  records::PlayerRecord update = FileRecord(number);
+  update.RealBattingTotals().Set(bl::AtBats, 612);
+  const auto seasons = platform::HostPath(league::SeasonsFolderPath());
+  ASSERT_TRUE(platform::WriteFileAtomically(
+      seasons / "1927UPDATE.txt", std::string(reinterpret_cast<const char*>(update.bytes.data()), update.bytes.size())));
+  ProjectionUpdateWindow w;
+  ASSERT_EQ(w.Files()->count(), 1);
+  EXPECT_EQ(w.Files()->item(0)->text(), "1927UPDATE.txt");
+  Shoot(w, "projection-update.png");
+  EXPECT_FALSE(w.Update(-1));
+  EXPECT_EQ(Last(dialogs.messages), "Please select a .upd file!");
+  ASSERT_TRUE(w.Update(0)) << Last(dialogs.messages);
+  EXPECT_EQ(Last(dialogs.messages), "Update Complete!");
+  EXPECT_EQ(Last(dialogs.questions), "Reset Depth Charts, Bullpens, and Rotations?");
+  EXPECT_EQ(FileRecord(number).RealBattingTotals().Get(bl::AtBats), 612);
+}
+
+TEST_F(PlayerToolWindowsTest, BulkMovesSetTheChosenPlayersInactive) {
+  BulkMovesWindow w(nullptr, 1, club, places);
+  ASSERT_GE(w.Players()->count(), 2);
+  EXPECT_FALSE(w.SetActive(false));
+  EXPECT_EQ(Last(dialogs.messages), "No Players Selected!");
+  w.Players()->item(0)->setSelected(true);
+  w.Players()->item(1)->setSelected(true);
+  Shoot(w, "move-multiple-players.png");
+  ASSERT_TRUE(w.SetActive(false));
+  EXPECT_EQ(Last(dialogs.questions), "Make 2 Players Inactive?");
+  const std::vector<int> members = rosters::BulkMovePlaces(1, club, places);
+  EXPECT_EQ(FileRecord(Loaded(members[0]).Get(player::RecordNumber)).Get(player::Inactive), 1);
+}
+
+TEST_F(PlayerToolWindowsTest, ImportFromTheLeagueItselfOntoTheClub) {
+  PlayerImportWindow w(nullptr, club);
+  const auto& city = league::League().teams.TeamTable[static_cast<std::size_t>(club)].Get(team::City);
+  EXPECT_EQ(w.windowTitle().toStdString(), "Import a player to " + platform::Trim(city));
+  EXPECT_FALSE(w.ImportButton()->isEnabled());
+  int row = -1;
+  for (int r = 0; r < w.Folders()->count(); ++r)
+    if (w.Folders()->item(r)->text() == "BB1927AmericanLeague") row = r;
+  ASSERT_GE(row, 0);
+  w.ChooseFolder(row);
+  ASSERT_GT(w.Teams()->count(), 0);
+  w.ChooseListing(rosters::tools::ImportListing::AllPlayers);
+  ASSERT_GT(w.Pitchers()->count(), 0);
+  ASSERT_GT(w.Batters()->count(), 0);
+  w.Pitchers()->item(0)->setSelected(true);
+  w.Batters()->item(0)->setSelected(true);
+  EXPECT_EQ(w.ImportButton()->text(), "Import Players: 2");
+  EXPECT_TRUE(w.RosterSlots()->text().endsWith("Selected: 2"));
+  Shoot(w, "import-players.png");
+  const auto before = platform::FileLength(LeagueHost(player::kFileName));
+  ASSERT_TRUE(w.Import()) << Last(dialogs.messages);
+  EXPECT_EQ(Last(dialogs.questions), "Import 2 Players?");
+  EXPECT_EQ(Last(dialogs.messages), "2 Players Imported!");
+  EXPECT_EQ(platform::FileLength(LeagueHost(player::kFileName)), before + 2 * player::kRecordLength);
+}
+
+TEST_F(PlayerToolWindowsTest, ImportIntoTheFreeAgentsHasNoLimit) {
+  PlayerImportWindow w(nullptr, rosters::tools::kImportFreeAgents);
+  EXPECT_EQ(w.windowTitle(), "Import Free Agents");
+  EXPECT_EQ(w.RosterSlots()->text(), "Roster spots available: Unlimited  Selected: 0");
+  EXPECT_EQ(w.ImportButton()->text(), "Import Players: 0");
+}
+
+TEST_F(PlayerToolWindowsTest, PhotosUseAPictureAndSaveOnOk) {
+  const std::filesystem::path folder = platform::HostPath(league::League().folders.PlayerPhotoFolder);
+  std::filesystem::create_directories(folder);
+  QImage picture(60, 80, QImage::Format_RGB32);
+  picture.fill(QColor(160, 60, 40));
+  ASSERT_TRUE(picture.save(QString::fromStdString((folder / "facecard.bmp").string())));
+  PlayerPhotosWindow w(nullptr, 1, club);
+  ASSERT_GT(w.Players()->count(), 0);
+  w.ShowPlayer(0);
+  EXPECT_FALSE(w.UsePhoto()) << "no photo chosen yet";
+  EXPECT_EQ(Last(dialogs.messages), "No Photo Selected!");
+  ASSERT_TRUE(w.ChoosePhoto("facecard.bmp"));
+  ASSERT_TRUE(w.UsePhoto());
+  w.Nickname()->setText("Ace");
+  emit w.Nickname()->textEdited("Ace");
+  emit w.Uniform()->textEdited("300");
+  EXPECT_NE(Last(dialogs.messages).find("is outside 0 to 255"), std::string::npos);
+  EXPECT_FALSE(w.Photo()->pixmap().isNull());
+  Shoot(w, "player-photos.png");
+  ASSERT_TRUE(w.Ok());
+  const std::vector<int> listed = rosters::tools::PhotoListedPlaces(1, club);
+  const int number = Loaded(listed.front()).Get(player::RecordNumber);
+  EXPECT_EQ(platform::Trim(FileRecord(number).Get(player::PhotoFile)), "facecard.bmp");
+}
+
+TEST_F(PlayerToolWindowsTest, ModifyPlayersPlateMusicButtonOpensTheRegisteredWindow) {
+  records::PlayerRecord* seen = nullptr;
+  roster::SetPlateMusicOpener([&](QWidget*, records::PlayerRecord& p) { seen = &p; });
+  ModifyPlayerWindow w(nullptr, 1, club, places.front(), true);
+  auto* button = w.findChild<QPushButton*>("PlateMusicCommand");
+  ASSERT_NE(button, nullptr);
+  button->click();
+  EXPECT_EQ(seen, &Loaded(places.front()));
+  roster::SetPlateMusicOpener({});
+}
+
+TEST_F(PlayerToolWindowsTest, CreatePlayerOpensModifyPlayerOnTheNewPlace) {
+  // The roster window's menus reach every tool.
+  QStringList captions;
+  for (const char* menu : {"Player2010Menu", "RosterToolsMenu"})
+    if (auto* m = roster->findChild<QMenu*>(menu))
+      for (QAction* a : m->actions()) captions << a->text();
+  for (const char* item : {"Create Player", "Import Players", "Move Multiple Players", "Player Photos, Nicknames, Uniforms"})
+    EXPECT_TRUE(captions.contains(item)) << item;
+  QString title;
+  QTimer::singleShot(0, [&] {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      title = d->windowTitle();
+      d->reject();
+    }
+  });
+  ASSERT_TRUE(roster->CreatePlayer());
+  EXPECT_TRUE(title.startsWith("Modify ")) << title.toStdString();
+  bool found = false;
+  for (int p = 1; p <= 100; ++p) found = found || platform::Trim(Loaded(p).Get(player::LastName)) == "NoName";
+  EXPECT_TRUE(found) << "Cancel keeps the new player as made";
+}
+
+TEST_F(PlayerToolWindowsTest, TheTransactionsListOpensTheImportOnItsClub) {
+  roster.reset();
+  transactions::TransactionsWindow list;
+  ASSERT_TRUE(list.ShowTeam(list.FirstTeam()));
+  QString title;
+  QTimer::singleShot(0, [&] {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      title = d->windowTitle();
+      d->reject();
+    }
+  });
+  EXPECT_TRUE(list.ImportPlayers());
+  EXPECT_TRUE(title.startsWith("Import a player to ")) << title.toStdString();
+}
+
+}  // namespace
+}  // namespace halvar::ui::editors
