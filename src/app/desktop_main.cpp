@@ -14,6 +14,7 @@
 #include "formulas/random.h"
 #include "league/loader/finish_roster_services.h"
 #include "maintenance/salary_value.h"
+#include "reports/leaders/team_reports.h"
 #include "game/sound/sound_install.h"
 #include "game/second_screen/second_screen.h"
 #include "game/sound/speech_text.h"
@@ -294,6 +295,10 @@ int RefuseRun() {
 
 int main(int argc, char** argv) {
   halvar::league::SetSalaryValueRoutine(&halvar::maintenance::SetSalaryValue);
+  halvar::reports::leaders::SetPlayerValueRoutine([](const halvar::records::PlayerRecord& p) {
+    const auto figures = halvar::maintenance::ValuePlayer(p);
+    return figures.valued ? figures.value : 0;
+  });
   QApplication app(argc, argv);
   // The card's injury and original-team labels open the editor's dialogs.
   halvar::ui::editors::CardEditorWindows cardEditors;

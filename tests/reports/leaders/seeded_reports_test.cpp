@@ -94,6 +94,7 @@ TEST_F(SeededReportsTest, TeamReportsOfAClub) {
     ASSERT_GT(g->rows.size(), 5u) << g->title;
     EXPECT_EQ(g->footer.size(), g->headings.size()) << g->title;
   }
+  add(TeamReportLines(TeamBattingReport(ctx, choice, BattingKind::Roster)));
   add(TeamReportLines(batting));
   add(TeamReportLines(TeamBattingReport(ctx, choice, BattingKind::LeftRight)));
   add(TeamReportLines(pitching));
