@@ -295,6 +295,7 @@ void MainWindow::BuildMenus() {
   Add(reportsMenu, "Leader Boards", [this] { leaders::OpenLeaderBoards(this); });
   Add(reportsMenu, "Team Reports", [this] { leaders::OpenTeamReports(this); });
   Add(reportsMenu, "League Reports", [this] { leaders::OpenLeagueReports(this); });
+  Add(reportsMenu, "Quick League Report", [this] { leaders::OpenQuickLeagueReport(this); });
   Add(reportsMenu, "What If", [this] { leaders::OpenWhatIf(this); });
 
   QMenu* teams = menuBar()->addMenu("Teams");
