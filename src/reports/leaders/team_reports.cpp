@@ -269,7 +269,7 @@ TeamReportGrid TeamBattingReport(const BoardContext& ctx, const TeamReportChoice
     const int position = PrimaryPosition(p);
     if (!choice.includePitcherBatting && (k == kPlayoffs ? ln.games != 0 : batting && position == 1)) continue;
     const std::string bats = p.Get(pl::Bats);
-    const std::string name = Name(p) + (!batting ? "" : bats == "L" ? "*" : bats == "S" ? "#" : "");
+    const std::string name = Name(p) + (!batting ? "" : bats == "L" ? "*" : bats == "R" ? "" : "#");
     std::vector<std::string> row{name};
     if (kind == BattingKind::Standard) {
       const double obp = Obp(b.h, b.bb, b.hbp, b.ab, b.sf), slg = b.ab >= 1 ? D(b.Tb()) / D(b.ab) : 0;
@@ -850,11 +850,18 @@ int TeamReportCommand(const std::vector<std::string>& args) {
     std::printf("%s", platform::Cp1252ToUtf8(GridAsCsv(e, false)).c_str());
     return 0;
   }
+  bool any = false;
   for (int club : clubs) {
     TeamReportChoice c = choice;
     c.team = club;
-    for (const auto& line : TeamReportFileLines(ctx, c, kinds)) std::printf("%s\n", platform::Cp1252ToUtf8(line).c_str());
+    for (const auto& line : TeamReportFileLines(ctx, c, kinds)) {
+      std::printf("%s\n", platform::Cp1252ToUtf8(line).c_str());
+      any = true;
+    }
   }
+  // Outside the playoffs a club's playoff report holds its roster alone.
+  if (!any && choice.set == kPlayoffs)
+    std::fprintf(stderr, "halvar-sim team-report: no club chosen played a playoff game (only a roster is written then)\n");
   return 0;
 }
 
