@@ -385,6 +385,18 @@ void OpenQuickLeagueReport(QWidget* parent) {
   window.exec();
 }
 
+void ShowStandingsReport(QWidget*) { WriteAndShow(rl::LeagueStandingsReportLines(), "STANDINGS"); }
+
+void ShowCurrentInjuries(QWidget*) {
+  std::string problem;
+  const auto table = rl::LoadLeaderTable(&problem);
+  if (!table) {
+    platform::ShowMessage(problem, "Current Injuries");
+    return;
+  }
+  WriteAndShow(rl::InjuryReportLines(*table), "LEAGUE");
+}
+
 void OpenLeagueReports(QWidget* parent) {
   std::string problem;
   auto table = rl::LoadLeaderTable(&problem);

@@ -98,6 +98,9 @@ class WhatIfWindow : public QDialog {
 
 void OpenLeagueReports(QWidget* parent);
 void OpenQuickLeagueReport(QWidget* parent);
+// The standings report and the current injuries, written to the report file and shown.
+void ShowStandingsReport(QWidget* parent);
+void ShowCurrentInjuries(QWidget* parent);
 void OpenWhatIf(QWidget* parent);
 
 }  // namespace halvar::ui::leaders

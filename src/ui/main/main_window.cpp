@@ -275,6 +275,10 @@ void MainWindow::BuildMenus() {
     if (report.salaries) salaryCommands_.push_back(action);
   }
   Add(leagueMenu, "Create Website", [this] { ShowWebSiteWindow(); });
+  Add(leagueMenu, "Standings", [this] { leaders::ShowStandingsReport(this); });
+  for (QAction* a : leagueMenu->actions())
+    if (a->menu() && a->text() == "Injuries")
+      Add(a->menu(), "Current Injuries", [this] { leaders::ShowCurrentInjuries(this); });
   Add(leagueMenu, "Highlights", [this] { OpenHighlights(this); });
   QMenu* gamesMenu = reportsMenu->addMenu("Games");
   Add(gamesMenu, "Box Score Search", [this] { OpenBoxSearch(this); });
