@@ -155,10 +155,13 @@ std::vector<std::string> LeagueStandingsReportLines(int reportLeague) {
       t.Add(R(homeWins, 5) + "-" + L(homeLosses, 4));
       t.Add(R(c.wins - homeWins, 3) + "-" + L(c.losses - homeLosses, 3));
       t.Add(R(r.Get(tm::DivisionWins), 4) + "-" + L(r.Get(tm::DivisionLosses), 4));
-      t.Add(R(m.Get(mr::WinsVsLeft), 3) + "-" + L(m.Get(mr::LossesVsLeft), 4));
-      t.Add(R(m.Get(mr::WinsVsRight), 3) + "-" + L(m.Get(mr::LossesVsRight), 4));
-      t.Add(R(m.Get(mr::OneRunWins), 3) + "-" + L(m.Get(mr::OneRunLosses), 4));
-      t.Add(R(m.Get(mr::ExtraInningWins), 3) + "-" + std::to_string(m.Get(mr::ExtraInningLosses) % 1000)).End();
+      // A damaged counter shows 0 on its own; the manager record is not rewritten.
+      auto counter = [](int v, int most) { return v < 0 || v > most ? 0 : v; };
+      t.Add(R(counter(m.Get(mr::WinsVsLeft), 150), 3) + "-" + L(counter(m.Get(mr::LossesVsLeft), 150), 4));
+      t.Add(R(counter(m.Get(mr::WinsVsRight), 150), 3) + "-" + L(counter(m.Get(mr::LossesVsRight), 150), 4));
+      t.Add(R(counter(m.Get(mr::OneRunWins), 50), 3) + "-" + L(counter(m.Get(mr::OneRunLosses), 50), 4));
+      t.Add(R(counter(m.Get(mr::ExtraInningWins), 50), 3) + "-" + std::to_string(counter(m.Get(mr::ExtraInningLosses), 50)))
+          .End();
     }
   }
   if (rules.Get(lr::WildCard) != 0) {
