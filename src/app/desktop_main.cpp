@@ -14,6 +14,7 @@
 #include "formulas/random.h"
 #include "league/loader/finish_roster_services.h"
 #include "maintenance/salary_value.h"
+#include "reports/leaders/team_reports.h"
 #include "game/sound/sound_install.h"
 #include "game/second_screen/second_screen.h"
 #include "game/sound/speech_text.h"
@@ -41,6 +42,9 @@
 #include "ui/maintenance/parks_window.h"
 #include "maintenance/player_table_commands.h"
 #include "ui/maintenance/database_window.h"
+#include "ui/leaders/leader_board_window.h"
+#include "ui/leaders/league_reports_window.h"
+#include "ui/leaders/team_reports_window.h"
 #include "ui/maintenance/league_file_windows.h"
 #include "ui/maintenance/rules_window.h"
 #include "ui/main/main_window.h"
@@ -122,7 +126,9 @@ void Usage() {
       "                     --player of the --team club),\n"
       "                     computer-scheduler, schedule-approval (a default plan's\n"
       "                     analysis), developer-scheduler, exhibition (the set-up of\n"
-      "                     a game off the schedule)\n"
+      "                     a game off the schedule), leaders (the leader boards),\n"
+      "                     team-reports (of the --team club), league-reports,\n"
+      "                     quick-league-report\n"
       "  --game V H         an exhibition of clubs V at H (team numbers or codes) on\n"
       "                     the game screen; --manage names the person's sides\n"
       "                     (none: the computer plays both, watched)\n"
@@ -208,6 +214,10 @@ constexpr const char* kKnownWindows[] = {
     "developer-scheduler",
     "exhibition",
     "second-screen",
+    "leaders",
+    "team-reports",
+    "league-reports",
+    "quick-league-report",
 };
 
 bool IsKnownWindow(const std::string& name) {
@@ -294,6 +304,10 @@ int RefuseRun() {
 
 int main(int argc, char** argv) {
   halvar::league::SetSalaryValueRoutine(&halvar::maintenance::SetSalaryValue);
+  halvar::reports::leaders::SetPlayerValueRoutine([](const halvar::records::PlayerRecord& p) {
+    const auto figures = halvar::maintenance::ValuePlayer(p);
+    return figures.valued ? figures.value : 0;
+  });
   QApplication app(argc, argv);
   // The card's injury and original-team labels open the editor's dialogs.
   halvar::ui::editors::CardEditorWindows cardEditors;
@@ -770,6 +784,31 @@ int main(int argc, char** argv) {
       encyclopediaWindow->show();
       app.processEvents();
       shot = encyclopediaWindow.get();
+    }
+    std::unique_ptr<QDialog> reportsWindow;
+    if (shownWindow == "leaders" || shownWindow == "team-reports" || shownWindow == "league-reports" ||
+        shownWindow == "quick-league-report") {
+      std::string problem;
+      auto table = halvar::reports::leaders::LoadLeaderTable(&problem);
+      if (!table) {
+        std::fprintf(stderr, "halvar: %s\n", halvar::platform::Cp1252ToUtf8(problem).c_str());
+        return 1;
+      }
+      namespace ul = halvar::ui::leaders;
+      if (shownWindow == "leaders") {
+        reportsWindow = std::make_unique<ul::LeaderBoardWindow>(&window, std::move(*table));
+      } else if (shownWindow == "team-reports") {
+        auto teamReports = std::make_unique<ul::TeamReportsWindow>(&window, std::move(*table));
+        if (rosterTeam >= 1) teamReports->ChooseTeam(rosterTeam);
+        reportsWindow = std::move(teamReports);
+      } else if (shownWindow == "league-reports") {
+        reportsWindow = std::make_unique<ul::LeagueReportsWindow>(&window, std::move(*table));
+      } else {
+        reportsWindow = std::make_unique<ul::QuickLeagueReportWindow>(&window, std::move(*table));
+      }
+      reportsWindow->show();
+      app.processEvents();
+      shot = reportsWindow.get();
     }
     std::unique_ptr<QDialog> databaseWindow;
     if (shownWindow == "database" || shownWindow == "zip-league" || shownWindow == "copy-league") {

@@ -662,13 +662,19 @@ void Usage() {
       "            entry (0 all teams, 1 and 2 the leagues, 3 to 10 the divisions);\n"
       "            --custom: custom leader report N (0 to 50); --dates: the leaders of\n"
       "            the games of that range, summed from their box files; writes nothing\n"
-      "  team-report TEAM [--set real|replay] [--pitchers]\n"
+      "  team-report TEAM|all [--set real|replay|playoffs] [--pitchers] [--kinds K,...] [--csv KIND]\n"
       "            the club's batting, pitching and fielding reports (TEAM its number,\n"
-      "            code or city; --pitchers lists the pitchers' batting); writes nothing\n"
+      "            code or city, or every club; --pitchers lists the pitchers' batting;\n"
+      "            --kinds roster,batting,pitching,batting-lr,pitching-lr,value,fielding,\n"
+      "            batting-rvr,pitching-rvr as View/Print writes them; --csv one batting\n"
+      "            kind as CSV); writes nothing\n"
       "  league-report standings|batting|pitching|fielding|allstar|injuries|quick [--set real|replay]\n"
+      "            [--playoffs] [--team N] [--leagues 1,2,3] [--sections S,...]\n"
       "            the standings report, a line per club of its batting, pitching or\n"
-      "            fielding totals, the all-star voting, the injured players or the\n"
-      "            quick league report; writes nothing\n"
+      "            fielding totals (--playoffs: of the playoff lines; --team as for\n"
+      "            leaders), the all-star voting, the injured players or the quick\n"
+      "            league report (--leagues 1 the first, 2 the second, 3 both combined;\n"
+      "            --sections standings,scores,rankings,leaders,boxes); writes nothing\n"
       "  website   the league web site in the folder WEBSITE (as report website):\n"
       "            home page, record book, box scores, a page per club, team charts,\n"
       "            batting and pitching leaders\n"
@@ -838,6 +844,10 @@ int Release(const Options& o) {
 
 int main(int argc, char** argv) {
   halvar::league::SetSalaryValueRoutine(&halvar::maintenance::SetSalaryValue);
+  halvar::reports::leaders::SetPlayerValueRoutine([](const halvar::records::PlayerRecord& p) {
+    const auto figures = halvar::maintenance::ValuePlayer(p);
+    return figures.valued ? figures.value : 0;
+  });
   Options options;
   bool seeded = false;
   for (int i = 1; i < argc; ++i) {

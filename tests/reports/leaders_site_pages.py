@@ -68,8 +68,15 @@ def main(sim, root, outdir):
     folder = next(root.rglob("BB1927AmericanLeague"))
     faults = []
     before = league_files(folder)
+    every_kind = "roster,batting,pitching,batting-lr,pitching-lr,value,fielding,batting-rvr,pitching-rvr"
     for args in (["leaders"], ["leaders", "--set", "real"], ["leaders", "--custom", "3"], ["team-report", "NYA"],
-                 ["team-report", "5", "--set", "real", "--pitchers"], ["website"]):
+                 ["team-report", "5", "--set", "real", "--pitchers"],
+                 ["team-report", "all", "--kinds", every_kind], ["team-report", "all", "--set", "playoffs", "--kinds", "roster,batting"],
+                 ["team-report", "all", "--csv", "value"], ["league-report", "standings"],
+                 ["league-report", "pitching", "--playoffs"], ["league-report", "fielding", "--team", "1"],
+                 ["league-report", "injuries"], ["league-report", "allstar"],
+                 ["league-report", "quick", "--leagues", "1,3", "--sections", "standings,scores,rankings,leaders,boxes"],
+                 ["website"]):
         out = run("--league", league, *args)
         if not out.strip():
             faults.append(f"{' '.join(args)}: printed nothing")

@@ -304,5 +304,13 @@ TEST_F(DesktopTest, TheInternetMenuHostsJoinsAndShowsTheAddressesButOpensNoPort)
     EXPECT_FALSE(w->isVisible() && w->windowTitle() == "Halvar! PC Baseball Chat");
 }
 
+
+TEST_F(DesktopTest, TheReportsMenuReachesTheBoardsAndTheTeamAndLeagueReports) {
+  for (const char* entry : {"Reports/Leader Boards", "Reports/Team Reports", "Reports/League Reports", "Reports/What If",
+                            "Reports/Quick League Report", "Reports/Players/Leaders By Date", "Reports/League/Standings",
+                            "Reports/League/Injuries/Current Injuries", "Reports/League/Create Website"})
+    EXPECT_NE(window->Command(entry), nullptr) << entry;
+}
+
 }  // namespace
 }  // namespace halvar::ui

@@ -6,10 +6,13 @@
 
 #include <QApplication>
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "devtools/season_import_commands.h"
 #include "league/files/startup.h"
+#include "maintenance/salary_value.h"
 #include "platform/basic.h"
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
@@ -150,6 +153,47 @@ TEST_F(LeadersWindowsTest, TeamReportsSetRealBesideReplayAndListTheClubsGames) {
   EXPECT_EQ(lines.size(), window.Games().rows.size() + 1);
 }
 
+TEST_F(LeadersWindowsTest, TeamReportsKindsPlayoffsAndEveryClub) {
+  reports::leaders::SetPlayerValueRoutine([](const records::PlayerRecord& p) {
+    const auto figures = maintenance::ValuePlayer(p);
+    return figures.valued ? figures.value : 0;
+  });
+  TeamReportsWindow window(nullptr, table_);
+  window.ChooseSet(1);
+  window.ChooseTeam(kNewYork);
+  window.show();
+  window.ShowTab(0);
+  const char* kinds[] = {"team-roster", "team-batting-standard", "team-batting-lr", "team-value"};
+  for (int item = 0; item < 4; ++item) {
+    window.ChooseBattingKind(item);
+    EXPECT_GT(window.Shown().rows.size(), 5u) << kinds[item];
+    Save(&window, kinds[item]);
+  }
+  EXPECT_EQ(window.Shown().title, "New York Player Value");
+  EXPECT_GT(platform::Val(window.Shown().rows[0][2]), 0) << "the salary routine values the players";
+  reports::leaders::SetPlayerValueRoutine(nullptr);
+  window.ChooseBattingKind(0);
+  window.ChooseAllTeams(true);
+  auto csv = window.CsvGrid();
+  EXPECT_GT(csv.Rows, 8 * 20) << "every club's roster under one heading row";
+  EXPECT_EQ(csv.TextMatrix(0, 0), "New York");
+  std::array<bool, reports::leaders::kTeamReportKinds> chosen{};
+  chosen[0] = chosen[3] = true;
+  window.ChooseReportKinds(chosen);
+  auto lines = window.ViewReport();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "New York Roster"), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Boston Batting L/R"), 1);
+  // No playoff game played: the playoff set lists nobody, and a club gets its roster alone.
+  window.ChooseAllTeams(false);
+  window.ChooseSet(3);
+  window.ChooseBattingKind(1);
+  EXPECT_TRUE(window.Shown().rows.empty());
+  Save(&window, "team-playoffs");
+  lines = window.ViewReport();
+  EXPECT_EQ(lines[0], "New York Roster");
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "New York Batting L/R"), 0);
+}
+
 TEST_F(LeadersWindowsTest, LeadersByDateRefusesTheWholeYearAndNamesNobodyWithoutGames) {
   LeadersByDateWindow window(nullptr, table_);
   window.show();
@@ -176,6 +220,34 @@ TEST_F(LeadersWindowsTest, LeagueReportsShowTheStandingsAndEveryClubsTotals) {
   EXPECT_EQ(window.Lines().size(), 11u) << "a heading, the eight clubs and two total lines";
   Save(&window, "league-batting");
   EXPECT_EQ(window.ViewReport(), window.Lines());
+}
+
+TEST_F(LeadersWindowsTest, LeagueGridsForALeagueAndThePlayoffsAndTheQuickReport) {
+  LeagueReportsWindow window(nullptr, table_);
+  window.show();
+  window.ChooseReport(LeagueReportsWindow::kPitching);
+  window.ChooseTeams(4);  // the first league's second division holds no club
+  EXPECT_TRUE(window.Grid().rows.empty());
+  window.ChooseTeams(0);
+  EXPECT_EQ(window.Grid().rows.size(), 8u);
+  auto csv = window.CsvGrid();
+  EXPECT_EQ(csv.Rows, 9) << "the headings and the clubs, no league line";
+  window.ChoosePlayoffs(true);
+  EXPECT_TRUE(window.Grid().rows.empty()) << "no playoff game played";
+  Save(&window, "league-playoffs");
+
+  QuickLeagueReportWindow quick(nullptr, table_);
+  quick.show();
+  for (int l = 1; l <= 3; ++l) quick.ChooseLeague(l, false);
+  EXPECT_TRUE(quick.BuildReport().empty());
+  EXPECT_TRUE(dialogs.Mentions("You must select at least one league!"));
+  quick.ChooseLeague(1, true);
+  quick.ChooseLeague(3, true);
+  quick.ChooseSections(true, false, true, false, false);
+  Save(&quick, "quick-league-report");
+  const auto lines = quick.BuildReport();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.ends_with(" Standings"); }), 2)
+      << "the sections once for each ticked league";
 }
 
 TEST_F(LeadersWindowsTest, WhatIfListsTheRealLineBesideTheProjection) {

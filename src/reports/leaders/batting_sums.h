@@ -26,6 +26,10 @@ struct BattingSums {
     sh += v.Get(bl::SacrificeHits);
     sf += v.Get(bl::SacrificeFlies);
   }
+  void Add(const BattingSums& o) {
+    ab += o.ab, h += o.h, d += o.d, t += o.t, hr += o.hr, bb += o.bb, so += o.so, rbi += o.rbi;
+    ibb += o.ibb, hbp += o.hbp, sh += o.sh, sf += o.sf;
+  }
   static BattingSums Of(records::ConstBattingLineView v) {
     BattingSums b;
     b.Add(v);

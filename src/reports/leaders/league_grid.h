@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "records/manager_record.h"
+#include "records/playoff_stats_record.h"
 #include "records/team_record.h"
 #include "reports/leaders/leader_boards.h"
 
@@ -35,6 +37,17 @@ LeagueStatisticsGrid BuildLeagueStatisticsGrid(std::span<const records::TeamReco
 // 16 under their headings), then two lines headed "TOTAL" of the league's sums
 // and rates.
 std::vector<std::string> TeamComparisonLines(const LeagueStatisticsGrid& grid, LeagueGridKind kind);
+
+// The clubs' playoff totals in a table of their own (the club table is not
+// touched and no file is written): each active club's roster players'
+// playoff lines summed into the replay fields, the club's playoff won-lost
+// from its manager record as its games. A club without a playoff game is
+// marked inactive there, so no grid shows it. Saves, shutouts, double and
+// triple plays turned and poor plays are not carried and read 0.
+std::vector<records::TeamRecord> PlayoffClubTable(std::span<const records::TeamRecord> clubs,
+                                                  std::span<const records::ManagerRecord> managers,
+                                                  const LeaderTable& table,
+                                                  const std::vector<records::PlayoffStatsRecord>& playoff);
 
 // Each club's replay poor plays summed from its players' extra records.
 std::vector<long long> ClubPoorPlays(const LeaderTable& table);

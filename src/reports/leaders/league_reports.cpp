@@ -71,7 +71,7 @@ int MagicNumber(const StandingsClub& leader, const std::vector<StandingsClub>& d
   return static_cast<int>(std::floor(magic + 0.5));
 }
 
-std::vector<std::string> LeagueStandingsReportLines() {
+std::vector<std::string> LeagueStandingsReportLines(int reportLeague) {
   // The league's name for the title, as the address book holds it.
   league::LoadAddressBook();
   const auto& lg = league::League();
@@ -80,7 +80,8 @@ std::vector<std::string> LeagueStandingsReportLines() {
   std::array<StandingsClub, kClubs + 1> by{};
   std::array<int, kClubs + 1> division{};
   std::vector<StandingsClub> active;
-  for (int t = 1; t <= kClubs; ++t) {
+  const int from = reportLeague == 2 ? 41 : 1, to = reportLeague == 1 ? 40 : kClubs;
+  for (int t = from; t <= to; ++t) {
     const auto& r = lg.teams.TeamTable[At(t)];
     if (r.Get(tm::Active) != 1) continue;
     by[At(t)] = {t, r.Get(tm::Wins), r.Get(tm::Losses), 0};
@@ -154,10 +155,13 @@ std::vector<std::string> LeagueStandingsReportLines() {
       t.Add(R(homeWins, 5) + "-" + L(homeLosses, 4));
       t.Add(R(c.wins - homeWins, 3) + "-" + L(c.losses - homeLosses, 3));
       t.Add(R(r.Get(tm::DivisionWins), 4) + "-" + L(r.Get(tm::DivisionLosses), 4));
-      t.Add(R(m.Get(mr::WinsVsLeft), 3) + "-" + L(m.Get(mr::LossesVsLeft), 4));
-      t.Add(R(m.Get(mr::WinsVsRight), 3) + "-" + L(m.Get(mr::LossesVsRight), 4));
-      t.Add(R(m.Get(mr::OneRunWins), 3) + "-" + L(m.Get(mr::OneRunLosses), 4));
-      t.Add(R(m.Get(mr::ExtraInningWins), 3) + "-" + std::to_string(m.Get(mr::ExtraInningLosses) % 1000)).End();
+      // A damaged counter shows 0 on its own; the manager record is not rewritten.
+      auto counter = [](int v, int most) { return v < 0 || v > most ? 0 : v; };
+      t.Add(R(counter(m.Get(mr::WinsVsLeft), 150), 3) + "-" + L(counter(m.Get(mr::LossesVsLeft), 150), 4));
+      t.Add(R(counter(m.Get(mr::WinsVsRight), 150), 3) + "-" + L(counter(m.Get(mr::LossesVsRight), 150), 4));
+      t.Add(R(counter(m.Get(mr::OneRunWins), 50), 3) + "-" + L(counter(m.Get(mr::OneRunLosses), 50), 4));
+      t.Add(R(counter(m.Get(mr::ExtraInningWins), 50), 3) + "-" + std::to_string(counter(m.Get(mr::ExtraInningLosses), 50)))
+          .End();
     }
   }
   if (rules.Get(lr::WildCard) != 0) {
@@ -208,24 +212,63 @@ std::vector<std::string> LeagueGridLines(const BoardContext& ctx, const std::str
 int LeagueReportCommand(const std::vector<std::string>& args) {
   auto usage = [](const std::string& what) {
     std::fprintf(stderr,
-                 "halvar-sim league-report: %s\nusage: halvar-sim league-report standings|batting|pitching|fielding|allstar|injuries|quick"
-                 " [--set real|replay]\n",
+                 "halvar-sim league-report: %s\n"
+                 "usage: halvar-sim league-report standings|batting|pitching|fielding|allstar|injuries|quick\n"
+                 "         [--set real|replay] [--playoffs] [--team 0-10] [--leagues 1,2,3] [--sections S,...]\n"
+                 "  --team: 0 all clubs, 1 and 2 a league, 3 to 10 a division (the grids; 1 or 2 for standings)\n"
+                 "  --playoffs: the grids from the playoff lines\n"
+                 "  quick: --leagues 1 the first, 2 the second, 3 both combined (default 3);\n"
+                 "         --sections standings,scores,rankings,leaders,boxes (default all but boxes)\n",
                  what.c_str());
     return 2;
   };
   if (args.size() < 2) return usage("which report?");
   const std::string kind = args[1];
-  int set = 2;
+  int set = 2, leagueChoice = 0;
+  bool playoffs = false;
+  QuickReportChoice quick;
+  auto list = [](const std::string& text) {
+    std::vector<std::string> words;
+    std::string rest = text + ",";
+    for (std::size_t at = 0, comma; (comma = rest.find(',', at)) != std::string::npos; at = comma + 1)
+      if (comma > at) words.push_back(rest.substr(at, comma - at));
+    return words;
+  };
   for (std::size_t i = 2; i < args.size(); ++i) {
-    if (args[i] == "--set" && i + 1 < args.size() && (args[i + 1] == "real" || args[i + 1] == "replay")) {
+    const bool hasValue = i + 1 < args.size();
+    if (args[i] == "--set" && hasValue && (args[i + 1] == "real" || args[i + 1] == "replay")) {
       set = args[++i] == "real" ? 1 : 2;
+    } else if (args[i] == "--playoffs") {
+      playoffs = true;
+    } else if (args[i] == "--team" && hasValue) {
+      const std::string& v = args[++i];
+      if (v.empty() || v.size() > 2 || !std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+          std::stoi(v) > 10)
+        return usage("--team takes 0 to 10, not '" + v + "'");
+      leagueChoice = std::stoi(v);
+    } else if (args[i] == "--leagues" && hasValue) {
+      quick.leagues = {};
+      for (const auto& w : list(args[++i])) {
+        if (w != "1" && w != "2" && w != "3") return usage("--leagues takes 1, 2 and 3, not '" + w + "'");
+        quick.leagues[At(w[0] - '0')] = true;
+      }
+    } else if (args[i] == "--sections" && hasValue) {
+      quick.standings = quick.scores = quick.rankings = quick.leaders = quick.boxScores = false;
+      for (const auto& w : list(args[++i])) {
+        if (w == "standings") quick.standings = true;
+        else if (w == "scores") quick.scores = true;
+        else if (w == "rankings") quick.rankings = true;
+        else if (w == "leaders") quick.leaders = true;
+        else if (w == "boxes") quick.boxScores = true;
+        else return usage("no section is called '" + w + "'");
+      }
     } else {
       return usage("unknown option '" + args[i] + "'");
     }
   }
   std::vector<std::string> lines;
   if (kind == "standings") {
-    lines = LeagueStandingsReportLines();
+    lines = LeagueStandingsReportLines(leagueChoice == 1 || leagueChoice == 2 ? leagueChoice : 0);
   } else if (kind == "batting" || kind == "pitching" || kind == "fielding" || kind == "injuries" || kind == "quick") {
     std::string problem;
     const auto table = LoadLeaderTable(&problem);
@@ -234,12 +277,28 @@ int LeagueReportCommand(const std::vector<std::string>& args) {
       return 1;
     }
     if (kind == "injuries") lines = InjuryReportLines(*table);
-    else if (kind == "quick") lines = QuickLeagueReportLines(*table, QuickReportChoice{}, nullptr);
-    else {
+    else if (kind == "quick") {
+      // The last played day starts the box range, as the window chooses it.
+      const auto [month, day] = LastPlayedDate();
+      if (month != 0) quick.boxRange = {month, day, month, day};
+      std::string message;
+      lines = QuickLeagueReportLines(*table, quick, &message);
+      if (!message.empty()) {
+        std::fprintf(stderr, "halvar-sim league-report: %s\n", message.c_str());
+        return 2;
+      }
+    } else {
       const auto ctx = CurrentBoardContext(*table, set, 0);
       const auto grid = kind == "batting" ? LeagueGridKind::Batting : kind == "pitching" ? LeagueGridKind::Pitching
                                                                                          : LeagueGridKind::Fielding;
-      lines = TeamComparisonLines(BuildLeagueStatisticsGrid(ctx.clubs, grid, ctx.set, 0, ClubPoorPlays(*table)), grid);
+      if (playoffs) {
+        const auto& lg = league::League();
+        const auto clubs = PlayoffClubTable(ctx.clubs, lg.teams.ManagerTable, *table, LoadPlayoffLines());
+        lines = TeamComparisonLines(BuildLeagueStatisticsGrid(clubs, grid, 2, leagueChoice), grid);
+      } else {
+        lines = TeamComparisonLines(BuildLeagueStatisticsGrid(ctx.clubs, grid, ctx.set, leagueChoice, ClubPoorPlays(*table)),
+                                    grid);
+      }
     }
   } else if (kind == "allstar") {
     if (!LoadLeaguePlayerTable()) return 1;

@@ -25,8 +25,10 @@ std::vector<int> StandingsOrder(const std::vector<StandingsClub>& clubs);
 // most wins plus games left); a division of one club has clinched (0).
 int MagicNumber(const StandingsClub& leader, const std::vector<StandingsClub>& division);
 
-// The report: the league's title, each division's table and the wild-card tables.
-std::vector<std::string> LeagueStandingsReportLines();
+// The report: the league's title, each division's table and the wild-card
+// tables; `reportLeague` 1 the first league's clubs (1 to 40) only, 2 the
+// second's (41 to 80), another value every club.
+std::vector<std::string> LeagueStandingsReportLines(int reportLeague = 0);
 
 // "batting", "pitching" or "fielding": a line per club of its totals.
 std::vector<std::string> LeagueGridLines(const BoardContext& ctx, const std::string& kind);

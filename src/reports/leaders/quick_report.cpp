@@ -32,7 +32,7 @@ void Section(std::vector<std::string>& out, const QuickReportChoice& c, const Le
   const auto& lg = league::League();
   const auto& s = lg.schedule;
   if (c.standings) {
-    const auto lines = LeagueStandingsReportLines();
+    const auto lines = LeagueStandingsReportLines(league);
     out.insert(out.end(), lines.begin(), lines.end());
   }
   if (c.scores) {

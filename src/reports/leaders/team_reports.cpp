@@ -11,6 +11,8 @@
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
 #include "records/stat_lines.h"
+#include "formulas/runs_created.h"
+#include "league/files/league_file_io.h"
 #include "reports/leaders/batting_sums.h"
 #include "records/team_record.h"
 #include "season/box/report_text.h"
@@ -25,6 +27,7 @@ namespace pt = records::pitching_line;
 namespace fl = records::fielding_line;
 namespace tm = records::team;
 namespace gs = records::game_setup;
+namespace lr = records::league_rules;
 using platform::FieldText;
 using platform::Format;
 
@@ -107,6 +110,13 @@ void SortByName(TeamReportGrid& g) {
   g = std::move(sorted);
 }
 
+bool HasFooter(const TeamReportGrid& g) {
+  if (!g.printFooter) return false;
+  for (const auto& f : g.footer)
+    if (!f.empty()) return true;
+  return false;
+}
+
 int PrintWidth(const std::string& heading) {
   static const std::map<std::string, int> widths = [] {
     std::map<std::string, int> m;
@@ -129,21 +139,117 @@ int PrintWidth(const std::string& heading) {
 std::string PrintedRow(const TeamReportGrid& g, const std::vector<std::string>& cells) {
   std::string line = platform::FixedText(platform::Trim(cells.empty() ? "" : cells[0]), 16) + " ";
   for (std::size_t c = 1; c < cells.size() && c < g.headings.size(); ++c)
-    line += platform::Right("         " + platform::Trim(cells[c]), static_cast<std::size_t>(PrintWidth(g.headings[c])));
+    // A hidden sort column stays off the page, as it stays off the screen.
+    if (Key(g.headings[c]) != "HIDDEN")
+      line += platform::Right("         " + platform::Trim(cells[c]), static_cast<std::size_t>(PrintWidth(g.headings[c])));
   return line;
 }
+
+
+constexpr int kPlayoffs = 3;
+
+// The set a report shows: the playoffs when chosen, else the context's
+// (which already holds the replays when the league hides the real figures).
+int SetOf(const BoardContext& ctx, const TeamReportChoice& choice) { return choice.set == kPlayoffs ? kPlayoffs : ctx.set; }
+
+// A player's lines of the set, from his record or, in the playoffs, from his playoff record.
+struct Lines {
+  Bat l, r;    // batting against left- and right-handed pitchers
+  Bat al, ar;  // batting against him by left- and right-handed batters
+  Wide batGames = 0, runs = 0, sb = 0, cs = 0, gidp = 0;
+  Wide games = 0, starts = 0, complete = 0, outs = 0, er = 0, runsAllowed = 0, wins = 0, losses = 0, saves = 0;
+};
+
+const records::PlayoffStatsRecord& PlayoffOf(const BoardContext& ctx, const TeamReportChoice& choice, int e) {
+  static const records::PlayoffStatsRecord kNone{};
+  const int record = ctx.table->RecordNumber(e);
+  return choice.playoff && record >= 1 && At(record) < choice.playoff->size() ? (*choice.playoff)[At(record)] : kNone;
+}
+
+Lines LinesOf(const BoardContext& ctx, const TeamReportChoice& choice, int e, int k) {
+  Lines ln;
+  auto fill = [&ln](records::ConstBattingExtrasView x, records::ConstPitchingLineView pit) {
+    ln.batGames = x.Get(bx::Games), ln.runs = x.Get(bx::Runs), ln.sb = x.Get(bx::StolenBases);
+    ln.cs = x.Get(bx::CaughtStealing), ln.gidp = x.Get(bx::GroundedIntoDoublePlays);
+    ln.games = pit.Get(pt::Games), ln.starts = pit.Get(pt::GamesStarted), ln.complete = pit.Get(pt::CompleteGames);
+    ln.outs = pit.Get(pt::OutsPitched), ln.er = pit.Get(pt::EarnedRuns), ln.runsAllowed = pit.Get(pt::RunsAllowed);
+    ln.wins = pit.Get(pt::Wins), ln.losses = pit.Get(pt::Losses), ln.saves = pit.Get(pt::Saves);
+  };
+  if (k == kPlayoffs) {
+    const auto& r = PlayoffOf(ctx, choice, e);
+    ln.l.Add(r.Batting(records::playoff_stats::kVsLeft));
+    ln.r.Add(r.Batting(records::playoff_stats::kVsRight));
+    ln.al.Add(r.PitchingAllowed(records::playoff_stats::kVsLeft));
+    ln.ar.Add(r.PitchingAllowed(records::playoff_stats::kVsRight));
+    fill(r.BattingExtra(), r.Pitching());
+    return ln;
+  }
+  const auto& p = ctx.table->players[At(e)];
+  ln.l.Add(p.BattingVsLeft(k));
+  ln.r.Add(p.BattingVsRight(k));
+  ln.al.Add(p.PitchingAllowedVsLeft(k));
+  ln.ar.Add(p.PitchingAllowedVsRight(k));
+  fill(p.BattingExtra(k), p.Pitching(k));
+  return ln;
+}
+
+double InningsText(Wide outs) { return D(outs / 3) + D(outs % 3) / 10.0; }
+double Era(Wide er, Wide outs) { return outs > 0 ? 9.0 * D(er) / (D(outs) / 3.0) : 0; }
+
+// Runs created of one hand's line, the steals and double plays shared out by
+// that hand's part of the at bats; none below 0.
+double RunsCreatedOfHand(const Bat& side, Wide allAtBats, const Lines& ln) {
+  const double share = allAtBats > 0 ? D(side.ab) / D(allAtBats) : 0;
+  formulas::RunsCreatedLine rc;
+  rc.AtBats = D(side.ab), rc.Hits = D(side.h), rc.Doubles = D(side.d), rc.Triples = D(side.t), rc.HomeRuns = D(side.hr);
+  rc.UnintentionalWalks = D(side.bb - side.ibb), rc.HitByPitch = D(side.hbp), rc.SacrificeHits = D(side.sh);
+  rc.SacrificeFlies = D(side.sf), rc.Strikeouts = D(side.so);
+  rc.StolenBases = D(ln.sb) * share, rc.CaughtStealing = D(ln.cs) * share, rc.GroundedIntoDoublePlays = D(ln.gidp) * share;
+  if (side.ab + side.bb + side.hbp == 0) return 0;
+  return std::max(0.0, formulas::RunsCreatedPer26Outs(rc));
+}
+
+// The roster's grouping: catchers, infielders, outfielders, no position, pitchers.
+char PositionLetter(int position) { return position == 1 ? 'J' : static_cast<char>('A' + position - 2); }
+
+std::string PositionName(int position) {
+  const auto& names = league::League().names.PositionNames;
+  return position >= 0 && At(position) < names.size() ? platform::Trim(names[At(position)]) : std::string();
+}
+
+int (*gPlayerValue)(const records::PlayerRecord&) = nullptr;
+int PlayerValueOf(const records::PlayerRecord& p) { return gPlayerValue ? gPlayerValue(p) : 0; }
 
 }  // namespace
 
 TeamReportGrid TeamBattingReport(const BoardContext& ctx, const TeamReportChoice& choice, BattingKind kind) {
   TeamReportGrid g;
-  const int k = ctx.set;
-  g.title = City(ctx, choice.team) + (kind == BattingKind::Standard ? " Batting" : " Batting L/R");
-  if (kind == BattingKind::Standard)
-    g.headings = {City(ctx, choice.team), "    G", "  PA", "  AB", "    H", "  2B", "  3B", "  HR", "   TB", "   R",
-                  "  RBI", "  BB", "   K", "  IB", "  SH", "  SF", "  SB", "  CS", "  Avg", "   OB", "   Slg", " OPS"};
-  else
-    g.headings = {City(ctx, choice.team), "    Avg/L", "     Ob/L", "    Slg/L", "", "  Avg/R", "   Ob/R", "  Slg/R"};
+  const int k = SetOf(ctx, choice);
+  const bool batting = kind == BattingKind::Standard || kind == BattingKind::LeftRight;
+  const auto& rules = league::League().rules.LeagueRules;
+  const bool hidden = rules.Get(lr::HideRealStats) == 1;
+  const std::string city = City(ctx, choice.team);
+  switch (kind) {
+    case BattingKind::Roster:
+      g.title = city + " Roster";
+      g.headings = {city,   "HIDDEN", "",     "B",   "T",   "   A", "   R",       " Bt", "  Hr", " Du", "  AB",
+                    "  HR", " RBI ",  " Avg", "  G", " GS", "       IP", " W", " L",  " Sv",  "   ERA"};
+      break;
+    case BattingKind::Standard:
+      g.title = city + " Batting";
+      g.headings = {city,   "    G", "  PA", "  AB", "    H", "  2B", "  3B", "  HR", "   TB", "   R",  "  RBI",
+                    "  BB", "   K",  "  IB", "  SH", "  SF", "  SB", "  CS", "  Avg", "   OB", "   Slg", " OPS"};
+      break;
+    case BattingKind::LeftRight:
+      g.title = city + " Batting L/R";
+      g.headings = {city, "    Avg/L", "     Ob/L", "    Slg/L", "     RC/L", "", "  Avg/R", "   Ob/R", "  Slg/R", "   RC/R"};
+      break;
+    case BattingKind::Value:
+      g.title = city + " Player Value";
+      g.headings = {city, "         Value", "HIDDEN"};
+      break;
+  }
+  g.printFooter = kind == BattingKind::Standard && k != kPlayoffs;
   // The club's totals count every listed line, pitchers' too, as the footer shows them.
   Bat total;
   Wide runs = 0, sb = 0, cs = 0;
@@ -151,39 +257,76 @@ TeamReportGrid TeamBattingReport(const BoardContext& ctx, const TeamReportChoice
   for (int e = 1; e < static_cast<int>(players.size()); ++e) {
     const auto& p = players[At(e)];
     if (!OfClub(p.Get(pl::TeamNumber), choice.team, k)) continue;
-    Bat l, r, b;
-    l.Add(p.BattingVsLeft(k));
-    r.Add(p.BattingVsRight(k));
-    b = l;
-    b.Add(p.BattingVsRight(k));
-    const auto x = p.BattingExtra(k);
-    const Wide pr = x.Get(bx::Runs), psb = x.Get(bx::StolenBases), pcs = x.Get(bx::CaughtStealing);
-    if (b.Pa() + psb + pcs + pr == 0) continue;
-    total.Add(p.BattingVsLeft(k));
-    total.Add(p.BattingVsRight(k));
-    runs += pr;
-    sb += psb;
-    cs += pcs;
-    if (PrimaryPosition(p) == 1 && !choice.includePitcherBatting) continue;
+    const Lines ln = LinesOf(ctx, choice, e, k);
+    Bat b = ln.l;
+    b.Add(ln.r);
+    if (batting && b.Pa() + ln.sb + ln.cs + ln.runs == 0) continue;
+    total.Add(ln.l);
+    total.Add(ln.r);
+    runs += ln.runs;
+    sb += ln.sb;
+    cs += ln.cs;
+    const int position = PrimaryPosition(p);
+    if (!choice.includePitcherBatting && (k == kPlayoffs ? ln.games != 0 : batting && position == 1)) continue;
     const std::string bats = p.Get(pl::Bats);
-    const std::string name = Name(p) + (bats == "L" ? "*" : bats == "R" ? "" : "#");
+    const std::string name = Name(p) + (!batting ? "" : bats == "L" ? "*" : bats == "R" ? "" : "#");
     std::vector<std::string> row{name};
     if (kind == BattingKind::Standard) {
       const double obp = Obp(b.h, b.bb, b.hbp, b.ab, b.sf), slg = b.ab >= 1 ? D(b.Tb()) / D(b.ab) : 0;
-      for (Wide v : {Wide{x.Get(bx::Games)}, b.Pa() + (k == kReplay ? Wide{p.Get(pl::ReachedOnInterference)} : 0), b.ab,
-                     b.h, b.d, b.t, b.hr, b.Tb(), pr, b.rbi, b.bb, b.so, b.ibb, b.sh, b.sf, psb, pcs})
+      for (Wide v : {ln.batGames, b.Pa() + (k == kReplay ? Wide{p.Get(pl::ReachedOnInterference)} : 0), b.ab, b.h, b.d,
+                     b.t, b.hr, b.Tb(), ln.runs, b.rbi, b.bb, b.so, b.ibb, b.sh, b.sf, ln.sb, ln.cs})
         row.push_back(N(v));
       row.push_back(Format(Avg(b.h, b.ab), "##.000"));
       row.push_back(Format(obp, "##.000"));
       row.push_back(Format(slg, "##.000"));
       row.push_back(Format(obp + slg, "#.000"));
-    } else {
-      for (const Bat* side : {&l, &r}) {
+    } else if (kind == BattingKind::LeftRight) {
+      for (const Bat* side : {&ln.l, &ln.r}) {
         row.push_back(Format(Avg(side->h, side->ab), "#.000"));
         row.push_back(Format(Obp(side->h, side->bb, side->hbp, side->ab, side->sf), "#.000"));
         row.push_back(Format(side->ab >= 1 ? D(side->Tb()) / D(side->ab) : 0, "#.000"));
-        if (side == &l) row.push_back("");
+        row.push_back(Format(RunsCreatedOfHand(*side, b.ab, ln), "##0.0"));
+        if (side == &ln.l) row.push_back("");
       }
+    } else if (kind == BattingKind::Roster) {
+      row.push_back(std::string(1, PositionLetter(position)) + Name(p));
+      row.push_back(position == 10 ? std::string("DH") : PositionName(position));
+      row.push_back(platform::Trim(p.Get(pl::Bats)));
+      row.push_back(platform::Trim(p.Get(pl::Throws)));
+      row.push_back(N(p.Get(pl::Age)));
+      for (int i = 0; i < 4; ++i) row.push_back("");
+      if (!hidden) {
+        const int universal = rules.Get(lr::UniversalDurability);
+        row[6] = N(p.Get(pl::BaseRunningRating));
+        row[7] = N(Wide{p.Get(pl::BuntSacRating)} - 100);
+        row[8] = N(p.Get(pl::HitAndRunRating));
+        row[9] = N(universal != 0 ? universal : p.Get(pl::Durability));
+      }
+      for (int i = 0; i < 11; ++i) row.push_back("");
+      if (b.ab >= 1) {
+        row[10] = N(b.ab);
+        row[11] = N(b.hr);
+        row[12] = N(b.rbi);
+        row[13] = Format(Avg(b.h, b.ab), "#.000");
+      }
+      if (ln.games != 0) {
+        row[14] = N(ln.games);
+        row[15] = N(ln.starts);
+        row[16] = Format(InningsText(ln.outs), "##0.0");
+        row[17] = N(ln.wins);
+        row[18] = N(ln.losses);
+        row[19] = N(ln.saves);
+        row[20] = Format(Era(ln.er, ln.outs), "##0.00");
+      }
+    } else {
+      const bool former = p.Get(pl::TeamNumber) != choice.team;
+      Wide v = static_cast<Wide>(PlayerValueOf(p)) * 10000;
+      if (rules.Get(lr::SalaryValue) == 1)
+        v = At(e) < ctx.table->extras.size() ? Wide{ctx.table->extras[At(e)].Get(px::Salary)} : 0;
+      row.push_back(Format(D(v), "###,##0,000"));
+      row.push_back(N(v));
+      if (hidden) row[1] = row[2] = "";
+      if (former) row[1] = row[2] = "------";
     }
     g.rows.push_back(std::move(row));
     g.entries.push_back(e);
@@ -194,11 +337,14 @@ TeamReportGrid TeamBattingReport(const BoardContext& ctx, const TeamReportChoice
   const double obp = Obp(total.h, total.bb, total.hbp, total.ab, total.sf);
   const double slg = total.ab >= 1 ? D(total.Tb()) / D(total.ab) : 0;
   g.footer.assign(g.headings.size(), "");
+  if (kind == BattingKind::LeftRight || kind == BattingKind::Value) return g;
   for (std::size_t c = 1; c < g.headings.size(); ++c) {
     const std::string h = Key(g.headings[c]);
-    if (kind == BattingKind::LeftRight) continue;
-    if (h == "G") g.footer[c] = N(static_cast<Wide>(ClubGames(ctx, choice.team, k)));
-    else if (h == "AVG") g.footer[c] = Format(Avg(total.h, total.ab), "#.000");
+    // The playoffs write no games total.
+    if (h == "G") g.footer[c] = k == kPlayoffs ? "" : N(static_cast<Wide>(ClubGames(ctx, choice.team, k)));
+    // A roster's average reads the standard kind's columns, which hold its hands: none.
+    else if (h == "AVG") g.footer[c] = Format(kind == BattingKind::Roster ? 0 : Avg(total.h, total.ab), "#.000");
+    else if (kind == BattingKind::Roster) continue;
     else if (h == "OB") g.footer[c] = Format(obp, "###.000");
     else if (h == "SLG") g.footer[c] = Format(slg, "###.000");
     else if (h == "OPS") g.footer[c] = Format(obp + slg, "###.000");
@@ -225,42 +371,38 @@ TeamReportGrid TeamBattingReport(const BoardContext& ctx, const TeamReportChoice
 
 TeamReportGrid TeamPitchingReport(const BoardContext& ctx, const TeamReportChoice& choice, PitchingKind kind) {
   TeamReportGrid g;
-  const int k = ctx.set;
+  const int k = SetOf(ctx, choice);
   g.title = City(ctx, choice.team) + (kind == PitchingKind::Standard ? " Pitching" : " Pitching L/R");
   if (kind == PitchingKind::Standard)
     g.headings = {City(ctx, choice.team), "   G", "  GS", "  CG", "       IP", "   H", "   R", "  ER", "  HR", "  SH",
                   "  SF", "  HP", "  BB", "    K", "   IB", "    W", "    L", "     Pct", "  Sv", "  WHIP", "   ERA"};
   else
     g.headings = {City(ctx, choice.team), "   Avg/L", "     Ob/L", "    Slg/L", "", "   Avg/R", "    Ob/R", "   Slg/R"};
+  g.printFooter = kind == PitchingKind::Standard && k != kPlayoffs;
   Wide outs = 0, er = 0, bbh = 0, wins = 0, losses = 0;
   const auto& players = ctx.table->players;
-  auto ipText = [](Wide o) { return D(o / 3) + D(o % 3) / 10.0; };
   for (int e = 1; e < static_cast<int>(players.size()); ++e) {
     const auto& p = players[At(e)];
     if (!OfClub(p.Get(pl::TeamNumber), choice.team, k)) continue;
-    const auto line = p.Pitching(k);
-    if (line.Get(pt::Games) == 0) continue;
-    Bat l, r, a;
-    l.Add(p.PitchingAllowedVsLeft(k));
-    r.Add(p.PitchingAllowedVsRight(k));
-    a = l;
-    a.Add(p.PitchingAllowedVsRight(k));
-    const Wide o = line.Get(pt::OutsPitched);
+    const Lines ln = LinesOf(ctx, choice, e, k);
+    if (ln.games == 0) continue;
+    const Bat& l = ln.al;
+    const Bat& r = ln.ar;
+    Bat a = l;
+    a.Add(r);
+    const Wide o = ln.outs;
     std::vector<std::string> row{Name(p) + (platform::Trim(p.Get(pl::Throws)) == "L" ? "*" : "")};
     if (kind == PitchingKind::Standard) {
-      const Wide w = line.Get(pt::Wins), lo = line.Get(pt::Losses);
-      for (Wide v : {Wide{line.Get(pt::Games)}, Wide{line.Get(pt::GamesStarted)}, Wide{line.Get(pt::CompleteGames)}})
-        row.push_back(N(v));
-      row.push_back(Format(ipText(o), "##0.0"));
-      for (Wide v : {a.h, Wide{line.Get(pt::RunsAllowed)}, Wide{line.Get(pt::EarnedRuns)}, a.hr, a.sh, a.sf, a.hbp, a.bb,
-                     a.so, a.ibb, w, lo})
-        row.push_back(N(v));
+      const Wide w = ln.wins, lo = ln.losses;
+      for (Wide v : {ln.games, ln.starts, ln.complete}) row.push_back(N(v));
+      row.push_back(Format(InningsText(o), "##0.0"));
+      for (Wide v : {a.h, ln.runsAllowed, ln.er, a.hr, a.sh, a.sf, a.hbp, a.bb, a.so, a.ibb, w, lo}) row.push_back(N(v));
       row.push_back(Format(w + lo > 0 ? D(w) / D(w + lo) : 0, "#.000"));
-      row.push_back(N(line.Get(pt::Saves)));
+      row.push_back(N(ln.saves));
       row.push_back(Format(o > 0 ? D(a.bb + a.h) / (D(o) / 3.0) : 0, "#####.000"));
-      row.push_back(Format(o > 0 ? 9.0 * D(line.Get(pt::EarnedRuns)) / (D(o) / 3.0) : 0, "##0.00"));
+      row.push_back(Format(Era(ln.er, o), "##0.00"));
       outs += o;
-      er += line.Get(pt::EarnedRuns);
+      er += ln.er;
       bbh += a.bb + a.h;
       wins += w;
       losses += lo;
@@ -284,7 +426,7 @@ TeamReportGrid TeamPitchingReport(const BoardContext& ctx, const TeamReportChoic
     // Rates over thirds of innings: 10 outs are 3 1/3 innings, never 3.
     if (h == "ERA") g.footer[c] = Format(outs > 0 ? 9.0 * D(er) / (D(outs) / 3.0) : 0, "#####0.00");
     else if (h == "WHIP") g.footer[c] = Format(outs > 0 ? D(bbh) / (D(outs) / 3.0) : 0, "#####.000");
-    else if (h == "G") g.footer[c] = N(static_cast<Wide>(ClubGames(ctx, choice.team, k)));
+    else if (h == "G") g.footer[c] = k == kPlayoffs ? "" : N(static_cast<Wide>(ClubGames(ctx, choice.team, k)));
     else if (h == "IP") g.footer[c] = N(outs / 3) + (outs % 3 ? "." + N(outs % 3) : "");
     else if (h == "PCT") g.footer[c] = Format(wins + losses > 0 ? D(wins) / D(wins + losses) : 0, "#.000");
     else g.footer[c] = N(static_cast<Wide>(sums.at(h)));
@@ -294,7 +436,7 @@ TeamReportGrid TeamPitchingReport(const BoardContext& ctx, const TeamReportChoic
 
 TeamReportGrid TeamFieldingReport(const BoardContext& ctx, const TeamReportChoice& choice) {
   TeamReportGrid g;
-  const int k = ctx.set;
+  const int k = SetOf(ctx, choice);
   g.title = City(ctx, choice.team) + " Fielding";
   g.headings = {City(ctx, choice.team), "Pos", "    G", "   PO", "    A", "   E", "  DP", "  TP", "   Pct"};
   if (k == kReplay) g.headings.push_back("  RS");
@@ -306,7 +448,7 @@ TeamReportGrid TeamFieldingReport(const BoardContext& ctx, const TeamReportChoic
     if (!OfClub(p.Get(pl::TeamNumber), choice.team, k)) continue;
     const auto* x = At(e) < ctx.table->extras.size() ? &ctx.table->extras[At(e)] : nullptr;
     for (int pos = 1; pos <= records::position::kFielding; ++pos) {
-      const auto f = p.Fielding(pos, k);
+      const auto f = k == kPlayoffs ? PlayoffOf(ctx, choice, e).Fielding(pos) : p.Fielding(pos, k);
       if (f.Get(fl::Games) == 0) continue;
       const Wide fpo = f.Get(fl::Putouts), fa = f.Get(fl::Assists), fe = f.Get(fl::Errors);
       std::vector<std::string> row{Name(p), platform::Trim(names[At(pos)])};
@@ -347,8 +489,122 @@ TeamReportGrid TeamFieldingReport(const BoardContext& ctx, const TeamReportChoic
   return g;
 }
 
-int SortKindItem(BattingKind kind) { return kind == BattingKind::Standard ? 1 : 2; }
-int SortKindItem(PitchingKind kind) { return kind == PitchingKind::Standard ? 0 : 1; }
+std::vector<records::PlayoffStatsRecord> LoadPlayoffLines() {
+  std::vector<records::PlayoffStatsRecord> lines(1);
+  const auto file =
+      league::leaguefile::InFolder(league::League().folders.LeagueFolder, records::playoff_stats::kFileName);
+  const auto bytes = league::leaguefile::ReadIfPresent(file.host);
+  if (!bytes) return lines;
+  const auto count = static_cast<std::int64_t>(bytes->size() / records::playoff_stats::kRecordLength);
+  lines.resize(static_cast<std::size_t>(count) + 1);
+  for (std::int64_t n = 1; n <= count; ++n)
+    league::leaguefile::GetRecord(*bytes, records::playoff_stats::kRecordLength, n,
+                                  lines[static_cast<std::size_t>(n)].span());
+  return lines;
+}
+
+void SetPlayerValueRoutine(int (*routine)(const records::PlayerRecord&)) { gPlayerValue = routine; }
+
+std::vector<records::PlayoffRecord> ReadPlayoffBrackets() {
+  namespace po = records::playoff;
+  std::vector<records::PlayoffRecord> brackets(1);
+  const auto file = league::leaguefile::InFolder(league::League().folders.LeagueFolder, po::kFileName);
+  const auto bytes = league::leaguefile::ReadIfPresent(file.host);
+  if (!bytes) return brackets;
+  const auto count = std::min<std::int64_t>(po::kBrackets, static_cast<std::int64_t>(bytes->size() / po::kRecordLength));
+  brackets.resize(static_cast<std::size_t>(count) + 1);
+  for (std::int64_t n = 1; n <= count; ++n)
+    league::leaguefile::GetRecord(*bytes, po::kRecordLength, n, brackets[static_cast<std::size_t>(n)].span());
+  return brackets;
+}
+
+bool ClubInPlayoffs(const std::vector<records::PlayoffRecord>& brackets, int team) {
+  namespace po = records::playoff;
+  for (std::size_t b = 1; b < brackets.size(); ++b)
+    for (std::size_t series = 1; series <= static_cast<std::size_t>(po::kSeries); ++series) {
+      const auto& r = brackets[b];
+      const int first = r.Get(po::FirstEntrants, series), second = r.Get(po::SecondEntrants, series);
+      if ((first == team || second == team) &&
+          (r.Get(po::FirstEntrantWins, series) > 0 || r.Get(po::SecondEntrantWins, series) > 0))
+        return true;
+    }
+  return false;
+}
+
+std::vector<int> ActiveClubs() {
+  std::vector<int> clubs;
+  const auto& table = league::League().teams.TeamTable;
+  for (int t = 1; t <= 80; ++t)
+    if (table[At(t)].Get(tm::Active) == 1) clubs.push_back(t);
+  return clubs;
+}
+
+const std::array<const char*, kTeamReportKinds> kTeamReportKindNames = {
+    "Roster",       "Batting",     "Pitching", "Batting L/R", "Pitching L/R", "Player Value",
+    "Fielding", "Batting (Real vs Replay)", "Pitching (Real vs Replay)"};
+
+std::array<bool, kTeamReportKinds> StoredReportKinds() {
+  std::array<bool, kTeamReportKinds> kinds{};
+  const auto& setup = league::League().setup.GameSetup;
+  for (int k = 0; k < kTeamReportKinds; ++k) kinds[At(k)] = setup.Get(gs::TeamReportFlags, At(k)) == 1;
+  return kinds;
+}
+
+void StoreReportKinds(const std::array<bool, kTeamReportKinds>& kinds) {
+  auto& setup = league::League().setup.GameSetup;
+  for (int k = 0; k < kTeamReportKinds; ++k) setup.Set(gs::TeamReportFlags, At(k), static_cast<std::uint8_t>(kinds[At(k)] ? 1 : 0));
+}
+
+void SortBattingReport(TeamReportGrid& grid, BattingKind kind) {
+  const int item = SortKindItem(kind);
+  int column = StoredSortColumn(false, item);
+  if (kind == BattingKind::Value && column == 1) {
+    column = 2;
+    StoreSortColumn(false, item, column);
+  }
+  SortTeamReport(grid, column, false);
+}
+
+void SortPitchingReport(TeamReportGrid& grid, PitchingKind kind) {
+  SortTeamReport(grid, StoredSortColumn(true, SortKindItem(kind)), true);
+}
+
+std::vector<std::string> TeamReportFileLines(const BoardContext& ctx, const TeamReportChoice& choice,
+                                             const std::array<bool, kTeamReportKinds>& kinds) {
+  std::vector<std::string> out;
+  auto add = [&out](const std::vector<std::string>& lines) { out.insert(out.end(), lines.begin(), lines.end()); };
+  const bool played = choice.set != kPlayoffs || (choice.brackets && ClubInPlayoffs(*choice.brackets, choice.team));
+  for (int k = 0; k < kTeamReportKinds; ++k) {
+    if (!kinds[At(k)] || (!played && k != 0)) continue;
+    auto batting = [&](BattingKind kind) {
+      auto g = TeamBattingReport(ctx, choice, kind);
+      SortBattingReport(g, kind);
+      add(TeamReportLines(g));
+    };
+    auto pitching = [&](PitchingKind kind) {
+      auto g = TeamPitchingReport(ctx, choice, kind);
+      SortPitchingReport(g, kind);
+      add(TeamReportLines(g));
+    };
+    switch (k) {
+      case 0: batting(BattingKind::Roster); break;
+      case 1: batting(BattingKind::Standard); break;
+      case 2: pitching(PitchingKind::Standard); break;
+      case 3: batting(BattingKind::LeftRight); break;
+      case 4: pitching(PitchingKind::LeftRight); break;
+      case 5: batting(BattingKind::Value); break;
+      case 6: add(TeamReportLines(TeamFieldingReport(ctx, choice))); break;
+      case 7: add(RealVersusReplayLines(ctx, choice, false)); break;
+      case 8: add(RealVersusReplayLines(ctx, choice, true)); break;
+    }
+    out.push_back("");
+    out.push_back("");
+  }
+  return out;
+}
+
+int SortKindItem(BattingKind kind) { return static_cast<int>(kind); }
+int SortKindItem(PitchingKind kind) { return static_cast<int>(kind); }
 
 int StoredSortColumn(bool pitching, int item) {
   if (item < 0 || item > 10) return 0;
@@ -457,27 +713,45 @@ std::vector<std::string> TeamReportLines(const TeamReportGrid& g) {
   lines.push_back(g.title);
   lines.push_back(PrintedRow(g, g.headings));
   for (const auto& row : g.rows) lines.push_back(PrintedRow(g, row));
-  bool anyFooter = false;
-  for (const auto& f : g.footer) anyFooter = anyFooter || !f.empty();
-  if (anyFooter) lines.push_back(PrintedRow(g, g.footer));
+  if (HasFooter(g)) lines.push_back(PrintedRow(g, g.footer));
   for (auto& l : lines) l = platform::RTrim(l);
   return lines;
 }
 
-ExportGrid TeamReportExportGrid(const TeamReportGrid& g) {
+namespace {
+
+ExportGrid ExportOf(const std::vector<TeamReportGrid>& grids, const TeamReportGrid* footer) {
   ExportGrid e;
-  const int cols = static_cast<int>(g.headings.size());
-  e.Resize(static_cast<int>(g.rows.size()) + 2, cols);
+  if (grids.empty()) return e;
+  const auto& first = grids.front();
+  const int cols = static_cast<int>(first.headings.size());
+  std::size_t rows = 1 + (footer ? 1 : 0);
+  for (const auto& g : grids) rows += g.rows.size();
+  e.Resize(static_cast<int>(rows), cols);
+  auto put = [&](int r, const std::vector<std::string>& cells) {
+    for (int c = 0; c < cols; ++c) e.TextMatrix(r, c) = At(c) < cells.size() ? cells[At(c)] : "";
+  };
   for (int c = 0; c < cols; ++c) {
-    e.ColWidth[At(c)] = 1;
-    e.TextMatrix(0, c) = platform::Trim(g.headings[At(c)]);
-    for (std::size_t r = 0; r < g.rows.size(); ++r)
-      e.TextMatrix(static_cast<int>(r) + 1, c) = At(c) < g.rows[r].size() ? g.rows[r][At(c)] : "";
-    e.TextMatrix(e.Rows - 1, c) = At(c) < g.footer.size() ? g.footer[At(c)] : "";
+    e.ColWidth[At(c)] = Key(first.headings[At(c)]) == "HIDDEN" ? 0 : 1;
+    e.TextMatrix(0, c) = platform::Trim(first.headings[At(c)]);
   }
-  e.TextMatrix(e.Rows - 1, 0) = "Totals";
+  int r = 1;
+  for (const auto& g : grids)
+    for (const auto& row : g.rows) put(r++, row);
+  if (footer) {
+    put(r, footer->footer);
+    e.TextMatrix(r, 0) = "Totals";
+  }
   return e;
 }
+
+}  // namespace
+
+ExportGrid TeamReportExportGrid(const TeamReportGrid& g) {
+  return ExportOf(std::vector<TeamReportGrid>{g}, HasFooter(g) ? &g : nullptr);
+}
+
+ExportGrid TeamReportExportGrid(const std::vector<TeamReportGrid>& grids) { return ExportOf(grids, nullptr); }
 
 int FindTeam(const std::string& given) {
   const auto& clubs = league::League().teams.TeamTable;
@@ -494,16 +768,30 @@ int FindTeam(const std::string& given) {
 }
 
 int TeamReportCommand(const std::vector<std::string>& args) {
+  static const char* kUsage =
+      "usage: halvar-sim team-report TEAM|all [--set real|replay|playoffs] [--pitchers] [--kinds K,...] [--csv KIND]\n"
+      "  kinds: roster batting pitching batting-lr pitching-lr value fielding batting-rvr pitching-rvr\n"
+      "  --csv roster|batting|batting-lr|value prints that batting grid as CSV\n";
   auto usage = [](const std::string& what) {
-    std::fprintf(stderr, "halvar-sim team-report: %s\nusage: halvar-sim team-report TEAM [--set real|replay] [--pitchers]\n",
-                 what.c_str());
+    std::fprintf(stderr, "halvar-sim team-report: %s\n%s", what.c_str(), kUsage);
     return 2;
   };
-  if (args.size() < 2) return usage("which club? (its number, code or city)");
+  static const std::array<const char*, kTeamReportKinds> kKindWords = {
+      "roster", "batting", "pitching", "batting-lr", "pitching-lr", "value", "fielding", "batting-rvr", "pitching-rvr"};
+  auto kindOf = [](const std::string& word) {
+    for (int k = 0; k < kTeamReportKinds; ++k)
+      if (word == kKindWords[At(k)]) return k;
+    return -1;
+  };
+  if (args.size() < 2) return usage("which club? (its number, code or city, or all)");
+  const bool allTeams = platform::UCase(args[1]) == "ALL";
   TeamReportChoice choice;
-  choice.team = FindTeam(args[1]);
-  if (choice.team == 0) return usage("no active club is '" + args[1] + "'");
+  choice.team = allTeams ? 0 : FindTeam(args[1]);
+  if (!allTeams && choice.team == 0) return usage("no active club is '" + args[1] + "'");
   choice.set = kReplay;
+  std::array<bool, kTeamReportKinds> kinds{};
+  kinds[1] = kinds[2] = kinds[6] = true;
+  int csvKind = -1;
   for (std::size_t i = 2; i < args.size(); ++i) {
     if (args[i] == "--pitchers") {
       choice.includePitcherBatting = true;
@@ -511,7 +799,22 @@ int TeamReportCommand(const std::vector<std::string>& args) {
       const std::string& v = args[++i];
       if (v == "real") choice.set = kReal;
       else if (v == "replay") choice.set = kReplay;
-      else return usage("--set takes real or replay, not '" + v + "'");
+      else if (v == "playoffs") choice.set = kPlayoffs;
+      else return usage("--set takes real, replay or playoffs, not '" + v + "'");
+    } else if (args[i] == "--kinds" && i + 1 < args.size()) {
+      kinds = {};
+      std::string list = args[++i] + ",";
+      for (std::size_t at = 0, comma; (comma = list.find(',', at)) != std::string::npos; at = comma + 1) {
+        const std::string word = list.substr(at, comma - at);
+        if (word.empty()) continue;
+        const int k = kindOf(word);
+        if (k < 0) return usage("no report kind is called '" + word + "'");
+        kinds[At(k)] = true;
+      }
+    } else if (args[i] == "--csv" && i + 1 < args.size()) {
+      csvKind = kindOf(args[++i]);
+      if (csvKind != 0 && csvKind != 1 && csvKind != 3 && csvKind != 5)
+        return usage("--csv takes roster, batting, batting-lr or value, not '" + args[i] + "'");
     } else {
       return usage("unknown option '" + args[i] + "'");
     }
@@ -522,15 +825,43 @@ int TeamReportCommand(const std::vector<std::string>& args) {
     std::fprintf(stderr, "halvar-sim team-report: %s\n", platform::Cp1252ToUtf8(problem).c_str());
     return 1;
   }
-  const BoardContext ctx = CurrentBoardContext(*table, choice.set, 0);
-  std::vector<std::vector<std::string>> parts = {
-      TeamReportLines(TeamBattingReport(ctx, choice, BattingKind::Standard)),
-      TeamReportLines(TeamPitchingReport(ctx, choice, PitchingKind::Standard)),
-      TeamReportLines(TeamFieldingReport(ctx, choice))};
-  for (const auto& part : parts) {
-    for (const auto& line : part) std::printf("%s\n", platform::Cp1252ToUtf8(line).c_str());
-    std::printf("\n");
+  std::vector<records::PlayoffStatsRecord> playoff;
+  std::vector<records::PlayoffRecord> brackets;
+  if (choice.set == kPlayoffs) {
+    playoff = LoadPlayoffLines();
+    brackets = ReadPlayoffBrackets();
+    choice.playoff = &playoff;
+    choice.brackets = &brackets;
   }
+  // The playoffs read the replay context; the lines come from the playoff records.
+  const BoardContext ctx = CurrentBoardContext(*table, choice.set == kPlayoffs ? kReplay : choice.set, 0);
+  const std::vector<int> clubs = allTeams ? ActiveClubs() : std::vector<int>{choice.team};
+  if (csvKind >= 0) {
+    const BattingKind kind = csvKind == 0 ? BattingKind::Roster : csvKind == 1 ? BattingKind::Standard
+                             : csvKind == 3 ? BattingKind::LeftRight : BattingKind::Value;
+    std::vector<TeamReportGrid> grids;
+    for (int club : clubs) {
+      TeamReportChoice c = choice;
+      c.team = club;
+      grids.push_back(TeamBattingReport(ctx, c, kind));
+      SortBattingReport(grids.back(), kind);
+    }
+    ExportGrid e = allTeams ? TeamReportExportGrid(grids) : TeamReportExportGrid(grids.front());
+    std::printf("%s", platform::Cp1252ToUtf8(GridAsCsv(e, false)).c_str());
+    return 0;
+  }
+  bool any = false;
+  for (int club : clubs) {
+    TeamReportChoice c = choice;
+    c.team = club;
+    for (const auto& line : TeamReportFileLines(ctx, c, kinds)) {
+      std::printf("%s\n", platform::Cp1252ToUtf8(line).c_str());
+      any = true;
+    }
+  }
+  // Outside the playoffs a club's playoff report holds its roster alone.
+  if (!any && choice.set == kPlayoffs)
+    std::fprintf(stderr, "halvar-sim team-report: no club chosen played a playoff game (only a roster is written then)\n");
   return 0;
 }
 

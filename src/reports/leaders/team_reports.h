@@ -4,9 +4,12 @@
 // the report file. Nothing is loaded into a team slot and no file is written.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "records/playoff_record.h"
+#include "records/playoff_stats_record.h"
 #include "reports/csv_export.h"
 #include "reports/leaders/leader_boards.h"
 
@@ -18,16 +21,29 @@ struct TeamReportGrid {
   std::vector<std::vector<std::string>> rows;
   std::vector<int> entries;                   // the table entry of each row
   std::vector<std::string> footer;            // one cell per heading; column 0 empty
+  bool printFooter = true;                    // the printed report and the CSV take the footer line
 };
 
-enum class BattingKind { Standard, LeftRight };
+// In the order of the kind lists' items.
+enum class BattingKind { Roster, Standard, LeftRight, Value };
 enum class PitchingKind { Standard, LeftRight };
 
 struct TeamReportChoice {
   int team = 1;         // 1..80
-  int set = 2;          // 1 real, 2 replay
+  int set = 2;          // 1 real, 2 replay, 3 playoffs
   bool includePitcherBatting = false;
+  // The playoff lines by player record number, for set 3; none read as empty lines.
+  const std::vector<records::PlayoffStatsRecord>* playoff = nullptr;
+  // The playoff brackets 1..5 (entry 0 unused) that tell who played in the playoffs.
+  const std::vector<records::PlayoffRecord>* brackets = nullptr;
 };
+
+// The playoff statistics file read into memory (never written), by record number; entry 0 unused.
+std::vector<records::PlayoffStatsRecord> LoadPlayoffLines();
+
+// A player's value as the "Value" kind shows it (the salary routine's value,
+// 35 to 5000); the maintenance side registers it, none gives 0.
+void SetPlayerValueRoutine(int (*routine)(const records::PlayerRecord&));
 
 // The club's players: on its roster, and for the replays those who played for
 // it earlier in the season.
@@ -35,6 +51,12 @@ TeamReportGrid TeamBattingReport(const BoardContext& ctx, const TeamReportChoice
 TeamReportGrid TeamPitchingReport(const BoardContext& ctx, const TeamReportChoice& choice, PitchingKind kind);
 // Every player with a game at a position, a row per position played, with runs saved for the replays.
 TeamReportGrid TeamFieldingReport(const BoardContext& ctx, const TeamReportChoice& choice);
+
+// The playoff brackets as the file holds them, read only (no repair is
+// made or written); entry 0 unused, none when the file is missing.
+std::vector<records::PlayoffRecord> ReadPlayoffBrackets();
+// Whether the club played a playoff series in which either side has won a game.
+bool ClubInPlayoffs(const std::vector<records::PlayoffRecord>& brackets, int team);
 
 // Each player's real season beside the replay's ("Real", "Computer"): batters
 // with real at bats (pitchers of more than three real games only with
@@ -57,19 +79,41 @@ void StoreSortColumn(bool pitching, int item, int column);
 // name column and, for pitchers, on an ERA, WHIP or average column. Column 0
 // keeps the name order the report gave; ties keep their order.
 void SortTeamReport(TeamReportGrid& grid, int column, bool pitching);
+// The grid sorted on its kind's stored column; a "Value" grid kept on column 1
+// moves to the hidden value column 2, and the setup keeps that.
+void SortBattingReport(TeamReportGrid& grid, BattingKind kind);
+void SortPitchingReport(TeamReportGrid& grid, PitchingKind kind);
+
+// The report kinds of "View/Print", in the order of their boxes.
+inline constexpr int kTeamReportKinds = 9;
+extern const std::array<const char*, kTeamReportKinds> kTeamReportKindNames;
+// The setup's stored boxes, and their store.
+std::array<bool, kTeamReportKinds> StoredReportKinds();
+void StoreReportKinds(const std::array<bool, kTeamReportKinds>& kinds);
+// The chosen kinds of the club, each followed by two empty lines. In the
+// playoff set a club that played no playoff game gets its roster alone.
+std::vector<std::string> TeamReportFileLines(const BoardContext& ctx, const TeamReportChoice& choice,
+                                             const std::array<bool, kTeamReportKinds>& kinds);
 
 // The grid as report lines: the name in 16 characters, each column at the
 // width its heading gives it, then the footer line under the same columns.
 std::vector<std::string> TeamReportLines(const TeamReportGrid& grid);
 
-// The grid for the CSV export, headings first and the footer last.
+// The grid for the CSV export, headings first and the footer last (when it
+// prints); the hidden columns are left out.
 ExportGrid TeamReportExportGrid(const TeamReportGrid& grid);
+// "All Teams": the headings of the first grid, then the rows of every grid in turn.
+ExportGrid TeamReportExportGrid(const std::vector<TeamReportGrid>& grids);
+// The active clubs in number order.
+std::vector<int> ActiveClubs();
 
 // The club of a name given on a command line: its number (1..80), its code or its city; 0 when none.
 int FindTeam(const std::string& given);
 
-// `halvar-sim team-report TEAM [--set real|replay] [--pitchers]`: the club's
-// batting, pitching and fielding reports printed; writes nothing.
+// `halvar-sim team-report TEAM|all [--set real|replay|playoffs] [--pitchers]
+// [--kinds K,...] [--csv KIND]`: the chosen kinds (the club's batting,
+// pitching and fielding by default) printed as "View/Print" writes them, or
+// one batting kind as CSV; writes nothing.
 int TeamReportCommand(const std::vector<std::string>& args);
 
 }  // namespace halvar::reports::leaders

@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,6 +24,7 @@
 #include "reports/leaders/league_grid.h"
 #include "reports/leaders/league_reports.h"
 #include "reports/leaders/quick_report.h"
+#include "reports/leaders/team_reports.h"
 #include "reports/league_lists.h"
 #include "reports/report_grid.h"
 #include "reports/report_state.h"
@@ -48,7 +51,8 @@ bool WriteAndShow(const std::vector<std::string>& lines, const char* kind) {
 
 }  // namespace
 
-LeagueReportsWindow::LeagueReportsWindow(QWidget* parent, rl::LeaderTable table) : QDialog(parent), table_(std::move(table)) {
+LeagueReportsWindow::LeagueReportsWindow(QWidget* parent, rl::LeaderTable table)
+    : QDialog(parent), table_(std::move(table)), playoff_(rl::LoadPlayoffLines()) {
   setWindowTitle("League Reports");
   auto* top = new QVBoxLayout(this);
   auto* row = new QHBoxLayout;
@@ -57,12 +61,19 @@ LeagueReportsWindow::LeagueReportsWindow(QWidget* parent, rl::LeaderTable table)
   set_ = new QComboBox;
   set_->addItems({"Real Stats", "Replay Stats"});
   set_->setCurrentIndex(1);
+  season_ = new QComboBox;
+  season_->addItems({"Regular Season", "Playoffs"});
+  teams_ = new QComboBox;
+  for (const auto& name : rl::TeamChoiceNames()) teams_->addItem(ToQt(name));
   auto* csv = new QPushButton("CSV");
+  csv->setToolTip(" Export To CSV File ");
   auto* view = new QPushButton("View/Print");
   auto* exit = new QPushButton("E&xit");
   row->addWidget(new QLabel("Report"));
   row->addWidget(report_, 1);
   row->addWidget(set_);
+  row->addWidget(season_);
+  row->addWidget(teams_);
   row->addWidget(csv);
   row->addWidget(view);
   row->addWidget(exit);
@@ -72,14 +83,13 @@ LeagueReportsWindow::LeagueReportsWindow(QWidget* parent, rl::LeaderTable table)
   text_->setLineWrapMode(QPlainTextEdit::NoWrap);
   text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   top->addWidget(text_, 1);
-  for (QComboBox* box : {report_, set_}) connect(box, &QComboBox::currentIndexChanged, this, [this](int) { Refresh(); });
+  for (QComboBox* box : {report_, set_, season_, teams_})
+    connect(box, &QComboBox::currentIndexChanged, this, [this](int) { Refresh(); });
   connect(view, &QPushButton::clicked, this, [this] { ViewReport(); });
   connect(exit, &QPushButton::clicked, this, &QDialog::accept);
   connect(csv, &QPushButton::clicked, this, [this] {
-    std::vector<std::string> numbered(1);
-    numbered.insert(numbered.end(), lines_.begin(), lines_.end());
     CsvWindow window(this);
-    window.Grid() = reports::ReportLinesAsGrid(numbered, static_cast<int>(lines_.size()));
+    window.Grid() = CsvGrid();
     window.exec();
   });
   Refresh();
@@ -88,13 +98,22 @@ LeagueReportsWindow::LeagueReportsWindow(QWidget* parent, rl::LeaderTable table)
 
 void LeagueReportsWindow::Refresh() {
   const auto ctx = rl::CurrentBoardContext(table_, set_->currentIndex() + 1, 0);
+  const int teams = teams_->currentIndex();
+  grid_ = {};
   switch (report_->currentIndex()) {
-    case kStandings: lines_ = rl::LeagueStandingsReportLines(); break;
+    case kStandings: lines_ = rl::LeagueStandingsReportLines(teams == 1 || teams == 2 ? teams : 0); break;
     case kBatting:
     case kPitching:
     case kFielding: {
       const auto kind = static_cast<rl::LeagueGridKind>(report_->currentIndex() - kBatting);
-      lines_ = rl::TeamComparisonLines(rl::BuildLeagueStatisticsGrid(ctx.clubs, kind, ctx.set, 0, rl::ClubPoorPlays(table_)), kind);
+      if (season_->currentIndex() == 1) {
+        // The playoffs show the replay figures of their own table, whatever the set says.
+        const auto clubs = rl::PlayoffClubTable(ctx.clubs, league::League().teams.ManagerTable, table_, playoff_);
+        grid_ = rl::BuildLeagueStatisticsGrid(clubs, kind, 2, teams);
+      } else {
+        grid_ = rl::BuildLeagueStatisticsGrid(ctx.clubs, kind, ctx.set, teams, rl::ClubPoorPlays(table_));
+      }
+      lines_ = rl::TeamComparisonLines(grid_, kind);
       break;
     }
     case kInjuries: lines_ = rl::InjuryReportLines(table_); break;
@@ -109,6 +128,26 @@ void LeagueReportsWindow::Refresh() {
 }
 
 void LeagueReportsWindow::ChooseReport(int report) { report_->setCurrentIndex(report); }
+void LeagueReportsWindow::ChoosePlayoffs(bool playoffs) { season_->setCurrentIndex(playoffs ? 1 : 0); }
+void LeagueReportsWindow::ChooseTeams(int choice) { teams_->setCurrentIndex(choice); }
+
+reports::ExportGrid LeagueReportsWindow::CsvGrid() const {
+  if (grid_.headings.empty()) {
+    std::vector<std::string> numbered(1);
+    numbered.insert(numbered.end(), lines_.begin(), lines_.end());
+    return reports::ReportLinesAsGrid(numbered, static_cast<int>(lines_.size()));
+  }
+  // The heading row and every club row in the grid's order; the league line stays out.
+  reports::ExportGrid e;
+  const int cols = static_cast<int>(grid_.headings.size());
+  e.Resize(static_cast<int>(grid_.rows.size()) + 1, cols);
+  for (int c = 0; c < cols; ++c) {
+    e.TextMatrix(0, c) = platform::Trim(grid_.headings[static_cast<std::size_t>(c)]);
+    for (std::size_t r = 0; r < grid_.rows.size(); ++r)
+      e.TextMatrix(static_cast<int>(r) + 1, c) = platform::Trim(grid_.rows[r][static_cast<std::size_t>(c)]);
+  }
+  return e;
+}
 
 std::vector<std::string> LeagueReportsWindow::ViewReport() {
   const int r = report_->currentIndex();
@@ -234,6 +273,128 @@ void WhatIfWindow::Refresh() {
       grid_->setItem(static_cast<int>(r), static_cast<int>(col), item);
     }
   grid_->resizeColumnsToContents();
+}
+
+QuickLeagueReportWindow::QuickLeagueReportWindow(QWidget* parent, rl::LeaderTable table)
+    : QDialog(parent), table_(std::move(table)) {
+  setWindowTitle("Quick League Report");
+  auto* top = new QVBoxLayout(this);
+  auto* options = new QGroupBox("Quick League Report Options");
+  auto* inside = new QHBoxLayout(options);
+  auto* leagueFrame = new QGroupBox("League(s)");
+  auto* leagueBox = new QVBoxLayout(leagueFrame);
+  const auto& rules = league::League().rules.LeagueRules;
+  for (int l = 1; l <= 3; ++l) {
+    const std::string name =
+        l == 3 ? std::string("Both Combined")
+               : platform::RTrim(rules.Get(records::league_rules::LeagueNames, static_cast<std::size_t>(l)));
+    leagues_[l] = new QCheckBox(ToQt(name));
+    leagueBox->addWidget(leagues_[l]);
+  }
+  leagues_[3]->setChecked(true);
+  auto* reportFrame = new QGroupBox("Reports");
+  auto* reportBox = new QVBoxLayout(reportFrame);
+  standings_ = new QCheckBox("Standings");
+  scores_ = new QCheckBox("Previous Day Scores");
+  rankings_ = new QCheckBox("Team Rankings");
+  leaders_ = new QCheckBox("League Leaders");
+  for (QCheckBox* b : {standings_, scores_, rankings_, leaders_}) {
+    b->setChecked(true);
+    reportBox->addWidget(b);
+  }
+  auto* boxFrame = new QGroupBox("Box Scores");
+  auto* boxGrid = new QGridLayout(boxFrame);
+  boxScores_ = new QCheckBox("Box Scores");
+  boxGrid->addWidget(boxScores_, 0, 0, 1, 3);
+  auto numbers = [](int last) {
+    auto* box = new QComboBox;
+    for (int n = 1; n <= last; ++n) box->addItem(QString::number(n));
+    return box;
+  };
+  startMonth_ = numbers(12), startDay_ = numbers(31), stopMonth_ = numbers(12), stopDay_ = numbers(31);
+  boxGrid->addWidget(new QLabel("From:"), 1, 0);
+  boxGrid->addWidget(startMonth_, 1, 1);
+  boxGrid->addWidget(startDay_, 1, 2);
+  boxGrid->addWidget(new QLabel("To:"), 2, 0);
+  boxGrid->addWidget(stopMonth_, 2, 1);
+  boxGrid->addWidget(stopDay_, 2, 2);
+  // The range starts on the last played day (April 15 before any game); the league's date is not moved.
+  auto [month, day] = rl::LastPlayedDate();
+  if (month < 1 || month > 12 || day < 1 || day > 31) month = 4, day = 15;
+  ChooseRange(month, day, month, day);
+  for (QGroupBox* f : {leagueFrame, reportFrame, boxFrame}) inside->addWidget(f);
+  top->addWidget(options);
+  auto* buttons = new QHBoxLayout;
+  auto* build = new QPushButton("Build Report");
+  auto* cancel = new QPushButton("Cancel");
+  buttons->addStretch(1);
+  buttons->addWidget(build);
+  buttons->addWidget(cancel);
+  top->addLayout(buttons);
+  connect(build, &QPushButton::clicked, this, [this] { BuildReport(); });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void QuickLeagueReportWindow::ChooseLeague(int league, bool ticked) {
+  if (league >= 1 && league <= 3) leagues_[league]->setChecked(ticked);
+}
+
+void QuickLeagueReportWindow::ChooseSections(bool standings, bool scores, bool rankings, bool leaders, bool boxScores) {
+  standings_->setChecked(standings);
+  scores_->setChecked(scores);
+  rankings_->setChecked(rankings);
+  leaders_->setChecked(leaders);
+  boxScores_->setChecked(boxScores);
+}
+
+void QuickLeagueReportWindow::ChooseRange(int firstMonth, int firstDay, int lastMonth, int lastDay) {
+  startMonth_->setCurrentIndex(firstMonth - 1);
+  startDay_->setCurrentIndex(firstDay - 1);
+  stopMonth_->setCurrentIndex(lastMonth - 1);
+  stopDay_->setCurrentIndex(lastDay - 1);
+}
+
+std::vector<std::string> QuickLeagueReportWindow::BuildReport() {
+  rl::QuickReportChoice choice;
+  for (int l = 1; l <= 3; ++l) choice.leagues[static_cast<std::size_t>(l)] = leagues_[l]->isChecked();
+  choice.standings = standings_->isChecked();
+  choice.scores = scores_->isChecked();
+  choice.rankings = rankings_->isChecked();
+  choice.leaders = leaders_->isChecked();
+  choice.boxScores = boxScores_->isChecked();
+  choice.boxRange = {startMonth_->currentIndex() + 1, startDay_->currentIndex() + 1, stopMonth_->currentIndex() + 1,
+                     stopDay_->currentIndex() + 1};
+  std::string message;
+  const auto lines = rl::QuickLeagueReportLines(table_, choice, &message);
+  if (!message.empty()) {
+    platform::ShowMessage(message, message);
+    return lines;
+  }
+  WriteAndShow(lines, "QUICKLEAGUE");
+  return lines;
+}
+
+void OpenQuickLeagueReport(QWidget* parent) {
+  std::string problem;
+  auto table = rl::LoadLeaderTable(&problem);
+  if (!table) {
+    platform::ShowMessage(problem, "Quick League Report");
+    return;
+  }
+  QuickLeagueReportWindow window(parent, std::move(*table));
+  window.exec();
+}
+
+void ShowStandingsReport(QWidget*) { WriteAndShow(rl::LeagueStandingsReportLines(), "STANDINGS"); }
+
+void ShowCurrentInjuries(QWidget*) {
+  std::string problem;
+  const auto table = rl::LoadLeaderTable(&problem);
+  if (!table) {
+    platform::ShowMessage(problem, "Current Injuries");
+    return;
+  }
+  WriteAndShow(rl::InjuryReportLines(*table), "LEAGUE");
 }
 
 void OpenLeagueReports(QWidget* parent) {

@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "records/playoff_stats_record.h"
+#include "reports/csv_export.h"
 #include "reports/leaders/leader_boards.h"
+#include "reports/leaders/league_grid.h"
 #include "reports/leaders/what_if.h"
 
 class QCheckBox;
@@ -25,16 +28,48 @@ class LeagueReportsWindow : public QDialog {
   LeagueReportsWindow(QWidget* parent, reports::leaders::LeaderTable table);
   enum Report { kStandings, kBatting, kPitching, kFielding, kAllStar, kInjuries, kQuick };
   void ChooseReport(int report);
+  // 0 "Regular Season", 1 "Playoffs" (the grids); the club choice 0 all teams,
+  // 1 and 2 the leagues, 3 to 10 the divisions (the grids; the standings take a league).
+  void ChoosePlayoffs(bool playoffs);
+  void ChooseTeams(int choice);
+  // The grid the batting, pitching and fielding reports show; empty for the others.
+  const reports::leaders::LeagueStatisticsGrid& Grid() const { return grid_; }
+  // What "CSV" hands the CSV window: the grid's headings and club rows, or the report's text in columns.
+  reports::ExportGrid CsvGrid() const;
   std::vector<std::string> Lines() const { return lines_; }
   std::vector<std::string> ViewReport();
 
  private:
   void Refresh();
   reports::leaders::LeaderTable table_;
+  std::vector<records::PlayoffStatsRecord> playoff_;
   std::vector<std::string> lines_;
+  reports::leaders::LeagueStatisticsGrid grid_;
   QComboBox* report_;
   QComboBox* set_;
+  QComboBox* season_;
+  QComboBox* teams_;
   QPlainTextEdit* text_;
+};
+
+// "Quick League Report": the chosen sections (standings, the previous day's
+// scores, team rankings, league leaders, the box scores of a range of dates)
+// for each ticked league, one after another into one report.
+class QuickLeagueReportWindow : public QDialog {
+ public:
+  QuickLeagueReportWindow(QWidget* parent, reports::leaders::LeaderTable table);
+  // 1 the first league, 2 the second, 3 both combined.
+  void ChooseLeague(int league, bool ticked);
+  void ChooseSections(bool standings, bool scores, bool rankings, bool leaders, bool boxScores);
+  void ChooseRange(int firstMonth, int firstDay, int lastMonth, int lastDay);
+  // "Build Report": the report written and shown; no lines (and the message) when no league is ticked.
+  std::vector<std::string> BuildReport();
+
+ private:
+  reports::leaders::LeaderTable table_;
+  QCheckBox* leagues_[4] = {};
+  QCheckBox *standings_, *scores_, *rankings_, *leaders_, *boxScores_;
+  QComboBox *startMonth_, *startDay_, *stopMonth_, *stopDay_;
 };
 
 class WhatIfWindow : public QDialog {
@@ -62,6 +97,10 @@ class WhatIfWindow : public QDialog {
 };
 
 void OpenLeagueReports(QWidget* parent);
+void OpenQuickLeagueReport(QWidget* parent);
+// The standings report and the current injuries, written to the report file and shown.
+void ShowStandingsReport(QWidget* parent);
+void ShowCurrentInjuries(QWidget* parent);
 void OpenWhatIf(QWidget* parent);
 
 }  // namespace halvar::ui::leaders

@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,6 +22,7 @@
 #include "league/files/setup.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
+#include "records/game_setup_record.h"
 #include "records/team_record.h"
 #include "reports/box_view.h"
 #include "reports/dispatcher.h"
@@ -33,8 +36,10 @@ namespace halvar::ui::leaders {
 
 namespace rl = reports::leaders;
 namespace tm = records::team;
+namespace gs = records::game_setup;
 
-TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table) : QDialog(parent), table_(std::move(table)) {
+TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
+    : QDialog(parent), table_(std::move(table)), playoff_(rl::LoadPlayoffLines()), brackets_(rl::ReadPlayoffBrackets()) {
   setWindowTitle("Team Reports");
   auto* top = new QVBoxLayout(this);
   auto* row = new QHBoxLayout;
@@ -48,20 +53,52 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table) : Q
   });
   for (int t : clubs_) teams_->addItem(ToQt(platform::RTrim(clubs[static_cast<std::size_t>(t)].Get(tm::City))));
   set_ = new QComboBox;
-  set_->addItems({"Real", "Replay"});
-  set_->setCurrentIndex(1);
+  set_->addItems({"Real", "Replay", "Playoffs"});
+  const auto& setup = league::League().setup.GameSetup;
+  // The set kept from the last visit; out of range reads as the real figures.
+  const int kept = setup.Get(gs::TeamReportSetting17177);
+  set_->setCurrentIndex(kept >= 1 && kept <= 3 ? kept - 1 : 0);
+  include_ = new QComboBox;
+  include_->addItems({"One Team", "All Teams"});
+  battingKind_ = new QComboBox;
+  battingKind_->addItems({"Roster", "Standard", "L/R", "Value"});
+  const int battingView = setup.Get(gs::TeamReportSetting17179), pitchingView = setup.Get(gs::TeamReportSetting17180);
+  battingKind_->setCurrentIndex(battingView <= 3 ? battingView : 1);
+  pitchingKind_ = new QComboBox;
+  pitchingKind_->addItems({"Standard", "L/R"});
+  pitchingKind_->setCurrentIndex(pitchingView <= 1 ? pitchingView : 0);
   pitchers_ = new QCheckBox("Include Pitcher Batting");
   auto* csv = new QPushButton("CSV");
+  csv->setToolTip(" Export at left to CSV file. ");
   auto* view = new QPushButton("View/Print");
   auto* exit = new QPushButton("E&xit");
   row->addWidget(new QLabel("Team"));
   row->addWidget(teams_, 1);
+  row->addWidget(new QLabel("Stats"));
   row->addWidget(set_);
+  row->addWidget(new QLabel("Batting"));
+  row->addWidget(battingKind_);
+  row->addWidget(new QLabel("Pitching"));
+  row->addWidget(pitchingKind_);
   row->addWidget(pitchers_);
-  row->addWidget(csv);
-  row->addWidget(view);
-  row->addWidget(exit);
   top->addLayout(row);
+  auto* settings = new QGroupBox("View/Print Settings");
+  auto* boxes = new QGridLayout(settings);
+  const auto stored = rl::StoredReportKinds();
+  for (int k = 0; k < rl::kTeamReportKinds; ++k) {
+    kinds_[k] = new QCheckBox(rl::kTeamReportKindNames[static_cast<std::size_t>(k)]);
+    kinds_[k]->setChecked(stored[static_cast<std::size_t>(k)]);
+    boxes->addWidget(kinds_[k], k / 5, k % 5);
+  }
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(settings, 1);
+  auto* side = new QVBoxLayout;
+  side->addWidget(new QLabel("Team(s)"));
+  side->addWidget(include_);
+  side->addStretch(1);
+  buttons->addLayout(side);
+  for (QPushButton* b : {csv, view, exit}) buttons->addWidget(b, 0, Qt::AlignBottom);
+  top->addLayout(buttons);
   tabs_ = new QTabWidget;
   const char* names[] = {"Batting", "Pitching", "Fielding"};
   for (int i = 0; i < 3; ++i) {
@@ -107,11 +144,20 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table) : Q
           [this](QListWidgetItem* item) { OpenGame(gameList_->row(item)); });
   connect(printGames, &QPushButton::clicked, this, [this] { ViewGameScores(); });
   top->addWidget(tabs_, 1);
-  for (QComboBox* box : {teams_, set_}) connect(box, &QComboBox::currentIndexChanged, this, [this](int) { Refresh(); });
+  for (QComboBox* box : {teams_, battingKind_, pitchingKind_})
+    connect(box, &QComboBox::currentIndexChanged, this, [this](int) { Refresh(); });
+  connect(set_, &QComboBox::currentIndexChanged, this, [this](int) {
+    KeepChoices();
+    Refresh();
+  });
+  for (QCheckBox* box : kinds_) connect(box, &QCheckBox::toggled, this, [this](bool) { KeepChoices(); });
   connect(pitchers_, &QCheckBox::toggled, this, [this](bool) { Refresh(); });
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int) { Refresh(); });
   connect(view, &QPushButton::clicked, this, [this] { ViewReport(); });
-  connect(exit, &QPushButton::clicked, this, &QDialog::accept);
+  connect(exit, &QPushButton::clicked, this, [this] {
+    KeepChoices();
+    accept();
+  });
   connect(csv, &QPushButton::clicked, this, [this] {
     CsvWindow window(this);
     window.Grid() = CsvGrid();
@@ -126,9 +172,41 @@ int TeamReportsWindow::Team() const {
   return i >= 0 && i < static_cast<int>(clubs_.size()) ? clubs_[static_cast<std::size_t>(i)] : 0;
 }
 
+rl::BoardContext TeamReportsWindow::Context() const {
+  // The playoffs read the replay context, their lines from the playoff records.
+  const int set = set_->currentIndex() + 1;
+  return rl::CurrentBoardContext(table_, set == 3 ? 2 : set, 0);
+}
+
+rl::TeamReportChoice TeamReportsWindow::Choice(int team) const {
+  rl::TeamReportChoice choice{team, Context().set, pitchers_->isChecked()};
+  if (set_->currentIndex() == 2) choice.set = 3;
+  choice.playoff = &playoff_;
+  choice.brackets = &brackets_;
+  return choice;
+}
+
+rl::BattingKind TeamReportsWindow::BattingKind() const {
+  return static_cast<rl::BattingKind>(std::clamp(battingKind_->currentIndex(), 0, 3));
+}
+rl::PitchingKind TeamReportsWindow::PitchingKind() const {
+  return static_cast<rl::PitchingKind>(std::clamp(pitchingKind_->currentIndex(), 0, 1));
+}
+
+void TeamReportsWindow::KeepChoices() {
+  auto& setup = league::League().setup.GameSetup;
+  setup.Set(gs::TeamReportSetting17177, static_cast<std::uint8_t>(set_->currentIndex() + 1));
+  setup.Set(gs::TeamReportSetting17179, static_cast<std::uint8_t>(battingKind_->currentIndex()));
+  setup.Set(gs::TeamReportSetting17180, static_cast<std::uint8_t>(pitchingKind_->currentIndex()));
+  std::array<bool, rl::kTeamReportKinds> kinds{};
+  for (int k = 0; k < rl::kTeamReportKinds; ++k) kinds[static_cast<std::size_t>(k)] = kinds_[k]->isChecked();
+  rl::StoreReportKinds(kinds);
+  league::SaveGameSetup();
+}
+
 void TeamReportsWindow::RefreshGames() {
-  const auto ctx = rl::CurrentBoardContext(table_, set_->currentIndex() + 1, 0);
-  rl::TeamReportChoice choice{Team(), ctx.set, pitchers_->isChecked()};
+  const auto ctx = Context();
+  const rl::TeamReportChoice choice = Choice(Team());
   std::string text;
   for (bool pitching : {false, true}) {
     for (const auto& line : rl::RealVersusReplayLines(ctx, choice, pitching)) text += line + "\n";
@@ -191,16 +269,13 @@ void TeamReportsWindow::Refresh() {
     RefreshGames();
     return;
   }
-  const auto ctx = rl::CurrentBoardContext(table_, set_->currentIndex() + 1, 0);
-  rl::TeamReportChoice choice{Team(), ctx.set, pitchers_->isChecked()};
-  shown_ = tab == 0   ? rl::TeamBattingReport(ctx, choice, rl::BattingKind::Standard)
-           : tab == 1 ? rl::TeamPitchingReport(ctx, choice, rl::PitchingKind::Standard)
+  const auto ctx = Context();
+  const rl::TeamReportChoice choice = Choice(Team());
+  shown_ = tab == 0   ? rl::TeamBattingReport(ctx, choice, BattingKind())
+           : tab == 1 ? rl::TeamPitchingReport(ctx, choice, PitchingKind())
                       : rl::TeamFieldingReport(ctx, choice);
-  if (tab < 2) {
-    const bool pitching = tab == 1;
-    const int item = pitching ? rl::SortKindItem(rl::PitchingKind::Standard) : rl::SortKindItem(rl::BattingKind::Standard);
-    rl::SortTeamReport(shown_, rl::StoredSortColumn(pitching, item), pitching);
-  }
+  if (tab == 0) rl::SortBattingReport(shown_, BattingKind());
+  if (tab == 1) rl::SortPitchingReport(shown_, PitchingKind());
   QTableWidget* g = grids_[tab];
   g->clear();
   g->setColumnCount(static_cast<int>(shown_.headings.size()));
@@ -223,13 +298,16 @@ void TeamReportsWindow::Refresh() {
   for (std::size_t r = 0; r < shown_.rows.size(); ++r) put(static_cast<int>(r), shown_.rows[r], false);
   put(static_cast<int>(shown_.rows.size()), shown_.footer, true);
   g->resizeColumnsToContents();
+  // The sort keys stay out of sight.
+  for (std::size_t c = 0; c < shown_.headings.size(); ++c)
+    g->setColumnHidden(static_cast<int>(c), platform::Trim(shown_.headings[c]) == "HIDDEN");
 }
 
 void TeamReportsWindow::SortBy(int column) {
   const int tab = tabs_->currentIndex();
   if (tab > 1) return;
   const bool pitching = tab == 1;
-  const int item = pitching ? rl::SortKindItem(rl::PitchingKind::Standard) : rl::SortKindItem(rl::BattingKind::Standard);
+  const int item = pitching ? rl::SortKindItem(PitchingKind()) : rl::SortKindItem(BattingKind());
   rl::StoreSortColumn(pitching, item, column);
   league::SaveGameSetup();
   Refresh();
@@ -240,24 +318,47 @@ void TeamReportsWindow::ChooseTeam(int team) {
   if (it != clubs_.end()) teams_->setCurrentIndex(static_cast<int>(it - clubs_.begin()));
 }
 void TeamReportsWindow::ChooseSet(int set) { set_->setCurrentIndex(set - 1); }
+void TeamReportsWindow::ChooseBattingKind(int item) { battingKind_->setCurrentIndex(item); }
+void TeamReportsWindow::ChoosePitchingKind(int item) { pitchingKind_->setCurrentIndex(item); }
+void TeamReportsWindow::ChooseAllTeams(bool all) { include_->setCurrentIndex(all ? 1 : 0); }
+void TeamReportsWindow::ChooseReportKinds(const std::array<bool, rl::kTeamReportKinds>& kinds) {
+  for (int k = 0; k < rl::kTeamReportKinds; ++k) kinds_[k]->setChecked(kinds[static_cast<std::size_t>(k)]);
+}
+
+reports::ExportGrid TeamReportsWindow::CsvGrid() {
+  const auto ctx = Context();
+  const bool all = include_->currentIndex() == 1;
+  auto grid = [&](int team) {
+    auto g = rl::TeamBattingReport(ctx, Choice(team), BattingKind());
+    rl::SortBattingReport(g, BattingKind());
+    return g;
+  };
+  if (!all) return rl::TeamReportExportGrid(grid(Team()));
+  // The shown club's headings, then every active club in number order.
+  std::vector<rl::TeamReportGrid> grids{grid(Team())};
+  grids.front().rows.clear();
+  for (int team : rl::ActiveClubs()) grids.push_back(grid(team));
+  return rl::TeamReportExportGrid(grids);
+}
 void TeamReportsWindow::ShowTab(int tab) { tabs_->setCurrentIndex(tab); }
 
 std::vector<std::string> TeamReportsWindow::ViewReport() {
-  const auto ctx = rl::CurrentBoardContext(table_, set_->currentIndex() + 1, 0);
-  rl::TeamReportChoice choice{Team(), ctx.set, pitchers_->isChecked()};
+  KeepChoices();
+  const auto ctx = Context();
+  std::array<bool, rl::kTeamReportKinds> kinds{};
+  for (int k = 0; k < rl::kTeamReportKinds; ++k) kinds[static_cast<std::size_t>(k)] = kinds_[k]->isChecked();
+  const bool all = include_->currentIndex() == 1;
   std::vector<std::string> lines;
-  for (const auto& part : {rl::TeamReportLines(rl::TeamBattingReport(ctx, choice, rl::BattingKind::Standard)),
-                           rl::TeamReportLines(rl::TeamPitchingReport(ctx, choice, rl::PitchingKind::Standard)),
-                           rl::TeamReportLines(rl::TeamFieldingReport(ctx, choice))}) {
+  for (int team : all ? clubs_ : std::vector<int>{Team()}) {
+    const auto part = rl::TeamReportFileLines(ctx, Choice(team), kinds);
     lines.insert(lines.end(), part.begin(), part.end());
-    lines.push_back("");
   }
   if (!season::WriteReportFile(lines)) {
     platform::ShowMessage("The report file could not be written in " + league::League().folders.LeagueFolder,
                           "Report Not Written");
     return lines;
   }
-  reports::Viewer().ReportKind = "TEAM";
+  reports::Viewer().ReportKind = all ? "TEAM(S)" : "TEAM";
   reports::StatReportXXX();
   return lines;
 }

@@ -284,6 +284,10 @@ void MainWindow::BuildMenus() {
     if (report.salaries) salaryCommands_.push_back(action);
   }
   Add(leagueMenu, "Create Website", [this] { ShowWebSiteWindow(); });
+  Add(leagueMenu, "Standings", [this] { leaders::ShowStandingsReport(this); });
+  for (QAction* a : leagueMenu->actions())
+    if (a->menu() && a->text() == "Injuries")
+      Add(a->menu(), "Current Injuries", [this] { leaders::ShowCurrentInjuries(this); });
   Add(leagueMenu, "Highlights", [this] { OpenHighlights(this); });
   QMenu* gamesMenu = reportsMenu->addMenu("Games");
   Add(gamesMenu, "Box Score Search", [this] { OpenBoxSearch(this); });
@@ -304,6 +308,7 @@ void MainWindow::BuildMenus() {
   Add(reportsMenu, "Leader Boards", [this] { leaders::OpenLeaderBoards(this); });
   Add(reportsMenu, "Team Reports", [this] { leaders::OpenTeamReports(this); });
   Add(reportsMenu, "League Reports", [this] { leaders::OpenLeagueReports(this); });
+  Add(reportsMenu, "Quick League Report", [this] { leaders::OpenQuickLeagueReport(this); });
   Add(reportsMenu, "What If", [this] { leaders::OpenWhatIf(this); });
 
   QMenu* teams = menuBar()->addMenu("Teams");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,37 @@ TEST(TeamComparison, NamesCutAndColumnsUnderTheirHeadings) {
   // A six-digit at-bat total is printed whole; the next field keeps its own column.
   EXPECT_EQ(lines[6].substr(19, 7), " 128000");
   EXPECT_EQ(lines[6].substr(26, 7), "      0");  // the doubles at column 30
+}
+
+
+TEST(LeagueStatisticsGrid, PlayoffsComeFromTheirOwnTableAndLeaveOutClubsThatDidNotPlay) {
+  namespace mg = records::manager;
+  namespace bl = records::batting_line;
+  Clubs c;
+  c.Club(1, "Halvartown");
+  c.Club(2, "Otherville");
+  c.Batting(1, 500, 150);  // the regular season, not shown
+  std::vector<records::ManagerRecord> managers(81);
+  managers[1].Set(mg::PlayoffWins, std::int16_t{4});
+  managers[1].Set(mg::PlayoffLosses, std::int16_t{2});
+  LeaderTable table;
+  table.players.resize(3);
+  table.players[1].Set(records::player::TeamNumber, std::uint8_t{1});
+  table.players[2].Set(records::player::TeamNumber, std::uint8_t{2});
+  table.fileCount = 2;
+  std::vector<records::PlayoffStatsRecord> playoff(3);
+  playoff[1].Batting(1).Set(bl::AtBats, 20);
+  playoff[1].Batting(2).Set(bl::AtBats, 30);
+  playoff[1].Batting(2).Set(bl::Hits, 15);
+  playoff[2].Batting(2).Set(bl::AtBats, 40);  // a club without a playoff game is left out
+  const auto before = c.clubs[1];
+  const auto clubs = PlayoffClubTable(c.clubs, managers, table, playoff);
+  EXPECT_EQ(std::memcmp(before.span().data(), c.clubs[1].span().data(), before.span().size()), 0) << "club table untouched";
+  const auto g = BuildLeagueStatisticsGrid(clubs, LeagueGridKind::Batting, 2, 0);
+  ASSERT_EQ(g.clubs, (std::vector<int>{1}));
+  EXPECT_EQ(g.rows[0][1], "6") << "playoff wins plus losses";
+  EXPECT_EQ(g.rows[0][2], "50");
+  EXPECT_EQ(g.rows[0][18], ".300");
 }
 
 }  // namespace

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
 #include <vector>
+
+#include "league/files/league_state.h"
+#include "records/manager_record.h"
+#include "records/team_record.h"
 
 namespace halvar::reports::leaders {
 namespace {
@@ -29,6 +35,43 @@ TEST(MagicNumber, ClinchMarks) {
       {"one win short", {1, 95, 55, 12}, {{1, 95, 55, 12}, {2, 84, 66, 12}}, false},
   };
   for (const auto& c : cases) EXPECT_EQ(MagicNumber(c.leader, c.division) <= 0, c.clinched) << c.why;
+}
+
+
+TEST(StandingsReport, OneLeagueADamagedCounterAndALoneClubThatClinches) {
+  namespace tm = records::team;
+  namespace mr = records::manager;
+  league::ResetLeagueState();
+  auto& lg = league::League();
+  auto club = [&](int t, const char* city, int w, int l) {
+    auto& c = lg.teams.TeamTable[static_cast<std::size_t>(t)];
+    c.Set(tm::City, std::string(city));
+    c.Set(tm::Active, std::uint8_t{1});
+    c.Set(tm::Wins, static_cast<std::int16_t>(w));
+    c.Set(tm::Losses, static_cast<std::int16_t>(l));
+  };
+  club(1, "Firstton", 10, 5);
+  club(41, "Loneville", 3, 9);
+  club(42, "Pairburg", 6, 6);
+  lg.teams.ManagerTable[41].Set(mr::WinsVsLeft, std::int16_t{999});  // damaged
+  lg.teams.ManagerTable[41].Set(mr::LossesVsLeft, std::int16_t{4});
+  const auto before = lg.teams.ManagerTable[41];
+  const auto all = LeagueStandingsReportLines();
+  const auto second = LeagueStandingsReportLines(2);
+  auto find = [](const std::vector<std::string>& lines, const std::string& what) {
+    for (const auto& l : lines)
+      if (l.find(what) != std::string::npos) return l;
+    return std::string();
+  };
+  EXPECT_FALSE(find(all, "Firstton").empty());
+  EXPECT_TRUE(find(second, "Firstton").empty()) << "the second league alone";
+  const std::string lone = find(second, "Loneville");
+  ASSERT_FALSE(lone.empty());
+  EXPECT_NE(lone.find("  0-4"), std::string::npos) << lone;
+  EXPECT_EQ(std::memcmp(before.span().data(), lg.teams.ManagerTable[41].span().data(), before.span().size()), 0);
+  // Clubs 41 and 42 share a division; a club alone in one has clinched it.
+  EXPECT_EQ(find(all, "Firstton").rfind("x-", 0), 0u) << find(all, "Firstton");
+  league::ResetLeagueState();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "league/files/league_state.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "reports/csv_export.h"
 #include "reports/leaders/leaders_by_date.h"
 #include "reports/leaders/quick_report.h"
 #include "reports/leaders/team_games.h"
@@ -94,6 +95,7 @@ TEST_F(SeededReportsTest, TeamReportsOfAClub) {
     ASSERT_GT(g->rows.size(), 5u) << g->title;
     EXPECT_EQ(g->footer.size(), g->headings.size()) << g->title;
   }
+  add(TeamReportLines(TeamBattingReport(ctx, choice, BattingKind::Roster)));
   add(TeamReportLines(batting));
   add(TeamReportLines(TeamBattingReport(ctx, choice, BattingKind::LeftRight)));
   add(TeamReportLines(pitching));
@@ -106,6 +108,24 @@ TEST_F(SeededReportsTest, TeamReportsOfAClub) {
   lines.push_back(games.heading);
   add(games.rows);
   MatchGolden(lines, "team_reports_1927.txt");
+}
+
+TEST_F(SeededReportsTest, CsvOfTheClubsAndTheLeagueGrid) {
+  const BoardContext ctx = CurrentBoardContext(table_, 2, 0);
+  // Every club's standard batting under one heading row: the names hold commas and are quoted.
+  std::vector<TeamReportGrid> grids;
+  for (int club : ActiveClubs()) grids.push_back(TeamBattingReport(ctx, TeamReportChoice{club, 2, false}, BattingKind::Standard));
+  ExportGrid clubs = TeamReportExportGrid(grids);
+  ExportGrid one = TeamReportExportGrid(TeamBattingReport(ctx, TeamReportChoice{kNewYork, 2, false}, BattingKind::Roster));
+  std::vector<std::string> lines;
+  for (ExportGrid* e : {&clubs, &one}) {
+    const std::string text = GridAsCsv(*e, false);
+    for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+      lines.push_back(text.substr(at, end - at));
+    lines.push_back("");
+  }
+  EXPECT_NE(lines[1].find("\","), std::string::npos) << lines[1];
+  MatchGolden(lines, "team_reports_1927.csv");
 }
 
 TEST_F(SeededReportsTest, QuickReportOfTheLastDayWithItsBoxes) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "league/files/league_state.h"
+#include "platform/basic.h"
+#include "records/league_rules_record.h"
+
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -194,6 +199,155 @@ TEST(TeamReportSort, NumbersAsNumbersAndLowerIsBetterForPitchers) {
     EXPECT_EQ(sorted.entries, c.entries) << g.headings[static_cast<std::size_t>(c.column)];
     EXPECT_EQ(sorted.rows[0][0], std::string(1, static_cast<char>('A' + c.entries[0] - 1)));
   }
+}
+
+
+TEST(TeamBattingReport, RosterListsEveryMemberWithRatingsAndTheirLines) {
+  league::ResetLeagueState();
+  Club club;
+  auto& catcher = club.Add("Catch", 1);
+  catcher.Fielding(2, 1).Set(fl::Games, 50);
+  catcher.Set(pl::Age, std::uint8_t{31});
+  catcher.Set(pl::BaseRunningRating, std::uint8_t{7});
+  catcher.Set(pl::BuntSacRating, std::uint8_t{104});
+  catcher.BattingVsRight(kReplay).Set(bl::AtBats, 10);
+  catcher.BattingVsRight(kReplay).Set(bl::Hits, 3);
+  auto& arm = club.Add("Arm", 1);  // a pitcher keeps his row here, with his pitching and no batting
+  arm.Set(pl::Throws, std::string("L"));
+  arm.Fielding(1, 1).Set(fl::Games, 30);
+  arm.Pitching(kReplay).Set(pt::Games, 5);
+  arm.Pitching(kReplay).Set(pt::OutsPitched, 31);
+  arm.Pitching(kReplay).Set(pt::EarnedRuns, 4);
+  club.Add("Idle", 1);  // nothing in the set, yet on the roster
+  const auto g = TeamBattingReport(club.Context(), TeamReportChoice{}, BattingKind::Roster);
+  ASSERT_EQ(g.rows.size(), 3u);
+  EXPECT_EQ(g.headings.size(), 21u);
+  const auto row = [&g](const std::string& name) {
+    for (const auto& r : g.rows)
+      if (r[0] == name) return r;
+    return std::vector<std::string>{};
+  };
+  const auto c = row("Catch,Bo");
+  ASSERT_FALSE(c.empty()) << "no hand marker in the roster";
+  EXPECT_EQ(c[1], "ACatch,Bo");
+  EXPECT_EQ((std::vector<std::string>(c.begin() + 3, c.begin() + 8)), (std::vector<std::string>{"R", "R", "31", "7", "4"}));
+  EXPECT_EQ(c[10], "10");
+  EXPECT_EQ(c[13], ".300");
+  EXPECT_EQ(c[14], "") << "no pitching cells without a game pitched";
+  const auto a = row("Arm,Bo");
+  ASSERT_FALSE(a.empty());
+  EXPECT_EQ(a[1], "JArm,Bo");
+  EXPECT_EQ(a[10], "");
+  EXPECT_EQ(a[16], "10.1");
+  EXPECT_EQ(a[20], "3.48");
+  EXPECT_EQ(row("Idle,Bo")[2], "DH");
+  // The footer: the club's games and an average over the hands' letters, nothing else.
+  EXPECT_EQ(Footer(g, "G"), "10");
+  EXPECT_EQ(Footer(g, "Avg"), ".000");
+  EXPECT_EQ(Footer(g, "AB"), "");
+  EXPECT_FALSE(g.printFooter);
+  EXPECT_EQ(TeamReportLines(g).size(), 5u) << "title, headings, three rows, no totals line";
+}
+
+TEST(TeamBattingReport, ValueShowsDashesForFormerPlayersAndNothingWhenHidden) {
+  league::ResetLeagueState();
+  SetPlayerValueRoutine([](const records::PlayerRecord&) { return 123; });
+  Club club;
+  club.Add("Here", 1);
+  club.Add("Gone", 101);
+  auto g = TeamBattingReport(club.Context(), TeamReportChoice{}, BattingKind::Value);
+  ASSERT_EQ(g.rows.size(), 2u);
+  EXPECT_EQ(g.rows[0][0], "Gone,Bo");
+  EXPECT_EQ(g.rows[0][1], "------");
+  EXPECT_EQ(g.rows[1][1], "1,230,000");
+  EXPECT_EQ(g.rows[1][2], "1230000");
+  // A value grid kept on its shown column sorts on the hidden plain one, and keeps that.
+  StoreSortColumn(false, SortKindItem(BattingKind::Value), 1);
+  SortBattingReport(g, BattingKind::Value);
+  EXPECT_EQ(StoredSortColumn(false, SortKindItem(BattingKind::Value)), 2);
+  EXPECT_EQ(g.rows[0][0], "Here,Bo");
+  const auto csv = TeamReportExportGrid(g);
+  EXPECT_EQ(csv.ColWidth[2], 0) << "the hidden column stays out of the file";
+  EXPECT_EQ(csv.Rows, 3) << "no totals row";
+  league::League().rules.LeagueRules.Set(records::league_rules::HideRealStats, std::uint8_t{1});
+  g = TeamBattingReport(club.Context(), TeamReportChoice{}, BattingKind::Value);
+  EXPECT_EQ(g.rows[1][1], "");
+  SetPlayerValueRoutine(nullptr);
+  league::ResetLeagueState();
+}
+
+TEST(TeamBattingReport, LeftRightTakesEachHandsLineWithRunsCreated) {
+  Club club;
+  auto& b = club.Add("Split", 1);
+  b.BattingVsLeft(kReplay).Set(bl::AtBats, 40);
+  b.BattingVsLeft(kReplay).Set(bl::Hits, 10);
+  b.BattingVsRight(kReplay).Set(bl::AtBats, 60);
+  b.BattingVsRight(kReplay).Set(bl::Hits, 21);
+  b.BattingVsRight(kReplay).Set(bl::HomeRuns, 3);
+  const auto g = TeamBattingReport(club.Context(), TeamReportChoice{}, BattingKind::LeftRight);
+  ASSERT_EQ(g.rows.size(), 1u);
+  ASSERT_EQ(g.headings.size(), 10u);
+  EXPECT_EQ(g.rows[0][1], ".250");
+  EXPECT_EQ(g.rows[0][6], ".350");
+  EXPECT_EQ(g.rows[0][8], ".500");
+  EXPECT_GT(platform::Val(g.rows[0][9]), platform::Val(g.rows[0][4])) << "more runs created against right-handers";
+  EXPECT_EQ(TeamReportLines(g).size(), 3u) << "no totals line";
+}
+
+TEST(TeamReports, PlayoffSetReadsThePlayoffRecords) {
+  Club club;
+  auto& hitter = club.Add("Hitter", 101);  // an earlier player counts in the playoffs too
+  hitter.BattingVsRight(kReplay).Set(bl::AtBats, 400);
+  auto& arm = club.Add("Arm", 1);
+  arm.Fielding(1, 1).Set(fl::Games, 30);
+  club.table.fileCount = club.table.Count();
+  std::vector<records::PlayoffStatsRecord> playoff(3);
+  playoff[1].Batting(2).Set(bl::AtBats, 12);
+  playoff[1].Batting(2).Set(bl::Hits, 6);
+  playoff[2].Batting(1).Set(bl::AtBats, 3);
+  playoff[2].Pitching().Set(pt::Games, 2);
+  playoff[2].Pitching().Set(pt::OutsPitched, 27);
+  playoff[2].Pitching().Set(pt::EarnedRuns, 3);
+  playoff[2].Fielding(1).Set(fl::Games, 2);
+  TeamReportChoice choice;
+  choice.set = 3;
+  choice.playoff = &playoff;
+  auto g = TeamBattingReport(club.Context(), choice, BattingKind::Standard);
+  ASSERT_EQ(g.rows.size(), 1u) << "a pitcher of the playoffs has no batting row";
+  EXPECT_EQ(g.rows[0][3], "12");
+  EXPECT_EQ(g.rows[0][18], ".500");
+  EXPECT_EQ(Footer(g, "AB"), "15");
+  EXPECT_EQ(Footer(g, "G"), "") << "no games total for the playoffs";
+  EXPECT_EQ(TeamReportLines(g).size(), 3u) << "nor a totals line";
+  g = TeamPitchingReport(club.Context(), choice, PitchingKind::Standard);
+  ASSERT_EQ(g.rows.size(), 1u);
+  EXPECT_EQ(g.rows[0][20], "3.00");
+  g = TeamFieldingReport(club.Context(), choice);
+  ASSERT_EQ(g.rows.size(), 1u);
+  EXPECT_EQ(g.rows[0][0], "Arm,Bo");
+  // A club that played no playoff game gets its roster alone.
+  std::array<bool, kTeamReportKinds> kinds{};
+  kinds[0] = kinds[1] = true;
+  std::vector<records::PlayoffRecord> brackets(2);
+  choice.brackets = &brackets;
+  auto lines = TeamReportFileLines(club.Context(), choice, kinds);
+  EXPECT_EQ(lines.front(), "Halvartown Roster");
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Halvartown Batting"), 0);
+  brackets[1].Set(records::playoff::FirstEntrants, 3, std::int16_t{1});
+  brackets[1].Set(records::playoff::SecondEntrantWins, 3, std::uint8_t{1});
+  EXPECT_TRUE(ClubInPlayoffs(brackets, 1));
+  lines = TeamReportFileLines(club.Context(), choice, kinds);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Halvartown Batting"), 1);
+}
+
+TEST(TeamReportExport, AllTeamsTakesOneHeadingRowAndEveryClubsRows) {
+  TeamReportGrid a, b;
+  a.headings = {"Alpha", "  AB", "HIDDEN"};
+  a.rows = {{"One,A", "10", "x"}};
+  b.headings = {"Beta", "  AB", "HIDDEN"};
+  b.rows = {{"Two,B", "20", "y"}, {"Three,\"C\"", "30", "z"}};
+  auto e = TeamReportExportGrid(std::vector<TeamReportGrid>{a, b});
+  EXPECT_EQ(GridAsCsv(e, false), "Alpha,AB\r\n\"One,A\",10\r\n\"Two,B\",20\r\n\"Three,\"\"C\"\"\",30\r\n");
 }
 
 }  // namespace
