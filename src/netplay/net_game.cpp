@@ -9,6 +9,7 @@
 #include "engine/core/result_codes.h"
 #include "engine/pitch/headless_game.h"
 #include "game/game_session.h"
+#include "engine/manager/manager_common.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
@@ -303,6 +304,77 @@ void HostGame::AskBaseCoach() {
   engine::Finder().RunnerSent = runnerSent_.value_or(false) ? "Y" : "N";
 }
 
+namespace {
+
+constexpr int kNewPitcher = 91;
+constexpr int kIntoBattingOrder = 100;
+
+// The starting lineup the client set: nine men at nine places and a batting
+// order of men of its club, none twice and none out of the game.
+std::string CheckStartingLineup(const LineupPayload& lineup, int side) {
+  const auto onClub = [side](int player) {
+    return engine::tactics::OnClub(side, player) && engine::tactics::OutOfGame(side, player) == 0;
+  };
+  const auto& g = engine::TheGame();
+  const int size = std::clamp(g.LineupSize[Z(side)], 9, 10);
+  std::array<bool, kRosterPlaces + 1> batting{}, fielding{};
+  for (int slot = 1; slot <= size; ++slot) {
+    const int player = lineup.battingOrder[Z(slot)];
+    if (!onClub(player)) return "batting slot " + std::to_string(slot) + " names no player of the club";
+    if (batting[Z(player)]) return "a player bats twice";
+    batting[Z(player)] = true;
+  }
+  for (int position = 1; position <= 9; ++position) {
+    const int player = lineup.fieldersByPosition[Z(position)];
+    if (!onClub(player)) return "position " + std::to_string(position) + " names no player of the club";
+    if (fielding[Z(player)]) return "a player plays two positions";
+    fielding[Z(player)] = true;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string HostGame::ApplyLineup(const LineupPayload& lineup) {
+  if (!game_ || game_->Over()) return "no game is being played";
+  auto& g = engine::TheGame();
+  const int side = clientSide_;
+  if (!session_.GameStarted()) {
+    if (lineup.substitutionKind != 0) return "a substitution before the game has begun";
+    if (const std::string problem = CheckStartingLineup(lineup, side); !problem.empty()) return problem;
+    for (int k = 1; k <= 10; ++k) {
+      g.BattingOrder[Z(side)][Z(k)] = lineup.battingOrder[Z(k)];
+      g.SlotPositions[Z(side)][Z(k)] = lineup.slotPositions[Z(k)];
+      g.FieldersByPosition[Z(side)][Z(k)] = lineup.fieldersByPosition[Z(k)];
+    }
+    return {};
+  }
+  // During the game only while the client's manager is to call.
+  if (!session_.Waiting(Wait::PlayCall)) return "a lineup change while a play is being made";
+  switch (lineup.substitutionKind) {
+    case kNewPitcher: {
+      const int pitcher = lineup.fieldersByPosition[1];
+      if (!engine::tactics::OnClub(side, pitcher)) return "the new pitcher is not a player of the club";
+      if (!game_->PitchingChangeAsked(side, pitcher).Allowed()) return "the game does not allow that pitching change now";
+      if (!game_->BringInPitcher(side, pitcher)) return "the pitching change was not made";
+      break;
+    }
+    case kIntoBattingOrder: {
+      const int slot = std::clamp(g.BattingSlot[Z(side)], 1, 10);
+      const int batter = lineup.battingOrder[Z(slot)];
+      if (g.BattingSide != side) return "a pinch hitter while the club is in the field";
+      if (!engine::tactics::OnClub(side, batter)) return "the pinch hitter is not a player of the club";
+      if (!game_->PinchHitterAsked(batter).Allowed()) return "the game does not allow that pinch hitter now";
+      if (!game_->SendPinchHitter(batter)) return "the pinch hitter was not sent up";
+      break;
+    }
+    default:
+      return "the change of kind " + std::to_string(lineup.substitutionKind) + " is made on the host's screen only";
+  }
+  if (Linked()) session_.Send(UpdateMessage(SituationNow()));
+  return {};
+}
+
 void HostGame::SendPlayAndSituation() {
   if (!Linked()) return;
   session_.SendPlayByPlay(PlayByPlayMessage(PlayNow()), pump_.Now());
@@ -321,9 +393,15 @@ void HostGame::ClientCalls() {
   // No call (the link gone, or it never came): the computer calls this one.
   if (call_) {
     game_->SetNoThrow(call_->noThrow);
+    const int pitches = game_->PitchesPlayed();
+    const std::string turn = engine::TheGame().PlayCallTurn;
     const game::CallRefusal refusal = game_->Call(call_->playCall);
-    if (!refusal.refused) return;
+    // A call that changed nothing (one the panel does not offer) is not taken either.
+    const bool unchanged = game_->PitchesPlayed() == pitches && game_->CallAwaited() &&
+                           game_->CallingSide() == clientSide_ && engine::TheGame().PlayCallTurn == turn;
+    if (!refusal.refused && !unchanged) return;
     // A call the game does not take is the other manager's to make again.
+    refusals_.push_back("PLAYCALL: the game does not take \"" + call_->playCall + "\"; the computer made the call");
     if (Linked()) session_.Send(ChatMessage("Host: that call was not taken (" + call_->playCall + ")."));
   }
   game_->ComputerCall();

@@ -60,13 +60,20 @@ class HostGame : private HostEvents, private engine::ChanceView {
   const std::string& LinkNote() const { return linkNote_; }
   const std::string& FinalText() const { return finalText_; }
   int PlaysSent() const { return playsSent_; }
+  // The client's messages refused, with why, oldest first.
+  const std::vector<std::string>& Refusals() const { return refusals_; }
 
  private:
   void PlayCalled(const PlayCallRecord& call) override { call_ = call; }
   void BaseCoachAnswered(bool sendRunner) override { runnerSent_ = sendRunner; }
+  // The client's lineup: its starting lineup before the game, a pitching
+  // change or a pinch hitter during it, each made as the game screen makes
+  // it; anything else, or a move the screen would refuse, is refused.
+  std::string ApplyLineup(const LineupPayload& lineup) override;
   // A base-running question of the client's side goes to the client.
   void AskBaseCoach() override;
   void LinkEnded(const std::string& why) override;
+  void Refused(const std::string& why) override { refusals_.push_back(why); }
   bool Linked() const { return !session_.Ended(); }
   // Runs events until `done` or the link ends; the session's waits and a
   // limit of the table's `wait` bound it.
@@ -80,6 +87,7 @@ class HostGame : private HostEvents, private engine::ChanceView {
   std::optional<PlayCallRecord> call_;
   std::optional<bool> runnerSent_;
   std::string linkNote_, finalText_;
+  std::vector<std::string> refusals_;
   int clientSide_ = 0;
   int playsSent_ = 0;
 };
