@@ -9,6 +9,7 @@
 #include "engine/core/result_codes.h"
 #include "engine/pitch/headless_game.h"
 #include "game/game_session.h"
+#include "game/play_options.h"
 #include "engine/manager/manager_common.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -458,8 +459,12 @@ std::string HostGame::Play(int visitor, int home, int clientSide) {
 // --- the client -------------------------------------------------------------------
 
 ClientGame::ClientGame(Link& link, EventPump& pump, std::string screenName, std::filesystem::path scratch,
-                       ClientScreen& screen)
-    : session_(link, *this, std::move(screenName)), pump_(pump), store_(std::move(scratch)), screen_(screen) {}
+                       ClientScreen& screen, bool automatic)
+    : session_(link, *this, std::move(screenName)),
+      pump_(pump),
+      store_(std::move(scratch)),
+      screen_(screen),
+      automatic_(automatic) {}
 
 std::string ClientGame::Follow() {
   while (!over_ && !session_.Ended()) {
@@ -517,13 +522,32 @@ void ClientGame::ShowPlay(const PlayByPlayRecord& play) {
 
 void ClientGame::PlayBox(const PlayBoxRecord& box) {
   engine::TheGame().PlayCallTurn = box.playCallTurn;
-  if (!session_.MyTurn()) return;
+  box_ = box;
+  if (!session_.MyTurn()) return screen_.OfferCalls({});
+  const bool offence = box.playCallTurn == "OFFENSE";
   // The computer's own first choice of the panel: a pitch, or a swing.
+  if (automatic_) {
+    Call(offence ? "1 Hit" : "1 Pitch");
+    return;
+  }
+  // The panel's calls in this situation, as the game screen offers them.
+  const auto& g = engine::TheGame();
+  const game::PlayOptions options = game::PlayCallOptions(
+      {offence ? game::PlayCallTurn::Offense : game::PlayCallTurn::Defense, g.BasesOccupied, box.balls, g.Outs, false});
+  std::vector<std::string> calls;
+  for (const auto& button : options.buttons)
+    if (button.enabled && button.visible && !button.caption.empty()) calls.push_back(button.caption);
+  screen_.OfferCalls(calls);
+}
+
+bool ClientGame::Call(const std::string& text) {
   PlayCallRecord call;
-  call.playCall = box.playCallTurn == "OFFENSE" ? "1 Hit" : "1 Pitch";
-  call.infieldAlignment = box.infieldAlignment;
-  call.outfieldAlignment = box.outfieldAlignment;
-  session_.SendPlayCall(call);
+  call.playCall = platform::RTrim(text);
+  call.infieldAlignment = box_.infieldAlignment;
+  call.outfieldAlignment = box_.outfieldAlignment;
+  if (!session_.SendPlayCall(call)) return false;
+  screen_.OfferCalls({});
+  return true;
 }
 
 void ClientGame::BaseCoach(const BaseCoachQuestion&) {

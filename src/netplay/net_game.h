@@ -101,11 +101,16 @@ class ClientScreen {
   virtual void ShowPlay(const std::vector<std::string>& /*lines*/) {}
   // The situation changed: repaint from the game state.
   virtual void Refresh() {}
+  // It is this manager's call: the panel's calls to offer (empty: none now).
+  virtual void OfferCalls(const std::vector<std::string>& /*calls*/) {}
 };
 
 class ClientGame : private ClientEvents {
  public:
-  ClientGame(Link& link, EventPump& pump, std::string screenName, std::filesystem::path scratch, ClientScreen& screen);
+  // `automatic`: this manager's calls and answers are the defaults, made at
+  // once; otherwise the screen offers the calls and the user makes them.
+  ClientGame(Link& link, EventPump& pump, std::string screenName, std::filesystem::path scratch, ClientScreen& screen,
+             bool automatic = true);
 
   ClientSession& Session() { return session_; }
   // The connection is asked for: follows the call, the set-up and the game
@@ -113,6 +118,8 @@ class ClientGame : private ClientEvents {
   // to its end, else why not.
   std::string Follow();
   bool Over() const { return over_; }
+  // The user's call from the offered ones; false when it is not his turn.
+  bool Call(const std::string& call);
   // Every play-by-play line shown, oldest first (the records' code page).
   const std::vector<std::string>& PlayByPlay() const { return shown_; }
   const SetUpStore& Store() const { return store_; }
@@ -139,6 +146,8 @@ class ClientGame : private ClientEvents {
   ClientScreen& screen_;
   std::vector<std::string> shown_, refusals_;
   std::string endNote_;
+  PlayBoxRecord box_;
+  bool automatic_ = true;
   bool over_ = false;
 };
 

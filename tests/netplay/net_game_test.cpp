@@ -9,7 +9,12 @@
 #include "engine/core/game_state.h"
 #include "netplay/frame_reader.h"
 #include "netplay/net_game.h"
+#include "platform/state_reset.h"
 #include "support/game_fixture.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <unistd.h>
 
 namespace halvar::netplay {
 namespace {
@@ -179,6 +184,111 @@ TEST_F(HostGameTest, AClientThatGoesWrongLeavesTheGameToTheHost) {
       EXPECT_FALSE(host.Refusals().empty()) << c.what;
     }
   }
+}
+
+}  // namespace
+}  // namespace halvar::netplay
+
+namespace halvar::netplay {
+namespace {
+
+struct SentLink : Link {
+  bool Send(std::string_view message) override {
+    sent.emplace_back(message.substr(0, 20));
+    return true;
+  }
+  void Close() override {}
+  std::vector<std::string> sent;
+};
+
+struct StillPump : EventPump {
+  Milliseconds Now() override { return 0; }
+  void RunEvents(Milliseconds) override {}
+};
+
+struct Screen : ClientScreen {
+  void ShowPlay(const std::vector<std::string>& lines) override { shown.insert(shown.end(), lines.begin(), lines.end()); }
+  void OfferCalls(const std::vector<std::string>& calls) override { offered = calls; }
+  std::vector<std::string> shown, offered;
+};
+
+class ClientGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::ResetAllState();
+    scratch_ = std::filesystem::temp_directory_path() / ("halvar-client-game-" + std::to_string(::getpid()));
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(scratch_);
+    platform::ResetAllState();
+  }
+  // Called, accepted and set up as the home side's manager.
+  void Join(ClientGame& client) {
+    std::string image(665, '\0');
+    image[0] = 3;
+    image[1] = 7;
+    image[2] = 2;
+    image[3] = 1;
+    image[5] = 1;
+    image[48] = image[49] = 9;
+    image[364] = 1;
+    image[365] = 2;
+    client.Session().Connecting(0);
+    client.Session().Connected(0);
+    client.Session().BytesArrived(ControlMessage(Keyword::IdRequest) + ControlMessage(Keyword::CallAccepted) +
+                                      RecordFrame(Keyword::GameData, {{image, 1000}}) + MakeFrame(Keyword::Tired),
+                                  1);
+  }
+  static PlayBoxRecord Turn() {
+    PlayBoxRecord box;  // the visitor bats: the home side's defence calls
+    box.playCallTurn = "DEFENSE";
+    box.parkIndex = 1;
+    return box;
+  }
+  std::filesystem::path scratch_;
+};
+
+TEST_F(ClientGameTest, TheUsersCallGoesOnHisTurnOnly) {
+  SentLink link;
+  StillPump pump;
+  Screen screen;
+  ClientGame client(link, pump, "Abe", scratch_, screen, false);
+  Join(client);
+  ASSERT_FALSE(client.Session().Ended()) << client.Session().EndReason();
+  EXPECT_FALSE(client.Call("1 Pitch")) << "not his turn yet";
+  client.Session().BytesArrived(PlayBoxMessage(Turn()), 2);
+  ASSERT_FALSE(screen.offered.empty());
+  EXPECT_EQ(screen.offered.front(), "1 Pitch");
+  EXPECT_TRUE(client.Call("1 Pitch"));
+  EXPECT_TRUE(screen.offered.empty()) << "the panel is taken away once he has called";
+  EXPECT_FALSE(client.Call("1 Pitch")) << "one call a turn";
+  EXPECT_EQ(std::count(link.sent.begin(), link.sent.end(), "PLAYCALL            "), 1);
+}
+
+TEST_F(ClientGameTest, ShowsThePlayAndTakesTheSituationBeforeAnsweringTheHost) {
+  SentLink link;
+  StillPump pump;
+  Screen screen;
+  ClientGame client(link, pump, "Abe", scratch_, screen, true);
+  Join(client);
+  client.Session().BytesArrived(PlayBoxMessage(Turn()), 2);
+  EXPECT_EQ(link.sent.back(), "PLAYCALL            ") << "the automatic manager calls at once";
+  PlayByPlayRecord play;
+  play.lineCount = 2;
+  play.lines[1] = "Ruth swings";
+  play.lines[2] = "and hits it a mile";
+  GameUpdate update;
+  update.runsByInning[1][1] = 1;
+  update.runs[1] = 1;
+  update.runnerOnBase = {0, 5, 0, 9};
+  client.Session().BytesArrived(PlayByPlayMessage(play) + UpdateMessage(update), 3);
+  EXPECT_EQ(screen.shown, (std::vector<std::string>{"Ruth swings", "and hits it a mile"}));
+  EXPECT_EQ(link.sent.back(), "CLIENT-VIEWED-PBP   ");
+  EXPECT_EQ(engine::TheGame().RunsBySide[1], 1);
+  EXPECT_EQ(engine::TheGame().BasesOccupied, "13");
+  client.Session().BytesArrived(ControlMessage(Keyword::GameDone), 4);
+  EXPECT_TRUE(client.Over());
+  EXPECT_TRUE(std::filesystem::exists(scratch_ / kClientBox)) << "the client's record of the game, in its scratch folder";
 }
 
 }  // namespace

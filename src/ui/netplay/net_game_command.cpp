@@ -5,11 +5,16 @@
 #include <QEventLoop>
 #include <QFont>
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
 #include <cstdio>
+#include <functional>
 #include <filesystem>
 #include <memory>
 
@@ -104,8 +109,27 @@ class ClientGameView : public QWidget, public np::ClientScreen {
  public:
   ClientGameView() {
     setWindowTitle("Halvar - Internet Game");
-    resize(760, 560);
+    resize(760, 600);
     setAutoFillBackground(true);
+    auto* column = new QVBoxLayout(this);
+    column->addStretch();
+    auto* row = new QHBoxLayout;
+    for (auto*& button : buttons_) {
+      button = new QPushButton(this);
+      button->hide();
+      row->addWidget(button);
+      connect(button, &QPushButton::clicked, this, [this, button] {
+        if (call_) call_(button->text().toStdString());
+      });
+    }
+    column->addLayout(row);
+  }
+  void SetCaller(std::function<void(const std::string&)> call) { call_ = std::move(call); }
+  void OfferCalls(const std::vector<std::string>& calls) override {
+    for (std::size_t k = 0; k < buttons_.size(); ++k) {
+      buttons_[k]->setVisible(k < calls.size());
+      if (k < calls.size()) buttons_[k]->setText(QString::fromStdString(calls[k]));
+    }
   }
   void ShowPlay(const std::vector<std::string>& lines) override {
     play_ = lines;
@@ -173,6 +197,8 @@ class ClientGameView : public QWidget, public np::ClientScreen {
  private:
   std::vector<std::string> play_;
   const std::vector<std::string>* log_ = nullptr;
+  std::array<QPushButton*, 8> buttons_{};
+  std::function<void(const std::string&)> call_;
 };
 
 }  // namespace
@@ -229,8 +255,9 @@ int RunJoinGame(const JoinGameRequest& request) {
   const auto& folders = league::League().folders;
   const std::filesystem::path scratch =
       platform::HostPath(folders.DataDrive + std::string(league::kDataRootFolder) + "\\Internet Game\\");
-  np::ClientGame client(socket, pump, platform::Utf8ToCp1252(request.name), scratch, view);
+  np::ClientGame client(socket, pump, platform::Utf8ToCp1252(request.name), scratch, view, request.automatic);
   view.SetLog(&client.PlayByPlay());
+  view.SetCaller([&client](const std::string& call) { client.Call(call); });
   events.game = &client;
   if (!request.automatic) view.show();
   client.Session().Connecting(pump.Now());
