@@ -46,6 +46,21 @@ client = (frame("ID-REQUEST") + frame("CALLACCEPTED") + frame("GAMEDATA", bytes(
 write("netplay_client", "set-up-and-play", 3, client)
 write("netplay_client", "cut", 77, client[:1500])
 
+update = bytearray(6300)
+update[0] = 1
+update[4:6] = bytes([1, 2])
+update[1784:1785] = b"N"
+update[3696] = 1
+update[3698 + 2] = 1
+update[3698 + 7] = 1
+update[3698 + 13:3698 + 20] = b"A walk."
+update[5256:5258] = bytes([15, 0])
+update[5273:5275] = bytes([15, 0])
+update[5290:5292] = bytes([3, 0])
+update[5295:5297] = bytes([3, 0])
+write("netplay_situation", "first-pitch", 0, bytes(update))
+write("netplay_situation", "cut", 0, bytes(update[:2000]))
+
 summary = bytearray(180000)
 summary[0:2] = bytes([3, 7])
 summary[110] = 1

@@ -8,6 +8,7 @@
 
 #include "netplay/client_session.h"
 #include "netplay/host_session.h"
+#include "netplay/net_game.h"
 
 namespace {
 
@@ -41,6 +42,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
   QuietLink link;
   const std::string_view target = HALVAR_FUZZ_TARGET;
+  if (target == "netplay_situation") {
+    // One UPDATE and one PLAYBYPLAY of the input's bytes; what passes the
+    // checks is taken into the game state as the client takes it.
+    const auto update = ReadUpdate({Keyword::Update, MakeFrame(Keyword::Update, bytes)});
+    if (update) TakeSituation(*update.value);
+    const auto play = ReadPlayByPlay({Keyword::PlayByPlay, MakeFrame(Keyword::PlayByPlay, bytes)});
+    if (play && play.value->lineCount > kPlayLinesSent) __builtin_trap();
+    return 0;
+  }
   if (target == "netplay_host") {
     HostEvents events;
     HostSession host(link, events);

@@ -89,6 +89,7 @@
 #include "season/setup/game_start.h"
 #include "season/setup/weather_report.h"
 #include "ui/gamescreen/park_maker.h"
+#include "ui/netplay/net_game_command.h"
 
 namespace {
 
@@ -153,7 +154,14 @@ void Usage() {
       "                     pickoff or squeeze)\n"
       "  --layout NAME      with --window database: the report layout (name or number 0 to 89)\n"
       "  --window second-screen  with --game V H: the second screen beside the game screen\n"
-      "                     after --pitches N, on --tab N (0 Game ... 5 Pitching Leaders)\n");
+      "                     after --pitches N, on --tab N (0 Game ... 5 Pitching Leaders)\n"
+      "  --host-game V H --client-side visitor|home [--port N] [--seed N] [--auto]\n"
+      "                     host a head-to-head exhibition of clubs V at H: wait on port N\n"
+      "                     (1452; 0 any free port, printed) for one caller, who manages\n"
+      "                     the --client-side club; print the line score and play log, end\n"
+      "  --join-game HOST[:PORT] --name NAME [--auto] [--screenshot FILE]\n"
+      "                     call a host as NAME and follow its game to the end (--auto:\n"
+      "                     nothing shown, the default calls); FILE: the game screen at the end\n");
 }
 
 // Club `team` loaded into slot 1 and the place of `name` on it (place 1 for
@@ -332,6 +340,10 @@ int main(int argc, char** argv) {
   std::string pageGiven;
   std::string filmName;  // --window film NAME: the league's game film the viewer shows
   std::string dialogName;  // --dialog NAME: the manager's dialog over the game screen
+  // Head-to-head play from the command line.
+  std::string hostVisitor, hostHome, clientSide, joinAddress, joinName;
+  std::string hostPort = "1452";
+  bool hostGame = false, joinGame = false, automatic = false;
   const QStringList args = app.arguments();
   for (int i = 1; i < args.size(); ++i) {
     const QString a = args[i];
@@ -436,6 +448,21 @@ int main(int argc, char** argv) {
       }
     } else if (a == "--make-park-pictures") {
       makeParkPictures = true;
+    } else if (a == "--host-game") {
+      hostGame = true;
+      hostVisitor = value();
+      hostHome = value();
+    } else if (a == "--client-side") {
+      clientSide = value();
+    } else if (a == "--port") {
+      hostPort = value();
+    } else if (a == "--auto") {
+      automatic = true;
+    } else if (a == "--join-game") {
+      joinGame = true;
+      joinAddress = value();
+    } else if (a == "--name") {
+      joinName = value();
     } else if (a == "--help" || a == "-h") {
       Usage();
       return 0;
@@ -499,6 +526,29 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "halvar: --window second-screen needs --game VISITOR HOME\n");
     return 2;
   }
+  if (hostGame && joinGame) {
+    std::fprintf(stderr, "halvar: --host-game and --join-game cannot both be given\n");
+    return 2;
+  }
+  halvar::ui::netplay::HostGameRequest hostRequest;
+  if (hostGame) {
+    if (clientSide != "visitor" && clientSide != "home") {
+      std::fprintf(stderr, "halvar: --host-game needs --client-side visitor or home\n");
+      return 2;
+    }
+    hostRequest.clientSide = clientSide == "visitor" ? 1 : 2;
+    if (hostPort.empty() || hostPort.size() > 5 || hostPort.find_first_not_of("0123456789") != std::string::npos ||
+        std::stoul(hostPort) > 65535) {
+      std::fprintf(stderr, "halvar: --port takes 0 to 65535, not '%s'\n", hostPort.c_str());
+      return 2;
+    }
+    hostRequest.port = static_cast<std::uint16_t>(std::stoul(hostPort));
+    hostRequest.automatic = automatic;
+  }
+  if (joinGame && halvar::platform::Trim(joinName).empty()) {
+    std::fprintf(stderr, "halvar: --join-game needs --name NAME, the name the host sees\n");
+    return 2;
+  }
   if (!seeded) halvar::formulas::SeedRandomFromClock();
   // A league that is not there ends the program before any window: a host
   // path or drive form at once, a bare name once the setup names the data drive.
@@ -529,7 +579,7 @@ int main(int argc, char** argv) {
     viewer.exec();
   });
   // A picture run answers like the headless program: nobody is there to close a message box.
-  if (!screenshot.empty() || makeParkPictures) halvar::platform::SetDialogs(nullptr);
+  if (!screenshot.empty() || makeParkPictures || hostGame || joinGame) halvar::platform::SetDialogs(nullptr);
   // A picture run shows its plays without their pauses.
   if (!screenshot.empty()) halvar::ui::SetPlayWaitScale(0);
   // The window writes the league it has open: it holds the same locks as the
@@ -556,6 +606,13 @@ int main(int argc, char** argv) {
     if (!table.message.empty()) std::fprintf(stderr, "halvar: %s\n", table.message.c_str());
   }
   if (!halvar::league::RunRefusal().empty()) return RefuseRun();
+  // The client of a head-to-head game opens no league: what it keeps of the
+  // host's game goes to a folder of its own, and its league stays as it is.
+  if (joinGame) {
+    // Nothing the start-up repaired in memory is written: this run changes no league.
+    halvar::platform::EndHold(false);
+    return halvar::ui::netplay::RunJoinGame({joinAddress, joinName, automatic, screenshot});
+  }
   if (!resolveLeague(true)) return kLeagueRefused;
   // The splash comes once the setup is read: it shows the league it loads.
   std::unique_ptr<QWidget> splash;
@@ -593,6 +650,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "halvar: %s\n", text.c_str());
     halvar::platform::ShowMessage(text, "Halvar");
     return 1;
+  }
+  if (hostGame) {
+    hostRequest.visitor = halvar::devtools::ClubFromArgument(hostVisitor);
+    hostRequest.home = halvar::devtools::ClubFromArgument(hostHome);
+    for (const std::string* given : {&hostVisitor, &hostHome})
+      if (halvar::devtools::ClubFromArgument(*given) == 0) {
+        std::fprintf(stderr, "halvar: --host-game: %s\n", halvar::devtools::NoClubMessage(*given).c_str());
+        return 2;
+      }
+    splash.reset();
+    return halvar::ui::netplay::RunHostGame(hostRequest);
   }
   if (makeParkPictures) {
     const halvar::ui::MadePictures made = halvar::ui::MakeAllParkPictures();

@@ -78,18 +78,20 @@ void ClientSession::Handle(const Frame& frame, Milliseconds now) {
         state_ = ClientState::Loading;
         StartWait(Wait::SetUp, now);
       }
-      HandleSetUp(frame);
+      HandleSetUp(frame, now);
       return;
     case ClientState::InGame:
       // The rules come again alone when the host edits them during the game.
       if (frame.keyword == Keyword::Rules) return events_.SetUpMessage(frame);
       if (IsSetUp(frame.keyword)) return Refuse(name + " arrived during the game.");
+      // A host silent for longer than any of its own waits has gone.
+      StartWait(Wait::NextPlay, now);
       HandleGame(frame);
       return;
   }
 }
 
-void ClientSession::HandleSetUp(const Frame& frame) {
+void ClientSession::HandleSetUp(const Frame& frame, Milliseconds now) {
   switch (frame.keyword) {
     case Keyword::GameData: {
       const auto checks = ReadGameData(frame);
@@ -116,6 +118,7 @@ void ClientSession::HandleSetUp(const Frame& frame) {
       EndWait(Wait::SetUp);
       events_.SetUpMessage(frame);
       state_ = ClientState::InGame;
+      StartWait(Wait::NextPlay, now);
       myTurn_ = false;
       events_.GameStart();
       return;
@@ -173,9 +176,28 @@ void ClientSession::HandleGame(const Frame& frame) {
       events_.OpponentReady();
       return;
     case Keyword::GameDone:
+      EndWait(Wait::NextPlay);
       state_ = ClientState::BetweenGames;
       myTurn_ = false;
       events_.GameOver();
+      return;
+    case Keyword::Update: {
+      const auto update = ReadUpdate(frame);
+      if (!update) return Refuse(update.problem);
+      events_.Situation(*update.value);
+      return;
+    }
+    case Keyword::PlayByPlay: {
+      const auto play = ReadPlayByPlay(frame);
+      // The host waits for the answer whether or not the play could be shown.
+      if (!play) Refuse(play.problem);
+      else events_.ShowPlay(*play.value);
+      Send(ControlMessage(Keyword::ClientViewedPlay));
+      return;
+    }
+    case Keyword::QuickPrint:
+      events_.GameMessage(frame);
+      Send(ControlMessage(Keyword::ClientViewedPlay));
       return;
     case Keyword::IdRequest:
     case Keyword::CallAccepted:

@@ -8,6 +8,8 @@
 
 #include "netplay/messages.h"
 #include "netplay/peer.h"
+#include "netplay/play_by_play.h"
+#include "netplay/situation.h"
 
 namespace halvar::netplay {
 
@@ -23,8 +25,13 @@ class ClientEvents {
   virtual void SetUpMessage(const Frame& /*frame*/) {}
   virtual void PlayerArrived(const PlayerGameData& /*player*/) {}
   virtual void GameStart() {}  // after TIRED
-  // UPDATE, PLAYBYPLAY, QUICKPRINT, CHANCE-GRID, the statistics messages, GAMEREADY.
+  // QUICKPRINT, CHANCE-GRID, the statistics messages, GAMEREADY.
   virtual void GameMessage(const Frame& /*frame*/) {}
+  // UPDATE, checked: the situation after a pitch.
+  virtual void Situation(const GameUpdate& /*update*/) {}
+  // PLAYBYPLAY, checked: the presenter shows the play; the host hears back
+  // once it returns.
+  virtual void ShowPlay(const PlayByPlayRecord& /*play*/) {}
   virtual void PlayBox(const PlayBoxRecord& /*box*/) {}
   virtual void BaseCoach(const BaseCoachQuestion& /*question*/) {}
   virtual void CloseBaseChoice() {}
@@ -61,7 +68,7 @@ class ClientSession : public Peer {
   void Handle(const Frame& frame, Milliseconds now) override;
   void Refused(const std::string& why) override { events_.Refused(why); }
   void LinkEnded(const std::string& why) override { events_.LinkEnded(why); }
-  void HandleSetUp(const Frame& frame);
+  void HandleSetUp(const Frame& frame, Milliseconds now);
   void HandleGame(const Frame& frame);
   bool IsSetUp(Keyword keyword) const;
 

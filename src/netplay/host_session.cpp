@@ -26,6 +26,15 @@ void HostSession::SendPlayBox(const PlayBoxRecord& box) {
   Send(PlayBoxMessage(box));
 }
 
+void HostSession::SendPlayBox(const PlayBoxRecord& box, Milliseconds now) {
+  SendPlayBox(box);
+  if (clientsTurn_) StartWait(Wait::PlayCall, now);
+}
+
+void HostSession::AwaitOpponentReady(Milliseconds now) {
+  if (!opponentReady_) StartWait(Wait::OpponentReady, now);
+}
+
 void HostSession::SendPlayByPlay(std::string_view message, Milliseconds now) {
   StartWait(Wait::Send, now);
   StartWait(Wait::ClientViewedPlay, now);
@@ -81,6 +90,7 @@ void HostSession::HandleGameMessage(const Frame& frame) {
     case Keyword::Ok:
       if (gameStarted_ || clientSide_ == 0) return Refuse("OK arrived outside the lineup set-up.");
       opponentReady_ = true;
+      EndWait(Wait::OpponentReady);
       events_.OpponentReady();
       return;
     case Keyword::ClientViewedPlay:
@@ -120,6 +130,7 @@ void HostSession::HandleGameMessage(const Frame& frame) {
       const auto call = ReadPlayCall(frame);
       if (!call) return Refuse(call.problem);
       clientsTurn_ = false;
+      EndWait(Wait::PlayCall);
       pendingCall_ = *call.value;
       return;
     }

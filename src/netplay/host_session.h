@@ -54,6 +54,11 @@ class HostSession : public Peer {
 
   // The game's messages to the client. Each opens the wait its answer ends.
   void SendPlayBox(const PlayBoxRecord& box);
+  // The same, and when it is the client's call its wait starts at `now`.
+  void SendPlayBox(const PlayBoxRecord& box, Milliseconds now);
+  // The set-up has gone out: the client's lineup (OK) is waited for from `now`.
+  void AwaitOpponentReady(Milliseconds now);
+  bool OpponentIsReady() const { return opponentReady_; }
   void SendPlayByPlay(std::string_view message, Milliseconds now);
   void SendQuickPrint(std::string_view message, Milliseconds now);
   void SendBaseCoach(const BaseCoachQuestion& question, Milliseconds now);

@@ -19,6 +19,11 @@ constexpr std::array<WaitLimit, kWaitKinds> kLimits{{
     {Wait::ClientViewedPlay, "the other computer to show the play", 120 * kSecond},
     {Wait::BaseCoachChoice, "the other manager's base-running answer", 60 * kSecond},
     {Wait::ClientGotReplay, "the other computer to show the replay review", 120 * kSecond},
+    {Wait::Caller, "someone to call", 600 * kSecond},
+    {Wait::OpponentReady, "the other manager's starting lineup", 600 * kSecond},
+    {Wait::PlayCall, "the other manager's play call", 600 * kSecond},
+    // The host itself waits on the client's manager up to its own limit.
+    {Wait::NextPlay, "the host's next play", 900 * kSecond},
 }};
 
 constexpr bool InEnumOrder() {

@@ -19,8 +19,12 @@ enum class Wait {
   ClientViewedPlay, // host: the client has shown a play or a line
   BaseCoachChoice,  // host: the client's answer to a base-running question
   ClientGotReplay,  // host: the client has shown a replay review
+  Caller,           // host: someone calls the port it listens on
+  OpponentReady,    // host: the client's manager has set his lineup (OK)
+  PlayCall,         // host: the client's manager calls the play it is his turn for
+  NextPlay,         // client: the host's next message of a game under way
 };
-inline constexpr int kWaitKinds = 8;
+inline constexpr int kWaitKinds = 12;
 
 struct WaitLimit {
   Wait wait;

@@ -212,6 +212,8 @@ TEST(HostSessionWaits, SilencePastEachTimeOutEndsTheLink) {
       {Wait::ClientViewedPlay, [](HostSession& h, Milliseconds now) { h.SendQuickPrint(RecordFrame(Keyword::QuickPrint, {}), now); }},
       {Wait::BaseCoachChoice, [](HostSession& h, Milliseconds now) { h.SendBaseCoach({"Send him?", 2, 7, 3, "", 0}, now); }},
       {Wait::ClientGotReplay, [](HostSession& h, Milliseconds now) { h.SendReplay({"STEAL-SAFE", 7, 2, false, false, "R"}, now); }},
+      {Wait::OpponentReady, [](HostSession& h, Milliseconds now) { h.AwaitOpponentReady(now); }},
+      {Wait::PlayCall, [](HostSession& h, Milliseconds now) { h.SendPlayBox(Box("DEFENSE", 2), now); }},
   };
   for (const auto& c : cases) {
     ScriptLink link;
@@ -243,6 +245,7 @@ struct ClientLog : ClientEvents {
   void GameStart() override { log.push_back("start"); }
   void GameMessage(const Frame& frame) override { log.push_back(std::string(Entry(frame.keyword).text)); }
   void PlayBox(const PlayBoxRecord&) override { log.push_back("box"); }
+  void Situation(const GameUpdate& u) override { log.push_back("UPDATE inning " + std::to_string(u.inning)); }
   void Chat(const std::string& text) override { log.push_back("chat " + text); }
   void GameOver() override { log.push_back("over"); }
   void Refused(const std::string& why) override { refused.push_back(why); }
@@ -275,9 +278,9 @@ TEST(ClientSessionGame, FollowsTheCallTheSetUpAndThePlay) {
   EXPECT_EQ(link.sent[0], HereIsMyNameMessage("Abe"));
   const std::string setUp = ControlMessage(Keyword::CallAccepted) + RecordFrame(Keyword::Rules, {}) + GameData(1) +
                             PlayerGameDataMessage({"", "", 2, 100}) + PlayerGameDataMessage({"", "", 3, 1}) +
-                            RecordFrame(Keyword::Tired, {}) + RecordFrame(Keyword::Update, {});
+                            RecordFrame(Keyword::Tired, {}) + UpdateMessage(GameUpdate{});
   for (char c : setUp) client.BytesArrived(std::string_view(&c, 1), 20);
-  EXPECT_EQ(events.log, (std::vector<std::string>{"accepted", "RULES", "GAMEDATA", "player 2/100", "TIRED", "start", "UPDATE"}));
+  EXPECT_EQ(events.log, (std::vector<std::string>{"accepted", "RULES", "GAMEDATA", "player 2/100", "TIRED", "start", "UPDATE inning 1"}));
   ASSERT_EQ(events.refused.size(), 1u) << "the player of slot 3";
   EXPECT_EQ(client.ClientSide(), 1);
   EXPECT_FALSE(client.SendPlayCall(Call("1 Pitch"))) << "not the client's turn yet";
@@ -327,6 +330,8 @@ TEST(ClientSessionWaits, SilencePastEachTimeOutEndsTheLink) {
       {Wait::Identification, ""},
       {Wait::Acceptance, ControlMessage(Keyword::IdRequest)},
       {Wait::SetUp, ControlMessage(Keyword::IdRequest) + ControlMessage(Keyword::CallAccepted) + GameData(2)},
+      {Wait::NextPlay, ControlMessage(Keyword::IdRequest) + ControlMessage(Keyword::CallAccepted) + GameData(2) +
+                           RecordFrame(Keyword::Tired, {})},
   };
   for (const auto& c : cases) {
     ScriptLink link;

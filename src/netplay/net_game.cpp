@@ -1,0 +1,570 @@
+#include "netplay/net_game.h"
+
+#include <algorithm>
+#include <fstream>
+#include <numeric>
+
+#include "engine/core/game_state.h"
+#include "engine/core/finder_state.h"
+#include "engine/core/result_codes.h"
+#include "engine/pitch/headless_game.h"
+#include "game/game_session.h"
+#include "game/play_options.h"
+#include "engine/manager/manager_common.h"
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "platform/basic.h"
+#include "records/team_record.h"
+
+namespace halvar::netplay {
+namespace {
+
+constexpr Milliseconds kEventSlice = 20;
+constexpr int kMostActions = 5000;  // a game longer than this has gone wrong
+
+std::size_t Z(int k) { return static_cast<std::size_t>(k); }
+
+const records::TeamRecord* TeamOfSide(int side) {
+  const int team = league::Game().SideTeamNumber[Z(side)];
+  const auto& table = league::League().teams.TeamTable;
+  if (team < 1 || team > kLeagueTeams || Z(team) >= table.size()) return nullptr;
+  return &table[Z(team)];
+}
+
+std::string PitchingModeWord(engine::PitchingMode mode) {
+  switch (mode) {
+    case engine::PitchingMode::None: return "";
+    case engine::PitchingMode::Normal: return "NORMAL";
+    case engine::PitchingMode::Aggressive: return "AGGRESSIVE";
+    case engine::PitchingMode::Around: return "AROUND";
+    case engine::PitchingMode::Pickoff: return "PICKOFF";
+    case engine::PitchingMode::Pitchout: return "PITCHOUT";
+  }
+  return "";
+}
+
+std::string CodeWord(engine::ResultCode code) {
+  return code == engine::ResultCode::None ? std::string() : std::string(engine::ResultCodeWord(code));
+}
+
+PlayBoxRecord PlayBoxNow() {
+  const auto& g = engine::TheGame();
+  PlayBoxRecord box;
+  box.playCallTurn = g.PlayCallTurn == "OFFENSE" ? "OFFENSE" : "DEFENSE";
+  box.battingSide = g.BattingSide;
+  box.fieldingSide = g.FieldingSide;
+  box.infieldAlignment = g.InfieldAlignment;
+  box.outfieldAlignment = g.OutfieldAlignment;
+  box.balls = g.Balls;
+  box.strikes = g.Strikes;
+  box.pitchByPitchMode = g.PitchByPitchMode;
+  box.parkIndex = league::Game().ParkIndex;
+  for (int side = 1; side <= kSides; ++side) {
+    const int pitcher = g.FieldersByPosition[Z(side)][1];
+    if (pitcher >= 1 && pitcher <= kRosterPlaces) {
+      box.pitchesThrown[Z(side)] = g.PitchesThrown[Z(side)][Z(pitcher)];
+      box.pitcherBalls[Z(side)] = g.PitcherBalls[Z(side)][Z(pitcher)];
+    }
+  }
+  return box;
+}
+
+}  // namespace
+
+std::string PlayLogText() {
+  const auto& g = engine::TheGame();
+  std::string text;
+  for (int n = 1; n <= std::min(g.PlayLogCount, engine::kMaxPlayLog); ++n) {
+    const auto& e = g.PlayLog[Z(n)];
+    text += std::to_string(e.Inning) + (e.BattingSide == 1 ? "T " : "B ") + std::to_string(e.Outs) + " out " +
+            platform::FixedText(e.Bases, 3) + " " + std::to_string(e.VisitorRuns) + "-" + std::to_string(e.HomeRuns) + " " +
+            platform::RTrim(e.Description) + "\n";
+  }
+  return text;
+}
+
+GameUpdate SituationNow() {
+  auto& g = engine::TheGame();
+  GameUpdate u;
+  u.inning = std::clamp(g.Inning, 1, kUpdateInnings);
+  u.outs = std::clamp(g.Outs, 0, 3);
+  u.balls = std::clamp(g.Balls, 0, 4);
+  u.strikes = std::clamp(g.Strikes, 0, 3);
+  u.battingSide = g.BattingSide;
+  u.fieldingSide = g.FieldingSide;
+  for (int base = 1; base <= 3; ++base) u.runnerOnBase[Z(base)] = g.RunnerOnBase[Z(base)];
+  for (int side = 1; side <= kSides; ++side) {
+    const std::size_t s = Z(side);
+    for (int inning = 1; inning <= u.inning; ++inning) u.runsByInning[s][Z(inning)] = g.RunsByInning[s][Z(inning)];
+    u.battingSlot[s] = g.BattingSlot[s];
+    u.pitchersUsedCount[s] = std::min(g.PitchersUsedCount[s], kUpdatePitchers);
+    for (int n = 1; n <= kUpdatePitchers; ++n) u.pitchersUsed[s][Z(n)] = g.PitchersUsed[s][Z(n)];
+    u.runs[s] = g.RunsBySide[s];
+    u.hits[s] = static_cast<int>(std::accumulate(g.HitsByInning[s].begin(), g.HitsByInning[s].end(), 0L));
+    u.errors[s] = g.ErrorsBySide[s];
+    const int pitcher = g.FieldersByPosition[s][1];
+    if (pitcher >= 1 && pitcher <= kRosterPlaces) {
+      u.pitchesThrown[s] = g.PitchesThrown[s][Z(pitcher)];
+      u.pitcherBalls[s] = g.PitcherBalls[s][Z(pitcher)];
+    }
+    u.doublePlays[s] = g.DoublePlaysTurned[s];
+    // A count below 0 goes as 0, in the host's own state too.
+    g.LeftOnBase[s] = std::max(g.LeftOnBase[s], 0);
+    u.leftOnBase[s] = g.LeftOnBase[s];
+    for (int slot = 1; slot <= 10; ++slot) {
+      u.battingOrder[s][Z(slot)] = std::max(g.BattingOrder[s][Z(slot)], 0);
+      u.slotPositions[s][Z(slot)] = std::max(g.SlotPositions[s][Z(slot)], 0);
+      u.fieldersByPosition[s][Z(slot)] = std::max(g.FieldersByPosition[s][Z(slot)], 0);
+    }
+    u.hitsThisInning[s] = g.HitsByInning[s][Z(u.inning)];
+    u.errorsThisInning[s] = g.ErrorsByInning[s][Z(u.inning)];
+    u.challenges[s] = g.ChallengesLeft[s];
+    if (const records::TeamRecord* team = TeamOfSide(side)) {
+      u.city[s] = platform::Trim(team->Get(records::team::City));
+      u.nickname[s] = platform::Trim(team->Get(records::team::Nickname));
+      u.abbreviation[s] = platform::Trim(team->Get(records::team::Abbreviation));
+      u.foreground[s] = team->Get(records::team::ForegroundColor);
+      u.background[s] = team->Get(records::team::BackgroundColor);
+    }
+  }
+  u.injuryNotes = g.InjuryNotes.substr(0, 20);
+  u.ejectionNotes = g.EjectionNotes.substr(0, 20);
+  u.gameOver = g.GameOver == "Y";
+  u.winningPitcher = g.WinningPitcher;
+  u.losingPitcher = g.LosingPitcher;
+  u.savePitcher = g.SavePitcher;
+  u.precipitation = g.Precipitation;
+  u.temperature = g.Temperature;
+  u.windDirection = g.WindDirection;
+  u.windSpeed = g.WindSpeed;
+  u.playLogCount = std::min(g.PlayLogCount, engine::kMaxPlayLog);
+  for (int j = 0; j < 3 && u.playLogCount - j >= 1; ++j) {
+    const auto& e = g.PlayLog[Z(u.playLogCount - j)];
+    u.newest[Z(j)] = {e.Inning, e.Balls, e.Strikes, e.Outs, e.Batter, e.BattingSide, e.VisitorRuns, e.HomeRuns, e.Bases,
+                      platform::RTrim(e.Description)};
+  }
+  u.parkIndex = league::Game().ParkIndex;
+  return u;
+}
+
+PlayByPlayRecord PlayNow() {
+  const auto& g = engine::TheGame();
+  PlayByPlayRecord play;
+  play.lineCount = std::clamp(g.PlayLineCount, 0, kPlayLinesSent);
+  for (int n = 1; n <= play.lineCount; ++n) {
+    play.lines[Z(n)] = g.PlayLines[Z(n)].Text;
+    play.cues[Z(n)] = g.PlayLines[Z(n)].Cue;
+  }
+  play.continuationCode = CodeWord(g.ContinuationCode);
+  play.balls = std::clamp(g.Balls, 0, 4);
+  play.strikes = std::clamp(g.Strikes, 0, 3);
+  play.batterHand = std::clamp(g.BatterHand, 0, 3);
+  play.initialResult = CodeWord(g.InitialResultCode);
+  play.result = CodeWord(g.ResultCode);
+  for (int k = 1; k <= 3; ++k) play.runnerOnBase[Z(k)] = g.RunnerOnBase[Z(k)];
+  play.basesOccupied = g.BasesOccupied;
+  play.pitchingMode = PitchingModeWord(g.PitchingMode);
+  play.stealOn = g.StealOn == engine::CallState::On;
+  play.infieldAlignment = g.InfieldAlignment;
+  play.outfieldAlignment = g.OutfieldAlignment;
+  play.playRoll = engine::Finder().PlayRoll;
+  for (int b = 1; b <= 3; ++b) play.runnersBeforePlay[Z(b)] = g.RunnersBeforePlay[Z(b)];
+  return play;
+}
+
+void TakeSituation(const GameUpdate& u) {
+  auto& g = engine::TheGame();
+  g.Inning = u.inning;
+  g.Outs = u.outs;
+  g.Balls = u.balls;
+  g.Strikes = u.strikes;
+  g.BattingSide = u.battingSide;
+  g.FieldingSide = u.fieldingSide;
+  g.GameOver = u.gameOver ? "Y" : "N";
+  g.WinningPitcher = u.winningPitcher;
+  g.LosingPitcher = u.losingPitcher;
+  g.SavePitcher = u.savePitcher;
+  g.InjuryNotes = u.injuryNotes;
+  g.EjectionNotes = u.ejectionNotes;
+  g.Precipitation = u.precipitation;
+  g.Temperature = u.temperature;
+  g.WindDirection = u.windDirection;
+  g.WindSpeed = u.windSpeed;
+  if (u.parkIndex != 0) league::Game().ParkIndex = u.parkIndex;
+  g.BasesOccupied.clear();
+  for (int base = 1; base <= 3; ++base) {
+    g.RunnerOnBase[Z(base)] = u.runnerOnBase[Z(base)];
+    if (u.runnerOnBase[Z(base)] > 0) g.BasesOccupied += static_cast<char>('0' + base);
+  }
+  for (int side = 1; side <= kSides; ++side) {
+    const std::size_t s = Z(side);
+    for (int inning = 1; inning <= u.inning; ++inning) g.RunsByInning[s][Z(inning)] = u.runsByInning[s][Z(inning)];
+    g.HitsByInning[s][Z(u.inning)] = u.hitsThisInning[s];
+    g.ErrorsByInning[s][Z(u.inning)] = u.errorsThisInning[s];
+    g.RunsBySide[s] = u.runs[s];
+    g.ErrorsBySide[s] = u.errors[s];
+    g.LeftOnBase[s] = u.leftOnBase[s];
+    g.DoublePlaysTurned[s] = u.doublePlays[s];
+    g.BattingSlot[s] = u.battingSlot[s];
+    g.ChallengesLeft[s] = u.challenges[s];
+    // The counts belong to the pitcher this computer holds on the mound now.
+    const int pitcher = g.FieldersByPosition[s][1];
+    if (pitcher >= 1 && pitcher <= kRosterPlaces) {
+      g.PitchesThrown[s][Z(pitcher)] = u.pitchesThrown[s];
+      g.PitcherBalls[s][Z(pitcher)] = u.pitcherBalls[s];
+    }
+    g.PitchersUsedCount[s] = u.pitchersUsedCount[s];
+    for (int n = 1; n <= kUpdatePitchers; ++n) g.PitchersUsed[s][Z(n)] = u.pitchersUsed[s][Z(n)];
+    for (int slot = 1; slot <= 10; ++slot) {
+      g.BattingOrder[s][Z(slot)] = u.battingOrder[s][Z(slot)];
+      g.SlotPositions[s][Z(slot)] = u.slotPositions[s][Z(slot)];
+      g.FieldersByPosition[s][Z(slot)] = u.fieldersByPosition[s][Z(slot)];
+    }
+    const int team = league::Game().SideTeamNumber[s];
+    auto& table = league::League().teams.TeamTable;
+    if (team >= 1 && team <= kLeagueTeams && Z(team) < table.size()) {
+      // In memory only: this computer never saves the other's clubs.
+      auto& record = table[Z(team)];
+      record.Set(records::team::City, u.city[s]);
+      record.Set(records::team::Nickname, u.nickname[s]);
+      record.Set(records::team::Abbreviation, u.abbreviation[s]);
+      record.Set(records::team::ForegroundColor, u.foreground[s]);
+      record.Set(records::team::BackgroundColor, u.background[s]);
+    }
+  }
+  const int count = std::min(u.playLogCount, engine::kMaxPlayLog);
+  for (int j = 0; j < 3 && count - j >= 1; ++j) {
+    auto& e = g.PlayLog[Z(count - j)];
+    const PlayLogItem& item = u.newest[Z(j)];
+    e.Inning = item.inning;
+    e.Balls = item.balls;
+    e.Strikes = item.strikes;
+    e.Outs = item.outs;
+    e.Batter = item.batter;
+    e.BattingSide = item.battingSide;
+    e.VisitorRuns = item.visitorRuns;
+    e.HomeRuns = item.homeRuns;
+    e.Bases = item.bases;
+    e.Description = item.description;
+  }
+  g.PlayLogCount = count;
+}
+
+// --- the host ---------------------------------------------------------------------
+
+HostGame::HostGame(Link& link, EventPump& pump) : session_(link, *this), pump_(pump) { engine::SetChanceView(this); }
+HostGame::~HostGame() {
+  if (&engine::TheChanceView() == this) engine::SetChanceView(nullptr);
+}
+
+void HostGame::LinkEnded(const std::string& why) {
+  if (linkNote_.empty()) linkNote_ = why;
+}
+
+bool HostGame::WaitUntil(const std::function<bool()>& done, Wait wait) {
+  const Milliseconds deadline = pump_.Now() + Limit(wait).limit;
+  while (!done()) {
+    if (session_.Ended()) return false;
+    if (pump_.Now() >= deadline) {
+      session_.Disconnect("The other computer did not answer in time (waiting for " + std::string(Limit(wait).what) +
+                          "); the game goes on here.");
+      return false;
+    }
+    pump_.RunEvents(kEventSlice);
+    session_.Tick(pump_.Now());
+  }
+  return true;
+}
+
+bool HostGame::AwaitCaller(std::string& why) {
+  const bool called = WaitUntil([this] { return session_.State() == HostState::CallOffered; }, Wait::Caller);
+  if (!called) {
+    why = session_.Ended() ? session_.EndReason() : "Nobody called.";
+    if (!session_.Ended()) session_.Disconnect(why);
+    return false;
+  }
+  session_.Accept();
+  return !session_.Ended();
+}
+
+void HostGame::AskBaseCoach() {
+  const auto& coach = engine::BaseCoach();
+  if (!Linked() || coach.BaseCoachSide != clientSide_) return engine::ChanceView::AskBaseCoach();
+  BaseCoachQuestion question;
+  question.question = coach.BaseCoachQuestion.substr(0, 50);
+  question.side = clientSide_;
+  question.runner = std::clamp(coach.BaseCoachRunner, 0, kRosterPlaces);
+  // The fielder with the ball; a question without one names the catcher.
+  const int fielder = engine::TheGame().BallFielder;
+  question.fielder = fielder >= 1 && fielder <= 9 ? fielder : 2;
+  question.lastPlay = engine::Finder().LastPlayText.substr(0, 50);
+  runnerSent_.reset();
+  session_.SendBaseCoach(question, pump_.Now());
+  WaitUntil([this] { return runnerSent_.has_value(); }, Wait::BaseCoachChoice);
+  // No answer in time: the question window's own answer, hold him.
+  engine::Finder().RunnerSent = runnerSent_.value_or(false) ? "Y" : "N";
+}
+
+namespace {
+
+constexpr int kNewPitcher = 91;
+constexpr int kIntoBattingOrder = 100;
+
+// The starting lineup the client set: nine men at nine places and a batting
+// order of men of its club, none twice and none out of the game.
+std::string CheckStartingLineup(const LineupPayload& lineup, int side) {
+  const auto onClub = [side](int player) {
+    return engine::tactics::OnClub(side, player) && engine::tactics::OutOfGame(side, player) == 0;
+  };
+  const auto& g = engine::TheGame();
+  const int size = std::clamp(g.LineupSize[Z(side)], 9, 10);
+  std::array<bool, kRosterPlaces + 1> batting{}, fielding{};
+  for (int slot = 1; slot <= size; ++slot) {
+    const int player = lineup.battingOrder[Z(slot)];
+    if (!onClub(player)) return "batting slot " + std::to_string(slot) + " names no player of the club";
+    if (batting[Z(player)]) return "a player bats twice";
+    batting[Z(player)] = true;
+  }
+  for (int position = 1; position <= 9; ++position) {
+    const int player = lineup.fieldersByPosition[Z(position)];
+    if (!onClub(player)) return "position " + std::to_string(position) + " names no player of the club";
+    if (fielding[Z(player)]) return "a player plays two positions";
+    fielding[Z(player)] = true;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string HostGame::ApplyLineup(const LineupPayload& lineup) {
+  if (!game_ || game_->Over()) return "no game is being played";
+  auto& g = engine::TheGame();
+  const int side = clientSide_;
+  if (!session_.GameStarted()) {
+    if (lineup.substitutionKind != 0) return "a substitution before the game has begun";
+    if (const std::string problem = CheckStartingLineup(lineup, side); !problem.empty()) return problem;
+    for (int k = 1; k <= 10; ++k) {
+      g.BattingOrder[Z(side)][Z(k)] = lineup.battingOrder[Z(k)];
+      g.SlotPositions[Z(side)][Z(k)] = lineup.slotPositions[Z(k)];
+      g.FieldersByPosition[Z(side)][Z(k)] = lineup.fieldersByPosition[Z(k)];
+    }
+    return {};
+  }
+  // During the game only while the client's manager is to call.
+  if (!session_.Waiting(Wait::PlayCall)) return "a lineup change while a play is being made";
+  switch (lineup.substitutionKind) {
+    case kNewPitcher: {
+      const int pitcher = lineup.fieldersByPosition[1];
+      if (!engine::tactics::OnClub(side, pitcher)) return "the new pitcher is not a player of the club";
+      if (!game_->PitchingChangeAsked(side, pitcher).Allowed()) return "the game does not allow that pitching change now";
+      if (!game_->BringInPitcher(side, pitcher)) return "the pitching change was not made";
+      break;
+    }
+    case kIntoBattingOrder: {
+      const int slot = std::clamp(g.BattingSlot[Z(side)], 1, 10);
+      const int batter = lineup.battingOrder[Z(slot)];
+      if (g.BattingSide != side) return "a pinch hitter while the club is in the field";
+      if (!engine::tactics::OnClub(side, batter)) return "the pinch hitter is not a player of the club";
+      if (!game_->PinchHitterAsked(batter).Allowed()) return "the game does not allow that pinch hitter now";
+      if (!game_->SendPinchHitter(batter)) return "the pinch hitter was not sent up";
+      break;
+    }
+    default:
+      return "the change of kind " + std::to_string(lineup.substitutionKind) + " is made on the host's screen only";
+  }
+  if (Linked()) session_.Send(UpdateMessage(SituationNow()));
+  return {};
+}
+
+void HostGame::SendPlayAndSituation() {
+  if (!Linked()) return;
+  session_.SendPlayByPlay(PlayByPlayMessage(PlayNow()), pump_.Now());
+  ++playsSent_;
+  // The play goes out whole before the next one, and both computers finish it together.
+  WaitUntil([this] { return !session_.Waiting(Wait::Send) && !session_.Waiting(Wait::ClientViewedPlay); }, Wait::ClientViewedPlay);
+  if (Linked()) session_.Send(UpdateMessage(SituationNow()));
+}
+
+void HostGame::ClientCalls() {
+  call_.reset();
+  if (Linked()) {
+    session_.SendPlayBox(PlayBoxNow(), pump_.Now());
+    WaitUntil([this] { return call_.has_value(); }, Wait::PlayCall);
+  }
+  // No call (the link gone, or it never came): the computer calls this one.
+  if (call_) {
+    game_->SetNoThrow(call_->noThrow);
+    const int pitches = game_->PitchesPlayed();
+    const std::string turn = engine::TheGame().PlayCallTurn;
+    const game::CallRefusal refusal = game_->Call(call_->playCall);
+    // A call that changed nothing (one the panel does not offer) is not taken either.
+    const bool unchanged = game_->PitchesPlayed() == pitches && game_->CallAwaited() &&
+                           game_->CallingSide() == clientSide_ && engine::TheGame().PlayCallTurn == turn;
+    if (!refusal.refused && !unchanged) return;
+    // A call the game does not take is the other manager's to make again.
+    refusals_.push_back("PLAYCALL: the game does not take \"" + call_->playCall + "\"; the computer made the call");
+    if (Linked()) session_.Send(ChatMessage("Host: that call was not taken (" + call_->playCall + ")."));
+  }
+  game_->ComputerCall();
+}
+
+std::string HostGame::Play(int visitor, int home, int clientSide) {
+  if (clientSide != 1 && clientSide != 2) return "The other manager's side must be 1 (visitor) or 2 (home).";
+  clientSide_ = clientSide;
+  game_ = std::make_unique<game::GameSession>();
+  const std::string problem = game_->SetUpExhibition(visitor, home, clientSide == 1 ? game::Managed::Visitor : game::Managed::Home);
+  if (!problem.empty()) return problem;
+  season::GameStartChoices choices;
+  choices.managerKind[Z(clientSide)] = "H";
+  choices.managerKind[Z(clientSide == 1 ? 2 : 1)] = "C";
+  if (!game_->ConfirmPreferences(choices)) return "The game could not be started.";
+  game_->WatchComputerGame(false);
+  engine::TheGame().InternetConnected = "Y";
+  engine::TheGame().LocalSide = clientSide == 1 ? 2 : 1;
+  session_.SetClientSide(clientSide);
+  game_->Activate();
+  if (Linked()) {
+    for (const std::string& message : SetUpBurst(clientSide))
+      if (!session_.Send(message)) break;
+    if (Linked()) session_.Send(UpdateMessage(SituationNow()));
+    session_.AwaitOpponentReady(pump_.Now());
+    WaitUntil([this] { return session_.OpponentIsReady(); }, Wait::OpponentReady);
+    if (Linked()) {
+      session_.Send(ControlMessage(Keyword::GameReady));
+      session_.SetGameStarted(true);
+    }
+  }
+  for (int actions = 0; !game_->Over(); ++actions) {
+    if (actions >= kMostActions) return "The game did not end after " + std::to_string(kMostActions) + " plays.";
+    const int pitchesBefore = game_->PitchesPlayed();
+    if (game_->StepDue()) {
+      game_->StepWatched();
+    } else if (game_->CallAwaited()) {
+      if (game_->CallingSide() == clientSide_) ClientCalls();
+      else game_->ComputerCall();
+    } else {
+      return "The game stopped with no call due.";
+    }
+    if (game_->PitchesPlayed() != pitchesBefore) SendPlayAndSituation();
+  }
+  finalText_ = game_->FinishGame();
+  if (Linked()) {
+    session_.Send(UpdateMessage(SituationNow()));
+    session_.Send(ControlMessage(Keyword::GameDone));
+  }
+  engine::TheGame().InternetConnected = "N";
+  return {};
+}
+
+// --- the client -------------------------------------------------------------------
+
+ClientGame::ClientGame(Link& link, EventPump& pump, std::string screenName, std::filesystem::path scratch,
+                       ClientScreen& screen, bool automatic)
+    : session_(link, *this, std::move(screenName)),
+      pump_(pump),
+      store_(std::move(scratch)),
+      screen_(screen),
+      automatic_(automatic) {}
+
+std::string ClientGame::Follow() {
+  while (!over_ && !session_.Ended()) {
+    pump_.RunEvents(kEventSlice);
+    session_.Tick(pump_.Now());
+  }
+  if (over_) return {};
+  return endNote_.empty() ? session_.EndReason() : endNote_;
+}
+
+void ClientGame::CallAccepted() {
+  std::string error;
+  if (!store_.Begin(error)) session_.Disconnect(error);
+}
+
+void ClientGame::SetUpMessage(const Frame& frame) {
+  const std::string problem = store_.Take(frame);
+  // A set-up kept in part is no game: the link closes.
+  if (!problem.empty()) session_.Disconnect(problem + "; the game cannot be set up and the connection is closed.");
+}
+
+void ClientGame::PlayerArrived(const PlayerGameData& player) {
+  Frame frame{Keyword::PlayerGameData, PlayerGameDataMessage(player)};
+  SetUpMessage(frame);
+}
+
+void ClientGame::GameStart() {
+  auto& g = engine::TheGame();
+  g.GameOver = "N";
+  g.PlayLineCount = 0;
+  shown_.clear();
+  // The lineup stands as the host set it: this manager is ready.
+  session_.Send(ControlMessage(Keyword::Ok));
+  screen_.Refresh();
+}
+
+void ClientGame::Situation(const GameUpdate& update) {
+  TakeSituation(update);
+  screen_.Refresh();
+}
+
+void ClientGame::ShowPlay(const PlayByPlayRecord& play) {
+  auto& g = engine::TheGame();
+  std::vector<std::string> lines;
+  g.PlayLineCount = play.lineCount;
+  for (int n = 1; n <= play.lineCount; ++n) {
+    g.PlayLines[Z(n)] = {play.lines[Z(n)], play.cues[Z(n)]};
+    lines.push_back(play.lines[Z(n)]);
+    if (!platform::Trim(play.lines[Z(n)]).empty()) shown_.push_back(platform::RTrim(play.lines[Z(n)]));
+  }
+  g.Balls = play.balls;
+  g.Strikes = play.strikes;
+  screen_.ShowPlay(lines);
+}
+
+void ClientGame::PlayBox(const PlayBoxRecord& box) {
+  engine::TheGame().PlayCallTurn = box.playCallTurn;
+  box_ = box;
+  if (!session_.MyTurn()) return screen_.OfferCalls({});
+  const bool offence = box.playCallTurn == "OFFENSE";
+  // The computer's own first choice of the panel: a pitch, or a swing.
+  if (automatic_) {
+    Call(offence ? "1 Hit" : "1 Pitch");
+    return;
+  }
+  // The panel's calls in this situation, as the game screen offers them.
+  const auto& g = engine::TheGame();
+  const game::PlayOptions options = game::PlayCallOptions(
+      {offence ? game::PlayCallTurn::Offense : game::PlayCallTurn::Defense, g.BasesOccupied, box.balls, g.Outs, false});
+  std::vector<std::string> calls;
+  for (const auto& button : options.buttons)
+    if (button.enabled && button.visible && !button.caption.empty()) calls.push_back(button.caption);
+  screen_.OfferCalls(calls);
+}
+
+bool ClientGame::Call(const std::string& text) {
+  PlayCallRecord call;
+  call.playCall = platform::RTrim(text);
+  call.infieldAlignment = box_.infieldAlignment;
+  call.outfieldAlignment = box_.outfieldAlignment;
+  if (!session_.SendPlayCall(call)) return false;
+  screen_.OfferCalls({});
+  return true;
+}
+
+void ClientGame::BaseCoach(const BaseCoachQuestion&) {
+  // The question window's own answer when its countdown runs out: hold him.
+  session_.Send(BaseCoachChoiceMessage(false));
+}
+
+void ClientGame::Replay(const ReplayReview&) {
+  session_.Send(ControlMessage(Keyword::ClientGotReplay));
+  session_.Send(ClientChallengeMessage(false));
+}
+
+void ClientGame::GameOver() {
+  over_ = true;
+  // The game's record on this computer: its scratch folder, never its league.
+  std::ofstream out(store_.Scratch() / kClientBox, std::ios::binary | std::ios::trunc);
+  out << engine::LineScoreText() << PlayLogText();
+}
+
+}  // namespace halvar::netplay

@@ -1,0 +1,154 @@
+// One head-to-head game end to end. The host plays it with its own engine
+// (its random source is the game's only one), sends each play and situation,
+// and waits for the client within the time-out table; once the link is gone
+// the host's game goes on as a local one and ends as any game ends. The
+// client keeps the host's records for the game only, shows each play on its
+// own screen and calls its side's plays on its turn.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/running/base_coach.h"
+#include "netplay/client_session.h"
+#include "netplay/host_session.h"
+#include "netplay/set_up.h"
+
+namespace halvar::game {
+class GameSession;
+}
+
+namespace halvar::netplay {
+
+// The program's events run while a game waits: the socket's among them.
+class EventPump {
+ public:
+  virtual ~EventPump() = default;
+  virtual Milliseconds Now() = 0;
+  // Runs what events come within `atMost` milliseconds, then returns.
+  virtual void RunEvents(Milliseconds atMost) = 0;
+};
+
+// The play log of the game in the engine's state: one line an entry.
+std::string PlayLogText();
+
+// What the host's engine holds, as UPDATE and PLAYBYPLAY carry it.
+GameUpdate SituationNow();
+PlayByPlayRecord PlayNow();
+// The client's copy of the game state takes an UPDATE (the occupied bases
+// rebuilt, nothing else worked out).
+void TakeSituation(const GameUpdate& update);
+
+class HostGame : private HostEvents, private engine::ChanceView {
+ public:
+  HostGame(Link& link, EventPump& pump);
+  ~HostGame() override;
+
+  HostSession& Session() { return session_; }
+  // Waits for a caller and accepts his call (the host's default answer).
+  // False with the reason when nobody called in time or the call broke off.
+  bool AwaitCaller(std::string& why);
+  // Sets up and plays the game of league clubs `visitor` at `home`, the
+  // caller managing `clientSide` (1 visitor, 2 home). Empty when the game was
+  // played to its end (with or without the link), else why not.
+  std::string Play(int visitor, int home, int clientSide);
+  // Why the link ended before the game did; empty when it lasted.
+  const std::string& LinkNote() const { return linkNote_; }
+  const std::string& FinalText() const { return finalText_; }
+  int PlaysSent() const { return playsSent_; }
+  // The client's messages refused, with why, oldest first.
+  const std::vector<std::string>& Refusals() const { return refusals_; }
+
+ private:
+  void PlayCalled(const PlayCallRecord& call) override { call_ = call; }
+  void BaseCoachAnswered(bool sendRunner) override { runnerSent_ = sendRunner; }
+  // The client's lineup: its starting lineup before the game, a pitching
+  // change or a pinch hitter during it, each made as the game screen makes
+  // it; anything else, or a move the screen would refuse, is refused.
+  std::string ApplyLineup(const LineupPayload& lineup) override;
+  // A base-running question of the client's side goes to the client.
+  void AskBaseCoach() override;
+  void LinkEnded(const std::string& why) override;
+  void Refused(const std::string& why) override { refusals_.push_back(why); }
+  bool Linked() const { return !session_.Ended(); }
+  // Runs events until `done` or the link ends; the session's waits and a
+  // limit of the table's `wait` bound it.
+  bool WaitUntil(const std::function<bool()>& done, Wait wait);
+  void SendPlayAndSituation();
+  void ClientCalls();
+
+  HostSession session_;
+  EventPump& pump_;
+  std::unique_ptr<game::GameSession> game_;
+  std::optional<PlayCallRecord> call_;
+  std::optional<bool> runnerSent_;
+  std::string linkNote_, finalText_;
+  std::vector<std::string> refusals_;
+  int clientSide_ = 0;
+  int playsSent_ = 0;
+};
+
+// What the client's game screen shows; the headless default shows nothing
+// and returns at once.
+class ClientScreen {
+ public:
+  virtual ~ClientScreen() = default;
+  // The play's lines, shown before the host hears back.
+  virtual void ShowPlay(const std::vector<std::string>& /*lines*/) {}
+  // The situation changed: repaint from the game state.
+  virtual void Refresh() {}
+  // It is this manager's call: the panel's calls to offer (empty: none now).
+  virtual void OfferCalls(const std::vector<std::string>& /*calls*/) {}
+};
+
+class ClientGame : private ClientEvents {
+ public:
+  // `automatic`: this manager's calls and answers are the defaults, made at
+  // once; otherwise the screen offers the calls and the user makes them.
+  ClientGame(Link& link, EventPump& pump, std::string screenName, std::filesystem::path scratch, ClientScreen& screen,
+             bool automatic = true);
+
+  ClientSession& Session() { return session_; }
+  // The connection is asked for: follows the call, the set-up and the game
+  // until the host's GAMEDONE or the link's end. Empty when the game was seen
+  // to its end, else why not.
+  std::string Follow();
+  bool Over() const { return over_; }
+  // The user's call from the offered ones; false when it is not his turn.
+  bool Call(const std::string& call);
+  // Every play-by-play line shown, oldest first (the records' code page).
+  const std::vector<std::string>& PlayByPlay() const { return shown_; }
+  const SetUpStore& Store() const { return store_; }
+  // The host's messages refused, with why, oldest first.
+  const std::vector<std::string>& Refusals() const { return refusals_; }
+
+ private:
+  void CallAccepted() override;
+  void SetUpMessage(const Frame& frame) override;
+  void PlayerArrived(const PlayerGameData& player) override;
+  void GameStart() override;
+  void Situation(const GameUpdate& update) override;
+  void ShowPlay(const PlayByPlayRecord& play) override;
+  void PlayBox(const PlayBoxRecord& box) override;
+  void BaseCoach(const BaseCoachQuestion& question) override;
+  void Replay(const ReplayReview& review) override;
+  void GameOver() override;
+  void LinkEnded(const std::string& why) override { endNote_ = why; }
+  void Refused(const std::string& why) override { refusals_.push_back(why); }
+
+  ClientSession session_;
+  EventPump& pump_;
+  SetUpStore store_;
+  ClientScreen& screen_;
+  std::vector<std::string> shown_, refusals_;
+  std::string endNote_;
+  PlayBoxRecord box_;
+  bool automatic_ = true;
+  bool over_ = false;
+};
+
+}  // namespace halvar::netplay

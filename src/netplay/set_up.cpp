@@ -1,0 +1,322 @@
+#include "netplay/set_up.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "engine/core/game_state.h"
+#include "league/files/daily_status_state.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "league/files/team_slots.h"
+#include "netplay/image_fields.h"
+#include "netplay/messages.h"
+#include "netplay/situation.h"
+
+namespace halvar::netplay {
+namespace {
+
+using namespace image;
+
+constexpr std::size_t kRulesCarrier = 10000, kTeamCarrier = 1000, kPlayoffCarrier = 500, kManagerCarrier = 20000,
+                      kPregameCarrier = 32000, kAtBatCarrier = 30000, kFatigueBlock = 1000;
+constexpr int kPlayers = kRosterPlaces;
+
+std::size_t Z(int k) { return static_cast<std::size_t>(k); }
+
+template <class Record>
+std::string_view ImageOf(const Record& record) {
+  return {reinterpret_cast<const char*>(record.bytes.data()), record.bytes.size()};
+}
+template <class Record>
+void TakeImage(Record& record, std::string_view image) {
+  const std::size_t n = std::min(image.size(), record.bytes.size());
+  std::memcpy(record.bytes.data(), image.data(), n);
+}
+
+int TeamOf(int side) { return league::Game().SideTeamNumber[Z(side)]; }
+bool LeagueTeam(int team) { return team >= 1 && team <= kLeagueTeams; }
+
+std::string PregameLinesMessage() {
+  const auto& g = engine::TheGame();
+  std::string image(2 + kPlayLogEntry * kPregameLogEntries, '\0');
+  const int count = std::clamp(g.PlayLogCount, 0, kPregameLogEntries);
+  PutInteger(image, 0, count);
+  for (int n = 1; n <= count; ++n) {
+    const auto& e = g.PlayLog[Z(n)];
+    PutPlayLogEntry(image, 2 + Z(n - 1) * kPlayLogEntry,
+                    {e.Inning, e.Balls, e.Strikes, e.Outs, e.Batter, e.BattingSide, e.VisitorRuns, e.HomeRuns, e.Bases,
+                     e.Description});
+  }
+  return RecordFrame(Keyword::PregamePlayLines, {{image, kPregameCarrier}});
+}
+
+std::string AtBatTextsMessage(int side) {
+  const auto& g = engine::TheGame();
+  std::string image(1 + 20 * kScorecardTextColumns * kPlayers, '\0');
+  PutByte(image, 0, side);
+  for (int column = 1; column <= kScorecardTextColumns; ++column)
+    for (int player = 1; player <= kPlayers; ++player) {
+      const std::string* cell = engine::PlateAppearanceTextCell(g, side, column, player);
+      PutText(image, 1 + Z((column - 1) * kPlayers + (player - 1)) * 20, cell ? *cell : std::string(), 20);
+    }
+  return RecordFrame(Keyword::AtBatTexts, {{image, kAtBatCarrier}});
+}
+
+std::string FatigueMessage() {
+  const auto& daily = league::DailyStatus();
+  std::string image(kFatigueBlock, '\0');
+  for (int side = 1; side <= kSides; ++side)
+    for (int player = 1; player <= kPlayers; ++player) {
+      PutInteger(image, Z((side - 1) * 200 + (player - 1) * 2), daily.PermanentEPC[Z(side)][Z(player)]);
+      PutInteger(image, 400 + Z((side - 1) * 200 + (player - 1) * 2), daily.GameEPC[Z(side)][Z(player)]);
+    }
+  return MakeFrame(Keyword::Tired, image);
+}
+
+}  // namespace
+
+std::string GameDataMessage(int clientSide) {
+  const auto& g = engine::TheGame();
+  const auto& loader = league::TeamLoader();
+  std::string image(kGameDataImage, '\0');
+  for (int side = 1; side <= kSides; ++side) PutByte(image, Z(side - 1), TeamOf(side));
+  PutByte(image, 2, clientSide);
+  PutByte(image, 3, clientSide == 1 ? 2 : 1);
+  PutText(image, 4, g.UseDH, 1);
+  PutInteger(image, 5, league::Game().ParkIndex);
+  PutByte(image, 9, league::Session().CurrentMonth);
+  PutByte(image, 10, league::Session().CurrentDay);
+  PutByte(image, 11, g.Inning);
+  PutByte(image, 12, g.Outs);
+  PutText(image, 13, g.PlainBoxFileName, 1);
+  PutInteger(image, 14, g.Temperature);
+  PutByte(image, 16, g.WindSpeed);
+  PutText(image, 32, g.Precipitation, 15);
+  PutText(image, 47, g.GameType, 1);
+  for (int side = 1; side <= kSides; ++side) {
+    PutByte(image, 48 + Z(side - 1), g.LineupSize[Z(side)]);
+    for (int slot = 1; slot <= 10; ++slot) {
+      const std::size_t k = Z((side - 1) * 10 + slot - 1);
+      PutByte(image, 50 + k, g.BattingOrder[Z(side)][Z(slot)]);
+      PutByte(image, 70 + k, g.SlotPositions[Z(side)][Z(slot)]);
+      PutByte(image, 90 + k, g.FieldersByPosition[Z(side)][Z(slot)]);
+    }
+    for (int n = 1; n <= kPitchersCarried; ++n) PutByte(image, 120 + Z((side - 1) * 21 + n), g.PitchersUsed[Z(side)][Z(n)]);
+    PutByte(image, 362 + Z(side - 1), std::min(g.PitchersUsedCount[Z(side)], kPitchersCarried));
+    PutByte(image, 367 + Z(side - 1), g.BattingSlot[Z(side)]);
+    for (int player = 1; player <= kPlayers; ++player) PutByte(image, 372 + Z((side - 1) * 100 + player - 1), loader.OutOfGame[Z(side)][Z(player)]);
+    PutText(image, 572 + Z(side - 1), g.SideUsesDH[Z(side)], 1);
+  }
+  const int team = TeamOf(2);
+  if (LeagueTeam(team)) PutInteger(image, 118, league::League().teams.TeamTable[Z(team)].Get(records::team::Year));
+  PutByte(image, 364, g.BattingSide);
+  PutByte(image, 365, g.FieldingSide);
+  PutByte(image, 366, 2);
+  for (int base = 1; base <= 3; ++base) PutByte(image, 369 + Z(base - 1), g.RunnerOnBase[Z(base)]);
+  PutText(image, 575, g.DayNight, 1);
+  return RecordFrame(Keyword::GameData, {{image, kGameDataCarrier}});
+}
+
+std::vector<std::string> SetUpBurst(int clientSide) {
+  const auto& league = league::League();
+  const auto& loader = league::TeamLoader();
+  std::vector<std::string> burst;
+  burst.reserve(212);
+  burst.push_back(RecordFrame(Keyword::Rules, {{ImageOf(league.rules.LeagueRules), kRulesCarrier}}));
+  burst.push_back(GameDataMessage(clientSide));
+  std::string teams;
+  for (int side = 1; side <= kSides; ++side) {
+    const int team = TeamOf(side);
+    teams += Carrier(LeagueTeam(team) ? ImageOf(league.teams.TeamTable[Z(team)]) : std::string_view(), kTeamCarrier);
+  }
+  burst.push_back(MakeFrame(Keyword::TeamGameData, teams));
+  // Every place of both slots, a player or not.
+  for (int slot = 1; slot <= kSides; ++slot)
+    for (int player = 1; player <= kPlayers; ++player)
+      burst.push_back(PlayerGameDataMessage({std::string(ImageOf(loader.GamePlayers[Z(slot)][Z(player)])),
+                                             std::string(ImageOf(loader.GamePlayers2[Z(slot)][Z(player)])), slot, player}));
+  std::string playoff;
+  playoff.reserve(kPlayoffCarrier * 2 * kPlayers);
+  for (int slot = 1; slot <= kSides; ++slot)
+    for (int player = 1; player <= kPlayers; ++player) playoff += Carrier(ImageOf(loader.GamePlayoffStats[Z(slot)][Z(player)]), kPlayoffCarrier);
+  burst.push_back(MakeFrame(Keyword::PlayerPlayoffData, playoff));
+  for (int side = 1; side <= kSides; ++side) {
+    const int team = TeamOf(side);
+    burst.push_back(RecordFrame(side == 1 ? Keyword::Manager1 : Keyword::Manager2,
+                                {{LeagueTeam(team) ? ImageOf(league.teams.ManagerTable[Z(team)]) : std::string_view(), kManagerCarrier}}));
+  }
+  burst.push_back(PregameLinesMessage());
+  burst.push_back(AtBatTextsMessage(1));
+  burst.push_back(AtBatTextsMessage(2));
+  burst.push_back(FatigueMessage());
+  return burst;
+}
+
+// --- the client ---------------------------------------------------------------
+
+bool SetUpStore::Begin(std::string& error) {
+  std::error_code ec;
+  std::filesystem::create_directories(scratch_, ec);
+  if (ec || !std::filesystem::is_directory(scratch_, ec)) {
+    error = "The folder for the game's files (" + scratch_.string() + ") could not be made.";
+    return false;
+  }
+  for (const char* name : {kReceivedRules, kReceivedPlayers, kClientBox}) std::filesystem::remove(scratch_ / name, ec);
+  clientSide_ = 0;
+  playersTaken_ = 0;
+  tired_ = false;
+  return true;
+}
+
+std::string SetUpStore::WriteScratch(const char* name, const std::string& bytes) {
+  // A fixed name in the folder of this computer's choosing: nothing the
+  // other computer sends becomes part of a path.
+  std::ofstream out(scratch_ / name, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) return std::string("The game's file ") + name + " could not be written in " + scratch_.string() + ".";
+  return {};
+}
+
+std::string SetUpStore::TakeGameData(const Frame& frame) {
+  const auto checks = ReadGameData(frame);
+  if (!checks) return checks.problem;
+  const std::string_view p = std::string_view(frame.bytes).substr(kKeywordWidth);
+  auto& g = engine::TheGame();
+  auto& globals = league::Game();
+  auto& loader = league::TeamLoader();
+  clientSide_ = checks.value->clientSide;
+  for (int side = 1; side <= kSides; ++side) globals.SideTeamNumber[Z(side)] = checks.value->teams[Z(side)];
+  globals.ParkIndex = checks.value->parkIndex;
+  globals.GameInProgress = "Y";
+  league::Session().InternetGame = "Y";
+  league::Session().CurrentMonth = std::min(Byte(p, 9), 12);
+  league::Session().CurrentDay = std::min(Byte(p, 10), 31);
+  g.LocalSide = clientSide_;
+  g.InternetConnected = "N";
+  g.PlayCallTurn = "DEFENSE";
+  g.GameUnderway = "N";
+  g.UseDH = Plain(p.substr(4, 1));
+  g.Inning = std::max(1, std::min(Byte(p, 11), kUpdateInnings));
+  g.Outs = std::min(Byte(p, 12), 3);
+  g.BattingSide = Byte(p, 364);
+  g.FieldingSide = Byte(p, 365);
+  g.Temperature = Integer(p, 14);
+  g.WindSpeed = Byte(p, 16);
+  g.Precipitation = Plain(p.substr(32, 15));
+  g.GameType = Plain(p.substr(47, 1));
+  g.DayNight = Plain(p.substr(575, 1));
+  for (int base = 1; base <= 3; ++base) {
+    const int runner = Byte(p, 369 + Z(base - 1));
+    g.RunnerOnBase[Z(base)] = runner >= 1 && runner <= kPlayers ? runner : 0;
+  }
+  for (int side = 1; side <= kSides; ++side) {
+    g.LineupSize[Z(side)] = Byte(p, 48 + Z(side - 1));
+    g.BattingSlot[Z(side)] = Byte(p, 367 + Z(side - 1));
+    for (int slot = 1; slot <= 10; ++slot) {
+      const std::size_t k = Z((side - 1) * 10 + slot - 1);
+      g.BattingOrder[Z(side)][Z(slot)] = Byte(p, 50 + k);
+      g.SlotPositions[Z(side)][Z(slot)] = std::min(Byte(p, 70 + k), 12);
+      g.FieldersByPosition[Z(side)][Z(slot)] = Byte(p, 90 + k);
+    }
+    g.PitchersUsedCount[Z(side)] = Byte(p, 362 + Z(side - 1));
+    for (int n = 1; n <= kPitchersCarried; ++n) g.PitchersUsed[Z(side)][Z(n)] = n <= g.PitchersUsedCount[Z(side)] ? Byte(p, 120 + Z((side - 1) * 21 + n)) : 0;
+    for (int player = 1; player <= kPlayers; ++player) loader.OutOfGame[Z(side)][Z(player)] = Byte(p, 372 + Z((side - 1) * 100 + player - 1)) ? 1 : 0;
+    g.SideUsesDH[Z(side)] = Plain(p.substr(572 + Z(side - 1), 1));
+  }
+  return {};
+}
+
+std::string SetUpStore::Take(const Frame& frame) {
+  auto& league = league::League();
+  auto& loader = league::TeamLoader();
+  const std::string_view p = std::string_view(frame.bytes).substr(kKeywordWidth);
+  switch (frame.keyword) {
+    case Keyword::Rules: {
+      // Kept as the host's rules file in the scratch folder, and read back from there.
+      if (auto problem = WriteScratch(kReceivedRules, std::string(p.substr(0, kRulesCarrier))); !problem.empty()) return problem;
+      TakeImage(league.rules.LeagueRules, p);
+      return {};
+    }
+    case Keyword::GameData:
+      return TakeGameData(frame);
+    case Keyword::TeamGameData:
+      if (clientSide_ == 0) return "TEAMGAMEDATA arrived before GAMEDATA";
+      for (int side = 1; side <= kSides; ++side) TakeImage(league.teams.TeamTable[Z(TeamOf(side))], p.substr(Z(side - 1) * kTeamCarrier, kTeamCarrier));
+      return {};
+    case Keyword::PlayerGameData: {
+      const auto player = ReadPlayerGameData(frame);
+      if (!player) return player.problem;
+      TakeImage(loader.GamePlayers[Z(player.value->slot)][Z(player.value->index)], player.value->playerImage);
+      TakeImage(loader.GamePlayers2[Z(player.value->slot)][Z(player.value->index)], player.value->extraImage);
+      ++playersTaken_;
+      return {};
+    }
+    case Keyword::PlayerPlayoffData:
+      for (int slot = 1; slot <= kSides; ++slot)
+        for (int player = 1; player <= kPlayers; ++player)
+          TakeImage(loader.GamePlayoffStats[Z(slot)][Z(player)], p.substr(Z((slot - 1) * kPlayers + player - 1) * kPlayoffCarrier, kPlayoffCarrier));
+      return {};
+    case Keyword::Manager1:
+    case Keyword::Manager2: {
+      if (clientSide_ == 0) return "a manager arrived before GAMEDATA";
+      const int side = frame.keyword == Keyword::Manager1 ? 1 : 2;
+      TakeImage(league.teams.ManagerTable[Z(TeamOf(side))], p);
+      return {};
+    }
+    case Keyword::PregamePlayLines: {
+      const int count = Integer(p, 0);
+      if (count < 0 || count > kPregameLogEntries) return "PRE-GAME-PBPLINES: the count " + std::to_string(count) + " is not 0 to 220";
+      auto& g = engine::TheGame();
+      g.PlayLogCount = count;
+      for (int n = 1; n <= count; ++n) {
+        const PlayLogItem item = PlayLogEntryAt(p, 2 + Z(n - 1) * kPlayLogEntry);
+        auto& e = g.PlayLog[Z(n)];
+        e.Inning = item.inning;
+        e.Balls = item.balls;
+        e.Strikes = item.strikes;
+        e.Outs = item.outs;
+        e.Batter = std::min(item.batter, kPlayers);
+        e.BattingSide = item.battingSide;
+        e.VisitorRuns = item.visitorRuns;
+        e.HomeRuns = item.homeRuns;
+        e.Bases = Plain(item.bases);
+        e.Description = Plain(item.description);
+      }
+      return {};
+    }
+    case Keyword::AtBatTexts: {
+      const int side = Byte(p, 0);
+      if (side != 1 && side != 2) return "ABTEXT: the side " + std::to_string(side) + " is not 1 or 2";
+      auto& g = engine::TheGame();
+      for (int column = 1; column <= kScorecardTextColumns; ++column)
+        for (int player = 1; player <= kPlayers; ++player)
+          if (std::string* cell = engine::PlateAppearanceTextCell(g, side, column, player))
+            *cell = Text(p, 1 + Z((column - 1) * kPlayers + (player - 1)) * 20, 20);
+      return {};
+    }
+    case Keyword::Tired: {
+      auto& daily = league::DailyStatus();
+      for (int side = 1; side <= kSides; ++side)
+        for (int player = 1; player <= kPlayers; ++player) {
+          daily.PermanentEPC[Z(side)][Z(player)] = Integer(p, Z((side - 1) * 200 + (player - 1) * 2));
+          daily.GameEPC[Z(side)][Z(player)] = Integer(p, 400 + Z((side - 1) * 200 + (player - 1) * 2));
+        }
+      // The players as the host holds them, in the scratch folder's player
+      // file: this computer's league-wide table and files stay its own.
+      std::string players;
+      players.reserve(records::PlayerRecord::kRecordLength * 2 * kPlayers);
+      for (int slot = 1; slot <= kSides; ++slot)
+        for (int player = 1; player <= kPlayers; ++player)
+          players += Carrier(ImageOf(loader.GamePlayers[Z(slot)][Z(player)]), records::PlayerRecord::kRecordLength);
+      if (auto problem = WriteScratch(kReceivedPlayers, players); !problem.empty()) return problem;
+      tired_ = true;
+      return {};
+    }
+    default:
+      return std::string(Entry(frame.keyword).text) + " is not part of a game's set-up";
+  }
+}
+
+}  // namespace halvar::netplay

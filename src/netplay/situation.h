@@ -1,0 +1,70 @@
+// UPDATE: the game situation the host sends after every pitch, and the
+// client's checked reading of it. The image is the host's record layout, byte
+// for byte; the fields this program keeps no value of travel as zero bytes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "netplay/messages.h"
+
+namespace halvar::netplay {
+
+inline constexpr int kUpdateInnings = 50;        // line-score room a side
+inline constexpr int kUpdatePitchers = 30;       // pitchers used a side this program keeps
+inline constexpr std::size_t kUpdateImage = 5319;
+inline constexpr std::size_t kUpdateCarrier = 6300;
+
+// One play-log entry as the box files and the set-up keep it.
+struct PlayLogItem {
+  int inning = 0, balls = 0, strikes = 0, outs = 0, batter = 0, battingSide = 0;
+  int visitorRuns = 0, homeRuns = 0;
+  std::string bases;        // "-" when empty
+  std::string description;  // up to 120 characters
+  bool operator==(const PlayLogItem&) const = default;
+};
+
+template <class T>
+using PerSide = std::array<T, kSides + 1>;  // elements 1 and 2
+
+struct GameUpdate {
+  int inning = 1, outs = 0, balls = 0, strikes = 0;
+  int battingSide = 1, fieldingSide = 2;
+  PerSide<std::array<int, kUpdateInnings + 1>> runsByInning{};
+  std::array<int, 4> runnerOnBase{};  // base 1..3, game-player index or 0
+  PerSide<int> battingSlot{};
+  PerSide<std::array<int, kUpdatePitchers + 1>> pitchersUsed{};
+  PerSide<int> pitchersUsedCount{};
+  PerSide<int> runs{}, hits{}, errors{};
+  PerSide<int> pitchesThrown{}, pitcherBalls{};  // of the side's pitcher
+  std::string injuryNotes, ejectionNotes;
+  bool gameOver = false;
+  int winningPitcher = 0, losingPitcher = 0, savePitcher = 0;
+  PerSide<int> doublePlays{}, leftOnBase{};
+  PerSide<std::array<int, 11>> battingOrder{}, slotPositions{}, fieldersByPosition{};
+  std::string precipitation, windDirection;
+  int temperature = 0, windSpeed = 0;
+  int bullpenWarmUp = 0, clock = 0, displayPitchCounts = 0;
+  int playLogCount = 0;
+  std::array<PlayLogItem, 3> newest{};  // entries playLogCount, -1, -2 (those at 1 or above)
+  int parkIndex = 0;                    // 0: the receiver keeps its park
+  PerSide<int> hitsThisInning{}, errorsThisInning{}, plateAppearancesThisInning{};
+  PerSide<std::string> city, nickname, abbreviation;
+  PerSide<std::int32_t> foreground{}, background{};
+  PerSide<int> challenges{};
+  bool operator==(const GameUpdate&) const = default;
+};
+
+std::string UpdateMessage(const GameUpdate& update);
+// Every side, count, index and length checked; a runner index past 100
+// empties the base and a park outside 1..1000 reads 0, as the host's own
+// receiver reads them; anything else out of range refuses the message.
+Checked<GameUpdate> ReadUpdate(const Frame& frame);
+
+// The 143-byte play-log entry, shared with the set-up's play lines.
+inline constexpr std::size_t kPlayLogEntry = 143;
+void PutPlayLogEntry(std::string& image, std::size_t at, const PlayLogItem& item);
+PlayLogItem PlayLogEntryAt(std::string_view image, std::size_t at);
+
+}  // namespace halvar::netplay

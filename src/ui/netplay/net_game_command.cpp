@@ -1,0 +1,286 @@
+#include "ui/netplay/net_game_command.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFont>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <cstdio>
+#include <functional>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/game_state.h"
+#include "engine/pitch/headless_game.h"
+#include "league/files/folders.h"
+#include "league/files/league_state.h"
+#include "netplay/net_game.h"
+#include "platform/basic.h"
+#include "platform/encoding.h"
+#include "platform/paths.h"
+#include "ui/netplay/qt_socket.h"
+
+namespace halvar::ui::netplay {
+namespace {
+
+namespace np = halvar::netplay;
+
+// The event loop run in slices, woken early by what the socket reports.
+class QtPump : public np::EventPump {
+ public:
+  QtPump() { clock_.start(); }
+  np::Milliseconds Now() override { return clock_.elapsed(); }
+  void RunEvents(np::Milliseconds atMost) override {
+    QEventLoop loop;
+    loop_ = &loop;
+    QTimer::singleShot(static_cast<int>(atMost), &loop, &QEventLoop::quit);
+    if (!woken_) loop.exec();
+    woken_ = false;
+    loop_ = nullptr;
+  }
+  void Wake() {
+    woken_ = true;
+    if (loop_) loop_->quit();
+  }
+
+ private:
+  QElapsedTimer clock_;
+  QEventLoop* loop_ = nullptr;
+  bool woken_ = false;
+};
+
+std::string Out(const std::string& text) { return platform::Cp1252ToUtf8(text); }
+
+void PrintGame() {
+  std::printf("%s", Out(engine::LineScoreText()).c_str());
+  std::printf("Play log:\n%s", Out(np::PlayLogText()).c_str());
+  std::fflush(stdout);
+}
+
+struct HostLink : np::SocketEvents {
+  np::HostGame* game = nullptr;
+  QtPump* pump = nullptr;
+  void ConnectionRequested() override {
+    if (game) game->Session().ConnectionRequested(pump->Now());
+    pump->Wake();
+  }
+  void BytesArrived(std::string_view bytes) override {
+    if (game) game->Session().BytesArrived(bytes, pump->Now());
+    pump->Wake();
+  }
+  void SendCompleted() override {
+    if (game) game->Session().SendCompleted();
+    pump->Wake();
+  }
+  void Closed(const std::string&) override {
+    if (game) game->Session().Closed();
+    pump->Wake();
+  }
+};
+
+struct ClientLink : np::SocketEvents {
+  np::ClientGame* game = nullptr;
+  QtPump* pump = nullptr;
+  void Connected() override {
+    if (game) game->Session().Connected(pump->Now());
+    pump->Wake();
+  }
+  void BytesArrived(std::string_view bytes) override {
+    if (game) game->Session().BytesArrived(bytes, pump->Now());
+    pump->Wake();
+  }
+  void Closed(const std::string&) override {
+    if (game) game->Session().Closed();
+    pump->Wake();
+  }
+};
+
+// The client's game screen: the line score, the count and the bases, the
+// play being shown and the game's play-by-play so far.
+class ClientGameView : public QWidget, public np::ClientScreen {
+ public:
+  ClientGameView() {
+    setWindowTitle("Halvar - Internet Game");
+    resize(760, 600);
+    setAutoFillBackground(true);
+    auto* column = new QVBoxLayout(this);
+    column->addStretch();
+    auto* row = new QHBoxLayout;
+    for (auto*& button : buttons_) {
+      button = new QPushButton(this);
+      button->hide();
+      row->addWidget(button);
+      connect(button, &QPushButton::clicked, this, [this, button] {
+        if (call_) call_(button->text().toStdString());
+      });
+    }
+    column->addLayout(row);
+  }
+  void SetCaller(std::function<void(const std::string&)> call) { call_ = std::move(call); }
+  void OfferCalls(const std::vector<std::string>& calls) override {
+    for (std::size_t k = 0; k < buttons_.size(); ++k) {
+      buttons_[k]->setVisible(k < calls.size());
+      if (k < calls.size()) buttons_[k]->setText(QString::fromStdString(calls[k]));
+    }
+  }
+  void ShowPlay(const std::vector<std::string>& lines) override {
+    play_ = lines;
+    Refresh();
+  }
+  void Refresh() override {
+    update();
+    if (isVisible()) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+  void SetLog(const std::vector<std::string>* log) { log_ = log; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(18, 70, 38));
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    mono.setPointSize(11);
+    p.setFont(mono);
+    const auto& g = engine::TheGame();
+    // The scoreboard.
+    p.fillRect(QRect(16, 16, width() - 32, 90), QColor(20, 20, 20));
+    p.setPen(QColor(250, 230, 120));
+    int y = 38;
+    for (const QString& line : QString::fromStdString(Out(engine::LineScoreText())).split('\n')) {
+      p.drawText(28, y, line);
+      y += 20;
+    }
+    // The count, the outs and the bases.
+    p.setPen(Qt::white);
+    const QString count = QString("Inning %1 %2   Balls %3  Strikes %4  Outs %5")
+                              .arg(g.Inning)
+                              .arg(g.BattingSide == 1 ? "Top" : "Bottom")
+                              .arg(g.Balls)
+                              .arg(g.Strikes)
+                              .arg(g.Outs);
+    p.drawText(28, 130, count);
+    const QPoint home(width() - 130, 250);
+    const QPoint bases[4] = {home, home + QPoint(60, -60), home + QPoint(0, -120), home + QPoint(-60, -60)};
+    p.setPen(QPen(QColor(230, 220, 200), 2));
+    for (int k = 0; k < 4; ++k) p.drawLine(bases[k], bases[(k + 1) % 4]);
+    for (int base = 1; base <= 3; ++base) {
+      const bool taken = g.RunnerOnBase[static_cast<std::size_t>(base)] > 0;
+      p.setBrush(taken ? QColor(250, 200, 40) : QColor(240, 240, 240));
+      p.drawRect(QRect(bases[base] - QPoint(9, 9), QSize(18, 18)));
+    }
+    p.setBrush(Qt::NoBrush);
+    // The play being shown, then the game so far.
+    p.setPen(QColor(255, 255, 210));
+    y = 160;
+    for (const std::string& line : play_) {
+      if (y > 260) break;
+      p.drawText(28, y, QString::fromStdString(Out(line)));
+      y += 18;
+    }
+    p.setPen(QColor(200, 230, 200));
+    p.drawText(28, 290, "Play-by-play:");
+    if (log_) {
+      const std::size_t rows = static_cast<std::size_t>(std::max(1, (height() - 320) / 18));
+      const std::size_t first = log_->size() > rows ? log_->size() - rows : 0;
+      y = 310;
+      for (std::size_t k = first; k < log_->size(); ++k, y += 18) p.drawText(28, y, QString::fromStdString(Out((*log_)[k])));
+    }
+  }
+
+ private:
+  std::vector<std::string> play_;
+  const std::vector<std::string>* log_ = nullptr;
+  std::array<QPushButton*, 8> buttons_{};
+  std::function<void(const std::string&)> call_;
+};
+
+}  // namespace
+
+int RunHostGame(const HostGameRequest& request) {
+  QtPump pump;
+  HostLink events;
+  events.pump = &pump;
+  QtSocket socket(events);
+  std::string error;
+  if (!socket.Listen(request.port, error)) {
+    std::fprintf(stderr, "halvar: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("Hosting on port %u\n", static_cast<unsigned>(socket.Port()));
+  std::fflush(stdout);
+  np::HostGame host(socket, pump);
+  events.game = &host;
+  if (!host.AwaitCaller(error)) {
+    std::fprintf(stderr, "halvar: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("Playing with %s\n", host.Session().CallerName().c_str());
+  std::fflush(stdout);
+  const std::string problem = host.Play(request.visitor, request.home, request.clientSide);
+  const std::string note = host.LinkNote();
+  if (!problem.empty()) {
+    std::fprintf(stderr, "halvar: %s\n", Out(problem).c_str());
+    return 1;
+  }
+  // The last messages leave before the program does: the client closes the
+  // link once it has the end, or the wait runs out.
+  const np::Milliseconds until = pump.Now() + 5000;
+  while (!host.Session().Ended() && pump.Now() < until) pump.RunEvents(20);
+  if (!note.empty()) std::printf("The link ended during the game: %s The game was played to its end here.\n", Out(note).c_str());
+  PrintGame();
+  std::printf("%s\n", Out(platform::Trim(host.FinalText())).c_str());
+  return 0;
+}
+
+int RunJoinGame(const JoinGameRequest& request) {
+  np::HostAddress address;
+  std::string error;
+  if (!np::ParseHostAddress(request.address, address, error)) {
+    std::fprintf(stderr, "halvar: --join-game: %s\n", error.c_str());
+    return 2;
+  }
+  QtPump pump;
+  ClientLink events;
+  events.pump = &pump;
+  QtSocket socket(events);
+  ClientGameView view;
+  // The game's files: a folder of the data root's own, never the league's.
+  const auto& folders = league::League().folders;
+  const std::filesystem::path scratch =
+      platform::HostPath(folders.DataDrive + std::string(league::kDataRootFolder) + "\\Internet Game\\");
+  np::ClientGame client(socket, pump, platform::Utf8ToCp1252(request.name), scratch, view, request.automatic);
+  view.SetLog(&client.PlayByPlay());
+  view.SetCaller([&client](const std::string& call) { client.Call(call); });
+  events.game = &client;
+  if (!request.automatic) view.show();
+  client.Session().Connecting(pump.Now());
+  if (!socket.Connect(address.host, address.port, error)) {
+    std::fprintf(stderr, "halvar: %s\n", error.c_str());
+    return 1;
+  }
+  const std::string problem = client.Follow();
+  socket.Close();
+  for (const std::string& refused : client.Refusals()) std::fprintf(stderr, "halvar: refused: %s\n", Out(refused).c_str());
+  if (!request.picture.empty()) {
+    view.ensurePolished();
+    if (!view.grab().save(QString::fromStdString(request.picture))) {
+      std::fprintf(stderr, "halvar: the picture %s could not be written\n", request.picture.c_str());
+      return 1;
+    }
+  }
+  if (!problem.empty()) {
+    std::fprintf(stderr, "halvar: %s\n", Out(problem).c_str());
+    return 1;
+  }
+  PrintGame();
+  return 0;
+}
+
+}  // namespace halvar::ui::netplay

@@ -1,0 +1,290 @@
+// The game's messages as both ends see them: UPDATE and PLAYBYPLAY byte for
+// byte and through their checks, and the client's keeping of a set-up.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <unistd.h>
+
+#include "engine/core/game_state.h"
+#include "league/files/league_state.h"
+#include "league/files/team_slots.h"
+#include "netplay/play_by_play.h"
+#include "netplay/set_up.h"
+#include "netplay/situation.h"
+#include "platform/state_reset.h"
+
+namespace halvar::netplay {
+namespace {
+
+constexpr std::size_t kKeyword = 20;
+
+int ByteOf(const std::string& message, std::size_t payloadOffset) {
+  return static_cast<unsigned char>(message.at(kKeyword + payloadOffset));
+}
+
+Frame AsFrame(Keyword keyword, std::string message) { return {keyword, std::move(message)}; }
+
+GameUpdate Filled() {
+  GameUpdate u;
+  u.inning = 12;
+  u.outs = 2;
+  u.balls = 3;
+  u.strikes = 1;
+  u.battingSide = 2;
+  u.fieldingSide = 1;
+  u.runsByInning[1][12] = 4;
+  u.runsByInning[2][3] = 2;
+  u.runnerOnBase = {0, 7, 0, 12};
+  u.battingSlot = {0, 4, 9};
+  u.pitchersUsedCount = {0, 2, 1};
+  u.pitchersUsed[1][1] = 30;
+  u.pitchersUsed[1][2] = 31;
+  u.pitchersUsed[2][1] = 40;
+  u.runs = {0, 4, 2};
+  u.hits = {0, 9, 7};
+  u.errors = {0, 1, 0};
+  u.pitchesThrown = {0, 110, 95};
+  u.pitcherBalls = {0, 40, 33};
+  u.gameOver = true;
+  u.winningPitcher = 31;
+  u.losingPitcher = 40;
+  u.battingOrder[2][10] = 55;
+  u.slotPositions[2][10] = 1;
+  u.fieldersByPosition[1][1] = 31;
+  u.precipitation = "None";
+  u.windDirection = "Out to CF";
+  u.temperature = 71;
+  u.windSpeed = 8;
+  u.playLogCount = 2;
+  u.newest[0] = {12, 3, 1, 2, 9, 2, 4, 2, "13", "Foxx singled to left"};
+  u.newest[1] = {12, 2, 1, 2, 9, 2, 4, 2, "13", "Ball two"};
+  u.parkIndex = 1000;
+  u.hitsThisInning = {0, 2, 1};
+  u.city = {"", "New York", "Philadelphia"};
+  u.nickname = {"", "Yankees", "Athletics"};
+  u.abbreviation = {"", "NYA", "PHA"};
+  u.foreground = {0, 0x112233, -1};
+  u.background = {0, 0x445566, 7};
+  u.challenges = {0, 1, 2};
+  return u;
+}
+
+TEST(UpdateMessage, PutsEachFieldAtItsOffset) {
+  const std::string m = UpdateMessage(Filled());
+  ASSERT_EQ(m.size(), 6320u);
+  EXPECT_EQ(m.substr(0, 20), "UPDATE              ");
+  const struct {
+    const char* what;
+    std::size_t offset;
+    int value;
+  } cases[] = {
+      {"inning", 0, 12},         {"batting side", 4, 2},       {"side 1 inning 12", 6 + 11, 4},
+      {"side 2 inning 3", 58, 2}, {"runner on third", 108, 12}, {"pitchers used by side 2", 1022, 1},
+      {"side 2's first pitcher", 1223 + 1, 40},                 {"home runs", 1324, 2},
+      {"side 1 pitches, low byte", 1329, 110},                   {"game over", 1784, 'Y'},
+      {"home tenth slot", 1794 + 19, 55},                        {"play-log count", 3696, 2},
+      {"newest entry's inning", 3698 + 2, 12},                   {"second entry's bases", 3698 + 143 + 10, '1'},
+      {"third entry, none", 3698 + 286 + 2, 0},                  {"park, low byte", 4969, 1000 & 0xff},
+      {"home city", 5236, 'P'},                                  {"nickname length word", 5256, 15},
+      {"home nickname length word", 5273, 15},                   {"abbreviation length word", 5290, 3},
+      {"home abbreviation", 5297, 'P'},                          {"visitor colour, low byte", 5300, 0x33},
+      {"home challenges", 5318, 2},                              {"carrier filler", 5319, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ByteOf(m, c.offset), c.value) << c.what;
+  EXPECT_EQ(m.substr(kKeyword + 5216, 20), "New York            ") << "15 characters and 5 blanks";
+  EXPECT_EQ(m.substr(kKeyword + 1854, 8), "        ");
+}
+
+TEST(UpdateMessage, ComesBackAsItWent) {
+  const GameUpdate sent = Filled();
+  const auto read = ReadUpdate(AsFrame(Keyword::Update, UpdateMessage(sent)));
+  ASSERT_TRUE(read) << read.problem;
+  EXPECT_EQ(*read.value, sent);
+}
+
+TEST(UpdateMessage, EntriesBeforeTheFirstPlayStayZero) {
+  GameUpdate u = Filled();
+  u.playLogCount = 0;
+  const std::string m = UpdateMessage(u);
+  for (std::size_t k = 3698; k < 3698 + 429; ++k) ASSERT_EQ(ByteOf(m, k), 0) << k;
+}
+
+TEST(UpdateMessage, AHostileSituationIsRefusedOrMadeHarmless) {
+  const struct {
+    const char* what;
+    std::function<void(std::string&)> spoil;  // on the whole message
+    bool refused;
+    std::function<bool(const GameUpdate&)> holds;
+  } cases[] = {
+      {"inning 0", [](std::string& m) { m[20 + 0] = 0; }, true, nullptr},
+      {"inning 51", [](std::string& m) { m[20 + 0] = 51; }, true, nullptr},
+      {"four outs", [](std::string& m) { m[20 + 1] = 4; }, true, nullptr},
+      {"both sides batting", [](std::string& m) { m[20 + 5] = 2; }, true, nullptr},
+      {"batting slot 11", [](std::string& m) { m[20 + 109] = 11; }, true, nullptr},
+      {"31 pitchers used", [](std::string& m) { m[20 + 1021] = 31; }, true, nullptr},
+      {"255 pitchers used", [](std::string& m) { m[20 + 1022] = static_cast<char>(255); }, true, nullptr},
+      {"a pitcher past 100", [](std::string& m) { m[20 + 1123 + 77] = 101; }, true, nullptr},
+      {"a batter past 100", [](std::string& m) { m[20 + 1794] = static_cast<char>(200); }, true, nullptr},
+      {"a game-over mark of X", [](std::string& m) { m[20 + 1784] = 'X'; }, true, nullptr},
+      {"a nickname of 16", [](std::string& m) { m[20 + 5256] = 16; }, true, nullptr},
+      {"a negative play-log count", [](std::string& m) { m[20 + 3697] = static_cast<char>(0x80); }, true, nullptr},
+      {"runner 101 on first", [](std::string& m) { m[20 + 106] = 101; }, false,
+       [](const GameUpdate& u) { return u.runnerOnBase[1] == 0 && u.runnerOnBase[3] == 12; }},
+      {"park 0", [](std::string& m) { m[20 + 4969] = 0; m[20 + 4970] = 0; }, false,
+       [](const GameUpdate& u) { return u.parkIndex == 0; }},
+      {"park 1001", [](std::string& m) { m[20 + 4969] = static_cast<char>(1001 & 0xff); m[20 + 4970] = 3; }, false,
+       [](const GameUpdate& u) { return u.parkIndex == 0; }},
+      {"a shorter nickname moves what follows", [](std::string& m) {
+         // "Yankees" sent with a length word of 7: the fields behind it move up.
+         std::string tail = m.substr(20 + 5258 + 15);
+         m.replace(20 + 5256, std::string::npos, std::string("\x07\x00", 2) + "Yankees" + tail + std::string(8, ' '));
+       }, false, [](const GameUpdate& u) { return u.nickname[1] == "Yankees" && u.nickname[2] == "Athletics" && u.challenges[2] == 2; }},
+  };
+  for (const auto& c : cases) {
+    std::string m = UpdateMessage(Filled());
+    c.spoil(m);
+    m.resize(6320, ' ');
+    const auto read = ReadUpdate(AsFrame(Keyword::Update, m));
+    EXPECT_EQ(!read, c.refused) << c.what << ": " << read.problem;
+    if (read && c.holds) {
+      EXPECT_TRUE(c.holds(*read.value)) << c.what;
+    }
+  }
+}
+
+TEST(PlayByPlayMessage, CutsThePlayToWhatTheClientShows) {
+  PlayByPlayRecord play;
+  play.lineCount = 45;  // more than a message carries
+  for (int n = 1; n <= 40; ++n) play.lines[static_cast<std::size_t>(n)] = "line " + std::to_string(n);
+  play.lines[2] = std::string(60, 'x');
+  play.cues[40] = 17;
+  play.result = "S";
+  play.runnerOnBase = {0, 101, 4, 0, 0, 0, 0, 9};
+  play.relayFielder = 6;
+  play.pitchingMode = "PITCHOUT";
+  play.playRoll = 412.6;
+  const std::string m = PlayByPlayMessage(play);
+  ASSERT_EQ(m.size(), 6980u);
+  EXPECT_EQ(ByteOf(m, 0), 40);
+  EXPECT_EQ(m.substr(kKeyword + 1 + 50, 50), std::string(50, 'x')) << "a line goes as its first 50 characters";
+  EXPECT_EQ(ByteOf(m, 2027 + 78), 17) << "the cue of line 40";
+  EXPECT_EQ(ByteOf(m, 5614), 6);
+  const auto read = ReadPlayByPlay(AsFrame(Keyword::PlayByPlay, m));
+  ASSERT_TRUE(read) << read.problem;
+  EXPECT_EQ(read.value->lineCount, 40);
+  EXPECT_EQ(read.value->lines[2], std::string(45, 'x')) << "and is shown to 45";
+  EXPECT_EQ(read.value->lines[40], "line 40");
+  EXPECT_EQ(read.value->runnerOnBase[1], 0) << "runner 101 empties the entry";
+  EXPECT_EQ(read.value->runnerOnBase[7], 9);
+  EXPECT_EQ(read.value->relayFielder, 0) << "the client works out its own relay man";
+  EXPECT_EQ(read.value->playRoll, 413);
+  EXPECT_EQ(read.value->result, "S");
+}
+
+TEST(PlayByPlayMessage, RefusesWhatThisProgramCannotShow) {
+  const struct {
+    const char* what;
+    std::size_t offset;
+    std::string bytes;
+  } cases[] = {
+      {"a result code nobody knows", 4219, "ZZTOP"},
+      {"five balls", 2025, "\x05"},
+      {"a batter's hand of 9", 4187, "\x09"},
+      {"bases of letters", 5536, "abc"},
+      {"a pitching mode nobody knows", 5592, "SPITBALL  "},
+  };
+  for (const auto& c : cases) {
+    std::string m = PlayByPlayMessage({});
+    m.replace(kKeyword + c.offset, c.bytes.size(), c.bytes);
+    EXPECT_FALSE(ReadPlayByPlay(AsFrame(Keyword::PlayByPlay, m))) << c.what;
+  }
+}
+
+class SetUpStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::ResetAllState();
+    scratch_ = std::filesystem::temp_directory_path() / ("halvar-setup-store-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(scratch_);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(scratch_);
+    platform::ResetAllState();
+  }
+  static std::string GameData(int clientSide) {
+    std::string image(665, '\0');
+    image[0] = 3;
+    image[1] = 7;
+    image[2] = static_cast<char>(clientSide);
+    image[3] = static_cast<char>(3 - clientSide);
+    image[5] = 1;
+    image[48] = 9;
+    image[49] = 9;
+    image[50] = 12;  // visitor's lead-off man
+    image[364] = 1;
+    image[365] = 2;
+    return RecordFrame(Keyword::GameData, {{image, 1000}});
+  }
+  std::filesystem::path scratch_;
+};
+
+TEST_F(SetUpStoreTest, KeepsTheGameInMemoryAndTheScratchFolderOnly) {
+  SetUpStore store(scratch_);
+  std::string error;
+  ASSERT_TRUE(store.Begin(error)) << error;
+  std::string rules(10000, '\0');
+  rules[0] = 42;
+  std::string player(1200, '\0');
+  player[0] = 'Z';
+  const std::vector<std::string> burst = {
+      MakeFrame(Keyword::Rules, rules), GameData(2),
+      MakeFrame(Keyword::TeamGameData, std::string("Boston") + std::string(994, '\0') + "Chicago"),
+      PlayerGameDataMessage({player, "", 2, 100}), MakeFrame(Keyword::Tired, std::string(1000, '\0'))};
+  for (const std::string& message : burst) {
+    const auto entry = FindKeyword(Direction::HostToClient, platform::RTrim(message.substr(0, 20)));
+    ASSERT_TRUE(entry);
+    ASSERT_EQ(store.Take({entry->keyword, message}), "") << entry->text;
+  }
+  EXPECT_TRUE(store.Complete());
+  EXPECT_EQ(store.ClientSide(), 2);
+  EXPECT_EQ(engine::TheGame().BattingOrder[1][1], 12);
+  EXPECT_EQ(league::League().teams.TeamTable[3].Get(records::team::City).substr(0, 6), "Boston");
+  EXPECT_EQ(league::League().teams.TeamTable[7].Get(records::team::City).substr(0, 7), "Chicago");
+  EXPECT_EQ(league::TeamLoader().GamePlayers[2][100].bytes[0], 'Z');
+  std::vector<std::string> names;
+  for (const auto& file : std::filesystem::directory_iterator(scratch_)) names.push_back(file.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{kReceivedRules, kReceivedPlayers}));
+  EXPECT_EQ(std::filesystem::file_size(scratch_ / kReceivedRules), 10000u);
+  EXPECT_EQ(std::filesystem::file_size(scratch_ / kReceivedPlayers), 200u * 1200u) << "both slots' hundred places";
+}
+
+TEST_F(SetUpStoreTest, RefusesASetUpOutOfPlaceOrRange) {
+  const struct {
+    const char* what;
+    bool gameDataFirst;
+    Keyword keyword;
+    std::string payload;
+  } cases[] = {
+      {"a club before the game", false, Keyword::TeamGameData, std::string(2000, '\0')},
+      {"a manager before the game", false, Keyword::Manager1, ""},
+      {"scorecard texts of side 3", true, Keyword::AtBatTexts, "\x03"},
+      {"221 play lines", true, Keyword::PregamePlayLines, std::string("\xdd\x00", 2)},
+      {"a client's message", true, Keyword::PlayCall, ""},
+  };
+  for (const auto& c : cases) {
+    platform::ResetAllState();
+    SetUpStore store(scratch_);
+    std::string error;
+    ASSERT_TRUE(store.Begin(error));
+    if (c.gameDataFirst) {
+      ASSERT_EQ(store.Take({Keyword::GameData, GameData(1)}), "");
+    }
+    EXPECT_NE(store.Take({c.keyword, MakeFrame(c.keyword, c.payload)}), "") << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace halvar::netplay

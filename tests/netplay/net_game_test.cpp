@@ -1,0 +1,295 @@
+// The host's game against a scripted client on a clock the test drives: a
+// client that answers plays the game with the host; one that falls silent, or
+// sends what it may not, leaves the host's game to go on here to its end.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+
+#include "engine/core/game_state.h"
+#include "netplay/frame_reader.h"
+#include "netplay/net_game.h"
+#include "platform/state_reset.h"
+#include "support/game_fixture.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <unistd.h>
+
+namespace halvar::netplay {
+namespace {
+
+// The client as a script: it reads what the host sends and queues its answers,
+// which arrive the next time the host runs its events.
+class ScriptedClient : public Link, public EventPump {
+ public:
+  // What the client sends when it is its manager's call; the default calls
+  // the first play of the panel.
+  std::function<std::string(const PlayBoxRecord&)> onTurn = [](const PlayBoxRecord& box) {
+    PlayCallRecord call;
+    call.playCall = box.playCallTurn == "OFFENSE" ? "1 Hit" : "1 Pitch";
+    return PlayCallMessage(call);
+  };
+  std::string onReady = ControlMessage(Keyword::Ok);
+  bool silentAfterSetUp = false;
+  HostGame* host = nullptr;
+  int plays = 0, turns = 0, updates = 0;
+
+  bool Send(std::string_view message) override {
+    if (closed) return false;
+    reader_.Feed(message);
+    while (auto frame = reader_.Next()) Heard(*frame);
+    return true;
+  }
+  void Close() override { closed = true; }
+  Milliseconds Now() override { return now_; }
+  void RunEvents(Milliseconds atMost) override {
+    now_ += atMost;
+    if (!host) return;
+    host->Session().SendCompleted();
+    while (!queued_.empty() && !closed) {
+      const std::string bytes = queued_.front();
+      queued_.pop_front();
+      host->Session().BytesArrived(bytes, now_);
+    }
+  }
+  bool closed = false;
+
+ private:
+  void Heard(const Frame& frame) {
+    if (silentAfterSetUp && frame.keyword != Keyword::Tired) return;
+    switch (frame.keyword) {
+      case Keyword::Tired:
+        if (!silentAfterSetUp) queued_.push_back(onReady);
+        return;
+      case Keyword::PlayByPlay:
+        ++plays;
+        queued_.push_back(ControlMessage(Keyword::ClientViewedPlay));
+        return;
+      case Keyword::Update:
+        ++updates;
+        return;
+      case Keyword::PlayBox: {
+        const auto box = ReadPlayBox(frame);
+        if (!box) return;
+        const int calling = box.value->playCallTurn == "OFFENSE" ? box.value->battingSide : box.value->fieldingSide;
+        if (calling != 2) return;
+        ++turns;
+        queued_.push_back(onTurn(*box.value));
+        return;
+      }
+      case Keyword::BaseCoach:
+        queued_.push_back(BaseCoachChoiceMessage(false));
+        return;
+      default:
+        return;
+    }
+  }
+  FrameReader reader_{Direction::HostToClient};
+  std::deque<std::string> queued_;
+  Milliseconds now_ = 0;
+};
+
+class HostGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(season_.Installed()); }
+  // The call taken, the game of clubs 1 at 2 played with the client at home.
+  std::string Play(ScriptedClient& client, HostGame& host) {
+    client.host = &host;
+    host.Session().ConnectionRequested(0);
+    host.Session().BytesArrived(HereIsMyNameMessage("Script"), 1);
+    std::string why;
+    if (!host.AwaitCaller(why)) return why;
+    return host.Play(1, 2, 2);
+  }
+  testing::SeasonGame season_;
+};
+
+TEST_F(HostGameTest, AnAnsweringClientPlaysTheGameWithTheHost) {
+  ScriptedClient client;
+  HostGame host(client, client);
+  ASSERT_EQ(Play(client, host), "");
+  EXPECT_EQ(engine::TheGame().GameOver, "Y");
+  EXPECT_EQ(host.LinkNote(), "");
+  EXPECT_TRUE(host.Refusals().empty()) << host.Refusals().front();
+  EXPECT_GT(client.turns, 20) << "the client's manager called his side's plays";
+  EXPECT_EQ(client.plays, host.PlaysSent());
+  EXPECT_GT(client.updates, client.plays) << "a situation after every play, and one before the first";
+}
+
+TEST_F(HostGameTest, AClientThatGoesWrongLeavesTheGameToTheHost) {
+  const struct {
+    const char* what;
+    std::function<void(ScriptedClient&)> script;
+    const char* note;  // in why the link ended; empty: it lasts
+  } cases[] = {
+      {"silent after the set-up", [](ScriptedClient& c) { c.silentAfterSetUp = true; }, "starting lineup"},
+      {"no call on its turn", [](ScriptedClient& c) { c.onTurn = [](const PlayBoxRecord&) { return std::string(); }; },
+       "play call"},
+      {"an unknown keyword", [](ScriptedClient& c) { c.onTurn = [](const PlayBoxRecord&) { return std::string("NOSUCHTHING         "); }; },
+       "does not take"},
+      {"a call the game does not know, every time",
+       [](ScriptedClient& c) {
+         c.onTurn = [](const PlayBoxRecord&) {
+           PlayCallRecord call;
+           call.playCall = "9 Moonshot";
+           return PlayCallMessage(call);
+         };
+       },
+       ""},
+      {"a lineup of 255 pitchers before its OK",
+       [](ScriptedClient& c) {
+         LineupPayload lineup;
+         lineup.pitchersUsedCount[2] = 255;
+         c.onReady = LineupMessage(lineup, 2) + ControlMessage(Keyword::Ok);
+       },
+       ""},
+      {"a lineup of players not on its club",
+       [](ScriptedClient& c) {
+         LineupPayload lineup;
+         for (int k = 1; k <= 10; ++k) lineup.battingOrder[static_cast<std::size_t>(k)] = lineup.fieldersByPosition[static_cast<std::size_t>(k)] = 99;
+         c.onReady = LineupMessage(lineup, 2) + ControlMessage(Keyword::Ok);
+       },
+       ""},
+      {"a pitching change to a man not on its club, then its call",
+       [](ScriptedClient& c) {
+         c.onTurn = [](const PlayBoxRecord& box) {
+           LineupPayload lineup;
+           lineup.substitutionKind = 91;
+           lineup.fieldersByPosition[1] = 99;
+           PlayCallRecord call;
+           call.playCall = box.playCallTurn == "OFFENSE" ? "1 Hit" : "1 Pitch";
+           return LineupMessage(lineup, 2) + PlayCallMessage(call);
+         };
+       },
+       "too many messages"},
+      {"a call out of turn with its OK",
+       [](ScriptedClient& c) {
+         PlayCallRecord call;
+         call.playCall = "1 Pitch";
+         c.onReady = ControlMessage(Keyword::Ok) + PlayCallMessage(call);
+       },
+       ""},
+  };
+  for (const auto& c : cases) {
+    ScriptedClient client;
+    c.script(client);
+    HostGame host(client, client);
+    ASSERT_EQ(Play(client, host), "") << c.what;
+    EXPECT_EQ(engine::TheGame().GameOver, "Y") << c.what;
+    if (*c.note) {
+      EXPECT_NE(host.LinkNote().find(c.note), std::string::npos) << c.what << ": " << host.LinkNote();
+    } else {
+      EXPECT_EQ(host.LinkNote(), "") << c.what;
+      EXPECT_FALSE(host.Refusals().empty()) << c.what;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace halvar::netplay
+
+namespace halvar::netplay {
+namespace {
+
+struct SentLink : Link {
+  bool Send(std::string_view message) override {
+    sent.emplace_back(message.substr(0, 20));
+    return true;
+  }
+  void Close() override {}
+  std::vector<std::string> sent;
+};
+
+struct StillPump : EventPump {
+  Milliseconds Now() override { return 0; }
+  void RunEvents(Milliseconds) override {}
+};
+
+struct Screen : ClientScreen {
+  void ShowPlay(const std::vector<std::string>& lines) override { shown.insert(shown.end(), lines.begin(), lines.end()); }
+  void OfferCalls(const std::vector<std::string>& calls) override { offered = calls; }
+  std::vector<std::string> shown, offered;
+};
+
+class ClientGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::ResetAllState();
+    scratch_ = std::filesystem::temp_directory_path() / ("halvar-client-game-" + std::to_string(::getpid()));
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(scratch_);
+    platform::ResetAllState();
+  }
+  // Called, accepted and set up as the home side's manager.
+  void Join(ClientGame& client) {
+    std::string image(665, '\0');
+    image[0] = 3;
+    image[1] = 7;
+    image[2] = 2;
+    image[3] = 1;
+    image[5] = 1;
+    image[48] = image[49] = 9;
+    image[364] = 1;
+    image[365] = 2;
+    client.Session().Connecting(0);
+    client.Session().Connected(0);
+    client.Session().BytesArrived(ControlMessage(Keyword::IdRequest) + ControlMessage(Keyword::CallAccepted) +
+                                      RecordFrame(Keyword::GameData, {{image, 1000}}) + MakeFrame(Keyword::Tired),
+                                  1);
+  }
+  static PlayBoxRecord Turn() {
+    PlayBoxRecord box;  // the visitor bats: the home side's defence calls
+    box.playCallTurn = "DEFENSE";
+    box.parkIndex = 1;
+    return box;
+  }
+  std::filesystem::path scratch_;
+};
+
+TEST_F(ClientGameTest, TheUsersCallGoesOnHisTurnOnly) {
+  SentLink link;
+  StillPump pump;
+  Screen screen;
+  ClientGame client(link, pump, "Abe", scratch_, screen, false);
+  Join(client);
+  ASSERT_FALSE(client.Session().Ended()) << client.Session().EndReason();
+  EXPECT_FALSE(client.Call("1 Pitch")) << "not his turn yet";
+  client.Session().BytesArrived(PlayBoxMessage(Turn()), 2);
+  ASSERT_FALSE(screen.offered.empty());
+  EXPECT_EQ(screen.offered.front(), "1 Pitch");
+  EXPECT_TRUE(client.Call("1 Pitch"));
+  EXPECT_TRUE(screen.offered.empty()) << "the panel is taken away once he has called";
+  EXPECT_FALSE(client.Call("1 Pitch")) << "one call a turn";
+  EXPECT_EQ(std::count(link.sent.begin(), link.sent.end(), "PLAYCALL            "), 1);
+}
+
+TEST_F(ClientGameTest, ShowsThePlayAndTakesTheSituationBeforeAnsweringTheHost) {
+  SentLink link;
+  StillPump pump;
+  Screen screen;
+  ClientGame client(link, pump, "Abe", scratch_, screen, true);
+  Join(client);
+  client.Session().BytesArrived(PlayBoxMessage(Turn()), 2);
+  EXPECT_EQ(link.sent.back(), "PLAYCALL            ") << "the automatic manager calls at once";
+  PlayByPlayRecord play;
+  play.lineCount = 2;
+  play.lines[1] = "Ruth swings";
+  play.lines[2] = "and hits it a mile";
+  GameUpdate update;
+  update.runsByInning[1][1] = 1;
+  update.runs[1] = 1;
+  update.runnerOnBase = {0, 5, 0, 9};
+  client.Session().BytesArrived(PlayByPlayMessage(play) + UpdateMessage(update), 3);
+  EXPECT_EQ(screen.shown, (std::vector<std::string>{"Ruth swings", "and hits it a mile"}));
+  EXPECT_EQ(link.sent.back(), "CLIENT-VIEWED-PBP   ");
+  EXPECT_EQ(engine::TheGame().RunsBySide[1], 1);
+  EXPECT_EQ(engine::TheGame().BasesOccupied, "13");
+  client.Session().BytesArrived(ControlMessage(Keyword::GameDone), 4);
+  EXPECT_TRUE(client.Over());
+  EXPECT_TRUE(std::filesystem::exists(scratch_ / kClientBox)) << "the client's record of the game, in its scratch folder";
+}
+
+}  // namespace
+}  // namespace halvar::netplay
