@@ -31,6 +31,9 @@
 #include "league/loader/finish_roster_services.h"
 #include "maintenance/salary_value.h"
 #include "exchange/exchange_file.h"
+#include "exchange/game_import.h"
+#include "exchange/manager_import.h"
+#include "exchange/synchronize.h"
 #include "maintenance/park_commands.h"
 #include "maintenance/player_table_commands.h"
 #include "maintenance/reset_commands.h"
@@ -116,6 +119,9 @@ constexpr const char* kWritingCommands[] = {
     "create-teams",
     "delete-teams",
     "export-games",
+    "import-games",
+    "synchronize",
+    "import-manager",
 };
 
 bool MayWrite(const std::string& command) {
@@ -183,7 +189,8 @@ bool TakesArgumentsBeforeWriting(const std::string& command) {
          command == "draft" || command == "website" || command == "import-teams" || command == "cards" ||
          command == "create-teams" ||
          command == "delete-teams" ||
-         command == "export-games";
+         command == "export-games" || command == "import-games" || command == "synchronize" ||
+         command == "import-manager";
 }
 
 // After the start-up of a command that may write: its upkeep written, kept
@@ -660,6 +667,18 @@ void Usage() {
       "  export-games FILE [--games N,N...]\n"
       "            the played games (or those numbered) into the game exchange file\n"
       "            FILE (.BBX added) in the league folder, in calendar order\n"
+      "  import-games FILE...\n"
+      "            the games of game exchange files (.BBX, or a zip of them) posted into\n"
+      "            the league, each file checked whole and posted in one commit; a file\n"
+      "            whose games are all in is deleted\n"
+      "  synchronize\n"
+      "            the season's statistics rebuilt in calendar order: every played game\n"
+      "            exported, the statistics reset and the games imported again, on a copy\n"
+      "            of the league folder that takes its place at the end\n"
+      "  import-manager FILE [--yes]\n"
+      "            a club's manager file (.MAN) into its club's manager settings (without\n"
+      "            --yes the club is named and nothing changes); the file is deleted\n"
+      "            once they are saved\n"
       "%s"
       "  %s"
       "%s"
@@ -945,6 +964,9 @@ int main(int argc, char** argv) {
       {"create-teams", [](const Options& o) { return halvar::maintenance::CreateTeamsCommand(o.args); }},
       {"delete-teams", [](const Options& o) { return halvar::maintenance::DeleteTeamsCommand(o.args); }},
       {"export-games", [](const Options& o) { return halvar::exchange::ExportGamesCommand(o.args); }},
+      {"import-games", [](const Options& o) { return halvar::exchange::ImportGamesCommand(o.args); }},
+      {"import-manager", [](const Options& o) { return halvar::exchange::ImportManagerCommand(o.args); }},
+      {"synchronize", [](const Options& o) { return halvar::exchange::SynchronizeCommand(o.args); }},
   };
   auto it = commands.find(options.args[0]);
   if (it == commands.end()) {
