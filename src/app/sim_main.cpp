@@ -34,6 +34,7 @@
 #include "exchange/game_import.h"
 #include "exchange/manager_import.h"
 #include "exchange/synchronize.h"
+#include "mail/mail_command.h"
 #include "maintenance/park_commands.h"
 #include "maintenance/player_table_commands.h"
 #include "maintenance/reset_commands.h"
@@ -122,6 +123,7 @@ constexpr const char* kWritingCommands[] = {
     "import-games",
     "synchronize",
     "import-manager",
+    "send-test-mail",  // the mail settings file with --save
 };
 
 bool MayWrite(const std::string& command) {
@@ -190,7 +192,7 @@ bool TakesArgumentsBeforeWriting(const std::string& command) {
          command == "create-teams" ||
          command == "delete-teams" ||
          command == "export-games" || command == "import-games" || command == "synchronize" ||
-         command == "import-manager";
+         command == "import-manager" || command == "send-test-mail";
 }
 
 // After the start-up of a command that may write: its upkeep written, kept
@@ -679,6 +681,11 @@ void Usage() {
       "            a club's manager file (.MAN) into its club's manager settings (without\n"
       "            --yes the club is named and nothing changes); the file is deleted\n"
       "            once they are saved\n"
+      "  send-test-mail ADDRESS [--server HOST] [--port N] [--security tls|starttls]\n"
+      "                 [--user NAME] [--from ADDRESS] [--authorities FILE] [--save]\n"
+      "            one mail through the league mail settings (or those given), always\n"
+      "            under TLS with the server's certificate checked; the password is read\n"
+      "            from the input and never stored; --save keeps settings that worked\n"
       "%s"
       "  %s"
       "%s"
@@ -967,6 +974,7 @@ int main(int argc, char** argv) {
       {"import-games", [](const Options& o) { return halvar::exchange::ImportGamesCommand(o.args); }},
       {"import-manager", [](const Options& o) { return halvar::exchange::ImportManagerCommand(o.args); }},
       {"synchronize", [](const Options& o) { return halvar::exchange::SynchronizeCommand(o.args); }},
+      {"send-test-mail", [](const Options& o) { return halvar::mail::SendTestMailCommand(o.args); }},
   };
   auto it = commands.find(options.args[0]);
   if (it == commands.end()) {
