@@ -1,6 +1,7 @@
 #include "exchange/game_import.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -452,6 +453,37 @@ FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCom
   }
   league::LoadScores();
   return out;
+}
+
+std::vector<ExchangeFileRow> ListExchangeFiles(const std::filesystem::path& folder) {
+  std::vector<ExchangeFileRow> rows;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string name = entry.path().filename().string();
+    const std::string upper = platform::UCase(name);
+    const bool zip = upper.size() > 4 && upper.substr(upper.size() - 4) == ".ZIP";
+    if (upper.find(".BBX") == std::string::npos && !zip) continue;
+    ExchangeFileRow row{name, 0};
+    if (zip) {
+      const auto members = platform::ReadZipMembers(entry.path());
+      if (members)
+        for (const auto& m : *members) row.games += ExchangeGameCount(m.bytes.size());
+    } else {
+      row.games = ExchangeGameCount(entry.file_size(ec));
+    }
+    rows.push_back(row);
+  }
+  std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+  return rows;
+}
+
+std::filesystem::path DownloadsFolder() {
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || *home == 0) return {};
+  const std::filesystem::path downloads = std::filesystem::path(home) / "Downloads";
+  std::error_code ec;
+  return std::filesystem::is_directory(downloads, ec) ? downloads : std::filesystem::path{};
 }
 
 int ImportGamesCommand(const std::vector<std::string>& args) {

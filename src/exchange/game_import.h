@@ -6,6 +6,7 @@
 // once that transaction is committed and every one of its games is in.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -36,6 +37,18 @@ FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCom
 // are settled in place. `playoffsBegun` and the first playoff date
 // (month * 100 + day, 0 none) are the import's.
 bool CheckAgainstSchedule(season::BoxState& box, bool playoffsBegun, int firstPlayoffDate, std::string& message);
+
+// The files of a folder the import window lists: names holding ".BBX" (in
+// any case) and zips, sorted by name, with the games each holds by its length
+// (a zip's by its members').
+struct ExchangeFileRow {
+  std::string name;
+  std::uint64_t games = 0;
+};
+std::vector<ExchangeFileRow> ListExchangeFiles(const std::filesystem::path& folder);
+
+// The person's downloads folder ($HOME/Downloads), or nothing when there is none.
+std::filesystem::path DownloadsFolder();
 
 // halvar-sim import-games FILE...
 int ImportGamesCommand(const std::vector<std::string>& args);

@@ -1,5 +1,6 @@
 #include "exchange/manager_import.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -180,6 +181,17 @@ ManagerImport ImportManagerFile(const std::filesystem::path& file) {
   out.deleted = platform::RemoveFile(file);
   out.message = named.city + " manager is updated.";
   return out;
+}
+
+std::vector<std::string> ListManagerFiles(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file() && platform::UCase(name).find(".MAN") != std::string::npos) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 int ImportManagerCommand(const std::vector<std::string>& args) {

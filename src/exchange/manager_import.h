@@ -31,6 +31,9 @@ struct ManagerImport {
 // Imports the file read by ReadManagerFile (its club confirmed by the caller).
 ManagerImport ImportManagerFile(const std::filesystem::path& file);
 
+// The manager files (names holding ".MAN", in any case) of a folder, sorted.
+std::vector<std::string> ListManagerFiles(const std::filesystem::path& folder);
+
 // halvar-sim import-manager FILE [--yes]: without --yes it names the club and stops.
 int ImportManagerCommand(const std::vector<std::string>& args);
 
