@@ -21,6 +21,8 @@
 #include "records/won_lost_record.h"
 #include "season/posting/league_leaders.h"
 #include "season/posting/record_checks.h"
+#include "season/posting/posting_state.h"
+#include "season/posting/single_game_highs.h"
 #include "season/posting/top_performances.h"
 
 namespace halvar::exchange {
@@ -845,7 +847,10 @@ void FinishSide(Posting& g, int side) {
   loader.TeamSlot = side;
   loader.CurrentTeamNumber = team;
   league::Game().SideTeamNumber[static_cast<std::size_t>(side)] = team;
-  if (!g.playoff) season::UpdateTopPerformances();
+  if (!g.playoff) {
+    season::UpdateTopPerformances();
+    season::UpdatePlayerSingleGameHighs();
+  }
   if (!league::SaveTeam()) throw std::runtime_error("the club " + std::to_string(team) + " could not be saved");
 }
 
@@ -929,6 +934,9 @@ bool PostImportedGame(const ImportedGame& game) {
     state.LineupEntryByPlayer[s].fill(0);
   }
   state.BoxFileName = "BOX" + std::to_string(game.gameNumber);
+  // The day the game's news, standings and single-game highs carry.
+  state.GameDayOfMonth = g.day;
+  season::Posting().GameNumber = game.gameNumber;
   for (int slot = 0; slot < league::kPlayerSlots; ++slot) league::ClearTeamSlot(slot);
   for (int side = 1; side <= 2; ++side) {
     const int team = g.teams[static_cast<std::size_t>(side)];
@@ -944,7 +952,7 @@ bool PostImportedGame(const ImportedGame& game) {
         if ((club == team || club == 0) && Int(P(side, i), kRecordNumber) == id && id != 0) place = i;
       }
       if (id > 0 && place == 0) PostTradedLine(g, side, line);
-      if (place < 1 || place >= kPlaces) continue;
+      if (place < 1 || place > kPlaces) continue;
       g.posted[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] = true;
       if (g.Date() > LatestGameDate(g, team)) {
         P(side, place).bytes[kInjMonth] = static_cast<std::uint8_t>(g.SB(kInjuredMonth + SideLine(side, line)));
@@ -962,11 +970,23 @@ bool PostImportedGame(const ImportedGame& game) {
     }
     FinishSide(g, side);
   }
-  // The record book and the leaders, per side, with the clubs still loaded.
+  // The record books and the leaders, per side, with the clubs still loaded: the
+  // league's book, and the all-time book on the data drive when the rules keep one.
+  auto& books = league::League().records;
+  const std::string leagueBook = league::League().folders.LeagueFolder;
+  const bool allTime = league::League().rules.LeagueRules.Get(records::league_rules::AllTimeRecords) == 1;
   for (int side = 1; side <= 2; ++side) {
     loader.TeamSlot = side;
     loader.CurrentTeamNumber = g.teams[static_cast<std::size_t>(side)];
-    if (!season::CheckRecordBook()) throw std::runtime_error("the league's record book could not be written");
+    if (!g.playoff) {
+      for (const std::string& folder : {leagueBook, allTime ? league::AllTimeRecordsFolder() : std::string()}) {
+        if (folder.empty()) continue;
+        books.RecordsFolder = folder;
+        const bool written = season::CheckRecordBook();
+        books.RecordsFolder = leagueBook;
+        if (!written) throw std::runtime_error("the record book in " + folder + " could not be written");
+      }
+    }
     season::UpdateLeagueLeaders();
   }
   AppendInjuryHistory(g);

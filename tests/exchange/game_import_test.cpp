@@ -16,7 +16,11 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/zip.h"
+#include "league/files/team_slots.h"
+#include "league/loader/team_loader.h"
+#include "records/player_record.h"
 #include "records/team_record.h"
+#include "rosters/transactions/trade.h"
 #include "season/autoplay/autoplay_command.h"
 #include "support/game_fixture.h"
 
@@ -208,6 +212,59 @@ TEST_F(GameImport, AWriteFailedAnywhereLeavesTheLeagueBeforeOrAfterTheWholeFile)
     EXPECT_TRUE(fromBefore.empty() || fromAfter.empty()) << "write " << n << ":" << fromBefore << " |" << fromAfter;
     EXPECT_TRUE(platform::FileExists(file) || fromAfter.empty()) << "write " << n << ": the file went with games not in";
   }
+}
+
+// The replay at bats of the player with record `id` on club `team`, or -1 when he is not on it.
+int ReplayAtBats(int team, int id) {
+  auto& loader = league::TeamLoader();
+  loader.TeamSlot = 1;
+  loader.CurrentTeamNumber = team;
+  if (!league::LoadTeam()) return -1;
+  for (int p = 1; p <= 100; ++p) {
+    const auto& r = loader.GamePlayers[1][static_cast<std::size_t>(p)];
+    if (r.Get(records::player::RecordNumber) == id && r.Get(records::player::TeamNumber) == team)
+      return r.Batting(2).Get(records::batting_line::AtBats) + r.Batting(5).Get(records::batting_line::AtBats);
+  }
+  return -1;
+}
+
+TEST_F(GameImport, ALineIsPostedToItsPlayerUnlessNoOneGameCouldHoldIt) {
+  std::string one = exchange_.substr(0, kGameLength);
+  const int visitor = static_cast<unsigned char>(one[0]);
+  const int id = static_cast<unsigned char>(one[8159]) | (static_cast<unsigned char>(one[8160]) << 8);
+  const int atBats = static_cast<unsigned char>(one[8259]) + static_cast<unsigned char>(one[8259 + 50 * 12]);
+  ASSERT_GT(atBats, 0) << "the visitors' first box line bats";
+  ASSERT_TRUE(ImportExchangeFile(Write("One.BBX", one)).committed);
+  EXPECT_EQ(ReplayAtBats(visitor, id), atBats);
+
+  // 31 at bats against one hand cannot be one game's: the line is left out.
+  BackToTheStart();
+  one[8259] = 31;
+  ASSERT_TRUE(ImportExchangeFile(Write("Odd.BBX", one)).committed);
+  EXPECT_EQ(ReplayAtBats(visitor, id), 0);
+}
+
+TEST_F(GameImport, TheLineOfAPlayerTradedSinceGoesToHisNewClub) {
+  const std::string one = exchange_.substr(0, kGameLength);
+  const int visitor = static_cast<unsigned char>(one[0]), home = static_cast<unsigned char>(one[1]);
+  const int id = static_cast<unsigned char>(one[8159]) | (static_cast<unsigned char>(one[8160]) << 8);
+  const int atBats = static_cast<unsigned char>(one[8259]) + static_cast<unsigned char>(one[8259 + 50 * 12]);
+  int place = 0;
+  ASSERT_TRUE(rosters::LoadClubInto(visitor, 1));
+  for (int p = 1; p <= 100 && place == 0; ++p)
+    if (league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)].Get(records::player::RecordNumber) == id) place = p;
+  ASSERT_GT(place, 0);
+  int to = 1;
+  while (to == visitor || to == home) ++to;
+  const rosters::TradeOutcome traded = rosters::TradePlayers({.fromTeam = visitor, .places = {place}, .toTeam = to});
+  ASSERT_TRUE(traded.done) << traded.message;
+  const int gamesBefore = league::League().teams.TeamTable[static_cast<std::size_t>(visitor)].Get(records::team::Wins) +
+                         league::League().teams.TeamTable[static_cast<std::size_t>(visitor)].Get(records::team::Losses);
+  ASSERT_TRUE(ImportExchangeFile(Write("One.BBX", one)).committed);
+  EXPECT_EQ(ReplayAtBats(to, traded.newRecords.front()), atBats) << "his record on the new club has the game";
+  EXPECT_EQ(ReplayAtBats(visitor, id), -1) << "nobody on the old club took it";
+  const auto& club = league::League().teams.TeamTable[static_cast<std::size_t>(visitor)];
+  EXPECT_EQ(club.Get(records::team::Wins) + club.Get(records::team::Losses), gamesBefore + 1);
 }
 
 }  // namespace
