@@ -33,6 +33,8 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/team_record.h"
+#include "ui/exchange/exchange_windows.h"
+#include "ui/mail/mail_windows.h"
 #include "ui/hub/hub_screenshots.h"
 #include "ui/draft/draft_windows.h"
 #include "draft/draft_state.h"
@@ -129,7 +131,11 @@ void Usage() {
       "                     analysis), developer-scheduler, exhibition (the set-up of\n"
       "                     a game off the schedule), leaders (the leader boards),\n"
       "                     team-reports (of the --team club), league-reports,\n"
-      "                     quick-league-report\n"
+      "                     quick-league-report,\n"
+      "                     export-games, import-games,\n"
+      "                     import-managers, synchronize (the game exchange's windows),\n"
+      "                     mail-settings, email-manager (the league mail's, the latter\n"
+      "                     for the --team club)\n"
       "  --game V H         an exhibition of clubs V at H (team numbers or codes) on\n"
       "                     the game screen; --manage names the person's sides\n"
       "                     (none: the computer plays both, watched)\n"
@@ -226,6 +232,12 @@ constexpr const char* kKnownWindows[] = {
     "team-reports",
     "league-reports",
     "quick-league-report",
+    "export-games",
+    "import-games",
+    "import-managers",
+    "synchronize",
+    "mail-settings",
+    "email-manager",
 };
 
 bool IsKnownWindow(const std::string& name) {
@@ -568,6 +580,7 @@ int main(int argc, char** argv) {
   if (!resolveLeague(false)) return kLeagueRefused;
 
   halvar::ui::MainWindow window;  // installs the window dialogs before anything can ask
+  halvar::ui::mail::InstallDesktopMailer();
   // A play clicked on a box score opens the game's film there.
   halvar::ui::SetBoxFilmOpener([](QWidget* parent, const std::string& film, int play) {
     const auto folder = halvar::platform::HostPath(halvar::league::League().folders.LeagueFolder);
@@ -894,6 +907,23 @@ int main(int argc, char** argv) {
       databaseWindow->show();
       app.processEvents();
       shot = databaseWindow.get();
+    }
+    std::unique_ptr<QDialog> exchangeWindow;
+    if (shownWindow == "export-games") exchangeWindow = std::make_unique<halvar::ui::exchange::ExportGamesWindow>(&window);
+    if (shownWindow == "import-games") exchangeWindow = std::make_unique<halvar::ui::exchange::ImportGamesWindow>(&window);
+    if (shownWindow == "import-managers")
+      exchangeWindow = std::make_unique<halvar::ui::exchange::ImportManagersWindow>(&window);
+    if (shownWindow == "synchronize") exchangeWindow = std::make_unique<halvar::ui::exchange::SynchronizeWindow>(&window);
+    if (shownWindow == "mail-settings") exchangeWindow = std::make_unique<halvar::ui::mail::MailSettingsWindow>(&window);
+    if (shownWindow == "email-manager") {
+      halvar::league::TeamLoader().TeamSlot = 1;
+      halvar::league::TeamLoader().CurrentTeamNumber = rosterTeam > 0 ? rosterTeam : 1;
+      exchangeWindow = std::make_unique<halvar::ui::mail::GamePlanMailWindow>(&window);
+    }
+    if (exchangeWindow) {
+      exchangeWindow->show();
+      app.processEvents();
+      shot = exchangeWindow.get();
     }
     std::unique_ptr<halvar::ui::maintenance::ParksWindow> parksWindow;
     if (shownWindow == "parks") {

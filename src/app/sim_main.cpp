@@ -31,6 +31,10 @@
 #include "league/loader/finish_roster_services.h"
 #include "maintenance/salary_value.h"
 #include "exchange/exchange_file.h"
+#include "exchange/game_import.h"
+#include "exchange/manager_import.h"
+#include "exchange/synchronize.h"
+#include "mail/mail_command.h"
 #include "maintenance/park_commands.h"
 #include "maintenance/player_table_commands.h"
 #include "maintenance/reset_commands.h"
@@ -121,6 +125,10 @@ constexpr const char* kWritingCommands[] = {
     "all-star",
     "model-league",
     "projection-update",
+    "import-games",
+    "synchronize",
+    "import-manager",
+    "send-test-mail",  // the mail settings file with --save
 };
 
 bool MayWrite(const std::string& command) {
@@ -178,17 +186,18 @@ bool PlaysTheLeague(const std::string& command) {
 // The writing commands that take their arguments before they write: their
 // start-up's upkeep waits for them (league::StartWriting), so one refused
 // writes nothing.
+constexpr const char* kArgumentsBeforeWriting[] = {
+    "autoplay", "play-game", "resume-game", "report", "rules", "trade", "release", "rollover", "reset-league",
+    "move-team", "delete-league", "schedule", "playoffs", "players", "release-found", "delete-found",
+    "zip-league", "copy-league", "export-players", "draft", "website", "import-teams", "cards", "create-teams",
+    "delete-teams", "export-games", "all-star", "model-league", "import-games", "synchronize",
+    "import-manager", "send-test-mail",
+};
+
 bool TakesArgumentsBeforeWriting(const std::string& command) {
-  return command == "autoplay" || command == "play-game" || command == "resume-game" || command == "report" ||
-         command == "rules" || command == "trade" || command == "release" || command == "rollover" ||
-         command == "reset-league" || command == "move-team" ||
-         command == "delete-league" || command == "schedule" || command == "playoffs" || command == "players" ||
-         command == "release-found" || command == "delete-found" || command == "zip-league" ||
-         command == "copy-league" || command == "export-players" ||
-         command == "draft" || command == "website" || command == "import-teams" || command == "cards" ||
-         command == "create-teams" ||
-         command == "delete-teams" ||
-         command == "export-games" || command == "all-star" || command == "model-league";
+  for (const char* name : kArgumentsBeforeWriting)
+    if (command == name) return true;
+  return false;
 }
 
 // After the start-up of a command that may write: its upkeep written, kept
@@ -686,6 +695,23 @@ void Usage() {
       "  export-games FILE [--games N,N...]\n"
       "            the played games (or those numbered) into the game exchange file\n"
       "            FILE (.BBX added) in the league folder, in calendar order\n"
+      "  import-games FILE...\n"
+      "            the games of game exchange files (.BBX, or a zip of them) posted into\n"
+      "            the league, each file checked whole and posted in one commit; a file\n"
+      "            whose games are all in is deleted\n"
+      "  synchronize\n"
+      "            the season's statistics rebuilt in calendar order: every played game\n"
+      "            exported, the statistics reset and the games imported again, on a copy\n"
+      "            of the league folder that takes its place at the end\n"
+      "  import-manager FILE [--yes]\n"
+      "            a club's manager file (.MAN) into its club's manager settings (without\n"
+      "            --yes the club is named and nothing changes); the file is deleted\n"
+      "            once they are saved\n"
+      "  send-test-mail ADDRESS [--server HOST] [--port N] [--security tls|starttls]\n"
+      "                 [--user NAME] [--from ADDRESS] [--authorities FILE] [--save]\n"
+      "            one mail through the league mail settings (or those given), always\n"
+      "            under TLS with the server's certificate checked; the password is read\n"
+      "            from the input and never stored; --save keeps settings that worked\n"
       "%s"
       "  %s"
       "%s"
@@ -978,6 +1004,10 @@ int main(int argc, char** argv) {
       {"export-games", [](const Options& o) { return halvar::exchange::ExportGamesCommand(o.args); }},
       {"all-star", [](const Options& o) { return halvar::maintenance::AllStarCommand(o.args); }},
       {"model-league", [](const Options& o) { return halvar::maintenance::ModelLeagueCommand(o.args); }},
+      {"import-games", [](const Options& o) { return halvar::exchange::ImportGamesCommand(o.args); }},
+      {"import-manager", [](const Options& o) { return halvar::exchange::ImportManagerCommand(o.args); }},
+      {"synchronize", [](const Options& o) { return halvar::exchange::SynchronizeCommand(o.args); }},
+      {"send-test-mail", [](const Options& o) { return halvar::mail::SendTestMailCommand(o.args); }},
   };
   auto it = commands.find(options.args[0]);
   if (it == commands.end()) {

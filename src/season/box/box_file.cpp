@@ -21,7 +21,7 @@ constexpr std::size_t kRecord = bf::kRecordLength;
 constexpr std::size_t kImage = kRecord * bf::kRecords;
 
 template <class Rec>
-void Take(const std::string& image, int record, Rec& into) {
+void Take(std::string_view image, int record, Rec& into) {
   std::memcpy(into.bytes.data(), image.data() + kRecord * static_cast<std::size_t>(record - 1), kRecord);
 }
 
@@ -62,6 +62,11 @@ BoxFileRead ReadBoxFile(const BoxFileName& name, BoxState& box) {
   if (!platform::FileExists(path)) return {BoxFileFault::Missing};
   const auto image = platform::ReadWholeFile(path);
   if (!image) return {BoxFileFault::Unreadable};
+  return ReadBoxImage(*image, box);
+}
+
+BoxFileRead ReadBoxImage(std::string_view bytes, BoxState& box) {
+  const std::string_view* image = &bytes;
   if (image->size() < kRecord) return {BoxFileFault::Truncated};
 
   // Everything is checked in a scratch copy; the buffers change only when the

@@ -45,6 +45,9 @@ struct BoxFileRead {
 // buffers are left exactly as they were and nothing is created.
 BoxFileRead ReadBoxFile(const BoxFileName& name, BoxState& box);
 
+// The same from a box file's bytes held in memory (a game of an exchange file).
+BoxFileRead ReadBoxImage(std::string_view image, BoxState& box);
+
 // The six records as the file holds them: 180000 bytes.
 std::string BoxFileImage(const BoxState& box);
 

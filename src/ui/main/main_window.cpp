@@ -1,3 +1,5 @@
+#include "ui/exchange/exchange_windows.h"
+#include "ui/mail/mail_windows.h"
 #include "ui/report/box_search_window.h"
 #include "ui/report/recap_reports_window.h"
 #include "ui/hub/hub_window.h"
@@ -397,8 +399,22 @@ void MainWindow::BuildMenus() {
     editors::FreeAgentDeletionWindow deletion(this);
     deletion.exec();
   });
+  Add(utilities, "Export Games", [this] {
+    exchange::OpenExportGamesWindow(this);
+    RepaintOpeningPage();
+  });
+  Add(utilities, "Synchronize League Files", [this] {
+    exchange::OpenSynchronizeWindow(this);
+    RepaintOpeningPage();
+  });
+  Add(utilities, "League Mail Settings", [this] { mail::OpenMailSettingsWindow(this); });
   QMenu* import = menuBar()->addMenu("Import");
   gameMenus_.push_back(import);
+  Add(import, "Games", [this] {
+    exchange::OpenImportGamesWindow(this);
+    RepaintOpeningPage();
+  });
+  Add(import, "Managers", [this] { exchange::OpenImportManagersWindow(this); });
   Add(import, "Historical Team Colors", [this] { maintenance::ImportHistoricalColorsCommand(this); });
   Add(import, "Team Logos, Nicknames, Colors", [this] { maintenance::OpenImportColorsWindow(this); });
   Add(import, "User Created Player Spreadsheet", [this] {

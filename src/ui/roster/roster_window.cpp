@@ -42,6 +42,8 @@
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
+#include "rosters/roster_form_plan.h"
+#include "ui/mail/mail_windows.h"
 #include "league/windows/default_manager_dialog.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
@@ -474,6 +476,18 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
     if (transactions::OpenDefaultManagerWindow(this, league::kDefaultManagerScopeOne)) Redraw();
   });
   manager->addAction("Player &Usage And Availability", this, [this] { OpenUsageOfFirstPlayer(); });
+  manager->addAction("Export Manager", this, [this] {
+    auto& loader = league::TeamLoader();
+    loader.TeamSlot = view_.slot;
+    loader.CurrentTeamNumber = view_.team;
+    rosters::ExportManager(rosters::Today());
+  });
+  manager->addAction("Email Manager", this, [this] {
+    auto& loader = league::TeamLoader();
+    loader.TeamSlot = view_.slot;
+    loader.CurrentTeamNumber = view_.team;
+    mail::OpenGamePlanMailWindow(this);
+  });
   manager->addAction("Computer Generate Saved Lineups", this, [this] {
     if (!platform::AskYesNo("Computer Generate Saved Lineups?", "Computer Generate Saved Lineups?", true)) return;
     if (!rosters::CreateSavedLineups()) {

@@ -1,0 +1,56 @@
+// The import of game exchange files into the league: each file (or each
+// exchange file inside a zip) is checked whole first, then its games are
+// compared with the schedule and posted one after another in one file
+// transaction: the scores record, both clubs' statistics, the news, the
+// schedule or the playoff series and the box file. The file is deleted only
+// once that transaction is committed and every one of its games is in.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "season/box/box_state.h"
+
+namespace halvar::exchange {
+
+struct FileImport {
+  std::string file;                     // as given
+  bool checked = false;                 // the whole check passed
+  bool committed = false;               // its accepted games are in the league's files
+  bool deleted = false;                 // the file is gone (all its games are in)
+  int posted = 0;                       // games posted
+  std::vector<int> gameNumbers;         // the numbers they took
+  std::vector<std::string> refused;     // one message per game left out
+  std::vector<std::string> problems;    // what the check or the commit found wrong
+};
+
+// Imports one file (".BBX", or a ".zip" holding ".BBX" files). With
+// `gamesPerCommit` above 0 the games are committed that many at a time (for
+// the synchroniser, which works on a copy of the league it can drop whole);
+// by default the whole file is one commit.
+FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCommit = 0);
+
+// The schedule check of one game, as the import makes it: false with the
+// message when the game is refused; the box's schedule index and playoff mark
+// are settled in place. `playoffsBegun` and the first playoff date
+// (month * 100 + day, 0 none) are the import's.
+bool CheckAgainstSchedule(season::BoxState& box, bool playoffsBegun, int firstPlayoffDate, std::string& message);
+
+// The files of a folder the import window lists: names holding ".BBX" (in
+// any case) and zips, sorted by name, with the games each holds by its length
+// (a zip's by its members').
+struct ExchangeFileRow {
+  std::string name;
+  std::uint64_t games = 0;
+};
+std::vector<ExchangeFileRow> ListExchangeFiles(const std::filesystem::path& folder);
+
+// The person's downloads folder ($HOME/Downloads), or nothing when there is none.
+std::filesystem::path DownloadsFolder();
+
+// halvar-sim import-games FILE...
+int ImportGamesCommand(const std::vector<std::string>& args);
+
+}  // namespace halvar::exchange

@@ -1,0 +1,31 @@
+// Synchronising statistics: the season's played games exported in calendar
+// order, the season's statistics reset and the games imported again, so game
+// numbers, streaks and records follow the calendar rather than the order in
+// which members' files arrived. The work is done on a copy of the league
+// folder made beside it; only when it is whole does the copy take the
+// league's place (the league as it was is kept beside as
+// "<folder>.before-synchronize"). A failure anywhere leaves the league as it was.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace halvar::exchange {
+
+struct Synchronization {
+  bool done = false;
+  int games = 0;                      // games posted again
+  std::vector<std::string> refused;   // games the import left out
+  std::string kept;                   // the folder holding the league as it was
+  std::string message;                // why nothing was changed
+};
+
+// Refused (nothing changed) with fewer than two played games, while a played
+// game has no box file, and once the playoffs have begun: posting a playoff
+// game again would count its series wins twice.
+Synchronization SynchronizeLeague();
+
+// halvar-sim synchronize
+int SynchronizeCommand(const std::vector<std::string>& args);
+
+}  // namespace halvar::exchange

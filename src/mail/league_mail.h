@@ -1,0 +1,55 @@
+// The league's mailings over SMTP: the report window's and the game-over
+// window's mail to the members, the one-game exchange file to the
+// statistician, and a club's game plan (its manager file, zipped) to one
+// member. The password comes from a source the program gives (the desktop's
+// secret store or a question once a run; the headless program's input).
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "mail/smtp_mail.h"
+#include "reports/report_mail.h"
+#include "season/posting/game_done.h"
+
+namespace halvar::mail {
+
+// Gives the password, or nothing when the person declined; asked at most once a run.
+using PasswordSource = std::function<std::optional<std::string>()>;
+
+class LeagueMailer : public reports::ReportMailer, public season::GameMailer {
+ public:
+  explicit LeagueMailer(PasswordSource password) : password_(std::move(password)) {}
+  bool Send(const reports::ReportMail& mail) override;
+  bool MailBoxScore(const std::string& boxText) override;
+  bool SendExchangeFile(const std::string& fileName) override;
+  // The last send's error, for a person.
+  const std::string& LastError() const { return error_; }
+  SendResult SendMessage(const Message& message);
+
+ private:
+  std::optional<std::string> Password();
+  PasswordSource password_;
+  std::optional<std::string> cached_;
+  std::string error_;
+};
+
+// Installs `mailer` as the report and game mailers (nullptr: the silent defaults).
+void InstallLeagueMailer(LeagueMailer* mailer);
+
+// The game plan of club `CurrentTeamNumber` (loaded in `TeamSlot`) to the
+// address-book member `member`: "<City>.MAN" written in the league folder,
+// zipped as "<City> Coach.zip" and checked, then mailed. The city becomes a
+// plain file name (letters a file name cannot hold left out).
+struct GamePlanMail {
+  bool sent = false;
+  std::string message;  // "<City> gameplan sent to <Name>", or "Unable to send manager!" and why
+  std::string zipPath;
+};
+GamePlanMail MailGamePlan(int member, LeagueMailer& mailer);
+
+// The city of a club as a plain file name.
+std::string CityFileName(const std::string& city);
+
+}  // namespace halvar::mail

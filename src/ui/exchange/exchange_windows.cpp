@@ -1,0 +1,401 @@
+#include "ui/exchange/exchange_windows.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <ctime>
+
+#include "exchange/exchange_file.h"
+#include "exchange/manager_import.h"
+#include "exchange/synchronize.h"
+#include "league/files/league_records.h"
+#include "league/files/league_state.h"
+#include "league/files/schedule.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "platform/encoding.h"
+#include "platform/paths.h"
+#include "records/address_book_record.h"
+#include "records/game_score_record.h"
+#include "records/team_record.h"
+
+namespace halvar::ui::exchange {
+namespace {
+
+namespace ex = halvar::exchange;
+namespace gs = records::game_score;
+
+QString ToQt(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
+std::string FromQt(const QString& text) { return platform::Utf8ToCp1252(text.toStdString()); }
+
+std::string City(int team) {
+  return platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(team)].Get(records::team::City));
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& l : lines) text += (text.empty() ? "" : "\r") + l;
+  return text;
+}
+
+QTableWidgetItem* Cell(const QString& text) {
+  auto* item = new QTableWidgetItem(text);
+  item->setFlags(Qt::ItemIsEnabled);
+  return item;
+}
+
+}  // namespace
+
+// --- Export Games -------------------------------------------------------------
+
+ExportGamesWindow::ExportGamesWindow(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Halvar! PC Baseball Export Games");
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(ToQt("Mark games for export from " + league::League().folders.LeagueFolder), this));
+  grid_ = new QTableWidget(this);
+  grid_->verticalHeader()->hide();
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->setSelectionMode(QAbstractItemView::NoSelection);
+  layout->addWidget(grid_, 1);
+  auto* nameRow = new QHBoxLayout;
+  nameRow->addWidget(new QLabel("Export File Name:", this));
+  name_ = new QLineEdit(this);
+  nameRow->addWidget(name_, 1);
+  nameRow->addWidget(new QLabel(".BBX", this));
+  layout->addLayout(nameRow);
+  auto* buttons = new QHBoxLayout;
+  auto* all = new QPushButton("Select &All", this);
+  auto* none = new QPushButton("Select &None", this);
+  auto* begin = new QPushButton("&Begin Export", this);
+  auto* exit = new QPushButton("E&xit", this);
+  for (auto* b : {all, none, begin, exit}) buttons->addWidget(b);
+  layout->addLayout(buttons);
+  auto* note = new QLabel(
+      "Note: For each game selected for export a file with the BBX extension will be sent to the 'export folder'. "
+      "These files should be zipped when sent via email.",
+      this);
+  note->setWordWrap(true);
+  layout->addWidget(note);
+  connect(all, &QPushButton::clicked, this, [this] { SelectAll(true); });
+  connect(none, &QPushButton::clicked, this, [this] { SelectAll(false); });
+  connect(begin, &QPushButton::clicked, this, [this] {
+    if (BeginExport()) accept();
+  });
+  connect(exit, &QPushButton::clicked, this, &QDialog::reject);
+  connect(grid_, &QTableWidget::cellClicked, this, [this](int r, int c) {
+    if (c == 0) ClickRow(r);
+  });
+  league::LoadAddressBook();
+  name_->setText(ToQt(ex::DefaultExportName(
+      league::League().records.AddressBook[1].Get(records::address_book::LeagueName), std::time(nullptr))));
+  DisplayGames();
+  resize(820, 560);
+}
+
+void ExportGamesWindow::DisplayGames() {
+  league::LoadScores();
+  const auto& sched = std::as_const(league::League().schedule);
+  if (numbers_.empty()) {
+    for (int n = sched.ScoresCount; n >= 1; --n) {
+      const auto& e = sched.ScoresTable[static_cast<std::size_t>(n)];
+      if (e.Get(gs::VisitorTeam) != 0 && e.Get(gs::HomeTeam) != 0) numbers_.push_back(n);
+    }
+    marks_.assign(numbers_.size(), 0);
+  }
+  grid_->clear();
+  grid_->setColumnCount(4);
+  grid_->setHorizontalHeaderLabels({"", "Game Score", "     Game Date", "            Played"});
+  grid_->setRowCount(static_cast<int>(numbers_.size()));
+  for (std::size_t r = 0; r < numbers_.size(); ++r) {
+    const auto& e = sched.ScoresTable[static_cast<std::size_t>(numbers_[r])];
+    const char* mark = marks_[r] == 1 ? "Export Now" : marks_[r] == 2 ? "Done" : "";
+    const std::string score = City(e.Get(gs::VisitorTeam)) + " " + std::to_string(e.Get(gs::TeamTotals, 1)) + "  " +
+                              City(e.Get(gs::HomeTeam)) + " " + std::to_string(e.Get(gs::TeamTotals, 2)) + " ";
+    const std::string date = std::to_string(e.Get(gs::Month)) + "/" + std::to_string(e.Get(gs::Day)) + "/" +
+                             std::to_string(e.Get(gs::Year));
+    const int row = static_cast<int>(r);
+    grid_->setItem(row, 0, Cell(mark));
+    grid_->setItem(row, 1, Cell(ToQt(score)));
+    grid_->setItem(row, 2, Cell(ToQt(date)));
+    grid_->setItem(row, 3, Cell(ToQt(platform::RTrim(e.Get(gs::PostedDate)))));
+  }
+  grid_->resizeColumnsToContents();
+}
+
+void ExportGamesWindow::SelectAll(bool marked) {
+  for (auto& m : marks_) m = marked ? 1 : 0;
+  DisplayGames();
+}
+
+void ExportGamesWindow::ClickRow(int row) {
+  if (row < 0 || row >= static_cast<int>(marks_.size())) return;
+  int& mark = marks_[static_cast<std::size_t>(row)];
+  if (mark == 2) {
+    platform::ShowMessage("This game has already been exported!", "This game has already been exported!");
+    return;
+  }
+  mark = mark == 1 ? 0 : 1;
+  DisplayGames();
+}
+
+void ExportGamesWindow::SetName(const QString& name) { name_->setText(name); }
+
+int ExportGamesWindow::MarkedCount() const {
+  int n = 0;
+  for (int m : marks_) n += m == 1 ? 1 : 0;
+  return n;
+}
+
+bool ExportGamesWindow::BeginExport() {
+  std::vector<int> marked;
+  for (std::size_t r = 0; r < numbers_.size(); ++r)
+    if (marks_[r] == 1) marked.push_back(numbers_[r]);
+  if (platform::RTrim(FromQt(name_->text())).empty()) {
+    QApplication::beep();
+    platform::ShowMessage("You must specify an export file!", "You must specify an export file!");
+    return false;
+  }
+  if (marked.empty()) {
+    platform::ShowMessage("You have not selected any games to export!", "You have not selected any games to export!");
+    return false;
+  }
+  const ex::ExportOutcome out = ex::ExportGames(marked, FromQt(name_->text()));
+  if (!out.written) {
+    platform::ShowMessage(out.message, "Export Games");
+    return false;
+  }
+  for (std::size_t r = 0; r < numbers_.size(); ++r) {
+    const bool missing = std::find(out.missingBoxes.begin(), out.missingBoxes.end(), numbers_[r]) != out.missingBoxes.end() ||
+                         std::find(out.unreadBoxes.begin(), out.unreadBoxes.end(), numbers_[r]) != out.unreadBoxes.end();
+    if (marks_[r] == 1 && !missing) marks_[r] = 2;
+  }
+  DisplayGames();
+  if (!out.missingBoxes.empty()) {
+    std::string list;
+    for (int n : out.missingBoxes) list += "Game: " + std::to_string(n) + "\r";
+    platform::ShowMessage(list, "Games Missing Box Files Not Exported!");
+  }
+  platform::ShowMessage("Games Exported To:" + out.path, "Export Games Complete!");
+  return true;
+}
+
+// --- Import Games -------------------------------------------------------------
+
+ImportGamesWindow::ImportGamesWindow(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Halvar! PC Baseball Import Games");
+  auto* layout = new QVBoxLayout(this);
+  folderLabel_ = new QLabel(this);
+  folderLabel_->setWordWrap(true);
+  layout->addWidget(folderLabel_);
+  auto* looks = new QHBoxLayout;
+  auto* game = new QPushButton("Look In Game Folder", this);
+  auto* leagueFolder = new QPushButton("Look In League Folder", this);
+  auto* downloads = new QPushButton("Look In Downloads Folder", this);
+  for (auto* b : {game, leagueFolder, downloads}) looks->addWidget(b);
+  layout->addLayout(looks);
+  grid_ = new QTableWidget(this);
+  grid_->verticalHeader()->hide();
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->setSelectionMode(QAbstractItemView::NoSelection);
+  layout->addWidget(grid_, 1);
+  auto* buttons = new QHBoxLayout;
+  auto* begin = new QPushButton("&Begin Import", this);
+  auto* cancel = new QPushButton("&Cancel", this);
+  buttons->addWidget(begin);
+  buttons->addWidget(cancel);
+  layout->addLayout(buttons);
+  connect(game, &QPushButton::clicked, this,
+          [this] { ShowFolder(platform::HostPath(league::League().folders.ProgramFolder)); });
+  connect(leagueFolder, &QPushButton::clicked, this,
+          [this] { ShowFolder(platform::HostPath(league::League().folders.LeagueFolder)); });
+  connect(downloads, &QPushButton::clicked, this, [this] {
+    const auto folder = ex::DownloadsFolder();
+    if (folder.empty())
+      platform::ShowMessage("There is no downloads folder.", "Import Games");
+    else
+      ShowFolder(folder);
+  });
+  connect(grid_, &QTableWidget::cellClicked, this, [this](int r, int c) {
+    if (c == 0) ClickRow(r);
+  });
+  connect(begin, &QPushButton::clicked, this, [this] {
+    const auto lines = BeginImport();
+    platform::ShowMessage(Joined(lines), lines.size() == 1 && lines.front().starts_with("There are no")
+                                             ? "There are no games marked for import!"
+                                             : "Import Complete!");
+    accept();
+  });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  ShowFolder(platform::HostPath(league::League().folders.LeagueFolder));
+  resize(720, 460);
+}
+
+void ImportGamesWindow::ShowFolder(const std::filesystem::path& folder) {
+  folder_ = folder;
+  folderLabel_->setText("Import From: " + QString::fromStdString(folder.string()));
+  rows_ = ex::ListExchangeFiles(folder);
+  marks_.assign(rows_.size(), 0);
+  grid_->clear();
+  grid_->setColumnCount(3);
+  grid_->setHorizontalHeaderLabels({"Import?", "                           BBX File Name         ", "Games"});
+  grid_->setRowCount(static_cast<int>(rows_.size()));
+  for (std::size_t r = 0; r < rows_.size(); ++r) {
+    grid_->setItem(static_cast<int>(r), 0, Cell(""));
+    grid_->setItem(static_cast<int>(r), 1, Cell(QString::fromStdString(rows_[r].name + "     ")));
+    grid_->setItem(static_cast<int>(r), 2, Cell("  " + QString::number(rows_[r].games) + " "));
+  }
+  grid_->resizeColumnsToContents();
+}
+
+void ImportGamesWindow::ClickRow(int row) {
+  if (row < 0 || row >= static_cast<int>(marks_.size())) return;
+  char& mark = marks_[static_cast<std::size_t>(row)];
+  mark = mark ? 0 : 1;
+  grid_->item(row, 0)->setText(mark ? "Yes" : "");
+}
+
+std::vector<std::string> ImportGamesWindow::BeginImport() {
+  std::vector<std::string> lines;
+  for (std::size_t r = 0; r < rows_.size(); ++r) {
+    if (!marks_[r]) continue;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ex::FileImport done = ex::ImportExchangeFile(folder_ / rows_[r].name);
+    QApplication::restoreOverrideCursor();
+    std::string line = rows_[r].name + ": ";
+    if (!done.committed) {
+      line += "nothing imported. " + (done.problems.empty() ? std::string() : done.problems.front());
+    } else {
+      line += std::to_string(done.posted) + " games imported" + (done.deleted ? "; the file is deleted." : ".");
+      for (const auto& refused : done.refused) line += "\r" + refused;
+    }
+    lines.push_back(line);
+  }
+  if (lines.empty()) lines.push_back("There are no games marked for import!");
+  ShowFolder(folder_);
+  return lines;
+}
+
+// --- Import Managers ----------------------------------------------------------
+
+ImportManagersWindow::ImportManagersWindow(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Import Managers");
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel("The following .man files are available:", this));
+  list_ = new QListWidget(this);
+  layout->addWidget(list_, 1);
+  layout->addWidget(new QLabel("Double-click the file to assign it to it's proper team.", this));
+  auto* ok = new QPushButton("&Ok", this);
+  layout->addWidget(ok);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    const std::string message = ImportRow(list_->row(item));
+    if (!message.empty()) platform::ShowMessage(message, message);
+  });
+  Refresh();
+  resize(420, 360);
+}
+
+void ImportManagersWindow::Refresh() {
+  files_ = ex::ListManagerFiles(platform::HostPath(league::League().folders.LeagueFolder));
+  list_->clear();
+  for (const auto& f : files_) list_->addItem(ToQt(f));
+}
+
+int ImportManagersWindow::FileCount() const { return static_cast<int>(files_.size()); }
+
+std::string ImportManagersWindow::ImportRow(int row) {
+  if (row < 0 || row >= FileCount()) return {};
+  const auto path = platform::HostPath(league::League().folders.LeagueFolder) / files_[static_cast<std::size_t>(row)];
+  const ex::ManagerFile named = ex::ReadManagerFile(path);
+  if (!named.problem.empty()) return named.problem;
+  if (!platform::AskYesNo("Assign the manager file " + files_[static_cast<std::size_t>(row)] + " to " + named.city +
+                              " (club " + std::to_string(named.team) + ")?",
+                          "Import Managers", false))
+    return {};
+  const ex::ManagerImport done = ex::ImportManagerFile(path);
+  Refresh();
+  return done.message;
+}
+
+// --- Synchronize --------------------------------------------------------------
+
+SynchronizeWindow::SynchronizeWindow(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Synchronize League Statistic Files");
+  auto* layout = new QVBoxLayout(this);
+  auto* first = new QLabel(
+      "Use 'synchronize stats' to re-organize league files after importing games from different computers", this);
+  first->setWordWrap(true);
+  layout->addWidget(first);
+  layout->addWidget(new QLabel("This process may take several minutes depending on the number of games played.", this));
+  progress_ = new QLabel(this);
+  layout->addWidget(progress_);
+  auto* buttons = new QHBoxLayout;
+  auto* begin = new QPushButton("&Begin", this);
+  auto* cancel = new QPushButton("&Cancel", this);
+  buttons->addWidget(begin);
+  buttons->addWidget(cancel);
+  layout->addLayout(buttons);
+  connect(begin, &QPushButton::clicked, this, [this] {
+    const std::string message = Begin();
+    platform::ShowMessage(message, message.starts_with("Synchronize complete!") ? "Synchronize complete!"
+                                                                                : "Synchronize League Files");
+    accept();
+  });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  resize(520, 180);
+}
+
+std::string SynchronizeWindow::Begin() {
+  progress_->setText("Exporting games, reseting statistics and importing games...");
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const ex::Synchronization done = ex::SynchronizeLeague();
+  QApplication::restoreOverrideCursor();
+  progress_->clear();
+  if (!done.done) return done.message;
+  std::string message = "Synchronize complete!";
+  for (const auto& r : done.refused) message += "\r" + r;
+  return message;
+}
+
+void OpenExportGamesWindow(QWidget* parent) {
+  league::LoadScores();
+  if (league::League().schedule.ScoresCount == 0) {
+    platform::ShowMessage("No games are available for export!", "No games are available for export!");
+    return;
+  }
+  ExportGamesWindow window(parent);
+  window.exec();
+}
+
+void OpenImportGamesWindow(QWidget* parent) {
+  ImportGamesWindow window(parent);
+  window.exec();
+}
+
+void OpenImportManagersWindow(QWidget* parent) {
+  ImportManagersWindow window(parent);
+  if (window.FileCount() == 0) {
+    const std::string text = "The folder " + league::League().folders.LeagueFolder + " doesn't contain any .man files!";
+    platform::ShowMessage(text, text);
+  }
+  window.exec();
+}
+
+void OpenSynchronizeWindow(QWidget* parent) {
+  league::LoadScores();
+  if (league::League().schedule.ScoresCount <= 1) {
+    const char* text = "There must be more than one played game to use this function!";
+    platform::ShowMessage(text, text);
+    return;
+  }
+  SynchronizeWindow window(parent);
+  window.exec();
+}
+
+}  // namespace halvar::ui::exchange

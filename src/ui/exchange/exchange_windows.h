@@ -1,0 +1,88 @@
+// The league game exchange's windows, thin over src/exchange: "Export Games"
+// (the played games with their marks), the import menu's "Games" (the
+// exchange files of a folder with their marks) and "Managers" (a folder's
+// manager files), and "Synchronize League Files".
+#pragma once
+
+#include <QDialog>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "exchange/game_import.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QTableWidget;
+
+namespace halvar::ui::exchange {
+
+class ExportGamesWindow : public QDialog {
+ public:
+  explicit ExportGamesWindow(QWidget* parent = nullptr);
+  void DisplayGames();
+  void SelectAll(bool marked);
+  // A click on the mark column of grid row `row` (0 the newest game).
+  void ClickRow(int row);
+  void SetName(const QString& name);
+  // "&Begin Export": true when the file was written.
+  bool BeginExport();
+  int MarkedCount() const;
+
+ private:
+  std::vector<int> numbers_;  // by grid row
+  std::vector<int> marks_;    // 0 none, 1 marked, 2 written in this visit
+  QTableWidget* grid_ = nullptr;
+  QLineEdit* name_ = nullptr;
+};
+
+class ImportGamesWindow : public QDialog {
+ public:
+  explicit ImportGamesWindow(QWidget* parent = nullptr);
+  void ShowFolder(const std::filesystem::path& folder);
+  const std::vector<halvar::exchange::ExchangeFileRow>& Rows() const { return rows_; }
+  // A click on the mark column of grid row `row` (0 the first file).
+  void ClickRow(int row);
+  // "&Begin Import": the files marked, each checked whole and posted in one
+  // commit; what each came to, for a person.
+  std::vector<std::string> BeginImport();
+
+ private:
+  std::filesystem::path folder_;
+  std::vector<halvar::exchange::ExchangeFileRow> rows_;
+  std::vector<char> marks_;
+  QTableWidget* grid_ = nullptr;
+  QLabel* folderLabel_ = nullptr;
+};
+
+class ImportManagersWindow : public QDialog {
+ public:
+  explicit ImportManagersWindow(QWidget* parent = nullptr);
+  void Refresh();
+  int FileCount() const;
+  // A double-click on list line `row`: the club named, asked, imported.
+  std::string ImportRow(int row);
+
+ private:
+  std::vector<std::string> files_;
+  QListWidget* list_ = nullptr;
+};
+
+class SynchronizeWindow : public QDialog {
+ public:
+  explicit SynchronizeWindow(QWidget* parent = nullptr);
+  // "&Begin": the message shown at the end.
+  std::string Begin();
+
+ private:
+  QLabel* progress_ = nullptr;
+};
+
+// The main window's commands.
+void OpenExportGamesWindow(QWidget* parent);
+void OpenImportGamesWindow(QWidget* parent);
+void OpenImportManagersWindow(QWidget* parent);
+void OpenSynchronizeWindow(QWidget* parent);
+
+}  // namespace halvar::ui::exchange

@@ -1,0 +1,271 @@
+// The import of game exchange files: a bundled season's played games carried
+// back into a copy of the league as it stood before they were played.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "exchange/exchange_file.h"
+#include "exchange/game_import.h"
+#include "league/files/league_state.h"
+#include "league/files/posting_journal.h"
+#include "league/files/schedule.h"
+#include "league/files/startup.h"
+#include "platform/file_transaction.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/zip.h"
+#include "league/files/team_slots.h"
+#include "league/loader/team_loader.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
+#include "rosters/transactions/trade.h"
+#include "season/autoplay/autoplay_command.h"
+#include "support/game_fixture.h"
+
+namespace halvar::exchange {
+namespace {
+
+namespace fs = std::filesystem;
+using Snapshot = std::map<std::string, std::string>;
+
+// Every file of the league folder but the run's lock and journals.
+Snapshot Take(const fs::path& folder) {
+  Snapshot files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_regular_file() || name.ends_with(".lock") || name.ends_with(".jnl") || name.ends_with(".BBX")) continue;
+    files[name] = *platform::ReadWholeFile(entry.path());
+  }
+  return files;
+}
+
+void Restore(const fs::path& folder, const Snapshot& files) {
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file() && !files.count(name) && !name.ends_with(".lock") && !name.ends_with(".BBX"))
+      fs::remove(entry.path());
+  }
+  for (const auto& [name, bytes] : files) ASSERT_TRUE(platform::WriteFileAtomically(folder / name, bytes)) << name;
+}
+
+// The names of the files that differ between two snapshots.
+std::string Differences(const Snapshot& a, const Snapshot& b) {
+  std::string out;
+  for (const auto& [name, bytes] : a) {
+    const auto it = b.find(name);
+    if (it == b.end()) out += " -" + name;
+    else if (it->second != bytes) out += " ~" + name;
+  }
+  for (const auto& [name, bytes] : b)
+    if (!a.count(name)) out += " +" + name;
+  return out;
+}
+
+std::string Standings() {
+  std::string out;
+  const auto& teams = league::League().teams.TeamTable;
+  for (int t = 1; t <= 8; ++t)
+    out += std::to_string(teams[static_cast<std::size_t>(t)].Get(records::team::Wins)) + "-" +
+           std::to_string(teams[static_cast<std::size_t>(t)].Get(records::team::Losses)) + " ";
+  return out;
+}
+
+class GameImport : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!season_.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
+    folderName_ = league::League().folders.LeagueFolder;
+    folder_ = platform::HostPath(folderName_);
+    before_ = Take(folder_);
+    ASSERT_EQ(season::AutoplayCommand({"autoplay", "--days", "1"}, 11), 0);
+    league::LoadScores();
+    played_ = league::League().schedule.ScoresCount;
+    ASSERT_GT(played_, 1);
+    standings_ = Standings();
+    std::vector<int> all;
+    for (int n = 1; n <= played_; ++n) all.push_back(n);
+    const ExportOutcome out = ExportGames(all, "Day one");
+    ASSERT_TRUE(out.written) << out.message;
+    exchange_ = *platform::ReadWholeFile(out.path);
+    fs::remove(out.path);
+    BackToTheStart();
+  }
+
+  void BackToTheStart() {
+    Restore(folder_, before_);
+    ASSERT_TRUE(league::SwitchLeague(folderName_));
+  }
+
+  fs::path Write(const std::string& name, const std::string& bytes) {
+    const fs::path path = folder_ / name;
+    EXPECT_TRUE(platform::WriteFileAtomically(path, bytes));
+    return path;
+  }
+
+  testing::SeasonGame season_{"1927", "AL"};
+  std::string folderName_;
+  fs::path folder_;
+  Snapshot before_;
+  int played_ = 0;
+  std::string standings_;
+  std::string exchange_;
+};
+
+TEST_F(GameImport, PostsEveryGameInOneCommitAndDeletesTheFile) {
+  const fs::path file = Write("Day one.BBX", exchange_);
+  const FileImport done = ImportExchangeFile(file);
+  ASSERT_TRUE(done.committed) << (done.problems.empty() ? "" : done.problems.front());
+  EXPECT_EQ(done.posted, played_);
+  EXPECT_TRUE(done.refused.empty());
+  EXPECT_TRUE(done.deleted);
+  EXPECT_FALSE(platform::FileExists(file));
+  EXPECT_EQ(Standings(), standings_);
+  EXPECT_EQ(league::League().schedule.ScoresCount, played_);
+  for (int n = 1; n <= played_; ++n)
+    EXPECT_TRUE(platform::FileExists(folder_ / ("BOX" + std::to_string(n) + ".BOX"))) << n;
+
+  // The same games again: each is already played, so none goes in and the file stays.
+  const Snapshot posted = Take(folder_);
+  const fs::path again = Write("Again.BBX", exchange_);
+  const FileImport twice = ImportExchangeFile(again);
+  EXPECT_TRUE(twice.committed);
+  EXPECT_EQ(twice.posted, 0);
+  ASSERT_EQ(static_cast<int>(twice.refused.size()), played_);
+  EXPECT_NE(twice.refused.front().find("Game Already Played"), std::string::npos) << twice.refused.front();
+  EXPECT_FALSE(twice.deleted);
+  EXPECT_TRUE(platform::FileExists(again));
+  EXPECT_EQ(Differences(posted, Take(folder_)), "");
+}
+
+TEST_F(GameImport, AnUnscheduledGameMetBeforeIsRefused) {
+  // The first game with no schedule game: the first import takes it, the second finds it in the scores.
+  std::string one = exchange_.substr(0, kGameLength);
+  one[156] = 0;
+  one[157] = 0;
+  ASSERT_TRUE(ImportExchangeFile(Write("One.BBX", one)).committed);
+  const FileImport again = ImportExchangeFile(Write("One again.BBX", one));
+  EXPECT_EQ(again.posted, 0);
+  ASSERT_EQ(again.refused.size(), 1u);
+  EXPECT_NE(again.refused.front().find("Already Imported"), std::string::npos) << again.refused.front();
+  EXPECT_EQ(league::League().schedule.ScoresCount, 1);
+}
+
+TEST_F(GameImport, AFileThatFailsItsCheckOrZipWritesNothing) {
+  const struct {
+    const char* name;
+    std::string file;
+    bool zipped;
+    const char* problem;
+  } cases[] = {
+      {"Cut.BBX", exchange_.substr(0, exchange_.size() - kGameLength + 20000), false, "cut short"},
+      {"Stranger.BBX", std::string(1, '\x51') + exchange_.substr(1), false, "team number 81"},
+      {"Climbs.zip", exchange_, true, "plain name"},
+  };
+  for (const auto& c : cases) {
+    fs::path path;
+    if (c.zipped) {
+      path = folder_ / c.name;
+      ASSERT_TRUE(platform::ZipMembers(path, {{"../Up.BBX", c.file}}, 0));
+    } else {
+      path = Write(c.name, c.file);
+    }
+    const FileImport done = ImportExchangeFile(path);
+    EXPECT_FALSE(done.committed) << c.name;
+    ASSERT_FALSE(done.problems.empty()) << c.name;
+    EXPECT_NE(done.problems.front().find(c.problem), std::string::npos) << c.name << ": " << done.problems.front();
+    EXPECT_TRUE(platform::FileExists(path)) << c.name;
+    fs::remove(path);
+    EXPECT_EQ(Differences(before_, Take(folder_)), "") << c.name;
+  }
+  // A zip of the file imports as the file does, and goes once all is in.
+  const fs::path zip = folder_ / "Day one.zip";
+  ASSERT_TRUE(platform::ZipMembers(zip, {{"Day one.BBX", exchange_}}, 0));
+  const FileImport zipped = ImportExchangeFile(zip);
+  EXPECT_TRUE(zipped.committed);
+  EXPECT_EQ(zipped.posted, played_);
+  EXPECT_TRUE(zipped.deleted);
+  EXPECT_EQ(Standings(), standings_);
+}
+
+TEST_F(GameImport, AWriteFailedAnywhereLeavesTheLeagueBeforeOrAfterTheWholeFile) {
+  const fs::path file = Write("Day one.BBX", exchange_);
+  platform::ResetDiskWriteCount();
+  ASSERT_TRUE(ImportExchangeFile(file).committed);
+  const std::uint64_t writes = platform::DiskWriteCount();
+  const Snapshot after = Take(folder_);
+  ASSERT_GT(writes, 0u);
+  const std::uint64_t step = std::max<std::uint64_t>(1, writes / 30);
+  for (std::uint64_t n = 1; n <= writes; n += step) {
+    BackToTheStart();
+    Write("Day one.BBX", exchange_);
+    platform::ResetDiskWriteCount();
+    platform::FailDiskWrite(n, true);
+    ImportExchangeFile(file);
+    platform::FailDiskWrite(0);
+    // What the next run finds: a journal left is finished first.
+    platform::ReplayFileJournal(league::PostingJournalPath());
+    platform::CloseFileJournal();
+    const Snapshot now = Take(folder_);
+    const std::string fromBefore = Differences(before_, now), fromAfter = Differences(after, now);
+    EXPECT_TRUE(fromBefore.empty() || fromAfter.empty()) << "write " << n << ":" << fromBefore << " |" << fromAfter;
+    EXPECT_TRUE(platform::FileExists(file) || fromAfter.empty()) << "write " << n << ": the file went with games not in";
+  }
+}
+
+// The replay at bats of the player with record `id` on club `team`, or -1 when he is not on it.
+int ReplayAtBats(int team, int id) {
+  auto& loader = league::TeamLoader();
+  loader.TeamSlot = 1;
+  loader.CurrentTeamNumber = team;
+  if (!league::LoadTeam()) return -1;
+  for (int p = 1; p <= 100; ++p) {
+    const auto& r = loader.GamePlayers[1][static_cast<std::size_t>(p)];
+    if (r.Get(records::player::RecordNumber) == id && r.Get(records::player::TeamNumber) == team)
+      return r.Batting(2).Get(records::batting_line::AtBats) + r.Batting(5).Get(records::batting_line::AtBats);
+  }
+  return -1;
+}
+
+TEST_F(GameImport, ALineIsPostedToItsPlayerUnlessNoOneGameCouldHoldIt) {
+  std::string one = exchange_.substr(0, kGameLength);
+  const int visitor = static_cast<unsigned char>(one[0]);
+  const int id = static_cast<unsigned char>(one[8159]) | (static_cast<unsigned char>(one[8160]) << 8);
+  const int atBats = static_cast<unsigned char>(one[8259]) + static_cast<unsigned char>(one[8259 + 50 * 12]);
+  ASSERT_GT(atBats, 0) << "the visitors' first box line bats";
+  ASSERT_TRUE(ImportExchangeFile(Write("One.BBX", one)).committed);
+  EXPECT_EQ(ReplayAtBats(visitor, id), atBats);
+
+  // 31 at bats against one hand cannot be one game's: the line is left out.
+  BackToTheStart();
+  one[8259] = 31;
+  ASSERT_TRUE(ImportExchangeFile(Write("Odd.BBX", one)).committed);
+  EXPECT_EQ(ReplayAtBats(visitor, id), 0);
+}
+
+TEST_F(GameImport, TheLineOfAPlayerTradedSinceGoesToHisNewClub) {
+  const std::string one = exchange_.substr(0, kGameLength);
+  const int visitor = static_cast<unsigned char>(one[0]), home = static_cast<unsigned char>(one[1]);
+  const int id = static_cast<unsigned char>(one[8159]) | (static_cast<unsigned char>(one[8160]) << 8);
+  const int atBats = static_cast<unsigned char>(one[8259]) + static_cast<unsigned char>(one[8259 + 50 * 12]);
+  int place = 0;
+  ASSERT_TRUE(rosters::LoadClubInto(visitor, 1));
+  for (int p = 1; p <= 100 && place == 0; ++p)
+    if (league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)].Get(records::player::RecordNumber) == id) place = p;
+  ASSERT_GT(place, 0);
+  int to = 1;
+  while (to == visitor || to == home) ++to;
+  const rosters::TradeOutcome traded = rosters::TradePlayers({.fromTeam = visitor, .places = {place}, .toTeam = to});
+  ASSERT_TRUE(traded.done) << traded.message;
+  const int gamesBefore = league::League().teams.TeamTable[static_cast<std::size_t>(visitor)].Get(records::team::Wins) +
+                         league::League().teams.TeamTable[static_cast<std::size_t>(visitor)].Get(records::team::Losses);
+  ASSERT_TRUE(ImportExchangeFile(Write("One.BBX", one)).committed);
+  EXPECT_EQ(ReplayAtBats(to, traded.newRecords.front()), atBats) << "his record on the new club has the game";
+  EXPECT_EQ(ReplayAtBats(visitor, id), -1) << "nobody on the old club took it";
+  const auto& club = league::League().teams.TeamTable[static_cast<std::size_t>(visitor)];
+  EXPECT_EQ(club.Get(records::team::Wins) + club.Get(records::team::Losses), gamesBefore + 1);
+}
+
+}  // namespace
+}  // namespace halvar::exchange

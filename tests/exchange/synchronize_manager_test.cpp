@@ -1,0 +1,137 @@
+// The synchroniser over games that arrived out of calendar order, and the
+// manager import of a club's manager file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "exchange/exchange_file.h"
+#include "exchange/game_import.h"
+#include "exchange/manager_import.h"
+#include "exchange/synchronize.h"
+#include "league/files/league_state.h"
+#include "league/files/schedule.h"
+#include "league/files/startup.h"
+#include "league/files/team_slots.h"
+#include "league/loader/team_loader.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "records/extra_player_record.h"
+#include "records/game_score_record.h"
+#include "records/manager_record.h"
+#include "records/player_record.h"
+#include "rosters/roster_form_plan.h"
+#include "season/box/box_file.h"
+#include "season/autoplay/autoplay_command.h"
+#include "support/game_fixture.h"
+
+namespace halvar::exchange {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path LeagueHost() { return platform::HostPath(league::League().folders.LeagueFolder); }
+
+TEST(Synchronize, PutsGamesThatArrivedLateBackInCalendarOrder) {
+  testing::SeasonGame season{"1927", "AL"};
+  if (!season.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
+  // The games of two days, the second day's posted first.
+  ASSERT_EQ(season::AutoplayCommand({"autoplay", "--days", "2"}, 3), 0);
+  league::LoadScores();
+  const int played = league::League().schedule.ScoresCount;
+  std::vector<int> all;
+  for (int n = 1; n <= played; ++n) all.push_back(n);
+  const ExportOutcome out = ExportGames(all, "Both days");
+  ASSERT_TRUE(out.written);
+  const std::string bytes = *platform::ReadWholeFile(out.path);
+  const std::size_t half = static_cast<std::size_t>(played / 2) * kGameLength;
+  // A second installation of the season, untouched, takes the two halves late day first.
+  testing::SeasonGame statistician{"1927", "AL"};
+  const std::string folder = league::League().folders.LeagueFolder;
+  ASSERT_TRUE(platform::WriteFileAtomically(LeagueHost() / "Late.BBX", bytes.substr(half)));
+  ASSERT_TRUE(platform::WriteFileAtomically(LeagueHost() / "Early.BBX", bytes.substr(0, half)));
+  ASSERT_TRUE(ImportExchangeFile(LeagueHost() / "Late.BBX").committed);
+  ASSERT_TRUE(ImportExchangeFile(LeagueHost() / "Early.BBX").committed);
+  auto dates = [] {
+    std::vector<int> d;
+    const auto& s = std::as_const(league::League().schedule);
+    for (int n = 1; n <= s.ScoresCount; ++n) {
+      const auto& e = s.ScoresTable[static_cast<std::size_t>(n)];
+      d.push_back(e.Get(records::game_score::Month) * 100 + e.Get(records::game_score::Day));
+    }
+    return d;
+  };
+  std::vector<int> arrived = dates();
+  ASSERT_FALSE(std::is_sorted(arrived.begin(), arrived.end()));
+
+  const Synchronization done = SynchronizeLeague();
+  ASSERT_TRUE(done.done) << done.message;
+  EXPECT_EQ(done.games, played);
+  std::vector<int> now = dates();
+  EXPECT_TRUE(std::is_sorted(now.begin(), now.end()));
+  EXPECT_EQ(static_cast<int>(now.size()), played);
+  EXPECT_EQ(league::League().folders.LeagueFolder, folder);
+  EXPECT_TRUE(fs::exists(done.kept));
+  EXPECT_FALSE(platform::FileExists(LeagueHost() / "Synchronize.bbx"));
+  EXPECT_FALSE(fs::exists(LeagueHost().string() + ".synchronizing"));
+  // Game 1's box is now the first day's.
+  season::BoxState box;
+  ASSERT_EQ(season::ReadBoxFile(season::LeagueGameBox(1), box).fault, season::BoxFileFault::None);
+  EXPECT_EQ(box.BoxSummary.bytes[116] * 100 + box.BoxSummary.bytes[115], now.front());
+
+  // A played game whose box is gone refuses the whole, and nothing changes.
+  fs::remove(LeagueHost() / "BOX2.BOX");
+  const Synchronization refused = SynchronizeLeague();
+  EXPECT_FALSE(refused.done);
+  EXPECT_NE(refused.message.find("no box file"), std::string::npos) << refused.message;
+  EXPECT_EQ(dates(), now);
+}
+
+TEST(ManagerImport, TakesTheClubsSettingsFromItsFileAndDeletesIt) {
+  testing::SeasonGame season{"1927", "AL"};
+  if (!season.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
+  auto& loader = league::TeamLoader();
+  loader.TeamSlot = 1;
+  loader.CurrentTeamNumber = 2;
+  ASSERT_TRUE(league::LoadTeam());
+  const int opener = loader.GamePlayers2[1][3].Get(records::player_extra::PullStarterOpener);
+  const auto written = rosters::ExportManager({5, 1, 1927});
+  ASSERT_TRUE(written);
+  const fs::path file = platform::HostPath(*written);
+  std::string bytes = *platform::ReadWholeFile(file);
+  // Place 3: runs before the starter is pulled 7, an opener code past the list.
+  bytes[records::manager::ExportPullStarterAfterRuns.offset + 2] = 7;
+  bytes[records::manager::ExportPitcherUsageCode.offset + 2] = 20;
+  ASSERT_TRUE(platform::WriteFileAtomically(file, bytes));
+
+  const struct {
+    int team;
+    const char* problem;
+  } refused[] = {{0, "no club 1 to 80"}, {81, "no club 1 to 80"}, {20, "does not field"}};
+  for (const auto& c : refused) {
+    std::string other = bytes;
+    other[records::manager::ExportTeamNumber.offset] = static_cast<char>(c.team);
+    const fs::path path = LeagueHost() / "Other.MAN";
+    ASSERT_TRUE(platform::WriteFileAtomically(path, other));
+    const ManagerImport done = ImportManagerFile(path);
+    EXPECT_FALSE(done.done) << c.team;
+    EXPECT_NE(done.message.find(c.problem), std::string::npos) << c.team << ": " << done.message;
+    EXPECT_TRUE(platform::FileExists(path)) << c.team;
+    fs::remove(path);
+  }
+
+  const ManagerImport done = ImportManagerFile(file);
+  ASSERT_TRUE(done.done) << done.message;
+  EXPECT_NE(done.message.find("manager is updated."), std::string::npos);
+  EXPECT_TRUE(done.deleted);
+  EXPECT_FALSE(platform::FileExists(file));
+  loader.TeamSlot = 1;
+  loader.CurrentTeamNumber = 2;
+  ASSERT_TRUE(league::LoadTeam());
+  EXPECT_EQ(loader.GamePlayers[1][3].Get(records::player::PullStarterAfterRuns), 7);
+  EXPECT_EQ(loader.GamePlayers2[1][3].Get(records::player_extra::PullStarterOpener), opener);
+  EXPECT_EQ(league::League().teams.ManagerTable[2].Get(records::manager::ExportPitcherUsageCode, 3), 0);
+}
+
+}  // namespace
+}  // namespace halvar::exchange

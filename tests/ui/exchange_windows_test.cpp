@@ -1,0 +1,83 @@
+// The game exchange's and the league mail's windows offscreen on 1927 AL
+// after a seeded autoplay: the export window writes the marked games, the
+// import window lists the file with its games and refuses them as played,
+// the synchroniser rebuilds the league. Pictures go into the build folder.
+#include <gtest/gtest.h>
+
+#include "offscreen_app.h"
+
+#include <QApplication>
+#include <filesystem>
+
+#include "exchange/exchange_file.h"
+#include "league/files/league_state.h"
+#include "league/files/schedule.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "support/seeded_season_run.h"
+#include "support/test_dialogs.h"
+#include "ui/exchange/exchange_windows.h"
+#include "ui/mail/mail_windows.h"
+
+namespace halvar::ui::exchange {
+namespace {
+
+class ExchangeWindowsTest : public testing::SeededSeasonRun<2> {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+  void SetUp() override {
+    SeededSeasonRun<2>::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    platform::SetDialogs(&dialogs_);
+  }
+  void TearDown() override { platform::SetDialogs(nullptr); }
+  static void Save(QWidget& w, const char* name) {
+    QApplication::processEvents();
+    EXPECT_TRUE(w.grab().save(QString(HALVAR_TEST_OUTPUT "/") + name));
+  }
+  testing::TestDialogs dialogs_;
+};
+
+TEST_F(ExchangeWindowsTest, ExportImportAndSynchronize) {
+  const auto folder = platform::HostPath(league::League().folders.LeagueFolder);
+  const int played = league::League().schedule.ScoresCount;
+  ExportGamesWindow exporter;
+  exporter.show();
+  exporter.ClickRow(0);
+  exporter.ClickRow(1);
+  EXPECT_EQ(exporter.MarkedCount(), 2);
+  exporter.SetName("Two games");
+  Save(exporter, "exchange-export.png");
+  ASSERT_TRUE(exporter.BeginExport());
+  EXPECT_TRUE(platform::FileExists(folder / "Two games.BBX"));
+  // A game written in this visit is not marked again by a click.
+  exporter.ClickRow(0);
+  EXPECT_EQ(exporter.MarkedCount(), 0);
+  EXPECT_TRUE(dialogs_.Mentions("This game has already been exported!"));
+
+  ImportGamesWindow importer;
+  importer.show();
+  ASSERT_EQ(importer.Rows().size(), 1u);
+  EXPECT_EQ(importer.Rows().front().games, 2u);
+  importer.ClickRow(0);
+  Save(importer, "exchange-import.png");
+  const auto lines = importer.BeginImport();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines.front().find("Game Already Played"), std::string::npos) << lines.front();
+  EXPECT_TRUE(platform::FileExists(folder / "Two games.BBX")) << "a file with games left out stays";
+
+  SynchronizeWindow sync;
+  sync.show();
+  Save(sync, "exchange-synchronize.png");
+  EXPECT_EQ(sync.Begin(), "Synchronize complete!");
+  EXPECT_EQ(league::League().schedule.ScoresCount, played);
+
+  mail::MailSettingsWindow settings;
+  settings.show();
+  Save(settings, "mail-settings.png");
+  EXPECT_NE(settings.Save().find("No mail server"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace halvar::ui::exchange
