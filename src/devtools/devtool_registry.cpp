@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "devtools/career_catalog.h"
+#include "devtools/career_slices.h"
 #include "devtools/catalog_corrections.h"
 #include "devtools/combined_free_agents.h"
 #include "devtools/csv_reader.h"
@@ -65,7 +66,7 @@ const std::vector<Devtool>& Devtools() {
       {"history-people", "2 - DORVANE Build Data Base With Name, Birth, Bats, etc", kHistoryFrame, HistoryPeopleTool},
       {"history-catalog", "3 - Create BBPlayer-CATALOG in vantrel-data\\baseball with ZRQ seasons", kHistoryFrame,
        CareerCatalogTool},
-      {"career-slices", "5 - Create BBPlayer-SLICE in vantrel-data\\baseball", kHistoryFrame, nullptr},
+      {"career-slices", "5 - Create BBPlayer-SLICE in vantrel-data\\baseball", kHistoryFrame, CareerSlicesTool},
       {"catalog-corrections", "4 - Catalog CORRECTIONS. Run this after creating catalog(above).", kHistoryFrame,
        CatalogCorrectionsTool},
       {"delete-duplicate-franchise-players",

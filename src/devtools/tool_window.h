@@ -27,6 +27,8 @@ std::vector<ToolFrame> ToolWindowFrames();
 struct ToolWindowState {
   long long CatalogRecordCount = 0;
   std::string ProgressText = "Baseball History Progress";
+  // Appended to the window's caption: players a tool could not place ("First Last -- ").
+  std::string CaptionNotes;
 };
 ToolWindowState& ToolWindow();
 

@@ -33,7 +33,7 @@ void ShowProgress(void* context, std::string_view text) {
 
 ToolWindow::ToolWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("BbMarnsToolForm");
-  setWindowTitle(ToQt(core::kToolWindowCaption));
+  setWindowTitle(ToQt(core::kToolWindowCaption + core::ToolWindow().CaptionNotes));
   auto* layout = new QVBoxLayout(this);
   for (const core::ToolFrame& frame : core::ToolWindowFrames()) {
     QWidget* box = frame.caption.empty() ? new QWidget(this) : new QGroupBox(ToQt(frame.caption), this);
@@ -85,7 +85,9 @@ int ToolWindow::RunTool(const std::string& name) {
   core::DevtoolSettings settings;
   if (name == "create-classic-decade" && classicYearText_) settings.args = {FromQt(classicYearText_->text())};
   core::DialogsDevtoolOutput output(progressLabel_ ? ShowProgress : nullptr, progressLabel_);
-  return core::RunDevtool(*tool, settings, output);
+  const int status = core::RunDevtool(*tool, settings, output);
+  setWindowTitle(ToQt(core::kToolWindowCaption + core::ToolWindow().CaptionNotes));
+  return status;
 }
 
 ToolWindow& TheToolWindow(QWidget* parent) {
