@@ -16,6 +16,7 @@
 #include "devtools/history_folders.h"
 #include "devtools/history_people.h"
 #include "devtools/league_player_tools.h"
+#include "devtools/what_if_season.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/encoding.h"
@@ -75,7 +76,7 @@ const std::vector<Devtool>& Devtools() {
       {"build-awards-notes", "Build Awards and HOF Text File for PlayerNotesCode", kWindowFrame,
        tools::BuildAwardNotes},
       {"import-era-data", "Import Baseball Era Data", kWindowFrame, tools::ImportEraTable},
-      {"create-what-if", "Create What If Season or PROJECTION", kProjectionFrame, nullptr},
+      {"create-what-if", "Create What If Season or PROJECTION", kProjectionFrame, WhatIfSeasonTool},
       {"extrapolate-162", "162 Game Extrapolate", kProjectionFrame, ExtrapolateSeasonTool},
       {"build-hof", "Build HOF", kWindowFrame, tools::BuildHof},
       {"lr-breakdown", "Create L/R Breakdown For Entire League", kToolColumn, tools::LeftRightBreakdown},

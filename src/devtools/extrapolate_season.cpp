@@ -11,9 +11,13 @@
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
 #include "league/files/team_slots.h"
+#include "league/files/teams.h"
+#include "league/files/league_file_io.h"
+#include "league/loader/load_manager_records.h"
 #include "league/loader/team_loader.h"
 #include "league/loader/team_saver.h"
 #include "platform/basic.h"
+#include "platform/files.h"
 #include "records/league_rules_record.h"
 #include "records/lineup_record.h"
 #include "records/manager_record.h"
@@ -189,6 +193,32 @@ bool ExtrapolateLeague(std::string* problem) {
 }
 
 }  // namespace
+
+bool ClearDailys(std::string* problem) {
+  league::LoadLeagueTeams();
+  const auto file = league::leaguefile::InLeagueFolder(records::manager::kFileName);
+  const auto bytes = platform::ReadWholeFile(file.host);
+  if (!bytes) {
+    *problem = "The manager file " + file.windowsPath + " could not be read.";
+    return false;
+  }
+  auto& teams = league::League().teams;
+  for (int club = 1; club <= tr::kLeagueTeams; ++club) {
+    if (teams.TeamTable[Z(club)].Get(tr::Active) != 1) continue;
+    // The club's own records as the file holds them: nothing but the daily lineups changes.
+    league::leaguefile::GetRecord(*bytes, records::manager::kRecordLength, records::manager::ManagerRecordNumber(club),
+                                  teams.ManagerTable[Z(club)].span());
+    league::leaguefile::GetRecord(*bytes, records::manager::kRecordLength, records::manager::LineupRecordNumber(club),
+                                  teams.LineupTable[Z(club)].span());
+    ClearDailyLineups(club);
+    if (!league::WriteManagerRecords(club, true)) {
+      *problem = "The daily lineups of club " + std::to_string(club) + " could not be written to " + file.windowsPath +
+                 ".";
+      return false;
+    }
+  }
+  return true;
+}
 
 bool ExtrapolatePlayer(PlayerRecord& p, double factor, long long number, std::string* problem) {
   PlayerRecord c = p;
