@@ -7,6 +7,7 @@
 #include "devtools/career_catalog.h"
 #include "devtools/career_slices.h"
 #include "devtools/catalog_corrections.h"
+#include "devtools/classic_decade.h"
 #include "devtools/combined_free_agents.h"
 #include "devtools/csv_reader.h"
 #include "devtools/era_import.h"
@@ -62,7 +63,7 @@ const std::vector<Devtool>& Devtools() {
   // New tools add a line here, in the frame their button sits in.
   static const std::vector<Devtool> tools = {
       {"import-real-wins-losses", "Import Real Wins\\Losses", kOldSeasonFrame, tools::ImportRealWinsLosses},
-      {"create-classic-decade", "Create Classic Decade", kClassicFrame, nullptr},
+      {"create-classic-decade", "Create Classic Decade", kClassicFrame, ClassicDecadeTool},
       {"mkdir-debut-folders", "1 - Mkdir Debut Sub-Folders", kHistoryFrame, tools::MakeHistoryFolders},
       {"history-people", "2 - DORVANE Build Data Base With Name, Birth, Bats, etc", kHistoryFrame, HistoryPeopleTool},
       {"history-catalog", "3 - Create BBPlayer-CATALOG in vantrel-data\\baseball with ZRQ seasons", kHistoryFrame,

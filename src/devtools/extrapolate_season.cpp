@@ -119,19 +119,6 @@ int RealGames(int club) {
   return t.Get(tr::RealWins) + t.Get(tr::RealLosses);
 }
 
-void ClearDailyLineups(int club) {
-  auto zero = [](auto& record, const auto& grid) {
-    std::fill_n(record.bytes.begin() + static_cast<std::ptrdiff_t>(grid.offset), grid.kWidth, std::uint8_t{0});
-  };
-  auto& manager = league::League().teams.ManagerTable[Z(club)];
-  zero(manager, records::manager::DailyLineupPlayers);
-  zero(manager, records::manager::DailyLineupPositions);
-  auto& lineup = league::League().teams.LineupTable[Z(club)];
-  zero(lineup, records::lineup::EarlyDailyLineupPlayers);
-  zero(lineup, records::lineup::EarlyDailyLineupPositions);
-  zero(lineup, records::lineup::LateDailyLineupPlayers);
-  zero(lineup, records::lineup::LateDailyLineupPositions);
-}
 
 bool ExtrapolateLeague(std::string* problem) {
   // Every divisor is checked first: a club a player names, or an active one,
@@ -174,7 +161,7 @@ bool ExtrapolateLeague(std::string* problem) {
     const int wins = static_cast<int>(std::floor(t.Get(tr::RealWins) * q + kHalf));
     t.Set(tr::RealWins, wins);
     t.Set(tr::RealLosses, kExtrapolatedGames - wins);
-    ClearDailyLineups(club);
+    ClearClubDailyLineups(club);
     if (!league::SaveTeam()) {
       *problem = "The club " + std::to_string(club) + " could not be saved. " + league::League().MessageText;
       return false;
@@ -194,6 +181,20 @@ bool ExtrapolateLeague(std::string* problem) {
 
 }  // namespace
 
+void ClearClubDailyLineups(int club) {
+  auto zero = [](auto& record, const auto& grid) {
+    std::fill_n(record.bytes.begin() + static_cast<std::ptrdiff_t>(grid.offset), grid.kWidth, std::uint8_t{0});
+  };
+  auto& manager = league::League().teams.ManagerTable[Z(club)];
+  zero(manager, records::manager::DailyLineupPlayers);
+  zero(manager, records::manager::DailyLineupPositions);
+  auto& lineup = league::League().teams.LineupTable[Z(club)];
+  zero(lineup, records::lineup::EarlyDailyLineupPlayers);
+  zero(lineup, records::lineup::EarlyDailyLineupPositions);
+  zero(lineup, records::lineup::LateDailyLineupPlayers);
+  zero(lineup, records::lineup::LateDailyLineupPositions);
+}
+
 bool ClearDailys(std::string* problem) {
   league::LoadLeagueTeams();
   const auto file = league::leaguefile::InLeagueFolder(records::manager::kFileName);
@@ -210,7 +211,7 @@ bool ClearDailys(std::string* problem) {
                                   teams.ManagerTable[Z(club)].span());
     league::leaguefile::GetRecord(*bytes, records::manager::kRecordLength, records::manager::LineupRecordNumber(club),
                                   teams.LineupTable[Z(club)].span());
-    ClearDailyLineups(club);
+    ClearClubDailyLineups(club);
     if (!league::WriteManagerRecords(club, true)) {
       *problem = "The daily lineups of club " + std::to_string(club) + " could not be written to " + file.windowsPath +
                  ".";

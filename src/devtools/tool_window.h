@@ -29,6 +29,8 @@ struct ToolWindowState {
   std::string ProgressText = "Baseball History Progress";
   // Appended to the window's caption: players a tool could not place ("First Last -- ").
   std::string CaptionNotes;
+  // The classic decade's report: teams left short and their thin positions.
+  std::string ClassicLabelText;
 };
 ToolWindowState& ToolWindow();
 

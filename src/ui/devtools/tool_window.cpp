@@ -55,6 +55,10 @@ ToolWindow::ToolWindow(QWidget* parent) : QDialog(parent) {
       classicYearText_ = new QLineEdit(ToQt(core::kClassicYearInitialText), box);
       classicYearText_->setObjectName("ClassicYearText");
       grid->addWidget(classicYearText_, row++, 0);
+      classicLabel_ = new QLabel(ToQt(core::ToolWindow().ClassicLabelText), box);
+      classicLabel_->setObjectName("ClassicLabel");
+      classicLabel_->setWordWrap(true);
+      grid->addWidget(classicLabel_, row++, 0, 1, kButtonColumns);
     }
     for (const std::string& text : frame.labels) {
       auto* label = new QLabel(ToQt(text), box);
@@ -87,6 +91,7 @@ int ToolWindow::RunTool(const std::string& name) {
   core::DialogsDevtoolOutput output(progressLabel_ ? ShowProgress : nullptr, progressLabel_);
   const int status = core::RunDevtool(*tool, settings, output);
   setWindowTitle(ToQt(core::kToolWindowCaption + core::ToolWindow().CaptionNotes));
+  if (classicLabel_) classicLabel_->setText(ToQt(core::ToolWindow().ClassicLabelText));
   return status;
 }
 

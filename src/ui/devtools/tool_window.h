@@ -28,6 +28,7 @@ class ToolWindow : public QDialog {
   std::map<std::string, QPushButton*> buttons_;
   QLineEdit* classicYearText_ = nullptr;
   QLabel* progressLabel_ = nullptr;
+  QLabel* classicLabel_ = nullptr;  // the classic decade's report
 };
 
 // The main window's developer command: shows the one window modally, only
