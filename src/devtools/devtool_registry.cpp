@@ -2,6 +2,7 @@
 #include "devtools/devtool_registry.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "devtools/career_catalog.h"
@@ -108,7 +109,10 @@ int RunDevtool(const Devtool& tool, const DevtoolSettings& settings, DevtoolOutp
   if (!settings.history.empty()) HistorySeasonsFolder = settings.history;
   if (!settings.packages.empty()) SeasonPackagesFolder = settings.packages;
   if (!settings.era.empty()) EraDataFolder = settings.era;
+  const int retirement = RetirementYear;
+  if (settings.retirementYear) RetirementYear = settings.retirementYear;
   const int status = tool.run(settings, output);
+  RetirementYear = retirement;
   PublicDatabaseFolder = pubdb;
   HistorySeasonsFolder = history;
   SeasonPackagesFolder = packages;
@@ -118,11 +122,13 @@ int RunDevtool(const Devtool& tool, const DevtoolSettings& settings, DevtoolOutp
 
 std::string DevtoolUsage() {
   return "  devtool list\n"
-         "  devtool NAME [--pubdb DIR] [--history DIR] [--packages DIR] [--era DIR] [--yes] [WORD]...\n"
+         "  devtool NAME [--pubdb DIR] [--history DIR] [--packages DIR] [--era DIR]\n"
+         "               [--retirement-year YEAR] [--yes] [WORD]...\n"
          "            run one button of the developer tool window; --pubdb: the public\n"
          "            database's folder, --history: the history collection's seasons\n"
          "            folder, --packages: the season packages (BB<year>MajorLeagues.zip),\n"
-         "            --era: the era input files (NL Batting.csv, ...);\n"
+         "            --era: the era input files (NL Batting.csv, ...), --retirement-year:\n"
+         "            the history collection's last season (2019);\n"
          "            --yes answers the tool's question (without it, No)\n";
 }
 
@@ -150,6 +156,14 @@ int DevtoolCommand(const std::vector<std::string>& args) {
     const std::string& a = args[i];
     if (a == "--yes") {
       settings.yes = true;
+    } else if (a == "--retirement-year") {
+      const int year = i + 1 < args.size() ? std::atoi(args[i + 1].c_str()) : 0;
+      if (year < 1880 || year > 2100) {
+        std::fprintf(stderr, "halvar-sim: devtool: --retirement-year needs a year from 1880 to 2100 after it\n");
+        return 2;
+      }
+      settings.retirementYear = year;
+      ++i;
     } else if (a == "--pubdb" || a == "--history" || a == "--packages" || a == "--era") {
       if (i + 1 >= args.size()) {
         std::fprintf(stderr, "halvar-sim: devtool: %s needs a folder after it\n", a.c_str());

@@ -179,6 +179,17 @@ TEST_F(CareerSlicesTest, SlicesAreFiledByPlayingTimeAndDebutAndPutInYearOrder) {
   EXPECT_EQ(built.unmatched, std::vector<std::string>{"Cy Gamma"});
 }
 
+TEST_F(CareerSlicesTest, TheRetirementYearIsASetting) {
+  // With the collection run on to 2024, the man whose last season was 2019 gets his slice.
+  RetirementYear = 2024;
+  SliceBuild built;
+  std::string error;
+  ASSERT_TRUE(BuildCareerSlices(ShippedSliceNameTables(), &built, &error)) << error;
+  EXPECT_EQ(built.masterCount, 4);
+  EXPECT_TRUE(SliceFileFolders()[0].ends_with("BBHistory2025-Master"));
+  EXPECT_TRUE(SliceFileFolders()[3].ends_with("BBHistory2020-Debut-Pre-1900"));
+}
+
 TEST_F(CareerSlicesTest, AValuePastItsFieldStopsTheBuildNamingPlayerAndField) {
   batting += Batting("alpha01", 1950, 10, 50, 20, 240, 5);  // 270 doubles in one season
   WriteInputs();
