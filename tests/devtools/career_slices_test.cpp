@@ -301,3 +301,117 @@ TEST_F(CareerSlicesTest, TheToolAsksNamesAMissingFileAndLeavesEveryFileOnAFailed
 
 }  // namespace
 }  // namespace halvar::devtools
+
+namespace halvar::devtools {
+namespace {
+
+class SliceStepTest : public test::DevtoolsTest {
+ protected:
+  SliceStepTest() { run.tables = &tables; }
+  slices::Work Person(const char* bats = "R", const char* born = "") {
+    slices::Work w;
+    person = slices::Person{"k01", born, "Al", "Alpha", bats, "R", ""};
+    w.person = &person;
+    return w;
+  }
+  SliceNameTables tables;
+  slices::Run run;
+  slices::Person person;
+};
+
+TEST_F(SliceStepTest, PitcherRolesFromGamesStartsAndSaves) {
+  const struct {
+    int g, gs, sv, starter, relief, closer;
+  } cases[] = {
+      {10, 10, 0, 2, 0, 0}, {100, 0, 30, 0, 2, 2}, {40, 20, 0, 2, 2, 0}, {20, 1, 0, 0, 2, 0},
+      {50, 5, 3, 1, 2, 1},  {60, 0, 5, 0, 2, 1},   {0, 0, 0, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    auto w = Person();
+    auto p = w.slice.Pitching(1);
+    p.Set(pl::Games, c.g);
+    p.Set(pl::GamesStarted, c.gs);
+    p.Set(pl::Saves, c.sv);
+    slices::RateSliceRecord(run, w);
+    EXPECT_EQ(w.slice.Get(pr::StarterRating), c.starter) << c.g << " " << c.gs << " " << c.sv;
+    EXPECT_EQ(w.slice.Get(pr::ReliefRating), c.relief) << c.g << " " << c.gs << " " << c.sv;
+    EXPECT_EQ(w.slice.Get(pr::CloserRating), c.closer) << c.g << " " << c.gs << " " << c.sv;
+  }
+  // A batter with no double plays grounded into gets the estimate: 370 x 8 / 8 x 0.03.
+  auto w = Person();
+  w.slice.RealBattingTotals().Set(bl::AtBats, 500);
+  w.slice.RealBattingTotals().Set(bl::Hits, 130);
+  w.speedFloor = 5;
+  slices::RateSliceRecord(run, w);
+  const int runner = w.slice.Get(pr::BaseRunningRating);
+  EXPECT_GE(runner, 5);  // never below the speed floor
+  EXPECT_EQ(w.slice.BattingExtra(1).Get(bx::GroundedIntoDoublePlays),
+            static_cast<int>(std::nearbyint(370.0 * 8 / (runner + 3) * 0.03)));
+}
+
+TEST_F(SliceStepTest, CaughtStealingAgeAndTheYearOfTheSlice) {
+  const struct {
+    int steals, year, caught;
+  } cases[] = {{41, 1930, 12}, {4, 1930, 3}, {0, 1930, 0}, {30, 1950, 12}};
+  for (const auto& c : cases) {
+    auto w = Person("R", "1900");
+    w.meanYear = c.year;
+    w.slice.Set(pr::Year, c.year);
+    w.slice.BattingExtra(1).Set(bx::StolenBases, c.steals);
+    ASSERT_TRUE(slices::ChooseSliceTeam(run, w));
+    EXPECT_EQ(w.slice.BattingExtra(1).Get(bx::CaughtStealing), c.caught) << c.steals;
+    EXPECT_EQ(w.slice.Get(pr::Age), c.year - 1900);
+  }
+  // From 1951 the accumulated caught stealing stands; a slice before 1880 is dropped.
+  auto w = Person("R", "1830");
+  w.meanYear = 1960;
+  w.slice.Set(pr::Year, 1960);
+  w.caughtStealing = 4.5;
+  ASSERT_TRUE(slices::ChooseSliceTeam(run, w));
+  EXPECT_EQ(w.slice.BattingExtra(1).Get(bx::CaughtStealing), 5);
+  EXPECT_EQ(w.slice.Get(pr::Age), 0);  // born 130 years before
+  w.meanYear = 1879.6;
+  EXPECT_FALSE(slices::ChooseSliceTeam(run, w));
+}
+
+TEST_F(SliceStepTest, TheAverageSeasonWeighsSharesAndEarlyYears) {
+  auto w = Person();
+  // One whole season of 1889: hits at 0.94, the pitching factor 0.616 x 0.7 of 1889.
+  auto t = w.seasons[slices::Y(1889)].RealBattingTotals();
+  t.Set(bl::AtBats, 500);
+  t.Set(bl::Hits, 150);
+  t.Set(bl::HomeRuns, 45);
+  t.Set(bl::SacrificeHits, 9);
+  t.Set(bl::Triples, 12);  // a speed floor of 7
+  w.seasons[slices::Y(1889)].Fielding(8, 1).Set(records::fielding_line::Games, 3);
+  w.value[slices::Y(1889)] = 10;
+  w.share[slices::Y(1889)] = 1;
+  w.shareTotal = 1;
+  slices::AverageSliceSeasons(run, w);
+  EXPECT_EQ(w.slice.Get(pr::Year), 1889);  // never shifted before 1890
+  EXPECT_EQ(w.slice.RealBattingTotals().Get(bl::AtBats), 500);
+  EXPECT_EQ(w.slice.RealBattingTotals().Get(bl::Hits), 141);  // 150 x 0.94
+  EXPECT_EQ(w.slice.RealBattingTotals().Get(bl::HomeRuns), 42);  // 45 x 0.94 = 42.3
+  EXPECT_EQ(w.slice.RealBattingTotals().Get(bl::SacrificeHits), 0);  // 40 or more home runs
+  EXPECT_EQ(w.slice.Fielding(8, 1).Get(records::fielding_line::Games), 3);
+  EXPECT_EQ(w.speedFloor, 7);
+
+  // A share below the 0.01 floor: half the season, 3 games making Int(1.5 + 0.9) = 2.
+  auto h = Person();
+  auto ht = h.seasons[slices::Y(1950)].RealBattingTotals();
+  ht.Set(bl::AtBats, 500);
+  ht.Set(bl::HomeRuns, 32);
+  ht.Set(bl::SacrificeHits, 8);
+  h.seasons[slices::Y(1950)].Fielding(8, 1).Set(records::fielding_line::Games, 3);
+  h.value[slices::Y(1950)] = 10;
+  h.share[slices::Y(1950)] = 0.005;
+  h.shareTotal = 0.01;
+  slices::AverageSliceSeasons(run, h);
+  EXPECT_EQ(h.slice.RealBattingTotals().Get(bl::AtBats), 250);
+  EXPECT_EQ(h.slice.RealBattingTotals().Get(bl::HomeRuns), 16);
+  EXPECT_EQ(h.slice.RealBattingTotals().Get(bl::SacrificeHits), 4);  // 16 home runs: no cut
+  EXPECT_EQ(h.slice.Fielding(8, 1).Get(records::fielding_line::Games), 2);
+}
+
+}  // namespace
+}  // namespace halvar::devtools
