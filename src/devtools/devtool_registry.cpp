@@ -2,10 +2,13 @@
 #include "devtools/devtool_registry.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "devtools/career_catalog.h"
+#include "devtools/career_slices.h"
 #include "devtools/catalog_corrections.h"
+#include "devtools/classic_decade.h"
 #include "devtools/combined_free_agents.h"
 #include "devtools/csv_reader.h"
 #include "devtools/era_import.h"
@@ -15,6 +18,7 @@
 #include "devtools/history_folders.h"
 #include "devtools/history_people.h"
 #include "devtools/league_player_tools.h"
+#include "devtools/what_if_season.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/encoding.h"
@@ -60,12 +64,12 @@ const std::vector<Devtool>& Devtools() {
   // New tools add a line here, in the frame their button sits in.
   static const std::vector<Devtool> tools = {
       {"import-real-wins-losses", "Import Real Wins\\Losses", kOldSeasonFrame, tools::ImportRealWinsLosses},
-      {"create-classic-decade", "Create Classic Decade", kClassicFrame, nullptr},
+      {"create-classic-decade", "Create Classic Decade", kClassicFrame, ClassicDecadeTool},
       {"mkdir-debut-folders", "1 - Mkdir Debut Sub-Folders", kHistoryFrame, tools::MakeHistoryFolders},
       {"history-people", "2 - DORVANE Build Data Base With Name, Birth, Bats, etc", kHistoryFrame, HistoryPeopleTool},
       {"history-catalog", "3 - Create BBPlayer-CATALOG in vantrel-data\\baseball with ZRQ seasons", kHistoryFrame,
        CareerCatalogTool},
-      {"career-slices", "5 - Create BBPlayer-SLICE in vantrel-data\\baseball", kHistoryFrame, nullptr},
+      {"career-slices", "5 - Create BBPlayer-SLICE in vantrel-data\\baseball", kHistoryFrame, CareerSlicesTool},
       {"catalog-corrections", "4 - Catalog CORRECTIONS. Run this after creating catalog(above).", kHistoryFrame,
        CatalogCorrectionsTool},
       {"delete-duplicate-franchise-players",
@@ -74,7 +78,7 @@ const std::vector<Devtool>& Devtools() {
       {"build-awards-notes", "Build Awards and HOF Text File for PlayerNotesCode", kWindowFrame,
        tools::BuildAwardNotes},
       {"import-era-data", "Import Baseball Era Data", kWindowFrame, tools::ImportEraTable},
-      {"create-what-if", "Create What If Season or PROJECTION", kProjectionFrame, nullptr},
+      {"create-what-if", "Create What If Season or PROJECTION", kProjectionFrame, WhatIfSeasonTool},
       {"extrapolate-162", "162 Game Extrapolate", kProjectionFrame, ExtrapolateSeasonTool},
       {"build-hof", "Build HOF", kWindowFrame, tools::BuildHof},
       {"lr-breakdown", "Create L/R Breakdown For Entire League", kToolColumn, tools::LeftRightBreakdown},
@@ -105,7 +109,10 @@ int RunDevtool(const Devtool& tool, const DevtoolSettings& settings, DevtoolOutp
   if (!settings.history.empty()) HistorySeasonsFolder = settings.history;
   if (!settings.packages.empty()) SeasonPackagesFolder = settings.packages;
   if (!settings.era.empty()) EraDataFolder = settings.era;
+  const int retirement = RetirementYear;
+  if (settings.retirementYear) RetirementYear = settings.retirementYear;
   const int status = tool.run(settings, output);
+  RetirementYear = retirement;
   PublicDatabaseFolder = pubdb;
   HistorySeasonsFolder = history;
   SeasonPackagesFolder = packages;
@@ -115,11 +122,13 @@ int RunDevtool(const Devtool& tool, const DevtoolSettings& settings, DevtoolOutp
 
 std::string DevtoolUsage() {
   return "  devtool list\n"
-         "  devtool NAME [--pubdb DIR] [--history DIR] [--packages DIR] [--era DIR] [--yes] [WORD]...\n"
+         "  devtool NAME [--pubdb DIR] [--history DIR] [--packages DIR] [--era DIR]\n"
+         "               [--retirement-year YEAR] [--yes] [WORD]...\n"
          "            run one button of the developer tool window; --pubdb: the public\n"
          "            database's folder, --history: the history collection's seasons\n"
          "            folder, --packages: the season packages (BB<year>MajorLeagues.zip),\n"
-         "            --era: the era input files (NL Batting.csv, ...);\n"
+         "            --era: the era input files (NL Batting.csv, ...), --retirement-year:\n"
+         "            the history collection's last season (2019);\n"
          "            --yes answers the tool's question (without it, No)\n";
 }
 
@@ -147,6 +156,14 @@ int DevtoolCommand(const std::vector<std::string>& args) {
     const std::string& a = args[i];
     if (a == "--yes") {
       settings.yes = true;
+    } else if (a == "--retirement-year") {
+      const int year = i + 1 < args.size() ? std::atoi(args[i + 1].c_str()) : 0;
+      if (year < 1880 || year > 2100) {
+        std::fprintf(stderr, "halvar-sim: devtool: --retirement-year needs a year from 1880 to 2100 after it\n");
+        return 2;
+      }
+      settings.retirementYear = year;
+      ++i;
     } else if (a == "--pubdb" || a == "--history" || a == "--packages" || a == "--era") {
       if (i + 1 >= args.size()) {
         std::fprintf(stderr, "halvar-sim: devtool: %s needs a folder after it\n", a.c_str());

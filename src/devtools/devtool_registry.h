@@ -16,6 +16,7 @@ struct DevtoolSettings {
   std::string history;  // the history collection's seasons folder
   std::string packages;  // the season packages the career catalog reads
   std::string era;       // the era input files the era import reads
+  int retirementYear = 0;  // the history collection's last season; 0 keeps it
   bool yes = false;     // answers the tool's question Yes without asking
   std::vector<std::string> args;  // the tool's own words (a year, a season)
 };
@@ -79,7 +80,8 @@ const Devtool* FindDevtool(std::string_view name);
 // Runs `tool` with the settings' folders in force for the run and put back after.
 int RunDevtool(const Devtool& tool, const DevtoolSettings& settings, DevtoolOutput& output);
 
-// devtool list | devtool NAME [--pubdb DIR] [--history DIR] [--packages DIR] [--era DIR] [--yes] [WORD]...
+// devtool list | devtool NAME [--pubdb DIR] [--history DIR] [--packages DIR] [--era DIR]
+//                [--retirement-year YEAR] [--yes] [WORD]...
 // `args` starts with the command word. Returns the exit status.
 int DevtoolCommand(const std::vector<std::string>& args);
 // Whether `args` (the command word first) may write: every tool but the list.

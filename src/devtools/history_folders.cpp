@@ -8,6 +8,7 @@
 namespace halvar::devtools {
 
 std::string HistorySeasonsFolder = kDefaultHistorySeasonsFolder;
+int RetirementYear = kDefaultRetirementYear;
 
 namespace {
 std::string InSeasons(const std::string& rest) { return platform::JoinWindows(HistorySeasonsFolder, rest); }
@@ -43,7 +44,10 @@ void MkDirDebutSubFoldersCommand_Click() {
 }
 
 namespace {
-const platform::StateResetRegistrar kStateReset{"history seasons folder", [] { HistorySeasonsFolder = kDefaultHistorySeasonsFolder; }};
+const platform::StateResetRegistrar kStateReset{"history seasons folder", [] {
+  HistorySeasonsFolder = kDefaultHistorySeasonsFolder;
+  RetirementYear = kDefaultRetirementYear;
+}};
 }  // namespace
 
 }  // namespace halvar::devtools

@@ -8,7 +8,9 @@
 namespace halvar::devtools {
 
 // The last season of the history collection; its folders carry the next year.
-inline constexpr int RetirementYear = 2019;
+// A setting (`devtool --retirement-year`): the public data now run past it.
+inline constexpr int kDefaultRetirementYear = 2019;
+extern int RetirementYear;
 
 // Where the history collection is kept (Windows form, under the drive mapping).
 // A setting; the folder and file names below it are fixed.

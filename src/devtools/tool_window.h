@@ -27,6 +27,10 @@ std::vector<ToolFrame> ToolWindowFrames();
 struct ToolWindowState {
   long long CatalogRecordCount = 0;
   std::string ProgressText = "Baseball History Progress";
+  // Appended to the window's caption: players a tool could not place ("First Last -- ").
+  std::string CaptionNotes;
+  // The classic decade's report: teams left short and their thin positions.
+  std::string ClassicLabelText;
 };
 ToolWindowState& ToolWindow();
 

@@ -46,7 +46,7 @@ void ShowProgress(void* context, std::string_view text) {
 
 ToolWindow::ToolWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("BbMarnsToolForm");
-  setWindowTitle(ToQt(core::kToolWindowCaption));
+  setWindowTitle(ToQt(core::kToolWindowCaption + core::ToolWindow().CaptionNotes));
   auto* layout = new QVBoxLayout(this);
   auto* bar = new QMenuBar(this);
   QMenu* developer = bar->addMenu("Developer");
@@ -79,6 +79,10 @@ ToolWindow::ToolWindow(QWidget* parent) : QDialog(parent) {
       classicYearText_ = new QLineEdit(ToQt(core::kClassicYearInitialText), box);
       classicYearText_->setObjectName("ClassicYearText");
       grid->addWidget(classicYearText_, row++, 0);
+      classicLabel_ = new QLabel(ToQt(core::ToolWindow().ClassicLabelText), box);
+      classicLabel_->setObjectName("ClassicLabel");
+      classicLabel_->setWordWrap(true);
+      grid->addWidget(classicLabel_, row++, 0, 1, kButtonColumns);
     }
     for (const std::string& text : frame.labels) {
       auto* label = new QLabel(ToQt(text), box);
@@ -109,7 +113,10 @@ int ToolWindow::RunTool(const std::string& name) {
   core::DevtoolSettings settings;
   if (name == "create-classic-decade" && classicYearText_) settings.args = {FromQt(classicYearText_->text())};
   core::DialogsDevtoolOutput output(progressLabel_ ? ShowProgress : nullptr, progressLabel_);
-  return core::RunDevtool(*tool, settings, output);
+  const int status = core::RunDevtool(*tool, settings, output);
+  setWindowTitle(ToQt(core::kToolWindowCaption + core::ToolWindow().CaptionNotes));
+  if (classicLabel_) classicLabel_->setText(ToQt(core::ToolWindow().ClassicLabelText));
+  return status;
 }
 
 void SetDeveloperSchedulerOpener(WindowOpener opener) {

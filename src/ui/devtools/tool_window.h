@@ -33,6 +33,7 @@ class ToolWindow : public QDialog {
   QAction* schedulerCommand_ = nullptr;
   QLineEdit* classicYearText_ = nullptr;
   QLabel* progressLabel_ = nullptr;
+  QLabel* classicLabel_ = nullptr;  // the classic decade's report
 };
 
 // The schedule windows live above this folder: the main window hands in the

@@ -1,0 +1,74 @@
+// The computer's two saved lineups of the club in a team slot, built as for a
+// game not yet begun.
+#include "engine/manager/saved_lineups_builder.h"
+
+#include <cstdint>
+
+#include "engine/core/game_state.h"
+#include "engine/manager/manager_state.h"
+#include "engine/manager/tactics.h"
+#include "league/files/game_globals.h"
+#include "league/files/team_slots.h"
+#include "records/player_record.h"
+#include "records/stat_lines.h"
+
+namespace halvar::engine {
+
+namespace {
+
+namespace player = records::player;
+constexpr int kPlaces = league::kRosterPlaceCount;
+constexpr int kCurrentGameSet = 3;
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+
+void EmptyGameLineups() {
+  GameState& g = TheGame();
+  for (int side = 1; side <= 2; ++side) {
+    g.BattingOrder[Z(side)].fill(0);
+    g.SlotPositions[Z(side)].fill(0);
+    g.FieldersByPosition[Z(side)].fill(0);
+  }
+  for (auto& marks : league::TeamLoader().OutOfGame) marks.fill(0);
+}
+
+}  // namespace
+
+bool BuildComputerSavedLineups() {
+  auto& s = league::TeamLoader();
+  const int side = s.TeamSlot;
+  if (side < 1 || side > 2 || league::Game().GameInProgress == "Y") return false;
+  auto& players = s.GamePlayers[Z(side)];
+  for (int p = 1; p <= kPlaces; ++p)
+    for (std::size_t k = 1; k <= 10; ++k) {
+      players[Z(p)].Set(player::SavedLineupOrder, k, 0);
+      players[Z(p)].Set(player::SavedLineupPosition, k, 0);
+    }
+  GameState& g = TheGame();
+  league::Game().GameInProgress = "N";
+  g.GameUnderway = "N";
+  g.ManagerKind[Z(side)] = "C";
+  // The hand is the builder's only while it builds: a later lineup takes the game's again.
+  auto& hand = ComputerManager().lineups.LineupHand;
+  const std::int32_t keptHand = hand;
+  for (const int lineup : {1, 6}) {
+    EmptyGameLineups();
+    for (int p = 1; p <= kPlaces; ++p) {
+      players[Z(p)].BattingExtra(kCurrentGameSet).Set(records::batting_extras::Games, 0);
+      players[Z(p)].Pitching(kCurrentGameSet).Set(records::pitching_line::Games, 0);
+    }
+    hand = lineup == 1 ? 1 : 2;
+    AssignComputerDefense();
+    SetComputerBattingOrder();
+    for (int slot = 1; slot <= 9; ++slot) {
+      const int p = g.BattingOrder[Z(side)][Z(slot)];
+      if (p < 1 || p > kPlaces) continue;
+      players[Z(p)].Set(player::SavedLineupOrder, Z(lineup), static_cast<std::uint8_t>(slot));
+      const int position = g.SlotPositions[Z(side)][Z(slot)];
+      if (position > 0) players[Z(p)].Set(player::SavedLineupPosition, Z(lineup), static_cast<std::uint8_t>(position));
+    }
+  }
+  hand = keptHand;
+  return true;
+}
+
+}  // namespace halvar::engine

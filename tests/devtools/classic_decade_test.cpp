@@ -1,0 +1,227 @@
+// Classic decades: the code tables, the season values, the roster selection
+// on a small fixture, and the tool on the bundled 1927 season made a 1920s
+// league from the catalog of its own packages.
+#include "devtools/classic_decade.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "devtools/career_catalog.h"
+#include "devtools/history_folders.h"
+#include "devtools/season_import_commands.h"
+#include "devtools/tool_window.h"
+#include "league/files/folders.h"
+#include "league/files/league_records.h"
+#include "league/files/league_state.h"
+#include "league/files/rules.h"
+#include "league/files/startup.h"
+#include "league/files/teams.h"
+#include "platform/file_transaction.h"
+#include "records/address_book_record.h"
+#include "records/league_rules_record.h"
+#include "records/team_record.h"
+#include "support/fresh_state.h"
+#include "support/temp_drive.h"
+#include "support/test_dialogs.h"
+
+namespace halvar::devtools {
+namespace {
+
+namespace pr = records::player;
+namespace bl = records::batting_line;
+namespace bx = records::batting_extras;
+namespace pl = records::pitching_line;
+namespace fl = records::fielding_line;
+namespace tr = records::team;
+namespace fs = std::filesystem;
+using records::PlayerRecord;
+
+TEST(ClassicDecade, FranchiseCodesByYear) {
+  const struct {
+    const char* code;
+    int year;
+    const char* franchise;
+  } cases[] = {
+      {"WSS", 1995, ""},   {"WSS", 1975, "TEX"}, {"WSS", 1965, "WAS"}, {"KC", 1969, "KC"},   {"KC", 1966, "OAK"},
+      {"KC", 1955, "KCA"}, {"NYG", 1995, ""},    {"NYG", 1955, "SF"},  {"NYG", 1927, "NYG"}, {"mil", 1965, "ATL"},
+      {"LAA", 1995, "ANA"}, {"FLA", 2012, "MIA"}, {"FLA", 2005, "FLA"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ClassicFranchiseCode(c.code, c.year), c.franchise) << c.code << c.year;
+  EXPECT_EQ(ClassicTeamCode("chc"), "CHN");
+  EXPECT_EQ(ClassicTeamCode("CWS"), "CHA");
+  EXPECT_EQ(ClassicTeamCode("Bos"), "BOS");
+}
+
+PlayerRecord Season(const char* first, const char* last, int year, int age, const char* team) {
+  PlayerRecord p;
+  p.Set(pr::FirstName, first);
+  p.Set(pr::LastName, last);
+  p.Set(pr::Year, year);
+  p.Set(pr::Age, age);
+  p.Set(pr::OriginalTeam, team);
+  return p;
+}
+
+PlayerRecord Batter(const char* first, const char* last, int year, int age, const char* team, int games, int position) {
+  auto p = Season(first, last, year, age, team);
+  p.RealBattingTotals().Set(bl::AtBats, games * 4);
+  p.RealBattingTotals().Set(bl::Hits, games);
+  p.BattingExtra(1).Set(bx::Games, games);
+  p.Fielding(position, 1).Set(fl::Games, games);
+  return p;
+}
+
+TEST(ClassicDecade, SeasonValues) {
+  auto p = Season("A", "B", 1925, 25, "NYA");
+  EXPECT_EQ(ClassicSeasonValue(p), 0);  // no at bats and no outs: a pitching season worth nothing
+  p.Pitching(1).Set(pl::OutsPitched, 150);
+  p.RealBattingTotals().Set(bl::AtBats, 40);
+  p.RealBattingTotals().Set(bl::HomeRuns, 12);
+  EXPECT_EQ(ClassicSeasonValue(p), 0);
+  p.RealBattingTotals().Set(bl::HomeRuns, 9);
+  EXPECT_NEAR(ClassicSeasonValue(p), 150 * (11 - 0.0) * 10 / 3 / 30, 1e-9);
+  auto b = Season("A", "B", 1925, 25, "NYA");
+  b.RealBattingTotals().Set(bl::AtBats, 1);
+  EXPECT_EQ(ClassicSeasonValue(b), 0.01);
+}
+
+TEST(ClassicDecade, EachPlayerGoesToHisMostPlayedFranchiseOnce) {
+  const std::vector<ClassicTeam> teams = {{1, "NYA", "New York"}, {2, "BOS", "Boston"}};
+  std::vector<PlayerRecord> seasons = {
+      Batter("Al", "Alpha", 1925, 25, "NYA", 121, 6),
+      Batter("Al", "Alpha", 1926, 26, "BOS", 120, 6),
+      Batter("Al", "Alpha", 1929, 25, "BOS", 150, 6),  // born four years later: another man
+      Batter("Bo", "Beta", 1925, 30, "BOS", 140, 2),
+      Batter("Bo", "Beta", 1927, 29, "BOS", 100, 2),   // the same man, born within three years
+  };
+  // A pitcher whose best season has 90 outs and 14 games is never a candidate.
+  auto thin = Season("Cy", "Gamma", 1925, 30, "NYA");
+  thin.Pitching(1).Set(pl::OutsPitched, 90);
+  thin.Pitching(1).Set(pl::Games, 14);
+  seasons.push_back(thin);
+  const auto rosters = SelectClassicRosters(seasons, teams);
+  ASSERT_EQ(rosters.places.size(), 2u);
+  EXPECT_EQ(rosters.places[0], (std::vector<std::size_t>{0}));
+  // Boston: the younger Alpha and Beta's better season, each once.
+  EXPECT_EQ(std::set<std::size_t>(rosters.places[1].begin(), rosters.places[1].end()), (std::set<std::size_t>{2, 3}));
+  EXPECT_EQ(rosters.report, "New York  1  Boston  2  ");
+}
+
+// The whole 1927 season installed, its catalog built from its package, and
+// a companion copy of it beside the league.
+class ClassicDecadeToolTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetDialogs(&dialogs);
+    league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
+    ASSERT_EQ(InstallSeasonCommand({"install-season", "1927"}, HALVAR_SOURCE_DATA "/seasons"), 0);
+    const std::string seasons = league::SeasonsFolderPath();
+    platform::MapDrive("K:", HALVAR_SOURCE_DATA "/seasons");
+    SeasonPackagesFolder = "K:\\";
+    HistorySeasonsFolder = seasons;
+    for (const char* f : {"TEMP-BBPLAYER", "BBPlayer-Catalog", "BBPlayer-Career"})
+      platform::MakeDirectory(platform::HostPath(seasons + f));
+    CatalogBuild built;
+    std::string error;
+    ASSERT_TRUE(BuildCareerCatalog(1927, 1927, &built, &error)) << error;
+    ASSERT_TRUE(platform::WriteFileAtomically(platform::HostPath(CareerCatalogFile()), built.catalog));
+    const std::string folder = seasons + "BB1927MajorLeagues";
+    fs::copy(platform::HostPath(folder), platform::HostPath(folder + "-Z"), fs::copy_options::recursive);
+    ASSERT_TRUE(league::SwitchLeague(folder));
+    // The decade's last year is the league's.
+    league::League().teams.TeamTable[1].Set(tr::Year, 1929);
+    ASSERT_TRUE(league::SaveLeagueTeams());
+  }
+  std::string File(const char* name) {
+    return platform::ReadWholeFile(platform::HostPath(league::League().folders.LeagueFolder + name)).value_or("");
+  }
+  std::size_t Files() {
+    std::string all;
+    for (const char* f : {"BBPLAYER", "Teamdata", "BBRULES", "BBManager", "BBADDRESSBOOK"}) all += File(f);
+    return std::hash<std::string>{}(all);
+  }
+  // The league's abbreviations made the franchise codes of the catalog's, as the developer sets them first.
+  void CodesAsTheCatalogs() {
+    auto& table = league::League().teams.TeamTable;
+    for (int t = 1; t <= tr::kLeagueTeams; ++t) {
+      auto& team = table[static_cast<std::size_t>(t)];
+      if (team.Get(tr::Active) == 1)
+        team.Set(tr::Abbreviation,
+                 ClassicFranchiseCode(CatalogTeamCode(team.Get(tr::Abbreviation), team.Get(tr::City), 1927, t), 1927));
+    }
+    ASSERT_TRUE(league::SaveLeagueTeams());
+  }
+  halvar::testing::FreshProgramState fresh;
+  halvar::testing::TempDrive drive;
+  halvar::testing::TestDialogs dialogs;
+};
+
+struct Answers : DevtoolOutput {
+  bool Ask(std::string_view q) override {
+    asked = q;
+    return true;
+  }
+  void Message(std::string_view text) override { messages.emplace_back(text); }
+  std::vector<std::string> messages;
+  std::string asked;
+};
+
+TEST_F(ClassicDecadeToolTest, ATwentiesLeagueOfThirtyTwoPlacesIsBuiltWholeAndRepeats) {
+  Answers out;
+  DevtoolSettings settings;
+  settings.args = {"1928"};
+  EXPECT_EQ(ClassicDecadeTool(settings, out), 1);
+  EXPECT_EQ(out.messages.back(), "Year Must Be1928!");
+
+  // A season whose franchise is no club of the league stops it before anything changes.
+  settings.args = {"1929"};
+  const auto before = Files();
+  EXPECT_EQ(ClassicDecadeTool(settings, out), 1);
+  EXPECT_EQ(out.asked, "Create BB Classics1920s?");
+  EXPECT_TRUE(out.messages.back().starts_with("Missing Player Abbrev - Team NOT Found In League: ")) << out.messages.back();
+  EXPECT_EQ(Files(), before);
+
+  CodesAsTheCatalogs();
+  const auto coded = Files();
+  platform::FailDiskWrite(1, true);
+  EXPECT_EQ(ClassicDecadeTool(settings, out), 1);
+  platform::FailDiskWrite(0);
+  EXPECT_EQ(Files(), coded) << "a failed write leaves every file as it was";
+
+  ASSERT_EQ(ClassicDecadeTool(settings, out), 0) << out.messages.back();
+  league::LoadLeagueTeams();
+  const auto& table = league::League().teams.TeamTable;
+  int clubs = 0, placed = 0;
+  for (int t = 1; t <= tr::kLeagueTeams; ++t) {
+    const auto& team = table[static_cast<std::size_t>(t)];
+    if (team.Get(tr::Active) != 1) continue;
+    ++clubs;
+    int onRoster = 0;
+    for (std::size_t q = 1; q <= 100; ++q)
+      if (team.Get(tr::RosterRecordNumbers, q) > 0) ++onRoster;
+    EXPECT_LE(onRoster, kClassicRosterPlaces) << t;
+    EXPECT_GE(onRoster, 15) << t;
+    placed += onRoster;
+    // The companion's manager and real won-lost, by city.
+    EXPECT_GT(team.Get(tr::RealWins) + team.Get(tr::RealLosses), 100) << t;
+  }
+  EXPECT_EQ(clubs, 16);
+  EXPECT_EQ(File("BBPLAYER").size(), static_cast<std::size_t>(placed) * pr::kRecordLength);
+  league::LoadAddressBook();
+  EXPECT_EQ(platform::Trim(league::League().records.AddressBook[1].Get(records::address_book::LeagueName)),
+            "Classic 1920s Baseball");
+  EXPECT_EQ(out.messages.back(), ToolWindow().ClassicLabelText);
+
+  // The tie-break is seeded: a second build is the same league.
+  const auto players = File("BBPLAYER"), teams = File("Teamdata"), managers = File("BBManager");
+  ASSERT_EQ(ClassicDecadeTool(settings, out), 0) << out.messages.back();
+  // (The rules differ: the first build's mark makes the next load set the option defaults again.)
+  EXPECT_TRUE(File("BBPLAYER") == players);
+  EXPECT_TRUE(File("Teamdata") == teams);
+  EXPECT_TRUE(File("BBManager") == managers);
+}
+
+}  // namespace
+}  // namespace halvar::devtools
