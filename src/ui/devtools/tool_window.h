@@ -21,6 +21,8 @@ class ToolWindow : public QDialog {
   QPushButton* Button(const std::string& name) const;
   QLineEdit* ClassicYearText() const { return classicYearText_; }
   QLabel* ProgressLabel() const { return progressLabel_; }
+  // The URL the feed tools fetch their input from; empty: their own files.
+  QLineEdit* FeedUrlText() const { return feedUrlText_; }
   // Runs the tool as its click does; its exit status.
   int RunTool(const std::string& name);
 
@@ -28,6 +30,7 @@ class ToolWindow : public QDialog {
   std::map<std::string, QPushButton*> buttons_;
   QLineEdit* classicYearText_ = nullptr;
   QLabel* progressLabel_ = nullptr;
+  QLineEdit* feedUrlText_ = nullptr;
 };
 
 // The main window's developer command: shows the one window modally, only
