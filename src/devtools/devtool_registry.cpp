@@ -117,7 +117,7 @@ const std::vector<Devtool>& Devtools() {
       {"provider-schedule", "Build Sked From Stats Daily Lineups - Use This Before Daily Lineups!", kFeedsFrame,
        nullptr},
       {"provider-daily-lineups", "lineups_mlb.csv Daily Lineups", kFeedsFrame, nullptr},
-      {"provider-season", "marnpelk_mlb.csv Season Conversion", kFeedsFrame, nullptr},
+      {"provider-season", "StatsIncConvertCommand - \"marnpelk_mlb.csv\"", kFeedsFrame, feeds::ProviderSeasonTool},
       {"spring-training", "Spring Training Adjustments, new teams, create guys, generate report", kFeedsFrame,
        nullptr},
       {"check-dates", "Check For Guys With Fishy Dates", kFeedsFrame, nullptr},

@@ -4,4 +4,5 @@
 #include "devtools/feeds/daily_lineup_check.h"
 #include "devtools/feeds/daily_lineup_store.h"
 #include "devtools/feeds/lineup_text.h"
+#include "devtools/feeds/provider_season.h"
 #include "devtools/feeds/saved_lineup_tools.h"
