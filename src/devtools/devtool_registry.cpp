@@ -120,10 +120,10 @@ const std::vector<Devtool>& Devtools() {
       {"provider-season", "StatsIncConvertCommand - \"marnpelk_mlb.csv\"", kFeedsFrame, feeds::ProviderSeasonTool},
       {"spring-training", "Spring Training Adjustments, new teams, create guys, generate report", kFeedsFrame,
        nullptr},
-      {"check-dates", "Check For Guys With Fishy Dates", kFeedsFrame, nullptr},
+      {"check-dates", "Check For Guys With Fishy Dates", kFeedsFrame, feeds::CheckDatesTool},
       {"salary-height-weight", "Import STATS Salary, Height, Weight (XML)", kFeedsFrame, nullptr},
       {"player-spreadsheet", "Import Player Spreadsheet TEST", kFeedsFrame, nullptr},
-      {"reregister-player-ids", "Re-Register Player Id To Match The Team", kFeedsFrame, nullptr},
+      {"reregister-player-ids", "Re-Register Player Id To Match The Team", kFeedsFrame, feeds::ReRegisterPlayerIdsTool},
   };
   return tools;
 }

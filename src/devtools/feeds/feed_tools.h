@@ -1,6 +1,7 @@
 // The feed tools as the tool table runs them.
 #pragma once
 
+#include "devtools/feeds/availability_check.h"
 #include "devtools/feeds/daily_lineup_check.h"
 #include "devtools/feeds/daily_lineup_store.h"
 #include "devtools/feeds/lineup_text.h"

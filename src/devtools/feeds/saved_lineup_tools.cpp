@@ -7,6 +7,7 @@
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
+#include "league/files/team_slots.h"
 #include "league/files/teams.h"
 #include "platform/basic.h"
 #include "platform/files.h"
@@ -195,6 +196,36 @@ int AltZMiscCheckTool(const DevtoolSettings&, DevtoolOutput& out) {
     return 1;
   }
   g_olderScheduler();
+  return 0;
+}
+
+}  // namespace halvar::devtools::feeds
+
+namespace halvar::devtools::feeds {
+
+int ReRegisterPlayerIdsTool(const DevtoolSettings&, DevtoolOutput& out) {
+  namespace pr = records::player;
+  namespace tr = records::team;
+  if (!out.Ask("Re-Register Player Id To Match The Team?")) return 0;
+  std::vector<std::string> files = ClubFiles();
+  const bool ok = FeedCommit("player id repair", out, files, [&](std::string* problem) {
+    const auto& teams = league::League().teams.TeamTable;
+    auto& players = league::TeamLoader().GamePlayers[1];
+    for (int t = 1; t <= tr::kLeagueTeams; ++t) {
+      const auto& team = teams[static_cast<std::size_t>(t)];
+      if (team.Get(tr::Active) != 1) continue;
+      if (!LoadTeamInto(1, t)) {
+        if (problem) *problem = "Team " + std::to_string(t) + " could not be loaded.";
+        return false;
+      }
+      for (std::size_t i = 1; i <= tr::kRosterPlaces; ++i)
+        if (players[i].Get(pr::TeamNumber) == t) players[i].Set(pr::RecordNumber, team.Get(tr::RosterRecordNumbers, i));
+      if (!SaveTeamFrom(1, t, problem)) return false;
+    }
+    return true;
+  });
+  if (!ok) return 1;
+  out.Message("DONE!");
   return 0;
 }
 

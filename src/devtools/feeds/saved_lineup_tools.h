@@ -36,3 +36,11 @@ void SetOlderSchedulerOpener(WindowOpener opener);
 int AltZMiscCheckTool(const DevtoolSettings&, DevtoolOutput& out);
 
 }  // namespace halvar::devtools::feeds
+
+namespace halvar::devtools::feeds {
+
+// "Re-Register Player Id To Match The Team": each active club's players get
+// the ids of the roster entries that hold them; asks first, one commit.
+int ReRegisterPlayerIdsTool(const DevtoolSettings&, DevtoolOutput& out);
+
+}  // namespace halvar::devtools::feeds
