@@ -110,7 +110,7 @@ const std::vector<Devtool>& Devtools() {
       {"correct-player-year",
        "Correct player YEAR and LEAGUE (Player year should be one higher than team)", kFeedsFrame, feeds::CorrectPlayerYearTool},
       {"ratings-import", "Import Ratings From Previous Season", kFeedsFrame, feeds::RatingsImportTool},
-      {"transactions-text", "Transactions.txt", kFeedsFrame, nullptr},
+      {"transactions-text", "Transactions.txt", kFeedsFrame, feeds::TransactionsTextTool},
       {"old-season-transactions", "Old Season Transaction Import", kFeedsFrame, nullptr},
       {"provider-transactions", "Stats Inc Transactions", kFeedsFrame, nullptr},
       {"transactions-check", "Transactions Check Command", kFeedsFrame, nullptr},
