@@ -113,7 +113,7 @@ const std::vector<Devtool>& Devtools() {
       {"transactions-text", "Transactions.txt", kFeedsFrame, feeds::TransactionsTextTool},
       {"old-season-transactions", "Old Season Transaction Import", kFeedsFrame, nullptr},
       {"provider-transactions", "Stats Inc Transactions", kFeedsFrame, nullptr},
-      {"transactions-check", "Transactions Check Command", kFeedsFrame, nullptr},
+      {"transactions-check", "Transactions Check Command", kFeedsFrame, feeds::TransactionsCheckTool},
       {"provider-schedule", "Build Sked From Stats Daily Lineups - Use This Before Daily Lineups!", kFeedsFrame,
        nullptr},
       {"provider-daily-lineups", "lineups_mlb.csv Daily Lineups", kFeedsFrame, nullptr},

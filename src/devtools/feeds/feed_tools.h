@@ -8,4 +8,5 @@
 #include "devtools/feeds/new_season.h"
 #include "devtools/feeds/provider_season.h"
 #include "devtools/feeds/saved_lineup_tools.h"
+#include "devtools/feeds/transactions_check.h"
 #include "devtools/feeds/transactions_text.h"
