@@ -13,13 +13,18 @@
 #include "devtools/csv_reader.h"
 #include "devtools/era_import.h"
 #include "devtools/extrapolate_season.h"
+#include "devtools/feeds/feed_tools.h"
 #include "devtools/franchise_duplicates.h"
 #include "devtools/devtool_tools.h"
 #include "devtools/history_folders.h"
 #include "devtools/history_people.h"
+#include "devtools/tool_window.h"
 #include "devtools/league_player_tools.h"
 #include "devtools/what_if_season.h"
 #include "platform/dialogs.h"
+#include "reports/dispatcher.h"
+#include "reports/report_state.h"
+#include "season/box/report_text.h"
 #include "platform/paths.h"
 #include "platform/encoding.h"
 
@@ -42,12 +47,20 @@ void ConsoleDevtoolOutput::Message(std::string_view text) {
   std::printf("%s\n", platform::Cp1252ToUtf8(std::string(text)).c_str());
 }
 
+void ConsoleDevtoolOutput::ShowReport() {
+  for (const std::string& line : season::ReadReportFile()) std::printf("%s\n", platform::Cp1252ToUtf8(line).c_str());
+}
+
 bool DialogsDevtoolOutput::Ask(std::string_view question) { return platform::AskYesNo(question, question, false); }
 void DialogsDevtoolOutput::Message(std::string_view text) { platform::ShowMessage(text); }
 void DialogsDevtoolOutput::Progress(std::string_view text) {
   if (progress_) progress_(context_, text);
 }
 void DialogsDevtoolOutput::SetBusy(bool busy) { platform::CurrentDialogs().SetBusy(busy); }
+void DialogsDevtoolOutput::ShowReport() {
+  reports::Viewer().ReportKind = "DATA";
+  reports::StatReportXXX();
+}
 
 namespace {
 
@@ -57,6 +70,7 @@ constexpr const char* kHistoryFrame = "History Collection";
 constexpr const char* kWindowFrame = "";
 constexpr const char* kProjectionFrame = "Projection Tools";
 constexpr const char* kToolColumn = "Tools";
+constexpr const char* kFeedsFrame = kFeedsFrameCaption;
 
 }  // namespace
 
@@ -87,6 +101,33 @@ const std::vector<Devtool>& Devtools() {
       {"old-range-ratings", "Correct Old Season Range Ratings (change ACTIVE SEASON first", kToolColumn,
        OldRangeRatingsTool},
       {"import-season-tool", "Dorvane Season Import Tool", kToolColumn, tools::SeasonImportTool},
+      {"lineup-text", "Daily Baseball Lineups\\LUF-year.txt", kFeedsFrame, feeds::LineupTextTool},
+      {"clear-daily-lineups", "Clear All Daily Lineups", kFeedsFrame, feeds::ClearAllDailyLineupsTool},
+      {"check-daily-lineups", "Check DAILY Lineups", kFeedsFrame, feeds::CheckDailyLineupsTool},
+      {"create-saved-lineups", "Create Saved Lineups", kFeedsFrame, feeds::CreateSavedLineupsTool},
+      {"correct-free-agent-base-team", "Correct Free Agent Base Team", kFeedsFrame, feeds::CorrectFreeAgentBaseTeamTool},
+      {"correct-new-parks-issue", "Correction New Created Parks Issue", kFeedsFrame, feeds::CorrectNewlyCreatedParksTool},
+      {"alt-z-misc-check", "Alt &Z Misc Check TOOL", kFeedsFrame, feeds::AltZMiscCheckTool},
+      {"projection-setup", "Projection Setup - 3 Year Weighted - SEE BELOW FOR NEW ONE", kFeedsFrame, nullptr},
+      {"new-year", "New Year Command (Age + 1)", kFeedsFrame, feeds::NewYearTool},
+      {"projection-first-step", "PROJECTION 1st Step", kFeedsFrame, feeds::ProjectionFirstStepTool},
+      {"correct-player-year",
+       "Correct player YEAR and LEAGUE (Player year should be one higher than team)", kFeedsFrame, feeds::CorrectPlayerYearTool},
+      {"ratings-import", "Import Ratings From Previous Season", kFeedsFrame, feeds::RatingsImportTool},
+      {"transactions-text", "Transactions.txt", kFeedsFrame, feeds::TransactionsTextTool},
+      {"old-season-transactions", "Old Season Transaction Import", kFeedsFrame, nullptr},
+      {"provider-transactions", "Stats Inc Transactions", kFeedsFrame, nullptr},
+      {"transactions-check", "Transactions Check Command", kFeedsFrame, feeds::TransactionsCheckTool},
+      {"provider-schedule", "Build Sked From Stats Daily Lineups - Use This Before Daily Lineups!", kFeedsFrame,
+       nullptr},
+      {"provider-daily-lineups", "lineups_mlb.csv Daily Lineups", kFeedsFrame, nullptr},
+      {"provider-season", "StatsIncConvertCommand - \"marnpelk_mlb.csv\"", kFeedsFrame, feeds::ProviderSeasonTool},
+      {"spring-training", "Spring Training Adjustments, new teams, create guys, generate report", kFeedsFrame,
+       nullptr},
+      {"check-dates", "Check For Guys With Fishy Dates", kFeedsFrame, feeds::CheckDatesTool},
+      {"salary-height-weight", "Import STATS Salary, Height, Weight (XML)", kFeedsFrame, nullptr},
+      {"player-spreadsheet", "Import Player Spreadsheet TEST", kFeedsFrame, nullptr},
+      {"reregister-player-ids", "Re-Register Player Id To Match The Team", kFeedsFrame, feeds::ReRegisterPlayerIdsTool},
   };
   return tools;
 }
@@ -122,13 +163,15 @@ int RunDevtool(const Devtool& tool, const DevtoolSettings& settings, DevtoolOutp
 
 std::string DevtoolUsage() {
   return "  devtool list\n"
-         "  devtool NAME [--pubdb DIR] [--history DIR] [--packages DIR] [--era DIR]\n"
-         "               [--retirement-year YEAR] [--yes] [WORD]...\n"
+         "  devtool NAME [--pubdb DIR] [--history DIR] [--packages DIR] [--era DIR] [--feeds DIR]\n"
+         "               [--from URL] [--retirement-year YEAR] [--yes] [WORD]...\n"
          "            run one button of the developer tool window; --pubdb: the public\n"
          "            database's folder, --history: the history collection's seasons\n"
          "            folder, --packages: the season packages (BB<year>MajorLeagues.zip),\n"
-         "            --era: the era input files (NL Batting.csv, ...), --retirement-year:\n"
-         "            the history collection's last season (2019);\n"
+         "            --era: the era input files (NL Batting.csv, ...), --feeds: the feed\n"
+         "            tools' input folder, --from: a URL (http or https) a feed tool fetches\n"
+         "            its input from instead, --retirement-year: the history collection's\n"
+         "            last season (2019);\n"
          "            --yes answers the tool's question (without it, No)\n";
 }
 
@@ -164,7 +207,13 @@ int DevtoolCommand(const std::vector<std::string>& args) {
       }
       settings.retirementYear = year;
       ++i;
-    } else if (a == "--pubdb" || a == "--history" || a == "--packages" || a == "--era") {
+    } else if (a == "--from") {
+      if (i + 1 >= args.size()) {
+        std::fprintf(stderr, "halvar-sim: devtool: --from needs a URL after it\n");
+        return 2;
+      }
+      settings.from = args[++i];
+    } else if (a == "--pubdb" || a == "--history" || a == "--packages" || a == "--era" || a == "--feeds") {
       if (i + 1 >= args.size()) {
         std::fprintf(stderr, "halvar-sim: devtool: %s needs a folder after it\n", a.c_str());
         return 2;
@@ -183,7 +232,8 @@ int DevtoolCommand(const std::vector<std::string>& args) {
       } folders[] = {{"--pubdb", "P:", &settings.pubdb},
                      {"--history", "H:", &settings.history},
                      {"--packages", "K:", &settings.packages},
-                     {"--era", "J:", &settings.era}};
+                     {"--era", "J:", &settings.era},
+                     {"--feeds", "F:", &settings.feeds}};
       for (const auto& f : folders) {
         if (a != f.option) continue;
         platform::MapDrive(f.drive, fs::absolute(dir));

@@ -17,6 +17,8 @@ struct DevtoolSettings {
   std::string packages;  // the season packages the career catalog reads
   std::string era;       // the era input files the era import reads
   int retirementYear = 0;  // the history collection's last season; 0 keeps it
+  std::string feeds;     // the feed tools' input folder, in place of each tool's own
+  std::string from;      // a URL a feed tool fetches its input from, in place of the file
   bool yes = false;     // answers the tool's question Yes without asking
   std::vector<std::string> args;  // the tool's own words (a year, a season)
 };
@@ -33,6 +35,8 @@ class DevtoolOutput {
   // A progress text (the history frame's label); the headless form drops it.
   virtual void Progress(std::string_view) {}
   virtual void SetBusy(bool) {}
+  // The league's report file is finished: show it (the headless form prints it).
+  virtual void ShowReport() {}
 };
 
 class ConsoleDevtoolOutput : public DevtoolOutput {
@@ -40,6 +44,7 @@ class ConsoleDevtoolOutput : public DevtoolOutput {
   explicit ConsoleDevtoolOutput(bool yes) : yes_(yes) {}
   bool Ask(std::string_view question) override;
   void Message(std::string_view text) override;
+  void ShowReport() override;
 
  private:
   bool yes_;
@@ -56,6 +61,7 @@ class DialogsDevtoolOutput : public DevtoolOutput {
   void Message(std::string_view text) override;
   void Progress(std::string_view text) override;
   void SetBusy(bool busy) override;
+  void ShowReport() override;
 
  private:
   ProgressShown progress_;
@@ -80,8 +86,8 @@ const Devtool* FindDevtool(std::string_view name);
 // Runs `tool` with the settings' folders in force for the run and put back after.
 int RunDevtool(const Devtool& tool, const DevtoolSettings& settings, DevtoolOutput& output);
 
-// devtool list | devtool NAME [--pubdb DIR] [--history DIR] [--packages DIR] [--era DIR]
-//                [--retirement-year YEAR] [--yes] [WORD]...
+// devtool list | devtool NAME [--pubdb DIR] [--history DIR] [--packages DIR] [--era DIR] [--feeds DIR]
+//                [--from URL] [--retirement-year YEAR] [--yes] [WORD]...
 // `args` starts with the command word. Returns the exit status.
 int DevtoolCommand(const std::vector<std::string>& args);
 // Whether `args` (the command word first) may write: every tool but the list.

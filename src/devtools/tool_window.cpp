@@ -25,6 +25,7 @@ std::vector<ToolFrame> ToolWindowFrames() {
       f.progress = true;
     }
     if (f.caption == "Projection Tools") f.labels = {"Delete partials after installing season!"};
+    if (f.caption == kFeedsFrameCaption) f.feedSource = true;
   }
   return frames;
 }

@@ -19,9 +19,13 @@ struct ToolFrame {
   std::vector<std::string> labels;  // below the buttons, in order
   bool classicYear = false;         // holds the classic decade's year box
   bool progress = false;            // holds the history progress label
+  bool feedSource = false;          // holds the URL box its tools fetch their input from
 };
 
 std::vector<ToolFrame> ToolWindowFrames();
+// The caption of the frame of the feed tools, whose URL box gives their input.
+inline constexpr const char* kFeedsFrameCaption = "Season Data Feeds";
+inline constexpr const char* kFeedUrlPlaceholder = "From URL (http or https; empty: the tool's own file)";
 
 // What the window keeps from one showing to the next.
 struct ToolWindowState {

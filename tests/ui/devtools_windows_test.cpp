@@ -6,11 +6,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "devtools/devtool_registry.h"
+#include "devtools/feeds/loopback_server.h"
 #include "devtools/statcheck/stat_check.h"
 #include "devtools/tool_window.h"
 #include "game/forced_results.h"
@@ -109,6 +111,27 @@ TEST_F(DevtoolsWindowsTest, TheForcedResultWindowShowsAndKeepsTheTextInForce) {
   EXPECT_EQ(game::ForcedResultText(), "3B") << "hiding keeps the text";
   EXPECT_EQ(&TheForcedResultWindow(), &w);
   game::SetForcedResultText("");
+}
+
+TEST_F(DevtoolsWindowsTest, TheFeedToolsFetchFromTheUrlTheirFrameHolds) {
+  ToolWindow w;
+  QGroupBox* feeds = nullptr;
+  for (QGroupBox* box : w.findChildren<QGroupBox*>())
+    if (box->title() == core::kFeedsFrameCaption) feeds = box;
+  ASSERT_NE(feeds, nullptr);
+  ASSERT_NE(w.FeedUrlText(), nullptr);
+  EXPECT_EQ(w.FeedUrlText()->parentWidget(), feeds);
+  EXPECT_EQ(w.Button("lineup-text")->parentWidget(), feeds);
+  halvar::testing::LoopbackServer server("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+  w.FeedUrlText()->setText(QString::fromStdString(server.Url("/LUF.txt")));
+  w.Button("lineup-text")->click();
+  ASSERT_FALSE(dialogs.messages.empty());
+  EXPECT_NE(dialogs.messages.back().find(server.Url("/LUF.txt")), std::string::npos) << dialogs.messages.back();
+  w.FeedUrlText()->clear();
+  w.resize(900, w.sizeHint().height());
+  w.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(feeds->grab().save(HALVAR_TEST_OUTPUT "/devtools-feed-tools.png"));
 }
 
 }  // namespace

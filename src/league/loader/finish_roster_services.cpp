@@ -9,10 +9,12 @@
 #include <set>
 
 #include "league/files/folders.h"
+#include "league/files/game_globals.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "platform/files.h"
+#include "records/box_summary_record.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
 #include "platform/state_reset.h"
@@ -103,7 +105,60 @@ bool CorrectPlayerIdInBoxFiles() {
     const int number = s.PlayerIdCorrections[At(k)];
     if (number > 0) slot[At(k)].Set(player::RecordNumber, number);
   }
+  CorrectBoxFilePlayerIds(file.host.parent_path(), Game().SideTeamNumber[At(s.TeamSlot)], s.PlayerIdCorrections);
   return true;
+}
+
+int CorrectBoxFilePlayerIds(const std::filesystem::path& folder, int club,
+                            const std::array<std::int32_t, kPlayerIdQueueSize>& corrections) {
+  namespace bs = records::box_summary;
+  std::vector<std::filesystem::path> boxes;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string name = platform::LCase(e.path().filename().string());
+    if (name.find(".box") != std::string::npos && e.is_regular_file(ec)) boxes.push_back(e.path());
+  }
+  std::sort(boxes.begin(), boxes.end());
+  if (boxes.size() > 10001) boxes.resize(10001);
+  int corrected = 0;
+  for (const auto& box : boxes) {
+    // A box too short for its summary, or that cannot be read, is named and left as it is.
+    if (platform::FileLength(box) < records::BoxSummaryRecord::kRecordLength) {
+      leaguefile::Report("The box file " + box.filename().string() +
+                         " is shorter than one game's summary, so its player ids were not corrected. It has been left "
+                         "as it was.");
+      continue;
+    }
+    platform::RecordFile f(box, records::BoxSummaryRecord::kRecordLength);
+    records::BoxSummaryRecord summary;
+    if (!f.IsOpen() || !f.Read(1, summary.span())) {
+      leaguefile::Report("The box file " + box.filename().string() +
+                         " could not be read, so its player ids were not corrected. It has been left as it was.");
+      continue;
+    }
+    const records::BoxSummaryRecord before = summary;
+    for (int side = 1; side <= 2; ++side) {
+      const int team = summary.Get(side == 1 ? bs::VisitorTeamNumber : bs::HomeTeamNumber);
+      if (team != club) continue;
+      int k = 0;
+      for (int place = 1; place <= kRosterPlaceCount && k < 25; ++place) {
+        if (summary.Get(bs::BattingOrderKeys(place, side)) == 0) continue;
+        ++k;
+        const int number = corrections[At(place)];
+        if (number > 0) summary.Set(bs::BoxPlayerRecordNumbers(k, side), static_cast<std::int16_t>(number));
+      }
+    }
+    if (summary.span().size() == before.span().size() &&
+        std::equal(summary.span().begin(), summary.span().end(), before.span().begin()))
+      continue;
+    if (!f.Write(1, summary.span())) {
+      leaguefile::Report("The box file " + box.filename().string() +
+                         " could not be written, so its player ids were not corrected.");
+      continue;
+    }
+    ++corrected;
+  }
+  return corrected;
 }
 
 void LeaveAsIs() {}

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -76,10 +77,16 @@ void CountSavedLineupSlots();
 // stat line shows it ("#0.00").
 double ShownEarnedRunAverage();
 // Writes the queued record numbers into the players and their records to
-// "BBPLAYER" (whole records). False when a record could not be written
-// (reported). The league's box files keep the numbers they hold: their
-// correction is not built yet.
+// "BBPLAYER" (whole records), then into the box files of the league folder
+// (CorrectBoxFilePlayerIds). False when a record could not be written
+// (reported).
 bool CorrectPlayerIdInBoxFiles();
+// In every box file of `folder` ("*.box*", at most 10001) whose game `club`
+// played, the ids of the club's box players whose roster places have a queued
+// correction. A box that cannot be read is named and left as it was; the
+// others are corrected all the same. The number of boxes changed.
+int CorrectBoxFilePlayerIds(const std::filesystem::path& folder, int club,
+                            const std::array<std::int32_t, kPlayerIdQueueSize>& corrections);
 
 // --- routines of modules not built yet, and the form factors' stat-line values --
 // The load calls them through seams (platform/seam.h); a test stands in for

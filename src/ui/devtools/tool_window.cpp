@@ -75,6 +75,12 @@ ToolWindow::ToolWindow(QWidget* parent) : QDialog(parent) {
       ++i;
     }
     int row = (i + kButtonColumns - 1) / kButtonColumns;
+    if (frame.feedSource) {
+      feedUrlText_ = new QLineEdit(box);
+      feedUrlText_->setObjectName("FeedUrlText");
+      feedUrlText_->setPlaceholderText(ToQt(core::kFeedUrlPlaceholder));
+      grid->addWidget(feedUrlText_, row++, 0, 1, kButtonColumns);
+    }
     if (frame.classicYear) {
       classicYearText_ = new QLineEdit(ToQt(core::kClassicYearInitialText), box);
       classicYearText_->setObjectName("ClassicYearText");
@@ -112,6 +118,8 @@ int ToolWindow::RunTool(const std::string& name) {
   if (!tool) return 2;
   core::DevtoolSettings settings;
   if (name == "create-classic-decade" && classicYearText_) settings.args = {FromQt(classicYearText_->text())};
+  if (feedUrlText_ && tool->frame == std::string_view(core::kFeedsFrameCaption))
+    settings.from = FromQt(feedUrlText_->text().trimmed());
   core::DialogsDevtoolOutput output(progressLabel_ ? ShowProgress : nullptr, progressLabel_);
   const int status = core::RunDevtool(*tool, settings, output);
   setWindowTitle(ToQt(core::kToolWindowCaption + core::ToolWindow().CaptionNotes));

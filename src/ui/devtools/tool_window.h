@@ -23,6 +23,8 @@ class ToolWindow : public QDialog {
   QPushButton* Button(const std::string& name) const;
   QLineEdit* ClassicYearText() const { return classicYearText_; }
   QLabel* ProgressLabel() const { return progressLabel_; }
+  // The URL the feed tools fetch their input from; empty: their own files.
+  QLineEdit* FeedUrlText() const { return feedUrlText_; }
   // Runs the tool as its click does; its exit status.
   int RunTool(const std::string& name);
   // The developer menu's "Computer Scheduler": disabled when no opener is set.
@@ -34,6 +36,7 @@ class ToolWindow : public QDialog {
   QLineEdit* classicYearText_ = nullptr;
   QLabel* progressLabel_ = nullptr;
   QLabel* classicLabel_ = nullptr;  // the classic decade's report
+  QLineEdit* feedUrlText_ = nullptr;
 };
 
 // The schedule windows live above this folder: the main window hands in the

@@ -16,6 +16,8 @@
 #include "ui/netplay/internet_menu.h"
 #include "ui/devtools/tool_window.h"
 #include "devtools/tool_window.h"
+#include "devtools/feeds/saved_lineup_tools.h"
+#include "ui/schedule/developer_scheduler_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -469,6 +471,11 @@ void MainWindow::BuildMenus() {
   developer->setObjectName("MarnsToolsCommand");
   developer->setVisible(halvar::devtools::DeveloperToolsShown());
   connect(developer, &QAction::triggered, this, [this] { devtools::OpenToolWindow(this); });
+  // The tool window's "Alt &Z Misc Check TOOL" shows the older computer scheduler.
+  halvar::devtools::feeds::SetOlderSchedulerOpener([] {
+    DeveloperSchedulerWindow scheduler(QApplication::activeWindow());
+    scheduler.exec();
+  });
 }
 
 QAction* MainWindow::Command(const QString& path) const {

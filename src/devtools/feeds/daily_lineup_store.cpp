@@ -1,0 +1,81 @@
+// The daily-lineup store of the feed tools and its emptying.
+#include "devtools/feeds/daily_lineup_store.h"
+
+#include "devtools/devtool_tools.h"
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "league/files/team_slots.h"
+#include "league/files/teams.h"
+#include "league/loader/team_loader.h"
+#include "league/loader/team_saver.h"
+
+namespace halvar::devtools::feeds {
+
+namespace {
+std::size_t At(int team) { return static_cast<std::size_t>(team); }
+}  // namespace
+
+records::DailyLineupEntry DailyLineupAt(int team, int month, int day, int game, int slot) {
+  auto& t = league::League().teams;
+  return records::GetDailyLineupEntry(t.ManagerTable[At(team)], t.LineupTable[At(team)], month, day, slot, game);
+}
+
+void SetDailyLineupAt(int team, int month, int day, int game, int slot, int player, int position) {
+  auto& t = league::League().teams;
+  records::SetDailyLineupEntry(t.ManagerTable[At(team)], t.LineupTable[At(team)], month, day, slot, game,
+                               {static_cast<std::uint8_t>(player), static_cast<std::uint8_t>(position)});
+}
+
+void ClearTeamDailys(int team) {
+  for (int month = 1; month <= 12; ++month)
+    for (int day = 1; day <= 31; ++day)
+      for (int slot = 1; slot <= kDailySlots; ++slot)
+        for (int game = 1; game <= 2; ++game) SetDailyLineupAt(team, month, day, game, slot, 0, 0);
+}
+
+bool LoadTeamInto(int slot, int team) {
+  auto& L = league::TeamLoader();
+  L.TeamSlot = slot;
+  L.CurrentTeamNumber = team;
+  league::Game().SideTeamNumber[static_cast<std::size_t>(slot)] = team;
+  return league::LoadTeam();
+}
+
+bool SaveTeamFrom(int slot, int team, std::string* problem) {
+  auto& L = league::TeamLoader();
+  L.TeamSlot = slot;
+  L.CurrentTeamNumber = team;
+  league::Game().SideTeamNumber[static_cast<std::size_t>(slot)] = team;
+  if (league::SaveTeam()) return true;
+  if (problem) *problem = "Team " + std::to_string(team) + " could not be saved: " + league::League().MessageText;
+  return false;
+}
+
+bool ClearDailysOfActiveTeams(std::string* problem) {
+  const auto& teams = league::League().teams.TeamTable;
+  for (int team = 1; team <= league::kLeagueTeams; ++team) {
+    if (teams[At(team)].Get(records::team::Active) != 1) continue;
+    if (!LoadTeamInto(1, team)) {
+      if (problem) *problem = "Team " + std::to_string(team) + " could not be loaded.";
+      return false;
+    }
+    ClearTeamDailys(team);
+    if (!SaveTeamFrom(1, team, problem)) return false;
+  }
+  return true;
+}
+
+bool ClearDailys(std::string* problem) {
+  league::LoadLeagueTeams();
+  return ClearDailysOfActiveTeams(problem);
+}
+
+int ClearAllDailyLineupsTool(const DevtoolSettings&, DevtoolOutput& out) {
+  if (!out.Ask("Clear All Daily Lineups?")) return 0;
+  out.SetBusy(true);
+  const bool ok = tools::InLeagueCommit("clearing of the daily lineups", out, ClearDailys);
+  out.SetBusy(false);
+  return ok ? 0 : 1;
+}
+
+}  // namespace halvar::devtools::feeds

@@ -1,0 +1,12 @@
+// The feed tools as the tool table runs them.
+#pragma once
+
+#include "devtools/feeds/availability_check.h"
+#include "devtools/feeds/daily_lineup_check.h"
+#include "devtools/feeds/daily_lineup_store.h"
+#include "devtools/feeds/lineup_text.h"
+#include "devtools/feeds/new_season.h"
+#include "devtools/feeds/provider_season.h"
+#include "devtools/feeds/saved_lineup_tools.h"
+#include "devtools/feeds/transactions_check.h"
+#include "devtools/feeds/transactions_text.h"

@@ -1,0 +1,273 @@
+// The new-season commands and the ratings import from an earlier season.
+#include "devtools/feeds/new_season.h"
+
+#include <functional>
+
+#include "devtools/feeds/daily_lineup_store.h"
+#include "devtools/feeds/feed_commit.h"
+#include "devtools/feeds/feed_lines.h"
+#include "devtools/feeds/saved_lineup_tools.h"
+#include "league/files/league_file_io.h"
+#include "league/files/league_state.h"
+#include "league/files/team_slots.h"
+#include "league/files/teams.h"
+#include "platform/basic.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "records/team_record.h"
+
+namespace halvar::devtools::feeds {
+
+namespace {
+
+namespace pr = records::player;
+namespace tr = records::team;
+using platform::Trim;
+
+std::vector<std::string> AdvancingFiles() {
+  auto files = ClubFiles();
+  files.push_back(kAdvancedYearsFile);
+  return files;
+}
+
+std::string PlayerNamed(const records::PlayerRecord& p, int team) {
+  return Trim(p.Get(pr::FirstName)) + " " + Trim(p.Get(pr::LastName)) + " of team " + std::to_string(team);
+}
+
+std::vector<std::pair<std::string, int>> ReadAdvancedYears() {
+  std::vector<std::pair<std::string, int>> out;
+  const auto text = platform::ReadWholeFile(league::leaguefile::InLeagueFolder(kAdvancedYearsFile).host);
+  if (!text) return out;
+  std::string error;
+  const auto rows = ReadFeedText(*text, kAdvancedYearsFile, {2, 0, 0, 0, {{2, FieldKind::Integer, "year"}}}, &error);
+  if (!rows) return out;
+  for (std::size_t r = 0; r < rows->Count(); ++r)
+    out.emplace_back(std::string(rows->Text(r, 1)), static_cast<int>(rows->Whole(r, 2)));
+  return out;
+}
+
+bool RecordAdvancedYear(const std::string& command, int year, std::string* problem) {
+  auto years = ReadAdvancedYears();
+  bool found = false;
+  for (auto& [c, y] : years)
+    if (c == command) {
+      y = year;
+      found = true;
+    }
+  if (!found) years.emplace_back(command, year);
+  std::string text;
+  for (const auto& [c, y] : years) text += c + "," + std::to_string(y) + "\r\n";
+  const auto file = league::leaguefile::InLeagueFolder(kAdvancedYearsFile);
+  if (platform::WriteFileAtomically(file.host, text)) return true;
+  if (problem) *problem = file.windowsPath + " could not be written.";
+  return false;
+}
+
+// Every active club through slot 1: `change` on the club and each place that
+// holds a player; false (nothing kept) at the first refusal.
+bool WalkClubs(const std::function<bool(int team, records::TeamRecord&, std::string*)>& club,
+               const std::function<bool(int team, records::PlayerRecord&, std::string*)>& player, std::string* problem) {
+  auto& teams = league::League().teams.TeamTable;
+  auto& players = league::TeamLoader().GamePlayers[1];
+  for (int t = 1; t <= tr::kLeagueTeams; ++t) {
+    if (teams[static_cast<std::size_t>(t)].Get(tr::Active) != 1) continue;
+    if (!LoadTeamInto(1, t)) {
+      if (problem) *problem = "Team " + std::to_string(t) + " could not be loaded.";
+      return false;
+    }
+    auto& team = teams[static_cast<std::size_t>(t)];
+    if (!club(t, team, problem)) return false;
+    for (std::size_t place = 1; place <= tr::kRosterPlaces; ++place) {
+      if (team.Get(tr::RosterRecordNumbers, place) <= 0) continue;
+      if (!player(t, players[place], problem)) return false;
+    }
+    if (!SaveTeamFrom(1, t, problem)) return false;
+  }
+  return true;
+}
+
+void WholeYear(records::PlayerRecord& p) {
+  p.Set(pr::AvailableFromMonth, 1);
+  p.Set(pr::AvailableFromDay, 1);
+  p.Set(pr::AvailableToMonth, 12);
+  p.Set(pr::AvailableToDay, 31);
+}
+
+// Asks first; when `command` already took the league to the year it would now
+// leave, the question says so.
+bool AskRepeat(const std::string& command, const std::string& caption, int next, DevtoolOutput& out) {
+  const int done = AdvancedYear(command);
+  if (done == 0 || done + 1 != next)
+    return out.Ask(caption + ": every active club and its players on to " + std::to_string(next) + "?");
+  return out.Ask("\"" + caption + "\" already advanced this league to " + std::to_string(done) +
+                 ". Advance it again, to " + std::to_string(next) + "?");
+}
+
+int TeamOneYear() { return league::League().teams.TeamTable[1].Get(tr::Year); }
+
+}  // namespace
+
+int AdvancedYear(const std::string& command) {
+  for (const auto& [c, y] : ReadAdvancedYears())
+    if (c == command) return y;
+  return 0;
+}
+
+int NewYearTool(const DevtoolSettings&, DevtoolOutput& out) {
+  const int next = TeamOneYear() + 1;
+  if (!AskRepeat("new-year", "New Year Command (Age + 1)", next, out)) return 0;
+  const bool ok = FeedCommit("new year", out, AdvancingFiles(), [&](std::string* problem) {
+    const bool walked = WalkClubs(
+        [](int t, records::TeamRecord& team, std::string* why) {
+          if (team.Get(tr::Year) >= 32767) {
+            if (why) *why = "Team " + std::to_string(t) + "'s year 32767 cannot go on a year.";
+            return false;
+          }
+          team.Set(tr::Year, team.Get(tr::Year) + 1);
+          return true;
+        },
+        [](int t, records::PlayerRecord& p, std::string* why) {
+          if (p.Get(pr::Age) >= 255 || p.Get(pr::Year) >= 32767) {
+            if (why) *why = PlayerNamed(p, t) + ": an age of 255 or a year of 32767 cannot go on a year.";
+            return false;
+          }
+          p.Set(pr::Age, p.Get(pr::Age) + 1);
+          p.Set(pr::Year, p.Get(pr::Year) + 1);
+          WholeYear(p);
+          return true;
+        },
+        problem);
+    return walked && RecordAdvancedYear("new-year", TeamOneYear(), problem);
+  });
+  return ok ? 0 : 1;
+}
+
+int ProjectionFirstStepTool(const DevtoolSettings&, DevtoolOutput& out) {
+  league::LoadLeagueTeams();
+  const int next = TeamOneYear() + 1;
+  if (!AskRepeat("projection-first-step", "PROJECTION 1st Step", next, out)) return 0;
+  out.SetBusy(true);
+  const bool ok = FeedCommit("projection's first step", out, AdvancingFiles(), [&](std::string* problem) {
+    const bool walked = WalkClubs(
+        [](int t, records::TeamRecord& team, std::string* why) {
+          if (team.Get(tr::Year) >= 32767) {
+            if (why) *why = "Team " + std::to_string(t) + "'s year 32767 cannot go on a year.";
+            return false;
+          }
+          team.Set(tr::Year, team.Get(tr::Year) + 1);
+          return true;
+        },
+        [](int, records::PlayerRecord& p, std::string*) {
+          WholeYear(p);
+          p.Set(pr::OriginalTeam, std::string("   "));
+          p.Set(pr::OriginalTeamMark, 99);
+          p.Set(pr::DraftRound, 0);
+          p.Set(pr::AcquiredFromTeam, std::string("   "));
+          p.Set(pr::GameCounters, 1, 0);  // the mark of a player who came by a trade
+          return true;
+        },
+        problem);
+    return walked && RecordAdvancedYear("projection-first-step", TeamOneYear(), problem);
+  });
+  out.SetBusy(false);
+  if (!ok) return 1;
+  out.Message("DONE!");
+  return 0;
+}
+
+int CorrectPlayerYearTool(const DevtoolSettings& settings, DevtoolOutput& out) {
+  int year = kProjectionYear;
+  if (!settings.args.empty()) {
+    const auto v = FieldNumber(settings.args[0]);
+    if (!v || *v < 1871 || *v > 2100) {
+      out.Message("\"" + settings.args[0] + "\" is not a season's year.");
+      return 2;
+    }
+    year = static_cast<int>(*v);
+  }
+  if (!out.Ask("Correct Years? Projection Year=" + std::to_string(year))) return 0;
+  const std::string folder = platform::UCase(league::League().folders.LeagueFolder);
+  const bool projection = folder.ends_with("PROJECTION\\") || folder.ends_with("PROJECTION");
+  const bool ok = FeedCommit("year correction", out, ClubFiles(), [&](std::string* problem) {
+    if (!WalkClubs(
+            [&](int, records::TeamRecord& team, std::string*) {
+              team.Set(tr::Year, year);
+              return true;
+            },
+            [&](int, records::PlayerRecord& p, std::string*) {
+              p.Set(pr::Year, year - 1);
+              return true;
+            },
+            problem))
+      return false;
+    if (!LoadWholePlayerFile(problem)) return false;
+    auto& rules = league::League().rules;
+    for (int n = 1; n <= rules.DatabasePlayerCount; ++n) {
+      auto& p = rules.DatabasePlayers[static_cast<std::size_t>(n)];
+      p.Set(pr::Year, TeamOneYear() - 1);
+      if (projection) p.Set(pr::LastName, platform::LTrim(p.Get(pr::LastName)));
+      if (!WritePlayerRecord(n, problem)) return false;
+    }
+    return true;
+  });
+  if (!ok) return 1;
+  out.Message("Complete!");
+  return 0;
+}
+
+int RatingsImportTool(const DevtoolSettings& settings, DevtoolOutput& out) {
+  if (settings.args.empty()) {
+    out.Message("Name the season to import the ratings from: a league folder, or its year.");
+    return 2;
+  }
+  std::string source = settings.args[0];
+  if (const auto v = FieldNumber(source); v && *v >= 1871 && *v <= 2100)
+    source = "c:\\vantrel-data\\baseball\\seasons\\BB" + std::to_string(static_cast<int>(*v)) + "\\";
+  if (!source.empty() && source.back() != '\\') source += '\\';
+  const auto file = league::leaguefile::InFolder(source, pr::kFileName);
+  if (!platform::FileExists(file.host)) {
+    out.Message("The season " + source + " has no player file " + file.windowsPath + "; nothing was imported.");
+    return 1;
+  }
+  if (!out.Ask("Import ratings FROM..." + source + "    FOR....." + league::League().folders.LeagueFolder)) return 0;
+  // The source is only read, into a table of its own.
+  const std::uint64_t length = platform::FileLength(file.host);
+  const std::int64_t count = static_cast<std::int64_t>(length / records::PlayerRecord::kRecordLength +
+                                                        (length % records::PlayerRecord::kRecordLength >= 600 ? 1 : 0));
+  if (count > kMostPlayers) {
+    out.Message(file.windowsPath + " holds more than " + std::to_string(kMostPlayers) + " players; nothing was imported.");
+    return 1;
+  }
+  std::vector<records::PlayerRecord> sourcePlayers(static_cast<std::size_t>(count) + 1);
+  {
+    platform::RecordFile f(file.host, records::PlayerRecord::kRecordLength);
+    for (std::int64_t k = 1; k <= count; ++k) f.Read(k, sourcePlayers[static_cast<std::size_t>(k)].span());
+  }
+  const auto key = [](const records::PlayerRecord& p) { return Trim(p.Get(pr::FirstName)) + Trim(p.Get(pr::LastName)); };
+  int changed = 0;
+  const bool ok = FeedCommit("ratings import", out, ClubFiles(), [&](std::string* problem) {
+    return WalkClubs([](int, records::TeamRecord&, std::string*) { return true; },
+                     [&](int t, records::PlayerRecord& p, std::string*) {
+                       if (p.Get(pr::TeamNumber) != t) return true;
+                       const std::string k = key(p);
+                       bool any = false;
+                       for (std::int64_t s = 1; s <= count; ++s) {
+                         const auto& q = sourcePlayers[static_cast<std::size_t>(s)];
+                         if (key(q) != k) continue;
+                         any = true;
+                         for (std::size_t pos = 1; pos <= 9; ++pos)
+                           if (q.Get(pr::RangeRating, pos) != 0) p.Set(pr::RangeRating, pos, q.Get(pr::RangeRating, pos));
+                         for (auto f : {pr::OutfieldArm, pr::CatcherArm, pr::HoldRating, pr::DoublePlayPivot})
+                           if (q.Get(f) != 0) p.Set(f, q.Get(f));
+                       }
+                       changed += any;
+                       return true;
+                     },
+                     problem);
+  });
+  if (!ok) return 1;
+  out.Message(std::to_string(changed) + " players given the ratings of " + source + ".");
+  return 0;
+}
+
+}  // namespace halvar::devtools::feeds

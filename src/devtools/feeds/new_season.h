@@ -1,0 +1,28 @@
+// Readying a finished season as the next one or its projection: the new year
+// (ages and years on), the projection's first step (transaction marks off)
+// and the year correction; and the carry-over of ratings from a chosen
+// earlier season. Each run is one commit; the year a command advanced the
+// league to is recorded, so a second run asks first.
+#pragma once
+
+#include <string>
+
+#include "devtools/devtool_registry.h"
+
+namespace halvar::devtools::feeds {
+
+// The league folder's record of the years its commands advanced it to.
+inline constexpr const char* kAdvancedYearsFile = "BBAdvancedYears.txt";
+inline constexpr int kProjectionYear = 2020;
+
+// The year `command` last advanced the league to; 0 when never.
+int AdvancedYear(const std::string& command);
+
+int NewYearTool(const DevtoolSettings&, DevtoolOutput& out);
+int ProjectionFirstStepTool(const DevtoolSettings&, DevtoolOutput& out);
+// Words: [YEAR], the projection's year (2020 when none is given).
+int CorrectPlayerYearTool(const DevtoolSettings& settings, DevtoolOutput& out);
+// Words: SEASON, a league folder or a year (its folder in the seasons folder).
+int RatingsImportTool(const DevtoolSettings& settings, DevtoolOutput& out);
+
+}  // namespace halvar::devtools::feeds

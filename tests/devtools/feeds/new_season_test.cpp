@@ -1,0 +1,107 @@
+#include "devtools/feeds/new_season.h"
+
+#include <gtest/gtest.h>
+
+#include "devtools/feeds/feeds_fixture.h"
+#include "records/team_record.h"
+
+namespace halvar::devtools::feeds {
+namespace {
+
+namespace pr = records::player;
+namespace tr = records::team;
+using halvar::testing::FixtureLeague;
+
+class NewSeasonTest : public ::testing::Test {
+ protected:
+  records::PlayerRecord Stored(int n) { return FixtureLeague::ReadRecord<records::PlayerRecord>("BBPLAYER", n); }
+  FixtureLeague fixture;
+  DevtoolSettings settings;
+  test::RecordingOutput out;
+};
+
+TEST_F(NewSeasonTest, TheNewYearAdvancesOnceAndAsksBeforeASecondTime) {
+  fixture.Player(1).Set(pr::Age, 29);
+  fixture.Player(1).Set(pr::AvailableToMonth, 6);
+  test::WriteLeague(fixture);
+  ASSERT_EQ(NewYearTool(settings, out), 0) << out.Last();
+  EXPECT_EQ(Stored(1).Get(pr::Age), 30);
+  EXPECT_EQ(Stored(1).Get(pr::Year), 1991);
+  EXPECT_EQ(Stored(1).Get(pr::AvailableToMonth), 12);
+  EXPECT_EQ(FixtureLeague::ReadRecord<records::TeamRecord>("Teamdata", 41).Get(tr::Year), 1991);
+  EXPECT_EQ(AdvancedYear("new-year"), 1991);
+  // A second run says it was done; No leaves the league as it is.
+  const auto before = test::LeagueFiles();
+  test::RecordingOutput no(false);
+  EXPECT_EQ(NewYearTool(settings, no), 0);
+  ASSERT_EQ(no.questions.size(), 1u);
+  EXPECT_NE(no.questions[0].find("already advanced this league to 1991"), std::string::npos) << no.questions[0];
+  EXPECT_EQ(test::Differing(test::LeagueFiles(), before), std::vector<std::string>{});
+}
+
+// (A club's year past its field is mended by the team load before the tool sees it.)
+TEST_F(NewSeasonTest, AnAgeOf255IsRefusedNamedAndNothingWritten) {
+  fixture.Player(7).Set(pr::Age, 255);
+  test::WriteLeague(fixture);
+  const auto before = test::LeagueFiles();
+  EXPECT_EQ(NewYearTool(settings, out), 1);
+  EXPECT_NE(out.Last().find("Fenn Arnquist of team 2"), std::string::npos) << out.Last();
+  EXPECT_EQ(test::Differing(test::LeagueFiles(), before), std::vector<std::string>{});
+}
+
+TEST_F(NewSeasonTest, TheFirstStepClearsTransactionMarksAndTheCorrectionSetsYears) {
+  fixture.Player(3).Set(pr::OriginalTeam, "PEL");
+  fixture.Player(3).Set(pr::AcquiredFromTeam, "PEL");
+  fixture.Player(3).Set(pr::DraftRound, 4);
+  test::WriteLeague(fixture);
+  ASSERT_EQ(ProjectionFirstStepTool(settings, out), 0) << out.Last();
+  EXPECT_EQ(out.Last(), "DONE!");
+  const auto p = Stored(3);
+  EXPECT_EQ(p.Get(pr::OriginalTeam), "   ");
+  EXPECT_EQ(p.Get(pr::AcquiredFromTeam), "   ");
+  EXPECT_EQ(p.Get(pr::OriginalTeamMark), 99);
+  EXPECT_EQ(p.Get(pr::DraftRound), 0);
+  EXPECT_EQ(p.Get(pr::Year), 1990);
+  test::RecordingOutput no(false);
+  EXPECT_EQ(CorrectPlayerYearTool(settings, no), 0);
+  EXPECT_EQ(no.questions, std::vector<std::string>{"Correct Years? Projection Year=2020"});
+  EXPECT_EQ(Stored(3).Get(pr::Year), 1990);
+  ASSERT_EQ(CorrectPlayerYearTool(settings, out), 0) << out.Last();
+  EXPECT_EQ(out.Last(), "Complete!");
+  EXPECT_EQ(FixtureLeague::ReadRecord<records::TeamRecord>("Teamdata", 2).Get(tr::Year), 2020);
+  for (int n : {1, 7, 14}) EXPECT_EQ(Stored(n).Get(pr::Year), 2019);
+}
+
+TEST_F(NewSeasonTest, RatingsComeFromTheChosenSeasonsNamesakesAndAMissingSeasonIsNamed) {
+  test::WriteLeague(fixture);
+  settings.args = {"1989"};
+  const auto before = test::LeagueFiles();
+  EXPECT_EQ(RatingsImportTool(settings, out), 1);
+  EXPECT_NE(out.Last().find("BB1989"), std::string::npos) << out.Last();
+  EXPECT_EQ(test::Differing(test::LeagueFiles(), before), std::vector<std::string>{});
+  EXPECT_FALSE(platform::FileExists(platform::HostPath("c:\\vantrel-data\\baseball\\seasons\\BB1989\\BBPLAYER")));
+  // Two source entries for Pellow: the later's nonzero values win; a zero keeps the league's.
+  records::PlayerRecord a, b, other;
+  for (auto* r : {&a, &b}) {
+    r->Set(pr::FirstName, " Orrin");
+    r->Set(pr::LastName, "Pellow ");
+  }
+  a.Set(pr::RangeRating, 5, 3);
+  a.Set(pr::HoldRating, 2);
+  b.Set(pr::RangeRating, 5, 8);
+  other.Set(pr::FirstName, "orrin");
+  other.Set(pr::LastName, "pellow");
+  other.Set(pr::CatcherArm, 9);
+  std::string bytes;
+  for (auto* r : {&a, &b, &other}) bytes += std::string(r->span().begin(), r->span().end());
+  test::WriteAt("c:\\vantrel-data\\baseball\\seasons\\BB1989\\BBPLAYER", bytes);
+  const int arm = Stored(3).Get(pr::CatcherArm);
+  ASSERT_EQ(RatingsImportTool(settings, out), 0) << out.Last();
+  const auto p = Stored(3);
+  EXPECT_EQ(p.Get(pr::RangeRating, 5), 8);
+  EXPECT_EQ(p.Get(pr::HoldRating), 2);
+  EXPECT_EQ(p.Get(pr::CatcherArm), arm);  // names in another case do not match
+}
+
+}  // namespace
+}  // namespace halvar::devtools::feeds

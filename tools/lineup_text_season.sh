@@ -1,0 +1,65 @@
+#!/bin/bash
+# The daily lineups of an old season from its game log: converts the game log
+# to the lineup text file (tools/make_lineup_text.py), installs the bundled
+# season whole, imports the lineups with the developer tool and plays the
+# season seeded, twice on two fresh drives. The two runs must leave the same
+# league, and the first day's box scores the game log's batting orders.
+#   tools/lineup_text_season.sh SIM [YEAR] [GAME LOG FOLDER]   (default 1927)
+set -u -o pipefail
+SIM=$1; YEAR=${2:-1927}
+here=$(cd "$(dirname "$0")/.." && pwd)
+LOGS=${3:-"$here/../shared/data/gamelogs"}
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/halvar-lineup-text.XXXXXX")
+trap '[ -n "${KEEP:-}" ] || rm -rf "$WORK"' EXIT
+[ -r "$LOGS/GL$YEAR.TXT" ] || { echo "no game log $LOGS/GL$YEAR.TXT: skipped"; exit 77; }
+mkdir -p "$WORK/lineups"
+python3 "$here/tools/make_lineup_text.py" "$LOGS/GL$YEAR.TXT" "$WORK/lineups/LUF-$YEAR.txt" || exit 1
+play() {  # play ROOT
+  local folder
+  folder=$("$SIM" --drive-root "$1" install-season "$YEAR" 2>/dev/null | tail -1) || return 1
+  "$SIM" --drive-root "$1" --league "$folder" devtool lineup-text --feeds "$WORK/lineups" --yes > "$1.import" || return 1
+  "$SIM" --drive-root "$1" --league "$folder" autoplay --season --seed "$YEAR" > "$1.out" || return 1
+  echo "$folder" > "$1.folder"
+}
+play "$WORK/a" && play "$WORK/b" || { echo "the season could not be played"; exit 2; }
+grep -q "^Imported [0-9]* games\. Schedule count is: [0-9]*" "$WORK/a.import" || { cat "$WORK/a.import"; exit 1; }
+cmp -s "$WORK/a.out" "$WORK/b.out" || { echo "the two seeded seasons differ"; exit 1; }
+python3 - "$WORK/a" "$WORK/b" "$LOGS/GL$YEAR.TXT" "$SIM" <<'PY'
+import csv, os, re, subprocess, sys
+a, b, log, sim = sys.argv[1:5]
+def files(root):
+    return {os.path.relpath(os.path.join(d, f), root) for d, _, fs in os.walk(root) for f in fs
+            if not f.endswith('.lock') and not re.search(r'\.\d{8}-\d{6}(-\d+)?$', f)}
+fa, fb = files(a), files(b)
+bad = sorted(fa ^ fb) + [f for f in sorted(fa & fb)
+                         if open(os.path.join(a, f), 'rb').read() != open(os.path.join(b, f), 'rb').read()]
+for f in bad: print('differs:', f)
+if bad: sys.exit(1)
+# The home side of the log's first game: its batting order, by last names.
+first = next(csv.reader(open(log, encoding='latin-1')))
+home = [first[133 + 3 * k].split(' ', 1)[-1] for k in range(9)]
+league = open(a + '.folder').read().strip()
+run = lambda *words: subprocess.run([sim, '--drive-root', a, '--league', league, *words], capture_output=True,
+                                    text=True, errors='replace').stdout
+games = run('games', '--oldest')
+day = [l for l in games.splitlines() if re.match(r'\s+\d+\s', l)]
+for line in day[:20]:
+    box = run('box', line.split()[0]).splitlines()
+    head = next((k for k, l in enumerate(box) if ' AB  R  H' in l), None)
+    if head is None: continue
+    col = box[head].index('Avg') + 3  # the home side's column begins after the visitor's
+    while col < len(box[head]) and box[head][col] == ' ': col += 1
+    order = []
+    for l in box[head + 1:]:
+        part = l[col:]
+        if not part.strip() or part[0].isdigit() or part.startswith('  '): break
+        if not part.startswith(' '): order.append(part.split()[0].rstrip(','))
+    if order[:1] != home[:1]: continue
+    if order[:9] == home:
+        print(f'{len(fa)} files the same; the first game bats as the game log says:', ' '.join(home))
+        sys.exit(0)
+    print('the first game bats', order[:9], 'where the game log says', home)
+    sys.exit(1)
+print('the game log\'s first game was not found among the first boxes')
+sys.exit(1)
+PY
