@@ -14,6 +14,12 @@
 #include "devtools/devtool_tools.h"
 #include "devtools/history_folders.h"
 #include "devtools/history_people.h"
+#include "devtools/imports/day_game_list.h"
+#include "devtools/imports/park_update.h"
+#include "devtools/imports/split_import.h"
+#include "devtools/imports/schedule_builders.h"
+#include "devtools/imports/season_schedules.h"
+#include "devtools/season_import.h"
 #include "devtools/league_player_tools.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
@@ -60,6 +66,7 @@ const std::vector<Devtool>& Devtools() {
   // New tools add a line here, in the frame their button sits in.
   static const std::vector<Devtool> tools = {
       {"import-real-wins-losses", "Import Real Wins\\Losses", kOldSeasonFrame, tools::ImportRealWinsLosses},
+      {"seamheads-splits", "SeamHeads Splits L/R", kOldSeasonFrame, imports::SeamheadsSplitsTool},
       {"create-classic-decade", "Create Classic Decade", kClassicFrame, nullptr},
       {"mkdir-debut-folders", "1 - Mkdir Debut Sub-Folders", kHistoryFrame, tools::MakeHistoryFolders},
       {"history-people", "2 - DORVANE Build Data Base With Name, Birth, Bats, etc", kHistoryFrame, HistoryPeopleTool},
@@ -83,6 +90,13 @@ const std::vector<Devtool>& Devtools() {
       {"old-range-ratings", "Correct Old Season Range Ratings (change ACTIVE SEASON first", kToolColumn,
        OldRangeRatingsTool},
       {"import-season-tool", "Dorvane Season Import Tool", kToolColumn, tools::SeasonImportTool},
+      {"original-schedule", "ORIGINAL Schedule ", kToolColumn, imports::OriginalScheduleTool},
+      {"projection-schedule", "Import Projection Schedule From Retrosheet", kToolColumn,
+       imports::SixFieldScheduleTool},
+      {"sked-builder", "SKED BUILDER", kToolColumn, imports::SkedBuilderTool},
+      {"schedule-test", "Schedule Test", kToolColumn, imports::ScheduleTestTool},
+      {"day-game-list", "Retrosheet Create Day Game List", kToolColumn, imports::CreateDayGameListTool},
+      {"seamheads-parks", "Seamheads Park Tool", kToolColumn, imports::SeamheadsParkTool},
   };
   return tools;
 }
@@ -100,26 +114,35 @@ int RunDevtool(const Devtool& tool, const DevtoolSettings& settings, DevtoolOutp
   }
   // The fixed folders are settings for one run: put back whatever the tool did.
   const std::string pubdb = PublicDatabaseFolder, history = HistorySeasonsFolder, packages = SeasonPackagesFolder,
-                    era = EraDataFolder;
+                    era = EraDataFolder, schedules = ScheduleFolder, parkFiles = imports::ParkFilesFolder,
+                    splits = imports::SplitsFolder;
   if (!settings.pubdb.empty()) PublicDatabaseFolder = settings.pubdb;
   if (!settings.history.empty()) HistorySeasonsFolder = settings.history;
   if (!settings.packages.empty()) SeasonPackagesFolder = settings.packages;
   if (!settings.era.empty()) EraDataFolder = settings.era;
+  if (!settings.schedules.empty()) ScheduleFolder = settings.schedules;
+  if (!settings.seamheads.empty()) imports::ParkFilesFolder = imports::SplitsFolder = settings.seamheads;
   const int status = tool.run(settings, output);
   PublicDatabaseFolder = pubdb;
   HistorySeasonsFolder = history;
   SeasonPackagesFolder = packages;
   EraDataFolder = era;
+  ScheduleFolder = schedules;
+  imports::ParkFilesFolder = parkFiles;
+  imports::SplitsFolder = splits;
   return status;
 }
 
 std::string DevtoolUsage() {
   return "  devtool list\n"
-         "  devtool NAME [--pubdb DIR] [--history DIR] [--packages DIR] [--era DIR] [--yes] [WORD]...\n"
+         "  devtool NAME [--pubdb DIR] [--history DIR] [--packages DIR] [--era DIR] [--schedules DIR]\n"
+         "            [--seamheads DIR] [--yes] [WORD]...\n"
          "            run one button of the developer tool window; --pubdb: the public\n"
          "            database's folder, --history: the history collection's seasons\n"
          "            folder, --packages: the season packages (BB<year>MajorLeagues.zip),\n"
-         "            --era: the era input files (NL Batting.csv, ...);\n"
+         "            --era: the era input files (NL Batting.csv, ...),\n"
+         "            --schedules: the season schedule texts (<year>SKED.TXT),\n"
+         "            --seamheads: the outside park, split, lineup and league files;\n"
          "            --yes answers the tool's question (without it, No)\n";
 }
 
@@ -147,7 +170,8 @@ int DevtoolCommand(const std::vector<std::string>& args) {
     const std::string& a = args[i];
     if (a == "--yes") {
       settings.yes = true;
-    } else if (a == "--pubdb" || a == "--history" || a == "--packages" || a == "--era") {
+    } else if (a == "--pubdb" || a == "--history" || a == "--packages" || a == "--era" ||
+               a == "--schedules" || a == "--seamheads") {
       if (i + 1 >= args.size()) {
         std::fprintf(stderr, "halvar-sim: devtool: %s needs a folder after it\n", a.c_str());
         return 2;
@@ -166,7 +190,9 @@ int DevtoolCommand(const std::vector<std::string>& args) {
       } folders[] = {{"--pubdb", "P:", &settings.pubdb},
                      {"--history", "H:", &settings.history},
                      {"--packages", "K:", &settings.packages},
-                     {"--era", "J:", &settings.era}};
+                     {"--era", "J:", &settings.era},
+                     {"--schedules", "Q:", &settings.schedules},
+                     {"--seamheads", "S:", &settings.seamheads}};
       for (const auto& f : folders) {
         if (a != f.option) continue;
         platform::MapDrive(f.drive, fs::absolute(dir));

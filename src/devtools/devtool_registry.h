@@ -16,6 +16,8 @@ struct DevtoolSettings {
   std::string history;  // the history collection's seasons folder
   std::string packages;  // the season packages the career catalog reads
   std::string era;       // the era input files the era import reads
+  std::string schedules;  // the season schedule texts ("<year>SKED.TXT")
+  std::string seamheads;  // the outside park, split, lineup and league files
   bool yes = false;     // answers the tool's question Yes without asking
   std::vector<std::string> args;  // the tool's own words (a year, a season)
 };
@@ -79,7 +81,7 @@ const Devtool* FindDevtool(std::string_view name);
 // Runs `tool` with the settings' folders in force for the run and put back after.
 int RunDevtool(const Devtool& tool, const DevtoolSettings& settings, DevtoolOutput& output);
 
-// devtool list | devtool NAME [--pubdb DIR] [--history DIR] [--packages DIR] [--era DIR] [--yes] [WORD]...
+// devtool list | devtool NAME [--pubdb DIR] [--history DIR] [--packages DIR] [--era DIR] [--schedules DIR] [--seamheads DIR] [--yes] [WORD]...
 // `args` starts with the command word. Returns the exit status.
 int DevtoolCommand(const std::vector<std::string>& args);
 // Whether `args` (the command word first) may write: every tool but the list.

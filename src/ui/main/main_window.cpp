@@ -13,6 +13,8 @@
 #include "ui/netplay/internet_menu.h"
 #include "ui/devtools/tool_window.h"
 #include "devtools/tool_window.h"
+#include "devtools/imports/schedule_builders.h"
+#include "ui/schedule/computer_scheduler_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -148,6 +150,8 @@ MainWindow::MainWindow(QWidget* parent)
   platform::SetDialogs(&dialogs_);
   reports::SetReportPresenter(&presenter_);
   SetVoiceSource(NarratorVoiceNames);
+  // The developer tools' scheduler test opens the scheduler window over this one.
+  ::halvar::devtools::imports::SetComputerSchedulerOpener([this] { OpenComputerScheduler(this); });
   roster::SetPlateMusicOpener([](QWidget* parent, records::PlayerRecord& player) {
     PlateMusicWindow window(player, parent);
     window.exec();
