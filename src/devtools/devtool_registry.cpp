@@ -15,6 +15,7 @@
 #include "devtools/history_folders.h"
 #include "devtools/history_people.h"
 #include "devtools/imports/day_game_list.h"
+#include "devtools/imports/early_lineups.h"
 #include "devtools/imports/park_update.h"
 #include "devtools/imports/split_import.h"
 #include "devtools/imports/schedule_builders.h"
@@ -91,6 +92,7 @@ const std::vector<Devtool>& Devtools() {
        OldRangeRatingsTool},
       {"import-season-tool", "Dorvane Season Import Tool", kToolColumn, tools::SeasonImportTool},
       {"original-schedule", "ORIGINAL Schedule ", kToolColumn, imports::OriginalScheduleTool},
+      {"seamheads-dailys", "Seamheads Daily's + As-Played", kToolColumn, imports::SeamheadsDailysTool},
       {"projection-schedule", "Import Projection Schedule From Retrosheet", kToolColumn,
        imports::SixFieldScheduleTool},
       {"sked-builder", "SKED BUILDER", kToolColumn, imports::SkedBuilderTool},
@@ -115,13 +117,14 @@ int RunDevtool(const Devtool& tool, const DevtoolSettings& settings, DevtoolOutp
   // The fixed folders are settings for one run: put back whatever the tool did.
   const std::string pubdb = PublicDatabaseFolder, history = HistorySeasonsFolder, packages = SeasonPackagesFolder,
                     era = EraDataFolder, schedules = ScheduleFolder, parkFiles = imports::ParkFilesFolder,
-                    splits = imports::SplitsFolder;
+                    splits = imports::SplitsFolder, lineups = imports::LineupsFolder;
   if (!settings.pubdb.empty()) PublicDatabaseFolder = settings.pubdb;
   if (!settings.history.empty()) HistorySeasonsFolder = settings.history;
   if (!settings.packages.empty()) SeasonPackagesFolder = settings.packages;
   if (!settings.era.empty()) EraDataFolder = settings.era;
   if (!settings.schedules.empty()) ScheduleFolder = settings.schedules;
-  if (!settings.seamheads.empty()) imports::ParkFilesFolder = imports::SplitsFolder = settings.seamheads;
+  if (!settings.seamheads.empty())
+    imports::ParkFilesFolder = imports::SplitsFolder = imports::LineupsFolder = settings.seamheads;
   const int status = tool.run(settings, output);
   PublicDatabaseFolder = pubdb;
   HistorySeasonsFolder = history;
@@ -130,6 +133,7 @@ int RunDevtool(const Devtool& tool, const DevtoolSettings& settings, DevtoolOutp
   ScheduleFolder = schedules;
   imports::ParkFilesFolder = parkFiles;
   imports::SplitsFolder = splits;
+  imports::LineupsFolder = lineups;
   return status;
 }
 
