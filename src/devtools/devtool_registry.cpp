@@ -19,6 +19,13 @@
 #include "devtools/history_folders.h"
 #include "devtools/history_people.h"
 #include "devtools/tool_window.h"
+#include "devtools/imports/day_game_list.h"
+#include "devtools/imports/early_lineups.h"
+#include "devtools/imports/park_update.h"
+#include "devtools/imports/split_import.h"
+#include "devtools/imports/schedule_builders.h"
+#include "devtools/imports/season_schedules.h"
+#include "devtools/season_import.h"
 #include "devtools/league_player_tools.h"
 #include "devtools/what_if_season.h"
 #include "platform/dialogs.h"
@@ -78,7 +85,8 @@ const std::vector<Devtool>& Devtools() {
   // New tools add a line here, in the frame their button sits in.
   static const std::vector<Devtool> tools = {
       {"import-real-wins-losses", "Import Real Wins\\Losses", kOldSeasonFrame, tools::ImportRealWinsLosses},
-      {"create-classic-decade", "Create Classic Decade", kClassicFrame, ClassicDecadeTool},
+      {"seamheads-splits", "SeamHeads Splits L/R", kOldSeasonFrame, imports::SeamheadsSplitsTool},
+            {"create-classic-decade", "Create Classic Decade", kClassicFrame, ClassicDecadeTool},
       {"mkdir-debut-folders", "1 - Mkdir Debut Sub-Folders", kHistoryFrame, tools::MakeHistoryFolders},
       {"history-people", "2 - DORVANE Build Data Base With Name, Birth, Bats, etc", kHistoryFrame, HistoryPeopleTool},
       {"history-catalog", "3 - Create BBPlayer-CATALOG in vantrel-data\\baseball with ZRQ seasons", kHistoryFrame,
@@ -128,6 +136,14 @@ const std::vector<Devtool>& Devtools() {
       {"salary-height-weight", "Import STATS Salary, Height, Weight (XML)", kFeedsFrame, nullptr},
       {"player-spreadsheet", "Import Player Spreadsheet TEST", kFeedsFrame, nullptr},
       {"reregister-player-ids", "Re-Register Player Id To Match The Team", kFeedsFrame, feeds::ReRegisterPlayerIdsTool},
+      {"original-schedule", "ORIGINAL Schedule ", kToolColumn, imports::OriginalScheduleTool},
+      {"seamheads-dailys", "Seamheads Daily's + As-Played", kToolColumn, imports::SeamheadsDailysTool},
+      {"projection-schedule", "Import Projection Schedule From Retrosheet", kToolColumn,
+       imports::SixFieldScheduleTool},
+      {"sked-builder", "SKED BUILDER", kToolColumn, imports::SkedBuilderTool},
+      {"schedule-test", "Schedule Test", kToolColumn, imports::ScheduleTestTool},
+      {"day-game-list", "Retrosheet Create Day Game List", kToolColumn, imports::CreateDayGameListTool},
+      {"seamheads-parks", "Seamheads Park Tool", kToolColumn, imports::SeamheadsParkTool},
   };
   return tools;
 }
@@ -145,33 +161,44 @@ int RunDevtool(const Devtool& tool, const DevtoolSettings& settings, DevtoolOutp
   }
   // The fixed folders are settings for one run: put back whatever the tool did.
   const std::string pubdb = PublicDatabaseFolder, history = HistorySeasonsFolder, packages = SeasonPackagesFolder,
-                    era = EraDataFolder;
+                    era = EraDataFolder, schedules = ScheduleFolder, parkFiles = imports::ParkFilesFolder,
+                    splits = imports::SplitsFolder, lineups = imports::LineupsFolder;
   if (!settings.pubdb.empty()) PublicDatabaseFolder = settings.pubdb;
   if (!settings.history.empty()) HistorySeasonsFolder = settings.history;
   if (!settings.packages.empty()) SeasonPackagesFolder = settings.packages;
   if (!settings.era.empty()) EraDataFolder = settings.era;
   const int retirement = RetirementYear;
   if (settings.retirementYear) RetirementYear = settings.retirementYear;
+  if (!settings.schedules.empty()) ScheduleFolder = settings.schedules;
+  if (!settings.seamheads.empty())
+    imports::ParkFilesFolder = imports::SplitsFolder = imports::LineupsFolder = settings.seamheads;
   const int status = tool.run(settings, output);
   RetirementYear = retirement;
   PublicDatabaseFolder = pubdb;
   HistorySeasonsFolder = history;
   SeasonPackagesFolder = packages;
   EraDataFolder = era;
+  ScheduleFolder = schedules;
+  imports::ParkFilesFolder = parkFiles;
+  imports::SplitsFolder = splits;
+  imports::LineupsFolder = lineups;
   return status;
 }
 
 std::string DevtoolUsage() {
   return "  devtool list\n"
          "  devtool NAME [--pubdb DIR] [--history DIR] [--packages DIR] [--era DIR] [--feeds DIR]\n"
-         "               [--from URL] [--retirement-year YEAR] [--yes] [WORD]...\n"
+         "               [--from URL] [--schedules DIR] [--seamheads DIR] [--retirement-year YEAR]\n"
+         "               [--yes] [WORD]...\n"
          "            run one button of the developer tool window; --pubdb: the public\n"
          "            database's folder, --history: the history collection's seasons\n"
          "            folder, --packages: the season packages (BB<year>MajorLeagues.zip),\n"
          "            --era: the era input files (NL Batting.csv, ...), --feeds: the feed\n"
          "            tools' input folder, --from: a URL (http or https) a feed tool fetches\n"
-         "            its input from instead, --retirement-year: the history collection's\n"
-         "            last season (2019);\n"
+         "            its input from instead, --schedules: the season schedule texts\n"
+         "            (<year>SKED.TXT), --seamheads: the outside park, split, lineup and\n"
+         "            league files, --retirement-year: the history collection's last\n"
+         "            season (2019);\n"
          "            --yes answers the tool's question (without it, No)\n";
 }
 
@@ -213,7 +240,8 @@ int DevtoolCommand(const std::vector<std::string>& args) {
         return 2;
       }
       settings.from = args[++i];
-    } else if (a == "--pubdb" || a == "--history" || a == "--packages" || a == "--era" || a == "--feeds") {
+    } else if (a == "--pubdb" || a == "--history" || a == "--packages" || a == "--era" || a == "--feeds" ||
+               a == "--schedules" || a == "--seamheads") {
       if (i + 1 >= args.size()) {
         std::fprintf(stderr, "halvar-sim: devtool: %s needs a folder after it\n", a.c_str());
         return 2;
@@ -233,7 +261,9 @@ int DevtoolCommand(const std::vector<std::string>& args) {
                      {"--history", "H:", &settings.history},
                      {"--packages", "K:", &settings.packages},
                      {"--era", "J:", &settings.era},
-                     {"--feeds", "F:", &settings.feeds}};
+                     {"--feeds", "F:", &settings.feeds},
+                     {"--schedules", "Q:", &settings.schedules},
+                     {"--seamheads", "S:", &settings.seamheads}};
       for (const auto& f : folders) {
         if (a != f.option) continue;
         platform::MapDrive(f.drive, fs::absolute(dir));

@@ -19,6 +19,8 @@ struct DevtoolSettings {
   int retirementYear = 0;  // the history collection's last season; 0 keeps it
   std::string feeds;     // the feed tools' input folder, in place of each tool's own
   std::string from;      // a URL a feed tool fetches its input from, in place of the file
+  std::string schedules;  // the season schedule texts ("<year>SKED.TXT")
+  std::string seamheads;  // the outside park, split, lineup and league files
   bool yes = false;     // answers the tool's question Yes without asking
   std::vector<std::string> args;  // the tool's own words (a year, a season)
 };
@@ -87,7 +89,7 @@ const Devtool* FindDevtool(std::string_view name);
 int RunDevtool(const Devtool& tool, const DevtoolSettings& settings, DevtoolOutput& output);
 
 // devtool list | devtool NAME [--pubdb DIR] [--history DIR] [--packages DIR] [--era DIR] [--feeds DIR]
-//                [--from URL] [--retirement-year YEAR] [--yes] [WORD]...
+//                [--from URL] [--schedules DIR] [--seamheads DIR] [--retirement-year YEAR] [--yes] [WORD]...
 // `args` starts with the command word. Returns the exit status.
 int DevtoolCommand(const std::vector<std::string>& args);
 // Whether `args` (the command word first) may write: every tool but the list.

@@ -1,6 +1,7 @@
 // A throw-away drive root for tests: drive C: maps to a fresh temporary folder.
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -32,9 +33,11 @@ class TempDrive {
   std::filesystem::path root_;
 };
 
-// The shared real-data folder beside the project; empty when absent.
+// The shared real-data folder beside the project (or where the environment's
+// HALVAR_SHARED_DATA names, for a checkout kept elsewhere); empty when absent.
 inline std::filesystem::path SharedData() {
-  std::filesystem::path p = HALVAR_SHARED_DATA;
+  const char* named = std::getenv("HALVAR_SHARED_DATA");
+  std::filesystem::path p = named && *named ? named : HALVAR_SHARED_DATA;
   std::error_code ec;
   return std::filesystem::is_directory(p, ec) ? p : std::filesystem::path{};
 }

@@ -22,6 +22,7 @@
 
 #include <set>
 
+#include "devtools/devtool_registry.h"
 #include "devtools/season_import_commands.h"
 #include "engine/core/game_state.h"
 #include "league/files/daily_status_state.h"
@@ -285,6 +286,20 @@ TEST_F(ScheduleWindowTest, TheTickerHidesResultsAndABoxOfAnUnplayedGameIsRefused
 }
 
 // Counts the reports shown instead of opening the report window.
+TEST_F(ScheduleWindowTest, TheDeveloperSchedulerTestOpensTheComputerSchedulerOverTheMainWindow) {
+  QString title;
+  QTimer::singleShot(200, [&] {
+    if (QWidget* scheduler = QApplication::activeModalWidget()) {
+      title = scheduler->windowTitle();
+      scheduler->grab().save(HALVAR_TEST_OUTPUT "/devtools-schedule-test.png");
+      scheduler->close();
+    }
+  });
+  devtools::DialogsDevtoolOutput out;
+  EXPECT_EQ(devtools::RunDevtool(*devtools::FindDevtool("schedule-test"), {}, out), 0);
+  EXPECT_EQ(title, "Computer Scheduler");
+}
+
 class CountingPresenter : public reports::ReportPresenter {
  public:
   void ShowReportWindow() override {

@@ -18,6 +18,8 @@
 #include "devtools/tool_window.h"
 #include "devtools/feeds/saved_lineup_tools.h"
 #include "ui/schedule/developer_scheduler_window.h"
+#include "devtools/imports/schedule_builders.h"
+#include "ui/schedule/computer_scheduler_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -156,6 +158,8 @@ MainWindow::MainWindow(QWidget* parent)
   platform::SetDialogs(&dialogs_);
   reports::SetReportPresenter(&presenter_);
   SetVoiceSource(NarratorVoiceNames);
+  // The developer tools' scheduler test opens the scheduler window over this one.
+  ::halvar::devtools::imports::SetComputerSchedulerOpener([this] { OpenComputerScheduler(this); });
   roster::SetPlateMusicOpener([](QWidget* parent, records::PlayerRecord& player) {
     PlateMusicWindow window(player, parent);
     window.exec();

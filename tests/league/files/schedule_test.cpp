@@ -334,6 +334,16 @@ TEST_F(DayGameListTest, ListedGamesBecomeDayGamesThroughTheTeamCodes) {
   EXPECT_FALSE(dialogs.busy);
 }
 
+TEST_F(DayGameListTest, ASeasonTheListDoesNotHoldGetsNoDayGamesOfOtherYears) {
+  SetTeam(1, 2019, true, "NYY");
+  SetTeam(2, 2019, true, "BOS");
+  WriteList({DayGame(1960, 5, 1, 1, "NYA", "BOS"), DayGame(2013, 5, 1, 1, "NYA", "BOS")});
+  WriteSchedule({MakeGame(1, 2, 5, 1, 1, "U", ""), MakeGame(2, 1, 5, 2, 1, "U", "")});
+  league::LoadSchedule();
+  EXPECT_EQ(Game(1).Get(sg::DayNight), "N");
+  EXPECT_EQ(Game(2).Get(sg::DayNight), "N");
+}
+
 TEST_F(DayGameListTest, OldChicagoHomeGamesAreDayGamesOnAnyListedDate) {
   SetTeam(1, 1985, true, "NYM");
   SetTeam(2, 1985, true, "CHC");

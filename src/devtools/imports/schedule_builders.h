@@ -1,0 +1,45 @@
+// The schedule builders that replace the league's current schedule: from a
+// six-field schedule text ("Import Projection Schedule From Retrosheet"), from
+// a season schedule text ("SKED BUILDER"), and the scheduler test that opens
+// the computer scheduler window with its default choices.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "devtools/devtool_registry.h"
+#include "devtools/imports/schedule_text.h"
+#include "records/schedule_game_record.h"
+
+namespace halvar::devtools::imports {
+
+inline constexpr std::size_t kMaxSeasonFileGames = 2500;
+
+// The games of a six-field text, every club matched; nullopt with `error` naming
+// the line when a game line is malformed, a club is missing or there are more
+// than 10,000 games.
+std::optional<std::vector<records::ScheduleGameRecord>> SixFieldGames(const std::string& contents,
+                                                                      const std::string& shownName, std::string* error);
+// The games of a season text in file order; nullopt with `error` as above.
+// A game whose unmatched club belongs to a league the league does not hold
+// (fields 5 and 8: "AL" 2, "NL" 1) is left out.
+std::optional<std::vector<records::ScheduleGameRecord>> SeasonFileGames(const std::vector<ScheduleTextGame>& games,
+                                                                        int year, const std::string& shownName,
+                                                                        std::string* error);
+// The league number (1 or 2) a text's league field names, or 0 for another.
+int TextLeague(const std::string& field);
+// True when some active club of the league plays in league `n`.
+bool LeagueHolds(int n);
+
+int SixFieldScheduleTool(const DevtoolSettings& settings, DevtoolOutput& out);
+// [FILE]: a season schedule text; without it, the league year's text of the schedule folder.
+int SkedBuilderTool(const DevtoolSettings& settings, DevtoolOutput& out);
+int ScheduleTestTool(const DevtoolSettings& settings, DevtoolOutput& out);
+
+// How the scheduler test opens the computer scheduler window: the desktop
+// program's main window sets it; without one the test says so at once.
+void SetComputerSchedulerOpener(std::function<void()> opener);
+
+}  // namespace halvar::devtools::imports

@@ -1,0 +1,161 @@
+// The as-played schedule and daily lineups of an early season.
+#include "devtools/imports/early_lineups.h"
+
+#include <gtest/gtest.h>
+
+#include "devtools/imports/club_codes.h"
+#include "devtools/imports/imports_fixture.h"
+#include "league/corrections/corrections.h"
+#include "league/files/rules.h"
+#include "league/files/schedule.h"
+#include "league/files/team_slots.h"
+#include "records/league_rules_record.h"
+#include "records/lineup_record.h"
+#include "records/player_record.h"
+#include "records/schedule_game_record.h"
+#include "records/team_record.h"
+
+namespace halvar::devtools::imports {
+namespace {
+
+namespace pr = records::player;
+namespace sg = records::schedule_game;
+
+class EarlyLineupsTest : public test::ImportsTest {
+ protected:
+  void SetUp() override {
+    ImportsTest::SetUp();
+    ASSERT_TRUE(Install("1927", "AL"));
+    const auto dir = drive.Root() / "lineups";
+    std::filesystem::create_directories(dir);
+    platform::MapDrive("S:", dir);
+    LineupsFolder = "S:\\";
+    dir_ = dir;
+    yankees_ = ClubWithCode("NYA");
+    boston_ = ClubWithCode("BOS");
+    detroit_ = ClubWithCode("DET");
+    ASSERT_TRUE(yankees_ && boston_ && detroit_);
+  }
+  void TearDown() override {
+    ImportsTest::TearDown();
+    LineupsFolder = kDefaultLineupsFolder;
+  }
+  // The name of roster place `place` of club `t` as the tool will see it.
+  static std::string NameAt(int t, int place) {
+    const int number = league::League().teams.TeamTable[static_cast<std::size_t>(t)].Get(records::team::RosterRecordNumbers,
+                                                                                          static_cast<std::size_t>(place));
+    const auto image = platform::ReadWholeFile(LeagueHost() / "BBPLAYER").value();
+    auto& L = league::TeamLoader();
+    L.TeamSlot = 1;
+    L.PlayerIndex = 1;
+    auto& at = L.GamePlayers[1][1];
+    at = records::PlayerRecord{};
+    std::copy_n(image.begin() + static_cast<std::ptrdiff_t>((number - 1) * pr::kRecordLength), at.bytes.size(), at.bytes.begin());
+    league::CorrectNicknamesAndFirstNames();
+    return platform::Trim(at.Get(pr::FirstName)) + " " + platform::Trim(at.Get(pr::LastName));
+  }
+  std::string Side(int t, const std::string& lastName = "") const {
+    std::string s;
+    for (int slot = 1; slot <= 9; ++slot) {
+      const std::string name = slot == 9 && !lastName.empty() ? lastName : NameAt(t, slot);
+      s += ",id" + std::to_string(slot) + ",\"" + name + "\"," + std::to_string(slot == 9 ? 1 : slot + 1);
+    }
+    return s;
+  }
+  std::string Game(const char* date, const char* visitor, const char* home, int year = 1927) const {
+    return std::to_string(year) + "," + date + "," + visitor + "," + home + ",a,b,c,d" + Side(ClubWithCode(visitor)) +
+           Side(ClubWithCode(home)) + "\n";
+  }
+  static std::string Header() {
+    std::string h = "year";
+    for (int i = 2; i <= kLineupFields; ++i) h += ",f" + std::to_string(i);
+    return h + "\n";
+  }
+  void Write(const std::string& text) { std::ofstream(dir_ / kEarlyLineupsFile, std::ios::binary) << text; }
+  std::string Good() const {
+    return Header() + Game("19270412", "NYA", "BOS") + Game("19260412", "NYA", "BOS", 1926) +
+           Game("19270412", "NYA", "BOS") + Game("19271102", "BOS", "NYA");
+  }
+  static records::DailyLineupEntry Entry(int t, int month, int day, int slot, int game) {
+    const auto& teams = league::League().teams;
+    return records::GetDailyLineupEntry(teams.ManagerTable[static_cast<std::size_t>(t)],
+                                        teams.LineupTable[static_cast<std::size_t>(t)], month, day, slot, game);
+  }
+
+  std::filesystem::path dir_;
+  int yankees_ = 0, boston_ = 0, detroit_ = 0;
+};
+
+TEST_F(EarlyLineupsTest, TheGamesLineupsReachBothClubsAndTheScheduleIsAsPlayed) {
+  Write(Good());
+  // A club with no game of the file still has its lineups emptied.
+  auto& teams = league::League().teams;
+  records::SetDailyLineupEntry(teams.ManagerTable[static_cast<std::size_t>(detroit_)],
+                               teams.LineupTable[static_cast<std::size_t>(detroit_)], 5, 1, 1, 1, {3, 3});
+  ASSERT_TRUE(league::SaveLeagueTeams());
+  ASSERT_EQ(SeamheadsDailysTool({}, out), 0) << out.Last();
+  EXPECT_EQ(out.questions.front(), "Update DAILYS For 1927?");
+  EXPECT_EQ(out.Last(), "DONE!");
+  league::LoadLeagueTeams();
+  EXPECT_EQ(Entry(yankees_, 4, 12, 1, 1), (records::DailyLineupEntry{1, 2}));
+  EXPECT_EQ(Entry(yankees_, 4, 12, 9, 2), (records::DailyLineupEntry{9, 1}));  // the day's second game
+  EXPECT_EQ(Entry(boston_, 4, 12, 3, 1), (records::DailyLineupEntry{3, 4}));
+  EXPECT_EQ(Entry(boston_, 11, 2, 2, 1), (records::DailyLineupEntry{2, 3}));   // kept in the lineup record's months
+  EXPECT_EQ(Entry(detroit_, 5, 1, 1, 1), (records::DailyLineupEntry{}));
+  EXPECT_EQ(league::League().schedule.ScheduleFileName, "BB1927-AS-PLAYED-SCHEDULE.SKD");
+  EXPECT_EQ(league::League().rules.LeagueRules.Get(records::league_rules::UseDailyLineups), 1);
+  const auto& s = league::League().schedule;
+  ASSERT_EQ(s.ScheduleCount, 3);
+  EXPECT_EQ(s.ScheduleTable[1].Get(sg::VisitorTeam), yankees_);
+  EXPECT_EQ(s.ScheduleTable[1].Get(sg::HomeTeam), boston_);
+  EXPECT_EQ(s.ScheduleTable[2].Get(sg::GameOfDay), 2);
+  EXPECT_EQ(s.ScheduleTable[3].Get(sg::Month), 11);
+}
+
+TEST_F(EarlyLineupsTest, AMalformedFileOrAnUnknownClubOrNameWritesNothing) {
+  struct Case { const char* what; std::string text; const char* named; };
+  std::string shortRow = Game("19270413", "NYA", "BOS");
+  shortRow = shortRow.substr(0, shortRow.rfind(',')) + "\n";
+  std::string position11 = Game("19270413", "NYA", "BOS");
+  position11.replace(position11.rfind(",1\n"), 3, ",11\n");
+  std::string many = Header();
+  for (int i = 0; i <= 2500; ++i) many += Game("19270501", "NYA", "BOS");
+  const Case cases[] = {
+      {"short row", Good() + shortRow, "Line 6"},
+      {"extra field", Good() + Game("19270413", "NYA", "BOS").insert(4, ",x"), "Line 6"},
+      {"text in a position", Good() + std::string(Game("19270413", "NYA", "BOS")).replace(Game("19270413", "NYA", "BOS").rfind(",1\n"), 3, ",P\n"), "Line 6"},
+      {"a position 11", Good() + position11, "Line 6"},
+      {"a date of no day", Good() + Game("19270400", "NYA", "BOS"), "Line 6"},
+      {"an unknown club in the last row", Good() + Game("19270413", "NYA", "BOS").replace(14, 3, "ZZZ"), "ZZZ"},
+      {"an unmatched name in the last row",
+       Good() + "1927,19270414,NYA,BOS,a,b,c,d" + Side(yankees_, "Nobody Known") + Side(boston_) + "\n", "Nobody Known"},
+      {"more than 2500 games", many, "2500"},
+  };
+  const auto before = Files(LeagueHost());
+  for (const Case& c : cases) {
+    Write(c.text);
+    EXPECT_EQ(SeamheadsDailysTool({}, out), 1) << c.what;
+    EXPECT_NE(out.Last().find(c.named), std::string::npos) << c.what << ": " << out.Last();
+    EXPECT_EQ(Files(LeagueHost()), before) << c.what;
+  }
+  EXPECT_EQ(league::League().schedule.ScheduleFileName, "SKED.SKD");
+}
+
+TEST_F(EarlyLineupsTest, ASeasonBefore1901IsRefusedBeforeAnythingIsRead) {
+  league::League().teams.TeamTable[1].Set(records::team::Year, 1899);
+  EXPECT_EQ(SeamheadsDailysTool({}, out), 1);
+  EXPECT_TRUE(out.questions.empty());
+  EXPECT_NE(out.Last().find("1901"), std::string::npos) << out.Last();
+}
+
+TEST_F(EarlyLineupsTest, EachFailedWriteLeavesTheLeagueAsItWas) {
+  Write(Header() + Game("19270412", "NYA", "BOS"));
+  FailEachWrite(LeagueHost(), [&] { return SeamheadsDailysTool({}, out); }, [] {
+    league::LoadLeagueRules();
+    league::LoadLeagueTeams();
+    league::LoadSchedule();
+  });
+}
+
+}  // namespace
+}  // namespace halvar::devtools::imports

@@ -1,0 +1,142 @@
+// The import tools' tests: a bundled season installed on a temporary drive,
+// schedule texts written to a folder of their own, and the league folder's
+// bytes to compare before and after a refused or failed run.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "devtools/devtool_registry.h"
+#include "devtools/devtools_fixture.h"
+#include "devtools/season_import.h"
+#include "devtools/season_import_commands.h"
+#include "league/files/folders.h"
+#include "league/files/league_state.h"
+#include "league/files/posting_journal.h"
+#include "league/files/startup.h"
+#include "platform/file_transaction.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "support/temp_drive.h"
+
+namespace halvar::devtools::test {
+
+class KeptImportOutput : public DevtoolOutput {
+ public:
+  bool Ask(std::string_view q) override {
+    questions.emplace_back(q);
+    return answer;
+  }
+  void Message(std::string_view text) override { messages.emplace_back(text); }
+  std::string Last() const { return messages.empty() ? std::string() : messages.back(); }
+  std::vector<std::string> messages, questions;
+  bool answer = true;
+};
+
+class ImportsTest : public DevtoolsTest {
+ protected:
+  void SetUp() override {
+    DevtoolsTest::SetUp();
+    league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
+    std::fflush(stdout);
+  }
+  void TearDown() override {
+    platform::FailDiskWrite(0);
+    ScheduleFolder = kDefaultScheduleFolder;
+  }
+
+  // Installs a bundled season ("1968" alone: both leagues in one folder) and opens it.
+  bool Install(const std::string& year, const std::string& leagueCode = "") {
+    std::vector<std::string> args{"install-season", year};
+    if (!leagueCode.empty()) args.push_back(leagueCode);
+    if (InstallSeasonCommand(args, HALVAR_SOURCE_DATA "/seasons") != 0) return false;
+    const std::string word = leagueCode.empty() ? "MajorLeagues" : leagueCode == "AL" ? "AmericanLeague" : "NationalLeague";
+    return league::SwitchLeague(league::SeasonsFolderPath() + "BB" + year + word);
+  }
+
+  // The schedule folder the tools read: a folder of the drive, mapped to Q:.
+  std::filesystem::path TextFolder() {
+    const auto dir = drive.Root() / "texts";
+    std::filesystem::create_directories(dir);
+    platform::MapDrive("Q:", dir);
+    ScheduleFolder = "Q:\\";
+    return dir;
+  }
+  void WriteText(const std::string& name, const std::string& contents) {
+    std::ofstream(TextFolder() / name, std::ios::binary) << contents;
+  }
+  // The real schedule texts, when the shared data are there.
+  bool RealTexts() {
+    const auto shared = halvar::testing::SharedData();
+    if (shared.empty()) return false;
+    platform::MapDrive("Q:", shared / "schedules");
+    ScheduleFolder = "Q:\\";
+    return true;
+  }
+
+  // Every file of a folder and its bytes (the writer's lock aside).
+  static std::map<std::string, std::string> Files(const std::filesystem::path& dir) {
+    std::map<std::string, std::string> files;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(dir, ec)) {
+      if (!e.is_regular_file() || e.path().filename() == "League.lock" || e.path().extension() == ".jnl") continue;
+      std::ifstream in(e.path(), std::ios::binary);
+      files[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+  }
+  static std::filesystem::path LeagueHost() { return platform::HostPath(league::League().folders.LeagueFolder); }
+  static std::filesystem::path ProgramHost() { return platform::HostPath(league::League().folders.ProgramFolder); }
+
+  // Puts a folder's files back as `files` held them.
+  static void Restore(const std::filesystem::path& folder, const std::map<std::string, std::string>& files) {
+    for (const auto& [name, bytes] : Files(folder))
+      if (!files.count(name)) platform::RemoveFile(folder / name);
+    for (const auto& [name, bytes] : files) ASSERT_TRUE(platform::WriteFileAtomically(folder / name, bytes));
+  }
+
+  // Runs `run` once cleanly, then again with the n-th disk write failing for
+  // n = 1, 2, ... until no write fails: after each run (and the replay of a
+  // journal it left) the folder's files are either all as they were or all
+  // as the clean run left them. `reset` puts memory back before each run.
+  template <typename Run>
+  void FailEachWrite(const std::filesystem::path& folder, Run run, const std::function<void()>& reset = {}) {
+    const auto before = Files(folder);
+    if (reset) reset();
+    ASSERT_EQ(run(), 0);
+    const auto expected = Files(folder);
+    ASSERT_TRUE(expected != before) << "the clean run changed nothing";
+    for (std::uint64_t n = 1; n < 2000; ++n) {
+      Restore(folder, before);
+      if (reset) reset();
+      platform::ResetDiskWriteCount();
+      platform::FailDiskWrite(n, true);
+      run();
+      const bool reached = platform::DiskWriteCount() >= n;
+      platform::FailDiskWrite(0);
+      platform::CloseFileJournal();
+      league::ReplayPostingJournal();
+      platform::ReplayFileJournal(ProgramJournalHost());
+      const auto after = Files(folder);
+      if (after != before && after != expected) {
+        for (const auto& [name, bytes] : after)
+          if (!before.count(name) || before.at(name) != bytes)
+            ADD_FAILURE() << name << " half written with write " << n << " failing";
+        return;
+      }
+      if (!reached) return;
+    }
+    ADD_FAILURE() << "the run kept writing";
+  }
+  static std::filesystem::path ProgramJournalHost() { return ProgramHost() / "Program.jnl"; }
+
+  KeptImportOutput out;
+};
+
+}  // namespace halvar::devtools::test

@@ -1,0 +1,133 @@
+// The six-field and season-file schedule builders and the scheduler test.
+#include "devtools/imports/schedule_builders.h"
+
+#include <gtest/gtest.h>
+
+#include "devtools/imports/club_codes.h"
+#include "devtools/imports/imports_fixture.h"
+#include "league/files/schedule.h"
+#include "records/schedule_game_record.h"
+#include "season/autoplay/autoplay_state.h"
+#include "season/autoplay/headless_run.h"
+
+namespace halvar::devtools::imports {
+namespace {
+
+namespace sg = records::schedule_game;
+
+class ScheduleBuildersTest : public test::ImportsTest {
+ protected:
+  void SetUp() override {
+    ImportsTest::SetUp();
+    ASSERT_TRUE(Install("1927", "AL"));
+  }
+  static const records::ScheduleGameRecord& Game(int n) {
+    return league::League().schedule.ScheduleTable[static_cast<std::size_t>(n)];
+  }
+  static std::string SixFieldText() {
+    return "Game,Month,Day,Light,Road,Home\n"
+           "0,4,12,D,NYA,BOS\n"  // a line starting with 0 is passed over
+           "1,4,12,d,NYA,PHA\n"
+           "2, 4 , 13 ,N,Chicago,Boston\n"
+           "3,4,13,,Washington,SLA\n";
+  }
+};
+
+TEST_F(ScheduleBuildersTest, TheSixFieldBuilderMatchesClubsByCodeOrCity) {
+  WriteText("1927SKED.TXT", SixFieldText());
+  ASSERT_EQ(SixFieldScheduleTool({}, out), 0) << out.Last();
+  EXPECT_EQ(out.Last(), " 3 Games!");
+  ASSERT_EQ(league::League().schedule.ScheduleCount, 3);
+  EXPECT_EQ(Game(1).Get(sg::VisitorTeam), ClubWithCode("NYA"));
+  EXPECT_EQ(Game(1).Get(sg::HomeTeam), ClubWithCode("PHA"));
+  EXPECT_EQ(Game(2).Get(sg::VisitorTeam), ClubWithCode("CHA"));
+  EXPECT_EQ(Game(2).Get(sg::HomeTeam), ClubWithCode("BOS"));
+  EXPECT_EQ(Game(2).Get(sg::Month), 4);
+  EXPECT_EQ(Game(2).Get(sg::Day), 13);
+  EXPECT_EQ(Game(3).Get(sg::VisitorTeam), ClubWithCode("WS1"));
+  EXPECT_EQ(Game(3).Get(sg::Status), "U");
+  EXPECT_EQ(Game(3).Get(sg::GameOfDay), 1);
+}
+
+TEST_F(ScheduleBuildersTest, AMalformedSixFieldTextOrAMissingClubWritesNothing) {
+  struct Case { const char* what; std::string text; const char* named; };
+  const Case cases[] = {
+      {"short row", SixFieldText() + "4,4,14,D,NYA\n", "Line 6"},
+      {"extra field", SixFieldText() + "4,4,14,D,NYA,BOS,x\n", "Line 6"},
+      {"text in the month", SixFieldText() + "4,April,14,D,NYA,BOS\n", "Line 6"},
+      {"a day 32", SixFieldText() + "4,4,32,D,NYA,BOS\n", "Line 6"},
+      {"an unknown road club in the last row", SixFieldText() + "4,4,14,D,Brooklyn,BOS\n", "Missing Team Road:Brooklyn"},
+      {"an unknown home club in the last row", SixFieldText() + "4,4,14,D,NYA,BRO\n", "Missing Team Home:BRO"},
+  };
+  const auto before = Files(LeagueHost());
+  const int games = league::League().schedule.ScheduleCount;
+  for (const Case& c : cases) {
+    WriteText("1927SKED.TXT", c.text);
+    EXPECT_EQ(SixFieldScheduleTool({}, out), 1) << c.what;
+    EXPECT_NE(out.Last().find(c.named), std::string::npos) << c.what << ": " << out.Last();
+    EXPECT_EQ(Files(LeagueHost()), before) << c.what;
+    EXPECT_EQ(league::League().schedule.ScheduleCount, games) << c.what;
+  }
+  // More games than a schedule holds: refused, not cut.
+  std::string many = "Game,Month,Day,Light,Road,Home\n";
+  for (int i = 1; i <= league::kMaxScheduleGames + 1; ++i) many += "1,5,1,D,NYA,BOS\n";
+  WriteText("1927SKED.TXT", many);
+  EXPECT_EQ(SixFieldScheduleTool({}, out), 1);
+  EXPECT_NE(out.Last().find("more than 10000"), std::string::npos) << out.Last();
+  EXPECT_EQ(Files(LeagueHost()), before);
+}
+
+TEST_F(ScheduleBuildersTest, SkedBuilderBuildsTheSeasonWhichThenPlaysSeeded) {
+  if (!RealTexts()) GTEST_SKIP() << "no shared data";
+  ASSERT_EQ(SkedBuilderTool({}, out), 0) << out.Last();
+  // The American League's games of the text; the National League's are not the league's.
+  EXPECT_EQ(out.Last(), "616 Games!");
+  ASSERT_EQ(league::League().schedule.ScheduleCount, 616);
+  std::map<int, int> perClub;
+  for (int i = 1; i <= 616; ++i) {
+    ++perClub[Game(i).Get(sg::VisitorTeam)];
+    ++perClub[Game(i).Get(sg::HomeTeam)];
+  }
+  ASSERT_EQ(perClub.size(), 8u);
+  for (const auto& [club, n] : perClub) EXPECT_EQ(n, 154) << club;
+  // The loader lights a season this old by day.
+  EXPECT_EQ(Game(1).Get(sg::DayNight), "D");
+
+  season::Autoplay().Seeded = true;
+  season::Autoplay().Seed = 1927;
+  const auto report = season::RunHeadlessAutoplay({.kind = season::RunRequest::Kind::Days, .days = 2});
+  ASSERT_FALSE(report.failed);
+  EXPECT_GT(report.gamesPlayed, 0);
+  int played = 0;
+  for (int i = 1; i <= league::League().schedule.ScheduleCount; ++i) played += Game(i).Get(sg::Status) == "P";
+  EXPECT_EQ(played, report.gamesPlayed);
+}
+
+TEST_F(ScheduleBuildersTest, SkedBuilderRefusesAClubOfTheLeaguesOwnLeagueItCannotFind) {
+  const auto before = Files(LeagueHost());
+  const std::string row = "\"19270412\",\"0\",\"Tue\",\"NYA\",\"AL\",1,\"BOS\",\"AL\",1,\"X\",\"\",\"\"\n";
+  WriteText("1927SKED.TXT", row + "\"19270412\",\"0\",\"Tue\",\"BRO\",\"NL\",1,\"NY1\",\"NL\",1,\"D\",\"\",\"\"\n" +
+                                "\"19270413\",\"0\",\"Tue\",\"NYA\",\"AL\",1,\"KCA\",\"AL\",1,\"D\",\"\",\"\"\n");
+  EXPECT_EQ(SkedBuilderTool({}, out), 1);
+  EXPECT_NE(out.Last().find("Unaasigned Import for: KC (line 3"), std::string::npos) << out.Last();
+  EXPECT_EQ(Files(LeagueHost()), before);
+
+  WriteText("1927SKED.TXT", row);
+  FailEachWrite(LeagueHost(), [&] { return SkedBuilderTool({}, out); }, [] { league::LoadSchedule(); });
+  league::LoadSchedule();
+  ASSERT_EQ(league::League().schedule.ScheduleCount, 1);
+  EXPECT_EQ(Game(1).Get(sg::DayNight), "D");  // "X" was stored as "N", and the loader lights 1927 by day
+}
+
+TEST_F(ScheduleBuildersTest, TheSchedulerTestSaysSoWhereThereIsNoWindow) {
+  EXPECT_EQ(ScheduleTestTool({}, out), 0);
+  EXPECT_NE(out.Last().find("desktop program"), std::string::npos);
+  int opened = 0;
+  SetComputerSchedulerOpener([&] { ++opened; });
+  EXPECT_EQ(ScheduleTestTool({}, out), 0);
+  EXPECT_EQ(opened, 1);
+  SetComputerSchedulerOpener({});
+}
+
+}  // namespace
+}  // namespace halvar::devtools::imports
