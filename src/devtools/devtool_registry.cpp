@@ -16,6 +16,7 @@
 #include "devtools/history_people.h"
 #include "devtools/imports/day_game_list.h"
 #include "devtools/imports/early_lineups.h"
+#include "devtools/imports/historical_league.h"
 #include "devtools/imports/park_update.h"
 #include "devtools/imports/split_import.h"
 #include "devtools/imports/schedule_builders.h"
@@ -60,6 +61,7 @@ constexpr const char* kHistoryFrame = "History Collection";
 constexpr const char* kWindowFrame = "";
 constexpr const char* kProjectionFrame = "Projection Tools";
 constexpr const char* kToolColumn = "Tools";
+constexpr const char* kHistoricalLeagueFrame = "Import Negro League Data";
 
 }  // namespace
 
@@ -99,6 +101,10 @@ const std::vector<Devtool>& Devtools() {
       {"schedule-test", "Schedule Test", kToolColumn, imports::ScheduleTestTool},
       {"day-game-list", "Retrosheet Create Day Game List", kToolColumn, imports::CreateDayGameListTool},
       {"seamheads-parks", "Seamheads Park Tool", kToolColumn, imports::SeamheadsParkTool},
+      {"negro-league-import", "Load All Data", kHistoricalLeagueFrame, imports::HistoricalLeagueImportTool},
+      {"negro-league-pitching", "Correct Pitching", kHistoricalLeagueFrame, imports::HistoricalPitchingCorrectionTool},
+      {"negro-league-switch-hitters", "Create Switch Hitter List", kHistoricalLeagueFrame,
+       imports::HistoricalSwitchHitterListTool},
   };
   return tools;
 }
@@ -117,14 +123,16 @@ int RunDevtool(const Devtool& tool, const DevtoolSettings& settings, DevtoolOutp
   // The fixed folders are settings for one run: put back whatever the tool did.
   const std::string pubdb = PublicDatabaseFolder, history = HistorySeasonsFolder, packages = SeasonPackagesFolder,
                     era = EraDataFolder, schedules = ScheduleFolder, parkFiles = imports::ParkFilesFolder,
-                    splits = imports::SplitsFolder, lineups = imports::LineupsFolder;
+                    splits = imports::SplitsFolder, lineups = imports::LineupsFolder,
+                    historical = imports::HistoricalLeagueFolder;
   if (!settings.pubdb.empty()) PublicDatabaseFolder = settings.pubdb;
   if (!settings.history.empty()) HistorySeasonsFolder = settings.history;
   if (!settings.packages.empty()) SeasonPackagesFolder = settings.packages;
   if (!settings.era.empty()) EraDataFolder = settings.era;
   if (!settings.schedules.empty()) ScheduleFolder = settings.schedules;
   if (!settings.seamheads.empty())
-    imports::ParkFilesFolder = imports::SplitsFolder = imports::LineupsFolder = settings.seamheads;
+    imports::ParkFilesFolder = imports::SplitsFolder = imports::LineupsFolder = imports::HistoricalLeagueFolder =
+        settings.seamheads;
   const int status = tool.run(settings, output);
   PublicDatabaseFolder = pubdb;
   HistorySeasonsFolder = history;
@@ -134,6 +142,7 @@ int RunDevtool(const Devtool& tool, const DevtoolSettings& settings, DevtoolOutp
   imports::ParkFilesFolder = parkFiles;
   imports::SplitsFolder = splits;
   imports::LineupsFolder = lineups;
+  imports::HistoricalLeagueFolder = historical;
   return status;
 }
 
