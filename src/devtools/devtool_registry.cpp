@@ -61,7 +61,7 @@ constexpr const char* kHistoryFrame = "History Collection";
 constexpr const char* kWindowFrame = "";
 constexpr const char* kProjectionFrame = "Projection Tools";
 constexpr const char* kToolColumn = "Tools";
-constexpr const char* kHistoricalLeagueFrame = "Import Negro League Data";
+constexpr const char* kHistoricalLeagueFrame = imports::kHistoricalLeagueWindowCaption;
 
 }  // namespace
 
@@ -101,6 +101,7 @@ const std::vector<Devtool>& Devtools() {
       {"schedule-test", "Schedule Test", kToolColumn, imports::ScheduleTestTool},
       {"day-game-list", "Retrosheet Create Day Game List", kToolColumn, imports::CreateDayGameListTool},
       {"seamheads-parks", "Seamheads Park Tool", kToolColumn, imports::SeamheadsParkTool},
+      {"negro-league-tools", "Negro League Tools", kToolColumn, imports::HistoricalLeagueToolsTool},
       {"negro-league-import", "Load All Data", kHistoricalLeagueFrame, imports::HistoricalLeagueImportTool},
       {"negro-league-pitching", "Correct Pitching", kHistoricalLeagueFrame, imports::HistoricalPitchingCorrectionTool},
       {"negro-league-switch-hitters", "Create Switch Hitter List", kHistoricalLeagueFrame,

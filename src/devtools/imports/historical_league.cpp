@@ -706,6 +706,25 @@ int HistoricalLeagueImportTool(const DevtoolSettings&, DevtoolOutput& out) {
   return 0;
 }
 
+namespace {
+std::function<void()>& WindowOpener() {
+  static std::function<void()> opener;
+  return opener;
+}
+}  // namespace
+
+void SetHistoricalLeagueWindowOpener(std::function<void()> opener) { WindowOpener() = std::move(opener); }
+
+int HistoricalLeagueToolsTool(const DevtoolSettings&, DevtoolOutput& out) {
+  if (!WindowOpener()) {
+    out.Message("The Negro League Tools are a window of the desktop program; here run devtool negro-league-import, "
+                "negro-league-pitching or negro-league-switch-hitters.");
+    return 0;
+  }
+  WindowOpener()();
+  return 0;
+}
+
 int HistoricalSwitchHitterListTool(const DevtoolSettings&, DevtoolOutput& out) {
   std::string error;
   auto master = ReadFile(kMaster, &error);
@@ -726,9 +745,198 @@ int HistoricalSwitchHitterListTool(const DevtoolSettings&, DevtoolOutput& out) {
   return 0;
 }
 
+namespace {
+
+// The pitching lines of the pitching file given again to every player of the
+// season who carries the pitcher's name and fielded as a pitcher.
+bool AssignPitching(std::vector<PlayerRecord>& players, const HistoricalInputs& in, int year, std::string* problem) {
+  Numbers num(problem);
+  const auto master = MasterRows(in.master);
+  for (std::size_t i = 1; i < players.size(); ++i) {
+    PlayerRecord& p = players[i];
+    p.Set(pr::DisplayWithPitchers, 0);
+    auto line = p.Pitching(1);
+    for (auto f : {pl::Games, pl::GamesStarted, pl::CompleteGames, pl::Saves, pl::Wins, pl::Losses, pl::Shutouts,
+                   pl::WildPitches})
+      line.Set(f, 0);
+    for (auto f : {pl::OutsPitched, pl::BattersFaced, pl::RunsAllowed, pl::EarnedRuns}) line.Set(f, 0);
+    auto against = p.RealPitchingTotals();
+    for (auto f : {bl::AtBats, bl::Hits, bl::Walks, bl::Strikeouts}) against.Set(f, 0);
+    for (auto f : {bl::Doubles, bl::Triples, bl::HomeRuns, bl::HitByPitch, bl::SacrificeFlies}) against.Set(f, 0);
+    p.PitchingAllowed(1).Clear();
+    p.Set(pr::InningsTarget, 0);
+    p.Set(pr::GamesTarget, 0);
+    p.Set(pr::GamesStartedTarget, 0);
+  }
+  const double sacrificeFlies = EraRate(year, records::era::SacrificeFlies);
+  for (std::int64_t r = 1; r <= in.pitching.Count() && num.ok; ++r) {
+    if (static_cast<int>(LeadingNumber(in.pitching.At(r, 2))) != year) continue;
+    const auto it = master.find(in.pitching.At(r, 1));
+    const std::string first = it == master.end() ? "" : in.master.At(it->second, 15);
+    const std::string last = it == master.end() ? "" : in.master.At(it->second, 16);
+    const auto f = [&](int field) { return num(in.pitching, r, field); };
+    for (std::size_t j = 1; j < players.size() && num.ok; ++j) {
+      PlayerRecord& p = players[j];
+      if (p.Get(pr::Year) != year || p.Fielding(1, 1).Get(fl::Games) == 0 ||
+          platform::Trim(p.Get(pr::FirstName)) != first || platform::Trim(p.Get(pr::LastName)) != last)
+        continue;
+      const std::string who = first + " " + last + " (row " + std::to_string(r) + " of " + in.pitching.name + ")";
+      p.Set(pr::DisplayWithPitchers, 1);
+      auto line = p.Pitching(1);
+      Put(line, pl::Wins, f(6), num, who, "wins");
+      Put(line, pl::Losses, f(7), num, who, "losses");
+      Put(line, pl::Saves, f(8), num, who, "saves");
+      Put(line, pl::Games, f(9), num, who, "games pitched");
+      Put(line, pl::GamesStarted, f(10), num, who, "games started");
+      Put(line, pl::CompleteGames, f(11), num, who, "complete games");
+      Put(line, pl::Shutouts, f(12), num, who, "shutouts");
+      Put(line, pl::OutsPitched, f(13), num, who, "outs pitched");
+      Put(line, pl::BattersFaced, f(14), num, who, "batters faced");
+      Put(line, pl::RunsAllowed, f(20), num, who, "runs allowed");
+      Put(line, pl::EarnedRuns, f(21), num, who, "earned runs");
+      Put(line, pl::WildPitches, f(26), num, who, "wild pitches");
+      auto against = p.RealPitchingTotals();
+      Put(against, bl::AtBats, f(15), num, who, "at bats against");
+      Put(against, bl::Hits, f(16), num, who, "hits allowed");
+      Put(against, bl::Doubles, f(17), num, who, "doubles allowed");
+      Put(against, bl::Triples, f(18), num, who, "triples allowed");
+      Put(against, bl::HomeRuns, f(19), num, who, "home runs allowed");
+      Put(against, bl::Walks, f(22), num, who, "walks allowed");
+      Put(against, bl::Strikeouts, f(23), num, who, "strikeouts");
+      Put(against, bl::HitByPitch, f(24), num, who, "hit batters");
+      Put(against, bl::SacrificeFlies, PerThousand(f(15), sacrificeFlies), num, who, "sacrifice flies allowed");
+      p.PitchingAllowed(1).CopyFrom(std::as_const(p).RealPitchingTotals());
+      p.Set(pr::InningsTarget, static_cast<std::int16_t>(line.Get(pl::OutsPitched) / 3));
+      p.Set(pr::GamesTarget, line.Get(pl::Games));
+      p.Set(pr::GamesStartedTarget, line.Get(pl::GamesStarted));
+    }
+  }
+  return num.ok;
+}
+
+int FieldingGames(const PlayerRecord& p) {
+  int games = 0;
+  for (int pos = 1; pos <= 9; ++pos) games += p.Fielding(pos, 1).Get(fl::Games);
+  return games;
+}
+
+// Releases a club's second records of one person, then re-splits its lines
+// and rebuilds its staff.
+bool CorrectClub(int t, std::string* problem) {
+  SelectClub(t);
+  if (!league::LoadTeam()) return *problem = "The club " + std::to_string(t) + " could not be loaded.", false;
+  auto& L = league::TeamLoader();
+  auto& players = L.GamePlayers[1];
+  for (int k = 1; k <= 100; ++k) {
+    PlayerRecord& pk = players[Z(k)];
+    if (pk.Get(pr::TeamNumber) != t) continue;
+    const int fk = FieldingGames(pk), gk = pk.Pitching(1).Get(pl::Games), ak = pk.RealBattingTotals().Get(bl::AtBats),
+              ok = pk.Pitching(1).Get(pl::OutsPitched);
+    bool duplicate = false;
+    for (int j = 1; j <= 100 && !duplicate; ++j) {
+      const PlayerRecord& pj = players[Z(j)];
+      if (j == k || pj.Get(pr::TeamNumber) != t || pj.Get(pr::FirstName) != pk.Get(pr::FirstName) ||
+          pj.Get(pr::LastName) != pk.Get(pr::LastName))
+        continue;
+      const int fj = FieldingGames(pj), gj = pj.Pitching(1).Get(pl::Games), aj = pj.RealBattingTotals().Get(bl::AtBats),
+                oj = pj.Pitching(1).Get(pl::OutsPitched);
+      duplicate = (fk == 0 && gk == 0 && (fj > 0 || gj != 0)) || (aj == ak && gj == gk && oj == ok) ||
+                  (gk != 0 && gj >= gk && aj >= ak);
+    }
+    if (duplicate) pk.Set(pr::TeamNumber, 0);
+  }
+  for (int k = 1; k <= 100; ++k) {
+    PlayerRecord& p = players[Z(k)];
+    if (p.Get(pr::TeamNumber) != t) continue;
+    L.PlayerIndex = k;
+    league::EstimatePlayerSplits();
+    if (p.Pitching(1).Get(pl::Games) == 0) {
+      auto f = p.Fielding(1, 1);
+      for (auto field : {fl::Games, fl::Errors, fl::DoublePlays, fl::TriplePlays}) f.Set(field, 0);
+      f.Set(fl::Putouts, 0);
+      f.Set(fl::Assists, 0);
+    }
+  }
+  league::BuildPitchingDepthChart();
+  league::SetEraStrategyDefaults();
+  SelectClub(t);
+  if (!league::SaveTeam()) return *problem = "The club " + std::to_string(t) + " could not be saved.", false;
+  return true;
+}
+
+bool CorrectSeason(const HistoricalInputs& in, int year, std::string* problem) {
+  auto& lg = league::League();
+  lg.folders.LeagueFolder = HistoricalSeasonFolder(year);
+  const auto file = league::leaguefile::InLeagueFolder(pr::kFileName);
+  auto image = platform::ReadWholeFile(file.host);
+  if (!image) return *problem = "The season " + std::to_string(year) + " has no player file " + file.windowsPath + ".", false;
+  const auto count = static_cast<std::size_t>(pr::RecordCount(image->size()));
+  std::vector<PlayerRecord> players(count + 1);
+  for (std::size_t n = 1; n <= count; ++n) {
+    const std::size_t from = (n - 1) * pr::kRecordLength;
+    std::copy_n(image->begin() + static_cast<std::ptrdiff_t>(from),
+                std::min(players[n].bytes.size(), image->size() - from), players[n].bytes.begin());
+  }
+  if (!AssignPitching(players, in, year, problem)) return false;
+  auto& rules = lg.rules;
+  rules.DatabasePlayers = players;
+  rules.DatabasePlayerCount = static_cast<std::int32_t>(count);
+  rules.AgentsLoaded = false;
+  league::GenerateDefaultPitcherHoldRatings();
+  league::GenerateDefaultPitcherRatings();
+  for (std::size_t n = 1; n <= count; ++n) {
+    const std::size_t from = (n - 1) * pr::kRecordLength;
+    std::copy_n(rules.DatabasePlayers[n].bytes.begin(), std::min(players[n].bytes.size(), image->size() - from),
+                image->begin() + static_cast<std::ptrdiff_t>(from));
+  }
+  if (!platform::WriteFileAtomically(file.host, *image))
+    return *problem = "The player file " + file.windowsPath + " could not be written.", false;
+  league::LoadLeagueTeams();
+  for (int t = 1; t <= 80; ++t)
+    if (lg.teams.TeamTable[Z(t)].Get(tm::Active) == 1 && !CorrectClub(t, problem)) return false;
+  return true;
+}
+
+}  // namespace
+
 int HistoricalPitchingCorrectionTool(const DevtoolSettings&, DevtoolOutput& out) {
-  out.Message("\"Correct Pitching\" is not built yet.");
-  return 1;
+  std::string error;
+  auto in = ReadHistoricalInputs(&error);
+  if (!in) {
+    out.Message(error + " Nothing was written.");
+    return 1;
+  }
+  for (int year = kFirstHistoricalSeason; year <= kLastHistoricalSeason; ++year) {
+    if (!platform::FileExists(platform::HostPath(HistoricalSeasonFolder(year) + std::string(pr::kFileName)))) {
+      out.Message("The season folder " + HistoricalSeasonFolder(year) +
+                  " holds no players: build the seasons first. Nothing was written.");
+      return 1;
+    }
+  }
+  out.SetBusy(true);
+  auto& lg = league::League();
+  const std::string open = lg.folders.LeagueFolder;
+  const auto teams = lg.teams;
+  const auto rules = lg.rules;
+  const auto journal = platform::HostPath(league::SeasonsFolderPath()) / "Seasons.jnl";
+  const bool ok = InJournalCommit(
+      journal,
+      [&](std::string* problem) {
+        for (int year = kFirstHistoricalSeason; year <= kLastHistoricalSeason; ++year)
+          if (!CorrectSeason(*in, year, problem)) return false;
+        return true;
+      },
+      &error);
+  lg.folders.LeagueFolder = open;
+  lg.teams = teams;
+  lg.rules = rules;
+  out.SetBusy(false);
+  if (!ok) {
+    out.Message(error + " Nothing of the seasons was written.");
+    return 1;
+  }
+  out.Message("Done!");
+  return 0;
 }
 
 }  // namespace halvar::devtools::imports

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,7 +58,15 @@ int HistoricalPosition(std::string_view text);
 // The league folder of a season: the seasons folder + "BB<year>NegroLeague\".
 std::string HistoricalSeasonFolder(int year);
 
-// "Import Negro League Data": the five seasons, after one question.
+// The caption of the historical league's own window, whose commands are the
+// tools of the table's frame of that caption.
+inline constexpr const char* kHistoricalLeagueWindowCaption = "Import Negro League Data";
+// "Negro League Tools": opens that window where the desktop program has set
+// an opener; headless it says which commands to run instead.
+int HistoricalLeagueToolsTool(const DevtoolSettings& settings, DevtoolOutput& out);
+void SetHistoricalLeagueWindowOpener(std::function<void()> opener);
+
+// "Load All Data": the five seasons, after one question.
 int HistoricalLeagueImportTool(const DevtoolSettings& settings, DevtoolOutput& out);
 // "Correct Pitching" over the five seasons built.
 int HistoricalPitchingCorrectionTool(const DevtoolSettings& settings, DevtoolOutput& out);

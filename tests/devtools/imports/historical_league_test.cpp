@@ -245,6 +245,28 @@ TEST_F(HistoricalLeagueTest, EachFailedWriteLeavesNoSeasonHalfWritten) {
   }
 }
 
+TEST_F(HistoricalLeagueTest, ThePitchingCorrectionKeepsPitchersLinesAndReleasesASecondRecord) {
+  EXPECT_EQ(HistoricalPitchingCorrectionTool({}, out), 1) << "no seasons built yet";
+  EXPECT_NE(out.Last().find("build the seasons first"), std::string::npos) << out.Last();
+  // A second, identical batting row of one person gives the club two records of him.
+  const std::string row = batting.substr(batting.find("CAR5,"));
+  batting += row.substr(0, row.find('\n') + 1);
+  WriteFiles();
+  std::filesystem::create_directories(platform::HostPath(league::SeasonsFolderPath()));
+  ASSERT_EQ(HistoricalLeagueImportTool({}, out), 0) << out.Last();
+  ASSERT_EQ(HistoricalPitchingCorrectionTool({}, out), 0) << out.Last();
+  EXPECT_EQ(out.Last(), "Done!");
+  const auto players = Players(1934);
+  ASSERT_EQ(players.size(), 24u);
+  EXPECT_EQ(players[1].Pitching(1).Get(records::pitching_line::OutsPitched), 390);
+  EXPECT_EQ(players[1].Get(pr::DisplayWithPitchers), 1);
+  EXPECT_EQ(players[4].Get(pr::DisplayWithPitchers), 0);
+  EXPECT_EQ(players[4].Pitching(1).Get(records::pitching_line::Games), 0);
+  // Of the two records the one in the lower roster place is released.
+  EXPECT_EQ(players[6].Get(pr::TeamNumber), 0);
+  EXPECT_EQ(players[23].Get(pr::TeamNumber), 1);
+}
+
 TEST_F(HistoricalLeagueTest, TheSwitchHitterListHasALineForEachSwitchHitter) {
   ASSERT_EQ(HistoricalSwitchHitterListTool({}, out), 0) << out.Last();
   const auto text = platform::ReadWholeFile(ProgramHost() / kSwitchHitterListFile);
