@@ -21,6 +21,7 @@
 #include "devtools/tool_window.h"
 #include "devtools/imports/day_game_list.h"
 #include "devtools/imports/early_lineups.h"
+#include "devtools/imports/historical_league.h"
 #include "devtools/imports/park_update.h"
 #include "devtools/imports/split_import.h"
 #include "devtools/imports/schedule_builders.h"
@@ -78,6 +79,7 @@ constexpr const char* kWindowFrame = "";
 constexpr const char* kProjectionFrame = "Projection Tools";
 constexpr const char* kToolColumn = "Tools";
 constexpr const char* kFeedsFrame = kFeedsFrameCaption;
+constexpr const char* kHistoricalLeagueFrame = imports::kHistoricalLeagueWindowCaption;
 
 }  // namespace
 
@@ -144,6 +146,11 @@ const std::vector<Devtool>& Devtools() {
       {"schedule-test", "Schedule Test", kToolColumn, imports::ScheduleTestTool},
       {"day-game-list", "Retrosheet Create Day Game List", kToolColumn, imports::CreateDayGameListTool},
       {"seamheads-parks", "Seamheads Park Tool", kToolColumn, imports::SeamheadsParkTool},
+      {"negro-league-tools", "Negro League Tools", kToolColumn, imports::HistoricalLeagueToolsTool},
+      {"negro-league-import", "Load All Data", kHistoricalLeagueFrame, imports::HistoricalLeagueImportTool},
+      {"negro-league-pitching", "Correct Pitching", kHistoricalLeagueFrame, imports::HistoricalPitchingCorrectionTool},
+      {"negro-league-switch-hitters", "Create Switch Hitter List", kHistoricalLeagueFrame,
+       imports::HistoricalSwitchHitterListTool},
   };
   return tools;
 }
@@ -162,7 +169,8 @@ int RunDevtool(const Devtool& tool, const DevtoolSettings& settings, DevtoolOutp
   // The fixed folders are settings for one run: put back whatever the tool did.
   const std::string pubdb = PublicDatabaseFolder, history = HistorySeasonsFolder, packages = SeasonPackagesFolder,
                     era = EraDataFolder, schedules = ScheduleFolder, parkFiles = imports::ParkFilesFolder,
-                    splits = imports::SplitsFolder, lineups = imports::LineupsFolder;
+                    splits = imports::SplitsFolder, lineups = imports::LineupsFolder,
+                    historical = imports::HistoricalLeagueFolder;
   if (!settings.pubdb.empty()) PublicDatabaseFolder = settings.pubdb;
   if (!settings.history.empty()) HistorySeasonsFolder = settings.history;
   if (!settings.packages.empty()) SeasonPackagesFolder = settings.packages;
@@ -171,7 +179,8 @@ int RunDevtool(const Devtool& tool, const DevtoolSettings& settings, DevtoolOutp
   if (settings.retirementYear) RetirementYear = settings.retirementYear;
   if (!settings.schedules.empty()) ScheduleFolder = settings.schedules;
   if (!settings.seamheads.empty())
-    imports::ParkFilesFolder = imports::SplitsFolder = imports::LineupsFolder = settings.seamheads;
+    imports::ParkFilesFolder = imports::SplitsFolder = imports::LineupsFolder = imports::HistoricalLeagueFolder =
+        settings.seamheads;
   const int status = tool.run(settings, output);
   RetirementYear = retirement;
   PublicDatabaseFolder = pubdb;
@@ -182,6 +191,7 @@ int RunDevtool(const Devtool& tool, const DevtoolSettings& settings, DevtoolOutp
   imports::ParkFilesFolder = parkFiles;
   imports::SplitsFolder = splits;
   imports::LineupsFolder = lineups;
+  imports::HistoricalLeagueFolder = historical;
   return status;
 }
 

@@ -1,6 +1,10 @@
 // The developer tool window's frames.
 #include "devtools/tool_window.h"
 
+#include <string_view>
+
+#include "devtools/imports/historical_league.h"
+
 #include "devtools/statcheck/stat_check.h"
 #include "platform/state_reset.h"
 
@@ -9,6 +13,8 @@ namespace halvar::devtools {
 std::vector<ToolFrame> ToolWindowFrames() {
   std::vector<ToolFrame> frames;
   for (const Devtool& tool : Devtools()) {
+    // The historical league's commands sit on a window of their own.
+    if (std::string_view(tool.frame) == imports::kHistoricalLeagueWindowCaption) continue;
     if (frames.empty() || frames.back().caption != tool.frame) {
       ToolFrame frame;
       frame.caption = tool.frame;

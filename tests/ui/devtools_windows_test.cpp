@@ -24,6 +24,10 @@
 #include "support/test_dialogs.h"
 #include "ui/devtools/forced_result_window.h"
 #include "ui/devtools/tool_window.h"
+#include "ui/devtools/historical_league_window.h"
+#include "devtools/imports/historical_league.h"
+#include "league/ratings/frame.h"
+#include <QTimer>
 #include "ui/platform/qt_dialogs.h"
 
 namespace halvar::ui::devtools {
@@ -43,6 +47,7 @@ TEST_F(DevtoolsWindowsTest, EveryToolHasItsButtonAndTheUnbuiltOnesAreDisabled) {
   ToolWindow w;
   EXPECT_EQ(w.windowTitle(), "Marn's Tools");
   for (const core::Devtool& t : core::Devtools()) {
+    if (std::string_view(t.frame) == core::imports::kHistoricalLeagueWindowCaption) continue;  // on their own window
     QPushButton* b = w.Button(t.name);
     ASSERT_NE(b, nullptr) << t.name;
     EXPECT_EQ(b->text(), ToQt(t.label));
@@ -62,6 +67,38 @@ TEST_F(DevtoolsWindowsTest, AClickRunsItsToolThroughTheProgramsBoxes) {
   w.Button("build-awards-notes")->click();
   ASSERT_FALSE(dialogs.messages.empty());
   EXPECT_NE(dialogs.messages.back().find("people.csv"), std::string::npos);
+}
+
+TEST_F(DevtoolsWindowsTest, TheHistoricalLeagueWindowCarriesItsCommandsAndOpensFromTheToolWindow) {
+  {
+    HistoricalLeagueWindow w;
+    EXPECT_EQ(w.windowTitle(), "Import Negro League Data");
+    for (const char* name : {"negro-league-import", "negro-league-pitching", "negro-league-switch-hitters"})
+      ASSERT_NE(w.Button(name), nullptr) << name;
+    EXPECT_EQ(w.Button("negro-league-import")->text(), "Load All Data");
+    w.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(league::Ratings().BbImportNegroLeagueDataFormVisible);
+    EXPECT_TRUE(w.grab().save(HALVAR_TEST_OUTPUT "/devtools-historical-league.png"));
+    // Without its files the import names the first one missing and writes nothing.
+    w.Button("negro-league-import")->click();
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_NE(dialogs.messages.back().find("Negro-League-Teams.csv"), std::string::npos) << dialogs.messages.back();
+    w.hide();
+    EXPECT_FALSE(league::Ratings().BbImportNegroLeagueDataFormVisible);
+  }
+  ToolWindow tools;
+  tools.show();
+  QString opened;
+  QTimer::singleShot(200, [&] {
+    if (QWidget* window = QApplication::activeModalWidget()) {
+      opened = window->windowTitle();
+      window->close();
+    }
+  });
+  tools.Button("negro-league-tools")->click();
+  EXPECT_EQ(opened, "Import Negro League Data");
+  EXPECT_FALSE(tools.isVisible()) << "the tool window hides when the import window closes";
 }
 
 TEST_F(DevtoolsWindowsTest, TheWindowOpensOnlyWithTheDeveloperFolderAndKeepsItsState) {

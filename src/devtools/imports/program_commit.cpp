@@ -12,6 +12,11 @@ std::filesystem::path ProgramJournalPath() {
 }
 
 bool InProgramCommit(const std::function<bool(std::string* problem)>& body, std::string* problem) {
+  return InJournalCommit(ProgramJournalPath(), body, problem);
+}
+
+bool InJournalCommit(const std::filesystem::path& journal, const std::function<bool(std::string* problem)>& body,
+                     std::string* problem) {
   std::string why;
   // A run that holds its changes in memory stages them with the rest.
   if (platform::ChangesHeldInMemory() || platform::FileTransactionOpen()) {
@@ -19,9 +24,8 @@ bool InProgramCommit(const std::function<bool(std::string* problem)>& body, std:
     if (problem) *problem = why;
     return false;
   }
-  const auto journal = ProgramJournalPath();
   if (platform::ReplayFileJournal(journal) == platform::ReplayOutcome::Failed) {
-    if (problem) *problem = "An earlier change to the program folder could not be finished (" + journal.string() + ").";
+    if (problem) *problem = "An earlier change could not be finished (" + journal.string() + ").";
     return false;
   }
   platform::BeginFileTransaction();
@@ -38,7 +42,7 @@ bool InProgramCommit(const std::function<bool(std::string* problem)>& body, std:
     *problem = "The file " + file + " could not be written" + (r.reason.empty() ? "" : ": " + r.reason) +
                (r.outcome == platform::CommitOutcome::NotWritten
                     ? "; nothing was changed."
-                    : "; the change is finished at the next start.");
+                    : "; the change is finished at the next run of the tool.");
   }
   return false;
 }

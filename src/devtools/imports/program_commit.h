@@ -18,6 +18,9 @@ std::filesystem::path ProgramJournalPath();
 // off before is finished first). False from `body` or a commit that cannot be
 // written leaves every file as it was; `problem` then says why.
 bool InProgramCommit(const std::function<bool(std::string* problem)>& body, std::string* problem);
+// The same through the journal `journal` (for files of several folders).
+bool InJournalCommit(const std::filesystem::path& journal, const std::function<bool(std::string* problem)>& body,
+                     std::string* problem);
 
 // Replaces `file` by `contents`, first keeping what it held beside it with the
 // date when that differs and is not empty. Call inside a commit.

@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "devtools/imports/historical_league.h"
 #include "devtools/tool_window.h"
+#include "ui/devtools/historical_league_window.h"
 #include "ui/platform/qt_dialogs.h"
 
 namespace halvar::ui::devtools {
@@ -106,7 +108,15 @@ ToolWindow::ToolWindow(QWidget* parent) : QDialog(parent) {
   exit->setObjectName("ExitCommand");
   connect(exit, &QPushButton::clicked, this, &QDialog::hide);
   layout->addWidget(exit);
+  // "Negro League Tools" shows the historical league's window; when it closes, this one hides too.
+  core::imports::SetHistoricalLeagueWindowOpener([this] {
+    HistoricalLeagueWindow window(this);
+    window.exec();
+    hide();
+  });
 }
+
+ToolWindow::~ToolWindow() { core::imports::SetHistoricalLeagueWindowOpener({}); }
 
 QPushButton* ToolWindow::Button(const std::string& name) const {
   const auto it = buttons_.find(name);

@@ -19,6 +19,7 @@ namespace halvar::ui::devtools {
 class ToolWindow : public QDialog {
  public:
   explicit ToolWindow(QWidget* parent = nullptr);
+  ~ToolWindow() override;
   // The button of the tool named `name` (the headless name); nullptr when none.
   QPushButton* Button(const std::string& name) const;
   QLineEdit* ClassicYearText() const { return classicYearText_; }
