@@ -43,6 +43,7 @@
 #include "ui/maintenance/database_window.h"
 #include "ui/maintenance/league_file_windows.h"
 #include "ui/maintenance/rules_window.h"
+#include "ui/maintenance/special_league_windows.h"
 #include "ui/main/main_window.h"
 #include "ui/gamescreen/film_windows.h"
 #include "ui/report/box_pages_view.h"
@@ -122,7 +123,8 @@ void Usage() {
       "                     --player of the --team club),\n"
       "                     computer-scheduler, schedule-approval (a default plan's\n"
       "                     analysis), developer-scheduler, exhibition (the set-up of\n"
-      "                     a game off the schedule)\n"
+      "                     a game off the schedule), all-star, model-league (Organize's\n"
+      "                     Create All-Star Teams and Model League)\n"
       "  --game V H         an exhibition of clubs V at H (team numbers or codes) on\n"
       "                     the game screen; --manage names the person's sides\n"
       "                     (none: the computer plays both, watched)\n"
@@ -208,6 +210,8 @@ constexpr const char* kKnownWindows[] = {
     "developer-scheduler",
     "exhibition",
     "second-screen",
+    "all-star",
+    "model-league",
 };
 
 bool IsKnownWindow(const std::string& name) {
@@ -787,6 +791,21 @@ int main(int argc, char** argv) {
       databaseWindow->show();
       app.processEvents();
       shot = databaseWindow.get();
+    }
+    std::unique_ptr<QDialog> specialLeagueWindow;
+    if (shownWindow == "all-star" || shownWindow == "model-league") {
+      if (shownWindow == "all-star") {
+        auto w = std::make_unique<halvar::ui::maintenance::AllStarWindow>(&window);
+        w->Activate();
+        specialLeagueWindow = std::move(w);
+      } else {
+        auto w = std::make_unique<halvar::ui::maintenance::ModelLeagueWindow>(&window);
+        w->Activate();
+        specialLeagueWindow = std::move(w);
+      }
+      specialLeagueWindow->show();
+      app.processEvents();
+      shot = specialLeagueWindow.get();
     }
     std::unique_ptr<halvar::ui::maintenance::ParksWindow> parksWindow;
     if (shownWindow == "parks") {
