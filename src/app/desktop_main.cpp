@@ -49,6 +49,7 @@
 #include "ui/leaders/team_reports_window.h"
 #include "ui/maintenance/league_file_windows.h"
 #include "ui/maintenance/rules_window.h"
+#include "ui/maintenance/special_league_windows.h"
 #include "ui/main/main_window.h"
 #include "ui/gamescreen/film_windows.h"
 #include "ui/report/box_pages_view.h"
@@ -135,7 +136,8 @@ void Usage() {
       "                     export-games, import-games,\n"
       "                     import-managers, synchronize (the game exchange's windows),\n"
       "                     mail-settings, email-manager (the league mail's, the latter\n"
-      "                     for the --team club)\n"
+      "                     for the --team club), all-star, model-league (Organize's\n"
+      "                     Create All-Star Teams and Model League)\n"
       "  --game V H         an exhibition of clubs V at H (team numbers or codes) on\n"
       "                     the game screen; --manage names the person's sides\n"
       "                     (none: the computer plays both, watched)\n"
@@ -238,6 +240,8 @@ constexpr const char* kKnownWindows[] = {
     "synchronize",
     "mail-settings",
     "email-manager",
+    "all-star",
+    "model-league",
 };
 
 bool IsKnownWindow(const std::string& name) {
@@ -924,6 +928,21 @@ int main(int argc, char** argv) {
       exchangeWindow->show();
       app.processEvents();
       shot = exchangeWindow.get();
+    }
+    std::unique_ptr<QDialog> specialLeagueWindow;
+    if (shownWindow == "all-star" || shownWindow == "model-league") {
+      if (shownWindow == "all-star") {
+        auto w = std::make_unique<halvar::ui::maintenance::AllStarWindow>(&window);
+        w->Activate();
+        specialLeagueWindow = std::move(w);
+      } else {
+        auto w = std::make_unique<halvar::ui::maintenance::ModelLeagueWindow>(&window);
+        w->Activate();
+        specialLeagueWindow = std::move(w);
+      }
+      specialLeagueWindow->show();
+      app.processEvents();
+      shot = specialLeagueWindow.get();
     }
     std::unique_ptr<halvar::ui::maintenance::ParksWindow> parksWindow;
     if (shownWindow == "parks") {

@@ -41,9 +41,10 @@ long long Number(const std::string& text) {
 
 int UsageError() {
   std::fprintf(stderr, "usage: halvar-sim play-game VISITOR HOME [--seed N] [--pbp] [--manage home|visitor [--stop-after PLAYS]]\n"
-                       "                 [--visitor-league FOLDER] [--home-league FOLDER]\n"
+                       "                 [--visitor-league FOLDER] [--home-league FOLDER] [--park N] [--date M/D] [--day|--night]\n"
                        "  VISITOR, HOME: the clubs' team numbers or codes (\"NYA\"); a side of another league\n"
                        "    folder (--visitor-league, --home-league) by its team number there\n"
+                       "  --park, --date, --day, --night: the park (the home club's without it), date and time of day\n"
                        "  --manage: that side is the person's (the computer calls its plays), saved after every play\n"
                        "  --stop-after: stop after that many plays (each a pitch, or a plate appearance when not played pitch by pitch), leaving the saved game\n");
   return 2;
@@ -72,7 +73,29 @@ int PlayGameCommand(const std::vector<std::string>& args) {
   bool playByPlay = false;
   int managed = 0, stopAfter = 0;
   std::array<std::string, 3> folders;  // an exhibition side's own league folder
+  int park = 0, month = 0, day = 0;
+  bool night = false, placed = false;  // placed: a park, date or time of day given
   for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--park" && i + 1 < args.size()) {
+      park = static_cast<int>(Number(args[++i]));
+      if (park < 1 || park > 1000) return UsageError();
+      placed = true;
+      continue;
+    }
+    if (args[i] == "--date" && i + 1 < args.size()) {
+      const std::string& d = args[++i];
+      const auto slash = d.find('/');
+      month = slash == std::string::npos ? 0 : static_cast<int>(Number(d.substr(0, slash)));
+      day = slash == std::string::npos ? 0 : static_cast<int>(Number(d.substr(slash + 1)));
+      if (month < 1 || month > 12 || day < 1 || day > 31) return UsageError();
+      placed = true;
+      continue;
+    }
+    if (args[i] == "--night" || args[i] == "--day") {
+      night = args[i] == "--night";
+      placed = true;
+      continue;
+    }
     if ((args[i] == "--visitor-league" || args[i] == "--home-league") && i + 1 < args.size()) {
       const std::size_t side = args[i] == "--visitor-league" ? 1 : 2;
       folders[side] = platform::Utf8ToCp1252(args[++i]);
@@ -126,10 +149,13 @@ int PlayGameCommand(const std::vector<std::string>& args) {
   league::DailyStatus().TickerAvailable = "N";
   // The general managers look at their rosters in the game start, as Play! has them do.
   const bool otherLeague = league::IsOtherLeagueFolder(folders[1]) || league::IsOtherLeagueFolder(folders[2]);
-  if (otherLeague) {
+  if (otherLeague || placed) {
     engine::GameSetUp setUp;
     setUp.visitor = visitor;
     setUp.home = home;
+    setUp.park = park;
+    setUp.month = month;
+    setUp.day = day;
     setUp.sideFolders = folders;
     if (const engine::GameSetUpResult r = engine::SetUpGame(setUp); !r.Ok()) {
       const std::string& folder = folders[static_cast<std::size_t>(r.side == 2 ? 2 : 1)];
@@ -146,9 +172,11 @@ int PlayGameCommand(const std::vector<std::string>& args) {
     return 1;
   }
   engine::TheGame().GameType = "E";
-  // Play! with the day picture and the league's era; both sides the
-  // computer's, or the side the person stand-in manages his.
+  if (placed) engine::TheGame().DayNight = night ? "N" : "D";
+  // Play! with the day picture (the night one for --night) and the league's
+  // era; both sides the computer's, or the side the person stand-in manages his.
   season::GameStartChoices choices;
+  if (placed && night) choices.parkPicture = 1;
   if (managed > 0) choices.managerKind[static_cast<std::size_t>(managed)] = "H";
   season::StartGame(choices);
   if (managed > 0) return PlayManagedGame(managed, stopAfter, playByPlay);

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <filesystem>
 #include <string>
 
 #include "devtools/season_import_commands.h"
@@ -23,6 +24,7 @@
 #include "league/files/side_folders.h"
 #include "league/files/teams.h"
 #include "platform/basic.h"
+#include "platform/paths.h"
 #include "records/team_record.h"
 #include "reports/box_view.h"
 #include "league/files/playoffs.h"
@@ -236,9 +238,16 @@ TEST_F(ScheduleWindowsTest, AnExhibitionSideTakesItsClubFromAnotherLeagueFolder)
   Install("1927", "NL", nl.c_str());
   Install("1927", "AL", "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\");
   league::LoadParks();
+  // A folder without a team file lists no clubs.
+  const std::string bare = "C:\\vantrel-data\\baseball\\Seasons\\NoTeamsHere\\";
+  ASSERT_TRUE(std::filesystem::create_directories(platform::HostPath(bare)));
   ExhibitionWindow window(season::SpecialGameKind::Exhibition);
   window.Activate();
-  ASSERT_GE(window.FolderList(2)->count(), 2);
+  ASSERT_GE(window.FolderList(2)->count(), 3);
+  window.ChooseFolder(1, bare);
+  EXPECT_EQ(window.TeamList(1)->count(), 0);
+  window.ChooseFolder(1, league::League().folders.LeagueFolder);
+  EXPECT_EQ(window.TeamList(1)->count(), 8);
   EXPECT_EQ(window.FolderList(2)->currentText(), "BB1927AmericanLeague") << "the league's own folder first";
   window.ChooseFolder(2, nl);
   EXPECT_EQ(window.SideFolder(2), nl);

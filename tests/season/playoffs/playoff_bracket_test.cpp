@@ -10,6 +10,7 @@
 #include "records/playoff_record.h"
 #include "records/team_record.h"
 #include "season/playoffs/playoff_bracket.h"
+#include "season/posting/playoff_series.h"
 #include "support/fresh_state.h"
 
 namespace halvar::season {
@@ -112,6 +113,24 @@ TEST(PlayoffPatterns, GamesAtTheVisitorSlotsPark) {
     for (int g = 1; g <= 2 * c.wins - 1; ++g)
       if (VisitorSlotHosts(c.wins, c.pattern, g)) hosted.push_back(g);
     EXPECT_EQ(hosted, c.games) << c.wins << "/" << c.pattern;
+  }
+}
+
+TEST(PlayoffPatterns, TravelDaysFollowThePatterns) {
+  struct Case {
+    int wins, pattern;
+    std::vector<int> after;  // the games a travel day follows
+  };
+  const Case cases[] = {
+      {1, 0, {}},     {2, 0, {1, 2}}, {2, 1, {1, 2}},    {3, 0, {2}},          {3, 1, {2, 4}},
+      {3, 2, {1, 3}}, {4, 0, {2, 5}}, {4, 1, {2, 4, 5, 6, 7}}, {5, 0, {2, 4, 6, 8}}, {5, 1, {3, 7}},
+      {4, 7, {}},  // a stored value past the list: no travel day
+  };
+  for (const Case& c : cases) {
+    std::vector<int> after;
+    for (int g = 1; g <= 2 * c.wins - 1; ++g)
+      if (TravelDayAfter(c.wins, c.pattern, g)) after.push_back(g);
+    EXPECT_EQ(after, c.after) << c.wins << "/" << c.pattern;
   }
 }
 
