@@ -145,7 +145,6 @@ std::string PrintedRow(const TeamReportGrid& g, const std::vector<std::string>& 
   return line;
 }
 
-
 constexpr int kPlayoffs = 3;
 
 // The set a report shows: the playoffs when chosen, else the context's
