@@ -145,7 +145,6 @@ std::string PrintedRow(const TeamReportGrid& g, const std::vector<std::string>& 
   return line;
 }
 
-
 constexpr int kPlayoffs = 3;
 
 // The set a report shows: the playoffs when chosen, else the context's
@@ -489,6 +488,78 @@ TeamReportGrid TeamFieldingReport(const BoardContext& ctx, const TeamReportChoic
   return g;
 }
 
+std::vector<std::string> TeamFieldingSectionLines(const BoardContext& ctx, const TeamReportChoice& choice) {
+  namespace ps = records::playoff_stats;
+  const int k = SetOf(ctx, choice);
+  const int team = choice.team;
+  std::vector<std::string> out{platform::Trim(City(ctx, team)) + " Fielding", ""};
+  auto cell = [](Wide v, std::size_t w) { return platform::Right(std::string(w, ' ') + N(v), w); };
+  const auto& players = ctx.table->players;
+  for (int pos = 1; pos <= records::position::kFielding; ++pos) {
+    const bool catcher = pos == records::position::kCatcher, outfield = pos >= 7;
+    std::string heading = "     G    GS   Inn    PO   AST     E    DP    TP Great  Poor";
+    heading += catcher ? "    RS    PB    PCT" : outfield ? "   Rob    RS    PCT" : "    RS    PCT";
+    out.push_back(platform::FixedText("Fielding:" + PositionName(pos), 21) + heading);
+    out.push_back("");
+    struct Row {
+      int entry;
+      double pct;
+    };
+    std::vector<Row> rows;
+    for (int e = 1; e <= ctx.table->fileCount && e < static_cast<int>(players.size()); ++e) {
+      const int code = players[At(e)].Get(pl::TeamNumber);
+      if (code != team && (k == kReal || code != team + kFormerPlayerOffset)) continue;
+      const auto f = k == kPlayoffs ? PlayoffOf(ctx, choice, e).Fielding(pos) : players[At(e)].Fielding(pos, k);
+      if (f.Get(fl::Games) == 0) continue;
+      const Wide chances = Wide{f.Get(fl::Putouts)} + f.Get(fl::Assists) + f.Get(fl::Errors);
+      rows.push_back({e, chances > 0 ? D(Wide{f.Get(fl::Putouts)} + f.Get(fl::Assists)) / D(chances) : 0});
+    }
+    // The exchange order of the printed report: highest percentage first.
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      for (std::size_t j = i; j < rows.size(); ++j)
+        if (rows[i].pct < rows[j].pct) std::swap(rows[i], rows[j]);
+    for (const auto& row : rows) {
+      const auto& p = players[At(row.entry)];
+      const auto* x = At(row.entry) < ctx.table->extras.size() ? &ctx.table->extras[At(row.entry)] : nullptr;
+      const auto& playoff = PlayoffOf(ctx, choice, row.entry);
+      const auto f = k == kPlayoffs ? playoff.Fielding(pos) : p.Fielding(pos, k);
+      Wide innings = 0, great = 0, poor = 0;
+      if (k == kReal) innings = p.Get(pl::InningsAtPosition, At(pos));
+      if (k == kReplay && x) innings = x->Get(px::DefenseCounts(At(pos), At(kReplay))) / 3;
+      // The playoff record keeps no innings or poor plays by position: they read 0.
+      if (k != kReal) great = f.Get(fl::GreatPlays);
+      if (k == kReplay && x) poor = x->Get(px::PoorPlays(At(pos), At(kReplay)));
+      std::string line = platform::FixedText(platform::Left(Name(p), 20), 21);
+      for (Wide v : {Wide{f.Get(fl::Games)}, Wide{f.Get(fl::GamesStarted)}, innings, Wide{f.Get(fl::Putouts)},
+                     Wide{f.Get(fl::Assists)}, Wide{f.Get(fl::Errors)}, Wide{f.Get(fl::DoublePlays)},
+                     Wide{f.Get(fl::TriplePlays)}, great, poor})
+        line += cell(v, 6);
+      // The game keeps no count of home runs robbed yet: the replays show 0.
+      if (outfield) line += k == kReplay ? cell(0, 6) : std::string(6, ' ');
+      if (k == kReplay) {
+        const Wide outs = x ? x->Get(px::DefenseCounts(At(pos), At(kReplay))) : 0;
+        rosters::card::FieldingCounts c;
+        c.greatPlays = f.Get(fl::GreatPlays), c.errors = f.Get(fl::Errors), c.putouts = f.Get(fl::Putouts);
+        c.assists = f.Get(fl::Assists), c.doublePlays = f.Get(fl::DoublePlays), c.poorPlays = poor;
+        if (catcher) {
+          c.stolenBasesAllowed = p.Get(pl::CatcherStolenBases, kReplay);
+          c.caughtStealing = p.Get(pl::CatcherCaughtStealing, kReplay);
+        }
+        line += cell(RunsSavedAgainstNorm(c, pos, outs, ctx.runsSavedNorms[At(pos)]), 6);
+      } else {
+        line += std::string(6, ' ');
+      }
+      if (catcher)
+        line += cell(k == kPlayoffs ? Wide{playoff.Get(ps::PassedBalls)} : Wide{p.Get(pl::PassedBalls, At(k))}, 5) + " ";
+      line += platform::Right("       " + Format(row.pct, "#.000"), 7);
+      out.push_back(line);
+    }
+    out.push_back("");
+  }
+  for (auto& l : out) l = platform::RTrim(l);
+  return out;
+}
+
 std::vector<records::PlayoffStatsRecord> LoadPlayoffLines() {
   std::vector<records::PlayoffStatsRecord> lines(1);
   const auto file =
@@ -593,7 +664,7 @@ std::vector<std::string> TeamReportFileLines(const BoardContext& ctx, const Team
       case 3: batting(BattingKind::LeftRight); break;
       case 4: pitching(PitchingKind::LeftRight); break;
       case 5: batting(BattingKind::Value); break;
-      case 6: add(TeamReportLines(TeamFieldingReport(ctx, choice))); break;
+      case 6: add(TeamFieldingSectionLines(ctx, choice)); break;
       case 7: add(RealVersusReplayLines(ctx, choice, false)); break;
       case 8: add(RealVersusReplayLines(ctx, choice, true)); break;
     }

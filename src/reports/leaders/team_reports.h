@@ -55,6 +55,13 @@ TeamReportGrid TeamFieldingReport(const BoardContext& ctx, const TeamReportChoic
 // The playoff brackets as the file holds them, read only (no repair is
 // made or written); entry 0 unused, none when the file is missing.
 std::vector<records::PlayoffRecord> ReadPlayoffBrackets();
+// The fielding section "View/Print" writes: the club's city and " Fielding",
+// then for each position its heading and every player who played there,
+// highest fielding percentage first, with his line, runs saved against the
+// league's norm (the replays only), robbed home runs (outfielders) and passed
+// balls (catchers).
+std::vector<std::string> TeamFieldingSectionLines(const BoardContext& ctx, const TeamReportChoice& choice);
+
 // Whether the club played a playoff series in which either side has won a game.
 bool ClubInPlayoffs(const std::vector<records::PlayoffRecord>& brackets, int team);
 

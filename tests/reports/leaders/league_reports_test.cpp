@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "league/files/league_state.h"
+#include "records/league_rules_record.h"
 #include "records/manager_record.h"
 #include "records/team_record.h"
 
@@ -71,6 +72,35 @@ TEST(StandingsReport, OneLeagueADamagedCounterAndALoneClubThatClinches) {
   EXPECT_EQ(std::memcmp(before.span().data(), lg.teams.ManagerTable[41].span().data(), before.span().size()), 0);
   // Clubs 41 and 42 share a division; a club alone in one has clinched it.
   EXPECT_EQ(find(all, "Firstton").rfind("x-", 0), 0u) << find(all, "Firstton");
+  league::ResetLeagueState();
+}
+
+
+TEST(StandingsReport, TheWildCardTableLeavesOutEveryDivisionLeader) {
+  namespace tm = records::team;
+  league::ResetLeagueState();
+  auto& lg = league::League();
+  lg.rules.LeagueRules.Set(records::league_rules::WildCard, std::uint8_t{1});
+  auto club = [&](int t, const char* city, int w, int l) {
+    auto& c = lg.teams.TeamTable[static_cast<std::size_t>(t)];
+    c.Set(tm::City, std::string(city));
+    c.Set(tm::Active, std::uint8_t{1});
+    c.Set(tm::Wins, static_cast<std::int16_t>(w));
+    c.Set(tm::Losses, static_cast<std::int16_t>(l));
+  };
+  club(1, "Eastleader", 10, 2);
+  club(2, "Eastsecond", 8, 4);
+  club(11, "Westleader", 9, 3);
+  club(12, "Westsecond", 3, 9);
+  const auto lines = LeagueStandingsReportLines();
+  std::size_t wild = lines.size();
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines[i] == "  Wild Card Standings") wild = i;
+  ASSERT_LT(wild + 3, lines.size());
+  EXPECT_EQ(lines[wild + 2].rfind("  Eastsecond", 0), 0u) << "the best club that leads no division heads it";
+  EXPECT_NE(lines[wild + 2].find("    -"), std::string::npos);
+  EXPECT_EQ(lines[wild + 3].rfind("  Westsecond", 0), 0u);
+  for (std::size_t i = wild; i < lines.size(); ++i) EXPECT_EQ(lines[i].find("leader"), std::string::npos) << lines[i];
   league::ResetLeagueState();
 }
 

@@ -101,6 +101,7 @@ TEST_F(SeededReportsTest, TeamReportsOfAClub) {
   add(TeamReportLines(pitching));
   add(TeamReportLines(TeamPitchingReport(ctx, choice, PitchingKind::LeftRight)));
   add(TeamReportLines(fielding));
+  add(TeamFieldingSectionLines(ctx, choice));
   add(RealVersusReplayLines(ctx, choice, false));
   add(RealVersusReplayLines(ctx, choice, true));
   const auto games = TeamGameScores(table_, kNewYork, false);

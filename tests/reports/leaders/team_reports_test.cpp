@@ -340,6 +340,62 @@ TEST(TeamReports, PlayoffSetReadsThePlayoffRecords) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Halvartown Batting"), 1);
 }
 
+TEST(TeamFieldingSection, EachPositionByFieldingPercentageWithItsOwnColumns) {
+  league::ResetLeagueState();
+  auto& names = league::League().names.PositionNames;
+  names[2] = "C";
+  names[6] = "SS";
+  auto PositionName = [&names](int p) { return platform::Trim(names[static_cast<std::size_t>(p)]); };
+  Club club;
+  auto& sure = club.Add("Sure", 1);
+  sure.Fielding(6, kReplay).Set(fl::Games, 10);
+  sure.Fielding(6, kReplay).Set(fl::Putouts, 20);
+  sure.Fielding(6, kReplay).Set(fl::Assists, 30);
+  auto& shaky = club.Add("Averyverylonglastname", 101);  // an earlier player, two positions
+  shaky.Fielding(6, kReplay).Set(fl::Games, 5);
+  shaky.Fielding(6, kReplay).Set(fl::Putouts, 8);
+  shaky.Fielding(6, kReplay).Set(fl::Errors, 2);
+  shaky.Fielding(2, kReplay).Set(fl::Games, 3);  // games but no chances
+  shaky.Set(pl::PassedBalls, 2, std::uint8_t{4});
+  shaky.Set(pl::FirstName, std::string("Roberto"));
+  club.table.fileCount = club.table.Count();
+  const auto lines = TeamFieldingSectionLines(club.Context(), TeamReportChoice{});
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "Halvartown Fielding");
+  auto at = [&](const std::string& start) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].rfind(start, 0) == 0) return i;
+    return lines.size();
+  };
+  const std::size_t ss = at("Fielding:" + PositionName(6)), c = at("Fielding:" + PositionName(2));
+  ASSERT_LT(ss, lines.size());
+  ASSERT_LT(c, lines.size());
+  EXPECT_EQ(lines[c].substr(21), "     G    GS   Inn    PO   AST     E    DP    TP Great  Poor    RS    PB    PCT");
+  EXPECT_EQ(lines[ss + 2].substr(0, 21), "Sure,Bo              ") << "the sure hand first";
+  EXPECT_EQ(lines[ss + 2].substr(lines[ss + 2].size() - 7), "  1.000");
+  EXPECT_EQ(lines[ss + 3].substr(0, 21), "Averyverylongla,Robe ") << "cut to 20, the cells from column 22";
+  EXPECT_EQ(lines[ss + 3].substr(lines[ss + 3].size() - 7), "   .800");
+  EXPECT_EQ(lines[c + 2].substr(lines[c + 2].size() - 13), "    4    .000") << "passed balls, then no chances";
+  // The real set lists the club's own players only, and its runs saved stay blank.
+  TeamReportChoice real;
+  real.set = 1;
+  BoardContext ctx = club.Context();
+  ctx.set = 1;
+  club.table.players[1].Fielding(6, 1).Set(fl::Games, 10);
+  club.table.players[1].Fielding(6, 1).Set(fl::Assists, 1);
+  club.table.players[2].Fielding(6, 1).Set(fl::Games, 1);
+  const auto realLines = TeamFieldingSectionLines(ctx, real);
+  const std::size_t rs = [&] {
+    for (std::size_t i = 0; i < realLines.size(); ++i)
+      if (realLines[i].rfind("Fielding:" + PositionName(6), 0) == 0) return i;
+    return realLines.size();
+  }();
+  ASSERT_LT(rs + 3, realLines.size());
+  EXPECT_EQ(realLines[rs + 2].substr(0, 7), "Sure,Bo");
+  EXPECT_EQ(realLines[rs + 3], "");
+  EXPECT_EQ(realLines[rs + 2].substr(81, 6), "      ") << "no runs saved for the real figures";
+}
+
 TEST(TeamReportExport, AllTeamsTakesOneHeadingRowAndEveryClubsRows) {
   TeamReportGrid a, b;
   a.headings = {"Alpha", "  AB", "HIDDEN"};
