@@ -76,7 +76,9 @@ const records::ParkRecord& HomeParkOf(const Run& run, const Work& w, int year) {
 }
 
 double Factor(const records::ParkRecord& park, pk::HandYearTable table, int hand, int year) {
-  return park.Get(table(hand, std::clamp(year, pk::kFirstFactorYear, pk::kLastFactorYear)));
+  const double v = park.Get(table(hand, std::clamp(year, pk::kFirstFactorYear, pk::kLastFactorYear)));
+  // A park without a factor for the year (0) is read as neutral: no division doubles a count.
+  return v > 0 ? v : 100;
 }
 
 double BattingFactor(const records::ParkRecord& park, pk::HandYearTable table, const std::string& bats, int year) {

@@ -52,7 +52,11 @@ bool ConsoleDevtoolOutput::Ask(std::string_view question) {
 }
 
 void ConsoleDevtoolOutput::Message(std::string_view text) {
-  std::printf("%s\n", platform::Cp1252ToUtf8(std::string(text)).c_str());
+  // A box's line breaks (a lone carriage return) are line ends on a console.
+  std::string shown = platform::Cp1252ToUtf8(std::string(text));
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    if (shown[i] == '\r' && (i + 1 == shown.size() || shown[i + 1] != '\n')) shown[i] = '\n';
+  std::printf("%s\n", shown.c_str());
 }
 
 void ConsoleDevtoolOutput::ShowReport() {

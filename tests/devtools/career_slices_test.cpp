@@ -413,5 +413,58 @@ TEST_F(SliceStepTest, TheAverageSeasonWeighsSharesAndEarlyYears) {
   EXPECT_EQ(h.slice.Fielding(8, 1).Get(records::fielding_line::Games), 2);
 }
 
+
+TEST_F(SliceStepTest, TheYearMovesOffAnOddSeasonAndHittingIsPutInItsLeague) {
+  const auto rates = [](int year, double hits, double walks) {
+    auto& e = league::League().era.At(year, 1);
+    e.Set(records::era::Hits, hits);
+    e.Set(records::era::Walks, walks);
+    e.Set(records::era::HomeRuns, 20.0);
+    e.Set(records::era::Doubles, 45.0);
+    e.Set(records::era::Triples, 8.0);
+  };
+  const struct {
+    double nextWalks;  // the offence of 1951 against 1950's 280 + 90 + 40
+    int year;
+  } cases[] = {{100, 1950}, {100.01, 1951}};
+  for (const auto& c : cases) {
+    rates(1949, 280, 90);
+    rates(1950, 280, 90);
+    rates(1951, 280, c.nextWalks);
+    auto w = Person();
+    for (const int y : {1949, 1950, 1951}) {
+      w.seasons[slices::Y(y)].RealBattingTotals().Set(bl::AtBats, 500);
+      w.seasons[slices::Y(y)].RealBattingTotals().Set(bl::Hits, 140);
+      w.league[slices::Y(y)] = 1;
+    }
+    w.value[slices::Y(1949)] = 5;
+    w.value[slices::Y(1950)] = 10;
+    w.value[slices::Y(1951)] = 6;  // the better neighbour
+    w.share[slices::Y(1950)] = 1;
+    w.shareTotal = 1;
+    slices::AverageSliceSeasons(run, w);
+    EXPECT_EQ(w.slice.Get(pr::Year), c.year) << c.nextWalks;
+  }
+  // Seasons of a 280-hit league placed in a 250-hit one: hits times 250 / 280.
+  rates(1960, 250, 90);
+  rates(1959, 250, 90);
+  rates(1961, 250, 90);
+  rates(1930, 280, 90);
+  auto w = Person();
+  w.seasons[slices::Y(1930)].RealBattingTotals().Set(bl::AtBats, 500);
+  w.seasons[slices::Y(1930)].RealBattingTotals().Set(bl::Hits, 150);
+  w.league[slices::Y(1930)] = 1;
+  w.value[slices::Y(1930)] = 10;
+  w.share[slices::Y(1930)] = 1;
+  w.value[slices::Y(1990)] = 10;  // a season of no hits that moves the mean year
+  w.share[slices::Y(1990)] = 1;
+  w.league[slices::Y(1990)] = 1;
+  w.shareTotal = 2;
+  rates(1990, 280, 90);
+  slices::AverageSliceSeasons(run, w);
+  ASSERT_EQ(w.slice.Get(pr::Year), 1960);
+  EXPECT_EQ(w.slice.RealBattingTotals().Get(bl::Hits), 67);  // 75 x 250 / 280 = 66.96
+}
+
 }  // namespace
 }  // namespace halvar::devtools

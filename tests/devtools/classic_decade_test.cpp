@@ -15,6 +15,7 @@
 #include "league/files/folders.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
+#include "league/files/posting_journal.h"
 #include "league/files/rules.h"
 #include "league/files/startup.h"
 #include "league/files/teams.h"
@@ -185,10 +186,18 @@ TEST_F(ClassicDecadeToolTest, ATwentiesLeagueOfThirtyTwoPlacesIsBuiltWholeAndRep
 
   CodesAsTheCatalogs();
   const auto coded = Files();
-  platform::FailDiskWrite(1, true);
-  EXPECT_EQ(ClassicDecadeTool(settings, out), 1);
-  platform::FailDiskWrite(0);
-  EXPECT_EQ(Files(), coded) << "a failed write leaves every file as it was";
+  // A write that fails before the commit's journal is whole leaves every file
+  // as it was; one after it leaves the journal, which the next start replays.
+  for (std::uint64_t n = 1;; ++n) {
+    platform::FailDiskWrite(n, true);
+    const int status = ClassicDecadeTool(settings, out);
+    platform::FailDiskWrite(0);
+    if (status == 0) break;
+    ASSERT_EQ(Files(), coded) << "a failed write at " << n << " leaves every file as it was";
+  }
+  if (platform::FileJournalPending(league::PostingJournalPath())) {
+    ASSERT_TRUE(league::ReplayPostingJournal());
+  }
 
   ASSERT_EQ(ClassicDecadeTool(settings, out), 0) << out.messages.back();
   league::LoadLeagueTeams();

@@ -2,8 +2,13 @@
 // the whole tool on the 1927 season made a 60-game one, refused and failed.
 #include "devtools/extrapolate_season.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
+#include "devtools/season_import_commands.h"
+#include "devtools/season_merge.h"
+#include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
 #include "league/files/teams.h"
@@ -14,6 +19,8 @@
 #include "records/team_record.h"
 #include "season/autoplay/autoplay_command.h"
 #include "support/game_fixture.h"
+#include "support/temp_drive.h"
+#include "support/test_dialogs.h"
 
 namespace halvar::devtools {
 namespace {
@@ -132,6 +139,43 @@ TEST_F(ExtrapolationToolTest, AShortSeasonBecomes162GamesWholeOrNotAtAll) {
   // Once done, the guard refuses a second run.
   EXPECT_EQ(ExtrapolateSeasonTool({}, out), 0);
   EXPECT_NE(out.messages.back().find(" already updated! "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace halvar::devtools
+
+namespace halvar::devtools {
+namespace {
+
+// The short 2020 season imported from the public data, both leagues in one
+// league, made a 162-game season and played.
+TEST(ExtrapolationImported, TheShortTwentyTwentySeasonBecomes162GamesAndPlays) {
+  const std::filesystem::path shared = halvar::testing::SharedData();
+  if (shared.empty() || !std::filesystem::is_directory(shared / "pubdb")) GTEST_SKIP() << "no shared public data";
+  halvar::testing::FreshProgramState fresh;
+  halvar::testing::TempDrive drive;
+  halvar::testing::TestDialogs dialogs;
+  platform::SetDialogs(&dialogs);
+  league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
+  ASSERT_EQ(ImportSeasonCommand({"import-season", "--pubdb", (shared / "pubdb").string(), "--schedules",
+                                 (shared / "schedules").string(), "2020", "AL", "2020", "NL", "2020", "BOTH"}),
+            0);
+  ASSERT_TRUE(league::SwitchLeague(league::SeasonsFolderPath() + WholeSeasonFolderName(2020)));
+  Answers out;
+  ASSERT_EQ(ExtrapolateSeasonTool({}, out), 0) << out.messages.back();
+  EXPECT_EQ(out.messages.back(), "162 done!");
+  league::LoadLeagueTeams();
+  int clubs = 0;
+  for (int club = 1; club <= 80; ++club) {
+    const auto& t = league::League().teams.TeamTable[static_cast<std::size_t>(club)];
+    if (t.Get(tr::Active) != 1) continue;
+    ++clubs;
+    EXPECT_EQ(t.Get(tr::RealWins) + t.Get(tr::RealLosses), 162) << club;
+  }
+  EXPECT_EQ(clubs, 30);
+  league::LoadLeagueRules();
+  EXPECT_EQ(league::League().rules.LeagueRules.Get(lr::SeasonGames), 162);
+  EXPECT_EQ(season::AutoplayCommand({"autoplay", "--days", "2"}, 7), 0);
 }
 
 }  // namespace
