@@ -169,6 +169,7 @@ PlayByPlayRecord PlayNow() {
   play.outfieldAlignment = g.OutfieldAlignment;
   play.playRoll = engine::Finder().PlayRoll;
   for (int b = 1; b <= 3; ++b) play.runnersBeforePlay[Z(b)] = g.RunnersBeforePlay[Z(b)];
+  play.basesBeforePlay = g.BasesBeforePlay;
   return play;
 }
 
@@ -517,6 +518,7 @@ void ClientGame::ShowPlay(const PlayByPlayRecord& play) {
   }
   g.Balls = play.balls;
   g.Strikes = play.strikes;
+  g.BasesBeforePlay = play.basesBeforePlay;
   screen_.ShowPlay(lines);
 }
 

@@ -165,6 +165,7 @@ TEST(PlayByPlayMessage, CutsThePlayToWhatTheClientShows) {
   play.relayFielder = 6;
   play.pitchingMode = "PITCHOUT";
   play.playRoll = 412.6;
+  play.basesBeforePlay = "13";
   const std::string m = PlayByPlayMessage(play);
   ASSERT_EQ(m.size(), 6980u);
   EXPECT_EQ(ByteOf(m, 0), 40);
@@ -181,6 +182,8 @@ TEST(PlayByPlayMessage, CutsThePlayToWhatTheClientShows) {
   EXPECT_EQ(read.value->relayFielder, 0) << "the client works out its own relay man";
   EXPECT_EQ(read.value->playRoll, 413);
   EXPECT_EQ(read.value->result, "S");
+  EXPECT_EQ(m.substr(kKeyword + 5982, 3), "13 ");
+  EXPECT_EQ(read.value->basesBeforePlay, "13");
 }
 
 TEST(PlayByPlayMessage, RefusesWhatThisProgramCannotShow) {
@@ -194,6 +197,7 @@ TEST(PlayByPlayMessage, RefusesWhatThisProgramCannotShow) {
       {"a batter's hand of 9", 4187, "\x09"},
       {"bases of letters", 5536, "abc"},
       {"a pitching mode nobody knows", 5592, "SPITBALL  "},
+      {"bases before the play of letters", 5982, "x/y"},
   };
   for (const auto& c : cases) {
     std::string m = PlayByPlayMessage({});
