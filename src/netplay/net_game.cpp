@@ -317,10 +317,9 @@ std::string CheckStartingLineup(const LineupPayload& lineup, int side) {
   const auto onClub = [side](int player) {
     return engine::tactics::OnClub(side, player) && engine::tactics::OutOfGame(side, player) == 0;
   };
-  const auto& g = engine::TheGame();
-  const int size = std::clamp(g.LineupSize[Z(side)], 9, 10);
+  // Slot 10 holds the pitcher's place beside the batting nine, with or without the DH.
   std::array<bool, kRosterPlaces + 1> batting{}, fielding{};
-  for (int slot = 1; slot <= size; ++slot) {
+  for (int slot = 1; slot <= 9; ++slot) {
     const int player = lineup.battingOrder[Z(slot)];
     if (!onClub(player)) return "batting slot " + std::to_string(slot) + " names no player of the club";
     if (batting[Z(player)]) return "a player bats twice";
@@ -332,6 +331,8 @@ std::string CheckStartingLineup(const LineupPayload& lineup, int side) {
     if (fielding[Z(player)]) return "a player plays two positions";
     fielding[Z(player)] = true;
   }
+  for (const int player : {lineup.battingOrder[10], lineup.fieldersByPosition[10]})
+    if (player != 0 && !onClub(player)) return "the tenth place names no player of the club";
   return {};
 }
 
@@ -497,7 +498,20 @@ void ClientGame::GameStart() {
   g.GameOver = "N";
   g.PlayLineCount = 0;
   shown_.clear();
-  // The lineup stands as the host set it: this manager is ready.
+  // The roster window's leaving: the starting lineup as it stands (the host
+  // set it), then this manager is ready.
+  const int side = session_.ClientSide();
+  LineupPayload lineup;
+  for (int k = 1; k <= 10; ++k) {
+    lineup.battingOrder[Z(k)] = std::clamp(g.BattingOrder[Z(side)][Z(k)], 0, kRosterPlaces);
+    lineup.slotPositions[Z(k)] = std::clamp(g.SlotPositions[Z(side)][Z(k)], 0, 10);
+    lineup.fieldersByPosition[Z(k)] = std::clamp(g.FieldersByPosition[Z(side)][Z(k)], 0, kRosterPlaces);
+  }
+  lineup.lineupSize = std::clamp(g.LineupSize[Z(side)], 1, 10);
+  lineup.sideUsesDh[Z(side)] = g.SideUsesDH[Z(side)] == "Y" ? "Y" : "N";
+  lineup.pitchersUsedCount[Z(side)] = std::clamp(g.PitchersUsedCount[Z(side)], 0, kPitchersCarried);
+  for (int n = 1; n <= kPitchersCarried; ++n) lineup.pitchersUsed[Z(side)][Z(n)] = std::clamp(g.PitchersUsed[Z(side)][Z(n)], 0, kRosterPlaces);
+  session_.Send(LineupMessage(lineup, side));
   session_.Send(ControlMessage(Keyword::Ok));
   screen_.Refresh();
 }

@@ -225,6 +225,7 @@ int RunHostGame(const HostGameRequest& request) {
   std::fflush(stdout);
   const std::string problem = host.Play(request.visitor, request.home, request.clientSide);
   const std::string note = host.LinkNote();
+  for (const std::string& refused : host.Refusals()) std::fprintf(stderr, "halvar: refused: %s\n", Out(refused).c_str());
   if (!problem.empty()) {
     std::fprintf(stderr, "halvar: %s\n", Out(problem).c_str());
     return 1;
