@@ -11,7 +11,9 @@
 #include "game/game_session.h"
 #include "game/play_options.h"
 #include "engine/manager/manager_common.h"
+#include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
+#include "league/files/team_slots.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "records/team_record.h"
@@ -119,6 +121,13 @@ GameUpdate SituationNow() {
     u.hitsThisInning[s] = g.HitsByInning[s][Z(u.inning)];
     u.errorsThisInning[s] = g.ErrorsByInning[s][Z(u.inning)];
     u.challenges[s] = g.ChallengesLeft[s];
+    const auto& daily = league::DailyStatus();
+    for (int player = 1; player <= kRosterPlaces; ++player) {
+      u.permanentEpc[s][Z(player)] = daily.PermanentEPC[s][Z(player)];
+      u.gameEpc[s][Z(player)] = daily.GameEPC[s][Z(player)];
+      u.dailyForm[s][Z(player)] = std::clamp(daily.DailyForm[s][Z(player)], -2, 2);
+      u.outOfGame[s][Z(player)] = league::TeamLoader().OutOfGame[s][Z(player)] != 0 ? 1 : 0;
+    }
     if (const records::TeamRecord* team = TeamOfSide(side)) {
       u.city[s] = platform::Trim(team->Get(records::team::City));
       u.nickname[s] = platform::Trim(team->Get(records::team::Nickname));
@@ -208,6 +217,13 @@ void TakeSituation(const GameUpdate& u) {
     g.DoublePlaysTurned[s] = u.doublePlays[s];
     g.BattingSlot[s] = u.battingSlot[s];
     g.ChallengesLeft[s] = u.challenges[s];
+    auto& daily = league::DailyStatus();
+    for (int player = 1; player <= kRosterPlaces; ++player) {
+      daily.PermanentEPC[s][Z(player)] = u.permanentEpc[s][Z(player)];
+      daily.GameEPC[s][Z(player)] = u.gameEpc[s][Z(player)];
+      daily.DailyForm[s][Z(player)] = u.dailyForm[s][Z(player)];
+      league::TeamLoader().OutOfGame[s][Z(player)] = u.outOfGame[s][Z(player)];
+    }
     // The counts belong to the pitcher this computer holds on the mound now.
     const int pitcher = g.FieldersByPosition[s][1];
     if (pitcher >= 1 && pitcher <= kRosterPlaces) {

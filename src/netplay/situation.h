@@ -53,6 +53,8 @@ struct GameUpdate {
   PerSide<std::string> city, nickname, abbreviation;
   PerSide<std::int32_t> foreground{}, background{};
   PerSide<int> challenges{};
+  // [side][player 1..100]: the day's and the game's pitch counts, the form, out of the game.
+  PerSide<std::array<int, kRosterPlaces + 1>> permanentEpc{}, gameEpc{}, dailyForm{}, outOfGame{};
   bool operator==(const GameUpdate&) const = default;
 };
 

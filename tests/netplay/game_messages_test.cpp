@@ -68,6 +68,10 @@ GameUpdate Filled() {
   u.foreground = {0, 0x112233, -1};
   u.background = {0, 0x445566, 7};
   u.challenges = {0, 1, 2};
+  u.permanentEpc[2][100] = 300;
+  u.gameEpc[1][1] = 95;
+  u.dailyForm[2][5] = -2;
+  u.outOfGame[2][100] = 1;
   return u;
 }
 
@@ -91,6 +95,9 @@ TEST(UpdateMessage, PutsEachFieldAtItsOffset) {
       {"home nickname length word", 5273, 15},                   {"abbreviation length word", 5290, 3},
       {"home abbreviation", 5297, 'P'},                          {"visitor colour, low byte", 5300, 0x33},
       {"home challenges", 5318, 2},                              {"carrier filler", 5319, 0},
+      {"home player 100's day count, high byte", 2047 + 2 * 201 + 1, 300 >> 8},
+      {"visitor player 1's game count", 2451 + 2, 95},          {"home player 5's form, low byte", 2855 + 2 * 106, 0xfe},
+      {"home player 100 out of the game", 3259 + 199, 1},
   };
   for (const auto& c : cases) EXPECT_EQ(ByteOf(m, c.offset), c.value) << c.what;
   EXPECT_EQ(m.substr(kKeyword + 5216, 20), "New York            ") << "15 characters and 5 blanks";
