@@ -88,7 +88,7 @@ std::string PlayLogText() {
 GameUpdate SituationNow() {
   auto& g = engine::TheGame();
   GameUpdate u;
-  u.inning = std::clamp(g.Inning, 1, kUpdateInnings);
+  u.inning = std::clamp(g.Inning, 1, kUpdateLastInning);
   u.outs = std::clamp(g.Outs, 0, 3);
   u.balls = std::clamp(g.Balls, 0, 4);
   u.strikes = std::clamp(g.Strikes, 0, 3);
@@ -97,7 +97,7 @@ GameUpdate SituationNow() {
   for (int base = 1; base <= 3; ++base) u.runnerOnBase[Z(base)] = g.RunnerOnBase[Z(base)];
   for (int side = 1; side <= kSides; ++side) {
     const std::size_t s = Z(side);
-    for (int inning = 1; inning <= u.inning; ++inning) u.runsByInning[s][Z(inning)] = g.RunsByInning[s][Z(inning)];
+    for (int inning = 1; inning <= std::min(u.inning, kUpdateInnings); ++inning) u.runsByInning[s][Z(inning)] = g.RunsByInning[s][Z(inning)];
     u.battingSlot[s] = g.BattingSlot[s];
     u.pitchersUsedCount[s] = std::min(g.PitchersUsedCount[s], kUpdatePitchers);
     for (int n = 1; n <= kUpdatePitchers; ++n) u.pitchersUsed[s][Z(n)] = g.PitchersUsed[s][Z(n)];
@@ -208,7 +208,7 @@ void TakeSituation(const GameUpdate& u) {
   }
   for (int side = 1; side <= kSides; ++side) {
     const std::size_t s = Z(side);
-    for (int inning = 1; inning <= u.inning; ++inning) g.RunsByInning[s][Z(inning)] = u.runsByInning[s][Z(inning)];
+    for (int inning = 1; inning <= std::min(u.inning, kUpdateInnings); ++inning) g.RunsByInning[s][Z(inning)] = u.runsByInning[s][Z(inning)];
     g.HitsByInning[s][Z(u.inning)] = u.hitsThisInning[s];
     g.ErrorsByInning[s][Z(u.inning)] = u.errorsThisInning[s];
     g.RunsBySide[s] = u.runs[s];

@@ -147,7 +147,7 @@ Checked<GameUpdate> ReadUpdate(const Frame& frame) {
   u.strikes = Byte(p, at::kStrikes);
   u.battingSide = Byte(p, at::kBatting);
   u.fieldingSide = Byte(p, at::kFielding);
-  if (!InRange(u.inning, 1, kUpdateInnings)) return Refuse("the inning " + std::to_string(u.inning) + " is not 1 to 50");
+  if (!InRange(u.inning, 1, kUpdateLastInning)) return Refuse("the inning " + std::to_string(u.inning) + " is not 1 to 99");
   if (u.outs > 3 || u.balls > 4 || u.strikes > 3) return Refuse("the count or the outs are out of range");
   if (!InRange(u.battingSide, 1, 2) || !InRange(u.fieldingSide, 1, 2) || u.battingSide == u.fieldingSide)
     return Refuse("the batting and fielding sides are not 1 and 2");
@@ -157,7 +157,7 @@ Checked<GameUpdate> ReadUpdate(const Frame& frame) {
   }
   const auto player = [](int index) { return InRange(index, 0, kRosterPlaces); };
   for (int side = 1; side <= kSides; ++side) {
-    for (int inning = 1; inning <= u.inning; ++inning)
+    for (int inning = 1; inning <= std::min(u.inning, kUpdateInnings); ++inning)
       u.runsByInning[side][inning] = Byte(p, at::kRunsByInning + static_cast<std::size_t>((side - 1) * kUpdateInnings + inning - 1));
     u.battingSlot[side] = Byte(p, SideAt(at::kBattingSlot, side));
     if (u.battingSlot[side] > 10) return Refuse("a batting slot is past 10");

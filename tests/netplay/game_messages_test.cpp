@@ -126,7 +126,9 @@ TEST(UpdateMessage, AHostileSituationIsRefusedOrMadeHarmless) {
     std::function<bool(const GameUpdate&)> holds;
   } cases[] = {
       {"inning 0", [](std::string& m) { m[20 + 0] = 0; }, true, nullptr},
-      {"inning 51", [](std::string& m) { m[20 + 0] = 51; }, true, nullptr},
+      {"inning 100", [](std::string& m) { m[20 + 0] = 100; }, true, nullptr},
+      {"inning 60 keeps the line score to fifty", [](std::string& m) { m[20 + 0] = 60; }, false,
+       [](const GameUpdate& u) { return u.inning == 60 && u.runsByInning[1][12] == 4; }},
       {"four outs", [](std::string& m) { m[20 + 1] = 4; }, true, nullptr},
       {"both sides batting", [](std::string& m) { m[20 + 5] = 2; }, true, nullptr},
       {"batting slot 11", [](std::string& m) { m[20 + 109] = 11; }, true, nullptr},
