@@ -11,7 +11,9 @@
 #include "game/game_session.h"
 #include "game/play_options.h"
 #include "engine/manager/manager_common.h"
+#include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
+#include "league/files/team_slots.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "records/team_record.h"
@@ -86,7 +88,7 @@ std::string PlayLogText() {
 GameUpdate SituationNow() {
   auto& g = engine::TheGame();
   GameUpdate u;
-  u.inning = std::clamp(g.Inning, 1, kUpdateInnings);
+  u.inning = std::clamp(g.Inning, 1, kUpdateLastInning);
   u.outs = std::clamp(g.Outs, 0, 3);
   u.balls = std::clamp(g.Balls, 0, 4);
   u.strikes = std::clamp(g.Strikes, 0, 3);
@@ -95,7 +97,7 @@ GameUpdate SituationNow() {
   for (int base = 1; base <= 3; ++base) u.runnerOnBase[Z(base)] = g.RunnerOnBase[Z(base)];
   for (int side = 1; side <= kSides; ++side) {
     const std::size_t s = Z(side);
-    for (int inning = 1; inning <= u.inning; ++inning) u.runsByInning[s][Z(inning)] = g.RunsByInning[s][Z(inning)];
+    for (int inning = 1; inning <= std::min(u.inning, kUpdateInnings); ++inning) u.runsByInning[s][Z(inning)] = g.RunsByInning[s][Z(inning)];
     u.battingSlot[s] = g.BattingSlot[s];
     u.pitchersUsedCount[s] = std::min(g.PitchersUsedCount[s], kUpdatePitchers);
     for (int n = 1; n <= kUpdatePitchers; ++n) u.pitchersUsed[s][Z(n)] = g.PitchersUsed[s][Z(n)];
@@ -119,6 +121,13 @@ GameUpdate SituationNow() {
     u.hitsThisInning[s] = g.HitsByInning[s][Z(u.inning)];
     u.errorsThisInning[s] = g.ErrorsByInning[s][Z(u.inning)];
     u.challenges[s] = g.ChallengesLeft[s];
+    const auto& daily = league::DailyStatus();
+    for (int player = 1; player <= kRosterPlaces; ++player) {
+      u.permanentEpc[s][Z(player)] = daily.PermanentEPC[s][Z(player)];
+      u.gameEpc[s][Z(player)] = daily.GameEPC[s][Z(player)];
+      u.dailyForm[s][Z(player)] = std::clamp(daily.DailyForm[s][Z(player)], -2, 2);
+      u.outOfGame[s][Z(player)] = league::TeamLoader().OutOfGame[s][Z(player)] != 0 ? 1 : 0;
+    }
     if (const records::TeamRecord* team = TeamOfSide(side)) {
       u.city[s] = platform::Trim(team->Get(records::team::City));
       u.nickname[s] = platform::Trim(team->Get(records::team::Nickname));
@@ -169,6 +178,7 @@ PlayByPlayRecord PlayNow() {
   play.outfieldAlignment = g.OutfieldAlignment;
   play.playRoll = engine::Finder().PlayRoll;
   for (int b = 1; b <= 3; ++b) play.runnersBeforePlay[Z(b)] = g.RunnersBeforePlay[Z(b)];
+  play.basesBeforePlay = g.BasesBeforePlay;
   return play;
 }
 
@@ -198,7 +208,7 @@ void TakeSituation(const GameUpdate& u) {
   }
   for (int side = 1; side <= kSides; ++side) {
     const std::size_t s = Z(side);
-    for (int inning = 1; inning <= u.inning; ++inning) g.RunsByInning[s][Z(inning)] = u.runsByInning[s][Z(inning)];
+    for (int inning = 1; inning <= std::min(u.inning, kUpdateInnings); ++inning) g.RunsByInning[s][Z(inning)] = u.runsByInning[s][Z(inning)];
     g.HitsByInning[s][Z(u.inning)] = u.hitsThisInning[s];
     g.ErrorsByInning[s][Z(u.inning)] = u.errorsThisInning[s];
     g.RunsBySide[s] = u.runs[s];
@@ -207,6 +217,13 @@ void TakeSituation(const GameUpdate& u) {
     g.DoublePlaysTurned[s] = u.doublePlays[s];
     g.BattingSlot[s] = u.battingSlot[s];
     g.ChallengesLeft[s] = u.challenges[s];
+    auto& daily = league::DailyStatus();
+    for (int player = 1; player <= kRosterPlaces; ++player) {
+      daily.PermanentEPC[s][Z(player)] = u.permanentEpc[s][Z(player)];
+      daily.GameEPC[s][Z(player)] = u.gameEpc[s][Z(player)];
+      daily.DailyForm[s][Z(player)] = u.dailyForm[s][Z(player)];
+      league::TeamLoader().OutOfGame[s][Z(player)] = u.outOfGame[s][Z(player)];
+    }
     // The counts belong to the pitcher this computer holds on the mound now.
     const int pitcher = g.FieldersByPosition[s][1];
     if (pitcher >= 1 && pitcher <= kRosterPlaces) {
@@ -316,10 +333,9 @@ std::string CheckStartingLineup(const LineupPayload& lineup, int side) {
   const auto onClub = [side](int player) {
     return engine::tactics::OnClub(side, player) && engine::tactics::OutOfGame(side, player) == 0;
   };
-  const auto& g = engine::TheGame();
-  const int size = std::clamp(g.LineupSize[Z(side)], 9, 10);
+  // Slot 10 holds the pitcher's place beside the batting nine, with or without the DH.
   std::array<bool, kRosterPlaces + 1> batting{}, fielding{};
-  for (int slot = 1; slot <= size; ++slot) {
+  for (int slot = 1; slot <= 9; ++slot) {
     const int player = lineup.battingOrder[Z(slot)];
     if (!onClub(player)) return "batting slot " + std::to_string(slot) + " names no player of the club";
     if (batting[Z(player)]) return "a player bats twice";
@@ -331,6 +347,8 @@ std::string CheckStartingLineup(const LineupPayload& lineup, int side) {
     if (fielding[Z(player)]) return "a player plays two positions";
     fielding[Z(player)] = true;
   }
+  for (const int player : {lineup.battingOrder[10], lineup.fieldersByPosition[10]})
+    if (player != 0 && !onClub(player)) return "the tenth place names no player of the club";
   return {};
 }
 
@@ -496,7 +514,20 @@ void ClientGame::GameStart() {
   g.GameOver = "N";
   g.PlayLineCount = 0;
   shown_.clear();
-  // The lineup stands as the host set it: this manager is ready.
+  // The roster window's leaving: the starting lineup as it stands (the host
+  // set it), then this manager is ready.
+  const int side = session_.ClientSide();
+  LineupPayload lineup;
+  for (int k = 1; k <= 10; ++k) {
+    lineup.battingOrder[Z(k)] = std::clamp(g.BattingOrder[Z(side)][Z(k)], 0, kRosterPlaces);
+    lineup.slotPositions[Z(k)] = std::clamp(g.SlotPositions[Z(side)][Z(k)], 0, 10);
+    lineup.fieldersByPosition[Z(k)] = std::clamp(g.FieldersByPosition[Z(side)][Z(k)], 0, kRosterPlaces);
+  }
+  lineup.lineupSize = std::clamp(g.LineupSize[Z(side)], 1, 10);
+  lineup.sideUsesDh[Z(side)] = g.SideUsesDH[Z(side)] == "Y" ? "Y" : "N";
+  lineup.pitchersUsedCount[Z(side)] = std::clamp(g.PitchersUsedCount[Z(side)], 0, kPitchersCarried);
+  for (int n = 1; n <= kPitchersCarried; ++n) lineup.pitchersUsed[Z(side)][Z(n)] = std::clamp(g.PitchersUsed[Z(side)][Z(n)], 0, kRosterPlaces);
+  session_.Send(LineupMessage(lineup, side));
   session_.Send(ControlMessage(Keyword::Ok));
   screen_.Refresh();
 }
@@ -517,6 +548,7 @@ void ClientGame::ShowPlay(const PlayByPlayRecord& play) {
   }
   g.Balls = play.balls;
   g.Strikes = play.strikes;
+  g.BasesBeforePlay = play.basesBeforePlay;
   screen_.ShowPlay(lines);
 }
 

@@ -15,7 +15,7 @@ namespace at {
 constexpr std::size_t kCount = 0, kLines = 1, kContinuation = 2001, kPitchSpeed = 2024, kBalls = 2025, kStrikes = 2026,
                       kCues = 2027, kBatterHand = 4187, kInitialResult = 4189, kResult = 4219, kRunners = 4253,
                       kPlayRoll = 5573, kBases = 5536, kPitchingMode = 5592, kStealOn = 5602, kRelay = 5614,
-                      kOutfield = 5848, kInfield = 5863, kBlanks = 6072, kRunnersBefore = 6126;
+                      kOutfield = 5848, kInfield = 5863, kBasesBefore = 5982, kBlanks = 6072, kRunnersBefore = 6126;
 }  // namespace at
 
 constexpr std::string_view kPitchingModes[] = {"", "NORMAL", "AGGRESSIVE", "AROUND", "PICKOFF", "PITCHOUT"};
@@ -48,6 +48,8 @@ std::string PlayByPlayMessage(const PlayByPlayRecord& play) {
   PutByte(image, at::kRelay, play.relayFielder);
   PutText(image, at::kOutfield, play.outfieldAlignment, 15);
   PutText(image, at::kInfield, play.infieldAlignment, 15);
+  // The bases before the play ride in the host's reserved field beside the pinch runner's.
+  PutText(image, at::kBasesBefore, play.basesBeforePlay, 3);
   PutText(image, at::kBlanks, "", 5);
   for (std::size_t b = 1; b <= 3; ++b) PutByte(image, at::kRunnersBefore + b - 1, play.runnersBeforePlay[b]);
   return RecordFrame(Keyword::PlayByPlay, {{image, kPlayByPlayCarrier}});
@@ -93,6 +95,8 @@ Checked<PlayByPlayRecord> ReadPlayByPlay(const Frame& frame) {
     const int runner = Byte(p, at::kRunnersBefore + b - 1);
     play.runnersBeforePlay[b] = runner <= kRosterPlaces ? runner : 0;
   }
+  play.basesBeforePlay = Plain(p.substr(at::kBasesBefore, 3));
+  if (play.basesBeforePlay.find_first_not_of("123") != std::string::npos) return Refuse("the bases before the play are not digits 1 to 3");
   play.relayFielder = 0;  // worked out on this computer
   return {play, {}};
 }

@@ -31,6 +31,7 @@ struct PlayByPlayRecord {
   std::string infieldAlignment, outfieldAlignment;
   double playRoll = 0;
   std::array<int, 4> runnersBeforePlay{};         // bases 1 to 3
+  std::string basesBeforePlay;                    // the occupied bases before the play ("", "13" ...)
   int relayFielder = 0;                           // the client works out its own
   bool operator==(const PlayByPlayRecord&) const = default;
 };

@@ -198,7 +198,7 @@ std::string SetUpStore::TakeGameData(const Frame& frame) {
   g.PlayCallTurn = "DEFENSE";
   g.GameUnderway = "N";
   g.UseDH = Plain(p.substr(4, 1));
-  g.Inning = std::max(1, std::min(Byte(p, 11), kUpdateInnings));
+  g.Inning = std::max(1, std::min(Byte(p, 11), kUpdateLastInning));
   g.Outs = std::min(Byte(p, 12), 3);
   g.BattingSide = Byte(p, 364);
   g.FieldingSide = Byte(p, 365);

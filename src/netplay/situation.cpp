@@ -1,5 +1,7 @@
 #include "netplay/situation.h"
 
+#include <algorithm>
+
 #include "netplay/image_fields.h"
 
 namespace halvar::netplay {
@@ -16,7 +18,8 @@ constexpr std::size_t kInning = 0, kOuts = 1, kBalls = 2, kStrikes = 3, kBatting
                       kFielders = 1834, kBlanks = 1854, kPrecipitation = 1862, kTemperature = 1874, kWindDirection = 1876,
                       kWindSpeed = 1896, kBullpen = 2041, kClock = 2042, kPitchCounts = 2046, kPlayLogCount = 3696,
                       kPlayLog = 3698, kPark = 4969, kAppearancesThisInning = 5210, kErrorsThisInning = 5212,
-                      kHitsThisInning = 5214, kCity = 5216, kNicknames = 5256;
+                      kHitsThisInning = 5214, kCity = 5216, kNicknames = 5256, kPermanentEpc = 2047, kGameEpc = 2451,
+                      kDailyForm = 2855, kOutOfGame = 3259;
 }  // namespace at
 
 constexpr int kPitchersOnWire = 99;
@@ -100,6 +103,13 @@ std::string UpdateMessage(const GameUpdate& u) {
     PutByte(image, SideAt(at::kErrorsThisInning, side), u.errorsThisInning[side]);
     PutByte(image, SideAt(at::kHitsThisInning, side), u.hitsThisInning[side]);
     PutText(image, SideAt(at::kCity, side, 20), platform::FixedText(u.city[side], 15), 20);
+    for (int player = 1; player <= kRosterPlaces; ++player) {
+      const std::size_t k = static_cast<std::size_t>(2 * ((side - 1) * 101 + player));
+      PutInteger(image, at::kPermanentEpc + k, u.permanentEpc[side][player]);
+      PutInteger(image, at::kGameEpc + k, u.gameEpc[side][player]);
+      PutInteger(image, at::kDailyForm + k, u.dailyForm[side][player]);
+      PutByte(image, at::kOutOfGame + static_cast<std::size_t>((side - 1) * 100 + player - 1), u.outOfGame[side][player]);
+    }
   }
   PutText(image, at::kInjury, u.injuryNotes, 20);
   PutText(image, at::kEjection, u.ejectionNotes, 20);
@@ -137,7 +147,7 @@ Checked<GameUpdate> ReadUpdate(const Frame& frame) {
   u.strikes = Byte(p, at::kStrikes);
   u.battingSide = Byte(p, at::kBatting);
   u.fieldingSide = Byte(p, at::kFielding);
-  if (!InRange(u.inning, 1, kUpdateInnings)) return Refuse("the inning " + std::to_string(u.inning) + " is not 1 to 50");
+  if (!InRange(u.inning, 1, kUpdateLastInning)) return Refuse("the inning " + std::to_string(u.inning) + " is not 1 to 99");
   if (u.outs > 3 || u.balls > 4 || u.strikes > 3) return Refuse("the count or the outs are out of range");
   if (!InRange(u.battingSide, 1, 2) || !InRange(u.fieldingSide, 1, 2) || u.battingSide == u.fieldingSide)
     return Refuse("the batting and fielding sides are not 1 and 2");
@@ -147,7 +157,7 @@ Checked<GameUpdate> ReadUpdate(const Frame& frame) {
   }
   const auto player = [](int index) { return InRange(index, 0, kRosterPlaces); };
   for (int side = 1; side <= kSides; ++side) {
-    for (int inning = 1; inning <= u.inning; ++inning)
+    for (int inning = 1; inning <= std::min(u.inning, kUpdateInnings); ++inning)
       u.runsByInning[side][inning] = Byte(p, at::kRunsByInning + static_cast<std::size_t>((side - 1) * kUpdateInnings + inning - 1));
     u.battingSlot[side] = Byte(p, SideAt(at::kBattingSlot, side));
     if (u.battingSlot[side] > 10) return Refuse("a batting slot is past 10");
@@ -179,6 +189,13 @@ Checked<GameUpdate> ReadUpdate(const Frame& frame) {
     u.errorsThisInning[side] = Byte(p, SideAt(at::kErrorsThisInning, side));
     u.hitsThisInning[side] = Byte(p, SideAt(at::kHitsThisInning, side));
     u.city[side] = Plain(p.substr(SideAt(at::kCity, side, 20), 15));
+    for (int player = 1; player <= kRosterPlaces; ++player) {
+      const std::size_t k = static_cast<std::size_t>(2 * ((side - 1) * 101 + player));
+      u.permanentEpc[side][player] = Integer(p, at::kPermanentEpc + k);
+      u.gameEpc[side][player] = Integer(p, at::kGameEpc + k);
+      u.dailyForm[side][player] = std::clamp(Integer(p, at::kDailyForm + k), -2, 2);
+      u.outOfGame[side][player] = Byte(p, at::kOutOfGame + static_cast<std::size_t>((side - 1) * 100 + player - 1)) != 0 ? 1 : 0;
+    }
   }
   const std::string over = Raw(p, at::kGameOver, 1);
   if (over != "Y" && over != "N") return Refuse("the game-over mark is not Y or N");

@@ -12,6 +12,9 @@
 namespace halvar::netplay {
 
 inline constexpr int kUpdateInnings = 50;        // line-score room a side
+// The innings a game may run to: past the line score's room the inning still
+// travels, the line score keeps its first fifty.
+inline constexpr int kUpdateLastInning = 99;
 inline constexpr int kUpdatePitchers = 30;       // pitchers used a side this program keeps
 inline constexpr std::size_t kUpdateImage = 5319;
 inline constexpr std::size_t kUpdateCarrier = 6300;
@@ -53,6 +56,8 @@ struct GameUpdate {
   PerSide<std::string> city, nickname, abbreviation;
   PerSide<std::int32_t> foreground{}, background{};
   PerSide<int> challenges{};
+  // [side][player 1..100]: the day's and the game's pitch counts, the form, out of the game.
+  PerSide<std::array<int, kRosterPlaces + 1>> permanentEpc{}, gameEpc{}, dailyForm{}, outOfGame{};
   bool operator==(const GameUpdate&) const = default;
 };
 

@@ -68,6 +68,10 @@ GameUpdate Filled() {
   u.foreground = {0, 0x112233, -1};
   u.background = {0, 0x445566, 7};
   u.challenges = {0, 1, 2};
+  u.permanentEpc[2][100] = 300;
+  u.gameEpc[1][1] = 95;
+  u.dailyForm[2][5] = -2;
+  u.outOfGame[2][100] = 1;
   return u;
 }
 
@@ -91,6 +95,9 @@ TEST(UpdateMessage, PutsEachFieldAtItsOffset) {
       {"home nickname length word", 5273, 15},                   {"abbreviation length word", 5290, 3},
       {"home abbreviation", 5297, 'P'},                          {"visitor colour, low byte", 5300, 0x33},
       {"home challenges", 5318, 2},                              {"carrier filler", 5319, 0},
+      {"home player 100's day count, high byte", 2047 + 2 * 201 + 1, 300 >> 8},
+      {"visitor player 1's game count", 2451 + 2, 95},          {"home player 5's form, low byte", 2855 + 2 * 106, 0xfe},
+      {"home player 100 out of the game", 3259 + 199, 1},
   };
   for (const auto& c : cases) EXPECT_EQ(ByteOf(m, c.offset), c.value) << c.what;
   EXPECT_EQ(m.substr(kKeyword + 5216, 20), "New York            ") << "15 characters and 5 blanks";
@@ -119,7 +126,9 @@ TEST(UpdateMessage, AHostileSituationIsRefusedOrMadeHarmless) {
     std::function<bool(const GameUpdate&)> holds;
   } cases[] = {
       {"inning 0", [](std::string& m) { m[20 + 0] = 0; }, true, nullptr},
-      {"inning 51", [](std::string& m) { m[20 + 0] = 51; }, true, nullptr},
+      {"inning 100", [](std::string& m) { m[20 + 0] = 100; }, true, nullptr},
+      {"inning 60 keeps the line score to fifty", [](std::string& m) { m[20 + 0] = 60; }, false,
+       [](const GameUpdate& u) { return u.inning == 60 && u.runsByInning[1][12] == 4; }},
       {"four outs", [](std::string& m) { m[20 + 1] = 4; }, true, nullptr},
       {"both sides batting", [](std::string& m) { m[20 + 5] = 2; }, true, nullptr},
       {"batting slot 11", [](std::string& m) { m[20 + 109] = 11; }, true, nullptr},
@@ -165,6 +174,7 @@ TEST(PlayByPlayMessage, CutsThePlayToWhatTheClientShows) {
   play.relayFielder = 6;
   play.pitchingMode = "PITCHOUT";
   play.playRoll = 412.6;
+  play.basesBeforePlay = "13";
   const std::string m = PlayByPlayMessage(play);
   ASSERT_EQ(m.size(), 6980u);
   EXPECT_EQ(ByteOf(m, 0), 40);
@@ -181,6 +191,8 @@ TEST(PlayByPlayMessage, CutsThePlayToWhatTheClientShows) {
   EXPECT_EQ(read.value->relayFielder, 0) << "the client works out its own relay man";
   EXPECT_EQ(read.value->playRoll, 413);
   EXPECT_EQ(read.value->result, "S");
+  EXPECT_EQ(m.substr(kKeyword + 5982, 3), "13 ");
+  EXPECT_EQ(read.value->basesBeforePlay, "13");
 }
 
 TEST(PlayByPlayMessage, RefusesWhatThisProgramCannotShow) {
@@ -194,6 +206,7 @@ TEST(PlayByPlayMessage, RefusesWhatThisProgramCannotShow) {
       {"a batter's hand of 9", 4187, "\x09"},
       {"bases of letters", 5536, "abc"},
       {"a pitching mode nobody knows", 5592, "SPITBALL  "},
+      {"bases before the play of letters", 5982, "x/y"},
   };
   for (const auto& c : cases) {
     std::string m = PlayByPlayMessage({});

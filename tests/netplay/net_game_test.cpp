@@ -105,6 +105,16 @@ class HostGameTest : public ::testing::Test {
   testing::SeasonGame season_;
 };
 
+TEST(HostGameCaller, NobodyCallingInTimeEndsTheWait) {
+  ScriptedClient nobody;
+  HostGame host(nobody, nobody);
+  std::string why;
+  EXPECT_FALSE(host.AwaitCaller(why));
+  EXPECT_NE(why.find(std::string(Limit(Wait::Caller).what)), std::string::npos) << why;
+  EXPECT_GE(nobody.Now(), Limit(Wait::Caller).limit);
+  EXPECT_TRUE(host.Session().Ended());
+}
+
 TEST_F(HostGameTest, AnAnsweringClientPlaysTheGameWithTheHost) {
   ScriptedClient client;
   HostGame host(client, client);

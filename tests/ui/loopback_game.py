@@ -92,8 +92,8 @@ if host.returncode != 0 or client.returncode != 0:
     fail("exit codes %d and %d" % (host.returncode, client.returncode))
 if "The link ended during the game" in host_out:
     fail("the link did not last the game")
-if "refused" in client.stderr:
-    fail("the client refused a message of the host")
+if "refused" in client.stderr or "refused" in host_err:
+    fail("a program refused a message of the other")
 host_game, client_game = game_part(first + host_out), game_part(client.stdout)
 if host_game != client_game:
     fail("the two programs saw different games")

@@ -20,6 +20,8 @@
 
 #include "engine/core/game_state.h"
 #include "engine/pitch/headless_game.h"
+#include "game/play_show.h"
+#include "records/game_setup_record.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "netplay/net_game.h"
@@ -131,9 +133,26 @@ class ClientGameView : public QWidget, public np::ClientScreen {
       if (k < calls.size()) buttons_[k]->setText(QString::fromStdString(calls[k]));
     }
   }
+  // Lines one by one with the preference's pause between them, as the game
+  // screen's presenter shows a play; all at once when nobody watches.
+  void SetPaced(bool paced) { paced_ = paced; }
   void ShowPlay(const std::vector<std::string>& lines) override {
-    play_ = lines;
-    Refresh();
+    if (!paced_ || !isVisible()) {
+      play_ = lines;
+      return Refresh();
+    }
+    game::PauseSettings settings;
+    settings.playSpeed = league::League().setup.GameSetup.Get(records::game_setup::PlaySpeed);
+    const int pause = game::PauseMillis(settings);
+    play_.clear();
+    for (const std::string& line : lines) {
+      play_.push_back(line);
+      Refresh();
+      if (pause <= 0) continue;
+      QEventLoop wait;
+      QTimer::singleShot(pause, &wait, &QEventLoop::quit);
+      wait.exec(QEventLoop::ExcludeUserInputEvents);
+    }
   }
   void Refresh() override {
     update();
@@ -197,6 +216,7 @@ class ClientGameView : public QWidget, public np::ClientScreen {
  private:
   std::vector<std::string> play_;
   const std::vector<std::string>* log_ = nullptr;
+  bool paced_ = false;
   std::array<QPushButton*, 8> buttons_{};
   std::function<void(const std::string&)> call_;
 };
@@ -225,6 +245,7 @@ int RunHostGame(const HostGameRequest& request) {
   std::fflush(stdout);
   const std::string problem = host.Play(request.visitor, request.home, request.clientSide);
   const std::string note = host.LinkNote();
+  for (const std::string& refused : host.Refusals()) std::fprintf(stderr, "halvar: refused: %s\n", Out(refused).c_str());
   if (!problem.empty()) {
     std::fprintf(stderr, "halvar: %s\n", Out(problem).c_str());
     return 1;
@@ -259,6 +280,7 @@ int RunJoinGame(const JoinGameRequest& request) {
   view.SetLog(&client.PlayByPlay());
   view.SetCaller([&client](const std::string& call) { client.Call(call); });
   events.game = &client;
+  view.SetPaced(!request.automatic);
   if (!request.automatic) view.show();
   client.Session().Connecting(pump.Now());
   if (!socket.Connect(address.host, address.port, error)) {
