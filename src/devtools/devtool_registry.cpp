@@ -112,7 +112,7 @@ const std::vector<Devtool>& Devtools() {
        "Correct player YEAR and LEAGUE (Player year should be one higher than team)", kFeedsFrame, feeds::CorrectPlayerYearTool},
       {"ratings-import", "Import Ratings From Previous Season", kFeedsFrame, feeds::RatingsImportTool},
       {"transactions-text", "Transactions.txt", kFeedsFrame, feeds::TransactionsTextTool},
-      {"old-season-transactions", "Old Season Transaction Import", kFeedsFrame, nullptr},
+      {"old-season-transactions", "Old Season Transaction Import", kFeedsFrame, feeds::OldSeasonTransactionsTool},
       {"provider-transactions", "Stats Inc Transactions", kFeedsFrame, nullptr},
       {"transactions-check", "Transactions Check Command", kFeedsFrame, feeds::TransactionsCheckTool},
       {"provider-schedule", "Build Sked From Stats Daily Lineups - Use This Before Daily Lineups!", kFeedsFrame,

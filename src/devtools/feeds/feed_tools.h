@@ -6,6 +6,7 @@
 #include "devtools/feeds/daily_lineup_store.h"
 #include "devtools/feeds/lineup_text.h"
 #include "devtools/feeds/new_season.h"
+#include "devtools/feeds/old_transactions.h"
 #include "devtools/feeds/projection.h"
 #include "devtools/feeds/provider_lineups.h"
 #include "devtools/feeds/provider_season.h"
