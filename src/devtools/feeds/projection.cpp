@@ -21,6 +21,7 @@
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "records/extra_player_record.h"
 #include "records/team_record.h"
 
 namespace halvar::devtools::feeds {
@@ -38,6 +39,13 @@ constexpr bl::Integer kShareA[] = {bl::AtBats, bl::Strikeouts};
 constexpr bl::Byte kShareAByte[] = {bl::SacrificeHits, bl::SacrificeFlies, bl::HitByPitch};
 constexpr bl::Integer kShareH[] = {bl::Hits, bl::RunsBattedIn, bl::Walks};
 constexpr bl::Byte kShareHByte[] = {bl::Doubles, bl::Triples, bl::HomeRuns};
+
+// The extra record's height and weight, as the loader and the card read them.
+constexpr records::player_extra::Byte kHeightFeet{4510};
+constexpr records::player_extra::Byte kHeightInches{4511};
+constexpr records::player_extra::Integer kWeight{4512};
+static_assert(kHeightFeet.offset == records::player_extra::RatingsEditBytes.offset &&
+              kWeight.offset == records::player_extra::RatingsEditValue.offset);
 
 double Clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 
@@ -206,6 +214,23 @@ bool UpdateProjectedPlayers(std::string* problem) {
   league::GenerateDefaultSBJumpRatings();
   for (int n = 1; n <= rules.DatabasePlayerCount; ++n)
     if (!WritePlayerRecord(n, problem)) return false;
+  // Height and weight cleared in the extra records (the file grows to the player count).
+  const auto extras = league::leaguefile::InLeagueFolder(records::player_extra::kFileName);
+  platform::RecordFile f(extras.host, records::PlayerExtraRecord::kRecordLength);
+  records::PlayerExtraRecord x;
+  for (int n = 1; n <= rules.DatabasePlayerCount; ++n) {
+    if (!f.Read(n, x.span())) {
+      if (problem) *problem = extras.windowsPath + " could not be read at record " + std::to_string(n) + ".";
+      return false;
+    }
+    x.Set(kHeightFeet, 0);
+    x.Set(kHeightInches, 0);
+    x.Set(kWeight, 0);
+    if (!f.Write(n, x.span())) {
+      if (problem) *problem = extras.windowsPath + " could not be written at record " + std::to_string(n) + ".";
+      return false;
+    }
+  }
   return true;
 }
 

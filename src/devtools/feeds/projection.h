@@ -30,8 +30,9 @@ void BlendPlayer(records::PlayerRecord& place, const records::PlayerRecord& matc
 // One player made ready for a projected season (the first two passes of the
 // update, before the ratings).
 void ProjectPlayer(records::PlayerRecord& p);
-// Every record of the player file through ProjectPlayer, the ratings and back;
-// false with `problem` when the file cannot be read or written.
+// Every record of the player file through ProjectPlayer, the ratings and back,
+// and height and weight cleared in the extra records; false with `problem`
+// when a file cannot be read or written.
 bool UpdateProjectedPlayers(std::string* problem);
 
 int ProjectionSetupTool(const DevtoolSettings&, DevtoolOutput& out);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "devtools/feeds/feeds_fixture.h"
+#include "records/extra_player_record.h"
 
 namespace halvar::devtools::feeds {
 namespace {
@@ -105,6 +106,7 @@ TEST(ProjectionBlend, WeightsByPlayingTimeAndTheBlend) {
 
 TEST(ProjectionSetup, BlendsWithTheSeasonsBesideAndNamesAMissingOne) {
   FixtureLeague fixture;
+  fixture.Extra(3).span()[4510] = 6;  // height 6 feet, cleared by the update
   test::WriteLeague(fixture);
   // Last season (1990) has Pellow with half the at bats and someone of another hand.
   records::PlayerRecord pellow = FixtureLeague::ReadRecord<records::PlayerRecord>("BBPLAYER", 3);
@@ -121,6 +123,7 @@ TEST(ProjectionSetup, BlendsWithTheSeasonsBesideAndNamesAMissingOne) {
   test::WriteAt(SeasonFolderOf(folder, 1990) + "\\BBPLAYER", bytes);
   test::WriteAt(SeasonFolderOf(folder, 1988) + "\\BBPLAYER", "");
   const int age = FixtureLeague::ReadRecord<records::PlayerRecord>("BBPLAYER", 3).Get(pr::Age);
+  ASSERT_EQ(FixtureLeague::ReadRecord<records::PlayerExtraRecord>("BBPLAYER2", 3).span()[4510], 6);
   test::RecordingOutput out;
   ASSERT_EQ(ProjectionSetupTool({}, out), 0) << out.Last();
   EXPECT_EQ(out.Last().rfind("Three Year Weighted Projection Complete!\r", 0), 0u) << out.Last();
@@ -133,6 +136,7 @@ TEST(ProjectionSetup, BlendsWithTheSeasonsBesideAndNamesAMissingOne) {
   EXPECT_EQ(p.Get(pr::Year), 1991);
   EXPECT_EQ(p.Get(pr::Age), age + 1);
   EXPECT_FALSE(platform::FileExists(platform::HostPath(SeasonFolderOf(folder, 1989) + "\\BBPLAYER")));
+  EXPECT_EQ(FixtureLeague::ReadRecord<records::PlayerExtraRecord>("BBPLAYER2", 3).span()[4510], 0);
 }
 
 }  // namespace
