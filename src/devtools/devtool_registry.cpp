@@ -122,8 +122,8 @@ const std::vector<Devtool>& Devtools() {
       {"spring-training", "Spring Training Adjustments, new teams, create guys, generate report", kFeedsFrame,
        nullptr},
       {"check-dates", "Check For Guys With Fishy Dates", kFeedsFrame, feeds::CheckDatesTool},
-      {"salary-height-weight", "Import STATS Salary, Height, Weight (XML)", kFeedsFrame, nullptr},
-      {"player-spreadsheet", "Import Player Spreadsheet TEST", kFeedsFrame, nullptr},
+      {"salary-height-weight", "Import STATS Salary, Height, Weight (XML)", kFeedsFrame, feeds::SalaryHeightWeightTool},
+      {"player-spreadsheet", "Import Player Spreadsheet TEST", kFeedsFrame, feeds::PlayerSpreadsheetTool},
       {"reregister-player-ids", "Re-Register Player Id To Match The Team", kFeedsFrame, feeds::ReRegisterPlayerIdsTool},
   };
   return tools;
