@@ -113,7 +113,7 @@ const std::vector<Devtool>& Devtools() {
       {"ratings-import", "Import Ratings From Previous Season", kFeedsFrame, feeds::RatingsImportTool},
       {"transactions-text", "Transactions.txt", kFeedsFrame, feeds::TransactionsTextTool},
       {"old-season-transactions", "Old Season Transaction Import", kFeedsFrame, feeds::OldSeasonTransactionsTool},
-      {"provider-transactions", "Stats Inc Transactions", kFeedsFrame, nullptr},
+      {"provider-transactions", "Stats Inc Transactions", kFeedsFrame, feeds::ProviderTransactionsTool},
       {"transactions-check", "Transactions Check Command", kFeedsFrame, feeds::TransactionsCheckTool},
       {"provider-schedule", "Build Sked From Stats Daily Lineups - Use This Before Daily Lineups!", kFeedsFrame,
        feeds::ProviderScheduleTool},

@@ -10,6 +10,7 @@
 #include "devtools/feeds/projection.h"
 #include "devtools/feeds/provider_lineups.h"
 #include "devtools/feeds/provider_season.h"
+#include "devtools/feeds/provider_transactions.h"
 #include "devtools/feeds/salary_import.h"
 #include "devtools/feeds/saved_lineup_tools.h"
 #include "devtools/feeds/transactions_check.h"
