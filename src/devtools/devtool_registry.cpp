@@ -120,7 +120,7 @@ const std::vector<Devtool>& Devtools() {
       {"provider-daily-lineups", "LOAD DAILYS - \"lineups_mlb.csv\"", kFeedsFrame, feeds::ProviderDailyLineupsTool},
       {"provider-season", "StatsIncConvertCommand - \"marnpelk_mlb.csv\"", kFeedsFrame, feeds::ProviderSeasonTool},
       {"spring-training", "Spring Training Adjustments, new teams, create guys, generate report", kFeedsFrame,
-       nullptr},
+       feeds::SpringTrainingTool},
       {"check-dates", "Check For Guys With Fishy Dates", kFeedsFrame, feeds::CheckDatesTool},
       {"salary-height-weight", "Import STATS Salary, Height, Weight (XML)", kFeedsFrame, feeds::SalaryHeightWeightTool},
       {"player-spreadsheet", "Import Player Spreadsheet TEST", kFeedsFrame, feeds::PlayerSpreadsheetTool},

@@ -13,5 +13,6 @@
 #include "devtools/feeds/provider_transactions.h"
 #include "devtools/feeds/salary_import.h"
 #include "devtools/feeds/saved_lineup_tools.h"
+#include "devtools/feeds/spring_training.h"
 #include "devtools/feeds/transactions_check.h"
 #include "devtools/feeds/transactions_text.h"
