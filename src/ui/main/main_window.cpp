@@ -16,7 +16,9 @@
 #include "ui/netplay/internet_menu.h"
 #include "ui/devtools/tool_window.h"
 #include "devtools/tool_window.h"
+#include "devtools/feeds/salary_import.h"
 #include "devtools/feeds/saved_lineup_tools.h"
+#include "ui/editors/spreadsheet_import_window.h"
 #include "ui/schedule/developer_scheduler_window.h"
 #include "devtools/imports/schedule_builders.h"
 #include "ui/schedule/computer_scheduler_window.h"
@@ -479,6 +481,10 @@ void MainWindow::BuildMenus() {
   halvar::devtools::feeds::SetOlderSchedulerOpener([] {
     DeveloperSchedulerWindow scheduler(QApplication::activeWindow());
     scheduler.exec();
+  });
+  halvar::devtools::feeds::SetSpreadsheetImportOpener([] {
+    editors::SpreadsheetImportWindow spreadsheet(QApplication::activeWindow());
+    spreadsheet.exec();
   });
 }
 

@@ -1,0 +1,87 @@
+#include "devtools/feeds/salary_import.h"
+
+#include <gtest/gtest.h>
+
+#include "devtools/feeds/feeds_fixture.h"
+#include "records/extra_player_record.h"
+
+namespace halvar::devtools::feeds {
+namespace {
+
+namespace px = records::player_extra;
+using halvar::testing::FixtureLeague;
+
+std::string Line(int fields, std::vector<std::pair<int, std::string>> set) {
+  std::vector<std::string> f(static_cast<std::size_t>(fields), "x");
+  for (const auto& [c, v] : set) f[static_cast<std::size_t>(c - 1)] = v;
+  std::string line;
+  for (const auto& v : f) line += v + ",";
+  line.back() = '\n';
+  return line;
+}
+std::string Salary(const std::string& first, const std::string& last, const std::string& club, const std::string& pay) {
+  return Line(kSalaryFields, {{19, first}, {20, last}, {27, club}, {35, pay}});
+}
+std::string Roster(const std::string& first, const std::string& last, const std::string& club, const std::string& height,
+                   const std::string& weight) {
+  return Line(kProviderRosterFields, {{29, first}, {30, last}, {27, club}, {55, height}, {57, weight}});
+}
+
+class SalaryImportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fixture.Extra(7).Set(px::Salary, 999);  // named in neither list: cleared
+    test::WriteLeague(fixture);
+  }
+  int Run(const std::string& salaries, const std::string& roster) {
+    test::WriteAt("c:\\STATS-XML\\MLB-Salary-1990.csv", salaries);
+    test::WriteAt("c:\\STATS-XML\\MLB-Rosters-1990.csv", roster);
+    return SalaryHeightWeightTool(settings, out);
+  }
+  records::PlayerExtraRecord Extra(int n) { return FixtureLeague::ReadRecord<records::PlayerExtraRecord>("BBPLAYER2", n); }
+  FixtureLeague fixture;
+  DevtoolSettings settings;
+  test::RecordingOutput out;
+};
+
+TEST_F(SalaryImportTest, ExactNamesThenThreeLettersAndTheCity) {
+  ASSERT_EQ(Run(Salary(" orrin ", "PELLOW", "xxx", "100000") + Salary("Orrin", "Pellow", "xxx", "250000") +
+                    Salary("Delm", "Varsh Jr.", "Harrowgate", "400000") + Salary("Delm", "Varsh Jr.", "Pell River", "7"),
+                Roster("Orrin", "Pellow", "x", "74", "201") + Roster("Orrin", "Pellow", "x", "72", "190.4")),
+            0)
+      << out.Last();
+  EXPECT_EQ(out.Last(), "Done!");
+  EXPECT_EQ(Extra(3).Get(px::Salary), 250000);  // the later row
+  EXPECT_EQ(Extra(4).Get(px::Salary), 400000);  // by three letters and the club's city
+  EXPECT_EQ(Extra(3).span()[4510], 6);
+  EXPECT_EQ(Extra(3).span()[4511], 0);
+  EXPECT_EQ(Extra(7).Get(px::Salary), 0);
+}
+
+TEST_F(SalaryImportTest, AMalformedListIsRefusedWholeAndNothingChanges) {
+  const std::string good = Salary("Orrin", "Pellow", "x", "1");
+  const std::string roster = Roster("Orrin", "Pellow", "x", "74", "201");
+  std::string many;
+  for (int i = 0; i <= kProviderListRows; ++i) many += good;
+  const struct {
+    const char* name;
+    std::string salaries, roster;
+    const char* said;
+  } cases[] = {
+      {"short line", good + Line(34, {}), roster, "line 2: 34 fields where 35 belong"},
+      {"extra field", Line(36, {}), roster, "line 1: 36 fields where 35 belong"},
+      {"text in a number", Salary("Orrin", "Pellow", "x", "lots"), roster, "field 35 (salary): \"lots\" is not a number"},
+      {"256 in a byte", good, Roster("Orrin", "Pellow", "x", "256", "201"), "field 55 (height): 256 is beyond a byte"},
+      {"too many rows", many, roster, "more than 2500 rows"},
+  };
+  const auto before = test::LeagueFiles();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Run(c.salaries, c.roster), 1);
+    EXPECT_NE(out.Last().find(c.said), std::string::npos) << out.Last();
+    EXPECT_EQ(test::Differing(test::LeagueFiles(), before), std::vector<std::string>{});
+  }
+}
+
+}  // namespace
+}  // namespace halvar::devtools::feeds
