@@ -10,6 +10,7 @@
 #include "league/files/game_session.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
+#include "league/files/schedule.h"
 #include "league/files/team_slots.h"
 #include "league/loader/team_loader.h"
 #include "league/loader/team_saver.h"
@@ -18,6 +19,7 @@
 #include "platform/paths.h"
 #include "records/league_rules_record.h"
 #include "records/player_record.h"
+#include "records/schedule_game_record.h"
 #include "records/won_lost_record.h"
 #include "season/posting/league_leaders.h"
 #include "season/posting/record_checks.h"
@@ -46,7 +48,7 @@ constexpr std::size_t kRuns = 2, kHits = 104, kErrors = 106, kLeftOnBase = 108, 
                       kPlayedAsDh = 26272, kExtendedMark = 26324, kDefensiveOuts = 26325, kOutOfZone = 26775,
                       kCatcherPlays = 27675, kHomeRunsRobbed = 27775, kOutfieldCountsB = 27925, kLobByLine = 28771,
                       kStarterHands = 29437, kPlayoffGame = 29873, kBallsByPitcher = 29876, kGwrbiPlayer = 29917,
-                      kPlayerOfTheGame = 29918;
+                      kPlayerOfTheGame = 29918, kScheduleIndex = 156;
 // Box header (record 2).
 constexpr std::size_t kInherited = 26345, kInheritedScored = 26395, kStartersMark = 26445, kStarters = 26446,
                       kInjuryCount = 26466, kInjuryLines = 26467, kPoorPlays = 26895, kSupportOuts = 27345,
@@ -827,7 +829,13 @@ void FinishSide(Posting& g, int side) {
     if (hand == 'R') AddInt(m, won ? kMWinsVsRight : kMLossesVsRight, 1);
     if (std::abs(runs - allowed) == 1) AddByte(m, won ? kMOneRunWins : kMOneRunLosses, 1);
     // The regulation length comes from the league's rules, never from a game set up here before.
-    const int ruled = league::League().rules.LeagueRules.Get(records::league_rules::Inning);
+    const auto& rules = league::League().rules.LeagueRules;
+    int ruled = rules.Get(records::league_rules::Inning);
+    const int k = g.SI(kScheduleIndex);
+    const auto& sched = std::as_const(league::League().schedule);
+    if (k >= 1 && k <= sched.GamesInTable() &&
+        sched.ScheduleTable[static_cast<std::size_t>(k)].Get(records::schedule_game::GameOfDay) == 2)
+      ruled = rules.Get(records::league_rules::InningListDoubleHeader);
     const int scheduled = ruled > 0 ? ruled : 9;
     if (g.SB(kInning) > scheduled) AddByte(m, won ? kMExtraWins : kMExtraLosses, 1);
   }

@@ -202,8 +202,12 @@ TEST_F(GameImport, AWriteFailedAnywhereLeavesTheLeagueBeforeOrAfterTheWholeFile)
     Write("Day one.BBX", exchange_);
     platform::ResetDiskWriteCount();
     platform::FailDiskWrite(n, true);
-    ImportExchangeFile(file);
+    const std::string opened = Standings();
+    const FileImport tried = ImportExchangeFile(file);
     platform::FailDiskWrite(0);
+    if (!tried.committed) {
+      EXPECT_EQ(Standings(), opened) << "write " << n << ": the tables kept games not in the files";
+    }
     // What the next run finds: a journal left is finished first.
     platform::ReplayFileJournal(league::PostingJournalPath());
     platform::CloseFileJournal();
