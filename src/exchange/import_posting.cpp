@@ -148,6 +148,12 @@ struct Posting {
   std::array<std::array<bool, kPlaces + 1>, 3> posted{};
 
   const std::uint8_t* S(std::size_t at) const { return s.bytes.data() + at; }
+  // A header field past the manager kinds, wherever their lengths put it.
+  std::uint8_t& H(std::size_t at) {
+    const auto moved = static_cast<std::ptrdiff_t>(at) + (at >= records::box_header::kTailStart ? h.TailShift() : 0);
+    if (moved < 0 || static_cast<std::size_t>(moved) >= h.bytes.size()) throw std::out_of_range("box header offset");
+    return h.bytes[static_cast<std::size_t>(moved)];
+  }
   int SB(std::size_t at) const { return s.bytes[at]; }
   int SI(std::size_t at) const { return Int(s, at); }
   int Date() const { return month * 100 + day; }
@@ -292,9 +298,9 @@ bool PostLine(Posting& g, int side, int line, int place) {
   const int pitches = g.SI(kPitchesByLine + 2 * sl);
   if (pitches < 300 && Int(x, kExtraPitches) < 10000) AddInt(x, kExtraPitches, pitches);
   // 7. Starters by position.
-  if (g.h.bytes[kStartersMark] == 123) {
+  if (g.H(kStartersMark) == 123) {
     for (int slot = 1; slot <= 10; ++slot) {
-      if (g.h.bytes[kStarters + static_cast<std::size_t>((side - 1) * 10 + slot - 1)] != place) continue;
+      if (g.H(kStarters + static_cast<std::size_t>((side - 1) * 10 + slot - 1)) != place) continue;
       slot <= 9 ? AddByte(p, PlayerFielding(slot, 2) + kFStarted, 1) : AddInt(x, kDhStarted, 1);
     }
   }
@@ -324,9 +330,9 @@ bool PostLine(Posting& g, int side, int line, int place) {
       AddInt(x, kExtraBalls, g.SB(kBallsByPitcher + static_cast<std::size_t>(15 * (side - 1) + n - 1)));
   // 12. Inherited runners.
   for (std::size_t at : {kInherited, kInheritedScored})
-    if (g.h.bytes[at + sl] > 3) g.h.bytes[at + sl] = 0;
-  AddInt(x, kExtraInherited, g.h.bytes[kInherited + sl]);
-  AddInt(x, kExtraInheritedScored, g.h.bytes[kInheritedScored + sl]);
+    if (g.H(at + sl) > 3) g.H(at + sl) = 0;
+  AddInt(x, kExtraInherited, g.H(kInherited + sl));
+  AddInt(x, kExtraInheritedScored, g.H(kInheritedScored + sl));
   // 13, 14. Grand slams, hit streak.
   AddByte(p, PlayerExtras(2) + kXGrandSlams, ext[4]);
   const bool hit = bat(1)[4] + bat(2)[4] > 0;
@@ -422,7 +428,7 @@ bool PostLine(Posting& g, int side, int line, int place) {
     if (p.bytes[fl + kFGreatPlays] < 200) AddByte(p, fl + kFGreatPlays, f[6]);
     pos == 9 ? AddByte(p, pl + kPRightFieldTriplePlays, f[5]) : AddByte(p, fl + kFTriplePlays, f[5]);
     const std::size_t ps = PositionSideLine(pos, side, line);
-    AddInt(x, kExtraPoorPlays + 2 * static_cast<std::size_t>(pos - 1), g.h.bytes[kPoorPlays + ps]);
+    AddInt(x, kExtraPoorPlays + 2 * static_cast<std::size_t>(pos - 1), g.H(kPoorPlays + ps));
     if (g.SB(kExtendedMark) == 123) {
       AddInt(x, kExtraDefensiveOuts + 2 * static_cast<std::size_t>(pos - 1), g.SB(kDefensiveOuts + ps));
       AddInt(x, kExtraOutOfZone + 2 * static_cast<std::size_t>(pos - 1), g.SI(kOutOfZone + 2 * ps));
@@ -435,8 +441,8 @@ bool PostLine(Posting& g, int side, int line, int place) {
     }
   }
   // 27. Run support, passed balls.
-  AddInt(x, kExtraSupportOuts, g.h.bytes[kSupportOuts + sl]);
-  AddInt(x, kExtraSupportRuns, g.h.bytes[kSupportRuns + sl]);
+  AddInt(x, kExtraSupportOuts, g.H(kSupportOuts + sl));
+  AddInt(x, kExtraSupportRuns, g.H(kSupportRuns + sl));
   AddByte(p, kPassedBallsP + 1, g.SB(kPassedBalls + sl));
   // 28. Catcher counter, second update.
   if (catcher[0] + catcher[1] + catcher[2] + catcher[3] == 0)
@@ -538,7 +544,7 @@ void PostPlayoffLine(Posting& g, int side, int line, int place) {
     pos == 9 ? AddByte(r, kPoPitching + kPRightFieldTriplePlays, f[5]) : AddByte(r, fl + kFTriplePlays, f[5]);
     AddByte(r, fl + kFGreatPlays, f[6]);
     const std::size_t ps = PositionSideLine(pos, side, line);
-    AddByte(r, kPoPoorPlays + static_cast<std::size_t>(pos - 1), g.h.bytes[kPoorPlays + ps]);
+    AddByte(r, kPoPoorPlays + static_cast<std::size_t>(pos - 1), g.H(kPoorPlays + ps));
     if (g.SB(kExtendedMark) == 123)
       AddInt(r, kPoDefensiveOuts + 2 * static_cast<std::size_t>(pos - 1), g.SB(kDefensiveOuts + ps));
   }
@@ -611,7 +617,7 @@ void PostLineToTeam(Posting& g, int side, int line, int place) {
     AddInt(t, kTFielding + 6, f[3]);
     AddInt(t, kTFielding + 11, f[6]);
     if (pos >= 7) AddInt(t, kTOutfieldAssists, f[2]);
-    AddInt(t, kTPoorPlays, g.h.bytes[kPoorPlays + PositionSideLine(pos, side, line)]);
+    AddInt(t, kTPoorPlays, g.H(kPoorPlays + PositionSideLine(pos, side, line)));
   }
   AddInt(t, kTPassedBalls, g.SB(kPassedBalls + sl));
   AddInt(t, kTCatcherSb, g.SB(kCatcherSb + sl));
@@ -846,9 +852,9 @@ void FinishSide(Posting& g, int side) {
     const bool appeared = g.posted[static_cast<std::size_t>(side)][static_cast<std::size_t>(p)];
     SetByte(r, kPlayingHurt, appeared ? std::min(250, r.bytes[kPlayingHurt] + 1) : 0);
     if (!appeared) SetInt(r, kCaught, 0);
-    if (g.h.bytes[kPickoffMark] == 1 && !g.playoff) {
-      AddByte(r, PlayerPitching(2) + kPPickoffs, g.h.bytes[kPitcherPickoffs + SidePlace(side, p)]);
-      AddByte(X(side, p), kExtraCatcherPickoffs, g.h.bytes[kCatcherPickoffs + SidePlace(side, p)]);
+    if (g.H(kPickoffMark) == 1 && !g.playoff) {
+      AddByte(r, PlayerPitching(2) + kPPickoffs, g.H(kPitcherPickoffs + SidePlace(side, p)));
+      AddByte(X(side, p), kExtraCatcherPickoffs, g.H(kCatcherPickoffs + SidePlace(side, p)));
     }
   }
   auto& loader = Slots();
@@ -890,12 +896,12 @@ void AppendWonLost(const Posting& g) {
   }
 }
 
-void AppendInjuryHistory(const Posting& g) {
-  const int lines = g.h.bytes[kInjuryCount];
+void AppendInjuryHistory(Posting& g) {
+  const int lines = g.H(kInjuryCount);
   if (lines < 1 || lines > 7) return;
   std::string text;
   for (int k = 0; k < lines; ++k) {
-    std::string line(reinterpret_cast<const char*>(g.h.bytes.data() + kInjuryLines + 60 * static_cast<std::size_t>(k)), 60);
+    std::string line(reinterpret_cast<const char*>(&g.H(kInjuryLines + 60 * static_cast<std::size_t>(k))), 60);
     text += platform::RTrim(line) + "\r\n";
   }
   const auto path = platform::HostPath(league::League().folders.LeagueFolder + "BBInjuryHistory.txt");
