@@ -19,6 +19,7 @@
 #include "league/files/run_access.h"
 #include "league/files/schedule.h"
 #include "league/files/team_slots.h"
+#include "league/files/teams.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "platform/file_transaction.h"
@@ -427,23 +428,27 @@ FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCom
   } catch (const std::exception& e) {
     failure = e.what();
   }
-  lg.teams.GameType = kind;
-  if (!failure.empty()) {
-    platform::AbortFileTransaction();
-    out.problems.push_back("Nothing of the file was imported: " + failure + ".");
+  // The tables in memory go back to the files when the file's games did not go in.
+  auto reload = [&] {
+    league::LoadLeagueTeams();
     league::LoadScores();
     league::LoadSchedule();
     league::LoadPlayoffs();
+    lg.teams.GameType = kind;
+  };
+  if (!failure.empty()) {
+    platform::AbortFileTransaction();
+    out.problems.push_back("Nothing of the file was imported: " + failure + ".");
+    reload();
     return out;
   }
   const platform::CommitResult done = platform::CommitFileTransaction(league::PostingJournalPath());
   if (done.outcome == platform::CommitOutcome::NotWritten) {
     out.problems.push_back("Nothing of the file was imported: " + done.failedPath + " could not be written.");
-    league::LoadScores();
-    league::LoadSchedule();
-    league::LoadPlayoffs();
+    reload();
     return out;
   }
+  lg.teams.GameType = kind;
   out.committed = true;
   out.posted = static_cast<int>(numbers.size());
   out.gameNumbers = numbers;

@@ -10,6 +10,7 @@
 #include "league/files/game_session.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
+#include "league/files/schedule.h"
 #include "league/files/team_slots.h"
 #include "league/loader/team_loader.h"
 #include "league/loader/team_saver.h"
@@ -18,6 +19,7 @@
 #include "platform/paths.h"
 #include "records/league_rules_record.h"
 #include "records/player_record.h"
+#include "records/schedule_game_record.h"
 #include "records/won_lost_record.h"
 #include "season/posting/league_leaders.h"
 #include "season/posting/record_checks.h"
@@ -46,7 +48,7 @@ constexpr std::size_t kRuns = 2, kHits = 104, kErrors = 106, kLeftOnBase = 108, 
                       kPlayedAsDh = 26272, kExtendedMark = 26324, kDefensiveOuts = 26325, kOutOfZone = 26775,
                       kCatcherPlays = 27675, kHomeRunsRobbed = 27775, kOutfieldCountsB = 27925, kLobByLine = 28771,
                       kStarterHands = 29437, kPlayoffGame = 29873, kBallsByPitcher = 29876, kGwrbiPlayer = 29917,
-                      kPlayerOfTheGame = 29918;
+                      kPlayerOfTheGame = 29918, kScheduleIndex = 156;
 // Box header (record 2).
 constexpr std::size_t kInherited = 26345, kInheritedScored = 26395, kStartersMark = 26445, kStarters = 26446,
                       kInjuryCount = 26466, kInjuryLines = 26467, kPoorPlays = 26895, kSupportOuts = 27345,
@@ -146,6 +148,12 @@ struct Posting {
   std::array<std::array<bool, kPlaces + 1>, 3> posted{};
 
   const std::uint8_t* S(std::size_t at) const { return s.bytes.data() + at; }
+  // A header field past the manager kinds, wherever their lengths put it.
+  std::uint8_t& H(std::size_t at) {
+    const auto moved = static_cast<std::ptrdiff_t>(at) + (at >= records::box_header::kTailStart ? h.TailShift() : 0);
+    if (moved < 0 || static_cast<std::size_t>(moved) >= h.bytes.size()) throw std::out_of_range("box header offset");
+    return h.bytes[static_cast<std::size_t>(moved)];
+  }
   int SB(std::size_t at) const { return s.bytes[at]; }
   int SI(std::size_t at) const { return Int(s, at); }
   int Date() const { return month * 100 + day; }
@@ -290,9 +298,9 @@ bool PostLine(Posting& g, int side, int line, int place) {
   const int pitches = g.SI(kPitchesByLine + 2 * sl);
   if (pitches < 300 && Int(x, kExtraPitches) < 10000) AddInt(x, kExtraPitches, pitches);
   // 7. Starters by position.
-  if (g.h.bytes[kStartersMark] == 123) {
+  if (g.H(kStartersMark) == 123) {
     for (int slot = 1; slot <= 10; ++slot) {
-      if (g.h.bytes[kStarters + static_cast<std::size_t>((side - 1) * 10 + slot - 1)] != place) continue;
+      if (g.H(kStarters + static_cast<std::size_t>((side - 1) * 10 + slot - 1)) != place) continue;
       slot <= 9 ? AddByte(p, PlayerFielding(slot, 2) + kFStarted, 1) : AddInt(x, kDhStarted, 1);
     }
   }
@@ -322,9 +330,9 @@ bool PostLine(Posting& g, int side, int line, int place) {
       AddInt(x, kExtraBalls, g.SB(kBallsByPitcher + static_cast<std::size_t>(15 * (side - 1) + n - 1)));
   // 12. Inherited runners.
   for (std::size_t at : {kInherited, kInheritedScored})
-    if (g.h.bytes[at + sl] > 3) g.h.bytes[at + sl] = 0;
-  AddInt(x, kExtraInherited, g.h.bytes[kInherited + sl]);
-  AddInt(x, kExtraInheritedScored, g.h.bytes[kInheritedScored + sl]);
+    if (g.H(at + sl) > 3) g.H(at + sl) = 0;
+  AddInt(x, kExtraInherited, g.H(kInherited + sl));
+  AddInt(x, kExtraInheritedScored, g.H(kInheritedScored + sl));
   // 13, 14. Grand slams, hit streak.
   AddByte(p, PlayerExtras(2) + kXGrandSlams, ext[4]);
   const bool hit = bat(1)[4] + bat(2)[4] > 0;
@@ -420,7 +428,7 @@ bool PostLine(Posting& g, int side, int line, int place) {
     if (p.bytes[fl + kFGreatPlays] < 200) AddByte(p, fl + kFGreatPlays, f[6]);
     pos == 9 ? AddByte(p, pl + kPRightFieldTriplePlays, f[5]) : AddByte(p, fl + kFTriplePlays, f[5]);
     const std::size_t ps = PositionSideLine(pos, side, line);
-    AddInt(x, kExtraPoorPlays + 2 * static_cast<std::size_t>(pos - 1), g.h.bytes[kPoorPlays + ps]);
+    AddInt(x, kExtraPoorPlays + 2 * static_cast<std::size_t>(pos - 1), g.H(kPoorPlays + ps));
     if (g.SB(kExtendedMark) == 123) {
       AddInt(x, kExtraDefensiveOuts + 2 * static_cast<std::size_t>(pos - 1), g.SB(kDefensiveOuts + ps));
       AddInt(x, kExtraOutOfZone + 2 * static_cast<std::size_t>(pos - 1), g.SI(kOutOfZone + 2 * ps));
@@ -433,8 +441,8 @@ bool PostLine(Posting& g, int side, int line, int place) {
     }
   }
   // 27. Run support, passed balls.
-  AddInt(x, kExtraSupportOuts, g.h.bytes[kSupportOuts + sl]);
-  AddInt(x, kExtraSupportRuns, g.h.bytes[kSupportRuns + sl]);
+  AddInt(x, kExtraSupportOuts, g.H(kSupportOuts + sl));
+  AddInt(x, kExtraSupportRuns, g.H(kSupportRuns + sl));
   AddByte(p, kPassedBallsP + 1, g.SB(kPassedBalls + sl));
   // 28. Catcher counter, second update.
   if (catcher[0] + catcher[1] + catcher[2] + catcher[3] == 0)
@@ -536,7 +544,7 @@ void PostPlayoffLine(Posting& g, int side, int line, int place) {
     pos == 9 ? AddByte(r, kPoPitching + kPRightFieldTriplePlays, f[5]) : AddByte(r, fl + kFTriplePlays, f[5]);
     AddByte(r, fl + kFGreatPlays, f[6]);
     const std::size_t ps = PositionSideLine(pos, side, line);
-    AddByte(r, kPoPoorPlays + static_cast<std::size_t>(pos - 1), g.h.bytes[kPoorPlays + ps]);
+    AddByte(r, kPoPoorPlays + static_cast<std::size_t>(pos - 1), g.H(kPoorPlays + ps));
     if (g.SB(kExtendedMark) == 123)
       AddInt(r, kPoDefensiveOuts + 2 * static_cast<std::size_t>(pos - 1), g.SB(kDefensiveOuts + ps));
   }
@@ -609,7 +617,7 @@ void PostLineToTeam(Posting& g, int side, int line, int place) {
     AddInt(t, kTFielding + 6, f[3]);
     AddInt(t, kTFielding + 11, f[6]);
     if (pos >= 7) AddInt(t, kTOutfieldAssists, f[2]);
-    AddInt(t, kTPoorPlays, g.h.bytes[kPoorPlays + PositionSideLine(pos, side, line)]);
+    AddInt(t, kTPoorPlays, g.H(kPoorPlays + PositionSideLine(pos, side, line)));
   }
   AddInt(t, kTPassedBalls, g.SB(kPassedBalls + sl));
   AddInt(t, kTCatcherSb, g.SB(kCatcherSb + sl));
@@ -827,7 +835,13 @@ void FinishSide(Posting& g, int side) {
     if (hand == 'R') AddInt(m, won ? kMWinsVsRight : kMLossesVsRight, 1);
     if (std::abs(runs - allowed) == 1) AddByte(m, won ? kMOneRunWins : kMOneRunLosses, 1);
     // The regulation length comes from the league's rules, never from a game set up here before.
-    const int ruled = league::League().rules.LeagueRules.Get(records::league_rules::Inning);
+    const auto& rules = league::League().rules.LeagueRules;
+    int ruled = rules.Get(records::league_rules::Inning);
+    const int k = g.SI(kScheduleIndex);
+    const auto& sched = std::as_const(league::League().schedule);
+    if (k >= 1 && k <= sched.GamesInTable() &&
+        sched.ScheduleTable[static_cast<std::size_t>(k)].Get(records::schedule_game::GameOfDay) == 2)
+      ruled = rules.Get(records::league_rules::InningListDoubleHeader);
     const int scheduled = ruled > 0 ? ruled : 9;
     if (g.SB(kInning) > scheduled) AddByte(m, won ? kMExtraWins : kMExtraLosses, 1);
   }
@@ -838,9 +852,9 @@ void FinishSide(Posting& g, int side) {
     const bool appeared = g.posted[static_cast<std::size_t>(side)][static_cast<std::size_t>(p)];
     SetByte(r, kPlayingHurt, appeared ? std::min(250, r.bytes[kPlayingHurt] + 1) : 0);
     if (!appeared) SetInt(r, kCaught, 0);
-    if (g.h.bytes[kPickoffMark] == 1 && !g.playoff) {
-      AddByte(r, PlayerPitching(2) + kPPickoffs, g.h.bytes[kPitcherPickoffs + SidePlace(side, p)]);
-      AddByte(X(side, p), kExtraCatcherPickoffs, g.h.bytes[kCatcherPickoffs + SidePlace(side, p)]);
+    if (g.H(kPickoffMark) == 1 && !g.playoff) {
+      AddByte(r, PlayerPitching(2) + kPPickoffs, g.H(kPitcherPickoffs + SidePlace(side, p)));
+      AddByte(X(side, p), kExtraCatcherPickoffs, g.H(kCatcherPickoffs + SidePlace(side, p)));
     }
   }
   auto& loader = Slots();
@@ -882,12 +896,12 @@ void AppendWonLost(const Posting& g) {
   }
 }
 
-void AppendInjuryHistory(const Posting& g) {
-  const int lines = g.h.bytes[kInjuryCount];
+void AppendInjuryHistory(Posting& g) {
+  const int lines = g.H(kInjuryCount);
   if (lines < 1 || lines > 7) return;
   std::string text;
   for (int k = 0; k < lines; ++k) {
-    std::string line(reinterpret_cast<const char*>(g.h.bytes.data() + kInjuryLines + 60 * static_cast<std::size_t>(k)), 60);
+    std::string line(reinterpret_cast<const char*>(&g.H(kInjuryLines + 60 * static_cast<std::size_t>(k))), 60);
     text += platform::RTrim(line) + "\r\n";
   }
   const auto path = platform::HostPath(league::League().folders.LeagueFolder + "BBInjuryHistory.txt");

@@ -69,10 +69,15 @@ bool CopyFolder(const fs::path& from, const fs::path& to, std::string& problem) 
   return !ec;
 }
 
+// The working copy leaves the recent-leagues list; the entries after it move up.
 void ForgetRecent(const std::string& folder) {
   auto& recent = league::League().folders.RecentLeagues;
-  for (auto& entry : recent)
-    if (platform::UCase(WithoutBackslash(entry)) == platform::UCase(WithoutBackslash(folder))) entry.clear();
+  std::size_t to = 1;
+  for (std::size_t from = 1; from < recent.size(); ++from) {
+    if (platform::UCase(WithoutBackslash(recent[from])) == platform::UCase(WithoutBackslash(folder))) continue;
+    recent[to++] = recent[from];
+  }
+  for (; to < recent.size(); ++to) recent[to].clear();
   league::SaveRecentLeagues();
 }
 

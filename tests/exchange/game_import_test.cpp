@@ -13,12 +13,15 @@
 #include "league/files/schedule.h"
 #include "league/files/startup.h"
 #include "platform/file_transaction.h"
+#include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/zip.h"
 #include "league/files/team_slots.h"
 #include "league/loader/team_loader.h"
+#include "league/files/playoffs.h"
 #include "records/player_record.h"
+#include "records/playoff_record.h"
 #include "records/team_record.h"
 #include "rosters/transactions/trade.h"
 #include "season/autoplay/autoplay_command.h"
@@ -202,8 +205,12 @@ TEST_F(GameImport, AWriteFailedAnywhereLeavesTheLeagueBeforeOrAfterTheWholeFile)
     Write("Day one.BBX", exchange_);
     platform::ResetDiskWriteCount();
     platform::FailDiskWrite(n, true);
-    ImportExchangeFile(file);
+    const std::string opened = Standings();
+    const FileImport tried = ImportExchangeFile(file);
     platform::FailDiskWrite(0);
+    if (!tried.committed) {
+      EXPECT_EQ(Standings(), opened) << "write " << n << ": the tables kept games not in the files";
+    }
     // What the next run finds: a journal left is finished first.
     platform::ReplayFileJournal(league::PostingJournalPath());
     platform::CloseFileJournal();
@@ -265,6 +272,33 @@ TEST_F(GameImport, TheLineOfAPlayerTradedSinceGoesToHisNewClub) {
   EXPECT_EQ(ReplayAtBats(visitor, id), -1) << "nobody on the old club took it";
   const auto& club = league::League().teams.TeamTable[static_cast<std::size_t>(visitor)];
   EXPECT_EQ(club.Get(records::team::Wins) + club.Get(records::team::Losses), gamesBefore + 1);
+}
+
+TEST_F(GameImport, APlayoffGameDecidesItsSeriesAndGoesToThePlayersPlayoffLines) {
+  namespace po = records::playoff;
+  std::string one = exchange_.substr(0, kGameLength);
+  one[29873] = 'Y';
+  one[156] = one[157] = 0;
+  const int visitor = static_cast<unsigned char>(one[0]), home = static_cast<unsigned char>(one[1]);
+  const int winner = static_cast<unsigned char>(one[2]) < static_cast<unsigned char>(one[3]) ? home : visitor;
+  const int id = static_cast<unsigned char>(one[8159]) | (static_cast<unsigned char>(one[8160]) << 8);
+  // Series 3 of the first bracket, one win deciding it; series 10 waits for its winner.
+  league::LoadPlayoffs();
+  auto& bracket = league::League().playoffs.PlayoffTable[1];
+  bracket = records::PlayoffRecord{};
+  bracket.Set(po::FirstEntrants, 3, visitor);
+  bracket.Set(po::SecondEntrants, 3, home);
+  bracket.Set(po::WinsNeeded, 1, 1);
+  ASSERT_TRUE(league::SavePlayoffs());
+  const FileImport done = ImportExchangeFile(Write("Playoff.BBX", one));
+  ASSERT_TRUE(done.committed) << (done.problems.empty() ? "" : done.problems.front());
+  ASSERT_EQ(done.posted, 1);
+  const auto& after = league::League().playoffs.PlayoffTable[1];
+  EXPECT_EQ(after.Get(winner == home ? po::SecondEntrantWins : po::FirstEntrantWins, 3), 1);
+  EXPECT_EQ(after.Get(po::FirstEntrants, 10), winner) << "the winner of series 3 waits in series 10";
+  EXPECT_EQ(platform::Trim(after.Get(po::GameBoxFiles, 3)), "BOX1");
+  EXPECT_EQ(Standings(), "0-0 0-0 0-0 0-0 0-0 0-0 0-0 0-0 ") << "a playoff game is no regular-season result";
+  EXPECT_EQ(ReplayAtBats(visitor, id), 0);
 }
 
 }  // namespace
