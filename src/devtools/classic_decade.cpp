@@ -6,6 +6,7 @@
 
 #include "devtools/devtool_tools.h"
 #include "devtools/extrapolate_season.h"
+#include "devtools/feeds/daily_lineup_store.h"
 #include "devtools/history_folders.h"
 #include "devtools/tool_window.h"
 #include "engine/manager/saved_lineups_builder.h"
@@ -424,7 +425,7 @@ int ClassicDecadeTool(const DevtoolSettings& settings, DevtoolOutput& out) {
     league::Game().GameInProgress = "N";
     for (const auto& t : teams) {
       if (!load(t.number, why)) return false;
-      ClearClubDailyLineups(t.number);
+      feeds::ClearClubDailyLineups(t.number);
       for (std::size_t q = 1; q <= 100; ++q) {
         L.GamePlayers[1][q].BattingExtra(3).Set(bx::Games, 0);
         L.GamePlayers[1][q].Pitching(3).Set(pl::Games, 0);

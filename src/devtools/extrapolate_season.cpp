@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "devtools/devtool_tools.h"
+#include "devtools/feeds/daily_lineup_store.h"
 #include "devtools/league_player_tools.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -161,7 +162,7 @@ bool ExtrapolateLeague(std::string* problem) {
     const int wins = static_cast<int>(std::floor(t.Get(tr::RealWins) * q + kHalf));
     t.Set(tr::RealWins, wins);
     t.Set(tr::RealLosses, kExtrapolatedGames - wins);
-    ClearClubDailyLineups(club);
+    feeds::ClearClubDailyLineups(club);
     if (!league::SaveTeam()) {
       *problem = "The club " + std::to_string(club) + " could not be saved. " + league::League().MessageText;
       return false;
@@ -180,46 +181,6 @@ bool ExtrapolateLeague(std::string* problem) {
 }
 
 }  // namespace
-
-void ClearClubDailyLineups(int club) {
-  auto zero = [](auto& record, const auto& grid) {
-    std::fill_n(record.bytes.begin() + static_cast<std::ptrdiff_t>(grid.offset), grid.kWidth, std::uint8_t{0});
-  };
-  auto& manager = league::League().teams.ManagerTable[Z(club)];
-  zero(manager, records::manager::DailyLineupPlayers);
-  zero(manager, records::manager::DailyLineupPositions);
-  auto& lineup = league::League().teams.LineupTable[Z(club)];
-  zero(lineup, records::lineup::EarlyDailyLineupPlayers);
-  zero(lineup, records::lineup::EarlyDailyLineupPositions);
-  zero(lineup, records::lineup::LateDailyLineupPlayers);
-  zero(lineup, records::lineup::LateDailyLineupPositions);
-}
-
-bool ClearDailys(std::string* problem) {
-  league::LoadLeagueTeams();
-  const auto file = league::leaguefile::InLeagueFolder(records::manager::kFileName);
-  const auto bytes = platform::ReadWholeFile(file.host);
-  if (!bytes) {
-    *problem = "The manager file " + file.windowsPath + " could not be read.";
-    return false;
-  }
-  auto& teams = league::League().teams;
-  for (int club = 1; club <= tr::kLeagueTeams; ++club) {
-    if (teams.TeamTable[Z(club)].Get(tr::Active) != 1) continue;
-    // The club's own records as the file holds them: nothing but the daily lineups changes.
-    league::leaguefile::GetRecord(*bytes, records::manager::kRecordLength, records::manager::ManagerRecordNumber(club),
-                                  teams.ManagerTable[Z(club)].span());
-    league::leaguefile::GetRecord(*bytes, records::manager::kRecordLength, records::manager::LineupRecordNumber(club),
-                                  teams.LineupTable[Z(club)].span());
-    ClearClubDailyLineups(club);
-    if (!league::WriteManagerRecords(club, true)) {
-      *problem = "The daily lineups of club " + std::to_string(club) + " could not be written to " + file.windowsPath +
-                 ".";
-      return false;
-    }
-  }
-  return true;
-}
 
 bool ExtrapolatePlayer(PlayerRecord& p, double factor, long long number, std::string* problem) {
   PlayerRecord c = p;

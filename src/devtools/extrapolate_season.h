@@ -17,12 +17,6 @@ inline constexpr int kUnknownClubGames = 60;  // a player without a club counts 
 // the player and the field, when a value would not fit.
 bool ExtrapolatePlayer(records::PlayerRecord& p, double factor, long long number, std::string* problem);
 
-// Empties the stored daily lineups of the club's manager and lineup records in memory.
-void ClearClubDailyLineups(int club);
-// Loads the league's clubs and empties the stored daily lineups of every
-// active one in the manager file; no player record changes. False with
-// `problem` when the file could not be read or written.
-bool ClearDailys(std::string* problem);
 
 int ExtrapolateSeasonTool(const DevtoolSettings&, DevtoolOutput& out);
 

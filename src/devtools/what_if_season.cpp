@@ -10,6 +10,7 @@
 
 #include "devtools/devtool_tools.h"
 #include "devtools/extrapolate_season.h"
+#include "devtools/feeds/daily_lineup_store.h"
 #include "devtools/history_folders.h"
 #include "devtools/history_people.h"
 #include "devtools/league_player_tools.h"
@@ -399,7 +400,7 @@ int WhatIfSeasonTool(const DevtoolSettings&, DevtoolOutput& out) {
       *why = "The player file " + players.windowsPath + " could not be written.";
       return false;
     }
-    if (!ClearDailys(why)) return false;
+    if (!feeds::ClearDailys(why)) return false;
     league::LoadLeagueRules();
     auto& rules = league::League().rules.LeagueRules;
     rules.Set(lr::UseDailyLineups, 0);

@@ -3,11 +3,16 @@
 
 #include "devtools/devtool_tools.h"
 #include "league/files/game_globals.h"
+#include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "league/files/teams.h"
+#include "league/loader/load_manager_records.h"
 #include "league/loader/team_loader.h"
 #include "league/loader/team_saver.h"
+#include "platform/files.h"
+#include "records/lineup_record.h"
+#include "records/manager_record.h"
 
 namespace halvar::devtools::feeds {
 
@@ -65,10 +70,46 @@ bool ClearDailysOfActiveTeams(std::string* problem) {
   return true;
 }
 
+void ClearClubDailyLineups(int club) {
+  auto zero = [](auto& record, const auto& grid) {
+    std::fill_n(record.bytes.begin() + static_cast<std::ptrdiff_t>(grid.offset), grid.kWidth, std::uint8_t{0});
+  };
+  auto& manager = league::League().teams.ManagerTable[At(club)];
+  zero(manager, records::manager::DailyLineupPlayers);
+  zero(manager, records::manager::DailyLineupPositions);
+  auto& lineup = league::League().teams.LineupTable[At(club)];
+  zero(lineup, records::lineup::EarlyDailyLineupPlayers);
+  zero(lineup, records::lineup::EarlyDailyLineupPositions);
+  zero(lineup, records::lineup::LateDailyLineupPlayers);
+  zero(lineup, records::lineup::LateDailyLineupPositions);
+}
+
 bool ClearDailys(std::string* problem) {
   league::LoadLeagueTeams();
-  return ClearDailysOfActiveTeams(problem);
+  const auto file = league::leaguefile::InLeagueFolder(records::manager::kFileName);
+  const auto bytes = platform::ReadWholeFile(file.host);
+  if (!bytes) {
+    *problem = "The manager file " + file.windowsPath + " could not be read.";
+    return false;
+  }
+  auto& teams = league::League().teams;
+  for (int club = 1; club <= league::kLeagueTeams; ++club) {
+    if (teams.TeamTable[At(club)].Get(records::team::Active) != 1) continue;
+    // The club's own records as the file holds them: nothing but the daily lineups changes.
+    league::leaguefile::GetRecord(*bytes, records::manager::kRecordLength, records::manager::ManagerRecordNumber(club),
+                                  teams.ManagerTable[At(club)].span());
+    league::leaguefile::GetRecord(*bytes, records::manager::kRecordLength, records::manager::LineupRecordNumber(club),
+                                  teams.LineupTable[At(club)].span());
+    ClearClubDailyLineups(club);
+    if (!league::WriteManagerRecords(club, true)) {
+      *problem = "The daily lineups of club " + std::to_string(club) + " could not be written to " + file.windowsPath +
+                 ".";
+      return false;
+    }
+  }
+  return true;
 }
+
 
 int ClearAllDailyLineupsTool(const DevtoolSettings&, DevtoolOutput& out) {
   if (!out.Ask("Clear All Daily Lineups?")) return 0;

@@ -19,9 +19,12 @@ void SetDailyLineupAt(int team, int month, int day, int game, int slot, int play
 // Every entry of the club's store in memory set to (0, 0).
 void ClearTeamDailys(int team);
 
-// Reloads the team table, then loads, empties and saves every active club
-// through team slot 1. False, with `problem` naming what failed, when a club
-// could not be loaded or saved; the caller's commit then writes nothing.
+// Empties the stored daily lineups of the club's manager and lineup records in memory.
+void ClearClubDailyLineups(int club);
+// Reloads the team table and empties the stored daily lineups of every active
+// club in the manager file; no player record changes (a load and save of the
+// club would). False with `problem` when the file could not be read or
+// written; the caller's commit then writes nothing.
 bool ClearDailys(std::string* problem);
 // The same over the clubs already in the team table (no reload first).
 bool ClearDailysOfActiveTeams(std::string* problem);
