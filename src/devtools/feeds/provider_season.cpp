@@ -272,21 +272,7 @@ void RunGenerators() {
     if (innings[pos] > 0) norms.PositionRangeNorms[pos] = static_cast<double>(chances[pos]) / innings[pos];
   league::GenerateDefaultFieldingRangeRatings();
   norms.RangeByInningsMode = 0;
-  league::GenerateDefaultPitcherHoldRatings();
-  league::GenerateDefaultBaseRunningRatings();
-  league::GenerateDefaultOutfieldArmRatings();
-  league::GenerateDefaultCatcherArmRatings();
-  league::GenerateDefaultPassedBallRates();
-  league::GenerateDefaultBuntingRatings();
-  league::GenerateDefaultPitcherRatings();
-  league::GenerateDefaultBatterGBFlyRatings();
-  league::GenerateDefaultClutchPitchingRatings();
-  league::GenerateDefaultDPPivotRatings();
-  league::GenerateDefaultBattingTypes();
-  league::GenerateDefaultInjuryRatings();
-  league::GenerateDefaultPowerRatings();
-  league::GenerateDefaultHitAndRunRatings();
-  league::GenerateDefaultSBJumpRatings();
+  league::GenerateDefaultRatingsButRange();
 }
 
 // Four ratings of each player's namesake (same names and hands as stored, of a

@@ -505,21 +505,7 @@ void RateSeason(std::vector<PlayerRecord>& players, const std::array<records::Te
   auto& ratings = league::Ratings();
   const bool shown = ratings.BbImportNegroLeagueDataFormVisible;
   ratings.BbImportNegroLeagueDataFormVisible = true;
-  league::GenerateDefaultPitcherHoldRatings();
-  league::GenerateDefaultBaseRunningRatings();
-  league::GenerateDefaultOutfieldArmRatings();
-  league::GenerateDefaultCatcherArmRatings();
-  league::GenerateDefaultPassedBallRates();
-  league::GenerateDefaultBuntingRatings();
-  league::GenerateDefaultPitcherRatings();
-  league::GenerateDefaultBatterGBFlyRatings();
-  league::GenerateDefaultClutchPitchingRatings();
-  league::GenerateDefaultDPPivotRatings();
-  league::GenerateDefaultBattingTypes();
-  league::GenerateDefaultInjuryRatings();
-  league::GenerateDefaultPowerRatings();
-  league::GenerateDefaultHitAndRunRatings();
-  league::GenerateDefaultSBJumpRatings();
+  league::GenerateDefaultRatingsButRange();
   // The whole real lines stand in the left-hand lines until the clubs' splits divide them.
   for (int i = 1; i <= rules.DatabasePlayerCount; ++i) {
     PlayerRecord& p = rules.DatabasePlayers[Z(i)];

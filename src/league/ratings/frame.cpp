@@ -30,6 +30,11 @@ RatingsState& Ratings() { return *Instance(); }
 void ResetRatingsState() { platform::ResetInPlace(*Instance()); }
 
 void GenerateAllDefaultRatings() {
+  GenerateDefaultRatingsButRange();
+  GenerateDefaultFieldingRangeRatings();
+}
+
+void GenerateDefaultRatingsButRange() {
   GenerateDefaultPitcherHoldRatings();
   GenerateDefaultBaseRunningRatings();
   GenerateDefaultOutfieldArmRatings();
@@ -45,7 +50,6 @@ void GenerateAllDefaultRatings() {
   GenerateDefaultPowerRatings();
   GenerateDefaultHitAndRunRatings();
   GenerateDefaultSBJumpRatings();
-  GenerateDefaultFieldingRangeRatings();
 }
 
 void RegenerateCodedRatings() {

@@ -44,6 +44,9 @@ void ResetRatingsState();
 // type, durability, power, hit-and-run, stolen-base jump, fielding range.
 // Fill `PositionRangeNorms` first.
 void GenerateAllDefaultRatings();
+// The same fifteen without fielding range, for builders that rate range on
+// norms of their own.
+void GenerateDefaultRatingsButRange();
 
 // The five the league rules load reruns when the player file holds coded
 // ratings outside 100..110: bunting, stolen-base jump, batter ground-ball/fly-ball,
