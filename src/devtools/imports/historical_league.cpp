@@ -147,6 +147,34 @@ long long PerThousand(long long atBats, double rate) {
   return static_cast<long long>(std::floor(static_cast<double>(atBats) * rate / 1000 + 0.5));
 }
 
+// A pitching row's line and the batting against him, each checked against its field.
+template <class Field>
+void PutPitchingRow(PlayerRecord& p, const Field& f, Numbers& num, const std::string& who, double sacrificeFlies) {
+  auto line = p.Pitching(1);
+  Put(line, pl::Wins, f(6), num, who, "wins");
+  Put(line, pl::Losses, f(7), num, who, "losses");
+  Put(line, pl::Saves, f(8), num, who, "saves");
+  Put(line, pl::Games, f(9), num, who, "games pitched");
+  Put(line, pl::GamesStarted, f(10), num, who, "games started");
+  Put(line, pl::CompleteGames, f(11), num, who, "complete games");
+  Put(line, pl::Shutouts, f(12), num, who, "shutouts");
+  Put(line, pl::OutsPitched, f(13), num, who, "outs pitched");
+  Put(line, pl::BattersFaced, f(14), num, who, "batters faced");
+  Put(line, pl::RunsAllowed, f(20), num, who, "runs allowed");
+  Put(line, pl::EarnedRuns, f(21), num, who, "earned runs");
+  Put(line, pl::WildPitches, f(26), num, who, "wild pitches");
+  auto against = p.RealPitchingTotals();
+  Put(against, bl::AtBats, f(15), num, who, "at bats against");
+  Put(against, bl::Hits, f(16), num, who, "hits allowed");
+  Put(against, bl::Doubles, f(17), num, who, "doubles allowed");
+  Put(against, bl::Triples, f(18), num, who, "triples allowed");
+  Put(against, bl::HomeRuns, f(19), num, who, "home runs allowed");
+  Put(against, bl::Walks, f(22), num, who, "walks allowed");
+  Put(against, bl::Strikeouts, f(23), num, who, "strikeouts");
+  Put(against, bl::HitByPitch, f(24), num, who, "hit batters");
+  Put(against, bl::SacrificeFlies, PerThousand(f(15), sacrificeFlies), num, who, "sacrifice flies allowed");
+}
+
 double CaughtShare(double rate) {
   if (rate >= 40) return 0.22;
   if (rate >= 30) return 0.27;
@@ -339,29 +367,7 @@ std::optional<HistoricalSeason> BuildHistoricalSeason(HistoricalInputs& in, int 
     const std::string who = platform::Trim(p.Get(pr::FirstName)) + " " + platform::Trim(p.Get(pr::LastName)) +
                             " (row " + std::to_string(r) + " of " + in.pitching.name + ")";
     const auto f = [&](int field) { return num(in.pitching, r, field); };
-    auto line = p.Pitching(1);
-    Put(line, pl::Wins, f(6), num, who, "wins");
-    Put(line, pl::Losses, f(7), num, who, "losses");
-    Put(line, pl::Saves, f(8), num, who, "saves");
-    Put(line, pl::Games, f(9), num, who, "games pitched");
-    Put(line, pl::GamesStarted, f(10), num, who, "games started");
-    Put(line, pl::CompleteGames, f(11), num, who, "complete games");
-    Put(line, pl::Shutouts, f(12), num, who, "shutouts");
-    Put(line, pl::OutsPitched, f(13), num, who, "outs pitched");
-    Put(line, pl::BattersFaced, f(14), num, who, "batters faced");
-    Put(line, pl::RunsAllowed, f(20), num, who, "runs allowed");
-    Put(line, pl::EarnedRuns, f(21), num, who, "earned runs");
-    Put(line, pl::WildPitches, f(26), num, who, "wild pitches");
-    auto against = p.RealPitchingTotals();
-    Put(against, bl::AtBats, f(15), num, who, "at bats against");
-    Put(against, bl::Hits, f(16), num, who, "hits allowed");
-    Put(against, bl::Doubles, f(17), num, who, "doubles allowed");
-    Put(against, bl::Triples, f(18), num, who, "triples allowed");
-    Put(against, bl::HomeRuns, f(19), num, who, "home runs allowed");
-    Put(against, bl::Walks, f(22), num, who, "walks allowed");
-    Put(against, bl::Strikeouts, f(23), num, who, "strikeouts");
-    Put(against, bl::HitByPitch, f(24), num, who, "hit batters");
-    Put(against, bl::SacrificeFlies, PerThousand(f(15), sacrificeFlies), num, who, "sacrifice flies allowed");
+    PutPitchingRow(p, f, num, who, sacrificeFlies);
   }
 
   for (std::int64_t r = 1; r <= in.fielding.Count() && num.ok; ++r) {
@@ -768,29 +774,8 @@ bool AssignPitching(std::vector<PlayerRecord>& players, const HistoricalInputs& 
         continue;
       const std::string who = first + " " + last + " (row " + std::to_string(r) + " of " + in.pitching.name + ")";
       p.Set(pr::DisplayWithPitchers, 1);
-      auto line = p.Pitching(1);
-      Put(line, pl::Wins, f(6), num, who, "wins");
-      Put(line, pl::Losses, f(7), num, who, "losses");
-      Put(line, pl::Saves, f(8), num, who, "saves");
-      Put(line, pl::Games, f(9), num, who, "games pitched");
-      Put(line, pl::GamesStarted, f(10), num, who, "games started");
-      Put(line, pl::CompleteGames, f(11), num, who, "complete games");
-      Put(line, pl::Shutouts, f(12), num, who, "shutouts");
-      Put(line, pl::OutsPitched, f(13), num, who, "outs pitched");
-      Put(line, pl::BattersFaced, f(14), num, who, "batters faced");
-      Put(line, pl::RunsAllowed, f(20), num, who, "runs allowed");
-      Put(line, pl::EarnedRuns, f(21), num, who, "earned runs");
-      Put(line, pl::WildPitches, f(26), num, who, "wild pitches");
-      auto against = p.RealPitchingTotals();
-      Put(against, bl::AtBats, f(15), num, who, "at bats against");
-      Put(against, bl::Hits, f(16), num, who, "hits allowed");
-      Put(against, bl::Doubles, f(17), num, who, "doubles allowed");
-      Put(against, bl::Triples, f(18), num, who, "triples allowed");
-      Put(against, bl::HomeRuns, f(19), num, who, "home runs allowed");
-      Put(against, bl::Walks, f(22), num, who, "walks allowed");
-      Put(against, bl::Strikeouts, f(23), num, who, "strikeouts");
-      Put(against, bl::HitByPitch, f(24), num, who, "hit batters");
-      Put(against, bl::SacrificeFlies, PerThousand(f(15), sacrificeFlies), num, who, "sacrifice flies allowed");
+      PutPitchingRow(p, f, num, who, sacrificeFlies);
+      const auto line = p.Pitching(1);
       p.PitchingAllowed(1).CopyFrom(std::as_const(p).RealPitchingTotals());
       p.Set(pr::InningsTarget, static_cast<std::int16_t>(line.Get(pl::OutsPitched) / 3));
       p.Set(pr::GamesTarget, line.Get(pl::Games));
