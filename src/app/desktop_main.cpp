@@ -71,6 +71,7 @@
 #include "ui/editors/card_dialogs.h"
 #include "ui/editors/modify_player_window.h"
 #include "ui/editors/player_stat_editor_window.h"
+#include "ui/editors/player_tool_windows.h"
 #include "ui/editors/stat_editor_window.h"
 #include "rosters/editors/editor_kinds.h"
 #include "ui/card/card_window.h"
@@ -137,7 +138,10 @@ void Usage() {
       "                     import-managers, synchronize (the game exchange's windows),\n"
       "                     mail-settings, email-manager (the league mail's, the latter\n"
       "                     for the --team club), all-star, model-league (Organize's\n"
-      "                     Create All-Star Teams and Model League)\n"
+      "                     Create All-Star Teams and Model League),\n"
+      "                     a game off the schedule),\n"
+      "                     projection-update, import-players, move-multiple-players,\n"
+      "                     player-photos (the roster tools, on the --team club)\n"
       "  --game V H         an exhibition of clubs V at H (team numbers or codes) on\n"
       "                     the game screen; --manage names the person's sides\n"
       "                     (none: the computer plays both, watched)\n"
@@ -242,6 +246,10 @@ constexpr const char* kKnownWindows[] = {
     "email-manager",
     "all-star",
     "model-league",
+    "projection-update",
+    "import-players",
+    "move-multiple-players",
+    "player-photos",
 };
 
 bool IsKnownWindow(const std::string& name) {
@@ -830,6 +838,26 @@ int main(int argc, char** argv) {
       modifyPlayerWindow->show();
       app.processEvents();
       shot = modifyPlayerWindow.get();
+    }
+    std::unique_ptr<QDialog> toolWindow;
+    if (shownWindow == "projection-update") toolWindow = std::make_unique<halvar::ui::editors::ProjectionUpdateWindow>(&window);
+    if (shownWindow == "import-players" || shownWindow == "move-multiple-players" || shownWindow == "player-photos") {
+      // The club in the roster window's slot, as its menus open these.
+      if (!rosterWindow) rosterWindow = std::make_unique<halvar::ui::roster::RosterWindow>(&window);
+      if (!rosterWindow->ShowTeam(rosterTeam != 0 ? rosterTeam : rosterWindow->FirstTeam())) {
+        std::fprintf(stderr, "halvar: the club %d could not be shown\n", rosterTeam);
+        return 1;
+      }
+      const int team = rosterWindow->Team();
+      if (shownWindow == "import-players") toolWindow = std::make_unique<halvar::ui::editors::PlayerImportWindow>(&window, team);
+      if (shownWindow == "move-multiple-players")
+        toolWindow = std::make_unique<halvar::ui::editors::BulkMovesWindow>(&window, 1, team, rosterWindow->Shown().order);
+      if (shownWindow == "player-photos") toolWindow = std::make_unique<halvar::ui::editors::PlayerPhotosWindow>(&window, 1, team);
+    }
+    if (toolWindow) {
+      toolWindow->show();
+      app.processEvents();
+      shot = toolWindow.get();
     }
     std::unique_ptr<halvar::ui::card::PlayerCardWindow> cardWindow;
     if (shownWindow == "card") {

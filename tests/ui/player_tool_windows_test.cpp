@@ -186,12 +186,18 @@ TEST_F(PlayerToolWindowsTest, PhotosUseAPictureAndSaveOnOk) {
 
 TEST_F(PlayerToolWindowsTest, ModifyPlayersPlateMusicButtonOpensTheRegisteredWindow) {
   records::PlayerRecord* seen = nullptr;
-  roster::SetPlateMusicOpener([&](QWidget*, records::PlayerRecord& p) { seen = &p; });
+  roster::SetPlateMusicOpener([&](QWidget*, records::PlayerRecord& p) {
+    seen = &p;
+    p.Set(player::UniformNumber, std::uint8_t{77});  // stands in for a walk-up music change
+  });
   ModifyPlayerWindow w(nullptr, 1, club, places.front(), true);
   auto* button = w.findChild<QPushButton*>("PlateMusicCommand");
   ASSERT_NE(button, nullptr);
   button->click();
   EXPECT_EQ(seen, &Loaded(places.front()));
+  w.reject();
+  EXPECT_EQ(FileRecord(Loaded(places.front()).Get(player::RecordNumber)).Get(player::UniformNumber), 77)
+      << "the change is saved though the window was cancelled";
   roster::SetPlateMusicOpener({});
 }
 

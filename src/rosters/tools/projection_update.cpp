@@ -99,8 +99,6 @@ class Update {
   bool Run(const std::function<bool()>& rebuildCharts) {
     MarkRostered();
     if (!ReadTable()) return false;
-    for (std::size_t i = 1; i < table_.size(); ++i)
-      if (Club(table_[i].Get(player::TeamNumber)) && !onRoster_[i]) table_[i].Set(player::TeamNumber, kFreeAgent);
     if (!Refresh() || !Moves() || !ReadTable() || !Additions() || !ReadTable() || !DropDoubledFreeAgents()) return false;
     if (rebuildCharts && rebuildCharts())
       for (int n = 1; n <= team::kLeagueTeams; ++n) {
@@ -185,8 +183,14 @@ class Update {
   }
 
   bool Refresh() {
+    // One file for the whole pass, and only the records that changed written.
+    platform::RecordFile f(league::leaguefile::InFolder(league::League().folders.LeagueFolder, player::kFileName).host,
+                           player::kRecordLength);
+    if (!f.IsOpen()) return Fail("The player file could not be written; the league was not changed.");
     for (std::size_t i = 1; i < table_.size(); ++i) {
       PlayerRecord& e = table_[i];
+      const auto before = e.bytes;
+      if (Club(e.Get(player::TeamNumber)) && !onRoster_[i]) e.Set(player::TeamNumber, kFreeAgent);
       bool any = false;
       ForEachNamesake(e, [&](int k) {
         const PlayerRecord& u = file_[Z(k)];
@@ -199,7 +203,8 @@ class Update {
         RefreshFrom(e, u);
       });
       if (any) ++out_.refreshed;
-      if (!Write(static_cast<int>(i), e)) return false;
+      if (e.bytes != before && !f.Write(static_cast<std::int64_t>(i), e.span()))
+        return Fail("The player file could not be written; the league was not changed.");
     }
     return true;
   }

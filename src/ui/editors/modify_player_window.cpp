@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/names.h"
 #include "league/files/team_slots.h"
@@ -23,6 +24,7 @@
 #include "platform/encoding.h"
 #include "records/league_rules_record.h"
 #include "rosters/editors/editor_save.h"
+#include "rosters/transactions/club_commit.h"
 #include "rosters/transactions/player_moves.h"
 #include "ui/editors/player_stat_editor_window.h"
 #include "ui/platform/qt_dialogs.h"
@@ -391,9 +393,13 @@ void SetPlateMusicOpener(PlateMusicOpener opener) { gPlateMusicOpener = std::mov
 
 bool ModifyPlayerWindow::PlateMusic() {
   if (!gPlateMusicOpener) return false;
-  auto& loader = league::TeamLoader();
-  gPlateMusicOpener(this, loader.GamePlayers[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(place_)]);
-  return true;
+  auto& record = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(place_)];
+  const auto before = record.bytes;
+  gPlateMusicOpener(this, record);
+  // Saved at once, as the roster window's own Plate Music does, so a Cancel
+  // here loses only the form's edits; during a game the club is saved with it.
+  if (record.bytes == before || league::Game().GameInProgress == "Y") return true;
+  return rosters::CommitClubChange({{slot_, club_}}, [] { return true; }, "plate music");
 }
 
 bool ModifyPlayerWindow::SaveStats() {

@@ -46,7 +46,7 @@ class ModifyPlayerWindow : public QDialog {
   std::string SearchAddress() const;
   bool InternetSearch();
   bool ModifyRealStats();
-  // "Plate Music": the walk-up music window on this player; his settings change in memory.
+  // "Plate Music": the walk-up music window on this player; a change is saved with his club at once.
   bool PlateMusic();
   // Save: true when the club was written (the window then closes).
   bool SaveStats();
