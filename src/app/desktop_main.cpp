@@ -139,7 +139,6 @@ void Usage() {
       "                     mail-settings, email-manager (the league mail's, the latter\n"
       "                     for the --team club), all-star, model-league (Organize's\n"
       "                     Create All-Star Teams and Model League),\n"
-      "                     a game off the schedule),\n"
       "                     projection-update, import-players, move-multiple-players,\n"
       "                     player-photos (the roster tools, on the --team club)\n"
       "  --game V H         an exhibition of clubs V at H (team numbers or codes) on\n"
