@@ -1,10 +1,14 @@
 // The five steps of the history collection on the real public data for the
-// seasons 1925 to 1929: the folders, the people file, the catalog from the
-// bundled packages (the years without one named), its corrections and the
-// career slices, each run as its button runs it.
+// seasons 1925 to 1929: the folders, the people file, the catalog from
+// packages of those seasons imported from the same data, its corrections and
+// the career slices, each run as its button runs it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
 
 #include "devtools/career_catalog.h"
 #include "devtools/career_slices.h"
@@ -13,7 +17,11 @@
 #include "devtools/devtools_fixture.h"
 #include "devtools/history_folders.h"
 #include "devtools/history_people.h"
+#include "devtools/season_import_commands.h"
+#include "devtools/season_merge.h"
+#include "league/files/folders.h"
 #include "league/files/startup.h"
+#include "platform/zip.h"
 #include "records/player_record.h"
 
 namespace halvar::devtools {
@@ -38,12 +46,31 @@ class HistoryChainTest : public test::DevtoolsTest {
     league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
     platform::MapDrive("P:", shared / "pubdb");
     PublicDatabaseFolder = "P:\\";
-    platform::MapDrive("K:", HALVAR_SOURCE_DATA "/seasons");
-    SeasonPackagesFolder = "K:\\";
+    // Each season imported by the program's own import, its folder zipped as
+    // the package the catalog reads.
+    std::vector<std::string> args = {"import-season", "--pubdb", (shared / "pubdb").string(), "--schedules",
+                                     (shared / "schedules").string()};
+    for (int y = kFirst; y <= kLast; ++y)
+      for (const char* l : {"AL", "NL", "BOTH"}) {
+        args.push_back(std::to_string(y));
+        args.push_back(l);
+      }
+    ASSERT_EQ(ImportSeasonCommand(args), 0);
+    const fs::path packages = platform::HostPath("C:\\Packages");
+    fs::create_directories(packages);
+    for (int y = kFirst; y <= kLast; ++y) {
+      std::vector<fs::path> files;
+      for (const auto& e : fs::directory_iterator(platform::HostPath(league::SeasonsFolderPath() +
+                                                                     WholeSeasonFolderName(y))))
+        if (e.is_regular_file()) files.push_back(e.path());
+      ASSERT_TRUE(platform::ZipFiles(packages / (WholeSeasonFolderName(y) + ".zip"), files)) << y;
+    }
+    SeasonPackagesFolder = "C:\\Packages";
     for (const char* f : {"", "TEMP-BBPLAYER", "BBPlayer-Catalog", "BBPlayer-Career", "BBPlayer-CareerSlice",
                           "BaseballHistory"})
       platform::MakeDirectory(platform::HostPath(HistorySeasonsFolder + f));
   }
+  static constexpr int kFirst = 1925, kLast = 1929;
   static long long Records(const std::string& file) {
     return static_cast<long long>(platform::FileLength(platform::HostPath(file)) / pr::kRecordLength);
   }
@@ -57,15 +84,44 @@ TEST_F(HistoryChainTest, TheFiveStepsOnTheNineteenTwentiesFillEveryFileConsisten
   EXPECT_GT(people, 20000);
 
   DevtoolSettings years;
-  years.args = {"1925", "1929"};
+  years.args = {std::to_string(kFirst), std::to_string(kLast)};
   ASSERT_EQ(CareerCatalogTool(years, out), 0) << out.messages.back();
-  // Only 1927 ships a package; the other four years are named.
-  bool named = false;
-  for (const auto& m : out.messages)
-    if (m.starts_with("4 season packages were not found")) named = m.find("BB1925MajorLeagues.zip") != std::string::npos;
-  EXPECT_TRUE(named);
+  for (const auto& m : out.messages) EXPECT_EQ(m.find("were not found"), std::string::npos) << m;
   const long long catalog = Records(CareerCatalogFile());
-  EXPECT_GT(catalog, 300);
+  EXPECT_EQ(out.messages.back(), std::to_string(catalog) + " Player Records In The Catalog!");
+  // One record for each stint (person and his nth club of the year, a club he
+  // came back to counted again) of the year's major-league batting and pitching rows.
+  std::map<int, std::set<std::string>> stints;
+  for (const char* file : {"batting.csv", "pitching.csv"}) {
+    std::ifstream in(halvar::testing::SharedData() / "pubdb" / file);
+    std::string line;
+    while (std::getline(in, line)) {
+      std::vector<std::string> f;
+      std::stringstream row(line);
+      for (std::string cell; f.size() < 5 && std::getline(row, cell, ',');) f.push_back(cell);
+      if (f.size() < 5 || (f[4] != "AL" && f[4] != "NL")) continue;
+      const int y = std::atoi(f[1].c_str());
+      if (y >= kFirst && y <= kLast) stints[y].insert(f[0] + "|" + f[2]);
+    }
+  }
+  std::map<int, long long> perYear;
+  {
+    const auto bytes = platform::ReadWholeFile(platform::HostPath(CareerCatalogFile()));
+    ASSERT_TRUE(bytes);
+    for (long long r = 0; r < catalog; ++r) {
+      records::PlayerRecord p;
+      std::copy_n(bytes->begin() + r * static_cast<long long>(pr::kRecordLength), pr::kRecordLength, p.bytes.begin());
+      ++perYear[p.Get(pr::Year)];
+    }
+  }
+  long long rows = 0;
+  for (int y = kFirst; y <= kLast; ++y) {
+    EXPECT_GT(perYear[y], 500) << y;
+    EXPECT_EQ(perYear[y], static_cast<long long>(stints[y].size())) << y;
+    rows += static_cast<long long>(stints[y].size());
+  }
+  EXPECT_EQ(catalog, rows);
+  EXPECT_LT(catalog, people);
   ASSERT_EQ(CatalogCorrectionsTool({}, out), 0) << out.messages.back();
   EXPECT_EQ(Records(CareerCatalogFile()), catalog);
 
@@ -87,7 +143,7 @@ TEST_F(HistoryChainTest, TheFiveStepsOnTheNineteenTwentiesFillEveryFileConsisten
   for (std::size_t d = 3; d < folders.size(); ++d) debut += Records(folders[d] + "\\BBPlayer");
   EXPECT_EQ(debut, master);
 
-  // The master file is in year order, and the slices of 1927 players carry their catalog club.
+  // The master file is in year order, and the slices of the catalog's players carry their club.
   const auto bytes = platform::ReadWholeFile(platform::HostPath(folders[0] + "\\BBPlayer"));
   ASSERT_TRUE(bytes);
   int lastYear = 0;
