@@ -36,6 +36,16 @@ std::vector<ToolFrame> ToolWindowFrames() {
   return frames;
 }
 
+bool TakesInputUrl(const Devtool& tool) {
+  if (tool.frame == std::string_view(kFeedsFrameCaption)) return true;
+  // The import tools whose input is a file or two of their own.
+  static constexpr std::string_view kImports[] = {"original-schedule", "projection-schedule", "sked-builder",
+                                                  "seamheads-parks",   "seamheads-splits",    "seamheads-dailys"};
+  for (std::string_view name : kImports)
+    if (name == tool.name) return true;
+  return false;
+}
+
 namespace {
 ToolWindowState gToolWindow;
 const platform::StateResetRegistrar kStateReset{"developer tool window", [] { gToolWindow = ToolWindowState{}; }};

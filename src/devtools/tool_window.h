@@ -25,6 +25,8 @@ struct ToolFrame {
 std::vector<ToolFrame> ToolWindowFrames();
 // The caption of the frame of the feed tools, whose URL box gives their input.
 inline constexpr const char* kFeedsFrameCaption = "Season Data Feeds";
+// Whether the URL box gives `tool` its input: the feed tools and the import tools that read a file.
+bool TakesInputUrl(const Devtool& tool);
 inline constexpr const char* kFeedUrlPlaceholder = "From URL (http or https; empty: the tool's own file)";
 
 // What the window keeps from one showing to the next.

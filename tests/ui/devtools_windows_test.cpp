@@ -164,6 +164,11 @@ TEST_F(DevtoolsWindowsTest, TheFeedToolsFetchFromTheUrlTheirFrameHolds) {
   w.Button("lineup-text")->click();
   ASSERT_FALSE(dialogs.messages.empty());
   EXPECT_NE(dialogs.messages.back().find(server.Url("/LUF.txt")), std::string::npos) << dialogs.messages.back();
+  // An import tool that reads a file of its own takes the URL too, from another frame.
+  dialogs.messages.clear();
+  w.Button("projection-schedule")->click();
+  ASSERT_FALSE(dialogs.messages.empty());
+  EXPECT_NE(dialogs.messages.back().find(server.Url("/LUF.txt")), std::string::npos) << dialogs.messages.back();
   w.FeedUrlText()->clear();
   w.resize(900, w.sizeHint().height());
   w.show();

@@ -7,6 +7,7 @@
 #include "devtools/csv_reader.h"
 #include "devtools/devtool_tools.h"
 #include "devtools/imports/club_codes.h"
+#include "devtools/imports/import_input.h"
 #include "devtools/imports/program_commit.h"
 #include "devtools/imports/season_schedules.h"
 #include "league/corrections/corrections.h"
@@ -167,7 +168,7 @@ std::optional<std::vector<LineupGame>> ReadLineupGames(const std::string& conten
   return games;
 }
 
-int SeamheadsDailysTool(const DevtoolSettings&, DevtoolOutput& out) {
+int SeamheadsDailysTool(const DevtoolSettings& settings, DevtoolOutput& out) {
   const int year = LeagueYear();
   if (year < kFirstLineupYear) {
     out.Message("The lineup file holds the seasons from 1901; the league's season is " + std::to_string(year) +
@@ -176,13 +177,18 @@ int SeamheadsDailysTool(const DevtoolSettings&, DevtoolOutput& out) {
   }
   if (!out.Ask("Update DAILYS For " + std::to_string(year) + "?")) return 0;
   const std::string shown = platform::JoinWindows(LineupsFolder, kEarlyLineupsFile);
-  const auto contents = platform::ReadWholeFile(platform::HostPath(shown));
-  if (!contents) {
-    out.Message("The lineup file " + shown + " could not be read. Nothing was written.");
+  std::string error;
+  auto input = ImportInput::Open(platform::HostPath(shown), shown, settings.from, &error);
+  if (!input) {
+    out.Message(error + " Nothing was written.");
     return 1;
   }
-  std::string error;
-  auto games = ReadLineupGames(*contents, shown, year, &error);
+  const auto contents = platform::ReadWholeFile(input->Path());
+  if (!contents) {
+    out.Message("The lineup file " + input->Name() + " could not be read. Nothing was written.");
+    return 1;
+  }
+  auto games = ReadLineupGames(*contents, input->Name(), year, &error);
   if (!games) {
     out.Message(error + " Nothing was written.");
     return 1;
@@ -273,6 +279,7 @@ int SeamheadsDailysTool(const DevtoolSettings&, DevtoolOutput& out) {
     league::LoadSchedule();
     return 1;
   }
+  KeepFetched(*input, out);
   out.Message("DONE!");
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "devtools/csv_reader.h"
+#include "devtools/imports/import_input.h"
 #include "devtools/imports/program_commit.h"
 #include "league/files/league_state.h"
 #include "league/files/parks.h"
@@ -121,6 +122,14 @@ std::optional<std::string> ReadProgramInput(const std::string& name, std::string
   auto contents = platform::ReadWholeFile(platform::HostPath(*shown));
   if (!contents) *error = "The park file " + *shown + " could not be read.";
   return contents;
+}
+
+// The update year a URL's last segment names ("...-Park-Update-2021.csv"), 0 when none.
+int UrlUpdateYear(const std::string& url) {
+  static const std::regex name(".*SEAMHEADS-PARK-UPDATE-([0-9]{4})\\.CSV");
+  std::smatch m;
+  const std::string upper = platform::UCase(url.substr(0, url.find_first_of("?#")));
+  return std::regex_match(upper, m, name) ? std::stoi(m[1].str()) : 0;
 }
 
 }  // namespace
@@ -299,7 +308,11 @@ int NewestUpdateYear() {
 }  // namespace
 
 int SeamheadsParkTool(const DevtoolSettings& settings, DevtoolOutput& out) {
-  const int year = settings.args.empty() ? NewestUpdateYear() : std::atoi(settings.args[0].c_str());
+  // With a URL the update file's year is the word given, else the one its name holds.
+  const int fromUrl = settings.from.empty() ? 0 : UrlUpdateYear(settings.from);
+  const int year = !settings.args.empty() ? std::atoi(settings.args[0].c_str())
+                   : fromUrl                ? fromUrl
+                                            : NewestUpdateYear();
   if (year <= pk::kFirstFactorYear || year > pk::kLastFactorYear) {
     out.Message(settings.args.empty()
                     ? "There is no park update file (" + ParkUpdateFileName(2020) + " and the like) in " +
@@ -324,7 +337,20 @@ int SeamheadsParkTool(const DevtoolSettings& settings, DevtoolOutput& out) {
   if (!listText) return fail(error);
   const auto list = ReadParkList(*listText, shown, &error);
   if (!list) return fail(error);
-  const auto updateText = ReadProgramInput(ParkUpdateFileName(year), &shown, &error);
+  std::optional<std::string> updateText;
+  std::optional<ImportInput> updateInput;
+  if (settings.from.empty()) {
+    updateText = ReadProgramInput(ParkUpdateFileName(year), &shown, &error);
+  } else {
+    shown = platform::JoinWindows(ParkFilesFolder, ParkUpdateFileName(year));
+    if (auto in = ImportInput::Open(platform::HostPath(shown), shown, settings.from, &error))
+      updateInput.emplace(std::move(*in));
+    if (updateInput) {
+      shown = updateInput->Name();
+      updateText = platform::ReadWholeFile(updateInput->Path());
+      if (!updateText) error = "The park file " + shown + " could not be read.";
+    }
+  }
   if (!updateText) return fail(error);
   const auto update = ReadParkUpdate(*updateText, shown, &error);
   if (!update) return fail(error);
@@ -358,6 +384,7 @@ int SeamheadsParkTool(const DevtoolSettings& settings, DevtoolOutput& out) {
       &error);
   if (!ok) return fail(error);
   out.SetBusy(false);
+  if (updateInput) KeepFetched(*updateInput, out);
   out.Message("Done! Need to manually enter ERROR rate!");
   return 0;
 }

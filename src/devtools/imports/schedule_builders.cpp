@@ -3,6 +3,7 @@
 #include "devtools/csv_reader.h"
 #include "devtools/devtool_tools.h"
 #include "devtools/imports/club_codes.h"
+#include "devtools/imports/import_input.h"
 #include "devtools/imports/program_commit.h"
 #include "devtools/imports/season_schedules.h"
 #include "league/files/league_state.h"
@@ -144,24 +145,31 @@ std::optional<std::vector<ScheduleGameRecord>> SeasonFileGames(const std::vector
   return games;
 }
 
-int SixFieldScheduleTool(const DevtoolSettings&, DevtoolOutput& out) {
+int SixFieldScheduleTool(const DevtoolSettings& settings, DevtoolOutput& out) {
   const std::string folder = ScheduleTextFolder();
   const int year = LeagueYear();
   const auto host = ScheduleTextPath(platform::HostPath(folder), year);
   const std::string shown =
       platform::JoinWindows(folder, host.empty() ? std::to_string(year) + "SKED.txt" : host.filename().string());
-  const auto contents = host.empty() ? std::nullopt : platform::ReadWholeFile(host);
-  if (!contents) {
-    out.Message("There is no schedule file " + shown + ". Nothing was written.");
+  std::string error;
+  auto input = ImportInput::Open(host.empty() ? platform::HostPath(shown) : host, shown, settings.from, &error);
+  if (!input) {
+    out.Message(error + " Nothing was written.");
     return 1;
   }
-  std::string error;
-  const auto games = SixFieldGames(*contents, shown, &error);
+  const auto contents =
+      host.empty() && !input->Fetched() ? std::nullopt : platform::ReadWholeFile(input->Path());
+  if (!contents) {
+    out.Message("There is no schedule file " + input->Name() + ". Nothing was written.");
+    return 1;
+  }
+  const auto games = SixFieldGames(*contents, input->Name(), &error);
   if (!games) {
     out.Message(error + " Nothing was written.");
     return 1;
   }
   if (!WriteLeagueSchedule(*games, out)) return 1;
+  KeepFetched(*input, out);
   out.Message(Spaced(static_cast<long long>(games->size())) + " Games!");
   return 0;
 }
@@ -179,13 +187,20 @@ int SkedBuilderTool(const DevtoolSettings& settings, DevtoolOutput& out) {
                                                        : host.filename().string());
   }
   std::string error;
-  const auto text = ReadScheduleText(host, shown, &error, kMaxSeasonFileGames);
-  const auto games = text ? SeasonFileGames(*text, LeagueYear(), shown, &error) : std::nullopt;
+  if (host.empty()) host = platform::HostPath(shown);
+  auto input = ImportInput::Open(host, shown, settings.from, &error);
+  if (!input) {
+    out.Message(error + " Nothing was written.");
+    return 1;
+  }
+  const auto text = ReadScheduleText(input->Path(), input->Name(), &error, kMaxSeasonFileGames);
+  const auto games = text ? SeasonFileGames(*text, LeagueYear(), input->Name(), &error) : std::nullopt;
   if (!games) {
     out.Message(error + " Nothing was written.");
     return 1;
   }
   if (!WriteLeagueSchedule(*games, out)) return 1;
+  KeepFetched(*input, out);
   out.Message(std::to_string(games->size()) + " Games!");
   return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "devtools/devtool_tools.h"
 #include "devtools/imports/club_codes.h"
+#include "devtools/imports/import_input.h"
 #include "devtools/imports/program_commit.h"
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
@@ -136,23 +137,34 @@ std::string AsPlayedScheduleFileName(int year) { return "BB" + std::to_string(ye
 
 namespace {
 
-// The league's season text, read whole, or nullopt after a message.
-std::optional<std::vector<ScheduleTextGame>> SeasonText(int year, DevtoolOutput& out, std::string* shown) {
+// The league's season text (or the body of `url` in its place), read whole,
+// or nullopt after a message.
+std::optional<std::vector<ScheduleTextGame>> SeasonText(int year, const std::string& url, DevtoolOutput& out,
+                                                        std::string* shown, std::optional<ImportInput>& input) {
   const std::string folder = ScheduleTextFolder();
-  const auto host = ScheduleTextPath(platform::HostPath(folder), year);
+  auto host = ScheduleTextPath(platform::HostPath(folder), year);
   *shown = platform::JoinWindows(folder, host.empty() ? std::to_string(year) + "Sked.txt" : host.filename().string());
   std::string error;
-  auto games = ReadScheduleText(host, *shown, &error);
+  if (host.empty()) host = platform::HostPath(*shown);
+  auto in = ImportInput::Open(host, *shown, url, &error);
+  if (!in) {
+    out.Message(error + " Nothing was written.");
+    return std::nullopt;
+  }
+  input.emplace(std::move(*in));
+  *shown = input->Name();
+  auto games = ReadScheduleText(input->Path(), *shown, &error);
   if (!games) out.Message(error + " Nothing was written.");
   return games;
 }
 
 }  // namespace
 
-int OriginalScheduleTool(const DevtoolSettings&, DevtoolOutput& out) {
+int OriginalScheduleTool(const DevtoolSettings& settings, DevtoolOutput& out) {
   const int year = LeagueYear();
   std::string shown;
-  const auto games = SeasonText(year, out, &shown);
+  std::optional<ImportInput> input;
+  const auto games = SeasonText(year, settings.from, out, &shown, input);
   if (!games) return 1;
   std::string error;
   const auto schedules = BuildSeasonSchedules(*games, year, shown, &error);
@@ -181,6 +193,7 @@ int OriginalScheduleTool(const DevtoolSettings&, DevtoolOutput& out) {
     league::LoadSchedule();
     return 1;
   }
+  KeepFetched(*input, out);
   out.Message("Original:" + Spaced(static_cast<long long>(schedules->original.size())) +
               "  As-Played:" + Spaced(lg.schedule.ScheduleCount));
   return 0;

@@ -6,6 +6,7 @@
 #include "devtools/csv_reader.h"
 #include "devtools/devtool_tools.h"
 #include "devtools/imports/club_codes.h"
+#include "devtools/imports/import_input.h"
 #include "devtools/imports/program_commit.h"
 #include "league/corrections/corrections.h"
 #include "league/files/league_state.h"
@@ -305,14 +306,18 @@ bool FoldOffLeaguePlayers(std::vector<PlayerRecord>& players, std::string* error
 
 namespace {
 
-std::optional<std::vector<SplitRow>> SplitFile(const char* name, int year, std::string* error) {
+std::optional<std::vector<SplitRow>> SplitFile(const char* name, const std::string& url, int year,
+                                               std::optional<ImportInput>& input, std::string* error) {
   const std::string shown = platform::JoinWindows(SplitsFolder, name);
-  const auto contents = platform::ReadWholeFile(platform::HostPath(shown));
+  auto in = ImportInput::Open(platform::HostPath(shown), shown, url, error);
+  if (!in) return std::nullopt;
+  input.emplace(std::move(*in));
+  const auto contents = platform::ReadWholeFile(input->Path());
   if (!contents) {
-    *error = "The split file " + shown + " could not be read.";
+    *error = "The split file " + input->Name() + " could not be read.";
     return std::nullopt;
   }
-  return ReadSplitRows(*contents, shown, year, error);
+  return ReadSplitRows(*contents, input->Name(), year, error);
 }
 
 // Asks about each row left unpaired and each club player left without a row;
@@ -341,8 +346,14 @@ bool ReportUnpaired(const std::vector<PlayerRecord>& players, const std::vector<
 
 }  // namespace
 
-int SeamheadsSplitsTool(const DevtoolSettings&, DevtoolOutput& out) {
+int SeamheadsSplitsTool(const DevtoolSettings& settings, DevtoolOutput& out) {
   const int year = LeagueYear();
+  std::string error;
+  const auto urls = InputUrls(settings.from, {kBattingSplitsFile, kPitchingSplitsFile}, &error);
+  if (!urls) {
+    out.Message(error + " Nothing was written.");
+    return 1;
+  }
   if (!out.Ask("Update SPLITS For " + std::to_string(year) + "?")) return 0;
   auto& lg = league::League();
   const auto file = league::leaguefile::InLeagueFolder(pr::kFileName);
@@ -356,9 +367,10 @@ int SeamheadsSplitsTool(const DevtoolSettings&, DevtoolOutput& out) {
     out.Message("The player file " + file.windowsPath + " holds more than 35000 players. Nothing was written.");
     return 1;
   }
-  std::string error;
-  const auto batting = SplitFile(kBattingSplitsFile, year, &error);
-  const auto pitchingRows = batting ? SplitFile(kPitchingSplitsFile, year, &error) : std::nullopt;
+  std::optional<ImportInput> battingInput, pitchingInput;
+  const auto batting = SplitFile(kBattingSplitsFile, (*urls)[0], year, battingInput, &error);
+  const auto pitchingRows =
+      batting ? SplitFile(kPitchingSplitsFile, (*urls)[1], year, pitchingInput, &error) : std::nullopt;
   if (!pitchingRows) {
     out.Message(error + " Nothing was written.");
     return 1;
@@ -416,6 +428,8 @@ int SeamheadsSplitsTool(const DevtoolSettings&, DevtoolOutput& out) {
   lg.rules.DatabasePlayerCount = static_cast<std::int32_t>(count);
   lg.rules.AgentsLoaded = false;
   out.SetBusy(false);
+  KeepFetched(*battingInput, out);
+  KeepFetched(*pitchingInput, out);
   out.Message("Splits Complete!");
   return 0;
 }

@@ -128,7 +128,7 @@ int ToolWindow::RunTool(const std::string& name) {
   if (!tool) return 2;
   core::DevtoolSettings settings;
   if (name == "create-classic-decade" && classicYearText_) settings.args = {FromQt(classicYearText_->text())};
-  if (feedUrlText_ && tool->frame == std::string_view(core::kFeedsFrameCaption))
+  if (feedUrlText_ && core::TakesInputUrl(*tool))
     settings.from = FromQt(feedUrlText_->text().trimmed());
   core::DialogsDevtoolOutput output(progressLabel_ ? ShowProgress : nullptr, progressLabel_);
   const int status = core::RunDevtool(*tool, settings, output);

@@ -157,5 +157,23 @@ TEST_F(EarlyLineupsTest, EachFailedWriteLeavesTheLeagueAsItWas) {
   });
 }
 
+TEST_F(EarlyLineupsTest, TheLineupFileComesWholeFromAUrlOrNothingChanges) {
+  using halvar::testing::LoopbackServer;
+  const std::string local = Header();
+  Write(local);
+  FailedFetchesChangeNothing(Good(), {LeagueHost(), dir_}, "/lineups.csv",
+                             [&](const std::string& url) { return SeamheadsDailysTool(From(url), out); });
+  LoopbackServer server(LoopbackServer::Ok(Good()));
+  ASSERT_EQ(SeamheadsDailysTool(From(server.Url("/lineups.csv")), out), 0) << out.Last();
+  EXPECT_EQ(league::League().schedule.ScheduleCount, 3);
+  league::LoadLeagueTeams();
+  EXPECT_EQ(Entry(yankees_, 4, 12, 1, 1), (records::DailyLineupEntry{1, 2}));
+  // The body took the file's place; the file it replaced is kept beside it.
+  EXPECT_EQ(platform::ReadWholeFile(dir_ / kEarlyLineupsFile).value_or(""), Good());
+  int kept = 0;
+  for (const auto& [name, bytes] : Files(dir_)) kept += name != kEarlyLineupsFile && bytes == local;
+  EXPECT_EQ(kept, 1);
+}
+
 }  // namespace
 }  // namespace halvar::devtools::imports

@@ -14,6 +14,7 @@
 
 #include "devtools/devtool_registry.h"
 #include "devtools/devtools_fixture.h"
+#include "devtools/feeds/loopback_server.h"
 #include "devtools/season_import.h"
 #include "devtools/season_import_commands.h"
 #include "league/files/folders.h"
@@ -135,6 +136,35 @@ class ImportsTest : public DevtoolsTest {
     ADD_FAILURE() << "the run kept writing";
   }
   static std::filesystem::path ProgramJournalHost() { return ProgramHost() / "Program.jnl"; }
+
+  // A fetch that must change nothing: a 404, and `body` cut short of its length.
+  static std::vector<std::pair<const char*, std::string>> FailedAnswers(const std::string& body) {
+    return {{"404", "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"},
+            {"cut short", "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size() + 40) +
+                              "\r\nConnection: close\r\n\r\n" + body}};
+  }
+  // Runs `run(url)` against each failed answer: it stops naming the URL and
+  // every file of `folders` (the input's folder among them) is as it was.
+  template <typename Run>
+  void FailedFetchesChangeNothing(const std::string& body, const std::vector<std::filesystem::path>& folders,
+                                  const std::string& path, Run run) {
+    std::vector<std::map<std::string, std::string>> before;
+    for (const auto& f : folders) before.push_back(Files(f));
+    for (const auto& [what, answer] : FailedAnswers(body)) {
+      halvar::testing::LoopbackServer server(answer);
+      const std::string url = server.Url(path);
+      EXPECT_EQ(run(url), 1) << what;
+      EXPECT_NE(out.Last().find(url), std::string::npos) << what << ": " << out.Last();
+      for (std::size_t i = 0; i < folders.size(); ++i) EXPECT_EQ(Files(folders[i]), before[i]) << what;
+    }
+  }
+  // A run's settings with the input fetched from `url`.
+  static DevtoolSettings From(const std::string& url, std::vector<std::string> args = {}) {
+    DevtoolSettings s;
+    s.from = url;
+    s.args = std::move(args);
+    return s;
+  }
 
   KeptImportOutput out;
 };

@@ -181,5 +181,25 @@ TEST_F(ParkUpdateTest, EachFailedWriteLeavesTheParkFilesAsTheyWere) {
   EXPECT_EQ(SeamheadsParkTool(year, out), 0) << out.Last();
 }
 
+TEST_F(ParkUpdateTest, TheUpdateFileComesWholeFromAUrlNamingItsYearOrNothingChanges) {
+  using halvar::testing::LoopbackServer;
+  const std::string update = Header(12) + UpdateRow(2024, "TOL01", 81, 250, 25);
+  Write(kParkConfigFile, Header(26) + ConfigRow("TOL01", 2005, 40000));
+  const auto path = "/files/" + ParkUpdateFileName(2024);
+  FailedFetchesChangeNothing(update, {ProgramHost(), folder_}, path,
+                             [&](const std::string& url) { return SeamheadsParkTool(From(url), out); });
+  LoopbackServer server(LoopbackServer::Ok(update));
+  ASSERT_EQ(SeamheadsParkTool(From(server.Url(path)), out), 0) << out.Last();
+  league::LoadParks();
+  EXPECT_EQ(Park(900).Get(pk::HitsFactor(1, 2024)), 250);
+  EXPECT_EQ(Park(900).Get(pk::LastYear), 2024);
+  EXPECT_EQ(platform::ReadWholeFile(folder_ / ParkUpdateFileName(2024)).value_or(""), update);
+  // A URL whose name holds no year takes the year given.
+  LoopbackServer other(LoopbackServer::Ok(Header(12) + UpdateRow(2023, "TOL01", 81, 120, 25)));
+  ASSERT_EQ(SeamheadsParkTool(From(other.Url("/update"), {"2023"}), out), 0) << out.Last();
+  league::LoadParks();
+  EXPECT_EQ(Park(900).Get(pk::HitsFactor(1, 2023)), 120);
+}
+
 }  // namespace
 }  // namespace halvar::devtools::imports

@@ -129,5 +129,43 @@ TEST_F(ScheduleBuildersTest, TheSchedulerTestSaysSoWhereThereIsNoWindow) {
   SetComputerSchedulerOpener({});
 }
 
+TEST_F(ScheduleBuildersTest, TheSixFieldTextComesWholeFromAUrlOrNothingChanges) {
+  using halvar::testing::LoopbackServer;
+  const auto texts = TextFolder();
+  const int games = league::League().schedule.ScheduleCount;
+  FailedFetchesChangeNothing(SixFieldText(), {LeagueHost(), texts}, "/1927SKED.txt",
+                             [&](const std::string& url) { return SixFieldScheduleTool(From(url), out); });
+  // A body that arrives whole but is malformed is refused and not kept.
+  LoopbackServer bad(LoopbackServer::Ok(SixFieldText() + "4,4,14,D,NYA\n"));
+  EXPECT_EQ(SixFieldScheduleTool(From(bad.Url()), out), 1);
+  EXPECT_NE(out.Last().find("Line 6 of " + bad.Url()), std::string::npos) << out.Last();
+  EXPECT_TRUE(Files(texts).empty());
+  EXPECT_EQ(league::League().schedule.ScheduleCount, games);
+
+  LoopbackServer server(LoopbackServer::Ok(SixFieldText()));
+  ASSERT_EQ(SixFieldScheduleTool(From(server.Url("/1927SKED.txt")), out), 0) << out.Last();
+  EXPECT_EQ(out.Last(), " 3 Games!");
+  EXPECT_EQ(league::League().schedule.ScheduleCount, 3);
+  EXPECT_EQ(platform::ReadWholeFile(texts / "1927SKED.txt").value_or(""), SixFieldText());
+}
+
+TEST_F(ScheduleBuildersTest, SkedBuildersFileComesWholeFromAUrlOrNothingChanges) {
+  using halvar::testing::LoopbackServer;
+  const std::string first = "\"19270412\",\"0\",\"Tue\",\"NYA\",\"AL\",1,\"BOS\",\"AL\",1,\"D\",\"\",\"\"\n";
+  const std::string body = first + "\"19270413\",\"0\",\"Wed\",\"BOS\",\"AL\",1,\"NYA\",\"AL\",1,\"N\",\"\",\"\"\n";
+  WriteText("season.txt", first);
+  const auto texts = TextFolder();
+  FailedFetchesChangeNothing(body, {LeagueHost(), texts}, "/season.txt", [&](const std::string& url) {
+    return SkedBuilderTool(From(url, {"Q:\\season.txt"}), out);
+  });
+  LoopbackServer server(LoopbackServer::Ok(body));
+  ASSERT_EQ(SkedBuilderTool(From(server.Url("/season.txt"), {"Q:\\season.txt"}), out), 0) << out.Last();
+  EXPECT_EQ(out.Last(), "2 Games!");
+  ASSERT_EQ(league::League().schedule.ScheduleCount, 2);
+  EXPECT_EQ(Game(2).Get(sg::HomeTeam), ClubWithCode("NYA"));
+  EXPECT_EQ(platform::ReadWholeFile(texts / "season.txt").value_or(""), body);
+  EXPECT_EQ(Files(texts).size(), 2u);  // the file replaced, kept beside it
+}
+
 }  // namespace
 }  // namespace halvar::devtools::imports

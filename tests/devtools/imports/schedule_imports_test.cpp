@@ -308,5 +308,18 @@ TEST_F(SmallSeasonTest, EachFailedWriteLeavesTheLeagueAsItWas) {
   EXPECT_EQ(ScheduleFile("BB1927-ORIGINAL-SCHEDULE.SKD").size(), 4u);
 }
 
+TEST_F(SmallSeasonTest, TheSeasonTextComesWholeFromAUrlOrNothingChanges) {
+  using halvar::testing::LoopbackServer;
+  const auto texts = TextFolder();
+  FailedFetchesChangeNothing(Good(), {LeagueHost(), texts}, "/1927SKED.TXT",
+                             [&](const std::string& url) { return OriginalScheduleTool(From(url), out); });
+  EXPECT_EQ(league::League().schedule.ScheduleFileName, "SKED.SKD");
+  LoopbackServer server(LoopbackServer::Ok(Good()));
+  ASSERT_EQ(OriginalScheduleTool(From(server.Url("/1927SKED.TXT")), out), 0) << out.Last();
+  EXPECT_EQ(league::League().schedule.ScheduleFileName, "BB1927-AS-PLAYED-SCHEDULE.SKD");
+  EXPECT_EQ(ScheduleFile("BB1927-ORIGINAL-SCHEDULE.SKD").size(), 4u);
+  EXPECT_EQ(platform::ReadWholeFile(texts / "1927Sked.txt").value_or(""), Good());
+}
+
 }  // namespace
 }  // namespace halvar::devtools::imports

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "devtools/imports/club_codes.h"
+#include "devtools/imports/import_input.h"
 #include "devtools/imports/imports_fixture.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
@@ -271,6 +272,47 @@ TEST_F(SplitToolTest, EachFailedWriteLeavesThePlayerFileAsItWas) {
   Write(kPitchingSplitsFile, Header());
   FailEachWrite(LeagueHost(), [&] { return SeamheadsSplitsTool({}, out); });
   EXPECT_EQ(Stored().Batting(1).Get(bl::AtBats), 100);
+}
+
+TEST_F(SplitToolTest, BothSplitFilesComeWholeFromTheirUrlsOrNothingChanges) {
+  using halvar::testing::LoopbackServer;
+  const std::string batting = Header() + BatterRow(123), pitching = Header();
+  Write(kBattingSplitsFile, Header());
+  Write(kPitchingSplitsFile, Header());
+  LoopbackServer battingServer(LoopbackServer::Ok(batting));
+  // The batting body arrives whole, the pitching one does not: neither is used.
+  FailedFetchesChangeNothing(pitching, {LeagueHost(), dir_}, "/pitching.csv", [&](const std::string& url) {
+    return SeamheadsSplitsTool(From(battingServer.Url("/batting.csv") + " " + url), out);
+  });
+  // One URL for two files is refused before anything is fetched.
+  EXPECT_EQ(SeamheadsSplitsTool(From(battingServer.Url("/batting.csv")), out), 1);
+  EXPECT_NE(out.Last().find("give one URL for each"), std::string::npos) << out.Last();
+
+  LoopbackServer pitchingServer(LoopbackServer::Ok(pitching));
+  ASSERT_EQ(SeamheadsSplitsTool(From(battingServer.Url("/b.csv") + " " + pitchingServer.Url("/p.csv")), out), 0)
+      << out.Last();
+  EXPECT_EQ(Stored().Batting(1).Get(bl::AtBats), 123);
+  EXPECT_EQ(platform::ReadWholeFile(dir_ / kBattingSplitsFile).value_or(""), batting);
+}
+
+TEST(SplitInputUrls, EachFileTakesItsUrlOrItsNameUnderAFolderUrl) {
+  const std::vector<std::string> names = {"Batting LH.csv", "Pitching LH.csv"};
+  struct Case { const char* from; std::vector<std::string> urls; };
+  const Case cases[] = {
+      {"", {"", ""}},
+      {" http://h/a.csv  http://h/b.csv ", {"http://h/a.csv", "http://h/b.csv"}},
+      {"http://h/files/", {"http://h/files/Batting%20LH.csv", "http://h/files/Pitching%20LH.csv"}},
+  };
+  for (const Case& c : cases) {
+    const auto urls = InputUrls(c.from, names, nullptr);
+    ASSERT_TRUE(urls) << c.from;
+    EXPECT_EQ(*urls, c.urls) << c.from;
+  }
+  for (const char* wrong : {"http://h/a.csv", "http://h/a http://h/b http://h/c"}) {
+    std::string error;
+    EXPECT_FALSE(InputUrls(wrong, names, &error)) << wrong;
+    EXPECT_NE(error.find("Batting LH.csv, Pitching LH.csv"), std::string::npos) << error;
+  }
 }
 
 }  // namespace
