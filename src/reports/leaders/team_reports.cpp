@@ -13,6 +13,7 @@
 #include "records/stat_lines.h"
 #include "formulas/runs_created.h"
 #include "league/files/league_file_io.h"
+#include "league/loader/team_totals.h"
 #include "reports/leaders/batting_sums.h"
 #include "records/team_record.h"
 #include "season/box/report_text.h"
@@ -640,6 +641,78 @@ void SortPitchingReport(TeamReportGrid& grid, PitchingKind kind) {
   SortTeamReport(grid, StoredSortColumn(true, SortKindItem(kind)), true);
 }
 
+std::string TeamTotalsLine(const BoardContext& ctx, const TeamReportChoice& choice, bool pitching) {
+  const int k = SetOf(ctx, choice);
+  if (k == kPlayoffs || choice.team < 1 || At(choice.team) >= ctx.clubs.size()) return {};
+  records::TeamRecord club = ctx.clubs[At(choice.team)];
+  if (k == kReal) league::SumTeamTotals(club, choice.team, ctx.table->players);
+  const Wide wins = k == kReal ? club.Get(tm::RealWins) : club.Get(tm::Wins);
+  const Wide losses = k == kReal ? club.Get(tm::RealLosses) : club.Get(tm::Losses);
+  const Wide games = wins + losses;
+  // Both hands added, item by item in the order of a batting line.
+  auto both = [&](bool against, int item) {
+    Wide v = 0;
+    for (int hand = 1; hand <= 2; ++hand)
+      v += against ? club.Get(tm::PitchingSplits(item, k, hand)) : club.Get(tm::BattingSplits(item, k, hand));
+    return v;
+  };
+  enum { kAb = 1, kHr, k3b, k2b, kH, kBb, kK, kRbi, kIbb, kHbp, kSh, kSf };
+  std::string line;
+  auto put = [&line](const std::string& text, std::size_t p, std::size_t w) {
+    line += platform::Right(std::string(p, ' ') + text, w);
+  };
+  if (!pitching) {
+    namespace tb = records::team_batting;
+    const auto extras = club.TeamBattingTotals(k);
+    const Wide ab = both(false, kAb), h = both(false, kH), d = both(false, k2b), t = both(false, k3b);
+    const Wide hr = both(false, kHr), bb = both(false, kBb), hbp = both(false, kHbp), sh = both(false, kSh);
+    const Wide sf = both(false, kSf), bases = h + d + 2 * t + 3 * hr;
+    const double obp = Obp(h, bb, hbp, ab, sf), slg = ab >= 1 ? D(bases) / D(ab) : 0;
+    line.assign(17, ' ');
+    for (Wide v : {games, ab + bb + hbp + sh + sf, ab, h}) put(N(v), 4, 5);
+    for (Wide v : {d, t, hr}) put(N(v), 4, 4);
+    for (Wide v : {bases, Wide{extras.Get(tb::Runs)}, both(false, kRbi), bb, both(false, kK)}) put(N(v), 4, 5);
+    put(N(both(false, kIbb)), 5, 4);
+    put(N(sh), 4, 4);
+    put(N(sf), 4, 3);
+    put(N(extras.Get(tb::StolenBases)), 4, 4);
+    put(N(extras.Get(tb::CaughtStealing)), 4, 3);
+    put(Format(Avg(h, ab), "#.000"), 4, 6);
+    put(Format(obp, "#.000"), 4, 6);
+    put(Format(slg, "#.000"), 4, 6);
+    put(Format(obp + slg, "#.000"), 4, 7);
+    return line;
+  }
+  namespace tp = records::team_pitching;
+  const auto totals = club.TeamPitching(k);
+  const Wide outs = totals.Get(tp::OutsPitched), er = totals.Get(tp::EarnedRuns);
+  const Wide innings = outs / 3, h = both(true, kH), bb = both(true, kBb);
+  line.assign(18, ' ');
+  put(N(games), 6, 4);
+  put(N(games), 6, 5);
+  put(N(totals.Get(tp::CompleteGames)), 5, 3);
+  put(Format(D(innings), "###0"), 4, 6);
+  put(N(h), 4, 5);
+  put(N(totals.Get(tp::RunsAllowed)), 4, 5);
+  put(N(er), 4, 5);
+  put(N(both(true, kHr)), 4, 4);
+  put(N(both(true, kSh)), 4, 4);
+  put(N(both(true, kSf)), 4, 3);
+  put(N(both(true, kHbp)), 4, 4);
+  put(N(bb), 4, 5);
+  put(N(both(true, kK)), 4, 5);
+  put(N(both(true, kIbb)), 4, 4);
+  put(N(wins), 4, 4);
+  put(N(losses), 4, 4);
+  put(Format(games > 0 ? D(wins) / D(games) : 0, "#.000"), 4, 6);
+  put(N(totals.Get(tp::Saves)), 4, 3);
+  // The team's WHIP divides by whole innings, its ERA by thirds (one out at least).
+  line += " ";
+  put(Format(innings > 0 ? D(bb + h) / D(innings) : 0, "##.000"), 8, 7);
+  put(Format(9.0 * D(er) / (outs > 0 ? D(outs) / 3.0 : 1.0), "#.00"), 4, 6);
+  return line;
+}
+
 std::vector<std::string> TeamReportFileLines(const BoardContext& ctx, const TeamReportChoice& choice,
                                              const std::array<bool, kTeamReportKinds>& kinds) {
   std::vector<std::string> out;
@@ -647,15 +720,23 @@ std::vector<std::string> TeamReportFileLines(const BoardContext& ctx, const Team
   const bool played = choice.set != kPlayoffs || (choice.brackets && ClubInPlayoffs(*choice.brackets, choice.team));
   for (int k = 0; k < kTeamReportKinds; ++k) {
     if (!kinds[At(k)] || (!played && k != 0)) continue;
+    // The footer sums the shown rows; the page takes the club's own totals instead.
+    auto totals = [&](TeamReportGrid& g, bool pitching) {
+      const bool standard = g.printFooter;
+      g.printFooter = false;
+      add(TeamReportLines(g));
+      const std::string line = standard ? TeamTotalsLine(ctx, choice, pitching) : std::string();
+      if (!line.empty()) out.push_back(line);
+    };
     auto batting = [&](BattingKind kind) {
       auto g = TeamBattingReport(ctx, choice, kind);
       SortBattingReport(g, kind);
-      add(TeamReportLines(g));
+      totals(g, false);
     };
     auto pitching = [&](PitchingKind kind) {
       auto g = TeamPitchingReport(ctx, choice, kind);
       SortPitchingReport(g, kind);
-      add(TeamReportLines(g));
+      totals(g, true);
     };
     switch (k) {
       case 0: batting(BattingKind::Roster); break;

@@ -91,14 +91,23 @@ void SortTeamReport(TeamReportGrid& grid, int column, bool pitching);
 void SortBattingReport(TeamReportGrid& grid, BattingKind kind);
 void SortPitchingReport(TeamReportGrid& grid, PitchingKind kind);
 
+// The club's totals line under the printed "Standard" batting or pitching
+// grid, from its team record rather than from the listed rows (a traded
+// player's lines stay with the club that holds them there): the replays read
+// the record as the games left it, the real set the record summed afresh from
+// the real lines of the club's current players (in a copy; nothing is kept).
+// Empty for the playoffs, whose figures the record does not hold.
+std::string TeamTotalsLine(const BoardContext& ctx, const TeamReportChoice& choice, bool pitching);
+
 // The report kinds of "View/Print", in the order of their boxes.
 inline constexpr int kTeamReportKinds = 9;
 extern const std::array<const char*, kTeamReportKinds> kTeamReportKindNames;
 // The setup's stored boxes, and their store.
 std::array<bool, kTeamReportKinds> StoredReportKinds();
 void StoreReportKinds(const std::array<bool, kTeamReportKinds>& kinds);
-// The chosen kinds of the club, each followed by two empty lines. In the
-// playoff set a club that played no playoff game gets its roster alone.
+// The chosen kinds of the club, each followed by two empty lines; the
+// standard kinds end with the record's totals line, not the grid's footer. In
+// the playoff set a club that played no playoff game gets its roster alone.
 std::vector<std::string> TeamReportFileLines(const BoardContext& ctx, const TeamReportChoice& choice,
                                              const std::array<bool, kTeamReportKinds>& kinds);
 

@@ -4,6 +4,8 @@
 // left as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "league/files/league_state.h"
+#include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "reports/csv_export.h"
@@ -19,6 +22,8 @@
 #include "reports/leaders/quick_report.h"
 #include "reports/leaders/team_games.h"
 #include "reports/leaders/team_reports.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
 #include "support/seeded_season_run.h"
 
 namespace halvar::reports::leaders {
@@ -109,6 +114,90 @@ TEST_F(SeededReportsTest, TeamReportsOfAClub) {
   lines.push_back(games.heading);
   add(games.rows);
   MatchGolden(lines, "team_reports_1927.txt");
+}
+
+// A printed standard grid's last line is the club's totals line; `from` and
+// `to` are print positions counted from 1.
+std::string Field(const std::string& line, std::size_t from, std::size_t to) {
+  return line.size() >= to ? platform::Trim(line.substr(from - 1, to - from + 1)) : "?";
+}
+
+std::vector<std::string> Section(const std::vector<std::string>& lines, std::size_t first) {
+  std::vector<std::string> part;
+  for (std::size_t i = first; i < lines.size() && !lines[i].empty(); ++i) part.push_back(lines[i]);
+  return part;
+}
+
+TEST_F(SeededReportsTest, PrintedTotalsComeFromTheClubsRecordNotTheShownRows) {
+  namespace pl = records::player;
+  namespace tm = records::team;
+  namespace tp = records::team_pitching;
+  // Send New York's busiest batter and busiest pitcher to another club in
+  // memory, as a trade does: their replay lines leave New York's rows, while
+  // the club's record keeps the games they played for it.
+  int batter = 0, pitcher = 0;
+  for (int e = 1; e < static_cast<int>(table_.players.size()); ++e) {
+    const auto& p = table_.players[static_cast<std::size_t>(e)];
+    if (p.Get(pl::TeamNumber) != kNewYork) continue;
+    auto ab = [&](int x) { return table_.players[static_cast<std::size_t>(x)].BattingVsRight(2).Get(records::batting_line::AtBats); };
+    auto outs = [&](int x) { return table_.players[static_cast<std::size_t>(x)].Pitching(2).Get(records::pitching_line::OutsPitched); };
+    if (batter == 0 || ab(e) > ab(batter)) batter = e;
+    if (pitcher == 0 || outs(e) > outs(pitcher)) pitcher = e;
+  }
+  ASSERT_GT(batter, 0);
+  const int other = ActiveClubs().front() == kNewYork ? ActiveClubs().back() : ActiveClubs().front();
+  for (int e : {batter, pitcher}) table_.players[static_cast<std::size_t>(e)].Set(pl::TeamNumber, static_cast<std::uint8_t>(other));
+
+  std::array<bool, kTeamReportKinds> kinds{};
+  kinds[1] = kinds[2] = true;
+  const TeamReportChoice choice{kNewYork, 2, false};
+  const BoardContext ctx = CurrentBoardContext(table_, 2, 0);
+  const auto lines = TeamReportFileLines(ctx, choice, kinds);
+  const auto batting = Section(lines, 0);
+  ASSERT_GT(batting.size(), 3u);
+  const auto pitching = Section(lines, batting.size() + 2);
+  ASSERT_GT(pitching.size(), 3u);
+  const auto& club = league::League().teams.TeamTable[kNewYork];
+  auto both = [&](auto field) { return std::to_string(club.Get(field(1)) + club.Get(field(2))); };
+  const std::string games = std::to_string(club.Get(tm::Wins) + club.Get(tm::Losses));
+  const int outs = club.TeamPitching(2).Get(tp::OutsPitched);
+
+  struct Case {
+    const std::vector<std::string>* section;
+    std::size_t from, to;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {&batting, 18, 22, games},
+      {&batting, 28, 32, both([](int h) { return tm::BattingSplits(1, 2, h); })},  // at bats
+      {&batting, 33, 37, both([](int h) { return tm::BattingSplits(5, 2, h); })},  // hits
+      {&pitching, 19, 22, games},
+      {&pitching, 31, 36, std::to_string(outs / 3)},  // whole innings
+      {&pitching, 37, 41, both([](int h) { return tm::PitchingSplits(5, 2, h); })},  // hits allowed
+      {&pitching, 47, 51, std::to_string(club.TeamPitching(2).Get(tp::EarnedRuns))},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Field(c.section->back(), c.from, c.to), c.expected) << c.section->front() << " " << c.from;
+
+  // The window's footer still sums the shown rows, and so no longer matches.
+  auto footer = [](TeamReportGrid g) { return TeamReportLines(g).back(); };
+  EXPECT_NE(batting.back(), footer(TeamBattingReport(ctx, choice, BattingKind::Standard)));
+  EXPECT_NE(pitching.back(), footer(TeamPitchingReport(ctx, choice, PitchingKind::Standard)));
+  EXPECT_EQ(pitching.back().size(), 111u) << "the ERA field ends at print position 111";
+
+  // The real set sums the current players' real lines afresh, in a copy: the
+  // club's record in memory keeps what it held.
+  const auto before = club;
+  const BoardContext real = CurrentBoardContext(table_, 1, 0);
+  const auto realBatting = Section(TeamReportFileLines(real, TeamReportChoice{kNewYork, 1, false}, kinds), 0);
+  ASSERT_GT(realBatting.size(), 3u);
+  int atBats = 0;
+  for (const auto& p : table_.players)
+    if (p.Get(pl::TeamNumber) == kNewYork)
+      atBats += p.BattingVsLeft(1).Get(records::batting_line::AtBats) + p.BattingVsRight(1).Get(records::batting_line::AtBats);
+  EXPECT_EQ(Field(realBatting.back(), 18, 22), std::to_string(club.Get(tm::RealWins) + club.Get(tm::RealLosses)));
+  EXPECT_EQ(Field(realBatting.back(), 28, 32), std::to_string(atBats));
+  EXPECT_TRUE(std::equal(before.span().begin(), before.span().end(), club.span().begin()));
 }
 
 TEST_F(SeededReportsTest, CsvOfTheClubsAndTheLeagueGrid) {
