@@ -8,10 +8,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
+#include <QWidget>
 
 #include <functional>
+#include <memory>
 
 #include "support/temp_drive.h"
+#include "ui/netplay/net_game_command.h"
 #include "ui/netplay/netplay_windows.h"
 #include "ui/netplay/qt_socket.h"
 #include "ui/offscreen_app.h"
@@ -96,6 +100,38 @@ TEST_F(NetplayWindowsTest, ADeclinedCallIsClosedAndABadAddressConnectsNothing) {
   EXPECT_FALSE(hostLink.Open());
   EXPECT_TRUE(join.ConnectCommand()->isEnabled()) << "the user may call again";
   EXPECT_TRUE(join.grab().save(HALVAR_TEST_OUTPUT "/netplay-join-window.png"));
+}
+
+// The menu's client game takes the session over the moment the call is
+// accepted; chat still reaches the windows during it, and the host's
+// Disconnect ends it with a reason rather than leaving it waiting.
+TEST_F(NetplayWindowsTest, TheAcceptedClientFollowsTheGameUntilTheHostDisconnects) {
+  NetLink hostLink(sockets), clientLink(sockets);
+  std::string note, finalText;
+  EXPECT_NE(PlayLinkedHostGame(hostLink, 1, 2, 1, note, finalText), "") << "no game without an accepted call";
+  HostWindow host(hostLink, 0);
+  JoinWindow join(clientLink);
+  std::unique_ptr<LinkedClientGame> game;
+  clientLink.SetOnCallAccepted([&] { game = std::make_unique<LinkedClientGame>(clientLink, true); });
+  join.ScreenNameText()->setText("Abe");
+  join.AddressText()->setText(QString("127.0.0.1:%1").arg(hostLink.Port()));
+  join.ConnectToHost();
+  ASSERT_TRUE(RunUntil([&] { return host.AcceptCommand()->isEnabled(); }));
+  host.AcceptCommand()->click();
+  ASSERT_TRUE(RunUntil([&] { return game != nullptr; }));
+  ASSERT_TRUE(hostLink.SendChat("Play ball"));
+  // The host's user gives up before setting the game up.
+  QTimer::singleShot(300, [&] { hostLink.Disconnect(); });
+  const std::string problem = game->Follow();
+  EXPECT_NE(problem, "") << "a game that never started is not seen to its end";
+  EXPECT_FALSE(clientLink.Open());
+  EXPECT_EQ(clientLink.Status(), "The other computer closed the connection.") << "the link's end reaches the windows";
+  ASSERT_FALSE(clientLink.Conversation().empty());
+  EXPECT_EQ(clientLink.Conversation().back(), "Opp>Play ball") << "chat in a game reaches the chat window";
+  EXPECT_TRUE(game->PlayByPlay().empty());
+  EXPECT_TRUE(game->Screen()->grab().save(HALVAR_TEST_OUTPUT "/netplay-client-game-ended.png"));
+  game.reset();
+  EXPECT_TRUE(clientLink.ClientSide()->Ended());
 }
 
 TEST_F(NetplayWindowsTest, TheOwnAddressesLeaveOutTheLoopback) {
