@@ -44,7 +44,7 @@ void ClientSession::Handle(const Frame& frame, Milliseconds now) {
     if (state_ == ClientState::AwaitingIdRequest || state_ == ClientState::Identified) {
       return Refuse("CHAT arrived before the call was accepted.");
     }
-    events_.Chat(ReadChat(frame));
+    events_->Chat(ReadChat(frame));
     return;
   }
   switch (state_) {
@@ -69,7 +69,7 @@ void ClientSession::Handle(const Frame& frame, Milliseconds now) {
       EndWait(Wait::Acceptance);
       state_ = ClientState::Loading;
       StartWait(Wait::SetUp, now);
-      events_.CallAccepted();
+      events_->CallAccepted();
       return;
     case ClientState::Loading:
     case ClientState::BetweenGames:
@@ -82,7 +82,7 @@ void ClientSession::Handle(const Frame& frame, Milliseconds now) {
       return;
     case ClientState::InGame:
       // The rules come again alone when the host edits them during the game.
-      if (frame.keyword == Keyword::Rules) return events_.SetUpMessage(frame);
+      if (frame.keyword == Keyword::Rules) return events_->SetUpMessage(frame);
       if (IsSetUp(frame.keyword)) return Refuse(name + " arrived during the game.");
       // A host silent for longer than any of its own waits has gone.
       StartWait(Wait::NextPlay, now);
@@ -101,13 +101,13 @@ void ClientSession::HandleSetUp(const Frame& frame, Milliseconds now) {
       }
       clientSide_ = checks.value->clientSide;
       hostSide_ = checks.value->hostSide;
-      events_.SetUpMessage(frame);
+      events_->SetUpMessage(frame);
       return;
     }
     case Keyword::PlayerGameData: {
       const auto player = ReadPlayerGameData(frame);
       if (!player) return Refuse(player.problem);
-      events_.PlayerArrived(*player.value);
+      events_->PlayerArrived(*player.value);
       return;
     }
     case Keyword::Tired:
@@ -116,14 +116,14 @@ void ClientSession::HandleSetUp(const Frame& frame, Milliseconds now) {
         return;
       }
       EndWait(Wait::SetUp);
-      events_.SetUpMessage(frame);
+      events_->SetUpMessage(frame);
       state_ = ClientState::InGame;
       StartWait(Wait::NextPlay, now);
       myTurn_ = false;
-      events_.GameStart();
+      events_->GameStart();
       return;
     default:
-      events_.SetUpMessage(frame);
+      events_->SetUpMessage(frame);
       return;
   }
 }
@@ -136,7 +136,7 @@ void ClientSession::HandleGame(const Frame& frame) {
       const int calling = box.value->playCallTurn == "OFFENSE" ? box.value->battingSide : box.value->fieldingSide;
       myTurn_ = calling == clientSide_;
       questionOpen_ = false;
-      events_.PlayBox(*box.value);
+      events_->PlayBox(*box.value);
       return;
     }
     case Keyword::BaseCoach: {
@@ -144,66 +144,66 @@ void ClientSession::HandleGame(const Frame& frame) {
       if (!question) return Refuse(question.problem);
       if (question.value->side != clientSide_) return Refuse("BASECOACH asked the host's own manager.");
       questionOpen_ = true;
-      events_.BaseCoach(*question.value);
+      events_->BaseCoach(*question.value);
       return;
     }
     case Keyword::CloseBaseChoice:
       questionOpen_ = false;
-      events_.CloseBaseChoice();
+      events_->CloseBaseChoice();
       return;
     case Keyword::Lineup: {
       const auto lineup = ReadLineup(frame, hostSide_);
       if (!lineup) return Refuse(lineup.problem);
-      events_.Lineup(*lineup.value);
+      events_->Lineup(*lineup.value);
       return;
     }
     case Keyword::Replay: {
       const auto review = ReadReplay(frame);
       if (!review) return Refuse(review.problem);
       replayOpen_ = true;
-      events_.Replay(*review.value);
+      events_->Replay(*review.value);
       return;
     }
     case Keyword::CloseChallenge: {
       const auto ruling = ReadCloseChallenge(frame);
       replayOpen_ = false;
       // An unknown ruling leaves the shown one as it is; the host still hears back.
-      if (ruling) events_.Ruling(*ruling.value);
+      if (ruling) events_->Ruling(*ruling.value);
       Send(ControlMessage(Keyword::ClientGotReplay));
       return;
     }
     case Keyword::Ok:
-      events_.OpponentReady();
+      events_->OpponentReady();
       return;
     case Keyword::GameDone:
       EndWait(Wait::NextPlay);
       state_ = ClientState::BetweenGames;
       myTurn_ = false;
-      events_.GameOver();
+      events_->GameOver();
       return;
     case Keyword::Update: {
       const auto update = ReadUpdate(frame);
       if (!update) return Refuse(update.problem);
-      events_.Situation(*update.value);
+      events_->Situation(*update.value);
       return;
     }
     case Keyword::PlayByPlay: {
       const auto play = ReadPlayByPlay(frame);
       // The host waits for the answer whether or not the play could be shown.
       if (!play) Refuse(play.problem);
-      else events_.ShowPlay(*play.value);
+      else events_->ShowPlay(*play.value);
       Send(ControlMessage(Keyword::ClientViewedPlay));
       return;
     }
     case Keyword::QuickPrint:
-      events_.GameMessage(frame);
+      events_->GameMessage(frame);
       Send(ControlMessage(Keyword::ClientViewedPlay));
       return;
     case Keyword::IdRequest:
     case Keyword::CallAccepted:
       return Refuse(std::string(Entry(frame.keyword).text) + " arrived during the game.");
     default:
-      events_.GameMessage(frame);
+      events_->GameMessage(frame);
       return;
   }
 }

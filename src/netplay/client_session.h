@@ -48,7 +48,11 @@ class ClientEvents {
 class ClientSession : public Peer {
  public:
   ClientSession(Link& link, ClientEvents& events, std::string screenName)
-      : Peer(link, Direction::HostToClient), events_(events), screenName_(std::move(screenName)) {}
+      : Peer(link, Direction::HostToClient), events_(&events), screenName_(std::move(screenName)) {}
+
+  // As the host's: the game driver takes the events over for a game.
+  void SetEvents(ClientEvents& events) { events_ = &events; }
+  ClientEvents& Events() const { return *events_; }
 
   ClientState State() const { return state_; }
   int ClientSide() const { return clientSide_; }
@@ -66,13 +70,13 @@ class ClientSession : public Peer {
 
  private:
   void Handle(const Frame& frame, Milliseconds now) override;
-  void Refused(const std::string& why) override { events_.Refused(why); }
-  void LinkEnded(const std::string& why) override { events_.LinkEnded(why); }
+  void Refused(const std::string& why) override { events_->Refused(why); }
+  void LinkEnded(const std::string& why) override { events_->LinkEnded(why); }
   void HandleSetUp(const Frame& frame, Milliseconds now);
   void HandleGame(const Frame& frame);
   bool IsSetUp(Keyword keyword) const;
 
-  ClientEvents& events_;
+  ClientEvents* events_;
   std::string screenName_;
   ClientState state_ = ClientState::Idle;
   int clientSide_ = 0;

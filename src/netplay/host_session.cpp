@@ -69,7 +69,7 @@ void HostSession::Handle(const Frame& frame, Milliseconds) {
       EndWait(Wait::Identification);
       callerName_ = ReadScreenName(frame);
       state_ = HostState::CallOffered;
-      events_.CallerNamed(callerName_);
+      events_->CallerNamed(callerName_);
       return;
     case HostState::CallOffered:
       End("The caller sent " + std::string(Entry(frame.keyword).text) + " before the call was accepted; the connection is closed.");
@@ -85,13 +85,13 @@ void HostSession::HandleGameMessage(const Frame& frame) {
   switch (frame.keyword) {
     case Keyword::Chat:
       // Only ever a line to show: no text ends the link or changes a manager.
-      events_.Chat(ReadChat(frame));
+      events_->Chat(ReadChat(frame));
       return;
     case Keyword::Ok:
       if (gameStarted_ || clientSide_ == 0) return Refuse("OK arrived outside the lineup set-up.");
       opponentReady_ = true;
       EndWait(Wait::OpponentReady);
-      events_.OpponentReady();
+      events_->OpponentReady();
       return;
     case Keyword::ClientViewedPlay:
       if (!Waiting(Wait::ClientViewedPlay)) return Refuse("CLIENT-VIEWED-PBP arrived with no play shown.");
@@ -106,7 +106,7 @@ void HostSession::HandleGameMessage(const Frame& frame) {
       const auto answer = ReadClientChallenge(frame);
       if (!answer) return Refuse(answer.problem);
       replayOpen_ = false;
-      events_.ChallengeAnswered(*answer.value);
+      events_->ChallengeAnswered(*answer.value);
       return;
     }
     case Keyword::BaseCoachChoice: {
@@ -114,14 +114,14 @@ void HostSession::HandleGameMessage(const Frame& frame) {
       const auto answer = ReadBaseCoachChoice(frame);
       if (!answer) return Refuse(answer.problem);
       EndWait(Wait::BaseCoachChoice);
-      events_.BaseCoachAnswered(*answer.value);
+      events_->BaseCoachAnswered(*answer.value);
       return;
     }
     case Keyword::Lineup: {
       if (clientSide_ == 0) return Refuse("LINEUP arrived before the game was set up.");
       const auto lineup = ReadLineup(frame, clientSide_);
       if (!lineup) return Refuse(lineup.problem);
-      const std::string refusal = events_.ApplyLineup(*lineup.value);
+      const std::string refusal = events_->ApplyLineup(*lineup.value);
       if (!refusal.empty()) return Refuse("LINEUP: " + refusal);
       return;
     }
@@ -147,7 +147,7 @@ void HostSession::ArrivalDone(Milliseconds) {
   if (!pendingCall_) return;
   const PlayCallRecord call = *pendingCall_;
   pendingCall_.reset();
-  events_.PlayCalled(call);
+  events_->PlayCalled(call);
 }
 
 }  // namespace halvar::netplay

@@ -33,7 +33,12 @@ class HostEvents {
 
 class HostSession : public Peer {
  public:
-  HostSession(Link& link, HostEvents& events) : Peer(link, Direction::ClientToHost), events_(events) {}
+  HostSession(Link& link, HostEvents& events) : Peer(link, Direction::ClientToHost), events_(&events) {}
+
+  // The game driver takes the session's events over for a game and hands
+  // them back after it.
+  void SetEvents(HostEvents& events) { events_ = &events; }
+  HostEvents& Events() const { return *events_; }
 
   HostState State() const { return state_; }
   const std::string& CallerName() const { return callerName_; }
@@ -72,11 +77,11 @@ class HostSession : public Peer {
  private:
   void Handle(const Frame& frame, Milliseconds now) override;
   void ArrivalDone(Milliseconds now) override;
-  void Refused(const std::string& why) override { events_.Refused(why); }
-  void LinkEnded(const std::string& why) override { events_.LinkEnded(why); }
+  void Refused(const std::string& why) override { events_->Refused(why); }
+  void LinkEnded(const std::string& why) override { events_->LinkEnded(why); }
   void HandleGameMessage(const Frame& frame);
 
-  HostEvents& events_;
+  HostEvents* events_;
   HostState state_ = HostState::Listening;
   std::string callerName_;
   int clientSide_ = 0;

@@ -269,13 +269,23 @@ void TakeSituation(const GameUpdate& u) {
 
 // --- the host ---------------------------------------------------------------------
 
-HostGame::HostGame(Link& link, EventPump& pump) : session_(link, *this), pump_(pump) { engine::SetChanceView(this); }
+HostGame::HostGame(Link& link, EventPump& pump)
+    : owned_(std::make_unique<HostSession>(link, static_cast<HostEvents&>(*this))), session_(*owned_), pump_(pump) {
+  engine::SetChanceView(this);
+}
+HostGame::HostGame(HostSession& accepted, EventPump& pump)
+    : session_(accepted), windows_(&accepted.Events()), pump_(pump) {
+  accepted.SetEvents(*this);
+  engine::SetChanceView(this);
+}
 HostGame::~HostGame() {
   if (&engine::TheChanceView() == this) engine::SetChanceView(nullptr);
+  if (windows_) session_.SetEvents(*windows_);
 }
 
 void HostGame::LinkEnded(const std::string& why) {
   if (linkNote_.empty()) linkNote_ = why;
+  if (windows_) windows_->LinkEnded(why);
 }
 
 bool HostGame::WaitUntil(const std::function<bool()>& done, Wait wait) {
@@ -478,11 +488,29 @@ std::string HostGame::Play(int visitor, int home, int clientSide) {
 
 ClientGame::ClientGame(Link& link, EventPump& pump, std::string screenName, std::filesystem::path scratch,
                        ClientScreen& screen, bool automatic)
-    : session_(link, *this, std::move(screenName)),
+    : owned_(std::make_unique<ClientSession>(link, static_cast<ClientEvents&>(*this), std::move(screenName))),
+      session_(*owned_),
       pump_(pump),
       store_(std::move(scratch)),
       screen_(screen),
       automatic_(automatic) {}
+
+ClientGame::ClientGame(ClientSession& accepted, EventPump& pump, std::filesystem::path scratch, ClientScreen& screen,
+                       bool automatic)
+    : session_(accepted),
+      windows_(&accepted.Events()),
+      pump_(pump),
+      store_(std::move(scratch)),
+      screen_(screen),
+      automatic_(automatic) {
+  accepted.SetEvents(*this);
+  // The call was accepted before this game took the link over.
+  CallAccepted();
+}
+
+ClientGame::~ClientGame() {
+  if (windows_) session_.SetEvents(*windows_);
+}
 
 std::string ClientGame::Follow() {
   while (!over_ && !session_.Ended()) {

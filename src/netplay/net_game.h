@@ -46,6 +46,10 @@ void TakeSituation(const GameUpdate& update);
 class HostGame : private HostEvents, private engine::ChanceView {
  public:
   HostGame(Link& link, EventPump& pump);
+  // A game over a link whose call the windows have accepted: the session's
+  // events come here for the game, chat and the link's end still reach the
+  // windows, and the session gets its own events back afterwards.
+  HostGame(HostSession& accepted, EventPump& pump);
   ~HostGame() override;
 
   HostSession& Session() { return session_; }
@@ -73,6 +77,9 @@ class HostGame : private HostEvents, private engine::ChanceView {
   // A base-running question of the client's side goes to the client.
   void AskBaseCoach() override;
   void LinkEnded(const std::string& why) override;
+  void Chat(const std::string& text) override {
+    if (windows_) windows_->Chat(text);
+  }
   void Refused(const std::string& why) override { refusals_.push_back(why); }
   bool Linked() const { return !session_.Ended(); }
   // Runs events until `done` or the link ends; the session's waits and a
@@ -81,7 +88,9 @@ class HostGame : private HostEvents, private engine::ChanceView {
   void SendPlayAndSituation();
   void ClientCalls();
 
-  HostSession session_;
+  std::unique_ptr<HostSession> owned_;
+  HostSession& session_;
+  HostEvents* windows_ = nullptr;  // the accepted session's own events
   EventPump& pump_;
   std::unique_ptr<game::GameSession> game_;
   std::optional<PlayCallRecord> call_;
@@ -111,6 +120,10 @@ class ClientGame : private ClientEvents {
   // once; otherwise the screen offers the calls and the user makes them.
   ClientGame(Link& link, EventPump& pump, std::string screenName, std::filesystem::path scratch, ClientScreen& screen,
              bool automatic = true);
+  // A game over a link the windows opened and the host accepted; as the host's.
+  ClientGame(ClientSession& accepted, EventPump& pump, std::filesystem::path scratch, ClientScreen& screen,
+             bool automatic);
+  ~ClientGame() override;
 
   ClientSession& Session() { return session_; }
   // The connection is asked for: follows the call, the set-up and the game
@@ -137,10 +150,18 @@ class ClientGame : private ClientEvents {
   void BaseCoach(const BaseCoachQuestion& question) override;
   void Replay(const ReplayReview& review) override;
   void GameOver() override;
-  void LinkEnded(const std::string& why) override { endNote_ = why; }
+  void LinkEnded(const std::string& why) override {
+    endNote_ = why;
+    if (windows_) windows_->LinkEnded(why);
+  }
+  void Chat(const std::string& text) override {
+    if (windows_) windows_->Chat(text);
+  }
   void Refused(const std::string& why) override { refusals_.push_back(why); }
 
-  ClientSession session_;
+  std::unique_ptr<ClientSession> owned_;
+  ClientSession& session_;
+  ClientEvents* windows_ = nullptr;
   EventPump& pump_;
   SetUpStore store_;
   ClientScreen& screen_;

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/core/game_state.h"
+#include "netplay/chat.h"
 #include "netplay/frame_reader.h"
 #include "netplay/net_game.h"
 #include "platform/state_reset.h"
@@ -125,6 +126,45 @@ TEST_F(HostGameTest, AnAnsweringClientPlaysTheGameWithTheHost) {
   EXPECT_GT(client.turns, 20) << "the client's manager called his side's plays";
   EXPECT_EQ(client.plays, host.PlaysSent());
   EXPECT_GT(client.updates, client.plays) << "a situation after every play, and one before the first";
+}
+
+// The windows' session, its call accepted before the game is set up: the game
+// takes it over, a chat during the game still reaches the windows, and the
+// windows have the session back once the game is done.
+TEST_F(HostGameTest, AGameOverAnAcceptedSessionHandsItBackToTheWindows) {
+  struct Windows : HostEvents {
+    std::vector<std::string> chat;
+    std::string ended;
+    void Chat(const std::string& text) override { chat.push_back(text); }
+    void LinkEnded(const std::string& why) override { ended = why; }
+  } windows;
+  ScriptedClient client;
+  HostSession session(client, windows);
+  session.ConnectionRequested(0);
+  session.BytesArrived(HereIsMyNameMessage("Script"), 1);
+  ASSERT_EQ(session.State(), HostState::CallOffered);
+  session.Accept();
+  bool chatted = false;
+  const auto call = client.onTurn;
+  client.onTurn = [&](const PlayBoxRecord& box) {
+    const std::string answer = call(box);
+    if (chatted) return answer;
+    chatted = true;
+    return ChatMessage("Nice pitch") + answer;
+  };
+  {
+    HostGame host(session, client);
+    client.host = &host;
+    ASSERT_EQ(host.Play(1, 2, 2), "");
+    EXPECT_EQ(host.LinkNote(), "");
+    EXPECT_GT(client.turns, 20);
+    client.host = nullptr;
+  }
+  EXPECT_EQ(engine::TheGame().GameOver, "Y");
+  EXPECT_EQ(windows.chat, std::vector<std::string>{"Nice pitch"});
+  EXPECT_EQ(&session.Events(), &windows);
+  session.Disconnect("The host closed the window.");
+  EXPECT_EQ(windows.ended, "The host closed the window.") << "the link's end reaches the windows after the game";
 }
 
 TEST_F(HostGameTest, AClientThatGoesWrongLeavesTheGameToTheHost) {

@@ -7,11 +7,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
+#include <QTimer>
+#include <QWidget>
 
+#include <cstdio>
 #include <functional>
+#include <memory>
 
+#include "engine/pitch/headless_game.h"
 #include "support/temp_drive.h"
+#include "ui/netplay/net_game_command.h"
 #include "ui/netplay/netplay_windows.h"
 #include "ui/netplay/qt_socket.h"
 #include "ui/offscreen_app.h"
@@ -96,6 +103,75 @@ TEST_F(NetplayWindowsTest, ADeclinedCallIsClosedAndABadAddressConnectsNothing) {
   EXPECT_FALSE(hostLink.Open());
   EXPECT_TRUE(join.ConnectCommand()->isEnabled()) << "the user may call again";
   EXPECT_TRUE(join.grab().save(HALVAR_TEST_OUTPUT "/netplay-join-window.png"));
+}
+
+// The menu's client game takes the session over the moment the call is
+// accepted; chat still reaches the windows during it, and the host's
+// Disconnect ends it with a reason rather than leaving it waiting.
+TEST_F(NetplayWindowsTest, TheAcceptedClientFollowsTheGameUntilTheHostDisconnects) {
+  NetLink hostLink(sockets), clientLink(sockets);
+  std::string note, finalText;
+  EXPECT_NE(PlayLinkedHostGame(hostLink, 1, 2, 1, note, finalText), "") << "no game without an accepted call";
+  HostWindow host(hostLink, 0);
+  JoinWindow join(clientLink);
+  std::unique_ptr<LinkedClientGame> game;
+  clientLink.SetOnCallAccepted([&] { game = std::make_unique<LinkedClientGame>(clientLink, true); });
+  join.ScreenNameText()->setText("Abe");
+  join.AddressText()->setText(QString("127.0.0.1:%1").arg(hostLink.Port()));
+  join.ConnectToHost();
+  ASSERT_TRUE(RunUntil([&] { return host.AcceptCommand()->isEnabled(); }));
+  host.AcceptCommand()->click();
+  ASSERT_TRUE(RunUntil([&] { return game != nullptr; }));
+  ASSERT_TRUE(hostLink.SendChat("Play ball"));
+  // The host's user gives up before setting the game up.
+  QTimer::singleShot(300, [&] { hostLink.Disconnect(); });
+  const std::string problem = game->Follow();
+  EXPECT_NE(problem, "") << "a game that never started is not seen to its end";
+  EXPECT_FALSE(clientLink.Open());
+  EXPECT_EQ(clientLink.Status(), "The other computer closed the connection.") << "the link's end reaches the windows";
+  ASSERT_FALSE(clientLink.Conversation().empty());
+  EXPECT_EQ(clientLink.Conversation().back(), "Opp>Play ball") << "chat in a game reaches the chat window";
+  EXPECT_TRUE(game->PlayByPlay().empty());
+  EXPECT_TRUE(game->Screen()->grab().save(HALVAR_TEST_OUTPUT "/netplay-client-game-ended.png"));
+  game.reset();
+  EXPECT_TRUE(clientLink.ClientSide()->Ended());
+}
+
+// The joined client's game against the desktop program hosting a seeded
+// game: the session the windows opened is followed to the game's end, and
+// the client's line score is the host's.
+TEST_F(NetplayWindowsTest, AJoinedClientFollowsAHostedGameToItsEnd) {
+  const QString root = QString::fromStdString((drive.Root() / "host").string());
+  QProcess install;
+  install.start(HALVAR_SIM_PROGRAM, {"--drive-root", root, "install-season", "1927", "AL"});
+  ASSERT_TRUE(install.waitForFinished(300'000));
+  ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
+  QProcess host;
+  host.start(HALVAR_DESKTOP_PROGRAM, {"--drive-root", root, "--seed", "1927", "--host-game", "NYA", "PHA",
+                                      "--client-side", "home", "--port", "0", "--auto"});
+  ASSERT_TRUE(RunUntil([&] { return host.canReadLine() || host.state() == QProcess::NotRunning; }));
+  const std::string first = host.readLine().toStdString();
+  std::uint16_t port = 0;
+  ASSERT_EQ(std::sscanf(first.c_str(), "Hosting on port %hu", &port), 1) << first;
+
+  NetLink clientLink(sockets);
+  JoinWindow join(clientLink);
+  std::unique_ptr<LinkedClientGame> game;
+  clientLink.SetOnCallAccepted([&] { game = std::make_unique<LinkedClientGame>(clientLink, true); });
+  join.ScreenNameText()->setText("Abe");
+  join.AddressText()->setText(QString("127.0.0.1:%1").arg(port));
+  join.ConnectToHost();
+  ASSERT_TRUE(RunUntil([&] { return game != nullptr; }));
+  EXPECT_EQ(game->Follow(), "");
+  EXPECT_FALSE(game->PlayByPlay().empty());
+  EXPECT_TRUE(game->Screen()->grab().save(HALVAR_TEST_OUTPUT "/netplay-client-game-over.png"));
+  const std::string lineScore = engine::LineScoreText();
+  ASSERT_TRUE(host.waitForFinished(60'000));
+  const std::string hostOut = first + host.readAllStandardOutput().toStdString();
+  EXPECT_EQ(host.exitCode(), 0) << hostOut << host.readAllStandardError().toStdString();
+  EXPECT_NE(hostOut.find("Playing with Abe"), std::string::npos) << hostOut;
+  EXPECT_EQ(hostOut.find("The link ended during the game"), std::string::npos) << hostOut;
+  EXPECT_NE(hostOut.find(lineScore), std::string::npos) << "the client saw the host's game:\n" << lineScore << hostOut;
 }
 
 TEST_F(NetplayWindowsTest, TheOwnAddressesLeaveOutTheLoopback) {

@@ -1,19 +1,69 @@
 #include "ui/netplay/internet_menu.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
+#include <memory>
+
+#include "league/files/league_state.h"
+#include "platform/basic.h"
 #include "platform/dialogs.h"
+#include "platform/encoding.h"
+#include "records/team_record.h"
+#include "ui/netplay/net_game_command.h"
 #include "ui/netplay/netplay_windows.h"
 #include "ui/netplay/qt_socket.h"
 
 namespace halvar::ui::netplay {
 namespace {
+
+namespace tr = records::team;
+
+// The host's choice of the game once a call is accepted: the two clubs and
+// the side the caller manages.
+class InternetGameSetUp : public QDialog {
+ public:
+  explicit InternetGameSetUp(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Internet Game Set-Up");
+    visitor_ = new QComboBox;
+    home_ = new QComboBox;
+    for (int n = 1; n <= tr::kLeagueTeams; ++n) {
+      const auto& team = league::League().teams.TeamTable[static_cast<std::size_t>(n)];
+      if (team.Get(tr::Active) != 1) continue;
+      const QString name = QString::fromStdString(platform::Cp1252ToUtf8(platform::FieldText(team.Get(tr::Abbreviation))));
+      visitor_->addItem(name, n);
+      home_->addItem(name, n);
+    }
+    if (home_->count() > 1) home_->setCurrentIndex(1);
+    side_ = new QComboBox;
+    side_->addItem("Visitor", 1);
+    side_->addItem("Home", 2);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Ok)->setText("&Play Ball");
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* form = new QFormLayout(this);
+    form->addRow("Visitor:", visitor_);
+    form->addRow("Home:", home_);
+    form->addRow("The caller manages:", side_);
+    form->addRow(buttons);
+  }
+  int Visitor() const { return visitor_->currentData().toInt(); }
+  int Home() const { return home_->currentData().toInt(); }
+  int ClientSide() const { return side_->currentData().toInt(); }
+
+ private:
+  QComboBox *visitor_, *home_, *side_;
+};
 
 QtSockets& DesktopSockets() {
   static QtSockets sockets;
@@ -25,12 +75,20 @@ class InternetCommands : public QObject {
  public:
   InternetCommands(QMainWindow& window, QMenu& menu) : QObject(&window), window_(window), link_(DesktopSockets()) {
     host_ = menu.addAction("Host Game Session", [this] {
-      if (!hostWindow_) hostWindow_ = new HostWindow(link_, halvar::netplay::kDefaultPort, &window_);
-      else hostWindow_->Listen();
+      lastGame_.reset();
+      if (!hostWindow_) {
+        hostWindow_ = new HostWindow(link_, halvar::netplay::kDefaultPort, &window_);
+        // The game is set up and played once the click's own work is done.
+        connect(hostWindow_->AcceptCommand(), &QPushButton::clicked, this,
+                [this] { QTimer::singleShot(0, this, [this] { HostTheGame(); }); });
+      } else {
+        hostWindow_->Listen();
+      }
       hostWindow_->show();
       hostWindow_->raise();
     });
     join_ = menu.addAction("Join Game Session", [this] {
+      lastGame_.reset();
       if (!joinWindow_) joinWindow_ = new JoinWindow(link_, &window_);
       joinWindow_->ConnectCommand()->setEnabled(true);
       joinWindow_->AddressText()->clear();
@@ -51,6 +109,13 @@ class InternetCommands : public QObject {
       }
       ShowChat();
     });
+    // The client's game takes the session over at once; it is followed once
+    // the arrival that brought the acceptance is read.
+    link_.SetOnCallAccepted([this] {
+      if (clientGame_) return;
+      clientGame_ = std::make_unique<LinkedClientGame>(link_, false);
+      QTimer::singleShot(0, this, [this] { FollowTheGame(); });
+    });
     link_.AddListener(this, [this] {
       Refresh();
       // A line from the other computer brings the chat up.
@@ -60,6 +125,29 @@ class InternetCommands : public QObject {
   }
 
  private:
+  void HostTheGame() {
+    if (playing_ || !link_.Open() || !link_.Hosting()) return;
+    InternetGameSetUp setUp(&window_);
+    if (setUp.exec() != QDialog::Accepted || !link_.Open()) return;
+    playing_ = true;
+    std::string note, finalText;
+    const std::string problem = PlayLinkedHostGame(link_, setUp.Visitor(), setUp.Home(), setUp.ClientSide(), note, finalText);
+    playing_ = false;
+    Refresh();
+    std::string text = problem.empty() ? finalText : problem;
+    if (problem.empty() && !note.empty()) text = note + "\n" + text;
+    platform::ShowMessage(platform::Cp1252ToUtf8(text), "Internet Game");
+  }
+  void FollowTheGame() {
+    if (!clientGame_ || playing_) return;
+    playing_ = true;
+    const std::string problem = clientGame_->Follow();
+    playing_ = false;
+    Refresh();
+    if (!problem.empty()) platform::ShowMessage(platform::Cp1252ToUtf8(problem), "Internet Game");
+    // The screen stays up with the game's end until another link is opened.
+    lastGame_ = std::move(clientGame_);
+  }
   void ShowChat() {
     if (!chatWindow_) chatWindow_ = new ChatWindow(link_, &window_);
     chatWindow_->showNormal();
@@ -80,6 +168,9 @@ class InternetCommands : public QObject {
   QPointer<HostWindow> hostWindow_;
   QPointer<JoinWindow> joinWindow_;
   QPointer<ChatWindow> chatWindow_;
+  std::unique_ptr<LinkedClientGame> clientGame_;
+  std::unique_ptr<LinkedClientGame> lastGame_;  // holds the link's session: dropped before a new link
+  bool playing_ = false;
 };
 
 }  // namespace

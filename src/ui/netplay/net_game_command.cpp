@@ -28,6 +28,7 @@
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
+#include "ui/netplay/netplay_windows.h"
 #include "ui/netplay/qt_socket.h"
 
 namespace halvar::ui::netplay {
@@ -304,5 +305,68 @@ int RunJoinGame(const JoinGameRequest& request) {
   PrintGame();
   return 0;
 }
+
+namespace {
+
+std::filesystem::path ClientScratch() {
+  // The game's files: a folder of the data root's own, never the league's.
+  const auto& folders = league::League().folders;
+  return platform::HostPath(folders.DataDrive + std::string(league::kDataRootFolder) + "\\Internet Game\\");
+}
+
+}  // namespace
+
+std::string PlayLinkedHostGame(NetLink& link, int visitor, int home, int clientSide, std::string& linkNote,
+                               std::string& finalText) {
+  np::HostSession* session = link.HostSide();
+  if (!session || session->Ended() || session->State() != np::HostState::Connected)
+    return "No accepted call: accept a caller before setting up the game.";
+  QtPump pump;
+  link.SetActivity([&pump] { pump.Wake(); });
+  std::string problem;
+  {
+    np::HostGame host(*session, pump);
+    problem = host.Play(visitor, home, clientSide);
+    linkNote = host.LinkNote();
+    finalText = platform::Trim(host.FinalText());
+    // The last messages leave before the link is handed back; the client
+    // closes it once it has the end, or the wait runs out.
+    const np::Milliseconds until = pump.Now() + 5000;
+    while (problem.empty() && !session->Ended() && pump.Now() < until) pump.RunEvents(20);
+  }
+  link.SetActivity({});
+  return problem;
+}
+
+struct LinkedClientGame::Parts {
+  explicit Parts(NetLink& link, bool automatic)
+      : link(link), game(*link.ClientSide(), pump, ClientScratch(), view, automatic) {
+    view.SetLog(&game.PlayByPlay());
+    view.SetCaller([this](const std::string& call) { game.Call(call); });
+    view.SetPaced(!automatic);
+    link.SetActivity([this] { pump.Wake(); });
+  }
+  NetLink& link;
+  QtPump pump;
+  ClientGameView view;
+  np::ClientGame game;
+};
+
+LinkedClientGame::LinkedClientGame(NetLink& link, bool automatic) : parts_(std::make_unique<Parts>(link, automatic)) {}
+
+LinkedClientGame::~LinkedClientGame() { parts_->link.SetActivity({}); }
+
+std::string LinkedClientGame::Follow() {
+  parts_->view.show();
+  const std::string problem = parts_->game.Follow();
+  // The game is over here: the link closes so the host stops waiting.
+  if (problem.empty() && parts_->link.Open()) parts_->link.Disconnect();
+  parts_->view.update();
+  return problem;
+}
+
+QWidget* LinkedClientGame::Screen() const { return &parts_->view; }
+
+const std::vector<std::string>& LinkedClientGame::PlayByPlay() const { return parts_->game.PlayByPlay(); }
 
 }  // namespace halvar::ui::netplay

@@ -4,7 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
+
+class QWidget;
 
 namespace halvar::ui::netplay {
 
@@ -25,5 +29,33 @@ struct JoinGameRequest {
   std::string picture;     // the client's screen saved here at the end (empty: none)
 };
 int RunJoinGame(const JoinGameRequest& request);
+
+class NetLink;
+
+// The menu's games, over the link its windows opened, through the same
+// driver the commands use. The host's: after its user accepted the call,
+// plays league clubs `visitor` at `home`, the caller managing `clientSide`
+// (1 visitor, 2 home). Empty when the game was played to its end (with the
+// link or, once it ended, locally), else why not; `linkNote` says why the
+// link ended early, `finalText` the game's last line.
+std::string PlayLinkedHostGame(NetLink& link, int visitor, int home, int clientSide, std::string& linkNote,
+                               std::string& finalText);
+
+// The client's: made the moment the host accepts the call (it takes the
+// session over), then followed on its screen until the game's end or the
+// link's.
+class LinkedClientGame {
+ public:
+  LinkedClientGame(NetLink& link, bool automatic);
+  ~LinkedClientGame();
+  // Empty when the game was seen to its end, else why not.
+  std::string Follow();
+  QWidget* Screen() const;
+  const std::vector<std::string>& PlayByPlay() const;
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
 
 }  // namespace halvar::ui::netplay

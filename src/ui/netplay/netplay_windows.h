@@ -59,6 +59,11 @@ class NetLink : public np::SocketEvents, public np::HostEvents, public np::Clien
   void AddListener(QObject* owner, std::function<void()> listener);
   // The state line of the link for a person.
   const std::string& Status() const { return status_; }
+  // Called after every socket event, so a game waiting on the link wakes.
+  void SetActivity(std::function<void()> activity) { activity_ = std::move(activity); }
+  // Called the moment the host accepts this client's call, before any more
+  // of the host's messages are read, so the game can take the session over.
+  void SetOnCallAccepted(std::function<void()> accepted) { onCallAccepted_ = std::move(accepted); }
 
  private:
   np::Milliseconds Now() const { return clock_.elapsed(); }
@@ -90,6 +95,7 @@ class NetLink : public np::SocketEvents, public np::HostEvents, public np::Clien
   std::string status_;
   std::vector<std::pair<int, std::function<void()>>> listeners_;
   int nextListener_ = 0;
+  std::function<void()> activity_, onCallAccepted_;
 };
 
 // "Incoming Internet Call": listens, names the caller, takes the answer.
