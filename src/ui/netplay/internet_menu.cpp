@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "platform/dialogs.h"
+#include "ui/netplay/address_book_window.h"
 #include "ui/netplay/netplay_windows.h"
 #include "ui/netplay/qt_socket.h"
 
@@ -50,6 +51,10 @@ class InternetCommands : public QObject {
         return;
       }
       ShowChat();
+    });
+    menu.addAction("League Address Book", [this] {
+      AddressBookWindow book(&window_);
+      book.exec();
     });
     link_.AddListener(this, [this] {
       Refresh();
