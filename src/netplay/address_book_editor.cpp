@@ -116,7 +116,10 @@ bool AddressBookEditor::Delete() {
 
 bool AddressBookEditor::Save(std::string_view leagueName) {
   Book().Set(book::LeagueName, platform::RTrim(Cleaned(leagueName)));
-  return league::SaveAddressBook();
+  if (!league::SaveAddressBook()) return false;
+  // Read back, so the name shown across the program is the one a restart would show.
+  league::LoadAddressBook();
+  return true;
 }
 
 }  // namespace halvar::netplay

@@ -134,6 +134,7 @@ TEST_F(AddressBookEditorTest, NothingIsWrittenBeforeSaveAndCancelIsForgottenOnOp
   ASSERT_EQ(after.size(), book::kRecordLength);
   EXPECT_EQ(after.substr(book::LeagueName.offset, 40), "New League" + std::string(30, ' '));
   EXPECT_EQ(after.substr(book::Emails[1].offset, 15), "new@example.org");
+  EXPECT_EQ(league::League().records.LeagueDisplayName, "New League");
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
