@@ -19,6 +19,7 @@
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "records/team_record.h"
+#include "ui/netplay/address_book_window.h"
 #include "ui/netplay/net_game_command.h"
 #include "ui/netplay/netplay_windows.h"
 #include "ui/netplay/qt_socket.h"
@@ -108,6 +109,10 @@ class InternetCommands : public QObject {
         return;
       }
       ShowChat();
+    });
+    menu.addAction("League Address Book", [this] {
+      AddressBookWindow book(&window_);
+      book.exec();
     });
     // The client's game takes the session over at once; it is followed once
     // the arrival that brought the acceptance is read.
