@@ -159,6 +159,28 @@ struct Posting {
   int Date() const { return month * 100 + day; }
 };
 
+// A box line's steals and caught stealing (as catcher, as pitcher, by base),
+// its at bats with runners in scoring position, with two out and with the
+// bases loaded, and its pinch-hitting and situational lines.
+void AddStealsAndSituations(records::PlayerRecord& p, const Posting& g, std::size_t sl) {
+AddByte(p, kCatcherSbP + 1, g.SB(kCatcherSb + sl));
+AddInt(p, kCatcherCsP + 2, g.SB(kCatcherCs + sl));
+AddByte(p, kPitcherSbP + 1, g.SB(kPitcherSb + sl));
+AddInt(p, kPitcherCsP + 2, g.SB(kPitcherCs + sl));
+for (std::size_t b = 0; b < 3; ++b) {
+  AddByte(p, kStealsByBase + b, g.SB(kStealsOf2 + 50 * b + sl));
+  AddByte(p, kCaughtByBase + b, g.SB(kCaughtAt2 + 50 * b + sl));
+}
+AddInt(p, kRispAtBats, g.SB(kRisp + sl));
+for (std::size_t k = 1; k < 4; ++k) AddByte(p, kRispHits + k - 1, g.SB(kRisp + 50 * k + sl));
+for (std::size_t k = 0; k < 4; ++k) {
+  AddByte(p, kRisp2OutP + k, g.SB(kRisp2Out + 50 * k + sl));
+  AddByte(p, kBasesLoadedP + k, g.SB(kBasesLoaded + 50 * k + sl));
+}
+AddBoxBatting(p, kPinchLine, g.S(kPinch + 12 * sl));
+AddBoxBatting(p, kClutch, g.S(kSituational + 12 * sl));
+}
+
 auto& Slots() { return league::TeamLoader(); }
 records::PlayerRecord& P(int side, int place) { return Slots().GamePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)]; }
 records::PlayerExtraRecord& X(int side, int place) {
@@ -382,24 +404,8 @@ bool PostLine(Posting& g, int side, int line, int place) {
                                                              {kCaughtAt2 + 100, 3}}};
   for (const auto& [at, cap] : caps)
     if (g.s.bytes[at + sl] > cap) g.s.bytes[at + sl] = 0;
-  AddByte(p, kCatcherSbP + 1, g.SB(kCatcherSb + sl));
-  AddInt(p, kCatcherCsP + 2, g.SB(kCatcherCs + sl));
-  AddByte(p, kPitcherSbP + 1, g.SB(kPitcherSb + sl));
-  AddInt(p, kPitcherCsP + 2, g.SB(kPitcherCs + sl));
-  for (std::size_t b = 0; b < 3; ++b) {
-    AddByte(p, kStealsByBase + b, g.SB(kStealsOf2 + 50 * b + sl));
-    AddByte(p, kCaughtByBase + b, g.SB(kCaughtAt2 + 50 * b + sl));
-  }
-  // 21. Runners in scoring position, two out, bases loaded.
-  AddInt(p, kRispAtBats, g.SB(kRisp + sl));
-  for (std::size_t k = 1; k < 4; ++k) AddByte(p, kRispHits + k - 1, g.SB(kRisp + 50 * k + sl));
-  for (std::size_t k = 0; k < 4; ++k) {
-    AddByte(p, kRisp2OutP + k, g.SB(kRisp2Out + 50 * k + sl));
-    AddByte(p, kBasesLoadedP + k, g.SB(kBasesLoaded + 50 * k + sl));
-  }
-  // 22. Pinch hitting, situational.
-  AddBoxBatting(p, kPinchLine, g.S(kPinch + 12 * sl));
-  AddBoxBatting(p, kClutch, g.S(kSituational + 12 * sl));
+  // The counters of 20, then 21 and 22.
+  AddStealsAndSituations(p, g, sl);
   // 23, 24, 25. Day and night, home, month.
   const std::size_t dn = g.s.bytes[kDayNight] == 'N' ? 1 : 0;
   const std::size_t month = static_cast<std::size_t>(g.game.seasonMonthIndex - 1);
@@ -700,22 +706,7 @@ void PostTradedLine(Posting& g, int side, int line) {
     AddInt(p, pl + kPOuts, pit[16]);
     SetByte(p, kRecentPitches + 1, g.SI(kPitchesByLine + 2 * sl));
     if (pit[16] >= 18 && pit[0] == 1 && pit[10] <= 3) AddByte(p, kQualityStarts, 1);
-    AddByte(p, kCatcherSbP + 1, g.SB(kCatcherSb + sl));
-    AddInt(p, kCatcherCsP + 2, g.SB(kCatcherCs + sl));
-    AddByte(p, kPitcherSbP + 1, g.SB(kPitcherSb + sl));
-    AddInt(p, kPitcherCsP + 2, g.SB(kPitcherCs + sl));
-    for (std::size_t b = 0; b < 3; ++b) {
-      AddByte(p, kStealsByBase + b, g.SB(kStealsOf2 + 50 * b + sl));
-      AddByte(p, kCaughtByBase + b, g.SB(kCaughtAt2 + 50 * b + sl));
-    }
-    AddInt(p, kRispAtBats, g.SB(kRisp + sl));
-    for (std::size_t c = 1; c < 4; ++c) AddByte(p, kRispHits + c - 1, g.SB(kRisp + 50 * c + sl));
-    for (std::size_t c = 0; c < 4; ++c) {
-      AddByte(p, kRisp2OutP + c, g.SB(kRisp2Out + 50 * c + sl));
-      AddByte(p, kBasesLoadedP + c, g.SB(kBasesLoaded + 50 * c + sl));
-    }
-    AddBoxBatting(p, kPinchLine, g.S(kPinch + 12 * sl));
-    AddBoxBatting(p, kClutch, g.S(kSituational + 12 * sl));
+    AddStealsAndSituations(p, g, sl);
     for (int pos = 1; pos <= 9; ++pos) {
       const std::uint8_t* f = g.S(kFielding + 7 * PositionSideLine(pos, side, line));
       const std::size_t fl = PlayerFielding(pos, 2);
