@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/game_state.h"
+#include "engine/manager/manager_common.h"
 #include "exchange/raw_fields.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
@@ -220,11 +221,6 @@ void ShiftRecentPitches(int side) {
   }
 }
 
-int LastDayOf(int month) {
-  if (month == 2) return 28;
-  return month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31;
-}
-
 // The side's set-up before its lines: missed games, injuries, awards, rest days.
 void PrepareSide(Posting& g, int side) {
   const int team = g.teams[static_cast<std::size_t>(side)];
@@ -246,7 +242,7 @@ void PrepareSide(Posting& g, int side) {
   for (int step = 0; step < 4; ++step) {
     if (--day == 0) {
       month = month == 1 ? 12 : month - 1;
-      day = LastDayOf(month);
+      day = engine::tactics::DaysInMonth(month);
     }
     if (TeamPlayedOn(g, team, month, day)) break;
     ShiftRecentPitches(side);

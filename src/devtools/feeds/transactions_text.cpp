@@ -85,8 +85,7 @@ MonthDay DayBefore(MonthDay d) {
 
 MonthDay DayAfter(MonthDay d) {
   const int day = d.day + 1;
-  const int last = MonthEnd(d.month) == 28 ? 28 : MonthEnd(d.month);
-  if (day > last) return {d.month + 1, 1};
+  if (day > MonthEnd(d.month)) return {d.month + 1, 1};
   return {d.month, day};
 }
 
