@@ -42,7 +42,9 @@ box[79] = 1
 player = b"\0" * 6200 + b"2  100"
 client = (frame("ID-REQUEST") + frame("CALLACCEPTED") + frame("GAMEDATA", bytes(game).ljust(1000, b"\0"), 1020)
           + frame("PLAYERGAMEDATA", player, 6226) + frame("TIRED", b"\0" * 1000, 1020)
-          + frame("PLAYBOX", bytes(box).ljust(317, b"\0"), 337) + frame("CHAT", b"hello", 80) + frame("GAMEDONE"))
+          + frame("PLAYBOX", bytes(box).ljust(317, b"\0"), 337) + frame("CHAT", b"hello", 80)
+          + frame("QUICKPRINT", bytes([3]) + b"Ruth holds at third".ljust(40) + bytes(459), 520)
+          + frame("CHANCE-GRID", bytes(72) + bytes([1]) + bytes(127), 220) + frame("GAMEDONE"))
 write("netplay_client", "set-up-and-play", 3, client)
 write("netplay_client", "cut", 77, client[:1500])
 

@@ -43,12 +43,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   QuietLink link;
   const std::string_view target = HALVAR_FUZZ_TARGET;
   if (target == "netplay_situation") {
-    // One UPDATE and one PLAYBYPLAY of the input's bytes; what passes the
-    // checks is taken into the game state as the client takes it.
+    // One UPDATE, PLAYBYPLAY, QUICKPRINT and CHANCE-GRID of the input's bytes;
+    // what passes the checks is taken into the game state as the client takes it.
     const auto update = ReadUpdate({Keyword::Update, MakeFrame(Keyword::Update, bytes)});
     if (update) TakeSituation(*update.value);
     const auto play = ReadPlayByPlay({Keyword::PlayByPlay, MakeFrame(Keyword::PlayByPlay, bytes)});
     if (play && play.value->lineCount > kPlayLinesSent) __builtin_trap();
+    const auto line = ReadQuickPrint({Keyword::QuickPrint, MakeFrame(Keyword::QuickPrint, bytes)});
+    if (line) TakeQuickPrint(*line.value);
+    if (line && (line.value->lineCount < 1 || line.value->lineCount > kQuickPrintLines)) __builtin_trap();
+    const auto grid = ReadChanceGrid({Keyword::ChanceGrid, MakeFrame(Keyword::ChanceGrid, bytes)});
+    if (grid) TakeChanceGrid(*grid.value);
     return 0;
   }
   if (target == "netplay_host") {

@@ -195,10 +195,20 @@ void ClientSession::HandleGame(const Frame& frame) {
       Send(ControlMessage(Keyword::ClientViewedPlay));
       return;
     }
-    case Keyword::QuickPrint:
-      events_->GameMessage(frame);
+    case Keyword::QuickPrint: {
+      const auto line = ReadQuickPrint(frame);
+      // As after a play: the host waits for the answer, shown or not.
+      if (!line) Refuse(line.problem);
+      else events_->QuickPrint(*line.value);
       Send(ControlMessage(Keyword::ClientViewedPlay));
       return;
+    }
+    case Keyword::ChanceGrid: {
+      const auto grid = ReadChanceGrid(frame);
+      if (!grid) return Refuse(grid.problem);
+      events_->ChanceGrid(*grid.value);
+      return;
+    }
     case Keyword::IdRequest:
     case Keyword::CallAccepted:
       return Refuse(std::string(Entry(frame.keyword).text) + " arrived during the game.");

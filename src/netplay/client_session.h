@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "netplay/line_messages.h"
 #include "netplay/messages.h"
 #include "netplay/peer.h"
 #include "netplay/play_by_play.h"
@@ -25,8 +26,12 @@ class ClientEvents {
   virtual void SetUpMessage(const Frame& /*frame*/) {}
   virtual void PlayerArrived(const PlayerGameData& /*player*/) {}
   virtual void GameStart() {}  // after TIRED
-  // QUICKPRINT, CHANCE-GRID, the statistics messages, GAMEREADY.
+  // The statistics messages, GAMEREADY.
   virtual void GameMessage(const Frame& /*frame*/) {}
+  // QUICKPRINT, checked: the host showed a single line; it hears back after.
+  virtual void QuickPrint(const QuickPrintRecord& /*line*/) {}
+  // CHANCE-GRID, checked.
+  virtual void ChanceGrid(const ChanceGridRecord& /*grid*/) {}
   // UPDATE, checked: the situation after a pitch.
   virtual void Situation(const GameUpdate& /*update*/) {}
   // PLAYBYPLAY, checked: the presenter shows the play; the host hears back

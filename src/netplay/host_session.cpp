@@ -57,6 +57,11 @@ void HostSession::SendReplay(const ReplayReview& review, Milliseconds now) {
   Send(ReplayMessage(review));
 }
 
+void HostSession::SendRuling(int ruling, Milliseconds now) {
+  StartWait(Wait::ClientGotReplay, now);
+  Send(CloseChallengeMessage(ruling));
+}
+
 void HostSession::Handle(const Frame& frame, Milliseconds) {
   switch (state_) {
     case HostState::Listening:

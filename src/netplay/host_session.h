@@ -68,6 +68,8 @@ class HostSession : public Peer {
   void SendQuickPrint(std::string_view message, Milliseconds now);
   void SendBaseCoach(const BaseCoachQuestion& question, Milliseconds now);
   void SendReplay(const ReplayReview& review, Milliseconds now);
+  // CLOSE-CHALLENGE: the review's ruling; the client hears back once shown.
+  void SendRuling(int ruling, Milliseconds now);
   // The socket reports that everything queued has left.
   void SendCompleted() { EndWait(Wait::Send); }
 

@@ -272,11 +272,13 @@ void TakeSituation(const GameUpdate& u) {
 HostGame::HostGame(Link& link, EventPump& pump)
     : owned_(std::make_unique<HostSession>(link, static_cast<HostEvents&>(*this))), session_(*owned_), pump_(pump) {
   engine::SetChanceView(this);
+  lines_ = std::make_unique<HostLines>(session_, pump_);
 }
 HostGame::HostGame(HostSession& accepted, EventPump& pump)
     : session_(accepted), windows_(&accepted.Events()), pump_(pump) {
   accepted.SetEvents(*this);
   engine::SetChanceView(this);
+  lines_ = std::make_unique<HostLines>(session_, pump_);
 }
 HostGame::~HostGame() {
   if (&engine::TheChanceView() == this) engine::SetChanceView(nullptr);
@@ -416,6 +418,7 @@ void HostGame::SendPlayAndSituation() {
 void HostGame::ClientCalls() {
   call_.reset();
   if (Linked()) {
+    lines_->OfferChances();
     session_.SendPlayBox(PlayBoxNow(), pump_.Now());
     WaitUntil([this] { return call_.has_value(); }, Wait::PlayCall);
   }
@@ -615,7 +618,8 @@ void ClientGame::BaseCoach(const BaseCoachQuestion&) {
   session_.Send(BaseCoachChoiceMessage(false));
 }
 
-void ClientGame::Replay(const ReplayReview&) {
+void ClientGame::Replay(const ReplayReview& review) {
+  screen_.ShowReplay(review);
   session_.Send(ControlMessage(Keyword::ClientGotReplay));
   session_.Send(ClientChallengeMessage(false));
 }

@@ -16,6 +16,7 @@
 #include "engine/running/base_coach.h"
 #include "netplay/client_session.h"
 #include "netplay/host_session.h"
+#include "netplay/line_messages.h"
 #include "netplay/set_up.h"
 
 namespace halvar::game {
@@ -76,6 +77,8 @@ class HostGame : private HostEvents, private engine::ChanceView {
   std::string ApplyLineup(const LineupPayload& lineup) override;
   // A base-running question of the client's side goes to the client.
   void AskBaseCoach() override;
+  // A single line shown goes to the client as it is shown here.
+  void ShowPlayLine(int line) override { lines_->ShowPlayLine(line); }
   void LinkEnded(const std::string& why) override;
   void Chat(const std::string& text) override {
     if (windows_) windows_->Chat(text);
@@ -92,6 +95,7 @@ class HostGame : private HostEvents, private engine::ChanceView {
   HostSession& session_;
   HostEvents* windows_ = nullptr;  // the accepted session's own events
   EventPump& pump_;
+  std::unique_ptr<HostLines> lines_;
   std::unique_ptr<game::GameSession> game_;
   std::optional<PlayCallRecord> call_;
   std::optional<bool> runnerSent_;
@@ -112,6 +116,14 @@ class ClientScreen {
   virtual void Refresh() {}
   // It is this manager's call: the panel's calls to offer (empty: none now).
   virtual void OfferCalls(const std::vector<std::string>& /*calls*/) {}
+  // Line `line` of the current play was replaced by a single line of the host's.
+  virtual void ShowPlayLine(int /*line*/, const std::string& /*text*/) {}
+  // The chance grid of the coming match-up changed (ChanceGridShown).
+  virtual void ShowChanceGrid() {}
+  // The host reviews a call; its ruling follows.
+  virtual void ShowReplay(const ReplayReview& /*review*/) {}
+  // The review's ruling: 0 the call stands, 1 overturned, 2 not challenged.
+  virtual void ShowRuling(int /*ruling*/) {}
 };
 
 class ClientGame : private ClientEvents {
@@ -149,6 +161,9 @@ class ClientGame : private ClientEvents {
   void PlayBox(const PlayBoxRecord& box) override;
   void BaseCoach(const BaseCoachQuestion& question) override;
   void Replay(const ReplayReview& review) override;
+  void QuickPrint(const QuickPrintRecord& line) override;
+  void ChanceGrid(const ChanceGridRecord& grid) override;
+  void Ruling(int ruling) override;
   void GameOver() override;
   void LinkEnded(const std::string& why) override {
     endNote_ = why;

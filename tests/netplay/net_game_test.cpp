@@ -11,6 +11,10 @@
 #include "netplay/frame_reader.h"
 #include "netplay/net_game.h"
 #include "platform/state_reset.h"
+#include "engine/pitch/headless_game.h"
+#include "formulas/random.h"
+#include "league/files/league_state.h"
+#include "records/league_rules_record.h"
 #include "support/game_fixture.h"
 
 #include <algorithm>
@@ -34,7 +38,7 @@ class ScriptedClient : public Link, public EventPump {
   std::string onReady = ControlMessage(Keyword::Ok);
   bool silentAfterSetUp = false;
   HostGame* host = nullptr;
-  int plays = 0, turns = 0, updates = 0;
+  int plays = 0, turns = 0, updates = 0, lines = 0, grids = 0;
 
   bool Send(std::string_view message) override {
     if (closed) return false;
@@ -66,6 +70,20 @@ class ScriptedClient : public Link, public EventPump {
       case Keyword::PlayByPlay:
         ++plays;
         queued_.push_back(ControlMessage(Keyword::ClientViewedPlay));
+        return;
+      case Keyword::QuickPrint:
+        ++lines;
+        queued_.push_back(ControlMessage(Keyword::ClientViewedPlay));
+        return;
+      case Keyword::ChanceGrid:
+        ++grids;
+        return;
+      case Keyword::Replay:
+        queued_.push_back(ControlMessage(Keyword::ClientGotReplay));
+        queued_.push_back(ClientChallengeMessage(false));
+        return;
+      case Keyword::CloseChallenge:
+        queued_.push_back(ControlMessage(Keyword::ClientGotReplay));
         return;
       case Keyword::Update:
         ++updates;
@@ -126,6 +144,38 @@ TEST_F(HostGameTest, AnAnsweringClientPlaysTheGameWithTheHost) {
   EXPECT_GT(client.turns, 20) << "the client's manager called his side's plays";
   EXPECT_EQ(client.plays, host.PlaysSent());
   EXPECT_GT(client.updates, client.plays) << "a situation after every play, and one before the first";
+  EXPECT_GT(client.lines, 0) << "the single lines shown outside a play";
+}
+
+// The client's chance grid is worked out on a copy of the host's game: a
+// seeded game that sends one before every call of the client's plays exactly
+// as one that sends none.
+TEST(HostGameChances, TheGridsSentChangeNothingOfTheGame) {
+  std::string played[2];
+  int grids[2] = {0, 0};
+  for (int shown = 0; shown <= 1; ++shown) {
+    testing::SeasonGame season;
+    ASSERT_TRUE(season.Installed());
+    league::League().rules.LeagueRules.Set(records::league_rules::Outcome, shown);
+    formulas::SeedRandom(1927);
+    ScriptedClient client;
+    HostGame host(client, client);
+    client.host = &host;
+    host.Session().ConnectionRequested(0);
+    host.Session().BytesArrived(HereIsMyNameMessage("Script"), 1);
+    std::string why;
+    ASSERT_TRUE(host.AwaitCaller(why)) << why;
+    ASSERT_EQ(host.Play(1, 2, 2), "");
+    EXPECT_EQ(host.LinkNote(), "");
+    played[shown] = engine::LineScoreText() + PlayLogText();
+    grids[shown] = client.grids;
+    if (shown == 1) {
+      EXPECT_EQ(client.grids, client.turns) << "one before each of the client's calls";
+    }
+  }
+  EXPECT_EQ(grids[0], 0);
+  EXPECT_GT(grids[1], 0);
+  EXPECT_EQ(played[0], played[1]);
 }
 
 // The windows' session, its call accepted before the game is set up: the game

@@ -138,6 +138,7 @@ class ClientGameView : public QWidget, public np::ClientScreen {
   // screen's presenter shows a play; all at once when nobody watches.
   void SetPaced(bool paced) { paced_ = paced; }
   void ShowPlay(const std::vector<std::string>& lines) override {
+    replay_.clear();  // a review and its ruling last until the next play
     if (!paced_ || !isVisible()) {
       play_ = lines;
       return Refresh();
@@ -154,6 +155,30 @@ class ClientGameView : public QWidget, public np::ClientScreen {
       QTimer::singleShot(pause, &wait, &QEventLoop::quit);
       wait.exec(QEventLoop::ExcludeUserInputEvents);
     }
+  }
+  // A single line of the host's takes its place in the play being shown.
+  void ShowPlayLine(int line, const std::string& text) override {
+    const auto at = static_cast<std::size_t>(std::max(line, 1));
+    if (play_.size() < at) play_.resize(at);
+    play_[at - 1] = text;
+    Refresh();
+  }
+  void ShowChanceGrid() override {
+    const auto& g = engine::TheGame();
+    chances_ = np::ChanceGridShown(g.Balls, g.Strikes);
+    chancesShown_ = true;
+    Refresh();
+  }
+  void ShowReplay(const np::ReplayReview& review) override {
+    replay_ = "Replay review: " + review.play + (review.name.empty() ? "" : " (" + review.name + ")") + ", " +
+              std::to_string(review.reversalChance) + "% to be overturned";
+    Refresh();
+  }
+  void ShowRuling(int ruling) override {
+    static const char* const kRulings[] = {"The Ruling On The Field Is Confirmed.",
+                                           "The Ruling On The Field Has Been Overturned.", "Call Not Challenged."};
+    if (ruling >= 0 && ruling <= 2) replay_ = kRulings[ruling];
+    Refresh();
   }
   void Refresh() override {
     update();
@@ -204,6 +229,19 @@ class ClientGameView : public QWidget, public np::ClientScreen {
       p.drawText(28, y, QString::fromStdString(Out(line)));
       y += 18;
     }
+    if (!replay_.empty()) {
+      p.setPen(QColor(255, 150, 150));
+      p.drawText(28, 148, QString::fromStdString(Out(replay_)));
+    }
+    // The chance grid of the coming match-up, as the host's finder worked it out.
+    if (chancesShown_) {
+      p.setPen(QColor(230, 230, 160));
+      for (std::size_t k = 0; k < chances_.label.size(); ++k) {
+        const int x = 200 + 56 * static_cast<int>(k);
+        p.drawText(x, 274, QString::fromStdString(chances_.label[k]));
+        p.drawText(x, 292, QString::fromStdString(chances_.value[k]));
+      }
+    }
     p.setPen(QColor(200, 230, 200));
     p.drawText(28, 290, "Play-by-play:");
     if (log_) {
@@ -216,6 +254,9 @@ class ClientGameView : public QWidget, public np::ClientScreen {
 
  private:
   std::vector<std::string> play_;
+  np::ChanceColumns chances_;
+  bool chancesShown_ = false;
+  std::string replay_;
   const std::vector<std::string>* log_ = nullptr;
   bool paced_ = false;
   std::array<QPushButton*, 8> buttons_{};

@@ -1,0 +1,520 @@
+// QUICKPRINT and CHANCE-GRID byte for byte, what a hostile host can put in
+// them, the line and grid as the two computers keep them, and the host's wait
+// after a line or a replay review: the client's answer, its silence, the
+// link's end.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
+#include "engine/phrasing/ball_marker.h"
+#include "netplay/client_session.h"
+#include "netplay/host_session.h"
+#include "netplay/line_messages.h"
+#include "netplay/net_game.h"
+#include "platform/basic.h"
+#include "platform/state_reset.h"
+
+namespace halvar::netplay {
+namespace {
+
+std::string Bytes(std::initializer_list<int> values) {
+  std::string out;
+  for (int v : values) out += static_cast<char>(v);
+  return out;
+}
+
+std::string RealBytes(double value) {
+  std::string out(8, '\0');
+  std::memcpy(out.data(), &value, 8);
+  return out;
+}
+
+QuickPrintRecord SampleLine() {
+  QuickPrintRecord r;
+  r.lineCount = 7;
+  r.text = "Ruth rounds third";
+  r.stretchPlayCode = "S";
+  r.stretchBase = 3;
+  r.cue = 0x0102;
+  r.hitSound = 5;
+  r.effectSound = -1;
+  r.umpireSound = 300;
+  r.runnerSpot[1] = 2;
+  r.ballSpot = 4;
+  r.runnerDecisions[2] = -1;
+  r.fielderSpot[6] = 3;
+  r.playRunnerBase = 4;
+  return r;
+}
+
+ChanceGridRecord SampleGrid() {
+  return {25.5, 7.25, 48, 270, 90, 61.5, 4, 0.3125, 0.625, 1};
+}
+
+struct Expected {
+  std::size_t at;  // message offset
+  std::string bytes;
+};
+
+TEST(LineFrames, AreByteExact) {
+  const std::string zeros12(12, '\0'), zeros4(4, '\0'), zeros36(36, '\0');
+  const struct {
+    const char* name;
+    std::string message;
+    std::size_t length;
+    std::vector<Expected> expected;
+  } cases[] = {
+      {"QUICKPRINT",
+       QuickPrintMessage(SampleLine()),
+       520,
+       {{0, "QUICKPRINT          "},
+        {20, Bytes({7})},
+        {21, "Ruth rounds third" + std::string(23, ' ')},
+        {61, "S"},
+        {62, Bytes({3})},
+        {63, Bytes({2, 1, 5, 0, 0xff, 0xff, 0x2c, 1})},
+        {71, zeros12},
+        {83, Bytes({2, 0, 0, 0}) + std::string(8, '\0')},
+        {95, zeros4},
+        {99, Bytes({4, 0, 0, 0})},
+        {103, zeros4 + Bytes({0xff, 0xff, 0xff, 0xff}) + zeros4},
+        {115, zeros36},
+        {151, std::string(20, '\0') + Bytes({3, 0, 0, 0}) + std::string(12, '\0')},
+        {187, Bytes({4})},
+        {188, std::string(332, '\0')}}},
+      {"CHANCE-GRID",
+       ChanceGridMessage(SampleGrid()),
+       220,
+       {{0, "CHANCE-GRID         "},
+        {20, RealBytes(25.5) + RealBytes(7.25) + RealBytes(48) + RealBytes(270) + RealBytes(90) + RealBytes(61.5) +
+                 RealBytes(4) + RealBytes(0.3125) + RealBytes(0.625)},
+        {92, Bytes({1})},
+        {93, std::string(127, '\0')}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(c.message.size(), c.length);
+    for (const auto& e : c.expected) EXPECT_EQ(c.message.substr(e.at, e.bytes.size()), e.bytes) << "at " << e.at;
+  }
+}
+
+TEST(LineFrames, ReadBackAsSent) {
+  const auto line = ReadQuickPrint({Keyword::QuickPrint, QuickPrintMessage(SampleLine())});
+  ASSERT_TRUE(line) << line.problem;
+  EXPECT_EQ(*line.value, SampleLine());
+  const auto grid = ReadChanceGrid({Keyword::ChanceGrid, ChanceGridMessage(SampleGrid())});
+  ASSERT_TRUE(grid) << grid.problem;
+  EXPECT_EQ(*grid.value, SampleGrid());
+}
+
+// A good message with bytes put over it at a message offset.
+std::string Changed(std::string message, std::size_t at, const std::string& bytes) {
+  message.replace(at, bytes.size(), bytes);
+  return message;
+}
+
+TEST(LineFrames, AHostileQuickPrintIsCappedOrRefused) {
+  const std::string good = QuickPrintMessage(SampleLine());
+  const struct {
+    const char* name;
+    std::size_t at;
+    std::string bytes;
+    bool refused;
+    int lineCount;
+    std::string text;
+  } cases[] = {
+      {"line 41 reads as 40", 20, Bytes({41}), false, 40, "Ruth rounds third"},
+      {"line 255 reads as 40", 20, Bytes({255}), false, 40, "Ruth rounds third"},
+      {"line 0 is no line", 20, Bytes({0}), true, 0, ""},
+      {"control characters show as blanks", 21, "Ruth\a\r\aunds", false, 7, "Ruth   unds third"},
+      {"a runner's code of 5", 87, Bytes({5, 0, 0, 0}), true, 0, ""},
+      {"a ball code below 0", 99, Bytes({0xff, 0xff, 0xff, 0xff}), true, 0, ""},
+      {"a fielder's huge code", 183, Bytes({0xff, 0xff, 0xff, 0x7f}), true, 0, ""},
+      {"a stretch base past home", 62, Bytes({9}), true, 0, ""},
+      {"a runner's base past home", 187, Bytes({5}), true, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto line = ReadQuickPrint({Keyword::QuickPrint, Changed(good, c.at, c.bytes)});
+    if (c.refused) {
+      EXPECT_FALSE(line);
+      EXPECT_EQ(line.problem.rfind("QUICKPRINT: ", 0), 0u) << line.problem;
+      continue;
+    }
+    ASSERT_TRUE(line) << line.problem;
+    EXPECT_EQ(line.value->lineCount, c.lineCount);
+    EXPECT_EQ(line.value->text, c.text);
+  }
+}
+
+TEST(LineFrames, AHostileChanceGridIsHeldToItsRangeOrRefused) {
+  const std::string good = ChanceGridMessage(SampleGrid());
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* name;
+    std::size_t at;
+    std::string bytes;
+    bool refused;
+    double hits;
+    double pitchChanceA;
+  } cases[] = {
+      {"hits not a number", 44, RealBytes(nan), true, 0, 0},
+      {"walks infinite", 52, RealBytes(inf), true, 0, 0},
+      {"the in-play share minus infinity", 76, RealBytes(-inf), true, 0, 0},
+      {"the mode byte 2", 92, Bytes({2}), true, 0, 0},
+      {"negative hits read as 0", 44, RealBytes(-5), false, 0, 0.3125},
+      {"hits past 1000 read as 1000", 44, RealBytes(1e300), false, 1000, 0.3125},
+      {"a share past 1 reads as 1", 76, RealBytes(7), false, 270, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto grid = ReadChanceGrid({Keyword::ChanceGrid, Changed(good, c.at, c.bytes)});
+    if (c.refused) {
+      EXPECT_FALSE(grid);
+      EXPECT_EQ(grid.problem.rfind("CHANCE-GRID: ", 0), 0u) << grid.problem;
+      continue;
+    }
+    ASSERT_TRUE(grid) << grid.problem;
+    EXPECT_EQ(grid.value->hits, c.hits);
+    EXPECT_EQ(grid.value->pitchChanceA, c.pitchChanceA);
+  }
+}
+
+// The game state of one computer, with a painted field: first and third base
+// stand at the same height, as on any diamond.
+class LineState : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::ResetAllState();
+    auto& m = engine::TheMarkerGeometry();
+    m.BaseSpotX = {0, 900, 600, 300};
+    m.BaseSpotY = {0, 500, 250, 500};
+  }
+  void TearDown() override { platform::ResetAllState(); }
+  // What the other computer makes of the host's line `line`.
+  static QuickPrintRecord Carried(int line) {
+    const auto read = ReadQuickPrint({Keyword::QuickPrint, QuickPrintMessage(QuickPrintOfLine(line))});
+    EXPECT_TRUE(read) << read.problem;
+    return read.value.value_or(QuickPrintRecord{});
+  }
+};
+
+TEST_F(LineState, The41stLineGoesAsLine40AndTheHostKeepsItsCount) {
+  auto& g = engine::TheGame();
+  g.PlayLines[40].Text = "the fortieth line";
+  g.PlayLines[41].Text = "the forty-first line";
+  g.PlayLineCount = 41;
+  const QuickPrintRecord carried = Carried(41);
+  EXPECT_EQ(carried.lineCount, 40);
+  EXPECT_EQ(carried.text, "the forty-first line");
+  EXPECT_EQ(g.PlayLineCount, 41) << "the host's later lines are not written over";
+  // The client's line 40 is the host's newest.
+  g.PlayLineCount = 40;
+  TakeQuickPrint(carried);
+  EXPECT_EQ(g.PlayLines[40].Text, "the forty-first line");
+  EXPECT_EQ(g.PlayLineCount, 40);
+}
+
+TEST_F(LineState, ALongLineArrivesAsItsFirst40CharactersWithoutTrailingBlanks) {
+  auto& g = engine::TheGame();
+  const std::string first = "Gehrig drives one deep into the gap";  // 35 characters
+  g.PlayLines[2].Text = first + "       and Combs scores";         // 58 characters
+  ASSERT_GE(g.PlayLines[2].Text.size(), 55u);
+  const QuickPrintRecord carried = Carried(2);
+  EXPECT_EQ(carried.text, first);
+  g.PlayLines[2].Text.clear();
+  TakeQuickPrint(carried);
+  EXPECT_EQ(g.PlayLines[2].Text, first);
+  EXPECT_EQ(g.PlayLineCount, 2);
+}
+
+TEST_F(LineState, TargetsTravelAsBaseSpotsAndOthersKeepTheirPlace) {
+  auto& g = engine::TheGame();
+  // On the host: the ball thrown to third, the shortstop covering second, a
+  // runner headed for a spot that is no base.
+  g.LineBallX[4] = 300;
+  g.LineBallY[4] = 500;
+  g.LineFielderToBall[4] = 6;
+  g.LineFielderX[4] = 600 - 100;
+  g.LineFielderY[4] = 250;
+  g.LineRunnerX[4] = 450;
+  g.LineRunnerY[4] = 500;
+  QuickPrintRecord carried = Carried(4);
+  EXPECT_EQ(carried.ballSpot, 3) << "third, though first stands at the same height";
+  EXPECT_EQ(carried.fielderSpot[6], 2);
+  EXPECT_EQ(carried.runnerSpot[1], 0);
+
+  // On the client: the line's fielder and runner targets set by an earlier
+  // line stay where no base spot came for them.
+  platform::ResetAllState();
+  auto& m = engine::TheMarkerGeometry();
+  m.BaseSpotX = {0, 1800, 1200, 600};  // the client's own, larger picture
+  m.BaseSpotY = {0, 1000, 500, 1000};
+  g.LineFielderToBall[4] = 8;
+  g.LineFielderX[4] = 700;
+  g.LineFielderY[4] = 90;
+  g.LineRunnerX[4] = 333;
+  g.LineRunnerY[4] = 444;
+  carried.fielderSpot = {};
+  TakeQuickPrint(carried);
+  EXPECT_EQ(g.LineFielderToBall[4], 8);
+  EXPECT_EQ(g.LineFielderX[4], 700);
+  EXPECT_EQ(g.LineFielderY[4], 90);
+  EXPECT_EQ(g.LineRunnerX[4], 333);
+  EXPECT_EQ(g.LineRunnerY[4], 444);
+  EXPECT_EQ(g.LineBallX[4], 600);
+  EXPECT_EQ(g.LineBallY[4], 1000);
+  carried.fielderSpot[4] = 2;
+  TakeQuickPrint(carried);
+  EXPECT_EQ(g.LineFielderToBall[4], 4);
+  EXPECT_EQ(g.LineFielderX[4], 1100) << "beside the bag";
+  EXPECT_EQ(g.LineFielderY[4], 500);
+}
+
+TEST_F(LineState, NoTargetOnAnUnpaintedFieldIsNoBase) {
+  engine::TheMarkerGeometry() = {};
+  EXPECT_EQ(BaseSpotCode(0, 0), 0);
+  EXPECT_EQ(Carried(1).ballSpot, 0);
+}
+
+TEST_F(LineState, TheGridShowsWalksAndStrikeoutsOrBallsAndStrikesByTheMode) {
+  ChanceGridRecord grid{20, 5, 45, 250, 90, 120, 5, 0.4, 0.6, 0};
+  TakeChanceGrid(grid);
+  ChanceColumns shown = ChanceGridShown(0, 0);
+  EXPECT_EQ(shown.label[4], "BB");
+  EXPECT_EQ(shown.label[5], "K");
+  EXPECT_EQ(shown.value[4], "9.0%");
+  EXPECT_EQ(shown.value[5], "12.0%");
+  grid.pitchByPitchMode = 1;
+  TakeChanceGrid(grid);
+  shown = ChanceGridShown(0, 0);
+  EXPECT_EQ(shown.label[4], "Ball");
+  EXPECT_EQ(shown.label[5], "Strike");
+  EXPECT_EQ(engine::Finder().WalksPer1000, 90);
+}
+
+// --- the host's waits ------------------------------------------------------------------
+
+// The client on a clock the test drives: it answers what the host sends by
+// `answer` (nothing when empty), or closes the link at the first events.
+class ScriptedPeer : public Link, public EventPump {
+ public:
+  bool Send(std::string_view message) override {
+    if (closed) return false;
+    sent.emplace_back(message);
+    if (answer) {
+      const std::string reply = answer(sent.back());
+      if (!reply.empty()) queued.push_back(reply);
+    }
+    return true;
+  }
+  void Close() override { closed = true; }
+  Milliseconds Now() override { return now; }
+  void RunEvents(Milliseconds atMost) override {
+    now += atMost;
+    if (closeOnEvents) session->Closed();
+    while (!queued.empty()) {
+      const std::string bytes = queued.front();
+      queued.pop_front();
+      session->BytesArrived(bytes, now);
+    }
+  }
+  std::function<std::string(const std::string&)> answer;
+  bool closeOnEvents = false;
+  bool closed = false;
+  std::vector<std::string> sent;
+  std::deque<std::string> queued;
+  HostSession* session = nullptr;
+  Milliseconds now = 0;
+};
+
+class HostWait : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::ResetAllState();
+    peer.session = &host;
+    ASSERT_TRUE(host.ConnectionRequested(0));
+    host.BytesArrived(HereIsMyNameMessage("Abe"), 0);
+    host.Accept();
+    host.SetClientSide(2);
+    peer.sent.clear();
+    engine::TheGame().InternetConnected = "Y";
+    engine::TheGame().PlayLines[1].Text = "Lazzeri holds at third";
+    engine::TheGame().PlayLineCount = 1;
+  }
+  void TearDown() override { platform::ResetAllState(); }
+  static std::string KeywordOf(const std::string& message) { return platform::RTrim(message.substr(0, 20)); }
+  ScriptedPeer peer;
+  HostEvents events;
+  HostSession host{peer, events};
+};
+
+TEST_F(HostWait, ALineWaitsForTheClientToHaveShownIt) {
+  peer.answer = [](const std::string& m) {
+    return KeywordOf(m) == "QUICKPRINT" ? ControlMessage(Keyword::ClientViewedPlay) : std::string();
+  };
+  HostLines lines(host, peer);
+  lines.ShowPlayLine(1);
+  ASSERT_EQ(peer.sent.size(), 1u);
+  EXPECT_EQ(KeywordOf(peer.sent[0]), "QUICKPRINT");
+  EXPECT_FALSE(host.Waiting(Wait::ClientViewedPlay));
+  EXPECT_FALSE(host.Ended());
+  EXPECT_LT(peer.now, 1000);
+  EXPECT_EQ(host.RefusedCount(), 0);
+}
+
+TEST_F(HostWait, EachWaitEndsAtItsTimeOutAndTheGameGoesOn) {
+  const struct {
+    const char* name;
+    Wait wait;
+    std::function<void(HostLines&)> send;
+  } cases[] = {
+      {"a line", Wait::ClientViewedPlay, [](HostLines& l) { l.ShowPlayLine(1); }},
+      {"a replay review", Wait::ClientGotReplay, [](HostLines& l) { EXPECT_FALSE(l.SendReplayAndWait()); }},
+      {"a ruling", Wait::ClientGotReplay, [](HostLines& l) { EXPECT_FALSE(l.SendRulingAndWait(0)); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedPeer silent;
+    HostSession session(silent, events);
+    silent.session = &session;
+    session.ConnectionRequested(0);
+    session.BytesArrived(HereIsMyNameMessage("Abe"), 0);
+    session.Accept();
+    HostLines lines(session, silent);
+    c.send(lines);
+    EXPECT_GE(silent.now, Limit(c.wait).limit);
+    EXPECT_LT(silent.now, Limit(c.wait).limit + 1000);
+    EXPECT_TRUE(session.Ended());
+    EXPECT_NE(session.EndReason().find(std::string(Limit(c.wait).what)), std::string::npos) << session.EndReason();
+    // Nothing more goes out, and nothing waits.
+    const auto sent = silent.sent.size();
+    const Milliseconds after = silent.now;
+    lines.ShowPlayLine(1);
+    EXPECT_FALSE(lines.SendReplayAndWait());
+    EXPECT_EQ(silent.sent.size(), sent);
+    EXPECT_EQ(silent.now, after);
+  }
+}
+
+TEST_F(HostWait, TheLinksEndEndsTheWaitAtOnce) {
+  peer.closeOnEvents = true;
+  HostLines lines(host, peer);
+  lines.ShowPlayLine(1);
+  EXPECT_TRUE(host.Ended());
+  EXPECT_LE(peer.now, 20);
+}
+
+TEST_F(HostWait, AReplayReviewWaitsForTheClientThenTheEngineDecides) {
+  peer.answer = [](const std::string& m) {
+    return KeywordOf(m) == "REPLAY" ? ControlMessage(Keyword::ClientGotReplay) + ClientChallengeMessage(false)
+                                  : std::string();
+  };
+  auto& f = engine::Finder();
+  f.ReplayReviewPlay = "STEAL-SAFE";
+  f.ReviewingSide = 2;
+  f.OverturnChance = 7;
+  HostLines lines(host, peer);
+  EXPECT_TRUE(lines.SendReplayAndWait());
+  ASSERT_EQ(peer.sent.size(), 1u);
+  EXPECT_EQ(peer.sent[0].substr(0, 20), "REPLAY              ");
+  EXPECT_EQ(peer.sent[0].substr(20, 12), "STEAL-SAFE  ");
+  EXPECT_EQ(peer.sent[0].substr(70, 3), "7 2");
+  EXPECT_FALSE(host.Ended());
+  EXPECT_EQ(host.RefusedCount(), 0) << "the challenge answer belongs to the open review";
+  EXPECT_EQ(&engine::TheReplayChallengeView(), static_cast<engine::ReplayChallengeView*>(&lines));
+  // The ruling goes after the engine's review, and is waited on the same way.
+  peer.answer = [](const std::string& m) {
+    return KeywordOf(m) == "CLOSE-CHALLENGE" ? ControlMessage(Keyword::ClientGotReplay) : std::string();
+  };
+  EXPECT_TRUE(lines.SendRulingAndWait(1));
+  ASSERT_EQ(peer.sent.size(), 2u);
+  EXPECT_EQ(peer.sent[1], "CLOSE-CHALLENGE     1");
+  EXPECT_EQ(host.RefusedCount(), 0);
+}
+
+TEST_F(HostWait, TheFinderSendsTheGridOnlyOnTheConnectedHost) {
+  HostLines lines(host, peer);
+  engine::Finder().HitsPer1000 = 260;
+  engine::TheFinderPeer().SendChanceGrid();
+  ASSERT_EQ(peer.sent.size(), 1u);
+  const auto grid = ReadChanceGrid({Keyword::ChanceGrid, peer.sent[0]});
+  ASSERT_TRUE(grid) << grid.problem;
+  EXPECT_EQ(grid.value->hits, 260);
+  engine::TheGame().InternetConnected = "N";
+  engine::TheFinderPeer().SendChanceGrid();
+  lines.ShowPlayLine(1);
+  EXPECT_EQ(peer.sent.size(), 1u);
+}
+
+// --- the client's ------------------------------------------------------------------------
+
+class ScriptLink : public Link {
+ public:
+  bool Send(std::string_view message) override {
+    sent.emplace_back(message);
+    return true;
+  }
+  void Close() override {}
+  std::vector<std::string> sent;
+};
+
+struct LineEvents : ClientEvents {
+  void QuickPrint(const QuickPrintRecord& line) override { lines.push_back(line.text); }
+  void ChanceGrid(const ChanceGridRecord& grid) override { grids.push_back(grid.hits); }
+  void Refused(const std::string& why) override { refused.push_back(why); }
+  std::vector<std::string> lines, refused;
+  std::vector<double> grids;
+};
+
+std::string GameData() {
+  std::string image(665, '\0');
+  image[0] = 3;
+  image[1] = 7;
+  image[2] = 2;  // the client manages the home side
+  image[3] = 1;
+  image[5] = 1;
+  image[48] = 9;
+  image[49] = 9;
+  image[364] = 1;
+  image[365] = 2;
+  return RecordFrame(Keyword::GameData, {{image, 1000}});
+}
+
+TEST(ClientLines, EveryLineIsAnsweredAndOnlyAGoodOneShown) {
+  ScriptLink link;
+  LineEvents events;
+  ClientSession client(link, events, "Abe");
+  client.Connecting(0);
+  client.Connected(0);
+  client.BytesArrived(ControlMessage(Keyword::IdRequest) + ControlMessage(Keyword::CallAccepted) + GameData() +
+                          RecordFrame(Keyword::Tired, {}),
+                      0);
+  ASSERT_EQ(client.State(), ClientState::InGame);
+  link.sent.clear();
+  QuickPrintRecord bad = SampleLine();
+  bad.ballSpot = 9;
+  ChanceGridRecord badGrid = SampleGrid();
+  badGrid.pitchByPitchMode = 3;
+  // Cut at every byte: each message is taken once, when its last byte is there.
+  const std::string arrivals = QuickPrintMessage(SampleLine()) + QuickPrintMessage(bad) +
+                               ChanceGridMessage(SampleGrid()) + ChanceGridMessage(badGrid);
+  for (char c : arrivals) client.BytesArrived(std::string_view(&c, 1), 10);
+  EXPECT_EQ(events.lines, std::vector<std::string>{"Ruth rounds third"});
+  EXPECT_EQ(events.grids, std::vector<double>{270});
+  EXPECT_EQ(events.refused.size(), 2u);
+  EXPECT_EQ(link.sent, std::vector<std::string>(2, ControlMessage(Keyword::ClientViewedPlay)))
+      << "the host waits on every line, shown or not";
+  EXPECT_FALSE(client.Ended());
+}
+
+}  // namespace
+}  // namespace halvar::netplay
