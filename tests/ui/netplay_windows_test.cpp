@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/finder_state.h"
 #include "engine/pitch/headless_game.h"
 #include "support/temp_drive.h"
 #include "ui/netplay/net_game_command.h"
@@ -146,6 +147,10 @@ TEST_F(NetplayWindowsTest, AJoinedClientFollowsAHostedGameToItsEnd) {
   install.start(HALVAR_SIM_PROGRAM, {"--drive-root", root, "install-season", "1927", "AL"});
   ASSERT_TRUE(install.waitForFinished(300'000));
   ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
+  // The host's league shows the chance grid, so the client is sent its grids.
+  install.start(HALVAR_SIM_PROGRAM, {"--drive-root", root, "rules", "set", "OUTCOMECheck=1"});
+  ASSERT_TRUE(install.waitForFinished(60'000));
+  ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
   QProcess host;
   host.start(HALVAR_DESKTOP_PROGRAM, {"--drive-root", root, "--seed", "1927", "--host-game", "NYA", "PHA",
                                       "--client-side", "home", "--port", "0", "--auto"});
@@ -164,6 +169,7 @@ TEST_F(NetplayWindowsTest, AJoinedClientFollowsAHostedGameToItsEnd) {
   ASSERT_TRUE(RunUntil([&] { return game != nullptr; }));
   EXPECT_EQ(game->Follow(), "");
   EXPECT_FALSE(game->PlayByPlay().empty());
+  EXPECT_GT(engine::Finder().HitsPer1000, 0) << "the client holds the host's last chance grid";
   EXPECT_TRUE(game->Screen()->grab().save(HALVAR_TEST_OUTPUT "/netplay-client-game-over.png"));
   const std::string lineScore = engine::LineScoreText();
   ASSERT_TRUE(host.waitForFinished(60'000));
