@@ -93,8 +93,7 @@ Checked<QuickPrintRecord> ReadQuickPrint(const Frame& frame) {
   r.lineCount = std::min(Byte(p, qp::kCount), kQuickPrintLines);
   if (r.lineCount == 0) return Refuse<QuickPrintRecord>("QUICKPRINT", "the line number is 0");
   r.text = Plain(p.substr(qp::kText, kQuickPrintText));
-  const std::string code = Plain(p.substr(qp::kStretchCode, 1));
-  r.stretchPlayCode = code;
+  r.stretchPlayCode = Plain(p.substr(qp::kStretchCode, 1));
   r.stretchBase = Byte(p, qp::kStretchBase);
   r.playRunnerBase = Byte(p, qp::kPlayRunnerBase);
   if (r.stretchBase > kHomePlateSpot || r.playRunnerBase > kHomePlateSpot)

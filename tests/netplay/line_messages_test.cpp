@@ -4,7 +4,6 @@
 // link's end.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstring>
 #include <deque>
 #include <functional>
