@@ -38,7 +38,7 @@ class ScriptedClient : public Link, public EventPump {
   std::string onReady = ControlMessage(Keyword::Ok);
   bool silentAfterSetUp = false;
   HostGame* host = nullptr;
-  int plays = 0, turns = 0, updates = 0, lines = 0, grids = 0;
+  int plays = 0, turns = 0, updates = 0, lines = 0, grids = 0, replays = 0, rulings = 0;
 
   bool Send(std::string_view message) override {
     if (closed) return false;
@@ -79,10 +79,12 @@ class ScriptedClient : public Link, public EventPump {
         ++grids;
         return;
       case Keyword::Replay:
+        ++replays;
         queued_.push_back(ControlMessage(Keyword::ClientGotReplay));
         queued_.push_back(ClientChallengeMessage(false));
         return;
       case Keyword::CloseChallenge:
+        ++rulings;
         queued_.push_back(ControlMessage(Keyword::ClientGotReplay));
         return;
       case Keyword::Update:
@@ -176,6 +178,27 @@ TEST(HostGameChances, TheGridsSentChangeNothingOfTheGame) {
   EXPECT_EQ(grids[0], 0);
   EXPECT_GT(grids[1], 0);
   EXPECT_EQ(played[0], played[1]);
+}
+
+// A seeded game of a league with replay reviews: each review the engine
+// makes goes to the client, and then its ruling, each waited for; the link
+// lasts and nothing the client answers is refused.
+TEST(HostGameReplays, EachReviewAndItsRulingReachTheClient) {
+  testing::SeasonGame season("2019", "AL");
+  ASSERT_TRUE(season.Installed());
+  formulas::SeedRandom(1);
+  ScriptedClient client;
+  HostGame host(client, client);
+  client.host = &host;
+  host.Session().ConnectionRequested(0);
+  host.Session().BytesArrived(HereIsMyNameMessage("Script"), 1);
+  std::string why;
+  ASSERT_TRUE(host.AwaitCaller(why)) << why;
+  ASSERT_EQ(host.Play(1, 2, 2), "");
+  EXPECT_GT(client.replays, 0) << "this seed's game has a review";
+  EXPECT_EQ(client.rulings, client.replays);
+  EXPECT_EQ(host.LinkNote(), "");
+  EXPECT_TRUE(host.Refusals().empty()) << host.Refusals().front();
 }
 
 // The windows' session, its call accepted before the game is set up: the game
