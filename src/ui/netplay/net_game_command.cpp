@@ -143,25 +143,21 @@ class ClientGameView : public QWidget, public np::ClientScreen {
       play_ = lines;
       return Refresh();
     }
-    game::PauseSettings settings;
-    settings.playSpeed = league::League().setup.GameSetup.Get(records::game_setup::PlaySpeed);
-    const int pause = game::PauseMillis(settings);
     play_.clear();
     for (const std::string& line : lines) {
       play_.push_back(line);
       Refresh();
-      if (pause <= 0) continue;
-      QEventLoop wait;
-      QTimer::singleShot(pause, &wait, &QEventLoop::quit);
-      wait.exec(QEventLoop::ExcludeUserInputEvents);
+      PauseAfterLine();
     }
   }
-  // A single line of the host's takes its place in the play being shown.
+  // A single line of the host's takes its place in the play being shown,
+  // with a line's pause before the host hears back.
   void ShowPlayLine(int line, const std::string& text) override {
     const auto at = static_cast<std::size_t>(std::max(line, 1));
     if (play_.size() < at) play_.resize(at);
     play_[at - 1] = text;
     Refresh();
+    if (paced_ && isVisible()) PauseAfterLine();
   }
   void ShowChanceGrid() override {
     const auto& g = engine::TheGame();
@@ -179,6 +175,15 @@ class ClientGameView : public QWidget, public np::ClientScreen {
                                            "The Ruling On The Field Has Been Overturned.", "Call Not Challenged."};
     if (ruling >= 0 && ruling <= 2) replay_ = kRulings[ruling];
     Refresh();
+  }
+  void PauseAfterLine() {
+    game::PauseSettings settings;
+    settings.playSpeed = league::League().setup.GameSetup.Get(records::game_setup::PlaySpeed);
+    const int pause = game::PauseMillis(settings);
+    if (pause <= 0) return;
+    QEventLoop wait;
+    QTimer::singleShot(pause, &wait, &QEventLoop::quit);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
   }
   void Refresh() override {
     update();
