@@ -44,7 +44,7 @@ Checked<T> Refuse(const char* keyword, const std::string& why) {
   return Checked<T>::Refused(std::string(keyword) + ": " + why);
 }
 
-bool SpotCode(int code) { return code >= 0 && code <= kHomePlateSpot; }
+bool IsSpotCode(int code) { return code >= 0 && code <= kHomePlateSpot; }
 
 // This computer's spot of base code 1 to 4; none for home plate, which the
 // field picture keeps no spot of, or for a picture not painted yet.
@@ -106,8 +106,8 @@ Checked<QuickPrintRecord> ReadQuickPrint(const Frame& frame) {
   r.ballSpot = Long(p, qp::kBall);
   for (int k = 1; k <= 3; ++k) r.runnerDecisions[Z(k)] = Long(p, qp::kDecisions + 4 * Z(k - 1));
   for (int k = 1; k <= 9; ++k) r.fielderSpot[Z(k)] = Long(p, qp::kFielders + 4 * Z(k - 1));
-  const bool spotsKnown = SpotCode(r.ballSpot) && std::all_of(r.runnerSpot.begin(), r.runnerSpot.end(), SpotCode) &&
-                          std::all_of(r.fielderSpot.begin(), r.fielderSpot.end(), SpotCode);
+  const bool spotsKnown = IsSpotCode(r.ballSpot) && std::all_of(r.runnerSpot.begin(), r.runnerSpot.end(), IsSpotCode) &&
+                          std::all_of(r.fielderSpot.begin(), r.fielderSpot.end(), IsSpotCode);
   if (!spotsKnown) return Refuse<QuickPrintRecord>("QUICKPRINT", "a target's base-spot code is not 0 to 4");
   return {r, {}};
 }
