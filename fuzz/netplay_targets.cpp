@@ -9,6 +9,7 @@
 #include "netplay/client_session.h"
 #include "netplay/host_session.h"
 #include "netplay/net_game.h"
+#include "netplay/stats_messages.h"
 
 namespace {
 
@@ -49,6 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (update) TakeSituation(*update.value);
     const auto play = ReadPlayByPlay({Keyword::PlayByPlay, MakeFrame(Keyword::PlayByPlay, bytes)});
     if (play && play.value->lineCount > kPlayLinesSent) __builtin_trap();
+    // The six statistics messages of the same bytes, kept as the client keeps them.
+    ClientStatistics statistics;
+    for (const Keyword keyword : {Keyword::FieldBaserun, Keyword::FieldBaserunPlayoff, Keyword::Batter,
+                                  Keyword::BatterPlayoff, Keyword::Pitcher, Keyword::PitcherPlayoff})
+      statistics.Take({keyword, MakeFrame(keyword, bytes)});
     return 0;
   }
   if (target == "netplay_host") {
