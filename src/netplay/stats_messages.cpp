@@ -1,6 +1,8 @@
 #include "netplay/stats_messages.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -271,6 +273,31 @@ void HostStatistics::SendGameEnd() {
   SendPlayoffBatterData();
   SendPitcherData();
   SendPlayoffPitcherData();
+}
+
+std::string BatterAndPitcherRecordsText() {
+  const auto digest = [](std::uint64_t hash, std::string_view bytes) {
+    for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+    return hash;
+  };
+  std::string text;
+  for (const bool batter : {true, false}) {
+    const Named named = OnThisComputer(batter);
+    text += batter ? "Batter record: " : "Pitcher record: ";
+    if (named.player == 0) {
+      text += "none\n";
+      continue;
+    }
+    const auto& slots = Slots();
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    hash = digest(hash, ImageOf(slots.GamePlayers[Z(named.side)][Z(named.player)]));
+    hash = digest(hash, ImageOf(slots.GamePlayers2[Z(named.side)][Z(named.player)]));
+    hash = digest(hash, ImageOf(slots.GamePlayoffStats[Z(named.side)][Z(named.player)]));
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    text += Plain(NameOf(ImageOf(slots.GamePlayers[Z(named.side)][Z(named.player)]))) + " " + hex + "\n";
+  }
+  return text;
 }
 
 // --- the client -------------------------------------------------------------------

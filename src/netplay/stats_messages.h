@@ -95,6 +95,11 @@ class HostStatistics : private engine::HeadToHeadLink, private engine::GameDoneP
   bool gameEndSent_ = false;
 };
 
+// The batter due and the pitcher on the mound by this computer's game state,
+// each his name and a digest of his player, extra and playoff records: the
+// two computers' lines agree when the client's copies are the host's.
+std::string BatterAndPitcherRecordsText();
+
 // --- the client -------------------------------------------------------------------
 
 // The client's keeping of the six messages in team slots 1 and 2 and the
