@@ -197,6 +197,20 @@ TEST_F(HostGameTest, TheClientsCopyOfThePlayersEndsAsTheHostsOwn) {
     anyKept = true;
   }
   ASSERT_TRUE(anyKept);
+  // Each plate appearance's statistics go in their order, closed by the
+  // situation, and not after every pitch; the playoff lines in this game too.
+  const std::vector<Keyword> group{Keyword::FieldBaserun, Keyword::FieldBaserunPlayoff, Keyword::Batter,
+                                    Keyword::BatterPlayoff, Keyword::Pitcher, Keyword::PitcherPlayoff, Keyword::Update};
+  int groups = 0;
+  for (std::size_t k = 0; k < client.statistics.size(); ++k) {
+    if (client.statistics[k].keyword != Keyword::FieldBaserun) continue;
+    ++groups;
+    ASSERT_LE(k + group.size(), client.statistics.size());
+    for (std::size_t j = 0; j < group.size(); ++j)
+      EXPECT_EQ(client.statistics[k + j].keyword, group[j]) << "message " << j << " of the group at " << k;
+  }
+  EXPECT_GT(groups, 0);
+  EXPECT_LT(groups, client.plays) << "a pitch that leaves the batter at the plate sends none";
   for (const auto& [side, player] : ends) {
     ASSERT_TRUE(side == 1 || side == 2);
     EXPECT_TRUE(loader.GamePlayers[Z(side)][Z(player)].bytes == hostPlayers[Z(side)][Z(player)].bytes) << side << " " << player;
