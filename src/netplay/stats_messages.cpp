@@ -317,6 +317,8 @@ std::string ClientStatistics::Take(const Frame& frame) {
 std::string ClientStatistics::TakePlayer(const Frame& frame, bool batter) {
   const std::string_view p = std::string_view(frame.bytes).substr(kKeywordWidth);
   const std::string_view image = p.substr(0, kPlayerCarrier), extra = p.substr(kPlayerCarrier, kExtraCarrier);
+  // Until it is kept, the playoff line behind it has no man to go to.
+  (batter ? batter_ : pitcher_) = {kRefused, 0};
   const std::string name = NameOf(image);
   if (name.empty()) return What(frame) + ": the player record holds no name; it is not a player's record";
   Named named = OnThisComputer(batter);
@@ -350,6 +352,8 @@ std::string ClientStatistics::TakePlayer(const Frame& frame, bool batter) {
 
 std::string ClientStatistics::TakePlayoff(const Frame& frame, bool batter) {
   Place place = std::exchange(batter ? batter_ : pitcher_, Place{});
+  if (place.side == kRefused)
+    return What(frame) + ": the " + (batter ? "BATTER" : "PITCHER") + " before it was refused, so it has no player to go to";
   if (place.side == 0) {
     // No BATTER or PITCHER before it: the man this computer has at the plate or on the mound.
     const Named named = OnThisComputer(batter);

@@ -119,7 +119,8 @@ class ClientStatistics {
   std::string TakeDigest(const Frame& frame, bool playoff);
 
   // The player the last BATTER and PITCHER were kept for; their playoff
-  // lines, which carry no name, go to the same man.
+  // lines, which carry no name, go to the same man (none after a refusal).
+  static constexpr int kRefused = -1;
   Place batter_, pitcher_;
 };
 

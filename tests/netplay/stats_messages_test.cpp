@@ -158,6 +158,7 @@ TEST_F(StatsMessagesTest, AHostileMessageIsRefusedWithWhatIsWrong) {
   };
   for (const Case& c : cases) {
     SetUp();
+    client_ = ClientStatistics{};
     c.state();
     const auto before = Player(1, 12);
     const std::string problem = client_.Take(c.frame);
@@ -182,6 +183,11 @@ TEST_F(StatsMessagesTest, TheBatterAndHisPlayoffLineGoToTheManOfThatName) {
   const std::string image(reinterpret_cast<const char*>(line.bytes.data()), line.bytes.size());
   ASSERT_EQ(client_.Take({Keyword::BatterPlayoff, RecordFrame(Keyword::BatterPlayoff, {{image, 500}})}), "");
   EXPECT_EQ(Playoff(1, 14).Batting(1).Get(bl::Hits), 5) << "the playoff line follows its BATTER";
+  EXPECT_EQ(Playoff(1, 12).Batting(1).Get(bl::Hits), 0);
+  // Behind a BATTER refused, the playoff line is refused too, not put on the man at the slot.
+  EXPECT_NE(client_.Take({Keyword::Batter, PlayerMessage(Keyword::Batter, "Nobody", "Jim")}), "");
+  const std::string problem = client_.Take({Keyword::BatterPlayoff, RecordFrame(Keyword::BatterPlayoff, {{image, 500}})});
+  EXPECT_NE(problem.find("was refused"), std::string::npos) << problem;
   EXPECT_EQ(Playoff(1, 12).Batting(1).Get(bl::Hits), 0);
 }
 
