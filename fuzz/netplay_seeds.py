@@ -43,8 +43,10 @@ player = b"\0" * 6200 + b"2  100"
 client = (frame("ID-REQUEST") + frame("CALLACCEPTED") + frame("GAMEDATA", bytes(game).ljust(1000, b"\0"), 1020)
           + frame("PLAYERGAMEDATA", player, 6226) + frame("TIRED", b"\0" * 1000, 1020)
           + frame("PLAYBOX", bytes(box).ljust(317, b"\0"), 337) + frame("CHAT", b"hello", 80)
-          + frame("QUICKPRINT", bytes([3]) + b"Ruth holds at third".ljust(40) + bytes(459), 520)
-          + frame("CHANCE-GRID", bytes(72) + bytes([1]) + bytes(127), 220) + frame("GAMEDONE"))
+           + frame("QUICKPRINT", bytes([3]) + b"Ruth holds at third".ljust(40) + bytes(459), 520)
+           + frame("CHANCE-GRID", bytes(72) + bytes([1]) + bytes(127), 220)
+           + frame("FIELDBASERUN", bytes(1400) + bytes([1, 2]), 6320) + frame("BATTER", b"Ruth", 6220)
+           + frame("BATTERPLAYOFF", b"", 520) + frame("GAMEDONE"))
 write("netplay_client", "set-up-and-play", 3, client)
 write("netplay_client", "cut", 77, client[:1500])
 
@@ -62,6 +64,13 @@ update[5290:5292] = bytes([3, 0])
 update[5295:5297] = bytes([3, 0])
 write("netplay_situation", "first-pitch", 0, bytes(update))
 write("netplay_situation", "cut", 0, bytes(update[:2000]))
+# The statistics messages read the same bytes: a player's name, and the sides.
+statistics = bytearray(6300)
+statistics[0:15] = b"Ruth".ljust(15)
+statistics[15:30] = b"Babe".ljust(15)
+statistics[1400:1402] = bytes([1, 2])
+statistics[1402] = 25
+write("netplay_situation", "statistics", 0, bytes(statistics))
 
 summary = bytearray(180000)
 summary[0:2] = bytes([3, 7])

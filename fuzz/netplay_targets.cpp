@@ -9,6 +9,7 @@
 #include "netplay/client_session.h"
 #include "netplay/host_session.h"
 #include "netplay/net_game.h"
+#include "netplay/stats_messages.h"
 
 namespace {
 
@@ -54,6 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (line && (line.value->lineCount < 1 || line.value->lineCount > kQuickPrintLines)) __builtin_trap();
     const auto grid = ReadChanceGrid({Keyword::ChanceGrid, MakeFrame(Keyword::ChanceGrid, bytes)});
     if (grid) TakeChanceGrid(*grid.value);
+    // The six statistics messages of the same bytes, kept as the client keeps them.
+    ClientStatistics statistics;
+    for (const Keyword keyword : {Keyword::FieldBaserun, Keyword::FieldBaserunPlayoff, Keyword::Batter,
+                                  Keyword::BatterPlayoff, Keyword::Pitcher, Keyword::PitcherPlayoff})
+      statistics.Take({keyword, MakeFrame(keyword, bytes)});
     return 0;
   }
   if (target == "netplay_host") {

@@ -212,6 +212,14 @@ void ClientSession::HandleGame(const Frame& frame) {
     case Keyword::IdRequest:
     case Keyword::CallAccepted:
       return Refuse(std::string(Entry(frame.keyword).text) + " arrived during the game.");
+    case Keyword::Batter:
+    case Keyword::Pitcher:
+    case Keyword::BatterPlayoff:
+    case Keyword::PitcherPlayoff:
+    case Keyword::FieldBaserun:
+    case Keyword::FieldBaserunPlayoff:
+      if (const std::string problem = events_->Statistics(frame); !problem.empty()) Refuse(problem);
+      return;
     default:
       events_->GameMessage(frame);
       return;

@@ -46,6 +46,9 @@ class ClientEvents {
   virtual void OpponentReady() {}
   virtual void Chat(const std::string& /*text*/) {}
   virtual void GameOver() {}
+  // BATTER, PITCHER, their playoff lines and the fielding digests: what was
+  // wrong with one (it is then refused), or empty once kept.
+  virtual std::string Statistics(const Frame& /*frame*/) { return {}; }
   virtual void Refused(const std::string& /*why*/) {}
   virtual void LinkEnded(const std::string& /*why*/) {}
 };

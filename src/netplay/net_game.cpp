@@ -452,6 +452,7 @@ std::string HostGame::Play(int visitor, int home, int clientSide) {
   game_->WatchComputerGame(false);
   engine::TheGame().InternetConnected = "Y";
   engine::TheGame().LocalSide = clientSide == 1 ? 2 : 1;
+  statistics_ = std::make_unique<HostStatistics>([this](std::string_view message) { return Linked() && session_.Send(message); });
   session_.SetClientSide(clientSide);
   game_->Activate();
   if (Linked()) {
@@ -479,6 +480,9 @@ std::string HostGame::Play(int visitor, int home, int clientSide) {
     if (game_->PitchesPlayed() != pitchesBefore) SendPlayAndSituation();
   }
   finalText_ = game_->FinishGame();
+  // The game's end sends the batter's and the pitcher's figures once.
+  statistics_->SendGameEnd();
+  statistics_.reset();
   if (Linked()) {
     session_.Send(UpdateMessage(SituationNow()));
     session_.Send(ControlMessage(Keyword::GameDone));

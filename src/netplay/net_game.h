@@ -18,6 +18,7 @@
 #include "netplay/host_session.h"
 #include "netplay/line_messages.h"
 #include "netplay/set_up.h"
+#include "netplay/stats_messages.h"
 
 namespace halvar::game {
 class GameSession;
@@ -103,6 +104,7 @@ class HostGame : private HostEvents, private engine::ChanceView {
   std::vector<std::string> refusals_;
   int clientSide_ = 0;
   int playsSent_ = 0;
+  std::unique_ptr<HostStatistics> statistics_;  // in force while a game is played
 };
 
 // What the client's game screen shows; the headless default shows nothing
@@ -173,6 +175,7 @@ class ClientGame : private ClientEvents {
     if (windows_) windows_->Chat(text);
   }
   void Refused(const std::string& why) override { refusals_.push_back(why); }
+  std::string Statistics(const Frame& frame) override { return statistics_.Take(frame); }
 
   std::unique_ptr<ClientSession> owned_;
   ClientSession& session_;
@@ -183,6 +186,7 @@ class ClientGame : private ClientEvents {
   std::vector<std::string> shown_, refusals_;
   std::string endNote_;
   PlayBoxRecord box_;
+  ClientStatistics statistics_;
   bool automatic_ = true;
   bool over_ = false;
 };

@@ -5,8 +5,12 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 
 #include "engine/core/game_state.h"
+#include "league/files/team_slots.h"
+#include "netplay/stats_messages.h"
+#include "records/player_record.h"
 #include "netplay/chat.h"
 #include "netplay/frame_reader.h"
 #include "netplay/net_game.h"
@@ -24,6 +28,8 @@
 namespace halvar::netplay {
 namespace {
 
+std::size_t Z(int k) { return static_cast<std::size_t>(k); }
+
 // The client as a script: it reads what the host sends and queues its answers,
 // which arrive the next time the host runs its events.
 class ScriptedClient : public Link, public EventPump {
@@ -37,6 +43,13 @@ class ScriptedClient : public Link, public EventPump {
   };
   std::string onReady = ControlMessage(Keyword::Ok);
   bool silentAfterSetUp = false;
+  // Keeps the host's slots as the set-up carries them, and every situation
+  // and statistics message after it, in order.
+  bool keepStatistics = false;
+  std::optional<decltype(league::TeamLoaderState::GamePlayers)> players;
+  std::optional<decltype(league::TeamLoaderState::GamePlayers2)> extras;
+  std::optional<decltype(league::TeamLoaderState::GamePlayoffStats)> playoff;
+  std::vector<Frame> statistics;
   HostGame* host = nullptr;
   int plays = 0, turns = 0, updates = 0, lines = 0, grids = 0, replays = 0, rulings = 0;
 
@@ -63,8 +76,28 @@ class ScriptedClient : public Link, public EventPump {
  private:
   void Heard(const Frame& frame) {
     if (silentAfterSetUp && frame.keyword != Keyword::Tired) return;
+    if (keepStatistics && players) {
+      switch (frame.keyword) {
+        case Keyword::Update:
+        case Keyword::Batter:
+        case Keyword::Pitcher:
+        case Keyword::BatterPlayoff:
+        case Keyword::PitcherPlayoff:
+        case Keyword::FieldBaserun:
+        case Keyword::FieldBaserunPlayoff:
+          statistics.push_back(frame);
+          break;
+        default:
+          break;
+      }
+    }
     switch (frame.keyword) {
       case Keyword::Tired:
+        if (keepStatistics) {
+          players = league::TeamLoader().GamePlayers;
+          extras = league::TeamLoader().GamePlayers2;
+          playoff = league::TeamLoader().GamePlayoffStats;
+        }
         if (!silentAfterSetUp) queued_.push_back(onReady);
         return;
       case Keyword::PlayByPlay:
@@ -199,6 +232,77 @@ TEST(HostGameReplays, EachReviewAndItsRulingReachTheClient) {
   EXPECT_EQ(client.rulings, client.replays);
   EXPECT_EQ(host.LinkNote(), "");
   EXPECT_TRUE(host.Refusals().empty()) << host.Refusals().front();
+}
+
+// The client keeps the records of the players on the field from the host's
+// statistics messages: at the game's end its copy of the last batter and
+// pitcher is the host's, byte for byte, and every player's runs and runs
+// batted in are the host's too.
+TEST_F(HostGameTest, TheClientsCopyOfThePlayersEndsAsTheHostsOwn) {
+  namespace bl = records::batting_line;
+  namespace be = records::batting_extras;
+  ScriptedClient client;
+  client.keepStatistics = true;
+  HostGame host(client, client);
+  ASSERT_EQ(Play(client, host), "");
+  ASSERT_TRUE(client.players.has_value());
+  auto& loader = league::TeamLoader();
+  const auto& g = engine::TheGame();
+  const auto hostPlayers = loader.GamePlayers;
+  const auto hostExtras = loader.GamePlayers2;
+  const auto hostPlayoff = loader.GamePlayoffStats;
+  const std::array<std::pair<int, int>, 2> ends{{{g.BattingSide, g.CurrentBatter},
+                                                 {g.FieldingSide, g.FieldersByPosition[Z(g.FieldingSide)][1]}}};
+  // The client's copy: the set-up's records, then each message as it arrived.
+  loader.GamePlayers = *client.players;
+  loader.GamePlayers2 = *client.extras;
+  loader.GamePlayoffStats = *client.playoff;
+  ClientStatistics statistics;
+  bool anyKept = false;
+  for (const Frame& frame : client.statistics) {
+    if (frame.keyword == Keyword::Update) {
+      const auto update = ReadUpdate(frame);
+      ASSERT_TRUE(update) << update.problem;
+      TakeSituation(*update.value);
+      continue;
+    }
+    ASSERT_EQ(statistics.Take(frame), "") << Entry(frame.keyword).text;
+    anyKept = true;
+  }
+  ASSERT_TRUE(anyKept);
+  // Each plate appearance's statistics go in their order, closed by the
+  // situation, and not after every pitch; the playoff lines in this game too.
+  const std::vector<Keyword> group{Keyword::FieldBaserun, Keyword::FieldBaserunPlayoff, Keyword::Batter,
+                                    Keyword::BatterPlayoff, Keyword::Pitcher, Keyword::PitcherPlayoff, Keyword::Update};
+  int groups = 0;
+  for (std::size_t k = 0; k < client.statistics.size(); ++k) {
+    if (client.statistics[k].keyword != Keyword::FieldBaserun) continue;
+    ++groups;
+    ASSERT_LE(k + group.size(), client.statistics.size());
+    for (std::size_t j = 0; j < group.size(); ++j)
+      EXPECT_EQ(client.statistics[k + j].keyword, group[j]) << "message " << j << " of the group at " << k;
+  }
+  EXPECT_GT(groups, 0);
+  EXPECT_LT(groups, client.plays) << "a pitch that leaves the batter at the plate sends none";
+  for (const auto& [side, player] : ends) {
+    ASSERT_TRUE(side == 1 || side == 2);
+    EXPECT_TRUE(loader.GamePlayers[Z(side)][Z(player)].bytes == hostPlayers[Z(side)][Z(player)].bytes) << side << " " << player;
+    EXPECT_TRUE(loader.GamePlayers2[Z(side)][Z(player)].bytes == hostExtras[Z(side)][Z(player)].bytes) << side << " " << player;
+    EXPECT_TRUE(loader.GamePlayoffStats[Z(side)][Z(player)].bytes == hostPlayoff[Z(side)][Z(player)].bytes) << side << " " << player;
+  }
+  for (int side = 1; side <= 2; ++side)
+    for (int player = 1; player <= 100; ++player) {
+      const auto& mine = loader.GamePlayers[Z(side)][Z(player)];
+      const auto& theirs = hostPlayers[Z(side)][Z(player)];
+      EXPECT_EQ(mine.BattingExtra(3).Get(be::Runs), theirs.BattingExtra(3).Get(be::Runs)) << side << " " << player;
+      EXPECT_EQ(mine.Batting(3).Get(bl::RunsBattedIn), theirs.Batting(3).Get(bl::RunsBattedIn)) << side << " " << player;
+      EXPECT_EQ(mine.Batting(6).Get(bl::RunsBattedIn), theirs.Batting(6).Get(bl::RunsBattedIn)) << side << " " << player;
+      for (int position = 1; position <= 9; ++position)
+        // The line's last byte does not travel.
+        EXPECT_TRUE(std::equal(mine.Fielding(position, 3).Data(), mine.Fielding(position, 3).Data() + 9,
+                               theirs.Fielding(position, 3).Data()))
+            << side << " " << player << " at " << position;
+    }
 }
 
 // The windows' session, its call accepted before the game is set up: the game
@@ -412,6 +516,28 @@ TEST_F(ClientGameTest, ShowsThePlayAndTakesTheSituationBeforeAnsweringTheHost) {
   client.Session().BytesArrived(ControlMessage(Keyword::GameDone), 4);
   EXPECT_TRUE(client.Over());
   EXPECT_TRUE(std::filesystem::exists(scratch_ / kClientBox)) << "the client's record of the game, in its scratch folder";
+}
+
+// The statistics go through the client's checks: a bad one is refused with
+// why and the link stays; a good one is kept in the game's copy.
+TEST_F(ClientGameTest, TheHostsStatisticsAreCheckedBeforeTheyAreKept) {
+  SentLink link;
+  StillPump pump;
+  Screen screen;
+  ClientGame client(link, pump, "Abe", scratch_, screen, true);
+  Join(client);
+  FieldingBaserunningRecord digest;
+  digest.battingSide = digest.fieldingSide = 1;
+  client.Session().BytesArrived(FieldingBaserunningMessage(Keyword::FieldBaserun, digest) + MakeFrame(Keyword::Batter), 2);
+  ASSERT_EQ(client.Refusals().size(), 2u);
+  EXPECT_NE(client.Refusals()[0].find("FIELDBASERUN"), std::string::npos) << client.Refusals()[0];
+  EXPECT_NE(client.Refusals()[1].find("BATTER"), std::string::npos) << client.Refusals()[1];
+  EXPECT_FALSE(client.Session().Ended());
+  digest.fieldingSide = 2;
+  digest.runs[3][1][4] = 2;
+  client.Session().BytesArrived(FieldingBaserunningMessage(Keyword::FieldBaserun, digest), 3);
+  EXPECT_EQ(client.Refusals().size(), 2u);
+  EXPECT_EQ(league::TeamLoader().GamePlayers[1][4].BattingExtra(3).Get(records::batting_extras::Runs), 2);
 }
 
 }  // namespace

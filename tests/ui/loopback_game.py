@@ -2,7 +2,8 @@
 """Two desktop programs play one seeded 1927 AL game over the loopback.
 
 The host plays it and writes its finished box; the client follows it. Both
-print the line score and the play log, which must be the same; the client's
+print the line score, the play log and a digest of the last batter's and
+pitcher's records, which must be the same; the client's
 league folder must be unchanged, and its screen is saved as a picture.
 """
 import hashlib
@@ -97,6 +98,15 @@ if "refused" in client.stderr or "refused" in host_err:
 host_game, client_game = game_part(first + host_out), game_part(client.stdout)
 if host_game != client_game:
     fail("the two programs saw different games")
+# The client's copies of the last batter and pitcher are the host's records.
+records = re.compile(r"^(Batter|Pitcher) record: ", re.M)
+host_records = [line for line in host_out.splitlines() if records.match(line)]
+client_records = [line for line in client.stdout.splitlines() if records.match(line)]
+if len(host_records) != 2 or "none" in " ".join(host_records):
+    fail("the host named no batter and pitcher: %s" % host_records)
+if host_records != client_records:
+    fail("the client's records of the batter and pitcher are not the host's: %s against %s" %
+         (client_records, host_records))
 if len(host_game) < 60:
     fail("the play log is too short for a whole game")
 if host_out.count("Playing with Loopback") != 1 or not os.path.exists(box):

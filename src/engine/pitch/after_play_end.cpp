@@ -128,7 +128,9 @@ bool RunGameOverTest() {
     g.LastBatterCell.clear();
     if (const std::string* cell = CurrentSlotCell(g, side)) g.LastBatterCell = *cell;
   }
-  if (g.InternetConnected == "Y") SendPlayUpdates();
+  // The other computer takes the players' figures once a plate appearance is
+  // done (or the play ended the inning or the game), not after every pitch.
+  if (g.InternetConnected == "Y" && (PlateAppearanceOver() || g.Outs >= 3 || g.GameOver == "Y")) SendPlayUpdates();
   if (g.GameOver != "Y") return false;
   WrapGameEnd();
   return true;

@@ -65,6 +65,7 @@ std::string Out(const std::string& text) { return platform::Cp1252ToUtf8(text); 
 void PrintGame() {
   std::printf("%s", Out(engine::LineScoreText()).c_str());
   std::printf("Play log:\n%s", Out(np::PlayLogText()).c_str());
+  std::printf("%s", Out(np::BatterAndPitcherRecordsText()).c_str());
   std::fflush(stdout);
 }
 
