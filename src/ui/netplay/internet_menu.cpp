@@ -4,12 +4,14 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <memory>
@@ -82,7 +84,8 @@ class InternetCommands : public QObject {
         // The game is set up and played once the click's own work is done.
         connect(hostWindow_->AcceptCommand(), &QPushButton::clicked, this,
                 [this] { QTimer::singleShot(0, this, [this] { HostTheGame(); }); });
-      } else {
+      } else if (!link_.Hosting() || link_.HostSide()->Ended()) {
+        // A window kept from an earlier link listens anew on the port it names.
         hostWindow_->Listen();
       }
       hostWindow_->show();
@@ -121,6 +124,11 @@ class InternetCommands : public QObject {
       clientGame_ = std::make_unique<LinkedClientGame>(link_, false);
       QTimer::singleShot(0, this, [this] { FollowTheGame(); });
     });
+    // The link's state on the main window, shown only while a link is up.
+    linkLabel_ = new QLabel;
+    linkLabel_->setObjectName("WinsockLabel");
+    window_.statusBar()->addWidget(linkLabel_);
+    window_.statusBar()->hide();
     link_.AddListener(this, [this] {
       Refresh();
       // A line from the other computer brings the chat up.
@@ -163,6 +171,9 @@ class InternetCommands : public QObject {
     host_->setEnabled(!busy || (link_.Hosting() && !link_.Open()));
     join_->setEnabled(!busy);
     findAddress_->setEnabled(!link_.Joined() || !link_.Open());
+    const char* state = !link_.Open() ? "" : link_.Hosting() ? " * Internet Host * " : " * Internet Client * ";
+    linkLabel_->setText(state);
+    window_.statusBar()->setVisible(*state != '\0');
   }
 
   QMainWindow& window_;
@@ -170,6 +181,7 @@ class InternetCommands : public QObject {
   QAction* host_ = nullptr;
   QAction* join_ = nullptr;
   QAction* findAddress_ = nullptr;
+  QLabel* linkLabel_ = nullptr;
   QPointer<HostWindow> hostWindow_;
   QPointer<JoinWindow> joinWindow_;
   QPointer<ChatWindow> chatWindow_;

@@ -106,8 +106,12 @@ class HostWindow : public QDialog {
   QPushButton* AcceptCommand() const { return acceptCommand_; }
   QPushButton* DeclineCommand() const { return declineCommand_; }
   QLineEdit* PortText() const { return portText_; }
+  QPushButton* ListenCommand() const { return listenCommand_; }
+  QLabel* PortLabel() const { return portLabel_; }
   // Listens on the port typed (0: any free one), as the Listen button does.
+  // A bad or taken port is named and the listening stays as it was.
   void Listen();
+  void reject() override;
 
  private:
   void Refresh();
