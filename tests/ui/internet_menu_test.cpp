@@ -323,9 +323,11 @@ TEST_F(InternetMenuTest, ABadOrTakenPortChangesNothingAndADeclinedCallEndsTheLin
   EXPECT_TRUE(dialogs.messages.empty());
   EXPECT_EQ(hostWindow->PortLabel()->text(), listening);
 
+  hostWindow->hide();
   JoinWindow* join = JoinFromTheMenu(guest, "Eve", port);
   ASSERT_NE(join, nullptr);
   ASSERT_TRUE(RunUntil([&] { return hostWindow->DeclineCommand()->isEnabled(); }));
+  EXPECT_TRUE(hostWindow->isVisible()) << "a named caller brings the host's window up";
   hostWindow->DeclineCommand()->click();
   EXPECT_FALSE(hostWindow->isVisible());
   ASSERT_TRUE(RunUntil([&] { return join->ConnectCommand()->isEnabled(); })) << "the caller may call again";

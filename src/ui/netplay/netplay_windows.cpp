@@ -267,7 +267,11 @@ void HostWindow::Refresh() {
   portText_->setEnabled(!live || listening);
   listenCommand_->setEnabled(!live || listening);
   if (!link_.Status().empty()) messageLabel_->setText(ToQt(link_.Status()));
-  if (offered) setWindowTitle("Incoming Internet Call");
+  if (offered) {
+    setWindowTitle("Incoming Internet Call");
+    // A named caller brings the window up, hidden or not.
+    if (!isVisible()) show();
+  }
   if (listening)
     portLabel_->setText(QString("Listening on port %1").arg(link_.Port()));
   else if (live)
