@@ -124,6 +124,8 @@ class InternetCommands : public QObject {
       clientGame_ = std::make_unique<LinkedClientGame>(link_, false);
       QTimer::singleShot(0, this, [this] { FollowTheGame(); });
     });
+    // The other computer hears that this program ended, rather than just losing the line.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { link_.LeaveProgram(2000); });
     // The link's state on the main window, shown only while a link is up.
     linkLabel_ = new QLabel;
     linkLabel_->setObjectName("WinsockLabel");

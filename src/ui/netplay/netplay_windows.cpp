@@ -1,6 +1,7 @@
 #include "ui/netplay/netplay_windows.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHostAddress>
 #include <QLabel>
@@ -27,6 +28,7 @@ constexpr int kChatLinesBeforeScrolling = 5;
 
 const char* const kWaitingForCall = "Waiting For Incoming Call..";
 const char* const kEnterAddress = "Enter IP address of host computer and select connect.";
+const char* const kExitNotice = "Your opponent has exited the program!";
 
 }  // namespace
 
@@ -103,6 +105,20 @@ void NetLink::Disconnect() {
   if (client_ && !client_->Ended()) client_->Disconnect("This computer ended the connection.");
 }
 
+void NetLink::LeaveProgram(int atMost) {
+  if (Open()) {
+    np::Peer& peer = host_ ? static_cast<np::Peer&>(*host_) : static_cast<np::Peer&>(*client_);
+    sendCompleted_ = false;
+    if (peer.Send(np::ChatMessage(kExitNotice))) {
+      QElapsedTimer waited;
+      waited.start();
+      while (!sendCompleted_ && socket_ && waited.elapsed() < atMost)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    }
+  }
+  Disconnect();
+}
+
 bool NetLink::SendChat(const std::string& text) {
   if (!Open()) return false;
   np::Peer& peer = host_ ? static_cast<np::Peer&>(*host_) : static_cast<np::Peer&>(*client_);
@@ -163,6 +179,7 @@ void NetLink::BytesArrived(std::string_view bytes) {
 }
 
 void NetLink::SendCompleted() {
+  sendCompleted_ = true;
   if (host_) host_->SendCompleted();
   if (activity_) activity_();
 }

@@ -39,6 +39,9 @@ class NetLink : public np::SocketEvents, public np::HostEvents, public np::Clien
   bool Host(std::uint16_t port, std::string& error);
   bool Join(const np::HostAddress& address, const std::string& screenName, std::string& error);
   void Disconnect();
+  // The program is ending: the other computer is told so in a chat line,
+  // which gets at most `atMost` milliseconds to leave, and the link closes.
+  void LeaveProgram(int atMost);
   // The host's user answers the call.
   void AcceptCall();
   void DeclineCall();
@@ -96,6 +99,7 @@ class NetLink : public np::SocketEvents, public np::HostEvents, public np::Clien
   std::vector<std::pair<int, std::function<void()>>> listeners_;
   int nextListener_ = 0;
   std::function<void()> activity_, onCallAccepted_;
+  bool sendCompleted_ = false;
 };
 
 // "Incoming Internet Call": listens, names the caller, takes the answer.
