@@ -249,6 +249,7 @@ TEST_F(InternetMenuTest, AHostedCallIsJoinedAcceptedChattedOverBothWaysAndDiscon
               [&] {
                 EXPECT_FALSE(Entry(guest, "Host Game Session")->isEnabled());
                 EXPECT_FALSE(Entry(guest, "Join Game Session")->isEnabled());
+                EXPECT_TRUE(guest.grab().save(HALVAR_TEST_OUTPUT "/netplay-menu-main-window-linked.png"));
                 Trigger(guest, "Chat");
                 guestChat = Find<ChatWindow>(guest);
                 ASSERT_NE(guestChat, nullptr);
