@@ -294,6 +294,11 @@ TEST_F(InternetMenuTest, ABadOrTakenPortChangesNothingAndADeclinedCallEndsTheLin
   ASSERT_NE(port, 0);
   HostWindow* hostWindow = Find<HostWindow>(host);
   const QString listening = hostWindow->PortLabel()->text();
+  dialogs.messages.clear();
+  Trigger(host, "Find IP Address");
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages.front(),
+            OwnAddressText() + "\nThis computer takes a call on port " + std::to_string(port) + ".");
 
   QTcpServer taken;
   ASSERT_TRUE(taken.listen(QHostAddress::Any, 0));

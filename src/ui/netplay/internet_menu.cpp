@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <string>
 
 #include "league/files/league_state.h"
 #include "platform/basic.h"
@@ -103,8 +104,12 @@ class InternetCommands : public QObject {
       link_.Disconnect();
       Refresh();
     });
-    findAddress_ = menu.addAction("Find IP Address", [] {
-      platform::ShowMessage(OwnAddressText(), "Current IP Address");
+    findAddress_ = menu.addAction("Find IP Address", [this] {
+      std::string text = OwnAddressText();
+      // The caller needs the port too once the host has named one.
+      if (link_.Hosting() && !link_.HostSide()->Ended())
+        text += "\nThis computer takes a call on port " + std::to_string(link_.Port()) + ".";
+      platform::ShowMessage(text, "Current IP Address");
     });
     menu.addAction("Chat", [this] {
       if (!link_.Open()) {
