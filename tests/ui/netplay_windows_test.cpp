@@ -180,6 +180,24 @@ TEST_F(NetplayWindowsTest, AJoinedClientFollowsAHostedGameToItsEnd) {
   EXPECT_NE(hostOut.find(lineScore), std::string::npos) << "the client saw the host's game:\n" << lineScore << hostOut;
 }
 
+// A program that ends tells the other computer before its link closes.
+TEST_F(NetplayWindowsTest, LeavingTheProgramTellsTheOtherComputer) {
+  NetLink hostLink(sockets), clientLink(sockets);
+  HostWindow host(hostLink, 0);
+  JoinWindow join(clientLink);
+  join.ScreenNameText()->setText("Abe");
+  join.AddressText()->setText(QString("127.0.0.1:%1").arg(hostLink.Port()));
+  join.ConnectToHost();
+  ASSERT_TRUE(RunUntil([&] { return host.AcceptCommand()->isEnabled(); }));
+  host.AcceptCommand()->click();
+  ASSERT_TRUE(RunUntil([&] { return clientLink.Open(); }));
+  clientLink.LeaveProgram(2000);
+  EXPECT_FALSE(clientLink.Open());
+  ASSERT_TRUE(RunUntil([&] { return !hostLink.Open(); }));
+  ASSERT_FALSE(hostLink.Conversation().empty());
+  EXPECT_EQ(hostLink.Conversation().back(), "Opp>Your opponent has exited the program!");
+}
+
 TEST_F(NetplayWindowsTest, TheOwnAddressesLeaveOutTheLoopback) {
   for (const auto& address : OwnAddresses()) {
     EXPECT_NE(address, "127.0.0.1");

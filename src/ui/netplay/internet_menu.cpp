@@ -4,15 +4,18 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <memory>
+#include <string>
 
 #include "league/files/league_state.h"
 #include "platform/basic.h"
@@ -82,7 +85,8 @@ class InternetCommands : public QObject {
         // The game is set up and played once the click's own work is done.
         connect(hostWindow_->AcceptCommand(), &QPushButton::clicked, this,
                 [this] { QTimer::singleShot(0, this, [this] { HostTheGame(); }); });
-      } else {
+      } else if (!link_.Hosting() || link_.HostSide()->Ended()) {
+        // A window kept from an earlier link listens anew on the port it names.
         hostWindow_->Listen();
       }
       hostWindow_->show();
@@ -100,8 +104,12 @@ class InternetCommands : public QObject {
       link_.Disconnect();
       Refresh();
     });
-    findAddress_ = menu.addAction("Find IP Address", [] {
-      platform::ShowMessage(OwnAddressText(), "Current IP Address");
+    findAddress_ = menu.addAction("Find IP Address", [this] {
+      std::string text = OwnAddressText();
+      // The caller needs the port too once the host has named one.
+      if (link_.Hosting() && !link_.HostSide()->Ended())
+        text += "\nThis computer takes a call on port " + std::to_string(link_.Port()) + ".";
+      platform::ShowMessage(text, "Current IP Address");
     });
     menu.addAction("Chat", [this] {
       if (!link_.Open()) {
@@ -121,6 +129,13 @@ class InternetCommands : public QObject {
       clientGame_ = std::make_unique<LinkedClientGame>(link_, false);
       QTimer::singleShot(0, this, [this] { FollowTheGame(); });
     });
+    // The other computer hears that this program ended, rather than just losing the line.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { link_.LeaveProgram(2000); });
+    // The link's state on the main window, shown only while a link is up.
+    linkLabel_ = new QLabel;
+    linkLabel_->setObjectName("WinsockLabel");
+    window_.statusBar()->addWidget(linkLabel_);
+    window_.statusBar()->hide();
     link_.AddListener(this, [this] {
       Refresh();
       // A line from the other computer brings the chat up.
@@ -163,6 +178,9 @@ class InternetCommands : public QObject {
     host_->setEnabled(!busy || (link_.Hosting() && !link_.Open()));
     join_->setEnabled(!busy);
     findAddress_->setEnabled(!link_.Joined() || !link_.Open());
+    const char* state = !link_.Open() ? "" : link_.Hosting() ? " * Internet Host * " : " * Internet Client * ";
+    linkLabel_->setText(state);
+    window_.statusBar()->setVisible(*state != '\0');
   }
 
   QMainWindow& window_;
@@ -170,6 +188,7 @@ class InternetCommands : public QObject {
   QAction* host_ = nullptr;
   QAction* join_ = nullptr;
   QAction* findAddress_ = nullptr;
+  QLabel* linkLabel_ = nullptr;
   QPointer<HostWindow> hostWindow_;
   QPointer<JoinWindow> joinWindow_;
   QPointer<ChatWindow> chatWindow_;

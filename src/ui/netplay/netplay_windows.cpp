@@ -1,6 +1,7 @@
 #include "ui/netplay/netplay_windows.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHostAddress>
 #include <QLabel>
@@ -27,6 +28,7 @@ constexpr int kChatLinesBeforeScrolling = 5;
 
 const char* const kWaitingForCall = "Waiting For Incoming Call..";
 const char* const kEnterAddress = "Enter IP address of host computer and select connect.";
+const char* const kExitNotice = "Your opponent has exited the program!";
 
 }  // namespace
 
@@ -57,14 +59,24 @@ bool NetLink::Open() const {
 }
 
 bool NetLink::Host(std::uint16_t port, std::string& error) {
+  // A live link is never dropped for another port: the user ends it first.
+  if (host_ && !host_->Ended() && host_->State() != np::HostState::Listening) {
+    error = "A caller is on the line: end this connection (Disconnect) before listening on another port.";
+    return false;
+  }
+  if (client_ && !client_->Ended()) {
+    error = "This computer is joined to a game session: end it (Disconnect) before hosting one.";
+    return false;
+  }
+  if (host_ && !host_->Ended() && port != 0 && port == Port()) return true;
+  // The new port is taken before the old one is let go, so a refused port
+  // leaves the listening as it was.
+  auto socket = sockets_.Make(*this);
+  if (!socket->Listen(port, error)) return false;
   Disconnect();
   host_.reset();
   client_.reset();
-  socket_ = sockets_.Make(*this);
-  if (!socket_->Listen(port, error)) {
-    socket_.reset();
-    return false;
-  }
+  socket_ = std::move(socket);
   host_ = std::make_unique<np::HostSession>(*socket_, static_cast<np::HostEvents&>(*this));
   ticker_.start();
   SetStatus(kWaitingForCall);
@@ -91,6 +103,20 @@ bool NetLink::Join(const np::HostAddress& address, const std::string& screenName
 void NetLink::Disconnect() {
   if (host_ && !host_->Ended()) host_->Disconnect("This computer ended the connection.");
   if (client_ && !client_->Ended()) client_->Disconnect("This computer ended the connection.");
+}
+
+void NetLink::LeaveProgram(int atMost) {
+  if (Open()) {
+    np::Peer& peer = host_ ? static_cast<np::Peer&>(*host_) : static_cast<np::Peer&>(*client_);
+    sendCompleted_ = false;
+    if (peer.Send(np::ChatMessage(kExitNotice))) {
+      QElapsedTimer waited;
+      waited.start();
+      while (!sendCompleted_ && socket_ && waited.elapsed() < atMost)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    }
+  }
+  Disconnect();
 }
 
 bool NetLink::SendChat(const std::string& text) {
@@ -153,6 +179,7 @@ void NetLink::BytesArrived(std::string_view bytes) {
 }
 
 void NetLink::SendCompleted() {
+  sendCompleted_ = true;
   if (host_) host_->SendCompleted();
   if (activity_) activity_();
 }
@@ -228,25 +255,46 @@ HostWindow::HostWindow(NetLink& link, std::uint16_t port, QWidget* parent) : QDi
 }
 
 void HostWindow::Listen() {
+  const QString typed = portText_->text().trimmed();
   bool number = false;
-  const int port = portText_->text().trimmed().toInt(&number);
+  const int port = typed.toInt(&number);
   if (!number || port < 0 || port > 65535) {
-    platform::ShowMessage("The port is a number from 0 (any free port) to 65535.", "Port");
+    platform::ShowMessage("The port \"" + FromQt(typed) + "\" is not a number from 0 (any free port) to 65535.", "Port");
     return;
   }
   std::string error;
-  if (!link_.Host(static_cast<std::uint16_t>(port), error)) platform::ShowMessage(error, error);
+  if (!link_.Host(static_cast<std::uint16_t>(port), error)) platform::ShowMessage(error, "Port");
   Refresh();
 }
 
+void HostWindow::reject() {
+  // Closing the window ends a call not yet accepted, and the listening.
+  if (link_.Hosting() && !link_.Open()) link_.Disconnect();
+  QDialog::reject();
+}
+
 void HostWindow::Refresh() {
-  const bool offered = link_.HostSide() && !link_.HostSide()->Ended() &&
-                       link_.HostSide()->State() == np::HostState::CallOffered;
+  const np::HostSession* session = link_.HostSide();
+  const bool live = session && !session->Ended();
+  const bool listening = live && session->State() == np::HostState::Listening;
+  const bool offered = live && session->State() == np::HostState::CallOffered;
   acceptCommand_->setEnabled(offered);
   declineCommand_->setEnabled(offered);
+  // The port is named while nobody is on the line.
+  portText_->setEnabled(!live || listening);
+  listenCommand_->setEnabled(!live || listening);
   if (!link_.Status().empty()) messageLabel_->setText(ToQt(link_.Status()));
-  if (offered) setWindowTitle("Incoming Internet Call");
-  portLabel_->setText(link_.Port() ? QString("Listening on port %1").arg(link_.Port()) : QString());
+  if (offered) {
+    setWindowTitle("Incoming Internet Call");
+    // A named caller brings the window up, hidden or not.
+    if (!isVisible()) show();
+  }
+  if (listening)
+    portLabel_->setText(QString("Listening on port %1").arg(link_.Port()));
+  else if (live)
+    portLabel_->setText(QString("Connected on port %1").arg(link_.Port()));
+  else
+    portLabel_->setText("Not listening: name a port (0 for any free one) and press Listen.");
 }
 
 // --- the client's window -------------------------------------------------------------

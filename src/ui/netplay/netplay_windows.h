@@ -39,6 +39,9 @@ class NetLink : public np::SocketEvents, public np::HostEvents, public np::Clien
   bool Host(std::uint16_t port, std::string& error);
   bool Join(const np::HostAddress& address, const std::string& screenName, std::string& error);
   void Disconnect();
+  // The program is ending: the other computer is told so in a chat line,
+  // which gets at most `atMost` milliseconds to leave, and the link closes.
+  void LeaveProgram(int atMost);
   // The host's user answers the call.
   void AcceptCall();
   void DeclineCall();
@@ -96,6 +99,7 @@ class NetLink : public np::SocketEvents, public np::HostEvents, public np::Clien
   std::vector<std::pair<int, std::function<void()>>> listeners_;
   int nextListener_ = 0;
   std::function<void()> activity_, onCallAccepted_;
+  bool sendCompleted_ = false;
 };
 
 // "Incoming Internet Call": listens, names the caller, takes the answer.
@@ -106,8 +110,12 @@ class HostWindow : public QDialog {
   QPushButton* AcceptCommand() const { return acceptCommand_; }
   QPushButton* DeclineCommand() const { return declineCommand_; }
   QLineEdit* PortText() const { return portText_; }
+  QPushButton* ListenCommand() const { return listenCommand_; }
+  QLabel* PortLabel() const { return portLabel_; }
   // Listens on the port typed (0: any free one), as the Listen button does.
+  // A bad or taken port is named and the listening stays as it was.
   void Listen();
+  void reject() override;
 
  private:
   void Refresh();

@@ -2,6 +2,8 @@
 
 #include <QHostAddress>
 
+#include <string>
+
 namespace halvar::ui::netplay {
 
 QtSocket::QtSocket(halvar::netplay::SocketEvents& events) : events_(events) {
@@ -26,8 +28,12 @@ QtSocket::~QtSocket() {
 
 bool QtSocket::Listen(std::uint16_t port, std::string& error) {
   if (!server_.listen(QHostAddress::Any, port)) {
-    error = "You are either not connected to the internet or your firewall is blocking game access! (" +
-            server_.errorString().toStdString() + ")";
+    if (server_.serverError() == QAbstractSocket::AddressInUseError)
+      error = "Port " + std::to_string(port) +
+              " is already in use by another program: name another port, or 0 for any free one.";
+    else
+      error = "You are either not connected to the internet or your firewall is blocking game access! (" +
+              server_.errorString().toStdString() + ")";
     return false;
   }
   return true;

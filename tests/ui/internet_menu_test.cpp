@@ -1,0 +1,454 @@
+// The main window's Internet menu driven as a person drives it: its entries
+// triggered, the windows they open filled through their boxes and their
+// buttons pressed. Two main windows of this program link over the loopback;
+// a whole game is played against the desktop program hosting it.
+#include <gtest/gtest.h>
+
+#include "offscreen_app.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTcpServer>
+#include <QTimer>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "devtools/season_import_commands.h"
+#include "engine/pitch/headless_game.h"
+#include "league/files/folders.h"
+#include "league/files/league_state.h"
+#include "league/files/setup.h"
+#include "league/files/startup.h"
+#include "platform/paths.h"
+#include "records/game_setup_record.h"
+#include "support/fresh_state.h"
+#include "support/temp_drive.h"
+#include "support/test_dialogs.h"
+#include "ui/main/main_window.h"
+#include "ui/netplay/address_book_window.h"
+#include "ui/netplay/netplay_windows.h"
+
+namespace halvar::ui::netplay {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* k1927 = "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\";
+
+// Steps taken in turn from a timer, each once its condition holds, so they
+// go on inside the windows' own loops (a modal set-up, a followed game) as a
+// person's clicks would. Past the time limit every modal window is closed,
+// so a step that never comes fails the test instead of hanging it.
+class Script {
+ public:
+  void Then(std::function<bool()> when, std::function<void()> act, std::string what) {
+    steps_.push_back({std::move(when), std::move(act), std::move(what)});
+  }
+  void Then(std::function<void()> act, std::string what) {
+    Then([] { return true; }, std::move(act), std::move(what));
+  }
+  // Runs the steps; true when all were taken within `limit` milliseconds.
+  bool Run(int limit) {
+    QElapsedTimer clock;
+    clock.start();
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      if (next_ < steps_.size() && steps_[next_].when()) {
+        // Run after this tick returns: a timer is not fired again while its
+        // own handler runs, and a step may open a modal window.
+        QTimer::singleShot(0, steps_[next_++].act);
+      } else if (next_ < steps_.size() && clock.elapsed() > limit) {
+        timedOut_ = true;
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+      }
+    });
+    timer.start();
+    while (next_ < steps_.size() && !timedOut_) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return next_ == steps_.size();
+  }
+  std::string Waiting() const { return next_ < steps_.size() ? steps_[next_].what : "nothing"; }
+
+ private:
+  struct Step {
+    std::function<bool()> when;
+    std::function<void()> act;
+    std::string what;
+  };
+  std::vector<Step> steps_;
+  std::size_t next_ = 0;
+  bool timedOut_ = false;
+};
+
+// Lets the events run until `done`, for at most `limit` milliseconds.
+bool RunUntil(const std::function<bool()>& done, int limit = 10'000) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!done()) {
+    if (waited.elapsed() > limit) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+// The window's own child of that class (the windows carry no meta-object of their own).
+template <class T>
+T* Find(QObject& owner) {
+  for (QObject* child : owner.findChildren<QObject*>())
+    if (auto* found = dynamic_cast<T*>(child)) return found;
+  return nullptr;
+}
+
+QPushButton* ButtonCalled(QWidget* window, const QString& text) {
+  for (auto* button : window->findChildren<QPushButton*>())
+    if (button->text() == text) return button;
+  return nullptr;
+}
+
+QWidget* TopLevelCalled(const QString& title) {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (widget->isVisible() && widget->windowTitle() == title) return widget;
+  return nullptr;
+}
+
+bool Lists(const ChatWindow* chat, const std::string& line) {
+  if (!chat) return false;
+  for (int k = 0; k < chat->ChatList()->count(); ++k)
+    if (chat->ChatList()->item(k)->text().toStdString() == line) return true;
+  return false;
+}
+
+std::map<std::string, std::string> FolderContents(const fs::path& folder) {
+  std::map<std::string, std::string> contents;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file() || entry.path().extension() == ".lock") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    contents[fs::relative(entry.path(), folder).string()] = bytes.str();
+  }
+  return contents;
+}
+
+class InternetMenuTest : public ::testing::Test, private halvar::testing::FreshProgramState {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+  void SetUp() override {
+    league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
+    ASSERT_EQ(devtools::InstallSeasonCommand({"install-season", "1927", "AL"}, HALVAR_SOURCE_DATA "/seasons"), 0);
+    ASSERT_TRUE(league::SwitchLeague(k1927));
+    // Plays shown with no pause between their lines.
+    league::League().setup.GameSetup.Set(records::game_setup::PlaySpeed, std::int16_t{0});
+    ASSERT_TRUE(league::SaveGameSetup());
+    platform::SetDialogs(&dialogs);
+  }
+  void TearDown() override {
+    windows.clear();
+    platform::SetDialogs(nullptr);
+  }
+  MainWindow& NewMainWindow() {
+    windows.push_back(std::make_unique<MainWindow>());
+    windows.back()->show();
+    platform::SetDialogs(&dialogs);  // the window installs its own; messages are kept instead
+    return *windows.back();
+  }
+  static QAction* Entry(MainWindow& window, const char* caption) {
+    QAction* action = window.Command(QString("Internet/") + caption);
+    EXPECT_NE(action, nullptr) << caption;
+    return action;
+  }
+  static void Trigger(MainWindow& window, const char* caption) {
+    QAction* action = Entry(window, caption);
+    ASSERT_NE(action, nullptr);
+    ASSERT_TRUE(action->isEnabled()) << caption;
+    action->trigger();
+  }
+  static std::string LinkState(MainWindow& window) {
+    auto* label = window.findChild<QLabel*>("WinsockLabel");
+    if (!label || !window.statusBar()->isVisible()) return "";
+    return label->text().toStdString();
+  }
+  // Hosts from the menu on a free port; the port the window says it listens on.
+  static int HostOnAFreePort(MainWindow& window) {
+    Trigger(window, "Host Game Session");
+    HostWindow* host = Find<HostWindow>(window);
+    if (!host) return 0;
+    EXPECT_TRUE(host->isVisible());
+    host->PortText()->setText("0");
+    host->ListenCommand()->click();
+    const auto match = QRegularExpression("^Listening on port (\\d+)$").match(host->PortLabel()->text());
+    EXPECT_TRUE(match.hasMatch()) << host->PortLabel()->text().toStdString();
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+  }
+  static JoinWindow* JoinFromTheMenu(MainWindow& window, const QString& name, int port) {
+    Trigger(window, "Join Game Session");
+    JoinWindow* join = Find<JoinWindow>(window);
+    if (!join) return nullptr;
+    join->ScreenNameText()->setText(name);
+    join->AddressText()->setText(QString("127.0.0.1:%1").arg(port));
+    join->ConnectCommand()->click();
+    return join;
+  }
+
+  halvar::testing::TempDrive drive;
+  halvar::testing::TestDialogs dialogs;
+  std::vector<std::unique_ptr<MainWindow>> windows;
+};
+
+TEST_F(InternetMenuTest, AHostedCallIsJoinedAcceptedChattedOverBothWaysAndDisconnected) {
+  MainWindow& host = NewMainWindow();
+  MainWindow& guest = NewMainWindow();
+  Trigger(host, "Host Game Session");
+  HostWindow* hostWindow = Find<HostWindow>(host);
+  ASSERT_NE(hostWindow, nullptr);
+  EXPECT_EQ(hostWindow->PortText()->text(), "1452") << "the port offered first";
+  const int port = HostOnAFreePort(host);
+  ASSERT_NE(port, 0) << "port 0 listens on a free port and says which";
+  EXPECT_TRUE(hostWindow->grab().save(HALVAR_TEST_OUTPUT "/netplay-menu-host-listening.png"));
+  EXPECT_EQ(LinkState(host), "") << "no link, no state line";
+
+  JoinWindow* join = JoinFromTheMenu(guest, "Abe", port);
+  ASSERT_NE(join, nullptr);
+  EXPECT_FALSE(join->ConnectCommand()->isEnabled());
+  EXPECT_TRUE(join->grab().save(HALVAR_TEST_OUTPUT "/netplay-menu-join-window.png"));
+  ASSERT_TRUE(RunUntil([&] { return hostWindow->AcceptCommand()->isEnabled(); }));
+  EXPECT_EQ(hostWindow->MessageLabel()->text().toStdString(), " 'Abe' would like to join a game session. ");
+  EXPECT_FALSE(hostWindow->PortText()->isEnabled()) << "no other port while a caller is on the line";
+  EXPECT_TRUE(hostWindow->grab().save(HALVAR_TEST_OUTPUT "/netplay-menu-host-call.png"));
+
+  ChatWindow* hostChat = nullptr;
+  ChatWindow* guestChat = nullptr;
+  Script script;
+  script.Then([&] { hostWindow->AcceptCommand()->click(); }, "the Accept click");
+  // The host's user leaves the game's set-up; the link stays for the chat.
+  script.Then([] { return QApplication::activeModalWidget() &&
+                          QApplication::activeModalWidget()->windowTitle() == "Internet Game Set-Up"; },
+              [] {
+                auto* box = QApplication::activeModalWidget()->findChild<QDialogButtonBox*>();
+                box->button(QDialogButtonBox::Cancel)->click();
+              },
+              "the game's set-up");
+  script.Then([&] { return LinkState(host) == " * Internet Host * " && LinkState(guest) == " * Internet Client * "; },
+              [&] {
+                EXPECT_FALSE(Entry(guest, "Host Game Session")->isEnabled());
+                EXPECT_FALSE(Entry(guest, "Join Game Session")->isEnabled());
+                EXPECT_TRUE(guest.grab().save(HALVAR_TEST_OUTPUT "/netplay-menu-main-window-linked.png"));
+                Trigger(guest, "Chat");
+                guestChat = Find<ChatWindow>(guest);
+                ASSERT_NE(guestChat, nullptr);
+                guestChat->ChatText()->setText("  Ready when you are  ");
+                ButtonCalled(guestChat, "&Send")->click();
+              },
+              "both ends linked");
+  script.Then([&] { return Lists(hostChat = Find<ChatWindow>(host), "Opp>Ready when you are"); },
+              [&] {
+                EXPECT_TRUE(hostChat->isVisible()) << "a line from the other computer brings the chat up";
+                Trigger(host, "Chat");
+                hostChat->ChatText()->setText("Play ball");
+                ButtonCalled(hostChat, "&Send")->click();
+              },
+              "the guest's line at the host");
+  script.Then([&] { return Lists(guestChat, "Opp>Play ball"); },
+              [&] {
+                EXPECT_TRUE(Lists(guestChat, "You>Ready when you are"));
+                EXPECT_TRUE(Lists(hostChat, "You>Play ball"));
+                EXPECT_TRUE(guestChat->grab().save(HALVAR_TEST_OUTPUT "/netplay-menu-chat.png"));
+                Trigger(host, "Disconnect");
+              },
+              "the host's line at the guest");
+  script.Then([&] { return LinkState(guest).empty() && Entry(guest, "Join Game Session")->isEnabled(); }, [] {},
+              "the guest's end of the link");
+  ASSERT_TRUE(script.Run(60'000)) << "waiting for " << script.Waiting();
+  EXPECT_EQ(LinkState(host), "");
+  EXPECT_TRUE(Entry(host, "Host Game Session")->isEnabled());
+  EXPECT_TRUE(Entry(host, "Join Game Session")->isEnabled());
+  // Chat with no link only beeps.
+  const int lines = guestChat->ChatList()->count();
+  guestChat->hide();
+  Trigger(guest, "Chat");
+  EXPECT_FALSE(guestChat->isVisible());
+  EXPECT_EQ(guestChat->ChatList()->count(), lines);
+}
+
+TEST_F(InternetMenuTest, ABadOrTakenPortChangesNothingAndADeclinedCallEndsTheLink) {
+  MainWindow& host = NewMainWindow();
+  MainWindow& guest = NewMainWindow();
+  const int port = HostOnAFreePort(host);
+  ASSERT_NE(port, 0);
+  HostWindow* hostWindow = Find<HostWindow>(host);
+  const QString listening = hostWindow->PortLabel()->text();
+  dialogs.messages.clear();
+  Trigger(host, "Find IP Address");
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages.front(),
+            OwnAddressText() + "\nThis computer takes a call on port " + std::to_string(port) + ".");
+
+  QTcpServer taken;
+  ASSERT_TRUE(taken.listen(QHostAddress::Any, 0));
+  const struct {
+    QString typed;
+    std::string said;
+  } refused[] = {
+      {"70000", "The port \"70000\" is not a number from 0 (any free port) to 65535."},
+      {"-1", "The port \"-1\" is not a number from 0 (any free port) to 65535."},
+      {"14a2", "The port \"14a2\" is not a number from 0 (any free port) to 65535."},
+      {"", "The port \"\" is not a number from 0 (any free port) to 65535."},
+      {QString::number(taken.serverPort()),
+       "Port " + std::to_string(taken.serverPort()) +
+           " is already in use by another program: name another port, or 0 for any free one."},
+  };
+  for (const auto& row : refused) {
+    dialogs.messages.clear();
+    hostWindow->PortText()->setText(row.typed);
+    hostWindow->ListenCommand()->click();
+    ASSERT_EQ(dialogs.messages.size(), 1u) << row.typed.toStdString();
+    EXPECT_EQ(dialogs.messages.front(), row.said);
+    EXPECT_EQ(hostWindow->PortLabel()->text(), listening) << "still listening where it was";
+  }
+  // The same port again keeps the listening as it is.
+  dialogs.messages.clear();
+  hostWindow->PortText()->setText(QString::number(port));
+  hostWindow->ListenCommand()->click();
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(hostWindow->PortLabel()->text(), listening);
+
+  hostWindow->hide();
+  JoinWindow* join = JoinFromTheMenu(guest, "Eve", port);
+  ASSERT_NE(join, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return hostWindow->DeclineCommand()->isEnabled(); }));
+  EXPECT_TRUE(hostWindow->isVisible()) << "a named caller brings the host's window up";
+  hostWindow->DeclineCommand()->click();
+  EXPECT_FALSE(hostWindow->isVisible());
+  ASSERT_TRUE(RunUntil([&] { return join->ConnectCommand()->isEnabled(); })) << "the caller may call again";
+  EXPECT_EQ(join->MessageLabel()->text().toStdString(), "The other computer closed the connection.");
+  EXPECT_EQ(LinkState(guest), "");
+  EXPECT_TRUE(Entry(guest, "Join Game Session")->isEnabled());
+  EXPECT_TRUE(Entry(host, "Host Game Session")->isEnabled());
+
+  // Hosting again listens anew on the port the window names; closing the
+  // window ends the listening.
+  Trigger(host, "Host Game Session");
+  EXPECT_TRUE(hostWindow->isVisible());
+  EXPECT_EQ(hostWindow->PortLabel()->text(), listening);
+  hostWindow->close();
+  EXPECT_EQ(hostWindow->PortLabel()->text().toStdString(),
+            "Not listening: name a port (0 for any free one) and press Listen.");
+  QTcpServer again;
+  EXPECT_TRUE(again.listen(QHostAddress::Any, static_cast<quint16>(port))) << "the port is let go";
+}
+
+TEST_F(InternetMenuTest, FindIpAddressAndTheAddressBookOpenFromTheMenu) {
+  MainWindow& window = NewMainWindow();
+  Trigger(window, "Find IP Address");
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages.front(), OwnAddressText());
+  for (const auto& address : OwnAddresses()) EXPECT_NE(dialogs.messages.front().find(address), std::string::npos);
+
+  Script script;
+  script.Then([&] { Trigger(window, "League Address Book"); }, "the menu entry");
+  script.Then([] { return dynamic_cast<AddressBookWindow*>(QApplication::activeModalWidget()) != nullptr; },
+              [] {
+                auto* book = dynamic_cast<AddressBookWindow*>(QApplication::activeModalWidget());
+                book->AddCommand()->click();
+                book->MemberText()->setText("Ada Rowe");
+                emit book->MemberText()->editingFinished();
+                book->SaveCommand()->click();
+              },
+              "the address book");
+  ASSERT_TRUE(script.Run(20'000)) << "waiting for " << script.Waiting();
+
+  Script reopened;
+  std::string listed;
+  reopened.Then([&] { Trigger(window, "League Address Book"); }, "the menu entry");
+  reopened.Then([] { return dynamic_cast<AddressBookWindow*>(QApplication::activeModalWidget()) != nullptr; },
+                [&] {
+                  auto* book = dynamic_cast<AddressBookWindow*>(QApplication::activeModalWidget());
+                  if (book->MemberList()->count() == 1) listed = book->MemberList()->item(0)->text().toStdString();
+                  book->CancelCommand()->click();
+                },
+                "the address book again");
+  ASSERT_TRUE(reopened.Run(20'000)) << "waiting for " << reopened.Waiting();
+  EXPECT_EQ(listed, "Ada Rowe") << "the saved member is in the book";
+}
+
+// The menu's client against the desktop program hosting a seeded game with
+// the computer managing its own side: the person's calls are the first ones
+// the screen offers; the game is seen to its end, the client's line score is
+// the host's and its league is left as it was.
+TEST_F(InternetMenuTest, AGameJoinedFromTheMenuIsPlayedToItsEnd) {
+  const QString hostRoot = QString::fromStdString((drive.Root() / "host").string());
+  QProcess install;
+  install.start(HALVAR_SIM_PROGRAM, {"--drive-root", hostRoot, "install-season", "1927", "AL"});
+  ASSERT_TRUE(install.waitForFinished(300'000));
+  ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
+  QProcess hostProgram;
+  hostProgram.start(HALVAR_DESKTOP_PROGRAM, {"--drive-root", hostRoot, "--seed", "1927", "--host-game", "NYA", "PHA",
+                                             "--client-side", "home", "--port", "0", "--auto"});
+  ASSERT_TRUE(RunUntil([&] { return hostProgram.canReadLine() || hostProgram.state() == QProcess::NotRunning; }));
+  const std::string first = hostProgram.readLine().toStdString();
+  int port = 0;
+  ASSERT_EQ(std::sscanf(first.c_str(), "Hosting on port %d", &port), 1) << first;
+
+  MainWindow& window = NewMainWindow();
+  QCoreApplication::processEvents();
+  const fs::path league = platform::HostPath(league::League().folders.LeagueFolder);
+  const auto before = FolderContents(league);
+  ASSERT_NE(JoinFromTheMenu(window, "Abe", port), nullptr);
+
+  // The person at the client: the first call offered, whenever one is.
+  QWidget* screen = nullptr;
+  int calls = 0;
+  QTimer person;
+  person.setInterval(15);
+  QObject::connect(&person, &QTimer::timeout, [&] {
+    if (!screen) screen = TopLevelCalled("Halvar - Internet Game");
+    if (!screen) return;
+    for (auto* button : screen->findChildren<QPushButton*>()) {
+      if (!button->isVisible() || !button->isEnabled()) continue;
+      ++calls;
+      button->click();
+      break;
+    }
+  });
+  person.start();
+  bool linked = false;
+  Script script;
+  script.Then([&] { return LinkState(window) == " * Internet Client * "; }, [&] { linked = true; }, "the call accepted");
+  script.Then([&] { return LinkState(window).empty() && hostProgram.state() == QProcess::NotRunning; }, [] {},
+              "the game's end");
+  ASSERT_TRUE(script.Run(300'000)) << "waiting for " << script.Waiting();
+  person.stop();
+  EXPECT_TRUE(linked);
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+  EXPECT_GT(calls, 0) << "the client's manager called plays";
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->grab().save(HALVAR_TEST_OUTPUT "/netplay-menu-client-game.png"));
+
+  const std::string hostOut = first + hostProgram.readAllStandardOutput().toStdString();
+  EXPECT_EQ(hostProgram.exitCode(), 0) << hostOut << hostProgram.readAllStandardError().toStdString();
+  EXPECT_NE(hostOut.find("Playing with Abe"), std::string::npos) << hostOut;
+  EXPECT_EQ(hostOut.find("The link ended during the game"), std::string::npos) << hostOut;
+  const std::string lineScore = engine::LineScoreText();
+  EXPECT_NE(hostOut.find(lineScore), std::string::npos) << "the client saw the host's game:\n" << lineScore << hostOut;
+  EXPECT_TRUE(FolderContents(league) == before) << "the client's league is left as it was";
+}
+
+}  // namespace
+}  // namespace halvar::ui::netplay
