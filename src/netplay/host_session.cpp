@@ -53,6 +53,7 @@ void HostSession::SendBaseCoach(const BaseCoachQuestion& question, Milliseconds 
 
 void HostSession::SendReplay(const ReplayReview& review, Milliseconds now) {
   replayOpen_ = true;
+  challengeAnswer_.reset();
   StartWait(Wait::ClientGotReplay, now);
   Send(ReplayMessage(review));
 }
@@ -111,6 +112,7 @@ void HostSession::HandleGameMessage(const Frame& frame) {
       const auto answer = ReadClientChallenge(frame);
       if (!answer) return Refuse(answer.problem);
       replayOpen_ = false;
+      challengeAnswer_ = *answer.value;
       events_->ChallengeAnswered(*answer.value);
       return;
     }

@@ -54,6 +54,9 @@ class HostSession : public Peer {
   // The side the client manages once the game is set up (1 or 2).
   void SetClientSide(int side) { clientSide_ = side; }
   int ClientSide() const { return clientSide_; }
+  // The client's answer to the replay review last sent: challenge or not;
+  // empty until it arrives.
+  std::optional<bool> ChallengeAnswer() const { return challengeAnswer_; }
   bool GameStarted() const { return gameStarted_; }
   void SetGameStarted(bool started) { gameStarted_ = started; }
 
@@ -91,6 +94,7 @@ class HostSession : public Peer {
   bool opponentReady_ = false;
   bool clientsTurn_ = false;
   bool replayOpen_ = false;
+  std::optional<bool> challengeAnswer_;
   std::optional<PlayCallRecord> pendingCall_;
 };
 

@@ -285,8 +285,12 @@ bool HostLines::Linked() const { return !session_.Ended() && engine::TheGame().I
 
 bool HostLines::Await(Wait wait) {
   // The table's limit, though the session's own deadline would end it too.
+  return AwaitUntil([this, wait] { return !session_.Waiting(wait); }, wait);
+}
+
+bool HostLines::AwaitUntil(const std::function<bool()>& done, Wait wait) {
   const Milliseconds deadline = pump_.Now() + Limit(wait).limit;
-  while (session_.Waiting(wait)) {
+  while (!done()) {
     if (session_.Ended()) return false;
     if (pump_.Now() >= deadline) {
       session_.Disconnect("The other computer did not answer in time (waiting for " + std::string(Limit(wait).what) +
@@ -339,7 +343,15 @@ bool HostLines::SendRulingAndWait(int ruling) {
 
 void HostLines::ShowChallengeDialog() {
   SendReplayAndWait();
-  // The review is the engine's, seen or not; the client is shown its ruling.
+  // A call against the client's side is his manager's to challenge; on no
+  // answer in time the link is gone and the review goes on as the
+  // computer's would. The review itself is the engine's, seen or not.
+  if (Linked() && engine::Finder().ReviewingSide == session_.ClientSide() &&
+      AwaitUntil([this] { return session_.ChallengeAnswer().has_value(); }, Wait::ClientGotReplay) &&
+      !*session_.ChallengeAnswer()) {
+    SendRulingAndWait(kCallNotChallenged);
+    return;
+  }
   engine::ReplayChallengeView::ShowChallengeDialog();
   SendRulingAndWait(engine::SharedPlay().ReviewOverturned == 1 ? 1 : 0);
 }

@@ -4,6 +4,7 @@
 // and the client's taking of them into its copy of the game.
 #pragma once
 
+#include <functional>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -106,6 +107,8 @@ class HostLines : public engine::ReplayChallengeView, public engine::FinderPeer 
   bool SendReplayAndWait();
   // CLOSE-CHALLENGE with the review's ruling, then the same wait.
   bool SendRulingAndWait(int ruling);
+  // The ruling digit of a review the client's manager let pass.
+  static constexpr int kCallNotChallenged = 2;
 
   int LinesSent() const { return linesSent_; }
   int GridsSent() const { return gridsSent_; }
@@ -120,6 +123,9 @@ class HostLines : public engine::ReplayChallengeView, public engine::FinderPeer 
 
   bool Linked() const;
   bool Await(Wait wait);
+  // Runs events until `done`, within the limit of `wait`; false when the link
+  // ended or the time ran out (the link is then closed).
+  bool AwaitUntil(const std::function<bool()>& done, Wait wait);
 
   HostSession& session_;
   EventPump& pump_;

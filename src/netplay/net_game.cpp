@@ -625,7 +625,9 @@ void ClientGame::BaseCoach(const BaseCoachQuestion&) {
 void ClientGame::Replay(const ReplayReview& review) {
   screen_.ShowReplay(review);
   session_.Send(ControlMessage(Keyword::ClientGotReplay));
-  session_.Send(ClientChallengeMessage(false));
+  // Only the manager of the side that may ask for the review answers.
+  if (review.challengeSide == session_.ClientSide())
+    session_.Send(ClientChallengeMessage(automatic_ || screen_.ChallengeReplay(review)));
 }
 
 void ClientGame::GameOver() {

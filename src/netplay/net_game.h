@@ -124,6 +124,9 @@ class ClientScreen {
   virtual void ShowChanceGrid() {}
   // The host reviews a call; its ruling follows.
   virtual void ShowReplay(const ReplayReview& /*review*/) {}
+  // A review of a call against this manager's side: challenge it? The
+  // default is the computer manager's answer, yes.
+  virtual bool ChallengeReplay(const ReplayReview& /*review*/) { return true; }
   // The review's ruling: 0 the call stands, 1 overturned, 2 not challenged.
   virtual void ShowRuling(int /*ruling*/) {}
 };

@@ -46,6 +46,8 @@ class ScriptedClient : public Link, public EventPump {
   // Keeps the host's slots as the set-up carries them, and every situation
   // and statistics message after it, in order.
   bool keepStatistics = false;
+  bool challenge = true;  // the answer to a review of a call against side 2
+  std::vector<int> rulingDigits, reviewSides;
   std::optional<decltype(league::TeamLoaderState::GamePlayers)> players;
   std::optional<decltype(league::TeamLoaderState::GamePlayers2)> extras;
   std::optional<decltype(league::TeamLoaderState::GamePlayoffStats)> playoff;
@@ -112,12 +114,17 @@ class ScriptedClient : public Link, public EventPump {
         ++grids;
         return;
       case Keyword::Replay:
+      {
         ++replays;
         queued_.push_back(ControlMessage(Keyword::ClientGotReplay));
-        queued_.push_back(ClientChallengeMessage(false));
+        const auto review = ReadReplay(frame);
+        if (review) reviewSides.push_back(review.value->challengeSide);
+        if (review && review.value->challengeSide == 2) queued_.push_back(ClientChallengeMessage(challenge));
         return;
+      }
       case Keyword::CloseChallenge:
         ++rulings;
+        if (const auto ruling = ReadCloseChallenge(frame)) rulingDigits.push_back(*ruling.value);
         queued_.push_back(ControlMessage(Keyword::ClientGotReplay));
         return;
       case Keyword::Update:
@@ -216,22 +223,37 @@ TEST(HostGameChances, TheGridsSentChangeNothingOfTheGame) {
 // A seeded game of a league with replay reviews: each review the engine
 // makes goes to the client, and then its ruling, each waited for; the link
 // lasts and nothing the client answers is refused.
+// A review of a call against the client's side is its manager's to
+// challenge: let pass, its ruling is "not challenged"; the host's own side's
+// reviews are the engine's either way.
 TEST(HostGameReplays, EachReviewAndItsRulingReachTheClient) {
   testing::SeasonGame season("2019", "AL");
   ASSERT_TRUE(season.Installed());
-  formulas::SeedRandom(1);
-  ScriptedClient client;
-  HostGame host(client, client);
-  client.host = &host;
-  host.Session().ConnectionRequested(0);
-  host.Session().BytesArrived(HereIsMyNameMessage("Script"), 1);
-  std::string why;
-  ASSERT_TRUE(host.AwaitCaller(why)) << why;
-  ASSERT_EQ(host.Play(1, 2, 2), "");
-  EXPECT_GT(client.replays, 0) << "this seed's game has a review";
-  EXPECT_EQ(client.rulings, client.replays);
-  EXPECT_EQ(host.LinkNote(), "");
-  EXPECT_TRUE(host.Refusals().empty()) << host.Refusals().front();
+  for (const bool challenge : {true, false}) {
+    SCOPED_TRACE(challenge ? "the client challenges" : "the client lets the calls pass");
+    formulas::SeedRandom(1);
+    ScriptedClient client;
+    client.challenge = challenge;
+    HostGame host(client, client);
+    client.host = &host;
+    host.Session().ConnectionRequested(0);
+    host.Session().BytesArrived(HereIsMyNameMessage("Script"), 1);
+    std::string why;
+    ASSERT_TRUE(host.AwaitCaller(why)) << why;
+    ASSERT_EQ(host.Play(1, 2, 2), "");
+    EXPECT_GT(client.replays, 0) << "this seed's game has a review";
+    ASSERT_EQ(client.rulings, client.replays);
+    ASSERT_EQ(client.rulingDigits.size(), client.reviewSides.size());
+    bool clientsReview = false;
+    for (std::size_t i = 0; i < client.rulingDigits.size(); ++i) {
+      const bool passed = client.reviewSides[i] == 2 && !challenge;
+      clientsReview |= client.reviewSides[i] == 2;
+      EXPECT_EQ(client.rulingDigits[i] == HostLines::kCallNotChallenged, passed) << "review " << i;
+    }
+    EXPECT_TRUE(clientsReview) << "this seed's game has a review the client may ask for";
+    EXPECT_EQ(host.LinkNote(), "");
+    EXPECT_TRUE(host.Refusals().empty()) << host.Refusals().front();
+  }
 }
 
 // The client keeps the records of the players on the field from the host's

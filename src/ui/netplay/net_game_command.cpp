@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -170,6 +171,19 @@ class ClientGameView : public QWidget, public np::ClientScreen {
     replay_ = "Replay review: " + review.play + (review.name.empty() ? "" : " (" + review.name + ")") + ", " +
               std::to_string(review.reversalChance) + "% to be overturned";
     Refresh();
+  }
+  // A person watching answers; left alone for half a minute (well inside the
+  // host's wait) the question takes the computer's answer, a challenge.
+  bool ChallengeReplay(const np::ReplayReview& review) override {
+    if (!isVisible()) return true;
+    QMessageBox box(QMessageBox::Question, "Replay Review",
+                    QString::fromStdString("Challenge the call (" + review.play +
+                                           (review.name.empty() ? "" : ", " + review.name) + ")? It has a " +
+                                           std::to_string(review.reversalChance) + "% chance to be overturned."),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::Yes);
+    QTimer::singleShot(30000, &box, [&box] { box.done(QMessageBox::Yes); });
+    return box.exec() != QMessageBox::No;
   }
   void ShowRuling(int ruling) override {
     static const char* const kRulings[] = {"The Ruling On The Field Is Confirmed.",
