@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/running/base_coach.h"
+#include "game/game_link.h"
 #include "netplay/client_session.h"
 #include "netplay/host_session.h"
 #include "netplay/set_up.h"
@@ -57,9 +58,24 @@ class HostGame : private HostEvents, private engine::ChanceView {
   // False with the reason when nobody called in time or the call broke off.
   bool AwaitCaller(std::string& why);
   // Sets up and plays the game of league clubs `visitor` at `home`, the
-  // caller managing `clientSide` (1 visitor, 2 home). Empty when the game was
-  // played to its end (with or without the link), else why not.
+  // caller managing `clientSide` (1 visitor, 2 home) and the computer the
+  // host's side. Empty when the game was played to its end (with or without
+  // the link), else why not.
   std::string Play(int visitor, int home, int clientSide);
+  // The same game on the caller's `game`, the host's side managed by a
+  // person whose calls `hostCalls` makes when they are due.
+  std::string Play(game::GameSession& game, int visitor, int home, int clientSide,
+                   const std::function<void()>& hostCalls);
+  // The game screen's way in: sets the game up on the screen's `game` with
+  // both sides a person's (the host's at the screen, the caller's over the
+  // link), sends it and starts play once the caller is ready. The screen
+  // then plays it through ScreenLink(). Empty on success, else why not.
+  std::string Start(game::GameSession& game, int visitor, int home, int clientSide);
+  game::GameLink& ScreenLink() { return screenLink_; }
+  // The host's person left the game before its end: the caller is told and the link closes.
+  void Leave();
+  // The outside session is going away: nothing here reaches it any more.
+  void Detach() { game_ = nullptr; }
   // Why the link ended before the game did; empty when it lasted.
   const std::string& LinkNote() const { return linkNote_; }
   const std::string& FinalText() const { return finalText_; }
@@ -87,18 +103,44 @@ class HostGame : private HostEvents, private engine::ChanceView {
   bool WaitUntil(const std::function<bool()>& done, Wait wait);
   void SendPlayAndSituation();
   void ClientCalls();
+  std::string SetUpAndSend(game::GameSession& game, int visitor, int home, int clientSide, bool hostPerson);
+  // The one loop of a game no screen plays: steps, the caller's calls, the host's.
+  std::string Drive(const std::function<void()>& hostCalls);
+  // A pitch played since the last one sent goes out with the situation.
+  void SendIfPitched();
+  // The game's end: its last text kept and the end sent.
+  void End();
+
+  // What the game screen asks of the link, for the game it plays.
+  class ScreenSide : public game::GameLink {
+   public:
+    explicit ScreenSide(HostGame& host) : host_(host) {}
+    int LinkedSide() const override;
+    void LinkedCall() override;
+    void ActionDone() override { host_.SendIfPitched(); }
+    void PlayTakenBack() override;
+    bool AskBaseCoach() override;
+    void GameEnded() override { host_.End(); }
+
+   private:
+    HostGame& host_;
+  };
 
   std::unique_ptr<HostSession> owned_;
   HostSession& session_;
   HostEvents* windows_ = nullptr;  // the accepted session's own events
   EventPump& pump_;
-  std::unique_ptr<game::GameSession> game_;
+  std::unique_ptr<game::GameSession> ownGame_;
+  game::GameSession* game_ = nullptr;
+  ScreenSide screenLink_{*this};
   std::optional<PlayCallRecord> call_;
   std::optional<bool> runnerSent_;
   std::string linkNote_, finalText_;
   std::vector<std::string> refusals_;
   int clientSide_ = 0;
   int playsSent_ = 0;
+  int pitchesSent_ = 0;
+  bool ended_ = false;
 };
 
 // What the client's game screen shows; the headless default shows nothing

@@ -2,7 +2,10 @@
 // window names the caller, the call is accepted, and a chat goes both ways.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QPixmap>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,11 +16,18 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "engine/pitch/headless_game.h"
+#include "formulas/random.h"
+#include "game/game_session.h"
+#include "netplay/net_game.h"
+#include "support/game_fixture.h"
 #include "support/temp_drive.h"
+#include "ui/gamescreen/game_over_window.h"
+#include "ui/gamescreen/game_screen_window.h"
 #include "ui/netplay/net_game_command.h"
 #include "ui/netplay/netplay_windows.h"
 #include "ui/netplay/qt_socket.h"
@@ -172,6 +182,115 @@ TEST_F(NetplayWindowsTest, AJoinedClientFollowsAHostedGameToItsEnd) {
   EXPECT_NE(hostOut.find("Playing with Abe"), std::string::npos) << hostOut;
   EXPECT_EQ(hostOut.find("The link ended during the game"), std::string::npos) << hostOut;
   EXPECT_NE(hostOut.find(lineScore), std::string::npos) << "the client saw the host's game:\n" << lineScore << hostOut;
+}
+
+// The events run in slices of a millisecond while the host's game waits.
+struct TestPump : halvar::netplay::EventPump {
+  QElapsedTimer clock;
+  TestPump() { clock.start(); }
+  halvar::netplay::Milliseconds Now() override { return clock.elapsed(); }
+  void RunEvents(halvar::netplay::Milliseconds) override {
+    QEventLoop loop;
+    QTimer::singleShot(1, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+};
+
+// A desktop program joined as the client, its calls the defaults; what it
+// saw of the game is on its standard output.
+struct JoinedClient {
+  QProcess process;
+  JoinedClient(const std::filesystem::path& root, std::uint16_t port) {
+    process.start(HALVAR_DESKTOP_PROGRAM, {"--drive-root", QString::fromStdString(root.string()), "--join-game",
+                                           QString("127.0.0.1:%1").arg(port), "--name", "Abe", "--auto"});
+  }
+  std::string Finish() {
+    const bool finished = process.waitForFinished(120'000);
+    const std::string out = process.readAllStandardOutput().toStdString();
+    const std::string err = process.readAllStandardError().toStdString();
+    EXPECT_TRUE(finished) << out << err;
+    EXPECT_EQ(process.exitCode(), 0) << err;
+    return out;
+  }
+};
+
+// The host's call window names the caller and its user accepts him.
+bool AcceptCaller(HostWindow& host, NetLink& link) {
+  if (!RunUntil([&] { return host.AcceptCommand()->isEnabled(); })) return false;
+  host.AcceptCommand()->click();
+  return RunUntil([&] { return link.HostSide() && link.HostSide()->State() == halvar::netplay::HostState::Connected; });
+}
+
+// The Internet menu's host game: after Accept the game screen opens, its user
+// (a test driver pressing the panel's first call) calls his side while the
+// caller's side plays from the link; both programs see the same game to its
+// end. The same seed played with nothing shown, the same calls made, leaves
+// the same game: the screen changes nothing.
+TEST_F(NetplayWindowsTest, TheHostsGameScreenCallsItsSideAgainstAJoinedClient) {
+  halvar::testing::SeasonGame season("1927", "AL");
+  ASSERT_TRUE(season.Installed());
+  const std::filesystem::path clientRoot = drive.Root() / "client";
+
+  formulas::SeedRandom(1927);
+  std::string screenGame, screenLog, clientOut;
+  {
+    NetLink hostLink(sockets);
+    HostWindow host(hostLink, 0);
+    JoinedClient client(clientRoot, hostLink.Port());
+    ASSERT_TRUE(AcceptCaller(host, hostLink));
+    QWidget main;
+    int pressed = 0, refusedOnTheirTurn = 0;
+    QPixmap last;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* over = dynamic_cast<GameOverWindow*>(w); over && over->isVisible()) over->reject();
+        auto* screen = dynamic_cast<GameScreenWindow*>(w);
+        if (!screen || !screen->isVisible() || screen->PlayShowing()) continue;
+        if (screen->LinkedTurn()) {
+          // The other manager's turn: the panel offers nothing here.
+          if (screen->CallButton(1)->isEnabled()) ++refusedOnTheirTurn;
+          continue;
+        }
+        if (!screen->Session().CallAwaited() || !screen->CallButton(1)->isEnabled()) continue;
+        screen->CallButton(1)->click();
+        ++pressed;
+        if (pressed % 10 == 0 || engine::TheGame().Inning >= 9) last = screen->grab();
+      }
+    });
+    driver.start(5);
+    std::string note, finalText;
+    EXPECT_EQ(PlayLinkedHostGame(hostLink, 1, 2, 2, note, finalText, &main), "");
+    driver.stop();
+    EXPECT_EQ(note, "") << "the link lasted the game";
+    EXPECT_GT(pressed, 20) << "the host's person called his side on the panel";
+    EXPECT_EQ(refusedOnTheirTurn, 0);
+    EXPECT_FALSE(last.isNull());
+    EXPECT_TRUE(last.save(HALVAR_TEST_OUTPUT "/netplay-host-game-screen.png"));
+    screenGame = engine::LineScoreText();
+    screenLog = halvar::netplay::PlayLogText();
+    clientOut = client.Finish();
+  }
+  EXPECT_NE(clientOut.find(screenGame), std::string::npos) << "the client saw the host's game:\n" << screenGame << clientOut;
+  EXPECT_NE(clientOut.find(screenLog), std::string::npos);
+
+  formulas::SeedRandom(1927);
+  {
+    NetLink hostLink(sockets);
+    HostWindow host(hostLink, 0);
+    JoinedClient client(clientRoot, hostLink.Port());
+    ASSERT_TRUE(AcceptCaller(host, hostLink));
+    TestPump pump;
+    halvar::netplay::HostGame game(*hostLink.HostSide(), pump);
+    game::GameSession unseen;
+    EXPECT_EQ(game.Play(unseen, 1, 2, 2, [&] { unseen.CallButton(1); }), "");
+    EXPECT_EQ(game.LinkNote(), "");
+    // The last messages leave; the client closes the link once it has the end.
+    EXPECT_TRUE(RunUntil([&] { return hostLink.HostSide()->Ended(); }));
+    client.Finish();
+  }
+  EXPECT_EQ(engine::LineScoreText(), screenGame);
+  EXPECT_EQ(halvar::netplay::PlayLogText(), screenLog);
 }
 
 TEST_F(NetplayWindowsTest, TheOwnAddressesLeaveOutTheLoopback) {

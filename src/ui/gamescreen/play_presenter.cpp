@@ -579,6 +579,7 @@ void ScreenPresenter::AskBaseCoach() {
   auto& coach = engine::BaseCoach();
   const auto& g = G();
   ++questionsAsked_;
+  if (linkCoach_ && linkCoach_()) return;
   if (g.InternetConnected == "Y" && peer_->Connected() && coach.BaseCoachSide != g.LocalSide) {
     peer_->SendBaseCoachQuestion();
     std::string answer;
