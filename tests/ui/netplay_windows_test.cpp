@@ -230,9 +230,22 @@ TEST_F(NetplayWindowsTest, TheHostsGameScreenCallsItsSideAgainstAJoinedClient) {
   halvar::testing::SeasonGame season("1927", "AL");
   ASSERT_TRUE(season.Installed());
   const std::filesystem::path clientRoot = drive.Root() / "client";
+  // The host's person sends every runner; the client's holds his (its
+  // default), so a question of the client's side asked here would show.
+  auto& dialogs = season.Dialogs();
+  dialogs.useDefault = false;
+  dialogs.answer = true;
+  const auto coachQuestions = [&] {
+    int asked = 0;
+    for (const std::string& q : dialogs.questions)
+      asked += q.find("Send ") != std::string::npos || q.find("Throw home") != std::string::npos ? 1 : 0;
+    dialogs.questions.clear();
+    return asked;
+  };
 
   formulas::SeedRandom(1927);
   std::string screenGame, screenLog, clientOut;
+  int screenQuestions = 0;
   {
     NetLink hostLink(sockets);
     HostWindow host(hostLink, 0);
@@ -267,6 +280,7 @@ TEST_F(NetplayWindowsTest, TheHostsGameScreenCallsItsSideAgainstAJoinedClient) {
     EXPECT_EQ(refusedOnTheirTurn, 0);
     EXPECT_FALSE(last.isNull());
     EXPECT_TRUE(last.save(HALVAR_TEST_OUTPUT "/netplay-host-game-screen.png"));
+    screenQuestions = coachQuestions();
     screenGame = engine::LineScoreText();
     screenLog = halvar::netplay::PlayLogText();
     clientOut = client.Finish();
@@ -291,6 +305,8 @@ TEST_F(NetplayWindowsTest, TheHostsGameScreenCallsItsSideAgainstAJoinedClient) {
   }
   EXPECT_EQ(engine::LineScoreText(), screenGame);
   EXPECT_EQ(halvar::netplay::PlayLogText(), screenLog);
+  EXPECT_GT(screenQuestions, 0) << "the host's own runners were asked about on his screen";
+  EXPECT_EQ(coachQuestions(), screenQuestions) << "and only his";
 }
 
 TEST_F(NetplayWindowsTest, TheOwnAddressesLeaveOutTheLoopback) {
