@@ -309,6 +309,47 @@ TEST_F(NetplayWindowsTest, TheHostsGameScreenCallsItsSideAgainstAJoinedClient) {
   EXPECT_EQ(coachQuestions(), screenQuestions) << "and only his";
 }
 
+// The caller's program ends mid-game: the host's screen goes on as a local
+// game, its person now calling both sides, to the end.
+TEST_F(NetplayWindowsTest, TheHostsScreenGoesOnAloneWhenTheCallerLeaves) {
+  halvar::testing::SeasonGame season("1927", "AL");
+  ASSERT_TRUE(season.Installed());
+  formulas::SeedRandom(7);
+  NetLink hostLink(sockets);
+  HostWindow host(hostLink, 0);
+  JoinedClient client(drive.Root() / "client", hostLink.Port());
+  ASSERT_TRUE(AcceptCaller(host, hostLink));
+  QWidget main;
+  int pressed = 0, pressedForTheCaller = 0;
+  bool killed = false;
+  QTimer driver;
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* over = dynamic_cast<GameOverWindow*>(w); over && over->isVisible()) over->reject();
+      auto* screen = dynamic_cast<GameScreenWindow*>(w);
+      if (!screen || !screen->isVisible() || screen->PlayShowing() || !screen->Session().CallAwaited() ||
+          !screen->CallButton(1)->isEnabled())
+        continue;
+      if (killed && screen->Session().CallingSide() == 2) ++pressedForTheCaller;
+      screen->CallButton(1)->click();
+      if (++pressed == 15) {
+        client.process.kill();
+        killed = true;
+      }
+    }
+  });
+  driver.start(5);
+  std::string note, finalText;
+  EXPECT_EQ(PlayLinkedHostGame(hostLink, 1, 2, 2, note, finalText, &main), "");
+  driver.stop();
+  EXPECT_NE(note, "") << "the link's end is said";
+  EXPECT_EQ(engine::TheGame().GameOver, "Y");
+  EXPECT_NE(finalText, "");
+  EXPECT_GT(pressedForTheCaller, 0) << "the caller's side is the person's once the link is gone";
+  EXPECT_FALSE(hostLink.Open());
+  client.process.waitForFinished(10'000);
+}
+
 TEST_F(NetplayWindowsTest, TheOwnAddressesLeaveOutTheLoopback) {
   for (const auto& address : OwnAddresses()) {
     EXPECT_NE(address, "127.0.0.1");
