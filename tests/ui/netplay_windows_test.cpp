@@ -350,6 +350,40 @@ TEST_F(NetplayWindowsTest, TheHostsScreenGoesOnAloneWhenTheCallerLeaves) {
   client.process.waitForFinished(10'000);
 }
 
+// The host's person closes the game screen mid-game: the caller is told
+// and the link closes; the game is not reported as played.
+TEST_F(NetplayWindowsTest, ClosingTheHostsScreenEndsTheLinkedGame) {
+  halvar::testing::SeasonGame season("1927", "AL");
+  ASSERT_TRUE(season.Installed());
+  season.Dialogs().useDefault = false;
+  season.Dialogs().answer = true;  // "Are you sure?" Yes
+  NetLink hostLink(sockets);
+  HostWindow host(hostLink, 0);
+  JoinedClient client(drive.Root() / "client", hostLink.Port());
+  ASSERT_TRUE(AcceptCaller(host, hostLink));
+  QWidget main;
+  int pressed = 0;
+  QTimer driver;
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* screen = dynamic_cast<GameScreenWindow*>(w);
+      if (!screen || !screen->isVisible() || screen->PlayShowing() || !screen->Session().CallAwaited() ||
+          !screen->CallButton(1)->isEnabled())
+        continue;
+      if (++pressed == 6) screen->close();
+      else screen->CallButton(1)->click();
+    }
+  });
+  driver.start(5);
+  std::string note, finalText;
+  EXPECT_EQ(PlayLinkedHostGame(hostLink, 1, 2, 2, note, finalText, &main), "The game was left before its end.");
+  driver.stop();
+  EXPECT_FALSE(hostLink.Open());
+  // The close leaves with the events; the caller's program then ends.
+  ASSERT_TRUE(RunUntil([&] { return client.process.state() == QProcess::NotRunning; }));
+  EXPECT_NE(client.process.exitCode(), 0) << "the caller saw no game to its end";
+}
+
 TEST_F(NetplayWindowsTest, TheOwnAddressesLeaveOutTheLoopback) {
   for (const auto& address : OwnAddresses()) {
     EXPECT_NE(address, "127.0.0.1");
