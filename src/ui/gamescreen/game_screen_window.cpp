@@ -922,7 +922,8 @@ void GameScreenWindow::QuickBullpen(int side) {
 }
 
 void GameScreenWindow::QuickPinchHitter() {
-  if (!session_.CallAwaited() || LinkedSideRefused(engine::TheGame().BattingSide)) {
+  if (LinkedSideRefused(engine::TheGame().BattingSide)) return;
+  if (!session_.CallAwaited()) {
     QApplication::beep();
     return;
   }
