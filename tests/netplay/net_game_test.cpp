@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/core/game_state.h"
+#include "game/game_session.h"
 #include "netplay/chat.h"
 #include "netplay/frame_reader.h"
 #include "netplay/net_game.h"
@@ -34,7 +35,7 @@ class ScriptedClient : public Link, public EventPump {
   std::string onReady = ControlMessage(Keyword::Ok);
   bool silentAfterSetUp = false;
   HostGame* host = nullptr;
-  int plays = 0, turns = 0, updates = 0;
+  int plays = 0, turns = 0, updates = 0, ends = 0;
 
   bool Send(std::string_view message) override {
     if (closed) return false;
@@ -69,6 +70,9 @@ class ScriptedClient : public Link, public EventPump {
         return;
       case Keyword::Update:
         ++updates;
+        return;
+      case Keyword::GameDone:
+        ++ends;
         return;
       case Keyword::PlayBox: {
         const auto box = ReadPlayBox(frame);
@@ -165,6 +169,57 @@ TEST_F(HostGameTest, AGameOverAnAcceptedSessionHandsItBackToTheWindows) {
   EXPECT_EQ(&session.Events(), &windows);
   session.Disconnect("The host closed the window.");
   EXPECT_EQ(windows.ended, "The host closed the window.") << "the link's end reaches the windows after the game";
+}
+
+// The game screen's way in, the screen's loop played here: the person calls
+// the host's side, the caller's calls come through the link while it lasts;
+// a caller who stops calling is timed out and the person has both sides.
+TEST_F(HostGameTest, TheScreensGameTakesTheCallersCallsWhileTheLinkLasts) {
+  for (const bool stops : {false, true}) {
+    ScriptedClient client;
+    int calls = 0;
+    const auto call = client.onTurn;
+    client.onTurn = [&](const PlayBoxRecord& box) { return stops && ++calls > 10 ? std::string() : call(box); };
+    HostGame host(client, client);
+    client.host = &host;
+    host.Session().ConnectionRequested(0);
+    host.Session().BytesArrived(HereIsMyNameMessage("Script"), 1);
+    std::string why;
+    ASSERT_TRUE(host.AwaitCaller(why)) << why;
+    game::GameSession screen;
+    ASSERT_EQ(host.Start(screen, 1, 2, 2), "");
+    game::GameLink& link = host.ScreenLink();
+    EXPECT_EQ(link.LinkedSide(), 2);
+    int personCalledForTheCaller = 0;
+    for (int guard = 0; guard < 5000 && !screen.Over(); ++guard) {
+      if (screen.StepDue()) {
+        screen.StepWatched();
+      } else if (link.LinkedSide() != 0 && screen.CallAwaited() && screen.CallingSide() == link.LinkedSide()) {
+        link.LinkedCall();
+      } else if (screen.CallAwaited()) {
+        if (screen.CallingSide() == 2) ++personCalledForTheCaller;
+        screen.CallButton(1);
+      }
+      link.ActionDone();
+    }
+    ASSERT_EQ(screen.Over(), true) << stops;
+    screen.FinishGame();
+    link.GameEnded();
+    link.GameEnded();
+    EXPECT_EQ(client.plays, host.PlaysSent()) << stops;
+    if (!stops) {
+      EXPECT_EQ(host.LinkNote(), "");
+      EXPECT_GT(client.turns, 20);
+      EXPECT_EQ(personCalledForTheCaller, 0) << "the caller's side is not the person's while linked";
+      EXPECT_EQ(client.ends, 1) << "the end goes out once";
+    } else {
+      EXPECT_NE(host.LinkNote().find("play call"), std::string::npos) << host.LinkNote();
+      EXPECT_EQ(link.LinkedSide(), 0);
+      EXPECT_GT(personCalledForTheCaller, 0) << "the game went on here";
+      EXPECT_EQ(client.ends, 0);
+    }
+    EXPECT_EQ(engine::TheGame().InternetConnected, "N");
+  }
 }
 
 TEST_F(HostGameTest, AClientThatGoesWrongLeavesTheGameToTheHost) {
