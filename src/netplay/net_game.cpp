@@ -401,6 +401,7 @@ std::string HostGame::ApplyLineup(const LineupPayload& lineup) {
       return "the change of kind " + std::to_string(lineup.substitutionKind) + " is made on the host's screen only";
   }
   if (Linked()) session_.Send(UpdateMessage(SituationNow()));
+  lineupsSent_ = LineupsNow();
   return {};
 }
 
@@ -467,13 +468,29 @@ std::string HostGame::SetUpAndSend(game::GameSession& game, int visitor, int hom
       session_.SetGameStarted(true);
     }
   }
+  lineupsSent_ = LineupsNow();
   return {};
 }
 
+std::vector<std::int32_t> HostGame::LineupsNow() const {
+  const auto& g = engine::TheGame();
+  std::vector<std::int32_t> now;
+  for (int side = 1; side <= kSides; ++side)
+    for (const auto* list : {&g.BattingOrder[Z(side)], &g.SlotPositions[Z(side)], &g.FieldersByPosition[Z(side)]})
+      now.insert(now.end(), list->begin(), list->end());
+  return now;
+}
+
 void HostGame::SendIfPitched() {
-  if (!game_ || game_->PitchesPlayed() == pitchesSent_) return;
-  pitchesSent_ = game_->PitchesPlayed();
-  SendPlayAndSituation();
+  if (!game_) return;
+  if (game_->PitchesPlayed() != pitchesSent_) {
+    pitchesSent_ = game_->PitchesPlayed();
+    SendPlayAndSituation();
+  } else if (LineupsNow() != lineupsSent_ && Linked()) {
+    // The host's person changed his lineup between pitches: the caller sees it before his call.
+    session_.Send(UpdateMessage(SituationNow()));
+  }
+  lineupsSent_ = LineupsNow();
 }
 
 void HostGame::End() {
@@ -545,6 +562,7 @@ void HostGame::ScreenSide::PlayTakenBack() {
   // The taken-back pitch is not sent again; the client sees the game as it now stands.
   host_.pitchesSent_ = host_.game_->PitchesPlayed();
   if (host_.Linked()) host_.session_.Send(UpdateMessage(SituationNow()));
+  host_.lineupsSent_ = host_.LineupsNow();
 }
 
 bool HostGame::ScreenSide::AskBaseCoach() {

@@ -6,6 +6,7 @@
 // own screen and calls its side's plays on its turn.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -106,8 +107,11 @@ class HostGame : private HostEvents, private engine::ChanceView {
   std::string SetUpAndSend(game::GameSession& game, int visitor, int home, int clientSide, bool hostPerson);
   // The one loop of a game no screen plays: steps, the caller's calls, the host's.
   std::string Drive(const std::function<void()>& hostCalls);
-  // A pitch played since the last one sent goes out with the situation.
+  // A pitch played since the last one sent goes out with the situation; a
+  // lineup changed here without a pitch goes out as the situation alone.
   void SendIfPitched();
+  // The lineups as they stood when the situation last went out.
+  std::vector<std::int32_t> LineupsNow() const;
   // The game's end: its last text kept and the end sent.
   void End();
 
@@ -140,6 +144,7 @@ class HostGame : private HostEvents, private engine::ChanceView {
   int clientSide_ = 0;
   int playsSent_ = 0;
   int pitchesSent_ = 0;
+  std::vector<std::int32_t> lineupsSent_;
   bool ended_ = false;
 };
 

@@ -191,6 +191,8 @@ TEST_F(HostGameTest, TheScreensGameTakesTheCallersCallsWhileTheLinkLasts) {
     game::GameLink& link = host.ScreenLink();
     EXPECT_EQ(link.LinkedSide(), 2);
     int personCalledForTheCaller = 0;
+    bool relieved = false;
+    int reliefSeen = -1;
     for (int guard = 0; guard < 5000 && !screen.Over(); ++guard) {
       if (screen.StepDue()) {
         screen.StepWatched();
@@ -198,6 +200,17 @@ TEST_F(HostGameTest, TheScreensGameTakesTheCallersCallsWhileTheLinkLasts) {
         link.LinkedCall();
       } else if (screen.CallAwaited()) {
         if (screen.CallingSide() == 2) ++personCalledForTheCaller;
+        if (!relieved && engine::TheGame().Inning >= 5 && screen.CallingSide() == 1 && !screen.OffenceCalls())
+          for (const game::PanelRow& row : screen.Panel(1, game::PanelList::Bullpen))
+            if (!relieved && row.player > 0 && screen.PitchingChangeAsked(1, row.player).Allowed())
+              relieved = screen.BringInPitcher(1, row.player);
+        if (relieved && reliefSeen < 0) {
+          // The change goes out before the next pitch, once.
+          const int before = client.updates;
+          link.ActionDone();
+          link.ActionDone();
+          reliefSeen = client.updates - before;
+        }
         screen.CallButton(1);
       }
       link.ActionDone();
@@ -212,6 +225,7 @@ TEST_F(HostGameTest, TheScreensGameTakesTheCallersCallsWhileTheLinkLasts) {
       EXPECT_GT(client.turns, 20);
       EXPECT_EQ(personCalledForTheCaller, 0) << "the caller's side is not the person's while linked";
       EXPECT_EQ(client.ends, 1) << "the end goes out once";
+      EXPECT_EQ(reliefSeen, 1) << "the person's pitching change reached the caller before the pitch";
     } else {
       EXPECT_NE(host.LinkNote().find("play call"), std::string::npos) << host.LinkNote();
       EXPECT_EQ(link.LinkedSide(), 0);
