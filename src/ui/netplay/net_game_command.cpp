@@ -274,13 +274,13 @@ std::string PlayOnHostScreen(np::HostGame& host, QWidget* parent, int visitor, i
   loop.exec();
   presser.stop();
   screen.removeEventFilter(&left);
-  if (!picture.empty()) {
-    screen.Refresh();
-    if (!screen.grab().save(QString::fromStdString(picture))) std::fprintf(stderr, "halvar: the picture %s could not be written\n", picture.c_str());
-  }
   if (!session.Over()) {
     host.Leave();
     return "The game was left before its end.";
+  }
+  if (!picture.empty()) {
+    screen.Refresh();
+    if (!screen.grab().save(QString::fromStdString(picture))) return "The picture " + picture + " could not be written.";
   }
   return {};
 }
