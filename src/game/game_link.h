@@ -22,6 +22,8 @@ class GameLink {
   // A base-running question of the linked side goes over the link: true
   // when it was asked there (the answer is in the engine's RunnerSent).
   virtual bool AskBaseCoach() { return false; }
+  // The league rules may have been edited during the game: they go out again.
+  virtual void RulesEdited() {}
   // The game is finished and its box written: the end goes out.
   virtual void GameEnded() {}
 };

@@ -565,6 +565,12 @@ void HostGame::ScreenSide::PlayTakenBack() {
   host_.lineupsSent_ = host_.LineupsNow();
 }
 
+void HostGame::ScreenSide::RulesEdited() {
+  if (LinkedSide() == 0) return;
+  host_.session_.Send(RulesMessage());
+  host_.session_.Send(ChatMessage("Host may have edited league rules."));
+}
+
 bool HostGame::ScreenSide::AskBaseCoach() {
   if (!host_.Linked() || engine::BaseCoach().BaseCoachSide != host_.clientSide_) return false;
   host_.AskBaseCoach();

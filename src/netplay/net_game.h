@@ -124,6 +124,7 @@ class HostGame : private HostEvents, private engine::ChanceView {
     void ActionDone() override { host_.SendIfPitched(); }
     void PlayTakenBack() override;
     bool AskBaseCoach() override;
+    void RulesEdited() override;
     void GameEnded() override { host_.End(); }
 
    private:

@@ -35,7 +35,7 @@ class ScriptedClient : public Link, public EventPump {
   std::string onReady = ControlMessage(Keyword::Ok);
   bool silentAfterSetUp = false;
   HostGame* host = nullptr;
-  int plays = 0, turns = 0, updates = 0, ends = 0;
+  int plays = 0, turns = 0, updates = 0, ends = 0, rules = 0, chats = 0;
 
   bool Send(std::string_view message) override {
     if (closed) return false;
@@ -73,6 +73,12 @@ class ScriptedClient : public Link, public EventPump {
         return;
       case Keyword::GameDone:
         ++ends;
+        return;
+      case Keyword::Rules:
+        ++rules;
+        return;
+      case Keyword::Chat:
+        ++chats;
         return;
       case Keyword::PlayBox: {
         const auto box = ReadPlayBox(frame);
@@ -205,6 +211,13 @@ TEST_F(HostGameTest, TheScreensGameTakesTheCallersCallsWhileTheLinkLasts) {
             if (!relieved && row.player > 0 && screen.PitchingChangeAsked(1, row.player).Allowed())
               relieved = screen.BringInPitcher(1, row.player);
         if (relieved && reliefSeen < 0) {
+          // The rules edited on the host's screen go out again, with a word to the caller.
+          // Once the link is gone there is nobody to tell.
+          const int rulesBefore = client.rules, chatsBefore = client.chats;
+          const int told = link.LinkedSide() != 0 ? 1 : 0;
+          link.RulesEdited();
+          EXPECT_EQ(client.rules - rulesBefore, told) << stops;
+          EXPECT_EQ(client.chats - chatsBefore, told) << stops;
           // The change goes out before the next pitch, once.
           const int before = client.updates;
           link.ActionDone();
@@ -226,6 +239,7 @@ TEST_F(HostGameTest, TheScreensGameTakesTheCallersCallsWhileTheLinkLasts) {
       EXPECT_EQ(personCalledForTheCaller, 0) << "the caller's side is not the person's while linked";
       EXPECT_EQ(client.ends, 1) << "the end goes out once";
       EXPECT_EQ(reliefSeen, 1) << "the person's pitching change reached the caller before the pitch";
+      EXPECT_GT(client.rules, 1) << "the rules went out again during the game";
     } else {
       EXPECT_NE(host.LinkNote().find("play call"), std::string::npos) << host.LinkNote();
       EXPECT_EQ(link.LinkedSide(), 0);

@@ -295,6 +295,7 @@ void GameScreenWindow::BuildMenus() {
     }
     session_.IgnoreNextActivate();
     maintenance::OpenRulesWindow(this);
+    link_->RulesEdited();
     Refresh();
   });
   Disabled(options, "Replay", kNotYet);
