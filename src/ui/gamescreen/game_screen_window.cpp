@@ -797,6 +797,10 @@ void GameScreenWindow::Refresh() {
   else if (session_.CallAwaited())
     turn_->setText(Q(session_.TeamCity(session_.CallingSide())) + (session_.OffenceCalls() ? " at bat: your call" : " in the field: your call"));
   else turn_->setText(session_.Watched() ? "The computer manages both sides" : "");
+  // A head-to-head game's turn marker: green while this person is to call, red while the other is.
+  if (link_->LinkedSide() == 0 || session_.Over()) turn_->setStyleSheet("");
+  else if (linkedTurn) turn_->setStyleSheet("background: rgb(255,0,0); color: white;");
+  else if (session_.CallAwaited()) turn_->setStyleSheet("background: rgb(0,255,0); color: black;");
   pause_->setVisible(session_.PauseVisible());
   pause_->setText(Q(session_.PauseCaption()));
   replay_->setEnabled(league::League().setup.GameSetup.Get(records::game_setup::ShowChalkboard) == 1 &&
