@@ -17,11 +17,14 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 
 #include "engine/pitch/headless_game.h"
 #include "formulas/random.h"
+#include "season/box/box_file.h"
 #include "game/game_session.h"
 #include "netplay/net_game.h"
 #include "support/game_fixture.h"
@@ -246,6 +249,11 @@ TEST_F(NetplayWindowsTest, TheHostsGameScreenCallsItsSideAgainstAJoinedClient) {
   formulas::SeedRandom(1927);
   std::string screenGame, screenLog, clientOut;
   int screenQuestions = 0;
+  std::string screenBox;
+  const auto BoxBytes = [] {
+    std::ifstream in(season::BoxFileHostPath({game::kFinishedGameBox, false}), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
   {
     NetLink hostLink(sockets);
     HostWindow host(hostLink, 0);
@@ -281,6 +289,7 @@ TEST_F(NetplayWindowsTest, TheHostsGameScreenCallsItsSideAgainstAJoinedClient) {
     EXPECT_FALSE(last.isNull());
     EXPECT_TRUE(last.save(HALVAR_TEST_OUTPUT "/netplay-host-game-screen.png"));
     screenQuestions = coachQuestions();
+    screenBox = BoxBytes();
     screenGame = engine::LineScoreText();
     screenLog = halvar::netplay::PlayLogText();
     clientOut = client.Finish();
@@ -305,6 +314,8 @@ TEST_F(NetplayWindowsTest, TheHostsGameScreenCallsItsSideAgainstAJoinedClient) {
   }
   EXPECT_EQ(engine::LineScoreText(), screenGame);
   EXPECT_EQ(halvar::netplay::PlayLogText(), screenLog);
+  EXPECT_FALSE(screenBox.empty());
+  EXPECT_TRUE(BoxBytes() == screenBox) << "the same box";
   EXPECT_GT(screenQuestions, 0) << "the host's own runners were asked about on his screen";
   EXPECT_EQ(coachQuestions(), screenQuestions) << "and only his";
 }
