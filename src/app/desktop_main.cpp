@@ -606,8 +606,11 @@ int main(int argc, char** argv) {
     viewer.SetFilm(std::move(loaded), false);
     viewer.exec();
   });
-  // A picture run answers like the headless program: nobody is there to close a message box.
-  if (!screenshot.empty() || makeParkPictures || hostGame || joinGame) halvar::platform::SetDialogs(nullptr);
+  // A picture run answers like the headless program: nobody is there to close
+  // a message box. A host at his game screen answers its windows himself.
+  const bool personHosts = hostGame && !automatic && screenshot.empty();
+  if (!screenshot.empty() || makeParkPictures || (hostGame && !personHosts) || joinGame)
+    halvar::platform::SetDialogs(nullptr);
   // A picture run shows its plays without their pauses.
   if (!screenshot.empty()) halvar::ui::SetPlayWaitScale(0);
   // The window writes the league it has open: it holds the same locks as the
