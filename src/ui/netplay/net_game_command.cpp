@@ -240,8 +240,9 @@ class HideWatch : public QObject {
 
 // The host's game on its game screen: the person calls his side on the
 // screen's panel, the caller's side plays from the link. With `pressCalls`
-// nobody is at the screen: the panel's first call is pressed for him, and
-// the screen is saved to `picture` at the end.
+// nobody is at the screen: the panel's first call is pressed for him (its
+// "C" once the first has been refused thrice running), and the screen is
+// saved to `picture` at the end.
 std::string PlayOnHostScreen(np::HostGame& host, QWidget* parent, int visitor, int home, int clientSide,
                              bool pressCalls, const std::string& picture) {
   GameScreenWindow screen(parent);
@@ -263,10 +264,15 @@ std::string PlayOnHostScreen(np::HostGame& host, QWidget* parent, int visitor, i
   });
   screen.installEventFilter(&left);
   QTimer presser;
+  int pressedInVain = 0, pitchesBefore = -1;
   if (pressCalls) {
     QObject::connect(&presser, &QTimer::timeout, &screen, [&] {
-      if (!screen.PlayShowing() && session.CallAwaited() && !screen.LinkedTurn() && screen.CallButton(1)->isEnabled())
-        screen.CallButton(1)->click();
+      if (screen.PlayShowing() || !session.CallAwaited() || screen.LinkedTurn()) return;
+      pressedInVain = session.PitchesPlayed() == pitchesBefore ? pressedInVain + 1 : 0;
+      pitchesBefore = session.PitchesPlayed();
+      // A first call the game keeps refusing (a warning, a missing fielder) gives way to the computer's.
+      QPushButton* button = pressedInVain >= 3 ? screen.ComputerButton() : screen.CallButton(1);
+      if (button->isEnabled()) button->click();
     });
     presser.start(5);
   }
