@@ -166,10 +166,13 @@ void Usage() {
       "  --layout NAME      with --window database: the report layout (name or number 0 to 89)\n"
       "  --window second-screen  with --game V H: the second screen beside the game screen\n"
       "                     after --pitches N, on --tab N (0 Game ... 5 Pitching Leaders)\n"
-      "  --host-game V H --client-side visitor|home [--port N] [--seed N] [--auto]\n"
+      "  --host-game V H --client-side visitor|home [--port N] [--seed N] [--auto] [--screenshot FILE]\n"
       "                     host a head-to-head exhibition of clubs V at H: wait on port N\n"
       "                     (1452; 0 any free port, printed) for one caller, who manages\n"
       "                     the --client-side club; print the line score and play log, end\n"
+      "                     (the other club is called on the game screen; --auto: by the\n"
+      "                     computer, nothing shown; FILE: nobody at the screen, its first\n"
+      "                     call pressed each turn, the screen saved at the end)\n"
       "  --join-game HOST[:PORT] --name NAME [--auto] [--screenshot FILE]\n"
       "                     call a host as NAME and follow its game to the end (--auto:\n"
       "                     nothing shown, the default calls); FILE: the game screen at the end\n");
@@ -567,6 +570,7 @@ int main(int argc, char** argv) {
     }
     hostRequest.port = static_cast<std::uint16_t>(std::stoul(hostPort));
     hostRequest.automatic = automatic;
+    hostRequest.picture = automatic ? std::string() : screenshot;
   }
   if (joinGame && halvar::platform::Trim(joinName).empty()) {
     std::fprintf(stderr, "halvar: --join-game needs --name NAME, the name the host sees\n");
@@ -602,8 +606,11 @@ int main(int argc, char** argv) {
     viewer.SetFilm(std::move(loaded), false);
     viewer.exec();
   });
-  // A picture run answers like the headless program: nobody is there to close a message box.
-  if (!screenshot.empty() || makeParkPictures || hostGame || joinGame) halvar::platform::SetDialogs(nullptr);
+  // A picture run answers like the headless program: nobody is there to close
+  // a message box. A host at his game screen answers its windows himself.
+  const bool personHosts = hostGame && !automatic && screenshot.empty();
+  if (!screenshot.empty() || makeParkPictures || (hostGame && !personHosts) || joinGame)
+    halvar::platform::SetDialogs(nullptr);
   // A picture run shows its plays without their pauses.
   if (!screenshot.empty()) halvar::ui::SetPlayWaitScale(0);
   // The window writes the league it has open: it holds the same locks as the

@@ -341,19 +341,29 @@ bool HostLines::SendRulingAndWait(int ruling) {
   return Await(Wait::ClientGotReplay);
 }
 
-void HostLines::ShowChallengeDialog() {
-  SendReplayAndWait();
-  // A call against the client's side is his manager's to challenge; on no
-  // answer in time the link is gone and the review goes on as the
-  // computer's would. The review itself is the engine's, seen or not.
-  if (Linked() && engine::Finder().ReviewingSide == session_.ClientSide() &&
-      AwaitUntil([this] { return session_.ChallengeAnswer().has_value(); }, Wait::ClientGotReplay) &&
+bool HostLines::ReviewOnLink() {
+  if (!SendReplayAndWait() || engine::Finder().ReviewingSide != session_.ClientSide()) return false;
+  // The client's manager challenges or lets the call pass; on no answer in
+  // time the link is gone and the review goes on as the computer's would.
+  // The review itself is the engine's, seen or not.
+  if (AwaitUntil([this] { return session_.ChallengeAnswer().has_value(); }, Wait::ClientGotReplay) &&
       !*session_.ChallengeAnswer()) {
-    SendRulingAndWait(kCallNotChallenged);
-    return;
+    ReviewSettled(false);
+    return true;
   }
+  engine::DecideReplayReview();
+  ReviewSettled(true);
+  return true;
+}
+
+void HostLines::ReviewSettled(bool challenged) {
+  SendRulingAndWait(!challenged ? kCallNotChallenged : engine::SharedPlay().ReviewOverturned == 1 ? 1 : 0);
+}
+
+void HostLines::ShowChallengeDialog() {
+  if (ReviewOnLink()) return;
   engine::ReplayChallengeView::ShowChallengeDialog();
-  SendRulingAndWait(engine::SharedPlay().ReviewOverturned == 1 ? 1 : 0);
+  ReviewSettled(true);
 }
 
 // --- the client's ----------------------------------------------------------------------

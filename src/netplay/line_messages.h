@@ -107,6 +107,12 @@ class HostLines : public engine::ReplayChallengeView, public engine::FinderPeer 
   bool SendReplayAndWait();
   // CLOSE-CHALLENGE with the review's ruling, then the same wait.
   bool SendRulingAndWait(int ruling);
+  // The review goes to the client; a review its side may ask for is settled
+  // here (true): its manager's answer, then the engine's review and the
+  // ruling. False when it is for this computer to settle.
+  bool ReviewOnLink();
+  // This computer settled the review: its ruling goes to the client.
+  void ReviewSettled(bool challenged);
   // The ruling digit of a review the client's manager let pass.
   static constexpr int kCallNotChallenged = 2;
 

@@ -403,6 +403,7 @@ std::string HostGame::ApplyLineup(const LineupPayload& lineup) {
       return "the change of kind " + std::to_string(lineup.substitutionKind) + " is made on the host's screen only";
   }
   if (Linked()) session_.Send(UpdateMessage(SituationNow()));
+  lineupsSent_ = LineupsNow();
   return {};
 }
 
@@ -439,22 +440,27 @@ void HostGame::ClientCalls() {
   game_->ComputerCall();
 }
 
-std::string HostGame::Play(int visitor, int home, int clientSide) {
+std::string HostGame::SetUpAndSend(game::GameSession& game, int visitor, int home, int clientSide, bool hostPerson) {
   if (clientSide != 1 && clientSide != 2) return "The other manager's side must be 1 (visitor) or 2 (home).";
+  if (game_) return "This link has played its game.";
   clientSide_ = clientSide;
-  game_ = std::make_unique<game::GameSession>();
-  const std::string problem = game_->SetUpExhibition(visitor, home, clientSide == 1 ? game::Managed::Visitor : game::Managed::Home);
+  game_ = &game;
+  const int hostSide = clientSide == 1 ? 2 : 1;
+  const game::Managed managed =
+      hostPerson ? game::Managed::Both : clientSide == 1 ? game::Managed::Visitor : game::Managed::Home;
+  const std::string problem = game_->SetUpExhibition(visitor, home, managed);
   if (!problem.empty()) return problem;
   season::GameStartChoices choices;
   choices.managerKind[Z(clientSide)] = "H";
-  choices.managerKind[Z(clientSide == 1 ? 2 : 1)] = "C";
+  choices.managerKind[Z(hostSide)] = hostPerson ? "H" : "C";
   if (!game_->ConfirmPreferences(choices)) return "The game could not be started.";
   game_->WatchComputerGame(false);
   engine::TheGame().InternetConnected = "Y";
-  engine::TheGame().LocalSide = clientSide == 1 ? 2 : 1;
+  engine::TheGame().LocalSide = hostSide;
   statistics_ = std::make_unique<HostStatistics>([this](std::string_view message) { return Linked() && session_.Send(message); });
   session_.SetClientSide(clientSide);
   game_->Activate();
+  pitchesSent_ = game_->PitchesPlayed();
   if (Linked()) {
     for (const std::string& message : SetUpBurst(clientSide))
       if (!session_.Send(message)) break;
@@ -466,29 +472,116 @@ std::string HostGame::Play(int visitor, int home, int clientSide) {
       session_.SetGameStarted(true);
     }
   }
-  for (int actions = 0; !game_->Over(); ++actions) {
-    if (actions >= kMostActions) return "The game did not end after " + std::to_string(kMostActions) + " plays.";
-    const int pitchesBefore = game_->PitchesPlayed();
-    if (game_->StepDue()) {
-      game_->StepWatched();
-    } else if (game_->CallAwaited()) {
-      if (game_->CallingSide() == clientSide_) ClientCalls();
-      else game_->ComputerCall();
-    } else {
-      return "The game stopped with no call due.";
-    }
-    if (game_->PitchesPlayed() != pitchesBefore) SendPlayAndSituation();
+  lineupsSent_ = LineupsNow();
+  return {};
+}
+
+std::vector<std::int32_t> HostGame::LineupsNow() const {
+  const auto& g = engine::TheGame();
+  std::vector<std::int32_t> now;
+  for (int side = 1; side <= kSides; ++side)
+    for (const auto* list : {&g.BattingOrder[Z(side)], &g.SlotPositions[Z(side)], &g.FieldersByPosition[Z(side)]})
+      now.insert(now.end(), list->begin(), list->end());
+  return now;
+}
+
+void HostGame::SendIfPitched() {
+  if (!game_) return;
+  if (game_->PitchesPlayed() != pitchesSent_) {
+    pitchesSent_ = game_->PitchesPlayed();
+    SendPlayAndSituation();
+  } else if (LineupsNow() != lineupsSent_ && Linked()) {
+    // The host's person changed his lineup between pitches: the caller sees it before his call.
+    session_.Send(UpdateMessage(SituationNow()));
   }
+  lineupsSent_ = LineupsNow();
+}
+
+void HostGame::End() {
+  if (!game_ || ended_) return;
+  ended_ = true;
   finalText_ = game_->FinishGame();
   // The game's end sends the batter's and the pitcher's figures once.
-  statistics_->SendGameEnd();
+  if (statistics_) statistics_->SendGameEnd();
   statistics_.reset();
   if (Linked()) {
     session_.Send(UpdateMessage(SituationNow()));
     session_.Send(ControlMessage(Keyword::GameDone));
   }
   engine::TheGame().InternetConnected = "N";
+}
+
+std::string HostGame::Drive(const std::function<void()>& hostCalls) {
+  for (int actions = 0; !game_->Over(); ++actions) {
+    if (actions >= kMostActions) return "The game did not end after " + std::to_string(kMostActions) + " plays.";
+    if (game_->StepDue()) {
+      game_->StepWatched();
+    } else if (game_->CallAwaited()) {
+      if (game_->CallingSide() == clientSide_) ClientCalls();
+      else if (hostCalls) hostCalls();
+      else game_->ComputerCall();
+    } else {
+      return "The game stopped with no call due.";
+    }
+    SendIfPitched();
+  }
+  End();
   return {};
+}
+
+std::string HostGame::Play(int visitor, int home, int clientSide) {
+  ownGame_ = std::make_unique<game::GameSession>();
+  const std::string problem = SetUpAndSend(*ownGame_, visitor, home, clientSide, false);
+  return problem.empty() ? Drive({}) : problem;
+}
+
+std::string HostGame::Play(game::GameSession& game, int visitor, int home, int clientSide,
+                           const std::function<void()>& hostCalls) {
+  const std::string problem = SetUpAndSend(game, visitor, home, clientSide, true);
+  return problem.empty() ? Drive(hostCalls) : problem;
+}
+
+std::string HostGame::Start(game::GameSession& game, int visitor, int home, int clientSide) {
+  return SetUpAndSend(game, visitor, home, clientSide, true);
+}
+
+void HostGame::Leave() {
+  if (Linked()) {
+    session_.Send(ChatMessage("Your opponent has exited the program!"));
+    session_.Disconnect("The game was ended on the host's computer.");
+  }
+  ended_ = true;
+  engine::TheGame().InternetConnected = "N";
+}
+
+int HostGame::ScreenSide::LinkedSide() const {
+  return host_.game_ && !host_.ended_ && host_.Linked() ? host_.clientSide_ : 0;
+}
+
+void HostGame::ScreenSide::LinkedCall() {
+  auto* game = host_.game_;
+  if (!game || !game->CallAwaited() || game->CallingSide() != host_.clientSide_) return;
+  host_.ClientCalls();
+}
+
+void HostGame::ScreenSide::PlayTakenBack() {
+  if (!host_.game_) return;
+  // The taken-back pitch is not sent again; the client sees the game as it now stands.
+  host_.pitchesSent_ = host_.game_->PitchesPlayed();
+  if (host_.Linked()) host_.session_.Send(UpdateMessage(SituationNow()));
+  host_.lineupsSent_ = host_.LineupsNow();
+}
+
+void HostGame::ScreenSide::RulesEdited() {
+  if (LinkedSide() == 0) return;
+  host_.session_.Send(RulesMessage());
+  host_.session_.Send(ChatMessage("Host may have edited league rules."));
+}
+
+bool HostGame::ScreenSide::AskBaseCoach() {
+  if (!host_.Linked() || engine::BaseCoach().BaseCoachSide != host_.clientSide_) return false;
+  host_.AskBaseCoach();
+  return true;
 }
 
 // --- the client -------------------------------------------------------------------
@@ -623,6 +716,7 @@ void ClientGame::BaseCoach(const BaseCoachQuestion&) {
 }
 
 void ClientGame::Replay(const ReplayReview& review) {
+  ++reviewsShown_;
   screen_.ShowReplay(review);
   session_.Send(ControlMessage(Keyword::ClientGotReplay));
   // Only the manager of the side that may ask for the review answers.

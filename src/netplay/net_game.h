@@ -6,6 +6,7 @@
 // own screen and calls its side's plays on its turn.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "engine/running/base_coach.h"
+#include "game/game_link.h"
 #include "netplay/client_session.h"
 #include "netplay/host_session.h"
 #include "netplay/line_messages.h"
@@ -59,9 +61,24 @@ class HostGame : private HostEvents, private engine::ChanceView {
   // False with the reason when nobody called in time or the call broke off.
   bool AwaitCaller(std::string& why);
   // Sets up and plays the game of league clubs `visitor` at `home`, the
-  // caller managing `clientSide` (1 visitor, 2 home). Empty when the game was
-  // played to its end (with or without the link), else why not.
+  // caller managing `clientSide` (1 visitor, 2 home) and the computer the
+  // host's side. Empty when the game was played to its end (with or without
+  // the link), else why not.
   std::string Play(int visitor, int home, int clientSide);
+  // The same game on the caller's `game`, the host's side managed by a
+  // person whose calls `hostCalls` makes when they are due.
+  std::string Play(game::GameSession& game, int visitor, int home, int clientSide,
+                   const std::function<void()>& hostCalls);
+  // The game screen's way in: sets the game up on the screen's `game` with
+  // both sides a person's (the host's at the screen, the caller's over the
+  // link), sends it and starts play once the caller is ready. The screen
+  // then plays it through ScreenLink(). Empty on success, else why not.
+  std::string Start(game::GameSession& game, int visitor, int home, int clientSide);
+  game::GameLink& ScreenLink() { return screenLink_; }
+  // The host's person left the game before its end: the caller is told and the link closes.
+  void Leave();
+  // The outside session is going away: nothing here reaches it any more.
+  void Detach() { game_ = nullptr; }
   // Why the link ended before the game did; empty when it lasted.
   const std::string& LinkNote() const { return linkNote_; }
   const std::string& FinalText() const { return finalText_; }
@@ -91,13 +108,44 @@ class HostGame : private HostEvents, private engine::ChanceView {
   bool WaitUntil(const std::function<bool()>& done, Wait wait);
   void SendPlayAndSituation();
   void ClientCalls();
+  std::string SetUpAndSend(game::GameSession& game, int visitor, int home, int clientSide, bool hostPerson);
+  // The one loop of a game no screen plays: steps, the caller's calls, the host's.
+  std::string Drive(const std::function<void()>& hostCalls);
+  // A pitch played since the last one sent goes out with the situation; a
+  // lineup changed here without a pitch goes out as the situation alone.
+  void SendIfPitched();
+  // The lineups as they stood when the situation last went out.
+  std::vector<std::int32_t> LineupsNow() const;
+  // The game's end: its last text kept and the end sent.
+  void End();
+
+  // What the game screen asks of the link, for the game it plays.
+  class ScreenSide : public game::GameLink {
+   public:
+    explicit ScreenSide(HostGame& host) : host_(host) {}
+    int LinkedSide() const override;
+    void LinkedCall() override;
+    void ActionDone() override { host_.SendIfPitched(); }
+    void PlayTakenBack() override;
+    bool AskBaseCoach() override;
+    void LineShown(int line) override { host_.lines_->ShowPlayLine(line); }
+    bool ReviewOnLink() override { return host_.lines_->ReviewOnLink(); }
+    void ReviewSettled(bool challenged) override { host_.lines_->ReviewSettled(challenged); }
+    void RulesEdited() override;
+    void GameEnded() override { host_.End(); }
+
+   private:
+    HostGame& host_;
+  };
 
   std::unique_ptr<HostSession> owned_;
   HostSession& session_;
   HostEvents* windows_ = nullptr;  // the accepted session's own events
   EventPump& pump_;
   std::unique_ptr<HostLines> lines_;
-  std::unique_ptr<game::GameSession> game_;
+  std::unique_ptr<game::GameSession> ownGame_;
+  game::GameSession* game_ = nullptr;
+  ScreenSide screenLink_{*this};
   std::optional<PlayCallRecord> call_;
   std::optional<bool> runnerSent_;
   std::string linkNote_, finalText_;
@@ -105,6 +153,9 @@ class HostGame : private HostEvents, private engine::ChanceView {
   int clientSide_ = 0;
   int playsSent_ = 0;
   std::unique_ptr<HostStatistics> statistics_;  // in force while a game is played
+  int pitchesSent_ = 0;
+  std::vector<std::int32_t> lineupsSent_;
+  bool ended_ = false;
 };
 
 // What the client's game screen shows; the headless default shows nothing
@@ -153,6 +204,7 @@ class ClientGame : private ClientEvents {
   // Every play-by-play line shown, oldest first (the records' code page).
   const std::vector<std::string>& PlayByPlay() const { return shown_; }
   const SetUpStore& Store() const { return store_; }
+  int ReviewsShown() const { return reviewsShown_; }
   // The host's messages refused, with why, oldest first.
   const std::vector<std::string>& Refusals() const { return refusals_; }
 
@@ -192,6 +244,7 @@ class ClientGame : private ClientEvents {
   ClientStatistics statistics_;
   bool automatic_ = true;
   bool over_ = false;
+  int reviewsShown_ = 0;
 };
 
 }  // namespace halvar::netplay

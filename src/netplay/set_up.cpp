@@ -118,12 +118,16 @@ std::string GameDataMessage(int clientSide) {
   return RecordFrame(Keyword::GameData, {{image, kGameDataCarrier}});
 }
 
+std::string RulesMessage() {
+  return RecordFrame(Keyword::Rules, {{ImageOf(league::League().rules.LeagueRules), kRulesCarrier}});
+}
+
 std::vector<std::string> SetUpBurst(int clientSide) {
   const auto& league = league::League();
   const auto& loader = league::TeamLoader();
   std::vector<std::string> burst;
   burst.reserve(212);
-  burst.push_back(RecordFrame(Keyword::Rules, {{ImageOf(league.rules.LeagueRules), kRulesCarrier}}));
+  burst.push_back(RulesMessage());
   burst.push_back(GameDataMessage(clientSide));
   std::string teams;
   for (int side = 1; side <= kSides; ++side) {

@@ -28,6 +28,8 @@ inline constexpr int kScorecardTextColumns = 14;
 std::vector<std::string> SetUpBurst(int clientSide);
 // GAMEDATA alone, from the same state.
 std::string GameDataMessage(int clientSide);
+// RULES alone: the league rules as they now stand.
+std::string RulesMessage();
 
 // The client's keeping of a set-up. Each message has passed its session's
 // checks of keyword and place; `Take` checks the rest before anything is kept.

@@ -11,6 +11,7 @@
 #include "league/files/team_slots.h"
 #include "netplay/stats_messages.h"
 #include "records/player_record.h"
+#include "game/game_session.h"
 #include "netplay/chat.h"
 #include "netplay/frame_reader.h"
 #include "netplay/net_game.h"
@@ -53,7 +54,8 @@ class ScriptedClient : public Link, public EventPump {
   std::optional<decltype(league::TeamLoaderState::GamePlayoffStats)> playoff;
   std::vector<Frame> statistics;
   HostGame* host = nullptr;
-  int plays = 0, turns = 0, updates = 0, lines = 0, grids = 0, replays = 0, rulings = 0;
+  int plays = 0, turns = 0, updates = 0, lines = 0, grids = 0, replays = 0, rulings = 0, ends = 0, rules = 0,
+      chats = 0;
 
   bool Send(std::string_view message) override {
     if (closed) return false;
@@ -129,6 +131,15 @@ class ScriptedClient : public Link, public EventPump {
         return;
       case Keyword::Update:
         ++updates;
+        return;
+      case Keyword::GameDone:
+        ++ends;
+        return;
+      case Keyword::Rules:
+        ++rules;
+        return;
+      case Keyword::Chat:
+        ++chats;
         return;
       case Keyword::PlayBox: {
         const auto box = ReadPlayBox(frame);
@@ -364,6 +375,79 @@ TEST_F(HostGameTest, AGameOverAnAcceptedSessionHandsItBackToTheWindows) {
   EXPECT_EQ(&session.Events(), &windows);
   session.Disconnect("The host closed the window.");
   EXPECT_EQ(windows.ended, "The host closed the window.") << "the link's end reaches the windows after the game";
+}
+
+// The game screen's way in, the screen's loop played here: the person calls
+// the host's side, the caller's calls come through the link while it lasts;
+// a caller who stops calling is timed out and the person has both sides.
+TEST_F(HostGameTest, TheScreensGameTakesTheCallersCallsWhileTheLinkLasts) {
+  for (const bool stops : {false, true}) {
+    ScriptedClient client;
+    int calls = 0;
+    const auto call = client.onTurn;
+    client.onTurn = [&](const PlayBoxRecord& box) { return stops && ++calls > 10 ? std::string() : call(box); };
+    HostGame host(client, client);
+    client.host = &host;
+    host.Session().ConnectionRequested(0);
+    host.Session().BytesArrived(HereIsMyNameMessage("Script"), 1);
+    std::string why;
+    ASSERT_TRUE(host.AwaitCaller(why)) << why;
+    game::GameSession screen;
+    ASSERT_EQ(host.Start(screen, 1, 2, 2), "");
+    game::GameLink& link = host.ScreenLink();
+    EXPECT_EQ(link.LinkedSide(), 2);
+    int personCalledForTheCaller = 0;
+    bool relieved = false;
+    int reliefSeen = -1;
+    for (int guard = 0; guard < 5000 && !screen.Over(); ++guard) {
+      if (screen.StepDue()) {
+        screen.StepWatched();
+      } else if (link.LinkedSide() != 0 && screen.CallAwaited() && screen.CallingSide() == link.LinkedSide()) {
+        link.LinkedCall();
+      } else if (screen.CallAwaited()) {
+        if (screen.CallingSide() == 2) ++personCalledForTheCaller;
+        if (!relieved && engine::TheGame().Inning >= 5 && screen.CallingSide() == 1 && !screen.OffenceCalls())
+          for (const game::PanelRow& row : screen.Panel(1, game::PanelList::Bullpen))
+            if (!relieved && row.player > 0 && screen.PitchingChangeAsked(1, row.player).Allowed())
+              relieved = screen.BringInPitcher(1, row.player);
+        if (relieved && reliefSeen < 0) {
+          // The rules edited on the host's screen go out again, with a word to the caller.
+          // Once the link is gone there is nobody to tell.
+          const int rulesBefore = client.rules, chatsBefore = client.chats;
+          const int told = link.LinkedSide() != 0 ? 1 : 0;
+          link.RulesEdited();
+          EXPECT_EQ(client.rules - rulesBefore, told) << stops;
+          EXPECT_EQ(client.chats - chatsBefore, told) << stops;
+          // The change goes out before the next pitch, once.
+          const int before = client.updates;
+          link.ActionDone();
+          link.ActionDone();
+          reliefSeen = client.updates - before;
+        }
+        screen.CallButton(1);
+      }
+      link.ActionDone();
+    }
+    ASSERT_EQ(screen.Over(), true) << stops;
+    screen.FinishGame();
+    link.GameEnded();
+    link.GameEnded();
+    EXPECT_EQ(client.plays, host.PlaysSent()) << stops;
+    if (!stops) {
+      EXPECT_EQ(host.LinkNote(), "");
+      EXPECT_GT(client.turns, 20);
+      EXPECT_EQ(personCalledForTheCaller, 0) << "the caller's side is not the person's while linked";
+      EXPECT_EQ(client.ends, 1) << "the end goes out once";
+      EXPECT_EQ(reliefSeen, 1) << "the person's pitching change reached the caller before the pitch";
+      EXPECT_GT(client.rules, 1) << "the rules went out again during the game";
+    } else {
+      EXPECT_NE(host.LinkNote().find("play call"), std::string::npos) << host.LinkNote();
+      EXPECT_EQ(link.LinkedSide(), 0);
+      EXPECT_GT(personCalledForTheCaller, 0) << "the game went on here";
+      EXPECT_EQ(client.ends, 0);
+    }
+    EXPECT_EQ(engine::TheGame().InternetConnected, "N");
+  }
 }
 
 TEST_F(HostGameTest, AClientThatGoesWrongLeavesTheGameToTheHost) {

@@ -2,7 +2,10 @@
 // window names the caller, the call is accepted, and a chat goes both ways.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QPixmap>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,12 +16,22 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 
 #include "engine/core/finder_state.h"
 #include "engine/pitch/headless_game.h"
+#include "formulas/random.h"
+#include "season/box/box_file.h"
+#include "game/game_session.h"
+#include "netplay/net_game.h"
+#include "support/game_fixture.h"
 #include "support/temp_drive.h"
+#include "ui/gamescreen/game_over_window.h"
+#include "ui/gamescreen/game_screen_window.h"
 #include "ui/netplay/net_game_command.h"
 #include "ui/netplay/netplay_windows.h"
 #include "ui/netplay/qt_socket.h"
@@ -196,6 +209,270 @@ TEST_F(NetplayWindowsTest, LeavingTheProgramTellsTheOtherComputer) {
   ASSERT_TRUE(RunUntil([&] { return !hostLink.Open(); }));
   ASSERT_FALSE(hostLink.Conversation().empty());
   EXPECT_EQ(hostLink.Conversation().back(), "Opp>Your opponent has exited the program!");
+}
+
+// The events run in slices of a millisecond while the host's game waits.
+struct TestPump : halvar::netplay::EventPump {
+  QElapsedTimer clock;
+  TestPump() { clock.start(); }
+  halvar::netplay::Milliseconds Now() override { return clock.elapsed(); }
+  void RunEvents(halvar::netplay::Milliseconds) override {
+    QEventLoop loop;
+    QTimer::singleShot(1, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+};
+
+// A desktop program joined as the client, its calls the defaults; what it
+// saw of the game is on its standard output.
+struct JoinedClient {
+  QProcess process;
+  JoinedClient(const std::filesystem::path& root, std::uint16_t port) {
+    process.start(HALVAR_DESKTOP_PROGRAM, {"--drive-root", QString::fromStdString(root.string()), "--join-game",
+                                           QString("127.0.0.1:%1").arg(port), "--name", "Abe", "--auto"});
+  }
+  std::string Finish() {
+    const bool finished = process.waitForFinished(120'000);
+    const std::string out = process.readAllStandardOutput().toStdString();
+    const std::string err = process.readAllStandardError().toStdString();
+    EXPECT_TRUE(finished) << out << err;
+    EXPECT_EQ(process.exitCode(), 0) << err;
+    return out;
+  }
+};
+
+// The host's call window names the caller and its user accepts him.
+bool AcceptCaller(HostWindow& host, NetLink& link) {
+  if (!RunUntil([&] { return host.AcceptCommand()->isEnabled(); })) return false;
+  host.AcceptCommand()->click();
+  return RunUntil([&] { return link.HostSide() && link.HostSide()->State() == halvar::netplay::HostState::Connected; });
+}
+
+// The Internet menu's host game: after Accept the game screen opens, its user
+// (a test driver pressing the panel's first call) calls his side while the
+// caller's side plays from the link; both programs see the same game to its
+// end. The same seed played with nothing shown, the same calls made, leaves
+// the same game: the screen changes nothing.
+TEST_F(NetplayWindowsTest, TheHostsGameScreenCallsItsSideAgainstAJoinedClient) {
+  halvar::testing::SeasonGame season("1927", "AL");
+  ASSERT_TRUE(season.Installed());
+  const std::filesystem::path clientRoot = drive.Root() / "client";
+  // The host's person sends every runner; the client's holds his (its
+  // default), so a question of the client's side asked here would show.
+  auto& dialogs = season.Dialogs();
+  dialogs.useDefault = false;
+  dialogs.answer = true;
+  const auto coachQuestions = [&] {
+    int asked = 0;
+    for (const std::string& q : dialogs.questions)
+      asked += q.find("Send ") != std::string::npos || q.find("Throw home") != std::string::npos ? 1 : 0;
+    dialogs.questions.clear();
+    return asked;
+  };
+
+  formulas::SeedRandom(1927);
+  std::string screenGame, screenLog, clientOut;
+  int screenQuestions = 0;
+  std::string screenBox;
+  const auto BoxBytes = [] {
+    std::ifstream in(season::BoxFileHostPath({game::kFinishedGameBox, false}), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  {
+    NetLink hostLink(sockets);
+    HostWindow host(hostLink, 0);
+    JoinedClient client(clientRoot, hostLink.Port());
+    ASSERT_TRUE(AcceptCaller(host, hostLink));
+    QWidget main;
+    int pressed = 0, refusedOnTheirTurn = 0;
+    QPixmap last;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* over = dynamic_cast<GameOverWindow*>(w); over && over->isVisible()) over->reject();
+        auto* screen = dynamic_cast<GameScreenWindow*>(w);
+        if (!screen || !screen->isVisible() || screen->PlayShowing()) continue;
+        if (screen->LinkedTurn()) {
+          // The other manager's turn: the panel offers nothing here.
+          if (screen->CallButton(1)->isEnabled()) ++refusedOnTheirTurn;
+          continue;
+        }
+        if (!screen->Session().CallAwaited() || !screen->CallButton(1)->isEnabled()) continue;
+        screen->CallButton(1)->click();
+        ++pressed;
+        if (pressed % 10 == 0 || engine::TheGame().Inning >= 9) last = screen->grab();
+      }
+    });
+    driver.start(5);
+    std::string note, finalText;
+    EXPECT_EQ(PlayLinkedHostGame(hostLink, 1, 2, 2, note, finalText, &main), "");
+    driver.stop();
+    EXPECT_EQ(note, "") << "the link lasted the game";
+    EXPECT_GT(pressed, 20) << "the host's person called his side on the panel";
+    EXPECT_EQ(refusedOnTheirTurn, 0);
+    EXPECT_FALSE(last.isNull());
+    EXPECT_TRUE(last.save(HALVAR_TEST_OUTPUT "/netplay-host-game-screen.png"));
+    screenQuestions = coachQuestions();
+    screenBox = BoxBytes();
+    screenGame = engine::LineScoreText();
+    screenLog = halvar::netplay::PlayLogText();
+    clientOut = client.Finish();
+  }
+  EXPECT_NE(clientOut.find(screenGame), std::string::npos) << "the client saw the host's game:\n" << screenGame << clientOut;
+  EXPECT_NE(clientOut.find(screenLog), std::string::npos);
+
+  formulas::SeedRandom(1927);
+  {
+    NetLink hostLink(sockets);
+    HostWindow host(hostLink, 0);
+    JoinedClient client(clientRoot, hostLink.Port());
+    ASSERT_TRUE(AcceptCaller(host, hostLink));
+    TestPump pump;
+    halvar::netplay::HostGame game(*hostLink.HostSide(), pump);
+    game::GameSession unseen;
+    EXPECT_EQ(game.Play(unseen, 1, 2, 2, [&] { unseen.CallButton(1); }), "");
+    EXPECT_EQ(game.LinkNote(), "");
+    // The last messages leave; the client closes the link once it has the end.
+    EXPECT_TRUE(RunUntil([&] { return hostLink.HostSide()->Ended(); }));
+    client.Finish();
+  }
+  EXPECT_EQ(engine::LineScoreText(), screenGame);
+  EXPECT_EQ(halvar::netplay::PlayLogText(), screenLog);
+  EXPECT_FALSE(screenBox.empty());
+  EXPECT_TRUE(BoxBytes() == screenBox) << "the same box";
+  EXPECT_GT(screenQuestions, 0) << "the host's own runners were asked about on his screen";
+  EXPECT_EQ(coachQuestions(), screenQuestions) << "and only his";
+}
+
+// A league with replay reviews: each review of the host's screen reaches the
+// joined client as it does from the unseen host, and the game is the same.
+TEST_F(NetplayWindowsTest, TheHostsScreenSendsEachReviewToTheClient) {
+  halvar::testing::SeasonGame season("2019", "AL");
+  ASSERT_TRUE(season.Installed());
+  const std::filesystem::path clientRoot = drive.Root() / "client";
+  const auto Reviews = [](const std::string& out) {
+    const auto at = out.find("Replay reviews shown: ");
+    return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + 22);
+  };
+  std::string unseenGame, unseenOut;
+  formulas::SeedRandom(1);
+  {
+    NetLink hostLink(sockets);
+    HostWindow host(hostLink, 0);
+    JoinedClient client(clientRoot, hostLink.Port());
+    ASSERT_TRUE(AcceptCaller(host, hostLink));
+    TestPump pump;
+    halvar::netplay::HostGame game(*hostLink.HostSide(), pump);
+    game::GameSession unseen;
+    EXPECT_EQ(game.Play(unseen, 1, 2, 2, [&] { unseen.CallButton(1); }), "");
+    EXPECT_EQ(game.LinkNote(), "");
+    EXPECT_TRUE(RunUntil([&] { return hostLink.HostSide()->Ended(); }));
+    unseenOut = client.Finish();
+    unseenGame = engine::LineScoreText();
+  }
+  ASSERT_GT(Reviews(unseenOut), 0) << "this seed's game has a review\n" << unseenOut;
+
+  formulas::SeedRandom(1);
+  std::string clientOut;
+  {
+    NetLink hostLink(sockets);
+    HostWindow host(hostLink, 0);
+    JoinedClient client(clientRoot, hostLink.Port());
+    ASSERT_TRUE(AcceptCaller(host, hostLink));
+    QWidget main;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* over = dynamic_cast<GameOverWindow*>(w); over && over->isVisible()) over->reject();
+        auto* screen = dynamic_cast<GameScreenWindow*>(w);
+        if (!screen || !screen->isVisible() || screen->PlayShowing() || screen->LinkedTurn()) continue;
+        if (screen->Session().CallAwaited() && screen->CallButton(1)->isEnabled()) screen->CallButton(1)->click();
+      }
+    });
+    driver.start(5);
+    std::string note, finalText;
+    EXPECT_EQ(PlayLinkedHostGame(hostLink, 1, 2, 2, note, finalText, &main), "");
+    driver.stop();
+    EXPECT_EQ(note, "") << "the link lasted the game";
+    clientOut = client.Finish();
+  }
+  EXPECT_EQ(engine::LineScoreText(), unseenGame);
+  EXPECT_EQ(Reviews(clientOut), Reviews(unseenOut)) << clientOut;
+}
+
+// The caller's program ends mid-game: the host's screen goes on as a local
+// game, its person now calling both sides, to the end.
+TEST_F(NetplayWindowsTest, TheHostsScreenGoesOnAloneWhenTheCallerLeaves) {
+  halvar::testing::SeasonGame season("1927", "AL");
+  ASSERT_TRUE(season.Installed());
+  formulas::SeedRandom(7);
+  NetLink hostLink(sockets);
+  HostWindow host(hostLink, 0);
+  JoinedClient client(drive.Root() / "client", hostLink.Port());
+  ASSERT_TRUE(AcceptCaller(host, hostLink));
+  QWidget main;
+  int pressed = 0, pressedForTheCaller = 0;
+  bool killed = false;
+  QTimer driver;
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* over = dynamic_cast<GameOverWindow*>(w); over && over->isVisible()) over->reject();
+      auto* screen = dynamic_cast<GameScreenWindow*>(w);
+      if (!screen || !screen->isVisible() || screen->PlayShowing() || !screen->Session().CallAwaited() ||
+          !screen->CallButton(1)->isEnabled())
+        continue;
+      if (killed && screen->Session().CallingSide() == 2) ++pressedForTheCaller;
+      screen->CallButton(1)->click();
+      if (++pressed == 15) {
+        client.process.kill();
+        killed = true;
+      }
+    }
+  });
+  driver.start(5);
+  std::string note, finalText;
+  EXPECT_EQ(PlayLinkedHostGame(hostLink, 1, 2, 2, note, finalText, &main), "");
+  driver.stop();
+  EXPECT_NE(note, "") << "the link's end is said";
+  EXPECT_EQ(engine::TheGame().GameOver, "Y");
+  EXPECT_NE(finalText, "");
+  EXPECT_GT(pressedForTheCaller, 0) << "the caller's side is the person's once the link is gone";
+  EXPECT_FALSE(hostLink.Open());
+  client.process.waitForFinished(10'000);
+}
+
+// The host's person closes the game screen mid-game: the caller is told
+// and the link closes; the game is not reported as played.
+TEST_F(NetplayWindowsTest, ClosingTheHostsScreenEndsTheLinkedGame) {
+  halvar::testing::SeasonGame season("1927", "AL");
+  ASSERT_TRUE(season.Installed());
+  season.Dialogs().useDefault = false;
+  season.Dialogs().answer = true;  // "Are you sure?" Yes
+  NetLink hostLink(sockets);
+  HostWindow host(hostLink, 0);
+  JoinedClient client(drive.Root() / "client", hostLink.Port());
+  ASSERT_TRUE(AcceptCaller(host, hostLink));
+  QWidget main;
+  int pressed = 0;
+  QTimer driver;
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* screen = dynamic_cast<GameScreenWindow*>(w);
+      if (!screen || !screen->isVisible() || screen->PlayShowing() || !screen->Session().CallAwaited() ||
+          !screen->CallButton(1)->isEnabled())
+        continue;
+      if (++pressed == 6) screen->close();
+      else screen->CallButton(1)->click();
+    }
+  });
+  driver.start(5);
+  std::string note, finalText;
+  EXPECT_EQ(PlayLinkedHostGame(hostLink, 1, 2, 2, note, finalText, &main), "The game was left before its end.");
+  driver.stop();
+  EXPECT_FALSE(hostLink.Open());
+  // The close leaves with the events; the caller's program then ends.
+  ASSERT_TRUE(RunUntil([&] { return client.process.state() == QProcess::NotRunning; }));
+  EXPECT_NE(client.process.exitCode(), 0) << "the caller saw no game to its end";
 }
 
 TEST_F(NetplayWindowsTest, TheOwnAddressesLeaveOutTheLoopback) {

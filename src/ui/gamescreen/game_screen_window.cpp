@@ -156,6 +156,8 @@ GameScreenWindow::GameScreenWindow(QWidget* parent) : QDialog(parent) {
   connect(replay_, &QPushButton::clicked, this, [this] { VideoReplay(); });
   managerDialogs_ = std::make_unique<ManagerOpeners>(this);
   presenter_->SetCoachWindow([this] { managerDialogs_->AskBaseCoach(); });
+  presenter_->SetLinkCoach([this] { return link_->AskBaseCoach(); });
+  presenter_->SetLinkLine([this](int line) { link_->LineShown(line); });
   presenter_->SetSpectatorPause([this](bool open) { return OfferSpectatorPause(open); });
   resize(1280, 800);
   if (RealSoundWanted()) {
@@ -222,7 +224,7 @@ void GameScreenWindow::StopSounds() {
 // Events come while the controls are built, before the presenter is there.
 // A replay running counts as a play shown: one guard for both.
 bool GameScreenWindow::Presenting() const {
-  return (presenter_ && presenter_->Showing()) || (animator_ && animator_->Replaying());
+  return linkWaiting_ || (presenter_ && presenter_->Showing()) || (animator_ && animator_->Replaying());
 }
 
 // The replay has the park to itself; the panels come back however it ends.
@@ -294,6 +296,7 @@ void GameScreenWindow::BuildMenus() {
     }
     session_.IgnoreNextActivate();
     maintenance::OpenRulesWindow(this);
+    link_->RulesEdited();
     Refresh();
   });
   Disabled(options, "Replay", kNotYet);
@@ -470,6 +473,7 @@ void GameScreenWindow::DeleteLastPlay() {
   if (!platform::AskYesNo(asked.text, asked.title, false)) return;
   const std::string problem = session_.TakeBackLastPlay();
   if (!problem.empty()) platform::ShowMessage(problem, "Delete Last Play");
+  else link_->PlayTakenBack();
   AfterAction();
 }
 
@@ -691,12 +695,16 @@ void GameScreenWindow::PlayCeremonies() {
 void GameScreenWindow::ScheduleStep() {
   // Steps come on events: the timer runs only while a step is due and the
   // game is not paused; otherwise it stays idle.
-  const bool due = session_.StepDue() || (session_.Watched() && !session_.Paused() && !session_.Over());
+  const bool due = session_.StepDue() || LinkedTurn() || (session_.Watched() && !session_.Paused() && !session_.Over());
   if (due && isVisible() && !timer_->isActive()) timer_->start();
 }
 
 void GameScreenWindow::TimerTick() {
   if (!isVisible() || Presenting()) return;
+  if (LinkedTurn()) {
+    LinkedCall();
+    return;
+  }
   const int before = session_.PitchesPlayed();
   const bool watched = session_.Watched();
   if (watched) animator_->LayOutBeforePlay();
@@ -725,6 +733,14 @@ void GameScreenWindow::AnnounceChange(int linesBefore) {
 
 void GameScreenWindow::AfterAction() {
   if (Presenting()) return;
+  // The action's pitch goes to the linked computer, which shows it, first.
+  if (link_->LinkedSide() != 0) {
+    linkWaiting_ = true;
+    HoldInput(true);
+    link_->ActionDone();
+    HoldInput(false);
+    linkWaiting_ = false;
+  }
   // The computer's changes between plays are announced after the play.
   presenter_->ShowAnnouncements();
   if (pausePending_) {
@@ -758,13 +774,16 @@ void GameScreenWindow::Refresh() {
     buttons_[Z(b)]->setEnabled(pb.enabled);
     buttons_[Z(b)]->setVisible(pb.visible);
   }
-  cpu_->setEnabled(options.cpuEnabled);
-  quick_->setEnabled(session_.QuickPitchEnabled());
+  const bool linkedTurn = LinkedTurn();
+  if (linkedTurn)
+    for (QPushButton* b : buttons_) b->setEnabled(false);
+  cpu_->setEnabled(options.cpuEnabled && !linkedTurn);
+  quick_->setEnabled(session_.QuickPitchEnabled() && link_->LinkedSide() == 0);
   if (options.noThrowVisible) noThrow_->setVisible(*options.noThrowVisible);
   holding_[0]->setToolTip(Q(game::HoldToolTip()));
   holding_[1]->setText(Q(game::InfieldCaption(0)));
   holding_[2]->setText(Q(game::OutfieldCaption(0)));
-  const bool defenceCalls = session_.CallAwaited() && !session_.OffenceCalls();
+  const bool defenceCalls = session_.CallAwaited() && !session_.OffenceCalls() && !linkedTurn;
   for (QPushButton* b : holding_) b->setEnabled(defenceCalls);
   deleteLastPlay_->setEnabled(session_.DeleteLastPlayAsked().verdict != game::Verdict::Beep);
   screenSize_->setText(Q(game::ScreenSizeCaption()));
@@ -774,9 +793,15 @@ void GameScreenWindow::Refresh() {
   for (int option = 1; option <= game::kPauseOptions; ++option)
     pauseOptions_[Z(option)]->setChecked(session_.PauseOption(option));
   if (session_.Over()) turn_->setText("Game over");
+  else if (linkedTurn)
+    turn_->setText(Q(session_.TeamCity(session_.CallingSide())) + ": the other manager's call");
   else if (session_.CallAwaited())
     turn_->setText(Q(session_.TeamCity(session_.CallingSide())) + (session_.OffenceCalls() ? " at bat: your call" : " in the field: your call"));
   else turn_->setText(session_.Watched() ? "The computer manages both sides" : "");
+  // A head-to-head game's turn marker: green while this person is to call, red while the other is.
+  if (link_->LinkedSide() == 0 || session_.Over()) turn_->setStyleSheet("");
+  else if (linkedTurn) turn_->setStyleSheet("background: rgb(255,0,0); color: white;");
+  else if (session_.CallAwaited()) turn_->setStyleSheet("background: rgb(0,255,0); color: black;");
   pause_->setVisible(session_.PauseVisible());
   pause_->setText(Q(session_.PauseCaption()));
   replay_->setEnabled(league::League().setup.GameSetup.Get(records::game_setup::ShowChalkboard) == 1 &&
@@ -850,7 +875,37 @@ void GameScreenWindow::Say(const game::CallRefusal& refusal) {
   else platform::ShowMessage(refusal.text, refusal.title);
 }
 
+void GameScreenWindow::SetLink(game::GameLink* link) {
+  link_ = link ? link : &noLink_;
+  managerDialogs_->SetLink(link_);
+}
+
+bool GameScreenWindow::LinkedTurn() const {
+  const int side = link_->LinkedSide();
+  return side != 0 && session_.CallAwaited() && session_.CallingSide() == side;
+}
+
+bool GameScreenWindow::LinkedSideRefused(int side) const {
+  if (side == 0 || side != link_->LinkedSide()) return false;
+  QApplication::beep();
+  return true;
+}
+
+// The other manager's call comes over the link; meanwhile nothing here moves.
+void GameScreenWindow::LinkedCall() {
+  linkWaiting_ = true;
+  HoldInput(true);
+  link_->LinkedCall();
+  HoldInput(false);
+  linkWaiting_ = false;
+  AfterAction();
+}
+
 void GameScreenWindow::PlayButton(int button) {
+  if (LinkedTurn()) {
+    QApplication::beep();
+    return;
+  }
   // The steal, pickoff and squeeze calls ask their choice in its window first.
   const game::PlayOptions options = session_.Options();
   if (WindowsAnswer() && button >= 1 && button <= static_cast<int>(options.buttons.size()) &&
@@ -869,6 +924,7 @@ void GameScreenWindow::PlayButton(int button) {
 }
 
 void GameScreenWindow::QuickBullpen(int side) {
+  if (LinkedSideRefused(side)) return;
   const int before = engine::TheGame().PlayLineCount;
   session_.IgnoreNextActivate();
   if (managerDialogs_->Bullpen(side)) session_.ManagerChangeMade(false);
@@ -877,6 +933,7 @@ void GameScreenWindow::QuickBullpen(int side) {
 }
 
 void GameScreenWindow::QuickPinchHitter() {
+  if (LinkedSideRefused(engine::TheGame().BattingSide)) return;
   if (!session_.CallAwaited()) {
     QApplication::beep();
     return;
@@ -889,6 +946,7 @@ void GameScreenWindow::QuickPinchHitter() {
 }
 
 void GameScreenWindow::QuickFielder(int position) {
+  if (LinkedSideRefused(engine::TheGame().FieldingSide)) return;
   const int before = engine::TheGame().PlayLineCount;
   session_.IgnoreNextActivate();
   if (managerDialogs_->Fielder(position)) session_.ManagerChangeMade(false);
@@ -897,6 +955,7 @@ void GameScreenWindow::QuickFielder(int position) {
 }
 
 void GameScreenWindow::QuickPinchRunner(int base) {
+  if (LinkedSideRefused(engine::TheGame().BattingSide)) return;
   const int before = engine::TheGame().PlayLineCount;
   session_.IgnoreNextActivate();
   if (managerDialogs_->PinchRunner(base)) session_.ManagerChangeMade(false);
@@ -905,11 +964,16 @@ void GameScreenWindow::QuickPinchRunner(int base) {
 }
 
 void GameScreenWindow::ComputerCall() {
-  if (!session_.ComputerCall()) QApplication::beep();
+  if (LinkedTurn() || !session_.ComputerCall()) QApplication::beep();
   AfterAction();
 }
 
 void GameScreenWindow::QuickPitch() {
+  // Both managers' pitch at once is for a person who manages both.
+  if (link_->LinkedSide() != 0) {
+    QApplication::beep();
+    return;
+  }
   Say(session_.QuickPitch());
   AfterAction();
 }
@@ -924,6 +988,11 @@ void GameScreenWindow::PauseButton() {
 }
 
 void GameScreenWindow::Zoom(int item) {
+  // Playing ahead would make the other manager's calls for him.
+  if (link_->LinkedSide() != 0) {
+    QApplication::beep();
+    return;
+  }
   setEnabled(false);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool complete = session_.Zoom(item);
@@ -945,6 +1014,7 @@ void GameScreenWindow::PanelRowChosen(int side, int row) {
   const game::PanelList shown = session_.PanelShown(side);
   const auto rows = session_.Panel(side, shown);
   if (row < 0 || row >= static_cast<int>(rows.size()) || shown == game::PanelList::Lineup) return;
+  if (LinkedSideRefused(side)) return;
   const int player = rows[Z(row)].player;
   const game::Permission permission =
       shown == game::PanelList::Bench ? session_.PinchHitterAsked(player) : session_.PitchingChangeAsked(side, player);
@@ -969,6 +1039,7 @@ void GameScreenWindow::PanelRowChosen(int side, int row) {
 // The roster window for a side, mid-game: its in-game lineup rules decide
 // who may come in; Cancel Changes puts back the lineup kept here.
 void GameScreenWindow::OpenRoster(int side, bool headerClick) {
+  if (LinkedSideRefused(side)) return;
   const rosters::GameRosterOpen open = rosters::RosterFromGameScreen(side, headerClick);
   if (open.verdict == rosters::GameRosterVerdict::Beep) {
     QApplication::beep();
@@ -1083,6 +1154,11 @@ void GameScreenWindow::keyPressEvent(QKeyEvent* e) {
       default:
         break;
     }
+    // The other manager's turn, and the quick pitch of both, are not this person's.
+    if (LinkedTurn() || (key == 'Q' && link_->LinkedSide() != 0)) {
+      QApplication::beep();
+      return;
+    }
     // A call's key is its button, which asks the choices some calls need.
     if (key >= '1' && key <= '8' && WindowsAnswer()) {
       PlayButton(key - '0');
@@ -1105,6 +1181,7 @@ void GameScreenWindow::EndOfGame() {
   StopSounds();
   if (secondScreen_) secondScreen_->GameEnded();
   const std::string final = session_.FinishGame();
+  link_->GameEnded();
   Refresh();
   if (session_.SaveFailed()) platform::ShowMessage("A club of this game could not be saved.", game::kGameOverTitle);
   if (!session_.BoxProblem().empty()) platform::ShowMessage(session_.BoxProblem(), game::kGameOverTitle);
@@ -1112,7 +1189,7 @@ void GameScreenWindow::EndOfGame() {
   hide();
   // The combined report at once when the preference says so, else the
   // game-over window, over whatever opened the game screen.
-  if (league::League().setup.GameSetup.Get(records::game_setup::AutoShowBoxAfterGame) == 1) {
+  if (showGameOverWindow_ && league::League().setup.GameSetup.Get(records::game_setup::AutoShowBoxAfterGame) == 1) {
     if (session_.BoxProblem().empty()) ShowGameOverReport(game::GameOverPage::BoxScore);
     game::CloseGameOver();
   } else if (showGameOverWindow_) {

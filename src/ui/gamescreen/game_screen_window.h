@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "game/display_options.h"
+#include "game/game_link.h"
 #include "game/game_session.h"
 #include "game/ingame_reports.h"
 #include "game/player_popup.h"
@@ -44,9 +45,15 @@ class GameScreenWindow : public QDialog {
   // With true the first activation opens the game preferences for the person
   // to confirm; with false (pictures and tests) they are confirmed as they stand.
   void SetAskPreferences(bool ask) { askPreferences_ = ask; }
-  // With false the game-over window is not shown at the end (pictures of
-  // several games in a row); its changes to the game are made all the same.
+  // With false neither the game-over window nor the report the preferences
+  // may show instead is opened at the end (pictures, a run nobody watches);
+  // their changes to the game are made all the same.
   void SetShowGameOverWindow(bool show) { showGameOverWindow_ = show; }
+  // A head-to-head game: the link's side is called over it, not on the
+  // panel, and each action's pitch goes to it (nullptr: no link).
+  void SetLink(game::GameLink* link);
+  // The linked side's call is due: the screen waits for the link.
+  bool LinkedTurn() const;
 
   // The activation's work (also run when the window is shown or a modal window closes).
   void Activate();
@@ -143,6 +150,12 @@ class GameScreenWindow : public QDialog {
   bool OfferSpectatorPause(bool open);
   void AnnounceChange(int linesBefore);
   bool pausePending_ = false;
+  // The linked side's `side` (0 for none) is not this person's to change.
+  bool LinkedSideRefused(int side) const;
+  void LinkedCall();
+  game::GameLink noLink_;
+  game::GameLink* link_ = &noLink_;
+  bool linkWaiting_ = false;  // the link is being waited on: no input, no step
   void PlayCeremonies();
   bool anthemPlayed_ = false;
   bool stretchPlayed_ = false;

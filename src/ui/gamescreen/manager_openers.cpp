@@ -132,15 +132,18 @@ bool ManagerOpeners::ChooseFor(const std::string& rawCall, game::CallAnswers& an
 void ManagerOpeners::AskBaseCoach() { CoachWindow()->Ask(); }
 
 void ManagerOpeners::ShowChallengeDialog() {
+  if (link_ && link_->ReviewOnLink()) return;
   const int side = engine::Finder().ReviewingSide;
   const bool person = side >= 1 && side <= 2 && G().ManagerKind[Z(side)] == "H";
   if (!person || !WindowsAnswer()) {
     engine::DecideReplayReview();
+    if (link_) link_->ReviewSettled(true);
     return;
   }
   ChallengeDialog* dialog = ChallengeWindow();
   dialog->Fill();
   dialog->exec();
+  if (link_) link_->ReviewSettled(dialog->Challenged());
 }
 
 void ManagerOpeners::ShowRuling(const std::string& caption) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/results/odd_plays/replay_review.h"
+#include "game/game_link.h"
 #include "game/play_calls.h"
 
 class QDialog;
@@ -53,6 +54,8 @@ class ManagerOpeners : public engine::ReplayChallengeView {
   // own challenge otherwise (as an unseen game reviews).
   void ShowChallengeDialog() override;
   void ShowRuling(const std::string& caption) override;
+  // A head-to-head game's link, told of each review (nullptr: none).
+  void SetLink(game::GameLink* link) { link_ = link; }
   void Install();
   void Uninstall();
 
@@ -70,6 +73,7 @@ class ManagerOpeners : public engine::ReplayChallengeView {
 
  private:
   QWidget* screen_;
+  game::GameLink* link_ = nullptr;
   std::unique_ptr<QuickBullpenDialog> bullpen_;
   std::unique_ptr<PinchHitterDialog> pinchHitter_;
   std::unique_ptr<QuickFielderDialog> fielder_;

@@ -411,6 +411,7 @@ void ScreenPresenter::ShowPlayLine(int line) {
   ++showing_;
   ShowOneLine(line, false);
   --showing_;
+  if (linkLine_) linkLine_(line);
 }
 
 void ScreenPresenter::ShowSubstitutionLine(int line) {
@@ -579,6 +580,7 @@ void ScreenPresenter::AskBaseCoach() {
   auto& coach = engine::BaseCoach();
   const auto& g = G();
   ++questionsAsked_;
+  if (linkCoach_ && linkCoach_()) return;
   if (g.InternetConnected == "Y" && peer_->Connected() && coach.BaseCoachSide != g.LocalSide) {
     peer_->SendBaseCoachQuestion();
     std::string answer;

@@ -94,6 +94,10 @@ class ScreenPresenter : public engine::PlayPresenter, public engine::ChanceView 
   // The base coach's window, asked while the program's windows answer its
   // questions (otherwise the question goes through the installed dialogs).
   void SetCoachWindow(std::function<void()> ask) { coachWindow_ = std::move(ask); }
+  // A head-to-head link's own question: true when the link asked it.
+  void SetLinkCoach(std::function<bool()> ask) { linkCoach_ = std::move(ask); }
+  // A head-to-head link told of each single line shown.
+  void SetLinkLine(std::function<void(int)> shown) { linkLine_ = std::move(shown); }
   // The spectator's pause: `offer(true)` gives the pause button back for a
   // moment after a play and says whether it is offered; `offer(false)` takes it away.
   void SetSpectatorPause(std::function<bool(bool)> offer) { spectatorPause_ = std::move(offer); }
@@ -146,6 +150,8 @@ class ScreenPresenter : public engine::PlayPresenter, public engine::ChanceView 
   game::PlaySounds* sounds_ = &silentSounds_;
   game::PlayPeer* peer_ = &noPeer_;
   std::function<void()> coachWindow_;
+  std::function<bool()> linkCoach_;
+  std::function<void(int)> linkLine_;
   std::function<void()> waitHook_;
   std::function<bool(bool)> spectatorPause_;
   // The play whose lines were walked: how many, and the last one's text, so

@@ -751,6 +751,7 @@ ChallengeDialog::ChallengeDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void ChallengeDialog::Fill() {
+  challenged_ = false;
   const auto& s = engine::SharedPlay();
   const int side = engine::Finder().ReviewingSide;
   if (side != 1 && side != 2) return;
@@ -795,6 +796,7 @@ void ChallengeDialog::Challenge() {
   }
   // The ruling is the headless game's: one draw of the game's source.
   engine::DecideReplayReview();
+  challenged_ = true;
   Pause(3000);
   hide();
 }

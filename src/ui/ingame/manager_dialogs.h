@@ -230,6 +230,8 @@ class ChallengeDialog : public QDialog {
   QLabel* RulingLabel() const { return ruling_; }
   QPushButton* ChallengeButton() const { return challenge_; }
   QPushButton* CancelButton() const { return cancel_; }
+  // The call was reviewed since the last Fill.
+  bool Challenged() const { return challenged_; }
   // Tests and pictures: the suspense without its half-second waits.
   void SetPauses(bool pauses) { pauses_ = pauses; }
   void ShowRuling(const std::string& caption);
@@ -248,6 +250,7 @@ class ChallengeDialog : public QDialog {
   QPushButton* challenge_;
   QPushButton* cancel_;
   bool pauses_ = true;
+  bool challenged_ = false;
 };
 
 // The steal, pickoff and squeeze choices.

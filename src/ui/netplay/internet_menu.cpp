@@ -151,7 +151,8 @@ class InternetCommands : public QObject {
     if (setUp.exec() != QDialog::Accepted || !link_.Open()) return;
     playing_ = true;
     std::string note, finalText;
-    const std::string problem = PlayLinkedHostGame(link_, setUp.Visitor(), setUp.Home(), setUp.ClientSide(), note, finalText);
+    const std::string problem = PlayLinkedHostGame(link_, setUp.Visitor(), setUp.Home(), setUp.ClientSide(), note, finalText,
+                                                   &window_);
     playing_ = false;
     Refresh();
     std::string text = problem.empty() ? finalText : problem;

@@ -29,6 +29,7 @@
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
+#include "ui/gamescreen/game_screen_window.h"
 #include "ui/netplay/netplay_windows.h"
 #include "ui/netplay/qt_socket.h"
 
@@ -283,6 +284,74 @@ class ClientGameView : public QWidget, public np::ClientScreen {
   std::function<void(const std::string&)> call_;
 };
 
+// Calls `left` when the watched window hides.
+class HideWatch : public QObject {
+ public:
+  explicit HideWatch(std::function<void()> left) : left_(std::move(left)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Hide) left_();
+    return QObject::eventFilter(watched, e);
+  }
+
+ private:
+  std::function<void()> left_;
+};
+
+// The host's game on its game screen: the person calls his side on the
+// screen's panel, the caller's side plays from the link. With `pressCalls`
+// nobody is at the screen: the panel's first call is pressed for him (its
+// "C" once the first has been refused thrice running), and the screen is
+// saved to `picture` at the end.
+std::string PlayOnHostScreen(np::HostGame& host, QWidget* parent, int visitor, int home, int clientSide,
+                             bool pressCalls, const std::string& picture) {
+  GameScreenWindow screen(parent);
+  // The link's messages after the game (a late lineup) find no session once the screen goes.
+  struct Detach {
+    np::HostGame& host;
+    ~Detach() { host.Detach(); }
+  } detach{host};
+  game::GameSession& session = screen.Session();
+  if (const std::string problem = host.Start(session, visitor, home, clientSide); !problem.empty()) return problem;
+  screen.SetLink(&host.ScreenLink());
+  screen.SetAskPreferences(false);
+  screen.SetShowGameOverWindow(!pressCalls);
+  QEventLoop loop;
+  QObject::connect(&screen, &QDialog::finished, &loop, &QEventLoop::quit);
+  // The person may leave the game before its end; its own end hides the screen too.
+  HideWatch left([&] {
+    if (!session.Over()) loop.quit();
+  });
+  screen.installEventFilter(&left);
+  QTimer presser;
+  int pressedInVain = 0, pitchesBefore = -1;
+  if (pressCalls) {
+    QObject::connect(&presser, &QTimer::timeout, &screen, [&] {
+      if (screen.PlayShowing() || !session.CallAwaited() || screen.LinkedTurn()) return;
+      pressedInVain = session.PitchesPlayed() == pitchesBefore ? pressedInVain + 1 : 0;
+      pitchesBefore = session.PitchesPlayed();
+      // A first call the game keeps refusing (a warning, a missing fielder) gives way to the computer's.
+      QPushButton* button = pressedInVain >= 3 ? screen.ComputerButton() : screen.CallButton(1);
+      if (button->isEnabled()) button->click();
+    });
+    presser.start(5);
+  }
+  screen.show();
+  loop.exec();
+  presser.stop();
+  screen.removeEventFilter(&left);
+  if (!session.Over()) {
+    host.Leave();
+    return "The game was left before its end.";
+  }
+  if (!picture.empty()) {
+    screen.Refresh();
+    if (!screen.grab().save(QString::fromStdString(picture))) return "The picture " + picture + " could not be written.";
+  }
+  return {};
+}
+
 }  // namespace
 
 int RunHostGame(const HostGameRequest& request) {
@@ -305,7 +374,10 @@ int RunHostGame(const HostGameRequest& request) {
   }
   std::printf("Playing with %s\n", host.Session().CallerName().c_str());
   std::fflush(stdout);
-  const std::string problem = host.Play(request.visitor, request.home, request.clientSide);
+  const std::string problem =
+      request.automatic ? host.Play(request.visitor, request.home, request.clientSide)
+                        : PlayOnHostScreen(host, nullptr, request.visitor, request.home, request.clientSide,
+                                           !request.picture.empty(), request.picture);
   const std::string note = host.LinkNote();
   for (const std::string& refused : host.Refusals()) std::fprintf(stderr, "halvar: refused: %s\n", Out(refused).c_str());
   if (!problem.empty()) {
@@ -364,6 +436,7 @@ int RunJoinGame(const JoinGameRequest& request) {
     return 1;
   }
   PrintGame();
+  std::printf("Replay reviews shown: %d\n", client.ReviewsShown());
   return 0;
 }
 
@@ -378,7 +451,7 @@ std::filesystem::path ClientScratch() {
 }  // namespace
 
 std::string PlayLinkedHostGame(NetLink& link, int visitor, int home, int clientSide, std::string& linkNote,
-                               std::string& finalText) {
+                               std::string& finalText, QWidget* screen) {
   np::HostSession* session = link.HostSide();
   if (!session || session->Ended() || session->State() != np::HostState::Connected)
     return "No accepted call: accept a caller before setting up the game.";
@@ -387,7 +460,8 @@ std::string PlayLinkedHostGame(NetLink& link, int visitor, int home, int clientS
   std::string problem;
   {
     np::HostGame host(*session, pump);
-    problem = host.Play(visitor, home, clientSide);
+    problem = screen ? PlayOnHostScreen(host, screen, visitor, home, clientSide, false, {})
+                     : host.Play(visitor, home, clientSide);
     linkNote = host.LinkNote();
     finalText = platform::Trim(host.FinalText());
     // The last messages leave before the link is handed back; the client

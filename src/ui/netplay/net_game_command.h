@@ -17,8 +17,12 @@ struct HostGameRequest {
   int clientSide = 0;         // 1 the caller manages the visitor, 2 the home club
   std::uint16_t port = 1452;  // 0: any free port (printed)
   bool automatic = false;     // the local manager's calls are the computer's, nothing shown
+  // Not automatic: nobody is at the game screen; the panel's first call is
+  // pressed for the host's side and the screen is saved here at the end.
+  std::string picture;
 };
-// Prints the port, waits for one caller, plays the game, prints the line
+// Prints the port, waits for one caller, plays the game (on the game screen,
+// the person making his side's calls, unless automatic), prints the line
 // score and the play log. The exit code: 0 for a game played to its end.
 int RunHostGame(const HostGameRequest& request);
 
@@ -35,11 +39,13 @@ class NetLink;
 // The menu's games, over the link its windows opened, through the same
 // driver the commands use. The host's: after its user accepted the call,
 // plays league clubs `visitor` at `home`, the caller managing `clientSide`
-// (1 visitor, 2 home). Empty when the game was played to its end (with the
-// link or, once it ended, locally), else why not; `linkNote` says why the
-// link ended early, `finalText` the game's last line.
+// (1 visitor, 2 home); with a `screen` parent on the game screen, its user
+// making his side's calls, else the computer making them unseen. Empty when
+// the game was played to its end (with the link or, once it ended, locally),
+// else why not; `linkNote` says why the link ended early, `finalText` the
+// game's last line.
 std::string PlayLinkedHostGame(NetLink& link, int visitor, int home, int clientSide, std::string& linkNote,
-                               std::string& finalText);
+                               std::string& finalText, QWidget* screen = nullptr);
 
 // The client's: made the moment the host accepts the call (it takes the
 // session over), then followed on its screen until the game's end or the
