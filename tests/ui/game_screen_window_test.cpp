@@ -237,6 +237,15 @@ TEST_F(WatchedOnScreen, TheInGamePiecesFromTheMenus) {
   screen.Command("Reports/Box Score")->trigger();
   EXPECT_FALSE(shownTitle.isEmpty());
 
+  // The Chat menu opens whatever chat window the screen was given.
+  int chats = 0;
+  ASSERT_NE(screen.Command("Chat"), nullptr);
+  screen.Command("Chat")->trigger();
+  screen.SetChatOpener([&] { ++chats; });
+  screen.Command("Chat")->trigger();
+  EXPECT_EQ(chats, 1);
+  screen.SetChatOpener({});
+
   const auto stand = [&] { return std::tuple{g.Inning, g.Outs, g.Balls, g.Strikes, g.RunsBySide, g.RunnerOnBase}; };
   const auto before = stand();
   screen.CallButton(1)->click();

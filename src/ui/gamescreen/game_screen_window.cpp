@@ -393,6 +393,12 @@ void GameScreenWindow::BuildMenus() {
     window.Open();
   });
   reports->addAction("Ticker", this, [this] { ShowTicker(); });
+
+  // The head-to-head chat, whoever owns its window; with none the menu beeps.
+  menus_->addAction("Chat", this, [this] {
+    if (chatOpener_) chatOpener_();
+    else QApplication::beep();
+  });
 }
 
 // A display menu's items from the settings, rebuilt each time it opens so

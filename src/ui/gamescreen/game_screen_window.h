@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "game/display_options.h"
@@ -52,6 +53,8 @@ class GameScreenWindow : public QDialog {
   // A head-to-head game: the link's side is called over it, not on the
   // panel, and each action's pitch goes to it (nullptr: no link).
   void SetLink(game::GameLink* link);
+  // What the Chat menu opens: the head-to-head chat window (empty: it beeps).
+  void SetChatOpener(std::function<void()> open) { chatOpener_ = std::move(open); }
   // The linked side's call is due: the screen waits for the link.
   bool LinkedTurn() const;
 
@@ -155,6 +158,7 @@ class GameScreenWindow : public QDialog {
   void LinkedCall();
   game::GameLink noLink_;
   game::GameLink* link_ = &noLink_;
+  std::function<void()> chatOpener_;
   bool linkWaiting_ = false;  // the link is being waited on: no input, no step
   void PlayCeremonies();
   bool anthemPlayed_ = false;

@@ -152,7 +152,7 @@ class InternetCommands : public QObject {
     playing_ = true;
     std::string note, finalText;
     const std::string problem = PlayLinkedHostGame(link_, setUp.Visitor(), setUp.Home(), setUp.ClientSide(), note, finalText,
-                                                   &window_);
+                                                   &window_, [this] { ShowChat(); });
     playing_ = false;
     Refresh();
     std::string text = problem.empty() ? finalText : problem;

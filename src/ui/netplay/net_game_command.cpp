@@ -305,8 +305,9 @@ class HideWatch : public QObject {
 // "C" once the first has been refused thrice running), and the screen is
 // saved to `picture` at the end.
 std::string PlayOnHostScreen(np::HostGame& host, QWidget* parent, int visitor, int home, int clientSide,
-                             bool pressCalls, const std::string& picture) {
+                             bool pressCalls, const std::string& picture, std::function<void()> openChat = {}) {
   GameScreenWindow screen(parent);
+  screen.SetChatOpener(std::move(openChat));
   // The link's messages after the game (a late lineup) find no session once the screen goes.
   struct Detach {
     np::HostGame& host;
@@ -451,7 +452,7 @@ std::filesystem::path ClientScratch() {
 }  // namespace
 
 std::string PlayLinkedHostGame(NetLink& link, int visitor, int home, int clientSide, std::string& linkNote,
-                               std::string& finalText, QWidget* screen) {
+                               std::string& finalText, QWidget* screen, std::function<void()> openChat) {
   np::HostSession* session = link.HostSide();
   if (!session || session->Ended() || session->State() != np::HostState::Connected)
     return "No accepted call: accept a caller before setting up the game.";
@@ -460,7 +461,7 @@ std::string PlayLinkedHostGame(NetLink& link, int visitor, int home, int clientS
   std::string problem;
   {
     np::HostGame host(*session, pump);
-    problem = screen ? PlayOnHostScreen(host, screen, visitor, home, clientSide, false, {})
+    problem = screen ? PlayOnHostScreen(host, screen, visitor, home, clientSide, false, {}, std::move(openChat))
                      : host.Play(visitor, home, clientSide);
     linkNote = host.LinkNote();
     finalText = platform::Trim(host.FinalText());

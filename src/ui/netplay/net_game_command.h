@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,7 +46,8 @@ class NetLink;
 // else why not; `linkNote` says why the link ended early, `finalText` the
 // game's last line.
 std::string PlayLinkedHostGame(NetLink& link, int visitor, int home, int clientSide, std::string& linkNote,
-                               std::string& finalText, QWidget* screen = nullptr);
+                               std::string& finalText, QWidget* screen = nullptr,
+                               std::function<void()> openChat = {});
 
 // The client's: made the moment the host accepts the call (it takes the
 // session over), then followed on its screen until the game's end or the
