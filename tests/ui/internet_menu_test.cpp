@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "devtools/season_import_commands.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/headless_game.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
@@ -41,6 +42,8 @@
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
+#include "ui/gamescreen/game_over_window.h"
+#include "ui/gamescreen/game_screen_window.h"
 #include "ui/main/main_window.h"
 #include "ui/netplay/address_book_window.h"
 #include "ui/netplay/netplay_windows.h"
@@ -448,6 +451,70 @@ TEST_F(InternetMenuTest, AGameJoinedFromTheMenuIsPlayedToItsEnd) {
   const std::string lineScore = engine::LineScoreText();
   EXPECT_NE(hostOut.find(lineScore), std::string::npos) << "the client saw the host's game:\n" << lineScore << hostOut;
   EXPECT_TRUE(FolderContents(league) == before) << "the client's league is left as it was";
+}
+
+// The host's side of the menu: a caller from a second program accepted,
+// "Play Ball" in the set-up, and the game played on the host's game screen,
+// its person calling his side on the panel and opening the chat from the
+// screen's own menu; the caller sees the same game to its end.
+TEST_F(InternetMenuTest, AGameHostedFromTheMenuIsPlayedOnTheHostsScreen) {
+  MainWindow& window = NewMainWindow();
+  const int port = HostOnAFreePort(window);
+  ASSERT_NE(port, 0);
+  HostWindow* hostWindow = Find<HostWindow>(window);
+  ASSERT_NE(hostWindow, nullptr);
+  QProcess caller;
+  caller.start(HALVAR_DESKTOP_PROGRAM, {"--drive-root", QString::fromStdString((drive.Root() / "caller").string()),
+                                        "--join-game", QString("127.0.0.1:%1").arg(port), "--name", "Abe", "--auto"});
+
+  int pressed = 0;
+  bool chatOpened = false;
+  QPixmap last;
+  QTimer person;
+  person.setInterval(5);
+  QObject::connect(&person, &QTimer::timeout, [&] {
+    // Any other window the game puts up (the box after the game) is closed as it opens.
+    if (QWidget* modal = QApplication::activeModalWidget();
+        modal && !dynamic_cast<GameScreenWindow*>(modal) && modal->windowTitle() != "Internet Game Set-Up")
+      modal->close();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* over = dynamic_cast<GameOverWindow*>(w); over && over->isVisible()) over->reject();
+      if (auto* chat = dynamic_cast<ChatWindow*>(w); chat && chat->isVisible()) {
+        chatOpened = true;
+        chat->hide();
+      }
+      auto* screen = dynamic_cast<GameScreenWindow*>(w);
+      if (!screen || !screen->isVisible() || screen->PlayShowing() || screen->LinkedTurn()) continue;
+      if (!screen->Session().CallAwaited() || !screen->CallButton(1)->isEnabled()) continue;
+      if (pressed == 3) screen->Command("Chat")->trigger();
+      screen->CallButton(1)->click();
+      ++pressed;
+      if (engine::TheGame().Inning >= 9) last = screen->grab();
+    }
+  });
+  person.start();
+  Script script;
+  script.Then([&] { return hostWindow->AcceptCommand()->isEnabled(); }, [&] { hostWindow->AcceptCommand()->click(); },
+              "the caller named");
+  script.Then([] { return QApplication::activeModalWidget() &&
+                          QApplication::activeModalWidget()->windowTitle() == "Internet Game Set-Up"; },
+              [] {
+                auto* box = QApplication::activeModalWidget()->findChild<QDialogButtonBox*>();
+                box->button(QDialogButtonBox::Ok)->click();
+              },
+              "the game's set-up");
+  script.Then([&] { return caller.state() == QProcess::NotRunning && !dialogs.messages.empty(); }, [] {},
+              "the game's end");
+  ASSERT_TRUE(script.Run(300'000)) << "waiting for " << script.Waiting();
+  person.stop();
+  EXPECT_GT(pressed, 20) << "the host's person called his side on the screen";
+  EXPECT_TRUE(chatOpened) << "the screen's Chat menu opened the link's chat";
+  EXPECT_FALSE(last.isNull());
+  EXPECT_TRUE(last.save(HALVAR_TEST_OUTPUT "/netplay-menu-host-game-screen.png"));
+  EXPECT_EQ(dialogs.messages.back().find("ended"), std::string::npos) << dialogs.messages.back();
+  const std::string callerOut = caller.readAllStandardOutput().toStdString();
+  EXPECT_EQ(caller.exitCode(), 0) << callerOut << caller.readAllStandardError().toStdString();
+  EXPECT_NE(callerOut.find(engine::LineScoreText()), std::string::npos) << "the caller saw the host's game:\n" << callerOut;
 }
 
 }  // namespace
