@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <functional>
@@ -24,7 +25,10 @@
 #include "engine/pitch/headless_game.h"
 #include "game/play_show.h"
 #include "records/game_setup_record.h"
+#include "records/team_record.h"
 #include "league/files/folders.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "netplay/line_messages.h"
 #include "netplay/net_game.h"
@@ -140,7 +144,14 @@ class ClientGameView : public QWidget, public np::ClientScreen {
       });
       buttons_[k] = button;
     }
-    grid->setRowStretch(4, 1);
+    // The turn light: green while this manager is to call, red while the host's side acts.
+    light_ = new QLabel(callPanel_);
+    light_->setFixedSize(18, 18);
+    turn_ = new QLabel(callPanel_);
+    grid->addWidget(light_, 4, 0, Qt::AlignLeft);
+    grid->addWidget(turn_, 5, 0, 1, 2);
+    grid->setRowStretch(6, 1);
+    ShowTurn(false);
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     rows_ = new QLabel(this);
     rows_->setFont(mono);
@@ -157,6 +168,26 @@ class ClientGameView : public QWidget, public np::ClientScreen {
       buttons_[k]->setVisible(k < calls.size());
       if (k < calls.size()) buttons_[k]->setText(QString::fromStdString(calls[k]));
     }
+    ShowTurn(!calls.empty());
+  }
+  void ShowTurn(bool mine) {
+    mine_ = mine;
+    light_->setStyleSheet(QString("background: %1; border: 1px solid black;").arg(mine ? "#00ff00" : "#ff0000"));
+    const auto& g = engine::TheGame();
+    QString text;
+    if (g.GameOver == "Y") {
+      text = "Game over";
+    } else if (mine) {
+      const int side = std::clamp(g.LocalSide, 1, 2);
+      const auto team = static_cast<std::size_t>(std::max(0, league::Game().SideTeamNumber[static_cast<std::size_t>(side)]));
+      const auto& table = league::League().teams.TeamTable;
+      const std::string city = team >= 1 && team < table.size() ? platform::Trim(table[team].Get(records::team::City)) : "";
+      text = QString::fromStdString(Out(city)) +
+             (g.PlayCallTurn == "OFFENSE" ? " at bat: your call" : " in the field: your call");
+    } else if (league::Session().InternetGame == "Y") {
+      text = "The host's side to act";
+    }
+    turn_->setText(text.trimmed());
   }
   // Lines one by one with the preference's pause between them, as the game
   // screen's presenter shows a play; all at once when nobody watches.
@@ -233,6 +264,7 @@ class ClientGameView : public QWidget, public np::ClientScreen {
     if (!replay_.empty()) rows << QString::fromStdString(Out(replay_));
     for (const std::string& line : play_) rows << QString::fromStdString(Out(line));
     rows_->setText(rows.join('\n'));
+    ShowTurn(mine_);
     if (log_) {
       // The list only grows during a game; a new game starts it again.
       if (static_cast<std::size_t>(pbp_->count()) > log_->size()) pbp_->clear();
@@ -262,6 +294,9 @@ class ClientGameView : public QWidget, public np::ClientScreen {
 
  private:
   PaintedField* field_ = nullptr;
+  QLabel* light_ = nullptr;
+  QLabel* turn_ = nullptr;
+  bool mine_ = false;
   QWidget* callPanel_ = nullptr;
   QLabel* rows_ = nullptr;
   QListWidget* pbp_ = nullptr;
