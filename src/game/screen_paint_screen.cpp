@@ -461,7 +461,7 @@ ScoreboardInput ScoreboardOfGame() {
   return sb;
 }
 
-PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool drawnPicture) {
+PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool drawnPicture, const SentChances* sent) {
   PaintedScreen s;
   const auto& g = engine::TheGame();
   const int bs = g.BattingSide, fs = g.FieldingSide;
@@ -503,8 +503,9 @@ PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool d
 
   // The chance grid, from the finder's chances-only pass.
   s.chanceShown = Rule(lr::HideRealStats) != 1 && Rule(lr::AlternateRealityRatings) != 1 && Rule(lr::Outcome) == 1 &&
-                  g.GameUnderway == "Y";
-  if (s.chanceShown) s.chances = ChanceGridTexts(CurrentChances(), g.PitchByPitchMode == 1, g.Balls, g.Strikes);
+                  g.GameUnderway == "Y" && (!sent || sent->arrived);
+  if (s.chanceShown)
+    s.chances = ChanceGridTexts(sent ? sent->values : CurrentChances(), g.PitchByPitchMode == 1, g.Balls, g.Strikes);
 
   PaintMarkers(s, parkImage, drawnPicture, bs, fs);
   PaintBatter(s, bs, fs);

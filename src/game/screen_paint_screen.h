@@ -75,8 +75,17 @@ struct PaintedScreen {
 // The line score of the game in progress, as the preferences show it.
 ScoreboardInput ScoreboardOfGame();
 
+// The chance grid's figures as another computer worked them out: a game
+// followed over a link shows the host's grid, never a pass of its own finder.
+struct SentChances {
+  bool arrived = false;  // false: none yet, no grid shown
+  ChanceValues values;
+};
+
 // The screen for a park picture placed at `parkImage` (twips). On a drawn
 // picture (`drawnPicture`) the markers follow the drawing's own layout.
-PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool drawnPicture = false);
+// With `sent` the grid shows those figures; without, the finder's own.
+PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool drawnPicture = false,
+                              const SentChances* sent = nullptr);
 
 }  // namespace halvar::game

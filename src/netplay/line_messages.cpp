@@ -233,13 +233,15 @@ void TakeChanceGrid(const ChanceGridRecord& r) {
   engine::TheGame().PitchByPitchMode = r.pitchByPitchMode;
 }
 
-ChanceColumns ChanceGridShown(int balls, int strikes) {
+game::ChanceValues ReceivedChanceValues() {
   const auto& f = engine::Finder();
-  const game::ChanceValues values{f.HitsPer1000,       f.DoublesPer1000,      f.TriplesPer1000,
-                                  f.HomeRunsPer1000,   f.WalksPer1000,        f.HitByPitchPer1000,
-                                  f.StrikeoutsPer1000, f.DecidingPitchChance, f.PitchStrikeChance};
+  return {f.HitsPer1000,      f.DoublesPer1000,    f.TriplesPer1000,      f.HomeRunsPer1000,  f.WalksPer1000,
+          f.HitByPitchPer1000, f.StrikeoutsPer1000, f.DecidingPitchChance, f.PitchStrikeChance};
+}
+
+ChanceColumns ChanceGridShown(int balls, int strikes) {
   const game::ChanceGridText text =
-      game::ChanceGridTexts(values, engine::TheGame().PitchByPitchMode == 1, balls, strikes);
+      game::ChanceGridTexts(ReceivedChanceValues(), engine::TheGame().PitchByPitchMode == 1, balls, strikes);
   ChanceColumns columns;
   for (std::size_t k = 0; k < columns.label.size(); ++k) {
     columns.label[k] = platform::Trim(text.label[k]);

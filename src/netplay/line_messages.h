@@ -11,6 +11,7 @@
 
 #include "engine/finder/setup.h"
 #include "engine/results/odd_plays/replay_review.h"
+#include "game/screen_paint.h"
 #include "netplay/messages.h"
 #include "netplay/timeouts.h"
 
@@ -80,6 +81,8 @@ struct ChanceColumns {
   std::array<std::string, 6> label, value;
 };
 ChanceColumns ChanceGridShown(int balls, int strikes);
+// The figures of the last CHANCE-GRID taken, as the painted screen's grid reads them.
+game::ChanceValues ReceivedChanceValues();
 
 // Host: the review of the play being reviewed, as REPLAY carries it.
 ReplayReview ReplayNow();

@@ -657,6 +657,7 @@ void ClientGame::GameStart() {
   for (int n = 1; n <= kPitchersCarried; ++n) lineup.pitchersUsed[Z(side)][Z(n)] = std::clamp(g.PitchersUsed[Z(side)][Z(n)], 0, kRosterPlaces);
   session_.Send(LineupMessage(lineup, side));
   session_.Send(ControlMessage(Keyword::Ok));
+  screen_.GameSetUp();
   screen_.Refresh();
 }
 

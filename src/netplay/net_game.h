@@ -167,6 +167,8 @@ class ClientScreen {
   virtual void ShowPlay(const std::vector<std::string>& /*lines*/) {}
   // The situation changed: repaint from the game state.
   virtual void Refresh() {}
+  // The host's set-up is all here: the client's copy of the game can be shown.
+  virtual void GameSetUp() {}
   // It is this manager's call: the panel's calls to offer (empty: none now).
   virtual void OfferCalls(const std::vector<std::string>& /*calls*/) {}
   // Line `line` of the current play was replaced by a single line of the host's.

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/core/game_state.h"
+#include "game/screen_paint_screen.h"
 #include "league/files/team_slots.h"
 #include "netplay/stats_messages.h"
 #include "records/player_record.h"
@@ -622,6 +623,53 @@ TEST_F(ClientGameTest, ShowsThePlayAndTakesTheSituationBeforeAnsweringTheHost) {
   client.Session().BytesArrived(ControlMessage(Keyword::GameDone), 4);
   EXPECT_TRUE(client.Over());
   EXPECT_TRUE(std::filesystem::exists(scratch_ / kClientBox)) << "the client's record of the game, in its scratch folder";
+}
+
+// The client paints the game screen from its copy: after an UPDATE the line
+// score shows the host's clubs, runs and inning, and no grid shows before the
+// host has sent one (this computer's finder never works one out).
+TEST_F(ClientGameTest, ThePaintedScreenShowsTheHostsSituation) {
+  SentLink link;
+  StillPump pump;
+  Screen screen;
+  ClientGame client(link, pump, "Abe", scratch_, screen, true);
+  Join(client);
+  GameUpdate update;
+  update.inning = 4;
+  update.battingSide = 2;
+  update.fieldingSide = 1;
+  update.runsByInning[1] = {0, 2, 0, 1, 0};
+  update.runsByInning[2] = {0, 0, 1, 0, 0};
+  update.runs = {0, 3, 1};
+  update.city = {"", "Boston", "Chicago"};
+  update.outs = 2;
+  client.Session().BytesArrived(UpdateMessage(update), 2);
+  ASSERT_FALSE(client.Session().Ended()) << client.Session().EndReason();
+  game::PaintMemory memory;
+  const game::SentChances none;
+  const game::PaintedScreen painted = game::PaintGameScreen(memory, {0, 0, 9000, 6000}, true, &none);
+  ASSERT_TRUE(painted.painted);
+  const auto& cell = painted.scoreboard.cell;
+  EXPECT_EQ(cell[0][0], "Inning:4");
+  EXPECT_EQ(cell[1][0].substr(0, 6), "Boston");
+  EXPECT_EQ(cell[2][0].substr(0, 7), "Chicago");
+  EXPECT_EQ(cell[1][13], " 3");
+  EXPECT_EQ(cell[2][13], " 1");
+  EXPECT_EQ(cell[1][1], "2");
+  EXPECT_EQ(cell[2][2], "1");
+  EXPECT_TRUE(painted.scoreboard.light[6] && painted.scoreboard.light[7]) << "two outs lit";
+  EXPECT_EQ(painted.battingSide, 2);
+  EXPECT_FALSE(painted.chanceShown);
+  // Once sent, the grid shows the host's figures as they came.
+  league::League().rules.LeagueRules.Set(records::league_rules::Outcome, 1);
+  engine::TheGame().GameUnderway = "Y";
+  game::SentChances sent{true, {}};
+  sent.values.hits = 271;
+  sent.values.walks = 88;
+  sent.values.strikeouts = 143;
+  const game::PaintedScreen gridded = game::PaintGameScreen(memory, {0, 0, 9000, 6000}, true, &sent);
+  ASSERT_TRUE(gridded.chanceShown);
+  EXPECT_EQ(gridded.chances.value, game::ChanceGridTexts(sent.values, false, 0, 0).value);
 }
 
 // The statistics go through the client's checks: a bad one is refused with

@@ -32,6 +32,8 @@
 #include "support/temp_drive.h"
 #include "ui/gamescreen/game_over_window.h"
 #include "ui/gamescreen/game_screen_window.h"
+#include "engine/core/game_state.h"
+#include "ui/gamescreen/screen_painter.h"
 #include "ui/netplay/net_game_command.h"
 #include "ui/netplay/netplay_windows.h"
 #include "ui/netplay/qt_socket.h"
@@ -184,6 +186,17 @@ TEST_F(NetplayWindowsTest, AJoinedClientFollowsAHostedGameToItsEnd) {
   EXPECT_FALSE(game->PlayByPlay().empty());
   EXPECT_GT(engine::Finder().HitsPer1000, 0) << "the client holds the host's last chance grid";
   EXPECT_TRUE(game->Screen()->grab().save(HALVAR_TEST_OUTPUT "/netplay-client-game-over.png"));
+  // The client's screen is the park view painted from its copy of the game.
+  const PaintedField* field = nullptr;
+  for (QWidget* child : game->Screen()->findChildren<QWidget*>())
+    if (auto* painted = dynamic_cast<PaintedField*>(child)) field = painted;
+  ASSERT_NE(field, nullptr);
+  EXPECT_FALSE(field->isHidden());
+  ASSERT_TRUE(field->Screen().painted);
+  const auto& score = field->Screen().scoreboard.cell;
+  EXPECT_EQ(std::stoi(score[1][13]), engine::TheGame().RunsBySide[1]);
+  EXPECT_EQ(std::stoi(score[2][13]), engine::TheGame().RunsBySide[2]);
+  EXPECT_TRUE(field->Screen().chanceShown) << "the host's grid";
   const std::string lineScore = engine::LineScoreText();
   ASSERT_TRUE(host.waitForFinished(60'000));
   const std::string hostOut = first + host.readAllStandardOutput().toStdString();

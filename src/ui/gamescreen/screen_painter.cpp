@@ -99,7 +99,11 @@ void DrawUniform(QPainter& p, const QRectF& at, const QColor& fill, const QColor
 
 }  // namespace
 
-PaintedField::PaintedField(game::GameSession& session, QWidget* parent) : QWidget(parent), session_(session) {
+PaintedField::PaintedField(game::GameSession& session, QWidget* parent) : PaintedField(parent) {
+  session_ = &session;
+}
+
+PaintedField::PaintedField(QWidget* parent) : QWidget(parent) {
   setMinimumSize(420, 360);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
@@ -181,13 +185,14 @@ void PaintedField::LoadPark() {
 void PaintedField::RefreshGameScreen() {
   BusyMark busy(busy_);
   dayListShown_ = false;
-  if (session_.PitchesPlayed() == 0 && !session_.Underway()) memory_ = {};
+  // A followed game keeps its phrase until ResetGameScreen.
+  if (session_ && session_->PitchesPlayed() == 0 && !session_->Underway()) memory_ = {};
   LoadPark();
   const QRect park = ParkRect();
   const game::Rect twips{park.left() * kTwipsPerPixel, park.top() * kTwipsPerPixel, park.width() * kTwipsPerPixel,
                          park.height() * kTwipsPerPixel};
-  screen_ = game::PaintGameScreen(memory_, twips, parkDrawn_);
-  if (screen_.painted && window()) window()->setWindowTitle(Q(screen_.title));
+  screen_ = game::PaintGameScreen(memory_, twips, parkDrawn_, session_ ? nullptr : &sent_);
+  if (screen_.painted && session_ && window()) window()->setWindowTitle(Q(screen_.title));
   update();
 }
 

@@ -23,6 +23,11 @@ namespace halvar::ui {
 class PaintedField : public QWidget {
  public:
   PaintedField(game::GameSession& session, QWidget* parent);
+  // A view of a game this program does not play (one followed over a link):
+  // painted from the game state alone, its grid from the figures sent; the
+  // window that holds it keeps its own title.
+  explicit PaintedField(QWidget* parent);
+  void SetSentChances(const game::SentChances& sent) { sent_ = sent; }
 
   // The repaint: the painted screen worked out again from the game and the
   // preferences, the window's title set, the view redrawn. `ScreenBusy` is
@@ -66,7 +71,8 @@ class PaintedField : public QWidget {
   // Where a side's stat box of this size stands at full screen.
   const game::StatBox& ArrangedBox(int side, double width, double height);
 
-  game::GameSession& session_;
+  game::GameSession* session_ = nullptr;  // null: a followed game
+  game::SentChances sent_;
   game::PaintMemory memory_;
   game::PaintedScreen screen_;
   const game::animation::SceneFrame* scene_ = nullptr;

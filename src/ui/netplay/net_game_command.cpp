@@ -5,14 +5,16 @@
 #include <QEventLoop>
 #include <QFont>
 #include <QFontDatabase>
-#include <QHBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
-#include <QPainter>
+#include <QPalette>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <functional>
@@ -23,13 +25,18 @@
 #include "engine/pitch/headless_game.h"
 #include "game/play_show.h"
 #include "records/game_setup_record.h"
+#include "records/team_record.h"
 #include "league/files/folders.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
 #include "league/files/league_state.h"
+#include "netplay/line_messages.h"
 #include "netplay/net_game.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
 #include "ui/gamescreen/game_screen_window.h"
+#include "ui/gamescreen/screen_painter.h"
 #include "ui/netplay/netplay_windows.h"
 #include "ui/netplay/qt_socket.h"
 
@@ -109,26 +116,52 @@ struct ClientLink : np::SocketEvents {
   }
 };
 
-// The client's game screen: the line score, the count and the bases, the
-// play being shown and the game's play-by-play so far.
+// The client's game screen, laid out as the game screen is: the painted
+// park view (the park, its players, the line score with its lights, the
+// panels and the chance grid) over the call buttons, the play being shown
+// and the game's play-by-play so far. It paints the client's copy of the game.
 class ClientGameView : public QWidget, public np::ClientScreen {
  public:
   ClientGameView() {
     setWindowTitle("Halvar - Internet Game");
-    resize(760, 600);
+    resize(1000, 760);
+    QPalette dark = palette();
+    dark.setColor(QPalette::Window, QColor(18, 24, 20));
+    setPalette(dark);
     setAutoFillBackground(true);
-    auto* column = new QVBoxLayout(this);
-    column->addStretch();
-    auto* row = new QHBoxLayout;
-    for (auto*& button : buttons_) {
-      button = new QPushButton(this);
+    // Until the host's set-up is here there is no game to paint.
+    field_ = new PaintedField(this);
+    field_->hide();
+    callPanel_ = new QWidget(this);
+    callPanel_->setAutoFillBackground(true);
+    callPanel_->setStyleSheet("background: #e8e4d8;");
+    auto* grid = new QGridLayout(callPanel_);
+    for (std::size_t k = 0; k < buttons_.size(); ++k) {
+      auto* button = new QPushButton(callPanel_);
       button->hide();
-      row->addWidget(button);
+      grid->addWidget(button, static_cast<int>(k / 2), static_cast<int>(k % 2));
       connect(button, &QPushButton::clicked, this, [this, button] {
         if (call_) call_(button->text().toStdString());
       });
+      buttons_[k] = button;
     }
-    column->addLayout(row);
+    // The turn light: green while this manager is to call, red while the host's side acts.
+    light_ = new QLabel(callPanel_);
+    light_->setFixedSize(18, 18);
+    turn_ = new QLabel(callPanel_);
+    grid->addWidget(light_, 4, 0, Qt::AlignLeft);
+    grid->addWidget(turn_, 5, 0, 1, 2);
+    grid->setRowStretch(6, 1);
+    ShowTurn(false);
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    rows_ = new QLabel(this);
+    rows_->setFont(mono);
+    rows_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    rows_->setAutoFillBackground(true);
+    rows_->setStyleSheet("background: #10301c; color: #ffffd2; padding: 4px;");
+    pbp_ = new QListWidget(this);
+    pbp_->setFocusPolicy(Qt::NoFocus);
+    pbp_->setStyleSheet("background: white; color: black;");
   }
   void SetCaller(std::function<void(const std::string&)> call) { call_ = std::move(call); }
   void OfferCalls(const std::vector<std::string>& calls) override {
@@ -136,6 +169,26 @@ class ClientGameView : public QWidget, public np::ClientScreen {
       buttons_[k]->setVisible(k < calls.size());
       if (k < calls.size()) buttons_[k]->setText(QString::fromStdString(calls[k]));
     }
+    ShowTurn(!calls.empty());
+  }
+  void ShowTurn(bool mine) {
+    mine_ = mine;
+    light_->setStyleSheet(QString("background: %1; border: 1px solid black;").arg(mine ? "#00ff00" : "#ff0000"));
+    const auto& g = engine::TheGame();
+    QString text;
+    if (g.GameOver == "Y") {
+      text = "Game over";
+    } else if (mine) {
+      const int side = std::clamp(g.LocalSide, 1, 2);
+      const auto team = static_cast<std::size_t>(std::max(0, league::Game().SideTeamNumber[static_cast<std::size_t>(side)]));
+      const auto& table = league::League().teams.TeamTable;
+      const std::string city = team >= 1 && team < table.size() ? platform::Trim(table[team].Get(records::team::City)) : "";
+      text = QString::fromStdString(Out(city)) +
+             (g.PlayCallTurn == "OFFENSE" ? " at bat: your call" : " in the field: your call");
+    } else if (league::Session().InternetGame == "Y") {
+      text = "The host's side to act";
+    }
+    turn_->setText(text.trimmed());
   }
   // Lines one by one with the preference's pause between them, as the game
   // screen's presenter shows a play; all at once when nobody watches.
@@ -162,10 +215,13 @@ class ClientGameView : public QWidget, public np::ClientScreen {
     Refresh();
     if (paced_ && isVisible()) PauseAfterLine();
   }
+  void GameSetUp() override {
+    field_->ResetGameScreen();
+    field_->show();
+  }
+  // The host's figures, never a pass of this computer's finder.
   void ShowChanceGrid() override {
-    const auto& g = engine::TheGame();
-    chances_ = np::ChanceGridShown(g.Balls, g.Strikes);
-    chancesShown_ = true;
+    field_->SetSentChances({true, np::ReceivedChanceValues()});
     Refresh();
   }
   void ShowReplay(const np::ReplayReview& review) override {
@@ -201,82 +257,51 @@ class ClientGameView : public QWidget, public np::ClientScreen {
     QTimer::singleShot(pause, &wait, &QEventLoop::quit);
     wait.exec(QEventLoop::ExcludeUserInputEvents);
   }
+  // The whole screen from the client's copy of the game, as the game screen
+  // repaints after a pitch or a play.
   void Refresh() override {
+    if (!field_->isHidden()) field_->RefreshGameScreen();
+    QStringList rows;
+    if (!replay_.empty()) rows << QString::fromStdString(Out(replay_));
+    for (const std::string& line : play_) rows << QString::fromStdString(Out(line));
+    rows_->setText(rows.join('\n'));
+    ShowTurn(mine_);
+    if (log_) {
+      // The list only grows during a game; a new game starts it again.
+      if (static_cast<std::size_t>(pbp_->count()) > log_->size()) pbp_->clear();
+      for (std::size_t k = static_cast<std::size_t>(pbp_->count()); k < log_->size(); ++k)
+        pbp_->addItem(QString::fromStdString(Out((*log_)[k])));
+      pbp_->scrollToBottom();
+    }
     update();
     if (isVisible()) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }
   void SetLog(const std::vector<std::string>* log) { log_ = log; }
+  const PaintedField& Field() const { return *field_; }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.fillRect(rect(), QColor(18, 70, 38));
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    mono.setPointSize(11);
-    p.setFont(mono);
-    const auto& g = engine::TheGame();
-    // The scoreboard.
-    p.fillRect(QRect(16, 16, width() - 32, 90), QColor(20, 20, 20));
-    p.setPen(QColor(250, 230, 120));
-    int y = 38;
-    for (const QString& line : QString::fromStdString(Out(engine::LineScoreText())).split('\n')) {
-      p.drawText(28, y, line);
-      y += 20;
-    }
-    // The count, the outs and the bases.
-    p.setPen(Qt::white);
-    const QString count = QString("Inning %1 %2   Balls %3  Strikes %4  Outs %5")
-                              .arg(g.Inning)
-                              .arg(g.BattingSide == 1 ? "Top" : "Bottom")
-                              .arg(g.Balls)
-                              .arg(g.Strikes)
-                              .arg(g.Outs);
-    p.drawText(28, 130, count);
-    const QPoint home(width() - 130, 250);
-    const QPoint bases[4] = {home, home + QPoint(60, -60), home + QPoint(0, -120), home + QPoint(-60, -60)};
-    p.setPen(QPen(QColor(230, 220, 200), 2));
-    for (int k = 0; k < 4; ++k) p.drawLine(bases[k], bases[(k + 1) % 4]);
-    for (int base = 1; base <= 3; ++base) {
-      const bool taken = g.RunnerOnBase[static_cast<std::size_t>(base)] > 0;
-      p.setBrush(taken ? QColor(250, 200, 40) : QColor(240, 240, 240));
-      p.drawRect(QRect(bases[base] - QPoint(9, 9), QSize(18, 18)));
-    }
-    p.setBrush(Qt::NoBrush);
-    // The play being shown, then the game so far.
-    p.setPen(QColor(255, 255, 210));
-    y = 160;
-    for (const std::string& line : play_) {
-      if (y > 260) break;
-      p.drawText(28, y, QString::fromStdString(Out(line)));
-      y += 18;
-    }
-    if (!replay_.empty()) {
-      p.setPen(QColor(255, 150, 150));
-      p.drawText(28, 148, QString::fromStdString(Out(replay_)));
-    }
-    // The chance grid of the coming match-up, as the host's finder worked it out.
-    if (chancesShown_) {
-      p.setPen(QColor(230, 230, 160));
-      for (std::size_t k = 0; k < chances_.label.size(); ++k) {
-        const int x = 200 + 56 * static_cast<int>(k);
-        p.drawText(x, 274, QString::fromStdString(chances_.label[k]));
-        p.drawText(x, 292, QString::fromStdString(chances_.value[k]));
-      }
-    }
-    p.setPen(QColor(200, 230, 200));
-    p.drawText(28, 290, "Play-by-play:");
-    if (log_) {
-      const std::size_t rows = static_cast<std::size_t>(std::max(1, (height() - 320) / 18));
-      const std::size_t first = log_->size() > rows ? log_->size() - rows : 0;
-      y = 310;
-      for (std::size_t k = first; k < log_->size(); ++k, y += 18) p.drawText(28, y, QString::fromStdString(Out((*log_)[k])));
-    }
+  void resizeEvent(QResizeEvent* e) override {
+    QWidget::resizeEvent(e);
+    // The park over the bottom strip: calls on the left, the play and the list beside them.
+    const int parkHeight = height() * 3 / 5;
+    field_->setGeometry(0, 0, width(), parkHeight);
+    const int below = parkHeight, rest = height() - parkHeight;
+    const int callWidth = std::min(width() / 2, 330);
+    callPanel_->setGeometry(0, below, callWidth, rest);
+    const int boxHeight = rest * 11 / 20;
+    rows_->setGeometry(callWidth, below, width() - callWidth, boxHeight);
+    pbp_->setGeometry(callWidth, below + boxHeight, width() - callWidth, rest - boxHeight);
   }
 
  private:
+  PaintedField* field_ = nullptr;
+  QLabel* light_ = nullptr;
+  QLabel* turn_ = nullptr;
+  bool mine_ = false;
+  QWidget* callPanel_ = nullptr;
+  QLabel* rows_ = nullptr;
+  QListWidget* pbp_ = nullptr;
   std::vector<std::string> play_;
-  np::ChanceColumns chances_;
-  bool chancesShown_ = false;
   std::string replay_;
   const std::vector<std::string>* log_ = nullptr;
   bool paced_ = false;
