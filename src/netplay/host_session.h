@@ -19,6 +19,8 @@ class HostEvents {
   virtual ~HostEvents() = default;
   virtual void CallerNamed(const std::string& /*name*/) {}
   virtual void Chat(const std::string& /*text*/) {}
+  // A chat line of the program's own sent from here (its notices).
+  virtual void NoticeSent(const std::string& /*text*/) {}
   virtual void OpponentReady() {}
   // A LINEUP of the client's side that passed the message checks: the game
   // applies it when its moves are legal, else returns why it is refused.

@@ -575,7 +575,8 @@ void HostGame::ScreenSide::PlayTakenBack() {
 void HostGame::ScreenSide::RulesEdited() {
   if (LinkedSide() == 0) return;
   host_.session_.Send(RulesMessage());
-  host_.session_.Send(ChatMessage("Host may have edited league rules."));
+  const std::string notice = "Host may have edited league rules.";
+  if (host_.session_.Send(ChatMessage(notice)) && host_.windows_) host_.windows_->NoticeSent(notice);
 }
 
 bool HostGame::ScreenSide::AskBaseCoach() {

@@ -200,6 +200,11 @@ void NetLink::Chat(const std::string& text) {
   SetStatus(status_);
 }
 
+void NetLink::NoticeSent(const std::string& text) {
+  conversation_.push_back(np::OwnChatLine(text));
+  SetStatus(status_);
+}
+
 void NetLink::Refused(const std::string& why) { SetStatus(why); }
 
 void NetLink::LinkEnded(const std::string& why) {

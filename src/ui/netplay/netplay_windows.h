@@ -83,6 +83,7 @@ class NetLink : public np::SocketEvents, public np::HostEvents, public np::Clien
   void CallerNamed(const std::string& name) override;
   // np::HostEvents and np::ClientEvents
   void Chat(const std::string& text) override;
+  void NoticeSent(const std::string& text) override;
   void Refused(const std::string& why) override;
   void LinkEnded(const std::string& why) override;
   // np::ClientEvents
