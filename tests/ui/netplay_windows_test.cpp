@@ -261,6 +261,25 @@ bool AcceptCaller(HostWindow& host, NetLink& link) {
   return RunUntil([&] { return link.HostSide() && link.HostSide()->State() == halvar::netplay::HostState::Connected; });
 }
 
+// League clubs 1 at 2 played with nothing shown against a joined client
+// managing the home side, the host's calls the panel's first; what the
+// client printed.
+std::string PlayUnseen(QtSockets& sockets, const std::filesystem::path& clientRoot) {
+  NetLink hostLink(sockets);
+  HostWindow host(hostLink, 0);
+  JoinedClient client(clientRoot, hostLink.Port());
+  EXPECT_TRUE(AcceptCaller(host, hostLink));
+  if (!hostLink.HostSide()) return {};
+  TestPump pump;
+  halvar::netplay::HostGame game(*hostLink.HostSide(), pump);
+  game::GameSession unseen;
+  EXPECT_EQ(game.Play(unseen, 1, 2, 2, [&] { unseen.CallButton(1); }), "");
+  EXPECT_EQ(game.LinkNote(), "");
+  // The last messages leave; the client closes the link once it has the end.
+  EXPECT_TRUE(RunUntil([&] { return hostLink.HostSide()->Ended(); }));
+  return client.Finish();
+}
+
 // The Internet menu's host game: after Accept the game screen opens, its user
 // (a test driver pressing the panel's first call) calls his side while the
 // caller's side plays from the link; both programs see the same game to its
@@ -335,20 +354,7 @@ TEST_F(NetplayWindowsTest, TheHostsGameScreenCallsItsSideAgainstAJoinedClient) {
   EXPECT_NE(clientOut.find(screenLog), std::string::npos);
 
   formulas::SeedRandom(1927);
-  {
-    NetLink hostLink(sockets);
-    HostWindow host(hostLink, 0);
-    JoinedClient client(clientRoot, hostLink.Port());
-    ASSERT_TRUE(AcceptCaller(host, hostLink));
-    TestPump pump;
-    halvar::netplay::HostGame game(*hostLink.HostSide(), pump);
-    game::GameSession unseen;
-    EXPECT_EQ(game.Play(unseen, 1, 2, 2, [&] { unseen.CallButton(1); }), "");
-    EXPECT_EQ(game.LinkNote(), "");
-    // The last messages leave; the client closes the link once it has the end.
-    EXPECT_TRUE(RunUntil([&] { return hostLink.HostSide()->Ended(); }));
-    client.Finish();
-  }
+  PlayUnseen(sockets, clientRoot);
   EXPECT_EQ(engine::LineScoreText(), screenGame);
   EXPECT_EQ(halvar::netplay::PlayLogText(), screenLog);
   EXPECT_FALSE(screenBox.empty());
@@ -367,22 +373,9 @@ TEST_F(NetplayWindowsTest, TheHostsScreenSendsEachReviewToTheClient) {
     const auto at = out.find("Replay reviews shown: ");
     return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + 22);
   };
-  std::string unseenGame, unseenOut;
   formulas::SeedRandom(1);
-  {
-    NetLink hostLink(sockets);
-    HostWindow host(hostLink, 0);
-    JoinedClient client(clientRoot, hostLink.Port());
-    ASSERT_TRUE(AcceptCaller(host, hostLink));
-    TestPump pump;
-    halvar::netplay::HostGame game(*hostLink.HostSide(), pump);
-    game::GameSession unseen;
-    EXPECT_EQ(game.Play(unseen, 1, 2, 2, [&] { unseen.CallButton(1); }), "");
-    EXPECT_EQ(game.LinkNote(), "");
-    EXPECT_TRUE(RunUntil([&] { return hostLink.HostSide()->Ended(); }));
-    unseenOut = client.Finish();
-    unseenGame = engine::LineScoreText();
-  }
+  const std::string unseenOut = PlayUnseen(sockets, clientRoot);
+  const std::string unseenGame = engine::LineScoreText();
   ASSERT_GT(Reviews(unseenOut), 0) << "this seed's game has a review\n" << unseenOut;
 
   formulas::SeedRandom(1);
