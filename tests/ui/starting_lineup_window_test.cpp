@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QWidget>
@@ -19,6 +20,7 @@
 #include "netplay/frame_reader.h"
 #include "netplay/net_game.h"
 #include "netplay/set_up.h"
+#include "platform/file_transaction.h"
 #include "support/game_fixture.h"
 #include "ui/netplay/starting_lineup.h"
 #include "ui/offscreen_app.h"
@@ -83,6 +85,11 @@ TEST(ClientStartingLineupWindow, ABattingOrderChangeOnTheCardGoesToTheHostOnExit
   ASSERT_TRUE(window->isVisible());
   EXPECT_EQ(window->Team(), league::Game().SideTeamNumber[2]) << "on the client's own club";
   EXPECT_TRUE(window->ExitCommand()->isVisible());
+  // Nothing it does reaches this computer's league: the writing commands are
+  // shut and any write is held in memory until the window goes.
+  EXPECT_FALSE(window->findChild<QMenuBar*>()->isEnabled());
+  EXPECT_FALSE(window->findChild<QPushButton*>("SaveDateCommand")->isEnabled());
+  EXPECT_TRUE(platform::ChangesHeldInMemory());
   const auto keywords = link.Keywords();
   EXPECT_EQ(std::count(keywords.begin(), keywords.end(), "OK                  "), 0) << "nothing sent before the exit";
 
@@ -102,6 +109,7 @@ TEST(ClientStartingLineupWindow, ABattingOrderChangeOnTheCardGoesToTheHostOnExit
   EXPECT_TRUE(window->grab().save(HALVAR_TEST_OUTPUT "/netplay-client-roster-window.png"));
 
   window->ExitCommand()->click();
+  EXPECT_FALSE(platform::ChangesHeldInMemory()) << "the hold ends with the window";
   const auto words = link.Keywords();
   const auto at = std::find(words.begin(), words.end(), "LINEUP              ");
   ASSERT_NE(at, words.end()) << "the exit sends the lineup";

@@ -1,10 +1,14 @@
 #include "ui/netplay/starting_lineup.h"
 
+#include <QMenuBar>
+#include <QPushButton>
+
 #include <cstddef>
 #include <utility>
 
 #include "league/files/game_globals.h"
 #include "league/files/team_slots.h"
+#include "platform/file_transaction.h"
 #include "rosters/roster_form_ingame.h"
 #include "ui/roster/roster_window.h"
 
@@ -16,6 +20,20 @@ StartingLineupWindow::~StartingLineupWindow() {
   // Going away is no exit: nothing is sent from here.
   ready_ = {};
   if (window_) window_->disconnect();
+  DropWrites();
+}
+
+void StartingLineupWindow::HoldWrites() {
+  // A hold already in force (or another writer's open transaction) is left as it is.
+  if (holding_ || platform::ChangesHeldInMemory() || platform::FileTransactionOpen()) return;
+  platform::HoldChangesInMemory();
+  holding_ = true;
+}
+
+void StartingLineupWindow::DropWrites() {
+  if (!holding_) return;
+  holding_ = false;
+  platform::EndHold(false);
 }
 
 void StartingLineupWindow::Choose(int side, std::function<void()> ready) {
@@ -34,17 +52,23 @@ void StartingLineupWindow::Choose(int side, std::function<void()> ready) {
   // it loads and saves no club while a game is on.
   window_->setWindowModality(Qt::ApplicationModal);
   QObject::connect(window_.get(), &QDialog::finished, window_.get(), [this] {
+    DropWrites();
     auto ready = std::exchange(ready_, {});
     if (ready) ready();
   });
+  HoldWrites();
   window_->show();
   window_->ShowTeam(team);
   window_->ShowLowerTab("Lineup");
+  for (auto* bar : window_->findChildren<QMenuBar*>()) bar->setEnabled(false);
+  for (const char* name : {"LoadDateCommand", "SaveDateCommand"})
+    if (auto* command = window_->findChild<QPushButton*>(name)) command->setEnabled(false);
 }
 
 void StartingLineupWindow::PlayStarted() {
   ready_ = {};
   if (window_ && window_->isVisible()) window_->hide();
+  DropWrites();
 }
 
 }  // namespace halvar::ui::netplay

@@ -26,6 +26,13 @@ class StartingLineupWindow {
   roster::RosterWindow* Window() const { return window_.get(); }
 
  private:
+  // The window's other commands write league files (a date's lineup, the
+  // manager file, player edits): on this computer they would put the host's
+  // records into its own league. They are shut, and whatever the window
+  // writes all the same is held in memory and dropped.
+  void HoldWrites();
+  void DropWrites();
+  bool holding_ = false;
   QWidget* parent_;
   std::unique_ptr<roster::RosterWindow> window_;
   std::function<void()> ready_;
