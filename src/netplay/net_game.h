@@ -187,7 +187,8 @@ class ClientScreen {
   // called later, from an event). The default keeps the lineup as the host
   // set it and is ready at once.
   virtual void ChooseStartingLineup(int /*side*/, std::function<void()> ready) { ready(); }
-  // The host started play (GAMEREADY): a lineup window still open closes.
+  // The host started play (GAMEREADY), or the link ended: a lineup window
+  // still open closes without sending anything.
   virtual void PlayStarted() {}
 };
 
@@ -236,6 +237,8 @@ class ClientGame : private ClientEvents {
   void GameOver() override;
   void LinkEnded(const std::string& why) override {
     endNote_ = why;
+    lineupSent_ = true;
+    screen_.PlayStarted();
     if (windows_) windows_->LinkEnded(why);
   }
   void Chat(const std::string& text) override {

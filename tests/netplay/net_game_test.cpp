@@ -848,19 +848,24 @@ TEST_F(ClientGameTest, TheStartingLineupGoesWhenTheManagerIsReady) {
     EXPECT_EQ(screen.started, 1);
     EXPECT_EQ(engine::TheGame().GameUnderway, "Y");
   }
-  // GAMEREADY before the manager was ready: his lineup is never sent.
-  platform::ResetAllState();
-  WholeLink link;
-  StillPump pump;
-  LineupScreen screen;
-  ClientGame client(link, pump, "Abe", scratch_, screen, false);
-  Join(client);
-  ASSERT_TRUE(screen.ready);
-  client.Session().BytesArrived(ControlMessage(Keyword::GameReady), 2);
-  screen.ready();
-  const auto words = link.Keywords();
-  EXPECT_EQ(std::count(words.begin(), words.end(), lineup), 0);
-  EXPECT_EQ(std::count(words.begin(), words.end(), ok), 0);
+  // GAMEREADY, or the link's end, before the manager was ready: the window
+  // closes and his lineup is never sent.
+  for (const bool linkEnds : {false, true}) {
+    platform::ResetAllState();
+    WholeLink link;
+    StillPump pump;
+    LineupScreen screen;
+    ClientGame client(link, pump, "Abe", scratch_, screen, false);
+    Join(client);
+    ASSERT_TRUE(screen.ready);
+    if (linkEnds) client.Session().Closed();
+    else client.Session().BytesArrived(ControlMessage(Keyword::GameReady), 2);
+    EXPECT_EQ(screen.started, 1) << linkEnds;
+    screen.ready();
+    const auto words = link.Keywords();
+    EXPECT_EQ(std::count(words.begin(), words.end(), lineup), 0) << linkEnds;
+    EXPECT_EQ(std::count(words.begin(), words.end(), ok), 0) << linkEnds;
+  }
 }
 
 }  // namespace
