@@ -372,7 +372,14 @@ std::string HostGame::ApplyLineup(const LineupPayload& lineup) {
   const int side = clientSide_;
   if (!session_.GameStarted()) {
     if (lineup.substitutionKind != 0) return "a substitution before the game has begun";
-    if (const std::string problem = CheckStartingLineup(lineup, side); !problem.empty()) return problem;
+    if (const std::string problem = CheckStartingLineup(lineup, side); !problem.empty()) {
+      // The caller is told, and his copy gets the lineup the game starts with.
+      if (Linked()) {
+        session_.Send(ChatMessage("Host: your lineup was not taken: " + problem));
+        session_.Send(UpdateMessage(SituationNow()));
+      }
+      return problem;
+    }
     for (int k = 1; k <= 10; ++k) {
       g.BattingOrder[Z(side)][Z(k)] = lineup.battingOrder[Z(k)];
       g.SlotPositions[Z(side)][Z(k)] = lineup.slotPositions[Z(k)];
@@ -643,8 +650,23 @@ void ClientGame::GameStart() {
   g.GameOver = "N";
   g.PlayLineCount = 0;
   shown_.clear();
-  // The roster window's leaving: the starting lineup as it stands (the host
-  // set it), then this manager is ready.
+  lineupSent_ = false;
+  screen_.GameSetUp();
+  screen_.Refresh();
+  // A game already under way goes on as it stands; a new one waits for this
+  // manager's starting lineup unless the computer makes his choices.
+  const bool resumed = g.PlainBoxFileName == "Y" || g.Outs > 0 || g.Inning > 1;
+  if (automatic_ || resumed) return SendStartingLineup();
+  std::weak_ptr<ClientGame*> game = alive_;
+  screen_.ChooseStartingLineup(session_.ClientSide(), [game] {
+    if (const auto held = game.lock()) (*held)->SendStartingLineup();
+  });
+}
+
+void ClientGame::SendStartingLineup() {
+  if (lineupSent_ || over_ || session_.Ended()) return;
+  lineupSent_ = true;
+  auto& g = engine::TheGame();
   const int side = session_.ClientSide();
   LineupPayload lineup;
   for (int k = 1; k <= 10; ++k) {
@@ -658,7 +680,15 @@ void ClientGame::GameStart() {
   for (int n = 1; n <= kPitchersCarried; ++n) lineup.pitchersUsed[Z(side)][Z(n)] = std::clamp(g.PitchersUsed[Z(side)][Z(n)], 0, kRosterPlaces);
   session_.Send(LineupMessage(lineup, side));
   session_.Send(ControlMessage(Keyword::Ok));
-  screen_.GameSetUp();
+}
+
+void ClientGame::GameMessage(const Frame& frame) {
+  if (frame.keyword != Keyword::GameReady) return;
+  // Play began without this manager's OK (the host stopped waiting): a
+  // starting lineup sent now would only be refused.
+  lineupSent_ = true;
+  engine::TheGame().GameUnderway = "Y";
+  screen_.PlayStarted();
   screen_.Refresh();
 }
 

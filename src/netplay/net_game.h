@@ -182,6 +182,14 @@ class ClientScreen {
   virtual bool ChallengeReplay(const ReplayReview& /*review*/) { return true; }
   // The review's ruling: 0 the call stands, 1 overturned, 2 not challenged.
   virtual void ShowRuling(int /*ruling*/) {}
+  // A new game: this manager sets side `side`'s starting lineup in the
+  // game's copy, then `ready` sends it to the host with his OK (it may be
+  // called later, from an event). The default keeps the lineup as the host
+  // set it and is ready at once.
+  virtual void ChooseStartingLineup(int /*side*/, std::function<void()> ready) { ready(); }
+  // The host started play (GAMEREADY), or the link ended: a lineup window
+  // still open closes without sending anything.
+  virtual void PlayStarted() {}
 };
 
 class ClientGame : private ClientEvents {
@@ -215,6 +223,9 @@ class ClientGame : private ClientEvents {
   void SetUpMessage(const Frame& frame) override;
   void PlayerArrived(const PlayerGameData& player) override;
   void GameStart() override;
+  void GameMessage(const Frame& frame) override;
+  // The side's starting lineup as it stands in the game's copy, then OK; once a game.
+  void SendStartingLineup();
   void Situation(const GameUpdate& update) override;
   void ShowPlay(const PlayByPlayRecord& play) override;
   void PlayBox(const PlayBoxRecord& box) override;
@@ -226,6 +237,8 @@ class ClientGame : private ClientEvents {
   void GameOver() override;
   void LinkEnded(const std::string& why) override {
     endNote_ = why;
+    lineupSent_ = true;
+    screen_.PlayStarted();
     if (windows_) windows_->LinkEnded(why);
   }
   void Chat(const std::string& text) override {
@@ -247,6 +260,9 @@ class ClientGame : private ClientEvents {
   bool automatic_ = true;
   bool over_ = false;
   int reviewsShown_ = 0;
+  bool lineupSent_ = false;
+  // A lineup window's late answer finds no game once this one is gone.
+  std::shared_ptr<ClientGame*> alive_ = std::make_shared<ClientGame*>(this);
 };
 
 }  // namespace halvar::netplay

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/core/finder_state.h"
 #include "engine/core/game_services.h"
@@ -427,6 +428,29 @@ std::vector<std::string> OpponentLineupRows() {
 
 // --- the lineup card during a game ------------------------------------------
 
+namespace {
+
+// Before play the card sets the batting order: a starter picked onto
+// another batting slot trades places with its holder, each keeping his
+// position, so the nine and their positions stay whole.
+bool MoveInStartingOrder(int side, int p, int slot) {
+  auto& g = G();
+  if (slot > 9) return false;
+  int from = 0;
+  for (int k = 1; k <= 9; ++k)
+    if (g.BattingOrder[Z(side)][Z(k)] == p) from = k;
+  if (from == 0 || from == slot) return false;
+  std::swap(g.BattingOrder[Z(side)][Z(from)], g.BattingOrder[Z(side)][Z(slot)]);
+  std::swap(g.SlotPositions[Z(side)][Z(from)], g.SlotPositions[Z(side)][Z(slot)]);
+  std::swap(g.SlotEntryCount[Z(side)][Z(from)], g.SlotEntryCount[Z(side)][Z(slot)]);
+  RosterForm().HighlightedPlayer = 0;
+  league::TeamLoader().PlayerIndex = 0;
+  SendLineupWhenHeadToHead();
+  return true;
+}
+
+}  // namespace
+
 CardEntry EnterOnLineupCard(int slot) {
   const int side = Slot();
   if (!Side(side) || slot < 1 || slot > 10) return CardEntry::Ignored;
@@ -441,7 +465,7 @@ CardEntry EnterOnLineupCard(int slot) {
   if (!Available(side, p)) return CardEntry::Refused;
   form.SelectedLineupSlot = slot;
   auto& g = G();
-  if (!Underway()) return CardEntry::Ignored;  // before play the card sets the starting lineup
+  if (!Underway()) return MoveInStartingOrder(side, p, slot) ? CardEntry::Entered : CardEntry::Ignored;
   const bool fielding = side == g.FieldingSide, batting = side == g.BattingSide;
   const bool pitcherLine = slot == kPitcherLine || g.SlotPositions[Z(side)][Z(slot)] == 1;
   const std::string name = ShortName(side, p);

@@ -3,6 +3,7 @@
 // sends what it may not, leaves the host's game to go on here to its end.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -44,6 +45,11 @@ class ScriptedClient : public Link, public EventPump {
     return PlayCallMessage(call);
   };
   std::string onReady = ControlMessage(Keyword::Ok);
+  // When set, what the client sends once the set-up is in, made from it.
+  std::function<std::string()> onReadyMade;
+  // The host's lineup of side 2 as play began, and its first batter.
+  std::array<std::int32_t, 11> orderAtStart{};
+  int firstHomeBatter = 0;
   bool silentAfterSetUp = false;
   // Keeps the host's slots as the set-up carries them, and every situation
   // and statistics message after it, in order.
@@ -103,7 +109,10 @@ class ScriptedClient : public Link, public EventPump {
           extras = league::TeamLoader().GamePlayers2;
           playoff = league::TeamLoader().GamePlayoffStats;
         }
-        if (!silentAfterSetUp) queued_.push_back(onReady);
+        if (!silentAfterSetUp) queued_.push_back(onReadyMade ? onReadyMade() : onReady);
+        return;
+      case Keyword::GameReady:
+        orderAtStart = engine::TheGame().BattingOrder[2];
         return;
       case Keyword::PlayByPlay:
         ++plays;
@@ -146,6 +155,10 @@ class ScriptedClient : public Link, public EventPump {
         const auto box = ReadPlayBox(frame);
         if (!box) return;
         const int calling = box.value->playCallTurn == "OFFENSE" ? box.value->battingSide : box.value->fieldingSide;
+        if (firstHomeBatter == 0 && box.value->battingSide == 2) {
+          const auto& g = engine::TheGame();
+          firstHomeBatter = g.BattingOrder[2][Z(std::clamp(g.BattingSlot[2], 1, 10))];
+        }
         if (calling != 2) return;
         ++turns;
         queued_.push_back(onTurn(*box.value));
@@ -451,6 +464,57 @@ TEST_F(HostGameTest, TheScreensGameTakesTheCallersCallsWhileTheLinkLasts) {
   }
 }
 
+// The client's manager set his own starting lineup: the host checks it and
+// starts play with it, or names what is wrong and keeps its own.
+TEST_F(HostGameTest, TheClientsStartingLineupIsPlayedOrRefusedWithWhy) {
+  const auto lineupOfSide2 = [] {
+    const auto& g = engine::TheGame();
+    LineupPayload lineup;
+    for (int k = 1; k <= 10; ++k) {
+      lineup.battingOrder[Z(k)] = g.BattingOrder[2][Z(k)];
+      lineup.slotPositions[Z(k)] = g.SlotPositions[2][Z(k)];
+      lineup.fieldersByPosition[Z(k)] = g.FieldersByPosition[2][Z(k)];
+    }
+    lineup.lineupSize = std::clamp(g.LineupSize[2], 1, 10);
+    lineup.sideUsesDh[2] = g.SideUsesDH[2] == "Y" ? "Y" : "N";
+    return lineup;
+  };
+  {
+    ScriptedClient client;
+    std::array<std::int32_t, 11> swapped{};
+    client.onReadyMade = [&] {
+      LineupPayload lineup = lineupOfSide2();
+      std::swap(lineup.battingOrder[1], lineup.battingOrder[2]);
+      std::swap(lineup.slotPositions[1], lineup.slotPositions[2]);
+      for (int k = 1; k <= 10; ++k) swapped[Z(k)] = lineup.battingOrder[Z(k)];
+      return LineupMessage(lineup, 2) + ControlMessage(Keyword::Ok);
+    };
+    HostGame host(client, client);
+    ASSERT_EQ(Play(client, host), "");
+    EXPECT_TRUE(host.Refusals().empty()) << host.Refusals().front();
+    ASSERT_NE(swapped[1], 0);
+    EXPECT_EQ(client.orderAtStart, swapped) << "play began with the client's order";
+    EXPECT_EQ(client.firstHomeBatter, swapped[1]) << "and his new lead-off man batted first";
+  }
+  {
+    ScriptedClient client;
+    std::array<std::int32_t, 11> hosts{};
+    client.onReadyMade = [&] {
+      LineupPayload lineup = lineupOfSide2();
+      for (int k = 1; k <= 10; ++k) hosts[Z(k)] = lineup.battingOrder[Z(k)];
+      lineup.battingOrder[3] = 99;  // no player of the club
+      return LineupMessage(lineup, 2) + ControlMessage(Keyword::Ok);
+    };
+    HostGame host(client, client);
+    ASSERT_EQ(Play(client, host), "");
+    ASSERT_EQ(host.Refusals().size(), 1u);
+    EXPECT_EQ(host.Refusals()[0], "LINEUP: batting slot 3 names no player of the club");
+    EXPECT_EQ(client.orderAtStart, hosts) << "the host's own lineup stands";
+    EXPECT_GE(client.chats, 1) << "the client is told";
+    EXPECT_EQ(host.LinkNote(), "") << "a refused lineup does not end the link";
+  }
+}
+
 TEST_F(HostGameTest, AClientThatGoesWrongLeavesTheGameToTheHost) {
   const struct {
     const char* what;
@@ -692,6 +756,116 @@ TEST_F(ClientGameTest, TheHostsStatisticsAreCheckedBeforeTheyAreKept) {
   client.Session().BytesArrived(FieldingBaserunningMessage(Keyword::FieldBaserun, digest), 3);
   EXPECT_EQ(client.Refusals().size(), 2u);
   EXPECT_EQ(league::TeamLoader().GamePlayers[1][4].BattingExtra(3).Get(records::batting_extras::Runs), 2);
+}
+
+// The client's manager sets his starting lineup on his screen before the
+// host hears his OK: the changed lineup goes first, and only once.
+TEST_F(ClientGameTest, TheStartingLineupGoesWhenTheManagerIsReady) {
+  struct WholeLink : Link {
+    bool Send(std::string_view message) override {
+      sent.emplace_back(message);
+      return true;
+    }
+    void Close() override {}
+    std::vector<std::string> Keywords() const {
+      std::vector<std::string> words;
+      for (const auto& m : sent) words.push_back(m.substr(0, 20));
+      return words;
+    }
+    std::vector<std::string> sent;
+  };
+  struct LineupScreen : ClientScreen {
+    void ChooseStartingLineup(int side, std::function<void()> go) override {
+      asked = side;
+      ready = std::move(go);
+    }
+    void PlayStarted() override { ++started; }
+    int asked = 0, started = 0;
+    std::function<void()> ready;
+  };
+  const std::string lineup = "LINEUP              ", ok = "OK                  ";
+  const struct {
+    const char* what;
+    bool automatic;
+    int inning;  // of the game the host set up
+    bool asked;  // the screen asked for the lineup
+  } cases[] = {
+      {"a new game, a person", false, 1, true},
+      {"a new game, the computer", true, 1, false},
+      {"a resumed game, a person", false, 3, false},
+  };
+  for (const auto& c : cases) {
+    platform::ResetAllState();
+    WholeLink link;
+    StillPump pump;
+    LineupScreen screen;
+    ClientGame client(link, pump, "Abe", scratch_, screen, c.automatic);
+    std::string image(665, '\0');
+    image[0] = 3;
+    image[1] = 7;
+    image[2] = 2;
+    image[3] = 1;
+    image[5] = 1;
+    image[11] = static_cast<char>(c.inning);
+    image[48] = image[49] = 9;
+    image[364] = 1;
+    image[365] = 2;
+    client.Session().Connecting(0);
+    client.Session().Connected(0);
+    client.Session().BytesArrived(ControlMessage(Keyword::IdRequest) + ControlMessage(Keyword::CallAccepted) +
+                                      RecordFrame(Keyword::GameData, {{image, 1000}}) + MakeFrame(Keyword::Tired),
+                                  1);
+    ASSERT_FALSE(client.Session().Ended()) << c.what << ": " << client.Session().EndReason();
+    EXPECT_EQ(screen.asked != 0, c.asked) << c.what;
+    const auto before = link.Keywords();
+    if (!c.asked) {
+      EXPECT_EQ(std::count(before.begin(), before.end(), ok), 1) << c.what;
+      continue;
+    }
+    EXPECT_EQ(screen.asked, 2) << "the client's own side";
+    EXPECT_EQ(std::count(before.begin(), before.end(), ok), 0) << "nothing before he is ready";
+    // His change on the screen: a new lead-off man.
+    auto& g = engine::TheGame();
+    for (int k = 1; k <= 9; ++k) g.BattingOrder[2][Z(k)] = g.FieldersByPosition[2][Z(k)] = k;
+    std::swap(g.BattingOrder[2][1], g.BattingOrder[2][4]);
+    screen.ready();
+    screen.ready();  // a second exit sends nothing more
+    const auto words = link.Keywords();
+    ASSERT_EQ(std::count(words.begin(), words.end(), lineup), 1);
+    ASSERT_EQ(std::count(words.begin(), words.end(), ok), 1);
+    const auto at = std::find(words.begin(), words.end(), lineup);
+    EXPECT_EQ(*(at + 1), ok) << "the lineup, then OK";
+    FrameReader reader(Direction::ClientToHost);
+    reader.Feed(link.sent[static_cast<std::size_t>(at - words.begin())]);
+    const auto frame = reader.Next();
+    ASSERT_TRUE(frame.has_value());
+    const auto sent = ReadLineup(*frame, 2);
+    ASSERT_TRUE(sent) << sent.problem;
+    EXPECT_EQ(sent.value->battingOrder[1], 4);
+    EXPECT_EQ(sent.value->battingOrder[4], 1);
+    // Play starts: the window closes, and a late exit sends nothing.
+    client.Session().BytesArrived(ControlMessage(Keyword::GameReady), 2);
+    EXPECT_EQ(screen.started, 1);
+    EXPECT_EQ(engine::TheGame().GameUnderway, "Y");
+  }
+  // GAMEREADY, or the link's end, before the manager was ready: the window
+  // closes and his lineup is never sent.
+  for (const bool linkEnds : {false, true}) {
+    platform::ResetAllState();
+    WholeLink link;
+    StillPump pump;
+    LineupScreen screen;
+    ClientGame client(link, pump, "Abe", scratch_, screen, false);
+    Join(client);
+    ASSERT_TRUE(screen.ready);
+    if (linkEnds) client.Session().Closed();
+    else client.Session().BytesArrived(ControlMessage(Keyword::GameReady), 2);
+    EXPECT_EQ(screen.started, 1) << linkEnds;
+    screen.ready();
+    const auto words = link.Keywords();
+    EXPECT_EQ(std::count(words.begin(), words.end(), lineup), 0) << linkEnds;
+    EXPECT_EQ(std::count(words.begin(), words.end(), ok), 0) << linkEnds;
+  }
 }
 
 }  // namespace

@@ -260,5 +260,39 @@ TEST(GameRosterCardTest, TheComputersSideIsViewedOnly) {
   EXPECT_TRUE(game.Dialogs().messages.empty());
 }
 
+// Before the first pitch the card sets the batting order: a starter put on
+// another slot trades places with its holder, positions going with the men;
+// a bench player, the pitcher's line or his own slot change nothing.
+TEST(GameRosterCardTest, BeforePlayTheCardReordersTheStartingNine) {
+  testing::SeasonGame game;
+  ASSERT_TRUE(game.Start(1, 2));
+  auto& g = TheGame();
+  g.ManagerKind[1] = g.ManagerKind[2] = "H";
+  OpenOnSide(2);
+  const auto order = g.BattingOrder[2], positions = g.SlotPositions[2], fielders = g.FieldersByPosition[2];
+  const struct {
+    const char* what;
+    int player, slot;
+  } unchanged[] = {
+      {"a bench player", BenchPlayer(2), 1},
+      {"the pitcher's line", order[3], 10},
+      {"his own slot", order[3], 3},
+  };
+  for (const auto& c : unchanged) {
+    RosterForm().HighlightedPlayer = c.player;
+    EXPECT_EQ(EnterOnLineupCard(c.slot), CardEntry::Ignored) << c.what;
+    EXPECT_EQ(g.BattingOrder[2], order) << c.what;
+  }
+  RosterForm().HighlightedPlayer = order[5];
+  ASSERT_EQ(EnterOnLineupCard(1), CardEntry::Entered);
+  EXPECT_EQ(g.BattingOrder[2][1], order[5]);
+  EXPECT_EQ(g.BattingOrder[2][5], order[1]);
+  EXPECT_EQ(g.SlotPositions[2][1], positions[5]);
+  EXPECT_EQ(g.SlotPositions[2][5], positions[1]);
+  EXPECT_EQ(g.FieldersByPosition[2], fielders) << "nobody changed position";
+  EXPECT_EQ(RosterForm().HighlightedPlayer, 0);
+  EXPECT_TRUE(game.Dialogs().messages.empty());
+}
+
 }  // namespace
 }  // namespace halvar::rosters

@@ -39,6 +39,7 @@
 #include "ui/gamescreen/screen_painter.h"
 #include "ui/netplay/netplay_windows.h"
 #include "ui/netplay/qt_socket.h"
+#include "ui/netplay/starting_lineup.h"
 
 namespace halvar::ui::netplay {
 namespace {
@@ -276,6 +277,9 @@ class ClientGameView : public QWidget, public np::ClientScreen {
     update();
     if (isVisible()) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }
+  // A new game: the roster window on this manager's club; its exit sends his lineup.
+  void ChooseStartingLineup(int side, std::function<void()> ready) override { lineup_.Choose(side, std::move(ready)); }
+  void PlayStarted() override { lineup_.PlayStarted(); }
   void SetLog(const std::vector<std::string>* log) { log_ = log; }
   const PaintedField& Field() const { return *field_; }
 
@@ -307,6 +311,7 @@ class ClientGameView : public QWidget, public np::ClientScreen {
   bool paced_ = false;
   std::array<QPushButton*, 8> buttons_{};
   std::function<void(const std::string&)> call_;
+  StartingLineupWindow lineup_{this};
 };
 
 // Calls `left` when the watched window hides.

@@ -350,6 +350,11 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
       game->addWidget(cancelCommand_);
       game->addWidget(opponentLabel_);
       game->addWidget(opponentList_, 1);
+      // Leaving through Exit Roster's checks, as the close box does.
+      exitCommand_ = new QPushButton("E&xit Roster", w);
+      exitCommand_->setObjectName("EXITROSTERCommand");
+      connect(exitCommand_, &QPushButton::clicked, this, [this] { reject(); });
+      game->addWidget(exitCommand_);
       lay->addLayout(game);
     } else if (caption == "Daily Starters") {
       auto* column = new QVBoxLayout;
@@ -1277,6 +1282,7 @@ void RosterWindow::DrawGameCommands() {
   cancelCommand_->setVisible(c.inGame);
   opponentLabel_->setVisible(c.inGame);
   opponentList_->setVisible(c.inGame);
+  exitCommand_->setVisible(c.inGame);
   opponentCommand_->setEnabled(c.viewOpponent);
   cancelCommand_->setEnabled(c.cancelChanges && c.lineupChanges);
   lineupList_->setToolTip(c.inGame && !c.lineupChanges ? " This side's lineup is not yours to change. " : QString());

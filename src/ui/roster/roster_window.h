@@ -78,6 +78,7 @@ class RosterWindow : public QDialog {
   bool CancelChanges();
   QPushButton* OpponentCommand() const { return opponentCommand_; }
   QListWidget* OpponentLineup() const { return opponentList_; }
+  QPushButton* ExitCommand() const { return exitCommand_; }
 
   // The daily-lineups page: a game chosen (row from 0), the picked player
   // entered in a slot (1..10), a slot's position, a saved lineup (1..10)
@@ -259,6 +260,7 @@ class RosterWindow : public QDialog {
   QPushButton* cancelCommand_ = nullptr;
   QLabel* opponentLabel_ = nullptr;
   QListWidget* opponentList_ = nullptr;
+  QPushButton* exitCommand_ = nullptr;
   QTableWidget* dailyStartGrid_;
   QListWidget* dailyGameList_;
   QLabel* dailyLineupLabel_;

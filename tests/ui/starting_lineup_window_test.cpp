@@ -1,0 +1,135 @@
+// The joined client's roster window before a new game: it opens on the
+// client's club from the host's set-up, a batting order change is made on
+// its lineup card, and its exit sends that order and then OK to the host.
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QWidget>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+#include <unistd.h>
+
+#include "engine/core/game_state.h"
+#include "league/files/game_globals.h"
+#include "netplay/frame_reader.h"
+#include "netplay/net_game.h"
+#include "netplay/set_up.h"
+#include "platform/file_transaction.h"
+#include "support/game_fixture.h"
+#include "ui/netplay/starting_lineup.h"
+#include "ui/offscreen_app.h"
+#include "ui/roster/roster_window.h"
+
+namespace halvar::ui::netplay {
+namespace {
+
+namespace np = halvar::netplay;
+
+struct WholeLink : np::Link {
+  bool Send(std::string_view message) override {
+    sent.emplace_back(message);
+    return true;
+  }
+  void Close() override {}
+  std::vector<std::string> Keywords() const {
+    std::vector<std::string> words;
+    for (const auto& m : sent) words.push_back(m.substr(0, 20));
+    return words;
+  }
+  std::vector<std::string> sent;
+};
+
+struct StillPump : np::EventPump {
+  np::Milliseconds Now() override { return 0; }
+  void RunEvents(np::Milliseconds) override {}
+};
+
+struct WindowScreen : np::ClientScreen {
+  explicit WindowScreen(StartingLineupWindow& window) : window(window) {}
+  void ChooseStartingLineup(int side, std::function<void()> ready) override { window.Choose(side, std::move(ready)); }
+  void PlayStarted() override { window.PlayStarted(); }
+  StartingLineupWindow& window;
+};
+
+TEST(ClientStartingLineupWindow, ABattingOrderChangeOnTheCardGoesToTheHostOnExit) {
+  EnsureTestApplication();
+  testing::SeasonGame season;
+  ASSERT_TRUE(season.Start(1, 2));
+  auto& g = engine::TheGame();
+  g.ManagerKind[2] = "H";  // the host's set-up gives the caller's side to a person
+  const auto hostOrder = g.BattingOrder[2];
+  std::string burst;
+  for (const std::string& m : np::SetUpBurst(2)) burst += m;
+
+  const auto scratch = std::filesystem::temp_directory_path() / ("halvar-lineup-window-" + std::to_string(::getpid()));
+  WholeLink link;
+  StillPump pump;
+  QWidget screen;
+  screen.resize(800, 600);
+  screen.show();
+  StartingLineupWindow lineup(&screen);
+  WindowScreen shown(lineup);
+  np::ClientGame client(link, pump, "Abe", scratch, shown, false);
+  client.Session().Connecting(0);
+  client.Session().Connected(0);
+  client.Session().BytesArrived(np::ControlMessage(np::Keyword::IdRequest) + np::ControlMessage(np::Keyword::CallAccepted) + burst, 1);
+  ASSERT_FALSE(client.Session().Ended()) << client.Session().EndReason();
+  roster::RosterWindow* window = lineup.Window();
+  ASSERT_NE(window, nullptr) << "a new game opens the roster window";
+  ASSERT_TRUE(window->isVisible());
+  EXPECT_EQ(window->Team(), league::Game().SideTeamNumber[2]) << "on the client's own club";
+  EXPECT_TRUE(window->ExitCommand()->isVisible());
+  // Nothing it does reaches this computer's league: the writing commands are
+  // shut and any write is held in memory until the window goes.
+  EXPECT_FALSE(window->findChild<QMenuBar*>()->isEnabled());
+  EXPECT_FALSE(window->findChild<QPushButton*>("SaveDateCommand")->isEnabled());
+  EXPECT_TRUE(platform::ChangesHeldInMemory());
+  const auto keywords = link.Keywords();
+  EXPECT_EQ(std::count(keywords.begin(), keywords.end(), "OK                  "), 0) << "nothing sent before the exit";
+
+  // The second batter picked in the grid, then put first on the card.
+  const int second = hostOrder[2];
+  int row = -1;
+  for (int r = 0; r < window->Shown().grid.RowCount(); ++r)
+    if (const std::string place = window->Shown().grid.Cell(r, 0);
+        place.find_first_of("0123456789") != std::string::npos && std::stoi(place) == second)
+      row = r;
+  ASSERT_GE(row, 0) << "the second batter is in the grid";
+  emit window->Grid()->cellPressed(row, 0);
+  ASSERT_GE(window->LineupList()->count(), 9);
+  emit window->LineupList()->itemDoubleClicked(window->LineupList()->item(0));
+  EXPECT_EQ(g.BattingOrder[2][1], second);
+  EXPECT_EQ(g.BattingOrder[2][2], hostOrder[1]);
+  EXPECT_TRUE(window->grab().save(HALVAR_TEST_OUTPUT "/netplay-client-roster-window.png"));
+
+  window->ExitCommand()->click();
+  EXPECT_FALSE(platform::ChangesHeldInMemory()) << "the hold ends with the window";
+  const auto words = link.Keywords();
+  const auto at = std::find(words.begin(), words.end(), "LINEUP              ");
+  ASSERT_NE(at, words.end()) << "the exit sends the lineup";
+  ASSERT_NE(at + 1, words.end());
+  EXPECT_EQ(*(at + 1), "OK                  ");
+  np::FrameReader reader(np::Direction::ClientToHost);
+  reader.Feed(link.sent[static_cast<std::size_t>(at - words.begin())]);
+  const auto frame = reader.Next();
+  ASSERT_TRUE(frame.has_value());
+  const auto sent = np::ReadLineup(*frame, 2);
+  ASSERT_TRUE(sent) << sent.problem;
+  EXPECT_EQ(sent.value->battingOrder[1], second);
+  EXPECT_EQ(sent.value->battingOrder[2], hostOrder[1]);
+  EXPECT_EQ(sent.value->substitutionKind, 0) << "a starting lineup, no substitution";
+
+  // The host starts play: the window is closed if the user reopened nothing.
+  client.Session().BytesArrived(np::ControlMessage(np::Keyword::GameReady), 2);
+  EXPECT_FALSE(window->isVisible());
+  std::filesystem::remove_all(scratch);
+}
+
+}  // namespace
+}  // namespace halvar::ui::netplay
