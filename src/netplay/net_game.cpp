@@ -22,6 +22,7 @@
 #include "records/team_record.h"
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
+#include "season/box/box_save.h"
 #include "season/box/report_text.h"
 #include "season/posting/posting_state.h"
 
@@ -775,6 +776,9 @@ void ClientGame::FinishGame() {
       if (static_cast<int>(t) != league::Game().SideTeamNumber[1] && static_cast<int>(t) != league::Game().SideTeamNumber[2])
         table[t] = {};
     report_ = game::BuildGameOverReport(game::GameOverPage::BoxScore).lines;
+    // The box pages of the report window read the game's box records: made
+    // in memory from the copy, no box file written.
+    season::TakeBoxImage(season::GameBoxImage());
     table = own;
   }
   std::vector<std::string> padded;
