@@ -766,13 +766,15 @@ class ClientGameOverTest : public ::testing::Test {
     std::filesystem::remove_all(scratch_);
   }
   // The recorded game taken in, one send at a time, by a client of this league.
-  void Follow(ClientGame& client) {
+  // `before` runs ahead of the host's last send.
+  void Follow(ClientGame& client, const std::function<void()>& before = {}) {
     client.Session().Connecting(0);
     client.Session().Connected(0);
     Milliseconds at = 1;
-    for (const std::string& bytes : hosted_.sent) {
+    for (std::size_t k = 0; k < hosted_.sent.size(); ++k) {
       if (client.Session().Ended()) break;
-      client.Session().BytesArrived(bytes, at++);
+      if (k + 1 == hosted_.sent.size() && before) before();
+      client.Session().BytesArrived(hosted_.sent[k], at++);
     }
   }
   HostedGame hosted_;
@@ -848,6 +850,26 @@ TEST_F(ClientGameOverTest, WithoutTheBoxPreferenceTheGameOverWindowIsShown) {
   EXPECT_EQ(screen.overs, 1);
   EXPECT_TRUE(client.Report().empty());
   EXPECT_FALSE(std::filesystem::exists(client.ReportFile()));
+  EXPECT_TRUE(FolderBytes(folder) == before);
+}
+
+// A report that cannot be written is said, is not shown as made, and leaves
+// the league as it was.
+TEST_F(ClientGameOverTest, AReportThatCannotBeWrittenIsSaid) {
+  league::League().setup.GameSetup.Set(records::game_setup::AutoShowBoxAfterGame, 1);
+  const auto folder = platform::HostPath(league::League().folders.LeagueFolder);
+  const auto before = FolderBytes(folder);
+  SentLink link;
+  StillPump pump;
+  Screen screen;
+  ClientGame client(link, pump, "Abe", scratch_, screen, true);
+  Follow(client, [&] {
+    ASSERT_FALSE(client.Over());
+    std::filesystem::remove_all(scratch_);
+  });
+  ASSERT_TRUE(client.Over());
+  EXPECT_NE(client.ReportProblem().find("could not be written"), std::string::npos) << client.ReportProblem();
+  EXPECT_TRUE(client.Report().empty());
   EXPECT_TRUE(FolderBytes(folder) == before);
 }
 

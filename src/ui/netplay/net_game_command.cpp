@@ -495,6 +495,7 @@ int RunJoinGame(const JoinGameRequest& request) {
   const std::string problem = client.Follow();
   socket.Close();
   for (const std::string& refused : client.Refusals()) std::fprintf(stderr, "halvar: refused: %s\n", Out(refused).c_str());
+  if (!client.ReportProblem().empty()) std::fprintf(stderr, "halvar: %s\n", Out(client.ReportProblem()).c_str());
   if (!request.picture.empty()) {
     view.ensurePolished();
     if (!view.grab().save(QString::fromStdString(request.picture))) {
