@@ -6,8 +6,10 @@
 
 #include "engine/core/game_state.h"
 #include "engine/core/finder_state.h"
+#include "engine/core/game_services.h"
 #include "engine/core/result_codes.h"
 #include "engine/pitch/headless_game.h"
+#include "game/game_over.h"
 #include "game/game_session.h"
 #include "game/play_options.h"
 #include "engine/manager/manager_common.h"
@@ -16,7 +18,13 @@
 #include "league/files/team_slots.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
+#include "records/game_setup_record.h"
 #include "records/team_record.h"
+#include "reports/dispatcher.h"
+#include "reports/report_state.h"
+#include "season/box/box_save.h"
+#include "season/box/report_text.h"
+#include "season/posting/posting_state.h"
 
 namespace halvar::netplay {
 namespace {
@@ -694,6 +702,7 @@ void ClientGame::GameMessage(const Frame& frame) {
 
 void ClientGame::Situation(const GameUpdate& update) {
   TakeSituation(update);
+  NoteEntries();
   screen_.Refresh();
 }
 
@@ -761,6 +770,67 @@ void ClientGame::GameOver() {
   // The game's record on this computer: its scratch folder, never its league.
   std::ofstream out(store_.Scratch() / kClientBox, std::ios::binary | std::ios::trunc);
   out << engine::LineScoreText() << PlayLogText();
+  out.close();
+  FinishGame();
+}
+
+void ClientGame::NoteEntries() {
+  // The host's play log is the one kept: a move note of this computer's goes.
+  const int log = engine::TheGame().PlayLogCount;
+  const int slot = league::TeamLoader().TeamSlot;
+  engine::ApplyDefensiveChanges();
+  engine::TheGame().PlayLogCount = log;
+  league::TeamLoader().TeamSlot = slot;
+}
+
+std::filesystem::path ClientGame::ReportFile() const { return store_.Scratch() / season::kReportFileName; }
+
+void ClientGame::FinishGame() {
+  auto& posting = season::Posting();
+  posting.FinalScoreAnnounced = 1;
+  if (league::League().setup.GameSetup.Get(records::game_setup::AutoShowBoxAfterGame) != 1) {
+    // A computer making this manager's calls shows nothing and waits for nobody.
+    if (!automatic_) screen_.ShowGameOver();
+    league::Game().GameInProgress = "N";
+    return;
+  }
+  // The host's own writers, on the host's records this computer holds for
+  // the game; the file goes in the scratch folder, never the league's.
+  const season::ReportFileElsewhere here(ReportFile());
+  {
+    // The clubs' short names are worked out against the whole club table:
+    // while the report is made it holds the host's two clubs alone, not this
+    // league's others.
+    auto& table = league::League().teams.TeamTable;
+    const auto own = table;
+    for (std::size_t t = 0; t < table.size(); ++t)
+      if (static_cast<int>(t) != league::Game().SideTeamNumber[1] && static_cast<int>(t) != league::Game().SideTeamNumber[2])
+        table[t] = {};
+    report_ = game::BuildGameOverReport(game::GameOverPage::BoxScore).lines;
+    // The box pages of the report window read the game's box records: made
+    // in memory from the copy, no box file written.
+    season::TakeBoxImage(season::GameBoxImage());
+    table = own;
+  }
+  std::vector<std::string> padded;
+  padded.reserve(report_.size());
+  for (const std::string& line : report_) padded.push_back(line + std::string(120, ' '));
+  if (!season::WriteReportFile(padded)) {
+    reportProblem_ = "The game's report " + ReportFile().string() + " could not be written.";
+    report_.clear();
+    std::error_code ec;
+    std::filesystem::remove(ReportFile(), ec);
+    league::Game().GameInProgress = "N";
+    return;
+  }
+  // A computer making this manager's calls shows nothing and waits for nobody.
+  if (!automatic_) {
+    auto& viewer = reports::Viewer();
+    viewer.ReportKind = "BOX";
+    viewer.ReportTopLine = 0;
+    reports::StatReportXXX();
+  }
+  league::Game().GameInProgress = "N";
 }
 
 }  // namespace halvar::netplay

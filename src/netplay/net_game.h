@@ -190,6 +190,9 @@ class ClientScreen {
   // The host started play (GAMEREADY), or the link ended: a lineup window
   // still open closes without sending anything.
   virtual void PlayStarted() {}
+  // The game is over and its report is not shown at once: the game-over
+  // window, from the client's copy of the game.
+  virtual void ShowGameOver() {}
 };
 
 class ClientGame : private ClientEvents {
@@ -217,8 +220,20 @@ class ClientGame : private ClientEvents {
   int ReviewsShown() const { return reviewsShown_; }
   // The host's messages refused, with why, oldest first.
   const std::vector<std::string>& Refusals() const { return refusals_; }
+  // The game's whole report (box score, scorecard, play by play) as the
+  // game's end wrote it in the scratch folder; empty when none was made.
+  const std::vector<std::string>& Report() const { return report_; }
+  std::filesystem::path ReportFile() const;
+  // Why the report could not be made; empty when it was or none was asked for.
+  const std::string& ReportProblem() const { return reportProblem_; }
 
  private:
+  // The game-over step: the report shown when the preference says so, else
+  // the game-over window; nothing of this computer's league is written.
+  void FinishGame();
+  // The engine's own note of who played where, from each UPDATE's lineups:
+  // the box's positions and line-up keys, which no message carries.
+  void NoteEntries();
   void CallAccepted() override;
   void SetUpMessage(const Frame& frame) override;
   void PlayerArrived(const PlayerGameData& player) override;
@@ -255,6 +270,8 @@ class ClientGame : private ClientEvents {
   ClientScreen& screen_;
   std::vector<std::string> shown_, refusals_;
   std::string endNote_;
+  std::vector<std::string> report_;
+  std::string reportProblem_;
   PlayBoxRecord box_;
   ClientStatistics statistics_;
   bool automatic_ = true;

@@ -37,6 +37,8 @@ int ReportStyleFor(std::string_view kind) {
 }
 
 std::filesystem::path HtmlReportFilePath() {
+  if (const auto& elsewhere = season::ReportFileElsewhere::Current(); !elsewhere.empty())
+    return elsewhere.parent_path() / kHtmlReportFileName;
   return platform::HostPath(platform::JoinWindows(league::League().folders.LeagueFolder, kHtmlReportFileName));
 }
 

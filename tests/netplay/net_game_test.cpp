@@ -870,3 +870,182 @@ TEST_F(ClientGameTest, TheStartingLineupGoesWhenTheManagerIsReady) {
 
 }  // namespace
 }  // namespace halvar::netplay
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "game/game_over.h"
+#include "platform/paths.h"
+#include "records/game_setup_record.h"
+#include "season/box/report_text.h"
+
+namespace halvar::netplay {
+namespace {
+
+// Keeps each of the host's sends as it went, for a client to take in turn.
+struct RecordingClient : ScriptedClient {
+  bool Send(std::string_view message) override {
+    if (!closed) sent.emplace_back(message);
+    return ScriptedClient::Send(message);
+  }
+  std::vector<std::string> sent;
+};
+
+std::map<std::string, std::string> FolderBytes(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    files[entry.path().string()] = bytes.str();
+  }
+  return files;
+}
+
+// The host's game of clubs 1 at 2, its caller at home: what it sent, and its
+// own report of the game at the end.
+struct HostedGame {
+  std::vector<std::string> sent;
+  std::vector<std::string> box;
+};
+HostedGame HostAGame() {
+  HostedGame hosted;
+  testing::SeasonGame season;
+  if (!season.Installed()) return hosted;
+  RecordingClient client;
+  HostGame host(client, client);
+  client.host = &host;
+  host.Session().ConnectionRequested(0);
+  host.Session().BytesArrived(HereIsMyNameMessage("Script"), 1);
+  std::string why;
+  if (!host.AwaitCaller(why) || !host.Play(1, 2, 2).empty()) return hosted;
+  hosted.sent = client.sent;
+  hosted.box = game::BuildGameOverReport(game::GameOverPage::BoxScore).lines;
+  return hosted;
+}
+
+class ClientGameOverTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hosted_ = HostAGame();
+    ASSERT_FALSE(hosted_.sent.empty());
+    scratch_ = std::filesystem::temp_directory_path() / ("halvar-client-over-" + std::to_string(::getpid()));
+    mine_.emplace("1927", "NL");
+    ASSERT_TRUE(mine_->Installed());
+  }
+  void TearDown() override {
+    mine_.reset();
+    std::filesystem::remove_all(scratch_);
+  }
+  // The recorded game taken in, one send at a time, by a client of this league.
+  // `before` runs ahead of the host's last send.
+  void Follow(ClientGame& client, const std::function<void()>& before = {}) {
+    client.Session().Connecting(0);
+    client.Session().Connected(0);
+    Milliseconds at = 1;
+    for (std::size_t k = 0; k < hosted_.sent.size(); ++k) {
+      if (client.Session().Ended()) break;
+      if (k + 1 == hosted_.sent.size() && before) before();
+      client.Session().BytesArrived(hosted_.sent[k], at++);
+    }
+  }
+  HostedGame hosted_;
+  std::optional<testing::SeasonGame> mine_;
+  std::filesystem::path scratch_;
+};
+
+TEST_F(ClientGameOverTest, TheReportOfAWholeGameIsTheHostsAndTheLeagueIsUntouched) {
+  league::League().setup.GameSetup.Set(records::game_setup::AutoShowBoxAfterGame, 1);
+  const auto folder = platform::HostPath(league::League().folders.LeagueFolder);
+  const auto before = FolderBytes(folder);
+  SentLink link;
+  StillPump pump;
+  Screen screen;
+  ClientGame client(link, pump, "Abe", scratch_, screen, true);
+  Follow(client);
+  ASSERT_TRUE(client.Over()) << client.Session().EndReason();
+  EXPECT_EQ(client.ReportProblem(), "");
+  ASSERT_FALSE(client.Report().empty());
+  const auto& mine = client.Report();
+  const auto& theirs = hosted_.box;
+  // The date and line score, then each club's batting lines to their totals.
+  ASSERT_GE(mine.size(), 4u);
+  for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(mine[k], theirs[k]) << "line score line " << k;
+  const auto header = std::find_if(theirs.begin(), theirs.end(), [](const std::string& l) { return l.find(" AB  R  H BI") != std::string::npos; });
+  ASSERT_NE(header, theirs.end());
+  const std::size_t first = static_cast<std::size_t>(header - theirs.begin());
+  // The left-on-base figures of the game's last half inning are credited
+  // after the last statistics message: those columns are left out.
+  const std::size_t lob = header->find("LOB"), lob2 = header->find("LOB", lob + 1);
+  auto withoutLob = [&](std::string line) {
+    for (const std::size_t at : {lob, lob2})
+      if (at != std::string::npos && line.size() >= at + 3) line.replace(at, 3, "   ");
+    return line;
+  };
+  int batters = 0;
+  for (std::size_t k = first; k < theirs.size() && !theirs[k].empty(); ++k, ++batters) {
+    ASSERT_LT(k, mine.size());
+    EXPECT_EQ(withoutLob(mine[k]), withoutLob(theirs[k])) << "batting line " << k;
+  }
+  EXPECT_GE(batters, 11) << "the header, nine batters a side at least and the totals";
+  EXPECT_TRUE(FolderBytes(folder) == before) << "nothing of the client's league changes";
+  // The report file and the game's box are the scratch folder's, every line
+  // of the file followed by 120 blanks.
+  ASSERT_EQ(client.ReportFile(), scratch_ / season::kReportFileName);
+  std::ifstream in(client.ReportFile(), std::ios::binary);
+  std::string line;
+  int lines = 0;
+  while (std::getline(in, line)) {
+    ++lines;
+    EXPECT_GE(line.size(), 121u);
+    EXPECT_EQ(line.substr(line.size() - 121), std::string(120, ' ') + "\r") << lines;
+  }
+  EXPECT_EQ(lines, static_cast<int>(mine.size()));
+  EXPECT_TRUE(std::filesystem::exists(scratch_ / kClientBox));
+}
+
+// With the preference off no report is made: the screen's game-over window
+// is asked for instead, and the league's files are again left as they were.
+TEST_F(ClientGameOverTest, WithoutTheBoxPreferenceTheGameOverWindowIsShown) {
+  league::League().setup.GameSetup.Set(records::game_setup::AutoShowBoxAfterGame, 0);
+  const auto folder = platform::HostPath(league::League().folders.LeagueFolder);
+  const auto before = FolderBytes(folder);
+  struct OverScreen : Screen {
+    void ShowGameOver() override { ++overs; }
+    int overs = 0;
+  } screen;
+  SentLink link;
+  StillPump pump;
+  ClientGame client(link, pump, "Abe", scratch_, screen, false);
+  Follow(client);
+  ASSERT_TRUE(client.Over()) << client.Session().EndReason();
+  EXPECT_EQ(screen.overs, 1);
+  EXPECT_TRUE(client.Report().empty());
+  EXPECT_FALSE(std::filesystem::exists(client.ReportFile()));
+  EXPECT_TRUE(FolderBytes(folder) == before);
+}
+
+// A report that cannot be written is said, is not shown as made, and leaves
+// the league as it was.
+TEST_F(ClientGameOverTest, AReportThatCannotBeWrittenIsSaid) {
+  league::League().setup.GameSetup.Set(records::game_setup::AutoShowBoxAfterGame, 1);
+  const auto folder = platform::HostPath(league::League().folders.LeagueFolder);
+  const auto before = FolderBytes(folder);
+  SentLink link;
+  StillPump pump;
+  Screen screen;
+  ClientGame client(link, pump, "Abe", scratch_, screen, true);
+  Follow(client, [&] {
+    ASSERT_FALSE(client.Over());
+    std::filesystem::remove_all(scratch_);
+  });
+  ASSERT_TRUE(client.Over());
+  EXPECT_NE(client.ReportProblem().find("could not be written"), std::string::npos) << client.ReportProblem();
+  EXPECT_TRUE(client.Report().empty());
+  EXPECT_TRUE(FolderBytes(folder) == before);
+}
+
+}  // namespace
+}  // namespace halvar::netplay

@@ -45,6 +45,7 @@
 #include "ui/gamescreen/game_over_window.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/main/main_window.h"
+#include "ui/report/report_window.h"
 #include "ui/netplay/address_book_window.h"
 #include "ui/netplay/netplay_windows.h"
 
@@ -417,10 +418,17 @@ TEST_F(InternetMenuTest, AGameJoinedFromTheMenuIsPlayedToItsEnd) {
 
   // The person at the client: the first call offered, whenever one is.
   QWidget* screen = nullptr;
-  int calls = 0;
+  int calls = 0, reports = 0;
   QTimer person;
   person.setInterval(15);
   QObject::connect(&person, &QTimer::timeout, [&] {
+    // The game's end shows its report: the person reads it and closes it.
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* report = dynamic_cast<ReportWindow*>(top); report && report->isVisible()) {
+        ++reports;
+        report->reject();
+        return;
+      }
     if (!screen) screen = TopLevelCalled("Halvar - Internet Game");
     if (!screen) return;
     for (auto* button : screen->findChildren<QPushButton*>()) {
@@ -441,6 +449,7 @@ TEST_F(InternetMenuTest, AGameJoinedFromTheMenuIsPlayedToItsEnd) {
   EXPECT_TRUE(linked);
   EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
   EXPECT_GT(calls, 0) << "the client's manager called plays";
+  EXPECT_EQ(reports, 1) << "the game's report shown once, at its end";
   ASSERT_NE(screen, nullptr);
   EXPECT_TRUE(screen->grab().save(HALVAR_TEST_OUTPUT "/netplay-menu-client-game.png"));
 

@@ -491,3 +491,155 @@ TEST_F(NetplayWindowsTest, TheOwnAddressesLeaveOutTheLoopback) {
 
 }  // namespace
 }  // namespace halvar::ui::netplay
+
+#include <unistd.h>
+
+#include "league/files/league_state.h"
+#include "netplay/frame_reader.h"
+#include "platform/basic.h"
+#include "records/game_setup_record.h"
+#include "reports/dispatcher.h"
+#include "ui/report/report_window.h"
+
+namespace halvar::ui::netplay {
+namespace {
+
+namespace hn = halvar::netplay;
+
+// The host's sends kept as they went, answered as a client calling the
+// panel's first play would answer them.
+class RecordingCaller : public hn::Link, public hn::EventPump {
+ public:
+  bool Send(std::string_view message) override {
+    if (closed_) return false;
+    sent.emplace_back(message);
+    reader_.Feed(message);
+    while (auto frame = reader_.Next()) Answer(*frame);
+    return true;
+  }
+  void Close() override { closed_ = true; }
+  hn::Milliseconds Now() override { return now_; }
+  void RunEvents(hn::Milliseconds atMost) override {
+    now_ += atMost;
+    if (!host) return;
+    host->Session().SendCompleted();
+    while (!queued_.empty() && !closed_) {
+      const std::string bytes = queued_.front();
+      queued_.erase(queued_.begin());
+      host->Session().BytesArrived(bytes, now_);
+    }
+  }
+  hn::HostGame* host = nullptr;
+  std::vector<std::string> sent;
+
+ private:
+  void Answer(const hn::Frame& frame) {
+    using K = hn::Keyword;
+    switch (frame.keyword) {
+      case K::Tired: queued_.push_back(hn::ControlMessage(K::Ok)); return;
+      case K::PlayByPlay:
+      case K::QuickPrint: queued_.push_back(hn::ControlMessage(K::ClientViewedPlay)); return;
+      case K::CloseChallenge: queued_.push_back(hn::ControlMessage(K::ClientGotReplay)); return;
+      case K::Replay: {
+        queued_.push_back(hn::ControlMessage(K::ClientGotReplay));
+        const auto review = hn::ReadReplay(frame);
+        if (review && review.value->challengeSide == 2) queued_.push_back(hn::ClientChallengeMessage(true));
+        return;
+      }
+      case K::BaseCoach: queued_.push_back(hn::BaseCoachChoiceMessage(false)); return;
+      case K::PlayBox: {
+        const auto box = hn::ReadPlayBox(frame);
+        if (!box) return;
+        const int calling = box.value->playCallTurn == "OFFENSE" ? box.value->battingSide : box.value->fieldingSide;
+        if (calling != 2) return;
+        hn::PlayCallRecord call;
+        call.playCall = box.value->playCallTurn == "OFFENSE" ? "1 Hit" : "1 Pitch";
+        queued_.push_back(hn::PlayCallMessage(call));
+        return;
+      }
+      default: return;
+    }
+  }
+  hn::FrameReader reader_{hn::Direction::HostToClient};
+  std::vector<std::string> queued_;
+  hn::Milliseconds now_ = 0;
+  bool closed_ = false;
+};
+
+struct DeafLink : hn::Link {
+  bool Send(std::string_view) override { return true; }
+  void Close() override {}
+};
+struct StoppedPump : hn::EventPump {
+  hn::Milliseconds Now() override { return 0; }
+  void RunEvents(hn::Milliseconds) override {}
+};
+
+// The report window as the client's game end opens it, saved as a picture
+// and closed again rather than waited on.
+class PictureReportPresenter : public reports::ReportPresenter {
+ public:
+  void ShowReportWindow() override {
+    ReportWindow window;
+    window.resize(1000, 720);
+    window.LoadReport();
+    window.show();
+    QCoreApplication::processEvents();
+    text = window.ShownText().toStdString();
+    saved = window.grab().save(HALVAR_TEST_OUTPUT "/netplay-client-report.png");
+    ++shown;
+  }
+  bool OpenDocument(const std::filesystem::path&) override { return false; }
+  std::string text;
+  bool saved = false;
+  int shown = 0;
+};
+
+TEST(ClientGameReportWindow, TheJoinedClientsReportOfTheGameShowsInTheReportWindow) {
+  EnsureTestApplication();
+  std::vector<std::string> sent;
+  {
+    testing::SeasonGame season;
+    ASSERT_TRUE(season.Installed());
+    RecordingCaller caller;
+    hn::HostGame host(caller, caller);
+    caller.host = &host;
+    host.Session().ConnectionRequested(0);
+    host.Session().BytesArrived(hn::HereIsMyNameMessage("Script"), 1);
+    std::string why;
+    ASSERT_TRUE(host.AwaitCaller(why)) << why;
+    ASSERT_EQ(host.Play(1, 2, 2), "");
+    sent = caller.sent;
+  }
+  testing::SeasonGame mine("1927", "NL");
+  ASSERT_TRUE(mine.Installed());
+  auto& setup = league::League().setup.GameSetup;
+  setup.Set(records::game_setup::AutoShowBoxAfterGame, 1);
+  setup.Set(records::game_setup::BoxReportStyle, reports::kTraditionalStyle);
+  PictureReportPresenter presenter;
+  reports::SetReportPresenter(&presenter);
+  const auto scratch = std::filesystem::temp_directory_path() / ("halvar-client-report-" + std::to_string(::getpid()));
+  DeafLink link;
+  StoppedPump pump;
+  hn::ClientScreen screen;
+  {
+    hn::ClientGame client(link, pump, "Abe", scratch, screen, false);
+    client.Session().Connecting(0);
+    client.Session().Connected(0);
+    hn::Milliseconds at = 1;
+    for (const std::string& bytes : sent)
+      if (!client.Session().Ended()) client.Session().BytesArrived(bytes, at++);
+    EXPECT_TRUE(client.Over()) << client.Session().EndReason();
+    ASSERT_EQ(presenter.shown, 1);
+    EXPECT_TRUE(presenter.saved);
+    ASSERT_GE(client.Report().size(), 3u);
+    // The host's clubs and runs, as the client's report has them, are what the window shows.
+    EXPECT_NE(presenter.text.find(platform::RTrim(client.Report()[1])), std::string::npos) << presenter.text.substr(0, 400);
+    EXPECT_NE(presenter.text.find("1927 Boston"), std::string::npos);
+  }
+  reports::SetReportPresenter(nullptr);
+  std::filesystem::remove_all(scratch);
+}
+
+}  // namespace
+}  // namespace halvar::ui::netplay

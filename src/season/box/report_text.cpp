@@ -144,7 +144,21 @@ void ReportText::Append(std::vector<std::string>&& lines) {
   lines_.insert(lines_.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
 }
 
+namespace {
+std::filesystem::path& Elsewhere() {
+  static std::filesystem::path file;
+  return file;
+}
+}  // namespace
+
+ReportFileElsewhere::ReportFileElsewhere(std::filesystem::path file) : before_(std::move(Elsewhere())) {
+  Elsewhere() = std::move(file);
+}
+ReportFileElsewhere::~ReportFileElsewhere() { Elsewhere() = std::move(before_); }
+const std::filesystem::path& ReportFileElsewhere::Current() { return Elsewhere(); }
+
 std::filesystem::path ReportFilePath() {
+  if (!Elsewhere().empty()) return Elsewhere();
   return platform::HostPath(platform::JoinWindows(league::League().folders.LeagueFolder, kReportFileName));
 }
 

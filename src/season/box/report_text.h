@@ -65,8 +65,24 @@ class ReportText {
 // The report file "QVT.txt" of the league folder.
 inline constexpr std::string_view kReportFileName = "QVT.txt";
 
-// The report file of the current league folder, as a host path.
+// The report file of the current league folder, as a host path, or the one
+// a ReportFileElsewhere names while it lasts.
 std::filesystem::path ReportFilePath();
+
+// While it lasts the report file (and its HTML form beside it) is `file`:
+// a report made of another computer's game never reaches this league's folder.
+class ReportFileElsewhere {
+ public:
+  explicit ReportFileElsewhere(std::filesystem::path file);
+  ~ReportFileElsewhere();
+  ReportFileElsewhere(const ReportFileElsewhere&) = delete;
+  ReportFileElsewhere& operator=(const ReportFileElsewhere&) = delete;
+  // The file in force, empty when none is.
+  static const std::filesystem::path& Current();
+
+ private:
+  std::filesystem::path before_;
+};
 
 // Replaces the report file with the lines, each ended by CR LF, in UTF-8;
 // false when the league folder is missing or the file cannot be written.

@@ -40,6 +40,10 @@
 #include "ui/netplay/netplay_windows.h"
 #include "ui/netplay/qt_socket.h"
 #include "ui/netplay/starting_lineup.h"
+#include "ui/gamescreen/game_over_window.h"
+#include "ui/report/report_window.h"
+#include "reports/dispatcher.h"
+#include "reports/report_state.h"
 
 namespace halvar::ui::netplay {
 namespace {
@@ -194,6 +198,14 @@ class ClientGameView : public QWidget, public np::ClientScreen {
   // Lines one by one with the preference's pause between them, as the game
   // screen's presenter shows a play; all at once when nobody watches.
   void SetPaced(bool paced) { paced_ = paced; }
+  // The game is over and its box is not shown at once: the game-over window
+  // over the screen's parent, the screen itself put away.
+  void ShowGameOver() override {
+    hide();
+    GameOverWindow over(parentWidget());
+    over.Fill();
+    over.exec();
+  }
   void ShowPlay(const std::vector<std::string>& lines) override {
     replay_.clear();  // a review and its ruling last until the next play
     if (!paced_ || !isVisible()) {
@@ -425,6 +437,28 @@ int RunHostGame(const HostGameRequest& request) {
   return 0;
 }
 
+namespace {
+
+// The join command has no main window: a person at the client sees the
+// game's report in a report window of its own.
+class JoinReportPresenter : public reports::ReportPresenter {
+ public:
+  void ShowReportWindow() override {
+    window_.LoadReport();
+    window_.exec();
+    reports::Viewer().ReportKind.clear();
+  }
+  bool OpenDocument(const std::filesystem::path&) override {
+    ShowReportWindow();
+    return true;
+  }
+
+ private:
+  ReportWindow window_;
+};
+
+}  // namespace
+
 int RunJoinGame(const JoinGameRequest& request) {
   np::HostAddress address;
   std::string error;
@@ -442,6 +476,17 @@ int RunJoinGame(const JoinGameRequest& request) {
   const std::filesystem::path scratch =
       platform::HostPath(folders.DataDrive + std::string(league::kDataRootFolder) + "\\Internet Game\\");
   np::ClientGame client(socket, pump, platform::Utf8ToCp1252(request.name), scratch, view, request.automatic);
+  std::unique_ptr<JoinReportPresenter> reportWindow;
+  if (!request.automatic && dynamic_cast<reports::HeadlessReportPresenter*>(&reports::CurrentReportPresenter())) {
+    reportWindow = std::make_unique<JoinReportPresenter>();
+    reports::SetReportPresenter(reportWindow.get());
+  }
+  struct Uninstall {
+    bool installed;
+    ~Uninstall() {
+      if (installed) reports::SetReportPresenter(nullptr);
+    }
+  } uninstall{reportWindow != nullptr};
   view.SetLog(&client.PlayByPlay());
   view.SetCaller([&client](const std::string& call) { client.Call(call); });
   events.game = &client;
@@ -455,6 +500,7 @@ int RunJoinGame(const JoinGameRequest& request) {
   const std::string problem = client.Follow();
   socket.Close();
   for (const std::string& refused : client.Refusals()) std::fprintf(stderr, "halvar: refused: %s\n", Out(refused).c_str());
+  if (!client.ReportProblem().empty()) std::fprintf(stderr, "halvar: %s\n", Out(client.ReportProblem()).c_str());
   if (!request.picture.empty()) {
     view.ensurePolished();
     if (!view.grab().save(QString::fromStdString(request.picture))) {
