@@ -4,6 +4,7 @@
 // message's length before a reader sees it).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -66,6 +67,17 @@ inline void PutReal(std::string& image, std::size_t at, double value) { std::mem
 // Blank-padded (or cut) to the width.
 inline void PutText(std::string& image, std::size_t at, std::string_view text, std::size_t width) {
   image.replace(at, width, platform::FixedText(text, width));
+}
+
+// A whole record's bytes as its image, and an image taken back into a record
+// (a shorter image fills the record's start, a longer one is cut).
+template <class Record>
+std::string_view ImageOf(const Record& record) {
+  return {reinterpret_cast<const char*>(record.bytes.data()), record.bytes.size()};
+}
+template <class Record>
+void TakeImage(Record& record, std::string_view image) {
+  std::memcpy(record.bytes.data(), image.data(), std::min(image.size(), record.bytes.size()));
 }
 
 }  // namespace halvar::netplay::image

@@ -24,16 +24,6 @@ constexpr int kPlayers = kRosterPlaces;
 
 std::size_t Z(int k) { return static_cast<std::size_t>(k); }
 
-template <class Record>
-std::string_view ImageOf(const Record& record) {
-  return {reinterpret_cast<const char*>(record.bytes.data()), record.bytes.size()};
-}
-template <class Record>
-void TakeImage(Record& record, std::string_view image) {
-  const std::size_t n = std::min(image.size(), record.bytes.size());
-  std::memcpy(record.bytes.data(), image.data(), n);
-}
-
 int TeamOf(int side) { return league::Game().SideTeamNumber[Z(side)]; }
 bool LeagueTeam(int team) { return team >= 1 && team <= kLeagueTeams; }
 

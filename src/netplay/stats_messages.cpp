@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <utility>
 
 #include "engine/core/game_state.h"
@@ -35,15 +34,6 @@ std::size_t FieldingAt(int set, int position) { return 10 * Z((position - 1) + 1
 std::size_t RunsAt(int set, int side, int player) { return 200 + Z(200 * (set - 2) + 100 * (side - 1) + (player - 1)); }
 std::size_t RunsBattedInAt(int hand, int set, int side, int player) {
   return 600 + Z(400 * (hand - 1) + 200 * (set - 2) + 100 * (side - 1) + (player - 1));
-}
-
-template <class Record>
-std::string_view ImageOf(const Record& record) {
-  return {reinterpret_cast<const char*>(record.bytes.data()), record.bytes.size()};
-}
-template <class Record>
-void TakeImage(Record& record, std::string_view image) {
-  std::memcpy(record.bytes.data(), image.data(), std::min(image.size(), record.bytes.size()));
 }
 
 const league::TeamLoaderState& Slots() { return std::as_const(league::TeamLoader()); }
