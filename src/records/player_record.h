@@ -79,6 +79,7 @@ inline constexpr std::size_t kRecordLength = PlayerRecord::kRecordLength;
 inline constexpr int kNoTeam = 0;          // an empty place
 inline constexpr int kReleasedTeam = 99;   // what the release command writes to the file
 inline constexpr int kReleasedInMemory = 100;  // added to the team number in memory after a release
+inline constexpr int kFormerPlayerOffset = 100;  // club + 100: a traded or released player kept in his old place
 
 // `StarterDontPitchPast` elements by the score.
 enum StarterSituation : int { kLeadingBy3OrMore = 1, kLeadingBy1Or2, kTied, kTrailing };

@@ -168,8 +168,10 @@ void CheckRosters(std::string_view folder) {
     // A record past the end is the length check's to name.
     if (start + records::player::TeamNumber.offset >= bytes.size()) continue;
     const int club = static_cast<std::uint8_t>(bytes[start + records::player::TeamNumber.offset]);
-    // A record of zeros is the club load's to ask about, as a damaged player record.
-    if (club == at.club || club == records::player::kNoTeam) continue;
+    // A record of zeros is the club load's to ask about, as a damaged player record; a
+    // player traded or released away stays in his old place as club + 100.
+    if (club == at.club || club == at.club + records::player::kFormerPlayerOffset || club == records::player::kNoTeam)
+      continue;
     const std::string name =
         platform::Trim(std::string_view(bytes).substr(start + records::player::LastName.offset,
                                                       std::min<std::size_t>(15, bytes.size() - start)));

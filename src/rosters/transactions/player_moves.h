@@ -17,7 +17,7 @@ namespace halvar::rosters {
 // where he is shown.
 inline constexpr int kBattersTab = 0;
 inline constexpr int kPitchersTab = 1;
-inline constexpr int kFormerPlayerOffset = 100;  // club + 100: a former player kept in his place
+inline constexpr int kFormerPlayerOffset = records::player::kFormerPlayerOffset;
 
 // Whether the player in the place has played for the club (replay games above 0).
 bool PlayedForClub(int slot, int place);
