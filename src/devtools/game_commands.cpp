@@ -10,12 +10,9 @@
 #include "devtools/box_commands.h"
 #include "devtools/saved_game_commands.h"
 #include "devtools/club_argument.h"
-#include "engine/manager/next_play.h"
-#include "engine/manager/next_play_state.h"
 #include "engine/core/game_state.h"
 #include "engine/pitch/game_setup.h"
 #include "engine/pitch/headless_game.h"
-#include "engine/pitch/pitch_step.h"
 #include "formulas/random.h"
 #include "league/files/league_state.h"
 #include "league/files/run_access.h"
@@ -48,22 +45,6 @@ int UsageError() {
                        "  --manage: that side is the person's (the computer calls its plays), saved after every play\n"
                        "  --stop-after: stop after that many plays (each a pitch, or a plate appearance when not played pitch by pitch), leaving the saved game\n");
   return 2;
-}
-
-// The chain of steps between plays and pitches, printing each play's lines.
-int PlayPrintingLines(int maxPitches) {
-  auto& next = engine::NextPlay();
-  int pitches = 0;
-  bool pitchDue = engine::ChainStep() == engine::NextPlayOutcome::PitchDue;
-  while (pitchDue && pitches < maxPitches) {
-    const int stepsBefore = next.SetUpsRun;
-    engine::PlayNextPitch();
-    ++pitches;
-    PrintPlayLines();
-    if (next.SetUpsRun != stepsBefore) pitchDue = next.PitchDue == 1;
-    else pitchDue = engine::ChainStep() == engine::NextPlayOutcome::PitchDue;
-  }
-  return engine::TheGame().GameOver == "Y" ? pitches : -1;
 }
 
 }  // namespace
@@ -180,7 +161,8 @@ int PlayGameCommand(const std::vector<std::string>& args) {
   if (managed > 0) choices.managerKind[static_cast<std::size_t>(managed)] = "H";
   season::StartGame(choices);
   if (managed > 0) return PlayManagedGame(managed, stopAfter, playByPlay);
-  const int steps = playByPlay ? PlayPrintingLines(kMaxSteps) : engine::PlayHeadlessGame(kMaxSteps);
+  // The lines are printed as each play is made; the game plays as it would unprinted.
+  const int steps = engine::PlayHeadlessGame(kMaxSteps, playByPlay ? &PrintPlayLines : nullptr);
   std::printf("%s", platform::Cp1252ToUtf8(engine::LineScoreText()).c_str());
   if (steps < 0) {
     std::fflush(stdout);

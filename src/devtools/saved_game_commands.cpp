@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "devtools/box_commands.h"
 #include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
 #include "engine/manager/next_play.h"
@@ -14,6 +15,7 @@
 #include "league/files/run_access.h"
 #include "platform/encoding.h"
 #include "records/game_setup_record.h"
+#include "season/box/box_save.h"
 #include "season/saves/resume_game.h"
 #include "season/saves/saved_game.h"
 #include "season/saves/saved_games_list.h"
@@ -42,6 +44,9 @@ int Finish(int pitches, int stopAfter) {
   const auto& g = engine::TheGame();
   std::printf("%s", platform::Cp1252ToUtf8(engine::LineScoreText()).c_str());
   if (g.GameOver == "Y") {
+    // The finished game's box, for the box command to show, as play-game leaves it.
+    if (const auto saved = season::SaveBoxScore({kLastGameBox, false}); !saved.ok)
+      std::fprintf(stderr, "halvar-sim: %s\n", saved.message.c_str());
     std::printf("Final after %d plays\n", pitches);
     return 0;
   }
@@ -111,7 +116,6 @@ int ResumeGameCommand(const std::vector<std::string>& args) {
   }
   if (!league::StartWriting()) return 1;
   season::PersonStandIn standIn;
-  engine::TheGame().ScreenlessPlay = 1;
   const int pitches = StepSaving(stopAfter, playByPlay);
   // A league game played out is posted as the game screen posts it.
   if (!season::FinishGamePlayedOn()) {

@@ -27,8 +27,9 @@ NextPlayOutcome SetUpNextPlay();
 
 // The chain of a game: the step between plays, and a pitch each time it asks
 // for one, until it stops (a person's call, a zoom's target, the end of the
-// game) or `maxPitches` are played. Returns the pitches played.
-int PlayOnUntilTheChainStops(int maxPitches);
+// game) or `maxPitches` are played; `afterPitch`, when given, sees each pitch
+// once it is played (it must leave the game alone). Returns the pitches played.
+int PlayOnUntilTheChainStops(int maxPitches, void (*afterPitch)() = nullptr);
 
 // The step between plays that a game's chain takes itself, before the first
 // pitch and after a pitch that did not take it. In quick play the pitch asks

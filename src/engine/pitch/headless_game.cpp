@@ -61,9 +61,9 @@ bool SetUpHeadlessGame(int visitor, int home, int month, int day, bool reviewRos
   return true;
 }
 
-int PlayHeadlessGame(int maxSteps) {
+int PlayHeadlessGame(int maxSteps, void (*afterPitch)()) {
   // The step between plays before each pitch, and once more to close the game.
-  const int pitches = PlayOnUntilTheChainStops(maxSteps);
+  const int pitches = PlayOnUntilTheChainStops(maxSteps, afterPitch);
   return TheGame().GameOver == "Y" ? pitches : -1;
 }
 

@@ -17,8 +17,9 @@ bool SetUpHeadlessGame(int visitor, int home, int month = 0, int day = 0, bool r
 
 // Plays the game set up through the chain of steps between plays and
 // pitches until `GameOver` is "Y" and the game is closed. Returns the pitches
-// played, or -1 when `maxSteps` passed without the game ending.
-int PlayHeadlessGame(int maxSteps = 2000);
+// played, or -1 when `maxSteps` passed without the game ending. `afterPitch`
+// sees each pitch once it is played (--pbp prints its lines) and changes nothing.
+int PlayHeadlessGame(int maxSteps = 2000, void (*afterPitch)() = nullptr);
 
 // The line score: one line a side with the abbreviation, the runs of each
 // inning played and the runs, hits and errors.

@@ -261,7 +261,7 @@ NextPlayOutcome ChainStep() {
   return outcome;
 }
 
-int PlayOnUntilTheChainStops(int maxPitches) {
+int PlayOnUntilTheChainStops(int maxPitches, void (*afterPitch)()) {
   auto& next = NextPlay();
   int pitches = 0;
   if (G().GameUnderway != "Y" && BothComputer()) PrepareComputerLineups();
@@ -270,6 +270,7 @@ int PlayOnUntilTheChainStops(int maxPitches) {
     const int stepsBefore = next.SetUpsRun;
     PlayNextPitch();
     ++pitches;
+    if (afterPitch) afterPitch();
     // The pitch may have run the step between plays itself (a watched game).
     if (next.SetUpsRun != stepsBefore) pitchDue = next.PitchDue == 1;
     else pitchDue = ChainStep() == NextPlayOutcome::PitchDue;

@@ -1,0 +1,146 @@
+// A seeded game is one game however it is played: with its play-by-play
+// printed or not, and stopped part way then resumed by a new run of the
+// program or played unbroken. Each play is a run of halvar-sim of its own;
+// the finished game's box ("box last") is compared byte for byte.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "mutation/sim_runs.h"
+
+namespace halvar::testing {
+namespace {
+namespace fs = std::filesystem;
+
+constexpr const char* kLeagueFolder = "C/vantrel-data/baseball/Seasons/BB1927AmericanLeague";
+
+// A fresh 1927 American League, installed once and copied for each run.
+struct SeededGame {
+  const char* name;
+  const char* command;  // play-game's words
+};
+
+class SeededGameProcess : public ::testing::TestWithParam<SeededGame> {
+ protected:
+  static void SetUpTestSuite() {
+    std::random_device rd;
+    base_ = new fs::path(fs::temp_directory_path() / ("halvar-seeded-game-" + std::to_string(rd()) + std::to_string(rd())));
+    fs::create_directories(*base_ / "fresh" / "drives" / "C");
+    installed_ = Sim(*base_ / "fresh" / "drives", {"install-season", "1927", "AL"}).exit;
+  }
+  static void TearDownTestSuite() {
+    std::error_code ec;
+    fs::remove_all(*base_, ec);
+    delete base_;
+    base_ = nullptr;
+  }
+  void SetUp() override { ASSERT_EQ(installed_, 0); }
+
+  // A copy of the fresh league for one way of playing.
+  static fs::path FreshRoot(const std::string& name) {
+    const fs::path root = *base_ / name / "drives";
+    std::error_code ec;
+    fs::remove_all(root.parent_path(), ec);
+    fs::create_directories(root.parent_path());
+    fs::copy(*base_ / "fresh" / "drives", root, fs::copy_options::recursive);
+    return root;
+  }
+  static std::string LastBox(const fs::path& root) { return Slurp(root / kLeagueFolder / "Box-Game-Done.BOX"); }
+
+  static fs::path* base_;
+  static int installed_;
+};
+fs::path* SeededGameProcess::base_ = nullptr;
+int SeededGameProcess::installed_ = -1;
+
+// The lines of a run's output other than the line scores and the runs' last words.
+std::vector<std::string> PlayLines(const std::string& out) {
+  std::vector<std::string> lines;
+  std::istringstream in(out);
+  bool lineScore = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("     1  2")) lineScore = true;  // its heading and the two sides' lines
+    else if (lineScore && (line.starts_with("Final after") || line.starts_with("Stopped after"))) lineScore = false;
+    else if (!lineScore) lines.push_back(line);
+  }
+  return lines;
+}
+
+// The line score of a run's output: from its heading to the run's last line.
+std::string LineScore(const std::string& out) {
+  const auto at = out.rfind("     1  2");
+  if (at == std::string::npos) return {};
+  const auto end = out.find("\nFinal after", at);
+  return out.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+using PrintedOrNot = SeededGameProcess;
+using StoppedAndResumed = SeededGameProcess;
+
+TEST_P(PrintedOrNot, PrintingThePlayByPlayLeavesTheSameGame) {
+  const SeededGame& game = GetParam();
+  const fs::path quiet = FreshRoot("quiet"), printed = FreshRoot("printed");
+  const Outcome a = Sim(quiet, CommandWords(game.command));
+  const Outcome b = Sim(printed, CommandWords(std::string(game.command) + " --pbp"));
+  ASSERT_EQ(a.exit, 0) << a.err;
+  ASSERT_EQ(b.exit, 0) << b.err;
+  EXPECT_EQ(LineScore(a.out), LineScore(b.out));
+  EXPECT_GT(PlayLines(b.out).size(), 50u);  // the plays were printed
+  const std::string box = LastBox(quiet);
+  EXPECT_FALSE(box.empty());
+  EXPECT_TRUE(box == LastBox(printed)) << "the boxes differ";
+}
+
+TEST_P(StoppedAndResumed, AGameResumedByANewRunPlaysOnAsTheUnbrokenGame) {
+  const SeededGame& game = GetParam();
+  const fs::path whole = FreshRoot("whole");
+  const Outcome unbroken = Sim(whole, CommandWords(game.command));
+  ASSERT_EQ(unbroken.exit, 0) << unbroken.err;
+  const std::string box = LastBox(whole);
+  ASSERT_FALSE(box.empty());
+  const std::vector<std::string> plays = PlayLines(unbroken.out);
+  const auto ending = unbroken.out.rfind("Final after ");
+  ASSERT_NE(ending, std::string::npos) << unbroken.out;
+  const int played = std::stoi(unbroken.out.substr(ending + std::string("Final after ").size()));
+  for (int stop = 10; stop < played; stop += 10) {
+    SCOPED_TRACE(std::string(game.name) + " stopped after " + std::to_string(stop) + " plays");
+    const fs::path root = FreshRoot("broken");
+    const Outcome first = Sim(root, CommandWords(std::string(game.command) + " --stop-after " + std::to_string(stop)));
+    ASSERT_EQ(first.exit, 0) << first.err;
+    const auto saved = first.out.rfind("saved as ");
+    ASSERT_NE(saved, std::string::npos) << first.out;
+    std::string name = first.out.substr(saved + 9);
+    name.erase(name.find_last_not_of("\r\n") + 1);
+    const Outcome rest = Sim(root, {"resume-game", name, "--pbp"});
+    ASSERT_EQ(rest.exit, 0) << rest.err;
+    EXPECT_EQ(LineScore(rest.out), LineScore(unbroken.out));
+    std::vector<std::string> joined = PlayLines(first.out);
+    const std::vector<std::string> after = PlayLines(rest.out);
+    joined.insert(joined.end(), after.begin(), after.end());
+    EXPECT_EQ(joined, plays);
+    EXPECT_NE(rest.out.find("Final after " + std::to_string(played - stop) + " plays\n"), std::string::npos) << rest.out;
+    EXPECT_TRUE(LastBox(root) == box) << "the boxes differ";
+  }
+}
+
+const auto kCaseName = [](const auto& info) { return std::string(info.param.name); };
+
+INSTANTIATE_TEST_SUITE_P(Games, PrintedOrNot,
+                         ::testing::Values(SeededGame{"RainedOut", "play-game 1 4 --seed 8"},  // after five innings either way
+                                           SeededGame{"ComputerBoth", "play-game 2 3 --seed 3"},
+                                           SeededGame{"ComputerBothAgain", "play-game 6 5 --seed 21"},
+                                           SeededGame{"PersonHome", "play-game 1 2 --seed 5 --manage home"},
+                                           SeededGame{"PersonVisitor", "play-game 7 8 --seed 2 --manage visitor"}),
+                         kCaseName);
+
+INSTANTIATE_TEST_SUITE_P(Games, StoppedAndResumed,
+                         ::testing::Values(SeededGame{"BostonAtChicago", "play-game 1 2 --seed 5 --manage home --pbp"},
+                                           SeededGame{"DetroitAtCleveland", "play-game 4 3 --seed 7 --manage visitor --pbp"}),
+                         kCaseName);
+
+}  // namespace
+}  // namespace halvar::testing
