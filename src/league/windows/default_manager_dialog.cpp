@@ -87,10 +87,8 @@ void SetPlayerUsagePreferencesOfClub() {
   for (t.PlayerIndex = 1; t.PlayerIndex <= kRosterPlaceCount; ++t.PlayerIndex) SetDefaultPlayerUsagePreferences();
 }
 
-bool (*gCreateLineups)() = nullptr;
-
 // The ticked categories on the club in `TeamSlot`, in their fixed order.
-void RunCategories() {
+void RunCategories(default_managers::CreateLineupsRoutine& createLineups) {
   const DefaultManagerWindow& w = Instance();
   if (w.IsTicked(Category::PitchingDepthChart)) BuildPitchingDepthChart();
   if (w.IsTicked(Category::PositionDepthChart)) BuildPositionDepthChart();
@@ -99,7 +97,7 @@ void RunCategories() {
   if (w.IsTicked(Category::Usage110)) SetPlayerUsage110();
   if (w.IsTicked(Category::PinchHittingDepthChart)) BuildPinchHittingDepthChart();
   if (w.IsTicked(Category::EraseSavedLineups)) EraseLineups();
-  if (w.IsTicked(Category::CreateLineups) && gCreateLineups) gCreateLineups();
+  if (w.IsTicked(Category::CreateLineups)) createLineups();
   if (w.IsTicked(Category::GlobalPitcherSettings)) default_managers::GlobalPitcherSettings();
   if (w.IsTicked(Category::OffenseSettings)) default_managers::OffenseSettings();
   if (w.IsTicked(Category::DefenseSettings)) default_managers::DefenseSettings();
@@ -194,7 +192,7 @@ void FormActivate() {
   for (int i : {9, 13, 18}) w.OffenseList[static_cast<std::size_t>(i)].shown = 2;
 }
 
-bool GenerateClick() {
+bool GenerateClick(CreateLineupsRoutine& createLineups) {
   DefaultManagerWindow& w = Instance();
   auto& t = TeamLoader();
   std::string& message = League().MessageText;
@@ -212,7 +210,7 @@ bool GenerateClick() {
     if (CurrentManager()) {
       // Honoured here too: a user who ticks it for one club means it.
       if (w.IsTicked(Category::PlayerUsagePreferences)) SetPlayerUsagePreferencesOfClub();
-      RunCategories();
+      RunCategories(createLineups);
       changed = true;
     }
   } else if (ScopeIsAll()) {
@@ -231,7 +229,7 @@ bool GenerateClick() {
         // A club that did not load whole is neither changed nor saved over its files.
         if (!LoadTeam()) continue;
         if (w.IsTicked(Category::PlayerUsagePreferences)) SetPlayerUsagePreferencesOfClub();
-        RunCategories();
+        RunCategories(createLineups);
         if (SaveTeam()) changed = true;
       }
       t.CurrentTeamNumber = n;
@@ -244,8 +242,6 @@ bool GenerateClick() {
 }
 
 void CancelClick() { Instance().Visible = false; }
-
-void SetCreateLineupsRoutine(bool (*routine)()) { gCreateLineups = routine; }
 
 void OffenseSettings() { StrategySettings(kFirstOffenseSetting, kLastOffenseSetting); }
 void DefenseSettings() { StrategySettings(kFirstDefenseSetting, kLastDefenseSetting); }

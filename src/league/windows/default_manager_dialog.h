@@ -82,18 +82,18 @@ void FormLoad();
 // (scope "ONE", which repairs settings above 9 and era bytes above 5 to 3 in
 // the manager record) or the all-clubs defaults.
 void FormActivate();
+// The builder of "Create Lineups": the saved lineups of the club in
+// `TeamSlot`, made by the computer manager, which sits above this layer.
+using CreateLineupsRoutine = bool();
+
 // `Command1_Click`: after "Yes" to the warning, runs the ticked categories on
 // the roster window's club (scope "ONE", no load or save) or on every active
 // club, each loaded into slot 1, changed and saved; then hides the window.
-// False when the user said "No" or no club was changed.
-bool GenerateClick();
+// "Create Lineups" calls `createLineups`. False when the user said "No" or no
+// club was changed.
+bool GenerateClick(CreateLineupsRoutine& createLineups);
 // `CancelCommand_Click`: hides the window.
 void CancelClick();
-
-// "Create Lineups": the saved lineups of the club in `TeamSlot`, built by the
-// computer manager, which sits above this layer; the window supplies it.
-// Without one the category builds nothing.
-void SetCreateLineupsRoutine(bool (*routine)());
 
 // The window's own settings, on `ManagerTable`(`CurrentTeamNumber`) and the
 // club in `TeamSlot`; a list showing no entry leaves its field as it was.

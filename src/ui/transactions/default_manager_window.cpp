@@ -47,8 +47,6 @@ QComboBox* ListOf(QWidget* parent, ListBox& box) {
 DefaultManagerWindow::DefaultManagerWindow(QWidget* parent, std::string_view scope) : QDialog(parent) {
   setObjectName("BBDEFAULTMANAGERS");
   setWindowTitle("Default Manager");
-  // The computer's lineup builder, which the league layer cannot reach.
-  dm::SetCreateLineupsRoutine(&rosters::CreateSavedLineups);
   dm::Show(scope);
   league::DefaultManagerWindow& w = league::DefaultManagersWindow();
   auto* page = new QVBoxLayout(this);
@@ -123,7 +121,8 @@ DefaultManagerWindow::DefaultManagerWindow(QWidget* parent, std::string_view sco
 }
 
 bool DefaultManagerWindow::Generate() {
-  return dm::GenerateClick();
+  // The computer's lineup builder, which the league layer cannot reach.
+  return dm::GenerateClick(rosters::CreateSavedLineups);
 }
 
 bool OpenDefaultManagerWindow(QWidget* parent, std::string_view scope) {

@@ -14,6 +14,13 @@ namespace mgr = records::manager;
 namespace player = records::player;
 using Category = league::DefaultManagerCategory;
 
+// "Create Lineups" as the window binds it, counting the clubs it builds for.
+int gLineupsBuilt = 0;
+bool CountLineupsBuilt() {
+  ++gLineupsBuilt;
+  return true;
+}
+
 class DefaultManagerWindow : public DefaultManagerClub {
  protected:
   void SetUp() override {
@@ -150,19 +157,23 @@ TEST_F(DefaultManagerWindow, OneClubRunsTheTickedCategoriesAfterYes) {
   W().Tick(Category::Usage110) = true;
   W().Tick(Category::OffenseSettings) = true;
   W().Tick(Category::PlayerUsagePreferences) = true;
+  W().Tick(Category::CreateLineups) = true;
   W().OffenseList[3].shown = 6;
+  gLineupsBuilt = 0;
   Join(4);
   P(4).RealBattingTotals().Set(dm::bl::AtBats, 155);
 
   dialogs.useDefault = false;
   dialogs.answer = false;
-  EXPECT_FALSE(league::default_managers::GenerateClick());
+  EXPECT_FALSE(league::default_managers::GenerateClick(CountLineupsBuilt));
   EXPECT_EQ(dialogs.questions.back(), "Generate Default Managers For Harrowgate?");
   EXPECT_EQ(Byte(4, player::AtBatsTarget), 0);
+  EXPECT_EQ(gLineupsBuilt, 0);
   EXPECT_EQ(Manager().Get(mgr::OffenseSettings, 3), 0);
 
   dialogs.answer = true;
-  EXPECT_TRUE(league::default_managers::GenerateClick());
+  EXPECT_TRUE(league::default_managers::GenerateClick(CountLineupsBuilt));
+  EXPECT_EQ(gLineupsBuilt, 1);
   EXPECT_EQ(Byte(4, player::AtBatsTarget), 170);  // both ticked: 110 per cent is kept
   EXPECT_EQ(Manager().Get(mgr::OffenseSettings, 3), 6);
   EXPECT_EQ(Byte(4, player::DontPitchUntil), 9);  // his usage preferences were set too
@@ -181,7 +192,10 @@ TEST(DefaultManagerWindowAllClubs, EveryActiveClubIsLoadedChangedAndSaved) {
   league::default_managers::Show(league::kDefaultManagerScopeAll);
   league::DefaultManagersWindow().Tick(Category::Usage100) = true;
   league::DefaultManagersWindow().Tick(Category::OffenseSettings) = true;
-  EXPECT_TRUE(league::default_managers::GenerateClick());
+  league::DefaultManagersWindow().Tick(Category::CreateLineups) = true;
+  gLineupsBuilt = 0;
+  EXPECT_TRUE(league::default_managers::GenerateClick(CountLineupsBuilt));
+  EXPECT_EQ(gLineupsBuilt, 2);  // clubs 1 and 41: club 2 is not active
   EXPECT_EQ(fixture.dialogs.questions.back(), "Generate Default Managers For All Teams?");
 
   for (int number = 1; number <= FixtureLeague::kPlayerCount; ++number) {
