@@ -110,6 +110,10 @@ constexpr const char* kWritingCommands[] = {
     "park-import",
     "trade",
     "release",
+    "activate",
+    "inactivate",
+    "copy-player",
+    "delete-player",
     "blank-sheet",
     "rollover",
     "reset-league",
@@ -187,7 +191,8 @@ bool PlaysTheLeague(const std::string& command) {
 // start-up's upkeep waits for them (league::StartWriting), so one refused
 // writes nothing.
 constexpr const char* kArgumentsBeforeWriting[] = {
-    "autoplay", "play-game", "resume-game", "report", "rules", "trade", "release", "rollover", "reset-league",
+    "autoplay", "play-game", "resume-game", "report", "rules", "trade", "release", "activate", "inactivate",
+    "copy-player", "delete-player", "rollover", "reset-league",
     "move-team", "delete-league", "schedule", "playoffs", "players", "release-found", "delete-found",
     "zip-league", "copy-league", "export-players", "draft", "website", "import-teams", "cards", "create-teams",
     "delete-teams", "export-games", "all-star", "model-league", "import-games", "synchronize",
@@ -505,6 +510,11 @@ void Usage() {
       "            commit; --zero-stats starts him at no replay statistics there\n"
       "  release TEAM PLACE\n"
       "            release a player (roster place or name) to the free agents\n"
+      "  activate TEAM PLACE | inactivate TEAM PLACE\n"
+      "            make a player (roster place or name) active or inactive\n"
+      "  copy-player TEAM PLACE | delete-player TEAM PLACE\n"
+      "            copy a player, as he was last saved, into the club's lowest free place\n"
+      "            (his names marked (2)); delete one who has not played for the club\n"
       "  rollover [--year N] [--zero-records] [--preseason-injuries] [--opening-day-rosters] --yes\n"
       "            ready the league for a new season: replay statistics, results and injuries\n"
       "            cleared, after a copy into the Backups folder; without --yes, says what it would do\n"
@@ -867,6 +877,63 @@ int Release(const Options& o) {
   return 0;
 }
 
+// The moves of one player of a club that the roster window's menus, the
+// transactions list and the multiple-move window make, one commit each with
+// the club's load. `move` gives what to print, or nothing when not made.
+using PlayerMove = std::optional<std::string> (*)(int club, int place, const std::string& name);
+
+int MovePlayer(const Options& o, PlayerMove move) {
+  const std::string& command = o.args[0];
+  if (o.args.size() != 3 || o.args[1].starts_with("--") || o.args[2].starts_with("--")) {
+    std::fprintf(stderr, "usage: halvar-sim %s TEAM PLACE   (TEAM: team number or code; PLACE: roster place or player name)\n",
+                 command.c_str());
+    return 2;
+  }
+  if (!league::StartWriting()) return 1;
+  int club = 0, place = 0, code = 0;
+  std::string name;
+  std::optional<std::string> done;
+  halvar::rosters::InOneCommit([&] {
+    if (!ClubAndPlace(command.c_str(), o.args[1], o.args[2], club, place)) {
+      code = 2;
+      return false;
+    }
+    name = PlayerName(1, place);
+    done = move(club, place, name);
+    return done.has_value();
+  }, command);
+  if (code != 0) return code;
+  if (!done) {
+    std::fprintf(stderr, "halvar-sim: %s: %s was not changed\n", command.c_str(), name.c_str());
+    return 1;
+  }
+  std::printf("%s\n", done->c_str());
+  return 0;
+}
+
+std::optional<std::string> Activate(int club, int place, const std::string& name) {
+  using halvar::rosters::BulkMove;
+  if (!halvar::rosters::ApplyBulkMove(1, club, {place}, BulkMove::Activate)) return std::nullopt;
+  return name + " made active";
+}
+
+std::optional<std::string> Inactivate(int club, int place, const std::string& name) {
+  using halvar::rosters::BulkMove;
+  if (!halvar::rosters::ApplyBulkMove(1, club, {place}, BulkMove::Deactivate)) return std::nullopt;
+  return name + " made inactive";
+}
+
+std::optional<std::string> CopyPlayer(int club, int place, const std::string& name) {
+  const int copy = halvar::rosters::CopyPlayerAt(1, club, place);
+  if (copy == 0) return std::nullopt;
+  return name + " copied into place " + std::to_string(copy) + " as " + PlayerName(1, copy);
+}
+
+std::optional<std::string> DeletePlayer(int club, int place, const std::string& name) {
+  if (!halvar::rosters::DeletePlayerAt(1, club, place)) return std::nullopt;
+  return name + " deleted";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -971,6 +1038,10 @@ int main(int argc, char** argv) {
       {"park-import", [](const Options& o) { return halvar::maintenance::ParkImportCommand(o.args); }},
       {"trade", Trade},
       {"release", Release},
+      {"activate", [](const Options& o) { return MovePlayer(o, Activate); }},
+      {"inactivate", [](const Options& o) { return MovePlayer(o, Inactivate); }},
+      {"copy-player", [](const Options& o) { return MovePlayer(o, CopyPlayer); }},
+      {"delete-player", [](const Options& o) { return MovePlayer(o, DeletePlayer); }},
       {"speech-text", [](const Options& o) { return halvar::game::sound::SpeechTextCommand(o.args); }},
       {"player-search", [](const Options& o) { return halvar::rosters::tools::PlayerSearchCommand(o.args); }},
       {"roster-analysis", [](const Options& o) { return halvar::rosters::tools::RosterAnalysisCommand(o.args); }},

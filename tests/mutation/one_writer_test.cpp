@@ -6,9 +6,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -18,10 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "mutation/league_figures.h"
 #include "mutation/sim_runs.h"
-#include "records/game_score_record.h"
-#include "records/schedule_game_record.h"
-#include "records/team_record.h"
 
 namespace halvar::testing {
 namespace {
@@ -33,53 +29,6 @@ constexpr int kInUse = 5;
 
 std::vector<std::string> Words(const std::string& command, bool inLeague = true) {
   return CommandWords(command, inLeague ? kLeague : "");
-}
-
-template <class Field>
-auto FieldOf(const std::string& bytes, std::size_t record, std::size_t length, Field field) {
-  typename Field::Value value{};
-  std::memcpy(&value, bytes.data() + record * length + field.offset, sizeof value);
-  return value;
-}
-
-// What the league's files say of the games posted: each must tell the same.
-struct Posted {
-  int scheduled = 0, played = 0, scores = 0, wins = 0, losses = 0, boxes = 0;
-};
-Posted PostedIn(const fs::path& league) {
-  namespace sg = records::schedule_game;
-  namespace t = records::team;
-  Posted p;
-  const std::string schedule = Slurp(league / "SKED.SKD");
-  for (std::size_t i = 0; i + sg::kRecordLength <= schedule.size(); i += sg::kRecordLength) {
-    if (schedule[i + sg::VisitorTeam.offset] == 0) continue;
-    ++p.scheduled;
-    p.played += schedule[i + sg::Status.offset] == 'P';
-  }
-  // The last score may end at its image, short of a whole record.
-  const auto scoreBytes = fs::file_size(league / "BBSCORES");
-  p.scores = static_cast<int>((scoreBytes + records::game_score::kRecordLength - 1) / records::game_score::kRecordLength);
-  const std::string teams = Slurp(league / "Teamdata");
-  for (std::size_t n = 0; n < static_cast<std::size_t>(t::kLeagueTeams) && (n + 1) * t::kRecordLength <= teams.size();
-       ++n) {
-    if (FieldOf(teams, n, t::kRecordLength, t::Active) != 1) continue;
-    p.wins += FieldOf(teams, n, t::kRecordLength, t::Wins);
-    p.losses += FieldOf(teams, n, t::kRecordLength, t::Losses);
-  }
-  for (const auto& e : fs::directory_iterator(league)) {
-    std::string ext = e.path().extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), ::toupper);
-    p.boxes += ext == ".BOX";
-  }
-  return p;
-}
-
-void ExpectConsistent(const Posted& p, int played) {
-  EXPECT_EQ(p.played, played);
-  EXPECT_EQ(p.scores, p.played);
-  EXPECT_EQ(p.wins, p.played);
-  EXPECT_EQ(p.losses, p.played);
-  EXPECT_EQ(p.boxes, p.played);
 }
 
 // The number of the process the league's lock file names, once a writer has

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -23,6 +24,7 @@ struct SeededGame {
   const char* name;
   const char* command;  // play-game's words
 };
+void PrintTo(const SeededGame& game, std::ostream* out) { *out << game.name; }
 
 class SeededGameProcess : public ::testing::TestWithParam<SeededGame> {
  protected:

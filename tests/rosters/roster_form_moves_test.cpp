@@ -181,6 +181,11 @@ TEST(RosterMovesTest, CopyIsThePlayerAsSavedWithFreshExtraRecords) {
   EXPECT_EQ(platform::Trim(copy.Get(player::LastName)), "Pellow(2)");
   EXPECT_EQ(platform::Trim(copy.Get(player::FirstName)), "Orrin");
   EXPECT_EQ(copy.Get(player::TeamNumber), kClub);
+  // His replay games stay his own: the copy has played for nobody.
+  ASSERT_GT(MovesLeague::Place(kPlayed).BattingExtra(2).Get(records::batting_extras::Games), 0);
+  EXPECT_EQ(copy.BattingExtra(2).Get(records::batting_extras::Games), 0);
+  EXPECT_EQ(copy.BattingExtra(1).Get(records::batting_extras::Games),
+            MovesLeague::Place(kPlayed).BattingExtra(1).Get(records::batting_extras::Games));
   EXPECT_EQ(platform::Trim(league::TeamLoader().GamePlayers2[1][std::size_t(p)].Get(records::player_extra::Notes)), "");
   EXPECT_EQ(platform::Trim(MovesLeague::Read<records::PlayerExtraRecord>(records::player_extra::kFileName, n)
                                .Get(records::player_extra::Notes)),

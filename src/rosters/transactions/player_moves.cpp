@@ -256,6 +256,9 @@ int CopyPlayerAt(int slot, int club, int from) {
     rec.Set(player::RecordNumber, static_cast<std::int16_t>(n));
     PlayerOf(slot, p) = rec;
     FreshSideRecords(slot, p);
+    // The copy has played for nobody: the player's replay games stay his, or
+    // the club would count them twice.
+    ZeroStatSet(slot, p, kReplaySet);
     TeamOf(club).Set(team::RosterRecordNumbers, Z(p), static_cast<int>(n));
     return true;
   });
