@@ -982,6 +982,7 @@ bool GameSession::SendPinchHitter(int player) {
   engine::SetUpNextPlay();
   CollectLines(false);
   AfterAction();
+  SaveChange();
   return true;
 }
 
@@ -992,6 +993,7 @@ std::string GameSession::WarmUpQuestion(int side, int player) const { return gam
 bool GameSession::BringInPitcher(int side, int player, bool enterUnwarmed) {
   if (busy_ || !game::BringInPitcher(side, player, enterUnwarmed)) return false;
   CollectLines(false);
+  SaveChange();
   return true;
 }
 
@@ -1001,12 +1003,22 @@ void GameSession::ManagerChangeMade(bool pinchHitter) {
   if (pinchHitter) engine::SetUpNextPlay();
   CollectLines(false);
   AfterAction();
+  SaveChange();
 }
 
 void GameSession::RosterClosed() {
   if (busy_) return;
   CollectLines(false);
   AfterAction();
+  SaveChange();
+}
+
+// A person's change between plays is saved at once, with no new undo point:
+// a game closed or cut off before the next play resumes with it, and taking
+// the last play back still goes to before that play.
+void GameSession::SaveChange() {
+  if (!setUpDone_ || quit_ || Over() || !AnyPersonSide() || league::Game().GameInProgress != "Y") return;
+  season::SaveGame(false);
 }
 
 // --- "Delete Last Play" ---
@@ -1085,6 +1097,8 @@ bool GameSession::TakeDeferredClose() {
 
 void GameSession::AnswerClose(bool yes) {
   if (!yes) return;
+  // Saved as it stands, whatever was changed since the last play.
+  SaveChange();
   auto& g = G();
   g.GameUnderway = "N";
   quit_ = true;
@@ -1104,6 +1118,12 @@ void GameSession::AnswerClose(bool yes) {
   }
   league::DailyStatus().TickerAvailable = "N";
   engine::SetGameSaver(nullptr);
+}
+
+void GameSession::Left() {
+  if (league::Game().GameInProgress == "Y") return;
+  G().GameUnderway = "N";
+  engine::ClearGameLineups();
 }
 
 }  // namespace halvar::game

@@ -237,8 +237,12 @@ class GameSession {
 
   // --- closing ---
   CloseAnswer RequestClose();
-  // The answer to "Are you sure?". Yes ends the game in progress.
+  // The answer to "Are you sure?". Yes ends the game in progress, saved as
+  // it stands for a resume.
   void AnswerClose(bool yes);
+  // The window has closed. A game no longer in progress takes its lineups
+  // with it: no club's lineup card shows them afterwards.
+  void Left();
   bool Quit() const { return quit_; }
   bool ClosePending() const { return closePending_; }
   // A close asked for during a play, due now that the play has ended (once).
@@ -254,6 +258,7 @@ class GameSession {
   void CollectLines(bool afterPitch);
   void AfterAction();
   void FillVacatedPositions();
+  void SaveChange();
   CallRefusal CheckCall(bool quick) const;
 
   std::unique_ptr<Screen> screen_;

@@ -131,6 +131,17 @@ void ClearGameSetUp() {
   for (int side = 1; side <= kSides; ++side) league::ClearTeamSlot(side);
 }
 
+void ClearGameLineups() {
+  GameState& g = TheGame();
+  auto& loader = league::TeamLoader();
+  for (int side = 1; side <= kSides; ++side) {
+    g.BattingOrder[Index(side)] = {};
+    g.SlotPositions[Index(side)] = {};
+    g.FieldersByPosition[Index(side)] = {};
+    loader.OutOfGame[Index(side)] = {};
+  }
+}
+
 bool LoadGameClub(int slot, int team) {
   auto& loader = league::TeamLoader();
   loader.TeamSlot = slot;

@@ -63,6 +63,11 @@ void PrepareComputerLineups();
 // side) and team slots 1 and 2.
 void ClearGameSetUp();
 
+// Empties both sides' batting orders, positions, fielders and players out of
+// the game: a game that has ended or been left leaves no lineup behind, which
+// a club's lineup card outside a game would show as its own.
+void ClearGameLineups();
+
 // Loads league club `team` into team slot `slot` and records it as the club
 // of side `slot`; false when the load fails. Part of `SetUpGame`, also used
 // alone where only a club's roster is wanted.
