@@ -100,7 +100,7 @@ ProcessRun Step(const fs::path& root, const std::string& step) {
   env.insert(kStepRoot, QString::fromStdString(root.string()));
   env.insert("QT_QPA_PLATFORM", "offscreen");
   return Start(QApplication::applicationFilePath(),
-               {QString::fromStdString("--gtest_filter=ResumedGameStep.DISABLED_" + step), "--gtest_also_run_disabled_tests"},
+               {QString::fromStdString("--gtest_filter=PersonsGameStep.DISABLED_" + step), "--gtest_also_run_disabled_tests"},
                env);
 }
 
@@ -178,7 +178,7 @@ std::string CardOf(int team) {
 // A step's process: the desktop program started on the step's drive root,
 // the runners' decisions left to the computer's base coach (a game
 // preference) so no question waits on the person.
-class ResumedGameStep : public ::testing::Test {
+class PersonsGameStep : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { EnsureTestApplication(); }
   void SetUp() override {
@@ -198,7 +198,7 @@ class ResumedGameStep : public ::testing::Test {
 
 // The person manages New York; from the second inning on, with New York at
 // bat, a pinch hitter from the bench list, then the close answered Yes.
-TEST_F(ResumedGameStep, DISABLED_SendAPinchHitterAndLeave) {
+TEST_F(PersonsGameStep, DISABLED_SendAPinchHitterAndLeave) {
   std::ostringstream notes;
   notes << "card-home " << CardOf(kNewYork) << "\ncard-visitor " << CardOf(kPhiladelphia) << "\n";
   // The club files as the start-up left them, before the game.
@@ -241,7 +241,7 @@ TEST_F(ResumedGameStep, DISABLED_SendAPinchHitterAndLeave) {
 
 // Play > Resume Game on the saved game: the pinch hitter is at bat; then the
 // game is played out on the screen the resume opened.
-TEST_F(ResumedGameStep, DISABLED_ResumeAndPlayOut) {
+TEST_F(PersonsGameStep, DISABLED_ResumeAndPlayOut) {
   const auto notes = ReadNotes(root_);
   MainWindow main;
   platform::SetDialogs(&dialogs_);  // the main window installs its own
@@ -277,7 +277,7 @@ TEST_F(ResumedGameStep, DISABLED_ResumeAndPlayOut) {
   EXPECT_EQ(CardOf(kPhiladelphia), notes.at("card-visitor"));
 }
 
-TEST(ResumedGame, APinchHitterSentBeforeTheCloseBatsWhenTheGameIsResumed) {
+TEST(PersonsGameResumed, APinchHitterSentBeforeTheCloseBatsWhenTheGameIsResumed) {
   EnsureTestApplication();
   std::random_device rd;
   const fs::path base = fs::temp_directory_path() / ("halvar-resumed-game-" + std::to_string(rd()) + std::to_string(rd()));
