@@ -911,25 +911,25 @@ int MovePlayer(const Options& o, PlayerMove move) {
   return 0;
 }
 
-std::optional<std::string> Activate(int club, int place, const std::string& name) {
+std::optional<std::string> ActivateMove(int club, int place, const std::string& name) {
   using halvar::rosters::BulkMove;
   if (!halvar::rosters::ApplyBulkMove(1, club, {place}, BulkMove::Activate)) return std::nullopt;
   return name + " made active";
 }
 
-std::optional<std::string> Inactivate(int club, int place, const std::string& name) {
+std::optional<std::string> InactivateMove(int club, int place, const std::string& name) {
   using halvar::rosters::BulkMove;
   if (!halvar::rosters::ApplyBulkMove(1, club, {place}, BulkMove::Deactivate)) return std::nullopt;
   return name + " made inactive";
 }
 
-std::optional<std::string> CopyPlayer(int club, int place, const std::string& name) {
+std::optional<std::string> CopyMove(int club, int place, const std::string& name) {
   const int copy = halvar::rosters::CopyPlayerAt(1, club, place);
   if (copy == 0) return std::nullopt;
   return name + " copied into place " + std::to_string(copy) + " as " + PlayerName(1, copy);
 }
 
-std::optional<std::string> DeletePlayer(int club, int place, const std::string& name) {
+std::optional<std::string> DeleteMove(int club, int place, const std::string& name) {
   if (!halvar::rosters::DeletePlayerAt(1, club, place)) return std::nullopt;
   return name + " deleted";
 }
@@ -1038,10 +1038,10 @@ int main(int argc, char** argv) {
       {"park-import", [](const Options& o) { return halvar::maintenance::ParkImportCommand(o.args); }},
       {"trade", Trade},
       {"release", Release},
-      {"activate", [](const Options& o) { return MovePlayer(o, Activate); }},
-      {"inactivate", [](const Options& o) { return MovePlayer(o, Inactivate); }},
-      {"copy-player", [](const Options& o) { return MovePlayer(o, CopyPlayer); }},
-      {"delete-player", [](const Options& o) { return MovePlayer(o, DeletePlayer); }},
+      {"activate", [](const Options& o) { return MovePlayer(o, ActivateMove); }},
+      {"inactivate", [](const Options& o) { return MovePlayer(o, InactivateMove); }},
+      {"copy-player", [](const Options& o) { return MovePlayer(o, CopyMove); }},
+      {"delete-player", [](const Options& o) { return MovePlayer(o, DeleteMove); }},
       {"speech-text", [](const Options& o) { return halvar::game::sound::SpeechTextCommand(o.args); }},
       {"player-search", [](const Options& o) { return halvar::rosters::tools::PlayerSearchCommand(o.args); }},
       {"roster-analysis", [](const Options& o) { return halvar::rosters::tools::RosterAnalysisCommand(o.args); }},
