@@ -1120,10 +1120,4 @@ void GameSession::AnswerClose(bool yes) {
   engine::SetGameSaver(nullptr);
 }
 
-void GameSession::Left() {
-  if (league::Game().GameInProgress == "Y") return;
-  G().GameUnderway = "N";
-  engine::ClearGameLineups();
-}
-
 }  // namespace halvar::game

@@ -240,9 +240,6 @@ class GameSession {
   // The answer to "Are you sure?". Yes ends the game in progress, saved as
   // it stands for a resume.
   void AnswerClose(bool yes);
-  // The window has closed. A game no longer in progress takes its lineups
-  // with it: no club's lineup card shows them afterwards.
-  void Left();
   bool Quit() const { return quit_; }
   bool ClosePending() const { return closePending_; }
   // A close asked for during a play, due now that the play has ended (once).

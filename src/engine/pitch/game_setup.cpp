@@ -138,6 +138,7 @@ void ClearGameLineups() {
     g.BattingOrder[Index(side)] = {};
     g.SlotPositions[Index(side)] = {};
     g.FieldersByPosition[Index(side)] = {};
+    g.BattingSlot[Index(side)] = 0;
     loader.OutOfGame[Index(side)] = {};
   }
 }

@@ -63,9 +63,9 @@ void PrepareComputerLineups();
 // side) and team slots 1 and 2.
 void ClearGameSetUp();
 
-// Empties both sides' batting orders, positions, fielders and players out of
-// the game: a game that has ended or been left leaves no lineup behind, which
-// a club's lineup card outside a game would show as its own.
+// Empties both sides' batting orders, positions, fielders, slots due up and
+// players out of the game: outside a game a club's lineup card is these
+// tables, and the last game played or left must not show on it.
 void ClearGameLineups();
 
 // Loads league club `team` into team slot `slot` and records it as the club

@@ -1206,7 +1206,6 @@ void GameScreenWindow::EndOfGame() {
     game::ActivateGameOver();
     game::CloseGameOver();
   }
-  session_.Left();
   done(QDialog::Accepted);
 }
 
@@ -1228,7 +1227,6 @@ void GameScreenWindow::closeEvent(QCloseEvent* e) {
     case game::CloseAnswer::Closed:
       timer_->stop();
       StopSounds();
-      session_.Left();
       e->accept();
       return;
     case game::CloseAnswer::Refused:
@@ -1250,7 +1248,6 @@ void GameScreenWindow::closeEvent(QCloseEvent* e) {
   if (secondScreen_) secondScreen_->GameLeft();
   timer_->stop();
   StopSounds();
-  session_.Left();
   e->accept();
 }
 

@@ -1148,6 +1148,10 @@ bool RosterWindow::ShowTeam(int team) {
     DrawDailyLineups();
     Redraw();
     return false;
+  } else {
+    // Outside a game the lineup card is the game's lineup tables: a club
+    // shown starts from an empty card, never the last game's lineups.
+    engine::ClearGameLineups();
   }
   view_.slot = slot;
   view_.team = team;
