@@ -90,6 +90,7 @@
 #include "engine/pitch/headless_game.h"
 #include "rosters/roster_displays.h"
 #include "season/autoplay/day_grid.h"
+#include "season/setup/exhibition_setup.h"
 #include "season/setup/game_start.h"
 #include "season/setup/weather_report.h"
 #include "ui/gamescreen/park_maker.h"
@@ -282,11 +283,13 @@ bool SetUpPictureGame() {
   for (int t = 1; t <= 80 && found < 2 && static_cast<std::size_t>(t) < teams.size(); ++t)
     if (!halvar::platform::Trim(teams[static_cast<std::size_t>(t)].Get(halvar::records::team::City)).empty())
       clubs[found++] = t;
-  // Off the schedule: an exhibition, which no end of it would post.
-  halvar::league::League().teams.GameType = "E";
-  if (found < 2 || !halvar::engine::SetUpHeadlessGame(clubs[0], clubs[1], 0, 0, false)) return false;
-  halvar::engine::TheGame().GameType = "E";
-  halvar::engine::TheGame().DayNight = "D";
+  // Off the schedule: an exhibition, which no end of it would post; a day game.
+  if (found < 2) return false;
+  halvar::season::ExhibitionSetUp setUp;
+  setUp.visitor = clubs[0];
+  setUp.home = clubs[1];
+  setUp.dayNight = 'D';
+  if (!halvar::season::SetUpExhibitionGame(setUp).Ok()) return false;
   halvar::season::StartGame(halvar::season::GameStartChoices{});
   return true;
 }
@@ -297,10 +300,11 @@ constexpr int kLeagueInUse = 5;
 constexpr int kFilesLeftDamaged = 3;
 
 // The pitches of a picture's game: a person's calls as the computer makes
-// them, a watched game continued, until `pitches` are played or it ends.
+// them, a watched game continued, until its pitchers have thrown `pitches`
+// (the plate appearance of the last one played out) or it ends.
 void PlayPicturePitches(halvar::ui::GameScreenWindow& screen, int pitches) {
   auto& session = screen.Session();
-  for (int guard = 0; guard < 20000 && session.PitchesPlayed() < pitches && !session.Over(); ++guard) {
+  for (int guard = 0; guard < 20000 && session.PitchesThrown() < pitches && !session.Over(); ++guard) {
     if (session.CallAwaited()) session.ComputerCall();
     else if (session.Watched() && session.Paused()) session.TogglePause();
     else if (!session.StepWatched()) break;

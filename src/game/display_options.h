@@ -53,6 +53,19 @@ DisplayClick ToggleScreenSize(const ScreenTurn& turn = {});
 // "Switch to 3/4 Screen" at full screen, "Switch to Full Screen" at three-quarter.
 std::string ScreenSizeCaption();
 
+// Quick > "Team Lineup - Full Screen": items 0..3, which side panels the
+// full-screen layout shows.
+inline constexpr int kFullScreenLineupItems = 4;
+const char* FullScreenLineupCaption(int item);  // "None", "Team At Bat", "Both Teams", "Human Coached Teams"
+DisplayClick ChooseFullScreenLineup(int item);
+int FullScreenLineupChoice();
+// The submenu is offered only in the full-screen layout.
+bool FullScreenLayout();
+// Whether side 1 or 2's panel shows: at three-quarter screen always; at full
+// screen by the choice (at bat, both, the person's sides; a value past 3
+// shows both).
+bool LineupPanelShown(int side, int battingSide, bool personManages);
+
 // With both chalkboard shapes off (an old setup) the circle comes back on;
 // with both on the square goes: exactly one stays. The repaint calls it.
 void KeepOneChalkboardShape();

@@ -40,6 +40,7 @@
 #include "season/autoplay/autoplay_state.h"
 #include "season/box/box_save.h"
 #include "season/playoffs/playoff_play.h"
+#include "season/setup/exhibition_setup.h"
 #include "season/setup/game_start_state.h"
 #include "season/posting/game_saves.h"
 #include "season/saves/saved_game.h"
@@ -205,6 +206,7 @@ class GameSession::Screen : public engine::NextPlayView, public season::GameStar
   void PlayBetweenPlaySounds() override {
     if (session_.sounds_) sound::BetweenPlays(*session_.sounds_);
   }
+  void ShowPregameFrame(bool shown) override { session_.pregameShown_ = shown; }
 
  private:
   GameSession& session_;
@@ -223,12 +225,15 @@ std::string GameSession::SetUpExhibition(int visitor, int home, Managed managed)
     if (club < 1 || Z(club) >= teams.size() || platform::Trim(teams[Z(club)].Get(records::team::City)).empty())
       return "There is no club " + std::to_string(club) + " in this league.";
   if (visitor == home) return "Choose two different clubs.";
-  // Off the schedule: an exhibition, set up as the headless program sets one up.
-  league::League().teams.GameType = "E";
-  league::DailyStatus().ScheduleGameIndex = 0;
-  league::DailyStatus().TickerAvailable = "N";
-  if (!engine::SetUpHeadlessGame(visitor, home, 0, 0, false)) return Out(league::League().MessageText);
-  G().GameType = "E";
+  // Off the schedule: an exhibition, set up as the headless program sets one
+  // up, on the date the league stands at.
+  season::ExhibitionSetUp setUp;
+  setUp.visitor = visitor;
+  setUp.home = home;
+  const engine::GameSetUpResult r = season::SetUpExhibitionGame(setUp);
+  if (!r.Ok())
+    return r.fault == engine::GameSetUpFault::TooFewPlayers ? "A club does not have enough players."
+                                                             : "A club could not be loaded.";
   Begin(managed);
   return "";
 }
@@ -286,31 +291,42 @@ std::string GameSession::SetUpPlayoffGame(int block, int series) {
 
 std::string GameSession::SetUpSpecialGame(int visitor, int home, int park, int month, int day, bool night,
                                           bool leagueGame, const std::array<std::string, 3>& sideFolders) {
-  const char* type = leagueGame ? "L" : "E";
-  league::League().teams.GameType = type;
-  league::DailyStatus().ScheduleGameIndex = 0;
-  league::DailyStatus().TickerAvailable = "N";
-  league::Session().PlayoffGame = "N";
-  engine::GameSetUp setUp;
-  setUp.visitor = visitor;
-  setUp.home = home;
-  setUp.park = park;
-  setUp.month = month;
-  setUp.day = day;
-  // A league game's clubs are the league's own.
-  if (!leagueGame) setUp.sideFolders = sideFolders;
-  const engine::GameSetUpResult r = engine::SetUpGame(setUp);
+  engine::GameSetUpResult r;
+  if (leagueGame) {
+    league::League().teams.GameType = "L";
+    league::DailyStatus().ScheduleGameIndex = 0;
+    league::DailyStatus().TickerAvailable = "N";
+    league::Session().PlayoffGame = "N";
+    engine::GameSetUp setUp;
+    setUp.visitor = visitor;
+    setUp.home = home;
+    setUp.park = park;
+    setUp.month = month;
+    setUp.day = day;
+    setUp.dayNight = night ? "N" : "D";
+    r = engine::SetUpGame(setUp);
+    if (r.Ok()) {
+      G().GameType = "L";
+      engine::GenerateGameWeather();
+    }
+  } else {
+    season::ExhibitionSetUp setUp;
+    setUp.visitor = visitor;
+    setUp.home = home;
+    setUp.park = park;
+    setUp.month = month;
+    setUp.day = day;
+    setUp.dayNight = night ? 'N' : 'D';
+    setUp.sideFolders = sideFolders;
+    r = season::SetUpExhibitionGame(setUp);
+  }
   if (!r.Ok()) {
     league::Game().GameInProgress = "N";
     return r.fault == engine::GameSetUpFault::TooFewPlayers ? "A club does not have enough players."
                                                              : "A club could not be loaded.";
   }
-  G().GameType = type;
-  G().DayNight = night ? "N" : "D";
   // The preferences offer the park's night picture for a night game, its day picture else.
   season::GameStart().ParkImageKind = night ? 1 : 0;
-  league::Session().CurrentMonth = month;
-  league::Session().CurrentDay = day;
   Begin(Managed::Both);
   return "";
 }
@@ -351,7 +367,10 @@ void GameSession::Begin(Managed managed) {
   lastPlay_.clear();
   pitches_ = 0;
   finished_ = quit_ = closePending_ = busy_ = false;
-  setUpDone_ = chainStarted_ = underway_ = false;
+  setUpDone_ = chainStarted_ = underway_ = pregameShown_ = false;
+  // The managers the game starts with, as the preferences first show them.
+  G().ManagerKind[1] = managed == Managed::Visitor || managed == Managed::Both ? "H" : "C";
+  G().ManagerKind[2] = managed == Managed::Home || managed == Managed::Both ? "H" : "C";
 }
 
 void GameSession::WatchComputerGame(bool watched) { viewComputerPlays_ = watched ? 1 : 0; }
@@ -405,6 +424,7 @@ bool GameSession::ConfirmPreferences() {
   season::GameStartChoices choices;
   choices.managerKind[1] = managed_ == Managed::Visitor || managed_ == Managed::Both ? "H" : "C";
   choices.managerKind[2] = managed_ == Managed::Home || managed_ == Managed::Both ? "H" : "C";
+  choices.parkPicture = season::GameStart().ParkImageKind;
   return ConfirmPreferences(choices);
 }
 
@@ -428,6 +448,13 @@ bool GameSession::AnyPersonSide() const { return G().ManagerKind[1] == "H" || G(
 bool GameSession::BothComputer() const { return G().ManagerKind[1] == "C" && G().ManagerKind[2] == "C"; }
 int GameSession::CallingSide() const { return game::CallingSide(); }
 bool GameSession::OffenceCalls() const { return G().PlayCallTurn == "OFFENSE"; }
+int GameSession::PitchesThrown() const {
+  int thrown = 0;
+  for (int side = 1; side <= 2; ++side)
+    for (const int pitches : G().PitchesThrown[Z(side)]) thrown += pitches;
+  return thrown;
+}
+
 std::string GameSession::ManagerKind(int side) const { return IsSide(side) ? G().ManagerKind[Z(side)] : ""; }
 
 bool GameSession::StepDue() const {
@@ -1059,6 +1086,42 @@ std::string GameSession::FinishGame() {
   league::Game().GameInProgress = "N";
   engine::SetGameSaver(nullptr);
   return finalText_;
+}
+
+// --- the pre-game, the display, the save ---
+
+bool GameSession::AtFirstPitch() const {
+  const auto& g = G();
+  return g.Inning == 1 && g.BattingSide == 1 && g.Outs == 0 && g.Balls == 0 && g.Strikes == 0 &&
+         g.RunsBySide[1] == 0 && OccupiedBases().empty() && pitches_ == 0;
+}
+
+bool GameSession::ResetDisplay() {
+  if (!CallAwaited() || league::Session().InternetGame == "Y") return false;
+  busy_ = true;
+  if (engine::SetUpNextPlay() == engine::NextPlayOutcome::PitchDue) PlayPendingPitch();
+  CollectLines(false);
+  AfterAction();
+  return true;
+}
+
+std::string GameSession::SaveForResume() {
+  if (!setUpDone_ || Over() || quit_ || league::Session().InternetGame == "Y") return "There is no game to save.";
+  const season::SaveOutcome saved = season::SaveGame();
+  return saved.ok ? "" : Out(saved.message);
+}
+
+bool GameSession::KeptForResume() const {
+  const std::string& name = G().SavedGameFile;
+  if (name.empty() || league::Session().InternetGame == "Y") return false;
+  std::error_code ec;
+  const auto path = season::LeagueFolderFile(name);
+  return std::filesystem::exists(path, ec) && std::filesystem::file_size(path, ec) >= season::kSavedGameLeast;
+}
+
+std::string GameSession::CloseQuestion() const {
+  if (!KeptForResume()) return kCloseQuestion;
+  return std::string(kCloseQuestion) + "\n\nThe game is saved as it stood after its last play: Play > Resume Game goes on with it.";
 }
 
 // --- closing ---

@@ -965,10 +965,7 @@ class WindowStartView : public season::GameStartView {
  public:
   explicit WindowStartView(const season::PreferenceControls& controls) : controls_(controls) {}
   void StorePreferences(bool copyBothSidesChecks) override {
-    auto& setup = league::League().setup.GameSetup;
-    season::CopyOkPreferences(controls_, setup, season::OkCopy::Display, !copyBothSidesChecks);
-    season::CopyOkPreferences(controls_, setup, season::OkCopy::BoxAndManagers, !copyBothSidesChecks);
-    saved = season::SaveSettings(controls_);
+    saved = season::StoreConfirmedPreferences(controls_, !copyBothSidesChecks);
   }
   void HidePreferencesWindow() override { hide = true; }
 
