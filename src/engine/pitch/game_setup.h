@@ -17,7 +17,7 @@ struct GameSetUp {
   int day = 0;
   // "D" or "N": the time of day, known to the reset (the start time follows
   // it); empty leaves it to whoever sets the game up after.
-  std::string dayNight;
+  std::string dayNight{};
   int screenlessPlay = 1;    // 1: a step runs with nothing shown
   int pitchByPitchMode = 0;  // 1 pitch by pitch, 0 a plate appearance per step
   // The computer general manager's roster review before the game, by side
