@@ -258,6 +258,11 @@ void GameScreenWindow::HoldInput(bool held) {
   pause_->setEnabled(!held);
   if (held) QApplication::setOverrideCursor(Qt::WaitCursor);
   else QApplication::restoreOverrideCursor();
+  // The calls as they stand once the input is given back: a repaint made
+  // while it was held left them greyed.
+  if (!held) QTimer::singleShot(0, this, [this] {
+      if (!Presenting() && !activating_) Refresh();
+    });
 }
 
 void GameScreenWindow::BuildMenus() {
@@ -699,6 +704,7 @@ bool GameScreenWindow::ShowPreferences() {
   window.SetScreenMeasure([this] { return MeasuredScreenWidths(*field_); });
   session_.IgnoreNextActivate();
   // Filled from the stored preferences and the game's managers, as Setup's opening does.
+  window.setWindowModality(Qt::ApplicationModal);
   window.show();
   window.Activate();
   if (session_.SetUpDone())

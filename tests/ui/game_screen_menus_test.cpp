@@ -1,0 +1,334 @@
+// The game screen's pre-game, menus and set-up as a person reaches them,
+// offscreen on the 1927 American League (and 2019's for night games): the
+// introduction and "Play Ball!", the weather report from its pictures, the
+// Options and Quick items, the preferences the screen opens, the keys after a
+// menu, the mode switch, the close question and the exhibition's one date,
+// time of day and weather.
+#include <gtest/gtest.h>
+
+#include "offscreen_app.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <string>
+
+#include "devtools/game_commands.h"
+#include "engine/core/game_state.h"
+#include "formulas/random.h"
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "records/game_setup_record.h"
+#include "season/box/box_notes.h"
+#include "season/setup/exhibition_setup.h"
+#include "support/game_fixture.h"
+#include "ui/gamescreen/game_screen_window.h"
+#include "ui/gamescreen/pregame_frame.h"
+#include "ui/gamescreen/screen_painter.h"
+#include "ui/ingame/replay_text_list.h"
+#include "ui/setup/preferences_window.h"
+#include "ui/setup/weather_window.h"
+
+namespace halvar::ui {
+namespace {
+
+namespace gs = records::game_setup;
+
+void Save(QWidget& w, const std::string& name) {
+  QApplication::processEvents();
+  EXPECT_TRUE(w.grab().save(QString::fromStdString(std::string(HALVAR_TEST_OUTPUT "/") + name), "PNG")) << name;
+}
+
+void Click(QWidget* w, QPoint at) {
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+}
+
+// Runs `act` on the modal window of type W once it is up (a bounded number
+// of ticks), while `open` shows it.
+template <typename W, typename Act, typename Open>
+bool OnModal(Act act, Open open) {
+  bool seen = false;
+  int ticks = 0;
+  QTimer look;
+  look.setInterval(10);
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    auto* w = dynamic_cast<W*>(QApplication::activeModalWidget());
+    if (!w) {
+      if (++ticks > 3000) look.stop();
+      return;
+    }
+    look.stop();
+    seen = true;
+    act(*w);
+  });
+  look.start();
+  open();
+  look.stop();
+  return seen;
+}
+
+bool WeatherOpens(const std::function<void()>& open) {
+  return OnModal<WeatherWindow>([](WeatherWindow& w) { w.close(); }, open);
+}
+
+class GameScreenMenus : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+};
+
+// The person's game opens on the introduction; its weather picture and the
+// one on the park open the weather report; "Play Ball!" hides the frame and
+// saves the game, which the close question then names for Resume Game.
+TEST_F(GameScreenMenus, ThePregameIntroductionAndPlayBall) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  formulas::SeedRandom(7);
+  GameScreenWindow screen;
+  ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Home), "");
+  screen.SetAskPreferences(false);
+  screen.show();
+  screen.Activate();
+  QApplication::processEvents();
+  PregameFrame* pregame = screen.Pregame();
+  ASSERT_TRUE(pregame->isVisible());
+  EXPECT_TRUE(pregame->Text()->toPlainText().startsWith("Welcome to ")) << pregame->Text()->toPlainText().toStdString();
+  EXPECT_TRUE(pregame->Text()->toPlainText().contains("today's game")) << "a 1927 exhibition is a day game";
+  Save(screen, "game-screen-pregame-1927.png");
+
+  EXPECT_TRUE(WeatherOpens([&] { Click(pregame->WeatherPicture(), {5, 5}); }));
+  screen.Field()->RefreshGameScreen();
+  QApplication::processEvents();
+  const QRect weather = screen.Field()->WeatherRect();
+  ASSERT_FALSE(weather.isEmpty());
+  EXPECT_TRUE(WeatherOpens([&] { Click(screen.Field(), weather.center()); }));
+  EXPECT_TRUE(WeatherOpens([&] { Click(screen.Field(), {weather.center().x(), weather.bottom() - 2}); })) << "the wind label";
+  EXPECT_TRUE(WeatherOpens([&] { screen.Command("Reports/Weather")->trigger(); }));
+
+  EXPECT_FALSE(screen.Session().KeptForResume());
+  pregame->PlayBallCommand()->click();
+  EXPECT_FALSE(pregame->isVisible());
+  EXPECT_TRUE(screen.Session().KeptForResume()) << "Play Ball! saves the game";
+  EXPECT_NE(screen.Session().CloseQuestion().find("Resume Game"), std::string::npos);
+  screen.CallButton(1)->click();
+  EXPECT_FALSE(pregame->isVisible());
+}
+
+// Every item of the menus works: none says "Not yet". Replay and "R" show
+// the replay text list, Save Highlight saves once per play, Reset Display
+// offers the calls again, Save Game keeps the game for Resume Game, and the
+// full-screen lineup choice hides and shows the side panels.
+TEST_F(GameScreenMenus, TheOptionsAndQuickItems) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  formulas::SeedRandom(11);
+  GameScreenWindow screen;
+  auto& session = screen.Session();
+  ASSERT_EQ(session.SetUpExhibition(3, 5, game::Managed::Visitor), "");
+  screen.SetAskPreferences(false);
+  screen.show();
+  screen.Activate();
+  for (QAction* a : screen.Menus()->findChildren<QAction*>())
+    EXPECT_FALSE(a->toolTip().contains("Not yet")) << a->text().toStdString();
+
+  // Before any play the list holds its line of hyphens.
+  screen.Command("Options/Replay")->trigger();
+  ASSERT_TRUE(screen.ReplayList()->isVisible());
+  EXPECT_GE(screen.ReplayList()->List()->count(), 1);
+  screen.ReplayList()->HideCommand()->click();
+  EXPECT_FALSE(screen.ReplayList()->isVisible());
+  for (int k = 0; k < 6 && session.CallAwaited(); ++k) {
+    screen.CallButton(1)->click();
+    for (int t = 0; t < 200 && !session.CallAwaited(); ++t) QApplication::processEvents();
+  }
+  ASSERT_TRUE(session.CallAwaited());
+  screen.ReplayTextButton()->click();
+  ASSERT_TRUE(screen.ReplayList()->isVisible());
+  EXPECT_GE(screen.ReplayList()->List()->count(), static_cast<int>(session.PlayByPlay().size()));
+  Save(screen, "game-screen-replay-list-1927.png");
+  screen.ReplayList()->HideCommand()->click();
+
+  screen.Command("Options/Save Highlight")->trigger();
+  screen.Command("Options/Save Highlight")->trigger();
+  EXPECT_TRUE(season.Dialogs().Mentions("Highlight saved!") || season.Dialogs().Mentions("This highlight has been saved!"));
+  EXPECT_TRUE(season.Dialogs().Mentions("This highlight has been saved!")) << "the second save of one play";
+
+  const int pitches = session.PitchesPlayed();
+  screen.Command("Options/Reset Display")->trigger();
+  EXPECT_TRUE(session.CallAwaited());
+  EXPECT_EQ(session.PitchesPlayed(), pitches);
+  EXPECT_TRUE(screen.CallButton(1)->isEnabled());
+
+  screen.Command("Options/Save Game")->trigger();
+  EXPECT_TRUE(season.Dialogs().Mentions("The game is saved: Play > Resume Game goes on with it."));
+  EXPECT_TRUE(session.KeptForResume());
+
+  auto& setup = league::League().setup.GameSetup;
+  setup.Set(gs::FullScreenLineupDisplay, std::uint8_t{1});
+  QAction* lineups = screen.Command("Quick/Team Lineup - Full Screen");
+  ASSERT_NE(lineups, nullptr);
+  for (const auto& [size, enabled] : {std::pair{0, false}, std::pair{1, true}}) {
+    setup.Set(gs::DiamondDisplay, static_cast<std::uint8_t>(size));
+    screen.Refresh();
+    EXPECT_EQ(lineups->isEnabled(), enabled) << "screen size " << size;
+  }
+  const auto choose = [&](const char* caption) {
+    emit lineups->menu()->aboutToShow();
+    for (QAction* a : lineups->menu()->actions())
+      if (a->text() == caption) a->trigger();
+  };
+  choose("None");
+  EXPECT_EQ(setup.Get(gs::FullScreenLineupDisplay), 0);
+  EXPECT_FALSE(screen.PanelList(1)->isVisible());
+  EXPECT_FALSE(screen.PanelList(2)->isVisible());
+  choose("Human Coached Teams");
+  EXPECT_TRUE(screen.PanelList(1)->isVisible());
+  EXPECT_FALSE(screen.PanelList(2)->isVisible());
+  choose("Both Teams");
+  EXPECT_TRUE(screen.PanelList(1)->isVisible());
+  EXPECT_TRUE(screen.PanelList(2)->isVisible());
+  emit lineups->menu()->aboutToShow();
+  int checked = 0;
+  for (QAction* a : lineups->menu()->actions()) checked += a->isChecked() ? 1 : 0;
+  EXPECT_EQ(checked, 1);
+}
+
+// The screen's own preferences window opens filled from the stored setup and
+// the game's managers; its Play! keeps a watched game watched.
+TEST_F(GameScreenMenus, ThePreferencesTheScreenOpensAreFilled) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  auto& setup = league::League().setup.GameSetup;
+  setup.Set(gs::SoundEffectsOn, std::uint8_t{1});
+  formulas::SeedRandom(5);
+  GameScreenWindow screen;
+  auto& session = screen.Session();
+  ASSERT_EQ(session.SetUpExhibition(1, 2, game::Managed::None), "");
+  session.WatchComputerGame(true);
+  bool computerBoth = false, soundShown = false;
+  EXPECT_TRUE(OnModal<PreferencesWindow>(
+      [&](PreferencesWindow& w) {
+        computerBoth = w.ComputerOption(1)->isChecked() && w.ComputerOption(2)->isChecked();
+        if (auto* sound = dynamic_cast<QCheckBox*>(w.Control("SoundEffectsOn"))) soundShown = sound->isChecked();
+        Save(w, "game-screen-preferences-1927.png");
+        w.MainButton()->click();
+      },
+      [&] {
+        screen.show();
+        screen.Activate();
+      }));
+  EXPECT_TRUE(computerBoth);
+  EXPECT_TRUE(soundShown);
+  EXPECT_TRUE(session.SetUpDone());
+  EXPECT_EQ(engine::TheGame().ManagerKind[1], "C");
+  EXPECT_EQ(engine::TheGame().ManagerKind[2], "C");
+  EXPECT_TRUE(session.Watched());
+  EXPECT_EQ(screen.PauseCommand()->text(), "Continue");
+
+  // Opened again mid-game, the managers cannot change there.
+  bool managersFixed = false;
+  EXPECT_TRUE(OnModal<PreferencesWindow>(
+      [&](PreferencesWindow& w) {
+        managersFixed = !w.ManagerFrame(1)->isEnabled() && w.ComputerOption(1)->isChecked();
+        w.MainButton()->click();
+      },
+      [&] { screen.Command("Quick/Game Preferences")->trigger(); }));
+  EXPECT_TRUE(managersFixed);
+  EXPECT_TRUE(session.Watched());
+}
+
+// After a menu's window closes the number keys call again; the call panel
+// shows the mode and its click switches it.
+TEST_F(GameScreenMenus, KeysAfterAMenuAndTheModeSwitch) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  formulas::SeedRandom(9);
+  GameScreenWindow screen;
+  auto& session = screen.Session();
+  ASSERT_EQ(session.SetUpExhibition(1, 2, game::Managed::Both), "");
+  screen.SetAskPreferences(false);
+  screen.show();
+  screen.Activate();
+  screen.activateWindow();
+  QApplication::processEvents();
+  ASSERT_TRUE(session.CallAwaited());
+  EXPECT_TRUE(WeatherOpens([&] { screen.Command("Reports/Weather")->trigger(); }));
+  for (int k = 0; k < 20; ++k) QApplication::processEvents();
+  QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(target->window(), &screen) << "the keyboard came back to the game screen";
+  const bool offenceBefore = session.OffenceCalls();
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, "1");
+  QApplication::sendEvent(target, &key);
+  EXPECT_NE(session.OffenceCalls(), offenceBefore) << "the key made the defence's call";
+
+  EXPECT_EQ(screen.PitchModeButton()->text().trimmed(), "Ab Mode");
+  screen.PitchModeButton()->click();
+  EXPECT_TRUE(session.PitchByPitch());
+  EXPECT_EQ(screen.PitchModeButton()->text().trimmed(), "Pitch Mode");
+  screen.PitchModeButton()->click();
+  EXPECT_FALSE(session.PitchByPitch());
+}
+
+struct ExhibitionCase {
+  const char* year;
+  int visitor, home;
+  const char* dayNight;
+  int startHour;  // before the home club's time zone
+  const char* boxTime;
+};
+
+class ExhibitionSetUp : public ::testing::TestWithParam<ExhibitionCase> {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+};
+
+// An exhibition has one date (where the league stands), one time of day
+// (night games from 1935 on) with its start time, and its weather from the
+// set-up on; its box says so and no longer calls it a playoff game.
+TEST_P(ExhibitionSetUp, OneDateTimeOfDayAndWeather) {
+  const ExhibitionCase c = GetParam();
+  halvar::testing::SeasonGame season(c.year, "AL");
+  ASSERT_TRUE(season.Installed());
+  formulas::SeedRandom(3);
+  GameScreenWindow screen;
+  ASSERT_EQ(screen.Session().SetUpExhibition(c.visitor, c.home, game::Managed::None), "");
+  const auto standing = season::LeagueStandingDate();
+  EXPECT_GE(standing.first, 3);
+  EXPECT_EQ(league::Session().CurrentMonth, standing.first);
+  EXPECT_EQ(league::Session().CurrentDay, standing.second);
+  const auto& g = engine::TheGame();
+  EXPECT_EQ(g.DayNight, c.dayNight);
+  EXPECT_EQ((g.StartClock / 100 + 24) % 24 >= c.startHour - 4 && g.StartClock / 100 <= c.startHour + 4, true)
+      << g.StartClock;
+  EXPECT_GE(g.Temperature, 0) << "the weather is drawn at the set-up";
+  EXPECT_EQ(g.GameType, "E");
+
+  // The headless exhibition of the same clubs: the same date and time of day in its box's lines.
+  ASSERT_EQ(devtools::PlayGameCommand({"play-game", std::to_string(c.visitor), std::to_string(c.home), "--seed", "3"}), 0);
+  EXPECT_EQ(league::Session().CurrentMonth, standing.first);
+  std::string information;
+  for (const std::string& line : season::GameInformationLines()) information += line + "\n";
+  EXPECT_NE(information.find(c.boxTime), std::string::npos) << information;
+  EXPECT_EQ(information.find("Playoff Game"), std::string::npos) << information;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seasons, ExhibitionSetUp,
+                         ::testing::Values(ExhibitionCase{"1927", 1, 2, "D", 13, "Day Game"},
+                                           ExhibitionCase{"2019", 3, 4, "N", 19, "Night Game"}));
+
+}  // namespace
+}  // namespace halvar::ui
