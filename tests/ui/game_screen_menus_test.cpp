@@ -283,6 +283,25 @@ TEST_F(GameScreenMenus, KeysAfterAMenuAndTheModeSwitch) {
   EXPECT_FALSE(session.PitchByPitch());
 }
 
+// "Default All Game Preferences" answered Yes rebuilds the opening page.
+TEST_F(GameScreenMenus, DefaultAllRepaintsTheOpeningPage) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  int repaints = 0;
+  SetOpeningPageRepaint([&] { ++repaints; });
+  PreferencesWindow window(nullptr, PreferencesRole::Ok);
+  window.show();
+  window.Activate();
+  season.Dialogs().useDefault = false;
+  season.Dialogs().answer = false;
+  window.DefaultAll();
+  EXPECT_EQ(repaints, 0) << "No changes nothing";
+  season.Dialogs().answer = true;
+  window.DefaultAll();
+  EXPECT_EQ(repaints, 1);
+  SetOpeningPageRepaint(nullptr);
+}
+
 struct ExhibitionCase {
   const char* year;
   int visitor, home;

@@ -607,6 +607,12 @@ void PreferencesWindow::BuildParkTab(QWidget* page) {
 
 void SetVoiceSource(VoiceSource source) { gVoiceSource = std::move(source); }
 
+namespace {
+std::function<void()> gOpeningPageRepaint;
+}  // namespace
+
+void SetOpeningPageRepaint(std::function<void()> repaint) { gOpeningPageRepaint = std::move(repaint); }
+
 // --- the controls' states -----------------------------------------------------
 
 QWidget* PreferencesWindow::Control(std::string_view field) const {
@@ -915,6 +921,8 @@ void PreferencesWindow::DefaultAll() {
   filling_ = true;
   FillControls(season::FillPreferenceControls(Setup(), 0));
   filling_ = false;
+  // The opening page follows the reset settings (its font, colours, lists).
+  if (gOpeningPageRepaint) gOpeningPageRepaint();
 }
 
 void PreferencesWindow::PaintSamples() {
