@@ -90,7 +90,7 @@
 #include "engine/pitch/headless_game.h"
 #include "rosters/roster_displays.h"
 #include "season/autoplay/day_grid.h"
-#include "season/setup/exhibition_setup.h"
+#include "season/setup/off_schedule_game.h"
 #include "season/setup/game_start.h"
 #include "season/setup/weather_report.h"
 #include "ui/gamescreen/park_maker.h"
@@ -285,11 +285,11 @@ bool SetUpPictureGame() {
       clubs[found++] = t;
   // Off the schedule: an exhibition, which no end of it would post; a day game.
   if (found < 2) return false;
-  halvar::season::ExhibitionSetUp setUp;
+  halvar::season::OffScheduleGame setUp;
   setUp.visitor = clubs[0];
   setUp.home = clubs[1];
   setUp.dayNight = 'D';
-  if (!halvar::season::SetUpExhibitionGame(setUp).Ok()) return false;
+  if (!halvar::season::SetUpOffScheduleGame(setUp).Ok()) return false;
   halvar::season::StartGame(halvar::season::GameStartChoices{});
   return true;
 }

@@ -23,7 +23,7 @@
 #include "league/loader/daily_status.h"
 #include "platform/encoding.h"
 #include "season/box/box_save.h"
-#include "season/setup/exhibition_setup.h"
+#include "season/setup/off_schedule_game.h"
 #include "season/setup/game_start.h"
 #include "season/setup/game_start_state.h"
 
@@ -144,7 +144,7 @@ int PlayGameCommand(const std::vector<std::string>& args) {
   // A game off the schedule is an exhibition: its end saves neither club, so
   // the players' season lines never take a game the league has no score of.
   // Without a date it is played on the date the league stands at.
-  season::ExhibitionSetUp setUp;
+  season::OffScheduleGame setUp;
   setUp.visitor = visitor;
   setUp.home = home;
   setUp.park = park;
@@ -152,7 +152,11 @@ int PlayGameCommand(const std::vector<std::string>& args) {
   setUp.day = day;
   setUp.dayNight = dayNight;
   setUp.sideFolders = folders;
-  if (const engine::GameSetUpResult r = season::SetUpExhibitionGame(setUp); !r.Ok()) {
+  if (const engine::GameSetUpResult r = season::SetUpOffScheduleGame(setUp); !r.Ok()) {
+    if (r.fault == engine::GameSetUpFault::SameClub) {
+      std::fprintf(stderr, "halvar-sim: play-game: a club does not play itself: give two different clubs\n");
+      return 2;
+    }
     const std::string& folder = folders[static_cast<std::size_t>(r.side == 2 ? 2 : 1)];
     const std::string where = league::IsOtherLeagueFolder(folder) ? folder : league::League().folders.LeagueFolder;
     const char* why = r.fault == engine::GameSetUpFault::NoSuchClub      ? "is no club of"

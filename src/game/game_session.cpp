@@ -40,7 +40,7 @@
 #include "season/autoplay/autoplay_state.h"
 #include "season/box/box_save.h"
 #include "season/playoffs/playoff_play.h"
-#include "season/setup/exhibition_setup.h"
+#include "season/setup/off_schedule_game.h"
 #include "season/setup/game_start_state.h"
 #include "season/posting/game_saves.h"
 #include "season/saves/saved_game.h"
@@ -76,6 +76,15 @@ const char* const kPositionFullNames[10] = {"",          "Pitcher",       "Catch
 constexpr std::uintmax_t kTickerCopyMinimum = 100;
 
 const records::LeagueRulesRecord& Rules() { return league::League().rules.LeagueRules; }
+
+// Why a game off the schedule was not set up, for the person.
+std::string SetUpFaultText(const engine::GameSetUpResult& r) {
+  switch (r.fault) {
+    case engine::GameSetUpFault::TooFewPlayers: return "A club does not have enough players.";
+    case engine::GameSetUpFault::SameClub: return "Choose two different clubs.";
+    default: return "A club could not be loaded.";
+  }
+}
 bool HideReal() { return Rules().Get(lr::HideRealStats) == 1; }
 bool PlayoffGame() { return league::Session().PlayoffGame == "Y"; }
 int RealOrReplay() { return HideReal() ? records::stat_set::kReplay : records::stat_set::kReal; }
@@ -227,13 +236,10 @@ std::string GameSession::SetUpExhibition(int visitor, int home, Managed managed)
   if (visitor == home) return "Choose two different clubs.";
   // Off the schedule: an exhibition, set up as the headless program sets one
   // up, on the date the league stands at.
-  season::ExhibitionSetUp setUp;
+  season::OffScheduleGame setUp;
   setUp.visitor = visitor;
   setUp.home = home;
-  const engine::GameSetUpResult r = season::SetUpExhibitionGame(setUp);
-  if (!r.Ok())
-    return r.fault == engine::GameSetUpFault::TooFewPlayers ? "A club does not have enough players."
-                                                             : "A club could not be loaded.";
+  if (const engine::GameSetUpResult r = season::SetUpOffScheduleGame(setUp); !r.Ok()) return SetUpFaultText(r);
   Begin(managed);
   return "";
 }
@@ -291,42 +297,16 @@ std::string GameSession::SetUpPlayoffGame(int block, int series) {
 
 std::string GameSession::SetUpSpecialGame(int visitor, int home, int park, int month, int day, bool night,
                                           bool leagueGame, const std::array<std::string, 3>& sideFolders) {
-  engine::GameSetUpResult r;
-  if (leagueGame) {
-    league::League().teams.GameType = "L";
-    league::DailyStatus().ScheduleGameIndex = 0;
-    league::DailyStatus().TickerAvailable = "N";
-    league::Session().PlayoffGame = "N";
-    engine::GameSetUp setUp;
-    setUp.visitor = visitor;
-    setUp.home = home;
-    setUp.park = park;
-    setUp.month = month;
-    setUp.day = day;
-    setUp.dayNight = night ? "N" : "D";
-    r = engine::SetUpGame(setUp);
-    if (r.Ok()) {
-      G().GameType = "L";
-      engine::GenerateGameWeather();
-    }
-  } else {
-    season::ExhibitionSetUp setUp;
-    setUp.visitor = visitor;
-    setUp.home = home;
-    setUp.park = park;
-    setUp.month = month;
-    setUp.day = day;
-    setUp.dayNight = night ? 'N' : 'D';
-    setUp.sideFolders = sideFolders;
-    r = season::SetUpExhibitionGame(setUp);
-  }
-  if (!r.Ok()) {
-    league::Game().GameInProgress = "N";
-    return r.fault == engine::GameSetUpFault::TooFewPlayers ? "A club does not have enough players."
-                                                             : "A club could not be loaded.";
-  }
-  // The preferences offer the park's night picture for a night game, its day picture else.
-  season::GameStart().ParkImageKind = night ? 1 : 0;
+  season::OffScheduleGame setUp;
+  setUp.visitor = visitor;
+  setUp.home = home;
+  setUp.park = park;
+  setUp.month = month;
+  setUp.day = day;
+  setUp.dayNight = night ? 'N' : 'D';
+  setUp.sideFolders = sideFolders;
+  setUp.leagueGame = leagueGame;
+  if (const engine::GameSetUpResult r = season::SetUpOffScheduleGame(setUp); !r.Ok()) return SetUpFaultText(r);
   Begin(Managed::Both);
   return "";
 }

@@ -32,7 +32,7 @@
 #include "league/files/league_state.h"
 #include "records/game_setup_record.h"
 #include "season/box/box_notes.h"
-#include "season/setup/exhibition_setup.h"
+#include "season/setup/off_schedule_game.h"
 #include "support/game_fixture.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/gamescreen/pregame_frame.h"

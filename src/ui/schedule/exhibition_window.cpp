@@ -22,7 +22,7 @@
 #include "records/park_record.h"
 #include "records/team_record.h"
 #include "season/schedule/schedule_games.h"
-#include "season/setup/exhibition_setup.h"
+#include "season/setup/off_schedule_game.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/platform/qt_dialogs.h"
 

@@ -1,5 +1,5 @@
-// The exhibition's set-up: its date, time of day, weather and game type.
-#include "season/setup/exhibition_setup.h"
+// The set-up of a game off the schedule: its date, time of day, weather and game type.
+#include "season/setup/off_schedule_game.h"
 
 #include <algorithm>
 
@@ -50,9 +50,16 @@ std::pair<int, int> LeagueStandingDate() {
   return {key / 100, key % 100};
 }
 
-engine::GameSetUpResult SetUpExhibitionGame(const ExhibitionSetUp& setUp) {
+engine::GameSetUpResult SetUpOffScheduleGame(const OffScheduleGame& setUp) {
+  const char* type = setUp.leagueGame ? "L" : "E";
+  // A league game's clubs are the league's own.
+  const std::array<std::string, 3> folders = setUp.leagueGame ? std::array<std::string, 3>{} : setUp.sideFolders;
+  if (setUp.visitor == setUp.home && folders[1] == folders[2]) {
+    league::Game().GameInProgress = "N";
+    return {engine::GameSetUpFault::SameClub, 2, setUp.home};
+  }
   // Off the schedule: no schedule entry, no ticker, no playoff series.
-  league::League().teams.GameType = "E";
+  league::League().teams.GameType = type;
   league::DailyStatus().ScheduleGameIndex = 0;
   league::DailyStatus().TickerAvailable = "N";
   league::Session().PlayoffGame = "N";
@@ -68,14 +75,15 @@ engine::GameSetUpResult SetUpExhibitionGame(const ExhibitionSetUp& setUp) {
                         : NightGamesIn(HomeSeason(setUp.home))     ? 'N'
                                                                    : 'D';
   game.dayNight = std::string(1, dayNight);
-  game.sideFolders = setUp.sideFolders;
+  game.sideFolders = folders;
+  game.reviewVisitorRoster = game.reviewHomeRoster = setUp.reviewRosters;
   const engine::GameSetUpResult result = engine::SetUpGame(game);
   if (!result.Ok()) {
     league::Game().GameInProgress = "N";
     return result;
   }
   auto& g = engine::TheGame();
-  g.GameType = "E";
+  g.GameType = type;
   g.ShowComputerPlays = 0;
   // The park's night picture for a night game, its day picture else.
   GameStart().ParkImageKind = dayNight == 'N' ? 1 : 0;
