@@ -38,6 +38,7 @@
 #include "ui/gamescreen/pregame_frame.h"
 #include "ui/gamescreen/screen_painter.h"
 #include "ui/ingame/replay_text_list.h"
+#include "ui/setup/opening_page.h"
 #include "ui/setup/preferences_window.h"
 #include "ui/setup/weather_window.h"
 
@@ -283,23 +284,35 @@ TEST_F(GameScreenMenus, KeysAfterAMenuAndTheModeSwitch) {
   EXPECT_FALSE(session.PitchByPitch());
 }
 
-// "Default All Game Preferences" answered Yes rebuilds the opening page.
+// The window the preferences are opened over, as the main window shows its page.
+struct CountedOpeningPage : QWidget, OpeningPage {
+  int repaints = 0;
+  void RepaintOpeningPage() override { ++repaints; }
+};
+
+// "Default All Game Preferences" answered Yes rebuilds the opening page under
+// the window, also through the game screen opened over it.
 TEST_F(GameScreenMenus, DefaultAllRepaintsTheOpeningPage) {
   halvar::testing::SeasonGame season;
   ASSERT_TRUE(season.Installed());
-  int repaints = 0;
-  SetOpeningPageRepaint([&] { ++repaints; });
-  PreferencesWindow window(nullptr, PreferencesRole::Ok);
+  CountedOpeningPage page;
+  QWidget between(&page);
+  PreferencesWindow window(&between, PreferencesRole::Ok);
   window.show();
   window.Activate();
   season.Dialogs().useDefault = false;
   season.Dialogs().answer = false;
   window.DefaultAll();
-  EXPECT_EQ(repaints, 0) << "No changes nothing";
+  EXPECT_EQ(page.repaints, 0) << "No changes nothing";
   season.Dialogs().answer = true;
   window.DefaultAll();
-  EXPECT_EQ(repaints, 1);
-  SetOpeningPageRepaint(nullptr);
+  EXPECT_EQ(page.repaints, 1);
+  // Over no opening page there is none to repaint.
+  PreferencesWindow alone(nullptr, PreferencesRole::Ok);
+  alone.show();
+  alone.Activate();
+  alone.DefaultAll();
+  EXPECT_EQ(page.repaints, 1);
 }
 
 struct ExhibitionCase {

@@ -160,7 +160,6 @@ MainWindow::MainWindow(QWidget* parent)
   platform::SetDialogs(&dialogs_);
   reports::SetReportPresenter(&presenter_);
   SetVoiceSource(NarratorVoiceNames);
-  SetOpeningPageRepaint([this] { RepaintOpeningPage(); });
   // The developer tools' scheduler test opens the scheduler window over this one.
   ::halvar::devtools::imports::SetComputerSchedulerOpener([this] { OpenComputerScheduler(this); });
   roster::SetPlateMusicOpener([](QWidget* parent, records::PlayerRecord& player) {
@@ -219,7 +218,6 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
-  SetOpeningPageRepaint(nullptr);
   reports::SetReportPresenter(nullptr);
   platform::SetDialogs(nullptr);
 }

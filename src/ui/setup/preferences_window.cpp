@@ -53,6 +53,7 @@
 #include "season/setup/weather.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/setup/column_window.h"
+#include "ui/setup/opening_page.h"
 
 namespace halvar::ui {
 namespace {
@@ -607,12 +608,6 @@ void PreferencesWindow::BuildParkTab(QWidget* page) {
 
 void SetVoiceSource(VoiceSource source) { gVoiceSource = std::move(source); }
 
-namespace {
-std::function<void()> gOpeningPageRepaint;
-}  // namespace
-
-void SetOpeningPageRepaint(std::function<void()> repaint) { gOpeningPageRepaint = std::move(repaint); }
-
 // --- the controls' states -----------------------------------------------------
 
 QWidget* PreferencesWindow::Control(std::string_view field) const {
@@ -922,7 +917,7 @@ void PreferencesWindow::DefaultAll() {
   FillControls(season::FillPreferenceControls(Setup(), 0));
   filling_ = false;
   // The opening page follows the reset settings (its font, colours, lists).
-  if (gOpeningPageRepaint) gOpeningPageRepaint();
+  OpeningPageUnder(this).RepaintOpeningPage();
 }
 
 void PreferencesWindow::PaintSamples() {

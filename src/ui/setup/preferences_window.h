@@ -52,9 +52,6 @@ using PlayHandler = std::function<bool(const PreferencesChoice&)>;
 // program sets it at start (without it the list is empty).
 using VoiceSource = std::function<std::vector<std::string>()>;
 void SetVoiceSource(VoiceSource source);
-// The main window's opening page rebuilt and repainted, which "Default All
-// Game Preferences" asks for (the program sets it at start; none: nothing).
-void SetOpeningPageRepaint(std::function<void()> repaint);
 
 class PreferencesWindow : public QDialog {
  public:
