@@ -272,6 +272,19 @@ bool LineupPanelShown(int side, int battingSide, bool personManages) {
   }
 }
 
+PanelColumn LineupPanelColumn(int side, bool visitorPerson, bool homePerson) {
+  const PanelColumn own = side == 1 ? PanelColumn::Left : PanelColumn::Right;
+  if (!FullScreenLayout()) return own;
+  switch (FullScreenLineupChoice()) {
+    case 0: return PanelColumn::None;
+    case 1: return PanelColumn::Left;
+    case 3:
+      if (visitorPerson && homePerson) return own;
+      return (side == 1 ? visitorPerson : homePerson) ? PanelColumn::Left : PanelColumn::None;
+    default: return own;
+  }
+}
+
 void KeepOneChalkboardShape() {
   const int circle = Get("ChalkboardCircle"), square = Get("ChalkboardSquare");
   if (circle == 1 && square == 1) Set("ChalkboardSquare", 0);

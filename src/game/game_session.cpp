@@ -790,6 +790,7 @@ CallRefusal GameSession::Call(const std::string& rawCall, CallAnswers answers) {
     answers.walkConfirmed = platform::AskYesNo("Please Confirm: Intentional Walk?", "Confirm Choice!", true);
   busy_ = true;
   g.GameUnderway = "Y";
+  pregameShown_ = false;  // the first call, however made, takes the frame away
   g.HitAndRunOn = engine::CallState::Off;
   g.RunAndHitOn = engine::CallState::Off;
   const CallHandOver handOver = ApplyPlayCall(call, answers);
@@ -818,6 +819,7 @@ bool GameSession::ComputerCall() {
   const int side = CallingSide();
   busy_ = true;
   g.GameUnderway = "Y";
+  pregameShown_ = false;
   g.ManagerKind[Z(side)] = "C";
   g.ComputerForOnePlay[Z(side)] = 1;
   if (engine::SetUpNextPlay() == engine::NextPlayOutcome::PitchDue) PlayPendingPitch();
@@ -842,6 +844,7 @@ CallRefusal GameSession::QuickPitch() {
   if (PitcherBatsWarning()) return {true, false, "My Pitcher Is About To Hit!", "Warning!"};
   busy_ = true;
   G().GameUnderway = "Y";
+  pregameShown_ = false;
   G().PitchingMode = engine::PitchingMode::Normal;
   const int played = CarryOutHandOver(ApplyPlayCall("1 Hit"), 1);
   pitches_ += played;

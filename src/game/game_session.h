@@ -175,7 +175,7 @@ class GameSession {
 
   // --- the pre-game ---
   // The pre-game frame is up: the game start showed it for a person's game
-  // not yet under way; "Play Ball!" or the first call hides it.
+  // not yet under way; "Play Ball!" or the first call, however made, hides it.
   bool PregameShown() const { return pregameShown_; }
   void HidePregame() { pregameShown_ = false; }
   // Before the first pitch of the game (the introduction is written then).

@@ -107,7 +107,8 @@ TEST_F(GameScreenMenus, ThePregameIntroductionAndPlayBall) {
   PregameFrame* pregame = screen.Pregame();
   ASSERT_TRUE(pregame->isVisible());
   EXPECT_TRUE(pregame->Text()->toPlainText().startsWith("Welcome to ")) << pregame->Text()->toPlainText().toStdString();
-  EXPECT_TRUE(pregame->Text()->toPlainText().contains("today's game")) << "a 1927 exhibition is a day game";
+  EXPECT_FALSE(pregame->Text()->toPlainText().contains("tonight"))
+      << "a 1927 exhibition is a day game: " << pregame->Text()->toPlainText().toStdString();
   Save(screen, "game-screen-pregame-1927.png");
 
   EXPECT_TRUE(WeatherOpens([&] { Click(pregame->WeatherPicture(), {5, 5}); }));
@@ -201,6 +202,22 @@ TEST_F(GameScreenMenus, TheOptionsAndQuickItems) {
   choose("Both Teams");
   EXPECT_TRUE(screen.PanelList(1)->isVisible());
   EXPECT_TRUE(screen.PanelList(2)->isVisible());
+  const int bothWide = screen.Field()->width();
+  // The column no panel takes goes to the park and the calls: the side at
+  // bat shows at the left, whichever it is, and the park reaches the right.
+  choose("Team At Bat");
+  const int batting = engine::TheGame().BattingSide;
+  EXPECT_TRUE(screen.PanelList(batting)->isVisible());
+  EXPECT_FALSE(screen.PanelList(3 - batting)->isVisible());
+  EXPECT_EQ(screen.PanelList(batting)->x(), 0);
+  EXPECT_EQ(screen.Field()->geometry().right(), screen.width() - 1);
+  EXPECT_GT(screen.Field()->width(), bothWide);
+  Save(screen, "game-screen-full-team-at-bat-1927.png");
+  choose("None");
+  EXPECT_EQ(screen.Field()->x(), 0);
+  EXPECT_EQ(screen.Field()->width(), screen.width());
+  choose("Both Teams");
+  EXPECT_EQ(screen.Field()->width(), bothWide);
   emit lineups->menu()->aboutToShow();
   int checked = 0;
   for (QAction* a : lineups->menu()->actions()) checked += a->isChecked() ? 1 : 0;

@@ -638,18 +638,26 @@ void GameScreenWindow::LayOut() {
   const auto& c = layout.controls;
   // The panels hold their widest rows: about 39 characters of the fixed font.
   const int panelWidth = std::max(width() / 5, panels_[1]->fontMetrics().horizontalAdvance(QString(39, 'W')) + 24);
-  const int middle = width() - 2 * panelWidth;
+  // A column no panel takes goes to the park and the calls.
+  panelColumns_ = PanelColumns();
+  const auto taken = [this](game::PanelColumn column) {
+    return panelColumns_[1] == column || panelColumns_[2] == column;
+  };
+  const int leftWidth = taken(game::PanelColumn::Left) ? panelWidth : 0;
+  const int rightWidth = taken(game::PanelColumn::Right) ? panelWidth : 0;
+  const int middle = width() - leftWidth - rightWidth;
   QRect park = Pixels(c.parkImage.at).translated(0, top);
-  if (park.width() < 200 || park.height() < 200 || park.left() < panelWidth || park.right() > width() - panelWidth)
-    park = QRect(panelWidth, top, middle, (height() - top) * 3 / 5);
+  if (leftWidth + rightWidth < 2 * panelWidth || park.width() < 200 || park.height() < 200 || park.left() < leftWidth ||
+      park.right() > width() - rightWidth)
+    park = QRect(leftWidth, top, middle, (height() - top) * 3 / 5);
   field_->setGeometry(park);
   const int below = park.bottom() + 1;
   const int callWidth = std::min(middle / 2, 330);
-  callPanel_->setGeometry(panelWidth, below, callWidth, height() - below);
+  callPanel_->setGeometry(leftWidth, below, callWidth, height() - below);
   // The play-by-play box over the game's play list.
   const int boxHeight = (height() - below) * 11 / 20;
-  rows_->setGeometry(panelWidth + callWidth, below, middle - callWidth, boxHeight);
-  pbp_->setGeometry(panelWidth + callWidth, below + boxHeight, middle - callWidth, height() - below - boxHeight);
+  rows_->setGeometry(leftWidth + callWidth, below, middle - callWidth, boxHeight);
+  pbp_->setGeometry(leftWidth + callWidth, below + boxHeight, middle - callWidth, height() - below - boxHeight);
   const int bh = 28;
   for (int b = 0; b < 8; ++b) buttons_[Z(b)]->setGeometry(6 + (b % 2) * (callWidth / 2 - 3), 6 + (b / 2) * (bh + 4),
                                                           callWidth / 2 - 9, bh);
@@ -670,12 +678,17 @@ void GameScreenWindow::LayOut() {
     replay_->raise();
   }
   for (int side = 1; side <= 2; ++side) {
-    const int x = side == 1 ? 0 : width() - panelWidth;
+    const int x = panelColumns_[Z(side)] == game::PanelColumn::Right ? width() - panelWidth : 0;
     panelHeaders_[Z(side)]->setGeometry(x, top, panelWidth, 26);
     panels_[Z(side)]->setGeometry(x, top + 26, panelWidth, height() - top - 26 - 32);
     for (int k = 0; k < 3; ++k)
       panelButtons_[Z(side)][Z(k)]->setGeometry(x + k * panelWidth / 3, height() - 30, panelWidth / 3, 28);
   }
+}
+
+std::array<game::PanelColumn, 3> GameScreenWindow::PanelColumns() const {
+  const bool visitor = session_.ManagerKind(1) == "H", home = session_.ManagerKind(2) == "H";
+  return {game::PanelColumn::None, game::LineupPanelColumn(1, visitor, home), game::LineupPanelColumn(2, visitor, home)};
 }
 
 bool GameScreenWindow::event(QEvent* e) {
@@ -947,6 +960,11 @@ void GameScreenWindow::Refresh() {
   pause_->setText(Q(session_.PauseCaption()));
   replay_->setEnabled(league::League().setup.GameSetup.Get(records::game_setup::ShowChalkboard) == 1 &&
                       animator_->FrameCount() > 0);
+  // A change of the full-screen lineup choice, the screen size or the managers moves the columns.
+  if (PanelColumns() != panelColumns_) {
+    LayOut();
+    PlacePregameFrame();
+  }
   for (int side = 1; side <= 2; ++side) {
     const std::string city = session_.TeamCity(side);
     rosterMenus_[Z(side)]->setText(Q(city + " Roster"));

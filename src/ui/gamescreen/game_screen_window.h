@@ -212,6 +212,9 @@ class GameScreenWindow : public QDialog {
   bool HandleKey(char key);
   void ReturnFocus();
   QMenu* fullScreenLineup_ = nullptr;
+  // The lineup panels' columns as the window was last laid out, by side.
+  std::array<game::PanelColumn, 3> panelColumns_{};
+  std::array<game::PanelColumn, 3> PanelColumns() const;
   QLabel* turn_ = nullptr;
   QListWidget* pbp_ = nullptr;
   std::array<QListWidget*, 3> panels_{};
