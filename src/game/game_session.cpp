@@ -473,19 +473,12 @@ PlayOptions GameSession::Options() const {
   situation.balls = g.Balls;
   situation.outs = g.Outs;
   PlayOptions options = PlayCallOptions(situation);
+  // The steal, pickoff and squeeze calls that need a choice take it in the
+  // game screen's dialogs; a call made without one changes nothing, as a
+  // cancelled dialog.
   const bool awaited = CallAwaited();
-  for (auto& button : options.buttons) {
-    const std::string call = platform::RTrim(button.caption);
-    // The steal, pickoff and squeeze choices need the in-game dialogs; until
-    // they exist a call is offered only where it needs none.
-    const bool needsDialog = (call == "5 Steal" && StealNeedsChoosing()) ||
-                             (call == "5 PickOff" && PickoffNeedsChoosing()) || call == "8 Squeeze";
-    if (needsDialog && button.enabled) {
-      button.enabled = false;
-      button.toolTip = " This call needs a choice the game screen cannot ask yet. ";
-    }
+  for (auto& button : options.buttons)
     if (!awaited) button.enabled = false;
-  }
   options.cpuEnabled = options.cpuEnabled && awaited;
   return options;
 }
@@ -775,8 +768,8 @@ CallRefusal GameSession::CallButton(int button) {
   if (button < 1 || button > kPlayButtons) return {true, true, "", ""};
   const PlayOptions options = Options();
   const PlayButton& b = options.buttons[Z(button - 1)];
-  if (!b.enabled || b.caption.empty()) return {true, true, "", ""};
-  return Call(b.caption);
+  if (!b.enabled || b.call.empty()) return {true, true, "", ""};
+  return Call(b.call);
 }
 
 CallRefusal GameSession::Call(const std::string& rawCall, CallAnswers answers) {

@@ -17,27 +17,34 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
+#include <functional>
 #include <string>
 
 #include "devtools/game_commands.h"
 #include "engine/core/game_state.h"
+#include "engine/running/base_coach.h"
 #include "formulas/random.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
+#include "platform/dialogs.h"
 #include "records/game_setup_record.h"
 #include "season/box/box_notes.h"
 #include "season/setup/off_schedule_game.h"
 #include "support/game_fixture.h"
 #include "ui/gamescreen/game_screen_window.h"
+#include "ui/gamescreen/manager_openers.h"
 #include "ui/gamescreen/pregame_frame.h"
 #include "ui/gamescreen/screen_painter.h"
+#include "ui/ingame/manager_dialogs.h"
 #include "ui/ingame/replay_text_list.h"
+#include "ui/platform/qt_dialogs.h"
 #include "ui/setup/opening_page.h"
 #include "ui/setup/preferences_window.h"
 #include "ui/setup/weather_window.h"
@@ -299,6 +306,89 @@ TEST_F(GameScreenMenus, KeysAfterAMenuAndTheModeSwitch) {
   EXPECT_EQ(screen.PitchModeButton()->text().trimmed(), "Pitch Mode");
   screen.PitchModeButton()->click();
   EXPECT_FALSE(session.PitchByPitch());
+}
+
+// Plays the game on, the person's calls as the computer makes them (his own
+// plain call "1" with `own`, so the questions of a play are his), until
+// `reached` holds or the game ends.
+bool PlayOn(GameScreenWindow& screen, const std::function<bool()>& reached, bool own = false) {
+  auto& session = screen.Session();
+  for (int guard = 0; guard < 5000 && !session.Over() && !reached(); ++guard) {
+    if (session.CallAwaited()) {
+      if (!own || session.CallButton(1).refused) session.ComputerCall();
+    } else if (!session.StepWatched()) {
+      break;
+    }
+  }
+  return reached();
+}
+
+// The manager's dialogs as the picture run shows them: each in the situation
+// that opens it for the person and filled from it, never over a game that
+// does not call for it. The home side's person sends no pinch hitter while
+// the visitors bat, and his pinch hitter lists his own bench; the steal list
+// holds the bases' choices; the base coach puts the question of a play.
+TEST_F(GameScreenMenus, EachManagersDialogComesInItsSituation) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  formulas::SeedRandom(7);
+  GameScreenWindow screen;
+  auto& session = screen.Session();
+  ASSERT_EQ(session.SetUpExhibition(1, 2, game::Managed::Home), "");
+  screen.SetAskPreferences(false);
+  screen.show();
+  screen.Activate();
+  QApplication::processEvents();
+  ManagerOpeners& dialogs = screen.ManagerDialogs();
+  ASSERT_TRUE(session.CallAwaited());
+  ASSERT_EQ(engine::TheGame().BattingSide, 1);
+  for (const char* name : {"pinch-hitter", "runner", "steal", "squeeze"})
+    EXPECT_EQ(dialogs.ShowForPicture(name, session), nullptr) << name << " while the visitors bat";
+
+  ASSERT_TRUE(PlayOn(screen, [&] { return dialogs.PictureDue("pinch-hitter", session); }));
+  auto* pinch = dynamic_cast<PinchHitterDialog*>(dialogs.ShowForPicture("pinch-hitter", session));
+  ASSERT_NE(pinch, nullptr);
+  QApplication::processEvents();
+  EXPECT_EQ(engine::TheGame().BattingSide, 2);
+  EXPECT_EQ(pinch->BenchLabel()->text().toStdString(), session.TeamCity(2) + " Bench");
+  Save(*pinch, "game-screen-dialog-pinch-hitter-1927.png");
+  pinch->hide();
+
+  ASSERT_TRUE(PlayOn(screen, [&] { return dialogs.PictureDue("steal", session); }));
+  auto* steal = dynamic_cast<PlayChoiceDialog*>(dialogs.ShowForPicture("steal", session));
+  ASSERT_NE(steal, nullptr);
+  QApplication::processEvents();
+  EXPECT_GE(steal->List()->count(), 2);
+  Save(*steal, "game-screen-dialog-steal-1927.png");
+  steal->hide();
+
+  // The base coach's window answers only while the program's own windows
+  // answer the game's questions, as in the desktop program; a message box
+  // a play opens meanwhile is closed at once.
+  platform::Dialogs& testDialogs = platform::CurrentDialogs();
+  QtDialogs windows(&screen);
+  platform::SetDialogs(&windows);
+  QTimer closer;
+  closer.setInterval(20);
+  QObject::connect(&closer, &QTimer::timeout, [] {
+    if (auto* box = dynamic_cast<QMessageBox*>(QApplication::activeModalWidget())) box->done(QMessageBox::Ok);
+  });
+  closer.start();
+  dialogs.PictureRun("base-coach");
+  const bool asked = PlayOn(screen, [&] { return !dialogs.PlayPicture().isNull(); }, true);
+  closer.stop();
+  platform::SetDialogs(&testDialogs);
+  ASSERT_TRUE(asked);
+  const BaseCoachDialog* coach = dialogs.CoachWindow();
+  const std::string city = session.TeamCity(engine::BaseCoach().BaseCoachSide);
+  const std::string question = coach->QuestionLabel()->text().toStdString();
+  EXPECT_FALSE(city.empty());
+  EXPECT_TRUE(question.starts_with(city + ": ")) << question;
+  EXPECT_GT(question.size(), city.size() + 4) << "the question itself";
+  EXPECT_FALSE(coach->isVisible()) << "answered as an unseen game answers it";
+  EXPECT_TRUE(dialogs.PlayPicture().save(QString::fromStdString(std::string(HALVAR_TEST_OUTPUT "/") +
+                                                                "game-screen-dialog-base-coach-1927.png"),
+                                         "PNG"));
 }
 
 // The window the preferences are opened over, as the main window shows its page.

@@ -1077,11 +1077,11 @@ void GameScreenWindow::PlayButton(int button) {
   const game::PlayOptions options = session_.Options();
   if (WindowsAnswer() && button >= 1 && button <= static_cast<int>(options.buttons.size()) &&
       options.buttons[Z(button - 1)].enabled && session_.CallAwaited()) {
-    const std::string caption = platform::RTrim(options.buttons[Z(button - 1)].caption);
-    if (caption == "5 Steal" || caption == "5 PickOff" || caption == "8 Squeeze") {
+    const std::string call = options.buttons[Z(button - 1)].call;
+    if (call == "5 Steal" || call == "5 PickOff" || call == "8 Squeeze") {
       game::CallAnswers answers;
       session_.IgnoreNextActivate();
-      if (managerDialogs_->ChooseFor(caption, answers)) Say(session_.Call(caption, answers));
+      if (managerDialogs_->ChooseFor(call, answers)) Say(session_.Call(call, answers));
       AfterAction();
       return;
     }
