@@ -144,14 +144,8 @@ int PlayGameCommand(const std::vector<std::string>& args) {
   // A game off the schedule is an exhibition: its end saves neither club, so
   // the players' season lines never take a game the league has no score of.
   // Without a date it is played on the date the league stands at.
-  season::OffScheduleGame setUp;
-  setUp.visitor = visitor;
-  setUp.home = home;
-  setUp.park = park;
-  setUp.month = month;
-  setUp.day = day;
-  setUp.dayNight = dayNight;
-  setUp.sideFolders = folders;
+  const season::OffScheduleGame setUp{.visitor = visitor, .home = home, .park = park, .month = month, .day = day,
+                                      .dayNight = dayNight, .sideFolders = folders};
   if (const engine::GameSetUpResult r = season::SetUpOffScheduleGame(setUp); !r.Ok()) {
     if (r.fault == engine::GameSetUpFault::SameClub) {
       std::fprintf(stderr, "halvar-sim: play-game: a club does not play itself: give two different clubs\n");

@@ -236,10 +236,8 @@ std::string GameSession::SetUpExhibition(int visitor, int home, Managed managed)
   if (visitor == home) return "Choose two different clubs.";
   // Off the schedule: an exhibition, set up as the headless program sets one
   // up, on the date the league stands at.
-  season::OffScheduleGame setUp;
-  setUp.visitor = visitor;
-  setUp.home = home;
-  if (const engine::GameSetUpResult r = season::SetUpOffScheduleGame(setUp); !r.Ok()) return SetUpFaultText(r);
+  if (const engine::GameSetUpResult r = season::SetUpOffScheduleGame({.visitor = visitor, .home = home}); !r.Ok())
+    return SetUpFaultText(r);
   Begin(managed);
   return "";
 }
@@ -297,15 +295,8 @@ std::string GameSession::SetUpPlayoffGame(int block, int series) {
 
 std::string GameSession::SetUpSpecialGame(int visitor, int home, int park, int month, int day, bool night,
                                           bool leagueGame, const std::array<std::string, 3>& sideFolders) {
-  season::OffScheduleGame setUp;
-  setUp.visitor = visitor;
-  setUp.home = home;
-  setUp.park = park;
-  setUp.month = month;
-  setUp.day = day;
-  setUp.dayNight = night ? 'N' : 'D';
-  setUp.sideFolders = sideFolders;
-  setUp.leagueGame = leagueGame;
+  const season::OffScheduleGame setUp{.visitor = visitor, .home = home, .park = park, .month = month, .day = day,
+                                      .dayNight = night ? 'N' : 'D', .sideFolders = sideFolders, .leagueGame = leagueGame};
   if (const engine::GameSetUpResult r = season::SetUpOffScheduleGame(setUp); !r.Ok()) return SetUpFaultText(r);
   Begin(Managed::Both);
   return "";

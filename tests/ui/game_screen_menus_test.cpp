@@ -54,69 +54,47 @@ namespace {
 
 namespace gs = records::game_setup;
 
-void Save(QWidget& w, const std::string& name) {
-  QApplication::processEvents();
-  EXPECT_TRUE(w.grab().save(QString::fromStdString(std::string(HALVAR_TEST_OUTPUT "/") + name), "PNG")) << name;
-}
-
 void Click(QWidget* w, QPoint at) {
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
   QApplication::sendEvent(w, &press);
 }
 
-// Runs `act` on the modal window of type W once it is up (a bounded number
-// of ticks), while `open` shows it.
-template <typename W, typename Act, typename Open>
-bool OnModal(Act act, Open open) {
-  bool seen = false;
-  int ticks = 0;
-  QTimer look;
-  look.setInterval(10);
-  QObject::connect(&look, &QTimer::timeout, [&] {
-    auto* w = dynamic_cast<W*>(QApplication::activeModalWidget());
-    if (!w) {
-      if (++ticks > 3000) look.stop();
-      return;
-    }
-    look.stop();
-    seen = true;
-    act(*w);
-  });
-  look.start();
-  open();
-  look.stop();
-  return seen;
-}
-
 bool WeatherOpens(const std::function<void()>& open) {
   return OnModal<WeatherWindow>([](WeatherWindow& w) { w.close(); }, open);
+}
+
+// A person's exhibition of clubs `visitor` at `home` on `screen`, from
+// `seed`, shown and under way as the screen starts it (the stored
+// preferences taken as they stand).
+void OpenPersonsGame(GameScreenWindow& screen, std::uint64_t seed, int visitor, int home, game::Managed managed) {
+  formulas::SeedRandom(seed);
+  ASSERT_EQ(screen.Session().SetUpExhibition(visitor, home, managed), "");
+  screen.SetAskPreferences(false);
+  screen.show();
+  screen.Activate();
 }
 
 class GameScreenMenus : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { EnsureTestApplication(); }
+  void SetUp() override { ASSERT_TRUE(season.Installed()); }
+  halvar::testing::SeasonGame season;
 };
 
 // The person's game opens on the introduction; its weather picture and the
 // one on the park open the weather report; "Play Ball!" hides the frame and
 // saves the game, which the close question then names for Resume Game.
 TEST_F(GameScreenMenus, ThePregameIntroductionAndPlayBall) {
-  halvar::testing::SeasonGame season;
-  ASSERT_TRUE(season.Installed());
-  formulas::SeedRandom(7);
   GameScreenWindow screen;
-  ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Home), "");
-  screen.SetAskPreferences(false);
-  screen.show();
-  screen.Activate();
+  ASSERT_NO_FATAL_FAILURE(OpenPersonsGame(screen, 7, 1, 2, game::Managed::Home));
   QApplication::processEvents();
   PregameFrame* pregame = screen.Pregame();
   ASSERT_TRUE(pregame->isVisible());
   EXPECT_TRUE(pregame->Text()->toPlainText().startsWith("Welcome to ")) << pregame->Text()->toPlainText().toStdString();
   EXPECT_FALSE(pregame->Text()->toPlainText().contains("tonight"))
       << "a 1927 exhibition is a day game: " << pregame->Text()->toPlainText().toStdString();
-  Save(screen, "game-screen-pregame-1927.png");
+  EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-pregame-1927.png"));
 
   EXPECT_TRUE(WeatherOpens([&] { Click(pregame->WeatherPicture(), {5, 5}); }));
   screen.Field()->RefreshGameScreen();
@@ -141,15 +119,9 @@ TEST_F(GameScreenMenus, ThePregameIntroductionAndPlayBall) {
 // offers the calls again, Save Game keeps the game for Resume Game, and the
 // full-screen lineup choice hides and shows the side panels.
 TEST_F(GameScreenMenus, TheOptionsAndQuickItems) {
-  halvar::testing::SeasonGame season;
-  ASSERT_TRUE(season.Installed());
-  formulas::SeedRandom(11);
   GameScreenWindow screen;
   auto& session = screen.Session();
-  ASSERT_EQ(session.SetUpExhibition(3, 5, game::Managed::Visitor), "");
-  screen.SetAskPreferences(false);
-  screen.show();
-  screen.Activate();
+  ASSERT_NO_FATAL_FAILURE(OpenPersonsGame(screen, 11, 3, 5, game::Managed::Visitor));
   for (QAction* a : screen.Menus()->findChildren<QAction*>())
     EXPECT_FALSE(a->toolTip().contains("Not yet")) << a->text().toStdString();
 
@@ -167,7 +139,7 @@ TEST_F(GameScreenMenus, TheOptionsAndQuickItems) {
   screen.ReplayTextButton()->click();
   ASSERT_TRUE(screen.ReplayList()->isVisible());
   EXPECT_GE(screen.ReplayList()->List()->count(), static_cast<int>(session.PlayByPlay().size()));
-  Save(screen, "game-screen-replay-list-1927.png");
+  EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-replay-list-1927.png"));
   screen.ReplayList()->HideCommand()->click();
 
   screen.Command("Options/Save Highlight")->trigger();
@@ -219,7 +191,7 @@ TEST_F(GameScreenMenus, TheOptionsAndQuickItems) {
   EXPECT_EQ(screen.PanelList(batting)->x(), 0);
   EXPECT_EQ(screen.Field()->geometry().right(), screen.width() - 1);
   EXPECT_GT(screen.Field()->width(), bothWide);
-  Save(screen, "game-screen-full-team-at-bat-1927.png");
+  EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-full-team-at-bat-1927.png"));
   choose("None");
   EXPECT_EQ(screen.Field()->x(), 0);
   EXPECT_EQ(screen.Field()->width(), screen.width());
@@ -234,8 +206,6 @@ TEST_F(GameScreenMenus, TheOptionsAndQuickItems) {
 // The screen's own preferences window opens filled from the stored setup and
 // the game's managers; its Play! keeps a watched game watched.
 TEST_F(GameScreenMenus, ThePreferencesTheScreenOpensAreFilled) {
-  halvar::testing::SeasonGame season;
-  ASSERT_TRUE(season.Installed());
   auto& setup = league::League().setup.GameSetup;
   setup.Set(gs::SoundEffectsOn, std::uint8_t{1});
   formulas::SeedRandom(5);
@@ -248,7 +218,7 @@ TEST_F(GameScreenMenus, ThePreferencesTheScreenOpensAreFilled) {
       [&](PreferencesWindow& w) {
         computerBoth = w.ComputerOption(1)->isChecked() && w.ComputerOption(2)->isChecked();
         if (auto* sound = dynamic_cast<QCheckBox*>(w.Control("SoundEffectsOn"))) soundShown = sound->isChecked();
-        Save(w, "game-screen-preferences-1927.png");
+        EXPECT_TRUE(SaveWindowPicture(w, "game-screen-preferences-1927.png"));
         w.MainButton()->click();
       },
       [&] {
@@ -278,15 +248,9 @@ TEST_F(GameScreenMenus, ThePreferencesTheScreenOpensAreFilled) {
 // After a menu's window closes the number keys call again; the call panel
 // shows the mode and its click switches it.
 TEST_F(GameScreenMenus, KeysAfterAMenuAndTheModeSwitch) {
-  halvar::testing::SeasonGame season;
-  ASSERT_TRUE(season.Installed());
-  formulas::SeedRandom(9);
   GameScreenWindow screen;
   auto& session = screen.Session();
-  ASSERT_EQ(session.SetUpExhibition(1, 2, game::Managed::Both), "");
-  screen.SetAskPreferences(false);
-  screen.show();
-  screen.Activate();
+  ASSERT_NO_FATAL_FAILURE(OpenPersonsGame(screen, 9, 1, 2, game::Managed::Both));
   screen.activateWindow();
   QApplication::processEvents();
   ASSERT_TRUE(session.CallAwaited());
@@ -329,15 +293,9 @@ bool PlayOn(GameScreenWindow& screen, const std::function<bool()>& reached, bool
 // the visitors bat, and his pinch hitter lists his own bench; the steal list
 // holds the bases' choices; the base coach puts the question of a play.
 TEST_F(GameScreenMenus, EachManagersDialogComesInItsSituation) {
-  halvar::testing::SeasonGame season;
-  ASSERT_TRUE(season.Installed());
-  formulas::SeedRandom(7);
   GameScreenWindow screen;
   auto& session = screen.Session();
-  ASSERT_EQ(session.SetUpExhibition(1, 2, game::Managed::Home), "");
-  screen.SetAskPreferences(false);
-  screen.show();
-  screen.Activate();
+  ASSERT_NO_FATAL_FAILURE(OpenPersonsGame(screen, 7, 1, 2, game::Managed::Home));
   QApplication::processEvents();
   ManagerOpeners& dialogs = screen.ManagerDialogs();
   ASSERT_TRUE(session.CallAwaited());
@@ -351,7 +309,7 @@ TEST_F(GameScreenMenus, EachManagersDialogComesInItsSituation) {
   QApplication::processEvents();
   EXPECT_EQ(engine::TheGame().BattingSide, 2);
   EXPECT_EQ(pinch->BenchLabel()->text().toStdString(), session.TeamCity(2) + " Bench");
-  Save(*pinch, "game-screen-dialog-pinch-hitter-1927.png");
+  EXPECT_TRUE(SaveWindowPicture(*pinch, "game-screen-dialog-pinch-hitter-1927.png"));
   pinch->hide();
 
   ASSERT_TRUE(PlayOn(screen, [&] { return dialogs.PictureDue("steal", session); }));
@@ -359,7 +317,7 @@ TEST_F(GameScreenMenus, EachManagersDialogComesInItsSituation) {
   ASSERT_NE(steal, nullptr);
   QApplication::processEvents();
   EXPECT_GE(steal->List()->count(), 2);
-  Save(*steal, "game-screen-dialog-steal-1927.png");
+  EXPECT_TRUE(SaveWindowPicture(*steal, "game-screen-dialog-steal-1927.png"));
   steal->hide();
 
   // The base coach's window answers only while the program's own windows
@@ -400,8 +358,6 @@ struct CountedOpeningPage : QWidget, OpeningPage {
 // "Default All Game Preferences" answered Yes rebuilds the opening page under
 // the window, also through the game screen opened over it.
 TEST_F(GameScreenMenus, DefaultAllRepaintsTheOpeningPage) {
-  halvar::testing::SeasonGame season;
-  ASSERT_TRUE(season.Installed());
   CountedOpeningPage page;
   QWidget between(&page);
   PreferencesWindow window(&between, PreferencesRole::Ok);
