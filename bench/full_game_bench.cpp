@@ -17,6 +17,7 @@
 #include "platform/paths.h"
 #include "platform/state_reset.h"
 #include "support/test_dialogs.h"
+#include "season/setup/off_schedule_game.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void BM_FullComputerGame(benchmark::State& state) {
     state.PauseTiming();
     formulas::SeedRandom(seed++);
     const int visitor = static_cast<int>(seed % 5) + 1;  // ten clubs: 1 to 5 visit 6 to 10
-    if (!engine::SetUpHeadlessGame(visitor, visitor + 5)) {
+    if (!season::SetUpOffScheduleGame({.visitor = visitor, .home = visitor + 5, .reviewRosters = true}).Ok()) {
       state.SkipWithError("a game could not be set up");
       break;
     }

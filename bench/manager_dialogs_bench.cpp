@@ -10,6 +10,7 @@
 #include "game/dialogs/bench.h"
 #include "game/dialogs/bullpen.h"
 #include "installed_league.h"
+#include "season/setup/off_schedule_game.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ bench::InstalledLeague& League() {
 bool GameUnderWay() {
   if (!League().ready) return false;
   formulas::SeedRandom(3);
-  if (!engine::SetUpHeadlessGame(1, 2)) return false;
+  if (!season::SetUpOffScheduleGame({.visitor = 1, .home = 2, .reviewRosters = true}).Ok()) return false;
   for (int k = 0; k < 30; ++k) engine::PlayNextPitch();
   return true;
 }

@@ -25,6 +25,7 @@
 #include "support/test_dialogs.h"
 #include "support/stub_results.h"
 #include "platform/state_reset.h"
+#include "season/setup/off_schedule_game.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ class Season {
   bool ready = false;
 
   bool NewGame() {
-    if (!engine::SetUpHeadlessGame(5, 1)) return false;
+    if (!season::SetUpOffScheduleGame({.visitor = 5, .home = 1, .reviewRosters = true}).Ok()) return false;
     RegisterSimpleResults();
     return true;
   }

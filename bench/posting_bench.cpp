@@ -26,6 +26,7 @@
 #include "season/posting/game_saves.h"
 #include "support/stub_results.h"
 #include "support/test_dialogs.h"
+#include "season/setup/off_schedule_game.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ class PostingSeason {
 
   bool FinishedGame() {
     // The saves are timed here: the game's end leaves them to its driver.
-    if (!engine::SetUpHeadlessGame(5, 1)) return false;
+    if (!season::SetUpOffScheduleGame({.visitor = 5, .home = 1, .reviewRosters = true}).Ok()) return false;
     league::League().teams.GameType = engine::TheGame().GameType = "L";
     static engine::DispatchStandIns standIns;
     standIns.EmptyAll();

@@ -23,6 +23,7 @@
 #include "season/saves/saved_play.h"
 #include "installed_league.h"
 #include "support/test_dialogs.h"
+#include "season/setup/off_schedule_game.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ class SavedGameSeason {
   // A seeded game with the home side the person's, `plays` plays in and saved.
   bool StartGame(int plays) {
     formulas::SeedRandom(1927);
-    if (!engine::SetUpHeadlessGame(1, 2)) return false;
+    if (!season::SetUpOffScheduleGame({.visitor = 1, .home = 2, .reviewRosters = true}).Ok()) return false;
     league::League().teams.GameType = engine::TheGame().GameType = "E";
     engine::TheGame().ManagerKind[2] = "H";
     season::PersonStandIn standIn;

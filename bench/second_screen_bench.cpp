@@ -13,6 +13,7 @@
 #include "game/second_screen/game_view.h"
 #include "game/second_screen/report_tabs.h"
 #include "installed_league.h"
+#include "season/setup/off_schedule_game.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ bool GameUnderWay() {
     static bench::InstalledLeague league{"second-screen", "1927", "AL"};
     if (!league.ready) return false;
     formulas::SeedRandom(1927);
-    if (!engine::SetUpHeadlessGame(1, 2)) return false;
+    if (!season::SetUpOffScheduleGame({.visitor = 1, .home = 2, .reviewRosters = true}).Ok()) return false;
     for (int k = 0; k < 30 && engine::TheGame().GameOver != "Y"; ++k) engine::PlayNextPitch();
     return engine::TheGame().GameOver != "Y";
   }();

@@ -64,6 +64,7 @@
 #include "ui/gamescreen/translation_editor_window.h"
 #include "ui/gamescreen/field_animator.h"
 #include "ui/gamescreen/manager_openers.h"
+#include "ui/platform/qt_dialogs.h"
 #include "ui/gamescreen/screen_painter.h"
 #include "ui/gamescreen/play_presenter.h"
 #include "ui/main/splash.h"
@@ -90,6 +91,7 @@
 #include "engine/pitch/headless_game.h"
 #include "rosters/roster_displays.h"
 #include "season/autoplay/day_grid.h"
+#include "season/setup/off_schedule_game.h"
 #include "season/setup/game_start.h"
 #include "season/setup/weather_report.h"
 #include "ui/gamescreen/park_maker.h"
@@ -162,7 +164,8 @@ void Usage() {
       "                     into DIR, a PNG picture a frame (frame-0001.png ...)\n"
       "  --dialog NAME      with --window game: the manager's dialog of the picture (bullpen,\n"
       "                     pinch-hitter, fielder, runner, base-coach, challenge, steal,\n"
-      "                     pickoff or squeeze)\n"
+      "                     pickoff or squeeze), once the game after --pitches N comes to\n"
+      "                     its situation for a side the person manages\n"
       "  --layout NAME      with --window database: the report layout (name or number 0 to 89)\n"
       "  --window second-screen  with --game V H: the second screen beside the game screen\n"
       "                     after --pitches N, on --tab N (0 Game ... 5 Pitching Leaders)\n"
@@ -282,11 +285,9 @@ bool SetUpPictureGame() {
   for (int t = 1; t <= 80 && found < 2 && static_cast<std::size_t>(t) < teams.size(); ++t)
     if (!halvar::platform::Trim(teams[static_cast<std::size_t>(t)].Get(halvar::records::team::City)).empty())
       clubs[found++] = t;
-  // Off the schedule: an exhibition, which no end of it would post.
-  halvar::league::League().teams.GameType = "E";
-  if (found < 2 || !halvar::engine::SetUpHeadlessGame(clubs[0], clubs[1], 0, 0, false)) return false;
-  halvar::engine::TheGame().GameType = "E";
-  halvar::engine::TheGame().DayNight = "D";
+  // Off the schedule: an exhibition, which no end of it would post; a day game.
+  if (found < 2) return false;
+  if (!halvar::season::SetUpOffScheduleGame({.visitor = clubs[0], .home = clubs[1], .dayNight = 'D'}).Ok()) return false;
   halvar::season::StartGame(halvar::season::GameStartChoices{});
   return true;
 }
@@ -296,16 +297,52 @@ constexpr int kLeagueInUse = 5;
 // The exit code of a run that found a league file damaged, as halvar-sim's.
 constexpr int kFilesLeftDamaged = 3;
 
+// The dialogs of a picture run that waits for the base coach's or the
+// challenge's window: those questions take the game screen's own windows
+// (which picture one and answer at once), every other message and question
+// is answered as the headless program answers it.
+class PictureRunDialogs : public halvar::ui::QtDialogs {
+ public:
+  void Message(std::string_view text, std::string_view title) override { headless_.Message(text, title); }
+  bool Ask(std::string_view text, std::string_view title, bool defaultAnswer) override {
+    return headless_.Ask(text, title, defaultAnswer);
+  }
+  void SetBusy(bool) override {}
+
+ private:
+  halvar::platform::HeadlessDialogs headless_;
+};
+
 // The pitches of a picture's game: a person's calls as the computer makes
-// them, a watched game continued, until `pitches` are played or it ends.
-void PlayPicturePitches(halvar::ui::GameScreenWindow& screen, int pitches) {
+// them, a watched game continued, until its pitchers have thrown `pitches`
+// (the plate appearance of the last one played out) or it ends. With a
+// manager's dialog to picture the game plays on from there until the
+// dialog's situation stands for the person: at his call, for the dialogs
+// opened then; for the base coach and the challenge, until a play puts one
+// to him, his calls then his own plain call ("1") so the play's questions
+// are his. False when the game ended before the dialog's situation came.
+bool PlayPicturePitches(halvar::ui::GameScreenWindow& screen, int pitches, const std::string& dialog = {}) {
   auto& session = screen.Session();
-  for (int guard = 0; guard < 20000 && session.PitchesPlayed() < pitches && !session.Over(); ++guard) {
-    if (session.CallAwaited()) session.ComputerCall();
-    else if (session.Watched() && session.Paused()) session.TogglePause();
-    else if (!session.StepWatched()) break;
+  auto& openers = screen.ManagerDialogs();
+  const bool duringPlay = halvar::ui::ManagerOpeners::AskedDuringPlay(dialog);
+  if (!dialog.empty()) openers.PictureRun(dialog);
+  const auto reached = [&] {
+    if (session.PitchesThrown() < pitches) return false;
+    if (dialog.empty()) return true;
+    return duringPlay ? !openers.PlayPicture().isNull() : openers.PictureDue(dialog, session);
+  };
+  for (int guard = 0; guard < 20000 && !session.Over() && !reached(); ++guard) {
+    if (session.CallAwaited()) {
+      const bool ownCall = duringPlay && session.PitchesThrown() >= pitches;
+      if (!ownCall || session.CallButton(1).refused) session.ComputerCall();
+    } else if (session.Watched() && session.Paused()) {
+      session.TogglePause();
+    } else if (!session.StepWatched()) {
+      break;
+    }
   }
   screen.Refresh();
+  return reached();
 }
 
 // The last play replayed into `folder`; a watched game's next play is shown
@@ -734,6 +771,7 @@ int main(int argc, char** argv) {
     window.Activate();
     app.processEvents();
     QWidget* shot = &window;
+    QPixmap taken;  // a picture taken while the game played (a question put during a play)
     std::unique_ptr<halvar::ui::ScheduleWindow> schedule;
     if (shownWindow == "schedule") {
       halvar::season::LoadScheduledGames();
@@ -780,8 +818,17 @@ int main(int argc, char** argv) {
     if (shownWindow == "game") {
       gameScreen->Activate();
       app.processEvents();
-      PlayPicturePitches(*gameScreen, gamePitches);
+      static PictureRunDialogs pictureDialogs;
+      if (halvar::ui::ManagerOpeners::AskedDuringPlay(dialogName)) halvar::platform::SetDialogs(&pictureDialogs);
+      const bool dialogDue = PlayPicturePitches(*gameScreen, gamePitches, dialogName);
       app.processEvents();
+      if (!dialogName.empty() && !dialogDue) {
+        std::fprintf(stderr,
+                     "halvar: --dialog %s: the game ended before the dialog's situation came for a side the"
+                     " person manages\n",
+                     dialogName.c_str());
+        return 1;
+      }
       if (!replayFrames.empty()) {
         const int written = ReplayLastPlay(*gameScreen, replayFrames);
         if (written <= 0) {
@@ -793,8 +840,10 @@ int main(int argc, char** argv) {
         std::printf("%d replay frames in %s\n", written, replayFrames.c_str());
       }
       shot = gameScreen.get();
-      if (!dialogName.empty()) {
-        QDialog* dialog = gameScreen->ManagerDialogs().ShowForPicture(dialogName);
+      if (halvar::ui::ManagerOpeners::AskedDuringPlay(dialogName)) {
+        taken = gameScreen->ManagerDialogs().PlayPicture();
+      } else if (!dialogName.empty()) {
+        QDialog* dialog = gameScreen->ManagerDialogs().ShowForPicture(dialogName, gameScreen->Session());
         app.processEvents();
         if (dialog) shot = dialog;
       }
@@ -1098,7 +1147,7 @@ int main(int argc, char** argv) {
       app.processEvents();
       shot = gameWindow.get();
     }
-    if (!shot->grab().save(QString::fromStdString(screenshot), "PNG")) {
+    if (!(taken.isNull() ? shot->grab() : taken).save(QString::fromStdString(screenshot), "PNG")) {
       std::fprintf(stderr, "halvar: the picture %s could not be saved\n", screenshot.c_str());
       return 1;
     }

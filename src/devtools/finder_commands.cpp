@@ -150,6 +150,8 @@ std::string SetUpMatchup(const MatchupRequest& r) {
       return made.side == 1 ? "the batting club could not be loaded" : "the pitching club could not be loaded";
     case engine::GameSetUpFault::TooFewPlayers:
       return "a club has too few players for a lineup";
+    case engine::GameSetUpFault::SameClub:  // the engine's set-up takes one club twice
+      break;
   }
   const int batter = FindPlayer(1, r.batter);
   const int pitcher = FindPlayer(2, r.pitcher);

@@ -20,7 +20,9 @@
 #include "league/loader/daily_status.h"
 #include "platform/encoding.h"
 #include "season/box/box_save.h"
+#include "season/setup/off_schedule_game.h"
 #include "season/setup/game_start.h"
+#include "season/setup/game_start_state.h"
 
 namespace halvar::devtools {
 
@@ -55,12 +57,11 @@ int PlayGameCommand(const std::vector<std::string>& args) {
   int managed = 0, stopAfter = 0;
   std::array<std::string, 3> folders;  // an exhibition side's own league folder
   int park = 0, month = 0, day = 0;
-  bool night = false, placed = false;  // placed: a park, date or time of day given
+  char dayNight = 0;  // 'D' or 'N' when given
   for (std::size_t i = 1; i < args.size(); ++i) {
     if (args[i] == "--park" && i + 1 < args.size()) {
       park = static_cast<int>(Number(args[++i]));
       if (park < 1 || park > 1000) return UsageError();
-      placed = true;
       continue;
     }
     if (args[i] == "--date" && i + 1 < args.size()) {
@@ -69,12 +70,10 @@ int PlayGameCommand(const std::vector<std::string>& args) {
       month = slash == std::string::npos ? 0 : static_cast<int>(Number(d.substr(0, slash)));
       day = slash == std::string::npos ? 0 : static_cast<int>(Number(d.substr(slash + 1)));
       if (month < 1 || month > 12 || day < 1 || day > 31) return UsageError();
-      placed = true;
       continue;
     }
     if (args[i] == "--night" || args[i] == "--day") {
-      night = args[i] == "--night";
-      placed = true;
+      dayNight = args[i] == "--night" ? 'N' : 'D';
       continue;
     }
     if ((args[i] == "--visitor-league" || args[i] == "--home-league") && i + 1 < args.size()) {
@@ -125,39 +124,26 @@ int PlayGameCommand(const std::vector<std::string>& args) {
   if (!league::StartWriting()) return 1;
   // A game off the schedule is an exhibition: its end saves neither club, so
   // the players' season lines never take a game the league has no score of.
-  league::League().teams.GameType = "E";
-  league::DailyStatus().ScheduleGameIndex = 0;
-  league::DailyStatus().TickerAvailable = "N";
-  // The general managers look at their rosters in the game start, as Play! has them do.
-  const bool otherLeague = league::IsOtherLeagueFolder(folders[1]) || league::IsOtherLeagueFolder(folders[2]);
-  if (otherLeague || placed) {
-    engine::GameSetUp setUp;
-    setUp.visitor = visitor;
-    setUp.home = home;
-    setUp.park = park;
-    setUp.month = month;
-    setUp.day = day;
-    setUp.sideFolders = folders;
-    if (const engine::GameSetUpResult r = engine::SetUpGame(setUp); !r.Ok()) {
-      const std::string& folder = folders[static_cast<std::size_t>(r.side == 2 ? 2 : 1)];
-      const std::string where = league::IsOtherLeagueFolder(folder) ? folder : league::League().folders.LeagueFolder;
-      const char* why = r.fault == engine::GameSetUpFault::NoSuchClub      ? "is no club of"
-                        : r.fault == engine::GameSetUpFault::TooFewPlayers ? "has too few players for a lineup in"
-                                                                           : "could not be loaded from";
-      std::fprintf(stderr, "halvar-sim: play-game: team %d %s %s\n", r.team, why, platform::Cp1252ToUtf8(where).c_str());
-      return 1;
+  // Without a date it is played on the date the league stands at.
+  const season::OffScheduleGame setUp{.visitor = visitor, .home = home, .park = park, .month = month, .day = day,
+                                      .dayNight = dayNight, .sideFolders = folders};
+  if (const engine::GameSetUpResult r = season::SetUpOffScheduleGame(setUp); !r.Ok()) {
+    if (r.fault == engine::GameSetUpFault::SameClub) {
+      std::fprintf(stderr, "halvar-sim: play-game: a club does not play itself: give two different clubs\n");
+      return 2;
     }
-    engine::TheGame().ShowComputerPlays = 0;
-  } else if (!engine::SetUpHeadlessGame(visitor, home, 0, 0, false)) {
-    std::fprintf(stderr, "halvar-sim: the game could not be set up\n");
+    const std::string& folder = folders[static_cast<std::size_t>(r.side == 2 ? 2 : 1)];
+    const std::string where = league::IsOtherLeagueFolder(folder) ? folder : league::League().folders.LeagueFolder;
+    const char* why = r.fault == engine::GameSetUpFault::NoSuchClub      ? "is no club of"
+                      : r.fault == engine::GameSetUpFault::TooFewPlayers ? "has too few players for a lineup in"
+                                                                         : "could not be loaded from";
+    std::fprintf(stderr, "halvar-sim: play-game: team %d %s %s\n", r.team, why, platform::Cp1252ToUtf8(where).c_str());
     return 1;
   }
-  engine::TheGame().GameType = "E";
-  if (placed) engine::TheGame().DayNight = night ? "N" : "D";
-  // Play! with the day picture (the night one for --night) and the league's
+  // Play! with the day picture (the night one for a night game) and the league's
   // era; both sides the computer's, or the side the person stand-in manages his.
   season::GameStartChoices choices;
-  if (placed && night) choices.parkPicture = 1;
+  choices.parkPicture = season::GameStart().ParkImageKind;
   if (managed > 0) choices.managerKind[static_cast<std::size_t>(managed)] = "H";
   season::StartGame(choices);
   if (managed > 0) return PlayManagedGame(managed, stopAfter, playByPlay);

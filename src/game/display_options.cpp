@@ -244,6 +244,47 @@ DisplayClick ToggleScreenSize(const ScreenTurn& turn) {
 
 std::string ScreenSizeCaption() { return Get("ScreenSize") == 1 ? "Switch to 3/4 Screen" : "Switch to Full Screen"; }
 
+const char* FullScreenLineupCaption(int item) {
+  static const char* const kCaptions[kFullScreenLineupItems] = {"None", "Team At Bat", "Both Teams",
+                                                                 "Human Coached Teams"};
+  return item >= 0 && item < kFullScreenLineupItems ? kCaptions[item] : "";
+}
+
+int FullScreenLineupChoice() {
+  return static_cast<int>(league::League().setup.GameSetup.Get(records::game_setup::FullScreenLineupDisplay));
+}
+
+DisplayClick ChooseFullScreenLineup(int item) {
+  if (item < 0 || item >= kFullScreenLineupItems) return {};
+  league::League().setup.GameSetup.Set(records::game_setup::FullScreenLineupDisplay, static_cast<std::uint8_t>(item));
+  return kChanged;
+}
+
+bool FullScreenLayout() { return Get("ScreenSize") == 1; }
+
+bool LineupPanelShown(int side, int battingSide, bool personManages) {
+  if (!FullScreenLayout()) return true;
+  switch (FullScreenLineupChoice()) {
+    case 0: return false;
+    case 1: return side == (battingSide == 2 ? 2 : 1);
+    case 3: return personManages;
+    default: return true;
+  }
+}
+
+PanelColumn LineupPanelColumn(int side, bool visitorPerson, bool homePerson) {
+  const PanelColumn own = side == 1 ? PanelColumn::Left : PanelColumn::Right;
+  if (!FullScreenLayout()) return own;
+  switch (FullScreenLineupChoice()) {
+    case 0: return PanelColumn::None;
+    case 1: return PanelColumn::Left;
+    case 3:
+      if (visitorPerson && homePerson) return own;
+      return (side == 1 ? visitorPerson : homePerson) ? PanelColumn::Left : PanelColumn::None;
+    default: return own;
+  }
+}
+
 void KeepOneChalkboardShape() {
   const int circle = Get("ChalkboardCircle"), square = Get("ChalkboardSquare");
   if (circle == 1 && square == 1) Set("ChalkboardSquare", 0);

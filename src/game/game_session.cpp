@@ -40,6 +40,7 @@
 #include "season/autoplay/autoplay_state.h"
 #include "season/box/box_save.h"
 #include "season/playoffs/playoff_play.h"
+#include "season/setup/off_schedule_game.h"
 #include "season/setup/game_start_state.h"
 #include "season/posting/game_saves.h"
 #include "season/saves/saved_game.h"
@@ -75,6 +76,15 @@ const char* const kPositionFullNames[10] = {"",          "Pitcher",       "Catch
 constexpr std::uintmax_t kTickerCopyMinimum = 100;
 
 const records::LeagueRulesRecord& Rules() { return league::League().rules.LeagueRules; }
+
+// Why a game off the schedule was not set up, for the person.
+std::string SetUpFaultText(const engine::GameSetUpResult& r) {
+  switch (r.fault) {
+    case engine::GameSetUpFault::TooFewPlayers: return "A club does not have enough players.";
+    case engine::GameSetUpFault::SameClub: return "Choose two different clubs.";
+    default: return "A club could not be loaded.";
+  }
+}
 bool HideReal() { return Rules().Get(lr::HideRealStats) == 1; }
 bool PlayoffGame() { return league::Session().PlayoffGame == "Y"; }
 int RealOrReplay() { return HideReal() ? records::stat_set::kReplay : records::stat_set::kReal; }
@@ -205,6 +215,7 @@ class GameSession::Screen : public engine::NextPlayView, public season::GameStar
   void PlayBetweenPlaySounds() override {
     if (session_.sounds_) sound::BetweenPlays(*session_.sounds_);
   }
+  void ShowPregameFrame(bool shown) override { session_.pregameShown_ = shown; }
 
  private:
   GameSession& session_;
@@ -223,12 +234,10 @@ std::string GameSession::SetUpExhibition(int visitor, int home, Managed managed)
     if (club < 1 || Z(club) >= teams.size() || platform::Trim(teams[Z(club)].Get(records::team::City)).empty())
       return "There is no club " + std::to_string(club) + " in this league.";
   if (visitor == home) return "Choose two different clubs.";
-  // Off the schedule: an exhibition, set up as the headless program sets one up.
-  league::League().teams.GameType = "E";
-  league::DailyStatus().ScheduleGameIndex = 0;
-  league::DailyStatus().TickerAvailable = "N";
-  if (!engine::SetUpHeadlessGame(visitor, home, 0, 0, false)) return Out(league::League().MessageText);
-  G().GameType = "E";
+  // Off the schedule: an exhibition, set up as the headless program sets one
+  // up, on the date the league stands at.
+  if (const engine::GameSetUpResult r = season::SetUpOffScheduleGame({.visitor = visitor, .home = home}); !r.Ok())
+    return SetUpFaultText(r);
   Begin(managed);
   return "";
 }
@@ -286,31 +295,9 @@ std::string GameSession::SetUpPlayoffGame(int block, int series) {
 
 std::string GameSession::SetUpSpecialGame(int visitor, int home, int park, int month, int day, bool night,
                                           bool leagueGame, const std::array<std::string, 3>& sideFolders) {
-  const char* type = leagueGame ? "L" : "E";
-  league::League().teams.GameType = type;
-  league::DailyStatus().ScheduleGameIndex = 0;
-  league::DailyStatus().TickerAvailable = "N";
-  league::Session().PlayoffGame = "N";
-  engine::GameSetUp setUp;
-  setUp.visitor = visitor;
-  setUp.home = home;
-  setUp.park = park;
-  setUp.month = month;
-  setUp.day = day;
-  // A league game's clubs are the league's own.
-  if (!leagueGame) setUp.sideFolders = sideFolders;
-  const engine::GameSetUpResult r = engine::SetUpGame(setUp);
-  if (!r.Ok()) {
-    league::Game().GameInProgress = "N";
-    return r.fault == engine::GameSetUpFault::TooFewPlayers ? "A club does not have enough players."
-                                                             : "A club could not be loaded.";
-  }
-  G().GameType = type;
-  G().DayNight = night ? "N" : "D";
-  // The preferences offer the park's night picture for a night game, its day picture else.
-  season::GameStart().ParkImageKind = night ? 1 : 0;
-  league::Session().CurrentMonth = month;
-  league::Session().CurrentDay = day;
+  const season::OffScheduleGame setUp{.visitor = visitor, .home = home, .park = park, .month = month, .day = day,
+                                      .dayNight = night ? 'N' : 'D', .sideFolders = sideFolders, .leagueGame = leagueGame};
+  if (const engine::GameSetUpResult r = season::SetUpOffScheduleGame(setUp); !r.Ok()) return SetUpFaultText(r);
   Begin(Managed::Both);
   return "";
 }
@@ -351,7 +338,10 @@ void GameSession::Begin(Managed managed) {
   lastPlay_.clear();
   pitches_ = 0;
   finished_ = quit_ = closePending_ = busy_ = false;
-  setUpDone_ = chainStarted_ = underway_ = false;
+  setUpDone_ = chainStarted_ = underway_ = pregameShown_ = false;
+  // The managers the game starts with, as the preferences first show them.
+  G().ManagerKind[1] = managed == Managed::Visitor || managed == Managed::Both ? "H" : "C";
+  G().ManagerKind[2] = managed == Managed::Home || managed == Managed::Both ? "H" : "C";
 }
 
 void GameSession::WatchComputerGame(bool watched) { viewComputerPlays_ = watched ? 1 : 0; }
@@ -405,6 +395,7 @@ bool GameSession::ConfirmPreferences() {
   season::GameStartChoices choices;
   choices.managerKind[1] = managed_ == Managed::Visitor || managed_ == Managed::Both ? "H" : "C";
   choices.managerKind[2] = managed_ == Managed::Home || managed_ == Managed::Both ? "H" : "C";
+  choices.parkPicture = season::GameStart().ParkImageKind;
   return ConfirmPreferences(choices);
 }
 
@@ -428,6 +419,13 @@ bool GameSession::AnyPersonSide() const { return G().ManagerKind[1] == "H" || G(
 bool GameSession::BothComputer() const { return G().ManagerKind[1] == "C" && G().ManagerKind[2] == "C"; }
 int GameSession::CallingSide() const { return game::CallingSide(); }
 bool GameSession::OffenceCalls() const { return G().PlayCallTurn == "OFFENSE"; }
+int GameSession::PitchesThrown() const {
+  int thrown = 0;
+  for (int side = 1; side <= 2; ++side)
+    for (const int pitches : G().PitchesThrown[Z(side)]) thrown += pitches;
+  return thrown;
+}
+
 std::string GameSession::ManagerKind(int side) const { return IsSide(side) ? G().ManagerKind[Z(side)] : ""; }
 
 bool GameSession::StepDue() const {
@@ -466,19 +464,12 @@ PlayOptions GameSession::Options() const {
   situation.balls = g.Balls;
   situation.outs = g.Outs;
   PlayOptions options = PlayCallOptions(situation);
+  // The steal, pickoff and squeeze calls that need a choice take it in the
+  // game screen's dialogs; a call made without one changes nothing, as a
+  // cancelled dialog.
   const bool awaited = CallAwaited();
-  for (auto& button : options.buttons) {
-    const std::string call = platform::RTrim(button.caption);
-    // The steal, pickoff and squeeze choices need the in-game dialogs; until
-    // they exist a call is offered only where it needs none.
-    const bool needsDialog = (call == "5 Steal" && StealNeedsChoosing()) ||
-                             (call == "5 PickOff" && PickoffNeedsChoosing()) || call == "8 Squeeze";
-    if (needsDialog && button.enabled) {
-      button.enabled = false;
-      button.toolTip = " This call needs a choice the game screen cannot ask yet. ";
-    }
+  for (auto& button : options.buttons)
     if (!awaited) button.enabled = false;
-  }
   options.cpuEnabled = options.cpuEnabled && awaited;
   return options;
 }
@@ -768,8 +759,8 @@ CallRefusal GameSession::CallButton(int button) {
   if (button < 1 || button > kPlayButtons) return {true, true, "", ""};
   const PlayOptions options = Options();
   const PlayButton& b = options.buttons[Z(button - 1)];
-  if (!b.enabled || b.caption.empty()) return {true, true, "", ""};
-  return Call(b.caption);
+  if (!b.enabled || b.call.empty()) return {true, true, "", ""};
+  return Call(b.call);
 }
 
 CallRefusal GameSession::Call(const std::string& rawCall, CallAnswers answers) {
@@ -783,6 +774,7 @@ CallRefusal GameSession::Call(const std::string& rawCall, CallAnswers answers) {
     answers.walkConfirmed = platform::AskYesNo("Please Confirm: Intentional Walk?", "Confirm Choice!", true);
   busy_ = true;
   g.GameUnderway = "Y";
+  pregameShown_ = false;  // the first call, however made, takes the frame away
   g.HitAndRunOn = engine::CallState::Off;
   g.RunAndHitOn = engine::CallState::Off;
   const CallHandOver handOver = ApplyPlayCall(call, answers);
@@ -811,6 +803,7 @@ bool GameSession::ComputerCall() {
   const int side = CallingSide();
   busy_ = true;
   g.GameUnderway = "Y";
+  pregameShown_ = false;
   g.ManagerKind[Z(side)] = "C";
   g.ComputerForOnePlay[Z(side)] = 1;
   if (engine::SetUpNextPlay() == engine::NextPlayOutcome::PitchDue) PlayPendingPitch();
@@ -835,6 +828,7 @@ CallRefusal GameSession::QuickPitch() {
   if (PitcherBatsWarning()) return {true, false, "My Pitcher Is About To Hit!", "Warning!"};
   busy_ = true;
   G().GameUnderway = "Y";
+  pregameShown_ = false;
   G().PitchingMode = engine::PitchingMode::Normal;
   const int played = CarryOutHandOver(ApplyPlayCall("1 Hit"), 1);
   pitches_ += played;
@@ -1071,6 +1065,42 @@ std::string GameSession::FinishGame() {
   league::Game().GameInProgress = "N";
   engine::SetGameSaver(nullptr);
   return finalText_;
+}
+
+// --- the pre-game, the display, the save ---
+
+bool GameSession::AtFirstPitch() const {
+  const auto& g = G();
+  return g.Inning == 1 && g.BattingSide == 1 && g.Outs == 0 && g.Balls == 0 && g.Strikes == 0 &&
+         g.RunsBySide[1] == 0 && OccupiedBases().empty() && pitches_ == 0;
+}
+
+bool GameSession::ResetDisplay() {
+  if (!CallAwaited() || league::Session().InternetGame == "Y") return false;
+  busy_ = true;
+  if (engine::SetUpNextPlay() == engine::NextPlayOutcome::PitchDue) PlayPendingPitch();
+  CollectLines(false);
+  AfterAction();
+  return true;
+}
+
+std::string GameSession::SaveForResume() {
+  if (!setUpDone_ || Over() || quit_ || league::Session().InternetGame == "Y") return "There is no game to save.";
+  const season::SaveOutcome saved = season::SaveGame();
+  return saved.ok ? "" : Out(saved.message);
+}
+
+bool GameSession::KeptForResume() const {
+  const std::string& name = G().SavedGameFile;
+  if (name.empty() || league::Session().InternetGame == "Y") return false;
+  std::error_code ec;
+  const auto path = season::LeagueFolderFile(name);
+  return std::filesystem::exists(path, ec) && std::filesystem::file_size(path, ec) >= season::kSavedGameLeast;
+}
+
+std::string GameSession::CloseQuestion() const {
+  if (!KeptForResume()) return kCloseQuestion;
+  return std::string(kCloseQuestion) + "\n\nThe game is saved as it stood after its last play: Play > Resume Game goes on with it.";
 }
 
 // --- closing ---

@@ -164,11 +164,22 @@ class GameSession {
   const std::vector<std::string>& PlayByPlay() const { return playByPlay_; }
   // The lines of the last play.
   const std::vector<std::string>& LastPlay() const { return lastPlay_; }
+  // The steps played: a plate appearance each, or a pitch each pitch by pitch.
   int PitchesPlayed() const { return pitches_; }
+  // The pitches both sides' pitchers have thrown in the game.
+  int PitchesThrown() const;
   std::string ManagerKind(int side) const;
   std::string TeamCity(int side) const;  // right-trimmed, UTF-8
   // The club's header colours (text, background) as the records keep them.
   std::pair<std::int32_t, std::int32_t> TeamColours(int side) const;
+
+  // --- the pre-game ---
+  // The pre-game frame is up: the game start showed it for a person's game
+  // not yet under way; "Play Ball!" or the first call, however made, hides it.
+  bool PregameShown() const { return pregameShown_; }
+  void HidePregame() { pregameShown_ = false; }
+  // Before the first pitch of the game (the introduction is written then).
+  bool AtFirstPitch() const;
 
   // --- the person's calls ---
   // Button 1..8 (or the list's item of that number).
@@ -235,8 +246,19 @@ class GameSession {
   std::string FinishGame();
   const std::string& FinalText() const { return finalText_; }
 
+  // "Reset Display": the calls of the side to call offered again (the step
+  // between plays run again). False when no person's call is due.
+  bool ResetDisplay();
+  // Options > "Save Game": the game saved as it stands, for Resume Game.
+  // Empty on success, else why not (UTF-8).
+  std::string SaveForResume();
+  // Whether a saved game of this game is there for Play > Resume Game.
+  bool KeptForResume() const;
+
   // --- closing ---
   CloseAnswer RequestClose();
+  // The closing question: "Are you sure?", and that a saved game is kept.
+  std::string CloseQuestion() const;
   // The answer to "Are you sure?". Yes ends the game in progress, saved as
   // it stands for a resume.
   void AnswerClose(bool yes);
@@ -275,6 +297,7 @@ class GameSession {
   bool pausedByPerson_ = false;  // "Pause" handed both sides of a watched game to the person
   bool deferredClose_ = false;
   bool saveFailed_ = false;
+  bool pregameShown_ = false;
   std::string boxProblem_;
   int viewComputerPlays_ = 0;
   int linesSeen_ = 0;

@@ -57,6 +57,7 @@ void FillDefense(const PlayCallSituation& s, PlayOptions& o) {
   o.noThrowVisible = b == "1" || b == "2" || b == "12" || b == "13";
   for (int i = 0; i < 6; ++i) {
     o.buttons[i].caption = s.fullScreen ? kDefense[i].fullCaption : kDefense[i].caption;
+    o.buttons[i].call = kDefense[i].item;
     o.buttons[i].toolTip = kDefense[i].toolTip;
   }
   for (int i = 0; i < 4; ++i) o.buttons[i].enabled = true;
@@ -81,6 +82,7 @@ void FillOffense(const PlayCallSituation& s, PlayOptions& o) {
   enable(4, true);
   for (int i = 0; i < kPlayButtons; ++i) {
     o.buttons[i].caption = s.fullScreen ? kOffense[i].fullCaption : kOffense[i].caption;
+    o.buttons[i].call = kOffense[i].caption;
     o.buttons[i].toolTip = kOffense[i].caption;
     o.buttons[i].visible = true;
   }

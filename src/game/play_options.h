@@ -24,6 +24,9 @@ struct PlayCallSituation {
 
 struct PlayButton {
   std::string caption;
+  // The play call the button makes, its list item ("5 PickOff" for the
+  // button captioned "5 Pickoff", "2 Hit + Run" for "2 Hit/Run").
+  std::string call;
   std::string toolTip;
   bool enabled = false;
   bool visible = true;

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <tuple>
@@ -14,6 +15,7 @@
 #include "engine/manager/next_play_state.h"
 #include "formulas/random.h"
 #include "game/game_session.h"
+#include "game/play_calls.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
@@ -305,6 +307,35 @@ TEST_F(SessionTest, TheZoomPlaysAheadAndLeavesTheUsersSpeedAlone) {
   EXPECT_TRUE(session.CallAwaited() || session.StepDue());
   EXPECT_FALSE(session.Zoom(9));  // "End of Game"
   EXPECT_TRUE(session.Over());
+}
+
+// A button makes its list item's call: the defence's "5 Pickoff" throws
+// over; with two runners on, the steal and the pickoff stay offered, their
+// bases asked in the screen's dialogs (a call made without them changes
+// nothing, as a cancelled dialog).
+TEST_F(SessionTest, TheButtonsMakeTheirListItemsCalls) {
+  const auto playOnUntil = [&](const std::function<bool()>& reached) {
+    for (int k = 0; k < 3000 && !session.Over() && !reached(); ++k) {
+      if (session.CallAwaited()) session.ComputerCall();
+      else if (!session.StepWatched()) break;
+    }
+    return reached();
+  };
+  const auto runners = [] { return OccupiedBases().size(); };
+  ASSERT_TRUE(playOnUntil([&] { return session.CallAwaited() && !session.OffenceCalls() && runners() >= 1; }));
+  PlayOptions offered = session.Options();
+  EXPECT_EQ(offered.buttons[4].caption, "5 Pickoff");
+  EXPECT_EQ(offered.buttons[4].call, "5 PickOff");
+  ASSERT_TRUE(offered.buttons[4].enabled);
+  if (runners() == 1) {
+    const std::size_t lines = session.PlayByPlay().size();
+    EXPECT_FALSE(session.CallButton(5).refused);
+    EXPECT_GT(session.PlayByPlay().size(), lines) << "the throw over was made";
+  }
+  ASSERT_TRUE(playOnUntil([&] { return session.CallAwaited() && session.OffenceCalls() && runners() >= 2; }));
+  offered = session.Options();
+  EXPECT_EQ(offered.buttons[4].call, "5 Steal");
+  EXPECT_TRUE(offered.buttons[4].enabled) << "the steal of two runners is asked in its dialog";
 }
 
 TEST_F(SessionTest, KeysCallAndTheComputerCallsOnceForThePerson) {

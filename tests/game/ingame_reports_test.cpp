@@ -18,6 +18,7 @@
 #include "records/game_setup_record.h"
 #include "season/saves/saved_game.h"
 #include "support/game_fixture.h"
+#include "season/setup/off_schedule_game.h"
 
 namespace halvar::game {
 namespace {
@@ -33,7 +34,7 @@ class InGameReportsTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(season_.Installed());
     formulas::SeedRandom(3);
-    ASSERT_TRUE(engine::SetUpHeadlessGame(1, 2));
+    ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = 1, .home = 2, .reviewRosters = true}).Ok());
     for (int k = 0; k < 25 && engine::TheGame().GameOver != "Y"; ++k) engine::PlayNextPitch();
   }
   testing::SeasonGame season_;

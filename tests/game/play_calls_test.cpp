@@ -12,6 +12,7 @@
 #include "game/play_calls.h"
 #include "support/fresh_state.h"
 #include "support/game_fixture.h"
+#include "season/setup/off_schedule_game.h"
 
 namespace halvar::game {
 namespace {
@@ -175,7 +176,7 @@ TEST(PlayCallHandOver, APitchingCallPlaysTheComputerOffencesPitch) {
   halvar::testing::SeasonGame season;
   ASSERT_TRUE(season.Installed());
   formulas::SeedRandom(51);
-  ASSERT_TRUE(engine::SetUpHeadlessGame(5, 1));
+  ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = 5, .home = 1, .reviewRosters = true}).Ok());
   engine::PlayOnUntilTheChainStops(20);
   auto& g = engine::TheGame();
   ASSERT_NE(g.GameOver, "Y");

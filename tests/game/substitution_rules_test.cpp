@@ -20,6 +20,7 @@
 #include "platform/state_reset.h"
 #include "support/fresh_state.h"
 #include "support/game_fixture.h"
+#include "season/setup/off_schedule_game.h"
 
 namespace halvar::game {
 namespace {
@@ -280,7 +281,7 @@ TEST(PinchHitterInAGame, LeavesTheBoxConsistent) {
   halvar::testing::SeasonGame season;
   ASSERT_TRUE(season.Installed());
   formulas::SeedRandom(1927);
-  ASSERT_TRUE(engine::SetUpHeadlessGame(5, 1));
+  ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = 5, .home = 1, .reviewRosters = true}).Ok());
   engine::PlayOnUntilTheChainStops(60);
   auto& g = G();
   ASSERT_NE(g.GameOver, "Y");

@@ -26,6 +26,7 @@
 #include "season/saves/saved_game.h"
 #include "season/saves/saved_play.h"
 #include "support/game_fixture.h"
+#include "season/setup/off_schedule_game.h"
 
 namespace halvar::game {
 namespace {
@@ -103,7 +104,7 @@ class UndoTest : public ::testing::Test {
   // its plays), saved after each play with the undo's marks.
   void StartGame() {
     formulas::SeedRandom(11);
-    ASSERT_TRUE(engine::SetUpHeadlessGame(kVisitor, kHome));
+    ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = kVisitor, .home = kHome, .reviewRosters = true}).Ok());
     league::League().teams.GameType = engine::TheGame().GameType = "E";
     league::League().rules.LeagueRules.Set(records::league_rules::DeleteLastPlay, std::uint8_t{1});
     engine::TheGame().ManagerKind[2] = "H";

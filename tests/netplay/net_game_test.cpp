@@ -256,7 +256,7 @@ TEST(HostGameReplays, EachReviewAndItsRulingReachTheClient) {
   ASSERT_TRUE(season.Installed());
   for (const bool challenge : {true, false}) {
     SCOPED_TRACE(challenge ? "the client challenges" : "the client lets the calls pass");
-    formulas::SeedRandom(1);
+    formulas::SeedRandom(2);
     ScriptedClient client;
     client.challenge = challenge;
     HostGame host(client, client);
@@ -490,6 +490,8 @@ TEST_F(HostGameTest, TheClientsStartingLineupIsPlayedOrRefusedWithWhy) {
       return LineupMessage(lineup, 2) + ControlMessage(Keyword::Ok);
     };
     HostGame host(client, client);
+    // A game whose calls the host all takes: only the lineup is judged here.
+    formulas::SeedRandom(2);
     ASSERT_EQ(Play(client, host), "");
     EXPECT_TRUE(host.Refusals().empty()) << host.Refusals().front();
     ASSERT_NE(swapped[1], 0);
@@ -506,6 +508,8 @@ TEST_F(HostGameTest, TheClientsStartingLineupIsPlayedOrRefusedWithWhy) {
       return LineupMessage(lineup, 2) + ControlMessage(Keyword::Ok);
     };
     HostGame host(client, client);
+    // A game whose calls the host all takes: only the lineup is judged here.
+    formulas::SeedRandom(2);
     ASSERT_EQ(Play(client, host), "");
     ASSERT_EQ(host.Refusals().size(), 1u);
     EXPECT_EQ(host.Refusals()[0], "LINEUP: batting slot 3 names no player of the club");

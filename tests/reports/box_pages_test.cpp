@@ -28,6 +28,7 @@
 #include "season/box/stored_game.h"
 #include "support/game_fixture.h"
 #include "support/seeded_season_run.h"
+#include "season/setup/off_schedule_game.h"
 
 namespace halvar::reports {
 namespace {
@@ -68,7 +69,7 @@ class WriterColumnsTest : public ::testing::Test {
   void SetUp() override {
     if (!season_.Installed()) GTEST_SKIP() << "the bundled season is not available";
     formulas::SeedRandom(27);
-    ASSERT_TRUE(engine::SetUpHeadlessGame(1, 2));
+    ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = 1, .home = 2, .reviewRosters = true}).Ok());
     ASSERT_GT(engine::PlayHeadlessGame(2000), 0);
   }
   testing::SeasonGame season_;

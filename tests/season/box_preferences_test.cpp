@@ -12,6 +12,7 @@
 #include "season/box/box_score.h"
 #include "season/box/box_state.h"
 #include "support/game_fixture.h"
+#include "season/setup/off_schedule_game.h"
 
 namespace halvar::season {
 namespace {
@@ -23,7 +24,7 @@ class BoxPreferencesTest : public ::testing::Test {
   void SetUp() override {
     if (!season_.Installed()) GTEST_SKIP() << "the bundled season is not available";
     formulas::SeedRandom(11);
-    ASSERT_TRUE(engine::SetUpHeadlessGame(1, 2));
+    ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = 1, .home = 2, .reviewRosters = true}).Ok());
     ASSERT_GT(engine::PlayHeadlessGame(2000), 0);
   }
   static records::GameSetupRecord& Prefs() { return league::League().setup.GameSetup; }

@@ -19,6 +19,7 @@
 #include "season/box/box_save.h"
 #include "season/box/stored_game.h"
 #include "support/game_fixture.h"
+#include "season/setup/off_schedule_game.h"
 
 namespace halvar::season {
 namespace {
@@ -36,7 +37,7 @@ class BoxStoreTest : public ::testing::Test {
   // A seeded game of the bundled season played to its end.
   bool PlayGame(std::uint64_t seed, int visitor = 1, int home = 2) {
     formulas::SeedRandom(seed);
-    return engine::SetUpHeadlessGame(visitor, home) && engine::PlayHeadlessGame(2000) > 0;
+    return season::SetUpOffScheduleGame({.visitor = visitor, .home = home, .reviewRosters = true}).Ok() && engine::PlayHeadlessGame(2000) > 0;
   }
 
   static std::string Bytes(const BoxFileName& name) {
@@ -238,7 +239,7 @@ TEST_F(BoxStoreTest, ViewingABoxLeavesTheHeldGameAsItWas) {
   ASSERT_TRUE(PlayGame(19, 3, 4));
   ASSERT_TRUE(SaveBoxScore(LeagueGameBox(10)).ok);
   formulas::SeedRandom(21);
-  ASSERT_TRUE(engine::SetUpHeadlessGame(1, 2));
+  ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = 1, .home = 2, .reviewRosters = true}).Ok());
   engine::PlayHeadlessGame(40);  // stopped part way
   league::Session().CurrentMonth = 6;
   league::Session().CurrentDay = 14;

@@ -15,6 +15,7 @@
 #include "season/box/game_recap.h"
 #include "season/box/game_reports.h"
 #include "support/game_fixture.h"
+#include "season/setup/off_schedule_game.h"
 
 namespace halvar::season {
 namespace {
@@ -258,7 +259,7 @@ TEST_F(GameRecapTest, NoRecapWithoutItsBlocksDuringAGameOrForAnotherGame) {
 // ends with the recap, whose lines all carry a side prefix.
 TEST_F(GameRecapTest, ASeededGamesPlayByPlayEndsWithItsRecap) {
   formulas::SeedRandom(11);
-  ASSERT_TRUE(engine::SetUpHeadlessGame(1, 2));
+  ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = 1, .home = 2, .reviewRosters = true}).Ok());
   ASSERT_GT(engine::PlayHeadlessGame(2000), 0);
   ASSERT_TRUE(SaveBoxScore(LeagueGameBox(1)).ok);
   formulas::SeedRandom(3);

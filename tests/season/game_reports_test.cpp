@@ -20,6 +20,7 @@
 #include "season/box/box_score.h"
 #include "season/box/game_reports.h"
 #include "support/game_fixture.h"
+#include "season/setup/off_schedule_game.h"
 
 namespace halvar::season {
 namespace {
@@ -456,7 +457,7 @@ TEST_F(GameReportsTest, SeededGamesKeepTheColumnRules) {
   for (const std::uint64_t seed : {7u, 11u, 19u}) {
     SCOPED_TRACE(seed);
     formulas::SeedRandom(seed);
-    ASSERT_TRUE(engine::SetUpHeadlessGame(1, 2));
+    ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = 1, .home = 2, .reviewRosters = true}).Ok());
     ASSERT_GT(engine::PlayHeadlessGame(2000), 0);
     BoxPreferences pref;
     const auto lines = BoxScoreLines(pref);
@@ -516,7 +517,7 @@ TEST_F(GameReportsTest, SeededGamesKeepTheColumnRules) {
         }
     }
     formulas::SeedRandom(seed);
-    ASSERT_TRUE(engine::SetUpHeadlessGame(1, 2));
+    ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = 1, .home = 2, .reviewRosters = true}).Ok());
     ASSERT_GT(engine::PlayHeadlessGame(2000), 0);
     EXPECT_EQ(BoxScoreLines(pref), lines);
   }

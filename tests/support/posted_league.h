@@ -32,6 +32,7 @@
 #include "support/fresh_state.h"
 #include "support/game_fixture.h"
 #include "support/stub_results.h"
+#include "season/setup/off_schedule_game.h"
 
 namespace halvar::testing {
 
@@ -90,8 +91,8 @@ class PostedLeagueTest : public FreshStateTest {
   // a game's driver saves them; else the game is left finished and unposted.
   void SetUpGame() {
     RestoreLeague(pristine_);
-    ASSERT_TRUE(engine::SetUpHeadlessGame(kVisitor, kHome));
-    league::League().teams.GameType = engine::TheGame().GameType = "L";
+    ASSERT_TRUE(
+        season::SetUpOffScheduleGame({.visitor = kVisitor, .home = kHome, .leagueGame = true, .reviewRosters = true}).Ok());
     PutStubResultProcedures(dispatchStandIns_);
     drawnPlateAppearances_.emplace(engine::step_seam::FindResult, DrawPlateAppearance);
   }

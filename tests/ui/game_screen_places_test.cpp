@@ -36,35 +36,6 @@ namespace {
 
 namespace gs = records::game_setup;
 
-void Save(QWidget& w, const std::string& name) {
-  QApplication::processEvents();
-  EXPECT_TRUE(w.grab().save(QString::fromStdString(std::string(HALVAR_TEST_OUTPUT "/") + name), "PNG")) << name;
-}
-
-// Runs `act` on the modal window of type W once it is up, while `open` shows
-// it; false when none came up while `open` ran.
-template <typename W, typename Act, typename Open>
-bool OnModal(Act act, Open open) {
-  bool seen = false;
-  int ticks = 0;
-  QTimer look;
-  look.setInterval(10);
-  QObject::connect(&look, &QTimer::timeout, [&] {
-    auto* w = dynamic_cast<W*>(QApplication::activeModalWidget());
-    if (!w) {
-      if (++ticks > 3000) look.stop();
-      return;
-    }
-    look.stop();
-    seen = true;
-    act(*w);
-  });
-  look.start();
-  open();
-  look.stop();
-  return seen;
-}
-
 void Mouse(QWidget& w, QEvent::Type type, QPointF at) {
   QMouseEvent e(type, at, w.mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                 type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
@@ -98,7 +69,9 @@ TEST_F(GameScreenPlaces, BothParkLayoutCommandsOpenTheEditorOnTheGamesPicture) {
     const bool opened = OnModal<maintenance::ParkLayoutWindow>(
         [&](maintenance::ParkLayoutWindow& w) {
           title = w.windowTitle();
-          if (std::string(command).starts_with("Display")) Save(w, "park-layout-from-game-1927.png");
+          if (std::string(command).starts_with("Display")) {
+            EXPECT_TRUE(SaveWindowPicture(w, "park-layout-from-game-1927.png"));
+          }
           w.reject();
         },
         [&] { screen_.Command(command)->trigger(); });
@@ -125,7 +98,7 @@ TEST_F(GameScreenPlaces, ADraggedScoreboardIsKeptUntilTheDefaultLocations) {
   const QRectF moved = Board(field);
   EXPECT_NEAR(moved.left() - before.left(), 120, 1);
   EXPECT_NEAR(moved.top() - before.top(), 80, 1);
-  Save(screen_, "game-screen-scoreboard-moved-1927.png");
+  EXPECT_TRUE(SaveWindowPicture(screen_, "game-screen-scoreboard-moved-1927.png"));
 
   // Kept in the setup file, read back as the next start reads it.
   const season::PanelPlace kept = season::KeptScoreboardPlace();
@@ -146,7 +119,7 @@ TEST_F(GameScreenPlaces, ADraggedScoreboardIsKeptUntilTheDefaultLocations) {
   const double centre = field.mapTo(&screen_, back.center().toPoint()).x();
   EXPECT_NEAR(centre, screen_.width() / 2.0, 2);
   EXPECT_EQ(back.top(), 0);
-  Save(screen_, "game-screen-scoreboard-default-1927.png");
+  EXPECT_TRUE(SaveWindowPicture(screen_, "game-screen-scoreboard-default-1927.png"));
 }
 
 }  // namespace

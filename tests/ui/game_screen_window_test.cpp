@@ -325,30 +325,6 @@ TEST_F(WatchedOnScreen, TheGameOverWindowClosesAGameWithoutTheBox) {
   EXPECT_EQ(league::Game().GameInProgress, "N");
 }
 
-// Runs `act` on the modal window of type W once it is up (a bounded number
-// of ticks), while `open` shows it.
-template <typename W, typename Act, typename Open>
-bool OnModal(Act act, Open open) {
-  bool seen = false;
-  int ticks = 0;
-  QTimer look;
-  look.setInterval(10);
-  QObject::connect(&look, &QTimer::timeout, [&] {
-    auto* w = dynamic_cast<W*>(QApplication::activeModalWidget());
-    if (!w) {
-      if (++ticks > 3000) look.stop();
-      return;
-    }
-    look.stop();
-    seen = true;
-    act(*w);
-  });
-  look.start();
-  open();
-  look.stop();
-  return seen;
-}
-
 // Mid-game the side's roster window opens from its menu with the opponent's
 // lineup beside the card, switches to the opponent and is left through Exit
 // Roster's checks; the clubs' logs against each other open from the Reports

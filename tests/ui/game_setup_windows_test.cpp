@@ -30,6 +30,7 @@
 #include "ui/setup/ballpark_window.h"
 #include "ui/setup/weather_icons.h"
 #include "ui/setup/weather_window.h"
+#include "season/setup/off_schedule_game.h"
 
 namespace halvar::ui {
 namespace {
@@ -45,7 +46,7 @@ class GameSetupWindowsTest : public ::testing::Test, private testing::FreshProgr
     ASSERT_EQ(devtools::InstallSeasonCommand({"install-season", "1927", "AL"}, HALVAR_SOURCE_DATA "/seasons"), 0);
     ASSERT_TRUE(league::SwitchLeague(k1927));
     league::League().teams.GameType = "E";
-    ASSERT_TRUE(engine::SetUpHeadlessGame(5, 1, 0, 0, false));
+    ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = 5, .home = 1}).Ok());
     engine::TheGame().GameType = "E";
     ASSERT_EQ(season::StartGame(season::GameStartChoices{}), season::GameStartOutcome::Started);
   }

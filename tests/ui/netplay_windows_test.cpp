@@ -373,12 +373,12 @@ TEST_F(NetplayWindowsTest, TheHostsScreenSendsEachReviewToTheClient) {
     const auto at = out.find("Replay reviews shown: ");
     return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + 22);
   };
-  formulas::SeedRandom(1);
+  formulas::SeedRandom(5);
   const std::string unseenOut = PlayUnseen(sockets, clientRoot);
   const std::string unseenGame = engine::LineScoreText();
   ASSERT_GT(Reviews(unseenOut), 0) << "this seed's game has a review\n" << unseenOut;
 
-  formulas::SeedRandom(1);
+  formulas::SeedRandom(5);
   std::string clientOut;
   {
     NetLink hostLink(sockets);

@@ -23,6 +23,7 @@
 #include "support/test_dialogs.h"
 #include "ui/main/main_window.h"
 #include "ui/saves/saved_games_window.h"
+#include "season/setup/off_schedule_game.h"
 
 namespace halvar::ui {
 namespace {
@@ -41,7 +42,7 @@ class SavedGamesWindowTest : public ::testing::Test, private testing::FreshProgr
     // Two games left unfinished, and an undo copy beside them.
     for (const auto& [visitor, home] : {std::pair{1, 2}, std::pair{3, 4}}) {
       formulas::SeedRandom(static_cast<std::uint64_t>(visitor));
-      ASSERT_TRUE(engine::SetUpHeadlessGame(visitor, home));
+      ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = visitor, .home = home, .reviewRosters = true}).Ok());
       engine::TheGame().ManagerKind[2] = "H";
       ASSERT_TRUE(season::SaveGame().ok);
     }

@@ -1,7 +1,8 @@
 // The one way a game is set up: what the last game left is cleared, the two
 // clubs are loaded into team slots 1 and 2, the game state is reset, both
-// sides get stand-in lineups and computer managers. The headless game, the
-// match-up instruments, the benchmarks and the tests all come through here.
+// sides get stand-in lineups and computer managers. The games off the
+// schedule (the commands, the tests, the benchmarks), the scheduled and
+// playoff games and the match-up instruments all come through here.
 #pragma once
 
 #include <array>
@@ -15,6 +16,9 @@ struct GameSetUp {
   int park = 0;              // park of the game; 0: the home club's park
   int month = 0;             // the game's date as the game session keeps it; 0: none
   int day = 0;
+  // "D" or "N": the time of day, known to the reset (the start time follows
+  // it); empty leaves it to whoever sets the game up after.
+  std::string dayNight{};
   int screenlessPlay = 1;    // 1: a step runs with nothing shown
   int pitchByPitchMode = 0;  // 1 pitch by pitch, 0 a plate appearance per step
   // The computer general manager's roster review before the game, by side
@@ -33,6 +37,7 @@ enum class GameSetUpFault {
   NoSuchClub,     // not a club of the current league
   ClubNotLoaded,  // the team load failed
   TooFewPlayers,  // no stand-in lineup: no pitcher or fewer than eight others
+  SameClub,       // both sides one club of one league
 };
 
 struct GameSetUpResult {

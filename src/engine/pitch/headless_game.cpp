@@ -1,4 +1,4 @@
-// The set-up and loop of a game played with nothing shown, and its line score.
+// The loop of a game played with nothing shown, and its line score.
 #include "engine/pitch/headless_game.h"
 
 #include <algorithm>
@@ -6,13 +6,11 @@
 #include <numeric>
 
 #include "engine/manager/next_play.h"
-#include "engine/pitch/game_setup.h"
 #include "engine/core/game_state.h"
 #include "engine/pitch/pitch_step.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
-#include "platform/dialogs.h"
 #include "records/team_record.h"
 
 namespace halvar::engine {
@@ -21,12 +19,6 @@ namespace {
 
 std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 
-void Refuse(const std::string& text) {
-  auto& message = league::League().MessageText;
-  message = text;
-  platform::ShowMessage(message, "Invalid Choice!");
-}
-
 std::string Abbreviation(int side) {
   const int team = league::Game().SideTeamNumber[Index(side)];
   if (team < 0 || Index(team) >= league::League().teams.TeamTable.size()) return "???";
@@ -34,32 +26,6 @@ std::string Abbreviation(int side) {
 }
 
 }  // namespace
-
-bool SetUpHeadlessGame(int visitor, int home, int month, int day, bool reviewRosters) {
-  GameSetUp setUp;
-  setUp.visitor = visitor;
-  setUp.home = home;
-  setUp.month = month;
-  setUp.day = day;
-  // Both sides are computer-managed: each general manager reviews his roster first.
-  setUp.reviewVisitorRoster = setUp.reviewHomeRoster = reviewRosters;
-  const GameSetUpResult r = visitor == home ? GameSetUpResult{GameSetUpFault::NoSuchClub} : SetUpGame(setUp);
-  switch (r.fault) {
-    case GameSetUpFault::None:
-      break;
-    case GameSetUpFault::NoSuchClub:
-      Refuse("Choose two different teams of the league (1 to 80).");
-      return false;
-    case GameSetUpFault::ClubNotLoaded:
-      Refuse("Team " + std::to_string(r.team) + " could not be loaded.");
-      return false;
-    case GameSetUpFault::TooFewPlayers:
-      Refuse("Team " + std::to_string(r.team) + " has too few players for a lineup.");
-      return false;
-  }
-  TheGame().ShowComputerPlays = 0;
-  return true;
-}
 
 int PlayHeadlessGame(int maxSteps, void (*afterPitch)()) {
   // The step between plays before each pitch, and once more to close the game.

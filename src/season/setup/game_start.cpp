@@ -196,6 +196,7 @@ GameStartOutcome StartGame(const GameStartChoices& choices, GameStartView& view)
     GameStart().settledGame = engine::GamesSetUp();
   }
   const bool headToHead = g.InternetConnected == "Y" || league::Session().InternetGame == "Y";
+  if (choices.controls) StoreConfirmedPreferences(*choices.controls, headToHead);
   view.StorePreferences(!headToHead);
 
   if (!pending) {

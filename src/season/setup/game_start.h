@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/seam.h"
+#include "season/setup/preferences.h"
 
 namespace halvar::season {
 
@@ -20,6 +21,9 @@ struct GameStartChoices {
   int parkPicture = 0;  // 0 day, 1 night, 2 alternate (park_picture.h)
   // The game era list's index; below 0 keeps the league's era.
   int gameEra = -1;
+  // The window's controls, stored as its main button stores them (none: the
+  // view stores what it holds).
+  const PreferenceControls* controls = nullptr;
 };
 
 // The windows as the game start sees them: the preferences window, the game

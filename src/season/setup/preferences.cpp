@@ -209,6 +209,13 @@ SaveSettingsResult CopySavedPreferences(const PreferenceControls& controls, reco
   return result;
 }
 
+SaveSettingsResult StoreConfirmedPreferences(const PreferenceControls& controls, bool internetPlay) {
+  auto& setup = league::League().setup.GameSetup;
+  CopyOkPreferences(controls, setup, OkCopy::Display, internetPlay);
+  CopyOkPreferences(controls, setup, OkCopy::BoxAndManagers, internetPlay);
+  return SaveSettings(controls);
+}
+
 SaveSettingsResult SaveSettings(const PreferenceControls& controls) {
   auto& setup = league::League().setup.GameSetup;
   SaveSettingsResult result = CopySavedPreferences(controls, setup);

@@ -134,6 +134,9 @@ enum class OkCopy : std::uint8_t { Display, BoxAndManagers };
 void CopyOkPreferences(const PreferenceControls& controls, records::GameSetupRecord& setup, OkCopy which,
                        bool internetPlay);
 
+// The confirming command's store: both copies, then the save of the settings.
+SaveSettingsResult StoreConfirmedPreferences(const PreferenceControls& controls, bool internetPlay);
+
 // A click handler's store of its row (rows stored by Click only).
 void StoreClickedPreference(records::GameSetupRecord& setup, const GamePreference& row, int control);
 

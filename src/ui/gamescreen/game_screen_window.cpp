@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -24,6 +25,7 @@
 #include <cmath>
 
 #include "engine/core/game_state.h"
+#include "engine/pitch/game_services_highlights.h"
 #include "game/display_options.h"
 #include "game/game_over.h"
 #include "game/holding.h"
@@ -52,12 +54,14 @@
 #include "ui/gamescreen/park_layout_command.h"
 #include "ui/gamescreen/field_animator.h"
 #include "ui/gamescreen/play_presenter.h"
+#include "ui/gamescreen/pregame_frame.h"
 #include "ui/gamescreen/sound_players.h"
 #include "ui/gamescreen/translation_editor_window.h"
 #include "ui/gamescreen/scoreboard_place.h"
 #include "ui/gamescreen/second_screen_window.h"
 #include "ui/gamescreen/screen_painter.h"
 #include "ui/ingame/player_popup_card.h"
+#include "ui/ingame/replay_text_list.h"
 #include "ui/ingame/versus_dialog.h"
 #include "ui/maintenance/open_rules.h"
 #include "ui/roster/open_roster.h"
@@ -77,7 +81,6 @@ QString ToUtf8Q(const std::string& cp1252) { return QString::fromStdString(platf
 QColor FromRgbLong(std::int32_t value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
 
 constexpr double kTwipsPerPixel = 15;
-const char* const kNotYet = " Not yet in this program. ";
 
 QRect Pixels(const game::Rect& r) {
   return QRect(static_cast<int>(std::lround(r.left / kTwipsPerPixel)), static_cast<int>(std::lround(r.top / kTwipsPerPixel)),
@@ -255,13 +258,11 @@ void GameScreenWindow::HoldInput(bool held) {
   pause_->setEnabled(!held);
   if (held) QApplication::setOverrideCursor(Qt::WaitCursor);
   else QApplication::restoreOverrideCursor();
-}
-
-QAction* GameScreenWindow::Disabled(QMenu* menu, const QString& caption, const QString& why) {
-  QAction* action = menu->addAction(caption);
-  action->setEnabled(false);
-  action->setToolTip(why);
-  return action;
+  // The calls as they stand once the input is given back: a repaint made
+  // while it was held left them greyed.
+  if (!held) QTimer::singleShot(0, this, [this] {
+      if (!Presenting() && !activating_) Refresh();
+    });
 }
 
 void GameScreenWindow::BuildMenus() {
@@ -299,10 +300,12 @@ void GameScreenWindow::BuildMenus() {
     link_->RulesEdited();
     Refresh();
   });
-  Disabled(options, "Replay", kNotYet);
+  options->addAction("Replay", this, [this] { ShowReplayList(true); });
   options->addAction("Mound Trip", this, [this] { MoundTrip(); });
-  for (const char* caption : {"Save Highlight", "Reset Display"}) Disabled(options, caption, kNotYet);
+  options->addAction("Save Highlight", this, [this] { SaveHighlight(); });
+  options->addAction("Reset Display", this, [this] { ResetDisplay(); });
   deleteLastPlay_ = options->addAction("Delete Last Play", this, [this] { DeleteLastPlay(); });
+  options->addAction("Save Game", this, [this] { SaveGameNow(); });
   options->addAction("Edit Narrator Translations", this, [this] { ShowTranslationEditor(this, true); });
   // The developer's forced result, only where the developer folder exists.
   QAction* forced = options->addAction("&Forced Results Pop-up", this, [this] {
@@ -362,7 +365,17 @@ void GameScreenWindow::BuildMenus() {
     });
     pauseOptions_[Z(option)] = a;
   }
-  Disabled(quick, "Team Lineup - Full Screen", kNotYet);
+  // Which side panels the full-screen layout shows; offered at full screen only.
+  fullScreenLineup_ = quick->addMenu("Team Lineup - Full Screen");
+  connect(fullScreenLineup_, &QMenu::aboutToShow, this, [this] {
+    fullScreenLineup_->clear();
+    for (int item = 0; item < game::kFullScreenLineupItems; ++item) {
+      QAction* a = fullScreenLineup_->addAction(game::FullScreenLineupCaption(item));
+      a->setCheckable(true);
+      a->setChecked(game::FullScreenLineupChoice() == item);
+      connect(a, &QAction::triggered, this, [this, item] { DisplayChanged(game::ChooseFullScreenLineup(item)); });
+    }
+  });
   pitchByPitch_ = quick->addAction("Pitch-By-Pitch Mode");
   pitchByPitch_->setCheckable(true);
   connect(pitchByPitch_, &QAction::triggered, this, [this] {
@@ -388,12 +401,12 @@ void GameScreenWindow::BuildMenus() {
     BallparkWindow window(this);
     window.exec();
   });
-  reports->addAction("Weather", this, [this] {
-    WeatherWindow window(this);
-    window.Open();
-  });
+  reports->addAction("Weather", this, [this] { OpenWeather(); });
   reports->addAction("Ticker", this, [this] { ShowTicker(); });
 
+  // Whatever a menu item opened, the keyboard comes back to the screen.
+  for (QMenu* menu : menus_->findChildren<QMenu*>())
+    connect(menu, &QMenu::triggered, this, [this] { QTimer::singleShot(0, this, [this] { ReturnFocus(); }); });
   // The head-to-head chat, whoever owns its window; with none the menu beeps.
   menus_->addAction("Chat", this, [this] {
     if (chatOpener_) chatOpener_();
@@ -511,8 +524,16 @@ void GameScreenWindow::BuildControls() {
   noThrow_ = new QCheckBox("No Throw", callPanel_);
   noThrow_->setToolTip("Don't throw on a steal attempt if the runner gets a good jump or in the 9th inning or later.");
   connect(noThrow_, &QCheckBox::toggled, this, [this](bool on) { session_.SetNoThrow(on); });
-  pitchMode_ = new QLabel(" Ab Mode ", callPanel_);
+  // The mode in play, which a click switches.
+  pitchMode_ = new QPushButton(" Ab Mode ", callPanel_);
+  pitchMode_->setObjectName("PitchByPitchLabel");
+  pitchMode_->setFlat(true);
   pitchMode_->setToolTip(" Switch Between Pitch and Bat Modes ");
+  connect(pitchMode_, &QPushButton::clicked, this, [this] { SwitchPitchMode(); });
+  replayText_ = new QPushButton("R", callPanel_);
+  replayText_->setObjectName("ReplayCommand");
+  replayText_->setToolTip(" Replay Text List  ");
+  connect(replayText_, &QPushButton::clicked, this, [this] { ShowReplayList(false); });
   turn_ = new QLabel(callPanel_);
   const char* holdingCaptions[3] = {"H", "Infield:", "Outfield:"};
   for (int k = 0; k < 3; ++k) {
@@ -523,6 +544,16 @@ void GameScreenWindow::BuildControls() {
   holding_[2]->setToolTip("Click to change outfield depth.");
   pause_ = new QPushButton("Continue", this);
   connect(pause_, &QPushButton::clicked, this, [this] { PauseButton(); });
+  replayList_ = new ReplayTextList(this);
+  replayList_->hide();
+  replayList_->focusAfterHide = [this] { ReturnFocus(); };
+  pregame_ = new PregameFrame(this);
+  pregame_->SetWeatherCommand([this] { OpenWeather(); });
+  pregame_->SetFocusTarget([this] { ReturnFocus(); });
+  pregame_->SetPlayBallDone([this] {
+    session_.HidePregame();
+    Refresh();
+  });
   pbp_ = new QListWidget(this);
   pbp_->setFocusPolicy(Qt::NoFocus);
   pbp_->setStyleSheet("background: white; color: black;");
@@ -581,6 +612,15 @@ QAction* GameScreenWindow::Command(const QString& path) const {
 void GameScreenWindow::resizeEvent(QResizeEvent* e) {
   QDialog::resizeEvent(e);
   LayOut();
+  PlacePregameFrame();
+}
+
+// The pre-game frame over the park, centred across the window.
+void GameScreenWindow::PlacePregameFrame() {
+  const QRect park = field_->geometry();
+  const int w = std::min(park.width() - 40, 620), h = std::min(park.height() - 40, 330);
+  pregame_->setGeometry((width() - w) / 2, park.top() + (park.height() - h) / 2, std::max(w, 200), std::max(h, 160));
+  pregame_->raise();
 }
 
 // The three-quarter layout's places for the park, the play-call box, the
@@ -598,18 +638,26 @@ void GameScreenWindow::LayOut() {
   const auto& c = layout.controls;
   // The panels hold their widest rows: about 39 characters of the fixed font.
   const int panelWidth = std::max(width() / 5, panels_[1]->fontMetrics().horizontalAdvance(QString(39, 'W')) + 24);
-  const int middle = width() - 2 * panelWidth;
+  // A column no panel takes goes to the park and the calls.
+  panelColumns_ = PanelColumns();
+  const auto taken = [this](game::PanelColumn column) {
+    return panelColumns_[1] == column || panelColumns_[2] == column;
+  };
+  const int leftWidth = taken(game::PanelColumn::Left) ? panelWidth : 0;
+  const int rightWidth = taken(game::PanelColumn::Right) ? panelWidth : 0;
+  const int middle = width() - leftWidth - rightWidth;
   QRect park = Pixels(c.parkImage.at).translated(0, top);
-  if (park.width() < 200 || park.height() < 200 || park.left() < panelWidth || park.right() > width() - panelWidth)
-    park = QRect(panelWidth, top, middle, (height() - top) * 3 / 5);
+  if (leftWidth + rightWidth < 2 * panelWidth || park.width() < 200 || park.height() < 200 || park.left() < leftWidth ||
+      park.right() > width() - rightWidth)
+    park = QRect(leftWidth, top, middle, (height() - top) * 3 / 5);
   field_->setGeometry(park);
   const int below = park.bottom() + 1;
   const int callWidth = std::min(middle / 2, 330);
-  callPanel_->setGeometry(panelWidth, below, callWidth, height() - below);
+  callPanel_->setGeometry(leftWidth, below, callWidth, height() - below);
   // The play-by-play box over the game's play list.
   const int boxHeight = (height() - below) * 11 / 20;
-  rows_->setGeometry(panelWidth + callWidth, below, middle - callWidth, boxHeight);
-  pbp_->setGeometry(panelWidth + callWidth, below + boxHeight, middle - callWidth, height() - below - boxHeight);
+  rows_->setGeometry(leftWidth + callWidth, below, middle - callWidth, boxHeight);
+  pbp_->setGeometry(leftWidth + callWidth, below + boxHeight, middle - callWidth, height() - below - boxHeight);
   const int bh = 28;
   for (int b = 0; b < 8; ++b) buttons_[Z(b)]->setGeometry(6 + (b % 2) * (callWidth / 2 - 3), 6 + (b / 2) * (bh + 4),
                                                           callWidth / 2 - 9, bh);
@@ -617,7 +665,8 @@ void GameScreenWindow::LayOut() {
   cpu_->setGeometry(6, y, 32, bh);
   quick_->setGeometry(42, y, 32, bh);
   noThrow_->setGeometry(82, y, 100, bh);
-  pitchMode_->setGeometry(186, y, callWidth - 192, bh);
+  pitchMode_->setGeometry(186, y, callWidth - 228, bh);
+  replayText_->setGeometry(callWidth - 38, y, 32, bh);
   holding_[0]->setGeometry(6, y + bh + 4, 32, bh);
   holding_[1]->setGeometry(42, y + bh + 4, (callWidth - 48) / 2 - 2, bh);
   holding_[2]->setGeometry(42 + (callWidth - 48) / 2, y + bh + 4, (callWidth - 48) / 2 - 2, bh);
@@ -629,12 +678,17 @@ void GameScreenWindow::LayOut() {
     replay_->raise();
   }
   for (int side = 1; side <= 2; ++side) {
-    const int x = side == 1 ? 0 : width() - panelWidth;
+    const int x = panelColumns_[Z(side)] == game::PanelColumn::Right ? width() - panelWidth : 0;
     panelHeaders_[Z(side)]->setGeometry(x, top, panelWidth, 26);
     panels_[Z(side)]->setGeometry(x, top + 26, panelWidth, height() - top - 26 - 32);
     for (int k = 0; k < 3; ++k)
       panelButtons_[Z(side)][Z(k)]->setGeometry(x + k * panelWidth / 3, height() - 30, panelWidth / 3, 28);
   }
+}
+
+std::array<game::PanelColumn, 3> GameScreenWindow::PanelColumns() const {
+  const bool visitor = session_.ManagerKind(1) == "H", home = session_.ManagerKind(2) == "H";
+  return {game::PanelColumn::None, game::LineupPanelColumn(1, visitor, home), game::LineupPanelColumn(2, visitor, home)};
 }
 
 bool GameScreenWindow::event(QEvent* e) {
@@ -646,15 +700,30 @@ bool GameScreenWindow::event(QEvent* e) {
 
 bool GameScreenWindow::ShowPreferences() {
   PreferencesWindow window(this, PreferencesRole::Play, [this](const PreferencesChoice& choice) {
+    // Once the game has started Play! keeps what was chosen, not the managers.
+    if (session_.SetUpDone()) {
+      const season::SaveSettingsResult saved = season::StoreConfirmedPreferences(
+          choice.controls, league::Session().InternetGame == "Y" || engine::TheGame().InternetConnected == "Y");
+      if (!saved.refusal.empty()) platform::ShowMessage(saved.refusal);
+      return saved.refusal.empty();
+    }
     season::GameStartChoices choices;
     choices.managerKind = choice.managerKind;
     choices.parkPicture = choice.parkImageKind;
     choices.gameEra = choice.gameEra;
-    return session_.SetUpDone() ? true : session_.ConfirmPreferences(choices);
+    choices.controls = &choice.controls;
+    return session_.ConfirmPreferences(choices);
   });
   window.SetScreenMeasure([this] { return MeasuredScreenWidths(*field_); });
   session_.IgnoreNextActivate();
+  // Filled from the stored preferences and the game's managers, as Setup's opening does.
+  window.setWindowModality(Qt::ApplicationModal);
+  window.show();
+  window.Activate();
+  if (session_.SetUpDone())
+    for (int side = 1; side <= 2; ++side) window.ManagerFrame(side)->setEnabled(false);
   window.exec();
+  ReturnFocus();
   return window.Choice().confirmed;
 }
 
@@ -686,7 +755,83 @@ void GameScreenWindow::Activate() {
     return;
   }
   PlayCeremonies();
+  WriteIntroductionWhenDue();
   ScheduleStep();
+}
+
+// Before the first pitch of a person's game, once its first step has offered
+// the calls (the weather is the game's then): the introduction in the frame.
+void GameScreenWindow::WriteIntroductionWhenDue() {
+  if (introWritten_ || !session_.PregameShown() || !session_.CallAwaited() || !session_.AtFirstPitch()) return;
+  introWritten_ = true;
+  pregame_->SetSounds(players_.get());
+  PlacePregameFrame();
+  pregame_->WriteIntroduction();
+}
+
+void GameScreenWindow::HidePregame() {
+  session_.HidePregame();
+  pregame_->hide();
+}
+
+void GameScreenWindow::OpenWeather() {
+  if (LinkedTurn() || Presenting()) {
+    QApplication::beep();
+    return;
+  }
+  session_.IgnoreNextActivate();
+  WeatherWindow window(this);
+  window.Open();
+  ReturnFocus();
+}
+
+void GameScreenWindow::ShowReplayList(bool fromMenu) {
+  const auto& lines = session_.PlayByPlay();
+  for (std::size_t k = static_cast<std::size_t>(replayLinesAdded_); k < lines.size(); ++k) replayList_->AddLine(Q(lines[k]));
+  replayLinesAdded_ = std::max(replayLinesAdded_, static_cast<int>(lines.size()));
+  const QRect area = rows_->geometry().united(pbp_->geometry());
+  replayList_->Open(area, area, fromMenu);
+  replayList_->raise();
+}
+
+void GameScreenWindow::SaveHighlight() {
+  if (LinkedTurn() || engine::SaveHighlightFromMenu(Presenting()) == engine::HighlightMenuResult::Busy)
+    QApplication::beep();
+}
+
+void GameScreenWindow::ResetDisplay() {
+  LayOut();
+  PlacePregameFrame();
+  session_.ResetDisplay();
+  AfterAction();
+}
+
+void GameScreenWindow::SaveGameNow() {
+  if (Presenting() || !session_.InProgress() || session_.Over()) {
+    QApplication::beep();
+    return;
+  }
+  const std::string problem = session_.SaveForResume();
+  platform::ShowMessage(problem.empty() ? "The game is saved: Play > Resume Game goes on with it." : problem, "Save Game");
+}
+
+// The mode switch of the call panel, refused while a head-to-head link is open.
+void GameScreenWindow::SwitchPitchMode() {
+  if (link_->LinkedSide() != 0 || league::Session().InternetGame == "Y" || engine::TheGame().InternetConnected == "Y") {
+    QApplication::beep();
+    return;
+  }
+  session_.TogglePitchByPitch();
+  Refresh();
+  ReturnFocus();
+}
+
+// The window takes the keyboard back once a menu, a window or a frame it
+// opened is done, so the calls' keys reach it again.
+void GameScreenWindow::ReturnFocus() {
+  if (!isVisible()) return;
+  activateWindow();
+  setFocus(Qt::OtherFocusReason);
 }
 
 // The anthem before the first pitch and the stretch song in the home
@@ -768,6 +913,7 @@ void GameScreenWindow::AfterAction() {
     return;
   }
   PlayCeremonies();
+  WriteIntroductionWhenDue();
   ScheduleStep();
 }
 
@@ -794,6 +940,8 @@ void GameScreenWindow::Refresh() {
   deleteLastPlay_->setEnabled(session_.DeleteLastPlayAsked().verdict != game::Verdict::Beep);
   screenSize_->setText(Q(game::ScreenSizeCaption()));
   pitchMode_->setText(session_.PitchByPitch() ? " Pitch Mode " : " Ab Mode ");
+  if (!session_.PregameShown() && pregame_->isVisible()) pregame_->hide();
+  fullScreenLineup_->menuAction()->setEnabled(game::FullScreenLayout());
   pitchMode_->setStyleSheet(session_.PitchByPitch() ? "color: #ff0000;" : "color: #000000;");
   pitchByPitch_->setChecked(session_.PitchByPitch());
   for (int option = 1; option <= game::kPauseOptions; ++option)
@@ -812,6 +960,11 @@ void GameScreenWindow::Refresh() {
   pause_->setText(Q(session_.PauseCaption()));
   replay_->setEnabled(league::League().setup.GameSetup.Get(records::game_setup::ShowChalkboard) == 1 &&
                       animator_->FrameCount() > 0);
+  // A change of the full-screen lineup choice, the screen size or the managers moves the columns.
+  if (PanelColumns() != panelColumns_) {
+    LayOut();
+    PlacePregameFrame();
+  }
   for (int side = 1; side <= 2; ++side) {
     const std::string city = session_.TeamCity(side);
     rosterMenus_[Z(side)]->setText(Q(city + " Roster"));
@@ -827,6 +980,9 @@ void GameScreenWindow::Refresh() {
     header->setPalette(palette);
     for (int k = 0; k < 3; ++k) panelButtons_[Z(side)][Z(k)]->setDown(k == static_cast<int>(shown));
     QListWidget* list = panels_[Z(side)];
+    const bool panelShown = game::LineupPanelShown(side, engine::TheGame().BattingSide, session_.ManagerKind(side) == "H");
+    for (QWidget* w : std::initializer_list<QWidget*>{header, list}) w->setVisible(panelShown);
+    for (QPushButton* b : panelButtons_[Z(side)]) b->setVisible(panelShown);
     list->clear();
     for (const game::PanelRow& row : session_.Panel(side, shown)) {
       auto* item = new QListWidgetItem(Q(row.text), list);
@@ -839,6 +995,10 @@ void GameScreenWindow::Refresh() {
     }
   }
   const auto& lines = session_.PlayByPlay();
+  if (replayList_->isVisible()) {
+    for (std::size_t k = static_cast<std::size_t>(replayLinesAdded_); k < lines.size(); ++k) replayList_->AddLine(Q(lines[k]));
+    replayLinesAdded_ = std::max(replayLinesAdded_, static_cast<int>(lines.size()));
+  }
   // The presenter fills the list line by line while it shows a play.
   if (Presenting()) {
     field_->RefreshGameScreen();
@@ -908,6 +1068,7 @@ void GameScreenWindow::LinkedCall() {
 }
 
 void GameScreenWindow::PlayButton(int button) {
+  HidePregame();
   if (LinkedTurn()) {
     QApplication::beep();
     return;
@@ -916,11 +1077,11 @@ void GameScreenWindow::PlayButton(int button) {
   const game::PlayOptions options = session_.Options();
   if (WindowsAnswer() && button >= 1 && button <= static_cast<int>(options.buttons.size()) &&
       options.buttons[Z(button - 1)].enabled && session_.CallAwaited()) {
-    const std::string caption = platform::RTrim(options.buttons[Z(button - 1)].caption);
-    if (caption == "5 Steal" || caption == "5 PickOff" || caption == "8 Squeeze") {
+    const std::string call = options.buttons[Z(button - 1)].call;
+    if (call == "5 Steal" || call == "5 PickOff" || call == "8 Squeeze") {
       game::CallAnswers answers;
       session_.IgnoreNextActivate();
-      if (managerDialogs_->ChooseFor(caption, answers)) Say(session_.Call(caption, answers));
+      if (managerDialogs_->ChooseFor(call, answers)) Say(session_.Call(call, answers));
       AfterAction();
       return;
     }
@@ -970,11 +1131,13 @@ void GameScreenWindow::QuickPinchRunner(int base) {
 }
 
 void GameScreenWindow::ComputerCall() {
+  HidePregame();
   if (LinkedTurn() || !session_.ComputerCall()) QApplication::beep();
   AfterAction();
 }
 
 void GameScreenWindow::QuickPitch() {
+  HidePregame();
   // Both managers' pitch at once is for a person who manages both.
   if (link_->LinkedSide() != 0) {
     QApplication::beep();
@@ -1075,6 +1238,11 @@ bool GameScreenWindow::eventFilter(QObject* watched, QEvent* e) {
     // A name on the park: the player's card.
     const auto* press = static_cast<QMouseEvent*>(e);
     if (press->button() != Qt::LeftButton || field_->ScreenBusy()) return false;
+    // The weather picture and the wind under it: the weather report.
+    if (field_->WeatherRect().contains(press->position().toPoint())) {
+      OpenWeather();
+      return true;
+    }
     const game::PaintedScreen& s = field_->Screen();
     const game::PopupRequest request = game::MarkerCard(s.markers, s.batterBoxSide, s.onDeckSide,
                                                         press->position().x() * kTwipsPerPixel,
@@ -1125,59 +1293,65 @@ void GameScreenWindow::ClickPlayerLabel(const game::PopupRequest& request) {
 }
 
 void GameScreenWindow::keyPressEvent(QKeyEvent* e) {
-  // A key while a play is shown starts nothing.
-  if (Presenting()) return;
   const QString text = e->text();
-  if (text.size() == 1) {
-    const char key = static_cast<char>(text.at(0).toUpper().toLatin1());
-    // The keys of the other pieces; the calls' keys go to the session.
-    switch (key) {
-      case 'I':
-        if (session_.OffenceCalls()) QApplication::beep();
-        else HoldingClicked(1);
-        return;
-      case 'S': {
-        const int side = game::SitAllSide();
-        if (side == 0) QApplication::beep();
-        else if (platform::AskYesNo(game::kSitAllQuestion, "Please Confirm!", false)) game::SitAllPitchers(side);
-        Refresh();
-        return;
-      }
-      case 'P':
-        ShowReport(game::InGameReport::ScoreSheet);
-        return;
-      case 'B':
-        ShowReport(game::InGameReport::BoxScore);
-        return;
-      case 'G':
-        ShowPreferences();
-        Refresh();
-        return;
-      case 'V':
-        if (!replay_->isEnabled()) break;
-        VideoReplay();
-        return;
-      default:
-        break;
-    }
-    // The other manager's turn, and the quick pitch of both, are not this person's.
-    if (LinkedTurn() || (key == 'Q' && link_->LinkedSide() != 0)) {
-      QApplication::beep();
-      return;
-    }
-    // A call's key is its button, which asks the choices some calls need.
-    if (key >= '1' && key <= '8' && WindowsAnswer()) {
-      PlayButton(key - '0');
-      return;
-    }
-    game::CallRefusal refusal;
-    if (session_.Key(key, &refusal)) {
-      Say(refusal);
-      AfterAction();
-      return;
-    }
-  }
+  if (text.size() == 1 && HandleKey(static_cast<char>(text.at(0).toUpper().toLatin1()))) return;
   QDialog::keyPressEvent(e);
+}
+
+bool GameScreenWindow::HandleKey(char key) {
+  // A key while a play is shown starts nothing.
+  if (Presenting()) return true;
+  // The keys of the other pieces; the calls' keys go to the session.
+  switch (key) {
+    case 'I':
+      if (session_.OffenceCalls()) QApplication::beep();
+      else HoldingClicked(1);
+      return true;
+    case 'S': {
+      const int side = game::SitAllSide();
+      if (side == 0) QApplication::beep();
+      else if (platform::AskYesNo(game::kSitAllQuestion, "Please Confirm!", false)) game::SitAllPitchers(side);
+      Refresh();
+      return true;
+    }
+    case 'P':
+      ShowReport(game::InGameReport::ScoreSheet);
+      return true;
+    case 'B':
+      ShowReport(game::InGameReport::BoxScore);
+      return true;
+    case 'G':
+      ShowPreferences();
+      Refresh();
+      return true;
+    case 'R':
+      ShowReplayList(false);
+      return true;
+    case 'V':
+      if (!replay_->isEnabled()) break;
+      VideoReplay();
+      return true;
+    default:
+      break;
+  }
+  // The other manager's turn, and the quick pitch of both, are not this person's.
+  if (LinkedTurn() || (key == 'Q' && link_->LinkedSide() != 0)) {
+    QApplication::beep();
+    return true;
+  }
+  // A call's key is its button, which asks the choices some calls need.
+  if (key >= '1' && key <= '8' && WindowsAnswer()) {
+    PlayButton(key - '0');
+    return true;
+  }
+  game::CallRefusal refusal;
+  if (session_.Key(key, &refusal)) {
+    HidePregame();
+    Say(refusal);
+    AfterAction();
+    return true;
+  }
+  return false;
 }
 
 void GameScreenWindow::EndOfGame() {
@@ -1239,7 +1413,7 @@ void GameScreenWindow::closeEvent(QCloseEvent* e) {
     case game::CloseAnswer::Ask:
       break;
   }
-  const bool yes = platform::AskYesNo(game::kCloseQuestion, game::kCloseTitle, false);
+  const bool yes = platform::AskYesNo(session_.CloseQuestion(), game::kCloseTitle, false);
   session_.AnswerClose(yes);
   if (!yes) {
     e->ignore();

@@ -31,6 +31,8 @@ class FieldAnimator;
 class ManagerOpeners;
 class PaintedField;
 class PlayRowsPanel;
+class PregameFrame;
+class ReplayTextList;
 class ScreenPresenter;
 class MediaPlayers;
 class Voice;
@@ -125,6 +127,23 @@ class GameScreenWindow : public QDialog {
   // A change made from the second screen: its lines told and the screen repainted.
   void LineupChanged(int linesBefore);
 
+  // The pre-game frame with the introduction and "Play Ball!".
+  PregameFrame* Pregame() const { return pregame_; }
+  // The weather report (the Weather menu, the weather picture and the wind
+  // label on the park, the pre-game frame's picture); a beep while the other
+  // manager is to call.
+  void OpenWeather();
+  // The replay text list: the "R" button's frame, or the Options menu's.
+  void ShowReplayList(bool fromMenu);
+  ReplayTextList* ReplayList() const { return replayList_; }
+  QPushButton* ReplayTextButton() const { return replayText_; }
+  // The call panel's mode switch (" Ab Mode " or " Pitch Mode ").
+  QPushButton* PitchModeButton() const { return pitchMode_; }
+  // Options > "Save Highlight", "Reset Display", "Save Game".
+  void SaveHighlight();
+  void ResetDisplay();
+  void SaveGameNow();
+
  protected:
   bool event(QEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
@@ -143,7 +162,6 @@ class GameScreenWindow : public QDialog {
   void EndOfGame();
   void ScheduleStep();
   bool ShowPreferences();
-  QAction* Disabled(QMenu* menu, const QString& caption, const QString& why);
   void AddDisplayMenu(QMenu* menu, game::DisplayMenu which, int first);
   void DisplayChanged(const game::DisplayClick& click);
   void ApplyMenuState();
@@ -180,7 +198,23 @@ class GameScreenWindow : public QDialog {
   QPushButton* quick_ = nullptr;
   QPushButton* pause_ = nullptr;
   QCheckBox* noThrow_ = nullptr;
-  QLabel* pitchMode_ = nullptr;
+  QPushButton* pitchMode_ = nullptr;
+  QPushButton* replayText_ = nullptr;
+  ReplayTextList* replayList_ = nullptr;
+  int replayLinesAdded_ = 0;
+  PregameFrame* pregame_ = nullptr;
+  bool introWritten_ = false;
+  void PlacePregameFrame();
+  void WriteIntroductionWhenDue();
+  void HidePregame();
+  void SwitchPitchMode();
+  // The keys of the play calls and the screen's pieces; false for another key.
+  bool HandleKey(char key);
+  void ReturnFocus();
+  QMenu* fullScreenLineup_ = nullptr;
+  // The lineup panels' columns as the window was last laid out, by side.
+  std::array<game::PanelColumn, 3> panelColumns_{};
+  std::array<game::PanelColumn, 3> PanelColumns() const;
   QLabel* turn_ = nullptr;
   QListWidget* pbp_ = nullptr;
   std::array<QListWidget*, 3> panels_{};

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPushButton>
 
 #include <cstddef>
 
@@ -129,20 +130,36 @@ bool ManagerOpeners::ChooseFor(const std::string& rawCall, game::CallAnswers& an
   return true;
 }
 
-void ManagerOpeners::AskBaseCoach() { CoachWindow()->Ask(); }
+void ManagerOpeners::AskBaseCoach() {
+  if (pictured_.empty()) {
+    CoachWindow()->Ask();
+    return;
+  }
+  // A picture's run: the question it waits for pictured once; every one held.
+  BaseCoachDialog* coach = CoachWindow();
+  coach->Fill();
+  if (pictured_ == "base-coach" && playPicture_.isNull()) Picture(coach);
+  coach->NoButton()->click();
+}
 
 void ManagerOpeners::ShowChallengeDialog() {
   if (link_ && link_->ReviewOnLink()) return;
   const int side = engine::Finder().ReviewingSide;
   const bool person = side >= 1 && side <= 2 && G().ManagerKind[Z(side)] == "H";
-  if (!person || !WindowsAnswer()) {
+  const bool pictured = person && pictured_ == "challenge" && playPicture_.isNull();
+  if (!person || !WindowsAnswer() || (!pictured_.empty() && !pictured)) {
     engine::DecideReplayReview();
     if (link_) link_->ReviewSettled(true);
     return;
   }
   ChallengeDialog* dialog = ChallengeWindow();
   dialog->Fill();
-  dialog->exec();
+  if (pictured) {
+    Picture(dialog);
+    dialog->Decline();
+  } else {
+    dialog->exec();
+  }
   if (link_) link_->ReviewSettled(dialog->Challenged());
 }
 
@@ -150,11 +167,43 @@ void ManagerOpeners::ShowRuling(const std::string& caption) {
   if (challenge_) challenge_->ShowRuling(caption);
 }
 
-QDialog* ManagerOpeners::ShowForPicture(const std::string& name) {
+bool ManagerOpeners::AskedDuringPlay(const std::string& name) { return name == "base-coach" || name == "challenge"; }
+
+void ManagerOpeners::PictureRun(const std::string& name) {
+  pictured_ = name;
+  playPicture_ = QPixmap();
+}
+
+void ManagerOpeners::Picture(QDialog* dialog) {
+  dialog->show();
+  QApplication::processEvents();
+  playPicture_ = dialog->grab();
+}
+
+bool ManagerOpeners::PictureDue(const std::string& name, const game::GameSession& session) {
+  if (!session.CallAwaited()) return false;
+  const auto& g = G();
+  const game::PlayOptions offered = session.Options();
+  const auto enabled = [&](int button) { return offered.buttons[Z(button - 1)].enabled; };
+  const bool offence = session.OffenceCalls();
+  if (name == "bullpen") return true;  // the calling side is the person's
+  if (name == "pinch-hitter") return offence && game::BatterClickTest(game::BatterControl::Label).Allowed();
+  if (name == "fielder") return !offence && game::FielderClickTest(game::FielderControl::Label, 6).Allowed();
+  if (name == "runner")
+    return offence && game::RunnerClickTest().Allowed() &&
+           (g.RunnerOnBase[1] > 0 || g.RunnerOnBase[2] > 0 || g.RunnerOnBase[3] > 0);
+  if (name == "steal") return offence && enabled(5) && game::StealNeedsChoosing();
+  if (name == "pickoff") return !offence && enabled(5) && game::PickoffNeedsChoosing();
+  if (name == "squeeze") return offence && enabled(8);
+  return false;
+}
+
+QDialog* ManagerOpeners::ShowForPicture(const std::string& name, const game::GameSession& session) {
+  if (!PictureDue(name, session)) return nullptr;
   const auto& g = G();
   QDialog* shown = nullptr;
   if (name == "bullpen") {
-    BullpenDialog()->SetSide(g.ManagerKind[2] == "H" ? 2 : g.FieldingSide);
+    BullpenDialog()->SetSide(session.CallingSide());
     shown = BullpenDialog();
   } else if (name == "pinch-hitter") {
     shown = PinchHitterWindow();
@@ -167,13 +216,7 @@ QDialog* ManagerOpeners::ShowForPicture(const std::string& name) {
       if (g.RunnerOnBase[Z(b)] > 0) base = b;
     RunnerWindow()->SetBase(base);
     shown = RunnerWindow();
-  } else if (name == "base-coach") {
-    CoachWindow()->Fill();
-    shown = CoachWindow();
-  } else if (name == "challenge") {
-    ChallengeWindow()->Fill();
-    shown = ChallengeWindow();
-  } else if (name == "steal" || name == "pickoff" || name == "squeeze") {
+  } else {
     auto& kept = name == "steal" ? steal_ : name == "pickoff" ? pickoff_ : squeeze_;
     const auto kind = name == "steal"     ? PlayChoiceDialog::Kind::Steal
                       : name == "pickoff" ? PlayChoiceDialog::Kind::Pickoff
@@ -182,7 +225,7 @@ QDialog* ManagerOpeners::ShowForPicture(const std::string& name) {
     kept->Fill(game::OccupiedBases());
     shown = kept.get();
   }
-  if (shown) shown->show();
+  shown->show();
   return shown;
 }
 

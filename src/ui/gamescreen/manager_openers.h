@@ -6,11 +6,14 @@
 // dialogs, as tests and pictures expect.
 #pragma once
 
+#include <QPixmap>
+
 #include <memory>
 #include <string>
 
 #include "engine/results/odd_plays/replay_review.h"
 #include "game/game_link.h"
+#include "game/game_session.h"
 #include "game/play_calls.h"
 
 class QDialog;
@@ -59,10 +62,27 @@ class ManagerOpeners : public engine::ReplayChallengeView {
   void Install();
   void Uninstall();
 
-  // For a picture: the dialog `name` (bullpen, pinch-hitter, fielder,
-  // runner, base-coach, challenge, steal, pickoff, squeeze) shown without
-  // waiting; nullptr for an unknown name.
-  QDialog* ShowForPicture(const std::string& name);
+  // --- pictures of the dialogs (the desktop's --dialog NAME) ---
+  // Each dialog is pictured in the situation that opens it for a person, as
+  // his click or call opens it, never over a game that does not call for it.
+  // The base coach (base-coach) and the challenge (challenge) are put to him
+  // during a play; the others (bullpen, pinch-hitter, fielder, runner,
+  // steal, pickoff, squeeze) open at his call.
+  static bool AskedDuringPlay(const std::string& name);
+  // At the person's call of `session`: whether the situation of dialog
+  // `name` stands (the side's own, the click allowed, the call offered).
+  bool PictureDue(const std::string& name, const game::GameSession& session);
+  // The dialog `name` filled as its opener fills it and shown without
+  // waiting; nullptr while its situation does not stand.
+  QDialog* ShowForPicture(const std::string& name, const game::GameSession& session);
+  // A picture's run of dialog `name`: from now on the first base-coach
+  // question or challenge put to a person, when `name` asks for it, is shown
+  // and pictured, then answered as an unseen game answers it (the runner
+  // held, the call not challenged); every other question of a play takes
+  // its default answer at once, so the picture's game never waits on a window.
+  void PictureRun(const std::string& name);
+  // That picture (null until it was taken).
+  const QPixmap& PlayPicture() const { return playPicture_; }
 
   QuickBullpenDialog* BullpenDialog();
   PinchHitterDialog* PinchHitterWindow();
@@ -82,6 +102,10 @@ class ManagerOpeners : public engine::ReplayChallengeView {
   std::unique_ptr<ChallengeDialog> challenge_;
   std::unique_ptr<PlayChoiceDialog> steal_, pickoff_, squeeze_;
   bool installed_ = false;
+  std::string pictured_;  // the dialog a picture's run waits for
+  QPixmap playPicture_;
+  // Shown, painted and grabbed at once.
+  void Picture(QDialog* dialog);
 };
 
 }  // namespace halvar::ui

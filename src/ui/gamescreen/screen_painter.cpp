@@ -523,6 +523,7 @@ void PaintedField::PaintScoreboard(QPainter& p) {
   }
 
   // The weather beside the board: the icon over the wind.
+  weatherAt_ = QRect();
   if (screen_.weatherShown) {
     const int side = std::max(12, static_cast<int>(std::lround(0.55 * frame.height())));
     QRectF icon(rightmost + 0.05 * side, frame.top(), side, side);
@@ -538,8 +539,9 @@ void PaintedField::PaintScoreboard(QPainter& p) {
     small.setPointSize(7);
     p.setFont(small);
     p.setPen(Qt::white);
-    p.drawText(QRectF(icon.left() - 20, icon.bottom() + 1, side + 40, frame.height() - side), Qt::AlignHCenter | Qt::AlignTop,
-               wind);
+    const QRectF windAt(icon.left() - 20, icon.bottom() + 1, side + 40, frame.height() - side);
+    p.drawText(windAt, Qt::AlignHCenter | Qt::AlignTop, wind);
+    weatherAt_ = icon.united(windAt).toAlignedRect();
   }
 }
 

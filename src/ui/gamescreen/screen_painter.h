@@ -40,6 +40,8 @@ class PaintedField : public QWidget {
   bool DayListShown() const { return dayListShown_; }
   // Where the park picture stands in the view, in pixels.
   QRect ParkRect() const;
+  // Where the weather picture and the wind under it were last painted (empty: not shown).
+  QRect WeatherRect() const { return weatherAt_; }
   // A new game: the kept phrase and the loaded pictures go.
   void ResetGameScreen();
   // While a play is animated its icons and the ball stand where `scene` has
@@ -54,6 +56,7 @@ class PaintedField : public QWidget {
   void leaveEvent(QEvent*) override;
 
  private:
+  QRect weatherAt_;
   void LoadPark();
   const QImage* Photo(const std::string& name, const std::string& folder, int kind);
   void PaintMarkers(QPainter& p);

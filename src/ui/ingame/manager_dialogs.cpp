@@ -629,7 +629,10 @@ void BaseCoachDialog::Fill() {
   auto& coach = engine::BaseCoach();
   const auto& g = G();
   coach.BaseCoachShowing = 1;
-  play_->setText(Q(platform::Trim(engine::Finder().LastPlayText) + "."));
+  // The line just shown; a question put before any line of the play has none.
+  const std::string lastPlay = platform::Trim(engine::Finder().LastPlayText);
+  play_->setText(Q(lastPlay + "."));
+  play_->setVisible(!lastPlay.empty());
   const int runner = coach.BaseCoachRunner;
   std::string runnerText;
   if (runner >= 1 && runner <= engine::kLineupPlayers) {

@@ -102,6 +102,8 @@ class PinchHitterDialog : public QDialog {
   QLabel* PitcherImage() const { return pitcherImage_; }
   QLabel* BatterImage() const { return batterImage_; }
   QCheckBox* IncludeCheck() const { return include_; }
+  // The batting club's city and " Bench".
+  QLabel* BenchLabel() const { return bench_; }
   void RowChosen(int group, int row);
 
   // A change was made since the last opening.

@@ -10,6 +10,7 @@
 #include "opening/page_layout.h"
 #include "ui/platform/qt_dialogs.h"
 #include "reports/dispatcher.h"
+#include "ui/setup/opening_page.h"
 
 namespace halvar::opening {
 struct NewsTables;
@@ -47,7 +48,7 @@ class WindowReportPresenter : public reports::ReportPresenter {
 // Opens club `club` in the team roster window; a club clicked on the page comes here.
 void OpenClubRoster(int club);
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public OpeningPage {
  public:
   explicit MainWindow(QWidget* parent = nullptr);
   ~MainWindow() override;
@@ -66,7 +67,7 @@ class MainWindow : public QMainWindow {
   // What every activation does: adapt the menus, repaint the opening page
   // unless held, take the splash away, reload the setup.
   void Activate();
-  void RepaintOpeningPage();
+  void RepaintOpeningPage() override;
   void SetSplash(QWidget* splash) { splash_ = splash; }
 
   // The commands of the button bar and the setup menu.

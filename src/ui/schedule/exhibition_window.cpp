@@ -22,6 +22,7 @@
 #include "records/park_record.h"
 #include "records/team_record.h"
 #include "season/schedule/schedule_games.h"
+#include "season/setup/off_schedule_game.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/platform/qt_dialogs.h"
 
@@ -125,6 +126,11 @@ void ExhibitionWindow::Activate() {
                                     std::max(1, league::Session().CurrentDay))
                             : QDate(shownYear, 4, 1);
   calendar_->setSelectedDate(date.isValid() ? date : QDate(shownYear, 4, 1));
+  // A season before night games were played offers the day game alone.
+  const bool nights = season::NightGamesIn(year);
+  night_->setEnabled(nights);
+  (nights ? night_ : day_)->setChecked(true);
+  choice_.night = nights;
   choice_.month = calendar_->selectedDate().month();
   choice_.day = calendar_->selectedDate().day();
   // Entries 1 to 700 of the sorted park list.

@@ -53,6 +53,7 @@
 #include "season/setup/weather.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/setup/column_window.h"
+#include "ui/setup/opening_page.h"
 
 namespace halvar::ui {
 namespace {
@@ -915,6 +916,8 @@ void PreferencesWindow::DefaultAll() {
   filling_ = true;
   FillControls(season::FillPreferenceControls(Setup(), 0));
   filling_ = false;
+  // The opening page follows the reset settings (its font, colours, lists).
+  OpeningPageUnder(this).RepaintOpeningPage();
 }
 
 void PreferencesWindow::PaintSamples() {
@@ -965,10 +968,7 @@ class WindowStartView : public season::GameStartView {
  public:
   explicit WindowStartView(const season::PreferenceControls& controls) : controls_(controls) {}
   void StorePreferences(bool copyBothSidesChecks) override {
-    auto& setup = league::League().setup.GameSetup;
-    season::CopyOkPreferences(controls_, setup, season::OkCopy::Display, !copyBothSidesChecks);
-    season::CopyOkPreferences(controls_, setup, season::OkCopy::BoxAndManagers, !copyBothSidesChecks);
-    saved = season::SaveSettings(controls_);
+    saved = season::StoreConfirmedPreferences(controls_, !copyBothSidesChecks);
   }
   void HidePreferencesWindow() override { hide = true; }
 

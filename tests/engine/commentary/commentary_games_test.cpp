@@ -16,6 +16,7 @@
 #include "records/game_setup_record.h"
 #include "records/team_record.h"
 #include "support/game_fixture.h"
+#include "season/setup/off_schedule_game.h"
 
 namespace halvar::engine {
 namespace {
@@ -38,7 +39,7 @@ PlayedGame Play(const char* year, const char* leagueName, std::uint64_t seed) {
     if (league::League().teams.TeamTable[static_cast<std::size_t>(n)].Get(records::team::Active) == 1) clubs[found++] = n;
   formulas::SeedRandom(seed);
   PlayedGame played;
-  EXPECT_TRUE(SetUpHeadlessGame(clubs[0], clubs[1], 7, 1));
+  EXPECT_TRUE(season::SetUpOffScheduleGame({.visitor = clubs[0], .home = clubs[1], .month = 7, .day = 1, .reviewRosters = true}).Ok());
   auto& next = NextPlay();
   PrepareComputerLineups();
   bool pitchDue = SetUpNextPlay() == NextPlayOutcome::PitchDue;

@@ -17,6 +17,7 @@
 #include "support/fresh_state.h"
 #include "support/game_fixture.h"
 #include "support/stub_results.h"
+#include "season/setup/off_schedule_game.h"
 
 namespace halvar::engine {
 namespace {
@@ -43,7 +44,8 @@ class GameChainTest : public halvar::testing::FreshStateTest {
     // Seeded before the set-up: the team loads draw the day's pitch counts,
     // which the computer manager's lineups read.
     formulas::SeedRandom(seed);
-    EXPECT_TRUE(SetUpHeadlessGame(5, 1));
+    // A league game: its end waits for the clubs' saves.
+    EXPECT_TRUE(season::SetUpOffScheduleGame({.visitor = 5, .home = 1, .leagueGame = true, .reviewRosters = true}).Ok());
     engine::DispatchStandIns standIns;
     halvar::testing::PutStubResultProcedures(standIns);
     const platform::ScopedSeam counted(step_seam::FindResult, CountedPlateAppearance);

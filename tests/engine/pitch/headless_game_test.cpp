@@ -18,6 +18,7 @@
 #include "support/game_fixture.h"
 #include "support/stub_results.h"
 #include "support/fresh_state.h"
+#include "season/setup/off_schedule_game.h"
 
 namespace halvar::engine {
 namespace {
@@ -31,7 +32,7 @@ class HeadlessGameTest : public halvar::testing::FreshStateTest {
 
 TEST_F(HeadlessGameTest, SetsUpTwoClubsComputerManagedAndInstant) {
   ASSERT_TRUE(season_.Installed());
-  ASSERT_TRUE(SetUpHeadlessGame(5, 1));
+  ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = 5, .home = 1, .reviewRosters = true}).Ok());
   const auto& g = TheGame();
   EXPECT_EQ(league::Game().GameInProgress, "Y");
   EXPECT_EQ(league::Game().SideTeamNumber[1], 5);
@@ -68,7 +69,7 @@ TEST_F(HeadlessGameTest, EachGeneralManagerBringsHisClubToTheLimitBeforeTheLineu
   ASSERT_GT(before[2], 25);
 
   formulas::SeedRandom(1927);
-  ASSERT_TRUE(SetUpHeadlessGame(1, 8));
+  ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = 1, .home = 8, .reviewRosters = true}).Ok());
   const auto& g = TheGame();
   for (int side = 1; side <= 2; ++side) {
     SCOPED_TRACE(side);
@@ -85,15 +86,15 @@ TEST_F(HeadlessGameTest, EachGeneralManagerBringsHisClubToTheLimitBeforeTheLineu
 TEST_F(HeadlessGameTest, RefusesAClubThatIsNotInTheLeague) {
   ASSERT_TRUE(season_.Installed());
   league::Game().GameInProgress = "N";
-  EXPECT_FALSE(SetUpHeadlessGame(5, 77));
-  EXPECT_FALSE(SetUpHeadlessGame(5, 5));
+  EXPECT_EQ(season::SetUpOffScheduleGame({.visitor = 5, .home = 77, .reviewRosters = true}).fault,
+            GameSetUpFault::NoSuchClub);
+  EXPECT_EQ(season::SetUpOffScheduleGame({.visitor = 5, .home = 5, .reviewRosters = true}).fault, GameSetUpFault::SameClub);
   EXPECT_EQ(league::Game().GameInProgress, "N");
-  EXPECT_EQ(season_.Dialogs().messages.size(), 2u);
 }
 
 TEST_F(HeadlessGameTest, WithNoResultProceduresAStepPlaysNothingAndSaysSo) {
   ASSERT_TRUE(season_.Installed());
-  ASSERT_TRUE(SetUpHeadlessGame(5, 1));
+  ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = 5, .home = 1, .reviewRosters = true}).Ok());
   DispatchStandIns standIns;
   standIns.EmptyAll();
   season_.Dialogs().messages.clear();
@@ -117,7 +118,7 @@ TEST_F(HeadlessGameTest, TheThirdOutEndsTheHalfInning) {
   const Case cases[] = {{"top of the 3rd", 1, 3}, {"bottom of the 3rd", 2, 4}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.half);
-    ASSERT_TRUE(SetUpHeadlessGame(5, 1));
+    ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = 5, .home = 1, .reviewRosters = true}).Ok());
     DispatchStandIns standIns;
     halvar::testing::PutStubResultProcedures(standIns);
     std::optional<platform::ScopedSeam<void()>> finder;
@@ -156,7 +157,7 @@ TEST_F(HeadlessGameTest, TheThirdOutEndsTheHalfInning) {
 TEST_F(HeadlessGameTest, SeededComputerGamesRunToTheEnd) {
   ASSERT_TRUE(season_.Installed());
   for (std::uint64_t seed : {1927u, 7u}) {
-    ASSERT_TRUE(SetUpHeadlessGame(5, 1));
+    ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = 5, .home = 1, .reviewRosters = true}).Ok());
     DispatchStandIns standIns;
     halvar::testing::PutStubResultProcedures(standIns);
     const platform::ScopedSeam drawn(step_seam::FindResult, halvar::testing::DrawPlateAppearance);

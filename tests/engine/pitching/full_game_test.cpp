@@ -23,6 +23,7 @@
 #include "records/stat_lines.h"
 #include "records/team_record.h"
 #include "support/game_fixture.h"
+#include "season/setup/off_schedule_game.h"
 
 namespace halvar::engine {
 namespace {
@@ -109,7 +110,7 @@ GameTally PlayChecked(int visitor, int home, std::uint64_t seed) {
   // The seed comes first: loading the clubs draws too.
   formulas::SeedRandom(seed);
   formulas::ResetRandomDrawCount();
-  EXPECT_TRUE(SetUpHeadlessGame(visitor, home, kMonth, kDay));
+  EXPECT_TRUE(season::SetUpOffScheduleGame({.visitor = visitor, .home = home, .month = kMonth, .day = kDay, .reviewRosters = true}).Ok());
   const platform::ScopedSeam atThePitch(commentary_seam::AddPitchDeliveryCommentary, [&t] { CheckAtThePitch(t); });
   auto& next = NextPlay();
   int lastSide = TheGame().BattingSide, lastInning = TheGame().Inning;

@@ -32,6 +32,7 @@
 #include "season/box/box_state.h"
 #include "support/game_fixture.h"
 #include "support/state_diff.h"
+#include "season/setup/off_schedule_game.h"
 
 namespace halvar::game::second_screen {
 namespace {
@@ -48,7 +49,7 @@ class GameViewTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(season_.Installed());
     formulas::SeedRandom(3);
-    ASSERT_TRUE(engine::SetUpHeadlessGame(1, 2));
+    ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = 1, .home = 2, .reviewRosters = true}).Ok());
     for (int k = 0; k < 30 && G().GameOver != "Y"; ++k) engine::PlayNextPitch();
     ASSERT_NE(G().GameOver, "Y");
   }
@@ -232,7 +233,7 @@ GameEnd PlaySeeded(bool refreshed, engine::GameState& finalState) {
   testing::SeasonGame season;
   EXPECT_TRUE(season.Installed());
   formulas::SeedRandom(11);
-  EXPECT_TRUE(engine::SetUpHeadlessGame(1, 2));
+  EXPECT_TRUE(season::SetUpOffScheduleGame({.visitor = 1, .home = 2, .reviewRosters = true}).Ok());
   const auto filesBefore = LeagueFiles();
   for (int guard = 0; guard < 1200 && G().GameOver != "Y"; ++guard) {
     engine::PlayNextPitch();

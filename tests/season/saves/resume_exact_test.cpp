@@ -39,6 +39,7 @@
 #include "season/saves/saved_play.h"
 #include "support/game_fixture.h"
 #include "support/state_diff.h"
+#include "season/setup/off_schedule_game.h"
 
 namespace halvar::season {
 namespace {
@@ -138,7 +139,7 @@ class ResumeExactTest : public ::testing::TestWithParam<Season> {
   // The seeded exhibition with the home side the person's, saved at its start.
   void StartGame() {
     formulas::SeedRandom(kSeed);
-    ASSERT_TRUE(engine::SetUpHeadlessGame(1, 2));
+    ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = 1, .home = 2, .reviewRosters = true}).Ok());
     league::League().teams.GameType = engine::TheGame().GameType = "E";
     engine::TheGame().ManagerKind[2] = "H";
     PersonStandIn standIn;

@@ -34,6 +34,7 @@
 #include "league/files/team_slots.h"
 #include "records/player_record.h"
 #include "support/game_fixture.h"
+#include "season/setup/off_schedule_game.h"
 
 namespace halvar::season {
 namespace {
@@ -51,7 +52,7 @@ class SavedGameTest : public ::testing::Test {
   // A seeded exhibition with the home side the person's, films kept.
   void StartGame(std::uint64_t seed = 7) {
     formulas::SeedRandom(seed);
-    ASSERT_TRUE(engine::SetUpHeadlessGame(kVisitor, kHome));
+    ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = kVisitor, .home = kHome, .reviewRosters = true}).Ok());
     league::League().teams.GameType = engine::TheGame().GameType = "E";
     league::League().rules.LeagueRules.Set(records::league_rules::GameFilmsHuman, std::uint8_t{1});
     engine::TheGame().ManagerKind[2] = "H";

@@ -38,6 +38,7 @@
 #include "ui/ingame/replay_text_list.h"
 #include "ui/ingame/report_dialog.h"
 #include "ui/ingame/ticker_panel.h"
+#include "season/setup/off_schedule_game.h"
 
 namespace halvar::ui {
 namespace {
@@ -67,7 +68,7 @@ class InGameWindowsTest : public ::testing::TestWithParam<Season> {
     season_ = std::make_unique<testing::SeasonGame>(GetParam().year, GetParam().league);
     ASSERT_TRUE(season_->Installed());
     formulas::SeedRandom(5);
-    ASSERT_TRUE(engine::SetUpHeadlessGame(1, 2));
+    ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = 1, .home = 2, .reviewRosters = true}).Ok());
     for (int k = 0; k < 40 && engine::TheGame().GameOver != "Y"; ++k) engine::PlayNextPitch();
   }
   void TearDown() override { season_.reset(); }

@@ -47,6 +47,7 @@
 #include "records/stat_lines.h"
 #include "support/game_fixture.h"
 #include "ui/ingame/manager_dialogs.h"
+#include "season/setup/off_schedule_game.h"
 
 namespace halvar::ui {
 namespace {
@@ -83,7 +84,7 @@ class ManagerWindowsTest : public ::testing::Test {
     season_ = std::make_unique<testing::SeasonGame>("1927", "AL");
     ASSERT_TRUE(season_->Installed());
     formulas::SeedRandom(11);
-    ASSERT_TRUE(engine::SetUpHeadlessGame(1, 2));
+    ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = 1, .home = 2, .reviewRosters = true}).Ok());
   }
   void TearDown() override { season_.reset(); }
   // Plays on until `stop` holds (or the game ends); then the home side is a person's.

@@ -1,0 +1,99 @@
+// The pre-game frame over the park.
+#include "ui/gamescreen/pregame_frame.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "game/crowd_sound.h"
+#include "game/sound/announcements.h"
+#include "game/sound/game_sounds.h"
+#include "platform/encoding.h"
+#include "platform/paths.h"
+#include "ui/setup/weather_icons.h"
+
+namespace halvar::ui {
+
+namespace {
+constexpr int kWeatherPictureSize = 72;
+}  // namespace
+
+PregameFrame::PregameFrame(QWidget* parent)
+    : QFrame(parent), text_(new QPlainTextEdit(this)), weather_(new QLabel(this)), playBall_(new QPushButton("Play Ball!", this)) {
+  setObjectName("PregameFrame");
+  setFrameShape(QFrame::Box);
+  setAutoFillBackground(true);
+  setStyleSheet("#PregameFrame { background: #f4efe0; }");
+  text_->setObjectName("PregameText");
+  text_->setReadOnly(true);
+  QFont font("Arial", 10);
+  text_->setFont(font);
+  weather_->setObjectName("PlayBallWeatherImage");
+  weather_->setFixedSize(kWeatherPictureSize, kWeatherPictureSize);
+  weather_->setToolTip(" Click for weather report. ");
+  weather_->setCursor(Qt::PointingHandCursor);
+  weather_->installEventFilter(this);
+  playBall_->setObjectName("PregameCommand");
+  auto* row = new QHBoxLayout;
+  row->addWidget(weather_, 0, Qt::AlignVCenter);
+  row->addStretch(1);
+  row->addWidget(playBall_, 0, Qt::AlignVCenter);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(text_, 1);
+  layout->addLayout(row);
+  connect(playBall_, &QPushButton::clicked, this, [this] { PlayBall(); });
+  hide();
+}
+
+bool PregameFrame::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == weather_ && e->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+    if (openWeather_) openWeather_();
+    return true;
+  }
+  return QFrame::eventFilter(watched, e);
+}
+
+void PregameFrame::WriteIntroduction() { season::WritePregameIntro(*this); }
+
+void PregameFrame::ShowWeatherPicture(int icon, bool shown) {
+  weather_->setPixmap(WeatherIconPixmap(icon, kWeatherPictureSize));
+  weather_->setVisible(shown);
+}
+
+void PregameFrame::ShowIntroduction(const std::string& text) {
+  text_->setPlainText(QString::fromStdString(platform::Cp1252ToUtf8(text)));
+  show();
+  raise();
+}
+
+void PregameFrame::PlayBall() {
+  season::PlayBall(*this);
+  if (done_) done_();
+}
+
+void PregameFrame::PlayUmpireCall(const std::string& file, int volume) {
+  if (!sounds_) return;
+  sounds_->SetVolume(game::sound::kUmpirePlayer, volume);
+  sounds_->Play(game::sound::kUmpirePlayer, file);
+}
+
+bool PregameFrame::UmpireCallPlaying() { return sounds_ && sounds_->Playing(game::sound::kUmpirePlayer); }
+
+void PregameFrame::YieldToEvents() { QApplication::processEvents(QEventLoop::AllEvents, 50); }
+
+void PregameFrame::StopAnthem() {
+  if (!sounds_ || game::sound::Announced().PregameCeremonyOn != 1) return;
+  sounds_->Play(game::sound::Sounds().CrowdPlayer, "");
+}
+
+void PregameFrame::FocusPlayCallList() {
+  if (focus_) focus_();
+}
+
+}  // namespace halvar::ui

@@ -1,0 +1,429 @@
+// The game screen's pre-game, menus and set-up as a person reaches them,
+// offscreen on the 1927 American League (and 2019's for night games): the
+// introduction and "Play Ball!", the weather report from its pictures, the
+// Options and Quick items, the preferences the screen opens, the keys after a
+// menu, the mode switch, the close question and the exhibition's one date,
+// time of day and weather.
+#include <gtest/gtest.h>
+
+#include "offscreen_app.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+
+#include "devtools/game_commands.h"
+#include "engine/core/game_state.h"
+#include "engine/running/base_coach.h"
+#include "formulas/random.h"
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "platform/dialogs.h"
+#include "records/game_setup_record.h"
+#include "season/box/box_notes.h"
+#include "season/setup/off_schedule_game.h"
+#include "support/game_fixture.h"
+#include "ui/gamescreen/game_screen_window.h"
+#include "ui/gamescreen/manager_openers.h"
+#include "ui/gamescreen/pregame_frame.h"
+#include "ui/gamescreen/screen_painter.h"
+#include "ui/ingame/manager_dialogs.h"
+#include "ui/ingame/replay_text_list.h"
+#include "ui/platform/qt_dialogs.h"
+#include "ui/setup/opening_page.h"
+#include "ui/setup/preferences_window.h"
+#include "ui/setup/weather_window.h"
+
+namespace halvar::ui {
+namespace {
+
+namespace gs = records::game_setup;
+
+void Click(QWidget* w, QPoint at) {
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+}
+
+bool WeatherOpens(const std::function<void()>& open) {
+  return OnModal<WeatherWindow>([](WeatherWindow& w) { w.close(); }, open);
+}
+
+// A person's exhibition of clubs `visitor` at `home` on `screen`, from
+// `seed`, shown and under way as the screen starts it (the stored
+// preferences taken as they stand).
+void OpenPersonsGame(GameScreenWindow& screen, std::uint64_t seed, int visitor, int home, game::Managed managed) {
+  formulas::SeedRandom(seed);
+  ASSERT_EQ(screen.Session().SetUpExhibition(visitor, home, managed), "");
+  screen.SetAskPreferences(false);
+  screen.show();
+  screen.Activate();
+}
+
+class GameScreenMenus : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+  void SetUp() override { ASSERT_TRUE(season.Installed()); }
+  halvar::testing::SeasonGame season;
+};
+
+// The person's game opens on the introduction; its weather picture and the
+// one on the park open the weather report; "Play Ball!" hides the frame and
+// saves the game, which the close question then names for Resume Game.
+TEST_F(GameScreenMenus, ThePregameIntroductionAndPlayBall) {
+  GameScreenWindow screen;
+  ASSERT_NO_FATAL_FAILURE(OpenPersonsGame(screen, 7, 1, 2, game::Managed::Home));
+  QApplication::processEvents();
+  PregameFrame* pregame = screen.Pregame();
+  ASSERT_TRUE(pregame->isVisible());
+  EXPECT_TRUE(pregame->Text()->toPlainText().startsWith("Welcome to ")) << pregame->Text()->toPlainText().toStdString();
+  EXPECT_FALSE(pregame->Text()->toPlainText().contains("tonight"))
+      << "a 1927 exhibition is a day game: " << pregame->Text()->toPlainText().toStdString();
+  EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-pregame-1927.png"));
+
+  EXPECT_TRUE(WeatherOpens([&] { Click(pregame->WeatherPicture(), {5, 5}); }));
+  screen.Field()->RefreshGameScreen();
+  QApplication::processEvents();
+  const QRect weather = screen.Field()->WeatherRect();
+  ASSERT_FALSE(weather.isEmpty());
+  EXPECT_TRUE(WeatherOpens([&] { Click(screen.Field(), weather.center()); }));
+  EXPECT_TRUE(WeatherOpens([&] { Click(screen.Field(), {weather.center().x(), weather.bottom() - 2}); })) << "the wind label";
+  EXPECT_TRUE(WeatherOpens([&] { screen.Command("Reports/Weather")->trigger(); }));
+
+  EXPECT_FALSE(screen.Session().KeptForResume());
+  pregame->PlayBallCommand()->click();
+  EXPECT_FALSE(pregame->isVisible());
+  EXPECT_TRUE(screen.Session().KeptForResume()) << "Play Ball! saves the game";
+  EXPECT_NE(screen.Session().CloseQuestion().find("Resume Game"), std::string::npos);
+  screen.CallButton(1)->click();
+  EXPECT_FALSE(pregame->isVisible());
+}
+
+// Every item of the menus works: none says "Not yet". Replay and "R" show
+// the replay text list, Save Highlight saves once per play, Reset Display
+// offers the calls again, Save Game keeps the game for Resume Game, and the
+// full-screen lineup choice hides and shows the side panels.
+TEST_F(GameScreenMenus, TheOptionsAndQuickItems) {
+  GameScreenWindow screen;
+  auto& session = screen.Session();
+  ASSERT_NO_FATAL_FAILURE(OpenPersonsGame(screen, 11, 3, 5, game::Managed::Visitor));
+  for (QAction* a : screen.Menus()->findChildren<QAction*>())
+    EXPECT_FALSE(a->toolTip().contains("Not yet")) << a->text().toStdString();
+
+  // Before any play the list holds its line of hyphens.
+  screen.Command("Options/Replay")->trigger();
+  ASSERT_TRUE(screen.ReplayList()->isVisible());
+  EXPECT_GE(screen.ReplayList()->List()->count(), 1);
+  screen.ReplayList()->HideCommand()->click();
+  EXPECT_FALSE(screen.ReplayList()->isVisible());
+  for (int k = 0; k < 6 && session.CallAwaited(); ++k) {
+    screen.CallButton(1)->click();
+    for (int t = 0; t < 200 && !session.CallAwaited(); ++t) QApplication::processEvents();
+  }
+  ASSERT_TRUE(session.CallAwaited());
+  screen.ReplayTextButton()->click();
+  ASSERT_TRUE(screen.ReplayList()->isVisible());
+  EXPECT_GE(screen.ReplayList()->List()->count(), static_cast<int>(session.PlayByPlay().size()));
+  EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-replay-list-1927.png"));
+  screen.ReplayList()->HideCommand()->click();
+
+  screen.Command("Options/Save Highlight")->trigger();
+  screen.Command("Options/Save Highlight")->trigger();
+  EXPECT_TRUE(season.Dialogs().Mentions("Highlight saved!") || season.Dialogs().Mentions("This highlight has been saved!"));
+  EXPECT_TRUE(season.Dialogs().Mentions("This highlight has been saved!")) << "the second save of one play";
+
+  const int pitches = session.PitchesPlayed();
+  screen.Command("Options/Reset Display")->trigger();
+  EXPECT_TRUE(session.CallAwaited());
+  EXPECT_EQ(session.PitchesPlayed(), pitches);
+  EXPECT_TRUE(screen.CallButton(1)->isEnabled());
+
+  screen.Command("Options/Save Game")->trigger();
+  EXPECT_TRUE(season.Dialogs().Mentions("The game is saved: Play > Resume Game goes on with it."));
+  EXPECT_TRUE(session.KeptForResume());
+
+  auto& setup = league::League().setup.GameSetup;
+  setup.Set(gs::FullScreenLineupDisplay, std::uint8_t{1});
+  QAction* lineups = screen.Command("Quick/Team Lineup - Full Screen");
+  ASSERT_NE(lineups, nullptr);
+  for (const auto& [size, enabled] : {std::pair{0, false}, std::pair{1, true}}) {
+    setup.Set(gs::DiamondDisplay, static_cast<std::uint8_t>(size));
+    screen.Refresh();
+    EXPECT_EQ(lineups->isEnabled(), enabled) << "screen size " << size;
+  }
+  const auto choose = [&](const char* caption) {
+    emit lineups->menu()->aboutToShow();
+    for (QAction* a : lineups->menu()->actions())
+      if (a->text() == caption) a->trigger();
+  };
+  choose("None");
+  EXPECT_EQ(setup.Get(gs::FullScreenLineupDisplay), 0);
+  EXPECT_FALSE(screen.PanelList(1)->isVisible());
+  EXPECT_FALSE(screen.PanelList(2)->isVisible());
+  choose("Human Coached Teams");
+  EXPECT_TRUE(screen.PanelList(1)->isVisible());
+  EXPECT_FALSE(screen.PanelList(2)->isVisible());
+  choose("Both Teams");
+  EXPECT_TRUE(screen.PanelList(1)->isVisible());
+  EXPECT_TRUE(screen.PanelList(2)->isVisible());
+  const int bothWide = screen.Field()->width();
+  // The column no panel takes goes to the park and the calls: the side at
+  // bat shows at the left, whichever it is, and the park reaches the right.
+  choose("Team At Bat");
+  const int batting = engine::TheGame().BattingSide;
+  EXPECT_TRUE(screen.PanelList(batting)->isVisible());
+  EXPECT_FALSE(screen.PanelList(3 - batting)->isVisible());
+  EXPECT_EQ(screen.PanelList(batting)->x(), 0);
+  EXPECT_EQ(screen.Field()->geometry().right(), screen.width() - 1);
+  EXPECT_GT(screen.Field()->width(), bothWide);
+  EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-full-team-at-bat-1927.png"));
+  choose("None");
+  EXPECT_EQ(screen.Field()->x(), 0);
+  EXPECT_EQ(screen.Field()->width(), screen.width());
+  choose("Both Teams");
+  EXPECT_EQ(screen.Field()->width(), bothWide);
+  emit lineups->menu()->aboutToShow();
+  int checked = 0;
+  for (QAction* a : lineups->menu()->actions()) checked += a->isChecked() ? 1 : 0;
+  EXPECT_EQ(checked, 1);
+}
+
+// The screen's own preferences window opens filled from the stored setup and
+// the game's managers; its Play! keeps a watched game watched.
+TEST_F(GameScreenMenus, ThePreferencesTheScreenOpensAreFilled) {
+  auto& setup = league::League().setup.GameSetup;
+  setup.Set(gs::SoundEffectsOn, std::uint8_t{1});
+  formulas::SeedRandom(5);
+  GameScreenWindow screen;
+  auto& session = screen.Session();
+  ASSERT_EQ(session.SetUpExhibition(1, 2, game::Managed::None), "");
+  session.WatchComputerGame(true);
+  bool computerBoth = false, soundShown = false;
+  EXPECT_TRUE(OnModal<PreferencesWindow>(
+      [&](PreferencesWindow& w) {
+        computerBoth = w.ComputerOption(1)->isChecked() && w.ComputerOption(2)->isChecked();
+        if (auto* sound = dynamic_cast<QCheckBox*>(w.Control("SoundEffectsOn"))) soundShown = sound->isChecked();
+        EXPECT_TRUE(SaveWindowPicture(w, "game-screen-preferences-1927.png"));
+        w.MainButton()->click();
+      },
+      [&] {
+        screen.show();
+        screen.Activate();
+      }));
+  EXPECT_TRUE(computerBoth);
+  EXPECT_TRUE(soundShown);
+  EXPECT_TRUE(session.SetUpDone());
+  EXPECT_EQ(engine::TheGame().ManagerKind[1], "C");
+  EXPECT_EQ(engine::TheGame().ManagerKind[2], "C");
+  EXPECT_TRUE(session.Watched());
+  EXPECT_EQ(screen.PauseCommand()->text(), "Continue");
+
+  // Opened again mid-game, the managers cannot change there.
+  bool managersFixed = false;
+  EXPECT_TRUE(OnModal<PreferencesWindow>(
+      [&](PreferencesWindow& w) {
+        managersFixed = !w.ManagerFrame(1)->isEnabled() && w.ComputerOption(1)->isChecked();
+        w.MainButton()->click();
+      },
+      [&] { screen.Command("Quick/Game Preferences")->trigger(); }));
+  EXPECT_TRUE(managersFixed);
+  EXPECT_TRUE(session.Watched());
+}
+
+// After a menu's window closes the number keys call again; the call panel
+// shows the mode and its click switches it.
+TEST_F(GameScreenMenus, KeysAfterAMenuAndTheModeSwitch) {
+  GameScreenWindow screen;
+  auto& session = screen.Session();
+  ASSERT_NO_FATAL_FAILURE(OpenPersonsGame(screen, 9, 1, 2, game::Managed::Both));
+  screen.activateWindow();
+  QApplication::processEvents();
+  ASSERT_TRUE(session.CallAwaited());
+  EXPECT_TRUE(WeatherOpens([&] { screen.Command("Reports/Weather")->trigger(); }));
+  for (int k = 0; k < 20; ++k) QApplication::processEvents();
+  QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(target->window(), &screen) << "the keyboard came back to the game screen";
+  const bool offenceBefore = session.OffenceCalls();
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, "1");
+  QApplication::sendEvent(target, &key);
+  EXPECT_NE(session.OffenceCalls(), offenceBefore) << "the key made the defence's call";
+
+  EXPECT_EQ(screen.PitchModeButton()->text().trimmed(), "Ab Mode");
+  screen.PitchModeButton()->click();
+  EXPECT_TRUE(session.PitchByPitch());
+  EXPECT_EQ(screen.PitchModeButton()->text().trimmed(), "Pitch Mode");
+  screen.PitchModeButton()->click();
+  EXPECT_FALSE(session.PitchByPitch());
+}
+
+// Plays the game on, the person's calls as the computer makes them (his own
+// plain call "1" with `own`, so the questions of a play are his), until
+// `reached` holds or the game ends.
+bool PlayOn(GameScreenWindow& screen, const std::function<bool()>& reached, bool own = false) {
+  auto& session = screen.Session();
+  for (int guard = 0; guard < 5000 && !session.Over() && !reached(); ++guard) {
+    if (session.CallAwaited()) {
+      if (!own || session.CallButton(1).refused) session.ComputerCall();
+    } else if (!session.StepWatched()) {
+      break;
+    }
+  }
+  return reached();
+}
+
+// The manager's dialogs as the picture run shows them: each in the situation
+// that opens it for the person and filled from it, never over a game that
+// does not call for it. The home side's person sends no pinch hitter while
+// the visitors bat, and his pinch hitter lists his own bench; the steal list
+// holds the bases' choices; the base coach puts the question of a play.
+TEST_F(GameScreenMenus, EachManagersDialogComesInItsSituation) {
+  GameScreenWindow screen;
+  auto& session = screen.Session();
+  ASSERT_NO_FATAL_FAILURE(OpenPersonsGame(screen, 7, 1, 2, game::Managed::Home));
+  QApplication::processEvents();
+  ManagerOpeners& dialogs = screen.ManagerDialogs();
+  ASSERT_TRUE(session.CallAwaited());
+  ASSERT_EQ(engine::TheGame().BattingSide, 1);
+  for (const char* name : {"pinch-hitter", "runner", "steal", "squeeze"})
+    EXPECT_EQ(dialogs.ShowForPicture(name, session), nullptr) << name << " while the visitors bat";
+
+  ASSERT_TRUE(PlayOn(screen, [&] { return dialogs.PictureDue("pinch-hitter", session); }));
+  auto* pinch = dynamic_cast<PinchHitterDialog*>(dialogs.ShowForPicture("pinch-hitter", session));
+  ASSERT_NE(pinch, nullptr);
+  QApplication::processEvents();
+  EXPECT_EQ(engine::TheGame().BattingSide, 2);
+  EXPECT_EQ(pinch->BenchLabel()->text().toStdString(), session.TeamCity(2) + " Bench");
+  EXPECT_TRUE(SaveWindowPicture(*pinch, "game-screen-dialog-pinch-hitter-1927.png"));
+  pinch->hide();
+
+  ASSERT_TRUE(PlayOn(screen, [&] { return dialogs.PictureDue("steal", session); }));
+  auto* steal = dynamic_cast<PlayChoiceDialog*>(dialogs.ShowForPicture("steal", session));
+  ASSERT_NE(steal, nullptr);
+  QApplication::processEvents();
+  EXPECT_GE(steal->List()->count(), 2);
+  EXPECT_TRUE(SaveWindowPicture(*steal, "game-screen-dialog-steal-1927.png"));
+  steal->hide();
+
+  // The base coach's window answers only while the program's own windows
+  // answer the game's questions, as in the desktop program; a message box
+  // a play opens meanwhile is closed at once.
+  platform::Dialogs& testDialogs = platform::CurrentDialogs();
+  QtDialogs windows(&screen);
+  platform::SetDialogs(&windows);
+  QTimer closer;
+  closer.setInterval(20);
+  QObject::connect(&closer, &QTimer::timeout, [] {
+    if (auto* box = dynamic_cast<QMessageBox*>(QApplication::activeModalWidget())) box->done(QMessageBox::Ok);
+  });
+  closer.start();
+  dialogs.PictureRun("base-coach");
+  const bool asked = PlayOn(screen, [&] { return !dialogs.PlayPicture().isNull(); }, true);
+  closer.stop();
+  platform::SetDialogs(&testDialogs);
+  ASSERT_TRUE(asked);
+  const BaseCoachDialog* coach = dialogs.CoachWindow();
+  const std::string city = session.TeamCity(engine::BaseCoach().BaseCoachSide);
+  const std::string question = coach->QuestionLabel()->text().toStdString();
+  EXPECT_FALSE(city.empty());
+  EXPECT_TRUE(question.starts_with(city + ": ")) << question;
+  EXPECT_GT(question.size(), city.size() + 4) << "the question itself";
+  EXPECT_FALSE(coach->isVisible()) << "answered as an unseen game answers it";
+  EXPECT_TRUE(dialogs.PlayPicture().save(QString::fromStdString(std::string(HALVAR_TEST_OUTPUT "/") +
+                                                                "game-screen-dialog-base-coach-1927.png"),
+                                         "PNG"));
+}
+
+// The window the preferences are opened over, as the main window shows its page.
+struct CountedOpeningPage : QWidget, OpeningPage {
+  int repaints = 0;
+  void RepaintOpeningPage() override { ++repaints; }
+};
+
+// "Default All Game Preferences" answered Yes rebuilds the opening page under
+// the window, also through the game screen opened over it.
+TEST_F(GameScreenMenus, DefaultAllRepaintsTheOpeningPage) {
+  CountedOpeningPage page;
+  QWidget between(&page);
+  PreferencesWindow window(&between, PreferencesRole::Ok);
+  window.show();
+  window.Activate();
+  season.Dialogs().useDefault = false;
+  season.Dialogs().answer = false;
+  window.DefaultAll();
+  EXPECT_EQ(page.repaints, 0) << "No changes nothing";
+  season.Dialogs().answer = true;
+  window.DefaultAll();
+  EXPECT_EQ(page.repaints, 1);
+  // Over no opening page there is none to repaint.
+  PreferencesWindow alone(nullptr, PreferencesRole::Ok);
+  alone.show();
+  alone.Activate();
+  alone.DefaultAll();
+  EXPECT_EQ(page.repaints, 1);
+}
+
+struct ExhibitionCase {
+  const char* year;
+  int visitor, home;
+  const char* dayNight;
+  int startHour;  // before the home club's time zone
+  const char* boxTime;
+};
+
+class ExhibitionSetUp : public ::testing::TestWithParam<ExhibitionCase> {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+};
+
+// An exhibition has one date (where the league stands), one time of day
+// (night games from 1935 on) with its start time, and its weather from the
+// set-up on; its box says so and no longer calls it a playoff game.
+TEST_P(ExhibitionSetUp, OneDateTimeOfDayAndWeather) {
+  const ExhibitionCase c = GetParam();
+  halvar::testing::SeasonGame season(c.year, "AL");
+  ASSERT_TRUE(season.Installed());
+  formulas::SeedRandom(3);
+  GameScreenWindow screen;
+  ASSERT_EQ(screen.Session().SetUpExhibition(c.visitor, c.home, game::Managed::None), "");
+  const auto standing = season::LeagueStandingDate();
+  EXPECT_GE(standing.first, 3);
+  EXPECT_EQ(league::Session().CurrentMonth, standing.first);
+  EXPECT_EQ(league::Session().CurrentDay, standing.second);
+  const auto& g = engine::TheGame();
+  EXPECT_EQ(g.DayNight, c.dayNight);
+  EXPECT_EQ((g.StartClock / 100 + 24) % 24 >= c.startHour - 4 && g.StartClock / 100 <= c.startHour + 4, true)
+      << g.StartClock;
+  EXPECT_GE(g.Temperature, 0) << "the weather is drawn at the set-up";
+  EXPECT_EQ(g.GameType, "E");
+
+  // The headless exhibition of the same clubs: the same date and time of day in its box's lines.
+  ASSERT_EQ(devtools::PlayGameCommand({"play-game", std::to_string(c.visitor), std::to_string(c.home), "--seed", "3"}), 0);
+  EXPECT_EQ(league::Session().CurrentMonth, standing.first);
+  std::string information;
+  for (const std::string& line : season::GameInformationLines()) information += line + "\n";
+  EXPECT_NE(information.find(c.boxTime), std::string::npos) << information;
+  EXPECT_EQ(information.find("Playoff Game"), std::string::npos) << information;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seasons, ExhibitionSetUp,
+                         ::testing::Values(ExhibitionCase{"1927", 1, 2, "D", 13, "Day Game"},
+                                           ExhibitionCase{"2019", 3, 4, "N", 19, "Night Game"}));
+
+}  // namespace
+}  // namespace halvar::ui
