@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <string>
@@ -34,7 +35,7 @@
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
 #include "ui/hub/hub_window.h"
-#include "ui/hub/team_info_window.h"
+#include "ui/hub/teaminfo/team_info_window.h"
 #include "ui/transactions/default_manager_window.h"
 #include "ui/transactions/manager_window.h"
 #include "ui/transactions/rename_lineups_dialog.h"
@@ -82,7 +83,7 @@ TEST_F(HubWindowsTest, TeamInformationDrawsALogoWhereThereIsNoFile) {
   EXPECT_EQ(window.Team(), kHouston);
   window.ChooseColour(4, 0x0000FF);
   Save(&window, "teaminfo-logo");
-  window.ShowPictureTab(3);
+  window.findChild<QTabWidget*>()->setCurrentIndex(3);
   Save(&window, "teaminfo-home-uniform");
   EXPECT_TRUE(window.Ok());
 }

@@ -30,7 +30,9 @@
 #include "records/team_record.h"
 #include "rosters/transactions/team_order.h"
 #include "season/autoplay/day_grid.h"
-#include "ui/hub/team_info_window.h"
+#include "ui/hub/teaminfo/team_info_window.h"
+#include "rosters/hub/player_ratings.h"
+#include "ui/maintenance/database_window.h"
 #include "ui/maintenance/open_rules.h"
 #include "ui/draft/draft_windows.h"
 #include "ui/maintenance/reset_tools_window.h"
@@ -87,6 +89,11 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
   });
   QMenu* players = bar->addMenu("Players");
   players->setObjectName("PlayersMenu");
+  players->addAction("Database", this, [this] {
+    // The table as the hub builds it: read, rated by its own rule and linked across stints.
+    maintenance::OpenDatabaseWindow(this, -1, [] { rosters::hub::PrepareHubDatabase(); });
+    Rebuild();
+  })->setObjectName("DatabaseMenu");
   players->addAction("Release All Players", this, [this] { ReleaseAll(); });
   players->addAction("Free Agents", this, [this] {
     draft::OpenDraftWindow(this);

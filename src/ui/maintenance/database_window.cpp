@@ -98,7 +98,8 @@ QVariant PlayerGridModel::headerData(int section, Qt::Orientation orientation, i
 
 // --- the window -------------------------------------------------------------------
 
-DatabaseWindow::DatabaseWindow(QWidget* parent, int layout) : QDialog(parent) {
+DatabaseWindow::DatabaseWindow(QWidget* parent, int layout, std::function<void()> afterRead)
+    : QDialog(parent), afterRead_(std::move(afterRead)) {
   setWindowTitle("Halvar! PC Baseball Database ");
   BuildControls();
   ReadTable();
@@ -263,6 +264,7 @@ void DatabaseWindow::ReadTable() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   reports::LoadLeaguePlayerTable();
   pt::LoadTablePlayoffStats();
+  if (afterRead_) afterRead_();
   QApplication::restoreOverrideCursor();
 }
 
@@ -517,8 +519,8 @@ void DatabaseWindow::SwitchLeague(const QString& folder) {
   ChooseLayout(reportList_->currentIndex() < 0 ? 0 : pt::StoredReportChoice());
 }
 
-void OpenDatabaseWindow(QWidget* parent, int layout) {
-  DatabaseWindow window(parent, layout);
+void OpenDatabaseWindow(QWidget* parent, int layout, std::function<void()> afterRead) {
+  DatabaseWindow window(parent, layout, std::move(afterRead));
   window.exec();
 }
 

@@ -1,4 +1,4 @@
-#include "ui/hub/team_info_window.h"
+#include "ui/hub/teaminfo/team_info_window.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -26,7 +26,7 @@
 #include "records/park_record.h"
 #include "records/team_record.h"
 #include "rosters/transactions/trade.h"
-#include "ui/hub/team_pictures_drawn.h"
+#include "ui/hub/teaminfo/team_pictures_drawn.h"
 
 namespace halvar::ui::hub {
 
@@ -443,7 +443,6 @@ void TeamInfoWindow::PickColour(int which) {
   if (chosen.isValid()) ChooseColour(which, Windows(chosen));
 }
 
-void TeamInfoWindow::ShowPictureTab(int tab) { tabs_->setCurrentIndex(tab); }
 
 bool TeamInfoWindow::Ok() {
   if (team_ == 0) return true;
