@@ -528,11 +528,12 @@ void PlayoffPart(int team, bool& playoffMode, int& possible, int& played) {
 }
 
 // A position player who pitched a little is listed with the batters too, his
-// pitching line among the pitchers: his real batters faced are fewer than his
-// real at bats (the rule the card's silhouette follows).
+// pitching line among the pitchers: he faced batters, but fewer than his real
+// at bats (the rule the card's silhouette follows).
 bool PositionPlayerWhoPitched(const PlayerRecord& p) {
   const int atBats = p.Batting(1).Get(bl::AtBats) + p.Batting(4).Get(bl::AtBats);
-  return atBats > 0 && p.Pitching(1).Get(pt::BattersFaced) < atBats;
+  const int faced = p.Pitching(1).Get(pt::BattersFaced);
+  return faced > 0 && faced < atBats;
 }
 
 // Rows, status texts and names; the mode's cells follow for each listed player.

@@ -18,6 +18,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -474,13 +475,12 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
     } else if (caption == "Saved Lineups") {
       BuildSavedPage(w);
     } else if (caption == "Bullpen") {
-      auto* grids = new QVBoxLayout;
-      auto* row = new QHBoxLayout;
-      row->addWidget(miscGrid_ = MakeGrid(w, true));
-      row->addWidget(closerGrid_ = MakeGrid(w, true));
-      row->addWidget(setupGrid_ = MakeGrid(w, true));
-      grids->addLayout(row, 1);
-      grids->addWidget(onlyRelieversCheck_ = new QCheckBox("Display Only Relief Pitchers", w));
+      // Two grids a row, so each shows both of its sides whole.
+      auto* grids = new QGridLayout;
+      grids->addWidget(closerGrid_ = MakeGrid(w, true), 0, 0);
+      grids->addWidget(setupGrid_ = MakeGrid(w, true), 0, 1);
+      grids->addWidget(miscGrid_ = MakeGrid(w, true), 1, 0);
+      grids->addWidget(onlyRelieversCheck_ = new QCheckBox("Display Only Relief Pitchers", w), 1, 1, Qt::AlignTop);
       onlyRelieversCheck_->setObjectName("DisplayOnlyReliefPitchersCheck");
       lay->addLayout(grids, 3);
       BuildReliefFrame(w);
