@@ -45,9 +45,13 @@
 #include "records/team_record.h"
 #include "rosters/roster_displays.h"
 #include "rosters/roster_form_state.h"
+#include "engine/core/game_state.h"
+#include "rosters/roster_form_ingame.h"
 #include "support/fresh_state.h"
+#include "support/game_fixture.h"
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
+#include "ui/ingame/manager_dialogs.h"
 #include "ui/report/csv_window.h"
 #include "ui/roster/roster_window.h"
 
@@ -137,7 +141,7 @@ class RosterCommandsTest : public ::testing::Test, private halvar::testing::Fres
   }
   // The whole of the window's pages, as they scroll inside it.
   void SaveContent(const std::string& name) {
-    auto* scroll = window->findChild<QScrollArea*>("RosterScrollArea");
+    auto* scroll = window->findChild<QScrollArea*>("ScrollingPage");
     ASSERT_NE(scroll, nullptr);
     Save(scroll->widget(), name);
   }
@@ -577,7 +581,7 @@ TEST_F(RosterCommandsTest, TheWindowFitsA1366By768ScreenAndScrollsItsPages) {
   EXPECT_LE(window->minimumSizeHint().width(), screen.width());
   EXPECT_LE(window->minimumSizeHint().height(), screen.height());
   EXPECT_LE(window->frameGeometry().height(), window->screen()->availableGeometry().height() + 40);
-  EXPECT_NE(window->findChild<QScrollArea*>("RosterScrollArea"), nullptr);
+  EXPECT_NE(window->findChild<QScrollArea*>("ScrollingPage"), nullptr);
   // The size the window takes on such a screen, for the pictures.
   window->resize(1052, 691);
   for (std::string_view caption : rosters::kRosterTabs) {
@@ -599,6 +603,227 @@ TEST_F(RosterCommandsTest, TheWindowFitsA1366By768ScreenAndScrollsItsPages) {
   for (const char* item : {"PINCHHITMENU", "PITCHMENU", "QUITGAMEMENU"}) EXPECT_FALSE(Do(item)->isEnabled()) << item;
   for (const char* item : {"DELETEPLAYER", "COPYPLAYER", "ModifyTeamMenu", "RosterLimitCt1"})
     EXPECT_TRUE(Do(item)->isEnabled()) << item;
+}
+
+
+// The window and the headless program show one roster for one club and date:
+// the same count line and the same players; a catcher who pitched is listed
+// with the batters and the pitchers; the depth charts rate their players.
+TEST_F(RosterCommandsTest, TheWindowAndTheCommandShowOneRoster) {
+  for (int team : {kNewYork, 21}) {
+    SCOPED_TRACE(team);
+    ASSERT_TRUE(window->ShowTeam(team));
+    window->ShowTab("Batters");
+    const std::string printed = Roster(team);
+    const auto second = printed.find('\n') + 1;
+    const std::string countLine = printed.substr(second, printed.find('\n', second) - second);
+    EXPECT_EQ(platform::Trim(window->CountLabel()->text().toStdString()), platform::Trim(countLine));
+    int listed = 0;
+    for (int r = 0; r < window->Shown().grid.RowCount(); ++r)
+      if (printed.find(window->Shown().grid.Cell(r, 2)) != std::string::npos) ++listed;
+    EXPECT_EQ(listed, window->Shown().grid.RowCount());
+  }
+  ASSERT_TRUE(window->ShowTeam(kNewYork));
+  window->ShowTab("Batters");
+  const int romine = PlaceOf("Romine");
+  EXPECT_NE(romine, 0) << "a catcher who pitched an inning bats with the batters";
+  window->ShowTab("Pitchers");
+  EXPECT_EQ(PlaceOf("Romine"), romine) << "and his pitching line stands with the pitchers";
+  window->ShowLowerTab("Depth");
+  const rosters::DisplayGrid& depth = window->Charts().depth;
+  ASSERT_FALSE(depth.Cell(1, 1).empty());
+  EXPECT_NE(depth.Cell(1, 2), "0") << "the first catcher's range";
+  EXPECT_GT(std::stoi(depth.Cell(1, 2)), 0);
+}
+
+// During a game the window is one side's substitution board, on a 1927 AL
+// game set up by the engine's one set-up path.
+class RosterInGameTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+  void SetUp() override {
+    ASSERT_TRUE(game.Installed());
+    ASSERT_TRUE(game.Start(1, 2));
+    for (int side = 1; side <= 2; ++side) engine::TheGame().ManagerKind[static_cast<std::size_t>(side)] = "H";
+  }
+  void TearDown() override { window.reset(); }
+
+  // The window opened for `side`, as the game screen opens it.
+  void OpenFor(int side) {
+    auto& loader = league::TeamLoader();
+    loader.TeamSlot = side;
+    loader.CurrentTeamNumber = league::Game().SideTeamNumber[static_cast<std::size_t>(side)];
+    rosters::KeepLineupForCancel(side);
+    window = std::make_unique<RosterWindow>();
+    window->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(window->ShowTeam(loader.CurrentTeamNumber));
+  }
+  static void Save(QWidget* w, const std::string& name) {
+    QApplication::processEvents();
+    EXPECT_TRUE(w->grab().save(QString(HALVAR_TEST_OUTPUT "/roster-%1.png").arg(QString::fromStdString(name))));
+  }
+  bool Enabled(const char* name) const { return window->Command(name)->isEnabled(); }
+  bool ButtonEnabled(const char* name) const { return window->findChild<QPushButton*>(name)->isEnabled(); }
+  // A player of `side` in no batting slot, a pitcher or not, as the grid lists him.
+  int BenchPlayer(int side, bool pitcher) {
+    const auto& g = engine::TheGame();
+    window->ShowTab(pitcher ? "Pitchers" : "Batters");
+    for (int r = 0; r < window->Shown().grid.RowCount(); ++r) {
+      const int p = std::stoi(window->Shown().grid.Cell(r, 0));
+      bool in = false;
+      for (int k = 1; k <= 10; ++k) in = in || g.BattingOrder[static_cast<std::size_t>(side)][static_cast<std::size_t>(k)] == p;
+      const bool pitches = league::TeamLoader().GamePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(p)]
+                               .Pitching(1).Get(records::pitching_line::Games) > 0;
+      if (!in && pitches == pitcher) {
+        emit window->Grid()->cellPressed(r, 2);
+        return p;
+      }
+    }
+    return 0;
+  }
+  bool SaidOnTheLines(const std::string& text) const {
+    const auto& g = engine::TheGame();
+    for (int k = 1; k <= g.PlayLineCount; ++k)
+      if (g.PlayLines[static_cast<std::size_t>(k)].Text.find(text) != std::string::npos) return true;
+    return false;
+  }
+
+  halvar::testing::SeasonGame game;
+  std::unique_ptr<RosterWindow> window;
+};
+
+// The commands each phase of the game offers the window's side.
+TEST_F(RosterInGameTest, EachPhaseOffersItsCommands) {
+  auto& g = engine::TheGame();
+  struct Case {
+    const char* name;
+    int side;
+    std::function<void()> set;
+    bool quick, limits, pinch, pitch, cancel, computer;
+  };
+  const Case cases[] = {
+      {"before the first pitch", 1, [&] { g.GameUnderway = "N"; }, true, true, false, false, false, true},
+      {"after the first out, still before play", 1, [&] { g.GameUnderway = "N"; g.Outs = 1; }, false, false, false, false,
+       false, true},
+      {"under way, at bat", 1, [&] { g.GameUnderway = "Y"; g.Outs = 1; }, false, false, true, false, true, false},
+      {"under way, in the field", 2, [&] { g.GameUnderway = "Y"; g.Outs = 1; }, false, false, false, true, true, false},
+      {"under way, the computer's side", 2,
+       [&] {
+         g.GameUnderway = "Y";
+         g.Outs = 1;
+         g.ManagerKind[2] = "C";
+       },
+       false, false, false, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    g.Outs = 0;
+    g.ManagerKind[1] = g.ManagerKind[2] = "H";
+    c.set();
+    OpenFor(c.side);
+    EXPECT_EQ(Enabled("QUICKMANAGEMENT"), c.quick);
+    EXPECT_EQ(Enabled("RosterLimitCt1"), c.limits);
+    EXPECT_EQ(Enabled("PINCHHITMENU"), c.pinch);
+    EXPECT_EQ(Enabled("PITCHMENU"), c.pitch);
+    EXPECT_EQ(ButtonEnabled("CancelChangesCommand"), c.cancel);
+    EXPECT_EQ(ButtonEnabled("ComputerCommand"), c.computer);
+    EXPECT_TRUE(Enabled("QUITGAMEMENU"));
+    EXPECT_FALSE(Enabled("DELETEPLAYER"));
+    EXPECT_FALSE(window->findChild<QComboBox*>("TeamList")->isVisible());
+  }
+}
+
+// Under way, two places of the nine without a fielding position show the
+// "Possible Double Switch" cue; one does not.
+TEST_F(RosterInGameTest, TwoPlacesWithoutAPositionShowTheDoubleSwitchCue) {
+  auto& g = engine::TheGame();
+  g.GameUnderway = "Y";
+  g.Outs = 1;
+  g.SlotPositions[2][3] = 11;
+  OpenFor(2);
+  window->ShowLowerTab("Lineup");
+  EXPECT_FALSE(window->findChild<QWidget*>("DoubleSwitchPicture")->isVisible());
+  g.SlotPositions[2][5] = 12;
+  window->Redraw();
+  EXPECT_TRUE(window->findChild<QWidget*>("DoubleSwitchPicture")->isVisible());
+  Save(window.get(), "in-game-double-switch");
+  window->findChild<QPushButton*>("HideDoubleSwicthCommand")->click();
+  EXPECT_FALSE(window->findChild<QWidget*>("DoubleSwitchPicture")->isVisible());
+}
+
+// Pinch Hit and Pitch from the player menu, and a defensive change on the
+// position list, each told on the play-by-play lines.
+TEST_F(RosterInGameTest, ThePlayerMenuSendsAPinchHitterAndAPitcherAndThePositionListMovesAFielder) {
+  auto& g = engine::TheGame();
+  g.GameUnderway = "Y";
+  game.Dialogs().useDefault = false;
+  game.Dialogs().answer = true;
+  // The visitors at bat: a bench player bats for the leadoff man.
+  OpenFor(1);
+  const int hitter = BenchPlayer(1, false);
+  ASSERT_GT(hitter, 0);
+  window->Command("PINCHHITMENU")->trigger();
+  const int slot = g.BattingSlot[1];
+  EXPECT_EQ(g.BattingOrder[1][static_cast<std::size_t>(slot)], hitter);
+  EXPECT_EQ(g.SlotPositions[1][static_cast<std::size_t>(slot)], 11);
+  EXPECT_TRUE(SaidOnTheLines(" is now batting for ")) << game.Dialogs().messages.size();
+  window->ExitRoster();
+
+  // The home side in the field: its starter has faced nobody, then one batter.
+  OpenFor(2);
+  const int starter = g.FieldersByPosition[2][1];
+  const int reliever = BenchPlayer(2, true);
+  ASSERT_GT(reliever, 0);
+  game.Dialogs().messages.clear();
+  window->Command("PITCHMENU")->trigger();
+  ASSERT_FALSE(game.Dialogs().messages.empty());
+  EXPECT_NE(game.Dialogs().messages.back().find(" must face at least one batter!"), std::string::npos);
+  league::TeamLoader().GamePlayers[2][static_cast<std::size_t>(starter)].Pitching(3).Set(records::pitching_line::BattersFaced, std::uint8_t{1});
+  BenchPlayer(2, true);
+  // The pitcher bats (no designated hitter in 1927): the double-switch box asks
+  // for the new man's place, and his own place is a plain change.
+  int pitcherSlot = 0;
+  for (int k = 1; k <= 9; ++k)
+    if (g.SlotPositions[2][static_cast<std::size_t>(k)] == 1) pitcherSlot = k;
+  ASSERT_GT(pitcherSlot, 0);
+  EXPECT_TRUE(OnModal<DoubleSwitchDialog>(
+      [&](DoubleSwitchDialog& box) {
+        Save(&box, "in-game-double-switch-box");
+        const auto buttons = box.findChildren<QPushButton*>();
+        ASSERT_GE(static_cast<int>(buttons.size()), pitcherSlot);
+        buttons[pitcherSlot - 1]->click();
+        if (box.isVisible()) box.reject();
+      },
+      [&] { window->Command("PITCHMENU")->trigger(); }));
+  EXPECT_EQ(g.FieldersByPosition[2][1], reliever);
+  EXPECT_TRUE(SaidOnTheLines(" is now pitching for "));
+  // The left fielder to right field: the slot that held RF gives it up.
+  int leftField = 0;
+  for (int k = 1; k <= 9; ++k)
+    if (g.SlotPositions[2][static_cast<std::size_t>(k)] == 7) leftField = k;
+  ASSERT_GT(leftField, 0);
+  window->ShowLowerTab("Lineup");
+  window->LineupList()->setCurrentRow(leftField - 1);
+  auto* positions = window->findChild<QListWidget*>("PositionList");
+  emit positions->itemClicked(positions->item(8));
+  EXPECT_EQ(g.SlotPositions[2][static_cast<std::size_t>(leftField)], 9);
+  EXPECT_TRUE(SaidOnTheLines(" is now playing RF for "));
+  Save(window.get(), "in-game-changes");
+}
+
+// Quit Game abandons the game in progress after its question.
+TEST_F(RosterInGameTest, QuitGameAbandonsTheGame) {
+  OpenFor(1);
+  game.Dialogs().useDefault = false;
+  game.Dialogs().answer = false;
+  window->Command("QUITGAMEMENU")->trigger();
+  EXPECT_EQ(league::Game().GameInProgress, "Y") << "answered No";
+  game.Dialogs().answer = true;
+  window->Command("QUITGAMEMENU")->trigger();
+  EXPECT_EQ(league::Game().GameInProgress, "N");
+  EXPECT_EQ(rosters::RosterForm().GameQuitFromRoster, "Y");
+  EXPECT_FALSE(window->isVisible());
 }
 
 }  // namespace

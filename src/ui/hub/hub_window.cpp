@@ -164,6 +164,7 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
   recent_->setObjectName("RecentList");
   foot->addWidget(recent_, 1);
   openingCheck_ = new QCheckBox("Opening Screen", this);
+  openingCheck_->setObjectName("OpeningCheck");
   openingCheck_->setToolTip(
       " Display this screen when starting the program.  Open the setup screen to select an opening screen. ");
   foot->addWidget(openingCheck_);

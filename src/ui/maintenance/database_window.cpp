@@ -15,6 +15,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+
+#include "ui/platform/window_size.h"
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -110,14 +112,16 @@ DatabaseWindow::DatabaseWindow(QWidget* parent, int layout, std::function<void()
 }
 
 void DatabaseWindow::BuildControls() {
-  auto* outer = new QVBoxLayout(this);
+  // The filters and the grid scroll on a screen narrower than they stand.
+  QWidget* content = ScrollingPage(this, QSize(1180, 600));
   auto* menuBar = new QMenuBar(this);
   QMenu* tools = menuBar->addMenu("Tools");
   connect(tools->addAction("Export Found Players"), &QAction::triggered, this, [this] { ExportFound(); });
   connect(tools->addAction("Release Found Players"), &QAction::triggered, this, [this] { ReleaseFound(false); });
   connect(tools->addAction("Delete Found Players"), &QAction::triggered, this, [this] { ReleaseFound(true); });
   connect(tools->addAction("Import Players"), &QAction::triggered, this, [this] { ImportPlayers(); });
-  outer->setMenuBar(menuBar);
+  layout()->setMenuBar(menuBar);
+  auto* outer = new QVBoxLayout(content);
 
   currentLabel_ = new QLabel(this);
   outer->addWidget(currentLabel_);
@@ -257,7 +261,7 @@ void DatabaseWindow::BuildControls() {
   connect(view_->horizontalHeader(), &QHeaderView::sectionPressed, this, [this](int c) { PressHeading(c); });
   connect(view_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { OpenRow(i.row() + 1); });
   connect(recentList_, &QComboBox::activated, this, [this](int i) { SwitchLeague(recentList_->itemText(i)); });
-  resize(1200, 760);
+  FitToScreen(this, QSize(1200, 760));
 }
 
 void DatabaseWindow::ReadTable() {

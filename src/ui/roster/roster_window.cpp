@@ -28,9 +28,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollArea>
-#include <QGuiApplication>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
@@ -80,6 +77,7 @@
 #include "ui/ingame/manager_dialogs.h"
 #include "ui/encyclopedia/team_season_window.h"
 #include "ui/card/open_card.h"
+#include "ui/platform/window_size.h"
 #include "ui/roster/team_pictures.h"
 
 namespace halvar::ui::roster {
@@ -100,25 +98,6 @@ const char* const kNoPanelYet = "This page is not available in this version";
 const QSize kContentMinimum(1000, 860);
 const QSize kDesignSize(1340, 880);
 
-// The window's size rule: the design proportions, at most nine tenths of the
-// screen's height (eight tenths on a screen over 2.1 times as wide as high)
-// and never past the screen's width.
-void FitToScreen(QWidget* w) {
-  const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-  if (!screen) {
-    w->resize(kDesignSize);
-    return;
-  }
-  const QRect room = screen->availableGeometry();
-  const double share = room.height() * 2.1 >= room.width() ? 0.9 : 0.8;
-  int height = static_cast<int>(room.height() * share);
-  int width = height * kDesignSize.width() / kDesignSize.height();
-  if (width > room.width()) {
-    width = room.width();
-    height = std::min(height, width * kDesignSize.height() / kDesignSize.width());
-  }
-  w->resize(std::min(width, kDesignSize.width()), std::min(height, kDesignSize.height()));
-}
 
 QString Text(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
 
@@ -185,17 +164,8 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Team Roster");
   setObjectName("BBROSTER");
   // The window scrolls its pages inside whatever screen it is given.
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  BuildMenus(outer);
-  auto* scroll = new QScrollArea(this);
-  scroll->setObjectName("RosterScrollArea");
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  auto* content = new QWidget(scroll);
-  content->setMinimumSize(kContentMinimum);
-  scroll->setWidget(content);
-  outer->addWidget(scroll);
+  QWidget* content = ScrollingPage(this, kContentMinimum);
+  BuildMenus(static_cast<QVBoxLayout*>(layout()));
   auto* page = new QVBoxLayout(content);
 
   BuildHeader();
@@ -516,7 +486,7 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
   }
   page->addWidget(lowerTabs_, 2);
   ConnectCharts();
-  FitToScreen(this);
+  FitToScreen(this, kDesignSize);
   {
     const auto& setup = league::League().setup.GameSetup;
     const QSignalBlocker holdAll(displayAllCheck_), holdPhotos(photosCheck_);
