@@ -10,7 +10,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -634,6 +637,49 @@ TEST_F(RosterCommandsTest, TheWindowAndTheCommandShowOneRoster) {
   ASSERT_FALSE(depth.Cell(1, 1).empty());
   EXPECT_NE(depth.Cell(1, 2), "0") << "the first catcher's range";
   EXPECT_GT(std::stoi(depth.Cell(1, 2)), 0);
+}
+
+// The display switches: "Display All Players" and "Photos" are kept in the
+// program setup for the next window; the bullpen's and the rotation's check
+// boxes narrow the grid to relievers and starters. A league without daily
+// lineups says so on the manager tab, and the depth charts' names and titles
+// stand whole in their columns.
+TEST_F(RosterCommandsTest, TheDisplaySwitchesAndTheManagerTabsNotice) {
+  auto* all = window->findChild<QCheckBox*>("DisplayCheck");
+  auto* photos = window->findChild<QCheckBox*>("PhotosCheck");
+  const bool wasAll = all->isChecked(), hadPhotos = photos->isChecked();
+  all->click();
+  photos->click();
+  Open(kNewYork);
+  EXPECT_EQ(window->findChild<QCheckBox*>("DisplayCheck")->isChecked(), !wasAll);
+  EXPECT_EQ(window->findChild<QCheckBox*>("PhotosCheck")->isChecked(), !hadPhotos);
+  window->ShowTab("Pitchers");
+  const int everyone = window->Grid()->rowCount();
+  window->ShowLowerTab("Bullpen");
+  window->findChild<QCheckBox*>("DisplayOnlyReliefPitchersCheck")->click();
+  const int relievers = window->Grid()->rowCount();
+  EXPECT_LT(relievers, everyone);
+  EXPECT_EQ(PlaceOf("Paxton"), 0) << "a starter who never relieved";
+  window->ShowLowerTab("Rotation");
+  window->findChild<QCheckBox*>("DisplayOnlyStartersCheck0")->click();
+  EXPECT_NE(PlaceOf("Paxton"), 0);
+  EXPECT_EQ(PlaceOf("Britton"), 0) << "a reliever who never started";
+  window->ShowTab("Manager");
+  EXPECT_TRUE(window->findChild<QLabel*>("LeagueDoesNotUseDailyLineupsLabel")->isVisible());
+  Save(window.get(), "manager-no-daily-lineups");
+  window->ShowTab("Batters");
+  window->ShowLowerTab("Depth");
+  for (auto* grid : window->findChildren<QTableWidget*>()) {
+    if (!grid->isVisible() || grid == window->Grid()) continue;
+    const QFontMetrics metrics(grid->font());
+    for (int c = 0; c < grid->columnCount(); ++c) {
+      const QTableWidgetItem* title = grid->horizontalHeaderItem(c);
+      if (title) EXPECT_GE(grid->columnWidth(c) + 8, metrics.horizontalAdvance(title->text())) << title->text().toStdString();
+      for (int r = 0; r < grid->rowCount(); ++r)
+        if (const QTableWidgetItem* item = grid->item(r, c))
+          EXPECT_GE(grid->columnWidth(c), metrics.horizontalAdvance(item->text())) << item->text().toStdString();
+    }
+  }
 }
 
 // During a game the window is one side's substitution board, on a 1927 AL
