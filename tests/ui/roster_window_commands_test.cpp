@@ -420,6 +420,12 @@ TEST_F(RosterCommandsTest, EachWindowItemOpensItsWindow) {
       {"PlayerPhotosMenu", "BBPHOTOS", false},
       {"DeleteReleaseMultiplePlayersMenu", "BBMoveMultiplePlayers", false},
       {"TRADEPLAYER", "BBTRADEPLAYER", true},
+      {"CreatePlayer2010", "BBModifyPlayer", false},
+      {"DraftPlayer2010", "BBDRAFT", false},
+      {"ImportPlayer2010", "BBImportPlayer", false},
+      {"ExportStartingPitchersMenu", "", false},
+      {"EDITGENERAL", "", false},
+      {"EDITPITCHING", "", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
@@ -521,6 +527,31 @@ TEST_F(RosterCommandsTest, TheRosterToolsAndManagerItemsAreKeptWithTheClub) {
   EXPECT_EQ(dialogs.questions[1], "Please confirm..Release all players?");
   window->close();
   EXPECT_NE(Roster(kNewYork).find(" 0 players,  0 available"), std::string::npos);
+}
+
+// The manager items that write at once: the computer's saved lineups (kept
+// with the club when it is left), the game plan's manager file, and the
+// replay statistics reset.
+TEST_F(RosterCommandsTest, TheManagersItemsWriteTheirFiles) {
+  Answer(true);
+  Choose("CreateSavedLineupsMenu");
+  Choose("EXPORTMANAGERMENU");
+  bool manFile = false;
+  for (const auto& e : fs::directory_iterator(platform::HostPath(k2019)))
+    if (platform::UCase(e.path().extension().string()) == ".MAN") manFile = true;
+  EXPECT_TRUE(manFile);
+  Choose("RESETSTATS");
+  EXPECT_EQ(dialogs.questions.back(), "Set all player and team stats to zero?");
+  Choose("EXITROSTER");
+  const std::string printed = Roster(kNewYork);
+  for (const char* hand : {"vs Left 1", "vs Right 1"}) {
+    SCOPED_TRACE(hand);
+    const auto at = printed.find(hand);
+    ASSERT_NE(at, std::string::npos);
+    const auto row = printed.find("\n1 ", at);
+    ASSERT_NE(row, std::string::npos);
+    EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(printed[row + 3]))) << printed.substr(row, 60);
+  }
 }
 
 // The lineup card's commands: the computer's lineups, a cleared card, a

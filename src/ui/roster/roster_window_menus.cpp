@@ -393,12 +393,15 @@ void RosterWindow::ApplyModeStates() {
   enable("QUICKMANAGEMENT", c.activeInactive);
   enable("PINCHHITMENU", c.pinchHit);
   enable("PITCHMENU", c.pitch);
+  // A head-to-head game carries the nine's order over the link, not lineups
+  // the tools would make: there the card's tools are shut.
+  const bool linked = engine::TheGame().LocalSide > 0;
   for (const char* name : {"ComputerCommand", "CompVsCommand1", "CompVsCommand2", "LoadDateCommand", "SaveDateCommand",
                            "UseLineupCommand"})
-    if (auto* b = findChild<QPushButton*>(name)) b->setEnabled(c.computerLineup);
-  if (auto* b = findChild<QPushButton*>("CLEARCommand")) b->setEnabled(c.clearLineup);
-  if (saveLineupList_) saveLineupList_->setEnabled(!c.underway);
-  if (loadLineupList_) loadLineupList_->setEnabled(!c.underway);
+    if (auto* b = findChild<QPushButton*>(name)) b->setEnabled(c.computerLineup && !linked);
+  if (auto* b = findChild<QPushButton*>("CLEARCommand")) b->setEnabled(c.clearLineup && !linked);
+  if (saveLineupList_) saveLineupList_->setEnabled(!c.underway && !linked);
+  if (loadLineupList_) loadLineupList_->setEnabled(!c.underway && !linked);
   if (doubleSwitchPicture_) doubleSwitchPicture_->setVisible(c.doubleSwitch);
   teamList_->setVisible(c.teamList);
   teamList_->setEnabled(c.teamList);
@@ -486,6 +489,11 @@ bool RosterWindow::ExitRoster() {
 
 void RosterWindow::reject() {
   const bool inGame = league::Game().GameInProgress == "Y";
+  // A window that shows no club has nothing to keep.
+  if (!inGame && view_.team == 0) {
+    QDialog::reject();
+    return;
+  }
   if (!inGame) {
     auto& loader = league::TeamLoader();
     loader.TeamSlot = view_.slot;
