@@ -377,7 +377,11 @@ TEST_F(WatchedOnScreen, TheRosterWindowAndAPlayersCardFromTheScreen) {
         w.ShowTab("Lineup");
         opponentRows = w.OpponentLineup()->count();
         Save(w, "roster-in-game-1927.png");
-        switched = w.ViewOpponent() && w.Team() != visitors;
+        // View Opponent, clicked as a person would, shows the other club.
+        if (w.OpponentCommand()->isVisible() && w.OpponentCommand()->isEnabled()) {
+          w.OpponentCommand()->click();
+          switched = w.Team() != visitors;
+        }
         w.close();
         closeBoxStayed = w.isVisible();  // during a game the close box only beeps
         left = w.ExitRoster();
