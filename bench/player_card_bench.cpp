@@ -13,6 +13,7 @@
 #include "platform/basic.h"
 #include "records/player_record.h"
 #include "rosters/card/card_pages.h"
+#include "support/card_every_page.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/headless_run.h"
 

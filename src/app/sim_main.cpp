@@ -279,7 +279,7 @@ bool StartUp(Options& options) {
 }
 
 int RosterUsage() {
-  std::fprintf(stderr, "usage: halvar-sim roster CLUB [--tab TAB] [--date M/D]   (TAB: an upper tab of the roster window, e.g. Batters, Pitchers, Status, Usage, Box, Manager, Team)\n");
+  std::fprintf(stderr, "usage: halvar-sim roster CLUB [--tab TAB] [--date M/D] [--report]   (TAB: an upper tab of the roster window, e.g. Batters, Pitchers, Status, Usage, Box, Manager, Team; --report: the tab's grid as the window's \"View/Print Roster\" report)\n");
   return 2;
 }
 
@@ -408,7 +408,9 @@ int Roster(const Options& o) {
   for (std::size_t i = 1; i < o.args.size(); ++i) {
     const std::string& a = o.args[i];
     if ((a == "--tab" || a == "--date") && i + 1 >= o.args.size()) return RosterUsage();
-    if (a == "--tab") {
+    if (a == "--report") {
+      request.report = true;
+    } else if (a == "--tab") {
       request.tab = o.args[++i];
     } else if (a == "--date") {
       const auto date = MonthDay(o.args[++i]);
@@ -437,7 +439,7 @@ int Roster(const Options& o) {
     return 2;
   }
   std::printf("%s", halvar::platform::Cp1252ToUtf8(*text).c_str());
-  if (halvar::platform::UCase(request.tab) == "HISTORY")
+  if (!request.report && halvar::platform::UCase(request.tab) == "HISTORY")
     std::printf("%s", halvar::platform::Cp1252ToUtf8(TeamHistoryText(request.team)).c_str());
   return 0;
 }

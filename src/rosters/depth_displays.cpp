@@ -157,7 +157,11 @@ DepthCharts BuildDepthCharts(int slot, int team, int statSet, int depthList, int
         const int col = hand == 1 ? 1 : 4;
         Put(out.depth, row, col, name);
         if (!hideReal && pos < kDesignatedHitter) {
-          Put(out.depth, row, col + 1, std::to_string(league::RangeRatingOf(pos, slot, place)));
+          // A game keeps its players' ratings; outside one they are worked out from the record.
+          const int range = league::Game().GameInProgress == "Y"
+                                ? league::RangeRatingOf(pos, slot, place)
+                                : league::FreshPositionRatings(p).range[static_cast<std::size_t>(pos)];
+          Put(out.depth, row, col + 1, std::to_string(range));
           if (pos == kCatcher) Put(out.depth, row, col + 2, std::to_string(p.Get(pl::CatcherArm)));
           if (pos >= 7) Put(out.depth, row, col + 2, std::to_string(p.Get(pl::OutfieldArm)));
         }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,11 @@ std::vector<std::string> SavedLineupLines(int slot, int team, int n);
 // The preferred-reliever grid of an inning group and score situation (0..6,
 // -1 none chosen): three rows of title and reliever. A choice no longer
 // naming a player of the club shows empty; the record keeps it.
+// The two lists of the preferred relievers: the inning groups and the score situations.
+inline constexpr std::array<std::string_view, 7> kReliefInnings = {
+    "1st - 4th Inning", "5th Inning", "6th Inning", "7th Inning", "8th Inning", "9th Inning", "10th Inning & Later"};
+inline constexpr std::array<std::string_view, 7> kReliefScores = {"Behind 4+", "Behind 2-3", "Behind 1", "Tied",
+                                                                  "Lead 1",    "Lead 2-3",   "Lead 4+"};
 DisplayGrid BuildReliefChoiceGrid(int slot, int team, int inning, int score, int gridWidth = 4000);
 
 }  // namespace halvar::rosters

@@ -225,14 +225,6 @@ void ClearPreferredRelievers() {
   Changed();
 }
 
-int PreferredReliever(int inning, int score, int choice) {
-  if (Team() < 1 || Team() > records::team::kLeagueTeams || !FormSlot() || inning < 0 || inning > 6 || score < 0 ||
-      score > 6 || choice < 1 || choice > 3)
-    return 0;
-  const int p = league::League().teams.ManagerTable[Z(Team())].Get(mr::ReliefChoices(inning, score, choice));
-  return p >= 1 && p <= kPlaces && At(p).Get(pl::TeamNumber) == Team() ? p : 0;
-}
-
 // --- lineup rules ---------------------------------------------------------------------
 
 bool SetLineupRule(LineupRule rule, bool on) {

@@ -29,8 +29,6 @@ bool ChartCommand(ChartButton button);
 // choice. Messages and false without a pick or a selection.
 bool PlacePreferredReliever(int inning, int score, int row);
 void ClearPreferredRelievers();
-// The club's reliever of a choice (1..3), 0 for none or one not on its roster.
-int PreferredReliever(int inning, int score, int choice);
 
 enum class LineupRule { Strict, SubForTiredCatchers, PaceToExceedRealLifeUsage };
 // Sets one rule of the slot's club and writes both manager records; the

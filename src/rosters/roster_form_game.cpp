@@ -8,13 +8,16 @@
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
+#include "league/files/daily_status_state.h"
+#include "league/files/schedule.h"
+#include "records/schedule_game_record.h"
 #include "league/files/team_slots.h"
-#include "league/loader/team_saver.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "rosters/roster_form_state.h"
+#include "rosters/transactions/club_commit.h"
 
 namespace halvar::rosters {
 
@@ -38,12 +41,13 @@ const std::string& FullName(int position) {
   return position >= 0 && Z(position) < names.size() ? names[Z(position)] : none;
 }
 
-std::string City(int side) {
-  const int n = league::Game().SideTeamNumber[Z(side)];
+std::string ClubCity(int n) {
   return n >= 1 && n <= records::team::kLeagueTeams
              ? platform::Trim(league::League().teams.TeamTable[Z(n)].Get(records::team::City))
              : "";
 }
+
+std::string City(int side) { return ClubCity(league::Game().SideTeamNumber[Z(side)]); }
 
 void Say(const std::string& text, const std::string& title) { platform::ShowMessage(text, title); }
 
@@ -71,12 +75,25 @@ bool GameHasStarted() {
          g.RunsBySide[2] > 0;
 }
 
+void ClearShownClub() {
+  for (int slot = 0; slot < league::kPlayerSlots; ++slot) league::ClearTeamSlot(slot);
+  RosterForm().ShownClub.Drop();
+  DropPick();
+}
+
 ExitResult OutsideGame() {
   auto& loader = league::TeamLoader();
   loader.TeamSlot = 1;
-  if (!league::SaveTeam()) return ExitResult::Stayed;  // the save told why: nothing shown is lost
-  for (int slot = 0; slot < league::kPlayerSlots; ++slot) league::ClearTeamSlot(slot);
-  DropPick();
+  // A club the window kept and left unchanged writes nothing; one it did not
+  // keep is saved whole, as Exit always saved it.
+  const auto& kept = RosterForm().ShownClub;
+  if (kept.Club() == loader.CurrentTeamNumber && !kept.Changed()) {
+    ClearShownClub();
+    return ExitResult::Hidden;
+  }
+  if (!CommitClubChange({{1, loader.CurrentTeamNumber}}, [] { return true; }, "roster change"))
+    return ExitResult::Stayed;  // the commit told why: nothing shown is lost
+  ClearShownClub();
   return ExitResult::Hidden;
 }
 
@@ -194,7 +211,54 @@ ExitResult ExitRoster() {
 bool CloseBoxMayClose() {
   RosterForm().PartialRosterRepaint = 0;
   if (InGame()) return false;
+  if (ShownClubChanged()) {
+    const std::string q = "Save the changes to the " + ClubCity(RosterForm().ShownClub.Club()) + " roster?";
+    if (!platform::AskYesNo(q, q, true)) {
+      ClearShownClub();
+      return true;
+    }
+  }
   return ExitRoster() == ExitResult::Hidden;
+}
+
+void KeepShownClub(int team) { RosterForm().ShownClub.Take({1, team}); }
+
+bool ShownClubChanged() { return !InGame() && RosterForm().ShownClub.Changed(); }
+
+bool CommitShownClub() {
+  auto& kept = RosterForm().ShownClub;
+  if (!ShownClubChanged()) return true;
+  const int club = kept.Club();
+  if (!CommitClubChange({{1, club}}, [] { return true; }, "roster change")) return false;
+  kept.Take({1, club});
+  return true;
+}
+
+bool QuitGame() {
+  if (!InGame()) return false;
+  const char* q = "Are you sure, quit game?";
+  if (!platform::AskYesNo(q, q, false)) return false;
+  engine::GameState& g = G();
+  auto& schedule = league::League().schedule;
+  if (g.GameType == "L" && league::DailyStatus().ScheduleGameIndex >= 1 && schedule.GamesInTable() > 0) {
+    bool marked = false;
+    for (int n = 1; n <= schedule.GamesInTable(); ++n) {
+      auto& game = schedule.ScheduleTable[Z(n)];
+      if (game.Get(records::schedule_game::Status) != "N") continue;
+      game.Set(records::schedule_game::Status, "U");
+      marked = true;
+    }
+    // A schedule that cannot be written keeps its marks on disk; the quit goes on.
+    if (marked) InOneCommit([] { return league::SaveSchedule(); }, "schedule");
+  }
+  league::Game().GameInProgress = "N";
+  RosterForm().GameQuitFromRoster = "Y";
+  for (int slot = 0; slot < league::kPlayerSlots; ++slot) league::Game().SideTeamNumber[Z(slot)] = 0;
+  g.GameOver = "Y";
+  g.GameUnderway = "N";
+  league::Session().PlayoffGame = "N";
+  DropPick();
+  return true;
 }
 
 bool MayEnterToPitch(int p, std::string& refusal, std::string& title) {
@@ -211,6 +275,7 @@ bool MayEnterToPitch(int p, std::string& refusal, std::string& title) {
   for (int k = 1; k <= 10; ++k)
     if (g.BattingOrder[Z(side)][Z(k)] == p) {
       refusal = name + " is already in the lineup!";
+      title = "Already in the lineup!";
       return false;
     }
   // A pitcher taken out never comes back: he has pitched, whether or not the
@@ -220,6 +285,7 @@ bool MayEnterToPitch(int p, std::string& refusal, std::string& title) {
     if (g.PitchersUsed[Z(side)][Z(k)] == p) pitched = true;
   if (pitched || engine::HasLeftGame(side, p) || engine::HasEnteredGame(side, p)) {
     refusal = name + " has already played!";
+    title = "Already played!";
     return false;
   }
   if (league::TeamLoader().OutOfGame[Z(side)][Z(p)] == 1) {

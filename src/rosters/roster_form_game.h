@@ -16,9 +16,31 @@ enum class ExitResult {
 // Exit Roster for the form's side, `TeamSlot`. The window is taken as visible.
 ExitResult ExitRoster();
 
-// The close box: during a game it only refuses; otherwise Exit runs, and the
-// window closes only when Exit let it (a club it could not save stays shown).
+// The close box: during a game it only refuses (the window beeps); outside
+// one, a club whose records the window changed asks whether to keep the
+// changes: Yes runs Exit (the club committed), No closes without them. The
+// window closes only when this gives true (a club that could not be saved
+// stays shown).
 bool CloseBoxMayClose();
+
+// --- the club shown outside a game ---------------------------------------------
+
+// Keeps club `team` of slot 1 as the window has just read it: what leaving
+// it compares against.
+void KeepShownClub(int team);
+// Whether the shown club's records changed since it was kept.
+bool ShownClubChanged();
+// Leaving the shown club (another club chosen, Exit, a window that reads the
+// club from its files): its changes committed through the league's journal
+// when there are any. False (after the commit's message) when they could not
+// be written: the club stays shown with them.
+bool CommitShownClub();
+
+// "Quit Game": after "Are you sure, quit game?", the game in progress is
+// abandoned (its save left as it is): a league game's games marked for play
+// go back to unplayed, and `GameQuitFromRoster` tells the game screen to
+// close. False when answered No or no game is in progress.
+bool QuitGame();
 
 // The pitch menu's checks of player `p` for the side in the field, before its
 // question: false with `refusal` (and `title`) set when he may not pitch.

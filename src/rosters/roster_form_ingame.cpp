@@ -19,6 +19,7 @@
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
+#include "league/loader/team_saver.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/state_reset.h"
@@ -27,11 +28,13 @@
 #include "records/team_record.h"
 #include "rosters/lineup_peer.h"
 #include "rosters/roster_form.h"
+#include "rosters/roster_form_rules.h"
 #include "rosters/roster_form_state.h"
 
 namespace halvar::rosters {
 
-namespace {
+// The rules and changes the position list and the player menu share (roster_form_rules.h).
+namespace form_rules {
 
 namespace pr = records::player;
 namespace pl = records::pitching_line;
@@ -86,11 +89,11 @@ bool GameStartState() {
          g.RunnerOnBase[1] == 0 && g.RunnerOnBase[2] == 0 && g.RunnerOnBase[3] == 0;
 }
 
-bool Refuse(const std::string& text, const std::string& title = "") {
+bool Refuse(const std::string& text, const std::string& title) {
   platform::ShowMessage(text, title.empty() ? text : title);
   return false;
 }
-bool Ask(const std::string& question, const std::string& title = "") {
+bool Ask(const std::string& question, const std::string& title) {
   return platform::AskYesNo(question, title.empty() ? question : title, false);
 }
 
@@ -138,14 +141,20 @@ bool Available(int side, int p) {
 bool RainDelayJustHappened() { return engine::SharedPlay().RainDelayOnPlay != 0; }
 
 // Rule 3: the pitcher on the mound faces a batter before he goes.
-bool MayReplacePitcher(int side) {
+bool MayReplacePitcher(int side, bool cardWords, bool tallyCounts) {
   const auto& g = G();
   const int c = g.FieldersByPosition[Z(side)][1];
   if (!IsPlayer(c)) return true;
   const engine::pitching::GameLine line = engine::pitching::PitcherGameLine(side, c);
-  if (line.BF == 0 && line.OUTS == 0 && !RainDelayJustHappened() && g.ReliefWithoutWarmUp == "N" &&
-      engine::Finder().PitcherInjuryRelief == 0 && side != engine::Finder().RainDelaySide)
-    return Refuse(platform::Trim(Player(side, c).Get(pr::ShortName)) + " Must Face At Least One Batter!", "Invalid Choice!");
+  const auto& rec = Player(side, c);
+  // The player menu counts a pitcher who has thrown a pitch as having worked.
+  const bool worked = tallyCounts && league::TeamSaver().PitchesThrown[Z(side)][Z(c)] != 0;
+  if (line.BF == 0 && line.OUTS == 0 && !worked && !RainDelayJustHappened() && g.ReliefWithoutWarmUp == "N" &&
+      engine::Finder().PitcherInjuryRelief == 0 && side != engine::Finder().RainDelaySide) {
+    const std::string name = platform::Trim(rec.Get(pr::ShortName));
+    return cardWords ? Refuse(name + " Must Face At Least One Batter!", "Invalid Choice!")
+                     : Refuse(name + " must face at least one batter!");
+  }
   // Rule 4: the league's minimum of batters, waived only at a half-inning's start.
   const int minimum = Rule(records::league_rules::MinimumBattersFaced);
   if (minimum <= 0 || league::TeamLoader().OutOfGame[Z(side)][Z(c)] != 0 || line.BF >= minimum) return true;
@@ -160,20 +169,22 @@ bool MayReplacePitcher(int side) {
 }
 
 // Rule 5: an unwarmed reliever enters only on a Yes.
-bool WarmEnough(int side, int p) {
+bool WarmEnough(int side, int p, const std::string& question) {
   auto& g = G();
   auto& warm = g.PitcherWarmUpState[Z(side)][Z(p)];
   if (Rule(records::league_rules::BullpenWarmUp) != 1 || RainDelayJustHappened() || warm == 2 ||
       engine::Finder().PitcherInjuryRelief != 0 || g.ReliefWithoutWarmUp == "Y")
     return true;
-  if (!Ask(ShortName(side, p) + " is not warmed up yet. Enter him anyway?", "Pitcher Not Ready!")) return false;
+  if (question.empty() ? !Ask(ShortName(side, p) + " is not warmed up yet. Enter him anyway?", "Pitcher Not Ready!")
+                       : !Ask(question))
+    return false;
   engine::Finder().NewPitcherColdness[Z(side)] = 2 - warm;
   return true;
 }
 
 // Rule 6: the designated hitter bats once before he is replaced, unless the
 // opposing starter has gone.
-bool MayReplaceDesignatedHitter(int side, int slot) {
+bool MayReplaceDesignatedHitter(int side, int slot, const std::string& title) {
   const auto& g = G();
   if (g.SlotPositions[Z(side)][Z(slot)] != kDesignatedHitter || g.PitchersUsedCount[Z(Other(side))] != 1) return true;
   const int d = g.BattingOrder[Z(side)][Z(slot)];
@@ -191,7 +202,7 @@ bool MayReplaceDesignatedHitter(int side, int slot) {
                      po.Batting(Z(k)).Get(bl::SacrificeFlies);
   }
   if (appearances == 0)
-    return Refuse("The DH must bat at least once or the opposing pitcher replaced before replacing the DH!");
+    return Refuse("The DH must bat at least once or the opposing pitcher replaced before replacing the DH!", title);
   return true;
 }
 
@@ -209,16 +220,18 @@ void AddPlayLines(const std::string& text) {
 
 // --- the changes ------------------------------------------------------------
 
-void EnterPitcher(int side, int p) {
+void EnterPitcher(int side, int p, int slot) {
   auto& g = G();
   const int outgoing = g.FieldersByPosition[Z(side)][1];
   auto& count = g.PitchersUsedCount[Z(side)];
   // A pitcher who faced nobody leaves the list: the new one takes his entry.
   if (IsPlayer(outgoing) && engine::pitching::PitcherGameLine(side, outgoing).BF == 0 && count > 0) --count;
   // Without the designated hitter he bats where the pitcher batted.
-  int slot = kPitcherLine;
-  for (int k = 1; k <= 9 && IsPlayer(outgoing); ++k)
-    if (g.BattingOrder[Z(side)][Z(k)] == outgoing && g.SlotPositions[Z(side)][Z(k)] == 1) slot = k;
+  if (slot == 0) {
+    slot = kPitcherLine;
+    for (int k = 1; k <= 9 && IsPlayer(outgoing); ++k)
+      if (g.BattingOrder[Z(side)][Z(k)] == outgoing && g.SlotPositions[Z(side)][Z(k)] == 1) slot = k;
+  }
   engine::PutPlayerInGame({.side = side, .player = p, .position = 1, .slot = slot, .kind = engine::EntryKind::Reliever,
                            .replaced = outgoing, .logText = platform::Trim(Player(side, p).Get(pr::LastName)) + " pitching"});
   g.BattingOrder[Z(side)][kPitcherLine] = p;
@@ -263,7 +276,9 @@ void EnterFielder(int side, int p, int slot) {
                            .slot = slot, .kind = engine::EntryKind::DefensiveSubstitute, .replaced = replaced});
 }
 
-}  // namespace
+}  // namespace form_rules
+
+using namespace form_rules;
 
 // --- the game screen's roster commands ---------------------------------------
 
@@ -469,10 +484,10 @@ CardEntry EnterOnLineupCard(int slot) {
   const bool fielding = side == g.FieldingSide, batting = side == g.BattingSide;
   const bool pitcherLine = slot == kPitcherLine || g.SlotPositions[Z(side)][Z(slot)] == 1;
   const std::string name = ShortName(side, p);
-  if (pitcherLine && fielding && !MayReplacePitcher(side)) return CardEntry::Refused;
+  if (pitcherLine && fielding && !MayReplacePitcher(side, true, false)) return CardEntry::Refused;
   if (side == engine::Finder().RainDelaySide) g.PitcherWarmUpState[Z(side)][Z(p)] = 2;
-  if (pitcherLine && fielding && !WarmEnough(side, p)) return CardEntry::Refused;
-  if (slot <= 9 && !MayReplaceDesignatedHitter(side, slot)) return CardEntry::Refused;
+  if (pitcherLine && fielding && !WarmEnough(side, p, "")) return CardEntry::Refused;
+  if (slot <= 9 && !MayReplaceDesignatedHitter(side, slot, "")) return CardEntry::Refused;
   const int inSlot = g.BattingOrder[Z(side)][Z(slot)];
   const int base = RunnerBaseOf(inSlot);
   if (batting && slot != g.BattingSlot[Z(side)] && base == 0) {
@@ -498,7 +513,7 @@ CardEntry EnterOnLineupCard(int slot) {
         !Ask("Are you sure, " + name + " won't be able to throw many pitches?"))
       return CardEntry::Refused;
   }
-  if (pitcherChange) EnterPitcher(side, p);
+  if (pitcherChange) EnterPitcher(side, p, 0);
   else if (batting) EnterBatterOrRunner(side, p, slot);
   else EnterFielder(side, p, slot);
   form.HighlightedPlayer = 0;

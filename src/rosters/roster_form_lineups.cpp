@@ -6,6 +6,10 @@
 
 #include "engine/core/game_state.h"
 #include "engine/manager/lineups.h"
+#include "engine/manager/manager_state.h"
+#include "engine/manager/tactics.h"
+#include "formulas/random.h"
+#include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
@@ -17,6 +21,8 @@
 #include "platform/files.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
+#include "records/team_record.h"
+#include "rosters/lineup_peer.h"
 #include "rosters/roster_form_moves.h"
 #include "rosters/roster_form_state.h"
 
@@ -186,6 +192,171 @@ bool ClearLineupCard() {
   g.SlotPositions[Z(side)] = {};
   g.FieldersByPosition[Z(side)] = {};
   return true;
+}
+
+namespace {
+
+constexpr int kVersusRight = 2;
+constexpr std::uint64_t kShownLineupSeed = 20240101;  // the card a shown club starts with, the same every time
+
+// The side's card and its game tables emptied, and the players' games of the
+// set in hand, as the computer lineup commands start from.
+void EmptyCard(int side) {
+  engine::GameState& g = G();
+  g.BattingOrder[Z(side)] = {};
+  g.SlotPositions[Z(side)] = {};
+  g.FieldersByPosition[Z(side)] = {};
+  engine::ComputerManager().lineups.SavedLineupInUse[Z(side)] = 0;
+}
+
+void ZeroGameSet(int side) {
+  for (int p = 1; p <= kPlaces; ++p) {
+    records::PlayerRecord& rec = league::TeamLoader().GamePlayers[Z(side)][Z(p)];
+    rec.BattingExtra(3).Set(records::batting_extras::Games, std::int16_t{0});
+    rec.Pitching(3).Set(records::pitching_line::Games, std::uint8_t{0});
+  }
+}
+
+void ComputerDefenceAgainst(int hand) {
+  auto& kept = engine::ComputerManager().lineups.LineupHand;
+  const std::int32_t was = kept;
+  kept = hand;
+  engine::AssignComputerDefense();
+  engine::SetComputerBattingOrder();
+  kept = was;
+}
+
+int NextLineupFor(int team, bool vsLeft) {
+  const records::ManagerRecord& m = league::League().teams.ManagerTable[Z(team)];
+  const int n = m.Get(vsLeft ? mr::NextLineupVsLeft : mr::NextLineupVsRight);
+  if (vsLeft) return n >= 1 && n <= 5 ? n : 1;
+  return n >= 6 && n <= 10 ? n : 6;
+}
+
+// Pads a report line to column `column` (1-based), as the report's tabs do.
+void TabTo(std::string& line, std::size_t column) {
+  if (line.size() + 1 < column) line.resize(column - 1, ' ');
+  else line += ' ';
+}
+
+}  // namespace
+
+bool ComputerVsLineup(int hand) {
+  const int side = Slot();
+  if (!Side(side) || (hand != 1 && hand != kVersusRight)) return false;
+  EmptyCard(side);
+  ZeroGameSet(side);
+  ComputerDefenceAgainst(hand);
+  RosterForm().HighlightedPlayer = 0;
+  league::TeamLoader().PlayerIndex = 0;
+  return true;
+}
+
+bool ComputerLineup() {
+  const int side = Slot();
+  if (!Side(side)) return false;
+  if (!InGame()) return ComputerVsLineup(kVersusRight);
+  engine::GameState& g = G();
+  auto& loader = league::TeamLoader();
+  loader.CurrentTeamNumber = league::Game().SideTeamNumber[Z(side)];
+  if (g.GameUnderway == "Y") {
+    platform::ShowMessage(kStarted, kStarted);
+    return false;
+  }
+  if (g.LocalSide > 0 && g.LocalSide != side) return false;
+  EmptyCard(side);
+  auto& request = engine::ComputerManager().lineups.ComputerLineupRequest;
+  request = "Y";
+  engine::SetComputerDailyLineup();
+  const int other = side == 1 ? 2 : 1;
+  const int starter = g.FieldersByPosition[Z(other)][1];
+  if (starter >= 1 && starter <= kPlaces) {
+    const int team = loader.CurrentTeamNumber;
+    const bool left = loader.GamePlayers[Z(other)][Z(starter)].Get(player::Throws) == "L";
+    request = league::League().teams.ManagerTable[Z(team)].Get(mr::PaceToExceedRealLifeUsage) == 1 ? "Y" : "N";
+    engine::ApplySavedLineup(NextLineupFor(team, left));
+    engine::AssignComputerDefense();
+    engine::SetComputerBattingOrder();
+  }
+  request = "N";
+  SendLineupWhenHeadToHead();
+  const int p = g.FieldersByPosition[Z(side)][1];
+  if (p >= 1 && p <= kPlaces) {
+    constexpr int kShortOuting = 80;  // an estimated pitch count below it may not last
+    const auto& status = league::DailyStatus();
+    const bool shortRest = status.ShortRest[Z(side)][Z(p)] == 1;
+    if (status.PermanentEPC[Z(side)][Z(p)] < kShortOuting || shortRest) {
+      const records::PlayerRecord& rec = loader.GamePlayers[Z(side)][Z(p)];
+      const std::string name = platform::Trim(rec.Get(player::FirstName)) + " " + platform::Trim(rec.Get(player::LastName));
+      platform::ShowMessage(name + (shortRest ? " is pitching on short rest!" : " may not last long!"),
+                            "Starting Pitcher Warning!");
+    }
+  }
+  RosterForm().HighlightedPlayer = 0;
+  loader.PlayerIndex = 0;
+  return true;
+}
+
+void FillEmptyLineupCard() {
+  const int side = Slot();
+  if (side != 1 || InGame()) return;
+  const engine::GameState& g = G();
+  for (int k = 1; k <= 9; ++k)
+    if (g.BattingOrder[Z(side)][Z(k)] != 0) return;
+  const int team = Team();
+  if (team < 1 || team > records::team::kLeagueTeams) return;
+  const formulas::HeldRandomSequence held;
+  formulas::SeedRandom(kShownLineupSeed);
+  const int n = NextLineupFor(team, false);
+  int named = 0;
+  for (int p = 1; p <= kPlaces; ++p) {
+    const records::PlayerRecord& rec = At(p);
+    const int slot = rec.Get(player::SavedLineupOrder, Z(n));
+    if (rec.Get(player::TeamNumber) == team && slot >= 1 && slot <= 9) ++named;
+  }
+  if (named >= 9) {
+    EmptyCard(side);
+    engine::ApplySavedLineup(n);
+  }
+  for (int k = 1; k <= 9; ++k)
+    if (g.BattingOrder[Z(side)][Z(k)] == 0) {
+      ComputerVsLineup(kVersusRight);
+      break;
+    }
+}
+
+std::vector<std::string> SavedLineupsReportLines() {
+  std::vector<std::string> lines;
+  const int team = Team();
+  if (!FormSlot() || team < 1 || team > records::team::kLeagueTeams) return lines;
+  const auto& names = league::League().names.PositionNames;
+  lines.push_back(platform::Trim(league::League().teams.TeamTable[Z(team)].Get(records::team::City)) + " Saved Lineups");
+  lines.emplace_back();
+  for (const int first : {1, 6}) {
+    if (first == 6) lines.emplace_back();
+    std::string heading;
+    for (int k = 1; k <= 5; ++k) {
+      heading += std::string(first == 1 ? "vs Left " : "vs Right ") + std::to_string(k);
+      TabTo(heading, static_cast<std::size_t>(20 * k));
+    }
+    lines.push_back(platform::RTrim(heading));
+    for (int d = 1; d <= 9; ++d) {
+      std::string line;
+      for (int f = first; f < first + 5; ++f) {
+        line += std::to_string(d) + " ";
+        for (int p = 1; p <= kPlaces; ++p) {
+          const records::PlayerRecord& rec = At(p);
+          if (rec.Get(player::TeamNumber) != team || rec.Get(player::SavedLineupOrder, Z(f)) != d) continue;
+          const int q = rec.Get(player::SavedLineupPosition, Z(f));
+          line += platform::Trim(rec.Get(player::LastName)) + " " +
+                  (q >= 0 && Z(q) < names.size() ? names[Z(q)] : std::string());
+        }
+        TabTo(line, static_cast<std::size_t>(20 * (f - first + 1)));
+      }
+      lines.push_back(platform::RTrim(line));
+    }
+  }
+  return lines;
 }
 
 bool ChooseNextLineup(bool vsLeft, int withinHand) {

@@ -4,6 +4,9 @@
 // and the next lineup of each hand, written to the manager file at once.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace halvar::rosters {
 
 // Puts the picked player (`HighlightedPlayer`) into row `row` (1..9, 10 the
@@ -22,6 +25,26 @@ bool SaveCardAsLineup(int n);
 bool LoadSavedLineup(int n);
 // Empties the side's lineup card before the game is under way.
 bool ClearLineupCard();
+
+// "Computer Vs L" (`hand` 1) and "Computer Vs R" (2): the computer's defence
+// and batting order against a starter of that hand, on the side's card.
+bool ComputerVsLineup(int hand);
+// "Computer Lineup": outside a game the computer's lineup against a
+// right-handed starter; before the first pitch the side's day lineup with its
+// starting pitcher and the next saved lineup of the opposing starter's hand,
+// then the warning when the starter may not last. False when refused.
+bool ComputerLineup();
+// The card a club shown outside a game starts with when it is empty: its
+// next saved lineup against right-handed starters when that names a nine,
+// else the computer's lineup against them. Worked out on a held sequence
+// from a fixed seed, so it is the same every time and the game's draws are
+// left as they were.
+void FillEmptyLineupCard();
+
+// "View/Print Pre-Set Lineups": the club's ten saved lineups as the report's
+// lines (the five against left-handed starters, then the five against
+// right-handed ones, a line a batting slot).
+std::vector<std::string> SavedLineupsReportLines();
 
 // The next lineup against left-handed (`vsLeft`) or right-handed starters,
 // 1..5 within the hand, and the rotation switch: the club's two manager

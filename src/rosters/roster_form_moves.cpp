@@ -6,7 +6,10 @@
 #include "league/files/game_globals.h"
 #include "league/files/team_slots.h"
 #include "league/files/teams.h"
+#include "platform/basic.h"
 #include "platform/dialogs.h"
+#include "league/loader/player_notes.h"
+#include "records/extra_player_record.h"
 #include "records/player_record.h"
 #include "records/playoff_stats_record.h"
 #include "records/team_record.h"
@@ -40,8 +43,6 @@ void DropPick() {
 }
 
 }  // namespace
-
-std::int64_t NextPlayerRecordNumber() { return TakeNewPlayerRecordNumber().number; }
 
 int CreatePlayer(int tab) { return CreatePlayerIn(Slot(), Team(), tab); }
 
@@ -100,5 +101,59 @@ void SetAllPlayersActive() {
   }
   ForgetKeptClub(club);
 }
+
+namespace {
+
+bool EveryPlacesNotes(const char* question, bool rebuild) {
+  const int slot = Slot();
+  if (slot < 0 || slot >= league::kExtraSlots) return false;
+  if (!platform::AskYesNo(question, question, true)) return false;
+  auto& loader = league::TeamLoader();
+  const int keptIndex = loader.PlayerIndex;
+  for (int p = 1; p <= kPlaces; ++p) {
+    loader.GamePlayers2[Z(slot)][Z(p)].Set(records::player_extra::Notes, "");
+    if (!rebuild) continue;
+    loader.PlayerIndex = p;
+    league::AttachPlayerNotes();
+  }
+  loader.PlayerIndex = keptIndex;
+  RosterForm().HighlightedPlayer = 0;
+  return true;
+}
+
+}  // namespace
+
+std::vector<DisplaySelection> DisplaySelections() {
+  std::vector<DisplaySelection> rows;
+  const int slot = Slot();
+  if (!Ready()) return rows;
+  for (int p = 1; p <= kPlaces; ++p) {
+    const auto& rec = league::TeamLoader().GamePlayers[Z(slot)][Z(p)];
+    if (rec.Get(player::TeamNumber) != Team() || rec.Get(player::RecordNumber) == 0) continue;
+    rows.push_back({p, platform::Trim(rec.Get(player::LastName)) + ", " + platform::Trim(rec.Get(player::FirstName)),
+                    rec.Get(player::DisplayWithBatters) != 0, rec.Get(player::DisplayWithPitchers) != 0});
+  }
+  return rows;
+}
+
+int SetDisplaySelections(const std::vector<DisplaySelection>& rows) {
+  const int slot = Slot();
+  if (!Ready()) return 0;
+  int changed = 0;
+  for (const DisplaySelection& row : rows) {
+    if (row.place < 1 || row.place > kPlaces) continue;
+    auto& rec = league::TeamLoader().GamePlayers[Z(slot)][Z(row.place)];
+    if (rec.Get(player::TeamNumber) != Team()) continue;
+    const bool was = rec.Get(player::DisplayWithBatters) != 0, wasPitchers = rec.Get(player::DisplayWithPitchers) != 0;
+    if (was == row.batters && wasPitchers == row.pitchers) continue;
+    rec.Set(player::DisplayWithBatters, static_cast<std::uint8_t>(row.batters ? 1 : 0));
+    rec.Set(player::DisplayWithPitchers, static_cast<std::uint8_t>(row.pitchers ? 1 : 0));
+    ++changed;
+  }
+  return changed;
+}
+
+bool ClearPlayerNotes() { return EveryPlacesNotes("Clear all player notes?", false); }
+bool ResetPlayerNotes() { return EveryPlacesNotes("Reset all player notes?", true); }
 
 }  // namespace halvar::rosters

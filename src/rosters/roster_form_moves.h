@@ -5,15 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "rosters/transactions/club_commit.h"
 #include "rosters/transactions/player_moves.h"
 
 namespace halvar::rosters {
-
-// The next record number of "BBPLAYER": one past its records, at least 1
-// (0 when no record number is left).
-std::int64_t NextPlayerRecordNumber();
 
 // A new "NoName" player in the lowest empty place; the place he takes (0 when none or not written).
 int CreatePlayer(int tab);
@@ -29,5 +27,23 @@ bool ReleaseAllPlayers();
 bool ResetStats();
 // Every player of the club on the active roster (memory only).
 void SetAllPlayersActive();
+
+// "Clear Player Notes" and "Reset Player Notes - Award History": after their
+// question, every roster place's notes emptied, or built again from the
+// program's award history (memory only: they are kept with the club). False
+// when answered No.
+bool ClearPlayerNotes();
+bool ResetPlayerNotes();
+
+// "Edit Display Selections": whether each player of the club is listed with
+// the batters and with the pitchers, and the choices set (memory only: they
+// are kept with the club). The count of players whose choice changed.
+struct DisplaySelection {
+  int place = 0;
+  std::string name;  // "Last, First"
+  bool batters = false, pitchers = false;
+};
+std::vector<DisplaySelection> DisplaySelections();
+int SetDisplaySelections(const std::vector<DisplaySelection>& rows);
 
 }  // namespace halvar::rosters

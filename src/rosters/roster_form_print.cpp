@@ -16,6 +16,8 @@
 #include "rosters/manager_tab.h"
 #include "rosters/roster_displays.h"
 #include "rosters/roster_form.h"
+#include "rosters/roster_form_lineups.h"
+#include "rosters/roster_form_reports.h"
 #include "rosters/team_tab.h"
 
 namespace halvar::rosters {
@@ -94,6 +96,7 @@ std::optional<std::string> PrintRoster(const RosterPrintRequest& request, std::s
   if (request.month != 0) UpdateCalendarDates(request.month, request.day);
   PickDisplayDate();
   ResetDate();
+  FillEmptyLineupCard();
   const auto& rules = league::League().rules;
   RosterView view;
   view.slot = kSlot;
@@ -109,6 +112,11 @@ std::optional<std::string> PrintRoster(const RosterPrintRequest& request, std::s
   out += RosterCountOf(view).caption + "\n\n";
   const std::string caption(kRosterTabs[Z(*tab)]);
   const RosterGridResult grid = BuildRosterGrid(view);
+  if (request.report) {
+    std::string report;
+    for (const std::string& l : RosterReportLines(CellsOf(grid.grid), caption, *tab)) report += platform::RTrim(l) + "\n";
+    return report;
+  }
   if (grid.shown) PrintGrid(out, caption, grid.grid, 1);
   if (*tab == kBoxTab) {
     PrintLines(out, caption, BuildGamesList(n, true, BuildScheduledStarters(kSlot, n)).lines);
@@ -124,9 +132,7 @@ std::optional<std::string> PrintRoster(const RosterPrintRequest& request, std::s
     for (const DisplayGrid* g : {&tt.batting, &tt.pitching, &tt.team}) PrintGrid(out, "", *g);
   }
   const LineupCard card = BuildLineupCard(kSlot, n);
-  std::vector<std::string> lines;
-  for (std::size_t k = 0; k < card.lines.size(); ++k)
-    lines.push_back(platform::FixedText(k < card.positions.size() ? card.positions[k] : "", 3) + " " + card.lines[k]);
+  std::vector<std::string> lines = card.lines;
   if (card.valueShown && !card.value.empty()) lines.push_back(card.value);
   PrintLines(out, "Lineup card", lines);
   const DepthCharts charts = BuildDepthCharts(kSlot, n, grid.statSet, view.depthPosition);
@@ -138,6 +144,18 @@ std::optional<std::string> PrintRoster(const RosterPrintRequest& request, std::s
   PrintGrid(out, "Pinch Hitters", charts.pinch);
   for (int k = 0; k < static_cast<int>(kDepthPositions.size()); ++k)
     PrintGrid(out, platform::Trim(std::string(kDepthPositions[Z(k)])), BuildDepthCharts(kSlot, n, grid.statSet, k).depth);
+  std::vector<std::string> relievers;
+  for (int inning = 0; inning < static_cast<int>(kReliefInnings.size()); ++inning)
+    for (int score = 0; score < static_cast<int>(kReliefScores.size()); ++score) {
+      const DisplayGrid choices = BuildReliefChoiceGrid(kSlot, n, inning, score);
+      std::string line;
+      for (int r = 0; r < choices.RowCount(); ++r)
+        if (choices.ColumnCount() > 1 && !platform::Trim(choices.Cell(r, 1)).empty())
+          line += "  " + choices.Cell(r, 0) + " " + platform::Trim(choices.Cell(r, 1));
+      if (!line.empty()) relievers.push_back(std::string(kReliefInnings[Z(inning)]) + ", " + std::string(kReliefScores[Z(score)]) + ":" + line);
+    }
+  if (!relievers.empty()) PrintLines(out, "Preferred Relief Pitchers", relievers);
+  PrintLines(out, "Saved Lineups", SavedLineupsReportLines());
   while (out.size() >= 2 && out.substr(out.size() - 2) == "\n\n") out.pop_back();
   return out;
 }

@@ -1,6 +1,7 @@
 // The roster form as text, for the headless program, printed through the
 // window's own grid models: the club's header and count line, one upper
-// tab's grid (or its panel), the lineup card and the depth charts.
+// tab's grid (or its panel), the lineup card, the depth charts, the preferred
+// relievers and the saved lineups.
 #pragma once
 
 #include <optional>
@@ -12,6 +13,7 @@ struct RosterPrintRequest {
   int team = 0;             // league team 1..80
   std::string tab = "Batters";  // an upper tab's caption, any case
   int month = 0, day = 0;   // the roster date; 0 the team's stored date
+  bool report = false;      // "View/Print Roster": the tab's grid as the report alone
 };
 
 // Loads the club into team slot 1 and prints it; empty with `error` set when

@@ -77,6 +77,15 @@ std::string RightIn(const std::string& text, std::size_t width) {
 
 }  // namespace
 
+GridCells CellsOf(const DisplayGrid& grid) {
+  GridCells cells;
+  cells.reserve(grid.rows.size() + 1);
+  std::vector<std::string>& titles = cells.emplace_back();
+  for (const auto& c : grid.columns) titles.push_back(c.title);
+  for (const auto& row : grid.rows) cells.push_back(row);
+  return cells;
+}
+
 std::vector<std::string> RosterReportLines(const GridCells& grid, const std::string& tabCaption, int tabIndex) {
   const int team = league::TeamLoader().CurrentTeamNumber;
   const std::string city = team >= 1 && team <= records::team::kLeagueTeams

@@ -6,9 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "rosters/display_grid.h"
+
 namespace halvar::rosters {
 
 using GridCells = std::vector<std::vector<std::string>>;
+
+// A roster grid model as its cells: its headings, then its rows.
+GridCells CellsOf(const DisplayGrid& grid);
 
 // The report's lines: the city, an empty line, then one line per grid row.
 // `tabCaption` and `tabIndex` are the main tab's, which set a few widths.

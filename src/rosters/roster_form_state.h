@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "rosters/transactions/club_commit.h"
+
 namespace halvar::rosters {
 
 struct RosterFormState {
@@ -31,6 +33,12 @@ struct RosterFormState {
   // By side 1..2: "Y" once the side's starting lineup passed Exit's pre-game checks.
   std::array<std::string, 3> SideLineupReady{};
   std::string OpponentLineupReady;
+  // "Y" after Quit Game until the window's next showing: the game screen then closes.
+  std::string GameQuitFromRoster = "N";
+
+  // The club shown outside a game as read or last committed: leaving it
+  // commits it only when its records changed since.
+  ClubSnapshot ShownClub;
 };
 
 RosterFormState& RosterForm();

@@ -11,7 +11,10 @@
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/paths.h"
+#include "records/manager_record.h"
+#include "records/park_record.h"
 #include "records/player_record.h"
+#include "records/team_record.h"
 
 namespace halvar::rosters {
 
@@ -54,6 +57,49 @@ bool UniformFileAccepted(std::string_view name, std::uintmax_t length) {
 
 bool ParkFileAccepted(std::string_view name, std::uintmax_t length) {
   return EndsIn(name, {".JPG", "JPEG", ".WMF", ".BMP"}) && length >= kSmallestLogo;
+}
+
+namespace {
+
+// The host path of `name` in `folder` when `accepted` takes it at its length; a
+// name naming a folder of its own is never one.
+template <class Test>
+std::string PictureIn(const std::string& folder, std::string_view name, Test accepted) {
+  const std::string trimmed = platform::Trim(name);
+  if (trimmed.empty() || trimmed.find_first_of("/\\") != std::string::npos) return "";
+  const auto host = platform::HostPath(folder + trimmed);
+  std::error_code err;
+  const auto length = std::filesystem::is_regular_file(host, err) ? std::filesystem::file_size(host, err) : 0;
+  return !err && accepted(trimmed, length) ? host.string() : "";
+}
+
+}  // namespace
+
+HeaderPictures HeaderPicturesOf(int team) {
+  HeaderPictures out;
+  const auto& lg = league::League();
+  if (team < 1 || team > records::team::kLeagueTeams) return out;
+  const auto& club = lg.teams.TeamTable[static_cast<std::size_t>(team)];
+  const auto& m = lg.teams.ManagerTable[static_cast<std::size_t>(team)];
+  const auto& folders = lg.folders;
+  out.roadUniform = PictureIn(folders.UniformsFolder, m.Get(records::manager::RoadUniformPicture), UniformFileAccepted);
+  out.homeUniform = PictureIn(folders.UniformsFolder, m.Get(records::manager::HomeUniformPicture), UniformFileAccepted);
+  out.coach = PictureIn(folders.PlayerPhotoFolder, m.Get(records::manager::CoachPicture), UniformFileAccepted);
+  const int park = club.Get(records::team::ParkNumber);
+  if (park >= 1 && park < static_cast<int>(lg.parks.ParkTable.size())) {
+    const records::ParkRecord& r = lg.parks.ParkTable[static_cast<std::size_t>(park)];
+    // The lowest dated configuration whose years hold the season, else the default one.
+    const int year = lg.teams.TeamTable[1].Get(records::team::Year);
+    int configuration = 0;
+    for (int c = 3; c >= 1; --c)
+      if (year >= r.Get(records::park::ConfigFromYear, static_cast<std::size_t>(c)) &&
+          year <= r.Get(records::park::ConfigToYear, static_cast<std::size_t>(c)))
+        configuration = c;
+    out.park = PictureIn(folders.BallparksFolder, r.Get(records::park::ConfigPhotos(configuration, records::park::kPhotoDay)),
+                         ParkFileAccepted);
+    out.parkName = platform::Trim(r.Get(records::park::ParkName));
+  }
+  return out;
 }
 
 bool PlayerPhotoAccepted(std::string_view name, std::uintmax_t length) {

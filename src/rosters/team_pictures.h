@@ -19,6 +19,16 @@ bool ParkFileAccepted(std::string_view name, std::uintmax_t length);
 // A player's photo on the depth charts: ".BMP", ".GIF", ".JPG" or "JPEG" and above 50 bytes.
 bool PlayerPhotoAccepted(std::string_view name, std::uintmax_t length);
 
+// The header's pictures of club `team` beside its logo: its road and home
+// uniforms, its manager's picture and its home park's day picture, each the
+// host path of its file when that passes its test (else empty), and the
+// park's name for the picture's tooltip.
+struct HeaderPictures {
+  std::string roadUniform, homeUniform, coach, park;
+  std::string parkName;
+};
+HeaderPictures HeaderPicturesOf(int team);
+
 // The picture a depth chart shows for a player: his photo when it passes,
 // else the generic picture of his main position and throwing hand.
 enum class GenericPicture { Pitcher, Catcher, FirstBaseman, Fielder, Outfielder };

@@ -156,7 +156,7 @@ TEST_F(ChartEditTest, PreferredRelieversKeepOneChoiceAPlayerWithinASituation) {
   RosterForm().HighlightedPlayer = 80;
   ASSERT_TRUE(PlacePreferredReliever(4, 3, 1));
   EXPECT_EQ(m.Get(mr::ReliefChoices(4, 3, 2)), 80) << "the row's holder is replaced, not moved";
-  EXPECT_EQ(PreferredReliever(4, 4, 3), 2);
+  EXPECT_EQ(m.Get(mr::ReliefChoices(4, 4, 3)), 2);
   EXPECT_FALSE(PlacePreferredReliever(4, -1, 0));
   EXPECT_TRUE(league_.dialogs.Mentions("You must select a score and inning!"));
   RosterForm().HighlightedPlayer = 0;

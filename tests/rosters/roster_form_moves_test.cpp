@@ -1,6 +1,7 @@
 // The roster moves: which records each one leaves in the league files, and
 // that a move cut off at any of its writes leaves the league before or after it.
 #include "rosters/roster_form_moves.h"
+#include "rosters/transactions/record_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ void Pick(int p) { RosterForm().HighlightedPlayer = p; }
 TEST(RosterMovesTest, ReleasingAPlayedPlayerGivesTheFreeAgentANewRecordInAllFourFiles) {
   MovesLeague m;
   const std::uint64_t before = MovesLeague::PlayerRecords();
-  const std::int64_t n = NextPlayerRecordNumber();
+  const std::int64_t n = TakeNewPlayerRecordNumber().number;
   EXPECT_EQ(n, static_cast<std::int64_t>(before) + 1);
   Pick(kPlayed);
   ASSERT_TRUE(ReleasePlayer());
@@ -151,7 +152,7 @@ TEST(RosterMovesTest, CreateTakesOnlyAnEmptyPlaceAndGivesFreshRecords) {
   MovesLeague m;
   // A former player released with his record kept: his place is not free.
   MovesLeague::Place(kPlayed).Set(player::TeamNumber, std::uint8_t{kClub + 100});
-  const std::int64_t n = NextPlayerRecordNumber();
+  const std::int64_t n = TakeNewPlayerRecordNumber().number;
   const int p = CreatePlayer(kPitchersTab);
   ASSERT_EQ(p, 6) << "the first place past the five players";
   EXPECT_EQ(MovesLeague::RecordAt(kPlayed), kPlayed);
@@ -173,7 +174,7 @@ TEST(RosterMovesTest, CopyIsThePlayerAsSavedWithFreshExtraRecords) {
   ASSERT_TRUE(ReleasePlayer());
   MovesLeague::Place(kPlayed).Set(player::ShortName, "Edited");  // not saved: the copy does not see it
   Pick(kPlayed);
-  const std::int64_t n = NextPlayerRecordNumber();
+  const std::int64_t n = TakeNewPlayerRecordNumber().number;
   const int p = CopyPlayer();
   ASSERT_EQ(p, kUnplayed);
   const auto copy = MovesLeague::Read<records::PlayerRecord>(player::kFileName, n);

@@ -347,21 +347,27 @@ TEST_F(WatchedOnScreen, TheRosterWindowAndAPlayersCardFromTheScreen) {
   ASSERT_TRUE(session.CallAwaited());
   const int visitors = league::Game().SideTeamNumber[1];
   int opponentRows = 0;
-  bool switched = false, left = false;
+  bool switched = false, left = false, closeBoxStayed = false;
   const bool opened = OnModal<roster::RosterWindow>(
       [&](roster::RosterWindow& w) {
         w.ShowTab("Lineup");
         opponentRows = w.OpponentLineup()->count();
         Save(w, "roster-in-game-1927.png");
-        switched = w.ViewOpponent() && w.Team() != visitors;
+        // View Opponent, clicked as a person would, shows the other club.
+        if (w.OpponentCommand()->isVisible() && w.OpponentCommand()->isEnabled()) {
+          w.OpponentCommand()->click();
+          switched = w.Team() != visitors;
+        }
         w.close();
-        left = !w.isVisible();
+        closeBoxStayed = w.isVisible();  // during a game the close box only beeps
+        left = w.ExitRoster();
         if (!left) w.done(0);
       },
       [&] { screen.Command(screen.Menus()->actions().first()->text() + "/Roster")->trigger(); });
   EXPECT_TRUE(opened);
   EXPECT_EQ(opponentRows, 9);
   EXPECT_TRUE(switched);
+  EXPECT_TRUE(closeBoxStayed);
   EXPECT_TRUE(left) << "Exit Roster's checks let a whole lineup go";
   EXPECT_TRUE(session.CallAwaited()) << "the game goes on";
 

@@ -5,13 +5,16 @@
 
 #include "offscreen_app.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QProcess>
 #include <QCheckBox>
 #include <QTimer>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <string>
@@ -27,6 +30,9 @@
 #include "records/player_record.h"
 #include "records/playoff_stats_record.h"
 #include "records/team_record.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "rosters/hub/player_ratings.h"
 #include "rosters/transactions/lineup_names.h"
 #include "rosters/transactions/trade.h"
 #include "rosters/transactions/transactions_list.h"
@@ -34,7 +40,7 @@
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
 #include "ui/hub/hub_window.h"
-#include "ui/hub/team_info_window.h"
+#include "ui/hub/teaminfo/team_info_window.h"
 #include "ui/transactions/default_manager_window.h"
 #include "ui/transactions/manager_window.h"
 #include "ui/transactions/rename_lineups_dialog.h"
@@ -82,7 +88,7 @@ TEST_F(HubWindowsTest, TeamInformationDrawsALogoWhereThereIsNoFile) {
   EXPECT_EQ(window.Team(), kHouston);
   window.ChooseColour(4, 0x0000FF);
   Save(&window, "teaminfo-logo");
-  window.ShowPictureTab(3);
+  window.findChild<QTabWidget*>()->setCurrentIndex(3);
   Save(&window, "teaminfo-home-uniform");
   EXPECT_TRUE(window.Ok());
 }
@@ -127,6 +133,109 @@ TEST_F(HubWindowsTest, ATradeInTheDialogMovesThePlayer) {
     if (platform::Trim(league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)].Get(records::player::LastName)) == last)
       found = true;
   EXPECT_TRUE(found);
+  // A new run opens the league the trade left, checks it and plays a day.
+  for (const QStringList& args : {QStringList{"standings"}, QStringList{"autoplay", "--days", "1", "--seed", "2"}}) {
+    QProcess run;
+    run.start(HALVAR_SIM_PROGRAM, QStringList{"--drive-root", QString::fromStdString(drive.Root().string()), "--league",
+                                              "BB2019AmericanLeague"} + args);
+    ASSERT_TRUE(run.waitForFinished(120000));
+    const std::string err = run.readAllStandardError().toStdString();
+    EXPECT_EQ(run.exitCode(), 0) << err;
+    EXPECT_EQ(err.find("damaged"), std::string::npos) << err;
+  }
+}
+
+// The trade window offers no trade to the club the players come from.
+TEST_F(HubWindowsTest, TheTradeWindowOffersEveryOtherClub) {
+  ASSERT_TRUE(rosters::ShowTransactionTeam(kHouston));
+  transactions::TradeDialog trade(nullptr, kHouston, {1});
+  EXPECT_FALSE(trade.ChooseTeam(kHouston));
+  EXPECT_TRUE(trade.ChooseTeam(22));
+  EXPECT_EQ(trade.findChild<QListWidget*>("TeamList")->count(), 14);
+}
+
+// The transactions list's two editors open on the player chosen, and say so
+// when none is.
+TEST_F(HubWindowsTest, TheListsEditorsOpenOnTheChosenPlayer) {
+  transactions::TransactionsWindow list;
+  ASSERT_TRUE(list.ShowTeam(kHouston));
+  list.show();
+  dialogs.messages.clear();
+  EXPECT_FALSE(list.ModifyRatings());
+  EXPECT_TRUE(dialogs.Mentions("You Must Select A Player!"));
+  list.SelectPlayer(0);
+  for (const char* command : {"ModifyRatingsCommand", "ModifyREALStatsCommand"}) {
+    SCOPED_TRACE(command);
+    QString title;
+    QTimer::singleShot(50, [&] {
+      if (QWidget* w = QApplication::activeModalWidget()) {
+        title = w->windowTitle();
+        Save(w, std::string("transactions-") + command);
+        w->close();
+      }
+    });
+    list.findChild<QPushButton*>(command)->click();
+    EXPECT_FALSE(title.isEmpty());
+  }
+}
+
+// The hub's Database item opens the player table rated by the hub's own rule.
+TEST_F(HubWindowsTest, TheHubsDatabaseItemOpensTheTableWithItsRatings) {
+  HubWindow hub;
+  hub.show();
+  QAction* database = hub.findChild<QAction*>("DatabaseMenu");
+  ASSERT_NE(database, nullptr);
+  bool rated = true;
+  int entries = 0;
+  QTimer::singleShot(50, [&] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      const auto& rules = league::League().rules;
+      entries = rules.DatabasePlayerCount;
+      for (int n = 1; n <= entries; ++n) {
+        auto copy = rules.DatabasePlayers[static_cast<std::size_t>(n)];
+        rosters::hub::DeriveDatabasePlayerRatings(copy);
+        rated = rated && copy.bytes == rules.DatabasePlayers[static_cast<std::size_t>(n)].bytes;
+      }
+      Save(w, "database");
+      w->close();
+    }
+  });
+  database->trigger();
+  EXPECT_GT(entries, 500);
+  EXPECT_TRUE(rated);
+}
+
+// Every window of the hub fits a 1366 x 768 screen.
+TEST_F(HubWindowsTest, EachWindowFitsA1366By768Screen) {
+  ASSERT_TRUE(rosters::ShowTransactionTeam(kHouston));
+  HubWindow hub;
+  TeamInfoWindow info(nullptr, rosters::hub::TeamEditContext::League, kHouston);
+  transactions::TransactionsWindow list;
+  transactions::ManagerWindow manager(nullptr, true);
+  transactions::TradeDialog trade(nullptr, kHouston, {1});
+  for (QWidget* w : std::initializer_list<QWidget*>{&hub, &info, &list, &manager, &trade}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    EXPECT_LE(w->minimumSizeHint().width(), 1366);
+    EXPECT_LE(w->minimumSizeHint().height(), 768 - 40);
+    EXPECT_LE(w->size().width(), 1366);
+    EXPECT_LE(w->size().height(), 768 - 40);
+  }
+}
+
+// Unticking the hub's "Opening Screen" keeps the program setup without the
+// hub at start; ticking it again puts it back.
+TEST_F(HubWindowsTest, TheOpeningScreenBoxIsKeptInTheProgramSetup) {
+  HubWindow hub;
+  hub.show();
+  auto* opening = hub.findChild<QCheckBox*>("OpeningCheck");
+  ASSERT_NE(opening, nullptr);
+  const auto setupFile = platform::HostPath("C:\\vantrel-data\\baseball\\BaseballSetup.dat");
+  auto stored = [&] { return static_cast<unsigned char>(platform::ReadWholeFile(setupFile).value_or("").at(26687)); };
+  ASSERT_TRUE(opening->isChecked()) << "the hub is the first start's opening screen";
+  opening->click();
+  EXPECT_EQ(stored(), 0);
+  opening->click();
+  EXPECT_EQ(stored(), 2);
 }
 
 // The list's Draft Players: a club with a playoff game is refused by name;

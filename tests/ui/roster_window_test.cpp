@@ -134,7 +134,8 @@ TEST_F(RosterWindowTest, RotationTabShowsTheStartersAndADropPutsAPitcherFirst) {
   const int place = std::stoi(Cell(window->Grid(), row, 0));
   ASSERT_NE(place, first);
   Save("drag-to-rotation");
-  ASSERT_TRUE(window->DropOnRotation(place, 1));
+  window->Pick(place);
+  ASSERT_TRUE(window->DropOnChart(rosters::Chart::Rotation, 0, 1));
   EXPECT_EQ(players[static_cast<std::size_t>(place)].Get(records::player::RotationSlot), 14);
   EXPECT_NE(players[static_cast<std::size_t>(first)].Get(records::player::RotationSlot), 14) << "the first starter loses his place";
   EXPECT_EQ(window->Charts().starterPlayer[1], place);
@@ -177,9 +178,13 @@ TEST_F(RosterWindowTest, DateChangeMovesThePitchCountDatesAndIsKeptForTheClub) {
   EXPECT_EQ(manager.Get(records::manager::RosterDateDay), 1);
   Save("date-may-1");
 
-  // A calendar click goes the same road.
+  // A calendar click goes the same road: a move to another month starts on
+  // its 1st, a day of the month shown is taken as it is.
   emit window->Calendar()->clicked(QDate(2019, 6, 2));
-  EXPECT_EQ(window->Shown().grid.columns[17].title, "6/1");
+  EXPECT_EQ(window->Shown().grid.columns[17].title, "5/31");
+  EXPECT_EQ(window->Calendar()->selectedDate(), QDate(2019, 6, 1));
+  emit window->Calendar()->clicked(QDate(2019, 6, 12));
+  EXPECT_EQ(window->Shown().grid.columns[17].title, "6/11");
 }
 
 TEST_F(RosterWindowTest, ThePhotoStripShowsTheGridsPlayersOnTheStatisticTabsOnly) {
@@ -285,7 +290,7 @@ TEST_F(RosterWindowTest, TheBullpenPageNamesPreferredRelieversAndTheSavedLineups
 
   window->ShowTab("Batters");
   window->ShowLowerTab("Saved Lineups");
-  ASSERT_TRUE(window->ViewSavedLineup(6));
+  window->findChild<QComboBox*>("ViewPreSetLineupList")->setCurrentIndex(5);
   const int batter = std::stoi(Cell(window->Grid(), 0, 0));
   emit window->Grid()->cellPressed(0, 2);
   ASSERT_TRUE(window->PutInSavedLineup(1));

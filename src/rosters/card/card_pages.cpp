@@ -176,16 +176,4 @@ std::vector<std::string> CardText(const CardSource& s, CardTab tab) {
   return out;
 }
 
-void BuildEveryPage(const CardSource& s) {
-  (void)BuildHeader(s);
-  (void)BattingPage(s);
-  (void)PitchingPage(s);
-  (void)FieldingPage(s);
-  (void)RatingsPage(s);
-  (void)VersusTeamPage(s);
-  (void)BuildUsageView(s);
-  (void)CardGameLogs(s, season::GameLogSearchFilter());
-  (void)BuildHistory(*s.record, HistoryOptionsFor(s));
-}
-
 }  // namespace halvar::rosters::card

@@ -33,7 +33,4 @@ std::vector<std::string> GridText(const std::string& name, const DisplayGrid& gr
 // The header and one tab as text.
 std::vector<std::string> CardText(const CardSource& s, CardTab tab);
 
-// Builds every page of the card once (the bench and the read-only check).
-void BuildEveryPage(const CardSource& s);
-
 }  // namespace halvar::rosters::card

@@ -70,7 +70,6 @@ class PlayerStatEditor {
   double Value(Box b) const { return CellValue(Text(b)); }
 
   int StatSet() const { return set_; }
-  bool RealSet() const { return set_ == 1; }
   const std::string& Caption() const { return caption_; }
   const std::string& SetLabel() const { return setLabel_; }
 

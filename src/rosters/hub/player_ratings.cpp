@@ -7,6 +7,8 @@
 #include "league/files/era.h"
 #include "league/files/league_state.h"
 #include "league/ratings/pitching.h"
+#include "records/team_record.h"
+#include "rosters/linked_players.h"
 #include "records/era_record.h"
 #include "records/stat_lines.h"
 
@@ -164,6 +166,15 @@ void RateDatabasePlayers() {
   const auto count = std::min<std::size_t>(static_cast<std::size_t>(std::max(0, rules.DatabasePlayerCount)) + 1,
                                            rules.DatabasePlayers.size());
   for (std::size_t i = 1; i < count; ++i) DeriveDatabasePlayerRatings(rules.DatabasePlayers[i]);
+}
+
+void PrepareHubDatabase() {
+  RateDatabasePlayers();
+  auto& rules = league::League().rules;
+  const auto count = static_cast<std::size_t>(std::max(0, rules.DatabasePlayerCount));
+  if (rules.DatabasePlayers.size() > count + 1) rules.DatabasePlayers.resize(count + 1);
+  const auto& clubs = league::League().teams.TeamTable;
+  ScanComboPlayers(rules.DatabasePlayers, std::span<const records::TeamRecord>(clubs.data(), clubs.size()));
 }
 
 }  // namespace halvar::rosters::hub

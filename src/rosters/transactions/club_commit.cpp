@@ -28,7 +28,10 @@ namespace {
 constexpr int kPlaces = league::kRosterPlaceCount;
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
-// A club's loaded records, kept to put back when a change's commit fails.
+}  // namespace
+
+// A club's loaded records, kept to put back when a change's commit fails and
+// to tell whether anything changed them.
 struct ClubImage {
   int slot = 0, club = 0, side = 0;
   std::vector<records::PlayerRecord> players;
@@ -59,6 +62,18 @@ struct ClubImage {
     image->unavailable = s.UnavailableToday[Z(c.slot)];
     return image;
   }
+  bool Differs() const {
+    const auto& s = league::TeamLoader();
+    for (int p = 0; p <= kPlaces; ++p)
+      if (s.GamePlayers[Z(slot)][Z(p)].bytes != players[Z(p)].bytes ||
+          s.GamePlayers2[Z(slot)][Z(p)].bytes != extras[Z(p)].bytes ||
+          s.GamePlayoffStats[Z(slot)][Z(p)].bytes != playoffs[Z(p)].bytes ||
+          s.PitchCountRecords[Z(slot)][Z(p)].bytes != pitchCounts[Z(p)].bytes)
+        return true;
+    const auto& t = league::League().teams;
+    return t.TeamTable[Z(club)].bytes != teamRecord.bytes || t.ManagerTable[Z(club)].bytes != manager.bytes ||
+           t.LineupTable[Z(club)].bytes != lineup.bytes;
+  }
   void PutBack() const {
     auto& s = league::TeamLoader();
     for (int p = 0; p <= kPlaces; ++p) {
@@ -75,6 +90,8 @@ struct ClubImage {
     s.UnavailableToday[Z(slot)] = unavailable;
   }
 };
+
+namespace {
 
 void Select(LoadedClub c) {
   league::TeamLoader().TeamSlot = c.slot;
@@ -150,5 +167,21 @@ bool InOneCommit(const std::function<bool()>& body, const std::string& what) {
   }
   return CommitAndTell(what);
 }
+
+ClubSnapshot::ClubSnapshot() = default;
+ClubSnapshot::~ClubSnapshot() = default;
+ClubSnapshot::ClubSnapshot(ClubSnapshot&&) noexcept = default;
+ClubSnapshot& ClubSnapshot::operator=(ClubSnapshot&&) noexcept = default;
+
+void ClubSnapshot::Take(LoadedClub c) { image_ = ClubImage::Of(c); }
+void ClubSnapshot::Drop() { image_.reset(); }
+bool ClubSnapshot::Changed() const {
+  // A slot that no longer holds a whole load of the club has nothing of it to keep.
+  if (!image_) return false;
+  const auto s = Z(image_->slot);
+  if (league::Game().SideTeamNumber[s] != image_->club || league::TeamLoader().LoadedTeam[s] != image_->club) return false;
+  return image_->Differs();
+}
+int ClubSnapshot::Club() const { return image_ ? image_->club : 0; }
 
 }  // namespace halvar::rosters

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,26 @@ bool CommitClubChange(const std::vector<LoadedClub>& clubs, const std::function<
 // loads repair is written with the change or not at all. False when `body`
 // refused or the commit could not be written (after a message).
 bool InOneCommit(const std::function<bool()>& body, const std::string& what);
+
+// A loaded club's records as they stood when taken (its places in the slot,
+// its team record and both manager records), to tell whether anything
+// changed them since: the roster window commits a club it leaves only then.
+struct ClubImage;
+class ClubSnapshot {
+ public:
+  ClubSnapshot();
+  ~ClubSnapshot();
+  ClubSnapshot(ClubSnapshot&&) noexcept;
+  ClubSnapshot& operator=(ClubSnapshot&&) noexcept;
+  void Take(LoadedClub c);
+  void Drop();
+  // False when nothing is taken.
+  bool Changed() const;
+  int Club() const;  // 0 when nothing is taken
+
+ private:
+  std::unique_ptr<ClubImage> image_;
+};
 
 // Drops what is kept of the club in a game and in the file layer, after a
 // change to it.

@@ -48,6 +48,7 @@
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
 #include "rosters/roster_form_ingame.h"
+#include "rosters/roster_form_state.h"
 #include "ui/devtools/forced_result_window.h"
 #include "ui/gamescreen/game_over_window.h"
 #include "ui/gamescreen/manager_openers.h"
@@ -1225,6 +1226,12 @@ void GameScreenWindow::OpenRoster(int side, bool headerClick) {
   const int before = engine::TheGame().PlayLineCount;
   session_.IgnoreNextActivate();
   roster::OpenRosterWindow(this, league::Game().SideTeamNumber[Z(side)]);
+  if (rosters::RosterForm().GameQuitFromRoster == "Y") {
+    // "Quit Game" in the roster window abandons the game: the screen goes with it.
+    session_.AnswerClose(true);
+    close();
+    return;
+  }
   session_.RosterClosed();
   AnnounceChange(before);
   AfterAction();

@@ -6,7 +6,7 @@
 #include "rosters/transactions/trade.h"
 #include "rosters/transactions/transactions_list.h"
 #include "ui/hub/hub_window.h"
-#include "ui/hub/team_info_window.h"
+#include "ui/hub/teaminfo/team_info_window.h"
 #include "ui/transactions/default_manager_window.h"
 #include "ui/transactions/manager_window.h"
 #include "ui/transactions/trade_dialog.h"

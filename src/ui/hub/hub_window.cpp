@@ -30,7 +30,9 @@
 #include "records/team_record.h"
 #include "rosters/transactions/team_order.h"
 #include "season/autoplay/day_grid.h"
-#include "ui/hub/team_info_window.h"
+#include "ui/hub/teaminfo/team_info_window.h"
+#include "rosters/hub/player_ratings.h"
+#include "ui/maintenance/database_window.h"
 #include "ui/maintenance/open_rules.h"
 #include "ui/draft/draft_windows.h"
 #include "ui/maintenance/reset_tools_window.h"
@@ -87,6 +89,11 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
   });
   QMenu* players = bar->addMenu("Players");
   players->setObjectName("PlayersMenu");
+  players->addAction("Database", this, [this] {
+    // The table as the hub builds it: read, rated by its own rule and linked across stints.
+    maintenance::OpenDatabaseWindow(this, -1, [] { rosters::hub::PrepareHubDatabase(); });
+    Rebuild();
+  })->setObjectName("DatabaseMenu");
   players->addAction("Release All Players", this, [this] { ReleaseAll(); });
   players->addAction("Free Agents", this, [this] {
     draft::OpenDraftWindow(this);
@@ -157,6 +164,7 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
   recent_->setObjectName("RecentList");
   foot->addWidget(recent_, 1);
   openingCheck_ = new QCheckBox("Opening Screen", this);
+  openingCheck_->setObjectName("OpeningCheck");
   openingCheck_->setToolTip(
       " Display this screen when starting the program.  Open the setup screen to select an opening screen. ");
   foot->addWidget(openingCheck_);

@@ -15,6 +15,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+
+#include "ui/platform/window_size.h"
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -98,7 +100,8 @@ QVariant PlayerGridModel::headerData(int section, Qt::Orientation orientation, i
 
 // --- the window -------------------------------------------------------------------
 
-DatabaseWindow::DatabaseWindow(QWidget* parent, int layout) : QDialog(parent) {
+DatabaseWindow::DatabaseWindow(QWidget* parent, int layout, std::function<void()> afterRead)
+    : QDialog(parent), afterRead_(std::move(afterRead)) {
   setWindowTitle("Halvar! PC Baseball Database ");
   BuildControls();
   ReadTable();
@@ -109,14 +112,16 @@ DatabaseWindow::DatabaseWindow(QWidget* parent, int layout) : QDialog(parent) {
 }
 
 void DatabaseWindow::BuildControls() {
-  auto* outer = new QVBoxLayout(this);
+  // The filters and the grid scroll on a screen narrower than they stand.
+  QWidget* content = ScrollingPage(this, QSize(1180, 600));
   auto* menuBar = new QMenuBar(this);
   QMenu* tools = menuBar->addMenu("Tools");
   connect(tools->addAction("Export Found Players"), &QAction::triggered, this, [this] { ExportFound(); });
   connect(tools->addAction("Release Found Players"), &QAction::triggered, this, [this] { ReleaseFound(false); });
   connect(tools->addAction("Delete Found Players"), &QAction::triggered, this, [this] { ReleaseFound(true); });
   connect(tools->addAction("Import Players"), &QAction::triggered, this, [this] { ImportPlayers(); });
-  outer->setMenuBar(menuBar);
+  layout()->setMenuBar(menuBar);
+  auto* outer = new QVBoxLayout(content);
 
   currentLabel_ = new QLabel(this);
   outer->addWidget(currentLabel_);
@@ -256,13 +261,14 @@ void DatabaseWindow::BuildControls() {
   connect(view_->horizontalHeader(), &QHeaderView::sectionPressed, this, [this](int c) { PressHeading(c); });
   connect(view_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { OpenRow(i.row() + 1); });
   connect(recentList_, &QComboBox::activated, this, [this](int i) { SwitchLeague(recentList_->itemText(i)); });
-  resize(1200, 760);
+  FitToScreen(this, QSize(1200, 760));
 }
 
 void DatabaseWindow::ReadTable() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   reports::LoadLeaguePlayerTable();
   pt::LoadTablePlayoffStats();
+  if (afterRead_) afterRead_();
   QApplication::restoreOverrideCursor();
 }
 
@@ -517,8 +523,8 @@ void DatabaseWindow::SwitchLeague(const QString& folder) {
   ChooseLayout(reportList_->currentIndex() < 0 ? 0 : pt::StoredReportChoice());
 }
 
-void OpenDatabaseWindow(QWidget* parent, int layout) {
-  DatabaseWindow window(parent, layout);
+void OpenDatabaseWindow(QWidget* parent, int layout, std::function<void()> afterRead) {
+  DatabaseWindow window(parent, layout, std::move(afterRead));
   window.exec();
 }
 

@@ -7,6 +7,8 @@
 #include <QAbstractTableModel>
 #include <QDialog>
 
+#include <functional>
+
 #include "maintenance/player_table_view.h"
 #include "reports/csv_export.h"
 
@@ -41,8 +43,9 @@ class PlayerGridModel : public QAbstractTableModel {
 class DatabaseWindow : public QDialog {
  public:
   // Opens on the stored layout (or `layout` when 0 or more), the player table
-  // read afresh.
-  explicit DatabaseWindow(QWidget* parent = nullptr, int layout = -1);
+  // read afresh; `afterRead` runs each time the table has been read (the
+  // league hub's own ratings of the table).
+  explicit DatabaseWindow(QWidget* parent = nullptr, int layout = -1, std::function<void()> afterRead = {});
 
   // The layout list's choice: built-in layouts return to their defaults.
   void ChooseLayout(int layout);
@@ -110,9 +113,10 @@ class DatabaseWindow : public QDialog {
   std::vector<int> listTeams_;
   bool loading_ = false;
   int sortColumn_ = 1, sortOrder_ = 0;
+  std::function<void()> afterRead_;
 };
 
 // The player-report menu items: the view on layout `layout` (-1 the stored one).
-void OpenDatabaseWindow(QWidget* parent, int layout = -1);
+void OpenDatabaseWindow(QWidget* parent, int layout = -1, std::function<void()> afterRead = {});
 
 }  // namespace halvar::ui::maintenance

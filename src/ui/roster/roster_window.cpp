@@ -18,6 +18,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -35,12 +36,14 @@
 
 #include "encyclopedia/files.h"
 #include "encyclopedia/team_history.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/game_setup.h"
 #include "league/files/game_globals.h"
 #include "league/loader/team_loader.h"
 #include "league/loader/team_saver.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
+#include "league/files/setup.h"
 #include "league/files/team_slots.h"
 #include "rosters/roster_form_plan.h"
 #include "ui/mail/mail_windows.h"
@@ -74,6 +77,7 @@
 #include "ui/ingame/manager_dialogs.h"
 #include "ui/encyclopedia/team_season_window.h"
 #include "ui/card/open_card.h"
+#include "ui/platform/window_size.h"
 #include "ui/roster/team_pictures.h"
 
 namespace halvar::ui::roster {
@@ -90,8 +94,19 @@ constexpr int kPhotoLeft = 4;
 constexpr int kPhotoGap = 8;  // the layout's spacing and margins, per slot
 constexpr double kTwipsPerPixel = 15.0;  // the grid widths are in twips at 96 dots an inch
 const char* const kNoPanelYet = "This page is not available in this version";
+// The pages' size at which every grid shows its rows; a smaller screen scrolls.
+const QSize kContentMinimum(1000, 860);
+const QSize kDesignSize(1340, 880);
+
 
 QString Text(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
+
+void KeepSetupChoice(records::At<std::uint8_t> field, int value) {
+  auto& setup = league::League().setup.GameSetup;
+  if (setup.Get(field) == value) return;
+  setup.Set(field, static_cast<std::uint8_t>(value));
+  league::SaveGameSetup();
+}
 
 QColor ColourOf(std::uint32_t windows) {
   // Windows colour values keep red in the lowest byte.
@@ -134,6 +149,13 @@ void FillSmallGrid(QTableWidget* g, const rosters::DisplayGrid& model, bool titl
       }
       g->setItem(r - first, c, item);
     }
+  // The widths are shares of the design's grid: a name or title wider than
+  // its share takes the room it needs rather than being cut.
+  for (int c = 0; c < model.ColumnCount(); ++c) {
+    const int given = g->columnWidth(c);
+    g->resizeColumnToContents(c);
+    if (g->columnWidth(c) < given) g->setColumnWidth(c, given);
+  }
 }
 
 }  // namespace
@@ -141,9 +163,10 @@ void FillSmallGrid(QTableWidget* g, const rosters::DisplayGrid& model, bool titl
 RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Team Roster");
   setObjectName("BBROSTER");
-  resize(1180, 820);
-  auto* page = new QVBoxLayout(this);
-  BuildMenus(page);
+  // The window scrolls its pages inside whatever screen it is given.
+  QWidget* content = ScrollingPage(this, kContentMinimum);
+  BuildMenus(static_cast<QVBoxLayout*>(layout()));
+  auto* page = new QVBoxLayout(content);
 
   BuildHeader();
   auto* header = new QHBoxLayout;
@@ -154,6 +177,16 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
   names->addWidget(dateLabel_);
   names->addStretch();
   header->addWidget(teamImage_);
+  // The club's other pictures, each shown only when its file is one the window takes.
+  static const char* const kHeaderImages[] = {"UniformImage1", "UniformImage2", "CoachImage", "ParkImage"};
+  for (int k = 0; k < 4; ++k) {
+    headerImages_[k] = new QLabel(this);
+    headerImages_[k]->setObjectName(kHeaderImages[k]);
+    headerImages_[k]->setFixedSize(k == 3 ? QSize(128, 96) : QSize(64, 96));
+    headerImages_[k]->setScaledContents(true);
+    headerImages_[k]->hide();
+    header->addWidget(headerImages_[k]);
+  }
   header->addLayout(names, 1);
   auto* filters = new QVBoxLayout;
   filters->addWidget(statSetList_);
@@ -234,6 +267,20 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
   managerDate_ = new QLabel(managerPanel_);
   switches->addWidget(managerMessage_);
   switches->addWidget(managerDate_);
+  noDailyLineupsLabel_ = new QLabel("This League Does Not Use Daily Lineups.", managerPanel_);
+  noDailyLineupsLabel_->setObjectName("LeagueDoesNotUseDailyLineupsLabel");
+  switches->addWidget(noDailyLineupsLabel_);
+  auto* managerCommand = new QPushButton("Manager", managerPanel_);
+  managerCommand->setObjectName("ManagerCommand");
+  auto* viewAll = new QPushButton("View All Manager Settings", managerPanel_);
+  viewAll->setObjectName("ViewAllManagerSettingsCommand");
+  switches->addWidget(managerCommand);
+  switches->addWidget(viewAll);
+  // Both open the manager settings on the club's records as its files hold them.
+  for (QPushButton* b : {managerCommand, viewAll})
+    connect(b, &QPushButton::clicked, this, [this] {
+      if (QAction* a = Command("MANAGERMENU")) a->trigger();
+    });
   switches->addStretch();
   managerRow->addLayout(switches);
   for (QTableWidget*& g : managerGrids_) managerRow->addWidget(g = MakeGrid(managerPanel_, true), 1);
@@ -254,16 +301,14 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
     moveCommands_[k]->setEnabled(false);
     countRow->addWidget(moveCommands_[k]);
   }
-  // The club is saved first: the trade reads both clubs from their files.
   connect(moveCommands_[3], &QPushButton::clicked, this, [this] {
-    const int club = view_.team;
-    if (picked_ == 0 || !rosters::SaveTransactionTeam(club)) return;
-    transactions::OpenTradeDialog(this, club, {picked_});
-    ShowTeam(club);
+    if (QAction* a = Command("TRADEPLAYER")) a->trigger();
   });
   connect(moveCommands_[0], &QPushButton::clicked, this, [this] { MovePicked(Move::ToggleActive); });
   connect(moveCommands_[1], &QPushButton::clicked, this, [this] { MovePicked(Move::ToggleActive); });
-  connect(moveCommands_[2], &QPushButton::clicked, this, [this] { MovePicked(Move::Release); });
+  connect(moveCommands_[2], &QPushButton::clicked, this, [this] {
+    if (QAction* a = Command("RELEASEPLAYER")) a->trigger();
+  });
   page->addLayout(countRow);
 
   usageFrame_ = new QGroupBox("League Usage Rules", this);
@@ -315,8 +360,23 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
       lineupValueLabel_->setObjectName("LineupValueLabel");
       lineupValueLabel_->setAutoFillBackground(true);
       lineupValueLabel_->setFont(fixed);
+      // Under way, two places without a fielding position: a double switch may be made.
+      doubleSwitchPicture_ = new QWidget(w);
+      doubleSwitchPicture_->setObjectName("DoubleSwitchPicture");
+      auto* cue = new QHBoxLayout(doubleSwitchPicture_);
+      cue->setContentsMargins(2, 2, 2, 2);
+      auto* cueText = new QLabel("Possible Double Switch", doubleSwitchPicture_);
+      cueText->setStyleSheet("QLabel { color: white; background: #a00000; padding: 2px; }");
+      auto* hideCue = new QPushButton("Ok", doubleSwitchPicture_);
+      hideCue->setObjectName("HideDoubleSwicthCommand");
+      connect(hideCue, &QPushButton::clicked, doubleSwitchPicture_, &QWidget::hide);
+      cue->addWidget(cueText, 1);
+      cue->addWidget(hideCue);
+      doubleSwitchPicture_->hide();
+      card->addWidget(doubleSwitchPicture_);
       card->addWidget(lineupList_, 1);
       card->addWidget(lineupValueLabel_);
+      BuildLineupCommands(w, card);
       auto* dates = new QHBoxLayout;
       auto* load = new QPushButton("Load Lineup For Date", w);
       load->setObjectName("LoadDateCommand");
@@ -350,10 +410,10 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
       game->addWidget(cancelCommand_);
       game->addWidget(opponentLabel_);
       game->addWidget(opponentList_, 1);
-      // Leaving through Exit Roster's checks, as the close box does.
+      // "&Ok": the limit and lineup checks, then Exit Roster.
       exitCommand_ = new QPushButton("E&xit Roster", w);
       exitCommand_->setObjectName("EXITROSTERCommand");
-      connect(exitCommand_, &QPushButton::clicked, this, [this] { reject(); });
+      connect(exitCommand_, &QPushButton::clicked, this, [this] { ExitRoster(); });
       game->addWidget(exitCommand_);
       lay->addLayout(game);
     } else if (caption == "Daily Starters") {
@@ -364,7 +424,12 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
       dailyStartGrid_->setContextMenuPolicy(Qt::CustomContextMenu);
       auto* clear = new QPushButton("Clear Starter Grid", w);
       clear->setObjectName("ClearStarterCommand");
-      column->addWidget(clear, 0, Qt::AlignLeft);
+      auto* under = new QHBoxLayout;
+      under->addWidget(clear);
+      under->addWidget(onlyStartersChecks_[1] = new QCheckBox("Display Only Starters", w));
+      onlyStartersChecks_[1]->setObjectName("DisplayOnlyStartersCheck1");
+      under->addStretch();
+      column->addLayout(under);
       lay->addLayout(column);
       // Grid rows are the model's rows from 1: its row 0 is the header.
       connect(dailyStartGrid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int c) {
@@ -380,9 +445,14 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
     } else if (caption == "Saved Lineups") {
       BuildSavedPage(w);
     } else if (caption == "Bullpen") {
-      lay->addWidget(miscGrid_ = MakeGrid(w, true));
-      lay->addWidget(closerGrid_ = MakeGrid(w, true));
-      lay->addWidget(setupGrid_ = MakeGrid(w, true));
+      // Two grids a row, so each shows both of its sides whole.
+      auto* grids = new QGridLayout;
+      grids->addWidget(closerGrid_ = MakeGrid(w, true), 0, 0);
+      grids->addWidget(setupGrid_ = MakeGrid(w, true), 0, 1);
+      grids->addWidget(miscGrid_ = MakeGrid(w, true), 1, 0);
+      grids->addWidget(onlyRelieversCheck_ = new QCheckBox("Display Only Relief Pitchers", w), 1, 1, Qt::AlignTop);
+      onlyRelieversCheck_->setObjectName("DisplayOnlyReliefPitchersCheck");
+      lay->addLayout(grids, 3);
       BuildReliefFrame(w);
     } else if (caption == "Pinch Hitters") {
       lay->addWidget(pinchGrid_ = MakeGrid(w, true));
@@ -398,8 +468,14 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
       auto* strip = new QHBoxLayout;
       strip->addLayout(pictures);
       lay->addLayout(strip);
-      lay->addWidget(rotationGrid_ = MakeGrid(w, false));
-      lay->addWidget(spotGrid_ = MakeGrid(w, false));
+      auto* grids = new QVBoxLayout;
+      auto* row = new QHBoxLayout;
+      row->addWidget(rotationGrid_ = MakeGrid(w, false));
+      row->addWidget(spotGrid_ = MakeGrid(w, false));
+      grids->addLayout(row, 1);
+      grids->addWidget(onlyStartersChecks_[0] = new QCheckBox("Display Only Starters", w));
+      onlyStartersChecks_[0]->setObjectName("DisplayOnlyStartersCheck0");
+      lay->addLayout(grids, 1);
       rotationGrid_->setObjectName("RotationGrid");
       spotGrid_->setObjectName("SpotGrid");
     } else {
@@ -410,6 +486,14 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
   }
   page->addWidget(lowerTabs_, 2);
   ConnectCharts();
+  FitToScreen(this, kDesignSize);
+  {
+    const auto& setup = league::League().setup.GameSetup;
+    const QSignalBlocker holdAll(displayAllCheck_), holdPhotos(photosCheck_);
+    view_.displayAll = setup.Get(records::game_setup::RosterDisplayChoice) != 0;
+    displayAllCheck_->setChecked(view_.displayAll);
+    photosCheck_->setChecked(setup.Get(records::game_setup::RosterDisplaySetting17169) != 0);
+  }
 
   dragPicture_ = new QLabel(this);
   dragPicture_->setObjectName("DragPicture");
@@ -428,11 +512,16 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
     view_.statSet = index + 1;
     Redraw();
   });
+  // The two switches are kept in the program setup, for the next run too.
   connect(displayAllCheck_, &QCheckBox::toggled, this, [this](bool on) {
     view_.displayAll = on;
+    KeepSetupChoice(records::game_setup::RosterDisplayChoice, on ? 1 : 0);
     Redraw();
   });
-  connect(photosCheck_, &QCheckBox::toggled, this, [this](bool) { DrawPhotoStrip(); });
+  connect(photosCheck_, &QCheckBox::toggled, this, [this](bool on) {
+    KeepSetupChoice(records::game_setup::RosterDisplaySetting17169, on ? 1 : 0);
+    DrawPhotoStrip();
+  });
   connect(positionList_, &QComboBox::currentIndexChanged, this, [this](int index) {
     view_.positionFilter = index;
     Redraw();
@@ -445,102 +534,25 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
     view_.onlyPosition = on;
     Redraw();
   });
+  connect(onlyRelieversCheck_, &QCheckBox::toggled, this, [this](bool on) {
+    view_.onlyRelievers = on;
+    Redraw();
+  });
+  for (int k = 0; k < 2; ++k)
+    connect(onlyStartersChecks_[k], &QCheckBox::toggled, this, [this, k](bool on) {
+      (k == 0 ? view_.onlyStartersRotation : view_.onlyStartersDaily) = on;
+      Redraw();
+    });
   connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate d) { ChooseDate(d.month(), d.day()); });
   connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortByColumn(c); });
   connect(grid_, &QTableWidget::cellPressed, this, [this](int row, int) { StartRowDrag(row); });
   connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { OpenCard(row); });
-}
-
-void RosterWindow::BuildMenus(QVBoxLayout* page) {
-  auto* bar = new QMenuBar(this);
-  page->setMenuBar(bar);
-  QMenu* manager = bar->addMenu("Manager");
-  manager->setObjectName("MANAGER");
-  manager->addAction("Manager Preferences", this, [this] {
-    if (league::Game().GameInProgress == "Y") return;
-    const int club = view_.team;
-    transactions::OpenManagerWindowForClub(this, club);
-    ShowTeam(club);
+  grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    const QModelIndex cell = grid_->indexAt(at);
+    PopUpPlayerMenu(cell.isValid() ? cell.row() : -1, false);
+    if (picked_ > 0) playerMenu_->popup(grid_->viewport()->mapToGlobal(at));
   });
-  manager->addAction("Usage Alerts", this, [this] { ShowUsageAlerts(); });
-  QMenu* clear = manager->addMenu("Clear Daily Lineups");
-  const std::pair<const char*, rosters::DailyClear> kClears[] = {
-      {"Clear Position Players And Pitchers", rosters::DailyClear::All},
-      {"Clear Pitchers", rosters::DailyClear::Pitchers},
-      {"Clear Position Players", rosters::DailyClear::PositionPlayers}};
-  for (const auto& [caption, which] : kClears) {
-    const rosters::DailyClear w = which;
-    clear->addAction(caption, this, [this, w] {
-      if (!rosters::ClearDailyLineups(w)) return;
-      // The starter column is blanked with the pitchers; the rest redraws from the store.
-      DrawDepthCharts();
-      DrawDailySlots();
-    });
-  }
-  manager->addAction("Generate Default Manager", this, [this] {
-    if (transactions::OpenDefaultManagerWindow(this, league::kDefaultManagerScopeOne)) Redraw();
-  });
-  manager->addAction("Player &Usage And Availability", this, [this] { OpenUsageOfFirstPlayer(); });
-  manager->addAction("Export Manager", this, [this] {
-    auto& loader = league::TeamLoader();
-    loader.TeamSlot = view_.slot;
-    loader.CurrentTeamNumber = view_.team;
-    rosters::ExportManager(rosters::Today());
-  });
-  manager->addAction("Email Manager", this, [this] {
-    auto& loader = league::TeamLoader();
-    loader.TeamSlot = view_.slot;
-    loader.CurrentTeamNumber = view_.team;
-    mail::OpenGamePlanMailWindow(this);
-  });
-  manager->addAction("Computer Generate Saved Lineups", this, [this] {
-    if (!platform::AskYesNo("Computer Generate Saved Lineups?", "Computer Generate Saved Lineups?", true)) return;
-    if (!rosters::CreateSavedLineups()) {
-      platform::ShowMessage("Saved lineups cannot be generated while a game is in progress.", "Invalid Choice!");
-      return;
-    }
-    Redraw();
-  });
-  QMenu* players = bar->addMenu("Players");
-  players->setObjectName("Player2010Menu");
-  players->addAction("Create Player", this, [this] { CreatePlayer(); });
-  players->addAction("Import Players", this, [this] { ImportPlayers(); });
-  players->addAction("Move Multiple Players", this, [this] { MoveMultiplePlayers(); });
-  QMenu* player = bar->addMenu("Player");
-  player->setObjectName("PlayerMenu");
-  player->addAction("Edit Today's Epc", this, [this] { EditTodaysEpc(); });
-  QMenu* reports = bar->addMenu("Reports");
-  reports->setObjectName("ROSTERMENU");
-  reports->addAction("Replay Starts By Position", this, [this] { ShowDailyReport(2); });
-  reports->addAction("Export Starting Pitchers", this, [this] { ExportStarters(); });
-  reports->addAction("Print Player Cards", this, [this] {
-    if (view_.team >= 1) ui::card::OpenCardPrinter(this, 1, view_.team, shown_.order);
-  });
-  QMenu* tools = bar->addMenu("Roster Tools");
-  tools->setObjectName("RosterToolsMenu");
-  tools->addAction("Day Off", this, [this] { RestDay(); });
-  tools->addAction("Draft Players", this, [this] { DraftPlayers(); });
-  tools->addAction("Player Photos, Nicknames, Uniforms", this, [this] { PlayerPhotos(); });
-  QMenu* edit = bar->addMenu("Edit");
-  edit->setObjectName("EditMenu");
-  edit->addAction("Edit General", this, [this] { EditStatistics(rosters::editors::GeneralEditorKind()); });
-  edit->addAction("Edit Batting", this, [this] { EditStatistics(rosters::editors::BattingEditorKind()); });
-  QMenu* versus = edit->addMenu("Edit Batting Versus");
-  versus->setObjectName("EDITBATTINGVERSUS");
-  versus->addAction("Left Handed Pitchers", this, [this] { EditStatistics(rosters::editors::BattingVersusEditorKind(1)); });
-  versus->addAction("Right Handed Pitchers", this, [this] { EditStatistics(rosters::editors::BattingVersusEditorKind(2)); });
-  edit->addAction("Edit Pitching", this, [this] { EditStatistics(rosters::editors::PitchingEditorKind()); });
-  edit->addAction("Edit Fielding", this, [this] { EditStatistics(rosters::editors::FieldingEditorKind()); });
-  edit->addAction("Plate Music", this, [this] { OpenPlateMusic(); });
-  QMenu* playerStats = edit->addMenu("Edit Player Statistics");
-  playerStats->setObjectName("EditPlayerStatisticsMenu");
-  playerStats->addAction("Real", this, [this] { EditPlayerStatistics(1); });
-  playerStats->addAction("Replay", this, [this] { EditPlayerStatistics(2); });
-  edit->addAction("Modify Player Information", this, [this] { ModifyPlayerInformation(); });
-  QMenu* pitchingVersus = edit->addMenu("Edit Pitching Versus");
-  pitchingVersus->setObjectName("EDITPITCHINGVERSUS");
-  pitchingVersus->addAction("Left Handed Batters", this, [this] { EditStatistics(rosters::editors::PitchingVersusEditorKind(1)); });
-  pitchingVersus->addAction("Right Handed Batters", this, [this] { EditStatistics(rosters::editors::PitchingVersusEditorKind(2)); });
 }
 
 namespace {
@@ -790,11 +802,10 @@ void RosterWindow::BuildReliefFrame(QWidget* w) {
   auto* column = new QVBoxLayout(frame);
   inningList_ = new QComboBox(frame);
   inningList_->setObjectName("InningList");
-  inningList_->addItems({"1st - 4th Inning", "5th Inning", "6th Inning", "7th Inning", "8th Inning", "9th Inning",
-                         "10th Inning & Later"});
+  for (std::string_view name : rosters::kReliefInnings) inningList_->addItem(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
   scoreList_ = new QComboBox(frame);
   scoreList_->setObjectName("ScoreList");
-  scoreList_->addItems({"Behind 4+", "Behind 2-3", "Behind 1", "Tied", "Lead 1", "Lead 2-3", "Lead 4+"});
+  for (std::string_view name : rosters::kReliefScores) scoreList_->addItem(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
   // The lists start with nothing chosen.
   inningList_->setCurrentIndex(-1);
   scoreList_->setCurrentIndex(-1);
@@ -845,10 +856,32 @@ void RosterWindow::BuildSavedPage(QWidget* w) {
   savedList_->setObjectName("PresetLineupList");
   savedList_->setFont(fixed);
   auto* clear = new QPushButton("Clear Lineup", w);
+  clear->setObjectName("ClearViewPresetCommand");
+  auto* use = new QPushButton("Use  Lineup Now", w);
+  use->setObjectName("UseLineupCommand");
+  auto* print = new QPushButton("View/Print Pre-Set Lineups", w);
+  print->setObjectName("ViewPrintPreSetCommand");
+  auto* generate = new QPushButton("Computer Generate Saved Lineups", w);
+  generate->setObjectName("ComputerGenerateSavedLineupsCommand");
   column->addWidget(savedChoice_);
   column->addWidget(savedList_, 1);
-  column->addWidget(clear, 0, Qt::AlignLeft);
+  auto* commands = new QHBoxLayout;
+  for (QPushButton* b : {clear, use, print, generate}) commands->addWidget(b);
+  commands->addStretch();
+  column->addLayout(commands);
   lay->addLayout(column, 3);
+  connect(use, &QPushButton::clicked, this, [this] {
+    auto& loader = league::TeamLoader();
+    loader.TeamSlot = view_.slot;
+    loader.CurrentTeamNumber = view_.team;
+    if (rosters::LoadSavedLineup(rosters::RosterForm().ViewedSavedLineup)) AfterLineupChange();
+  });
+  connect(print, &QPushButton::clicked, this, [this] {
+    if (view_.team >= 1) ShowReport(rosters::SavedLineupsReportLines(), "LEAGUE");
+  });
+  connect(generate, &QPushButton::clicked, this, [this] {
+    if (QAction* a = Command("CreateSavedLineupsMenu")) a->trigger();
+  });
   savedPositions_ = new QListWidget(w);
   savedPositions_->setObjectName("PreSetPositionList");
   savedPositions_->setMaximumWidth(60);
@@ -873,6 +906,20 @@ void RosterWindow::DrawSavedChoices() {
   // Each saved lineup by name with the slots it fills.
   const rosters::ManagerTab names = rosters::BuildManagerTab(view_.slot, view_.team);
   const auto counts = rosters::CountSavedLineupPlayers(view_.slot, view_.team);
+  if (saveLineupList_ && loadLineupList_) {
+    const QSignalBlocker holdSave(saveLineupList_), holdLoad(loadLineupList_);
+    saveLineupList_->clear();
+    loadLineupList_->clear();
+    int n = 0;
+    for (const auto* hand : {&names.vsLeftNames, &names.vsRightNames})
+      for (const std::string& name : *hand) {
+        ++n;
+        saveLineupList_->addItem(Text(name));
+        loadLineupList_->addItem(Text(name + " (" + std::to_string(counts[static_cast<std::size_t>(n)]) + ")"));
+      }
+    saveLineupList_->setCurrentIndex(-1);
+    loadLineupList_->setCurrentIndex(-1);
+  }
   const QSignalBlocker hold(savedChoice_);
   const int kept = savedChoice_->currentIndex();
   savedChoice_->clear();
@@ -894,12 +941,6 @@ void RosterWindow::DrawSavedLineup() {
   for (const std::string& line : rosters::SavedLineupLines(view_.slot, view_.team, n)) savedList_->addItem(Text(line));
   if (kept >= 0 && kept < savedList_->count()) savedList_->setCurrentRow(kept);
   DrawSavedChoices();
-}
-
-bool RosterWindow::ViewSavedLineup(int n) {
-  if (n < 1 || n > savedChoice_->count()) return false;
-  savedChoice_->setCurrentIndex(n - 1);
-  return true;
 }
 
 bool RosterWindow::PutInSavedLineup(int row) {
@@ -1143,27 +1184,45 @@ bool RosterWindow::ShowTeam(int team) {
     // A game holds both sides in slots 1 and 2: the window views the side, it never reloads it.
     slot = game.SideTeamNumber[2] == team ? 2 : game.SideTeamNumber[1] == team ? 1 : 0;
     if (slot == 0) return false;
-  } else if (team < 1 || team > tm::kLeagueTeams || !engine::LoadGameClub(kShownSlot, team)) {
-    view_.team = 0;
-    DrawDailyLineups();
-    Redraw();
-    return false;
   } else {
-    // Outside a game the lineup card is the game's lineup tables: a club
-    // shown starts from an empty card, never the last game's lineups.
-    engine::ClearGameLineups();
+    // Leaving a club commits its changes before the next one is read; the
+    // same club read again (after a window that wrote its files) is read afresh.
+    if (view_.team > 0 && team != view_.team && !rosters::CommitShownClub()) {
+      const QSignalBlocker hold(teamList_);
+      teamList_->setCurrentIndex(teamList_->findData(view_.team));
+      return false;
+    }
+    if (team < 1 || team > tm::kLeagueTeams || !engine::LoadGameClub(kShownSlot, team)) {
+      view_.team = 0;
+      rosters::RosterForm().ShownClub.Drop();
+      DrawDailyLineups();
+      Redraw();
+      return false;
+    }
   }
+  const bool anotherClub = team != view_.team;
   view_.slot = slot;
   view_.team = team;
   auto& t = league::TeamLoader();
   t.TeamSlot = slot;
   t.CurrentTeamNumber = team;
+  rosters::RosterForm().GameQuitFromRoster = "N";
   {
     const QSignalBlocker hold(teamList_);
     teamList_->setCurrentIndex(teamList_->findData(team));
   }
+  if (!inGame && anotherClub) {
+    // The gameless card is the game state's: another club's lineup, or the
+    // last game's, is no part of this one.
+    engine::ClearGameLineups();
+  }
   DrawTeamHeader();
   PickDate();
+  if (!inGame) {
+    // Availability on the roster date, as the command prints it; then the card the club starts with.
+    rosters::ResetDate();
+    rosters::FillEmptyLineupCard();
+  }
   // The game list is filled with the club: a redraw keeps the chosen game.
   DrawDailyLineups();
   {
@@ -1177,6 +1236,7 @@ bool RosterWindow::ShowTeam(int team) {
   savedList_->clear();
   DrawSavedChoices();
   Redraw();
+  if (!inGame) rosters::KeepShownClub(team);
   return true;
 }
 
@@ -1223,10 +1283,11 @@ void RosterWindow::ShowLowerTab(const std::string& caption) {
 
 void RosterWindow::ChooseDate(int month, int day) {
   if (month < 1 || month > 12 || day < 1 || day > 31 || view_.team < 1) return;
-  view_.displayMonth = month;
-  view_.displayDay = day;
-  // The form keeps the date for the club and takes the players' availability on it.
-  rosters::UpdateCalendarDates(month, day);
+  // The form keeps the date for the club (another month starts on its 1st)
+  // and takes the players' availability on it; the date shown changes nothing.
+  if (!rosters::CalendarDateClick(month, day)) return;
+  month = view_.displayMonth = league::League().rules.RosterMonth;
+  day = view_.displayDay = league::League().rules.RosterDay;
   if (league::Game().GameInProgress != "Y") rosters::ResetDate();
   {
     const QSignalBlocker hold(calendar_);
@@ -1248,11 +1309,6 @@ void RosterWindow::SortByColumn(int column) {
                                                                           : rosters::kSortAscending;
   sortColumns_[tab] = column;
   DrawGrid();
-}
-
-bool RosterWindow::DropOnRotation(int place, int slot) {
-  Pick(place);
-  return DropOnChart(rosters::Chart::Rotation, slot - 1, 1);
 }
 
 void RosterWindow::Redraw() {
@@ -1281,12 +1337,12 @@ void RosterWindow::DrawLineupCard() {
 }
 
 void RosterWindow::DrawGameCommands() {
+  ApplyModeStates();
   const rosters::GameRosterCommands c = rosters::GameRosterCommandStates();
   opponentCommand_->setVisible(c.inGame);
   cancelCommand_->setVisible(c.inGame);
   opponentLabel_->setVisible(c.inGame);
   opponentList_->setVisible(c.inGame);
-  exitCommand_->setVisible(c.inGame);
   opponentCommand_->setEnabled(c.viewOpponent);
   cancelCommand_->setEnabled(c.cancelChanges && c.lineupChanges);
   lineupList_->setToolTip(c.inGame && !c.lineupChanges ? " This side's lineup is not yours to change. " : QString());
@@ -1294,11 +1350,6 @@ void RosterWindow::DrawGameCommands() {
   opponentLabel_->setText(Text(rosters::OpponentLineupTitle()));
   opponentList_->clear();
   for (const std::string& row : rosters::OpponentLineupRows()) opponentList_->addItem(Text(row));
-}
-
-void RosterWindow::reject() {
-  if (league::Game().GameInProgress == "Y" && rosters::ExitRoster() == rosters::ExitResult::Stayed) return;
-  QDialog::reject();
 }
 
 rosters::CardEntry RosterWindow::EnterOnCard(int slot) {
@@ -1368,6 +1419,8 @@ void RosterWindow::DrawManagerTab() {
     managerGrids_[k]->resizeColumnsToContents();
     managerGrids_[k]->setVisible(k < 2 || managerTab_.usesDaily);
   }
+  managerDate_->setVisible(managerTab_.usesDaily);
+  noDailyLineupsLabel_->setVisible(!managerTab_.usesDaily);
 }
 
 void RosterWindow::BuildHistoryPanel() {
@@ -1499,6 +1552,14 @@ void RosterWindow::DrawTeamHeader() {
     l->setPalette(p);
   }
   teamImage_->setPixmap(TeamLogoPicture(view_.team, teamImage_->size()));
+  const rosters::HeaderPictures pictures = rosters::HeaderPicturesOf(view_.team);
+  const std::string* files[] = {&pictures.roadUniform, &pictures.homeUniform, &pictures.coach, &pictures.park};
+  for (int k = 0; k < 4; ++k) {
+    const QPixmap picture = files[k]->empty() ? QPixmap() : QPixmap(QString::fromStdString(*files[k]));
+    headerImages_[k]->setVisible(!picture.isNull());
+    headerImages_[k]->setPixmap(picture);
+  }
+  headerImages_[3]->setToolTip(Text(" " + pictures.parkName + " "));
   // The grid's header takes the club's colours, as its fixed cells do.
   grid_->horizontalHeader()->setStyleSheet(
       QString("QHeaderView::section { color: %1; background: %2; }").arg(fore.name(), back.name()));

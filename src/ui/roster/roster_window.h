@@ -6,7 +6,9 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "rosters/depth_displays.h"
 #include "rosters/games_list.h"
@@ -17,6 +19,7 @@
 #include "rosters/roster_form_charts.h"
 #include "rosters/roster_form_daily.h"
 #include "rosters/roster_form_ingame.h"
+#include "rosters/roster_form_reports.h"
 #include "rosters/team_pictures.h"
 #include "rosters/team_tab.h"
 
@@ -25,7 +28,9 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QAction;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QTabBar;
 class QTabWidget;
@@ -48,6 +53,18 @@ class RosterWindow : public QDialog {
   // "Player Usage And Availability": the card of the grid's first player on
   // its usage page; refused unless a roster display is shown.
   bool OpenUsageOfFirstPlayer();
+  // A command of the window's menus, its player menu or its buttons by its
+  // control name ("DELETEPLAYER", "VIEWROSTERMENU", "UseLineupCommand", ...),
+  // for choosing it as a person would; nullptr for none.
+  QAction* Command(const QString& name) const;
+  // The roster grid's pop-up player menu ("Player").
+  QMenu* PlayerMenu() const { return playerMenu_; }
+  // A right click on grid row `row`: its player picked and the player menu
+  // shown there (`show` false leaves it for a test to choose from).
+  void PopUpPlayerMenu(int row, bool show = true);
+  // "Exit Roster" and "&Ok": during a game Exit's checks, outside one the
+  // club's changes committed; true when the window closed.
+  bool ExitRoster();
   // The upper tab by caption; false for an unknown one.
   bool ShowTab(const std::string& caption);
   void ShowLowerTab(const std::string& caption);
@@ -55,8 +72,6 @@ class RosterWindow : public QDialog {
   void ChooseDate(int month, int day);
   // A title click on the grid: sorts by it, the same column again turns the order.
   void SortByColumn(int column);
-  // A player of the grid dropped on a rotation slot (1 to 7).
-  bool DropOnRotation(int place, int slot);
   // The picked player dropped on a chart cell (the model's row and column),
   // and a cell's choice emptied (a right click).
   bool DropOnChart(rosters::Chart chart, int row, int column);
@@ -107,8 +122,7 @@ class RosterWindow : public QDialog {
   QCheckBox* PhotosCheck() const { return photosCheck_; }
   QWidget* PhotoBox() const { return photoBox_; }
   bool PlaceReliever(int row);
-  // The saved-lineups page: lineup `n` (1..10) viewed, the picked player put in row `row` (1..10).
-  bool ViewSavedLineup(int n);
+  // The saved-lineups page: the picked player put in row `row` (1..10).
   bool PutInSavedLineup(int row);
   QListWidget* SavedLineupList() const { return savedList_; }
   // "Usage Alerts" shown as a report; "Day Off" for every pitcher.
@@ -168,8 +182,8 @@ class RosterWindow : public QDialog {
   int FirstTeam() const;
 
  protected:
-  // During a game the window is left through Exit Roster's checks: a lineup
-  // the game cannot go on with keeps it open with its message.
+  // The close box (and Escape): during a game it only beeps; outside one a
+  // changed club is saved after "Yes" (Part of leaving it), or dropped.
   void reject() override;
 
  private:
@@ -198,6 +212,20 @@ class RosterWindow : public QDialog {
   void DrawSavedChoices();
   void DrawSavedLineup();
   void BuildMenus(QVBoxLayout* page);
+  void BuildPlayerMenu();
+  void BuildLineupCommands(QWidget* page, QVBoxLayout* card);
+  QAction* AddCommand(QMenu* menu, const char* name, const QString& caption, std::function<void()> handler);
+  // The changes of the club shown outside a game committed before a window
+  // that reads it from its files; false when they could not be written.
+  bool CommitShownClub();
+  // After a command that committed the club: what leaving it compares against.
+  void KeepShownClub();
+  void ShowReport(const std::vector<std::string>& lines, const char* kind);
+  void ApplyModeStates();
+  void AfterLineupChange();
+  void DrawAfterMove(bool moved);
+  std::vector<int> ListedOrder() const;
+  rosters::GridCells GridCells() const;
   void ExportStarters();
   void StartRowDrag(int row);
 
@@ -218,6 +246,7 @@ class RosterWindow : public QDialog {
 
   QComboBox* teamList_;
   QLabel* teamImage_;
+  QLabel* headerImages_[4] = {};  // road and home uniform, manager, park
   QLabel* teamLabel_;
   QLabel* teamLabel2_;
   QLabel* dateLabel_;
@@ -261,6 +290,13 @@ class RosterWindow : public QDialog {
   QLabel* opponentLabel_ = nullptr;
   QListWidget* opponentList_ = nullptr;
   QPushButton* exitCommand_ = nullptr;
+  QMenu* playerMenu_ = nullptr;
+  QWidget* doubleSwitchPicture_ = nullptr;
+  QComboBox* saveLineupList_ = nullptr;
+  QComboBox* loadLineupList_ = nullptr;
+  QCheckBox* onlyRelieversCheck_ = nullptr;
+  QCheckBox* onlyStartersChecks_[2] = {};
+  QLabel* noDailyLineupsLabel_ = nullptr;
   QTableWidget* dailyStartGrid_;
   QListWidget* dailyGameList_;
   QLabel* dailyLineupLabel_;

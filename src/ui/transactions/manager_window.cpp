@@ -1,4 +1,6 @@
 #include "ui/transactions/manager_window.h"
+
+#include "ui/platform/window_size.h"
 #include "ui/transactions/rename_lineups_dialog.h"
 
 #include <QCheckBox>
@@ -53,7 +55,8 @@ constexpr const char* kListCaptions[] = {"Pull Starter After Allowing", "Pull Re
 
 ManagerWindow::ManagerWindow(QWidget* parent, bool teamListEnabled) : QDialog(parent) {
   setObjectName("BBMANAGERform");
-  auto* page = new QVBoxLayout(this);
+  // The settings scroll on a screen lower than they stand.
+  auto* page = new QVBoxLayout(ScrollingPage(this, QSize(1000, 760)));
   auto* top = new QHBoxLayout;
   auto* offence = new QGroupBox("Offense", this);
   auto* defence = new QGroupBox("Defense", this);
@@ -243,7 +246,7 @@ ManagerWindow::ManagerWindow(QWidget* parent, bool teamListEnabled) : QDialog(pa
     if (team_ != 0 && rosters::ResetDepthAndLineups(team_)) Display();
   });
   connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
-  resize(1200, 860);
+  FitToScreen(this, QSize(1200, 860));
 }
 
 void ManagerWindow::StoreNextLineups() {

@@ -58,7 +58,9 @@ TradeDialog::TradeDialog(QWidget* parent, int from, std::vector<int> places)
     question_->setText(Qt("Trade " + count + " to what team?"));
     tradeCommand_->setText(Qt("Trade " + count + " Players"));
   }
-  teams_ = rosters::ActiveTeamsByCity();
+  // The club the players come from is no destination: it is not offered.
+  for (int t : rosters::ActiveTeamsByCity())
+    if (t != from_) teams_.push_back(t);
   for (int t : teams_) teamList_->addItem(Qt(City(t)));
   connect(tradeCommand_, &QPushButton::clicked, this, [this] {
     if (Trade()) accept();

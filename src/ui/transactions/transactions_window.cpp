@@ -1,5 +1,7 @@
 #include "ui/transactions/transactions_window.h"
 
+#include "ui/editors/player_stat_editor_window.h"
+
 #include "ui/editors/modify_player_window.h"
 #include "ui/editors/player_tool_windows.h"
 
@@ -127,6 +129,10 @@ TransactionsWindow::TransactionsWindow(QWidget* parent) : QDialog(parent) {
   playerCommands_[0] = new QPushButton("Delete Player", this);
   playerCommands_[1] = new QPushButton("Release Player", this);
   playerCommands_[2] = new QPushButton("Trade Player", this);
+  playerCommands_[3] = new QPushButton("Modify Player Ratings", this);
+  playerCommands_[3]->setObjectName("ModifyRatingsCommand");
+  playerCommands_[4] = new QPushButton("Modify REAL Stats", this);
+  playerCommands_[4]->setObjectName("ModifyREALStatsCommand");
   auto* exit = new QPushButton("Exit", this);
   auto* draftPlayers = new QPushButton("Draft Players", this);
   draftPlayers->setObjectName("DraftCommand");
@@ -136,6 +142,8 @@ TransactionsWindow::TransactionsWindow(QWidget* parent) : QDialog(parent) {
   commands->addWidget(importPlayers, 1, 1);
   commands->addWidget(create, 0, 0);
   for (int k = 0; k < 3; ++k) commands->addWidget(playerCommands_[static_cast<std::size_t>(k)], 0, k + 1);
+  commands->addWidget(playerCommands_[3], 2, 0, 1, 2);
+  commands->addWidget(playerCommands_[4], 2, 2, 1, 2);
   commands->addWidget(exit, 1, 3);
   right->addLayout(commands);
   right->addStretch();
@@ -166,6 +174,8 @@ TransactionsWindow::TransactionsWindow(QWidget* parent) : QDialog(parent) {
   connect(playerCommands_[0], &QPushButton::clicked, this, [this] { DeletePlayer(); });
   connect(playerCommands_[1], &QPushButton::clicked, this, [this] { ReleasePlayer(); });
   connect(playerCommands_[2], &QPushButton::clicked, this, [this] { TradePlayer(); });
+  connect(playerCommands_[3], &QPushButton::clicked, this, [this] { ModifyRatings(); });
+  connect(playerCommands_[4], &QPushButton::clicked, this, [this] { ModifyRealStats(); });
   connect(exit, &QPushButton::clicked, this, [this] { Exit(); });
   connect(draftPlayers, &QPushButton::clicked, this, [this] { DraftPlayers(); });
   connect(importPlayers, &QPushButton::clicked, this, [this] { ImportPlayers(); });
@@ -211,6 +221,28 @@ void TransactionsWindow::SelectPlayer(int row) {
     displaying_ = false;
   }
   DisplayPlayer();
+}
+
+bool TransactionsWindow::ModifyRatings() {
+  if (selected_ < 1 || selected_ > league::kRosterPlaceCount) {
+    platform::ShowMessage("You Must Select A Player!", "Invalid Choice!");
+    return false;
+  }
+  const int row = playerList_->currentRow();
+  const bool saved = editors::OpenModifyPlayer(this, 1, team_, selected_);
+  Redisplay(row);
+  return saved;
+}
+
+bool TransactionsWindow::ModifyRealStats() {
+  if (selected_ < 1 || selected_ > league::kRosterPlaceCount) {
+    platform::ShowMessage("You Must Select A Player!", "Invalid Choice!");
+    return false;
+  }
+  const int row = playerList_->currentRow();
+  const bool saved = editors::OpenPlayerStatEditor(this, 1, team_, selected_, 1);
+  Redisplay(row);
+  return saved;
 }
 
 void TransactionsWindow::DisplayPlayer() {

@@ -31,6 +31,11 @@ class TransactionsWindow : public QDialog {
   bool DeletePlayer();
   bool ReleasePlayer();
   bool TradePlayer();
+  // "Modify Player Ratings" (the ratings and biography) and "Modify REAL
+  // Stats" (the real statistics) of the selected player; the club is saved
+  // with what the editor changed.
+  bool ModifyRatings();
+  bool ModifyRealStats();
   // "Draft Players": the draft window, with this club on the clock in a manual draft.
   bool DraftPlayers();
   // "Import Players": the import from a league folder onto the club.
@@ -61,7 +66,7 @@ class TransactionsWindow : public QDialog {
   std::array<QLineEdit*, 4> targets_{};
   std::array<QComboBox*, 4> availability_{};
   std::array<std::array<QComboBox*, 4>, 5> inactive_{};
-  std::array<QPushButton*, 3> playerCommands_{};
+  std::array<QPushButton*, 5> playerCommands_{};
 };
 
 // The main window's "Transactions And Roster Tools": the league's first club.

@@ -18,6 +18,7 @@
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "rosters/card/card_pages.h"
+#include "support/card_every_page.h"
 #include "rosters/card/history.h"
 #include "rosters/card/usage_page.h"
 #include "support/game_fixture.h"

@@ -24,7 +24,6 @@ class TeamInfoWindow : public QDialog {
   TeamInfoWindow(QWidget* parent, rosters::hub::TeamEditContext context, int team);
   // In league context: stores and saves the team shown, then shows `team`.
   bool ShowTeam(int team);
-  void ShowPictureTab(int tab);
   // A colour chosen as the dialog would give it (0 to 4, as TeamColour).
   void ChooseColour(int which, std::int32_t colour);
   bool Ok();

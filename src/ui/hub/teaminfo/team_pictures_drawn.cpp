@@ -1,4 +1,4 @@
-#include "ui/hub/team_pictures_drawn.h"
+#include "ui/hub/teaminfo/team_pictures_drawn.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "ui/hub/team_info_window.h"
+#include "ui/hub/teaminfo/team_info_window.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -26,7 +26,8 @@
 #include "records/park_record.h"
 #include "records/team_record.h"
 #include "rosters/transactions/trade.h"
-#include "ui/hub/team_pictures_drawn.h"
+#include "ui/hub/teaminfo/team_pictures_drawn.h"
+#include "ui/platform/window_size.h"
 
 namespace halvar::ui::hub {
 
@@ -310,7 +311,7 @@ TeamInfoWindow::TeamInfoWindow(QWidget* parent, rh::TeamEditContext context, int
   busy_ = false;
   const int first = context_ == rh::TeamEditContext::Team ? t : (t != 0 ? t : (teams_.empty() ? 0 : teams_.front()));
   if (first != 0) ShowTeam(first);
-  resize(1280, 820);
+  FitToScreen(this, QSize(1280, 820));
 }
 
 rh::TeamInfoFields TeamInfoWindow::Fields() const {
@@ -443,7 +444,6 @@ void TeamInfoWindow::PickColour(int which) {
   if (chosen.isValid()) ChooseColour(which, Windows(chosen));
 }
 
-void TeamInfoWindow::ShowPictureTab(int tab) { tabs_->setCurrentIndex(tab); }
 
 bool TeamInfoWindow::Ok() {
   if (team_ == 0) return true;

@@ -1,0 +1,302 @@
+// The position list and the player menu's "Pinch Hit" and "Pitch".
+#include "rosters/roster_form_positions.h"
+
+#include <cstddef>
+#include <string>
+
+#include "engine/core/finder_state.h"
+#include "engine/core/game_services.h"
+#include "engine/core/game_state.h"
+#include "engine/manager/manager_state.h"
+#include "engine/manager/pitching/pitching_common.h"
+#include "engine/manager/pitching/pitching_state.h"
+#include "engine/manager/substitution.h"
+#include "engine/manager/tactics_decisions.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "league/files/team_slots.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "records/game_setup_record.h"
+#include "records/player_record.h"
+#include "rosters/lineup_peer.h"
+#include "rosters/roster_form_game.h"
+#include "rosters/roster_form_rules.h"
+#include "rosters/roster_form_state.h"
+
+namespace halvar::rosters {
+
+using namespace form_rules;
+
+namespace {
+
+namespace pr = records::player;
+namespace pl = records::pitching_line;
+namespace fl = records::fielding_line;
+
+constexpr int kPitcher = 1;
+constexpr int kDesignatedHitter = 10;
+constexpr int kPitcherLine = 10;
+constexpr int kPinchHitterKind = 100;
+constexpr int kPositionChangeKind = 90;  // plus the position given
+
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+
+void DropPick() {
+  RosterForm().HighlightedPlayer = 0;
+  league::TeamLoader().PlayerIndex = 0;
+}
+
+// The batting slot of the side's pitcher: the last of 1..9 at position 1,
+// 10 while the designated hitter bats for him, 0 when he has none.
+int PitcherSlot(int side) {
+  const auto& g = G();
+  for (int k = 9; k >= 1; --k)
+    if (g.SlotPositions[Z(side)][Z(k)] == kPitcher) return k;
+  return g.SideUsesDH[Z(side)] == "Y" ? kPitcherLine : 0;
+}
+
+bool PlayHasBegun() {
+  const auto& g = G();
+  return g.RunnerOnBase[1] > 0 || g.RunnerOnBase[2] > 0 || g.RunnerOnBase[3] > 0 || g.Inning > 1 || g.Outs > 0;
+}
+
+void Announce(int side, const std::string& line, const std::string& title) {
+  AddPlayLines(line);
+  const auto& g = G();
+  if (g.ManagerKind[Z(Other(side))] == "H" && g.ManagerKind[Z(side)] == "C") platform::ShowMessage(line, title);
+}
+
+// Step 9: the designated hitter goes into the field, so the pitcher takes a
+// batting slot. False when the change is cancelled.
+bool DesignatedHitterTakesField(int side, int s, const NewPitcherSpotChooser& chooseSpot) {
+  auto& g = G();
+  auto& order = g.BattingOrder[Z(side)];
+  auto& positions = g.SlotPositions[Z(side)];
+  auto& fielders = g.FieldersByPosition[Z(side)];
+  const int pitcher = fielders[kPitcher];
+  if (PitcherSlot(side) == kPitcherLine) {
+    const int k = chooseSpot ? chooseSpot(side) : kNoNewPitcherSpot;
+    if (k < 1 || k > 9 || k == s) return false;
+    const int removed = order[Z(k)];
+    if (IsPlayer(removed) && removed != pitcher) engine::TakePlayerOutOfGame(side, removed);
+    const int old = positions[Z(k)];
+    if (old >= 1 && old <= kDesignatedHitter) fielders[Z(old)] = 0;
+    if (IsPlayer(pitcher))
+      engine::PutPlayerInGame({.side = side, .player = pitcher, .position = kPitcher, .slot = k,
+                               .kind = engine::EntryKind::DefensiveSubstitute});
+  } else {
+    // The pitcher already bats: only the designated hitter goes.
+    std::string open = "?";
+    for (int pos = 9; pos >= 2 && open == "?"; --pos) {
+      bool held = false;
+      for (int k = 1; k <= 9; ++k) held = held || positions[Z(k)] == pos;
+      if (!held) open = PositionName(pos);
+    }
+    if (!platform::AskYesNo("Remove the DH who is hitting for the " + open + "?",
+                            "Remove the DH who is hitting for the " + open + "?", false))
+      return false;
+  }
+  g.SideUsesDH[Z(side)] = "N";
+  engine::ComputerManager().lineups.DHBattingSlot[Z(side)] = 0;
+  order[kPitcherLine] = 0;
+  return true;
+}
+
+// Step 13: a player put where he never played, asked about outside the
+// pre-game; false on No.
+bool MayPlayThere(int side, int r, int q) {
+  const auto& g = G();
+  if (q < 1 || q > 9 || (InGame() && g.GameUnderway != "Y")) return true;
+  const records::PlayerRecord& rec = Player(side, r);
+  const bool played = rec.Fielding(q, 1).Get(fl::Games) != 0 || rec.Get(pr::RangeRating, Z(q)) != 0;
+  if (played) return true;
+  const std::string q2 = platform::Trim(rec.Get(pr::FirstName)) + " " + platform::Trim(rec.Get(pr::LastName)) + " is not a " +
+                         FullName(q) + "! Play him there?";
+  const bool yes = platform::AskYesNo(q2, "Player Out Of Position!", false);
+  DropPick();
+  return yes;
+}
+
+// Steps 14 and 15 under way: the slot's player to position q through the
+// engine, with the play-by-play line of the change.
+void ChangeInGame(int side, int s, int q) {
+  auto& g = G();
+  const int r = g.BattingOrder[Z(side)][Z(s)];
+  const bool fielding = side == g.FieldingSide && league::Session().InternetGame != "Y";
+  const int outgoing = g.FieldersByPosition[Z(side)][kPitcher];
+  const bool backOnMound = q == kPitcher && Player(side, r).Pitching(3).Get(pl::Games) != 0;
+  if (q == kPitcher && fielding && IsPlayer(outgoing) && outgoing != r) {
+    auto& count = g.PitchersUsedCount[Z(side)];
+    if (engine::pitching::PitcherGameLine(side, outgoing).BF == 0 && count > 0) --count;
+    if (count < static_cast<int>(g.PitchersUsed[Z(side)].size()) - 1) ++count;
+    g.PitchersUsed[Z(side)][Z(count)] = r;
+  }
+  engine::PutPlayerInGame({.side = side, .player = r, .position = q, .slot = s,
+                           .kind = q == kPitcher ? engine::EntryKind::Reliever : engine::EntryKind::DefensiveSubstitute,
+                           .logText = q == kPitcher ? platform::Trim(Player(side, r).Get(pr::LastName)) + " pitching" : ""});
+  if (q != kPitcher) {
+    if (fielding) Announce(side, ShortName(side, r) + " is now playing " + PositionName(q) + " for " + City(side), "");
+    return;
+  }
+  g.BattingOrder[Z(side)][kPitcherLine] = r;
+  g.CurrentPitcher = r;
+  g.MoundVisitMade = 0;
+  if (!fielding) return;
+  engine::SetRunnerStealChances();
+  if (backOnMound) {
+    engine::Finder().PitcherReturnedMark = 1;
+    Announce(side, ShortName(side, r) + " is back on the mound", "Pitching Change!");
+  } else {
+    Player(side, r).Pitching(3).Set(pl::Games, std::uint8_t{1});
+    Announce(side, ShortName(side, r) + " is now pitching for " + City(side), "Pitching Change!");
+  }
+}
+
+}  // namespace
+
+ChangeResult ChoosePosition(int q, const NewPitcherSpotChooser& chooseSpot) {
+  auto& g = G();
+  auto& loader = league::TeamLoader();
+  if (league::Session().InternetGame == "Y" && g.LocalSide > 0) {
+    loader.TeamSlot = g.LocalSide;
+    loader.CurrentTeamNumber = league::Game().SideTeamNumber[Z(g.LocalSide)];
+  }
+  const int side = Slot(), s = RosterForm().SelectedLineupSlot;
+  if (!Side(side) || q < 1 || q > kDesignatedHitter) return ChangeResult::Ignored;
+  if (s == kPitcherLine) {
+    loader.PlayerIndex = 0;
+    return ChangeResult::Ignored;
+  }
+  if (OtherComputersSide(side)) return Refuse("You may not change your opponents defense!"), ChangeResult::Refused;
+  if (InGame() && ComputerLocked(side)) return ChangeResult::Beep;
+  auto& order = g.BattingOrder[Z(side)];
+  auto& positions = g.SlotPositions[Z(side)];
+  auto& fielders = g.FieldersByPosition[Z(side)];
+  if (s < 1 || s > 9 || !IsPlayer(order[Z(s)]))
+    return Refuse("You must highlight an occupied lineup spot!", "No lineup spot selected!"), ChangeResult::Refused;
+  const bool underway = Underway();
+  if (underway && side == g.BattingSide)
+    return Refuse("You can't change defensive positions while at bat!"), ChangeResult::Refused;
+  if (underway && !IsPlayer(fielders[kPitcher]) && q != kPitcher)
+    return Refuse("A new pitcher must be selected before assigning new defensive positions!"), ChangeResult::Refused;
+  if (underway && g.SideUsesDH[Z(side)] == "Y" && positions[Z(s)] == kDesignatedHitter && q != kDesignatedHitter &&
+      !DesignatedHitterTakesField(side, s, chooseSpot))
+    return ChangeResult::Refused;
+  if (underway && q == kDesignatedHitter && s != engine::ComputerManager().lineups.DHBattingSlot[Z(side)])
+    return Refuse("You may not change the DH lineup location!"), ChangeResult::Refused;
+  if (underway && q == kPitcher && !MayReplacePitcher(side, false, false)) return ChangeResult::Refused;
+  if (PitcherSlot(side) == kPitcherLine && q == kPitcher && PlayHasBegun()) {
+    const char* lose = "Enter the pitcher into the batting order and lose your DH?";
+    if (!platform::AskYesNo(lose, lose, false)) return ChangeResult::Refused;
+    g.SideUsesDH[Z(side)] = "N";
+    for (int k = 1; k <= 9; ++k)
+      if (positions[Z(k)] == kDesignatedHitter) positions[Z(k)] = 0;
+  }
+  const int r = order[Z(s)];
+  loader.PlayerIndex = r;
+  if (!MayPlayThere(side, r, q)) return ChangeResult::Refused;
+
+  // The slot gives up its old position and every other slot gives up q.
+  const int old = positions[Z(s)];
+  if (old >= 1 && old <= kDesignatedHitter && fielders[Z(old)] == r) fielders[Z(old)] = 0;
+  for (int k = 1; k <= 10; ++k)
+    if (k != s && positions[Z(k)] == q && !(k == kPitcherLine && q == kPitcher)) positions[Z(k)] = 0;
+  if (underway) {
+    ChangeInGame(side, s, q);
+  } else {
+    positions[Z(s)] = q;
+    fielders[Z(q)] = r;
+    if (q == kPitcher) {
+      order[kPitcherLine] = r;
+      g.MoundVisitMade = 0;
+    }
+    if (q == kDesignatedHitter) engine::ComputerManager().lineups.DHBattingSlot[Z(side)] = s;
+  }
+  engine::PitchingManager().LastSubstitutionKind = kPositionChangeKind + q;
+  SendLineupWhenHeadToHead();
+  return ChangeResult::Made;
+}
+
+ChangeResult PinchHit() {
+  auto& g = G();
+  const int side = Slot();
+  if (!Side(side) || !Underway() || side != g.BattingSide) return ChangeResult::Ignored;
+  if (OtherComputersSide(side)) return ChangeResult::Beep;
+  const int p = RosterForm().HighlightedPlayer;
+  if (!IsPlayer(p)) return Refuse("You must highlight a pinch hitter!", "No player highlighted!"), ChangeResult::Refused;
+  const std::string name = ShortName(side, p);
+  if (g.LineupEntryByPlayer[Z(side)][Z(p)] > 0 || engine::HasLeftGame(side, p))
+    return Refuse(name + " has already played!", "Already played!"), ChangeResult::Refused;
+  for (int k = 1; k <= 10; ++k)
+    if (g.BattingOrder[Z(side)][Z(k)] == p)
+      return Refuse(name + " is already in the lineup!", "Already in the lineup!"), ChangeResult::Refused;
+  if (Player(side, p).Get(pr::Inactive) == 1)
+    return Refuse(platform::Trim(Player(side, p).Get(pr::LastName)) + " is not available!"), ChangeResult::Refused;
+  const int b = g.BattingSlot[Z(side)];
+  const int selected = RosterForm().SelectedLineupSlot >= 1 ? RosterForm().SelectedLineupSlot : b;
+  if (selected >= 1 && selected <= 9 && !MayReplaceDesignatedHitter(side, selected, "Warning!")) return ChangeResult::Refused;
+  if (!Ask("Enter " + name + " to hit?", "Please confirm!")) return ChangeResult::Refused;
+  if (b < 1 || b > 9) return ChangeResult::Refused;
+  const int replaced = g.BattingOrder[Z(side)][Z(b)];
+  g.PinchHitTwoStrikes = g.Strikes == 2 ? 1 : 0;
+  if (g.Strikes == 2) engine::PitchingManager().PinchHitReplacedBatter = replaced;
+  EnterBatterOrRunner(side, p, b);
+  engine::PitchingManager().LastSubstitutionKind = kPinchHitterKind;
+  if (league::Session().InternetGame != "Y") Announce(side, name + " is now batting for " + City(side), "New Batter!");
+  SendLineupWhenHeadToHead();
+  g.IntentionalWalkOn = engine::CallState::Off;
+  g.PickoffThrow = engine::CallState::Off;
+  DropPick();
+  const int fs = g.FieldingSide;
+  if (g.ManagerKind[Z(fs)] == "C" || (g.ManagerKind[Z(fs)] == "H" && league::League().setup.GameSetup.Get(records::game_setup::ComputerManagesBothDefenses) == 1 && g.LocalSide == 0))
+    engine::SetDefensiveAlignment();
+  return ChangeResult::Made;
+}
+
+ChangeResult PitchIn(const DoubleSwitchChooser& chooseSlot) {
+  auto& g = G();
+  const int side = Slot();
+  if (!Side(side) || !Underway() || side != g.FieldingSide) return ChangeResult::Ignored;
+  if (OtherComputersSide(side)) return ChangeResult::Beep;
+  const int p = RosterForm().HighlightedPlayer;
+  if (!IsPlayer(p)) return Refuse("You must highlight a pitcher!", "No player highlighted!"), ChangeResult::Refused;
+  const std::string name = ShortName(side, p);
+  // Who may come in at all (a pitcher taken out never comes back), then the mound's own rules.
+  std::string refusal, title;
+  if (!MayEnterToPitch(p, refusal, title)) return Refuse(refusal, title), ChangeResult::Refused;
+  if (!MayReplacePitcher(side, false, true)) return ChangeResult::Refused;
+  int slot = PitcherSlot(side);
+  if (slot == 0)
+    return Refuse("After pulling the DH you must specify where to place the pitcher.", "Pitcher spot not specified"),
+           ChangeResult::Refused;
+  if (!Ask("Enter " + name + " to pitch?")) return ChangeResult::Refused;
+  const int count = g.PitchersUsedCount[Z(side)];
+  if (count > 0) {
+    const int last = g.PitchersUsed[Z(side)][Z(count)];
+    if (IsPlayer(last) && (Player(side, last).Get(pr::InjuredUntilDay) != 0 ||
+                           league::TeamLoader().OutOfGame[Z(side)][Z(last)] == 1))
+      engine::Finder().PitcherInjuryRelief = 1;
+  }
+  if (side == engine::Finder().RainDelaySide) g.PitcherWarmUpState[Z(side)][Z(p)] = 2;
+  if (!WarmEnough(side, p, name + " is not warmed up yet...enter him anyway?")) return ChangeResult::Refused;
+  if (slot >= 1 && slot <= 9) {
+    // While the pitcher bats the new one may take another slot.
+    const int k = chooseSlot ? chooseSlot(side, p) : slot;
+    if (k < 1 || k > 9) return ChangeResult::Refused;
+    if (k != slot) {
+      const int removed = g.BattingOrder[Z(side)][Z(k)];
+      if (IsPlayer(removed)) engine::TakePlayerOutOfGame(side, removed);
+      g.SlotPositions[Z(side)][Z(k)] = 0;
+    }
+    slot = k;
+  }
+  EnterPitcher(side, p, slot);
+  engine::PitchingManager().LastSubstitutionKind = kPositionChangeKind + kPitcher;
+  SendLineupWhenHeadToHead();
+  DropPick();
+  return ChangeResult::Made;
+}
+
+}  // namespace halvar::rosters

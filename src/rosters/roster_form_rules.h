@@ -1,0 +1,48 @@
+// The substitution rules and changes the roster form's in-game commands
+// share: the lineup card (roster_form_ingame.cpp), the position list and the
+// player menu (roster_form_positions.cpp). Inside the roster form only.
+#pragma once
+
+#include <string>
+
+#include "records/player_record.h"
+
+namespace halvar::engine {
+struct GameState;
+}
+
+namespace halvar::rosters::form_rules {
+
+engine::GameState& G();
+bool Side(int s);
+bool IsPlayer(int p);
+bool InGame();
+bool Underway();
+int Slot();
+int Other(int side);
+records::PlayerRecord& Player(int side, int p);
+std::string ShortName(int side, int p);  // trailing blanks removed
+std::string City(int side);
+const std::string& PositionName(int position);
+const std::string& FullName(int position);
+bool ComputerLocked(int side);
+bool OtherComputersSide(int side);
+
+// A refusal in an OK box titled with its text unless `title` is given; false.
+bool Refuse(const std::string& text, const std::string& title = "");
+// A Yes/No question (default No) titled with itself unless `title` is given.
+bool Ask(const std::string& question, const std::string& title = "");
+
+// The shared rules; each gives its message and false when it refuses.
+bool MayReplacePitcher(int side, bool cardWords, bool tallyCounts);
+bool WarmEnough(int side, int p, const std::string& question);
+bool MayReplaceDesignatedHitter(int side, int slot, const std::string& title);
+int RunnerBaseOf(int player);
+void AddPlayLines(const std::string& text);
+
+// The changes, through the engine's one way in and out of a game.
+// The new pitcher bats in `slot` (1..10), or with 0 where the outgoing one batted.
+void EnterPitcher(int side, int p, int slot);
+void EnterBatterOrRunner(int side, int p, int slot);
+
+}  // namespace halvar::rosters::form_rules

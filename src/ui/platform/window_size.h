@@ -1,0 +1,22 @@
+// A window's first size on the screen it opens on, and a page that scrolls
+// where the screen is smaller than the page.
+#pragma once
+
+#include <QSize>
+
+class QLayout;
+class QWidget;
+
+namespace halvar::ui {
+
+// The design size kept inside the screen: at most nine tenths of its height
+// (eight tenths on a screen over 2.1 times as wide as high) and its width,
+// the design's proportions kept.
+void FitToScreen(QWidget* window, QSize design);
+
+// A scroll area filling `window`, its page a widget of its own with the
+// minimum size `page` (a window's grids keep their rows there): the window
+// lays its controls on the widget returned.
+QWidget* ScrollingPage(QWidget* window, QSize page);
+
+}  // namespace halvar::ui

@@ -1,0 +1,510 @@
+// The team roster window's menus and its player menu, each item named as the
+// window's controls are, and the commands behind them.
+#include "ui/roster/roster_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "engine/core/game_state.h"
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "league/files/team_slots.h"
+#include "league/windows/default_manager_dialog.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "records/team_record.h"
+#include "reports/dispatcher.h"
+#include "reports/report_state.h"
+#include "rosters/computer_saved_lineups.h"
+#include "rosters/roster_form.h"
+#include "rosters/roster_form_game.h"
+#include "rosters/roster_form_lineups.h"
+#include "rosters/roster_form_moves.h"
+#include "rosters/roster_form_plan.h"
+#include "rosters/roster_form_positions.h"
+#include "rosters/roster_form_reports.h"
+#include "rosters/roster_form_state.h"
+#include "rosters/roster_form_usage.h"
+#include "rosters/editors/editor_kinds.h"
+#include "rosters/transactions/player_moves.h"
+#include "rosters/transactions/trade.h"
+#include "rosters/transactions/transactions_list.h"
+#include "season/box/report_text.h"
+#include "ui/card/card_printer_window.h"
+#include "ui/card/open_card.h"
+#include "ui/hub/teaminfo/team_info_window.h"
+#include "ui/ingame/manager_dialogs.h"
+#include "ui/ingame/versus_dialog.h"
+#include "ui/mail/mail_windows.h"
+#include "ui/report/csv_window.h"
+#include "ui/roster/roster_dialogs.h"
+#include "ui/transactions/default_manager_window.h"
+#include "ui/transactions/manager_window.h"
+#include "ui/transactions/trade_dialog.h"
+
+namespace halvar::ui::roster {
+
+namespace {
+
+bool InGame() { return league::Game().GameInProgress == "Y"; }
+
+}  // namespace
+
+QAction* RosterWindow::AddCommand(QMenu* menu, const char* name, const QString& caption,
+                                  std::function<void()> handler) {
+  QAction* a = menu->addAction(caption);
+  a->setObjectName(name);
+  connect(a, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+  return a;
+}
+
+QAction* RosterWindow::Command(const QString& name) const {
+  for (QAction* a : findChildren<QAction*>())
+    if (a->objectName() == name) return a;
+  return nullptr;
+}
+
+bool RosterWindow::CommitShownClub() { return rosters::CommitShownClub(); }
+
+void RosterWindow::KeepShownClub() {
+  if (!InGame() && view_.team > 0) rosters::KeepShownClub(view_.team);
+}
+
+void RosterWindow::DrawAfterMove(bool moved) {
+  // A move commits the club with it: what is shown is what the files hold.
+  if (moved) KeepShownClub();
+  Redraw();
+}
+
+std::vector<int> RosterWindow::ListedOrder() const {
+  std::vector<int> order;
+  for (int r = 0; r < shown_.grid.RowCount(); ++r) order.push_back(std::atoi(shown_.grid.Cell(r, 0).c_str()));
+  return order;
+}
+
+rosters::GridCells RosterWindow::GridCells() const { return rosters::CellsOf(shown_.grid); }
+
+void RosterWindow::ShowReport(const std::vector<std::string>& lines, const char* kind) {
+  if (!season::WriteReportFile(lines)) return;
+  reports::Viewer().ReportKind = kind;
+  reports::StatReportXXX();
+}
+
+void RosterWindow::BuildPlayerMenu() {
+  // The player menu pops up over the grid; it is no menu of the bar.
+  playerMenu_ = new QMenu("Player", this);
+  playerMenu_->setObjectName("PlayerMenu");
+  QMenu* m = playerMenu_;
+  AddCommand(m, "PLAYERUSAGE", "Usage", [this] {
+    if (picked_ <= 0) {
+      platform::ShowMessage("You must highlight a player!", "No player highlighted!");
+      return;
+    }
+    card::OpenPlayerCard(this, view_.slot, picked_, ListedOrder(), card::CardStart::Manager);
+    Redraw();
+  });
+  AddCommand(m, "DELETEPLAYER", "Delete Player", [this] {
+    if (InGame()) return;
+    rosters::RosterForm().HighlightedPlayer = picked_;
+    DrawAfterMove(rosters::DeletePlayer());
+  });
+  AddCommand(m, "RELEASEPLAYER", "Release Player", [this] { DrawAfterMove(MovePicked(Move::Release)); });
+  AddCommand(m, "TRADEPLAYER", "Trade Player", [this] {
+    const int club = view_.team;
+    if (InGame() || club < 1) return;
+    const std::string city = platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(club)].Get(records::team::City));
+    if (rosters::PlayedPlayoffGame(view_.slot, club)) {
+      platform::ShowMessage(city + " has already played a playoff game!", "Invalid Choice!");
+      return;
+    }
+    if (picked_ <= 0) {
+      platform::ShowMessage("You must highlight a player to trade!", "No player highlighted!");
+      return;
+    }
+    // The trade reads both clubs from their files.
+    if (!CommitShownClub() || !rosters::SaveTransactionTeam(club)) return;
+    transactions::OpenTradeDialog(this, club, {picked_});
+    ShowTeam(club);
+  });
+  AddCommand(m, "COPYPLAYER", "Copy Player", [this] {
+    if (InGame()) return;
+    rosters::RosterForm().HighlightedPlayer = picked_;
+    DrawAfterMove(rosters::CopyPlayer() != 0);
+  });
+  AddCommand(m, "ModifyPlayerMenu", "Modify Player Information", [this] {
+    if (picked_ <= 0) {
+      platform::ShowMessage("You must highlight a player to edit!", "No Player Highlighted!");
+      return;
+    }
+    ModifyPlayerInformation();
+  });
+  QMenu* stats = m->addMenu("Edit Player Statistics");
+  stats->setObjectName("EditPlayerStatsMenu");
+  for (const auto& [name, caption, set] : {std::tuple{"EditPlayerRealMene", "Real", 1}, std::tuple{"EditPlayerReplayMenu", "Replay", 2}}) {
+    const int statSet = set;
+    AddCommand(stats, name, caption, [this, statSet] {
+      if (picked_ <= 0) {
+        platform::ShowMessage("You must highlight a player to edit!", "No Player Highlighted!");
+        return;
+      }
+      EditPlayerStatistics(statSet);
+    });
+  }
+  AddCommand(m, "QUICKMANAGEMENT", "Active/Inactive", [this] { MovePicked(Move::ToggleActive); });
+  AddCommand(m, "EditTodaysEPC", "Edit Today's Epc", [this] { EditTodaysEpc(); });
+  AddCommand(m, "PINCHHITMENU", "Pinch Hit", [this] {
+    rosters::RosterForm().HighlightedPlayer = picked_;
+    const rosters::ChangeResult r = rosters::PinchHit();
+    if (r == rosters::ChangeResult::Beep) QApplication::beep();
+    if (r == rosters::ChangeResult::Made) AfterLineupChange();
+  });
+  AddCommand(m, "PITCHMENU", "Pitch", [this] {
+    rosters::RosterForm().HighlightedPlayer = picked_;
+    const rosters::ChangeResult r = rosters::PitchIn([this](int side, int player) {
+      DoubleSwitchDialog box(this);
+      return box.Choose(side, player, 1, false).slot;
+    });
+    if (r == rosters::ChangeResult::Beep) QApplication::beep();
+    if (r == rosters::ChangeResult::Made) AfterLineupChange();
+  });
+  AddCommand(m, "PlateMusicMenu", "Plate Music", [this] { OpenPlateMusic(); });
+}
+
+void RosterWindow::PopUpPlayerMenu(int row, bool show) {
+  if (row < 0 || row >= shown_.grid.RowCount()) {
+    Pick(0);
+    return;
+  }
+  StartRowDrag(row);
+  ApplyModeStates();
+  if (show) playerMenu_->popup(QCursor::pos());
+}
+
+void RosterWindow::AfterLineupChange() {
+  picked_ = 0;
+  Redraw();
+}
+
+void RosterWindow::BuildMenus(QVBoxLayout* page) {
+  auto* bar = new QMenuBar(this);
+  page->setMenuBar(bar);
+  BuildPlayerMenu();
+
+  QMenu* players = bar->addMenu("Players");
+  players->setObjectName("Player2010Menu");
+  AddCommand(players, "CreatePlayer2010", "Create Player", [this] { DrawAfterMove(CreatePlayer()); });
+  AddCommand(players, "DraftPlayer2010", "Draft Players", [this] {
+    if (CommitShownClub()) DraftPlayers();
+  });
+  AddCommand(players, "ImportPlayer2010", "Import Players", [this] {
+    if (CommitShownClub()) ImportPlayers();
+  });
+  AddCommand(players, "DeleteReleaseMultiplePlayersMenu", "Move Multiple Players", [this] {
+    if (CommitShownClub()) MoveMultiplePlayers();
+  });
+
+  QMenu* edit = bar->addMenu("Edit");
+  edit->setObjectName("EDITROSTER");
+  using namespace rosters::editors;
+  AddCommand(edit, "EDITGENERAL", "Edit General", [this] { EditStatistics(GeneralEditorKind()); });
+  AddCommand(edit, "EDITBATTING", "Edit Batting", [this] { EditStatistics(BattingEditorKind()); });
+  QMenu* versus = edit->addMenu("Edit Batting Versus");
+  versus->setObjectName("EDITBATTINGVERSUS");
+  AddCommand(versus, "BATTINGVERSUSLEFTY", "Left Handed Pitchers", [this] { EditStatistics(BattingVersusEditorKind(1)); });
+  AddCommand(versus, "BATTINGVERSUSRIGHTY", "Right Handed Pitchers", [this] { EditStatistics(BattingVersusEditorKind(2)); });
+  AddCommand(edit, "EDITPITCHING", "Edit Pitching", [this] { EditStatistics(PitchingEditorKind()); });
+  QMenu* pitchingVersus = edit->addMenu("Edit Pitching Versus");
+  pitchingVersus->setObjectName("EDITPITCHINGVERSUS");
+  AddCommand(pitchingVersus, "PITCHINGVERSUSLEFTY", "Left Handed Batters", [this] { EditStatistics(PitchingVersusEditorKind(1)); });
+  AddCommand(pitchingVersus, "PITCHINGVERSUSRIGHTY", "Right Handed Batters", [this] { EditStatistics(PitchingVersusEditorKind(2)); });
+  AddCommand(edit, "EDITFIELDING", "Edit Fielding", [this] { EditStatistics(FieldingEditorKind()); });
+  AddCommand(edit, "EDITBATTERPITCHERDISPLAY", "Edit Batter/Pitcher &Display", [this] {
+    if (view_.team < 1) return;
+    if (OpenDisplaySelections(this, view_.slot, view_.team)) Redraw();
+  });
+
+  QMenu* reports = bar->addMenu("Reports");
+  reports->setObjectName("ROSTERMENU");
+  AddCommand(reports, "VIEWROSTERMENU", "View/Print Roster", [this] {
+    if (view_.team < 1) return;
+    const std::string caption(rosters::kRosterTabs[static_cast<std::size_t>(view_.tab)]);
+    if (!rosters::WriteRosterReport(GridCells(), caption, view_.tab)) return;
+    reports::Viewer().ReportKind = "ROSTER";
+    reports::StatReportXXX();
+  });
+  AddCommand(reports, "ExportRostertoCSVMenu", "Export to Roster to CSV ", [this] {
+    if (view_.team < 1) return;
+    const rosters::GridCells rows = rosters::RosterCsvRows(GridCells());
+    CsvWindow csv(this);
+    reports::ExportGrid& out = csv.Grid();
+    const int columns = rows.empty() ? 0 : static_cast<int>(rows.front().size());
+    out.Resize(static_cast<int>(rows.size()), columns);
+    for (int c = 0; c < columns && c < shown_.grid.ColumnCount(); ++c)
+      out.ColWidth[static_cast<std::size_t>(c)] = shown_.grid.columns[static_cast<std::size_t>(c)].width;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+      for (std::size_t c = 0; c < rows[r].size(); ++c) out.TextMatrix(static_cast<int>(r), static_cast<int>(c)) = rows[r][c];
+    csv.exec();
+  });
+  AddCommand(reports, "ExportStartingPitchersMenu", "Export Starting Pitchers", [this] { ExportStarters(); });
+  AddCommand(reports, "StartsByPositionMenu", "Replay Starts By Position", [this] { ShowDailyReport(2); });
+  AddCommand(reports, "InjuryHistoryMenu", "Injury History", [this] {
+    if (view_.team >= 1) ShowReport(rosters::InjuryHistoryLines(), "LEAGUE");
+  });
+  AddCommand(reports, "BbTeamVsTeamMenu", "Team Versus Team Game Logs", [this] {
+    if (view_.team < 1) return;
+    int other = 0;
+    for (int t = 1; t <= records::team::kLeagueTeams && other == 0; ++t)
+      if (t != view_.team && league::League().teams.TeamTable[static_cast<std::size_t>(t)].Get(records::team::Active) == 1)
+        other = t;
+    VersusDialog versus(view_.team, other, this);
+    versus.exec();
+  });
+  AddCommand(reports, "RosterAnalysisMenu", "Roster Analysis", [this] {
+    if (view_.team >= 1) OpenClubAnalysis(this, view_.slot, view_.team);
+  });
+
+  QMenu* tools = bar->addMenu("Roster Tools");
+  tools->setObjectName("RosterToolsMenu");
+  AddCommand(tools, "RESETSTATS", "Reset Stats", [this] { DrawAfterMove(rosters::ResetStats()); });
+  AddCommand(tools, "DAYSOFF", "Day Off", [this] { RestDay(); });
+  AddCommand(tools, "PrintPlayerCards", "Print Player Cards", [this] {
+    if (view_.team >= 1) ui::card::OpenCardPrinter(this, view_.slot, view_.team, shown_.order);
+  });
+  AddCommand(tools, "PlayerPhotosMenu", "Player Photos, Nicknames, Uniforms", [this] { PlayerPhotos(); });
+  AddCommand(tools, "RELEASEALLPLAYERS", "Release All Players", [this] { DrawAfterMove(rosters::ReleaseAllPlayers()); });
+  AddCommand(tools, "DeletePlayerNotesMenu", "Clear Player Notes", [this] {
+    if (rosters::ClearPlayerNotes()) Redraw();
+  });
+  AddCommand(tools, "ResetPlayerNotesMenu", "Reset Player Notes - Award History", [this] {
+    if (rosters::ResetPlayerNotes()) Redraw();
+  });
+  AddCommand(tools, "ViewTransactions", "View Transactions", [this] {
+    if (view_.team >= 1) ShowReport(rosters::TransactionsReportLines(GridCells()), "ROSTER");
+  });
+
+  QMenu* manager = bar->addMenu("Manager");
+  manager->setObjectName("MANAGER");
+  AddCommand(manager, "MANAGERMENU", "Manager Preferences", [this] {
+    const int club = view_.team;
+    if (InGame() || club < 1 || !CommitShownClub()) return;
+    transactions::OpenManagerWindowForClub(this, club);
+    ShowTeam(club);
+  });
+  AddCommand(manager, "GENERATEDEFAULTMANAGER", "Generate Default Manager", [this] {
+    if (transactions::OpenDefaultManagerWindow(this, league::kDefaultManagerScopeOne)) Redraw();
+  });
+  AddCommand(manager, "PLAYERUSAGEMENU", "Player &Usage And Availability", [this] { OpenUsageOfFirstPlayer(); });
+  AddCommand(manager, "SetAllPlayersActiveMenu", "Set All Players Active", [this] {
+    rosters::SetAllPlayersActive();
+    Redraw();
+  });
+  QMenu* setRoster = manager->addMenu("Set Roster");
+  setRoster->setObjectName("SetRoster");
+  AddCommand(setRoster, "RosterLimitCt1", "Opening Day Limit", [this] {
+    if (rosters::RosterLimitByComputerGM(1)) Redraw();
+  });
+  AddCommand(setRoster, "RosterLimitCt2", "September 1st Limit", [this] {
+    if (rosters::RosterLimitByComputerGM(2)) Redraw();
+  });
+  AddCommand(manager, "EXPORTMANAGERMENU", "Export Manager", [this] {
+    auto& loader = league::TeamLoader();
+    loader.TeamSlot = view_.slot;
+    loader.CurrentTeamNumber = view_.team;
+    rosters::ExportManager(rosters::Today());
+  });
+  AddCommand(manager, "EMAILMANAGERMENU", "Email Manager", [this] {
+    auto& loader = league::TeamLoader();
+    loader.TeamSlot = view_.slot;
+    loader.CurrentTeamNumber = view_.team;
+    mail::OpenGamePlanMailWindow(this);
+  });
+  QMenu* clear = manager->addMenu("Clear Daily Lineups");
+  clear->setObjectName("ClearDailyLineupsMainMenu");
+  const std::tuple<const char*, const char*, rosters::DailyClear> kClears[] = {
+      {"ClearDailyPositionPlayersMenu", "Clear Position Players", rosters::DailyClear::PositionPlayers},
+      {"ClearDailyPitchersMenu", "Clear Pitchers", rosters::DailyClear::Pitchers},
+      {"ClearDailyLineups", "Clear Position Players And Pitchers", rosters::DailyClear::All}};
+  for (const auto& [name, caption, which] : kClears) {
+    const rosters::DailyClear w = which;
+    AddCommand(clear, name, caption, [this, w] {
+      if (!rosters::ClearDailyLineups(w)) return;
+      // The starter column is blanked with the pitchers; the rest redraws from the store.
+      DrawDepthCharts();
+      DrawDailySlots();
+    });
+  }
+  AddCommand(manager, "CreateSavedLineupsMenu", "Computer Generate Saved Lineups", [this] {
+    const char* q = "Computer Generate Saved Lineups?";
+    if (!platform::AskYesNo(q, q, true)) return;
+    if (!rosters::CreateSavedLineups()) {
+      platform::ShowMessage("Saved lineups cannot be generated while a game is in progress.", "Invalid Choice!");
+      return;
+    }
+    KeepShownClub();
+    Redraw();
+  });
+  AddCommand(manager, "UsageAlertsMenu", "Usage Alerts", [this] { ShowUsageAlerts(); });
+
+  // Three commands stand in the bar itself.
+  QAction* team = bar->addAction("Modify Team");
+  team->setObjectName("ModifyTeamMenu");
+  connect(team, &QAction::triggered, this, [this] {
+    if (InGame() || view_.team < 1) return;
+    rosters::RosterForm().SkipNextDepthChartRepaint = 1;
+    hub::OpenTeamInfoWindow(this, rosters::hub::TeamEditContext::Team, view_.team);
+    rosters::RosterForm().SkipNextDepthChartRepaint = 0;
+    DrawTeamHeader();
+  });
+  QAction* exit = bar->addAction("Exit Roster");
+  exit->setObjectName("EXITROSTER");
+  connect(exit, &QAction::triggered, this, [this] { ExitRoster(); });
+  QAction* quit = bar->addAction("Quit Game");
+  quit->setObjectName("QUITGAMEMENU");
+  connect(quit, &QAction::triggered, this, [this] {
+    if (rosters::QuitGame()) QDialog::reject();
+  });
+}
+
+void RosterWindow::ApplyModeStates() {
+  const rosters::GameRosterCommands c = rosters::GameRosterCommandStates();
+  const bool out = !c.inGame;
+  auto enable = [this](const char* name, bool on) {
+    if (QAction* a = Command(name)) a->setEnabled(on);
+  };
+  for (const char* name : {"CreatePlayer2010", "DraftPlayer2010", "ImportPlayer2010", "DeleteReleaseMultiplePlayersMenu",
+                           "ModifyPlayerMenu", "ModifyTeamMenu", "SetAllPlayersActiveMenu", "PLAYERUSAGEMENU",
+                           "RESETSTATS", "RELEASEALLPLAYERS", "ViewTransactions", "DELETEPLAYER", "RELEASEPLAYER",
+                           "TRADEPLAYER", "COPYPLAYER", "EditPlayerRealMene", "EditPlayerReplayMenu"})
+    enable(name, out);
+  for (const char* name : {"EDITROSTER", "Player2010Menu"})
+    if (auto* menu = findChild<QMenu*>(name)) menu->menuAction()->setEnabled(out);
+  enable("QUITGAMEMENU", c.inGame);
+  enable("RosterLimitCt1", c.rosterLimits);
+  enable("RosterLimitCt2", c.rosterLimits);
+  enable("QUICKMANAGEMENT", c.activeInactive);
+  enable("PINCHHITMENU", c.pinchHit);
+  enable("PITCHMENU", c.pitch);
+  // A head-to-head game carries the nine's order over the link, not lineups
+  // the tools would make: there the card's tools are shut.
+  const bool linked = engine::TheGame().LocalSide > 0;
+  for (const char* name : {"ComputerCommand", "CompVsCommand1", "CompVsCommand2", "LoadDateCommand", "SaveDateCommand",
+                           "UseLineupCommand"})
+    if (auto* b = findChild<QPushButton*>(name)) b->setEnabled(c.computerLineup && !linked);
+  if (auto* b = findChild<QPushButton*>("CLEARCommand")) b->setEnabled(c.clearLineup && !linked);
+  if (saveLineupList_) saveLineupList_->setEnabled(!c.underway && !linked);
+  if (loadLineupList_) loadLineupList_->setEnabled(!c.underway && !linked);
+  if (doubleSwitchPicture_) doubleSwitchPicture_->setVisible(c.doubleSwitch);
+  teamList_->setVisible(c.teamList);
+  teamList_->setEnabled(c.teamList);
+}
+
+}  // namespace halvar::ui::roster
+
+namespace halvar::ui::roster {
+
+void RosterWindow::BuildLineupCommands(QWidget* w, QVBoxLayout* card) {
+  auto* row = new QHBoxLayout;
+  const std::tuple<const char*, const char*, int> kComputer[] = {
+      {"ComputerCommand", "&Computer Lineup", 0}, {"CompVsCommand1", "Computer Vs L", 1}, {"CompVsCommand2", "Computer Vs R", 2}};
+  for (const auto& [name, caption, hand] : kComputer) {
+    auto* b = new QPushButton(caption, w);
+    b->setObjectName(name);
+    const int h = hand;
+    connect(b, &QPushButton::clicked, this, [this, h] {
+      if (view_.team < 1) return;
+      auto& loader = league::TeamLoader();
+      loader.TeamSlot = view_.slot;
+      loader.CurrentTeamNumber = view_.team;
+      if (h == 0 ? rosters::ComputerLineup() : rosters::ComputerVsLineup(h)) AfterLineupChange();
+    });
+    row->addWidget(b);
+  }
+  auto* clear = new QPushButton("C&lear Lineup", w);
+  clear->setObjectName("CLEARCommand");
+  connect(clear, &QPushButton::clicked, this, [this] {
+    if (rosters::ClearLineupCard()) AfterLineupChange();
+  });
+  row->addWidget(clear);
+  card->addLayout(row);
+  // The saved lineups: the card saved as one of them, or one loaded onto it.
+  auto* lists = new QHBoxLayout;
+  saveLineupList_ = new QComboBox(w);
+  saveLineupList_->setObjectName("SAVELINEUPList");
+  loadLineupList_ = new QComboBox(w);
+  loadLineupList_->setObjectName("LOADLINEUPList");
+  lists->addWidget(new QLabel("Save Lineup", w));
+  lists->addWidget(saveLineupList_, 1);
+  lists->addWidget(new QLabel("Load Lineup", w));
+  lists->addWidget(loadLineupList_, 1);
+  card->addLayout(lists);
+  connect(saveLineupList_, &QComboBox::activated, this, [this](int index) {
+    if (index < 0 || index >= 10) {
+      QApplication::beep();
+      return;
+    }
+    if (rosters::SaveCardAsLineup(index + 1)) {
+      DrawSavedChoices();
+      DrawSavedLineup();
+    }
+  });
+  connect(loadLineupList_, &QComboBox::activated, this, [this](int index) {
+    if (rosters::LoadSavedLineup(index + 1)) AfterLineupChange();
+  });
+  connect(positionList2_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    rosters::RosterForm().SelectedLineupSlot = lineupList_->currentRow() + 1;
+    const rosters::ChangeResult r = rosters::ChoosePosition(
+        positionList2_->row(item) + 1,
+        [this](int side) { return ChooseNewPitcherSpot(this, side, rosters::RosterForm().SelectedLineupSlot); });
+    if (r == rosters::ChangeResult::Beep) QApplication::beep();
+    const int kept = lineupList_->currentRow();
+    if (r == rosters::ChangeResult::Made) AfterLineupChange();
+    lineupList_->setCurrentRow(kept);
+  });
+  connect(lineupList_, &QListWidget::currentRowChanged, this,
+          [](int row) { rosters::RosterForm().SelectedLineupSlot = row + 1; });
+}
+
+bool RosterWindow::ExitRoster() {
+  // "&Ok": at a league game's start the two limit questions come first.
+  if (!rosters::ConfirmRosterLimits()) return false;
+  if (league::Game().GameInProgress != "Y") {
+    auto& loader = league::TeamLoader();
+    loader.TeamSlot = view_.slot;
+    loader.CurrentTeamNumber = view_.team;
+  }
+  if (rosters::ExitRoster() == rosters::ExitResult::Stayed) return false;
+  view_.team = 0;
+  QDialog::reject();
+  return true;
+}
+
+void RosterWindow::reject() {
+  const bool inGame = league::Game().GameInProgress == "Y";
+  // A window that shows no club has nothing to keep.
+  if (!inGame && view_.team == 0) {
+    QDialog::reject();
+    return;
+  }
+  if (!inGame) {
+    auto& loader = league::TeamLoader();
+    loader.TeamSlot = view_.slot;
+    loader.CurrentTeamNumber = view_.team;
+  }
+  if (!rosters::CloseBoxMayClose()) {
+    if (inGame) QApplication::beep();
+    return;
+  }
+  view_.team = 0;
+  QDialog::reject();
+}
+
+}  // namespace halvar::ui::roster

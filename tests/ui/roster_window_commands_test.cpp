@@ -1,0 +1,907 @@
+// The team roster window's commands as a person chooses them, offscreen, on
+// the bundled 2019 American League (New York): each edit of a club committed
+// when the club is left (another club, Exit, the close box answered Yes) and
+// then read by a new run of the headless program; the menus, the player
+// menu, the lineup card's and the saved lineups' commands; the window inside
+// a 1366 x 768 screen. Pictures of each tab and dialog to look at.
+#include <gtest/gtest.h>
+
+#include "offscreen_app.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "devtools/season_import_commands.h"
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "league/files/startup.h"
+#include "league/files/team_slots.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "records/extra_player_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
+#include "rosters/roster_displays.h"
+#include "rosters/roster_form_state.h"
+#include "engine/core/game_state.h"
+#include "rosters/roster_form_ingame.h"
+#include "support/fresh_state.h"
+#include "support/game_fixture.h"
+#include "support/temp_drive.h"
+#include "support/test_dialogs.h"
+#include "ui/ingame/manager_dialogs.h"
+#include "ui/report/csv_window.h"
+#include "ui/roster/roster_window.h"
+
+namespace halvar::ui::roster {
+namespace {
+
+namespace fs = std::filesystem;
+namespace pr = records::player;
+
+constexpr const char* kLeague = "BB2019AmericanLeague";
+constexpr const char* k2019 = "C:\\vantrel-data\\baseball\\Seasons\\BB2019AmericanLeague\\";
+constexpr int kNewYork = 3;
+constexpr int kBoston = 2;
+
+// Waits for a modal window of kind W while `open` runs, and acts on it.
+template <class W, class Act, class Open>
+bool OnModal(Act act, Open open) {
+  bool seen = false;
+  int ticks = 0;
+  QTimer look;
+  look.setInterval(10);
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    auto* w = dynamic_cast<W*>(QApplication::activeModalWidget());
+    if (!w) {
+      if (++ticks > 3000) look.stop();
+      return;
+    }
+    look.stop();
+    seen = true;
+    act(*w);
+  });
+  look.start();
+  open();
+  look.stop();
+  return seen;
+}
+
+class RosterCommandsTest : public ::testing::Test, private halvar::testing::FreshProgramState {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+  void SetUp() override {
+    platform::SetDialogs(&dialogs);
+    league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
+    ASSERT_EQ(devtools::InstallSeasonCommand({"install-season", "2019", "AL"}, HALVAR_SOURCE_DATA "/seasons"), 0);
+    ASSERT_TRUE(league::SwitchLeague(k2019));
+    Open(kNewYork);
+  }
+  void TearDown() override { window.reset(); }
+
+  void Open(int team) {
+    window = std::make_unique<RosterWindow>();
+    window->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(window->ShowTeam(team));
+  }
+
+  // A new run of the headless program on this drive: its standard output.
+  struct Run {
+    int exit = -1;
+    std::string out, err;
+  };
+  Run Sim(const QStringList& args) const {
+    QProcess p;
+    QStringList all{"--drive-root", QString::fromStdString(drive.Root().string()), "--league", kLeague};
+    all << args;
+    p.start(HALVAR_SIM_PROGRAM, all);
+    Run r;
+    if (!p.waitForFinished(120000)) {
+      p.kill();
+      p.waitForFinished();
+      return r;
+    }
+    r.exit = p.exitCode();
+    r.out = p.readAllStandardOutput().toStdString();
+    r.err = p.readAllStandardError().toStdString();
+    return r;
+  }
+  std::string Roster(int team, const char* tab = "Batters") const {
+    const Run r = Sim({"roster", QString::number(team), "--tab", tab});
+    EXPECT_EQ(r.exit, 0) << r.err;
+    return r.out;
+  }
+
+  void Save(QWidget* w, const std::string& name) {
+    QApplication::processEvents();
+    EXPECT_TRUE(w->grab().save(QString(HALVAR_TEST_OUTPUT "/roster-%1.png").arg(QString::fromStdString(name))));
+  }
+  // The whole of the window's pages, as they scroll inside it.
+  void SaveContent(const std::string& name) {
+    auto* scroll = window->findChild<QScrollArea*>("ScrollingPage");
+    ASSERT_NE(scroll, nullptr);
+    Save(scroll->widget(), name);
+  }
+
+  QAction* Do(const char* name) {
+    QAction* a = window->Command(name);
+    EXPECT_NE(a, nullptr) << name;
+    return a;
+  }
+  void Choose(const char* name) {
+    if (QAction* a = Do(name)) a->trigger();
+  }
+
+  const records::PlayerRecord& Player(int place) const {
+    return league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)];
+  }
+  std::string Last(int place) const { return platform::Trim(Player(place).Get(pr::LastName)); }
+  std::string Short(int place) const { return platform::Trim(Player(place).Get(pr::ShortName)); }
+  // The grid row of a player, -1 when he is not listed.
+  int RowOf(int place) const {
+    for (int r = 0; r < window->Grid()->rowCount(); ++r)
+      if (window->Shown().grid.Cell(r, 0) == std::to_string(place)) return r;
+    return -1;
+  }
+  // Picks the player of grid row `row` as a press on his row does.
+  int PickRow(int row) {
+    emit window->Grid()->cellPressed(row, 2);
+    return window->Picked();
+  }
+  // The club's place of the player listed under `last` on the tab shown.
+  int PlaceOf(const std::string& last) const {
+    for (int r = 0; r < window->Shown().grid.RowCount(); ++r) {
+      const int place = std::stoi(window->Shown().grid.Cell(r, 0));
+      if (Last(place) == last) return place;
+    }
+    return 0;
+  }
+  void Answer(bool yes) {
+    dialogs.useDefault = false;
+    dialogs.answer = yes;
+  }
+
+  // The league folder's files and their bytes.
+  std::map<std::string, std::string> LeagueFiles() const {
+    std::map<std::string, std::string> files;
+    const fs::path folder = platform::HostPath(k2019);
+    for (const auto& e : fs::directory_iterator(folder)) {
+      if (!e.is_regular_file() || e.path().extension() == ".lock") continue;
+      std::ifstream in(e.path(), std::ios::binary);
+      std::ostringstream bytes;
+      bytes << in.rdbuf();
+      files[e.path().filename().string()] = bytes.str();
+    }
+    return files;
+  }
+
+  halvar::testing::TempDrive drive;
+  halvar::testing::TestDialogs dialogs;
+  std::unique_ptr<RosterWindow> window;
+};
+
+// Looking at clubs writes nothing: every tab of three clubs shown, the window
+// closed, and the league's files are as they were.
+TEST_F(RosterCommandsTest, LookingAtClubsWritesNothing) {
+  const auto before = LeagueFiles();
+  for (int team : {kNewYork, kBoston, 21}) {
+    ASSERT_TRUE(window->ShowTeam(team));
+    for (std::string_view caption : rosters::kRosterTabs) window->ShowTab(std::string(caption));
+    for (std::string_view caption : rosters::kLowerTabs) window->ShowLowerTab(std::string(caption));
+  }
+  window->close();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(dialogs.questions.empty()) << dialogs.questions.front();
+  const auto after = LeagueFiles();
+  ASSERT_EQ(before.size(), after.size());
+  for (const auto& [name, bytes] : before) EXPECT_EQ(after.at(name), bytes) << name;
+}
+
+// Each edit reaches the league files when the person leaves the club, and a
+// new run of the program shows it; the close box answered No drops it.
+TEST_F(RosterCommandsTest, EachEditIsCommittedWhenTheClubIsLeftAndANewRunShowsIt) {
+  struct Case {
+    const char* name;
+    std::function<std::string()> edit;  // returns the text the new run shows
+    std::function<void()> leave;
+    const char* tab;
+    bool kept;
+  };
+  auto anotherClub = [&] { ASSERT_TRUE(window->ShowTeam(kBoston)); };
+  auto exitRoster = [&] {
+    Choose("EXITROSTER");
+    EXPECT_FALSE(window->isVisible());
+  };
+  auto closeBox = [&](bool yes) {
+    return [&, yes] {
+      Answer(yes);
+      window->close();
+      EXPECT_FALSE(window->isVisible());
+      ASSERT_FALSE(dialogs.questions.empty());
+      EXPECT_EQ(dialogs.questions.back(), "Save the changes to the New York roster?");
+    };
+  };
+  const Case cases[] = {
+      {"a reliever made the first starter, then another club",
+       [&] {
+         window->ShowTab("Pitchers");
+         window->ShowLowerTab("Rotation");
+         const int place = PlaceOf("Britton");
+         window->Pick(place);
+         EXPECT_TRUE(window->DropOnChart(rosters::Chart::Rotation, 0, 1));
+         return "Starter 1  L    " + Short(place);
+       },
+       anotherClub, "Pitchers", true},
+      {"a catcher chart's first choice, then Exit Roster",
+       [&] {
+         window->ShowTab("Batters");
+         window->ShowLowerTab("Depth");
+         const int place = PlaceOf("Judge");
+         window->Pick(place);
+         EXPECT_TRUE(window->DropOnChart(rosters::Chart::Depth, 1, 1));
+         // The catchers' chart: its title, its headings, then the first choice.
+         return "Catcher\n   vs Left     Range   Arm  vs Right    Range   Arm\n1  " + Short(place) + " ";
+       },
+       exitRoster, "Batters", true},
+      {"a preferred reliever, then the close box answered Yes",
+       [&] {
+         window->ShowTab("Pitchers");
+         window->ShowLowerTab("Bullpen");
+         window->InningList()->setCurrentIndex(5);
+         window->ScoreList()->setCurrentIndex(3);
+         const int place = PlaceOf("Chapman");
+         window->Pick(place);
+         EXPECT_TRUE(window->PlaceReliever(0));
+         return "9th Inning, Tied:  1st Choice " + Short(place);
+       },
+       closeBox(true), "Pitchers", true},
+      {"a saved lineup's leadoff man, then another club",
+       [&] {
+         window->ShowTab("Batters");
+         window->ShowLowerTab("Saved Lineups");
+         window->findChild<QComboBox*>("ViewPreSetLineupList")->setCurrentIndex(0);
+         const int place = PlaceOf("LeMahieu");
+         window->Pick(place);
+         EXPECT_TRUE(window->PutInSavedLineup(1));
+         return "1 " + Last(place) + " 2B";
+       },
+       anotherClub, "Batters", true},
+      {"a spot starter, then the close box answered No",
+       [&] {
+         window->ShowTab("Pitchers");
+         window->ShowLowerTab("Rotation");
+         const int place = PlaceOf("Cessa");
+         window->Pick(place);
+         EXPECT_TRUE(window->DropOnChart(rosters::Chart::Spot, 0, 1));
+         return "Choice 1  R    " + Short(place);
+       },
+       closeBox(false), "Pitchers", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!window->isVisible() || window->Team() != kNewYork) Open(kNewYork);
+    dialogs.useDefault = true;
+    const std::string shown = c.edit();
+    EXPECT_EQ(Roster(kNewYork, c.tab).find(shown), std::string::npos) << "nothing is written before the club is left";
+    c.leave();
+    const std::string printed = Roster(kNewYork, c.tab);
+    EXPECT_EQ(printed.find(shown) != std::string::npos, c.kept) << shown << "\n" << printed;
+  }
+  // The league the edits left opens, checks clean and plays a day in new runs.
+  const Run standings = Sim({"standings"});
+  EXPECT_EQ(standings.exit, 0) << standings.err;
+  EXPECT_EQ(standings.err.find("damaged"), std::string::npos) << standings.err;
+  const Run day = Sim({"autoplay", "--days", "1", "--seed", "4"});
+  EXPECT_EQ(day.exit, 0) << day.err;
+  EXPECT_EQ(day.err.find("damaged"), std::string::npos) << day.err;
+}
+
+
+std::vector<std::string> ReportFile() {
+  std::vector<std::string> lines;
+  std::ifstream in(platform::HostPath(std::string(k2019) + "QVT.txt"));
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    lines.push_back(platform::RTrim(l));
+  }
+  return lines;
+}
+bool HasLine(const std::vector<std::string>& lines, const std::string& part) {
+  for (const std::string& l : lines)
+    if (l.find(part) != std::string::npos) return true;
+  return false;
+}
+
+// The report items write the league's report file: its title line, then the
+// grid's players.
+TEST_F(RosterCommandsTest, EachReportItemWritesItsReport) {
+  struct Case {
+    const char* item;
+    const char* title;   // the report's first line
+    const char* holds;   // a line holding this, or nothing asked
+  };
+  const Case cases[] = {
+      {"VIEWROSTERMENU", "New York", "Judge,Aaron"},
+      {"ViewTransactions", "New York transactions", "Judge,Aaron"},
+      {"InjuryHistoryMenu", "New York Injury History", ""},
+      {"StartsByPositionMenu", "", ""},
+      {"UsageAlertsMenu", "", ""},
+  };
+  window->ShowTab("Batters");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    std::filesystem::remove(platform::HostPath(std::string(k2019) + "QVT.txt"));
+    Choose(c.item);
+    const auto lines = ReportFile();
+    ASSERT_FALSE(lines.empty());
+    if (*c.title) EXPECT_EQ(lines.front(), c.title);
+    if (*c.holds) EXPECT_TRUE(HasLine(lines, c.holds));
+  }
+  // The saved lineups' report, from its page.
+  window->ShowLowerTab("Saved Lineups");
+  window->findChild<QPushButton*>("ViewPrintPreSetCommand")->click();
+  const auto lines = ReportFile();
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "New York Saved Lineups");
+  EXPECT_EQ(lines[2].substr(0, 19), "vs Left 1          ");
+  // The headless program prints the same roster report without writing it.
+  const Run report = Sim({"roster", "3", "--tab", "Pitchers", "--report"});
+  EXPECT_EQ(report.exit, 0) << report.err;
+  EXPECT_EQ(report.out.substr(0, 10), "New York\n\n");
+  EXPECT_NE(report.out.find("Chapman,Aroldis"), std::string::npos);
+}
+
+// The CSV export hands the grid to the CSV window, each player's column the
+// stored 15-character last name.
+TEST_F(RosterCommandsTest, TheCsvExportCarriesTheGridWithTheStoredLastNames) {
+  window->ShowTab("Pitchers");
+  const int place = std::stoi(window->Shown().grid.Cell(0, 0));
+  std::string cell, heading;
+  int rows = 0;
+  EXPECT_TRUE(OnModal<CsvWindow>(
+      [&](CsvWindow& csv) {
+        rows = csv.Grid().Rows;
+        heading = csv.Grid().TextMatrix(0, 2);
+        cell = csv.Grid().TextMatrix(1, 2);
+        Save(&csv, "export-csv");
+        csv.reject();
+      },
+      [&] { Choose("ExportRostertoCSVMenu"); }));
+  EXPECT_EQ(rows, window->Shown().grid.RowCount() + 1);
+  EXPECT_EQ(heading, "Pitchers");
+  EXPECT_EQ(cell, Player(place).Get(pr::LastName));
+  EXPECT_EQ(cell.size(), 15u);
+}
+
+// Each item that opens a window opens it over the roster window.
+TEST_F(RosterCommandsTest, EachWindowItemOpensItsWindow) {
+  struct Case {
+    const char* item;
+    const char* name;   // the window's object name or title
+    bool pick;          // a player picked first
+  };
+  const Case cases[] = {
+      {"PLAYERUSAGE", "", true},
+      {"ModifyPlayerMenu", "BBModifyPlayer", true},
+      {"EditPlayerRealMene", "", true},
+      {"ModifyTeamMenu", "BBMODIFYTEAMINFO", false},
+      {"BbTeamVsTeamMenu", "Team Versus Team Game Logs", false},
+      {"RosterAnalysisMenu", "BbRosterAnalysisTEAM", false},
+      {"EDITBATTERPITCHERDISPLAY", "BBEDITDISPLAY", false},
+      {"MANAGERMENU", "BBMANAGERform", false},
+      {"GENERATEDEFAULTMANAGER", "BBDEFAULTMANAGERS", false},
+      {"PrintPlayerCards", "BBPrintPlayerCards", false},
+      {"PlayerPhotosMenu", "BBPHOTOS", false},
+      {"DeleteReleaseMultiplePlayersMenu", "BBMoveMultiplePlayers", false},
+      {"TRADEPLAYER", "BBTRADEPLAYER", true},
+      {"CreatePlayer2010", "BBModifyPlayer", false},
+      {"DraftPlayer2010", "BBDRAFT", false},
+      {"ImportPlayer2010", "BBImportPlayer", false},
+      {"ExportStartingPitchersMenu", "", false},
+      {"EDITGENERAL", "", false},
+      {"EDITPITCHING", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    if (!window->isVisible() || window->Team() != kNewYork) Open(kNewYork);
+    window->ShowTab("Pitchers");
+    if (c.pick) PickRow(0);
+    QString seen;
+    const bool opened = OnModal<QDialog>(
+        [&](QDialog& d) {
+          seen = d.objectName().isEmpty() || d.objectName().startsWith("qt_") ? d.windowTitle() : d.objectName();
+          std::string file = c.item;
+          Save(&d, "dialog-" + file);
+          d.reject();
+        },
+        [&] { Choose(c.item); });
+    EXPECT_TRUE(opened);
+    if (*c.name) EXPECT_TRUE(seen.startsWith(c.name)) << seen.toStdString();
+  }
+}
+
+// The player menu's moves are committed at once: a copy, a deleted player, a
+// released one, then a new run lists the copy alone and plays a day.
+TEST_F(RosterCommandsTest, ThePlayerMenusMovesReachTheFilesAndANewRunShowsThem) {
+  window->ShowTab("Batters");
+  Answer(true);
+  const int judge = PlaceOf("Judge");
+  window->PopUpPlayerMenu(RowOf(judge), false);
+  ASSERT_EQ(window->Picked(), judge);
+  Save(window.get(), "player-menu-picked");
+  Choose("COPYPLAYER");
+  EXPECT_NE(PlaceOf("Judge(2)"), 0);
+  const int gardner = PlaceOf("Gardner");
+  window->PopUpPlayerMenu(RowOf(gardner), false);
+  Choose("DELETEPLAYER");
+  EXPECT_EQ(PlaceOf("Gardner"), 0);
+  const int voit = PlaceOf("Voit");
+  window->PopUpPlayerMenu(RowOf(voit), false);
+  Choose("RELEASEPLAYER");
+  EXPECT_EQ(PlaceOf("Voit"), 0);
+  window->close();  // nothing left to ask: the moves were written with the club
+  const std::string printed = Roster(kNewYork);
+  EXPECT_NE(printed.find("Judge(2), Aaron"), std::string::npos) << printed;
+  EXPECT_EQ(printed.find("Gardner, Brett"), std::string::npos);
+  EXPECT_EQ(printed.find("Voit, Luke"), std::string::npos);
+  const Run day = Sim({"autoplay", "--days", "1", "--seed", "4"});
+  EXPECT_EQ(day.exit, 0) << day.err;
+  EXPECT_EQ(day.err.find("damaged"), std::string::npos) << day.err;
+}
+
+// The roster tools and manager items change the club shown; leaving it
+// commits them and a new run shows them.
+TEST_F(RosterCommandsTest, TheRosterToolsAndManagerItemsAreKeptWithTheClub) {
+  Answer(true);
+  window->ShowTab("Status");
+  // Active/Inactive, then Set All Players Active.
+  const int first = std::stoi(window->Shown().grid.Cell(0, 0));
+  window->PopUpPlayerMenu(0, false);
+  Choose("QUICKMANAGEMENT");
+  EXPECT_EQ(Player(first).Get(pr::Inactive), 1);
+  Choose("SetAllPlayersActiveMenu");
+  EXPECT_EQ(Player(first).Get(pr::Inactive), 0);
+  // The notes cleared, then built again from the award history.
+  auto notes = [&](int place) {
+    return platform::Trim(league::TeamLoader().GamePlayers2[1][static_cast<std::size_t>(place)].Get(records::player_extra::Notes));
+  };
+  Choose("DeletePlayerNotesMenu");
+  EXPECT_TRUE(dialogs.questions.back() == "Clear all player notes?");
+  for (int p = 1; p <= 100; ++p) EXPECT_TRUE(notes(p).empty());
+  Choose("ResetPlayerNotesMenu");
+  EXPECT_EQ(dialogs.questions.back(), "Reset all player notes?");
+  // The display selections: Tanaka listed with the batters too.
+  window->ShowTab("Pitchers");
+  const int tanaka = PlaceOf("Tanaka");
+  ASSERT_NE(tanaka, 0);
+  window->ShowTab("Batters");
+  ASSERT_EQ(RowOf(tanaka), -1);
+  EXPECT_TRUE(OnModal<QDialog>(
+      [&](QDialog& d) {
+        auto* grid = d.findChild<QTableWidget*>("DisplayGrid");
+        for (int r = 0; r < grid->rowCount(); ++r)
+          if (grid->item(r, 0)->text().startsWith("Tanaka, ")) grid->item(r, 1)->setCheckState(Qt::Checked);
+        Save(&d, "display-selections");
+        d.findChild<QPushButton*>("SaveCommand")->click();
+      },
+      [&] { Choose("EDITBATTERPITCHERDISPLAY"); }));
+  EXPECT_NE(RowOf(tanaka), -1);
+  // The computer general manager to the opening-day limit.
+  Choose("RosterLimitCt1");
+  EXPECT_NE(window->CountLabel()->text().toStdString().find(" - Limit 25"), std::string::npos);
+  Choose("EXITROSTER");
+  const std::string printed = Roster(kNewYork);
+  EXPECT_NE(printed.find("Tanaka, Masahiro"), std::string::npos) << "with the batters";
+  EXPECT_NE(printed.find("available"), std::string::npos);
+  // Release All Players: two questions, then an empty club; the league still plays.
+  Open(kNewYork);
+  dialogs.questions.clear();
+  Choose("RELEASEALLPLAYERS");
+  ASSERT_EQ(dialogs.questions.size(), 2u);
+  EXPECT_EQ(dialogs.questions[1], "Please confirm..Release all players?");
+  window->close();
+  EXPECT_NE(Roster(kNewYork).find(" 0 players,  0 available"), std::string::npos);
+}
+
+// The manager items that write at once: the computer's saved lineups (kept
+// with the club when it is left), the game plan's manager file, and the
+// replay statistics reset.
+TEST_F(RosterCommandsTest, TheManagersItemsWriteTheirFiles) {
+  Answer(true);
+  Choose("CreateSavedLineupsMenu");
+  Choose("EXPORTMANAGERMENU");
+  bool manFile = false;
+  for (const auto& e : fs::directory_iterator(platform::HostPath(k2019)))
+    if (platform::UCase(e.path().extension().string()) == ".MAN") manFile = true;
+  EXPECT_TRUE(manFile);
+  Choose("RESETSTATS");
+  EXPECT_EQ(dialogs.questions.back(), "Set all player and team stats to zero?");
+  Choose("EXITROSTER");
+  const std::string printed = Roster(kNewYork);
+  for (const char* hand : {"vs Left 1", "vs Right 1"}) {
+    SCOPED_TRACE(hand);
+    const auto at = printed.find(hand);
+    ASSERT_NE(at, std::string::npos);
+    const auto row = printed.find("\n1 ", at);
+    ASSERT_NE(row, std::string::npos);
+    EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(printed[row + 3]))) << printed.substr(row, 60);
+  }
+}
+
+// The lineup card's commands: the computer's lineups, a cleared card, a
+// position given on the list, the card saved as a lineup and loaded back;
+// Exit, and a new run shows the saved lineup.
+TEST_F(RosterCommandsTest, TheLineupCardsCommandsBuildSaveAndLoadTheLineup) {
+  window->ShowLowerTab("Lineup");
+  auto named = [&] {
+    int n = 0;
+    for (int k = 0; k < 9; ++k)
+      if (window->LineupList()->item(k)->text().size() > 3) ++n;
+    return n;
+  };
+  EXPECT_EQ(named(), 9) << "a club shown with no lineup starts with the computer's against right-handers";
+  SaveContent("lineup-card");
+  window->findChild<QPushButton*>("CLEARCommand")->click();
+  EXPECT_EQ(named(), 0);
+  window->findChild<QPushButton*>("CompVsCommand1")->click();
+  EXPECT_EQ(named(), 9);
+  window->findChild<QPushButton*>("ComputerCommand")->click();
+  EXPECT_EQ(named(), 9);
+  // Slot 1 made the catcher: the slot that held C gives it up.
+  auto* positions = window->findChild<QListWidget*>("PositionList");
+  window->LineupList()->setCurrentRow(0);
+  Answer(true);
+  emit positions->itemClicked(positions->item(1));
+  EXPECT_NE(window->LineupList()->item(0)->text().toStdString().find(" C "), std::string::npos)
+      << window->LineupList()->item(0)->text().toStdString();
+  int catchers = 0;
+  for (int k = 0; k < 9; ++k)
+    if (window->LineupList()->item(k)->text().toStdString().find(" C ") != std::string::npos) ++catchers;
+  EXPECT_EQ(catchers, 1);
+  const std::string leadoff = window->LineupList()->item(0)->text().toStdString();
+  // Saved as lineup 1, the card cleared, lineup 1 loaded back.
+  auto* save = window->findChild<QComboBox*>("SAVELINEUPList");
+  emit save->activated(0);
+  window->findChild<QPushButton*>("CLEARCommand")->click();
+  auto* load = window->findChild<QComboBox*>("LOADLINEUPList");
+  emit load->activated(0);
+  EXPECT_EQ(window->LineupList()->item(0)->text().toStdString(), leadoff);
+  // "Use  Lineup Now" on the saved lineups' page does the same.
+  window->findChild<QPushButton*>("CLEARCommand")->click();
+  window->ShowLowerTab("Saved Lineups");
+  window->findChild<QComboBox*>("ViewPreSetLineupList")->setCurrentIndex(0);
+  window->findChild<QPushButton*>("UseLineupCommand")->click();
+  EXPECT_EQ(window->LineupList()->item(0)->text().toStdString(), leadoff);
+  Choose("EXITROSTER");
+  const std::string printed = Roster(kNewYork);
+  // The first batting slot of the saved lineups against left-handers: lineup 1 names its leadoff man.
+  const auto at = printed.find("vs Left 1");
+  ASSERT_NE(at, std::string::npos);
+  const auto row = printed.find("\n1 ", at);
+  ASSERT_NE(row, std::string::npos);
+  EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(printed[row + 3]))) << printed.substr(row, 60);
+}
+
+// On a 1366 x 768 screen the window and its pages fit, scrolling where they
+// must; outside a game the player menu's game items are shut.
+TEST_F(RosterCommandsTest, TheWindowFitsA1366By768ScreenAndScrollsItsPages) {
+  const QSize screen(1366, 768);
+  EXPECT_LE(window->minimumSizeHint().width(), screen.width());
+  EXPECT_LE(window->minimumSizeHint().height(), screen.height());
+  EXPECT_LE(window->frameGeometry().height(), window->screen()->availableGeometry().height() + 40);
+  EXPECT_NE(window->findChild<QScrollArea*>("ScrollingPage"), nullptr);
+  // The size the window takes on such a screen, for the pictures.
+  window->resize(1052, 691);
+  for (std::string_view caption : rosters::kRosterTabs) {
+    const std::string name(caption);
+    window->ShowTab(name);
+    std::string file = name;
+    for (char& ch : file)
+      if (ch == ' ' || ch == '/') ch = '-';
+    Save(window.get(), "1366-" + file);
+  }
+  window->ShowTab("Batters");
+  for (std::string_view caption : rosters::kLowerTabs) {
+    window->ShowLowerTab(std::string(caption));
+    std::string file(caption);
+    for (char& ch : file)
+      if (ch == ' ') ch = '-';
+    SaveContent("pages-" + file);
+  }
+  for (const char* item : {"PINCHHITMENU", "PITCHMENU", "QUITGAMEMENU"}) EXPECT_FALSE(Do(item)->isEnabled()) << item;
+  for (const char* item : {"DELETEPLAYER", "COPYPLAYER", "ModifyTeamMenu", "RosterLimitCt1"})
+    EXPECT_TRUE(Do(item)->isEnabled()) << item;
+}
+
+
+// The window and the headless program show one roster for one club and date:
+// the same count line and the same players; a catcher who pitched is listed
+// with the batters and the pitchers; the depth charts rate their players.
+TEST_F(RosterCommandsTest, TheWindowAndTheCommandShowOneRoster) {
+  for (int team : {kNewYork, 21}) {
+    SCOPED_TRACE(team);
+    ASSERT_TRUE(window->ShowTeam(team));
+    window->ShowTab("Batters");
+    const std::string printed = Roster(team);
+    const auto second = printed.find('\n') + 1;
+    const std::string countLine = printed.substr(second, printed.find('\n', second) - second);
+    EXPECT_EQ(platform::Trim(window->CountLabel()->text().toStdString()), platform::Trim(countLine));
+    int listed = 0;
+    for (int r = 0; r < window->Shown().grid.RowCount(); ++r)
+      if (printed.find(window->Shown().grid.Cell(r, 2)) != std::string::npos) ++listed;
+    EXPECT_EQ(listed, window->Shown().grid.RowCount());
+  }
+  ASSERT_TRUE(window->ShowTeam(kNewYork));
+  window->ShowTab("Batters");
+  const int romine = PlaceOf("Romine");
+  EXPECT_NE(romine, 0) << "a catcher who pitched an inning bats with the batters";
+  window->ShowTab("Pitchers");
+  EXPECT_EQ(PlaceOf("Romine"), romine) << "and his pitching line stands with the pitchers";
+  window->ShowLowerTab("Depth");
+  const rosters::DisplayGrid& depth = window->Charts().depth;
+  ASSERT_FALSE(depth.Cell(1, 1).empty());
+  EXPECT_NE(depth.Cell(1, 2), "0") << "the first catcher's range";
+  EXPECT_GT(std::stoi(depth.Cell(1, 2)), 0);
+}
+
+// The display switches: "Display All Players" and "Photos" are kept in the
+// program setup for the next window; the bullpen's and the rotation's check
+// boxes narrow the grid to relievers and starters. A league without daily
+// lineups says so on the manager tab, and the depth charts' names and titles
+// stand whole in their columns.
+TEST_F(RosterCommandsTest, TheDisplaySwitchesAndTheManagerTabsNotice) {
+  auto* all = window->findChild<QCheckBox*>("DisplayCheck");
+  auto* photos = window->findChild<QCheckBox*>("PhotosCheck");
+  const bool wasAll = all->isChecked(), hadPhotos = photos->isChecked();
+  all->click();
+  photos->click();
+  Open(kNewYork);
+  EXPECT_EQ(window->findChild<QCheckBox*>("DisplayCheck")->isChecked(), !wasAll);
+  EXPECT_EQ(window->findChild<QCheckBox*>("PhotosCheck")->isChecked(), !hadPhotos);
+  window->ShowTab("Pitchers");
+  const int everyone = window->Grid()->rowCount();
+  window->ShowLowerTab("Bullpen");
+  window->findChild<QCheckBox*>("DisplayOnlyReliefPitchersCheck")->click();
+  const int relievers = window->Grid()->rowCount();
+  EXPECT_LT(relievers, everyone);
+  EXPECT_EQ(PlaceOf("Paxton"), 0) << "a starter who never relieved";
+  window->ShowLowerTab("Rotation");
+  window->findChild<QCheckBox*>("DisplayOnlyStartersCheck0")->click();
+  EXPECT_NE(PlaceOf("Paxton"), 0);
+  EXPECT_EQ(PlaceOf("Britton"), 0) << "a reliever who never started";
+  window->ShowTab("Manager");
+  EXPECT_TRUE(window->findChild<QLabel*>("LeagueDoesNotUseDailyLineupsLabel")->isVisible());
+  Save(window.get(), "manager-no-daily-lineups");
+  window->ShowTab("Batters");
+  window->ShowLowerTab("Depth");
+  for (auto* grid : window->findChildren<QTableWidget*>()) {
+    if (!grid->isVisible() || grid == window->Grid()) continue;
+    const QFontMetrics metrics(grid->font());
+    for (int c = 0; c < grid->columnCount(); ++c) {
+      const QTableWidgetItem* title = grid->horizontalHeaderItem(c);
+      if (title) EXPECT_GE(grid->columnWidth(c) + 8, metrics.horizontalAdvance(title->text())) << title->text().toStdString();
+      for (int r = 0; r < grid->rowCount(); ++r)
+        if (const QTableWidgetItem* item = grid->item(r, c))
+          EXPECT_GE(grid->columnWidth(c), metrics.horizontalAdvance(item->text())) << item->text().toStdString();
+    }
+  }
+}
+
+// During a game the window is one side's substitution board, on a 1927 AL
+// game set up by the engine's one set-up path.
+class RosterInGameTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+  void SetUp() override {
+    ASSERT_TRUE(game.Installed());
+    ASSERT_TRUE(game.Start(1, 2));
+    for (int side = 1; side <= 2; ++side) engine::TheGame().ManagerKind[static_cast<std::size_t>(side)] = "H";
+  }
+  void TearDown() override { window.reset(); }
+
+  // The window opened for `side`, as the game screen opens it.
+  void OpenFor(int side) {
+    auto& loader = league::TeamLoader();
+    loader.TeamSlot = side;
+    loader.CurrentTeamNumber = league::Game().SideTeamNumber[static_cast<std::size_t>(side)];
+    rosters::KeepLineupForCancel(side);
+    window = std::make_unique<RosterWindow>();
+    window->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(window->ShowTeam(loader.CurrentTeamNumber));
+  }
+  static void Save(QWidget* w, const std::string& name) {
+    QApplication::processEvents();
+    EXPECT_TRUE(w->grab().save(QString(HALVAR_TEST_OUTPUT "/roster-%1.png").arg(QString::fromStdString(name))));
+  }
+  bool Enabled(const char* name) const { return window->Command(name)->isEnabled(); }
+  bool ButtonEnabled(const char* name) const { return window->findChild<QPushButton*>(name)->isEnabled(); }
+  // A player of `side` in no batting slot, a pitcher or not, as the grid lists him.
+  int BenchPlayer(int side, bool pitcher) {
+    const auto& g = engine::TheGame();
+    window->ShowTab(pitcher ? "Pitchers" : "Batters");
+    for (int r = 0; r < window->Shown().grid.RowCount(); ++r) {
+      const int p = std::stoi(window->Shown().grid.Cell(r, 0));
+      bool in = false;
+      for (int k = 1; k <= 10; ++k) in = in || g.BattingOrder[static_cast<std::size_t>(side)][static_cast<std::size_t>(k)] == p;
+      const bool pitches = league::TeamLoader().GamePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(p)]
+                               .Pitching(1).Get(records::pitching_line::Games) > 0;
+      if (!in && pitches == pitcher) {
+        emit window->Grid()->cellPressed(r, 2);
+        return p;
+      }
+    }
+    return 0;
+  }
+  bool SaidOnTheLines(const std::string& text) const {
+    const auto& g = engine::TheGame();
+    for (int k = 1; k <= g.PlayLineCount; ++k)
+      if (g.PlayLines[static_cast<std::size_t>(k)].Text.find(text) != std::string::npos) return true;
+    return false;
+  }
+
+  halvar::testing::SeasonGame game;
+  std::unique_ptr<RosterWindow> window;
+};
+
+// The commands each phase of the game offers the window's side.
+TEST_F(RosterInGameTest, EachPhaseOffersItsCommands) {
+  auto& g = engine::TheGame();
+  struct Case {
+    const char* name;
+    int side;
+    std::function<void()> set;
+    bool quick, limits, pinch, pitch, cancel, computer;
+  };
+  const Case cases[] = {
+      {"before the first pitch", 1, [&] { g.GameUnderway = "N"; }, true, true, false, false, false, true},
+      {"after the first out, still before play", 1, [&] { g.GameUnderway = "N"; g.Outs = 1; }, false, false, false, false,
+       false, true},
+      {"under way, at bat", 1, [&] { g.GameUnderway = "Y"; g.Outs = 1; }, false, false, true, false, true, false},
+      {"under way, in the field", 2, [&] { g.GameUnderway = "Y"; g.Outs = 1; }, false, false, false, true, true, false},
+      {"under way, the computer's side", 2,
+       [&] {
+         g.GameUnderway = "Y";
+         g.Outs = 1;
+         g.ManagerKind[2] = "C";
+       },
+       false, false, false, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    g.Outs = 0;
+    g.ManagerKind[1] = g.ManagerKind[2] = "H";
+    c.set();
+    OpenFor(c.side);
+    EXPECT_EQ(Enabled("QUICKMANAGEMENT"), c.quick);
+    EXPECT_EQ(Enabled("RosterLimitCt1"), c.limits);
+    EXPECT_EQ(Enabled("PINCHHITMENU"), c.pinch);
+    EXPECT_EQ(Enabled("PITCHMENU"), c.pitch);
+    EXPECT_EQ(ButtonEnabled("CancelChangesCommand"), c.cancel);
+    EXPECT_EQ(ButtonEnabled("ComputerCommand"), c.computer);
+    EXPECT_TRUE(Enabled("QUITGAMEMENU"));
+    EXPECT_FALSE(Enabled("DELETEPLAYER"));
+    EXPECT_FALSE(window->findChild<QComboBox*>("TeamList")->isVisible());
+  }
+}
+
+// Under way, two places of the nine without a fielding position show the
+// "Possible Double Switch" cue; one does not.
+TEST_F(RosterInGameTest, TwoPlacesWithoutAPositionShowTheDoubleSwitchCue) {
+  auto& g = engine::TheGame();
+  g.GameUnderway = "Y";
+  g.Outs = 1;
+  g.SlotPositions[2][3] = 11;
+  OpenFor(2);
+  window->ShowLowerTab("Lineup");
+  EXPECT_FALSE(window->findChild<QWidget*>("DoubleSwitchPicture")->isVisible());
+  g.SlotPositions[2][5] = 12;
+  window->Redraw();
+  EXPECT_TRUE(window->findChild<QWidget*>("DoubleSwitchPicture")->isVisible());
+  Save(window.get(), "in-game-double-switch");
+  window->findChild<QPushButton*>("HideDoubleSwicthCommand")->click();
+  EXPECT_FALSE(window->findChild<QWidget*>("DoubleSwitchPicture")->isVisible());
+}
+
+// Pinch Hit and Pitch from the player menu, and a defensive change on the
+// position list, each told on the play-by-play lines.
+TEST_F(RosterInGameTest, ThePlayerMenuSendsAPinchHitterAndAPitcherAndThePositionListMovesAFielder) {
+  auto& g = engine::TheGame();
+  g.GameUnderway = "Y";
+  game.Dialogs().useDefault = false;
+  game.Dialogs().answer = true;
+  // The visitors at bat: a bench player bats for the leadoff man.
+  OpenFor(1);
+  const int hitter = BenchPlayer(1, false);
+  ASSERT_GT(hitter, 0);
+  window->Command("PINCHHITMENU")->trigger();
+  const int slot = g.BattingSlot[1];
+  EXPECT_EQ(g.BattingOrder[1][static_cast<std::size_t>(slot)], hitter);
+  EXPECT_EQ(g.SlotPositions[1][static_cast<std::size_t>(slot)], 11);
+  EXPECT_TRUE(SaidOnTheLines(" is now batting for ")) << game.Dialogs().messages.size();
+  window->ExitRoster();
+
+  // The home side in the field: its starter has faced nobody, then one batter.
+  OpenFor(2);
+  const int starter = g.FieldersByPosition[2][1];
+  const int reliever = BenchPlayer(2, true);
+  ASSERT_GT(reliever, 0);
+  game.Dialogs().messages.clear();
+  window->Command("PITCHMENU")->trigger();
+  ASSERT_FALSE(game.Dialogs().messages.empty());
+  EXPECT_NE(game.Dialogs().messages.back().find(" must face at least one batter!"), std::string::npos);
+  league::TeamLoader().GamePlayers[2][static_cast<std::size_t>(starter)].Pitching(3).Set(records::pitching_line::BattersFaced, std::uint8_t{1});
+  BenchPlayer(2, true);
+  // The pitcher bats (no designated hitter in 1927): the double-switch box asks
+  // for the new man's place, and his own place is a plain change.
+  int pitcherSlot = 0;
+  for (int k = 1; k <= 9; ++k)
+    if (g.SlotPositions[2][static_cast<std::size_t>(k)] == 1) pitcherSlot = k;
+  ASSERT_GT(pitcherSlot, 0);
+  EXPECT_TRUE(OnModal<DoubleSwitchDialog>(
+      [&](DoubleSwitchDialog& box) {
+        Save(&box, "in-game-double-switch-box");
+        const auto buttons = box.findChildren<QPushButton*>();
+        ASSERT_GE(static_cast<int>(buttons.size()), pitcherSlot);
+        buttons[pitcherSlot - 1]->click();
+        if (box.isVisible()) box.reject();
+      },
+      [&] { window->Command("PITCHMENU")->trigger(); }));
+  EXPECT_EQ(g.FieldersByPosition[2][1], reliever);
+  EXPECT_TRUE(SaidOnTheLines(" is now pitching for "));
+  // The left fielder to right field: the slot that held RF gives it up.
+  int leftField = 0;
+  for (int k = 1; k <= 9; ++k)
+    if (g.SlotPositions[2][static_cast<std::size_t>(k)] == 7) leftField = k;
+  ASSERT_GT(leftField, 0);
+  window->ShowLowerTab("Lineup");
+  window->LineupList()->setCurrentRow(leftField - 1);
+  auto* positions = window->findChild<QListWidget*>("PositionList");
+  emit positions->itemClicked(positions->item(8));
+  EXPECT_EQ(g.SlotPositions[2][static_cast<std::size_t>(leftField)], 9);
+  EXPECT_TRUE(SaidOnTheLines(" is now playing RF for "));
+  Save(window.get(), "in-game-changes");
+}
+
+// Quit Game abandons the game in progress after its question.
+TEST_F(RosterInGameTest, QuitGameAbandonsTheGame) {
+  OpenFor(1);
+  game.Dialogs().useDefault = false;
+  game.Dialogs().answer = false;
+  window->Command("QUITGAMEMENU")->trigger();
+  EXPECT_EQ(league::Game().GameInProgress, "Y") << "answered No";
+  game.Dialogs().answer = true;
+  window->Command("QUITGAMEMENU")->trigger();
+  EXPECT_EQ(league::Game().GameInProgress, "N");
+  EXPECT_EQ(rosters::RosterForm().GameQuitFromRoster, "Y");
+  EXPECT_FALSE(window->isVisible());
+}
+
+}  // namespace
+}  // namespace halvar::ui::roster
