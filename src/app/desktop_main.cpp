@@ -629,12 +629,17 @@ int main(int argc, char** argv) {
     halvar::ui::encyclopedia::SetBundledHistory(program.parent_path() / "encyclopedia" / "History.zip");
   }
   // The made sounds go into the sounds folder on the first start, then the
-  // narrator's pronunciations are read (a picture run leaves both alone).
+  // narrator's pronunciations are read (a picture run leaves both alone; a
+  // joined client writes nothing outside its scratch folder).
   if (screenshot.empty()) {
     const char* sounds = std::getenv("HALVAR_SOUNDS");
-    halvar::game::sound::InstallGameSounds(sounds && *sounds ? sounds : HALVAR_BUILT_SOUNDS);
-    const auto table = halvar::game::sound::LoadPronunciationTable();
-    if (!table.message.empty()) std::fprintf(stderr, "halvar: %s\n", table.message.c_str());
+    if (!joinGame) halvar::game::sound::InstallGameSounds(sounds && *sounds ? sounds : HALVAR_BUILT_SOUNDS);
+    // The table's load makes a missing file: the client reads one that is there.
+    const std::string pronunciations = halvar::game::sound::PronunciationFilePath();
+    if (!joinGame || halvar::platform::FileExists(halvar::platform::HostPath(pronunciations))) {
+      const auto table = halvar::game::sound::LoadPronunciationTable();
+      if (!table.message.empty()) std::fprintf(stderr, "halvar: %s\n", table.message.c_str());
+    }
   }
   if (!halvar::league::RunRefusal().empty()) return RefuseRun();
   // The client of a head-to-head game opens no league: what it keeps of the

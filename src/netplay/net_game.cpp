@@ -3,27 +3,36 @@
 #include <algorithm>
 #include <fstream>
 #include <numeric>
+#include <utility>
 
 #include "engine/core/game_state.h"
 #include "engine/core/finder_state.h"
 #include "engine/core/game_services.h"
 #include "engine/core/result_codes.h"
 #include "engine/pitch/headless_game.h"
+#include "formulas/random.h"
 #include "game/game_over.h"
+#include "game/sound/announcements.h"
 #include "game/game_session.h"
 #include "game/play_options.h"
 #include "engine/manager/manager_common.h"
+#include "netplay/game_box.h"
+#include "netplay/shown_play.h"
+#include "platform/files.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/team_slots.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
+#include "platform/display_random.h"
 #include "records/game_setup_record.h"
 #include "records/team_record.h"
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
 #include "season/box/box_save.h"
+#include "season/box/game_reports.h"
 #include "season/box/report_text.h"
+#include "season/box/stored_game.h"
 #include "season/posting/posting_state.h"
 
 namespace halvar::netplay {
@@ -39,22 +48,6 @@ const records::TeamRecord* TeamOfSide(int side) {
   const auto& table = league::League().teams.TeamTable;
   if (team < 1 || team > kLeagueTeams || Z(team) >= table.size()) return nullptr;
   return &table[Z(team)];
-}
-
-std::string PitchingModeWord(engine::PitchingMode mode) {
-  switch (mode) {
-    case engine::PitchingMode::None: return "";
-    case engine::PitchingMode::Normal: return "NORMAL";
-    case engine::PitchingMode::Aggressive: return "AGGRESSIVE";
-    case engine::PitchingMode::Around: return "AROUND";
-    case engine::PitchingMode::Pickoff: return "PICKOFF";
-    case engine::PitchingMode::Pitchout: return "PITCHOUT";
-  }
-  return "";
-}
-
-std::string CodeWord(engine::ResultCode code) {
-  return code == engine::ResultCode::None ? std::string() : std::string(engine::ResultCodeWord(code));
 }
 
 PlayBoxRecord PlayBoxNow() {
@@ -164,32 +157,6 @@ GameUpdate SituationNow() {
   return u;
 }
 
-PlayByPlayRecord PlayNow() {
-  const auto& g = engine::TheGame();
-  PlayByPlayRecord play;
-  play.lineCount = std::clamp(g.PlayLineCount, 0, kPlayLinesSent);
-  for (int n = 1; n <= play.lineCount; ++n) {
-    play.lines[Z(n)] = g.PlayLines[Z(n)].Text;
-    play.cues[Z(n)] = g.PlayLines[Z(n)].Cue;
-  }
-  play.continuationCode = CodeWord(g.ContinuationCode);
-  play.balls = std::clamp(g.Balls, 0, 4);
-  play.strikes = std::clamp(g.Strikes, 0, 3);
-  play.batterHand = std::clamp(g.BatterHand, 0, 3);
-  play.initialResult = CodeWord(g.InitialResultCode);
-  play.result = CodeWord(g.ResultCode);
-  for (int k = 1; k <= 3; ++k) play.runnerOnBase[Z(k)] = g.RunnerOnBase[Z(k)];
-  play.basesOccupied = g.BasesOccupied;
-  play.pitchingMode = PitchingModeWord(g.PitchingMode);
-  play.stealOn = g.StealOn == engine::CallState::On;
-  play.infieldAlignment = g.InfieldAlignment;
-  play.outfieldAlignment = g.OutfieldAlignment;
-  play.playRoll = engine::Finder().PlayRoll;
-  for (int b = 1; b <= 3; ++b) play.runnersBeforePlay[Z(b)] = g.RunnersBeforePlay[Z(b)];
-  play.basesBeforePlay = g.BasesBeforePlay;
-  return play;
-}
-
 void TakeSituation(const GameUpdate& u) {
   auto& g = engine::TheGame();
   g.Inning = u.inning;
@@ -280,17 +247,30 @@ void TakeSituation(const GameUpdate& u) {
 HostGame::HostGame(Link& link, EventPump& pump)
     : owned_(std::make_unique<HostSession>(link, static_cast<HostEvents&>(*this))), session_(*owned_), pump_(pump) {
   engine::SetChanceView(this);
+  engine::SetPlayShownNote(this);
   lines_ = std::make_unique<HostLines>(session_, pump_);
 }
 HostGame::HostGame(HostSession& accepted, EventPump& pump)
     : session_(accepted), windows_(&accepted.Events()), pump_(pump) {
   accepted.SetEvents(*this);
   engine::SetChanceView(this);
+  engine::SetPlayShownNote(this);
   lines_ = std::make_unique<HostLines>(session_, pump_);
 }
 HostGame::~HostGame() {
   if (&engine::TheChanceView() == this) engine::SetChanceView(nullptr);
+  if (&engine::ThePlayShownNote() == this) engine::SetPlayShownNote(nullptr);
   if (windows_) session_.SetEvents(*windows_);
+}
+
+void HostGame::PlayShown() {
+  if (!game_ || ended_ || !Linked() || !session_.GameStarted()) return;
+  // A play still on its way is seen first: one play a time reaches the client.
+  WaitUntil([this] { return !session_.Waiting(Wait::Send) && !session_.Waiting(Wait::ClientViewedPlay); }, Wait::ClientViewedPlay);
+  if (!Linked()) return;
+  session_.SendPlayByPlay(PlayByPlayMessage(PlayNow()), pump_.Now());
+  ++playsSent_;
+  playSentAsShown_ = true;
 }
 
 void HostGame::LinkEnded(const std::string& why) {
@@ -423,9 +403,13 @@ std::string HostGame::ApplyLineup(const LineupPayload& lineup) {
 }
 
 void HostGame::SendPlayAndSituation() {
+  const bool sent = std::exchange(playSentAsShown_, false);
   if (!Linked()) return;
-  session_.SendPlayByPlay(PlayByPlayMessage(PlayNow()), pump_.Now());
-  ++playsSent_;
+  // A pitch the engine showed no play of (it went by unseen) goes now.
+  if (!sent) {
+    session_.SendPlayByPlay(PlayByPlayMessage(PlayNow()), pump_.Now());
+    ++playsSent_;
+  }
   // The play goes out whole before the next one, and both computers finish it together.
   WaitUntil([this] { return !session_.Waiting(Wait::Send) && !session_.Waiting(Wait::ClientViewedPlay); }, Wait::ClientViewedPlay);
   if (Linked()) session_.Send(UpdateMessage(SituationNow()));
@@ -521,6 +505,9 @@ void HostGame::End() {
   statistics_.reset();
   if (Linked()) {
     session_.Send(UpdateMessage(SituationNow()));
+    // The box the game left here, when it was written: the client's box and
+    // its report's stored part are this one.
+    if (game_->BoxProblem().empty()) session_.Send(GameBoxMessage(season::BoxFileImage(season::Box())));
     session_.Send(ControlMessage(Keyword::GameDone));
   }
   engine::TheGame().InternetConnected = "N";
@@ -707,17 +694,14 @@ void ClientGame::Situation(const GameUpdate& update) {
 }
 
 void ClientGame::ShowPlay(const PlayByPlayRecord& play) {
-  auto& g = engine::TheGame();
+  // The animation starts from the park as it stood before the play.
+  screen_.BeforePlay();
+  TakePlay(play, [](int n) { return platform::DisplayRandomNumber(n); });
   std::vector<std::string> lines;
-  g.PlayLineCount = play.lineCount;
   for (int n = 1; n <= play.lineCount; ++n) {
-    g.PlayLines[Z(n)] = {play.lines[Z(n)], play.cues[Z(n)]};
     lines.push_back(play.lines[Z(n)]);
     if (!platform::Trim(play.lines[Z(n)]).empty()) shown_.push_back(platform::RTrim(play.lines[Z(n)]));
   }
-  g.Balls = play.balls;
-  g.Strikes = play.strikes;
-  g.BasesBeforePlay = play.basesBeforePlay;
   screen_.ShowPlay(lines);
 }
 
@@ -765,12 +749,16 @@ void ClientGame::Replay(const ReplayReview& review) {
     session_.Send(ClientChallengeMessage(automatic_ || screen_.ChallengeReplay(review)));
 }
 
+std::string ClientGame::GameBox(const Frame& frame) {
+  const auto& teams = league::Game().SideTeamNumber;
+  auto box = ReadGameBox(frame, teams[1], teams[2]);
+  if (!box) return box.problem;
+  hostBox_ = std::move(*box.value);
+  return {};
+}
+
 void ClientGame::GameOver() {
   over_ = true;
-  // The game's record on this computer: its scratch folder, never its league.
-  std::ofstream out(store_.Scratch() / kClientBox, std::ios::binary | std::ios::trunc);
-  out << engine::LineScoreText() << PlayLogText();
-  out.close();
   FinishGame();
 }
 
@@ -785,10 +773,72 @@ void ClientGame::NoteEntries() {
 
 std::filesystem::path ClientGame::ReportFile() const { return store_.Scratch() / season::kReportFileName; }
 
+namespace {
+
+// While it lasts the club table holds the game's two clubs alone: the
+// clubs' short names are worked out against the whole table, which on this
+// computer holds its own league's others.
+class GameClubsOnly {
+ public:
+  GameClubsOnly() : own_(league::League().teams.TeamTable) {
+    auto& table = league::League().teams.TeamTable;
+    const auto& sides = league::Game().SideTeamNumber;
+    for (std::size_t t = 0; t < table.size(); ++t)
+      if (static_cast<int>(t) != sides[1] && static_cast<int>(t) != sides[2]) table[t] = {};
+  }
+  ~GameClubsOnly() { league::League().teams.TeamTable = own_; }
+  GameClubsOnly(const GameClubsOnly&) = delete;
+  GameClubsOnly& operator=(const GameClubsOnly&) = delete;
+
+ private:
+  std::array<records::TeamRecord, records::team::kTableTeams> own_;
+};
+
+}  // namespace
+
+bool ClientGame::KeepBox() {
+  std::string image;
+  if (hostBox_) {
+    // What the host's box keeps of the game comes into the copy: its notes,
+    // scorecard, recap and play log, with its box score's text.
+    if (!season::LoadBoxImage(*hostBox_, engine::TheGame()).Ok()) hostBox_.reset();
+    else image = *hostBox_;
+  }
+  if (image.empty()) {
+    // No box of the host's came: the box is made here from the copy.
+    image = season::GameBoxImage();
+    season::TakeBoxImage(image);
+  }
+  // The game's record on this computer: its scratch folder, never its league
+  // (a folder gone since the game began is not made again).
+  if (platform::DirectoryExists(store_.Scratch()) && platform::WriteFileAtomically(store_.Scratch() / kClientBox, image))
+    return true;
+  reportProblem_ = "The game's box " + (store_.Scratch() / kClientBox).string() + " could not be written.";
+  return false;
+}
+
+std::vector<std::string> ClientGame::GameReport() const {
+  if (!hostBox_) return game::BuildGameOverReport(game::GameOverPage::BoxScore).lines;
+  // The host's box score as its box keeps it, then the scorecard and the
+  // play by play of the copy, as the end of the game writes them.
+  const formulas::HeldRandomSequence held;
+  std::vector<std::string> lines;
+  // The box keeps its lines blank-padded to their field: the report's lines end where their text does.
+  for (const std::string& line : season::StoredBoxScoreLines()) lines.push_back(platform::RTrim(line));
+  for (const auto& part : {season::ScorecardLines(), season::PlayByPlayLines()}) lines.insert(lines.end(), part.begin(), part.end());
+  return lines;
+}
+
 void ClientGame::FinishGame() {
   auto& posting = season::Posting();
+  const GameClubsOnly clubs;
+  const bool boxKept = KeepBox();
+  auto& setup = league::League().setup.GameSetup;
+  namespace gs = records::game_setup;
+  if (posting.FinalScoreAnnounced == 0 && setup.Get(gs::UseNarrator) == 1 && setup.Get(gs::NarratorPostgame) == 1)
+    screen_.Speak(game::sound::AnnounceFinalScore());
   posting.FinalScoreAnnounced = 1;
-  if (league::League().setup.GameSetup.Get(records::game_setup::AutoShowBoxAfterGame) != 1) {
+  if (setup.Get(gs::AutoShowBoxAfterGame) != 1) {
     // A computer making this manager's calls shows nothing and waits for nobody.
     if (!automatic_) screen_.ShowGameOver();
     league::Game().GameInProgress = "N";
@@ -797,26 +847,12 @@ void ClientGame::FinishGame() {
   // The host's own writers, on the host's records this computer holds for
   // the game; the file goes in the scratch folder, never the league's.
   const season::ReportFileElsewhere here(ReportFile());
-  {
-    // The clubs' short names are worked out against the whole club table:
-    // while the report is made it holds the host's two clubs alone, not this
-    // league's others.
-    auto& table = league::League().teams.TeamTable;
-    const auto own = table;
-    for (std::size_t t = 0; t < table.size(); ++t)
-      if (static_cast<int>(t) != league::Game().SideTeamNumber[1] && static_cast<int>(t) != league::Game().SideTeamNumber[2])
-        table[t] = {};
-    report_ = game::BuildGameOverReport(game::GameOverPage::BoxScore).lines;
-    // The box pages of the report window read the game's box records: made
-    // in memory from the copy, no box file written.
-    season::TakeBoxImage(season::GameBoxImage());
-    table = own;
-  }
+  report_ = GameReport();
   std::vector<std::string> padded;
   padded.reserve(report_.size());
   for (const std::string& line : report_) padded.push_back(line + std::string(120, ' '));
-  if (!season::WriteReportFile(padded)) {
-    reportProblem_ = "The game's report " + ReportFile().string() + " could not be written.";
+  if (!boxKept || !season::WriteReportFile(padded)) {
+    if (reportProblem_.empty()) reportProblem_ = "The game's report " + ReportFile().string() + " could not be written.";
     report_.clear();
     std::error_code ec;
     std::filesystem::remove(ReportFile(), ec);

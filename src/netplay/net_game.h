@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/after_play_view.h"
 #include "engine/running/base_coach.h"
 #include "game/game_link.h"
 #include "netplay/client_session.h"
@@ -40,14 +41,13 @@ class EventPump {
 // The play log of the game in the engine's state: one line an entry.
 std::string PlayLogText();
 
-// What the host's engine holds, as UPDATE and PLAYBYPLAY carry it.
+// What the host's engine holds, as UPDATE carries it.
 GameUpdate SituationNow();
-PlayByPlayRecord PlayNow();
 // The client's copy of the game state takes an UPDATE (the occupied bases
 // rebuilt, nothing else worked out).
 void TakeSituation(const GameUpdate& update);
 
-class HostGame : private HostEvents, private engine::ChanceView {
+class HostGame : private HostEvents, private engine::ChanceView, private engine::PlayShownNote {
  public:
   HostGame(Link& link, EventPump& pump);
   // A game over a link whose call the windows have accepted: the session's
@@ -102,6 +102,9 @@ class HostGame : private HostEvents, private engine::ChanceView {
     if (windows_) windows_->Chat(text);
   }
   void Refused(const std::string& why) override { refusals_.push_back(why); }
+  // The play goes to the client as it is shown here, so both computers show
+  // it together; the situation follows once the client has shown it.
+  void PlayShown() override;
   bool Linked() const { return !session_.Ended(); }
   // Runs events until `done` or the link ends; the session's waits and a
   // limit of the table's `wait` bound it.
@@ -154,6 +157,7 @@ class HostGame : private HostEvents, private engine::ChanceView {
   int playsSent_ = 0;
   std::unique_ptr<HostStatistics> statistics_;  // in force while a game is played
   int pitchesSent_ = 0;
+  bool playSentAsShown_ = false;  // the pitch's play went out from the engine's note
   std::vector<std::int32_t> lineupsSent_;
   bool ended_ = false;
 };
@@ -163,7 +167,10 @@ class HostGame : private HostEvents, private engine::ChanceView {
 class ClientScreen {
  public:
   virtual ~ClientScreen() = default;
-  // The play's lines, shown before the host hears back.
+  // A play is about to come into the copy: the park as it stands now is
+  // where its animation starts.
+  virtual void BeforePlay() {}
+  // The play, in the copy with its lines, shown before the host hears back.
   virtual void ShowPlay(const std::vector<std::string>& /*lines*/) {}
   // The situation changed: repaint from the game state.
   virtual void Refresh() {}
@@ -193,6 +200,8 @@ class ClientScreen {
   // The game is over and its report is not shown at once: the game-over
   // window, from the client's copy of the game.
   virtual void ShowGameOver() {}
+  // The narrator's words at the game's end.
+  virtual void Speak(const std::string& /*text*/) {}
 };
 
 class ClientGame : private ClientEvents {
@@ -231,6 +240,13 @@ class ClientGame : private ClientEvents {
   // The game-over step: the report shown when the preference says so, else
   // the game-over window; nothing of this computer's league is written.
   void FinishGame();
+  // The game's box into the scratch folder: the host's own when it came, else
+  // one made from the copy. False (and why) when it could not be written.
+  bool KeepBox();
+  // The whole report of the game: the host's box score, the copy's scorecard
+  // and play by play.
+  std::vector<std::string> GameReport() const;
+  std::string GameBox(const Frame& frame) override;
   // The engine's own note of who played where, from each UPDATE's lineups:
   // the box's positions and line-up keys, which no message carries.
   void NoteEntries();
@@ -272,6 +288,7 @@ class ClientGame : private ClientEvents {
   std::string endNote_;
   std::vector<std::string> report_;
   std::string reportProblem_;
+  std::optional<std::string> hostBox_;  // GAMEBOX, checked
   PlayBoxRecord box_;
   ClientStatistics statistics_;
   bool automatic_ = true;

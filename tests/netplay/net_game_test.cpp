@@ -878,6 +878,8 @@ TEST_F(ClientGameTest, TheStartingLineupGoesWhenTheManagerIsReady) {
 #include "game/game_over.h"
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
+#include "season/box/box_save.h"
+#include "season/box/box_state.h"
 #include "season/box/report_text.h"
 
 namespace halvar::netplay {
@@ -909,6 +911,7 @@ std::map<std::string, std::string> FolderBytes(const std::filesystem::path& fold
 struct HostedGame {
   std::vector<std::string> sent;
   std::vector<std::string> box;
+  std::string boxImage;  // the six records of its finished box
 };
 HostedGame HostAGame() {
   HostedGame hosted;
@@ -923,6 +926,7 @@ HostedGame HostAGame() {
   if (!host.AwaitCaller(why) || !host.Play(1, 2, 2).empty()) return hosted;
   hosted.sent = client.sent;
   hosted.box = game::BuildGameOverReport(game::GameOverPage::BoxScore).lines;
+  hosted.boxImage = season::BoxFileImage(season::Box());
   return hosted;
 }
 
@@ -968,28 +972,11 @@ TEST_F(ClientGameOverTest, TheReportOfAWholeGameIsTheHostsAndTheLeagueIsUntouche
   ASSERT_TRUE(client.Over()) << client.Session().EndReason();
   EXPECT_EQ(client.ReportProblem(), "");
   ASSERT_FALSE(client.Report().empty());
+  // The whole report is the host's, line by line (the file pads every line alike).
   const auto& mine = client.Report();
   const auto& theirs = hosted_.box;
-  // The date and line score, then each club's batting lines to their totals.
-  ASSERT_GE(mine.size(), 4u);
-  for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(mine[k], theirs[k]) << "line score line " << k;
-  const auto header = std::find_if(theirs.begin(), theirs.end(), [](const std::string& l) { return l.find(" AB  R  H BI") != std::string::npos; });
-  ASSERT_NE(header, theirs.end());
-  const std::size_t first = static_cast<std::size_t>(header - theirs.begin());
-  // The left-on-base figures of the game's last half inning are credited
-  // after the last statistics message: those columns are left out.
-  const std::size_t lob = header->find("LOB"), lob2 = header->find("LOB", lob + 1);
-  auto withoutLob = [&](std::string line) {
-    for (const std::size_t at : {lob, lob2})
-      if (at != std::string::npos && line.size() >= at + 3) line.replace(at, 3, "   ");
-    return line;
-  };
-  int batters = 0;
-  for (std::size_t k = first; k < theirs.size() && !theirs[k].empty(); ++k, ++batters) {
-    ASSERT_LT(k, mine.size());
-    EXPECT_EQ(withoutLob(mine[k]), withoutLob(theirs[k])) << "batting line " << k;
-  }
-  EXPECT_GE(batters, 11) << "the header, nine batters a side at least and the totals";
+  ASSERT_EQ(mine.size(), theirs.size());
+  for (std::size_t k = 0; k < mine.size(); ++k) EXPECT_EQ(platform::RTrim(mine[k]), platform::RTrim(theirs[k])) << "line " << k;
   EXPECT_TRUE(FolderBytes(folder) == before) << "nothing of the client's league changes";
   // The report file and the game's box are the scratch folder's, every line
   // of the file followed by 120 blanks.
@@ -1003,7 +990,8 @@ TEST_F(ClientGameOverTest, TheReportOfAWholeGameIsTheHostsAndTheLeagueIsUntouche
     EXPECT_EQ(line.substr(line.size() - 121), std::string(120, ' ') + "\r") << lines;
   }
   EXPECT_EQ(lines, static_cast<int>(mine.size()));
-  EXPECT_TRUE(std::filesystem::exists(scratch_ / kClientBox));
+  // The game's box is the host's own, byte for byte.
+  EXPECT_TRUE(FolderBytes(scratch_)[(scratch_ / kClientBox).string()] == hosted_.boxImage);
 }
 
 // With the preference off no report is made: the screen's game-over window

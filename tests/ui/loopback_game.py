@@ -120,7 +120,7 @@ def play(host_extra, shown):
         changed = sorted(set(folder_digest(client_league).items()) ^ set(before.items()))
         fail("the client's league changed: %s" % changed[:5])
     scratch = os.path.join(out, "loopback-client-drive", "C", "vantrel-data", "baseball", "Internet Game")
-    for name in ("IntRules", "TempPlayer", "Box-Game-Done"):
+    for name in ("IntRules", "TempPlayer", "Box-Game-Done.BOX"):
         if not os.path.isfile(os.path.join(scratch, name)):
             fail("the client's game file %s is missing" % name)
     if not os.path.isfile(picture) or os.path.getsize(picture) < 1000:

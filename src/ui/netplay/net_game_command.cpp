@@ -23,7 +23,9 @@
 
 #include "engine/core/game_state.h"
 #include "engine/pitch/headless_game.h"
+#include "game/game_over.h"
 #include "game/play_show.h"
+#include "game/sound/narrator.h"
 #include "records/game_setup_record.h"
 #include "records/team_record.h"
 #include "league/files/folders.h"
@@ -35,7 +37,11 @@
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
+#include "ui/gamescreen/field_animator.h"
 #include "ui/gamescreen/game_screen_window.h"
+#include "ui/gamescreen/park_maker.h"
+#include "ui/gamescreen/play_presenter.h"
+#include "ui/gamescreen/sound_players.h"
 #include "ui/gamescreen/screen_painter.h"
 #include "ui/netplay/netplay_windows.h"
 #include "ui/netplay/qt_socket.h"
@@ -123,11 +129,13 @@ struct ClientLink : np::SocketEvents {
 
 // The client's game screen, laid out as the game screen is: the painted
 // park view (the park, its players, the line score with its lights, the
-// panels and the chance grid) over the call buttons, the play being shown
-// and the game's play-by-play so far. It paints the client's copy of the game.
+// panels and the chance grid) over the call buttons, the play-by-play box
+// and the game's play-by-play so far. It paints the client's copy of the
+// game, and shows each play with the game screen's own presenter,
+// animation and sounds, from the copy and the display's own random source.
 class ClientGameView : public QWidget, public np::ClientScreen {
  public:
-  ClientGameView() {
+  explicit ClientGameView(const std::filesystem::path& scratch) : drawnParks_(scratch / "Ballparks") {
     setWindowTitle("Halvar - Internet Game");
     resize(1000, 760);
     QPalette dark = palette();
@@ -146,7 +154,7 @@ class ClientGameView : public QWidget, public np::ClientScreen {
       button->hide();
       grid->addWidget(button, static_cast<int>(k / 2), static_cast<int>(k % 2));
       connect(button, &QPushButton::clicked, this, [this, button] {
-        if (call_) call_(button->text().toStdString());
+        if (call_ && !held_) call_(button->text().toStdString());
       });
       buttons_[k] = button;
     }
@@ -158,15 +166,27 @@ class ClientGameView : public QWidget, public np::ClientScreen {
     grid->addWidget(turn_, 5, 0, 1, 2);
     grid->setRowStretch(6, 1);
     ShowTurn(false);
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    rows_ = new QLabel(this);
-    rows_->setFont(mono);
-    rows_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    rows_->setAutoFillBackground(true);
-    rows_->setStyleSheet("background: #10301c; color: #ffffd2; padding: 4px;");
+    review_ = new QLabel(this);
+    review_->setStyleSheet("background: #10301c; color: #ffffd2; padding: 2px;");
+    review_->hide();
+    rows_ = new PlayRowsPanel(this);
     pbp_ = new QListWidget(this);
     pbp_->setFocusPolicy(Qt::NoFocus);
     pbp_->setStyleSheet("background: white; color: black;");
+    // The presenter keeps no list of its own here: the list is the game's lines as they came.
+    presenter_ = std::make_unique<ScreenPresenter>(rows_, nullptr, field_, [this](bool held) { Hold(held); });
+    animator_ = std::make_unique<FieldAnimator>(field_);
+    presenter_->SetAnimator(animator_.get());
+    if (RealSoundWanted()) {
+      players_ = std::make_unique<MediaPlayers>(this);
+      voice_ = std::make_unique<Voice>(this);
+      sounds_ = std::make_unique<ScreenSounds>(*players_);
+      presenter_->SetSounds(sounds_.get());
+      game::sound::SetSpeechEngine(voice_.get());
+    }
+  }
+  ~ClientGameView() override {
+    if (voice_) game::sound::SetSpeechEngine(nullptr);
   }
   void SetCaller(std::function<void(const std::string&)> call) { call_ = std::move(call); }
   void OfferCalls(const std::vector<std::string>& calls) override {
@@ -195,8 +215,8 @@ class ClientGameView : public QWidget, public np::ClientScreen {
     }
     turn_->setText(text.trimmed());
   }
-  // Lines one by one with the preference's pause between them, as the game
-  // screen's presenter shows a play; all at once when nobody watches.
+  // Lines one by one with the presenter's pauses, animations and sounds, as
+  // the game screen shows a play; all at once when nobody watches.
   void SetPaced(bool paced) { paced_ = paced; }
   // The game is over and its box is not shown at once: the game-over window
   // over the screen's parent, the screen itself put away.
@@ -206,27 +226,25 @@ class ClientGameView : public QWidget, public np::ClientScreen {
     over.Fill();
     over.exec();
   }
+  void BeforePlay() override {
+    if (Shown()) animator_->LayOutBeforePlay();
+  }
   void ShowPlay(const std::vector<std::string>& lines) override {
-    replay_.clear();  // a review and its ruling last until the next play
-    if (!paced_ || !isVisible()) {
-      play_ = lines;
+    review_->hide();  // a review and its ruling last until the next play
+    if (!Shown()) {
+      ShowRowsAtOnce(lines);
       return Refresh();
     }
-    play_.clear();
-    for (const std::string& line : lines) {
-      play_.push_back(line);
-      Refresh();
-      PauseAfterLine();
-    }
+    field_->RefreshGameScreen();
+    presenter_->ShowWatchedPlay();
+    Refresh();
   }
   // A single line of the host's takes its place in the play being shown,
-  // with a line's pause before the host hears back.
+  // with its line's pause and animation before the host hears back.
   void ShowPlayLine(int line, const std::string& text) override {
-    const auto at = static_cast<std::size_t>(std::max(line, 1));
-    if (play_.size() < at) play_.resize(at);
-    play_[at - 1] = text;
+    if (Shown()) presenter_->ShowPlayLine(line);
+    else SetRow(line, text);
     Refresh();
-    if (paced_ && isVisible()) PauseAfterLine();
   }
   void GameSetUp() override {
     field_->ResetGameScreen();
@@ -238,9 +256,8 @@ class ClientGameView : public QWidget, public np::ClientScreen {
     Refresh();
   }
   void ShowReplay(const np::ReplayReview& review) override {
-    replay_ = "Replay review: " + review.play + (review.name.empty() ? "" : " (" + review.name + ")") + ", " +
-              std::to_string(review.reversalChance) + "% to be overturned";
-    Refresh();
+    ShowReview("Replay review: " + review.play + (review.name.empty() ? "" : " (" + review.name + ")") + ", " +
+               std::to_string(review.reversalChance) + "% to be overturned");
   }
   // A person watching answers; left alone for half a minute (well inside the
   // host's wait) the question takes the computer's answer, a challenge.
@@ -258,26 +275,17 @@ class ClientGameView : public QWidget, public np::ClientScreen {
   void ShowRuling(int ruling) override {
     static const char* const kRulings[] = {"The Ruling On The Field Is Confirmed.",
                                            "The Ruling On The Field Has Been Overturned.", "Call Not Challenged."};
-    if (ruling >= 0 && ruling <= 2) replay_ = kRulings[ruling];
-    Refresh();
+    if (ruling >= 0 && ruling <= 2) ShowReview(kRulings[ruling]);
   }
-  void PauseAfterLine() {
-    game::PauseSettings settings;
-    settings.playSpeed = league::League().setup.GameSetup.Get(records::game_setup::PlaySpeed);
-    const int pause = game::PauseMillis(settings);
-    if (pause <= 0) return;
-    QEventLoop wait;
-    QTimer::singleShot(pause, &wait, &QEventLoop::quit);
-    wait.exec(QEventLoop::ExcludeUserInputEvents);
+  void Speak(const std::string& text) override {
+    if (!voice_ || text.empty()) return;
+    std::string spoken = text;
+    game::sound::SpeakText(spoken, game::sound::SpeakFlags::PurgeThenSpeak);
   }
   // The whole screen from the client's copy of the game, as the game screen
   // repaints after a pitch or a play.
   void Refresh() override {
     if (!field_->isHidden()) field_->RefreshGameScreen();
-    QStringList rows;
-    if (!replay_.empty()) rows << QString::fromStdString(Out(replay_));
-    for (const std::string& line : play_) rows << QString::fromStdString(Out(line));
-    rows_->setText(rows.join('\n'));
     ShowTurn(mine_);
     if (log_) {
       // The list only grows during a game; a new game starts it again.
@@ -294,6 +302,8 @@ class ClientGameView : public QWidget, public np::ClientScreen {
   void PlayStarted() override { lineup_.PlayStarted(); }
   void SetLog(const std::vector<std::string>* log) { log_ = log; }
   const PaintedField& Field() const { return *field_; }
+  const ScreenPresenter& Presenter() const { return *presenter_; }
+  const FieldAnimator& Animator() const { return *animator_; }
 
  protected:
   void resizeEvent(QResizeEvent* e) override {
@@ -307,18 +317,53 @@ class ClientGameView : public QWidget, public np::ClientScreen {
     const int boxHeight = rest * 11 / 20;
     rows_->setGeometry(callWidth, below, width() - callWidth, boxHeight);
     pbp_->setGeometry(callWidth, below + boxHeight, width() - callWidth, rest - boxHeight);
+    review_->setGeometry(callWidth, below - 22, width() - callWidth, 22);
   }
 
  private:
+  // The presenter walks plays only for somebody watching.
+  bool Shown() const { return paced_ && isVisible(); }
+  void Hold(bool held) {
+    held_ = held;
+    callPanel_->setEnabled(!held);
+  }
+  void ShowReview(const std::string& text) {
+    review_->setText(QString::fromStdString(Out(text)));
+    review_->show();
+    review_->raise();
+    Refresh();
+  }
+  void ShowRowsAtOnce(const std::vector<std::string>& lines) {
+    game::PlayLineTexts texts(1);
+    texts.insert(texts.end(), lines.begin(), lines.end());
+    playRows_.Clear();
+    for (int n = 1; n < static_cast<int>(texts.size()); ++n) game::ShowLineInRows(playRows_, texts, n, kRowsShown);
+    rows_->Show(playRows_, kRowsShown);
+  }
+  void SetRow(int line, const std::string& text) {
+    game::PlayLineTexts texts(static_cast<std::size_t>(std::max(line, 1)) + 1);
+    texts[static_cast<std::size_t>(std::max(line, 1))] = text;
+    game::ShowLineInRows(playRows_, texts, std::max(line, 1), kRowsShown);
+    rows_->Show(playRows_, kRowsShown);
+  }
+
+  static constexpr int kRowsShown = 10;
+  DrawnParkPicturesElsewhere drawnParks_;
   PaintedField* field_ = nullptr;
   QLabel* light_ = nullptr;
   QLabel* turn_ = nullptr;
+  QLabel* review_ = nullptr;
   bool mine_ = false;
+  bool held_ = false;
   QWidget* callPanel_ = nullptr;
-  QLabel* rows_ = nullptr;
+  PlayRowsPanel* rows_ = nullptr;
+  game::PlayRows playRows_;
   QListWidget* pbp_ = nullptr;
-  std::vector<std::string> play_;
-  std::string replay_;
+  std::unique_ptr<ScreenPresenter> presenter_;
+  std::unique_ptr<FieldAnimator> animator_;
+  std::unique_ptr<MediaPlayers> players_;
+  std::unique_ptr<Voice> voice_;
+  std::unique_ptr<ScreenSounds> sounds_;
   const std::vector<std::string>* log_ = nullptr;
   bool paced_ = false;
   std::array<QPushButton*, 8> buttons_{};
@@ -432,12 +477,25 @@ int RunHostGame(const HostGameRequest& request) {
   const np::Milliseconds until = pump.Now() + 5000;
   while (!host.Session().Ended() && pump.Now() < until) pump.RunEvents(20);
   if (!note.empty()) std::printf("The link ended during the game: %s The game was played to its end here.\n", Out(note).c_str());
+  // Nobody at the host's screen: the game's whole report is left in the
+  // report file, as the end of a game shows it with the box preference on.
+  if ((request.automatic || !request.picture.empty()) &&
+      league::League().setup.GameSetup.Get(records::game_setup::AutoShowBoxAfterGame) == 1) {
+    if (const std::string why = game::WriteGameOverReport(game::GameOverPage::BoxScore); !why.empty())
+      std::fprintf(stderr, "halvar: %s\n", Out(why).c_str());
+  }
   PrintGame();
   std::printf("%s\n", Out(platform::Trim(host.FinalText())).c_str());
   return 0;
 }
 
 namespace {
+
+std::filesystem::path ClientScratch() {
+  // The game's files: a folder of the data root's own, never the league's.
+  const auto& folders = league::League().folders;
+  return platform::HostPath(folders.DataDrive + std::string(league::kDataRootFolder) + "\\Internet Game\\");
+}
 
 // The join command has no main window: a person at the client sees the
 // game's report in a report window of its own.
@@ -470,11 +528,8 @@ int RunJoinGame(const JoinGameRequest& request) {
   ClientLink events;
   events.pump = &pump;
   QtSocket socket(events);
-  ClientGameView view;
-  // The game's files: a folder of the data root's own, never the league's.
-  const auto& folders = league::League().folders;
-  const std::filesystem::path scratch =
-      platform::HostPath(folders.DataDrive + std::string(league::kDataRootFolder) + "\\Internet Game\\");
+  const std::filesystem::path scratch = ClientScratch();
+  ClientGameView view(scratch);
   np::ClientGame client(socket, pump, platform::Utf8ToCp1252(request.name), scratch, view, request.automatic);
   std::unique_ptr<JoinReportPresenter> reportWindow;
   if (!request.automatic && dynamic_cast<reports::HeadlessReportPresenter*>(&reports::CurrentReportPresenter())) {
@@ -517,16 +572,6 @@ int RunJoinGame(const JoinGameRequest& request) {
   return 0;
 }
 
-namespace {
-
-std::filesystem::path ClientScratch() {
-  // The game's files: a folder of the data root's own, never the league's.
-  const auto& folders = league::League().folders;
-  return platform::HostPath(folders.DataDrive + std::string(league::kDataRootFolder) + "\\Internet Game\\");
-}
-
-}  // namespace
-
 std::string PlayLinkedHostGame(NetLink& link, int visitor, int home, int clientSide, std::string& linkNote,
                                std::string& finalText, QWidget* screen, std::function<void()> openChat) {
   np::HostSession* session = link.HostSide();
@@ -560,7 +605,7 @@ struct LinkedClientGame::Parts {
   }
   NetLink& link;
   QtPump pump;
-  ClientGameView view;
+  ClientGameView view{ClientScratch()};
   np::ClientGame game;
 };
 
