@@ -12,11 +12,15 @@
 #include "engine/pitch/headless_game.h"
 #include "formulas/random.h"
 #include "game/game_over.h"
+#include "game/ingame_state.h"
 #include "game/sound/announcements.h"
 #include "game/game_session.h"
 #include "game/play_options.h"
 #include "engine/manager/manager_common.h"
+#include "engine/manager/pitching/pitching_state.h"
 #include "netplay/game_box.h"
+#include "netplay/game_lineups.h"
+#include "netplay/planned_changes.h"
 #include "netplay/shown_play.h"
 #include "platform/files.h"
 #include "league/files/daily_status_state.h"
@@ -324,9 +328,6 @@ void HostGame::AskBaseCoach() {
 
 namespace {
 
-constexpr int kNewPitcher = 91;
-constexpr int kIntoBattingOrder = 100;
-
 // The starting lineup the client set: nine men at nine places and a batting
 // order of men of its club, none twice and none out of the game.
 std::string CheckStartingLineup(const LineupPayload& lineup, int side) {
@@ -377,29 +378,39 @@ std::string HostGame::ApplyLineup(const LineupPayload& lineup) {
   }
   // During the game only while the client's manager is to call.
   if (!session_.Waiting(Wait::PlayCall)) return "a lineup change while a play is being made";
-  switch (lineup.substitutionKind) {
-    case kNewPitcher: {
-      const int pitcher = lineup.fieldersByPosition[1];
-      if (!engine::tactics::OnClub(side, pitcher)) return "the new pitcher is not a player of the club";
-      if (!game_->PitchingChangeAsked(side, pitcher).Allowed()) return "the game does not allow that pitching change now";
-      if (!game_->BringInPitcher(side, pitcher)) return "the pitching change was not made";
-      break;
+  // Taken or not, the call is his again.
+  changeTaken_ = true;
+  if (const std::string problem = ApplyClientChange(*game_, side, lineup); !problem.empty()) {
+    // The caller is told, and his copy gets the lineup the game goes on with.
+    if (Linked()) {
+      session_.Send(ChatMessage("Host: your change was not taken: " + problem));
+      session_.Send(UpdateMessage(SituationNow()));
     }
-    case kIntoBattingOrder: {
-      const int slot = std::clamp(g.BattingSlot[Z(side)], 1, 10);
-      const int batter = lineup.battingOrder[Z(slot)];
-      if (g.BattingSide != side) return "a pinch hitter while the club is in the field";
-      if (!engine::tactics::OnClub(side, batter)) return "the pinch hitter is not a player of the club";
-      if (!game_->PinchHitterAsked(batter).Allowed()) return "the game does not allow that pinch hitter now";
-      if (!game_->SendPinchHitter(batter)) return "the pinch hitter was not sent up";
-      break;
-    }
-    default:
-      return "the change of kind " + std::to_string(lineup.substitutionKind) + " is made on the host's screen only";
+    return problem;
   }
+  // The defence's answer to a pinch hitter goes out before the situation.
+  SendOwnLineupIfChanged();
   if (Linked()) session_.Send(UpdateMessage(SituationNow()));
   lineupsSent_ = LineupsNow();
   return {};
+}
+
+void HostGame::SendOwnLineupIfChanged() {
+  const int side = clientSide_ == 1 ? 2 : 1;
+  const std::vector<std::int32_t> now = SideLineupNow(side);
+  auto& kind = engine::PitchingManager().LastSubstitutionKind;
+  if (now == ownLineupSent_ && kind == 0) return;
+  ownLineupSent_ = now;
+  if (Linked()) session_.Send(LineupMessage(LineupNow(side, kind, false, true), side));
+  kind = 0;
+}
+
+std::vector<std::int32_t> HostGame::SideLineupNow(int side) const {
+  const auto& g = engine::TheGame();
+  std::vector<std::int32_t> now;
+  for (const auto* list : {&g.BattingOrder[Z(side)], &g.SlotPositions[Z(side)], &g.FieldersByPosition[Z(side)]})
+    now.insert(now.end(), list->begin(), list->end());
+  return now;
 }
 
 void HostGame::SendPlayAndSituation() {
@@ -412,15 +423,22 @@ void HostGame::SendPlayAndSituation() {
   }
   // The play goes out whole before the next one, and both computers finish it together.
   WaitUntil([this] { return !session_.Waiting(Wait::Send) && !session_.Waiting(Wait::ClientViewedPlay); }, Wait::ClientViewedPlay);
+  // A change the host's side made after the play is announced before the situation.
+  SendOwnLineupIfChanged();
   if (Linked()) session_.Send(UpdateMessage(SituationNow()));
 }
 
 void HostGame::ClientCalls() {
-  call_.reset();
-  if (Linked()) {
+  for (;;) {
+    call_.reset();
+    changeTaken_ = false;
+    if (!Linked()) break;
     lines_->OfferChances();
     session_.SendPlayBox(PlayBoxNow(), pump_.Now());
-    WaitUntil([this] { return call_.has_value(); }, Wait::PlayCall);
+    WaitUntil([this] { return call_.has_value() || changeTaken_; }, Wait::PlayCall);
+    if (call_ || !changeTaken_) break;
+    // The client's change stands: the call is his again, unless the defence answered it.
+    if (!game_->CallAwaited() || game_->CallingSide() != clientSide_) return;
   }
   // No call (the link gone, or it never came): the computer calls this one.
   if (call_) {
@@ -472,6 +490,8 @@ std::string HostGame::SetUpAndSend(game::GameSession& game, int visitor, int hom
     }
   }
   lineupsSent_ = LineupsNow();
+  ownLineupSent_ = SideLineupNow(hostSide);
+  engine::PitchingManager().LastSubstitutionKind = 0;
   return {};
 }
 
@@ -490,7 +510,9 @@ void HostGame::SendIfPitched() {
     pitchesSent_ = game_->PitchesPlayed();
     SendPlayAndSituation();
   } else if (LineupsNow() != lineupsSent_ && Linked()) {
-    // The host's person changed his lineup between pitches: the caller sees it before his call.
+    // The host's person changed his lineup between pitches: the caller sees it, and hears
+    // its announcement, before his call.
+    SendOwnLineupIfChanged();
     session_.Send(UpdateMessage(SituationNow()));
   }
   lineupsSent_ = LineupsNow();
@@ -500,6 +522,10 @@ void HostGame::End() {
   if (!game_ || ended_) return;
   ended_ = true;
   finalText_ = game_->FinishGame();
+  // The box the client takes names the game's most valuable player, whom an
+  // exhibition's game-over window would choose only after it was written.
+  if (game_->BoxProblem().empty() && game::ChooseShownGameMvp())
+    if (!season::SaveBoxScore({game::kFinishedGameBox, false}).ok) boxRewriteFailed_ = true;
   // The game's end sends the batter's and the pitcher's figures once.
   if (statistics_) statistics_->SendGameEnd();
   statistics_.reset();
@@ -507,7 +533,7 @@ void HostGame::End() {
     session_.Send(UpdateMessage(SituationNow()));
     // The box the game left here, when it was written: the client's box and
     // its report's stored part are this one.
-    if (game_->BoxProblem().empty()) session_.Send(GameBoxMessage(season::BoxFileImage(season::Box())));
+    if (game_->BoxProblem().empty() && !boxRewriteFailed_) session_.Send(GameBoxMessage(season::BoxFileImage(season::Box())));
     session_.Send(ControlMessage(Keyword::GameDone));
   }
   engine::TheGame().InternetConnected = "N";
@@ -642,6 +668,8 @@ void ClientGame::PlayerArrived(const PlayerGameData& player) {
 
 void ClientGame::GameStart() {
   auto& g = engine::TheGame();
+  // Both sides are a person's: this manager's here, the other over the link.
+  g.ManagerKind[1] = g.ManagerKind[2] = "H";
   g.GameOver = "N";
   g.PlayLineCount = 0;
   shown_.clear();
@@ -661,20 +689,40 @@ void ClientGame::GameStart() {
 void ClientGame::SendStartingLineup() {
   if (lineupSent_ || over_ || session_.Ended()) return;
   lineupSent_ = true;
-  auto& g = engine::TheGame();
   const int side = session_.ClientSide();
-  LineupPayload lineup;
-  for (int k = 1; k <= 10; ++k) {
-    lineup.battingOrder[Z(k)] = std::clamp(g.BattingOrder[Z(side)][Z(k)], 0, kRosterPlaces);
-    lineup.slotPositions[Z(k)] = std::clamp(g.SlotPositions[Z(side)][Z(k)], 0, 10);
-    lineup.fieldersByPosition[Z(k)] = std::clamp(g.FieldersByPosition[Z(side)][Z(k)], 0, kRosterPlaces);
-  }
-  lineup.lineupSize = std::clamp(g.LineupSize[Z(side)], 1, 10);
-  lineup.sideUsesDh[Z(side)] = g.SideUsesDH[Z(side)] == "Y" ? "Y" : "N";
-  lineup.pitchersUsedCount[Z(side)] = std::clamp(g.PitchersUsedCount[Z(side)], 0, kPitchersCarried);
-  for (int n = 1; n <= kPitchersCarried; ++n) lineup.pitchersUsed[Z(side)][Z(n)] = std::clamp(g.PitchersUsed[Z(side)][Z(n)], 0, kRosterPlaces);
-  session_.Send(LineupMessage(lineup, side));
+  session_.Send(LineupMessage(LineupNow(side, 0, false, false), side));
   session_.Send(ControlMessage(Keyword::Ok));
+}
+
+bool ClientGame::SendChange() {
+  if (over_ || session_.Ended() || engine::TheGame().GameUnderway != "Y") return false;
+  const int side = session_.ClientSide();
+  auto& kind = engine::PitchingManager().LastSubstitutionKind;
+  auto& trip = game::InGame().MoundTripPending;
+  const LineupPayload lineup = LineupNow(side, kind, trip == 1, false);
+  kind = 0;
+  trip = 0;
+  return session_.Send(LineupMessage(lineup, side));
+}
+
+void ClientGame::Lineup(const LineupPayload& lineup) {
+  const int side = session_.HostSide();
+  TakeHostLineup(side, lineup);
+  screen_.Refresh();
+  const std::string text = LineupAnnouncement(side, lineup.substitutionKind);
+  if (!text.empty()) Announce(text);
+}
+
+void ClientGame::Announce(const std::string& text) {
+  auto& g = engine::TheGame();
+  if (g.PlayLineCount >= kPlayLinesSent) return;
+  // The same announcement twice running is kept once in the lines but shown once.
+  const bool again = g.PlayLineCount >= 1 && platform::Trim(g.PlayLines[Z(g.PlayLineCount)].Text) == platform::Trim(text);
+  ++g.PlayLineCount;
+  g.PlayLines[Z(g.PlayLineCount)] = {text, 0};
+  if (again) return;
+  shown_.push_back(text);
+  screen_.ShowAnnouncement(g.PlayLineCount, text);
 }
 
 void ClientGame::GameMessage(const Frame& frame) {
@@ -710,6 +758,12 @@ void ClientGame::PlayBox(const PlayBoxRecord& box) {
   box_ = box;
   if (!session_.MyTurn()) return screen_.OfferCalls({});
   const bool offence = box.playCallTurn == "OFFENSE";
+  // A planned change first: the host offers the call again once it has taken it.
+  if (MakePlannedChange(planned_, session_.ClientSide(), offence)) {
+    screen_.Refresh();
+    SendChange();
+    return;
+  }
   // The computer's own first choice of the panel: a pitch, or a swing.
   if (automatic_) {
     Call(offence ? "1 Hit" : "1 Pitch");

@@ -20,6 +20,7 @@
 #include "netplay/client_session.h"
 #include "netplay/host_session.h"
 #include "netplay/line_messages.h"
+#include "netplay/planned_changes.h"
 #include "netplay/set_up.h"
 #include "netplay/stats_messages.h"
 
@@ -119,6 +120,10 @@ class HostGame : private HostEvents, private engine::ChanceView, private engine:
   void SendIfPitched();
   // The lineups as they stood when the situation last went out.
   std::vector<std::int32_t> LineupsNow() const;
+  std::vector<std::int32_t> SideLineupNow(int side) const;
+  // The host's side changed its lineup since it last went out (or a change's
+  // kind is pending): LINEUP with its announcement's kind.
+  void SendOwnLineupIfChanged();
   // The game's end: its last text kept and the end sent.
   void End();
 
@@ -159,7 +164,10 @@ class HostGame : private HostEvents, private engine::ChanceView, private engine:
   int pitchesSent_ = 0;
   bool playSentAsShown_ = false;  // the pitch's play went out from the engine's note
   std::vector<std::int32_t> lineupsSent_;
+  std::vector<std::int32_t> ownLineupSent_;  // the host's side as its last LINEUP carried it
+  bool changeTaken_ = false;  // a change of the client's was made while its call was awaited
   bool ended_ = false;
+  bool boxRewriteFailed_ = false;
 };
 
 // What the client's game screen shows; the headless default shows nothing
@@ -197,6 +205,8 @@ class ClientScreen {
   // The host started play (GAMEREADY), or the link ended: a lineup window
   // still open closes without sending anything.
   virtual void PlayStarted() {}
+  // A substitution of the host's side, announced as line `line` of the play's lines.
+  virtual void ShowAnnouncement(int /*line*/, const std::string& /*text*/) {}
   // The game is over and its report is not shown at once: the game-over
   // window, from the client's copy of the game.
   virtual void ShowGameOver() {}
@@ -223,6 +233,11 @@ class ClientGame : private ClientEvents {
   bool Over() const { return over_; }
   // The user's call from the offered ones; false when it is not his turn.
   bool Call(const std::string& call);
+  // His change of his side made in the copy (a substitution, warm-ups, a mound
+  // trip) goes to the host, which makes it there or says why not.
+  bool SendChange();
+  // The changes an unattended manager makes during the game.
+  void PlanChanges(std::vector<PlannedChange> changes) { planned_ = std::move(changes); }
   // Every play-by-play line shown, oldest first (the records' code page).
   const std::vector<std::string>& PlayByPlay() const { return shown_; }
   const SetUpStore& Store() const { return store_; }
@@ -257,6 +272,8 @@ class ClientGame : private ClientEvents {
   void GameMessage(const Frame& frame) override;
   // The side's starting lineup as it stands in the game's copy, then OK; once a game.
   void SendStartingLineup();
+  void Lineup(const LineupPayload& lineup) override;
+  void Announce(const std::string& text);
   void Situation(const GameUpdate& update) override;
   void ShowPlay(const PlayByPlayRecord& play) override;
   void PlayBox(const PlayBoxRecord& box) override;
@@ -289,6 +306,7 @@ class ClientGame : private ClientEvents {
   std::vector<std::string> report_;
   std::string reportProblem_;
   std::optional<std::string> hostBox_;  // GAMEBOX, checked
+  std::vector<PlannedChange> planned_;
   PlayBoxRecord box_;
   ClientStatistics statistics_;
   bool automatic_ = true;

@@ -359,7 +359,8 @@ GameRosterCommands GameRosterCommandStates() {
   c.computerLineup = !c.underway;
   c.clearLineup = !c.underway;
   if (c.underway) {
-    c.cancelChanges = g.ManagerKind[Z(std::clamp(slot, 0, 2))] != "C";
+    // A head-to-head client's change went to the host as it was made: none is taken back here.
+    c.cancelChanges = g.ManagerKind[Z(std::clamp(slot, 0, 2))] != "C" && league::Session().InternetGame != "Y";
     c.pinchHit = slot == g.BattingSide;
     c.pitch = slot == g.FieldingSide;
     int open = 0;
@@ -424,6 +425,20 @@ std::vector<std::string> OpponentLineupRows() {
     rows.push_back(row);
   }
   return rows;
+}
+
+OpponentPitcherLabel OpponentPitcher() {
+  OpponentPitcherLabel label;
+  label.caption = " Opp:";
+  if (!Side(Slot())) return label;
+  label.side = Other(Slot());
+  const int p = G().FieldersByPosition[Z(label.side)][1];
+  if (!IsPlayer(p)) return label;
+  const auto& r = Player(label.side, p);
+  label.player = p;
+  label.caption += platform::RTrim(r.Get(pr::ShortName)) + " " + platform::Trim(r.Get(pr::Throws));
+  label.tip = " Click to view " + platform::Trim(r.Get(pr::FirstName)) + " " + platform::Trim(r.Get(pr::LastName)) + " Stats ";
+  return label;
 }
 
 // --- the lineup card during a game ------------------------------------------

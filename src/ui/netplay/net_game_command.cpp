@@ -8,6 +8,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
@@ -34,11 +36,14 @@
 #include "league/files/league_state.h"
 #include "netplay/line_messages.h"
 #include "netplay/net_game.h"
+#include "netplay/planned_changes.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
+#include "rosters/lineup_peer.h"
 #include "ui/gamescreen/field_animator.h"
 #include "ui/gamescreen/game_screen_window.h"
+#include "ui/gamescreen/manager_openers.h"
 #include "ui/gamescreen/park_maker.h"
 #include "ui/gamescreen/play_presenter.h"
 #include "ui/gamescreen/sound_players.h"
@@ -166,6 +171,7 @@ class ClientGameView : public QWidget, public np::ClientScreen {
     grid->addWidget(turn_, 5, 0, 1, 2);
     grid->setRowStretch(6, 1);
     ShowTurn(false);
+    BuildManagerMenu();
     review_ = new QLabel(this);
     review_->setStyleSheet("background: #10301c; color: #ffffd2; padding: 2px;");
     review_->hide();
@@ -189,6 +195,13 @@ class ClientGameView : public QWidget, public np::ClientScreen {
     if (voice_) game::sound::SetSpeechEngine(nullptr);
   }
   void SetCaller(std::function<void(const std::string&)> call) { call_ = std::move(call); }
+  // Nobody at the screen: no window waits for an answer.
+  void SetUnattended(bool unattended) { unattended_ = unattended; }
+  // The first call offered, pressed for nobody, once a play is no longer shown.
+  void PressFirstCall() {
+    if (!mine_ || held_ || buttons_[0]->isHidden()) return;
+    buttons_[0]->click();
+  }
   void OfferCalls(const std::vector<std::string>& calls) override {
     for (std::size_t k = 0; k < buttons_.size(); ++k) {
       buttons_[k]->setVisible(k < calls.size());
@@ -221,6 +234,7 @@ class ClientGameView : public QWidget, public np::ClientScreen {
   // The game is over and its box is not shown at once: the game-over window
   // over the screen's parent, the screen itself put away.
   void ShowGameOver() override {
+    if (unattended_) return;
     hide();
     GameOverWindow over(parentWidget());
     over.Fill();
@@ -250,6 +264,12 @@ class ClientGameView : public QWidget, public np::ClientScreen {
     field_->ResetGameScreen();
     field_->show();
   }
+  // The host's substitution, announced in the rows as the game screen announces one.
+  void ShowAnnouncement(int line, const std::string& text) override {
+    if (Shown()) presenter_->ShowSubstitutionLine(line);
+    else SetRow(line, text);
+    Refresh();
+  }
   // The host's figures, never a pass of this computer's finder.
   void ShowChanceGrid() override {
     field_->SetSentChances({true, np::ReceivedChanceValues()});
@@ -262,7 +282,7 @@ class ClientGameView : public QWidget, public np::ClientScreen {
   // A person watching answers; left alone for half a minute (well inside the
   // host's wait) the question takes the computer's answer, a challenge.
   bool ChallengeReplay(const np::ReplayReview& review) override {
-    if (!isVisible()) return true;
+    if (!isVisible() || unattended_) return true;
     QMessageBox box(QMessageBox::Question, "Replay Review",
                     QString::fromStdString("Challenge the call (" + review.play +
                                            (review.name.empty() ? "" : ", " + review.name) + ")? It has a " +
@@ -298,7 +318,10 @@ class ClientGameView : public QWidget, public np::ClientScreen {
     if (isVisible()) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }
   // A new game: the roster window on this manager's club; its exit sends his lineup.
-  void ChooseStartingLineup(int side, std::function<void()> ready) override { lineup_.Choose(side, std::move(ready)); }
+  void ChooseStartingLineup(int side, std::function<void()> ready) override {
+    if (unattended_) return ready();
+    lineup_.Choose(side, std::move(ready));
+  }
   void PlayStarted() override { lineup_.PlayStarted(); }
   void SetLog(const std::vector<std::string>* log) { log_ = log; }
   const PaintedField& Field() const { return *field_; }
@@ -308,9 +331,12 @@ class ClientGameView : public QWidget, public np::ClientScreen {
  protected:
   void resizeEvent(QResizeEvent* e) override {
     QWidget::resizeEvent(e);
-    // The park over the bottom strip: calls on the left, the play and the list beside them.
+    // The menus over the park, and the park over the bottom strip: calls on
+    // the left, the play and the list beside them.
+    const int menuHeight = menuBar_->sizeHint().height();
+    menuBar_->setGeometry(0, 0, width(), menuHeight);
     const int parkHeight = height() * 3 / 5;
-    field_->setGeometry(0, 0, width(), parkHeight);
+    field_->setGeometry(0, menuHeight, width(), parkHeight - menuHeight);
     const int below = parkHeight, rest = height() - parkHeight;
     const int callWidth = std::min(width() / 2, 330);
     callPanel_->setGeometry(0, below, callWidth, rest);
@@ -321,6 +347,46 @@ class ClientGameView : public QWidget, public np::ClientScreen {
   }
 
  private:
+  // The manager's changes of his own side, as the game screen offers them,
+  // through its own windows; each made goes to the host (the lineup peer).
+  void BuildManagerMenu() {
+    menuBar_ = new QMenuBar(this);
+    QMenu* manager = menuBar_->addMenu("&Manager");
+    manager->addAction("Roster", this, [this] {
+      if (MayChange()) lineup_.ChangeDuringGame(std::clamp(engine::TheGame().LocalSide, 1, 2));
+      Refresh();
+    });
+    manager->addAction("Bullpen", this, [this] {
+      if (MayChange()) openers_->Bullpen(std::clamp(engine::TheGame().LocalSide, 1, 2));
+      Refresh();
+    });
+    manager->addAction("Quick Pinch Hitter", this, [this] {
+      if (MayChange()) openers_->PinchHitter();
+      Refresh();
+    });
+    QMenu* fielders = manager->addMenu("Quick Fielder");
+    const auto& names = league::League().names.PositionFullNames;
+    for (int position = 2; position <= 9; ++position)
+      fielders->addAction(QString::fromStdString(Out(platform::Trim(names[static_cast<std::size_t>(position)]))), this,
+                          [this, position] {
+                            if (MayChange()) openers_->Fielder(position);
+                            Refresh();
+                          });
+    QMenu* runners = manager->addMenu("Quick Pinch Runner");
+    static const char* const kBases[] = {"", "Runner On First", "Runner On Second", "Runner On Third"};
+    for (int base = 1; base <= 3; ++base)
+      runners->addAction(kBases[base], this, [this, base] {
+        if (MayChange()) openers_->PinchRunner(base);
+        Refresh();
+      });
+    openers_ = std::make_unique<ManagerOpeners>(this);
+  }
+  // Only on this manager's turn, between plays: the host takes a change then alone.
+  bool MayChange() {
+    if (mine_ && !held_ && engine::TheGame().GameUnderway == "Y" && engine::TheGame().GameOver != "Y") return true;
+    QApplication::beep();
+    return false;
+  }
   // The presenter walks plays only for somebody watching.
   bool Shown() const { return paced_ && isVisible(); }
   void Hold(bool held) {
@@ -349,6 +415,8 @@ class ClientGameView : public QWidget, public np::ClientScreen {
 
   static constexpr int kRowsShown = 10;
   DrawnParkPicturesElsewhere drawnParks_;
+  QMenuBar* menuBar_ = nullptr;
+  std::unique_ptr<ManagerOpeners> openers_;
   PaintedField* field_ = nullptr;
   QLabel* light_ = nullptr;
   QLabel* turn_ = nullptr;
@@ -366,9 +434,26 @@ class ClientGameView : public QWidget, public np::ClientScreen {
   std::unique_ptr<ScreenSounds> sounds_;
   const std::vector<std::string>* log_ = nullptr;
   bool paced_ = false;
+  bool unattended_ = false;
   std::array<QPushButton*, 8> buttons_{};
   std::function<void(const std::string&)> call_;
   StartingLineupWindow lineup_{this};
+};
+
+// While it lasts, a change the client's manager makes in a window (the
+// roster window, the manager's dialogs) goes to the host.
+class ClientChanges : public rosters::LineupPeer {
+ public:
+  explicit ClientChanges(np::ClientGame& game) : game_(game) { rosters::SetLineupPeer(this); }
+  ~ClientChanges() override {
+    if (&rosters::TheLineupPeer() == this) rosters::SetLineupPeer(nullptr);
+  }
+  ClientChanges(const ClientChanges&) = delete;
+  ClientChanges& operator=(const ClientChanges&) = delete;
+  void SendLineup() override { game_.SendChange(); }
+
+ private:
+  np::ClientGame& game_;
 };
 
 // Calls `left` when the watched window hides.
@@ -531,8 +616,27 @@ int RunJoinGame(const JoinGameRequest& request) {
   const std::filesystem::path scratch = ClientScratch();
   ClientGameView view(scratch);
   np::ClientGame client(socket, pump, platform::Utf8ToCp1252(request.name), scratch, view, request.automatic);
+  const ClientChanges changes(client);
+  std::vector<np::PlannedChange> planned;
+  if (!np::ParsePlannedChanges(request.changes, planned, error)) {
+    std::fprintf(stderr, "halvar: --changes: %s\n", error.c_str());
+    return 2;
+  }
+  client.PlanChanges(std::move(planned));
+  // A picture run's screen has nobody at it: each play is shown, and its first call pressed.
+  const bool unattended = !request.automatic && !request.picture.empty();
+  view.SetUnattended(unattended);
+  QTimer presser;
+  if (unattended) {
+    QObject::connect(&presser, &QTimer::timeout, &view, [&view] { view.PressFirstCall(); });
+    presser.start(5);
+  }
+  // A person at the screen sees the game's report in a window of its own; nobody's report shows nowhere.
   std::unique_ptr<JoinReportPresenter> reportWindow;
-  if (!request.automatic && dynamic_cast<reports::HeadlessReportPresenter*>(&reports::CurrentReportPresenter())) {
+  reports::HeadlessReportPresenter nowhere;
+  if (unattended) {
+    reports::SetReportPresenter(&nowhere);
+  } else if (!request.automatic && dynamic_cast<reports::HeadlessReportPresenter*>(&reports::CurrentReportPresenter())) {
     reportWindow = std::make_unique<JoinReportPresenter>();
     reports::SetReportPresenter(reportWindow.get());
   }
@@ -541,7 +645,7 @@ int RunJoinGame(const JoinGameRequest& request) {
     ~Uninstall() {
       if (installed) reports::SetReportPresenter(nullptr);
     }
-  } uninstall{reportWindow != nullptr};
+  } uninstall{reportWindow != nullptr || unattended};
   view.SetLog(&client.PlayByPlay());
   view.SetCaller([&client](const std::string& call) { client.Call(call); });
   events.game = &client;
@@ -553,6 +657,7 @@ int RunJoinGame(const JoinGameRequest& request) {
     return 1;
   }
   const std::string problem = client.Follow();
+  presser.stop();
   socket.Close();
   for (const std::string& refused : client.Refusals()) std::fprintf(stderr, "halvar: refused: %s\n", Out(refused).c_str());
   if (!client.ReportProblem().empty()) std::fprintf(stderr, "halvar: %s\n", Out(client.ReportProblem()).c_str());
@@ -569,6 +674,7 @@ int RunJoinGame(const JoinGameRequest& request) {
   }
   PrintGame();
   std::printf("Replay reviews shown: %d\n", client.ReviewsShown());
+  if (!request.automatic) std::printf("Plays shown on the screen: %d\n", view.Presenter().PlaysShown());
   return 0;
 }
 
@@ -607,6 +713,7 @@ struct LinkedClientGame::Parts {
   QtPump pump;
   ClientGameView view{ClientScratch()};
   np::ClientGame game;
+  ClientChanges changes{game};
 };
 
 LinkedClientGame::LinkedClientGame(NetLink& link, bool automatic) : parts_(std::make_unique<Parts>(link, automatic)) {}
