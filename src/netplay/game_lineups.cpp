@@ -1,7 +1,9 @@
 #include "netplay/game_lineups.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <vector>
 
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
@@ -18,6 +20,7 @@
 #include "platform/basic.h"
 #include "records/league_rules_record.h"
 #include "records/player_record.h"
+#include "records/stat_lines.h"
 #include "records/team_record.h"
 
 namespace halvar::netplay {
@@ -153,6 +156,40 @@ std::string TakeMoundTrip(int side) {
   return {};
 }
 
+// Who the client's lineup brings in must be free to come in: of the club,
+// never in the game before, and not twice in the lineup.
+std::string NewcomerProblem(int side, const LineupPayload& l) {
+  const auto& g = engine::TheGame();
+  const auto inGame = [&](int p) {
+    for (int k = 1; k <= 10; ++k)
+      if (g.BattingOrder[Z(side)][Z(k)] == p || g.FieldersByPosition[Z(side)][Z(k)] == p) return true;
+    for (int b = 1; b <= 3; ++b)
+      if (g.BattingSide == side && g.RunnerOnBase[Z(b)] == p) return true;
+    return false;
+  };
+  std::array<int, kRosterPlaces + 1> batting{}, fielding{};
+  std::vector<int> named;
+  for (int k = 1; k <= 9; ++k) {
+    const int p = l.battingOrder[Z(k)];
+    if (p != 0 && ++batting[Z(p)] > 1) return "a player bats twice";
+    named.push_back(p);
+  }
+  for (int position = 1; position <= 9; ++position) {
+    const int p = l.fieldersByPosition[Z(position)];
+    if (p != 0 && ++fielding[Z(p)] > 1) return "a player plays two positions";
+    named.push_back(p);
+  }
+  for (int b = 1; b <= 3; ++b) named.push_back(g.BattingSide == side ? l.runnerOnBase[Z(b)] : 0);
+  for (const int p : named) {
+    if (p == 0 || inGame(p)) continue;
+    const auto& r = PlayerOf(side, p);
+    if (!engine::tactics::OnClub(side, p) || engine::tactics::OutOfGame(side, p) != 0 || engine::HasLeftGame(side, p) ||
+        engine::HasEnteredGame(side, p) || r.Pitching(3).Get(records::pitching_line::Games) != 0)
+      return platform::Trim(r.Get(pr::ShortName)) + " may not enter the game";
+  }
+  return {};
+}
+
 std::string TakeFieldingChange(int side, const LineupPayload& l) {
   auto& g = engine::TheGame();
   const gd::Person person = ClientsAnswers(l);
@@ -269,7 +306,8 @@ std::string ApplyClientChange(game::GameSession& game, int side, const LineupPay
     }
   if (!SameLineup(side, l)) {
     const bool fielding = g.FieldingSide == side;
-    std::string why = fielding ? TakeFieldingChange(side, l) : TakeBattingChange(side, l);
+    std::string why = NewcomerProblem(side, l);
+    if (why.empty()) why = fielding ? TakeFieldingChange(side, l) : TakeBattingChange(side, l);
     if (why.empty() && !SameLineup(side, l)) why = "the change could not be made here as it was made there";
     if (!why.empty()) {
       kept.PutBack();
