@@ -152,9 +152,9 @@ def play(host_extra, shown, client_extra=("--auto",), changes=()):
         if entry.encode("cp1252") not in host_bytes:
             fail("the change %r is not in the boxes" % entry)
     if changes:
-        shows = re.search(r"^Plays shown on the screen: (\d+)$", client.stdout, re.M)
-        if not shows or int(shows.group(1)) < len(host_game) // 2:
-            fail("the client's screen did not show the plays")
+        shows = re.search(r"^Plays shown on the screen: (\d+), (\d+) of them animated$", client.stdout, re.M)
+        if not shows or int(shows.group(1)) < len(host_game) // 2 or int(shows.group(2)) == 0:
+            fail("the client's screen did not show and animate the plays")
     if not os.path.isfile(picture) or os.path.getsize(picture) < 1000:
         fail("no picture of the client's screen")
     if shown and (not os.path.isfile(host_picture) or os.path.getsize(host_picture) < 1000):

@@ -251,8 +251,11 @@ class ClientGameView : public QWidget, public np::ClientScreen {
     }
     field_->RefreshGameScreen();
     presenter_->ShowWatchedPlay();
+    if (animator_->FrameCount() > 0) ++animated_;
     Refresh();
   }
+  // Plays whose walk ran an animation on the park.
+  int PlaysAnimated() const { return animated_; }
   // A single line of the host's takes its place in the play being shown,
   // with its line's pause and animation before the host hears back.
   void ShowPlayLine(int line, const std::string& text) override {
@@ -435,6 +438,7 @@ class ClientGameView : public QWidget, public np::ClientScreen {
   const std::vector<std::string>* log_ = nullptr;
   bool paced_ = false;
   bool unattended_ = false;
+  int animated_ = 0;
   std::array<QPushButton*, 8> buttons_{};
   std::function<void(const std::string&)> call_;
   StartingLineupWindow lineup_{this};
@@ -674,7 +678,8 @@ int RunJoinGame(const JoinGameRequest& request) {
   }
   PrintGame();
   std::printf("Replay reviews shown: %d\n", client.ReviewsShown());
-  if (!request.automatic) std::printf("Plays shown on the screen: %d\n", view.Presenter().PlaysShown());
+  if (!request.automatic)
+    std::printf("Plays shown on the screen: %d, %d of them animated\n", view.Presenter().PlaysShown(), view.PlaysAnimated());
   return 0;
 }
 
