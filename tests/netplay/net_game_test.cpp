@@ -947,6 +947,7 @@ TEST_F(ClientGameTest, TheHostsChangeIsTakenAndAnnounced) {
 #include "records/box_play_log_record.h"
 #include "records/box_summary_record.h"
 #include "season/box/box_save.h"
+#include "season/posting/posting_state.h"
 #include "season/box/box_state.h"
 #include "season/box/report_text.h"
 
@@ -1081,6 +1082,32 @@ TEST_F(ClientGameOverTest, WithoutTheBoxPreferenceTheGameOverWindowIsShown) {
   EXPECT_TRUE(client.Report().empty());
   EXPECT_FALSE(std::filesystem::exists(client.ReportFile()));
   EXPECT_TRUE(FolderBytes(folder) == before);
+}
+
+// The narrator's post-game words: the final score spoken once, when the
+// preferences ask for it; nothing spoken without the narrator.
+TEST_F(ClientGameOverTest, TheFinalScoreIsSpokenWhenTheNarratorIsOn) {
+  namespace gs = records::game_setup;
+  struct Speaking : Screen {
+    void Speak(const std::string& text) override { spoken.push_back(text); }
+    std::vector<std::string> spoken;
+  };
+  for (const bool narrator : {true, false}) {
+    auto& setup = league::League().setup.GameSetup;
+    setup.Set(gs::AutoShowBoxAfterGame, 1);
+    setup.Set(gs::UseNarrator, std::int16_t{narrator ? 1 : 0});
+    setup.Set(gs::NarratorPostgame, std::int16_t{1});
+    season::Posting().FinalScoreAnnounced = 0;
+    SentLink link;
+    StillPump pump;
+    Speaking screen;
+    ClientGame client(link, pump, "Abe", scratch_, screen, true);
+    Follow(client);
+    ASSERT_TRUE(client.Over()) << client.Session().EndReason();
+    EXPECT_EQ(screen.spoken.size(), narrator ? 1u : 0u) << narrator;
+    if (narrator) EXPECT_NE(screen.spoken.front().find("the final score from"), std::string::npos) << screen.spoken.front();
+    EXPECT_EQ(season::Posting().FinalScoreAnnounced, 1);
+  }
 }
 
 // The host's box is checked before anything of it is kept: a whole box of
