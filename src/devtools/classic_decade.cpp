@@ -468,7 +468,7 @@ int ClassicDecadeTool(const DevtoolSettings& settings, DevtoolOutput& out) {
       }
       if (!save(t.number, why)) return false;
     }
-    // Step 13: the saved lineups once more on team slot 1 as the last club
+    // Last, the saved lineups once more on team slot 1 as the last club
     // left it; nothing is saved after it.
     engine::BuildComputerSavedLineups();
     return true;
