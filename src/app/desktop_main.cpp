@@ -176,9 +176,13 @@ void Usage() {
       "                     (the other club is called on the game screen; --auto: by the\n"
       "                     computer, nothing shown; FILE: nobody at the screen, its first\n"
       "                     call pressed each turn, the screen saved at the end)\n"
-      "  --join-game HOST[:PORT] --name NAME [--auto] [--screenshot FILE]\n"
+      "  --join-game HOST[:PORT] --name NAME [--auto] [--screenshot FILE] [--changes LIST]\n"
       "                     call a host as NAME and follow its game to the end (--auto:\n"
-      "                     nothing shown, the default calls); FILE: the game screen at the end\n");
+      "                     nothing shown, the default calls); FILE: the game screen at the end\n"
+      "                     (without --auto nobody is at it: each play is shown, the first\n"
+      "                     call pressed each turn); LIST: the unattended manager's changes,\n"
+      "                     pitcher@I, pinch-hitter@I and fielder@I, each made once from\n"
+      "                     inning I on, on the first man its window lists\n");
 }
 
 // Club `team` loaded into slot 1 and the place of `name` on it (place 1 for
@@ -404,7 +408,7 @@ int main(int argc, char** argv) {
   std::string filmName;  // --window film NAME: the league's game film the viewer shows
   std::string dialogName;  // --dialog NAME: the manager's dialog over the game screen
   // Head-to-head play from the command line.
-  std::string hostVisitor, hostHome, clientSide, joinAddress, joinName;
+  std::string hostVisitor, hostHome, clientSide, joinAddress, joinName, joinChanges;
   std::string hostPort = "1452";
   bool hostGame = false, joinGame = false, automatic = false;
   const QStringList args = app.arguments();
@@ -526,6 +530,8 @@ int main(int argc, char** argv) {
       joinAddress = value();
     } else if (a == "--name") {
       joinName = value();
+    } else if (a == "--changes") {
+      joinChanges = value();
     } else if (a == "--help" || a == "-h") {
       Usage();
       return 0;
@@ -666,12 +672,17 @@ int main(int argc, char** argv) {
     halvar::ui::encyclopedia::SetBundledHistory(program.parent_path() / "encyclopedia" / "History.zip");
   }
   // The made sounds go into the sounds folder on the first start, then the
-  // narrator's pronunciations are read (a picture run leaves both alone).
+  // narrator's pronunciations are read (a picture run leaves both alone; a
+  // joined client writes nothing outside its scratch folder).
   if (screenshot.empty()) {
     const char* sounds = std::getenv("HALVAR_SOUNDS");
-    halvar::game::sound::InstallGameSounds(sounds && *sounds ? sounds : HALVAR_BUILT_SOUNDS);
-    const auto table = halvar::game::sound::LoadPronunciationTable();
-    if (!table.message.empty()) std::fprintf(stderr, "halvar: %s\n", table.message.c_str());
+    if (!joinGame) halvar::game::sound::InstallGameSounds(sounds && *sounds ? sounds : HALVAR_BUILT_SOUNDS);
+    // The table's load makes a missing file: the client reads one that is there.
+    const std::string pronunciations = halvar::game::sound::PronunciationFilePath();
+    if (!joinGame || halvar::platform::FileExists(halvar::platform::HostPath(pronunciations))) {
+      const auto table = halvar::game::sound::LoadPronunciationTable();
+      if (!table.message.empty()) std::fprintf(stderr, "halvar: %s\n", table.message.c_str());
+    }
   }
   if (!halvar::league::RunRefusal().empty()) return RefuseRun();
   // The client of a head-to-head game opens no league: what it keeps of the
@@ -679,7 +690,7 @@ int main(int argc, char** argv) {
   if (joinGame) {
     // Nothing the start-up repaired in memory is written: this run changes no league.
     halvar::platform::EndHold(false);
-    return halvar::ui::netplay::RunJoinGame({joinAddress, joinName, automatic, screenshot});
+    return halvar::ui::netplay::RunJoinGame({joinAddress, joinName, automatic, screenshot, joinChanges});
   }
   if (!resolveLeague(true)) return kLeagueRefused;
   // The splash comes once the setup is read: it shows the league it loads.

@@ -468,6 +468,9 @@ int ClassicDecadeTool(const DevtoolSettings& settings, DevtoolOutput& out) {
       }
       if (!save(t.number, why)) return false;
     }
+    // Last, the saved lineups once more on team slot 1 as the last club
+    // left it; nothing is saved after it.
+    engine::BuildComputerSavedLineups();
     return true;
   });
   out.SetBusy(false);

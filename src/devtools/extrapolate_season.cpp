@@ -236,6 +236,7 @@ bool ExtrapolatePlayer(PlayerRecord& p, double factor, long long number, std::st
   c.Set(pr::AcquiredFromTeam, std::string("   "));
   c.Set(pr::OriginalTeamMark, 99);
   c.Set(pr::DraftRound, 0);
+  c.Set(pr::StatsIncludePreviousTeam, 0);
   p = c;
   return true;
 }

@@ -34,22 +34,30 @@ CsvReadOptions Rows(int fields, bool headerIsRow) {
 
 }  // namespace
 
-bool BuildHistoryPeople(HistoryPeople* built, std::string* error) {
+bool BuildHistoryPeople(HistoryPeople* built, std::string* error, const std::function<void(const std::string&)>& progress) {
+  const auto tell = [&](const std::string& text) {
+    if (progress) progress(text);
+  };
   const auto people = ReadPublicDatabaseTable(kPeopleFile, Rows(kPeopleFields, false), error);
   if (!people) return false;
+  tell("Initial Player Loaded, " + std::to_string(people->RowCount()) + " Players!");
   // Read whole, as the step reads them, though nothing of them is kept: a
   // missing one stops the step before anything is written.
   const struct {
     const char* file;
     int fields;
     long long* lines;
-  } statistics[] = {{kBattingFile, kBattingFields, &built->battingLines},
-                    {kPitchingFile, kPitchingFields, &built->pitchingLines},
-                    {kFieldingFile, kFieldingFields, &built->fieldingLines}};
+    const char* loading;
+    const char* loaded;
+  } statistics[] = {{kBattingFile, kBattingFields, &built->battingLines, "Loading Batting Data..", "Batting Data Loaded "},
+                    {kPitchingFile, kPitchingFields, &built->pitchingLines, "Loading Pitching Data..", "Pitching Data Loaded "},
+                    {kFieldingFile, kFieldingFields, &built->fieldingLines, "Loading Fielding Data..", "Fielding Data Loaded "}};
   for (const auto& s : statistics) {
+    tell(s.loading);
     const auto table = ReadPublicDatabaseTable(s.file, Rows(s.fields, true), error);
     if (!table) return false;
     *s.lines = table->RowCount();
+    tell(s.loaded + std::to_string(*s.lines) + " records.");
   }
   const long long n = people->RowCount();
   if (n > kLargestRecordNumber) {
@@ -74,6 +82,8 @@ bool BuildHistoryPeople(HistoryPeople* built, std::string* error) {
     p.Set(pr::RecordNumber, static_cast<int>(row));
     p.Set(pr::TeamNumber, kNoClub);
     built->bytes.append(p.bytes.begin(), p.bytes.end());
+    tell("Creating -  " + std::to_string(row) + " " + platform::Trim(p.Get(pr::FirstName)) + " " +
+         platform::Trim(p.Get(pr::LastName)));
   }
   return true;
 }
@@ -103,16 +113,12 @@ int HistoryPeopleTool(const DevtoolSettings&, DevtoolOutput& out) {
   out.Progress("Loading Players..");
   HistoryPeople built;
   std::string error;
-  const bool ok = BuildHistoryPeople(&built, &error);
+  const bool ok = BuildHistoryPeople(&built, &error, [&out](const std::string& text) { out.Progress(text); });
   out.SetBusy(false);
   if (!ok) {
     out.Message(error + " The history player file was left as it was.");
     return 1;
   }
-  out.Progress("Initial Player Loaded, " + std::to_string(built.people) + " Players!");
-  out.Progress("Batting Data Loaded " + std::to_string(built.battingLines) + " records.");
-  out.Progress("Pitching Data Loaded " + std::to_string(built.pitchingLines) + " records.");
-  out.Progress("Fielding Data Loaded " + std::to_string(built.fieldingLines) + " records.");
   const fs::path file = platform::HostPath(HistoryPlayerFile());
   if (!platform::DirectoryExists(file.parent_path())) {
     out.Message("The folder " + HistoryPlayerFile().substr(0, HistoryPlayerFile().rfind('\\')) +

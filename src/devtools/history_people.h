@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "devtools/devtool_registry.h"
@@ -16,7 +17,11 @@ struct HistoryPeople {
   std::string bytes;
   long long people = 0, battingLines = 0, pitchingLines = 0, fieldingLines = 0;
 };
-bool BuildHistoryPeople(HistoryPeople* built, std::string* error);
+// `progress` hears the step's lines as it goes: the people loaded, each
+// statistics file's count, then "Creating - " and each person's number and
+// name as his record is made.
+bool BuildHistoryPeople(HistoryPeople* built, std::string* error,
+                        const std::function<void(const std::string&)>& progress = {});
 
 // "2 - DORVANE Build Data Base With Name, Birth, Bats, etc": asks, builds the
 // file whole, keeps the one it replaces beside it, dated, then writes it.

@@ -422,9 +422,8 @@ int WhatIfSeasonTool(const DevtoolSettings&, DevtoolOutput& out) {
   table.DatabasePlayers.insert(table.DatabasePlayers.end(), run.players.begin(), run.players.end());
   table.DatabasePlayerCount = static_cast<std::int32_t>(run.players.size());
   table.AgentsLoaded = false;
-  if (run.unmatched)
-    out.Message(std::to_string(run.unmatched) + " players of the league's clubs matched no source record; they are listed in " +
-                league::leaguefile::InLeagueFolder("QVT.txt").windowsPath + ".");
+  // The players of the league's clubs no source record matched, shown as every report is.
+  out.ShowReport();
   out.Message("Done with WHAT IF!");
   return 0;
 }

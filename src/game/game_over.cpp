@@ -124,17 +124,21 @@ void Silence() {
 
 }  // namespace
 
+bool ChooseShownGameMvp() {
+  if (!G().MvpName.empty()) return false;
+  // The posting chooses him for a league game; an exhibition's choice here
+  // takes no draw from the game's sequence.
+  const formulas::HeldRandomSequence held;
+  season::ChooseGameMVP();
+  return true;
+}
+
 GameOverView ActivateGameOver() {
   auto& g = G();
   auto& posting = season::Posting();
   posting.GameDoneActive = 1;
   g.GameDoneShown = "Y";
-  if (g.MvpName.empty()) {
-    // The posting chooses him for a league game; an exhibition's choice here
-    // takes no draw from the game's sequence.
-    const formulas::HeldRandomSequence held;
-    season::ChooseGameMVP();
-  }
+  ChooseShownGameMvp();
   GameOverView view;
   const bool mail = league::Session().InternetGame != "Y" && !Exhibition();
   view.mailFrameEnabled = mail;

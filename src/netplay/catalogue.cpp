@@ -49,6 +49,8 @@ constexpr std::array kCatalogue{
     KeywordEntry{Keyword::ClientGotReplay, "CLIENT-GOT-REPLAY", 20, kNo, kUp},
     KeywordEntry{Keyword::ClientChallenge, "CLIENT-CHALLENGE", 21, kNo, kUp},
     KeywordEntry{Keyword::ClientViewedPlay, "CLIENT-VIEWED-PBP", 20, kNo, kUp},
+    // The finished game's six box records as the host wrote them, just before GAMEDONE.
+    KeywordEntry{Keyword::GameBox, "GAMEBOX", 180020, kDown, kNo},
 };
 
 // The table is in the enumeration's order, so an entry is found by its number.

@@ -51,6 +51,7 @@ enum class Keyword {
   ClientGotReplay,
   ClientChallenge,
   ClientViewedPlay,
+  GameBox,
 };
 
 // Which way a message travels; CHAT and LINEUP go both ways.

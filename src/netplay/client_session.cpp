@@ -220,6 +220,9 @@ void ClientSession::HandleGame(const Frame& frame) {
     case Keyword::FieldBaserunPlayoff:
       if (const std::string problem = events_->Statistics(frame); !problem.empty()) Refuse(problem);
       return;
+    case Keyword::GameBox:
+      if (const std::string problem = events_->GameBox(frame); !problem.empty()) Refuse(problem);
+      return;
     default:
       events_->GameMessage(frame);
       return;

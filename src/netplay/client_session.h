@@ -49,6 +49,9 @@ class ClientEvents {
   // BATTER, PITCHER, their playoff lines and the fielding digests: what was
   // wrong with one (it is then refused), or empty once kept.
   virtual std::string Statistics(const Frame& /*frame*/) { return {}; }
+  // GAMEBOX, the host's box of the finished game: what was wrong with it, or
+  // empty once it is kept.
+  virtual std::string GameBox(const Frame& /*frame*/) { return {}; }
   virtual void Refused(const std::string& /*why*/) {}
   virtual void LinkEnded(const std::string& /*why*/) {}
 };

@@ -152,6 +152,13 @@ Checked<ChanceGridRecord> ReadChanceGrid(const Frame& frame) {
 // --- the engine's state ---------------------------------------------------------------
 
 int BaseSpotCode(int left, int top) { return CodeOf(left, top, 0); }
+int FielderSpotCode(int left, int top) { return CodeOf(left, top, -kBesideTheBag); }
+bool BaseSpotOf(int code, int& x, int& y) { return SpotOf(code, x, y); }
+bool FielderSpotOf(int code, int& x, int& y) {
+  if (!SpotOf(code, x, y)) return false;
+  x -= kBesideTheBag;
+  return true;
+}
 
 QuickPrintRecord QuickPrintOfLine(int line) {
   const auto& g = engine::TheGame();
@@ -307,6 +314,8 @@ bool HostLines::AwaitUntil(const std::function<bool()>& done, Wait wait) {
 
 void HostLines::ShowPlayLine(int line) {
   if (!Linked() || line < 1) return;
+  // The play the line belongs to is shown on the client first.
+  if (!Await(Wait::ClientViewedPlay)) return;
   session_.SendQuickPrint(QuickPrintMessage(QuickPrintOfLine(line)), pump_.Now());
   ++linesSent_;
   Await(Wait::ClientViewedPlay);

@@ -64,6 +64,13 @@ Checked<ChanceGridRecord> ReadChanceGrid(const Frame& frame);
 // The code of a target at (`left`, `top`) on this computer's field picture: the
 // base whose spot it is, 0 for a target that is no base spot or no target.
 int BaseSpotCode(int left, int top);
+// The same for a fielder's target, which stands beside the bag.
+int FielderSpotCode(int left, int top);
+// The spot of code `code` on this computer's field picture; false for a code
+// that is no base this computer keeps a spot of (the target is then left).
+bool BaseSpotOf(int code, int& x, int& y);
+// A fielder's target by the bag of code `code`.
+bool FielderSpotOf(int code, int& x, int& y);
 // Host: line `line` of the current play as QUICKPRINT carries it; the host's
 // own lines stay as they are.
 QuickPrintRecord QuickPrintOfLine(int line);

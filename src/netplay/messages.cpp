@@ -379,6 +379,7 @@ namespace lineup {
 constexpr std::size_t kBattingOrder = 0, kSlotPositions = 10, kFielders = 20, kWarmUp = 30, kBoxOrder = 232,
                       kPitchersCount = 432, kPitchersUsed = 434, kSize = 474, kRunners = 475, kDh = 478, kKind = 480,
                       kMoundTrip = 481, kDhSlot = 482, kPinchRun = 484, kImage = 485, kCarrier = 650;
+constexpr int kPinchRunnerPosition = 12;  // a slot holds 1 to 10, a pinch hitter 11 and a pinch runner 12
 int IndexOrZero(int value) { return InRange(value, 1, kRosterPlaces) ? value : 0; }
 }  // namespace lineup
 
@@ -419,7 +420,7 @@ Checked<LineupPayload> ReadLineup(const Frame& frame, int senderSide) {
     if (l.battingOrder[slot] > kRosterPlaces || l.fieldersByPosition[slot] > kRosterPlaces) {
       return Refuse<LineupPayload>("LINEUP", "a lineup place names a player past 100");
     }
-    if (l.slotPositions[slot] > 10) return Refuse<LineupPayload>("LINEUP", "a slot's position is past 10");
+    if (l.slotPositions[slot] > kPinchRunnerPosition) return Refuse<LineupPayload>("LINEUP", "a slot's position is past 12");
   }
   for (int player = 1; player <= kRosterPlaces; ++player) {
     const int state = ByteAt(p, kWarmUp + (senderSide - 1) * 101 + player);

@@ -3,27 +3,40 @@
 #include <algorithm>
 #include <fstream>
 #include <numeric>
+#include <utility>
 
 #include "engine/core/game_state.h"
 #include "engine/core/finder_state.h"
 #include "engine/core/game_services.h"
 #include "engine/core/result_codes.h"
 #include "engine/pitch/headless_game.h"
+#include "formulas/random.h"
 #include "game/game_over.h"
+#include "game/ingame_state.h"
+#include "game/sound/announcements.h"
 #include "game/game_session.h"
 #include "game/play_options.h"
 #include "engine/manager/manager_common.h"
+#include "engine/manager/pitching/pitching_state.h"
+#include "netplay/game_box.h"
+#include "netplay/game_lineups.h"
+#include "netplay/planned_changes.h"
+#include "netplay/shown_play.h"
+#include "platform/files.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/team_slots.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
+#include "platform/display_random.h"
 #include "records/game_setup_record.h"
 #include "records/team_record.h"
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
 #include "season/box/box_save.h"
+#include "season/box/game_reports.h"
 #include "season/box/report_text.h"
+#include "season/box/stored_game.h"
 #include "season/posting/posting_state.h"
 
 namespace halvar::netplay {
@@ -39,22 +52,6 @@ const records::TeamRecord* TeamOfSide(int side) {
   const auto& table = league::League().teams.TeamTable;
   if (team < 1 || team > kLeagueTeams || Z(team) >= table.size()) return nullptr;
   return &table[Z(team)];
-}
-
-std::string PitchingModeWord(engine::PitchingMode mode) {
-  switch (mode) {
-    case engine::PitchingMode::None: return "";
-    case engine::PitchingMode::Normal: return "NORMAL";
-    case engine::PitchingMode::Aggressive: return "AGGRESSIVE";
-    case engine::PitchingMode::Around: return "AROUND";
-    case engine::PitchingMode::Pickoff: return "PICKOFF";
-    case engine::PitchingMode::Pitchout: return "PITCHOUT";
-  }
-  return "";
-}
-
-std::string CodeWord(engine::ResultCode code) {
-  return code == engine::ResultCode::None ? std::string() : std::string(engine::ResultCodeWord(code));
 }
 
 PlayBoxRecord PlayBoxNow() {
@@ -164,32 +161,6 @@ GameUpdate SituationNow() {
   return u;
 }
 
-PlayByPlayRecord PlayNow() {
-  const auto& g = engine::TheGame();
-  PlayByPlayRecord play;
-  play.lineCount = std::clamp(g.PlayLineCount, 0, kPlayLinesSent);
-  for (int n = 1; n <= play.lineCount; ++n) {
-    play.lines[Z(n)] = g.PlayLines[Z(n)].Text;
-    play.cues[Z(n)] = g.PlayLines[Z(n)].Cue;
-  }
-  play.continuationCode = CodeWord(g.ContinuationCode);
-  play.balls = std::clamp(g.Balls, 0, 4);
-  play.strikes = std::clamp(g.Strikes, 0, 3);
-  play.batterHand = std::clamp(g.BatterHand, 0, 3);
-  play.initialResult = CodeWord(g.InitialResultCode);
-  play.result = CodeWord(g.ResultCode);
-  for (int k = 1; k <= 3; ++k) play.runnerOnBase[Z(k)] = g.RunnerOnBase[Z(k)];
-  play.basesOccupied = g.BasesOccupied;
-  play.pitchingMode = PitchingModeWord(g.PitchingMode);
-  play.stealOn = g.StealOn == engine::CallState::On;
-  play.infieldAlignment = g.InfieldAlignment;
-  play.outfieldAlignment = g.OutfieldAlignment;
-  play.playRoll = engine::Finder().PlayRoll;
-  for (int b = 1; b <= 3; ++b) play.runnersBeforePlay[Z(b)] = g.RunnersBeforePlay[Z(b)];
-  play.basesBeforePlay = g.BasesBeforePlay;
-  return play;
-}
-
 void TakeSituation(const GameUpdate& u) {
   auto& g = engine::TheGame();
   g.Inning = u.inning;
@@ -280,17 +251,30 @@ void TakeSituation(const GameUpdate& u) {
 HostGame::HostGame(Link& link, EventPump& pump)
     : owned_(std::make_unique<HostSession>(link, static_cast<HostEvents&>(*this))), session_(*owned_), pump_(pump) {
   engine::SetChanceView(this);
+  engine::SetPlayShownNote(this);
   lines_ = std::make_unique<HostLines>(session_, pump_);
 }
 HostGame::HostGame(HostSession& accepted, EventPump& pump)
     : session_(accepted), windows_(&accepted.Events()), pump_(pump) {
   accepted.SetEvents(*this);
   engine::SetChanceView(this);
+  engine::SetPlayShownNote(this);
   lines_ = std::make_unique<HostLines>(session_, pump_);
 }
 HostGame::~HostGame() {
   if (&engine::TheChanceView() == this) engine::SetChanceView(nullptr);
+  if (&engine::ThePlayShownNote() == this) engine::SetPlayShownNote(nullptr);
   if (windows_) session_.SetEvents(*windows_);
+}
+
+void HostGame::PlayShown() {
+  if (!game_ || ended_ || !Linked() || !session_.GameStarted()) return;
+  // A play still on its way is seen first: one play a time reaches the client.
+  WaitUntil([this] { return !session_.Waiting(Wait::Send) && !session_.Waiting(Wait::ClientViewedPlay); }, Wait::ClientViewedPlay);
+  if (!Linked()) return;
+  session_.SendPlayByPlay(PlayByPlayMessage(PlayNow()), pump_.Now());
+  ++playsSent_;
+  playSentAsShown_ = true;
 }
 
 void HostGame::LinkEnded(const std::string& why) {
@@ -344,9 +328,6 @@ void HostGame::AskBaseCoach() {
 
 namespace {
 
-constexpr int kNewPitcher = 91;
-constexpr int kIntoBattingOrder = 100;
-
 // The starting lineup the client set: nine men at nine places and a batting
 // order of men of its club, none twice and none out of the game.
 std::string CheckStartingLineup(const LineupPayload& lineup, int side) {
@@ -397,46 +378,67 @@ std::string HostGame::ApplyLineup(const LineupPayload& lineup) {
   }
   // During the game only while the client's manager is to call.
   if (!session_.Waiting(Wait::PlayCall)) return "a lineup change while a play is being made";
-  switch (lineup.substitutionKind) {
-    case kNewPitcher: {
-      const int pitcher = lineup.fieldersByPosition[1];
-      if (!engine::tactics::OnClub(side, pitcher)) return "the new pitcher is not a player of the club";
-      if (!game_->PitchingChangeAsked(side, pitcher).Allowed()) return "the game does not allow that pitching change now";
-      if (!game_->BringInPitcher(side, pitcher)) return "the pitching change was not made";
-      break;
+  // Taken or not, the call is his again.
+  changeTaken_ = true;
+  if (const std::string problem = ApplyClientChange(*game_, side, lineup); !problem.empty()) {
+    // The caller is told, and his copy gets the lineup the game goes on with.
+    if (Linked()) {
+      session_.Send(ChatMessage("Host: your change was not taken: " + problem));
+      session_.Send(UpdateMessage(SituationNow()));
     }
-    case kIntoBattingOrder: {
-      const int slot = std::clamp(g.BattingSlot[Z(side)], 1, 10);
-      const int batter = lineup.battingOrder[Z(slot)];
-      if (g.BattingSide != side) return "a pinch hitter while the club is in the field";
-      if (!engine::tactics::OnClub(side, batter)) return "the pinch hitter is not a player of the club";
-      if (!game_->PinchHitterAsked(batter).Allowed()) return "the game does not allow that pinch hitter now";
-      if (!game_->SendPinchHitter(batter)) return "the pinch hitter was not sent up";
-      break;
-    }
-    default:
-      return "the change of kind " + std::to_string(lineup.substitutionKind) + " is made on the host's screen only";
+    return problem;
   }
+  // The defence's answer to a pinch hitter goes out before the situation.
+  SendOwnLineupIfChanged();
   if (Linked()) session_.Send(UpdateMessage(SituationNow()));
   lineupsSent_ = LineupsNow();
   return {};
 }
 
+void HostGame::SendOwnLineupIfChanged() {
+  const int side = clientSide_ == 1 ? 2 : 1;
+  const std::vector<std::int32_t> now = SideLineupNow(side);
+  auto& kind = engine::PitchingManager().LastSubstitutionKind;
+  if (now == ownLineupSent_ && kind == 0) return;
+  ownLineupSent_ = now;
+  if (Linked()) session_.Send(LineupMessage(LineupNow(side, kind, false, true), side));
+  kind = 0;
+}
+
+std::vector<std::int32_t> HostGame::SideLineupNow(int side) const {
+  const auto& g = engine::TheGame();
+  std::vector<std::int32_t> now;
+  for (const auto* list : {&g.BattingOrder[Z(side)], &g.SlotPositions[Z(side)], &g.FieldersByPosition[Z(side)]})
+    now.insert(now.end(), list->begin(), list->end());
+  return now;
+}
+
 void HostGame::SendPlayAndSituation() {
+  const bool sent = std::exchange(playSentAsShown_, false);
   if (!Linked()) return;
-  session_.SendPlayByPlay(PlayByPlayMessage(PlayNow()), pump_.Now());
-  ++playsSent_;
+  // A pitch the engine showed no play of (it went by unseen) goes now.
+  if (!sent) {
+    session_.SendPlayByPlay(PlayByPlayMessage(PlayNow()), pump_.Now());
+    ++playsSent_;
+  }
   // The play goes out whole before the next one, and both computers finish it together.
   WaitUntil([this] { return !session_.Waiting(Wait::Send) && !session_.Waiting(Wait::ClientViewedPlay); }, Wait::ClientViewedPlay);
+  // A change the host's side made after the play is announced before the situation.
+  SendOwnLineupIfChanged();
   if (Linked()) session_.Send(UpdateMessage(SituationNow()));
 }
 
 void HostGame::ClientCalls() {
-  call_.reset();
-  if (Linked()) {
+  for (;;) {
+    call_.reset();
+    changeTaken_ = false;
+    if (!Linked()) break;
     lines_->OfferChances();
     session_.SendPlayBox(PlayBoxNow(), pump_.Now());
-    WaitUntil([this] { return call_.has_value(); }, Wait::PlayCall);
+    WaitUntil([this] { return call_.has_value() || changeTaken_; }, Wait::PlayCall);
+    if (call_ || !changeTaken_) break;
+    // The client's change stands: the call is his again, unless the defence answered it.
+    if (!game_->CallAwaited() || game_->CallingSide() != clientSide_) return;
   }
   // No call (the link gone, or it never came): the computer calls this one.
   if (call_) {
@@ -488,6 +490,8 @@ std::string HostGame::SetUpAndSend(game::GameSession& game, int visitor, int hom
     }
   }
   lineupsSent_ = LineupsNow();
+  ownLineupSent_ = SideLineupNow(hostSide);
+  engine::PitchingManager().LastSubstitutionKind = 0;
   return {};
 }
 
@@ -506,7 +510,9 @@ void HostGame::SendIfPitched() {
     pitchesSent_ = game_->PitchesPlayed();
     SendPlayAndSituation();
   } else if (LineupsNow() != lineupsSent_ && Linked()) {
-    // The host's person changed his lineup between pitches: the caller sees it before his call.
+    // The host's person changed his lineup between pitches: the caller sees it, and hears
+    // its announcement, before his call.
+    SendOwnLineupIfChanged();
     session_.Send(UpdateMessage(SituationNow()));
   }
   lineupsSent_ = LineupsNow();
@@ -516,11 +522,18 @@ void HostGame::End() {
   if (!game_ || ended_) return;
   ended_ = true;
   finalText_ = game_->FinishGame();
+  // The box the client takes names the game's most valuable player, whom an
+  // exhibition's game-over window would choose only after it was written.
+  if (game_->BoxProblem().empty() && game::ChooseShownGameMvp())
+    if (!season::SaveBoxScore({game::kFinishedGameBox, false}).ok) boxRewriteFailed_ = true;
   // The game's end sends the batter's and the pitcher's figures once.
   if (statistics_) statistics_->SendGameEnd();
   statistics_.reset();
   if (Linked()) {
     session_.Send(UpdateMessage(SituationNow()));
+    // The box the game left here, when it was written: the client's box and
+    // its report's stored part are this one.
+    if (game_->BoxProblem().empty() && !boxRewriteFailed_) session_.Send(GameBoxMessage(season::BoxFileImage(season::Box())));
     session_.Send(ControlMessage(Keyword::GameDone));
   }
   engine::TheGame().InternetConnected = "N";
@@ -655,6 +668,8 @@ void ClientGame::PlayerArrived(const PlayerGameData& player) {
 
 void ClientGame::GameStart() {
   auto& g = engine::TheGame();
+  // Both sides are a person's: this manager's here, the other over the link.
+  g.ManagerKind[1] = g.ManagerKind[2] = "H";
   g.GameOver = "N";
   g.PlayLineCount = 0;
   shown_.clear();
@@ -674,20 +689,40 @@ void ClientGame::GameStart() {
 void ClientGame::SendStartingLineup() {
   if (lineupSent_ || over_ || session_.Ended()) return;
   lineupSent_ = true;
-  auto& g = engine::TheGame();
   const int side = session_.ClientSide();
-  LineupPayload lineup;
-  for (int k = 1; k <= 10; ++k) {
-    lineup.battingOrder[Z(k)] = std::clamp(g.BattingOrder[Z(side)][Z(k)], 0, kRosterPlaces);
-    lineup.slotPositions[Z(k)] = std::clamp(g.SlotPositions[Z(side)][Z(k)], 0, 10);
-    lineup.fieldersByPosition[Z(k)] = std::clamp(g.FieldersByPosition[Z(side)][Z(k)], 0, kRosterPlaces);
-  }
-  lineup.lineupSize = std::clamp(g.LineupSize[Z(side)], 1, 10);
-  lineup.sideUsesDh[Z(side)] = g.SideUsesDH[Z(side)] == "Y" ? "Y" : "N";
-  lineup.pitchersUsedCount[Z(side)] = std::clamp(g.PitchersUsedCount[Z(side)], 0, kPitchersCarried);
-  for (int n = 1; n <= kPitchersCarried; ++n) lineup.pitchersUsed[Z(side)][Z(n)] = std::clamp(g.PitchersUsed[Z(side)][Z(n)], 0, kRosterPlaces);
-  session_.Send(LineupMessage(lineup, side));
+  session_.Send(LineupMessage(LineupNow(side, 0, false, false), side));
   session_.Send(ControlMessage(Keyword::Ok));
+}
+
+bool ClientGame::SendChange() {
+  if (over_ || session_.Ended() || engine::TheGame().GameUnderway != "Y") return false;
+  const int side = session_.ClientSide();
+  auto& kind = engine::PitchingManager().LastSubstitutionKind;
+  auto& trip = game::InGame().MoundTripPending;
+  const LineupPayload lineup = LineupNow(side, kind, trip == 1, false);
+  kind = 0;
+  trip = 0;
+  return session_.Send(LineupMessage(lineup, side));
+}
+
+void ClientGame::Lineup(const LineupPayload& lineup) {
+  const int side = session_.HostSide();
+  TakeHostLineup(side, lineup);
+  screen_.Refresh();
+  const std::string text = LineupAnnouncement(side, lineup.substitutionKind);
+  if (!text.empty()) Announce(text);
+}
+
+void ClientGame::Announce(const std::string& text) {
+  auto& g = engine::TheGame();
+  if (g.PlayLineCount >= kPlayLinesSent) return;
+  // The same announcement twice running is kept once in the lines but shown once.
+  const bool again = g.PlayLineCount >= 1 && platform::Trim(g.PlayLines[Z(g.PlayLineCount)].Text) == platform::Trim(text);
+  ++g.PlayLineCount;
+  g.PlayLines[Z(g.PlayLineCount)] = {text, 0};
+  if (again) return;
+  shown_.push_back(text);
+  screen_.ShowAnnouncement(g.PlayLineCount, text);
 }
 
 void ClientGame::GameMessage(const Frame& frame) {
@@ -707,17 +742,14 @@ void ClientGame::Situation(const GameUpdate& update) {
 }
 
 void ClientGame::ShowPlay(const PlayByPlayRecord& play) {
-  auto& g = engine::TheGame();
+  // The animation starts from the park as it stood before the play.
+  screen_.BeforePlay();
+  TakePlay(play, [](int n) { return platform::DisplayRandomNumber(n); });
   std::vector<std::string> lines;
-  g.PlayLineCount = play.lineCount;
   for (int n = 1; n <= play.lineCount; ++n) {
-    g.PlayLines[Z(n)] = {play.lines[Z(n)], play.cues[Z(n)]};
     lines.push_back(play.lines[Z(n)]);
     if (!platform::Trim(play.lines[Z(n)]).empty()) shown_.push_back(platform::RTrim(play.lines[Z(n)]));
   }
-  g.Balls = play.balls;
-  g.Strikes = play.strikes;
-  g.BasesBeforePlay = play.basesBeforePlay;
   screen_.ShowPlay(lines);
 }
 
@@ -726,6 +758,12 @@ void ClientGame::PlayBox(const PlayBoxRecord& box) {
   box_ = box;
   if (!session_.MyTurn()) return screen_.OfferCalls({});
   const bool offence = box.playCallTurn == "OFFENSE";
+  // A planned change first: the host offers the call again once it has taken it.
+  if (MakePlannedChange(planned_, session_.ClientSide(), offence)) {
+    screen_.Refresh();
+    SendChange();
+    return;
+  }
   // The computer's own first choice of the panel: a pitch, or a swing.
   if (automatic_) {
     Call(offence ? "1 Hit" : "1 Pitch");
@@ -765,12 +803,16 @@ void ClientGame::Replay(const ReplayReview& review) {
     session_.Send(ClientChallengeMessage(automatic_ || screen_.ChallengeReplay(review)));
 }
 
+std::string ClientGame::GameBox(const Frame& frame) {
+  const auto& teams = league::Game().SideTeamNumber;
+  auto box = ReadGameBox(frame, teams[1], teams[2]);
+  if (!box) return box.problem;
+  hostBox_ = std::move(*box.value);
+  return {};
+}
+
 void ClientGame::GameOver() {
   over_ = true;
-  // The game's record on this computer: its scratch folder, never its league.
-  std::ofstream out(store_.Scratch() / kClientBox, std::ios::binary | std::ios::trunc);
-  out << engine::LineScoreText() << PlayLogText();
-  out.close();
   FinishGame();
 }
 
@@ -785,10 +827,72 @@ void ClientGame::NoteEntries() {
 
 std::filesystem::path ClientGame::ReportFile() const { return store_.Scratch() / season::kReportFileName; }
 
+namespace {
+
+// While it lasts the club table holds the game's two clubs alone: the
+// clubs' short names are worked out against the whole table, which on this
+// computer holds its own league's others.
+class GameClubsOnly {
+ public:
+  GameClubsOnly() : own_(league::League().teams.TeamTable) {
+    auto& table = league::League().teams.TeamTable;
+    const auto& sides = league::Game().SideTeamNumber;
+    for (std::size_t t = 0; t < table.size(); ++t)
+      if (static_cast<int>(t) != sides[1] && static_cast<int>(t) != sides[2]) table[t] = {};
+  }
+  ~GameClubsOnly() { league::League().teams.TeamTable = own_; }
+  GameClubsOnly(const GameClubsOnly&) = delete;
+  GameClubsOnly& operator=(const GameClubsOnly&) = delete;
+
+ private:
+  std::array<records::TeamRecord, records::team::kTableTeams> own_;
+};
+
+}  // namespace
+
+bool ClientGame::KeepBox() {
+  std::string image;
+  if (hostBox_) {
+    // What the host's box keeps of the game comes into the copy: its notes,
+    // scorecard, recap and play log, with its box score's text.
+    if (!season::LoadBoxImage(*hostBox_, engine::TheGame()).Ok()) hostBox_.reset();
+    else image = *hostBox_;
+  }
+  if (image.empty()) {
+    // No box of the host's came: the box is made here from the copy.
+    image = season::GameBoxImage();
+    season::TakeBoxImage(image);
+  }
+  // The game's record on this computer: its scratch folder, never its league
+  // (a folder gone since the game began is not made again).
+  if (platform::DirectoryExists(store_.Scratch()) && platform::WriteFileAtomically(store_.Scratch() / kClientBox, image))
+    return true;
+  reportProblem_ = "The game's box " + (store_.Scratch() / kClientBox).string() + " could not be written.";
+  return false;
+}
+
+std::vector<std::string> ClientGame::GameReport() const {
+  if (!hostBox_) return game::BuildGameOverReport(game::GameOverPage::BoxScore).lines;
+  // The host's box score as its box keeps it, then the scorecard and the
+  // play by play of the copy, as the end of the game writes them.
+  const formulas::HeldRandomSequence held;
+  std::vector<std::string> lines;
+  // The box keeps its lines blank-padded to their field: the report's lines end where their text does.
+  for (const std::string& line : season::StoredBoxScoreLines()) lines.push_back(platform::RTrim(line));
+  for (const auto& part : {season::ScorecardLines(), season::PlayByPlayLines()}) lines.insert(lines.end(), part.begin(), part.end());
+  return lines;
+}
+
 void ClientGame::FinishGame() {
   auto& posting = season::Posting();
+  const GameClubsOnly clubs;
+  const bool boxKept = KeepBox();
+  auto& setup = league::League().setup.GameSetup;
+  namespace gs = records::game_setup;
+  if (posting.FinalScoreAnnounced == 0 && setup.Get(gs::UseNarrator) == 1 && setup.Get(gs::NarratorPostgame) == 1)
+    screen_.Speak(game::sound::AnnounceFinalScore());
   posting.FinalScoreAnnounced = 1;
-  if (league::League().setup.GameSetup.Get(records::game_setup::AutoShowBoxAfterGame) != 1) {
+  if (setup.Get(gs::AutoShowBoxAfterGame) != 1) {
     // A computer making this manager's calls shows nothing and waits for nobody.
     if (!automatic_) screen_.ShowGameOver();
     league::Game().GameInProgress = "N";
@@ -797,26 +901,12 @@ void ClientGame::FinishGame() {
   // The host's own writers, on the host's records this computer holds for
   // the game; the file goes in the scratch folder, never the league's.
   const season::ReportFileElsewhere here(ReportFile());
-  {
-    // The clubs' short names are worked out against the whole club table:
-    // while the report is made it holds the host's two clubs alone, not this
-    // league's others.
-    auto& table = league::League().teams.TeamTable;
-    const auto own = table;
-    for (std::size_t t = 0; t < table.size(); ++t)
-      if (static_cast<int>(t) != league::Game().SideTeamNumber[1] && static_cast<int>(t) != league::Game().SideTeamNumber[2])
-        table[t] = {};
-    report_ = game::BuildGameOverReport(game::GameOverPage::BoxScore).lines;
-    // The box pages of the report window read the game's box records: made
-    // in memory from the copy, no box file written.
-    season::TakeBoxImage(season::GameBoxImage());
-    table = own;
-  }
+  report_ = GameReport();
   std::vector<std::string> padded;
   padded.reserve(report_.size());
   for (const std::string& line : report_) padded.push_back(line + std::string(120, ' '));
-  if (!season::WriteReportFile(padded)) {
-    reportProblem_ = "The game's report " + ReportFile().string() + " could not be written.";
+  if (!boxKept || !season::WriteReportFile(padded)) {
+    if (reportProblem_.empty()) reportProblem_ = "The game's report " + ReportFile().string() + " could not be written.";
     report_.clear();
     std::error_code ec;
     std::filesystem::remove(ReportFile(), ec);

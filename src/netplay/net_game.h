@@ -14,11 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/after_play_view.h"
 #include "engine/running/base_coach.h"
 #include "game/game_link.h"
 #include "netplay/client_session.h"
 #include "netplay/host_session.h"
 #include "netplay/line_messages.h"
+#include "netplay/planned_changes.h"
 #include "netplay/set_up.h"
 #include "netplay/stats_messages.h"
 
@@ -40,14 +42,13 @@ class EventPump {
 // The play log of the game in the engine's state: one line an entry.
 std::string PlayLogText();
 
-// What the host's engine holds, as UPDATE and PLAYBYPLAY carry it.
+// What the host's engine holds, as UPDATE carries it.
 GameUpdate SituationNow();
-PlayByPlayRecord PlayNow();
 // The client's copy of the game state takes an UPDATE (the occupied bases
 // rebuilt, nothing else worked out).
 void TakeSituation(const GameUpdate& update);
 
-class HostGame : private HostEvents, private engine::ChanceView {
+class HostGame : private HostEvents, private engine::ChanceView, private engine::PlayShownNote {
  public:
   HostGame(Link& link, EventPump& pump);
   // A game over a link whose call the windows have accepted: the session's
@@ -102,6 +103,9 @@ class HostGame : private HostEvents, private engine::ChanceView {
     if (windows_) windows_->Chat(text);
   }
   void Refused(const std::string& why) override { refusals_.push_back(why); }
+  // The play goes to the client as it is shown here, so both computers show
+  // it together; the situation follows once the client has shown it.
+  void PlayShown() override;
   bool Linked() const { return !session_.Ended(); }
   // Runs events until `done` or the link ends; the session's waits and a
   // limit of the table's `wait` bound it.
@@ -116,6 +120,10 @@ class HostGame : private HostEvents, private engine::ChanceView {
   void SendIfPitched();
   // The lineups as they stood when the situation last went out.
   std::vector<std::int32_t> LineupsNow() const;
+  std::vector<std::int32_t> SideLineupNow(int side) const;
+  // The host's side changed its lineup since it last went out (or a change's
+  // kind is pending): LINEUP with its announcement's kind.
+  void SendOwnLineupIfChanged();
   // The game's end: its last text kept and the end sent.
   void End();
 
@@ -154,8 +162,12 @@ class HostGame : private HostEvents, private engine::ChanceView {
   int playsSent_ = 0;
   std::unique_ptr<HostStatistics> statistics_;  // in force while a game is played
   int pitchesSent_ = 0;
+  bool playSentAsShown_ = false;  // the pitch's play went out from the engine's note
   std::vector<std::int32_t> lineupsSent_;
+  std::vector<std::int32_t> ownLineupSent_;  // the host's side as its last LINEUP carried it
+  bool changeTaken_ = false;  // a change of the client's was made while its call was awaited
   bool ended_ = false;
+  bool boxRewriteFailed_ = false;
 };
 
 // What the client's game screen shows; the headless default shows nothing
@@ -163,7 +175,10 @@ class HostGame : private HostEvents, private engine::ChanceView {
 class ClientScreen {
  public:
   virtual ~ClientScreen() = default;
-  // The play's lines, shown before the host hears back.
+  // A play is about to come into the copy: the park as it stands now is
+  // where its animation starts.
+  virtual void BeforePlay() {}
+  // The play, in the copy with its lines, shown before the host hears back.
   virtual void ShowPlay(const std::vector<std::string>& /*lines*/) {}
   // The situation changed: repaint from the game state.
   virtual void Refresh() {}
@@ -190,9 +205,13 @@ class ClientScreen {
   // The host started play (GAMEREADY), or the link ended: a lineup window
   // still open closes without sending anything.
   virtual void PlayStarted() {}
+  // A substitution of the host's side, announced as line `line` of the play's lines.
+  virtual void ShowAnnouncement(int /*line*/, const std::string& /*text*/) {}
   // The game is over and its report is not shown at once: the game-over
   // window, from the client's copy of the game.
   virtual void ShowGameOver() {}
+  // The narrator's words at the game's end.
+  virtual void Speak(const std::string& /*text*/) {}
 };
 
 class ClientGame : private ClientEvents {
@@ -214,6 +233,11 @@ class ClientGame : private ClientEvents {
   bool Over() const { return over_; }
   // The user's call from the offered ones; false when it is not his turn.
   bool Call(const std::string& call);
+  // His change of his side made in the copy (a substitution, warm-ups, a mound
+  // trip) goes to the host, which makes it there or says why not.
+  bool SendChange();
+  // The changes an unattended manager makes during the game.
+  void PlanChanges(std::vector<PlannedChange> changes) { planned_ = std::move(changes); }
   // Every play-by-play line shown, oldest first (the records' code page).
   const std::vector<std::string>& PlayByPlay() const { return shown_; }
   const SetUpStore& Store() const { return store_; }
@@ -231,6 +255,13 @@ class ClientGame : private ClientEvents {
   // The game-over step: the report shown when the preference says so, else
   // the game-over window; nothing of this computer's league is written.
   void FinishGame();
+  // The game's box into the scratch folder: the host's own when it came, else
+  // one made from the copy. False (and why) when it could not be written.
+  bool KeepBox();
+  // The whole report of the game: the host's box score, the copy's scorecard
+  // and play by play.
+  std::vector<std::string> GameReport() const;
+  std::string GameBox(const Frame& frame) override;
   // The engine's own note of who played where, from each UPDATE's lineups:
   // the box's positions and line-up keys, which no message carries.
   void NoteEntries();
@@ -241,6 +272,8 @@ class ClientGame : private ClientEvents {
   void GameMessage(const Frame& frame) override;
   // The side's starting lineup as it stands in the game's copy, then OK; once a game.
   void SendStartingLineup();
+  void Lineup(const LineupPayload& lineup) override;
+  void Announce(const std::string& text);
   void Situation(const GameUpdate& update) override;
   void ShowPlay(const PlayByPlayRecord& play) override;
   void PlayBox(const PlayBoxRecord& box) override;
@@ -272,6 +305,8 @@ class ClientGame : private ClientEvents {
   std::string endNote_;
   std::vector<std::string> report_;
   std::string reportProblem_;
+  std::optional<std::string> hostBox_;  // GAMEBOX, checked
+  std::vector<PlannedChange> planned_;
   PlayBoxRecord box_;
   ClientStatistics statistics_;
   bool automatic_ = true;

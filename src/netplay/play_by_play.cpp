@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+#include <utility>
 
 #include "engine/core/result_codes.h"
 #include "netplay/image_fields.h"
@@ -12,46 +14,144 @@ namespace {
 using namespace image;
 
 namespace at {
+// The host's record layout.
 constexpr std::size_t kCount = 0, kLines = 1, kContinuation = 2001, kPitchSpeed = 2024, kBalls = 2025, kStrikes = 2026,
-                      kCues = 2027, kBatterHand = 4187, kInitialResult = 4189, kResult = 4219, kRunners = 4253,
-                      kPlayRoll = 5573, kBases = 5536, kPitchingMode = 5592, kStealOn = 5602, kRelay = 5614,
-                      kOutfield = 5848, kInfield = 5863, kBasesBefore = 5982, kBlanks = 6072, kRunnersBefore = 6126;
+                      kCues = 2027, kFielderX = 2107, kFielderY = 2827, kRunnerX = 3547, kRunnerY = 3867,
+                      kBatterHand = 4187, kPlayFielder = 4188, kInitialResult = 4189, kResult = 4219, kLocation = 4249,
+                      kRunners = 4253, kFoulKind = 4260, kDepth = 4265, kForce = 4267, kWall = 4269, kFlyKind = 4285,
+                      kBallPath = 4315, kScoring = 4340, kHitSound = 4342, kUmpireSound = 4444, kBattedLine = 5371,
+                      kSacrificeBunt = 5374, kPickoffThrow = 5375, kBallX = 5376, kBallY = 5456, kBases = 5536,
+                      kFoulPath = 5562, kPlayRoll = 5573, kPitchingMode = 5592, kStealOn = 5602, kRunnersGoing = 5603,
+                      kRelay = 5614, kThrowMarks = 5617, kPitchLetter = 5660, kHours = 5721, kMinutes = 5722,
+                      kMinutesText = 5723, kBatterEjected = 5727, kPitcherEjected = 5728, kCatcherEjected = 5729,
+                      kFight = 5731, kBenches = 5740, kBanner = 5746, kOutfield = 5848, kInfield = 5863,
+                      kBasesBefore = 5982, kFielderToBall = 5987, kEventMoves = 6030, kBlanks = 6072,
+                      kRunnersBefore = 6126;
+// Past the record, in the carrier.
+constexpr std::size_t kOutsBefore = 6131, kOutsAfter = 6132, kRunsAfter = 6133, kGameOver = 6135, kBatter = 6136,
+                      kPitcher = 6137, kTargetBase = 6138, kFlyDepth = 6141, kSingleKind = 6144, kDoubleKind = 6159,
+                      kTripleKind = 6174, kCutoff = 6189, kSecondFielder = 6190, kHitRunnerBase = 6191,
+                      kErrorBases = 6192, kHomeRunDistance = 6193, kHitDistance = 6195, kMarks = 6197,
+                      kPitchType = 6215, kQuickMove = 6225, kActor = 6265, kInjury = 6305, kCrowd = 6345, kEnd = 6385;
 }  // namespace at
+static_assert(at::kMarks + PlayByPlayRecord::kMarks <= at::kPitchType && at::kEnd <= kPlayByPlayCarrier);
 
 constexpr std::string_view kPitchingModes[] = {"", "NORMAL", "AGGRESSIVE", "AROUND", "PICKOFF", "PITCHOUT"};
+constexpr int kFielders = 9, kRunnerTargets = 4;
+constexpr int kBatterExit = 100, kLastRunnerExit = 103;  // the presenter's icon codes past the fielders
+constexpr int kHomePlate = 4, kMostLocation = 99;
 
 Checked<PlayByPlayRecord> Refuse(const std::string& why) { return Checked<PlayByPlayRecord>::Refused("PLAYBYPLAY: " + why); }
 
 bool KnownResult(const std::string& word) { return word.empty() || engine::ParseResultCode(word).has_value(); }
+std::size_t Z(int k) { return static_cast<std::size_t>(k); }
+// Line n's place in a table of lines 1 to 40 laid out from `at`, `width` bytes an entry.
+std::size_t LineAt(std::size_t from, int n, std::size_t width) { return from + width * Z(n - 1); }
+
+// A code a table is indexed by: the icon codes are a fielder 1 to 9, the
+// batter 100, a runner 101 to 103.
+bool IconCode(int code) { return code <= kFielders || (code >= kBatterExit && code <= kLastRunnerExit); }
+
+// The byte a line of each table: the layout's own, at line n's place from
+// `from` + n (entry 0 unused), and those past the record, lines 1 to 40 from `from`.
+template <class Play>
+auto ByteLines(Play& play) {
+  using Values = std::conditional_t<std::is_const_v<Play>, const ByLine<int>*, ByLine<int>*>;
+  return std::array<std::pair<std::size_t, Values>, 9>{{{at::kHitSound, &play.hitSound},
+                                                         {at::kUmpireSound, &play.umpireSound},
+                                                         {at::kThrowMarks, &play.throwBase},
+                                                         {at::kFielderToBall, &play.fielderToBall},
+                                                         {at::kEventMoves, &play.eventMoves},
+                                                         {at::kQuickMove, &play.quickMove},
+                                                         {at::kActor, &play.actorPosition},
+                                                         {at::kInjury, &play.injuryMark},
+                                                         {at::kCrowd, &play.crowdSound}}};
+}
 
 }  // namespace
 
 std::string PlayByPlayMessage(const PlayByPlayRecord& play) {
   std::string image(kPlayByPlayImage, '\0');
+  std::string past(at::kEnd - kPlayByPlayImage, '\0');
+  image += past;
   const int count = std::clamp(play.lineCount, 0, kPlayLinesSent);
   PutByte(image, at::kCount, count);
   for (int n = 1; n <= count; ++n)
-    PutText(image, at::kLines + kPlayLineSent * static_cast<std::size_t>(n - 1), play.lines[static_cast<std::size_t>(n)].substr(0, kPlayLineSent), kPlayLineSent);
-  for (int n = 1; n <= kPlayLinesSent; ++n) PutInteger(image, at::kCues + 2 * static_cast<std::size_t>(n - 1), play.cues[static_cast<std::size_t>(n)]);
+    PutText(image, LineAt(at::kLines, n, kPlayLineSent), play.lines[Z(n)].substr(0, kPlayLineSent), kPlayLineSent);
+  for (int n = 1; n <= kPlayLinesSent; ++n) {
+    const std::size_t L = Z(n);
+    PutInteger(image, LineAt(at::kCues, n, 2), play.cues[L]);
+    PutInteger(image, at::kBanner + 2 * L, play.fieldingBanner[L]);
+    for (const auto& [from, values] : ByteLines(play))
+      PutByte(image, from >= kPlayByPlayImage ? LineAt(from, n, 1) : from + L, (*values)[L]);
+    // The targets' codes: the line's fielder at his own position, its runner as runner 1.
+    if (const int k = play.fielderToBall[L]; k >= 1 && k <= kFielders)
+      PutInteger(image, at::kFielderY + 2 * Z(kFielders * (n - 1) + k - 1), play.fielderSpot[L]);
+    PutInteger(image, at::kRunnerY + 2 * Z(kRunnerTargets * (n - 1)), play.runnerSpot[L]);
+    PutInteger(image, LineAt(at::kBallY, n, 2), play.ballSpot[L]);
+  }
   PutText(image, at::kContinuation, play.continuationCode, 20);
   PutByte(image, at::kPitchSpeed, play.pitchSpeed);
   PutByte(image, at::kBalls, play.balls);
   PutByte(image, at::kStrikes, play.strikes);
   PutByte(image, at::kBatterHand, play.batterHand);
+  PutByte(image, at::kPlayFielder, play.playFielder);
   PutText(image, at::kInitialResult, play.initialResult, 30);
   PutText(image, at::kResult, play.result, 30);
+  PutInteger(image, at::kLocation, play.ballLocation);
   for (std::size_t k = 1; k <= 7; ++k) PutByte(image, at::kRunners + k - 1, play.runnerOnBase[k]);
+  PutText(image, at::kFoulKind, play.foulKind, 5);
+  PutText(image, at::kDepth, play.flyDepth.substr(0, 2), 2);
+  PutText(image, at::kForce, play.groundForce, 2);
+  PutByte(image, at::kWall, play.atWall ? 1 : 0);
+  PutText(image, at::kFlyKind, play.flyKind, 15);
+  PutText(image, at::kBallPath, play.homeRunKind, 20);
+  PutText(image, at::kScoring, play.scoringDecision, 2);
+  PutByte(image, at::kBattedLine, play.battedBallLine);
+  PutText(image, at::kSacrificeBunt, play.sacrificeBunt ? "Y" : "N", 1);
+  PutText(image, at::kPickoffThrow, play.pickoffThrow ? "Y" : "N", 1);
   PutText(image, at::kBases, play.basesOccupied, 3);
+  PutText(image, at::kFoulPath, play.buntFoulKind, 10);
   PutReal(image, at::kPlayRoll, play.playRoll);
   PutText(image, at::kPitchingMode, play.pitchingMode, 10);
   PutText(image, at::kStealOn, play.stealOn ? "Y" : "N", 1);
+  for (std::size_t b = 1; b <= 3; ++b) PutByte(image, at::kRunnersGoing + b - 1, play.runnersGoing[b]);
   PutByte(image, at::kRelay, play.relayFielder);
+  PutText(image, at::kPitchLetter, play.pitchType.substr(0, 1), 1);
+  PutByte(image, at::kHours, play.timeHours);
+  PutByte(image, at::kMinutes, play.timeMinutes);
+  PutText(image, at::kMinutesText, play.timeMinutesText, 4);
+  PutByte(image, at::kBatterEjected, play.batterEjected ? 1 : 0);
+  PutByte(image, at::kPitcherEjected, play.pitcherEjected ? 1 : 0);
+  PutByte(image, at::kCatcherEjected, play.catcherEjected ? 1 : 0);
+  for (std::size_t k = 1; k <= kFielders; ++k) PutByte(image, at::kFight + k - 1, play.fightByPosition[k]);
+  PutByte(image, at::kBenches, play.benchesCleared ? 1 : 0);
   PutText(image, at::kOutfield, play.outfieldAlignment, 15);
   PutText(image, at::kInfield, play.infieldAlignment, 15);
   // The bases before the play ride in the host's reserved field beside the pinch runner's.
   PutText(image, at::kBasesBefore, play.basesBeforePlay, 3);
   PutText(image, at::kBlanks, "", 5);
   for (std::size_t b = 1; b <= 3; ++b) PutByte(image, at::kRunnersBefore + b - 1, play.runnersBeforePlay[b]);
+
+  PutByte(image, at::kOutsBefore, play.outsBefore);
+  PutByte(image, at::kOutsAfter, play.outsAfter);
+  for (std::size_t s = 1; s <= 2; ++s) PutByte(image, at::kRunsAfter + s - 1, play.runsAfter[s]);
+  PutByte(image, at::kGameOver, play.gameOverAfter ? 1 : 0);
+  PutByte(image, at::kBatter, play.batter);
+  PutByte(image, at::kPitcher, play.pitcher);
+  for (std::size_t b = 1; b <= 3; ++b) PutByte(image, at::kTargetBase + b - 1, play.runnerTargetBase[b]);
+  PutText(image, at::kFlyDepth, play.flyDepth, 3);
+  PutText(image, at::kSingleKind, play.singleKind, 15);
+  PutText(image, at::kDoubleKind, play.doubleKind, 15);
+  PutText(image, at::kTripleKind, play.tripleKind, 15);
+  PutByte(image, at::kCutoff, play.cutoffFielder);
+  PutByte(image, at::kSecondFielder, play.secondFielder);
+  PutByte(image, at::kHitRunnerBase, play.hitRunnerBase);
+  PutByte(image, at::kErrorBases, play.errorBases);
+  PutInteger(image, at::kHomeRunDistance, play.homeRunDistance);
+  PutInteger(image, at::kHitDistance, play.hitDistance);
+  for (std::size_t k = 0; k < play.marks.size(); ++k) PutByte(image, at::kMarks + k, play.marks[k] ? 1 : 0);
+  PutText(image, at::kPitchType, play.pitchType, 10);
   return RecordFrame(Keyword::PlayByPlay, {{image, kPlayByPlayCarrier}});
 }
 
@@ -60,12 +160,26 @@ Checked<PlayByPlayRecord> ReadPlayByPlay(const Frame& frame) {
   PlayByPlayRecord play;
   play.lineCount = std::min(Byte(p, at::kCount), kPlayLinesSent);
   for (int n = 1; n <= play.lineCount; ++n) {
-    std::string line = Text(p, at::kLines + kPlayLineSent * static_cast<std::size_t>(n - 1), kPlayLineShown);
+    std::string line = Text(p, LineAt(at::kLines, n, kPlayLineSent), kPlayLineShown);
     for (char& c : line)
       if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
-    play.lines[static_cast<std::size_t>(n)] = std::move(line);
+    play.lines[Z(n)] = std::move(line);
   }
-  for (int n = 1; n <= kPlayLinesSent; ++n) play.cues[static_cast<std::size_t>(n)] = Integer(p, at::kCues + 2 * static_cast<std::size_t>(n - 1));
+  for (int n = 1; n <= kPlayLinesSent; ++n) {
+    const std::size_t L = Z(n);
+    play.cues[L] = Integer(p, LineAt(at::kCues, n, 2));
+    play.fieldingBanner[L] = Integer(p, at::kBanner + 2 * L);
+    for (const auto& [from, values] : ByteLines(play))
+      (*values)[L] = Byte(p, from >= kPlayByPlayImage ? LineAt(from, n, 1) : from + L);
+    if (play.fielderToBall[L] > kFielders) return Refuse("a line's fielder is no position 1 to 9");
+    if (play.throwBase[L] > kHomePlate) return Refuse("a line's throw goes to no base");
+    if (!IconCode(play.actorPosition[L]) || !IconCode(play.injuryMark[L])) return Refuse("a line's icon names no player on the field");
+    if (const int k = play.fielderToBall[L]; k >= 1) play.fielderSpot[L] = Integer(p, at::kFielderY + 2 * Z(kFielders * (n - 1) + k - 1));
+    play.runnerSpot[L] = Integer(p, at::kRunnerY + 2 * Z(kRunnerTargets * (n - 1)));
+    play.ballSpot[L] = Integer(p, LineAt(at::kBallY, n, 2));
+    for (const int spot : {play.fielderSpot[L], play.runnerSpot[L], play.ballSpot[L]})
+      if (spot < 0 || spot > kHomePlate) return Refuse("a target's spot code is not 0 to 4");
+  }
   play.continuationCode = Text(p, at::kContinuation, 20);
   play.pitchSpeed = Byte(p, at::kPitchSpeed);
   play.balls = Byte(p, at::kBalls);
@@ -73,22 +187,45 @@ Checked<PlayByPlayRecord> ReadPlayByPlay(const Frame& frame) {
   if (play.balls > 4 || play.strikes > 3) return Refuse("the count is out of range");
   play.batterHand = Byte(p, at::kBatterHand);
   if (play.batterHand > 3) return Refuse("the batter's hand is not 0 to 3");
+  play.playFielder = Byte(p, at::kPlayFielder);
+  if (play.playFielder > kFielders) return Refuse("the fielder of the ball is no position 1 to 9");
   play.initialResult = Plain(p.substr(at::kInitialResult, 30));
   play.result = Plain(p.substr(at::kResult, 30));
   if (!KnownResult(play.initialResult) || !KnownResult(play.result) || !KnownResult(Plain(play.continuationCode)))
     return Refuse("a result code this program does not know");
+  play.ballLocation = Integer(p, at::kLocation);
+  if (play.ballLocation < 0 || play.ballLocation > kMostLocation) return Refuse("the ball's location is out of range");
   for (std::size_t k = 1; k <= 7; ++k) {
     const int runner = Byte(p, at::kRunners + k - 1);
     play.runnerOnBase[k] = runner >= 1 && runner <= kRosterPlaces ? runner : 0;
   }
+  play.foulKind = Plain(p.substr(at::kFoulKind, 5));
+  play.groundForce = Plain(p.substr(at::kForce, 2));
+  play.atWall = Byte(p, at::kWall) != 0;
+  play.flyKind = Plain(p.substr(at::kFlyKind, 15));
+  play.homeRunKind = Plain(p.substr(at::kBallPath, 20));
+  play.scoringDecision = Plain(p.substr(at::kScoring, 2));
+  play.battedBallLine = std::min(Byte(p, at::kBattedLine), kPlayLinesSent);
+  play.sacrificeBunt = Raw(p, at::kSacrificeBunt, 1) == "Y";
+  play.pickoffThrow = Raw(p, at::kPickoffThrow, 1) == "Y";
   play.basesOccupied = Plain(p.substr(at::kBases, 3));
   if (play.basesOccupied.find_first_not_of("123-") != std::string::npos) return Refuse("the bases are not digits 1 to 3");
+  play.buntFoulKind = Plain(p.substr(at::kFoulPath, 10));
   const double roll = Real(p, at::kPlayRoll);
   play.playRoll = std::isfinite(roll) ? std::round(roll) : 0;
   play.pitchingMode = Plain(p.substr(at::kPitchingMode, 10));
   if (std::find(std::begin(kPitchingModes), std::end(kPitchingModes), play.pitchingMode) == std::end(kPitchingModes))
     return Refuse("the pitching mode is not one this program knows");
   play.stealOn = Raw(p, at::kStealOn, 1) == "Y";
+  for (std::size_t b = 1; b <= 3; ++b) play.runnersGoing[b] = Byte(p, at::kRunnersGoing + b - 1) != 0 ? 1 : 0;
+  play.timeHours = Byte(p, at::kHours);
+  play.timeMinutes = std::min(Byte(p, at::kMinutes), 59);
+  play.timeMinutesText = Plain(p.substr(at::kMinutesText, 4));
+  play.batterEjected = Byte(p, at::kBatterEjected) == 1;
+  play.pitcherEjected = Byte(p, at::kPitcherEjected) == 1;
+  play.catcherEjected = Byte(p, at::kCatcherEjected) == 1;
+  for (std::size_t k = 1; k <= kFielders; ++k) play.fightByPosition[k] = Byte(p, at::kFight + k - 1) != 0 ? 1 : 0;
+  play.benchesCleared = Byte(p, at::kBenches) == 1;
   play.outfieldAlignment = Raw(p, at::kOutfield, 15);
   play.infieldAlignment = Raw(p, at::kInfield, 15);
   for (std::size_t b = 1; b <= 3; ++b) {
@@ -98,6 +235,32 @@ Checked<PlayByPlayRecord> ReadPlayByPlay(const Frame& frame) {
   play.basesBeforePlay = Plain(p.substr(at::kBasesBefore, 3));
   if (play.basesBeforePlay.find_first_not_of("123") != std::string::npos) return Refuse("the bases before the play are not digits 1 to 3");
   play.relayFielder = 0;  // worked out on this computer
+
+  play.outsBefore = std::min(Byte(p, at::kOutsBefore), 3);
+  play.outsAfter = std::min(Byte(p, at::kOutsAfter), 3);
+  for (std::size_t s = 1; s <= 2; ++s) play.runsAfter[s] = Byte(p, at::kRunsAfter + s - 1);
+  play.gameOverAfter = Byte(p, at::kGameOver) == 1;
+  play.batter = Byte(p, at::kBatter);
+  play.pitcher = Byte(p, at::kPitcher);
+  if (play.batter > kRosterPlaces || play.pitcher > kRosterPlaces) return Refuse("the batter or the pitcher is past 100");
+  for (std::size_t b = 1; b <= 3; ++b) {
+    play.runnerTargetBase[b] = Byte(p, at::kTargetBase + b - 1);
+    if (play.runnerTargetBase[b] > kHomePlate) return Refuse("a runner's target is no base");
+  }
+  play.flyDepth = Plain(p.substr(at::kFlyDepth, 3));
+  play.singleKind = Plain(p.substr(at::kSingleKind, 15));
+  play.doubleKind = Plain(p.substr(at::kDoubleKind, 15));
+  play.tripleKind = Plain(p.substr(at::kTripleKind, 15));
+  play.cutoffFielder = Byte(p, at::kCutoff);
+  play.secondFielder = Byte(p, at::kSecondFielder);
+  play.hitRunnerBase = Byte(p, at::kHitRunnerBase);
+  play.errorBases = Byte(p, at::kErrorBases);
+  if (play.cutoffFielder > kFielders || play.secondFielder > kFielders || play.hitRunnerBase > 3 || play.errorBases > 2)
+    return Refuse("a fielder, base or count of the play is out of range");
+  play.homeRunDistance = std::max(0, Integer(p, at::kHomeRunDistance));
+  play.hitDistance = std::max(0, Integer(p, at::kHitDistance));
+  for (std::size_t k = 0; k < play.marks.size(); ++k) play.marks[k] = Byte(p, at::kMarks + k) != 0;
+  play.pitchType = Plain(p.substr(at::kPitchType, 10));
   return {play, {}};
 }
 

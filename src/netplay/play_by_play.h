@@ -1,6 +1,8 @@
 // PLAYBYPLAY: one play as the host shows it, for the client to show the same
 // way, and the client's checked reading of it. The image is the host's record
 // layout byte for byte; what this program keeps no value of travels as zeros.
+// The values the animation reads that the layout has no field for travel in
+// the carrier past the record, which a reader of the layout alone passes over.
 #pragma once
 
 #include <array>
@@ -16,10 +18,13 @@ inline constexpr std::size_t kPlayLineShown = 45;// what the client shows of it
 inline constexpr std::size_t kPlayByPlayImage = 6131;
 inline constexpr std::size_t kPlayByPlayCarrier = 6960;
 
+template <class T>
+using ByLine = std::array<T, kPlayLinesSent + 1>;  // lines 1 to 40
+
 struct PlayByPlayRecord {
   int lineCount = 0;                              // 0 to 40
-  std::array<std::string, kPlayLinesSent + 1> lines{};  // lines 1 to lineCount
-  std::array<int, kPlayLinesSent + 1> cues{};     // lines 1 to 40
+  ByLine<std::string> lines{};                    // lines 1 to lineCount
+  ByLine<int> cues{};                             // lines 1 to 40
   std::string continuationCode;                   // a result code's word, or empty
   int pitchSpeed = 0, balls = 0, strikes = 0;
   int batterHand = 0;
@@ -33,6 +38,53 @@ struct PlayByPlayRecord {
   std::array<int, 4> runnersBeforePlay{};         // bases 1 to 3
   std::string basesBeforePlay;                    // the occupied bases before the play ("", "13" ...)
   int relayFielder = 0;                           // the client works out its own
+
+  // --- what the animation, the banners and the sounds read, at the layout's fields ---
+  int playFielder = 0;            // position 1 to 9 the ball is hit to, 0 none
+  int ballLocation = 0;           // the batted ball's location code
+  std::string foulKind;           // "PO", "LO", "FO", "GB", "BACK", "TIP", "ODD"
+  std::string buntFoulKind;       // "GB", "BACK"
+  std::string groundForce;        // "S", "M", "L"
+  std::string flyKind;            // the double's kind: "HUSTLE", "LINEDRIVE", "GROUND", "FLY"
+  std::string homeRunKind;        // "FLYBALL", "BOUNCE", "HOMETEAM"
+  bool atWall = false;            // the fielder reached the wall
+  std::string scoringDecision;    // "E6", "WP" ...
+  int battedBallLine = 0;         // the line the batted-ball animation runs on
+  bool sacrificeBunt = false, pickoffThrow = false;
+  std::array<int, 4> runnersGoing{};  // bases 1 to 3
+  std::string pitchType;          // "FASTBALL", "CURVE" ... (its first letter at the layout's field)
+  int timeHours = 0, timeMinutes = 0;
+  std::string timeMinutesText;    // "00" to "59"
+  bool batterEjected = false, pitcherEjected = false, catcherEjected = false;
+  std::array<int, 10> fightByPosition{};  // positions 1 to 9
+  bool benchesCleared = false;
+  ByLine<int> hitSound{}, umpireSound{}, throwBase{}, fieldingBanner{}, fielderToBall{}, eventMoves{};
+  // Targets as base-spot codes (1 to 3 the bases, 4 home plate, 0 none): the
+  // engine keeps one fielder (the line's fielder to the ball), one runner and
+  // the ball a line.
+  ByLine<int> fielderSpot{}, runnerSpot{}, ballSpot{};
+
+  // --- past the record ---
+  int outsBefore = 0, outsAfter = 0;
+  std::array<int, 3> runsAfter{};  // by side 1 and 2
+  bool gameOverAfter = false;
+  int batter = 0, pitcher = 0;     // game-player indexes of the play's batter and pitcher
+  std::array<int, 4> runnerTargetBase{};  // bases 1 to 3
+  std::string flyDepth;            // "S", "M", "L", "L+", "L++"
+  std::string singleKind, doubleKind, tripleKind;
+  int cutoffFielder = 0, secondFielder = 0, hitRunnerBase = 0, errorBases = 0;
+  int homeRunDistance = 0, hitDistance = 0;  // feet
+  // The play's yes-or-no marks, in this order: deflected off the pitcher, a
+  // throwing error, the pitcher covers first, the second baseman covers
+  // first, the shortstop covers third, the runner on second holds, the close
+  // play at first held the runner, out at home, a bunt popped up and caught,
+  // an unassisted out at first, the bunter tagged, the batter hit by his own
+  // bunt, a triple play on the smash, a pop in foul ground, the ball reaches
+  // the wall, a bunt to the left side, the fielder dives, a swinging strike.
+  static constexpr int kMarks = 18;
+  std::array<bool, kMarks> marks{};
+  ByLine<int> quickMove{}, actorPosition{}, injuryMark{}, crowdSound{};
+
   bool operator==(const PlayByPlayRecord&) const = default;
 };
 
@@ -40,7 +92,8 @@ struct PlayByPlayRecord {
 std::string PlayByPlayMessage(const PlayByPlayRecord& play);
 // Lines capped at 40 and shown to 45 characters, a runner index past 100 read
 // as none, the relay fielder dropped; a result code, count or hand this
-// program does not know refuses the message.
+// program does not know, or a position, spot or player out of its range,
+// refuses the message.
 Checked<PlayByPlayRecord> ReadPlayByPlay(const Frame& frame);
 
 }  // namespace halvar::netplay

@@ -16,6 +16,9 @@
 namespace halvar::netplay {
 namespace {
 
+constexpr std::size_t kStartClockAt = 110;  // HHMM, an Integer
+constexpr int kLastClock = 2359;
+
 using namespace image;
 
 constexpr std::size_t kRulesCarrier = 10000, kTeamCarrier = 1000, kPlayoffCarrier = 500, kManagerCarrier = 20000,
@@ -84,6 +87,8 @@ std::string GameDataMessage(int clientSide) {
   PutByte(image, 16, g.WindSpeed);
   PutText(image, 32, g.Precipitation, 15);
   PutText(image, 47, g.GameType, 1);
+  // The game's starting time rides in the field the image leaves unset.
+  PutInteger(image, kStartClockAt, g.StartClock);
   for (int side = 1; side <= kSides; ++side) {
     PutByte(image, 48 + Z(side - 1), g.LineupSize[Z(side)]);
     for (int slot = 1; slot <= 10; ++slot) {
@@ -201,6 +206,8 @@ std::string SetUpStore::TakeGameData(const Frame& frame) {
   g.Precipitation = Plain(p.substr(32, 15));
   g.GameType = Plain(p.substr(47, 1));
   g.DayNight = Plain(p.substr(575, 1));
+  const int clock = Integer(p, kStartClockAt);
+  g.StartClock = clock >= 0 && clock <= kLastClock && clock % 100 < 60 ? clock : 0;
   for (int base = 1; base <= 3; ++base) {
     const int runner = Byte(p, 369 + Z(base - 1));
     g.RunnerOnBase[Z(base)] = runner >= 1 && runner <= kPlayers ? runner : 0;

@@ -17,7 +17,7 @@ namespace halvar::netplay {
 // The scratch files of the client.
 inline constexpr const char* kReceivedRules = "IntRules";
 inline constexpr const char* kReceivedPlayers = "TempPlayer";
-inline constexpr const char* kClientBox = "Box-Game-Done";
+inline constexpr const char* kClientBox = "Box-Game-Done.BOX";
 
 inline constexpr std::size_t kGameDataCarrier = 1000;
 inline constexpr int kPregameLogEntries = 220;

@@ -481,6 +481,9 @@ inline constexpr auto FastballSpeedMarker = RecalcMark;
 inline constexpr Bytes<7> PitchingDepth{971};
 // The second and third GameCounters bytes.
 inline constexpr ArrayAt<std::uint8_t, 2, 0> ReplayCounters{1188};
+// The first GameCounters byte: 1 when the replay statistics include games
+// with the club of AcquiredFromTeam.
+inline constexpr Byte StatsIncludePreviousTeam{1187};
 
 }  // namespace player
 

@@ -13,6 +13,7 @@
 #include "engine/core/play_values.h"
 #include "engine/manager/manager_common.h"
 #include "engine/manager/pitching/pitching_common.h"
+#include "engine/manager/pitching/pitching_state.h"
 #include "engine/manager/substitution.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
@@ -46,6 +47,8 @@ constexpr int kPitcherLine = 10;
 constexpr int kUsualPitcherGames = 3;  // real games pitched that make him "usually a pitcher"
 constexpr int kFewPitches = 9;         // an estimated pitch count this low cannot go long
 constexpr int kNoInjuryMonth = 99;
+constexpr int kNewPitcherKind = 91;         // a substitution's kind: a new pitcher,
+constexpr int kIntoBattingOrderKind = 100;  // a man put into the batting order (90 + position: a fielder)
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 engine::GameState& G() { return engine::TheGame(); }
@@ -374,7 +377,8 @@ GameRosterCommands GameRosterCommandStates() {
   c.computerLineup = !c.underway;
   c.clearLineup = !c.underway;
   if (c.underway) {
-    c.cancelChanges = g.ManagerKind[Z(std::clamp(slot, 0, 2))] != "C";
+    // A head-to-head client's change went to the host as it was made: none is taken back here.
+    c.cancelChanges = g.ManagerKind[Z(std::clamp(slot, 0, 2))] != "C" && league::Session().InternetGame != "Y";
     c.pinchHit = slot == g.BattingSide;
     c.pitch = slot == g.FieldingSide;
     int open = 0;
@@ -439,6 +443,20 @@ std::vector<std::string> OpponentLineupRows() {
     rows.push_back(row);
   }
   return rows;
+}
+
+OpponentPitcherLabel OpponentPitcher() {
+  OpponentPitcherLabel label;
+  label.caption = " Opp:";
+  if (!Side(Slot())) return label;
+  label.side = Other(Slot());
+  const int p = G().FieldersByPosition[Z(label.side)][1];
+  if (!IsPlayer(p)) return label;
+  const auto& r = Player(label.side, p);
+  label.player = p;
+  label.caption += platform::RTrim(r.Get(pr::ShortName)) + " " + platform::Trim(r.Get(pr::Throws));
+  label.tip = " Click to view " + platform::Trim(r.Get(pr::FirstName)) + " " + platform::Trim(r.Get(pr::LastName)) + " Stats ";
+  return label;
 }
 
 // --- the lineup card during a game ------------------------------------------
@@ -516,6 +534,13 @@ CardEntry EnterOnLineupCard(int slot) {
   if (pitcherChange) EnterPitcher(side, p, 0);
   else if (batting) EnterBatterOrRunner(side, p, slot);
   else EnterFielder(side, p, slot);
+  // The change's kind, for a head-to-head game's announcement on the other computer.
+  int kind = 0;
+  const int position = g.SlotPositions[Z(side)][Z(slot)];
+  if (pitcherChange) kind = kNewPitcherKind;
+  else if (batting && base == 0) kind = kIntoBattingOrderKind;
+  else if (!batting && position >= 2 && position <= 9) kind = 90 + position;
+  engine::PitchingManager().LastSubstitutionKind = kind;
   form.HighlightedPlayer = 0;
   league::TeamLoader().PlayerIndex = 0;
   SendLineupWhenHeadToHead();

@@ -64,6 +64,14 @@ bool ViewOpponent();
 // name and position; an empty slot its number alone).
 std::string OpponentLineupTitle();
 std::vector<std::string> OpponentLineupRows();
+// The opposing side's pitcher on the label beside the card: " Opp:", his
+// short name and throwing hand (" Opp:" alone without one), and the tool tip
+// that says a click shows his card; `player` is his place, 0 for none.
+struct OpponentPitcherLabel {
+  std::string caption, tip;
+  int side = 0, player = 0;
+};
+OpponentPitcherLabel OpponentPitcher();
 
 // --- the lineup card during a game ------------------------------------------
 

@@ -43,6 +43,7 @@ TEST(Extrapolation, APlayersCountsScaleByHisClubsFactor) {
   p.Batting(4).Set(bl::Walks, 1);
   p.Set(pr::OriginalTeam, "NYA");
   p.Set(pr::DraftRound, 3);
+  p.Set(pr::StatsIncludePreviousTeam, 1);
   std::string problem;
   ASSERT_TRUE(ExtrapolatePlayer(p, 162.0 / 60, 1, &problem)) << problem;
   EXPECT_EQ(p.Batting(4).Get(bl::HomeRuns), 57);  // 56.7 + 0.5
@@ -54,6 +55,8 @@ TEST(Extrapolation, APlayersCountsScaleByHisClubsFactor) {
   EXPECT_EQ(p.Get(pr::OriginalTeam), "   ");
   EXPECT_EQ(p.Get(pr::OriginalTeamMark), 99);
   EXPECT_EQ(p.Get(pr::DraftRound), 0);
+  EXPECT_EQ(p.Get(pr::StatsIncludePreviousTeam), 0);
+  EXPECT_EQ(p.bytes[1187], 0) << "the byte at its file offset";
 
   records::PlayerRecord big;
   big.Set(pr::LastName, "Slugger");

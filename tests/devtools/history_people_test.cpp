@@ -79,9 +79,13 @@ TEST_F(HistoryPeopleTest, OneRecordPerPersonInPeopleFileOrder) {
     EXPECT_EQ(p.Get(pr::RecordNumber), n);
     EXPECT_EQ(p.Get(pr::TeamNumber), 99);
   }
-  EXPECT_EQ(out.progress, (std::vector<std::string>{"Loading Players..", "Initial Player Loaded, 3 Players!",
-                                                    "Batting Data Loaded 11 records.", "Pitching Data Loaded 3 records.",
-                                                    "Fielding Data Loaded 1 records."}));
+  // The progress label's lines, each file's count with its header, and a line each person as his record is made.
+  EXPECT_EQ(out.progress,
+            (std::vector<std::string>{"Loading Players..", "Initial Player Loaded, 3 Players!", "Loading Batting Data..",
+                                      "Batting Data Loaded 11 records.", "Loading Pitching Data..",
+                                      "Pitching Data Loaded 3 records.", "Loading Fielding Data..",
+                                      "Fielding Data Loaded 1 records.", "Creating -  1 Al Alpha", "Creating -  2 Bo Beta",
+                                      "Creating -  3 Gus Gamma"}));
   EXPECT_EQ(out.messages.back(), "Finished!");
 }
 

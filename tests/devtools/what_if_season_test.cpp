@@ -167,9 +167,11 @@ struct Answers : DevtoolOutput {
     return answer;
   }
   void Message(std::string_view text) override { messages.emplace_back(text); }
+  void ShowReport() override { ++reports; }
   std::vector<std::string> messages;
   std::string asked;
   bool answer = true;
+  int reports = 0;
 };
 
 TEST_F(WhatIfImportedTest, TheLastSeasonBecomesItsWhatIfWholeOrNotAtAll) {
@@ -200,8 +202,10 @@ TEST_F(WhatIfImportedTest, TheLastSeasonBecomesItsWhatIfWholeOrNotAtAll) {
   }
   const auto done = files();
   // Run again whole, it gives the same files: it always starts from the sources.
+  const int reports = out.reports;
   ASSERT_EQ(WhatIfSeasonTool({}, out), 0) << out.messages.back();
   EXPECT_EQ(out.messages.back(), "Done with WHAT IF!");
+  EXPECT_EQ(out.reports, reports + 1) << "the report of unmatched players is shown";
   EXPECT_EQ(files(), done);
   league::LoadLeagueRules();
   EXPECT_EQ(league::League().rules.LeagueRules.Get(lr::SeasonGames), 162);

@@ -78,3 +78,52 @@ TEST(HeadlessSocket, RefusesToListenOrConnect) {
 
 }  // namespace
 }  // namespace halvar::netplay
+
+#include "netplay/port_advice.h"
+
+namespace halvar::netplay {
+namespace {
+
+// The firewall found by its tool, and the command that lets calls in: only
+// the port's number goes into it, and no port outside 1 to 65535.
+TEST(PortAdvice, TheFirewallsCommandForThePort) {
+  const struct {
+    const char* tool;
+    LocalFirewall firewall;
+    const char* command;
+  } cases[] = {
+      {"/usr/sbin/ufw", LocalFirewall::Ufw, "sudo ufw allow 1452/tcp"},
+      {"/usr/bin/firewall-cmd", LocalFirewall::Firewalld,
+       "sudo firewall-cmd --permanent --add-port=1452/tcp && sudo firewall-cmd --reload"},
+      {"/usr/sbin/nft", LocalFirewall::Nftables, "sudo nft add rule inet filter input tcp dport 1452 accept"},
+      {"/sbin/iptables", LocalFirewall::Iptables, "sudo iptables -I INPUT -p tcp --dport 1452 -j ACCEPT"},
+      {"", LocalFirewall::None, ""},
+  };
+  for (const auto& c : cases) {
+    const LocalFirewall found = FindLocalFirewall([&](const std::string& path) { return path == c.tool; });
+    EXPECT_EQ(found, c.firewall) << c.tool;
+    EXPECT_EQ(FirewallCommand(found, 1452), c.command) << c.tool;
+  }
+  for (const int port : {0, -1, 65536}) EXPECT_EQ(FirewallCommand(LocalFirewall::Ufw, port), "") << port;
+}
+
+TEST(PortAdvice, WhereThePortStands) {
+  PortState listening;
+  listening.port = 1460;
+  listening.listening = true;
+  listening.addresses = {"192.168.1.5", "10.0.0.2"};
+  const std::string open = OpenPortText(listening, LocalFirewall::Ufw);
+  EXPECT_NE(open.find("listens on port 1460"), std::string::npos) << open;
+  EXPECT_NE(open.find("192.168.1.5:1460 or 10.0.0.2:1460"), std::string::npos) << open;
+  EXPECT_NE(open.find("sudo ufw allow 1460/tcp"), std::string::npos) << open;
+  EXPECT_NE(open.find("does not run it"), std::string::npos) << open;
+  PortState taken;
+  taken.free = false;
+  EXPECT_NE(OpenPortText(taken, LocalFirewall::None).find("held by another program"), std::string::npos);
+  EXPECT_NE(OpenPortText(PortState{}, LocalFirewall::None).find("No firewall program"), std::string::npos);
+  const std::string forward = ForwardPortText(listening);
+  EXPECT_NE(forward.find("forward TCP port 1460 to this computer at 192.168.1.5"), std::string::npos) << forward;
+}
+
+}  // namespace
+}  // namespace halvar::netplay

@@ -116,7 +116,8 @@ TEST(FrameReader, HoldsLittleOverALongStream) {
   }
   EXPECT_EQ(reader.Pending(), 0u);
   EXPECT_LE(LongestMessage(Direction::ClientToHost), 670u);
-  EXPECT_EQ(LongestMessage(Direction::HostToClient), 100020u);
+  // The finished game's box is the longest message.
+  EXPECT_EQ(LongestMessage(Direction::HostToClient), 180020u);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include "engine/core/game_state.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "netplay/play_by_play.h"
@@ -195,6 +197,88 @@ TEST(PlayByPlayMessage, CutsThePlayToWhatTheClientShows) {
   EXPECT_EQ(read.value->basesBeforePlay, "13");
 }
 
+// Everything the client's presenter, animation, banners and sounds read of a
+// play comes back as it went: the layout's own fields at their offsets, and
+// the values it has no field for past the record.
+TEST(PlayByPlayMessage, CarriesWhatTheAnimationReads) {
+  PlayByPlayRecord play;
+  play.lineCount = 3;
+  play.lines[1] = "Ruth swings";
+  play.lines[2] = "a drive to deep right";
+  play.lines[3] = "Cobb leaps at the wall";
+  play.cues[1] = 1;
+  play.cues[2] = 13;
+  play.result = "T";
+  play.pitchSpeed = 92;
+  play.playFielder = 9;
+  play.ballLocation = 89;
+  play.foulKind = "TIP";
+  play.buntFoulKind = "BACK";
+  play.groundForce = "L";
+  play.flyKind = "FLY";
+  play.homeRunKind = "BOUNCE";
+  play.atWall = true;
+  play.scoringDecision = "E9";
+  play.battedBallLine = 2;
+  play.sacrificeBunt = true;
+  play.pickoffThrow = true;
+  play.runnersGoing = {0, 1, 0, 1};
+  play.pitchType = "CURVE";
+  play.timeHours = 2;
+  play.timeMinutes = 7;
+  play.timeMinutesText = "07";
+  play.pitcherEjected = true;
+  play.fightByPosition[4] = 1;
+  play.benchesCleared = true;
+  play.hitSound[2] = 11;
+  play.umpireSound[1] = 3;
+  play.crowdSound[3] = 40;
+  play.throwBase[3] = 3;
+  play.fieldingBanner[3] = 109;
+  play.fielderToBall[2] = 9;
+  play.fielderSpot[2] = 2;
+  play.runnerSpot[3] = 3;
+  play.ballSpot[2] = 1;
+  play.eventMoves[3] = 5;
+  play.quickMove[2] = 1;
+  play.actorPosition[3] = 100;
+  play.injuryMark[3] = 9;
+  play.outsBefore = 1;
+  play.outsAfter = 2;
+  play.runsAfter = {0, 4, 2};
+  play.gameOverAfter = true;
+  play.batter = 3;
+  play.pitcher = 27;
+  play.runnerTargetBase = {0, 4, 0, 4};
+  play.flyDepth = "L++";
+  play.singleKind = "HIGH-HOP";
+  play.doubleKind = "HUSTLE";
+  play.tripleKind = "FLY";
+  play.cutoffFielder = 4;
+  play.secondFielder = 8;
+  play.hitRunnerBase = 2;
+  play.errorBases = 2;
+  play.homeRunDistance = 410;
+  play.hitDistance = 388;
+  play.marks[0] = play.marks[14] = play.marks[17] = true;
+  play.infieldAlignment = "IF: NORMAL     ";  // the alignments travel as their 15 characters
+  play.outfieldAlignment = "OF: DEEP       ";
+  const std::string m = PlayByPlayMessage(play);
+  ASSERT_EQ(m.size(), 6980u);
+  EXPECT_EQ(ByteOf(m, 4188), 9) << "the fielder of the ball";
+  EXPECT_EQ(ByteOf(m, 4249), 89) << "its location";
+  EXPECT_EQ(m.substr(kKeyword + 4265, 2), "L+") << "the depth as far as the layout's field holds it";
+  EXPECT_EQ(ByteOf(m, 4342 + 2), 11) << "line 2's hit sound";
+  EXPECT_EQ(ByteOf(m, 2827 + 2 * (9 * 1 + 9 - 1)), 2) << "line 2's fielder, right field, by the bag at second";
+  EXPECT_EQ(m.substr(kKeyword + 5660, 1), "C") << "the pitch's first letter";
+  EXPECT_EQ(ByteOf(m, 5721), 2);
+  EXPECT_EQ(ByteOf(m, 5728), 1) << "the pitcher ejected";
+  EXPECT_EQ(ByteOf(m, 5746 + 2 * 3), 109) << "line 3's web gem banner";
+  const auto read = ReadPlayByPlay(AsFrame(Keyword::PlayByPlay, m));
+  ASSERT_TRUE(read) << read.problem;
+  EXPECT_EQ(*read.value, play);
+}
+
 TEST(PlayByPlayMessage, RefusesWhatThisProgramCannotShow) {
   const struct {
     const char* what;
@@ -207,6 +291,15 @@ TEST(PlayByPlayMessage, RefusesWhatThisProgramCannotShow) {
       {"bases of letters", 5536, "abc"},
       {"a pitching mode nobody knows", 5592, "SPITBALL  "},
       {"bases before the play of letters", 5982, "x/y"},
+      {"the ball hit to a tenth fielder", 4188, "\x0a"},
+      {"a location past the field's", 4249, std::string("\x78\x00", 2)},
+      {"line 1's fielder at position 10", 5987 + 1, "\x0a"},
+      {"line 1's ball at spot 5", 5456, std::string("\x05\x00", 2)},
+      {"line 1's throw to a fifth base", 5617 + 1, "\x05"},
+      {"line 1's icon over nobody on the field", 6265, "\x32"},
+      {"a batter past 100", 6136, "\x65"},
+      {"a runner heading for a fifth base", 6138, "\x05"},
+      {"a cut-off man at position 10", 6189, "\x0a"},
   };
   for (const auto& c : cases) {
     std::string m = PlayByPlayMessage({});
@@ -272,6 +365,40 @@ TEST_F(SetUpStoreTest, KeepsTheGameInMemoryAndTheScratchFolderOnly) {
   EXPECT_EQ(names, (std::vector<std::string>{kReceivedRules, kReceivedPlayers}));
   EXPECT_EQ(std::filesystem::file_size(scratch_ / kReceivedRules), 10000u);
   EXPECT_EQ(std::filesystem::file_size(scratch_ / kReceivedPlayers), 200u * 1200u) << "both slots' hundred places";
+}
+
+// The game's date, starting time, day or night and kind come with the
+// set-up from a host whose game holds them; a time no clock shows is none.
+TEST_F(SetUpStoreTest, TheGamesDateTimeAndKindTravelWithTheSetUp) {
+  const struct {
+    int clock;
+    int taken;
+  } clocks[] = {{1905, 1905}, {1330, 1330}, {2575, 0}, {1999, 0}, {-5, 0}};
+  for (const auto& c : clocks) {
+    platform::ResetAllState();
+    auto& g = engine::TheGame();
+    league::Game().SideTeamNumber = {0, 3, 7};
+    league::Game().ParkIndex = 1;
+    league::Session().CurrentMonth = 7;
+    league::Session().CurrentDay = 4;
+    g.StartClock = c.clock;
+    g.DayNight = "N";
+    g.GameType = "E";
+    g.BattingSide = 1;
+    g.FieldingSide = 2;
+    g.LineupSize = {0, 9, 9};
+    const std::string message = GameDataMessage(2);
+    platform::ResetAllState();
+    SetUpStore store(scratch_);
+    std::string error;
+    ASSERT_TRUE(store.Begin(error)) << error;
+    ASSERT_EQ(store.Take({Keyword::GameData, message}), "");
+    EXPECT_EQ(league::Session().CurrentMonth, 7);
+    EXPECT_EQ(league::Session().CurrentDay, 4);
+    EXPECT_EQ(engine::TheGame().StartClock, c.taken) << c.clock;
+    EXPECT_EQ(engine::TheGame().DayNight, "N");
+    EXPECT_EQ(engine::TheGame().GameType, "E");
+  }
 }
 
 TEST_F(SetUpStoreTest, RefusesASetUpOutOfPlaceOrRange) {

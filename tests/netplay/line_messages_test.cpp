@@ -13,10 +13,12 @@
 
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
+#include "engine/core/play_values.h"
 #include "engine/phrasing/ball_marker.h"
 #include "netplay/client_session.h"
 #include "netplay/host_session.h"
 #include "netplay/line_messages.h"
+#include "netplay/shown_play.h"
 #include "netplay/net_game.h"
 #include "platform/basic.h"
 #include "platform/state_reset.h"
@@ -276,6 +278,94 @@ TEST_F(LineState, TargetsTravelAsBaseSpotsAndOthersKeepTheirPlace) {
   EXPECT_EQ(g.LineFielderToBall[4], 4);
   EXPECT_EQ(g.LineFielderX[4], 1100) << "beside the bag";
   EXPECT_EQ(g.LineFielderY[4], 500);
+}
+
+// A whole play: what the host's engine holds when it is shown comes into the
+// client's copy, the targets at the client's own picture's bases and those
+// at no base left empty.
+TEST_F(LineState, APlayTakenOnTheClientStandsOnItsOwnPicture) {
+  auto& g = engine::TheGame();
+  g.PlayLineCount = 2;
+  g.PlayLines[1] = {"a drive to right", 13};
+  g.PlayLines[2] = {"the throw to third", 0};
+  g.ResultCode = engine::ResultCode::Triple;
+  g.BallFielder = 9;
+  g.BallLocation = 89;
+  g.LineBallX[2] = 300;  // third
+  g.LineBallY[2] = 500;
+  g.LineFielderToBall[2] = 5;
+  g.LineFielderX[2] = 300 - 100;  // by third's bag
+  g.LineFielderY[2] = 500;
+  g.LineRunnerX[1] = 450;  // no base
+  g.LineRunnerY[1] = 500;
+  g.LineHitSound[1] = 11;
+  engine::Finder().FlyDepth = "L++";
+  engine::Finder().TimeOfGameHours = 2;
+  const PlayByPlayRecord sent = PlayNow();
+  platform::ResetAllState();
+  auto& m = engine::TheMarkerGeometry();
+  m.BaseSpotX = {0, 1800, 1200, 600};
+  m.BaseSpotY = {0, 1000, 500, 1000};
+  g.LineRunnerX[1] = 77;  // the client's own target from an earlier play goes
+  TakePlay(sent, [](int) { return 1; });
+  EXPECT_EQ(g.PlayLineCount, 2);
+  EXPECT_EQ(g.PlayLines[1].Text, "a drive to right");
+  EXPECT_EQ(g.PlayLines[1].Cue, 13);
+  EXPECT_EQ(g.ResultCode, engine::ResultCode::Triple);
+  EXPECT_EQ(g.BallFielder, 9);
+  EXPECT_EQ(g.LineBallX[2], 600);
+  EXPECT_EQ(g.LineBallY[2], 1000);
+  EXPECT_EQ(g.LineFielderToBall[2], 5);
+  EXPECT_EQ(g.LineFielderX[2], 500) << "beside the client's third base";
+  EXPECT_EQ(g.LineRunnerX[1], 0) << "a target at no base is none";
+  EXPECT_EQ(g.LineHitSound[1], 11);
+  EXPECT_EQ(engine::Finder().FlyDepth, "L++");
+  EXPECT_EQ(engine::Finder().TimeOfGameHours, 2);
+}
+
+// The client works the relay man out of the play itself, drawing from the
+// display's source (here, scripted draws); the host's is never taken.
+TEST_F(LineState, TheRelayManIsTheClientsOwn) {
+  const struct {
+    const char* what;
+    engine::ResultCode result;
+    int fielder, hand, location;
+    const char* depth;
+    const char* doubleKind;
+    bool offWall;
+    int relay;
+  } cases[] = {
+      {"a home run to right", engine::ResultCode::HomeRun, 9, 2, 89, "L", "", false, 4},
+      {"a left-handed batter's home run to center", engine::ResultCode::HomeRun, 8, 1, 50, "L", "", false, 6},
+      {"a right-handed batter's home run to center", engine::ResultCode::HomeRun, 8, 2, 50, "L", "", false, 4},
+      {"a deep fly out", engine::ResultCode::FlyOut, 8, 2, 50, "L+", "", false, 6},
+      {"a fly out of middle depth", engine::ResultCode::FlyOut, 8, 2, 50, "M", "", false, 0},
+      {"a left-handed batter's double to location 1", engine::ResultCode::Double, 7, 1, 1, "L", "", false, 4},
+      {"a right-handed batter's double to location 1", engine::ResultCode::Double, 7, 2, 1, "L", "", false, 6},
+      {"a line-drive double", engine::ResultCode::Double, 7, 2, 30, "L", "LINEDRIVE", false, 0},
+      {"a triple down the right field line", engine::ResultCode::Triple, 9, 2, 90, "L", "", false, 4},
+      {"a triple to left center", engine::ResultCode::Triple, 7, 2, 78, "L", "", false, 0},
+      {"a triple off the wall in left center", engine::ResultCode::Triple, 7, 2, 78, "L", "", true, 6},
+      {"a single", engine::ResultCode::Single, 7, 2, 78, "L", "", false, 0},
+  };
+  for (const auto& c : cases) {
+    auto& g = engine::TheGame();
+    g.ResultCode = c.result;
+    g.BallFielder = c.fielder;
+    g.BatterHand = c.hand;
+    g.BallLocation = c.location;
+    engine::Finder().FlyDepth = c.depth;
+    engine::Finder().DoubleKind = c.doubleKind;
+    engine::SharedPlay().ReachesWall = c.offWall ? "Y" : "N";
+    int draws = 0;
+    EXPECT_EQ(ClientRelayFielder([&](int n) {
+                ++draws;
+                return n;  // the last of each range: the short fly's second chance never comes
+              }),
+              c.relay)
+        << c.what;
+    EXPECT_EQ(draws, c.result == engine::ResultCode::FlyOut ? 2 : 0) << c.what << ": a fly out's two draws, always";
+  }
 }
 
 TEST_F(LineState, NoTargetOnAnUnpaintedFieldIsNoBase) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <deque>
+#include <tuple>
 #include <functional>
 #include <optional>
 
@@ -15,6 +16,7 @@
 #include "records/player_record.h"
 #include "game/game_session.h"
 #include "netplay/chat.h"
+#include "netplay/game_lineups.h"
 #include "netplay/frame_reader.h"
 #include "netplay/net_game.h"
 #include "platform/state_reset.h"
@@ -872,6 +874,69 @@ TEST_F(ClientGameTest, TheStartingLineupGoesWhenTheManagerIsReady) {
   }
 }
 
+// The host's own change reaches the client as LINEUP: the copy takes the
+// host's side and its books of both, and the change is announced in the
+// play's lines (a repeat shown once).
+TEST_F(ClientGameTest, TheHostsChangeIsTakenAndAnnounced) {
+  struct AnnouncingScreen : Screen {
+    void ShowAnnouncement(int line, const std::string& text) override { announced.emplace_back(line, text); }
+    std::vector<std::pair<int, std::string>> announced;
+  };
+  SentLink link;
+  StillPump pump;
+  AnnouncingScreen screen;
+  ClientGame client(link, pump, "Abe", scratch_, screen, true);
+  Join(client);
+  client.Session().BytesArrived(ControlMessage(Keyword::GameReady), 2);
+  auto& players = league::TeamLoader().GamePlayers[1];
+  for (const auto& [p, first, last, shortName] :
+       {std::tuple{5, "Wilcy", "Moore", "Moore"}, {6, "Cedric", "Durst", "Durst"}, {7, "Ben", "Paschal", "Paschal"}}) {
+    players[Z(p)].Set(records::player::FirstName, first);
+    players[Z(p)].Set(records::player::LastName, last);
+    players[Z(p)].Set(records::player::ShortName, shortName);
+  }
+  league::League().teams.TeamTable[3].Set(records::team::City, "New York");
+  league::League().names.PositionNames[7] = "LF";
+  engine::TheGame().BattingSlot[1] = 4;
+  LineupPayload lineup;
+  for (int k = 1; k <= 9; ++k) lineup.battingOrder[Z(k)] = lineup.fieldersByPosition[Z(k)] = 10 + k;
+  lineup.fieldersByPosition[1] = 5;
+  lineup.fieldersByPosition[7] = 6;
+  lineup.battingOrder[4] = 7;
+  lineup.boxScoreOrder[2][3] = 41;
+  lineup.pitchersUsedCount[1] = 2;
+  lineup.pitchersUsed[1][2] = 5;
+  const struct {
+    int kind;
+    const char* text;
+  } cases[] = {
+      {91, "Wilcy Moore is now pitching for New York"},
+      {91, ""},  // the same again: kept, not shown
+      {97, "Durst is now playing LF for New York"},
+      {100, "Paschal is batting for New York"},
+      {0, ""},
+  };
+  for (const auto& c : cases) {
+    lineup.substitutionKind = c.kind;
+    const std::size_t shown = screen.announced.size();
+    client.Session().BytesArrived(LineupMessage(lineup, 1), 3);
+    ASSERT_FALSE(client.Session().Ended()) << client.Session().EndReason();
+    if (*c.text) {
+      ASSERT_EQ(screen.announced.size(), shown + 1) << c.kind;
+      EXPECT_EQ(screen.announced.back().second, c.text);
+      EXPECT_EQ(engine::TheGame().PlayLines[Z(screen.announced.back().first)].Text, c.text);
+    } else {
+      EXPECT_EQ(screen.announced.size(), shown) << c.kind;
+    }
+  }
+  const auto& g = engine::TheGame();
+  EXPECT_EQ(g.FieldersByPosition[1][1], 5);
+  EXPECT_EQ(g.BattingOrder[1][4], 7);
+  EXPECT_EQ(g.LineupEntryByPlayer[2][3], 41) << "the host's book of the client's own side";
+  EXPECT_EQ(g.PitchersUsedCount[1], 2);
+  EXPECT_EQ(g.PitchersUsed[1][2], 5);
+}
+
 }  // namespace
 }  // namespace halvar::netplay
 
@@ -882,6 +947,12 @@ TEST_F(ClientGameTest, TheStartingLineupGoesWhenTheManagerIsReady) {
 #include "game/game_over.h"
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
+#include "netplay/game_box.h"
+#include "records/box_play_log_record.h"
+#include "records/box_summary_record.h"
+#include "season/box/box_save.h"
+#include "season/posting/posting_state.h"
+#include "season/box/box_state.h"
 #include "season/box/report_text.h"
 
 namespace halvar::netplay {
@@ -913,6 +984,7 @@ std::map<std::string, std::string> FolderBytes(const std::filesystem::path& fold
 struct HostedGame {
   std::vector<std::string> sent;
   std::vector<std::string> box;
+  std::string boxImage;  // the six records of its finished box
 };
 HostedGame HostAGame() {
   HostedGame hosted;
@@ -927,6 +999,7 @@ HostedGame HostAGame() {
   if (!host.AwaitCaller(why) || !host.Play(1, 2, 2).empty()) return hosted;
   hosted.sent = client.sent;
   hosted.box = game::BuildGameOverReport(game::GameOverPage::BoxScore).lines;
+  hosted.boxImage = season::BoxFileImage(season::Box());
   return hosted;
 }
 
@@ -972,28 +1045,11 @@ TEST_F(ClientGameOverTest, TheReportOfAWholeGameIsTheHostsAndTheLeagueIsUntouche
   ASSERT_TRUE(client.Over()) << client.Session().EndReason();
   EXPECT_EQ(client.ReportProblem(), "");
   ASSERT_FALSE(client.Report().empty());
+  // The whole report is the host's, line by line (the file pads every line alike).
   const auto& mine = client.Report();
   const auto& theirs = hosted_.box;
-  // The date and line score, then each club's batting lines to their totals.
-  ASSERT_GE(mine.size(), 4u);
-  for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(mine[k], theirs[k]) << "line score line " << k;
-  const auto header = std::find_if(theirs.begin(), theirs.end(), [](const std::string& l) { return l.find(" AB  R  H BI") != std::string::npos; });
-  ASSERT_NE(header, theirs.end());
-  const std::size_t first = static_cast<std::size_t>(header - theirs.begin());
-  // The left-on-base figures of the game's last half inning are credited
-  // after the last statistics message: those columns are left out.
-  const std::size_t lob = header->find("LOB"), lob2 = header->find("LOB", lob + 1);
-  auto withoutLob = [&](std::string line) {
-    for (const std::size_t at : {lob, lob2})
-      if (at != std::string::npos && line.size() >= at + 3) line.replace(at, 3, "   ");
-    return line;
-  };
-  int batters = 0;
-  for (std::size_t k = first; k < theirs.size() && !theirs[k].empty(); ++k, ++batters) {
-    ASSERT_LT(k, mine.size());
-    EXPECT_EQ(withoutLob(mine[k]), withoutLob(theirs[k])) << "batting line " << k;
-  }
-  EXPECT_GE(batters, 11) << "the header, nine batters a side at least and the totals";
+  ASSERT_EQ(mine.size(), theirs.size());
+  for (std::size_t k = 0; k < mine.size(); ++k) EXPECT_EQ(platform::RTrim(mine[k]), platform::RTrim(theirs[k])) << "line " << k;
   EXPECT_TRUE(FolderBytes(folder) == before) << "nothing of the client's league changes";
   // The report file and the game's box are the scratch folder's, every line
   // of the file followed by 120 blanks.
@@ -1007,7 +1063,8 @@ TEST_F(ClientGameOverTest, TheReportOfAWholeGameIsTheHostsAndTheLeagueIsUntouche
     EXPECT_EQ(line.substr(line.size() - 121), std::string(120, ' ') + "\r") << lines;
   }
   EXPECT_EQ(lines, static_cast<int>(mine.size()));
-  EXPECT_TRUE(std::filesystem::exists(scratch_ / kClientBox));
+  // The game's box is the host's own, byte for byte.
+  EXPECT_TRUE(FolderBytes(scratch_)[(scratch_ / kClientBox).string()] == hosted_.boxImage);
 }
 
 // With the preference off no report is made: the screen's game-over window
@@ -1029,6 +1086,67 @@ TEST_F(ClientGameOverTest, WithoutTheBoxPreferenceTheGameOverWindowIsShown) {
   EXPECT_TRUE(client.Report().empty());
   EXPECT_FALSE(std::filesystem::exists(client.ReportFile()));
   EXPECT_TRUE(FolderBytes(folder) == before);
+}
+
+// The narrator's post-game words: the final score spoken once, when the
+// preferences ask for it; nothing spoken without the narrator.
+TEST_F(ClientGameOverTest, TheFinalScoreIsSpokenWhenTheNarratorIsOn) {
+  namespace gs = records::game_setup;
+  struct Speaking : Screen {
+    void Speak(const std::string& text) override { spoken.push_back(text); }
+    std::vector<std::string> spoken;
+  };
+  for (const bool narrator : {true, false}) {
+    auto& setup = league::League().setup.GameSetup;
+    setup.Set(gs::AutoShowBoxAfterGame, 1);
+    setup.Set(gs::UseNarrator, std::int16_t{narrator ? 1 : 0});
+    setup.Set(gs::NarratorPostgame, std::int16_t{1});
+    season::Posting().FinalScoreAnnounced = 0;
+    SentLink link;
+    StillPump pump;
+    Speaking screen;
+    ClientGame client(link, pump, "Abe", scratch_, screen, true);
+    Follow(client);
+    ASSERT_TRUE(client.Over()) << client.Session().EndReason();
+    EXPECT_EQ(screen.spoken.size(), narrator ? 1u : 0u) << narrator;
+    if (narrator) EXPECT_NE(screen.spoken.front().find("the final score from"), std::string::npos) << screen.spoken.front();
+    EXPECT_EQ(season::Posting().FinalScoreAnnounced, 1);
+  }
+}
+
+// The host's box is checked before anything of it is kept: a whole box of
+// this game, whose numbers that index the game's tables are in range.
+TEST_F(ClientGameOverTest, TheHostsBoxIsCheckedBeforeItIsKept) {
+  namespace bs = records::box_summary;
+  namespace bf = records::box_file;
+  const std::string& whole = hosted_.boxImage;
+  ASSERT_EQ(whole.size(), kGameBoxImage);
+  const int visitor = static_cast<unsigned char>(whole[bs::VisitorTeamNumber.offset]);
+  const int home = static_cast<unsigned char>(whole[bs::HomeTeamNumber.offset]);
+  const std::size_t firstLogEntry = 4 * bf::kRecordLength + records::box_play_log::Entries.offset;
+  const struct {
+    const char* what;
+    std::function<void(std::string&)> change;
+    int visitor;
+    bool taken;
+  } cases[] = {
+      {"the host's box", [](std::string&) {}, visitor, true},
+      {"cut short", [](std::string& image) { image.pop_back(); }, visitor, false},
+      {"another game's clubs", [](std::string&) {}, visitor + 1, false},
+      {"records 2 to 6 not marked whole", [](std::string& image) { image[bs::Complete.offset] = 0; }, visitor, false},
+      {"a batting-order key of slot 12",
+       [](std::string& image) { image[bs::BattingOrderKeys(1, 1).offset] = static_cast<char>(12 * 20 + 1); }, visitor, false},
+      {"a pitcher used past 100", [](std::string& image) { image[bs::PitchersUsed(1, 2).offset] = 101; }, visitor, false},
+      {"a play-log batter past 100",
+       [&](std::string& image) { image[firstLogEntry + records::box_play_log_entry::Batter.offset] = 101; }, visitor, false},
+  };
+  for (const auto& c : cases) {
+    std::string image = whole;
+    c.change(image);
+    const auto read = ReadGameBox({Keyword::GameBox, KeywordField(Keyword::GameBox) + image}, c.visitor, home);
+    EXPECT_EQ(read.value.has_value(), c.taken) << c.what << ": " << read.problem;
+    if (!c.taken) EXPECT_NE(read.problem.find("GAMEBOX"), std::string::npos) << c.what;
+  }
 }
 
 // A report that cannot be written is said, is not shown as made, and leaves

@@ -289,15 +289,21 @@ TEST(SplashTest, OnlyPicturesOfLeagueOrReleasedPlayersWithSoundNamesAreShown) {
   }
 }
 
-TEST_F(DesktopTest, TheInternetMenuHostsJoinsAndShowsTheAddressesButOpensNoPort) {
-  for (const char* entry : {"Host Game Session", "Join Game Session", "Disconnect", "Find IP Address", "Chat"})
+// The Internet menu: its links, this machine's addresses, and what taking a
+// call needs here, said for the person (no port is opened by the program).
+TEST_F(DesktopTest, TheInternetMenuHostsJoinsAndSaysHowToTakeACall) {
+  for (const char* entry : {"Host Game Session", "Join Game Session", "Disconnect", "Find IP Address", "Open Port 1452",
+                            "Forward Port 1452", "Chat"})
     EXPECT_NE(window->Command(QString("Internet/") + entry), nullptr) << entry;
   QAction* find = window->Command("Internet/Find IP Address");
   ASSERT_NE(find, nullptr);
-  for (QAction* a : window->findChildren<QAction*>())
-    EXPECT_FALSE(a->text().contains("Port")) << a->text().toStdString();
   find->trigger();
   EXPECT_TRUE(dialogs.Mentions("address")) << "the machine's addresses, or that it has none";
+  window->Command("Internet/Open Port 1452")->trigger();
+  EXPECT_TRUE(dialogs.Mentions("port 1452")) << "the port a call comes in on";
+  EXPECT_TRUE(dialogs.Mentions("sudo ") || dialogs.Mentions("No firewall program")) << "the firewall's command, or none";
+  window->Command("Internet/Forward Port 1452")->trigger();
+  EXPECT_TRUE(dialogs.Mentions("forward TCP port 1452"));
   // Without a link the chat only beeps.
   window->Command("Internet/Chat")->trigger();
   for (QWidget* w : QApplication::topLevelWidgets())

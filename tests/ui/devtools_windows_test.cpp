@@ -11,8 +11,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <filesystem>
+#include <string>
+
 #include "devtools/devtool_registry.h"
 #include "devtools/feeds/loopback_server.h"
+#include "devtools/history_folders.h"
+#include "devtools/what_if_season.h"
+#include "reports/dispatcher.h"
+#include "reports/report_state.h"
+#include "season/box/report_text.h"
+#include "league/files/league_state.h"
+#include "records/game_setup_record.h"
+#include "support/game_fixture.h"
 #include "devtools/statcheck/stat_check.h"
 #include "devtools/tool_window.h"
 #include "game/forced_results.h"
@@ -67,6 +78,32 @@ TEST_F(DevtoolsWindowsTest, AClickRunsItsToolThroughTheProgramsBoxes) {
   w.Button("build-awards-notes")->click();
   ASSERT_FALSE(dialogs.messages.empty());
   EXPECT_NE(dialogs.messages.back().find("people.csv"), std::string::npos);
+}
+
+// Step 2 of the history collection from its button: the progress label
+// takes a line for each person as his record is made, and ends on the last.
+TEST_F(DevtoolsWindowsTest, TheHistoryPlayerFileShowsItsProgressPersonByPerson) {
+  const auto write = [](const std::string& windowsPath, const std::string& text) {
+    const auto host = platform::HostPath(windowsPath);
+    std::filesystem::create_directories(host.parent_path());
+    ASSERT_TRUE(platform::WriteFileAtomically(host, text));
+  };
+  const std::string blank13(13, ',');
+  write("c:\\dorvane\\people.csv",
+        "playerID,c2,c3,c4,c5,c6,c7,c8,c9,c10,c11,c12,c13,nameFirst,nameLast,c16,c17,c18,bats,throws,c21,c22,c23,c24\n"
+        "alpha01" + blank13 + "Al,Alpha,,,,B,R,,,,\n"
+        "beta01" + blank13 + "Bo,Beta,,,,L,L,,,,\n");
+  for (const char* file : {"batting", "pitching", "fielding"})
+    write(std::string("c:\\dorvane\\") + file + ".csv", "playerID,yearID\n");
+  platform::MakeDirectory(platform::HostPath(std::string(core::kDefaultHistorySeasonsFolder) + "BaseballHistory"));
+  dialogs.useDefault = false;
+  dialogs.answer = true;
+  ToolWindow w;
+  w.Button("history-people")->click();
+  ASSERT_FALSE(dialogs.messages.empty());
+  EXPECT_EQ(dialogs.messages.back(), "Finished!");
+  EXPECT_EQ(w.ProgressLabel()->text(), "Creating -  2 Bo Beta") << "the last person's line";
+  EXPECT_EQ(core::ToolWindow().ProgressText, "Creating -  2 Bo Beta");
 }
 
 TEST_F(DevtoolsWindowsTest, TheHistoricalLeagueWindowCarriesItsCommandsAndOpensFromTheToolWindow) {
@@ -174,6 +211,46 @@ TEST_F(DevtoolsWindowsTest, TheFeedToolsFetchFromTheUrlTheirFrameHolds) {
   w.show();
   QApplication::processEvents();
   EXPECT_TRUE(feeds->grab().save(HALVAR_TEST_OUTPUT "/devtools-feed-tools.png"));
+}
+
+// The what-if season from its button: its report of the players no source
+// matched opens in the report window, as every report does.
+TEST(DevtoolsWhatIfWindow, TheReportOpensInTheReportWindow) {
+  EnsureTestApplication();
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  // The four source seasons: copies of the league's own players.
+  const auto players = platform::HostPath(league::League().folders.LeagueFolder) / "BBPLAYER";
+  for (const std::string& folder : core::WhatIfSourceFolders()) {
+    const auto host = platform::HostPath(folder);
+    std::filesystem::create_directories(host);
+    std::filesystem::copy_file(players, host / "BBPLAYER", std::filesystem::copy_options::overwrite_existing);
+  }
+  struct Presenter : reports::ReportPresenter {
+    void ShowReportWindow() override {
+      ++shown;
+      kind = reports::Viewer().ReportKind;
+      lines = season::ReadReportFile();
+    }
+    bool OpenDocument(const std::filesystem::path&) override { return false; }
+    int shown = 0;
+    std::string kind;
+    std::vector<std::string> lines;
+  } presenter;
+  reports::SetReportPresenter(&presenter);
+  // Reports shown in the report window.
+  league::League().setup.GameSetup.Set(records::game_setup::ReportStyle, std::uint8_t{0});
+  season.Dialogs().useDefault = false;
+  season.Dialogs().answer = true;
+  ToolWindow w;
+  w.Button("create-what-if")->click();
+  reports::SetReportPresenter(nullptr);
+  ASSERT_FALSE(season.Dialogs().messages.empty());
+  EXPECT_EQ(season.Dialogs().messages.back(), "Done with WHAT IF!");
+  EXPECT_EQ(presenter.shown, 1);
+  EXPECT_EQ(presenter.kind, "DATA");
+  ASSERT_FALSE(presenter.lines.empty());
+  EXPECT_EQ(presenter.lines.front(), "Possible Missing Players or Name Changes!");
 }
 
 }  // namespace

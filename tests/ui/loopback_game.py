@@ -3,10 +3,14 @@
 
 The host plays it and writes its finished box; the client follows it. Both
 print the line score, the play log and a digest of the last batter's and
-pitcher's records, which must be the same; the client's
-league folder must be unchanged, and its screen is saved as a picture. The
-game is played twice: the host's side called by the computer unseen, then on
-the host's game screen, whose picture is saved too.
+pitcher's records, which must be the same; both boxes are the same bytes and
+both reports of the game the same lines; the client's drive changes only in
+its scratch folder, and its screen is saved as a picture. The game is played
+three times: the host's side called by the computer unseen, then on the
+host's game screen, whose picture is saved too, and then with nobody at the
+client's screen, which shows each play, while its manager makes a pitching
+change, sends a pinch hitter and makes a defensive change, each seen in both
+boxes.
 """
 import hashlib
 import os
@@ -65,16 +69,26 @@ def game_part(text):
 
 host_league = install(os.path.join(out, "loopback-host-drive"))
 client_league = install(os.path.join(out, "loopback-client-drive"))
-before = folder_digest(client_league)
+client_drive = os.path.join(out, "loopback-client-drive")
+scratch = os.path.join(client_drive, "C", "vantrel-data", "baseball", "Internet Game")
+client_box = os.path.join(scratch, "Box-Game-Done.BOX")
 box = os.path.join(host_league, "Box-Game-Done.BOX")
 env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
 
 
-def play(host_extra, shown):
-    """One game; `shown`: the host's game screen and its picture."""
-    for name in (picture, host_picture, box):
+def report_lines(path):
+    with open(path, encoding="utf-8") as f:
+        return [line.rstrip() for line in f.read().splitlines()]
+
+
+def play(host_extra, shown, client_extra=("--auto",), changes=()):
+    """One game; `shown`: the host's game screen and its picture; `changes`:
+    the play-log entries the client's planned changes leave."""
+    shutil.rmtree(scratch, ignore_errors=True)
+    for name in (picture, host_picture, box, os.path.join(host_league, "QVT.txt")):
         if os.path.exists(name):
             os.remove(name)
+    before = folder_digest(client_drive)
     host = subprocess.Popen([desktop, "--drive-root", os.path.join(out, "loopback-host-drive"), "--seed", "1927",
                              "--host-game", "NYA", "PHA", "--client-side", "home", "--port", "0"] + host_extra,
                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=env)
@@ -85,8 +99,8 @@ def play(host_extra, shown):
         fail("the host did not say its port: " + first + host.stderr.read())
     port = match.group(1)
     try:
-        client = subprocess.run([desktop, "--drive-root", os.path.join(out, "loopback-client-drive"), "--join-game",
-                                 "127.0.0.1:" + port, "--name", "Loopback", "--auto", "--screenshot", picture],
+        client = subprocess.run([desktop, "--drive-root", client_drive, "--join-game", "127.0.0.1:" + port, "--name",
+                                 "Loopback", "--screenshot", picture] + list(client_extra),
                                 capture_output=True, text=True, env=env, timeout=600)
         host_out, host_err = host.communicate(timeout=120)
     except subprocess.TimeoutExpired:
@@ -116,13 +130,31 @@ def play(host_extra, shown):
         fail("the play log is too short for a whole game")
     if host_out.count("Playing with Loopback") != 1 or not os.path.exists(box):
         fail("the host did not write the finished game's box once")
-    if folder_digest(client_league) != before:
-        changed = sorted(set(folder_digest(client_league).items()) ^ set(before.items()))
-        fail("the client's league changed: %s" % changed[:5])
-    scratch = os.path.join(out, "loopback-client-drive", "C", "vantrel-data", "baseball", "Internet Game")
-    for name in ("IntRules", "TempPlayer", "Box-Game-Done"):
+    # The client's whole drive, listed before and after: only its scratch folder changed.
+    after = folder_digest(client_drive)
+    changed = sorted(name for name in set(after) | set(before) if after.get(name) != before.get(name))
+    outside = [name for name in changed if not name.startswith(os.path.relpath(scratch, client_drive) + os.sep)]
+    if outside:
+        fail("the client wrote outside its scratch folder: %s" % outside[:5])
+    for name in ("IntRules", "TempPlayer", "Box-Game-Done.BOX", "QVT.txt"):
         if not os.path.isfile(os.path.join(scratch, name)):
             fail("the client's game file %s is missing" % name)
+    # Both boxes the same bytes, both reports the same lines.
+    with open(box, "rb") as f, open(client_box, "rb") as g:
+        host_bytes, client_bytes = f.read(), g.read()
+    if host_bytes != client_bytes:
+        differ = [k for k in range(0, min(len(host_bytes), len(client_bytes)), 30000)
+                  if host_bytes[k:k + 30000] != client_bytes[k:k + 30000]]
+        fail("the two boxes differ (records from the first: %s)" % [k // 30000 + 1 for k in differ])
+    if report_lines(os.path.join(host_league, "QVT.txt")) != report_lines(os.path.join(scratch, "QVT.txt")):
+        fail("the two reports of the game differ")
+    for entry in changes:
+        if entry.encode("cp1252") not in host_bytes:
+            fail("the change %r is not in the boxes" % entry)
+    if changes:
+        shows = re.search(r"^Plays shown on the screen: (\d+), (\d+) of them animated$", client.stdout, re.M)
+        if not shows or int(shows.group(1)) < len(host_game) // 2 or int(shows.group(2)) == 0:
+            fail("the client's screen did not show and animate the plays")
     if not os.path.isfile(picture) or os.path.getsize(picture) < 1000:
         fail("no picture of the client's screen")
     if shown and (not os.path.isfile(host_picture) or os.path.getsize(host_picture) < 1000):
@@ -133,4 +165,8 @@ def play(host_extra, shown):
 # screen calls it, its panel's first call pressed each turn.
 play(["--auto"], False)
 play(["--screenshot", host_picture], True)
+# Nobody at the client's screen: each play is shown there, and its manager's
+# changes go to the host, which makes them; each is in the play log both boxes keep.
+play(["--auto"], False, ["--changes", "pitcher@5,pinch-hitter@6,fielder@7"],
+     [">Yerkes pitching", ">Branom pinch hitting", ">Bates playing RF"])
 print("PASS")

@@ -130,6 +130,37 @@ TEST(ParkMaker, APersonsOwnPictureIsKept) {
   EXPECT_EQ(night.file, Ballpark(DrawnParkPictureName(park, ParkVersion::Night)).string());
 }
 
+// While drawn pictures go elsewhere (a head-to-head client's scratch
+// folder), the park is drawn there and shown from there, and nothing is
+// written into the ballparks folder; a drawn picture it holds already is used.
+TEST(ParkMaker, DrawnPicturesElsewhereLeaveTheBallparksFolderAlone) {
+  EnsureTestApplication();
+  halvar::testing::SeasonGame season("1927", "AL");
+  ASSERT_TRUE(season.Installed());
+  const int park = *ClubParks().begin();
+  const std::filesystem::path ballparks = Ballpark("x").parent_path();
+  const auto listing = [&] {
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(ballparks)) names.insert(e.path().filename().string());
+    return names;
+  };
+  std::filesystem::create_directories(ballparks);
+  const auto before = listing();
+  const std::filesystem::path elsewhere = ballparks.parent_path() / "Internet Game" / "Ballparks";
+  {
+    const DrawnParkPicturesElsewhere there(elsewhere);
+    const ScreenParkPicture shown = ParkPictureForScreen(park, 0, 1);
+    EXPECT_TRUE(shown.drawn);
+    EXPECT_EQ(shown.file, (elsewhere / DrawnParkPictureName(park, ParkVersion::Night)).string());
+    EXPECT_GT(std::filesystem::file_size(shown.file), 1000u);
+    EXPECT_EQ(listing(), before) << "nothing written into the ballparks folder, the default picture neither";
+  }
+  // One drawn into the ballparks folder before is the one shown.
+  MakeParkPictures(park);
+  const DrawnParkPicturesElsewhere there(elsewhere);
+  EXPECT_EQ(ParkPictureForScreen(park, 0, 0).file, Ballpark(DrawnParkPictureName(park, ParkVersion::Day)).string());
+}
+
 TEST(PlayerFigures, ThirteenDrawnLeftAsTheRightsMirror) {
   EnsureTestApplication();
   QImage sheet(13 * 60, 90, QImage::Format_ARGB32);

@@ -3,10 +3,12 @@
 // its lineup card, and its exit sends that order and then OK to the host.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -20,7 +22,12 @@
 #include "netplay/frame_reader.h"
 #include "netplay/net_game.h"
 #include "netplay/set_up.h"
+#include "league/files/team_slots.h"
+#include "platform/basic.h"
 #include "platform/file_transaction.h"
+#include "records/player_record.h"
+#include "records/stat_lines.h"
+#include "rosters/lineup_peer.h"
 #include "support/game_fixture.h"
 #include "ui/netplay/starting_lineup.h"
 #include "ui/offscreen_app.h"
@@ -128,6 +135,91 @@ TEST(ClientStartingLineupWindow, ABattingOrderChangeOnTheCardGoesToTheHostOnExit
   // The host starts play: the window is closed if the user reopened nothing.
   client.Session().BytesArrived(np::ControlMessage(np::Keyword::GameReady), 2);
   EXPECT_FALSE(window->isVisible());
+  std::filesystem::remove_all(scratch);
+}
+
+// During the game the same window makes the manager's substitutions on his
+// own club: a defensive replacement on the card goes to the host at once
+// with its kind, and the window names the opposing pitcher.
+TEST(ClientStartingLineupWindow, ASubstitutionDuringTheGameGoesToTheHostAsItIsMade) {
+  EnsureTestApplication();
+  testing::SeasonGame season;
+  ASSERT_TRUE(season.Start(1, 2));
+  engine::TheGame().ManagerKind[2] = "H";
+  std::string burst;
+  for (const std::string& m : np::SetUpBurst(2)) burst += m;
+  const auto scratch = std::filesystem::temp_directory_path() / ("halvar-ingame-roster-" + std::to_string(::getpid()));
+  WholeLink link;
+  StillPump pump;
+  QWidget screen;
+  StartingLineupWindow lineup(&screen);
+  np::ClientScreen none;
+  np::ClientGame client(link, pump, "Abe", scratch, none, true);
+  struct Peer : rosters::LineupPeer {
+    explicit Peer(np::ClientGame& game) : game(game) { rosters::SetLineupPeer(this); }
+    ~Peer() override { rosters::SetLineupPeer(nullptr); }
+    void SendLineup() override { game.SendChange(); }
+    np::ClientGame& game;
+  } peer(client);
+  client.Session().Connecting(0);
+  client.Session().Connected(0);
+  client.Session().BytesArrived(np::ControlMessage(np::Keyword::IdRequest) + np::ControlMessage(np::Keyword::CallAccepted) +
+                                    burst + np::ControlMessage(np::Keyword::GameReady),
+                                2);
+  ASSERT_FALSE(client.Session().Ended()) << client.Session().EndReason();
+  // The second inning, the client's club in the field.
+  auto& g = engine::TheGame();
+  g.Inning = 2;
+  g.BattingSide = 1;
+  g.FieldingSide = 2;
+  season.Dialogs().useDefault = false;
+  season.Dialogs().answer = true;
+  int rightFieldSlot = 0;
+  for (int k = 1; k <= 9; ++k)
+    if (g.SlotPositions[2][static_cast<std::size_t>(k)] == 9) rightFieldSlot = k;
+  ASSERT_NE(rightFieldSlot, 0);
+  const int rightFielder = g.BattingOrder[2][static_cast<std::size_t>(rightFieldSlot)];
+  int newcomer = 0;
+  std::string opposing;
+  QTimer::singleShot(0, [&] {
+    roster::RosterWindow* window = lineup.Window();
+    ASSERT_NE(window, nullptr);
+    opposing = window->OpponentPitcher()->text().toStdString();
+    // A bench player picked in the grid, then put in the right fielder's slot on the card.
+    for (int r = 0; r < window->Shown().grid.RowCount() && newcomer == 0; ++r) {
+      const std::string place = window->Shown().grid.Cell(r, 0);
+      if (place.find_first_of("0123456789") == std::string::npos) continue;
+      const int p = std::stoi(place);
+      bool playing = false;
+      for (int k = 1; k <= 10; ++k) playing = playing || g.BattingOrder[2][static_cast<std::size_t>(k)] == p;
+      if (playing || league::TeamLoader().GamePlayers[2][static_cast<std::size_t>(p)].Pitching(1).Get(records::pitching_line::Games) > 0)
+        continue;
+      newcomer = p;
+      emit window->Grid()->cellPressed(r, 0);
+    }
+    emit window->LineupList()->itemDoubleClicked(window->LineupList()->item(rightFieldSlot - 1));
+    window->ExitCommand()->click();
+  });
+  lineup.ChangeDuringGame(2);
+  ASSERT_NE(newcomer, 0);
+  const int pitcher = g.FieldersByPosition[1][1];
+  EXPECT_EQ(opposing, " Opp:" + platform::RTrim(league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(pitcher)].Get(
+                                   records::player::ShortName)) +
+                          " " + platform::Trim(league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(pitcher)].Get(
+                                   records::player::Throws)));
+  const auto words = link.Keywords();
+  const auto at = std::find(words.rbegin(), words.rend(), "LINEUP              ");
+  ASSERT_NE(at, words.rend()) << "the change went to the host";
+  np::FrameReader reader(np::Direction::ClientToHost);
+  reader.Feed(link.sent[static_cast<std::size_t>(words.rend() - at - 1)]);
+  const auto frame = reader.Next();
+  ASSERT_TRUE(frame.has_value());
+  const auto sent = np::ReadLineup(*frame, 2);
+  ASSERT_TRUE(sent) << sent.problem;
+  EXPECT_EQ(sent.value->battingOrder[static_cast<std::size_t>(rightFieldSlot)], newcomer);
+  EXPECT_EQ(sent.value->fieldersByPosition[9], newcomer);
+  EXPECT_EQ(sent.value->substitutionKind, 99) << "a defensive change in right field";
+  EXPECT_NE(rightFielder, newcomer);
   std::filesystem::remove_all(scratch);
 }
 

@@ -48,6 +48,18 @@ struct PlayPresenter {
 void SetPlayPresenter(PlayPresenter* presenter);
 PlayPresenter& ThePlayPresenter();
 
+// A head-to-head host's note of each play as it stands when it is shown,
+// before anything after it moves the game on: the other computer shows it
+// with the same values. It only reads the game. The default notes nothing.
+struct PlayShownNote {
+  virtual ~PlayShownNote() = default;
+  virtual void PlayShown() {}
+};
+
+// nullptr restores the default.
+void SetPlayShownNote(PlayShownNote* note);
+PlayShownNote& ThePlayShownNote();
+
 namespace after_play_seam {
 // The replay review of the odd plays; SetChallengeChance may set ChallengeOffered.
 extern platform::Seam<void()> SetChallengeChance;

@@ -40,6 +40,8 @@ AfterPlayView& HeadlessAfterPlayView() {
 AfterPlayView* g_afterPlayView = nullptr;
 PlayPresenter gHeadlessPresenter;
 PlayPresenter* gPresenter = nullptr;
+PlayShownNote gNoShownNote;
+PlayShownNote* gShownNote = nullptr;
 
 // wired later: the batter-pitcher matchup tallies, which a sacrifice corrects
 void RecordMatchupTallies() {}
@@ -260,6 +262,8 @@ void SetAfterPlayView(AfterPlayView* view) { g_afterPlayView = view; }
 AfterPlayView& TheAfterPlayView() { return g_afterPlayView ? *g_afterPlayView : HeadlessAfterPlayView(); }
 void SetPlayPresenter(PlayPresenter* presenter) { gPresenter = presenter; }
 PlayPresenter& ThePlayPresenter() { return gPresenter ? *gPresenter : gHeadlessPresenter; }
+void SetPlayShownNote(PlayShownNote* note) { gShownNote = note; }
+PlayShownNote& ThePlayShownNote() { return gShownNote ? *gShownNote : gNoShownNote; }
 
 constinit platform::Seam<void()> after_play_seam::SetChallengeChance{&engine::SetChallengeChance};
 constinit platform::Seam<void()> after_play_seam::StartReplayChallenge{&engine::StartReplayChallenge};
@@ -270,6 +274,7 @@ constinit platform::Seam<void()> after_play_seam::SetDefensiveAlignment{&engine:
 void ResetAfterPlayView() {
   g_afterPlayView = nullptr;
   gPresenter = nullptr;
+  gShownNote = nullptr;
 }
 
 bool PlayIsShown() {
@@ -342,6 +347,7 @@ void RunPlayNotesStage() {
   Finder().PitcherUsagePenalized = 0;
   Finder().BatterUsagePenalized = 0;
   PlayPresenter& presenter = ThePlayPresenter();
+  ThePlayShownNote().PlayShown();
   if (PlayIsShown()) presenter.ShowPlay();
   // With no presenter to resume it after the lines, a decision the play left
   // pending is settled here, so the runners never wait for nobody.

@@ -135,10 +135,12 @@ void RestoreGame(const BoxState& box, engine::GameState& g) {
 
 }  // namespace
 
-BoxLoadResult LoadBoxScore(const BoxFileName& name, engine::GameState& into, bool fast) {
+namespace {
+
+// What the reader does once the records are in the buffers: steps 3 to 23.
+BoxLoadResult TakeRead(const BoxFileRead& read, std::string message, engine::GameState& into, bool fast) {
   auto& box = Box();
-  const BoxFileRead read = ReadBoxFile(name, box);
-  BoxLoadResult result{read.fault, read.complete, BoxFileFaultMessage(name, read.fault)};
+  BoxLoadResult result{read.fault, read.complete, std::move(message)};
   if (!result.Ok()) return result;
 
   const auto& s = box.BoxSummary;
@@ -161,6 +163,18 @@ BoxLoadResult LoadBoxScore(const BoxFileName& name, engine::GameState& into, boo
   }
   RestoreGame(box, into);
   return result;
+}
+
+}  // namespace
+
+BoxLoadResult LoadBoxScore(const BoxFileName& name, engine::GameState& into, bool fast) {
+  const BoxFileRead read = ReadBoxFile(name, Box());
+  return TakeRead(read, BoxFileFaultMessage(name, read.fault), into, fast);
+}
+
+BoxLoadResult LoadBoxImage(std::string_view image, engine::GameState& into) {
+  const BoxFileRead read = ReadBoxImage(image, Box());
+  return TakeRead(read, read.fault == BoxFileFault::None ? "" : "The box does not hold a whole game.", into, false);
 }
 
 void SnapshotPlayoffStatLines() {

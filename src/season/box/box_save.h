@@ -57,6 +57,8 @@ struct BoxLoadResult {
 // the buffers and `into` stay as they were. The league date is never moved;
 // the game's date stays in the summary record.
 BoxLoadResult LoadBoxScore(const BoxFileName& name, engine::GameState& into, bool fast = false);
+// The same from a box file's bytes held in memory.
+BoxLoadResult LoadBoxImage(std::string_view image, engine::GameState& into);
 
 // A resumed playoff game: the snapshot is taken again and the part already
 // played is put back into the playoff lines, once per resume.

@@ -88,7 +88,9 @@ std::vector<std::string> Kept(std::vector<std::string> lines) {
   return lines;
 }
 
-std::vector<std::string> StoredBoxLines(bool complete) {
+}  // namespace
+
+std::vector<std::string> StoredBoxScoreLines(bool complete) {
   const auto& box = Box();
   std::vector<std::string> lines;
   if (complete) {
@@ -100,8 +102,6 @@ std::vector<std::string> StoredBoxLines(bool complete) {
   }
   return lines;
 }
-
-}  // namespace
 
 StoredGameReport ShowStoredGame(const BoxFileName& name, StoredReport kind) {
   return UseStoredGame(name, kind, nullptr);
@@ -132,7 +132,7 @@ StoredGameReport UseStoredGame(const BoxFileName& name, StoredReport kind,
   }
   switch (kind) {
     case StoredReport::BoxScore: {
-      report.lines = StoredBoxLines(read.complete);
+      report.lines = StoredBoxScoreLines(read.complete);
       if (read.complete) {
         const BoxPreferences pref = CurrentBoxPreferences();
         if (pref.Scoresheet) {

@@ -31,6 +31,10 @@ StoredGameReport ShowStoredGame(const BoxFileName& name, StoredReport kind);
 StoredGameReport UseStoredGame(const BoxFileName& name, StoredReport kind,
                                const std::function<void(StoredGameReport&)>& use);
 
+// The box score text the box in the buffers keeps (the summary's 80 lines
+// when it is not complete).
+std::vector<std::string> StoredBoxScoreLines(bool complete = true);
+
 // Game `gameNumber` of the scores file, "BOX<n>".
 StoredGameReport ShowStoredGame(int gameNumber, StoredReport kind);
 

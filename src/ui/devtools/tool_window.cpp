@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -36,12 +37,19 @@ WindowOpener& SchedulerOpener() {
   return opener;
 }
 
+constexpr qint64 kProgressPaintMillis = 40;
+
 void ShowProgress(void* context, std::string_view text) {
   auto* label = static_cast<QLabel*>(context);
   core::ToolWindow().ProgressText = std::string(text);
   label->setText(ToQt(text));
-  // The tool runs to its end without the event loop: paint the label now.
-  label->repaint();
+  // The tool runs to its end without the event loop: paint the label now,
+  // at most every few frames when lines come faster than the eye follows.
+  static QElapsedTimer painted;
+  if (!painted.isValid() || painted.elapsed() >= kProgressPaintMillis) {
+    label->repaint();
+    painted.start();
+  }
 }
 
 }  // namespace

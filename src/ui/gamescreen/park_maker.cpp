@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <set>
+#include <utility>
 
 #include "league/files/league_state.h"
 #include "platform/basic.h"
@@ -321,6 +322,38 @@ MadePictures MakeParkPictures(int park) {
   return made;
 }
 
+namespace {
+
+std::filesystem::path gDrawnElsewhere;  // empty: the ballparks folder
+
+// The drawn picture from the folder in force instead of the ballparks folder.
+ScreenParkPicture DrawnElsewhere(int park, ParkVersion version, const std::string& name) {
+  ScreenParkPicture shown;
+  const std::filesystem::path file = gDrawnElsewhere / name;
+  std::error_code ec;
+  const bool usable = std::filesystem::is_regular_file(file, ec) &&
+                      std::filesystem::file_size(file, ec) >= season::kMinParkPictureBytes && !ec;
+  if (!usable) {
+    const auto& table = league::League().parks.ParkTable;
+    const game::ParkShape shape = static_cast<std::size_t>(park) < table.size()
+                                      ? game::ParkShapeOf(table[static_cast<std::size_t>(park)])
+                                      : game::DefaultParkShape();
+    std::filesystem::create_directories(gDrawnElsewhere, ec);
+    const QByteArray bytes = ParkPictureBytes(shape, version);
+    if (!platform::WriteFileAtomically(file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+      return shown;
+  }
+  shown.file = file.string();
+  shown.drawn = true;
+  return shown;
+}
+
+}  // namespace
+
+DrawnParkPicturesElsewhere::DrawnParkPicturesElsewhere(std::filesystem::path folder)
+    : before_(std::exchange(gDrawnElsewhere, std::move(folder))) {}
+DrawnParkPicturesElsewhere::~DrawnParkPicturesElsewhere() { gDrawnElsewhere = before_; }
+
 ScreenParkPicture ParkPictureForScreen(int park, int configuration, int kind) {
   ScreenParkPicture shown;
   const std::string own = season::GameParkPicture(park, configuration, kind);
@@ -332,6 +365,8 @@ ScreenParkPicture ParkPictureForScreen(int park, int configuration, int kind) {
   }
   const auto version = static_cast<ParkVersion>(std::clamp(kind, 0, 2));
   const std::string name = DrawnParkPictureName(std::clamp(park, 1, 1000), version);
+  if (!gDrawnElsewhere.empty() && !season::ParkPictureUsable(name))
+    return DrawnElsewhere(std::clamp(park, 1, 1000), version, name);
   if (!season::ParkPictureUsable(name)) MakeParkPictures(std::clamp(park, 1, 1000));
   if (season::ParkPictureUsable(name)) {
     shown.file = FolderPath(name);

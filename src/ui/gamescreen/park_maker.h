@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -49,5 +50,20 @@ struct ScreenParkPicture {
   bool drawn = false;
 };
 ScreenParkPicture ParkPictureForScreen(int park, int configuration, int kind);
+
+// While it lasts, a park's drawn picture the ballparks folder lacks is drawn
+// into `folder` (made when missing) and shown from there, and nothing is
+// written into the ballparks folder: the screen of a head-to-head client
+// writes only into its own scratch folder.
+class DrawnParkPicturesElsewhere {
+ public:
+  explicit DrawnParkPicturesElsewhere(std::filesystem::path folder);
+  ~DrawnParkPicturesElsewhere();
+  DrawnParkPicturesElsewhere(const DrawnParkPicturesElsewhere&) = delete;
+  DrawnParkPicturesElsewhere& operator=(const DrawnParkPicturesElsewhere&) = delete;
+
+ private:
+  std::filesystem::path before_;
+};
 
 }  // namespace halvar::ui

@@ -1,6 +1,7 @@
 #include "ui/netplay/internet_menu.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -12,12 +13,15 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTcpServer>
 #include <QTimer>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "league/files/league_state.h"
+#include "netplay/port_advice.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
@@ -111,6 +115,28 @@ class InternetCommands : public QObject {
         text += "\nThis computer takes a call on port " + std::to_string(link_.Port()) + ".";
       platform::ShowMessage(text, "Current IP Address");
     });
+    // What a person needs to take a call here: the port, whether it can be
+    // reached, the firewall's command (shown and put on the clipboard, never
+    // run) and the router's forwarding.
+    openPort_ = menu.addAction("Open Port", [this] {
+      const np::PortState state = PortNow();
+      const np::LocalFirewall firewall = np::FindLocalFirewall([](const std::string& path) {
+        std::error_code ec;
+        return std::filesystem::exists(path, ec);
+      });
+      std::string text = np::OpenPortText(state, firewall);
+      if (const std::string command = np::FirewallCommand(firewall, state.port); !command.empty()) {
+        QApplication::clipboard()->setText(QString::fromStdString(command));
+        text += " The command is on the clipboard.";
+      }
+      platform::ShowMessage(text, "Open Port " + std::to_string(state.port));
+    });
+    forwardPort_ = menu.addAction("Forward Port", [this] {
+      const np::PortState state = PortNow();
+      platform::ShowMessage(np::ForwardPortText(state), "Forward Port " + std::to_string(state.port));
+    });
+    connect(&menu, &QMenu::aboutToShow, this, [this] { NamePortItems(); });
+    NamePortItems();
     menu.addAction("Chat", [this] {
       if (!link_.Open()) {
         QApplication::beep();
@@ -169,6 +195,32 @@ class InternetCommands : public QObject {
     // The screen stays up with the game's end until another link is opened.
     lastGame_ = std::move(clientGame_);
   }
+  // The port the host window listens on, or would listen on.
+  np::PortState PortNow() const {
+    np::PortState state;
+    const bool listening = link_.Hosting() && link_.HostSide() && !link_.HostSide()->Ended() && link_.Port() != 0;
+    int port = listening ? link_.Port() : np::kDefaultPort;
+    if (!listening && hostWindow_) {
+      bool ok = false;
+      const int typed = hostWindow_->PortText()->text().trimmed().toInt(&ok);
+      if (ok && typed >= 1 && typed <= 65535) port = typed;
+    }
+    state.port = port;
+    state.listening = listening;
+    if (!listening) {
+      // A moment's listening of this program's own tells whether another holds it.
+      QTcpServer probe;
+      state.free = probe.listen(QHostAddress::Any, static_cast<quint16>(port));
+      probe.close();
+    }
+    state.addresses = OwnAddresses();
+    return state;
+  }
+  void NamePortItems() {
+    const std::string port = std::to_string(PortNow().port);
+    openPort_->setText(QString::fromStdString("Open Port " + port));
+    forwardPort_->setText(QString::fromStdString("Forward Port " + port));
+  }
   void ShowChat() {
     if (!chatWindow_) chatWindow_ = new ChatWindow(link_, &window_);
     chatWindow_->showNormal();
@@ -179,6 +231,9 @@ class InternetCommands : public QObject {
     host_->setEnabled(!busy || (link_.Hosting() && !link_.Open()));
     join_->setEnabled(!busy);
     findAddress_->setEnabled(!link_.Joined() || !link_.Open());
+    // The port is the host's: a joined client has none to open.
+    openPort_->setEnabled(!link_.Joined() || !link_.Open());
+    forwardPort_->setEnabled(!link_.Joined() || !link_.Open());
     const char* state = !link_.Open() ? "" : link_.Hosting() ? " * Internet Host * " : " * Internet Client * ";
     linkLabel_->setText(state);
     window_.statusBar()->setVisible(*state != '\0');
@@ -189,6 +244,8 @@ class InternetCommands : public QObject {
   QAction* host_ = nullptr;
   QAction* join_ = nullptr;
   QAction* findAddress_ = nullptr;
+  QAction* openPort_ = nullptr;
+  QAction* forwardPort_ = nullptr;
   QLabel* linkLabel_ = nullptr;
   QPointer<HostWindow> hostWindow_;
   QPointer<JoinWindow> joinWindow_;

@@ -1,6 +1,7 @@
 // The main window's "Internet" menu: host or join a head-to-head link, drop
-// it, chat over it, and show this machine's addresses for the opponent. The
-// host names its port in its window; there is no port-opening entry.
+// it, chat over it, show this machine's addresses for the opponent, and what
+// taking a call needs here: the port, the firewall's command and the
+// router's forwarding (shown for the person; the program opens no port).
 #pragma once
 
 class QMainWindow;

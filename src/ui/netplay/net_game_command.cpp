@@ -8,6 +8,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
@@ -23,7 +25,9 @@
 
 #include "engine/core/game_state.h"
 #include "engine/pitch/headless_game.h"
+#include "game/game_over.h"
 #include "game/play_show.h"
+#include "game/sound/narrator.h"
 #include "records/game_setup_record.h"
 #include "records/team_record.h"
 #include "league/files/folders.h"
@@ -32,10 +36,17 @@
 #include "league/files/league_state.h"
 #include "netplay/line_messages.h"
 #include "netplay/net_game.h"
+#include "netplay/planned_changes.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
+#include "rosters/lineup_peer.h"
+#include "ui/gamescreen/field_animator.h"
 #include "ui/gamescreen/game_screen_window.h"
+#include "ui/gamescreen/manager_openers.h"
+#include "ui/gamescreen/park_maker.h"
+#include "ui/gamescreen/play_presenter.h"
+#include "ui/gamescreen/sound_players.h"
 #include "ui/gamescreen/screen_painter.h"
 #include "ui/netplay/netplay_windows.h"
 #include "ui/netplay/qt_socket.h"
@@ -123,11 +134,13 @@ struct ClientLink : np::SocketEvents {
 
 // The client's game screen, laid out as the game screen is: the painted
 // park view (the park, its players, the line score with its lights, the
-// panels and the chance grid) over the call buttons, the play being shown
-// and the game's play-by-play so far. It paints the client's copy of the game.
+// panels and the chance grid) over the call buttons, the play-by-play box
+// and the game's play-by-play so far. It paints the client's copy of the
+// game, and shows each play with the game screen's own presenter,
+// animation and sounds, from the copy and the display's own random source.
 class ClientGameView : public QWidget, public np::ClientScreen {
  public:
-  ClientGameView() {
+  explicit ClientGameView(const std::filesystem::path& scratch) : drawnParks_(scratch / "Ballparks") {
     setWindowTitle("Halvar - Internet Game");
     resize(1000, 760);
     QPalette dark = palette();
@@ -146,7 +159,7 @@ class ClientGameView : public QWidget, public np::ClientScreen {
       button->hide();
       grid->addWidget(button, static_cast<int>(k / 2), static_cast<int>(k % 2));
       connect(button, &QPushButton::clicked, this, [this, button] {
-        if (call_) call_(button->text().toStdString());
+        if (call_ && !held_) call_(button->text().toStdString());
       });
       buttons_[k] = button;
     }
@@ -158,17 +171,37 @@ class ClientGameView : public QWidget, public np::ClientScreen {
     grid->addWidget(turn_, 5, 0, 1, 2);
     grid->setRowStretch(6, 1);
     ShowTurn(false);
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    rows_ = new QLabel(this);
-    rows_->setFont(mono);
-    rows_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    rows_->setAutoFillBackground(true);
-    rows_->setStyleSheet("background: #10301c; color: #ffffd2; padding: 4px;");
+    BuildManagerMenu();
+    review_ = new QLabel(this);
+    review_->setStyleSheet("background: #10301c; color: #ffffd2; padding: 2px;");
+    review_->hide();
+    rows_ = new PlayRowsPanel(this);
     pbp_ = new QListWidget(this);
     pbp_->setFocusPolicy(Qt::NoFocus);
     pbp_->setStyleSheet("background: white; color: black;");
+    // The presenter keeps no list of its own here: the list is the game's lines as they came.
+    presenter_ = std::make_unique<ScreenPresenter>(rows_, nullptr, field_, [this](bool held) { Hold(held); });
+    animator_ = std::make_unique<FieldAnimator>(field_);
+    presenter_->SetAnimator(animator_.get());
+    if (RealSoundWanted()) {
+      players_ = std::make_unique<MediaPlayers>(this);
+      voice_ = std::make_unique<Voice>(this);
+      sounds_ = std::make_unique<ScreenSounds>(*players_);
+      presenter_->SetSounds(sounds_.get());
+      game::sound::SetSpeechEngine(voice_.get());
+    }
+  }
+  ~ClientGameView() override {
+    if (voice_) game::sound::SetSpeechEngine(nullptr);
   }
   void SetCaller(std::function<void(const std::string&)> call) { call_ = std::move(call); }
+  // Nobody at the screen: no window waits for an answer.
+  void SetUnattended(bool unattended) { unattended_ = unattended; }
+  // The first call offered, pressed for nobody, once a play is no longer shown.
+  void PressFirstCall() {
+    if (!mine_ || held_ || buttons_[0]->isHidden()) return;
+    buttons_[0]->click();
+  }
   void OfferCalls(const std::vector<std::string>& calls) override {
     for (std::size_t k = 0; k < buttons_.size(); ++k) {
       buttons_[k]->setVisible(k < calls.size());
@@ -195,42 +228,50 @@ class ClientGameView : public QWidget, public np::ClientScreen {
     }
     turn_->setText(text.trimmed());
   }
-  // Lines one by one with the preference's pause between them, as the game
-  // screen's presenter shows a play; all at once when nobody watches.
+  // Lines one by one with the presenter's pauses, animations and sounds, as
+  // the game screen shows a play; all at once when nobody watches.
   void SetPaced(bool paced) { paced_ = paced; }
   // The game is over and its box is not shown at once: the game-over window
   // over the screen's parent, the screen itself put away.
   void ShowGameOver() override {
+    if (unattended_) return;
     hide();
     GameOverWindow over(parentWidget());
     over.Fill();
     over.exec();
   }
+  void BeforePlay() override {
+    if (Shown()) animator_->LayOutBeforePlay();
+  }
   void ShowPlay(const std::vector<std::string>& lines) override {
-    replay_.clear();  // a review and its ruling last until the next play
-    if (!paced_ || !isVisible()) {
-      play_ = lines;
+    review_->hide();  // a review and its ruling last until the next play
+    if (!Shown()) {
+      ShowRowsAtOnce(lines);
       return Refresh();
     }
-    play_.clear();
-    for (const std::string& line : lines) {
-      play_.push_back(line);
-      Refresh();
-      PauseAfterLine();
-    }
-  }
-  // A single line of the host's takes its place in the play being shown,
-  // with a line's pause before the host hears back.
-  void ShowPlayLine(int line, const std::string& text) override {
-    const auto at = static_cast<std::size_t>(std::max(line, 1));
-    if (play_.size() < at) play_.resize(at);
-    play_[at - 1] = text;
+    field_->RefreshGameScreen();
+    presenter_->ShowWatchedPlay();
+    if (animator_->FrameCount() > 0) ++animated_;
     Refresh();
-    if (paced_ && isVisible()) PauseAfterLine();
+  }
+  // Plays whose walk ran an animation on the park.
+  int PlaysAnimated() const { return animated_; }
+  // A single line of the host's takes its place in the play being shown,
+  // with its line's pause and animation before the host hears back.
+  void ShowPlayLine(int line, const std::string& text) override {
+    if (Shown()) presenter_->ShowPlayLine(line);
+    else SetRow(line, text);
+    Refresh();
   }
   void GameSetUp() override {
     field_->ResetGameScreen();
     field_->show();
+  }
+  // The host's substitution, announced in the rows as the game screen announces one.
+  void ShowAnnouncement(int line, const std::string& text) override {
+    if (Shown()) presenter_->ShowSubstitutionLine(line);
+    else SetRow(line, text);
+    Refresh();
   }
   // The host's figures, never a pass of this computer's finder.
   void ShowChanceGrid() override {
@@ -238,14 +279,13 @@ class ClientGameView : public QWidget, public np::ClientScreen {
     Refresh();
   }
   void ShowReplay(const np::ReplayReview& review) override {
-    replay_ = "Replay review: " + review.play + (review.name.empty() ? "" : " (" + review.name + ")") + ", " +
-              std::to_string(review.reversalChance) + "% to be overturned";
-    Refresh();
+    ShowReview("Replay review: " + review.play + (review.name.empty() ? "" : " (" + review.name + ")") + ", " +
+               std::to_string(review.reversalChance) + "% to be overturned");
   }
   // A person watching answers; left alone for half a minute (well inside the
   // host's wait) the question takes the computer's answer, a challenge.
   bool ChallengeReplay(const np::ReplayReview& review) override {
-    if (!isVisible()) return true;
+    if (!isVisible() || unattended_) return true;
     QMessageBox box(QMessageBox::Question, "Replay Review",
                     QString::fromStdString("Challenge the call (" + review.play +
                                            (review.name.empty() ? "" : ", " + review.name) + ")? It has a " +
@@ -258,26 +298,17 @@ class ClientGameView : public QWidget, public np::ClientScreen {
   void ShowRuling(int ruling) override {
     static const char* const kRulings[] = {"The Ruling On The Field Is Confirmed.",
                                            "The Ruling On The Field Has Been Overturned.", "Call Not Challenged."};
-    if (ruling >= 0 && ruling <= 2) replay_ = kRulings[ruling];
-    Refresh();
+    if (ruling >= 0 && ruling <= 2) ShowReview(kRulings[ruling]);
   }
-  void PauseAfterLine() {
-    game::PauseSettings settings;
-    settings.playSpeed = league::League().setup.GameSetup.Get(records::game_setup::PlaySpeed);
-    const int pause = game::PauseMillis(settings);
-    if (pause <= 0) return;
-    QEventLoop wait;
-    QTimer::singleShot(pause, &wait, &QEventLoop::quit);
-    wait.exec(QEventLoop::ExcludeUserInputEvents);
+  void Speak(const std::string& text) override {
+    if (!voice_ || text.empty()) return;
+    std::string spoken = text;
+    game::sound::SpeakText(spoken, game::sound::SpeakFlags::PurgeThenSpeak);
   }
   // The whole screen from the client's copy of the game, as the game screen
   // repaints after a pitch or a play.
   void Refresh() override {
     if (!field_->isHidden()) field_->RefreshGameScreen();
-    QStringList rows;
-    if (!replay_.empty()) rows << QString::fromStdString(Out(replay_));
-    for (const std::string& line : play_) rows << QString::fromStdString(Out(line));
-    rows_->setText(rows.join('\n'));
     ShowTurn(mine_);
     if (log_) {
       // The list only grows during a game; a new game starts it again.
@@ -290,40 +321,143 @@ class ClientGameView : public QWidget, public np::ClientScreen {
     if (isVisible()) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }
   // A new game: the roster window on this manager's club; its exit sends his lineup.
-  void ChooseStartingLineup(int side, std::function<void()> ready) override { lineup_.Choose(side, std::move(ready)); }
+  void ChooseStartingLineup(int side, std::function<void()> ready) override {
+    if (unattended_) return ready();
+    lineup_.Choose(side, std::move(ready));
+  }
   void PlayStarted() override { lineup_.PlayStarted(); }
   void SetLog(const std::vector<std::string>* log) { log_ = log; }
   const PaintedField& Field() const { return *field_; }
+  const ScreenPresenter& Presenter() const { return *presenter_; }
+  const FieldAnimator& Animator() const { return *animator_; }
 
  protected:
   void resizeEvent(QResizeEvent* e) override {
     QWidget::resizeEvent(e);
-    // The park over the bottom strip: calls on the left, the play and the list beside them.
+    // The menus over the park, and the park over the bottom strip: calls on
+    // the left, the play and the list beside them.
+    const int menuHeight = menuBar_->sizeHint().height();
+    menuBar_->setGeometry(0, 0, width(), menuHeight);
     const int parkHeight = height() * 3 / 5;
-    field_->setGeometry(0, 0, width(), parkHeight);
+    field_->setGeometry(0, menuHeight, width(), parkHeight - menuHeight);
     const int below = parkHeight, rest = height() - parkHeight;
     const int callWidth = std::min(width() / 2, 330);
     callPanel_->setGeometry(0, below, callWidth, rest);
     const int boxHeight = rest * 11 / 20;
     rows_->setGeometry(callWidth, below, width() - callWidth, boxHeight);
     pbp_->setGeometry(callWidth, below + boxHeight, width() - callWidth, rest - boxHeight);
+    review_->setGeometry(callWidth, below - 22, width() - callWidth, 22);
   }
 
  private:
+  // The manager's changes of his own side, as the game screen offers them,
+  // through its own windows; each made goes to the host (the lineup peer).
+  void BuildManagerMenu() {
+    menuBar_ = new QMenuBar(this);
+    QMenu* manager = menuBar_->addMenu("&Manager");
+    manager->addAction("Roster", this, [this] {
+      if (MayChange()) lineup_.ChangeDuringGame(std::clamp(engine::TheGame().LocalSide, 1, 2));
+      Refresh();
+    });
+    manager->addAction("Bullpen", this, [this] {
+      if (MayChange()) openers_->Bullpen(std::clamp(engine::TheGame().LocalSide, 1, 2));
+      Refresh();
+    });
+    manager->addAction("Quick Pinch Hitter", this, [this] {
+      if (MayChange()) openers_->PinchHitter();
+      Refresh();
+    });
+    QMenu* fielders = manager->addMenu("Quick Fielder");
+    const auto& names = league::League().names.PositionFullNames;
+    for (int position = 2; position <= 9; ++position)
+      fielders->addAction(QString::fromStdString(Out(platform::Trim(names[static_cast<std::size_t>(position)]))), this,
+                          [this, position] {
+                            if (MayChange()) openers_->Fielder(position);
+                            Refresh();
+                          });
+    QMenu* runners = manager->addMenu("Quick Pinch Runner");
+    static const char* const kBases[] = {"", "Runner On First", "Runner On Second", "Runner On Third"};
+    for (int base = 1; base <= 3; ++base)
+      runners->addAction(kBases[base], this, [this, base] {
+        if (MayChange()) openers_->PinchRunner(base);
+        Refresh();
+      });
+    openers_ = std::make_unique<ManagerOpeners>(this);
+  }
+  // Only on this manager's turn, between plays: the host takes a change then alone.
+  bool MayChange() {
+    if (mine_ && !held_ && engine::TheGame().GameUnderway == "Y" && engine::TheGame().GameOver != "Y") return true;
+    QApplication::beep();
+    return false;
+  }
+  // The presenter walks plays only for somebody watching.
+  bool Shown() const { return paced_ && isVisible(); }
+  void Hold(bool held) {
+    held_ = held;
+    callPanel_->setEnabled(!held);
+  }
+  void ShowReview(const std::string& text) {
+    review_->setText(QString::fromStdString(Out(text)));
+    review_->show();
+    review_->raise();
+    Refresh();
+  }
+  void ShowRowsAtOnce(const std::vector<std::string>& lines) {
+    game::PlayLineTexts texts(1);
+    texts.insert(texts.end(), lines.begin(), lines.end());
+    playRows_.Clear();
+    for (int n = 1; n < static_cast<int>(texts.size()); ++n) game::ShowLineInRows(playRows_, texts, n, kRowsShown);
+    rows_->Show(playRows_, kRowsShown);
+  }
+  void SetRow(int line, const std::string& text) {
+    game::PlayLineTexts texts(static_cast<std::size_t>(std::max(line, 1)) + 1);
+    texts[static_cast<std::size_t>(std::max(line, 1))] = text;
+    game::ShowLineInRows(playRows_, texts, std::max(line, 1), kRowsShown);
+    rows_->Show(playRows_, kRowsShown);
+  }
+
+  static constexpr int kRowsShown = 10;
+  DrawnParkPicturesElsewhere drawnParks_;
+  QMenuBar* menuBar_ = nullptr;
+  std::unique_ptr<ManagerOpeners> openers_;
   PaintedField* field_ = nullptr;
   QLabel* light_ = nullptr;
   QLabel* turn_ = nullptr;
+  QLabel* review_ = nullptr;
   bool mine_ = false;
+  bool held_ = false;
   QWidget* callPanel_ = nullptr;
-  QLabel* rows_ = nullptr;
+  PlayRowsPanel* rows_ = nullptr;
+  game::PlayRows playRows_;
   QListWidget* pbp_ = nullptr;
-  std::vector<std::string> play_;
-  std::string replay_;
+  std::unique_ptr<ScreenPresenter> presenter_;
+  std::unique_ptr<FieldAnimator> animator_;
+  std::unique_ptr<MediaPlayers> players_;
+  std::unique_ptr<Voice> voice_;
+  std::unique_ptr<ScreenSounds> sounds_;
   const std::vector<std::string>* log_ = nullptr;
   bool paced_ = false;
+  bool unattended_ = false;
+  int animated_ = 0;
   std::array<QPushButton*, 8> buttons_{};
   std::function<void(const std::string&)> call_;
   StartingLineupWindow lineup_{this};
+};
+
+// While it lasts, a change the client's manager makes in a window (the
+// roster window, the manager's dialogs) goes to the host.
+class ClientChanges : public rosters::LineupPeer {
+ public:
+  explicit ClientChanges(np::ClientGame& game) : game_(game) { rosters::SetLineupPeer(this); }
+  ~ClientChanges() override {
+    if (&rosters::TheLineupPeer() == this) rosters::SetLineupPeer(nullptr);
+  }
+  ClientChanges(const ClientChanges&) = delete;
+  ClientChanges& operator=(const ClientChanges&) = delete;
+  void SendLineup() override { game_.SendChange(); }
+
+ private:
+  np::ClientGame& game_;
 };
 
 // Calls `left` when the watched window hides.
@@ -432,12 +566,25 @@ int RunHostGame(const HostGameRequest& request) {
   const np::Milliseconds until = pump.Now() + 5000;
   while (!host.Session().Ended() && pump.Now() < until) pump.RunEvents(20);
   if (!note.empty()) std::printf("The link ended during the game: %s The game was played to its end here.\n", Out(note).c_str());
+  // Nobody at the host's screen: the game's whole report is left in the
+  // report file, as the end of a game shows it with the box preference on.
+  if ((request.automatic || !request.picture.empty()) &&
+      league::League().setup.GameSetup.Get(records::game_setup::AutoShowBoxAfterGame) == 1) {
+    if (const std::string why = game::WriteGameOverReport(game::GameOverPage::BoxScore); !why.empty())
+      std::fprintf(stderr, "halvar: %s\n", Out(why).c_str());
+  }
   PrintGame();
   std::printf("%s\n", Out(platform::Trim(host.FinalText())).c_str());
   return 0;
 }
 
 namespace {
+
+std::filesystem::path ClientScratch() {
+  // The game's files: a folder of the data root's own, never the league's.
+  const auto& folders = league::League().folders;
+  return platform::HostPath(folders.DataDrive + std::string(league::kDataRootFolder) + "\\Internet Game\\");
+}
 
 // The join command has no main window: a person at the client sees the
 // game's report in a report window of its own.
@@ -470,14 +617,30 @@ int RunJoinGame(const JoinGameRequest& request) {
   ClientLink events;
   events.pump = &pump;
   QtSocket socket(events);
-  ClientGameView view;
-  // The game's files: a folder of the data root's own, never the league's.
-  const auto& folders = league::League().folders;
-  const std::filesystem::path scratch =
-      platform::HostPath(folders.DataDrive + std::string(league::kDataRootFolder) + "\\Internet Game\\");
+  const std::filesystem::path scratch = ClientScratch();
+  ClientGameView view(scratch);
   np::ClientGame client(socket, pump, platform::Utf8ToCp1252(request.name), scratch, view, request.automatic);
+  const ClientChanges changes(client);
+  std::vector<np::PlannedChange> planned;
+  if (!np::ParsePlannedChanges(request.changes, planned, error)) {
+    std::fprintf(stderr, "halvar: --changes: %s\n", error.c_str());
+    return 2;
+  }
+  client.PlanChanges(std::move(planned));
+  // A picture run's screen has nobody at it: each play is shown, and its first call pressed.
+  const bool unattended = !request.automatic && !request.picture.empty();
+  view.SetUnattended(unattended);
+  QTimer presser;
+  if (unattended) {
+    QObject::connect(&presser, &QTimer::timeout, &view, [&view] { view.PressFirstCall(); });
+    presser.start(5);
+  }
+  // A person at the screen sees the game's report in a window of its own; nobody's report shows nowhere.
   std::unique_ptr<JoinReportPresenter> reportWindow;
-  if (!request.automatic && dynamic_cast<reports::HeadlessReportPresenter*>(&reports::CurrentReportPresenter())) {
+  reports::HeadlessReportPresenter nowhere;
+  if (unattended) {
+    reports::SetReportPresenter(&nowhere);
+  } else if (!request.automatic && dynamic_cast<reports::HeadlessReportPresenter*>(&reports::CurrentReportPresenter())) {
     reportWindow = std::make_unique<JoinReportPresenter>();
     reports::SetReportPresenter(reportWindow.get());
   }
@@ -486,7 +649,7 @@ int RunJoinGame(const JoinGameRequest& request) {
     ~Uninstall() {
       if (installed) reports::SetReportPresenter(nullptr);
     }
-  } uninstall{reportWindow != nullptr};
+  } uninstall{reportWindow != nullptr || unattended};
   view.SetLog(&client.PlayByPlay());
   view.SetCaller([&client](const std::string& call) { client.Call(call); });
   events.game = &client;
@@ -498,6 +661,7 @@ int RunJoinGame(const JoinGameRequest& request) {
     return 1;
   }
   const std::string problem = client.Follow();
+  presser.stop();
   socket.Close();
   for (const std::string& refused : client.Refusals()) std::fprintf(stderr, "halvar: refused: %s\n", Out(refused).c_str());
   if (!client.ReportProblem().empty()) std::fprintf(stderr, "halvar: %s\n", Out(client.ReportProblem()).c_str());
@@ -514,18 +678,10 @@ int RunJoinGame(const JoinGameRequest& request) {
   }
   PrintGame();
   std::printf("Replay reviews shown: %d\n", client.ReviewsShown());
+  if (!request.automatic)
+    std::printf("Plays shown on the screen: %d, %d of them animated\n", view.Presenter().PlaysShown(), view.PlaysAnimated());
   return 0;
 }
-
-namespace {
-
-std::filesystem::path ClientScratch() {
-  // The game's files: a folder of the data root's own, never the league's.
-  const auto& folders = league::League().folders;
-  return platform::HostPath(folders.DataDrive + std::string(league::kDataRootFolder) + "\\Internet Game\\");
-}
-
-}  // namespace
 
 std::string PlayLinkedHostGame(NetLink& link, int visitor, int home, int clientSide, std::string& linkNote,
                                std::string& finalText, QWidget* screen, std::function<void()> openChat) {
@@ -560,8 +716,9 @@ struct LinkedClientGame::Parts {
   }
   NetLink& link;
   QtPump pump;
-  ClientGameView view;
+  ClientGameView view{ClientScratch()};
   np::ClientGame game;
+  ClientChanges changes{game};
 };
 
 LinkedClientGame::LinkedClientGame(NetLink& link, bool automatic) : parts_(std::make_unique<Parts>(link, automatic)) {}

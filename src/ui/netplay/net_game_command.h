@@ -32,6 +32,8 @@ struct JoinGameRequest {
   std::string name;        // the screen name the host sees
   bool automatic = false;  // calls and answers are the defaults, the screen stays hidden
   std::string picture;     // the client's screen saved here at the end (empty: none)
+  // The unattended manager's planned changes ("pitcher@6,pinch-hitter@7,fielder@8").
+  std::string changes;
 };
 int RunJoinGame(const JoinGameRequest& request);
 

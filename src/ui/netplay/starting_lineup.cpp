@@ -65,6 +65,25 @@ void StartingLineupWindow::Choose(int side, std::function<void()> ready) {
     if (auto* command = window_->findChild<QPushButton*>(name)) command->setEnabled(false);
 }
 
+void StartingLineupWindow::ChangeDuringGame(int side) {
+  if (league::Game().GameInProgress != "Y" || (side != 1 && side != 2)) return;
+  const int team = league::Game().SideTeamNumber[static_cast<std::size_t>(side)];
+  auto& loader = league::TeamLoader();
+  loader.TeamSlot = side;
+  loader.CurrentTeamNumber = team;
+  rosters::KeepLineupForCancel(side);
+  window_ = std::make_unique<roster::RosterWindow>(parent_);
+  HoldWrites();
+  window_->ShowTeam(team);
+  window_->ShowLowerTab("Lineup");
+  for (auto* bar : window_->findChildren<QMenuBar*>()) bar->setEnabled(false);
+  for (const char* name : {"LoadDateCommand", "SaveDateCommand"})
+    if (auto* command = window_->findChild<QPushButton*>(name)) command->setEnabled(false);
+  window_->exec();
+  DropWrites();
+  window_.reset();
+}
+
 void StartingLineupWindow::PlayStarted() {
   ready_ = {};
   if (window_ && window_->isVisible()) window_->hide();

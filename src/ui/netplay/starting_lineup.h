@@ -23,6 +23,10 @@ class StartingLineupWindow {
   void Choose(int side, std::function<void()> ready);
   // Play began: the window closes without sending anything more.
   void PlayStarted();
+  // During the game: the same window on side `side`, its lineup card making
+  // the manager's substitutions (each goes to the host as it is made);
+  // modal, and closed when its manager leaves it.
+  void ChangeDuringGame(int side);
   roster::RosterWindow* Window() const { return window_.get(); }
 
  private:

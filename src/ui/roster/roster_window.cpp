@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -33,6 +34,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <functional>
 
 #include "encyclopedia/files.h"
 #include "encyclopedia/team_history.h"
@@ -83,6 +86,23 @@
 namespace halvar::ui::roster {
 
 namespace {
+
+// A label that shows a card when clicked.
+class PitcherLabel : public QLabel {
+ public:
+  PitcherLabel(QWidget* parent, std::function<void()> clicked) : QLabel(parent), clicked_(std::move(clicked)) {
+    setCursor(Qt::PointingHandCursor);
+  }
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    QLabel::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && clicked_) clicked_();
+  }
+
+ private:
+  std::function<void()> clicked_;
+};
 
 namespace tm = records::team;
 
@@ -404,10 +424,17 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
       opponentList_->setObjectName("OpponentLineupList");
       opponentList_->setFont(fixed);
       opponentList_->setMaximumWidth(220);
+      // The opposing pitcher; a click shows his card.
+      opponentPitcher_ = new PitcherLabel(w, [this] {
+        const rosters::OpponentPitcherLabel opp = rosters::OpponentPitcher();
+        if (opp.player > 0) card::OpenPlayerCard(this, opp.side, opp.player, {opp.player});
+      });
+      opponentPitcher_->setObjectName("OppPitcherLabel");
       connect(opponentCommand_, &QPushButton::clicked, this, [this] { ViewOpponent(); });
       connect(cancelCommand_, &QPushButton::clicked, this, [this] { CancelChanges(); });
       game->addWidget(opponentCommand_);
       game->addWidget(cancelCommand_);
+      game->addWidget(opponentPitcher_);
       game->addWidget(opponentLabel_);
       game->addWidget(opponentList_, 1);
       // "&Ok": the limit and lineup checks, then Exit Roster.
@@ -1343,10 +1370,14 @@ void RosterWindow::DrawGameCommands() {
   cancelCommand_->setVisible(c.inGame);
   opponentLabel_->setVisible(c.inGame);
   opponentList_->setVisible(c.inGame);
+  opponentPitcher_->setVisible(c.inGame);
   opponentCommand_->setEnabled(c.viewOpponent);
   cancelCommand_->setEnabled(c.cancelChanges && c.lineupChanges);
   lineupList_->setToolTip(c.inGame && !c.lineupChanges ? " This side's lineup is not yours to change. " : QString());
   if (!c.inGame) return;
+  const rosters::OpponentPitcherLabel opp = rosters::OpponentPitcher();
+  opponentPitcher_->setText(Text(opp.caption));
+  opponentPitcher_->setToolTip(Text(opp.tip));
   opponentLabel_->setText(Text(rosters::OpponentLineupTitle()));
   opponentList_->clear();
   for (const std::string& row : rosters::OpponentLineupRows()) opponentList_->addItem(Text(row));

@@ -92,6 +92,7 @@ class RosterWindow : public QDialog {
   bool ViewOpponent();
   bool CancelChanges();
   QPushButton* OpponentCommand() const { return opponentCommand_; }
+  QLabel* OpponentPitcher() const { return opponentPitcher_; }
   QListWidget* OpponentLineup() const { return opponentList_; }
   QPushButton* ExitCommand() const { return exitCommand_; }
 
@@ -286,6 +287,7 @@ class RosterWindow : public QDialog {
   QListWidget* lineupList_;
   QLabel* lineupValueLabel_;
   QPushButton* opponentCommand_ = nullptr;
+  QLabel* opponentPitcher_ = nullptr;
   QPushButton* cancelCommand_ = nullptr;
   QLabel* opponentLabel_ = nullptr;
   QListWidget* opponentList_ = nullptr;

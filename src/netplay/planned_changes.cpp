@@ -1,0 +1,91 @@
+#include "netplay/planned_changes.h"
+
+#include <charconv>
+
+#include "engine/core/game_state.h"
+#include "game/dialogs/bench.h"
+#include "game/dialogs/bullpen.h"
+
+namespace halvar::netplay {
+namespace {
+
+namespace gd = game::dialogs;
+
+constexpr int kLastInning = 99;
+
+// The windows' questions answered yes; the incoming fielder takes the slot
+// of the man he replaces, as a window answers with no box open.
+gd::Person Yes() {
+  gd::Person person;
+  person.ask = [](const std::string&, const std::string&) { return true; };
+  return person;
+}
+
+bool NewPitcher(int side) {
+  for (int group = 1; group <= 2; ++group)
+    for (const gd::BullpenRow& row : gd::BullpenRows(side, group, false))
+      if (gd::ChangePitcher(side, row.player, Yes()).made) return true;
+  return false;
+}
+
+bool PinchHitter(int side) {
+  for (int group = 1; group <= 3; ++group)
+    for (const gd::BenchRow& row : gd::PinchHitterRows(side, group, false))
+      if (gd::PinchHit(row.player, Yes()).made) return true;
+  return false;
+}
+
+bool NewFielder() {
+  // From the outfield in: the first position the bench offers a new man for.
+  for (int position = 9; position >= 2; --position)
+    for (const gd::FielderLine& line : gd::FielderLines(position, false))
+      if (!line.inLineup && gd::ReplaceFielder(position, line, Yes()).made) return true;
+  return false;
+}
+
+}  // namespace
+
+bool ParsePlannedChanges(std::string_view text, std::vector<PlannedChange>& changes, std::string& error) {
+  changes.clear();
+  while (!text.empty()) {
+    const std::size_t comma = text.find(',');
+    const std::string_view part = text.substr(0, comma);
+    text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+    const std::size_t at = part.find('@');
+    PlannedChange change;
+    const std::string_view kind = part.substr(0, at);
+    if (kind == "pitcher") change.kind = PlannedChange::Kind::Pitcher;
+    else if (kind == "pinch-hitter") change.kind = PlannedChange::Kind::PinchHitter;
+    else if (kind == "fielder") change.kind = PlannedChange::Kind::Fielder;
+    else {
+      error = "\"" + std::string(part) + "\" is no change: pitcher, pinch-hitter or fielder, then @ and an inning";
+      return false;
+    }
+    const std::string_view inning = at == std::string_view::npos ? std::string_view() : part.substr(at + 1);
+    const auto [end, ec] = std::from_chars(inning.data(), inning.data() + inning.size(), change.inning);
+    if (inning.empty() || ec != std::errc() || end != inning.data() + inning.size() || change.inning < 1 ||
+        change.inning > kLastInning) {
+      error = "\"" + std::string(part) + "\" names no inning from 1 to 99";
+      return false;
+    }
+    changes.push_back(change);
+  }
+  return true;
+}
+
+bool MakePlannedChange(std::vector<PlannedChange>& changes, int side, bool offence) {
+  const auto& g = engine::TheGame();
+  if (g.GameUnderway != "Y" || g.GameOver == "Y") return false;
+  for (PlannedChange& change : changes) {
+    if (change.made || g.Inning < change.inning) continue;
+    const bool batting = change.kind == PlannedChange::Kind::PinchHitter;
+    if (batting != offence || (batting ? g.BattingSide : g.FieldingSide) != side) continue;
+    const bool made = change.kind == PlannedChange::Kind::Pitcher       ? NewPitcher(side)
+                      : change.kind == PlannedChange::Kind::PinchHitter ? PinchHitter(side)
+                                                                        : NewFielder();
+    if (made) return change.made = true;
+  }
+  return false;
+}
+
+}  // namespace halvar::netplay

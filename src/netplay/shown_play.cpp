@@ -1,0 +1,313 @@
+#include "netplay/shown_play.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
+#include "engine/core/play_values.h"
+#include "engine/core/result_codes.h"
+#include "engine/core/running_state.h"
+#include "engine/finder/ball_in_play.h"
+#include "league/files/team_slots.h"
+#include "netplay/line_messages.h"
+#include "platform/basic.h"
+#include "records/player_record.h"
+
+namespace halvar::netplay {
+namespace {
+
+std::size_t Z(int k) { return static_cast<std::size_t>(k); }
+
+constexpr std::string_view kPitchingModes[] = {"", "NORMAL", "AGGRESSIVE", "AROUND", "PICKOFF", "PITCHOUT"};
+constexpr engine::PitchingMode kModes[] = {engine::PitchingMode::None,   engine::PitchingMode::Normal,
+                                           engine::PitchingMode::Aggressive, engine::PitchingMode::Around,
+                                           engine::PitchingMode::Pickoff, engine::PitchingMode::Pitchout};
+
+std::string PitchingModeWord(engine::PitchingMode mode) {
+  for (std::size_t k = 0; k < std::size(kModes); ++k)
+    if (kModes[k] == mode) return std::string(kPitchingModes[k]);
+  return "";
+}
+
+engine::PitchingMode PitchingModeOf(const std::string& word) {
+  for (std::size_t k = 0; k < std::size(kModes); ++k)
+    if (kPitchingModes[k] == word) return kModes[k];
+  return engine::PitchingMode::None;
+}
+
+std::string CodeWord(engine::ResultCode code) {
+  return code == engine::ResultCode::None ? std::string() : std::string(engine::ResultCodeWord(code));
+}
+
+engine::ResultCode CodeOf(const std::string& word) {
+  return word.empty() ? engine::ResultCode::None : engine::ParseResultCode(word).value_or(engine::ResultCode::None);
+}
+
+int Clamped(int value, int high) { return std::clamp(value, 0, high); }
+
+// The play's yes-or-no marks in the record's order, as references into the copy.
+struct Marks {
+  std::array<bool, PlayByPlayRecord::kMarks> values{};
+};
+
+Marks MarksNow() {
+  const auto& g = engine::TheGame();
+  const auto& s = engine::SharedPlay();
+  return {{g.DeflectedOffPitcher == "Y", s.ThrowingError == engine::ThrowRuling::Error, s.PitcherCoversFirst == "Y",
+           s.SecondBasemanCoversFirst == "Y", s.ShortstopCoversThird == "Y", s.SecondRunnerHolds == 1,
+           s.BangRunnerHeld == 1, s.OutAtHome == "Y", s.PoppedBuntCaught == 1, s.UnassistedAtFirst == 1,
+           s.BunterTagged == 1, s.BatterHitByOwnBunt == 1, s.SmashTriplePlay == 1, s.PopInFoulGround == 1,
+           s.ReachesWall == "Y", g.BuntToLeftSide == 1, g.DiveFlag == 1, s.SwingingStrike == 1}};
+}
+
+void TakeMarks(const std::array<bool, PlayByPlayRecord::kMarks>& m) {
+  auto& g = engine::TheGame();
+  auto& s = engine::SharedPlay();
+  const auto yes = [](bool b) { return std::string(b ? "Y" : "N"); };
+  g.DeflectedOffPitcher = yes(m[0]);
+  s.ThrowingError = m[1] ? engine::ThrowRuling::Error : engine::ThrowRuling::Clean;
+  s.PitcherCoversFirst = yes(m[2]);
+  s.SecondBasemanCoversFirst = yes(m[3]);
+  s.ShortstopCoversThird = yes(m[4]);
+  s.SecondRunnerHolds = m[5];
+  s.BangRunnerHeld = m[6];
+  s.OutAtHome = yes(m[7]);
+  s.PoppedBuntCaught = m[8];
+  s.UnassistedAtFirst = m[9];
+  s.BunterTagged = m[10];
+  s.BatterHitByOwnBunt = m[11];
+  s.SmashTriplePlay = m[12];
+  s.PopInFoulGround = m[13];
+  s.ReachesWall = yes(m[14]);
+  g.BuntToLeftSide = m[15];
+  g.DiveFlag = m[16];
+  s.SwingingStrike = m[17];
+}
+
+}  // namespace
+
+PlayByPlayRecord PlayNow() {
+  const auto& g = engine::TheGame();
+  const auto& f = engine::Finder();
+  const auto& shared = engine::SharedPlay();
+  const auto& running = engine::Running();
+  PlayByPlayRecord play;
+  play.lineCount = std::clamp(g.PlayLineCount, 0, kPlayLinesSent);
+  for (int n = 1; n <= kPlayLinesSent; ++n) {
+    const std::size_t L = Z(n);
+    if (n <= play.lineCount) {
+      play.lines[L] = g.PlayLines[L].Text;
+      play.cues[L] = g.PlayLines[L].Cue;
+    }
+    play.hitSound[L] = Clamped(g.LineHitSound[L], 255);
+    play.umpireSound[L] = Clamped(g.LineUmpireSound[L], 255);
+    play.crowdSound[L] = Clamped(g.LineCrowdSound[L], 255);
+    play.throwBase[L] = Clamped(running.Play.LineThrowBase[L], 4);
+    play.quickMove[L] = Clamped(running.Play.LineQuickMove[L], 1);
+    play.fieldingBanner[L] = std::clamp(g.LineFieldingBanner[L], -32768, 32767);
+    play.eventMoves[L] = Clamped(g.LineEventMoves[L], 255);
+    play.actorPosition[L] = Clamped(shared.LineActorPosition[L], 255);
+    play.injuryMark[L] = Clamped(g.InjuryLineMarks[L], 255);
+    const int fielder = g.LineFielderToBall[L];
+    play.fielderToBall[L] = fielder >= 1 && fielder <= 9 ? fielder : 0;
+    if (play.fielderToBall[L] != 0) play.fielderSpot[L] = FielderSpotCode(g.LineFielderX[L], g.LineFielderY[L]);
+    play.runnerSpot[L] = BaseSpotCode(g.LineRunnerX[L], g.LineRunnerY[L]);
+    play.ballSpot[L] = BaseSpotCode(g.LineBallX[L], g.LineBallY[L]);
+  }
+  play.continuationCode = CodeWord(g.ContinuationCode);
+  play.pitchSpeed = Clamped(shared.PitchSpeed, 255);
+  play.balls = std::clamp(g.Balls, 0, 4);
+  play.strikes = std::clamp(g.Strikes, 0, 3);
+  play.batterHand = std::clamp(g.BatterHand, 0, 3);
+  play.initialResult = CodeWord(g.InitialResultCode);
+  play.result = CodeWord(g.ResultCode);
+  for (int k = 1; k <= 3; ++k) play.runnerOnBase[Z(k)] = g.RunnerOnBase[Z(k)];
+  play.basesOccupied = g.BasesOccupied;
+  play.pitchingMode = PitchingModeWord(g.PitchingMode);
+  play.stealOn = g.StealOn == engine::CallState::On;
+  play.infieldAlignment = g.InfieldAlignment;
+  play.outfieldAlignment = g.OutfieldAlignment;
+  play.playRoll = f.PlayRoll;
+  for (int b = 1; b <= 3; ++b) {
+    play.runnersBeforePlay[Z(b)] = g.RunnersBeforePlay[Z(b)];
+    play.runnersGoing[Z(b)] = g.RunnersGoing[Z(b)] != 0 ? 1 : 0;
+    play.runnerTargetBase[Z(b)] = Clamped(running.Play.RunnerTargetBase[Z(b)], 4);
+  }
+  play.basesBeforePlay = g.BasesBeforePlay;
+  play.playFielder = g.BallFielder >= 1 && g.BallFielder <= 9 ? g.BallFielder : 0;
+  play.ballLocation = Clamped(g.BallLocation, 99);
+  play.foulKind = shared.FoulKind;
+  play.buntFoulKind = shared.BuntFoulKind;
+  play.groundForce = f.GrounderForce;
+  play.flyDepth = f.FlyDepth;
+  play.flyKind = f.DoubleKind;
+  play.homeRunKind = engine::SharedGame().HomeRunKind;
+  play.atWall = g.AtWallFlag == 1;
+  play.scoringDecision = g.ScoringDecision;
+  play.battedBallLine = Clamped(g.BattedBallLine, kPlayLinesSent);
+  play.sacrificeBunt = g.SacrificeBuntOn == engine::CallState::On;
+  play.pickoffThrow = g.PickoffThrow == engine::CallState::On;
+  play.pitchType = shared.PitchType;
+  play.timeHours = Clamped(f.TimeOfGameHours, 255);
+  play.timeMinutes = Clamped(f.TimeOfGameMinutes, 59);
+  play.timeMinutesText = f.TimeOfGameMinutesText;
+  play.batterEjected = g.BatterEjected == 1;
+  play.pitcherEjected = g.PitcherEjected == 1;
+  play.catcherEjected = g.CatcherEjected == 1;
+  for (int k = 1; k <= 9; ++k) play.fightByPosition[Z(k)] = engine::SharedGame().FightByPosition[Z(k)] != 0 ? 1 : 0;
+  play.benchesCleared = shared.BenchesCleared == 1;
+  play.outsBefore = std::clamp(g.OutsBeforePlay, 0, 3);
+  play.outsAfter = std::clamp(g.Outs, 0, 3);
+  for (int s = 1; s <= 2; ++s) play.runsAfter[Z(s)] = Clamped(g.RunsBySide[Z(s)], 255);
+  play.gameOverAfter = g.GameOver == "Y";
+  play.batter = Clamped(g.CurrentBatter, kRosterPlaces);
+  play.pitcher = Clamped(g.CurrentPitcher, kRosterPlaces);
+  play.singleKind = g.SingleHitKind;
+  play.doubleKind = g.DoubleHitKind;
+  play.tripleKind = g.TripleHitKind;
+  play.cutoffFielder = Clamped(shared.CutoffFielder, 9);
+  play.secondFielder = Clamped(shared.SecondFielder, 9);
+  play.hitRunnerBase = Clamped(shared.HitRunnerBase, 3);
+  play.errorBases = Clamped(shared.ErrorExtraBases, 2);
+  play.homeRunDistance = std::clamp(g.HomeRunDistance, 0, 32767);
+  play.hitDistance = std::clamp(static_cast<int>(std::lround(g.BattedBallDistance)), 0, 32767);
+  play.marks = MarksNow().values;
+  return play;
+}
+
+int ClientRelayFielder(const std::function<int(int)>& draw) {
+  const auto& g = engine::TheGame();
+  const auto& f = engine::Finder();
+  const std::string result(engine::ResultCodeWord(g.ResultCode));
+  const std::string& depth = f.FlyDepth;
+  const int location = g.BallLocation;
+  const auto byLocation = [&](int relay) {
+    if (location == 3 || location == 4 || location == 9 || location == 30 || location == 43 || location == 89 || location == 90)
+      return 4;
+    if (location == 1 || location == 8 || location == 64) return g.BatterHand == 1 ? 4 : 6;
+    return relay;
+  };
+  if (result == "HR") return g.BallFielder == 9 || (g.BallFielder == 8 && g.BatterHand == 2) ? 4 : 6;
+  if (result == "FO") {
+    // Both draws are made whatever the depth.
+    const int first = draw(2), second = draw(10);
+    int arm = 99;
+    const int side = g.FieldingSide;
+    if ((side == 1 || side == 2) && g.BallFielder >= 1 && g.BallFielder <= 9) {
+      const int fielder = g.FieldersByPosition[Z(side)][Z(g.BallFielder)];
+      if (fielder >= 1 && fielder <= kRosterPlaces)
+        arm = league::TeamLoader().GamePlayers[Z(side)][Z(fielder)].Get(records::player::OutfieldArm);
+    }
+    if (depth.starts_with("L+") || (first == 1 && depth.starts_with("L") && arm <= second)) return byLocation(6);
+    return 0;
+  }
+  if (result == "D") {
+    const std::string& kind = f.DoubleKind;
+    if (kind == "HUSTLE" || kind == "GROUND" || kind == "IF-COLLISION" || kind == "LINEDRIVE") return 0;
+    return byLocation(6);
+  }
+  if (result == "T") {
+    if (location == 3 || location == 9 || location == 30 || location == 43 || location == 90) return 4;
+    const bool deep = location == 1 || location == 4 || location == 5 || location == 7 || location == 8 || location == 50 ||
+                      location == 56 || location == 64 || location == 70 || location == 78 || location == 89;
+    if (deep && engine::SharedPlay().ReachesWall != "Y") return 0;
+    return 6;
+  }
+  return 0;
+}
+
+void TakePlay(const PlayByPlayRecord& play, const std::function<int(int)>& draw) {
+  auto& g = engine::TheGame();
+  auto& f = engine::Finder();
+  auto& shared = engine::SharedPlay();
+  auto& running = engine::Running();
+  g.PlayLineCount = play.lineCount;
+  for (int n = 1; n <= kPlayLinesSent; ++n) {
+    const std::size_t L = Z(n);
+    if (n <= play.lineCount) g.PlayLines[L] = {play.lines[L], play.cues[L]};
+    g.LineHitSound[L] = play.hitSound[L];
+    g.LineUmpireSound[L] = play.umpireSound[L];
+    g.LineCrowdSound[L] = play.crowdSound[L];
+    running.Play.LineThrowBase[L] = play.throwBase[L];
+    running.Play.LineQuickMove[L] = play.quickMove[L];
+    g.LineFieldingBanner[L] = play.fieldingBanner[L];
+    g.LineEventMoves[L] = play.eventMoves[L];
+    shared.LineActorPosition[L] = play.actorPosition[L];
+    g.InjuryLineMarks[L] = play.injuryMark[L];
+    g.LineFielderToBall[L] = play.fielderToBall[L];
+    // A target's code 0 leaves none; this computer's own spots stand for the host's.
+    int x = 0, y = 0;
+    const bool fielder = play.fielderToBall[L] != 0 && FielderSpotOf(play.fielderSpot[L], x, y);
+    g.LineFielderX[L] = fielder ? x : 0;
+    g.LineFielderY[L] = fielder ? y : 0;
+    const bool runner = BaseSpotOf(play.runnerSpot[L], x, y);
+    g.LineRunnerX[L] = runner ? x : 0;
+    g.LineRunnerY[L] = runner ? y : 0;
+    const bool ball = BaseSpotOf(play.ballSpot[L], x, y);
+    g.LineBallX[L] = ball ? x : 0;
+    g.LineBallY[L] = ball ? y : 0;
+  }
+  g.ContinuationCode = CodeOf(platform::RTrim(play.continuationCode));
+  shared.PitchSpeed = play.pitchSpeed;
+  g.Balls = play.balls;
+  g.Strikes = play.strikes;
+  g.BatterHand = play.batterHand;
+  g.InitialResultCode = CodeOf(play.initialResult);
+  g.ResultCode = CodeOf(play.result);
+  for (int b = 1; b <= 3; ++b) {
+    g.RunnerOnBase[Z(b)] = play.runnerOnBase[Z(b)];
+    g.RunnersBeforePlay[Z(b)] = play.runnersBeforePlay[Z(b)];
+    g.RunnersGoing[Z(b)] = play.runnersGoing[Z(b)];
+    running.Play.RunnerTargetBase[Z(b)] = play.runnerTargetBase[Z(b)];
+  }
+  g.BasesOccupied = play.basesOccupied;
+  g.BasesBeforePlay = play.basesBeforePlay;
+  g.PitchingMode = PitchingModeOf(play.pitchingMode);
+  g.StealOn = play.stealOn ? engine::CallState::On : engine::CallState::Off;
+  g.InfieldAlignment = play.infieldAlignment;
+  g.OutfieldAlignment = play.outfieldAlignment;
+  f.PlayRoll = play.playRoll;
+  g.BallFielder = play.playFielder;
+  g.BallLocation = play.ballLocation;
+  shared.FoulKind = play.foulKind;
+  shared.BuntFoulKind = play.buntFoulKind;
+  f.GrounderForce = play.groundForce;
+  f.FlyDepth = play.flyDepth;
+  f.DoubleKind = play.flyKind;
+  engine::SharedGame().HomeRunKind = play.homeRunKind;
+  g.AtWallFlag = play.atWall ? 1 : 0;
+  g.ScoringDecision = play.scoringDecision;
+  g.BattedBallLine = play.battedBallLine;
+  g.SacrificeBuntOn = play.sacrificeBunt ? engine::CallState::On : engine::CallState::Off;
+  g.PickoffThrow = play.pickoffThrow ? engine::CallState::On : engine::CallState::Off;
+  shared.PitchType = play.pitchType;
+  f.TimeOfGameHours = play.timeHours;
+  f.TimeOfGameMinutes = play.timeMinutes;
+  f.TimeOfGameMinutesText = play.timeMinutesText;
+  g.BatterEjected = play.batterEjected ? 1 : 0;
+  g.PitcherEjected = play.pitcherEjected ? 1 : 0;
+  g.CatcherEjected = play.catcherEjected ? 1 : 0;
+  for (int k = 1; k <= 9; ++k) engine::SharedGame().FightByPosition[Z(k)] = play.fightByPosition[Z(k)];
+  shared.BenchesCleared = play.benchesCleared ? 1 : 0;
+  g.OutsBeforePlay = play.outsBefore;
+  g.Outs = play.outsAfter;
+  for (int s = 1; s <= 2; ++s) g.RunsBySide[Z(s)] = play.runsAfter[Z(s)];
+  g.GameOver.assign(1, play.gameOverAfter ? 'Y' : 'N');
+  g.CurrentBatter = play.batter;
+  g.CurrentPitcher = play.pitcher;
+  g.SingleHitKind = play.singleKind;
+  g.DoubleHitKind = play.doubleKind;
+  g.TripleHitKind = play.tripleKind;
+  shared.CutoffFielder = play.cutoffFielder;
+  shared.SecondFielder = play.secondFielder;
+  shared.HitRunnerBase = play.hitRunnerBase;
+  shared.ErrorExtraBases = play.errorBases;
+  g.HomeRunDistance = play.homeRunDistance;
+  g.BattedBallDistance = play.hitDistance;
+  TakeMarks(play.marks);
+  // The host's relay man is not taken: this computer works out its own.
+  shared.RelayFielder = ClientRelayFielder(draw);
+}
+
+}  // namespace halvar::netplay
