@@ -129,12 +129,9 @@ GameOverView ActivateGameOver() {
   auto& posting = season::Posting();
   posting.GameDoneActive = 1;
   g.GameDoneShown = "Y";
-  if (g.MvpName.empty()) {
-    // The posting chooses him for a league game; an exhibition's choice here
-    // takes no draw from the game's sequence.
-    const formulas::HeldRandomSequence held;
-    season::ChooseGameMVP();
-  }
+  // The posting chooses him for a league game; an exhibition's choice here
+  // takes no draw from the game's sequence.
+  season::ChooseUnpostedGameMVP();
   GameOverView view;
   const bool mail = league::Session().InternetGame != "Y" && !Exhibition();
   view.mailFrameEnabled = mail;

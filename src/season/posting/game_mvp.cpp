@@ -161,4 +161,10 @@ void ChooseGameMVP() {
   loader.TeamSlot = keptSlot;
 }
 
+void ChooseUnpostedGameMVP() {
+  if (!G().MvpName.empty()) return;
+  const formulas::HeldRandomSequence held;
+  ChooseGameMVP();
+}
+
 }  // namespace halvar::season
