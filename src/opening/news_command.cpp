@@ -135,9 +135,9 @@ int NewsCommand(const std::vector<std::string>& args) {
         return 2;
       }
       if (page.empty()) {
-        std::string names;
-        for (const char* n : kSnapshotPages) names += std::string(names.empty() ? "" : ", ") + n;
-        std::fprintf(stderr, "halvar-sim: news --page: '%s' is none of %s\n", args[i].c_str(), names.c_str());
+        // The clubs' pages are the league's own, named with the fixed ones.
+        std::fprintf(stderr, "halvar-sim: news --page: '%s' is none of %s\n", args[i].c_str(),
+                     platform::Cp1252ToUtf8(SnapshotPageList()).c_str());
         return 2;
       }
     } else if (a == "--labels") {
