@@ -90,6 +90,7 @@ void MainWindow::BuildOpeningLists(QBoxLayout* under) {
   playerList_ = Chooser(parent, "OpeningPlayerList", " A player's card ");
   under->addWidget(playerList_);
   seasonList_ = Chooser(parent, "OpeningSeasonList", " Make another season the current league ");
+  seasonList_->setMinimumContentsLength(20);  // a bundled season's folder name whole
   under->addWidget(seasonList_);
   hideRealLabel_ = Notice(parent, "HideRealStatsLabel", " League rules are set to hide real stats.  ");
   hideRealLabel_->setStyleSheet("QLabel { color: white; background: #8b0000; }");
