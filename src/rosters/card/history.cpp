@@ -422,7 +422,7 @@ std::vector<std::string> HistoryReport(const PlayerRecord& player, const History
   lines.push_back(platform::Trim(player.Get(pl::FirstName)) + " " + platform::Trim(player.Get(pl::LastName)) + " History");
   lines.push_back("");
   auto cell = [](const std::string& text) {
-    const std::string padded = "     " + text;
+    const std::string padded = std::string(kCell, ' ') + text;
     return padded.substr(padded.size() > kCell ? padded.size() - kCell : 0);
   };
   // The header row, every season row and the totals, then an empty line; a

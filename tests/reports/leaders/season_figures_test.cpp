@@ -28,6 +28,7 @@
 #include "reports/leaders/league_grid.h"
 #include "reports/leaders/team_reports.h"
 #include "reports/leaders/web_pages.h"
+#include "rosters/card/card_slot.h"
 #include "rosters/card/card_source.h"
 #include "rosters/card/ratings_page.h"
 #include "rosters/card/stat_pages.h"
@@ -112,10 +113,42 @@ TEST_F(SeasonFigures, TheCardsRatingIsTheRostersValueRating) {
     EXPECT_EQ(rc::RatingsHeader(rc::SourceOf(1, place, kNewYork)).rating,
               "Rating: " + platform::Format(rating / 10.0, "#0.0"));
     // A player valued at a million or more is not 10.0 for it.
-    if (platform::Trim(p.Get(pl::LastName)) == "Gehrig") EXPECT_LT(rating, 100);
+    if (platform::Trim(p.Get(pl::LastName)) == "Gehrig") {
+      EXPECT_LT(rating, 100);
+    }
     ++shown;
   }
   EXPECT_GT(shown, 20);
+}
+
+// A card opened from the league's player file (the opening page's player
+// chooser, a leader's name) rates its own player, not the place's last one.
+TEST_F(SeasonFigures, ACardFromThePlayerFileRatesItsOwnPlayer) {
+  league::SetPlayerValueFiguresRoutine([](const records::PlayerRecord& p) {
+    const auto figures = maintenance::ValuePlayer(p);
+    return league::PlayerValueFigures{figures.valued, figures.value, figures.rosterRating};
+  });
+  auto& ratings = league::League().teams.RosterValueRatings[rc::kLonePlayerSlot];
+  ratings[rc::kLonePlayerIndex] = 77;
+  int shown = 0;
+  for (int e = 1; e <= table_.fileCount; ++e) {
+    const auto& p = table_.players[At(e)];
+    const std::string last = platform::Trim(p.Get(pl::LastName));
+    if (last != "Gehrig" && last != "Ruth" && last != "Zachary" && last != "Lazzeri") continue;
+    SCOPED_TRACE(last);
+    const auto figures = maintenance::ValuePlayer(p);
+    const int rating = figures.valued ? std::min(figures.rosterRating, 100) : 0;
+    {
+      const rc::LonePlayer lone(e);
+      ASSERT_TRUE(lone.Loaded()) << lone.Message();
+      EXPECT_EQ(rc::RatingsHeader(rc::SourceOf(rc::kLonePlayerSlot, rc::kLonePlayerIndex, lone.Team())).rating,
+                "Rating: " + platform::Format(rating / 10.0, "#0.0"));
+    }
+    EXPECT_EQ(ratings[rc::kLonePlayerIndex], 77) << "the place's rating is put back";
+    ++shown;
+  }
+  EXPECT_GE(shown, 4);
+  league::SetPlayerValueFiguresRoutine(nullptr);
 }
 
 TEST_F(SeasonFigures, RunSupportIsWhatTheGamesBoxesCountedForThePitcher) {
@@ -191,7 +224,9 @@ TEST_F(SeasonFigures, TheHiddenRangeGridIsTheGamesOwnRatings) {
       EXPECT_EQ(hidden.Cell(pos - 1, 2), rc::Rate3(league::PositionRatings().PositionFieldingValues[At(pos)][1][At(place)]))
           << pos;
     }
-    if (platform::Trim(loader.GamePlayers[1][At(place)].Get(pl::LastName)) == "Gehrig") EXPECT_EQ(hidden.Cell(2, 1), "5");
+    if (platform::Trim(loader.GamePlayers[1][At(place)].Get(pl::LastName)) == "Gehrig") {
+      EXPECT_EQ(hidden.Cell(2, 1), "5");
+    }
   }
 }
 
