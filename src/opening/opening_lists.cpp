@@ -13,8 +13,6 @@ namespace lr = records::league_rules;
 namespace {
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
-constexpr int kLeagueClubs = 80;
-constexpr int kFreeAgents = 99;
 
 }  // namespace
 
@@ -25,7 +23,7 @@ std::vector<std::string> OpeningLeagueChoices(const records::LeagueRulesRecord& 
 
 std::vector<ClubChoice> OpeningClubChoices(std::span<const records::TeamRecord> clubs) {
   std::vector<ClubChoice> out;
-  for (int t = 1; t <= kLeagueClubs && At(t) < clubs.size(); ++t) {
+  for (int t = 1; t <= tm::kLeagueTeams && At(t) < clubs.size(); ++t) {
     const auto& c = clubs[At(t)];
     if (c.Get(tm::Active) != 1) continue;
     const std::string city = platform::Trim(c.Get(tm::City));
@@ -50,7 +48,7 @@ std::vector<PlayerChoice> OpeningPlayerChoices(std::span<const records::PlayerRe
   for (std::size_t n = 1; n < players.size(); ++n) {
     const auto& p = players[n];
     const int team = p.Get(pl::TeamNumber);
-    if (!((team >= 1 && team <= kLeagueClubs) || team == kFreeAgents)) continue;
+    if (!((team >= 1 && team <= tm::kLeagueTeams) || team == tm::kFreeAgentTeam)) continue;
     const std::string club = At(team) < clubs.size() ? platform::Trim(clubs[At(team)].Get(tm::Abbreviation)) : "";
     out.push_back({static_cast<int>(n),
                    platform::Trim(p.Get(pl::LastName)) + "," + platform::Trim(p.Get(pl::FirstName)) + "  " + club});

@@ -322,10 +322,10 @@ TEST_F(OpeningPage1927Test, TheStandingsSnapshotAndLeadersPages) {
 // Part 20.150's choosers under the panels: the league whose leaders the page
 // shows (kept in the setup), a club's roster, a player's card and the seasons.
 TEST_F(OpeningPage1927Test, TheChoosersUnderThePanels) {
-  QComboBox* leagues = window->OpeningList("OpeningLeagueList");
-  QComboBox* clubs = window->OpeningList("OpeningTeamList");
-  QComboBox* players = window->OpeningList("OpeningPlayerList");
-  QComboBox* seasons = window->OpeningList("OpeningSeasonList");
+  QComboBox* leagues = window->findChild<QComboBox*>("OpeningLeagueList");
+  QComboBox* clubs = window->findChild<QComboBox*>("OpeningTeamList");
+  QComboBox* players = window->findChild<QComboBox*>("OpeningPlayerList");
+  QComboBox* seasons = window->findChild<QComboBox*>("OpeningSeasonList");
   ASSERT_TRUE(leagues && clubs && players && seasons);
   ASSERT_EQ(leagues->count(), 3);
   EXPECT_EQ(leagues->itemText(0), "Both Leagues");
@@ -347,7 +347,7 @@ TEST_F(OpeningPage1927Test, TheChoosersUnderThePanels) {
   emit leagues->activated(1);
   EXPECT_EQ(league::League().setup.GameSetup.Get(records::game_setup::MainWindowChoice14952), 1);
   window->RepaintOpeningPage();
-  EXPECT_EQ(window->OpeningList("OpeningLeagueList")->currentIndex(), 1);
+  EXPECT_EQ(window->findChild<QComboBox*>("OpeningLeagueList")->currentIndex(), 1);
 
   // A club opens its roster, a player his card; the choosers fall back to their prompts.
   const int yankees = clubs->findText("1927 New York Yankees");
@@ -372,15 +372,28 @@ TEST_F(OpeningPage1927Test, TheChoosersUnderThePanels) {
   EXPECT_EQ(card, "PlayerCard");
   EXPECT_EQ(players->currentIndex(), -1);
   EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-1927-lists.png"), "PNG"));
+
+  // Another season chosen becomes the current league, the page painted with it.
+  ASSERT_EQ(devtools::InstallSeasonCommand({"install-season", "1968", "NL"}, HALVAR_SOURCE_DATA "/seasons"), 0);
+  ASSERT_TRUE(league::SwitchLeague(league::SeasonsFolderPath() + "BB1927AmericanLeague"));
+  window->RepaintOpeningPage();
+  const int nl = seasons->findText("BB1968NationalLeague");
+  ASSERT_GE(nl, 0);
+  seasons->setCurrentIndex(nl);
+  emit seasons->activated(nl);
+  EXPECT_NE(league::League().folders.LeagueFolder.find("BB1968NationalLeague"), std::string::npos)
+      << league::League().folders.LeagueFolder;
+  EXPECT_EQ(seasons->currentText(), "BB1968NationalLeague");
+  EXPECT_GE(clubs->findText("1968 St. Louis Cardinals"), 0) << clubs->itemText(0).toStdString();
 }
 
 // The page's notices: the leaders label turns to the playoff leaders and back,
 // the league name opens the hub (not while a game is on), the hidden real
 // statistics notice shows with the rule and opens the rules.
 TEST_F(OpeningPage1927Test, TheNoticesOpenWhatTheyName) {
-  QLabel* leaders = window->OpeningLabel("RegularPlayoffLeaderLabel");
-  QLabel* current = window->OpeningLabel("CurrentLabel");
-  QLabel* hidden = window->OpeningLabel("HideRealStatsLabel");
+  QLabel* leaders = window->findChild<QLabel*>("RegularPlayoffLeaderLabel");
+  QLabel* current = window->findChild<QLabel*>("CurrentLabel");
+  QLabel* hidden = window->findChild<QLabel*>("HideRealStatsLabel");
   ASSERT_TRUE(leaders && current && hidden);
   EXPECT_EQ(leaders->text(), "Regular Season Leaders");
   Press(leaders);

@@ -62,10 +62,6 @@ class MainWindow : public QMainWindow {
   QComboBox* GamesViewList() const { return gamesView_; }
   SnapshotPageView* SnapshotPage() const { return snapshot_; }
   QComboBox* SnapshotPageList() const { return snapshotList_; }
-  // The opening page's other choosers and notices, by their names on the page.
-  QComboBox* OpeningList(const QString& name) const;
-  QScrollBar* StandingsScroll() const { return standingsScroll_; }
-  QLabel* OpeningLabel(const QString& name) const;
   // Shows the snapshot page of that chooser entry (the default one for a name it does not hold).
   void ShowSnapshotPage(const std::string& name);
 

@@ -156,18 +156,6 @@ void MainWindow::FillOpeningLists() {
   standingsScroll_->setVisible(page_->Layout().scrollShown || standingsPage_ != 1);
 }
 
-QComboBox* MainWindow::OpeningList(const QString& name) const {
-  for (QComboBox* list : {leagueList_, teamList_, playerList_, seasonList_, gamesView_, snapshotList_})
-    if (list && list->objectName() == name) return list;
-  return nullptr;
-}
-
-QLabel* MainWindow::OpeningLabel(const QString& name) const {
-  for (QLabel* label : {title_, leadersLabel_, hideRealLabel_})
-    if (label && label->objectName() == name) return label;
-  return nullptr;
-}
-
 void MainWindow::LeagueChosen(int index) {
   if (index < 0 || index > 2) return;
   auto& setup = league::League().setup.GameSetup;
