@@ -1,11 +1,10 @@
 // The game-over window's content: an exhibition and a posted league game,
 // the pictures by photo size and hand, the combined report and the mailings;
-// the box the game leaves: an exhibition's totals row and MVP, a night game's
-// start time.
+// an exhibition's box (its totals row and MVP) and a night game's start time.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
@@ -37,6 +36,7 @@ namespace {
 
 namespace pr = records::player;
 namespace pl = records::pitching_line;
+namespace bl = records::batting_line;
 
 records::PlayerRecord& Player(int side, int player) {
   return league::TeamLoader().GamePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(player)];
@@ -53,8 +53,25 @@ void PlayToEnd(GameSession& session) {
 
 int WinningSide() { return engine::TheGame().RunsBySide[1] > engine::TheGame().RunsBySide[2] ? 1 : 2; }
 
+// The average of the club's players' replay lines, this game in them, as the box prints it (".286").
+std::string PlayersAverage(int side) {
+  const int team = league::Game().SideTeamNumber[static_cast<std::size_t>(side)];
+  long long atBats = 0, hits = 0;
+  for (int p = 1; p <= 100; ++p) {
+    const auto& r = league::TeamLoader().GamePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(p)];
+    if (r.Get(records::player::TeamNumber) != team) continue;
+    atBats += r.BattingVsLeft(2).Get(bl::AtBats) + r.BattingVsRight(2).Get(bl::AtBats);
+    hits += r.BattingVsLeft(2).Get(bl::Hits) + r.BattingVsRight(2).Get(bl::Hits);
+  }
+  char text[16];
+  std::snprintf(text, sizeof text, "%.3f", atBats > 0 ? double(hits) / double(atBats) : 0.0);
+  return std::string(text).substr(1);
+}
+
 // An exhibition: no mail, no season records, and the MVP chosen here takes
-// nothing of the game's random sequence.
+// nothing of the game's random sequence. Its box names the MVP, and its totals
+// row's average is the players' own lines summed (the club's record never holds
+// an exhibition, so the row read the club's season without the game).
 TEST(GameOver, AnExhibitionOffersNoMailAndNoRecords) {
   halvar::testing::SeasonGame season;
   ASSERT_TRUE(season.Installed());
@@ -62,6 +79,32 @@ TEST(GameOver, AnExhibitionOffersNoMailAndNoRecords) {
   GameSession session;
   ASSERT_EQ(session.SetUpExhibition(2, 5, Managed::None), "");
   PlayToEnd(session);
+  ASSERT_EQ(engine::TheGame().GameType, "E");
+  const std::vector<std::string> lines = season::BoxScoreLines(season::BoxPreferences{});
+  // The batting totals: under each club's batters, its half of a line of figures alone (the shorter list's
+  // beside the other's last batter).
+  std::size_t header = 0;
+  while (header < lines.size() && lines[header].find(" AB  R  H") == std::string::npos) ++header;
+  ASSERT_LT(header, lines.size());
+  const std::size_t homeColumn = lines[header].find(" AB  R  H", lines[header].find(" AB  R  H") + 1) - 14;
+  std::string averages[3];
+  const std::regex figures(R"( {14}(?: +\d+){9,10} +(\d?\.\d{3}) *)");
+  std::smatch m;
+  for (std::size_t k = header + 1; k < lines.size() && !lines[k].empty(); ++k) {
+    const std::string halves[3] = {"", lines[k].substr(0, homeColumn), lines[k].size() > homeColumn ? lines[k].substr(homeColumn) : ""};
+    for (int side = 1; side <= 2; ++side)
+      if (averages[side].empty() && std::regex_match(halves[side], m, figures)) averages[side] = m[1];
+  }
+  EXPECT_EQ(averages[1], PlayersAverage(1));
+  EXPECT_EQ(averages[2], PlayersAverage(2));
+  EXPECT_NE(PlayersAverage(1), ".000") << "the exhibition's hits are in the players' lines";
+  bool mvp = false;
+  for (const auto& line : lines)
+    if (line.rfind("Game MVP:", 0) == 0) {
+      mvp = true;
+      EXPECT_TRUE(std::regex_search(line, std::regex(R"(^Game MVP: *[A-Z][a-z]+)"))) << line;
+    }
+  EXPECT_TRUE(mvp);
   auto& g = engine::TheGame();
   g.MvpName.clear();
   const formulas::RandomStreamPosition before = formulas::CurrentRandomStream();
@@ -206,69 +249,10 @@ TEST(GameOver, TheReportButtonsShowOneCombinedReport) {
   EXPECT_EQ(written[0].size(), box.lines[0].size() + 120);
 }
 
-// --- the box the game leaves ---
+// --- a night game's start ---
 
-namespace bl = records::batting_line;
 namespace sg = records::schedule_game;
 
-// An exhibition's box: its most valuable player named, and its totals row's
-// average the players' own lines summed (the club's record never holds an
-// exhibition, so the row read the club's season without the game).
-
-// The average of the club's players' replay lines, this game in them, as the box prints it (".286").
-std::string PlayersAverage(int side) {
-  const int team = league::Game().SideTeamNumber[static_cast<std::size_t>(side)];
-  long long atBats = 0, hits = 0;
-  for (int p = 1; p <= 100; ++p) {
-    const auto& r = league::TeamLoader().GamePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(p)];
-    if (r.Get(records::player::TeamNumber) != team) continue;
-    atBats += r.BattingVsLeft(2).Get(bl::AtBats) + r.BattingVsRight(2).Get(bl::AtBats);
-    hits += r.BattingVsLeft(2).Get(bl::Hits) + r.BattingVsRight(2).Get(bl::Hits);
-  }
-  char text[16];
-  std::snprintf(text, sizeof text, "%.3f", atBats > 0 ? double(hits) / double(atBats) : 0.0);
-  return std::string(text).substr(1);
-}
-
-TEST(ExhibitionBox, TheTotalsRowAveragesThePlayersAndTheMvpIsNamed) {
-  halvar::testing::SeasonGame season;
-  ASSERT_TRUE(season.Installed());
-  formulas::SeedRandom(5);
-  GameSession session;
-  ASSERT_EQ(session.SetUpExhibition(2, 5, Managed::None), "");
-  PlayToEnd(session);
-  ASSERT_EQ(engine::TheGame().GameType, "E");
-  const std::vector<std::string> lines = season::BoxScoreLines(season::BoxPreferences{});
-  // The batting totals: under each club's batters, its half of a line of figures alone (the shorter list's
-  // beside the other's last batter).
-  std::size_t header = 0;
-  while (header < lines.size() && lines[header].find(" AB  R  H") == std::string::npos) ++header;
-  ASSERT_LT(header, lines.size());
-  const std::size_t homeColumn = lines[header].find(" AB  R  H", lines[header].find(" AB  R  H") + 1) - 14;
-  std::string averages[3];
-  const std::regex figures(R"( {14}(?: +\d+){9,10} +(\d?\.\d{3}) *)");
-  std::smatch m;
-  for (std::size_t k = header + 1; k < lines.size() && !lines[k].empty(); ++k) {
-    const std::string halves[3] = {"", lines[k].substr(0, homeColumn), lines[k].size() > homeColumn ? lines[k].substr(homeColumn) : ""};
-    for (int side = 1; side <= 2; ++side)
-      if (averages[side].empty() && std::regex_match(halves[side], m, figures)) averages[side] = m[1];
-  }
-  EXPECT_EQ(averages[1], PlayersAverage(1));
-  EXPECT_EQ(averages[2], PlayersAverage(2));
-  EXPECT_NE(PlayersAverage(1), ".000") << "the exhibition's hits are in the players' lines";
-  bool mvp = false;
-  for (const auto& line : lines)
-    if (line.rfind("Game MVP:", 0) == 0) {
-      mvp = true;
-      EXPECT_TRUE(std::regex_search(line, std::regex(R"(^Game MVP: *[A-Z][a-z]+)"))) << line;
-    }
-  EXPECT_TRUE(mvp);
-}
-
-// A scheduled game's start time follows its day or night once its set-up
-// knows them: a night game on the screen starts six hours after a day game of
-// the same home club, and its box reads that time beside "Night Game" (it read
-// 13:00:00, the reset's time of the game before).
 // The first scheduled single game (no doubleheader) of `home` after game `after`; 0 when none.
 int SingleGameAtHome(int home, int after = 0) {
   const auto& schedule = league::League().schedule;
@@ -303,6 +287,10 @@ Printed BoxClock(int posted) {
   return p;
 }
 
+// A scheduled game's start time follows its day or night once its set-up
+// knows them: a night game on the screen starts six hours after a day game of
+// the same home club, and its box reads that time beside "Night Game" (it read
+// 13:00:00, the reset's time of the game before).
 TEST(GameClock, AScheduledNightGameOnTheScreenStartsAtNight) {
   halvar::testing::SeasonGame season("2019", "AL");
   ASSERT_TRUE(season.Installed());
