@@ -185,6 +185,23 @@ TEST_F(CommandLine, ACommandSaysWhatIsTrue) {
   EXPECT_NE(exhibition.out, lastPosted.out);
   EXPECT_TRUE(std::regex_search(exhibition.out, std::regex(R"(\n1927 New York [^\n]*\n1927 Boston )"))) << exhibition.out;
   EXPECT_TRUE(std::regex_search(exhibition.out, std::regex(R"(\nGame MVP: *[A-Z][a-z]+)"))) << exhibition.out;
+
+  // The record book's names are as wide as the longest, not its category headings.
+  ASSERT_EQ(Sim(root_, {"encyclopedia", "add", kLeague}).exit, 0);
+  ASSERT_EQ(Sim(root_, {"encyclopedia", "careers"}).exit, 0);
+  const Outcome book = Sim(root_, {"encyclopedia", "records", "--leaders", "3"});
+  ASSERT_EQ(book.exit, 0) << book.err;
+  EXPECT_TRUE(std::regex_search(book.out, std::regex(R"(\n------ Home Runs -+\n60 +Babe Ruth +NYA 1927\n)"))) << book.out;
+  std::size_t entries = 0;
+  for (std::size_t at = 0, end; at < book.out.size(); at = end + 1) {
+    end = book.out.find('\n', at);
+    if (end == std::string::npos) end = book.out.size();
+    const std::string line = book.out.substr(at, end - at);
+    if (!std::regex_search(line, std::regex(R"( [A-Z][A-Z0-9]{2} 1927$)"))) continue;
+    ++entries;
+    EXPECT_LE(line.size(), 40u) << line;
+  }
+  EXPECT_GT(entries, 30u) << book.out;
 }
 
 // The program's own backup of a league installs as a package, and a new draft
