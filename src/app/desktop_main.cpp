@@ -55,6 +55,8 @@
 #include "ui/report/box_pages_view.h"
 #include "ui/report/report_window.h"
 #include "reports/box_view.h"
+#include "season/box/box_file.h"
+#include "game/game_session.h"
 #include "reports/report_state.h"
 #include "records/game_setup_record.h"
 #include "ui/gamescreen/game_screen_window.h"
@@ -96,6 +98,7 @@
 #include "season/setup/weather_report.h"
 #include "ui/gamescreen/park_maker.h"
 #include "ui/netplay/net_game_command.h"
+#include "ui/platform/screen_fit.h"
 
 namespace {
 
@@ -154,8 +157,9 @@ void Usage() {
       "  --park N           the park the ballpark editor (--window parks) shows\n"
       "  --picture NAME     the picture the field layout editor (--window park-layout) shows\n"
       "  --player NAME      the card window's player of the --team club (name or roster index)\n"
-      "  --window box       with --game N: the tabbed box score of posted game N, on the page\n"
-      "                     --page names (Complete, Batting, Pitching, Misc, Recap, Play-By-Play, Film)\n"
+      "  --window box       with --game N: the tabbed box score of posted game N (--game last: of the\n"
+      "                     game played last, an exhibition's too), on the page --page names (Complete,\n"
+      "                     Batting, Pitching, Misc, Recap, Play-By-Play, Film; none: Complete)\n"
       "  --page NAME        the card window's tab: batting, pitching, fielding, vs, logs, usage, history;\n"
       "                     with any other window, the opening page's snapshot page (\"Snapshot\" when none)\n"
       "  --make-park-pictures  draw the pictures of every park that has none of its\n"
@@ -379,6 +383,10 @@ int RefuseRun() {
 
 int main(int argc, char** argv) {
   halvar::league::SetSalaryValueRoutine(&halvar::maintenance::SetSalaryValue);
+  halvar::league::SetPlayerValueFiguresRoutine([](const halvar::records::PlayerRecord& p) {
+    const auto figures = halvar::maintenance::ValuePlayer(p);
+    return halvar::league::PlayerValueFigures{figures.valued, figures.value, figures.rosterRating};
+  });
   halvar::reports::leaders::SetPlayerValueRoutine([](const halvar::records::PlayerRecord& p) {
     const auto figures = halvar::maintenance::ValuePlayer(p);
     return figures.valued ? figures.value : 0;
@@ -575,16 +583,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "halvar: unknown card page '%s'\n", pageGiven.c_str());
       return 2;
     }
-  } else if (!pageGiven.empty() && shownWindow != "box") {
-    snapshotPage = halvar::opening::SnapshotPageName(pageGiven);
-    if (snapshotPage.empty()) {
-      std::fprintf(stderr, "halvar: --page takes a snapshot page's name (Snapshot, Leaders, ...), not '%s'\n",
-                   pageGiven.c_str());
-      return 2;
-    }
   }
-  if (shownWindow == "box" && (gameVisitor.empty() || gameVisitor.find_first_not_of("0123456789") != std::string::npos)) {
-    std::fprintf(stderr, "halvar: --window box needs --game N, the number of a posted game\n");
+  if (shownWindow == "box" && gameVisitor != "last" &&
+      (gameVisitor.empty() || gameVisitor.find_first_not_of("0123456789") != std::string::npos)) {
+    std::fprintf(stderr, "halvar: --window box needs --game N, the number of a posted game, or --game last\n");
     return 2;
   }
   if (shownWindow == "game" && gameVisitor.empty()) {
@@ -712,7 +714,12 @@ int main(int argc, char** argv) {
   // The league's stored upkeep, as the headless program runs it; a damaged league's is dropped with the rest.
   halvar::opening::RunLeagueUpkeep();
   const auto& damaged = halvar::league::League().files.DamagedFiles;
-  const halvar::platform::CommitResult written = halvar::platform::EndHold(damaged.empty());
+  // A snapshot page is named by the league's own pages too (a club's), so it
+  // is looked up once the league is open; a name it lacks writes nothing.
+  const bool snapshotPageNamed = !pageGiven.empty() && shownWindow != "card" && shownWindow != "box";
+  if (snapshotPageNamed) snapshotPage = halvar::opening::SnapshotPageName(pageGiven);
+  const bool pageRefused = snapshotPageNamed && snapshotPage.empty();
+  const halvar::platform::CommitResult written = halvar::platform::EndHold(damaged.empty() && !pageRefused);
   // A damaged league is refused as the headless writers refuse it: a window
   // open on it could play over what the check left as it is. The program ends.
   if (!damaged.empty()) {
@@ -722,6 +729,11 @@ int main(int argc, char** argv) {
     splash.reset();
     halvar::platform::ShowMessage(halvar::league::DamagedLeagueRefusal(), "Halvar");
     return kFilesLeftDamaged;
+  }
+  if (pageRefused) {
+    std::fprintf(stderr, "halvar: --page takes a snapshot page's name (%s), not '%s'\n",
+                 halvar::platform::Cp1252ToUtf8(halvar::opening::SnapshotPageList()).c_str(), pageGiven.c_str());
+    return 2;
   }
   if (written.outcome != halvar::platform::CommitOutcome::Committed) {
     const std::string text = "The file " + written.failedPath + " could not be written" +
@@ -1114,13 +1126,18 @@ int main(int argc, char** argv) {
     std::unique_ptr<halvar::ui::ReportWindow> boxWindow;
     if (shownWindow == "box") {
       halvar::league::LoadScores();
-      const int game = std::atoi(gameVisitor.c_str());
       const int posted = halvar::league::League().schedule.ScoresCount;
-      if (game < 1 || game > posted) {
-        std::fprintf(stderr, "halvar: --game: no posted game %d (the league has %d)\n", game, posted);
-        return 1;
+      // "last": the game played last, an exhibition's box among them, as `box last` takes it.
+      const bool last = gameVisitor == "last";
+      const int game = last ? 0 : std::atoi(gameVisitor.c_str());
+      if (!last && (game < 1 || game > posted)) {
+        std::fprintf(stderr, "halvar: --game: no posted game %d (the league has %d; --game last shows the last game played)\n",
+                     game, posted);
+        return 2;
       }
-      const auto view = halvar::reports::LoadBoxView(game);
+      const halvar::season::BoxFileName lastBox =
+          halvar::season::LastPlayedGameBox(halvar::game::kFinishedGameBox, posted);
+      const auto view = last ? halvar::reports::LoadShownBoxView(lastBox.base) : halvar::reports::LoadBoxView(game);
       if (!view.ok) {
         std::fprintf(stderr, "halvar: %s\n", halvar::platform::Cp1252ToUtf8(view.message).c_str());
         return 1;
@@ -1130,13 +1147,25 @@ int main(int argc, char** argv) {
       auto& state = halvar::reports::BoxViewer();
       state.BoxPageMark = 99;
       state.BoxPageNumber = 1;
-      for (int n = 1; n <= halvar::reports::kBoxPageCount; ++n)
-        if (halvar::platform::EqualsIgnoreCase(
-                pageGiven, halvar::reports::BoxPageCaption(n, view.input.sides[1].abbreviation, view.input.sides[2].abbreviation)))
+      std::string pages;
+      bool pageFound = pageGiven.empty();
+      for (int n = 1; n <= halvar::reports::kBoxPageCount; ++n) {
+        const std::string caption =
+            halvar::reports::BoxPageCaption(n, view.input.sides[1].abbreviation, view.input.sides[2].abbreviation);
+        pages += (n > 1 ? ", " : "") + caption;
+        if (!pageGiven.empty() && halvar::platform::EqualsIgnoreCase(pageGiven, caption)) {
           state.BoxPageNumber = n;
+          pageFound = true;
+        }
+      }
+      if (!pageFound) {
+        std::fprintf(stderr, "halvar: --page: the box has no page '%s' (its pages: %s)\n", pageGiven.c_str(),
+                     halvar::platform::Cp1252ToUtf8(pages).c_str());
+        return 2;
+      }
       halvar::reports::Viewer().ReportKind = "BOX";
       boxWindow = std::make_unique<halvar::ui::ReportWindow>(&window);
-      boxWindow->resize(1280, 860);
+      boxWindow->resize(halvar::ui::FittedSize({1280, 860}));
       boxWindow->show();
       boxWindow->LoadReport();
       app.processEvents();

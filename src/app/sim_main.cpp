@@ -940,6 +940,10 @@ std::optional<std::string> DeleteMove(int club, int place, const std::string& na
 
 int main(int argc, char** argv) {
   halvar::league::SetSalaryValueRoutine(&halvar::maintenance::SetSalaryValue);
+  halvar::league::SetPlayerValueFiguresRoutine([](const halvar::records::PlayerRecord& p) {
+    const auto figures = halvar::maintenance::ValuePlayer(p);
+    return halvar::league::PlayerValueFigures{figures.valued, figures.value, figures.rosterRating};
+  });
   halvar::reports::leaders::SetPlayerValueRoutine([](const halvar::records::PlayerRecord& p) {
     const auto figures = halvar::maintenance::ValuePlayer(p);
     return figures.valued ? figures.value : 0;

@@ -71,7 +71,9 @@ int BoxCommand(const std::vector<std::string>& args) {
   season::BoxFileName name;
   if (which.empty()) return BoxUsage();
   if (which == "last") {
-    name = {kLastGameBox, false};
+    // The game played last: play-game's own, or the last an autoplay posted.
+    league::LoadScores();
+    name = season::LastPlayedGameBox(kLastGameBox, league::League().schedule.ScoresCount);
   } else {
     league::LoadScores();
     const int posted = league::League().schedule.ScoresCount;

@@ -65,13 +65,16 @@ std::optional<fs::path> UnpackSeasonPackage(const fs::path& package, const fs::p
   const auto unzipped = platform::UnzipAll(package, stage);
   if (!unzipped.ok) return fail(unzipped.error);
   // A package of a league folder's files alone (no folder in their names)
-  // is the folder's content.
-  bool flat = true, any = false;
+  // is the folder's content; so is one whose top holds the league's team file
+  // beside sub-folders, as the program's own backups of a league are.
+  bool flat = true, any = false, teamFileOnTop = false;
   for (fs::directory_iterator it(stage, ec), end; !ec && it != end; it.increment(ec)) {
     any = true;
     if (!it->is_regular_file(ec)) flat = false;
+    else if (platform::EqualsIgnoreCase(it->path().filename().string(), records::team::kFileName))
+      teamFileOnTop = true;
   }
-  if (any && flat) {
+  if (any && (flat || teamFileOnTop)) {
     const fs::path inner = stage / (folder + ".files");
     fs::create_directory(inner, ec);
     for (fs::directory_iterator it(stage, ec), end; !ec && it != end; it.increment(ec))

@@ -268,6 +268,11 @@ NewLeagueResult CreateNewDraftLeague(const NewLeagueOptions& o) {
   // Now the current league, first in the recent list: statistics and
   // injuries cleared, fresh rules.
   const std::string folder = league::SeasonsFolderPath() + name + "\\";
+  // Its files were written just now: what their first load brings up to date
+  // (the schedule's year, its marks) is no repair of the user's files.
+  for (const auto& [file, bytes] : files)
+    if (!bytes->empty())
+      league::League().files.FreshFiles.insert(platform::HostPath(folder + std::string(file)).string());
   if (!league::SwitchLeague(folder)) return Refused("The new league " + folder + " could not be opened.");
   platform::BeginFileTransaction();
   if (!maintenance::DeleteInjuries() || !maintenance::ZeroStats()) {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/basic.h"
+#include "platform/paths.h"
 
 namespace halvar::encyclopedia {
 
@@ -194,6 +195,65 @@ bool BuildCareerEnc(int slot, const Paths& paths, std::string* message, CareerBu
   MarkCareers(slot, true);
   SaveSetup();
   say(build.truncated ? "Career Encyclopedia Updated! (only the first 100000 careers are kept)" : "Career Encyclopedia Updated!");
+  if (built) *built = std::move(build);
+  return true;
+}
+
+namespace {
+
+std::string ClubCode(std::string_view abbreviation) { return platform::UCase(platform::Trim(std::string(abbreviation))); }
+
+}  // namespace
+
+CareerBuild BuildTeamCareers(std::string_view playerBytes, std::string_view abbreviation) {
+  const std::string club = ClubCode(abbreviation);
+  std::string seasons;
+  const std::int64_t count = RecordCount(playerBytes.size(), kPlayerRecordLength);
+  for (std::int64_t i = 1; i <= count; ++i) {
+    const auto r = RecordAt<records::PlayerRecord>(playerBytes, i);
+    if (club.empty() || ClubCode(r.Get(kSeasonTeam)) != club) continue;
+    seasons.append(reinterpret_cast<const char*>(r.bytes.data()), r.bytes.size());
+  }
+  CareerBuild build = BuildCareers(seasons);
+  for (auto& line : build.lines) line.Set(cl::TeamAbbreviation, club);
+  return build;
+}
+
+std::filesystem::path TeamCareerPath(const Paths& paths, std::string_view abbreviation) {
+  return paths.careers.parent_path() / (paths.careers.filename().string() + "-" + ClubCode(abbreviation));
+}
+
+bool BuildTeamCareerEnc(const Paths& paths, std::string_view abbreviation, std::string* message, CareerBuild* built) {
+  auto say = [&](const std::string& text) {
+    if (message) *message = text;
+  };
+  const std::string club = ClubCode(abbreviation);
+  if (club.empty()) {
+    say("Type the team abbreviation of the club whose careers to build.");
+    return false;
+  }
+  if (!platform::IsPlainFileName(club)) {
+    say("'" + club + "' cannot name a file: a team abbreviation is letters and digits.");
+    return false;
+  }
+  const auto players = ReadFileBytes(paths.players);
+  if (!players) {
+    say("The player-season file " + paths.players.string() + " could not be read; no team careers were built.");
+    return false;
+  }
+  CareerBuild build = BuildTeamCareers(*players, club);
+  if (build.lines.empty()) {
+    say("The encyclopedia holds no season of the team '" + club + "'; no team careers were built.");
+    return false;
+  }
+  std::vector<WholeFile> files{{TeamCareerPath(paths, club), CareerFileBytes(build.lines)}};
+  std::string problem;
+  if (!WriteTogether(files, &problem)) {
+    say(problem);
+    return false;
+  }
+  say("Team Career Encyclopedia Built! " + std::to_string(build.lines.size()) + " careers of " + club + " in " +
+      TeamCareerPath(paths, club).filename().string() + ".");
   if (built) *built = std::move(build);
   return true;
 }

@@ -28,6 +28,20 @@ CareerBuild BuildCareers(std::string_view playerBytes, const std::function<void(
 std::string CareerFileBytes(const std::vector<records::CareerLineRecord>& lines);
 std::vector<records::CareerLineRecord> ReadCareerLines(std::string_view bytes);
 
+// The careers of one club: the seasons whose team abbreviation is
+// `abbreviation` (any case, blanks trimmed), joined as BuildCareers joins a
+// player's seasons, each line then marked with the club's abbreviation.
+CareerBuild BuildTeamCareers(std::string_view playerBytes, std::string_view abbreviation);
+// The team career file of `abbreviation` beside the encyclopedia's own career
+// file: its name followed by "-" and the abbreviation in capitals.
+std::filesystem::path TeamCareerPath(const Paths& paths, std::string_view abbreviation);
+// "Build Encyclopedia" of the team career window: the club's careers of the
+// encyclopedia at `paths` written whole into its team career file. False with
+// `message` naming what is wrong (no abbreviation, no season of the club, a
+// file not read or written).
+bool BuildTeamCareerEnc(const Paths& paths, std::string_view abbreviation, std::string* message,
+                        CareerBuild* built = nullptr);
+
 // Builds encyclopedia `slot`'s career file anew from its player seasons and
 // writes it whole (no line of an older build is left behind), marks it
 // current and saves the setup. False with `message` naming what failed;

@@ -26,11 +26,24 @@ int Usage() {
 }
 
 // A grid as text columns: names left, figures right.
+// A category's heading row ("------ Average ----"): a first cell of dashes
+// alone. It is printed as it reads and sets no column's width.
+bool HeadingRow(const std::vector<std::string>& row) {
+  if (row.size() < 2) return false;
+  const std::string first = platform::Trim(row[0]);
+  return !first.empty() && first.find_first_not_of('-') == std::string::npos;
+}
+
 void PrintGrid(const ResultGrid& grid) {
   std::vector<std::size_t> width(static_cast<std::size_t>(grid.Cols()), 0);
   for (const auto& row : grid.cells)
-    for (std::size_t c = 0; c < row.size(); ++c) width[c] = std::max(width[c], platform::Trim(row[c]).size());
+    if (!HeadingRow(row))
+      for (std::size_t c = 0; c < row.size(); ++c) width[c] = std::max(width[c], platform::Trim(row[c]).size());
   for (const auto& row : grid.cells) {
+    if (HeadingRow(row)) {
+      std::printf("%s\n", Out(platform::RTrim(platform::Trim(row[0]) + " " + platform::Trim(row[1]))).c_str());
+      continue;
+    }
     std::string line;
     for (std::size_t c = 0; c < row.size(); ++c) {
       if (grid.widths[c] == 0 || width[c] == 0) continue;

@@ -124,21 +124,14 @@ void Silence() {
 
 }  // namespace
 
-bool ChooseShownGameMvp() {
-  if (!G().MvpName.empty()) return false;
-  // The posting chooses him for a league game; an exhibition's choice here
-  // takes no draw from the game's sequence.
-  const formulas::HeldRandomSequence held;
-  season::ChooseGameMVP();
-  return true;
-}
-
 GameOverView ActivateGameOver() {
   auto& g = G();
   auto& posting = season::Posting();
   posting.GameDoneActive = 1;
   g.GameDoneShown = "Y";
-  ChooseShownGameMvp();
+  // The posting chooses him for a league game; an exhibition's choice here
+  // takes no draw from the game's sequence.
+  season::ChooseUnpostedGameMVP();
   GameOverView view;
   const bool mail = league::Session().InternetGame != "Y" && !Exhibition();
   view.mailFrameEnabled = mail;

@@ -44,11 +44,6 @@ struct GameOverView {
   bool statisticianEnabled = false;  // off too once the game was sent
 };
 
-// The game's most valuable player when he is not chosen yet (an
-// exhibition's), drawing nothing from the game's random sequence; true when
-// he was chosen now.
-bool ChooseShownGameMvp();
-
 // The window's activation: the game marked shown, the MVP chosen if it was
 // not yet (drawing nothing from the game's random sequence), the final score
 // marked announced once a game, and what the window shows.

@@ -18,6 +18,7 @@
 #include "engine/pitch/headless_game.h"
 #include "game/sound/between_plays.h"
 #include "engine/pitch/pitch_step.h"
+#include "engine/pitch/game_state_reset.h"
 #include "formulas/state.h"
 #include "game/kept_lines.h"
 #include "game/panel_rows.h"
@@ -44,6 +45,7 @@
 #include "season/setup/game_start_state.h"
 #include "season/posting/game_saves.h"
 #include "season/saves/saved_game.h"
+#include "season/posting/game_mvp.h"
 
 namespace halvar::game {
 
@@ -277,6 +279,7 @@ std::string GameSession::SetUpScheduledGame(int game) {
   league::DailyStatus().ScheduleGameIndex = game;
   league::DailyStatus().TickerAvailable = "Y";
   g.DayNight = platform::UCase(record.Get(sg::DayNight)) == "D" ? "D" : "N";
+  engine::StartGameClock();
   league::Session().CurrentMonth = record.Get(sg::Month);
   league::Session().CurrentDay = record.Get(sg::Day);
   Begin(visitorPerson && homePerson ? Managed::Both
@@ -1057,7 +1060,8 @@ std::string GameSession::FinishGame() {
     if (!season::SaveClubsAndCloseGame()) saveFailed_ = true;
   }
   // The box of the finished game, in the one file `box last` reads too: no
-  // second, empty file beside it.
+  // second, empty file beside it. An exhibition, never posted, gets its MVP first.
+  if (g.GameType == "E") season::ChooseUnpostedGameMVP();
   const season::BoxSaveResult saved = season::SaveBoxScore({kFinishedGameBox, false});
   if (!saved.ok) boxProblem_ = saved.message;
   finalText_ = platform::Trim(TeamCity(1)) + " " + std::to_string(g.RunsBySide[1]) + " " +

@@ -64,6 +64,13 @@ fs::path LeagueHost() { return platform::HostPath(league::League().folders.Leagu
 // Opened for output and closed: there and empty afterwards.
 bool Empty(std::string_view name) { return platform::WriteFileAtomically(InLeague(name), ""); }
 
+// The record book with every category empty, as long as it was: an emptied
+// file beside a schedule of played games is what a cut one looks like.
+bool BlankRecordBook() {
+  const auto before = lf::ReadIfPresent(InLeague(league::kRecordsFileName));
+  return platform::WriteFileAtomically(InLeague(league::kRecordsFileName), std::string(before ? before->size() : 0, '\0'));
+}
+
 std::optional<std::string> Read(std::string_view name) { return lf::ReadIfPresent(InLeague(name)); }
 
 bool WriteIfChanged(std::string_view name, const std::string& before, const std::string& after) {
@@ -551,9 +558,13 @@ ResetOutcome ResetLeague(const ResetOptions& o, std::time_t when) {
                                            },
                                            false),
              "clearing the previous teams") &&
-        step(!o.zeroLeagueRecords || Empty(league::kRecordsFileName), "emptying the record book") &&
-        step(!o.seasonFiles || (Empty("BbTop") && Empty("BBTICKER") && Empty("BBInjuryHistory.txt") && Empty("BbLeaders")),
-             "emptying the season's work files") &&
+        step(!o.zeroLeagueRecords || BlankRecordBook(), "emptying the record book") &&
+        step(!o.seasonFiles || (Empty("BBTICKER") && Empty("BBInjuryHistory.txt")), "emptying the season's work files") &&
+        // The leaders and the best performances go with the season's results:
+        // emptied while the schedule keeps its played games, the next start
+        // would take them for cut files and refuse the league.
+        step(!o.seasonFiles || !o.zeroStatistics || (Empty("BbTop") && Empty("BbLeaders")),
+             "emptying the leaders and the best performances") &&
         step(!o.zeroAllTimeRecords ||
                  platform::WriteFileAtomically(
                      lf::InFolder(league::AllTimeRecordsFolder(), league::kRecordsFileName).host, ""),

@@ -12,6 +12,7 @@
 #include "engine/pitch/headless_game.h"
 #include "formulas/random.h"
 #include "game/game_over.h"
+#include "season/posting/game_mvp.h"
 #include "game/ingame_state.h"
 #include "game/sound/announcements.h"
 #include "game/game_session.h"
@@ -524,7 +525,7 @@ void HostGame::End() {
   finalText_ = game_->FinishGame();
   // The box the client takes names the game's most valuable player, whom an
   // exhibition's game-over window would choose only after it was written.
-  if (game_->BoxProblem().empty() && game::ChooseShownGameMvp())
+  if (game_->BoxProblem().empty() && season::ChooseUnpostedGameMVP())
     if (!season::SaveBoxScore({game::kFinishedGameBox, false}).ok) boxRewriteFailed_ = true;
   // The game's end sends the batter's and the pitcher's figures once.
   if (statistics_) statistics_->SendGameEnd();

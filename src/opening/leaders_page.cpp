@@ -194,15 +194,16 @@ void PlayerList(Builder& b, const char* title, int titleWidth, int column, bool 
   b.BorderStop();
 }
 
+// The batter and pitcher tables number their columns alike (home runs and
+// strikeouts are both column 9), so a box says which table it ranks.
+enum class Table { Batters, Pitchers };
+
 struct Box {
   const char* title;
   int column;
   double leftShare;  // 0: the list's own left
+  Table table;
 };
-
-bool BattingColumn(int column) {
-  return column == kBatHomeRuns || column == kBatRunsBattedIn || column == kBatOps || column == kBatStolenBases;
-}
 
 // A row of three boxes under a list: the first `gap` label heights below the
 // list's last label, the other two beside it.
@@ -215,7 +216,8 @@ void LeaderBox(Builder& b, const Box& box, int& rowTop, int lines = kBoxLines, d
     b.left = Round(box.leftShare * b.page.width);
     b.top = rowTop;
   }
-  PlayerList(b, box.title, Round(kColumnShare * b.page.width - kBoxNarrower), box.column, BattingColumn(box.column), lines);
+  PlayerList(b, box.title, Round(kColumnShare * b.page.width - kBoxNarrower), box.column, box.table == Table::Batters,
+             lines);
 }
 
 // --- the home-run page's club and park lists ------------------------------------
@@ -315,12 +317,14 @@ SnapshotPage LeadersPage(const SnapshotInput& in, int width, int height) {
   if (in.grids == nullptr) return b.page;
   int rowTop = 0;
   LeaderList(b, {true});
-  for (const Box& box : {Box{"Home Runs", kBatHomeRuns, 0}, Box{"Runs Batted In", kBatRunsBattedIn, kPitchingLeftShare},
-                         Box{"OPS", kBatOps, kTeamLeftShare}})
+  for (const Box& box : {Box{"Home Runs", kBatHomeRuns, 0, Table::Batters},
+                         Box{"Runs Batted In", kBatRunsBattedIn, kPitchingLeftShare, Table::Batters},
+                         Box{"OPS", kBatOps, kTeamLeftShare, Table::Batters}})
     LeaderBox(b, box, rowTop);
   LeaderList(b, {false});
-  for (const Box& box : {Box{"Wins", kPitWins, 0}, Box{"Saves", kPitSaves, kPitchingLeftShare},
-                         Box{"Strikeouts", kPitStrikeouts, kTeamLeftShare}})
+  for (const Box& box : {Box{"Wins", kPitWins, 0, Table::Pitchers},
+                         Box{"Saves", kPitSaves, kPitchingLeftShare, Table::Pitchers},
+                         Box{"Strikeouts", kPitStrikeouts, kTeamLeftShare, Table::Pitchers}})
     LeaderBox(b, box, rowTop);
   return b.page;
 }
@@ -334,8 +338,9 @@ SnapshotPage BattingLeadersPage(const SnapshotInput& in, int width, int height) 
   if (in.grids == nullptr) return b.page;
   int rowTop = 0;
   LeaderList(b, {true, kPageListLines, true});
-  for (const Box& box : {Box{"Home Runs", kBatHomeRuns, 0}, Box{"Runs Batted In", kBatRunsBattedIn, kPitchingLeftShare},
-                         Box{"Stolen Bases", kBatStolenBases, kTeamLeftShare}})
+  for (const Box& box : {Box{"Home Runs", kBatHomeRuns, 0, Table::Batters},
+                         Box{"Runs Batted In", kBatRunsBattedIn, kPitchingLeftShare, Table::Batters},
+                         Box{"Stolen Bases", kBatStolenBases, kTeamLeftShare, Table::Batters}})
     LeaderBox(b, box, rowTop, kPageBoxLines, kListGap);
   return b.page;
 }
@@ -345,8 +350,9 @@ SnapshotPage PitchingLeadersPage(const SnapshotInput& in, int width, int height)
   if (in.grids == nullptr) return b.page;
   int rowTop = 0;
   LeaderList(b, {false, kPageListLines, true});
-  for (const Box& box : {Box{"Wins", kPitWins, 0}, Box{"Saves", kPitSaves, kPitchingLeftShare},
-                         Box{"Strikeouts", kPitStrikeouts, kTeamLeftShare}})
+  for (const Box& box : {Box{"Wins", kPitWins, 0, Table::Pitchers},
+                         Box{"Saves", kPitSaves, kPitchingLeftShare, Table::Pitchers},
+                         Box{"Strikeouts", kPitStrikeouts, kTeamLeftShare, Table::Pitchers}})
     LeaderBox(b, box, rowTop, kPageBoxLines, kListGap);
   // The season's no-hitters along the bottom; a click on them lists them all.
   b.left = kBattingLeft;

@@ -52,25 +52,26 @@ std::string GridLine(const GamesGridRow& row) {
 }
 
 std::string SnapshotText(const SnapshotPage& page) {
+  // Labels one after another on one top make a line; a bold label alone on
+  // its line is a heading, a bold one among others a figure in bold (a club
+  // page's leaders), kept in its place in the line.
   std::string out;
-  int rowTop = -1;
-  std::string line;
-  auto flush = [&] {
-    if (!line.empty()) out += platform::RTrim(line) + "\n";
-    line.clear();
-  };
-  for (const PageLabel& l : page.labels) {
-    if (l.bold) {
-      flush();
-      out += "\n" + platform::Trim(l.text) + "\n";
-      rowTop = -1;
-      continue;
+  const auto& labels = page.labels;
+  for (std::size_t first = 0; first < labels.size();) {
+    std::size_t end = first + 1;
+    while (end < labels.size() && labels[end].place.top == labels[first].place.top) ++end;
+    if (end == first + 1 && labels[first].bold) {
+      out += "\n" + platform::Trim(labels[first].text) + "\n";
+    } else {
+      std::string line;
+      for (std::size_t i = first; i < end; ++i) {
+        const PageLabel& l = labels[i];
+        line += Cell(l.text, l.place.width / kTwipsPerTextColumn, l.align == LabelAlign::Right);
+      }
+      if (!platform::RTrim(line).empty()) out += platform::RTrim(line) + "\n";
     }
-    if (l.place.top != rowTop) flush();
-    rowTop = l.place.top;
-    line += Cell(l.text, l.place.width / kTwipsPerTextColumn, l.align == LabelAlign::Right);
+    first = end;
   }
-  flush();
   return out;
 }
 
@@ -134,9 +135,9 @@ int NewsCommand(const std::vector<std::string>& args) {
         return 2;
       }
       if (page.empty()) {
-        std::string names;
-        for (const char* n : kSnapshotPages) names += std::string(names.empty() ? "" : ", ") + n;
-        std::fprintf(stderr, "halvar-sim: news --page: '%s' is none of %s\n", args[i].c_str(), names.c_str());
+        // The clubs' pages are the league's own, named with the fixed ones.
+        std::fprintf(stderr, "halvar-sim: news --page: '%s' is none of %s\n", args[i].c_str(),
+                     platform::Cp1252ToUtf8(SnapshotPageList()).c_str());
         return 2;
       }
     } else if (a == "--labels") {

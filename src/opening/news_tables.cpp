@@ -111,6 +111,13 @@ std::string SnapshotPageName(const std::string& given) {
   return {};
 }
 
+std::string SnapshotPageList() {
+  std::string list;
+  for (const char* name : kSnapshotPages) list += (list.empty() ? "" : ", ") + std::string(name);
+  for (const SnapshotTeamEntry& e : LeagueSnapshotTeamEntries()) list += ", " + e.name;
+  return list;
+}
+
 namespace {
 
 using PageMaker = SnapshotPage (*)(const SnapshotInput&, int, int);

@@ -68,5 +68,7 @@ int SnapshotEntryClub(const std::string& name);
 
 // The chooser entry for a name given on a command line, or empty when none matches.
 std::string SnapshotPageName(const std::string& given);
+// Every chooser entry of the league as loaded, ", " between them, for a refusal to name.
+std::string SnapshotPageList();
 
 }  // namespace halvar::opening

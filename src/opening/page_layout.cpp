@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "league/files/club_colours.h"
 #include "platform/basic.h"
 #include "records/team_record.h"
 
@@ -117,7 +118,8 @@ PanelLayout LayoutNewsPanel(const Standings& standings, const GamesGrid& grid,
         label.key = row.club;
         if (row.inOwnColours && row.club < static_cast<int>(clubs.size())) {
           label.back = static_cast<std::uint32_t>(clubs[static_cast<std::size_t>(row.club)].Get(team::BackgroundColor));
-          label.fore = static_cast<std::uint32_t>(clubs[static_cast<std::size_t>(row.club)].Get(team::ForegroundColor));
+          label.fore = league::ReadableTextColour(
+              static_cast<std::uint32_t>(clubs[static_cast<std::size_t>(row.club)].Get(team::ForegroundColor)), label.back);
         }
       }
       if (!logoPlaced && block.hasGames) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "league/files/club_colours.h"
 #include "opening/snapshot_page.h"
 #include "platform/basic.h"
 
@@ -104,7 +105,9 @@ struct Builder {
     return in.clubs[At(t)].Get(team::Abbreviation) + " ";
   }
 
+  // A club's colours give way to black or white text where they cannot be read.
   void Colour(std::size_t first, std::uint32_t back, std::uint32_t fore) {
+    fore = league::ReadableTextColour(fore, back);
     for (std::size_t i = first; i < page.labels.size(); ++i) page.labels[i].back = back, page.labels[i].fore = fore;
   }
 

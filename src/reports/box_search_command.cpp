@@ -11,13 +11,15 @@ namespace halvar::reports {
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: halvar-sim boxsearch ITEM=MIN... [--all-minimums] [--view batting|pitching|fielding] "
+    "[--position P|C|1B|2B|3B|SS|LF|CF|RF] [--team CITY] [--opponent CITY] [--injury] [--rain]\n"
+    "  items: batting AB H 2B 3B HR R RBI BB K HBP SH TB SB CS GS; pitching IP PH PR ER PBB PK PHBP WP BF\n"
+    "  Pitches GSc and the maxima MaxIP MaxH MaxR MaxER MaxBB; fielding E PO A DP TP PB Great TC OFA;\n"
+    "  team Team-X (one team) and Both-X (both teams) for X in R H 2B 3B HR E BB K HBP SH TB SB CS GS DP MaxR MaxH\n";
+
 int Usage() {
-  std::fprintf(stderr,
-               "usage: halvar-sim boxsearch ITEM=MIN... [--all-minimums] [--view batting|pitching|fielding] "
-               "[--position P|C|1B|2B|3B|SS|LF|CF|RF] [--team CITY] [--opponent CITY] [--injury] [--rain]\n"
-               "  items: batting AB H 2B 3B HR R RBI BB K HBP SH TB SB CS GS; pitching IP PH PR ER PBB PK PHBP WP BF\n"
-               "  Pitches GSc and the maxima MaxIP MaxH MaxR MaxER MaxBB; fielding E PO A DP TP PB Great TC OFA;\n"
-               "  team Team-X (one team) and Both-X (both teams) for X in R H 2B 3B HR E BB K HBP SH TB SB CS GS DP MaxR MaxH\n");
+  std::fprintf(stderr, "%s", kUsage);
   return 2;
 }
 
@@ -38,6 +40,11 @@ int TeamIndex(const std::vector<int>& numbers, const std::string& city) {
 }  // namespace
 
 int BoxSearchCommand(const std::vector<std::string>& args) {
+  // Alone it lists what a search takes, as its help says.
+  if (args.size() <= 1) {
+    std::printf("%s", kUsage);
+    return 0;
+  }
   BoxSearchCriteria c;
   c.oneOrMore = true;
   c.teamListNumbers = SearchTeamListNumbers();

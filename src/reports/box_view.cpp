@@ -1,6 +1,7 @@
 // A played game's box as the report window's pages take it.
 #include "reports/box_view.h"
 
+#include "league/files/club_colours.h"
 #include "league/files/side_folders.h"
 
 #include <algorithm>
@@ -144,8 +145,9 @@ void Gather(BoxView& v, bool gameInProgress, const BoxGameContext& context) {
     if (const auto* club = own) {
       in.sides[Z(side)].city = platform::Trim(club->Get(tm::City));
       in.sides[Z(side)].abbreviation = platform::Trim(club->Get(tm::Abbreviation));
-      in.sides[Z(side)].fore = static_cast<BoxColour>(club->Get(tm::ForegroundColor));
       in.sides[Z(side)].back = static_cast<BoxColour>(club->Get(tm::BackgroundColor));
+      in.sides[Z(side)].fore =
+          league::ReadableTextColour(static_cast<BoxColour>(club->Get(tm::ForegroundColor)), in.sides[Z(side)].back);
       const std::string logo = platform::Trim(club->Get(tm::LogoName));
       const std::string& folder = league::League().folders.TeamLogosFolder;
       if (logo.size() >= 6 && platform::IsPlainFileName(logo) && !folder.empty()) {
@@ -308,8 +310,13 @@ BoxView LoadBoxView(int gameNumber) {
     const std::string stored = platform::Trim(schedule.ScoresTable[Z(gameNumber)].Get(records::game_score::BoxFileName));
     if (!stored.empty() && platform::IsPlainFileName(stored)) name = stored;
   }
-  BoxView v = LoadBoxView(name);
+  BoxView v = LoadShownBoxView(name);
   v.gameNumber = gameNumber;
+  return v;
+}
+
+BoxView LoadShownBoxView(const std::string& name) {
+  BoxView v = LoadBoxView(name);
   if (!v.ok) return v;
   const std::vector<std::string> lines(v.input.lines.begin() + 1, v.input.lines.end());
   if (!season::WriteReportFile(lines)) {

@@ -55,6 +55,9 @@ struct BoxView {
 BoxView LoadBoxView(int gameNumber);
 // The stored box `name` ("BOX57"), the report file left alone.
 BoxView LoadBoxView(const std::string& name);
+// The stored box `name` as the window shows it: its report written to the
+// report file as for a posted game (an exhibition's "Box-Game-Done" too).
+BoxView LoadShownBoxView(const std::string& name);
 
 // "Game Completed: ...", the host and the edition of the box in memory; a
 // host or edition the box does not vouch for reads "N/A".

@@ -13,12 +13,14 @@ using Block = std::vector<std::string>;
 
 // The cells of each line of a block: cut where a run of columns blank in all
 // its lines ends. A run one blank wide parts the words of a name or a heading,
-// so it cuts only where a number begins in some line ("Yankee 116").
+// so it cuts only where a number begins in some line ("Yankee 116") or ends
+// just before it (right-aligned columns: "K HBP" over "16   2").
 std::vector<std::vector<std::string>> CutBlock(const Block& block) {
   std::size_t width = 0;
   for (const auto& line : block) width = std::max(width, line.size());
   std::vector<bool> blank(width + 1, true);
   std::vector<bool> number(width + 1, false);
+  std::vector<bool> ends(width + 1, false);  // a digit in some line
   auto digit = [](const std::string& line, std::size_t c) {
     return c < line.size() && std::isdigit(static_cast<unsigned char>(line[c])) != 0;
   };
@@ -26,10 +28,11 @@ std::vector<std::vector<std::string>> CutBlock(const Block& block) {
     for (std::size_t c = 0; c < line.size(); ++c) {
       if (line[c] != ' ') blank[c] = false;
       if (digit(line, c) || (line[c] == '.' && digit(line, c + 1))) number[c] = true;
+      if (digit(line, c)) ends[c] = true;
     }
   std::vector<std::size_t> starts{0};
   for (std::size_t c = 1; c < width; ++c)
-    if (blank[c - 1] && (c < 2 || blank[c - 2] || number[c]) && !blank[c]) starts.push_back(c);
+    if (blank[c - 1] && (c < 2 || blank[c - 2] || number[c] || ends[c - 2]) && !blank[c]) starts.push_back(c);
   std::vector<std::vector<std::string>> rows;
   for (const auto& line : block) {
     std::vector<std::string> cells;

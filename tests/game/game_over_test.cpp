@@ -1,10 +1,14 @@
 // The game-over window's content: an exhibition and a posted league game,
-// the pictures by photo size and hand, the combined report and the mailings.
+// the pictures by photo size and hand, the combined report and the mailings;
+// an exhibition's box (its totals row and MVP) and a night game's start time.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_state.h"
 #include "formulas/random.h"
@@ -18,7 +22,11 @@
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
 #include "records/player_record.h"
+#include "records/schedule_game_record.h"
+#include "season/box/box_score.h"
+#include "season/box/box_state.h"
 #include "season/box/report_text.h"
+#include "season/box/stored_game.h"
 #include "season/posting/game_done.h"
 #include "season/posting/posting_state.h"
 #include "support/game_fixture.h"
@@ -28,6 +36,7 @@ namespace {
 
 namespace pr = records::player;
 namespace pl = records::pitching_line;
+namespace bl = records::batting_line;
 
 records::PlayerRecord& Player(int side, int player) {
   return league::TeamLoader().GamePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(player)];
@@ -44,8 +53,25 @@ void PlayToEnd(GameSession& session) {
 
 int WinningSide() { return engine::TheGame().RunsBySide[1] > engine::TheGame().RunsBySide[2] ? 1 : 2; }
 
+// The average of the club's players' replay lines, this game in them, as the box prints it (".286").
+std::string PlayersAverage(int side) {
+  const int team = league::Game().SideTeamNumber[static_cast<std::size_t>(side)];
+  long long atBats = 0, hits = 0;
+  for (int p = 1; p <= 100; ++p) {
+    const auto& r = league::TeamLoader().GamePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(p)];
+    if (r.Get(records::player::TeamNumber) != team) continue;
+    atBats += r.BattingVsLeft(2).Get(bl::AtBats) + r.BattingVsRight(2).Get(bl::AtBats);
+    hits += r.BattingVsLeft(2).Get(bl::Hits) + r.BattingVsRight(2).Get(bl::Hits);
+  }
+  char text[16];
+  std::snprintf(text, sizeof text, "%.3f", atBats > 0 ? double(hits) / double(atBats) : 0.0);
+  return std::string(text).substr(1);
+}
+
 // An exhibition: no mail, no season records, and the MVP chosen here takes
-// nothing of the game's random sequence.
+// nothing of the game's random sequence. Its box names the MVP, and its totals
+// row's average is the players' own lines summed (the club's record never holds
+// an exhibition, so the row read the club's season without the game).
 TEST(GameOver, AnExhibitionOffersNoMailAndNoRecords) {
   halvar::testing::SeasonGame season;
   ASSERT_TRUE(season.Installed());
@@ -53,6 +79,32 @@ TEST(GameOver, AnExhibitionOffersNoMailAndNoRecords) {
   GameSession session;
   ASSERT_EQ(session.SetUpExhibition(2, 5, Managed::None), "");
   PlayToEnd(session);
+  ASSERT_EQ(engine::TheGame().GameType, "E");
+  const std::vector<std::string> lines = season::BoxScoreLines(season::BoxPreferences{});
+  // The batting totals: under each club's batters, its half of a line of figures alone (the shorter list's
+  // beside the other's last batter).
+  std::size_t header = 0;
+  while (header < lines.size() && lines[header].find(" AB  R  H") == std::string::npos) ++header;
+  ASSERT_LT(header, lines.size());
+  const std::size_t homeColumn = lines[header].find(" AB  R  H", lines[header].find(" AB  R  H") + 1) - 14;
+  std::string averages[3];
+  const std::regex figures(R"( {14}(?: +\d+){9,10} +(\d?\.\d{3}) *)");
+  std::smatch m;
+  for (std::size_t k = header + 1; k < lines.size() && !lines[k].empty(); ++k) {
+    const std::string halves[3] = {"", lines[k].substr(0, homeColumn), lines[k].size() > homeColumn ? lines[k].substr(homeColumn) : ""};
+    for (int side = 1; side <= 2; ++side)
+      if (averages[side].empty() && std::regex_match(halves[side], m, figures)) averages[side] = m[1];
+  }
+  EXPECT_EQ(averages[1], PlayersAverage(1));
+  EXPECT_EQ(averages[2], PlayersAverage(2));
+  EXPECT_NE(PlayersAverage(1), ".000") << "the exhibition's hits are in the players' lines";
+  bool mvp = false;
+  for (const auto& line : lines)
+    if (line.rfind("Game MVP:", 0) == 0) {
+      mvp = true;
+      EXPECT_TRUE(std::regex_search(line, std::regex(R"(^Game MVP: *[A-Z][a-z]+)"))) << line;
+    }
+  EXPECT_TRUE(mvp);
   auto& g = engine::TheGame();
   g.MvpName.clear();
   const formulas::RandomStreamPosition before = formulas::CurrentRandomStream();
@@ -195,6 +247,83 @@ TEST(GameOver, TheReportButtonsShowOneCombinedReport) {
   ASSERT_EQ(written.size(), box.lines.size());
   EXPECT_EQ(platform::RTrim(written[1]), platform::RTrim(box.lines[1]));
   EXPECT_EQ(written[0].size(), box.lines[0].size() + 120);
+}
+
+// --- a night game's start ---
+
+namespace sg = records::schedule_game;
+
+// The first scheduled single game (no doubleheader) of `home` after game `after`; 0 when none.
+int SingleGameAtHome(int home, int after = 0) {
+  const auto& schedule = league::League().schedule;
+  for (int n = after + 1; n <= schedule.GamesInTable(); ++n) {
+    const auto& g = schedule.ScheduleTable[static_cast<std::size_t>(n)];
+    if (g.Get(sg::HomeTeam) != home || g.Get(sg::GameOfDay) > 1) continue;
+    bool doubleheader = false;
+    for (int m = 1; m <= schedule.GamesInTable(); ++m) {
+      const auto& o = schedule.ScheduleTable[static_cast<std::size_t>(m)];
+      doubleheader = doubleheader || (m != n && o.Get(sg::Month) == g.Get(sg::Month) && o.Get(sg::Day) == g.Get(sg::Day) &&
+                                      o.Get(sg::HomeTeam) == home);
+    }
+    if (!doubleheader) return n;
+  }
+  return 0;
+}
+
+// The start time the box prints, "HH:MM" of its "(MM-DD-YYYY HH:MM:00)", and its last words.
+struct Printed {
+  std::string time, kind;
+};
+Printed BoxClock(int posted) {
+  const auto report = season::ShowStoredGame(posted, season::StoredReport::BoxScore);
+  Printed p;
+  std::smatch m;
+  for (const auto& line : report.lines) {
+    if (std::regex_search(line, m, std::regex(R"(\(\d\d-\d\d-\d{4} (\d\d:\d\d):00\))"))) p.time = m[1];
+    const std::string words = platform::RTrim(line);
+    if (words.ends_with("  Night Game")) p.kind = "Night";
+    if (words.ends_with("  Day Game")) p.kind = "Day";
+  }
+  return p;
+}
+
+// A scheduled game's start time follows its day or night once its set-up
+// knows them: a night game on the screen starts six hours after a day game of
+// the same home club, and its box reads that time beside "Night Game" (it read
+// 13:00:00, the reset's time of the game before).
+TEST(GameClock, AScheduledNightGameOnTheScreenStartsAtNight) {
+  halvar::testing::SeasonGame season("2019", "AL");
+  ASSERT_TRUE(season.Installed());
+  // The 2019 schedule's games are all played at night: the first of a club's is made a day game.
+  const int home = league::League().schedule.ScheduleTable[1].Get(sg::HomeTeam);
+  const int day = SingleGameAtHome(home);
+  const int night = SingleGameAtHome(home, day);
+  ASSERT_TRUE(day && night);
+  auto& schedule = league::League().schedule.ScheduleTable;
+  ASSERT_EQ(schedule[static_cast<std::size_t>(night)].Get(sg::DayNight), "N");
+  schedule[static_cast<std::size_t>(day)].Set(sg::DayNight, std::string("D"));
+  formulas::SeedRandom(3);
+
+  // The day game first, so the night game's reset starts from a day game's time.
+  GameSession session;
+  ASSERT_EQ(session.SetUpScheduledGame(day), "");
+  const int dayStart = engine::TheGame().StartClock;
+  PlayToEnd(session);
+  ASSERT_EQ(session.SetUpScheduledGame(night), "");
+  const int nightStart = engine::TheGame().StartClock;
+  EXPECT_EQ(engine::TheGame().DayNightCode, 2);
+  EXPECT_EQ(engine::TheGame().GameClock, nightStart) << "the clock starts at the game's start";
+  EXPECT_EQ(nightStart - dayStart, 600) << "club " << home << ": games " << day << " and " << night;
+  PlayToEnd(session);
+
+  char want[32];
+  std::snprintf(want, sizeof want, "%02d:%02d", nightStart / 100, nightStart % 100);
+  const Printed dayBox = BoxClock(1), nightBox = BoxClock(2);
+  EXPECT_EQ(dayBox.kind, "Day");
+  EXPECT_EQ(nightBox.kind, "Night");
+  EXPECT_EQ(nightBox.time, want);
+  std::snprintf(want, sizeof want, "%02d:%02d", dayStart / 100, dayStart % 100);
+  EXPECT_EQ(dayBox.time, want);
 }
 
 }  // namespace

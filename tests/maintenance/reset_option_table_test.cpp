@@ -9,6 +9,7 @@
 #include <string>
 
 #include "formulas/random.h"
+#include "league/files/file_lengths.h"
 #include "league/files/league_state.h"
 #include "league/files/posting_journal.h"
 #include "league/files/startup.h"
@@ -80,13 +81,15 @@ TEST_F(ResetOptionTableTest, EachOptionSetChangesItsOwnFiles) {
     Names changed;     // neither fresh nor played
   };
   // Every reset empties the season's work files, and the schedule's
-  // load-time statuses follow the reload.
-  const Names base = {"BBInjuryHistory.txt", "BBTICKER", "BbLeaders", "BbTop", "SKED.SKD"};
+  // load-time statuses follow the reload; the leaders and the best
+  // performances go only with the season's results.
+  const Names base = {"BBInjuryHistory.txt", "BBTICKER", "SKED.SKD"};
   auto with = [&](Names more) {
     more.insert(base.begin(), base.end());
     return more;
   };
-  const Names statistics = with({"BBManager", "BBPLAYER", "BBPLAYER2", "BBPLAYOFFS", "BBWL", "BBnews", "Highlights", "TEMPLEAD"});
+  const Names statistics = with({"BBManager", "BBPLAYER", "BBPLAYER2", "BBPLAYOFFS", "BBWL", "BBnews", "Highlights",
+                                 "TEMPLEAD", "BbLeaders", "BbTop"});
   const std::vector<Case> cases = {
       {"nothing ticked", options([](ResetOptions&) {}), {}, base},
       {"statistics", options([](ResetOptions& o) { o.zeroStatistics = true; }), {"BBPitchCounts", "BBSCORES", "Teamdata"}, statistics},
@@ -94,7 +97,8 @@ TEST_F(ResetOptionTableTest, EachOptionSetChangesItsOwnFiles) {
       {"rollover", options([](ResetOptions& o) { o.zeroStatistics = o.deleteInjuries = true; }),
        {"BBPitchCounts", "BBSCORES", "Teamdata"}, statistics},
       {"pitcher rest", options([](ResetOptions& o) { o.pitcherRest = 5; }), {}, with({"BBPLAYER", "BBPitchCounts"})},
-      {"league records", options([](ResetOptions& o) { o.zeroLeagueRecords = true; }), {"BBRECORDS"}, base},
+      // The book keeps its length, every category blank.
+      {"league records", options([](ResetOptions& o) { o.zeroLeagueRecords = true; }), {}, with({"BBRECORDS"})},
       {"all active", options([](ResetOptions& o) { o.allActive = true; }), {}, with({"BBPLAYER"})},
       {"year", options([](ResetOptions& o) { o.year = 1928; }), {}, with({"BBPLAYER", "Teamdata"})},
   };
@@ -117,6 +121,11 @@ TEST_F(ResetOptionTableTest, EachOptionSetChangesItsOwnFiles) {
     }
     EXPECT_EQ(likeFresh, c.likeFresh);
     EXPECT_EQ(changed, c.changed);
+    // Whatever was ticked, the league opens again: no file the start-up takes for a cut one.
+    ASSERT_TRUE(league::SwitchLeague(league::League().folders.LeagueFolder));
+    league::CheckLeagueFileLengths();
+    EXPECT_TRUE(league::League().files.DamagedFiles.empty()) << league::League().files.DamagedFiles.front();
+    league::League().files.DamagedFiles.clear();
     fs::remove(out.backup.archive);
   }
 }

@@ -82,6 +82,17 @@ TEST_F(CommandLine, AWrongInputGetsOneLineNamingWhatIsTaken) {
       {{"standings", "AL"}, 2, "standings takes no arguments"},
       {{"check", "--figures", "XL"}, 2, "check --figures takes NL or AL"},
       {{"no-such-command"}, 2, "unknown command 'no-such-command'"},
+      // A season longer than the schedule holds is refused, not saved for every later run to call the schedule
+      // damaged; a whole plan is not built over a begun season.
+      {{"rules", "set", "SEASONText=999"}, 1,
+       "A season of 999 games is more than the schedule holds: no club has more than 154 games in it. Nothing was saved."},
+      {{"schedule", "build"}, 1,
+       "the season has begun: Boston has 2 games posted, and 154 more a club would pass the season's 154; "
+       "build a plan of at most 152 games a club, or reset the season first; the schedule is unchanged"},
+      // A club's snapshot page is named with the fixed pages.
+      {{"news", "--page", "Nowhere"}, 2, "'Nowhere' is none of Snapshot, Leaders, "},
+      {{"news", "--page", "Nowhere"}, 2, "Playoffs, Boston, Chicago, Cleveland, Detroit, New York, Philadelphia, St. Louis, Washington"},
+      {{"box", "1", "--page", "Nonsense"}, 2, "unknown option --page (it takes --pbp, --scorecard and --recap)"},
   };
   const Tree before = WithoutLocks(Snapshot(root_));
   for (const auto& c : cases) {
@@ -135,6 +146,93 @@ TEST_F(CommandLine, TheOtherFormsOfALeagueAndAClubAreTaken) {
   std::size_t headers = 0;
   for (std::size_t at = 0; (at = table.out.find(" BOS   CHA ", at)) != std::string::npos; ++at) ++headers;
   EXPECT_EQ(headers, 1u) << table.out;
+}
+
+// What the commands the audit found misleading say now: each is what is true of the league.
+TEST_F(CommandLine, ACommandSaysWhatIsTrue) {
+  // boxsearch alone lists its items, as its help says, and searches nothing.
+  const Outcome items = Sim(root_, {"boxsearch"});
+  EXPECT_EQ(items.exit, 0) << items.err;
+  EXPECT_NE(items.out.find("usage: halvar-sim boxsearch ITEM=MIN..."), std::string::npos) << items.out;
+  EXPECT_NE(items.out.find("items: batting AB H 2B 3B HR R RBI BB K HBP"), std::string::npos) << items.out;
+  EXPECT_EQ(items.out.find("You Must Select"), std::string::npos) << items.out;
+
+  // A club's snapshot page prints each player's figures on his own line.
+  const Outcome page = Sim(root_, {"news", "--page", "new york"});
+  ASSERT_EQ(page.exit, 0) << page.err;
+  EXPECT_TRUE(std::regex_search(page.out, std::regex(R"(\n1927 Yankees +\d+-\d+ )"))) << page.out;
+  EXPECT_TRUE(std::regex_search(page.out, std::regex(R"(\n Lou Gehrig 1B +\.\d{3} +\d+ +\d+ +\d+ +\d+( +\d+){7} +)")))
+      << page.out;
+  EXPECT_TRUE(std::regex_search(page.out, std::regex(R"(\n Pitching +ERA +W +L +G)"))) << page.out;
+  EXPECT_FALSE(std::regex_search(page.out, std::regex(R"(\n *[-.\d]+ *\n)"))) << "a figure on a line of its own:\n"
+                                                                              << page.out;
+
+  // box last is the game posted last while no game has been played alone since (a day played over any
+  // exhibition an earlier test played),
+  ASSERT_EQ(Sim(root_, {"autoplay", "--days", "1"}).exit, 0);
+  std::smatch posted;
+  const Outcome none = Sim(root_, {"box", "9999"});
+  ASSERT_TRUE(std::regex_search(none.err, posted, std::regex(R"(the league has (\d+) posted games)"))) << none.err;
+  const Outcome lastPosted = Sim(root_, {"box", "last"});
+  ASSERT_EQ(lastPosted.exit, 0) << lastPosted.err;
+  EXPECT_EQ(lastPosted.out, Sim(root_, {"box", posted[1].str()}).out);
+
+  // and the exhibition once one is played: dated, its MVP named, its box shown again.
+  const Outcome game = Sim(root_, {"play-game", "NYA", "BOS"});
+  ASSERT_EQ(game.exit, 0) << game.err;
+  const Outcome exhibition = Sim(root_, {"box", "last"});
+  ASSERT_EQ(exhibition.exit, 0) << exhibition.err;
+  EXPECT_NE(exhibition.out, lastPosted.out);
+  EXPECT_TRUE(std::regex_search(exhibition.out, std::regex(R"(\n1927 New York [^\n]*\n1927 Boston )"))) << exhibition.out;
+  EXPECT_TRUE(std::regex_search(exhibition.out, std::regex(R"(\nGame MVP: *[A-Z][a-z]+)"))) << exhibition.out;
+
+  // The record book's names are as wide as the longest, not its category headings.
+  ASSERT_EQ(Sim(root_, {"encyclopedia", "add", kLeague}).exit, 0);
+  ASSERT_EQ(Sim(root_, {"encyclopedia", "careers"}).exit, 0);
+  const Outcome book = Sim(root_, {"encyclopedia", "records", "--leaders", "3"});
+  ASSERT_EQ(book.exit, 0) << book.err;
+  EXPECT_TRUE(std::regex_search(book.out, std::regex(R"(\n------ Home Runs -+\n60 +Babe Ruth +NYA 1927\n)"))) << book.out;
+  std::size_t entries = 0;
+  for (std::size_t at = 0, end; at < book.out.size(); at = end + 1) {
+    end = book.out.find('\n', at);
+    if (end == std::string::npos) end = book.out.size();
+    const std::string line = book.out.substr(at, end - at);
+    if (!std::regex_search(line, std::regex(R"( [A-Z][A-Z0-9]{2} 1927$)"))) continue;
+    ++entries;
+    EXPECT_LE(line.size(), 40u) << line;
+  }
+  EXPECT_GT(entries, 30u) << book.out;
+}
+
+// The program's own backup of a league installs as a package, and a new draft
+// league's files, copied just now, are not reported repaired.
+TEST_F(CommandLine, TheProgramsOwnBackupInstallsAndANewLeaguesFilesAreNotRepaired) {
+  const fs::path copy = base_ / "backups";
+  fs::copy(root_, copy, fs::copy_options::recursive);
+  ASSERT_EQ(Sim(copy, {"rollover", "--yes"}).exit, 0);
+  std::vector<fs::path> zips;
+  for (const auto& e : fs::directory_iterator(copy / "C/vantrel-data/baseball/Backups"))
+    if (e.path().extension() == ".zip") zips.push_back(e.path());
+  ASSERT_EQ(zips.size(), 1u);
+  const std::string folder = zips[0].stem().string();
+  const Outcome preview = Sim(copy, {"install-season", "--package", zips[0].string()});
+  EXPECT_NE(preview.out.find("install-season would unpack"), std::string::npos) << preview.out << preview.err;
+  const Outcome installed = Sim(copy, {"install-season", "--package", zips[0].string(), "--yes"});
+  EXPECT_EQ(installed.exit, 0) << installed.err;
+  EXPECT_EQ(installed.err.find("not in its folder"), std::string::npos) << installed.err;
+  const fs::path league = copy / "C/vantrel-data/baseball/Seasons" / folder;
+  EXPECT_TRUE(fs::is_directory(league)) << league;
+  const Outcome opened = Sim(copy, {"--league", folder, "summary"});
+  EXPECT_EQ(opened.exit, 0) << opened.err;
+  EXPECT_NE(opened.out.find("Teams: "), std::string::npos) << opened.out;
+  EXPECT_EQ(opened.err.find("repaired"), std::string::npos) << opened.err;
+
+  const Outcome drafted = Sim(copy, {"draft", "new-league", "Drafted", "--teams-from", "BB1927AmericanLeague",
+                                     "--players-from", "BB1927AmericanLeague"});
+  EXPECT_EQ(drafted.exit, 0) << drafted.err;
+  EXPECT_NE(drafted.out.find("New Folder Created!"), std::string::npos) << drafted.out;
+  EXPECT_EQ(drafted.out.find("repaired"), std::string::npos) << drafted.out;
+  EXPECT_EQ(drafted.err.find("repaired"), std::string::npos) << drafted.err;
 }
 
 // Each writer refused for its arguments, the first after a day played (whose

@@ -10,6 +10,7 @@
 
 #include "engine/pitch/headless_game.h"
 #include "formulas/random.h"
+#include "league/files/club_colours.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_file_io.h"
@@ -474,6 +475,32 @@ TEST_F(PostedBoxTest, AStoredBoxOpensOnEveryPage) {
   EXPECT_FALSE(view.headline.empty());
   EXPECT_FALSE(view.pitcherCaptions[1].empty() && view.pitcherCaptions[2].empty()) << "a decision is named";
   EXPECT_NE(view.teamLabels[1].find('\n'), std::string::npos);
+}
+
+// Each side's text reads on its colours: a club's own where they stand apart,
+// else black or white (a dark text colour on a dark background gives way).
+TEST_F(PostedBoxTest, EachSidesTextReadsOnItsColours) {
+  const BoxView kept = LoadBoxView(1);
+  ASSERT_TRUE(kept.ok) << kept.message;
+  int visitor = 0;
+  for (int t = 1; t <= records::team::kLeagueTeams && !visitor; ++t)
+    if (platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(t)].Get(records::team::Abbreviation)) ==
+        kept.input.sides[1].abbreviation)
+      visitor = t;
+  ASSERT_GT(visitor, 0) << kept.input.sides[1].abbreviation;
+  for (int side = 1; side <= 2; ++side)
+    EXPECT_GE(league::ColourContrast(kept.input.sides[side].fore, kept.input.sides[side].back), league::kReadableContrast);
+  // The visiting club's text made dark teal on navy.
+  auto& club = league::League().teams.TeamTable[static_cast<std::size_t>(visitor)];
+  const auto fore = club.Get(records::team::ForegroundColor), back = club.Get(records::team::BackgroundColor);
+  club.Set(records::team::BackgroundColor, std::int32_t{0x562C0C});
+  club.Set(records::team::ForegroundColor, std::int32_t{0x5C5C00});
+  const std::vector<std::string> lines(kept.input.lines.begin() + 1, kept.input.lines.end());
+  const BoxView given = BoxViewOfLoadedGame(lines, false);
+  club.Set(records::team::ForegroundColor, fore);
+  club.Set(records::team::BackgroundColor, back);
+  EXPECT_EQ(given.input.sides[1].back, 0x562C0Cu);
+  EXPECT_EQ(given.input.sides[1].fore, 0xFFFFFFu) << "white on navy";
 }
 
 // The game on the screen: a head-to-head game's live score and inning, an

@@ -35,6 +35,21 @@ TEST(ReportGridTest, EachBlockIsCutAtTheColumnsBlankInAllItsLines) {
   EXPECT_EQ(Rows(whole).back(), (R{"Totals", "171", "137", "", ""}));
 }
 
+TEST(ReportGridTest, RightAlignedFiguresOneBlankApartAreCellsOfTheirOwn) {
+  // The leader boards' pitching columns: "K" and "HBP" one blank apart, their
+  // figures right-aligned under them.
+  const std::vector<std::string> lines = {
+      "",
+      "Pitcher          W  L   K HBP  Pct",
+      "Grove           20 13 150   2 .606",
+      "Lyons           22 14  71  12 .611",
+  };
+  using R = std::vector<std::string>;
+  EXPECT_EQ(Rows(ReportLinesAsGrid(lines, 3)),
+            (std::vector<R>{R{"Pitcher", "W", "L", "K", "HBP", "Pct"}, R{"Grove", "20", "13", "150", "2", ".606"},
+                            R{"Lyons", "22", "14", "71", "12", ".611"}}));
+}
+
 TEST(ReportGridTest, AnEmptyReportGivesAnEmptyGrid) {
   const ExportGrid grid = ReportLinesAsGrid({""}, 0);
   EXPECT_EQ(grid.Rows, 0);

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -20,9 +21,11 @@
 
 #include "engine/pitch/game_setup.h"
 #include "league/files/game_globals.h"
+#include "league/files/league_state.h"
 #include "league/files/schedule.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "records/manager_record.h"
 #include "records/player_record.h"
 #include "reports/dispatcher.h"
 #include "rosters/card/card_slot.h"
@@ -182,6 +185,24 @@ TEST_F(CardWindowTest, TheProjectionPanelIsTheDevelopersAndARosterCardsOnly) {
   PlayerCardWindow lone(nullptr, 1, kYankees, order, false);
   lone.ShowPlayer(gehrig);
   EXPECT_FALSE(lone.AdjustProjection(true, "5"));
+}
+
+// The line under the name shows the club's third colour; the bats label's
+// rating check is the developer's, nothing without the developer folder.
+TEST_F(CardWindowTest, TheThirdColourLineAndTheBatsLabel) {
+  auto& manager = league::League().teams.ManagerTable[kYankees];
+  const auto kept = manager.Get(records::manager::ThirdColor);
+  manager.Set(records::manager::ThirdColor, std::int32_t{0x2A5CC8});  // red in the low byte
+  PlayerCardWindow window(nullptr, 1, kYankees, order, true);
+  window.show();
+  window.ShowPlayer(gehrig);
+  const auto* line = window.findChild<QFrame*>("ThirdColorLine");
+  ASSERT_NE(line, nullptr);
+  EXPECT_TRUE(line->isVisible());
+  EXPECT_NE(line->styleSheet().indexOf("#c85c2a"), -1) << line->styleSheet().toStdString();
+  Save(window, "third-colour");
+  manager.Set(records::manager::ThirdColor, kept);
+  EXPECT_FALSE(window.BatsLabelClick()) << "no developer folder here";
 }
 
 TEST_F(CardWindowTest, TheGameLogWindowListsSortsAndOpensTheBox) {

@@ -19,6 +19,7 @@
 #include "records/game_setup_record.h"
 #include "platform/basic.h"
 #include "records/team_record.h"
+#include "support/game_fixture.h"
 #include "ui/draft/draft_windows.h"
 #include "ui/offscreen_app.h"
 
@@ -144,6 +145,25 @@ TEST_F(DraftWindowsTest, TheEligibilityBoxesAreStoredSettled) {
   window.Boxes()[0]->setText("40000");
   EXPECT_FALSE(window.Ok()) << "past 16 bits: refused with a message";
   Save(window, "eligibility");
+}
+
+// A league that has no draft (no order set) says so; its draft is neither
+// complete nor to be continued.
+TEST(DraftWindowNoOrder, ALeagueWithNoDraftOrderSaysSoAndCannotContinue) {
+  EnsureTestApplication();
+  halvar::testing::SeasonGame season("1927", "AL");
+  ASSERT_TRUE(season.Installed());
+  d::ReadDraftLog();
+  ASSERT_FALSE(d::DraftOrderSet());
+  DraftWindow window;
+  window.show();
+  window.Activate();
+  EXPECT_EQ(window.TeamLabel()->text(), " No Draft Order Set ");
+  EXPECT_EQ(window.PickLabel()->text(), "Round: -");
+  auto* next = window.findChild<QPushButton*>("ContinueCommand");
+  ASSERT_NE(next, nullptr);
+  EXPECT_FALSE(next->isEnabled());
+  EXPECT_TRUE(window.grab().save(QString(HALVAR_TEST_OUTPUT "/draft-no-order.png")));
 }
 
 }  // namespace

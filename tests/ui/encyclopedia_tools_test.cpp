@@ -20,12 +20,14 @@
 #include <filesystem>
 
 #include "encyclopedia/add_seasons.h"
+#include "encyclopedia/careers.h"
 #include "encyclopedia/files.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "records/career_line_record.h"
 #include "records/game_setup_record.h"
 #include "season/autoplay/autoplay_command.h"
 #include "support/game_fixture.h"
@@ -97,7 +99,8 @@ TEST_F(EncyclopediaToolsTest, MenusReportsAndCsv) {
   for (QAction* a : window.Menus()->actions()[0]->menu()->actions()) tools << a->text();
   EXPECT_EQ(tools, (QStringList{"Add League Folders To Encyclopedia", "Delete Current Encyclopedia", "Delete Found Records",
                                 "Select A Year To Delete From 'Tools'", "Delete Partial Seasons", "&Compress Encyclopedia",
-                                "Rebuild Career Encyclopedia For 'Tools'", "Clean Encyclopedia"}));
+                                "Rebuild Career Encyclopedia For 'Tools'", "Create Team Career Encyclopedia",
+                                "Clean Encyclopedia"}));
   EXPECT_EQ(window.Menus()->actions()[1]->menu()->actions().size(), 3);
 
   // The team book now has the club's lines; printed side by side.
@@ -232,6 +235,30 @@ TEST_F(EncyclopediaToolsTest, TheRecordsEditorCodesValuesAndCancels) {
 
   RecordsEditor allTime(nullptr, true);
   EXPECT_EQ(allTime.Heading()->text(), "All-Time Records");
+}
+
+// Create Team Career Encyclopedia: a club's careers built into a file of their
+// own beside the encyclopedia's, each line the club's, shown as its leaders; a
+// club with no season in the encyclopedia is refused and writes nothing.
+TEST_F(EncyclopediaToolsTest, ATeamCareerEncyclopediaHoldsTheClubsCareers) {
+  AddTheSeason();
+  TeamCareerWindow window;
+  window.Activate();
+  window.show();
+  EXPECT_EQ(window.Header()->text(), "Build A Team Career Encyclopedia For 'Tools'");
+  window.Abbreviation()->setText("XYZ");
+  EXPECT_FALSE(window.Build());
+  EXPECT_FALSE(std::filesystem::exists(enc::TeamCareerPath(paths_, "XYZ")));
+  window.Abbreviation()->setText("nya");
+  ASSERT_TRUE(window.Build()) << (dialogs_.messages.empty() ? "" : dialogs_.messages.back());
+  const auto file = enc::TeamCareerPath(paths_, "NYA");
+  ASSERT_TRUE(std::filesystem::exists(file)) << file;
+  const auto lines = enc::ReadCareerLines(platform::ReadWholeFile(file).value_or(""));
+  ASSERT_GE(lines.size(), 10u) << "the Yankees' players of the three days";
+  for (const auto& line : lines) EXPECT_EQ(line.Get(records::career_line::TeamAbbreviation), "NYA");
+  ASSERT_FALSE(window.Report().empty());
+  EXPECT_EQ(window.Report()[0], "NYA Career Leaders");
+  Save(window, "encyclopedia-team-careers.png");
 }
 
 }  // namespace

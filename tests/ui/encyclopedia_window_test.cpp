@@ -4,6 +4,7 @@
 
 #include "offscreen_app.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,17 +48,29 @@ TEST_F(EncyclopediaWindowTest, TheHistoryIsOfferedInstalledAndSearchedOnEachTab)
   // A first start's slots hold names but no seasons: the history is offered.
   for (int s = 1; s <= enc::kSlots; ++s) enc::SetSlotName(s, s == 1 ? "Encyclopedia 1" : "");
   ASSERT_TRUE(enc::SaveSetup());  // the window reads the setup afresh
+  // The offer declined: the button stays, and the offer is not made again.
+  dialogs_.useDefault = false;
+  dialogs_.answer = false;
   EncyclopediaWindow window(nullptr, kHistory);
   window.Activate();
   window.show();
+  ASSERT_EQ(dialogs_.questions.size(), 1u);
+  EXPECT_NE(dialogs_.questions[0].find("The encyclopedia holds no seasons yet. Install the history"), std::string::npos);
   auto* install = window.findChild<QPushButton*>("InstallHistoryCommand");
   ASSERT_NE(install, nullptr);
   EXPECT_TRUE(install->isVisible());
+  auto* view = window.findChild<QPushButton*>("Command3");
+  ASSERT_NE(view, nullptr);
+  const QPoint viewAt = view->pos();
+  window.Activate();
+  EXPECT_EQ(dialogs_.questions.size(), 1u);
   window.InstallHistory();
   EXPECT_EQ(enc::SlotName(2), "History");
   EXPECT_EQ(enc::CurrentEncyclopedia(), 2);
   EXPECT_TRUE(enc::CareersCurrent(2));
   EXPECT_FALSE(install->isVisible());
+  QApplication::processEvents();
+  EXPECT_EQ(view->pos(), viewAt) << "the buttons beside the install keep their places";
   EXPECT_EQ(window.List("SeasonsIncludedList")->itemText(0).left(4), "1871");
 
   struct Case { enc::BrowserTab tab; int report; int rows; const char* picture; };
@@ -97,6 +110,20 @@ TEST_F(EncyclopediaWindowTest, TheHistoryIsOfferedInstalledAndSearchedOnEachTab)
   ASSERT_EQ(window.Grid(0)->rowCount(), 1);
   EXPECT_EQ(window.Grid(0)->item(0, 8)->text(), "714");
   Save(window, "encyclopedia-career-search.png");
+}
+
+// The offer accepted: the history is installed as the window opens.
+TEST_F(EncyclopediaWindowTest, AnEmptyEncyclopediaInstallsTheHistoryWhenTheOfferIsTaken) {
+  for (int s = 1; s <= enc::kSlots; ++s) enc::SetSlotName(s, s == 1 ? "Encyclopedia 1" : "");
+  ASSERT_TRUE(enc::SaveSetup());
+  EncyclopediaWindow window(nullptr, kHistory);
+  window.Activate();
+  window.show();
+  ASSERT_EQ(dialogs_.questions.size(), 1u);
+  EXPECT_EQ(enc::SlotName(2), "History");
+  EXPECT_EQ(enc::CurrentEncyclopedia(), 2);
+  EXPECT_FALSE(window.findChild<QPushButton*>("InstallHistoryCommand")->isVisible());
+  EXPECT_EQ(window.List("SeasonsIncludedList")->itemText(0).left(4), "1871");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QPushButton>
 
 #include <algorithm>
 #include <array>
@@ -14,6 +15,8 @@
 #include "league/files/startup.h"
 #include "maintenance/salary_value.h"
 #include "platform/basic.h"
+#include "season/autoplay/autoplay_state.h"
+#include "season/autoplay/headless_run.h"
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
@@ -220,6 +223,27 @@ TEST_F(LeadersWindowsTest, LeagueReportsShowTheStandingsAndEveryClubsTotals) {
   EXPECT_EQ(window.Lines().size(), 11u) << "a heading, the eight clubs and two total lines";
   Save(&window, "league-batting");
   EXPECT_EQ(window.ViewReport(), window.Lines());
+}
+
+// Refresh reads the league again: a day played since the window opened is in its report.
+TEST_F(LeadersWindowsTest, LeagueReportsRefreshReadsTheLeagueAgain) {
+  LeagueReportsWindow window(nullptr, table_);
+  window.show();
+  window.ChooseReport(LeagueReportsWindow::kBatting);
+  const std::vector<std::string> before = window.Lines();
+  season::Autoplay().Seeded = true;
+  season::Autoplay().Seed = 1927;
+  ASSERT_FALSE(season::RunHeadlessAutoplay({.kind = season::RunRequest::Kind::Days, .days = 1}).failed);
+  window.ChooseReport(LeagueReportsWindow::kBatting);
+  EXPECT_EQ(window.Lines(), before) << "the window keeps what it read until Refresh";
+  QPushButton* refresh = nullptr;
+  for (auto* b : window.findChildren<QPushButton*>())
+    if (b->text() == "Refresh") refresh = b;
+  ASSERT_NE(refresh, nullptr);
+  refresh->click();
+  EXPECT_NE(window.Lines(), before);
+  EXPECT_EQ(window.Lines().size(), before.size());
+  Save(&window, "league-batting-refreshed");
 }
 
 TEST_F(LeadersWindowsTest, LeagueGridsForALeagueAndThePlayoffsAndTheQuickReport) {

@@ -7,18 +7,23 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "devtools/season_import_commands.h"
+#include "league/files/daily_status_state.h"
 #include "league/files/folders.h"
+#include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "league/files/startup.h"
@@ -27,6 +32,7 @@
 #include "platform/basic.h"
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
+#include "records/league_rules_record.h"
 #include "records/team_record.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/headless_run.h"
@@ -74,6 +80,31 @@ class OpeningPageTest : public ::testing::Test, private testing::FreshProgramSta
     QApplication::processEvents();
   }
   void TearDown() override { window.reset(); }
+
+  // The modal window `act` opens, by its object name (else its title), closed again; empty when none opens.
+  static QString ModalOpenedBy(const std::function<void()>& act, const std::string& picture = {}) {
+    QString opened;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        timer.stop();
+        opened = modal->objectName().isEmpty() ? modal->windowTitle() : modal->objectName();
+        if (!picture.empty()) modal->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/" + picture), "PNG");
+        modal->close();
+      }
+    });
+    timer.start();
+    act();
+    QApplication::processEvents();
+    timer.stop();
+    return opened;
+  }
+  static void Press(QWidget* widget, QPoint at = {4, 4}) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+  }
 
   int Links(opening::LabelLink link) const {
     int n = 0;
@@ -286,6 +317,177 @@ TEST_F(OpeningPage1927Test, TheStandingsSnapshotAndLeadersPages) {
   QApplication::processEvents();
   EXPECT_FALSE(window->SnapshotPage()->Page().pictures.empty());
   EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-1927-leaders.png"), "PNG"));
+}
+
+// Part 20.150's choosers under the panels: the league whose leaders the page
+// shows (kept in the setup), a club's roster, a player's card and the seasons.
+TEST_F(OpeningPage1927Test, TheChoosersUnderThePanels) {
+  QComboBox* leagues = window->findChild<QComboBox*>("OpeningLeagueList");
+  QComboBox* clubs = window->findChild<QComboBox*>("OpeningTeamList");
+  QComboBox* players = window->findChild<QComboBox*>("OpeningPlayerList");
+  QComboBox* seasons = window->findChild<QComboBox*>("OpeningSeasonList");
+  ASSERT_TRUE(leagues && clubs && players && seasons);
+  ASSERT_EQ(leagues->count(), 3);
+  EXPECT_EQ(leagues->itemText(0), "Both Leagues");
+  EXPECT_EQ(leagues->itemText(1), "1-American League");
+  // The eight clubs by their city, each once.
+  ASSERT_EQ(clubs->count(), 8);
+  EXPECT_TRUE(clubs->itemText(0).startsWith("1927 Boston")) << clubs->itemText(0).toStdString();
+  EXPECT_EQ(clubs->findText("1927 New York Yankees"), 4) << clubs->itemText(4).toStdString();
+  EXPECT_EQ(clubs->currentIndex(), -1);
+  // Every player on a club, by name, his club's code after.
+  EXPECT_GT(players->count(), 8 * 25);
+  EXPECT_GE(players->findText("Gehrig,Lou  NYA"), 0);
+  EXPECT_GE(players->findText("Ruth,Babe  NYA"), 0);
+  // The current season is the chosen one.
+  EXPECT_EQ(seasons->currentText(), "BB1927AmericanLeague");
+
+  // The league chosen is kept in the setup, the page painted afresh with it.
+  leagues->setCurrentIndex(1);
+  emit leagues->activated(1);
+  EXPECT_EQ(league::League().setup.GameSetup.Get(records::game_setup::MainWindowChoice14952), 1);
+  window->RepaintOpeningPage();
+  EXPECT_EQ(window->findChild<QComboBox*>("OpeningLeagueList")->currentIndex(), 1);
+
+  // A club opens its roster, a player his card; the choosers fall back to their prompts.
+  const int yankees = clubs->findText("1927 New York Yankees");
+  EXPECT_EQ(ModalOpenedBy([&] { emit clubs->activated(yankees); }, "opening-team-list-roster.png"),
+            "BBROSTER");
+  EXPECT_EQ(clubs->currentIndex(), -1);
+  const int gehrig = players->findText("Gehrig,Lou  NYA");
+  QString card;
+  QTimer timer;
+  timer.setInterval(10);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      timer.stop();
+      card = modal->objectName();
+      modal->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-player-list-card.png"), "PNG");
+      modal->close();
+    }
+  });
+  timer.start();
+  emit players->activated(gehrig);
+  timer.stop();
+  EXPECT_EQ(card, "PlayerCard");
+  EXPECT_EQ(players->currentIndex(), -1);
+  EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-1927-lists.png"), "PNG"));
+
+  // Another season chosen becomes the current league, the page painted with it.
+  ASSERT_EQ(devtools::InstallSeasonCommand({"install-season", "1968", "NL"}, HALVAR_SOURCE_DATA "/seasons"), 0);
+  ASSERT_TRUE(league::SwitchLeague(league::SeasonsFolderPath() + "BB1927AmericanLeague"));
+  window->RepaintOpeningPage();
+  const int nl = seasons->findText("BB1968NationalLeague");
+  ASSERT_GE(nl, 0);
+  seasons->setCurrentIndex(nl);
+  emit seasons->activated(nl);
+  EXPECT_NE(league::League().folders.LeagueFolder.find("BB1968NationalLeague"), std::string::npos)
+      << league::League().folders.LeagueFolder;
+  EXPECT_EQ(seasons->currentText(), "BB1968NationalLeague");
+  EXPECT_GE(clubs->findText("1968 St. Louis Cardinals"), 0) << clubs->itemText(0).toStdString();
+}
+
+// The page's notices: the leaders label turns to the playoff leaders and back,
+// the league name opens the hub (not while a game is on), the hidden real
+// statistics notice shows with the rule and opens the rules.
+TEST_F(OpeningPage1927Test, TheNoticesOpenWhatTheyName) {
+  QLabel* leaders = window->findChild<QLabel*>("RegularPlayoffLeaderLabel");
+  QLabel* current = window->findChild<QLabel*>("CurrentLabel");
+  QLabel* hidden = window->findChild<QLabel*>("HideRealStatsLabel");
+  ASSERT_TRUE(leaders && current && hidden);
+  EXPECT_EQ(leaders->text(), "Regular Season Leaders");
+  Press(leaders);
+  EXPECT_EQ(leaders->text(), "Playoff Leaders");
+  EXPECT_EQ(window->SnapshotPageList()->currentText(), "Playoffs");
+  Press(leaders);
+  EXPECT_EQ(leaders->text(), "Regular Season Leaders");
+  EXPECT_EQ(window->SnapshotPageList()->currentText(), "Leaders");
+
+  EXPECT_EQ(ModalOpenedBy([&] { Press(current); }), "BBMODIFYTEAMS");
+  league::Game().GameInProgress = "Y";
+  EXPECT_EQ(ModalOpenedBy([&] { Press(current); }), "") << "a game on the screen keeps the hub shut";
+  league::Game().GameInProgress = "N";
+
+  EXPECT_TRUE(hidden->isHidden());
+  league::League().rules.LeagueRules.Set(records::league_rules::HideRealStats, std::uint8_t{1});
+  window->RepaintOpeningPage();
+  EXPECT_FALSE(hidden->isHidden());
+  EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-hidden-real.png"), "PNG"));
+  EXPECT_EQ(ModalOpenedBy([&] { Press(hidden); }), "BBRULESFORM");
+}
+
+// An upcoming game's row remembers the game, opening nothing; the start-up
+// screens 3 and 4 open the player database and the leader boards.
+TEST_F(OpeningPage1927Test, AnUpcomingGameAndTheStartUpScreens) {
+  window->GamesViewList()->setCurrentIndex(2);
+  QApplication::processEvents();
+  const opening::PageLabel* row = nullptr;
+  for (const auto& l : window->OpeningPage()->Layout().labels)
+    if (l.link == opening::LabelLink::ScheduledGame) {
+      row = &l;
+      break;
+    }
+  ASSERT_NE(row, nullptr);
+  const int game = row->key;
+  ASSERT_GT(game, 0);
+  league::DailyStatus().ScheduleGameIndex = 0;
+  const QPoint at = window->OpeningPage()->CentreOf(row->text, opening::LabelLink::ScheduledGame);
+  ASSERT_GE(at.x(), 0);
+  EXPECT_EQ(ModalOpenedBy([&] { Press(window->OpeningPage(), at); }), "");
+  EXPECT_EQ(league::DailyStatus().ScheduleGameIndex, game);
+
+  struct Screen {
+    int number;
+    const char* window;
+  };
+  for (const Screen& s : {Screen{3, "Halvar! PC Baseball Database "},
+                          Screen{4, "Halvar! PC Baseball Leader Boards"}}) {
+    SCOPED_TRACE(s.number);
+    window = std::make_unique<MainWindow>();
+    league::League().setup.GameSetup.Set(records::game_setup::OpeningScreen, static_cast<std::uint8_t>(s.number));
+    EXPECT_EQ(ModalOpenedBy([&] { window->OpenStartUpScreen(); }), s.window);
+  }
+}
+
+// The 2019 standings' second page: the scroll under the standings shows the
+// divisions the first page leaves out.
+TEST_F(OpeningPageTest, TheStandingsScrollShowsTheOtherDivisions) {
+  QScrollBar* scroll = window->findChild<QScrollBar*>("StandingsScroll");
+  ASSERT_NE(scroll, nullptr);
+  // The thirty clubs fit one page; eleven more, copies of the first ones in
+  // free places of their divisions, held in memory alone, make two.
+  EXPECT_FALSE(window->OpeningPage()->Layout().scrollShown);
+  EXPECT_TRUE(scroll->isHidden());
+  auto& teams = league::League().teams;
+  int added = 0;
+  for (int t = 1, from = 1; t <= 80 && added < 11; ++t) {
+    if (teams.TeamTable[static_cast<std::size_t>(t)].Get(records::team::Active) == 1) continue;
+    while (teams.TeamTable[static_cast<std::size_t>(from)].Get(records::team::Active) != 1) ++from;
+    teams.TeamTable[static_cast<std::size_t>(t)] = teams.TeamTable[static_cast<std::size_t>(from)];
+    teams.TeamDivision[static_cast<std::size_t>(t)] = teams.TeamDivision[static_cast<std::size_t>(from)];
+    ++from;
+    ++added;
+  }
+  ASSERT_EQ(added, 11);
+  window->RepaintOpeningPage();
+  ASSERT_TRUE(window->OpeningPage()->Layout().scrollShown);
+  EXPECT_FALSE(scroll->isHidden());
+  const auto Frames = [&] {
+    std::vector<std::string> names;
+    for (const auto& l : window->OpeningPage()->Layout().labels)
+      if (l.link == opening::LabelLink::Club) names.push_back(l.text);
+    return names;
+  };
+  const auto first = Frames();
+  scroll->setValue(2);
+  QApplication::processEvents();
+  const auto second = Frames();
+  EXPECT_FALSE(second.empty());
+  EXPECT_NE(first, second);
+  EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-standings-2.png"), "PNG"));
+  scroll->setValue(1);
+  QApplication::processEvents();
+  EXPECT_EQ(Frames(), first);
 }
 
 }  // namespace

@@ -123,6 +123,18 @@ void SetStartClock(GameState& g, int visitor, int home) {
   }
 }
 
+}  // namespace
+
+void StartGameClock() {
+  GameState& g = TheGame();
+  const auto& globals = league::Game();
+  g.DayNightCode = g.DayNight == "N" ? 2 : 1;
+  SetStartClock(g, globals.SideTeamNumber[1], globals.SideTeamNumber[2]);
+  g.GameClock = g.StartClock;
+}
+
+namespace {
+
 // Walks and strikeouts of the early game, by the rules' game era or, without
 // one, by the year both clubs share when it is 1888 or earlier.
 void SetCountLimits(GameState& g, int visitor, int home) {

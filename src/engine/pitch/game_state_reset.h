@@ -8,6 +8,11 @@ namespace halvar::engine {
 // played, resumed or rebuilt. Skipped whole when `NewsPageTeamsLoaded` is 1.
 void ResetGameState();
 
+// The game's start time and clock from its day or night and its schedule
+// entry, for a set-up that learns them after the reset (the reset keeps the
+// last game's day or night until then).
+void StartGameClock();
+
 // Whether a game of the two clubs uses the designated hitter, as its set-up
 // decides it: across the leagues only with the inter-league rule, and the
 // home club's own rule over both.

@@ -344,8 +344,10 @@ void CreditRun(int b) {
           Bump(Extra(fs, charged), px::VsTeamRunsAllowed(opponent));
       }
       if (k == 3) {
+        // The game's own count, which the posting adds to his season's runs of
+        // support (the season field beside his outs, not the outs).
         const int ownPitcher = CurrentPitcherOf(g, bs);
-        if (IsPlayer(ownPitcher)) Bump(Extra(bs, ownPitcher), px::RunSupport);
+        if (IsPlayer(ownPitcher)) Bump(Extra(bs, ownPitcher), px::RunSupportGameRuns);
       }
       if (IsPlayer(responsible)) {
         Bump(Player(fs, responsible).Pitching(k), pl::EarnedRuns);

@@ -216,22 +216,13 @@ void CheckScheduleAndScores(std::string_view folder) {
   if (!s.UnreadScheduleFile.empty()) return;
   const File schedule = LeagueFile(folder, s.ScheduleFileName);
   const int seasonGames = League().rules.LeagueRules.Get(records::league_rules::SeasonGames);
-  std::vector<int> games(team::kLeagueTeams + 1, 0);
   int played = 0;
-  for (int i = 1; i <= s.GamesInTable(); ++i) {
-    const auto& g = s.ScheduleTable[static_cast<std::size_t>(i)];
-    for (int side : {g.Get(sg::VisitorTeam), g.Get(sg::HomeTeam)}) {
-      if (side >= 1 && side <= team::kLeagueTeams) ++games[static_cast<std::size_t>(side)];
-    }
-    if (g.Get(sg::Status) == "P") ++played;
-  }
-  int most = 0;
+  for (int i = 1; i <= s.GamesInTable(); ++i)
+    if (s.ScheduleTable[static_cast<std::size_t>(i)].Get(sg::Status) == "P") ++played;
+  const int most = MostScheduledGamesOfAClub();
   bool clubs = false;
-  for (int n = 1; n <= team::kLeagueTeams; ++n) {
-    if (teams[static_cast<std::size_t>(n)].Get(team::Active) != 1) continue;
-    clubs = true;
-    most = std::max(most, games[static_cast<std::size_t>(n)]);
-  }
+  for (int n = 1; n <= team::kLeagueTeams; ++n)
+    if (teams[static_cast<std::size_t>(n)].Get(team::Active) == 1) clubs = true;
   if (schedule.exists && clubs && ScheduleShortForSeason(most, seasonGames)) {
     Short(schedule, "schedule file",
           (s.ScheduleCount == 0 ? std::string("it holds no games, but a club plays ") + std::to_string(seasonGames) +
@@ -331,6 +322,21 @@ void CheckPostingFiles(std::string_view folder, int played) {
 }
 
 }  // namespace
+
+int MostScheduledGamesOfAClub() {
+  const ScheduleState& s = League().schedule;
+  const auto& teams = League().teams.TeamTable;
+  std::vector<int> games(team::kLeagueTeams + 1, 0);
+  for (int i = 1; i <= s.GamesInTable(); ++i) {
+    const auto& g = s.ScheduleTable[static_cast<std::size_t>(i)];
+    for (int side : {g.Get(sg::VisitorTeam), g.Get(sg::HomeTeam)})
+      if (side >= 1 && side <= team::kLeagueTeams) ++games[static_cast<std::size_t>(side)];
+  }
+  int most = 0;
+  for (int n = 1; n <= team::kLeagueTeams; ++n)
+    if (teams[static_cast<std::size_t>(n)].Get(team::Active) == 1) most = std::max(most, games[static_cast<std::size_t>(n)]);
+  return most;
+}
 
 bool ScheduleShortForSeason(int mostGames, int seasonGames) {
   return seasonGames > 0 && mostGames * kShortScheduleDenominator < seasonGames * kShortScheduleNumerator;

@@ -16,4 +16,8 @@ void CheckLeagueFileLengths();
 // cut file against a season of `seasonGames`.
 bool ScheduleShortForSeason(int mostGames, int seasonGames);
 
+// The games of the active club with the most games in the schedule in memory
+// (0 for a league without active clubs).
+int MostScheduledGamesOfAClub();
+
 }  // namespace halvar::league

@@ -38,8 +38,12 @@ struct PositionFieldingTotals {
   ByPosition LeaguePositionGreatPlays{};
   ByPosition LeaguePositionPoorPlays{};
   ByPosition LeaguePositionOuts{};
+  ByPosition LeaguePositionCreditedPlays{};
   std::int64_t LeagueCatcherStolenBases = 0;
   std::int64_t LeagueCatcherCaughtStealing = 0;
+  std::int64_t LeagueCatcherPlays = 0;
+  ByPosition LeagueOutfieldHomeRunsRobbed{};  // left, centre and right field only
+  ByPosition LeagueOutfieldAdvances{};        // extra bases taken on their throws
 };
 
 // The replay league's batting and pitching norms (leagues 1 and 2), summed

@@ -176,6 +176,20 @@ void RunSalaryValueRoutine() {
 
 void SetSalaryValueRoutine(void (*routine)()) { gSalaryValueRoutine = routine; }
 
+namespace {
+PlayerValueFigures (*gValueFiguresRoutine)(const records::PlayerRecord&) = nullptr;
+const platform::StateResetRegistrar kValueFiguresReset{"player value figures routine",
+                                                        [] { gValueFiguresRoutine = nullptr; }};
+}  // namespace
+
+void SetPlayerValueFiguresRoutine(PlayerValueFigures (*routine)(const records::PlayerRecord&)) {
+  gValueFiguresRoutine = routine;
+}
+
+PlayerValueFigures ValueFiguresOf(const records::PlayerRecord& player) {
+  return gValueFiguresRoutine ? gValueFiguresRoutine(player) : PlayerValueFigures{};
+}
+
 constinit platform::Seam<void()> roster_seam::AssignPlayerNickname{&league::AssignPlayerNickname};
 constinit platform::Seam<void()> roster_seam::AssignUniformNumbers{&league::AssignUniformNumbers};
 constinit platform::Seam<void()> roster_seam::SetSalaryValue{&RunSalaryValueRoutine};

@@ -254,18 +254,7 @@ std::array<double, 10> RunsSavedNorms(const league::PositionFieldingTotals& t) {
   for (int pos = 1; pos <= records::position::kFielding; ++pos) {
     const Wide outs = t.LeaguePositionOuts[At(pos)];
     if (outs < 1) continue;
-    rosters::card::FieldingCounts c;
-    c.greatPlays = t.LeaguePositionGreatPlays[At(pos)];
-    c.errors = t.LeaguePositionErrors[At(pos)];
-    c.poorPlays = t.LeaguePositionPoorPlays[At(pos)];
-    c.putouts = t.LeaguePositionPutouts[At(pos)];
-    c.assists = t.LeaguePositionAssists[At(pos)];
-    c.doublePlays = t.LeaguePositionDoublePlays[At(pos)];
-    if (pos == kCatcher) {
-      c.stolenBasesAllowed = t.LeagueCatcherStolenBases;
-      c.caughtStealing = t.LeagueCatcherCaughtStealing;
-    }
-    norms[At(pos)] = rosters::card::FieldingCredit(c, pos) / D(outs);
+    norms[At(pos)] = rosters::card::FieldingCredit(rosters::card::LeagueFieldingCounts(t, pos), pos) / D(outs);
   }
   return norms;
 }
@@ -604,22 +593,6 @@ LeaderFamily PitchingGrids(const BoardContext& ctx) {
 namespace {
 
 // What runs saved weighs of a fielder at one position, read as the card reads it.
-rosters::card::FieldingCounts ReplayCounts(const records::PlayerRecord& p, const records::PlayerExtraRecord* x, int pos) {
-  const auto f = p.Fielding(pos, kReplay);
-  rosters::card::FieldingCounts c;
-  c.greatPlays = f.Get(fl::GreatPlays);
-  c.errors = f.Get(fl::Errors);
-  c.putouts = f.Get(fl::Putouts);
-  c.assists = f.Get(fl::Assists);
-  c.doublePlays = f.Get(fl::DoublePlays);
-  if (x) c.poorPlays = x->Get(px::PoorPlays(At(pos), At(kReplay)));
-  if (pos == kCatcher) {
-    c.stolenBasesAllowed = p.Get(pl::CatcherStolenBases, kReplay);
-    c.caughtStealing = p.Get(pl::CatcherCaughtStealing, kReplay);
-  }
-  return c;
-}
-
 constexpr std::array<double, 10> kChancesPerGame = {0, 0.25, 3.5, 4.5, 2.5, 1.5, 2, 0.75, 0.75, 0.75};
 
 }  // namespace
@@ -650,13 +623,12 @@ LeaderFamily FieldingGrids(const BoardContext& ctx, int position) {
         D(g), D(po), D(a), D(er), D(f.Get(fl::DoublePlays)), D(f.Get(fl::TriplePlays)), D(f.Get(fl::GreatPlays)),
         replay && x ? D(x->Get(px::PoorPlays(At(pos), At(kReplay)))) : 0,
         replay && outs >= 1
-            ? D(RunsSavedAgainstNorm(ReplayCounts(p, x, pos), pos, outs, ctx.runsSavedNorms[At(pos)]))
+            ? D(RunsSavedAgainstNorm(rosters::card::ReplayFieldingCounts(p, x, pos), pos, outs, ctx.runsSavedNorms[At(pos)]))
             : 0,
-        0,  // home runs robbed: the game keeps no such count yet
+        replay && outfield && x ? D(rosters::card::HomeRunsRobbed(*x, pos)) : 0,
         pos == kCatcher ? D(p.Get(pl::PassedBalls, At(k))) : 0,
         pos == kCatcher && replay && sbc + csc > 0 ? kLowerIsBetter - D(sbc) / D(sbc + csc) : 0,
     };
-    (void)outfield;
     for (int c = 0; c < 12; ++c) RankedInsertion(cats[At(c)], e, v[c]);
   }
 

@@ -32,6 +32,11 @@ struct LeaderTable {
   std::vector<int> copiedFrom;                 // by combined entry - fileCount - 1: the stint it copies
   int fileCount = 0;
   int Count() const { return static_cast<int>(players.size()) - 1; }
+  // An entry the linked-player scan added for a player's stints together:
+  // the leader lists show it, a club's own lists never (each stint is there).
+  bool IsCombined(int entry) const {
+    return entry > fileCount && entry - fileCount - 1 < static_cast<int>(copiedFrom.size());
+  }
   // The player file's record number of an entry: a combined one gives a stint's; 0 for none.
   int RecordNumber(int entry) const {
     if (entry >= 1 && entry <= fileCount) return entry;

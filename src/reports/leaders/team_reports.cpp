@@ -137,8 +137,19 @@ int PrintWidth(const std::string& heading) {
   return it == widths.end() ? 5 : it->second;
 }
 
-std::string PrintedRow(const TeamReportGrid& g, const std::vector<std::string>& cells) {
-  std::string line = platform::FixedText(platform::Trim(cells.empty() ? "" : cells[0]), 16) + " ";
+// The printed name field: 16 characters, wider where a name of the grid needs
+// it, so no name is cut ("Jacobson,Baby Doll").
+constexpr std::size_t kPrintedNameWidth = 16;
+
+std::size_t PrintedNameWidth(const TeamReportGrid& g) {
+  std::size_t width = kPrintedNameWidth;
+  for (const auto& row : g.rows)
+    if (!row.empty()) width = std::max(width, platform::Trim(row[0]).size());
+  return width;
+}
+
+std::string PrintedRow(const TeamReportGrid& g, const std::vector<std::string>& cells, std::size_t nameWidth) {
+  std::string line = platform::FixedText(platform::Trim(cells.empty() ? "" : cells[0]), nameWidth) + " ";
   for (std::size_t c = 1; c < cells.size() && c < g.headings.size(); ++c)
     // A hidden sort column stays off the page, as it stays off the screen.
     if (Key(g.headings[c]) != "HIDDEN")
@@ -256,7 +267,7 @@ TeamReportGrid TeamBattingReport(const BoardContext& ctx, const TeamReportChoice
   const auto& players = ctx.table->players;
   for (int e = 1; e < static_cast<int>(players.size()); ++e) {
     const auto& p = players[At(e)];
-    if (!OfClub(p.Get(pl::TeamNumber), choice.team, k)) continue;
+    if (ctx.table->IsCombined(e) || !OfClub(p.Get(pl::TeamNumber), choice.team, k)) continue;
     const Lines ln = LinesOf(ctx, choice, e, k);
     Bat b = ln.l;
     b.Add(ln.r);
@@ -383,7 +394,7 @@ TeamReportGrid TeamPitchingReport(const BoardContext& ctx, const TeamReportChoic
   const auto& players = ctx.table->players;
   for (int e = 1; e < static_cast<int>(players.size()); ++e) {
     const auto& p = players[At(e)];
-    if (!OfClub(p.Get(pl::TeamNumber), choice.team, k)) continue;
+    if (ctx.table->IsCombined(e) || !OfClub(p.Get(pl::TeamNumber), choice.team, k)) continue;
     const Lines ln = LinesOf(ctx, choice, e, k);
     if (ln.games == 0) continue;
     const Bat& l = ln.al;
@@ -445,7 +456,7 @@ TeamReportGrid TeamFieldingReport(const BoardContext& ctx, const TeamReportChoic
   Wide po = 0, a = 0, er = 0;
   for (int e = 1; e < static_cast<int>(players.size()); ++e) {
     const auto& p = players[At(e)];
-    if (!OfClub(p.Get(pl::TeamNumber), choice.team, k)) continue;
+    if (ctx.table->IsCombined(e) || !OfClub(p.Get(pl::TeamNumber), choice.team, k)) continue;
     const auto* x = At(e) < ctx.table->extras.size() ? &ctx.table->extras[At(e)] : nullptr;
     for (int pos = 1; pos <= records::position::kFielding; ++pos) {
       const auto f = k == kPlayoffs ? PlayoffOf(ctx, choice, e).Fielding(pos) : p.Fielding(pos, k);
@@ -457,18 +468,7 @@ TeamReportGrid TeamFieldingReport(const BoardContext& ctx, const TeamReportChoic
       row.push_back(Format(fpo + fa + fe > 0 ? D(fpo + fa) / D(fpo + fa + fe) : 0, "#.000"));
       if (k == kReplay) {
         const Wide outs = x ? x->Get(px::DefenseCounts(At(pos), At(kReplay))) : 0;
-        rosters::card::FieldingCounts c;
-        const auto rf = p.Fielding(pos, kReplay);
-        c.greatPlays = rf.Get(fl::GreatPlays);
-        c.errors = rf.Get(fl::Errors);
-        c.putouts = rf.Get(fl::Putouts);
-        c.assists = rf.Get(fl::Assists);
-        c.doublePlays = rf.Get(fl::DoublePlays);
-        if (x) c.poorPlays = x->Get(px::PoorPlays(At(pos), At(kReplay)));
-        if (pos == records::position::kCatcher) {
-          c.stolenBasesAllowed = p.Get(pl::CatcherStolenBases, kReplay);
-          c.caughtStealing = p.Get(pl::CatcherCaughtStealing, kReplay);
-        }
+        const rosters::card::FieldingCounts c = rosters::card::ReplayFieldingCounts(p, x, pos);
         row.push_back(outs >= 1 ? N(RunsSavedAgainstNorm(c, pos, outs, ctx.runsSavedNorms[At(pos)])) : "");
       }
       po += fpo;
@@ -535,18 +535,12 @@ std::vector<std::string> TeamFieldingSectionLines(const BoardContext& ctx, const
                      Wide{f.Get(fl::Assists)}, Wide{f.Get(fl::Errors)}, Wide{f.Get(fl::DoublePlays)},
                      Wide{f.Get(fl::TriplePlays)}, great, poor})
         line += cell(v, 6);
-      // The game keeps no count of home runs robbed yet: the replays show 0.
-      if (outfield) line += k == kReplay ? cell(0, 6) : std::string(6, ' ');
+      if (outfield) line += k == kReplay ? cell(x ? rosters::card::HomeRunsRobbed(*x, pos) : 0, 6) : std::string(6, ' ');
       if (k == kReplay) {
         const Wide outs = x ? x->Get(px::DefenseCounts(At(pos), At(kReplay))) : 0;
-        rosters::card::FieldingCounts c;
-        c.greatPlays = f.Get(fl::GreatPlays), c.errors = f.Get(fl::Errors), c.putouts = f.Get(fl::Putouts);
-        c.assists = f.Get(fl::Assists), c.doublePlays = f.Get(fl::DoublePlays), c.poorPlays = poor;
-        if (catcher) {
-          c.stolenBasesAllowed = p.Get(pl::CatcherStolenBases, kReplay);
-          c.caughtStealing = p.Get(pl::CatcherCaughtStealing, kReplay);
-        }
-        line += cell(RunsSavedAgainstNorm(c, pos, outs, ctx.runsSavedNorms[At(pos)]), 6);
+        line += cell(RunsSavedAgainstNorm(rosters::card::ReplayFieldingCounts(p, x, pos), pos, outs,
+                                          ctx.runsSavedNorms[At(pos)]),
+                     6);
       } else {
         line += std::string(6, ' ');
       }
@@ -726,7 +720,8 @@ std::vector<std::string> TeamReportFileLines(const BoardContext& ctx, const Team
       g.printFooter = false;
       add(TeamReportLines(g));
       const std::string line = standard ? TeamTotalsLine(ctx, choice, pitching) : std::string();
-      if (!line.empty()) out.push_back(line);
+      // Under the columns however wide the names made the name field.
+      if (!line.empty()) out.push_back(std::string(TeamReportNameWidening(g), ' ') + line);
     };
     auto batting = [&](BattingKind kind) {
       auto g = TeamBattingReport(ctx, choice, kind);
@@ -860,12 +855,15 @@ std::vector<std::string> RealVersusReplayLines(const BoardContext& ctx, const Te
   return std::move(t).Lines();
 }
 
+std::size_t TeamReportNameWidening(const TeamReportGrid& g) { return PrintedNameWidth(g) - kPrintedNameWidth; }
+
 std::vector<std::string> TeamReportLines(const TeamReportGrid& g) {
   std::vector<std::string> lines;
+  const std::size_t width = PrintedNameWidth(g);
   lines.push_back(g.title);
-  lines.push_back(PrintedRow(g, g.headings));
-  for (const auto& row : g.rows) lines.push_back(PrintedRow(g, row));
-  if (HasFooter(g)) lines.push_back(PrintedRow(g, g.footer));
+  lines.push_back(PrintedRow(g, g.headings, width));
+  for (const auto& row : g.rows) lines.push_back(PrintedRow(g, row, width));
+  if (HasFooter(g)) lines.push_back(PrintedRow(g, g.footer, width));
   for (auto& l : lines) l = platform::RTrim(l);
   return lines;
 }

@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "records/team_record.h"
 #include "reports/html_page.h"
+#include "reports/leaders/league_grid.h"
 #include "reports/leaders/team_reports.h"
 
 namespace halvar::reports::leaders {
@@ -88,11 +89,17 @@ std::string TeamPageName(int team) { return "teampage" + std::to_string(team) + 
 std::string WebTeamPage(const BoardContext& replay, int team) {
   TeamReportChoice choice;
   choice.team = team;
-  auto lines = TeamReportLines(TeamBattingReport(replay, choice, BattingKind::Standard));
-  lines.push_back("");
-  const auto pitching = TeamReportLines(TeamPitchingReport(replay, choice, PitchingKind::Standard));
-  lines.insert(lines.end(), pitching.begin(), pitching.end());
-  lines.push_back("");
+  // Each table ends with the club record's totals line, as the printed report does.
+  std::vector<std::string> lines;
+  for (const bool pitching : {false, true}) {
+    TeamReportGrid grid = pitching ? TeamPitchingReport(replay, choice, PitchingKind::Standard)
+                                   : TeamBattingReport(replay, choice, BattingKind::Standard);
+    grid.printFooter = false;
+    const auto table = TeamReportLines(grid);
+    lines.insert(lines.end(), table.begin(), table.end());
+    lines.push_back(std::string(TeamReportNameWidening(grid), ' ') + platform::RTrim(TeamTotalsLine(replay, choice, pitching)));
+    lines.push_back("");
+  }
   const std::string title = TeamTitle(replay, team);
   Body b;
   b.Line("<h1>" + EscapeHtml(title) + "</h1>");
@@ -103,36 +110,22 @@ std::string WebTeamPage(const BoardContext& replay, int team) {
 }
 
 std::vector<std::string> TeamChartLines(const BoardContext& replay) {
+  // The league reports window's grids of the replay figures, every club: the
+  // clubs' own totals, so a traded player's two stints count once each.
   std::vector<std::string> lines;
-  const auto clubs = ClubsByCity(replay);
-  for (int kind = 0; kind < 3; ++kind) {
-    std::vector<std::string> headings;
-    std::vector<std::vector<std::string>> rows;
-    for (int team : clubs) {
-      TeamReportChoice choice;
-      choice.team = team;
-      choice.includePitcherBatting = true;
-      const auto g = kind == 0   ? TeamBattingReport(replay, choice, BattingKind::Standard)
-                     : kind == 1 ? TeamPitchingReport(replay, choice, PitchingKind::Standard)
-                                 : TeamFieldingReport(replay, choice);
-      headings = g.headings;
-      headings[0] = kind == 0 ? "Batting" : kind == 1 ? "Pitching" : "Fielding";
-      auto row = g.footer;
-      row[0] = platform::RTrim(Club(replay, team).Get(tm::City));
-      rows.push_back(std::move(row));
-    }
-    if (headings.empty()) continue;
+  const std::vector<long long> poor = ClubPoorPlays(*replay.table);
+  for (const LeagueGridKind kind : {LeagueGridKind::Batting, LeagueGridKind::Pitching, LeagueGridKind::Fielding}) {
+    const LeagueStatisticsGrid grid = BuildLeagueStatisticsGrid(replay.clubs, kind, 2, 0, poor);
     auto text = [&](const std::vector<std::string>& cells) {
-      std::string line = platform::FixedText(platform::Left(platform::Trim(cells[0]), 11), 11);
-      for (std::size_t c = 1; c < cells.size() && c < headings.size(); ++c) {
-        if (kind == 2 && c == 1) continue;  // the position column: a club has no one position
-        const std::size_t w = NarrowChartColumn(headings[c]) ? 4 : 5;
+      std::string line = platform::FixedText(platform::Left(platform::Trim(cells.empty() ? "" : cells[0]), 11), 11);
+      for (std::size_t c = 1; c < cells.size() && c < grid.headings.size(); ++c) {
+        const std::size_t w = NarrowChartColumn(grid.headings[c]) ? 4 : 5;
         line += platform::Right(std::string(w, ' ') + platform::Trim(cells[c]), w);
       }
       return platform::RTrim(line);
     };
-    lines.push_back(text(headings));
-    for (const auto& row : rows) lines.push_back(text(row));
+    lines.push_back(text(grid.headings));
+    for (const auto& row : grid.rows) lines.push_back(text(row));
     lines.push_back("");
   }
   return lines;

@@ -1,5 +1,4 @@
 #include "rosters/card/card_header.h"
-
 #include "rosters/card/ratings_page.h"
 
 #include <cctype>
@@ -8,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "league/files/club_colours.h"
 #include "league/files/era.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
@@ -18,6 +18,7 @@
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
+#include "records/manager_record.h"
 #include "records/league_rules_record.h"
 #include "records/park_record.h"
 #include "records/schedule_game_record.h"
@@ -301,7 +302,13 @@ CardHeader BuildHeader(const CardSource& s) {
     h.foreColour = 0xFFFFFF;
   } else if (club) {
     h.backColour = static_cast<std::uint32_t>(club->Get(tm::BackgroundColor));
-    h.foreColour = static_cast<std::uint32_t>(club->Get(tm::ForegroundColor));
+    h.foreColour = league::ReadableTextColour(static_cast<std::uint32_t>(club->Get(tm::ForegroundColor)), h.backColour);
+  }
+  // The third colour of its manager record; one outside the colours reads as none.
+  constexpr std::int32_t kLastThirdColour = 16800000;
+  if (s.team >= 1 && s.team <= tm::kLeagueTeams && static_cast<std::size_t>(s.team) < L.teams.ManagerTable.size()) {
+    const std::int32_t third = L.teams.ManagerTable[static_cast<std::size_t>(s.team)].Get(records::manager::ThirdColor);
+    h.thirdColour = third < 0 || third > kLastThirdColour ? 0 : static_cast<std::uint32_t>(third);
   }
   h.throws = " Throws: " + p.Get(pl::Throws) + " ";
   h.bats = " Bats: " + p.Get(pl::Bats) + " ";

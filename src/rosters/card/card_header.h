@@ -81,6 +81,7 @@ struct CardHeader {
   std::string heightWeight, rating, position, contract;  // the ratings step's labels
   std::string photoFile;  // full path when the file exists, else empty
   std::uint32_t backColour = 0, foreColour = 0xFFFFFF;  // the club's colours
+  std::uint32_t thirdColour = 0;  // the line under the name: the club's third colour, black for none
   bool catcherNeedsRest = false;
   UsagePace pace;
   std::string usageConsecutive;  // the usage tab's days line

@@ -6,6 +6,7 @@
 #include "league/files/game_session.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
+#include "league/loader/finish_roster_services.h"
 #include "league/files/team_slots.h"
 
 namespace halvar::rosters::card {
@@ -70,6 +71,14 @@ LonePlayer::LonePlayer(int recordNumber) {
   t.GamePlayers[kSlot][kPlace] = player;
   t.GamePlayers2[kSlot][kPlace] = extra;
   t.GamePlayoffStats[kSlot][kPlace] = playoff;
+  // His own value and rating in the place, not the last player's there.
+  auto& teams = league::League().teams;
+  keptValue_ = teams.RosterSalaryValues[kSlot][kPlace];
+  keptRating_ = teams.RosterValueRatings[kSlot][kPlace];
+  const league::PlayerValueFigures figures = league::ValueFiguresOf(player);
+  teams.RosterSalaryValues[kSlot][kPlace] = figures.valued ? figures.value : 0;
+  teams.RosterValueRatings[kSlot][kPlace] = figures.valued ? figures.rating : 0;
+  valuesSet_ = true;
   team_ = player.Get(records::player::TeamNumber) % 100;
   t.TeamSlot = kLonePlayerSlot;
   t.PlayerIndex = kLonePlayerIndex;
@@ -82,6 +91,10 @@ LonePlayer::~LonePlayer() {
   t.GamePlayers[kSlot][kPlace] = keptPlayer_;
   t.GamePlayers2[kSlot][kPlace] = keptExtra_;
   t.GamePlayoffStats[kSlot][kPlace] = keptPlayoff_;
+  if (valuesSet_) {
+    league::League().teams.RosterSalaryValues[kSlot][kPlace] = keptValue_;
+    league::League().teams.RosterValueRatings[kSlot][kPlace] = keptRating_;
+  }
 }
 
 season::StoredGameReport ShowCardBox(int gameNumber) {

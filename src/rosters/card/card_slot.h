@@ -51,6 +51,8 @@ class LonePlayer {
   records::PlayerRecord keptPlayer_;
   records::PlayerExtraRecord keptExtra_;
   records::PlayoffStatsRecord keptPlayoff_;
+  std::int32_t keptValue_ = 0, keptRating_ = 0;  // the place's value and rating as they were
+  bool valuesSet_ = false;
   bool loaded_ = false;
   int team_ = 0;
   std::string message_;

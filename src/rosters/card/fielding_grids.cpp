@@ -38,39 +38,17 @@ constexpr px::Integers<4> DhCounts{4530};
 constexpr auto DhGames = DhCounts[3];
 constexpr auto CatcherInterference = px::PlayoffRobbed;
 constexpr auto PlayoffDhGames = ps::RobbedBytes[3];
+constexpr auto PlayoffDhGamesStarted = ps::RobbedBytes[1];
+constexpr auto DhGamesStarted = DhCounts[1];
 static_assert(DhGames.offset == 4534 && CatcherInterference.offset == 4539 && PlayoffDhGames.offset == 446);
-
-FieldingCounts PlayerCounts(const CardSource& s, int pos) {
-  const auto& p = *s.record;
-  const auto f = p.Fielding(pos, kReplay);
-  FieldingCounts c;
-  c.greatPlays = f.Get(fl::GreatPlays);
-  c.errors = f.Get(fl::Errors);
-  c.putouts = f.Get(fl::Putouts);
-  c.assists = f.Get(fl::Assists);
-  c.doublePlays = f.Get(fl::DoublePlays);
-  if (s.extra) c.poorPlays = s.extra->Get(px::PoorPlays(At(pos), At(kReplay)));
-  if (pos == kCatcher) {
-    c.stolenBasesAllowed = p.Get(pl::CatcherStolenBases, kReplay);
-    c.caughtStealing = p.Get(pl::CatcherCaughtStealing, kReplay);
-  }
-  return c;
-}
-
-FieldingCounts LeagueCounts(const league::PositionFieldingTotals& t, int pos) {
-  FieldingCounts c;
-  c.greatPlays = t.LeaguePositionGreatPlays[At(pos)];
-  c.errors = t.LeaguePositionErrors[At(pos)];
-  c.poorPlays = t.LeaguePositionPoorPlays[At(pos)];
-  c.putouts = t.LeaguePositionPutouts[At(pos)];
-  c.assists = t.LeaguePositionAssists[At(pos)];
-  c.doublePlays = t.LeaguePositionDoublePlays[At(pos)];
-  if (pos == kCatcher) {
-    c.stolenBasesAllowed = t.LeagueCatcherStolenBases;
-    c.caughtStealing = t.LeagueCatcherCaughtStealing;
-  }
-  return c;
-}
+// The outfield bytes from 4397 by outfield position (left, centre, right):
+// home runs robbed (replay, then the game), then the extra bases runners took
+// on his throws (replay, then the game).
+constexpr std::size_t kRobbedReplay = 1, kAdvancesReplay = 7;
+static_assert(px::RobbedBytes.offset == 4397);
+// The playoff outs by position, beside the playoff count at 425.
+constexpr records::Integers<9> PlayoffOutsByPosition{425};
+static_assert(PlayoffOutsByPosition.offset + 9 * sizeof(std::int16_t) <= ps::RobbedBytes.offset);
 
 DisplayGrid Frame(std::initializer_list<std::pair<const char*, int>> columns) {
   DisplayGrid g;
@@ -91,6 +69,75 @@ int FieldingColumnWidth(const std::string& header) {
 }
 
 }  // namespace
+
+FieldingCounts ReplayFieldingCounts(const records::PlayerRecord& p, const records::PlayerExtraRecord* x, int pos) {
+  const auto f = p.Fielding(pos, kReplay);
+  FieldingCounts c;
+  c.greatPlays = f.Get(fl::GreatPlays);
+  c.errors = f.Get(fl::Errors);
+  c.putouts = f.Get(fl::Putouts);
+  c.assists = f.Get(fl::Assists);
+  c.doublePlays = f.Get(fl::DoublePlays);
+  if (x) {
+    c.poorPlays = x->Get(px::PoorPlays(At(pos), At(kReplay)));
+    c.creditedPlays = x->Get(px::OffSpotPlays(At(pos), At(kReplay)));
+    if (pos == kCatcher) c.catcherPlays = x->Get(px::CatcherFieldingPlays(At(kReplay)));
+    if (Outfield(pos)) {
+      c.homeRunsRobbed = HomeRunsRobbed(*x, pos);
+      c.extraBasesOnThrows = x->Get(px::RobbedBytes, kAdvancesReplay + At(pos - 7));
+    }
+  }
+  if (pos == kCatcher) {
+    c.stolenBasesAllowed = p.Get(pl::CatcherStolenBases, kReplay);
+    c.caughtStealing = p.Get(pl::CatcherCaughtStealing, kReplay);
+  }
+  return c;
+}
+
+FieldingCounts LeagueFieldingCounts(const league::PositionFieldingTotals& t, int pos) {
+  FieldingCounts c;
+  c.greatPlays = t.LeaguePositionGreatPlays[At(pos)];
+  c.errors = t.LeaguePositionErrors[At(pos)];
+  c.poorPlays = t.LeaguePositionPoorPlays[At(pos)];
+  c.creditedPlays = t.LeaguePositionCreditedPlays[At(pos)];
+  c.putouts = t.LeaguePositionPutouts[At(pos)];
+  c.assists = t.LeaguePositionAssists[At(pos)];
+  c.doublePlays = t.LeaguePositionDoublePlays[At(pos)];
+  if (pos == kCatcher) {
+    c.stolenBasesAllowed = t.LeagueCatcherStolenBases;
+    c.caughtStealing = t.LeagueCatcherCaughtStealing;
+    c.catcherPlays = t.LeagueCatcherPlays;
+  }
+  if (Outfield(pos)) {
+    c.homeRunsRobbed = t.LeagueOutfieldHomeRunsRobbed[At(pos)];
+    c.extraBasesOnThrows = t.LeagueOutfieldAdvances[At(pos)];
+  }
+  return c;
+}
+
+void AddLeagueFieldingCounts(league::PositionFieldingTotals& t, const FieldingCounts& c, int pos, std::int64_t outs) {
+  t.LeaguePositionPutouts[At(pos)] += c.putouts;
+  t.LeaguePositionAssists[At(pos)] += c.assists;
+  t.LeaguePositionErrors[At(pos)] += c.errors;
+  t.LeaguePositionDoublePlays[At(pos)] += c.doublePlays;
+  t.LeaguePositionGreatPlays[At(pos)] += c.greatPlays;
+  t.LeaguePositionPoorPlays[At(pos)] += c.poorPlays;
+  t.LeaguePositionCreditedPlays[At(pos)] += c.creditedPlays;
+  t.LeaguePositionOuts[At(pos)] += outs;
+  t.LeagueCatcherStolenBases += c.stolenBasesAllowed;
+  t.LeagueCatcherCaughtStealing += c.caughtStealing;
+  t.LeagueCatcherPlays += c.catcherPlays;
+  t.LeagueOutfieldHomeRunsRobbed[At(pos)] += c.homeRunsRobbed;
+  t.LeagueOutfieldAdvances[At(pos)] += c.extraBasesOnThrows;
+}
+
+std::int64_t HomeRunsRobbed(const records::PlayerExtraRecord& x, int pos) {
+  return Outfield(pos) ? x.Get(px::RobbedBytes, kRobbedReplay + At(pos - 7)) : 0;
+}
+
+std::int64_t HomeRunsRobbed(const records::PlayerExtraRecord& x) {
+  return HomeRunsRobbed(x, 7) + HomeRunsRobbed(x, 8) + HomeRunsRobbed(x, 9);
+}
 
 double FieldingCredit(const FieldingCounts& c, int pos) {
   auto d = [](std::int64_t v) { return static_cast<double>(v); };
@@ -115,9 +162,9 @@ RunsSaved ComputeRunsSaved(const CardSource& s, const league::PositionFieldingTo
     const std::int64_t n = s.extra->Get(px::DefenseCounts(At(pos), At(kReplay)));
     if (n < 1) continue;
     const std::int64_t leagueOuts = league.LeaguePositionOuts[At(pos)];
-    if (leagueOuts > 0) rs.leagueAverage[At(pos)] = FieldingCredit(LeagueCounts(league, pos), pos) / static_cast<double>(leagueOuts);
+    if (leagueOuts > 0) rs.leagueAverage[At(pos)] = FieldingCredit(LeagueFieldingCounts(league, pos), pos) / static_cast<double>(leagueOuts);
     rs.outs += n;
-    const double c = FieldingCredit(PlayerCounts(s, pos), pos);
+    const double c = FieldingCredit(ReplayFieldingCounts(*s.record, s.extra, pos), pos);
     // n x (c / n - average), taken without the division so that a credit of 2.5 stays 2.5.
     rs.byPosition[At(pos)] = c - static_cast<double>(n) * rs.leagueAverage[At(pos)];
     rs.total += RoundRuns(rs.byPosition[At(pos)]);
@@ -151,7 +198,8 @@ DisplayGrid FieldingLinesGrid(const CardSource& s, const RunsSaved& rs) {
       row[3] = Count(l.Get(fl::GamesStarted));
       if (k == 0) row[4] = Count(p.Get(pl::InningsAtPosition, At(pos)));
       if (k == 1 && s.extra) row[4] = Count(RoundRuns(static_cast<double>(s.extra->Get(px::DefenseCounts(At(pos), At(kReplay)))) / 3));
-      // The playoff record keeps no outs by position: its innings stay empty.
+      const std::int64_t playoffOuts = k == 2 ? s.playoff->Get(PlayoffOutsByPosition, At(pos)) : 0;
+      if (k == 2) row[4] = Count(RoundRuns(static_cast<double>(playoffOuts) / 3));
       row[5] = Count(po);
       row[6] = Count(a);
       row[7] = Count(e);
@@ -164,23 +212,31 @@ DisplayGrid FieldingLinesGrid(const CardSource& s, const RunsSaved& rs) {
       else
         row[12] = "-";
       if (k == 1) row[13] = Count(RoundRuns(rs.byPosition[At(pos)]));
-      if (k == 2) row[13] = platform::Format(std::min(99.0, static_cast<double>(po + a) / static_cast<double>(games)), "###.00");
+      if (k == 2) {
+        // The range factor: per game, or per 27 outs where the outs are kept.
+        const double range = playoffOuts > 0 ? 27.0 * static_cast<double>(po + a) / static_cast<double>(playoffOuts)
+                                             : static_cast<double>(po + a) / static_cast<double>(games);
+        row[13] = platform::Format(std::min(99.0, range), "###.00");
+      }
       if (k == 0) row[13] = "-";
       row[14] = Rate3(static_cast<double>(po + a) / static_cast<double>(std::max<std::int64_t>(1, po + a + e)));
     }
   }
   // The designated-hitter lines: replay, then playoffs when he was one there too.
   const std::int64_t dh = s.extra ? s.extra->Get(DhGames) : 0;
-  if (dh >= 1) {
+  const std::int64_t dhStarts = s.extra ? s.extra->Get(DhGamesStarted) : 0;
+  if (dh >= 1 || dhStarts >= 1) {
     auto& row = g.AddRow();
     row[0] = "DH";
     row[1] = "Replay";
     row[2] = Count(dh);
+    row[3] = Count(dhStarts);
     const std::int64_t playoffDh = s.playoff->Get(PlayoffDhGames);
     if (playoffDh != 0) {
       auto& more = g.AddRow();
       more[1] = "Playoffs";
       more[2] = Count(playoffDh);
+      more[3] = Count(s.playoff->Get(PlayoffDhGamesStarted));
     }
   }
   return g;
@@ -213,7 +269,8 @@ DisplayGrid SpecialDefenseGrid(const CardSource& s, const RunsSaved& rs) {
     g.rows[0][1] = Count(rs.total);
     if (rs.per162Shown()) g.rows[1][1] = Count(rs.Per162());
   }
-  // The league files keep no count of home runs robbed: the cell stays empty.
+  if (s.extra)
+    if (const std::int64_t robbed = HomeRunsRobbed(*s.extra); robbed > 0) g.rows[2][1] = Count(robbed);
   return g;
 }
 

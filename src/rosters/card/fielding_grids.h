@@ -24,6 +24,16 @@ struct FieldingCounts {
 // The weighed credit of `c` at position `pos` (1 P .. 9 RF).
 double FieldingCredit(const FieldingCounts& c, int pos);
 
+// A fielder's replay counts at `pos` from his records (`extra` may be absent),
+// and the league's totals there, as runs saved weighs them.
+FieldingCounts ReplayFieldingCounts(const records::PlayerRecord& p, const records::PlayerExtraRecord* extra, int pos);
+FieldingCounts LeagueFieldingCounts(const league::PositionFieldingTotals& t, int pos);
+// His replay home runs robbed at an outfield position (7 to 9; 0 elsewhere), and the three together.
+std::int64_t HomeRunsRobbed(const records::PlayerExtraRecord& extra, int pos);
+std::int64_t HomeRunsRobbed(const records::PlayerExtraRecord& extra);
+// Adds the replay counts of `p` at `pos` (he recorded `outs` outs there) to the league's totals.
+void AddLeagueFieldingCounts(league::PositionFieldingTotals& t, const FieldingCounts& c, int pos, std::int64_t outs);
+
 struct RunsSaved {
   std::array<double, 10> byPosition{};      // RS(p), 0 where he made no replay out
   std::array<double, 10> leagueAverage{};   // the league's credit per out

@@ -417,31 +417,30 @@ HistoryPage BuildHistory(const PlayerRecord& player, const HistoryOptions& o) {
 }
 
 std::vector<std::string> HistoryReport(const PlayerRecord& player, const HistoryPage& page) {
+  constexpr std::size_t kCell = 6;  // each cell right-aligned in six characters, a longer one keeps its last six
   std::vector<std::string> lines;
   lines.push_back(platform::Trim(player.Get(pl::FirstName)) + " " + platform::Trim(player.Get(pl::LastName)) + " History");
-  auto grid = [&](const char* title, const DisplayGrid& g) {
+  lines.push_back("");
+  auto cell = [](const std::string& text) {
+    const std::string padded = std::string(kCell, ' ') + text;
+    return padded.substr(padded.size() > kCell ? padded.size() - kCell : 0);
+  };
+  // The header row, every season row and the totals, then an empty line; a
+  // grid without a season row is left out. The fielding grid is not reported.
+  auto grid = [&](const DisplayGrid& g) {
     if (g.rows.empty()) return;
-    lines.push_back("");
-    lines.push_back(title);
     std::string head;
-    for (const auto& c : g.columns) head += platform::RTrim(std::string(std::max<std::size_t>(c.title.size(), 5) - std::min<std::size_t>(c.title.size(), 5), ' ') + c.title) + " ";
-    lines.push_back(platform::RTrim(head));
+    for (const auto& c : g.columns) head += cell(c.title);
+    lines.push_back(head);
     for (const auto& row : g.rows) {
       std::string text;
-      for (std::size_t c = 0; c < row.size(); ++c) {
-        const std::size_t width = std::max<std::size_t>(g.columns[c].title.size(), 5);
-        text += std::string(width > row[c].size() ? width - row[c].size() : 0, ' ') + row[c] + " ";
-      }
-      lines.push_back(platform::RTrim(text));
+      for (const auto& c : row) text += cell(c);
+      lines.push_back(text);
     }
+    lines.push_back("");
   };
-  grid("Batting", page.batting);
-  grid("Pitching", page.pitching);
-  grid((std::string("Fielding: ") + kPositionNames[page.fieldingPosition]).c_str(),
-       page.fielding[static_cast<std::size_t>(page.fieldingPosition - 1)]);
-  lines.push_back("");
-  lines.push_back(page.label);
-  if (!page.message.empty()) lines.push_back(page.message);
+  grid(page.batting);
+  grid(page.pitching);
   return lines;
 }
 

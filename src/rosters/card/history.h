@@ -47,7 +47,8 @@ HistoryOptions HistoryOptionsFor(const CardSource& s);
 // `player` is the card's player; his own season comes last before the totals.
 HistoryPage BuildHistory(const records::PlayerRecord& player, const HistoryOptions& options);
 
-// The text report of the page ("View/Print History").
+// The text report of the page ("View/Print History"): the heading, then the
+// batting and the pitching grid, each cell in six characters.
 std::vector<std::string> HistoryReport(const records::PlayerRecord& player, const HistoryPage& page);
 
 }  // namespace halvar::rosters::card

@@ -5,6 +5,7 @@
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "rosters/card/fielding_grids.h"
 #include "rosters/card/plus_ratings.h"
 
 namespace halvar::rosters::card {
@@ -29,19 +30,7 @@ struct LeagueBatting {
 void AddFielding(league::PositionFieldingTotals& t, const records::PlayerRecord& p, const records::PlayerExtraRecord& x) {
   for (int pos = 1; pos <= records::position::kFielding; ++pos) {
     const std::int64_t outs = x.Get(px::DefenseCounts(At(pos), At(kReplay)));
-    if (outs < 1) continue;
-    const auto f = p.Fielding(pos, kReplay);
-    t.LeaguePositionPutouts[At(pos)] += f.Get(fl::Putouts);
-    t.LeaguePositionAssists[At(pos)] += f.Get(fl::Assists);
-    t.LeaguePositionErrors[At(pos)] += f.Get(fl::Errors);
-    t.LeaguePositionDoublePlays[At(pos)] += f.Get(fl::DoublePlays);
-    t.LeaguePositionGreatPlays[At(pos)] += f.Get(fl::GreatPlays);
-    t.LeaguePositionPoorPlays[At(pos)] += x.Get(px::PoorPlays(At(pos), At(kReplay)));
-    t.LeaguePositionOuts[At(pos)] += outs;
-    if (pos == records::position::kCatcher) {
-      t.LeagueCatcherStolenBases += p.Get(pl::CatcherStolenBases, kReplay);
-      t.LeagueCatcherCaughtStealing += p.Get(pl::CatcherCaughtStealing, kReplay);
-    }
+    if (outs >= 1) AddLeagueFieldingCounts(t, ReplayFieldingCounts(p, &x, pos), pos, outs);
   }
 }
 

@@ -1,9 +1,11 @@
 #include "rosters/card/ratings_page.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 
+#include "league/files/era.h"
 #include "league/files/league_state.h"
 #include "league/loader/load_photo_repairs.h"
 #include "platform/basic.h"
@@ -182,12 +184,13 @@ RatingsLabels RatingsHeader(const CardSource& s) {
       if (weight >= 1 && weight <= 999) l.heightWeight += "   " + Count(weight);
     }
   }
-  const auto& values = league::League().teams.RosterSalaryValues;
-  std::int64_t value = 0;
-  if (s.slot >= 0 && s.slot < static_cast<int>(values.size()) && s.player >= 0 && s.player < 102)
-    value = values[static_cast<std::size_t>(s.slot)][static_cast<std::size_t>(s.player)];
-  // Shown as at most 10.0; the table keeps its own figure.
-  l.rating = "Rating: " + platform::Format(static_cast<double>(std::clamp<std::int64_t>(value, 0, 100)) / 10, "#0.0");
+  // The value rating the salary tools set beside the salary (0 to about 100),
+  // as the roster grid shows it; shown as at most 10.0.
+  const auto& ratings = league::League().teams.RosterValueRatings;
+  std::int64_t rating = 0;
+  if (s.slot >= 0 && s.slot < static_cast<int>(ratings.size()) && s.player >= 0 && s.player < 102)
+    rating = ratings[static_cast<std::size_t>(s.slot)][static_cast<std::size_t>(s.player)];
+  l.rating = "Rating: " + platform::Format(static_cast<double>(std::clamp<std::int64_t>(rating, 0, 100)) / 10, "#0.0");
 
   int best = 10, most = 0;
   for (int pos = 1; pos <= 9; ++pos) {
@@ -207,6 +210,61 @@ RatingsLabels RatingsHeader(const CardSource& s) {
   l.position = caption;
   if (p.Get(pl::ContractYear) > 0) l.contract = "Contract Year:" + Count(p.Get(pl::ContractYear));
   return l;
+}
+
+namespace {
+
+// One block of the check: real counts beside the expected ones, per 1000 at bats of the norms.
+struct CheckLine {
+  std::int64_t atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, strikeouts = 0;
+};
+
+void AddCheckLine(CheckLine& c, records::ConstBattingLineView l) {
+  c.atBats += l.Get(bl::AtBats), c.hits += l.Get(bl::Hits), c.doubles += l.Get(bl::Doubles);
+  c.triples += l.Get(bl::Triples), c.homeRuns += l.Get(bl::HomeRuns), c.walks += l.Get(bl::Walks);
+  c.strikeouts += l.Get(bl::Strikeouts);
+}
+
+std::string CheckBlock(const CheckLine& c, const std::array<int, 6>& rates, const records::EraRecord& era) {
+  namespace er = records::era;
+  const double atBats = static_cast<double>(std::max<std::int64_t>(c.atBats, 1)), k = atBats / 1000;
+  auto expected = [&](int rate, records::At<double> norm) {
+    return Count(static_cast<std::int64_t>(std::floor(rate * k / 100 * era.Get(norm) + 0.5)));
+  };
+  std::string text = "Ave   " + platform::Format(static_cast<double>(c.hits) / atBats, "#.000") + "   " +
+                     platform::Format(rates[0] / 100.0 * era.Get(er::Hits) / 1000, "#.000") + "\n\n";
+  text += "D   " + Count(c.doubles) + " " + expected(rates[1], er::Doubles) + "\n";
+  text += "T   " + Count(c.triples) + " " + expected(rates[2], er::Triples) + "\n";
+  text += "HR   " + Count(c.homeRuns) + " " + expected(rates[3], er::HomeRuns) + "\n";
+  text += "W   " + Count(c.walks) + " " + expected(rates[4], er::Walks) + "\n";
+  text += "K   " + Count(c.strikeouts) + " " + expected(rates[5], er::Strikeouts) + "\n";
+  return text;
+}
+
+}  // namespace
+
+std::string DeveloperRatingCheck(const CardSource& s) {
+  namespace ar = records::alternate_reality;
+  const auto& p = *s.record;
+  const records::PlayerExtraRecord none{};
+  const auto rates = (s.extra ? *s.extra : none).AlternateReality();
+  const league::EraSeason season = league::EraSeasonOf(p.Get(pl::Year), p.Get(pl::League));
+  const records::EraRecord& era = league::League().era.At(season.Year, season.League);
+  CheckLine batting, pitching;
+  AddCheckLine(batting, p.RealBattingTotals());
+  AddCheckLine(pitching, p.PitchingAllowed(1));
+  AddCheckLine(pitching, p.PitchingAllowed(4));
+  std::string text = platform::Trim(p.Get(pl::FirstName)) + " " + platform::Trim(p.Get(pl::LastName)) + "\n\n";
+  text += "---Batting---\n";
+  text += CheckBlock(batting, {rates.Get(ar::BatterHits), rates.Get(ar::BatterDoubles), rates.Get(ar::BatterTriples),
+                               rates.Get(ar::BatterHomeRuns), rates.Get(ar::BatterWalks), rates.Get(ar::BatterStrikeouts)},
+                     era);
+  text += "\n\n---Pitching---\n";
+  text += CheckBlock(pitching, {rates.Get(ar::PitcherHits), rates.Get(ar::PitcherDoubles), rates.Get(ar::PitcherTriples),
+                                rates.Get(ar::PitcherHomeRuns), rates.Get(ar::PitcherWalks), rates.Get(ar::PitcherStrikeouts)},
+                     era);
+  text += "\n\nDurability " + Count(p.Get(pl::Durability)) + " " + Count(rates.Get(ar::Durability));
+  return text;
 }
 
 }  // namespace halvar::rosters::card

@@ -31,4 +31,9 @@ struct RatingsLabels {
 };
 RatingsLabels RatingsHeader(const CardSource& s);
 
+// The developer's rating check behind the bats label: his real batting and
+// what he allows as a pitcher beside what his alternate-reality rates give
+// against his season's league norms, and his durability. Needs the era table.
+std::string DeveloperRatingCheck(const CardSource& s);
+
 }  // namespace halvar::rosters::card

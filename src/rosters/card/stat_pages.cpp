@@ -265,7 +265,7 @@ DisplayGrid RangeGrid(const CardSource& s) {
       if (rating != 0 || p.Fielding(pos, kReal).Get(fl::Games) != 0) value = Count(rating);
     } else if (s.outfieldersOutOfPosition && outfieldGames > 0) {
       // Under the outfield rule his best outfield position sets the others.
-      value = Count(league::RangeRatingOf(pos, s.slot, s.player));
+      value = Count(league::FreshPositionRatings(p).range[static_cast<std::size_t>(pos)]);
     } else if (rating != 0) {
       value = Count(rating);
     }
@@ -274,19 +274,17 @@ DisplayGrid RangeGrid(const CardSource& s) {
   return g;
 }
 
-// The range and fielding values the game uses at every position, as the last
-// ratings step kept them (the page does not work them out again).
+// The range and fielding values the game uses at every position, worked out
+// from his record as the game's ratings step does, so the page needs no game's
+// tables filled and changes none.
 DisplayGrid HiddenRangeGrid(const CardSource& s) {
   DisplayGrid g = Frame({{"", 400}, {"Range", 800}, {"     Fielding", 1100}});
+  const league::PositionRatingResult rated = league::FreshPositionRatings(*s.record);
   for (int pos = 1; pos <= 9; ++pos) {
     auto& row = g.AddRow();
     row[0] = kPositionNames[pos];
-    row[1] = Count(league::RangeRatingOf(pos, s.slot, s.player));
-    double fielding = 0;
-    if (s.slot >= 0 && s.slot < league::kRatingSlots && s.player >= 0 && s.player < league::kRatingPlayers)
-      fielding = league::PositionRatings().PositionFieldingValues[static_cast<std::size_t>(pos)][static_cast<std::size_t>(s.slot)]
-                                                                 [static_cast<std::size_t>(s.player)];
-    row[2] = Rate3(fielding);
+    row[1] = Count(rated.range[static_cast<std::size_t>(pos)]);
+    row[2] = Rate3(rated.fielding[static_cast<std::size_t>(pos)]);
   }
   return g;
 }

@@ -7,6 +7,7 @@
 #include "engine/manager/next_play.h"
 #include "engine/pitch/game_setup.h"
 #include "engine/core/game_state.h"
+#include "engine/pitch/game_state_reset.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
@@ -94,6 +95,7 @@ bool BeginQuickGame() {
   daily.ScheduleGameIndex = index;
   daily.TickerAvailable = "Y";
   g.DayNight = platform::UCase(game.Get(sg::DayNight)) == "D" ? "D" : "N";
+  engine::StartGameClock();
   g.QuickPlayOn = 1;
   return true;
 }

@@ -57,6 +57,18 @@ std::filesystem::path BoxFileHostPath(const BoxFileName& name) {
   return platform::HostPath(BoxFileWindowsPath(name));
 }
 
+BoxFileName LastPlayedGameBox(const std::string& finished, int posted) {
+  const BoxFileName alone{finished, false};
+  if (posted < 1) return alone;
+  const BoxFileName last = LeagueGameBox(posted);
+  std::error_code ec, ec2;
+  const auto aloneTime = std::filesystem::last_write_time(BoxFileHostPath(alone), ec);
+  const auto lastTime = std::filesystem::last_write_time(BoxFileHostPath(last), ec2);
+  if (ec) return last;
+  if (ec2) return alone;
+  return aloneTime > lastTime ? alone : last;
+}
+
 BoxFileRead ReadBoxFile(const BoxFileName& name, BoxState& box) {
   const auto path = BoxFileHostPath(name);
   if (!platform::FileExists(path)) return {BoxFileFault::Missing};

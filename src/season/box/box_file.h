@@ -22,6 +22,12 @@ struct BoxFileName {
 // The game number's box: "BOX" and the number.
 BoxFileName LeagueGameBox(int gameNumber);
 
+// The box of the game played last: the finished game's box `finished` (a
+// game played on its own, such as an exhibition) or the box of the last of the
+// `posted` games, whichever was written later; the one there when the other
+// is missing. The finished box's name when neither is there.
+BoxFileName LastPlayedGameBox(const std::string& finished, int posted);
+
 // The Windows-form path in the league folder, and the host file it is (an
 // existing file is found whatever the case of its name, ".box" or ".BOX").
 std::string BoxFileWindowsPath(const BoxFileName& name);

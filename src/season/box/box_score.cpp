@@ -49,6 +49,8 @@ const records::TeamRecord& Club(int side) {
   return league::League().teams.TeamTable[Z(std::clamp(team, 0, records::team::kTableTeams - 1))];
 }
 bool Playoff() { return league::Session().PlayoffGame == "Y"; }
+// An exhibition is never posted: its clubs' records do not hold the game.
+bool Exhibition() { return engine::TheGame().GameType == "E"; }
 
 int GameBatting(int side, int p, bl::Integer f) {
   const auto& r = Player(side, p);
@@ -115,7 +117,9 @@ SeasonCounts PlayerSeason(int side, int p) {
 
 SeasonCounts ClubSeason(int side) {
   SeasonCounts c;
-  if (Playoff()) {
+  // Summed from the players the rows show where the club's record lacks the
+  // game: the playoff lines, and an exhibition's clubs.
+  if (Playoff() || Exhibition()) {
     const int team = league::Game().SideTeamNumber[Z(side)];
     for (int p = 1; p <= 100; ++p)
       if (Player(side, p).Get(TeamNumber) == team) {

@@ -6,6 +6,7 @@
 #include "engine/manager/game_end_step.h"
 #include "engine/manager/next_play.h"
 #include "engine/pitch/game_setup.h"
+#include "engine/pitch/game_state_reset.h"
 #include "formulas/random.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
@@ -128,6 +129,7 @@ std::string SetUpNextPlayoffGame(int block, int series, std::optional<std::uint6
   league::Session().CurrentMonth = date.month;
   league::Session().CurrentDay = date.day;
   g.DayNight = r.Get(po::NightGames(series, game)) == 1 ? "N" : "D";
+  engine::StartGameClock();
   return "";
 }
 

@@ -161,4 +161,11 @@ void ChooseGameMVP() {
   loader.TeamSlot = keptSlot;
 }
 
+bool ChooseUnpostedGameMVP() {
+  if (!G().MvpName.empty()) return false;
+  const formulas::HeldRandomSequence held;
+  ChooseGameMVP();
+  return true;
+}
+
 }  // namespace halvar::season

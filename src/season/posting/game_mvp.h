@@ -11,6 +11,12 @@ namespace halvar::season {
 // `MvpPoints` and `MvpName`; two random draws for each candidate.
 void ChooseGameMVP();
 
+// The MVP of a game that is not posted (an exhibition), before its box is
+// written or shown: chosen once, as above, with the draws held so the
+// game's own sequence is untouched. A game with its MVP keeps him; true
+// when he was chosen now.
+bool ChooseUnpostedGameMVP();
+
 // The points score of a candidate, before the choice (the two draws taken here).
 double MvpScore(int side, int player);
 

@@ -19,8 +19,15 @@ constexpr int kGame = records::stat_set::kGame;
 
 struct PositionFigures {
   long long putouts = 0, assists = 0, errors = 0, doublePlays = 0, greatPlays = 0, poorPlays = 0, outs = 0;
-  long long catcherStolenBases = 0, catcherCaughtStealing = 0;  // with the catcher's figures only
+  long long creditedPlays = 0;
+  long long catcherStolenBases = 0, catcherCaughtStealing = 0, catcherPlays = 0;  // with the catcher's figures only
+  long long homeRunsRobbed = 0, outfieldAdvances = 0;                              // with an outfielder's only
 };
+
+// The outfield bytes from 4397 by outfield position: home runs robbed of the
+// replay and of the game, then the extra bases taken on his throws likewise.
+constexpr std::size_t kRobbedFirst[] = {0, 0, 1, 4};    // by set (2, 3)
+constexpr std::size_t kAdvancesFirst[] = {0, 0, 7, 10};
 
 PositionFigures Figures(const records::PlayerRecord& p, const records::PlayerExtraRecord& x, int pos, int set) {
   const auto f = p.Fielding(pos, set);
@@ -28,9 +35,15 @@ PositionFigures Figures(const records::PlayerRecord& p, const records::PlayerExt
   const auto in = static_cast<std::size_t>(set);
   PositionFigures v{f.Get(fl::Putouts),    f.Get(fl::Assists),           f.Get(fl::Errors),           f.Get(fl::DoublePlays),
                     f.Get(fl::GreatPlays), x.Get(px::PoorPlays(at, in)), x.Get(px::DefenseCounts(at, in))};
+  v.creditedPlays = x.Get(px::OffSpotPlays(at, in));
   if (pos == records::position::kCatcher) {
     v.catcherStolenBases = p.Get(records::player::CatcherStolenBases, in);
     v.catcherCaughtStealing = p.Get(records::player::CatcherCaughtStealing, in);
+    v.catcherPlays = x.Get(px::CatcherFieldingPlays(in));
+  }
+  if (pos >= 7 && pos <= 9) {
+    v.homeRunsRobbed = x.Get(px::RobbedBytes, kRobbedFirst[in] + at - 7);
+    v.outfieldAdvances = x.Get(px::RobbedBytes, kAdvancesFirst[in] + at - 7);
   }
   return v;
 }
@@ -43,8 +56,12 @@ void Add(league::PositionFieldingTotals& t, std::size_t pos, const PositionFigur
   t.LeaguePositionGreatPlays[pos] += v.greatPlays;
   t.LeaguePositionPoorPlays[pos] += v.poorPlays;
   t.LeaguePositionOuts[pos] += v.outs;
+  t.LeaguePositionCreditedPlays[pos] += v.creditedPlays;
   t.LeagueCatcherStolenBases += v.catcherStolenBases;
   t.LeagueCatcherCaughtStealing += v.catcherCaughtStealing;
+  t.LeagueCatcherPlays += v.catcherPlays;
+  t.LeagueOutfieldHomeRunsRobbed[pos] += v.homeRunsRobbed;
+  t.LeagueOutfieldAdvances[pos] += v.outfieldAdvances;
 }
 
 }  // namespace

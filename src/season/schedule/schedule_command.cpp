@@ -76,6 +76,10 @@ void FirstDateNow(int& month, int& day) {
 
 // Writes an approved plan dated from the start, keeping a begun season's posted games.
 int WritePlan(SeasonPlan& plan, int games, int month, int day) {
+  if (const std::string refused = BegunSeasonRefusal(games); !refused.empty()) {
+    std::fprintf(stderr, "halvar-sim: schedule: %s; the schedule is unchanged\n", Out(refused).c_str());
+    return 1;
+  }
   if (!league::StartWriting()) return 1;
   const int kept = ScheduleSeasonBegun() ? [] {
     int n = 0;
@@ -157,6 +161,10 @@ int ScheduleCommand(const std::vector<std::string>& args) {
       } else {
         return UsageError("unknown word '" + args[i] + "'");
       }
+    }
+    if (const std::string refused = BegunSeasonRefusal(c.gamesPerTeam); !refused.empty()) {
+      std::fprintf(stderr, "halvar-sim: schedule: %s; the schedule is unchanged\n", Out(refused).c_str());
+      return 1;
     }
     if (!league::StartWriting()) return 1;
     const SimpleSchedule built = BuildSimpleSchedule(c);

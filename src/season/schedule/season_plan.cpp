@@ -4,6 +4,7 @@
 
 #include "formulas/random.h"
 #include "league/files/league_state.h"
+#include "records/league_rules_record.h"
 #include "records/schedule_game_record.h"
 #include "season/schedule/schedule_games.h"
 
@@ -254,6 +255,33 @@ int BuildScheduleFromPlan(SeasonPlan& plan, int startMonth, int startDay) {
   }
   s.ScheduleCount = at;
   return written;
+}
+
+std::string BegunSeasonRefusal(int gamesPerClub) {
+  const auto& s = league::League().schedule;
+  std::vector<int> posted(81, 0), scheduled(81, 0);
+  for (int i = 1; i <= s.GamesInTable(); ++i) {
+    const auto& g = s.ScheduleTable[static_cast<std::size_t>(i)];
+    const char status = GameStatus(g);
+    if (status == 'D' || status == 'X') continue;
+    for (int team : {static_cast<int>(g.Get(sg::VisitorTeam)), static_cast<int>(g.Get(sg::HomeTeam))}) {
+      if (team < 1 || team > 80) continue;
+      ++scheduled[static_cast<std::size_t>(team)];
+      if (status == 'P') ++posted[static_cast<std::size_t>(team)];
+    }
+  }
+  int length = league::League().rules.LeagueRules.Get(records::league_rules::SeasonGames);
+  if (length <= 0) length = *std::max_element(scheduled.begin(), scheduled.end());
+  int busiest = 0;
+  for (int team = 1; team <= 80; ++team)
+    if (ClubActive(team) && posted[static_cast<std::size_t>(team)] > posted[static_cast<std::size_t>(busiest)]) busiest = team;
+  const int most = posted[static_cast<std::size_t>(busiest)];
+  if (busiest == 0 || most + gamesPerClub <= length) return "";
+  const int room = std::max(0, length - most);
+  return "the season has begun: " + ClubCity(busiest) + " has " + std::to_string(most) + " games posted, and " +
+         std::to_string(gamesPerClub) + " more a club would pass the season's " + std::to_string(length) +
+         (room > 0 ? "; build a plan of at most " + std::to_string(room) + " games a club, or reset the season first"
+                   : "; reset the season first");
 }
 
 }  // namespace halvar::season

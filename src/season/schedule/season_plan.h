@@ -93,6 +93,12 @@ PlannedGames PlannedGamesOf(const SeasonPlan& plan, int team);
 // Returns how many games were written.
 int BuildScheduleFromPlan(SeasonPlan& plan, int startMonth, int startDay);
 
+// Why a plan of `gamesPerClub` games a club may not be added to the games the
+// season has posted: a club whose posted games and the plan's together pass
+// the season's length (the rules', or the most a club has scheduled where
+// they give none). Empty when it may, as on a season not begun.
+std::string BegunSeasonRefusal(int gamesPerClub);
+
 // Season day d (1 on) as month and day: months of 31, 28 and 30 days, no
 // February 29, January after December.
 std::pair<int, int> SeasonDay(int startMonth, int startDay, int d);

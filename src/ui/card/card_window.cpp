@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -40,11 +41,13 @@
 #include "rosters/card/card_slot.h"
 #include "rosters/card/history.h"
 #include "rosters/card/projection.h"
+#include "rosters/card/ratings_page.h"
 #include "rosters/card/split_grids.h"
 #include "rosters/card/usage_page.h"
 #include "season/box/report_text.h"
 #include "ui/card/editor_dialogs.h"
 #include "ui/platform/qt_dialogs.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::card {
 
@@ -184,7 +187,7 @@ PlayerCardWindow::PlayerCardWindow(QWidget* parent, int slot, int team, std::vec
   connect(close, &QPushButton::clicked, projectionFrame_, &QWidget::hide);
   auto* altL = new QShortcut(QKeySequence("Alt+L"), this);
   connect(altL, &QShortcut::activated, this, [this] { OpenProjectionPanel(); });
-  resize(1180, 820);
+  OpenFitted(this, {1180, 820});
   // The list: the players of the order, last name, a comma and first name.
   const auto& players = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot_)];
   for (int p : order_) {
@@ -229,6 +232,10 @@ void PlayerCardWindow::BuildHeader() {
   nameLabel_->setAutoFillBackground(true);
   nameLabel_->setMargin(4);
   lines->addWidget(nameLabel_);
+  thirdColourLine_ = new QFrame(this);
+  thirdColourLine_->setObjectName("ThirdColorLine");
+  thirdColourLine_->setFixedHeight(3);
+  lines->addWidget(thirdColourLine_);
   auto* grid = new QGridLayout;
   for (int k = 0; k < 18; ++k) {
     auto* label = new QLabel(this);
@@ -789,6 +796,7 @@ void PlayerCardWindow::DrawHeader() {
     headerLines_[shown]->setToolTip("");
     headerLines_[shown++]->clear();
   }
+  thirdColourLine_->setStyleSheet("QFrame { background: " + Colour(header_.thirdColour).name() + "; }");
   internetButton_->setText(Text(header_.internetCaption));
   QPixmap picture;
   if (!header_.photoFile.empty()) picture.load(QString::fromStdString(header_.photoFile));
@@ -988,6 +996,7 @@ bool PlayerCardWindow::eventFilter(QObject* watched, QEvent* event) {
       if (line == &header_.injury) InjuryClick();
       else if (line == &header_.originalTeam) OriginalTeamClick();
       else if (line == &header_.realHome) HomeParkClick();
+      else if (line == &header_.bats) BatsLabelClick();
       return true;
     }
   }
@@ -1021,6 +1030,13 @@ bool PlayerCardWindow::HomeParkClick() {
   const bool changed = CardEditorDialogs().ChangeHomePark(this, p);
   DrawHeader();
   return changed;
+}
+
+bool PlayerCardWindow::BatsLabelClick() {
+  // Developer-only: nothing at all without the developer folder.
+  if (player_ <= 0 || !devtools::statcheck::DeveloperFolderExists()) return false;
+  platform::ShowMessage(rc::DeveloperRatingCheck(Source()), "Rating Check");
+  return true;
 }
 
 void PlayerCardWindow::OpenProjectionPanel() {

@@ -17,6 +17,7 @@
 class QCheckBox;
 class QGroupBox;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -55,6 +56,8 @@ class PlayerCardWindow : public QDialog {
   // dialogs (a roster card only; the park not during a game).
   bool OriginalTeamClick();
   bool HomeParkClick();
+  // The developer's rating check (the bats label); false without the developer folder.
+  bool BatsLabelClick();
   // The developer's projection panel (Alt+L on a machine with the developer
   // folder; a roster card only) and its two buttons.
   void OpenProjectionPanel();
@@ -101,6 +104,7 @@ class PlayerCardWindow : public QDialog {
 
   QLabel* photo_;
   QLabel* nameLabel_;
+  QFrame* thirdColourLine_ = nullptr;
   std::vector<QLabel*> headerLines_;
   std::vector<const std::string*> headerShows_;  // the header field each line shows
   QListWidget* playerList_;

@@ -44,6 +44,7 @@
 #include "season/box/report_text.h"
 #include "ui/card/open_card.h"
 #include "ui/report/csv_window.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::draft {
 
@@ -286,7 +287,7 @@ DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
   bottom->addWidget(openingCheck_);
   auto* exit = Button(this, bottom, "Exit", "Command1");
   page->addLayout(bottom);
-  resize(1180, 720);
+  OpenFitted(this, {1180, 720});
 
   // The handlers: each a few lines over src/draft.
   connect(draftOption_, &QButtonGroup::idClicked, this, [this](int id) { SetMode(id); });
@@ -388,8 +389,18 @@ void DraftWindow::Activate() {
 
 void DraftWindow::ShowOnTheClock() {
   const auto& draft = d::Draft();
+  // A league whose draft has no order yet has nothing complete and nothing to continue.
+  if (!d::DraftOrderSet()) {
+    pickLabel_->setText("Round: -");
+    Colour(teamLabel_, 0, " No Draft Order Set ");
+    continueCommand_->setEnabled(false);
+    continueCommand_->setToolTip(" Set the draft order first (Draft Order). ");
+    return;
+  }
+  continueCommand_->setToolTip("");
   pickLabel_->setText("Round:" + QString::number(draft.DraftRound));
   Colour(teamLabel_, draft.DraftTeamNumber, " Draft Complete ");
+  continueCommand_->setEnabled(!draftCommand_->isEnabled() && draft.DraftTeamNumber > 0);
 }
 
 void DraftWindow::SetMode(int mode) {

@@ -13,11 +13,16 @@
 #include <optional>
 
 #include "encyclopedia/add_seasons.h"
+#include "encyclopedia/careers.h"
 #include "encyclopedia/files.h"
 #include "encyclopedia/maintenance.h"
+#include "encyclopedia/printouts.h"
+#include "encyclopedia/record_books.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
+#include "reports/dispatcher.h"
+#include "season/box/report_text.h"
 
 namespace halvar::ui::encyclopedia {
 
@@ -232,6 +237,56 @@ bool NamesWindow::Save() {
     return false;
   }
   hide();
+  return true;
+}
+
+TeamCareerWindow::TeamCareerWindow(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Create Team Career Encyclopedia");
+  auto* layout = new QGridLayout(this);
+  header_ = new QLabel(this);
+  header_->setObjectName("HeaderLabel");
+  layout->addWidget(header_, 0, 0, 1, 2);
+  layout->addWidget(new QLabel("Team Abbreviation", this), 1, 0);
+  abbreviation_ = new QLineEdit(this);
+  abbreviation_->setObjectName("AbbrevText");
+  abbreviation_->setMaxLength(3);
+  layout->addWidget(abbreviation_, 1, 1);
+  auto* build = Button("Build Encyclopedia", this, "Command1");
+  auto* exit = Button("Exit", this, "ExitCommand");
+  layout->addWidget(build, 2, 0);
+  layout->addWidget(exit, 2, 1);
+  connect(build, &QPushButton::clicked, this, [this] { Build(); });
+  connect(exit, &QPushButton::clicked, this, &QDialog::hide);
+}
+
+void TeamCareerWindow::Activate() {
+  abbreviation_->clear();
+  header_->setText(ToQt("Build A Team Career Encyclopedia For '" + platform::Trim(enc::SlotName(enc::CurrentEncyclopedia())) + "'"));
+}
+
+bool TeamCareerWindow::Build() {
+  std::string problem;
+  const auto paths = enc::CurrentPaths(&problem);
+  std::string message = problem;
+  enc::CareerBuild built;
+  setCursor(Qt::WaitCursor);
+  const bool ok = paths && enc::BuildTeamCareerEnc(*paths, FromQt(abbreviation_->text()), &message, &built);
+  unsetCursor();
+  if (!ok) {
+    platform::ShowMessage(message, "Create Team Career Encyclopedia");
+    return false;
+  }
+  // The club's career leaders, from the lines just written.
+  enc::SearchPanel panel;
+  const enc::RecordBook book = enc::CareerLeaders(enc::CareerFileBytes(built.lines), panel, enc::BookOptions{});
+  report_.clear();
+  report_.push_back(platform::UCase(platform::Trim(FromQt(abbreviation_->text()))) + " Career Leaders");
+  if (book.books.size() >= 2) {
+    const auto lines = enc::CareerLeadersReport(book.books[0], book.books[1]);
+    report_.insert(report_.end(), lines.begin(), lines.end());
+  }
+  platform::ShowMessage(message, "Create Team Career Encyclopedia");
+  if (season::WriteReportFile(report_)) reports::StatReportXXX();
   return true;
 }
 

@@ -7,6 +7,8 @@
 #include <QDialog>
 
 #include <array>
+#include <string>
+#include <vector>
 #include <filesystem>
 
 class QCheckBox;
@@ -68,6 +70,26 @@ class NamesWindow : public QDialog {
 
  private:
   std::array<QLineEdit*, 10> names_{};
+};
+
+// "Create Team Career Encyclopedia": a club's careers of the current
+// encyclopedia, built into a career file of their own and shown as the club's
+// career leaders.
+class TeamCareerWindow : public QDialog {
+ public:
+  explicit TeamCareerWindow(QWidget* parent = nullptr);
+  void Activate();
+  // "Build Encyclopedia": false (after the message) when nothing was built.
+  bool Build();
+  QLineEdit* Abbreviation() const { return abbreviation_; }
+  QLabel* Header() const { return header_; }
+  // The club's career leaders as the report of the last build; empty before one.
+  const std::vector<std::string>& Report() const { return report_; }
+
+ private:
+  QLabel* header_ = nullptr;
+  QLineEdit* abbreviation_ = nullptr;
+  std::vector<std::string> report_;
 };
 
 // "Edit Team Encyclopedia Team Abbreviations".

@@ -28,6 +28,7 @@
 #include "season/box/report_text.h"
 #include "ui/encyclopedia/encyclopedia_tools.h"
 #include "ui/report/csv_window.h"
+#include "ui/platform/screen_fit.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
@@ -100,7 +101,7 @@ EncyclopediaWindow::EncyclopediaWindow(QWidget* parent, std::filesystem::path hi
     model_.tab = static_cast<enc::BrowserTab>(index);
     Refresh();
   });
-  resize(1200, 760);
+  OpenFitted(this, {1200, 760});
 }
 
 QWidget* EncyclopediaWindow::BuildPanel() {
@@ -131,6 +132,10 @@ QWidget* EncyclopediaWindow::BuildPanel() {
   grid->addWidget(refresh, 0, 7);
   install_ = new QPushButton("Install The History", panel);
   install_->setObjectName("InstallHistoryCommand");
+  // Hidden once the history is in, it keeps its place: the buttons beside it stay under the pointer.
+  QSizePolicy keep = install_->sizePolicy();
+  keep.setRetainSizeWhenHidden(true);
+  install_->setSizePolicy(keep);
   grid->addWidget(install_, 0, 8);
   auto* view = new QPushButton("View/Print", panel);
   view->setObjectName("Command3");
@@ -215,6 +220,17 @@ void EncyclopediaWindow::FillSeasons() {
 void EncyclopediaWindow::Activate() {
   model_.Activate();
   FillSeasons();
+  // An encyclopedia with no season yet offers the bundled history at once,
+  // rather than opening on empty grids.
+  if (install_->isVisibleTo(this) && !historyOffered_) {
+    historyOffered_ = true;
+    const std::string question = "The encyclopedia holds no seasons yet. Install the history of the major leagues "
+                                 "that comes with the program now?";
+    if (platform::AskYesNo(question, "Encyclopedia", true)) {
+      InstallHistory();
+      return;
+    }
+  }
   setWindowTitle("Encyclopedia: " + ToQt(model_.Name()));
   const std::string name = platform::Trim(model_.Name());
   tools_[Tool::RebuildCareers]->setText(ToQt("Rebuild Career Encyclopedia For '" + name + "'"));
@@ -321,7 +337,7 @@ void EncyclopediaWindow::BuildMenus() {
   tools->setObjectName("TOOLSMENU");
   QMenu* edit = menus_->addMenu("Edit");
   edit->setObjectName("EditEncMenu");
-  const std::array<std::tuple<QMenu*, Tool, const char*>, 11> entries = {{
+  const std::array<std::tuple<QMenu*, Tool, const char*>, 12> entries = {{
       {tools, Tool::AddFolders, "Add League Folders To Encyclopedia"},
       {tools, Tool::DeleteEncyclopedia, "Delete Current Encyclopedia"},
       {tools, Tool::DeleteFound, "Delete Found Records"},
@@ -329,6 +345,7 @@ void EncyclopediaWindow::BuildMenus() {
       {tools, Tool::DeletePartial, "Delete Partial Seasons"},
       {tools, Tool::Compress, "&Compress Encyclopedia"},
       {tools, Tool::RebuildCareers, "Rebuild Career Encyclopedia"},
+      {tools, Tool::TeamCareers, "Create Team Career Encyclopedia"},
       {tools, Tool::Clean, "Clean Encyclopedia"},
       {edit, Tool::Names, "Encyclopedia Names"},
       {edit, Tool::Abbreviations, "Encyclopedia Team Abbreviations"},
@@ -377,6 +394,12 @@ void EncyclopediaWindow::RunTool(Tool tool) {
     }
     case Tool::PlayerNames: {
       PlayerNamesWindow w(this);
+      w.exec();
+      return;
+    }
+    case Tool::TeamCareers: {
+      TeamCareerWindow w(this);
+      w.Activate();
       w.exec();
       return;
     }

@@ -33,7 +33,7 @@ namespace halvar::ui::encyclopedia {
 // The entries of the Tools and Edit menus.
 enum class Tool {
   AddFolders, DeleteEncyclopedia, DeleteFound, DeleteYear, DeletePartial, Compress, RebuildCareers, Clean,
-  Names, Abbreviations, PlayerNames,
+  Names, Abbreviations, PlayerNames, TeamCareers,
 };
 
 class EncyclopediaWindow : public QDialog {
@@ -78,6 +78,7 @@ class EncyclopediaWindow : public QDialog {
   QLabel* found_ = nullptr;
   QPushButton* install_ = nullptr;
   bool loading_ = false;
+  bool historyOffered_ = false;  // the empty encyclopedia's install was offered once
   QMenuBar* menus_ = nullptr;
   std::map<Tool, QAction*> tools_;
 };

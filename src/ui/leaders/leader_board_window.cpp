@@ -26,6 +26,7 @@
 #include "season/box/report_text.h"
 #include "ui/card/open_card.h"
 #include "ui/platform/qt_dialogs.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::leaders {
 
@@ -111,7 +112,7 @@ LeaderBoardWindow::LeaderBoardWindow(QWidget* parent, rl::LeaderTable table) : Q
   loading_ = false;
   tabs_->setCurrentIndex(tab < 6 ? tab : 0);
   Refresh();
-  resize(1250, 860);
+  OpenFitted(this, {1250, 860});
 }
 
 void LeaderBoardWindow::BuildFilters(QGridLayout* grid) {

@@ -31,6 +31,7 @@
 #include "season/box/report_text.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/report/csv_window.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::leaders {
 
@@ -65,6 +66,8 @@ LeagueReportsWindow::LeagueReportsWindow(QWidget* parent, rl::LeaderTable table)
   season_->addItems({"Regular Season", "Playoffs"});
   teams_ = new QComboBox;
   for (const auto& name : rl::TeamChoiceNames()) teams_->addItem(ToQt(name));
+  auto* refresh = new QPushButton("Refresh");
+  refresh->setObjectName("Command3");
   auto* csv = new QPushButton("CSV");
   csv->setToolTip(" Export To CSV File ");
   auto* view = new QPushButton("View/Print");
@@ -74,6 +77,7 @@ LeagueReportsWindow::LeagueReportsWindow(QWidget* parent, rl::LeaderTable table)
   row->addWidget(set_);
   row->addWidget(season_);
   row->addWidget(teams_);
+  row->addWidget(refresh);
   row->addWidget(csv);
   row->addWidget(view);
   row->addWidget(exit);
@@ -87,13 +91,21 @@ LeagueReportsWindow::LeagueReportsWindow(QWidget* parent, rl::LeaderTable table)
     connect(box, &QComboBox::currentIndexChanged, this, [this](int) { Refresh(); });
   connect(view, &QPushButton::clicked, this, [this] { ViewReport(); });
   connect(exit, &QPushButton::clicked, this, &QDialog::accept);
+  connect(refresh, &QPushButton::clicked, this, [this] { RefreshFromFiles(); });
   connect(csv, &QPushButton::clicked, this, [this] {
     CsvWindow window(this);
     window.Grid() = CsvGrid();
     window.exec();
   });
   Refresh();
-  resize(1150, 700);
+  OpenFitted(this, {1150, 700});
+}
+
+void LeagueReportsWindow::RefreshFromFiles() {
+  // The players and playoff lines read again, as the league files now hold them.
+  if (auto table = rl::LoadLeaderTable()) table_ = std::move(*table);
+  playoff_ = rl::LoadPlayoffLines();
+  Refresh();
 }
 
 void LeagueReportsWindow::Refresh() {
@@ -228,7 +240,7 @@ WhatIfWindow::WhatIfWindow(QWidget* parent, rl::LeaderTable table) : QDialog(par
   top->addWidget(grid_, 1);
   connect(refresh, &QPushButton::clicked, this, [this] { Refresh(); });
   connect(exit, &QPushButton::clicked, this, &QDialog::accept);
-  resize(1200, 700);
+  OpenFitted(this, {1200, 700});
 }
 
 void WhatIfWindow::ChoosePark(int park) {

@@ -38,6 +38,8 @@ class LeagueReportsWindow : public QDialog {
   reports::ExportGrid CsvGrid() const;
   std::vector<std::string> Lines() const { return lines_; }
   std::vector<std::string> ViewReport();
+  // "Refresh": the report built again from the league's files as they are now.
+  void RefreshFromFiles();
 
  private:
   void Refresh();

@@ -31,6 +31,7 @@
 #include "ui/card/open_card.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/report/csv_window.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::leaders {
 
@@ -164,7 +165,7 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
     window.exec();
   });
   Refresh();
-  resize(1150, 700);
+  OpenFitted(this, {1150, 700});
 }
 
 int TeamReportsWindow::Team() const {

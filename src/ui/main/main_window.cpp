@@ -44,6 +44,7 @@
 #include <QVBoxLayout>
 
 #include "formulas/random.h"
+#include "league/files/daily_status_state.h"
 #include "league/files/file_lengths.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
@@ -107,6 +108,7 @@
 #include "ui/maintenance/phrase_window.h"
 #include "ui/maintenance/team_tools_windows.h"
 #include "ui/maintenance/special_league_windows.h"
+#include "ui/platform/screen_fit.h"
 #include "league/files/parks.h"
 #include "season/autoplay/day_grid.h"
 
@@ -204,6 +206,13 @@ MainWindow::MainWindow(QWidget* parent)
   for (const char* name : opening::kSnapshotPages) snapshotList_->addItem(name);
   under->addWidget(snapshotList_);
   layout->addLayout(under);
+  auto* lists = new QHBoxLayout;
+  lists->addStretch();
+  layout->addLayout(lists);
+  BuildOpeningLists(lists);
+  title_->setObjectName("CurrentLabel");
+  title_->setCursor(Qt::PointingHandCursor);
+  title_->installEventFilter(this);
   connect(snapshotList_, &QComboBox::currentTextChanged, this,
           [this](const QString& name) { ShowSnapshotPage(name.toStdString()); });
   snapshot_->onLabelClicked = [this](const opening::PageLabel& label) { LabelClicked(label); };
@@ -213,7 +222,7 @@ MainWindow::MainWindow(QWidget* parent)
   // Leaving the bar for the page takes the highlight away.
   page_->setMouseTracking(true);
   page_->installEventFilter(this);
-  resize(1100, 760);
+  OpenFitted(this, {1100, 760});
   RepaintOpeningPage();
 }
 
@@ -241,6 +250,7 @@ void MainWindow::ColourButtons(int highlighted) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress && OpeningLabelPressed(watched)) return true;
   if (e->type() == QEvent::Enter || e->type() == QEvent::HoverEnter) {
     for (int i = 0; i < static_cast<int>(buttons_.size()); ++i)
       if (watched == buttons_[static_cast<std::size_t>(i)]) ColourButtons(i);
@@ -551,7 +561,7 @@ void MainWindow::RepaintOpeningPage() {
     gamesView_->setCurrentIndex(view >= 0 && view <= 2 ? view : 0);
   }
   const double aspect = static_cast<double>(width()) / (height() + 10);
-  auto model = std::make_shared<const opening::NewsModel>(opening::BuildNewsModel(view));
+  auto model = std::make_shared<const opening::NewsModel>(opening::BuildNewsModel(view, standingsPage_));
   page_->SetBuilder([model, aspect](int w, int h) {
     const auto& clubs = league::League().teams.TeamTable;
     return opening::LayoutNewsPanel(model->standings, model->grid,
@@ -569,6 +579,7 @@ void MainWindow::RepaintOpeningPage() {
   }
   auto tables = std::make_shared<const opening::NewsTables>(opening::BuildNewsTables());
   newsTables_ = tables;
+  FillOpeningLists();
   // The page is drawn once a refresh: the fifth categories' draws stay put through a resize.
   auto page = std::make_shared<opening::SnapshotPage>();
   snapshot_->SetBuilder([tables, page, chosen = snapshotName_](int w, int h) {
@@ -584,10 +595,12 @@ void MainWindow::OpenStartUpScreen() {
   switch (league::League().setup.GameSetup.Get(records::game_setup::OpeningScreen)) {
     case 1: ShowScheduledGames(); break;
     case 2: hub::OpenLeagueHub(this); break;
-    case 6: encyclopedia::OpenEncyclopediaWindow(this); break;
+    case 3: maintenance::OpenDatabaseWindow(this); break;
+    case 4: leaders::OpenLeaderBoards(this); break;
     case 5: draft::OpenDraftWindow(this); break;
+    case 6: encyclopedia::OpenEncyclopediaWindow(this); break;
     case 7: ShowSeasonWindow(); break;
-    default: break;  // 0 none; the player database and leader board windows are not built
+    default: break;  // 0 none
   }
 }
 
@@ -638,6 +651,10 @@ void MainWindow::LabelClicked(const opening::PageLabel& label) {
       reports::StatReportXXX();
       break;
     }
+    case opening::LabelLink::ScheduledGame:
+      // An upcoming game is remembered, nothing shown: the schedule's next game to take.
+      league::DailyStatus().ScheduleGameIndex = label.key;
+      break;
     case opening::LabelLink::NoHitters:
       if (newsTables_ && !newsTables_->noHitters.list.empty()) platform::ShowMessage(newsTables_->noHitters.list, "No Hitters!");
       break;

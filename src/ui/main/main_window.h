@@ -17,9 +17,11 @@ struct NewsTables;
 }
 
 class QAction;
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QScrollBar;
 
 namespace halvar::ui {
 
@@ -98,6 +100,18 @@ class MainWindow : public QMainWindow, public OpeningPage {
   QAction* Add(QMenu* menu, const QString& caption, std::function<void()> command);
   void GamesViewChosen(int index);
   void LabelClicked(const opening::PageLabel& label);
+  // The choosers of leagues, clubs, players and seasons, the standings' page
+  // scroll and the notices under the page (opening_lists_view.cpp).
+  void BuildOpeningLists(QBoxLayout* under);
+  void FillOpeningLists();
+  void LeagueChosen(int index);
+  void ClubChosen(int index);
+  void PlayerChosen(int index);
+  void SeasonChosen(const QString& folder);
+  void LeadersLabelClicked();
+  void CurrentLabelClicked();
+  void HideRealStatsLabelClicked();
+  bool OpeningLabelPressed(QObject* watched);
 
   QtDialogs dialogs_;
   ReportWindow* reportWindow_;
@@ -114,6 +128,16 @@ class MainWindow : public QMainWindow, public OpeningPage {
   bool startUpShown_ = false;
   std::shared_ptr<const opening::NewsTables> newsTables_;  // the page's, for its player clicks
   QLabel* folderLine_ = nullptr;
+  QComboBox* leagueList_ = nullptr;   // OpeningLeagueList
+  QComboBox* teamList_ = nullptr;     // OpeningTeamList
+  QComboBox* playerList_ = nullptr;   // OpeningPlayerList
+  QComboBox* seasonList_ = nullptr;   // OpeningSeasonList
+  QScrollBar* standingsScroll_ = nullptr;
+  QLabel* leadersLabel_ = nullptr;    // RegularPlayoffLeaderLabel
+  QLabel* hideRealLabel_ = nullptr;   // HideRealStatsLabel
+  std::vector<int> teamNumbers_;      // by the club chooser's entry
+  std::vector<int> playerNumbers_;    // by the player chooser's entry: the record number
+  int standingsPage_ = 1;
   QWidget* splash_ = nullptr;
   std::unique_ptr<GameScreenWindow> gameScreen_;
 };

@@ -35,6 +35,7 @@
 #include "ui/platform/qt_dialogs.h"
 #include "ui/report/box_pages_view.h"
 #include "ui/report/csv_window.h"
+#include "ui/platform/screen_fit.h"
 #include "reports/box_view.h"
 #include "reports/recaps.h"
 #include "season/box/box_state.h"
@@ -111,7 +112,7 @@ ReportWindow::ReportWindow(QWidget* parent) : QDialog(parent) {
   layout->addWidget(text_);
   connect(search_, &QLineEdit::textChanged, this, [this](const QString& phrase) { Search(phrase); });
   BuildMenu();
-  resize(1000, 720);
+  OpenFitted(this, {1000, 720});
 }
 
 void ReportWindow::BuildMenu() {

@@ -192,6 +192,10 @@ bool ComputerSchedulerWindow::CreateScheduleCommand() {
     platform::ShowMessage(run.message, "Invalid Format!");
     return false;
   }
+  if (const std::string refused = season::BegunSeasonRefusal(season::ScheduledGamesPerClub(run.used)); !refused.empty()) {
+    platform::ShowMessage("The schedule was not built: " + refused + ".", "Invalid Format!");
+    return false;
+  }
   if (!approver_(run.plan, season::ScheduledGamesPerClub(run.used))) return false;
   const season::SchedulerChoices c = Choices();
   season::BuildScheduleFromPlan(run.plan, c.startMonth, c.startDay);

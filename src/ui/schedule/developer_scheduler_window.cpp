@@ -181,6 +181,10 @@ bool DeveloperSchedulerWindow::CreateScheduleCommand() {
   }
   forcedRound_ = run.forcedRound;
   const season::DeveloperTotals t = season::DeveloperTotalsOf(Choices(), league_);
+  if (const std::string refused = season::BegunSeasonRefusal(t.seasonLength); !refused.empty()) {
+    platform::ShowMessage("The schedule was not built: " + refused + ".", "Invalid Schedule!");
+    return false;
+  }
   if (!approver_(run.plan, t.seasonLength)) return false;
   const season::DeveloperChoices c = Choices();
   season::BuildScheduleFromPlan(run.plan, c.startMonth, c.startDay);

@@ -63,6 +63,7 @@
 #include "platform/display_random.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/maintenance/open_rules.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui {
 
@@ -76,7 +77,8 @@ constexpr int kPauseSettingsTab = 5;
 
 std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 constexpr int kTileColumns = 3;
-constexpr int kTileWidth = 284, kTileHeight = 136;
+// Two tiles side by side fit the centre of a 1366-wide screen.
+constexpr int kTileWidth = 262, kTileHeight = 136;
 constexpr int kDefaultSeasonYear = 2015;
 constexpr std::uint8_t kThisWindowOpens = 1;  // the setup's opening screen
 
@@ -162,13 +164,16 @@ int LeaderValueWidth(const QFont& font) {
   return std::max(TextWidth(font, "0.000"), TextWidth(font, "9999")) + kCellPadding;
 }
 
+// A grid row of the window's font.
+constexpr int kGridRowHeight = 18;
+
 QTableWidget* MakeGrid(QWidget* parent, int rows, int columns, const QString& name) {
   auto* grid = new QTableWidget(rows, columns, parent);
   grid->setObjectName(name);
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->setSelectionMode(QAbstractItemView::NoSelection);
   grid->verticalHeader()->hide();
-  grid->verticalHeader()->setDefaultSectionSize(18);
+  grid->verticalHeader()->setDefaultSectionSize(kGridRowHeight);
   grid->horizontalHeader()->setStyleSheet("QHeaderView::section { background: black; color: white; font-weight: bold; }");
   grid->setStyleSheet("QTableWidget { background: white; color: black; gridline-color: #c0c0c0; }");
   grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -219,16 +224,16 @@ GameTileWidget::GameTileWidget(QWidget* parent) : QWidget(parent) {
     manager->setGeometry(6, top + 4, 22, 22);
     manager->setToolTip(" Computer\\Human Coach ");
     bar = new QWidget(this);
-    bar->setGeometry(32, top, 168, 36);
+    bar->setGeometry(32, top, 146, 36);
     name = new QLabel(bar);
-    name->setGeometry(4, 1, 162, 18);
+    name->setGeometry(4, 1, 140, 18);
     QFont bold = name->font();
     bold.setBold(true);
     name->setFont(bold);
     record = new QLabel(bar);
-    record->setGeometry(4, 18, 162, 16);
+    record->setGeometry(4, 18, 140, 16);
     logo = new QLabel(this);
-    logo->setGeometry(202, top, 34, 34);
+    logo->setGeometry(180, top, 34, 34);
     logo->setScaledContents(true);
   };
   makeSide(visitorManager, visitorBar, visitorName, visitorRecord, visitorLogo, 6);
@@ -237,17 +242,17 @@ GameTileWidget::GameTileWidget(QWidget* parent) : QWidget(parent) {
   homeManager->setObjectName("HomeGameCoachCommand");
   play = new QPushButton("Play", this);
   play->setObjectName("GamePlayCommand");
-  play->setGeometry(238, 8, 42, 24);
+  play->setGeometry(216, 8, 42, 24);
   box = new QPushButton("Box", this);
   box->setObjectName("GameBoxCommand");
-  box->setGeometry(238, 30, 42, 24);
+  box->setGeometry(216, 30, 42, 24);
   autoPlay = new QPushButton("Auto", this);
   autoPlay->setObjectName("GameAutoCommand");
   autoPlay->setToolTip(" Quick-Play This Game. ");
-  autoPlay->setGeometry(238, 52, 42, 24);
+  autoPlay->setGeometry(216, 52, 42, 24);
   status = new QLabel(this);
   status->setObjectName("GameLabel");
-  status->setGeometry(58, 82, 222, 50);
+  status->setGeometry(58, 82, 200, 50);
   status->setWordWrap(true);
   QFont small = status->font();
   small.setPointSizeF(small.pointSizeF() * 0.9);
@@ -326,6 +331,8 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QDialog(parent) {
   grey.setColor(QPalette::Window, QColor(192, 192, 192));
   left->setPalette(grey);
   BuildLeftPanel(left);
+  // As wide as the calendar's seven days need, and no wider.
+  left->setFixedWidth(std::max(240, left->layout()->minimumSize().width()));
   top->addWidget(left);
 
   auto* centre = new QWidget(this);
@@ -341,12 +348,14 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QDialog(parent) {
   light.setColor(QPalette::Window, QColor(224, 224, 224));
   tilePanel_->setPalette(light);
   tileLayout_ = new QGridLayout(tilePanel_);
+  tileLayout_->setContentsMargins(4, 4, 4, 4);
   tileLayout_->setSpacing(8);
   tileLayout_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   noGames_ = new QLabel("No Games Scheduled", tilePanel_);
   noGames_->setStyleSheet("background: black; color: white; font: bold 14pt; padding: 6px;");
   tileLayout_->addWidget(noGames_, 0, 0, 1, kTileColumns);
   scroll_->setWidget(tilePanel_);
+  scroll_->viewport()->installEventFilter(this);
   centreLayout->addWidget(scroll_, 1);
   leagueAndDate_ = new QLabel(centre);
   leagueAndDate_->setObjectName("ExtraLeagueAndDateLabel");
@@ -371,7 +380,7 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QDialog(parent) {
   timer_->setInterval(1);
   connect(timer_, &QTimer::timeout, this, [this] { TimerTick(); });
   InstallView();
-  resize(1700, 940);
+  OpenFitted(this, {1700, 940});
 }
 
 ScheduleWindow::~ScheduleWindow() { season::AutoplayWindow() = season::AutoplayView{}; }
@@ -398,6 +407,8 @@ void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
   calendar_->setObjectName("MonthView");
   calendar_->setGridVisible(true);
   calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  // Seven day names of three letters whole ("Wed" the widest), not cut to "W...".
+  calendar_->setMinimumWidth(7 * (QFontMetrics(calendar_->font()).horizontalAdvance("Wed") + 14));
   l->addWidget(calendar_);
   dateLabel_ = new QLabel("Today", panel);
   dateLabel_->setObjectName("DateLabel");
@@ -493,11 +504,11 @@ void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
   progress_->setObjectName("RunProgress");
   progress_->hide();
   l->addWidget(progress_);
-  runNote_ = new QLabel("Games managed by a person, and computer games watched at the regular speed, are played on "
-                        "the game screen.", panel);
-  runNote_->setWordWrap(true);
-  runNote_->setStyleSheet("font: 8pt;");
-  l->addWidget(runNote_);
+  // Where the run's games go, told by the play commands themselves (the panel
+  // keeps the height of a 768-line screen).
+  for (int i = 1; i <= 4; ++i)
+    playButtons_[Index(i)]->setToolTip(" Games managed by a person, and computer games watched at the regular speed, "
+                                       "are played on the game screen. ");
   l->addStretch();
 
   connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate date) {
@@ -539,7 +550,7 @@ void ScheduleWindow::BuildTabs() {
     g->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     g->setColumnWidth(1, LeaderCodeWidth(g->font()));
     g->setColumnWidth(2, LeaderValueWidth(g->font()));
-    g->setFixedHeight(20 + 18 * rows);
+    g->setFixedHeight(20 + kGridRowHeight * rows);
     return g;
   };
   auto picture = [](QWidget* parent, const QString& name) {
@@ -552,6 +563,9 @@ void ScheduleWindow::BuildTabs() {
   // Leaders
   auto* leaders = new QWidget(tabs_);
   auto* ll = new QGridLayout(leaders);
+  // Tight margins: the tab's four grids and two pictures fit a 768-line screen.
+  ll->setContentsMargins(4, 4, 4, 4);
+  ll->setSpacing(4);
   batterPictures_[1] = picture(leaders, "BatterLeaderImage1");
   pitcherPictures_[1] = picture(leaders, "PitcherLeaderImage1");
   ll->addWidget(batterPictures_[1], 0, 0);
@@ -568,6 +582,8 @@ void ScheduleWindow::BuildTabs() {
   for (const bool batting : {true, false}) {
     auto* page = new QWidget(tabs_);
     auto* pl = new QGridLayout(page);
+    pl->setContentsMargins(4, 4, 4, 4);
+    pl->setSpacing(4);
     const int first = batting ? 0 : 8;
     auto*& image = batting ? batterPictures_[0] : pitcherPictures_[0];
     image = picture(page, batting ? "BatterLeaderImage0" : "PitcherLeaderImage0");
@@ -810,6 +826,31 @@ void ScheduleWindow::Refresh() {
   PaintLive();
 }
 
+bool ScheduleWindow::eventFilter(QObject* watched, QEvent* e) {
+  // The tiles' columns follow the area's width: a narrow window (a 1366-wide
+  // screen) shows two a row rather than cutting the third.
+  if (e->type() == QEvent::Resize && scroll_ && watched == scroll_->viewport()) {
+    const int room = scroll_->viewport()->width() - 2 * tileLayout_->contentsMargins().left();
+    const int columns = std::clamp((room + tileLayout_->spacing()) / (kTileWidth + tileLayout_->spacing()), 1, kTileColumns);
+    if (columns != tileColumns_) {
+      tileColumns_ = columns;
+      ArrangeTiles();
+    }
+  }
+  return QDialog::eventFilter(watched, e);
+}
+
+void ScheduleWindow::ArrangeTiles() {
+  for (GameTileWidget* tile : tiles_) tileLayout_->removeWidget(tile);
+  tileLayout_->removeWidget(noGames_);
+  tileLayout_->addWidget(noGames_, 0, 0, 1, tileColumns_);
+  for (int k = 0; k < static_cast<int>(tiles_.size()); ++k)
+    tileLayout_->addWidget(tiles_[Index(k)], 1 + k / tileColumns_, k % tileColumns_);
+  // The scroll area takes the panel's new height (more rows) at once.
+  tileLayout_->activate();
+  tilePanel_->updateGeometry();
+}
+
 void ScheduleWindow::PaintDayGrid() {
   shownGrid_ = season::DisplaySked();
   const auto& grid = shownGrid_;
@@ -823,7 +864,7 @@ void ScheduleWindow::PaintDayGrid() {
     const int k = static_cast<int>(tiles_.size());
     auto* tile = new GameTileWidget(tilePanel_);
     tile->setObjectName(QString("GameTile%1").arg(k));
-    tileLayout_->addWidget(tile, 1 + k / kTileColumns, k % kTileColumns);
+    tileLayout_->addWidget(tile, 1 + k / tileColumns_, k % tileColumns_);
     connect(tile->visitorManager, &QPushButton::clicked, this, [this, k] { SwitchManager(k, 1); });
     connect(tile->homeManager, &QPushButton::clicked, this, [this, k] { SwitchManager(k, 2); });
     connect(tile->dayNight, &QPushButton::clicked, this, [this, k] { SwitchDayNight(k); });

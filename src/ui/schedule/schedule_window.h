@@ -76,6 +76,7 @@ class ScheduleWindow : public QDialog {
 
  protected:
   bool event(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void reject() override;
 
@@ -128,7 +129,6 @@ class ScheduleWindow : public QDialog {
   QCheckBox* opening_ = nullptr;
   QLabel* status_ = nullptr;
   QLabel* seasonComplete_ = nullptr;
-  QLabel* runNote_ = nullptr;
   QProgressBar* progress_ = nullptr;
   QScrollArea* scroll_ = nullptr;
   QWidget* tilePanel_ = nullptr;
@@ -136,6 +136,8 @@ class ScheduleWindow : public QDialog {
   QLabel* noGames_ = nullptr;
   QLabel* leagueAndDate_ = nullptr;
   std::vector<GameTileWidget*> tiles_;
+  int tileColumns_ = 3;  // as many as the tiles' area holds side by side, at most three
+  void ArrangeTiles();
   QTabWidget* tabs_ = nullptr;
   std::array<QTableWidget*, 22> leaderGrids_{};
   std::array<QLabel*, 2> batterPictures_{}, pitcherPictures_{};

@@ -358,7 +358,9 @@ TEST_F(RunCredits, SituationalRunsBattedInGoToTheReplayLinesOnce) {
   EXPECT_EQ(X(1, 4).Get(px::VsTeamRuns(2)), 1);
   EXPECT_EQ(X(2, kHomePitcher).Get(px::VsTeamRunsAllowed(1)), 1);
   EXPECT_EQ(X(2, kHomePitcher).Get(px::VsTeamEarnedRuns(1)), 1);
-  EXPECT_EQ(X(1, kVisitingPitcher).Get(px::RunSupport), 1);
+  // The game's run of support, not his season's outs beside it.
+  EXPECT_EQ(X(1, kVisitingPitcher).Get(px::RunSupportGameRuns), 1);
+  EXPECT_EQ(X(1, kVisitingPitcher).Get(px::RunSupport), 0);
   EXPECT_EQ(g.GamePinchHitRbi[1][9], 1);
   EXPECT_EQ(g.GameScoringPositionRbi[1][9], 1);
   EXPECT_EQ(g.GameScoringPositionTwoOutRbi[1][9], 1);

@@ -129,9 +129,13 @@ TEST(TeamReportLines, NamesAndColumnsKeepTheirWidths) {
   g.footer = {"", "9", "3.00"};
   const auto lines = TeamReportLines(g);
   ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[1], "City                 G   ERA");
-  EXPECT_EQ(lines[2], "Averyverylongnam 23456  2.50");  // 16 for the name, a number keeps its right end
-  EXPECT_EQ(lines[3], "                     9  3.00");
+  // The name field takes the longest name whole (16 at least); a number keeps its right end.
+  EXPECT_EQ(lines[1], "City                     G   ERA");
+  EXPECT_EQ(lines[2], "Averyverylongname,Bo 23456  2.50");
+  EXPECT_EQ(lines[3], "                         9  3.00");
+  EXPECT_EQ(TeamReportNameWidening(g), 4u);
+  g.rows = {{"Jacobson,Baby Doll", "1", "2.50"}};
+  EXPECT_EQ(TeamReportLines(g)[2].substr(0, 19), "Jacobson,Baby Doll ");
 }
 
 TEST(TeamReportLines, NoRowsGivesHeadingsAndFooterOnly) {

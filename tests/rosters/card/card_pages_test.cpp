@@ -15,11 +15,13 @@
 #include "platform/basic.h"
 #include "platform/paths.h"
 #include "records/extra_player_record.h"
+#include "records/manager_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "rosters/card/card_pages.h"
 #include "support/card_every_page.h"
 #include "rosters/card/history.h"
+#include "rosters/card/ratings_page.h"
 #include "rosters/card/usage_page.h"
 #include "support/game_fixture.h"
 
@@ -286,6 +288,35 @@ TEST_F(CardPagesTest, ShowingTheUsagePageRoundsTheCountWithoutStoringIt) {
   EXPECT_FALSE(GenerateComputerUsage(1, hoyt)) << "refused during a game";
 }
 
+// The line under the name is the club's third colour, kept in its manager
+// record; a value past the colours reads as none (black).
+TEST_F(CardPagesTest, TheLineUnderTheNameIsTheClubsThirdColour) {
+  auto& manager = league::League().teams.ManagerTable[kYankees];
+  const auto kept = manager.Get(records::manager::ThirdColor);
+  manager.Set(records::manager::ThirdColor, std::int32_t{0x2A5CC8});
+  EXPECT_EQ(BuildHeader(SourceOf(1, ruth, kYankees)).thirdColour, 0x2A5CC8u);
+  manager.Set(records::manager::ThirdColor, std::int32_t{16800001});
+  EXPECT_EQ(BuildHeader(SourceOf(1, ruth, kYankees)).thirdColour, 0u);
+  manager.Set(records::manager::ThirdColor, std::int32_t{-1});
+  EXPECT_EQ(BuildHeader(SourceOf(1, ruth, kYankees)).thirdColour, 0u);
+  manager.Set(records::manager::ThirdColor, kept);
+}
+
+// The developer's rating check behind the bats label: the real batting and
+// what he allowed beside what his rates give, and his durability.
+TEST_F(CardPagesTest, TheDevelopersRatingCheckSetsTheRealBesideTheRates) {
+  const std::string text = DeveloperRatingCheck(SourceOf(1, ruth, kYankees));
+  EXPECT_TRUE(text.starts_with("Babe Ruth\n\n---Batting---\nAve   ")) << text;
+  const auto real = Player(ruth).RealBattingTotals();
+  char average[16];
+  std::snprintf(average, sizeof average, "%.3f", double(real.Get(bl::Hits)) / double(real.Get(bl::AtBats)));
+  EXPECT_NE(text.find(std::string("Ave   ") + (average[0] == '0' ? average + 1 : average)), std::string::npos) << text;
+  EXPECT_NE(text.find("\nHR   " + std::to_string(real.Get(bl::HomeRuns)) + " "), std::string::npos) << text;
+  EXPECT_NE(text.find("\n\n---Pitching---\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n\nDurability " + std::to_string(Player(ruth).Get(pl::Durability)) + " "), std::string::npos)
+      << text;
+}
+
 // --- history ------------------------------------------------------------------
 
 class CardHistoryTest : public CardPagesTest {
@@ -367,6 +398,35 @@ TEST_F(CardHistoryTest, MoreThanNinetyNineSeasonsAreAllShown) {
   for (int k = 0; k < 120; ++k) seasons.push_back(Season(1800 + k, 0, 100 + k));
   const auto page = Build(seasons);
   EXPECT_EQ(page.found, 120);
+}
+
+// View/Print History: the heading, then each grid with a season row, every
+// cell right-aligned in six characters.
+TEST_F(CardHistoryTest, TheReportPrintsEachCellInSixCharacters) {
+  auto& card = Player(ruth);
+  card.Set(pl::Age, std::uint8_t{32});
+  const auto page = Build({Season(1920, 25, 458), Season(1921, 26, 540)});
+  ASSERT_EQ(page.batting.RowCount(), 4);
+  const auto lines = HistoryReport(card, page);
+  ASSERT_GE(lines.size(), 2u + 1 + 4 + 1);
+  EXPECT_EQ(lines[0], "Babe Ruth History");
+  EXPECT_EQ(lines[1], "");
+  const auto Cell = [](const std::string& text) { return std::string(6 - std::min<std::size_t>(text.size(), 6), ' ') + text; };
+  std::string head;
+  for (const auto& c : page.batting.columns) head += Cell(c.title.size() > 6 ? c.title.substr(c.title.size() - 6) : c.title);
+  EXPECT_EQ(lines[2], head);
+  for (int r = 0; r < page.batting.RowCount(); ++r) {
+    std::string row;
+    for (int c = 0; c < page.batting.ColumnCount(); ++c) row += Cell(page.batting.Cell(r, c));
+    EXPECT_EQ(lines[3 + static_cast<std::size_t>(r)], row);
+    EXPECT_EQ(lines[3 + static_cast<std::size_t>(r)].size(), 6u * page.batting.columns.size());
+  }
+  EXPECT_EQ(lines[3].substr(0, 6), "  1920");
+  // The totals' at bats, the fourth column, are the seasons' and the current one's.
+  ASSERT_EQ(platform::Trim(page.batting.columns[3].title), "AB");
+  EXPECT_EQ(page.batting.Cell(3, 3), std::to_string(458 + 540 + std::stoi(page.batting.Cell(2, 3))));
+  EXPECT_EQ(lines[6].substr(18, 6), Cell(page.batting.Cell(3, 3))) << lines[6];
+  EXPECT_EQ(lines[7], "");
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+// The colours a club's text is drawn in: the club's own where they can be read
+// on its background, else black or white.
+#pragma once
+
+#include <cstdint>
+
+namespace halvar::league {
+
+// The contrast of two colours (as the team records keep them: red in the low
+// byte, then green, then blue), from 1 (the same) to 21 (black on white), by
+// the relative luminance of the display's colour space.
+double ColourContrast(std::uint32_t a, std::uint32_t b);
+
+// Text at least this far from its background reads (the common floor for bold
+// and large text, as a club's names and figures are shown); below it a club's
+// text colour gives way. Red on navy (3.5) keeps its colours, dark teal on
+// navy (2.2) does not.
+inline constexpr double kReadableContrast = 3.0;
+
+// `fore` on `back` where they stand far enough apart to read, else black or
+// white, whichever stands out more from `back`.
+std::uint32_t ReadableTextColour(std::uint32_t fore, std::uint32_t back);
+
+}  // namespace halvar::league

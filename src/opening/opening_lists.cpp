@@ -1,0 +1,66 @@
+#include "opening/opening_lists.h"
+
+#include <algorithm>
+
+#include "platform/basic.h"
+
+namespace halvar::opening {
+
+namespace tm = records::team;
+namespace pl = records::player;
+namespace lr = records::league_rules;
+
+namespace {
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+}  // namespace
+
+std::vector<std::string> OpeningLeagueChoices(const records::LeagueRulesRecord& rules) {
+  return {"Both Leagues", "1-" + platform::Trim(rules.Get(lr::LeagueNames, 1)),
+          "2-" + platform::Trim(rules.Get(lr::LeagueNames, 2))};
+}
+
+std::vector<ClubChoice> OpeningClubChoices(std::span<const records::TeamRecord> clubs) {
+  std::vector<ClubChoice> out;
+  for (int t = 1; t <= tm::kLeagueTeams && At(t) < clubs.size(); ++t) {
+    const auto& c = clubs[At(t)];
+    if (c.Get(tm::Active) != 1) continue;
+    const std::string city = platform::Trim(c.Get(tm::City));
+    std::string text = city;
+    // A city that does not start with the club's season gets it in front.
+    if (static_cast<int>(platform::Val(platform::Left(text, 4))) != c.Get(tm::Year))
+      text = std::to_string(c.Get(tm::Year)) + " " + text;
+    const std::string nickname = platform::Trim(c.Get(tm::Nickname));
+    if (nickname != city) text += " " + nickname;
+    out.push_back({t, text});
+  }
+  // By the trimmed city, character codes as they are; equal cities keep their numbers' order.
+  std::stable_sort(out.begin(), out.end(), [&](const ClubChoice& a, const ClubChoice& b) {
+    return platform::Trim(clubs[At(a.club)].Get(tm::City)) < platform::Trim(clubs[At(b.club)].Get(tm::City));
+  });
+  return out;
+}
+
+std::vector<PlayerChoice> OpeningPlayerChoices(std::span<const records::PlayerRecord> players,
+                                               std::span<const records::TeamRecord> clubs) {
+  std::vector<PlayerChoice> out;
+  for (std::size_t n = 1; n < players.size(); ++n) {
+    const auto& p = players[n];
+    const int team = p.Get(pl::TeamNumber);
+    if (!((team >= 1 && team <= tm::kLeagueTeams) || team == tm::kFreeAgentTeam)) continue;
+    const std::string club = At(team) < clubs.size() ? platform::Trim(clubs[At(team)].Get(tm::Abbreviation)) : "";
+    out.push_back({static_cast<int>(n),
+                   platform::Trim(p.Get(pl::LastName)) + "," + platform::Trim(p.Get(pl::FirstName)) + "  " + club});
+  }
+  std::stable_sort(out.begin(), out.end(), [](const PlayerChoice& a, const PlayerChoice& b) { return a.text < b.text; });
+  return out;
+}
+
+std::string ToggledLeadersCaption(const std::string& caption) {
+  if (caption == kRegularSeasonLeaders) return kPlayoffLeaders;
+  if (caption == kPlayoffLeaders) return kRegularSeasonLeaders;
+  return caption;
+}
+
+}  // namespace halvar::opening

@@ -1,0 +1,42 @@
+// The opening page's choosers of leagues, clubs and players, as every refresh
+// fills them (the season chooser is season_list.h): their texts and what each
+// entry stands for. Worked out from copies; nothing of the league changes.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "records/league_rules_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
+
+namespace halvar::opening {
+
+// "Both Leagues", "1-" and the first league's name, "2-" and the second's.
+std::vector<std::string> OpeningLeagueChoices(const records::LeagueRulesRecord& rules);
+
+struct ClubChoice {
+  int club = 0;
+  std::string text;  // the city, its year first when the city does not start with it, its nickname after
+};
+// The active clubs 1 to 80 by their city (character codes, as stored), the
+// lower number first on a tie; `clubs` by club number 0..80 at least.
+std::vector<ClubChoice> OpeningClubChoices(std::span<const records::TeamRecord> clubs);
+
+struct PlayerChoice {
+  int record = 0;    // the player's record number in the player file
+  std::string text;  // "Last,First" with two blanks and his club's abbreviation
+};
+// The players of records 1 .. players.size() - 1 on a club (1 to 80) or free
+// (99), by their text; `clubs` by club number 0..99.
+std::vector<PlayerChoice> OpeningPlayerChoices(std::span<const records::PlayerRecord> players,
+                                               std::span<const records::TeamRecord> clubs);
+
+// The two captions of the leaders label, and the other one of `caption`
+// (any other caption stays as it is).
+inline constexpr const char* kRegularSeasonLeaders = "Regular Season Leaders";
+inline constexpr const char* kPlayoffLeaders = "Playoff Leaders";
+std::string ToggledLeadersCaption(const std::string& caption);
+
+}  // namespace halvar::opening

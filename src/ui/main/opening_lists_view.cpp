@@ -1,0 +1,248 @@
+// The opening page's choosers under its panels (the league whose leaders it
+// shows, a club to open, a player to open, a season to make current), the
+// standings' page scroll, and the page's clickable notices: the league name,
+// the leaders label and the hidden-real-statistics notice.
+#include <QApplication>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include "engine/core/game_state.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "league/files/setup.h"
+#include "opening/news_tables.h"
+#include "opening/opening_lists.h"
+#include "opening/season_list.h"
+#include "platform/basic.h"
+#include "records/game_setup_record.h"
+#include "records/league_rules_record.h"
+#include "reports/report_state.h"
+#include "ui/card/open_card.h"
+#include "ui/hub/hub_window.h"
+#include "ui/main/main_window.h"
+#include "ui/main/opening_page_view.h"
+#include "ui/maintenance/open_rules.h"
+#include "ui/platform/qt_dialogs.h"
+
+namespace halvar::ui {
+
+namespace {
+
+bool GameInProgress() { return league::Game().GameInProgress == "Y"; }
+
+// The question a roster opened from the page asks during an internet game:
+// false when the person keeps the link.
+bool LeaveInternetGame() {
+  auto& session = league::Session();
+  auto& game = engine::TheGame();
+  if (session.InternetGame != "Y" && game.InternetConnected != "Y") return true;
+  if (!platform::AskYesNo("Disconnect From Internet Opponent And View Rosters?", "Disconnect?", false)) return false;
+  session.InternetGame = "N";
+  game.InternetConnected = "N";
+  return true;
+}
+
+QComboBox* Chooser(QWidget* parent, const char* name, const QString& tip) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(name);
+  list->setToolTip(tip);
+  list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  list->setMinimumContentsLength(12);
+  return list;
+}
+
+QLabel* Notice(QWidget* parent, const char* name, const QString& text) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setCursor(Qt::PointingHandCursor);
+  return label;
+}
+
+}  // namespace
+
+void MainWindow::BuildOpeningLists(QBoxLayout* under) {
+  QWidget* parent = under->parentWidget() ? under->parentWidget() : centralWidget();
+  standingsScroll_ = new QScrollBar(Qt::Horizontal, parent);
+  standingsScroll_->setObjectName("StandingsScroll");
+  standingsScroll_->setRange(1, 2);
+  standingsScroll_->setPageStep(1);
+  standingsScroll_->setFixedWidth(60);
+  standingsScroll_->setToolTip(" The standings' other divisions ");
+  standingsScroll_->hide();
+  under->insertWidget(1, standingsScroll_);
+  connect(standingsScroll_, &QScrollBar::valueChanged, this, [this](int page) {
+    standingsPage_ = page;
+    RepaintOpeningPage();
+  });
+
+  leadersLabel_ = Notice(parent, "RegularPlayoffLeaderLabel", opening::kRegularSeasonLeaders);
+  leadersLabel_->installEventFilter(this);
+  under->addWidget(leadersLabel_);
+  leagueList_ = Chooser(parent, "OpeningLeagueList", " The league whose leaders the page shows ");
+  under->addWidget(leagueList_);
+  teamList_ = Chooser(parent, "OpeningTeamList", " A club's roster ");
+  under->addWidget(teamList_);
+  playerList_ = Chooser(parent, "OpeningPlayerList", " A player's card ");
+  under->addWidget(playerList_);
+  seasonList_ = Chooser(parent, "OpeningSeasonList", " Make another season the current league ");
+  seasonList_->setMinimumContentsLength(20);  // a bundled season's folder name whole
+  under->addWidget(seasonList_);
+  hideRealLabel_ = Notice(parent, "HideRealStatsLabel", " League rules are set to hide real stats.  ");
+  hideRealLabel_->setStyleSheet("QLabel { color: white; background: #8b0000; }");
+  hideRealLabel_->installEventFilter(this);
+  hideRealLabel_->hide();
+  under->addWidget(hideRealLabel_);
+
+  connect(leagueList_, &QComboBox::activated, this, [this](int index) { LeagueChosen(index); });
+  connect(teamList_, &QComboBox::activated, this, [this](int index) { ClubChosen(index); });
+  connect(playerList_, &QComboBox::activated, this, [this](int index) { PlayerChosen(index); });
+  connect(seasonList_, &QComboBox::activated, this, [this](int) { SeasonChosen(seasonList_->currentText()); });
+}
+
+// What every refresh puts in the choosers, their selections following the
+// setup without raising their own handlers.
+void MainWindow::FillOpeningLists() {
+  const auto& lg = league::League();
+  {
+    const QSignalBlocker quiet(leagueList_);
+    leagueList_->clear();
+    for (const auto& text : opening::OpeningLeagueChoices(lg.rules.LeagueRules)) leagueList_->addItem(ToQt(text));
+    const int choice = lg.setup.GameSetup.Get(records::game_setup::MainWindowChoice14952);
+    leagueList_->setCurrentIndex(choice >= 0 && choice <= 2 ? choice : 0);
+  }
+  const auto clubs = std::span<const records::TeamRecord>(lg.teams.TeamTable.data(), lg.teams.TeamTable.size());
+  const auto clubChoices = opening::OpeningClubChoices(clubs);
+  // A league without an active club keeps the choosers as they were.
+  if (!clubChoices.empty()) {
+    const QSignalBlocker quiet(teamList_);
+    teamList_->clear();
+    teamNumbers_.clear();
+    for (const auto& c : clubChoices) {
+      teamList_->addItem(ToQt(c.text));
+      teamNumbers_.push_back(c.club);
+    }
+    teamList_->setCurrentIndex(-1);
+    teamList_->setPlaceholderText("Teams");
+    if (newsTables_) {
+      const QSignalBlocker quietPlayers(playerList_);
+      playerList_->clear();
+      playerNumbers_.clear();
+      const auto& players = newsTables_->players;
+      const std::size_t count = std::min(players.size(), static_cast<std::size_t>(newsTables_->fileCount) + 1);
+      for (const auto& p : opening::OpeningPlayerChoices(std::span(players.data(), count), clubs)) {
+        playerList_->addItem(ToQt(p.text));
+        playerNumbers_.push_back(p.record);
+      }
+      playerList_->setCurrentIndex(-1);
+      playerList_->setPlaceholderText("Players");
+    }
+  }
+  {
+    const QSignalBlocker quiet(seasonList_);
+    seasonList_->clear();
+    const opening::SeasonList seasons = opening::OpeningSeasonList();
+    for (const auto& name : seasons.items) seasonList_->addItem(ToQt(name));
+    std::string current = seasons.text;
+    while (!current.empty() && current.back() == '\\') current.pop_back();
+    seasonList_->setCurrentIndex(seasonList_->findText(ToQt(current), Qt::MatchFixedString));
+    seasonList_->setPlaceholderText("Seasons");
+  }
+  hideRealLabel_->setVisible(lg.rules.LeagueRules.Get(records::league_rules::HideRealStats) != 0);
+  standingsScroll_->setVisible(page_->Layout().scrollShown || standingsPage_ != 1);
+}
+
+void MainWindow::LeagueChosen(int index) {
+  if (index < 0 || index > 2) return;
+  auto& setup = league::League().setup.GameSetup;
+  setup.Set(records::game_setup::MainWindowChoice14952, static_cast<std::uint8_t>(index));
+  league::SaveGameSetup();
+  reports::Viewer().NewsRefreshHeld = 0;
+  RepaintOpeningPage();
+}
+
+void MainWindow::ClubChosen(int index) {
+  if (index < 0 || index >= static_cast<int>(teamNumbers_.size()) || !LeaveInternetGame()) return;
+  engine::TheGame().GameUnderway = "N";
+  auto& viewer = reports::Viewer();
+  viewer.NewsRefreshHeld = 1;
+  OpenClubRoster(teamNumbers_[static_cast<std::size_t>(index)]);
+  viewer.NewsRefreshHeld = 0;
+  const QSignalBlocker quiet(teamList_);
+  teamList_->setCurrentIndex(-1);
+}
+
+void MainWindow::PlayerChosen(int index) {
+  if (index < 0 || index >= static_cast<int>(playerNumbers_.size())) return;
+  const int record = playerNumbers_[static_cast<std::size_t>(index)];
+  // A number past the player file (changed since the page was painted) is refused.
+  if (!newsTables_ || record > newsTables_->fileCount) {
+    QApplication::beep();
+    return;
+  }
+  card::OpenLeaguePlayerCard(this, record);
+  reports::Viewer().SkipNewsRefresh = 1;
+  const QSignalBlocker quiet(playerList_);
+  playerList_->setCurrentIndex(-1);
+}
+
+void MainWindow::SeasonChosen(const QString& folder) {
+  if (folder.isEmpty()) return;
+  seasonList_->setEnabled(false);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const std::string chosen = league::SeasonsFolderPath() + FromQt(folder) + "\\";
+  if (OpenLeagueChecked(chosen)) {
+    reports::Viewer().NewsRefreshHeld = 0;
+    reports::Viewer().SkipNewsRefresh = 0;
+  }
+  QApplication::restoreOverrideCursor();
+  seasonList_->setEnabled(true);
+  RepaintOpeningPage();
+}
+
+void MainWindow::LeadersLabelClicked() {
+  if (GameInProgress()) return;
+  const std::string caption = opening::ToggledLeadersCaption(FromQt(leadersLabel_->text()));
+  leadersLabel_->setText(ToQt(caption));
+  // The playoff leaders are the playoff page's; the regular season's the leaders page.
+  reports::Viewer().NewsRefreshHeld = 0;
+  ShowSnapshotPage(caption == opening::kPlayoffLeaders ? "Playoffs" : "Leaders");
+  // The league chooser is filled afresh with no entry chosen.
+  const QSignalBlocker quiet(leagueList_);
+  leagueList_->setCurrentIndex(-1);
+}
+
+void MainWindow::CurrentLabelClicked() {
+  // A game on the screen keeps its state: the hub waits until it is over.
+  if (GameInProgress()) {
+    QApplication::beep();
+    return;
+  }
+  // Whatever a game left of its state is let go before the hub opens.
+  auto& game = engine::TheGame();
+  game.GameUnderway = "N";
+  game.InternetConnected = "N";
+  league::Game().GameInProgress = "N";
+  league::Session().InternetGame = "N";
+  hub::OpenLeagueHub(this);
+  RepaintOpeningPage();
+}
+
+void MainWindow::HideRealStatsLabelClicked() {
+  maintenance::OpenRulesWindow(this);
+  RepaintOpeningPage();
+}
+
+bool MainWindow::OpeningLabelPressed(QObject* watched) {
+  if (watched == title_ && title_) CurrentLabelClicked();
+  else if (watched == leadersLabel_ && leadersLabel_) LeadersLabelClicked();
+  else if (watched == hideRealLabel_ && hideRealLabel_) HideRealStatsLabelClicked();
+  else return false;
+  return true;
+}
+
+}  // namespace halvar::ui

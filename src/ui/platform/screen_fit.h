@@ -1,0 +1,21 @@
+// The size a window opens at: what it asks for, within the smallest screen
+// the program is laid out for (1366 x 768, less a title bar and a task bar).
+#pragma once
+
+#include <QSize>
+
+class QWidget;
+
+namespace halvar::ui {
+
+inline constexpr QSize kSmallestScreen{1366, 768};
+// The room a window's own area has on that screen: its frame, title bar and
+// the desktop's task bar take the rest.
+inline constexpr QSize kWindowRoom{1346, 690};
+
+// `wanted`, no wider or taller than the room.
+QSize FittedSize(QSize wanted);
+// Resizes `window` to the fitted size of `wanted`.
+void OpenFitted(QWidget* window, QSize wanted);
+
+}  // namespace halvar::ui

@@ -1,0 +1,81 @@
+// The windows a user reads the league's figures in open within the smallest
+// screen the program is laid out for, and can be made no smaller than fits
+// it: the main window, the scheduled games, the box and report window, the
+// leader boards, the team and league reports, the encyclopedia, the draft and
+// the player card, on a bundled season a few days into its schedule.
+#include <gtest/gtest.h>
+
+#include "offscreen_app.h"
+
+#include <QApplication>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/pitch/game_setup.h"
+#include "reports/leaders/leader_boards.h"
+#include "season/autoplay/day_grid.h"
+#include "support/seeded_season_run.h"
+#include "ui/card/card_window.h"
+#include "ui/draft/draft_windows.h"
+#include "ui/encyclopedia/encyclopedia_window.h"
+#include "ui/leaders/leader_board_window.h"
+#include "ui/leaders/league_reports_window.h"
+#include "ui/leaders/team_reports_window.h"
+#include "ui/main/main_window.h"
+#include "ui/platform/screen_fit.h"
+#include "ui/report/report_window.h"
+#include "ui/schedule/schedule_window.h"
+
+namespace halvar::ui {
+namespace {
+
+class WindowSizes : public testing::SeededSeasonRun<3> {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+};
+
+TEST_F(WindowSizes, EveryFiguresWindowFitsTheSmallestScreen) {
+  if (IsSkipped() || HasFatalFailure()) return;
+  auto table = [] { return *reports::leaders::LoadLeaderTable(); };
+  auto main = std::make_unique<MainWindow>();
+  struct Case {
+    const char* name;
+    std::function<std::unique_ptr<QWidget>()> make;
+  };
+  const Case cases[] = {
+      {"main window", [] { return std::make_unique<MainWindow>(); }},
+      {"scheduled games", [&] {
+         season::LoadScheduledGames();
+         return std::make_unique<ScheduleWindow>(main.get());
+       }},
+      {"report window", [&] { return std::make_unique<ReportWindow>(main.get()); }},
+      {"leader boards", [&] { return std::make_unique<leaders::LeaderBoardWindow>(main.get(), table()); }},
+      {"team reports", [&] { return std::make_unique<leaders::TeamReportsWindow>(main.get(), table()); }},
+      {"league reports", [&] { return std::make_unique<leaders::LeagueReportsWindow>(main.get(), table()); }},
+      {"encyclopedia", [&] { return std::make_unique<encyclopedia::EncyclopediaWindow>(main.get()); }},
+      {"draft", [&] { return std::make_unique<draft::DraftWindow>(main.get()); }},
+      {"player card", [&] {
+         EXPECT_TRUE(engine::LoadGameClub(1, 5));
+         auto card = std::make_unique<card::PlayerCardWindow>(main.get(), 1, 5, std::vector<int>{}, true);
+         card->ShowPlayer(1);
+         return card;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<QWidget> window = c.make();
+    window->show();
+    QApplication::processEvents();
+    EXPECT_LE(window->width(), kWindowRoom.width());
+    EXPECT_LE(window->height(), kWindowRoom.height());
+    const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+    EXPECT_LE(least.width(), kWindowRoom.width());
+    EXPECT_LE(least.height(), kWindowRoom.height());
+    window->grab().save(QString(HALVAR_TEST_OUTPUT "/fitted-%1.png").arg(QString(c.name).replace(' ', '-')));
+  }
+}
+
+}  // namespace
+}  // namespace halvar::ui
