@@ -1099,7 +1099,7 @@ TEST_F(ClientGameOverTest, TheFinalScoreIsSpokenWhenTheNarratorIsOn) {
   for (const bool narrator : {true, false}) {
     auto& setup = league::League().setup.GameSetup;
     setup.Set(gs::AutoShowBoxAfterGame, 1);
-    setup.Set(gs::UseNarrator, std::int16_t{narrator ? 1 : 0});
+    setup.Set(gs::UseNarrator, static_cast<std::int16_t>(narrator ? 1 : 0));
     setup.Set(gs::NarratorPostgame, std::int16_t{1});
     season::Posting().FinalScoreAnnounced = 0;
     SentLink link;
@@ -1109,7 +1109,9 @@ TEST_F(ClientGameOverTest, TheFinalScoreIsSpokenWhenTheNarratorIsOn) {
     Follow(client);
     ASSERT_TRUE(client.Over()) << client.Session().EndReason();
     EXPECT_EQ(screen.spoken.size(), narrator ? 1u : 0u) << narrator;
-    if (narrator) EXPECT_NE(screen.spoken.front().find("the final score from"), std::string::npos) << screen.spoken.front();
+    if (narrator) {
+      EXPECT_NE(screen.spoken.front().find("the final score from"), std::string::npos) << screen.spoken.front();
+    }
     EXPECT_EQ(season::Posting().FinalScoreAnnounced, 1);
   }
 }
@@ -1145,7 +1147,9 @@ TEST_F(ClientGameOverTest, TheHostsBoxIsCheckedBeforeItIsKept) {
     c.change(image);
     const auto read = ReadGameBox({Keyword::GameBox, KeywordField(Keyword::GameBox) + image}, c.visitor, home);
     EXPECT_EQ(read.value.has_value(), c.taken) << c.what << ": " << read.problem;
-    if (!c.taken) EXPECT_NE(read.problem.find("GAMEBOX"), std::string::npos) << c.what;
+    if (!c.taken) {
+      EXPECT_NE(read.problem.find("GAMEBOX"), std::string::npos) << c.what;
+    }
   }
 }
 

@@ -1239,8 +1239,10 @@ bool RosterWindow::ShowTeam(int team) {
     teamList_->setCurrentIndex(teamList_->findData(team));
   }
   if (!inGame && anotherClub) {
-    // The gameless card is the game state's: another club's lineup, or the
-    // last game's, is no part of this one.
+    // The gameless card is the game state's: another club's lineup, or
+    // anything the last game left (its lineups, hands, score, innings, what
+    // the computer's lineup reads), is no part of this one.
+    engine::ClearGameState();
     engine::ClearGameLineups();
   }
   DrawTeamHeader();
