@@ -115,6 +115,8 @@ TEST_F(PlaysOnScreen, APlayMidWalkWithABanner) {
   SetSetup(gs::GreatPoorPlayIcon, 1);
   SetSetup(gs::ShowPitchSpeed, 1);
   SetSetup(gs::ShowPitchType, 1);
+  // No animation: its steps would take the lines' pauses over.
+  SetSetup(gs::ShowChalkboard, 0);
   GameScreenWindow screen;
   ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Home), "");
   screen.SetAskPreferences(false);

@@ -342,6 +342,7 @@ void RunPlayNotesStage() {
   Finder().PitcherUsagePenalized = 0;
   Finder().BatterUsagePenalized = 0;
   PlayPresenter& presenter = ThePlayPresenter();
+  presenter.PlayResolved();
   if (PlayIsShown()) presenter.ShowPlay();
   // With no presenter to resume it after the lines, a decision the play left
   // pending is settled here, so the runners never wait for nobody.

@@ -727,6 +727,12 @@ void Each(const engine::SharedPlayValues*, F&& f) {
   f("BatterSlotVacated", &engine::SharedPlayValues::BatterSlotVacated);
   f("BenchesCleared", &engine::SharedPlayValues::BenchesCleared);
   f("BoothReview", &engine::SharedPlayValues::BoothReview);
+  f("BatterInFight", &engine::SharedPlayValues::BatterInFight);
+  f("PitcherInFight", &engine::SharedPlayValues::PitcherInFight);
+  f("CatcherInFight", &engine::SharedPlayValues::CatcherInFight);
+  f("FielderInFight", &engine::SharedPlayValues::FielderInFight);
+  f("RunnerLeaving", &engine::SharedPlayValues::RunnerLeaving);
+  f("LeavingPlayer", &engine::SharedPlayValues::LeavingPlayer);
   f("BuntFoulKind", &engine::SharedPlayValues::BuntFoulKind);
   f("BuntMissed", &engine::SharedPlayValues::BuntMissed);
   f("CatcherArgued", &engine::SharedPlayValues::CatcherArgued);

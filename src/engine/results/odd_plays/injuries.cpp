@@ -182,6 +182,7 @@ void RecordTheInjury(const Injured& who) {
   SharedPlay().InjuryPauseEvent = 1;
 
   WriteInjuryLine(who);
+  injury_detail::MarkLeavingPlayer(who.side, who.player);
   TakeOutOfLineup(who);
 
   injury_detail::SelectPlayer(who.side, who.player);
