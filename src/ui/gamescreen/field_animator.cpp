@@ -434,6 +434,23 @@ void FieldAnimator::AnimatePlayerExit(int exitCode) {
   --animating_;
 }
 
+void FieldAnimator::Scuffle(const std::vector<int>& participants, const std::vector<std::array<double, 2>>& moves) {
+  if (!laidOut_ || animation_.Settings().zooming) return;
+  an::SceneFrame& f = Frame();
+  constexpr int kBatterCode = 100;
+  for (std::size_t k = 0; k < participants.size() && k < moves.size(); ++k) {
+    const int code = participants[k];
+    an::Piece* piece = code == kBatterCode ? &f.Batter(field_->Screen().batterBoxSide == 1 ? 1 : 2)
+                       : code >= 1 && code <= 9 ? &f.Fielder(code)
+                                                : nullptr;
+    if (!piece) continue;
+    piece->left += Round(moves[k][0] * 15);
+    piece->top += Round(moves[k][1] * 15);
+  }
+  recorder_.Record(f);
+  Present();
+}
+
 int FieldAnimator::ShownCue(int line, int cue) {
   if (!laidOut_ || line < 1 || line > cuesTaken_ || line >= an::kLines) return cue;
   // An intentional walk's pitch wipes the cues of its play.

@@ -31,6 +31,8 @@ class FieldAnimator : public game::PlayAnimator, public game::animation::Animati
   void DrawFieldIcons() override;
   void Animate(unsigned animations, int line) override;
   void AnimatePlayerExit(int exitCode) override;
+  // One pass of the scuffle: each one's icon moved by its offset from where it stands.
+  void Scuffle(const std::vector<int>& participants, const std::vector<std::array<double, 2>>& moves) override;
   int ShownCue(int line, int cue) override;
   void PlayShown() override;
   bool LineAnimated() const override { return laidOut_ && animation_.Frame().lineAnimated; }

@@ -95,7 +95,11 @@ void FieldMarkerView::Draw(const Marker& m) {
   // Over the marker, the play's description.
   label_->setToolTip(QString::fromStdString(platform::Cp1252ToUtf8(" " + engine::TheGame().PlayDescription + " ")));
   const int fx = std::clamp(static_cast<int>(std::lround(x)), 0, std::max(0, field_->width() - w));
-  const int fy = std::clamp(static_cast<int>(std::lround(y)), 0, std::max(0, field_->height() - h));
+  int fy = std::clamp(static_cast<int>(std::lround(y)), 0, std::max(0, field_->height() - h));
+  if (keepClear_) {
+    const QRect clear = keepClear_();
+    if (clear.intersects(QRect(fx, fy, w, h))) fy = clear.bottom() + 2;
+  }
   label_->setGeometry(fx, fy, w, h);
   label_->show();
   label_->raise();

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include <QRect>
 #include <QString>
 
 #include "engine/phrasing/marker_view.h"
@@ -28,6 +29,9 @@ class FieldMarkerView : public engine::MarkerView {
   void ShowBallMarker(const std::string& caption, int left, int top, const engine::MarkerLook& look) override;
   void FocusPlayList() override;
 
+  // What the marker must not cover (the line score on the park): a marker
+  // placed over it goes just below it.
+  void SetKeepClear(std::function<QRect()> area) { keepClear_ = std::move(area); }
   // While a play is walked markers are drawn as built; otherwise kept.
   void SetWalking(bool walking) { walking_ = walking; }
   // Hidden at the start of a play's walk (a marker kept for it stays).
@@ -50,6 +54,7 @@ class FieldMarkerView : public engine::MarkerView {
   QWidget* field_;
   std::function<void(int)> wait_;
   std::function<void()> focus_;
+  std::function<QRect()> keepClear_;
   QLabel* label_ = nullptr;
   bool walking_ = false;
   std::optional<Marker> kept_;

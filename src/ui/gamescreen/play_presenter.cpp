@@ -248,6 +248,7 @@ ScreenPresenter::ScreenPresenter(PlayRowsPanel* rows, QListWidget* list, Painted
       field_, [this](int ms) { Wait(ms); }, [this] {
         if (list_) list_->setFocus();
       });
+  marker_->SetKeepClear([this] { return field_->ScoreboardRect(); });
 }
 
 ScreenPresenter::~ScreenPresenter() { Uninstall(); }

@@ -40,6 +40,8 @@ class PaintedField : public QWidget {
   bool DayListShown() const { return dayListShown_; }
   // Where the park picture stands in the view, in pixels.
   QRect ParkRect() const;
+  // Where the line score was painted last (empty before it is).
+  QRect ScoreboardRect() const { return scoreFrame_.toAlignedRect(); }
   // A new game: the kept phrase and the loaded pictures go.
   void ResetGameScreen();
   // While a play is animated its icons and the ball stand where `scene` has
