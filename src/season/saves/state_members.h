@@ -284,6 +284,7 @@ void Each(const engine::GameState*, F&& f) {
   f("PitchersDuelRemarkMade", &engine::GameState::PitchersDuelRemarkMade);
   f("PitcherNamedThisPlay", &engine::GameState::PitcherNamedThisPlay);
   f("PitchSpeedLine", &engine::GameState::PitchSpeedLine);
+  f("BuntToldThisPlay", &engine::GameState::BuntToldThisPlay);
   f("InningRecapSpeech", &engine::GameState::InningRecapSpeech);
   f("LeadoffBatterUp", &engine::GameState::LeadoffBatterUp);
   f("ToldCountOfPitch", &engine::GameState::ToldCountOfPitch);

@@ -176,7 +176,7 @@ void PlayAtThird() {
     if (a == 1 || RealBatting(bl::Triples) == 0)
       Append(R(10) <= 2 ? "it's bouncing around out there" : "the ball is rattling around out there");
   }
-  if (R(10) <= 3) Append("he's " + PhraseRTrimmed(229) + "!");
+  if (R(10) <= 3) Append("he " + PhraseRTrimmed(229) + "!");
   else Append(Phrase(314));
   if (R(4) == 1) Append(Phrase(114));
   {
