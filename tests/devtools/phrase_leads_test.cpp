@@ -54,17 +54,22 @@ std::vector<std::string> Words(const std::string& line) {
   return words;
 }
 
-// Two finite verbs in a row ("he's is", "is will", "he's takes"), or one word twice.
+// Two finite verbs in a row ("he's is", "is will", "he's takes"), one word
+// twice, or a name with "he" after it.
 std::string DoubledVerb(const std::string& line) {
   static const std::set<std::string> kAuxiliaries = {"is",   "was",  "are",    "were", "will",    "has",
                                                      "had",  "he's", "it's",   "he'll", "that's", "there's",
                                                      "can",  "would"};
   static const std::set<std::string> kFinite = {"is",   "was",   "are",  "were",  "will",  "has",   "had",
                                                 "goes", "takes", "gets", "makes", "tries", "wants", "comes"};
+  static const std::set<std::string> kSubjects = {"he", "he's", "he'll", "she", "they"};
   const std::vector<std::string> w = Words(line);
   for (std::size_t k = 1; k < w.size(); ++k) {
     if (w[k].empty() || w[k - 1].empty()) continue;
     if (w[k] == w[k - 1]) return w[k - 1] + " " + w[k];
+    // A name and then "he": the subject told twice ("Meusel he slides").
+    if (k == 1 && kSubjects.count(w[k]) && !kSubjects.count(w[0]) && line[0] >= 'A' && line[0] <= 'Z')
+      return w[k - 1] + " " + w[k];
     if (kAuxiliaries.count(w[k - 1]) && kFinite.count(w[k])) return w[k - 1] + " " + w[k];
   }
   return {};
@@ -108,9 +113,16 @@ struct Lead {
 std::set<int> GroupsOf(const std::string& argument, const std::string& file) {
   std::set<int> groups;
   const std::regex number(R"(\b(\d{1,3})\b)");
+  const std::regex plain(R"(^\s*(\d{1,3})\s*$)");
+  const std::regex choice(R"(\?\s*(\d{1,3})\s*:\s*(\d{1,3})\s*$)");
   const std::regex name(R"(^\s*(k[A-Za-z0-9]+)(\[.*\])?\s*$)");
   std::smatch m;
-  if (std::regex_match(argument, m, name)) {
+  if (std::regex_match(argument, m, plain)) {
+    groups.insert(std::stoi(m[1].str()));
+  } else if (std::regex_search(argument, m, choice)) {
+    groups.insert(std::stoi(m[1].str()));
+    groups.insert(std::stoi(m[2].str()));
+  } else if (std::regex_match(argument, m, name)) {
     const std::regex constant("\\b" + m[1].str() + R"(\s*(\[\s*\d*\s*\])?\s*=\s*\{?([0-9,\s]+)\}?)");
     std::smatch c;
     if (std::regex_search(file, c, constant)) {
@@ -118,15 +130,8 @@ std::set<int> GroupsOf(const std::string& argument, const std::string& file) {
       for (auto it = std::sregex_iterator(values.begin(), values.end(), number); it != std::sregex_iterator(); ++it)
         groups.insert(std::stoi((*it)[1].str()));
     }
-  } else if (argument.find_first_not_of("0123456789 ?:=!<>|&()+-_abcdefghijklmnopqrstuvwxyz") == std::string::npos &&
-             std::regex_search(argument, number)) {
-    for (auto it = std::sregex_iterator(argument.begin(), argument.end(), number); it != std::sregex_iterator(); ++it)
-      groups.insert(std::stoi((*it)[1].str()));
   }
-  // A choice between a group and another test ("trail == 1 ? 228 : 229") takes the groups only.
   groups.erase(0);
-  groups.erase(1);
-  groups.erase(2);
   if (groups.empty())
     for (int g = 1; g <= league::kPhraseGroupsInFile; ++g) groups.insert(g);
   return groups;
@@ -138,7 +143,8 @@ std::vector<Lead> LeadsInTheEngine() {
   const std::regex call(
       R"re(("([^"+]*) "|\+ " ")\s*\+\s*(?:platform::Trim\()?(StoredPhrase|StoredPhraseView|Phrase|SP|PhraseRTrimmed|Phrase83)\(([^()]*(\([^()]*\))?[^()]*)\))re");
   // A subject put before a phrase only when it has none: WithSubject("he", Phrase(kBootsIt)).
-  const std::regex subject(R"re(WithSubject\("([^"]*)",\s*(StoredPhrase|Phrase|SP|PhraseRTrimmed)\(([^()]*)\)\))re");
+  const std::regex subject(
+      R"re(WithSubject\(("([^"]*)"|[^,]*),\s*(StoredPhrase|Phrase|SP|PhraseRTrimmed)\(([^()]*(\([^()]*\))?[^()]*)\)\))re");
   const fs::path engine = fs::path(HALVAR_SOURCE_DATA).parent_path() / "src" / "engine";
   for (const auto& entry : fs::recursive_directory_iterator(engine)) {
     if (entry.path().extension() != ".cpp") continue;
@@ -153,7 +159,8 @@ std::vector<Lead> LeadsInTheEngine() {
     }
     for (auto it = std::sregex_iterator(file.begin(), file.end(), subject); it != std::sregex_iterator(); ++it) {
       const std::smatch& m = *it;
-      leads.push_back({m[1].str(), GroupsOf(m[3].str(), file), entry.path().filename().string() + ": " + m[0].str(), true});
+      leads.push_back({m[2].matched ? m[2].str() : std::string(), GroupsOf(m[4].str(), file),
+                       entry.path().filename().string() + ": " + m[0].str(), true});
     }
   }
   return leads;

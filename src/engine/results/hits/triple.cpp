@@ -198,7 +198,7 @@ void PlayAtThird() {
   PhraseThrowFrom();
   sp.CoveringFielder = 5;
   g.ChasingFielderName = FielderName(OneOf(g.BallLocation, {3, 4, 8, 9, 30, 34, 46, 89, 90}) ? 4 : 6);
-  Append(LastName(g.BattingSide, g.CurrentBatter) + " " + PhraseRTrimmed(227));
+  Append(WithSubject(LastName(g.BattingSide, g.CurrentBatter), PhraseRTrimmed(227)));
   sp.ClosePlayRunner = g.CurrentBatter;
   g.ClosePlayBase = 100;
   if (R(5) == 1) {

@@ -120,7 +120,7 @@ bool CalledOffByThePlayer(const Injured& who) {
 void WriteInjuryLine(const Injured& who) {
   auto& g = G();
   const std::string name = platform::RTrim(who.record->Get(pl::LastName));
-  const int line = Line(name + " " + StoredPhrase(kInjuryPhraseGroup));
+  const int line = Line(WithSubject(name, StoredPhrase(kInjuryPhraseGroup)));
   if (R(3) < 3 && line != 0) WritePlayLine(name + " is injured");
   if (R(3) == 1 && line != 0) WritePlayLine(name + " is hurt");
   int lineMark = 0;
