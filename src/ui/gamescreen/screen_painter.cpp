@@ -120,9 +120,15 @@ PaintedField::PaintedField(QWidget* parent) : QWidget(parent) {
 
 namespace {
 // The panels' strip under the park: a caption, four grid rows and the bottom line.
-int PanelStripHeight() { return QFontMetrics(Mono(7)).height() * 6 + 14; }
+int PanelStripHeight() {
+  static const int height = QFontMetrics(Mono(7)).height() * 6 + 14;
+  return height;
+}
 // Narrower than this the two stat boxes stand one over the other under the park.
-int SideBySidePanelsWidth() { return 2 * QFontMetrics(Mono(7)).horizontalAdvance(QString(50, 'X')); }
+int SideBySidePanelsWidth() {
+  static const int width = 2 * QFontMetrics(Mono(7)).horizontalAdvance(QString(50, 'X'));
+  return width;
+}
 }  // namespace
 
 // The full-screen arrangement needs room for a stat box beside the park;
@@ -130,7 +136,7 @@ int SideBySidePanelsWidth() { return 2 * QFontMetrics(Mono(7)).horizontalAdvance
 bool PaintedField::FullScreen() const {
   if (Setup(gs::DiamondDisplay) != 1) return false;
   const QRect park = ParkRect();
-  const double box = QFontMetrics(Mono(7)).horizontalAdvance(QString(44, 'X'));
+  static const double box = QFontMetrics(Mono(7)).horizontalAdvance(QString(44, 'X'));
   return std::min(park.left(), width() - park.right()) >= box;
 }
 
@@ -217,17 +223,74 @@ void PaintedField::resizeEvent(QResizeEvent* e) {
 
 const QImage* PaintedField::Photo(const std::string& name, const std::string& folder, int kind) {
   if (name.empty() || folder.empty()) return nullptr;
-  const auto host = platform::HostPath(folder);
-  if (!game::PicturePasses(name, static_cast<game::PictureKind>(kind), host)) return nullptr;
-  const std::string path = (host / platform::Trim(name)).string();
-  auto found = photos_.find(path);
+  // A name is looked for on the disk once a game: every paint asks for a dozen.
+  std::string asked = folder;
+  asked.append(1, '|').append(name).append(1, '|').append(1, static_cast<char>('0' + kind));
+  auto found = photos_.find(asked);
   if (found == photos_.end()) {
-    // A metafile passes the test but is hidden: no reader for it is part of the program.
     QImage image;
-    if (game::PictureDrawable(name)) image.load(Q(path));
-    found = photos_.emplace(path, image).first;
+    const auto host = platform::HostPath(folder);
+    // A metafile passes the test but is hidden: no reader for it is part of the program.
+    if (game::PicturePasses(name, static_cast<game::PictureKind>(kind), host) && game::PictureDrawable(name))
+      image.load(Q((host / platform::Trim(name)).string()));
+    found = photos_.emplace(std::move(asked), std::move(image)).first;
   }
   return found->second.isNull() ? nullptr : &found->second;
+}
+
+namespace {
+// Colours as a key's words.
+QString KeyOf(const QColor& c) { return QString::number(c.rgba(), 16); }
+constexpr int kMostCachedPieces = 400;
+}  // namespace
+
+double PaintedField::Advance(const QFontMetrics& fm, const QString& text) const {
+  // The font told apart by its height and mean width: the view uses a handful.
+  const QString key = QString::number(fm.height()) + '/' + QString::number(fm.averageCharWidth()) + '|' + text;
+  auto found = advances_.find(key);
+  if (found == advances_.end()) {
+    if (advances_.size() > kMostCachedPieces * 4) advances_.clear();
+    found = advances_.insert(key, fm.horizontalAdvance(text));
+  }
+  return *found;
+}
+
+void PaintedField::DrawCached(QPainter& p, const QRectF& at, const QString& key,
+                              const std::function<void(QPainter&)>& draw) {
+  // Drawn on whole pixels, the fraction of the place kept inside the picture.
+  const QPointF origin(std::floor(at.left()), std::floor(at.top()));
+  const QPointF fraction = at.topLeft() - origin;
+  const QSize size(static_cast<int>(std::ceil(at.width() + fraction.x())) + 2,
+                   static_cast<int>(std::ceil(at.height() + fraction.y())) + 2);
+  const QString whole = key + QString("|%1x%2|%3|%4|%5")
+                                  .arg(size.width())
+                                  .arg(size.height())
+                                  .arg(std::lround(fraction.x() * 4))
+                                  .arg(std::lround(fraction.y() * 4))
+                                  .arg(p.font().key());
+  auto found = pieces_.find(whole);
+  if (found == pieces_.end()) {
+    if (pieces_.size() > kMostCachedPieces) pieces_.clear();
+    const qreal ratio = devicePixelRatioF();
+    QPixmap picture(size * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    {
+      QPainter q(&picture);
+      q.setRenderHints(p.renderHints());
+      q.setFont(p.font());
+      q.translate(-origin);
+      draw(q);
+    }
+    found = pieces_.insert(whole, picture);
+  }
+  p.drawPixmap(origin, *found);
+}
+
+void PaintedField::BoxedCached(QPainter& p, const QRectF& at, const QString& text, const QColor& fill, const QColor& ink,
+                               const QColor& border) {
+  DrawCached(p, at, "box|" + text + "|" + KeyOf(fill) + KeyOf(ink) + KeyOf(border),
+             [&](QPainter& q) { Boxed(q, at, text, fill, ink, border); });
 }
 
 void PaintedField::paintEvent(QPaintEvent*) {
@@ -285,7 +348,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
                         const QColor& border, bool withPhoto) {
     if (iconStyle < 0) {
       if (withPhoto) figureAbove(box, photo, figure, wanted);
-      Boxed(p, box, text, fill, ink, border);
+      BoxedCached(p, box, text, fill, ink, border);
       return;
     }
     const game::animation::IconPhoto placed = game::animation::PlaceIconPhoto(
@@ -293,7 +356,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
     const QRectF at(placed.at.left, placed.at.top, placed.at.width, placed.at.height);
     if (placed.shown && withPhoto) figureAt(at, photo, figure);
     if (placed.textShown) {
-      Boxed(p, box, text, fill, ink, border);
+      BoxedCached(p, box, text, fill, ink, border);
     } else if (withPhoto) {
       p.setPen(QPen(border, 2));
       p.setBrush(Qt::NoBrush);
@@ -307,7 +370,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
     small.setPointSize(7);
     p.setFont(small);
     for (int k = 0; k < 5; ++k)
-      Boxed(p, place_.fence[Z(k)], Q(m.fenceCaption[Z(k)]), QColor(20, 20, 20, 200), Qt::white, Qt::white);
+      BoxedCached(p, place_.fence[Z(k)], Q(m.fenceCaption[Z(k)]), QColor(20, 20, 20, 200), Qt::white, Qt::white);
     p.setFont(label);
   }
 
@@ -347,7 +410,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
         const QString text = QString::fromStdString(look.caption);
         if (look.fitText) box.setWidth(QFontMetrics(font).horizontalAdvance(text) + 8.0);
         if (look.filled) {
-          Boxed(p, box, text, fill, ink, border);
+          BoxedCached(p, box, text, fill, ink, border);
         } else {
           p.setPen(ink);
           p.drawText(box, Qt::AlignCenter, text);
@@ -375,7 +438,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
     const game::FielderLabel& f = s.fielders[Z(position - 1)];
     QRectF box = Placed(Pixels(m.fielder[Z(position - 1)]), scene_ ? &scene_->Fielder(position) : nullptr);
     const QString text = scene_ ? QString::fromStdString(scene_->caption[Z(position + 1)]) : Q(f.text);
-    box.setWidth(fm.horizontalAdvance(text) + 8.0);
+    box.setWidth(Advance(fm, text) + 8.0);
     icon(box, text, f.vacant ? nullptr : Photo(f.photo, photoFolder, static_cast<int>(game::PictureKind::Fielder)),
          FielderFigure(position, f.left), position == 1 ? pitcherPhoto : fielderPhoto,
          game::animation::IconKind::Fielder, position, fieldFill, fieldInk, fieldInk, !f.vacant);
@@ -387,7 +450,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
     if (scene_ ? !scene_->Runner(base).visible : !r.occupied) continue;
     QRectF box = Placed(Pixels(m.runner[Z(base - 1)]), scene_ ? &scene_->Runner(base) : nullptr);
     const QString text = scene_ ? QString::fromStdString(scene_->caption[Z(10 + base)]) : Q(" " + r.text + " ");
-    box.setWidth(fm.horizontalAdvance(text) + 8.0);
+    box.setWidth(Advance(fm, text) + 8.0);
     icon(box, text, Photo(r.photo, photoFolder, static_cast<int>(game::PictureKind::Runner)), PlayerFigure::BaseRunner,
          runnerPhoto, game::animation::IconKind::Runner, base, batFill, batInk, QColor(250, 220, 40), true);
   }
@@ -397,7 +460,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
   const bool left = boxSide == 1;
   QRectF box = Pixels(m.batterBox[Z(boxSide - 1)]);
   const QString batter = scene_ ? QString::fromStdString(scene_->caption[Z(13 + boxSide)]) : Q(s.batterBox);
-  const double width = fm.horizontalAdvance(batter) + 8.0;
+  const double width = Advance(fm, batter) + 8.0;
   if (!left) box.setLeft(m.rightBatterBoxEdge / kTwipsPerPixel - width);
   box.setWidth(width);
   if (scene_) box = Placed(box, &scene_->Batter(boxSide));
@@ -408,14 +471,14 @@ void PaintedField::PaintMarkers(QPainter& p) {
   if (!s.onDeck.empty()) {
     QRectF deck = Pixels(m.onDeck[Z(s.onDeckSide - 1)]);
     const QString text = Q(s.onDeck);
-    deck.setWidth(fm.horizontalAdvance(text) + 8.0);
-    Boxed(p, deck, text, batFill.lighter(120), batInk, batInk);
+    deck.setWidth(Advance(fm, text) + 8.0);
+    BoxedCached(p, deck, text, batFill.lighter(120), batInk, batInk);
   }
 
   // The remark on the park, the phrase under the pitcher.
-  if (place_.milestoneShown) Boxed(p, place_.milestone, Q(s.milestone), QColor(255, 250, 205), Qt::black, Qt::black);
+  if (place_.milestoneShown) BoxedCached(p, place_.milestone, Q(s.milestone), QColor(255, 250, 205), Qt::black, Qt::black);
   if (place_.fatigueShown)
-    Boxed(p, place_.fatigue, Q(s.fatigue.caption), QColor(255, 255, 225), Qt::black, Qt::darkGray);
+    BoxedCached(p, place_.fatigue, Q(s.fatigue.caption), QColor(255, 255, 225), Qt::black, Qt::darkGray);
 }
 
 QFont PaintedField::LabelFont() const {
@@ -491,14 +554,14 @@ void PaintedField::ArrangeLabels() {
     const QFontMetrics sm(small);
     for (int k = 0; k < 5; ++k) {
       const QRectF at = Pixels(m.fence[Z(k)]);
-      add("fence", k, QRectF(at.left(), at.top(), sm.horizontalAdvance(Q(m.fenceCaption[Z(k)])) + 4, 14), false, 60 + k);
+      add("fence", k, QRectF(at.left(), at.top(), Advance(sm, Q(m.fenceCaption[Z(k)])) + 4, 14), false, 60 + k);
     }
   }
   // The batter stays in his box; the others make way.
   {
     const bool left = s.batterBoxSide == 1;
     QRectF box = Pixels(m.batterBox[Z(s.batterBoxSide - 1)]);
-    const double w = fm.horizontalAdvance(Q(s.batterBox)) + 8.0;
+    const double w = Advance(fm, Q(s.batterBox)) + 8.0;
     if (!left) box.setLeft(m.rightBatterBoxEdge / kTwipsPerPixel - w);
     box.setWidth(w);
     fixed("batter", 0, withFigure(box, figureShown(Setup(gs::PhotoBatter) == 1, s.batterPhoto, game::PictureKind::Batter)));
@@ -507,7 +570,7 @@ void PaintedField::ArrangeLabels() {
   for (int position = 1; position <= 9; ++position) {
     const game::FielderLabel& f = s.fielders[Z(position - 1)];
     QRectF box = Pixels(m.fielder[Z(position - 1)]);
-    box.setWidth(fm.horizontalAdvance(Q(f.text)) + 8.0);
+    box.setWidth(Advance(fm, Q(f.text)) + 8.0);
     const bool figure = !f.vacant && figureShown(position == 1 ? pitcherPhoto : fielderPhoto, f.photo, game::PictureKind::Fielder);
     add("fielder", position, withFigure(box, figure), false, position - 1);
   }
@@ -516,19 +579,19 @@ void PaintedField::ArrangeLabels() {
     const game::BaseLabel& r = s.runners[Z(base - 1)];
     if (!r.occupied) continue;
     QRectF box = Pixels(m.runner[Z(base - 1)]);
-    box.setWidth(fm.horizontalAdvance(Q(" " + r.text + " ")) + 8.0);
+    box.setWidth(Advance(fm, Q(" " + r.text + " ")) + 8.0);
     add("runner", base, withFigure(box, figureShown(runnerPhoto, r.photo, game::PictureKind::Runner)), false, 9 + base);
   }
   if (!s.onDeck.empty()) {
     QRectF deck = Pixels(m.onDeck[Z(s.onDeckSide - 1)]);
-    deck.setWidth(fm.horizontalAdvance(Q(s.onDeck)) + 8.0);
+    deck.setWidth(Advance(fm, Q(s.onDeck)) + 8.0);
     add("on deck", 0, deck, false, 20);
   }
   // The remark on the park, high on its left, where nothing else stands.
   place_.milestoneShown = !s.milestone.empty();
   if (place_.milestoneShown)
     add("remark", 0,
-        QRectF(park.left() + 8, park.top() + park.height() * 0.12, fm.horizontalAdvance(Q(s.milestone)) + 10, fm.height() + 4),
+        QRectF(park.left() + 8, park.top() + park.height() * 0.12, Advance(fm, Q(s.milestone)) + 10, fm.height() + 4),
         false, 40);
   const game::Rect bounds{static_cast<double>(park.left()), static_cast<double>(park.top()),
                           static_cast<double>(park.width()), static_cast<double>(park.height())};
@@ -544,18 +607,18 @@ void PaintedField::ArrangeLabels() {
   for (std::size_t k = 0; k < boxes.size(); ++k)
     if (whose[k] == 0) place_.pitcherMove = moved(k);
   QRectF pitcher = Pixels(m.fielder[0]).translated(place_.pitcherMove);
-  pitcher.setWidth(fm.horizontalAdvance(Q(s.fielders[0].text)) + 8.0);
+  pitcher.setWidth(Advance(fm, Q(s.fielders[0].text)) + 8.0);
   const game::StatusLabels& st = s.status;
   place_.pitchCountShown = st.pitchCountShown;
   if (st.pitchCountShown) {
     const QFontMetrics sf(StatusFont(*this));
-    const double w = sf.horizontalAdvance(Q(st.pitchCount)) + 4, h = sf.height();
+    const double w = Advance(sf, Q(st.pitchCount)) + 4, h = sf.height();
     add("pitch count", 0, QRectF(pitcher.right() - w, pitcher.top() - h - 1, w, h), false, 30);
   }
   place_.fatigueShown = s.fatigue.visible;
   if (s.fatigue.visible)
     add("fatigue", 0,
-        QRectF(pitcher.left(), pitcher.bottom() + 4, fm.horizontalAdvance(Q(s.fatigue.caption)) + 8, fm.height() + 4),
+        QRectF(pitcher.left(), pitcher.bottom() + 4, Advance(fm, Q(s.fatigue.caption)) + 8, fm.height() + 4),
         false, 31);
   game::SpaceLabels(boxes, bounds, kStep, reach);
 
@@ -715,7 +778,7 @@ void PaintedField::ArrangeScoreboard() {
   const QFontMetrics sm(small);
   QString wind = Q(screen_.wind);
   wind.replace('\r', ' ');
-  const double windW = std::max<double>(side + 40, sm.horizontalAdvance(wind) + 4);
+  const double windW = std::max<double>(side + 40, Advance(sm, wind) + 4);
   place_.wind = QRectF(icon.center().x() - windW / 2, icon.bottom() + 1, windW, sm.height() * 2);
 }
 
@@ -730,6 +793,11 @@ void PaintedField::PaintScoreboard(QPainter& p) {
   const double total = place_.scoreTotal, rowH = place_.scoreRowH;
   const QRectF frame = place_.score;
   const double left = frame.left() + 4;
+  QString board = "score|" + Q(b.ballsCaption) + "|" + Q(b.strikesCaption);
+  for (int row = 0; row < 3; ++row)
+    for (int c = 0; c < game::kScoreColumns; ++c) board += "|" + Q(b.cell[Z(row)][Z(c)]) + QString::number(b.width[Z(c)]);
+  for (const bool light : b.light) board += light ? QChar(u'1') : QChar(u'0');
+  DrawCached(p, frame, board, [&](QPainter& p) {
   p.setPen(QPen(QColor(200, 200, 200), 1));
   p.setBrush(QColor(10, 10, 10, 230));
   p.drawRect(frame);
@@ -762,6 +830,7 @@ void PaintedField::PaintScoreboard(QPainter& p) {
     }
     x += total / 6;
   }
+  });
   for (int side = 1; side <= 2 && place_.picturesShown; ++side) {
     const QRectF& at = place_.pictures[Z(side - 1)];
     const int edge = std::max(8, static_cast<int>(at.height()));
@@ -771,7 +840,12 @@ void PaintedField::PaintScoreboard(QPainter& p) {
     if (found == figures_.end())
       found = figures_.emplace(key, roster::TeamLogoPicture(team, QSize(edge, edge)).toImage()).first;
     p.drawImage(at.topLeft(), found->second);
-    if (place_.uniformsShown) PaintUniform(p, place_.uniforms[Z(side - 1)], side);
+    if (place_.uniformsShown) {
+      const QRectF& shirt = place_.uniforms[Z(side - 1)];
+      DrawCached(p, shirt,
+                 QString("uniform|%1|%2|%3").arg(side).arg(screen_.teamColours[Z(side)]).arg(screen_.teamTextColours[Z(side)]),
+                 [&](QPainter& q) { PaintUniform(q, shirt, side); });
+    }
   }
   if (!place_.weatherShown) return;
   const QRectF& icon = place_.weather;
@@ -808,8 +882,8 @@ void PaintedField::ArrangePanels() {
   const QRect park = ParkRect();
   const PanelMetrics pm;
   const auto widthOf = [&](const game::PanelPaint& panel, bool photo) {
-    double w = pm.fm.horizontalAdvance(Q(panel.grid[0]) + "XXXX");
-    for (const std::string& row : panel.grid) w = std::max(w, pm.fm.horizontalAdvance(Q(row)) + 12.0);
+    double w = Advance(pm.fm, Q(panel.grid[0]) + "XXXX");
+    for (const std::string& row : panel.grid) w = std::max(w, Advance(pm.fm, Q(row)) + 12.0);
     if (photo) w += pm.photoW + 4;
     return w;
   };
@@ -843,7 +917,7 @@ void PaintedField::ArrangePanels() {
   place(2, s.pitcher, s.fieldingSide, stacked ? pitcherW : sideBySide(pitcherW), false);
   place_.chancesShown = s.chanceShown && s.chances.ok;
   if (place_.chancesShown) {
-    const double w = pm.fm.horizontalAdvance("StrikeXXX100.0%  ");
+    const double w = Advance(pm.fm, "StrikeXXX100.0%  ");
     place_.chances = QRectF(park.right() - w - 4, park.top() + park.height() * 0.2, w, pm.lineH * 6 + 6);
   }
 }
@@ -855,6 +929,11 @@ void PaintedField::PaintPanels(QPainter& p) {
   const auto panel = [&](int which, const game::PanelPaint& panel, int side, bool photo) {
     if (!place_.panelShown[Z(which)]) return;
     const QRectF box = place_.panel[Z(which)];
+    QString key = QString("panel|%1|%2|%3|%4|").arg(which).arg(s.teamColours[Z(side)]).arg(s.teamTextColours[Z(side)]).arg(photo) +
+                  Q(panel.caption) + "|" + Q(panel.ratingLine);
+    for (const std::string& row : panel.grid) key += "|" + Q(row);
+    if (photo) key += "|" + Q(s.batterPhoto) + QString::number(s.batterBoxSide);
+    DrawCached(p, box, key, [&](QPainter& p) {
     p.setPen(QPen(QColor(30, 30, 30), 1));
     p.setBrush(QColor(250, 250, 245, 235));
     p.drawRect(box);
@@ -872,12 +951,16 @@ void PaintedField::PaintPanels(QPainter& p) {
       p.drawText(QPointF(box.left() + 4, caption.bottom() + lineH * (row + 1)), Q(panel.grid[Z(row)]));
     p.drawText(QPointF(box.left() + 4, caption.bottom() + lineH * 5 + 2), Q(panel.ratingLine));
     if (photo) PaintMainBatterPhoto(p, QRectF(box.right() - pm.photoW - 2, caption.bottom() + 2, pm.photoW, pm.photoH));
+    });
   };
   panel(1, s.batter, s.battingSide, place_.batterPhoto);
   panel(2, s.pitcher, s.fieldingSide, false);
 
   if (place_.chancesShown) {
     const QRectF box = place_.chances;
+    QString key = "chances";
+    for (int row = 0; row < 6; ++row) key += "|" + Q(s.chances.label[Z(row)]) + "=" + Q(s.chances.value[Z(row)]);
+    DrawCached(p, box, key, [&](QPainter& p) {
     p.setPen(QPen(Qt::white, 1));
     p.setBrush(QColor(0, 0, 0, 210));
     p.drawRect(box);
@@ -888,6 +971,7 @@ void PaintedField::PaintPanels(QPainter& p) {
       p.drawText(QRectF(box.left(), y - lineH + pm.fm.descent(), box.width() - 4, lineH), Qt::AlignRight,
                  Q(s.chances.value[Z(row)]));
     }
+    });
   }
 }
 
@@ -899,10 +983,10 @@ void PaintedField::ArrangeStatus() {
   const QFontMetrics fm(StatusFont(*this));
   place_.countShown = st.countShown;
   if (st.countShown) {
-    const double w = fm.horizontalAdvance(Q(st.count)) + 6, h = fm.height() + 2;
+    const double w = Advance(fm, Q(st.count)) + 6, h = fm.height() + 2;
     place_.count = QRectF(park.left() + (park.width() - w) / 2, park.bottom() - h - 3, w, h);
   }
-  const double iw = fm.horizontalAdvance(Q(st.extraInfield)) + 8, ih = fm.height() + 2;
+  const double iw = Advance(fm, Q(st.extraInfield)) + 8, ih = fm.height() + 2;
   place_.infield = QRectF(park.right() - iw - 24, park.bottom() - ih - 3, iw, ih);
   place_.controlShown = st.controlShown;
   place_.control = QRectF(park.right() - 18, park.bottom() - 18, 12, 12);
@@ -911,7 +995,7 @@ void PaintedField::ArrangeStatus() {
   if (pen.shown) {
     const QFontMetrics mono(Mono(7));
     double w = 0;
-    for (const game::BullpenLine& line : pen.lines) w = std::max<double>(w, mono.horizontalAdvance(Q(line.text)));
+    for (const game::BullpenLine& line : pen.lines) w = std::max<double>(w, Advance(mono, Q(line.text)));
     w += 10;
     const double h = mono.height() * static_cast<double>(pen.lines.size()) + 6;
     // Centred under the line score.
@@ -925,7 +1009,7 @@ void PaintedField::PaintStatus(QPainter& p) {
   p.setFont(StatusFont(*this));
   // The pitch count over the pitcher's label.
   if (place_.pitchCountShown)
-    Boxed(p, place_.pitchCount, Q(st.pitchCount), FromRgb(st.pitchCountBack), Qt::black, Qt::black);
+    BoxedCached(p, place_.pitchCount, Q(st.pitchCount), FromRgb(st.pitchCountBack), Qt::black, Qt::black);
   // The white ball at his throwing hand, with his label.
   const double ball = std::max(4.0, 120 / kTwipsPerPixel);
   p.setPen(QPen(Qt::black, 1));
@@ -933,9 +1017,9 @@ void PaintedField::PaintStatus(QPainter& p) {
   p.drawEllipse(QRectF(st.ballLeft / kTwipsPerPixel + place_.pitcherMove.x(),
                        st.ballTop / kTwipsPerPixel + place_.pitcherMove.y(), ball, ball));
   // The pitch letters at the bottom centre of the park.
-  if (place_.countShown) Boxed(p, place_.count, Q(st.count), Qt::white, Qt::black, Qt::black);
+  if (place_.countShown) BoxedCached(p, place_.count, Q(st.count), Qt::white, Qt::black, Qt::black);
   // The infield's depth in the park's bottom-right corner, red when not normal.
-  Boxed(p, place_.infield, Q(st.extraInfield), QColor(245, 245, 235), FromRgb(st.extraInfieldColour), Qt::darkGray);
+  BoxedCached(p, place_.infield, Q(st.extraInfield), QColor(245, 245, 235), FromRgb(st.extraInfieldColour), Qt::darkGray);
   // Whose turn it is in a head-to-head game.
   if (place_.controlShown) {
     p.setPen(QPen(Qt::black, 1));

@@ -5,6 +5,7 @@
 // headless painted screen (game/screen_paint_screen.h).
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -131,6 +132,16 @@ class PaintedField : public QWidget {
   double boxWidth_ = 0;     // the stat boxes' shared width at this paint
   game::StatBox arranged_;  // where the line score ended at the last paint, in pixels
   QPoint CornerFor(QSize size) const;
+  // A piece drawn once into a picture and used again while it shows the same
+  // (`key` names all it shows; the drawing is in the view's coordinates).
+  void DrawCached(QPainter& p, const QRectF& at, const QString& key, const std::function<void(QPainter&)>& draw);
+  // A boxed label, through the cache.
+  void BoxedCached(QPainter& p, const QRectF& at, const QString& text, const QColor& fill, const QColor& ink,
+                   const QColor& border);
+  QHash<QString, QPixmap> pieces_;
+  // A text's width in a font, worked out once.
+  double Advance(const QFontMetrics& fm, const QString& text) const;
+  mutable QHash<QString, double> advances_;
   Places place_;
   QSize buttonRow_;
   QPoint buttonCorner_{-1, -1};
@@ -139,7 +150,7 @@ class PaintedField : public QWidget {
   bool parkDrawn_ = true;
   QImage park_;
   QPixmap scaledPark_;
-  std::map<std::string, QImage> photos_;  // by host path; a null image: tried and not drawable
+  std::map<std::string, QImage> photos_;  // by folder, name and kind; a null image: none to draw
   std::map<std::tuple<int, int, int>, QImage> figures_;  // drawn figures by kind and size
 };
 
