@@ -241,7 +241,8 @@ const QImage* PaintedField::Photo(const std::string& name, const std::string& fo
 namespace {
 // Colours as a key's words.
 QString KeyOf(const QColor& c) { return QString::number(c.rgba(), 16); }
-constexpr int kMostCachedPieces = 400;
+// A few plays' worth: the line score and the stat boxes change at every pitch.
+constexpr int kMostCachedPieces = 120;
 }  // namespace
 
 double PaintedField::Advance(const QFontMetrics& fm, const QString& text) const {
