@@ -32,7 +32,8 @@ struct ShortPlayInput {
 // to the line width). `draw(n)` is 1..n from the display's own source.
 std::vector<std::string> ShortPlayByPlay(const ShortPlayInput& in, const std::function<int(int)>& draw);
 
-// --- the animations a line starts, in the order they run ---
+// --- the animations a line starts, in the order they run (the cue table's,
+// the flags' own order: a lower one runs first) ---
 
 enum LineAnimation : unsigned {
   kAnimatePickoff = 1u << 0,

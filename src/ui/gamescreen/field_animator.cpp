@@ -407,22 +407,29 @@ void FieldAnimator::Animate(unsigned animations, int line) {
   ++animating_;
   TakePlayValues();
   if (const int sound = engine::TheGame().LineHitSound[Z(line)]; sound != 0) recorder_.RecordSound(sound);
-  // In the order of the cue table: the pitch, the catcher's visit, the batted
-  // ball, the fielder to the ball, the runners' advance, the line event.
-  if (animations & game::kAnimatePickoff) animation_.AnimatePitch(play_, line);
-  if (animations & game::kAnimateCatcherVisit) animation_.AnimateCatcherVisit();
-  bool lineEvent = (animations & game::kAnimateLineEvent) != 0;
-  if (animations & game::kAnimateBattedBall) {
-    animation_.AnimateBattedBall(play_, line);
-    // A single's line goes on with its runners' line event.
-    lineEvent = lineEvent || play_.cue[Z(line)] == 13;
-  }
-  if (animations & game::kAnimateFielderToBall) animation_.AnimateFielderToBall(play_.lineFielderToBall[Z(line)]);
-  if (animations & game::kAnimateRunnerAdvance) animation_.AnimateRunnerAdvance(play_, line);
-  if (lineEvent) animation_.AnimatePlayLineEvent(play_, line);
+  // One at a time in the order of the cue table, which the flags follow: the
+  // pitch, the catcher's visit, the batted ball, the fielder to the ball, the
+  // runners' advance, the line event, the loose ball, the fielder's run.
   const auto& g = std::as_const(engine::TheGame());
-  if (animations & game::kMoveBlackBall) animation_.MoveBlackBall(engine::Running().Play.LineThrowBase[Z(line)]);
-  if (animations & game::kAnimateEventMoves) animation_.AnimateLineEventMoves(g.LineEventMoves[Z(line)]);
+  for (unsigned left = animations; left != 0;) {
+    const unsigned next = left & (~left + 1u);
+    left &= ~next;
+    switch (next) {
+      case game::kAnimatePickoff: animation_.AnimatePitch(play_, line); break;
+      case game::kAnimateCatcherVisit: animation_.AnimateCatcherVisit(); break;
+      case game::kAnimateBattedBall:
+        animation_.AnimateBattedBall(play_, line);
+        // A single's line goes on with its runners' line event.
+        if (play_.cue[Z(line)] == 13) left |= game::kAnimateLineEvent;
+        break;
+      case game::kAnimateFielderToBall: animation_.AnimateFielderToBall(play_.lineFielderToBall[Z(line)]); break;
+      case game::kAnimateRunnerAdvance: animation_.AnimateRunnerAdvance(play_, line); break;
+      case game::kAnimateLineEvent: animation_.AnimatePlayLineEvent(play_, line); break;
+      case game::kMoveBlackBall: animation_.MoveBlackBall(engine::Running().Play.LineThrowBase[Z(line)]); break;
+      case game::kAnimateEventMoves: animation_.AnimateLineEventMoves(g.LineEventMoves[Z(line)]); break;
+      default: break;
+    }
+  }
   --animating_;
 }
 
