@@ -9,14 +9,18 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "formulas/random.h"
+#include "platform/kept_check.h"
 #include "league/files/league_state.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
@@ -153,6 +157,60 @@ INSTANTIATE_TEST_SUITE_P(
         if (c == '-') c = '_';
       return name;
     });
+
+// The fences' distances tell their feet when the pointer rests on one.
+TEST(ScreenPieces, AFenceDistanceTellsItsFeet) {
+  EnsureTestApplication();
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  SetSetup(gs::FenceDistanceMarkers, 1);
+  GameScreenWindow screen;
+  ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Home), "");
+  screen.SetAskPreferences(false);
+  screen.resize(1280, 800);
+  screen.show();
+  screen.Activate();
+  QApplication::processEvents();
+  PaintedField& field = *screen.Field();
+  const auto& pieces = field.PlacedBoxes();
+  const auto fence = std::find_if(pieces.begin(), pieces.end(), [](const auto& b) { return std::string(b.kind) == "fence"; });
+  ASSERT_NE(fence, pieces.end());
+  const QPoint at = fence->at.center().toPoint();
+  QHelpEvent help(QEvent::ToolTip, at, field.mapToGlobal(at));
+  QApplication::sendEvent(&field, &help);
+  EXPECT_EQ(QToolTip::text().toStdString(), field.Screen().markers.fenceToolTip[static_cast<std::size_t>(fence->index)]);
+  EXPECT_NE(QToolTip::text().indexOf("feet to the wall"), -1);
+}
+
+// The pieces, text widths and photo looks kept for painting, checked against
+// fresh ones over a watched game's first plays: none differs.
+TEST(ScreenPieces, TheKeptPaintingIsCheckedAgainstAFreshOne) {
+  EnsureTestApplication();
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  namespace kept = platform::kept;
+  kept::CheckKeptValues check;
+  formulas::SeedRandom(7);
+  GameScreenWindow screen;
+  auto& session = screen.Session();
+  ASSERT_EQ(session.SetUpExhibition(1, 2, game::Managed::None), "");
+  session.WatchComputerGame(true);
+  screen.SetAskPreferences(false);
+  screen.SetShowGameOverWindow(false);
+  screen.resize(1280, 800);
+  screen.show();
+  screen.Activate();
+  screen.PauseCommand()->click();
+  for (int k = 0; k < 100000 && session.PitchesPlayed() < 12; ++k) {
+    QApplication::processEvents();
+    screen.Field()->repaint();
+  }
+  screen.Field()->repaint();
+  EXPECT_GT(kept::ChecksOf(kept::Kept::PaintedPieces), 0u);
+  EXPECT_GT(kept::ChecksOf(kept::Kept::TextWidths), 0u);
+  EXPECT_GT(kept::ChecksOf(kept::Kept::PhotoLooks), 0u);
+  EXPECT_TRUE(check.Differences().empty()) << check.Differences().front();
+}
 
 }  // namespace
 }  // namespace halvar::ui

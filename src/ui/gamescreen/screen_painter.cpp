@@ -2,6 +2,8 @@
 #include "ui/gamescreen/screen_painter.h"
 
 #include <QFontDatabase>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -20,6 +22,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
+#include "platform/kept_check.h"
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
 #include "records/manager_record.h"
@@ -226,14 +229,20 @@ const QImage* PaintedField::Photo(const std::string& name, const std::string& fo
   // A name is looked for on the disk once a game: every paint asks for a dozen.
   std::string asked = folder;
   asked.append(1, '|').append(name).append(1, '|').append(1, static_cast<char>('0' + kind));
-  auto found = photos_.find(asked);
-  if (found == photos_.end()) {
+  const auto look = [&] {
     QImage image;
     const auto host = platform::HostPath(folder);
     // A metafile passes the test but is hidden: no reader for it is part of the program.
     if (game::PicturePasses(name, static_cast<game::PictureKind>(kind), host) && game::PictureDrawable(name))
       image.load(Q((host / platform::Trim(name)).string()));
-    found = photos_.emplace(std::move(asked), std::move(image)).first;
+    return image;
+  };
+  auto found = photos_.find(asked);
+  if (found == photos_.end()) {
+    found = photos_.emplace(asked, look()).first;
+  } else if (platform::kept::Checking()) {
+    platform::kept::Expect(platform::kept::Kept::PhotoLooks, look().isNull() == found->second.isNull(),
+                           [&] { return asked + " is there now: " + (found->second.isNull() ? "yes" : "no"); });
   }
   return found->second.isNull() ? nullptr : &found->second;
 }
@@ -252,6 +261,10 @@ double PaintedField::Advance(const QFontMetrics& fm, const QString& text) const 
   if (found == advances_.end()) {
     if (advances_.size() > kMostCachedPieces * 4) advances_.clear();
     found = advances_.insert(key, fm.horizontalAdvance(text));
+  } else if (platform::kept::Checking()) {
+    const double fresh = fm.horizontalAdvance(text);
+    platform::kept::Expect(platform::kept::Kept::TextWidths, fresh == *found,
+                           [&] { return "\"" + text.toStdString() + "\" " + std::to_string(*found) + " for " + std::to_string(fresh); });
   }
   return *found;
 }
@@ -269,21 +282,25 @@ void PaintedField::DrawCached(QPainter& p, const QRectF& at, const QString& key,
                                   .arg(std::lround(fraction.x() * 4))
                                   .arg(std::lround(fraction.y() * 4))
                                   .arg(p.font().key());
-  auto found = pieces_.find(whole);
-  if (found == pieces_.end()) {
-    if (pieces_.size() > kMostCachedPieces) pieces_.clear();
+  const auto drawn = [&] {
     const qreal ratio = devicePixelRatioF();
     QPixmap picture(size * ratio);
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
-    {
-      QPainter q(&picture);
-      q.setRenderHints(p.renderHints());
-      q.setFont(p.font());
-      q.translate(-origin);
-      draw(q);
-    }
-    found = pieces_.insert(whole, picture);
+    QPainter q(&picture);
+    q.setRenderHints(p.renderHints());
+    q.setFont(p.font());
+    q.translate(-origin);
+    draw(q);
+    return picture;
+  };
+  auto found = pieces_.find(whole);
+  if (found == pieces_.end()) {
+    if (pieces_.size() > kMostCachedPieces) pieces_.clear();
+    found = pieces_.insert(whole, drawn());
+  } else if (platform::kept::Checking()) {
+    platform::kept::Expect(platform::kept::Kept::PaintedPieces, drawn().toImage() == found->toImage(),
+                           [&] { return whole.toStdString() + " draws otherwise now"; });
   }
   p.drawPixmap(origin, *found);
 }
@@ -1063,6 +1080,19 @@ void PaintedField::mouseMoveEvent(QMouseEvent* e) {
   QWidget::mouseMoveEvent(e);
   if (busy_) return;
   HoverBatterName(BatterCaptionRect().contains(e->position()));
+}
+
+bool PaintedField::event(QEvent* e) {
+  if (e->type() != QEvent::ToolTip) return QWidget::event(e);
+  const QPointF at = static_cast<QHelpEvent*>(e)->pos();
+  for (const PlacedBox& box : PlacedBoxes())
+    if (std::string_view(box.kind) == "fence" && box.at.contains(at) && box.index >= 0 && box.index < 5) {
+      QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), Q(screen_.markers.fenceToolTip[Z(box.index)]), this);
+      return true;
+    }
+  QToolTip::hideText();
+  e->ignore();
+  return true;
 }
 
 void PaintedField::leaveEvent(QEvent* e) {

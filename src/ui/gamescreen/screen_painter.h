@@ -72,6 +72,8 @@ class PaintedField : public QWidget {
   void paintEvent(QPaintEvent*) override;
   void resizeEvent(QResizeEvent*) override;
   void mouseMoveEvent(QMouseEvent*) override;
+  // Over a fence's distance, its tool tip.
+  bool event(QEvent* e) override;
   void leaveEvent(QEvent*) override;
 
  private:
