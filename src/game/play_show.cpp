@@ -54,6 +54,22 @@ std::vector<std::string> ShortPlayByPlay(const ShortPlayInput& in, const std::fu
   return lines;
 }
 
+void NormalizeCues(std::span<int> cues, int count, std::string_view resultWord, int battedBallLine) {
+  constexpr int kCleanedLines = 40;
+  const int last = std::min({count, kCleanedLines, static_cast<int>(cues.size()) - 1});
+  if (!OneOf(resultWord, {"W", "HBP", "WP", "PB", "BALK"})) {
+    for (int line = 1; line <= last; ++line)
+      if (cues[Z(line)] == kBattedBallCue) cues[Z(line)] = 0;
+    if (battedBallLine >= 1 && battedBallLine <= last) cues[Z(battedBallLine)] = kBattedBallCue;
+  }
+  bool belowWalkToThird = false;
+  for (int line = last; line >= 1; --line) {
+    int& cue = cues[Z(line)];
+    if (cue == 93) belowWalkToThird = true;
+    if (belowWalkToThird && (cue == 101 || cue == 103)) cue = kRunnerAdvanceCue;
+  }
+}
+
 unsigned WalkAnimations(std::vector<LineCue>& lines, int line) {
   if (line < 1 || Z(line) >= lines.size()) return 0;
   LineCue& l = lines[Z(line)];
@@ -87,6 +103,10 @@ int GameEndCrowdCode(const EndSituation& s) {
                     s.gameOver;
   if (!ends) return 0;
   return visitorAhead ? kGroan : kLongCheer;
+}
+
+bool PlateAppearanceGoesOn(std::string_view resultWord) {
+  return OneOf(resultWord, {"BALL", "FOUL", "STRIKE", "WP", "PB", "BK"});
 }
 
 std::string PitchKind(std::string_view kind) {
@@ -173,6 +193,25 @@ void ShowLineInRows(PlayRows& rows, const PlayLineTexts& lines, int n, int visib
     for (int i = r; i <= kMaxPlayRows; ++i) rows.row[Z(i)].clear();
   }
   rows.row[Z(rows.labelsInUse)] = NewestRowText(LineAt(lines, n));
+}
+
+RowsLook PlayRowsLook(const RowsLookInput& in) {
+  constexpr int kSmallestChoice = 4;
+  constexpr int kPointsOverChoice = 6;
+  constexpr std::int32_t kWhite = 0xFFFFFF;
+  RowsLook look;
+  look.points = (in.fontSize == 0 ? kSmallestChoice : in.fontSize) + kPointsOverChoice;
+  if (in.teamColours) {
+    look.ink = in.teamInk;
+    look.paper = in.teamPaper;
+    look.border = std::max(in.teamFrame, 0);
+  } else {
+    look.ink = in.ink;
+    look.paper = in.paper;
+    if (look.ink == look.paper) look = {look.points, 0, kWhite, 0};
+    look.border = look.ink;
+  }
+  return look;
 }
 
 int PauseMillis(const PauseSettings& s) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +32,8 @@ struct ShortPlayInput {
 // to the line width). `draw(n)` is 1..n from the display's own source.
 std::vector<std::string> ShortPlayByPlay(const ShortPlayInput& in, const std::function<int(int)>& draw);
 
-// --- the animations a line starts, in the order they run ---
+// --- the animations a line starts, in the order they run (the cue table's,
+// the flags' own order: a lower one runs first) ---
 
 enum LineAnimation : unsigned {
   kAnimatePickoff = 1u << 0,
@@ -49,6 +51,15 @@ struct LineCue {
   int blackBall = 0;
   int eventMoves = 0;
 };
+// The cues as the walk shows them, cleaned up before it over lines 1 to
+// min(count, 40) (`cues[k]` is line k's; the game's own stay as written):
+// only the batted-ball line keeps the batted-ball cue (2), except on a walk,
+// hit batter, wild pitch, passed ball or balk; and the throws to first or
+// third (101, 103) up to the last line of cue 93 become runner advances (199).
+void NormalizeCues(std::span<int> cues, int count, std::string_view resultWord, int battedBallLine);
+inline constexpr int kBattedBallCue = 2;
+inline constexpr int kRunnerAdvanceCue = 199;
+
 // The animations of line `line` (1-based in `lines`, whose index 0 is
 // unused). A throw to first right after another (from line 3 on) loses its
 // cue here, so of three in a row the first and third run.
@@ -70,6 +81,10 @@ inline constexpr int kGroan = 70;
 // 199 when the line ends the game or puts the home side ahead in its last
 // turn, 70 instead when the visitors lead; 0 when the game goes on.
 int GameEndCrowdCode(const EndSituation& s);
+
+// True for the results after which the plate appearance goes on (a ball,
+// foul, strike, wild pitch, passed ball or balk).
+bool PlateAppearanceGoesOn(std::string_view resultWord);
 
 // --- the pitch icon, the pitch letters, the notes, the error light ---
 
@@ -116,6 +131,26 @@ std::string PlayListText(std::string_view line);
 // Lines 1..34 of a play go into its film entry.
 inline constexpr int kFilmedLines = 34;
 bool FilmsLine(int n);
+
+// --- the look of the rows: font and colours ---
+
+// Colours are stored 0xBBGGRR.
+struct RowsLookInput {
+  int fontSize = 3;  // the preferences' choice; 0 reads 4
+  bool teamColours = false;
+  std::int32_t teamInk = 0, teamPaper = 0xFFFFFF;  // the batting club's, of the side it plays (home or road)
+  std::int32_t teamFrame = 0;                      // the batting club's frame colour
+  std::int32_t ink = 0, paper = 0xFFFFFF;          // the preferences' colours
+};
+struct RowsLook {
+  int points = 9;
+  std::int32_t ink = 0, paper = 0xFFFFFF, border = 0;
+};
+// The rows' font (the choice + 6 points) and colours: the batting club's
+// with team colours on, else the preferences' (black on white when the two
+// are one colour); the frame the club's frame colour (0 when below 0) or
+// the rows' ink.
+RowsLook PlayRowsLook(const RowsLookInput& in);
 
 // --- the pause after a line ---
 
@@ -178,7 +213,7 @@ std::array<double, 2> ScuffleMove(double height, const std::function<double()>& 
 
 // --- what the presenter hands on: animations, sounds, the other computer ---
 
-// The on-field animation and the outcome pop-ups; silent by default.
+// The on-field animation; silent by default.
 struct PlayAnimator {
   virtual ~PlayAnimator() = default;
   virtual void DrawFieldIcons() {}
@@ -186,7 +221,6 @@ struct PlayAnimator {
   virtual void AnimatePlayerExit(int /*exitCode*/) {}
   // One scuffle pass: each participant's picture moved by its offset (pixels).
   virtual void Scuffle(const std::vector<int>& /*participants*/, const std::vector<std::array<double, 2>>& /*moves*/) {}
-  virtual void ShowOutcomePopup(const std::string& /*kind*/) {}
   // The cue a line is shown with, after the animations of its play changed it.
   virtual int ShownCue(int /*line*/, int cue) { return cue; }
   // The play's lines are all shown (the park goes back to the game's state).

@@ -284,6 +284,7 @@ void PaintMarkers(PaintedScreen& s, const Rect& parkImage, bool drawn, int bs, i
   PlaceFenceAndStandPoints(spots, park, parkImage);
   s.markers = PlaceFieldMarkers(park, parkImage, ms, a);
   CaptureLabelPoints(spots, s.markers);
+  KeepMarkerGeometry(spots, s.markers, parkImage);
   for (int base = 1; base <= 3; ++base) {
     const int runner = g.RunnerOnBase[Z(base)];
     BaseLabel& label = s.runners[Z(base - 1)];

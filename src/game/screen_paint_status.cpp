@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/phrasing/ball_marker.h"
 #include "platform/basic.h"
 #include "platform/state_reset.h"
 
@@ -158,6 +159,26 @@ void PlaceFenceAndStandPoints(ReferencePoints& r, const records::ParkRecord& par
   stand(3, 4);
   stand(7, 1);
   stand(9, 2);
+}
+
+void KeepMarkerGeometry(const ReferencePoints& r, const FieldMarkers& m, const Rect& parkImage) {
+  const auto whole = [](double v) { return static_cast<int>(RoundHalfEven(v)); };
+  engine::MarkerGeometry& g = engine::TheMarkerGeometry();
+  for (std::size_t k = 0; k < g.FielderSpotX.size(); ++k) {
+    g.FielderSpotX[k] = whole(r.fielderX[k]);
+    g.FielderSpotY[k] = whole(r.fielderY[k]);
+    g.FenceBottomY[k] = whole(r.fenceBottomY[k]);
+    g.FenceTopY[k] = whole(r.fenceTopY[k]);
+  }
+  for (std::size_t base = 1; base <= 3; ++base) {
+    g.BaseSpotX[base] = whole(r.runnerX[base]);
+    g.BaseSpotY[base] = whole(r.runnerY[base]);
+  }
+  for (std::size_t k = 1; k <= 2; ++k) {
+    const Rect& f = m.fielder[k - 1];
+    g.DlabShape[k] = {whole(f.left), whole(f.top), whole(f.width), whole(f.height)};
+  }
+  g.ParkImageWidth = whole(parkImage.width);
 }
 
 void CaptureLabelPoints(ReferencePoints& r, const FieldMarkers& m) {

@@ -119,6 +119,10 @@ ReferencePoints& AnimationPoints();
 void PlaceFenceAndStandPoints(ReferencePoints& r, const records::ParkRecord& park, const Rect& parkImage);
 // The runner, batter and fielder spots from the placed labels, and the first capture kept.
 void CaptureLabelPoints(ReferencePoints& r, const FieldMarkers& m);
+// The ball marker's spots (the engine's marker geometry) from the same:
+// the fielder and zone spots, the fence marks, the bases, the pitcher's and
+// the catcher's frames and the park picture's width.
+void KeepMarkerGeometry(const ReferencePoints& r, const FieldMarkers& m, const Rect& parkImage);
 
 // --- team pictures beside the line score ---
 

@@ -54,6 +54,9 @@ constexpr std::array<std::string_view, kValues> kNames = {
     "record category lookups",
     "next queued game",
     "leader rows",
+    "painted pieces",
+    "text widths",
+    "photo looks",
 };
 
 static_assert(!kNames[kValues - 1].empty(), "every kept value has a name");

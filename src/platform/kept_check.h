@@ -89,6 +89,13 @@
 //     the headless run, passed over when no longer marked.
 //   leader rows: each player's figures the announcer's leader lists rank / the
 //     player file / a kept record copy of it, which lists the changed records.
+// ui
+//   painted pieces: the game screen's line score, stat boxes and labels drawn
+//     into pictures / what they show, all in the key / full-input key.
+//   text widths: a text's width in one of the game screen's fonts / the text
+//     and the font / full-input key.
+//   photo looks: whether a photo named in a folder is there to draw / the
+//     disk / a new game.
 #pragma once
 
 #include <cstdint>
@@ -139,6 +146,9 @@ enum class Kept : std::uint8_t {
   RecordCategories,
   NextQueuedGame,
   LeaderRows,
+  PaintedPieces,
+  TextWidths,
+  PhotoLooks,
   Count
 };
 

@@ -63,6 +63,39 @@ TEST(ShortPlayByPlay, HoldsTheBufferAndTheWidth) {
   EXPECT_EQ(Short(in).front().size(), 60u);
 }
 
+// The clean-up before the walk; line 0 unused, lines past 40 never touched.
+TEST(NormalizeCues, BattedBallLineAndRunnerAdvances) {
+  struct Case {
+    const char* name;
+    const char* result;
+    std::vector<int> cues;
+    int battedBallLine;
+    std::vector<int> expected;
+  };
+  const std::vector<Case> cases = {
+      {"a stray cue 2 goes; a throw below the walk to third advances", "GB", {0, 2, 0, 101, 93, 101, 0}, 2,
+       {0, 0, 2, 199, 93, 101, 0}},
+      {"a throw to third before the walk to third", "GB", {0, 0, 103, 93, 0, 0, 0}, 0, {0, 0, 199, 93, 0, 0, 0}},
+      {"a walk keeps its cues 2", "W", {0, 2, 0, 0}, 3, {0, 2, 0, 0}},
+      {"a balk keeps them too", "BALK", {0, 2, 0}, 0, {0, 2, 0}},
+      {"a batted-ball line outside the play", "S", {0, 2, 0, 0}, 9, {0, 0, 0, 0}},
+      {"two walks to third: every throw below the last", "GB", {0, 101, 93, 101, 93, 103}, 0,
+       {0, 199, 93, 199, 93, 103}},
+  };
+  for (const Case& c : cases) {
+    std::vector<int> cues = c.cues;
+    NormalizeCues(cues, static_cast<int>(cues.size()) - 1, c.result, c.battedBallLine);
+    EXPECT_EQ(cues, c.expected) << c.name;
+  }
+  std::vector<int> long_(46, 0);
+  long_[41] = 2;
+  long_[42] = 101;
+  long_[45] = 93;
+  NormalizeCues(long_, 45, "GB", 41);
+  EXPECT_EQ(long_[41], 2) << "line 41 is past the clean-up";
+  EXPECT_EQ(long_[42], 101);
+}
+
 TEST(WalkAnimations, CueRules) {
   std::vector<LineCue> lines = {{}, {2}, {1}, {222}, {199}, {0, 1}, {13}, {300}, {0, 0, 2, 1}, {5}};
   EXPECT_EQ(WalkAnimations(lines, 1), kAnimateBattedBall);

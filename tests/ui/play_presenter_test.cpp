@@ -40,6 +40,7 @@
 #include "support/game_fixture.h"
 #include "ui/gamescreen/film_windows.h"
 #include "ui/gamescreen/game_screen_window.h"
+#include "ui/gamescreen/marker_view.h"
 #include "ui/gamescreen/play_presenter.h"
 #include "ui/gamescreen/screen_painter.h"
 
@@ -104,6 +105,41 @@ TEST_F(PlaysOnScreen, AWatchedGameAtPlaySpeedZeroLeavesTheHeadlessBox) {
       << "the list filled line by line holds the game's lines once each";
 }
 
+// The same with everything a play can show on the park: the animation, every
+// pop-up (their spreads drawn from the display's source), the scuffles.
+TEST_F(PlaysOnScreen, AWatchedGameWithTheChalkboardAndEveryPopUpLeavesTheHeadlessBox) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  ASSERT_EQ(devtools::PlayGameCommand({"play-game", "1", "2", "--seed", "1927"}), 0);
+  const std::string headless = FinishedBox();
+  ASSERT_GT(headless.size(), 1000u);
+  std::filesystem::remove(season::BoxFileHostPath({game::kFinishedGameBox, false}));
+
+  SetSetup(gs::PlaySpeed, 0);
+  SetSetup(gs::VideoSpeed, 0);
+  SetSetup(gs::ShowChalkboard, 1);
+  SetSetup(gs::LimitVideoExtras, 0);
+  for (std::size_t k = 0; k < 8; ++k) league::League().setup.GameSetup.Set(gs::PostPlayPopups, k, std::uint8_t{1});
+  formulas::SeedRandom(1927);
+  GameScreenWindow screen;
+  auto& session = screen.Session();
+  ASSERT_EQ(session.SetUpExhibition(1, 2, game::Managed::None), "");
+  session.WatchComputerGame(true);
+  screen.SetAskPreferences(false);
+  screen.SetShowGameOverWindow(false);
+  screen.show();
+  screen.Activate();
+  QApplication::processEvents();
+  screen.PauseCommand()->click();
+  int markers = 0;
+  screen.Presenter().SetWaitHook([&] { markers += screen.Presenter().Marker().Caption().isEmpty() ? 0 : 1; });
+  for (int k = 0; k < 400000 && !screen.GameOverShown(); ++k) QApplication::processEvents();
+  screen.Presenter().SetWaitHook(nullptr);
+  ASSERT_TRUE(screen.GameOverShown());
+  EXPECT_EQ(FinishedBox(), headless);
+  EXPECT_GT(markers, 0) << "the pop-ups were drawn";
+}
+
 // A play of twelve lines on the 3/4 screen: caught at its last line's pause,
 // the rows hold lines 3 to 12, the banner stands over the shortstop and the
 // person's input is held off; afterwards it is given back.
@@ -115,6 +151,8 @@ TEST_F(PlaysOnScreen, APlayMidWalkWithABanner) {
   SetSetup(gs::GreatPoorPlayIcon, 1);
   SetSetup(gs::ShowPitchSpeed, 1);
   SetSetup(gs::ShowPitchType, 1);
+  // No animation: its steps would take the lines' pauses over.
+  SetSetup(gs::ShowChalkboard, 0);
   GameScreenWindow screen;
   ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Home), "");
   screen.SetAskPreferences(false);

@@ -50,11 +50,14 @@ void AddSwingCommentary() {
         if (R(3) == 1) b = "drag bunt by " + n;
       }
     }
-    NewLine(b);
+    // A bunt missed or tipped tells its swing again: the bunt itself once a play.
+    auto& told = State().BuntToldThisPlay;
+    if (told == 0) NewLine(b);
     if (g.SuicideSqueezeOn == CallState::On) {
       const int w = R(10);
-      NewLine(w <= 3 ? "squeeze play!" : w <= 7 ? "suicide squeeze!" : "squeeze is on!");
+      if (told == 0) NewLine(w <= 3 ? "squeeze play!" : w <= 7 ? "suicide squeeze!" : "squeeze is on!");
     }
+    told = 1;
   }
   if (!CodeIn({Strikeout, StrikeoutReached, StrikeoutReachedSecond})) SetPlayLineCue(LineCount() + 1, 2);
   if (!CodeIn({Strikeout, StrikeoutReached, StrikeoutReachedSecond, Strike})) {

@@ -41,6 +41,9 @@ AfterPlayView& TheAfterPlayView();
 struct PlayPresenter {
   virtual ~PlayPresenter() = default;
   virtual bool ShowsPlays() const { return false; }
+  // Every play once resolved, shown or not: a watched game's play is walked
+  // after its whole step, so what the step clears is taken here.
+  virtual void PlayResolved() {}
   virtual void ShowPlay() {}
 };
 

@@ -43,6 +43,11 @@ int PositionOf(int side, int player);
 // Bench results reset to "nothing available", then the bench builder asked.
 void BuildBench(int side);
 
+// Notes for the screen's exits that a player leaves the field on this play:
+// the runner on first as RunnerLeaving, anyone else by his exit code in
+// LeavingPlayer. Called before he is taken out of the lineup.
+void MarkLeavingPlayer(int side, int player);
+
 // Sets the selection globals TeamSlot/PlayerIndex to a player.
 void SelectPlayer(int side, int player);
 

@@ -38,6 +38,17 @@ struct SharedPlayValues {
   // Hit batter: the benches cleared (field animation).
   std::int32_t BenchesCleared = 0;
   std::int32_t BoothReview = 0;        // 1: the replay booth reviews the call (no challenge is charged)
+  // Who scuffles after the play and who leaves the field, for the screen's
+  // scuffle and exits: the batter, pitcher and catcher in the dispute of a
+  // hit batter, the fielders who joined it (by position), the runner on
+  // first taken out, and the exit code (1..9 a fielder, 100 the batter,
+  // 101..103 a runner) of another player removed on the play.
+  std::int32_t BatterInFight = 0;
+  std::int32_t PitcherInFight = 0;
+  std::int32_t CatcherInFight = 0;
+  std::array<std::int32_t, 10> FielderInFight{};
+  std::int32_t RunnerLeaving = 0;
+  std::int32_t LeavingPlayer = 0;
   std::string BuntFoulKind;                    // a foul bunt: "GB" rolling foul, else "BACK"
   // Strikeout: a two-strike bunt was missed; no ball in play is animated.
   std::int32_t BuntMissed = 0;

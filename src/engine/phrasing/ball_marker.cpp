@@ -5,6 +5,7 @@
 
 #include "engine/core/game_state.h"
 #include "engine/scoring/scoring_internal.h"
+#include "formulas/random.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
@@ -31,6 +32,12 @@ MarkerSpot Place(int phase, const std::string& tag) {
   return Placement() ? Placement()(phase, tag) : PlaceBallMarker(phase, tag);
 }
 
+// The display's draws while the presenter builds its pop-up; empty otherwise.
+std::function<int(int)>& DisplayDraw() {
+  static std::function<int(int)> draw;
+  return draw;
+}
+
 int BatterCount(const GameState& g, records::batting_line::Byte field) {
   if (!scoring::IsSide(g.BattingSide) || !scoring::IsPlayer(g.CurrentBatter)) return 0;
   const auto& p = scoring::Player(g.BattingSide, g.CurrentBatter);
@@ -49,8 +56,8 @@ void SetMarkerPlacement(MarkerPlacement placement) { Placement() = std::move(pla
 PopupChoices CurrentPopupChoices() {
   PopupChoices choices{};
   const auto& setup = league::League().setup.GameSetup;
-  for (std::size_t i = 0; i < choices.size(); ++i)
-    choices[i] = setup.Get(records::game_setup::PostPlayPopups, static_cast<int>(i) + 1);
+  // Choice 0 ("ALL Play Results") is the list's first byte.
+  for (std::size_t i = 0; i < choices.size(); ++i) choices[i] = setup.Get(records::game_setup::PostPlayPopups, i);
   return choices;
 }
 
@@ -125,6 +132,9 @@ void BuildBallMarkerLabel(const PopupChoices& on) {
     if (doublePlay) tag += "DP";
   }
 
+  MarkerView& view = TheMarkerView();
+  // A home run's label keeps the size of its previous text while it is placed.
+  if (code != HomeRun) view.SizeLabel(" " + tag + " ");
   MarkerSpot spot = Place(1, " " + tag + " ");
   std::string bare = platform::Trim(tag);
   if (bare == "SAFE" || bare == "OUT" || bare == "PICKOFF") {
@@ -142,6 +152,7 @@ void BuildBallMarkerLabel(const PopupChoices& on) {
         tag = " CS ";
       }
     }
+    view.SizeLabel(" " + tag + " ");
     spot = Place(2, " " + tag + " ");
   }
   const MarkerLook look = BallMarkerLook();
@@ -153,12 +164,42 @@ void BuildBallMarkerLabel(const PopupChoices& on) {
   if (on[7] == 0 && on[6] == 0 && (bare == "SAFE" || bare == "OUT" || bare == "BALL" || bare == "STRIKE")) tag.clear();
   if (code != HomeRun && !tag.empty()) tag = " " + platform::Trim(tag) + " ";
 
-  MarkerView& view = TheMarkerView();
+  // A home run carried over the fence of a picture with little room above it
+  // stays on the picture: only a park with no spots leaves it undrawn.
+  if (code == HomeRun && spot.Left > 0 && spot.Top <= 0 && TheMarkerGeometry().ParkImageWidth > 0) spot.Top = 1;
   if (!tag.empty() && spot.Left > 0 && spot.Top > 0) view.ShowBallMarker(tag, spot.Left, spot.Top, look);
   if (g.Outs == 3)
     for (int i = 0; i < 5; ++i) view.Pause(150);
   g.BallMarkerShown = 1;
   view.FocusPlayList();
+}
+
+int MarkerSpreadDraw(int n) { return DisplayDraw() ? DisplayDraw()(n) : formulas::RandomNumber(n); }
+
+void BuildShownBallMarker(const std::string& kind, bool& shown, const std::function<int(int)>& draw) {
+  GameState& g = TheGame();
+  auto& loader = league::TeamLoader();
+  // What the build writes of the game, kept and put back however it ends.
+  struct Kept {
+    GameState& g;
+    league::TeamLoaderState& loader;
+    std::string kind = g.BallMarkerKind;
+    int shown = g.BallMarkerShown, base = g.ClosePlayBase, level = g.HomeRunLengthLevel;
+    int player = loader.PlayerIndex;
+    ~Kept() {
+      g.BallMarkerKind = kind;
+      g.BallMarkerShown = shown;
+      g.ClosePlayBase = base;
+      g.HomeRunLengthLevel = level;
+      loader.PlayerIndex = player;
+      DisplayDraw() = {};
+    }
+  } kept{g, loader};
+  g.BallMarkerKind = kind;
+  g.BallMarkerShown = shown ? 1 : 0;
+  DisplayDraw() = draw;
+  BuildBallMarkerLabel();
+  shown = g.BallMarkerShown == 1;
 }
 
 namespace {

@@ -58,6 +58,16 @@ void BuildBallMarkerLabel();
 // The same with the choices given (tests).
 void BuildBallMarkerLabel(const PopupChoices& choices);
 
+// The presenter's pop-up: BallMarkerKind set to `kind` and the marker built
+// as above with the preferences' choices, but the placement's spreads drawn
+// from `draw` (the display's own source) and every game value the build
+// writes put back after it, so a game shown plays as one nobody watches.
+// `shown` is the play's once-a-play mark, read and written.
+void BuildShownBallMarker(const std::string& kind, bool& shown, const std::function<int(int)>& draw);
+// The draws of the placement's spreads: the game's own source, or the
+// display's while BuildShownBallMarker builds.
+int MarkerSpreadDraw(int n);
+
 // The colours of the marker for the play's result code.
 MarkerLook BallMarkerLook();
 

@@ -7,7 +7,6 @@
 #include "engine/core/finder_state.h"
 #include "engine/phrasing/ball_marker.h"
 #include "engine/core/game_state.h"
-#include "formulas/random.h"
 #include "platform/basic.h"
 #include "platform/state_reset.h"
 
@@ -52,7 +51,7 @@ MarkerSpot FieldSpot(const std::string& tag) {
     if (depth == "L+") {
       if (loc == 7) top = Whole((m.FenceTopY[78] + m.FenceBottomY[70]) / 2.0);
       else if (loc == 9) top = Whole((m.FenceTopY[90] + m.FenceBottomY[89]) / 2.0);
-      else top = m.FenceBottomY[Z(loc)] + formulas::RandomNumber(100);
+      else top = m.FenceBottomY[Z(loc)] + MarkerSpreadDraw(100);
     } else if (depth == "L") {
       if (loc == 7) top = Whole((m.FenceBottomY[70] + m.FielderSpotY[78]) / 2.0);
       else if (loc == 9) top = Whole((m.FenceBottomY[89] + m.FielderSpotY[90]) / 2.0);
@@ -60,8 +59,8 @@ MarkerSpot FieldSpot(const std::string& tag) {
     } else if (depth == "S") {
       top = Whole(top + u / 2);
     }
-    const int a = formulas::RandomNumber(200);
-    const int b = formulas::RandomNumber(200);
+    const int a = MarkerSpreadDraw(200);
+    const int b = MarkerSpreadDraw(200);
     top = top + a - b;
   }
   const bool fence = code == HomeRun ||
@@ -71,7 +70,7 @@ MarkerSpot FieldSpot(const std::string& tag) {
   if (fence) {
     if (loc == 7) top = Whole((m.FenceTopY[78] + m.FenceTopY[70]) / 2.0);
     else if (loc == 9) top = Whole((m.FenceTopY[90] + m.FenceTopY[89]) / 2.0);
-    else if (loc == 8 || loc == 70 || loc == 78 || loc == 89 || loc == 90) top = m.FenceBottomY[Z(loc)] + formulas::RandomNumber(100);
+    else if (loc == 8 || loc == 70 || loc == 78 || loc == 89 || loc == 90) top = m.FenceBottomY[Z(loc)] + MarkerSpreadDraw(100);
     u = m.ParkImageWidth / 100.0;
     g.HomeRunLengthLevel = std::clamp(g.HomeRunLengthLevel, 0, 3);
     if (code == HomeRun) {
@@ -79,20 +78,20 @@ MarkerSpot FieldSpot(const std::string& tag) {
       if (loc == 89 || loc == 9 || loc == 90) top -= 400;
       top = Whole(top - 350 - 3.0 * g.HomeRunLengthLevel * u);
       if (g.HomeRunLengthLevel > 0) {
-        const int a = formulas::RandomNumber(200);
-        const int b = formulas::RandomNumber(200);
+        const int a = MarkerSpreadDraw(200);
+        const int b = MarkerSpreadDraw(200);
         top = top + a - b;
       }
       if (g.HomeRunDistance > 450) {
-        const int a = formulas::RandomNumber(200);
+        const int a = MarkerSpreadDraw(200);
         top = Whole(top - 3 * u - a);
       }
     }
-    const int a = formulas::RandomNumber(100);
-    const int b = formulas::RandomNumber(100);
+    const int a = MarkerSpreadDraw(100);
+    const int b = MarkerSpreadDraw(100);
     top = top + a - b;
-    const int c = formulas::RandomNumber(300);
-    const int d = formulas::RandomNumber(300);
+    const int c = MarkerSpreadDraw(300);
+    const int d = MarkerSpreadDraw(300);
     left = left + c - d;
   }
   if (loc == 70 || loc == 50) left += 400;

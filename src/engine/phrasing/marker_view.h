@@ -17,6 +17,9 @@ struct MarkerView {
   virtual ~MarkerView() = default;
   // Pauses of the presenter (milliseconds); headless they are skipped.
   virtual void Pause(int /*milliseconds*/) {}
+  // Sizes the marker's label to a caption, so the placement reads its width
+  // and height in TheMarkerGeometry (headless the sizes stay as they are).
+  virtual void SizeLabel(const std::string& /*caption*/) {}
   // Draws the ball marker with its caption at left/top of the park picture.
   virtual void ShowBallMarker(const std::string& /*caption*/, int /*left*/, int /*top*/, const MarkerLook& /*look*/) {}
   // Shows the milestone banner caption centred over the park picture.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/finder/ball_in_play.h"
+#include "engine/finder/setup.h"
 #include "engine/phrasing/commentary.h"
 #include "engine/phrasing/pickers_common.h"
 #include "engine/phrasing/trimmed_phrases.h"
@@ -94,8 +95,8 @@ std::string PairText(int location) {
     case 89: first = 8; second = 9; break;
     default: break;
   }
-  const auto& names = G().FielderNameByPosition;
-  return names[Z(first)] + " and " + names[Z(second)];
+  if (first == 0) return {};
+  return FielderNameAtPlayStart(first) + " and " + FielderNameAtPlayStart(second);
 }
 
 void AdjustCrowd() {
@@ -108,6 +109,15 @@ void AdjustCrowd() {
 using namespace phrasing;
 
 std::string StoredPhrase(int group) { return std::string(StoredPhraseView(group)); }
+
+std::string WithSubject(std::string_view subject, std::string_view phrase) {
+  static constexpr std::string_view kOwnSubjects[] = {"he", "he's", "he'll", "it", "it's", "an", "a", "the", "his", "they"};
+  const std::string text = platform::Trim(phrase);
+  const std::string first = platform::LCase(text.substr(0, text.find(' ')));
+  for (std::string_view own : kOwnSubjects)
+    if (first == own) return text;
+  return std::string(subject) + " " + text;
+}
 
 std::string_view StoredPhraseView(int group) {
   const int variant = formulas::RandomSpread(10);
@@ -259,7 +269,7 @@ void WriteFielderOffTheBall(const std::string& direction) {
   } else if (R(10) == 1) {
     Write(name + (left ? " to his left" : " to his right"));
   } else {
-    Write(name + " " + StoredPhrase(group));
+    Write(WithSubject(name, StoredPhrase(group)));
   }
 }
 

@@ -16,6 +16,11 @@ std::string StoredPhrase(int group);
 // phrases are loaded again.
 std::string_view StoredPhraseView(int group);
 
+// A stored phrase after its subject: "he" and "boots it!" read "he boots
+// it!"; a phrase that has a subject of its own ("he kicks it!", "an error,
+// he boots it!", "it clanks off him!") stands as it is.
+std::string WithSubject(std::string_view subject, std::string_view phrase);
+
 // The sound module as the phrasing sees it: the crowd-level adjustment after a
 // catch or an out, unless the game is played unseen. The silent default does nothing.
 struct CrowdNoise {

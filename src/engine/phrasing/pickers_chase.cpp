@@ -25,8 +25,10 @@ bool HasPair(int location) {
 
 void PhraseChasing() {
   auto& g = G();
-  const std::string pair = PairText(g.BallLocation);
-  Append(pair + (R(10) <= 3 ? " giving chase.." : " going for it.."));
+  // Between two fielders both are named; elsewhere the fielder chasing it.
+  const std::string who = HasPair(g.BallLocation) ? PairText(g.BallLocation) : platform::Trim(g.ChasingFielderName);
+  const char* chase = R(10) <= 3 ? "giving chase.." : "going for it..";
+  Append(who.empty() ? std::string(chase) : who + " " + chase);
   if (R(150) == 1) {
     Append("and they collided!");
     g.CollisionOnPlay = "Y";

@@ -125,26 +125,6 @@ void ClearPlayLines() {
   game.InjuryLineMarks.fill(0);
 }
 
-void NormalizePlayLineCues(ResultCode resultCode) {
-  auto& game = TheGame();
-  const int last = std::min(game.PlayLineCount, 40);
-  const bool keepsBattedBallCue =
-      codes::IsOneOf(resultCode, {ResultCode::Walk, ResultCode::HitByPitch, ResultCode::WildPitch,
-                                  ResultCode::PassedBall, ResultCode::BalkSpelledOut});
-  if (!keepsBattedBallCue) {
-    for (int line = 1; line <= last; ++line) {
-      if (PlayLineCue(line) == 2) SetPlayLineCue(line, 0);
-    }
-    if (game.BattedBallLine >= 1 && game.BattedBallLine <= last) SetPlayLineCue(game.BattedBallLine, 2);
-  }
-  bool passedWalkToThird = false;
-  for (int line = last; line >= 1; --line) {
-    const int cue = PlayLineCue(line);
-    if (cue == 93) passedWalkToThird = true;
-    if (passedWalkToThird && (cue == 101 || cue == 103)) SetPlayLineCue(line, 199);
-  }
-}
-
 bool RepeatedThrowToFirst(int line) {
   return line > 2 && PlayLineCue(line) == 101 && PlayLineCue(line - 1) == 101;
 }

@@ -45,11 +45,6 @@ int GiveCurrentLineCue(int cue);
 // companions cleared.
 void ClearPlayLines();
 
-// The presenter's cue clean-up of lines 1 to min(count, 40): the batted-ball
-// cue moves to BattedBallLine (except on a walk, hit batter or a wild pitch,
-// passed ball or balk), and throws to first or third below a fielder's own
-// walk to third become base awards.
-void NormalizePlayLineCues(ResultCode resultCode);
 // True when the line's throw to first follows another throw to first, so the
 // animation skips it (lines above 2 only).
 bool RepeatedThrowToFirst(int line);

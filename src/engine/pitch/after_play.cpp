@@ -347,6 +347,7 @@ void RunPlayNotesStage() {
   Finder().PitcherUsagePenalized = 0;
   Finder().BatterUsagePenalized = 0;
   PlayPresenter& presenter = ThePlayPresenter();
+  presenter.PlayResolved();
   ThePlayShownNote().PlayShown();
   if (PlayIsShown()) presenter.ShowPlay();
   // With no presenter to resume it after the lines, a decision the play left

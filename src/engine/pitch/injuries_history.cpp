@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/core/injuries_internal.h"
+#include "engine/core/play_values.h"
 #include "engine/results/odd_plays/injuries.h"
 #include "engine/results/odd_plays/odd_plays.h"
 #include "engine/results/hits/hits.h"
@@ -119,6 +120,24 @@ void BuildBench(int side) {
   g.NoRelieverAvailable = 1;
   g.NoBenchAvailable = 1;
   TheInjuryStageView().BuildAvailableBench(side);
+}
+
+void MarkLeavingPlayer(int side, int player) {
+  constexpr int kBatterExit = 100;
+  const auto& g = TheGame();
+  auto& play = SharedPlay();
+  if (!IsSide(side) || player <= 0) return;
+  if (side == g.FieldingSide) {
+    if (const int position = PositionOf(side, player); position > 0) play.LeavingPlayer = position;
+    return;
+  }
+  for (int base = 1; base <= 3; ++base) {
+    if (g.RunnerOnBase[Index(base)] != player) continue;
+    if (base == 1) play.RunnerLeaving = 1;
+    else play.LeavingPlayer = kBatterExit + base;
+    return;
+  }
+  if (player == g.CurrentBatter) play.LeavingPlayer = kBatterExit;
 }
 
 void SelectPlayer(int side, int player) {

@@ -37,6 +37,7 @@ bool ModeAllows() {
 // The pitcher leaves at once: out of the game, off the mound and out of the order.
 void TakeOut(int side, int pitcher) {
   auto& g = TheGame();
+  MarkLeavingPlayer(side, pitcher);
   league::TeamLoader().OutOfGame[Index(side)][Index(pitcher)] = 1;
   g.FieldersByPosition[Index(side)][1] = 0;
   Finder().PitcherInjuryRelief = 1;

@@ -85,6 +85,7 @@ void HurtPlayer(Check check, int side, int player, int mark, int position) {
   if (check == Check::Slider)
     for (int slot = 1; slot <= 9; ++slot)
       if (g.BattingOrder[Index(side)][Index(slot)] == player) g.PinchRunSlot = slot;
+  MarkLeavingPlayer(side, player);
   SelectPlayer(side, player);
   AnnounceInjuryLeavesGame();
   const std::string shortName = TrimmedShortName(side, player);

@@ -181,7 +181,7 @@ void SlideLine(const Play& p) {
     g.SlidingRunner = RunnerOn(3);
     g.SlidingRunnerBase = 3;
   }
-  if (R(10) == 1) ReplaceLine(R(10) == 1 ? name + " with a head first slide" : name + " " + StoredPhrase(227));
+  if (R(10) == 1) ReplaceLine(R(10) == 1 ? name + " with a head first slide" : WithSubject(name, StoredPhrase(227)));
   const int runner = RunnerOn(target - 1);
   const auto& record = BattingPlayer(runner);
   if (runner > 0 && platform::Trim(record.Get(records::player::FirstName)) == kSpikesUpFirstName &&

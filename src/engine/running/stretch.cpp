@@ -152,7 +152,7 @@ void GoLine(const Kind& k) {
     NewLine("he's trying for two");
   } else if (k.which == Stretch::Double) {
     const int v = R(10);
-    NewLine(v <= 3 ? "he's " + StoredPhrase(229) + "!" : StoredPhrase(314));
+    NewLine(v <= 3 ? "he " + StoredPhrase(229) + "!" : StoredPhrase(314));
   } else {
     NewLine("he's trying for home");
   }

@@ -208,8 +208,6 @@ struct ChalkboardItems {
 };
 std::string ChalkboardFielderText(const ChalkboardItems& items, int position, int rating, const std::string& initials,
                                   int uniformNumber);
-// The outcome pop-up's caption for its kind ("BANGS" reads "SAFE", a double "2B").
-std::string PopupCaption(const std::string& kind);
 // The name label's height in the photo-and-name style: from the layout, not the last play's label.
 int PhotoNameLabelHeight(int laidOutHeight);
 

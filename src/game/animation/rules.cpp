@@ -175,16 +175,6 @@ std::string ChalkboardFielderText(const ChalkboardItems& items, int position, in
   return text;
 }
 
-std::string PopupCaption(const std::string& kind) {
-  if (kind == "BANGS" || kind == "SAFE") return "SAFE!";
-  if (kind == "BANGGB" || kind == "OUT") return "OUT!";
-  if (kind == "S") return "1B";
-  if (kind == "D") return "2B";
-  if (kind == "T") return "3B";
-  if (kind == "W") return "BB";
-  return kind;
-}
-
 int PhotoNameLabelHeight(int laidOutHeight) { return Round(0.9 * laidOutHeight); }
 
 IconPhoto PlaceIconPhoto(int iconStyle, IconKind kind, int position, const Box& label, double photoWidth,

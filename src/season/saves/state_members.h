@@ -284,6 +284,7 @@ void Each(const engine::GameState*, F&& f) {
   f("PitchersDuelRemarkMade", &engine::GameState::PitchersDuelRemarkMade);
   f("PitcherNamedThisPlay", &engine::GameState::PitcherNamedThisPlay);
   f("PitchSpeedLine", &engine::GameState::PitchSpeedLine);
+  f("BuntToldThisPlay", &engine::GameState::BuntToldThisPlay);
   f("InningRecapSpeech", &engine::GameState::InningRecapSpeech);
   f("LeadoffBatterUp", &engine::GameState::LeadoffBatterUp);
   f("ToldCountOfPitch", &engine::GameState::ToldCountOfPitch);
@@ -727,6 +728,12 @@ void Each(const engine::SharedPlayValues*, F&& f) {
   f("BatterSlotVacated", &engine::SharedPlayValues::BatterSlotVacated);
   f("BenchesCleared", &engine::SharedPlayValues::BenchesCleared);
   f("BoothReview", &engine::SharedPlayValues::BoothReview);
+  f("BatterInFight", &engine::SharedPlayValues::BatterInFight);
+  f("PitcherInFight", &engine::SharedPlayValues::PitcherInFight);
+  f("CatcherInFight", &engine::SharedPlayValues::CatcherInFight);
+  f("FielderInFight", &engine::SharedPlayValues::FielderInFight);
+  f("RunnerLeaving", &engine::SharedPlayValues::RunnerLeaving);
+  f("LeavingPlayer", &engine::SharedPlayValues::LeavingPlayer);
   f("BuntFoulKind", &engine::SharedPlayValues::BuntFoulKind);
   f("BuntMissed", &engine::SharedPlayValues::BuntMissed);
   f("CatcherArgued", &engine::SharedPlayValues::CatcherArgued);

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QImage>
-#include <QLabel>
 #include <QTimer>
 
 #include <algorithm>
@@ -77,11 +76,7 @@ char Hand(int side, int player, bool bats) {
 
 }  // namespace
 
-FieldAnimator::FieldAnimator(PaintedField* field) : field_(field), animation_(*this, recorder_) {
-  popup_ = new QLabel(field_);
-  popup_->setStyleSheet("background: rgb(255,255,192); color: black; border: 1px solid black; font-weight: bold; padding: 1px 4px;");
-  popup_->hide();
-}
+FieldAnimator::FieldAnimator(PaintedField* field) : field_(field), animation_(*this, recorder_) {}
 
 FieldAnimator::~FieldAnimator() {
   if (field_) field_->SetAnimationScene(nullptr);
@@ -179,12 +174,16 @@ void FieldAnimator::TakePlayValues() {
     p.arm[Z(k)] = Rating(fs, player, records::player::OutfieldArm);
   }
   p.lineCount = std::clamp(g.PlayLineCount, 0, an::kLines - 1);
+  // The cues as the presenter's walk shows them, cleaned up as it cleans them.
+  std::array<int, an::kLines> cues{};
+  for (int line = 1; line <= p.lineCount; ++line) cues[Z(line)] = g.PlayLines[Z(line)].Cue;
+  game::NormalizeCues(cues, p.lineCount, p.result, g.BattedBallLine);
   for (int line = 1; line <= p.lineCount; ++line) {
     const std::size_t L = Z(line);
     // Values the results left for the line count; the animation's own stay otherwise.
     // A cue once taken is the animation's: it may change it (an intentional
     // walk wipes them, a single's line gets the line event).
-    if (line > cuesTaken_) p.cue[L] = g.PlayLines[L].Cue;
+    if (line > cuesTaken_) p.cue[L] = cues[L];
     if (g.LineBallX[L] > 0) {
       p.lineBallX[L] = g.LineBallX[L];
       p.lineBallY[L] = g.LineBallY[L];
@@ -372,7 +371,6 @@ void FieldAnimator::StyleIcons(bool beforePitch) {
 void FieldAnimator::DrawFieldIcons() {
   LoadSettings();
   if (animation_.Settings().zooming) return;
-  popup_->hide();
   recorder_.StartPlay();
   if (replayCleared_) replayCleared_();
   play_ = {};
@@ -409,41 +407,31 @@ void FieldAnimator::Animate(unsigned animations, int line) {
   ++animating_;
   TakePlayValues();
   if (const int sound = engine::TheGame().LineHitSound[Z(line)]; sound != 0) recorder_.RecordSound(sound);
-  if (animations & game::kAnimatePickoff) animation_.AnimatePitch(play_, line);
-  if (animations & game::kAnimateCatcherVisit) animation_.AnimateCatcherVisit();
-  if (animations & game::kAnimateFielderToBall) animation_.AnimateFielderToBall(play_.lineFielderToBall[Z(line)]);
-  if (animations & game::kAnimateRunnerAdvance) animation_.AnimateRunnerAdvance(play_, line);
-  bool lineEvent = (animations & game::kAnimateLineEvent) != 0;
-  if (animations & game::kAnimateBattedBall) {
-    animation_.AnimateBattedBall(play_, line);
-    // A single's line goes on with its runners' line event.
-    lineEvent = lineEvent || play_.cue[Z(line)] == 13;
-  }
-  if (lineEvent) animation_.AnimatePlayLineEvent(play_, line);
+  // One at a time in the order of the cue table, which the flags follow: the
+  // pitch, the catcher's visit, the batted ball, the fielder to the ball, the
+  // runners' advance, the line event, the loose ball, the fielder's run.
   const auto& g = std::as_const(engine::TheGame());
-  if (animations & game::kMoveBlackBall) animation_.MoveBlackBall(engine::Running().Play.LineThrowBase[Z(line)]);
-  if (animations & game::kAnimateEventMoves) animation_.AnimateLineEventMoves(g.LineEventMoves[Z(line)]);
+  for (unsigned left = animations; left != 0;) {
+    const unsigned next = left & (~left + 1u);
+    left &= ~next;
+    switch (next) {
+      case game::kAnimatePickoff: animation_.AnimatePitch(play_, line); break;
+      case game::kAnimateCatcherVisit: animation_.AnimateCatcherVisit(); break;
+      case game::kAnimateBattedBall:
+        animation_.AnimateBattedBall(play_, line);
+        // A single's line goes on with its runners' line event.
+        if (play_.cue[Z(line)] == 13) left |= game::kAnimateLineEvent;
+        break;
+      case game::kAnimateFielderToBall: animation_.AnimateFielderToBall(play_.lineFielderToBall[Z(line)]); break;
+      case game::kAnimateRunnerAdvance: animation_.AnimateRunnerAdvance(play_, line); break;
+      case game::kAnimateLineEvent: animation_.AnimatePlayLineEvent(play_, line); break;
+      case game::kMoveBlackBall: animation_.MoveBlackBall(engine::Running().Play.LineThrowBase[Z(line)]); break;
+      case game::kAnimateEventMoves: animation_.AnimateLineEventMoves(g.LineEventMoves[Z(line)]); break;
+      default: break;
+    }
+  }
   --animating_;
 }
-
-void FieldAnimator::ShowOutcomePopup(const std::string& kind) {
-  // The pop-ups are the chalkboard's: without it the park shows none.
-  if (kind.empty() || animation_.Settings().zooming || Setup(gs::ShowChalkboard) != 1) return;
-  popup_->setText(QString::fromStdString(an::PopupCaption(kind)));
-  popup_->adjustSize();
-  // Beside the ball where it stands, kept on the park.
-  const an::Piece& ball = Frame().Ball();
-  const QRect park = field_->ParkRect();
-  int x = ball.left > -9000 && ball.visible ? ball.left / 15 + 8 : park.center().x();
-  int y = ball.left > -9000 && ball.visible ? ball.top / 15 - popup_->height() - 4 : park.center().y();
-  x = std::clamp(x, park.left(), std::max(park.left(), park.right() - popup_->width()));
-  y = std::clamp(y, park.top(), std::max(park.top(), park.bottom() - popup_->height()));
-  popup_->move(x, y);
-  popup_->show();
-  popup_->raise();
-}
-
-QString FieldAnimator::PopupText() const { return popup_->isVisible() ? popup_->text() : QString(); }
 
 void FieldAnimator::AnimatePlayerExit(int exitCode) {
   if (!laidOut_) return;
@@ -451,6 +439,23 @@ void FieldAnimator::AnimatePlayerExit(int exitCode) {
   const auto& g = engine::TheGame();
   animation_.AnimatePlayerExit(play_, exitCode, g.BattingSide, g.FieldingSide);
   --animating_;
+}
+
+void FieldAnimator::Scuffle(const std::vector<int>& participants, const std::vector<std::array<double, 2>>& moves) {
+  if (!laidOut_ || animation_.Settings().zooming) return;
+  an::SceneFrame& f = Frame();
+  constexpr int kBatterCode = 100;
+  for (std::size_t k = 0; k < participants.size() && k < moves.size(); ++k) {
+    const int code = participants[k];
+    an::Piece* piece = code == kBatterCode ? &f.Batter(field_->Screen().batterBoxSide == 1 ? 1 : 2)
+                       : code >= 1 && code <= 9 ? &f.Fielder(code)
+                                                : nullptr;
+    if (!piece) continue;
+    piece->left += Round(moves[k][0] * 15);
+    piece->top += Round(moves[k][1] * 15);
+  }
+  recorder_.Record(f);
+  Present();
 }
 
 int FieldAnimator::ShownCue(int line, int cue) {

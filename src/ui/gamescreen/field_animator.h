@@ -6,7 +6,6 @@
 
 #include <QString>
 
-class QLabel;
 
 #include <functional>
 #include <string>
@@ -32,9 +31,8 @@ class FieldAnimator : public game::PlayAnimator, public game::animation::Animati
   void DrawFieldIcons() override;
   void Animate(unsigned animations, int line) override;
   void AnimatePlayerExit(int exitCode) override;
-  // A short label over the ball that names the call or the result.
-  void ShowOutcomePopup(const std::string& kind) override;
-  QString PopupText() const;
+  // One pass of the scuffle: each one's icon moved by its offset from where it stands.
+  void Scuffle(const std::vector<int>& participants, const std::vector<std::array<double, 2>>& moves) override;
   int ShownCue(int line, int cue) override;
   void PlayShown() override;
   bool LineAnimated() const override { return laidOut_ && animation_.Frame().lineAnimated; }
@@ -86,7 +84,6 @@ class FieldAnimator : public game::PlayAnimator, public game::animation::Animati
   std::function<void()> replayCleared_;
   std::function<void(int)> frameSounds_;
   std::function<void(bool)> hidePanels_;
-  QLabel* popup_ = nullptr;
   int animating_ = 0;
   int shownFrames_ = 0;
   bool laidOut_ = false;

@@ -637,8 +637,10 @@ void GameScreenWindow::LayOut() {
   layout.game.managerKind = {session_.ManagerKind(1) == "H" ? 'H' : 'C', session_.ManagerKind(2) == "H" ? 'H' : 'C'};
   game::LayOutThreeQuarterScreen(layout);
   const auto& c = layout.controls;
-  // The panels hold their widest rows: about 39 characters of the fixed font.
-  const int panelWidth = std::max(width() / 5, panels_[1]->fontMetrics().horizontalAdvance(QString(39, 'W')) + 24);
+  // The panels hold their widest rows, about 39 characters of the fixed
+  // font, as far as the park view keeps its least width between them.
+  const int panelWidth = std::min(std::max(width() / 5, panels_[1]->fontMetrics().horizontalAdvance(QString(39, 'W')) + 24),
+                                  (width() - field_->minimumWidth()) / 2);
   // A column no panel takes goes to the park and the calls.
   panelColumns_ = PanelColumns();
   const auto taken = [this](game::PanelColumn column) {
@@ -672,12 +674,23 @@ void GameScreenWindow::LayOut() {
   holding_[1]->setGeometry(42, y + bh + 4, (callWidth - 48) / 2 - 2, bh);
   holding_[2]->setGeometry(42 + (callWidth - 48) / 2, y + bh + 4, (callWidth - 48) / 2 - 2, bh);
   turn_->setGeometry(6, y + 2 * (bh + 4), callWidth - 12, bh);
-  pause_->setGeometry(park.left() + 8, park.bottom() - 40, 96, 32);
-  pause_->raise();
-  if (replay_) {
-    replay_->setGeometry(park.left() + 110, park.bottom() - 40, 32, 32);
-    replay_->raise();
-  }
+  // The spectator's pause and the replay stand in the stands at the park
+  // picture's bottom-left corner, clear of the stat boxes under it; the
+  // park's labels keep clear of them.
+  // A small picture keeps them smaller, clear of the batter's boxes.
+  const QRect picture = field_->ParkRect().translated(park.topLeft());
+  constexpr int kCompactPictureWidth = 560;
+  const bool compact = picture.width() < kCompactPictureWidth;
+  const int buttonHeight = compact ? 24 : 32, pauseWidth = compact ? 64 : 96, margin = compact ? 4 : 8;
+  field_->SetButtonRow(QSize(pauseWidth + margin + buttonHeight, buttonHeight), [=, this](QPoint corner) {
+    const QPoint at = corner + field_->pos();
+    pause_->setGeometry(at.x(), at.y(), pauseWidth, buttonHeight);
+    pause_->raise();
+    if (replay_) {
+      replay_->setGeometry(pause_->geometry().right() + 1 + margin, at.y(), buttonHeight, buttonHeight);
+      replay_->raise();
+    }
+  });
   for (int side = 1; side <= 2; ++side) {
     const int x = panelColumns_[Z(side)] == game::PanelColumn::Right ? width() - panelWidth : 0;
     panelHeaders_[Z(side)]->setGeometry(x, top, panelWidth, 26);

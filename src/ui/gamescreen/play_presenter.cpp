@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QTimer>
 
@@ -17,20 +18,29 @@
 #include "engine/core/play_values.h"
 #include "engine/core/result_codes.h"
 #include "engine/core/running_state.h"
+#include "engine/phrasing/ball_marker.h"
+#include "engine/phrasing/commentary.h"
 #include "engine/phrasing/milestone_alerts.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/running/continuation.h"
 #include "game/dialogs/choices.h"
+#include "game/sound/announcements.h"
+#include "game/sound/narrator.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/display_random.h"
 #include "platform/encoding.h"
 #include "records/game_setup_record.h"
+#include "records/manager_record.h"
 #include "records/park_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
 #include "ui/gamescreen/manager_openers.h"
+#include "ui/gamescreen/marker_view.h"
 #include "ui/gamescreen/screen_painter.h"
 
 namespace halvar::ui {
@@ -45,6 +55,11 @@ std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 int Setup(auto field) { return static_cast<int>(league::League().setup.GameSetup.Get(field)); }
 engine::GameState& G() { return engine::TheGame(); }
 QString Q(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
+// A stored colour, red in the low byte.
+QColor FromStored(std::int32_t rgb) {
+  const auto c = static_cast<unsigned>(rgb);
+  return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
+}
 std::string Word(engine::ResultCode code) { return std::string(engine::ResultCodeWord(code)); }
 
 // The line texts of the play as stored, index 0 unused.
@@ -111,7 +126,7 @@ double PlayWaitScale() { return gWaitScale; }
 // --- the rows ---
 
 PlayRowsPanel::PlayRowsPanel(QWidget* parent) : QFrame(parent) {
-  setFrameShape(QFrame::Box);
+  setFrameShape(QFrame::NoFrame);
   setAutoFillBackground(true);
   QPalette p = palette();
   p.setColor(QPalette::Window, Qt::white);
@@ -158,6 +173,34 @@ void PlayRowsPanel::SetErrorLight(const QString& caption) {
   Place();
 }
 
+void PlayRowsPanel::SetLook(const game::RowsLook& look) {
+  look_ = look;
+  QPalette p = palette();
+  p.setColor(QPalette::Window, FromStored(look.paper));
+  setPalette(p);
+  QFont font = rows_[1]->font();
+  font.setPointSize(std::max(1, look.points));
+  for (int r = 1; r <= game::kMaxPlayRows; ++r) {
+    QPalette rp = rows_[Z(r)]->palette();
+    rp.setColor(QPalette::WindowText, FromStored(look.ink));
+    rows_[Z(r)]->setPalette(rp);
+    rows_[Z(r)]->setFont(font);
+  }
+  pitchIcon_->setFont(font);
+  errorLight_->setFont(font);
+  Place();
+  update();
+}
+
+void PlayRowsPanel::paintEvent(QPaintEvent* e) {
+  QFrame::paintEvent(e);
+  // The frame in the batting club's frame colour (or the rows' ink).
+  QPainter p(this);
+  p.setPen(QPen(FromStored(look_.border), 2));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(rect().adjusted(1, 1, -1, -1));
+}
+
 QString PlayRowsPanel::RowText(int row) const {
   return row >= 1 && row <= game::kMaxPlayRows ? rows_[Z(row)]->text() : QString();
 }
@@ -201,6 +244,11 @@ ScreenPresenter::ScreenPresenter(PlayRowsPanel* rows, QListWidget* list, Painted
   injured_ = FieldLabel(field_, " Injured! ", "background: rgb(255,255,0); color: black; font-weight: bold;");
   milestone_ = FieldLabel(field_, "", "background: rgb(0,0,128); color: rgb(255,215,0); font-weight: bold; "
                                       "font-size: 16pt; border: 2px solid rgb(255,215,0);");
+  marker_ = std::make_unique<FieldMarkerView>(
+      field_, [this](int ms) { Wait(ms); }, [this] {
+        if (list_) list_->setFocus();
+      });
+  marker_->SetKeepClear([this] { return field_->ScoreboardRect(); });
 }
 
 ScreenPresenter::~ScreenPresenter() { Uninstall(); }
@@ -208,6 +256,7 @@ ScreenPresenter::~ScreenPresenter() { Uninstall(); }
 void ScreenPresenter::Install() {
   engine::SetPlayPresenter(this);
   engine::SetChanceView(this);
+  engine::SetMarkerView(marker_.get());
   installed_ = true;
 }
 
@@ -215,6 +264,7 @@ void ScreenPresenter::Uninstall() {
   if (!installed_) return;
   if (&engine::ThePlayPresenter() == this) engine::SetPlayPresenter(nullptr);
   if (&engine::TheChanceView() == this) engine::SetChanceView(nullptr);
+  if (&engine::TheMarkerView() == marker_.get()) engine::SetMarkerView(nullptr);
   installed_ = false;
 }
 
@@ -270,18 +320,51 @@ void ScreenPresenter::PrepareScreen() {
   auto& g = G();
   busy_(true);
   for (QLabel* label : {banner_, ejected_, injured_, milestone_}) label->hide();
+  marker_->Hide();
+  marker_->SetWalking(true);
   panel_->SetErrorLight({});
   rows_.Clear();
   listedLines_ = 0;
   notes_ = game::AddGameNote(notes_, g.ScoringDecision);
   const std::string word = Word(g.ResultCode);
+  // A plate appearance that ended: the pinch hitter and the pending line may be told again.
+  if (!game::PlateAppearanceGoesOn(word)) {
+    game::sound::PlateAppearanceEnded();
+    game::sound::Pending().PendingLineSpoken = 0;
+  }
   const auto& play = engine::SharedPlay();
-  pitchSequence_ = game::GrowPitchSequence(pitchSequence_, word, play.PitchType, false, false);
+  const bool foul = play.FoulTipStrike == 1 || play.PitchFouled == 1;
+  pitchSequence_ =
+      game::GrowPitchSequence(pitchSequence_, word, play.PitchType, foul, league::Session().InternetGame == "Y");
+  ApplyRowsLook();
   const bool speed = Setup(gs::ShowPitchSpeed) == 1, type = Setup(gs::ShowPitchType) == 1;
   pitchCaption_ = game::PitchIconCaption(speed, type, play.PitchSpeed, play.PitchType, pitchCaption_);
   panel_->SetPitchIcon(Q(pitchCaption_), Q(" " + pitchSequence_ + " "), false);
   if (Setup(gs::SoundEffectsOn) == 1) sounds_->StopAll();
   if (Setup(gs::ShowChalkboard) == 1) animator_->DrawFieldIcons();
+}
+
+// The rows in the preferences' font and colours, or the batting club's.
+void ScreenPresenter::ApplyRowsLook() {
+  const auto& g = G();
+  game::RowsLookInput in;
+  in.fontSize = Setup(gs::PlayByPlayFontSize);
+  in.teamColours = Setup(gs::TeamColors) == 1;
+  in.ink = league::League().setup.GameSetup.Get(gs::PlayByPlayForeColor);
+  in.paper = league::League().setup.GameSetup.Get(gs::PlayByPlayBackColor);
+  const int side = std::clamp(g.BattingSide, 1, 2);
+  const int team = league::Game().SideTeamNumber[Z(side)];
+  const auto& teams = league::League().teams;
+  if (team >= 0 && Z(team) < teams.TeamTable.size()) {
+    namespace tr = records::team;
+    const auto& t = teams.TeamTable[Z(team)];
+    in.teamInk = t.Get(side == 2 ? tr::ForegroundColor : tr::RoadForegroundColor);
+    in.teamPaper = t.Get(side == 2 ? tr::BackgroundColor : tr::RoadBackgroundColor);
+  } else {
+    in.teamColours = false;
+  }
+  if (team >= 1 && Z(team) < teams.ManagerTable.size()) in.teamFrame = teams.ManagerTable[Z(team)].Get(records::manager::ThirdColor);
+  panel_->SetLook(game::PlayRowsLook(in));
 }
 
 void ScreenPresenter::RaiseBanner(int grade) {
@@ -461,16 +544,27 @@ void ScreenPresenter::Walk(bool settleAfter) {
     in.resultWord = Word(g.ResultCode);
     in.outs = g.Outs;
     in.outsBefore = g.OutsBeforePlay;
+    in.stealCalledOff = kept_.stealCalledOff;
+    in.runnerLastName = kept_.calledOffRunner;
+    in.pitchout = kept_.pitchout;
+    in.extraLine = kept_.extraLine;
     in.throwingError = engine::SharedPlay().ThrowingError == engine::ThrowRuling::Error;
     const auto lines = game::ShortPlayByPlay(in, [](int n) { return platform::DisplayRandomNumber(n); });
     texts.assign(1, std::string());
     texts.insert(texts.end(), lines.begin(), lines.end());
     for (int k = 1; k <= count; ++k) ListLine(k);
   }
+  // The cues as the walk shows them; the game's stay as the play wrote them.
+  std::vector<int> cued(Z(count + 1));
+  for (int k = 1; k <= count; ++k) cued[Z(k)] = g.PlayLines[Z(k)].Cue;
+  game::NormalizeCues(cued, count, Word(g.ResultCode), g.BattedBallLine);
   std::vector<game::LineCue> cues(Z(count + 1));
   for (int k = 1; k <= count; ++k)
-    cues[Z(k)] = {animator_->ShownCue(k, g.PlayLines[Z(k)].Cue), std::as_const(g).LineFielderToBall[Z(k)], engine::Running().Play.LineThrowBase[Z(k)],
-                  std::as_const(g).LineEventMoves[Z(k)]};
+    cues[Z(k)] = {animator_->ShownCue(k, cued[Z(k)]), std::as_const(g).LineFielderToBall[Z(k)],
+                  engine::Running().Play.LineThrowBase[Z(k)], std::as_const(g).LineEventMoves[Z(k)]};
+  // The pitch icon stands beside the line of the delivery while it is in the rows.
+  const int pitchLine = engine::PitchSpeedLine();
+  const bool pitchIcon = Setup(gs::ShowPitchSpeed) == 1 || Setup(gs::ShowPitchType) == 1;
   const int shown = static_cast<int>(texts.size()) - 1;
   const int crowd = game::GameEndCrowdCode(EndOfGame());
   const bool narrated = Setup(gs::NarratorFullPlayByPlay) == 1 && Setup(gs::UseNarrator) == 1;
@@ -478,8 +572,8 @@ void ScreenPresenter::Walk(bool settleAfter) {
     game::WalkLineIntoRows(rows_, texts, n, rows, shortForm ? 0 : g.BattedBallLine);
     panel_->Show(rows_, rows);
     if (!shortForm) ListLine(n);
-    const bool pitchLine = n == 1;
-    if (pitchLine) panel_->SetPitchIcon(Q(pitchCaption_), Q(" " + pitchSequence_ + " "), true);
+    const bool pitchInRows = pitchIcon && pitchLine >= 1 && pitchLine <= n && pitchLine > n - rows;
+    panel_->SetPitchIcon(Q(pitchCaption_), Q(" " + pitchSequence_ + " "), pitchInRows);
     if (Setup(gs::SoundEffectsOn) == 1) sounds_->PlayLine(n, n == shown ? crowd : 0);
     if (chalkboard && !shortForm) {
       // The pitch's animation may have taken the cues of its play away.
@@ -509,13 +603,43 @@ void ScreenPresenter::Walk(bool settleAfter) {
   --showing_;
 }
 
-void ScreenPresenter::Exits() {
+void ScreenPresenter::PlayResolved() {
+  KeepPlay();
+  marker_->PlayResolved();
+}
+
+void ScreenPresenter::KeepPlay() {
   const auto& g = G();
+  const auto& play = engine::SharedPlay();
+  KeptPlay& k = kept_;
+  k.stealOn = g.StealOn == engine::CallState::On;
+  k.pickoffThrow = g.PickoffThrow == engine::CallState::On;
+  k.pickoffMode = g.PitchingMode == engine::PitchingMode::Pickoff;
+  k.pitchout = g.PitchingMode == engine::PitchingMode::Pitchout;
+  k.bangMarker = engine::Finder().BangBangPlay == "Y";
+  k.runnerSafe = play.RunnerSafe == engine::Ruling::Safe ? "Y" : play.RunnerSafe == engine::Ruling::Out ? "N" : "";
+  // A planned steal the runner called off: the runner of the base he was to steal from.
+  k.stealCalledOff = g.NoJumpPitch == 1;
+  k.calledOffRunner.clear();
+  const int side = g.BattingSide, runner = g.RunnerOnBase[Z(std::clamp(g.CurrentBase, 1, 3))];
+  if (k.stealCalledOff && (side == 1 || side == 2) && runner >= 1 && runner <= engine::kLineupPlayers)
+    k.calledOffRunner = std::string(league::TeamLoader().GamePlayers[Z(side)][Z(runner)].Get(records::player::LastName));
+  k.extraLine = g.InjuryBanner;
+  game::ExitFlags& e = k.exits;
+  e.batterEjected = g.BatterEjected == 1;
+  e.pitcherEjected = g.PitcherEjected == 1;
+  e.catcherEjected = g.CatcherEjected == 1;
+  e.batterInFight = play.BatterInFight == 1;
+  e.pitcherInFight = play.PitcherInFight == 1;
+  e.catcherInFight = play.CatcherInFight == 1;
+  e.runnerLeaving = play.RunnerLeaving == 1;
+  for (int p = 0; p <= 9; ++p) e.fielderInFight[Z(p)] = play.FielderInFight[Z(p)] == 1;
+  e.leavingPlayer = play.LeavingPlayer;
+}
+
+void ScreenPresenter::Exits() {
   if (Setup(gs::ShowChalkboard) != 1 || Setup(gs::LimitVideoExtras) != 0) return;
-  game::ExitFlags flags;
-  flags.batterEjected = g.BatterEjected == 1;
-  flags.pitcherEjected = g.PitcherEjected == 1;
-  flags.catcherEjected = g.CatcherEjected == 1;
+  const game::ExitFlags& flags = kept_.exits;
   if (!game::ExitsShown(flags)) return;
   const std::vector<int> who = game::ScuffleParticipants(flags);
   const double height = field_->Screen().markers.fielder[0].height / kTwipsPerPixel;
@@ -534,17 +658,26 @@ void ScreenPresenter::Finish() {
   auto& g = G();
   panel_->SetErrorLight(Q(game::ErrorLightCaption(g.ScoringDecision)));
   const std::string word = Word(g.ResultCode);
+  // A marker the engine built while the play's step ran unshown comes now.
+  marker_->ShowKept();
+  markerShown_ = g.BallMarkerShown == 1;
   game::PopupInput pop;
   pop.resultWord = word;
-  pop.stealOn = g.StealOn == engine::CallState::On;
-  for (int k = 0; k < 9; ++k) pop.choices[Z(k)] = league::League().setup.GameSetup.Get(gs::PostPlayPopups, Z(k));
+  pop.markerVisible = !marker_->Caption().isEmpty();
+  pop.bangMarker = kept_.bangMarker;
+  pop.stealOn = kept_.stealOn;
+  pop.pickoffThrow = kept_.pickoffThrow;
+  pop.pickoffMode = kept_.pickoffMode;
+  pop.runnerSafe = kept_.runnerSafe;
+  const engine::PopupChoices choices = engine::CurrentPopupChoices();
+  for (std::size_t k = 0; k < choices.size(); ++k) pop.choices[k] = choices[k];
   const game::FirstPopups first = game::FirstPopupStep(pop);
-  if (!first.atOnce.empty()) animator_->ShowOutcomePopup(first.atOnce);
+  if (!first.atOnce.empty()) BuildMarker(first.atOnce);
   if (!first.delayed.empty()) {
     for (int k = 0; k < 5; ++k) Wait(100);
-    animator_->ShowOutcomePopup(first.delayed);
+    BuildMarker(first.delayed);
   }
-  if (const std::string kind = game::SecondPopupStep(word, pop.choices); !kind.empty()) animator_->ShowOutcomePopup(kind);
+  if (const std::string kind = game::SecondPopupStep(word, pop.choices); !kind.empty()) BuildMarker(kind);
   if (word == "RAINDELAY" && g.InternetConnected != "Y" && league::Session().InternetGame != "Y")
     platform::ShowMessage("Rain delay. Check your pitchers!", "Rain delay. Check your pitchers!");
   SpectatorMoment();
@@ -553,12 +686,18 @@ void ScreenPresenter::Finish() {
   ShowMilestone();
   animator_->PlayShown();
   // A plate appearance that ended starts the next one's pitch letters afresh.
-  if (word != "BALL" && word != "FOUL" && word != "STRIKE" && word != "WP" && word != "PB" && word != "BK")
-    pitchSequence_.clear();
+  if (!game::PlateAppearanceGoesOn(word)) pitchSequence_.clear();
+  marker_->SetWalking(false);
   busy_(false);
 }
 
+// The pop-up through the engine's marker, drawn from the display's source.
+void ScreenPresenter::BuildMarker(const std::string& kind) {
+  engine::BuildShownBallMarker(kind, markerShown_, [](int n) { return platform::DisplayRandomNumber(n); });
+}
+
 void ScreenPresenter::ShowPlay() {
+  KeepPlay();
   if (Showing() || G().QuickZoomTarget != "N") {
     // Never a play inside a play, and nothing shown while the zoom plays
     // ahead: the decision is settled now, as when nobody watches.

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/after_play_view.h"
@@ -26,6 +27,7 @@ struct Rect;
 
 namespace halvar::ui {
 
+class FieldMarkerView;
 class PaintedField;
 
 // The play-by-play box: up to 20 rows, the pitch icon at its top right, the
@@ -36,6 +38,9 @@ class PlayRowsPanel : public QFrame {
   void Show(const game::PlayRows& rows, int visibleRows);
   void SetPitchIcon(const QString& caption, const QString& tip, bool shown);
   void SetErrorLight(const QString& caption);
+  // The rows' font and colours, and the frame's colour.
+  void SetLook(const game::RowsLook& look);
+  const game::RowsLook& Look() const { return look_; }
   QString RowText(int row) const;
   QLabel* PitchIcon() const { return pitchIcon_; }
   QLabel* ErrorLight() const { return errorLight_; }
@@ -45,6 +50,8 @@ class PlayRowsPanel : public QFrame {
 
  private:
   void Place();
+  void paintEvent(QPaintEvent* e) override;
+  game::RowsLook look_;
   std::array<QLabel*, game::kMaxPlayRows + 1> rows_{};
   QLabel* pitchIcon_ = nullptr;
   QLabel* errorLight_ = nullptr;
@@ -73,6 +80,7 @@ class ScreenPresenter : public engine::PlayPresenter, public engine::ChanceView 
   bool Showing() const { return showing_ > 0; }
   // The engine's call after a pitch it shows (a person's game).
   bool ShowsPlays() const override { return true; }
+  void PlayResolved() override;
   void ShowPlay() override;
   // A watched computer game: its pitch was played with nothing shown (so it
   // decides as an unwatched one); its lines are walked now.
@@ -108,6 +116,7 @@ class ScreenPresenter : public engine::PlayPresenter, public engine::ChanceView 
   QLabel* EjectedIcon() const { return ejected_; }
   QLabel* InjuredIcon() const { return injured_; }
   QLabel* MilestoneBanner() const { return milestone_; }
+  FieldMarkerView& Marker() const { return *marker_; }
   int PlaysShown() const { return playsShown_; }
   int QuestionsAsked() const { return questionsAsked_; }
   const std::string& Notes() const { return notes_; }
@@ -121,6 +130,16 @@ class ScreenPresenter : public engine::PlayPresenter, public engine::ChanceView 
   void PrepareScreen();
   void Exits();
   void Finish();
+  void ApplyRowsLook();
+  void BuildMarker(const std::string& kind);
+  // What the play's step clears before a watched play is walked.
+  struct KeptPlay {
+    bool stealOn = false, pickoffThrow = false, pickoffMode = false, pitchout = false;
+    bool bangMarker = false, stealCalledOff = false;
+    std::string runnerSafe, calledOffRunner, extraLine;
+    game::ExitFlags exits;
+  };
+  void KeepPlay();
   void RaiseBanner(int grade);
   void RaiseLineIcons(int line);
   void PlaceOver(QLabel* icon, const game::Rect& picture);
@@ -142,6 +161,9 @@ class ScreenPresenter : public engine::PlayPresenter, public engine::ChanceView 
   QLabel* ejected_ = nullptr;
   QLabel* injured_ = nullptr;
   QLabel* milestone_ = nullptr;
+  std::unique_ptr<FieldMarkerView> marker_;
+  KeptPlay kept_;
+  bool markerShown_ = false;  // the play's marker was built
   game::PlayRows rows_;
   game::PlayAnimator silentAnimator_;
   game::PlaySounds silentSounds_;

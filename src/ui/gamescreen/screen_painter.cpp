@@ -2,6 +2,8 @@
 #include "ui/gamescreen/screen_painter.h"
 
 #include <QFontDatabase>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -9,15 +11,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/game_state.h"
 #include "game/animation/animation.h"
 #include "game/animation/icons.h"
+#include "game/label_spacing.h"
 #include "game/screen_paint.h"
 #include "game/screen_paint_status.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
+#include "platform/kept_check.h"
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
 #include "records/manager_record.h"
@@ -68,6 +73,13 @@ QFont Mono(int points) {
   return f;
 }
 
+QFont StatusFont(const QWidget& w) {
+  QFont f = w.font();
+  f.setPointSize(8);
+  f.setBold(true);
+  return f;
+}
+
 void Boxed(QPainter& p, const QRectF& at, const QString& text, const QColor& fill, const QColor& ink, const QColor& border) {
   p.setPen(QPen(border, 1));
   p.setBrush(fill);
@@ -111,7 +123,15 @@ PaintedField::PaintedField(QWidget* parent) : QWidget(parent) {
 
 namespace {
 // The panels' strip under the park: a caption, four grid rows and the bottom line.
-int PanelStripHeight() { return QFontMetrics(Mono(7)).height() * 6 + 14; }
+int PanelStripHeight() {
+  static const int height = QFontMetrics(Mono(7)).height() * 6 + 14;
+  return height;
+}
+// Narrower than this the two stat boxes stand one over the other under the park.
+int SideBySidePanelsWidth() {
+  static const int width = 2 * QFontMetrics(Mono(7)).horizontalAdvance(QString(50, 'X'));
+  return width;
+}
 }  // namespace
 
 // The full-screen arrangement needs room for a stat box beside the park;
@@ -119,7 +139,7 @@ int PanelStripHeight() { return QFontMetrics(Mono(7)).height() * 6 + 14; }
 bool PaintedField::FullScreen() const {
   if (Setup(gs::DiamondDisplay) != 1) return false;
   const QRect park = ParkRect();
-  const double box = QFontMetrics(Mono(7)).horizontalAdvance(QString(44, 'X'));
+  static const double box = QFontMetrics(Mono(7)).horizontalAdvance(QString(44, 'X'));
   return std::min(park.left(), width() - park.right()) >= box;
 }
 
@@ -147,7 +167,8 @@ const game::StatBox& PaintedField::ArrangedBox(int side, double width, double he
 QRect PaintedField::ParkRect() const {
   // The park's picture keeps its shape, as large as the view allows above the panels.
   const double aspect = static_cast<double>(kParkPictureWidth) / kParkPictureHeight;
-  const int room = std::max(1, height() - PanelStripHeight());
+  const int strips = width() < SideBySidePanelsWidth() ? 2 : 1;
+  const int room = std::max(1, height() - strips * PanelStripHeight());
   int w = width(), h = static_cast<int>(std::lround(width() / aspect));
   if (h > room) {
     h = room;
@@ -192,6 +213,7 @@ void PaintedField::RefreshGameScreen() {
   const game::Rect twips{park.left() * kTwipsPerPixel, park.top() * kTwipsPerPixel, park.width() * kTwipsPerPixel,
                          park.height() * kTwipsPerPixel};
   screen_ = game::PaintGameScreen(memory_, twips, parkDrawn_, session_ ? nullptr : &sent_);
+  ArrangeScreen();
   if (screen_.painted && session_ && window()) window()->setWindowTitle(Q(screen_.title));
   update();
 }
@@ -204,17 +226,89 @@ void PaintedField::resizeEvent(QResizeEvent* e) {
 
 const QImage* PaintedField::Photo(const std::string& name, const std::string& folder, int kind) {
   if (name.empty() || folder.empty()) return nullptr;
-  const auto host = platform::HostPath(folder);
-  if (!game::PicturePasses(name, static_cast<game::PictureKind>(kind), host)) return nullptr;
-  const std::string path = (host / platform::Trim(name)).string();
-  auto found = photos_.find(path);
-  if (found == photos_.end()) {
-    // A metafile passes the test but is hidden: no reader for it is part of the program.
+  // A name is looked for on the disk once a game: every paint asks for a dozen.
+  std::string asked = folder;
+  asked.append(1, '|').append(name).append(1, '|').append(1, static_cast<char>('0' + kind));
+  const auto look = [&] {
     QImage image;
-    if (game::PictureDrawable(name)) image.load(Q(path));
-    found = photos_.emplace(path, image).first;
+    const auto host = platform::HostPath(folder);
+    // A metafile passes the test but is hidden: no reader for it is part of the program.
+    if (game::PicturePasses(name, static_cast<game::PictureKind>(kind), host) && game::PictureDrawable(name))
+      image.load(Q((host / platform::Trim(name)).string()));
+    return image;
+  };
+  auto found = photos_.find(asked);
+  if (found == photos_.end()) {
+    found = photos_.emplace(asked, look()).first;
+  } else if (platform::kept::Checking()) {
+    platform::kept::Expect(platform::kept::Kept::PhotoLooks, look().isNull() == found->second.isNull(),
+                           [&] { return asked + " is there now: " + (found->second.isNull() ? "yes" : "no"); });
   }
   return found->second.isNull() ? nullptr : &found->second;
+}
+
+namespace {
+// Colours as a key's words.
+QString KeyOf(const QColor& c) { return QString::number(c.rgba(), 16); }
+// A few plays' worth: the line score and the stat boxes change at every pitch.
+constexpr int kMostCachedPieces = 120;
+}  // namespace
+
+double PaintedField::Advance(const QFontMetrics& fm, const QString& text) const {
+  // The font told apart by its height and mean width: the view uses a handful.
+  const QString key = QString::number(fm.height()) + '/' + QString::number(fm.averageCharWidth()) + '|' + text;
+  auto found = advances_.find(key);
+  if (found == advances_.end()) {
+    if (advances_.size() > kMostCachedPieces * 4) advances_.clear();
+    found = advances_.insert(key, fm.horizontalAdvance(text));
+  } else if (platform::kept::Checking()) {
+    const double fresh = fm.horizontalAdvance(text);
+    platform::kept::Expect(platform::kept::Kept::TextWidths, fresh == *found,
+                           [&] { return "\"" + text.toStdString() + "\" " + std::to_string(*found) + " for " + std::to_string(fresh); });
+  }
+  return *found;
+}
+
+void PaintedField::DrawCached(QPainter& p, const QRectF& at, const QString& key,
+                              const std::function<void(QPainter&)>& draw) {
+  // Drawn on whole pixels, the fraction of the place kept inside the picture.
+  const QPointF origin(std::floor(at.left()), std::floor(at.top()));
+  const QPointF fraction = at.topLeft() - origin;
+  const QSize size(static_cast<int>(std::ceil(at.width() + fraction.x())) + 2,
+                   static_cast<int>(std::ceil(at.height() + fraction.y())) + 2);
+  const QString whole = key + QString("|%1x%2|%3|%4|%5")
+                                  .arg(size.width())
+                                  .arg(size.height())
+                                  .arg(std::lround(fraction.x() * 4))
+                                  .arg(std::lround(fraction.y() * 4))
+                                  .arg(p.font().key());
+  const auto drawn = [&] {
+    const qreal ratio = devicePixelRatioF();
+    QPixmap picture(size * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter q(&picture);
+    q.setRenderHints(p.renderHints());
+    q.setFont(p.font());
+    q.translate(-origin);
+    draw(q);
+    return picture;
+  };
+  auto found = pieces_.find(whole);
+  if (found == pieces_.end()) {
+    if (pieces_.size() > kMostCachedPieces) pieces_.clear();
+    found = pieces_.insert(whole, drawn());
+  } else if (platform::kept::Checking()) {
+    platform::kept::Expect(platform::kept::Kept::PaintedPieces, drawn().toImage() == found->toImage(),
+                           [&] { return whole.toStdString() + " draws otherwise now"; });
+  }
+  p.drawPixmap(origin, *found);
+}
+
+void PaintedField::BoxedCached(QPainter& p, const QRectF& at, const QString& text, const QColor& fill, const QColor& ink,
+                               const QColor& border) {
+  DrawCached(p, at, "box|" + text + "|" + KeyOf(fill) + KeyOf(ink) + KeyOf(border),
+             [&](QPainter& q) { Boxed(q, at, text, fill, ink, border); });
 }
 
 void PaintedField::paintEvent(QPaintEvent*) {
@@ -225,10 +319,14 @@ void PaintedField::paintEvent(QPaintEvent*) {
     scaledPark_ = QPixmap::fromImage(park_.scaled(park.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
   p.drawPixmap(park.topLeft(), scaledPark_);
   if (!screen_.painted) return;
+  // A scoreboard dragged since the arrangement: everything is placed again round it.
+  if (place_.scoreShown &&
+      PlaceScoreboard(*this, place_.score.size(), QPointF(park.left() + (park.width() - place_.scoreTotal) / 2 - 4, park.top() + 2)) !=
+          place_.score)
+    ArrangeScreen();
   p.setRenderHint(QPainter::Antialiasing);
   PaintMarkers(p);
   PaintScoreboard(p);
-  boxWidth_ = 0;
   PaintPanels(p);
   PaintStatus(p);
   PaintBullpen(p);
@@ -240,9 +338,7 @@ void PaintedField::paintEvent(QPaintEvent*) {
 void PaintedField::PaintMarkers(QPainter& p) {
   const game::PaintedScreen& s = screen_;
   const game::FieldMarkers& m = s.markers;
-  QFont label = font();
-  label.setPointSize(std::max(6, m.fontSize - 3));
-  label.setBold(true);
+  const QFont label = LabelFont();
   p.setFont(label);
   const QFontMetrics fm(label);
   const double photoW = m.photoWidth / kTwipsPerPixel, photoH = m.photoHeight / kTwipsPerPixel;
@@ -270,7 +366,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
                         const QColor& border, bool withPhoto) {
     if (iconStyle < 0) {
       if (withPhoto) figureAbove(box, photo, figure, wanted);
-      Boxed(p, box, text, fill, ink, border);
+      BoxedCached(p, box, text, fill, ink, border);
       return;
     }
     const game::animation::IconPhoto placed = game::animation::PlaceIconPhoto(
@@ -278,7 +374,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
     const QRectF at(placed.at.left, placed.at.top, placed.at.width, placed.at.height);
     if (placed.shown && withPhoto) figureAt(at, photo, figure);
     if (placed.textShown) {
-      Boxed(p, box, text, fill, ink, border);
+      BoxedCached(p, box, text, fill, ink, border);
     } else if (withPhoto) {
       p.setPen(QPen(border, 2));
       p.setBrush(Qt::NoBrush);
@@ -291,12 +387,8 @@ void PaintedField::PaintMarkers(QPainter& p) {
     QFont small = label;
     small.setPointSize(7);
     p.setFont(small);
-    for (int k = 0; k < 5; ++k) {
-      const QRectF at = Pixels(m.fence[Z(k)]);
-      const QString text = Q(m.fenceCaption[Z(k)]);
-      Boxed(p, QRectF(at.left(), at.top(), QFontMetrics(small).horizontalAdvance(text) + 4, 14), text,
-            QColor(20, 20, 20, 200), Qt::white, Qt::white);
-    }
+    for (int k = 0; k < 5; ++k)
+      BoxedCached(p, place_.fence[Z(k)], Q(m.fenceCaption[Z(k)]), QColor(20, 20, 20, 200), Qt::white, Qt::white);
     p.setFont(label);
   }
 
@@ -336,7 +428,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
         const QString text = QString::fromStdString(look.caption);
         if (look.fitText) box.setWidth(QFontMetrics(font).horizontalAdvance(text) + 8.0);
         if (look.filled) {
-          Boxed(p, box, text, fill, ink, border);
+          BoxedCached(p, box, text, fill, ink, border);
         } else {
           p.setPen(ink);
           p.drawText(box, Qt::AlignCenter, text);
@@ -364,7 +456,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
     const game::FielderLabel& f = s.fielders[Z(position - 1)];
     QRectF box = Placed(Pixels(m.fielder[Z(position - 1)]), scene_ ? &scene_->Fielder(position) : nullptr);
     const QString text = scene_ ? QString::fromStdString(scene_->caption[Z(position + 1)]) : Q(f.text);
-    box.setWidth(fm.horizontalAdvance(text) + 8.0);
+    box.setWidth(Advance(fm, text) + 8.0);
     icon(box, text, f.vacant ? nullptr : Photo(f.photo, photoFolder, static_cast<int>(game::PictureKind::Fielder)),
          FielderFigure(position, f.left), position == 1 ? pitcherPhoto : fielderPhoto,
          game::animation::IconKind::Fielder, position, fieldFill, fieldInk, fieldInk, !f.vacant);
@@ -376,7 +468,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
     if (scene_ ? !scene_->Runner(base).visible : !r.occupied) continue;
     QRectF box = Placed(Pixels(m.runner[Z(base - 1)]), scene_ ? &scene_->Runner(base) : nullptr);
     const QString text = scene_ ? QString::fromStdString(scene_->caption[Z(10 + base)]) : Q(" " + r.text + " ");
-    box.setWidth(fm.horizontalAdvance(text) + 8.0);
+    box.setWidth(Advance(fm, text) + 8.0);
     icon(box, text, Photo(r.photo, photoFolder, static_cast<int>(game::PictureKind::Runner)), PlayerFigure::BaseRunner,
          runnerPhoto, game::animation::IconKind::Runner, base, batFill, batInk, QColor(250, 220, 40), true);
   }
@@ -386,7 +478,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
   const bool left = boxSide == 1;
   QRectF box = Pixels(m.batterBox[Z(boxSide - 1)]);
   const QString batter = scene_ ? QString::fromStdString(scene_->caption[Z(13 + boxSide)]) : Q(s.batterBox);
-  const double width = fm.horizontalAdvance(batter) + 8.0;
+  const double width = Advance(fm, batter) + 8.0;
   if (!left) box.setLeft(m.rightBatterBoxEdge / kTwipsPerPixel - width);
   box.setWidth(width);
   if (scene_) box = Placed(box, &scene_->Batter(boxSide));
@@ -397,23 +489,222 @@ void PaintedField::PaintMarkers(QPainter& p) {
   if (!s.onDeck.empty()) {
     QRectF deck = Pixels(m.onDeck[Z(s.onDeckSide - 1)]);
     const QString text = Q(s.onDeck);
-    deck.setWidth(fm.horizontalAdvance(text) + 8.0);
-    Boxed(p, deck, text, batFill.lighter(120), batInk, batInk);
+    deck.setWidth(Advance(fm, text) + 8.0);
+    BoxedCached(p, deck, text, batFill.lighter(120), batInk, batInk);
   }
 
   // The remark on the park, the phrase under the pitcher.
-  if (!s.milestone.empty()) {
-    const QRect park = ParkRect();
-    const QString text = Q(s.milestone);
-    Boxed(p, QRectF(park.left() + 8, park.top() + park.height() * 0.12, fm.horizontalAdvance(text) + 10, fm.height() + 4),
-          text, QColor(255, 250, 205), Qt::black, Qt::black);
+  if (place_.milestoneShown) BoxedCached(p, place_.milestone, Q(s.milestone), QColor(255, 250, 205), Qt::black, Qt::black);
+  if (place_.fatigueShown)
+    BoxedCached(p, place_.fatigue, Q(s.fatigue.caption), QColor(255, 255, 225), Qt::black, Qt::darkGray);
+}
+
+QFont PaintedField::LabelFont() const {
+  QFont label = font();
+  label.setPointSize(std::max(6, screen_.markers.fontSize - 3));
+  label.setBold(true);
+  return label;
+}
+
+// The labels on the park at rest, each with its figure above it, kept off
+// one another and off the fixed pieces: the markers move where they are
+// painted, so the animation and the clicks find them there too.
+void PaintedField::ArrangeLabels() {
+  game::PaintedScreen& s = screen_;
+  game::FieldMarkers& m = s.markers;
+  const QRect park = ParkRect();
+  const QFont label = LabelFont();
+  const QFontMetrics fm(label);
+  const double photoW = m.photoWidth / kTwipsPerPixel, photoH = m.photoHeight / kTwipsPerPixel;
+  const std::string& folder = league::League().folders.PlayerPhotoFolder;
+  const bool generic = Setup(gs::GenericPhotoIfMissing) == 1;
+  auto& shown = place_.boxes;
+  shown.clear();
+  std::vector<game::SpacedBox> boxes;
+  // What each box is: -1 fixed, 0..8 a fielder, 10..12 a runner, 20 the on-deck hitter, 30 the pitch count,
+  // 31 the fatigue phrase, 40 the remark, 50 the chance grid, 60..64 the fences' distances.
+  std::vector<int> whose;
+  const auto add = [&](const char* kind, int index, const QRectF& r, bool fixed, int who) {
+    shown.push_back({kind, index, r});
+    boxes.push_back({{r.left(), r.top(), r.width(), r.height()}, fixed});
+    whose.push_back(who);
+  };
+  const auto fixed = [&](const char* kind, int index, const QRectF& r) { add(kind, index, r, true, -1); };
+  if (place_.scoreShown) {
+    fixed("scoreboard", 0, place_.score);
+    for (int k = 0; k < 2; ++k) {
+      if (place_.picturesShown) fixed("team picture", k, place_.pictures[Z(k)]);
+      if (place_.uniformsShown) fixed("uniform", k, place_.uniforms[Z(k)]);
+    }
+    if (place_.weatherShown) {
+      fixed("weather", 0, place_.weather);
+      fixed("wind", 0, place_.wind);
+    }
   }
-  if (s.fatigue.visible) {
-    const QRectF pitcher = Pixels(m.fielder[0]);
-    const QString text = Q(s.fatigue.caption);
-    Boxed(p, QRectF(pitcher.left(), pitcher.bottom() + 4, fm.horizontalAdvance(text) + 8, fm.height() + 4), text,
-          QColor(255, 255, 225), Qt::black, Qt::darkGray);
+  for (int which = 1; which <= 2; ++which)
+    if (place_.panelShown[Z(which)]) fixed(which == 1 ? "batter panel" : "pitcher panel", 0, place_.panel[Z(which)]);
+  if (place_.countShown) fixed("pitch letters", 0, place_.count);
+  fixed("infield", 0, place_.infield);
+  if (place_.controlShown) fixed("turn light", 0, place_.control);
+  if (place_.bullpenShown) fixed("bullpen", 0, place_.bullpen);
+  if (!buttonRow_.isEmpty()) {
+    const QPoint corner = CornerFor(buttonRow_);
+    fixed("button", 0, QRectF(QRect(corner, buttonRow_)));
+    if (corner != buttonCorner_ && placeButtons_) {
+      buttonCorner_ = corner;
+      placeButtons_(corner);
+    }
   }
+
+  // A label and the figure standing on it, as one.
+  const auto withFigure = [&](const QRectF& box, bool figure) {
+    return figure ? box.united(QRectF(box.center().x() - photoW / 2, box.top() - photoH, photoW, photoH)) : box;
+  };
+  const auto figureShown = [&](bool wanted, const std::string& photo, game::PictureKind kind) {
+    return wanted && (generic || Photo(photo, folder, static_cast<int>(kind)) != nullptr);
+  };
+  // The chance grid and the fences' distances make way for the fixed pieces
+  // (the weather, the line score), the labels for them.
+  if (place_.chancesShown) add("chances", 0, place_.chances, false, 50);
+  if (m.fenceShown) {
+    QFont small = label;
+    small.setPointSize(7);
+    const QFontMetrics sm(small);
+    for (int k = 0; k < 5; ++k) {
+      const QRectF at = Pixels(m.fence[Z(k)]);
+      add("fence", k, QRectF(at.left(), at.top(), Advance(sm, Q(m.fenceCaption[Z(k)])) + 4, 14), false, 60 + k);
+    }
+  }
+  // The batter stays in his box; the others make way.
+  {
+    const bool left = s.batterBoxSide == 1;
+    QRectF box = Pixels(m.batterBox[Z(s.batterBoxSide - 1)]);
+    const double w = Advance(fm, Q(s.batterBox)) + 8.0;
+    if (!left) box.setLeft(m.rightBatterBoxEdge / kTwipsPerPixel - w);
+    box.setWidth(w);
+    fixed("batter", 0, withFigure(box, figureShown(Setup(gs::PhotoBatter) == 1, s.batterPhoto, game::PictureKind::Batter)));
+  }
+  const bool pitcherPhoto = Setup(gs::PhotoPitcher) == 1, fielderPhoto = Setup(gs::PhotoFielders) == 1;
+  for (int position = 1; position <= 9; ++position) {
+    const game::FielderLabel& f = s.fielders[Z(position - 1)];
+    QRectF box = Pixels(m.fielder[Z(position - 1)]);
+    box.setWidth(Advance(fm, Q(f.text)) + 8.0);
+    const bool figure = !f.vacant && figureShown(position == 1 ? pitcherPhoto : fielderPhoto, f.photo, game::PictureKind::Fielder);
+    add("fielder", position, withFigure(box, figure), false, position - 1);
+  }
+  const bool runnerPhoto = Setup(gs::PhotoBaseRunners) == 1;
+  for (int base = 1; base <= 3; ++base) {
+    const game::BaseLabel& r = s.runners[Z(base - 1)];
+    if (!r.occupied) continue;
+    QRectF box = Pixels(m.runner[Z(base - 1)]);
+    box.setWidth(Advance(fm, Q(" " + r.text + " ")) + 8.0);
+    add("runner", base, withFigure(box, figureShown(runnerPhoto, r.photo, game::PictureKind::Runner)), false, 9 + base);
+  }
+  if (!s.onDeck.empty()) {
+    QRectF deck = Pixels(m.onDeck[Z(s.onDeckSide - 1)]);
+    deck.setWidth(Advance(fm, Q(s.onDeck)) + 8.0);
+    add("on deck", 0, deck, false, 20);
+  }
+  // The remark on the park, high on its left, where nothing else stands.
+  place_.milestoneShown = !s.milestone.empty();
+  if (place_.milestoneShown)
+    add("remark", 0,
+        QRectF(park.left() + 8, park.top() + park.height() * 0.12, Advance(fm, Q(s.milestone)) + 10, fm.height() + 4),
+        false, 40);
+  const game::Rect bounds{static_cast<double>(park.left()), static_cast<double>(park.top()),
+                          static_cast<double>(park.width()), static_cast<double>(park.height())};
+  constexpr double kStep = 2;
+  const double reach = std::max(park.width(), park.height());
+  game::SpaceLabels(boxes, bounds, kStep, reach);
+
+  // The pitch count over the pitcher's label and the phrase under it follow him, and keep off the rest.
+  const auto moved = [&](std::size_t k) {
+    return QPointF(boxes[k].at.left - shown[k].at.left(), boxes[k].at.top - shown[k].at.top());
+  };
+  place_.pitcherMove = {};
+  for (std::size_t k = 0; k < boxes.size(); ++k)
+    if (whose[k] == 0) place_.pitcherMove = moved(k);
+  QRectF pitcher = Pixels(m.fielder[0]).translated(place_.pitcherMove);
+  pitcher.setWidth(Advance(fm, Q(s.fielders[0].text)) + 8.0);
+  const game::StatusLabels& st = s.status;
+  place_.pitchCountShown = st.pitchCountShown;
+  if (st.pitchCountShown) {
+    const QFontMetrics sf(StatusFont(*this));
+    const double w = Advance(sf, Q(st.pitchCount)) + 4, h = sf.height();
+    add("pitch count", 0, QRectF(pitcher.right() - w, pitcher.top() - h - 1, w, h), false, 30);
+  }
+  place_.fatigueShown = s.fatigue.visible;
+  if (s.fatigue.visible)
+    add("fatigue", 0,
+        QRectF(pitcher.left(), pitcher.bottom() + 4, Advance(fm, Q(s.fatigue.caption)) + 8, fm.height() + 4),
+        false, 31);
+  game::SpaceLabels(boxes, bounds, kStep, reach);
+
+  for (std::size_t k = 0; k < boxes.size(); ++k) {
+    const int who = whose[k];
+    if (who < 0) continue;
+    const QPointF d = moved(k);
+    shown[k].at.translate(d);
+    const auto shift = [&](game::Rect& r) {
+      r.left += d.x() * kTwipsPerPixel;
+      r.top += d.y() * kTwipsPerPixel;
+    };
+    if (who <= 8) shift(m.fielder[Z(who)]);
+    else if (who <= 12) shift(m.runner[Z(who - 10)]);
+    else if (who == 20) shift(m.onDeck[Z(s.onDeckSide - 1)]);
+    else if (who == 30) place_.pitchCount = shown[k].at;
+    else if (who == 40) place_.milestone = shown[k].at;
+    else if (who == 50) place_.chances = shown[k].at;
+    else if (who >= 60 && who < 65) place_.fence[Z(who - 60)] = shown[k].at;
+    else if (who == 31) place_.fatigue = shown[k].at;
+  }
+}
+
+void PaintedField::ArrangeScreen() {
+  if (!screen_.painted) return;
+  ArrangeScoreboard();
+  ArrangePanels();
+  ArrangeStatus();
+  ArrangeLabels();
+}
+
+QPoint PaintedField::CornerFor(QSize size) const {
+  const QRect park = ParkRect();
+  constexpr int kMargin = 4;
+  // The widest a batter's label and the figure on it stand, in either box.
+  constexpr double kBatterLabelRoom = 140;
+  const game::FieldMarkers& m = screen_.markers;
+  std::vector<QRectF> plate;
+  const double photoH = m.photoHeight / kTwipsPerPixel;
+  for (int box = 0; box < 2; ++box) {
+    const QRectF at = Pixels(m.batterBox[Z(box)]);
+    const double left = box == 0 ? m.leftBatterBoxX / kTwipsPerPixel : m.rightBatterBoxEdge / kTwipsPerPixel - kBatterLabelRoom;
+    plate.push_back(QRectF(left, at.top() - photoH, kBatterLabelRoom, at.height() + photoH).adjusted(-kMargin, -kMargin, kMargin, kMargin));
+  }
+  // What stays put whoever bats: the line score and what stands by it, the
+  // stat boxes, the infield's depth, and both boxes at the plate.
+  const auto clear = [&](const QRectF& at) {
+    for (const PlacedBox& box : place_.boxes) {
+      const std::string_view kind(box.kind);
+      const bool stays = kind == "scoreboard" || kind == "team picture" || kind == "uniform" || kind == "weather" ||
+                         kind == "wind" || kind == "batter panel" || kind == "pitcher panel" || kind == "infield" ||
+                         kind == "batter";
+      if (stays && box.at.intersects(at)) return false;
+    }
+    for (const QRectF& box : plate)
+      if (box.intersects(at)) return false;
+    return true;
+  };
+  QRectF at(park.left() + kMargin, park.bottom() - size.height() - kMargin, size.width(), size.height());
+  while (at.top() > park.top() && !clear(at)) at.translate(0, -kMargin);
+  return at.topLeft().toPoint();
+}
+
+void PaintedField::SetButtonRow(QSize size, std::function<void(QPoint)> place) {
+  buttonRow_ = size;
+  placeButtons_ = std::move(place);
+  buttonCorner_ = {-1, -1};
+  RefreshGameScreen();
 }
 
 void PaintedField::SetAnimationScene(const game::animation::SceneFrame* scene) {
@@ -443,28 +734,91 @@ void PaintedField::PaintBall(QPainter& p) {
   p.restore();
 }
 
-void PaintedField::PaintScoreboard(QPainter& p) {
+// The line score's frame, the clubs' pictures and uniforms beside it and the
+// weather by them, where they stand at this size.
+void PaintedField::ArrangeScoreboard() {
   const game::ScoreboardCells& b = screen_.scoreboard;
-  scoreBottom_ = ParkRect().top();
-  if (!b.visible) return;
   const QRect park = ParkRect();
+  scoreBottom_ = park.top();
+  place_.scoreShown = b.visible;
+  place_.weatherShown = false;
+  place_.uniformsShown = false;
+  if (!b.visible) return;
   QFont f = Mono(8);
   f.setBold(true);
-  p.setFont(f);
   const QFontMetrics fm(f);
   const double scale = 0.85 / kTwipsPerPixel;  // the grid's columns a little tighter than the form's
   double total = 0;
   for (double w : b.width) total += w * scale;
   const double rowH = fm.height() + 2;
+  place_.scoreTotal = total;
+  place_.scoreRowH = rowH;
   // Centred on the park unless the person has placed it.
   const QRectF frame = PlaceScoreboard(*this, QSizeF(total + 8, rowH * 4 + 6),
                                        QPointF(park.left() + (park.width() - total) / 2 - 4, park.top() + 2));
+  place_.score = frame;
+  scoreBottom_ = frame.bottom();
+  scoreFrame_ = frame;
+  // The clubs' pictures, square and as high as the board, on each side of it;
+  // the uniform beside each when the option is on.
+  const double twips = kTwipsPerPixel;
+  game::TeamPictureInput placement;
+  placement.scoreboard = {frame.left() * twips, frame.top() * twips, frame.width() * twips, frame.height() * twips};
+  placement.battingSide = screen_.battingSide;
+  const auto pictures = game::PlaceTeamPictures(placement);
+  place_.uniformsShown = Setup(gs::TeamUniformPhoto) == 1;
+  double rightmost = frame.right();
+  // A narrow view has no room for them beside the board: none is cut at its edge.
+  const QRectF view = rect();
+  place_.picturesShown = true;
+  for (int side = 1; side <= 2; ++side) {
+    QRectF at = Pixels(pictures[Z(side - 1)]);
+    at.moveTop(frame.top());
+    place_.pictures[Z(side - 1)] = at;
+    place_.picturesShown = place_.picturesShown && view.contains(at);
+    if (!place_.uniformsShown) continue;
+    const double uw = 0.666 * at.height();
+    place_.uniforms[Z(side - 1)] = QRectF(side == 1 ? at.left() - uw : at.right(), at.top(), uw, at.height());
+    place_.uniformsShown = view.contains(place_.uniforms[Z(side - 1)]);
+  }
+  place_.uniformsShown = place_.uniformsShown && place_.picturesShown && view.contains(place_.uniforms[0]);
+  if (place_.picturesShown) rightmost = place_.uniformsShown ? place_.uniforms[1].right() : place_.pictures[1].right();
+  // The weather beside the board: the icon over the wind.
+  place_.weatherShown = screen_.weatherShown;
+  if (!place_.weatherShown) return;
+  const int side = std::max(12, static_cast<int>(std::lround(0.55 * frame.height())));
+  QRectF icon(rightmost + 0.05 * side, frame.top(), side, side);
+  // Kept inside the view: under the home club's pictures when they reach its edge.
+  if (icon.right() + 20 > width()) icon.moveTo(std::min(frame.right() + 4.0, width() - side - 22.0), frame.bottom() + 2);
+  place_.weather = icon;
+  QFont small = f;
+  small.setPointSize(7);
+  const QFontMetrics sm(small);
+  QString wind = Q(screen_.wind);
+  wind.replace('\r', ' ');
+  const double windW = std::max<double>(side + 40, Advance(sm, wind) + 4);
+  place_.wind = QRectF(icon.center().x() - windW / 2, icon.bottom() + 1, windW, sm.height() * 2);
+}
+
+void PaintedField::PaintScoreboard(QPainter& p) {
+  const game::ScoreboardCells& b = screen_.scoreboard;
+  if (!place_.scoreShown) return;
+  QFont f = Mono(8);
+  f.setBold(true);
+  p.setFont(f);
+  const QFontMetrics fm(f);
+  const double scale = 0.85 / kTwipsPerPixel;
+  const double total = place_.scoreTotal, rowH = place_.scoreRowH;
+  const QRectF frame = place_.score;
   const double left = frame.left() + 4;
+  QString board = "score|" + Q(b.ballsCaption) + "|" + Q(b.strikesCaption);
+  for (int row = 0; row < 3; ++row)
+    for (int c = 0; c < game::kScoreColumns; ++c) board += "|" + Q(b.cell[Z(row)][Z(c)]) + QString::number(b.width[Z(c)]);
+  for (const bool light : b.light) board += light ? QChar(u'1') : QChar(u'0');
+  DrawCached(p, frame, board, [&](QPainter& p) {
   p.setPen(QPen(QColor(200, 200, 200), 1));
   p.setBrush(QColor(10, 10, 10, 230));
   p.drawRect(frame);
-  scoreBottom_ = frame.bottom();
-  scoreFrame_ = frame;
   for (int row = 0; row < 3; ++row) {
     double x = left;
     for (int c = 0; c < game::kScoreColumns; ++c) {
@@ -494,19 +848,9 @@ void PaintedField::PaintScoreboard(QPainter& p) {
     }
     x += total / 6;
   }
-  // The weather beside the board.
-  // The clubs' pictures, square and as high as the board, on each side of it;
-  // the uniform beside each when the option is on.
-  const double twips = kTwipsPerPixel;
-  game::TeamPictureInput placement;
-  placement.scoreboard = {frame.left() * twips, frame.top() * twips, frame.width() * twips, frame.height() * twips};
-  placement.battingSide = screen_.battingSide;
-  const auto pictures = game::PlaceTeamPictures(placement);
-  const bool uniforms = Setup(gs::TeamUniformPhoto) == 1;
-  double rightmost = frame.right();
-  for (int side = 1; side <= 2; ++side) {
-    QRectF at = Pixels(pictures[Z(side - 1)]);
-    at.moveTop(frame.top());
+  });
+  for (int side = 1; side <= 2 && place_.picturesShown; ++side) {
+    const QRectF& at = place_.pictures[Z(side - 1)];
     const int edge = std::max(8, static_cast<int>(at.height()));
     const int team = league::Game().SideTeamNumber[Z(side)];
     const auto key = std::make_tuple(-100 - team, edge, edge);
@@ -514,63 +858,104 @@ void PaintedField::PaintScoreboard(QPainter& p) {
     if (found == figures_.end())
       found = figures_.emplace(key, roster::TeamLogoPicture(team, QSize(edge, edge)).toImage()).first;
     p.drawImage(at.topLeft(), found->second);
-    if (side == 2) rightmost = at.right();
-    if (!uniforms) continue;
-    const double uw = 0.666 * at.height();
-    const QRectF shirt(side == 1 ? at.left() - uw : at.right(), at.top(), uw, at.height());
-    PaintUniform(p, shirt, side);
-    if (side == 2) rightmost = shirt.right();
+    if (place_.uniformsShown) {
+      const QRectF& shirt = place_.uniforms[Z(side - 1)];
+      DrawCached(p, shirt,
+                 QString("uniform|%1|%2|%3").arg(side).arg(screen_.teamColours[Z(side)]).arg(screen_.teamTextColours[Z(side)]),
+                 [&](QPainter& q) { PaintUniform(q, shirt, side); });
+    }
   }
+  if (!place_.weatherShown) return;
+  const QRectF& icon = place_.weather;
+  const int side = static_cast<int>(icon.width());
+  const auto key = std::make_tuple(-1 - screen_.weatherIcon, side, side);
+  auto found = figures_.find(key);
+  if (found == figures_.end()) found = figures_.emplace(key, WeatherIconPixmap(screen_.weatherIcon, side).toImage()).first;
+  p.drawImage(icon, found->second);
+  QString wind = Q(screen_.wind);
+  wind.replace('\r', ' ');
+  QFont small = f;
+  small.setPointSize(7);
+  p.setFont(small);
+  p.setPen(Qt::white);
+  p.drawText(place_.wind, Qt::AlignHCenter | Qt::AlignTop, wind);
+}
 
-  // The weather beside the board: the icon over the wind.
-  weatherAt_ = QRect();
-  if (screen_.weatherShown) {
-    const int side = std::max(12, static_cast<int>(std::lround(0.55 * frame.height())));
-    QRectF icon(rightmost + 0.05 * side, frame.top(), side, side);
-    // Kept inside the view: under the home club's pictures when they reach its edge.
-    if (icon.right() + 20 > width()) icon.moveTo(std::min(frame.right() + 4.0, width() - side - 22.0), frame.bottom() + 2);
-    const auto key = std::make_tuple(-1 - screen_.weatherIcon, side, side);
-    auto found = figures_.find(key);
-    if (found == figures_.end()) found = figures_.emplace(key, WeatherIconPixmap(screen_.weatherIcon, side).toImage()).first;
-    p.drawImage(icon, found->second);
-    QString wind = Q(screen_.wind);
-    wind.replace('\r', ' ');
-    QFont small = f;
-    small.setPointSize(7);
-    p.setFont(small);
-    p.setPen(Qt::white);
-    const QRectF windAt(icon.left() - 20, icon.bottom() + 1, side + 40, frame.height() - side);
-    p.drawText(windAt, Qt::AlignHCenter | Qt::AlignTop, wind);
-    weatherAt_ = icon.united(windAt).toAlignedRect();
+namespace {
+// The stat boxes' mono font, its line height and the box's height and photo.
+struct PanelMetrics {
+  QFont mono = Mono(7);
+  QFontMetrics fm{mono};
+  double lineH = fm.height();
+  double h = lineH * 6 + 10;
+  double photoH = h - lineH - 5;
+  double photoW = 0.75 * photoH;
+};
+}  // namespace
+
+// The batter's and the pitcher's boxes under the park (over it at full
+// screen, where the preferences put them) and the chance grid.
+void PaintedField::ArrangePanels() {
+  const game::PaintedScreen& s = screen_;
+  const QRect park = ParkRect();
+  const PanelMetrics pm;
+  const auto widthOf = [&](const game::PanelPaint& panel, bool photo) {
+    double w = Advance(pm.fm, Q(panel.grid[0]) + "XXXX");
+    for (const std::string& row : panel.grid) w = std::max(w, Advance(pm.fm, Q(row)) + 12.0);
+    if (photo) w += pm.photoW + 4;
+    return w;
+  };
+  const bool photo = Setup(gs::MainBatterPhoto) == 1;
+  const double batterW = s.batter.shown ? widthOf(s.batter, photo) : 0;
+  const double pitcherW = s.pitcher.shown ? widthOf(s.pitcher, false) : 0;
+  const bool full = FullScreen();
+  const auto sideBySide = [&](double w) { return std::min(w, width() * 0.495); };
+  // At full screen both boxes have one size: the wider of the two.
+  boxWidth_ = full ? std::max(sideBySide(batterW), sideBySide(pitcherW)) : 0;
+  // Too narrow for the two side by side, they stand one over the other where there is the room.
+  const bool stacked = !full && batterW + pitcherW + 6 > width() && height() - park.bottom() >= 2 * pm.h + 9;
+  const auto place = [&](int which, const game::PanelPaint& panel, int side, double w, bool atLeft) {
+    place_.panelShown[Z(which)] = panel.shown;
+    if (!panel.shown) return;
+    QRectF box(atLeft ? 2 : width() - w - 2, park.bottom() + 3, w, pm.h);
+    if (stacked) box = QRectF(2, park.bottom() + 3 + (atLeft ? 0 : pm.h + 3), std::min<double>(w, width() - 4), pm.h);
+    if (full) {
+      // At full screen the boxes stand where the preferences put them, over the park.
+      const game::StatBox& placed = ArrangedBox(side, w, pm.h);
+      place_.panelShown[Z(which)] = placed.visible;
+      box = Pixels(placed.at);
+    }
+    place_.panel[Z(which)] = box;
+    if (which == 1) batterCaption_ = QRectF(box.left(), box.top(), box.width(), pm.lineH + 3);
+  };
+  // A batter's box cut to its half of the strip has no room for his photo over its figures.
+  place_.batterPhoto = photo && (stacked || sideBySide(batterW) >= batterW);
+  const double batterShownW = place_.batterPhoto || !photo ? batterW : widthOf(s.batter, false);
+  place(1, s.batter, s.battingSide, stacked ? batterShownW : sideBySide(batterShownW), true);
+  place(2, s.pitcher, s.fieldingSide, stacked ? pitcherW : sideBySide(pitcherW), false);
+  place_.chancesShown = s.chanceShown && s.chances.ok;
+  if (place_.chancesShown) {
+    const double w = Advance(pm.fm, "StrikeXXX100.0%  ");
+    place_.chances = QRectF(park.right() - w - 4, park.top() + park.height() * 0.2, w, pm.lineH * 6 + 6);
   }
 }
 
 void PaintedField::PaintPanels(QPainter& p) {
   const game::PaintedScreen& s = screen_;
-  const QRect park = ParkRect();
-  QFont mono = Mono(7);
-  const QFontMetrics fm(mono);
-  const double lineH = fm.height();
-  const double h = lineH * 6 + 10;
-  const double photoH = h - lineH - 5, photoW = 0.75 * photoH;
-  const auto panel = [&](const game::PanelPaint& panel, int side, bool atLeft, bool photo) {
-    if (!panel.shown) return;
-    double w = fm.horizontalAdvance(Q(panel.grid[0]) + "XXXX");
-    for (const std::string& row : panel.grid) w = std::max(w, fm.horizontalAdvance(Q(row)) + 12.0);
-    if (photo) w += photoW + 4;
-    w = std::min(w, width() * 0.495);
-    QRectF box(atLeft ? 2 : width() - w - 2, park.bottom() + 3, w, h);
-    if (FullScreen()) {
-      // At full screen the boxes stand where the preferences put them, over the park.
-      const game::StatBox& placed = ArrangedBox(side, w, h);
-      if (!placed.visible) return;
-      box = Pixels(placed.at);
-    }
+  const PanelMetrics pm;
+  const double lineH = pm.lineH;
+  const auto panel = [&](int which, const game::PanelPaint& panel, int side, bool photo) {
+    if (!place_.panelShown[Z(which)]) return;
+    const QRectF box = place_.panel[Z(which)];
+    QString key = QString("panel|%1|%2|%3|%4|").arg(which).arg(s.teamColours[Z(side)]).arg(s.teamTextColours[Z(side)]).arg(photo) +
+                  Q(panel.caption) + "|" + Q(panel.ratingLine);
+    for (const std::string& row : panel.grid) key += "|" + Q(row);
+    if (photo) key += "|" + Q(s.batterPhoto) + QString::number(s.batterBoxSide);
+    DrawCached(p, box, key, [&](QPainter& p) {
     p.setPen(QPen(QColor(30, 30, 30), 1));
     p.setBrush(QColor(250, 250, 245, 235));
     p.drawRect(box);
     const QRectF caption(box.left(), box.top(), box.width(), lineH + 3);
-    if (atLeft) batterCaption_ = caption;
     p.fillRect(caption, FromRgb(s.teamColours[Z(side)]));
     QFont bold = font();
     bold.setPointSize(8);
@@ -578,89 +963,96 @@ void PaintedField::PaintPanels(QPainter& p) {
     p.setFont(bold);
     p.setPen(FromRgb(s.teamTextColours[Z(side)]));
     p.drawText(caption.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, Q(panel.caption));
-    p.setFont(mono);
+    p.setFont(pm.mono);
     p.setPen(Qt::black);
     for (int row = 0; row < 4; ++row)
       p.drawText(QPointF(box.left() + 4, caption.bottom() + lineH * (row + 1)), Q(panel.grid[Z(row)]));
     p.drawText(QPointF(box.left() + 4, caption.bottom() + lineH * 5 + 2), Q(panel.ratingLine));
-    if (photo) PaintMainBatterPhoto(p, QRectF(box.right() - photoW - 2, caption.bottom() + 2, photoW, photoH));
+    if (photo) PaintMainBatterPhoto(p, QRectF(box.right() - pm.photoW - 2, caption.bottom() + 2, pm.photoW, pm.photoH));
+    });
   };
-  panel(s.batter, s.battingSide, true, Setup(gs::MainBatterPhoto) == 1);
-  panel(s.pitcher, s.fieldingSide, false, false);
+  panel(1, s.batter, s.battingSide, place_.batterPhoto);
+  panel(2, s.pitcher, s.fieldingSide, false);
 
-  if (s.chanceShown && s.chances.ok) {
-    const double w = fm.horizontalAdvance("StrikeXXX100.0%  ");
-    const QRectF box(park.right() - w - 4, park.top() + park.height() * 0.2, w, lineH * 6 + 6);
+  if (place_.chancesShown) {
+    const QRectF box = place_.chances;
+    QString key = "chances";
+    for (int row = 0; row < 6; ++row) key += "|" + Q(s.chances.label[Z(row)]) + "=" + Q(s.chances.value[Z(row)]);
+    DrawCached(p, box, key, [&](QPainter& p) {
     p.setPen(QPen(Qt::white, 1));
     p.setBrush(QColor(0, 0, 0, 210));
     p.drawRect(box);
-    p.setFont(mono);
+    p.setFont(pm.mono);
     for (int row = 0; row < 6; ++row) {
-      const double y = box.top() + 3 + lineH * (row + 1) - fm.descent();
+      const double y = box.top() + 3 + lineH * (row + 1) - pm.fm.descent();
       p.drawText(QPointF(box.left() + 3, y), Q(s.chances.label[Z(row)]));
-      p.drawText(QRectF(box.left(), y - lineH + fm.descent(), box.width() - 4, lineH), Qt::AlignRight,
+      p.drawText(QRectF(box.left(), y - lineH + pm.fm.descent(), box.width() - 4, lineH), Qt::AlignRight,
                  Q(s.chances.value[Z(row)]));
     }
+    });
+  }
+}
+
+// The pieces at the park's foot and under the line score: the pitch letters,
+// the infield's depth, the head-to-head light and the bullpen.
+void PaintedField::ArrangeStatus() {
+  const game::StatusLabels& st = screen_.status;
+  const QRect park = ParkRect();
+  const QFontMetrics fm(StatusFont(*this));
+  place_.countShown = st.countShown;
+  if (st.countShown) {
+    const double w = Advance(fm, Q(st.count)) + 6, h = fm.height() + 2;
+    place_.count = QRectF(park.left() + (park.width() - w) / 2, park.bottom() - h - 3, w, h);
+  }
+  const double iw = Advance(fm, Q(st.extraInfield)) + 8, ih = fm.height() + 2;
+  place_.infield = QRectF(park.right() - iw - 24, park.bottom() - ih - 3, iw, ih);
+  place_.controlShown = st.controlShown;
+  place_.control = QRectF(park.right() - 18, park.bottom() - 18, 12, 12);
+  const game::BullpenPanel& pen = screen_.bullpen;
+  place_.bullpenShown = pen.shown;
+  if (pen.shown) {
+    const QFontMetrics mono(Mono(7));
+    double w = 0;
+    for (const game::BullpenLine& line : pen.lines) w = std::max<double>(w, Advance(mono, Q(line.text)));
+    w += 10;
+    const double h = mono.height() * static_cast<double>(pen.lines.size()) + 6;
+    // Centred under the line score.
+    place_.bullpen = QRectF(park.left() + (park.width() - w) / 2, scoreBottom_ + 3, w, h);
   }
 }
 
 void PaintedField::PaintStatus(QPainter& p) {
   const game::PaintedScreen& s = screen_;
   const game::StatusLabels& st = s.status;
-  const QRect park = ParkRect();
-  QFont f = font();
-  f.setPointSize(8);
-  f.setBold(true);
-  p.setFont(f);
-  const QFontMetrics fm(f);
-  const QRectF pitcher = Pixels(s.markers.fielder[0]);
-
-  // The pitch count just above the pitcher's label, right-aligned with it.
-  if (st.pitchCountShown) {
-    const QString text = Q(st.pitchCount);
-    const double w = fm.horizontalAdvance(text) + 4, h = fm.height();
-    Boxed(p, QRectF(pitcher.right() - w, pitcher.top() - h - 1, w, h), text, FromRgb(st.pitchCountBack), Qt::black,
-          Qt::black);
-  }
-  // The white ball at his throwing hand.
+  p.setFont(StatusFont(*this));
+  // The pitch count over the pitcher's label.
+  if (place_.pitchCountShown)
+    BoxedCached(p, place_.pitchCount, Q(st.pitchCount), FromRgb(st.pitchCountBack), Qt::black, Qt::black);
+  // The white ball at his throwing hand, with his label.
   const double ball = std::max(4.0, 120 / kTwipsPerPixel);
   p.setPen(QPen(Qt::black, 1));
   p.setBrush(Qt::white);
-  p.drawEllipse(QRectF(st.ballLeft / kTwipsPerPixel, st.ballTop / kTwipsPerPixel, ball, ball));
-
+  p.drawEllipse(QRectF(st.ballLeft / kTwipsPerPixel + place_.pitcherMove.x(),
+                       st.ballTop / kTwipsPerPixel + place_.pitcherMove.y(), ball, ball));
   // The pitch letters at the bottom centre of the park.
-  if (st.countShown) {
-    const QString text = Q(st.count);
-    const double w = fm.horizontalAdvance(text) + 6, h = fm.height() + 2;
-    Boxed(p, QRectF(park.left() + (park.width() - w) / 2, park.bottom() - h - 3, w, h), text, Qt::white, Qt::black,
-          Qt::black);
-  }
-  // The infield's depth in the park's bottom-left corner, red when not normal.
-  const QString infield = Q(st.extraInfield);
-  const double iw = fm.horizontalAdvance(infield) + 8, ih = fm.height() + 2;
-  Boxed(p, QRectF(park.right() - iw - 24, park.bottom() - ih - 3, iw, ih), infield, QColor(245, 245, 235),
-        FromRgb(st.extraInfieldColour), Qt::darkGray);
+  if (place_.countShown) BoxedCached(p, place_.count, Q(st.count), Qt::white, Qt::black, Qt::black);
+  // The infield's depth in the park's bottom-right corner, red when not normal.
+  BoxedCached(p, place_.infield, Q(st.extraInfield), QColor(245, 245, 235), FromRgb(st.extraInfieldColour), Qt::darkGray);
   // Whose turn it is in a head-to-head game.
-  if (st.controlShown) {
+  if (place_.controlShown) {
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(FromRgb(st.controlColour));
-    p.drawRect(QRectF(park.right() - 18, park.bottom() - 18, 12, 12));
+    p.drawRect(place_.control);
   }
 }
 
 void PaintedField::PaintBullpen(QPainter& p) {
   const game::BullpenPanel& pen = screen_.bullpen;
-  if (!pen.shown) return;
-  const QRect park = ParkRect();
+  if (!place_.bullpenShown) return;
   const QFont mono = Mono(7);
   p.setFont(mono);
   const QFontMetrics fm(mono);
-  double w = 0;
-  for (const game::BullpenLine& line : pen.lines) w = std::max<double>(w, fm.horizontalAdvance(Q(line.text)));
-  w += 10;
-  const double h = fm.height() * static_cast<double>(pen.lines.size()) + 6;
-  // Centred under the line score.
-  const QRectF box(park.left() + (park.width() - w) / 2, scoreBottom_ + 3, w, h);
+  const QRectF box = place_.bullpen;
   p.setPen(QPen(Qt::black, 1));
   p.setBrush(QColor(255, 255, 240, 235));
   p.drawRect(box);
@@ -688,6 +1080,19 @@ void PaintedField::mouseMoveEvent(QMouseEvent* e) {
   QWidget::mouseMoveEvent(e);
   if (busy_) return;
   HoverBatterName(BatterCaptionRect().contains(e->position()));
+}
+
+bool PaintedField::event(QEvent* e) {
+  if (e->type() != QEvent::ToolTip) return QWidget::event(e);
+  const QPointF at = static_cast<QHelpEvent*>(e)->pos();
+  for (const PlacedBox& box : PlacedBoxes())
+    if (std::string_view(box.kind) == "fence" && box.at.contains(at) && box.index >= 0 && box.index < 5) {
+      QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), Q(screen_.markers.fenceToolTip[Z(box.index)]), this);
+      return true;
+    }
+  QToolTip::hideText();
+  e->ignore();
+  return true;
 }
 
 void PaintedField::leaveEvent(QEvent* e) {

@@ -5,13 +5,17 @@
 // headless painted screen (game/screen_paint_screen.h).
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
+#include <array>
+#include <functional>
 #include <map>
 #include <tuple>
 #include <string>
+#include <vector>
 
 #include "game/animation/scene.h"
 #include "game/game_session.h"
@@ -41,7 +45,11 @@ class PaintedField : public QWidget {
   // Where the park picture stands in the view, in pixels.
   QRect ParkRect() const;
   // Where the weather picture and the wind under it were last painted (empty: not shown).
-  QRect WeatherRect() const { return weatherAt_; }
+  QRect WeatherRect() const {
+    return place_.weatherShown ? place_.weather.united(place_.wind).toAlignedRect() : QRect();
+  }
+  // Where the line score was painted last (empty before it is).
+  QRect ScoreboardRect() const { return scoreFrame_.toAlignedRect(); }
   // A new game: the kept phrase and the loaded pictures go.
   void ResetGameScreen();
   // While a play is animated its icons and the ball stand where `scene` has
@@ -49,14 +57,57 @@ class PaintedField : public QWidget {
   void SetAnimationScene(const game::animation::SceneFrame* scene);
   const game::animation::SceneFrame* AnimationScene() const { return scene_; }
 
+  // A piece of the park view as the last arrangement placed it at rest (the
+  // labels with the figures on them), in the view's pixels.
+  struct PlacedBox {
+    const char* kind;
+    int index;
+    QRectF at;
+  };
+  const std::vector<PlacedBox>& PlacedBoxes() const { return place_.boxes; }
+  // A row of the window's own buttons over the park, of `size`: it stands in
+  // the picture's bottom-left corner, raised as far as it must be to clear
+  // the line score, the stat boxes and both batter's boxes, and the labels
+  // keep clear of it. `place` is told where (the view's pixels) at each
+  // arrangement that moves it.
+  void SetButtonRow(QSize size, std::function<void(QPoint)> place);
+
  protected:
   void paintEvent(QPaintEvent*) override;
   void resizeEvent(QResizeEvent*) override;
   void mouseMoveEvent(QMouseEvent*) override;
+  // Over a fence's distance, its tool tip.
+  bool event(QEvent* e) override;
   void leaveEvent(QEvent*) override;
 
  private:
-  QRect weatherAt_;
+  // Where everything at rest stands, worked out at each repaint of the game.
+  struct Places {
+    QRectF score;
+    double scoreRowH = 0, scoreTotal = 0;
+    bool scoreShown = false;
+    std::array<QRectF, 2> pictures{}, uniforms{};
+    bool picturesShown = false, uniformsShown = false;
+    QRectF weather, wind;
+    bool weatherShown = false;
+    std::array<QRectF, 3> panel{};  // 1 the batter's, 2 the pitcher's
+    std::array<bool, 3> panelShown{};
+    bool batterPhoto = false;  // the batter's photo in his stat box
+    QRectF chances;
+    bool chancesShown = false;
+    QRectF pitchCount, count, infield, control, bullpen, milestone, fatigue;
+    bool pitchCountShown = false, countShown = false, controlShown = false, bullpenShown = false;
+    bool milestoneShown = false, fatigueShown = false;
+    std::array<QRectF, 5> fence{};
+    QPointF pitcherMove;  // how far his label moved
+    std::vector<PlacedBox> boxes;
+  };
+  void ArrangeScreen();
+  void ArrangeScoreboard();
+  void ArrangePanels();
+  void ArrangeStatus();
+  void ArrangeLabels();
+  QFont LabelFont() const;
   void LoadPark();
   const QImage* Photo(const std::string& name, const std::string& folder, int kind);
   void PaintMarkers(QPainter& p);
@@ -86,11 +137,26 @@ class PaintedField : public QWidget {
   QRectF batterCaption_;    // where the batter's name line was painted last
   double boxWidth_ = 0;     // the stat boxes' shared width at this paint
   game::StatBox arranged_;  // where the line score ended at the last paint, in pixels
+  QPoint CornerFor(QSize size) const;
+  // A piece drawn once into a picture and used again while it shows the same
+  // (`key` names all it shows; the drawing is in the view's coordinates).
+  void DrawCached(QPainter& p, const QRectF& at, const QString& key, const std::function<void(QPainter&)>& draw);
+  // A boxed label, through the cache.
+  void BoxedCached(QPainter& p, const QRectF& at, const QString& text, const QColor& fill, const QColor& ink,
+                   const QColor& border);
+  QHash<QString, QPixmap> pieces_;
+  // A text's width in a font, worked out once.
+  double Advance(const QFontMetrics& fm, const QString& text) const;
+  mutable QHash<QString, double> advances_;
+  Places place_;
+  QSize buttonRow_;
+  QPoint buttonCorner_{-1, -1};
+  std::function<void(QPoint)> placeButtons_;
   std::string parkFile_;
   bool parkDrawn_ = true;
   QImage park_;
   QPixmap scaledPark_;
-  std::map<std::string, QImage> photos_;  // by host path; a null image: tried and not drawable
+  std::map<std::string, QImage> photos_;  // by folder, name and kind; a null image: none to draw
   std::map<std::tuple<int, int, int>, QImage> figures_;  // drawn figures by kind and size
 };
 

@@ -152,6 +152,31 @@ TEST_F(CommentaryTest, APitchoutOrAnIntentionalWalkGetsNoSwingLine) {
   EXPECT_EQ(g.BattedBallLine, 7);
 }
 
+// A missed bunt tells its swing again (the step's remark, then the strike's
+// own): the bunt is announced once a pitch, each call drawing as it did.
+TEST_F(CommentaryTest, AMissedBuntIsAnnouncedOnceAPitch) {
+  auto& g = TheGame();
+  g.ResultCode = ResultCode::Strike;
+  g.SacrificeBuntOn = CallState::On;
+  g.BasesOccupied = "1";
+  // Name draw, the squaring text, its short form, "to bunt".
+  const std::vector<Draw> bunt = {{2, 5}, {1, 10}, {1, 3}, {5, 10}};
+  std::vector<Draw> twice = bunt;
+  twice.insert(twice.end(), bunt.begin(), bunt.end());
+  QueueDraws(twice);
+  AddSwingCommentary();
+  AddSwingCommentary();
+  EXPECT_EQ(formulas::RandomDrawCount(), twice.size());
+  EXPECT_EQ(g.PlayLineCount, 1);
+  EXPECT_EQ(PlayLineText(1), "SecondV to bunt");
+  // The next pitch tells it again.
+  ResetCommentaryForPlay();
+  QueueDraws(bunt);
+  AddSwingCommentary();
+  EXPECT_EQ(g.PlayLineCount, 2);
+  EXPECT_EQ(PlayLineText(2), "SecondV to bunt");
+}
+
 struct SwingCase {
   const char* name;
   ResultCode code;

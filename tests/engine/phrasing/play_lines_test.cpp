@@ -127,31 +127,6 @@ TEST_F(PlayLinesTest, ClearingEmptiesLinesCuesAndCompanions) {
   EXPECT_EQ(TheGame().BattedBallLine, 0);
 }
 
-TEST_F(PlayLinesTest, CueCleanUp) {
-  struct Case {
-    ResultCode result;
-    std::array<int, 6> cues;      // lines 1..6
-    int battedBallLine;
-    std::array<int, 6> expected;
-  };
-  const Case cases[] = {
-      {ResultCode::GroundBall, {2, 0, 101, 93, 101, 0}, 2, {0, 2, 199, 93, 101, 0}},
-      {ResultCode::GroundBall, {0, 103, 93, 0, 0, 0}, 0, {0, 199, 93, 0, 0, 0}},
-      {ResultCode::Walk, {2, 0, 0, 0, 0, 0}, 3, {2, 0, 0, 0, 0, 0}},
-      {ResultCode::Single, {2, 0, 0, 0, 0, 0}, 9, {0, 0, 0, 0, 0, 0}},  // a batted-ball line outside the play
-  };
-  for (const Case& c : cases) {
-    ClearPlayLines();
-    for (int i = 0; i < 6; ++i) {
-      AppendPlayLine("line");
-      SetPlayLineCue(i + 1, c.cues[static_cast<std::size_t>(i)]);
-    }
-    TheGame().BattedBallLine = c.battedBallLine;
-    NormalizePlayLineCues(c.result);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(PlayLineCue(i + 1), c.expected[static_cast<std::size_t>(i)]) << c.result << i;
-  }
-}
-
 TEST_F(PlayLinesTest, OnlyTheSecondOfTwoThrowsToFirstPastLineTwoIsSkipped) {
   for (int i = 1; i <= 5; ++i) AppendPlayLine("x");
   for (int line : {1, 2, 4, 5}) SetPlayLineCue(line, 101);

@@ -2,6 +2,8 @@
 // arm injuries and the injury history lines they append.
 #include <gtest/gtest.h>
 
+#include "engine/core/injuries_internal.h"
+#include "engine/core/play_values.h"
 #include "engine/finder/ball_in_play.h"
 #include "engine/finder/stages.h"
 #include "engine/pitch/step_stages.h"
@@ -142,6 +144,36 @@ TEST_F(TodayOnlyInjuries, HitBatterWhoLeavesGetsHisPinchRunSlotAndFreesHisPlaces
   EXPECT_EQ(g.SlotPositions[1][4], 4);  // the hit batter's slot position stays
   EXPECT_EQ(g.InjuredPosition, 100);
   EXPECT_EQ(league::TeamLoader().OutOfGame[1][4], 1);
+  // The screen sees the runner on first leave the field.
+  EXPECT_EQ(engine::SharedPlay().RunnerLeaving, 1);
+  EXPECT_EQ(engine::SharedPlay().LeavingPlayer, 0);
+}
+
+// Who leaves the field for the screen's exits, by where he stands.
+TEST_F(TodayOnlyInjuries, TheLeavingPlayerByWhereHeStands) {
+  struct Case {
+    const char* what;
+    int side, player;
+    int runnerLeaving, leavingPlayer;
+  };
+  const Case cases[] = {
+      {"the shortstop of the fielding side", 2, 6, 0, 6},
+      {"the runner on first", 1, 7, 1, 0},
+      {"the runner on third", 1, 8, 0, 103},
+      {"the batter", 1, 4, 0, 100},
+      {"a bench player of the batting side", 1, 20, 0, 0},
+  };
+  for (const Case& c : cases) {
+    engine::ResetSharedPlayValues();
+    auto& g = TheGame();
+    g.RunnerOnBase = {};
+    g.RunnerOnBase[1] = 7;
+    g.RunnerOnBase[3] = 8;
+    g.CurrentBatter = 4;
+    engine::injury_detail::MarkLeavingPlayer(c.side, c.player);
+    EXPECT_EQ(engine::SharedPlay().RunnerLeaving, c.runnerLeaving) << c.what;
+    EXPECT_EQ(engine::SharedPlay().LeavingPlayer, c.leavingPlayer) << c.what;
+  }
 }
 
 TEST_F(TodayOnlyInjuries, NoneWithoutTheRulesOrWithALongEjectionList) {

@@ -153,13 +153,6 @@ TEST(AnimationChalkboard, PhotoNameLabelHeightComesFromTheLayout) {
 namespace halvar::game::animation {
 namespace {
 
-TEST(AnimationPopups, CaptionsByKind) {
-  const std::pair<const char*, const char*> cases[] = {{"BANGS", "SAFE!"}, {"BANGGB", "OUT!"}, {"SAFE", "SAFE!"},
-                                                       {"OUT", "OUT!"},    {"D", "2B"},          {"HR", "HR"},
-                                                       {"W", "BB"},        {"K", "K"}};
-  for (const auto& [kind, caption] : cases) EXPECT_EQ(PopupCaption(kind), caption) << kind;
-}
-
 // The photo by icon style: none in the label styles, centred on the label
 // with its text hidden in "Player Photo", standing on the label otherwise,
 // the catcher's hanging below his.

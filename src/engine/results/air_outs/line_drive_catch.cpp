@@ -219,7 +219,7 @@ void DescribeBlooperCatch() {
       return;
     }
     league::League().MessageText = g.FielderNamed == 1 ? std::string("he") : name;
-    Append(league::League().MessageText + " " + SP(227));
+    Append(WithSubject(league::League().MessageText, SP(227)));
     PhraseMakesTheCatch();
     if (g.FieldingSide == 2) SetCrowdSound(Line(), 63);
     if (const int d = R(10); d == 1 && (phrasing::BiasSide() == g.FieldingSide || phrasing::BiasSide() == 0))

@@ -361,7 +361,7 @@ void PhraseCheckSwing() {
     int group = kAppealToFirstGroup;
     if (bats == "L") group = kAppealToThirdGroup;
     else if (bats != "R" && throws == "R") group = kAppealToThirdGroup;
-    Replace(platform::RTrim(F().FielderName + " " + StoredPhrase(group)));
+    Replace(platform::RTrim(WithSubject(F().FielderName, StoredPhrase(group))));
     RaiseLine();
   }
   Replace(StoredPhrase(kHeldUpGroup));

@@ -89,6 +89,8 @@ void ChargeAndUmpire(const HitBatterPitcher& p) {
     else if (r <= 7) Append(batter + " is heading to the mound!");
     else Append(batter + " is charging the mound!");
     g.BatterEjected = 1;
+    SharedPlay().BatterInFight = 1;
+    SharedPlay().PitcherInFight = 1;
     const int r4 = R(4), r10 = R(10), r2a = R(2), r2b = R(2);
     if (r4 == 1 || (r10 <= 9 && p.purpose) || (h >= 2 && r2a == 1) || (h >= 3 && r2b == 1)) g.PitcherEjected = 1;
   }
@@ -127,6 +129,7 @@ void OthersJoin(const HitBatterPitcher& p) {
     if (!((a == 1 && position <= 6) || b == 1 || (c == 1 && p.purpose))) continue;
     SharedGame().FightByPosition[Z(position)] = 1;
     SharedPlay().FightOnPlay = 1;
+    SharedPlay().FielderInFight[Z(position)] = 1;
     const int fielder = FielderAt(fs, position);
     loader.PlayerIndex = fielder;
     loader.TeamSlot = fs;
@@ -256,13 +259,17 @@ void HitBatterFight(const HitBatterPitcher& pitcher) {
   SharedGame().FightByPosition = {};
   const std::string batter = BatterName();
   Append(R(10) <= 3 ? batter + " isn't pleased with that one" : batter + " looks upset");
+  SharedPlay().BatterInFight = 1;
   if (R(4) == 1) {
     Append(CatcherName() + " is holding him back");
+    SharedPlay().CatcherInFight = 1;
     if (R(3) == 1) g.CatcherEjected = 1;
   }
   const int r3 = R(3), r2 = R(2);
-  if (r3 == 1 || (r2 == 1 && pitcher.purpose))
+  if (r3 == 1 || (r2 == 1 && pitcher.purpose)) {
     Append(R(10) <= 3 ? PitcherName() + " is yelling back at him" : PitcherName() + " is yelling back at " + batter);
+    SharedPlay().PitcherInFight = 1;
+  }
   ChargeAndUmpire(pitcher);
   if (g.BatterEjected == 1) OthersJoin(pitcher);
   BenchesMayClear(pitcher);

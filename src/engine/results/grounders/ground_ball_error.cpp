@@ -3,6 +3,7 @@
 // decision and description, and the misplay told with a first word on how
 // far it lets everybody go.
 #include "engine/phrasing/openings.h"
+#include "engine/phrasing/pickers.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/core/game_services.h"
 #include "engine/results/common/credits.h"
@@ -138,7 +139,7 @@ void UnnamedMisplay() {
     case 5: SetLine(Phrase(kHeDroppedIt)); break;
     case 6: SetLine("he can't come up with it"); break;
     default:
-      SetLine("he " + platform::Trim(Phrase(kBootsIt)));
+      SetLine(WithSubject("he", Phrase(kBootsIt)));
       if (R(5) == 1) {
         NewLine(R(10) <= 2 ? "recovers it" : "picks it up");
         NewLine(R(10) == 1 ? "he'll have no play" : "he won't have a play");

@@ -1,5 +1,6 @@
 // The out call after the batter is thrown out at first (often folded into the
 // throw line), and the receiver dropping the throw.
+#include "engine/phrasing/pickers.h"
 #include "engine/results/grounders/common.h"
 #include "engine/results/grounders/procedures.h"
 #include "platform/basic.h"
@@ -63,11 +64,11 @@ void PhraseOutCall() {
 
 void PhraseDroppedThrow() {
   const std::string& name = G().ChasingFielderName;
-  NewLine(name + " " + Phrase(kDroppedIt));
+  NewLine(WithSubject(name, Phrase(kDroppedIt)));
   SetFielderToBall(P().ReceiverPosition);
   if (R(20) != 1) return;
   SetLine(OutCallWords());
-  NewLine("but " + name + " " + Phrase(kDroppedIt) + "!");
+  NewLine("but " + WithSubject(name, Phrase(kDroppedIt)) + "!");
 }
 
 }  // namespace halvar::engine::grounders

@@ -150,7 +150,7 @@ void PlayAtThird() {
   const int d4 = R(4);
   const int d2 = R(2);
   if (d4 == 1 || (d2 == 1 && p.ThrowToThirdMade >= 1)) {
-    NewLine(platform::Trim(BattingName(g.RunnersBeforePlay[2])) + " " + Phrase(kSlides));
+    NewLine(WithSubject(platform::Trim(BattingName(g.RunnersBeforePlay[2])), Phrase(kSlides)));
     if (R(2) == 1) {
       g.ChasingFielderName = FielderName(p.ReceiverPosition);
       g.ReceivingFielder = p.ReceiverPosition;

@@ -438,7 +438,7 @@ void CloseArrival(const std::string& name) {
   }
   NameBallFielder(g.BallFielder);
   PhraseThrowFrom();
-  Append(batter + " " + PhraseRTrimmed(227));
+  Append(WithSubject(batter, PhraseRTrimmed(227)));
   SP().ClosePlayRunner = g.CurrentBatter;
   g.ClosePlayBase = 100;
   RunnersRunOn();

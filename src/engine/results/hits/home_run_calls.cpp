@@ -48,7 +48,7 @@ void TapeMeasureCall() {
   auto& g = G();
   const int a = R(4);
   if (a == 1 && g.GoingBackSaid == 0 && g.WallCrashFlag != 1)
-    Append(NameBallFielder(g.BallFielder) + " " + PhraseRTrimmed(52));
+    Append(WithSubject(NameBallFielder(g.BallFielder), PhraseRTrimmed(52)));
   Append("..");
   if (ParkKey() == "FultoAtlan") {
     const int b = R(5);

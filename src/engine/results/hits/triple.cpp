@@ -176,7 +176,7 @@ void PlayAtThird() {
     if (a == 1 || RealBatting(bl::Triples) == 0)
       Append(R(10) <= 2 ? "it's bouncing around out there" : "the ball is rattling around out there");
   }
-  if (R(10) <= 3) Append("he's " + PhraseRTrimmed(229) + "!");
+  if (R(10) <= 3) Append("he " + PhraseRTrimmed(229) + "!");
   else Append(Phrase(314));
   if (R(4) == 1) Append(Phrase(114));
   {
@@ -198,7 +198,7 @@ void PlayAtThird() {
   PhraseThrowFrom();
   sp.CoveringFielder = 5;
   g.ChasingFielderName = FielderName(OneOf(g.BallLocation, {3, 4, 8, 9, 30, 34, 46, 89, 90}) ? 4 : 6);
-  Append(LastName(g.BattingSide, g.CurrentBatter) + " " + PhraseRTrimmed(227));
+  Append(WithSubject(LastName(g.BattingSide, g.CurrentBatter), PhraseRTrimmed(227)));
   sp.ClosePlayRunner = g.CurrentBatter;
   g.ClosePlayBase = 100;
   if (R(5) == 1) {

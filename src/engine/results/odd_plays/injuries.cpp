@@ -120,7 +120,7 @@ bool CalledOffByThePlayer(const Injured& who) {
 void WriteInjuryLine(const Injured& who) {
   auto& g = G();
   const std::string name = platform::RTrim(who.record->Get(pl::LastName));
-  const int line = Line(name + " " + StoredPhrase(kInjuryPhraseGroup));
+  const int line = Line(WithSubject(name, StoredPhrase(kInjuryPhraseGroup)));
   if (R(3) < 3 && line != 0) WritePlayLine(name + " is injured");
   if (R(3) == 1 && line != 0) WritePlayLine(name + " is hurt");
   int lineMark = 0;
@@ -182,6 +182,7 @@ void RecordTheInjury(const Injured& who) {
   SharedPlay().InjuryPauseEvent = 1;
 
   WriteInjuryLine(who);
+  injury_detail::MarkLeavingPlayer(who.side, who.player);
   TakeOutOfLineup(who);
 
   injury_detail::SelectPlayer(who.side, who.player);

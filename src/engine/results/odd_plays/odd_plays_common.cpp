@@ -21,7 +21,7 @@ std::string ShortNameOf(int side, int player) {
 }
 
 int PhraseLine(std::string_view name, int group) {
-  return Line(std::string(name) + " " + StoredPhrase(group));
+  return Line(WithSubject(name, StoredPhrase(group)));
 }
 
 void SetUmpireSound(int line, int sound) {

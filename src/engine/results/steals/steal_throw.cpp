@@ -95,7 +95,7 @@ std::string ThrowWords(const std::string& thrower, std::string_view base, int gr
   if (r == 1) return thrower + " fires to " + std::string(base);
   if (r == 2) return thrower + " guns to " + std::string(base);
   if (r == 3) return thrower + " throws to " + std::string(base);
-  return thrower + " " + Phrase(group);
+  return WithSubject(thrower, Phrase(group));
 }
 
 // The delayed double steal: the runner on third breaks once the throw is on its way.
@@ -255,7 +255,7 @@ void TellCloseArrival() {
   if (R(2) == 1) {
     a.CloseCallMark = 1;
     const int slide = R(2) == 1 ? 227 : 322;
-    AddLine(a.RunnerName + " " + Phrase(slide));
+    AddLine(WithSubject(a.RunnerName, Phrase(slide)));
     auto& g = G();
     g.SlidingRunner = g.RunnerOnBase[Z(PlayBase())];
     g.SlidingRunnerBase = PlayBase();
@@ -270,7 +270,7 @@ void TellThrowOnTarget(bool outCall) {
   const std::string& receiver = A().ReceiverName;
   if (R(10) <= 3) {
     AddLine(Phrase(172));
-    if (outCall || R(5) == 1) AddLine(receiver + " " + Phrase(168));
+    if (outCall || R(5) == 1) AddLine(WithSubject(receiver, Phrase(168)));
   } else {
     AddLine(Phrase(171));
     if (outCall || R(5) == 1) {

@@ -3,6 +3,8 @@
 // the fight with its ejections when the benches can replace the fighters.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/core/finder_state.h"
 #include "engine/core/injury_stage_view.h"
 #include "engine/core/play_values.h"
@@ -200,6 +202,12 @@ TEST_F(HitBatterFightTest, TheFightersAreEjectedWhenTheBenchesCanReplaceThem) {
   EXPECT_EQ(SharedPlay().FightOnPlay, 1);
   EXPECT_EQ(SharedPlay().BenchesCleared, 1);
   EXPECT_EQ(SharedGame().FightByPosition[6], 1);
+  // Who scuffles on the screen: the charging batter, the pitcher he charged, the shortstop.
+  EXPECT_EQ(SharedPlay().BatterInFight, 1);
+  EXPECT_EQ(SharedPlay().PitcherInFight, 1);
+  EXPECT_EQ(SharedPlay().CatcherInFight, 0);
+  const std::array<std::int32_t, 10> fielders{0, 0, 0, 0, 0, 0, 1, 0, 0, 0};
+  EXPECT_EQ(SharedPlay().FielderInFight, fielders);
   EXPECT_EQ(SharedPlay().LineActorPosition[7], 100);
   EXPECT_EQ(SharedPlay().LineActorPosition[8], 6);
   EXPECT_EQ(SharedGame().EjectedInGame[1][4], 1);

@@ -1,0 +1,216 @@
+// The game screen reads cleanly at every layout: at 1280 x 800 and 1024 x
+// 768, three-quarter and full screen, a watched 1927 game looked at as it
+// goes on. No two of the window's controls
+// cover each other, nothing painted on the park covers another piece (the
+// labels with their figures, the pitch count, the line score, the stat
+// boxes, the buttons over the park), and the labels stay on the park.
+#include <gtest/gtest.h>
+
+#include "offscreen_app.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "formulas/random.h"
+#include "platform/kept_check.h"
+#include "league/files/league_state.h"
+#include "records/game_setup_record.h"
+#include "records/league_rules_record.h"
+#include "support/game_fixture.h"
+#include "ui/gamescreen/game_screen_window.h"
+#include "ui/gamescreen/screen_painter.h"
+
+namespace halvar::ui {
+namespace {
+
+namespace gs = records::game_setup;
+
+void SetSetup(auto field, int value) {
+  league::League().setup.GameSetup.Set(field, static_cast<typename decltype(field)::Value>(value));
+}
+
+std::string Name(const QWidget* w) {
+  const std::string type = w->metaObject()->className();
+  const std::string text = qobject_cast<const QPushButton*>(w) ? qobject_cast<const QPushButton*>(w)->text().toStdString() : "";
+  const QRect g = w->geometry();
+  return type + (text.empty() ? "" : " \"" + text + "\"") + " at " + std::to_string(g.x()) + "," + std::to_string(g.y()) +
+         " " + std::to_string(g.width()) + "x" + std::to_string(g.height());
+}
+std::string Name(const PaintedField::PlacedBox& b) {
+  const QRect g = b.at.toRect();
+  return std::string(b.kind) + " " + std::to_string(b.index) + " at " + std::to_string(g.x()) + "," + std::to_string(g.y()) +
+         " " + std::to_string(g.width()) + "x" + std::to_string(g.height());
+}
+
+// Every pair of the visible widgets directly under `parent` apart, the ones
+// that stand over the park view checked against the view's pieces instead.
+void ExpectWidgetsApart(GameScreenWindow& screen, QWidget* parent, const std::string& where) {
+  std::vector<QWidget*> shown;
+  for (QWidget* w : parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (w->isVisible() && !w->isWindow()) shown.push_back(w);
+  const std::vector<QWidget*> overPark{screen.PauseCommand(), screen.ReplayButton()};
+  const auto over = [&](QWidget* w) { return std::find(overPark.begin(), overPark.end(), w) != overPark.end(); };
+  for (std::size_t a = 0; a < shown.size(); ++a)
+    for (std::size_t b = a + 1; b < shown.size(); ++b) {
+      if ((over(shown[a]) && shown[b] == screen.Field()) || (over(shown[b]) && shown[a] == screen.Field())) continue;
+      EXPECT_FALSE(shown[a]->geometry().intersects(shown[b]->geometry()))
+          << where << ": " << Name(shown[a]) << " and " << Name(shown[b]);
+    }
+}
+
+void ExpectScreenReadsCleanly(GameScreenWindow& screen, const std::string& where) {
+  QApplication::processEvents();
+  ExpectWidgetsApart(screen, &screen, where);
+  for (QWidget* w : screen.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (w->isVisible() && w->findChildren<QPushButton*>().size() > 1) ExpectWidgetsApart(screen, w, where + " inside");
+  PaintedField& field = *screen.Field();
+  std::vector<PaintedField::PlacedBox> pieces = field.PlacedBoxes();
+  // The buttons over the park, in the view's pixels.
+  for (QWidget* w : {static_cast<QWidget*>(screen.PauseCommand()), static_cast<QWidget*>(screen.ReplayButton())})
+    if (w && w->isVisible()) pieces.push_back({"window button", 0, QRectF(w->geometry().translated(-field.pos()))});
+  ASSERT_GT(pieces.size(), 15u) << where;
+  const QRectF park = field.ParkRect();
+  for (std::size_t a = 0; a < pieces.size(); ++a) {
+    const std::string kind = pieces[a].kind;
+    if (kind == "fielder" || kind == "runner" || kind == "on deck" || kind == "pitch count") {
+      EXPECT_TRUE(park.contains(pieces[a].at)) << where << ": " << Name(pieces[a]) << " off the park";
+    }
+    for (std::size_t b = a + 1; b < pieces.size(); ++b) {
+      // A button of the window and the same button kept clear of are one.
+      if (std::string(pieces[b].kind) == "window button" && kind == "button") continue;
+      EXPECT_FALSE(pieces[a].at.intersects(pieces[b].at))
+          << where << ": " << Name(pieces[a]) << " and " << Name(pieces[b]) << " cover each other";
+    }
+  }
+}
+
+struct Layout {
+  const char* name;
+  int width, height;
+  int fullScreen;
+};
+
+class ScreenLayouts : public ::testing::TestWithParam<Layout> {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+};
+
+TEST_P(ScreenLayouts, NothingCoversAnything) {
+  const Layout l = GetParam();
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  SetSetup(gs::DiamondDisplay, l.fullScreen);
+  SetSetup(gs::ShowChalkboard, 0);
+  SetSetup(gs::PlaySpeed, 0);
+  // Everything the park can show: the weather, the fences' distances, the chance grid, the warm-ups.
+  SetSetup(gs::ShowCurrentWeather, 1);
+  SetSetup(gs::FenceDistanceMarkers, 1);
+  auto& rules = league::League().rules.LeagueRules;
+  rules.Set(records::league_rules::Outcome, std::uint8_t{1});
+  rules.Set(records::league_rules::BullpenWarmUp, std::uint8_t{1});
+  formulas::SeedRandom(1927);
+  GameScreenWindow screen;
+  auto& session = screen.Session();
+  ASSERT_EQ(session.SetUpExhibition(1, 2, game::Managed::None), "");
+  session.WatchComputerGame(true);
+  screen.SetAskPreferences(false);
+  screen.SetShowGameOverWindow(false);
+  screen.resize(l.width, l.height);
+  screen.show();
+  screen.Activate();
+  QApplication::processEvents();
+  ExpectScreenReadsCleanly(screen, std::string(l.name) + " before the first pitch");
+  screen.PauseCommand()->click();
+  int looked = 0;
+  std::set<std::string> seen;
+  for (int k = 0; k < 400000 && !screen.GameOverShown() && looked < 12; ++k) {
+    QApplication::processEvents();
+    if (session.PitchesPlayed() >= 8 * (looked + 1) && !screen.Presenter().Showing()) {
+      ++looked;
+      ExpectScreenReadsCleanly(screen, std::string(l.name) + " after " + std::to_string(session.PitchesPlayed()) + " pitches");
+      for (const auto& piece : screen.Field()->PlacedBoxes()) seen.insert(piece.kind);
+      if (::testing::Test::HasFailure()) break;
+    }
+  }
+  EXPECT_GE(looked, 6);
+  for (const char* kind : {"runner", "chances", "fence", "weather", "pitch count", "on deck"})
+    EXPECT_TRUE(seen.count(kind)) << l.name << ": " << kind << " was looked at";
+  QApplication::processEvents();
+  EXPECT_TRUE(screen.grab().save(QString(HALVAR_TEST_OUTPUT "/game-screen-layout-") + l.name + ".png", "PNG"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryLayout, ScreenLayouts,
+    ::testing::Values(Layout{"1280x800-three-quarter", 1280, 800, 0}, Layout{"1280x800-full", 1280, 800, 1},
+                      Layout{"1024x768-three-quarter", 1024, 768, 0}, Layout{"1024x768-full", 1024, 768, 1}),
+    [](const auto& info) {
+      std::string name = info.param.name;
+      for (char& c : name)
+        if (c == '-') c = '_';
+      return name;
+    });
+
+// The fences' distances tell their feet when the pointer rests on one.
+TEST(ScreenPieces, AFenceDistanceTellsItsFeet) {
+  EnsureTestApplication();
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  SetSetup(gs::FenceDistanceMarkers, 1);
+  GameScreenWindow screen;
+  ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Home), "");
+  screen.SetAskPreferences(false);
+  screen.resize(1280, 800);
+  screen.show();
+  screen.Activate();
+  QApplication::processEvents();
+  PaintedField& field = *screen.Field();
+  const auto& pieces = field.PlacedBoxes();
+  const auto fence = std::find_if(pieces.begin(), pieces.end(), [](const auto& b) { return std::string(b.kind) == "fence"; });
+  ASSERT_NE(fence, pieces.end());
+  const QPoint at = fence->at.center().toPoint();
+  QHelpEvent help(QEvent::ToolTip, at, field.mapToGlobal(at));
+  QApplication::sendEvent(&field, &help);
+  EXPECT_EQ(QToolTip::text().toStdString(), field.Screen().markers.fenceToolTip[static_cast<std::size_t>(fence->index)]);
+  EXPECT_NE(QToolTip::text().indexOf("feet to the wall"), -1);
+}
+
+// The pieces, text widths and photo looks kept for painting, checked against
+// fresh ones over a watched game's first plays: none differs.
+TEST(ScreenPieces, TheKeptPaintingIsCheckedAgainstAFreshOne) {
+  EnsureTestApplication();
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  namespace kept = platform::kept;
+  kept::CheckKeptValues check;
+  formulas::SeedRandom(7);
+  GameScreenWindow screen;
+  auto& session = screen.Session();
+  ASSERT_EQ(session.SetUpExhibition(1, 2, game::Managed::None), "");
+  session.WatchComputerGame(true);
+  screen.SetAskPreferences(false);
+  screen.SetShowGameOverWindow(false);
+  screen.resize(1280, 800);
+  screen.show();
+  screen.Activate();
+  screen.PauseCommand()->click();
+  for (int k = 0; k < 100000 && session.PitchesPlayed() < 12; ++k) {
+    QApplication::processEvents();
+    screen.Field()->repaint();
+  }
+  screen.Field()->repaint();
+  EXPECT_GT(kept::ChecksOf(kept::Kept::PaintedPieces), 0u);
+  EXPECT_GT(kept::ChecksOf(kept::Kept::TextWidths), 0u);
+  EXPECT_GT(kept::ChecksOf(kept::Kept::PhotoLooks), 0u);
+  EXPECT_TRUE(check.Differences().empty()) << check.Differences().front();
+}
+
+}  // namespace
+}  // namespace halvar::ui
