@@ -664,16 +664,62 @@ void GameScreenWindow::LayOut() {
   const int bh = 28;
   for (int b = 0; b < 8; ++b) buttons_[Z(b)]->setGeometry(6 + (b % 2) * (callWidth / 2 - 3), 6 + (b / 2) * (bh + 4),
                                                           callWidth / 2 - 9, bh);
-  const int y = 6 + 4 * (bh + 4);
-  cpu_->setGeometry(6, y, 32, bh);
-  quick_->setGeometry(42, y, 32, bh);
-  noThrow_->setGeometry(82, y, 100, bh);
-  pitchMode_->setGeometry(186, y, callWidth - 228, bh);
-  replayText_->setGeometry(callWidth - 38, y, 32, bh);
-  holding_[0]->setGeometry(6, y + bh + 4, 32, bh);
-  holding_[1]->setGeometry(42, y + bh + 4, (callWidth - 48) / 2 - 2, bh);
-  holding_[2]->setGeometry(42 + (callWidth - 48) / 2, y + bh + 4, (callWidth - 48) / 2 - 2, bh);
-  turn_->setGeometry(6, y + 2 * (bh + 4), callWidth - 12, bh);
+  // The small controls flow in rows across the panel: a row too narrow for
+  // all of them goes on under, so none is cut at a small window. The depth
+  // buttons take their short captions when the long ones do not fit.
+  const QFontMetrics callFont(holding_[1]->font());
+  const auto textWidth = [&](const char* text) { return callFont.horizontalAdvance(QString(text)) + 16; };
+  const int holdingWidth = (callWidth - 48) / 2 - 2;
+  holdingCaptionSize_ =
+      holdingWidth >= std::max(textWidth("Infield: IN-THIRD"), textWidth("Outfield:NO-DOUBLES")) ? 0 : 1;
+  const int shortHolding = std::max(textWidth("IF: IN-THIRD"), textWidth("OF: NORMAL"));
+  struct Flowing {
+    QWidget* w;
+    int least;
+    bool stretches;
+  };
+  int y = 6 + 4 * (bh + 4);
+  const auto flow = [&](std::initializer_list<Flowing> pieces) {
+    std::vector<Flowing> line;
+    int used = 0;
+    const auto place = [&] {
+      int spare = callWidth - 12 - used + 4;
+      int stretching = 0;
+      for (const Flowing& f : line) stretching += f.stretches ? 1 : 0;
+      int x = 6;
+      for (const Flowing& f : line) {
+        int w = f.least;
+        if (f.stretches && stretching > 0) {
+          const int share = std::max(0, spare) / stretching;
+          w += share;
+          spare -= share;
+          --stretching;
+        }
+        f.w->setGeometry(x, y, w, bh);
+        x += w + 4;
+      }
+      y += bh + 4;
+      line.clear();
+      used = 0;
+    };
+    for (const Flowing& f : pieces) {
+      if (!line.empty() && used + f.least > callWidth - 12) place();
+      line.push_back(f);
+      used += f.least + 4;
+    }
+    if (!line.empty()) place();
+  };
+  flow({{cpu_, 32, false},
+        {quick_, 32, false},
+        {noThrow_, std::max(100, noThrow_->sizeHint().width()), false},
+        {pitchMode_, textWidth(" Pitch Mode "), true},
+        {replayText_, 32, false}});
+  flow({{holding_[0], 32, false},
+        {holding_[1], holdingCaptionSize_ == 0 ? holdingWidth : shortHolding, true},
+        {holding_[2], holdingCaptionSize_ == 0 ? holdingWidth : shortHolding, true}});
+  turn_->setGeometry(6, y, callWidth - 12, bh);
+  holding_[1]->setText(Q(game::InfieldCaption(holdingCaptionSize_)));
+  holding_[2]->setText(Q(game::OutfieldCaption(holdingCaptionSize_)));
   // The spectator's pause and the replay stand in the stands at the park
   // picture's bottom-left corner, clear of the stat boxes under it; the
   // park's labels keep clear of them.
@@ -947,8 +993,8 @@ void GameScreenWindow::Refresh() {
   quick_->setEnabled(session_.QuickPitchEnabled() && link_->LinkedSide() == 0);
   if (options.noThrowVisible) noThrow_->setVisible(*options.noThrowVisible);
   holding_[0]->setToolTip(Q(game::HoldToolTip()));
-  holding_[1]->setText(Q(game::InfieldCaption(0)));
-  holding_[2]->setText(Q(game::OutfieldCaption(0)));
+  holding_[1]->setText(Q(game::InfieldCaption(holdingCaptionSize_)));
+  holding_[2]->setText(Q(game::OutfieldCaption(holdingCaptionSize_)));
   const bool defenceCalls = session_.CallAwaited() && !session_.OffenceCalls() && !linkedTurn;
   for (QPushButton* b : holding_) b->setEnabled(defenceCalls);
   deleteLastPlay_->setEnabled(session_.DeleteLastPlayAsked().verdict != game::Verdict::Beep);

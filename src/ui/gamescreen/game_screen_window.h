@@ -227,6 +227,7 @@ class GameScreenWindow : public QDialog {
   QAction* screenSize_ = nullptr;
   std::array<QAction*, game::kZoomItems + 1> zoomItems_{};
   std::array<QPushButton*, 3> holding_{};
+  int holdingCaptionSize_ = 0;  // 1: the depth buttons' short captions
   QTimer* timer_ = nullptr;
   PlayRowsPanel* rows_ = nullptr;
   std::unique_ptr<FieldAnimator> animator_;

@@ -276,11 +276,13 @@ void PaintedField::DrawCached(QPainter& p, const QRectF& at, const QString& key,
   const QPointF fraction = at.topLeft() - origin;
   const QSize size(static_cast<int>(std::ceil(at.width() + fraction.x())) + 2,
                    static_cast<int>(std::ceil(at.height() + fraction.y())) + 2);
+  // The place's own size and fraction, not only the picture's: two places a
+  // little apart in either draw their edges on other pixels.
   const QString whole = key + QString("|%1x%2|%3|%4|%5")
-                                  .arg(size.width())
-                                  .arg(size.height())
-                                  .arg(std::lround(fraction.x() * 4))
-                                  .arg(std::lround(fraction.y() * 4))
+                                  .arg(at.width(), 0, 'f', 3)
+                                  .arg(at.height(), 0, 'f', 3)
+                                  .arg(fraction.x(), 0, 'f', 3)
+                                  .arg(fraction.y(), 0, 'f', 3)
                                   .arg(p.font().key());
   const auto drawn = [&] {
     const qreal ratio = devicePixelRatioF();
@@ -787,17 +789,26 @@ void PaintedField::ArrangeScoreboard() {
   place_.weatherShown = screen_.weatherShown;
   if (!place_.weatherShown) return;
   const int side = std::max(12, static_cast<int>(std::lround(0.55 * frame.height())));
-  QRectF icon(rightmost + 0.05 * side, frame.top(), side, side);
-  // Kept inside the view: under the home club's pictures when they reach its edge.
-  if (icon.right() + 20 > width()) icon.moveTo(std::min(frame.right() + 4.0, width() - side - 22.0), frame.bottom() + 2);
-  place_.weather = icon;
   QFont small = f;
   small.setPointSize(7);
   const QFontMetrics sm(small);
   QString wind = Q(screen_.wind);
   wind.replace('\r', ' ');
   const double windW = std::max<double>(side + 40, Advance(sm, wind) + 4);
-  place_.wind = QRectF(icon.center().x() - windW / 2, icon.bottom() + 1, windW, sm.height() * 2);
+  QRectF icon(rightmost + 0.05 * side, frame.top(), side, side);
+  // The wind under the icon stays clear of the pictures at its left and
+  // inside the view; where it cannot, both go under the home club's pictures.
+  const auto windUnder = [&](double least) {
+    const double x = std::min(std::max(icon.center().x() - windW / 2, least), width() - windW);
+    return QRectF(x, icon.bottom() + 1, windW, sm.height() * 2);
+  };
+  QRectF windAt = windUnder(rightmost + 2);
+  if (icon.right() + 20 > width() || windAt.left() < rightmost + 2) {
+    icon.moveTo(std::min(frame.right() + 4.0, width() - side - 22.0), frame.bottom() + 2);
+    windAt = windUnder(0);
+  }
+  place_.weather = icon;
+  place_.wind = windAt;
 }
 
 void PaintedField::PaintScoreboard(QPainter& p) {
