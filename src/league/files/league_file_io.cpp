@@ -158,6 +158,7 @@ void Report(std::string text) {
 void ReportDamaged(const std::string& windowsPath, std::string text) {
   auto& damaged = League().files.DamagedFiles;
   if (std::find(damaged.begin(), damaged.end(), windowsPath) == damaged.end()) damaged.push_back(windowsPath);
+  if (!League().files.DamageTold.insert(text).second) return;
   Report(std::move(text));
 }
 
