@@ -35,6 +35,9 @@ void ForgetLooks();
 bool LookAt(const std::filesystem::path& path, struct stat& st);
 // access(2) of `path` with `mode`, kept likewise.
 bool Accessible(const std::filesystem::path& path, int mode);
+// Why the folder's files cannot be listed and read by this user (the system's
+// words, "Permission denied"), or "" when they can.
+std::string FolderReadProblem(const std::filesystem::path& folder);
 
 // Where drives live: drive X maps to <root>/X unless a mapping of its own is set.
 // The default root is $HALVAR_DRIVE_ROOT, else $XDG_DATA_HOME/halvar/drives,
