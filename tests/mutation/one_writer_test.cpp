@@ -18,10 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "mutation/league_counts.h"
 #include "mutation/sim_runs.h"
-#include "records/game_score_record.h"
-#include "records/schedule_game_record.h"
-#include "records/team_record.h"
 
 namespace halvar::testing {
 namespace {
@@ -33,53 +31,6 @@ constexpr int kInUse = 5;
 
 std::vector<std::string> Words(const std::string& command, bool inLeague = true) {
   return CommandWords(command, inLeague ? kLeague : "");
-}
-
-template <class Field>
-auto FieldOf(const std::string& bytes, std::size_t record, std::size_t length, Field field) {
-  typename Field::Value value{};
-  std::memcpy(&value, bytes.data() + record * length + field.offset, sizeof value);
-  return value;
-}
-
-// What the league's files say of the games posted: each must tell the same.
-struct Posted {
-  int scheduled = 0, played = 0, scores = 0, wins = 0, losses = 0, boxes = 0;
-};
-Posted PostedIn(const fs::path& league) {
-  namespace sg = records::schedule_game;
-  namespace t = records::team;
-  Posted p;
-  const std::string schedule = Slurp(league / "SKED.SKD");
-  for (std::size_t i = 0; i + sg::kRecordLength <= schedule.size(); i += sg::kRecordLength) {
-    if (schedule[i + sg::VisitorTeam.offset] == 0) continue;
-    ++p.scheduled;
-    p.played += schedule[i + sg::Status.offset] == 'P';
-  }
-  // The last score may end at its image, short of a whole record.
-  const auto scoreBytes = fs::file_size(league / "BBSCORES");
-  p.scores = static_cast<int>((scoreBytes + records::game_score::kRecordLength - 1) / records::game_score::kRecordLength);
-  const std::string teams = Slurp(league / "Teamdata");
-  for (std::size_t n = 0; n < static_cast<std::size_t>(t::kLeagueTeams) && (n + 1) * t::kRecordLength <= teams.size();
-       ++n) {
-    if (FieldOf(teams, n, t::kRecordLength, t::Active) != 1) continue;
-    p.wins += FieldOf(teams, n, t::kRecordLength, t::Wins);
-    p.losses += FieldOf(teams, n, t::kRecordLength, t::Losses);
-  }
-  for (const auto& e : fs::directory_iterator(league)) {
-    std::string ext = e.path().extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), ::toupper);
-    p.boxes += ext == ".BOX";
-  }
-  return p;
-}
-
-void ExpectConsistent(const Posted& p, int played) {
-  EXPECT_EQ(p.played, played);
-  EXPECT_EQ(p.scores, p.played);
-  EXPECT_EQ(p.wins, p.played);
-  EXPECT_EQ(p.losses, p.played);
-  EXPECT_EQ(p.boxes, p.played);
 }
 
 // The number of the process the league's lock file names, once a writer has
@@ -311,6 +262,51 @@ TEST_F(OneWriter, AnInstallThatCannotWriteLeavesNothing) {
   }
   EXPECT_FALSE(fs::exists(fresh / kLeagueDir));
   EXPECT_FALSE(fs::exists(fresh / (std::string(kLeagueDir) + ".installing")));
+}
+
+// A first start on a disk too full for the program's data sets up nothing:
+// it names the file and the system's reason, and leaves no program file (an
+// empty era table would be a damaged one at every later start). With room,
+// the next start sets it all up. A program file damaged later names the
+// command that puts the program's own copy back, and that command does,
+// keeping the damaged one beside it.
+TEST_F(OneWriter, AFirstStartOnAFullDiskSetsUpNothingAndADamagedProgramFileCanBePutBack) {
+  const fs::path fresh = root_.parent_path() / "fresh";
+  fs::create_directories(fresh / "C");
+  constexpr std::uint64_t kRoomForAFile = 512 * 1024;  // the era table and the park table are larger
+  const Outcome full = WaitForSim(StartSim(fresh, {"summary"}, "full", kRoomForAFile));
+  EXPECT_EQ(full.exit, 1) << full.err;
+  EXPECT_NE(full.err.find("The program folder C:\\Halvar could not be set up: "), std::string::npos) << full.err;
+  EXPECT_NE(full.err.find("(File too large). None of the program's files has been put in place"), std::string::npos)
+      << full.err;
+  const Tree left = WithoutLocks(Snapshot(fresh));
+  EXPECT_TRUE(left.empty()) << left.begin()->first;
+
+  const Outcome started = Sim(fresh, {"summary"});
+  EXPECT_EQ(started.exit, 0) << started.err;
+  EXPECT_EQ(started.err.find("damaged"), std::string::npos) << started.err;
+
+  const fs::path era = fresh / "C/Halvar/Baseball-Era.dat";
+  const std::string whole = Slurp(era);
+  {
+    std::ofstream cut(era, std::ios::binary | std::ios::trunc);
+    cut << "cut";
+  }
+  const Outcome damaged = Sim(fresh, {"summary"});
+  EXPECT_EQ(damaged.exit, 3) << damaged.err;
+  EXPECT_NE(damaged.err.find("'halvar-sim restore-program-file Baseball-Era.dat' puts the program's own copy back"),
+            std::string::npos)
+      << damaged.err;
+  const Outcome restored = Sim(fresh, {"restore-program-file", "Baseball-Era.dat"});
+  EXPECT_EQ(restored.exit, 0) << restored.err;
+  EXPECT_NE(restored.out.find("C:\\Halvar\\Baseball-Era.dat is the program's own copy again; the file as it was is kept "
+                              "as C:\\Halvar\\Baseball-Era.dat."),
+            std::string::npos)
+      << restored.out;
+  EXPECT_EQ(Slurp(era), whole);
+  const Outcome after = Sim(fresh, {"summary"});
+  EXPECT_EQ(after.exit, 0) << after.err;
+  EXPECT_EQ(after.err.find("Baseball-Era.dat"), std::string::npos) << after.err;
 }
 
 }  // namespace
