@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "league/files/era.h"
+#include "league/files/field_checks.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
@@ -131,6 +132,11 @@ bool ReadRulesFile(const std::string& windowsPath, LeagueRulesRecord& out, std::
     why = "it could not be read";
     return false;
   }
+  // The rules are never written as zero bytes alone.
+  if (fieldcheck::OnlyZeroBytes(*contents)) {
+    why = "it is damaged (it holds nothing but zero bytes)";
+    return false;
+  }
   std::vector<std::uint8_t> stored(LeagueRulesRecord::kRecordLength, 0);
   std::memcpy(stored.data(), contents->data(), std::min(contents->size(), stored.size()));
   std::string damage;
@@ -144,6 +150,11 @@ bool ReadRulesFile(const std::string& windowsPath, LeagueRulesRecord& out, std::
   if (!contents->empty() && contents->size() < length) {
     why = "it is damaged (it ends at byte " + std::to_string(contents->size()) + " of its " + std::to_string(length) +
           "-byte record)";
+    return false;
+  }
+  // Bytes after the record (other than the zero bytes of a longer write) are none of the rules'.
+  if (auto tail = fieldcheck::TrailingBytes(*contents, LeagueRulesRecord::kRecordLength, length, 1)) {
+    why = "it is damaged (" + *tail + ")";
     return false;
   }
   return true;

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "league/files/folders.h"
+#include "league/files/field_checks.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/names.h"
@@ -122,10 +123,14 @@ void LoadGameSetup() {
 
   LoadReportCategoryNames();
   if (!before) return;
-  const std::string after = SetupFileImage(*before, setup);
+  // Bytes after the settings that are not zero are none of the program's: they go.
+  const bool trailing =
+      fieldcheck::TrailingBytes(*before, records::GameSetupRecord::kRecordLength, setup.bytes.size(), 1).has_value();
+  const std::string after =
+      SetupFileImage(trailing ? before->substr(0, std::min(before->size(), setup.bytes.size())) : *before, setup);
   // An emptied file is no first start: the user's settings are gone, and is told so.
   const bool repaired = existed && (before->size() < setup.bytes.size() || !LayoutsAsStored(read) ||
-                                    WithoutUpkeep(read) != WithoutUpkeep(setup));
+                                    WithoutUpkeep(read) != WithoutUpkeep(setup) || trailing);
   std::string repairs = "settings out of range or without their marks were given their defaults, or the standard"
                         " report layouts laid in again";
   if (before->empty()) {
@@ -137,6 +142,8 @@ void LoadGameSetup() {
               std::to_string(setup.bytes.size()) + "; the settings it lacked were given their defaults";
   } else if (firstStart) {
     repairs = "the settings had lost their first-start mark and were all reset to the first-start defaults";
+  } else if (trailing) {
+    repairs = "the " + std::to_string(before->size() - setup.bytes.size()) + " bytes after the settings were dropped";
   }
   leaguefile::WriteLoadedFile({file, host}, "program settings file", *before, after,
                               repaired ? leaguefile::LoadChange::Repair : leaguefile::LoadChange::Routine, repairs);
