@@ -32,19 +32,6 @@ std::optional<std::string_view> FirstNonTextField(const std::array<records::Fiel
   return FirstNonTextField(std::span<const records::FieldSpec>(layout), record);
 }
 
-// The first of `records` records of `recordLength` bytes (from record 1) whose
-// text fields are not all text, as "record 3's City is not text"; nullopt when
-// all are. A record past the end of `contents` is not looked at.
-template <std::size_t N>
-std::optional<std::string> NonTextRecord(const std::array<records::FieldSpec, N>& layout, std::string_view contents,
-                                         std::size_t recordLength, std::size_t records) {
-  for (std::size_t n = 0; n < records && n * recordLength < contents.size(); ++n) {
-    if (auto field = FirstNonTextField(layout, contents.substr(n * recordLength, recordLength)))
-      return "record " + std::to_string(n + 1) + "'s " + std::string(*field) + " is not text";
-  }
-  return std::nullopt;
-}
-
 // Whether every byte of a file that holds some is zero.
 bool OnlyZeroBytes(std::string_view contents);
 
