@@ -351,8 +351,13 @@ std::vector<Target> Targets() {
         {"schedule file named another file", Text(lr::ScheduleFileNameRule.offset, 30, "Teamdata")},
         {"logo named like a path", Text(lr::LeagueLogoName.offset, 50, kEscape)},
         {"inning 255", Set<std::uint8_t>(lr::Inning.offset, 255)}},
-       start},
-      {league + "BBPLAYER", 1200, {{"player record 1 of another club", ClubFieldOfAnotherClub(1)}},
+       // Past the rules' stored form lies what a longer stored form left: bytes
+       // appended within the record are none of the fields.
+       start, false, true, false, {kAppended}},
+      {league + "BBPLAYER", 1200,
+       {{"player record 1 of another club", ClubFieldOfAnotherClub(1)},
+        {"player record 2 of club 200",
+         Set<std::uint8_t>(records::player::kRecordLength + records::player::TeamNumber.offset, 200), false, true}},
        {"summary", "standings", kChances}, false, false, true},
       {league + "BBSCORES", 1000,
        {{"a score cut short", Whole(std::string(500, 'S'))},
@@ -400,7 +405,8 @@ std::vector<Target> Targets() {
         {"phrase file named like a path", Text(gs::PhraseFileName.offset, 50, "..\\Halvar\\BasePbp.BBp")},
         {"phrase file named the era table", Text(gs::PhraseFileName.offset, 50, "Baseball-Era.dat")},
         {"settings that fail their check", Set<std::uint8_t>(gs::LeaderBoardSet.offset, 255)}},
-       start},
+       // The bytes past the settings, within the record, are another edition's.
+       start, false, true, false, {kAppended}},
       {data + "Baseball-Recent", 1,
        {{"a league like a path", Whole("\"C:\\vantrel-data\\baseball\\Seasons\\..\\..\\..\\Halvar\\\"\r\n")},
         {"a league that is not there", Whole("\"C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeaguf\\\"\r\n")}},

@@ -20,6 +20,7 @@
 #include "mutation/league_counts.h"
 #include "mutation/sim_runs.h"
 #include "platform/journal_sequence.h"
+#include "support/journal_damage_kinds.h"
 
 namespace halvar::testing {
 namespace {
@@ -58,23 +59,6 @@ std::uint64_t SequenceOf(const std::string& journal) {
   std::memcpy(&sequence, journal.data() + journal.size() - kTail + 4, 8);
   return sequence;
 }
-
-struct DamageKind {
-  const char* name;
-  std::string (*damage)(const std::string&);
-};
-const DamageKind kDamage[] = {
-    {"emptied", [](const std::string&) { return std::string(); }},
-    {"halved", [](const std::string& b) { return b.substr(0, b.size() / 2); }},
-    {"zeroed", [](const std::string& b) { return std::string(b.size(), '\0'); }},
-    {"random bytes",
-     [](const std::string& b) {
-       std::mt19937 pick(5);
-       std::string out(b.size(), '\0');
-       for (char& c : out) c = static_cast<char>(pick());
-       return out;
-     }},
-};
 
 // A season killed once it has posted some games, between two commits: both
 // journals whole, the later of them applied. Each test works on a copy.
@@ -124,7 +108,7 @@ class KilledSeason : public ::testing::Test {
     root_ = base_ / ::testing::UnitTest::GetInstance()->current_test_info()->name();
   }
   // A fresh copy of the killed league with the journal `name` damaged.
-  fs::path Damaged(const std::string& name, const DamageKind& kind) {
+  fs::path Damaged(const std::string& name, const JournalDamageKind& kind) {
     std::error_code ec;
     fs::remove_all(root_, ec);
     fs::copy(killed_, root_, fs::copy_options::recursive);
@@ -148,7 +132,7 @@ TEST_F(KilledSeason, ADamagedJournalOfAFinishedCommitIsLetGo) {
   ExpectConsistent(killed, killed.played);
   ASSERT_GE(killed.played, kKillAfterBoxes);
   for (const std::string* name : {&newer_, &older_}) {
-    for (const DamageKind& kind : kDamage) {
+    for (const JournalDamageKind& kind : kJournalDamage) {
       SCOPED_TRACE(*name + " " + kind.name);
       const fs::path league = Damaged(*name, kind);
       const Outcome day = Sim(root_, Words("autoplay --days 1"));
@@ -176,7 +160,7 @@ TEST_F(KilledSeason, ADamagedJournalOfACommitCutOffPartWayIsNamed) {
   const auto record = platform::ReadSequenceRecord(killed_ / kLeagueDir / "Posting.jnl");
   ASSERT_EQ(record.state, platform::SequenceRecordState::Whole);
   const std::uint64_t last = record.sequence.written;
-  for (const DamageKind& kind : kDamage) {
+  for (const JournalDamageKind& kind : kJournalDamage) {
     SCOPED_TRACE(kind.name);
     const fs::path league = Damaged(newer_, kind);
     {

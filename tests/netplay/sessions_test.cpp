@@ -296,6 +296,13 @@ TEST(ClientSessionGame, FollowsTheCallTheSetUpAndThePlay) {
   EXPECT_FALSE(client.Ended());
 }
 
+// A client connected, asked who it is and accepted by the host, at 2 ms.
+void Accept(ClientSession& client) {
+  client.Connecting(0);
+  client.Connected(1);
+  client.BytesArrived(ControlMessage(Keyword::IdRequest) + ControlMessage(Keyword::CallAccepted), 2);
+}
+
 TEST(ClientSessionGame, ABadSetUpOrAnEarlyGameMessageIsNotTaken) {
   const struct {
     const char* name;
@@ -313,9 +320,7 @@ TEST(ClientSessionGame, ABadSetUpOrAnEarlyGameMessageIsNotTaken) {
     ScriptLink link;
     ClientLog events;
     ClientSession client(link, events, "Abe");
-    client.Connecting(0);
-    client.Connected(1);
-    client.BytesArrived(ControlMessage(Keyword::IdRequest) + ControlMessage(Keyword::CallAccepted), 2);
+    Accept(client);
     client.BytesArrived(c.afterAcceptance, 3);
     EXPECT_EQ(client.Ended(), c.ends) << c.name;
     EXPECT_EQ(events.refused.size() + events.ended.size(), 1u) << c.name;
@@ -367,9 +372,7 @@ TEST(ClientSessionWaits, AStreamOfMessagesCutAnywhereKeepsTheLink) {
   ScriptLink link;
   ClientLog events;
   ClientSession client(link, events, "Abe");
-  client.Connecting(0);
-  client.Connected(1);
-  client.BytesArrived(ControlMessage(Keyword::IdRequest) + ControlMessage(Keyword::CallAccepted), 2);
+  Accept(client);
   std::string stream;
   for (int i = 0; i < 40; ++i) stream += RecordFrame(Keyword::Rules, {});
   const std::size_t piece = stream.size() / 40 + 7;  // each read ends part way into a message

@@ -15,6 +15,7 @@
 #include "platform/file_staging.h"
 #include "platform/files.h"
 #include "platform/state_reset.h"
+#include "support/journal_damage_kinds.h"
 
 namespace halvar::platform {
 namespace {
@@ -895,23 +896,8 @@ TEST_F(FileTransactionTest, AStopWhileTheJournalsAreMarkedSpentBringsNoOlderComm
   }
 }
 
-// The damage a journal left on the disk may take, each with its journal's bytes.
-struct JournalDamageKind {
-  const char* name;
-  std::string (*damage)(const std::string&);
-};
-const JournalDamageKind kJournalDamage[] = {
-    {"emptied", [](const std::string&) { return std::string(); }},
-    {"halved", [](const std::string& b) { return b.substr(0, b.size() / 2); }},
-    {"zeroed", [](const std::string& b) { return std::string(b.size(), '\0'); }},
-    {"random bytes",
-     [](const std::string& b) {
-       std::mt19937 pick(11);
-       std::string out(b.size(), '\0');
-       for (char& c : out) c = static_cast<char>(pick());
-       return out;
-     }},
-};
+using testing::JournalDamageKind;
+using testing::kJournalDamage;
 
 // The journals and the sequence record as a kill leaves them, with the one
 // holding `marker` damaged.

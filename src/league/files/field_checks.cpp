@@ -132,6 +132,22 @@ std::optional<std::string> PlayoffStatsDamage(std::string_view contents) {
   return std::nullopt;
 }
 
+// The players: each one's club a club of the league (or one he left, + 100),
+// a free agent's or none.
+std::optional<std::string> PlayerClubDamage(std::string_view contents) {
+  namespace pl = records::player;
+  constexpr int kClubs = records::team::kLeagueTeams;
+  for (std::size_t at = 0, n = 1; at < contents.size(); at += pl::kRecordLength, ++n) {
+    const int club = FieldIn(contents.substr(at, pl::kRecordLength), pl::TeamNumber);
+    if (club <= kClubs || club == pl::kReleasedTeam ||
+        (club > pl::kFormerPlayerOffset && club <= pl::kFormerPlayerOffset + kClubs))
+      continue;
+    return "player record " + std::to_string(n) + " names club " + std::to_string(club) + ", past the league's " +
+           std::to_string(kClubs);
+  }
+  return std::nullopt;
+}
+
 struct LeagueFileRule {
   std::string_view name, what;
   fc::FileRule rule;
@@ -158,7 +174,8 @@ const std::vector<LeagueFileRule>& Rules() {
       {records::won_lost::kFileName, "won-lost file",
        {records::won_lost::kLayout, records::won_lost::kRecordLength, records::won_lost::kSize}, WonLostDamage},
       {records::player::kFileName, "player file",
-       {records::player::kLayout, records::player::kRecordLength, records::PlayerRecord::kSize, 0, false}, nullptr},
+       {records::player::kLayout, records::player::kRecordLength, records::PlayerRecord::kSize, 0, false},
+       PlayerClubDamage},
       {records::player_extra::kFileName, "player file",
        {records::player_extra::kLayout, records::player_extra::kRecordLength, records::PlayerExtraRecord::kSize}, nullptr},
       // No playoff game yet, no pitch thrown yet: zero bytes.

@@ -132,11 +132,6 @@ bool ReadRulesFile(const std::string& windowsPath, LeagueRulesRecord& out, std::
     why = "it could not be read";
     return false;
   }
-  // The rules are never written as zero bytes alone.
-  if (fieldcheck::OnlyZeroBytes(*contents)) {
-    why = "it is damaged (it holds nothing but zero bytes)";
-    return false;
-  }
   std::vector<std::uint8_t> stored(LeagueRulesRecord::kRecordLength, 0);
   std::memcpy(stored.data(), contents->data(), std::min(contents->size(), stored.size()));
   std::string damage;
@@ -152,8 +147,10 @@ bool ReadRulesFile(const std::string& windowsPath, LeagueRulesRecord& out, std::
           "-byte record)";
     return false;
   }
-  // Bytes after the record (other than the zero bytes of a longer write) are none of the rules'.
-  if (auto tail = fieldcheck::TrailingBytes(*contents, LeagueRulesRecord::kRecordLength, length, 1)) {
+  // Past the stored form, up to the record's length, lies what a longer
+  // stored form left (a save keeps it); past the record there is nothing.
+  if (auto tail = fieldcheck::TrailingBytes(*contents, LeagueRulesRecord::kRecordLength,
+                                            LeagueRulesRecord::kRecordLength, 1)) {
     why = "it is damaged (" + *tail + ")";
     return false;
   }

@@ -123,11 +123,11 @@ void LoadGameSetup() {
 
   LoadReportCategoryNames();
   if (!before) return;
-  // Bytes after the settings that are not zero are none of the program's: they go.
-  const bool trailing =
-      fieldcheck::TrailingBytes(*before, records::GameSetupRecord::kRecordLength, setup.bytes.size(), 1).has_value();
-  const std::string after =
-      SetupFileImage(trailing ? before->substr(0, std::min(before->size(), setup.bytes.size())) : *before, setup);
+  // The bytes past the settings, up to the record's length, are kept as
+  // they are (another edition's settings); bytes past the record go.
+  constexpr std::size_t kRecord = records::GameSetupRecord::kRecordLength;
+  const bool trailing = fieldcheck::TrailingBytes(*before, kRecord, kRecord, 1).has_value();
+  const std::string after = SetupFileImage(trailing ? before->substr(0, kRecord) : *before, setup);
   // An emptied file is no first start: the user's settings are gone, and is told so.
   const bool repaired = existed && (before->size() < setup.bytes.size() || !LayoutsAsStored(read) ||
                                     WithoutUpkeep(read) != WithoutUpkeep(setup) || trailing);
@@ -143,7 +143,8 @@ void LoadGameSetup() {
   } else if (firstStart) {
     repairs = "the settings had lost their first-start mark and were all reset to the first-start defaults";
   } else if (trailing) {
-    repairs = "the " + std::to_string(before->size() - setup.bytes.size()) + " bytes after the settings were dropped";
+    repairs = "the " + std::to_string(before->size() - kRecord) + " bytes after its " + std::to_string(kRecord) +
+              "-byte record were dropped";
   }
   leaguefile::WriteLoadedFile({file, host}, "program settings file", *before, after,
                               repaired ? leaguefile::LoadChange::Repair : leaguefile::LoadChange::Routine, repairs);

@@ -16,6 +16,7 @@
 #include "league/files/team_tables.h"
 #include "platform/basic.h"
 #include "platform/files.h"
+#include "records/player_record.h"
 
 namespace halvar::league {
 namespace team = records::team;
@@ -108,13 +109,24 @@ void ReplaceSlashes(TeamRecord& r) {
   r.Set(team::City, city);
 }
 
+// Whether the league's player file holds a player of one of its clubs.
+bool PlayersOfClubs(const std::string& folder) {
+  namespace pl = records::player;
+  std::string players;
+  if (!leaguefile::ReadIfPresent(leaguefile::InFolder(folder, pl::kFileName).host, players)) return false;
+  for (std::size_t at = pl::TeamNumber.offset; at < players.size(); at += pl::kRecordLength) {
+    const int club = static_cast<std::uint8_t>(players[at]);
+    if (club >= 1 && club <= kLeagueTeams) return true;
+  }
+  return false;
+}
+
 // The manager file holding what no manager or lineup is: zero bytes alone,
 // bytes past the last club's lineups, or a name that is not text.
 std::optional<std::string> ManagerFileDamage(const std::string& contents) {
   if (contents.empty()) return std::nullopt;
   if (fieldcheck::OnlyZeroBytes(contents)) return std::string("it holds nothing but zero bytes");
-  if (auto tail = fieldcheck::TrailingBytes(contents, ManagerRecord::kRecordLength, records::LineupRecord::kSize,
-                                            static_cast<std::size_t>(manager::LineupRecordNumber(kLeagueTeams))))
+  if (auto tail = fieldcheck::TrailingBytes(contents, ManagerRecord::kRecordLength, records::LineupRecord::kSize, 0))
     return tail;
   const std::string_view all(contents);
   for (int n = 1; n <= kLeagueTeams; ++n) {
@@ -243,10 +255,15 @@ void LoadLeagueTeams() {
                                                      kLeagueTeams)) {
       return TeamsNotLoaded(t, file, "is damaged: " + *damage);
     }
-    // Zero bytes alone, or names that are not text, are no clubs to mend.
+    // Names that are not text are no clubs to mend, nor zero bytes alone
+    // where the players are the league's clubs' (a league being built from
+    // nothing blanks its team file first).
     static const fieldcheck::FileRule kRule{team::kLayout, TeamRecord::kRecordLength, TeamRecord::kSize,
-                                            static_cast<std::size_t>(kLeagueTeams)};
+                                            static_cast<std::size_t>(kLeagueTeams), true, false};
     if (auto damage = fieldcheck::FileDamage(kRule, *contents)) return TeamsNotLoaded(t, file, "is damaged: " + *damage);
+    if (fieldcheck::OnlyZeroBytes(*contents) && PlayersOfClubs(state.folders.LeagueFolder))
+      return TeamsNotLoaded(t, file, "is damaged: it holds nothing but zero bytes, while the player file holds the league's "
+                                   "clubs' players");
   }
   t.UnreadTeamFile.clear();
   for (int n = 1; n <= kLeagueTeams; ++n) {
