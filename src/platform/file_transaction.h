@@ -7,8 +7,10 @@
 //
 // Only the bytes that differ from the disk's go into the journal and the files.
 // The journal is one of a pair of files ("Posting.jnl" and "Posting-2.jnl"),
-// kept open and written in turn, each with a sequence number; `CloseFileJournal`
-// removes them. One wait for the disk a commit makes it survive a lost power
+// kept open and written in turn, each with a sequence number, and beside them a
+// record of the last sequence written whole and the last applied
+// ("Posting-sequence.jnl", journal_sequence.h); `CloseFileJournal` removes
+// them. One wait for the disk a commit makes it survive a lost power
 // supply as well as a killed process: its journal, the new files it writes
 // beside their places and the changes of the commit before it reach the disk
 // together, before any file changes; its own changes need be on the disk only

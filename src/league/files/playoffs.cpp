@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "league/files/folders.h"
 #include "league/files/field_checks.h"
+#include "league/files/folders.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/teams.h"
