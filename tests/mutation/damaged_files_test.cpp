@@ -407,6 +407,9 @@ std::vector<Target> Targets() {
         {"settings that fail their check", Set<std::uint8_t>(gs::LeaderBoardSet.offset, 255)}},
        // The bytes past the settings, within the record, are another edition's.
        start, false, true, false, {kAppended}},
+      // The all-time book the 1927 rules keep: each posting adds to it. Empty,
+      // it is a book no league has posted to yet.
+      {data + "BBRECORDS", 300, {{"garbage", Whole(std::string(700, '\x41'))}}, start, true},
       {data + "Baseball-Recent", 1,
        {{"a league like a path", Whole("\"C:\\vantrel-data\\baseball\\Seasons\\..\\..\\..\\Halvar\\\"\r\n")},
         {"a league that is not there", Whole("\"C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeaguf\\\"\r\n")}},
@@ -720,8 +723,14 @@ TEST_P(DamagedFiles, EachRunReportsOrRepairsAndChangesNoOtherFile) {
   }
 }
 
+// The file's name; for one of a name another target's file has too, its folder's as well.
 std::string TargetName(const ::testing::TestParamInfo<Target>& info) {
-  std::string name = fs::path(info.param.path).filename().string();
+  const fs::path path(info.param.path);
+  std::string name = path.filename().string();
+  const std::vector<Target> targets = Targets();
+  if (std::count_if(targets.begin(), targets.end(),
+                    [&](const Target& t) { return fs::path(t.path).filename() == path.filename(); }) > 1)
+    name = path.parent_path().filename().string() + "_" + name;
   for (char& c : name) {
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   }

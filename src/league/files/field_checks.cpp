@@ -13,6 +13,7 @@
 #include "records/extra_player_record.h"
 #include "records/highlight_record.h"
 #include "records/leaders_record.h"
+#include "records/league_rules_record.h"
 #include "records/league_records_entry.h"
 #include "records/news_item_record.h"
 #include "records/pitch_count_record.h"
@@ -191,26 +192,44 @@ const std::vector<LeagueFileRule>& Rules() {
   return rules;
 }
 
+// The record book is written whole at its first posting and whole ever after.
+std::optional<std::string> BookLengthDamage(std::string_view contents) {
+  namespace e = records::league_records_entry;
+  constexpr std::size_t kWholeBook = (e::RecordNumber(e::kCategories, e::kSets) - 1) * e::kRecordLength + e::kSize;
+  if (contents.size() >= kWholeBook) return std::nullopt;
+  return "it holds " + std::to_string(contents.size()) + " of its " + std::to_string(kWholeBook) + " bytes";
+}
+
+// Weighs `file` by `r`, naming it when it holds what the program never writes.
+void CheckFile(const LeagueFileRule& r, const leaguefile::FilePath& file) {
+  const auto& damaged = League().files.DamagedFiles;
+  if (std::any_of(damaged.begin(), damaged.end(),
+                  [&](const std::string& d) { return platform::EqualsIgnoreCase(d, file.windowsPath); }))
+    return;
+  std::string contents;
+  if (!leaguefile::ReadIfPresent(file.host, contents) || contents.empty()) return;
+  std::optional<std::string> damage = fc::FileDamage(r.rule, contents);
+  if (!damage && r.more) damage = r.more(contents);
+  if (!damage) return;
+  const std::string what(r.what);
+  leaguefile::ReportDamaged(file.windowsPath,
+                            "The " + what + " " + file.windowsPath + " is damaged: " + *damage + ". It has been left as it is.");
+}
+
 }  // namespace
 
 void CheckLeagueFileFields() {
   const std::string& folder = League().folders.LeagueFolder;
   if (!IsLeagueFolderPath(folder)) return;
-  const auto& damaged = League().files.DamagedFiles;
-  std::string contents;
-  for (const LeagueFileRule& r : Rules()) {
-    const leaguefile::FilePath file = leaguefile::InFolder(folder, r.name);
-    if (std::any_of(damaged.begin(), damaged.end(),
-                    [&](const std::string& d) { return platform::EqualsIgnoreCase(d, file.windowsPath); }))
-      continue;
-    if (!leaguefile::ReadIfPresent(file.host, contents) || contents.empty()) continue;
-    std::optional<std::string> damage = fc::FileDamage(r.rule, contents);
-    if (!damage && r.more) damage = r.more(contents);
-    if (!damage) continue;
-    const std::string what(r.what);
-    leaguefile::ReportDamaged(file.windowsPath,
-                              "The " + what + " " + file.windowsPath + " is damaged: " + *damage + ". It has been left as it is.");
-  }
+  for (const LeagueFileRule& r : Rules()) CheckFile(r, leaguefile::InFolder(folder, r.name));
+  // The all-time book of a league whose rules keep one: each posting adds to
+  // it, so it is weighed as the league's own, its length too (an empty one
+  // is a book no league has posted to yet).
+  if (League().rules.LeagueRules.Get(records::league_rules::AllTimeRecords) != 1) return;
+  LeagueFileRule book = Rules().front();
+  book.what = "all-time records file";
+  book.more = BookLengthDamage;
+  CheckFile(book, leaguefile::InFolder(AllTimeRecordsFolder(), kRecordsFileName));
 }
 
 }  // namespace halvar::league

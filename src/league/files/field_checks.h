@@ -64,8 +64,8 @@ namespace halvar::league {
 // The start-up's look at the open league's files that their loaders take as
 // they stand (the news, the highlights, the record book, the leaders and the
 // top performances, the standings, the players' files, the pitch counts and
-// the address book): each one holding what the program never writes is named
-// and left as it is. The files the loaders mend are weighed by them.
+// the address book), and the all-time record book of a league whose rules keep
+// one: each one holding what the program never writes is named and left as it is. The files the loaders mend are weighed by them.
 void CheckLeagueFileFields();
 
 }  // namespace halvar::league
