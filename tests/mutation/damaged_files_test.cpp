@@ -899,6 +899,48 @@ TEST_F(RefusedLeagues, APlayerOnAnotherClubsRosterIsNamed) {
   }
 }
 
+// A player whose record names his club while no roster place holds him (club
+// 1's first place emptied) is made a free agent by the opening's upkeep, as a
+// repair: told by his record, the player file kept as it was beside it by a
+// writer, nothing written by a reader, and the next run quiet.
+TEST_F(RefusedLeagues, APlayerOnNoRosterIsReleasedAsAToldRepair) {
+  namespace t = records::team;
+  const std::string teams = std::string(kLeagueDir) + "Teamdata";
+  const std::string players = std::string(kLeagueDir) + "BBPLAYER";
+  Restore(root_, opened_);
+  std::string bytes = opened_.at(teams);
+  std::int16_t first = 0;
+  std::memcpy(&first, bytes.data() + t::RosterRecordNumbers[1].offset, 2);
+  ASSERT_GT(first, 0);
+  std::memset(bytes.data() + t::RosterRecordNumbers[1].offset, 0, 2);
+  Spill(root_ / teams, bytes);
+  const std::string told = "The player file " + std::string(kLeague) + "\\BBPLAYER was repaired when it was loaded (player record " +
+                           std::to_string(first) + " (";
+  const Tree damaged = WithoutLocks(Snapshot(root_));
+  const Outcome read = Sim(root_, Words("summary"));
+  EXPECT_EQ(read.exit, 0) << read.err;
+  EXPECT_NE(read.err.find(told), std::string::npos) << read.err;
+  EXPECT_NE(read.err.find(") names club 1, whose roster does not hold him, and so is a free agent now)"), std::string::npos)
+      << read.err;
+  EXPECT_TRUE(WithoutLocks(Snapshot(root_)) == damaged) << "a reader wrote";
+
+  const Outcome day = Sim(root_, Words(kPlayADay));
+  EXPECT_EQ(day.exit, 0) << day.err;
+  EXPECT_NE(day.err.find(told), std::string::npos) << day.err;
+  const Tree after = WithoutLocks(Snapshot(root_));
+  std::vector<std::string> copies;
+  for (const auto& [path, kept] : after)
+    if (IsDatedCopyOf(path, players)) copies.push_back(kept);
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_TRUE(copies[0] == opened_.at(players)) << "the copy is not the player file as it was";
+  EXPECT_EQ(static_cast<std::uint8_t>(after.at(players)[(first - 1) * records::player::kRecordLength +
+                                                        records::player::TeamNumber.offset]),
+            records::player::kReleasedTeam);
+  const Outcome next = Sim(root_, Words("summary"));
+  EXPECT_EQ(next.exit, 0) << next.err;
+  EXPECT_EQ(next.err.find("BBPLAYER"), std::string::npos) << next.err;
+}
+
 // A game film holding what no film does (bytes after its last play, zero
 // bytes alone, lines that are no text) is named when it is shown, and nothing
 // of it is shown.

@@ -133,6 +133,12 @@ enum class LoadChange {
 bool WriteLoadedFile(const FilePath& file, std::string_view what, const std::string& before, const std::string& after,
                      LoadChange change, std::string_view repairs = {});
 
+// The copy the first repair of `file` in a run keeps beside it: the file as the
+// disk holds it (what the run staged is not the user's file as it was), or
+// `before` where the disk holds nothing; the later repairs of the run share it.
+// nullopt when it could not be written.
+std::optional<FilePath> KeepRepairCopy(const FilePath& file, const std::string& before);
+
 // Keeps `contents` beside `file` as "<name>.<year>-<month>-<day>" (a number added
 // when a different copy of that day is there already); the copy, or nullopt when
 // it could not be written.
