@@ -380,6 +380,11 @@ std::string FolderReadProblem(const fs::path& folder) {
   return std::strerror(errno);
 }
 
+std::string ReachProblem(const fs::path& path) {
+  if (::access(path.c_str(), F_OK) == 0 || errno == ENOENT || errno == ENOTDIR) return {};
+  return std::strerror(errno);
+}
+
 bool ChangeNameKeepingListing(const fs::path& path, NameChange change, const std::function<bool()>& make) {
   // A batch of one: its end brings the folder's names up to date at once.
   NameChangeBatch names;

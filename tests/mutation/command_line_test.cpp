@@ -180,33 +180,54 @@ TEST_F(CommandLine, ARefusedWriterWritesNothing) {
 }
 
 // A league folder this user may not read is refused by the reason, not taken
-// for a folder holding no league. Root reads every folder whatever its mode:
-// run as root, the program runs as the user nobody (by setpriv), and the test
-// is skipped where neither can be had.
+// for a folder holding no league; one it may not reach (the seasons folder
+// closed to it), opened as the latest league, is not called missing. Root
+// reads every folder whatever its mode: run as root, the program runs as the
+// user nobody (by setpriv), and the test is skipped where neither can be had.
 TEST_F(CommandLine, ALeagueFolderThatCannotBeReadIsNamedByItsReason) {
-  const fs::path locked = root_ / "C/vantrel-data/baseball/Seasons/BB1927Locked";
-  fs::copy(root_ / kLeagueDir, locked, fs::copy_options::recursive);
-  fs::permissions(locked, fs::perms::none);
   std::string as;
   if (::geteuid() == 0) {
-    if (!fs::exists("/usr/bin/setpriv")) {
-      fs::permissions(locked, fs::perms::owner_all);
-      GTEST_SKIP() << "run as root without setpriv: no user that the folder's mode keeps out";
-    }
+    if (!fs::exists("/usr/bin/setpriv")) GTEST_SKIP() << "run as root without setpriv: no user that the folder's mode keeps out";
     as = "/usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups ";
   }
+  const fs::path seasons = root_ / "C/vantrel-data/baseball/Seasons";
+  const fs::path locked = seasons / "BB1927Locked";
+  fs::copy(root_ / kLeagueDir, locked, fs::copy_options::recursive);
+  struct Case {
+    const char* what;
+    fs::path closed;
+    std::string league;  // --league, or "" for the latest league
+    int exit;            // 0: not weighed (the seasons folder's own files cannot be read either)
+    std::string said, notSaid;
+  };
+  const std::vector<Case> cases = {
+      {"a league folder", locked, " --league BB1927Locked", 4,
+       "the league folder C:\\vantrel-data\\baseball\\Seasons\\BB1927Locked cannot be read (Permission denied): this "
+       "user needs the right to list and read it",
+       "holds no league"},
+      {"the seasons folder", seasons, "", 0,
+       "The league folder C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\, the latest league in "
+       "C:\\vantrel-data\\Baseball\\Baseball-Recent, cannot be reached (Permission denied): this user needs the right "
+       "to pass through the folders it lies in. No league has been opened.",
+       "does not exist"},
+  };
   const fs::path err = base_ / "locked.err";
-  const std::string command = as + "'" + std::string(HALVAR_SIM) + "' --seed 1 --drive-root '" + root_.string() +
-                              "' --league BB1927Locked summary >/dev/null 2>'" + err.string() + "'";
-  const int status = std::system(command.c_str());
-  fs::permissions(locked, fs::perms::owner_all);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 4) << status;
-  const std::string said = Slurp(err);
-  EXPECT_NE(said.find("the league folder C:\\vantrel-data\\baseball\\Seasons\\BB1927Locked cannot be read (Permission "
-                      "denied): this user needs the right to list and read it"),
-            std::string::npos)
-      << said;
-  EXPECT_EQ(said.find("holds no league"), std::string::npos) << said;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::permissions(c.closed, fs::perms::none);
+    const std::string command = as + "'" + std::string(HALVAR_SIM) + "' --seed 1 --drive-root '" + root_.string() +
+                                "'" + c.league + " summary >/dev/null 2>'" + err.string() + "'";
+    const int status = std::system(command.c_str());
+    fs::permissions(c.closed, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+    if (c.exit != 0) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.exit) << status;
+    }
+    const std::string said = Slurp(err);
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    EXPECT_EQ(said.find(c.notSaid), std::string::npos) << said;
+    EXPECT_EQ(said.find(c.said), said.rfind(c.said)) << "told twice: " << said;
+  }
   fs::remove_all(locked);
 }
 

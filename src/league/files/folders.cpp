@@ -230,10 +230,14 @@ void LoadRecentLeagues() {
   NormalizeLeagueFolder();
   // A league folder that is gone (or a damaged entry) is not made again: that
   // would start a stray empty league. No league is open then.
+  // One this user may not reach is named by the reason; either is told once a run.
   if (f.LeagueFolder != SeasonsFolderPath() && !platform::DirectoryExists(platform::HostPath(f.LeagueFolder))) {
-    platform::ShowMessage("The league folder " + f.LeagueFolder + ", the latest league in " + RecentLeaguesFilePath() +
-                              ", does not exist. No league has been opened.",
-                          "Warning!");
+    const std::string why = platform::ReachProblem(platform::HostPath(f.LeagueFolder));
+    std::string text = "The league folder " + f.LeagueFolder + ", the latest league in " + RecentLeaguesFilePath();
+    text += why.empty() ? std::string(", does not exist.")
+                        : ", cannot be reached (" + why + "): this user needs the right to pass through the folders it lies in.";
+    text += " No league has been opened.";
+    if (League().files.DamageTold.insert(text).second) platform::ShowMessage(text, "Warning!");
     f.LeagueFolder = SeasonsFolderPath();
   }
   MakeFolderNamed(f.LeagueFolder);

@@ -95,8 +95,9 @@ struct FileCareState {
   // Host path of each file repaired in this run -> the copy of it as it was
   // when the run first met it; later repairs of the run keep no second copy.
   std::map<std::string, FilePath> KeptCopies;
-  // The damage told in this run: a league opened again (at the start-up, then
-  // by --league) finds the same and says it once.
+  // The damage (and the league folders not found) told in this run: a league
+  // opened again (at the start-up, then by --league) finds the same and says
+  // it once.
   std::set<std::string> DamageTold;
   // The program data that comes with the program, as the start-up found it:
   // a damaged program file of it can be put back from there.
