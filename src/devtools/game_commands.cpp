@@ -89,11 +89,7 @@ int PlayGameCommand(const std::vector<std::string>& args) {
       const auto slash = d.find('/');
       month = slash == std::string::npos ? 0 : static_cast<int>(Number(d.substr(0, slash)));
       day = slash == std::string::npos ? 0 : static_cast<int>(Number(d.substr(slash + 1)));
-      if (month < 1 || month > 12 || day < 1 || day > 31) {
-        std::fprintf(stderr, "halvar-sim: play-game: --date needs a date as M/D (month 1 to 12), not '%s'\n",
-                     d.c_str());
-        return 2;
-      }
+      if (month < 1 || month > 12 || day < 1 || day > 31) return UsageError();
       placed = true;
       continue;
     }

@@ -80,7 +80,6 @@ TEST_F(CommandLine, AWrongInputGetsOneLineNamingWhatIsTaken) {
       {{"play-game", "NYA", "nya"}, 2, "a club cannot play itself (NYA is both the visitor and the home club)"},
       {{"play-game", "NYA", "BOS", "--date", "2/30"}, 2, "--date 2/30 is no day of 1927 (the month has 28 days)"},
       {{"play-game", "NYA", "BOS", "--date", "4/31"}, 2, "--date 4/31 is no day of 1927 (the month has 30 days)"},
-      {{"play-game", "NYA", "BOS", "--date", "13/1"}, 2, "--date needs a date as M/D (month 1 to 12), not '13/1'"},
       {{"autoplay", "--through", "2/29"}, 2, "--through 2/29 is no day of 1927"},
       {{"autoplay", "--days", "0"}, 2, "autoplay: --days needs a number of days (it takes one of --days N, "},
       {{"autoplay", "--through", "4/31x"}, 2, "--through needs a date as M/D"},

@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "mutation/league_counts.h"
+#include "mutation/league_figures.h"
 #include "mutation/sim_runs.h"
 #include "platform/journal_sequence.h"
 #include "support/journal_damage_kinds.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "mutation/league_counts.h"
+#include "mutation/league_figures.h"
 #include "mutation/sim_runs.h"
 
 namespace halvar::testing {

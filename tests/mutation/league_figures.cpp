@@ -1,4 +1,4 @@
-#include "mutation/league_counts.h"
+#include "mutation/league_figures.h"
 
 #include <gtest/gtest.h>
 
