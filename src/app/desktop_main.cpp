@@ -396,6 +396,7 @@ int main(int argc, char** argv) {
   halvar::ui::editors::CardEditorWindows cardEditors;
   halvar::ui::card::ScopedEditorDialogs cardEditorsInPlace(cardEditors);
   std::string league;
+  bool leagueGiven = false;  // --league given, even as an empty name
   std::string screenshot;
   bool makeParkPictures = false;
   std::string shownWindow = "main";
@@ -444,6 +445,7 @@ int main(int argc, char** argv) {
     } else if (a == "--league") {
       const std::string folder = value();
       league = halvar::platform::Utf8ToCp1252(folder);
+      leagueGiven = true;
       // The league files keep their paths in the code page, as halvar-sim says.
       if (halvar::platform::Cp1252ToUtf8(league) != folder) {
         std::fprintf(stderr,
@@ -626,7 +628,9 @@ int main(int argc, char** argv) {
   // path or drive form at once, a bare name once the setup names the data drive.
   const auto resolveLeague = [&](bool loaded) {
     namespace lg = halvar::league;
-    if (league.empty() || (!loaded && lg::FormOfLeagueArgument(league) == lg::LeagueArgumentForm::FolderName))
+    // An empty name is refused at once, as one that names no folder.
+    if (!leagueGiven || (!loaded && !halvar::platform::Trim(league).empty() &&
+                         lg::FormOfLeagueArgument(league) == lg::LeagueArgumentForm::FolderName))
       return true;
     const lg::LeagueArgument named = lg::ResolveLeagueArgument(league);
     if (named.folder.empty()) {
@@ -668,7 +672,8 @@ int main(int argc, char** argv) {
   if (halvar::platform::FileExists(halvar::platform::HostPath(halvar::league::DataDriveFilePath())))
     halvar::platform::HoldChangesInMemory(true);
   const char* shipped = std::getenv("HALVAR_PROGRAM_DATA");
-  halvar::league::LoadProgramAtStartUp(shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program");
+  // The message has said which file could not be written, and why.
+  if (!halvar::league::LoadProgramAtStartUp(shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program")) return 1;
   {
     const std::filesystem::path program = shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program";
     halvar::ui::encyclopedia::SetBundledHistory(program.parent_path() / "encyclopedia" / "History.zip");

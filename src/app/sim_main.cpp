@@ -49,6 +49,7 @@
 #include "season/playoffs/playoffs_command.h"
 #include "season/schedule/schedule_command.h"
 #include "league/files/parks.h"
+#include "league/files/program_folder.h"
 #include "league/files/run_access.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
@@ -133,6 +134,7 @@ constexpr const char* kWritingCommands[] = {
     "synchronize",
     "import-manager",
     "send-test-mail",  // the mail settings file with --save
+    "restore-program-file",
 };
 
 bool MayWrite(const std::string& command) {
@@ -196,7 +198,7 @@ constexpr const char* kArgumentsBeforeWriting[] = {
     "move-team", "delete-league", "schedule", "playoffs", "players", "release-found", "delete-found",
     "zip-league", "copy-league", "export-players", "draft", "website", "import-teams", "cards", "create-teams",
     "delete-teams", "export-games", "all-star", "model-league", "import-games", "synchronize",
-    "import-manager", "send-test-mail",
+    "import-manager", "send-test-mail", "restore-program-file",
 };
 
 bool TakesArgumentsBeforeWriting(const std::string& command) {
@@ -247,8 +249,11 @@ void CheckLengthsUnlessInstalling(const Options& options) {
 // false after a line naming what was wrong and what is taken. A bare folder
 // name waits for the setup (`loaded`): the seasons folder is on its data drive.
 bool ResolveLeague(Options& options, bool loaded) {
-  if (options.league.empty() || !options.leagueGiven) return true;
-  if (!loaded && league::FormOfLeagueArgument(options.league) == league::LeagueArgumentForm::FolderName) return true;
+  if (!options.leagueGiven) return true;
+  // An empty name is refused at once; a bare folder name waits for the seasons folder.
+  if (!loaded && !platform::Trim(options.league).empty() &&
+      league::FormOfLeagueArgument(options.league) == league::LeagueArgumentForm::FolderName)
+    return true;
   const league::LeagueArgument named = league::ResolveLeagueArgument(options.league);
   if (named.folder.empty()) {
     std::fprintf(stderr, "halvar-sim: --league: %s\n", Out(named.problem).c_str());
@@ -259,12 +264,18 @@ bool ResolveLeague(Options& options, bool loaded) {
   return true;
 }
 
-// False when the league named by --league was refused: the command must not go
-// on with whatever league was open before.
-bool StartUp(Options& options) {
+// A program folder that could not be set up from the program's own data:
+// nothing is loaded and the run ends.
+constexpr int kProgramNotSetUp = 1;
+
+// False when the league named by --league was refused, or the program folder
+// could not be set up (`programSetUp` false): the command must not go on with
+// whatever league was open before.
+bool StartUp(Options& options, bool& programSetUp) {
   if (!ResolveLeague(options, false)) return false;
   const char* shipped = std::getenv("HALVAR_PROGRAM_DATA");
-  league::LoadProgramAtStartUp(shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program");
+  programSetUp = league::LoadProgramAtStartUp(shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program");
+  if (!programSetUp) return false;
   if (!ResolveLeague(options, true)) return false;
   if (options.league.empty() || league::SwitchLeague(options.league)) {
     CheckLengthsUnlessInstalling(options);
@@ -725,6 +736,10 @@ void Usage() {
       "            one mail through the league mail settings (or those given), always\n"
       "            under TLS with the server's certificate checked; the password is read\n"
       "            from the input and never stored; --save keeps settings that worked\n"
+      "  restore-program-file NAME\n"
+      "            put the program's own copy of one of the program folder's files back\n"
+      "            (Baseball-Era.dat, PARKS, BasePbp.BBp, ...), the file as it was kept\n"
+      "            beside it, dated\n"
       "%s"
       "  %s"
       "%s"
@@ -936,6 +951,23 @@ std::optional<std::string> DeleteMove(int club, int place, const std::string& na
   return name + " deleted";
 }
 
+// Puts the program's own copy of one of its files back, the damaged one kept beside it.
+int RestoreProgramFile(const Options& o) {
+  if (o.args.size() != 2 || o.args[1].starts_with("--")) {
+    std::fprintf(stderr, "usage: halvar-sim restore-program-file NAME   (NAME: a file of the program folder that comes with the program, e.g. Baseball-Era.dat)\n");
+    return 2;
+  }
+  if (!league::StartWriting()) return 1;
+  std::string problem;
+  const auto done = league::RestoreProgramFile(halvar::platform::Utf8ToCp1252(o.args[1]), problem);
+  if (!done) {
+    std::fprintf(stderr, "halvar-sim: restore-program-file: %s\n", Out(problem).c_str());
+    return 1;
+  }
+  std::printf("%s\n", Out(*done).c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -1086,6 +1118,7 @@ int main(int argc, char** argv) {
       {"import-manager", [](const Options& o) { return halvar::exchange::ImportManagerCommand(o.args); }},
       {"synchronize", [](const Options& o) { return halvar::exchange::SynchronizeCommand(o.args); }},
       {"send-test-mail", [](const Options& o) { return halvar::mail::SendTestMailCommand(o.args); }},
+      {"restore-program-file", RestoreProgramFile},
   };
   auto it = commands.find(options.args[0]);
   if (it == commands.end()) {
@@ -1096,7 +1129,9 @@ int main(int argc, char** argv) {
   // A host path or drive form is settled before the locks, so the league's own is taken.
   if (!ResolveLeague(options, false)) return kLeagueRefused;
   if (!ChooseAccess(options)) return kLeagueInUse;
-  if (!StartUp(options)) {
+  bool programSetUp = true;
+  if (!StartUp(options, programSetUp)) {
+    if (!programSetUp) return kProgramNotSetUp;
     if (!halvar::league::RunRefusal().empty()) {
       std::fprintf(stderr, "halvar-sim: %s\n", Out(halvar::league::RunRefusal()).c_str());
       return kLeagueInUse;
@@ -1115,6 +1150,9 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     for (const auto& file : damaged) {
       std::fprintf(stderr, "halvar-sim: %s is damaged and has been left as it is\n", Out(file).c_str());
+      if (const auto name = halvar::league::RestorableProgramFile(file))
+        std::fprintf(stderr, "halvar-sim: 'halvar-sim restore-program-file %s' puts the program's own copy back\n",
+                     Out(*name).c_str());
     }
     result = kFilesLeftDamaged;
   }

@@ -16,9 +16,11 @@
 #include "formulas/random.h"
 #include "league/files/league_state.h"
 #include "league/files/run_access.h"
+#include "league/files/schedule_dates.h"
 #include "league/files/side_folders.h"
 #include "league/loader/daily_status.h"
 #include "platform/encoding.h"
+#include "records/league_rules_record.h"
 #include "season/box/box_save.h"
 #include "season/setup/off_schedule_game.h"
 #include "season/setup/game_start.h"
@@ -104,6 +106,14 @@ int PlayGameCommand(const std::vector<std::string>& args) {
     }
   }
   if (teams.size() != 2 || (stopAfter > 0 && managed == 0)) return UsageError();
+  if (month > 0) {
+    const int year = league::League().rules.LeagueRules.Get(records::league_rules::SeasonYear);
+    if (!league::IsCalendarDay(month, day, year)) {
+      std::fprintf(stderr, "halvar-sim: play-game: --date %d/%d is no day of %d (the month has %d days)\n", month, day,
+                   year, league::DaysInMonth(month, year));
+      return 2;
+    }
+  }
   // A side from another league is named by its team number there.
   const auto club = [&](std::size_t side) {
     const std::string& word = teams[side - 1];
@@ -122,7 +132,11 @@ int PlayGameCommand(const std::vector<std::string>& args) {
       std::fprintf(stderr, "halvar-sim: play-game: %s\n", why.c_str());
       return 2;
     }
-  if (!league::StartWriting()) return 1;
+  if (visitor == home && folders[1] == folders[2]) {
+    std::fprintf(stderr, "halvar-sim: play-game: a club cannot play itself (%s is both the visitor and the home club)\n",
+                 teams[0].c_str());
+    return 2;
+  }
   // A game off the schedule is an exhibition: its end saves neither club, so
   // the players' season lines never take a game the league has no score of.
   // Without a date it is played on the date the league stands at.
@@ -141,6 +155,10 @@ int PlayGameCommand(const std::vector<std::string>& args) {
     std::fprintf(stderr, "halvar-sim: play-game: team %d %s %s\n", r.team, why, platform::Cp1252ToUtf8(where).c_str());
     return 1;
   }
+  // The set-up has found both clubs and their players: only now is the
+  // start-up's upkeep written, with what the set-up's loads changed, so a
+  // game refused above writes nothing.
+  if (!league::StartWriting()) return 1;
   // Play! with the day picture (the night one for a night game) and the league's
   // era; both sides the computer's, or the side the person stand-in manages his.
   season::GameStartChoices choices;

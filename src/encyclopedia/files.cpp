@@ -21,9 +21,9 @@ namespace {
 
 // What else lies directly in the data root: an encyclopedia's file may be
 // none of these.
-constexpr std::array<std::string_view, 11> kDataRootNames = {
+constexpr std::array<std::string_view, 12> kDataRootNames = {
     "Seasons",          "PlayerPhotos", "TeamLogos", "Ballparks", "Sounds", "Uniforms", "BaseballSetup.dat",
-    "Baseball-Recent",  "Encyclopedia.jnl", "Encyclopedia-2.jnl", "Records"};
+    "Baseball-Recent",  "Encyclopedia.jnl", "Encyclopedia-2.jnl", "Encyclopedia-sequence.jnl", "Records"};
 
 int ClampSlot(int slot) { return std::clamp(slot, 1, kSlots); }
 
@@ -136,8 +136,13 @@ bool WriteTogether(std::vector<WholeFile>& files, std::string* problem) {
   const auto journal = JournalPath();
   platform::MakeDirectory(journal.parent_path());
   // A commit cut off before is finished first, so this one starts from whole files.
-  if (platform::ReplayFileJournal(journal) == platform::ReplayOutcome::Failed)
+  platform::JournalDamage damage;
+  const platform::ReplayOutcome replay = platform::ReplayFileJournal(journal, &damage);
+  if (replay == platform::ReplayOutcome::Failed)
     return fail("An earlier change to the encyclopedia could not be finished (" + journal.string() + ").");
+  if (replay == platform::ReplayOutcome::Damaged)
+    return fail("An earlier change to the encyclopedia was cut off, and " + damage.file.string() +
+                ", which held it, is damaged; nothing was changed.");
   platform::BeginFileTransaction();
   for (auto& f : files) {
     if (!platform::WriteFileAtomicallyTaking(f.path, std::move(f.contents))) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "league/files/field_checks.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
@@ -58,6 +59,16 @@ GameFilmFile LoadGameFilm(const std::filesystem::path& folder, const std::string
   if (!in) {
     film.problem = "The game film " + fileName + " could not be opened.";
     return film;
+  }
+  // A film holding what no play is (zero bytes alone, bytes past its last
+  // play, lines that are not text) is named, not shown.
+  if (const auto bytes = platform::ReadWholeFile(folder / fileName)) {
+    static const league::fieldcheck::FileRule kRule{fe::kLayout, fe::kRecordLength, fe::kSize,
+                                                    static_cast<std::size_t>(kFilmEntries)};
+    if (auto damage = league::fieldcheck::FileDamage(kRule, *bytes)) {
+      film.problem = "The game film " + fileName + " is damaged: " + *damage + ".";
+      return film;
+    }
   }
   std::vector<char> record(fe::kRecordLength);
   for (int n = 1; n <= kFilmEntries; ++n) {

@@ -141,8 +141,7 @@ std::vector<std::string> CopiedFiles(bool playoff) {
     if (!e.is_regular_file(ec)) continue;
     const std::string name = e.path().filename().string();
     if (name == kLockFileName) continue;
-    if ((name == league::kPostingJournalFileName || name == league::kSecondPostingJournalFileName) &&
-        !platform::FileJournalPending(e.path()))
+    if (league::IsPostingJournalFile(name) && !platform::FileJournalPending(host / league::kPostingJournalFileName))
       continue;
     if (playoff && platform::UCase(platform::Right(name, 3)) == "BOX") continue;
     names.push_back(name);

@@ -29,9 +29,11 @@ void Peer::Closed() { End("The other computer closed the connection."); }
 void Peer::Read(std::string_view bytes, Milliseconds now) {
   if (ended_) return;
   reader_.Feed(bytes);
+  bool taken = false;
   while (!ended_) {
     auto frame = reader_.Next();
     if (!frame) break;
+    taken = true;
     Handle(*frame, now);
   }
   if (ended_) return;
@@ -39,6 +41,10 @@ void Peer::Read(std::string_view bytes, Milliseconds now) {
     End(reader_.Fault());
     return;
   }
+  // A message begun is waited on from its first bytes; one that came whole
+  // with the next begun behind it starts the wait again.
+  if (reader_.Pending() == 0) EndWait(Wait::MessageRest);
+  else if (taken || !Waiting(Wait::MessageRest)) StartWait(Wait::MessageRest, now);
   ArrivalDone(now);
 }
 

@@ -24,6 +24,9 @@ constexpr std::array<WaitLimit, kWaitKinds> kLimits{{
     {Wait::PlayCall, "the other manager's play call", 600 * kSecond},
     // The host itself waits on the client's manager up to its own limit.
     {Wait::NextPlay, "the host's next play", 900 * kSecond},
+    // A message is sent whole at once: one cut short is not waited on for
+    // the length of whatever wait is open (the set-up's is a quarter hour).
+    {Wait::MessageRest, "the rest of a message it began to send", 30 * kSecond},
 }};
 
 constexpr bool InEnumOrder() {

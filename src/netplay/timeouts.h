@@ -23,8 +23,9 @@ enum class Wait {
   OpponentReady,    // host: the client's manager has set his lineup (OK)
   PlayCall,         // host: the client's manager calls the play it is his turn for
   NextPlay,         // client: the host's next message of a game under way
+  MessageRest,      // either: the rest of a message whose first bytes have come
 };
-inline constexpr int kWaitKinds = 12;
+inline constexpr int kWaitKinds = 13;
 
 struct WaitLimit {
   Wait wait;

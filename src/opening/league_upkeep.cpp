@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "formulas/random.h"
 #include "league/corrections/split_estimates.h"
@@ -134,8 +136,9 @@ void DropReleasedDuplicates(UpkeepTable& t) {
   }
 }
 
-void ReleasePlayersOffRosters(UpkeepTable& t, const ClubTable& clubs) {
-  if (t.Count() > kOffRosterAtMost) return;
+std::vector<int> ReleasePlayersOffRosters(UpkeepTable& t, const ClubTable& clubs) {
+  std::vector<int> released;
+  if (t.Count() > kOffRosterAtMost) return released;
   std::vector<char> onRoster(At(t.Count()) + 1, 0);
   for (int n = 1; n <= team::kLeagueTeams && n < static_cast<int>(clubs.size()); ++n)
     for (int place = 1; place <= team::kRosterPlaces; ++place) {
@@ -144,8 +147,11 @@ void ReleasePlayersOffRosters(UpkeepTable& t, const ClubTable& clubs) {
     }
   for (int p = 1; p <= t.Count(); ++p) {
     PlayerRecord& r = t.players[At(p)];
-    if (OnClub(TeamOf(r)) && !onRoster[At(p)]) r.Set(player::TeamNumber, kFreeAgent);
+    if (!OnClub(TeamOf(r)) || onRoster[At(p)]) continue;
+    r.Set(player::TeamNumber, kFreeAgent);
+    released.push_back(p);
   }
+  return released;
 }
 
 void RestoreSplitSeasonTotals(UpkeepTable& t) {
@@ -388,18 +394,20 @@ void ApplyUserCreatedLeagueRule(int importedPlayers, const ClubTable& clubs, rec
   if (pairs >= kMostSharedCities) r.Set(rules::UserLeagueOffenseLevel, 0);
 }
 
-void RunUpkeepPasses(UpkeepTable& t, const ClubTable& clubs, records::LeagueRulesRecord& rules, int importedPlayers) {
+std::vector<int> RunUpkeepPasses(UpkeepTable& t, const ClubTable& clubs, records::LeagueRulesRecord& rules,
+                                 int importedPlayers) {
   RepairPitchingSplits(t);
   FixHomeParks(t, rules);
   EstimateDoublePlays(t);
   DropReleasedDuplicates(t);
-  ReleasePlayersOffRosters(t, clubs);
+  std::vector<int> released = ReleasePlayersOffRosters(t, clubs);
   RestoreSplitSeasonTotals(t);
   CorrectFreeAgentParks(t, clubs, rules);
   CapRangeRatings2018(t);
   RefreshBuntingRatings(t);
   MergeFreeAgentSeasons(t);
   ApplyUserCreatedLeagueRule(importedPlayers, clubs, rules);
+  return released;
 }
 
 namespace {
@@ -426,6 +434,20 @@ bool SameBytes(const std::vector<Record>& a, const std::vector<Record>& b) {
                     [](const Record& x, const Record& y) { return x.bytes == y.bytes; });
 }
 
+// "player record 4 (Bennett)", or "player records 4 (Bennett), 9 (Ruth) and 3 more".
+std::string RecordsNamed(const std::vector<int>& numbers, const UpkeepTable& t) {
+  constexpr std::size_t kNamed = 5;
+  std::string text = numbers.size() == 1 ? "player record " : "player records ";
+  for (std::size_t i = 0; i < numbers.size() && i < kNamed; ++i) {
+    const bool last = i + 1 == numbers.size();
+    if (i > 0) text += last ? " and " : ", ";
+    const std::string name = platform::Trim(t.players[At(numbers[i])].Get(player::LastName));
+    text += std::to_string(numbers[i]) + (name.empty() ? "" : " (" + name + ")");
+  }
+  if (numbers.size() > kNamed) text += " and " + std::to_string(numbers.size() - kNamed) + " more";
+  return text;
+}
+
 bool IsLeagueOfItsOwn(const std::string& folder) {
   return !folder.empty() && league::IsLeagueFolderPath(folder) &&
          !platform::EqualsIgnoreCase(platform::Trim(folder), platform::Trim(league::SeasonsFolderPath()));
@@ -437,8 +459,10 @@ UpkeepOutcome RunLeagueUpkeep() {
   UpkeepOutcome outcome;
   auto& lg = league::League();
   const std::string& folder = lg.folders.LeagueFolder;
-  // A league whose rules were left damaged is not touched: its rules could not be saved.
-  if (!IsLeagueOfItsOwn(folder) || league::LeagueRulesLeftDamaged()) return outcome;
+  // A league whose rules were left damaged is not touched: its rules could not
+  // be saved. Nor one whose team file was: its rosters are not known.
+  if (!IsLeagueOfItsOwn(folder) || league::LeagueRulesLeftDamaged() || !lg.teams.UnreadTeamFile.empty())
+    return outcome;
   const auto players = league::leaguefile::InFolder(folder, player::kFileName);
   const auto extras = league::leaguefile::InFolder(folder, extra::kFileName);
   const auto playerBytes = league::leaguefile::ReadIfPresent(players.host);
@@ -461,13 +485,27 @@ UpkeepOutcome RunLeagueUpkeep() {
   // The spreadsheet import's marks are not laid out in the extra record yet:
   // no league counts as holding imported players.
   constexpr int kImportedPlayers = 0;
-  RunUpkeepPasses(table, clubs, lg.rules.LeagueRules, kImportedPlayers);
+  const std::vector<int> released = RunUpkeepPasses(table, clubs, lg.rules.LeagueRules, kImportedPlayers);
   outcome.ran = true;
 
   const bool rulesChanged = !(lg.rules.LeagueRules == rulesBefore);
   const bool playersChanged = !SameBytes(table.players, before.players);
   const bool extrasChanged = !SameBytes(table.extras, before.extras);
   if (!rulesChanged && !playersChanged && !extrasChanged) return outcome;
+
+  // Players the rosters lost are a repair of the player file: it is kept as
+  // it was beside it first, and the user told which were released.
+  std::optional<league::leaguefile::FilePath> copy;
+  if (!released.empty()) {
+    copy = league::leaguefile::KeepRepairCopy(players, *playerBytes);
+    if (!copy) {
+      lg.rules.LeagueRules = rulesBefore;
+      outcome.problem = "The player file " + players.windowsPath +
+                        " needs repairs, but no copy of it could be kept beside it, so it has been left as it is.";
+      league::leaguefile::ReportDamaged(players.windowsPath, outcome.problem);
+      return outcome;
+    }
+  }
 
   // One commit: the files end either as they were or with every change.
   const bool own = !platform::FileTransactionOpen() || platform::ChangesHeldInMemory();
@@ -497,11 +535,23 @@ UpkeepOutcome RunLeagueUpkeep() {
                  "The league's player files could not be brought up to date (" + result.failedPath +
                      (result.reason.empty() ? "" : ": " + result.reason) + "); they are left as they were."};
       league::leaguefile::Report(outcome.problem);
-    } else if (result.outcome == platform::CommitOutcome::Pending) {
+      return outcome;
+    }
+    if (result.outcome == platform::CommitOutcome::Pending) {
       outcome.problem = "The league's player files were not all written (" + result.failedPath +
                         "); the rest is written the next time the league is opened.";
       league::leaguefile::Report(outcome.problem);
     }
+  }
+  if (copy) {
+    league::leaguefile::Report("The player file " + players.windowsPath + " was repaired when it was loaded (" +
+                               RecordsNamed(released, before) +
+                               (released.size() == 1
+                                    ? " names club " + std::to_string(TeamOf(before.players[At(released[0])])) +
+                                          ", whose roster does not hold him"
+                                    : std::string(" name clubs whose rosters do not hold them")) +
+                               ", and so " + (released.size() == 1 ? "is a free agent" : "are free agents") +
+                               " now). The file as it was is kept as " + copy->windowsPath + ".");
   }
   return outcome;
 }

@@ -46,8 +46,9 @@ void FixHomeParks(UpkeepTable& t, records::LeagueRulesRecord& rules);
 void EstimateDoublePlays(UpkeepTable& t);
 // A released player listed twice with the same real line: the copy leaves the pools.
 void DropReleasedDuplicates(UpkeepTable& t);
-// A club's player on none of the clubs' rosters becomes a free agent.
-void ReleasePlayersOffRosters(UpkeepTable& t, const ClubTable& clubs);
+// A club's player on none of the clubs' rosters becomes a free agent; the
+// record numbers of those it released, in order.
+std::vector<int> ReleasePlayersOffRosters(UpkeepTable& t, const ClubTable& clubs);
 // A record outside the pools whose line is the sum of two or more club entries
 // of the same person is the player's season total: a free agent.
 void RestoreSplitSeasonTotals(UpkeepTable& t);
@@ -66,8 +67,10 @@ void MergeFreeAgentSeasons(UpkeepTable& t);
 // pairs across the leagues); fewer clear the three fields.
 void ApplyUserCreatedLeagueRule(int importedPlayers, const ClubTable& clubs, records::LeagueRulesRecord& rules);
 
-// Every pass above on `t`, the clubs and the rules, in order.
-void RunUpkeepPasses(UpkeepTable& t, const ClubTable& clubs, records::LeagueRulesRecord& rules, int importedPlayers);
+// Every pass above on `t`, the clubs and the rules, in order; the players
+// released off the rosters, whom the opening tells of.
+std::vector<int> RunUpkeepPasses(UpkeepTable& t, const ClubTable& clubs, records::LeagueRulesRecord& rules,
+                                 int importedPlayers);
 
 // --- the opening ---------------------------------------------------------------
 

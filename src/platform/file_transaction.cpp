@@ -22,6 +22,7 @@
 
 #include "platform/file_staging.h"
 #include "platform/files.h"
+#include "platform/journal_sequence.h"
 #include "platform/name_change_batch.h"
 #include "platform/paths.h"
 #include "platform/state_reset.h"
@@ -180,6 +181,9 @@ struct TransactionState {
   UndoState undo;
   std::array<KeptJournal, 2> journals;
   int last = -1;  // the slot of the last commit's journal
+  // Which journal of the pair was last written whole and which last applied,
+  // kept outside them: open while the pair is.
+  KeptSequenceRecord record;
   // The last commit's changed files, open until a wait has put them on the
   // disk, and the folders where it made names.
   std::vector<std::FILE*> unsynced;
@@ -721,6 +725,76 @@ fs::path PartnerPath(const fs::path& journal) {
   return journal.parent_path() / (journal.stem().string() + "-2" + journal.extension().string());
 }
 
+// What a replay makes of a pair, weighed against the sequence record beside
+// it: the journals to apply (their places in the pair, oldest first), or the
+// damage that keeps it from applying any. `whole[i]` tells whether the
+// journal in place i is whole (decoded, later than the last spent, and what it
+// wrote beside is there), with its sequence in `sequence[i]`.
+//
+// Journals are applied down from the newest known, as long as each next older
+// one is whole: an older journal applied with the one after it missing would
+// put the older commit's bytes back over the newer. With no record (a league
+// of an earlier build) every whole journal is applied, as before. The record
+// naming a journal written and not applied that is whole no more is damage:
+// its commit may have reached some files and not others.
+struct PairVerdict {
+  std::vector<std::size_t> apply;
+  JournalDamage damage;
+};
+
+PairVerdict WeighPair(const fs::path& journal, const std::array<const std::string*, 2>& contents,
+                      const std::array<bool, 2>& whole, const std::array<std::uint64_t, 2>& sequence,
+                      const PairState& pair) {
+  PairVerdict v;
+  std::array<std::size_t, 2> order{0, 1};
+  if (sequence[1] < sequence[0]) std::swap(order[0], order[1]);
+  const SequenceRecordRead record = ReadSequenceRecord(journal);
+  const std::array<fs::path, 2> paths{journal, PartnerPath(journal)};
+  if (record.state == SequenceRecordState::Absent) {
+    for (std::size_t i : order)
+      if (whole[i]) v.apply.push_back(i);
+    return v;
+  }
+  if (record.state == SequenceRecordState::Damaged) {
+    // Without it, one whole journal beside one that is not cannot be told
+    // from an older commit beside a newer one damaged.
+    const bool anyWhole = whole[0] || whole[1];
+    for (std::size_t i = 0; i < 2; ++i)
+      if (anyWhole && !whole[i] && contents[i] && SpentSequence(*contents[i]) == 0 && !contents[i]->empty()) {
+        v.damage = {JournalDamage::Kind::Record, SequenceRecordPath(journal)};
+        return v;
+      }
+    for (std::size_t i : order)
+      if (whole[i]) v.apply.push_back(i);
+    return v;
+  }
+  const JournalSequence& known = record.sequence;
+  if (known.written > std::max(known.applied, pair.lastSpent)) {
+    bool found = false;
+    for (std::size_t i = 0; i < 2; ++i) found = found || (whole[i] && sequence[i] == known.written);
+    if (!found) {
+      // The place that does not hold a whole journal, the other's being whole.
+      std::size_t at = 0;
+      if (whole[0] && !whole[1]) at = 1;
+      else if (!whole[0] && !whole[1] && !contents[0] && contents[1]) at = 1;
+      v.damage = {JournalDamage::Kind::Journal, paths[at], known.written};
+      return v;
+    }
+  }
+  std::uint64_t top = known.written;
+  for (std::size_t i = 0; i < 2; ++i)
+    if (whole[i]) top = std::max(top, sequence[i]);
+  std::vector<std::size_t> chain;
+  for (std::uint64_t want = top; want > pair.lastSpent; --want) {
+    const auto it = std::find_if(order.begin(), order.end(),
+                                 [&](std::size_t i) { return whole[i] && sequence[i] == want; });
+    if (it == order.end()) break;
+    chain.insert(chain.begin(), *it);
+  }
+  v.apply = std::move(chain);
+  return v;
+}
+
 // Whether every file a journal of the third kind or later wrote beside is whole: the
 // one written (its check agrees) or moved to its place already. One that is not
 // means the journal's wait was cut off, so none of its changes has been made.
@@ -823,8 +897,10 @@ void CloseJournals(TransactionState& s, bool remove) {
   bool removable = remove;
   for (const KeptJournal& k : s.journals)
     if (k.fd >= 0 && (k.pending || k.live)) removable = false;
+  bool anyKept = false;
   for (KeptJournal& k : s.journals) {
     if (k.fd < 0) continue;
+    anyKept = true;
     if (removable) {
       struct stat st {};
       CountChangeOfKey(k.key);
@@ -833,6 +909,9 @@ void CloseJournals(TransactionState& s, bool remove) {
     ::close(k.fd);
     k = KeptJournal{};
   }
+  // The record goes with the journals, after them: a stop between leaves it
+  // alone, and the next pair numbers its journals above it.
+  s.record.Close(removable && anyKept);
   s.last = -1;
 }
 
@@ -864,15 +943,23 @@ std::array<std::optional<std::string>, 2> ReadPair(const fs::path& journal) {
   return contents;
 }
 
-// Whether the pair holds a whole journal still to apply (one cut off, spent,
-// or older than one marked spent does not count).
-bool PairHoldsJournalToApply(const std::array<std::optional<std::string>, 2>& contents, const fs::path& folder) {
+// Whether the pair of `journal` holds a whole journal still to apply (one cut
+// off, spent, or older than one marked spent does not count), or is damaged:
+// either way no commit may write over it.
+bool PairHoldsJournalToApply(const fs::path& journal, const std::array<std::optional<std::string>, 2>& contents) {
+  const fs::path folder = FolderOf(journal);
   const PairState pair = StateOfPair(contents, folder);
-  for (const auto& c : contents) {
+  std::array<bool, 2> whole{};
+  std::array<std::uint64_t, 2> sequence{};
+  for (std::size_t i = 0; i < contents.size(); ++i) {
     Journal j;
-    if (c && DecodeJournal(*c, folder, j) && ToApply(j, pair)) return true;
+    whole[i] = contents[i] && DecodeJournal(*contents[i], folder, j) && ToApply(j, pair);
+    sequence[i] = j.sequence;
   }
-  return false;
+  const PairVerdict verdict =
+      WeighPair(journal, {contents[0] ? &*contents[0] : nullptr, contents[1] ? &*contents[1] : nullptr}, whole,
+                sequence, pair);
+  return !verdict.apply.empty() || verdict.damage.kind != JournalDamage::Kind::None;
 }
 
 // Opens the pair of journal files of `journal` to be written over and keeps
@@ -897,7 +984,7 @@ bool KeepJournals(const fs::path& journal, bool& created) {
     there[i] = fs::exists(paths[i], ec);
     if (there[i]) contents[i] = ReadWholeFile(paths[i]);
   }
-  if (PairHoldsJournalToApply(contents, folder)) return false;
+  if (PairHoldsJournalToApply(journal, contents)) return false;
   // The sequence goes on from the highest the pair has known, so that a spent
   // journal left of an earlier run never passes for a later one; the first
   // journal goes over the other file, keeping the highest while it is written.
@@ -930,6 +1017,12 @@ bool KeepJournals(const fs::path& journal, bool& created) {
     }
     if (fd < 0) return fail();
   }
+  // Every journal the pair has known is applied (none is pending): the record
+  // starts there, or above where an earlier record of it reached.
+  const SequenceRecordRead before = ReadSequenceRecord(journal);
+  std::uint64_t highest = std::max(sequences[0], sequences[1]);
+  if (before.state == SequenceRecordState::Whole) highest = std::max(highest, before.sequence.written);
+  if (!s.record.Open(journal, {highest, highest})) return fail();
   for (std::size_t i = 0; i < paths.size(); ++i) {
     struct stat st {};
     if (::fstat(fds[i], &st) != 0) return fail();
@@ -1042,7 +1135,8 @@ bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files
   TransactionState& s = State();
   const int slot = s.last == 0 ? 1 : 0;
   KeptJournal& k = s.journals[static_cast<std::size_t>(slot)];
-  const std::uint64_t sequence = std::max(s.journals[0].sequence, s.journals[1].sequence) + 1;
+  const std::uint64_t sequence =
+      std::max({s.journals[0].sequence, s.journals[1].sequence, s.record.Sequence().written}) + 1;
   CountChangeOfKey(k.key);
   // The journal written over is spent first. Its changes are on the disk: the
   // wait of the commit after it put them there.
@@ -1147,6 +1241,8 @@ bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files
   k.pending = true;
   k.sequence = sequence;
   s.last = slot;
+  // From here a replay needs this journal: should it be lost, the record tells.
+  s.record.Write({sequence, s.record.Sequence().applied});
   return true;
 }
 
@@ -1928,6 +2024,8 @@ CommitResult CommitFileTransaction(const fs::path& journal) {
   s.unsyncedFolders = std::move(newNames);
   k.pending = false;
   k.live = true;
+  // Every change of it is in its file: no older journal is to be applied over them.
+  s.record.Write({k.sequence, k.sequence});
   return result;
 }
 
@@ -1945,6 +2043,7 @@ struct FoundJournal {
 struct FoundPair {
   std::vector<FoundJournal> whole, rest;
   bool unread = false;  // a file of the pair could not be read
+  JournalDamage damage;  // when set, nothing is to be applied nor removed
 };
 
 FoundPair FindJournals(const fs::path& journal) {
@@ -1960,17 +2059,26 @@ FoundPair FindJournals(const fs::path& journal) {
     if (there[i] && !contents[i]) found.unread = true;
   }
   const PairState pair = StateOfPair(contents, folder);
+  std::array<std::unique_ptr<FoundJournal>, 2> read;
+  std::array<bool, 2> whole{};
+  std::array<std::uint64_t, 2> sequence{};
   for (std::size_t i = 0; i < paths.size(); ++i) {
     if (!contents[i]) continue;
-    FoundJournal f{paths[i], std::make_unique<const std::string>(std::move(*contents[i])), {}};
+    read[i] = std::make_unique<FoundJournal>(
+        FoundJournal{paths[i], std::make_unique<const std::string>(std::move(*contents[i])), {}});
     // Cut off while it was written or before its wait ended: the commit had
     // not touched a file yet.
-    const bool apply = DecodeJournal(*f.contents, folder, f.journal) && ToApply(f.journal, pair) &&
-                       BesideFilesWhole(f.journal);
-    (apply ? found.whole : found.rest).push_back(std::move(f));
+    whole[i] = DecodeJournal(*read[i]->contents, folder, read[i]->journal) && ToApply(read[i]->journal, pair) &&
+               BesideFilesWhole(read[i]->journal);
+    sequence[i] = read[i]->journal.sequence;
   }
-  std::sort(found.whole.begin(), found.whole.end(),
-            [](const FoundJournal& a, const FoundJournal& b) { return a.journal.sequence < b.journal.sequence; });
+  PairVerdict verdict = WeighPair(journal, {read[0] ? read[0]->contents.get() : nullptr,
+                                            read[1] ? read[1]->contents.get() : nullptr},
+                                  whole, sequence, pair);
+  found.damage = verdict.damage;
+  for (std::size_t i : verdict.apply) found.whole.push_back(std::move(*read[i]));
+  for (auto& f : read)
+    if (f && f->contents) found.rest.push_back(std::move(*f));
   return found;
 }
 
@@ -2020,14 +2128,21 @@ void StageJournalFiles(const Journal& j) {
 
 }  // namespace
 
-ReplayOutcome ReplayFileJournal(const fs::path& journal) {
+ReplayOutcome ReplayFileJournal(const fs::path& journal, JournalDamage* damage) {
   TransactionState& s = State();
   if (IsKept(journal) && !AnyPending()) return ReplayOutcome::NoJournal;
   const fs::path folder = FolderOf(journal);
+  // Damage is told and left as it is: no journal applied, none removed.
+  auto damaged = [&](const FoundPair& found) {
+    if (found.damage.kind == JournalDamage::Kind::None) return false;
+    if (damage) *damage = found.damage;
+    return true;
+  };
   if (s.held && !s.heldReplays) {
     // Nothing on the disk changes: the whole journals are laid over the staged files.
     FoundPair found = FindJournals(journal);
     if (found.unread) return ReplayOutcome::Failed;
+    if (damaged(found)) return ReplayOutcome::Damaged;
     for (const FoundJournal& f : found.whole)
       if (!NamesFilesWhereItLies(f.journal, folder)) return ReplayOutcome::Refused;
     for (const FoundJournal& f : found.whole) StageJournalFiles(f.journal);
@@ -2038,6 +2153,7 @@ ReplayOutcome ReplayFileJournal(const fs::path& journal) {
   CloseJournals(s, true);
   FoundPair found = FindJournals(journal);
   if (found.unread) return ReplayOutcome::Failed;
+  if (damaged(found)) return ReplayOutcome::Damaged;
   for (const FoundJournal& f : found.whole)
     if (!NamesFilesWhereItLies(f.journal, folder)) return ReplayOutcome::Refused;
   std::vector<std::string> keep;
@@ -2048,7 +2164,10 @@ ReplayOutcome ReplayFileJournal(const fs::path& journal) {
     RemoveBesideFiles(*f.contents, folder, keep);
     if (!RemoveJournal(f.path)) return ReplayOutcome::Failed;
   }
-  if (found.whole.empty()) return found.rest.empty() ? ReplayOutcome::NoJournal : ReplayOutcome::Discarded;
+  if (found.whole.empty()) {
+    RemoveSequenceRecord(journal);
+    return found.rest.empty() ? ReplayOutcome::NoJournal : ReplayOutcome::Discarded;
+  }
   std::vector<std::FILE*> open;
   std::vector<fs::path> newNames;
   bool ok = true;
@@ -2062,6 +2181,7 @@ ReplayOutcome ReplayFileJournal(const fs::path& journal) {
   if (!ok) return ReplayOutcome::Failed;
   for (const FoundJournal& f : found.whole)
     if (!RemoveJournal(f.path)) return ReplayOutcome::Failed;
+  RemoveSequenceRecord(journal);
   // Held copies of the files it changed, read before and not changed since, go:
   // the next read sees the disk.
   if (s.held)
@@ -2077,7 +2197,7 @@ bool FileJournalPending(const fs::path& journal) {
   TransactionState& s = State();
   if (IsKept(journal)) return AnyPending();
   if (s.journals[1].fd >= 0 && s.journals[1].path == journal && IsKept(s.journals[0].path)) return AnyPending();
-  return PairHoldsJournalToApply(ReadPair(journal), FolderOf(journal));
+  return PairHoldsJournalToApply(journal, ReadPair(journal));
 }
 
 void CloseFileJournal() { CloseJournals(State(), !State().held); }

@@ -7,8 +7,10 @@
 //
 // Only the bytes that differ from the disk's go into the journal and the files.
 // The journal is one of a pair of files ("Posting.jnl" and "Posting-2.jnl"),
-// kept open and written in turn, each with a sequence number; `CloseFileJournal`
-// removes them. One wait for the disk a commit makes it survive a lost power
+// kept open and written in turn, each with a sequence number, and beside them a
+// record of the last sequence written whole and the last applied
+// ("Posting-sequence.jnl", journal_sequence.h); `CloseFileJournal` removes
+// them. One wait for the disk a commit makes it survive a lost power
 // supply as well as a killed process: its journal, the new files it writes
 // beside their places and the changes of the commit before it reach the disk
 // together, before any file changes; its own changes need be on the disk only
@@ -76,12 +78,25 @@ enum class ReplayOutcome {
   Discarded,  // an incomplete journal (cut off while written): nothing of it had been applied
   Failed,     // a file could not be changed; the journal stays for the next try
   Refused,    // a journal of an earlier kind names files elsewhere (its league was moved): it stays, unapplied
+  Damaged,    // a journal the sequence record says is needed is not whole (or the record is damaged): nothing applied, nothing removed
+};
+// What a replay found damaged: the journal of a commit written and not known
+// to be finished, which is whole no more (its commit may have reached some of
+// its files and not others), or the sequence record itself.
+struct JournalDamage {
+  enum class Kind { None, Journal, Record };
+  Kind kind = Kind::None;
+  std::filesystem::path file;
+  std::uint64_t sequence = 0;  // the commit the damaged journal held
 };
 // Finishes a commit that was cut off after its journal was written: the whole
 // journals of the pair, oldest first, each only when later than the last one
-// marked spent. While the changes are held in memory, the journals are laid
-// over the staged files instead and nothing on the disk changes.
-ReplayOutcome ReplayFileJournal(const std::filesystem::path& journal);
+// marked spent, and (with the sequence record beside them) only down from the
+// newest as long as each is whole, never an older one over a newer commit.
+// While the changes are held in memory, the journals are laid over the staged
+// files instead and nothing on the disk changes. `damage`, when given, tells
+// what a Damaged outcome found.
+ReplayOutcome ReplayFileJournal(const std::filesystem::path& journal, JournalDamage* damage = nullptr);
 // Whether `journal` (or its partner) holds a whole journal not yet applied.
 bool FileJournalPending(const std::filesystem::path& journal);
 // Closes the journal files kept between commits, and removes them unless

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
@@ -371,6 +373,16 @@ bool Accessible(const fs::path& path, int mode) {
   auto [it, fresh] = gKept.access.try_emplace(std::move(key));
   if (fresh) it->second = ::access(path.c_str(), mode) == 0;
   return it->second;
+}
+
+std::string FolderReadProblem(const fs::path& folder) {
+  if (::access(folder.c_str(), R_OK | X_OK) == 0) return {};
+  return std::strerror(errno);
+}
+
+std::string ReachProblem(const fs::path& path) {
+  if (::access(path.c_str(), F_OK) == 0 || errno == ENOENT || errno == ENOTDIR) return {};
+  return std::strerror(errno);
 }
 
 bool ChangeNameKeepingListing(const fs::path& path, NameChange change, const std::function<bool()>& make) {

@@ -35,6 +35,13 @@ void ForgetLooks();
 bool LookAt(const std::filesystem::path& path, struct stat& st);
 // access(2) of `path` with `mode`, kept likewise.
 bool Accessible(const std::filesystem::path& path, int mode);
+// Why the folder's files cannot be listed and read by this user (the system's
+// words, "Permission denied"), or "" when they can.
+std::string FolderReadProblem(const std::filesystem::path& folder);
+// Why `path` cannot be looked at by this user although it may be there (a
+// folder on its way it may not pass: "Permission denied"), or "" when it is
+// there or plainly is not.
+std::string ReachProblem(const std::filesystem::path& path);
 
 // Where drives live: drive X maps to <root>/X unless a mapping of its own is set.
 // The default root is $HALVAR_DRIVE_ROOT, else $XDG_DATA_HOME/halvar/drives,

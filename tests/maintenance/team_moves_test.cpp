@@ -35,8 +35,8 @@ Files Snapshot() {
   for (const auto& e : fs::directory_iterator(LeagueDir())) {
     const std::string name = e.path().filename().string();
     if (!e.is_regular_file() || name == "League.lock") continue;
-    if ((name == league::kPostingJournalFileName || name == league::kSecondPostingJournalFileName) &&
-        !platform::FileJournalPending(e.path()))
+    if (league::IsPostingJournalFile(name) &&
+        !platform::FileJournalPending(e.path().parent_path() / league::kPostingJournalFileName))
       continue;
     files[name] = *platform::ReadWholeFile(e.path());
   }

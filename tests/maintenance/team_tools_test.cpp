@@ -48,8 +48,8 @@ Files Snapshot(const fs::path& dir) {
   for (const auto& e : fs::directory_iterator(dir)) {
     const std::string name = e.path().filename().string();
     if (!e.is_regular_file() || name == "League.lock") continue;
-    if ((name == league::kPostingJournalFileName || name == league::kSecondPostingJournalFileName) &&
-        !platform::FileJournalPending(e.path()))
+    if (league::IsPostingJournalFile(name) &&
+        !platform::FileJournalPending(e.path().parent_path() / league::kPostingJournalFileName))
       continue;
     files[name] = *platform::ReadWholeFile(e.path());
   }

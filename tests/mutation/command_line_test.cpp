@@ -2,8 +2,11 @@
 // game number or seed gets one line naming what is accepted and a usage exit,
 // and changes no file; the other forms of a league and a club are taken.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <regex>
@@ -62,6 +65,8 @@ TEST_F(CommandLine, AWrongInputGetsOneLineNamingWhatIsTaken) {
       {{"--league", "C:\\Nowhere", "standings"}, 4, "no league folder C:\\Nowhere"},
       {{"--league", "/nowhere/at/all", "summary"}, 4, "the folder /nowhere/at/all lies on no drive of the data root"},
       {{"--league", "C:\\vantrel-data", "summary"}, 4, "holds no league (no team file)"},
+      {{"--league", "", "summary"}, 4, "--league: no league folder given; give a league folder as "},
+      {{"--league", " ", "autoplay"}, 4, "--league: no league folder given; "},
       {{"install-season", "2019", "XL"}, 2, "unknown league 'XL'; give NL or AL (in any case)"},
       {{"install-season", "19x7"}, 2, "'19x7' is no year; give one of the bundled seasons: 1927, 1968, 2019"},
       {{"box", "9999"}, 2, "no game 9999: the league has 8 posted games, numbered 1 to 8"},
@@ -72,6 +77,10 @@ TEST_F(CommandLine, AWrongInputGetsOneLineNamingWhatIsTaken) {
       {{"versus", "NYA", "LAN"}, 2, "no club 'LAN'"},
       {{"versus", "NYA"}, 2, "two clubs or more"},
       {{"play-game", "NYA", "0"}, 2, "no club '0'"},
+      {{"play-game", "NYA", "nya"}, 2, "a club cannot play itself (NYA is both the visitor and the home club)"},
+      {{"play-game", "NYA", "BOS", "--date", "2/30"}, 2, "--date 2/30 is no day of 1927 (the month has 28 days)"},
+      {{"play-game", "NYA", "BOS", "--date", "4/31"}, 2, "--date 4/31 is no day of 1927 (the month has 30 days)"},
+      {{"autoplay", "--through", "2/29"}, 2, "--through 2/29 is no day of 1927"},
       {{"autoplay", "--days", "0"}, 2, "autoplay: --days needs a number of days (it takes one of --days N, "},
       {{"autoplay", "--through", "4/31x"}, 2, "--through needs a date as M/D"},
       {{"autoplay", "--through"}, 2, "--through needs a date as M/D"},
@@ -236,7 +245,9 @@ TEST_F(CommandLine, TheProgramsOwnBackupInstallsAndANewLeaguesFilesAreNotRepaire
 }
 
 // Each writer refused for its arguments, the first after a day played (whose
-// start-up would keep the schedule's status as loaded), writes nothing at all.
+// start-up would keep the schedule's status as loaded), writes nothing at all:
+// no file of the league, the setup or the program folder (the phrase file's
+// upkeep draws nothing, so a run that has nothing to change leaves it as it is).
 TEST_F(CommandLine, ARefusedWriterWritesNothing) {
   struct Case {
     std::vector<std::string> words;
@@ -246,6 +257,11 @@ TEST_F(CommandLine, ARefusedWriterWritesNothing) {
                                      {{"resume-game"}, 2},
                                      {{"resume-game", "Nobody at Nowhere.hal"}, 1},
                                      {{"play-game", "NYA"}, 2},
+                                     {{"play-game", "NYA", "NYA"}, 2},
+                                     {{"play-game", "NYA", "BOS", "--date", "2/30"}, 2},
+                                     {{"trade", "NYA", "999", "BOS"}, 2},
+                                     {{"release", "ZZZ", "1"}, 2},
+                                     {{"draft", "pick", "Nobody"}, 1},
                                      {{"autoplay", "--days", "x"}, 2}};
   for (const auto& [words, code] : refused) {
     SCOPED_TRACE(Described(words));
@@ -258,6 +274,58 @@ TEST_F(CommandLine, ARefusedWriterWritesNothing) {
       EXPECT_TRUE(before.count(file) && before.at(file) == bytes) << file << " was changed";
     EXPECT_EQ(after.size(), before.size());
   }
+}
+
+// A league folder this user may not read is refused by the reason, not taken
+// for a folder holding no league; one it may not reach (the seasons folder
+// closed to it), opened as the latest league, is not called missing. Root
+// reads every folder whatever its mode: run as root, the program runs as the
+// user nobody (by setpriv), and the test is skipped where neither can be had.
+TEST_F(CommandLine, ALeagueFolderThatCannotBeReadIsNamedByItsReason) {
+  std::string as;
+  if (::geteuid() == 0) {
+    if (!fs::exists("/usr/bin/setpriv")) GTEST_SKIP() << "run as root without setpriv: no user that the folder's mode keeps out";
+    as = "/usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups ";
+  }
+  const fs::path seasons = root_ / "C/vantrel-data/baseball/Seasons";
+  const fs::path locked = seasons / "BB1927Locked";
+  fs::copy(root_ / kLeagueDir, locked, fs::copy_options::recursive);
+  struct Case {
+    const char* what;
+    fs::path closed;
+    std::string league;  // --league, or "" for the latest league
+    int exit;            // 0: not weighed (the seasons folder's own files cannot be read either)
+    std::string said, notSaid;
+  };
+  const std::vector<Case> cases = {
+      {"a league folder", locked, " --league BB1927Locked", 4,
+       "the league folder C:\\vantrel-data\\baseball\\Seasons\\BB1927Locked cannot be read (Permission denied): this "
+       "user needs the right to list and read it",
+       "holds no league"},
+      {"the seasons folder", seasons, "", 0,
+       "The league folder C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\, the latest league in "
+       "C:\\vantrel-data\\Baseball\\Baseball-Recent, cannot be reached (Permission denied): this user needs the right "
+       "to pass through the folders it lies in. No league has been opened.",
+       "does not exist"},
+  };
+  const fs::path err = base_ / "locked.err";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::permissions(c.closed, fs::perms::none);
+    const std::string command = as + "'" + std::string(HALVAR_SIM) + "' --seed 1 --drive-root '" + root_.string() +
+                                "'" + c.league + " summary >/dev/null 2>'" + err.string() + "'";
+    const int status = std::system(command.c_str());
+    fs::permissions(c.closed, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+    if (c.exit != 0) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.exit) << status;
+    }
+    const std::string said = Slurp(err);
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    EXPECT_EQ(said.find(c.notSaid), std::string::npos) << said;
+    EXPECT_EQ(said.find(c.said), said.rfind(c.said)) << "told twice: " << said;
+  }
+  fs::remove_all(locked);
 }
 
 }  // namespace

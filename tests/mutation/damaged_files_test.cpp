@@ -1,12 +1,15 @@
 // The damaged-files campaign: a bundled season is installed into a drive root of
 // its own and a few of its days played, one league or program file at a time is
-// damaged (cut, flipped, overwritten, given extreme values or path-like names),
-// and the built headless program runs its commands on it. Each run must report
-// the damage by the file's name or repair it (keeping the file as it was beside
-// it, dated), change no other file, and end with a failure code where it
-// leaves a file as it is. A command that writes, finding a file left damaged,
-// writes nothing at all. The table samples the commands; HALVAR_DAMAGE_SWEEP=1
-// runs every command on every damage.
+// damaged (cut, flipped, overwritten, given extreme values or path-like names,
+// 513 random bytes appended, zeroed, or overwritten with random bytes of its
+// length), and the built headless program runs its commands on it. Each run
+// must report the damage by the file's name or repair it (keeping the file as
+// it was beside it, dated), change no other file, and end with a failure code
+// where it leaves a file as it is; the appended, zeroed and random damage, which
+// no file the program writes holds, is named by every command that reads the
+// file. A command that writes, finding a file left damaged, writes nothing at
+// all. The table samples the commands; HALVAR_DAMAGE_SWEEP=1 runs every command
+// on every damage.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -117,6 +120,11 @@ struct Mutation {
   std::string name;
   Damage damage;
   bool cut = false;  // the file's length changes: a loader that checks it must tell
+  // Damage no file the program writes can hold (bytes after its last record,
+  // nothing but zero bytes, bytes that are no text where a name stands): the
+  // file's own commands must name the file, unless the target lists the
+  // damage as one that leaves every field in range.
+  bool seen = false;
 };
 
 void Put(std::string& bytes, std::size_t at, const void* value, std::size_t width) {
@@ -137,6 +145,18 @@ Damage Zeros(std::size_t at, std::size_t width) {
 Damage Whole(std::string contents) {
   return [=](std::string& b) { b = contents; };
 }
+
+// Bytes drawn from a fixed seed: the same damage at every run.
+std::string RandomBytes(std::size_t n, unsigned seed) {
+  std::mt19937 pick(seed);
+  std::string bytes(n, '\0');
+  for (char& c : bytes) c = static_cast<char>(pick());
+  return bytes;
+}
+
+constexpr const char* kAppended = "513 random bytes appended";
+constexpr const char* kZeroed = "zeroed";
+constexpr const char* kRandom = "same-length random bytes";
 
 // The damage every file gets, scaled to its record length.
 std::vector<Mutation> CommonMutations(std::size_t recordLength) {
@@ -163,6 +183,9 @@ std::vector<Mutation> CommonMutations(std::size_t recordLength) {
        }},
       {"window of zero bytes", fill('\0')},
       {"window of 0xFF bytes", fill('\xFF')},
+      {kAppended, [](std::string& b) { b += RandomBytes(513, 3); }, true, true},
+      {kZeroed, [](std::string& b) { b.assign(b.size(), '\0'); }, false, true},
+      {kRandom, [](std::string& b) { b = RandomBytes(b.size(), 5); }, false, true},
   };
 }
 
@@ -181,7 +204,15 @@ struct Target {
   // The games are played from its figures: damage within their range plays
   // other games, and no check can tell it from a league that is so.
   bool playedFrom = false;
+  // Of the damage that must be seen, what leaves this file's every field in
+  // range (zero pitch counts are a season not begun).
+  std::vector<std::string> inRange = {};
 };
+
+bool MustBeSeen(const Target& target, const Mutation& mutation, const std::string& command) {
+  return mutation.seen && std::find(target.commands.begin(), target.commands.end(), command) != target.commands.end() &&
+         std::find(target.inRange.begin(), target.inRange.end(), mutation.name) == target.inRange.end();
+}
 
 // The bytes of data at the start of each record of a file: a cut past them
 // loses nothing but unused bytes.
@@ -320,8 +351,13 @@ std::vector<Target> Targets() {
         {"schedule file named another file", Text(lr::ScheduleFileNameRule.offset, 30, "Teamdata")},
         {"logo named like a path", Text(lr::LeagueLogoName.offset, 50, kEscape)},
         {"inning 255", Set<std::uint8_t>(lr::Inning.offset, 255)}},
-       start},
-      {league + "BBPLAYER", 1200, {{"player record 1 of another club", ClubFieldOfAnotherClub(1)}},
+       // Past the rules' stored form lies what a longer stored form left: bytes
+       // appended within the record are none of the fields.
+       start, false, true, false, {kAppended}},
+      {league + "BBPLAYER", 1200,
+       {{"player record 1 of another club", ClubFieldOfAnotherClub(1)},
+        {"player record 2 of club 200",
+         Set<std::uint8_t>(records::player::kRecordLength + records::player::TeamNumber.offset, 200), false, true}},
        {"summary", "standings", kChances}, false, false, true},
       {league + "BBSCORES", 1000,
        {{"a score cut short", Whole(std::string(500, 'S'))},
@@ -338,10 +374,11 @@ std::vector<Target> Targets() {
       {league + "BbTop", records::top_performances::kRecordLength, {}, start},
       {league + "Highlights", records::HighlightRecord::kRecordLength, {}, start, true},
       // A league without its address book is shown under its season's year.
-      {league + "BBADDRESSBOOK", 100, {}, start, true, false},
+      {league + "BBADDRESSBOOK", 100, {}, start, true, false, false, {kZeroed}},
       {league + "BBPLAYER2", 5000, {}, {kChances}, false, false, true},
       {league + "BBPLAYER-Playoff", 500, {}, {kChances}, false, false},
-      {league + "BBPitchCounts", 400, {}, {kChances}, false, false},
+      // The pitch counts decide who has rested enough to pitch.
+      {league + "BBPitchCounts", 400, {}, {kChances}, false, false, true, {kZeroed}},
       {program + "Baseball-Era.dat", records::EraRecord::kRecordLength,
        {{"1927 American League doubles not a number",
          Set<double>(era1927 + er::Doubles.offset, std::numeric_limits<double>::quiet_NaN())},
@@ -368,7 +405,11 @@ std::vector<Target> Targets() {
         {"phrase file named like a path", Text(gs::PhraseFileName.offset, 50, "..\\Halvar\\BasePbp.BBp")},
         {"phrase file named the era table", Text(gs::PhraseFileName.offset, 50, "Baseball-Era.dat")},
         {"settings that fail their check", Set<std::uint8_t>(gs::LeaderBoardSet.offset, 255)}},
-       start},
+       // The bytes past the settings, within the record, are another edition's.
+       start, false, true, false, {kAppended}},
+      // The all-time book the 1927 rules keep: each posting adds to it. Empty,
+      // it is a book no league has posted to yet.
+      {data + "BBRECORDS", 300, {{"garbage", Whole(std::string(700, '\x41'))}}, start, true},
       {data + "Baseball-Recent", 1,
        {{"a league like a path", Whole("\"C:\\vantrel-data\\baseball\\Seasons\\..\\..\\..\\Halvar\\\"\r\n")},
         {"a league that is not there", Whole("\"C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeaguf\\\"\r\n")}},
@@ -489,11 +530,15 @@ void ExpectNoOtherFileChanged(const Target& target, const Outcome& run, const Tr
 // 2. The damaged file: left as it was, or repaired with the file as it was kept
 // beside it; a cut its loader checks is told; what is left as it was ends the
 // run with a failure code. Returns what happened, for the campaign's log.
-std::string ExpectReportedOrRepaired(const Target& target, const Mutation& mutation, const std::string& damaged,
-                                     const Outcome& run, const Tree& opened, const Tree& reference, const Tree& after) {
+std::string ExpectReportedOrRepaired(const Target& target, const Mutation& mutation, const std::string& command,
+                                     const std::string& damaged, const Outcome& run, const Tree& opened,
+                                     const Tree& reference, const Tree& after) {
   const std::string name = fs::path(target.path).filename().string();
   const std::string& now = after.at(target.path);
   const bool told = run.err.find(name) != std::string::npos;
+  if (MustBeSeen(target, mutation, command)) {
+    EXPECT_TRUE(told) << "damage its loader can see went by without a word";
+  }
   const bool leftDamaged = run.err.find(name + " is damaged and has been left as it is") != std::string::npos;
   std::vector<std::string> copies;
   for (const auto& [path, bytes] : after) {
@@ -554,7 +599,7 @@ std::vector<std::string> CommandsFor(const Target& target, std::size_t targetInd
   auto add = [&](const std::string& command) {
     if (std::find(commands.begin(), commands.end(), command) == commands.end()) commands.push_back(command);
   };
-  if (!mutation.cut) return commands;
+  if (!mutation.cut && !mutation.seen) return commands;
   for (const std::string& command : target.commands) add(command);
   add(kPlayADay);
   const auto& all = AllCommands();
@@ -578,6 +623,9 @@ std::string ExpectWriterPromises(const Target& target, const Mutation& mutation,
   const bool told = run.err.find(name) != std::string::npos;
   const bool leftDamaged = run.err.find("is damaged and has been left as it is") != std::string::npos;
   EXPECT_EQ(run.exit == kLeftDamaged, leftDamaged);
+  if (MustBeSeen(target, mutation, command)) {
+    EXPECT_TRUE(told) << "damage its loader can see went by without a word";
+  }
   if (mutation.cut && target.lengthChecked && CutsData(target, damaged.size()) &&
       !(damaged.empty() && target.emptyIsNew)) {
     EXPECT_TRUE(told) << "a file cut short went by without a word";
@@ -667,15 +715,22 @@ TEST_P(DamagedFiles, EachRunReportsOrRepairsAndChangesNoOtherFile) {
         continue;
       }
       ExpectNoOtherFileChanged(target, run, opened_, reference, after);
-      const std::string outcome = ExpectReportedOrRepaired(target, mutation, damaged, run, opened_, reference, after);
+      const std::string outcome =
+          ExpectReportedOrRepaired(target, mutation, command, damaged, run, opened_, reference, after);
       std::printf("  %-22s %-42s %-24s exit %d, %s\n", fs::path(target.path).filename().c_str(), mutation.name.c_str(),
                   command.c_str(), run.exit, outcome.c_str());
     }
   }
 }
 
+// The file's name; for one of a name another target's file has too, its folder's as well.
 std::string TargetName(const ::testing::TestParamInfo<Target>& info) {
-  std::string name = fs::path(info.param.path).filename().string();
+  const fs::path path(info.param.path);
+  std::string name = path.filename().string();
+  const std::vector<Target> targets = Targets();
+  if (std::count_if(targets.begin(), targets.end(),
+                    [&](const Target& t) { return fs::path(t.path).filename() == path.filename(); }) > 1)
+    name = path.parent_path().filename().string() + "_" + name;
   for (char& c : name) {
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   }
@@ -841,6 +896,73 @@ TEST_F(RefusedLeagues, APlayerOnAnotherClubsRosterIsNamed) {
                 std::string::npos);
       EXPECT_TRUE(WithoutLocks(Snapshot(root_)) == before) << run.err;
     }
+  }
+}
+
+// A player whose record names his club while no roster place holds him (club
+// 1's first place emptied) is made a free agent by the opening's upkeep, as a
+// repair: told by his record, the player file kept as it was beside it by a
+// writer, nothing written by a reader, and the next run quiet.
+TEST_F(RefusedLeagues, APlayerOnNoRosterIsReleasedAsAToldRepair) {
+  namespace t = records::team;
+  const std::string teams = std::string(kLeagueDir) + "Teamdata";
+  const std::string players = std::string(kLeagueDir) + "BBPLAYER";
+  Restore(root_, opened_);
+  std::string bytes = opened_.at(teams);
+  std::int16_t first = 0;
+  std::memcpy(&first, bytes.data() + t::RosterRecordNumbers[1].offset, 2);
+  ASSERT_GT(first, 0);
+  std::memset(bytes.data() + t::RosterRecordNumbers[1].offset, 0, 2);
+  Spill(root_ / teams, bytes);
+  const std::string told = "The player file " + std::string(kLeague) + "\\BBPLAYER was repaired when it was loaded (player record " +
+                           std::to_string(first) + " (";
+  const Tree damaged = WithoutLocks(Snapshot(root_));
+  const Outcome read = Sim(root_, Words("summary"));
+  EXPECT_EQ(read.exit, 0) << read.err;
+  EXPECT_NE(read.err.find(told), std::string::npos) << read.err;
+  EXPECT_NE(read.err.find(") names club 1, whose roster does not hold him, and so is a free agent now)"), std::string::npos)
+      << read.err;
+  EXPECT_TRUE(WithoutLocks(Snapshot(root_)) == damaged) << "a reader wrote";
+
+  const Outcome day = Sim(root_, Words(kPlayADay));
+  EXPECT_EQ(day.exit, 0) << day.err;
+  EXPECT_NE(day.err.find(told), std::string::npos) << day.err;
+  const Tree after = WithoutLocks(Snapshot(root_));
+  std::vector<std::string> copies;
+  for (const auto& [path, kept] : after)
+    if (IsDatedCopyOf(path, players)) copies.push_back(kept);
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_TRUE(copies[0] == opened_.at(players)) << "the copy is not the player file as it was";
+  EXPECT_EQ(static_cast<std::uint8_t>(after.at(players)[(first - 1) * records::player::kRecordLength +
+                                                        records::player::TeamNumber.offset]),
+            records::player::kReleasedTeam);
+  const Outcome next = Sim(root_, Words("summary"));
+  EXPECT_EQ(next.exit, 0) << next.err;
+  EXPECT_EQ(next.err.find("BBPLAYER"), std::string::npos) << next.err;
+}
+
+// A game film holding what no film does (bytes after its last play, zero
+// bytes alone, lines that are no text) is named when it is shown, and nothing
+// of it is shown.
+TEST_F(RefusedLeagues, ADamagedGameFilmIsNamedNotShown) {
+  const std::string film = "0412 Apr 12 Boston at Washington";
+  const std::string path = std::string(kLeagueDir) + film + ".flm";
+  ASSERT_TRUE(opened_.count(path));
+  const Mutation damages[] = {{kAppended, [](std::string& b) { b += RandomBytes(513, 3); }},
+                              {kZeroed, [](std::string& b) { b.assign(b.size(), '\0'); }},
+                              {kRandom, [](std::string& b) { b = RandomBytes(b.size(), 5); }}};
+  for (const Mutation& damage : damages) {
+    SCOPED_TRACE(damage.name);
+    Restore(root_, opened_);
+    std::string bytes = opened_.at(path);
+    damage.damage(bytes);
+    Spill(root_ / path, bytes);
+    const Tree before = WithoutLocks(Snapshot(root_));
+    const Outcome run = Sim(root_, {"--league", kLeague, "film", film});
+    EXPECT_EQ(run.exit, 1) << run.err;
+    EXPECT_NE(run.err.find("The game film " + film + ".flm is damaged: "), std::string::npos) << run.err;
+    EXPECT_EQ(run.out.find("Viewing"), std::string::npos) << run.out;
+    EXPECT_TRUE(WithoutLocks(Snapshot(root_)) == before);
   }
 }
 

@@ -262,5 +262,50 @@ TEST_F(OneWriter, AnInstallThatCannotWriteLeavesNothing) {
   EXPECT_FALSE(fs::exists(fresh / (std::string(kLeagueDir) + ".installing")));
 }
 
+// A first start on a disk too full for the program's data sets up nothing:
+// it names the file and the system's reason, and leaves no program file (an
+// empty era table would be a damaged one at every later start). With room,
+// the next start sets it all up. A program file damaged later names the
+// command that puts the program's own copy back, and that command does,
+// keeping the damaged one beside it.
+TEST_F(OneWriter, AFirstStartOnAFullDiskSetsUpNothingAndADamagedProgramFileCanBePutBack) {
+  const fs::path fresh = root_.parent_path() / "fresh";
+  fs::create_directories(fresh / "C");
+  constexpr std::uint64_t kRoomForAFile = 512 * 1024;  // the era table and the park table are larger
+  const Outcome full = WaitForSim(StartSim(fresh, {"summary"}, "full", kRoomForAFile));
+  EXPECT_EQ(full.exit, 1) << full.err;
+  EXPECT_NE(full.err.find("The program folder C:\\Halvar could not be set up: "), std::string::npos) << full.err;
+  EXPECT_NE(full.err.find("(File too large). None of the program's files has been put in place"), std::string::npos)
+      << full.err;
+  const Tree left = WithoutLocks(Snapshot(fresh));
+  EXPECT_TRUE(left.empty()) << left.begin()->first;
+
+  const Outcome started = Sim(fresh, {"summary"});
+  EXPECT_EQ(started.exit, 0) << started.err;
+  EXPECT_EQ(started.err.find("damaged"), std::string::npos) << started.err;
+
+  const fs::path era = fresh / "C/Halvar/Baseball-Era.dat";
+  const std::string whole = Slurp(era);
+  {
+    std::ofstream cut(era, std::ios::binary | std::ios::trunc);
+    cut << "cut";
+  }
+  const Outcome damaged = Sim(fresh, {"summary"});
+  EXPECT_EQ(damaged.exit, 3) << damaged.err;
+  EXPECT_NE(damaged.err.find("'halvar-sim restore-program-file Baseball-Era.dat' puts the program's own copy back"),
+            std::string::npos)
+      << damaged.err;
+  const Outcome restored = Sim(fresh, {"restore-program-file", "Baseball-Era.dat"});
+  EXPECT_EQ(restored.exit, 0) << restored.err;
+  EXPECT_NE(restored.out.find("C:\\Halvar\\Baseball-Era.dat is the program's own copy again; the file as it was is kept "
+                              "as C:\\Halvar\\Baseball-Era.dat."),
+            std::string::npos)
+      << restored.out;
+  EXPECT_EQ(Slurp(era), whole);
+  const Outcome after = Sim(fresh, {"summary"});
+  EXPECT_EQ(after.exit, 0) << after.err;
+  EXPECT_EQ(after.err.find("Baseball-Era.dat"), std::string::npos) << after.err;
+}
+
 }  // namespace
 }  // namespace halvar::testing

@@ -2,6 +2,7 @@
 // point of the game where each message may come, and every wait's time-out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,7 @@ TEST(HostSessionWaits, SilencePastEachTimeOutEndsTheLink) {
       {Wait::ClientGotReplay, [](HostSession& h, Milliseconds now) { h.SendReplay({"STEAL-SAFE", 7, 2, false, false, "R"}, now); }},
       {Wait::OpponentReady, [](HostSession& h, Milliseconds now) { h.AwaitOpponentReady(now); }},
       {Wait::PlayCall, [](HostSession& h, Milliseconds now) { h.SendPlayBox(Box("DEFENSE", 2), now); }},
+      {Wait::MessageRest, [](HostSession& h, Milliseconds now) { h.BytesArrived(ChatMessage("hello").substr(0, 30), now); }},
   };
   for (const auto& c : cases) {
     ScriptLink link;
@@ -294,6 +296,13 @@ TEST(ClientSessionGame, FollowsTheCallTheSetUpAndThePlay) {
   EXPECT_FALSE(client.Ended());
 }
 
+// A client connected, asked who it is and accepted by the host, at 2 ms.
+void Accept(ClientSession& client) {
+  client.Connecting(0);
+  client.Connected(1);
+  client.BytesArrived(ControlMessage(Keyword::IdRequest) + ControlMessage(Keyword::CallAccepted), 2);
+}
+
 TEST(ClientSessionGame, ABadSetUpOrAnEarlyGameMessageIsNotTaken) {
   const struct {
     const char* name;
@@ -311,9 +320,7 @@ TEST(ClientSessionGame, ABadSetUpOrAnEarlyGameMessageIsNotTaken) {
     ScriptLink link;
     ClientLog events;
     ClientSession client(link, events, "Abe");
-    client.Connecting(0);
-    client.Connected(1);
-    client.BytesArrived(ControlMessage(Keyword::IdRequest) + ControlMessage(Keyword::CallAccepted), 2);
+    Accept(client);
     client.BytesArrived(c.afterAcceptance, 3);
     EXPECT_EQ(client.Ended(), c.ends) << c.name;
     EXPECT_EQ(events.refused.size() + events.ended.size(), 1u) << c.name;
@@ -332,6 +339,9 @@ TEST(ClientSessionWaits, SilencePastEachTimeOutEndsTheLink) {
       {Wait::SetUp, ControlMessage(Keyword::IdRequest) + ControlMessage(Keyword::CallAccepted) + GameData(2)},
       {Wait::NextPlay, ControlMessage(Keyword::IdRequest) + ControlMessage(Keyword::CallAccepted) + GameData(2) +
                            RecordFrame(Keyword::Tired, {})},
+      // A GAMEDATA cut short is not waited on for the set-up's quarter hour.
+      {Wait::MessageRest,
+       ControlMessage(Keyword::IdRequest) + ControlMessage(Keyword::CallAccepted) + GameData(2).substr(0, 500)},
   };
   for (const auto& c : cases) {
     ScriptLink link;
@@ -354,6 +364,25 @@ TEST(ClientSessionWaits, SilencePastEachTimeOutEndsTheLink) {
     ASSERT_EQ(events.ended.size(), 1u);
     EXPECT_NE(events.ended[0].find(Limit(c.wait).what), std::string::npos);
   }
+}
+
+// Messages that keep coming, each read ending inside the next one, are never
+// a message left unfinished: only one begun and not followed ends the link.
+TEST(ClientSessionWaits, AStreamOfMessagesCutAnywhereKeepsTheLink) {
+  ScriptLink link;
+  ClientLog events;
+  ClientSession client(link, events, "Abe");
+  Accept(client);
+  std::string stream;
+  for (int i = 0; i < 40; ++i) stream += RecordFrame(Keyword::Rules, {});
+  const std::size_t piece = stream.size() / 40 + 7;  // each read ends part way into a message
+  Milliseconds now = 10;
+  for (std::size_t at = 0; at < stream.size(); at += piece, now += Limit(Wait::MessageRest).limit / 2) {
+    client.BytesArrived(std::string_view(stream).substr(at, piece), now);
+    client.Tick(now);
+  }
+  EXPECT_FALSE(client.Ended()) << (events.ended.empty() ? "" : events.ended[0]);
+  EXPECT_EQ(std::count(events.log.begin(), events.log.end(), "RULES"), 40);
 }
 
 }  // namespace

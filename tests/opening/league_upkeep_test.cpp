@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "formulas/random.h"
@@ -303,6 +304,9 @@ TEST(UserCreatedLeague, ImportedPlayersAndSharedCities) {
 // a second opening finds nothing left to do.
 class LeagueUpkeep : public ::testing::Test {
  protected:
+  // The team file holds all 80 clubs' records, as a league's always does: the
+  // upkeep leaves a league whose team file is left damaged alone.
+  void SetUp() override { fixture.Team(80); }
   testing::FixtureLeague fixture;
 };
 
@@ -331,6 +335,22 @@ TEST_F(LeagueUpkeep, TwiceChangesNothing) {
   EXPECT_EQ(testing::FixtureLeague::Contents(player::kFileName), players);
   EXPECT_EQ(testing::FixtureLeague::Contents(extra::kFileName), extras);
   EXPECT_EQ(testing::FixtureLeague::Contents("BBRULES"), rulesFile);
+}
+
+// A team file cut short is left as it is, the clubs not loaded: with no
+// rosters known, no player is released off them, nor anything else changed.
+TEST_F(LeagueUpkeep, ALeagueWhoseTeamFileIsLeftDamagedIsNotTouched) {
+  fixture.Player(3).Set(player::BuntSacRating, 100);
+  fixture.Write();
+  std::filesystem::resize_file(testing::FixtureLeague::File(team::kFileName), 41 * records::TeamRecord::kRecordLength);
+  league::LoadLeagueTeams();
+  league::LoadLeagueRules();
+  ASSERT_FALSE(league::League().teams.UnreadTeamFile.empty());
+  const std::string players = testing::FixtureLeague::Contents(player::kFileName);
+  const std::string extras = testing::FixtureLeague::Contents(extra::kFileName);
+  EXPECT_FALSE(RunLeagueUpkeep().ran);
+  EXPECT_EQ(testing::FixtureLeague::Contents(player::kFileName), players);
+  EXPECT_EQ(testing::FixtureLeague::Contents(extra::kFileName), extras);
 }
 
 TEST_F(LeagueUpkeep, AFailedWriteLeavesEveryFileAsItWas) {

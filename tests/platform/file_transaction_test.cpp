@@ -15,6 +15,7 @@
 #include "platform/file_staging.h"
 #include "platform/files.h"
 #include "platform/state_reset.h"
+#include "support/journal_damage_kinds.h"
 
 namespace halvar::platform {
 namespace {
@@ -893,6 +894,119 @@ TEST_F(FileTransactionTest, AStopWhileTheJournalsAreMarkedSpentBringsNoOlderComm
     EXPECT_EQ(Contents("book"), "abcd");
     CloseFileJournal();
   }
+}
+
+using testing::JournalDamageKind;
+using testing::kJournalDamage;
+
+// The journals and the sequence record as a kill leaves them, with the one
+// holding `marker` damaged.
+void PutBackDamaged(const std::map<fs::path, std::string>& left, const std::string& marker,
+                    const JournalDamageKind& kind, fs::path* damagedPath = nullptr) {
+  for (const auto& [path, contents] : left) {
+    const bool newer = contents.find(marker) != std::string::npos;
+    if (newer && damagedPath) *damagedPath = path;
+    ASSERT_TRUE(WriteFileAtomically(path, newer ? kind.damage(contents) : contents));
+  }
+}
+
+// Two commits whole on the disk, the run killed after them (the journals
+// kept, and the record beside them saying the second is applied): the newer
+// journal damaged in any way, the older one is not applied over its commit.
+// The same with the second commit cut off part way (written, not applied in
+// every file): its journal damaged, the pair is damaged, and nothing is
+// applied or removed. A pair left without a record (by an earlier build) is
+// applied whole as before.
+TEST_F(FileTransactionTest, ADamagedNewerJournalPutsNoOlderCommitBack) {
+  auto left = [&] {
+    std::map<fs::path, std::string> files = JournalFiles(dir_);
+    if (auto record = ReadWholeFile(dir_ / "Posting-sequence.jnl")) files[dir_ / "Posting-sequence.jnl"] = *record;
+    return files;
+  };
+  for (const JournalDamageKind& kind : kJournalDamage) {
+    SCOPED_TRACE(kind.name);
+    ASSERT_TRUE(WriteFileAtomically(dir_ / "book", "----"));
+    CommitBookRecords(dir_, Journal(), {"ab--", "aXYZ"});
+    const auto killed = left();
+    ASSERT_EQ(killed.size(), 3u);
+    CloseFileJournal();
+    PutBackDamaged(killed, "XYZ", kind);
+    EXPECT_FALSE(FileJournalPending(Journal()));
+    EXPECT_NE(ReplayFileJournal(Journal()), ReplayOutcome::Damaged);
+    EXPECT_EQ(Contents("book"), "aXYZ");
+    EXPECT_TRUE(JournalFiles(dir_).empty());
+    EXPECT_FALSE(fs::exists(dir_ / "Posting-sequence.jnl"));
+  }
+
+  // The second commit changes the book and then the pages; the apply stops between.
+  for (const JournalDamageKind& kind : kJournalDamage) {
+    SCOPED_TRACE(std::string(kind.name) + ", cut off part way");
+    CommitResult cut;
+    for (std::uint64_t n = 1; cut.outcome != CommitOutcome::Pending || Contents("book") != "aXYZ"; ++n) {
+      ASSERT_LT(n, 100u) << "no write leaves the second commit part way";
+      CloseFileJournal();
+      for (const char* name : {"Posting.jnl", "Posting-2.jnl", "Posting-sequence.jnl"}) fs::remove(dir_ / name);
+      ASSERT_TRUE(WriteFileAtomically(dir_ / "book", "----"));
+      ASSERT_TRUE(WriteFileAtomically(dir_ / "pages", "----"));
+      CommitBookRecords(dir_, Journal(), {"ab--"});
+      BeginFileTransaction();
+      RecordFile book(dir_ / "book", 4), pages(dir_ / "pages", 4);
+      ASSERT_TRUE(book.Write(1, std::span(reinterpret_cast<const std::uint8_t*>("aXYZ"), 4)));
+      ASSERT_TRUE(pages.Write(1, std::span(reinterpret_cast<const std::uint8_t*>("pQRS"), 4)));
+      book.Close();
+      pages.Close();
+      FailDiskWrite(n, true);
+      cut = CommitFileTransaction(Journal());
+      FailDiskWrite(0);
+    }
+    EXPECT_EQ(Contents("pages"), "----");
+    const auto killed = left();
+    CloseFileJournal();
+    fs::path damaged;
+    PutBackDamaged(killed, "XYZ", kind, &damaged);
+    EXPECT_TRUE(FileJournalPending(Journal()));
+    JournalDamage found;
+    EXPECT_EQ(ReplayFileJournal(Journal(), &found), ReplayOutcome::Damaged);
+    EXPECT_EQ(found.kind, JournalDamage::Kind::Journal);
+    EXPECT_EQ(found.file, damaged);
+    EXPECT_EQ(found.sequence, 2u);
+    EXPECT_EQ(Contents("book"), "aXYZ");
+    EXPECT_EQ(Contents("pages"), "----");
+    EXPECT_EQ(left().size(), killed.size());
+    // No later commit writes over the pair either.
+    BeginFileTransaction();
+    ASSERT_TRUE(AppendToFile(dir_ / "other", "later"));
+    EXPECT_EQ(CommitFileTransaction(Journal()).outcome, CommitOutcome::NotWritten);
+    // A reader that lays the journals over the files sees the damage too.
+    HoldChangesInMemory();
+    EXPECT_EQ(ReplayFileJournal(Journal()), ReplayOutcome::Damaged);
+    EXPECT_EQ(Contents("book"), "aXYZ");
+    ResetAllState();
+    SetDiskSync(true);
+    for (const auto& [path, contents] : killed) fs::remove(path);
+  }
+
+  // The record damaged beside one whole journal and one that is not: which is
+  // the later cannot be told. Without a record (an earlier build's), the
+  // whole journals are applied as before.
+  ASSERT_TRUE(WriteFileAtomically(dir_ / "book", "----"));
+  CommitBookRecords(dir_, Journal(), {"ab--", "aXYZ"});
+  auto killed = left();
+  CloseFileJournal();
+  PutBackDamaged(killed, "XYZ", kJournalDamage[3]);
+  ASSERT_TRUE(WriteFileAtomically(dir_ / "Posting-sequence.jnl", "not a record"));
+  JournalDamage found;
+  EXPECT_EQ(ReplayFileJournal(Journal(), &found), ReplayOutcome::Damaged);
+  EXPECT_EQ(found.kind, JournalDamage::Kind::Record);
+  EXPECT_EQ(found.file, dir_ / "Posting-sequence.jnl");
+  fs::remove(dir_ / "Posting-sequence.jnl");
+  ASSERT_TRUE(WriteFileAtomically(dir_ / "book", "----"));
+  for (const auto& [path, contents] : killed) {
+    if (path.filename() == "Posting-sequence.jnl") continue;
+    ASSERT_TRUE(WriteFileAtomically(path, contents));
+  }
+  EXPECT_EQ(ReplayFileJournal(Journal()), ReplayOutcome::Applied);
+  EXPECT_EQ(Contents("book"), "aXYZ");
 }
 
 // A run that begins where the last one left spent journals numbers its own

@@ -40,14 +40,14 @@ using LeagueFiles = std::map<std::string, std::string>;
 
 inline std::filesystem::path LeagueDir() { return platform::HostPath(league::League().folders.LeagueFolder); }
 
-// The posting's journal files count only while they hold a posting not yet
-// applied: they are kept open from one posting to the next.
+// The posting's journal files (and the sequence record beside them) count
+// only while they hold a posting not yet applied: they are kept open from one
+// posting to the next.
 inline LeagueFiles SnapshotLeague() {
   LeagueFiles files;
   for (const auto& e : std::filesystem::directory_iterator(LeagueDir()))
-    if (e.is_regular_file() && ((e.path().filename() != league::kPostingJournalFileName &&
-                                 e.path().filename() != league::kSecondPostingJournalFileName) ||
-                                platform::FileJournalPending(e.path())))
+    if (e.is_regular_file() && (!league::IsPostingJournalFile(e.path().filename().string()) ||
+                                platform::FileJournalPending(LeagueDir() / league::kPostingJournalFileName)))
       files[e.path().filename().string()] = *platform::ReadWholeFile(e.path());
   return files;
 }

@@ -4,10 +4,11 @@
 A listening socket of this script plays the host: each round sends the
 client something no honest host sends (frames cut short, an unknown
 keyword, a set-up naming paths and players out of range, a flood of bad
-frames, a lineup of 255 pitchers) and then closes or waits. Every round the
-client must end by itself without a crash, say why, and leave its drive as
-it was but for its own scratch folder of the game; the drive is listed
-before and after.
+frames, a lineup of 255 pitchers, part of a set-up or nothing at all) and
+then closes or waits. Every round the client must end by itself without a
+crash, say why (naming the wait it gave up, for a host gone quiet), and
+leave its drive as it was but for its own scratch folder of the game; the
+drive is listed before and after.
 """
 import hashlib
 import os
@@ -62,13 +63,20 @@ lineup[474] = 9
 lineup[478:480] = b"NN"
 greeting = frame("ID-REQUEST") + frame("CALLACCEPTED")
 
+# Each round: what the host does, its bytes, whether it then closes the link,
+# and (for a host that goes quiet with the link open) the wait the client
+# must name as it ends, well before the set-up's quarter hour.
 rounds = [
-    ("a frame cut short, then the link closed", greeting + game_data[:300], True),
-    ("an unknown keyword", greeting + frame("XYZZY-SECRET", b"rm -rf /", 60), False),
-    ("a game set-up out of range", greeting + frame("GAMEDATA", b"\xff" * 1000, 1020) + bad_player, True),
-    ("a picture path from the peer", greeting + game_data + bad_player * 3, True),
-    ("a lineup of 255 pitchers", greeting + game_data + frame("LINEUP", bytes(lineup).ljust(650, b"\0"), 670), True),
-    ("a flood of refused frames", greeting + frame("UPDATE", b"\xff" * 6000, 6020) * 400, False),
+    ("a frame cut short, then the link closed", greeting + game_data[:300], True, None),
+    ("an unknown keyword", greeting + frame("XYZZY-SECRET", b"rm -rf /", 60), False, None),
+    ("a game set-up out of range", greeting + frame("GAMEDATA", b"\xff" * 1000, 1020) + bad_player, True, None),
+    ("a picture path from the peer", greeting + game_data + bad_player * 3, True, None),
+    ("a lineup of 255 pitchers", greeting + game_data + frame("LINEUP", bytes(lineup).ljust(650, b"\0"), 670), True,
+     None),
+    ("a flood of refused frames", greeting + frame("UPDATE", b"\xff" * 6000, 6020) * 400, False, None),
+    ("a set-up cut short, the link left open", greeting + game_data[:300], False,
+     "waiting for the rest of a message it began to send"),
+    ("not a byte, the link left open", b"", False, "waiting for the other computer to say who it is"),
 ]
 
 shutil.rmtree(root, ignore_errors=True)
@@ -86,7 +94,7 @@ subprocess.run([desktop, "--drive-root", root, "--join-game", "127.0.0.1:%d" % u
                capture_output=True, env=env, timeout=300)
 before = drive_listing()
 
-for what, data, close_after in rounds:
+for what, data, close_after, wait in rounds:
     server = socket.socket()
     server.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
     server.bind(("127.0.0.1", 0))
@@ -127,6 +135,8 @@ for what, data, close_after in rounds:
         fail("%s: the client reported a game seen to its end" % what)
     if not client.stderr.strip():
         fail("%s: the client did not say why it stopped" % what)
+    if wait and wait not in client.stderr:
+        fail("%s: the client did not name the wait it gave up (%s)" % (what, wait))
     after = drive_listing()
     if after != before:
         changed = sorted(set(after.items()) ^ set(before.items()))

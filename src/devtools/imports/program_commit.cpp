@@ -24,8 +24,14 @@ bool InJournalCommit(const std::filesystem::path& journal, const std::function<b
     if (problem) *problem = why;
     return false;
   }
-  if (platform::ReplayFileJournal(journal) == platform::ReplayOutcome::Failed) {
-    if (problem) *problem = "An earlier change could not be finished (" + journal.string() + ").";
+  platform::JournalDamage damage;
+  const platform::ReplayOutcome replay = platform::ReplayFileJournal(journal, &damage);
+  if (replay == platform::ReplayOutcome::Failed || replay == platform::ReplayOutcome::Damaged) {
+    if (problem)
+      *problem = replay == platform::ReplayOutcome::Failed
+                     ? "An earlier change could not be finished (" + journal.string() + ")."
+                     : "An earlier change was cut off, and " + damage.file.string() +
+                           ", which held it, is damaged; nothing was changed.";
     return false;
   }
   platform::BeginFileTransaction();

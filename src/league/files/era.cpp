@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "league/files/field_checks.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/league_file_io.h"
@@ -178,6 +179,11 @@ void LoadEraTable() {
   if (existed) {
     damage = leaguefile::RecordLengthDamage(contents->size(), EraRecord::kRecordLength, EraRecord::kSize,
                                             era::kRecordCount);
+    // Zero bytes alone, bytes past the last league-season or names that are
+    // not text: the averages worked out again from them would be garbage too.
+    static const fieldcheck::FileRule kRule{era::kLayout, EraRecord::kRecordLength, EraRecord::kSize,
+                                            static_cast<std::size_t>(era::kRecordCount), false};
+    if (!damage) damage = fieldcheck::FileDamage(kRule, *contents);
   }
   std::vector<EraRecord> table(era::kRecordCount);
   for (int n = 1; n <= era::kRecordCount; ++n) {

@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "league/files/field_checks.h"
 #include "league/files/folders.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_records.h"
@@ -345,6 +346,7 @@ bool ScheduleShortForSeason(int mostGames, int seasonGames) {
 void CheckLeagueFileLengths() {
   const std::string& folder = League().folders.LeagueFolder;
   if (!IsLeagueFolderPath(folder)) return;
+  CheckLeagueFileFields();
   // The rosters and the clubs come from the team file: not while it is left damaged.
   if (!League().teams.UnreadTeamFile.empty()) return;
   bool clubs = false;

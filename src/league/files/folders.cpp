@@ -70,7 +70,7 @@ bool WriteSmallFile(const std::string& windowsPath, const platform::ValueWriter&
 
 // Rewrites the data drive file unless the one there could not be read; an entry
 // that was there is kept beside it first.
-bool WriteDataDriveFile(const std::string& drive) {
+bool WriteDataDriveFile(const std::string& drive, const std::string& repairs = {}) {
   std::string file = DataDriveFilePath();
   const fs::path host = platform::HostPath(file);
   if (ExistsButUnreadable(host)) return false;
@@ -78,8 +78,22 @@ bool WriteDataDriveFile(const std::string& drive) {
   return leaguefile::WriteLoadedFile({file, host}, "data drive file", before,
                                      platform::ValueWriter().Text(drive).EndLine().Contents(),
                                      before.empty() ? leaguefile::LoadChange::Routine : leaguefile::LoadChange::Repair,
-                                     "it named no usable data drive; the program folder's drive " + drive +
-                                         " is used");
+                                     !repairs.empty() ? repairs
+                                                      : "it named no usable data drive; the program folder's drive " +
+                                                            drive + " is used");
+}
+
+// The list without what is no league folder, as its next save writes it: a
+// repair, the list as it was kept beside it.
+void DropFromRecentLeagues(const std::string& contents, int dropped) {
+  platform::ValueWriter writer;
+  for (std::size_t i = 1; i < Folders().RecentLeagues.size(); ++i)
+    if (!Folders().RecentLeagues[i].empty()) writer.Text(Folders().RecentLeagues[i]).EndLine();
+  leaguefile::WriteLoadedFile({RecentLeaguesFilePath(), platform::HostPath(RecentLeaguesFilePath())},
+                              "list of recent leagues", contents, writer.Contents(), leaguefile::LoadChange::Repair,
+                              std::to_string(dropped) +
+                                  (dropped == 1 ? " entry that is no league folder was" : " entries that are no league folders were") +
+                                  " dropped");
 }
 
 void MakeFolderNamed(const std::string& folder) {
@@ -139,13 +153,17 @@ void LoadDataDrive() {
   FolderState& f = Folders();
   f.DataDrive.clear();
   std::optional<std::string> contents = ReadSmallFile(DataDriveFilePath());
+  bool more = false;  // anything after the drive: the file holds one line
   if (contents) {
     platform::ValueReader reader(*contents);
     if (!reader.AtEnd()) f.DataDrive = reader.Next();
+    more = !reader.AtEnd();
   }
   if (f.DataDrive.empty() || f.DataDrive.back() != ':' || f.DataDrive.size() > 2) {
     f.DataDrive = ProgramDrive();
     if (contents) WriteDataDriveFile(f.DataDrive);
+  } else if (more) {
+    WriteDataDriveFile(f.DataDrive, "what followed the data drive " + f.DataDrive + " it names was dropped");
   }
   CheckDataDrive();
 }
@@ -196,22 +214,30 @@ void LoadRecentLeagues() {
   for (auto& entry : f.RecentLeagues) entry.clear();
   if (std::optional<std::string> contents = ReadSmallFile(RecentLeaguesFilePath())) {
     platform::ValueReader reader(*contents);
-    int count = 0;
+    int count = 0, dropped = 0;
     while (count < 11 && !reader.AtEnd()) {
       std::string entry = reader.Next();
       // Only drive paths become league folders; anything else is dropped at the next save.
-      if (!IsLeagueFolderPath(entry)) continue;
+      if (!IsLeagueFolderPath(entry)) {
+        ++dropped;
+        continue;
+      }
       f.RecentLeagues[static_cast<std::size_t>(++count)] = entry;
     }
+    if (dropped > 0) DropFromRecentLeagues(*contents, dropped);
   }
   f.LeagueFolder = LeagueFolderOrSeasons(f.RecentLeagues[1]);
   NormalizeLeagueFolder();
   // A league folder that is gone (or a damaged entry) is not made again: that
   // would start a stray empty league. No league is open then.
+  // One this user may not reach is named by the reason; either is told once a run.
   if (f.LeagueFolder != SeasonsFolderPath() && !platform::DirectoryExists(platform::HostPath(f.LeagueFolder))) {
-    platform::ShowMessage("The league folder " + f.LeagueFolder + ", the latest league in " + RecentLeaguesFilePath() +
-                              ", does not exist. No league has been opened.",
-                          "Warning!");
+    const std::string why = platform::ReachProblem(platform::HostPath(f.LeagueFolder));
+    std::string text = "The league folder " + f.LeagueFolder + ", the latest league in " + RecentLeaguesFilePath();
+    text += why.empty() ? std::string(", does not exist.")
+                        : ", cannot be reached (" + why + "): this user needs the right to pass through the folders it lies in.";
+    text += " No league has been opened.";
+    if (League().files.DamageTold.insert(text).second) platform::ShowMessage(text, "Warning!");
     f.LeagueFolder = SeasonsFolderPath();
   }
   MakeFolderNamed(f.LeagueFolder);

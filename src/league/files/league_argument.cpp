@@ -80,6 +80,13 @@ LeagueArgument ResolveLeagueArgument(std::string_view given) {
                      Accepted();
     return result;
   }
+  // A folder this user may not read would look like one holding no league.
+  if (const std::string why = platform::FolderReadProblem(platform::ResolveCase(platform::HostPath(folder)));
+      !why.empty()) {
+    result.problem = "the league folder " + platform::Cp1252ToUtf8(folder) + " cannot be read (" + why +
+                     "): this user needs the right to list and read it; " + Accepted();
+    return result;
+  }
   if (!HoldsALeague(folder)) {
     result.problem = "the folder " + platform::Cp1252ToUtf8(folder) + " holds no league (no team file); " + Accepted();
     return result;

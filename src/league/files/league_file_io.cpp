@@ -158,6 +158,7 @@ void Report(std::string text) {
 void ReportDamaged(const std::string& windowsPath, std::string text) {
   auto& damaged = League().files.DamagedFiles;
   if (std::find(damaged.begin(), damaged.end(), windowsPath) == damaged.end()) damaged.push_back(windowsPath);
+  if (!League().files.DamageTold.insert(text).second) return;
   Report(std::move(text));
 }
 
@@ -234,6 +235,17 @@ std::optional<std::string> BytesOnDisk(const fs::path& host) {
 }
 }  // namespace
 
+std::optional<FilePath> KeepRepairCopy(const FilePath& file, const std::string& before) {
+  auto& kept = League().files.KeptCopies;
+  auto earlier = kept.find(file.host.string());
+  if (earlier != kept.end() && platform::FileExists(earlier->second.host)) return earlier->second;
+  // The day's postings or the upkeep the run staged are not the user's file as it was.
+  const std::optional<std::string> onDisk = BytesOnDisk(file.host);
+  std::optional<FilePath> copy = KeepCopyBeside(file, onDisk && !onDisk->empty() ? *onDisk : before);
+  if (copy) kept[file.host.string()] = *copy;
+  return copy;
+}
+
 bool WriteLoadedFile(const FilePath& file, std::string_view what, const std::string& before, const std::string& after,
                      LoadChange change, std::string_view repairs) {
   if (after == before) return true;
@@ -242,16 +254,8 @@ bool WriteLoadedFile(const FilePath& file, std::string_view what, const std::str
   const bool repair = change == LoadChange::Repair && !fresh;
   const bool keep = repair && !before.empty();
   std::optional<FilePath> copy;
-  auto& kept = League().files.KeptCopies;
-  auto earlier = kept.find(file.host.string());
-  if (keep && earlier != kept.end() && platform::FileExists(earlier->second.host)) {
-    copy = earlier->second;
-  } else if (keep) {
-    // The copy is the file as the disk holds it: what the run staged before the
-    // repair (the day's postings, the upkeep) is not the user's file as it was.
-    const std::optional<std::string> onDisk = BytesOnDisk(file.host);
-    copy = KeepCopyBeside(file, onDisk && !onDisk->empty() ? *onDisk : before);
-    if (copy) kept[file.host.string()] = *copy;
+  if (keep) {
+    copy = KeepRepairCopy(file, before);
     if (!copy) {
       ReportDamaged(file.windowsPath, "The " + std::string(what) + " " + file.windowsPath +
                                           " needs repairs, but no copy of it could be kept beside it, so it has"

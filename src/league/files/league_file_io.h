@@ -95,6 +95,13 @@ struct FileCareState {
   // Host path of each file repaired in this run -> the copy of it as it was
   // when the run first met it; later repairs of the run keep no second copy.
   std::map<std::string, FilePath> KeptCopies;
+  // The damage (and the league folders not found) told in this run: a league
+  // opened again (at the start-up, then by --league) finds the same and says
+  // it once.
+  std::set<std::string> DamageTold;
+  // The program data that comes with the program, as the start-up found it:
+  // a damaged program file of it can be put back from there.
+  std::filesystem::path ShippedProgramData;
 };
 
 // Shows `text`, which names the file, and notes the file as left damaged: a
@@ -126,6 +133,12 @@ enum class LoadChange {
 // message) when the file was not written.
 bool WriteLoadedFile(const FilePath& file, std::string_view what, const std::string& before, const std::string& after,
                      LoadChange change, std::string_view repairs = {});
+
+// The copy the first repair of `file` in a run keeps beside it: the file as the
+// disk holds it (what the run staged is not the user's file as it was), or
+// `before` where the disk holds nothing; the later repairs of the run share it.
+// nullopt when it could not be written.
+std::optional<FilePath> KeepRepairCopy(const FilePath& file, const std::string& before);
 
 // Keeps `contents` beside `file` as "<name>.<year>-<month>-<day>" (a number added
 // when a different copy of that day is there already); the copy, or nullopt when

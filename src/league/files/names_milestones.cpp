@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "league/files/league_state.h"
-#include "formulas/random.h"
 #include "league/files/names.h"
 #include "league/files/setup.h"
+#include "platform/display_random.h"
 #include "records/team_record.h"
 
 namespace halvar::league {
@@ -127,8 +127,9 @@ void LoadMilestoneNames() {
                                         "QVT Crowd Organ 3", "", "QVT Crowd Organ 5", "QVT Crowd PA 1",
                                         "QVT Crowd PA 2", "QVT Crowd PA 3", "QVT Crowd Rally Clap 1",
                                         "QVT Crowd Rally Clap 2"});
-  // Drawn again at every call, so the organ clip varies between loads.
-  names.CrowdSoundNames[7] = "QVT Crowd Organ " + std::to_string(formulas::RandomNumber(2));
+  // Drawn again at every call, so the organ clip varies between loads: a
+  // sound's choice, from the display's own source, never the game's.
+  names.CrowdSoundNames[7] = "QVT Crowd Organ " + std::to_string(platform::DisplayRandomNumber(2));
   Fill(names.MonthNames, 1,
        std::array<std::string_view, 12>{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov",
                                         "Dec"});

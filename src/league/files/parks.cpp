@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "league/files/field_checks.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/park_repairs.h"
@@ -141,8 +142,14 @@ void ReportUnwritable(const ProgramFile& file) {
 leaguefile::FilePath AsFilePath(const ProgramFile& file) { return {file.windowsPath, file.host}; }
 
 // A file of parks is written whole: 500 records, the last holding its data.
-std::optional<std::string> ParkFileDamage(const std::string& contents) {
-  return leaguefile::RecordLengthDamage(contents.size(), ParkRecord::kRecordLength, ParkRecord::kSize, 500);
+// A park file cut, or holding what no park is: zero bytes alone (the user's
+// file may be all unused slots), bytes past its last park, or names that are
+// not text. Upgraded from there, its parks would be garbage kept.
+std::optional<std::string> ParkFileDamage(const std::string& contents, bool userParks) {
+  if (auto cut = leaguefile::RecordLengthDamage(contents.size(), ParkRecord::kRecordLength, ParkRecord::kSize, 500))
+    return cut;
+  const fieldcheck::FileRule rule{p::kLayout, ParkRecord::kRecordLength, ParkRecord::kSize, 500, false, !userParks};
+  return fieldcheck::FileDamage(rule, contents);
 }
 
 // A blank user park takes park 1's factor tables at every load; the file keeps
@@ -191,8 +198,8 @@ void LoadParks() {
   // A damaged file is loaded as far as it goes, and neither file is written:
   // the user's parks take park 1's tables, which a damaged "PARKS" would spoil.
   const bool userFileNew = user->size() < kFilledUserFileLength;
-  const auto ownDamage = ownExisted ? ParkFileDamage(*own) : std::nullopt;
-  const auto userDamage = userFileNew ? std::nullopt : ParkFileDamage(*user);
+  const auto ownDamage = ownExisted ? ParkFileDamage(*own, false) : std::nullopt;
+  const auto userDamage = userFileNew ? std::nullopt : ParkFileDamage(*user, true);
   for (const auto& [file, damage] : {std::pair{&parksFile, &ownDamage}, std::pair{&userFile, &userDamage}}) {
     if (!*damage) continue;
     if (state.UnreadParkFile.empty()) state.UnreadParkFile = file->windowsPath;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "league/files/phrases.h"
-#include "formulas/random.h"
 #include "platform/basic.h"
 
 namespace halvar::league {
@@ -32,8 +31,14 @@ struct Row {
   // One text for every cell, or one per group (in the order of `groups`), or,
   // for BlooperSet, one per variant.
   std::vector<std::string_view> texts;
-  bool scoutDraw = false;  // one time in three the scouted wording
+  // Every third variant takes the scouted wording; a cell holding either
+  // wording is upgraded already. A choice by variant, not a draw: the upgrade
+  // runs at every load, outside any game, and must leave the file as it is.
+  bool scoutEveryThird = false;
 };
+
+constexpr std::string_view kScoutedWording = "he has him scouted perfectly";
+constexpr int kScoutedEvery = 3;
 
 const std::vector<Row>& Rows() {
   static const std::vector<Row> rows = {
@@ -154,8 +159,14 @@ void ApplyRow(const Row& row, PhraseState& phrases) {
         table.Set(group, variant, cell.substr(4));
         continue;
       }
-      table.Set(group, variant, std::string(row.texts.size() == 1 ? row.texts[0] : row.texts[gi]));
-      if (row.scoutDraw && formulas::RandomNumber(3) == 1) table.Set(group, variant, "he has him scouted perfectly");
+      const std::string_view text = row.texts.size() == 1 ? row.texts[0] : row.texts[gi];
+      if (row.scoutEveryThird) {
+        const std::string now = platform::Trim(cell);
+        if (now == text || now == kScoutedWording) continue;
+        table.Set(group, variant, std::string(v % kScoutedEvery == 0 ? kScoutedWording : text));
+        continue;
+      }
+      table.Set(group, variant, std::string(text));
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "league/files/field_checks.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
@@ -133,6 +134,18 @@ void LoadPlayByPlayPhrases() {
                               "The play-by-play phrase file " + file.windowsPath +
                                   " could not be read. The built-in phrases are used for now and the file is left"
                                   " as it is.");
+    FillTable(phrases, {});
+    ApplyPhraseUpgradeRules(phrases);
+    return;
+  }
+  // Phrases that are not text are no phrases to mend, nor bytes after them
+  // that are (the records past the table's carry no meaning, but are phrases).
+  static const fieldcheck::FileRule kRule{records::phrase_record::kLayout, phrase_record::kSize, phrase_record::kSize,
+                                          0, false, false};
+  if (auto damage = fieldcheck::FileDamage(kRule, *before)) {
+    leaguefile::ReportDamaged(file.windowsPath, "The play-by-play phrase file " + file.windowsPath + " is damaged: " +
+                                                    *damage + ". The built-in phrases are used for now and the file "
+                                                    "is left as it is.");
     FillTable(phrases, {});
     ApplyPhraseUpgradeRules(phrases);
     return;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "league/files/field_checks.h"
 #include "league/files/folders.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
@@ -389,6 +390,10 @@ void LoadPlayoffs() {
   if (contents && existed) {
     damage = leaguefile::RecordLengthDamage(contents->size(), PlayoffRecord::kRecordLength, PlayoffRecord::kSize,
                                             playoff::kBrackets);
+    // Brackets "repaired" out of zero bytes or garbage would be none the league set up.
+    static const fieldcheck::FileRule kRule{playoff::kLayout, PlayoffRecord::kRecordLength, PlayoffRecord::kSize,
+                                            static_cast<std::size_t>(playoff::kBrackets)};
+    if (!damage) damage = fieldcheck::FileDamage(kRule, *contents);
   }
   if (!contents || damage) {
     p.UnreadPlayoffFile = file.host.string();

@@ -13,6 +13,26 @@ namespace halvar::league {
 
 namespace {
 constexpr int kShortSeasonYear = 2020;
+
+// A damaged journal is named as any damaged league file: nothing of the league
+// is changed, and a command that plays it plays nothing.
+void ReportJournalDamage(const std::string& folder, const platform::JournalDamage& damage) {
+  const auto file = leaguefile::InFolder(folder, damage.file.filename().string());
+  if (damage.kind == platform::JournalDamage::Kind::Record) {
+    leaguefile::ReportDamaged(file.windowsPath,
+                              "The journal record " + file.windowsPath +
+                                  " is damaged: it tells which of the journals beside it is the later, and one of "
+                                  "them cannot be read. No journal has been applied and the league's files are left "
+                                  "as they are.");
+    return;
+  }
+  leaguefile::ReportDamaged(file.windowsPath,
+                            "The journal " + file.windowsPath + " is damaged: it held the last commit (number " +
+                                std::to_string(damage.sequence) +
+                                "), which had not been finished in every file, and it can no longer be read. No "
+                                "journal has been applied, so no older commit is put back over it, and the league's "
+                                "files are left as they are.");
+}
 constexpr int kShortSeasonGames = 60;
 constexpr double kFullSeasonGames = 162.0;
 }  // namespace
@@ -29,7 +49,12 @@ bool ReplayPostingJournal() {
   const auto journal = leaguefile::InFolder(folder, kPostingJournalFileName);
   // The journal kept by the postings so far (this league's or the last one's) is let go first.
   platform::CloseFileJournal();
-  const platform::ReplayOutcome outcome = platform::ReplayFileJournal(journal.host);
+  platform::JournalDamage damage;
+  const platform::ReplayOutcome outcome = platform::ReplayFileJournal(journal.host, &damage);
+  if (outcome == platform::ReplayOutcome::Damaged) {
+    ReportJournalDamage(folder, damage);
+    return false;
+  }
   if (outcome == platform::ReplayOutcome::Refused) {
     leaguefile::Report("The journal " + journal.windowsPath + " of the last game posted names files outside the league "
                        "folder (the league was moved or copied while a posting was cut off); it has not been applied "

@@ -12,6 +12,14 @@ namespace halvar::league {
 
 inline constexpr std::string_view kPostingJournalFileName = "Posting.jnl";
 inline constexpr std::string_view kSecondPostingJournalFileName = "Posting-2.jnl";
+// Beside them while they are kept: which was last written whole and which
+// last applied, so that a damaged one is told and no older one replayed over it.
+inline constexpr std::string_view kPostingSequenceFileName = "Posting-sequence.jnl";
+
+// Whether a league folder's file `name` is one of the three.
+inline bool IsPostingJournalFile(std::string_view name) {
+  return name == kPostingJournalFileName || name == kSecondPostingJournalFileName || name == kPostingSequenceFileName;
+}
 
 // The journal of the current league folder.
 std::filesystem::path PostingJournalPath();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "league/files/era.h"
+#include "league/files/field_checks.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
@@ -144,6 +145,13 @@ bool ReadRulesFile(const std::string& windowsPath, LeagueRulesRecord& out, std::
   if (!contents->empty() && contents->size() < length) {
     why = "it is damaged (it ends at byte " + std::to_string(contents->size()) + " of its " + std::to_string(length) +
           "-byte record)";
+    return false;
+  }
+  // Past the stored form, up to the record's length, lies what a longer
+  // stored form left (a save keeps it); past the record there is nothing.
+  if (auto tail = fieldcheck::TrailingBytes(*contents, LeagueRulesRecord::kRecordLength,
+                                            LeagueRulesRecord::kRecordLength, 1)) {
+    why = "it is damaged (" + *tail + ")";
     return false;
   }
   return true;

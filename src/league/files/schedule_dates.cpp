@@ -12,6 +12,13 @@ namespace halvar::league {
 
 namespace sg = records::schedule_game;
 
+int DaysInMonth(int month, int year) {
+  constexpr int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) return 0;
+  const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+  return kDays[month] + (month == 2 && leap ? 1 : 0);
+}
+
 namespace {
 
 struct KeptDates {

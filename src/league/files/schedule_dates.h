@@ -15,6 +15,12 @@ void ScheduleDatesChanged();
 // Month x 100 + day, the order dates are played in.
 inline int ScheduleDateKey(int month, int day) { return month * 100 + day; }
 
+// The days of `month` (1 to 12) in `year`: February has 29 in a leap year; 0
+// for a month that is none.
+int DaysInMonth(int month, int year);
+// Whether month/day is a day of the calendar of `year` (2/30 is none).
+inline bool IsCalendarDay(int month, int day, int year) { return day >= 1 && day <= DaysInMonth(month, year); }
+
 struct ScheduleDates {
   struct Date {
     int key = 0;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <unordered_set>
 
+#include "league/files/field_checks.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
@@ -205,6 +206,7 @@ void LoadScores() {
   s.ScoresClearedAbove = static_cast<std::size_t>(count) + 1;
   // Whether a score may now differ from its bytes in the file.
   bool touched = false;
+  std::optional<std::string> garbage;  // a score no repair can mend
   for (int n = static_cast<int>(std::min<std::size_t>(firstToLook, static_cast<std::size_t>(count) + 1));
        n <= s.ScoresCount; ++n) {
     GameScoreRecord& r = s.ScoresTable[static_cast<std::size_t>(n)];
@@ -213,6 +215,16 @@ void LoadScores() {
     if (start + r.bytes.size() > contents->size() ||
         std::memcmp(contents->data() + start, r.bytes.data(), r.bytes.size()) != 0)
       leaguefile::GetRecord(*contents, gs::kRecordLength, n, r.span());
+    // A score to mend is one written before its year or its layout: zero bytes
+    // alone, or names that are not text, are none to mend.
+    const bool toMend = r.Get(gs::Year) == 0 || r.Get(gs::FormatMark) != gs::kExtendedLayout;
+    if (toMend && !garbage) {
+      const std::string_view image(reinterpret_cast<const char*>(r.bytes.data()), r.bytes.size());
+      if (fieldcheck::OnlyZeroBytes(image)) garbage = "score " + std::to_string(n) + " is nothing but zero bytes";
+      else if (auto field = fieldcheck::FirstNonTextField(gs::kLayout, image))
+        garbage = "score " + std::to_string(n) + "'s " + std::string(*field) + " is not text";
+    }
+    if (garbage) continue;
     if (r.Get(gs::Year) == 0) {
       if (leagueYear < 0) leagueYear = LeagueYearFromTeams();
       r.Set(gs::Year, leagueYear);
@@ -224,6 +236,11 @@ void LoadScores() {
     }
   }
 
+  if (garbage) {
+    leaguefile::ReportDamaged(file.windowsPath, "The scores file " + file.windowsPath + " is damaged: " + *garbage +
+                                                    ". The file has been left as it is.");
+    damage = garbage;
+  }
   if (!touched && !damage) {
     gScoresInStep = {true, gScoresFile.readSerial, static_cast<std::size_t>(count),
                      platform::MarkedZeroFilledTable<GameScoreRecord>::kUnwritten, ++gScoresSteps.last};

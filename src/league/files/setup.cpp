@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "league/files/folders.h"
+#include "league/files/field_checks.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/names.h"
@@ -122,10 +123,14 @@ void LoadGameSetup() {
 
   LoadReportCategoryNames();
   if (!before) return;
-  const std::string after = SetupFileImage(*before, setup);
+  // The bytes past the settings, up to the record's length, are kept as
+  // they are (another edition's settings); bytes past the record go.
+  constexpr std::size_t kRecord = records::GameSetupRecord::kRecordLength;
+  const bool trailing = fieldcheck::TrailingBytes(*before, kRecord, kRecord, 1).has_value();
+  const std::string after = SetupFileImage(trailing ? before->substr(0, kRecord) : *before, setup);
   // An emptied file is no first start: the user's settings are gone, and is told so.
   const bool repaired = existed && (before->size() < setup.bytes.size() || !LayoutsAsStored(read) ||
-                                    WithoutUpkeep(read) != WithoutUpkeep(setup));
+                                    WithoutUpkeep(read) != WithoutUpkeep(setup) || trailing);
   std::string repairs = "settings out of range or without their marks were given their defaults, or the standard"
                         " report layouts laid in again";
   if (before->empty()) {
@@ -137,6 +142,9 @@ void LoadGameSetup() {
               std::to_string(setup.bytes.size()) + "; the settings it lacked were given their defaults";
   } else if (firstStart) {
     repairs = "the settings had lost their first-start mark and were all reset to the first-start defaults";
+  } else if (trailing) {
+    repairs = "the " + std::to_string(before->size() - kRecord) + " bytes after its " + std::to_string(kRecord) +
+              "-byte record were dropped";
   }
   leaguefile::WriteLoadedFile({file, host}, "program settings file", *before, after,
                               repaired ? leaguefile::LoadChange::Repair : leaguefile::LoadChange::Routine, repairs);

@@ -2,6 +2,7 @@
 
 #include "league/files/era.h"
 #include "league/files/folders.h"
+#include "league/files/league_file_io.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/names.h"
@@ -30,13 +31,24 @@ bool IsLeagueOfItsOwn(const std::string& folder) {
          IsLeagueFolderPath(folder);
 }
 
+// Why this user cannot read the league folder `folder`, or "": its files
+// would each be told as unreadable, with no word of the reason.
+std::string UnreadableFolder(const std::string& folder) {
+  const std::string why = platform::FolderReadProblem(platform::ResolveCase(platform::HostPath(folder)));
+  if (why.empty()) return why;
+  return "The league folder " + platform::Trim(folder) + " cannot be read (" + why +
+         "): this user needs the right to list and read it. Its files have been left as they are.";
+}
+
 }  // namespace
 
-void LoadProgramAtStartUp(const std::filesystem::path& shippedProgramData) {
-  InstallProgramData(shippedProgramData);
+bool LoadProgramAtStartUp(const std::filesystem::path& shippedProgramData) {
+  if (!InstallProgramData(shippedProgramData)) return false;
   RestorePhraseFileFromBackup();
   LoadGameSetup();
   SaveGameSetup();
+  if (IsLeagueOfItsOwn(League().folders.LeagueFolder))
+    if (const std::string why = UnreadableFolder(League().folders.LeagueFolder); !why.empty()) leaguefile::Report(why);
   ReplayPostingJournal();  // a posting cut off last time is finished before anything is read
   LoadMilestoneNames();  // ends by loading the setup again
   LoadPlayByPlayPhrases();
@@ -49,6 +61,7 @@ void LoadProgramAtStartUp(const std::filesystem::path& shippedProgramData) {
   LoadLeagueRecords();
   LoadStatCategoryNames();
   SettleSeasonLengthFactor();
+  return true;
 }
 
 std::string DamagedLeagueRefusal(bool atStartUp) {
@@ -60,11 +73,17 @@ std::string DamagedLeagueRefusal(bool atStartUp) {
   const bool one = damaged.size() == 1;
   std::string folder = platform::Trim(League().folders.LeagueFolder);
   if (folder.size() > 3 && folder.back() == '\\') folder.pop_back();
+  // A program file that comes with the program has its own copy to go back to.
+  std::string restore;
+  for (const std::string& file : damaged)
+    if (const auto name = RestorableProgramFile(file))
+      restore += " The program's own copy of " + *name + " is put back by \"halvar-sim restore-program-file " + *name +
+                 "\", which keeps the damaged file beside it.";
   return "The league " + folder + " has not been opened: " + files +
          (one ? " is damaged and has been left as it is" : " are damaged and have been left as they are") +
          ". Nothing of the league has been changed. Put back a copy of the " +
          (one ? "file" : "files") + " from before the damage, or open another league" +
-         (atStartUp ? ", then start Halvar again." : ".");
+         (atStartUp ? ", then start Halvar again." : ".") + restore;
 }
 
 void PutRecentLeagueFirst(const std::string& folder) {
@@ -85,6 +104,10 @@ bool SwitchLeague(const std::string& folder) {
   // Opening a folder that is not there would make an empty league of it.
   if (!platform::DirectoryExists(platform::HostPath(chosen))) {
     platform::ShowMessage("The league folder " + chosen + " does not exist.", "Warning!");
+    return false;
+  }
+  if (const std::string why = UnreadableFolder(chosen); !why.empty()) {
+    platform::ShowMessage(why, "Warning!");
     return false;
   }
   // A league another run writes is not opened for writing: nothing of it changes.

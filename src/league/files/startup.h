@@ -12,8 +12,10 @@ namespace halvar::league {
 // working copy is damaged, then the setup, milestone names, phrases, league
 // rules, teams and managers, schedule, era table, parks, league records and
 // category names.
-// `shippedProgramData` is the program data that comes with the program.
-void LoadProgramAtStartUp(const std::filesystem::path& shippedProgramData);
+// `shippedProgramData` is the program data that comes with the program. False,
+// with nothing loaded, when the program folder could not be set up from it
+// (the message names the file and why).
+bool LoadProgramAtStartUp(const std::filesystem::path& shippedProgramData);
 
 // Makes `folder` the current league: refuses the seasons folder itself (with
 // "Please select a season or hit cancel.") and a folder that does not exist,

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "league/files/era.h"
+#include "league/files/field_checks.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_file_io.h"
@@ -15,6 +16,7 @@
 #include "league/files/team_tables.h"
 #include "platform/basic.h"
 #include "platform/files.h"
+#include "records/player_record.h"
 
 namespace halvar::league {
 namespace team = records::team;
@@ -107,6 +109,40 @@ void ReplaceSlashes(TeamRecord& r) {
   r.Set(team::City, city);
 }
 
+// Whether the league's player file holds a player of one of its clubs.
+bool PlayersOfClubs(const std::string& folder) {
+  namespace pl = records::player;
+  std::string players;
+  if (!leaguefile::ReadIfPresent(leaguefile::InFolder(folder, pl::kFileName).host, players)) return false;
+  for (std::size_t at = pl::TeamNumber.offset; at < players.size(); at += pl::kRecordLength) {
+    const int club = static_cast<std::uint8_t>(players[at]);
+    if (club >= 1 && club <= kLeagueTeams) return true;
+  }
+  return false;
+}
+
+// The manager file holding what no manager or lineup is: zero bytes alone,
+// bytes past the last club's lineups, or a name that is not text.
+std::optional<std::string> ManagerFileDamage(const std::string& contents) {
+  if (contents.empty()) return std::nullopt;
+  if (fieldcheck::OnlyZeroBytes(contents)) return std::string("it holds nothing but zero bytes");
+  if (auto tail = fieldcheck::TrailingBytes(contents, ManagerRecord::kRecordLength, records::LineupRecord::kSize, 0))
+    return tail;
+  const std::string_view all(contents);
+  for (int n = 1; n <= kLeagueTeams; ++n) {
+    for (const auto& [record, lineups] : {std::pair{manager::ManagerRecordNumber(n), false},
+                                          std::pair{manager::LineupRecordNumber(n), true}}) {
+      const std::size_t start = static_cast<std::size_t>(record - 1) * ManagerRecord::kRecordLength;
+      if (start >= all.size()) continue;
+      const std::string_view bytes = all.substr(start, ManagerRecord::kRecordLength);
+      const auto field = lineups ? fieldcheck::FirstNonTextField(records::lineup::kLayout, bytes)
+                                 : fieldcheck::FirstNonTextField(manager::kLayout, bytes);
+      if (field) return "record " + std::to_string(record) + "'s " + std::string(*field) + " is not text";
+    }
+  }
+  return std::nullopt;
+}
+
 // Reads every manager record, sets the time zone once and clears an impossible
 // third colour; the file is written only when a record changed.
 void CheckManagerRecords(TeamTableState& t) {
@@ -120,8 +156,9 @@ void CheckManagerRecords(TeamTableState& t) {
     return;
   }
   // A cut record is past mending: the checks run in memory and nothing is written.
-  const auto damage = leaguefile::RecordLengthDamage(contents->size(), ManagerRecord::kRecordLength,
-                                                     std::min(ManagerRecord::kSize, records::LineupRecord::kSize), 0);
+  auto damage = leaguefile::RecordLengthDamage(contents->size(), ManagerRecord::kRecordLength,
+                                               std::min(ManagerRecord::kSize, records::LineupRecord::kSize), 0);
+  if (!damage) damage = ManagerFileDamage(*contents);
   if (damage) {
     leaguefile::ReportDamaged(file.windowsPath, "The manager file " + file.windowsPath + " is damaged: " + *damage +
                                                     ". It has been left as it is.");
@@ -218,6 +255,15 @@ void LoadLeagueTeams() {
                                                      kLeagueTeams)) {
       return TeamsNotLoaded(t, file, "is damaged: " + *damage);
     }
+    // Names that are not text are no clubs to mend, nor zero bytes alone
+    // where the players are the league's clubs' (a league being built from
+    // nothing blanks its team file first).
+    static const fieldcheck::FileRule kRule{team::kLayout, TeamRecord::kRecordLength, TeamRecord::kSize,
+                                            static_cast<std::size_t>(kLeagueTeams), true, false};
+    if (auto damage = fieldcheck::FileDamage(kRule, *contents)) return TeamsNotLoaded(t, file, "is damaged: " + *damage);
+    if (fieldcheck::OnlyZeroBytes(*contents) && PlayersOfClubs(state.folders.LeagueFolder))
+      return TeamsNotLoaded(t, file, "is damaged: it holds nothing but zero bytes, while the player file holds the league's "
+                                   "clubs' players");
   }
   t.UnreadTeamFile.clear();
   for (int n = 1; n <= kLeagueTeams; ++n) {

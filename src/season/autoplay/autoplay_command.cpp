@@ -12,7 +12,9 @@
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/run_access.h"
+#include "league/files/schedule_dates.h"
 #include "platform/encoding.h"
+#include "records/league_rules_record.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/headless_run.h"
 #include "season/autoplay/leaders_panel.h"
@@ -94,6 +96,9 @@ int AutoplayCommand(const std::vector<std::string>& args, std::optional<std::uin
     } else if (a == "--through") {
       const std::string* v = value();
       if (!v || !ParseDate(*v, request.month, request.day)) return UsageError("--through needs a date as M/D");
+      const int year = league::League().rules.LeagueRules.Get(records::league_rules::SeasonYear);
+      if (!league::IsCalendarDay(request.month, request.day, year))
+        return UsageError("--through " + *v + " is no day of " + std::to_string(year));
       request.kind = RunRequest::Kind::Through;
       ++stretches;
     } else if (a == "--month") {

@@ -80,6 +80,7 @@ BoxFileRead ReadBoxFile(const BoxFileName& name, BoxState& box) {
 BoxFileRead ReadBoxImage(std::string_view bytes, BoxState& box) {
   const std::string_view* image = &bytes;
   if (image->size() < kRecord) return {BoxFileFault::Truncated};
+  if (image->size() > kImage) return {BoxFileFault::Overlong};
 
   // Everything is checked in a scratch copy; the buffers change only when the
   // file holds a whole box.
@@ -141,6 +142,8 @@ std::string BoxFileFaultMessage(const BoxFileName& name, BoxFileFault fault) {
     case BoxFileFault::Unreadable: return "The box file " + file + " could not be read.";
     case BoxFileFault::Truncated: return "The box file " + file + " is cut short: it does not hold a whole game.";
     case BoxFileFault::Damaged: return "The box file " + file + " is damaged: it does not hold a box score.";
+    case BoxFileFault::Overlong:
+      return "The box file " + file + " is damaged: bytes follow the " + std::to_string(kImage) + " of a box score.";
   }
   return {};
 }

@@ -39,6 +39,7 @@ enum class BoxFileFault {
   Unreadable,  // it could not be read
   Truncated,   // it ends before the records it claims
   Damaged,     // its records do not hold a box (team numbers, record 2's texts)
+  Overlong,    // bytes follow its last record
 };
 
 struct BoxFileRead {

@@ -158,6 +158,7 @@ TEST_F(EraTableTest, UnreadableFileIsReportedAndNeverWritten) {
   EXPECT_EQ(League().era.At(1950, 1).Get(era::Hits), 260.0);  // the table in memory is kept
   // Once the file is readable again, the table that did not come from it is still not saved over it.
   std::filesystem::remove(ProgramPath(kEraFileName));
+  stored_[0].Set(era::Games, 140);  // a file holding a season (zero bytes alone are a damaged one)
   WriteFile();
   EXPECT_FALSE(SaveEraTable());
   EXPECT_EQ(dialogs.messages.size(), 2u);

@@ -9,6 +9,7 @@
 #include "formulas/random.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
+#include "platform/display_random.h"
 #include "records/game_setup_record.h"
 #include "records/team_record.h"
 #include "support/temp_drive.h"
@@ -185,13 +186,18 @@ TEST_F(NameTablesTest, MilestoneLoadEndsByReloadingTheSetupRecord) {
   EXPECT_EQ(League().names.OrdinalTexts[3], "3rd");
 }
 
-TEST_F(NameTablesTest, OrganClipIsDrawnAtEveryCall) {
-  formulas::QueueRandomValues({0.2});
+// The organ clip is a sound's choice: drawn from the display's source, so
+// the game's is left where it stands.
+TEST_F(NameTablesTest, OrganClipIsDrawnAtEveryCallFromTheDisplaysSource) {
+  formulas::ResetRandomDrawCount();
+  platform::QueueDisplayDraws({1});
   LoadMilestoneNames();
   EXPECT_EQ(Names().CrowdSoundNames[7], "QVT Crowd Organ 1");
-  formulas::QueueRandomValues({0.7});
+  platform::QueueDisplayDraws({2});
   LoadMilestoneNames();
   EXPECT_EQ(Names().CrowdSoundNames[7], "QVT Crowd Organ 2");
+  EXPECT_EQ(formulas::RandomDrawCount(), 0u);
+  platform::ClearQueuedDisplayDraws();
 }
 
 TEST(OrdinalTexts, SuffixesWithOnlyElevenToNineteenAsTeens) {

@@ -31,8 +31,6 @@ class PhraseFileTest : public halvar::testing::FreshStateTest {
   void SetUp() override {
     League().folders.ProgramFolder = "C:\\Halvar";
     SetPhraseFileName("BasePbp.BBp");
-    // Draws of 0.5 give 2 of 3: the usual wording of the one drawn upgrade.
-    formulas::QueueRandomValues(std::vector<double>(100, 0.5));
     platform::SetDialogs(&dialogs);
     fs::create_directories(ProgramDir());
   }
@@ -125,7 +123,7 @@ TEST_F(PhraseFileTest, MissingFileIsCreatedFilledAndSaved) {
     EXPECT_EQ(Cell(327, v), v == 1 ? "strikeouts on the day " : "strikeouts on the day");
     EXPECT_EQ(Cell(402, v), "and he puts it away for the out");
     EXPECT_EQ(Cell(401, v), v == 5 ? "that's an error for" : "that's an error on");
-    EXPECT_EQ(Cell(343, v), "he has him played perfectly");
+    EXPECT_EQ(Cell(343, v), v % 3 == 0 ? "he has him scouted perfectly" : "he has him played perfectly");
   }
   for (int v = 1; v <= 10; ++v) {
     bool towards = v == 2 || v == 9 || v == 10;
@@ -267,16 +265,22 @@ TEST_F(PhraseFileTest, BlooperWordingsFollowVariantNineOnly) {
   EXPECT_EQ(Cell(257, 9), "hits a soft one");
 }
 
-TEST_F(PhraseFileTest, PerfectlyScoutedWordingComesOneDrawInThree) {
-  formulas::ClearQueuedRandomValues();
-  formulas::QueueRandomValues(std::vector<double>(10, 0.1));  // 1 of 3
+// The old "he was ..." wordings of the fielder in position take the new one,
+// every third variant the scouted one, with no draw; a cell holding either is
+// left alone, so a second load changes nothing in the file.
+TEST_F(PhraseFileTest, PerfectlyScoutedWordingGoesToEveryThirdVariantOnce) {
+  std::string image = BuiltInImage(4020);
+  for (int v = 1; v <= 10; ++v) PutRecord(image, 343, v, v % 2 ? "he was right there" : "he had it lined up");
+  PutRecord(image, 343, 4, "he has him scouted perfectly");
+  ASSERT_TRUE(platform::WriteFileAtomically(PhrasePath(), image));
   formulas::ResetRandomDrawCount();
   LoadPlayByPlayPhrases();
-  EXPECT_EQ(formulas::RandomDrawCount(), 10u);  // one draw for each variant the rule reaches
-  for (int v = 1; v <= 10; ++v) EXPECT_EQ(Cell(343, v), "he has him scouted perfectly");
-  formulas::QueueRandomValues(std::vector<double>(10, 0.9));  // 3 of 3
-  LoadPlayByPlayPhrases();  // "he has ..." is drawn again at the next load
-  for (int v = 1; v <= 10; ++v) EXPECT_EQ(Cell(343, v), "he has him played perfectly");
+  EXPECT_EQ(formulas::RandomDrawCount(), 0u);
+  for (int v = 1; v <= 10; ++v)
+    EXPECT_EQ(Cell(343, v), v == 4 || v % 3 == 0 ? "he has him scouted perfectly" : "he has him played perfectly") << v;
+  const auto once = platform::ReadWholeFile(PhrasePath());
+  LoadPlayByPlayPhrases();
+  EXPECT_EQ(platform::ReadWholeFile(PhrasePath()), once);
 }
 
 TEST_F(PhraseFileTest, SaveCutsLongTextsToForty) {
