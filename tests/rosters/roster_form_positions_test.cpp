@@ -87,7 +87,7 @@ TEST(PositionListTest, EachPhaseRefusesOrMovesAsItsRulesSay) {
     RosterForm().SelectedLineupSlot = slot;
     game.Dialogs().messages.clear();
     EXPECT_EQ(ChoosePosition(c.position), c.result);
-    if (*c.says) EXPECT_TRUE(game.Dialogs().Mentions(c.says));
+    if (*c.says) { EXPECT_TRUE(game.Dialogs().Mentions(c.says)); }
     if (c.result == ChangeResult::Made) {
       EXPECT_EQ(g.SlotPositions[2][static_cast<std::size_t>(slot)], 8);
       EXPECT_EQ(g.SlotPositions[2][static_cast<std::size_t>(centre)], 0) << "the slot that held CF gives it up";

@@ -360,8 +360,8 @@ TEST_F(RosterCommandsTest, EachReportItemWritesItsReport) {
     Choose(c.item);
     const auto lines = ReportFile();
     ASSERT_FALSE(lines.empty());
-    if (*c.title) EXPECT_EQ(lines.front(), c.title);
-    if (*c.holds) EXPECT_TRUE(HasLine(lines, c.holds));
+    if (*c.title) { EXPECT_EQ(lines.front(), c.title); }
+    if (*c.holds) { EXPECT_TRUE(HasLine(lines, c.holds)); }
   }
   // The saved lineups' report, from its page.
   window->ShowLowerTab("Saved Lineups");
@@ -442,7 +442,7 @@ TEST_F(RosterCommandsTest, EachWindowItemOpensItsWindow) {
         },
         [&] { Choose(c.item); });
     EXPECT_TRUE(opened);
-    if (*c.name) EXPECT_TRUE(seen.startsWith(c.name)) << seen.toStdString();
+    if (*c.name) { EXPECT_TRUE(seen.startsWith(c.name)) << seen.toStdString(); }
   }
 }
 
@@ -705,10 +705,13 @@ TEST_F(RosterCommandsTest, TheDisplaySwitchesAndTheManagerTabsNotice) {
     const QFontMetrics metrics(grid->font());
     for (int c = 0; c < grid->columnCount(); ++c) {
       const QTableWidgetItem* title = grid->horizontalHeaderItem(c);
-      if (title) EXPECT_GE(grid->columnWidth(c) + 8, metrics.horizontalAdvance(title->text())) << title->text().toStdString();
+      if (title) {
+        EXPECT_GE(grid->columnWidth(c) + 8, metrics.horizontalAdvance(title->text())) << title->text().toStdString();
+      }
       for (int r = 0; r < grid->rowCount(); ++r)
-        if (const QTableWidgetItem* item = grid->item(r, c))
+        if (const QTableWidgetItem* item = grid->item(r, c)) {
           EXPECT_GE(grid->columnWidth(c), metrics.horizontalAdvance(item->text())) << item->text().toStdString();
+        }
     }
   }
 }
