@@ -2,7 +2,9 @@
 #include "game/holding.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <string_view>
 
 #include "engine/core/game_state.h"
 
@@ -21,6 +23,26 @@ const Permission kBeep{Verdict::Beep, "", "", 0};
 const Permission kAllowed{Verdict::Allowed, "", "", 0};
 
 bool FirstBasemanIn() { return G().InfieldAlignment == "CORNERS" || G().InfieldAlignment == "IN"; }
+
+// The depths a click steps through, in order; anything else steps to the first.
+constexpr std::array<std::string_view, 6> kInfieldDepths{"NORMAL", "IN-THIRD", "HALFWAY", "CORNERS", "IN", "GUARD"};
+constexpr std::array<std::string_view, 3> kOutfieldDepths{"NORMAL", "IN", "NO-DOUBLES"};
+
+template <std::size_t N>
+std::string NextDepth(const std::array<std::string_view, N>& depths, const std::string& now) {
+  const auto at = std::find(depths.begin(), depths.end(), now);
+  return std::string(at == depths.end() || at + 1 == depths.end() ? depths.front() : *(at + 1));
+}
+
+std::string InfieldCaptionOf(const std::string& infield, int screenSize) {
+  if (screenSize == 1) return infield == "NORMAL" ? "IF: NORMAL" : infield;
+  return "Infield: " + infield;
+}
+
+std::string OutfieldCaptionOf(const std::string& outfield, int screenSize) {
+  if (screenSize == 0) return "Outfield:" + outfield;
+  return "OF: " + (outfield == "NO-DOUBLES" ? std::string("ND") : outfield);
+}
 
 }  // namespace
 
@@ -50,22 +72,10 @@ Permission InfieldClick(const ScreenTurn& turn) {
   auto& g = G();
   if (g.PlayCallTurn != "DEFENSE") return kAllowed;
   std::string& infield = g.InfieldAlignment;
-  if (infield == "NORMAL") {
-    infield = "IN-THIRD";
-  } else if (infield == "IN-THIRD") {
-    infield = "HALFWAY";
-  } else if (infield == "HALFWAY") {
-    infield = "CORNERS";
-    g.RunnerHoldMode = "B";
-  } else if (infield == "CORNERS") {
-    infield = "IN";
-    g.RunnerHoldMode = "B";
-  } else if (infield == "IN") {
-    infield = "GUARD";
-  } else {
-    infield = "NORMAL";
-    g.RunnerHoldMode = "H";
-  }
+  infield = NextDepth(kInfieldDepths, infield);
+  // The corners and the whole infield in bring the first baseman off the bag.
+  if (FirstBasemanIn()) g.RunnerHoldMode = "B";
+  else if (infield == "NORMAL") g.RunnerHoldMode = "H";
   return kAllowed;
 }
 
@@ -73,23 +83,21 @@ Permission OutfieldClick(const ScreenTurn& turn) {
   if (turn.turnLightRed) return kBeep;
   auto& g = G();
   if (g.PlayCallTurn != "DEFENSE") return kAllowed;
-  std::string& outfield = g.OutfieldAlignment;
-  outfield = outfield == "NORMAL" ? "IN" : outfield == "IN" ? "NO-DOUBLES" : "NORMAL";
+  g.OutfieldAlignment = NextDepth(kOutfieldDepths, g.OutfieldAlignment);
   return kAllowed;
 }
 
-std::string InfieldCaption(int screenSize) {
-  const std::string& infield = G().InfieldAlignment;
-  if (screenSize == 1) return infield == "NORMAL" ? "IF: NORMAL" : infield;
-  return "Infield: " + infield;
-}
+std::string InfieldCaption(int screenSize) { return InfieldCaptionOf(G().InfieldAlignment, screenSize); }
 
 std::string ExtraInfieldCaption() { return "Infield: " + G().InfieldAlignment; }
 
-std::string OutfieldCaption(int screenSize) {
-  const std::string& outfield = G().OutfieldAlignment;
-  if (screenSize == 0) return "Outfield:" + outfield;
-  return "OF: " + (outfield == "NO-DOUBLES" ? std::string("ND") : outfield);
+std::string OutfieldCaption(int screenSize) { return OutfieldCaptionOf(G().OutfieldAlignment, screenSize); }
+
+std::vector<std::string> DepthCaptions(int screenSize) {
+  std::vector<std::string> captions;
+  for (const std::string_view depth : kInfieldDepths) captions.push_back(InfieldCaptionOf(std::string(depth), screenSize));
+  for (const std::string_view depth : kOutfieldDepths) captions.push_back(OutfieldCaptionOf(std::string(depth), screenSize));
+  return captions;
 }
 
 std::string ExtraOutfieldCaption() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/substitution_rules.h"
 
@@ -29,5 +30,8 @@ std::string ExtraInfieldCaption();
 std::string OutfieldCaption(int screenSize);
 // Empty while the outfield plays normally.
 std::string ExtraOutfieldCaption();
+// Every caption the two depth buttons can show at `screenSize`, for a layout
+// that keeps each whole.
+std::vector<std::string> DepthCaptions(int screenSize);
 
 }  // namespace halvar::game

@@ -17,6 +17,7 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -29,6 +30,7 @@
 #include "game/display_options.h"
 #include "game/game_over.h"
 #include "game/holding.h"
+#include "game/play_options.h"
 #include "game/ingame_reports.h"
 #include "game/mound_visits.h"
 #include "game/screen_layout.h"
@@ -653,25 +655,15 @@ void GameScreenWindow::LayOut() {
     park = QRect(leftWidth, top, middle, (height() - top) * 3 / 5);
   field_->setGeometry(park);
   const int below = park.bottom() + 1;
-  const int callWidth = std::min(middle / 2, 330);
+  // The call panel as wide as its calls need, the play-by-play box keeping a readable width.
+  constexpr int kLeastPlayBoxWidth = 160;
+  const int callWidth = std::max(std::min(middle / 2, 330), std::min(CallPanelWidthNeeded(), middle - kLeastPlayBoxWidth));
   callPanel_->setGeometry(leftWidth, below, callWidth, height() - below);
   // The play-by-play box over the game's play list.
   const int boxHeight = (height() - below) * 11 / 20;
   rows_->setGeometry(leftWidth + callWidth, below, middle - callWidth, boxHeight);
   pbp_->setGeometry(leftWidth + callWidth, below + boxHeight, middle - callWidth, height() - below - boxHeight);
-  const int bh = 28;
-  for (int b = 0; b < 8; ++b) buttons_[Z(b)]->setGeometry(6 + (b % 2) * (callWidth / 2 - 3), 6 + (b / 2) * (bh + 4),
-                                                          callWidth / 2 - 9, bh);
-  const int y = 6 + 4 * (bh + 4);
-  cpu_->setGeometry(6, y, 32, bh);
-  quick_->setGeometry(42, y, 32, bh);
-  noThrow_->setGeometry(82, y, 100, bh);
-  pitchMode_->setGeometry(186, y, callWidth - 228, bh);
-  replayText_->setGeometry(callWidth - 38, y, 32, bh);
-  holding_[0]->setGeometry(6, y + bh + 4, 32, bh);
-  holding_[1]->setGeometry(42, y + bh + 4, (callWidth - 48) / 2 - 2, bh);
-  holding_[2]->setGeometry(42 + (callWidth - 48) / 2, y + bh + 4, (callWidth - 48) / 2 - 2, bh);
-  turn_->setGeometry(6, y + 2 * (bh + 4), callWidth - 12, bh);
+  LayOutCallPanel(callWidth);
   pause_->setGeometry(park.left() + 8, park.bottom() - 40, 96, 32);
   pause_->raise();
   if (replay_) {
@@ -685,6 +677,103 @@ void GameScreenWindow::LayOut() {
     for (int k = 0; k < 3; ++k)
       panelButtons_[Z(side)][Z(k)]->setGeometry(x + k * panelWidth / 3, height() - 30, panelWidth / 3, 28);
   }
+}
+
+namespace {
+
+constexpr int kCallMargin = 6, kCallGap = 4, kCallRow = 28, kSmallButton = 32;
+
+// The width a push button needs for `text` whole in the style drawing it.
+int ButtonWidthFor(const QPushButton& button, const std::string& text) {
+  const QStyle& style = *button.style();
+  return button.fontMetrics().horizontalAdvance(QString::fromStdString(text)) +
+         style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
+         2 * style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button) + 2;
+}
+
+int WidestCall(const QPushButton& button) {
+  int widest = 0;
+  for (const bool fullScreen : {false, true})
+    for (const game::PlayCallTurn turn : {game::PlayCallTurn::Defense, game::PlayCallTurn::Offense}) {
+      game::PlayCallSituation situation;
+      situation.turn = turn;
+      situation.basesOccupied = "123";
+      situation.fullScreen = fullScreen;
+      for (const game::PlayButton& b : game::PlayCallOptions(situation).buttons)
+        widest = std::max(widest, ButtonWidthFor(button, b.caption));
+    }
+  return widest;
+}
+
+// A control of the call panel, the least width it shows whole at and whether
+// it takes a row's room to spare.
+struct CallPanelItem {
+  QWidget* widget;
+  int least;
+  bool stretches;
+};
+
+// The items in rows from `y`, a row wrapping where the next item would leave
+// the panel; returns the y below the last row.
+int PlaceInRows(const std::vector<CallPanelItem>& items, int width, int y) {
+  std::size_t first = 0;
+  while (first < items.size()) {
+    std::size_t end = first;
+    int used = 0;
+    while (end < items.size()) {
+      const int more = (end > first ? kCallGap : 0) + items[end].least;
+      if (end > first && kCallMargin + used + more > width - kCallMargin) break;
+      used += more;
+      ++end;
+    }
+    int stretching = 0;
+    for (std::size_t k = first; k < end; ++k) stretching += items[k].stretches ? 1 : 0;
+    const int spare = std::max(0, width - 2 * kCallMargin - used);
+    int x = kCallMargin, given = 0;
+    for (std::size_t k = first; k < end; ++k) {
+      int w = items[k].least;
+      if (items[k].stretches) {
+        // The spare room shared out whole, the last share taking what rounding leaves.
+        w += spare * (given + 1) / stretching - spare * given / stretching;
+        ++given;
+      }
+      items[k].widget->setGeometry(x, y, w, kCallRow);
+      x += w + kCallGap;
+    }
+    y += kCallRow + kCallGap;
+    first = end;
+  }
+  return y;
+}
+
+}  // namespace
+
+// Two columns of the widest call between the margins.
+int GameScreenWindow::CallPanelWidthNeeded() const { return 2 * WidestCall(*buttons_[0]) + 2 * kCallMargin + kCallGap; }
+
+// The eight calls in two columns; then the computer's call, the quick pitch,
+// "No Throw", the mode and the replay text; then the runner's holding and the
+// two depths at their longest captions; each group wraps onto another row
+// where the panel is too narrow for it; then the turn. A control hidden now
+// keeps its place, so nothing moves when it shows.
+void GameScreenWindow::LayOutCallPanel(int width) {
+  const int column = (width - 2 * kCallMargin - kCallGap) / 2;
+  for (int b = 0; b < 8; ++b)
+    buttons_[Z(b)]->setGeometry(kCallMargin + (b % 2) * (column + kCallGap), kCallMargin + (b / 2) * (kCallRow + kCallGap),
+                                column, kCallRow);
+  int y = kCallMargin + 4 * (kCallRow + kCallGap);
+  int mode = 0;
+  for (const char* caption : {" Ab Mode ", " Pitch Mode "}) mode = std::max(mode, ButtonWidthFor(*pitchMode_, caption));
+  y = PlaceInRows({{cpu_, kSmallButton, false},
+                   {quick_, kSmallButton, false},
+                   {noThrow_, noThrow_->sizeHint().width(), false},
+                   {pitchMode_, mode, true},
+                   {replayText_, kSmallButton, false}},
+                  width, y);
+  int depth = 0;
+  for (const std::string& caption : game::DepthCaptions(0)) depth = std::max(depth, ButtonWidthFor(*holding_[1], caption));
+  y = PlaceInRows({{holding_[0], kSmallButton, false}, {holding_[1], depth, true}, {holding_[2], depth, true}}, width, y);
+  turn_->setGeometry(kCallMargin, y, width - 2 * kCallMargin, kCallRow);
 }
 
 std::array<game::PanelColumn, 3> GameScreenWindow::PanelColumns() const {

@@ -157,6 +157,9 @@ class GameScreenWindow : public QDialog {
   void BuildMenus();
   void BuildControls();
   void LayOut();
+  // The call panel's width that shows its calls whole, and its controls placed in one that wide.
+  int CallPanelWidthNeeded() const;
+  void LayOutCallPanel(int width);
   void AfterAction();
   void Say(const game::CallRefusal& refusal);
   void EndOfGame();
