@@ -705,9 +705,7 @@ TEST_F(RosterCommandsTest, TheDisplaySwitchesAndTheManagerTabsNotice) {
     const QFontMetrics metrics(grid->font());
     for (int c = 0; c < grid->columnCount(); ++c) {
       const QTableWidgetItem* title = grid->horizontalHeaderItem(c);
-      if (title) {
-        EXPECT_GE(grid->columnWidth(c) + 8, metrics.horizontalAdvance(title->text())) << title->text().toStdString();
-      }
+      if (title) { EXPECT_GE(grid->columnWidth(c) + 8, metrics.horizontalAdvance(title->text())) << title->text().toStdString(); }
       for (int r = 0; r < grid->rowCount(); ++r)
         if (const QTableWidgetItem* item = grid->item(r, c)) {
           EXPECT_GE(grid->columnWidth(c), metrics.horizontalAdvance(item->text())) << item->text().toStdString();
