@@ -18,7 +18,9 @@
 #include "game/game_session.h"
 #include "game/play_options.h"
 #include "engine/manager/manager_common.h"
+#include "engine/manager/pitching/empty_mound.h"
 #include "engine/manager/pitching/pitching_state.h"
+#include "engine/manager/tactics.h"
 #include "netplay/game_box.h"
 #include "netplay/game_lineups.h"
 #include "netplay/planned_changes.h"
@@ -429,7 +431,35 @@ void HostGame::SendPlayAndSituation() {
   if (Linked()) session_.Send(UpdateMessage(SituationNow()));
 }
 
+// On a screen of one computer the computer's defence turn brings in its
+// reliever before the person at bat calls. Here the link keeps both sides a
+// person's through the step, so a mound the host's computer left empty (its
+// pitcher batted for) is filled before the caller's call is asked for and
+// checked, with the choice the pitch would have made, and a position the
+// reliever's double switch leaves open is filled as the computer's defence
+// fills it; the caller hears of the reliever first.
+void HostGame::ReliefBeforeTheCallersCall() {
+  auto& g = engine::TheGame();
+  const int hostSide = clientSide_ == 1 ? 2 : 1;
+  const auto& fielders = g.FieldersByPosition[Z(hostSide)];
+  if (g.FieldingSide != hostSide || g.PlayCallTurn != "OFFENSE" || g.DefenseDecider != "C" || fielders[1] != 0) return;
+  auto& loader = league::TeamLoader();
+  loader.TeamSlot = hostSide;
+  engine::FillEmptyMound();
+  if (fielders[1] == 0) return;
+  if (std::find(fielders.begin() + 2, fielders.begin() + 10, 0) != fielders.begin() + 10) {
+    loader.TeamSlot = hostSide;
+    loader.CurrentTeamNumber = league::Game().SideTeamNumber[Z(hostSide)];
+    engine::AssignComputerDefense();
+  }
+  engine::PitchingManager().LastSubstitutionKind = kNewPitcherKind;
+  SendOwnLineupIfChanged();
+  if (Linked()) session_.Send(UpdateMessage(SituationNow()));
+  lineupsSent_ = LineupsNow();
+}
+
 void HostGame::ClientCalls() {
+  ReliefBeforeTheCallersCall();
   for (;;) {
     call_.reset();
     changeTaken_ = false;

@@ -112,6 +112,9 @@ class HostGame : private HostEvents, private engine::ChanceView, private engine:
   bool WaitUntil(const std::function<bool()>& done, Wait wait);
   void SendPlayAndSituation();
   void ClientCalls();
+  // The host's computer called its defence with its pitcher batted for: the
+  // engine brings in his reliever, and the caller hears of him, first.
+  void ReliefBeforeTheCallersCall();
   std::string SetUpAndSend(game::GameSession& game, int visitor, int home, int clientSide, bool hostPerson);
   // The one loop of a game no screen plays: steps, the caller's calls, the host's.
   std::string Drive(const std::function<void()>& hostCalls);

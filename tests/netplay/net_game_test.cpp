@@ -62,6 +62,10 @@ class ScriptedClient : public Link, public EventPump {
   std::optional<decltype(league::TeamLoaderState::GamePlayers2)> extras;
   std::optional<decltype(league::TeamLoaderState::GamePlayoffStats)> playoff;
   std::vector<Frame> statistics;
+  // The relievers the host announced (a lineup of kind 91), and how many of
+  // them stood on the host's mound at the client's next call.
+  std::vector<int> relieversHeard;
+  int relieversInAtTheCall = 0;
   HostGame* host = nullptr;
   int plays = 0, turns = 0, updates = 0, lines = 0, grids = 0, replays = 0, rulings = 0, ends = 0, rules = 0,
       chats = 0;
@@ -162,12 +166,22 @@ class ScriptedClient : public Link, public EventPump {
           firstHomeBatter = g.BattingOrder[2][Z(std::clamp(g.BattingSlot[2], 1, 10))];
         }
         if (calling != 2) return;
+        // The host's game is this process's: its mound as the call is asked for.
+        if (relieverDue_ != 0 && engine::TheGame().FieldersByPosition[Z(box.value->fieldingSide)][1] == relieverDue_)
+          ++relieversInAtTheCall;
+        relieverDue_ = 0;
         ++turns;
         queued_.push_back(onTurn(*box.value));
         return;
       }
       case Keyword::BaseCoach:
         queued_.push_back(BaseCoachChoiceMessage(false));
+        return;
+      case Keyword::Lineup:
+        if (const auto lineup = ReadLineup(frame, 1); lineup && lineup.value->substitutionKind == kNewPitcherKind) {
+          relieversHeard.push_back(lineup.value->fieldersByPosition[1]);
+          relieverDue_ = lineup.value->fieldersByPosition[1];
+        }
         return;
       default:
         return;
@@ -176,6 +190,7 @@ class ScriptedClient : public Link, public EventPump {
   FrameReader reader_{Direction::HostToClient};
   std::deque<std::string> queued_;
   Milliseconds now_ = 0;
+  int relieverDue_ = 0;
 };
 
 class HostGameTest : public ::testing::Test {
@@ -492,8 +507,6 @@ TEST_F(HostGameTest, TheClientsStartingLineupIsPlayedOrRefusedWithWhy) {
       return LineupMessage(lineup, 2) + ControlMessage(Keyword::Ok);
     };
     HostGame host(client, client);
-    // A game whose calls the host all takes: only the lineup is judged here.
-    formulas::SeedRandom(2);
     ASSERT_EQ(Play(client, host), "");
     EXPECT_TRUE(host.Refusals().empty()) << host.Refusals().front();
     ASSERT_NE(swapped[1], 0);
@@ -510,8 +523,6 @@ TEST_F(HostGameTest, TheClientsStartingLineupIsPlayedOrRefusedWithWhy) {
       return LineupMessage(lineup, 2) + ControlMessage(Keyword::Ok);
     };
     HostGame host(client, client);
-    // A game whose calls the host all takes: only the lineup is judged here.
-    formulas::SeedRandom(2);
     ASSERT_EQ(Play(client, host), "");
     // The lineup's refusal; the scripted calls may meet a play they do not fit.
     ASSERT_FALSE(host.Refusals().empty());
@@ -522,6 +533,57 @@ TEST_F(HostGameTest, TheClientsStartingLineupIsPlayedOrRefusedWithWhy) {
     EXPECT_EQ(client.orderAtStart, hosts) << "the host's own lineup stands";
     EXPECT_GE(client.chats, 1) << "the client is told";
     EXPECT_EQ(host.LinkNote(), "") << "a refused lineup does not end the link";
+  }
+}
+
+// The host's computer batted for its pitcher in its half-inning: the
+// engine brings in his reliever before the client's first call of the next
+// half, as a screen of one computer does before a person's call, so the call
+// is taken; the client hears of the reliever before he is asked to call. The
+// host's computer calls its side in the unseen game, and on the host's screen
+// when its person leaves every call to the computer ("C"); one of those
+// relievers comes in by a double switch, whose open position is filled too.
+// The table's seeds with such a half-inning are marked by their relievers.
+TEST_F(HostGameTest, TheHostsRelieverComesInBeforeTheClientsCall) {
+  const auto onTheScreen = [](ScriptedClient& client, HostGame& host) {
+    client.host = &host;
+    host.Session().ConnectionRequested(0);
+    host.Session().BytesArrived(HereIsMyNameMessage("Script"), 1);
+    std::string why;
+    if (!host.AwaitCaller(why)) return why;
+    game::GameSession screen;
+    if (const std::string problem = host.Start(screen, 1, 2, 2); !problem.empty()) return problem;
+    game::GameLink& link = host.ScreenLink();
+    for (int guard = 0; guard < 5000 && !screen.Over(); ++guard) {
+      if (screen.StepDue()) screen.StepWatched();
+      else if (link.LinkedSide() != 0 && screen.CallAwaited() && screen.CallingSide() == link.LinkedSide()) link.LinkedCall();
+      else if (screen.CallAwaited()) screen.ComputerCall();
+      link.ActionDone();
+    }
+    if (!screen.Over()) return std::string("the screen's game did not end");
+    screen.FinishGame();
+    link.GameEnded();
+    return std::string();
+  };
+  const struct {
+    bool screen;
+    std::uint64_t seed;
+    int relievers;
+  } cases[] = {{false, 1, 0}, {false, 2, 0}, {false, 3, 0}, {false, 4, 1}, {false, 5, 1}, {false, 6, 0},
+               {false, 7, 1}, {false, 8, 0}, {false, 9, 1}, {false, 10, 1}, {true, 1, 1}, {true, 3, 0},
+               {true, 5, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.screen ? "the host's screen" : "the unseen host") + ", seed " + std::to_string(c.seed));
+    formulas::SeedRandom(c.seed);
+    ScriptedClient client;
+    HostGame host(client, client);
+    ASSERT_EQ(c.screen ? onTheScreen(client, host) : Play(client, host), "");
+    EXPECT_TRUE(host.Refusals().empty()) << host.Refusals().front();
+    EXPECT_EQ(host.LinkNote(), "");
+    EXPECT_EQ(static_cast<int>(client.relieversHeard.size()), c.relievers);
+    EXPECT_EQ(client.relieversInAtTheCall, c.relievers)
+        << "each reliever stood on the mound when the client was asked for his call";
+    EXPECT_EQ(engine::TheGame().PitchersUsedCount[1], 1 + c.relievers);
   }
 }
 
@@ -1179,3 +1241,4 @@ TEST_F(ClientGameOverTest, AReportThatCannotBeWrittenIsSaid) {
 
 }  // namespace
 }  // namespace halvar::netplay
+

@@ -2,19 +2,25 @@
 // offscreen on the 1927 American League: both "Park Layout" commands open
 // the field layout editor on the game's picture (a beep with the alternate
 // picture), and the scoreboard dragged on the park is kept in the setup until
-// "Default Screen Locations" puts it back.
+// "Default Screen Locations" puts it back. The call panel shows each of its
+// buttons whole at every layout.
 #include <gtest/gtest.h>
 
 #include "offscreen_app.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 #include <string>
+#include <vector>
 
+#include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -121,6 +127,104 @@ TEST_F(GameScreenPlaces, ADraggedScoreboardIsKeptUntilTheDefaultLocations) {
   EXPECT_EQ(back.top(), 0);
   EXPECT_TRUE(SaveWindowPicture(screen_, "game-screen-scoreboard-default-1927.png"));
 }
+
+// Each control of the call panel shows whole: inside the panel, clear of the
+// others and as wide as its longest caption needs, at 1280 x 800 and 1024 x
+// 768, three-quarter and full screen (the side panels of both clubs, or of
+// the club at bat), on the defence's turn and the offence's, in either mode.
+struct CallPanelLayout {
+  const char* name;
+  int width, height;
+  int fullScreen, fullScreenLineup;
+};
+
+class CallPanelLayouts : public ::testing::TestWithParam<CallPanelLayout> {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+};
+
+std::string Described(const QWidget* w) {
+  QString text;
+  if (const auto* b = qobject_cast<const QAbstractButton*>(w)) text = b->text();
+  else if (const auto* l = qobject_cast<const QLabel*>(w)) text = l->text();
+  const QRect g = w->geometry();
+  return "\"" + text.toStdString() + "\" at " + std::to_string(g.x()) + "," + std::to_string(g.y()) + " " +
+         std::to_string(g.width()) + "x" + std::to_string(g.height());
+}
+
+void ExpectCallPanelWhole(GameScreenWindow& screen, const std::string& where) {
+  QApplication::processEvents();
+  QWidget* panel = screen.CallButton(1)->parentWidget();
+  ASSERT_NE(panel, nullptr);
+  const QRect inside(QPoint(0, 0), panel->size());
+  // A control hidden now ("No Throw" without runners) keeps its place too.
+  const QList<QWidget*> shown = panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  ASSERT_GE(shown.size(), 16) << where;
+  for (qsizetype a = 0; a < shown.size(); ++a) {
+    QWidget* w = shown[a];
+    EXPECT_TRUE(inside.contains(w->geometry())) << where << ": " << Described(w) << " leaves the panel of "
+                                                << panel->width() << "x" << panel->height();
+    // A button's caption is never cut (the label saying the turn may be).
+    if (const auto* button = qobject_cast<QPushButton*>(w)) {
+      const int needed = button->fontMetrics().horizontalAdvance(button->text()) +
+                         button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                         2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+      EXPECT_GE(w->width(), needed) << where << ": " << Described(w) << " is cut";
+    } else if (qobject_cast<QCheckBox*>(w)) {
+      EXPECT_GE(w->width(), w->sizeHint().width()) << where << ": " << Described(w) << " is cut";
+    }
+    for (qsizetype b = a + 1; b < shown.size(); ++b)
+      EXPECT_FALSE(w->geometry().intersects(shown[b]->geometry()))
+          << where << ": " << Described(w) << " and " << Described(shown[b]);
+  }
+}
+
+TEST_P(CallPanelLayouts, EveryButtonShowsWhole) {
+  const CallPanelLayout l = GetParam();
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  auto& setup = league::League().setup.GameSetup;
+  setup.Set(gs::DiamondDisplay, static_cast<std::uint8_t>(l.fullScreen));
+  setup.Set(gs::FullScreenLineupDisplay, static_cast<std::uint8_t>(l.fullScreenLineup));
+  formulas::SeedRandom(19);
+  GameScreenWindow screen;
+  auto& session = screen.Session();
+  ASSERT_EQ(session.SetUpExhibition(1, 2, game::Managed::Both), "");
+  screen.SetAskPreferences(false);
+  screen.resize(l.width, l.height);
+  screen.show();
+  screen.Activate();
+  QApplication::processEvents();
+  ASSERT_TRUE(session.CallAwaited());
+  ASSERT_FALSE(session.OffenceCalls());
+  // The longest captions the depth buttons take.
+  engine::TheGame().OutfieldAlignment = "NO-DOUBLES";
+  screen.Refresh();
+  ExpectCallPanelWhole(screen, std::string(l.name) + ", the defence's call");
+  screen.CallButton(1)->click();
+  QApplication::processEvents();
+  ASSERT_TRUE(session.OffenceCalls());
+  screen.PitchModeButton()->click();
+  QApplication::processEvents();
+  ASSERT_TRUE(session.PitchByPitch());
+  ExpectCallPanelWhole(screen, std::string(l.name) + ", the offence's call, pitch by pitch");
+  EXPECT_TRUE(screen.grab().save(QString(HALVAR_TEST_OUTPUT "/game-screen-call-panel-") + l.name + ".png", "PNG"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryLayout, CallPanelLayouts,
+    ::testing::Values(CallPanelLayout{"1280x800-three-quarter", 1280, 800, 0, 2},
+                      CallPanelLayout{"1280x800-full", 1280, 800, 1, 2},
+                      CallPanelLayout{"1280x800-full-team-at-bat", 1280, 800, 1, 1},
+                      CallPanelLayout{"1024x768-three-quarter", 1024, 768, 0, 2},
+                      CallPanelLayout{"1024x768-full", 1024, 768, 1, 2},
+                      CallPanelLayout{"1024x768-full-team-at-bat", 1024, 768, 1, 1}),
+    [](const auto& info) {
+      std::string name = info.param.name;
+      for (char& c : name)
+        if (c == '-') c = '_';
+      return name;
+    });
 
 }  // namespace
 }  // namespace halvar::ui
