@@ -158,8 +158,11 @@ struct LeagueFileRule {
 const std::vector<LeagueFileRule>& Rules() {
   namespace e = records::league_records_entry;
   static const std::vector<LeagueFileRule> rules = {
+      // A record book the reset blanked is zero bytes, every category empty.
       {kRecordsFileName, "records file",
-       {e::kLayout, e::kRecordLength, e::kSize, static_cast<std::size_t>(e::RecordNumber(e::kCategories, e::kSets))}, nullptr},
+       {e::kLayout, e::kRecordLength, e::kSize, static_cast<std::size_t>(e::RecordNumber(e::kCategories, e::kSets)), true,
+        false},
+       nullptr},
       {kNewsFileName, "news file", {records::news_item::kLayout, records::news_item::kRecordLength, records::news_item::kSize}, nullptr},
       {records::leaders::kFileName, "leaders file",
        {records::leaders::kLayout, records::leaders::kRecordLength, records::leaders::kSize, 1}, nullptr},
