@@ -65,7 +65,9 @@ std::vector<std::string> PlayLines(const std::string& out) {
   std::istringstream in(out);
   bool lineScore = false;
   for (std::string line; std::getline(in, line);) {
-    if (line.starts_with("     1  2")) lineScore = true;  // its heading and the two sides' lines
+    // The line score's heading (a game stopped in the first inning has one
+    // inning in it) and the two sides' lines.
+    if (line.starts_with("     1 ") && line.find(" R ") != std::string::npos) lineScore = true;
     else if (lineScore && (line.starts_with("Final after") || line.starts_with("Stopped after"))) lineScore = false;
     else if (!lineScore) lines.push_back(line);
   }
