@@ -319,7 +319,7 @@ TEST_F(OpeningPage1927Test, TheStandingsSnapshotAndLeadersPages) {
   EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-1927-leaders.png"), "PNG"));
 }
 
-// Part 20.150's choosers under the panels: the league whose leaders the page
+// The opening page's choosers under the panels: the league whose leaders the page
 // shows (kept in the setup), a club's roster, a player's card and the seasons.
 TEST_F(OpeningPage1927Test, TheChoosersUnderThePanels) {
   QComboBox* leagues = window->findChild<QComboBox*>("OpeningLeagueList");
