@@ -187,7 +187,6 @@ struct GameState : StepState,
   std::string ReliefWithoutWarmUp = "N";
   BySide<std::array<std::string, 11>> PositionsPlayedText{};  // [side][batting slot]
   BySide<std::array<std::int32_t, 11>> SlotEntryCount{};
-  BySide<std::array<std::string, 11>> LineupEntryCode{};
   BySide<std::array<std::int32_t, 11>> SlotPositions{};
 
   // --- the league ticker of the day (record layout belongs to the ticker) ---

@@ -252,6 +252,10 @@ using PlayLineValues = TouchedRows<std::int32_t, kMaxPlayLines + 1>;
 // One entry of the game's play log: the situation before the play and its
 // description ("N/A" until the play's text is stored). Texts are kept unpadded;
 // in a stored game the bases take 3 characters and the description 120.
+// The inning of a log entry that is a note without a situation (the visiting
+// club opening the log, an inning's opening line).
+inline constexpr std::int32_t kNoteEntryInning = 199;
+
 struct PlayLogEntry {
   std::int32_t Inning = 0;
   std::int32_t Balls = 0;

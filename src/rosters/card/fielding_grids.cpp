@@ -37,7 +37,7 @@ bool Outfield(int pos) { return pos >= 7 && pos <= 9; }
 constexpr px::Integers<4> DhCounts{4530};
 constexpr auto DhGames = DhCounts[3];
 constexpr auto CatcherInterference = px::PlayoffRobbed;
-constexpr auto PlayoffDhGames = ps::RobbedBytes[3];
+constexpr auto PlayoffDhGames = ps::DesignatedHitterGames;
 static_assert(DhGames.offset == 4534 && CatcherInterference.offset == 4539 && PlayoffDhGames.offset == 446);
 
 FieldingCounts PlayerCounts(const CardSource& s, int pos) {

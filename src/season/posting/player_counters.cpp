@@ -21,14 +21,12 @@ constexpr int kGame = records::stat_set::kGame;
 constexpr int kQualityStartOuts = 18;
 constexpr int kQualityStartEarnedRuns = 3;
 
-// The extra record's and the playoff record's designated-hitter counts, by the
-// names the posting gives these bytes (the team loader reads them the same way).
-constexpr px::Integers<4> DhCounts{4530};
-constexpr auto GamesAsDh = DhCounts[3];
-constexpr auto DhInGame = DhCounts[4];
+// The extra record's and the playoff record's designated-hitter counts.
+constexpr auto GamesAsDh = px::DesignatedHitterGames;
+constexpr auto DhInGame = px::DesignatedHitterGameMark;
 constexpr auto CatcherInterference = px::PlayoffRobbed;
-constexpr auto PlayoffGamesAsDh = ps::RobbedBytes[3];
-constexpr auto PlayoffDhInGame = ps::RobbedBytes[4];
+constexpr auto PlayoffGamesAsDh = ps::DesignatedHitterGames;
+constexpr auto PlayoffDhInGame = ps::DesignatedHitterGameMark;
 constexpr auto SeasonBalls = px::Strikes;  // the loader's balls thrown
 static_assert(GamesAsDh.offset == 4534 && DhInGame.offset == 4536 && CatcherInterference.offset == 4539);
 static_assert(PlayoffGamesAsDh.offset == 446 && PlayoffDhInGame.offset == 447 && SeasonBalls.offset == 3917);

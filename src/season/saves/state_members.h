@@ -435,7 +435,6 @@ void Each(const engine::GameState*, F&& f) {
   f("ReliefWithoutWarmUp", &engine::GameState::ReliefWithoutWarmUp);
   f("PositionsPlayedText", &engine::GameState::PositionsPlayedText);
   f("SlotEntryCount", &engine::GameState::SlotEntryCount);
-  f("LineupEntryCode", &engine::GameState::LineupEntryCode);
   f("SlotPositions", &engine::GameState::SlotPositions);
   f("TickerCount", &engine::GameState::TickerCount);
   f("TickerRecords", &engine::GameState::TickerRecords);
@@ -579,10 +578,6 @@ void Each(const engine::FinderState*, F&& f) {
   f("BatterWalkRate", &engine::FinderState::BatterWalkRate);
   f("PreviousResultCode", &engine::FinderState::PreviousResultCode);
   f("HitBatsmenThisHalf", &engine::FinderState::HitBatsmenThisHalf);
-  f("BatterPitchesPerPA", &engine::FinderState::BatterPitchesPerPA);
-  f("PitcherPitchesPerPA", &engine::FinderState::PitcherPitchesPerPA);
-  f("BatterInPlayShare", &engine::FinderState::BatterInPlayShare);
-  f("PitcherInPlayShare", &engine::FinderState::PitcherInPlayShare);
   f("EpcEstimated", &engine::FinderState::EpcEstimated);
   f("RealPlayStarted", &engine::FinderState::RealPlayStarted);
   f("ExpectedPitchesPerPA", &engine::FinderState::ExpectedPitchesPerPA);
@@ -635,7 +630,6 @@ void Each(const engine::RunningState*, F&& f) {
   f("RunnerSafeChance", &engine::RunningState::RunnerSafeChance);
   f("ThrowError", &engine::RunningState::ThrowError);
   f("RunMargin", &engine::RunningState::RunMargin);
-  f("ForcedThrowingError", &engine::RunningState::ForcedThrowingError);
   f("LeadRunnerBase", &engine::RunningState::LeadRunnerBase);
   f("TrailRunnerBase", &engine::RunningState::TrailRunnerBase);
   f("TrailRunnerGoes", &engine::RunningState::TrailRunnerGoes);

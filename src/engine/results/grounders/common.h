@@ -99,7 +99,6 @@ void CrowdResponse();    // the fielding side's random crowd level of the line
 // the putout and (when another fielder) the assist; the catcher's play when
 // `catcherPlays` and he took part.
 void RecordOutAt(int putout, int assist, bool earnedRunOut = true, bool catcherPlays = true);
-void CreditCatcherPlay();
 // "u " for an unassisted out, else the receiver's digit and a blank.
 void MarkOutAtFirst(int receiver);
 // The runner slot moves that never land on an occupied base.
