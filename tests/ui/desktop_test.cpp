@@ -106,7 +106,8 @@ TEST_F(DesktopTest, OpensOnTheBundledSeasonWithItsClubs) {
   EXPECT_TRUE(window->OpeningPage()->Layout().realLifeNotice);
   std::vector<QString> captions;
   for (auto* b : window->ButtonBar()) captions.push_back(b->text());
-  EXPECT_EQ(captions, (std::vector<QString>{"Season", "Schedule", "Leaders", "Exit"}));
+  EXPECT_EQ(captions, (std::vector<QString>{"Play", "Exhibition", "Rosters", "Standings", "Team Reports", "Leaders",
+                                             "Database", "Encyclopedia", "Rules", "Tools", "Setup", "Season", "Exit"}));
   // The picture the README shows.
   const QString shot = QString::fromStdString(HALVAR_TEST_OUTPUT "/desktop-main-window.png");
   EXPECT_TRUE(window->grab().save(shot, "PNG"));

@@ -46,10 +46,14 @@
 #include "formulas/random.h"
 #include "league/files/file_lengths.h"
 #include "league/files/folders.h"
+#include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "season/autoplay/autoplay_state.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
+#include "league/loader/team_totals.h"
 #include "league/files/startup.h"
 #include "opening/league_upkeep.h"
 #include "opening/news_panel.h"
@@ -223,9 +227,10 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::BuildButtonBar() {
-  // Only the buttons whose windows exist; the others join with their windows.
-  for (const QString caption : {"Season", "Schedule", "Leaders", "Exit"}) {
+  for (const QString caption : {"Play", "Exhibition", "Rosters", "Standings", "Team Reports", "Leaders", "Database",
+                                "Encyclopedia", "Rules", "Tools", "Setup", "Season", "Exit"}) {
     auto* button = new QPushButton(caption, this);
+    button->setObjectName("MainCommand");
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setAttribute(Qt::WA_Hover);
@@ -254,16 +259,51 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
 void MainWindow::ButtonClicked(const QString& caption) {
   if (GameInProgress()) return;
   ColourButtons(-1);
-  if (caption == "Season") {
-    reports::Viewer().NewsRefreshHeld = 0;
-    ShowSeasonWindow();
-  } else if (caption == "Schedule") {
+  // Every command starts from no second club chosen and no autoplay running.
+  league::Game().SideTeamNumber[2] = 0;
+  season::Autoplay().AutoplayOn = "N";
+  if (caption == "Play") {
     ShowScheduledGames();
+  } else if (caption == "Exhibition") {
+    OpenExhibitionWindow(this, season::SpecialGameKind::Exhibition);
+  } else if (caption == "Rosters") {
+    auto& g = engine::TheGame();
+    if ((g.InternetConnected == "Y" || league::Session().InternetGame == "Y") &&
+        !platform::AskYesNo("Disconnect From Internet Opponent And View Rosters?", "Disconnect?", false))
+      return;
+    league::Game().GameInProgress = "N";
+    g.LocalSide = 0;
+    league::Session().InternetGame = "N";
+    g.InternetConnected = "N";
+    hub::OpenLeagueHub(this);
+  } else if (caption == "Standings") {
+    leaders::ShowStandingsReport(this);
+  } else if (caption == "Team Reports") {
+    leaders::OpenTeamReports(this);
   } else if (caption == "Leaders") {
     leaders::OpenLeaderBoards(this);
+  } else if (caption == "Database") {
+    maintenance::OpenDatabaseWindow(this);
+  } else if (caption == "Encyclopedia") {
+    encyclopedia::OpenEncyclopediaWindow(this);
+  } else if (caption == "Rules") {
+    maintenance::OpenRulesWindow(this);
+  } else if (caption == "Tools") {
+    reports::Viewer().NewsRefreshHeld = 0;
+    reports::Viewer().SkipNewsRefresh = 0;
+    maintenance::OpenResetToolsWindow(this);
+  } else if (caption == "Setup") {
+    engine::TheGame().GameUnderway = "N";
+    league::LoadGameSetup();
+    OpenGamePreferences(this, PreferencesRole::Ok);
+  } else if (caption == "Season") {
+    reports::Viewer().NewsRefreshHeld = 0;
+    ShowSeasonWindow();
   } else if (caption == "Exit") {
     ExitCommand();
+    return;
   }
+  Activate();
 }
 
 QAction* MainWindow::Add(QMenu* menu, const QString& caption, std::function<void()> command) {
@@ -327,6 +367,7 @@ void MainWindow::BuildMenus() {
   Add(teams, "Managers", [this] { transactions::OpenManagerWindow(this); });
   Add(teams, "Transactions And Roster Tools", [this] { transactions::OpenTransactionsWindow(this); });
   Add(teams, "Create New Blank Teams", [this] { maintenance::OpenBlankTeamsWindow(this); });
+  Add(teams, "Team Compare", [this] { TeamCompareCommand(); });
 
   QMenu* setup = menuBar()->addMenu("Setup");
   gameMenus_.push_back(setup);
@@ -808,6 +849,19 @@ void MainWindow::ExitCommand() {
     }
   }
   close();
+}
+
+void MainWindow::TeamCompareCommand() {
+  // The real-life totals are rebuilt from every present club's players before
+  // the league reports compare the clubs.
+  dialogs_.SetBusy(true);
+  league::LoadGameSetup();
+  const int failed = league::SumEveryActiveTeamsTotals();
+  dialogs_.SetBusy(false);
+  if (failed > 0)
+    platform::ShowMessage(std::to_string(failed) + " club(s) could not be loaded; their real-life totals stay empty.",
+                          "Team Compare");
+  leaders::OpenLeagueReports(this);
 }
 
 void MainWindow::ShowAbout() {

@@ -94,6 +94,7 @@ class MainWindow : public QMainWindow {
   void BuildMenus();
   void ColourButtons(int highlighted);
   void ButtonClicked(const QString& caption);
+  void TeamCompareCommand();  // Teams > Team Compare
   QAction* Add(QMenu* menu, const QString& caption, std::function<void()> command);
   void GamesViewChosen(int index);
   void LabelClicked(const opening::PageLabel& label);
