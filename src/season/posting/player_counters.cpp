@@ -2,6 +2,7 @@
 // a league game, the playoff record in a playoff game.
 #include "season/posting/player_counters.h"
 
+#include "engine/core/play_values.h"
 #include "season/posting/posting_internal.h"
 
 namespace halvar::season {
@@ -45,8 +46,10 @@ void PostInterferenceCounts() {
   const int slot = L().TeamSlot;
   for (int place = 1; place <= kRosterPlaces; ++place) {
     if (!SlotPlayer(slot, place)) continue;
-    AddHeld(Player(slot, place), pr::ReachedOnInterference, G().ReachedOnInterferenceInGame[At(slot)][At(place)]);
-    AddHeldToExtra(slot, place, CatcherInterference, G().CatcherInterferenceInGame[At(slot)][At(place)]);
+    // The game's tallies as the catcher's-interference result raised them.
+    const auto& game = engine::SharedGame();
+    AddHeld(Player(slot, place), pr::ReachedOnInterference, game.GameReachedOnInterference[At(slot)][At(place)]);
+    AddHeldToExtra(slot, place, CatcherInterference, game.GameCatcherInterferences[At(slot)][At(place)]);
   }
 }
 

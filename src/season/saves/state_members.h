@@ -194,9 +194,6 @@ void Each(const engine::GameState*, F&& f) {
   f("MvpPoints", &engine::GameState::MvpPoints);
   f("MvpName", &engine::GameState::MvpName);
   f("GamePosted", &engine::GameState::GamePosted);
-  f("EjectedInGame", &engine::GameState::EjectedInGame);
-  f("ReachedOnInterferenceInGame", &engine::GameState::ReachedOnInterferenceInGame);
-  f("CatcherInterferenceInGame", &engine::GameState::CatcherInterferenceInGame);
   f("BattedBallLine", &engine::GameState::BattedBallLine);
   f("LineFieldingBanner", &engine::GameState::LineFieldingBanner);
   f("LineFielderToBall", &engine::GameState::LineFielderToBall);
