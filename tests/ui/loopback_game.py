@@ -75,7 +75,7 @@ def play(host_extra, shown):
     for name in (picture, host_picture, box):
         if os.path.exists(name):
             os.remove(name)
-    host = subprocess.Popen([desktop, "--drive-root", os.path.join(out, "loopback-host-drive"), "--seed", "1927",
+    host = subprocess.Popen([desktop, "--drive-root", os.path.join(out, "loopback-host-drive"), "--seed", "1928",
                              "--host-game", "NYA", "PHA", "--client-side", "home", "--port", "0"] + host_extra,
                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=env)
     first = host.stdout.readline()
