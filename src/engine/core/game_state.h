@@ -249,6 +249,10 @@ void ClearGameState();
 bool GameStateIsValid(const GameState& game);
 inline bool GameStateIsValid() { return GameStateIsValid(TheGame()); }
 
+// The play's runner and fielder picture targets and its lines' quick marks
+// back to none, as each play begins.
+void ClearRunnerTargets(GameState& game);
+
 // Sets one play-by-play line (1 to 100), cut to the 60-character width; the
 // count grows to cover it. False, with nothing changed, when out of range.
 bool SetPlayLine(GameState& game, int line, const std::string& text, int cue);

@@ -248,6 +248,9 @@ inline constexpr int kMaxHomeRunNotes = 50;  // home-run notes of a side in the 
 // Emptied before every play: a play writes a few of its hundred lines, so the
 // clear goes only as far as the last play reached.
 using PlayLineValues = TouchedRows<std::int32_t, kMaxPlayLines + 1>;
+// The runner pictures a line can move: the batter (0) and the runners who
+// began the play on bases 1 to 3.
+inline constexpr std::size_t kRunnerPictures = 4;
 
 // One entry of the game's play log: the situation before the play and its
 // description ("N/A" until the play's text is stored). Texts are kept unpadded;

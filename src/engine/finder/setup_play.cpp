@@ -334,7 +334,8 @@ void RunPlaySetUp() {
   // 13.
   if (g.ScreenlessPlay == 0) TheFinderView().PaintBeforePlay();
   DeriveGameEraSeason();
-  for (auto* line : {&g.LineHitSound, &g.LineBallX, &g.LineBallY, &g.LineRunnerX, &g.LineRunnerY}) line->Clear();
+  for (auto* line : {&g.LineHitSound, &g.LineBallX, &g.LineBallY}) line->Clear();
+  ClearRunnerTargets(g);
   // The batter's introduction is for the screen: a screenless play leaves it.
   if (g.ScreenlessPlay == 0 && ValidPlayer(g.CurrentBatter)) {
     const auto& batter = MatchupPlayer(g.BattingSide, g.CurrentBatter);

@@ -34,6 +34,9 @@ void Each(const engine::GameState*, F&& f) {
   f("HighlightPlay", &engine::GameState::HighlightPlay);
   f("LineRunnerX", &engine::GameState::LineRunnerX);
   f("LineRunnerY", &engine::GameState::LineRunnerY);
+  f("LineQuickRun", &engine::GameState::LineQuickRun);
+  f("FielderTargetX", &engine::GameState::FielderTargetX);
+  f("FielderTargetY", &engine::GameState::FielderTargetY);
   f("LineBallX", &engine::GameState::LineBallX);
   f("LineBallY", &engine::GameState::LineBallY);
   f("LineHitSound", &engine::GameState::LineHitSound);

@@ -16,6 +16,7 @@
 #include "engine/scoring/scoring_internal.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/crowd.h"
+#include "engine/results/common/runners.h"
 #include "engine/running/base_coach.h"
 #include "engine/running/continuation.h"
 #include "league/files/team_slots.h"
@@ -191,17 +192,12 @@ void MarkOutAtFirst(int receiver) {
 }
 
 bool AdvanceIfFree(int base) {
-  auto& g = G();
   if (base < 1 || base > 3 || !RunnerOn(base) || RunnerOn(base + 1)) return false;
-  g.BaseNumber = base;
-  AdvanceRunnerOneBase();
+  MoveRunnerOneBase(base);
   return true;
 }
 
-void MoveUp(int base) {
-  G().BaseNumber = base;
-  AdvanceRunnerOneBase();
-}
+void MoveUp(int base) { MoveRunnerOneBase(base); }
 
 void AddErrorBases(int slot, int bases) {
   RunnerSlot r = ReadRunnerSlot(G(), slot);
@@ -220,6 +216,14 @@ bool HasResponsiblePitcher(int slot) { return ReadRunnerSlot(G(), slot).Responsi
 void ScoreFromSlot4() {
   G().BaseNumber = kHomeSlot;
   RecordScoringPlay();
+}
+
+void TellRunFromSlot4(const std::string& words) {
+  NewLine(BattingName(RunnerAt(kHomeSlot)) + words);
+  if (const int slot = RunnerSlotOf(RunnerAt(kHomeSlot)); slot >= 0) TargetRunner(LineNumber(), slot, kHomePlateBase);
+  CueIfNone(199);
+  Mark(",3H");
+  ScoreFromSlot4();
 }
 
 }  // namespace halvar::engine::grounders

@@ -105,6 +105,9 @@ void MarkOutAtFirst(int receiver);
 bool AdvanceIfFree(int base);
 void MoveUp(int base);  // AdvanceRunnerOneBase from `base`
 void ScoreFromSlot4();
+// The run of the runner waiting at home, told on a line of its own ({name} +
+// `words`, cue 199 when none) with his picture sent home, marked ",3H" and scored.
+void TellRunFromSlot4(const std::string& words);
 // A runner's own bookkeeping in place: the bases he owes to errors, and the
 // pitcher charged with his earned run.
 void AddErrorBases(int slot, int bases);
