@@ -47,6 +47,7 @@
 #include "league/files/file_lengths.h"
 #include "league/files/folders.h"
 #include "engine/core/game_state.h"
+#include "game/sound/sound_install.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "season/autoplay/autoplay_state.h"
@@ -74,6 +75,7 @@
 #include "season/saves/resume_game.h"
 #include "ui/card/open_card.h"
 #include "ui/encyclopedia/encyclopedia_window.h"
+#include "ui/gamescreen/park_maker.h"
 #include "ui/encyclopedia/records_editor.h"
 #include "ui/gamescreen/film_windows.h"
 #include "ui/gamescreen/game_screen_window.h"
@@ -423,10 +425,11 @@ void MainWindow::BuildMenus() {
     maintenance::OpenCopyLeagueWindow(this, true);
     RepaintOpeningPage();
   });
-  Add(utilities, "Install Season", [this] {
+  const auto installSeason = [this] {
     maintenance::OpenInstallSeasonWindow(this);
     RepaintOpeningPage();
-  });
+  };
+  Add(utilities, "Install Season", installSeason);
   Add(utilities, "Create Blank League", [this] {
     maintenance::OpenBlankLeagueWindow(this);
     RepaintOpeningPage();
@@ -457,6 +460,11 @@ void MainWindow::BuildMenus() {
     RepaintOpeningPage();
   });
   Add(utilities, "League Mail Settings", [this] { mail::OpenMailSettingsWindow(this); });
+  QMenu* install = menuBar()->addMenu("Install");
+  gameMenus_.push_back(install);
+  Add(install, "Season", installSeason);
+  Add(install, "Reinstall Stadiums Photos", [this] { ReinstallStadiumPhotos(); });
+  Add(install, "Reinstall Sound Files", [this] { ReinstallSoundFiles(); });
   QMenu* import = menuBar()->addMenu("Import");
   gameMenus_.push_back(import);
   Add(import, "Games", [this] {
@@ -572,6 +580,30 @@ void MainWindow::Activate() {
     splash_ = nullptr;
   }
   league::LoadGameSetup();
+  // Once an edition the media packages the program folder holds are unpacked.
+  league::InstallMediaPackagesOnce();
+}
+
+void MainWindow::ReinstallStadiumPhotos() {
+  const std::string question = "Reinstall Default Stadium Photos?";
+  if (!platform::AskYesNo(question, question, false)) return;
+  dialogs_.SetBusy(true);
+  // Without a package the program's drawn pictures are drawn afresh.
+  if (league::MediaPackagePresent(league::kStadiumPackage)) league::InstallStadiumPackage();
+  else ForgetDrawnParkPictures();
+  dialogs_.SetBusy(false);
+  platform::ShowMessage("Complete!", question);
+}
+
+void MainWindow::ReinstallSoundFiles() {
+  const std::string question = "Reinstall Default Game Sounds?";
+  if (!platform::AskYesNo(question, question, false)) return;
+  dialogs_.SetBusy(true);
+  // Without a package the program's own made sounds go in again.
+  if (league::MediaPackagePresent(league::kSoundPackage)) league::InstallSoundPackage();
+  else game::sound::ReinstallGameSounds();
+  dialogs_.SetBusy(false);
+  platform::ShowMessage("Complete!", question);
 }
 
 void MainWindow::RepaintOpeningPage() {
@@ -721,6 +753,20 @@ void MainWindow::ShowSeasonWindow() {
   auto* layout = new QVBoxLayout(&dialog);
   layout->addWidget(new QLabel(" Current Season Folder: ", &dialog));
   layout->addWidget(new QLabel(" " + ToQt(folders.LeagueFolder) + " ", &dialog));
+  // The data drive: the drives the program can use, the current one chosen.
+  auto* driveRow = new QHBoxLayout;
+  driveRow->addWidget(new QLabel("HALVAR data drive: ", &dialog));
+  auto* drives = new QComboBox(&dialog);
+  drives->setObjectName("Drive1");
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    const std::string drive = std::string(1, letter) + ":";
+    if (platform::DriveUsable(drive)) drives->addItem(ToQt(drive));
+  }
+  drives->setCurrentText(ToQt(folders.DataDrive.substr(0, 2)));
+  driveRow->addWidget(drives);
+  driveRow->addStretch();
+  layout->addLayout(driveRow);
+  connect(drives, &QComboBox::currentTextChanged, &dialog, [this](const QString& drive) { ChangeDataDrive(FromQt(drive)); });
   layout->addWidget(new QLabel(" Recent League Folders - Double-click to select. ", &dialog));
   auto* list = new QListWidget(&dialog);
   list->setObjectName("RecentList");
@@ -745,7 +791,9 @@ void MainWindow::ShowSeasonWindow() {
   connect(list, &QListWidget::itemDoubleClicked, &dialog, [&](QListWidgetItem* item) {
     // A recent league whose folder has gone stays on the list.
     const std::string folder = FromQt(item->text());
-    if (!platform::DirectoryExists(platform::HostPath(folder))) {
+    league::League().folders.FolderToTest = folder;
+    league::FolderExists();
+    if (league::League().folders.FolderExistsFlag != 1) {
       const std::string message = folder + " is not available!";
       platform::ShowMessage(message, message);
       return;
@@ -765,6 +813,16 @@ void MainWindow::ShowSeasonWindow() {
   });
   dialog.exec();
   RepaintOpeningPage();
+}
+
+void MainWindow::ChangeDataDrive(const std::string& drive) {
+  auto& folders = league::League().folders;
+  if (drive.size() < 2 || drive.substr(0, 2) == folders.DataDrive.substr(0, 2)) return;
+  folders.DataDrive = drive.substr(0, 2);
+  // Written, read back (a drive the program cannot use falls back) and its data folders made.
+  league::SaveDataDrive();
+  league::LoadDataDrive();
+  league::CreateDataFolders();
 }
 
 void MainWindow::ShowScheduledGames() {
