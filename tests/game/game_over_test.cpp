@@ -100,6 +100,17 @@ class CountingMailer : public season::GameMailer {
   int sent = 0;
 };
 
+// A mailer whose server turns the sign-in down.
+class RefusingMailer : public season::GameMailer {
+ public:
+  season::MailOutcome MailBoxScore(const std::string&, const std::string&) override {
+    return {false, "the server refused the sign-in (535)"};
+  }
+  season::MailOutcome SendStatisticianZip(const std::string&, const std::string&, const std::string&) override {
+    return {false, "the server refused the sign-in (535)"};
+  }
+};
+
 // A statistician among the members of the league's address book.
 void NameAStatistician() {
   namespace ab = records::address_book;
@@ -160,6 +171,12 @@ TEST(GameOver, APostedLeagueGameShowsRecordsAndOffersTheMailings) {
   EXPECT_EQ(zipped->front().name, exchange);
   EXPECT_EQ(zipped->front().bytes, *game);
 
+  // A mailer that fails says why, in its own words, on both buttons.
+  RefusingMailer refusing;
+  season::SetGameMailer(&refusing);
+  EXPECT_EQ(SendGameToStatistician(),
+            "The game could not be sent to the league statistician: the server refused the sign-in (535)");
+  EXPECT_EQ(MailBoxScoreToMembers(), "The box score could not be sent: the server refused the sign-in (535)");
   CountingMailer mailer;
   season::SetGameMailer(&mailer);
   EXPECT_EQ(SendGameToStatistician(), "The game was sent to the league statistician.");

@@ -8,7 +8,10 @@
 #include <unistd.h>
 
 #include "engine/core/game_state.h"
+#include "league/files/game_session.h"
 #include "league/files/league_state.h"
+#include "league/files/setup.h"
+#include "records/league_rules_record.h"
 #include "league/files/team_slots.h"
 #include "netplay/play_by_play.h"
 #include "netplay/set_up.h"
@@ -272,6 +275,32 @@ TEST_F(SetUpStoreTest, KeepsTheGameInMemoryAndTheScratchFolderOnly) {
   EXPECT_EQ(names, (std::vector<std::string>{kReceivedRules, kReceivedPlayers}));
   EXPECT_EQ(std::filesystem::file_size(scratch_ / kReceivedRules), 10000u);
   EXPECT_EQ(std::filesystem::file_size(scratch_ / kReceivedPlayers), 200u * 1200u) << "both slots' hundred places";
+}
+
+// Row 69 of the setup repairs: a setup load during a head-to-head game puts
+// the host's bullpen warm-up rule, kept as its rules arrived, back in force.
+TEST_F(SetUpStoreTest, ASetupLoadKeepsTheHostsWarmUpRule) {
+  namespace lr = records::league_rules;
+  SetUpStore store(scratch_);
+  std::string error;
+  ASSERT_TRUE(store.Begin(error)) << error;
+  std::string rules(10000, '\0');
+  rules[lr::BullpenWarmUp.offset] = 2;
+  ASSERT_EQ(store.Take({Keyword::Rules, MakeFrame(Keyword::Rules, rules)}), "");
+  auto& leagueRules = league::League().rules.LeagueRules;
+  EXPECT_EQ(leagueRules.Get(lr::BullpenWarmUp), 2);
+  EXPECT_EQ(league::Session().HostBullpenWarmUp, 2);
+
+  // The client's own setup read while the game is on: the host's rule stays.
+  league::Session().InternetGame = "Y";
+  leagueRules.Set(lr::BullpenWarmUp, 0);
+  league::ApplyLateSetupRepairs(league::League().setup.GameSetup);
+  EXPECT_EQ(leagueRules.Get(lr::BullpenWarmUp), 2);
+  // Outside a head-to-head game the league's own rule is left alone.
+  league::Session().InternetGame = "N";
+  leagueRules.Set(lr::BullpenWarmUp, 0);
+  league::ApplyLateSetupRepairs(league::League().setup.GameSetup);
+  EXPECT_EQ(leagueRules.Get(lr::BullpenWarmUp), 0);
 }
 
 TEST_F(SetUpStoreTest, RefusesASetUpOutOfPlaceOrRange) {

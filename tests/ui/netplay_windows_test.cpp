@@ -31,6 +31,7 @@
 #include "game/game_session.h"
 #include "netplay/net_game.h"
 #include "support/game_fixture.h"
+#include "support/open_positions.h"
 #include "support/temp_drive.h"
 #include "ui/gamescreen/game_over_window.h"
 #include "ui/gamescreen/game_screen_window.h"
@@ -263,26 +264,7 @@ bool AcceptCaller(HostWindow& host, NetLink& link) {
   return RunUntil([&] { return link.HostSide() && link.HostSide()->State() == halvar::netplay::HostState::Connected; });
 }
 
-// The host's person fills a field position his side left open (a fielder
-// hurt or sent off) from the bench before his next call, the newcomer in the
-// open batting spot: the call is refused until he does.
-void FillOpenPositions(game::GameSession& session) {
-  const auto& g = engine::TheGame();
-  const int side = g.FieldingSide;
-  if (side != session.CallingSide()) return;
-  for (int position = 2; position <= 9; ++position) {
-    if (g.FieldersByPosition[side][position] != 0) continue;
-    int open = 0;
-    for (int slot = 1; slot <= 9; ++slot)
-      if (g.BattingOrder[side][slot] == 0) open = slot;
-    const auto lines = game::dialogs::FielderLines(position, false);
-    const auto line = std::find_if(lines.begin(), lines.end(), [](const auto& l) { return !l.inLineup; });
-    if (open == 0 || line == lines.end()) return;
-    game::dialogs::Person person;
-    person.chooseSlot = [open](int, int, int) { return game::dialogs::SwitchChoice{.slot = open}; };
-    if (game::dialogs::ReplaceFielder(position, *line, person).made) session.ManagerChangeMade(false);
-  }
-}
+using halvar::testing::FillOpenPositions;
 
 // League clubs 1 at 2 played with nothing shown against a joined client
 // managing the home side, the host's calls the panel's first; what the
@@ -393,7 +375,7 @@ TEST_F(NetplayWindowsTest, TheHostsGameScreenCallsItsSideAgainstAJoinedClient) {
 // A league with replay reviews: each review of the host's screen reaches the
 // joined client as it does from the unseen host, and the game is the same.
 TEST_F(NetplayWindowsTest, TheHostsScreenSendsEachReviewToTheClient) {
-  constexpr int kReviewedGameSeed = 4;  // a seed whose game holds a replay review
+  constexpr int kReviewedGameSeed = 6;  // a seed whose game holds a replay review
   halvar::testing::SeasonGame season("2019", "AL");
   ASSERT_TRUE(season.Installed());
   const std::filesystem::path clientRoot = drive.Root() / "client";
