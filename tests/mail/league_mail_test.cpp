@@ -192,6 +192,22 @@ TEST(LeagueMail, RefusesWhatWouldChangeTheMessageItsSender) {
   }
 }
 
+// Pat, the third member of the address book, on club 1's list; with
+// `statistician` also the league's statistician, who takes the reports.
+bool NamePat(bool statistician) {
+  namespace ab = records::address_book;
+  league::LoadAddressBook();
+  auto& book = league::League().records.AddressBook[1];
+  book.Set(ab::TeamFlags, 3, 1);
+  book.Set(ab::ContactNames, 3, "Pat Member");
+  book.Set(ab::Emails, 3, "pat@example.org");
+  if (statistician) {
+    book.Set(ab::LeagueStatistician, 3);
+    book.Set(ab::AutoReports, 3, 1);
+  }
+  return league::SaveAddressBook();
+}
+
 TEST(LeagueMail, AGamePlanArrivesAsTheClubsZippedManagerFile) {
   Certificates certs;
   if (!certs.made || !fs::exists(kPython)) GTEST_SKIP() << "openssl or python3 is missing";
@@ -200,13 +216,7 @@ TEST(LeagueMail, AGamePlanArrivesAsTheClubsZippedManagerFile) {
   Server server("starttls", certs);
   ASSERT_GT(server.Port(), 0);
   ASSERT_TRUE(SaveMailSettings(Settings(server.Port(), Security::StartTls, certs.cert)));
-  namespace ab = records::address_book;
-  league::LoadAddressBook();
-  auto& book = league::League().records.AddressBook[1];
-  book.Set(ab::TeamFlags, 3, 1);
-  book.Set(ab::ContactNames, 3, "Pat Member");
-  book.Set(ab::Emails, 3, "pat@example.org");
-  ASSERT_TRUE(league::SaveAddressBook());
+  ASSERT_TRUE(NamePat(false));
   auto& loader = league::TeamLoader();
   loader.TeamSlot = 1;
   loader.CurrentTeamNumber = 1;
@@ -251,15 +261,7 @@ TEST(LeagueMail, TheStatisticiansZipArrivesAndARefusedSignInSaysWhy) {
   if (!certs.made || !fs::exists(kPython)) GTEST_SKIP() << "openssl or python3 is missing";
   testing::SeasonGame season{"1927", "AL"};
   if (!season.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
-  namespace ab = records::address_book;
-  league::LoadAddressBook();
-  auto& book = league::League().records.AddressBook[1];
-  book.Set(ab::TeamFlags, 3, 1);
-  book.Set(ab::ContactNames, 3, "Pat Member");
-  book.Set(ab::Emails, 3, "pat@example.org");
-  book.Set(ab::LeagueStatistician, 3);
-  book.Set(ab::AutoReports, 3, 1);
-  ASSERT_TRUE(league::SaveAddressBook());
+  ASSERT_TRUE(NamePat(true));
   const fs::path zip = certs.folder / "Boston 3 New York 2.zip";
   ASSERT_TRUE(platform::WriteFileAtomically(certs.folder / "game.BBx", "the box records"));
   ASSERT_TRUE(platform::ZipFiles(zip, {certs.folder / "game.BBx"}));

@@ -9,16 +9,13 @@
 #include <string>
 
 #include "league/files/league_state.h"
-#include "league/files/team_slots.h"
-#include "league/loader/team_loader.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/extra_player_record.h"
 #include "records/league_rules_record.h"
-#include "records/player_record.h"
-#include "records/team_record.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/headless_run.h"
+#include "support/club_players.h"
 #include "support/game_fixture.h"
 
 namespace halvar::season {
@@ -65,16 +62,9 @@ Events Play(bool rulesOn) {
   }
   const std::string history = platform::ReadWholeFile(folder / "BBInjuryHistory.txt").value_or("");
   e.injuries = CountOf(history, "(Game Only)") + CountOf(history, "(Temporary)");
-  auto& loader = league::TeamLoader();
-  for (int club = 1; club <= records::team::kLeagueTeams; ++club) {
-    if (league::League().teams.TeamTable[static_cast<std::size_t>(club)].Get(records::team::Active) != 1) continue;
-    loader.TeamSlot = 1;
-    loader.CurrentTeamNumber = club;
-    EXPECT_TRUE(league::LoadTeam()) << club;
-    for (int place = 1; place <= league::kRosterPlaceCount; ++place)
-      if (loader.GamePlayers[1][static_cast<std::size_t>(place)].Get(records::player::TeamNumber) == club)
-        e.posted += loader.GamePlayers2[1][static_cast<std::size_t>(place)].Get(records::player_extra::Ejections);
-  }
+  testing::ForEachClubPlayer([&](int, const auto&, const auto& extra) {
+    e.posted += extra.Get(records::player_extra::Ejections);
+  });
   return e;
 }
 

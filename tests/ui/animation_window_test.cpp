@@ -163,6 +163,17 @@ class AnimationPictures : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { EnsureTestApplication(); }
   void TearDown() override { SetPlayWaitScale(0); }
+  // 1927 clubs 1 at 2 on the screen, the home side the person's, no
+  // preferences asked and no game-over window; true when it set up.
+  static bool ShowGame(GameScreenWindow& screen) {
+    if (!screen.Session().SetUpExhibition(1, 2, game::Managed::Home).empty()) return false;
+    screen.SetAskPreferences(false);
+    screen.SetShowGameOverWindow(false);
+    screen.show();
+    screen.Activate();
+    QApplication::processEvents();
+    return true;
+  }
 };
 
 TEST_F(AnimationPictures, MidFlightAndReplay) {
@@ -183,12 +194,7 @@ TEST_F(AnimationPictures, MidFlightAndReplay) {
     formulas::SeedRandom(seed);
     screen = std::make_unique<GameScreenWindow>();
     auto& session = screen->Session();
-    ASSERT_EQ(session.SetUpExhibition(1, 2, game::Managed::Home), "");
-    screen->SetAskPreferences(false);
-    screen->SetShowGameOverWindow(false);
-    screen->show();
-    screen->Activate();
-    QApplication::processEvents();
+    ASSERT_TRUE(ShowGame(*screen));
     FieldAnimator& animator = screen->Animator();
     if (seed == 11) {
       EXPECT_FALSE(screen->ReplayButton()->isEnabled()) << "nothing to replay before any play";
@@ -275,12 +281,7 @@ TEST_F(AnimationPictures, EachIconStyleInFlight) {
     formulas::SeedRandom(12);
     GameScreenWindow screen;
     auto& session = screen.Session();
-    ASSERT_EQ(session.SetUpExhibition(1, 2, game::Managed::Home), "");
-    screen.SetAskPreferences(false);
-    screen.SetShowGameOverWindow(false);
-    screen.show();
-    screen.Activate();
-    QApplication::processEvents();
+    ASSERT_TRUE(ShowGame(screen));
     FieldAnimator& animator = screen.Animator();
     bool pictured = false;
     animator.SetFrameHook([&](int) {
@@ -329,12 +330,7 @@ TEST_F(AnimationPictures, TheRunnersTargetsOfThePlayLinesReachTheAnimation) {
   formulas::SeedRandom(17);
   GameScreenWindow screen;
   auto& session = screen.Session();
-  ASSERT_EQ(session.SetUpExhibition(1, 2, game::Managed::Home), "");
-  screen.SetAskPreferences(false);
-  screen.SetShowGameOverWindow(false);
-  screen.show();
-  screen.Activate();
-  QApplication::processEvents();
+  ASSERT_TRUE(ShowGame(screen));
   FieldAnimator& animator = screen.Animator();
   int targeted = 0, read = 0, spotsChecked = 0;
   animator.SetFrameHook([&](int) {

@@ -2,12 +2,15 @@
 // loaded in turn, gets its real-life totals from its players again.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "league/loader/team_loader.h"
 #include "league/loader/team_totals.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "support/club_players.h"
 #include "support/game_fixture.h"
 
 namespace halvar::league {
@@ -35,26 +38,20 @@ TEST(TeamCompareTest, EveryPresentClubsRealTotalsAreTheSumOfItsPlayers) {
   // The rebuilt totals, before the check's own loads read the clubs again.
   const auto rebuilt = clubs;
 
-  auto& loader = TeamLoader();
-  for (int n = 1; n <= team::kLeagueTeams; ++n) {
+  std::map<int, long long> atBats, faced;
+  testing::ForEachClubPlayer([&](int club, const auto& p, const auto&) {
+    atBats[club] += p.BattingVsLeft(1).Get(bl::AtBats) + p.BattingVsRight(1).Get(bl::AtBats);
+    faced[club] += p.Pitching(1).Get(pl::BattersFaced);
+  });
+  ASSERT_EQ(atBats.size(), 8u);
+  for (const auto& [n, sum] : atBats) {
     const auto& club = rebuilt[static_cast<std::size_t>(n)];
-    if (club.Get(team::Active) != 1) continue;
-    loader.TeamSlot = 1;
-    loader.CurrentTeamNumber = n;
-    ASSERT_TRUE(LoadTeam()) << n;
-    long long atBats = 0, faced = 0;
-    for (int place = 1; place <= kRosterPlaceCount; ++place) {
-      const auto& p = loader.GamePlayers[1][static_cast<std::size_t>(place)];
-      if (p.Get(records::player::TeamNumber) != n) continue;
-      atBats += p.BattingVsLeft(1).Get(bl::AtBats) + p.BattingVsRight(1).Get(bl::AtBats);
-      faced += p.Pitching(1).Get(pl::BattersFaced);
-    }
-    EXPECT_GT(atBats, 4000) << n;
+    EXPECT_GT(sum, 4000) << n;
     EXPECT_EQ(club.Get(team::BattingSplits(team::kSplitAtBats, 1, 1)) +
                   club.Get(team::BattingSplits(team::kSplitAtBats, 1, 2)),
-              atBats)
+              sum)
         << n;
-    EXPECT_EQ(club.TeamPitching(1).Get(records::team_pitching::BattersFaced), faced) << n;
+    EXPECT_EQ(club.TeamPitching(1).Get(records::team_pitching::BattersFaced), faced[n]) << n;
   }
 }
 

@@ -8,14 +8,10 @@
 #include <map>
 #include <string>
 
-#include "league/files/league_state.h"
-#include "league/files/team_slots.h"
-#include "league/loader/team_loader.h"
 #include "records/extra_player_record.h"
-#include "records/player_record.h"
-#include "records/team_record.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/headless_run.h"
+#include "support/club_players.h"
 #include "support/game_fixture.h"
 
 namespace halvar::season {
@@ -27,29 +23,19 @@ constexpr int kReplay = 2;
 // Every club's players' replay counts, summed by name.
 std::map<std::string, long long> Counts() {
   std::map<std::string, long long> c;
-  auto& loader = league::TeamLoader();
-  for (int club = 1; club <= records::team::kLeagueTeams; ++club) {
-    if (league::League().teams.TeamTable[static_cast<std::size_t>(club)].Get(records::team::Active) != 1) continue;
-    loader.TeamSlot = 1;
-    loader.CurrentTeamNumber = club;
-    EXPECT_TRUE(league::LoadTeam()) << club;
-    for (int place = 1; place <= league::kRosterPlaceCount; ++place) {
-      const auto& p = loader.GamePlayers[1][static_cast<std::size_t>(place)];
-      if (p.Get(records::player::TeamNumber) != club) continue;
-      const auto& x = loader.GamePlayers2[1][static_cast<std::size_t>(place)];
-      for (int of = 7; of <= 9; ++of) {
-        c["great catches"] += x.Get(px::GreatCatches(of, kReplay));
-        c["outfield advances"] += x.Get(px::OutfieldAdvances(of, kReplay));
-      }
-      for (int pos = 1; pos <= 9; ++pos) {
-        c["out of zone"] += x.Get(px::OffSpotPlays(pos, kReplay));
-        c["plus-minus"] += x.Get(px::PlusMinus(pos, kReplay));
-      }
-      c["catcher plays"] += x.Get(px::CatcherFieldingPlays(kReplay));
-      c["dh starts"] += x.Get(px::DesignatedHitterStarts);
-      c["dh games"] += x.Get(px::DesignatedHitterGames);
+  testing::ForEachClubPlayer([&](int, const auto&, const auto& x) {
+    for (int of = 7; of <= 9; ++of) {
+      c["great catches"] += x.Get(px::GreatCatches(of, kReplay));
+      c["outfield advances"] += x.Get(px::OutfieldAdvances(of, kReplay));
     }
-  }
+    for (int pos = 1; pos <= 9; ++pos) {
+      c["out of zone"] += x.Get(px::OffSpotPlays(pos, kReplay));
+      c["plus-minus"] += x.Get(px::PlusMinus(pos, kReplay));
+    }
+    c["catcher plays"] += x.Get(px::CatcherFieldingPlays(kReplay));
+    c["dh starts"] += x.Get(px::DesignatedHitterStarts);
+    c["dh games"] += x.Get(px::DesignatedHitterGames);
+  });
   return c;
 }
 

@@ -18,8 +18,6 @@ using testing::Spread;
 using testing::Runners;
 using namespace grounders;
 
-class ForcePlayTest : public testing::GrounderTest {};
-
 // The base rules' draws of a ball at the shortstop with nobody out, none firing
 // but rule 12 when `anyTime` is 1; first and second add the battery's pair.
 std::vector<testing::Draws> ThrowBaseDraws(bool firstAndSecond, int anyTime = 20) {
@@ -33,6 +31,20 @@ std::vector<testing::Draws> Join(std::vector<testing::Draws> a, const std::vecto
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
+
+class ForcePlayTest : public testing::GrounderTest {
+ protected:
+  // Bases loaded, the runner from third sent and the throw home: the force there.
+  void PlayForceAtHome() {
+    Situation({.first = 1, .second = 2, .third = 3});
+    Running().RunnerSentHome = SendHome::Sent;
+    Running().ThrowHome = "Y";
+    Ball(6, 6);
+    Draw(Join(Join({R(2, 2), R(10, 5)}, ThrowBaseDraws(false)),
+              {R(3, 2), R(2, 2), R(10, 5), R(10, 5), R(5, 5), R(10, 1), R(2, 2), Spread(1), R(2, 2), R(3, 3)}));
+    PlayForceGrounder();
+  }
+};
 
 TEST_F(ForcePlayTest, WithTheBatterOutNobodyIsForcedAndNobodyLandsOnARunner) {
   Situation({.first = 1, .second = 2, .third = 3});
@@ -69,13 +81,7 @@ TEST_F(ForcePlayTest, TheForceAtSecondLeavesTheRunnerOnSecondBehindOneHeldOnThir
 }
 
 TEST_F(ForcePlayTest, TheRunnerForcedAtHomeAfterBreakingNeverScores) {
-  Situation({.first = 1, .second = 2, .third = 3});
-  Running().RunnerSentHome = SendHome::Sent;
-  Running().ThrowHome = "Y";
-  Ball(6, 6);
-  Draw(Join(Join({R(2, 2), R(10, 5)}, ThrowBaseDraws(false)),
-            {R(3, 2), R(2, 2), R(10, 5), R(10, 5), R(5, 5), R(10, 1), R(2, 2), Spread(1), R(2, 2), R(3, 3)}));
-  PlayForceGrounder();
+  PlayForceAtHome();
   EXPECT_EQ(DrawsTaken(), ScriptedDraws());
   EXPECT_EQ(Runs(1), 0);
   EXPECT_EQ(G().RunnerOnBase[4], 0);
@@ -95,13 +101,7 @@ TEST_F(ForcePlayTest, TheForceAtHomeSendsTheCatchersPictureToThePlate) {
     m.BaseSpotX[base] = spotX[base];
     m.BaseSpotY[base] = spotY[base];
   }
-  Situation({.first = 1, .second = 2, .third = 3});
-  Running().RunnerSentHome = SendHome::Sent;
-  Running().ThrowHome = "Y";
-  Ball(6, 6);
-  Draw(Join(Join({R(2, 2), R(10, 5)}, ThrowBaseDraws(false)),
-            {R(3, 2), R(2, 2), R(10, 5), R(10, 5), R(5, 5), R(10, 1), R(2, 2), Spread(1), R(2, 2), R(3, 3)}));
-  PlayForceGrounder();
+  PlayForceAtHome();
   EXPECT_EQ(G().PlayDescription, "Dunn grounded to short, forcing Cole at home");
   EXPECT_EQ(G().FielderTargetX[2], spotX[4]);
   EXPECT_EQ(G().FielderTargetY[2], spotY[4]);
