@@ -7,12 +7,15 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -256,6 +259,39 @@ TEST_F(DesktopTest, ASeasonChosenFromTheListStaysChosenAfterTheSetupReloads) {
   });
   EXPECT_TRUE(dialogs.Mentions("BB1927AmericanLeague\\ is not available!"));
   EXPECT_EQ(league::League().folders.LeagueFolder, k1968);
+}
+
+// Each command of the button bar, clicked, opens its own window (a dialog
+// over the main window, closed again here).
+TEST_F(DesktopTest, EachButtonOfTheBarOpensItsWindow) {
+  std::map<QString, QPushButton*> buttons;
+  for (auto* b : window->ButtonBar()) buttons[b->text()] = b;
+  std::set<QString> titles;
+  for (const QString caption : {"Play", "Exhibition", "Rosters", "Standings", "Team Reports", "Leaders", "Database",
+                                "Encyclopedia", "Rules", "Tools", "Setup"}) {
+    SCOPED_TRACE(caption.toStdString());
+    ASSERT_TRUE(buttons.count(caption));
+    QString title;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(w);
+        if (!dialog || !dialog->isVisible()) continue;
+        timer.stop();
+        title = dialog->windowTitle();
+        dialog->reject();
+        return;
+      }
+    });
+    timer.start();
+    buttons[caption]->click();
+    timer.stop();
+    EXPECT_FALSE(title.isEmpty());
+    titles.insert(title);
+  }
+  EXPECT_EQ(titles.size(), 11u) << "a window of its own each";
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
 }
 
 // The season window's data drive list: the drives the program can use, the
