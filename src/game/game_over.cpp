@@ -191,17 +191,25 @@ std::string WriteGameOverReport(GameOverPage page) {
 std::string MailBoxScoreToMembers() {
   const GameOverReport report = BuildGameOverReport(GameOverPage::BoxScore);
   std::string text;
-  for (const std::string& line : report.lines) text += line + "\r\n";
-  return season::TheGameMailer().MailBoxScore(text) ? "The box score was sent to the league members."
-                                                    : "The box score could not be sent: no mail is set up.";
+  for (const std::string& line : report.lines) text += "\r\n" + line;
+  text += std::string(12, ' ');
+  std::string subject = season::Posting().ResultHeadline;
+  if (platform::Trim(subject).empty()) subject = City(1) + " at " + City(2);
+  const season::MailOutcome sent = season::TheGameMailer().MailBoxScore(platform::Trim(subject), text);
+  return sent.sent ? "The box score was sent to the league members."
+                   : "The box score could not be sent: " + sent.error;
 }
 
 std::string SendGameToStatistician() {
-  auto& posting = season::Posting();
-  if (!season::TheGameMailer().SendExchangeFile(posting.ExchangeFileName))
-    return "The game could not be sent to the league statistician: no mail is set up.";
-  posting.StatisticianSent = 1;
-  return "The game was sent to the league statistician.";
+  // Pressed once a game, whatever comes of it.
+  season::Posting().StatisticianSent = 1;
+  const season::StatisticianFiles files = season::WriteStatisticianFiles();
+  if (!files.made) return files.problem;
+  const season::MailOutcome sent = season::TheGameMailer().SendStatisticianZip(
+      files.zipPath, files.gameText + " .BBx game file",
+      "Attached please find the following .BBx file in zipped format:\r\n" + files.gameText);
+  return sent.sent ? "The game was sent to the league statistician."
+                   : "The game could not be sent to the league statistician: " + sent.error;
 }
 
 void CloseGameOver() {

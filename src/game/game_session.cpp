@@ -43,6 +43,7 @@
 #include "season/playoffs/playoff_play.h"
 #include "season/setup/off_schedule_game.h"
 #include "season/setup/game_start_state.h"
+#include "season/posting/game_done.h"
 #include "season/posting/game_saves.h"
 #include "season/saves/saved_game.h"
 #include "season/posting/game_mvp.h"
@@ -319,6 +320,7 @@ void GameSession::TakeResumedGame() {
 
 void GameSession::Begin(Managed managed) {
   managed_ = managed;
+  season::ResetGameOverMarks();
   engine::SetNextPlayView(screen_.get());
   viewComputerPlays_ = league::League().setup.GameSetup.Get(gs::ComputerGameSpeed) == 1 ? 1 : 0;
   auto& next = engine::NextPlay();

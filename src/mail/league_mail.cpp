@@ -46,39 +46,31 @@ bool LeagueMailer::Send(const reports::ReportMail& mail) {
   return SendMessage({mail.recipients, mail.subject, mail.text, {}}).sent;
 }
 
-bool LeagueMailer::MailBoxScore(const std::string& boxText) {
+season::MailOutcome LeagueMailer::MailBoxScore(const std::string& subject, const std::string& boxText) {
   league::LoadAddressBook();
   Message m;
   for (std::size_t k = 1; k <= kMembers; ++k)
     if (Book().Get(ab::TeamFlags, k) == 1 && Book().Get(ab::AutoReports, k) == 1 && Address(k).size() > 6)
       m.to.push_back(Address(k));
-  if (m.to.empty()) {
-    error_ = "No member of the address book takes the game reports.";
-    return false;
-  }
-  m.subject = platform::Trim(Book().Get(ab::LeagueName)) + " box score";
+  if (m.to.empty()) return {false, "no member of the address book takes the game reports."};
+  m.subject = subject;
   m.text = boxText;
-  return SendMessage(m).sent;
+  const SendResult sent = SendMessage(m);
+  return {sent.sent, sent.error};
 }
 
-bool LeagueMailer::SendExchangeFile(const std::string& fileName) {
+season::MailOutcome LeagueMailer::SendStatisticianZip(const std::string& zipPath, const std::string& subject,
+                                                      const std::string& text) {
   league::LoadAddressBook();
   const int statistician = Book().Get(ab::LeagueStatistician);
-  if (statistician < 1 || statistician > static_cast<int>(kMembers) || Address(static_cast<std::size_t>(statistician)).size() <= 6) {
-    error_ = "The address book names no league statistician with an address.";
-    return false;
-  }
-  const std::filesystem::path file = platform::HostPath(league::League().folders.LeagueFolder + fileName);
-  const auto bytes = platform::ReadWholeFile(file);
-  if (!bytes) {
-    error_ = "The game exchange file " + file.string() + " could not be read.";
-    return false;
-  }
-  const std::string name = file.filename().string();
-  return SendMessage({{Address(static_cast<std::size_t>(statistician))}, name + " game exchange file.",
-                      "Attached please find the following game exchange file:\r\n" + name + " ",
-                      {{name, *bytes}}})
-      .sent;
+  if (statistician < 1 || statistician > static_cast<int>(kMembers) || Address(static_cast<std::size_t>(statistician)).size() <= 6)
+    return {false, "the address book names no league statistician with an address."};
+  const std::filesystem::path zip(zipPath);
+  const auto bytes = platform::ReadWholeFile(zip);
+  if (!bytes) return {false, "the zip file " + zip.string() + " could not be read."};
+  const SendResult sent =
+      SendMessage({{Address(static_cast<std::size_t>(statistician))}, subject, text, {{zip.filename().string(), *bytes}}});
+  return {sent.sent, sent.error};
 }
 
 void InstallLeagueMailer(LeagueMailer* mailer) {

@@ -22,8 +22,9 @@ class LeagueMailer : public reports::ReportMailer, public season::GameMailer {
  public:
   explicit LeagueMailer(PasswordSource password) : password_(std::move(password)) {}
   bool Send(const reports::ReportMail& mail) override;
-  bool MailBoxScore(const std::string& boxText) override;
-  bool SendExchangeFile(const std::string& fileName) override;
+  season::MailOutcome MailBoxScore(const std::string& subject, const std::string& boxText) override;
+  season::MailOutcome SendStatisticianZip(const std::string& zipPath, const std::string& subject,
+                                          const std::string& text) override;
   // The last send's error, for a person.
   const std::string& LastError() const { return error_; }
   SendResult SendMessage(const Message& message);

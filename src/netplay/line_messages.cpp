@@ -173,8 +173,10 @@ QuickPrintRecord QuickPrintOfLine(int line) {
   r.stretchBase = std::clamp(engine::Running().Play.StretchBase, 0, kHomePlateSpot);
   r.hitSound = g.LineHitSound[L];
   r.umpireSound = g.LineUmpireSound[L];
-  // The engine keeps one runner, one ball and one fielder target a line.
-  r.runnerSpot[1] = CodeOf(g.LineRunnerX[L], g.LineRunnerY[L], 0);
+  // The runners' targets by the base each held as the play began; one ball
+  // and one fielder target a line.
+  for (int runner = 1; runner <= 3; ++runner)
+    r.runnerSpot[Z(runner)] = CodeOf(g.LineRunnerX[Z(runner)][L], g.LineRunnerY[Z(runner)][L], 0);
   r.ballSpot = CodeOf(g.LineBallX[L], g.LineBallY[L], 0);
   if (const int fielder = g.LineFielderToBall[L]; fielder >= 1 && fielder <= 9)
     r.fielderSpot[Z(fielder)] = CodeOf(g.LineFielderX[L], g.LineFielderY[L], -kBesideTheBag);
@@ -200,9 +202,8 @@ void TakeQuickPrint(const QuickPrintRecord& r) {
   }
   for (int runner = 1; runner <= 3; ++runner) {
     if (!SpotOf(r.runnerSpot[Z(runner)], x, y)) continue;
-    g.LineRunnerX[L] = x;
-    g.LineRunnerY[L] = y;
-    break;
+    g.LineRunnerX[Z(runner)][L] = x;
+    g.LineRunnerY[Z(runner)][L] = y;
   }
   if (SpotOf(r.ballSpot, x, y)) {
     g.LineBallX[L] = x;

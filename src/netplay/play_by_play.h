@@ -60,9 +60,11 @@ struct PlayByPlayRecord {
   bool benchesCleared = false;
   ByLine<int> hitSound{}, umpireSound{}, throwBase{}, fieldingBanner{}, fielderToBall{}, eventMoves{};
   // Targets as base-spot codes (1 to 3 the bases, 4 home plate, 0 none): the
-  // engine keeps one fielder (the line's fielder to the ball), one runner and
-  // the ball a line.
-  ByLine<int> fielderSpot{}, runnerSpot{}, ballSpot{};
+  // engine keeps one fielder (the line's fielder to the ball), a target for
+  // each runner's picture (0 the batter, 1 to 3 the runners the play began
+  // with) and the ball a line.
+  ByLine<int> fielderSpot{}, ballSpot{};
+  std::array<ByLine<int>, 4> runnerSpots{};
 
   // --- past the record ---
   int outsBefore = 0, outsAfter = 0;

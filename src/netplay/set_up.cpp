@@ -7,6 +7,7 @@
 #include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
+#include "records/league_rules_record.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "netplay/image_fields.h"
@@ -238,6 +239,7 @@ std::string SetUpStore::Take(const Frame& frame) {
       // Kept as the host's rules file in the scratch folder, and read back from there.
       if (auto problem = WriteScratch(kReceivedRules, std::string(p.substr(0, kRulesCarrier))); !problem.empty()) return problem;
       TakeImage(league.rules.LeagueRules, p);
+      league::Session().HostBullpenWarmUp = league.rules.LeagueRules.Get(records::league_rules::BullpenWarmUp);
       return {};
     }
     case Keyword::GameData:

@@ -112,7 +112,8 @@ PlayByPlayRecord PlayNow() {
     const int fielder = g.LineFielderToBall[L];
     play.fielderToBall[L] = fielder >= 1 && fielder <= 9 ? fielder : 0;
     if (play.fielderToBall[L] != 0) play.fielderSpot[L] = FielderSpotCode(g.LineFielderX[L], g.LineFielderY[L]);
-    play.runnerSpot[L] = BaseSpotCode(g.LineRunnerX[L], g.LineRunnerY[L]);
+    for (std::size_t k = 0; k < play.runnerSpots.size(); ++k)
+      play.runnerSpots[k][L] = BaseSpotCode(g.LineRunnerX[k][L], g.LineRunnerY[k][L]);
     play.ballSpot[L] = BaseSpotCode(g.LineBallX[L], g.LineBallY[L]);
   }
   play.continuationCode = CodeWord(g.ContinuationCode);
@@ -241,9 +242,11 @@ void TakePlay(const PlayByPlayRecord& play, const std::function<int(int)>& draw)
     const bool fielder = play.fielderToBall[L] != 0 && FielderSpotOf(play.fielderSpot[L], x, y);
     g.LineFielderX[L] = fielder ? x : 0;
     g.LineFielderY[L] = fielder ? y : 0;
-    const bool runner = BaseSpotOf(play.runnerSpot[L], x, y);
-    g.LineRunnerX[L] = runner ? x : 0;
-    g.LineRunnerY[L] = runner ? y : 0;
+    for (std::size_t k = 0; k < play.runnerSpots.size(); ++k) {
+      const bool runner = BaseSpotOf(play.runnerSpots[k][L], x, y);
+      g.LineRunnerX[k][L] = runner ? x : 0;
+      g.LineRunnerY[k][L] = runner ? y : 0;
+    }
     const bool ball = BaseSpotOf(play.ballSpot[L], x, y);
     g.LineBallX[L] = ball ? x : 0;
     g.LineBallY[L] = ball ? y : 0;

@@ -115,6 +115,8 @@ using records::Integers;
 
 // By position 1 to 9 and set 2 replay / 3 current game, position fastest.
 using PositionSetIntegers = GridAt<std::int16_t, Dim{1, 9}, Dim{2, 3}>;
+// By outfield position 7 to 9 and set 2 / 3, position fastest.
+using OutfieldSetBytes = GridAt<std::uint8_t, Dim{7, 9}, Dim{2, 3}>;
 
 // The per-opponent arrays (44 of them), each by the opposing league team
 // number 1 to 80; a team number outside that range throws rather than reach
@@ -130,6 +132,8 @@ using TeamSpareBytes5 = GridAt<std::uint8_t, Dim{1, kOpponents}, Dim{1, 5}>;
 inline constexpr Byte NicknameMark{1};
 inline constexpr TextAt<25> Nickname{2};  // in apostrophes
 inline constexpr TextAt<9> ImportKey{27};
+// Great catches at the wall by outfield position (sets 2, 3).
+inline constexpr OutfieldSetBytes GreatCatches{36};
 inline constexpr NestedAt<AlternateRealityRatings> AlternateReality{43};
 inline constexpr NestedArrayAt<BattingLine, 2, 1> BattingDayNight{68};
 inline constexpr NestedArrayAt<BattingLine, 2, 1> PitchingAllowedDayNight{102};
@@ -212,7 +216,9 @@ inline constexpr At<std::int32_t> Salary{4353};
 // (set 2 replay / 3 current game, position 1 to 9), set fastest. (The loader's
 // notes lay these bytes out as two Integers and a position grid from 4361.)
 inline constexpr GridAt<std::int16_t, Dim{2, 3}, Dim{1, 9}> GroundBallCounts{4357};
-inline constexpr Bytes<12> RobbedBytes{4397};
+inline constexpr OutfieldSetBytes HomeRunsRobbed{4397};
+// Bases runners took while he, as outfielder, handled the ball (fly out, single, double).
+inline constexpr OutfieldSetBytes OutfieldAdvances{4403};
 inline constexpr Byte NotesMark{4409};
 inline constexpr TextAt<100> Notes{4410};
 // 4510 to 4539: the loader's notes read these bytes as height, weight, injury
@@ -231,8 +237,12 @@ inline constexpr Byte MissedSuspended{4525};
 inline constexpr Integer MissedInjured{4526};
 inline constexpr Byte InjuryFlag{4528};
 inline constexpr Byte LoaderMark11{4529};
-inline constexpr Integers<3> RobbedChances{4530};
-inline constexpr Integer RobbedChancesGame{4536};
+// The designated hitter's replay starts and games, and the marks of the game in
+// hand (1 when he started, 1 when he was the designated hitter in it).
+inline constexpr Integer DesignatedHitterStarts{4530};
+inline constexpr Integer DesignatedHitterStartMark{4532};
+inline constexpr Integer DesignatedHitterGames{4534};
+inline constexpr Integer DesignatedHitterGameMark{4536};
 inline constexpr Byte LoaderMark12{4538};
 inline constexpr Byte PlayoffRobbed{4539};
 inline constexpr Byte LoaderMark13{4540};
@@ -248,14 +258,17 @@ inline constexpr Byte PerfectGames{4577};
 inline constexpr Byte LoaderMark16{4578};
 inline constexpr Byte NameFixValue{4580};
 inline constexpr Byte NameFixMark{4581};
-inline constexpr TextAt<400> ReservedText{4582};
+// Plays a fielder missed that a better one makes, counted down from 0 (sets 2, 3).
+inline constexpr PositionSetIntegers PlusMinus{4582};
+inline constexpr TextAt<364> ReservedText{4618};
 
 inline constexpr std::array kLayout = {
     Reserved(0, 1),
     Spec("NicknameMark", NicknameMark),
     Spec("Nickname", Nickname),
     Spec("ImportKey", ImportKey),
-    Reserved(36, 7),
+    Spec("GreatCatches", GreatCatches),
+    Reserved(42, 1),
     Spec("AlternateReality", AlternateReality),
     Spec("BattingDayNight", BattingDayNight),
     Spec("PitchingAllowedDayNight", PitchingAllowedDayNight),
@@ -329,7 +342,8 @@ inline constexpr std::array kLayout = {
     Spec("Salary", Salary),
     Spec("GroundBallCounts", GroundBallCounts),
     Reserved(4393, 4),
-    Spec("RobbedBytes", RobbedBytes),
+    Spec("HomeRunsRobbed", HomeRunsRobbed),
+    Spec("OutfieldAdvances", OutfieldAdvances),
     Spec("NotesMark", NotesMark),
     Spec("Notes", Notes),
     Spec("RatingsEditBytes", RatingsEditBytes),
@@ -347,8 +361,10 @@ inline constexpr std::array kLayout = {
     Spec("MissedInjured", MissedInjured),
     Spec("InjuryFlag", InjuryFlag),
     Spec("LoaderMark11", LoaderMark11),
-    Spec("RobbedChances", RobbedChances),
-    Spec("RobbedChancesGame", RobbedChancesGame),
+    Spec("DesignatedHitterStarts", DesignatedHitterStarts),
+    Spec("DesignatedHitterStartMark", DesignatedHitterStartMark),
+    Spec("DesignatedHitterGames", DesignatedHitterGames),
+    Spec("DesignatedHitterGameMark", DesignatedHitterGameMark),
     Spec("LoaderMark12", LoaderMark12),
     Spec("PlayoffRobbed", PlayoffRobbed),
     Spec("LoaderMark13", LoaderMark13),
@@ -365,6 +381,7 @@ inline constexpr std::array kLayout = {
     Reserved(4579, 1),
     Spec("NameFixValue", NameFixValue),
     Spec("NameFixMark", NameFixMark),
+    Spec("PlusMinus", PlusMinus),
     Spec("ReservedText", ReservedText),
 };
 static_assert(Contiguous(kLayout, PlayerExtraRecord::kSize));

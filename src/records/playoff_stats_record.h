@@ -49,11 +49,15 @@ inline constexpr At<std::uint8_t> PitcherStolenBases{394};
 inline constexpr At<std::uint8_t> PassedBalls{395};
 inline constexpr ArrayAt<std::uint8_t, 3, 1> StealsByBase{396};          // second, third, home
 inline constexpr ArrayAt<std::uint8_t, 3, 1> CaughtStealingByBase{399};  // the same
-inline constexpr At<std::uint8_t> GameEndCount{404};
+inline constexpr At<std::uint8_t> LeftOnBase{404};  // held at 200 before a game's runners are added
 inline constexpr At<std::uint8_t> ResumeByte{405};
-inline constexpr At<std::uint8_t> HitFieldingCount{415};
-inline constexpr At<std::int16_t> DefenseCount{425};
-inline constexpr ArrayAt<std::uint8_t, 4, 1> RobbedBytes{444};
+inline constexpr ArrayAt<std::uint8_t, 9, 1> PoorPlays{415};       // by position 1 to 9
+inline constexpr ArrayAt<std::int16_t, 9, 1> DefensiveOuts{425};   // outs in the field by position 1 to 9
+// The designated hitter's starts and games, with the marks of the game in hand.
+inline constexpr At<std::uint8_t> DesignatedHitterStarts{444};
+inline constexpr At<std::uint8_t> DesignatedHitterStartMark{445};
+inline constexpr At<std::uint8_t> DesignatedHitterGames{446};
+inline constexpr At<std::uint8_t> DesignatedHitterGameMark{447};
 
 inline constexpr std::array kLayout = {
     Spec("Batting", Batting),
@@ -74,14 +78,17 @@ inline constexpr std::array kLayout = {
     Spec("StealsByBase", StealsByBase),
     Spec("CaughtStealingByBase", CaughtStealingByBase),
     Reserved(402, 2),
-    Spec("GameEndCount", GameEndCount),
+    Spec("LeftOnBase", LeftOnBase),
     Spec("ResumeByte", ResumeByte),
     Reserved(406, 9),
-    Spec("HitFieldingCount", HitFieldingCount),
-    Reserved(416, 9),
-    Spec("DefenseCount", DefenseCount),
-    Reserved(427, 17),
-    Spec("RobbedBytes", RobbedBytes),
+    Spec("PoorPlays", PoorPlays),
+    Reserved(424, 1),
+    Spec("DefensiveOuts", DefensiveOuts),
+    Reserved(443, 1),
+    Spec("DesignatedHitterStarts", DesignatedHitterStarts),
+    Spec("DesignatedHitterStartMark", DesignatedHitterStartMark),
+    Spec("DesignatedHitterGames", DesignatedHitterGames),
+    Spec("DesignatedHitterGameMark", DesignatedHitterGameMark),
 };
 static_assert(Contiguous(kLayout, PlayoffStatsRecord::kSize));
 

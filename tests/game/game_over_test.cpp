@@ -19,7 +19,12 @@
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/zip.h"
+#include "records/address_book_record.h"
+#include "league/files/league_records.h"
+#include "league/files/game_session.h"
 #include "records/game_setup_record.h"
 #include "records/player_record.h"
 #include "records/schedule_game_record.h"
@@ -129,14 +134,45 @@ TEST(GameOver, AnExhibitionOffersNoMailAndNoRecords) {
 
 class CountingMailer : public season::GameMailer {
  public:
-  bool MailBoxScore(const std::string& text) override {
+  season::MailOutcome MailBoxScore(const std::string& subject, const std::string& text) override {
+    boxSubject = subject;
     boxText = text;
-    return true;
+    return {true, ""};
   }
-  bool SendExchangeFile(const std::string&) override { return ++sent > 0; }
-  std::string boxText;
+  season::MailOutcome SendStatisticianZip(const std::string& zip, const std::string& subject,
+                                          const std::string& text) override {
+    zipPath = zip;
+    zipSubject = subject;
+    zipText = text;
+    ++sent;
+    return {true, ""};
+  }
+  std::string boxSubject, boxText, zipPath, zipSubject, zipText;
   int sent = 0;
 };
+
+// A mailer whose server turns the sign-in down.
+class RefusingMailer : public season::GameMailer {
+ public:
+  season::MailOutcome MailBoxScore(const std::string&, const std::string&) override {
+    return {false, "the server refused the sign-in (535)"};
+  }
+  season::MailOutcome SendStatisticianZip(const std::string&, const std::string&, const std::string&) override {
+    return {false, "the server refused the sign-in (535)"};
+  }
+};
+
+// A statistician among the members of the league's address book.
+void NameAStatistician() {
+  namespace ab = records::address_book;
+  league::LoadAddressBook();
+  auto& book = league::League().records.AddressBook[1];
+  book.Set(ab::TeamFlags, 3, 1);
+  book.Set(ab::ContactNames, 3, "Pat Member");
+  book.Set(ab::Emails, 3, "pat@example.org");
+  book.Set(ab::LeagueStatistician, 3);
+  ASSERT_TRUE(league::SaveAddressBook());
+}
 
 // A posted league game: the clubs' records and the pitchers' won-lost records
 // are shown; the statistician's button goes once the game was sent, and the
@@ -162,13 +198,47 @@ TEST(GameOver, APostedLeagueGameShowsRecordsAndOffersTheMailings) {
                              std::to_string(winner.Pitching(2).Get(pl::Losses)));
   EXPECT_GE(winner.Pitching(2).Get(pl::Wins), 1);  // this game's win is in it
 
-  EXPECT_NE(SendGameToStatistician().find("could not be sent"), std::string::npos);
-  EXPECT_TRUE(ActivateGameOver().statisticianEnabled);
+  // Pressed without a statistician: told so, and the button goes all the same.
+  EXPECT_EQ(SendGameToStatistician(), "You must specify a statistician in your league address book!");
+  EXPECT_FALSE(ActivateGameOver().statisticianEnabled);
+  // With one but no mail set up: the game's files are made, and the reason given.
+  NameAStatistician();
+  EXPECT_EQ(SendGameToStatistician(),
+            "The game could not be sent to the league statistician: no mail is set up in this program "
+            "(Utilities > League Mail Settings).");
+  const std::string gameText = session.TeamCity(1) + " " + std::to_string(g.RunsBySide[1]) + " " +
+                               session.TeamCity(2) + " " + std::to_string(g.RunsBySide[2]);
+  char prefix[8];
+  std::snprintf(prefix, sizeof prefix, "D%05d", league::Session().CurrentMonth * 100 + league::Session().CurrentDay);
+  const std::string folder = league::League().folders.LeagueFolder;
+  const std::string exchange = std::string(prefix) + " " + gameText + ".BBx";
+  EXPECT_EQ(season::Posting().ExchangeFileName, exchange);
+  const auto game = platform::ReadWholeFile(platform::HostPath(folder + exchange));
+  ASSERT_TRUE(game.has_value());
+  EXPECT_EQ(*game, *platform::ReadWholeFile(platform::HostPath(folder + g.BoxFileName + ".BOX")));
+  const auto zipped = platform::ReadZipMembers(platform::HostPath(folder + gameText + ".zip"));
+  ASSERT_TRUE(zipped.has_value());
+  ASSERT_EQ(zipped->size(), 1u);
+  EXPECT_EQ(zipped->front().name, exchange);
+  EXPECT_EQ(zipped->front().bytes, *game);
+
+  // A mailer that fails says why, in its own words, on both buttons.
+  RefusingMailer refusing;
+  season::SetGameMailer(&refusing);
+  EXPECT_EQ(SendGameToStatistician(),
+            "The game could not be sent to the league statistician: the server refused the sign-in (535)");
+  EXPECT_EQ(MailBoxScoreToMembers(), "The box score could not be sent: the server refused the sign-in (535)");
   CountingMailer mailer;
   season::SetGameMailer(&mailer);
   EXPECT_EQ(SendGameToStatistician(), "The game was sent to the league statistician.");
+  EXPECT_EQ(mailer.zipSubject, gameText + " .BBx game file");
+  EXPECT_EQ(mailer.zipText, "Attached please find the following .BBx file in zipped format:\r\n" + gameText);
+  EXPECT_EQ(mailer.zipPath, platform::HostPath(folder + gameText + ".zip").string());
   EXPECT_NE(MailBoxScoreToMembers().find("was sent"), std::string::npos);
   EXPECT_NE(mailer.boxText.find(session.TeamCity(2)), std::string::npos);
+  EXPECT_TRUE(mailer.boxText.starts_with("\r\n"));
+  EXPECT_TRUE(mailer.boxText.ends_with(std::string(12, ' ')));
+  EXPECT_EQ(mailer.boxSubject, platform::Trim(season::Posting().ResultHeadline));
   season::SetGameMailer(nullptr);
   // The posted game is in the clubs' logs against each other.
   const VersusLogs logs = TeamVersusTeamLogs(league::Game().SideTeamNumber[1], league::Game().SideTeamNumber[2]);

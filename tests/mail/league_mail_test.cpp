@@ -192,6 +192,22 @@ TEST(LeagueMail, RefusesWhatWouldChangeTheMessageItsSender) {
   }
 }
 
+// Pat, the third member of the address book, on club 1's list; with
+// `statistician` also the league's statistician, who takes the reports.
+bool NamePat(bool statistician) {
+  namespace ab = records::address_book;
+  league::LoadAddressBook();
+  auto& book = league::League().records.AddressBook[1];
+  book.Set(ab::TeamFlags, 3, 1);
+  book.Set(ab::ContactNames, 3, "Pat Member");
+  book.Set(ab::Emails, 3, "pat@example.org");
+  if (statistician) {
+    book.Set(ab::LeagueStatistician, 3);
+    book.Set(ab::AutoReports, 3, 1);
+  }
+  return league::SaveAddressBook();
+}
+
 TEST(LeagueMail, AGamePlanArrivesAsTheClubsZippedManagerFile) {
   Certificates certs;
   if (!certs.made || !fs::exists(kPython)) GTEST_SKIP() << "openssl or python3 is missing";
@@ -200,13 +216,7 @@ TEST(LeagueMail, AGamePlanArrivesAsTheClubsZippedManagerFile) {
   Server server("starttls", certs);
   ASSERT_GT(server.Port(), 0);
   ASSERT_TRUE(SaveMailSettings(Settings(server.Port(), Security::StartTls, certs.cert)));
-  namespace ab = records::address_book;
-  league::LoadAddressBook();
-  auto& book = league::League().records.AddressBook[1];
-  book.Set(ab::TeamFlags, 3, 1);
-  book.Set(ab::ContactNames, 3, "Pat Member");
-  book.Set(ab::Emails, 3, "pat@example.org");
-  ASSERT_TRUE(league::SaveAddressBook());
+  ASSERT_TRUE(NamePat(false));
   auto& loader = league::TeamLoader();
   loader.TeamSlot = 1;
   loader.CurrentTeamNumber = 1;
@@ -241,6 +251,40 @@ TEST(LeagueMail, AGamePlanArrivesAsTheClubsZippedManagerFile) {
   MailGamePlan(3, mailer);
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(CityFileName("St. Louis/East: "), "St. LouisEast");
+}
+
+// The game-over window's statistician mailing through the league mailer: the
+// game's zip arrives as the statistician's attachment; a sign-in the server
+// refuses comes back as the server's own words, not "no mail is set up".
+TEST(LeagueMail, TheStatisticiansZipArrivesAndARefusedSignInSaysWhy) {
+  Certificates certs;
+  if (!certs.made || !fs::exists(kPython)) GTEST_SKIP() << "openssl or python3 is missing";
+  testing::SeasonGame season{"1927", "AL"};
+  if (!season.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
+  ASSERT_TRUE(NamePat(true));
+  const fs::path zip = certs.folder / "Boston 3 New York 2.zip";
+  ASSERT_TRUE(platform::WriteFileAtomically(certs.folder / "game.BBx", "the box records"));
+  ASSERT_TRUE(platform::ZipFiles(zip, {certs.folder / "game.BBx"}));
+  {
+    Server server("starttls", certs);
+    ASSERT_GT(server.Port(), 0);
+    ASSERT_TRUE(SaveMailSettings(Settings(server.Port(), Security::StartTls, certs.cert)));
+    LeagueMailer mailer([]() -> std::optional<std::string> { return std::string("secret"); });
+    const season::MailOutcome sent = mailer.SendStatisticianZip(zip.string(), "Boston 3 New York 2 .BBx game file",
+                                                                "Attached please find the following .BBx file");
+    ASSERT_TRUE(sent.sent) << sent.error;
+    const std::string got = server.Message();
+    EXPECT_NE(got.find("Subject: Boston 3 New York 2 .BBx game file"), std::string::npos);
+    EXPECT_NE(got.find("filename=\"Boston 3 New York 2.zip\""), std::string::npos);
+    EXPECT_NE(got.find("pat@example.org"), std::string::npos);
+  }
+  Server server("starttls", certs);
+  ASSERT_GT(server.Port(), 0);
+  ASSERT_TRUE(SaveMailSettings(Settings(server.Port(), Security::StartTls, certs.cert)));
+  LeagueMailer refused([]() -> std::optional<std::string> { return std::string("guess"); });
+  const season::MailOutcome box = refused.MailBoxScore("Boston 3 New York 2", "the box score");
+  EXPECT_FALSE(box.sent);
+  EXPECT_NE(box.error.find("Login denied"), std::string::npos) << box.error;
 }
 
 }  // namespace

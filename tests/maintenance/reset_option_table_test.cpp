@@ -93,7 +93,9 @@ TEST_F(ResetOptionTableTest, EachOptionSetChangesItsOwnFiles) {
   const std::vector<Case> cases = {
       {"nothing ticked", options([](ResetOptions&) {}), {}, base},
       {"statistics", options([](ResetOptions& o) { o.zeroStatistics = true; }), {"BBPitchCounts", "BBSCORES", "Teamdata"}, statistics},
-      {"injuries", options([](ResetOptions& o) { o.deleteInjuries = true; }), {}, with({"BBManager", "BBPLAYER"})},
+      // The players hurt in the first days carry the kind of their injury in
+      // the extra records, which healing them clears.
+      {"injuries", options([](ResetOptions& o) { o.deleteInjuries = true; }), {}, with({"BBManager", "BBPLAYER", "BBPLAYER2"})},
       {"rollover", options([](ResetOptions& o) { o.zeroStatistics = o.deleteInjuries = true; }),
        {"BBPitchCounts", "BBSCORES", "Teamdata"}, statistics},
       {"pitcher rest", options([](ResetOptions& o) { o.pitcherRest = 5; }), {}, with({"BBPLAYER", "BBPitchCounts"})},

@@ -11,6 +11,8 @@
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
+#include "league/files/setup.h"
+#include "records/league_rules_record.h"
 #include "league/files/team_slots.h"
 #include "netplay/play_by_play.h"
 #include "netplay/set_up.h"
@@ -237,7 +239,7 @@ TEST(PlayByPlayMessage, CarriesWhatTheAnimationReads) {
   play.fieldingBanner[3] = 109;
   play.fielderToBall[2] = 9;
   play.fielderSpot[2] = 2;
-  play.runnerSpot[3] = 3;
+  play.runnerSpots[1][3] = 3;
   play.ballSpot[2] = 1;
   play.eventMoves[3] = 5;
   play.quickMove[2] = 1;
@@ -399,6 +401,32 @@ TEST_F(SetUpStoreTest, TheGamesDateTimeAndKindTravelWithTheSetUp) {
     EXPECT_EQ(engine::TheGame().DayNight, "N");
     EXPECT_EQ(engine::TheGame().GameType, "E");
   }
+}
+
+// Row 69 of the setup repairs: a setup load during a head-to-head game puts
+// the host's bullpen warm-up rule, kept as its rules arrived, back in force.
+TEST_F(SetUpStoreTest, ASetupLoadKeepsTheHostsWarmUpRule) {
+  namespace lr = records::league_rules;
+  SetUpStore store(scratch_);
+  std::string error;
+  ASSERT_TRUE(store.Begin(error)) << error;
+  std::string rules(10000, '\0');
+  rules[lr::BullpenWarmUp.offset] = 2;
+  ASSERT_EQ(store.Take({Keyword::Rules, MakeFrame(Keyword::Rules, rules)}), "");
+  auto& leagueRules = league::League().rules.LeagueRules;
+  EXPECT_EQ(leagueRules.Get(lr::BullpenWarmUp), 2);
+  EXPECT_EQ(league::Session().HostBullpenWarmUp, 2);
+
+  // The client's own setup read while the game is on: the host's rule stays.
+  league::Session().InternetGame = "Y";
+  leagueRules.Set(lr::BullpenWarmUp, 0);
+  league::ApplyLateSetupRepairs(league::League().setup.GameSetup);
+  EXPECT_EQ(leagueRules.Get(lr::BullpenWarmUp), 2);
+  // Outside a head-to-head game the league's own rule is left alone.
+  league::Session().InternetGame = "N";
+  leagueRules.Set(lr::BullpenWarmUp, 0);
+  league::ApplyLateSetupRepairs(league::League().setup.GameSetup);
+  EXPECT_EQ(leagueRules.Get(lr::BullpenWarmUp), 0);
 }
 
 TEST_F(SetUpStoreTest, RefusesASetUpOutOfPlaceOrRange) {

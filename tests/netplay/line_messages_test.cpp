@@ -246,8 +246,8 @@ TEST_F(LineState, TargetsTravelAsBaseSpotsAndOthersKeepTheirPlace) {
   g.LineFielderToBall[4] = 6;
   g.LineFielderX[4] = 600 - 100;
   g.LineFielderY[4] = 250;
-  g.LineRunnerX[4] = 450;
-  g.LineRunnerY[4] = 500;
+  g.LineRunnerX[1][4] = 450;
+  g.LineRunnerY[1][4] = 500;
   QuickPrintRecord carried = Carried(4);
   EXPECT_EQ(carried.ballSpot, 3) << "third, though first stands at the same height";
   EXPECT_EQ(carried.fielderSpot[6], 2);
@@ -257,20 +257,20 @@ TEST_F(LineState, TargetsTravelAsBaseSpotsAndOthersKeepTheirPlace) {
   // line stay where no base spot came for them.
   platform::ResetAllState();
   auto& m = engine::TheMarkerGeometry();
-  m.BaseSpotX = {0, 1800, 1200, 600};  // the client's own, larger picture
-  m.BaseSpotY = {0, 1000, 500, 1000};
+  m.BaseSpotX = {0, 1800, 1200, 600, 0};  // the client's own, larger picture
+  m.BaseSpotY = {0, 1000, 500, 1000, 0};
   g.LineFielderToBall[4] = 8;
   g.LineFielderX[4] = 700;
   g.LineFielderY[4] = 90;
-  g.LineRunnerX[4] = 333;
-  g.LineRunnerY[4] = 444;
+  g.LineRunnerX[1][4] = 333;
+  g.LineRunnerY[1][4] = 444;
   carried.fielderSpot = {};
   TakeQuickPrint(carried);
   EXPECT_EQ(g.LineFielderToBall[4], 8);
   EXPECT_EQ(g.LineFielderX[4], 700);
   EXPECT_EQ(g.LineFielderY[4], 90);
-  EXPECT_EQ(g.LineRunnerX[4], 333);
-  EXPECT_EQ(g.LineRunnerY[4], 444);
+  EXPECT_EQ(g.LineRunnerX[1][4], 333);
+  EXPECT_EQ(g.LineRunnerY[1][4], 444);
   EXPECT_EQ(g.LineBallX[4], 600);
   EXPECT_EQ(g.LineBallY[4], 1000);
   carried.fielderSpot[4] = 2;
@@ -296,8 +296,8 @@ TEST_F(LineState, APlayTakenOnTheClientStandsOnItsOwnPicture) {
   g.LineFielderToBall[2] = 5;
   g.LineFielderX[2] = 300 - 100;  // by third's bag
   g.LineFielderY[2] = 500;
-  g.LineRunnerX[1] = 450;  // no base
-  g.LineRunnerY[1] = 500;
+  g.LineRunnerX[0][1] = 450;  // no base
+  g.LineRunnerY[0][1] = 500;
   g.LineHitSound[1] = 11;
   engine::Finder().FlyDepth = "L++";
   engine::Finder().TimeOfGameHours = 2;
@@ -306,7 +306,7 @@ TEST_F(LineState, APlayTakenOnTheClientStandsOnItsOwnPicture) {
   auto& m = engine::TheMarkerGeometry();
   m.BaseSpotX = {0, 1800, 1200, 600};
   m.BaseSpotY = {0, 1000, 500, 1000};
-  g.LineRunnerX[1] = 77;  // the client's own target from an earlier play goes
+  g.LineRunnerX[0][1] = 77;  // the client's own target from an earlier play goes
   TakePlay(sent, [](int) { return 1; });
   EXPECT_EQ(g.PlayLineCount, 2);
   EXPECT_EQ(g.PlayLines[1].Text, "a drive to right");
@@ -317,7 +317,7 @@ TEST_F(LineState, APlayTakenOnTheClientStandsOnItsOwnPicture) {
   EXPECT_EQ(g.LineBallY[2], 1000);
   EXPECT_EQ(g.LineFielderToBall[2], 5);
   EXPECT_EQ(g.LineFielderX[2], 500) << "beside the client's third base";
-  EXPECT_EQ(g.LineRunnerX[1], 0) << "a target at no base is none";
+  EXPECT_EQ(g.LineRunnerX[0][1], 0) << "a target at no base is none";
   EXPECT_EQ(g.LineHitSound[1], 11);
   EXPECT_EQ(engine::Finder().FlyDepth, "L++");
   EXPECT_EQ(engine::Finder().TimeOfGameHours, 2);

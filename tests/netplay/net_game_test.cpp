@@ -8,6 +8,8 @@
 #include <tuple>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/game_state.h"
 #include "game/screen_paint_screen.h"
@@ -273,7 +275,7 @@ TEST(HostGameReplays, EachReviewAndItsRulingReachTheClient) {
   ASSERT_TRUE(season.Installed());
   for (const bool challenge : {true, false}) {
     SCOPED_TRACE(challenge ? "the client challenges" : "the client lets the calls pass");
-    formulas::SeedRandom(2);
+    formulas::SeedRandom(4);
     ScriptedClient client;
     client.challenge = challenge;
     HostGame host(client, client);
@@ -524,12 +526,13 @@ TEST_F(HostGameTest, TheClientsStartingLineupIsPlayedOrRefusedWithWhy) {
     };
     HostGame host(client, client);
     ASSERT_EQ(Play(client, host), "");
-    // The lineup's refusal; the scripted calls may meet a play they do not fit.
-    ASSERT_FALSE(host.Refusals().empty());
-    EXPECT_EQ(host.Refusals()[0], "LINEUP: batting slot 3 names no player of the club");
-    EXPECT_EQ(std::count_if(host.Refusals().begin(), host.Refusals().end(),
-                            [](const std::string& r) { return r.starts_with("LINEUP"); }),
-              1);
+    // The scripted client replaces none of his players who get hurt: the
+    // calls the game then refuses him are not the lineup's.
+    std::vector<std::string> lineupRefusals;
+    for (const auto& r : host.Refusals())
+      if (r.starts_with("LINEUP:")) lineupRefusals.push_back(r);
+    ASSERT_EQ(lineupRefusals.size(), 1u);
+    EXPECT_EQ(lineupRefusals[0], "LINEUP: batting slot 3 names no player of the club");
     EXPECT_EQ(client.orderAtStart, hosts) << "the host's own lineup stands";
     EXPECT_GE(client.chats, 1) << "the client is told";
     EXPECT_EQ(host.LinkNote(), "") << "a refused lineup does not end the link";

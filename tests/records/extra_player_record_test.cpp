@@ -44,6 +44,10 @@ TEST(PlayerExtraRecord, FieldsSitAtTheirStatedOffsets) {
   rec.Set(x::PullStarterOpener, 12);
   rec.Set(x::BreakdownEarnedRuns, 7, 0x0D0E);
   rec.Set(x::NameFixMark, 99);
+  rec.Set(x::GreatCatches(9, 3), 3);
+  rec.Set(x::OutfieldAdvances(7, 3), 4);
+  rec.Set(x::DesignatedHitterGameMark, 1);
+  rec.Set(x::PlusMinus(9, 3), -2);
   rec.Set(x::ReservedText, "z");
 
   const struct {
@@ -70,7 +74,12 @@ TEST(PlayerExtraRecord, FieldsSitAtTheirStatedOffsets) {
       {"pull starter opener", 4518, 12},
       {"breakdown earned runs 7", 4561 + 12, 0x0E},
       {"name fix mark", 4581, 99},
-      {"reserved text", 4582, 'z'},
+      {"great catches RF current game", 36 + 2 + 3, 3},
+      {"outfield advances LF current game", 4403 + 3, 4},
+      {"designated hitter game mark", 4536, 1},
+      {"plus-minus RF current game low byte", 4582 + 2 * 17, 0xFE},
+      {"plus-minus RF current game high byte", 4582 + 2 * 17 + 1, 0xFF},
+      {"reserved text", 4618, 'z'},
       {"reserved text padded", 4981, ' '},
   };
   for (const auto& c : cases) EXPECT_EQ(rec.bytes[c.offset], c.want) << c.what;

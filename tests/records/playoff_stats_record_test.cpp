@@ -31,8 +31,8 @@ TEST(PlayoffStatsRecord, FieldsSitAtTheirStatedOffsets) {
   rec.Fielding(position::kRightField).Set(fielding_line::GreatPlays, 7);
   rec.Set(ps::PitcherCaughtStealing, 0x0809);
   rec.Set(ps::CaughtStealingByBase, 3, 10);
-  rec.Set(ps::DefenseCount, 0x0B0C);
-  rec.Set(ps::RobbedBytes, 4, 13);
+  rec.Set(ps::DefensiveOuts, 9, 0x0B0C);
+  rec.Set(ps::DesignatedHitterGameMark, 13);
   const struct {
     const char* what;
     std::size_t offset;
@@ -42,7 +42,7 @@ TEST(PlayoffStatsRecord, FieldsSitAtTheirStatedOffsets) {
       {"stolen bases", 128 + 3, 3},         {"strikeouts vs left batters", 170 + 9, 0x05},
       {"pitching games", 272, 6},           {"RF great plays", 298 + 8 * 10 + 8, 7},
       {"pitcher caught stealing", 392, 0x09}, {"caught stealing at home", 401, 10},
-      {"defense count", 425, 0x0C},         {"last robbed byte", 447, 13},
+      {"RF defensive outs", 441, 0x0C},     {"DH game mark", 447, 13},
   };
   for (const auto& c : cases) EXPECT_EQ(rec.bytes[c.offset], c.want) << c.what;
   EXPECT_THROW(rec.Fielding(10), std::out_of_range);

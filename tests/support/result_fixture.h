@@ -104,13 +104,11 @@ class ResultTest : public FreshStateTest {
   void SetUp() override {
     platform::SetDialogs(&dialogs);
     continuations_.EmptyAll();
-    engine::Scoring() = {};
     Situation({});
   }
   void TearDown() override {
     formulas::ClearQueuedRandomValues();
     continuations_.EmptyAll();
-    engine::Scoring() = {};
     platform::SetDialogs(nullptr);
   }
 

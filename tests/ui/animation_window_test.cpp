@@ -14,13 +14,16 @@
 #include <QPushButton>
 
 #include <filesystem>
+#include <algorithm>
 #include <map>
+#include <utility>
 #include <memory>
 #include <fstream>
 #include <string>
 
 #include "devtools/game_commands.h"
 #include "engine/core/game_state.h"
+#include "engine/phrasing/ball_marker.h"
 #include "formulas/random.h"
 #include "game/animation/animation.h"
 #include "game/animation/icons.h"
@@ -160,6 +163,17 @@ class AnimationPictures : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { EnsureTestApplication(); }
   void TearDown() override { SetPlayWaitScale(0); }
+  // 1927 clubs 1 at 2 on the screen, the home side the person's, no
+  // preferences asked and no game-over window; true when it set up.
+  static bool ShowGame(GameScreenWindow& screen) {
+    if (!screen.Session().SetUpExhibition(1, 2, game::Managed::Home).empty()) return false;
+    screen.SetAskPreferences(false);
+    screen.SetShowGameOverWindow(false);
+    screen.show();
+    screen.Activate();
+    QApplication::processEvents();
+    return true;
+  }
 };
 
 TEST_F(AnimationPictures, MidFlightAndReplay) {
@@ -180,12 +194,7 @@ TEST_F(AnimationPictures, MidFlightAndReplay) {
     formulas::SeedRandom(seed);
     screen = std::make_unique<GameScreenWindow>();
     auto& session = screen->Session();
-    ASSERT_EQ(session.SetUpExhibition(1, 2, game::Managed::Home), "");
-    screen->SetAskPreferences(false);
-    screen->SetShowGameOverWindow(false);
-    screen->show();
-    screen->Activate();
-    QApplication::processEvents();
+    ASSERT_TRUE(ShowGame(*screen));
     FieldAnimator& animator = screen->Animator();
     if (seed == 11) {
       EXPECT_FALSE(screen->ReplayButton()->isEnabled()) << "nothing to replay before any play";
@@ -272,12 +281,7 @@ TEST_F(AnimationPictures, EachIconStyleInFlight) {
     formulas::SeedRandom(12);
     GameScreenWindow screen;
     auto& session = screen.Session();
-    ASSERT_EQ(session.SetUpExhibition(1, 2, game::Managed::Home), "");
-    screen.SetAskPreferences(false);
-    screen.SetShowGameOverWindow(false);
-    screen.show();
-    screen.Activate();
-    QApplication::processEvents();
+    ASSERT_TRUE(ShowGame(screen));
     FieldAnimator& animator = screen.Animator();
     bool pictured = false;
     animator.SetFrameHook([&](int) {
@@ -310,6 +314,60 @@ TEST_F(AnimationPictures, EachIconStyleInFlight) {
   SetSetup(gs::ChalkboardIconPosition, 0);
   SetSetup(gs::ChalkboardIconRating, 0);
   SetSetup(gs::ChalkboardSize, 0);
+}
+
+// The result procedures' targets reach the animation: the bases' spots the
+// procedures aim at are the animation's own bases, and the runner targets of
+// the play's lines are in the animator's copy of the play.
+TEST_F(AnimationPictures, TheRunnersTargetsOfThePlayLinesReachTheAnimation) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  SetSetup(gs::PlaySpeed, 0);
+  SetSetup(gs::VideoSpeed, 0);
+  SetSetup(gs::ShowChalkboard, 1);
+  SetPlayWaitScale(0);
+  platform::SeedDisplayRandom(7);
+  formulas::SeedRandom(17);
+  GameScreenWindow screen;
+  auto& session = screen.Session();
+  ASSERT_TRUE(ShowGame(screen));
+  FieldAnimator& animator = screen.Animator();
+  int targeted = 0, read = 0, spotsChecked = 0;
+  animator.SetFrameHook([&](int) {
+    const auto& frame = animator.Animation().Frame();
+    const auto& spots = engine::TheMarkerGeometry();
+    // Second and third as the frame has them, the plate where the catcher
+    // takes the pitch; first base once the pitch is under way.
+    for (std::size_t b = 2; b <= 3; ++b) {
+      EXPECT_EQ(spots.BaseSpotX[b], frame.baseX[b]) << b;
+      EXPECT_EQ(spots.BaseSpotY[b], frame.baseY[b]) << b;
+    }
+    EXPECT_EQ(spots.BaseSpotX[4], frame.plateSpotX);
+    EXPECT_EQ(spots.BaseSpotY[4], frame.plateSpotY);
+    if (frame.lineAnimated) {
+      EXPECT_EQ(spots.BaseSpotX[1], frame.baseX[1]);
+    }
+    ++spotsChecked;
+    const auto& g = engine::TheGame();
+    const auto& play = animator.Snapshot();
+    for (std::size_t slot = 1; slot < engine::kRunnerPictures; ++slot)
+      for (int line = 2; line <= std::min(g.PlayLineCount, 40); ++line) {
+        const auto L = static_cast<std::size_t>(line);
+        const int x = std::as_const(g.LineRunnerX[slot])[L];
+        if (x <= 0) continue;
+        ++targeted;
+        if (play.lineRunnerX[slot][L] == x && play.lineRunnerY[slot][L] == std::as_const(g.LineRunnerY[slot])[L]) ++read;
+      }
+  });
+  for (int guard = 0; guard < 3000 && !session.Over() && targeted < 20; ++guard) {
+    if (session.CallAwaited()) session.ComputerCall();
+    else if (!session.StepWatched()) break;
+    QApplication::processEvents();
+  }
+  animator.SetFrameHook(nullptr);
+  EXPECT_GT(spotsChecked, 0);
+  EXPECT_GE(targeted, 20) << "runners moved on by the plays";
+  EXPECT_GT(read, targeted / 2) << "the animator took the procedures' targets";
 }
 
 }  // namespace

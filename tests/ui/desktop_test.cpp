@@ -7,12 +7,15 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,7 @@
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
 #include "records/player_record.h"
+#include "records/team_record.h"
 #include "reports/report_state.h"
 #include "season/box/report_text.h"
 #include "season/posting/posting_driver.h"
@@ -106,7 +110,8 @@ TEST_F(DesktopTest, OpensOnTheBundledSeasonWithItsClubs) {
   EXPECT_TRUE(window->OpeningPage()->Layout().realLifeNotice);
   std::vector<QString> captions;
   for (auto* b : window->ButtonBar()) captions.push_back(b->text());
-  EXPECT_EQ(captions, (std::vector<QString>{"Season", "Schedule", "Leaders", "Exit"}));
+  EXPECT_EQ(captions, (std::vector<QString>{"Play", "Exhibition", "Rosters", "Standings", "Team Reports", "Leaders",
+                                             "Database", "Encyclopedia", "Rules", "Tools", "Setup", "Season", "Exit"}));
   // The picture the README shows.
   const QString shot = QString::fromStdString(HALVAR_TEST_OUTPUT "/desktop-main-window.png");
   EXPECT_TRUE(window->grab().save(shot, "PNG"));
@@ -254,6 +259,107 @@ TEST_F(DesktopTest, ASeasonChosenFromTheListStaysChosenAfterTheSetupReloads) {
   });
   EXPECT_TRUE(dialogs.Mentions("BB1927AmericanLeague\\ is not available!"));
   EXPECT_EQ(league::League().folders.LeagueFolder, k1968);
+}
+
+// Each command of the button bar, clicked, opens its own window (a dialog
+// over the main window, closed again here).
+TEST_F(DesktopTest, EachButtonOfTheBarOpensItsWindow) {
+  std::map<QString, QPushButton*> buttons;
+  for (auto* b : window->ButtonBar()) buttons[b->text()] = b;
+  std::set<QString> titles;
+  for (const QString caption : {"Play", "Exhibition", "Rosters", "Standings", "Team Reports", "Leaders", "Database",
+                                "Encyclopedia", "Rules", "Tools", "Setup"}) {
+    SCOPED_TRACE(caption.toStdString());
+    ASSERT_TRUE(buttons.count(caption));
+    QString title;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(w);
+        if (!dialog || !dialog->isVisible()) continue;
+        timer.stop();
+        title = dialog->windowTitle();
+        dialog->reject();
+        return;
+      }
+    });
+    timer.start();
+    buttons[caption]->click();
+    timer.stop();
+    EXPECT_FALSE(title.isEmpty());
+    titles.insert(title);
+  }
+  EXPECT_EQ(titles.size(), 11u) << "a window of its own each";
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+}
+
+// The season window's data drive list: the drives the program can use, the
+// current one chosen; another chosen is written to the drive file, read back
+// and given its data folders.
+TEST_F(DesktopTest, TheSeasonWindowsDriveListChangesTheDataDrive) {
+  fs::create_directories(drive.Drive('E'));
+  const std::string driveFile = league::League().folders.ProgramFolder + "\\Vantrel-Baseball-Drive";
+  QStringList offered;
+  WithModal([&] { window->ShowSeasonWindow(); }, [&](QWidget* modal) {
+    auto* drives = modal->findChild<QComboBox*>("Drive1");
+    ASSERT_NE(drives, nullptr);
+    for (int k = 0; k < drives->count(); ++k) offered << drives->itemText(k);
+    EXPECT_EQ(drives->currentText(), "C:");
+    modal->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/desktop-season-window.png"), "PNG");
+    drives->setCurrentText("E:");
+  });
+  EXPECT_TRUE(offered.contains("C:"));
+  EXPECT_TRUE(offered.contains("E:"));
+  EXPECT_FALSE(offered.contains("Q:"));
+  EXPECT_EQ(league::League().folders.DataDrive, "E:");
+  EXPECT_EQ(platform::ReadWholeFile(platform::HostPath(driveFile)), "\"E:\"\r\n");
+  EXPECT_TRUE(fs::is_directory(drive.Drive('E') / "vantrel-data" / "baseball" / "Ballparks"));
+  EXPECT_EQ(league::League().folders.BallparksFolder, "E:\\vantrel-data\\baseball\\Ballparks\\");
+}
+
+// The Install menu's reinstalls, answered Yes: without media packages in the
+// program folder the program's own media go in again, and each says so.
+TEST_F(DesktopTest, TheInstallMenusReinstallsAskAndSayWhenTheyAreDone) {
+  dialogs.useDefault = false;
+  dialogs.answer = true;
+  const fs::path camden = platform::HostPath(league::League().folders.BallparksFolder) / "Camden.JPG";
+  fs::remove(camden);
+  EXPECT_NE(window->Command("Install/Season"), nullptr) << "as Install Season";
+  QAction* photos = window->Command("Install/Reinstall Stadiums Photos");
+  ASSERT_NE(photos, nullptr);
+  photos->trigger();
+  EXPECT_TRUE(dialogs.Mentions("Complete!"));
+  EXPECT_TRUE(fs::exists(camden)) << "the default picture drawn again";
+  ASSERT_EQ(dialogs.questions.size(), 1u);
+  EXPECT_EQ(dialogs.questions[0], "Reinstall Default Stadium Photos?");
+  QAction* sounds = window->Command("Install/Reinstall Sound Files");
+  ASSERT_NE(sounds, nullptr);
+  sounds->trigger();
+  ASSERT_EQ(dialogs.questions.size(), 2u);
+  EXPECT_EQ(dialogs.questions[1], "Reinstall Default Game Sounds?");
+  // Answered No, nothing is done.
+  dialogs.answer = false;
+  const std::size_t said = dialogs.messages.size();
+  fs::remove(camden);
+  photos->trigger();
+  EXPECT_EQ(dialogs.messages.size(), said);
+  EXPECT_FALSE(fs::exists(camden));
+}
+
+// Teams > Team Compare rebuilds every present club's real-life totals before
+// the league reports open.
+TEST_F(DesktopTest, TeamCompareRebuildsTheClubsTotalsAndOpensTheLeagueReports) {
+  auto& club = league::League().teams.TeamTable[1];
+  const auto atBats = [&] {
+    return club.Get(records::team::BattingSplits(records::team::kSplitAtBats, 1, 1)) +
+           club.Get(records::team::BattingSplits(records::team::kSplitAtBats, 1, 2));
+  };
+  for (int hand = 1; hand <= 2; ++hand) club.Set(records::team::BattingSplits(records::team::kSplitAtBats, 1, hand), 0);
+  QAction* compare = window->Command("Teams/Team Compare");
+  ASSERT_NE(compare, nullptr);
+  WithModal([&] { compare->trigger(); }, [&](QWidget*) {});
+  EXPECT_GT(atBats(), 4000);
 }
 
 TEST_F(DesktopTest, ADamagedLeagueChosenInTheWindowIsRefusedAndTheOpenOneStays) {

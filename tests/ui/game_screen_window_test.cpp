@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,6 +24,13 @@
 #include <tuple>
 
 #include "engine/core/game_state.h"
+#include "engine/finder/stages.h"
+#include "league/files/daily_status_state.h"
+#include "platform/basic.h"
+#include "records/league_rules_record.h"
+#include "records/team_record.h"
+#include "records/ticker_record.h"
+#include "ui/ingame/ticker_panel.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
 #include "season/box/box_file.h"
@@ -392,6 +400,58 @@ TEST_F(WatchedOnScreen, TheRosterWindowAndAPlayersCardFromTheScreen) {
   EXPECT_TRUE(carded);
   EXPECT_TRUE(screen.LastCard().drawn);
   EXPECT_FALSE(title.isEmpty());
+}
+
+// The ticker's score line of another game of the day, at the game's
+// clock, shows under the scoreboard when the engine's ticker step finds it,
+// and Reports > Ticker opens the out-of-town panel.
+TEST_F(WatchedOnScreen, TheTickerScoreLineUnderTheScoreboard) {
+  namespace tk = records::ticker;
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  formulas::SeedRandom(5);
+  GameScreenWindow screen;
+  ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Visitor), "");
+  screen.SetAskPreferences(false);
+  screen.show();
+  screen.Activate();
+  QApplication::processEvents();
+  auto* label = screen.findChild<QLabel*>("TickerOnOffLabel");
+  ASSERT_NE(label, nullptr);
+  EXPECT_FALSE(label->isVisible());
+
+  auto& g = engine::TheGame();
+  league::League().rules.LeagueRules.Set(records::league_rules::Ticker, 1);
+  league::DailyStatus().TickerAvailable = "Y";
+  const auto entry = [&](int visitor, int home, int vr, int hr) {
+    records::TickerRecord rec;
+    rec.Set(tk::Inning, 3);
+    rec.Set(tk::ClockTime, g.GameClock);
+    rec.Set(tk::TeamNumbers, 1, visitor);
+    rec.Set(tk::TeamNumbers, 2, home);
+    rec.Set(tk::Runs, 1, vr);
+    rec.Set(tk::Runs, 2, hr);
+    return std::string(reinterpret_cast<const char*>(rec.bytes.data()), rec.bytes.size());
+  };
+  g.TickerRecords = {entry(3, 4, 2, 1), entry(5, 6, 0, 7)};
+  g.TickerCount = 2;
+  g.QuickZoomTarget = "N";
+  engine::ShowTickerScore();
+  QApplication::processEvents();
+  EXPECT_TRUE(label->isVisible());
+  EXPECT_TRUE(label->text().contains("(3)")) << label->text().toStdString();
+  const auto& teams = league::League().teams.TeamTable;
+  const QString visitor = QString::fromStdString(platform::Trim(teams[3].Get(records::team::City)));
+  const QString other = QString::fromStdString(platform::Trim(teams[5].Get(records::team::City)));
+  EXPECT_TRUE(label->text().contains(visitor) || label->text().contains(other)) << label->text().toStdString();
+  EXPECT_GT(label->y(), 0) << "under the painted scoreboard";
+  Save(screen, "game-screen-ticker-1927.png");
+
+  screen.Command("Reports/Ticker")->trigger();
+  QApplication::processEvents();
+  auto* panel = screen.findChild<TickerPanel*>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->isVisible());
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ def play(host_extra, shown, client_extra=("--auto",), changes=()):
         if os.path.exists(name):
             os.remove(name)
     before = folder_digest(client_drive)
-    host = subprocess.Popen([desktop, "--drive-root", os.path.join(out, "loopback-host-drive"), "--seed", "1927",
+    host = subprocess.Popen([desktop, "--drive-root", os.path.join(out, "loopback-host-drive"), "--seed", "1928",
                              "--host-game", "NYA", "PHA", "--client-side", "home", "--port", "0"] + host_extra,
                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=env)
     first = host.stdout.readline()

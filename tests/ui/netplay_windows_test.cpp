@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -26,9 +27,11 @@
 #include "engine/pitch/headless_game.h"
 #include "formulas/random.h"
 #include "season/box/box_file.h"
+#include "game/dialogs/bench.h"
 #include "game/game_session.h"
 #include "netplay/net_game.h"
 #include "support/game_fixture.h"
+#include "support/open_positions.h"
 #include "support/temp_drive.h"
 #include "ui/gamescreen/game_over_window.h"
 #include "ui/gamescreen/game_screen_window.h"
@@ -261,6 +264,8 @@ bool AcceptCaller(HostWindow& host, NetLink& link) {
   return RunUntil([&] { return link.HostSide() && link.HostSide()->State() == halvar::netplay::HostState::Connected; });
 }
 
+using halvar::testing::FillOpenPositions;
+
 // League clubs 1 at 2 played with nothing shown against a joined client
 // managing the home side, the host's calls the panel's first; what the
 // client printed.
@@ -273,7 +278,11 @@ std::string PlayUnseen(QtSockets& sockets, const std::filesystem::path& clientRo
   TestPump pump;
   halvar::netplay::HostGame game(*hostLink.HostSide(), pump);
   game::GameSession unseen;
-  EXPECT_EQ(game.Play(unseen, 1, 2, 2, [&] { unseen.CallButton(1); }), "");
+  EXPECT_EQ(game.Play(unseen, 1, 2, 2, [&] {
+              FillOpenPositions(unseen);
+              unseen.CallButton(1);
+            }),
+            "");
   EXPECT_EQ(game.LinkNote(), "");
   // The last messages leave; the client closes the link once it has the end.
   EXPECT_TRUE(RunUntil([&] { return hostLink.HostSide()->Ended(); }));
@@ -366,6 +375,7 @@ TEST_F(NetplayWindowsTest, TheHostsGameScreenCallsItsSideAgainstAJoinedClient) {
 // A league with replay reviews: each review of the host's screen reaches the
 // joined client as it does from the unseen host, and the game is the same.
 TEST_F(NetplayWindowsTest, TheHostsScreenSendsEachReviewToTheClient) {
+  constexpr int kReviewedGameSeed = 6;  // a seed whose game holds a replay review
   halvar::testing::SeasonGame season("2019", "AL");
   ASSERT_TRUE(season.Installed());
   const std::filesystem::path clientRoot = drive.Root() / "client";
@@ -373,12 +383,12 @@ TEST_F(NetplayWindowsTest, TheHostsScreenSendsEachReviewToTheClient) {
     const auto at = out.find("Replay reviews shown: ");
     return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + 22);
   };
-  formulas::SeedRandom(5);
+  formulas::SeedRandom(kReviewedGameSeed);
   const std::string unseenOut = PlayUnseen(sockets, clientRoot);
   const std::string unseenGame = engine::LineScoreText();
   ASSERT_GT(Reviews(unseenOut), 0) << "this seed's game has a review\n" << unseenOut;
 
-  formulas::SeedRandom(5);
+  formulas::SeedRandom(kReviewedGameSeed);
   std::string clientOut;
   {
     NetLink hostLink(sockets);
@@ -392,7 +402,9 @@ TEST_F(NetplayWindowsTest, TheHostsScreenSendsEachReviewToTheClient) {
         if (auto* over = dynamic_cast<GameOverWindow*>(w); over && over->isVisible()) over->reject();
         auto* screen = dynamic_cast<GameScreenWindow*>(w);
         if (!screen || !screen->isVisible() || screen->PlayShowing() || screen->LinkedTurn()) continue;
-        if (screen->Session().CallAwaited() && screen->CallButton(1)->isEnabled()) screen->CallButton(1)->click();
+        if (!screen->Session().CallAwaited() || !screen->CallButton(1)->isEnabled()) continue;
+        FillOpenPositions(screen->Session());
+        screen->CallButton(1)->click();
       }
     });
     driver.start(5);

@@ -161,6 +161,32 @@ TEST(ParkMaker, DrawnPicturesElsewhereLeaveTheBallparksFolderAlone) {
   EXPECT_EQ(ParkPictureForScreen(park, 0, 0).file, Ballpark(DrawnParkPictureName(park, ParkVersion::Day)).string());
 }
 
+// Install > "Reinstall Stadiums Photos" without a stadium package: the
+// drawn pictures go (to be drawn afresh when a game needs them), the default
+// is drawn again, and a person's own picture stays.
+TEST(ParkMaker, AReinstallForgetsTheDrawnPicturesAndKeepsAPersonsOwn) {
+  EnsureTestApplication();
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  const int park = *ClubParks().begin();
+  MakeParkPictures(park);
+  const auto day = Ballpark(DrawnParkPictureName(park, ParkVersion::Day));
+  ASSERT_TRUE(std::filesystem::exists(day));
+  QImage own(64, 48, QImage::Format_RGB32);
+  own.fill(Qt::magenta);
+  ASSERT_TRUE(own.save(QString::fromStdString(Ballpark("MyOwnPark.jpg").string()), "JPEG"));
+  std::filesystem::remove(Ballpark("Camden.JPG"));
+
+  EXPECT_GE(ForgetDrawnParkPictures(), 3);
+  EXPECT_FALSE(std::filesystem::exists(day));
+  EXPECT_TRUE(std::filesystem::exists(Ballpark("MyOwnPark.jpg")));
+  EXPECT_TRUE(std::filesystem::exists(Ballpark("Camden.JPG"))) << "the default drawn again";
+  // A game's picture is drawn again when it is asked for.
+  EXPECT_TRUE(ParkPictureForScreen(park, 0, 0).drawn);
+  MakeParkPictures(park);
+  EXPECT_TRUE(std::filesystem::exists(day));
+}
+
 TEST(PlayerFigures, ThirteenDrawnLeftAsTheRightsMirror) {
   EnsureTestApplication();
   QImage sheet(13 * 60, 90, QImage::Format_ARGB32);

@@ -46,6 +46,7 @@
 #include "season/autoplay/queue.h"
 #include "season/posting/posting_driver.h"
 #include "support/fresh_state.h"
+#include "support/open_positions.h"
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
 #include "season/box/box_file.h"
@@ -422,6 +423,7 @@ TEST_F(ScheduledGameOnScreenTest, APersonPlaysAWholeGameFromItsTile) {
     GameScreenWindow* screen = window->Screen();
     if (!screen || !screen->isVisible() || !screen->Session().CallAwaited()) return;
     ++calls;
+    testing::FillOpenPositions(screen->Session());
     screen->CallButton(1)->click();
   });
   person.start(0);
@@ -482,6 +484,7 @@ TEST_F(ScheduledGameOnScreenTest, JoinTakesTheFollowedGameToTheScreen) {
       screen->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/desktop-schedule-live-joined.png"), "PNG");
     }
     ++calls;
+    testing::FillOpenPositions(screen->Session());
     screen->CallButton(1)->click();
   });
   person.start(0);

@@ -33,6 +33,14 @@ const GameState& FreshGameState() {
 
 void ClearGameState() { *Instance() = FreshGameState(); }
 
+void ClearRunnerTargets(GameState& game) {
+  for (auto& slot : game.LineRunnerX) slot.Clear();
+  for (auto& slot : game.LineRunnerY) slot.Clear();
+  game.LineQuickRun.Clear();
+  game.FielderTargetX = {};
+  game.FielderTargetY = {};
+}
+
 bool GameStateIsValid(const GameState& game) {
   if (game.Outs < 0 || game.Outs > 3) return false;
   if (game.Balls < 0 || game.Balls > 4) return false;

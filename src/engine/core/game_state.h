@@ -187,7 +187,6 @@ struct GameState : StepState,
   std::string ReliefWithoutWarmUp = "N";
   BySide<std::array<std::string, 11>> PositionsPlayedText{};  // [side][batting slot]
   BySide<std::array<std::int32_t, 11>> SlotEntryCount{};
-  BySide<std::array<std::string, 11>> LineupEntryCode{};
   BySide<std::array<std::int32_t, 11>> SlotPositions{};
 
   // --- the league ticker of the day (record layout belongs to the ticker) ---
@@ -249,6 +248,10 @@ void ClearGameState();
 // its line score, and the sides 1 and 2 opposed.
 bool GameStateIsValid(const GameState& game);
 inline bool GameStateIsValid() { return GameStateIsValid(TheGame()); }
+
+// The play's runner and fielder picture targets and its lines' quick marks
+// back to none, as each play begins.
+void ClearRunnerTargets(GameState& game);
 
 // Sets one play-by-play line (1 to 100), cut to the 60-character width; the
 // count grows to cover it. False, with nothing changed, when out of range.

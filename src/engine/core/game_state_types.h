@@ -248,10 +248,17 @@ inline constexpr int kMaxHomeRunNotes = 50;  // home-run notes of a side in the 
 // Emptied before every play: a play writes a few of its hundred lines, so the
 // clear goes only as far as the last play reached.
 using PlayLineValues = TouchedRows<std::int32_t, kMaxPlayLines + 1>;
+// The runner pictures a line can move: the batter (0) and the runners who
+// began the play on bases 1 to 3.
+inline constexpr std::size_t kRunnerPictures = 4;
 
 // One entry of the game's play log: the situation before the play and its
 // description ("N/A" until the play's text is stored). Texts are kept unpadded;
 // in a stored game the bases take 3 characters and the description 120.
+// The inning of a log entry that is a note without a situation (the visiting
+// club opening the log, an inning's opening line).
+inline constexpr std::int32_t kNoteEntryInning = 199;
+
 struct PlayLogEntry {
   std::int32_t Inning = 0;
   std::int32_t Balls = 0;

@@ -1,5 +1,5 @@
-// What the injury stage and the moment lines ask of subsystems not built here:
-// the computer manager's bench, the odd-play injury resolver, the hit-streak,
+// What the injury stage and the moment lines ask of other subsystems: the
+// computer manager's bench, the odd-play injury resolver, the hit-streak,
 // oddity and wrap-up lines and the game screen's undo menu. The default never
 // waits, so a headless game runs on and nobody leaves without a bench.
 #pragma once
@@ -12,7 +12,9 @@ struct InjuryStageView {
   virtual ~InjuryStageView() = default;
   // Fills RelieversAvailable, BenchAtPosition, NoRelieverAvailable and
   // NoBenchAvailable for a side. Before each call they read "nothing available".
-  virtual void BuildAvailableBench(int /*side*/) {}
+  // By default the computer manager's bench builder; the caller's selection
+  // (team slot, club, player) and the hand the batter faces are kept.
+  virtual void BuildAvailableBench(int side);
   // Decides a multi-game injury of InjuryCandidateSide/Player/Position. By
   // default the odd plays' resolver (through the cross calls).
   virtual void ResolveInjury();

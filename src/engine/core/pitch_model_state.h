@@ -7,22 +7,11 @@
 
 namespace halvar::engine {
 
-inline constexpr int kPitchDataSlots = 5;    // team slots 0 to 4
 inline constexpr int kPitchDataPlayers = 102;  // player indexes 0 to 101
 
-// [team slot 0..4][hand 1 left, 2 right, 3 both][player 0..101]; hand 0 unused.
-using PitchDataTable = std::array<std::array<std::array<double, kPitchDataPlayers>, 4>, kPitchDataSlots>;
-
+// The pitch-count figures of the loaded clubs are the team load's
+// (league/loader/pitch_count_figures.h); the model keeps the match-up's.
 struct PitchModelState {
-  // --- the pitch-count data of the loaded clubs (SetPitchCountData) ---
-  // Pitches per plate appearance of each batter against pitchers of a hand,
-  // and of each pitcher against batters of a hand.
-  PitchDataTable BatterPitchesPerPA{};
-  PitchDataTable PitcherPitchesPerPA{};
-  // Share of plate appearances ending with a ball in play; 0 means no figure.
-  PitchDataTable BatterInPlayShare{};
-  PitchDataTable PitcherInPlayShare{};
-
   // set by the club load: 1 for a pitcher whose pitch count is only estimated
   // [team slot 0..3][player 0..101]
   std::array<std::array<std::int32_t, kPitchDataPlayers>, 4> EpcEstimated{};

@@ -21,11 +21,8 @@ struct PostGameState {
   // 1 once both sides of the game are posted: no later save posts it again.
   std::int32_t GamePosted = 0;
 
-  // --- events of the game by side and player 0..101, counted by the posting;
-  // the ejection and interference results set them ---
-  BySide<std::array<std::int32_t, kLineupPlayers + 1>> EjectedInGame{};
-  BySide<std::array<std::int32_t, kLineupPlayers + 1>> ReachedOnInterferenceInGame{};
-  BySide<std::array<std::int32_t, kLineupPlayers + 1>> CatcherInterferenceInGame{};
+  // (The game's ejections and catcher's interference, which the posting
+  // counts, are the result procedures' own tallies in SharedGameValues.)
   bool operator==(const PostGameState&) const = default;
 };
 

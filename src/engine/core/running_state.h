@@ -41,7 +41,6 @@ struct RunningState {
   std::array<std::int32_t, 4> RunnerSafeChance{};  // per cent by base 1..3, as the question shows it
   std::string ThrowError = "N";                    // the throw is ruled an error
   std::int32_t RunMargin = 0;                      // batting side's runs less the fielding side's
-  bool ForcedThrowingError = false;                // the forced-results panel's throwing-error box
 
   // --- the runners a decision is about ---
   std::int32_t LeadRunnerBase = 0;

@@ -30,8 +30,15 @@ struct StepState {
   std::string CollisionOnPlay = "N";
   std::string HighlightPlay = "N";
   // Per-line animation values of the play's lines (1..100), emptied before each pitch.
-  PlayLineValues LineRunnerX;
-  PlayLineValues LineRunnerY;
+  // The runner pictures' targets by the base the runner held when the play
+  // began (0 the batter), then by line; 0 where the line sets none.
+  std::array<PlayLineValues, kRunnerPictures> LineRunnerX;
+  std::array<PlayLineValues, kRunnerPictures> LineRunnerY;
+  PlayLineValues LineQuickRun;  // 1: the line's animation runs quicker
+  // Where a fielder picture goes in the play's animation (by position 1..9),
+  // as a result procedure sets it; 0 none.
+  std::array<std::int32_t, 10> FielderTargetX{};
+  std::array<std::int32_t, 10> FielderTargetY{};
   PlayLineValues LineBallX;
   PlayLineValues LineBallY;
   PlayLineValues LineHitSound;

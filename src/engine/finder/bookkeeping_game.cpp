@@ -152,6 +152,31 @@ void ClearStartersOutOfGame() {
   }
 }
 
+namespace {
+
+// A start as designated hitter: the season's starts (from 0 again past 200)
+// and both marks of the game, or the playoff record's.
+void CountDesignatedHitterStart(int side, int player, bool playoff) {
+  auto& loader = league::TeamLoader();
+  const auto s = static_cast<std::size_t>(side), p = static_cast<std::size_t>(player);
+  if (playoff) {
+    namespace ps = records::playoff_stats;
+    auto& rec = loader.GamePlayoffStats[s][p];
+    if (rec.Get(ps::DesignatedHitterStarts) < 255) rec.Set(ps::DesignatedHitterStarts, rec.Get(ps::DesignatedHitterStarts) + 1);
+    rec.Set(ps::DesignatedHitterStartMark, 1);
+    rec.Set(ps::DesignatedHitterGameMark, 1);
+    return;
+  }
+  namespace px = records::player_extra;
+  auto& rec = loader.GamePlayers2[s][p];
+  if (rec.Get(px::DesignatedHitterStarts) > 200) rec.Set(px::DesignatedHitterStarts, 0);
+  rec.Set(px::DesignatedHitterStarts, static_cast<std::int16_t>(rec.Get(px::DesignatedHitterStarts) + 1));
+  rec.Set(px::DesignatedHitterStartMark, 1);
+  rec.Set(px::DesignatedHitterGameMark, 1);
+}
+
+}  // namespace
+
 void CountGamesStarted() {
   const GameState& g = TheGame();
   FinderState& f = Finder();
@@ -165,8 +190,7 @@ void CountGamesStarted() {
       f.StartingFielders[s][static_cast<std::size_t>(position)] = player;
       if (!IsPlayer(player)) continue;
       if (position == 10) {
-        // wired later: the designated-hitter start counts and marks of the extra
-        // and playoff records, once those records name their place
+        CountDesignatedHitterStart(side, player, playoff);
         continue;
       }
       if (!playoff) {

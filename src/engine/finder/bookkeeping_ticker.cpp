@@ -11,6 +11,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
+#include "platform/display_random.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -120,9 +121,11 @@ void ShowTickerScore() {
     const auto& sides = league::Game().SideTeamNumber;
     const auto& teams = league::League().teams.TeamTable;
     bool last = false;
+    // Which other game is shown is the screen's choice: its draws come from
+    // the display's source, so a game watched plays as one played unseen.
     while (!last) {
-      last = formulas::RandomNumber(100) == 1;
-      const records::TickerRecord entry = EntryAt(g, formulas::RandomNumber(g.TickerCount));
+      last = platform::DisplayRandomNumber(100) == 1;
+      const records::TickerRecord entry = EntryAt(g, platform::DisplayRandomNumber(g.TickerCount));
       if (entry.Get(tk::ClockTime) != g.GameClock) continue;
       const int visitor = entry.Get(tk::TeamNumbers, 1);
       const int home = entry.Get(tk::TeamNumbers, 2);

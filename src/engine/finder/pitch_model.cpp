@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/finder/finder.h"
-#include "engine/finder/pitch_model.h"
 #include "engine/finder/pitch_model_inputs.h"
 #include "engine/finder/setup.h"
 #include "engine/finder/stages.h"
@@ -11,6 +10,7 @@
 #include "formulas/random.h"
 #include "engine/scoring/scoring.h"
 #include "league/loader/daily_status.h"
+#include "league/loader/pitch_count_figures.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -82,11 +82,8 @@ SeasonFigures LineFiguresOf(records::ConstBattingLineView line) {
 namespace {
 
 bool InRange(int slot, int hand, int player) {
-  return slot >= 0 && slot < kPitchDataSlots && hand >= 1 && hand <= 3 && player >= 0 && player < kPitchDataPlayers;
-}
-
-double& Cell(PitchDataTable& t, int slot, int hand, int player) {
-  return t[static_cast<std::size_t>(slot)][static_cast<std::size_t>(hand)][static_cast<std::size_t>(player)];
+  return slot >= 0 && slot < league::kExtraSlots && hand >= 1 && hand < league::kPitchCountSplits && player >= 0 &&
+         player < league::kStatusPlaces;
 }
 
 // Sums the lines against both hands (hand 3) or takes the one of a hand.
@@ -98,12 +95,13 @@ SeasonFigures FiguresByHand(const records::PlayerRecord& p, bool batting, int ha
   return FiguresOfCounts(c);
 }
 
-// The table's figure, else the player's real line, else the season's.
-double FigureOr(const PitchDataTable& table, bool batting, bool share, int slot, int hand, int player,
+// The team load's figure (by split = hand, slot, player), else the player's
+// real line, else the season's.
+double FigureOr(const league::PitchCountTable& table, bool batting, bool share, int slot, int hand, int player,
                 double seasonFigure) {
   if (!InRange(slot, hand, player)) return seasonFigure;
   const double kept =
-      table[static_cast<std::size_t>(slot)][static_cast<std::size_t>(hand)][static_cast<std::size_t>(player)];
+      table[static_cast<std::size_t>(hand)][static_cast<std::size_t>(slot)][static_cast<std::size_t>(player)];
   if (kept > 0) return kept;
   const SeasonFigures own = FiguresByHand(pitch_model::SidePlayer(slot, player), batting, hand);
   const double figure = share ? own.InPlayShare : own.PitchesPerPA;
@@ -114,43 +112,26 @@ double FigureOr(const PitchDataTable& table, bool batting, bool share, int slot,
 
 }  // namespace pitch_model
 
-void SetPitchCountData(int slot) {
-  using namespace pitch_model;
-  if (slot < 0 || slot >= kPitchDataSlots) return;
-  FinderState& f = Finder();
-  for (int player = 1; player <= 100; ++player) {
-    const records::PlayerRecord& p = pitch_model::SidePlayer(slot, player);
-    for (int hand = 1; hand <= 3; ++hand) {
-      const SeasonFigures bat = FiguresByHand(p, true, hand);
-      const SeasonFigures pit = FiguresByHand(p, false, hand);
-      Cell(f.BatterPitchesPerPA, slot, hand, player) = bat.PitchesPerPA;
-      Cell(f.BatterInPlayShare, slot, hand, player) = bat.InPlayShare;
-      Cell(f.PitcherPitchesPerPA, slot, hand, player) = pit.PitchesPerPA;
-      Cell(f.PitcherInPlayShare, slot, hand, player) = pit.InPlayShare;
-    }
-  }
-}
-
 namespace pitch_model {
 
 double BatterPitchesPerPAFigure(double seasonFigure) {
   const GameState& g = TheGame();
-  return FigureOr(Finder().BatterPitchesPerPA, true, false, g.BattingSide, g.PitcherHand, g.CurrentBatter,
+  return FigureOr(league::PitchCountFigures().BatterPitchesPerPA, true, false, g.BattingSide, g.PitcherHand, g.CurrentBatter,
                   seasonFigure);
 }
 double PitcherPitchesPerPAFigure(double seasonFigure) {
   const GameState& g = TheGame();
-  return FigureOr(Finder().PitcherPitchesPerPA, false, false, g.FieldingSide, g.BatterHand, g.CurrentPitcher,
+  return FigureOr(league::PitchCountFigures().PitcherPitchesPerPA, false, false, g.FieldingSide, g.BatterHand, g.CurrentPitcher,
                   seasonFigure);
 }
 double BatterInPlayShareFigure(double seasonFigure) {
   const GameState& g = TheGame();
-  return FigureOr(Finder().BatterInPlayShare, true, true, g.BattingSide, g.PitcherHand, g.CurrentBatter,
+  return FigureOr(league::PitchCountFigures().BatterInPlayRate, true, true, g.BattingSide, g.PitcherHand, g.CurrentBatter,
                   seasonFigure);
 }
 double PitcherInPlayShareFigure(double seasonFigure) {
   const GameState& g = TheGame();
-  return FigureOr(Finder().PitcherInPlayShare, false, true, g.FieldingSide, g.BatterHand, g.CurrentPitcher,
+  return FigureOr(league::PitchCountFigures().PitcherInPlayRate, false, true, g.FieldingSide, g.BatterHand, g.CurrentPitcher,
                   seasonFigure);
 }
 bool BothInPlaySharesKnown() { return BatterInPlayShareFigure(0) > 0 && PitcherInPlayShareFigure(0) > 0; }

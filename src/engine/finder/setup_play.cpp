@@ -169,16 +169,15 @@ void AddSubstitutionNote(FinderState& f, int side, const std::string& note) {
 }
 
 // The player the substitute replaced: the one whose lineup entry code is one
-// less. Entry codes are kept by batting slot, so only a replaced player still
-// in a slot can be found. wired later: the entry codes of players who left.
-int ReplacedPlayer(const GameState& g, int side, int slot) {
-  const std::string& code = g.LineupEntryCode[Z(side)][Z(slot)];
-  if (platform::Trim(code).empty()) return 0;
-  const int want = platform::Int(platform::Val(code)) - 1;
-  for (std::size_t k = 1; k <= 10; ++k) {
-    const std::string& other = g.LineupEntryCode[Z(side)][k];
-    if (!platform::Trim(other).empty() && platform::Int(platform::Val(other)) == want) return g.BattingOrder[Z(side)][k];
-  }
+// less. The codes are kept by player, so a replaced player who has left the
+// game is found as well.
+int ReplacedPlayer(const GameState& g, int side, int substitute) {
+  if (!ValidPlayer(substitute)) return 0;
+  const auto& codes = g.LineupEntryByPlayer[Z(side)];
+  const int want = codes[Z(substitute)] - 1;
+  if (want <= 0) return 0;
+  for (std::size_t p = 1; p < codes.size(); ++p)
+    if (codes[p] == want) return static_cast<int>(p);
   return 0;
 }
 
@@ -187,7 +186,7 @@ void SubstitutionNotes(FinderState& f, const GameState& g) {
   const auto s = Z(side);
   const int slot = g.BattingSlot[s];
   if (slot >= 1 && slot <= 10 && g.SlotPositions[s][Z(slot)] == 11) {
-    const int replaced = ReplacedPlayer(g, side, slot);
+    const int replaced = ReplacedPlayer(g, side, g.CurrentBatter);
     if (ValidPlayer(replaced) && ValidPlayer(g.CurrentBatter))
       AddSubstitutionNote(f, side, LastNameOf(MatchupPlayer(side, g.CurrentBatter)) + " hit for " +
                                        platform::Trim(MatchupPlayer(side, replaced).Get(records::player::ShortName)) +
@@ -196,7 +195,7 @@ void SubstitutionNotes(FinderState& f, const GameState& g) {
   for (std::size_t k = 1; k <= 9; ++k) {
     if (g.SlotPositions[s][k] != 12) continue;
     const int runner = g.BattingOrder[s][k];
-    const int replaced = ReplacedPlayer(g, side, static_cast<int>(k));
+    const int replaced = ReplacedPlayer(g, side, runner);
     if (ValidPlayer(replaced) && ValidPlayer(runner))
       AddSubstitutionNote(f, side, platform::Trim(MatchupPlayer(side, runner).Get(records::player::ShortName)) +
                                        " ran for " +
@@ -335,7 +334,8 @@ void RunPlaySetUp() {
   // 13.
   if (g.ScreenlessPlay == 0) TheFinderView().PaintBeforePlay();
   DeriveGameEraSeason();
-  for (auto* line : {&g.LineHitSound, &g.LineBallX, &g.LineBallY, &g.LineRunnerX, &g.LineRunnerY}) line->Clear();
+  for (auto* line : {&g.LineHitSound, &g.LineBallX, &g.LineBallY}) line->Clear();
+  ClearRunnerTargets(g);
   // The batter's introduction is for the screen: a screenless play leaves it.
   if (g.ScreenlessPlay == 0 && ValidPlayer(g.CurrentBatter)) {
     const auto& batter = MatchupPlayer(g.BattingSide, g.CurrentBatter);
@@ -361,7 +361,8 @@ void RunPlaySetUp() {
                                  ? platform::Trim(league::League().teams.TeamTable[Z(club)].Get(records::team::Nickname))
                                  : std::string();
     g.PlayLog[1] = PlayLogEntry{};
-    g.PlayLog[1].Description = "1-" + name;  // wired later: cue code 199 once the log entry holds one
+    g.PlayLog[1].Inning = kNoteEntryInning;  // a note without a situation
+    g.PlayLog[1].Description = "1-" + name;
   }
   // 15.
   if (league::Session().InternetGame != "Y") {

@@ -191,7 +191,7 @@ void CreditFieldingAppearances(GameState& g) {
       if (player > 0 && player < league::kPlacesPerSlot)
         loader.GamePlayers[s][Z(player)].Fielding(static_cast<int>(k), 3).Set(fl::Games, 1);
     }
-    // wired later: DesignatedHitterGameMark of the extra record for the player at position 10
+    MarkDesignatedHitterGame(side);
   }
 }
 

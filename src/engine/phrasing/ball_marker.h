@@ -39,8 +39,8 @@ struct MarkerGeometry {
   std::array<int, 100> FielderSpotY{};
   std::array<int, 100> FenceBottomY{};  // entries 70, 78, 8, 89, 90
   std::array<int, 100> FenceTopY{};
-  std::array<int, 4> BaseSpotX{};       // bases 1..3
-  std::array<int, 4> BaseSpotY{};
+  std::array<int, 5> BaseSpotX{};       // bases 1..3, 4 home plate
+  std::array<int, 5> BaseSpotY{};
   std::array<MarkerFrame, 3> DlabShape{};  // 1 the pitcher's frame, 2 the catcher's
   int ParkImageWidth = 0;
   int LabelWidth = 0;

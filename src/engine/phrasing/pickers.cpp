@@ -12,6 +12,7 @@
 #include "engine/phrasing/trimmed_phrases.h"
 #include "league/loader/daily_status.h"
 #include "league/files/league_state.h"
+#include "league/files/position_ratings.h"
 #include "league/files/team_slots.h"
 #include "platform/state_reset.h"
 
@@ -56,7 +57,10 @@ int FielderAt(int position) {
 double FielderRating(int position) {
   const int player = FielderAt(position);
   if (player < 1 || player > kLineupPlayers) return 0;
-  return ball_in_play::PositionFieldingValue(position, G().FieldingSide, player);
+  // The whole-number rating at the position the narration compares with its
+  // draws (the phrasing Parts' PositionFieldingRatings, kept by the club load
+  // as the range rating), not the fielding value between 0.751 and 1.
+  return league::RangeRatingOf(position, G().FieldingSide, player);
 }
 
 namespace {

@@ -36,7 +36,8 @@ std::string LastNameOf(int side, int player);
 std::string FirstNameOf(int side, int player);
 // The fielding side's player at a position 1..9 (0 when none).
 int FielderAt(int position);
-// His fielding rating at the position, as the club load left it.
+// His whole-number fielding rating at the position (the range rating the club
+// load left), which the narration compares with its draws.
 double FielderRating(int position);
 
 // The side the narrator favours (1 or 2; 0 none), from the game preference.

@@ -2,7 +2,10 @@
 #include "engine/phrasing/play_lines.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
+#include "engine/phrasing/ball_marker.h"
 #include "platform/basic.h"
 
 namespace halvar::engine {
@@ -117,12 +120,78 @@ void ClearPlayLines() {
   game.PlayLinesWritten = 0;
   game.BattedBallLine = 0;
   for (auto* line : {&game.LineFieldingBanner, &game.LineFielderToBall, &game.LineEventMoves, &game.LineFielderX,
-                     &game.LineFielderY, &game.LineUmpireSound, &game.LineCrowdSound, &game.LineRunnerX, &game.LineRunnerY,
+                     &game.LineFielderY, &game.LineUmpireSound, &game.LineCrowdSound, &game.LineQuickRun,
                      &game.LineBallX, &game.LineBallY, &game.LineHitSound})
     line->Clear();
+  ClearRunnerTargets(game);
   // The injury marks are the play's own too: a mark left from an earlier
   // play would put its icon on a line of this one.
   game.InjuryLineMarks.fill(0);
+}
+
+namespace {
+bool TargetLine(int line) { return line >= 1 && line <= kMaxPlayLines; }
+bool BaseSpot(int base, int& x, int& y) {
+  std::tie(x, y) = BaseSpotOnPicture(base);
+  return x > 0 || y > 0;
+}
+}  // namespace
+
+std::pair<int, int> BaseSpotOnPicture(int base) {
+  const auto& m = TheMarkerGeometry();
+  if (base < 1 || base >= static_cast<int>(m.BaseSpotX.size())) return {0, 0};
+  return {m.BaseSpotX[Z(base)], m.BaseSpotY[Z(base)]};
+}
+
+void TargetRunnerAt(int line, int slot, int x, int y) {
+  if (!TargetLine(line) || slot < 0 || slot >= static_cast<int>(kRunnerPictures) || (x <= 0 && y <= 0)) return;
+  auto& g = TheGame();
+  g.LineRunnerX[Z(slot)][Z(line)] = x;
+  g.LineRunnerY[Z(slot)][Z(line)] = y;
+}
+
+void TargetRunner(int line, int slot, int base) {
+  int x = 0, y = 0;
+  if (BaseSpot(base, x, y)) TargetRunnerAt(line, slot, x, y);
+}
+
+void TargetRunnersOn(int line, int bases) {
+  const auto& g = TheGame();
+  for (int base = 1; base <= 3; ++base)
+    if (g.RunnersBeforePlay[Z(base)] > 0) TargetRunner(line, base, std::min(base + bases, kHomePlateBase));
+}
+
+bool RunnerTargeted(int line, int slot) {
+  if (!TargetLine(line) || slot < 0 || slot >= static_cast<int>(kRunnerPictures)) return false;
+  return std::as_const(TheGame().LineRunnerX[Z(slot)])[Z(line)] > 0;
+}
+
+int RunnerSlotOf(int player) {
+  const auto& g = TheGame();
+  if (player <= 0) return -1;
+  for (int base = 1; base <= 3; ++base)
+    if (g.RunnersBeforePlay[Z(base)] == player) return base;
+  return player == g.CurrentBatter ? 0 : -1;
+}
+
+void TargetBall(int line, int base) {
+  if (line < 1 || line > kLastCuedPlayLine) return;
+  const auto [x, y] = BaseSpotOnPicture(base);
+  auto& g = TheGame();
+  g.LineBallX[Z(line)] = x;
+  g.LineBallY[Z(line)] = y;
+}
+
+void SetLineQuickRun(int line, int quick) {
+  if (TargetLine(line)) TheGame().LineQuickRun[Z(line)] = quick;
+}
+
+void TargetFielder(int position, int base) {
+  int x = 0, y = 0;
+  if (position < 1 || position > 9 || !BaseSpot(base, x, y)) return;
+  auto& g = TheGame();
+  g.FielderTargetX[Z(position)] = x;
+  g.FielderTargetY[Z(position)] = y;
 }
 
 bool RepeatedThrowToFirst(int line) {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/game_state.h"
 
@@ -45,6 +46,33 @@ int GiveCurrentLineCue(int cue);
 // companions cleared.
 void ClearPlayLines();
 
+// --- the lines' animation targets ---
+// Targets are the spots of the bases on the park picture as the game screen
+// lays them out (TheMarkerGeometry); with no screen there are none, and
+// nothing is written. Lines 1 to 100, bases 1 to 3 and 4 home plate.
+// Home plate among the bases a target names.
+inline constexpr int kHomePlateBase = 4;
+// The spot of base 1..4 on the laid-out park picture; {0, 0} with none.
+std::pair<int, int> BaseSpotOnPicture(int base);
+// The picture of the runner who began the play on base `slot` (0 the batter)
+// heads for base `base` on `line`.
+void TargetRunner(int line, int slot, int base);
+// The same at a point of the picture (a home run's runners beyond the plate).
+void TargetRunnerAt(int line, int slot, int x, int y);
+// Every runner who began the play on a base heads `bases` bases on (home at
+// the most) on `line`.
+void TargetRunnersOn(int line, int bases);
+// Whether the runner of `slot` has a target on `line`.
+bool RunnerTargeted(int line, int slot);
+// The runner picture a player moves: the base he held when the play began,
+// 0 for the batter, -1 for nobody of the play.
+int RunnerSlotOf(int player);
+// The batted ball's (the batter's) target on `line` is base `base`.
+void TargetBall(int line, int base);
+// 1 makes the line's animation run quicker, 0 at its own pace.
+void SetLineQuickRun(int line, int quick);
+// The fielder at `position` (1..9) heads for base `base` in the play's animation.
+void TargetFielder(int position, int base);
 // True when the line's throw to first follows another throw to first, so the
 // animation skips it (lines above 2 only).
 bool RepeatedThrowToFirst(int line);

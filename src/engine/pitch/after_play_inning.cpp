@@ -149,7 +149,7 @@ void CloseHalfInning() {
   const auto& table = league::League().teams.TeamTable;
   const std::string club = team >= 0 && Index(team) < table.size() ? platform::Trim(table[Index(team)].Get(records::team::City)) : "";
   PlayLogEntry& start = AppendLogEntry();
-  start.Inning = 199;
+  start.Inning = kNoteEntryInning;
   start.Description = std::to_string(g.Inning) + "-" + club;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scoring/scoring_internal.h"
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
+#include "records/playoff_stats_record.h"
 #include "records/stat_lines.h"
 
 namespace halvar::engine {
@@ -21,6 +22,26 @@ using scoring::Extra;
 using scoring::IsPlayer;
 using scoring::IsSide;
 using scoring::Player;
+
+namespace playoff = records::playoff_stats;
+constexpr std::uint8_t kPlayoffLeftOnBaseHeld = 200;
+
+// The playoff record's outs by position: one count a position, the pitcher's
+// against his playoff outs pitched for the same double-count check.
+void CreditPlayoffFieldersWithOuts(const GameState& g, int side, int k) {
+  const int pitcher = g.FieldersBeforePlay[1];
+  if (IsPlayer(pitcher)) {
+    const auto& rec = scoring::Playoff(side, pitcher);
+    if (rec.Pitching().Get(records::pitching_line::OutsPitched) == rec.Get(playoff::DefensiveOuts, 1)) return;
+  }
+  for (int position = 1; position <= 9; ++position) {
+    const int fielder = g.FieldersBeforePlay[static_cast<std::size_t>(position)];
+    if (!IsPlayer(fielder)) continue;
+    auto& record = scoring::Playoff(side, fielder);
+    const long long sum = static_cast<long long>(record.Get(playoff::DefensiveOuts, static_cast<std::size_t>(position))) + k;
+    if (sum <= 32767) record.Set(playoff::DefensiveOuts, static_cast<std::size_t>(position), static_cast<std::int16_t>(sum));
+  }
+}
 
 bool CreditsNoLeftOnBase(ResultCode code) {
   return code == WildPitch || code == Ball || code == Strike || code == BalkSpelledOut || code == PassedBall;
@@ -41,8 +62,10 @@ void CreditLeftOnBase() {
   const int batter = Finder().PlateAppearanceBatter;
   if (!IsSide(side) || !IsPlayer(batter)) return;
   if (scoring::PlayoffGame()) {
-    // wired later: the playoff record's left-on-base byte (held at 200 before
-    // the addition) once its place in the playoff layout is fixed
+    // The playoff record keeps one byte, held at 200 before the addition.
+    auto& record = scoring::Playoff(side, batter);
+    if (record.Get(playoff::LeftOnBase) > kPlayoffLeftOnBaseHeld) record.Set(playoff::LeftOnBase, kPlayoffLeftOnBaseHeld);
+    Bump(record, playoff::LeftOnBase, n);
     return;
   }
   auto& record = Extra(side, batter);
@@ -57,8 +80,7 @@ void CreditFieldersWithOuts() {
   const int side = g.FieldingSide;
   if (!IsSide(side)) return;
   if (scoring::PlayoffGame()) {
-    // wired later: the playoff record's outs by position once its place in
-    // the playoff layout is fixed
+    CreditPlayoffFieldersWithOuts(g, side, k);
     return;
   }
   const int pitcher = g.FieldersBeforePlay[1];

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/game_services.h"
+#include "engine/scoring/scoring.h"
 #include "engine/manager/pinch_runner.h"
 #include "engine/manager/tactics.h"
 #include "engine/core/game_services_more.h"
@@ -152,7 +153,7 @@ void RepairDefence(GameState& g, int side) {
     if (scoring::IsPlayer(fielder))
       scoring::Player(side, fielder).Fielding(pos, 3).Set(records::fielding_line::Games, std::uint8_t{1});
   }
-  // wired later: the designated hitter's game mark in his extra record, once that field is laid out
+  MarkDesignatedHitterGame(side);
   if (g.QuickPlayOn != 1) TheGameServicesView().DisplayDefense();
 }
 

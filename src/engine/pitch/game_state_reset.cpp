@@ -42,8 +42,10 @@
 #include "league/files/parks.h"
 #include "league/files/position_ratings.h"
 #include "records/league_rules_record.h"
+#include "records/extra_player_record.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
+#include "records/playoff_stats_record.h"
 #include "records/stat_lines.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
@@ -243,6 +245,25 @@ void SetRosterPositionRatings(int visitor, int home) {
 // game's own line is formed of (runs, batters, outs, holds, pickoffs ...), the
 // fielding lines and the catcher's and pitcher's base-running counts. Streaks,
 // games, wins, losses and intentional walks stay zero.
+// The marks of a start and a game as designated hitter belong to one game;
+// the game-set clearing leaves the extra record's start mark and the playoff
+// record's marks, which the posting would otherwise count again.
+void ClearDesignatedHitterMarks(int slot, int place) {
+  namespace px = records::player_extra;
+  namespace ps = records::playoff_stats;
+  auto& loader = league::TeamLoader();
+  const auto s = static_cast<std::size_t>(slot), p = static_cast<std::size_t>(place);
+  // Read through the const tables: a look marks no place as written.
+  const auto& extras = std::as_const(loader.GamePlayers2[s]);
+  if (extras[p].Get(px::DesignatedHitterStartMark) != 0) loader.GamePlayers2[s][p].Set(px::DesignatedHitterStartMark, 0);
+  if (league::Session().PlayoffGame != "Y") return;
+  const auto& playoff = std::as_const(loader.GamePlayoffStats[s])[p];
+  if (playoff.Get(ps::DesignatedHitterStartMark) != 0 || playoff.Get(ps::DesignatedHitterGameMark) != 0) {
+    loader.GamePlayoffStats[s][p].Set(ps::DesignatedHitterStartMark, 0);
+    loader.GamePlayoffStats[s][p].Set(ps::DesignatedHitterGameMark, 0);
+  }
+}
+
 void CopyPlayoffCounts(const records::PlayoffStatsRecord& from, records::PlayoffStatsRecord& to) {
   namespace bl = records::batting_line;
   namespace be = records::batting_extras;
@@ -390,7 +411,7 @@ void ResetGameState() {
   if (!oldWindows) g.CompatibilityMode[0] = 0;
   else if (g.CompatibilityMode[1] != 22) g.CompatibilityMode[0] = 1;
   g.CompatibilityMode[1] = 22;
-  // wired later: CountRecentTeamGames
+  league::SetRecentPitchDates();  // the club's recent dates (its recent games counted back)
   g.PlayDescription.clear();
   g.FoulErrorExtendedAtBat = 0;
   g.PlayingHurt = {};
@@ -488,7 +509,6 @@ void ResetGameState() {
   g.SlotPositions = {};
   g.PositionsPlayedText = {};
   g.SlotEntryCount = {};
-  g.LineupEntryCode = {};
   g.FieldersByPosition = {};
   g.PitchersUsed = {};
 
@@ -521,6 +541,7 @@ void ResetGameState() {
       for (int place = 1; place <= last; ++place) {
         loader.PlayerIndex = place;
         league::ZeroPlayer();
+        ClearDesignatedHitterMarks(slot, place);
       }
       loader.PlayerIndex = league::kRosterPlaceCount;
     }

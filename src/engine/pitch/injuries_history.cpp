@@ -3,6 +3,7 @@
 
 #include "engine/core/injuries_internal.h"
 #include "engine/core/play_values.h"
+#include "engine/manager/bench.h"
 #include "engine/results/odd_plays/injuries.h"
 #include "engine/results/odd_plays/odd_plays.h"
 #include "engine/results/hits/hits.h"
@@ -22,6 +23,19 @@ InjuryStageView g_defaultView;
 InjuryStageView* g_view = nullptr;
 }  // namespace
 
+void InjuryStageView::BuildAvailableBench(int side) {
+  // The builder selects the side and sets the hand from the other side's
+  // pitcher; the injury stage asks who could come in, and the play it is in
+  // goes on with the selection and the hand it had.
+  auto& loader = league::TeamLoader();
+  const int slot = loader.TeamSlot, team = loader.CurrentTeamNumber, player = loader.PlayerIndex;
+  const int hand = TheGame().PitcherHand;
+  engine::BuildAvailableBench(side);
+  loader.TeamSlot = slot;
+  loader.CurrentTeamNumber = team;
+  loader.PlayerIndex = player;
+  TheGame().PitcherHand = hand;
+}
 void InjuryStageView::ResolveInjury() { engine::ResolveInjury(); }
 void InjuryStageView::ClearInjuryFlag() { engine::ClearInjuryFlag(); }
 void InjuryStageView::ResolveFieldOddity() { engine::ResolveFieldOddity(); }

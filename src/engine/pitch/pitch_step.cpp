@@ -341,8 +341,7 @@ void ClearLineAnimation() {
   auto& g = TheGame();
   SetMark(g.CollisionOnPlay, 'N');
   SetMark(g.HighlightPlay, 'N');
-  g.LineRunnerX.Clear();
-  g.LineRunnerY.Clear();
+  ClearRunnerTargets(g);
   g.LineBallX.Clear();
   g.LineBallY.Clear();
   for (auto& line : g.PlayLines) line.Cue = 0;

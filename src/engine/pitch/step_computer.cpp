@@ -12,6 +12,7 @@
 #include "engine/core/step_internal.h"
 #include "formulas/random.h"
 #include "engine/pitch/step_view.h"
+#include "engine/scoring/scoring.h"
 #include "records/manager_record.h"
 
 namespace halvar::engine {
@@ -161,7 +162,7 @@ void RebuildFielders() {
       if (auto* fielder = SidePlayer(side, FielderAt(side, p)))
         fielder->Fielding(p, records::stat_set::kGame).Set(records::fielding_line::Games, std::uint8_t{1});
     }
-    // wired later: DesignatedHitterGameMark of the player at position 10 (no such field in the extra record yet)
+    MarkDesignatedHitterGame(side);
   }
 }
 

@@ -95,7 +95,7 @@ void RollFieldingError() {
   const double cap = fielderSeason.Year >= 1930 + R(20) ? kModernCap : kEarlyCap;
   e = std::min(e, cap);
   if (e > 3 + R(20) && e < kLeap) e = kLeap;
-  if (!NobodyWatchesPlay() && Finder().FakeResultsVisible) e = s.ForcedThrowingError ? kErrorScale : 0;
+  if (!NobodyWatchesPlay() && Finder().FakeResultsVisible) e = Finder().FakeThrowingError ? kErrorScale : 0;
   if (R(kErrorScale) < e) s.ThrowError = "Y";
   // The runner from third scores on the catch; no throw of his can go astray.
   if ((g.BasesOccupied == "3" || g.BasesOccupied == "123") && g.ResultCode == ResultCode::FlyOut) s.ThrowError = "N";

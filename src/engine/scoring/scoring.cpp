@@ -3,24 +3,35 @@
 
 #include "engine/core/runner_slots.h"
 #include "engine/core/marks.h"
+#include "engine/scoring/scoring_internal.h"
 #include "league/files/game_session.h"
 #include "league/files/team_slots.h"
-#include "platform/state_reset.h"
+#include "records/extra_player_record.h"
 
 namespace halvar::engine {
 
 using enum ResultCode;
 
-ScoringHooks& Scoring() {
-  static ScoringHooks hooks;
-  return hooks;
-}
-
 namespace {
+
+GameDisplayView g_headlessDisplay;
+GameDisplayView* g_display = nullptr;
 
 bool IsContinuationWithBall(ResultCode c) { return c == FlyOutContinue || c == SingleContinue || c == DoubleContinue; }
 
+// The outfielder's count of bases taken while he handled the ball; a count
+// at the byte's 255 stays there.
+void CountOutfieldAdvance(int side, int fielder, int set, int position) {
+  if (!scoring::IsSide(side) || !scoring::IsPlayer(fielder)) return;
+  const auto field = records::player_extra::OutfieldAdvances(position, set);
+  auto& record = league::TeamLoader().GamePlayers2[static_cast<std::size_t>(side)][static_cast<std::size_t>(fielder)];
+  if (record.Get(field) < 255) record.Set(field, static_cast<std::uint8_t>(record.Get(field) + 1));
+}
+
 }  // namespace
+
+void SetGameDisplayView(GameDisplayView* view) { g_display = view; }
+GameDisplayView& TheGameDisplayView() { return g_display ? *g_display : g_headlessDisplay; }
 
 std::int32_t& GameSituationTally(GameSituation situation, BattingEvent event, int side, int player) {
   static std::int32_t spare = 0;
@@ -98,7 +109,7 @@ void AdvanceRunnerOneBase() {
     loader.PlayerIndex = fielder;
     for (int set = 2; set <= 3; ++set) {
       loader.ItemIndex = set;
-      if (Scoring().CountOutfieldAdvance) Scoring().CountOutfieldAdvance(side, fielder, set, position);
+      CountOutfieldAdvance(side, fielder, set, position);
     }
     loader.ItemIndex = 4;
   }
@@ -110,9 +121,5 @@ void ClearBase() {
   if (b < 1 || b > 4) return;  // the batter's slot and the holding slots are never cleared here
   EmptyRunnerSlot(g, b);
 }
-
-namespace {
-const platform::StateResetRegistrar kStateReset{"scoring hooks", [] { Scoring() = ScoringHooks{}; }};
-}  // namespace
 
 }  // namespace halvar::engine

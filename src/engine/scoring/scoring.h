@@ -1,10 +1,9 @@
 // What the runner moves, scoring, counting, steal chances, balance factors and
 // weather offer beyond the services declared in game_services.h: the replay
-// balance factors by their own names, the wind words, and the hooks to parts
-// of the program that are built elsewhere.
+// balance factors by their own names, the wind words, and the view of the
+// screen a game is shown on.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/core/game_services.h"
@@ -58,6 +57,11 @@ void SettleLeagueFlyOutShare();
 // outside sides 1..2 and players 0..101.
 std::int32_t& GameSituationTally(GameSituation situation, BattingEvent event, int side, int player);
 
+// --- the designated hitter's game mark ------------------------------------------------
+// The player at position 10 of the side, if any, was designated hitter in this
+// game: the mark of his extra record the posting counts as a game.
+void MarkDesignatedHitterGame(int side);
+
 // --- start values ------------------------------------------------------------------
 // The per-game tables of scoring and counting back to empty: runs and runs
 // batted in by inning, the situational game counts, the notes' scores and
@@ -73,15 +77,17 @@ void ResetScoringForPlay();
 // The wind direction as words ("Out to LF", "Dome", "None").
 inline std::string& WindWords() { return TheGame().WindDirection; }
 
-// --- hooks to parts built elsewhere; each does nothing until it is set ----------
-struct ScoringHooks {
-  // A base taken while an outfielder handled the ball: raise his outfield-advance
-  // count of statistic set `set` (2 or 3) at `position` (7..9) in his extra record.
-  std::function<void(int slot, int player, int set, int position)> CountOutfieldAdvance;
-  // A failed at-bat count ends the game display: the main window's news refresh
-  // is unblocked and the game screen hidden (the game-in-progress flag is cleared here).
-  std::function<void()> EndGameDisplay;
+// --- the game display -------------------------------------------------------------
+// What the scoring asks of the screen a game is shown on; headless nothing is shown.
+struct GameDisplayView {
+  virtual ~GameDisplayView() = default;
+  // A failed at-bat count ends the game display: the game screen is hidden
+  // and the main window's news refresh no longer held (the game-in-progress
+  // flag is cleared before the call).
+  virtual void EndGameDisplay() {}
 };
-ScoringHooks& Scoring();
+// The view in use; nullptr brings back the headless one.
+void SetGameDisplayView(GameDisplayView* view);
+GameDisplayView& TheGameDisplayView();
 
 }  // namespace halvar::engine

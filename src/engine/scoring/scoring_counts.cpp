@@ -108,7 +108,7 @@ void CountEveryRow(GameState& g) {
 // A count that cannot be made ends the game display rather than count half of it.
 void EndGameDisplayAfterFailedCount() {
   league::Game().GameInProgress.assign(1, 'N');
-  if (Scoring().EndGameDisplay) Scoring().EndGameDisplay();
+  TheGameDisplayView().EndGameDisplay();
 }
 
 }  // namespace
@@ -220,6 +220,16 @@ void CountSacrificeHit() {
   if (const int opponent = Opponent(fs); opponent != 0) Bump(Extra(bs, batter), px::VsTeamSacrificeHits(opponent));
   if (const int opponent = Opponent(bs); opponent != 0)
     Bump(Extra(fs, pitcher), px::VsTeamSacrificeHitsAllowed(opponent));
+}
+
+}  // namespace halvar::engine
+
+namespace halvar::engine {
+
+void MarkDesignatedHitterGame(int side) {
+  if (!scoring::IsSide(side)) return;
+  const int player = TheGame().FieldersByPosition[static_cast<std::size_t>(side)][10];
+  if (scoring::IsPlayer(player)) scoring::Extra(side, player).Set(records::player_extra::DesignatedHitterGameMark, 1);
 }
 
 }  // namespace halvar::engine

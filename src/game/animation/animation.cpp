@@ -93,6 +93,17 @@ void OnFieldAnimation::StepAnimationFrame() {
 
 // --- the pitch ---
 
+int OnFieldAnimation::PlayBaseX(int base) const {
+  if (base == 1) return scene_.Frame().Runner(1).left + 100;
+  if (base == 4) return scene_.Frame().Fielder(2).left;
+  return base >= 2 && base <= 3 ? frame_.baseX[Z(base)] : 0;
+}
+
+int OnFieldAnimation::PlayBaseY(int base) const {
+  if (base == 4) return scene_.Frame().Fielder(2).top - 400;
+  return base >= 1 && base <= 3 ? frame_.baseY[Z(base)] : 0;
+}
+
 void OnFieldAnimation::AnimatePitch(PlaySnapshot& p, int line) {
   if (settings_.zooming) return;
   if (p.pitchingMode == "PICKOFF" && p.result != "CATCHERPICKOFF") return;
@@ -101,12 +112,12 @@ void OnFieldAnimation::AnimatePitch(PlaySnapshot& p, int line) {
   SceneFrame& s = scene_.Frame();
   f.lineAnimated = true;
   f.ballAtFirst = false;
-  f.baseX[1] = s.Runner(1).left + 100;
+  f.baseX[1] = PlayBaseX(1);
   s.Ball().colour = 0xFFFFFF;
   if (s.parkHeight > 0) f.parkScaleY = s.parkHeight / 11118.0;
   if (s.parkWidth > 0) f.parkScaleX = s.parkWidth / 20533.0;
-  f.plateSpotX = s.Fielder(2).left;
-  f.plateSpotY = s.Fielder(2).top - 400;
+  f.plateSpotX = PlayBaseX(4);
+  f.plateSpotY = PlayBaseY(4);
 
   // The runners' leads, written into the shown line.
   for (int b = 1; b <= 3; ++b) {
@@ -237,6 +248,11 @@ void OnFieldAnimation::AnimateBattedBall(PlaySnapshot& p, int line) {
   LineTargets(p, line);
   ChooseFlight(p, line);
   CommonStage(p, line);
+  for (std::size_t k = 1; k <= 9; ++k) {
+    if (p.resultFielderX[k] <= 0 && p.resultFielderY[k] <= 0) continue;
+    frame_.targetX[k] = p.resultFielderX[k];
+    frame_.targetY[k] = p.resultFielderY[k];
+  }
   FlightLoop(p, line);
   EndOfFlight(p);
 }

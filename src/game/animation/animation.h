@@ -90,6 +90,9 @@ struct PlaySnapshot {
   std::array<std::array<int, kLines>, 10> lineFielderX{}, lineFielderY{};  // by position
   std::array<int, kLines> lineQuickMove{};
   std::array<int, kLines> lineFielderToBall{};
+  // Where a result procedure sent a fielder's picture (the receiver of a force
+  // at third or home), by position; 0 none. It stands over the flight's own choice.
+  std::array<int, 10> resultFielderX{}, resultFielderY{};
 };
 
 // The field frame: reference points, scales and the working values of an
@@ -132,6 +135,11 @@ class OnFieldAnimation {
 
   // The reference points from where the icons stand now.
   void CaptureFieldPositions(const FieldMarks& marks);
+  // A base (1 to 3, 4 the plate) as a play's animation runs to it: first base
+  // a step past the runner's spot, the plate where the catcher takes the
+  // pitch; the spots the result procedures aim the runners at.
+  int PlayBaseX(int base) const;
+  int PlayBaseY(int base) const;
   // One step: the frame shown and recorded, then the speed's wait.
   void StepAnimationFrame();
   void AnimatePitch(PlaySnapshot& play, int line);

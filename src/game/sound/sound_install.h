@@ -7,6 +7,12 @@
 namespace halvar::game::sound {
 
 // The number of files copied; 0 when `from` holds none or every one is there.
+// The folder is kept as where the program's own sounds are made.
 int InstallGameSounds(const std::filesystem::path& from);
+
+// "Reinstall Sound Files" without a sound package: every made sound copied
+// again over the file of its name (the user's sounds of other names stay).
+// The number of files copied.
+int ReinstallGameSounds();
 
 }  // namespace halvar::game::sound

@@ -8,15 +8,20 @@
 
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
+#include "league/files/setup.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/zip.h"
+#include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
 
 namespace halvar::league {
 namespace fs = std::filesystem;
+
+// The media mark is the edition year less this (6 for the 2021 edition).
+constexpr int kMediaEditionBase = 2015;
 
 namespace {
 
@@ -305,6 +310,23 @@ void SetPlayerPhotoFolder(bool privateLeagueFolder) {
   }
   if (f.PlayerPhotoFolder.back() != '\\') f.PlayerPhotoFolder += '\\';
   if (f.PlayerPhotoFolder.ends_with("\\\\")) f.PlayerPhotoFolder.pop_back();
+}
+
+bool MediaPackagePresent(std::string_view package) {
+  return platform::FileExists(platform::HostPath(platform::JoinWindows(Folders().ProgramFolder, package)));
+}
+
+bool InstallMediaPackagesOnce() {
+  auto& setup = League().setup.GameSetup;
+  const int edition = Folders().EditionYear - kMediaEditionBase;
+  if (setup.Get(records::game_setup::MediaVersion) == edition) return false;
+  if (MediaPackagePresent(kStadiumPackage)) InstallStadiumPackage();
+  if (MediaPackagePresent(kSoundPackage)) InstallSoundPackage();
+  if (MediaPackagePresent(kLogoPackage)) InstallLogoPackage();
+  platform::CurrentDialogs().SetBusy(false);
+  setup.Set(records::game_setup::MediaVersion, static_cast<std::uint8_t>(edition));
+  SaveGameSetup();
+  return true;
 }
 
 bool InstallStadiumPackage() {

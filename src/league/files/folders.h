@@ -84,6 +84,15 @@ bool InstallStadiumPackage();
 bool InstallSoundPackage();
 bool InstallLogoPackage();
 
+// Whether the program folder holds the media package of that name.
+bool MediaPackagePresent(std::string_view package);
+// The once-an-edition install of the main window's activation: when the
+// setup's `MediaVersion` is not the edition's (`EditionYear` - 2015), each of
+// the three packages the program folder holds is unpacked (one it does not
+// hold stands for the program's own made media: nothing to unpack, nothing
+// said), then the mark is set and the setup saved. True when it ran.
+bool InstallMediaPackagesOnce();
+
 // True for a league folder path the program accepts: a drive, a colon, a
 // backslash, and no ".." component.
 bool IsLeagueFolderPath(std::string_view path);

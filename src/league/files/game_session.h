@@ -12,6 +12,9 @@ struct GameSession {
   std::int32_t CurrentMonth = 0;  // the date of the game in progress
   std::int32_t CurrentDay = 0;
   std::string PlayoffGame;        // "Y" when the game in progress is a playoff game
+  // The host's bullpen warm-up rule as its rules arrived (-1 before they do):
+  // a setup load during the head-to-head game keeps the host's rule in force.
+  std::int32_t HostBullpenWarmUp = -1;
 };
 
 GameSession& Session();

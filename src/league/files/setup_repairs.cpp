@@ -4,11 +4,13 @@
 
 #include "league/files/era.h"
 #include "league/files/folders.h"
+#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "records/league_rules_record.h"
 
 // The bodies live beside the field names so that a league name can never hide a field.
 namespace halvar::records::game_setup {
@@ -473,7 +475,11 @@ void LateRepairs(GameSetupRecord& r) {
     r.Set(BoxEra, 1);
   }
   if (r.Get(StandingsMagicChoice) >= 5) r.Set(StandingsMagicChoice, 4);
-  // wired later: while InternetGame is "Y", LeagueRulesRecord.BullpenWarmUp = the host's value kept when its rules arrived
+  // A head-to-head game plays under the host's warm-up rule.
+  const league::GameSession& session = league::Session();
+  if (session.InternetGame == "Y" && session.HostBullpenWarmUp >= 0)
+    league::League().rules.LeagueRules.Set(league_rules::BullpenWarmUp,
+                                   static_cast<std::uint8_t>(session.HostBullpenWarmUp));
   for (std::size_t i = 0; i < 2; ++i) {
     if (r.Get(NonNegativeLongs, i) < 0) r.Set(NonNegativeLongs, i, 0);
   }

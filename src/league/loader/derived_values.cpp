@@ -11,6 +11,7 @@
 
 #include "formulas/random.h"
 #include "league/files/era.h"
+#include "league/ratings/usage_preferences.h"
 #include "league/files/league_state.h"
 #include "league/loader/load_pitch_counts.h"
 #include "league/loader/team_load_stages.h"
@@ -209,7 +210,7 @@ int BatterTypeFor(const PlayerRecord& p, double eraHits, double eraHomeRuns) {
 void SetPlayerTargetsAndTypes() {
   PlayerRecord* p = SlotPlace(TeamLoader().PlayerIndex);
   if (!p) return;
-  // wired later: SetDefaultPlayerUsagePreferences (the default usage preferences come first)
+  SetDefaultPlayerUsagePreferences();  // the default usage preferences come first
 
   const auto pitching = p->Pitching(1);
   const auto batting = p->RealBattingTotals();

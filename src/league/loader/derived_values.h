@@ -28,8 +28,9 @@ void RepairRealStatTotals();
 // lines from his totals, then the at bats and batters faced they give.
 void RecomputePlayerTotals();
 
-// Player `PlayerIndex` of `TeamSlot`: usage targets, the always-active and
-// emergency-only flags, and the pitcher and batter types from his real lines.
+// Player `PlayerIndex` of `TeamSlot`: his default usage preferences first, then
+// the usage targets, the always-active and emergency-only flags, and the
+// pitcher and batter types from his real lines.
 void SetPlayerTargetsAndTypes();
 
 // Roster places 1 to 100 of `TeamSlot`: players of other clubs lose all saved

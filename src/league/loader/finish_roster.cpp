@@ -531,7 +531,6 @@ void RecentSeasons(const Stage& g) {
     e.Set(extra::RecentSeasonMarker, 77);
     // The defaults read the slot's position ratings: the player's own.
     g.Call(SetPlayerPositionRatings, k);
-    g.Call(SetDefaultPlayerUsagePreferences, k);
     g.Call(SetPlayerTargetsAndTypes, k);
   });
 }

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <limits>
 
+#include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
+#include "league/loader/team_loader.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
 
@@ -155,6 +157,25 @@ void SumTeamTotalsFromPlayers() {
     if (p.Get(player::TeamNumber) == n) AddPlayer(p, totals, s.SideIndex);
   }
   Store(r, totals);
+}
+
+int SumEveryActiveTeamsTotals() {
+  TeamLoaderState& s = TeamLoader();
+  int failed = 0;
+  for (int n = 1; n <= team::kLeagueTeams; ++n) {
+    if (League().teams.TeamTable[static_cast<std::size_t>(n)].Get(team::Active) != 1) continue;
+    Game().SideTeamNumber[1] = n;
+    s.TeamSlot = 1;
+    s.CurrentTeamNumber = n;
+    if (!LoadTeam()) {
+      ++failed;
+      continue;
+    }
+    s.TeamSlot = 1;
+    s.CurrentTeamNumber = n;
+    SumTeamTotalsFromPlayers();
+  }
+  return failed;
 }
 
 void SumTeamTotals(TeamRecord& club, int teamNumber, std::span<const PlayerRecord> players) {

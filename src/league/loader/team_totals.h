@@ -18,6 +18,11 @@ namespace halvar::league {
 // to 1; leaves `PlayerIndex` and `SideIndex` as its loops end.
 void SumTeamTotalsFromPlayers();
 
+// "Team Compare": every present club (team 1 to 80 whose record is active)
+// loaded in turn into team slot 1 and its set-1 totals rebuilt, in memory, for
+// the league reports that compare them. Gives the clubs whose load failed.
+int SumEveryActiveTeamsTotals();
+
 // The same for a club record outside the loader: the set-1 lines of the
 // `players` whose team number is `teamNumber`; no loader state is touched.
 void SumTeamTotals(records::TeamRecord& club, int teamNumber, std::span<const records::PlayerRecord> players);

@@ -37,18 +37,10 @@ bool Outfield(int pos) { return pos >= 7 && pos <= 9; }
 constexpr px::Integers<4> DhCounts{4530};
 constexpr auto DhGames = DhCounts[3];
 constexpr auto CatcherInterference = px::PlayoffRobbed;
-constexpr auto PlayoffDhGames = ps::RobbedBytes[3];
-constexpr auto PlayoffDhGamesStarted = ps::RobbedBytes[1];
-constexpr auto DhGamesStarted = DhCounts[1];
+constexpr auto PlayoffDhGames = ps::DesignatedHitterGames;
+constexpr auto PlayoffDhGamesStarted = ps::DesignatedHitterStarts;
+constexpr auto DhGamesStarted = px::DesignatedHitterStarts;
 static_assert(DhGames.offset == 4534 && CatcherInterference.offset == 4539 && PlayoffDhGames.offset == 446);
-// The outfield bytes from 4397 by outfield position (left, centre, right):
-// home runs robbed (replay, then the game), then the extra bases runners took
-// on his throws (replay, then the game).
-constexpr std::size_t kRobbedReplay = 1, kAdvancesReplay = 7;
-static_assert(px::RobbedBytes.offset == 4397);
-// The playoff outs by position, beside the playoff count at 425.
-constexpr records::Integers<9> PlayoffOutsByPosition{425};
-static_assert(PlayoffOutsByPosition.offset + 9 * sizeof(std::int16_t) <= ps::RobbedBytes.offset);
 
 DisplayGrid Frame(std::initializer_list<std::pair<const char*, int>> columns) {
   DisplayGrid g;
@@ -84,7 +76,7 @@ FieldingCounts ReplayFieldingCounts(const records::PlayerRecord& p, const record
     if (pos == kCatcher) c.catcherPlays = x->Get(px::CatcherFieldingPlays(At(kReplay)));
     if (Outfield(pos)) {
       c.homeRunsRobbed = HomeRunsRobbed(*x, pos);
-      c.extraBasesOnThrows = x->Get(px::RobbedBytes, kAdvancesReplay + At(pos - 7));
+      c.extraBasesOnThrows = x->Get(px::OutfieldAdvances(At(pos), At(kReplay)));
     }
   }
   if (pos == kCatcher) {
@@ -132,7 +124,7 @@ void AddLeagueFieldingCounts(league::PositionFieldingTotals& t, const FieldingCo
 }
 
 std::int64_t HomeRunsRobbed(const records::PlayerExtraRecord& x, int pos) {
-  return Outfield(pos) ? x.Get(px::RobbedBytes, kRobbedReplay + At(pos - 7)) : 0;
+  return Outfield(pos) ? x.Get(px::HomeRunsRobbed(At(pos), At(kReplay))) : 0;
 }
 
 std::int64_t HomeRunsRobbed(const records::PlayerExtraRecord& x) {
@@ -198,7 +190,7 @@ DisplayGrid FieldingLinesGrid(const CardSource& s, const RunsSaved& rs) {
       row[3] = Count(l.Get(fl::GamesStarted));
       if (k == 0) row[4] = Count(p.Get(pl::InningsAtPosition, At(pos)));
       if (k == 1 && s.extra) row[4] = Count(RoundRuns(static_cast<double>(s.extra->Get(px::DefenseCounts(At(pos), At(kReplay)))) / 3));
-      const std::int64_t playoffOuts = k == 2 ? s.playoff->Get(PlayoffOutsByPosition, At(pos)) : 0;
+      const std::int64_t playoffOuts = k == 2 ? s.playoff->Get(ps::DefensiveOuts, At(pos)) : 0;
       if (k == 2) row[4] = Count(RoundRuns(static_cast<double>(playoffOuts) / 3));
       row[5] = Count(po);
       row[6] = Count(a);

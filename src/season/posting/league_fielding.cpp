@@ -24,11 +24,6 @@ struct PositionFigures {
   long long homeRunsRobbed = 0, outfieldAdvances = 0;                              // with an outfielder's only
 };
 
-// The outfield bytes from 4397 by outfield position: home runs robbed of the
-// replay and of the game, then the extra bases taken on his throws likewise.
-constexpr std::size_t kRobbedFirst[] = {0, 0, 1, 4};    // by set (2, 3)
-constexpr std::size_t kAdvancesFirst[] = {0, 0, 7, 10};
-
 PositionFigures Figures(const records::PlayerRecord& p, const records::PlayerExtraRecord& x, int pos, int set) {
   const auto f = p.Fielding(pos, set);
   const auto at = static_cast<std::size_t>(pos);
@@ -42,8 +37,8 @@ PositionFigures Figures(const records::PlayerRecord& p, const records::PlayerExt
     v.catcherPlays = x.Get(px::CatcherFieldingPlays(in));
   }
   if (pos >= 7 && pos <= 9) {
-    v.homeRunsRobbed = x.Get(px::RobbedBytes, kRobbedFirst[in] + at - 7);
-    v.outfieldAdvances = x.Get(px::RobbedBytes, kAdvancesFirst[in] + at - 7);
+    v.homeRunsRobbed = x.Get(px::HomeRunsRobbed(at, in));
+    v.outfieldAdvances = x.Get(px::OutfieldAdvances(at, in));
   }
   return v;
 }

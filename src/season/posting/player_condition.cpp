@@ -2,6 +2,7 @@
 // stamina form and the pitch counts of the days after a game.
 #include "season/posting/player_condition.h"
 
+#include "engine/core/play_values.h"
 #include "formulas/random.h"
 #include "league/loader/daily_status.h"
 #include "platform/basic.h"
@@ -134,7 +135,9 @@ void CountMissedGames() {
       }
       continue;
     }
-    if (G().EjectedInGame[At(slot)][At(place)] > 0) AddHeld(Extra(slot, place), px::Ejections, 1);
+    // Ejected in this game, as the strikeout, walk or hit-batter result marked him.
+    if (engine::SharedGame().EjectedInGame[At(slot)][At(place)] > 0)
+      AddHeld(Extra(slot, place), px::Ejections, 1);
     if (p.Get(pr::InjuredUntilMonth) == Month() && p.Get(pr::InjuredUntilDay) == Day()) {
       p.Set(pr::InjuredUntilMonth, 0);
       p.Set(pr::InjuredUntilDay, 0);

@@ -2,6 +2,7 @@
 // a league game, the playoff record in a playoff game.
 #include "season/posting/player_counters.h"
 
+#include "engine/core/play_values.h"
 #include "season/posting/posting_internal.h"
 
 namespace halvar::season {
@@ -21,14 +22,12 @@ constexpr int kGame = records::stat_set::kGame;
 constexpr int kQualityStartOuts = 18;
 constexpr int kQualityStartEarnedRuns = 3;
 
-// The extra record's and the playoff record's designated-hitter counts, by the
-// names the posting gives these bytes (the team loader reads them the same way).
-constexpr px::Integers<4> DhCounts{4530};
-constexpr auto GamesAsDh = DhCounts[3];
-constexpr auto DhInGame = DhCounts[4];
+// The extra record's and the playoff record's designated-hitter counts.
+constexpr auto GamesAsDh = px::DesignatedHitterGames;
+constexpr auto DhInGame = px::DesignatedHitterGameMark;
 constexpr auto CatcherInterference = px::PlayoffRobbed;
-constexpr auto PlayoffGamesAsDh = ps::RobbedBytes[3];
-constexpr auto PlayoffDhInGame = ps::RobbedBytes[4];
+constexpr auto PlayoffGamesAsDh = ps::DesignatedHitterGames;
+constexpr auto PlayoffDhInGame = ps::DesignatedHitterGameMark;
 constexpr auto SeasonBalls = px::Strikes;  // the loader's balls thrown
 static_assert(GamesAsDh.offset == 4534 && DhInGame.offset == 4536 && CatcherInterference.offset == 4539);
 static_assert(PlayoffGamesAsDh.offset == 446 && PlayoffDhInGame.offset == 447 && SeasonBalls.offset == 3917);
@@ -47,8 +46,10 @@ void PostInterferenceCounts() {
   const int slot = L().TeamSlot;
   for (int place = 1; place <= kRosterPlaces; ++place) {
     if (!SlotPlayer(slot, place)) continue;
-    AddHeld(Player(slot, place), pr::ReachedOnInterference, G().ReachedOnInterferenceInGame[At(slot)][At(place)]);
-    AddHeldToExtra(slot, place, CatcherInterference, G().CatcherInterferenceInGame[At(slot)][At(place)]);
+    // The game's tallies as the catcher's-interference result raised them.
+    const auto& game = engine::SharedGame();
+    AddHeld(Player(slot, place), pr::ReachedOnInterference, game.GameReachedOnInterference[At(slot)][At(place)]);
+    AddHeldToExtra(slot, place, CatcherInterference, game.GameCatcherInterferences[At(slot)][At(place)]);
   }
 }
 

@@ -17,7 +17,9 @@ namespace halvar::season {
 namespace {
 
 constexpr std::string_view kMagic = "HALVARGS";
-constexpr std::uint32_t kVersion = 1;
+// Raised whenever the listed members change: an image of another layout is
+// refused, and the game resumes from its box records.
+constexpr std::uint32_t kVersion = 2;
 
 template <class T>
 struct IsArray : std::false_type {};

@@ -240,7 +240,12 @@ ResumeOutcome ResumeGame(const std::string& name, bool undo) {
   // The whole state as the save left it (a game saved at its start is not
   // yet under way): the game then plays on as if it had never stopped.
   // Without it the game goes on from the box records alone.
-  if (!ApplyGameStateImage(state, image)) state.clear();
+  if (!ApplyGameStateImage(state, image)) {
+    state.clear();
+    // The playoff lines were read as the game began: its played part, back
+    // from the box into the current game's lines, goes into them again.
+    SnapshotPlayoffStatLines();
+  }
   // The undo point of the next save is the game as resumed.
   SetLastSaveImage(savedName, std::move(image), std::move(state));
   (void)keptFilm;

@@ -34,6 +34,9 @@ void Each(const engine::GameState*, F&& f) {
   f("HighlightPlay", &engine::GameState::HighlightPlay);
   f("LineRunnerX", &engine::GameState::LineRunnerX);
   f("LineRunnerY", &engine::GameState::LineRunnerY);
+  f("LineQuickRun", &engine::GameState::LineQuickRun);
+  f("FielderTargetX", &engine::GameState::FielderTargetX);
+  f("FielderTargetY", &engine::GameState::FielderTargetY);
   f("LineBallX", &engine::GameState::LineBallX);
   f("LineBallY", &engine::GameState::LineBallY);
   f("LineHitSound", &engine::GameState::LineHitSound);
@@ -194,9 +197,6 @@ void Each(const engine::GameState*, F&& f) {
   f("MvpPoints", &engine::GameState::MvpPoints);
   f("MvpName", &engine::GameState::MvpName);
   f("GamePosted", &engine::GameState::GamePosted);
-  f("EjectedInGame", &engine::GameState::EjectedInGame);
-  f("ReachedOnInterferenceInGame", &engine::GameState::ReachedOnInterferenceInGame);
-  f("CatcherInterferenceInGame", &engine::GameState::CatcherInterferenceInGame);
   f("BattedBallLine", &engine::GameState::BattedBallLine);
   f("LineFieldingBanner", &engine::GameState::LineFieldingBanner);
   f("LineFielderToBall", &engine::GameState::LineFielderToBall);
@@ -436,7 +436,6 @@ void Each(const engine::GameState*, F&& f) {
   f("ReliefWithoutWarmUp", &engine::GameState::ReliefWithoutWarmUp);
   f("PositionsPlayedText", &engine::GameState::PositionsPlayedText);
   f("SlotEntryCount", &engine::GameState::SlotEntryCount);
-  f("LineupEntryCode", &engine::GameState::LineupEntryCode);
   f("SlotPositions", &engine::GameState::SlotPositions);
   f("TickerCount", &engine::GameState::TickerCount);
   f("TickerRecords", &engine::GameState::TickerRecords);
@@ -580,10 +579,6 @@ void Each(const engine::FinderState*, F&& f) {
   f("BatterWalkRate", &engine::FinderState::BatterWalkRate);
   f("PreviousResultCode", &engine::FinderState::PreviousResultCode);
   f("HitBatsmenThisHalf", &engine::FinderState::HitBatsmenThisHalf);
-  f("BatterPitchesPerPA", &engine::FinderState::BatterPitchesPerPA);
-  f("PitcherPitchesPerPA", &engine::FinderState::PitcherPitchesPerPA);
-  f("BatterInPlayShare", &engine::FinderState::BatterInPlayShare);
-  f("PitcherInPlayShare", &engine::FinderState::PitcherInPlayShare);
   f("EpcEstimated", &engine::FinderState::EpcEstimated);
   f("RealPlayStarted", &engine::FinderState::RealPlayStarted);
   f("ExpectedPitchesPerPA", &engine::FinderState::ExpectedPitchesPerPA);
@@ -636,7 +631,6 @@ void Each(const engine::RunningState*, F&& f) {
   f("RunnerSafeChance", &engine::RunningState::RunnerSafeChance);
   f("ThrowError", &engine::RunningState::ThrowError);
   f("RunMargin", &engine::RunningState::RunMargin);
-  f("ForcedThrowingError", &engine::RunningState::ForcedThrowingError);
   f("LeadRunnerBase", &engine::RunningState::LeadRunnerBase);
   f("TrailRunnerBase", &engine::RunningState::TrailRunnerBase);
   f("TrailRunnerGoes", &engine::RunningState::TrailRunnerGoes);

@@ -16,6 +16,7 @@
 #include "engine/core/result_codes.h"
 #include "engine/core/running_state.h"
 #include "engine/finder/ball_in_play.h"
+#include "engine/phrasing/ball_marker.h"
 #include "engine/results/hits/hit_common.h"
 #include "game/animation/icons.h"
 #include "game/screen_paint_status.h"
@@ -193,7 +194,18 @@ void FieldAnimator::TakePlayValues() {
       p.lineFielderY[Z(k)][L] = g.LineFielderY[L];
     }
     p.lineFielderToBall[L] = g.LineFielderToBall[L];
-    p.lineQuickMove[L] = running.Play.LineQuickMove[L];
+    // The runners' targets the result procedures gave the line, by the base
+    // each held as the play began; the animation's own rules fill the rest.
+    for (std::size_t slot = 0; slot < engine::kRunnerPictures; ++slot) {
+      if (g.LineRunnerX[slot][L] <= 0 && g.LineRunnerY[slot][L] <= 0) continue;
+      p.lineRunnerX[slot][L] = g.LineRunnerX[slot][L];
+      p.lineRunnerY[slot][L] = g.LineRunnerY[slot][L];
+    }
+    p.lineQuickMove[L] = running.Play.LineQuickMove[L] == 1 || g.LineQuickRun[L] == 1 ? 1 : 0;
+  }
+  for (std::size_t k = 1; k <= 9; ++k) {
+    p.resultFielderX[k] = g.FielderTargetX[k];
+    p.resultFielderY[k] = g.FielderTargetY[k];
   }
   cuesTaken_ = std::max(cuesTaken_, p.lineCount);
 }
@@ -250,6 +262,13 @@ void FieldAnimator::LayOutScene(bool beforePitch) {
     marks.fencePointY[Z(k)] = Round(r.standY[Z(k)]);
   }
   animation_.CaptureFieldPositions(marks);
+  // The bases' spots the result procedures send runners, fielders and the
+  // ball to on a line, in the animation's own units, as its plays run to them.
+  auto& spots = engine::TheMarkerGeometry();
+  for (int b = 1; b <= 4; ++b) {
+    spots.BaseSpotX[Z(b)] = animation_.PlayBaseX(b);
+    spots.BaseSpotY[Z(b)] = animation_.PlayBaseY(b);
+  }
   animation_.Frame().plateSpotX = f.Fielder(2).left;
   animation_.Frame().plateSpotY = f.Fielder(2).top - 400;
   if (f.parkHeight > 0) animation_.Frame().parkScaleY = f.parkHeight / 11118.0;

@@ -26,6 +26,7 @@
 
 #include "engine/core/game_state.h"
 #include "engine/pitch/game_services_highlights.h"
+#include "engine/scoring/scoring.h"
 #include "game/display_options.h"
 #include "game/game_over.h"
 #include "game/holding.h"
@@ -60,9 +61,11 @@
 #include "ui/gamescreen/translation_editor_window.h"
 #include "ui/gamescreen/scoreboard_place.h"
 #include "ui/gamescreen/second_screen_window.h"
+#include "ui/gamescreen/ticker_label.h"
 #include "ui/gamescreen/screen_painter.h"
 #include "ui/ingame/player_popup_card.h"
 #include "ui/ingame/replay_text_list.h"
+#include "ui/ingame/ticker_panel.h"
 #include "ui/ingame/versus_dialog.h"
 #include "ui/maintenance/open_rules.h"
 #include "ui/roster/open_roster.h"
@@ -75,9 +78,26 @@ namespace halvar::ui {
 
 namespace {
 
+// A failed at-bat count ends the game display: the screen goes and the
+// opening page may be rebuilt again.
+class ScreenDisplayEnd : public engine::GameDisplayView {
+ public:
+  explicit ScreenDisplayEnd(QWidget* screen) : screen_(screen) {}
+  void EndGameDisplay() override {
+    reports::Viewer().NewsRefreshHeld = 0;
+    screen_->hide();
+  }
+
+ private:
+  QWidget* screen_;
+};
+
+}  // namespace
+
+namespace {
+
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
-QString ToUtf8Q(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
 // A colour as the records keep it: red in the low byte.
 QColor FromRgbLong(std::int32_t value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
 
@@ -152,6 +172,9 @@ GameScreenWindow::GameScreenWindow(QWidget* parent) : QDialog(parent) {
   rows_ = new PlayRowsPanel(this);
   presenter_ = std::make_unique<ScreenPresenter>(rows_, pbp_, field_, [this](bool held) { HoldInput(held); });
   animator_ = std::make_unique<FieldAnimator>(field_);
+  display_ = std::make_unique<ScreenDisplayEnd>(this);
+  engine::SetGameDisplayView(display_.get());
+  ticker_ = std::make_unique<TickerLabel>(field_);
   animator_->SetReplayPanels([this](bool hidden) { ReplayPanels(hidden); });
   presenter_->SetAnimator(animator_.get());
   replay_ = new QPushButton("V", this);
@@ -188,6 +211,7 @@ GameScreenWindow::GameScreenWindow(QWidget* parent) : QDialog(parent) {
 }
 
 GameScreenWindow::~GameScreenWindow() {
+  if (&engine::TheGameDisplayView() == display_.get()) engine::SetGameDisplayView(nullptr);
   if (players_) {
     game::sound::SetSpeechEngine(nullptr);
     game::sound::SetSpeechYield(nullptr);
@@ -460,20 +484,10 @@ void GameScreenWindow::ShowReport(game::InGameReport report) {
 
 void GameScreenWindow::ShowTicker() {
   if (Refused(game::TickerMenuTest())) return;
-  QDialog dialog(this);
-  dialog.setWindowTitle(" Out-Of-Town Scoreboard ");
-  auto* layout = new QVBoxLayout(&dialog);
-  auto* grid = new QTableWidget(&dialog);
-  const std::vector<game::TickerRow> rows = game::TickerRows();
-  grid->setColumnCount(3);
-  grid->setRowCount(static_cast<int>(rows.size()));
-  for (int r = 0; r < static_cast<int>(rows.size()); ++r)
-    for (int c = 0; c < 3; ++c)
-      grid->setItem(r, c, new QTableWidgetItem(ToUtf8Q(rows[Z(r)].cells[Z(c)])));
-  layout->addWidget(grid);
-  session_.IgnoreNextActivate();
-  dialog.resize(520, 420);
-  dialog.exec();
+  if (!tickerPanel_) tickerPanel_ = new TickerPanel(field_);
+  tickerPanel_->DisplayTicker(PaintedScoreboard(*field_).toRect());
+  tickerPanel_->show();
+  tickerPanel_->raise();
 }
 
 void GameScreenWindow::MoundTrip() {

@@ -25,6 +25,10 @@ class QMenuBar;
 class QPushButton;
 class QTimer;
 
+namespace halvar::engine {
+struct GameDisplayView;
+}  // namespace halvar::engine
+
 namespace halvar::ui {
 
 class FieldAnimator;
@@ -34,6 +38,8 @@ class PlayRowsPanel;
 class PregameFrame;
 class ReplayTextList;
 class ScreenPresenter;
+class TickerLabel;
+class TickerPanel;
 class MediaPlayers;
 class Voice;
 class ScreenSounds;
@@ -231,6 +237,9 @@ class GameScreenWindow : public QDialog {
   QTimer* timer_ = nullptr;
   PlayRowsPanel* rows_ = nullptr;
   std::unique_ptr<FieldAnimator> animator_;
+  std::unique_ptr<engine::GameDisplayView> display_;  // ends the display when a count fails
+  std::unique_ptr<TickerLabel> ticker_;               // the one-line ticker under the scoreboard
+  TickerPanel* tickerPanel_ = nullptr;                // Reports > Ticker
   std::unique_ptr<ScreenPresenter> presenter_;
   QPushButton* replay_ = nullptr;
   std::unique_ptr<ManagerOpeners> managerDialogs_;

@@ -297,6 +297,18 @@ QByteArray ParkPictureBytes(const game::ParkShape& shape, ParkVersion version) {
   return bytes;
 }
 
+int ForgetDrawnParkPictures() {
+  const auto folder = platform::HostPath(league::League().folders.BallparksFolder);
+  std::error_code ec;
+  int removed = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    if (!entry.is_regular_file(ec) || !game::IsDrawnParkPicture(entry.path())) continue;
+    if (std::filesystem::remove(entry.path(), ec)) ++removed;
+  }
+  MakeDefaultParkPicture();
+  return removed;
+}
+
 MadePictures MakeDefaultParkPicture() {
   MadePictures made;
   std::set<std::string> done;

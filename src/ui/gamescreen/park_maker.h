@@ -41,6 +41,11 @@ MadePictures MakeParkPictures(int park);
 MadePictures MakeAllParkPictures();
 // The default picture ("Camden.JPG") when the folder has no usable one.
 MadePictures MakeDefaultParkPicture();
+// "Reinstall Stadiums Photos" without a stadium package: the pictures the
+// program drew (each file read for the drawn-park mark; a person's own are
+// kept) are taken away, to be drawn afresh when a game needs them, and the
+// default picture is drawn again. The number taken away.
+int ForgetDrawnParkPictures();
 
 // The picture the game screen shows for a park, configuration and kind: the
 // park's own when it names a usable one of its own, else its drawn one (made

@@ -37,6 +37,8 @@ QRectF PlaceScoreboard(QWidget& field, QSizeF size, QPointF screensOwn) {
   return board;
 }
 
+QRectF PaintedScoreboard(const QWidget& field) { return BoardOn(field); }
+
 season::ScreenWidths MeasuredScreenWidths(const QWidget& field) {
   season::ScreenWidths widths = season::kOpeningScreenWidths;
   widths.screen = field.window()->width() * kTwipsPerPixel;

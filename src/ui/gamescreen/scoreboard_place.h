@@ -20,6 +20,10 @@ namespace halvar::ui {
 // for "Default Screen Locations".
 QRectF PlaceScoreboard(QWidget& field, QSizeF size, QPointF screensOwn);
 
+// Where the scoreboard was last painted on `field`, in the field's pixels;
+// empty before the first paint.
+QRectF PaintedScoreboard(const QWidget& field);
+
 // What "Default Screen Locations" measures on the game screen: its width and
 // the scoreboard last painted on `field` (the opening widths for what is not
 // painted yet).

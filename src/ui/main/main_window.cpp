@@ -47,10 +47,15 @@
 #include "league/files/daily_status_state.h"
 #include "league/files/file_lengths.h"
 #include "league/files/folders.h"
+#include "engine/core/game_state.h"
+#include "game/sound/sound_install.h"
 #include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "season/autoplay/autoplay_state.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
+#include "league/loader/team_totals.h"
 #include "league/files/startup.h"
 #include "opening/league_upkeep.h"
 #include "opening/news_panel.h"
@@ -71,6 +76,7 @@
 #include "season/saves/resume_game.h"
 #include "ui/card/open_card.h"
 #include "ui/encyclopedia/encyclopedia_window.h"
+#include "ui/gamescreen/park_maker.h"
 #include "ui/encyclopedia/records_editor.h"
 #include "ui/gamescreen/film_windows.h"
 #include "ui/gamescreen/game_screen_window.h"
@@ -232,9 +238,10 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::BuildButtonBar() {
-  // Only the buttons whose windows exist; the others join with their windows.
-  for (const QString caption : {"Season", "Schedule", "Leaders", "Exit"}) {
+  for (const QString caption : {"Play", "Exhibition", "Rosters", "Standings", "Team Reports", "Leaders", "Database",
+                                "Encyclopedia", "Rules", "Tools", "Setup", "Season", "Exit"}) {
     auto* button = new QPushButton(caption, this);
+    button->setObjectName("MainCommand");
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setAttribute(Qt::WA_Hover);
@@ -264,16 +271,51 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
 void MainWindow::ButtonClicked(const QString& caption) {
   if (GameInProgress()) return;
   ColourButtons(-1);
-  if (caption == "Season") {
-    reports::Viewer().NewsRefreshHeld = 0;
-    ShowSeasonWindow();
-  } else if (caption == "Schedule") {
+  // Every command starts from no second club chosen and no autoplay running.
+  league::Game().SideTeamNumber[2] = 0;
+  season::Autoplay().AutoplayOn = "N";
+  if (caption == "Play") {
     ShowScheduledGames();
+  } else if (caption == "Exhibition") {
+    OpenExhibitionWindow(this, season::SpecialGameKind::Exhibition);
+  } else if (caption == "Rosters") {
+    auto& g = engine::TheGame();
+    if ((g.InternetConnected == "Y" || league::Session().InternetGame == "Y") &&
+        !platform::AskYesNo("Disconnect From Internet Opponent And View Rosters?", "Disconnect?", false))
+      return;
+    league::Game().GameInProgress = "N";
+    g.LocalSide = 0;
+    league::Session().InternetGame = "N";
+    g.InternetConnected = "N";
+    hub::OpenLeagueHub(this);
+  } else if (caption == "Standings") {
+    leaders::ShowStandingsReport(this);
+  } else if (caption == "Team Reports") {
+    leaders::OpenTeamReports(this);
   } else if (caption == "Leaders") {
     leaders::OpenLeaderBoards(this);
+  } else if (caption == "Database") {
+    maintenance::OpenDatabaseWindow(this);
+  } else if (caption == "Encyclopedia") {
+    encyclopedia::OpenEncyclopediaWindow(this);
+  } else if (caption == "Rules") {
+    maintenance::OpenRulesWindow(this);
+  } else if (caption == "Tools") {
+    reports::Viewer().NewsRefreshHeld = 0;
+    reports::Viewer().SkipNewsRefresh = 0;
+    maintenance::OpenResetToolsWindow(this);
+  } else if (caption == "Setup") {
+    engine::TheGame().GameUnderway = "N";
+    league::LoadGameSetup();
+    OpenGamePreferences(this, PreferencesRole::Ok);
+  } else if (caption == "Season") {
+    reports::Viewer().NewsRefreshHeld = 0;
+    ShowSeasonWindow();
   } else if (caption == "Exit") {
     ExitCommand();
+    return;
   }
+  Activate();
 }
 
 QAction* MainWindow::Add(QMenu* menu, const QString& caption, std::function<void()> command) {
@@ -337,6 +379,7 @@ void MainWindow::BuildMenus() {
   Add(teams, "Managers", [this] { transactions::OpenManagerWindow(this); });
   Add(teams, "Transactions And Roster Tools", [this] { transactions::OpenTransactionsWindow(this); });
   Add(teams, "Create New Blank Teams", [this] { maintenance::OpenBlankTeamsWindow(this); });
+  Add(teams, "Team Compare", [this] { TeamCompareCommand(); });
 
   QMenu* setup = menuBar()->addMenu("Setup");
   gameMenus_.push_back(setup);
@@ -392,10 +435,11 @@ void MainWindow::BuildMenus() {
     maintenance::OpenCopyLeagueWindow(this, true);
     RepaintOpeningPage();
   });
-  Add(utilities, "Install Season", [this] {
+  const auto installSeason = [this] {
     maintenance::OpenInstallSeasonWindow(this);
     RepaintOpeningPage();
-  });
+  };
+  Add(utilities, "Install Season", installSeason);
   Add(utilities, "Create Blank League", [this] {
     maintenance::OpenBlankLeagueWindow(this);
     RepaintOpeningPage();
@@ -426,6 +470,11 @@ void MainWindow::BuildMenus() {
     RepaintOpeningPage();
   });
   Add(utilities, "League Mail Settings", [this] { mail::OpenMailSettingsWindow(this); });
+  QMenu* install = menuBar()->addMenu("Install");
+  gameMenus_.push_back(install);
+  Add(install, "Season", installSeason);
+  Add(install, "Reinstall Stadiums Photos", [this] { ReinstallStadiumPhotos(); });
+  Add(install, "Reinstall Sound Files", [this] { ReinstallSoundFiles(); });
   QMenu* import = menuBar()->addMenu("Import");
   gameMenus_.push_back(import);
   Add(import, "Games", [this] {
@@ -541,6 +590,30 @@ void MainWindow::Activate() {
     splash_ = nullptr;
   }
   league::LoadGameSetup();
+  // Once an edition the media packages the program folder holds are unpacked.
+  league::InstallMediaPackagesOnce();
+}
+
+void MainWindow::ReinstallStadiumPhotos() {
+  const std::string question = "Reinstall Default Stadium Photos?";
+  if (!platform::AskYesNo(question, question, false)) return;
+  dialogs_.SetBusy(true);
+  // Without a package the program's drawn pictures are drawn afresh.
+  if (league::MediaPackagePresent(league::kStadiumPackage)) league::InstallStadiumPackage();
+  else ForgetDrawnParkPictures();
+  dialogs_.SetBusy(false);
+  platform::ShowMessage("Complete!", question);
+}
+
+void MainWindow::ReinstallSoundFiles() {
+  const std::string question = "Reinstall Default Game Sounds?";
+  if (!platform::AskYesNo(question, question, false)) return;
+  dialogs_.SetBusy(true);
+  // Without a package the program's own made sounds go in again.
+  if (league::MediaPackagePresent(league::kSoundPackage)) league::InstallSoundPackage();
+  else game::sound::ReinstallGameSounds();
+  dialogs_.SetBusy(false);
+  platform::ShowMessage("Complete!", question);
 }
 
 void MainWindow::RepaintOpeningPage() {
@@ -697,6 +770,20 @@ void MainWindow::ShowSeasonWindow() {
   auto* layout = new QVBoxLayout(&dialog);
   layout->addWidget(new QLabel(" Current Season Folder: ", &dialog));
   layout->addWidget(new QLabel(" " + ToQt(folders.LeagueFolder) + " ", &dialog));
+  // The data drive: the drives the program can use, the current one chosen.
+  auto* driveRow = new QHBoxLayout;
+  driveRow->addWidget(new QLabel("HALVAR data drive: ", &dialog));
+  auto* drives = new QComboBox(&dialog);
+  drives->setObjectName("Drive1");
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    const std::string drive = std::string(1, letter) + ":";
+    if (platform::DriveUsable(drive)) drives->addItem(ToQt(drive));
+  }
+  drives->setCurrentText(ToQt(folders.DataDrive.substr(0, 2)));
+  driveRow->addWidget(drives);
+  driveRow->addStretch();
+  layout->addLayout(driveRow);
+  connect(drives, &QComboBox::currentTextChanged, &dialog, [this](const QString& drive) { ChangeDataDrive(FromQt(drive)); });
   layout->addWidget(new QLabel(" Recent League Folders - Double-click to select. ", &dialog));
   auto* list = new QListWidget(&dialog);
   list->setObjectName("RecentList");
@@ -721,7 +808,9 @@ void MainWindow::ShowSeasonWindow() {
   connect(list, &QListWidget::itemDoubleClicked, &dialog, [&](QListWidgetItem* item) {
     // A recent league whose folder has gone stays on the list.
     const std::string folder = FromQt(item->text());
-    if (!platform::DirectoryExists(platform::HostPath(folder))) {
+    league::League().folders.FolderToTest = folder;
+    league::FolderExists();
+    if (league::League().folders.FolderExistsFlag != 1) {
       const std::string message = folder + " is not available!";
       platform::ShowMessage(message, message);
       return;
@@ -741,6 +830,16 @@ void MainWindow::ShowSeasonWindow() {
   });
   dialog.exec();
   RepaintOpeningPage();
+}
+
+void MainWindow::ChangeDataDrive(const std::string& drive) {
+  auto& folders = league::League().folders;
+  if (drive.size() < 2 || drive.substr(0, 2) == folders.DataDrive.substr(0, 2)) return;
+  folders.DataDrive = drive.substr(0, 2);
+  // Written, read back (a drive the program cannot use falls back) and its data folders made.
+  league::SaveDataDrive();
+  league::LoadDataDrive();
+  league::CreateDataFolders();
 }
 
 void MainWindow::ShowScheduledGames() {
@@ -825,6 +924,19 @@ void MainWindow::ExitCommand() {
     }
   }
   close();
+}
+
+void MainWindow::TeamCompareCommand() {
+  // The real-life totals are rebuilt from every present club's players before
+  // the league reports compare the clubs.
+  dialogs_.SetBusy(true);
+  league::LoadGameSetup();
+  const int failed = league::SumEveryActiveTeamsTotals();
+  dialogs_.SetBusy(false);
+  if (failed > 0)
+    platform::ShowMessage(std::to_string(failed) + " club(s) could not be loaded; their real-life totals stay empty.",
+                          "Team Compare");
+  leaders::OpenLeagueReports(this);
 }
 
 void MainWindow::ShowAbout() {

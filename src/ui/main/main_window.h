@@ -97,6 +97,12 @@ class MainWindow : public QMainWindow, public OpeningPage {
   void BuildMenus();
   void ColourButtons(int highlighted);
   void ButtonClicked(const QString& caption);
+  void TeamCompareCommand();  // Teams > Team Compare
+  void ReinstallStadiumPhotos();  // Install > Reinstall Stadiums Photos
+  void ReinstallSoundFiles();     // Install > Reinstall Sound Files
+  // The season window's data drive list: the drive file written and read
+  // back, the data folders made on the drive.
+  void ChangeDataDrive(const std::string& drive);
   QAction* Add(QMenu* menu, const QString& caption, std::function<void()> command);
   void GamesViewChosen(int index);
   void LabelClicked(const opening::PageLabel& label);

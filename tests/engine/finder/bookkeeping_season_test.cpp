@@ -2,6 +2,7 @@
 // next game's start, and pitch mishaps at the real clubs' rates.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -10,7 +11,9 @@
 #include "engine/core/game_state.h"
 #include "engine/pitch/game_state_reset.h"
 #include "formulas/random.h"
+#include "league/files/daily_status_state.h"
 #include "league/files/folders.h"
+#include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/team_slots.h"
 #include "league/files/league_state.h"
@@ -100,6 +103,21 @@ TEST_F(BookkeepingSeasonTest, MishapsWithARunnerOnStayRare) {
   // such pitches, never on most of them.
   EXPECT_GT(mishaps, checks / 1000);
   EXPECT_LT(mishaps, checks / 10);
+}
+
+// The game's reset counts the club's recent dates back
+// from the league date (CountRecentTeamGames, here SetRecentPitchDates),
+// across the month's end, for the pitchers' rest the day's status reads.
+TEST_F(BookkeepingSeasonTest, TheResetCountsTheRecentDatesBackAcrossTheMonth) {
+  league::Game().GameInProgress = "Y";
+  league::Session().CurrentMonth = 5;
+  league::Session().CurrentDay = 2;
+  league::DailyStatus().RecentPitchMonth = {};
+  league::DailyStatus().RecentPitchDay = {};
+  ResetGameState();
+  const auto& d = league::DailyStatus();
+  EXPECT_EQ(d.RecentPitchMonth, (std::array<std::int32_t, 5>{0, 5, 4, 4, 4}));
+  EXPECT_EQ(d.RecentPitchDay, (std::array<std::int32_t, 5>{0, 1, 30, 29, 28}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/finder/bookkeeping.h"
 #include "engine/finder/bookkeeping_fixture.h"
 #include "engine/finder/stages.h"
+#include "platform/display_random.h"
 #include "platform/files.h"
 #include "records/team_record.h"
 #include "records/ticker_record.h"
@@ -153,20 +154,20 @@ TEST_F(TickerTest, ScoreLineShowsAnotherGameAtTheSameClockTime) {
   struct Case {
     const char* what;
     std::vector<std::string> entries;
-    std::vector<double> draws;  // per try: R(100), then the entry
+    std::vector<int> draws;  // per try: the display's 1..100, then the entry
     const char* caption;
   };
   const Case cases[] = {
       {"a game in progress",
        {Entry(7, 1420, 7, 8, 3, 5), Entry(2, 1300, 7, 8, 0, 0)},
-       {Draw(50, 100), Draw(2, 2), Draw(50, 100), Draw(1, 2)},
+       {50, 2, 50, 1},
        "  (7)   Boston 3 New York 5    "},
-      {"a finished game", {Entry(9, 1420, 8, 7, 4, 1, true), Entry(1, 1300, 8, 7, 0, 0)}, {Draw(1, 100), Draw(1, 2)},
+      {"a finished game", {Entry(9, 1420, 8, 7, 4, 1, true), Entry(1, 1300, 8, 7, 0, 0)}, {1, 1},
        "  Final New York 4 Boston 1    "},
       {"the current game's own snapshots", {Entry(3, 1420, 3, 8, 1, 1), Entry(3, 1420, 7, 5, 1, 1)},
-       {Draw(50, 100), Draw(1, 2), Draw(1, 100), Draw(2, 2)}, "before"},
+       {50, 1, 1, 2}, "before"},
       {"a club number outside the table", {Entry(3, 1420, 200, 8, 1, 1), Entry(3, 1420, 7, 120, 1, 1)},
-       {Draw(50, 100), Draw(1, 2), Draw(1, 100), Draw(2, 2)}, "before"},
+       {50, 1, 1, 2}, "before"},
       {"one entry only", {Entry(7, 1420, 7, 8, 3, 5)}, {}, "before"},
   };
   struct CountingView : TickerView {
@@ -179,13 +180,14 @@ TEST_F(TickerTest, ScoreLineShowsAnotherGameAtTheSameClockTime) {
     CountingView view;
     SetTickerView(&view);
     Table(c.entries);
-    Queue(c.draws);
+    for (const int d : c.draws) platform::QueueDisplayDraws({d});
     ShowTickerScore();
     SetTickerView(nullptr);
     EXPECT_EQ(view.caption, c.caption) << c.what;
     EXPECT_EQ(view.centred, 1) << c.what;
-    EXPECT_EQ(formulas::RandomDrawCount(), c.draws.size()) << c.what;
-    formulas::ResetRandomDrawCount();
+    // The search is the screen's: the game's own source gives no draw to it.
+    EXPECT_EQ(formulas::RandomDrawCount(), 0u) << c.what;
+    platform::ClearQueuedDisplayDraws();
   }
 }
 

@@ -9,7 +9,6 @@
 #include <initializer_list>
 #include <vector>
 
-#include "engine/finder/pitch_model.h"
 #include "engine/finder/pitch_model_inputs.h"
 #include "engine/finder/setup.h"
 #include "engine/finder/stages.h"

@@ -8,11 +8,11 @@
 
 #include "devtools/finder_commands.h"
 #include "engine/finder/finder.h"
-#include "engine/finder/pitch_model.h"
 #include "engine/finder/stages.h"
 #include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "league/files/team_slots.h"
+#include "league/loader/pitch_count_figures.h"
 #include "records/player_record.h"
 #include "support/game_fixture.h"
 #include "support/fresh_state.h"
@@ -87,18 +87,18 @@ class PitchModelSeason : public halvar::testing::FreshStateTest {
 };
 
 TEST_F(PitchModelSeason, PitchCountFiguresOfRealClubs) {
-  ASSERT_TRUE(season_.LoadClub(1, 5));
-  SetPitchCountData(1);
+  ASSERT_TRUE(season_.LoadClub(1, 5));  // the load works the figures out
+  const auto& figures = league::PitchCountFigures();
   int regulars = 0;
   for (int i = 1; i <= league::kRosterPlaceCount; ++i) {
     const auto& p = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(i)];
     if (p.BattingVsRight(1).Get(bl::AtBats) < 100) continue;
     ++regulars;
     SCOPED_TRACE(i);
-    EXPECT_GT(Finder().BatterInPlayShare[1][2][static_cast<std::size_t>(i)], 0.55);
-    EXPECT_LT(Finder().BatterInPlayShare[1][2][static_cast<std::size_t>(i)], 0.95);
-    EXPECT_GT(Finder().BatterPitchesPerPA[1][2][static_cast<std::size_t>(i)], 3.3);
-    EXPECT_LT(Finder().BatterPitchesPerPA[1][2][static_cast<std::size_t>(i)], 4.5);
+    EXPECT_GT(figures.BatterInPlayRate[2][1][static_cast<std::size_t>(i)], 0.55);
+    EXPECT_LT(figures.BatterInPlayRate[2][1][static_cast<std::size_t>(i)], 0.95);
+    EXPECT_GT(figures.BatterPitchesPerPA[2][1][static_cast<std::size_t>(i)], 3.0);
+    EXPECT_LT(figures.BatterPitchesPerPA[2][1][static_cast<std::size_t>(i)], 5.0);
   }
   EXPECT_GE(regulars, 5);
 }

@@ -1,12 +1,15 @@
 // Tests of the pitch model's set-up: the deciding-pitch chance and the count
 // factors with the base strike chance.
 #include "engine/finder/pitch_model_fixture.h"
+#include "league/loader/pitch_count_figures.h"
 
 #include <cmath>
 #include <string>
 
 namespace halvar::engine::testing {
 namespace {
+
+league::PitchCountFiguresState& Figures() { return league::PitchCountFigures(); }
 
 class PitchModelSetUp : public PitchModelFixture {};
 
@@ -28,11 +31,11 @@ TEST_F(PitchModelSetUp, OwnFiguresScaleTheSeasonsOnes) {
   SetGameEra(1);
   const double lb = pitch_model::SeasonFiguresOf(90, 150).InPlayShare;
   const double ppa = pitch_model::SeasonFiguresOf(90, 150).PitchesPerPA;
-  F().BatterInPlayShare[1][2][1] = lb * 1.1;     // against right-handers
-  F().PitcherInPlayShare[2][2][1] = lb * 0.9;
-  F().BatterPitchesPerPA[1][2][1] = ppa * 1.2;
-  F().PitcherPitchesPerPA[2][2][1] = ppa;
-  F().BatterInPlayShare[1][1][1] = 0.01;         // the other hand is not read
+  Figures().BatterInPlayRate[2][1][1] = lb * 1.1;     // against right-handers
+  Figures().PitcherInPlayRate[2][2][1] = lb * 0.9;
+  Figures().BatterPitchesPerPA[2][1][1] = ppa * 1.2;
+  Figures().PitcherPitchesPerPA[2][2][1] = ppa;
+  Figures().BatterInPlayRate[1][1][1] = 0.01;         // the other hand is not read
   SetDecidingPitchChance();
   EXPECT_NEAR(F().ExpectedPitchesPerPA, 1.2 * 3.72, 1e-9);
   EXPECT_NEAR(F().DecidingPitchChance, 1.1 * 0.9 * 0.73 / 0.734 * 0.73 * 1.03, 1e-9);
@@ -95,7 +98,7 @@ TEST_F(PitchModelSetUp, ReplayDriftSteersTheInPlayShare) {
   // A replay line of 99 at bats and 30 strikeouts has an in-play share of 0.7.
   SetLine(Batter().Batting(5), 99, 0, 30);
   SetLine(Pitcher().PitchingAllowed(5), 99, 0, 30);
-  F().PitcherInPlayShare[2][2][1] = 0.7;
+  Figures().PitcherInPlayRate[2][2][1] = 0.7;
   struct Case {
     double share;
     double change;
@@ -103,7 +106,7 @@ TEST_F(PitchModelSetUp, ReplayDriftSteersTheInPlayShare) {
   const Case cases[] = {{0.65, -0.03}, {0.695, -0.01}, {0.7, 0.0}, {0.705, +0.01}, {0.75, +0.03}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.share);
-    F().BatterInPlayShare[1][2][1] = c.share;
+    Figures().BatterInPlayRate[2][1][1] = c.share;
     F().RealPlayStarted = 0;
     SetDecidingPitchChance();
     const double before = F().DecidingPitchChance;
@@ -119,8 +122,8 @@ TEST_F(PitchModelSetUp, NoDriftWithoutEnoughReplayOrBeforeTheFirstRealPlay) {
   F().ChancesOnly = engine::FinderCall::ChancesOnly;
   SetLine(Batter().Batting(5), 99, 0, 30);
   SetLine(Pitcher().PitchingAllowed(5), 20, 0, 0);  // 20 at bats against right-handed batters
-  F().BatterInPlayShare[1][2][1] = 0.5;
-  F().PitcherInPlayShare[2][2][1] = 0.7;
+  Figures().BatterInPlayRate[2][1][1] = 0.5;
+  Figures().PitcherInPlayRate[2][2][1] = 0.7;
   F().RealPlayStarted = 1;
   SetDecidingPitchChance();
   const double withShortPitcher = F().DecidingPitchChance;
@@ -217,16 +220,26 @@ TEST_F(PitchModelSetUp, AnEraRowWithoutWalksOrStrikeoutsDividesByNothing) {
   EXPECT_TRUE(std::isfinite(F().ExpectedPitchesPerPA));
 }
 
-TEST_F(PitchModelSetUp, PitchCountDataFromTheRealLines) {
+TEST_F(PitchModelSetUp, TheMatchUpReadsTheTeamLoadsPitchCountFigures) {
+  SetGameEra(1);
   SetLine(Batter().Batting(1), 40, 5, 10);   // against left-handers
   SetLine(Batter().Batting(4), 60, 5, 10);   // against right-handers
-  SetPitchCountData(1);
-  const auto vsLeft = pitch_model::LineFiguresOf(Batter().Batting(1));
-  EXPECT_NEAR(F().BatterInPlayShare[1][1][1], 30.0 / 46, 1e-12);  // (45 - 10 - 5) / (45 + 1)
-  EXPECT_NEAR(F().BatterPitchesPerPA[1][1][1], vsLeft.PitchesPerPA, 1e-12);
-  EXPECT_NEAR(F().BatterPitchesPerPA[1][1][1], (3.3 * 30 + 5.5 * 5 + 4.8 * 10) / 45, 1e-12);
-  EXPECT_NEAR(F().BatterInPlayShare[1][3][1], 80.0 / 111, 1e-12);  // both hands
-  EXPECT_DOUBLE_EQ(F().BatterInPlayShare[1][1][2], 0);            // an empty place has no figure
+  SetLine(Pitcher().PitchingAllowed(4), 200, 20, 50);
+  Pitcher().Pitching(1).Set(records::pitching_line::Games, 30);  // 6.7 innings a game: the workload cut applies
+  for (int slot : {1, 2}) {
+    league::TeamLoader().TeamSlot = slot;
+    league::SetPitchCountData();
+  }
+  const double batter = Figures().BatterPitchesPerPA[2][1][1];  // split 2: against right-handers
+  const double pitcher = Figures().PitcherPitchesPerPA[2][2][1];
+  ASSERT_GT(batter, 0);
+  ASSERT_GT(pitcher, 0);
+  const double season = pitch_model::SeasonFiguresOf(90, 150).PitchesPerPA;
+  SetDecidingPitchChance();
+  EXPECT_NEAR(F().ExpectedPitchesPerPA, batter / season * 3.72 * (pitcher / season), 1e-9);
+  const double lb = pitch_model::SeasonFiguresOf(90, 150).InPlayShare;
+  const double chance = Figures().BatterInPlayRate[2][1][1] / lb * 0.73 * (Figures().PitcherInPlayRate[2][2][1] / lb);
+  EXPECT_NEAR(F().DecidingPitchChance, 0.73 / 0.734 * chance * 1.03, 1e-9);
 }
 
 }  // namespace

@@ -162,6 +162,44 @@ TEST_F(FinderPlaySetUpTest, PlaySetUpHandsTheInningsReconstructionToTheNewPitche
   EXPECT_EQ(g.ExitOutsWithoutErrors[kStarter], 2);
 }
 
+// The log's first entry is a note; the box-score notes of a pinch hitter and
+// a pinch runner name the players they replaced, though both have left the
+// game (the pitcher batted for, the runner's man taken out of the order): the
+// entry codes are kept by player.
+TEST_F(FinderPlaySetUpTest, PlaySetUpNotesSubstitutesForPlayersWhoHaveLeft) {
+  namespace pr = records::player;
+  GameState& g = TheGame();
+  auto& players = league::TeamLoader().GamePlayers[1];
+  players[14].Set(pr::LastName, "Paschal");
+  players[21].Set(pr::ShortName, "Pennock");
+  players[15].Set(pr::ShortName, "Durst");
+  players[6].Set(pr::ShortName, "Meusel");
+  auto& entry = g.LineupEntryByPlayer[1];
+  entry[21] = 1;  // the pitcher, then the man who hit for him
+  entry[14] = 2;
+  entry[6] = 3;   // a runner, then the man who ran for him
+  entry[15] = 4;
+  g.BattingSlot[1] = 9;
+  g.BattingOrder[1][9] = 14;
+  g.SlotPositions[1][9] = 11;
+  g.CurrentBatter = 14;
+  g.BattingOrder[1][5] = 15;
+  g.SlotPositions[1][5] = 12;
+  g.InningOrdinal = "7th";
+  g.PlayLogCount = 0;
+  RunPlaySetUp();
+  // The log opens with a note entry (no situation) naming the visitors.
+  ASSERT_EQ(g.PlayLogCount, 1);
+  EXPECT_EQ(g.PlayLog[1].Inning, kNoteEntryInning);
+  EXPECT_EQ(g.PlayLog[1].Description.substr(0, 2), "1-");
+  const auto& f = Finder();
+  ASSERT_EQ(f.SubstitutionNoteCount[1], 2);
+  EXPECT_EQ(f.SubstitutionNotes[1][1], "Paschal hit for Pennock in the 7th");
+  EXPECT_EQ(f.SubstitutionNotes[1][2], "Durst ran for Meusel in the 7th");
+  RunPlaySetUp();
+  EXPECT_EQ(f.SubstitutionNoteCount[1], 2) << "each once";
+}
+
 TEST_F(FinderPlaySetUpTest, PlaySetUpModesAndGameOver) {
   GameState& g = TheGame();
   g.ScreenlessPlay = 1;

@@ -19,8 +19,8 @@ class BattedBallOpeningTest : public PhrasePickerTest {
     WindWords() = "None";
     game.WindSpeed = 0;
   }
-  static void Rate(int position, double rating) {
-    league::PositionRatings().PositionFieldingValues[position][2][position] = rating;
+  static void Rate(int position, int rating) {
+    league::PositionRatings().PositionRangeRatings[position][2][position] = rating;
   }
   static void Ball(int fielder, int location, const std::string& flight, ResultCode code) {
     auto& game = TheGame();

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/pitch/game_services_test_support.h"
+#include "league/files/game_session.h"
+#include "league/files/team_slots.h"
 #include "records/extra_player_record.h"
+#include "records/playoff_stats_record.h"
 #include "records/stat_lines.h"
 #include "support/calls.h"
 
@@ -95,6 +98,40 @@ TEST_F(CreditsTest, NoOutNoCredit) {
   g.Outs = 1;
   CreditFieldersWithOuts();
   EXPECT_EQ(Extra(2, 22).Get(extra::DefenseCounts(2, 2)), 0);
+}
+
+// In a playoff game the playoff record takes both: its left-on-base byte,
+// held at 200 before the addition, and its outs by position.
+TEST_F(CreditsTest, APlayoffGameCreditsThePlayoffRecord) {
+  namespace ps = records::playoff_stats;
+  league::Session().PlayoffGame = "Y";
+  auto& playoff = league::TeamLoader().GamePlayoffStats;
+  GameState& g = TheGame();
+  g.ResultCode = Strikeout;
+  g.BasesBeforePlay = "123";
+  g.OutsBeforePlay = 0;
+  g.Outs = 1;
+  g.RunnersScoredOnPlay = 0;
+  g.StealOn = halvar::testing::CallOf("N");
+  CreditLeftOnBase();
+  EXPECT_EQ(playoff[1][5].Get(ps::LeftOnBase), 3);
+  EXPECT_EQ(Extra(1, 5).Get(extra::LeftOnBase), 0) << "the season's lines are left alone";
+  playoff[1][5].Set(ps::LeftOnBase, 250);
+  CreditLeftOnBase();
+  EXPECT_EQ(playoff[1][5].Get(ps::LeftOnBase), 203);
+
+  g.Outs = 2;
+  g.OutsBeforePlay = 0;
+  playoff[2][21].Pitching().Set(records::pitching_line::OutsPitched, std::int16_t{2});
+  CreditFieldersWithOuts();
+  for (std::size_t p = 1; p <= 9; ++p) {
+    EXPECT_EQ(playoff[2][20 + p].Get(ps::DefensiveOuts, p), 2) << p;
+    EXPECT_EQ(Extra(2, static_cast<int>(20 + p)).Get(extra::DefenseCounts(static_cast<int>(p), 2)), 0) << p;
+  }
+  // Called again for the same play, the pitcher's outs are even: nothing more.
+  CreditFieldersWithOuts();
+  EXPECT_EQ(playoff[2][27].Get(ps::DefensiveOuts, 7), 2);
+  league::Session().PlayoffGame = "N";
 }
 
 }  // namespace

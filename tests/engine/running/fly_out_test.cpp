@@ -229,7 +229,7 @@ TEST_F(FlyOutThrows, AThrowHomeOnTheLoneRunnerIsOneRollAgainstTheChance) {
     CaughtFly("M");
     Lead(3, 0, 70);
     Finder().FakeResultsVisible = true;
-    Run().ForcedThrowingError = true;  // an error whenever one is rolled: none is
+    Finder().FakeThrowingError = true;  // an error whenever one is rolled: none is
     Script({R(10, 1), R(100, roll), R(500, 2), Fill(kMiddle)});
     ResolveFlyOutThrow();
     const bool safe = roll <= 70;
@@ -254,7 +254,7 @@ TEST_F(FlyOutThrows, ARunnerSafeAtThirdOnAThrowingErrorScoresOnIt) {
   CaughtFly("M");
   Lead(2, 0, 50);
   Finder().FakeResultsVisible = true;
-  Run().ForcedThrowingError = true;
+  Finder().FakeThrowingError = true;
   Script({R(10, 1), R(100, 90), Fill(kMiddle)});
   ResolveFlyOutThrow();
   EXPECT_EQ(Lines(), (std::vector<std::string>{"Quinn's throw", Phrase(173, 4), "and it gets away from Nash",

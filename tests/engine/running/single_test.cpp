@@ -156,7 +156,7 @@ class SingleThrows : public SingleRunners {
     Run().TrailRunnerBase = trail;
     Run().RunnerSafeChance[Z(lead)] = chance;
     Finder().FakeResultsVisible = true;  // no throwing error unless a test asks for one
-    Run().ForcedThrowingError = false;
+    Finder().FakeThrowingError = false;
   }
 };
 
@@ -193,7 +193,7 @@ TEST_F(SingleThrows, TheTrailingRunnerTakesThirdOnTheThrowUnlessItWasTheThirdOut
 TEST_F(SingleThrows, AWildThrowHomeCarriesTheBatterToSecondAndOftenToThird) {
   AfterTheSingle({.first = 4, .third = 2});
   Lead(3, 1, 50);
-  Run().ForcedThrowingError = true;
+  Finder().FakeThrowingError = true;
   Script({R(100, 99), Fill(kMiddle)});
   ResolveSingleThrow();
   EXPECT_EQ(Runs(1), 1);

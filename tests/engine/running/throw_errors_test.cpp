@@ -15,7 +15,7 @@ class ThrowErrors : public testing::RunningTest {
  protected:
   static void ForceErrors(bool ticked) {
     Finder().FakeResultsVisible = true;
-    Run().ForcedThrowingError = ticked;
+    Finder().FakeThrowingError = ticked;
   }
 };
 

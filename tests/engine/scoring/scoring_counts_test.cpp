@@ -134,8 +134,12 @@ TEST_F(AtBatCounts, UncountWithoutACountedAtBatChangesNothing) {
 }
 
 TEST_F(AtBatCounts, ABatterWithoutKnownHandsEndsTheGameDisplayInsteadOfHalfACount) {
-  bool ended = false;
-  Scoring().EndGameDisplay = [&] { ended = true; };
+  struct Display : GameDisplayView {
+    bool ended = false;
+    void EndGameDisplay() override { ended = true; }
+  } display;
+  SetGameDisplayView(&display);
+  const bool& ended = display.ended;
   league::Game().GameInProgress = "Y";
   TheGame().PitcherHand = 3;
   CountAtBat();

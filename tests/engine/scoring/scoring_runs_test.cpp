@@ -52,10 +52,7 @@ TEST_F(RunnerMoves, ClearBaseLeavesTheBatterAndTheTrackAlone) {
 }
 
 TEST_F(RunnerMoves, OutfieldAdvancesCountEachBaseInBothSetsOutsidePlayoffs) {
-  std::vector<std::tuple<int, int, int, int>> counted;
-  Scoring().CountOutfieldAdvance = [&](int slot, int player, int set, int position) {
-    counted.emplace_back(slot, player, set, position);
-  };
+  namespace px = records::player_extra;
   GameState& g = TheGame();
   g.FieldersByPosition[2][9] = 27;
   g.ActiveContinuation = SingleContinue;
@@ -63,20 +60,23 @@ TEST_F(RunnerMoves, OutfieldAdvancesCountEachBaseInBothSetsOutsidePlayoffs) {
   PutRunner(1, 5);
   Advance(1);
   Advance(2);
-  ASSERT_EQ(counted.size(), 4u);
-  EXPECT_EQ(counted[0], std::make_tuple(2, 27, 2, 9));
-  EXPECT_EQ(counted[1], std::make_tuple(2, 27, 3, 9));
+  const auto& fielder = league::TeamLoader().GamePlayers2[2][27];
+  EXPECT_EQ(fielder.Get(px::OutfieldAdvances(9, 2)), 2);
+  EXPECT_EQ(fielder.Get(px::OutfieldAdvances(9, 3)), 2);
+  EXPECT_EQ(fielder.Get(px::OutfieldAdvances(8, 2)), 0);
   EXPECT_EQ(league::TeamLoader().ItemIndex, 4);
 
-  counted.clear();
   league::Session().PlayoffGame = "Y";
   Advance(3);
-  EXPECT_TRUE(counted.empty());
+  EXPECT_EQ(fielder.Get(px::OutfieldAdvances(9, 2)), 2);
   league::Session().PlayoffGame = "N";
-  g.ActiveContinuation = None;
+
+  // A count at the byte's end stays there.
+  league::TeamLoader().GamePlayers2[2][27].Set(px::OutfieldAdvances(9, 2), 255);
   PutRunner(1, 6);
   Advance(1);
-  EXPECT_TRUE(counted.empty());
+  EXPECT_EQ(fielder.Get(px::OutfieldAdvances(9, 2)), 255);
+  EXPECT_EQ(fielder.Get(px::OutfieldAdvances(9, 3)), 3);
 }
 
 // The result finder shifts the scored runners once per play; the moves do not,

@@ -37,7 +37,7 @@ class ScoringTest : public halvar::testing::FreshStateTest {
     platform::SetDialogs(&dialogs_);
     ResetReplayBalanceFactors();
     formulas::SeedRandom(7);
-    Scoring() = {};
+    SetGameDisplayView(nullptr);
     league::Game().SideTeamNumber[1] = 1;
     league::Game().SideTeamNumber[2] = 2;
     league::Session().PlayoffGame = "N";
@@ -67,10 +67,8 @@ class ScoringTest : public halvar::testing::FreshStateTest {
     Finder().PitcherName = "Hurler";
     Finder().BatterName = "Runner9";
   }
-  // The hooks a test set hold references into the test: none may outlive it.
-  void TearDown() override {
-    Scoring() = {};
-  }
+  // A view a test set refers into the test: none may outlive it.
+  void TearDown() override { SetGameDisplayView(nullptr); }
 
   static records::PlayerRecord& P(int side, int player) {
     return league::TeamLoader().GamePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(player)];

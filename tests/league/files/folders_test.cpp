@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/zip.h"
+#include "records/game_setup_record.h"
 #include "support/temp_drive.h"
 #include "support/fresh_state.h"
 #include "support/test_dialogs.h"
@@ -237,6 +238,33 @@ TEST_F(FoldersTest, MissingPackageIsReportedAndLeavesItsNameForTheCaller) {
   EXPECT_NE(dialogs.messages[0].find("BaseballStadiumPackage.zip"), std::string::npos);
   EXPECT_FALSE(InstallSoundPackage());
   EXPECT_EQ(League().MessageText, "BaseballSoundPackage.zip");
+}
+
+// The main window's activation unpacks the packages the program folder holds
+// once an edition: a package it does not hold is skipped without a word (the
+// program's own media stand for it), and the mark keeps the next start quiet.
+TEST_F(FoldersTest, TheMediaPackagesAreUnpackedOnceAnEdition) {
+  F().DataDrive = "C:";
+  CreateDataFolders();
+  fs::path member = drive.Root() / "Camden.JPG";
+  ASSERT_TRUE(platform::WriteFileAtomically(member, "park"));
+  fs::create_directories(Host("C:\\Halvar"));
+  ASSERT_TRUE(platform::ZipFiles(Host("C:\\Halvar\\BaseballStadiumPackage.zip"), {member}));
+  EXPECT_TRUE(MediaPackagePresent(kStadiumPackage));
+  EXPECT_FALSE(MediaPackagePresent(kSoundPackage));
+  auto& setup = League().setup.GameSetup;
+  setup.Set(records::game_setup::MediaVersion, 0);
+
+  EXPECT_TRUE(InstallMediaPackagesOnce());
+  EXPECT_EQ(Read(F().BallparksFolder + "Camden.JPG"), "park");
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages[0];
+  EXPECT_FALSE(dialogs.busy);
+  EXPECT_EQ(setup.Get(records::game_setup::MediaVersion), kEditionYear - 2015);
+
+  // The next start finds the mark: nothing is unpacked again.
+  Write(F().BallparksFolder + "Camden.JPG", "the user's own");
+  EXPECT_FALSE(InstallMediaPackagesOnce());
+  EXPECT_EQ(Read(F().BallparksFolder + "Camden.JPG"), "the user's own");
 }
 
 TEST_F(FoldersTest, ProgramDataIsCopiedOnlyWhereMissing) {

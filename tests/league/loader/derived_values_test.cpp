@@ -364,6 +364,9 @@ TEST_F(TargetsAndTypesTest, TargetsAndUsageFlagsFromTheRealLines) {
   EXPECT_EQ(Player().Get(player::InningsTarget), 200);
   EXPECT_EQ(Player().Get(player::GamesTarget), 33);
   EXPECT_EQ(Player().Get(player::GamesStartedTarget), 31);
+  // His default usage preferences are set first: a starter who finished none
+  // of his games is pulled after seven runs.
+  EXPECT_EQ(Player().Get(player::PullStarterAfterRuns), 7);
 }
 
 TEST_F(TargetsAndTypesTest, PitcherTypeFromTheExtraBaseShareAgainstHim) {

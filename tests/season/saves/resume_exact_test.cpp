@@ -20,6 +20,7 @@
 #include "engine/pitch/headless_game.h"
 #include "formulas/random.h"
 #include "league/files/folders.h"
+#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/startup.h"
 #include "league/files/daily_status_state.h"
@@ -31,6 +32,8 @@
 #include "platform/paths.h"
 #include "platform/seam.h"
 #include "platform/state_reset.h"
+#include "records/playoff_stats_record.h"
+#include "records/stat_lines.h"
 #include "season/box/box_save.h"
 #include "season/saves/game_state_image.h"
 #include "season/saves/resume_game.h"
@@ -289,6 +292,54 @@ TEST_P(ResumeExactTest, ASaveWithoutItsOwnStateImageResumesFromItsBoxRecords) {
     PlaySaving(0);
     EXPECT_EQ(engine::TheGame().GameOver, "Y");
   }
+}
+
+// A playoff game's lines hold what it has played so far; resumed
+// without its state image, the lines read again from the files get the game's
+// played part back from its box records.
+TEST_P(ResumeExactTest, APlayoffGameResumedFromItsBoxRecordsKeepsItsPlayedPartInThePlayoffLines) {
+  namespace bl = records::batting_line;
+  namespace pl = records::pitching_line;
+  namespace ps = records::playoff_stats;
+  // The playoff lines' at bats, hits and batters faced of both sides.
+  const auto lines = [] {
+    long long atBats = 0, hits = 0, faced = 0;
+    const auto& loader = league::TeamLoader();
+    for (std::size_t side = 1; side <= 2; ++side)
+      for (std::size_t p = 1; p <= 100; ++p) {
+        const auto& po = loader.GamePlayoffStats[side][p];
+        for (std::size_t entry : {ps::kVsLeft, ps::kVsRight}) {
+          atBats += po.Batting(entry).Get(bl::AtBats);
+          hits += po.Batting(entry).Get(bl::Hits);
+        }
+        faced += po.Pitching().Get(pl::BattersFaced);
+      }
+    return std::to_string(atBats) + " at bats " + std::to_string(hits) + " hits " + std::to_string(faced) + " faced";
+  };
+  // Set up as the playoffs set up a game: a playoff game before the set-up
+  // (its reset takes the lines' snapshot) and after it.
+  league::Session().PlayoffGame = "Y";
+  formulas::SeedRandom(kSeed);
+  ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = 1, .home = 2, .reviewRosters = true}).Ok());
+  league::Session().PlayoffGame = "Y";
+  league::League().teams.GameType = engine::TheGame().GameType = "L";
+  engine::TheGame().ManagerKind[2] = "H";
+  const std::string before = lines();
+  PersonStandIn standIn;
+  ASSERT_TRUE(SaveGame().ok);
+  PlaySaving(25);
+  const std::string atSave = lines();
+  ASSERT_NE(atSave, before) << "the game's plays reach the playoff lines";
+  platform::RemoveFile(LeagueFolderFile(StateImageName(engine::TheGame().SavedGameFile)));
+  NewRun();
+  ASSERT_EQ(Resume(), "");
+  EXPECT_EQ(league::Session().PlayoffGame, "Y");
+  EXPECT_EQ(lines(), atSave);
+  EXPECT_EQ(engine::TheGame().PlayoffLinesRestored, 1);
+  // The game plays on to its end from there.
+  PersonStandIn again;
+  PlaySaving(0);
+  EXPECT_EQ(engine::TheGame().GameOver, "Y");
 }
 
 INSTANTIATE_TEST_SUITE_P(Seasons, ResumeExactTest, ::testing::Values(Season{"1927", "AL"}, Season{"2019", "AL"}),

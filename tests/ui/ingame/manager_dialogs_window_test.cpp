@@ -310,7 +310,9 @@ TEST_F(ManagerWindowsTest, TheEpcEditorKeepsABadEntryAndRefusesSave) {
 // A seeded game whose home manager, through the windows, changes pitchers,
 // pinch-hits for his pitcher, pinch-runs and then makes a double switch
 // (the new pitcher in another spot, the pinch hitter to that spot's field
-// position); it plays to the end and the box shows each newcomer.
+// position); it plays to the end and the box shows each newcomer. A fielder
+// of his hurt or sent off leaves a position open, which he fills from the
+// bench as a person does before the next pitch.
 TEST(ManagerGameEndToEnd, APersonsChangesThroughTheWindowsAreInTheBox) {
   EnsureApplication();
   testing::SeasonGame season("1927", "AL");
@@ -342,9 +344,29 @@ TEST(ManagerGameEndToEnd, APersonsChangesThroughTheWindowsAreInTheBox) {
     session.ManagerChangeMade(false);
     return true;
   };
+  QuickFielderDialog fielder;
+  const auto fillOpenPosition = [&] {
+    for (int position = 2; position <= 9; ++position) {
+      if (g.FieldersByPosition[2][Z(position)] != 0) continue;
+      int open = 0;
+      for (int s = 1; s <= 9; ++s)
+        if (g.BattingOrder[2][Z(s)] == 0) open = s;
+      const auto lines = game::dialogs::FielderLines(position, false);
+      std::size_t pick = 0;
+      while (pick < lines.size() && lines[pick].inLineup) ++pick;
+      if (open == 0 || pick == lines.size()) return;
+      fielder.SetPosition(position);
+      fielder.show();
+      AnswerSwitchBox(open);
+      fielder.LineChosen(static_cast<int>(pick));
+      fielder.hide();
+      session.ManagerChangeMade(false);
+    }
+  };
   for (int turn = 0; turn < 6000 && !session.Over(); ++turn) {
     if (session.CallAwaited()) {
       const bool homeFields = g.FieldingSide == 2 && session.CallingSide() == 2;
+      if (homeFields) fillOpenPosition();
       const bool homeBats = g.BattingSide == 2 && session.CallingSide() == 2;
       if (!relieved && homeFields && g.Inning >= 3 &&
           engine::pitching::PitcherGameLine(2, g.FieldersByPosition[2][1]).BF >= 1)

@@ -189,8 +189,7 @@ bool air_outs::TagUpFirstToThird(int fielder) {
   const std::string fielderName = FielderName(fielder);
   g.ChasingFielderName = fielderName;
   Append(fielderName + " " + SP(160));
-  g.BaseNumber = 1;
-  AdvanceRunnerOneBase();
+  MoveRunnerOneBase(1);
   const std::string runner = RunnerName(2);
   league::League().MessageText = runner;
   Append(runner + " " + SP(398));
@@ -199,8 +198,7 @@ bool air_outs::TagUpFirstToThird(int fielder) {
   const int season = ScoringSeason();
   if (SharedPlay().RunnerSafe == Ruling::Safe) {
     SafeCall();
-    g.BaseNumber = 2;
-    AdvanceRunnerOneBase();
+    MoveRunnerOneBase(2);
     if ((season >= 1908 && season <= 1925) || season == 1939) CreditSacrificeHit("/13SH");
     else NoteInBatterCell("/13");
     Append("great hustle by " + runner + "!");
@@ -247,8 +245,7 @@ void air_outs::TagUpSecondToHome(int fielder) {
   Append(fielderName + " " + SP(160));
   const std::string runner = RunnerName(2);
   league::League().MessageText = runner;
-  g.BaseNumber = 2;
-  AdvanceRunnerOneBase();
+  MoveRunnerOneBase(2);
   Append(runner + " " + SP(399));
   ThrowLines(fielderName, "home");
   AirOuts().TryingRunnerBase = 3;
@@ -331,7 +328,11 @@ void ResolveFlyOut() {
   phrasing::AdjustCrowd();
   CrowdOnTheCatch();
 
-  // The runners hold for the decision.
+  // The runners hold for the decision: each picture stays on his base.
+  if (g.Outs < 3) {
+    for (int base = 1; base <= 3; ++base)
+      if (g.RunnerOnBase[static_cast<std::size_t>(base)] > 0) TargetRunner(Line(), base, base);
+  }
   if (g.Outs < 3 && !g.BasesOccupied.empty() && PlayLineCue(Line()) == 0) SetPlayLineCue(Line(), kCueRunnersHold);
   if (!g.BasesOccupied.empty()) g.ContinuationCode = FlyOutContinue;
 

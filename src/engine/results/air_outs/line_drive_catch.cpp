@@ -152,6 +152,7 @@ void DescribeLineDriveCatch() {
 
   // The credits of the catch.
   if (Tried()) GreatPlayCredit(5);
+  else if (g.BallFielder != g.BallLocation) CreditOutOfZonePlay(g.BallFielder);
   // The crowd on the catch line.
   const int line = Line();
   if (g.FieldingSide == 2) SetCrowdSound(line, 60);
@@ -227,6 +228,8 @@ void DescribeBlooperCatch() {
     return;
   }
 
+  // A catch away from his spot without a try is one of his out-of-zone plays.
+  if (!Tried() && fielder != at) CreditOutOfZonePlay(fielder);
   // The dive or the leap.
   if (g.DiveFlag == 1) {
     PhraseDives();

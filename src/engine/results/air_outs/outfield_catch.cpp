@@ -203,7 +203,11 @@ void DescribeOutfieldCatch() {
   JudgeTheFielder(fielder);
   Juggle(fielder);
   GreatCatch(fielder);
+  // A catch away from his spot without a try is one of his out-of-zone plays.
+  if (g.DiveFlag != 1 && g.LeapFlag != 1 && g.WallCrashFlag != 1 && g.ReachInFlag != 1 && fielder != g.BallLocation)
+    CreditOutOfZonePlay(fielder);
   GreatPlayBanner(fielder);
+  if (AirOuts().GreatCatchMade == 1) CreditGreatCatch(fielder);
 }
 
 }  // namespace halvar::engine

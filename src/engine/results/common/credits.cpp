@@ -274,6 +274,37 @@ void CreditFielding(int position, FieldingStat stat) {
 
 void CreditOutsPitched(int outs) { BumpPitching(pl::OutsPitched, outs, false); }
 
+namespace {
+
+// A count of the extra record of the fielding side's player at `position`,
+// sets 2 and 3, outside playoff games.
+template <class Field>
+void BumpExtraCount(int position, Field field, int delta = 1) {
+  if (league::Session().PlayoffGame == "Y" || position < 1 || position > 9) return;
+  const int side = TheGame().FieldingSide;
+  if (!scoring::IsSide(side)) return;
+  const int fielder = TheGame().FieldersByPosition[static_cast<std::size_t>(side)][static_cast<std::size_t>(position)];
+  if (!scoring::IsPlayer(fielder)) return;
+  auto& record = scoring::Extra(side, fielder);
+  for (int set = records::stat_set::kReplay; set <= records::stat_set::kGame; ++set) scoring::Bump(record, field(set), delta);
+}
+
+}  // namespace
+
+void CreditOutOfZonePlay(int position) {
+  BumpExtraCount(position, [position](int set) { return records::player_extra::OffSpotPlays(position, set); });
+}
+void CreditCatcherPlay() {
+  BumpExtraCount(2, [](int set) { return records::player_extra::CatcherFieldingPlays(set); });
+}
+void CreditGreatCatch(int position) {
+  if (position < 7) return;
+  BumpExtraCount(position, [position](int set) { return records::player_extra::GreatCatches(position, set); });
+}
+void ChargeMissedChance(int position) {
+  BumpExtraCount(position, [position](int set) { return records::player_extra::PlusMinus(position, set); }, -1);
+}
+
 void RecordOut(const OutCredit& out) {
   GameState& g = TheGame();
   ++g.Outs;

@@ -52,6 +52,16 @@ void CreditFielding(int position, FieldingStat stat);
 // The current pitcher's outs pitched.
 void CreditOutsPitched(int outs = 1);
 
+// The extra record's fielding counts, in sets 2 and 3 and never in a playoff
+// game: a play made away from the fielder's spot (a grounder or a catch) at
+// `position`; a play of the fielding side's catcher (a putout or assist of a
+// grounder, a pop-up caught by or thrown to him); a great catch of an
+// outfielder (7..9); and a play a better fielder makes that he missed.
+void CreditOutOfZonePlay(int position);
+void CreditCatcherPlay();
+void CreditGreatCatch(int position);
+void ChargeMissedChance(int position);
+
 // One out made on the play.
 struct OutCredit {
   int Putout = 0;                  // position credited with the putout, 0 none

@@ -14,11 +14,6 @@ constexpr int kHomeSlot = 4;
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
-void MoveOneBase(GameState& g, int base) {
-  g.BaseNumber = base;
-  AdvanceRunnerOneBase();
-}
-
 void ScoreSlot(GameState& g, int slot) {
   g.BaseNumber = slot;
   RecordScoringPlay();
@@ -35,6 +30,16 @@ std::string_view ForcedMark(int base) {
 
 }  // namespace
 
+void MoveRunnerOneBase(int base) {
+  GameState& g = TheGame();
+  g.BaseNumber = base;
+  AdvanceRunnerOneBase();
+  if (base < 0 || base >= kHomeSlot) return;
+  // The picture is the runner's as the play began; he goes to where he now stands.
+  const int slot = RunnerSlotOf(g.RunnerOnBase[Z(base + 1)]);
+  if (slot >= 0) TargetRunner(g.PlayLineCount, slot, base + 1);
+}
+
 void PlaceBatterOnBase(int base, BatterReached how) {
   GameState& g = TheGame();
   if (base < 1 || base > 3) return;
@@ -48,9 +53,8 @@ void PlaceBatterOnBase(int base, BatterReached how) {
 }
 
 int AdvanceRunner(int base, int bases) {
-  GameState& g = TheGame();
   int at = base;
-  for (int step = 0; step < bases && at >= 0 && at < kHomeSlot; ++step) MoveOneBase(g, at++);
+  for (int step = 0; step < bases && at >= 0 && at < kHomeSlot; ++step) MoveRunnerOneBase(at++);
   return at;
 }
 
@@ -85,10 +89,12 @@ void AdvanceForcedRunner(int base, const ForcedAdvance& how) {
   if (base < 1 || base > 3) return;
   if (how.NoteInBatterCell) NoteInBatterCell(ForcedMark(base));
   if (base == 3 && how.Scoring == ForcedScoring::FromThird) {
+    const int slot = RunnerSlotOf(g.RunnerOnBase[3]);
+    if (slot >= 0) TargetRunner(g.PlayLineCount, slot, kHomeSlot);
     ScoreSlot(g, 3);
     return;
   }
-  MoveOneBase(g, base);
+  MoveRunnerOneBase(base);
   if (base == 3) ScoreSlot(g, kHomeSlot);
 }
 

@@ -23,6 +23,10 @@ enum class BatterReached {
 // reach is counted by ChargeError or CountPreventedOut (credits.h).
 void PlaceBatterOnBase(int base, BatterReached how = BatterReached::Cleanly);
 
+// The runner of `base` (0..4) one base on, through AdvanceRunnerOneBase; his
+// picture heads for the base he reaches (4 home plate) on the current line.
+void MoveRunnerOneBase(int base);
+
 // Moves the runner of `base` (0..3) on by `bases`, one base at a time through
 // AdvanceRunnerOneBase; he stops at home (slot 4) without scoring. Returns the
 // slot he reached. Callers move the lead runner first.

@@ -5,7 +5,6 @@
 #include "engine/phrasing/pickers_common.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/core/step_internal.h"
-#include "engine/phrasing/ball_marker.h"
 #include "engine/running/continuation.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
@@ -53,10 +52,7 @@ void SetActor(int line, int position) {
   if (LineInRange(line)) SharedPlay().LineActorPosition[Z(line)] = position;
 }
 void SetBallTargetToBase(int line, int base) {
-  const auto& spots = TheMarkerGeometry();
-  if (!LineInRange(line) || base < 1 || base > 3) return;
-  G().LineBallX[Z(line)] = spots.BaseSpotX[Z(base)];
-  G().LineBallY[Z(line)] = spots.BaseSpotY[Z(base)];
+  if (LineInRange(line)) TargetBall(line, base);
 }
 
 void SetBaseCrowdLevel() {

@@ -221,6 +221,7 @@ void TryForThird() {
   const int line = Append(CatcherName() + " fires to third");
   SetPlayLineCue(line, kThrowToThirdCue);
   SetBallTargetToBase(line, 3);
+  if (const int slot = RunnerSlotOf(runner); slot >= 0) TargetRunner(line, slot, 3);
   if (R(3) == 1) Append(name + " slides");
   if (safe) {
     const int call = Append("safe!");

@@ -128,6 +128,7 @@ void Runners() {
       Mark(",23");
     } else {
       SetLine(name + " holds at second");
+      if (const int slot = RunnerSlotOf(RunnerAt(2)); slot >= 0) TargetRunner(LineNumber(), slot, 2);
       S().BangRunnerHeld = 1;
     }
     CueIfNone(199);

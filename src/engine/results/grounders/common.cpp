@@ -2,10 +2,12 @@
 #include "engine/results/grounders/common.h"
 #include "engine/results/grounders/grounders.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <type_traits>
 
 #include "engine/finder/ball_in_play.h"
+#include "engine/finder/setup.h"
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/pickers_common.h"
 #include "engine/phrasing/play_lines.h"
@@ -14,10 +16,12 @@
 #include "engine/scoring/scoring_internal.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/crowd.h"
+#include "engine/results/common/runners.h"
 #include "engine/running/base_coach.h"
 #include "engine/running/continuation.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "records/era_record.h"
 #include "records/extra_player_record.h"
 
 namespace halvar::engine::grounders {
@@ -25,7 +29,6 @@ namespace halvar::engine::grounders {
 namespace {
 
 constexpr int kHomeSlot = 4;
-constexpr int kFirstSet = 2, kLastSet = 3;  // the replay and current-game sets a count goes to
 
 constexpr int kLastSoundLine = 50;  // the crowd, umpire and bat sounds keep lines 0 to 50
 
@@ -183,32 +186,18 @@ void RecordOutAt(int putout, int assist, bool earnedRunOut, bool catcherPlays) {
   if (catcherPlays && (putout == 2 || assist == 2)) CreditCatcherPlay();
 }
 
-void CreditCatcherPlay() {
-  if (Playoff()) return;
-  const int catcher = FielderAt(2);
-  if (!scoring::IsPlayer(catcher)) return;
-  auto& record = scoring::Extra(G().FieldingSide, catcher);
-  for (int set = kFirstSet; set <= kLastSet; ++set)
-    scoring::Bump(record, records::player_extra::CatcherFieldingPlays(set));
-}
-
 void MarkOutAtFirst(int receiver) {
   if (G().BallFielder == receiver) Mark("u");
   else Mark(std::to_string(receiver));
 }
 
 bool AdvanceIfFree(int base) {
-  auto& g = G();
   if (base < 1 || base > 3 || !RunnerOn(base) || RunnerOn(base + 1)) return false;
-  g.BaseNumber = base;
-  AdvanceRunnerOneBase();
+  MoveRunnerOneBase(base);
   return true;
 }
 
-void MoveUp(int base) {
-  G().BaseNumber = base;
-  AdvanceRunnerOneBase();
-}
+void MoveUp(int base) { MoveRunnerOneBase(base); }
 
 void AddErrorBases(int slot, int bases) {
   RunnerSlot r = ReadRunnerSlot(G(), slot);
@@ -229,10 +218,74 @@ void ScoreFromSlot4() {
   RecordScoringPlay();
 }
 
+void TellRunFromSlot4(const std::string& words) {
+  NewLine(BattingName(RunnerAt(kHomeSlot)) + words);
+  if (const int slot = RunnerSlotOf(RunnerAt(kHomeSlot)); slot >= 0) TargetRunner(LineNumber(), slot, kHomePlateBase);
+  CueIfNone(199);
+  Mark(",3H");
+  ScoreFromSlot4();
+}
+
 }  // namespace halvar::engine::grounders
 
 namespace halvar::engine {
 
-void CheckInfieldHit() {}
+namespace {
+
+// The percent chances by how hard the ball was hit, before the batter's speed.
+constexpr double kSlowRollerChance = 20;
+constexpr double kMediumGrounderChance = 8;
+constexpr double kHardGrounderChance = 3;
+constexpr double kSmashChance = 1;
+constexpr double kAverageSpeed = 5;        // a base-running rating of 5 leaves the chance as it is
+constexpr double kSpeedStep = 0.1;         // each point of speed above or below
+constexpr double kBobbleFactor = 1.5;      // a fielder who bobbled the ball gives the runner time
+constexpr double kChancePlayShare = 0.7;   // an infield chance takes this share
+constexpr double kMostChance = 95;
+// The era's singles on balls in play against the cross-era share, held within a third.
+constexpr double kCrossEraSingleShare = 0.21;
+constexpr double kLeastEraFactor = 0.7;
+constexpr double kMostEraFactor = 1.3;
+
+double StrengthChance(const std::string& strength) {
+  if (strength == "S") return kSlowRollerChance;
+  if (strength == "M") return kMediumGrounderChance;
+  if (strength == "L") return kHardGrounderChance;
+  return kSmashChance;
+}
+
+// Fielders drawn in charge the slow roller; corners in cut off the bunt; a
+// deep or line-guarding infield gives the batter a step.
+double AlignmentFactor(const std::string& alignment) {
+  if (alignment == "IN") return 0.8;
+  if (alignment == "CORNERS" || alignment == "IN-THIRD") return 0.7;
+  if (alignment == "HALFWAY") return 0.9;
+  if (alignment == "GUARD" || alignment == "NO-DOUBLES") return 1.2;
+  return 1;
+}
+
+double EraFactor() {
+  const auto& f = Finder();
+  const records::EraRecord& row = MatchupEraRow(f.BatterYear, f.BatterLeague);
+  namespace er = records::era;
+  const double inPlay = 1000 - row.Get(er::Strikeouts) - row.Get(er::HomeRuns);
+  if (inPlay <= 0) return 1;
+  const double singles = row.Get(er::Hits) - row.Get(er::Doubles) - row.Get(er::Triples) - row.Get(er::HomeRuns);
+  return std::clamp(singles / inPlay / kCrossEraSingleShare, kLeastEraFactor, kMostEraFactor);
+}
+
+}  // namespace
+
+void CheckInfieldHit() {
+  using namespace grounders;
+  const auto& g = G();
+  double chance = StrengthChance(Strength());
+  chance *= 1 + (BatterRunning() - kAverageSpeed) * kSpeedStep;
+  chance *= AlignmentFactor(g.InfieldAlignment);
+  chance *= EraFactor();
+  if (g.BobbledFlag == 1) chance *= kBobbleFactor;
+  if (g.InitialResultCode == ResultCode::InfieldChance) chance *= kChancePlayShare;
+  P().InfieldHitChance = std::clamp(chance, 0.0, kMostChance);
+}
 
 }  // namespace halvar::engine

@@ -99,13 +99,15 @@ void CrowdResponse();    // the fielding side's random crowd level of the line
 // the putout and (when another fielder) the assist; the catcher's play when
 // `catcherPlays` and he took part.
 void RecordOutAt(int putout, int assist, bool earnedRunOut = true, bool catcherPlays = true);
-void CreditCatcherPlay();
 // "u " for an unassisted out, else the receiver's digit and a blank.
 void MarkOutAtFirst(int receiver);
 // The runner slot moves that never land on an occupied base.
 bool AdvanceIfFree(int base);
 void MoveUp(int base);  // AdvanceRunnerOneBase from `base`
 void ScoreFromSlot4();
+// The run of the runner waiting at home, told on a line of its own ({name} +
+// `words`, cue 199 when none) with his picture sent home, marked ",3H" and scored.
+void TellRunFromSlot4(const std::string& words);
 // A runner's own bookkeeping in place: the bases he owes to errors, and the
 // pitcher charged with his earned run.
 void AddErrorBases(int slot, int bases);

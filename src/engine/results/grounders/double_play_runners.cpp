@@ -22,13 +22,6 @@ bool WasOnBaseBeforePlay(int runner) {
          (runner == g.RunnersBeforePlay[1] || runner == g.RunnersBeforePlay[2] || runner == g.RunnersBeforePlay[3]);
 }
 
-void ScoreWaitingRunner() {
-  NewLine(BattingName(RunnerAt(4)) + " scores");
-  CueIfNone(199);
-  Mark(",3H");
-  ScoreFromSlot4();
-}
-
 // Step 23: a runner on third who was not forced may score behind the play at second.
 void LateRunFromThird() {
   auto& g = G();
@@ -123,7 +116,7 @@ void MoveRunnersAfterDoublePlay() {
     }
     if (RunnerOn(4) && WasOnBaseBeforePlay(RunnerAt(4))) {
       league::TeamLoader().PlayerIndex = RunnerAt(4);
-      ScoreWaitingRunner();
+      TellRunFromSlot4(" scores");
     }
     // A runner never moves onto an occupied base: behind a runner held on
     // third the runner from second stays where he is.

@@ -141,12 +141,7 @@ void OffSpotAndGreatPlays() {
   auto& g = G();
   auto& p = P();
   const int position = g.BallFielder;
-  if (!Playoff() && S().GreatPlayMade != 1 && position != g.BallLocation) {
-    const int fielder = FielderAt(position);
-    if (scoring::IsPlayer(fielder) && position >= 1 && position <= 9)
-      for (int set = records::stat_set::kReplay; set <= records::stat_set::kGame; ++set)
-        scoring::Bump(scoring::Extra(g.FieldingSide, fielder), records::player_extra::OffSpotPlays(position, set));
-  }
+  if (S().GreatPlayMade != 1 && position != g.BallLocation) CreditOutOfZonePlay(position);
   if (S().GreatPlayMade == 1) {
     if (R(10) <= 7) {
       SetLine(Phrase(kDivingStab) + " " + g.ChasingFielderName + "!");

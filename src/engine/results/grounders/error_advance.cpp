@@ -6,6 +6,7 @@
 #include "engine/core/runner_slots.h"
 #include "engine/scoring/scoring_internal.h"
 #include "engine/phrasing/pickers_common.h"
+#include "engine/phrasing/play_lines.h"
 #include "engine/results/common/runners.h"
 #include "engine/results/grounders/common.h"
 #include "engine/results/grounders/procedures.h"
@@ -97,6 +98,8 @@ void TwoBaseError() {
     case 6: NewLine(name + " makes it all the way to second"); break;
     default: NewLine(name + " gets all the way to second"); break;
   }
+  TargetBall(LineNumber(), 2);
+  TargetRunnersOn(LineNumber(), 2);
   CueIfNone(13);
   Mark(",B2");
   if (!Sacrifice())
@@ -132,6 +135,8 @@ void TryForSecond() {
   NewLine(batter + (R(10) <= 2 ? " is trying for second" : " is going for second"));
   NewLine("the throw to second");
   SetCue(102);
+  TargetBall(LineNumber(), 2);
+  TargetRunnersOn(LineNumber(), 2);
   if (R(10) <= 2) {
     NewLine("out!");
     const int f = g.BallFielder;

@@ -162,7 +162,7 @@ void DecideThrowingError() {
   if (g.GameEraCode == kStandardEra && fielderYear == batterYear) chance = RealAgainstReplay(*fielder, position, chance);
   chance = std::clamp(chance, 1.0, kMaxThrowingChance);
   // The developer's forced-results frame, shown, forces the error off, or on with its box ticked.
-  if (!Unwatched() && F().FakeResultsVisible) chance = Running().ForcedThrowingError ? kChanceScale : 0;
+  if (!Unwatched() && F().FakeResultsVisible) chance = F().FakeThrowingError ? kChanceScale : 0;
   chance *= RunnerOn(3) || g.Outs == 2 ? 1.15 : 0.95;
 
   if (R(static_cast<int>(kChanceScale)) < chance) p.ThrowingError = ThrowRuling::Error;

@@ -4,6 +4,7 @@
 // to first that comes too late.
 #include "engine/core/runner_slots.h"
 #include "engine/phrasing/pickers.h"
+#include "engine/phrasing/play_lines.h"
 #include "engine/core/game_services.h"
 #include "engine/results/grounders/common.h"
 #include "engine/results/grounders/double_play_internal.h"
@@ -60,8 +61,12 @@ void ChooseReceiver() {
         receiver = 6;
         S().ShortstopCoversThird = "Y";
       }
+      TargetFielder(receiver, 3);  // his picture goes to the bag
       break;
-    default: receiver = 2; break;
+    default:
+      receiver = 2;
+      TargetFielder(receiver, 4);
+      break;
   }
 }
 

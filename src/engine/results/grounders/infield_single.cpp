@@ -61,6 +61,7 @@ void RunnersAndBatter() {
       Mark(",23");
     } else {
       SetLine(name + " holds at second");
+      if (const int slot = RunnerSlotOf(RunnerAt(2)); slot >= 0) TargetRunner(LineNumber(), slot, 2);
       S().BangRunnerHeld = 1;
     }
     CueIfNone(199);

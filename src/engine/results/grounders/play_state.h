@@ -15,6 +15,7 @@ namespace halvar::engine {
 struct GroundBallPlay {
   // --- the batted ball ---
   std::int32_t FieldedByPosition = 0;  // who finally handles the ball; above 6 an outfielder
+  double InfieldHitChance = 0;         // per cent: the grounder or bunt becomes an infield hit
   std::int32_t NicePlayMade = 0;       // a good (not great) play; no opening tells one yet
 
   // --- the throw to first ---

@@ -21,14 +21,6 @@ bool PlaysDeep() {
   return a == "HALFWAY" || a == "NORMAL";
 }
 
-// The run of the runner standing at home, told on its own line with his cue.
-void ScoreRunnerNowHome(const std::string& words) {
-  NewLine(BattingName(RunnerAt(4)) + words);
-  CueIfNone(199);
-  Mark(",3H");
-  ScoreFromSlot4();
-}
-
 // Step 3.1: one base or two on the error.
 void DecideErrorBases() {
   auto& g = G();
@@ -182,14 +174,14 @@ void BringHomeRunnerOnContact() {
       return;
     }
     MoveUp(3);
-    ScoreRunnerNowHome(" scores");
+    TellRunFromSlot4(" scores");
   } else if (before == "3" && thirdUnmoved) {
     MoveUp(3);
-    ScoreRunnerNowHome(" scores");
+    TellRunFromSlot4(" scores");
   } else if (before == "23" && thirdUnmoved && RunnerOn(2) && RunnerAt(2) == g.RunnersBeforePlay[2]) {
     // Third is cleared before the runner from second takes it.
     MoveUp(3);
-    ScoreRunnerNowHome(" scores!");
+    TellRunFromSlot4(" scores!");
     NewLine(RunnerName(2) + " goes to third!");
     Mark(",23");
     MoveUp(2);

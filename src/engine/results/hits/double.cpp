@@ -99,8 +99,11 @@ void ChooseKind() {
 // The runners who stood on first and second before the pitch run on with this line.
 void RunnersRunOn() {
   const auto& g = G();
-  for (int base = 1; base <= 2; ++base)
-    if (g.RunnersAtPitchStart[Z(base)] > 0) CueIfNone(199);
+  for (int base = 1; base <= 2; ++base) {
+    if (g.RunnersAtPitchStart[Z(base)] <= 0) continue;
+    TargetRunner(g.PlayLineCount, base, base + 2);
+    CueIfNone(199);
+  }
 }
 
 int WallZone(int location) {
@@ -374,6 +377,7 @@ void ErrorOnArrival(const std::string& name) {
   if (r != 1 || RunnerOn(3) || realErrors == 0 || (closeLate && g.BasesOccupied != "123")) return;
   SP().OutfieldErrorOnPlay = "Y";
   Cue(13);
+  SetLineQuickRun(g.PlayLineCount, 0);
   Replace("and the ball gets past " + FielderName(position) + "!");
   Append(name + " will end up at third");
   Cue(103);
@@ -410,6 +414,8 @@ void DeepArrival(std::string& name) {
     BallTo(2, l);
     CueIfNone(199, l);
   }
+  if (g.RunnersBeforePlay[2] > 0) TargetRunner(line - 1, 2, kHomePlateBase);
+  SetLineQuickRun(line, 1);
   SetRelayFielder();
   if (SP().CoveringFielder < 4 || SP().CoveringFielder > 6) SP().CoveringFielder = 6;
   Cue(400 + SP().CoveringFielder);

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/phrasing/ball_marker.h"
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/core/game_services.h"
@@ -76,10 +75,7 @@ void CueIfNone(int cue, int line) {
 int CueOf(int line) { return PlayLineCue(line); }
 void BallTo(int base, int line) {
   line = Line(line);
-  if (line < 0 || line > kLastCuedPlayLine || base < 1 || base > 3) return;
-  const auto& m = TheMarkerGeometry();
-  G().LineBallX[Z(line)] = m.BaseSpotX[Z(base)];
-  G().LineBallY[Z(line)] = m.BaseSpotY[Z(base)];
+  TargetBall(line, base);
 }
 void FielderToBall(int position, int line) {
   line = Line(line);

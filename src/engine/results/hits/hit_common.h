@@ -49,7 +49,7 @@ void UmpireSound(int sound, int line = -1);
 void Cue(int cue, int line = -1);
 void CueIfNone(int cue, int line = -1);
 int CueOf(int line);
-// The ball's target on a line: base 1..3 (home plate has no spot of its own).
+// The ball's target on a line: base 1..3, 4 home plate.
 void BallTo(int base, int line = -1);
 void FielderToBall(int position, int line = -1);
 void Banner(int value, int line = -1);

@@ -30,6 +30,11 @@ namespace {
 
 constexpr int kMaxBlastLevel = 3;
 constexpr int kTrotLines = 3;  // the trot runs on the three lines after the description's
+// How far past the plate (in the picture's units) the runners from first,
+// second and third end their trot, so they do not stand on each other.
+constexpr int kTrotPastFirst = 50;
+constexpr int kTrotPastSecond = 200;
+constexpr int kTrotPastThird = 450;
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
@@ -317,9 +322,23 @@ void BoxScoreNote(int feet) {
 // --- step 21, the trot ---
 
 void Trot(int startLine) {
+  const auto& g = G();
   for (int line = startLine; line <= startLine + kTrotLines; ++line) Cue(199, line);
   BallTo(2, startLine + 1);
   BallTo(3, startLine + 2);
+  BallTo(kHomePlateBase, startLine + 3);
+  // The runners trot home and on past the plate, each a little further; a
+  // client's screen keeps them at the plate.
+  const int scale = g.InternetConnected == "Y" ? 0 : 1;
+  const auto [homeX, homeY] = BaseSpotOnPicture(kHomePlateBase);
+  const auto past = [&](int line, int slot, int dx, int dy) {
+    if (g.RunnersBeforePlay[Z(slot)] > 0 && (homeX > 0 || homeY > 0)) TargetRunnerAt(line, slot, homeX + dx, homeY + dy);
+  };
+  if (g.RunnersBeforePlay[1] > 0) TargetRunner(startLine + 1, 1, 3);
+  past(startLine + 2, 1, kTrotPastFirst * scale, kTrotPastFirst * scale);
+  if (g.RunnersBeforePlay[2] > 0) TargetRunner(startLine, 2, 3);
+  past(startLine + 1, 2, kTrotPastSecond * scale, 0);
+  past(startLine + 1, 3, kTrotPastThird * scale, kTrotPastThird * scale);
 }
 
 void LongestHomeRun(int feet) {

@@ -1,6 +1,7 @@
 // A runner's mishap after a single: he stumbles, is caught off his base or
 // hung up between bases, and is tagged out, thrown out at the next base, gets
 // back, or takes the next base (the batter's single then becomes a double).
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/phrasing/play_lines.h"
@@ -14,6 +15,14 @@
 namespace halvar::engine::hits {
 
 namespace {
+
+// The picture of the runner of `slot` a third of the way from base `from` to `to` on `line`.
+void TargetRunnerPartWay(int line, int slot, int from, int to) {
+  const auto [fx, fy] = BaseSpotOnPicture(from);
+  const auto [tx, ty] = BaseSpotOnPicture(to);
+  if ((fx <= 0 && fy <= 0) || (tx <= 0 && ty <= 0)) return;
+  TargetRunnerAt(line, slot, static_cast<int>(std::lround((2.0 * fx + tx) / 3)), static_cast<int>(std::lround((2.0 * fy + ty) / 3)));
+}
 
 enum class Mishap { Out, OutNextBase, BackSafe, AdvanceBase };
 
@@ -74,6 +83,10 @@ void ResolveRunnerMishap() {
   else Append(runner + MishapWords(k));
   const int mishapLine = g.PlayLineCount;
   CueIfNone(100 + k);
+  // Caught between the bases: the runner's picture stops a third of the way on.
+  if (k == 2) TargetRunnerPartWay(mishapLine - 1, 1, 2, 3);
+  if (k == 3 && g.RunnersBeforePlay[2] > 0 && g.RunnersBeforePlay[2] == g.RunnerOnBase[3])
+    TargetRunnerPartWay(mishapLine - 1, 2, 3, 4);
 
   Mishap outcome = Mishap::Out;
   if (R(4) == 1 && NextBaseFree(k)) outcome = Mishap::OutNextBase;
@@ -84,6 +97,7 @@ void ResolveRunnerMishap() {
   const bool onward = outcome == Mishap::OutNextBase || outcome == Mishap::AdvanceBase;
   if (onward) {
     Append(runner + " is going for " + BaseWord(k + 1));
+    TargetRunner(g.PlayLineCount, 1, k + 1);
     Cue(13);
     Cue(101 + k, outcome == Mishap::OutNextBase ? mishapLine : g.PlayLineCount);
   }
@@ -139,9 +153,11 @@ void ResolveRunnerMishap() {
   else Append(runner + " is safe!");
   if (onward) {
     if (k == 1) BallTo(2);
+    else TargetRunner(g.PlayLineCount, k - 1, k + 1);
     Cue(101 + k);
   } else {
     BallTo(1);
+    if (k >= 2) TargetRunner(g.PlayLineCount, k - 1, k);
     Cue(100 + k);
   }
 }

@@ -273,11 +273,8 @@ void JudgeMisplay() {
       Append(name + (v <= 3 ? " couldn't make the play" : v <= 6 ? " should have made the play" : " failed to make the play"));
     }
   }
-  if (h.MisplayOnPlay != 1) {
-    // The missed chance only draws its dice: the extra record keeps no
-    // plus-minus count for it to lower.
-    (void)MisplayTests(4, 2, 2);
-  }
+  // A missed chance lowers the fielder's plus-minus, with no batting-order test and no line.
+  if (h.MisplayOnPlay != 1 && MisplayTests(4, 2, 2)) ChargeMissedChance(F);
 }
 
 // --- step 7 and 8 ---
@@ -397,7 +394,8 @@ double SingleErrorChance() {
   double v = std::min(c, kMaxErrorChance);
   if (position == 7) v *= 0.8;
   else if (position == 9) v *= 1.1;
-  if (!NobodyWatchesPlay() && Finder().FakeResultsVisible) v = 0;  // the developer's frame forces nothing else here
+  // The developer's frame: no error, or always one with its throwing-error box ticked.
+  if (!NobodyWatchesPlay() && Finder().FakeResultsVisible) v = Finder().FakeThrowingError ? kOutfieldErrorScale : 0;
   return std::max(v, kMinErrorChance);
 }
 

@@ -390,6 +390,7 @@ void DescribeThrowBackIn() {
     league::League().MessageText = w <= 2 ? "and fires it back in" : w <= 4 ? "and fires in" : "and tosses it back in";
     Replace(platform::Trim(CurrentLine()) + " " + league::League().MessageText);
   }
+  SetLineQuickRun(G().PlayLineCount, 1);
   SetRelayFielder();
   if (sp.CoveringFielder < 4 || sp.CoveringFielder > 6) sp.CoveringFielder = 6;  // the shortstop by default
   Cue(400 + sp.CoveringFielder);
@@ -448,6 +449,7 @@ void TrippedAroundFirst() {
 
 void RareThrowBehindRunner() {
   auto& g = G();
+  SetLineQuickRun(g.PlayLineCount, 0);
   NameBallFielder(Hits().FirstFielder);
   const std::string& bases = g.BasesBeforePlay;
   if (bases.empty()) {

@@ -115,6 +115,8 @@ bool RunnerOnSecond() {
   const std::string name = RunnerLastName(2);
   if (ErrorOnSingle()) {
     Append(name + " " + Phrase(400));
+    TargetRunner(g.PlayLineCount, 1, 3);
+    TargetRunner(g.PlayLineCount, 2, kHomeSlot);
     if (g.BattingSide == 2) CrowdSound(60);
     // Scored on the error, not driven in: no run batted in in any line.
     g.NoRbiRun = 1;
@@ -123,11 +125,13 @@ bool RunnerOnSecond() {
     Note(",2H");
     if (over) return true;
     Cue(13);
+    TargetRunner(g.PlayLineCount, 1, 3);
     return false;
   }
   if (Hits().RunnersExtraBase == "Y") {
     Append(name + " to third");
     CueIfNone(13);
+    if (!RunnerTargeted(g.PlayLineCount, 1)) TargetRunner(g.PlayLineCount, 1, 3);
     Replace(name + " will score from 2nd");
     Note(",2H");
     if (ScoreRunnerFrom(2)) return true;
@@ -145,6 +149,7 @@ void RunnerOnFirst() {
   const std::string name = RunnerLastName(1);
   if (ErrorOnSingle()) {
     Append(name + " to third");
+    TargetRunner(g.PlayLineCount, 2, kHomeSlot);
     AdvanceRunner(1, 2);
     Note(",13");
     return;
@@ -165,6 +170,7 @@ void RunnerOnFirst() {
   AdvanceRunner(2);
   Note(",13");
   if (g.RunnersBeforePlay[2] == 0) CueIfNone(13);
+  else TargetRunner(g.PlayLineCount - 1, 1, 3);
 }
 
 void PlaceBatter() {
@@ -185,6 +191,9 @@ void PlaceBatter() {
     Note(",B2");
     CueIfNone(13);
     BallTo(2);
+    TargetRunner(g.PlayLineCount, 0, 2);
+    TargetRunner(g.PlayLineCount, 1, 3);
+    TargetRunner(g.PlayLineCount, 2, kHomeSlot);
   }
 }
 

@@ -156,6 +156,17 @@ void RunnerLines() {
   BallTo(2);
   Cue(199);
   Cue(199, g.PlayLineCount + 1);
+  // The runners on the batter's line, and home on the next: the runner from
+  // first rounds third on the way.
+  const int line = g.PlayLineCount;
+  const auto aim = [&](int at, int slot, int base) {
+    if (g.RunnersBeforePlay[static_cast<std::size_t>(slot)] > 0) TargetRunner(at, slot, base);
+  };
+  aim(line, 3, kHomePlateBase);
+  aim(line, 1, 3);
+  aim(line, 2, kHomePlateBase);
+  aim(line + 1, 1, kHomePlateBase);
+  aim(line + 1, 3, kHomePlateBase);
 }
 
 void HustlingBatter(bool tryForHome) {
@@ -163,9 +174,13 @@ void HustlingBatter(bool tryForHome) {
   Append(LastName(g.BattingSide, g.CurrentBatter) + " " + PhraseRTrimmed(272));
   BallTo(3);
   if (g.BattingSide == 2) CrowdSound(61);
+  SetLineQuickRun(g.PlayLineCount, 1);
   Cue(406);
   if (R(3) == 1) Cue(103);
-  if (tryForHome) Cue(13);
+  if (tryForHome) {
+    Cue(13);
+    SetLineQuickRun(g.PlayLineCount, 0);
+  }
 }
 
 void PlayAtThird() {

@@ -3,13 +3,11 @@
 
 #include "engine/finder/ball_in_play.h"
 #include "engine/finder/stages.h"
-#include "engine/phrasing/ball_marker.h"
 #include "engine/phrasing/pickers.h"
+#include "engine/phrasing/play_lines.h"
 #include "engine/results/hits/hit_common.h"
 #include "engine/results/common/crowd.h"
 #include "platform/basic.h"
-
-#include <utility>
 
 namespace halvar::engine::odd_plays {
 
@@ -49,31 +47,19 @@ int RangeAt(int position) {
 }
 
 namespace {
-// The screen spot of a base (the painter's; home has none kept there).
-std::pair<int, int> BaseSpot(int base) {
-  const auto& geometry = TheMarkerGeometry();
-  if (base < 1 || base >= static_cast<int>(geometry.BaseSpotX.size())) return {0, 0};
-  return {geometry.BaseSpotX[Z(base)], geometry.BaseSpotY[Z(base)]};
-}
 constexpr int kBesideTheBag = 100;  // the fielder's figure stands this far left of the base
 }  // namespace
 
 void MoveFielderTo(int line, int position, int base) {
   if (line < 1 || line > kMaxPlayLines) return;
   auto& g = G();
-  const auto [x, y] = BaseSpot(base);
+  const auto [x, y] = BaseSpotOnPicture(base);
   g.LineFielderToBall[Z(line)] = position;
   g.LineFielderX[Z(line)] = x - kBesideTheBag;
   g.LineFielderY[Z(line)] = y;
 }
 
-void MoveBallTo(int line, int base) {
-  if (line < 1 || line > kMaxPlayLines) return;
-  auto& g = G();
-  const auto [x, y] = BaseSpot(base);
-  g.LineBallX[Z(line)] = x;
-  g.LineBallY[Z(line)] = y;
-}
+void MoveBallTo(int line, int base) { TargetBall(line, base); }
 
 std::string DirectionText(int location) {
   // The single's words, and the foul lines an extra-base hit can reach.

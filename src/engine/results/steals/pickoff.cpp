@@ -165,7 +165,6 @@ bool RunnerPickedOff() {
 
 // The throw line.
 void TellThrow() {
-  const auto& g = G();
   const int base = PlayBase();
   Finder().FielderName = FielderName(3);
   const std::string word(BaseWord(base));
@@ -176,7 +175,7 @@ void TellThrow() {
   const int line = AddLine(r <= 2 ? "quick throw to " + word : r == 3 ? "quick move to " + word
                                                                       : Finder().PitcherName + message);
   SetPlayLineCue(line, kThrowCueBase + base);
-  (void)g;
+  TargetRunner(line, base, base);  // he dives back to the bag
 }
 
 // The crowd notices the throws.

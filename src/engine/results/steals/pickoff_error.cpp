@@ -40,6 +40,7 @@ int AddThrowLine() {
   message = (R(10) <= 3 ? " throws to " : " fires to ") + std::string(BaseWord(base));
   const int line = AddLine(Finder().PitcherName + message);
   SetPlayLineCue(line, kThrowCueBase + base);
+  TargetRunner(line, base, base);  // he dives back to the bag
   return line;
 }
 

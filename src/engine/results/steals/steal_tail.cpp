@@ -47,6 +47,7 @@ void AdvanceOnWildThrow() {
     NoteInBatterCell(",23");
     g.PlayDescription += ", to third on error";
     if (line > 0 && PlayLineCue(line) == 0) SetPlayLineCue(line, kThrowToThirdCue);
+    if (const int slot = RunnerSlotOf(g.RunnerOnBase[3]); slot >= 0) TargetRunner(line, slot, 3);
   }
   if (g.RunnerOnBase[2] > 0) {
     league::TeamLoader().PlayerIndex = g.RunnerOnBase[2];

@@ -81,6 +81,7 @@ void TellNoThrow() {
   const std::string runner = RunnerName(PlayBase());
   const int line = AddLine("");
   SetPlayLineCue(line, kRunnersOnlyCue);
+  TargetRunner(line, PlayBase(), PlayBase() + 1);
   const int r = R(10);
   if (r == 1) ReplaceLine("there will be no throw from " + catcher);
   else if (r == 2 || r == 4) ReplaceLine("no throw from " + catcher);
@@ -211,8 +212,10 @@ void CueTheThrow() {
   int runnerEnd = Safe() == Ruling::Safe ? kCloseRunnerEnd : kOutRunnerEnd + R(100);
   if (s.FarOutCall) runnerEnd += kFarOutExtra;
   s.FarOutCall = false;
-  (void)runnerEnd;  // the animation reads the targets from the base points it keeps
   if (base == 1 || base == 2) {
+    // He slides in at the next base, that far past it.
+    const auto [x, y] = BaseSpotOnPicture(base + 1);
+    if (x > 0 || y > 0) TargetRunnerAt(CurrentLine(), base, x + runnerEnd, y);
     int cue = kThrowCueBase + base;
     if (SharedPlay().ThrowingError == ThrowRuling::Error) cue = base == 1 ? kErrorCueFromFirst : kErrorCueFromSecond;
     SetPlayLineCue(CurrentLine(), cue);

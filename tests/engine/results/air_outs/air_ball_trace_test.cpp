@@ -98,15 +98,16 @@ TEST_F(AirBallGameTest, ASeededGamePlaysItsAirBallsTheSameDrawForDraw) {
       "FO draws 71 outs 2 bases  [  Fd8 ] Myer flied to deep center",
       "FO draws 67 outs 3 bases  [  F8 ] Regan flied to left center",
       "FO draws 153 outs 2 bases 3 [  Fd7,23/SH ] Collins flied to deep left",
-      "LO draws 205 outs 2 bases 1 [  L9 ] Tobin lined to right",
-      "FOUL draws 16 outs 2 bases 1 [  ] ",
-      "FOUL draws 7 outs 0 bases 1 [  ] ",
-      "FO draws 183 outs 1 bases 2 [  Fvd9,12/SH ] Gehrig flied very deep down the right field line",
-      "FO draws 66 outs 3 bases  [  F8 ] Todt flied to right center",
-      "FO draws 63 outs 1 bases  [4>F8 ] Meusel flied to right center",
-      "FO draws 66 outs 2 bases  [  Fd8 ] Dugan flied to deep center",
-      "FOUL draws 12 outs 0 bases 1 [  ] ",
+      "FOUL draws 35 outs 0 bases 1 [  ] ",
+      "FO draws 89 outs 2 bases 1 [  Fs7 ] Tobin flied to shallow left",
+      "FO draws 74 outs 3 bases 23 [  Fd7 ] Rogell flied to deep left",
+      "FOUL draws 45 outs 0 bases 12 [  ] ",
+      "PO draws 32 outs 2 bases 12 [  P3 ] Meusel popped to first",
+      "FO draws 67 outs 1 bases  [4>Fs7 ] Collins flied to shallow left center",
+      "FO draws 67 outs 3 bases 1 [  Fd8 ] Gehrig flied to deep center",
+      "FO draws 95 outs 1 bases 2 [  Fd9,12/SH ] Tobin flied to deep right center",
   };
+
   EXPECT_EQ(first, pinned);
 }
 

@@ -29,8 +29,8 @@ bool PlayedHere(ResultCode code) {
                                BallWildPitch, BallPassedBall});
 }
 
-// The first pitches of the game, then five of the tenth and eleventh innings:
-// the side struck out and a batter's fourth strikeout of the day.
+// The first pitches of the game, then five of the extra innings: the side
+// struck out, and a batter's fourth and another's fifth strikeout of the day.
 constexpr const char* kFirstPitches = R"(K 0-0 1 out [] 0-0 draws 354: | on the inner half | not the one he was waiting for | rings him up Wiltse
 STRIKE 0-1 1 out [] 0-0 draws 184: | waved at it and missed | strike one
 K 0-0 2 out [] 0-0 draws 278: | in there, at the knees | sits him down Wiltse
@@ -52,11 +52,11 @@ STRIKE 0-1 1 out [] 0-0 draws 186: | he nicks it | foul ball | strike one
 BALL 1-1 1 out [] 0-0 draws 191: | high | ball one
 STRIKE 1-2 1 out [] 0-0 draws 202: | nips the outside corner | strike two
 )";
-constexpr const char* kLaterPitches = R"(K 0-0 1 out [] 0-0 draws 356: | Dugan chased a pitch out of the zone | gets the strikeout Wiltse | Dugan has fanned 4 times today!
-K 0-0 2 out [] 0-0 draws 275: | Collins swung at a bad pitch | strikeout | the 'Golden Sombrero' for Collins
-K 0-0 0 out [] 0-0 draws 268: | late called strike | Hofmann drops the ball | he throws to first for the out | strikeout | and Wiltse strikes out the side in the 11th
-BALL 1-0 0 out [] 0-0 draws 237: | high | ball one
-K 0-0 1 out [] 0-0 draws 314: | on the outer half | strikeout | Tobin has struck out 4 times today!
+constexpr const char* kLaterPitches = R"(K 0-0 1 out [] 0-0 draws 332: | and misses | rings him up Hoyt | Wiltse has K'ed 4 times today!
+BALL 1-0 1 out [] 0-0 draws 244: | up and away | ball one
+K 0-0 2 out [] 0-0 draws 381: | Todt chased a pitch out of the zone | sits him down Hoyt | Todt has fanned 5 times today!
+K 0-0 0 out [] 0-0 draws 328: | strike three called | that's a strikeout | and Hoyt strikes out the side in the 12th
+BALL 1-0 0 out [] 0-0 draws 233: | low and inside | ball one
 )";
 
 class CountTraceTest : public halvar::testing::FreshStateTest {

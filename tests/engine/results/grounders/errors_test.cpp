@@ -126,7 +126,7 @@ TEST_F(GrounderErrorTest, TheForcedResultsFrameForcesTheThrowingErrorOffOrOn) {
   FieldingValue(6, 0.5);
   Finder().FakeResultsVisible = true;
   for (const bool ticked : {false, true}) {
-    Running().ForcedThrowingError = ticked;
+    Finder().FakeThrowingError = ticked;
     EXPECT_EQ(ThrowingErrorOn(6, ticked ? 9000 : 1), ticked) << ticked;
   }
 }

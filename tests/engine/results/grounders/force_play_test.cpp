@@ -4,6 +4,9 @@
 // the force that makes the third out, and the run behind an out at first.
 #include "engine/results/grounders/grounder_fixture.h"
 
+#include <utility>
+
+#include "engine/phrasing/ball_marker.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/core/running_state.h"
 
@@ -14,8 +17,6 @@ using testing::R;
 using testing::Spread;
 using testing::Runners;
 using namespace grounders;
-
-class ForcePlayTest : public testing::GrounderTest {};
 
 // The base rules' draws of a ball at the shortstop with nobody out, none firing
 // but rule 12 when `anyTime` is 1; first and second add the battery's pair.
@@ -30,6 +31,20 @@ std::vector<testing::Draws> Join(std::vector<testing::Draws> a, const std::vecto
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
+
+class ForcePlayTest : public testing::GrounderTest {
+ protected:
+  // Bases loaded, the runner from third sent and the throw home: the force there.
+  void PlayForceAtHome() {
+    Situation({.first = 1, .second = 2, .third = 3});
+    Running().RunnerSentHome = SendHome::Sent;
+    Running().ThrowHome = "Y";
+    Ball(6, 6);
+    Draw(Join(Join({R(2, 2), R(10, 5)}, ThrowBaseDraws(false)),
+              {R(3, 2), R(2, 2), R(10, 5), R(10, 5), R(5, 5), R(10, 1), R(2, 2), Spread(1), R(2, 2), R(3, 3)}));
+    PlayForceGrounder();
+  }
+};
 
 TEST_F(ForcePlayTest, WithTheBatterOutNobodyIsForcedAndNobodyLandsOnARunner) {
   Situation({.first = 1, .second = 2, .third = 3});
@@ -66,13 +81,7 @@ TEST_F(ForcePlayTest, TheForceAtSecondLeavesTheRunnerOnSecondBehindOneHeldOnThir
 }
 
 TEST_F(ForcePlayTest, TheRunnerForcedAtHomeAfterBreakingNeverScores) {
-  Situation({.first = 1, .second = 2, .third = 3});
-  Running().RunnerSentHome = SendHome::Sent;
-  Running().ThrowHome = "Y";
-  Ball(6, 6);
-  Draw(Join(Join({R(2, 2), R(10, 5)}, ThrowBaseDraws(false)),
-            {R(3, 2), R(2, 2), R(10, 5), R(10, 5), R(5, 5), R(10, 1), R(2, 2), Spread(1), R(2, 2), R(3, 3)}));
-  PlayForceGrounder();
+  PlayForceAtHome();
   EXPECT_EQ(DrawsTaken(), ScriptedDraws());
   EXPECT_EQ(Runs(1), 0);
   EXPECT_EQ(G().RunnerOnBase[4], 0);
@@ -81,6 +90,30 @@ TEST_F(ForcePlayTest, TheRunnerForcedAtHomeAfterBreakingNeverScores) {
   EXPECT_EQ(G().PlayDescription, "Dunn grounded to short, forcing Cole at home");
   EXPECT_EQ(Cell(), "G62/fo,23,12,B1 ");
   EXPECT_EQ(FieldingCount(2, records::fielding_line::Putouts), 1);
+}
+
+// The same play with the park picture laid out: the catcher's picture goes
+// to the plate for the force, the runners' to the bases they reach.
+TEST_F(ForcePlayTest, TheForceAtHomeSendsTheCatchersPictureToThePlate) {
+  auto& m = TheMarkerGeometry();
+  const int spotX[5] = {0, 700, 500, 300, 510}, spotY[5] = {0, 500, 300, 500, 700};
+  for (std::size_t base = 1; base <= 4; ++base) {
+    m.BaseSpotX[base] = spotX[base];
+    m.BaseSpotY[base] = spotY[base];
+  }
+  PlayForceAtHome();
+  EXPECT_EQ(G().PlayDescription, "Dunn grounded to short, forcing Cole at home");
+  EXPECT_EQ(G().FielderTargetX[2], spotX[4]);
+  EXPECT_EQ(G().FielderTargetY[2], spotY[4]);
+  // The runners from first and second stand on second and third.
+  bool toSecond = false, toThird = false;
+  for (int line = 1; line <= G().PlayLineCount; ++line) {
+    toSecond = toSecond || std::as_const(G().LineRunnerX[1])[static_cast<std::size_t>(line)] == spotX[2];
+    toThird = toThird || std::as_const(G().LineRunnerX[2])[static_cast<std::size_t>(line)] == spotX[3];
+  }
+  EXPECT_TRUE(toSecond);
+  EXPECT_TRUE(toThird);
+  m = MarkerGeometry{};
 }
 
 TEST_F(ForcePlayTest, AForceForTheThirdOutMovesNobodyAndMarksNoBase) {

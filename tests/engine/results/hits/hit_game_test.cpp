@@ -76,9 +76,10 @@ TEST_F(HitGameTest, ASeededGameWithTheRealHitsRepeatsExactly) {
 TEST_F(HitGameTest, TheFirstHitsOfASeededGameArePinned) {
   const std::vector<std::string> expected = {
       "S [1] 0-0 | Combs lines a single | Flagstead picks it up and fires in",
-      "D [23] 1-0 | Lazzeri lines one | Flagstead dives | he can't come up with it | Lazzeri will have extra bases | all the way to the wall | Combs comes home | Gehrig rounds third | Gehrig holds up at third | Lazzeri with a double",
-      "D [2] 3-0 | Ruth launches a deep fly down the right field line | way back | it's got a shot to go | Tobin racing back | .. | up against the wall | it hits the wall! | Gehrig scores | Lazzeri crosses the plate | Ruth in with a double",
+      "D [23] 1-0 | Lazzeri lines one | that's good for extra bases | Combs crosses the plate | Gehrig rounding third | Gehrig holds at third | Lazzeri with a double",
+      "S [13] 2-0 | Ruth lines a single | Gehrig scores a run | Lazzeri rounds third | and holds there",
   };
+
   EXPECT_EQ(HitPlays(1927, 3), expected);
 }
 
