@@ -10,6 +10,7 @@
 #include "engine/core/game_services.h"
 #include "engine/core/result_codes.h"
 #include "engine/pitch/headless_game.h"
+#include "engine/pitch/pitch_step.h"
 #include "formulas/random.h"
 #include "game/game_over.h"
 #include "season/posting/game_mvp.h"
@@ -442,17 +443,26 @@ void HostGame::ReliefBeforeTheCallersCall() {
   auto& g = engine::TheGame();
   const int hostSide = clientSide_ == 1 ? 2 : 1;
   const auto& fielders = g.FieldersByPosition[Z(hostSide)];
-  if (g.FieldingSide != hostSide || g.PlayCallTurn != "OFFENSE" || g.DefenseDecider != "C" || fielders[1] != 0) return;
-  auto& loader = league::TeamLoader();
-  loader.TeamSlot = hostSide;
-  engine::FillEmptyMound();
-  if (fielders[1] == 0) return;
-  if (std::find(fielders.begin() + 2, fielders.begin() + 10, 0) != fielders.begin() + 10) {
+  // The link keeps the host's side a person's: the computer's own side is
+  // known from the set-up, a person's side that left this call to it by the decider.
+  if (g.FieldingSide != hostSide || g.PlayCallTurn != "OFFENSE" || (g.DefenseDecider != "C" && !hostComputer_)) return;
+  bool changed = false;
+  if (fielders[1] == 0) {
+    auto& loader = league::TeamLoader();
     loader.TeamSlot = hostSide;
-    loader.CurrentTeamNumber = league::Game().SideTeamNumber[Z(hostSide)];
-    engine::AssignComputerDefense();
+    engine::FillEmptyMound();
+    if (fielders[1] == 0) return;
+    if (std::find(fielders.begin() + 2, fielders.begin() + 10, 0) != fielders.begin() + 10) {
+      loader.TeamSlot = hostSide;
+      loader.CurrentTeamNumber = league::Game().SideTeamNumber[Z(hostSide)];
+      engine::AssignComputerDefense();
+    }
+    engine::PitchingManager().LastSubstitutionKind = kNewPitcherKind;
+    changed = true;
   }
-  engine::PitchingManager().LastSubstitutionKind = kNewPitcherKind;
+  // A fielder hurt or thrown out in the client's half is replaced as well.
+  if (engine::RepairFieldingSideDefenceAsTheComputer()) changed = true;
+  if (!changed) return;
   SendOwnLineupIfChanged();
   if (Linked()) session_.Send(UpdateMessage(SituationNow()));
   lineupsSent_ = LineupsNow();
@@ -492,6 +502,7 @@ std::string HostGame::SetUpAndSend(game::GameSession& game, int visitor, int hom
   if (clientSide != 1 && clientSide != 2) return "The other manager's side must be 1 (visitor) or 2 (home).";
   if (game_) return "This link has played its game.";
   clientSide_ = clientSide;
+  hostComputer_ = !hostPerson;
   game_ = &game;
   const int hostSide = clientSide == 1 ? 2 : 1;
   const game::Managed managed =
@@ -795,7 +806,13 @@ void ClientGame::PlayBox(const PlayBoxRecord& box) {
     SendChange();
     return;
   }
-  // The computer's own first choice of the panel: a pitch, or a swing.
+  // The computer's own first choice of the panel: a pitch, or a swing, once
+  // a place a hurt or thrown-out player left is filled.
+  if (automatic_ && FillLeftPlace(session_.ClientSide(), offence)) {
+    screen_.Refresh();
+    SendChange();
+    return;
+  }
   if (automatic_) {
     Call(offence ? "1 Hit" : "1 Pitch");
     return;

@@ -162,6 +162,7 @@ class HostGame : private HostEvents, private engine::ChanceView, private engine:
   std::string linkNote_, finalText_;
   std::vector<std::string> refusals_;
   int clientSide_ = 0;
+  bool hostComputer_ = false;  // the host's side is the computer's, seen or not
   int playsSent_ = 0;
   std::unique_ptr<HostStatistics> statistics_;  // in force while a game is played
   int pitchesSent_ = 0;

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/game_state.h"
+#include "engine/manager/manager_common.h"
 #include "game/dialogs/bench.h"
 #include "game/dialogs/bullpen.h"
 
@@ -35,11 +36,16 @@ bool PinchHitter(int side) {
   return false;
 }
 
+bool NewFielderAt(int position) {
+  for (const gd::FielderLine& line : gd::FielderLines(position, false))
+    if (!line.inLineup && gd::ReplaceFielder(position, line, Yes()).made) return true;
+  return false;
+}
+
 bool NewFielder() {
   // From the outfield in: the first position the bench offers a new man for.
   for (int position = 9; position >= 2; --position)
-    for (const gd::FielderLine& line : gd::FielderLines(position, false))
-      if (!line.inLineup && gd::ReplaceFielder(position, line, Yes()).made) return true;
+    if (NewFielderAt(position)) return true;
   return false;
 }
 
@@ -85,6 +91,28 @@ bool MakePlannedChange(std::vector<PlannedChange>& changes, int side, bool offen
                                                                         : NewFielder();
     if (made) return change.made = true;
   }
+  return false;
+}
+
+bool FillLeftPlace(int side, bool offence) {
+  const auto& g = engine::TheGame();
+  if (g.GameUnderway != "Y" || g.GameOver == "Y") return false;
+  const auto at = [](int k) { return static_cast<std::size_t>(k); };
+  if (offence) {
+    if (g.BattingSide != side) return false;
+    for (int base = 1; base <= 3; ++base) {
+      const int runner = g.RunnerOnBase[at(base)];
+      if (runner < 1 || engine::tactics::OutOfGame(side, runner) != 1) continue;
+      for (const gd::RunnerRow& row : gd::PinchRunnerRows(false))
+        if (gd::PinchRun(base, row.player, Yes()).made) return true;
+    }
+    return false;
+  }
+  if (g.FieldingSide != side) return false;
+  const auto& fielders = g.FieldersByPosition[at(side)];
+  if (fielders[1] < 1) return NewPitcher(side);
+  for (int position = 9; position >= 2; --position)
+    if (fielders[at(position)] < 1 && NewFielderAt(position)) return true;
   return false;
 }
 

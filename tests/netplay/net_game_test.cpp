@@ -275,7 +275,7 @@ TEST(HostGameReplays, EachReviewAndItsRulingReachTheClient) {
   ASSERT_TRUE(season.Installed());
   for (const bool challenge : {true, false}) {
     SCOPED_TRACE(challenge ? "the client challenges" : "the client lets the calls pass");
-    formulas::SeedRandom(4);
+    formulas::SeedRandom(9);
     ScriptedClient client;
     client.challenge = challenge;
     HostGame host(client, client);
@@ -546,7 +546,11 @@ TEST_F(HostGameTest, TheClientsStartingLineupIsPlayedOrRefusedWithWhy) {
 // host's computer calls its side in the unseen game, and on the host's screen
 // when its person leaves every call to the computer ("C"); one of those
 // relievers comes in by a double switch, whose open position is filled too.
-// The table's seeds with such a half-inning are marked by their relievers.
+// The table's seeds with such a half-inning are marked by their relievers;
+// in seeds 6 and 12 the host's pitcher and catcher are hurt in the client's
+// half, and the host's computer fills the place before the client's call.
+// (Seeds where the client's own player is hurt are left out: the scripted
+// client replaces nobody.)
 TEST_F(HostGameTest, TheHostsRelieverComesInBeforeTheClientsCall) {
   const auto onTheScreen = [](ScriptedClient& client, HostGame& host) {
     client.host = &host;
@@ -572,9 +576,9 @@ TEST_F(HostGameTest, TheHostsRelieverComesInBeforeTheClientsCall) {
     bool screen;
     std::uint64_t seed;
     int relievers;
-  } cases[] = {{false, 1, 0}, {false, 2, 0}, {false, 3, 0}, {false, 4, 1}, {false, 5, 1}, {false, 6, 0},
-               {false, 7, 1}, {false, 8, 0}, {false, 9, 1}, {false, 10, 1}, {true, 1, 1}, {true, 3, 0},
-               {true, 5, 2}};
+  } cases[] = {{false, 1, 2}, {false, 2, 4}, {false, 3, 0}, {false, 4, 0}, {false, 5, 1}, {false, 6, 1},
+               {false, 7, 1}, {false, 8, 0}, {false, 9, 0}, {false, 12, 0}, {true, 1, 1}, {true, 3, 1},
+               {true, 4, 0}, {true, 7, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.screen ? "the host's screen" : "the unseen host") + ", seed " + std::to_string(c.seed));
     formulas::SeedRandom(c.seed);

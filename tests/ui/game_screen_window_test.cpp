@@ -449,7 +449,10 @@ TEST_F(WatchedOnScreen, TheTickerScoreLineUnderTheScoreboard) {
 
   screen.Command("Reports/Ticker")->trigger();
   QApplication::processEvents();
-  auto* panel = screen.findChild<TickerPanel*>();
+  // The panel has no meta-object of its own: found by its type, not as any frame.
+  TickerPanel* panel = nullptr;
+  for (QWidget* w : screen.findChildren<QWidget*>())
+    if (auto* p = dynamic_cast<TickerPanel*>(w)) panel = p;
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->isVisible());
 }

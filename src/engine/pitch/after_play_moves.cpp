@@ -120,18 +120,8 @@ void RepairDefense() {
   auto& loader = league::TeamLoader();
   loader.TeamSlot = side;
   loader.CurrentTeamNumber = SideTeam(side);
-  if (!Computer(side) || !DefenseNeedsRepair(side) || !(g.NoComputerSubs == 0 || Quick())) return;
-  RepairFieldingSideDefence();
-  ApplyDefensiveChanges();
-  for (int k = 1; k <= 9; ++k) {
-    const int p = g.SlotPositions[Index(side)][Index(k)];
-    if (p >= 1 && p <= 10) g.FieldersByPosition[Index(side)][Index(p)] = g.BattingOrder[Index(side)][Index(k)];
-  }
-  for (int k = 1; k <= 9; ++k)
-    if (auto* fielder = SidePlayer(side, FielderAt(side, k)))
-      fielder->Fielding(k, records::stat_set::kGame).Set(records::fielding_line::Games, std::uint8_t{1});
-  ApplyDefensiveChanges();
-  if (!Quick()) TheGameServicesView().DisplayDefense();
+  if (!Computer(side) || !(g.NoComputerSubs == 0 || Quick())) return;
+  RepairFieldingSideDefenceAsTheComputer();
 }
 
 void BringInPitcher() {
@@ -320,6 +310,28 @@ void RunStepEpilogue() {
   // Saved last, once the step has set everything it sets: a game resumed
   // from this save goes on as the unbroken game does.
   if ((g.ManagerKind[1] == "H" || g.ManagerKind[2] == "H") && !Quick()) AutoSaveGame();
+}
+
+
+bool RepairFieldingSideDefenceAsTheComputer() {
+  auto& g = TheGame();
+  const int side = g.FieldingSide;
+  if (!IsSide(side) || !DefenseNeedsRepair(side)) return false;
+  auto& loader = league::TeamLoader();
+  loader.TeamSlot = side;
+  loader.CurrentTeamNumber = SideTeam(side);
+  RepairFieldingSideDefence();
+  ApplyDefensiveChanges();
+  for (int k = 1; k <= 9; ++k) {
+    const int p = g.SlotPositions[Index(side)][Index(k)];
+    if (p >= 1 && p <= 10) g.FieldersByPosition[Index(side)][Index(p)] = g.BattingOrder[Index(side)][Index(k)];
+  }
+  for (int k = 1; k <= 9; ++k)
+    if (auto* fielder = SidePlayer(side, FielderAt(side, k)))
+      fielder->Fielding(k, records::stat_set::kGame).Set(records::fielding_line::Games, std::uint8_t{1});
+  ApplyDefensiveChanges();
+  if (!Quick()) TheGameServicesView().DisplayDefense();
+  return true;
 }
 
 }  // namespace halvar::engine

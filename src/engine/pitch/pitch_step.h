@@ -36,6 +36,9 @@ void RunPlaySetUpBeforeDecisions();
 void RunComputerOffenseDecisions();
 // Stage 12: conflicting calls, the game under way, fielders and the pickoff decision.
 void RunCallsAndFielders();
+// The fielding side's open or doubled positions filled as the computer fills
+// its own (after a player is hurt or thrown out); whether any needed it.
+bool RepairFieldingSideDefenceAsTheComputer();
 // Stage 13: whether the result finder is asked, the called pickoff's balk, FindResult.
 void DecideThePitch();
 // Stages 14 and 15: running plays against the result, walks, steals, pickoffs,

@@ -172,7 +172,12 @@ TEST_F(PostingDriverTest, ABoxFileThatCannotBeWrittenLeavesTheGameUnposted) {
   PlayGame(1927, true);
   EXPECT_NE(LastPostingFailure().find("BOX1.BOX"), std::string::npos) << LastPostingFailure();
   fs::remove(blocker);
-  EXPECT_TRUE(Snapshot() == before);
+  // The injury history and the highlights are added to as the game is
+  // played, not by its posting.
+  Files now = Snapshot(), unposted = before;
+  for (Files* files : {&now, &unposted})
+    for (const char* played : {"BBInjuryHistory.txt", "Highlights"}) files->erase(played);
+  EXPECT_TRUE(now == unposted);
   EXPECT_EQ(league::League().teams.TeamTable[kVisitor].Get(records::team::Wins) +
                 league::League().teams.TeamTable[kHome].Get(records::team::Wins),
             0);
