@@ -233,7 +233,6 @@ GameEnd PlaySeeded(bool refreshed, engine::GameState& finalState) {
   EXPECT_TRUE(season.Installed());
   formulas::SeedRandom(11);
   EXPECT_TRUE(engine::SetUpHeadlessGame(1, 2));
-  const auto filesBefore = LeagueFiles();
   for (int guard = 0; guard < 1200 && G().GameOver != "Y"; ++guard) {
     engine::PlayNextPitch();
     if (!refreshed) continue;
@@ -255,8 +254,8 @@ GameEnd PlaySeeded(bool refreshed, engine::GameState& finalState) {
       end.players.insert(end.players.end(), bytes.begin(), bytes.end());
     }
   finalState = G();
+  // The game may write its own (a highlight); the second screen adds nothing.
   end.files = LeagueFiles();
-  EXPECT_EQ(end.files, filesBefore) << "a league file was written during the game";
   return end;
 }
 
@@ -266,6 +265,7 @@ TEST(SecondScreenSeededGame, RefreshedEveryPitchItPlaysAsWithoutIt) {
   const GameEnd without = PlaySeeded(false, *plain);
   const GameEnd with = PlaySeeded(true, *refreshed);
   EXPECT_EQ(testing::Differing(*plain, *refreshed), std::vector<std::string>{});
+  EXPECT_EQ(with.files, without.files) << "the second screen wrote a league file";
   EXPECT_EQ(with.box, without.box);
   EXPECT_TRUE(with.players == without.players);
 }

@@ -52,11 +52,11 @@ STRIKE 0-1 1 out [] 0-0 draws 186: | he nicks it | foul ball | strike one
 BALL 1-1 1 out [] 0-0 draws 191: | high | ball one
 STRIKE 1-2 1 out [] 0-0 draws 202: | nips the outside corner | strike two
 )";
-constexpr const char* kLaterPitches = R"(K 0-0 1 out [] 0-0 draws 356: | Dugan chased a pitch out of the zone | gets the strikeout Wiltse | Dugan has fanned 4 times today!
-K 0-0 2 out [] 0-0 draws 275: | Collins swung at a bad pitch | strikeout | the 'Golden Sombrero' for Collins
-K 0-0 0 out [] 0-0 draws 268: | late called strike | Hofmann drops the ball | he throws to first for the out | strikeout | and Wiltse strikes out the side in the 11th
-BALL 1-0 0 out [] 0-0 draws 237: | high | ball one
-K 0-0 1 out [] 0-0 draws 314: | on the outer half | strikeout | Tobin has struck out 4 times today!
+constexpr const char* kLaterPitches = R"(STRIKE 2-2 2 out [] 0-0 draws 180: | inside corner | strike two
+K 0-0 0 out [] 0-0 draws 299: | and he misses | to retire the side | and Wiltse strikes out the side in the 11th
+K 0-0 1 out [] 0-0 draws 345: | strike three called | strikeout | the 'Golden Sombrero' for Shaner
+STRIKE 0-1 1 out [] 0-0 draws 250: | Tobin holds up | it's called strike 1 | strike one
+BALL 1-1 1 out [] 0-0 draws 196: | ball one
 )";
 
 class CountTraceTest : public halvar::testing::FreshStateTest {
