@@ -479,13 +479,20 @@ TEST_F(InternetMenuTest, AGameHostedFromTheMenuIsPlayedOnTheHostsScreen) {
   int pressed = 0;
   bool chatOpened = false;
   QPixmap last;
-  QTimer person;
-  person.setInterval(5);
-  QObject::connect(&person, &QTimer::timeout, [&] {
-    // Any other window the game puts up (the box after the game) is closed as it opens.
+  // Any other window the game puts up (the box after the game) is closed as it
+  // opens: by a timer of its own, as the person's call that ends the game opens
+  // it inside his own timer's turn, which does not come round again until it closes.
+  QTimer closer;
+  closer.setInterval(5);
+  QObject::connect(&closer, &QTimer::timeout, [] {
     if (QWidget* modal = QApplication::activeModalWidget();
         modal && !dynamic_cast<GameScreenWindow*>(modal) && modal->windowTitle() != "Internet Game Set-Up")
       modal->close();
+  });
+  closer.start();
+  QTimer person;
+  person.setInterval(5);
+  QObject::connect(&person, &QTimer::timeout, [&] {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (auto* over = dynamic_cast<GameOverWindow*>(w); over && over->isVisible()) over->reject();
       if (auto* chat = dynamic_cast<ChatWindow*>(w); chat && chat->isVisible()) {
@@ -516,6 +523,7 @@ TEST_F(InternetMenuTest, AGameHostedFromTheMenuIsPlayedOnTheHostsScreen) {
               "the game's end");
   ASSERT_TRUE(script.Run(300'000)) << "waiting for " << script.Waiting();
   person.stop();
+  closer.stop();
   EXPECT_GT(pressed, 20) << "the host's person called his side on the screen";
   EXPECT_TRUE(chatOpened) << "the screen's Chat menu opened the link's chat";
   EXPECT_FALSE(last.isNull());
