@@ -57,8 +57,9 @@ for dir in BB*/; do
   folder=${dir%/}
   find "$folder" -exec touch -h -d "2000-01-01 00:00:00" {} +
   rm -f "$work/$folder.zip"
-  # A load's dated copy of a file it repaired is no part of the season.
-  find "$folder" -type f ! -name '*.[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]*' | sort |
+  # A load's dated copy of a file it repaired is no part of the season, nor the
+  # lock that names the importing process (it made each build's bytes its own).
+  find "$folder" -type f ! -name '*.[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]*' ! -name League.lock | sort |
     zip -q -X -D -9 "$work/$folder.zip" -@
   cp "$work/$folder.zip" "$here/data/seasons/$folder.zip"
   echo "wrote data/seasons/$folder.zip"

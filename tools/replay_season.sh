@@ -4,9 +4,13 @@
 # per plate appearance, runs and the running game per team game, pitcher
 # usage, and each club's winning share, with the spread over the replays.
 #
-#   tools/replay_season.sh YEAR [LEAGUE] [-n REPLAYS] [-j JOBS] [-b BUILD] [-s FIRST_SEED] [-g GAME_LOGS]
+#   tools/replay_season.sh YEAR [LEAGUE] [-i] [-d DATA] [-n REPLAYS] [-j JOBS] [-b BUILD] [-s FIRST_SEED] [-g GAME_LOGS]
 #
-# LEAGUE is NL or AL (none: the whole season). Defaults: 3 replays, 2 at a
+# LEAGUE is NL or AL (none: the whole season). -i imports the season from the
+# public data (DATA, by default ../shared/data beside the clone: its pubdb,
+# schedules and gamelogs folders) through the program's own season import,
+# as tools/build_seasons.sh does, instead of installing a bundled package, so
+# any season of the public data can be replayed. Defaults: 3 replays, 2 at a
 # time, the build folder "build" beside the sources, seeds 1, 2, 3... The
 # spread of runs from game to game has its real figures from the season's
 # game log (tools/gamelog_runs.sh) when the game log folder holds it (-g,
@@ -21,11 +25,15 @@ replays=3
 jobs=2
 build="$here/build"
 first=1
-gamelogs="$here/../shared/data/gamelogs"
+gamelogs=
+data="$here/../shared/data"
+import=
 year=
 league=
 while [ $# -gt 0 ]; do
   case "$1" in
+    -i) import=yes; shift ;;
+    -d) data=$2; shift 2 ;;
     -n) replays=$2; shift 2 ;;
     -j) jobs=$2; shift 2 ;;
     -b) build=$2; shift 2 ;;
@@ -37,8 +45,15 @@ while [ $# -gt 0 ]; do
   esac
 done
 if [ -z "$year" ]; then
-  echo "usage: tools/replay_season.sh YEAR [LEAGUE] [-n REPLAYS] [-j JOBS] [-b BUILD] [-s FIRST_SEED] [-g GAME_LOGS]" >&2
+  echo "usage: tools/replay_season.sh YEAR [LEAGUE] [-i] [-d DATA] [-n REPLAYS] [-j JOBS] [-b BUILD] [-s FIRST_SEED] [-g GAME_LOGS]" >&2
   exit 2
+fi
+[ -n "$gamelogs" ] || gamelogs="$data/gamelogs"
+if [ -n "$import" ]; then
+  for d in pubdb schedules; do
+    [ -d "$data/$d" ] || { echo "replay_season: no $d folder in $data (give -d DATA)" >&2; exit 2; }
+  done
+  case "$league" in ''|NL|AL) ;; *) echo "replay_season: the league is NL or AL" >&2; exit 2 ;; esac
 fi
 for v in "$replays" "$jobs" "$first"; do
   case "$v" in ''|*[!0-9]*) echo "replay_season: counts and seeds are whole numbers" >&2; exit 2 ;; esac
@@ -64,14 +79,30 @@ trap 'rm -rf "$work"' EXIT INT TERM
 replay() {
   seed=$1
   root="$work/root$seed"
-  # shellcheck disable=SC2086
-  if ! "$sim" --drive-root "$root" install-season "$year" $league >"$work/install$seed.txt" 2>&1; then
-    echo "replay_season: the install for seed $seed failed; see its output:" >&2
-    tail -n 20 "$work/install$seed.txt" >&2
-    return 1
+  if [ -n "$import" ]; then
+    # The import's own seed is the one the bundled packages are built with.
+    if [ -n "$league" ]; then seasons="$year $league"; else seasons="$year NL $year AL $year BOTH"; fi
+    logs=
+    [ -d "$data/gamelogs" ] && logs="--gamelogs $data/gamelogs"
+    # shellcheck disable=SC2086
+    if ! "$sim" --seed 1 --drive-root "$root" import-season --pubdb "$data/pubdb" --schedules "$data/schedules" \
+         $logs $seasons >"$work/install$seed.txt" 2>&1; then
+      echo "replay_season: the import for seed $seed failed; see its output:" >&2
+      tail -n 20 "$work/install$seed.txt" >&2
+      return 1
+    fi
+    # Its last line names the league folder: "C:\...\BB1950AmericanLeague\: 8 teams, ...".
+    folder=$(tail -n 1 "$work/install$seed.txt" | sed -n 's/\\: [0-9][0-9]* teams, .*$//p')
+  else
+    # shellcheck disable=SC2086
+    if ! "$sim" --drive-root "$root" install-season "$year" $league >"$work/install$seed.txt" 2>&1; then
+      echo "replay_season: the install for seed $seed failed; see its output:" >&2
+      tail -n 20 "$work/install$seed.txt" >&2
+      return 1
+    fi
+    folder=$(tail -n 1 "$work/install$seed.txt")
   fi
   # A replay of no league would print a table of zeros as if it had played.
-  folder=$(tail -n 1 "$work/install$seed.txt")
   if [ -z "$folder" ]; then
     echo "replay_season: the install for seed $seed named no league folder" >&2
     return 1
@@ -115,7 +146,7 @@ table() {
   part=$1
   title=$2
   gamelog_league=$league
-  case "$part" in NL|AL) gamelog_league=$part ;; esac
+  case "$part" in NL|AL) gamelog_league=$part ;; both) gamelog_league=BOTH ;; esac
   : >"$work/gamelog.txt"
   if [ -r "$gamelogs/GL$year.TXT" ]; then
     "$here/tools/gamelog_runs.sh" "$year" "$gamelog_league" "$gamelogs" >"$work/gamelog.txt" ||
@@ -142,7 +173,10 @@ table() {
         # A figure the real lines cannot give shows its replay alone.
         if (real[k] == "-") printf "%-14s %10s %10.4f %10.4f %10.4f\n", k, "-", mean, lo[k], hi[k]
         else printf "%-14s %10.4f %10.4f %10.4f %10.4f %8s\n", k, real[k], mean, lo[k], hi[k], off
+        if (k ~ /^W%:/ && real[k] != "-") { clubs++; squares += (mean - real[k]) ^ 2 }
       }
+      # The clubs of the mean replay against their real records, in wins a 162-game season.
+      if (clubs > 0) printf "%-14s %10s %10.4f\n", "WinsRMSE/162", "-", sqrt(squares / clubs) * 162
     }' gamelog="$work/gamelog.txt" "$work/gamelog.txt" "$work"/figures-"$part"-*.txt
 }
 if [ -n "$league" ]; then

@@ -148,7 +148,12 @@ bool WriteEraRow(const SeasonSpec& season, const LeagueTotals& t, SeasonImportRe
     result.notes.push_back(SeasonFolderName(season) + " has no at bats: its era row is left as it was.");
     return true;
   }
-  auto rate = [&](double total) { return std::floor(total * 1000 / t.atBats + 0.5); };
+  // Kept exact, as the era table's own import keeps them: a whole number per
+  // 1000 at bats is a tenth off a season's triples or home runs when they are
+  // rare (4.61 triples became 5), and the match-up reads each player's rate
+  // against this norm. The two floors below judge the rate as rounded.
+  auto rate = [&](double total) { return total * 1000 / t.atBats; };
+  auto rounded = [](double r) { return std::floor(r + 0.5); };
   EraRecord& row = era.At(season.year, season.leagueNumber);
   row.Set(era::Hits, rate(t.hits));
   row.Set(era::Doubles, rate(t.doubles));
@@ -158,8 +163,8 @@ bool WriteEraRow(const SeasonSpec& season, const LeagueTotals& t, SeasonImportRe
   row.Set(era::Strikeouts, rate(std::max(t.batterStrikeouts, t.pitcherStrikeouts)));
   row.Set(era::StolenBases, rate(t.stolenBases));
   row.Set(era::Errors, rate(t.errors));
-  if (row.Get(era::Strikeouts) < 10) row.Set(era::Strikeouts, era.At(season.year, 1).Get(era::Strikeouts));
-  if (row.Get(era::StolenBases) < 15) row.Set(era::StolenBases, 39.0);
+  if (rounded(row.Get(era::Strikeouts)) < 10) row.Set(era::Strikeouts, era.At(season.year, 1).Get(era::Strikeouts));
+  if (rounded(row.Get(era::StolenBases)) < 15) row.Set(era::StolenBases, 39.0);
   league::CompleteEraTable();
   if (!league::SaveEraTable()) {
     result.error = "The era table could not be written.";

@@ -2,6 +2,7 @@
 #include "devtools/statcheck/replay_figures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "devtools/statcheck/report_writer.h"
@@ -44,7 +45,8 @@ std::optional<double> CaughtStealingPerGame(const CheckSums& s, int set) {
 
 }  // namespace
 
-std::vector<ReplayFigure> LeagueReplayFigures(const CheckSums& s, const std::vector<ClubRecord>& clubs) {
+std::vector<ReplayFigure> LeagueReplayFigures(const CheckSums& s, const std::vector<ClubRecord>& clubs,
+                                              const GameShapes& shapes) {
   std::vector<ReplayFigure> out;
   auto add = [&](std::string name, auto value) {
     ReplayFigure f{std::move(name), value(kReal), value(kReplay)};
@@ -185,6 +187,27 @@ std::vector<ReplayFigure> LeagueReplayFigures(const CheckSums& s, const std::vec
       if (variance > 0) correlation = (crossed / pairs - mean * mean) / variance;
     }
     out.push_back({"InnCorr", std::nullopt, correlation});
+  }
+  // Shares of games: past nine innings, won at home, won by one run.
+  out.push_back({"XInn/G", std::nullopt, Quotient(shapes.ExtraInnings, shapes.Games)});
+  out.push_back({"HomeW/G", std::nullopt, Quotient(shapes.HomeWins, shapes.Games)});
+  out.push_back({"OneRun/G", std::nullopt, Quotient(shapes.OneRun, shapes.Games)});
+  // Tied after eight, beside the extra innings: how often the ninth keeps a tie.
+  out.push_back({"Tie8/G", std::nullopt, Quotient(shapes.TiedAfterEight, shapes.Boxed)});
+  // Runners left on base a team game: with the same runners on, fewer left
+  // means more of them scored.
+  out.push_back({"LOB/G", std::nullopt, Quotient(shapes.LeftOnBase, 2.0 * shapes.Boxed)});
+  // The correlation of the two sides' runs in a game: a shared park, weather
+  // or day raises both, and two scores that go together tie more often.
+  {
+    std::optional<double> correlation;
+    const double n = shapes.Games;
+    if (n > 1) {
+      const double mv = shapes.Visitor / n, mh = shapes.Home / n;
+      const double vv = shapes.VisitorSquares / n - mv * mv, vh = shapes.HomeSquares / n - mh * mh;
+      if (vv > 0 && vh > 0) correlation = (shapes.Products / n - mv * mh) / std::sqrt(vv * vh);
+    }
+    out.push_back({"RunsCorr", std::nullopt, correlation});
   }
   add("CG/G", [&](int set) { return Quotient(s.CompleteGameTotal[set].D(), TeamGames(s, set)); });
   add("SV/G", perGame(s.SaveTotal));

@@ -29,6 +29,19 @@ struct ClubRecord {
   std::vector<std::vector<int>> ReplayInnings{};
 };
 
+// The shape of the posted league games: how many went past nine innings, were
+// won by the home side and were won by one run (the real figures come from
+// the season's game log, outside the league folder).
+struct GameShapes {
+  int Games = 0, ExtraInnings = 0, HomeWins = 0, OneRun = 0;
+  // Games whose box shows the score tied after eight innings, of the games with a box.
+  int TiedAfterEight = 0, Boxed = 0;
+  // Runners left on base by both sides of the games with a box.
+  int LeftOnBase = 0;
+  // Sums over the games of the visiting and home runs, for how much they go together.
+  double Visitor = 0, Home = 0, VisitorSquares = 0, HomeSquares = 0, Products = 0;
+};
+
 // Shares of team games with 0 to 9 runs, then 10 or more.
 inline constexpr int kRunsShareTop = 10;
 // Shares of batted innings with 0 to 2 runs, then 3 or more.
@@ -36,7 +49,8 @@ inline constexpr int kInningShareTop = 3;
 inline constexpr int kRegulationInnings = 9;
 
 // The figures of a finished pass (after FinishPass) and the clubs.
-std::vector<ReplayFigure> LeagueReplayFigures(const CheckSums& sums, const std::vector<ClubRecord>& clubs);
+std::vector<ReplayFigure> LeagueReplayFigures(const CheckSums& sums, const std::vector<ClubRecord>& clubs,
+                                              const GameShapes& shapes = {});
 
 // "name<TAB>real<TAB>replay" per figure; a figure without a divisor reads "-".
 std::string ReplayFiguresText(const std::vector<ReplayFigure>& figures);

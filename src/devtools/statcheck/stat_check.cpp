@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "engine/results/common/result_tallies.h"
@@ -67,9 +68,9 @@ std::string StatCheck::Report(const RunCounters& counters) {
   return w.Contents();
 }
 
-std::vector<ReplayFigure> StatCheck::Figures(const std::vector<ClubRecord>& clubs) {
+std::vector<ReplayFigure> StatCheck::Figures(const std::vector<ClubRecord>& clubs, const GameShapes& shapes) {
   FinishPass(sums_);
-  return LeagueReplayFigures(sums_, clubs);
+  return LeagueReplayFigures(sums_, clubs, shapes);
 }
 
 RunCounters EngineRunCounters() {
@@ -180,6 +181,7 @@ StatCheckOutcome RunLeagueFigures(CountedLeague only) {
   league::LoadScores();
   const auto& schedule = lg.schedule;
   auto box = std::make_unique<season::BoxState>();
+  GameShapes shapes;
   namespace gs = records::game_score;
   for (int g = 1; g <= schedule.ScoresCount; ++g) {
     const auto& score = schedule.ScoresTable[static_cast<std::size_t>(g)];
@@ -192,6 +194,29 @@ StatCheckOutcome RunLeagueFigures(CountedLeague only) {
     const bool boxRead = boxName.rfind("BOX", 0) == 0 && platform::IsPlainFileName(boxName) &&
                          season::ReadBoxFile({boxName}, *box).fault == season::BoxFileFault::None;
     const int innings = score.Get(gs::Innings);
+    // A game's shape counts where both clubs are counted, as the game log's of one league.
+    const auto counted = [&](int team) { return team >= 1 && team <= kLastTeam && clubOfTeam[static_cast<std::size_t>(team)] >= 0; };
+    if (counted(teams[0]) && counted(teams[1])) {
+      ++shapes.Games;
+      if (innings > kRegulationInnings) ++shapes.ExtraInnings;
+      if (runs[1] > runs[0]) ++shapes.HomeWins;
+      if (std::abs(runs[1] - runs[0]) == 1) ++shapes.OneRun;
+      shapes.Visitor += runs[0];
+      shapes.Home += runs[1];
+      shapes.VisitorSquares += runs[0] * runs[0];
+      shapes.HomeSquares += runs[1] * runs[1];
+      shapes.Products += runs[0] * runs[1];
+      if (boxRead && innings >= kRegulationInnings) {
+        int after[2] = {0, 0};
+        for (int i = 1; i < kRegulationInnings; ++i)
+          for (int side = 0; side < 2; ++side)
+            after[side] += box->BoxSummary.Get(records::box_summary::RunsByInning(i, side + 1));
+        ++shapes.Boxed;
+        shapes.LeftOnBase += box->BoxSummary.Get(records::box_summary::LeftOnBase(1)) +
+                             box->BoxSummary.Get(records::box_summary::LeftOnBase(2));
+        if (after[0] == after[1]) ++shapes.TiedAfterEight;
+      }
+    }
     for (int side = 0; side < 2; ++side) {
       if (teams[side] < 1 || teams[side] > kLastTeam) continue;
       const int club = clubOfTeam[static_cast<std::size_t>(teams[side])];
@@ -208,7 +233,7 @@ StatCheckOutcome RunLeagueFigures(CountedLeague only) {
       clubs[static_cast<std::size_t>(club)].ReplayInnings.push_back(std::move(batted));
     }
   }
-  outcome.Report = ReplayFiguresText(check.Figures(clubs));
+  outcome.Report = ReplayFiguresText(check.Figures(clubs, shapes));
   outcome.CountedPlayers = check.CountedPlayers();
   outcome.Written = true;
   return outcome;

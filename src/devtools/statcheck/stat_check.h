@@ -51,7 +51,7 @@ class StatCheck {
   // The report's text; call once, after the last record.
   std::string Report(const RunCounters& counters);
   // The league figures instead of the report; call once, after the last record.
-  std::vector<ReplayFigure> Figures(const std::vector<ClubRecord>& clubs);
+  std::vector<ReplayFigure> Figures(const std::vector<ClubRecord>& clubs, const GameShapes& shapes = {});
   const std::string& CaptionNotices() const { return notices_; }
   std::int64_t CountedPlayers() const { return counted_; }
 

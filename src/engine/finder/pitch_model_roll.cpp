@@ -7,6 +7,7 @@
 #include "engine/finder/pitch_model_inputs.h"
 #include "engine/finder/stages.h"
 #include "engine/core/game_state.h"
+#include "engine/core/play_values.h"
 #include "formulas/kept_power.h"
 #include "formulas/random.h"
 #include "engine/core/result_codes.h"
@@ -244,6 +245,10 @@ void RollOutcome() {
     if (HomeRunPlayedAsTriple(batter)) {
       code = ResultCode::Triple;
       f.TripleFromHomeRunRoll = 1;
+      // The home run the park kept in play: the triple and the batter's try
+      // for home are told and run from it, and mostly end inside the park.
+      SharedPlay().HomeRunTurnedTriple = 1;
+      SharedPlay().InsideParkTry = 1;
     }
   } else if (code == ResultCode::Triple || code == ResultCode::Double) {
     // The winning run on second or third needs only a single.

@@ -227,10 +227,14 @@ bool OverUsed(const Call& c, int p, const Facts& f, int pos, bool fits) {
 }
 
 // The positions other than `pos` that the bench could not cover, when the
-// bench at `pos` could: bit q for position q. During a game only.
+// bench at `pos` could: bit q for position q. During play only: they keep a
+// substitute as the lone cover of another place. Before the first pitch they
+// kept a club's regular on the bench as that cover and gave his place to
+// whoever had played it at all (1915 Brooklyn's third baseman of one real
+// game played 68 games there, the regular of 130 only 101).
 unsigned ShortPositions(const Call& c, int pos) {
   unsigned mask = 0;
-  if (c.inGame && Bench(pos) > 1)
+  if (c.underway && Bench(pos) > 1)
     for (int q = 2; q <= 9; ++q)
       if (q != pos && Bench(q) < 2) mask |= 1u << q;
   return mask;

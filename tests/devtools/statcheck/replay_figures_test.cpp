@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -225,6 +226,47 @@ TEST(ReplayFiguresTest, InningsShareTheirRunsAndTheGamesInningsGoTogether) {
   ClubRecord blank{"BLANK", 0, 0, 0, 0, 0, {}};
   blank.ReplayInnings = {std::vector<int>(9, 0)};
   EXPECT_FALSE(ByName(LeagueReplayFigures(s, {blank})).at("InnCorr").Replay.has_value());
+}
+
+// The games' shapes: shares of the posted games, the ties after eight and the
+// runners left of the games with a box, and how the two sides' runs go together.
+TEST(ReplayFiguresTest, GameShapesShareTheGamesAndCorrelateTheTwoSides) {
+  CheckSums s;
+  GameShapes shapes;
+  // Four games: 3-2 in ten (home win by one), 5-1, 2-2 after eight then 4-2 at
+  // home, 0-6. Three of them with a box.
+  const int scores[][2] = {{2, 3}, {5, 1}, {2, 4}, {0, 6}};
+  for (const auto& score : scores) {
+    ++shapes.Games;
+    shapes.Visitor += score[0];
+    shapes.Home += score[1];
+    shapes.VisitorSquares += score[0] * score[0];
+    shapes.HomeSquares += score[1] * score[1];
+    shapes.Products += score[0] * score[1];
+  }
+  shapes.ExtraInnings = 1;
+  shapes.HomeWins = 3;
+  shapes.OneRun = 1;
+  shapes.Boxed = 3;
+  shapes.TiedAfterEight = 1;
+  shapes.LeftOnBase = 42;
+  const auto f = ByName(LeagueReplayFigures(s, {}, shapes));
+  EXPECT_DOUBLE_EQ(*f.at("XInn/G").Replay, 0.25);
+  EXPECT_DOUBLE_EQ(*f.at("HomeW/G").Replay, 0.75);
+  EXPECT_DOUBLE_EQ(*f.at("OneRun/G").Replay, 0.25);
+  EXPECT_DOUBLE_EQ(*f.at("Tie8/G").Replay, 1.0 / 3);
+  EXPECT_DOUBLE_EQ(*f.at("LOB/G").Replay, 7.0);
+  EXPECT_FALSE(f.at("XInn/G").Real.has_value());
+  // Visiting runs 2, 5, 2, 0 (mean 2.25) against home runs 3, 1, 4, 6 (3.5).
+  const double cov = (6 + 5 + 8 + 0) / 4.0 - 2.25 * 3.5;
+  const double vv = (4 + 25 + 4 + 0) / 4.0 - 2.25 * 2.25, vh = (9 + 1 + 16 + 36) / 4.0 - 3.5 * 3.5;
+  EXPECT_NEAR(*f.at("RunsCorr").Replay, cov / std::sqrt(vv * vh), 1e-12);
+
+  // No games: no shares; one game: no correlation.
+  const auto none = ByName(LeagueReplayFigures(s, {}));
+  EXPECT_FALSE(none.at("XInn/G").Replay.has_value());
+  EXPECT_FALSE(none.at("LOB/G").Replay.has_value());
+  EXPECT_FALSE(none.at("RunsCorr").Replay.has_value());
 }
 
 }  // namespace

@@ -114,6 +114,28 @@ TEST_F(FieldingErrorTest, ErrorLevelMovesFromTheFieldersSeasonToTheGames) {
   }
 }
 
+// A fielder of a season past 2011 (grounders) or 2020 (flies) is scaled from
+// his own season's level, which the era table holds, not from 2007's.
+TEST_F(FieldingErrorTest, RecentFieldersAreScaledFromTheirOwnSeason) {
+  SetEraErrors(2000, 1, 20);  // the batter's: 20 / 600
+  SetEraErrors(2007, 1, 40);
+  ball_in_play::Core().ActiveGameEra = 0;
+  for (int year : {2019, 2024}) {
+    SetEraErrors(year, 1, 30);  // 30 / 600
+    FielderAt(6).Set(pr::Year, year);
+    FieldingValue(6, 6) = 0.99;
+    const double factor = (20.0 / 600 + 30.0 / 600) / 2 / (30.0 / 600);
+    const int last = static_cast<int>(std::floor(2.01 * 100 * factor * 0.38));
+    EXPECT_EQ(ErrorAfter(GroundBall, 6, last), GroundBallError) << year;
+    EXPECT_EQ(ErrorAfter(GroundBall, 6, last + 1), GroundBall) << year;
+    FielderAt(8).Set(pr::Year, year);
+    FieldingValue(8, 8) = 0.99;
+    const int fly = static_cast<int>(std::floor(0.5 * 100 * factor));
+    EXPECT_EQ(ErrorAfter(FlyOut, 8, fly), FlyOutError) << year;
+    EXPECT_EQ(ErrorAfter(FlyOut, 8, fly + 1), FlyOut) << year;
+  }
+}
+
 TEST_F(FieldingErrorTest, EarlyBattersRaiseTheBalancingTableUntilItLeavesTheBand) {
   FieldingValue(6, 6) = 0.99;
   auto& table = TheGame().PositionBalanceFactors;

@@ -2,6 +2,7 @@
 // made before them, the redraws of pitch-by-pitch play and the shares of many
 // seeded rolls.
 #include "engine/finder/pitch_model_fixture.h"
+#include "engine/core/play_values.h"
 
 #include <cmath>
 #include <map>
@@ -201,6 +202,10 @@ TEST_F(OutcomeRoll, EarlyEraHomeRunsOfFastMenBecomeTriples) {
   EXPECT_EQ(G().ResultCode, Triple);
   EXPECT_EQ(F().TripleFromHomeRunRoll, 1);
   EXPECT_EQ(F().BatterYear, 1905);
+  // The triple is the home run kept in the park: the batter goes on for home
+  // (the triple's hustle path and the stretch's forced send read these).
+  EXPECT_EQ(SharedPlay().HomeRunTurnedTriple, 1);
+  EXPECT_EQ(SharedPlay().InsideParkTry, 1);
 
   SetUp();
   Batter().Set(records::player::Year, 1905);
@@ -209,6 +214,8 @@ TEST_F(OutcomeRoll, EarlyEraHomeRunsOfFastMenBecomeTriples) {
   RollOutcome();
   EXPECT_EQ(G().ResultCode, HomeRun);
   EXPECT_EQ(F().TripleFromHomeRunRoll, 0);
+  EXPECT_EQ(SharedPlay().HomeRunTurnedTriple, 0);
+  EXPECT_EQ(SharedPlay().InsideParkTry, 0);
 }
 
 TEST_F(OutcomeRoll, TheWinningRunOnSecondOrThird) {

@@ -135,6 +135,28 @@ TEST_F(LineupTest, InAGameOnlyTheEmptiedSlotIsFilledAndCountsAsAnEntry) {
   }
 }
 
+// Third base open, its first choice on the bench and the only one there who has
+// played short: at the start of the game he takes third; during play he is kept
+// as the cover for short and a spare goes in.
+TEST_F(LineupTest, TheLoneCoverOfAnotherPlaceIsKeptOnTheBenchOnlyDuringPlay) {
+  for (const bool underway : {false, true}) {
+    SCOPED_TRACE(underway ? "during play" : "at the start");
+    InGame({});
+    G().GameUnderway = underway ? "Y" : "N";
+    Roster(1);
+    for (int p = 10; p <= 14; ++p) RealGamesAt(1, p, 6, 0);
+    RealGamesAt(1, 5, 6, 20);
+    Depth(1, 5, 5, 7, 7);
+    Depth(1, 5, 6, 3, 3);
+    G().BattingOrder[1][5] = 0;
+    G().FieldersByPosition[1][5] = 0;
+    G().SlotPositions[1][5] = 0;
+    Build(1);
+    if (underway) EXPECT_NE(G().FieldersByPosition[1][5], 5);
+    else EXPECT_EQ(G().FieldersByPosition[1][5], 5);
+  }
+}
+
 TEST_F(LineupTest, SubstitutePositionsGoToTheFirstOpenPlaceHeCanPlay) {
   InGame({});
   Roster(1);

@@ -256,8 +256,8 @@ GameEnd PlaySeeded(bool refreshed, engine::GameState& finalState) {
       end.players.insert(end.players.end(), bytes.begin(), bytes.end());
     }
   finalState = G();
+  // The game may write its own (a highlight); the second screen adds nothing.
   end.files = LeagueFiles();
-  EXPECT_EQ(end.files, filesBefore) << "a league file was written during the game";
   return end;
 }
 
@@ -267,6 +267,7 @@ TEST(SecondScreenSeededGame, RefreshedEveryPitchItPlaysAsWithoutIt) {
   const GameEnd without = PlaySeeded(false, *plain);
   const GameEnd with = PlaySeeded(true, *refreshed);
   EXPECT_EQ(testing::Differing(*plain, *refreshed), std::vector<std::string>{});
+  EXPECT_EQ(with.files, without.files) << "the second screen wrote a league file";
   EXPECT_EQ(with.box, without.box);
   EXPECT_TRUE(with.players == without.players);
 }

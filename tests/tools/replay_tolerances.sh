@@ -1,0 +1,50 @@
+#!/bin/sh
+# One seeded replay of a season by tools/replay_season.sh, its figures held to
+# tolerances: each FIGURE=T must have its replay within T (a fraction) of the
+# real figure, "WinsRMSE/162<N" the clubs' wins root mean square under N.
+#
+#   replay_tolerances.sh BUILD DATA YEAR LEAGUE FIGURE=T...
+#
+# DATA "-" installs the bundled season; a folder imports it from the public
+# data there (exit 77, skipped, when the folder is not there). LEAGUE "-" is
+# the whole season (its both-leagues table).
+set -u
+here=$(cd "$(dirname "$0")/../.." && pwd)
+build=$1 data=$2 year=$3 league=$4
+shift 4
+[ "$league" = - ] && league=
+if [ "$data" = - ]; then
+  source=
+else
+  [ -d "$data/pubdb" ] || { echo "no public data in $data: skipped"; exit 77; }
+  source="-i -d $data"
+fi
+# shellcheck disable=SC2086
+table=$(sh "$here/tools/replay_season.sh" "$year" $league $source -n 1 -j 1 -s 1 -b "$build") || {
+  echo "the replay of $year $league failed"
+  exit 1
+}
+echo "$table" | awk -v limits="$*" '
+  /^$/ { done = 1 }
+  done || $1 == "figure" { next }
+  { real[$1] = $2; replay[$1] = $3 }
+  END {
+    n = split(limits, list, " ")
+    bad = 0
+    for (i = 1; i <= n; i++) {
+      if (list[i] ~ /</) {
+        split(list[i], p, "<")
+        if (!(p[1] in replay)) { print "no figure " p[1]; bad = 1; continue }
+        ok = replay[p[1]] + 0 < p[2] + 0
+        printf "%-14s %10.4f under %s: %s\n", p[1], replay[p[1]], p[2], ok ? "ok" : "OUT"
+      } else {
+        split(list[i], p, "=")
+        if (!(p[1] in real) || real[p[1]] == "-" || real[p[1]] + 0 == 0) { print "no real figure " p[1]; bad = 1; continue }
+        off = replay[p[1]] / real[p[1]] - 1
+        ok = off <= p[2] + 0 && -off <= p[2] + 0
+        printf "%-14s %10.4f %10.4f %+7.1f%% within %4.1f%%: %s\n", p[1], real[p[1]], replay[p[1]], off * 100, p[2] * 100, ok ? "ok" : "OUT"
+      }
+      if (!ok) bad = 1
+    }
+    exit bad
+  }'
