@@ -126,8 +126,12 @@ bool PlayersOfClubs(const std::string& folder) {
 std::optional<std::string> ManagerFileDamage(const std::string& contents) {
   if (contents.empty()) return std::nullopt;
   if (fieldcheck::OnlyZeroBytes(contents)) return std::string("it holds nothing but zero bytes");
-  if (auto tail = fieldcheck::TrailingBytes(contents, ManagerRecord::kRecordLength, records::LineupRecord::kSize, 0))
-    return tail;
+  // The last record is a manager's (records 1 to 80) or a club's lineups, each
+  // with its own length of data.
+  const std::size_t last = (contents.size() - 1) / ManagerRecord::kRecordLength + 1;
+  const std::size_t image = last <= static_cast<std::size_t>(manager::kTeams) ? ManagerRecord::kSize
+                                                                               : records::LineupRecord::kSize;
+  if (auto tail = fieldcheck::TrailingBytes(contents, ManagerRecord::kRecordLength, image, 0)) return tail;
   const std::string_view all(contents);
   for (int n = 1; n <= kLeagueTeams; ++n) {
     for (const auto& [record, lineups] : {std::pair{manager::ManagerRecordNumber(n), false},
