@@ -15,6 +15,7 @@
 #include "engine/manager/next_play_state.h"
 #include "formulas/random.h"
 #include "game/game_session.h"
+#include "support/open_positions.h"
 #include "game/play_calls.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
@@ -163,7 +164,11 @@ TEST_P(PersonGame, IsPlayedToItsEndWithAPinchHitterAndAReliever) {
         break;
       }
     }
-    if (!relieved && g.Inning >= 7 && g.FieldingSide == 2 && !session.OffenceCalls()) {
+    // A pinch hitter who batted for the pitcher leaves the mound to fill
+    // before the next call, whatever the inning.
+    const bool moundOpen = g.FieldersByPosition[2][1] == 0;
+    if (((!relieved && g.Inning >= 7) || moundOpen) && g.FieldingSide == 2 && !session.OffenceCalls()) {
+      halvar::testing::FillOpenPositions(session);
       for (const PanelRow& row : session.Panel(2, PanelList::Bullpen)) {
         if (row.player == 0 || !session.PitchingChangeAsked(2, row.player).Allowed()) continue;
         ASSERT_TRUE(session.BringInPitcher(2, row.player, true));

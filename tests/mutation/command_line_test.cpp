@@ -138,7 +138,7 @@ TEST_F(CommandLine, TheOtherFormsOfALeagueAndAClubAreTaken) {
       {{"versus", "BOS", "ws1"}, "Boston \\d+ +Washington \\d+ +BOS \\d+  WS1 \\d+[\\s\\S]* Boston \\d+ Washington \\d+"},
       {{"games"}, "^ +No\\. +Date[^\\n]*\\n +[1-8] +Apr 13 [\\s\\S]*\\n-{6}[\\s\\S]*\\n +1 +Apr 12 "},
       {{"box", "3", "--pbp", "--recap"}, "Inn Out B-S[\\s\\S]*\\n\\nRecap\\n"},
-      {{"standings"}, "Code +Replay +Pct +GB +Real\\nAmerican League\\n  [A-Z][a-z]+(?: [A-Z][a-z]+)+ +[A-Z][A-Z0-9]{2} +\\d-\\d +[01]\\.\\d{3} +- "},
+      {{"standings"}, "Code +Replay +Pct +GB +Real\\nAmerican League\\n  [A-Z][a-z.]+(?: [A-Z][a-z]+)+ +[A-Z][A-Z0-9]{2} +\\d-\\d +[01]\\.\\d{3} +- "},
       {{"check"}, "^League statistics check of [^\\n]*\\nLeagues: American League \\(8 clubs\\), season 1927\\n[^\\n]*real, replay"},
       {{"install-season", "2019", "nl"}, "BB2019NationalLeague"},
       {{"play-game", "nya", "BOS"}, "Final after"},

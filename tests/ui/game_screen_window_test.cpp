@@ -35,6 +35,7 @@
 #include "league/files/game_globals.h"
 #include "season/box/box_file.h"
 #include "support/game_fixture.h"
+#include "support/open_positions.h"
 #include "league/files/league_state.h"
 #include "records/game_setup_record.h"
 #include "reports/dispatcher.h"
@@ -107,7 +108,11 @@ TEST_P(PersonPlaysOnScreen, AWholeGameByClicksAndKeys) {
       screen.ShowPanel(2, game::PanelList::Lineup);
       continue;
     }
-    if (!relieved && g.Inning >= 7 && g.FieldingSide == 2 && !session.OffenceCalls()) {
+    // A fielder hurt or sent off is replaced, and a mound a pinch hitter left
+    // is filled, before the next call.
+    if (g.FieldingSide == 2 && !session.OffenceCalls()) halvar::testing::FillOpenPositions(session);
+    const bool moundOpen = g.FieldersByPosition[2][1] == 0;
+    if (((!relieved && g.Inning >= 7) || moundOpen) && g.FieldingSide == 2 && !session.OffenceCalls()) {
       screen.ShowPanel(2, game::PanelList::Bullpen);
       const int before = g.FieldersByPosition[2][1];
       for (int row = 0; row < screen.PanelList(2)->count() && !relieved; ++row) {
