@@ -115,16 +115,34 @@ std::string ScheduleFileOf(int year) { return platform::JoinWindows(ScheduleFold
 
 bool ScheduleThere(int year) { return platform::FileExists(platform::HostPath(ScheduleFileOf(year))); }
 
+// Whether the league in `folder` (host path) has posted games: its scores file
+// holds a record for each.
+bool HasPostedGames(const fs::path& folder) { return platform::FileLength(platform::ResolveCase(folder / "BBSCORES")) > 0; }
+
+// The first free name beside `target` for the league folder moved aside.
+fs::path AsideName(const fs::path& target) {
+  for (int n = 1;; ++n) {
+    fs::path aside = target;
+    aside += ".old-" + std::to_string(n);
+    std::error_code ec;
+    if (!fs::exists(aside, ec)) return aside;
+  }
+}
+
 }  // namespace
 
 int ImportSeasonCommand(const std::vector<std::string>& args) {
   std::vector<SeasonSpec> seasons;
   std::vector<int> wholeSeasons;
-  bool pubdbGiven = false, schedulesGiven = false, withoutSchedule = false;
+  bool pubdbGiven = false, schedulesGiven = false, withoutSchedule = false, replace = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--no-schedule") {
       withoutSchedule = true;
+      continue;
+    }
+    if (a == "--replace") {
+      replace = true;
       continue;
     }
     if (a == "--pubdb" || a == "--schedules" || a == "--gamelogs") {
@@ -217,6 +235,38 @@ int ImportSeasonCommand(const std::vector<std::string>& args) {
     }
   }
 
+  // A league with played games is never written over: it is refused, or with
+  // --replace moved aside whole first, as install-season keeps it.
+  std::vector<std::string> targets;
+  for (const auto& season : seasons) targets.push_back(SeasonFolderName(season));
+  for (int year : wholeSeasons) targets.push_back(WholeSeasonFolderName(year));
+  for (const std::string& folder : targets) {
+    const fs::path target = platform::ResolveCase(platform::HostPath(seasonsFolder + folder));
+    if (!platform::DirectoryExists(target) || !HasPostedGames(target)) continue;
+    if (!replace) {
+      std::fprintf(stderr,
+                   "halvar-sim: import-season: the league %s has played games and is left as it is; give --replace to "
+                   "import the season afresh, keeping the played league beside it\n",
+                   Out(seasonsFolder + folder).c_str());
+      return 1;
+    }
+  }
+  if (replace) {
+    for (const std::string& folder : targets) {
+      const fs::path target = platform::ResolveCase(platform::HostPath(seasonsFolder + folder));
+      if (!platform::DirectoryExists(target) || !HasPostedGames(target)) continue;
+      const fs::path aside = AsideName(target);
+      std::error_code ec;
+      fs::rename(target, aside, ec);
+      if (ec) {
+        std::fprintf(stderr, "halvar-sim: import-season: the played league %s could not be moved aside (%s); nothing "
+                             "was imported\n", target.string().c_str(), ec.message().c_str());
+        return 1;
+      }
+      std::printf("The played league is kept as %s\n", aside.string().c_str());
+    }
+  }
+
   std::string error;
   std::optional<SeasonInputs> inputs;
   if (!seasons.empty()) inputs = ReadSeasonInputs(&error);
@@ -270,20 +320,6 @@ bool SettleInstalledClubs(const std::string& folder) {
   league::ClearTeamSlot(1);
   league::Game().SideTeamNumber[1] = 0;
   return ok;
-}
-
-// Whether the league in `folder` (host path) has posted games: its scores file
-// holds a record for each.
-bool HasPostedGames(const fs::path& folder) { return platform::FileLength(platform::ResolveCase(folder / "BBSCORES")) > 0; }
-
-// The first free name beside `target` for the league folder moved aside.
-fs::path AsideName(const fs::path& target) {
-  for (int n = 1;; ++n) {
-    fs::path aside = target;
-    aside += ".old-" + std::to_string(n);
-    std::error_code ec;
-    if (!fs::exists(aside, ec)) return aside;
-  }
 }
 
 // Puts the settled league from `staged` in place at `target`, moving a league

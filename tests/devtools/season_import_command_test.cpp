@@ -114,5 +114,26 @@ TEST_F(ImportSeasonCommandTest, ASeasonWithoutAScheduleIsBuiltOnlyWhenAskedFor) 
   EXPECT_TRUE(Built("BB1884UnionAssociation"));
 }
 
+// A league that has played games is never imported over: the import is
+// refused and the league left as it is; with --replace the played league is
+// moved aside whole (<folder>.old-1) and the season built afresh.
+TEST_F(ImportSeasonCommandTest, ALeagueWithPlayedGamesIsKeptWhenImportedAgain) {
+  std::string err;
+  ASSERT_EQ(Run({"--pubdb", pubdb.string(), "--no-schedule", "1884", "UA"}, err), 0) << err;
+  const fs::path league = seasons / "BB1884UnionAssociation";
+  const std::string scores(100, 'S');  // a posted game's record
+  ASSERT_TRUE(platform::WriteFileAtomically(league / "BBSCORES", scores));
+
+  EXPECT_EQ(Run({"--pubdb", pubdb.string(), "--no-schedule", "1884", "UA"}, err), 1);
+  EXPECT_NE(err.find("has played games and is left as it is; give --replace"), std::string::npos) << err;
+  EXPECT_EQ(fs::file_size(league / "BBSCORES"), scores.size());
+  EXPECT_FALSE(fs::exists(seasons / "BB1884UnionAssociation.old-1"));
+
+  EXPECT_EQ(Run({"--pubdb", pubdb.string(), "--no-schedule", "--replace", "1884", "UA"}, err), 0) << err;
+  EXPECT_EQ(fs::file_size(seasons / "BB1884UnionAssociation.old-1" / "BBSCORES"), scores.size());
+  EXPECT_TRUE(Built("BB1884UnionAssociation"));
+  EXPECT_FALSE(fs::exists(league / "BBSCORES") && fs::file_size(league / "BBSCORES") > 0);
+}
+
 }  // namespace
 }  // namespace halvar::devtools::test
