@@ -90,6 +90,7 @@ TEST_F(CommandLine, AWrongInputGetsOneLineNamingWhatIsTaken) {
       {{"chances", "NYA", "Ruth", "1", "Ruffing", "--outs", "two"}, 2, "--outs takes a whole number, not 'two'"},
       {{"standings", "AL"}, 2, "standings takes no arguments"},
       {{"check", "--figures", "XL"}, 2, "check --figures takes NL or AL"},
+      {{"check", "--figures", "NL"}, 2, "check --figures NL: this league folder holds only the American League"},
       {{"no-such-command"}, 2, "unknown command 'no-such-command'"},
       // A season longer than the schedule holds is refused, not saved for every later run to call the schedule
       // damaged; a whole plan is not built over a begun season.
@@ -139,6 +140,8 @@ TEST_F(CommandLine, TheOtherFormsOfALeagueAndAClubAreTaken) {
       {{"games"}, "^ +No\\. +Date[^\\n]*\\n +[1-8] +Apr 13 [\\s\\S]*\\n-{6}[\\s\\S]*\\n +1 +Apr 12 "},
       {{"box", "3", "--pbp", "--recap"}, "Inn Out B-S[\\s\\S]*\\n\\nRecap\\n"},
       {{"standings"}, "Code +Replay +Pct +GB +Real\\nAmerican League\\n  [A-Z][a-z.]+(?: [A-Z][a-z]+)+ +[A-Z][A-Z0-9]{2} +\\d-\\d +[01]\\.\\d{3} +- "},
+      // A folder of one league: its own league's figures, not the empty second half's.
+      {{"check", "--figures", "AL"}, R"(^PA/G\t[0-9.]+\t[1-9][0-9]\.[0-9]+\n)"},
       {{"check"}, "^League statistics check of [^\\n]*\\nLeagues: American League \\(8 clubs\\), season 1927\\n[^\\n]*real, replay"},
       {{"install-season", "2019", "nl"}, "BB2019NationalLeague"},
       {{"play-game", "nya", "BOS"}, "Final after"},

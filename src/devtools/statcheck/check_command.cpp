@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "devtools/statcheck/stat_check.h"
@@ -18,6 +19,42 @@ namespace {
 
 // What the check was run on and how its lines read, above the report: the
 // report's own lines carry the two figures with no heading.
+// The name of the league (by its number in the team records) as the rules keep it.
+std::string LeagueName(int number, bool oneLeague) {
+  const auto& rules = league::League().rules.LeagueRules;
+  std::string name;
+  if (number >= 1 && number <= 2)
+    name = platform::FieldText(rules.Get(records::league_rules::LeagueNames, static_cast<std::size_t>(number)));
+  // A one-league folder may keep its league's name in the first place whatever its number.
+  for (std::size_t k = 1; name.empty() && oneLeague && k <= 2; ++k)
+    name = platform::FieldText(rules.Get(records::league_rules::LeagueNames, k));
+  return name;
+}
+
+// NL or AL in this folder: in a whole season the first forty clubs' league or
+// the second's; in a folder of one league, that league when it is the one
+// asked for. Empty with `why` when the folder holds no such league.
+std::optional<statcheck::CountedLeague> AskedLeague(const std::string& code, std::string& why) {
+  const auto& lg = league::League();
+  bool first = false, second = false;
+  int number = 0;
+  for (int n = 1; n <= records::team::kLeagueTeams; ++n) {
+    const auto& team = lg.teams.TeamTable[static_cast<std::size_t>(n)];
+    if (team.Get(records::team::Active) != 1) continue;
+    (statcheck::InFirstLeague(n) ? first : second) = true;
+    number = team.Get(records::team::League);
+  }
+  const auto half = code == "NL" ? statcheck::CountedLeague::First : statcheck::CountedLeague::Second;
+  if (first && second) return half;
+  const std::string name = LeagueName(number, true);
+  const std::string wanted = code == "NL" ? "National" : "American";
+  if ((first || second) && name.find(wanted) != std::string::npos)
+    return first ? statcheck::CountedLeague::First : statcheck::CountedLeague::Second;
+  why = "check --figures " + code + ": this league folder holds " +
+        (first || second ? "only the " + (name.empty() ? std::string("one league") : name) : std::string("no clubs"));
+  return std::nullopt;
+}
+
 void PrintCheckHeading() {
   const auto& lg = league::League();
   std::map<int, int> clubs;  // league number -> active clubs
@@ -27,13 +64,7 @@ void PrintCheckHeading() {
   }
   std::string leagues;
   for (const auto& [number, count] : clubs) {
-    std::string name;
-    if (number >= 1 && number <= 2)
-      name = platform::FieldText(
-          lg.rules.LeagueRules.Get(records::league_rules::LeagueNames, static_cast<std::size_t>(number)));
-    // A one-league folder may keep its league's name in the first place whatever its number.
-    for (std::size_t k = 1; name.empty() && clubs.size() == 1 && k <= 2; ++k)
-      name = platform::FieldText(lg.rules.LeagueRules.Get(records::league_rules::LeagueNames, k));
+    std::string name = LeagueName(number, clubs.size() == 1);
     if (name.empty()) name = "league " + std::to_string(number);
     leagues += (leagues.empty() ? "" : ", ") + name + " (" + std::to_string(count) + " clubs)";
   }
@@ -49,12 +80,17 @@ int CheckCommand(const std::vector<std::string>& args) {
   const bool figures = args.size() >= 2 && args.size() <= 3 && args[1] == "--figures";
   auto only = statcheck::CountedLeague::Both;
   if (figures && args.size() == 3) {
-    if (args[2] == "NL") only = statcheck::CountedLeague::First;
-    else if (args[2] == "AL") only = statcheck::CountedLeague::Second;
-    else {
+    if (args[2] != "NL" && args[2] != "AL") {
       std::fprintf(stderr, "halvar-sim: check --figures takes NL or AL\n");
       return 2;
     }
+    std::string why;
+    const auto asked = AskedLeague(args[2], why);
+    if (!asked) {
+      std::fprintf(stderr, "halvar-sim: %s\n", platform::Cp1252ToUtf8(why).c_str());
+      return 2;
+    }
+    only = *asked;
   }
   if (args.size() > 1 && !figures) {
     std::fprintf(stderr, "halvar-sim: check takes no arguments but --figures [NL|AL]\n");
