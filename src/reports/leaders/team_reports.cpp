@@ -152,8 +152,13 @@ std::string PrintedRow(const TeamReportGrid& g, const std::vector<std::string>& 
   std::string line = platform::FixedText(platform::Trim(cells.empty() ? "" : cells[0]), nameWidth) + " ";
   for (std::size_t c = 1; c < cells.size() && c < g.headings.size(); ++c)
     // A hidden sort column stays off the page, as it stays off the screen.
-    if (Key(g.headings[c]) != "HIDDEN")
-      line += platform::Right("         " + platform::Trim(cells[c]), static_cast<std::size_t>(PrintWidth(g.headings[c])));
+    if (Key(g.headings[c]) != "HIDDEN") {
+      // A figure as wide as its column (an earned run average of 100 or more)
+      // is shown whole and kept a space from the one before it.
+      const std::string cell = platform::Trim(cells[c]);
+      const auto width = static_cast<std::size_t>(PrintWidth(g.headings[c]));
+      line += cell.size() < width ? platform::Right("         " + cell, width) : " " + cell;
+    }
   return line;
 }
 

@@ -129,13 +129,17 @@ TEST(TeamReportLines, NamesAndColumnsKeepTheirWidths) {
   g.footer = {"", "9", "3.00"};
   const auto lines = TeamReportLines(g);
   ASSERT_EQ(lines.size(), 4u);
-  // The name field takes the longest name whole (16 at least); a number keeps its right end.
+  // The name field takes the longest name whole (16 at least); a figure as
+  // wide as its column or wider is shown whole, a space from the one before.
   EXPECT_EQ(lines[1], "City                     G   ERA");
-  EXPECT_EQ(lines[2], "Averyverylongname,Bo 23456  2.50");
+  EXPECT_EQ(lines[2], "Averyverylongname,Bo  123456  2.50");
   EXPECT_EQ(lines[3], "                         9  3.00");
   EXPECT_EQ(TeamReportNameWidening(g), 4u);
   g.rows = {{"Jacobson,Baby Doll", "1", "2.50"}};
   EXPECT_EQ(TeamReportLines(g)[2].substr(0, 19), "Jacobson,Baby Doll ");
+  g.rows = {{"Hurt,Arm", "1", "108.00"}, {"Hurt,Arm", "1", "1080.00"}};
+  EXPECT_EQ(TeamReportLines(g)[2], "Hurt,Arm             1 108.00");
+  EXPECT_EQ(TeamReportLines(g)[3], "Hurt,Arm             1 1080.00");
 }
 
 TEST(TeamReportLines, NoRowsGivesHeadingsAndFooterOnly) {
