@@ -272,6 +272,7 @@ TEST_F(DesktopTest, EachButtonOfTheBarOpensItsWindow) {
     SCOPED_TRACE(caption.toStdString());
     ASSERT_TRUE(buttons.count(caption));
     QString title;
+    bool modal = false;
     QTimer timer;
     timer.setInterval(10);
     QObject::connect(&timer, &QTimer::timeout, [&] {
@@ -280,6 +281,7 @@ TEST_F(DesktopTest, EachButtonOfTheBarOpensItsWindow) {
         if (!dialog || !dialog->isVisible()) continue;
         timer.stop();
         title = dialog->windowTitle();
+        modal = QApplication::activeModalWidget() == dialog;
         dialog->reject();
         return;
       }
@@ -288,6 +290,7 @@ TEST_F(DesktopTest, EachButtonOfTheBarOpensItsWindow) {
     buttons[caption]->click();
     timer.stop();
     EXPECT_FALSE(title.isEmpty());
+    EXPECT_TRUE(modal) << "the main window waits for it";
     titles.insert(title);
   }
   EXPECT_EQ(titles.size(), 11u) << "a window of its own each";

@@ -1015,6 +1015,9 @@ void PreferencesWindow::Confirm() {
 
 PreferencesChoice OpenGamePreferences(QWidget* parent, PreferencesRole role, PlayHandler onPlay) {
   PreferencesWindow window(parent, role, std::move(onPlay));
+  // Modal from the first show: shown before exec() (its activation needs it
+  // on screen), it would otherwise stay a window beside the main one.
+  window.setWindowModality(Qt::ApplicationModal);
   window.show();
   window.Activate();
   window.exec();
