@@ -43,7 +43,7 @@
 #include "season/playoffs/playoff_play.h"
 #include "season/setup/off_schedule_game.h"
 #include "season/setup/game_start_state.h"
-#include "season/posting/game_saves.h"
+#include "season/posting/post_game.h"
 #include "season/saves/saved_game.h"
 #include "season/posting/game_mvp.h"
 
@@ -1057,7 +1057,7 @@ std::string GameSession::FinishGame() {
   // A recount cannot leave fewer than no runner on base.
   for (int side = 1; side <= 2; ++side) g.LeftOnBase[Z(side)] = std::max(0, g.LeftOnBase[Z(side)]);
   if (engine::FinishedGameAwaitsClose()) {
-    if (!season::SaveClubsAndCloseGame()) saveFailed_ = true;
+    if (!season::PostGame(season::GameInHand())) saveFailed_ = true;
   }
   // The box of the finished game, in the one file `box last` reads too: no
   // second, empty file beside it. An exhibition, never posted, gets its MVP first.

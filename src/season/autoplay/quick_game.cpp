@@ -3,7 +3,6 @@
 
 #include <array>
 
-#include "engine/manager/game_end_step.h"
 #include "engine/manager/next_play.h"
 #include "engine/pitch/game_setup.h"
 #include "engine/core/game_state.h"
@@ -20,7 +19,7 @@
 #include "records/team_record.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/queue.h"
-#include "season/posting/game_saves.h"
+#include "season/posting/post_game.h"
 
 namespace halvar::season {
 
@@ -106,11 +105,9 @@ bool FinishQuickGame() {
   const records::ScheduleGameRecord& game = ScheduledGame(index);
   auto& g = engine::TheGame();
   const bool ended = g.GameOver == "Y";
-  // The game reports itself over; its clubs are saved here, which posts it.
-  // One over without its end step (the pitch limit came first) has both clubs
-  // saved all the same.
-  const bool failed =
-      ended && !(engine::FinishedGameAwaitsClose() ? SaveClubsAndCloseGame() : SaveBothClubsOfGame());
+  // The game reports itself over and is posted here. One over without its end
+  // step (the pitch limit came first) has both clubs saved all the same.
+  const bool failed = ended && !PostGame(GameInHand());
   if (!ended) {
     Say("Game " + std::to_string(index) + " did not end after " + std::to_string(a.MaxPitchesPerGame) +
         " pitches; it is left unplayed.");

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/game_state.h"
-#include "engine/manager/game_end_step.h"
 #include "engine/manager/next_play.h"
 #include "engine/pitch/game_setup.h"
 #include "engine/pitch/game_state_reset.h"
@@ -17,7 +16,7 @@
 #include "records/playoff_record.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/quick_game.h"
-#include "season/posting/game_saves.h"
+#include "season/posting/post_game.h"
 #include "season/posting/playoff_series.h"
 #include "season/posting/posting_state.h"
 #include "season/playoffs/playoff_bracket.h"
@@ -166,7 +165,7 @@ PlayoffGamePlayed PlayPlayoffGame(int block, int series, std::optional<std::uint
     out.message = "The playoff game did not end; it is left unplayed.";
     return out;
   }
-  const bool saved = engine::FinishedGameAwaitsClose() ? SaveClubsAndCloseGame() : SaveBothClubsOfGame();
+  const bool saved = PostGame(GameInHand());
   g.GameOver = "N";
   if (!saved) {
     out.message = "The playoff game was played but a club could not be saved.";

@@ -1,5 +1,5 @@
 // The posting of a finished league game: the order of its steps over the two
-// club saves (visitors, then home; see game_saves.h).
+// club saves (visitors, then home; see post_game.h).
 #pragma once
 
 #include <string>
