@@ -44,7 +44,7 @@ class PostingSeason {
   bool FinishedGame() {
     // The saves are timed here: the game's end leaves them to its driver.
     if (!season::SetUpOffScheduleGame({.visitor = 5, .home = 1, .reviewRosters = true}).Ok()) return false;
-    league::League().teams.GameType = engine::TheGame().GameType = "L";
+    league::League().teams.GameType = engine::TheGame().GameType = league::GameKind::League;
     static engine::DispatchStandIns standIns;
     standIns.EmptyAll();
     testing::PutStubResultProcedures(standIns);

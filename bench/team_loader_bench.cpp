@@ -124,8 +124,8 @@ struct BenchLeague {
     root = fs::temp_directory_path() / ("halvar-bench-team-" + std::to_string(std::random_device{}()));
     formulas::SeedRandom(1);
     WriteLeague(root);
-    league::League().teams.GameType = "L";
-    league::Game().GameInProgress = "N";
+    league::League().teams.GameType = league::GameKind::League;
+    league::Game().GameInProgress = false;
     league::Game().SideTeamNumber[1] = kClub;
     Select();
   }

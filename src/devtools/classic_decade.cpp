@@ -422,7 +422,7 @@ int ClassicDecadeTool(const DevtoolSettings& settings, DevtoolOutput& out) {
     }
     for (const auto& t : teams)
       if (!load(t.number, why) || !save(t.number, why)) return false;
-    league::Game().GameInProgress = "N";
+    league::Game().GameInProgress = false;
     for (const auto& t : teams) {
       if (!load(t.number, why)) return false;
       feeds::ClearClubDailyLineups(t.number);

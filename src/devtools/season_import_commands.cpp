@@ -257,7 +257,7 @@ namespace {
 // league is unpacked, before it is put in place.
 bool SettleInstalledClubs(const std::string& folder) {
   if (!league::SwitchLeague(folder)) return false;
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
   auto& loader = league::TeamLoader();
   bool ok = true;
   for (int club = 1; club <= records::team::kLeagueTeams; ++club) {

@@ -918,7 +918,7 @@ bool PostImportedGame(const ImportedGame& game) {
   session.PlayoffGame = g.playoff ? "Y" : "N";
   session.CurrentMonth = g.month;
   session.CurrentDay = g.day;
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
   auto& state = engine::TheGame();
   state.WinningPitcher = g.winningPitcher;
   state.LosingPitcher = g.losingPitcher;

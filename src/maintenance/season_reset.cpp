@@ -538,8 +538,8 @@ ResetOutcome ResetLeague(const ResetOptions& o, std::time_t when) {
   const fs::path host = LeagueHost();
   return RunDestructiveTool(o.seasonFiles ? "reset" : "edit", when, [&]() -> std::string {
     auto& g = league::Game();
-    const std::string wasInProgress = g.GameInProgress;
-    g.GameInProgress = "N";
+    const bool wasInProgress = g.GameInProgress;
+    g.GameInProgress = false;
     std::string failed;
     auto step = [&](bool ok, const char* what) {
       if (!ok && failed.empty()) failed = what;

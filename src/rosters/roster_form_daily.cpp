@@ -40,7 +40,7 @@ std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 int Slot() { return league::TeamLoader().TeamSlot; }
 int Team() { return league::TeamLoader().CurrentTeamNumber; }
 bool Side(int s) { return s == 1 || s == 2; }
-bool InGame() { return league::Game().GameInProgress == "Y"; }
+bool InGame() { return league::Game().GameInProgress; }
 bool ValidTeam(int team) { return team >= 1 && team <= tm::kLeagueTeams; }
 bool ValidPlace(int p) { return p >= 1 && p <= kPlaces; }
 engine::GameState& G() { return engine::TheGame(); }

@@ -622,7 +622,7 @@ RosterGridResult BuildRosterGrid(const RosterView& view) {
   Pass pass{view, out};
   const auto& L = league::League();
   pass.hideReal = pass.rules.Get(lr::HideRealStats) == 1;
-  pass.gameInProgress = league::Game().GameInProgress == "Y";
+  pass.gameInProgress = league::Game().GameInProgress;
   PlayoffPart(view.team, pass.playoffMode, out.playoffGamesPossible, out.playoffGamesPlayed);
   out.statSet = pass.hideReal ? 2 : (view.statSet == 2 ? 2 : 1);
   out.shown = true;

@@ -49,7 +49,7 @@ struct Context {
     who.Playoff = &t.GamePlayoffStats[static_cast<std::size_t>(slot)][static_cast<std::size_t>(p.place)];
     who.Extra = &t.GamePlayers2[static_cast<std::size_t>(slot)][static_cast<std::size_t>(p.place)];
     formulas::StatLineFlags f;
-    f.GameInProgress = league::Game().GameInProgress == "Y";
+    f.GameInProgress = league::Game().GameInProgress;
     format(s, who, f);
   }
   void Batting(const Player& p) const { Line(p, formulas::FormatBattingLine); }

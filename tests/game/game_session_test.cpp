@@ -230,7 +230,7 @@ TEST_F(SessionTest, ClosingAnsweredNoKeepsTheGameUnderway) {
   EXPECT_TRUE(session.CallAwaited());
   session.AnswerClose(true);
   EXPECT_TRUE(session.Quit());
-  EXPECT_EQ(league::Game().GameInProgress, "N");
+  EXPECT_FALSE(league::Game().GameInProgress);
   EXPECT_EQ(session.Activate(), Activation::Hide);
 }
 

@@ -121,7 +121,7 @@ TEST_F(WholeSeasonTest, TheFirstGameOfADoubleheaderIsReadFromItsBoxWhateverTheCa
     EXPECT_EQ(Autoplay().DoubleheaderFirstGameSummary[0], 7);
     EXPECT_EQ(Autoplay().CurrentGameOfDay, 2);
     platform::AbortFileTransaction();
-    league::Game().GameInProgress = "N";
+    league::Game().GameInProgress = false;
   }
 }
 

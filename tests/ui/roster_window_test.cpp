@@ -376,7 +376,7 @@ TEST_F(RosterWindowTest, EditTodaysEpcSetsThePickedPitchersCountInAGame) {
   EXPECT_FALSE(window->EditTodaysEpc());
   EXPECT_TRUE(dialogs.Mentions("This function is only available when playing a game!"));
 
-  league::Game().GameInProgress = "Y";
+  league::Game().GameInProgress = true;
   window->Redraw();
   const int place = std::stoi(Cell(window->Grid(), 0, 0));
   league::DailyStatus().ShortRest[1][static_cast<std::size_t>(place)] = 1;
@@ -400,7 +400,7 @@ TEST_F(RosterWindowTest, EditTodaysEpcSetsThePickedPitchersCountInAGame) {
     if (Cell(window->Grid(), r, 0) == std::to_string(place)) row = r;
   ASSERT_GE(row, 0);
   EXPECT_EQ(Cell(window->Grid(), row, 16), "120");
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
 }
 
 }  // namespace

@@ -345,11 +345,11 @@ TEST_F(ScheduleWindowTest, BoxesOpenFromTilesAndNewsButNeverOverAGameInProgress)
   auto* newsText = news->findChild<QPushButton*>("NewsText");
 
   // While a game is in progress neither command reads a box over it.
-  league::Game().GameInProgress = "Y";
+  league::Game().GameInProgress = true;
   window->Tiles()[0]->box->click();
   newsText->click();
   EXPECT_EQ(presenter.shown, 0);
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
 
   window->Tiles()[0]->box->click();
   newsText->click();
@@ -431,7 +431,7 @@ TEST_F(ScheduledGameOnScreenTest, APersonPlaysAWholeGameFromItsTile) {
   EXPECT_GT(calls, 20);
   EXPECT_EQ(season::GameStatus(game), season::kPlayed);
   EXPECT_EQ(Wins(visitor) + Wins(home), winsBefore + 1);
-  EXPECT_EQ(league::Game().GameInProgress, "N");
+  EXPECT_FALSE(league::Game().GameInProgress);
   const std::string boxName = platform::FieldText(season::ScheduledGame(game).Get(sg::BoxFileName));
   ASSERT_FALSE(boxName.empty());
   season::BoxState box;

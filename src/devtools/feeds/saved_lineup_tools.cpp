@@ -97,7 +97,7 @@ int FreeAgentHomePark(const std::vector<records::PlayerRecord>& players, int cou
 int CreateSavedLineupsTool(const DevtoolSettings&, DevtoolOutput& out) {
   if (!out.Ask("Create Saved Lineups?")) return 0;
   auto& game = league::Game();
-  if (game.GameInProgress == "Y") {
+  if (game.GameInProgress) {
     out.Message("A game is in progress: the saved lineups are built between games.");
     return 1;
   }
@@ -106,7 +106,7 @@ int CreateSavedLineupsTool(const DevtoolSettings&, DevtoolOutput& out) {
     const auto& teams = league::League().teams.TeamTable;
     for (int team = 1; team <= tr::kLeagueTeams; ++team) {
       if (teams[static_cast<std::size_t>(team)].Get(tr::Active) != 1) continue;
-      game.GameInProgress = "N";
+      game.GameInProgress = false;
       if (!LoadTeamInto(1, team)) {
         if (problem) *problem = "Team " + std::to_string(team) + " could not be loaded.";
         return false;
@@ -119,7 +119,7 @@ int CreateSavedLineupsTool(const DevtoolSettings&, DevtoolOutput& out) {
     }
     return true;
   });
-  game.GameInProgress = "N";
+  game.GameInProgress = false;
   out.SetBusy(false);
   if (!ok) return 1;
   out.Message("DONE!");

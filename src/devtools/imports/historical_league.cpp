@@ -477,7 +477,7 @@ void SelectClub(int t) {
 void BuildSavedLineups() {
   auto& players = league::TeamLoader().GamePlayers[1];
   engine::GameState& g = engine::TheGame();
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
   auto& hand = engine::ComputerManager().lineups.LineupHand;
   const std::int32_t keptHand = hand;
   for (const int lineup : {1, 6}) {

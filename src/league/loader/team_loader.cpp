@@ -428,7 +428,7 @@ bool LoadTeam() {
   // A player the files did not hold was added: save the club now that the slot
   // is complete (never in the middle of a game, when a save would post it).
   auto& finish = RosterFinish();
-  if (finish.TeamSaveRequested && Game().GameInProgress != "Y") {
+  if (finish.TeamSaveRequested && !Game().GameInProgress) {
     finish.TeamSaveRequested = false;
     s.TeamSlot = slot;
     s.CurrentTeamNumber = team;

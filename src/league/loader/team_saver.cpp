@@ -320,7 +320,7 @@ ClubSave::Checked ClubSave::Check(bool transactionFollows) {
   GameGlobals& game = Game();
   const int n = club_ = s.CurrentTeamNumber;
   if (n < 1 || n > team::kLeagueTeams) return Checked::Refused;
-  inGame_ = game.GameInProgress == "Y";
+  inGame_ = game.GameInProgress;
   if (g.GameDoneShown == "Y" && inGame_) return Checked::Refused;
 
   const int slot = slot_ = s.TeamSlot;

@@ -214,7 +214,7 @@ bool GenerateClick(CreateLineupsRoutine& createLineups) {
       changed = true;
     }
   } else if (ScopeIsAll()) {
-    if (Game().GameInProgress == "Y") {
+    if (Game().GameInProgress) {
       // Every club passes through slot 1, which holds a side of the game.
       platform::ShowMessage("Default managers for all teams cannot be generated while a game is in progress.",
                             "Default Manager");

@@ -152,7 +152,7 @@ void BuildPositionRangeNorms() {
 namespace bbdefaultratingsform {
 
 void Show() {
-  Game().GameInProgress = "N";
+  Game().GameInProgress = false;
   if (!DefaultRatingsForm().Loaded) Form_Load();
   DefaultRatingsForm().Visible = true;
 }

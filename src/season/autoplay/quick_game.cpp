@@ -68,7 +68,7 @@ bool BeginQuickGame() {
   // The clubs' loads read the game's type and whether it is the scheduled game
   // (the early-season pitch counts, a doubleheader's second game): set before
   // them, or the first game after a fresh start loads as no league game.
-  league::League().teams.GameType = "L";
+  league::League().teams.GameType = league::GameKind::League;
   daily.TickerAvailable = "Y";
   engine::GameSetUp setUp;
   setUp.visitor = visitor;
@@ -84,12 +84,12 @@ bool BeginQuickGame() {
     const std::string city = platform::Trim(league::League().teams.TeamTable[Index(r.team)].Get(records::team::City));
     Say("Game " + std::to_string(index) + " could not be set up: " + (city.empty() ? "a club" : city) +
         (r.fault == engine::GameSetUpFault::TooFewPlayers ? " does not have enough players." : " could not be loaded."));
-    league::Game().GameInProgress = "N";
+    league::Game().GameInProgress = false;
     return false;
   }
   auto& g = engine::TheGame();
-  g.GameType = "L";
-  league::League().teams.GameType = "L";
+  g.GameType = league::GameKind::League;
+  league::League().teams.GameType = league::GameKind::League;
   league::Session().PlayoffGame = "N";
   daily.ScheduleGameIndex = index;
   daily.TickerAvailable = "Y";
@@ -111,7 +111,7 @@ bool FinishQuickGame() {
   if (!ended) {
     Say("Game " + std::to_string(index) + " did not end after " + std::to_string(a.MaxPitchesPerGame) +
         " pitches; it is left unplayed.");
-    league::Game().GameInProgress = "N";
+    league::Game().GameInProgress = false;
     return false;
   }
   g.GameOver = "N";

@@ -103,7 +103,7 @@ std::string SetUpNextPlayoffGame(int block, int series, std::optional<std::uint6
   Posting().PlayoffSeries = series;
   Posting().PlayoffRound = round;
   league::Session().PlayoffGame = "Y";
-  league::League().teams.GameType = "L";
+  league::League().teams.GameType = league::GameKind::League;
   league::DailyStatus().ScheduleGameIndex = 0;
   league::Session().CurrentMonth = date.month;
   league::Session().CurrentDay = date.day;
@@ -117,13 +117,13 @@ std::string SetUpNextPlayoffGame(int block, int series, std::optional<std::uint6
   setUp.reviewVisitorRoster = setUp.reviewHomeRoster = reviewRosters;
   const engine::GameSetUpResult set = engine::SetUpGame(setUp);
   if (!set.Ok()) {
-    league::Game().GameInProgress = "N";
+    league::Game().GameInProgress = false;
     return "The game could not be set up: " + ClubCity(set.team) +
            (set.fault == engine::GameSetUpFault::TooFewPlayers ? " does not have enough players."
                                                                : " could not be loaded.");
   }
   auto& g = engine::TheGame();
-  g.GameType = "L";
+  g.GameType = league::GameKind::League;
   league::Session().PlayoffGame = "Y";
   league::Session().CurrentMonth = date.month;
   league::Session().CurrentDay = date.day;
@@ -161,7 +161,7 @@ PlayoffGamePlayed PlayPlayoffGame(int block, int series, std::optional<std::uint
   g.QuickPlayOn = 1;
   engine::PlayOnUntilTheChainStops(Autoplay().MaxPitchesPerGame);
   if (g.GameOver != "Y") {
-    league::Game().GameInProgress = "N";
+    league::Game().GameInProgress = false;
     out.message = "The playoff game did not end; it is left unplayed.";
     return out;
   }

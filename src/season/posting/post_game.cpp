@@ -48,7 +48,7 @@ bool PostAndSaveSide(int side) {
 
 EndedGame GameInHand() {
   EndedGame game;
-  game.leagueGame = league::League().teams.GameType == "L";
+  game.kind = league::League().teams.GameType;
   for (std::size_t side = 1; side <= 2; ++side) game.club[side] = league::Game().SideTeamNumber[side];
   return game;
 }
@@ -57,7 +57,7 @@ bool PostSideOfGame(const EndedGame& game, int side) {
   auto& loader = league::TeamLoader();
   loader.TeamSlot = side;
   loader.CurrentTeamNumber = game.club[static_cast<std::size_t>(side)];
-  if (game.leagueGame && league::Game().GameInProgress == "Y") return posting_seam::PostAndSaveSide(side);
+  if (game.kind == league::GameKind::League && league::Game().GameInProgress) return posting_seam::PostAndSaveSide(side);
   return league::SaveTeam();
 }
 

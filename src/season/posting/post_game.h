@@ -5,14 +5,15 @@
 
 #include <array>
 
+#include "league/files/game_kind.h"
 #include "platform/seam.h"
 
 namespace halvar::season {
 
 // The game that ended, as its driver hands it over.
 struct EndedGame {
-  bool leagueGame = false;     // a league or playoff game, posted; else an exhibition
-  std::array<int, 3> club{};   // league team number by side (1 visitors, 2 home)
+  league::GameKind kind = league::GameKind::Unset;  // a league (or playoff) game is posted
+  std::array<int, 3> club{};  // league team number by side (1 visitors, 2 home)
 };
 
 // The game in the engine's hands now: its type and the clubs in its slots.

@@ -1004,7 +1004,7 @@ bool PlayerCardWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool PlayerCardWindow::InjuryClick() {
-  if (!editable_ || player_ <= 0 || league::Game().GameInProgress == "Y") return false;
+  if (!editable_ || player_ <= 0 || league::Game().GameInProgress) return false;
   auto& p = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(player_)];
   if (p.Get(pl::InjuredUntilMonth) < 13) {
     const bool changed = CardEditorDialogs().EditInjuryStatus(this, p);
@@ -1025,7 +1025,7 @@ bool PlayerCardWindow::OriginalTeamClick() {
 }
 
 bool PlayerCardWindow::HomeParkClick() {
-  if (!editable_ || player_ <= 0 || league::Game().GameInProgress == "Y") return false;
+  if (!editable_ || player_ <= 0 || league::Game().GameInProgress) return false;
   auto& p = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(player_)];
   const bool changed = CardEditorDialogs().ChangeHomePark(this, p);
   DrawHeader();

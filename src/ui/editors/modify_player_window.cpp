@@ -398,7 +398,7 @@ bool ModifyPlayerWindow::PlateMusic() {
   gPlateMusicOpener(this, record);
   // Saved at once, as the roster window's own Plate Music does, so a Cancel
   // here loses only the form's edits; during a game the club is saved with it.
-  if (record.bytes == before || league::Game().GameInProgress == "Y") return true;
+  if (record.bytes == before || league::Game().GameInProgress) return true;
   return rosters::CommitClubChange({{slot_, club_}}, [] { return true; }, "plate music");
 }
 

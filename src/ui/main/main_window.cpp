@@ -128,7 +128,7 @@ QString ButtonStyle(bool highlighted) {
                      : QString("QPushButton { background: %1; color: white; border: 1px solid %1; padding: 6px; }").arg(kBarColour);
 }
 
-bool GameInProgress() { return league::Game().GameInProgress == "Y"; }
+bool GameInProgress() { return league::Game().GameInProgress; }
 
 // A host folder in the Windows form the league files use, when it lies on a mapped drive.
 std::string WindowsFormOf(const std::filesystem::path& host) {

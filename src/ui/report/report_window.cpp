@@ -210,7 +210,7 @@ void ReportWindow::LoadReport() {
         view.ok = false;
   }
   if (!view.ok)
-    view = reports::BoxViewOfLoadedGame(lines, league::Game().GameInProgress == "Y", reports::CurrentBoxGameContext());
+    view = reports::BoxViewOfLoadedGame(lines, league::Game().GameInProgress, reports::CurrentBoxGameContext());
   if (!box_) {
     box_ = new BoxPagesView(this);
     static_cast<QVBoxLayout*>(QDialog::layout())->addWidget(box_, 1);

@@ -603,7 +603,7 @@ bool RosterWindow::OpenPlateMusic() {
   const auto before = record.bytes;
   gPlateMusicOpener(this, record);
   // During a game the club is saved with the game.
-  if (record.bytes == before || league::Game().GameInProgress == "Y") return true;
+  if (record.bytes == before || league::Game().GameInProgress) return true;
   loader.TeamSlot = view_.slot;
   loader.CurrentTeamNumber = view_.team;
   return league::SaveTeam();
@@ -632,14 +632,14 @@ bool RosterWindow::ModifyPlayerInformation() {
 }
 
 bool RosterWindow::CreatePlayer() {
-  if (view_.team < 1 || league::Game().GameInProgress == "Y") return false;
+  if (view_.team < 1 || league::Game().GameInProgress) return false;
   const int place = ui::editors::CreatePlayerAndModify(this, view_.slot, view_.team);
   Redraw();
   return place != 0;
 }
 
 bool RosterWindow::MoveMultiplePlayers() {
-  if (view_.team < 1 || league::Game().GameInProgress == "Y") return false;
+  if (view_.team < 1 || league::Game().GameInProgress) return false;
   const int team = view_.team;
   ui::editors::SetBulkTrade([](QWidget* parent, int club, const std::vector<int>& places) {
     return ui::transactions::OpenTradeDialog(parent, club, places);
@@ -654,7 +654,7 @@ bool RosterWindow::MoveMultiplePlayers() {
 
 bool RosterWindow::ImportPlayers() {
   const int team = view_.team;
-  if (team < 1 || league::Game().GameInProgress == "Y") return false;
+  if (team < 1 || league::Game().GameInProgress) return false;
   const std::string city = platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(team)].Get(records::team::City));
   if (rosters::PlayedPlayoffGame(view_.slot, team)) {
     platform::ShowMessage(city + " has already played a playoff game!", "Invalid Choice!");
@@ -1205,7 +1205,7 @@ int RosterWindow::FirstTeam() const { return teamList_->count() > 0 ? teamList_-
 
 bool RosterWindow::ShowTeam(int team) {
   auto& game = league::Game();
-  const bool inGame = game.GameInProgress == "Y";
+  const bool inGame = game.GameInProgress;
   int slot = kShownSlot;
   if (inGame) {
     // A game holds both sides in slots 1 and 2: the window views the side, it never reloads it.
@@ -1271,7 +1271,7 @@ bool RosterWindow::ShowTeam(int team) {
 
 void RosterWindow::PickDate() {
   const auto& session = league::Session();
-  const bool inGame = league::Game().GameInProgress == "Y";
+  const bool inGame = league::Game().GameInProgress;
   int month = session.CurrentMonth, day = session.CurrentDay;
   if (!inGame) {
     rosters::PickDisplayDate();
@@ -1286,7 +1286,7 @@ void RosterWindow::PickDate() {
 }
 
 void RosterWindow::DrawDateCaptions() {
-  const int playing = league::Game().GameInProgress == "Y" ? season::Autoplay().CurrentGameOfDay : 0;
+  const int playing = league::Game().GameInProgress ? season::Autoplay().CurrentGameOfDay : 0;
   const rosters::DayCaption today =
       rosters::TodaysDateCaption(view_.team, view_.displayMonth, view_.displayDay, playing);
   dateLabel_->setText(Text(" " + today.text + " "));
@@ -1317,7 +1317,7 @@ void RosterWindow::ChooseDate(int month, int day) {
   if (!rosters::CalendarDateClick(month, day)) return;
   month = view_.displayMonth = league::League().rules.RosterMonth;
   day = view_.displayDay = league::League().rules.RosterDay;
-  if (league::Game().GameInProgress != "Y") rosters::ResetDate();
+  if (!league::Game().GameInProgress) rosters::ResetDate();
   {
     const QSignalBlocker hold(calendar_);
     const QDate shown = calendar_->selectedDate();
@@ -1720,7 +1720,7 @@ void RosterWindow::DrawDepthCharts() {
 void RosterWindow::Pick(int place) {
   picked_ = place;
   rosters::RosterForm().HighlightedPlayer = place;
-  const bool inGame = league::Game().GameInProgress == "Y";
+  const bool inGame = league::Game().GameInProgress;
   const auto& players = league::TeamLoader().GamePlayers[static_cast<std::size_t>(view_.slot)];
   const bool inactive = place > 0 && players[static_cast<std::size_t>(place)].Get(records::player::Inactive) == 1;
   moveCommands_[0]->setEnabled(place > 0 && !inGame && inactive);

@@ -108,14 +108,14 @@ TEST_F(TeamSaverTest, SilentGuardsWriteAndChangeNothing) {
       {"game-over window shown during the game",
        [] {
          TeamSaver().GameDoneShown = "Y";
-         Game().GameInProgress = "Y";
+         Game().GameInProgress = true;
        }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     S().CurrentTeamNumber = 1;
     TeamSaver().GameDoneShown = "N";
-    Game().GameInProgress = "N";
+    Game().GameInProgress = false;
     Club().Set(team::City, "Harrowgate*");
     TeamSaver().PaintSuspended = 1;
     const Snapshot before = Snapshot::Take();
@@ -130,7 +130,7 @@ TEST_F(TeamSaverTest, SilentGuardsWriteAndChangeNothing) {
   // The game-over flag alone does not stop a save outside a game.
   S().CurrentTeamNumber = 1;
   TeamSaver().GameDoneShown = "Y";
-  Game().GameInProgress = "N";
+  Game().GameInProgress = false;
   EXPECT_TRUE(SaveTeam());
 }
 
@@ -232,8 +232,8 @@ TEST_F(TeamSaverTest, EmptyAndNegativeRosterEntriesWriteNothing) {
 // (the game's earned runs capped) and write nothing, so a posting between
 // them sees the files as they were; the writes then carry the marks.
 TEST_F(TeamSaverTest, AGamesSaveWritesNothingUntilItsWritesAndCapsEarnedRuns) {
-  Game().GameInProgress = "Y";
-  League().teams.GameType = "L";
+  Game().GameInProgress = true;
+  League().teams.GameType = league::GameKind::League;
   TeamSaverState& g = TeamSaver();
   g.PitchersUsedCount[1] = 2;
   g.PitchersUsed[1][1] = 1;
@@ -270,8 +270,8 @@ TEST_F(TeamSaverTest, PitchCountsOfOtherClubsPlayersStayDuringAGame) {
   const auto before4 = marker(4);
 
   // An exhibition game: no posting, but the game rules still hold.
-  Game().GameInProgress = "Y";
-  League().teams.GameType = "E";
+  Game().GameInProgress = true;
+  League().teams.GameType = league::GameKind::Exhibition;
   TeamSaver().PitchersUsedCount[1] = 1;
   TeamSaver().PitchersUsed[1][1] = 1;
   TeamSaver().PitchesThrown[1][1] = 12;
@@ -283,14 +283,14 @@ TEST_F(TeamSaverTest, PitchCountsOfOtherClubsPlayersStayDuringAGame) {
   EXPECT_EQ(OnDisk<records::PlayerRecord>(player::kFileName, 1).Pitching(3).Get(pl::EarnedRuns), 2);
 
   // Outside a game every roster player's calendar is written.
-  Game().GameInProgress = "N";
+  Game().GameInProgress = false;
   ASSERT_TRUE(SaveTeam());
   EXPECT_EQ(marker(4), 66);
 }
 
 TEST_F(TeamSaverTest, FilesThatCannotBeWrittenAreReportedBeforeAnythingChanges) {
-  Game().GameInProgress = "Y";
-  League().teams.GameType = "L";
+  Game().GameInProgress = true;
+  League().teams.GameType = league::GameKind::League;
   Place(1).Set(player::Age, 50);
 
   // The extra-player file is a folder: no file of the club may change.

@@ -110,7 +110,7 @@ TEST_F(SlotLoadAfterGameTest, ALoadFromKeptRecordsGivesTheSlotOfAFreshOne) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PlayGame(11, /*postAtEnd=*/true);
-    league::Game().GameInProgress = "N";
+    league::Game().GameInProgress = false;
     platform::BeginFileTransaction();
     ASSERT_TRUE(Load(kSlot, kClub));
     const int before = wins();
