@@ -13,7 +13,6 @@
 #include "devtools/club_argument.h"
 #include "formulas/random.h"
 #include "league/loader/finish_roster_services.h"
-#include "maintenance/salary_value.h"
 #include "reports/leaders/team_reports.h"
 #include "game/sound/sound_install.h"
 #include "game/second_screen/second_screen.h"
@@ -382,15 +381,6 @@ int RefuseRun() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  halvar::league::SetSalaryValueRoutine(&halvar::maintenance::SetSalaryValue);
-  halvar::league::SetPlayerValueFiguresRoutine([](const halvar::records::PlayerRecord& p) {
-    const auto figures = halvar::maintenance::ValuePlayer(p);
-    return halvar::league::PlayerValueFigures{figures.valued, figures.value, figures.rosterRating};
-  });
-  halvar::reports::leaders::SetPlayerValueRoutine([](const halvar::records::PlayerRecord& p) {
-    const auto figures = halvar::maintenance::ValuePlayer(p);
-    return figures.valued ? figures.value : 0;
-  });
   QApplication app(argc, argv);
   // The card's injury and original-team labels open the editor's dialogs.
   halvar::ui::editors::CardEditorWindows cardEditors;
@@ -641,16 +631,6 @@ int main(int argc, char** argv) {
 
   halvar::ui::MainWindow window;  // installs the window dialogs before anything can ask
   halvar::ui::mail::InstallDesktopMailer();
-  // A play clicked on a box score opens the game's film there.
-  halvar::ui::SetBoxFilmOpener([](QWidget* parent, const std::string& film, int play) {
-    const auto folder = halvar::platform::HostPath(halvar::league::League().folders.LeagueFolder);
-    auto loaded = halvar::game::LoadGameFilm(folder, film);
-    if (loaded.EntryCount() == 0) return;
-    halvar::game::Films().FilmViewPosition = play;
-    halvar::ui::FilmViewerWindow viewer(parent);
-    viewer.SetFilm(std::move(loaded), false);
-    viewer.exec();
-  });
   // A picture run answers like the headless program: nobody is there to close
   // a message box. A host at his game screen answers its windows himself.
   const bool personHosts = hostGame && !automatic && screenshot.empty();

@@ -23,8 +23,6 @@ namespace tr = records::team;
 using platform::Trim;
 using platform::UCase;
 
-WindowOpener g_olderScheduler = nullptr;
-
 std::string IdentityKey(const records::PlayerRecord& p) {
   return UCase(Trim(p.Get(pr::LastName))) + UCase(Trim(p.Get(pr::FirstName))) + p.Get(pr::Bats) + p.Get(pr::Throws);
 }
@@ -188,15 +186,11 @@ int CorrectNewlyCreatedParksTool(const DevtoolSettings&, DevtoolOutput& out) {
   return 0;
 }
 
-void SetOlderSchedulerOpener(WindowOpener opener) { g_olderScheduler = opener; }
-
+// The older computer scheduler, shown modally where there is a screen.
 int AltZMiscCheckTool(const DevtoolSettings&, DevtoolOutput& out) {
-  if (!g_olderScheduler) {
-    out.Message("The older computer scheduler is a window: open it from the desktop program's tool window.");
-    return 1;
-  }
-  g_olderScheduler();
-  return 0;
+  if (out.OpenWindow(DevtoolWindow::OlderScheduler)) return 0;
+  out.Message("The older computer scheduler is a window: open it from the desktop program's tool window.");
+  return 1;
 }
 
 }  // namespace halvar::devtools::feeds

@@ -698,22 +698,10 @@ int HistoricalLeagueImportTool(const DevtoolSettings&, DevtoolOutput& out) {
   return 0;
 }
 
-namespace {
-std::function<void()>& WindowOpener() {
-  static std::function<void()> opener;
-  return opener;
-}
-}  // namespace
-
-void SetHistoricalLeagueWindowOpener(std::function<void()> opener) { WindowOpener() = std::move(opener); }
-
 int HistoricalLeagueToolsTool(const DevtoolSettings&, DevtoolOutput& out) {
-  if (!WindowOpener()) {
+  if (!out.OpenWindow(DevtoolWindow::HistoricalLeague))
     out.Message("The Negro League Tools are a window of the desktop program; here run devtool negro-league-import, "
                 "negro-league-pitching or negro-league-switch-hitters.");
-    return 0;
-  }
-  WindowOpener()();
   return 0;
 }
 

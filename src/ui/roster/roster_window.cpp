@@ -582,18 +582,8 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
   });
 }
 
-namespace {
-PlateMusicOpener gPlateMusicOpener;
-}  // namespace
-
-void SetPlateMusicOpener(PlateMusicOpener opener) {
-  // The modify-player window's "Plate Music" opens the same window.
-  ui::editors::SetPlateMusicOpener(opener);
-  gPlateMusicOpener = std::move(opener);
-}
-
 bool RosterWindow::OpenPlateMusic() {
-  if (!gPlateMusicOpener || view_.team < 1) return false;
+  if (view_.team < 1) return false;
   if (picked_ <= 0) {
     platform::ShowMessage("Please highlight a player first.", "Plate Music");
     return false;
@@ -601,7 +591,7 @@ bool RosterWindow::OpenPlateMusic() {
   auto& loader = league::TeamLoader();
   auto& record = loader.GamePlayers[static_cast<std::size_t>(view_.slot)][static_cast<std::size_t>(picked_)];
   const auto before = record.bytes;
-  gPlateMusicOpener(this, record);
+  ui::editors::editor_seam::OpenPlateMusic(this, record);
   // During a game the club is saved with the game.
   if (record.bytes == before || league::Game().GameInProgress) return true;
   loader.TeamSlot = view_.slot;
