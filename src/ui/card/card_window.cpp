@@ -979,8 +979,8 @@ void PlayerCardWindow::DrawHistory() {
   historyLabel_->setText(Text(page.message.empty() ? page.label : page.label + "   " + page.message));
   // Pitching when he faced more batters than he batted.
   const auto& p = *s.record;
-  const int atBats = p.Batting(1).Get(records::batting_line::AtBats) + p.Batting(4).Get(records::batting_line::AtBats);
-  const int against = p.PitchingAllowed(1).Get(records::batting_line::AtBats) + p.PitchingAllowed(4).Get(records::batting_line::AtBats);
+  const int atBats = p.BattingBothHands(1, records::batting_line::AtBats);
+  const int against = p.PitchingAllowedBothHands(1, records::batting_line::AtBats);
   if (historyTabs_->currentIndex() != 2) historyTabs_->setCurrentIndex(atBats <= against ? 1 : 0);
   const QSignalBlocker block(fieldingPositions_);
   fieldingPositions_->setCurrentIndex(page.fieldingPosition - 1);
