@@ -968,12 +968,10 @@ bool GameSession::Zoom(int item) {
 
 // --- changes from the panels ---
 
-Permission GameSession::PinchHitterAsked(int player) const {
-  return PinchHitterTest(G().BattingSide, player);
-}
+Permission GameSession::PinchHitterAsked(int side, int player) const { return PinchHitterTest(side, player); }
 
-bool GameSession::SendPinchHitter(int player) {
-  if (busy_ || !game::SendPinchHitter(player)) return false;
+bool GameSession::SendPinchHitter(int side, int player) {
+  if (busy_ || !game::SendPinchHitter(side, player)) return false;
   busy_ = true;
   // The defence may answer him before the pitch.
   engine::SetUpNextPlay();

@@ -257,12 +257,12 @@ bool ForEachClub(const std::function<bool(int)>& wanted, const std::function<voi
     slots.TeamSlot = 1;
     slots.CurrentTeamNumber = t;
     league::Game().SideTeamNumber[1] = t;
-    if (!league::LoadTeam()) return false;
+    if (!league::LoadTeam(t, 1)) return false;
     change(t);
     slots.TeamSlot = 1;
     slots.CurrentTeamNumber = t;
     league::Game().SideTeamNumber[1] = t;
-    if (!league::SaveTeam()) return false;
+    if (!league::SaveTeam(t, 1)) return false;
     league::DropKeptRecordsOfClub(t);
   }
   return true;

@@ -95,7 +95,7 @@ std::array<std::string, 3> PrepareGame(const UpcomingGame& g) {
     game.ManagerKind[static_cast<std::size_t>(side)] = "C";
     loader.CurrentTeamNumber = club[static_cast<std::size_t>(side)];
     globals.SideTeamNumber[static_cast<std::size_t>(side)] = loader.CurrentTeamNumber;
-    if (!league::LoadTeam()) return {};
+    if (!league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot)) return {};
   }
   loader.SkipExtraRecordsFlag = 0;
   ClearLineups();

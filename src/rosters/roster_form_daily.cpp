@@ -415,7 +415,7 @@ bool AssignDailyStarter(ScheduledStarters& starters, int row, int column) {
     return false;
   SetDaily(Team(), g->month, g->day, RowUsesDH(*g) ? kSlots : 9, g->gameOfDay, {p, kPitcher});
   starters.grid.rows[Z(row)][1] = rec.Get(pl::Throws) + " " + rec.Get(pl::ShortName);
-  if (!InGame()) return league::SaveTeam();
+  if (!InGame()) return league::SaveTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot);
   return true;
 }
 

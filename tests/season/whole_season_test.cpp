@@ -81,7 +81,7 @@ TEST_F(WholeSeasonTest, BothLeaguesShareOneFolderAndOneSchedule) {
   auto& loader = league::TeamLoader();
   loader.TeamSlot = 1;
   loader.CurrentTeamNumber = 51;
-  ASSERT_TRUE(league::LoadTeam());
+  ASSERT_TRUE(league::LoadTeam(51, 1));
   const auto& player = loader.GamePlayers[1][1];
   EXPECT_EQ(player.Get(records::player::TeamNumber), 51);
   EXPECT_EQ(player.Get(records::player::RecordNumber), lg.teams.TeamTable[51].Get(tm::RosterRecordNumbers, 1));

@@ -117,7 +117,7 @@ class FixtureLeague : private FreshProgramState {
     auto& s = league::TeamLoader();
     s.CurrentTeamNumber = n;
     s.TeamSlot = slot;
-    return league::LoadTeam();
+    return league::LoadTeam(n, slot);
   }
   // Runs the load only up to and including the player records and their
   // checks, so a test sees what those stages leave before the later ones.

@@ -65,9 +65,9 @@ inline void StandInPostGameResults() {
 }
 
 // A league game's side posted by the stand-in between its club's checks and its writes.
-inline bool StandInPostAndSaveSide(int) {
+inline bool StandInPostAndSaveSide(int club, int side) {
   league::ClubSave save;
-  switch (save.Check(/*transactionFollows=*/false)) {
+  switch (save.Check(club, side, /*transactionFollows=*/false)) {
     case league::ClubSave::Checked::Refused:
       return false;
     case league::ClubSave::Checked::Failed:
@@ -87,7 +87,7 @@ class StandInPosting {
   StandInPosting() { Postings() = {}; }
 
  private:
-  platform::ScopedSeam<bool(int)> save_{season::posting_seam::PostAndSaveSide, &StandInPostAndSaveSide};
+  platform::ScopedSeam<bool(int, int)> save_{season::posting_seam::PostAndSaveSide, &StandInPostAndSaveSide};
 };
 
 // Every file of the current league folder, by name.

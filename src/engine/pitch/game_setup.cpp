@@ -149,7 +149,7 @@ bool LoadGameClub(int slot, int team) {
   loader.CurrentTeamNumber = team;
   // The load's daily roster update finds the slot's club by this number.
   league::Game().SideTeamNumber[Index(slot)] = team;
-  if (league::LoadTeam()) return true;
+  if (league::LoadTeam(team, slot)) return true;
   league::Game().SideTeamNumber[Index(slot)] = 0;
   return false;
 }

@@ -401,12 +401,13 @@ bool LoadPitchCountsAndStatusStage() {
   return LoadPitchCountsStage() && RepairPhotosAndRatingsStage() && FinishDailyStatusStage();
 }
 
-bool LoadTeam() {
+bool LoadTeam(int club, int slot) {
   TeamLoaderState& s = TeamLoader();
+  // The load's stages read the selection; later ones may move it.
+  s.TeamSlot = slot;
+  s.CurrentTeamNumber = club;
   if (!CheckLoadGuards()) return false;
-  // Later stages may move the selection; the slot and club are the caller's.
-  const int slot = s.TeamSlot;
-  const int team = s.CurrentTeamNumber;
+  const int team = club;
   s.LoadedTeam[slot] = 0;
   const bool loaded = [&] {
     // The scores read once for the load are not trusted after it (a save may post).
@@ -432,7 +433,7 @@ bool LoadTeam() {
     finish.TeamSaveRequested = false;
     s.TeamSlot = slot;
     s.CurrentTeamNumber = team;
-    SaveTeam();
+    SaveTeam(team, slot);
     // The save may have posted: a later load of the same set-up reads the scores again.
     if (s.ScoresReadInLoad == 2) s.ScoresReadInLoad = 1;
   }

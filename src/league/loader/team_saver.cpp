@@ -313,17 +313,17 @@ bool WritePlayerFile(FileWriter& w, const records::TeamRecord& r, const Table& t
 TeamSaverState& TeamSaver() { return *Instance(); }
 void ResetTeamSaver() { platform::ResetInPlace(*Instance()); }
 
-ClubSave::Checked ClubSave::Check(bool transactionFollows) {
+ClubSave::Checked ClubSave::Check(int club, int slot, bool transactionFollows) {
   NormalizeLeagueFolder();
   TeamLoaderState& s = TeamLoader();
   TeamSaverState& g = TeamSaver();
   GameGlobals& game = Game();
-  const int n = club_ = s.CurrentTeamNumber;
+  const int n = club_ = club;
   if (n < 1 || n > team::kLeagueTeams) return Checked::Refused;
   inGame_ = game.GameInProgress;
   if (g.GameDoneShown == "Y" && inGame_) return Checked::Refused;
 
-  const int slot = slot_ = s.TeamSlot;
+  slot_ = slot;
   if (!IsLoadSlot(slot)) {
     Report(ClubName(n) + " has not been saved: team slot " + std::to_string(slot) + " cannot hold a club.");
     return Checked::Refused;
@@ -413,9 +413,9 @@ bool ClubSave::Write() {
 
 void ClubSave::Finish() { TeamSaver().PaintSuspended = 0; }
 
-bool SaveTeam() {
+bool SaveTeam(int club, int slot) {
   ClubSave save;
-  switch (save.Check(false)) {
+  switch (save.Check(club, slot, false)) {
     case ClubSave::Checked::Refused:
       return false;
     case ClubSave::Checked::Failed:

@@ -34,8 +34,7 @@ TeamSaverState& TeamSaver();
 // Back to the state of a fresh start (tests use this between cases).
 void ResetTeamSaver();
 
-// Writes the club of slot `TeamSlot` (league team `CurrentTeamNumber`, N)
-// back: "Teamdata" record N, every roster place's records of "BBPLAYER",
+// Writes club N (`club`) of team slot `slot` back: "Teamdata" record N, every roster place's records of "BBPLAYER",
 // "BBPlayer2", "BBPitchCounts" (during a game only the club's own players) and
 // "BBPLAYER-Playoff" at its roster entry, and `ManagerTable`[N] and
 // `LineupTable`[N] as "BBManager" records N and N + 80. Before that it marks
@@ -51,7 +50,7 @@ void ResetTeamSaver();
 // (`SideTeamNumber`) or holds no complete load of it (`LoadedTeam`), and when
 // a file cannot be opened. A record that cannot be written ends the save with
 // a message naming it: the files before it keep their new records.
-bool SaveTeam();
+bool SaveTeam(int club, int slot);
 
 inline constexpr std::size_t kSavedFiles = 6;
 
@@ -67,7 +66,7 @@ class ClubSave {
   };
   // `transactionFollows`: a file transaction may open before `Write` (a
   // posting), so the files looked at are not kept open for the writes.
-  Checked Check(bool transactionFollows);
+  Checked Check(int club, int slot, bool transactionFollows);
   // Only after `Check` gave Ready.
   bool Write();
   // Ends every save that got past the refusals, whatever its end.

@@ -114,11 +114,8 @@ TradeOutcome LoadAndTrade(const TradeRequest& r);
 }  // namespace
 
 bool LoadClubInto(int club, int slot) {
-  auto& s = league::TeamLoader();
-  s.CurrentTeamNumber = club;
-  s.TeamSlot = slot;
   league::Game().SideTeamNumber[Z(slot)] = club;
-  return league::LoadTeam();
+  return league::LoadTeam(club, slot);
 }
 
 bool PlayedPlayoffGame(int slot, int club) {

@@ -27,9 +27,9 @@ bool FinishSave(bool written, int side) {
 
 }  // namespace
 
-bool PostAndSaveSide(int side) {
+bool PostAndSaveSide(int club, int side) {
   league::ClubSave save;
-  switch (save.Check(/*transactionFollows=*/true)) {
+  switch (save.Check(club, side, /*transactionFollows=*/true)) {
     case league::ClubSave::Checked::Refused:
       return false;
     case league::ClubSave::Checked::Failed:
@@ -38,7 +38,7 @@ bool PostAndSaveSide(int side) {
       break;
   }
   if (!BeginGamePosting()) return FinishSave(false, side);
-  RunPostingStep(&PostGameResults);
+  RunPostingStep([side] { PostGameResults(side); });
   RunPostingStep(&UpdateLeagueLeaders);
   RunPostingStep(&UpdateTopPerformances);
   RunPostingStep(&UpdatePlayerSingleGameHighs);
@@ -54,11 +54,13 @@ EndedGame GameInHand() {
 }
 
 bool PostSideOfGame(const EndedGame& game, int side) {
+  const int club = game.club[static_cast<std::size_t>(side)];
+  if (game.kind != league::GameKind::League || !league::Game().GameInProgress) return league::SaveTeam(club, side);
+  // The posting's steps read the side from the loader's selection.
   auto& loader = league::TeamLoader();
   loader.TeamSlot = side;
-  loader.CurrentTeamNumber = game.club[static_cast<std::size_t>(side)];
-  if (game.kind == league::GameKind::League && league::Game().GameInProgress) return posting_seam::PostAndSaveSide(side);
-  return league::SaveTeam();
+  loader.CurrentTeamNumber = club;
+  return posting_seam::PostAndSaveSide(club, side);
 }
 
 bool PostGame(const EndedGame& game) {
@@ -68,6 +70,6 @@ bool PostGame(const EndedGame& game) {
   return saved;
 }
 
-constinit platform::Seam<bool(int)> posting_seam::PostAndSaveSide{&season::PostAndSaveSide};
+constinit platform::Seam<bool(int, int)> posting_seam::PostAndSaveSide{&season::PostAndSaveSide};
 
 }  // namespace halvar::season

@@ -31,14 +31,14 @@ bool PostGame(const EndedGame& game);
 // `PostAndSaveSide`, else the club's plain save.
 bool PostSideOfGame(const EndedGame& game, int side);
 
-// The side's posting between its club's checks and its writes (the side's
-// club in the team slot `side`).
-bool PostAndSaveSide(int side);
+// The side's posting between its club's checks and its writes (`club` in the
+// team slot `side`).
+bool PostAndSaveSide(int club, int side);
 
 namespace posting_seam {
 // The posting pass `PostSideOfGame` makes; tests of the game's drivers put a
 // stand-in here with a `platform::ScopedSeam`.
-extern platform::Seam<bool(int)> PostAndSaveSide;
+extern platform::Seam<bool(int, int)> PostAndSaveSide;
 }  // namespace posting_seam
 
 }  // namespace halvar::season

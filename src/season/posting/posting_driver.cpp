@@ -189,12 +189,12 @@ void ClearSavedGame() {
   platform::RemoveFile(platform::HostPath(platform::JoinWindows(folder, StateImageName(g.BoxFileName))));
 }
 
-void PostGameResults() {
+void PostGameResults(int side) {
   auto& loader = L();
   auto& daily = league::DailyStatus();
   engine::GameState& g = G();
   PostingState& s = S();
-  const int slot = loader.TeamSlot;
+  const int slot = side;
   if (!IsSide(slot)) return;
 
   // Step 1.

@@ -662,7 +662,7 @@ bool RosterWindow::OpenPlateMusic() {
   if (record.bytes == before || league::Game().GameInProgress) return true;
   loader.TeamSlot = view_.slot;
   loader.CurrentTeamNumber = view_.team;
-  return league::SaveTeam();
+  return league::SaveTeam(view_.team, view_.slot);
 }
 
 bool RosterWindow::EditStatistics(const rosters::editors::EditorKind& kind) {
@@ -720,7 +720,7 @@ bool RosterWindow::ImportPlayers() {
   loader.TeamSlot = 1;
   loader.CurrentTeamNumber = team;
   league::Game().SideTeamNumber[1] = team;
-  if (!league::LoadTeam()) return false;
+  if (!league::LoadTeam(team, 1)) return false;
   if (rosters::tools::ImportOpenPlaces(1, team) == 0) {
     platform::ShowMessage(city + " has a full roster!", "Warning!");
     ShowTeam(team);

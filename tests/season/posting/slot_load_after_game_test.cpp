@@ -61,7 +61,7 @@ bool Load(int slot, int club) {
   t.TeamSlot = slot;
   t.CurrentTeamNumber = club;
   league::Game().SideTeamNumber[static_cast<std::size_t>(slot)] = club;
-  return league::LoadTeam();
+  return league::LoadTeam(club, slot);
 }
 
 // The club's first roster place holding a player.
