@@ -40,8 +40,7 @@ void ResetTeamSaver();
 // `LineupTable`[N] as "BBManager" records N and N + 80. Before that it marks
 // the city ("*" at its end becomes "x"), caps the game's earned runs of each
 // pitcher who threw at its runs and sets `ManagerRecord.SavedMarker` to 33.
-// Roster entries of 0 or below are set to 0 in memory. Leaves `PlayerIndex`
-// at 101. Posts nothing: a finished league game's posting is the season's
+// Roster entries of 0 or below are set to 0 in memory. Posts nothing: a finished league game's posting is the season's
 // (it saves the clubs of the game through `ClubSave`).
 //
 // Returns false, writing nothing, for a club outside 1 to 80 and while the

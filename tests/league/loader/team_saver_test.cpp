@@ -77,6 +77,7 @@ TEST_F(TeamSaverTest, WritesEveryRecordOfTheSlotAtItsRosterEntry) {
   League().teams.LineupTable[1].bytes[10] = 0x42;
   S().GamePlayers[1][6].Set(player::Age, 99);  // an empty place: written nowhere
   TeamSaver().PaintSuspended = 1;
+  S().PlayerIndex = 7;
 
   ASSERT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
   EXPECT_TRUE(league_.dialogs.messages.empty());
@@ -90,7 +91,7 @@ TEST_F(TeamSaverTest, WritesEveryRecordOfTheSlotAtItsRosterEntry) {
   EXPECT_EQ(m, League().teams.ManagerTable[1]);
   EXPECT_EQ(OnDisk<records::LineupRecord>(manager::kFileName, 81).bytes[10], 0x42);
   EXPECT_EQ(OnDisk<records::PlayerRecord>(player::kFileName, 6), league_.Player(6));  // club 2's player
-  EXPECT_EQ(S().PlayerIndex, 101);
+  EXPECT_EQ(S().PlayerIndex, 7) << "the save's loops keep their places to themselves";
   EXPECT_EQ(TeamSaver().PaintSuspended, 0);
   // The file bytes after the extra record's image are not the record's.
   const std::string extras = FixtureLeague::Contents(extra::kFileName);
