@@ -427,14 +427,14 @@ bool LoadTeam(int club, int slot) {
   if (!loaded) return false;
   s.LoadedTeam[slot] = team;
   // A player the files did not hold was added: save the club now that the slot
-  // is complete (never in the middle of a game, when a save would post it).
+  // is complete (never in the middle of a game, whose end saves its clubs).
   auto& finish = RosterFinish();
   if (finish.TeamSaveRequested && !Game().GameInProgress) {
     finish.TeamSaveRequested = false;
     s.TeamSlot = slot;
     s.CurrentTeamNumber = team;
     SaveTeam(team, slot);
-    // The save may have posted: a later load of the same set-up reads the scores again.
+    // A later load of the same set-up reads the scores again, as after any save.
     if (s.ScoresReadInLoad == 2) s.ScoresReadInLoad = 1;
   }
   return true;
