@@ -377,8 +377,8 @@ FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCom
     }
   }
   // The import posts as a league game whatever kind the last game set up here was.
-  const std::string kind = lg.teams.GameType;
-  lg.teams.GameType = "L";
+  const league::GameKind kind = lg.teams.GameType;
+  lg.teams.GameType = league::GameKind::League;
   auto box = std::make_unique<season::BoxState>();
   std::vector<int> numbers;
   std::vector<std::string> refused;

@@ -852,7 +852,7 @@ void FinishSide(Posting& g, int side) {
     season::UpdateTopPerformances();
     season::UpdatePlayerSingleGameHighs();
   }
-  if (!league::SaveTeam()) throw std::runtime_error("the club " + std::to_string(team) + " could not be saved");
+  if (!league::SaveTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot)) throw std::runtime_error("the club " + std::to_string(team) + " could not be saved");
 }
 
 void AppendWonLost(const Posting& g) {
@@ -918,7 +918,7 @@ bool PostImportedGame(const ImportedGame& game) {
   session.PlayoffGame = g.playoff ? "Y" : "N";
   session.CurrentMonth = g.month;
   session.CurrentDay = g.day;
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
   auto& state = engine::TheGame();
   state.WinningPitcher = g.winningPitcher;
   state.LosingPitcher = g.losingPitcher;
@@ -943,7 +943,7 @@ bool PostImportedGame(const ImportedGame& game) {
     const int team = g.teams[static_cast<std::size_t>(side)];
     loader.TeamSlot = side;
     loader.CurrentTeamNumber = team;
-    if (!league::LoadTeam()) throw std::runtime_error("the club " + std::to_string(team) + " could not be loaded");
+    if (!league::LoadTeam(team, side)) throw std::runtime_error("the club " + std::to_string(team) + " could not be loaded");
     PrepareSide(g, side);
     for (int line = 1; line <= kLines; ++line) {
       const int id = g.SI(kPlayerIds + 2 * SideLine(side, line));

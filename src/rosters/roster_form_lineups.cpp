@@ -43,7 +43,7 @@ int Slot() { return league::TeamLoader().TeamSlot; }
 int Team() { return league::TeamLoader().CurrentTeamNumber; }
 bool FormSlot() { return Slot() >= 0 && Slot() < league::kExtraSlots; }
 bool Side(int s) { return s == 1 || s == 2; }
-bool InGame() { return league::Game().GameInProgress == "Y"; }
+bool InGame() { return league::Game().GameInProgress; }
 engine::GameState& G() { return engine::TheGame(); }
 records::PlayerRecord& At(int p) { return league::TeamLoader().GamePlayers[Z(Slot())][Z(p)]; }
 int Viewed() { return RosterForm().ViewedSavedLineup; }

@@ -26,7 +26,7 @@
 #include "platform/state_reset.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
-#include "season/posting/game_saves.h"
+#include "season/posting/post_game.h"
 
 namespace halvar::testing {
 
@@ -64,11 +64,10 @@ inline void StandInPostGameResults() {
   if (!file.IsOpen() || !file.Write(game, entry.span())) league::SaveSchedule();
 }
 
-// A game's club save with the stand-in between the save's checks and its writes.
-inline bool StandInSaveClubOfGame() {
-  if (league::League().teams.GameType != "L" || league::Game().GameInProgress != "Y") return league::SaveTeam();
+// A league game's side posted by the stand-in between its club's checks and its writes.
+inline bool StandInPostAndSaveSide(int club, int side) {
   league::ClubSave save;
-  switch (save.Check(/*transactionFollows=*/false)) {
+  switch (save.Check(club, side, /*transactionFollows=*/false)) {
     case league::ClubSave::Checked::Refused:
       return false;
     case league::ClubSave::Checked::Failed:
@@ -88,7 +87,7 @@ class StandInPosting {
   StandInPosting() { Postings() = {}; }
 
  private:
-  platform::ScopedSeam<bool()> save_{season::posting_seam::SaveClubOfGame, &StandInSaveClubOfGame};
+  platform::ScopedSeam<bool(int, int)> save_{season::posting_seam::PostAndSaveSide, &StandInPostAndSaveSide};
 };
 
 // Every file of the current league folder, by name.

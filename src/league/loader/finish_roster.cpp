@@ -471,7 +471,7 @@ void OriginMarks(const Stage& g) {
 }
 
 void DailyLineupActivation(const Stage& g) {
-  if (Game().GameInProgress == "Y") return;
+  if (Game().GameInProgress) return;
   if (League().rules.LeagueRules.Get(records::league_rules::UseDailyLineups) != 1) return;
   const int index = DailyStatus().ScheduleGameIndex;
   const auto& schedule = League().schedule.ScheduleTable;
@@ -706,7 +706,7 @@ bool FinishRosterStage() {
   Pitches(g);
   if (g.extrasRead) g.Call(DeriveTeamAlternateRealityRatings);
   g.Call(SetTeamRosterDate);
-  if (Game().GameInProgress == "Y") FormFactors(g);
+  if (Game().GameInProgress) FormFactors(g);
   CloserReview(g);
   UsageFlags(g);
   OriginMarks(g);

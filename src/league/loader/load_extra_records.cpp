@@ -402,7 +402,7 @@ bool LoadExtraRecordsStage() {
     ExtraCheckContext context;
     context.club = n;
     context.clubGames = club.Get(team::Wins) + club.Get(team::Losses);
-    context.gameInProgress = Game().GameInProgress == "Y";
+    context.gameInProgress = Game().GameInProgress;
     context.currentMonth = Session().CurrentMonth;
     context.currentDay = Session().CurrentDay;
     ReadRosterAhead(*file, club);

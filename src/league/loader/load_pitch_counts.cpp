@@ -271,7 +271,7 @@ void CleanPitchCalendar(records::PitchCountRecord& calendar, bool pitched, const
   CleanCalendar(calendar, pitched, &mask);
 }
 
-bool ExhibitionInProgress() { return Game().GameInProgress == "Y" && League().teams.GameType == "E"; }
+bool ExhibitionInProgress() { return Game().GameInProgress && League().teams.GameType == league::GameKind::Exhibition; }
 
 void ClearExhibitionRest(PlayerRecord& p) {
   for (std::size_t k = 1; k <= 4; ++k) p.Set(player::RecentPitches, k, 0);
@@ -353,7 +353,7 @@ bool FinishDailyStatusStage() {
   auto& needsRest = PitchCountLoad().CatcherNeedsRest[At(slot)];
   for (int k = 1; k <= kRosterPlaceCount; ++k) needsRest[At(k)] = CatcherRestFlag(players[At(k)], fatigueRule);
 
-  if (Game().GameInProgress == "Y") {
+  if (Game().GameInProgress) {
     LoadScoresForLoad();
     select(s.PlayerIndex);
     const MonthDay yesterday = DayBefore(Session().CurrentMonth, Session().CurrentDay);

@@ -235,7 +235,7 @@ void FirstPlayerChecksOnRead() {
   }
 
   const int injuredMonth = p.Get(player::InjuredUntilMonth);
-  if (Game().GameInProgress == "Y" && injuredMonth < 99) {
+  if (Game().GameInProgress && injuredMonth < 99) {
     const GameSession& date = Session();
     if (injuredMonth < date.CurrentMonth ||
         (injuredMonth == date.CurrentMonth && p.Get(player::InjuredUntilDay) <= date.CurrentDay)) {

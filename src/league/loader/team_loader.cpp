@@ -401,12 +401,13 @@ bool LoadPitchCountsAndStatusStage() {
   return LoadPitchCountsStage() && RepairPhotosAndRatingsStage() && FinishDailyStatusStage();
 }
 
-bool LoadTeam() {
+bool LoadTeam(int club, int slot) {
   TeamLoaderState& s = TeamLoader();
+  // The load's stages read the selection; later ones may move it.
+  s.TeamSlot = slot;
+  s.CurrentTeamNumber = club;
   if (!CheckLoadGuards()) return false;
-  // Later stages may move the selection; the slot and club are the caller's.
-  const int slot = s.TeamSlot;
-  const int team = s.CurrentTeamNumber;
+  const int team = club;
   s.LoadedTeam[slot] = 0;
   const bool loaded = [&] {
     // The scores read once for the load are not trusted after it (a save may post).
@@ -426,14 +427,14 @@ bool LoadTeam() {
   if (!loaded) return false;
   s.LoadedTeam[slot] = team;
   // A player the files did not hold was added: save the club now that the slot
-  // is complete (never in the middle of a game, when a save would post it).
+  // is complete (never in the middle of a game, whose end saves its clubs).
   auto& finish = RosterFinish();
-  if (finish.TeamSaveRequested && Game().GameInProgress != "Y") {
+  if (finish.TeamSaveRequested && !Game().GameInProgress) {
     finish.TeamSaveRequested = false;
     s.TeamSlot = slot;
     s.CurrentTeamNumber = team;
-    SaveTeam();
-    // The save may have posted: a later load of the same set-up reads the scores again.
+    SaveTeam(team, slot);
+    // A later load of the same set-up reads the scores again, as after any save.
     if (s.ScoresReadInLoad == 2) s.ScoresReadInLoad = 1;
   }
   return true;

@@ -136,11 +136,10 @@ bool CommitClubChange(const std::vector<LoadedClub>& clubs, const std::function<
   const bool joined = platform::FileTransactionOpen();
   if (!joined) platform::BeginFileTransaction();
   bool ok = change();
-  // Saved last first, so the selection ends on the first club.
+  // Saved last first.
   for (auto it = clubs.rbegin(); ok && it != clubs.rend(); ++it) {
-    Select(*it);
     league::Game().SideTeamNumber[Z(it->slot)] = it->club;
-    ok = league::SaveTeam();
+    ok = league::SaveTeam(it->club, it->slot);
   }
   if (!ok) {
     if (!joined) platform::AbortFileTransaction();

@@ -90,8 +90,8 @@ bool MoveOne(const TradeRequest& r, int k, std::set<std::int64_t>& taken, TradeO
   at.Set(player::TradedWithStatistics, std::uint8_t{1});
   if (r.zeroStatistics) {
     at.Set(player::TradedWithStatistics, std::uint8_t{0});
-    const std::string kept = league::Game().GameInProgress;
-    league::Game().GameInProgress = "N";
+    const bool kept = league::Game().GameInProgress;
+    league::Game().GameInProgress = false;
     ZeroStatSet(kToSlot, p, kReplaySet);
     league::Game().GameInProgress = kept;
     // The acquired-from line is the trade's, whatever the clearing does.
@@ -114,11 +114,8 @@ TradeOutcome LoadAndTrade(const TradeRequest& r);
 }  // namespace
 
 bool LoadClubInto(int club, int slot) {
-  auto& s = league::TeamLoader();
-  s.CurrentTeamNumber = club;
-  s.TeamSlot = slot;
   league::Game().SideTeamNumber[Z(slot)] = club;
-  return league::LoadTeam();
+  return league::LoadTeam(club, slot);
 }
 
 bool PlayedPlayoffGame(int slot, int club) {

@@ -50,7 +50,7 @@ const records::TeamRecord& Club(int side) {
 }
 bool Playoff() { return league::Session().PlayoffGame == "Y"; }
 // An exhibition is never posted: its clubs' records do not hold the game.
-bool Exhibition() { return engine::TheGame().GameType == "E"; }
+bool Exhibition() { return engine::TheGame().GameType == league::GameKind::Exhibition; }
 
 int GameBatting(int side, int p, bl::Integer f) {
   const auto& r = Player(side, p);
@@ -357,7 +357,7 @@ SeasonDecisions SeasonOf(int side, int p) {
 // for the game however often its box score is written.
 void CreditHeadToHeadDecisions() {
   auto& g = engine::TheGame();
-  if (g.GameOver != "Y" || g.GameType != "L" || league::Session().InternetGame != "Y") return;
+  if (g.GameOver != "Y" || g.GameType != league::GameKind::League || league::Session().InternetGame != "Y") return;
   if (g.HeadToHeadDecisionsCredited == 1 || g.LocalSide < 1 || g.LocalSide > 2) return;
   const int winningSide = g.RunsBySide[2] > g.RunsBySide[1] ? 2 : 1;
   const int side = g.LocalSide;
@@ -388,7 +388,7 @@ std::string DecisionMarks(int side, int p) {
   std::string marks;
   const int winningSide = g.RunsBySide[2] > g.RunsBySide[1] ? 2 : 1;
   const bool onWinningSide = side == winningSide;
-  if (g.GameType == "L") {
+  if (g.GameType == league::GameKind::League) {
     if (onWinningSide && p == g.WinningPitcher)
       marks += " W(" + std::to_string(season.wins) + "-" + std::to_string(season.losses) + ")";
     if (onWinningSide && p == g.SavePitcher) marks += " S(" + std::to_string(season.saves) + ")";
@@ -398,7 +398,7 @@ std::string DecisionMarks(int side, int p) {
       marks += " BS(" + std::to_string(season.opportunities - season.saves) + ")";
     if (game.Get(pl::OutsPitched) == 0) Player(side, p).Pitching(3).Set(pl::Holds, 0);
     if (Player(side, p).Pitching(3).Get(pl::Holds) != 0) marks += " H(" + std::to_string(season.holds) + ")";
-  } else if (g.GameType == "E") {
+  } else if (g.GameType == league::GameKind::Exhibition) {
     const bool saver = onWinningSide && p == g.SavePitcher;
     if (game.Get(pl::Holds) != 0 && !saver) marks += " H";
     if (onWinningSide && p == g.WinningPitcher) marks += " W";

@@ -144,7 +144,7 @@ void PostGameFiles() {
   AppendScoreRecord();
   if (Rules().Get(lr::Ticker) == 1) WriteFinalTicker();
   PostScheduleResult();
-  if (league::League().teams.GameType == "L") {
+  if (league::League().teams.GameType == league::GameKind::League) {
     for (int side = 1; side <= 2; ++side) {
       loader.TeamSlot = side;
       WriteGameNews();
@@ -154,7 +154,7 @@ void PostGameFiles() {
   FillBoxSummary();
   posting_seam::WriteBoxOfPostedGame();
   if (PlayoffGame()) PostPlayoffSeries();
-  if (league::League().teams.GameType != "E") AppendWonLostRecords();
+  if (league::League().teams.GameType != league::GameKind::Exhibition) AppendWonLostRecords();
   SaveGameFilm();
 }
 
@@ -170,7 +170,7 @@ void WriteBoxOfPostedGame() {
 
 bool GameReadyToPost() {
   const engine::GameState& g = G();
-  return league::League().teams.GameType == "L" && league::Game().GameInProgress == "Y" && g.GameOver == "Y" &&
+  return league::League().teams.GameType == league::GameKind::League && league::Game().GameInProgress && g.GameOver == "Y" &&
          g.GameDoneShown != "Y" && league::TeamSaver().GameDoneShown != "Y" && g.GamePosted == 0;
 }
 
@@ -189,16 +189,16 @@ void ClearSavedGame() {
   platform::RemoveFile(platform::HostPath(platform::JoinWindows(folder, StateImageName(g.BoxFileName))));
 }
 
-void PostGameResults() {
+void PostGameResults(int side) {
   auto& loader = L();
   auto& daily = league::DailyStatus();
   engine::GameState& g = G();
   PostingState& s = S();
-  const int slot = loader.TeamSlot;
+  const int slot = side;
   if (!IsSide(slot)) return;
 
   // Step 1.
-  if (daily.ScheduleGameIndex > 0) league::League().teams.GameType = "L";
+  if (daily.ScheduleGameIndex > 0) league::League().teams.GameType = league::GameKind::League;
   if (s.PlayoffSeries > 0) league::Session().PlayoffGame = "Y";
   // The guard comes before anything is emptied or numbered: a game still being
   // played keeps its saved game.
@@ -237,7 +237,7 @@ void PostGameResults() {
   loader.ItemIndex = 4;
   loader.TeamSlot = slot;
 
-  if (league::League().teams.GameType == "E" || slot == 1) return;
+  if (league::League().teams.GameType == league::GameKind::Exhibition || slot == 1) return;
   PostGameFiles();
   loader.TeamSlot = slot;
 }

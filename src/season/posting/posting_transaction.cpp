@@ -533,7 +533,7 @@ bool BeginGamePosting() {
   return false;
 }
 
-void RunPostingStep(void (*step)()) {
+void RunPostingStep(const std::function<void()>& step) {
   TransactionState& t = T();
   if (!t.active || t.failed) return;
   try {

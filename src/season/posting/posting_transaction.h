@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace halvar::season {
@@ -14,7 +15,7 @@ namespace halvar::season {
 bool BeginGamePosting();
 // Runs a posting step while the game's posting is open; a step that fails marks
 // the posting failed, and no later step runs.
-void RunPostingStep(void (*step)());
+void RunPostingStep(const std::function<void()>& step);
 // False when a step failed: the posting is undone and the save stops.
 bool PostingHolds();
 // After the save wrote (or failed to write) the slot's records. The home

@@ -36,7 +36,7 @@ class BookkeepingSeasonTest : public halvar::testing::FreshStateTest {
     league::Session().CurrentMonth = 6;
     league::Session().CurrentDay = 14;
     ASSERT_TRUE(season_.Start(5, 1));
-    TheGame().GameType = "L";
+    TheGame().GameType = league::GameKind::League;
   }
   static std::filesystem::path TickerFile(const char* name) {
     return platform::HostPath(platform::JoinWindows(league::League().folders.LeagueFolder, name));

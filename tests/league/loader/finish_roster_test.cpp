@@ -374,7 +374,7 @@ TEST(RosterFinishTest, FormFactorsDuringAGameBlendRealAndReplay) {
     batter.RealBattingTotals().Set(bl::AtBats, 100);
     batter.Batting(2).Set(bl::AtBats, c.replayAtBats);
     league.Write();
-    Game().GameInProgress = "Y";
+    Game().GameInProgress = true;
     League().rules.LeagueRules.Set(records::league_rules::AlternateRealityRatings, 1);
     const platform::ScopedSeam runsCreated(roster_seam::RunsCreatedPer27,
                                            [] { return TeamLoader().ItemIndex == 1 ? 4.0 : 6.0; });
@@ -467,7 +467,7 @@ TEST(RosterFinishTest, TheDailyLineupActivatesListedReserves) {
     DailyStatus().ScheduleGameIndex = 1;
     Session().CurrentMonth = 5;
     Session().CurrentDay = 10;
-    if (inGame) Game().GameInProgress = "Y";
+    if (inGame) Game().GameInProgress = true;
     ASSERT_TRUE(league.Load(kClub));
     EXPECT_EQ(FixtureLeague::Loaded(3).Get(player::Inactive), inGame ? 1 : 0);
     EXPECT_EQ(FixtureLeague::Loaded(4).Get(player::Inactive), 1);

@@ -140,7 +140,7 @@ class ResumeExactTest : public ::testing::TestWithParam<Season> {
   void StartGame() {
     formulas::SeedRandom(kSeed);
     ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = 1, .home = 2, .reviewRosters = true}).Ok());
-    league::League().teams.GameType = engine::TheGame().GameType = "E";
+    league::League().teams.GameType = engine::TheGame().GameType = league::GameKind::Exhibition;
     engine::TheGame().ManagerKind[2] = "H";
     PersonStandIn standIn;
     ASSERT_TRUE(SaveGame().ok);
