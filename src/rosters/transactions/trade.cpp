@@ -10,9 +10,7 @@
 #include "league/loader/team_loader.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
-#include "platform/file_transaction.h"
 #include "platform/files.h"
-#include "league/files/posting_journal.h"
 #include "records/extra_player_record.h"
 #include "records/pitch_count_record.h"
 #include "records/player_record.h"
@@ -189,27 +187,17 @@ TradeOutcome LoadAndTrade(const TradeRequest& r) {
 
 TradeOutcome TradePlayers(const TradeRequest& r) {
   // The loads join the trade's commit: what they repair is written with it or not at all.
-  const bool joined = platform::FileTransactionOpen();
-  if (!joined) platform::BeginFileTransaction();
+  ChangeTransaction transaction;
   TradeOutcome out = LoadAndTrade(r);
   auto& s = league::TeamLoader();
-  if (!joined) {
+  if (!transaction.Joined()) {
     if (!out.done) {
-      platform::AbortFileTransaction();
-    } else {
-      const platform::CommitResult c = platform::CommitFileTransaction(league::PostingJournalPath());
-      if (c.outcome == platform::CommitOutcome::NotWritten) {
-        out = Refused("The trade was not saved: " + c.failedPath + " could not be written." +
-                          (c.reason.empty() ? "" : " " + c.reason),
-                      "Warning!");
-        // The clubs in memory are the trade's: they are read again as the files hold them.
-        LoadClubInto(r.toTeam, kToSlot);
-        LoadClubInto(r.fromTeam, kFromSlot);
-      } else if (c.outcome == platform::CommitOutcome::Pending) {
-        platform::ShowMessage("The trade is saved in the league's journal and finished when " + c.failedPath +
-                                  " can be written.",
-                              "Warning!");
-      }
+      transaction.Drop();
+    } else if (const std::string refusal = transaction.CommitOrRefusal("trade"); !refusal.empty()) {
+      out = Refused(refusal, "Warning!");
+      // The clubs in memory are the trade's: they are read again as the files hold them.
+      LoadClubInto(r.toTeam, kToSlot);
+      LoadClubInto(r.fromTeam, kFromSlot);
     }
     ForgetKeptClub(r.fromTeam);
     ForgetKeptClub(r.toTeam);
