@@ -41,15 +41,14 @@ inline PostingLog& Postings() {
 
 // One side of the finished game: its club's won-lost; side 1 also marks the
 // game played with its runs.
-inline void StandInPostGameResults() {
+inline void StandInPostGameResults(int club, int slot) {
   namespace sg = records::schedule_game;
   auto& lg = league::League();
-  const int slot = league::TeamLoader().TeamSlot;
   const int game = league::DailyStatus().ScheduleGameIndex;
   Postings().posts.emplace_back(game, slot);
   const auto& g = engine::TheGame();
   const int own = g.RunsBySide[static_cast<std::size_t>(slot)], other = g.RunsBySide[static_cast<std::size_t>(3 - slot)];
-  auto& team = lg.teams.TeamTable[static_cast<std::size_t>(league::TeamLoader().CurrentTeamNumber)];
+  auto& team = lg.teams.TeamTable[static_cast<std::size_t>(club)];
   if (own > other) team.Set(records::team::Wins, team.Get(records::team::Wins) + 1);
   else team.Set(records::team::Losses, team.Get(records::team::Losses) + 1);
   if (slot != 1) return;
@@ -76,7 +75,7 @@ inline bool StandInPostAndSaveSide(int club, int side) {
     case league::ClubSave::Checked::Ready:
       break;
   }
-  StandInPostGameResults();
+  StandInPostGameResults(club, side);
   const bool written = save.Write();
   league::ClubSave::Finish();
   return written;

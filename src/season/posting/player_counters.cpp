@@ -43,8 +43,8 @@ bool OpponentIndexes(int team) { return team >= 1 && team <= px::kOpponents; }
 
 }  // namespace
 
-void PostInterferenceCounts() {
-  const int slot = L().TeamSlot;
+void PostInterferenceCounts(int side) {
+  const int slot = side;
   for (int place = 1; place <= kRosterPlaces; ++place) {
     if (!SlotPlayer(slot, place)) continue;
     AddHeld(Player(slot, place), pr::ReachedOnInterference, G().ReachedOnInterferenceInGame[At(slot)][At(place)]);
@@ -52,8 +52,8 @@ void PostInterferenceCounts() {
   }
 }
 
-void PostEraBreakdown() {
-  const int slot = L().TeamSlot;
+void PostEraBreakdown(int side) {
+  const int slot = side;
   for (int place = 1; place <= kRosterPlaces; ++place) {
     if (!SlotPlayer(slot, place)) continue;
     const auto game = Player(slot, place).Pitching(kGame);
@@ -68,14 +68,14 @@ void PostEraBreakdown() {
   }
 }
 
-void PostRunSupport(int place) {
-  const int slot = L().TeamSlot;
+void PostRunSupport(int side, int place) {
+  const int slot = side;
   AddHeldToExtra(slot, place, px::RunSupport, Player(slot, place).Pitching(kGame).Get(pl::OutsPitched));
   AddHeldToExtra(slot, place, px::RunSupportGames, ExtraAsIs(slot, place).Get(px::RunSupportGameRuns));
 }
 
-void PostGameAwards(int place) {
-  const int slot = L().TeamSlot;
+void PostGameAwards(int side, int place) {
+  const int slot = side;
   const engine::GameState& g = G();
   auto& p = Player(slot, place);
   // A tie has no winning side, so no award.
@@ -85,15 +85,15 @@ void PostGameAwards(int place) {
     AddHeld(p, pr::GameWinningRbi, 1);
 }
 
-void PostSeasonPitches(int place) {
+void PostSeasonPitches(int side, int place) {
   if (!LeagueGame()) return;
-  const int slot = L().TeamSlot;
+  const int slot = side;
   AddHeldToExtra(slot, place, px::Pitches, PitchesThrown(slot, place));
   AddHeldToExtra(slot, place, SeasonBalls, G().PitcherBalls[At(slot)][At(place)]);
 }
 
-void PostAppearances(int place) {
-  const int slot = L().TeamSlot;
+void PostAppearances(int side, int place) {
+  const int slot = side;
   const int opponent = Opponent(slot);
   const bool league = LeagueGame();
   auto& p = Player(slot, place);
@@ -140,8 +140,8 @@ void PostAppearances(int place) {
   if (!league && po.Get(PlayoffDhInGame) != 0) AddHeld(po, PlayoffGamesAsDh, 1);
 }
 
-void PostStartsAndFeats(int place) {
-  const int slot = L().TeamSlot;
+void PostStartsAndFeats(int side, int place) {
+  const int slot = side;
   const int opponent = Opponent(slot);
   const bool league = LeagueGame();
   const engine::GameState& g = G();

@@ -22,7 +22,7 @@ namespace {
 bool FinishSave(bool written, int side) {
   league::ClubSave::Finish();
   if (written && side == 2 && GamePostingOpen() && !league::SaveUnsavedRecordBooks()) written = false;
-  return FinishGamePosting(written);
+  return FinishGamePosting(written, side);
 }
 
 }  // namespace
@@ -37,11 +37,11 @@ bool PostAndSaveSide(int club, int side) {
     case league::ClubSave::Checked::Ready:
       break;
   }
-  if (!BeginGamePosting()) return FinishSave(false, side);
+  if (!BeginGamePosting(side)) return FinishSave(false, side);
   RunPostingStep([side] { PostGameResults(side); });
-  RunPostingStep(&UpdateLeagueLeaders);
-  RunPostingStep(&UpdateTopPerformances);
-  RunPostingStep(&UpdatePlayerSingleGameHighs);
+  RunPostingStep([club, side] { UpdateLeagueLeaders(club, side); });
+  RunPostingStep([side] { UpdateTopPerformances(side); });
+  RunPostingStep([side] { UpdatePlayerSingleGameHighs(side); });
   if (!PostingHolds()) return FinishSave(false, side);
   return FinishSave(save.Write(), side);
 }
@@ -56,10 +56,6 @@ EndedGame GameInHand() {
 bool PostSideOfGame(const EndedGame& game, int side) {
   const int club = game.club[static_cast<std::size_t>(side)];
   if (game.kind != league::GameKind::League || !league::Game().GameInProgress) return league::SaveTeam(club, side);
-  // The posting's steps read the side from the loader's selection.
-  auto& loader = league::TeamLoader();
-  loader.TeamSlot = side;
-  loader.CurrentTeamNumber = club;
   return posting_seam::PostAndSaveSide(club, side);
 }
 
