@@ -123,10 +123,12 @@ class FixtureLeague : private FreshProgramState {
   // checks, so a test sees what those stages leave before the later ones.
   bool LoadPlayerStages(int n, int slot = 1) {
     auto& s = league::TeamLoader();
+    // The services the stages call read the selection, as `LoadTeam` sets it.
     s.CurrentTeamNumber = n;
     s.TeamSlot = slot;
-    return league::CheckLoadGuards() && league::LoadTeamRecordStage() && league::LoadPlayoffStatsStage() &&
-           league::LoadPlayersStage();
+    const league::LoadTarget target{n, slot};
+    return league::CheckLoadGuards(target) && league::LoadTeamRecordStage(target) &&
+           league::LoadPlayoffStatsStage(target) && league::LoadPlayersStage(target);
   }
   static records::PlayerRecord& Loaded(int place, int slot = 1) {
     return league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)];

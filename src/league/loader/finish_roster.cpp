@@ -676,10 +676,10 @@ int PinchRunSetting(const std::vector<const PlayerRecord*>& clubPlayers) {
   return attempts >= 200 ? 3 : 2;
 }
 
-bool FinishRosterStage() {
+bool FinishRosterStage(const LoadTarget& target) {
   TeamLoaderState& s = TeamLoader();
-  const int club = s.CurrentTeamNumber;
-  const int slot = s.TeamSlot;
+  const int club = target.club;
+  const int slot = target.slot;
   TeamTableState& teams = League().teams;
   const Stage g{s,
                 club,

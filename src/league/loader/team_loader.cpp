@@ -385,28 +385,29 @@ bool WriteLeagueRecord(std::string_view fileWord, std::size_t recordLength, std:
   return true;
 }
 
-bool CheckLoadGuards() {
+bool CheckLoadGuards(const LoadTarget& target) {
   NormalizeLeagueFolder();
   const TeamLoaderState& s = TeamLoader();
-  if (s.CurrentTeamNumber < 1 || s.CurrentTeamNumber > records::team::kLeagueTeams) return false;
+  if (target.club < 1 || target.club > records::team::kLeagueTeams) return false;
   if (s.PlayerPhotoWindowVisible) return false;
   // The extra-record and pitch-count tables hold slots 1 to 3 only; a load into
   // another slot would run off them, so it is refused before anything changes.
-  if (!IsLoadSlot(s.TeamSlot)) return false;
+  if (!IsLoadSlot(target.slot)) return false;
   League().folders.NewsUpToDateFlag = 0;
   return true;
 }
 
-bool LoadPitchCountsAndStatusStage() {
-  return LoadPitchCountsStage() && RepairPhotosAndRatingsStage() && FinishDailyStatusStage();
+bool LoadPitchCountsAndStatusStage(const LoadTarget& target) {
+  return LoadPitchCountsStage(target) && RepairPhotosAndRatingsStage(target) && FinishDailyStatusStage(target);
 }
 
 bool LoadTeam(int club, int slot) {
   TeamLoaderState& s = TeamLoader();
-  // The load's stages read the selection; later ones may move it.
+  const LoadTarget target{club, slot};
+  // The services the stages call read the selection.
   s.TeamSlot = slot;
   s.CurrentTeamNumber = club;
-  if (!CheckLoadGuards()) return false;
+  if (!CheckLoadGuards(target)) return false;
   const int team = club;
   s.LoadedTeam[slot] = 0;
   const bool loaded = [&] {
@@ -421,8 +422,9 @@ bool LoadTeam(int club, int slot) {
       }
     } once{s.ScoresReadInLoad, s.ScoresReadInLoad, s.ScoresKeptAcrossLoads};
     if (!once.kept || s.ScoresReadInLoad != 2) s.ScoresReadInLoad = 1;
-    return LoadTeamRecordStage() && LoadPlayoffStatsStage() && LoadPlayersStage() && LoadExtraRecordsStage() &&
-           LoadPitchCountsAndStatusStage() && LoadManagerRecordsStage() && FinishRosterStage();
+    return LoadTeamRecordStage(target) && LoadPlayoffStatsStage(target) && LoadPlayersStage(target) &&
+           LoadExtraRecordsStage(target) && LoadPitchCountsAndStatusStage(target) &&
+           LoadManagerRecordsStage(target) && FinishRosterStage(target);
   }();
   if (!loaded) return false;
   s.LoadedTeam[slot] = team;
