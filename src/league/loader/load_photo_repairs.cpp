@@ -315,7 +315,6 @@ bool RepairPhotosAndRatingsStage(const LoadTarget& target) {
   const bool exhibition = ExhibitionInProgress();
   for (int k = 1; k <= kRosterPlaceCount; ++k) {
     if (!own(k)) continue;
-    s.PlayerIndex = k;
     RepairOwnPlayer(players[At(k)], club);
     if (exhibition) ClearExhibitionRest(players[At(k)]);
   }
