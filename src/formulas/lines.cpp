@@ -73,6 +73,21 @@ void AddCounts(LineCounts& sum, ConstBattingLineView line) {
   sum.SacrificeFlies += line.Get(bl::SacrificeFlies);
 }
 
+void AddCounts(LineCounts& sum, const LineCounts& more) {
+  sum.AtBats += more.AtBats;
+  sum.Hits += more.Hits;
+  sum.Doubles += more.Doubles;
+  sum.Triples += more.Triples;
+  sum.HomeRuns += more.HomeRuns;
+  sum.Walks += more.Walks;
+  sum.Strikeouts += more.Strikeouts;
+  sum.RunsBattedIn += more.RunsBattedIn;
+  sum.IntentionalWalks += more.IntentionalWalks;
+  sum.HitByPitch += more.HitByPitch;
+  sum.SacrificeHits += more.SacrificeHits;
+  sum.SacrificeFlies += more.SacrificeFlies;
+}
+
 LineCounts BothHandsOf(ConstBattingLineView vsLeft, ConstBattingLineView vsRight) {
   LineCounts c;
   AddCounts(c, vsLeft);

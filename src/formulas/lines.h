@@ -24,6 +24,7 @@ LineCounts SumOf(records::ConstBattingLineView a, records::ConstBattingLineView 
 // Adds every count of `line` to `sum`, unchecked: the sums of many lines
 // (both hands, a career, a club) are wider than any one field.
 void AddCounts(LineCounts& sum, records::ConstBattingLineView line);
+void AddCounts(LineCounts& sum, const LineCounts& more);
 // The counts of two lines added, unchecked (a line against each hand).
 LineCounts BothHandsOf(records::ConstBattingLineView vsLeft, records::ConstBattingLineView vsRight);
 // (a + b) - (c + d), field by field, each step checked: the playoff lines less

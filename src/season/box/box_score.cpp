@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/finder_state.h"
+#include "formulas/lines.h"
 #include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
@@ -77,40 +78,24 @@ int GameFielding(int side, int p, F f) {
 
 // Season figures a batter's averages come from: the replay set, or the
 // playoff line in a playoff game.
-struct SeasonCounts {
-  long long atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, hitByPitch = 0,
-            sacrificeFlies = 0;
-  double Average() const { return atBats > 0 ? double(hits) / double(atBats) : 0.0; }
-  double Slugging() const {
-    return atBats > 0 ? double(hits + doubles + 2 * triples + 3 * homeRuns) / double(atBats) : 0.0;
-  }
+struct SeasonCounts : formulas::LineCounts {
+  double Average() const { return AtBats > 0 ? double(Hits) / double(AtBats) : 0.0; }
+  double Slugging() const { return AtBats > 0 ? double(TotalBases()) / double(AtBats) : 0.0; }
   double OnBase() const {
-    const long long chances = atBats + walks + hitByPitch + sacrificeFlies;
-    return chances > 0 ? double(hits + walks + hitByPitch) / double(chances) : 0.0;
+    const long long chances = static_cast<long long>(AtBats) + Walks + HitByPitch + SacrificeFlies;
+    return chances > 0 ? double(Hits + Walks + HitByPitch) / double(chances) : 0.0;
   }
 };
-
-template <class Line>
-void AddLine(SeasonCounts& c, const Line& line) {
-  c.atBats += line.Get(bl::AtBats);
-  c.hits += line.Get(bl::Hits);
-  c.doubles += line.Get(bl::Doubles);
-  c.triples += line.Get(bl::Triples);
-  c.homeRuns += line.Get(bl::HomeRuns);
-  c.walks += line.Get(bl::Walks);
-  c.hitByPitch += line.Get(bl::HitByPitch);
-  c.sacrificeFlies += line.Get(bl::SacrificeFlies);
-}
 
 SeasonCounts PlayerSeason(int side, int p) {
   SeasonCounts c;
   if (Playoff()) {
     const auto& po = league::TeamLoader().GamePlayoffStats[Z(side)][Z(p)];
-    AddLine(c, po.Batting(records::playoff_stats::kVsLeft));
-    AddLine(c, po.Batting(records::playoff_stats::kVsRight));
+    formulas::AddCounts(c, po.Batting(records::playoff_stats::kVsLeft));
+    formulas::AddCounts(c, po.Batting(records::playoff_stats::kVsRight));
   } else {
-    AddLine(c, Player(side, p).BattingVsLeft(2));
-    AddLine(c, Player(side, p).BattingVsRight(2));
+    formulas::AddCounts(c, Player(side, p).BattingVsLeft(2));
+    formulas::AddCounts(c, Player(side, p).BattingVsRight(2));
   }
   return c;
 }
@@ -123,10 +108,7 @@ SeasonCounts ClubSeason(int side) {
     const int team = league::Game().SideTeamNumber[Z(side)];
     for (int p = 1; p <= 100; ++p)
       if (Player(side, p).Get(TeamNumber) == team) {
-        const SeasonCounts one = PlayerSeason(side, p);
-        c.atBats += one.atBats, c.hits += one.hits, c.doubles += one.doubles, c.triples += one.triples;
-        c.homeRuns += one.homeRuns, c.walks += one.walks, c.hitByPitch += one.hitByPitch;
-        c.sacrificeFlies += one.sacrificeFlies;
+        formulas::AddCounts(c, PlayerSeason(side, p));
       }
     return c;
   }
@@ -135,8 +117,8 @@ SeasonCounts ClubSeason(int side) {
     return static_cast<long long>(Club(side).Get(t::BattingSplits(k, 2, 1))) +
            Club(side).Get(t::BattingSplits(k, 2, 2));
   };
-  c.atBats = column(1), c.homeRuns = column(2), c.triples = column(3), c.doubles = column(4);
-  c.hits = column(5), c.walks = column(6), c.hitByPitch = column(10), c.sacrificeFlies = column(12);
+  c.AtBats = column(1), c.HomeRuns = column(2), c.Triples = column(3), c.Doubles = column(4);
+  c.Hits = column(5), c.Walks = column(6), c.HitByPitch = column(10), c.SacrificeFlies = column(12);
   return c;
 }
 
