@@ -23,7 +23,7 @@
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/state_reset.h"
-#include "season/posting/game_saves.h"
+#include "season/posting/post_game.h"
 #include "support/stub_results.h"
 #include "support/test_dialogs.h"
 #include "season/setup/off_schedule_game.h"
@@ -44,7 +44,7 @@ class PostingSeason {
   bool FinishedGame() {
     // The saves are timed here: the game's end leaves them to its driver.
     if (!season::SetUpOffScheduleGame({.visitor = 5, .home = 1, .reviewRosters = true}).Ok()) return false;
-    league::League().teams.GameType = engine::TheGame().GameType = "L";
+    league::League().teams.GameType = engine::TheGame().GameType = league::GameKind::League;
     static engine::DispatchStandIns standIns;
     standIns.EmptyAll();
     testing::PutStubResultProcedures(standIns);
@@ -74,10 +74,7 @@ class PostingSeason {
 };
 
 bool SaveSlot(int slot) {
-  auto& loader = league::TeamLoader();
-  loader.TeamSlot = slot;
-  loader.CurrentTeamNumber = league::Game().SideTeamNumber[static_cast<std::size_t>(slot)];
-  return season::SaveClubOfGame();
+  return season::PostSideOfGame(season::GameInHand(), slot);
 }
 
 void BM_PostOneGame(benchmark::State& state) {

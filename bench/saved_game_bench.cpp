@@ -42,7 +42,7 @@ class SavedGameSeason {
   bool StartGame(int plays) {
     formulas::SeedRandom(1927);
     if (!season::SetUpOffScheduleGame({.visitor = 1, .home = 2, .reviewRosters = true}).Ok()) return false;
-    league::League().teams.GameType = engine::TheGame().GameType = "E";
+    league::League().teams.GameType = engine::TheGame().GameType = league::GameKind::Exhibition;
     engine::TheGame().ManagerKind[2] = "H";
     season::PersonStandIn standIn;
     if (!season::SaveGame().ok) return false;

@@ -124,8 +124,8 @@ struct BenchLeague {
     root = fs::temp_directory_path() / ("halvar-bench-team-" + std::to_string(std::random_device{}()));
     formulas::SeedRandom(1);
     WriteLeague(root);
-    league::League().teams.GameType = "L";
-    league::Game().GameInProgress = "N";
+    league::League().teams.GameType = league::GameKind::League;
+    league::Game().GameInProgress = false;
     league::Game().SideTeamNumber[1] = kClub;
     Select();
   }
@@ -144,13 +144,13 @@ struct BenchLeague {
 
 void BM_LoadTeam(benchmark::State& state) {
   BenchLeague bench;
-  if (!league::LoadTeam()) {
+  if (!league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot)) {
     state.SkipWithError("the bench club could not be loaded");
     return;
   }
   for (auto _ : state) {
     BenchLeague::Select();
-    benchmark::DoNotOptimize(league::LoadTeam());
+    benchmark::DoNotOptimize(league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot));
   }
 }
 BENCHMARK(BM_LoadTeam)->Unit(benchmark::kMillisecond);
@@ -161,25 +161,25 @@ void BM_LoadTeamIntoClearedSlot(benchmark::State& state) {
   for (auto _ : state) {
     league::ClearTeamSlot(1);
     BenchLeague::Select();
-    benchmark::DoNotOptimize(league::LoadTeam());
+    benchmark::DoNotOptimize(league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot));
   }
 }
 BENCHMARK(BM_LoadTeamIntoClearedSlot)->Unit(benchmark::kMillisecond);
 
 void BM_SaveTeam(benchmark::State& state) {
   BenchLeague bench;
-  if (!league::LoadTeam()) {
+  if (!league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot)) {
     state.SkipWithError("the bench club could not be loaded");
     return;
   }
   BenchLeague::Select();
-  if (!league::SaveTeam()) {
+  if (!league::SaveTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot)) {
     state.SkipWithError("the bench club could not be saved");
     return;
   }
   for (auto _ : state) {
     BenchLeague::Select();
-    benchmark::DoNotOptimize(league::SaveTeam());
+    benchmark::DoNotOptimize(league::SaveTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot));
   }
 }
 BENCHMARK(BM_SaveTeam)->Unit(benchmark::kMillisecond);
@@ -189,9 +189,9 @@ void BM_LoadAndSaveTeam(benchmark::State& state) {
   BenchLeague bench;
   for (auto _ : state) {
     BenchLeague::Select();
-    league::LoadTeam();
+    league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot);
     BenchLeague::Select();
-    benchmark::DoNotOptimize(league::SaveTeam());
+    benchmark::DoNotOptimize(league::SaveTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot));
   }
 }
 BENCHMARK(BM_LoadAndSaveTeam)->Unit(benchmark::kMillisecond);
@@ -200,7 +200,7 @@ BENCHMARK(BM_LoadAndSaveTeam)->Unit(benchmark::kMillisecond);
 // deleted again, each one commit of the club through the league's journal.
 void BM_RosterMoveCommit(benchmark::State& state) {
   BenchLeague bench;
-  if (!league::LoadTeam()) {
+  if (!league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot)) {
     state.SkipWithError("the bench club could not be loaded");
     return;
   }

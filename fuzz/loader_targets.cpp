@@ -153,12 +153,7 @@ void LoadScheduleWithMissingFlags() {
 }
 
 // One club loaded into team slot 1, as every game and window loads them.
-void LoadClub(int team) {
-  auto& loader = league::TeamLoader();
-  loader.TeamSlot = 1;
-  loader.CurrentTeamNumber = team;
-  league::LoadTeam();
-}
+void LoadClub(int team) { league::LoadTeam(team, 1); }
 
 struct Target {
   std::function<std::string(const FuzzLeague&)> file;

@@ -13,7 +13,6 @@
 #include "devtools/club_argument.h"
 #include "formulas/random.h"
 #include "league/loader/finish_roster_services.h"
-#include "maintenance/salary_value.h"
 #include "reports/leaders/team_reports.h"
 #include "game/sound/sound_install.h"
 #include "game/second_screen/second_screen.h"
@@ -381,20 +380,8 @@ int RefuseRun() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  halvar::league::SetSalaryValueRoutine(&halvar::maintenance::SetSalaryValue);
-  halvar::league::SetPlayerValueFiguresRoutine([](const halvar::records::PlayerRecord& p) {
-    const auto figures = halvar::maintenance::ValuePlayer(p);
-    return halvar::league::PlayerValueFigures{figures.valued, figures.value, figures.rosterRating};
-  });
-  halvar::reports::leaders::SetPlayerValueRoutine([](const halvar::records::PlayerRecord& p) {
-    const auto figures = halvar::maintenance::ValuePlayer(p);
-    return figures.valued ? figures.value : 0;
-  });
-  QApplication app(argc, argv);
-  // The card's injury and original-team labels open the editor's dialogs.
-  halvar::ui::editors::CardEditorWindows cardEditors;
-  halvar::ui::card::ScopedEditorDialogs cardEditorsInPlace(cardEditors);
+// What the command line asks of the run.
+struct DesktopOptions {
   std::string league;
   bool leagueGiven = false;  // --league given, even as an empty name
   std::string screenshot;
@@ -420,7 +407,17 @@ int main(int argc, char** argv) {
   std::string hostVisitor, hostHome, clientSide, joinAddress, joinName, joinChanges;
   std::string hostPort = "1452";
   bool hostGame = false, joinGame = false, automatic = false;
-  const QStringList args = app.arguments();
+  int rulesTab = -1;        // --tab with the rules window
+  int secondScreenTab = 0;  // --tab with the second screen
+  halvar::ui::netplay::HostGameRequest hostRequest;
+};
+
+// A league named that is not there, or cannot be opened.
+constexpr int kLeagueRefused = 4;
+
+// The command line read into `o`: the exit status of a run that ends here (a
+// word it does not take, --help), else nothing.
+std::optional<int> ReadOptions(const QStringList& args, DesktopOptions& o) {
   for (int i = 1; i < args.size(); ++i) {
     const QString a = args[i];
     auto value = [&]() -> std::string {
@@ -439,15 +436,15 @@ int main(int argc, char** argv) {
       halvar::formulas::SeedRandom(std::strtoull(given.c_str(), nullptr, 10));
       // A seeded draft draws each pick from its own stream, as halvar-sim's does.
       halvar::draft::Draft().Seed = std::strtoull(given.c_str(), nullptr, 10);
-      seeded = true;
+      o.seeded = true;
     } else if (a == "--drive-root") {
       halvar::platform::SetDriveRoot(value());
     } else if (a == "--league") {
       const std::string folder = value();
-      league = halvar::platform::Utf8ToCp1252(folder);
-      leagueGiven = true;
+      o.league = halvar::platform::Utf8ToCp1252(folder);
+      o.leagueGiven = true;
       // The league files keep their paths in the code page, as halvar-sim says.
-      if (halvar::platform::Cp1252ToUtf8(league) != folder) {
+      if (halvar::platform::Cp1252ToUtf8(o.league) != folder) {
         std::fprintf(stderr,
                      "halvar: the league folder %s has a letter the league files cannot hold (they keep"
                      " Western European letters only); it was not opened\n",
@@ -455,12 +452,12 @@ int main(int argc, char** argv) {
         return 4;
       }
     } else if (a == "--game") {
-      gameVisitor = value();
+      o.gameVisitor = value();
       // The box window takes the game's number alone.
-      if (shownWindow != "box") gameHome = value();
+      if (o.shownWindow != "box") o.gameHome = value();
     } else if (a == "--manage") {
       const std::string given = value();
-      if (!halvar::game::ParseManaged(given, managed)) {
+      if (!halvar::game::ParseManaged(given, o.managed)) {
         std::fprintf(stderr, "halvar: --manage takes home, visitor, both or none, not '%s'\n", given.c_str());
         return 2;
       }
@@ -470,22 +467,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "halvar: --pitches takes a whole number, not '%s'\n", given.c_str());
         return 2;
       }
-      gamePitches = std::atoi(given.c_str());
+      o.gamePitches = std::atoi(given.c_str());
     } else if (a == "--replay-frames") {
-      replayFrames = value();
-      if (replayFrames.empty()) {
+      o.replayFrames = value();
+      if (o.replayFrames.empty()) {
         std::fprintf(stderr, "halvar: --replay-frames needs a folder\n");
         return 2;
       }
     } else if (a == "--screenshot") {
-      screenshot = value();
+      o.screenshot = value();
     } else if (a == "--window") {
-      shownWindow = value();
-      if (!IsKnownWindow(shownWindow)) {
-        std::fprintf(stderr, "halvar: unknown window '%s' (%s)\n", shownWindow.c_str(), KnownWindowList().c_str());
+      o.shownWindow = value();
+      if (!IsKnownWindow(o.shownWindow)) {
+        std::fprintf(stderr, "halvar: unknown window '%s' (%s)\n", o.shownWindow.c_str(), KnownWindowList().c_str());
         return 2;
       }
-      if (shownWindow == "film") filmName = value();
+      if (o.shownWindow == "film") o.filmName = value();
     } else if (a == "--team") {
       const std::string given = value();
       if (given.empty() || given.size() > 2 || given.find_first_not_of("0123456789") != std::string::npos ||
@@ -493,7 +490,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "halvar: --team takes a club number from 1 to 80, not '%s'\n", given.c_str());
         return 2;
       }
-      rosterTeam = std::stoi(given);
+      o.rosterTeam = std::stoi(given);
     } else if (a == "--park") {
       const std::string given = value();
       if (given.empty() || given.size() > 4 || given.find_first_not_of("0123456789") != std::string::npos ||
@@ -501,47 +498,47 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "halvar: --park takes a park number from 1 to 1000, not '%s'\n", given.c_str());
         return 2;
       }
-      shownPark = std::stoi(given);
+      o.shownPark = std::stoi(given);
     } else if (a == "--picture") {
-      shownPicture = value();
+      o.shownPicture = value();
     } else if (a == "--tab") {
-      rosterTab = value();
+      o.rosterTab = value();
     } else if (a == "--layout") {
-      databaseLayout = value();
+      o.databaseLayout = value();
     } else if (a == "--player") {
-      cardPlayer = halvar::platform::Utf8ToCp1252(value());
+      o.cardPlayer = halvar::platform::Utf8ToCp1252(value());
     } else if (a == "--page") {
-      pageGiven = value();
+      o.pageGiven = value();
     } else if (a == "--dialog") {
-      dialogName = value();
+      o.dialogName = value();
       static const char* const kDialogs[] = {"bullpen", "pinch-hitter", "fielder", "runner", "base-coach",
                                              "challenge", "steal", "pickoff", "squeeze"};
       bool known = false;
-      for (const char* d : kDialogs) known = known || dialogName == d;
+      for (const char* d : kDialogs) known = known || o.dialogName == d;
       if (!known) {
         std::fprintf(stderr, "halvar: unknown dialog '%s' (bullpen, pinch-hitter, fielder, runner, base-coach,"
-                             " challenge, steal, pickoff or squeeze)\n", dialogName.c_str());
+                             " challenge, steal, pickoff or squeeze)\n", o.dialogName.c_str());
         return 2;
       }
     } else if (a == "--make-park-pictures") {
-      makeParkPictures = true;
+      o.makeParkPictures = true;
     } else if (a == "--host-game") {
-      hostGame = true;
-      hostVisitor = value();
-      hostHome = value();
+      o.hostGame = true;
+      o.hostVisitor = value();
+      o.hostHome = value();
     } else if (a == "--client-side") {
-      clientSide = value();
+      o.clientSide = value();
     } else if (a == "--port") {
-      hostPort = value();
+      o.hostPort = value();
     } else if (a == "--auto") {
-      automatic = true;
+      o.automatic = true;
     } else if (a == "--join-game") {
-      joinGame = true;
-      joinAddress = value();
+      o.joinGame = true;
+      o.joinAddress = value();
     } else if (a == "--name") {
-      joinName = value();
+      o.joinName = value();
     } else if (a == "--changes") {
-      joinChanges = value();
+      o.joinChanges = value();
     } else if (a == "--help" || a == "-h") {
       Usage();
       return 0;
@@ -552,116 +549,97 @@ int main(int argc, char** argv) {
     }
   }
   // --tab names a roster tab, or the rules window's or second screen's tab by number.
-  int rulesTab = -1;
-  int secondScreenTab = 0;
-  if (!rosterTab.empty() && shownWindow == "rules") {
-    if (rosterTab.size() != 1 || rosterTab[0] < '0' || rosterTab[0] > '6') {
-      std::fprintf(stderr, "halvar: --tab takes the rules window's tab, 0 to 6, not '%s'\n", rosterTab.c_str());
+  if (!o.rosterTab.empty() && o.shownWindow == "rules") {
+    if (o.rosterTab.size() != 1 || o.rosterTab[0] < '0' || o.rosterTab[0] > '6') {
+      std::fprintf(stderr, "halvar: --tab takes the rules window's tab, 0 to 6, not '%s'\n", o.rosterTab.c_str());
       return 2;
     }
-    rulesTab = rosterTab[0] - '0';
-  } else if (!rosterTab.empty() && shownWindow == "encyclopedia") {
+    o.rulesTab = o.rosterTab[0] - '0';
+  } else if (!o.rosterTab.empty() && o.shownWindow == "encyclopedia") {
     bool known = false;
-    for (const char* caption : halvar::encyclopedia::kTabCaptions) known = known || halvar::platform::EqualsIgnoreCase(rosterTab, caption);
+    for (const char* caption : halvar::encyclopedia::kTabCaptions) known = known || halvar::platform::EqualsIgnoreCase(o.rosterTab, caption);
     if (!known) {
       std::fprintf(stderr, "halvar: --tab takes an encyclopedia tab (Player-Stats, Team-Stats, Player-Records, Team-Records,"
-                           " Career-Leaders), not '%s'\n", rosterTab.c_str());
+                           " Career-Leaders), not '%s'\n", o.rosterTab.c_str());
       return 2;
     }
-  } else if (!rosterTab.empty() && shownWindow == "second-screen") {
-    if (rosterTab.size() != 1 || rosterTab[0] < '0' || rosterTab[0] > '5') {
-      std::fprintf(stderr, "halvar: --tab takes the second screen's tab, 0 to 5, not '%s'\n", rosterTab.c_str());
+  } else if (!o.rosterTab.empty() && o.shownWindow == "second-screen") {
+    if (o.rosterTab.size() != 1 || o.rosterTab[0] < '0' || o.rosterTab[0] > '5') {
+      std::fprintf(stderr, "halvar: --tab takes the second screen's tab, 0 to 5, not '%s'\n", o.rosterTab.c_str());
       return 2;
     }
-    secondScreenTab = rosterTab[0] - '0';
-  } else if (!rosterTab.empty() && !halvar::rosters::RosterTabOf(rosterTab)) {
-    std::fprintf(stderr, "halvar: unknown roster tab '%s'\n", rosterTab.c_str());
+    o.secondScreenTab = o.rosterTab[0] - '0';
+  } else if (!o.rosterTab.empty() && !halvar::rosters::RosterTabOf(o.rosterTab)) {
+    std::fprintf(stderr, "halvar: unknown roster tab '%s'\n", o.rosterTab.c_str());
     return 2;
   }
   // --page names the card's tab with the card window, else a snapshot page.
-  if (!pageGiven.empty() && shownWindow == "card") {
-    cardPage = halvar::rosters::card::TabFromName(pageGiven);
-    if (!cardPage) {
-      std::fprintf(stderr, "halvar: unknown card page '%s'\n", pageGiven.c_str());
+  if (!o.pageGiven.empty() && o.shownWindow == "card") {
+    o.cardPage = halvar::rosters::card::TabFromName(o.pageGiven);
+    if (!o.cardPage) {
+      std::fprintf(stderr, "halvar: unknown card page '%s'\n", o.pageGiven.c_str());
       return 2;
     }
   }
-  if (shownWindow == "box" && gameVisitor != "last" &&
-      (gameVisitor.empty() || gameVisitor.find_first_not_of("0123456789") != std::string::npos)) {
+  if (o.shownWindow == "box" && o.gameVisitor != "last" &&
+      (o.gameVisitor.empty() || o.gameVisitor.find_first_not_of("0123456789") != std::string::npos)) {
     std::fprintf(stderr, "halvar: --window box needs --game N, the number of a posted game, or --game last\n");
     return 2;
   }
-  if (shownWindow == "game" && gameVisitor.empty()) {
+  if (o.shownWindow == "game" && o.gameVisitor.empty()) {
     std::fprintf(stderr, "halvar: --window game needs --game VISITOR HOME\n");
     return 2;
   }
-  if (shownWindow == "second-screen" && gameVisitor.empty()) {
+  if (o.shownWindow == "second-screen" && o.gameVisitor.empty()) {
     std::fprintf(stderr, "halvar: --window second-screen needs --game VISITOR HOME\n");
     return 2;
   }
-  if (hostGame && joinGame) {
+  if (o.hostGame && o.joinGame) {
     std::fprintf(stderr, "halvar: --host-game and --join-game cannot both be given\n");
     return 2;
   }
-  halvar::ui::netplay::HostGameRequest hostRequest;
-  if (hostGame) {
-    if (clientSide != "visitor" && clientSide != "home") {
+  if (o.hostGame) {
+    if (o.clientSide != "visitor" && o.clientSide != "home") {
       std::fprintf(stderr, "halvar: --host-game needs --client-side visitor or home\n");
       return 2;
     }
-    hostRequest.clientSide = clientSide == "visitor" ? 1 : 2;
-    if (hostPort.empty() || hostPort.size() > 5 || hostPort.find_first_not_of("0123456789") != std::string::npos ||
-        std::stoul(hostPort) > 65535) {
-      std::fprintf(stderr, "halvar: --port takes 0 to 65535, not '%s'\n", hostPort.c_str());
+    o.hostRequest.clientSide = o.clientSide == "visitor" ? 1 : 2;
+    if (o.hostPort.empty() || o.hostPort.size() > 5 || o.hostPort.find_first_not_of("0123456789") != std::string::npos ||
+        std::stoul(o.hostPort) > 65535) {
+      std::fprintf(stderr, "halvar: --port takes 0 to 65535, not '%s'\n", o.hostPort.c_str());
       return 2;
     }
-    hostRequest.port = static_cast<std::uint16_t>(std::stoul(hostPort));
-    hostRequest.automatic = automatic;
-    hostRequest.picture = automatic ? std::string() : screenshot;
+    o.hostRequest.port = static_cast<std::uint16_t>(std::stoul(o.hostPort));
+    o.hostRequest.automatic = o.automatic;
+    o.hostRequest.picture = o.automatic ? std::string() : o.screenshot;
   }
-  if (joinGame && halvar::platform::Trim(joinName).empty()) {
+  if (o.joinGame && halvar::platform::Trim(o.joinName).empty()) {
     std::fprintf(stderr, "halvar: --join-game needs --name NAME, the name the host sees\n");
     return 2;
   }
-  if (!seeded) halvar::formulas::SeedRandomFromClock();
-  // A league that is not there ends the program before any window: a host
-  // path or drive form at once, a bare name once the setup names the data drive.
-  const auto resolveLeague = [&](bool loaded) {
-    namespace lg = halvar::league;
-    // An empty name is refused at once, as one that names no folder.
-    if (!leagueGiven || (!loaded && !halvar::platform::Trim(league).empty() &&
-                         lg::FormOfLeagueArgument(league) == lg::LeagueArgumentForm::FolderName))
-      return true;
-    const lg::LeagueArgument named = lg::ResolveLeagueArgument(league);
-    if (named.folder.empty()) {
-      std::fprintf(stderr, "halvar: --league: %s\n", halvar::platform::Cp1252ToUtf8(named.problem).c_str());
-      return false;
-    }
-    league = named.folder;
-    return true;
-  };
-  constexpr int kLeagueRefused = 4;
-  if (!resolveLeague(false)) return kLeagueRefused;
+  return std::nullopt;
+}
 
-  halvar::ui::MainWindow window;  // installs the window dialogs before anything can ask
-  halvar::ui::mail::InstallDesktopMailer();
-  // A play clicked on a box score opens the game's film there.
-  halvar::ui::SetBoxFilmOpener([](QWidget* parent, const std::string& film, int play) {
-    const auto folder = halvar::platform::HostPath(halvar::league::League().folders.LeagueFolder);
-    auto loaded = halvar::game::LoadGameFilm(folder, film);
-    if (loaded.EntryCount() == 0) return;
-    halvar::game::Films().FilmViewPosition = play;
-    halvar::ui::FilmViewerWindow viewer(parent);
-    viewer.SetFilm(std::move(loaded), false);
-    viewer.exec();
-  });
-  // A picture run answers like the headless program: nobody is there to close
-  // a message box. A host at his game screen answers its windows himself.
-  const bool personHosts = hostGame && !automatic && screenshot.empty();
-  if (!screenshot.empty() || makeParkPictures || (hostGame && !personHosts) || joinGame)
-    halvar::platform::SetDialogs(nullptr);
-  // A picture run shows its plays without their pauses.
-  if (!screenshot.empty()) halvar::ui::SetPlayWaitScale(0);
+// A league that is not there ends the program before any window: a host
+// path or drive form at once, a bare name once the setup names the data drive.
+bool ResolveLeague(DesktopOptions& o, bool loaded) {
+  namespace lg = halvar::league;
+  // An empty name is refused at once, as one that names no folder.
+  if (!o.leagueGiven || (!loaded && !halvar::platform::Trim(o.league).empty() &&
+                         lg::FormOfLeagueArgument(o.league) == lg::LeagueArgumentForm::FolderName))
+    return true;
+  const lg::LeagueArgument named = lg::ResolveLeagueArgument(o.league);
+  if (named.folder.empty()) {
+    std::fprintf(stderr, "halvar: --league: %s\n", halvar::platform::Cp1252ToUtf8(named.problem).c_str());
+    return false;
+  }
+  o.league = named.folder;
+  return true;
+}
+
+// The program's start-up, as the headless writers' is: the locks, the program
+// data, the sounds; the exit status of a run refused.
+std::optional<int> StartProgram(const DesktopOptions& o) {
   // The window writes the league it has open: it holds the same locks as the
   // headless writers for its whole life, and is refused as they are. Readers
   // take no lock, so they are never kept waiting by it.
@@ -681,35 +659,32 @@ int main(int argc, char** argv) {
   // The made sounds go into the sounds folder on the first start, then the
   // narrator's pronunciations are read (a picture run leaves both alone; a
   // joined client writes nothing outside its scratch folder).
-  if (screenshot.empty()) {
+  if (o.screenshot.empty()) {
     const char* sounds = std::getenv("HALVAR_SOUNDS");
-    if (!joinGame) halvar::game::sound::InstallGameSounds(sounds && *sounds ? sounds : HALVAR_BUILT_SOUNDS);
+    if (!o.joinGame) halvar::game::sound::InstallGameSounds(sounds && *sounds ? sounds : HALVAR_BUILT_SOUNDS);
     // The table's load makes a missing file: the client reads one that is there.
     const std::string pronunciations = halvar::game::sound::PronunciationFilePath();
-    if (!joinGame || halvar::platform::FileExists(halvar::platform::HostPath(pronunciations))) {
+    if (!o.joinGame || halvar::platform::FileExists(halvar::platform::HostPath(pronunciations))) {
       const auto table = halvar::game::sound::LoadPronunciationTable();
       if (!table.message.empty()) std::fprintf(stderr, "halvar: %s\n", table.message.c_str());
     }
   }
   if (!halvar::league::RunRefusal().empty()) return RefuseRun();
-  // The client of a head-to-head game opens no league: what it keeps of the
-  // host's game goes to a folder of its own, and its league stays as it is.
-  if (joinGame) {
-    // Nothing the start-up repaired in memory is written: this run changes no league.
-    halvar::platform::EndHold(false);
-    return halvar::ui::netplay::RunJoinGame({joinAddress, joinName, automatic, screenshot, joinChanges});
-  }
-  if (!resolveLeague(true)) return kLeagueRefused;
+  return std::nullopt;
+}
+
+// The splash, then the league opened, checked and its upkeep run; the exit
+// status of a league refused or left damaged.
+std::optional<int> OpenLeague(QApplication& app, DesktopOptions& o, std::unique_ptr<QWidget>& splash) {
   // The splash comes once the setup is read: it shows the league it loads.
-  std::unique_ptr<QWidget> splash;
-  if (screenshot.empty() && !makeParkPictures) {
+  if (o.screenshot.empty() && !o.makeParkPictures) {
     splash.reset(halvar::ui::MakeSplashWindow(halvar::ui::ChooseSplashContent()));
     splash->show();
     app.processEvents();
   }
-  if (!league.empty() && !halvar::league::SwitchLeague(league)) {
+  if (!o.league.empty() && !halvar::league::SwitchLeague(o.league)) {
     if (!halvar::league::RunRefusal().empty()) return RefuseRun();
-    std::fprintf(stderr, "halvar: the league %s was not opened\n", halvar::platform::Cp1252ToUtf8(league).c_str());
+    std::fprintf(stderr, "halvar: the league %s was not opened\n", halvar::platform::Cp1252ToUtf8(o.league).c_str());
     return kLeagueRefused;
   }
   // A file emptied or cut on a record boundary is whole to its loader: the
@@ -721,9 +696,9 @@ int main(int argc, char** argv) {
   const auto& damaged = halvar::league::League().files.DamagedFiles;
   // A snapshot page is named by the league's own pages too (a club's), so it
   // is looked up once the league is open; a name it lacks writes nothing.
-  const bool snapshotPageNamed = !pageGiven.empty() && shownWindow != "card" && shownWindow != "box";
-  if (snapshotPageNamed) snapshotPage = halvar::opening::SnapshotPageName(pageGiven);
-  const bool pageRefused = snapshotPageNamed && snapshotPage.empty();
+  const bool snapshotPageNamed = !o.pageGiven.empty() && o.shownWindow != "card" && o.shownWindow != "box";
+  if (snapshotPageNamed) o.snapshotPage = halvar::opening::SnapshotPageName(o.pageGiven);
+  const bool pageRefused = snapshotPageNamed && o.snapshotPage.empty();
   const halvar::platform::CommitResult written = halvar::platform::EndHold(damaged.empty() && !pageRefused);
   // A damaged league is refused as the headless writers refuse it: a window
   // open on it could play over what the check left as it is. The program ends.
@@ -737,7 +712,7 @@ int main(int argc, char** argv) {
   }
   if (pageRefused) {
     std::fprintf(stderr, "halvar: --page takes a snapshot page's name (%s), not '%s'\n",
-                 halvar::platform::Cp1252ToUtf8(halvar::opening::SnapshotPageList()).c_str(), pageGiven.c_str());
+                 halvar::platform::Cp1252ToUtf8(halvar::opening::SnapshotPageList()).c_str(), o.pageGiven.c_str());
     return 2;
   }
   if (written.outcome != halvar::platform::CommitOutcome::Committed) {
@@ -747,458 +722,509 @@ int main(int argc, char** argv) {
     halvar::platform::ShowMessage(text, "Halvar");
     return 1;
   }
-  if (hostGame) {
-    hostRequest.visitor = halvar::devtools::ClubFromArgument(hostVisitor);
-    hostRequest.home = halvar::devtools::ClubFromArgument(hostHome);
-    for (const std::string* given : {&hostVisitor, &hostHome})
-      if (halvar::devtools::ClubFromArgument(*given) == 0) {
-        std::fprintf(stderr, "halvar: --host-game: %s\n", halvar::devtools::NoClubMessage(*given).c_str());
+  return std::nullopt;
+}
+
+// The head-to-head host's game of --host-game.
+int HostGame(DesktopOptions& o, std::unique_ptr<QWidget>& splash) {
+  o.hostRequest.visitor = halvar::devtools::ClubFromArgument(o.hostVisitor);
+  o.hostRequest.home = halvar::devtools::ClubFromArgument(o.hostHome);
+  for (const std::string* given : {&o.hostVisitor, &o.hostHome})
+    if (halvar::devtools::ClubFromArgument(*given) == 0) {
+      std::fprintf(stderr, "halvar: --host-game: %s\n", halvar::devtools::NoClubMessage(*given).c_str());
+      return 2;
+    }
+  splash.reset();
+  return halvar::ui::netplay::RunHostGame(o.hostRequest);
+}
+
+// --make-park-pictures: every park's pictures drawn.
+int MakeParkPictures() {
+  const halvar::ui::MadePictures made = halvar::ui::MakeAllParkPictures();
+  std::printf("%zu park pictures drawn into %s\n", made.written.size(),
+              halvar::platform::Cp1252ToUtf8(halvar::league::League().folders.BallparksFolder).c_str());
+  for (const std::string& name : made.failed) std::fprintf(stderr, "halvar: %s could not be written\n", name.c_str());
+  return made.failed.empty() ? 0 : 1;
+}
+
+// The exhibition of --game, on the game screen; the exit status of one that
+// could not be set up.
+std::optional<int> OpenCommandLineGame(const DesktopOptions& o, halvar::ui::MainWindow& window,
+                                       std::unique_ptr<halvar::ui::GameScreenWindow>& gameScreen) {
+  const int visitor = halvar::devtools::ClubFromArgument(o.gameVisitor);
+  const int home = halvar::devtools::ClubFromArgument(o.gameHome);
+  for (const std::string* given : {&o.gameVisitor, &o.gameHome})
+    if (halvar::devtools::ClubFromArgument(*given) == 0) {
+      std::fprintf(stderr, "halvar: --game: %s\n", halvar::devtools::NoClubMessage(*given).c_str());
+      return 2;
+    }
+  gameScreen = std::make_unique<halvar::ui::GameScreenWindow>(&window);
+  const std::string problem = gameScreen->Session().SetUpExhibition(visitor, home, o.managed);
+  if (!problem.empty()) {
+    std::fprintf(stderr, "halvar: --game: %s\n", problem.c_str());
+    return 1;
+  }
+  // A computer game given on the command line is there to be watched.
+  if (o.managed == halvar::game::Managed::None) gameScreen->Session().WatchComputerGame(true);
+  // A picture waits on no window: the preferences are taken as they stand
+  // and a game that ends while the picture is made opens no game-over window.
+  if (!o.screenshot.empty()) {
+    gameScreen->SetAskPreferences(false);
+    gameScreen->SetShowGameOverWindow(false);
+  }
+  gameScreen->show();
+  return std::nullopt;
+}
+
+// --screenshot: the window named by --window (the main window without it)
+// shown, and its picture saved.
+int SavePicture(QApplication& app, halvar::ui::MainWindow& window, const DesktopOptions& o,
+                std::unique_ptr<halvar::ui::GameScreenWindow>& gameScreen) {
+  window.Activate();
+  app.processEvents();
+  QWidget* shot = &window;
+  QPixmap taken;  // a picture taken while the game played (a question put during a play)
+  std::unique_ptr<halvar::ui::ScheduleWindow> schedule;
+  if (o.shownWindow == "schedule") {
+    halvar::season::LoadScheduledGames();
+    schedule = std::make_unique<halvar::ui::ScheduleWindow>(&window);
+    schedule->show();
+    schedule->Activate();
+    app.processEvents();
+    shot = schedule.get();
+  }
+  std::unique_ptr<halvar::ui::PreferencesWindow> preferences;
+  if (o.shownWindow == "preferences") {
+    preferences = std::make_unique<halvar::ui::PreferencesWindow>(&window, halvar::ui::PreferencesRole::Ok);
+    preferences->show();
+    preferences->Activate();
+    app.processEvents();
+    shot = preferences.get();
+  }
+  std::unique_ptr<halvar::ui::SavedGamesWindow> saved;
+  if (o.shownWindow == "saved-games") {
+    saved = std::make_unique<halvar::ui::SavedGamesWindow>(&window);
+    saved->show();
+    saved->Activate();
+    app.processEvents();
+    shot = saved.get();
+  }
+  if (o.shownWindow == "second-screen") {
+    // The preference in memory only: the picture changes no setup file.
+    halvar::game::second_screen::SecondScreen().CurrentTab =
+        static_cast<halvar::game::second_screen::Tab>(o.secondScreenTab);
+    if (!halvar::game::second_screen::PreferenceOn()) halvar::game::second_screen::TogglePreference();
+    gameScreen->Activate();
+    app.processEvents();
+    PlayPicturePitches(*gameScreen, o.gamePitches);
+    app.processEvents();
+    halvar::ui::SecondScreenWindow* second = gameScreen->SecondScreen();
+    if (!second || !second->isVisible()) {
+      std::fprintf(stderr, "halvar: the second screen was not shown (the game is over or not under way)\n");
+      return 1;
+    }
+    second->ChooseTab(o.secondScreenTab);
+    app.processEvents();
+    shot = second;
+  }
+  if (o.shownWindow == "game") {
+    gameScreen->Activate();
+    app.processEvents();
+    static PictureRunDialogs pictureDialogs;
+    if (halvar::ui::ManagerOpeners::AskedDuringPlay(o.dialogName)) halvar::platform::SetDialogs(&pictureDialogs);
+    const bool dialogDue = PlayPicturePitches(*gameScreen, o.gamePitches, o.dialogName);
+    app.processEvents();
+    if (!o.dialogName.empty() && !dialogDue) {
+      std::fprintf(stderr,
+                   "halvar: --dialog %s: the game ended before the dialog's situation came for a side the"
+                   " person manages\n",
+                   o.dialogName.c_str());
+      return 1;
+    }
+    if (!o.replayFrames.empty()) {
+      const int written = ReplayLastPlay(*gameScreen, o.replayFrames);
+      if (written <= 0) {
+        std::fprintf(stderr, "halvar: %s\n",
+                     written < 0 ? ("the folder " + o.replayFrames + " could not be made").c_str()
+                                 : "no play was shown on the chalkboard to replay");
+        return 1;
+      }
+      std::printf("%d replay frames in %s\n", written, o.replayFrames.c_str());
+    }
+    shot = gameScreen.get();
+    if (halvar::ui::ManagerOpeners::AskedDuringPlay(o.dialogName)) {
+      taken = gameScreen->ManagerDialogs().PlayPicture();
+    } else if (!o.dialogName.empty()) {
+      QDialog* dialog = gameScreen->ManagerDialogs().ShowForPicture(o.dialogName, gameScreen->Session());
+      app.processEvents();
+      if (dialog) shot = dialog;
+    }
+  }
+  std::unique_ptr<halvar::ui::roster::RosterWindow> rosterWindow;
+  if (o.shownWindow == "roster") {
+    rosterWindow = std::make_unique<halvar::ui::roster::RosterWindow>(&window);
+    rosterWindow->show();
+    app.processEvents();
+    if (!rosterWindow->ShowTeam(o.rosterTeam != 0 ? o.rosterTeam : rosterWindow->FirstTeam())) {
+      std::fprintf(stderr, "halvar: the club %d could not be shown\n", o.rosterTeam);
+      return 1;
+    }
+    if (!o.rosterTab.empty()) rosterWindow->ShowTab(o.rosterTab);
+    app.processEvents();
+    shot = rosterWindow.get();
+  }
+  std::unique_ptr<halvar::ui::editors::StatEditorWindow> editorWindow;
+  if (o.shownWindow == "edit-batting") {
+    if (!rosterWindow) rosterWindow = std::make_unique<halvar::ui::roster::RosterWindow>(&window);
+    if (!rosterWindow->ShowTeam(o.rosterTeam != 0 ? o.rosterTeam : rosterWindow->FirstTeam())) {
+      std::fprintf(stderr, "halvar: the club %d could not be shown\n", o.rosterTeam);
+      return 1;
+    }
+    editorWindow = std::make_unique<halvar::ui::editors::StatEditorWindow>(
+        &window, halvar::rosters::editors::BattingEditorKind(), 1, rosterWindow->Team(), rosterWindow->Shown().order, 1);
+    editorWindow->show();
+    app.processEvents();
+    shot = editorWindow.get();
+  }
+  std::unique_ptr<halvar::ui::editors::PlayerStatEditorWindow> playerEditorWindow;
+  if (o.shownWindow == "player-editor") {
+    const int team = o.rosterTeam != 0 ? o.rosterTeam : 1;
+    const int player = LoadShownPlayer(team, o.cardPlayer);
+    if (player == 0) return 1;
+    playerEditorWindow = std::make_unique<halvar::ui::editors::PlayerStatEditorWindow>(&window, 1, team, player, 1);
+    playerEditorWindow->show();
+    app.processEvents();
+    shot = playerEditorWindow.get();
+  }
+  std::unique_ptr<halvar::ui::editors::ModifyPlayerWindow> modifyPlayerWindow;
+  if (o.shownWindow == "modify-player") {
+    const int team = o.rosterTeam != 0 ? o.rosterTeam : 1;
+    const int player = LoadShownPlayer(team, o.cardPlayer);
+    if (player == 0) return 1;
+    modifyPlayerWindow = std::make_unique<halvar::ui::editors::ModifyPlayerWindow>(&window, 1, team, player, true);
+    modifyPlayerWindow->show();
+    app.processEvents();
+    shot = modifyPlayerWindow.get();
+  }
+  std::unique_ptr<QDialog> toolWindow;
+  if (o.shownWindow == "projection-update") toolWindow = std::make_unique<halvar::ui::editors::ProjectionUpdateWindow>(&window);
+  if (o.shownWindow == "import-players" || o.shownWindow == "move-multiple-players" || o.shownWindow == "player-photos") {
+    // The club in the roster window's slot, as its menus open these.
+    if (!rosterWindow) rosterWindow = std::make_unique<halvar::ui::roster::RosterWindow>(&window);
+    if (!rosterWindow->ShowTeam(o.rosterTeam != 0 ? o.rosterTeam : rosterWindow->FirstTeam())) {
+      std::fprintf(stderr, "halvar: the club %d could not be shown\n", o.rosterTeam);
+      return 1;
+    }
+    const int team = rosterWindow->Team();
+    if (o.shownWindow == "import-players") toolWindow = std::make_unique<halvar::ui::editors::PlayerImportWindow>(&window, team);
+    if (o.shownWindow == "move-multiple-players")
+      toolWindow = std::make_unique<halvar::ui::editors::BulkMovesWindow>(&window, 1, team, rosterWindow->Shown().order);
+    if (o.shownWindow == "player-photos") toolWindow = std::make_unique<halvar::ui::editors::PlayerPhotosWindow>(&window, 1, team);
+  }
+  if (toolWindow) {
+    toolWindow->show();
+    app.processEvents();
+    shot = toolWindow.get();
+  }
+  std::unique_ptr<halvar::ui::card::PlayerCardWindow> cardWindow;
+  if (o.shownWindow == "card") {
+    const int team = o.rosterTeam != 0 ? o.rosterTeam : 1;
+    const int player = LoadShownPlayer(team, o.cardPlayer);
+    if (player == 0) return 1;
+    halvar::league::LoadScores();
+    std::vector<int> order;
+    const auto& players = halvar::league::TeamLoader().GamePlayers[1];
+    for (int p = 1; p <= 100; ++p)
+      if (!halvar::platform::Trim(players[static_cast<std::size_t>(p)].Get(halvar::records::player::LastName)).empty())
+        order.push_back(p);
+    cardWindow = std::make_unique<halvar::ui::card::PlayerCardWindow>(&window, 1, team, order, true);
+    cardWindow->show();
+    cardWindow->ShowPlayer(player);
+    cardWindow->ShowTab(o.cardPage.value_or(halvar::rosters::card::OpeningTab(players[static_cast<std::size_t>(player)])));
+    app.processEvents();
+    shot = cardWindow.get();
+  }
+  std::unique_ptr<halvar::ui::maintenance::RulesWindow> rulesWindow;
+  if (o.shownWindow == "rules") {
+    rulesWindow = std::make_unique<halvar::ui::maintenance::RulesWindow>(&window);
+    rulesWindow->Activate(o.rulesTab);
+    rulesWindow->resize(1100, 720);
+    rulesWindow->show();
+    app.processEvents();
+    shot = rulesWindow.get();
+  }
+  std::unique_ptr<halvar::ui::encyclopedia::EncyclopediaWindow> encyclopediaWindow;
+  if (o.shownWindow == "encyclopedia") {
+    encyclopediaWindow = std::make_unique<halvar::ui::encyclopedia::EncyclopediaWindow>(
+        &window, halvar::ui::encyclopedia::BundledHistory());
+    encyclopediaWindow->Activate();
+    for (std::size_t t = 0; t < halvar::encyclopedia::kTabCaptions.size(); ++t)
+      if (halvar::platform::EqualsIgnoreCase(o.rosterTab, halvar::encyclopedia::kTabCaptions[t]))
+        encyclopediaWindow->ShowTab(static_cast<halvar::encyclopedia::BrowserTab>(t));
+    encyclopediaWindow->show();
+    app.processEvents();
+    shot = encyclopediaWindow.get();
+  }
+  std::unique_ptr<QDialog> reportsWindow;
+  if (o.shownWindow == "leaders" || o.shownWindow == "team-reports" || o.shownWindow == "league-reports" ||
+      o.shownWindow == "quick-league-report") {
+    std::string problem;
+    auto table = halvar::reports::leaders::LoadLeaderTable(&problem);
+    if (!table) {
+      std::fprintf(stderr, "halvar: %s\n", halvar::platform::Cp1252ToUtf8(problem).c_str());
+      return 1;
+    }
+    namespace ul = halvar::ui::leaders;
+    if (o.shownWindow == "leaders") {
+      reportsWindow = std::make_unique<ul::LeaderBoardWindow>(&window, std::move(*table));
+    } else if (o.shownWindow == "team-reports") {
+      auto teamReports = std::make_unique<ul::TeamReportsWindow>(&window, std::move(*table));
+      if (o.rosterTeam >= 1) teamReports->ChooseTeam(o.rosterTeam);
+      reportsWindow = std::move(teamReports);
+    } else if (o.shownWindow == "league-reports") {
+      reportsWindow = std::make_unique<ul::LeagueReportsWindow>(&window, std::move(*table));
+    } else {
+      reportsWindow = std::make_unique<ul::QuickLeagueReportWindow>(&window, std::move(*table));
+    }
+    reportsWindow->show();
+    app.processEvents();
+    shot = reportsWindow.get();
+  }
+  std::unique_ptr<QDialog> databaseWindow;
+  if (o.shownWindow == "database" || o.shownWindow == "zip-league" || o.shownWindow == "copy-league") {
+    int layout = -1;
+    if (!o.databaseLayout.empty()) {
+      layout = halvar::maintenance::LayoutFromArgument(o.databaseLayout);
+      if (layout < 0) {
+        std::fprintf(stderr, "halvar: --layout: no report layout is named '%s'\n", o.databaseLayout.c_str());
         return 2;
       }
-    splash.reset();
-    return halvar::ui::netplay::RunHostGame(hostRequest);
+    }
+    if (o.shownWindow == "database") databaseWindow = std::make_unique<halvar::ui::maintenance::DatabaseWindow>(&window, layout);
+    else if (o.shownWindow == "zip-league") databaseWindow = std::make_unique<halvar::ui::maintenance::ZipLeagueWindow>(&window);
+    else databaseWindow = std::make_unique<halvar::ui::maintenance::CopyLeagueWindow>(&window, false);
+    databaseWindow->show();
+    app.processEvents();
+    shot = databaseWindow.get();
   }
-  if (makeParkPictures) {
-    const halvar::ui::MadePictures made = halvar::ui::MakeAllParkPictures();
-    std::printf("%zu park pictures drawn into %s\n", made.written.size(),
-                halvar::platform::Cp1252ToUtf8(halvar::league::League().folders.BallparksFolder).c_str());
-    for (const std::string& name : made.failed) std::fprintf(stderr, "halvar: %s could not be written\n", name.c_str());
-    return made.failed.empty() ? 0 : 1;
+  std::unique_ptr<QDialog> exchangeWindow;
+  if (o.shownWindow == "export-games") exchangeWindow = std::make_unique<halvar::ui::exchange::ExportGamesWindow>(&window);
+  if (o.shownWindow == "import-games") exchangeWindow = std::make_unique<halvar::ui::exchange::ImportGamesWindow>(&window);
+  if (o.shownWindow == "import-managers")
+    exchangeWindow = std::make_unique<halvar::ui::exchange::ImportManagersWindow>(&window);
+  if (o.shownWindow == "synchronize") exchangeWindow = std::make_unique<halvar::ui::exchange::SynchronizeWindow>(&window);
+  if (o.shownWindow == "mail-settings") exchangeWindow = std::make_unique<halvar::ui::mail::MailSettingsWindow>(&window);
+  if (o.shownWindow == "email-manager") {
+    halvar::league::TeamLoader().TeamSlot = 1;
+    halvar::league::TeamLoader().CurrentTeamNumber = o.rosterTeam > 0 ? o.rosterTeam : 1;
+    exchangeWindow = std::make_unique<halvar::ui::mail::GamePlanMailWindow>(&window);
   }
+  if (exchangeWindow) {
+    exchangeWindow->show();
+    app.processEvents();
+    shot = exchangeWindow.get();
+  }
+  std::unique_ptr<QDialog> specialLeagueWindow;
+  if (o.shownWindow == "all-star" || o.shownWindow == "model-league") {
+    if (o.shownWindow == "all-star") {
+      auto w = std::make_unique<halvar::ui::maintenance::AllStarWindow>(&window);
+      w->Activate();
+      specialLeagueWindow = std::move(w);
+    } else {
+      auto w = std::make_unique<halvar::ui::maintenance::ModelLeagueWindow>(&window);
+      w->Activate();
+      specialLeagueWindow = std::move(w);
+    }
+    specialLeagueWindow->show();
+    app.processEvents();
+    shot = specialLeagueWindow.get();
+  }
+  std::unique_ptr<halvar::ui::maintenance::ParksWindow> parksWindow;
+  if (o.shownWindow == "parks") {
+    parksWindow = std::make_unique<halvar::ui::maintenance::ParksWindow>(&window);
+    parksWindow->Activate(o.shownPark);
+    parksWindow->show();
+    app.processEvents();
+    shot = parksWindow.get();
+  }
+  std::unique_ptr<halvar::ui::maintenance::ParkLayoutWindow> layoutWindow;
+  if (o.shownWindow == "park-layout") {
+    layoutWindow = std::make_unique<halvar::ui::maintenance::ParkLayoutWindow>(&window);
+    layoutWindow->Activate();
+    if (!o.shownPicture.empty()) layoutWindow->ChoosePicture(QString::fromStdString(o.shownPicture));
+    layoutWindow->show();
+    app.processEvents();
+    shot = layoutWindow.get();
+  }
+  std::unique_ptr<QWidget> hubWindow;
+  if (halvar::ui::hub::IsHubScreenshotWindow(o.shownWindow)) {
+    hubWindow = halvar::ui::hub::MakeHubScreenshotWindow(o.shownWindow, &window, o.rosterTeam);
+    if (!hubWindow) return 1;
+    app.processEvents();
+    shot = hubWindow.get();
+  }
+  std::unique_ptr<QWidget> draftWindow;
+  if (halvar::ui::draft::IsDraftScreenshotWindow(o.shownWindow)) {
+    draftWindow = halvar::ui::draft::MakeDraftScreenshotWindow(o.shownWindow, &window);
+    app.processEvents();
+    shot = draftWindow.get();
+  }
+  std::unique_ptr<QWidget> scheduleEditorWindow;
+  if (halvar::ui::IsScheduleScreenshotWindow(o.shownWindow)) {
+    scheduleEditorWindow = halvar::ui::MakeScheduleScreenshotWindow(o.shownWindow, &window);
+    app.processEvents();
+    shot = scheduleEditorWindow.get();
+  }
+  std::unique_ptr<halvar::ui::FilmViewerWindow> filmWindow;
+  if (o.shownWindow == "film") {
+    const auto folder = halvar::platform::HostPath(halvar::league::League().folders.LeagueFolder);
+    std::string found;
+    const std::string wanted = halvar::platform::Utf8ToCp1252(o.filmName);
+    for (const std::string& name : halvar::game::FilmFileNames(folder))
+      if (name == wanted || name == wanted + ".flm") found = name;
+    if (found.empty()) {
+      std::fprintf(stderr, "halvar: the league has no game film named %s\n", o.filmName.c_str());
+      return 1;
+    }
+    filmWindow = std::make_unique<halvar::ui::FilmViewerWindow>(&window);
+    filmWindow->SetFilm(halvar::game::LoadGameFilm(folder, found));
+    filmWindow->show();
+    app.processEvents();
+    shot = filmWindow.get();
+  }
+  std::unique_ptr<QDialog> soundWindow;
+  if (IsSoundScreenshotWindow(o.shownWindow)) {
+    if (o.shownWindow == "sound-effects") {
+      auto effects = std::make_unique<halvar::ui::SoundEffectsWindow>(&window);
+      effects->Fill();
+      soundWindow = std::move(effects);
+    } else if (o.shownWindow == "translations") {
+      auto editor = std::make_unique<halvar::ui::TranslationEditorWindow>(&window);
+      editor->Reset();
+      soundWindow = std::move(editor);
+    } else {
+      const int player = LoadShownPlayer(o.rosterTeam != 0 ? o.rosterTeam : 1, o.cardPlayer);
+      if (player == 0) return 1;
+      auto& record = halvar::league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(player)];
+      soundWindow = std::make_unique<halvar::ui::PlateMusicWindow>(record, &window);
+    }
+    soundWindow->show();
+    app.processEvents();
+    shot = soundWindow.get();
+  }
+  std::unique_ptr<halvar::ui::ReportWindow> boxWindow;
+  if (o.shownWindow == "box") {
+    halvar::league::LoadScores();
+    const int posted = halvar::league::League().schedule.ScoresCount;
+    // "last": the game played last, an exhibition's box among them, as `box last` takes it.
+    const bool last = o.gameVisitor == "last";
+    const int game = last ? 0 : std::atoi(o.gameVisitor.c_str());
+    if (!last && (game < 1 || game > posted)) {
+      std::fprintf(stderr, "halvar: --game: no posted game %d (the league has %d; --game last shows the last game played)\n",
+                   game, posted);
+      return 2;
+    }
+    const halvar::season::BoxFileName lastBox =
+        halvar::season::LastPlayedGameBox(halvar::game::kFinishedGameBox, posted);
+    const auto view = last ? halvar::reports::LoadShownBoxView(lastBox.base) : halvar::reports::LoadBoxView(game);
+    if (!view.ok) {
+      std::fprintf(stderr, "halvar: %s\n", halvar::platform::Cp1252ToUtf8(view.message).c_str());
+      return 1;
+    }
+    // The picture is of the tabbed pages whatever style the setup keeps.
+    halvar::league::League().setup.GameSetup.Set(halvar::records::game_setup::BoxStyle, std::uint8_t{1});
+    auto& state = halvar::reports::BoxViewer();
+    state.BoxPageMark = 99;
+    state.BoxPageNumber = 1;
+    std::string pages;
+    bool pageFound = o.pageGiven.empty();
+    for (int n = 1; n <= halvar::reports::kBoxPageCount; ++n) {
+      const std::string caption =
+          halvar::reports::BoxPageCaption(n, view.input.sides[1].abbreviation, view.input.sides[2].abbreviation);
+      pages += (n > 1 ? ", " : "") + caption;
+      if (!o.pageGiven.empty() && halvar::platform::EqualsIgnoreCase(o.pageGiven, caption)) {
+        state.BoxPageNumber = n;
+        pageFound = true;
+      }
+    }
+    if (!pageFound) {
+      std::fprintf(stderr, "halvar: --page: the box has no page '%s' (its pages: %s)\n", o.pageGiven.c_str(),
+                   halvar::platform::Cp1252ToUtf8(pages).c_str());
+      return 2;
+    }
+    halvar::reports::Viewer().ReportKind = "BOX";
+    boxWindow = std::make_unique<halvar::ui::ReportWindow>(&window);
+    boxWindow->resize(halvar::ui::FittedSize({1280, 860}));
+    boxWindow->show();
+    boxWindow->LoadReport();
+    app.processEvents();
+    shot = boxWindow.get();
+  }
+  std::unique_ptr<QDialog> gameWindow;
+  if (o.shownWindow == "weather" || o.shownWindow == "ballpark") {
+    if (!SetUpPictureGame()) {
+      std::fprintf(stderr, "halvar: the league has no two clubs to set a game up with\n");
+      return 1;
+    }
+    if (o.shownWindow == "weather") {
+      halvar::season::PrepareWeatherReport();
+      gameWindow = std::make_unique<halvar::ui::WeatherWindow>(&window);
+    } else {
+      gameWindow = std::make_unique<halvar::ui::BallparkWindow>(&window);
+    }
+    gameWindow->show();
+    app.processEvents();
+    shot = gameWindow.get();
+  }
+  if (!(taken.isNull() ? shot->grab() : taken).save(QString::fromStdString(o.screenshot), "PNG")) {
+    std::fprintf(stderr, "halvar: the picture %s could not be saved\n", o.screenshot.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  // The card's injury and original-team labels open the editor's dialogs.
+  halvar::ui::editors::CardEditorWindows cardEditors;
+  halvar::ui::card::ScopedEditorDialogs cardEditorsInPlace(cardEditors);
+  DesktopOptions o;
+  if (const std::optional<int> ended = ReadOptions(app.arguments(), o)) return *ended;
+  if (!o.seeded) halvar::formulas::SeedRandomFromClock();
+  if (!ResolveLeague(o, false)) return kLeagueRefused;
+
+  halvar::ui::MainWindow window;  // installs the window dialogs before anything can ask
+  halvar::ui::mail::InstallDesktopMailer();
+  // A picture run answers like the headless program: nobody is there to close
+  // a message box. A host at his game screen answers its windows himself.
+  const bool personHosts = o.hostGame && !o.automatic && o.screenshot.empty();
+  if (!o.screenshot.empty() || o.makeParkPictures || (o.hostGame && !personHosts) || o.joinGame)
+    halvar::platform::SetDialogs(nullptr);
+  // A picture run shows its plays without their pauses.
+  if (!o.screenshot.empty()) halvar::ui::SetPlayWaitScale(0);
+  if (const std::optional<int> ended = StartProgram(o)) return *ended;
+  // The client of a head-to-head game opens no league: what it keeps of the
+  // host's game goes to a folder of its own, and its league stays as it is.
+  if (o.joinGame) {
+    // Nothing the start-up repaired in memory is written: this run changes no league.
+    halvar::platform::EndHold(false);
+    return halvar::ui::netplay::RunJoinGame({o.joinAddress, o.joinName, o.automatic, o.screenshot, o.joinChanges});
+  }
+  if (!ResolveLeague(o, true)) return kLeagueRefused;
+  std::unique_ptr<QWidget> splash;
+  if (const std::optional<int> ended = OpenLeague(app, o, splash)) return *ended;
+  if (o.hostGame) return HostGame(o, splash);
+  if (o.makeParkPictures) return MakeParkPictures();
   window.SetSplash(splash.get());
   window.RepaintOpeningPage();
   window.show();
   // The exhibition of --game, on the game screen.
   std::unique_ptr<halvar::ui::GameScreenWindow> gameScreen;
-  if (!gameVisitor.empty() && shownWindow != "box") {
-    const int visitor = halvar::devtools::ClubFromArgument(gameVisitor);
-    const int home = halvar::devtools::ClubFromArgument(gameHome);
-    for (const std::string* given : {&gameVisitor, &gameHome})
-      if (halvar::devtools::ClubFromArgument(*given) == 0) {
-        std::fprintf(stderr, "halvar: --game: %s\n", halvar::devtools::NoClubMessage(*given).c_str());
-        return 2;
-      }
-    gameScreen = std::make_unique<halvar::ui::GameScreenWindow>(&window);
-    const std::string problem = gameScreen->Session().SetUpExhibition(visitor, home, managed);
-    if (!problem.empty()) {
-      std::fprintf(stderr, "halvar: --game: %s\n", problem.c_str());
-      return 1;
-    }
-    // A computer game given on the command line is there to be watched.
-    if (managed == halvar::game::Managed::None) gameScreen->Session().WatchComputerGame(true);
-    // A picture waits on no window: the preferences are taken as they stand
-    // and a game that ends while the picture is made opens no game-over window.
-    if (!screenshot.empty()) {
-      gameScreen->SetAskPreferences(false);
-      gameScreen->SetShowGameOverWindow(false);
-    }
-    gameScreen->show();
-  }
-  if (!snapshotPage.empty()) window.ShowSnapshotPage(snapshotPage);
-  if (!screenshot.empty()) {
-    window.Activate();
-    app.processEvents();
-    QWidget* shot = &window;
-    QPixmap taken;  // a picture taken while the game played (a question put during a play)
-    std::unique_ptr<halvar::ui::ScheduleWindow> schedule;
-    if (shownWindow == "schedule") {
-      halvar::season::LoadScheduledGames();
-      schedule = std::make_unique<halvar::ui::ScheduleWindow>(&window);
-      schedule->show();
-      schedule->Activate();
-      app.processEvents();
-      shot = schedule.get();
-    }
-    std::unique_ptr<halvar::ui::PreferencesWindow> preferences;
-    if (shownWindow == "preferences") {
-      preferences = std::make_unique<halvar::ui::PreferencesWindow>(&window, halvar::ui::PreferencesRole::Ok);
-      preferences->show();
-      preferences->Activate();
-      app.processEvents();
-      shot = preferences.get();
-    }
-    std::unique_ptr<halvar::ui::SavedGamesWindow> saved;
-    if (shownWindow == "saved-games") {
-      saved = std::make_unique<halvar::ui::SavedGamesWindow>(&window);
-      saved->show();
-      saved->Activate();
-      app.processEvents();
-      shot = saved.get();
-    }
-    if (shownWindow == "second-screen") {
-      // The preference in memory only: the picture changes no setup file.
-      halvar::game::second_screen::SecondScreen().CurrentTab =
-          static_cast<halvar::game::second_screen::Tab>(secondScreenTab);
-      if (!halvar::game::second_screen::PreferenceOn()) halvar::game::second_screen::TogglePreference();
-      gameScreen->Activate();
-      app.processEvents();
-      PlayPicturePitches(*gameScreen, gamePitches);
-      app.processEvents();
-      halvar::ui::SecondScreenWindow* second = gameScreen->SecondScreen();
-      if (!second || !second->isVisible()) {
-        std::fprintf(stderr, "halvar: the second screen was not shown (the game is over or not under way)\n");
-        return 1;
-      }
-      second->ChooseTab(secondScreenTab);
-      app.processEvents();
-      shot = second;
-    }
-    if (shownWindow == "game") {
-      gameScreen->Activate();
-      app.processEvents();
-      static PictureRunDialogs pictureDialogs;
-      if (halvar::ui::ManagerOpeners::AskedDuringPlay(dialogName)) halvar::platform::SetDialogs(&pictureDialogs);
-      const bool dialogDue = PlayPicturePitches(*gameScreen, gamePitches, dialogName);
-      app.processEvents();
-      if (!dialogName.empty() && !dialogDue) {
-        std::fprintf(stderr,
-                     "halvar: --dialog %s: the game ended before the dialog's situation came for a side the"
-                     " person manages\n",
-                     dialogName.c_str());
-        return 1;
-      }
-      if (!replayFrames.empty()) {
-        const int written = ReplayLastPlay(*gameScreen, replayFrames);
-        if (written <= 0) {
-          std::fprintf(stderr, "halvar: %s\n",
-                       written < 0 ? ("the folder " + replayFrames + " could not be made").c_str()
-                                   : "no play was shown on the chalkboard to replay");
-          return 1;
-        }
-        std::printf("%d replay frames in %s\n", written, replayFrames.c_str());
-      }
-      shot = gameScreen.get();
-      if (halvar::ui::ManagerOpeners::AskedDuringPlay(dialogName)) {
-        taken = gameScreen->ManagerDialogs().PlayPicture();
-      } else if (!dialogName.empty()) {
-        QDialog* dialog = gameScreen->ManagerDialogs().ShowForPicture(dialogName, gameScreen->Session());
-        app.processEvents();
-        if (dialog) shot = dialog;
-      }
-    }
-    std::unique_ptr<halvar::ui::roster::RosterWindow> rosterWindow;
-    if (shownWindow == "roster") {
-      rosterWindow = std::make_unique<halvar::ui::roster::RosterWindow>(&window);
-      rosterWindow->show();
-      app.processEvents();
-      if (!rosterWindow->ShowTeam(rosterTeam != 0 ? rosterTeam : rosterWindow->FirstTeam())) {
-        std::fprintf(stderr, "halvar: the club %d could not be shown\n", rosterTeam);
-        return 1;
-      }
-      if (!rosterTab.empty()) rosterWindow->ShowTab(rosterTab);
-      app.processEvents();
-      shot = rosterWindow.get();
-    }
-    std::unique_ptr<halvar::ui::editors::StatEditorWindow> editorWindow;
-    if (shownWindow == "edit-batting") {
-      if (!rosterWindow) rosterWindow = std::make_unique<halvar::ui::roster::RosterWindow>(&window);
-      if (!rosterWindow->ShowTeam(rosterTeam != 0 ? rosterTeam : rosterWindow->FirstTeam())) {
-        std::fprintf(stderr, "halvar: the club %d could not be shown\n", rosterTeam);
-        return 1;
-      }
-      editorWindow = std::make_unique<halvar::ui::editors::StatEditorWindow>(
-          &window, halvar::rosters::editors::BattingEditorKind(), 1, rosterWindow->Team(), rosterWindow->Shown().order, 1);
-      editorWindow->show();
-      app.processEvents();
-      shot = editorWindow.get();
-    }
-    std::unique_ptr<halvar::ui::editors::PlayerStatEditorWindow> playerEditorWindow;
-    if (shownWindow == "player-editor") {
-      const int team = rosterTeam != 0 ? rosterTeam : 1;
-      const int player = LoadShownPlayer(team, cardPlayer);
-      if (player == 0) return 1;
-      playerEditorWindow = std::make_unique<halvar::ui::editors::PlayerStatEditorWindow>(&window, 1, team, player, 1);
-      playerEditorWindow->show();
-      app.processEvents();
-      shot = playerEditorWindow.get();
-    }
-    std::unique_ptr<halvar::ui::editors::ModifyPlayerWindow> modifyPlayerWindow;
-    if (shownWindow == "modify-player") {
-      const int team = rosterTeam != 0 ? rosterTeam : 1;
-      const int player = LoadShownPlayer(team, cardPlayer);
-      if (player == 0) return 1;
-      modifyPlayerWindow = std::make_unique<halvar::ui::editors::ModifyPlayerWindow>(&window, 1, team, player, true);
-      modifyPlayerWindow->show();
-      app.processEvents();
-      shot = modifyPlayerWindow.get();
-    }
-    std::unique_ptr<QDialog> toolWindow;
-    if (shownWindow == "projection-update") toolWindow = std::make_unique<halvar::ui::editors::ProjectionUpdateWindow>(&window);
-    if (shownWindow == "import-players" || shownWindow == "move-multiple-players" || shownWindow == "player-photos") {
-      // The club in the roster window's slot, as its menus open these.
-      if (!rosterWindow) rosterWindow = std::make_unique<halvar::ui::roster::RosterWindow>(&window);
-      if (!rosterWindow->ShowTeam(rosterTeam != 0 ? rosterTeam : rosterWindow->FirstTeam())) {
-        std::fprintf(stderr, "halvar: the club %d could not be shown\n", rosterTeam);
-        return 1;
-      }
-      const int team = rosterWindow->Team();
-      if (shownWindow == "import-players") toolWindow = std::make_unique<halvar::ui::editors::PlayerImportWindow>(&window, team);
-      if (shownWindow == "move-multiple-players")
-        toolWindow = std::make_unique<halvar::ui::editors::BulkMovesWindow>(&window, 1, team, rosterWindow->Shown().order);
-      if (shownWindow == "player-photos") toolWindow = std::make_unique<halvar::ui::editors::PlayerPhotosWindow>(&window, 1, team);
-    }
-    if (toolWindow) {
-      toolWindow->show();
-      app.processEvents();
-      shot = toolWindow.get();
-    }
-    std::unique_ptr<halvar::ui::card::PlayerCardWindow> cardWindow;
-    if (shownWindow == "card") {
-      const int team = rosterTeam != 0 ? rosterTeam : 1;
-      const int player = LoadShownPlayer(team, cardPlayer);
-      if (player == 0) return 1;
-      halvar::league::LoadScores();
-      std::vector<int> order;
-      const auto& players = halvar::league::TeamLoader().GamePlayers[1];
-      for (int p = 1; p <= 100; ++p)
-        if (!halvar::platform::Trim(players[static_cast<std::size_t>(p)].Get(halvar::records::player::LastName)).empty())
-          order.push_back(p);
-      cardWindow = std::make_unique<halvar::ui::card::PlayerCardWindow>(&window, 1, team, order, true);
-      cardWindow->show();
-      cardWindow->ShowPlayer(player);
-      cardWindow->ShowTab(cardPage.value_or(halvar::rosters::card::OpeningTab(players[static_cast<std::size_t>(player)])));
-      app.processEvents();
-      shot = cardWindow.get();
-    }
-    std::unique_ptr<halvar::ui::maintenance::RulesWindow> rulesWindow;
-    if (shownWindow == "rules") {
-      rulesWindow = std::make_unique<halvar::ui::maintenance::RulesWindow>(&window);
-      rulesWindow->Activate(rulesTab);
-      rulesWindow->resize(1100, 720);
-      rulesWindow->show();
-      app.processEvents();
-      shot = rulesWindow.get();
-    }
-    std::unique_ptr<halvar::ui::encyclopedia::EncyclopediaWindow> encyclopediaWindow;
-    if (shownWindow == "encyclopedia") {
-      encyclopediaWindow = std::make_unique<halvar::ui::encyclopedia::EncyclopediaWindow>(
-          &window, halvar::ui::encyclopedia::BundledHistory());
-      encyclopediaWindow->Activate();
-      for (std::size_t t = 0; t < halvar::encyclopedia::kTabCaptions.size(); ++t)
-        if (halvar::platform::EqualsIgnoreCase(rosterTab, halvar::encyclopedia::kTabCaptions[t]))
-          encyclopediaWindow->ShowTab(static_cast<halvar::encyclopedia::BrowserTab>(t));
-      encyclopediaWindow->show();
-      app.processEvents();
-      shot = encyclopediaWindow.get();
-    }
-    std::unique_ptr<QDialog> reportsWindow;
-    if (shownWindow == "leaders" || shownWindow == "team-reports" || shownWindow == "league-reports" ||
-        shownWindow == "quick-league-report") {
-      std::string problem;
-      auto table = halvar::reports::leaders::LoadLeaderTable(&problem);
-      if (!table) {
-        std::fprintf(stderr, "halvar: %s\n", halvar::platform::Cp1252ToUtf8(problem).c_str());
-        return 1;
-      }
-      namespace ul = halvar::ui::leaders;
-      if (shownWindow == "leaders") {
-        reportsWindow = std::make_unique<ul::LeaderBoardWindow>(&window, std::move(*table));
-      } else if (shownWindow == "team-reports") {
-        auto teamReports = std::make_unique<ul::TeamReportsWindow>(&window, std::move(*table));
-        if (rosterTeam >= 1) teamReports->ChooseTeam(rosterTeam);
-        reportsWindow = std::move(teamReports);
-      } else if (shownWindow == "league-reports") {
-        reportsWindow = std::make_unique<ul::LeagueReportsWindow>(&window, std::move(*table));
-      } else {
-        reportsWindow = std::make_unique<ul::QuickLeagueReportWindow>(&window, std::move(*table));
-      }
-      reportsWindow->show();
-      app.processEvents();
-      shot = reportsWindow.get();
-    }
-    std::unique_ptr<QDialog> databaseWindow;
-    if (shownWindow == "database" || shownWindow == "zip-league" || shownWindow == "copy-league") {
-      int layout = -1;
-      if (!databaseLayout.empty()) {
-        layout = halvar::maintenance::LayoutFromArgument(databaseLayout);
-        if (layout < 0) {
-          std::fprintf(stderr, "halvar: --layout: no report layout is named '%s'\n", databaseLayout.c_str());
-          return 2;
-        }
-      }
-      if (shownWindow == "database") databaseWindow = std::make_unique<halvar::ui::maintenance::DatabaseWindow>(&window, layout);
-      else if (shownWindow == "zip-league") databaseWindow = std::make_unique<halvar::ui::maintenance::ZipLeagueWindow>(&window);
-      else databaseWindow = std::make_unique<halvar::ui::maintenance::CopyLeagueWindow>(&window, false);
-      databaseWindow->show();
-      app.processEvents();
-      shot = databaseWindow.get();
-    }
-    std::unique_ptr<QDialog> exchangeWindow;
-    if (shownWindow == "export-games") exchangeWindow = std::make_unique<halvar::ui::exchange::ExportGamesWindow>(&window);
-    if (shownWindow == "import-games") exchangeWindow = std::make_unique<halvar::ui::exchange::ImportGamesWindow>(&window);
-    if (shownWindow == "import-managers")
-      exchangeWindow = std::make_unique<halvar::ui::exchange::ImportManagersWindow>(&window);
-    if (shownWindow == "synchronize") exchangeWindow = std::make_unique<halvar::ui::exchange::SynchronizeWindow>(&window);
-    if (shownWindow == "mail-settings") exchangeWindow = std::make_unique<halvar::ui::mail::MailSettingsWindow>(&window);
-    if (shownWindow == "email-manager") {
-      halvar::league::TeamLoader().TeamSlot = 1;
-      halvar::league::TeamLoader().CurrentTeamNumber = rosterTeam > 0 ? rosterTeam : 1;
-      exchangeWindow = std::make_unique<halvar::ui::mail::GamePlanMailWindow>(&window);
-    }
-    if (exchangeWindow) {
-      exchangeWindow->show();
-      app.processEvents();
-      shot = exchangeWindow.get();
-    }
-    std::unique_ptr<QDialog> specialLeagueWindow;
-    if (shownWindow == "all-star" || shownWindow == "model-league") {
-      if (shownWindow == "all-star") {
-        auto w = std::make_unique<halvar::ui::maintenance::AllStarWindow>(&window);
-        w->Activate();
-        specialLeagueWindow = std::move(w);
-      } else {
-        auto w = std::make_unique<halvar::ui::maintenance::ModelLeagueWindow>(&window);
-        w->Activate();
-        specialLeagueWindow = std::move(w);
-      }
-      specialLeagueWindow->show();
-      app.processEvents();
-      shot = specialLeagueWindow.get();
-    }
-    std::unique_ptr<halvar::ui::maintenance::ParksWindow> parksWindow;
-    if (shownWindow == "parks") {
-      parksWindow = std::make_unique<halvar::ui::maintenance::ParksWindow>(&window);
-      parksWindow->Activate(shownPark);
-      parksWindow->show();
-      app.processEvents();
-      shot = parksWindow.get();
-    }
-    std::unique_ptr<halvar::ui::maintenance::ParkLayoutWindow> layoutWindow;
-    if (shownWindow == "park-layout") {
-      layoutWindow = std::make_unique<halvar::ui::maintenance::ParkLayoutWindow>(&window);
-      layoutWindow->Activate();
-      if (!shownPicture.empty()) layoutWindow->ChoosePicture(QString::fromStdString(shownPicture));
-      layoutWindow->show();
-      app.processEvents();
-      shot = layoutWindow.get();
-    }
-    std::unique_ptr<QWidget> hubWindow;
-    if (halvar::ui::hub::IsHubScreenshotWindow(shownWindow)) {
-      hubWindow = halvar::ui::hub::MakeHubScreenshotWindow(shownWindow, &window, rosterTeam);
-      if (!hubWindow) return 1;
-      app.processEvents();
-      shot = hubWindow.get();
-    }
-    std::unique_ptr<QWidget> draftWindow;
-    if (halvar::ui::draft::IsDraftScreenshotWindow(shownWindow)) {
-      draftWindow = halvar::ui::draft::MakeDraftScreenshotWindow(shownWindow, &window);
-      app.processEvents();
-      shot = draftWindow.get();
-    }
-    std::unique_ptr<QWidget> scheduleEditorWindow;
-    if (halvar::ui::IsScheduleScreenshotWindow(shownWindow)) {
-      scheduleEditorWindow = halvar::ui::MakeScheduleScreenshotWindow(shownWindow, &window);
-      app.processEvents();
-      shot = scheduleEditorWindow.get();
-    }
-    std::unique_ptr<halvar::ui::FilmViewerWindow> filmWindow;
-    if (shownWindow == "film") {
-      const auto folder = halvar::platform::HostPath(halvar::league::League().folders.LeagueFolder);
-      std::string found;
-      const std::string wanted = halvar::platform::Utf8ToCp1252(filmName);
-      for (const std::string& name : halvar::game::FilmFileNames(folder))
-        if (name == wanted || name == wanted + ".flm") found = name;
-      if (found.empty()) {
-        std::fprintf(stderr, "halvar: the league has no game film named %s\n", filmName.c_str());
-        return 1;
-      }
-      filmWindow = std::make_unique<halvar::ui::FilmViewerWindow>(&window);
-      filmWindow->SetFilm(halvar::game::LoadGameFilm(folder, found));
-      filmWindow->show();
-      app.processEvents();
-      shot = filmWindow.get();
-    }
-    std::unique_ptr<QDialog> soundWindow;
-    if (IsSoundScreenshotWindow(shownWindow)) {
-      if (shownWindow == "sound-effects") {
-        auto effects = std::make_unique<halvar::ui::SoundEffectsWindow>(&window);
-        effects->Fill();
-        soundWindow = std::move(effects);
-      } else if (shownWindow == "translations") {
-        auto editor = std::make_unique<halvar::ui::TranslationEditorWindow>(&window);
-        editor->Reset();
-        soundWindow = std::move(editor);
-      } else {
-        const int player = LoadShownPlayer(rosterTeam != 0 ? rosterTeam : 1, cardPlayer);
-        if (player == 0) return 1;
-        auto& record = halvar::league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(player)];
-        soundWindow = std::make_unique<halvar::ui::PlateMusicWindow>(record, &window);
-      }
-      soundWindow->show();
-      app.processEvents();
-      shot = soundWindow.get();
-    }
-    std::unique_ptr<halvar::ui::ReportWindow> boxWindow;
-    if (shownWindow == "box") {
-      halvar::league::LoadScores();
-      const int posted = halvar::league::League().schedule.ScoresCount;
-      // "last": the game played last, an exhibition's box among them, as `box last` takes it.
-      const bool last = gameVisitor == "last";
-      const int game = last ? 0 : std::atoi(gameVisitor.c_str());
-      if (!last && (game < 1 || game > posted)) {
-        std::fprintf(stderr, "halvar: --game: no posted game %d (the league has %d; --game last shows the last game played)\n",
-                     game, posted);
-        return 2;
-      }
-      const halvar::season::BoxFileName lastBox =
-          halvar::season::LastPlayedGameBox(halvar::game::kFinishedGameBox, posted);
-      const auto view = last ? halvar::reports::LoadShownBoxView(lastBox.base) : halvar::reports::LoadBoxView(game);
-      if (!view.ok) {
-        std::fprintf(stderr, "halvar: %s\n", halvar::platform::Cp1252ToUtf8(view.message).c_str());
-        return 1;
-      }
-      // The picture is of the tabbed pages whatever style the setup keeps.
-      halvar::league::League().setup.GameSetup.Set(halvar::records::game_setup::BoxStyle, std::uint8_t{1});
-      auto& state = halvar::reports::BoxViewer();
-      state.BoxPageMark = 99;
-      state.BoxPageNumber = 1;
-      std::string pages;
-      bool pageFound = pageGiven.empty();
-      for (int n = 1; n <= halvar::reports::kBoxPageCount; ++n) {
-        const std::string caption =
-            halvar::reports::BoxPageCaption(n, view.input.sides[1].abbreviation, view.input.sides[2].abbreviation);
-        pages += (n > 1 ? ", " : "") + caption;
-        if (!pageGiven.empty() && halvar::platform::EqualsIgnoreCase(pageGiven, caption)) {
-          state.BoxPageNumber = n;
-          pageFound = true;
-        }
-      }
-      if (!pageFound) {
-        std::fprintf(stderr, "halvar: --page: the box has no page '%s' (its pages: %s)\n", pageGiven.c_str(),
-                     halvar::platform::Cp1252ToUtf8(pages).c_str());
-        return 2;
-      }
-      halvar::reports::Viewer().ReportKind = "BOX";
-      boxWindow = std::make_unique<halvar::ui::ReportWindow>(&window);
-      boxWindow->resize(halvar::ui::FittedSize({1280, 860}));
-      boxWindow->show();
-      boxWindow->LoadReport();
-      app.processEvents();
-      shot = boxWindow.get();
-    }
-    std::unique_ptr<QDialog> gameWindow;
-    if (shownWindow == "weather" || shownWindow == "ballpark") {
-      if (!SetUpPictureGame()) {
-        std::fprintf(stderr, "halvar: the league has no two clubs to set a game up with\n");
-        return 1;
-      }
-      if (shownWindow == "weather") {
-        halvar::season::PrepareWeatherReport();
-        gameWindow = std::make_unique<halvar::ui::WeatherWindow>(&window);
-      } else {
-        gameWindow = std::make_unique<halvar::ui::BallparkWindow>(&window);
-      }
-      gameWindow->show();
-      app.processEvents();
-      shot = gameWindow.get();
-    }
-    if (!(taken.isNull() ? shot->grab() : taken).save(QString::fromStdString(screenshot), "PNG")) {
-      std::fprintf(stderr, "halvar: the picture %s could not be saved\n", screenshot.c_str());
-      return 1;
-    }
-    return 0;
-  }
+  if (!o.gameVisitor.empty() && o.shownWindow != "box")
+    if (const std::optional<int> ended = OpenCommandLineGame(o, window, gameScreen)) return *ended;
+  if (!o.snapshotPage.empty()) window.ShowSnapshotPage(o.snapshotPage);
+  if (!o.screenshot.empty()) return SavePicture(app, window, o, gameScreen);
   // The window the setup chose to open at start-up, once the main window is up.
-  if (gameVisitor.empty()) QTimer::singleShot(0, &window, [&window] { window.OpenStartUpScreen(); });
+  if (o.gameVisitor.empty()) QTimer::singleShot(0, &window, [&window] { window.OpenStartUpScreen(); });
   return app.exec();
 }

@@ -29,7 +29,6 @@
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "league/loader/finish_roster_services.h"
-#include "maintenance/salary_value.h"
 #include "exchange/exchange_file.h"
 #include "exchange/game_import.h"
 #include "exchange/manager_import.h"
@@ -973,15 +972,6 @@ int RestoreProgramFile(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  halvar::league::SetSalaryValueRoutine(&halvar::maintenance::SetSalaryValue);
-  halvar::league::SetPlayerValueFiguresRoutine([](const halvar::records::PlayerRecord& p) {
-    const auto figures = halvar::maintenance::ValuePlayer(p);
-    return halvar::league::PlayerValueFigures{figures.valued, figures.value, figures.rosterRating};
-  });
-  halvar::reports::leaders::SetPlayerValueRoutine([](const halvar::records::PlayerRecord& p) {
-    const auto figures = halvar::maintenance::ValuePlayer(p);
-    return figures.valued ? figures.value : 0;
-  });
   Options options;
   bool seeded = false;
   for (int i = 1; i < argc; ++i) {

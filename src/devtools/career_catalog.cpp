@@ -120,10 +120,10 @@ bool CatalogPackage(const std::vector<platform::ZipMember>& members, CatalogBuil
     L.TeamSlot = 1;
     league::Game().SideTeamNumber[1] = t;
     L.CurrentTeamNumber = t;
-    if (!league::LoadTeam()) continue;
+    if (!league::LoadTeam(t, 1)) continue;
     auto& team = table[Z(t)];
     team.Set(tr::Abbreviation, CatalogTeamCode(team.Get(tr::Abbreviation), team.Get(tr::City), team.Get(tr::Year), t));
-    if (!league::SaveTeam()) {
+    if (!league::SaveTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot)) {
       *error = "A club of the season could not be saved in " + scratch + ". " + lg.MessageText;
       return false;
     }

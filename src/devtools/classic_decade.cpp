@@ -353,12 +353,12 @@ int ClassicDecadeTool(const DevtoolSettings& settings, DevtoolOutput& out) {
     L.TeamSlot = 1;
     league::Game().SideTeamNumber[1] = club;
     L.CurrentTeamNumber = club;
-    if (league::LoadTeam()) return true;
+    if (league::LoadTeam(club, 1)) return true;
     *why = "The club " + std::to_string(club) + " could not be loaded. " + lg.MessageText;
     return false;
   };
   const auto save = [&](int club, std::string* why) {
-    if (league::SaveTeam()) return true;
+    if (league::SaveTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot)) return true;
     *why = "The club " + std::to_string(club) + " could not be saved. " + lg.MessageText;
     return false;
   };
@@ -422,7 +422,7 @@ int ClassicDecadeTool(const DevtoolSettings& settings, DevtoolOutput& out) {
     }
     for (const auto& t : teams)
       if (!load(t.number, why) || !save(t.number, why)) return false;
-    league::Game().GameInProgress = "N";
+    league::Game().GameInProgress = false;
     for (const auto& t : teams) {
       if (!load(t.number, why)) return false;
       feeds::ClearClubDailyLineups(t.number);

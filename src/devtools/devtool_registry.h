@@ -25,6 +25,14 @@ struct DevtoolSettings {
   std::vector<std::string> args;  // the tool's own words (a year, a season)
 };
 
+// The windows of the desktop program that a tool opens.
+enum class DevtoolWindow {
+  ComputerScheduler,  // the scheduler test's computer scheduler
+  OlderScheduler,     // "Alt Z Misc Check": the older computer scheduler
+  PlayerSpreadsheet,  // the player spreadsheet import
+  HistoricalLeague,   // "Negro League Tools"
+};
+
 // Where a tool asks and reports. The window shows boxes; the headless form
 // prints, and answers a question Yes only when told so (it never waits).
 class DevtoolOutput {
@@ -39,6 +47,9 @@ class DevtoolOutput {
   virtual void SetBusy(bool) {}
   // The league's report file is finished: show it (the headless form prints it).
   virtual void ShowReport() {}
+  // Shows the window modally and returns once it is closed; false, showing
+  // nothing, where there is no screen (the headless forms).
+  virtual bool OpenWindow(DevtoolWindow) { return false; }
 };
 
 class ConsoleDevtoolOutput : public DevtoolOutput {

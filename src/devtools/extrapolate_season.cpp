@@ -153,7 +153,7 @@ bool ExtrapolateLeague(std::string* problem) {
     L.TeamSlot = 1;
     league::Game().SideTeamNumber[1] = club;
     L.CurrentTeamNumber = club;
-    if (!league::LoadTeam()) {
+    if (!league::LoadTeam(club, 1)) {
       *problem = "The club " + std::to_string(club) + " could not be loaded. " + league::League().MessageText;
       return false;
     }
@@ -163,7 +163,7 @@ bool ExtrapolateLeague(std::string* problem) {
     t.Set(tr::RealWins, wins);
     t.Set(tr::RealLosses, kExtrapolatedGames - wins);
     feeds::ClearClubDailyLineups(club);
-    if (!league::SaveTeam()) {
+    if (!league::SaveTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot)) {
       *problem = "The club " + std::to_string(club) + " could not be saved. " + league::League().MessageText;
       return false;
     }

@@ -156,7 +156,7 @@ std::string SetUpMatchup(const MatchupRequest& r) {
   const int batter = FindPlayer(1, r.batter);
   const int pitcher = FindPlayer(2, r.pitcher);
   if (batter == 0 || pitcher == 0) {
-    league::Game().GameInProgress = "N";
+    league::Game().GameInProgress = false;
     return batter == 0 ? "no batter '" + r.batter + "' on " + ClubName(r.battingTeam)
                        : "no pitcher '" + r.pitcher + "' on " + ClubName(r.pitchingTeam);
   }

@@ -34,7 +34,7 @@ bool Load(int slot, int team, std::string* problem) {
   L.TeamSlot = slot;
   league::Game().SideTeamNumber[Z(slot)] = team;
   L.CurrentTeamNumber = team;
-  if (league::LoadTeam()) return true;
+  if (league::LoadTeam(team, slot)) return true;
   *problem = "Team " + std::to_string(team) + " could not be loaded. " + league::League().MessageText;
   return false;
 }
@@ -44,7 +44,7 @@ bool Save(int slot, int team, std::string* problem) {
   L.TeamSlot = slot;
   league::Game().SideTeamNumber[Z(slot)] = team;
   L.CurrentTeamNumber = team;
-  if (league::SaveTeam()) return true;
+  if (league::SaveTeam(team, slot)) return true;
   *problem = "Team " + std::to_string(team) + " could not be saved. " + league::League().MessageText;
   return false;
 }

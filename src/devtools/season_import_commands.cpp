@@ -307,7 +307,7 @@ namespace {
 // league is unpacked, before it is put in place.
 bool SettleInstalledClubs(const std::string& folder) {
   if (!league::SwitchLeague(folder)) return false;
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
   auto& loader = league::TeamLoader();
   bool ok = true;
   for (int club = 1; club <= records::team::kLeagueTeams; ++club) {
@@ -315,7 +315,7 @@ bool SettleInstalledClubs(const std::string& folder) {
     loader.TeamSlot = 1;
     loader.CurrentTeamNumber = club;
     league::Game().SideTeamNumber[1] = club;  // the saver writes only the slot's own club
-    ok = league::LoadTeam() && league::SaveTeam() && ok;
+    ok = league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot) && league::SaveTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot) && ok;
   }
   league::ClearTeamSlot(1);
   league::Game().SideTeamNumber[1] = 0;

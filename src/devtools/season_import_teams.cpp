@@ -225,7 +225,7 @@ bool BuildTeams(const SeasonInputs& in, const SeasonRows& rows, const SeasonSpec
     sel.CurrentTeamNumber = n;
     league::Game().SideTeamNumber[1] = n;
     sel.LoadedTeam[1] = n;
-    if (!league::SaveTeam()) {
+    if (!league::SaveTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot)) {
       result.error = "Club " + std::to_string(n) + " of " + lg.folders.LeagueFolder + " could not be saved.";
       return false;
     }

@@ -15,7 +15,7 @@
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/posting_journal.h"
-#include "maintenance/salary_value.h"
+#include "league/ratings/salary_value.h"
 #include "platform/basic.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
@@ -168,8 +168,8 @@ void Columns(AgentList& list, const AgentFilters& f, int salaryRule) {
 }
 
 std::vector<std::string> Row(int i, records::PlayerRecord& p, const AgentFilters& f, int salaryRule) {
-  const auto figures = maintenance::ValuePlayer(p);
-  auto& values = maintenance::SalaryValues();
+  const auto figures = league::ValuePlayer(p);
+  auto& values = league::SalaryValues();
   if (figures.valued && Z(i) < values.PlayerValue.size()) {
     values.PlayerValue[Z(i)] = static_cast<std::int16_t>(figures.value);
     values.PlayerValueRating[Z(i)] = static_cast<std::uint8_t>(figures.rating);

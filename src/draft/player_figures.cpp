@@ -4,36 +4,11 @@ namespace halvar::draft {
 
 namespace bl = records::batting_line;
 
-namespace {
-
-void Add(BothHands& s, records::ConstBattingLineView l) {
-  s.AtBats += l.Get(bl::AtBats);
-  s.Hits += l.Get(bl::Hits);
-  s.Doubles += l.Get(bl::Doubles);
-  s.Triples += l.Get(bl::Triples);
-  s.HomeRuns += l.Get(bl::HomeRuns);
-  s.Walks += l.Get(bl::Walks);
-  s.Strikeouts += l.Get(bl::Strikeouts);
-  s.RunsBattedIn += l.Get(bl::RunsBattedIn);
-  s.HitByPitch += l.Get(bl::HitByPitch);
-  s.SacrificeHits += l.Get(bl::SacrificeHits);
-  s.SacrificeFlies += l.Get(bl::SacrificeFlies);
-}
-
-}  // namespace
-
-BothHands RealBatting(const records::PlayerRecord& p) {
-  BothHands s;
-  Add(s, p.Batting(1));
-  Add(s, p.Batting(4));
-  return s;
-}
+BothHands RealBatting(const records::PlayerRecord& p) { return formulas::BothHandsOf(p.Batting(1), p.Batting(4)); }
 
 BothHands PitchingAllowedIn(const records::PlayerRecord& p, int set) {
-  BothHands s;
-  Add(s, p.PitchingAllowed(static_cast<std::size_t>(set)));
-  Add(s, p.PitchingAllowed(static_cast<std::size_t>(set + 3)));
-  return s;
+  return formulas::BothHandsOf(p.PitchingAllowed(static_cast<std::size_t>(set)),
+                               p.PitchingAllowed(static_cast<std::size_t>(set + 3)));
 }
 BothHands RealPitchingAllowed(const records::PlayerRecord& p) { return PitchingAllowedIn(p, 1); }
 

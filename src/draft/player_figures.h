@@ -3,16 +3,13 @@
 // fielding position, plate appearances and innings.
 #pragma once
 
+#include "formulas/lines.h"
 #include "records/player_record.h"
 
 namespace halvar::draft {
 
 // The real set's batting (or batting-against) lines against left- and right-handers added.
-struct BothHands {
-  int AtBats = 0, Hits = 0, Doubles = 0, Triples = 0, HomeRuns = 0, Walks = 0, Strikeouts = 0, RunsBattedIn = 0,
-      HitByPitch = 0, SacrificeHits = 0, SacrificeFlies = 0;
-  int TotalBases() const { return Hits + Doubles + 2 * Triples + 3 * HomeRuns; }
-};
+using BothHands = formulas::LineCounts;
 BothHands RealBatting(const records::PlayerRecord& p);
 BothHands RealPitchingAllowed(const records::PlayerRecord& p);
 // In `set` (1 real, 2 replay).

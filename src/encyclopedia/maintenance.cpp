@@ -276,7 +276,7 @@ bool WriteWithBackup(const Paths& paths, std::string before, std::string after, 
 }
 
 int ReplayAtBats(const records::PlayerRecord& p) {
-  return p.Batting(kReplay).Get(bl::AtBats) + p.Batting(kReplay + 3).Get(bl::AtBats);
+  return p.BattingBothHands(kReplay, bl::AtBats);
 }
 
 }  // namespace
@@ -358,7 +358,7 @@ ToolResult DeletePartialSeasons(int slot, const Paths& paths) {
   }
   auto weight = [&](std::size_t i) {
     const auto& p = all[i];
-    return ReplayAtBats(p) + p.Batting(kReplay).Get(bl::Walks) + p.Batting(kReplay + 3).Get(bl::Walks) +
+    return ReplayAtBats(p) + p.BattingBothHands(kReplay, bl::Walks) +
            p.Pitching(kReplay).Get(pt::BattersFaced) + p.Pitching(kReplay).Get(pt::OutsPitched);
   };
   std::vector<bool> marked(all.size(), false);

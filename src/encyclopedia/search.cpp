@@ -6,6 +6,7 @@
 
 #include "encyclopedia/files.h"
 #include "encyclopedia/team_line.h"
+#include "formulas/lines.h"
 #include "platform/basic.h"
 #include "records/career_line_record.h"
 #include "records/player_record.h"
@@ -84,9 +85,9 @@ long long OutsOfCell(const std::string& cell) {
 
 // One season's figures of a set, both hands added.
 struct SeasonLine {
-  long long g = 0, ab = 0, h = 0, d = 0, t = 0, hr = 0, rbi = 0, bb = 0, k = 0, hbp = 0, sh = 0, sf = 0, r = 0, sb = 0, cs = 0;
+  formulas::LineCounts bat, allowed;  // batting, and batting against him
+  long long g = 0, r = 0, sb = 0, cs = 0;
   long long pg = 0, gs = 0, cg = 0, sv = 0, w = 0, l = 0, er = 0, ra = 0, outs = 0;
-  long long oab = 0, oh = 0, ohr = 0, obb = 0, ok = 0, oibb = 0, ohbp = 0, osh = 0, osf = 0;
   std::array<long long, 10> fg{}, fgs{}, po{}, a{}, e{}, dp{}, tp{}, gp{}, realG{};
   long long pb = 0;
   long long FieldingGames() const {
@@ -98,35 +99,13 @@ struct SeasonLine {
 
 SeasonLine LineOf(const records::PlayerRecord& rec, int set) {
   SeasonLine s;
-  for (const auto b : {rec.BattingVsLeft(set), rec.BattingVsRight(set)}) {
-    s.ab += b.Get(bl::AtBats);
-    s.h += b.Get(bl::Hits);
-    s.d += b.Get(bl::Doubles);
-    s.t += b.Get(bl::Triples);
-    s.hr += b.Get(bl::HomeRuns);
-    s.rbi += b.Get(bl::RunsBattedIn);
-    s.bb += b.Get(bl::Walks);
-    s.k += b.Get(bl::Strikeouts);
-    s.hbp += b.Get(bl::HitByPitch);
-    s.sh += b.Get(bl::SacrificeHits);
-    s.sf += b.Get(bl::SacrificeFlies);
-  }
+  s.bat = formulas::BothHandsOf(rec.BattingVsLeft(set), rec.BattingVsRight(set));
   const auto x = rec.BattingExtra(set);
   s.g = x.Get(bx::Games);
   s.r = x.Get(bx::Runs);
   s.sb = x.Get(bx::StolenBases);
   s.cs = x.Get(bx::CaughtStealing);
-  for (const auto a : {rec.PitchingAllowedVsLeft(set), rec.PitchingAllowedVsRight(set)}) {
-    s.oab += a.Get(bl::AtBats);
-    s.oh += a.Get(bl::Hits);
-    s.ohr += a.Get(bl::HomeRuns);
-    s.obb += a.Get(bl::Walks);
-    s.ok += a.Get(bl::Strikeouts);
-    s.oibb += a.Get(bl::IntentionalWalks);
-    s.ohbp += a.Get(bl::HitByPitch);
-    s.osh += a.Get(bl::SacrificeHits);
-    s.osf += a.Get(bl::SacrificeFlies);
-  }
+  s.allowed = formulas::BothHandsOf(rec.PitchingAllowedVsLeft(set), rec.PitchingAllowedVsRight(set));
   const auto p = rec.Pitching(set);
   s.pg = p.Get(pt::Games);
   s.gs = p.Get(pt::GamesStarted);
@@ -203,7 +182,7 @@ bool SeasonPasses(const records::PlayerRecord& rec, const SeasonLine& s, SearchP
   const int team = rec.Get(pl::TeamNumber);
   if (team == 0 || team == 99) return false;
   switch (panel.report) {
-    case ReportKind::Batting: if (s.ab == 0) return false; break;
+    case ReportKind::Batting: if (s.bat.AtBats == 0) return false; break;
     case ReportKind::Pitching: if (s.pg == 0) return false; break;
     case ReportKind::Fielding: if (s.FieldingGames() == 0) return false; break;
     case ReportKind::Team: break;
@@ -220,16 +199,16 @@ bool SeasonPasses(const records::PlayerRecord& rec, const SeasonLine& s, SearchP
     if (Below(m.fldG, static_cast<double>(s.fg[p]))) return false;
     if (Below(m.fldE, static_cast<double>(s.e[p]))) return false;
   }
-  if (m.avg > 0 && (s.ab < 1 || m.avg > static_cast<double>(s.h) / static_cast<double>(s.ab))) return false;
+  if (m.avg > 0 && (s.bat.AtBats < 1 || m.avg > static_cast<double>(s.bat.Hits) / static_cast<double>(s.bat.AtBats))) return false;
   if (m.era > 0) {
     if (s.outs < 1) return false;
     if (static_cast<double>(s.er * 9) / (static_cast<double>(s.outs) / 3.0) > m.era) return false;
   }
   const double outsAsInnings = static_cast<double>(s.outs) / 3.0;
-  const std::array<std::pair<double, double>, 15> tests = {{{m.hr, double(s.hr)}, {m.h, double(s.h)}, {m.d, double(s.d)},
-                                                            {m.t, double(s.t)}, {m.rbi, double(s.rbi)}, {m.sb, double(s.sb)},
-                                                            {m.r, double(s.r)}, {m.ab, double(s.ab)}, {m.win, double(s.w)},
-                                                            {m.save, double(s.sv)}, {m.bb, double(s.obb)}, {m.k, double(s.ok)},
+  const std::array<std::pair<double, double>, 15> tests = {{{m.hr, double(s.bat.HomeRuns)}, {m.h, double(s.bat.Hits)}, {m.d, double(s.bat.Doubles)},
+                                                            {m.t, double(s.bat.Triples)}, {m.rbi, double(s.bat.RunsBattedIn)}, {m.sb, double(s.sb)},
+                                                            {m.r, double(s.r)}, {m.ab, double(s.bat.AtBats)}, {m.win, double(s.w)},
+                                                            {m.save, double(s.sv)}, {m.bb, double(s.allowed.Walks)}, {m.k, double(s.allowed.Strikeouts)},
                                                             {m.cg, double(s.cg)}, {m.loss, double(s.l)}, {m.ip, outsAsInnings}}};
   for (const auto& [box, stat] : tests)
     if (Below(box, stat)) return false;
@@ -259,13 +238,13 @@ void SeasonRows(SearchResult& out, const records::PlayerRecord& rec, const Seaso
     auto& row = start();
     row[3] = "  " + std::string(kPositionNames[static_cast<std::size_t>(PrimaryPosition(s))]);
     row[4] = N(s.g);
-    const long long tb = s.h + s.d + 2 * s.t + 3 * s.hr;
-    const std::array<long long, 16> c = {s.ab + s.bb + s.hbp + s.sh + s.sf, s.ab, s.h, s.d, s.t, s.hr, tb, s.r, s.rbi, s.bb, s.k,
-                                         s.hbp, s.sh, s.sf, s.sb, s.cs};
+    const long long tb = s.bat.Hits + s.bat.Doubles + 2 * s.bat.Triples + 3 * s.bat.HomeRuns;
+    const std::array<long long, 16> c = {s.bat.AtBats + s.bat.Walks + s.bat.HitByPitch + s.bat.SacrificeHits + s.bat.SacrificeFlies, s.bat.AtBats, s.bat.Hits, s.bat.Doubles, s.bat.Triples, s.bat.HomeRuns, tb, s.r, s.bat.RunsBattedIn, s.bat.Walks, s.bat.Strikeouts,
+                                         s.bat.HitByPitch, s.bat.SacrificeHits, s.bat.SacrificeFlies, s.sb, s.cs};
     for (std::size_t i = 0; i < c.size(); ++i) row[5 + i] = N(c[i]);
-    row[21] = F(Ratio(double(s.h), double(s.ab)), "#.000");
-    row[22] = F(Ratio(double(s.h + s.bb + s.hbp), double(s.ab + s.bb + s.hbp + s.sf)), "#.000");
-    row[23] = F(Ratio(double(tb), double(s.ab)), "#.000");
+    row[21] = F(Ratio(double(s.bat.Hits), double(s.bat.AtBats)), "#.000");
+    row[22] = F(Ratio(double(s.bat.Hits + s.bat.Walks + s.bat.HitByPitch), double(s.bat.AtBats + s.bat.Walks + s.bat.HitByPitch + s.bat.SacrificeFlies)), "#.000");
+    row[23] = F(Ratio(double(tb), double(s.bat.AtBats)), "#.000");
     row[24] = F(BoxValue(row[22]) + BoxValue(row[23]), "#.000");
   } else if (kind == ReportKind::Pitching) {
     auto& row = start();
@@ -273,15 +252,15 @@ void SeasonRows(SearchResult& out, const records::PlayerRecord& rec, const Seaso
     const std::array<long long, 3> head = {s.pg, s.gs, s.cg};
     for (std::size_t i = 0; i < head.size(); ++i) row[4 + i] = N(head[i]);
     row[7] = F(InningsOf(s.outs), "####.0");
-    const std::array<long long, 12> c = {s.oh, s.ra, s.er, s.ohr, s.osh, s.osf, s.ohbp, s.obb, s.ok, s.oibb, s.w, s.l};
+    const std::array<long long, 12> c = {s.allowed.Hits, s.ra, s.er, s.allowed.HomeRuns, s.allowed.SacrificeHits, s.allowed.SacrificeFlies, s.allowed.HitByPitch, s.allowed.Walks, s.allowed.Strikeouts, s.allowed.IntentionalWalks, s.w, s.l};
     for (std::size_t i = 0; i < c.size(); ++i) row[8 + i] = N(c[i]);
     row[20] = F(Ratio(double(s.w), double(s.w + s.l)), "#.000");
     row[21] = N(s.sv);
     const double innings = double(s.outs) / 3.0;
-    row[22] = F(Ratio(double(s.obb + s.oh), innings), "#####.000");
-    row[23] = F(Ratio(double(s.oh), double(s.oab)), "#.000");
+    row[22] = F(Ratio(double(s.allowed.Walks + s.allowed.Hits), innings), "#####.000");
+    row[23] = F(Ratio(double(s.allowed.Hits), double(s.allowed.AtBats)), "#.000");
     row[24] = F(Ratio(double(s.er) * 9.0, innings), "##0.00");
-    atBatsAgainst += s.oab;
+    atBatsAgainst += s.allowed.AtBats;
     earnedRuns += s.er;
   } else if (kind == ReportKind::Fielding) {
     for (int p = 1; p <= 9; ++p) {

@@ -377,8 +377,8 @@ FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCom
     }
   }
   // The import posts as a league game whatever kind the last game set up here was.
-  const std::string kind = lg.teams.GameType;
-  lg.teams.GameType = "L";
+  const league::GameKind kind = lg.teams.GameType;
+  lg.teams.GameType = league::GameKind::League;
   auto box = std::make_unique<season::BoxState>();
   std::vector<int> numbers;
   std::vector<std::string> refused;
@@ -406,10 +406,7 @@ FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCom
         if (!PostImportedGame(game)) throw std::runtime_error("game " + std::to_string(g + 1) + " names no club");
         const bool playoff = box->BoxSummary.bytes[kPlayoffGame] == 'Y';
         if (!playoff) {
-          for (int side = 1; side <= 2; ++side) {
-            league::TeamLoader().TeamSlot = side;
-            season::WriteGameNews();
-          }
+          for (int side = 1; side <= 2; ++side) season::WriteGameNews(side);
         }
         const int k = Int(box->BoxSummary, kScheduleIndex);
         if (!playoff && k > 0) PostScheduleGame(box->BoxSummary, k, n);

@@ -844,15 +844,12 @@ void FinishSide(Posting& g, int side) {
       AddByte(X(side, p), kExtraCatcherPickoffs, g.H(kCatcherPickoffs + SidePlace(side, p)));
     }
   }
-  auto& loader = Slots();
-  loader.TeamSlot = side;
-  loader.CurrentTeamNumber = team;
   league::Game().SideTeamNumber[static_cast<std::size_t>(side)] = team;
   if (!g.playoff) {
-    season::UpdateTopPerformances();
-    season::UpdatePlayerSingleGameHighs();
+    season::UpdateTopPerformances(side);
+    season::UpdatePlayerSingleGameHighs(side);
   }
-  if (!league::SaveTeam()) throw std::runtime_error("the club " + std::to_string(team) + " could not be saved");
+  if (!league::SaveTeam(team, side)) throw std::runtime_error("the club " + std::to_string(team) + " could not be saved");
 }
 
 void AppendWonLost(const Posting& g) {
@@ -913,12 +910,11 @@ bool PostImportedGame(const ImportedGame& game) {
   g.month = g.SB(kMonth);
   g.day = g.SB(kDay);
   if (g.teams[1] == 0 || g.teams[2] == 0) return false;
-  auto& loader = Slots();
   auto& session = league::Session();
   session.PlayoffGame = g.playoff ? "Y" : "N";
   session.CurrentMonth = g.month;
   session.CurrentDay = g.day;
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
   auto& state = engine::TheGame();
   state.WinningPitcher = g.winningPitcher;
   state.LosingPitcher = g.losingPitcher;
@@ -941,9 +937,7 @@ bool PostImportedGame(const ImportedGame& game) {
   for (int slot = 0; slot < league::kPlayerSlots; ++slot) league::ClearTeamSlot(slot);
   for (int side = 1; side <= 2; ++side) {
     const int team = g.teams[static_cast<std::size_t>(side)];
-    loader.TeamSlot = side;
-    loader.CurrentTeamNumber = team;
-    if (!league::LoadTeam()) throw std::runtime_error("the club " + std::to_string(team) + " could not be loaded");
+    if (!league::LoadTeam(team, side)) throw std::runtime_error("the club " + std::to_string(team) + " could not be loaded");
     PrepareSide(g, side);
     for (int line = 1; line <= kLines; ++line) {
       const int id = g.SI(kPlayerIds + 2 * SideLine(side, line));
@@ -977,18 +971,16 @@ bool PostImportedGame(const ImportedGame& game) {
   const std::string leagueBook = league::League().folders.LeagueFolder;
   const bool allTime = league::League().rules.LeagueRules.Get(records::league_rules::AllTimeRecords) == 1;
   for (int side = 1; side <= 2; ++side) {
-    loader.TeamSlot = side;
-    loader.CurrentTeamNumber = g.teams[static_cast<std::size_t>(side)];
     if (!g.playoff) {
       for (const std::string& folder : {leagueBook, allTime ? league::AllTimeRecordsFolder() : std::string()}) {
         if (folder.empty()) continue;
         books.RecordsFolder = folder;
-        const bool written = season::CheckRecordBook();
+        const bool written = season::CheckRecordBook(side);
         books.RecordsFolder = leagueBook;
         if (!written) throw std::runtime_error("the record book in " + folder + " could not be written");
       }
     }
-    season::UpdateLeagueLeaders();
+    season::UpdateLeagueLeaders(g.teams[static_cast<std::size_t>(side)], side);
   }
   AppendInjuryHistory(g);
   if (!g.playoff) AppendWonLost(g);

@@ -155,7 +155,7 @@ ManagerImport ImportManagerFile(const std::filesystem::path& file) {
   platform::BeginFileTransaction();
   loader.TeamSlot = 1;
   loader.CurrentTeamNumber = named.team;
-  bool saved = league::LoadTeam();
+  bool saved = league::LoadTeam(named.team, 1);
   if (saved) {
     // The file's records replace the club's two whole.
     teams.ManagerTable[Z(named.team)] = recs.manager;
@@ -165,7 +165,7 @@ ManagerImport ImportManagerFile(const std::filesystem::path& file) {
     loader.TeamSlot = 1;
     loader.CurrentTeamNumber = named.team;
     league::Game().SideTeamNumber[1] = named.team;
-    saved = league::SaveTeam();
+    saved = league::SaveTeam(named.team, 1);
   }
   const platform::CommitResult done =
       saved ? platform::CommitFileTransaction(league::PostingJournalPath()) : platform::CommitResult{};

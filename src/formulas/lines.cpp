@@ -58,6 +58,43 @@ LineCounts CountsOf(ConstBattingLineView line) {
   return c;
 }
 
+void AddCounts(LineCounts& sum, ConstBattingLineView line) {
+  sum.AtBats += line.Get(bl::AtBats);
+  sum.Hits += line.Get(bl::Hits);
+  sum.Doubles += line.Get(bl::Doubles);
+  sum.Triples += line.Get(bl::Triples);
+  sum.HomeRuns += line.Get(bl::HomeRuns);
+  sum.Walks += line.Get(bl::Walks);
+  sum.Strikeouts += line.Get(bl::Strikeouts);
+  sum.RunsBattedIn += line.Get(bl::RunsBattedIn);
+  sum.IntentionalWalks += line.Get(bl::IntentionalWalks);
+  sum.HitByPitch += line.Get(bl::HitByPitch);
+  sum.SacrificeHits += line.Get(bl::SacrificeHits);
+  sum.SacrificeFlies += line.Get(bl::SacrificeFlies);
+}
+
+void AddCounts(LineCounts& sum, const LineCounts& more) {
+  sum.AtBats += more.AtBats;
+  sum.Hits += more.Hits;
+  sum.Doubles += more.Doubles;
+  sum.Triples += more.Triples;
+  sum.HomeRuns += more.HomeRuns;
+  sum.Walks += more.Walks;
+  sum.Strikeouts += more.Strikeouts;
+  sum.RunsBattedIn += more.RunsBattedIn;
+  sum.IntentionalWalks += more.IntentionalWalks;
+  sum.HitByPitch += more.HitByPitch;
+  sum.SacrificeHits += more.SacrificeHits;
+  sum.SacrificeFlies += more.SacrificeFlies;
+}
+
+LineCounts BothHandsOf(ConstBattingLineView vsLeft, ConstBattingLineView vsRight) {
+  LineCounts c;
+  AddCounts(c, vsLeft);
+  AddCounts(c, vsRight);
+  return c;
+}
+
 LineCounts SumOf(ConstBattingLineView a, ConstBattingLineView b, bool withIntentionalWalks) {
   LineCounts c;
   c.AtBats = Sum(bl::AtBats, a, b);

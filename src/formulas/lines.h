@@ -21,6 +21,12 @@ LineCounts CountsOf(records::ConstBattingLineView line);
 // Field sums of two lines (the eleven totals, or all twelve counts with
 // `withIntentionalWalks`).
 LineCounts SumOf(records::ConstBattingLineView a, records::ConstBattingLineView b, bool withIntentionalWalks = false);
+// Adds every count of `line` to `sum`, unchecked: the sums of many lines
+// (both hands, a career, a club) are wider than any one field.
+void AddCounts(LineCounts& sum, records::ConstBattingLineView line);
+void AddCounts(LineCounts& sum, const LineCounts& more);
+// The counts of two lines added, unchecked (a line against each hand).
+LineCounts BothHandsOf(records::ConstBattingLineView vsLeft, records::ConstBattingLineView vsRight);
 // (a + b) - (c + d), field by field, each step checked: the playoff lines less
 // their copy at the start of the game.
 LineCounts GainOf(records::ConstBattingLineView a, records::ConstBattingLineView b, records::ConstBattingLineView c,

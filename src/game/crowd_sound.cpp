@@ -107,7 +107,7 @@ bool AmbienceTick(GameSounds& sounds, const SoundMoment& moment) {
     return true;
   }
   const bool pitchers = g.FieldersByPosition[1][1] > 0 && g.FieldersByPosition[2][1] > 0;
-  if (CrowdVolume() == 0 || league::Game().GameInProgress != "Y" || (!pitchers && g.Inning == 1)) return true;
+  if (CrowdVolume() == 0 || !league::Game().GameInProgress || (!pitchers && g.Inning == 1)) return true;
 
   if (s.AmbienceCurrent == 0) {
     s.AmbienceNext = 1;
@@ -135,7 +135,7 @@ bool AmbienceTick(GameSounds& sounds, const SoundMoment& moment) {
 
 void BetweenPlayCrowd(GameSounds& sounds) {
   auto& g = G();
-  if (league::Game().GameInProgress != "Y" || g.ScreenlessPlay != 0 || g.GameOver == "Y") return;
+  if (!league::Game().GameInProgress || g.ScreenlessPlay != 0 || g.GameOver == "Y") return;
   if (CrowdVolume() == 0) {
     for (int p = 0; p <= kCheerPlayer; ++p)
       if (sounds.Playing(p)) sounds.Play(p, "");

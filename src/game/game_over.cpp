@@ -34,7 +34,7 @@ namespace tm = records::team;
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 engine::GameState& G() { return engine::TheGame(); }
-bool Exhibition() { return G().GameType == "E"; }
+bool Exhibition() { return G().GameType == league::GameKind::Exhibition; }
 bool IsPlayer(int p) { return p >= 1 && p <= engine::kLineupPlayers; }
 
 // A photo this small is no picture (a name the loader once made empty).
@@ -213,7 +213,7 @@ std::string SendGameToStatistician() {
 }
 
 void CloseGameOver() {
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
   Silence();
   season::Posting().GameDoneActive = 0;
 }

@@ -44,7 +44,7 @@
 #include "season/setup/off_schedule_game.h"
 #include "season/setup/game_start_state.h"
 #include "season/posting/game_done.h"
-#include "season/posting/game_saves.h"
+#include "season/posting/post_game.h"
 #include "season/saves/saved_game.h"
 #include "season/posting/game_mvp.h"
 
@@ -253,7 +253,7 @@ std::string GameSession::SetUpScheduledGame(int game) {
   const bool visitorPerson = record.Get(sg::ManagerKinds, 1) == "H";
   const bool homePerson = record.Get(sg::ManagerKinds, 2) == "H";
   // Set before the clubs' loads, which read whether this is the scheduled game.
-  league::League().teams.GameType = "L";
+  league::League().teams.GameType = league::GameKind::League;
   league::DailyStatus().ScheduleGameIndex = game;
   league::DailyStatus().TickerAvailable = "Y";
   engine::GameSetUp setUp;
@@ -268,14 +268,14 @@ std::string GameSession::SetUpScheduledGame(int game) {
   setUp.reviewHomeRoster = !homePerson;
   const engine::GameSetUpResult r = engine::SetUpGame(setUp);
   if (!r.Ok()) {
-    league::Game().GameInProgress = "N";
+    league::Game().GameInProgress = false;
     return "Game " + std::to_string(game) + " could not be set up: " +
            (r.fault == engine::GameSetUpFault::TooFewPlayers ? "a club does not have enough players."
                                                               : "a club could not be loaded.");
   }
   auto& g = G();
-  g.GameType = "L";
-  league::League().teams.GameType = "L";
+  g.GameType = league::GameKind::League;
+  league::League().teams.GameType = league::GameKind::League;
   league::Session().PlayoffGame = "N";
   league::DailyStatus().ScheduleGameIndex = game;
   league::DailyStatus().TickerAvailable = "Y";
@@ -417,7 +417,7 @@ bool GameSession::ConfirmPreferences(const season::GameStartChoices& choices) {
 
 // --- state ---
 
-bool GameSession::InProgress() const { return league::Game().GameInProgress == "Y" && !quit_; }
+bool GameSession::InProgress() const { return league::Game().GameInProgress && !quit_; }
 bool GameSession::Over() const { return G().GameOver == "Y"; }
 bool GameSession::Underway() const { return underway_ || G().GameUnderway == "Y"; }
 bool GameSession::AnyPersonSide() const { return G().ManagerKind[1] == "H" || G().ManagerKind[2] == "H"; }
@@ -434,7 +434,7 @@ int GameSession::PitchesThrown() const {
 std::string GameSession::ManagerKind(int side) const { return IsSide(side) ? G().ManagerKind[Z(side)] : ""; }
 
 bool GameSession::StepDue() const {
-  return !quit_ && !Over() && engine::NextPlay().PitchDue == 1 && league::Game().GameInProgress == "Y";
+  return !quit_ && !Over() && engine::NextPlay().PitchDue == 1 && league::Game().GameInProgress;
 }
 
 bool GameSession::CallAwaited() const {
@@ -963,19 +963,17 @@ bool GameSession::Zoom(int item) {
   engine::SetUpNextPlay();
   chainStarted_ = true;
   CollectLines(false);
-  if (AnyPersonSide() && g.GameType != "E") engine::AutoSaveGame();
+  if (AnyPersonSide() && g.GameType != league::GameKind::Exhibition) engine::AutoSaveGame();
   AfterAction();
   return true;
 }
 
 // --- changes from the panels ---
 
-Permission GameSession::PinchHitterAsked(int player) const {
-  return PinchHitterTest(G().BattingSide, player);
-}
+Permission GameSession::PinchHitterAsked(int side, int player) const { return PinchHitterTest(side, player); }
 
-bool GameSession::SendPinchHitter(int player) {
-  if (busy_ || !game::SendPinchHitter(player)) return false;
+bool GameSession::SendPinchHitter(int side, int player) {
+  if (busy_ || !game::SendPinchHitter(side, player)) return false;
   busy_ = true;
   // The defence may answer him before the pitch.
   engine::SetUpNextPlay();
@@ -1016,7 +1014,7 @@ void GameSession::RosterClosed() {
 // a game closed or cut off before the next play resumes with it, and taking
 // the last play back still goes to before that play.
 void GameSession::SaveChange() {
-  if (!setUpDone_ || quit_ || Over() || !AnyPersonSide() || league::Game().GameInProgress != "Y") return;
+  if (!setUpDone_ || quit_ || Over() || !AnyPersonSide() || !league::Game().GameInProgress) return;
   season::SaveGame(false);
 }
 
@@ -1054,21 +1052,21 @@ std::string GameSession::FinishGame() {
   finished_ = true;
   // The step between plays ends the game once; a chain that stopped on the
   // last pitch has not taken it yet.
-  if (league::Game().GameInProgress == "Y" && !engine::FinishedGameAwaitsClose() && g.GameDoneShown != "Y")
+  if (league::Game().GameInProgress && !engine::FinishedGameAwaitsClose() && g.GameDoneShown != "Y")
     engine::SetUpNextPlay();
   // A recount cannot leave fewer than no runner on base.
   for (int side = 1; side <= 2; ++side) g.LeftOnBase[Z(side)] = std::max(0, g.LeftOnBase[Z(side)]);
   if (engine::FinishedGameAwaitsClose()) {
-    if (!season::SaveClubsAndCloseGame()) saveFailed_ = true;
+    if (!season::PostGame(season::GameInHand())) saveFailed_ = true;
   }
   // The box of the finished game, in the one file `box last` reads too: no
   // second, empty file beside it. An exhibition, never posted, gets its MVP first.
-  if (g.GameType == "E") season::ChooseUnpostedGameMVP();
+  if (g.GameType == league::GameKind::Exhibition) season::ChooseUnpostedGameMVP();
   const season::BoxSaveResult saved = season::SaveBoxScore({kFinishedGameBox, false});
   if (!saved.ok) boxProblem_ = saved.message;
   finalText_ = platform::Trim(TeamCity(1)) + " " + std::to_string(g.RunsBySide[1]) + " " +
                platform::Trim(TeamCity(2)) + " " + std::to_string(g.RunsBySide[2]);
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
   engine::SetGameSaver(nullptr);
   return finalText_;
 }
@@ -1112,7 +1110,7 @@ std::string GameSession::CloseQuestion() const {
 // --- closing ---
 
 CloseAnswer GameSession::RequestClose() {
-  if (quit_ || finished_ || !setUpDone_ || league::Game().GameInProgress != "Y") return CloseAnswer::Closed;
+  if (quit_ || finished_ || !setUpDone_ || !league::Game().GameInProgress) return CloseAnswer::Closed;
   if (busy_) {
     closePending_ = true;
     return CloseAnswer::Deferred;
@@ -1138,7 +1136,7 @@ void GameSession::AnswerClose(bool yes) {
   auto& g = G();
   g.GameUnderway = "N";
   quit_ = true;
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
   season::Autoplay().AutoplayOn = "N";
   // The ticker records of an abandoned game are dropped only when this game
   // made the copy; an older copy would put back another day's ticker.

@@ -217,8 +217,8 @@ class GameSession {
   bool Zoom(int item);
 
   // --- changes from the panels ---
-  Permission PinchHitterAsked(int player) const;
-  bool SendPinchHitter(int player);
+  Permission PinchHitterAsked(int side, int player) const;
+  bool SendPinchHitter(int side, int player);
   Permission PitchingChangeAsked(int side, int player) const;
   std::string WarmUpQuestion(int side, int player) const;
   bool BringInPitcher(int side, int player, bool enterUnwarmed = true);

@@ -185,11 +185,11 @@ std::string WarmUpQuestion(int side, int player) {
   return platform::RTrim(Player(side, player).Get(pr::ShortName)) + " is not warmed up yet...enter him anyway?";
 }
 
-bool SendPinchHitter(int player) {
+bool SendPinchHitter(int side, int player) {
   auto& g = G();
   auto& next = engine::NextPlay();
   const int bs = g.BattingSide, fs = g.FieldingSide, slot = CurrentSlot(bs);
-  if (!IsSide(bs) || slot < 1 || slot > 10 || !IsPlayer(player)) return false;
+  if (side != bs || !IsSide(bs) || slot < 1 || slot > 10 || !IsPlayer(player)) return false;
   if (engine::HasLeftGame(bs, player) || engine::HasEnteredGame(bs, player)) return false;
   const int replaced = BatterInSlot(bs, slot);
   const int slotPosition = g.SlotPositions[Z(bs)][Z(slot)];

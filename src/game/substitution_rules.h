@@ -57,10 +57,10 @@ Permission PitchingChangeTest(int side, int player, const ScreenTurn& turn = {})
 // The question asked before an unwarmed reliever enters; empty when none is.
 std::string WarmUpQuestion(int side, int player);
 
-// The bench hitter takes the batting side's current slot. False (nothing
-// changed) when he cannot enter. The step between plays is the caller's to
-// take next, so the defence may answer him.
-bool SendPinchHitter(int player);
+// The bench hitter `player` of `side` takes its current slot. False (nothing
+// changed) when `side` is not at bat or he cannot enter. The step between
+// plays is the caller's to take next, so the defence may answer him.
+bool SendPinchHitter(int side, int player);
 // The reliever takes the mound for `side`; `enterUnwarmed` is the answer to
 // the warm-up question, read only when it is asked. False, with nothing
 // changed, when he cannot enter or the answer is No.

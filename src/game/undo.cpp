@@ -59,8 +59,8 @@ struct KeptAside {
   std::string managers[3];
   std::string tickerAvailable;
   int scheduleGameIndex = 0;
-  std::string gameType;
-  std::string leagueGameType;
+  league::GameKind gameType = league::GameKind::Unset;
+  league::GameKind leagueGameType = league::GameKind::Unset;
   int month = 0, day = 0;
   std::string description;
   std::string filmHeading;
@@ -184,7 +184,7 @@ UndoOutcome DeleteLastPlay() {
   LogTheDeletedPlay(kept);
   PutBack(kept);
   g.PlainBoxFileName = "N";
-  league::Game().GameInProgress = "Y";
+  league::Game().GameInProgress = true;
   g.GameUnderway = "Y";
   g.PlayCallTurn = "DEFENSE";
   g.QuickZoomTarget = "N";

@@ -136,7 +136,7 @@ const ColorRecord* FindColorRecord(const std::vector<ColorRecord>& records, std:
 
 ColorImportResult ImportHistoricalColors(const std::filesystem::path& file, const std::string& shownName) {
   auto& lg = league::League();
-  if (league::Game().GameInProgress == "Y")
+  if (league::Game().GameInProgress)
     return {false, "Team colors cannot be imported while a game is being played."};
   if (!platform::FileExists(file)) return {false, "Unable to locate " + shownName};
   const auto text = platform::ReadWholeFile(file);

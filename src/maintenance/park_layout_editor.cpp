@@ -129,7 +129,7 @@ void ParkLayoutEditorModel::Open(double width, double height) {
   for (const auto& e : std::filesystem::directory_iterator(folder, ec))
     if (e.is_regular_file() && PictureFile(e.path().filename().string())) pictures_.push_back(e.path().filename().string());
   std::sort(pictures_.begin(), pictures_.end());
-  inGame_ = league::Game().GameInProgress == "Y";
+  inGame_ = league::Game().GameInProgress;
   index_ = 0;
   if (inGame_) {
     // The game's own picture: its layout is edited from the table the game uses.

@@ -11,7 +11,7 @@
 #include "league/files/names.h"
 #include "league/ratings/season_usage.h"
 #include "maintenance/player_table_categories.h"
-#include "maintenance/salary_value.h"
+#include "league/ratings/salary_value.h"
 #include "platform/basic.h"
 #include "platform/state_reset.h"
 #include "records/game_setup_record.h"
@@ -275,8 +275,8 @@ void WriteRow(Grid& g, int entry, const Pass& ps, int salaryMode) {
   if (f.positionCheck) g.Cell(row, ++column) = PositionCell(p);
   if (f.yearCheck) g.Cell(row, ++column) = std::to_string(p.Get(pl::Year));
   if (f.ageCheck) g.Cell(row, ++column) = std::to_string(p.Get(pl::Age));
-  SalaryFigures value;
-  if (f.ratingCheck || f.valueCheck) value = ValuePlayer(p);
+  league::SalaryFigures value;
+  if (f.ratingCheck || f.valueCheck) value = league::ValuePlayer(p);
   if (f.ratingCheck) g.Cell(row, ++column) = Picture(value.rating / 10.0, "#0.0");
   if (f.valueCheck) {
     ++column;

@@ -257,12 +257,12 @@ bool ForEachClub(const std::function<bool(int)>& wanted, const std::function<voi
     slots.TeamSlot = 1;
     slots.CurrentTeamNumber = t;
     league::Game().SideTeamNumber[1] = t;
-    if (!league::LoadTeam()) return false;
+    if (!league::LoadTeam(t, 1)) return false;
     change(t);
     slots.TeamSlot = 1;
     slots.CurrentTeamNumber = t;
     league::Game().SideTeamNumber[1] = t;
-    if (!league::SaveTeam()) return false;
+    if (!league::SaveTeam(t, 1)) return false;
     league::DropKeptRecordsOfClub(t);
   }
   return true;
@@ -538,8 +538,8 @@ ResetOutcome ResetLeague(const ResetOptions& o, std::time_t when) {
   const fs::path host = LeagueHost();
   return RunDestructiveTool(o.seasonFiles ? "reset" : "edit", when, [&]() -> std::string {
     auto& g = league::Game();
-    const std::string wasInProgress = g.GameInProgress;
-    g.GameInProgress = "N";
+    const bool wasInProgress = g.GameInProgress;
+    g.GameInProgress = false;
     std::string failed;
     auto step = [&](bool ok, const char* what) {
       if (!ok && failed.empty()) failed = what;

@@ -943,7 +943,7 @@ void ClientGame::FinishGame() {
   if (setup.Get(gs::AutoShowBoxAfterGame) != 1) {
     // A computer making this manager's calls shows nothing and waits for nobody.
     if (!automatic_) screen_.ShowGameOver();
-    league::Game().GameInProgress = "N";
+    league::Game().GameInProgress = false;
     return;
   }
   // The host's own writers, on the host's records this computer holds for
@@ -958,7 +958,7 @@ void ClientGame::FinishGame() {
     report_.clear();
     std::error_code ec;
     std::filesystem::remove(ReportFile(), ec);
-    league::Game().GameInProgress = "N";
+    league::Game().GameInProgress = false;
     return;
   }
   // A computer making this manager's calls shows nothing and waits for nobody.
@@ -968,7 +968,7 @@ void ClientGame::FinishGame() {
     viewer.ReportTopLine = 0;
     reports::StatReportXXX();
   }
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
 }
 
 }  // namespace halvar::netplay

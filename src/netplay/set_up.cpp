@@ -87,7 +87,7 @@ std::string GameDataMessage(int clientSide) {
   PutInteger(image, 14, g.Temperature);
   PutByte(image, 16, g.WindSpeed);
   PutText(image, 32, g.Precipitation, 15);
-  PutText(image, 47, g.GameType, 1);
+  PutText(image, 47, league::GameKindLetter(g.GameType), 1);
   // The game's starting time rides in the field the image leaves unset.
   PutInteger(image, kStartClockAt, g.StartClock);
   for (int side = 1; side <= kSides; ++side) {
@@ -189,7 +189,7 @@ std::string SetUpStore::TakeGameData(const Frame& frame) {
   clientSide_ = checks.value->clientSide;
   for (int side = 1; side <= kSides; ++side) globals.SideTeamNumber[Z(side)] = checks.value->teams[Z(side)];
   globals.ParkIndex = checks.value->parkIndex;
-  globals.GameInProgress = "Y";
+  globals.GameInProgress = true;
   league::Session().InternetGame = "Y";
   league::Session().CurrentMonth = std::min(Byte(p, 9), 12);
   league::Session().CurrentDay = std::min(Byte(p, 10), 31);
@@ -205,7 +205,7 @@ std::string SetUpStore::TakeGameData(const Frame& frame) {
   g.Temperature = Integer(p, 14);
   g.WindSpeed = Byte(p, 16);
   g.Precipitation = Plain(p.substr(32, 15));
-  g.GameType = Plain(p.substr(47, 1));
+  g.GameType = league::GameKindOfLetter(Plain(p.substr(47, 1)));
   g.DayNight = Plain(p.substr(575, 1));
   const int clock = Integer(p, kStartClockAt);
   g.StartClock = clock >= 0 && clock <= kLastClock && clock % 100 < 60 ? clock : 0;

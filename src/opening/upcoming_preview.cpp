@@ -83,9 +83,9 @@ std::array<std::string, 3> PrepareGame(const UpcomingGame& g) {
   auto& loader = league::TeamLoader();
   auto& globals = league::Game();
   auto& daily = league::DailyStatus();
-  globals.GameInProgress = "Y";
-  game.GameType = "L";
-  league::League().teams.GameType = "L";
+  globals.GameInProgress = true;
+  game.GameType = league::GameKind::League;
+  league::League().teams.GameType = league::GameKind::League;
   league::Session().CurrentMonth = g.month;
   league::Session().CurrentDay = g.day;
   loader.SkipExtraRecordsFlag = 1;
@@ -95,7 +95,7 @@ std::array<std::string, 3> PrepareGame(const UpcomingGame& g) {
     game.ManagerKind[static_cast<std::size_t>(side)] = "C";
     loader.CurrentTeamNumber = club[static_cast<std::size_t>(side)];
     globals.SideTeamNumber[static_cast<std::size_t>(side)] = loader.CurrentTeamNumber;
-    if (!league::LoadTeam()) return {};
+    if (!league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot)) return {};
   }
   loader.SkipExtraRecordsFlag = 0;
   ClearLineups();
@@ -106,7 +106,7 @@ std::array<std::string, 3> PrepareGame(const UpcomingGame& g) {
   for (int side : {1, 2}) {
     loader.TeamSlot = side;
     loader.CurrentTeamNumber = globals.SideTeamNumber[static_cast<std::size_t>(side)];
-    globals.GameInProgress = "Y";
+    globals.GameInProgress = true;
     game.GameUnderway = "N";
     daily.OpeningPagePreview = 0;
     league::UpdateDailyRosterStatus();

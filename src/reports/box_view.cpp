@@ -350,8 +350,8 @@ std::string BoxscoreInformationText() {
 BoxGameContext CurrentBoxGameContext() {
   BoxGameContext c;
   const auto& g = engine::TheGame();
-  const bool inProgress = league::Game().GameInProgress == "Y";
-  c.exhibitionInProgress = inProgress && league::League().teams.GameType == "E";
+  const bool inProgress = league::Game().GameInProgress;
+  c.exhibitionInProgress = inProgress && league::League().teams.GameType == league::GameKind::Exhibition;
   // Each side's club as the folder it came from holds it.
   if (c.exhibitionInProgress) c.sideFolders = league::SideLeagueFolder();
   if (c.exhibitionInProgress && g.LeadingSide != 0) {

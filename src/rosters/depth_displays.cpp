@@ -61,7 +61,7 @@ struct Club {
     who.Playoff = &t.GamePlayoffStats[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)];
     who.Extra = &t.GamePlayers2[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)];
     formulas::StatLineFlags flags;
-    flags.GameInProgress = league::Game().GameInProgress == "Y";
+    flags.GameInProgress = league::Game().GameInProgress;
     formulas::FormatPitchingLine(s, who, flags);
     return platform::Format(platform::Val(formulas::Formulas().NumberText2), "#######0.00") + after;
   }
@@ -158,7 +158,7 @@ DepthCharts BuildDepthCharts(int slot, int team, int statSet, int depthList, int
         Put(out.depth, row, col, name);
         if (!hideReal && pos < kDesignatedHitter) {
           // A game keeps its players' ratings; outside one they are worked out from the record.
-          const int range = league::Game().GameInProgress == "Y"
+          const int range = league::Game().GameInProgress
                                 ? league::RangeRatingOf(pos, slot, place)
                                 : league::FreshPositionRatings(p).range[static_cast<std::size_t>(pos)];
           Put(out.depth, row, col + 1, std::to_string(range));

@@ -118,7 +118,7 @@ ManagerTab BuildManagerTab(int slot, int team) {
   if (out.usesDaily) out.message = " This League Uses Daily Lineups. ";
   else if (out.pace) out.message = " Lineups Are Subject To Change Based On Player Usage. ";
 
-  const int playing = league::Game().GameInProgress == "Y" ? league::DailyStatus().ScheduleGameIndex : 0;
+  const int playing = league::Game().GameInProgress ? league::DailyStatus().ScheduleGameIndex : 0;
   const int next = NextGameOf(team, playing);
   const auto& players = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot)];
   out.dailyLineup = Rows(11, 2);

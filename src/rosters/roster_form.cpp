@@ -35,7 +35,7 @@ constexpr int kDefaultMonth = 4;  // April 1 when no date is chosen
 constexpr int kDefaultDay = 1;
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
-bool InGame() { return league::Game().GameInProgress == "Y"; }
+bool InGame() { return league::Game().GameInProgress; }
 int Slot() { return league::TeamLoader().TeamSlot; }
 int Team() { return league::TeamLoader().CurrentTeamNumber; }
 bool StatusSlot(int slot) { return slot >= 0 && slot < league::kExtraSlots; }
@@ -147,7 +147,7 @@ RosterTally CountRosterAgainstLimits() {
 
 bool ConfirmRosterLimits() {
   const engine::GameState& g = engine::TheGame();
-  if (!(InGame() && g.GameType == "L" && g.Inning <= 1 && g.Outs == 0)) return true;
+  if (!(InGame() && g.GameType == league::GameKind::League && g.Inning <= 1 && g.Outs == 0)) return true;
   const RosterTally t = CountRosterAgainstLimits();
   const std::string city =
       ClubNumber(Team()) ? platform::Trim(league::League().teams.TeamTable[Z(Team())].Get(records::team::City)) : "";

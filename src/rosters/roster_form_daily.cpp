@@ -40,7 +40,7 @@ std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 int Slot() { return league::TeamLoader().TeamSlot; }
 int Team() { return league::TeamLoader().CurrentTeamNumber; }
 bool Side(int s) { return s == 1 || s == 2; }
-bool InGame() { return league::Game().GameInProgress == "Y"; }
+bool InGame() { return league::Game().GameInProgress; }
 bool ValidTeam(int team) { return team >= 1 && team <= tm::kLeagueTeams; }
 bool ValidPlace(int p) { return p >= 1 && p <= kPlaces; }
 engine::GameState& G() { return engine::TheGame(); }
@@ -415,7 +415,7 @@ bool AssignDailyStarter(ScheduledStarters& starters, int row, int column) {
     return false;
   SetDaily(Team(), g->month, g->day, RowUsesDH(*g) ? kSlots : 9, g->gameOfDay, {p, kPitcher});
   starters.grid.rows[Z(row)][1] = rec.Get(pl::Throws) + " " + rec.Get(pl::ShortName);
-  if (!InGame()) return league::SaveTeam();
+  if (!InGame()) return league::SaveTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot);
   return true;
 }
 

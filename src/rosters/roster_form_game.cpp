@@ -30,7 +30,7 @@ constexpr const char* kBases[] = {"", "1st", "2nd", "3rd"};
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 engine::GameState& G() { return engine::TheGame(); }
-bool InGame() { return league::Game().GameInProgress == "Y"; }
+bool InGame() { return league::Game().GameInProgress; }
 bool Internet() { return league::Session().InternetGame == "Y"; }
 int Slot() { return league::TeamLoader().TeamSlot; }
 bool Side(int s) { return s == 1 || s == 2; }
@@ -240,7 +240,7 @@ bool QuitGame() {
   if (!platform::AskYesNo(q, q, false)) return false;
   engine::GameState& g = G();
   auto& schedule = league::League().schedule;
-  if (g.GameType == "L" && league::DailyStatus().ScheduleGameIndex >= 1 && schedule.GamesInTable() > 0) {
+  if (g.GameType == league::GameKind::League && league::DailyStatus().ScheduleGameIndex >= 1 && schedule.GamesInTable() > 0) {
     bool marked = false;
     for (int n = 1; n <= schedule.GamesInTable(); ++n) {
       auto& game = schedule.ScheduleTable[Z(n)];
@@ -251,7 +251,7 @@ bool QuitGame() {
     // A schedule that cannot be written keeps its marks on disk; the quit goes on.
     if (marked) InOneCommit([] { return league::SaveSchedule(); }, "schedule");
   }
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
   RosterForm().GameQuitFromRoster = "Y";
   for (int slot = 0; slot < league::kPlayerSlots; ++slot) league::Game().SideTeamNumber[Z(slot)] = 0;
   g.GameOver = "Y";

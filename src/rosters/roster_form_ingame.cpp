@@ -54,7 +54,7 @@ std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 engine::GameState& G() { return engine::TheGame(); }
 bool Side(int s) { return s == 1 || s == 2; }
 bool IsPlayer(int p) { return p >= 1 && p <= engine::kLineupPlayers; }
-bool InGame() { return league::Game().GameInProgress == "Y" || league::Session().InternetGame == "Y"; }
+bool InGame() { return league::Game().GameInProgress || league::Session().InternetGame == "Y"; }
 bool Underway() { return InGame() && G().GameUnderway == "Y"; }
 int Slot() { return league::TeamLoader().TeamSlot; }
 int Other(int side) { return side == 1 ? 2 : 1; }
@@ -129,7 +129,7 @@ bool Available(int side, int p) {
     for (int k = 1; k <= 10; ++k)
       if (g.BattingOrder[Z(side)][Z(k)] == p) return Refuse(name + " is already in the lineup!", "Already in the lineup!");
   }
-  if (g.GameType == "L") {
+  if (g.GameType == league::GameKind::League) {
     const auto& loader = league::TeamLoader();
     if (loader.OutOfGame[Z(side)][Z(p)] == 1 || loader.UnavailableToday[Z(side)][Z(p)] == 1)
       return Refuse(name + " is not available for this date", "Unavailable Player!");
@@ -395,7 +395,7 @@ EpcEditVerdict EditTodaysEpcVerdict(int player) {
   if (player == 0) return {"You must highlight a player!", "No Player Highlighted!"};
   if (league::League().rules.LeagueRules.Get(records::league_rules::EditEPC) != 1)
     return {"This function is not allowed by this league!", "Warning!"};
-  if (league::Game().GameInProgress != "Y") return {"This function is only available when playing a game!", "Warning!"};
+  if (!league::Game().GameInProgress) return {"This function is only available when playing a game!", "Warning!"};
   if (G().InternetConnected == "Y" || league::Session().InternetGame == "Y")
     return {"This function is not available when playing an internet game!", "Warning!"};
   return {};
@@ -408,7 +408,7 @@ bool ViewOpponent() {
   if (g.LocalSide > 0 && g.GameUnderway != "Y") return false;
   league::SetRosterLimitForDate();
   RosterForm().PartialRosterRepaint = 0;
-  if (g.GameType == "L" && league::Game().GameInProgress == "Y" && g.Inning <= 1 && g.Outs == 0) {
+  if (g.GameType == league::GameKind::League && league::Game().GameInProgress && g.Inning <= 1 && g.Outs == 0) {
     const RosterTally tally = CountRosterAgainstLimits();
     const std::string city = City(std::clamp(Slot(), 1, 2));
     if (tally.rosterCount > tally.rosterLimit) {

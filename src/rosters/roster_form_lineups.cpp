@@ -13,7 +13,6 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
-#include "league/files/posting_journal.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
@@ -23,6 +22,7 @@
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "rosters/lineup_peer.h"
+#include "rosters/transactions/club_commit.h"
 #include "rosters/roster_form_moves.h"
 #include "rosters/roster_form_state.h"
 
@@ -43,7 +43,7 @@ int Slot() { return league::TeamLoader().TeamSlot; }
 int Team() { return league::TeamLoader().CurrentTeamNumber; }
 bool FormSlot() { return Slot() >= 0 && Slot() < league::kExtraSlots; }
 bool Side(int s) { return s == 1 || s == 2; }
-bool InGame() { return league::Game().GameInProgress == "Y"; }
+bool InGame() { return league::Game().GameInProgress; }
 engine::GameState& G() { return engine::TheGame(); }
 records::PlayerRecord& At(int p) { return league::TeamLoader().GamePlayers[Z(Slot())][Z(p)]; }
 int Viewed() { return RosterForm().ViewedSavedLineup; }
@@ -83,20 +83,18 @@ bool CardMayChange(const char* title) {
 
 bool WriteManagerRecords(int team) {
   const auto path = league::leaguefile::InFolder(league::League().folders.LeagueFolder, mr::kFileName);
-  const bool joined = platform::FileTransactionOpen();
-  if (!joined) platform::BeginFileTransaction();
+  ChangeTransaction transaction;
   platform::RecordFile file(path.host, mr::kRecordLength);
   const auto& teams = league::League().teams;
   const bool staged = file.IsOpen() && file.Write(mr::ManagerRecordNumber(team), teams.ManagerTable[Z(team)].span()) &&
                       file.Write(mr::LineupRecordNumber(team), teams.LineupTable[Z(team)].span());
   file.Close();
   if (!staged) {
-    if (!joined) platform::AbortFileTransaction();
+    transaction.Drop();
     platform::ShowMessage("The manager file " + path.windowsPath + " could not be written.", "Warning!");
     return false;
   }
-  if (!joined &&
-      platform::CommitFileTransaction(league::PostingJournalPath()).outcome == platform::CommitOutcome::NotWritten) {
+  if (transaction.Commit().outcome == platform::CommitOutcome::NotWritten) {
     platform::ShowMessage("The manager file " + path.windowsPath + " could not be written.", "Warning!");
     return false;
   }

@@ -89,7 +89,7 @@ std::optional<std::string> PrintRoster(const RosterPrintRequest& request, std::s
   loader.CurrentTeamNumber = n;
   loader.TeamSlot = kSlot;
   league::Game().SideTeamNumber[kSlot] = n;
-  if (n < 1 || n > team::kLeagueTeams || !league::LoadTeam()) {
+  if (n < 1 || n > team::kLeagueTeams || !league::LoadTeam(n, kSlot)) {
     error = "team " + std::to_string(n) + " could not be loaded";
     return std::nullopt;
   }

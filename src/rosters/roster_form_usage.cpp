@@ -117,7 +117,7 @@ std::vector<std::string> UsageAlertLines() {
 }
 
 bool RestAllPitchersOneDay() {
-  if (league::Game().GameInProgress == "Y") {
+  if (league::Game().GameInProgress) {
     const char* m = "This function is not available during a game!";
     platform::ShowMessage(m, m);
     return false;

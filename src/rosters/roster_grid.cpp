@@ -64,12 +64,6 @@ bool PinchRunner(const PlayerRecord& p, int pos) {
          p.RealBattingTotals().Get(bl::AtBats) == 0;
 }
 
-int Sum(const PlayerRecord& p, int set, bl::Integer f) { return p.Batting(set).Get(f) + p.Batting(set + 3).Get(f); }
-int Sum(const PlayerRecord& p, int set, bl::Byte f) { return p.Batting(set).Get(f) + p.Batting(set + 3).Get(f); }
-int Allowed(const PlayerRecord& p, int set, bl::Integer f) {
-  return p.PitchingAllowed(set).Get(f) + p.PitchingAllowed(set + 3).Get(f);
-}
-
 template <class Line>
 int PlateAppearances(const Line& l) {
   return l.Get(bl::AtBats) + l.Get(bl::Walks) + l.Get(bl::HitByPitch) + l.Get(bl::SacrificeHits) +
@@ -140,7 +134,7 @@ bool UsageWarning(const Pass& pass, const PlayerRecord& p, int place, bool batti
   auto use = [&](int set) {
     if (batting)
       return pass.rules.Get(lr::AbPa) == 1 ? PlateAppearances(p.Batting(set)) + PlateAppearances(p.Batting(set + 3))
-                                           : Sum(p, set, bl::AtBats);
+                                           : p.BattingBothHands(set, bl::AtBats);
     return pass.rules.Get(lr::IpBf) == 1 ? p.Pitching(set).Get(pt::BattersFaced)
                                          : p.Pitching(set).Get(pt::OutsPitched) / 3;
   };
@@ -177,9 +171,9 @@ void BattersCells(const Pass& pass, const PlayerRecord& p, int place, int set, s
   int pa = PlateAppearances(p.Batting(set)) + PlateAppearances(p.Batting(set + 3));
   if (set == 2) pa += p.Get(pl::ReachedOnInterference);
   row[6] = Whole(pa);
-  row[7] = Whole(Sum(p, set, bl::AtBats));
-  row[8] = Whole(Sum(p, set, bl::HomeRuns));
-  row[9] = Whole(Sum(p, set, bl::RunsBattedIn));
+  row[7] = Whole(p.BattingBothHands(set, bl::AtBats));
+  row[8] = Whole(p.BattingBothHands(set, bl::HomeRuns));
+  row[9] = Whole(p.BattingBothHands(set, bl::RunsBattedIn));
   row[10] = Whole(p.BattingExtra(set).Get(bx::StolenBases));
   row[11] = platform::Format(platform::Val(f.OnBaseTexts[2]), "#.000");
   row[12] = platform::Format(platform::Val(f.SluggingTexts[2]), "###.000");
@@ -213,9 +207,9 @@ void PitchersCells(const Pass& pass, const PlayerRecord& p, int place, int set, 
   const int outs = line.Get(pt::OutsPitched);
   const double ip = outs / 3.0;
   auto perNine = [&](int n) { return outs > 0 ? n * 9 / ip : 0.0; };
-  const int hits = Allowed(p, set, bl::Hits);
-  const int walks = Allowed(p, set, bl::Walks);
-  const int atBats = Allowed(p, set, bl::AtBats);
+  const int hits = p.PitchingAllowedBothHands(set, bl::Hits);
+  const int walks = p.PitchingAllowedBothHands(set, bl::Walks);
+  const int atBats = p.PitchingAllowedBothHands(set, bl::AtBats);
   row[3] = p.Get(pl::Throws);
   row[4] = platform::Format(platform::Val(f.NumberText2), "##0.00");
   row[5] = Whole(line.Get(pt::Wins));
@@ -226,7 +220,7 @@ void PitchersCells(const Pass& pass, const PlayerRecord& p, int place, int set, 
   row[10] = platform::Trim(f.NumberText);
   row[11] = platform::Format(perNine(hits), "#0.0");
   row[12] = platform::Format(perNine(walks), "#0.0");
-  row[13] = platform::Format(perNine(Allowed(p, set, bl::Strikeouts)), "#0.0");
+  row[13] = platform::Format(perNine(p.PitchingAllowedBothHands(set, bl::Strikeouts)), "#0.0");
   row[14] = platform::Format(outs >= 1 ? (walks + hits) / ip : 0.0, "#####.000");
   row[15] = platform::Format(atBats >= 1 ? static_cast<double>(hits) / atBats : 0.0, "#.000");
   const auto& daily = league::DailyStatus();
@@ -288,16 +282,16 @@ void BattingRealRepCells(const Pass& pass, const PlayerRecord& p, int place, std
   auto fill = [&](int set, std::size_t c) {
     pass.BattingLine(place, set);
     row[c] = Whole(p.BattingExtra(set).Get(bx::Games));
-    row[c + 2] = Whole(Sum(p, set, bl::AtBats));
-    row[c + 4] = Whole(Sum(p, set, bl::Doubles));
-    row[c + 6] = Whole(Sum(p, set, bl::Triples));
-    row[c + 8] = Whole(Sum(p, set, bl::HomeRuns));
-    row[c + 10] = Whole(Sum(p, set, bl::RunsBattedIn));
+    row[c + 2] = Whole(p.BattingBothHands(set, bl::AtBats));
+    row[c + 4] = Whole(p.BattingBothHands(set, bl::Doubles));
+    row[c + 6] = Whole(p.BattingBothHands(set, bl::Triples));
+    row[c + 8] = Whole(p.BattingBothHands(set, bl::HomeRuns));
+    row[c + 10] = Whole(p.BattingBothHands(set, bl::RunsBattedIn));
     row[c + 12] = Whole(p.BattingExtra(set).Get(bx::StolenBases));
     row[c + 14] = platform::Format(platform::Val(f.SluggingTexts[2]) + platform::Val(f.OnBaseTexts[2]), "#.000");
     row[c + 16] = platform::Format(platform::Val(f.AverageTexts[2]), "#.000");
   };
-  if (Sum(p, 2, bl::AtBats) + Sum(p, 2, bl::Walks) > 0) fill(2, 6);
+  if (p.BattingBothHands(2, bl::AtBats) + p.BattingBothHands(2, bl::Walks) > 0) fill(2, 6);
   if (PlateAppearances(p.Batting(1)) + PlateAppearances(p.Batting(4)) > 0) fill(1, 5);
 }
 
@@ -315,8 +309,8 @@ void PitchRealRepCells(const Pass& pass, const PlayerRecord& p, int place, std::
     row[c + 14] = platform::Format(platform::Val(f.NumberText2), "##0.00");
   };
   auto counts = [&](int set, std::size_t c) {
-    row[c] = Whole(Allowed(p, set, bl::Walks));
-    row[c + 2] = Whole(Allowed(p, set, bl::Strikeouts));
+    row[c] = Whole(p.PitchingAllowedBothHands(set, bl::Walks));
+    row[c + 2] = Whole(p.PitchingAllowedBothHands(set, bl::Strikeouts));
     row[c + 4] = Whole(p.Pitching(set).Get(pt::Wins));
     row[c + 6] = Whole(p.Pitching(set).Get(pt::Losses));
     row[c + 8] = Whole(p.Pitching(set).Get(pt::Saves));
@@ -407,7 +401,7 @@ void UsageCells(const Pass& pass, const PlayerRecord& p, int place, std::vector<
     UsageBlock b;
     const bool other = batting ? pass.rules.Get(lr::AbPa) == 1 : pass.rules.Get(lr::IpBf) == 1;
     auto use = [&](int set) {
-      if (batting) return other ? PlateAppearances(p.Batting(set)) + PlateAppearances(p.Batting(set + 3)) : Sum(p, set, bl::AtBats);
+      if (batting) return other ? PlateAppearances(p.Batting(set)) + PlateAppearances(p.Batting(set + 3)) : p.BattingBothHands(set, bl::AtBats);
       return other ? p.Pitching(set).Get(pt::BattersFaced) : p.Pitching(set).Get(pt::OutsPitched) / 3;
     };
     b.u1 = use(1);
@@ -531,7 +525,7 @@ void PlayoffPart(int team, bool& playoffMode, int& possible, int& played) {
 // pitching line among the pitchers: he faced batters, but fewer than his real
 // at bats (the rule the card's silhouette follows).
 bool PositionPlayerWhoPitched(const PlayerRecord& p) {
-  const int atBats = p.Batting(1).Get(bl::AtBats) + p.Batting(4).Get(bl::AtBats);
+  const int atBats = p.BattingBothHands(1, bl::AtBats);
   const int faced = p.Pitching(1).Get(pt::BattersFaced);
   return faced > 0 && faced < atBats;
 }
@@ -622,7 +616,7 @@ RosterGridResult BuildRosterGrid(const RosterView& view) {
   Pass pass{view, out};
   const auto& L = league::League();
   pass.hideReal = pass.rules.Get(lr::HideRealStats) == 1;
-  pass.gameInProgress = league::Game().GameInProgress == "Y";
+  pass.gameInProgress = league::Game().GameInProgress;
   PlayoffPart(view.team, pass.playoffMode, out.playoffGamesPossible, out.playoffGamesPlayed);
   out.statSet = pass.hideReal ? 2 : (view.statSet == 2 ? 2 : 1);
   out.shown = true;

@@ -144,7 +144,7 @@ std::vector<PhotoSlot> BuildPhotoStrip(int slot, const std::vector<int>& rowPlac
   namespace pl = records::player;
   std::vector<PhotoSlot> out;
   if (slot < 1 || slot > 2) return out;
-  const bool inGame = league::Game().GameInProgress == "Y";
+  const bool inGame = league::Game().GameInProgress;
   const auto& names = league::League().names.PositionNames;
   const auto& g = engine::TheGame();
   const int last = inGame ? 9 : static_cast<int>(rowPlaces.size());

@@ -49,21 +49,12 @@ struct Context {
     who.Playoff = &t.GamePlayoffStats[static_cast<std::size_t>(slot)][static_cast<std::size_t>(p.place)];
     who.Extra = &t.GamePlayers2[static_cast<std::size_t>(slot)][static_cast<std::size_t>(p.place)];
     formulas::StatLineFlags f;
-    f.GameInProgress = league::Game().GameInProgress == "Y";
+    f.GameInProgress = league::Game().GameInProgress;
     format(s, who, f);
   }
   void Batting(const Player& p) const { Line(p, formulas::FormatBattingLine); }
   void Pitching(const Player& p) const { Line(p, formulas::FormatPitchingLine); }
 };
-
-int Sum(const PlayerRecord& p, int set, bl::Integer f) { return p.Batting(set).Get(f) + p.Batting(set + 3).Get(f); }
-int Sum(const PlayerRecord& p, int set, bl::Byte f) { return p.Batting(set).Get(f) + p.Batting(set + 3).Get(f); }
-int Allowed(const PlayerRecord& p, int set, bl::Integer f) {
-  return p.PitchingAllowed(set).Get(f) + p.PitchingAllowed(set + 3).Get(f);
-}
-int Allowed(const PlayerRecord& p, int set, bl::Byte f) {
-  return p.PitchingAllowed(set).Get(f) + p.PitchingAllowed(set + 3).Get(f);
-}
 
 std::string Name(const PlayerRecord& p) {
   return " " + platform::Trim(p.Get(pl::FirstName)) + " " + platform::Trim(p.Get(pl::LastName));
@@ -105,7 +96,7 @@ DisplayGrid LeaderGrid(const Context& c, const char* heading, const std::vector<
 }
 
 int PlateAppearances(const PlayerRecord& p, int s) {
-  return Sum(p, s, bl::AtBats) + Sum(p, s, bl::Walks) + Sum(p, s, bl::SacrificeHits) + Sum(p, s, bl::SacrificeFlies);
+  return p.BattingBothHands(s, bl::AtBats) + p.BattingBothHands(s, bl::Walks) + p.BattingBothHands(s, bl::SacrificeHits) + p.BattingBothHands(s, bl::SacrificeFlies);
 }
 
 // A rate row: the text, emptied below the plate-appearance minimum.
@@ -130,23 +121,23 @@ std::vector<Row> BattingRows() {
       Rate("Avg", [&f] { return f.AverageTexts[2]; }),
       Count("G", [](const PlayerRecord& p, int s) { return p.BattingExtra(s).Get(bx::Games); }),
       Count("PA", [](const PlayerRecord& p, int s) { return PlateAppearances(p, s); }),
-      Count("AB", [](const PlayerRecord& p, int s) { return Sum(p, s, bl::AtBats); }),
-      Count("H", [](const PlayerRecord& p, int s) { return Sum(p, s, bl::Hits); }),
-      Count("D", [](const PlayerRecord& p, int s) { return Sum(p, s, bl::Doubles); }),
-      Count("T", [](const PlayerRecord& p, int s) { return Sum(p, s, bl::Triples); }),
-      Count("HR", [](const PlayerRecord& p, int s) { return Sum(p, s, bl::HomeRuns); }),
+      Count("AB", [](const PlayerRecord& p, int s) { return p.BattingBothHands(s, bl::AtBats); }),
+      Count("H", [](const PlayerRecord& p, int s) { return p.BattingBothHands(s, bl::Hits); }),
+      Count("D", [](const PlayerRecord& p, int s) { return p.BattingBothHands(s, bl::Doubles); }),
+      Count("T", [](const PlayerRecord& p, int s) { return p.BattingBothHands(s, bl::Triples); }),
+      Count("HR", [](const PlayerRecord& p, int s) { return p.BattingBothHands(s, bl::HomeRuns); }),
       Count("R", [](const PlayerRecord& p, int s) { return p.BattingExtra(s).Get(bx::Runs); }),
-      Count("RBI", [](const PlayerRecord& p, int s) { return Sum(p, s, bl::RunsBattedIn); }),
-      Count("BB", [](const PlayerRecord& p, int s) { return Sum(p, s, bl::Walks); }),
-      Count("K", [](const PlayerRecord& p, int s) { return Sum(p, s, bl::Strikeouts); }),
-      Count("HBP", [](const PlayerRecord& p, int s) { return Sum(p, s, bl::HitByPitch); }),
-      Count("IBB", [](const PlayerRecord& p, int s) { return Sum(p, s, bl::IntentionalWalks); }),
-      Count("SH", [](const PlayerRecord& p, int s) { return Sum(p, s, bl::SacrificeHits); }),
-      Count("SF", [](const PlayerRecord& p, int s) { return Sum(p, s, bl::SacrificeFlies); }),
+      Count("RBI", [](const PlayerRecord& p, int s) { return p.BattingBothHands(s, bl::RunsBattedIn); }),
+      Count("BB", [](const PlayerRecord& p, int s) { return p.BattingBothHands(s, bl::Walks); }),
+      Count("K", [](const PlayerRecord& p, int s) { return p.BattingBothHands(s, bl::Strikeouts); }),
+      Count("HBP", [](const PlayerRecord& p, int s) { return p.BattingBothHands(s, bl::HitByPitch); }),
+      Count("IBB", [](const PlayerRecord& p, int s) { return p.BattingBothHands(s, bl::IntentionalWalks); }),
+      Count("SH", [](const PlayerRecord& p, int s) { return p.BattingBothHands(s, bl::SacrificeHits); }),
+      Count("SF", [](const PlayerRecord& p, int s) { return p.BattingBothHands(s, bl::SacrificeFlies); }),
       Count("SB", [](const PlayerRecord& p, int s) { return p.BattingExtra(s).Get(bx::StolenBases); }),
       Count("TB",
             [](const PlayerRecord& p, int s) {
-              return Sum(p, s, bl::Hits) + Sum(p, s, bl::Doubles) + 2 * Sum(p, s, bl::Triples) + 3 * Sum(p, s, bl::HomeRuns);
+              return p.BattingBothHands(s, bl::Hits) + p.BattingBothHands(s, bl::Doubles) + 2 * p.BattingBothHands(s, bl::Triples) + 3 * p.BattingBothHands(s, bl::HomeRuns);
             }),
       Rate("Ob", [&f] { return f.OnBaseTexts[2]; }),
       Rate("Slug", [&f] { return f.SluggingTexts[2]; }),
@@ -183,13 +174,13 @@ std::vector<Row> PitchingRows() {
          out = platform::Trim(formulas::Formulas().NumberText);
          return platform::Val(out);
        }, true},
-      PitchCount("H", [](const PlayerRecord& p, int s) { return Allowed(p, s, bl::Hits); }),
+      PitchCount("H", [](const PlayerRecord& p, int s) { return p.PitchingAllowedBothHands(s, bl::Hits); }),
       PitchCount("R", [](const PlayerRecord& p, int s) { return p.Pitching(s).Get(pt::RunsAllowed); }),
       PitchCount("ER", [](const PlayerRecord& p, int s) { return p.Pitching(s).Get(pt::EarnedRuns); }),
-      PitchCount("HR", [](const PlayerRecord& p, int s) { return Allowed(p, s, bl::HomeRuns); }),
-      PitchCount("HBP", [](const PlayerRecord& p, int s) { return Allowed(p, s, bl::HitByPitch); }),
-      PitchCount("BB", [](const PlayerRecord& p, int s) { return Allowed(p, s, bl::Walks); }),
-      PitchCount("K", [](const PlayerRecord& p, int s) { return Allowed(p, s, bl::Strikeouts); }),
+      PitchCount("HR", [](const PlayerRecord& p, int s) { return p.PitchingAllowedBothHands(s, bl::HomeRuns); }),
+      PitchCount("HBP", [](const PlayerRecord& p, int s) { return p.PitchingAllowedBothHands(s, bl::HitByPitch); }),
+      PitchCount("BB", [](const PlayerRecord& p, int s) { return p.PitchingAllowedBothHands(s, bl::Walks); }),
+      PitchCount("K", [](const PlayerRecord& p, int s) { return p.PitchingAllowedBothHands(s, bl::Strikeouts); }),
       PitchCount("WP", [](const PlayerRecord& p, int s) { return p.Pitching(s).Get(pt::WildPitches); }),
       PitchCount("W", [](const PlayerRecord& p, int s) { return p.Pitching(s).Get(pt::Wins); }),
       PitchCount("L", [](const PlayerRecord& p, int s) { return p.Pitching(s).Get(pt::Losses); }),
@@ -197,9 +188,9 @@ std::vector<Row> PitchingRows() {
       PitchCount("Hold", [](const PlayerRecord& p, int s) { return s == 2 ? p.Pitching(2).Get(pt::Holds) : 0; }),
       PitchCount("Sh", [](const PlayerRecord& p, int s) { return p.Pitching(s).Get(pt::Shutouts); }),
       PitchCount("QS", [](const PlayerRecord& p, int s) { return s == 2 ? p.Get(pl::QualityStarts, 2) : 0; }),
-      PerInning("H/9", [](const PlayerRecord& p, int s) { return Allowed(p, s, bl::Hits) * 9.0; }, "#0.0"),
-      PerInning("W/9", [](const PlayerRecord& p, int s) { return Allowed(p, s, bl::Walks) * 9.0; }, "#0.0"),
-      PerInning("Whip", [](const PlayerRecord& p, int s) { return Allowed(p, s, bl::Walks) + Allowed(p, s, bl::Hits) + 0.0; },
+      PerInning("H/9", [](const PlayerRecord& p, int s) { return p.PitchingAllowedBothHands(s, bl::Hits) * 9.0; }, "#0.0"),
+      PerInning("W/9", [](const PlayerRecord& p, int s) { return p.PitchingAllowedBothHands(s, bl::Walks) * 9.0; }, "#0.0"),
+      PerInning("Whip", [](const PlayerRecord& p, int s) { return p.PitchingAllowedBothHands(s, bl::Walks) + p.PitchingAllowedBothHands(s, bl::Hits) + 0.0; },
                 "#####.000"),
   };
 }

@@ -34,7 +34,7 @@ void Load(int slot, int team) {
   league::TeamLoader().TeamSlot = slot;
   league::Game().SideTeamNumber[static_cast<std::size_t>(slot)] = team;
   league::TeamLoader().CurrentTeamNumber = team;
-  ASSERT_TRUE(league::LoadTeam());
+  ASSERT_TRUE(league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot));
 }
 
 int FirstPlace(int slot, int team) {
@@ -65,7 +65,7 @@ TEST(FranchiseDuplicates, APlayerOnTwoClubsStaysOnOne) {
   twin.Set(pr::Throws, original.Get(pr::Throws));
   league::TeamLoader().TeamSlot = 2;
   league::TeamLoader().CurrentTeamNumber = b;
-  ASSERT_TRUE(league::SaveTeam());
+  ASSERT_TRUE(league::SaveTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot));
   const auto file = platform::HostPath(league::League().folders.LeagueFolder + "BBPLAYER");
   const auto before = platform::ReadWholeFile(file);
 

@@ -2,11 +2,13 @@
 // day and night repairs and the quiet end on an overflowing sum.
 #include <gtest/gtest.h>
 
+#include "formulas/lines.h"
 #include "formulas/runs_created.h"
 #include "formulas/stat_lines.h"
 #include "formulas/state.h"
 #include "formulas/text.h"
 #include "formulas/stat_line_fixture.h"
+#include "platform/basic.h"
 #include "support/fresh_state.h"
 
 namespace halvar::formulas {
@@ -230,6 +232,20 @@ TEST_F(BattingLineTest, ByteSumBeyondItsFieldEndsQuietly) {
   Format(2);
   EXPECT_EQ(f.AverageTexts[0], "");  // cleared before the sum failed
   EXPECT_EQ(f.PinchBattingAverageText, "old");
+}
+
+// The reports' sums of many lines are not held to one field's width, as the
+// stat line's checked sum is: where that one ends, they go on.
+TEST_F(BattingLineTest, ReportSumsAddEveryCountPastAFieldsWidth) {
+  Put(p.player->Batting(2), {.ab = 300, .h = 250, .hr = 200});
+  Put(p.player->Batting(5), {.ab = 300, .h = 250, .hr = 100});
+  EXPECT_THROW(SumOf(p.player->Batting(2), p.player->Batting(5)), platform::OverflowError);
+  LineCounts sum = BothHandsOf(p.player->Batting(2), p.player->Batting(5));
+  AddCounts(sum, p.player->Batting(2));
+  EXPECT_EQ(sum.AtBats, 900);
+  EXPECT_EQ(sum.Hits, 750);
+  EXPECT_EQ(sum.HomeRuns, 500);
+  EXPECT_EQ(sum.TotalBases(), 750 + 3 * 500);
 }
 
 TEST_F(BattingLineTest, SetOutsideItsRangeIsTakenAsTheRealSet) {

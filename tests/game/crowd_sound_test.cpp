@@ -52,7 +52,7 @@ void Stage() {
   g.Inning = 3;
   g.BattingSide = 2;
   g.FieldingSide = 1;
-  league::Game().GameInProgress = "Y";
+  league::Game().GameInProgress = true;
   SetupRecord().Set(gs::Volume2, std::int16_t{60});
   SetupRecord().Set(gs::SoundEffectsOn, std::uint8_t{1});
   league::League().folders.SoundsFolder = "S\\";

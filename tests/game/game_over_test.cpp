@@ -84,7 +84,7 @@ TEST(GameOver, AnExhibitionOffersNoMailAndNoRecords) {
   GameSession session;
   ASSERT_EQ(session.SetUpExhibition(2, 5, Managed::None), "");
   PlayToEnd(session);
-  ASSERT_EQ(engine::TheGame().GameType, "E");
+  ASSERT_EQ(engine::TheGame().GameType, league::GameKind::Exhibition);
   const std::vector<std::string> lines = season::BoxScoreLines(season::BoxPreferences{});
   // The batting totals: under each club's batters, its half of a line of figures alone (the shorter list's
   // beside the other's last batter).
@@ -129,7 +129,7 @@ TEST(GameOver, AnExhibitionOffersNoMailAndNoRecords) {
   EXPECT_EQ(view.winner, "W: " + platform::Trim(Player(WinningSide(), g.WinningPitcher).Get(pr::LastName)));
   EXPECT_EQ(view.mvp.substr(0, 5), "MVP: ");
   CloseGameOver();
-  EXPECT_EQ(league::Game().GameInProgress, "N");
+  EXPECT_FALSE(league::Game().GameInProgress);
 }
 
 class CountingMailer : public season::GameMailer {

@@ -156,8 +156,8 @@ TEST_P(PersonGame, IsPlayedToItsEndWithAPinchHitterAndAReliever) {
     if (!session.CallAwaited()) return;
     if (!pinchHit && g.Inning >= 6 && g.BattingSide == 2 && session.OffenceCalls()) {
       for (const PanelRow& row : session.Panel(2, PanelList::Bench)) {
-        if (row.player == 0 || !session.PinchHitterAsked(row.player).Allowed()) continue;
-        ASSERT_TRUE(session.SendPinchHitter(row.player));
+        if (row.player == 0 || !session.PinchHitterAsked(2, row.player).Allowed()) continue;
+        ASSERT_TRUE(session.SendPinchHitter(2, row.player));
         const int slot = g.BattingSlot[2];
         EXPECT_EQ(g.BattingOrder[2][static_cast<std::size_t>(slot)], row.player);
         pinchHit = true;
@@ -235,7 +235,7 @@ TEST_F(SessionTest, ClosingAnsweredNoKeepsTheGameUnderway) {
   EXPECT_TRUE(session.CallAwaited());
   session.AnswerClose(true);
   EXPECT_TRUE(session.Quit());
-  EXPECT_EQ(league::Game().GameInProgress, "N");
+  EXPECT_FALSE(league::Game().GameInProgress);
   EXPECT_EQ(session.Activate(), Activation::Hide);
 }
 

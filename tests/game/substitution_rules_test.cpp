@@ -181,7 +181,8 @@ TEST_F(SubstitutionRulesTest, ABenchRowSendsOnePinchHitterAPlateAppearance) {
   EXPECT_EQ(PinchHitterTest(1, 15, {.turnLightRed = true}).verdict, Verdict::Beep);
 
   g.Strikes = 2;
-  ASSERT_TRUE(SendPinchHitter(15));
+  EXPECT_FALSE(SendPinchHitter(2, 15)) << "the side in the field sends no pinch hitter";
+  ASSERT_TRUE(SendPinchHitter(1, 15));
   EXPECT_EQ(g.BattingOrder[1][1], 15);
   EXPECT_EQ(g.SlotPositions[1][1], 11);
   EXPECT_EQ(g.FieldersByPosition[1][2], 0);  // the replaced catcher's position is open
@@ -196,7 +197,7 @@ TEST_F(SubstitutionRulesTest, ADesignatedHittersReplacementIsTheDesignatedHitter
   g.Outs = 1;
   g.SlotPositions[1][1] = 10;
   g.FieldersByPosition[1][10] = 1;
-  ASSERT_TRUE(SendPinchHitter(15));
+  ASSERT_TRUE(SendPinchHitter(1, 15));
   EXPECT_EQ(g.SlotPositions[1][1], 10);
   EXPECT_EQ(g.FieldersByPosition[1][10], 15);
   EXPECT_EQ(g.PinchHitTwoStrikes, 0);
@@ -294,7 +295,7 @@ TEST(PinchHitterInAGame, LeavesTheBoxConsistent) {
     hitter = p;
   }
   ASSERT_GT(hitter, 0);
-  ASSERT_TRUE(SendPinchHitter(hitter));
+  ASSERT_TRUE(SendPinchHitter(bs, hitter));
   ASSERT_GT(engine::PlayHeadlessGame(2000), 0);
 
   EXPECT_TRUE(engine::HasLeftGame(bs, replaced));

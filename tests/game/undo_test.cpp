@@ -105,7 +105,7 @@ class UndoTest : public ::testing::Test {
   void StartGame() {
     formulas::SeedRandom(11);
     ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = kVisitor, .home = kHome, .reviewRosters = true}).Ok());
-    league::League().teams.GameType = engine::TheGame().GameType = "E";
+    league::League().teams.GameType = engine::TheGame().GameType = league::GameKind::Exhibition;
     league::League().rules.LeagueRules.Set(records::league_rules::DeleteLastPlay, std::uint8_t{1});
     engine::TheGame().ManagerKind[2] = "H";
     standIn_ = std::make_unique<season::PersonStandIn>();

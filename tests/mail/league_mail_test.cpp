@@ -220,7 +220,7 @@ TEST(LeagueMail, AGamePlanArrivesAsTheClubsZippedManagerFile) {
   auto& loader = league::TeamLoader();
   loader.TeamSlot = 1;
   loader.CurrentTeamNumber = 1;
-  ASSERT_TRUE(league::LoadTeam());
+  ASSERT_TRUE(league::LoadTeam(1, 1));
   const std::string city = platform::Trim(league::League().teams.TeamTable[1].Get(records::team::City));
 
   int asked = 0;

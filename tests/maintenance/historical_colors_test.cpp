@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HistoricalColorsTest, NoImportWhileAGameIsPlayed) {
   ASSERT_TRUE(season_.Installed());
   Write(Record("Boston", "1901", "", 1));
-  league::Game().GameInProgress = "Y";
+  league::Game().GameInProgress = true;
   EXPECT_EQ(ImportHistoricalColors(file_, "colors.txt").message,
             "Team colors cannot be imported while a game is being played.");
 }

@@ -257,7 +257,7 @@ TEST_F(RulesModelTest, GameFlagsAndSavedGamesLockTheRulesGamesDependOn) {
   const auto saved = platform::HostPath(league::League().folders.LeagueFolder) / "Game1.hal";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    league::Game().GameInProgress = c.inProgress;
+    league::Game().GameInProgress = std::string_view(c.inProgress) == "Y";
     engine::TheGame().GameUnderway = c.underway;
     league::Session().InternetGame = c.internet;
     if (c.savedGame) platform::WriteFileAtomically(saved, std::string(4000, 'x'));

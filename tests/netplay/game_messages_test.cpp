@@ -385,7 +385,7 @@ TEST_F(SetUpStoreTest, TheGamesDateTimeAndKindTravelWithTheSetUp) {
     league::Session().CurrentDay = 4;
     g.StartClock = c.clock;
     g.DayNight = "N";
-    g.GameType = "E";
+    g.GameType = league::GameKind::Exhibition;
     g.BattingSide = 1;
     g.FieldingSide = 2;
     g.LineupSize = {0, 9, 9};
@@ -399,7 +399,7 @@ TEST_F(SetUpStoreTest, TheGamesDateTimeAndKindTravelWithTheSetUp) {
     EXPECT_EQ(league::Session().CurrentDay, 4);
     EXPECT_EQ(engine::TheGame().StartClock, c.taken) << c.clock;
     EXPECT_EQ(engine::TheGame().DayNight, "N");
-    EXPECT_EQ(engine::TheGame().GameType, "E");
+    EXPECT_EQ(engine::TheGame().GameType, league::GameKind::Exhibition);
   }
 }
 

@@ -30,7 +30,7 @@ TEST_F(UpcomingPreview, LeavesTheStateAndTheNextDrawAsTheyWere) {
   formulas::SeedRandom(7);
   engine::TheGame().UseDH = "N";
   engine::TheGame().ManagerKind[1] = "H";
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
   league::Game().SideTeamNumber = {0, 41, 2, 0, 0};
   league::Session().CurrentMonth = 3;
   league::DailyStatus().ScheduleGameIndex = 9;
@@ -50,7 +50,7 @@ TEST_F(UpcomingPreview, LeavesTheStateAndTheNextDrawAsTheyWere) {
 
   EXPECT_TRUE(engine::TheGame() == *game);
   EXPECT_EQ(league::Game().SideTeamNumber, globals.SideTeamNumber);
-  EXPECT_EQ(league::Game().GameInProgress, "N");
+  EXPECT_FALSE(league::Game().GameInProgress);
   EXPECT_EQ(league::Session().CurrentMonth, session.CurrentMonth);
   EXPECT_EQ(league::DailyStatus().ScheduleGameIndex, 9);
   EXPECT_EQ(league::DailyStatus().OpeningPagePreview, 0);

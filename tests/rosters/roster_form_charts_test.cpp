@@ -32,7 +32,7 @@ class ChartEditTest : public ::testing::Test {
     league_.Write();
     ASSERT_TRUE(league_.Load(1, 1));
     league::Game().SideTeamNumber[1] = 1;
-    league::Game().GameInProgress = "N";
+    league::Game().GameInProgress = false;
     // A far place of the club, to show holders are looked for in all 100.
     P(80) = P(2);
     P(80).Set(pl::LastName, "Farplace");
@@ -262,7 +262,7 @@ TEST_F(ChartEditTest, ThePhotoStripFollowsTheGridOrFillsTheBattingOrderInAGame) 
   EXPECT_EQ(strip[1].caption, "Varsh\nDH") << "no fielding games";
   EXPECT_EQ(strip[1].picture.generic, GenericPicture::Outfielder);
 
-  league::Game().GameInProgress = "Y";
+  league::Game().GameInProgress = true;
   auto& g = engine::TheGame();
   g.BattingOrder[1] = {};
   g.SlotPositions[1] = {};

@@ -32,7 +32,7 @@ class DailyLineupTest : public ::testing::Test {
     league_.Write();
     ASSERT_TRUE(league_.Load(1, 1));
     league::Game().SideTeamNumber[1] = 1;
-    league::Game().GameInProgress = "N";
+    league::Game().GameInProgress = false;
     engine::TheGame().GameUnderway = "N";
     league::League().names.MonthNames = {"", "Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -127,7 +127,7 @@ TEST_F(DailyLineupTest, ALoadSkipsWhatTheCardCannotHold) {
 
 TEST_F(DailyLineupTest, ADesignatedHitterRefusesTheLoadInAGameWithoutOne) {
   Store(4, 6, 1, {{1, 3, 5}, {4, 5, 10}});
-  league::Game().GameInProgress = "Y";
+  league::Game().GameInProgress = true;
   engine::TheGame().UseDH = "N";
   Card({{1, 4, 6}});
   EXPECT_FALSE(RosterLoadDailyLineup());
@@ -159,7 +159,7 @@ TEST_F(DailyLineupTest, TheGameListShowsEachGameAndChoosingOneSetsItsCaptions) {
   EXPECT_EQ(c.assignLabel, "Assign Saved Lineup For Apr 5 (2)");
   EXPECT_EQ(RosterForm().SelectedGameOfDay, 2);
 
-  league::Game().GameInProgress = "Y";
+  league::Game().GameInProgress = true;
   const DailyLineupGames during = BuildDailyLineupGames(1, 1);
   EXPECT_FALSE(during.enabled);
   EXPECT_EQ(during.label, "Not Available During Game");

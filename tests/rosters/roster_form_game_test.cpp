@@ -83,7 +83,7 @@ TEST(RosterExitTest, ASlotHoldingAnotherClubIsNeitherSavedNorClosed) {
   testing::SeasonGame game;
   ASSERT_TRUE(game.Installed());
   ASSERT_TRUE(game.LoadClub(1, 3));
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
   league::TeamLoader().TeamSlot = 1;
   league::TeamLoader().CurrentTeamNumber = 4;
   EXPECT_FALSE(CloseBoxMayClose());
@@ -96,7 +96,7 @@ TEST(RosterExitTest, ASlotHoldingAnotherClubIsNeitherSavedNorClosed) {
   league::TeamLoader().TeamSlot = 1;
   league::TeamLoader().CurrentTeamNumber = 3;
   EXPECT_TRUE(CloseBoxMayClose()) << "saved and closed";
-  league::Game().GameInProgress = "Y";
+  league::Game().GameInProgress = true;
   EXPECT_FALSE(CloseBoxMayClose()) << "during a game the close box only refuses";
 }
 

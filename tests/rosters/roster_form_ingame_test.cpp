@@ -158,7 +158,7 @@ TEST(GameRosterEpcTest, TheEditorOpensOnlyForAHighlightedPlayerInALocalGameThatA
   };
   for (const auto& c : cases) {
     league::League().rules.LeagueRules.Set(records::league_rules::EditEPC, static_cast<std::uint8_t>(c.allowed));
-    league::Game().GameInProgress = c.inProgress;
+    league::Game().GameInProgress = std::string_view(c.inProgress) == "Y";
     TheGame().InternetConnected = c.internet;
     const EpcEditVerdict v = EditTodaysEpcVerdict(c.player);
     EXPECT_EQ(v.text, c.text) << c.what;

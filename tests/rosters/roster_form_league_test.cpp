@@ -30,7 +30,7 @@ bool LoadInFormSlot(int team) {
   t.CurrentTeamNumber = team;
   t.TeamSlot = 1;
   league::Game().SideTeamNumber[1] = team;
-  return league::LoadTeam();
+  return league::LoadTeam(team, 1);
 }
 
 bool PlaySeededDay() {
@@ -67,7 +67,7 @@ TEST(RosterFormLeague, AStarterMadeInactiveDoesNotStartTheNextSeededDay) {
   ASSERT_TRUE(LoadInFormSlot(home));
   RosterForm().HighlightedPlayer = starter;
   ASSERT_TRUE(ToggleActive());
-  ASSERT_TRUE(league::SaveTeam());
+  ASSERT_TRUE(league::SaveTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot));
   ASSERT_TRUE(PlaySeededDay());
   ASSERT_TRUE(LoadInFormSlot(home));
   const auto started = ReplayStarters();

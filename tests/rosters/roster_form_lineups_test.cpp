@@ -25,7 +25,7 @@ class SavedLineupTest : public ::testing::Test {
     league_.Write();
     ASSERT_TRUE(league_.Load(1, 1));
     league::Game().SideTeamNumber[1] = 1;
-    league::Game().GameInProgress = "N";
+    league::Game().GameInProgress = false;
     RosterForm().ViewedSavedLineup = 7;
   }
   static int SlotOf(int p) { return FixtureLeague::Loaded(p).Get(player::SavedLineupOrder, 7); }

@@ -50,7 +50,7 @@ struct MovesLeague {
     league.Write();
     EXPECT_TRUE(league.Load(kClub, 1));
     league::Game().SideTeamNumber[1] = kClub;
-    league::Game().GameInProgress = "N";
+    league::Game().GameInProgress = false;
   }
   static records::PlayerRecord& Place(int p) { return FixtureLeague::Loaded(p); }
   static int RecordAt(int p) { return FixtureLeague::LoadedTeam(kClub).Get(team::RosterRecordNumbers, std::size_t(p)); }

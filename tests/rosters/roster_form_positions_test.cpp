@@ -138,7 +138,7 @@ TEST(ShownLineupTest, AnEmptyCardIsFilledAlikeEveryTimeWithoutTouchingTheGamesDr
   testing::SeasonGame game("2019", "AL");
   ASSERT_TRUE(game.Installed());
   ASSERT_TRUE(game.LoadClub(1, 3));
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
   Side(1);
   formulas::SeedRandom(77);
   const formulas::RandomStreamPosition before = formulas::CurrentRandomStream();
@@ -169,7 +169,7 @@ TEST(SavedLineupsReportTest, EachHandsFiveLineupsStandTwentyCharactersApart) {
   testing::FixtureLeague league;
   league.Write();
   ASSERT_TRUE(league.Load(1, 1));
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
   league::League().names.PositionNames = league::BuiltInPositionNames();
   auto& players = league::TeamLoader().GamePlayers[1];
   players[3].Set(pr::SavedLineupOrder, 2, std::uint8_t{1});
@@ -194,17 +194,17 @@ TEST(QuitGameTest, TheMarkedGamesGoBackUnplayedAndTheGameEnds) {
   ASSERT_TRUE(game.Installed());
   ASSERT_TRUE(game.Start(1, 2));
   auto& g = TheGame();
-  g.GameType = "L";
+  g.GameType = league::GameKind::League;
   league::DailyStatus().ScheduleGameIndex = 1;
   auto& schedule = league::League().schedule.ScheduleTable;
   for (int n : {1, 2}) schedule[static_cast<std::size_t>(n)].Set(records::schedule_game::Status, "N");
   game.Dialogs().useDefault = false;
   game.Dialogs().answer = false;
   EXPECT_FALSE(QuitGame());
-  EXPECT_EQ(league::Game().GameInProgress, "Y");
+  EXPECT_TRUE(league::Game().GameInProgress);
   game.Dialogs().answer = true;
   ASSERT_TRUE(QuitGame());
-  EXPECT_EQ(league::Game().GameInProgress, "N");
+  EXPECT_FALSE(league::Game().GameInProgress);
   EXPECT_EQ(RosterForm().GameQuitFromRoster, "Y");
   EXPECT_EQ(g.GameOver, "Y");
   league::LoadSchedule();
@@ -253,7 +253,7 @@ TEST(ShownClubTest, LeavingCommitsOnlyAChangedClub) {
   league.Write();
   ASSERT_TRUE(league.Load(1, 1));
   league::Game().SideTeamNumber[1] = 1;
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
   KeepShownClub(1);
   EXPECT_FALSE(ShownClubChanged());
   const auto file = testing::FixtureLeague::File(pr::kFileName);

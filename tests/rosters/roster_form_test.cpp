@@ -101,7 +101,7 @@ class RosterFormFixture : public ::testing::Test {
     league_.Write();
     ASSERT_TRUE(league_.Load(1, 1));
     league::Game().SideTeamNumber[1] = 1;
-    league::Game().GameInProgress = "N";
+    league::Game().GameInProgress = false;
   }
   records::LeagueRulesRecord& Rules() { return league::League().rules.LeagueRules; }
   testing::FixtureLeague league_;
@@ -128,7 +128,7 @@ TEST_F(RosterFormFixture, ResetDateUsesTheRosterDateAndTheRules) {
   EXPECT_EQ(loader.UnavailableToday[1][3], 1);
   EXPECT_EQ(loader.OutOfGame[1][101], 7);
 
-  league::Game().GameInProgress = "Y";
+  league::Game().GameInProgress = true;
   league::League().rules.RosterMonth = 7;
   ResetDate();
   EXPECT_EQ(loader.UnavailableToday[1][3], 1) << "nothing changes during a game";

@@ -26,7 +26,7 @@ class UsageAlertsTest : public ::testing::Test {
     league_.Write();
     ASSERT_TRUE(league_.Load(1, 1));
     league::Game().SideTeamNumber[1] = 1;
-    league::Game().GameInProgress = "N";
+    league::Game().GameInProgress = false;
     auto& rules = league::League().rules.LeagueRules;
     rules.Set(lr::AbPa, 0);
     rules.Set(lr::WarningExceededRealLife, 1);
@@ -112,7 +112,7 @@ TEST_F(UsageAlertsTest, TheRestDayShiftsEveryPitchCountOneDateBackOutsideAGame) 
   EXPECT_EQ(p.Get(pl::RecentPitches, 1), 0);
   EXPECT_EQ(p.Get(pl::RecentPitches, 2), 11);
   EXPECT_EQ(p.Get(pl::RecentPitches, 4), 13);
-  league::Game().GameInProgress = "Y";
+  league::Game().GameInProgress = true;
   EXPECT_FALSE(RestAllPitchersOneDay());
   EXPECT_TRUE(league_.dialogs.Mentions("This function is not available during a game!"));
 }

@@ -201,7 +201,7 @@ TEST_F(AutoplayRunTest, ANewRunStartsClearOfAnEarlierExit) {
 
 TEST_F(AutoplayRunTest, AGameThatIsNotPostedStopsTheRunInsteadOfBeingPlayedAgain) {
   // The clubs are saved, and nothing posts the game.
-  const platform::ScopedSeam plainSaves(posting_seam::SaveClubOfGame, [] { return league::SaveTeam(); });
+  const platform::ScopedSeam plainSaves(posting_seam::PostAndSaveSide, [](int club, int side) { return league::SaveTeam(club, side); });
   const RunReport report = RunHeadlessAutoplay({.kind = RunRequest::Kind::Days, .days = 1});
   EXPECT_TRUE(report.failed);
   EXPECT_EQ(report.gamesPlayed, 0);

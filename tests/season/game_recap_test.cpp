@@ -224,7 +224,7 @@ TEST_F(GameRecapTest, ThePitchersOfRecordCloseTheRecap) {
 
 TEST_F(GameRecapTest, AnExhibitionTellsNoSeasonRecordOrSaveCount) {
   PitchersOfRecord();
-  engine::TheGame().GameType = "E";
+  engine::TheGame().GameType = league::GameKind::Exhibition;
   for (int seed = 1; seed <= 20; ++seed) {
     formulas::SeedRandom(seed);
     const auto recap = GameRecapLines();
@@ -245,7 +245,7 @@ TEST_F(GameRecapTest, NoRecapWithoutItsBlocksDuringAGameOrForAnotherGame) {
   EXPECT_TRUE(GameRecapLines().empty()) << "a box written before the recap's blocks";
   H(bh::RecapMark, bh::kRecapPresent);
   engine::TheGame().GameOver = "N";
-  league::Game().GameInProgress = "Y";
+  league::Game().GameInProgress = true;
   EXPECT_TRUE(GameRecapLines().empty()) << "a game still being played";
   engine::TheGame().GameOver = "Y";
   Box().BoxSummary.Set(bs::HomeTeamNumber, 3);

@@ -50,7 +50,7 @@ class GameReportsTest : public ::testing::Test {
     g.HitsByInning[2][4] = 12;
     g.ErrorsBySide = {0, 1, 0};
     g.GameOver = "Y";
-    g.GameType = "E";
+    g.GameType = league::GameKind::Exhibition;
     league::Session().CurrentMonth = 7;
     league::Session().CurrentDay = 4;
     Box().GameYear = 1927;
@@ -105,7 +105,7 @@ TEST_F(GameReportsTest, TheLineScoreOfAShortGameStandsInItsColumns) {
   auto& g = TheGame();
   g.Inning = 12;
   g.RunsByInning[2][12] = 1;
-  g.GameType = "L";
+  g.GameType = league::GameKind::League;
   const auto extra = LineScoreLines(30, true);
   EXPECT_EQ(extra[0].substr(29), " 1 2 3   4 5 6   7 8 9   10 11 12      R  H  E");
   EXPECT_NE(extra[1].find("Boston 0-0"), std::string::npos) << extra[1];
@@ -438,7 +438,7 @@ TEST_F(GameReportsTest, TheGameInformationClosesTheBoxScore) {
 TEST_F(GameReportsTest, WritingTheBoxScoreTwiceCreditsNothingTwice) {
   ShortGame();
   auto& g = TheGame();
-  g.GameType = "L";
+  g.GameType = league::GameKind::League;
   league::Session().InternetGame = "Y";
   g.LocalSide = 2;
   const int winner = g.FieldersByPosition[2][1];

@@ -81,7 +81,7 @@ TEST_F(WholeSeasonTest, BothLeaguesShareOneFolderAndOneSchedule) {
   auto& loader = league::TeamLoader();
   loader.TeamSlot = 1;
   loader.CurrentTeamNumber = 51;
-  ASSERT_TRUE(league::LoadTeam());
+  ASSERT_TRUE(league::LoadTeam(51, 1));
   const auto& player = loader.GamePlayers[1][1];
   EXPECT_EQ(player.Get(records::player::TeamNumber), 51);
   EXPECT_EQ(player.Get(records::player::RecordNumber), lg.teams.TeamTable[51].Get(tm::RosterRecordNumbers, 1));
@@ -121,7 +121,7 @@ TEST_F(WholeSeasonTest, TheFirstGameOfADoubleheaderIsReadFromItsBoxWhateverTheCa
     EXPECT_EQ(Autoplay().DoubleheaderFirstGameSummary[0], 7);
     EXPECT_EQ(Autoplay().CurrentGameOfDay, 2);
     platform::AbortFileTransaction();
-    league::Game().GameInProgress = "N";
+    league::Game().GameInProgress = false;
   }
 }
 

@@ -52,7 +52,7 @@ class FixtureLeague : private FreshProgramState {
     f.DataDrive = "C:";
     f.LeagueFolder = kLeagueFolder;
     std::filesystem::create_directories(platform::HostPath(f.LeagueFolder));
-    league::League().teams.GameType = "L";
+    league::League().teams.GameType = league::GameKind::League;
     SetEraSeason(kYear, 1, 260, 45, 6, 20);
     SetEraSeason(kYear, 2, 255, 44, 5, 22);
     league::League().parks.ParkTable[kHomePark].Set(records::park::ParkName, "Fixture Field");
@@ -117,16 +117,18 @@ class FixtureLeague : private FreshProgramState {
     auto& s = league::TeamLoader();
     s.CurrentTeamNumber = n;
     s.TeamSlot = slot;
-    return league::LoadTeam();
+    return league::LoadTeam(n, slot);
   }
   // Runs the load only up to and including the player records and their
   // checks, so a test sees what those stages leave before the later ones.
   bool LoadPlayerStages(int n, int slot = 1) {
     auto& s = league::TeamLoader();
+    // The services the stages call read the selection, as `LoadTeam` sets it.
     s.CurrentTeamNumber = n;
     s.TeamSlot = slot;
-    return league::CheckLoadGuards() && league::LoadTeamRecordStage() && league::LoadPlayoffStatsStage() &&
-           league::LoadPlayersStage();
+    const league::LoadTarget target{n, slot};
+    return league::CheckLoadGuards(target) && league::LoadTeamRecordStage(target) &&
+           league::LoadPlayoffStatsStage(target) && league::LoadPlayersStage(target);
   }
   static records::PlayerRecord& Loaded(int place, int slot = 1) {
     return league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)];

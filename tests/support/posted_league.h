@@ -25,7 +25,8 @@
 #include "platform/paths.h"
 #include "records/playoff_record.h"
 #include "season/box/box_state.h"
-#include "season/posting/game_saves.h"
+#include "engine/manager/game_end_step.h"
+#include "season/posting/post_game.h"
 #include "season/posting/posting_driver.h"
 #include "season/posting/posting_state.h"
 #include "league/files/game_session.h"
@@ -66,10 +67,7 @@ inline std::uint64_t LeagueFileLength(std::string_view name) {
 }
 
 inline bool SaveSlot(int slot) {
-  auto& loader = league::TeamLoader();
-  loader.TeamSlot = slot;
-  loader.CurrentTeamNumber = league::Game().SideTeamNumber[static_cast<std::size_t>(slot)];
-  return season::SaveClubOfGame();
+  return season::PostSideOfGame(season::GameInHand(), slot);
 }
 
 class PostedLeagueTest : public FreshStateTest {
@@ -100,7 +98,7 @@ class PostedLeagueTest : public FreshStateTest {
     formulas::SeedRandom(seed);
     ASSERT_GT(engine::PlayHeadlessGame(), 0);
     ASSERT_EQ(engine::TheGame().GameOver, "Y");
-    if (postAtEnd) season::SaveClubsAndCloseGame();
+    if (postAtEnd && engine::FinishedGameAwaitsClose()) season::PostGame(season::GameInHand());
   }
   void PlayGame(std::uint64_t seed, bool postAtEnd = false) {
     // The general managers' roster reviews at the set-up draw too.

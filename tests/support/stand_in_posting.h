@@ -26,7 +26,7 @@
 #include "platform/state_reset.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
-#include "season/posting/game_saves.h"
+#include "season/posting/post_game.h"
 
 namespace halvar::testing {
 
@@ -41,15 +41,14 @@ inline PostingLog& Postings() {
 
 // One side of the finished game: its club's won-lost; side 1 also marks the
 // game played with its runs.
-inline void StandInPostGameResults() {
+inline void StandInPostGameResults(int club, int slot) {
   namespace sg = records::schedule_game;
   auto& lg = league::League();
-  const int slot = league::TeamLoader().TeamSlot;
   const int game = league::DailyStatus().ScheduleGameIndex;
   Postings().posts.emplace_back(game, slot);
   const auto& g = engine::TheGame();
   const int own = g.RunsBySide[static_cast<std::size_t>(slot)], other = g.RunsBySide[static_cast<std::size_t>(3 - slot)];
-  auto& team = lg.teams.TeamTable[static_cast<std::size_t>(league::TeamLoader().CurrentTeamNumber)];
+  auto& team = lg.teams.TeamTable[static_cast<std::size_t>(club)];
   if (own > other) team.Set(records::team::Wins, team.Get(records::team::Wins) + 1);
   else team.Set(records::team::Losses, team.Get(records::team::Losses) + 1);
   if (slot != 1) return;
@@ -64,11 +63,10 @@ inline void StandInPostGameResults() {
   if (!file.IsOpen() || !file.Write(game, entry.span())) league::SaveSchedule();
 }
 
-// A game's club save with the stand-in between the save's checks and its writes.
-inline bool StandInSaveClubOfGame() {
-  if (league::League().teams.GameType != "L" || league::Game().GameInProgress != "Y") return league::SaveTeam();
+// A league game's side posted by the stand-in between its club's checks and its writes.
+inline bool StandInPostAndSaveSide(int club, int side) {
   league::ClubSave save;
-  switch (save.Check(/*transactionFollows=*/false)) {
+  switch (save.Check(club, side, /*transactionFollows=*/false)) {
     case league::ClubSave::Checked::Refused:
       return false;
     case league::ClubSave::Checked::Failed:
@@ -77,7 +75,7 @@ inline bool StandInSaveClubOfGame() {
     case league::ClubSave::Checked::Ready:
       break;
   }
-  StandInPostGameResults();
+  StandInPostGameResults(club, side);
   const bool written = save.Write();
   league::ClubSave::Finish();
   return written;
@@ -88,7 +86,7 @@ class StandInPosting {
   StandInPosting() { Postings() = {}; }
 
  private:
-  platform::ScopedSeam<bool()> save_{season::posting_seam::SaveClubOfGame, &StandInSaveClubOfGame};
+  platform::ScopedSeam<bool(int, int)> save_{season::posting_seam::PostAndSaveSide, &StandInPostAndSaveSide};
 };
 
 // Every file of the current league folder, by name.

@@ -257,8 +257,8 @@ TEST_F(CardWindowTest, AHighGameClickOpensTheBoxAndTheEditorsDialogsOpenFromARos
     EXPECT_EQ(editor.injury, 1);
     EXPECT_EQ(editor.park, 1);
     EXPECT_EQ(editor.original, 1);
-    const std::string was = league::Game().GameInProgress;
-    league::Game().GameInProgress = "Y";
+    const bool was = league::Game().GameInProgress;
+    league::Game().GameInProgress = true;
     window.InjuryClick();
     window.HomeParkClick();
     league::Game().GameInProgress = was;

@@ -150,23 +150,21 @@ TEST_F(DevtoolsWindowsTest, TheWindowOpensOnlyWithTheDeveloperFolderAndKeepsItsS
   EXPECT_EQ(core::ToolWindow().CatalogRecordCount, 1234);
 }
 
-TEST_F(DevtoolsWindowsTest, TheDeveloperMenuOpensTheSchedulerTheMainWindowHandsIn) {
-  SetDeveloperSchedulerOpener(nullptr);
-  ToolWindow w;
-  EXPECT_EQ(w.SchedulerCommand()->text(), "Computer Scheduler");
-  EXPECT_FALSE(w.SchedulerCommand()->isEnabled());
+TEST_F(DevtoolsWindowsTest, TheDeveloperMenuOpensTheSchedulerOverItsWindow) {
   QWidget* opened = nullptr;
   int calls = 0;
-  SetDeveloperSchedulerOpener([&](QWidget* parent) {
+  const platform::ScopedSeam scheduler(tool_seam::OpenDeveloperSchedulerOver, [&](QWidget* parent) {
     opened = parent;
     ++calls;
   });
-  ToolWindow later;
-  ASSERT_TRUE(later.SchedulerCommand()->isEnabled());
-  later.SchedulerCommand()->trigger();
+  ToolWindow w;
+  auto* command = w.findChild<QAction*>("DeveloperSchedulerCommand");
+  ASSERT_NE(command, nullptr);
+  EXPECT_EQ(command->text(), "Computer Scheduler");
+  ASSERT_TRUE(command->isEnabled());
+  command->trigger();
   EXPECT_EQ(calls, 1);
-  EXPECT_EQ(opened, &later);
-  SetDeveloperSchedulerOpener(nullptr);
+  EXPECT_EQ(opened, &w);
 }
 
 TEST_F(DevtoolsWindowsTest, TheForcedResultWindowShowsAndKeepsTheTextInForce) {

@@ -410,7 +410,7 @@ TEST_P(ExhibitionSetUp, OneDateTimeOfDayAndWeather) {
   EXPECT_EQ((g.StartClock / 100 + 24) % 24 >= c.startHour - 4 && g.StartClock / 100 <= c.startHour + 4, true)
       << g.StartClock;
   EXPECT_GE(g.Temperature, 0) << "the weather is drawn at the set-up";
-  EXPECT_EQ(g.GameType, "E");
+  EXPECT_EQ(g.GameType, league::GameKind::Exhibition);
 
   // The headless exhibition of the same clubs: the same date and time of day in its box's lines.
   ASSERT_EQ(devtools::PlayGameCommand({"play-game", std::to_string(c.visitor), std::to_string(c.home), "--seed", "3"}), 0);

@@ -197,7 +197,7 @@ TEST_F(WatchedOnScreen, PauseAndContinueAndACloseAnsweredNo) {
   screen.PauseCommand()->click();
   for (int k = 0; k < 20000 && !screen.GameOverShown(); ++k) QApplication::processEvents();
   EXPECT_TRUE(screen.GameOverShown());
-  EXPECT_EQ(league::Game().GameInProgress, "N");
+  EXPECT_FALSE(league::Game().GameInProgress);
 }
 
 // The zoom plays ahead with the window disabled and says "Zoom Complete!".
@@ -335,7 +335,7 @@ TEST_F(WatchedOnScreen, TheGameOverWindowClosesAGameWithoutTheBox) {
   EXPECT_TRUE(screen.GameOverShown());
   EXPECT_EQ(winner.substr(0, 3), "W: ");
   EXPECT_EQ(presenter.shown, 1);
-  EXPECT_EQ(league::Game().GameInProgress, "N");
+  EXPECT_FALSE(league::Game().GameInProgress);
 }
 
 // Mid-game the side's roster window opens from its menu with the opponent's

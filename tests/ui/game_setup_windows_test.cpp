@@ -45,9 +45,9 @@ class GameSetupWindowsTest : public ::testing::Test, private testing::FreshProgr
     league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
     ASSERT_EQ(devtools::InstallSeasonCommand({"install-season", "1927", "AL"}, HALVAR_SOURCE_DATA "/seasons"), 0);
     ASSERT_TRUE(league::SwitchLeague(k1927));
-    league::League().teams.GameType = "E";
+    league::League().teams.GameType = league::GameKind::Exhibition;
     ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = 5, .home = 1}).Ok());
-    engine::TheGame().GameType = "E";
+    engine::TheGame().GameType = league::GameKind::Exhibition;
     ASSERT_EQ(season::StartGame(season::GameStartChoices{}), season::GameStartOutcome::Started);
   }
   static void Save(QWidget& w, const char* name) {

@@ -13,7 +13,6 @@
 
 #include "devtools/season_import_commands.h"
 #include "league/files/startup.h"
-#include "maintenance/salary_value.h"
 #include "platform/basic.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/headless_run.h"
@@ -157,10 +156,6 @@ TEST_F(LeadersWindowsTest, TeamReportsSetRealBesideReplayAndListTheClubsGames) {
 }
 
 TEST_F(LeadersWindowsTest, TeamReportsKindsPlayoffsAndEveryClub) {
-  reports::leaders::SetPlayerValueRoutine([](const records::PlayerRecord& p) {
-    const auto figures = maintenance::ValuePlayer(p);
-    return figures.valued ? figures.value : 0;
-  });
   TeamReportsWindow window(nullptr, table_);
   window.ChooseSet(1);
   window.ChooseTeam(kNewYork);
@@ -174,7 +169,6 @@ TEST_F(LeadersWindowsTest, TeamReportsKindsPlayoffsAndEveryClub) {
   }
   EXPECT_EQ(window.Shown().title, "New York Player Value");
   EXPECT_GT(platform::Val(window.Shown().rows[0][2]), 0) << "the salary routine values the players";
-  reports::leaders::SetPlayerValueRoutine(nullptr);
   window.ChooseBattingKind(0);
   window.ChooseAllTeams(true);
   auto csv = window.CsvGrid();

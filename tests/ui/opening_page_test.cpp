@@ -404,9 +404,9 @@ TEST_F(OpeningPage1927Test, TheNoticesOpenWhatTheyName) {
   EXPECT_EQ(window->SnapshotPageList()->currentText(), "Leaders");
 
   EXPECT_EQ(ModalOpenedBy([&] { Press(current); }), "BBMODIFYTEAMS");
-  league::Game().GameInProgress = "Y";
+  league::Game().GameInProgress = true;
   EXPECT_EQ(ModalOpenedBy([&] { Press(current); }), "") << "a game on the screen keeps the hub shut";
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
 
   EXPECT_TRUE(hidden->isHidden());
   league::League().rules.LeagueRules.Set(records::league_rules::HideRealStats, std::uint8_t{1});

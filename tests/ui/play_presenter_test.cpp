@@ -333,7 +333,7 @@ TEST_F(PlaysOnScreen, TheMilestoneBannerFollowsTheGameKind) {
   auto& g = engine::TheGame();
   league::League().MessageText = "kept";
   for (const bool league : {false, true}) {
-    g.GameType = league ? "L" : "E";
+    g.GameType = league ? halvar::league::GameKind::League : halvar::league::GameKind::Exhibition;
     g.Inning = 6;
     g.Outs = 3;
     g.PitchersUsedCount[static_cast<std::size_t>(g.FieldingSide)] = 1;

@@ -186,7 +186,7 @@ TEST_F(PlayerToolWindowsTest, PhotosUseAPictureAndSaveOnOk) {
 
 TEST_F(PlayerToolWindowsTest, ModifyPlayersPlateMusicButtonOpensTheRegisteredWindow) {
   records::PlayerRecord* seen = nullptr;
-  roster::SetPlateMusicOpener([&](QWidget*, records::PlayerRecord& p) {
+  const platform::ScopedSeam plateMusic(editor_seam::OpenPlateMusic, [&](QWidget*, records::PlayerRecord& p) {
     seen = &p;
     p.Set(player::UniformNumber, std::uint8_t{77});  // stands in for a walk-up music change
   });
@@ -198,7 +198,6 @@ TEST_F(PlayerToolWindowsTest, ModifyPlayersPlateMusicButtonOpensTheRegisteredWin
   w.reject();
   EXPECT_EQ(FileRecord(Loaded(places.front()).Get(player::RecordNumber)).Get(player::UniformNumber), 77)
       << "the change is saved though the window was cancelled";
-  roster::SetPlateMusicOpener({});
 }
 
 TEST_F(PlayerToolWindowsTest, CreatePlayerOpensModifyPlayerOnTheNewPlace) {

@@ -138,7 +138,7 @@ TEST_F(PreferencesWindowTest, OkRoleStoresThePreferencesAndTouchesNoGame) {
   EXPECT_EQ(Held().Get(gs::BoxBattingOps), 1);
   EXPECT_EQ(Held().Get(gs::PrintScoreSheet), 1);
   EXPECT_EQ(Held().Get(gs::OpeningScreen), 4);
-  EXPECT_NE(league::Game().GameInProgress, "Y");
+  EXPECT_FALSE(league::Game().GameInProgress);
 }
 
 // The "Voice" list holds the engine's voices; a stored voice past them is the first.
@@ -159,7 +159,7 @@ TEST_F(PreferencesWindowTest, TheVoiceListHoldsTheEnginesVoices) {
 
 TEST_F(PreferencesWindowTest, PlayRoleShowsTheGameAndHandsBackTheChoice) {
   ASSERT_TRUE(engine::SetUpGame({.visitor = 1, .home = 2}).Ok());
-  engine::TheGame().GameType = "E";
+  engine::TheGame().GameType = league::GameKind::Exhibition;
   engine::TheGame().ManagerKind[1] = "H";
   engine::TheGame().ManagerKind[2] = "C";
   PreferencesChoice handed;
@@ -199,7 +199,7 @@ TEST_F(PreferencesWindowTest, PlayRoleShowsTheGameAndHandsBackTheChoice) {
 
 TEST_F(PreferencesWindowTest, PlayHandlerCanKeepTheWindowOpen) {
   ASSERT_TRUE(engine::SetUpGame({.visitor = 1, .home = 2}).Ok());
-  engine::TheGame().GameType = "L";
+  engine::TheGame().GameType = league::GameKind::League;
   Open(PreferencesRole::Play, [](const PreferencesChoice&) { return false; });
   EXPECT_FALSE(window->GameEraList()->isEnabled());  // a league game keeps the league's era
   window->Confirm();
@@ -210,7 +210,7 @@ TEST_F(PreferencesWindowTest, PlayHandlerCanKeepTheWindowOpen) {
 TEST_F(PreferencesWindowTest, PlayGoesThroughTheGameStart) {
   ASSERT_TRUE(engine::SetUpGame({.visitor = 1, .home = 2}).Ok());
   auto& g = engine::TheGame();
-  g.GameType = "L";
+  g.GameType = league::GameKind::League;
   Open(PreferencesRole::Play);
   // Both sides given to the computer in a league game: the question, and No keeps the window.
   window->ComputerOption(1)->click();

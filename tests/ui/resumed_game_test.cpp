@@ -253,7 +253,7 @@ TEST_F(PersonsGameStep, DISABLED_ResumeAndPlayOut) {
       [&] { main.Command("Play/Resume Game")->trigger(); });
   ASSERT_TRUE(chosen);
   const auto& g = engine::TheGame();
-  ASSERT_EQ(league::Game().GameInProgress, "Y");
+  ASSERT_TRUE(league::Game().GameInProgress);
   const int slot = std::stoi(notes.at("slot"));
   EXPECT_EQ(g.BattingSide, 2);
   EXPECT_EQ(g.BattingSlot[2], slot);

@@ -896,10 +896,10 @@ TEST_F(RosterInGameTest, QuitGameAbandonsTheGame) {
   game.Dialogs().useDefault = false;
   game.Dialogs().answer = false;
   window->Command("QUITGAMEMENU")->trigger();
-  EXPECT_EQ(league::Game().GameInProgress, "Y") << "answered No";
+  EXPECT_TRUE(league::Game().GameInProgress) << "answered No";
   game.Dialogs().answer = true;
   window->Command("QUITGAMEMENU")->trigger();
-  EXPECT_EQ(league::Game().GameInProgress, "N");
+  EXPECT_FALSE(league::Game().GameInProgress);
   EXPECT_EQ(rosters::RosterForm().GameQuitFromRoster, "Y");
   EXPECT_FALSE(window->isVisible());
 }

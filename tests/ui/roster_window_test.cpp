@@ -41,6 +41,7 @@
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
+#include "ui/editors/modify_player_window.h"
 #include "ui/encyclopedia/team_season_window.h"
 #include "ui/ingame/manager_dialogs.h"
 #include "ui/roster/open_roster.h"
@@ -211,7 +212,7 @@ TEST_F(RosterWindowTest, InactivateTakesThePickedPlayerOffTheActiveList) {
 // changed boo mark is saved with the club. Without a pick it says so.
 TEST_F(RosterWindowTest, PlateMusicOpensForThePickedPlayerAndSavesHisBooMark) {
   int opened = 0;
-  SetPlateMusicOpener([&](QWidget*, records::PlayerRecord& player) {
+  const platform::ScopedSeam plateMusic(editors::editor_seam::OpenPlateMusic, [&](QWidget*, records::PlayerRecord& player) {
     ++opened;
     player.Set(records::player::BooMark, std::uint8_t{99});
     player.Set(records::player::BooOnTheRoad, std::uint8_t{1});
@@ -227,7 +228,6 @@ TEST_F(RosterWindowTest, PlateMusicOpensForThePickedPlayerAndSavesHisBooMark) {
   ASSERT_TRUE(engine::LoadGameClub(2, kHouston));
   EXPECT_EQ(league::TeamLoader().GamePlayers[2][static_cast<std::size_t>(place)].Get(records::player::BooOnTheRoad), 1)
       << "saved with the club";
-  SetPlateMusicOpener(nullptr);
 }
 
 TEST_F(RosterWindowTest, TitleClickSortsAndTheSameTitleTurnsTheOrder) {
@@ -376,7 +376,7 @@ TEST_F(RosterWindowTest, EditTodaysEpcSetsThePickedPitchersCountInAGame) {
   EXPECT_FALSE(window->EditTodaysEpc());
   EXPECT_TRUE(dialogs.Mentions("This function is only available when playing a game!"));
 
-  league::Game().GameInProgress = "Y";
+  league::Game().GameInProgress = true;
   window->Redraw();
   const int place = std::stoi(Cell(window->Grid(), 0, 0));
   league::DailyStatus().ShortRest[1][static_cast<std::size_t>(place)] = 1;
@@ -400,7 +400,7 @@ TEST_F(RosterWindowTest, EditTodaysEpcSetsThePickedPitchersCountInAGame) {
     if (Cell(window->Grid(), r, 0) == std::to_string(place)) row = r;
   ASSERT_GE(row, 0);
   EXPECT_EQ(Cell(window->Grid(), row, 16), "120");
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
 }
 
 }  // namespace

@@ -272,7 +272,7 @@ TEST_F(ScheduleWindowsTest, AnExhibitionSideTakesItsClubFromAnotherLeagueFolder)
             "Braves");
   EXPECT_EQ(league::League().folders.LeagueFolder, "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\");
   // Once the window is gone the league's clubs are its own again.
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
   league::LoadLeagueTeams();
   EXPECT_EQ(platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(c.home)].Get(records::team::Nickname)),
             "White Sox") << "the American League's club of that number";

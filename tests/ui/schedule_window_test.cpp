@@ -50,6 +50,7 @@
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
 #include "season/box/box_file.h"
+#include "ui/devtools/tool_window.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/main/main_window.h"
 #include "ui/schedule/live_panel.h"
@@ -66,7 +67,7 @@ class ScheduleWindowTest : public ::testing::Test, private testing::FreshProgram
   static void SetUpTestSuite() { EnsureTestApplication(); }
   void SetUp() override {
     league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
-    ASSERT_EQ(devtools::InstallSeasonCommand({"install-season", "1927", "AL"}, HALVAR_SOURCE_DATA "/seasons"), 0);
+    ASSERT_EQ(halvar::devtools::InstallSeasonCommand({"install-season", "1927", "AL"}, HALVAR_SOURCE_DATA "/seasons"), 0);
     ASSERT_TRUE(league::SwitchLeague(k1927));
     main = std::make_unique<MainWindow>();
     platform::SetDialogs(&dialogs);
@@ -296,8 +297,8 @@ TEST_F(ScheduleWindowTest, TheDeveloperSchedulerTestOpensTheComputerSchedulerOve
       scheduler->close();
     }
   });
-  devtools::DialogsDevtoolOutput out;
-  EXPECT_EQ(devtools::RunDevtool(*devtools::FindDevtool("schedule-test"), {}, out), 0);
+  devtools::WindowDevtoolOutput out(nullptr);
+  EXPECT_EQ(halvar::devtools::RunDevtool(*halvar::devtools::FindDevtool("schedule-test"), {}, out), 0);
   EXPECT_EQ(title, "Computer Scheduler");
 }
 
@@ -346,11 +347,11 @@ TEST_F(ScheduleWindowTest, BoxesOpenFromTilesAndNewsButNeverOverAGameInProgress)
   auto* newsText = news->findChild<QPushButton*>("NewsText");
 
   // While a game is in progress neither command reads a box over it.
-  league::Game().GameInProgress = "Y";
+  league::Game().GameInProgress = true;
   window->Tiles()[0]->box->click();
   newsText->click();
   EXPECT_EQ(presenter.shown, 0);
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
 
   window->Tiles()[0]->box->click();
   newsText->click();
@@ -433,7 +434,7 @@ TEST_F(ScheduledGameOnScreenTest, APersonPlaysAWholeGameFromItsTile) {
   EXPECT_GT(calls, 20);
   EXPECT_EQ(season::GameStatus(game), season::kPlayed);
   EXPECT_EQ(Wins(visitor) + Wins(home), winsBefore + 1);
-  EXPECT_EQ(league::Game().GameInProgress, "N");
+  EXPECT_FALSE(league::Game().GameInProgress);
   const std::string boxName = platform::FieldText(season::ScheduledGame(game).Get(sg::BoxFileName));
   ASSERT_FALSE(boxName.empty());
   season::BoxState box;

@@ -43,7 +43,7 @@ bool LoadTeamInto(int slot, int team) {
   L.TeamSlot = slot;
   L.CurrentTeamNumber = team;
   league::Game().SideTeamNumber[static_cast<std::size_t>(slot)] = team;
-  return league::LoadTeam();
+  return league::LoadTeam(team, slot);
 }
 
 bool SaveTeamFrom(int slot, int team, std::string* problem) {
@@ -51,7 +51,7 @@ bool SaveTeamFrom(int slot, int team, std::string* problem) {
   L.TeamSlot = slot;
   L.CurrentTeamNumber = team;
   league::Game().SideTeamNumber[static_cast<std::size_t>(slot)] = team;
-  if (league::SaveTeam()) return true;
+  if (league::SaveTeam(team, slot)) return true;
   if (problem) *problem = "Team " + std::to_string(team) + " could not be saved: " + league::League().MessageText;
   return false;
 }

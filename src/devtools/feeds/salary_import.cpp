@@ -30,8 +30,6 @@ constexpr px::Byte kHeightFeet{4510};
 constexpr px::Byte kHeightInches{4511};
 constexpr px::Integer kWeight{4512};
 
-void (*g_spreadsheetOpener)() = nullptr;
-
 struct ListRow {
   std::string first, last, club;
   double a = 0, b = 0;  // salary; or height and weight
@@ -158,15 +156,11 @@ int SalaryHeightWeightTool(const DevtoolSettings& settings, DevtoolOutput& out) 
   return 0;
 }
 
-void SetSpreadsheetImportOpener(void (*opener)()) { g_spreadsheetOpener = opener; }
-
+// The spreadsheet import window, shown modally where there is a screen.
 int PlayerSpreadsheetTool(const DevtoolSettings&, DevtoolOutput& out) {
-  if (!g_spreadsheetOpener) {
-    out.Message("The player spreadsheet import is a window: open it from the desktop program's tool window.");
-    return 1;
-  }
-  g_spreadsheetOpener();
-  return 0;
+  if (out.OpenWindow(DevtoolWindow::PlayerSpreadsheet)) return 0;
+  out.Message("The player spreadsheet import is a window: open it from the desktop program's tool window.");
+  return 1;
 }
 
 }  // namespace halvar::devtools::feeds

@@ -20,8 +20,6 @@ inline constexpr int kProviderListRows = 2500;
 // Words: [YEAR] of the two files' names (the league's year when none).
 int SalaryHeightWeightTool(const DevtoolSettings& settings, DevtoolOutput& out);
 
-// The spreadsheet import window, shown modally where there is a screen.
-void SetSpreadsheetImportOpener(void (*opener)());
 int PlayerSpreadsheetTool(const DevtoolSettings&, DevtoolOutput& out);
 
 }  // namespace halvar::devtools::feeds

@@ -23,8 +23,6 @@ namespace tr = records::team;
 using platform::Trim;
 using platform::UCase;
 
-WindowOpener g_olderScheduler = nullptr;
-
 std::string IdentityKey(const records::PlayerRecord& p) {
   return UCase(Trim(p.Get(pr::LastName))) + UCase(Trim(p.Get(pr::FirstName))) + p.Get(pr::Bats) + p.Get(pr::Throws);
 }
@@ -97,7 +95,7 @@ int FreeAgentHomePark(const std::vector<records::PlayerRecord>& players, int cou
 int CreateSavedLineupsTool(const DevtoolSettings&, DevtoolOutput& out) {
   if (!out.Ask("Create Saved Lineups?")) return 0;
   auto& game = league::Game();
-  if (game.GameInProgress == "Y") {
+  if (game.GameInProgress) {
     out.Message("A game is in progress: the saved lineups are built between games.");
     return 1;
   }
@@ -106,7 +104,7 @@ int CreateSavedLineupsTool(const DevtoolSettings&, DevtoolOutput& out) {
     const auto& teams = league::League().teams.TeamTable;
     for (int team = 1; team <= tr::kLeagueTeams; ++team) {
       if (teams[static_cast<std::size_t>(team)].Get(tr::Active) != 1) continue;
-      game.GameInProgress = "N";
+      game.GameInProgress = false;
       if (!LoadTeamInto(1, team)) {
         if (problem) *problem = "Team " + std::to_string(team) + " could not be loaded.";
         return false;
@@ -119,7 +117,7 @@ int CreateSavedLineupsTool(const DevtoolSettings&, DevtoolOutput& out) {
     }
     return true;
   });
-  game.GameInProgress = "N";
+  game.GameInProgress = false;
   out.SetBusy(false);
   if (!ok) return 1;
   out.Message("DONE!");
@@ -188,15 +186,11 @@ int CorrectNewlyCreatedParksTool(const DevtoolSettings&, DevtoolOutput& out) {
   return 0;
 }
 
-void SetOlderSchedulerOpener(WindowOpener opener) { g_olderScheduler = opener; }
-
+// The older computer scheduler, shown modally where there is a screen.
 int AltZMiscCheckTool(const DevtoolSettings&, DevtoolOutput& out) {
-  if (!g_olderScheduler) {
-    out.Message("The older computer scheduler is a window: open it from the desktop program's tool window.");
-    return 1;
-  }
-  g_olderScheduler();
-  return 0;
+  if (out.OpenWindow(DevtoolWindow::OlderScheduler)) return 0;
+  out.Message("The older computer scheduler is a window: open it from the desktop program's tool window.");
+  return 1;
 }
 
 }  // namespace halvar::devtools::feeds

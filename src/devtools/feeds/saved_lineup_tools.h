@@ -29,10 +29,6 @@ int CreateSavedLineupsTool(const DevtoolSettings&, DevtoolOutput& out);
 int CorrectFreeAgentBaseTeamTool(const DevtoolSettings&, DevtoolOutput& out);
 int CorrectNewlyCreatedParksTool(const DevtoolSettings&, DevtoolOutput& out);
 
-// The older computer scheduler, shown modally where there is a screen: the
-// desktop program installs the opener; headless the tool says it needs one.
-using WindowOpener = void (*)();
-void SetOlderSchedulerOpener(WindowOpener opener);
 int AltZMiscCheckTool(const DevtoolSettings&, DevtoolOutput& out);
 
 }  // namespace halvar::devtools::feeds

@@ -40,7 +40,7 @@ TransactionsCheck CheckTransactions() {
   TransactionsCheck out;
   auto& league = league::League();
   league::LoadSchedule();
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
   const auto& schedule = league.schedule;
   const auto& teams = league.teams.TeamTable;
   auto& loader = league::TeamLoader();

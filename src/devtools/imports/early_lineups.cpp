@@ -81,13 +81,13 @@ bool LoadClub(int t, std::string* problem) {
   L.TeamSlot = 1;
   league::Game().SideTeamNumber[1] = t;
   L.CurrentTeamNumber = t;
-  if (league::LoadTeam()) return true;
+  if (league::LoadTeam(t, 1)) return true;
   *problem = "The club " + std::to_string(t) + " could not be loaded. " + league::League().MessageText;
   return false;
 }
 
 bool SaveClub(int t, std::string* problem) {
-  if (league::SaveTeam()) return true;
+  if (league::SaveTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot)) return true;
   *problem = "The club " + std::to_string(t) + " could not be saved. " + league::League().MessageText;
   return false;
 }

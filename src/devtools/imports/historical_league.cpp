@@ -477,7 +477,7 @@ void SelectClub(int t) {
 void BuildSavedLineups() {
   auto& players = league::TeamLoader().GamePlayers[1];
   engine::GameState& g = engine::TheGame();
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
   auto& hand = engine::ComputerManager().lineups.LineupHand;
   const std::int32_t keptHand = hand;
   for (const int lineup : {1, 6}) {
@@ -599,7 +599,7 @@ bool WriteSeason(HistoricalSeason& s, std::string* problem) {
   for (int t = 1; t <= 80; ++t) {
     if (s.teams[Z(t)].Get(tm::Active) != 1) continue;
     SelectClub(t);
-    if (!league::LoadTeam()) return *problem = "The club " + std::to_string(t) + " could not be loaded.", false;
+    if (!league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot)) return *problem = "The club " + std::to_string(t) + " could not be loaded.", false;
     auto& L = league::TeamLoader();
     for (int place = 1; place <= 100; ++place) {
       auto& p = L.GamePlayers[1][Z(place)];
@@ -620,7 +620,7 @@ bool WriteSeason(HistoricalSeason& s, std::string* problem) {
     league::SetEraStrategyDefaults();
     BuildSavedLineups();
     SelectClub(t);
-    if (!league::SaveTeam()) return *problem = "The club " + std::to_string(t) + " could not be saved.", false;
+    if (!league::SaveTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot)) return *problem = "The club " + std::to_string(t) + " could not be saved.", false;
   }
 
   auto& sched = lg.schedule;
@@ -698,22 +698,10 @@ int HistoricalLeagueImportTool(const DevtoolSettings&, DevtoolOutput& out) {
   return 0;
 }
 
-namespace {
-std::function<void()>& WindowOpener() {
-  static std::function<void()> opener;
-  return opener;
-}
-}  // namespace
-
-void SetHistoricalLeagueWindowOpener(std::function<void()> opener) { WindowOpener() = std::move(opener); }
-
 int HistoricalLeagueToolsTool(const DevtoolSettings&, DevtoolOutput& out) {
-  if (!WindowOpener()) {
+  if (!out.OpenWindow(DevtoolWindow::HistoricalLeague))
     out.Message("The Negro League Tools are a window of the desktop program; here run devtool negro-league-import, "
                 "negro-league-pitching or negro-league-switch-hitters.");
-    return 0;
-  }
-  WindowOpener()();
   return 0;
 }
 
@@ -795,7 +783,7 @@ int FieldingGames(const PlayerRecord& p) {
 // and rebuilds its staff.
 bool CorrectClub(int t, std::string* problem) {
   SelectClub(t);
-  if (!league::LoadTeam()) return *problem = "The club " + std::to_string(t) + " could not be loaded.", false;
+  if (!league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot)) return *problem = "The club " + std::to_string(t) + " could not be loaded.", false;
   auto& L = league::TeamLoader();
   auto& players = L.GamePlayers[1];
   for (int k = 1; k <= 100; ++k) {
@@ -831,7 +819,7 @@ bool CorrectClub(int t, std::string* problem) {
   league::BuildPitchingDepthChart();
   league::SetEraStrategyDefaults();
   SelectClub(t);
-  if (!league::SaveTeam()) return *problem = "The club " + std::to_string(t) + " could not be saved.", false;
+  if (!league::SaveTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot)) return *problem = "The club " + std::to_string(t) + " could not be saved.", false;
   return true;
 }
 

@@ -61,10 +61,9 @@ std::string HistoricalSeasonFolder(int year);
 // The caption of the historical league's own window, whose commands are the
 // tools of the table's frame of that caption.
 inline constexpr const char* kHistoricalLeagueWindowCaption = "Import Negro League Data";
-// "Negro League Tools": opens that window where the desktop program has set
-// an opener; headless it says which commands to run instead.
+// "Negro League Tools": opens that window where there is a screen; headless
+// it says which commands to run instead.
 int HistoricalLeagueToolsTool(const DevtoolSettings& settings, DevtoolOutput& out);
-void SetHistoricalLeagueWindowOpener(std::function<void()> opener);
 
 // "Load All Data": the five seasons, after one question.
 int HistoricalLeagueImportTool(const DevtoolSettings& settings, DevtoolOutput& out);

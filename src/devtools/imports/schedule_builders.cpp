@@ -31,11 +31,6 @@ const CodeTable kSeasonFileCodes = {{"NYN", "NYM"}, {"NYA", "NYY"}, {"KCA", "KC"
 
 const records::TeamRecord& Club(int n) { return league::League().teams.TeamTable[static_cast<std::size_t>(n)]; }
 
-std::function<void()>& SchedulerOpener() {
-  static std::function<void()> opener;
-  return opener;
-}
-
 // Replaces the league's current schedule file by `games` (the file as it was
 // kept beside it) in one commit, and loads it.
 bool WriteLeagueSchedule(const std::vector<ScheduleGameRecord>& games, DevtoolOutput& out) {
@@ -205,15 +200,10 @@ int SkedBuilderTool(const DevtoolSettings& settings, DevtoolOutput& out) {
   return 0;
 }
 
-void SetComputerSchedulerOpener(std::function<void()> opener) { SchedulerOpener() = std::move(opener); }
-
 int ScheduleTestTool(const DevtoolSettings&, DevtoolOutput& out) {
-  if (!SchedulerOpener()) {
-    out.Message("The computer scheduler is a window of the desktop program; there is none to open here.");
-    return 0;
-  }
   // The window presets its default choices each time it is opened this way.
-  SchedulerOpener()();
+  if (!out.OpenWindow(DevtoolWindow::ComputerScheduler))
+    out.Message("The computer scheduler is a window of the desktop program; there is none to open here.");
   return 0;
 }
 

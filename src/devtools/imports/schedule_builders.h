@@ -38,8 +38,5 @@ int SixFieldScheduleTool(const DevtoolSettings& settings, DevtoolOutput& out);
 int SkedBuilderTool(const DevtoolSettings& settings, DevtoolOutput& out);
 int ScheduleTestTool(const DevtoolSettings& settings, DevtoolOutput& out);
 
-// How the scheduler test opens the computer scheduler window: the desktop
-// program's main window sets it; without one the test says so at once.
-void SetComputerSchedulerOpener(std::function<void()> opener);
 
 }  // namespace halvar::devtools::imports

@@ -305,7 +305,7 @@ bool ProjectAllPlayerRates(std::string* problem) {
     side = team;
     // A load that did not go through leaves another team in the slot: saving
     // it under this number would overwrite this team's players.
-    if (!league::LoadTeam()) continue;
+    if (!league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot)) continue;
     L.ItemIndex = 1;
     for (int place = 1; place <= kRosterPlaces; ++place) {
       L.PlayerIndex = place;
@@ -322,7 +322,7 @@ bool ProjectAllPlayerRates(std::string* problem) {
     L.SideIndex = 1;
     L.CurrentTeamNumber = team;
     L.TeamSlot = 1;
-    if (!league::SaveTeam()) {
+    if (!league::SaveTeam(team, 1)) {
       if (problem) *problem = league::League().MessageText;
       side = sideBefore;
       return false;

@@ -33,15 +33,9 @@ records::ConstBattingLineView Line(const PlayerRecord& p, int set, int hand) {
   return p.Batting(static_cast<std::size_t>(hand == 1 ? set : set + 3));
 }
 
-// A batting field summed over the lines against both hands.
-template <class F>
-std::int64_t BothHands(const PlayerRecord& p, int set, F field) {
-  return static_cast<std::int64_t>(Line(p, set, 1).Get(field)) + Line(p, set, 2).Get(field);
-}
-
 std::int64_t PlateAppearances(const PlayerRecord& p, int set) {
-  return BothHands(p, set, bl::AtBats) + BothHands(p, set, bl::Walks) + BothHands(p, set, bl::HitByPitch) +
-         BothHands(p, set, bl::SacrificeHits) + BothHands(p, set, bl::SacrificeFlies);
+  return p.BattingBothHands(set, bl::AtBats) + p.BattingBothHands(set, bl::Walks) + p.BattingBothHands(set, bl::HitByPitch) +
+         p.BattingBothHands(set, bl::SacrificeHits) + p.BattingBothHands(set, bl::SacrificeFlies);
 }
 
 // 1 for "L", 2 for "R", 3 for "S", 0 for any other letter.
@@ -112,7 +106,7 @@ void AddUsage(CheckSums& s, const PlayerRecord& p, const records::PlayerExtraRec
     s.PitchingGameTotal[set].Add(line.Get(pl::Games));
     s.SaveTotal[set].Add(line.Get(pl::Saves));
     if (pitcher) {
-      const std::int64_t atBats = BothHands(p, set, bl::AtBats);
+      const std::int64_t atBats = p.BattingBothHands(set, bl::AtBats);
       (InFirstLeague(team) ? s.NlPitcherAtBats : s.AlPitcherAtBats)[set].Add(atBats);
     }
     if (real.Get(pl::Games) > 0 && real.Get(pl::GamesStarted) == 0 && line.Get(pl::GamesStarted) == 0) {
@@ -130,7 +124,7 @@ void AddUsage(CheckSums& s, const PlayerRecord& p, const records::PlayerExtraRec
       s.FiveInningStarterInnings[set].Add(outs / 3 -
                                           kReliefInnings * (line.Get(pl::Games) - line.Get(pl::GamesStarted)));
       s.FiveInningStarts[set].Add(line.Get(pl::GamesStarted));
-      s.FiveInningAtBats[set].Add(BothHands(p, set, bl::AtBats) + BothHands(p, set, bl::SacrificeHits));
+      s.FiveInningAtBats[set].Add(p.BattingBothHands(set, bl::AtBats) + p.BattingBothHands(set, bl::SacrificeHits));
       if (InFirstLeague(team)) {
         s.NlFiveInningInnings[set].Add(outs / 3);
         s.NlFiveInningGames[set].Add(line.Get(pl::Games));
@@ -165,31 +159,31 @@ void AddAverages(CheckSums& s, const PlayerRecord& p) {
       s.DoublePlaysByPosition[pos][set].Add(f.Get(fl::DoublePlays));
     }
     s.GidpTotal[set].Add(extras.Get(bx::GroundedIntoDoublePlays));
-    s.AtBatTotal[set].Add(BothHands(p, set, bl::AtBats));
-    s.WalkTotal[set].Add(BothHands(p, set, bl::Walks));
+    s.AtBatTotal[set].Add(p.BattingBothHands(set, bl::AtBats));
+    s.WalkTotal[set].Add(p.BattingBothHands(set, bl::Walks));
 
-    s.StrikeoutTotal[set].Add(BothHands(p, set, bl::Strikeouts));
-    s.DoubleTotal[set].Add(BothHands(p, set, bl::Doubles));
-    s.TripleTotal[set].Add(BothHands(p, set, bl::Triples));
-    s.HomeRunTotal[set].Add(BothHands(p, set, bl::HomeRuns));
-    s.LeagueRBI[set].Add(BothHands(p, set, bl::RunsBattedIn));
+    s.StrikeoutTotal[set].Add(p.BattingBothHands(set, bl::Strikeouts));
+    s.DoubleTotal[set].Add(p.BattingBothHands(set, bl::Doubles));
+    s.TripleTotal[set].Add(p.BattingBothHands(set, bl::Triples));
+    s.HomeRunTotal[set].Add(p.BattingBothHands(set, bl::HomeRuns));
+    s.LeagueRBI[set].Add(p.BattingBothHands(set, bl::RunsBattedIn));
     if (fringe) {
       s.FringeInnings[set].Add(line.Get(pl::OutsPitched) / 3.0);
       s.FringeEarnedRuns[set].Add(line.Get(pl::EarnedRuns));
     }
     if (realGames >= kPitcherBattingGames) {
-      s.PitcherBattingAtBats[set].Add(BothHands(p, set, bl::AtBats));
-      s.PitcherBattingHits[set].Add(BothHands(p, set, bl::Hits));
+      s.PitcherBattingAtBats[set].Add(p.BattingBothHands(set, bl::AtBats));
+      s.PitcherBattingHits[set].Add(p.BattingBothHands(set, bl::Hits));
     }
 
-    s.IntentionalWalkTotal[set].Add(BothHands(p, set, bl::IntentionalWalks));
+    s.IntentionalWalkTotal[set].Add(p.BattingBothHands(set, bl::IntentionalWalks));
     s.StolenBaseTotal[set].Add(extras.Get(bx::StolenBases));
     s.CaughtStealingTotal[set].Add(extras.Get(bx::CaughtStealing));
     (InFirstLeague(team) ? s.NlCaughtStealing : s.AlCaughtStealing)[set].Add(extras.Get(bx::CaughtStealing));
-    s.SacrificeHitTotal[set].Add(BothHands(p, set, bl::SacrificeHits));
-    s.SacrificeFlyTotal[set].Add(BothHands(p, set, bl::SacrificeFlies));
-    if (realGames >= kPitcherSacrificeGames) s.PitcherSacrificeFlyTotal[set].Add(BothHands(p, set, bl::SacrificeFlies));
-    s.HitByPitchTotal[set].Add(BothHands(p, set, bl::HitByPitch));
+    s.SacrificeHitTotal[set].Add(p.BattingBothHands(set, bl::SacrificeHits));
+    s.SacrificeFlyTotal[set].Add(p.BattingBothHands(set, bl::SacrificeFlies));
+    if (realGames >= kPitcherSacrificeGames) s.PitcherSacrificeFlyTotal[set].Add(p.BattingBothHands(set, bl::SacrificeFlies));
+    s.HitByPitchTotal[set].Add(p.BattingBothHands(set, bl::HitByPitch));
     s.WildPitchTotal[set].Add(line.Get(pl::WildPitches));
     s.PassedBallTotal[set].Add(p.Get(records::player::PassedBalls, static_cast<std::size_t>(set)));
 
@@ -197,14 +191,14 @@ void AddAverages(CheckSums& s, const PlayerRecord& p) {
     s.ShutoutTotal[set].Add(line.Get(pl::Shutouts));
     s.BalkTotal[set].Add(line.Get(pl::Balks));
     (InFirstLeague(team) ? s.NlSacrificeHitTotal : s.AlSacrificeHitTotal)[set].Add(
-        BothHands(p, set, bl::SacrificeHits));
+        p.BattingBothHands(set, bl::SacrificeHits));
   }
   // Once per player, from his real rates in his replay plate appearances.
-  const std::int64_t realAtBats = BothHands(p, kReal, bl::AtBats);
+  const std::int64_t realAtBats = p.BattingBothHands(kReal, bl::AtBats);
   if (realAtBats >= 1) {
     const double pa1 = static_cast<double>(PlateAppearances(p, kReal));
     const double pa2 = static_cast<double>(PlateAppearances(p, kReplay));
-    auto expect = [&](Amount& sum, auto field) { sum.Add(static_cast<double>(BothHands(p, kReal, field)) * pa2 / pa1); };
+    auto expect = [&](Amount& sum, auto field) { sum.Add(static_cast<double>(p.BattingBothHands(kReal, field)) * pa2 / pa1); };
     expect(s.ExpectedHits, bl::Hits);
     expect(s.ExpectedDoubles, bl::Doubles);
     expect(s.ExpectedTriples, bl::Triples);
@@ -219,7 +213,7 @@ void AddHandedness(CheckSums& s, const PlayerRecord& p) {
   const int group = BatsGroup(p);
   if (group == 0) return;
   const bool platoonSide = group == 1 || group == 2;
-  const bool regular = platoonSide && BothHands(p, kReal, bl::AtBats) > kRegularAtBats;
+  const bool regular = platoonSide && p.BattingBothHands(kReal, bl::AtBats) > kRegularAtBats;
   const bool bigSplit = group == 1 && p.RealBattingTotals().Get(bl::AtBats) >= kBigSplitAtBats;
   const int bucket = bigSplit ? SplitBucket(p) + kSplitBucketLimit : 0;
   for (int set = kReal; set <= kReplay; ++set) {
@@ -251,8 +245,8 @@ void AddHandedness(CheckSums& s, const PlayerRecord& p) {
 void AddSpeed(CheckSums& s, const PlayerRecord& p) {
   const int group = SpeedGroup(p.Get(records::player::BaseRunningRating));
   for (int set = kReal; set <= kReplay; ++set) {
-    s.TriplesBySpeed[set][static_cast<std::size_t>(group)].Add(BothHands(p, set, bl::Triples));
-    s.AtBatsBySpeed[set][static_cast<std::size_t>(group)].Add(BothHands(p, set, bl::AtBats));
+    s.TriplesBySpeed[set][static_cast<std::size_t>(group)].Add(p.BattingBothHands(set, bl::Triples));
+    s.AtBatsBySpeed[set][static_cast<std::size_t>(group)].Add(p.BattingBothHands(set, bl::AtBats));
   }
 }
 

@@ -152,7 +152,7 @@ void AddPregamePlayerWatch() {
       NewLine(R(10) == 1 ? name + " will be on the mound for " + c : "opposed by " + name + " for " + c);
     }
     if (Playoff()) continue;
-    if (g.GameType == "L" && games(visitorTeam) == 0 && games(homeTeam) == 0) continue;
+    if (g.GameType == league::GameKind::League && games(visitorTeam) == 0 && games(homeTeam) == 0) continue;
     if (gs == 0) {
       if (firstStartSeen) {
         NewLine("also making his first start");
@@ -263,7 +263,7 @@ void AddPregameWelcomeCommentary() {
   const auto* home = Team(SideTeam(2));
   const auto games = [](const records::TeamRecord* t) { return t ? t->Get(tm::Wins) + t->Get(tm::Losses) : 0; };
   if (!Playoff()) {
-    if (g.GameType == "E" || games(home) != 0) {
+    if (g.GameType == league::GameKind::Exhibition || games(home) != 0) {
       NewLine("Welcome to " + park);
     } else {
       NewLine("Welcome to opening day!");

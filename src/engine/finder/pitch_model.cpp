@@ -71,15 +71,7 @@ SeasonFigures FiguresOfCounts(const LineCounts& c) {
                        (inPlay > 0 ? inPlay : 0) / (pa + 1)};
 }
 
-}  // namespace
 
-SeasonFigures LineFiguresOf(records::ConstBattingLineView line) {
-  LineCounts c;
-  c.Add(line);
-  return FiguresOfCounts(c);
-}
-
-namespace {
 
 bool InRange(int slot, int hand, int player) {
   return slot >= 0 && slot < league::kExtraSlots && hand >= 1 && hand < league::kPitchCountSplits && player >= 0 &&

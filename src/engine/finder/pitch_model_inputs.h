@@ -44,9 +44,6 @@ struct SeasonFigures {
 SeasonFigures SeasonFiguresOf(double walks, double strikeouts);
 inline SeasonFigures SeasonFiguresOf(const EraRates& era) { return SeasonFiguresOf(era.Walks, era.Strikeouts); }
 
-// The same figures of one player's line (his own plate appearances), 0 when
-// the line is empty: the values SetPitchCountData keeps for him.
-SeasonFigures LineFiguresOf(records::ConstBattingLineView line);
 
 // The current batter's figure against the pitcher's hand and the current
 // pitcher's against the batter's hand. A figure the data lacks is taken from

@@ -433,9 +433,9 @@ void ReadCallFacts(Call& c) {
   c.played = ClubGamesPlayed(c.team);
   c.gameOfDay = GameOfDay();
   c.playoff = PlayoffGame();
-  c.secondOfDay = league::DailyStatus().ScheduleGameIndex > 0 && g.GameType != "E" && !c.playoff && c.gameOfDay == 2;
+  c.secondOfDay = league::DailyStatus().ScheduleGameIndex > 0 && g.GameType != league::GameKind::Exhibition && !c.playoff && c.gameOfDay == 2;
   c.requireRest = RuleValue(records::league_rules::RequireRest) == 1;
-  c.leagueGame = g.GameType == "L";
+  c.leagueGame = g.GameType == league::GameKind::League;
   c.candidateCount = 0;
   for (int p = 1; p <= kRosterPlaces; ++p) {
     Facts& f = c.facts[Z(p)];
@@ -612,7 +612,7 @@ void ChooseDesignatedHitter(const Call& c) {
     if (RealAtBats(rec) < RN(10) || outOfField < 0) outOfField = 0;
     score += outOfField;
     if (score < 1) score = RN(3);
-    if (g.GameType == "L" && !PlayoffGame() && c.computerMade) {
+    if (g.GameType == league::GameKind::League && !PlayoffGame() && c.computerMade) {
       const double r = c.replay[Z(p)], e = c.expected[Z(p)], u = c.usage[Z(p)];
       const double target = rec.Get(pr::AtBatsTarget);
       const int extra = RN(5);

@@ -163,7 +163,7 @@ inline int LineupEntry(int side, int player) {
 inline int PitchesThrown(int side, int player) {
   return IsSide(side) && player >= 0 && player <= kLineupPlayers ? G().PitchesThrown[Z(side)][Z(player)] : 0;
 }
-inline bool GameInProgress() { return league::Game().GameInProgress == "Y"; }
+inline bool GameInProgress() { return league::Game().GameInProgress; }
 inline bool GameUnderway() { return TheGame().GameUnderway == "Y"; }
 inline bool InPlay() { return GameInProgress() && GameUnderway(); }
 inline bool PlayoffGame() { return league::Session().PlayoffGame == "Y"; }

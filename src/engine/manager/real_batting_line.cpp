@@ -320,7 +320,7 @@ void PutBackUnwritten(RealLineMemory& memory) {
 formulas::StatLineFlags LineFlags() {
   const auto& c = league::CallerFlags();
   formulas::StatLineFlags f;
-  f.GameInProgress = league::Game().GameInProgress == "Y";
+  f.GameInProgress = league::Game().GameInProgress;
   f.PlayoffGame = league::Session().PlayoffGame == "Y";
   f.WritingBoxScore = c.WritingBoxScore;
   f.RosterGridActive = c.RosterGridActive;

@@ -36,7 +36,7 @@ void EmptyGameLineups() {
 bool BuildComputerSavedLineups() {
   auto& s = league::TeamLoader();
   const int side = s.TeamSlot;
-  if (side < 1 || side > 2 || league::Game().GameInProgress == "Y") return false;
+  if (side < 1 || side > 2 || league::Game().GameInProgress) return false;
   auto& players = s.GamePlayers[Z(side)];
   for (int p = 1; p <= kPlaces; ++p)
     for (std::size_t k = 1; k <= 10; ++k) {
@@ -44,7 +44,7 @@ bool BuildComputerSavedLineups() {
       players[Z(p)].Set(player::SavedLineupPosition, k, 0);
     }
   GameState& g = TheGame();
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
   g.GameUnderway = "N";
   g.ManagerKind[Z(side)] = "C";
   // The hand is the builder's only while it builds: a later lineup takes the game's again.

@@ -54,7 +54,7 @@ bool HalfInningJustBegun() {
 void RunTicker() {
   auto& g = TheGame();
   if (g.PlayCallTurn != "DEFENSE") return;
-  const bool league = g.GameType != "E" && RuleValue(lr::Ticker) == 1;
+  const bool league = g.GameType != league::GameKind::Exhibition && RuleValue(lr::Ticker) == 1;
   const int r4 = formulas::RandomNumber(4);
   if (league && g.Balls == 0 && g.Strikes == 0 && Finder().ChancesOnly != FinderCall::ChancesOnly &&
       (r4 == 1 || HalfInningJustBegun() || TotalRuns() != g.TickerRunsSeen))

@@ -57,7 +57,7 @@ bool FinishedGameAwaitsClose() { return NextPlay().ClubSavesDue == 1; }
 
 void CloseFinishedGame() {
   NextPlay().ClubSavesDue = 0;
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
   TheGame().GameDoneShown = "Y";
 }
 
@@ -67,12 +67,12 @@ void RunGameEndStep() {
   ClearBasesAtGameEnd();
   if (g.InternetConnected == "Y") TheGameDonePeer().SendGameDoneMessages();
   if (g.GameDoneShown == "Y" || FinishedGameAwaitsClose()) return;
-  if (g.GameType == "E") {
+  if (g.GameType == league::GameKind::Exhibition) {
     CloseFinishedGame();
     return;
   }
   // The clubs' saves read the game as still in progress.
-  league::Game().GameInProgress = "Y";
+  league::Game().GameInProgress = true;
   NextPlay().ClubSavesDue = 1;
 }
 

@@ -29,7 +29,7 @@ void PutLine(int line, const std::string& text) { SetPlayLine(TheGame(), line, p
 // league's file, and among the game's injury texts while there is room.
 void RecordHistory(const std::string& kind) {
   GameState& g = TheGame();
-  if (g.GameType == "E") return;
+  if (g.GameType == league::GameKind::Exhibition) return;
   const auto& loader = league::TeamLoader();
   const std::string line = InjuryHistoryLine(loader.TeamSlot, loader.PlayerIndex, kind);
   if (line.empty()) return;

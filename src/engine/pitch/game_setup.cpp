@@ -114,7 +114,7 @@ struct FolderForLoad {
 
 // A set-up that failed after the clearing leaves no game in progress.
 GameSetUpResult Fault(GameSetUpFault fault, int side, int team) {
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
   return {fault, side, team};
 }
 
@@ -125,7 +125,7 @@ void ClearGameSetUp() {
   ClearGameState();
   ClearFinderState();
   league::ResetGameGlobals();
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
   league::ResetGameSession();
   league::SideLeagueFolder() = {};
   for (int side = 1; side <= kSides; ++side) league::ClearTeamSlot(side);
@@ -149,7 +149,7 @@ bool LoadGameClub(int slot, int team) {
   loader.CurrentTeamNumber = team;
   // The load's daily roster update finds the slot's club by this number.
   league::Game().SideTeamNumber[Index(slot)] = team;
-  if (league::LoadTeam()) return true;
+  if (league::LoadTeam(team, slot)) return true;
   league::Game().SideTeamNumber[Index(slot)] = 0;
   return false;
 }
@@ -172,7 +172,7 @@ GameSetUpResult SetUpGame(const GameSetUp& setUp) {
   league::Session().CurrentMonth = setUp.month;
   league::Session().CurrentDay = setUp.day;
   // The loads read each pitcher's day for the game's date only while a game is in progress.
-  league::Game().GameInProgress = "Y";
+  league::Game().GameInProgress = true;
   {
     // Both loads read the scores once: no club is saved while a game is in
     // progress, so nothing writes the scores file between them.
@@ -205,7 +205,7 @@ GameSetUpResult SetUpGame(const GameSetUp& setUp) {
                           : league::League().teams.TeamTable[Index(setUp.home)].Get(records::team::ParkNumber);
   // In progress from the reset on: the reset's clearing of the current-game
   // figures keeps the season's own figures only while a game is in progress.
-  globals.GameInProgress = "Y";
+  globals.GameInProgress = true;
   {
     // Neither the reset nor the review changes the schedule: the roster
     // limits both set count the club's games of the day once.
@@ -229,7 +229,7 @@ GameSetUpResult SetUpGame(const GameSetUp& setUp) {
   g.Inning = 1;
   g.CurrentPitcher = g.FieldersByPosition[2][1];
   g.CurrentBatter = g.BattingOrder[1][1];
-  globals.GameInProgress = "Y";
+  globals.GameInProgress = true;
   return {};
 }
 

@@ -165,7 +165,7 @@ void DecideDesignatedHitter(GameState& g, int visitor, int home) {
 
 // Both draws are made, the visitor's first, before either is compared.
 void DecideReplayBalance(GameState& g, int visitor, int home) {
-  if (g.GameType == "E") return;
+  if (g.GameType == league::GameKind::Exhibition) return;
   const auto& teams = league::League().teams.TeamTable;
   const int visitorDraw = formulas::RandomNumber(5);
   const int homeDraw = formulas::RandomNumber(5);
@@ -387,7 +387,7 @@ void ResetGameState() {
     g.DayNightCode = g.DayNight == "N" ? 2 : 1;
     SetStartClock(g, visitor, home);
     g.GameClock = g.StartClock;
-    if (g.GameType != "E" && rules.Get(lr::Ticker) == 1) CheckTickerDay(g);
+    if (g.GameType != league::GameKind::Exhibition && rules.Get(lr::Ticker) == 1) CheckTickerDay(g);
     g.TickerStepCount = 0;
     g.TickerFeatText.clear();
     g.TickerStrikeoutText.clear();

@@ -82,7 +82,7 @@ bool OneGameInjuriesOn() { return Rules().Get(lr::OneGameInjury) == 1; }
 int UniversalDurability() { return Rules().Get(lr::UniversalDurability); }
 bool InternetPlay() { return league::Session().InternetGame == "Y" || TheGame().InternetConnected == "Y"; }
 bool PlayoffGame() { return league::Session().PlayoffGame == "Y"; }
-bool ExhibitionGame() { return TheGame().GameType == "E"; }
+bool ExhibitionGame() { return TheGame().GameType == league::GameKind::Exhibition; }
 
 std::string TrimmedLastName(int side, int player) {
   const auto* p = SidePlayer(side, player);

@@ -48,8 +48,8 @@ void SetDecidingSide() {
 
 void FixGameType() {
   auto& g = G();
-  if (league::DailyStatus().ScheduleGameIndex > 0) g.GameType = "L";
-  if (g.GameType != "E") g.GameType = "L";
+  if (league::DailyStatus().ScheduleGameIndex > 0) g.GameType = league::GameKind::League;
+  if (g.GameType != league::GameKind::Exhibition) g.GameType = league::GameKind::League;
 }
 
 // The pinch-hit exchange belongs to one plate appearance.
@@ -157,7 +157,7 @@ PassEnd RunTurnPass(NextPlayOutcome& outcome) {
 
 NextPlayOutcome RunTheStep() {
   auto& g = G();
-  if (league::Game().GameInProgress != "Y") return NextPlayOutcome::NotInProgress;  // 1
+  if (!league::Game().GameInProgress) return NextPlayOutcome::NotInProgress;  // 1
   if (g.GameOver == "Y") g.QuickZoomTarget = "N";                                   // 2
   FixGameType();                                                                     // 4
   SetDecidingSide();                                                                 // 5

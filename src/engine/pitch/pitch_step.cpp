@@ -286,7 +286,7 @@ bool AddPlayLine(const std::string& text) {
 
 void RechooseExhibitionWinner() {
   auto& g = TheGame();
-  if (g.GameType != "E" || g.Inning < 7 || !IsSide(g.LeadingSide)) return;
+  if (g.GameType != league::GameKind::Exhibition || g.Inning < 7 || !IsSide(g.LeadingSide)) return;
   const int side = g.LeadingSide;
   const auto& used = g.PitchersUsed[Index(side)];
   if (used[1] == 0 || used[1] != g.WinningPitcher) return;
@@ -367,7 +367,7 @@ void RunPlaySetUpBeforeDecisions() {
 }
 
 void PlayNextPitch() {
-  if (league::Game().GameInProgress != "Y") return;  // 1
+  if (!league::Game().GameInProgress) return;  // 1
   FixGameLevelValues();                                // 2
   RunPlayPrologue();                                   // 3 to 5
   UpdateScorecardTexts();                              // 6

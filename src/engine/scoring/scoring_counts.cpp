@@ -107,7 +107,7 @@ void CountEveryRow(GameState& g) {
 
 // A count that cannot be made ends the game display rather than count half of it.
 void EndGameDisplayAfterFailedCount() {
-  league::Game().GameInProgress.assign(1, 'N');
+  league::Game().GameInProgress = false;
   TheGameDisplayView().EndGameDisplay();
 }
 

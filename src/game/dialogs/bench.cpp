@@ -216,7 +216,7 @@ Change PinchHit(int p, const Person& person) {
     return Change::Refused(ShortName(bs, p) + " may not enter the game!");
   const std::string q = "Enter " + FirstLast(bs, p) + " to pinch hit?";
   if (!person.Ask(q, q)) return {};
-  if (!SendPinchHitter(p)) return Change::Refused(ShortName(bs, p) + " may not enter the game!");
+  if (!SendPinchHitter(bs, p)) return Change::Refused(ShortName(bs, p) + " may not enter the game!");
   Change c;
   c.made = true;
   c.sendLineup = g.LocalSide > 0;

@@ -324,7 +324,7 @@ namespace {
 std::string NextStartText(int side, int p) {
   static const char* const kMonthShort[13] = {"",    "Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  if (Rule(lr::UseDailyLineups) == 0 || G().GameType == "E") return "";
+  if (Rule(lr::UseDailyLineups) == 0 || G().GameType == league::GameKind::Exhibition) return "";
   const int team = league::Game().SideTeamNumber[Z(side)];
   const auto& teams = league::League().teams;
   if (team < 1 || team > records::team::kLeagueTeams) return "";

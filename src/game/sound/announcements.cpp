@@ -247,7 +247,7 @@ FinalScoreInput FinalScoreFromGame() {
     in.runs[Z(s)] = g.RunsBySide[Z(s)];
     in.streak[Z(s)] = Streak(s);
   }
-  in.exhibition = g.GameType == "E";
+  in.exhibition = g.GameType == league::GameKind::Exhibition;
   in.playoff = league::Session().PlayoffGame == "Y";
   in.winningSide = in.runs[1] > in.runs[2] ? 1 : 2;
   in.losingSide = 3 - in.winningSide;

@@ -177,7 +177,7 @@ void EstimateEarlySeasonSplits() {
 bool ApplyCorrectionChainToTeam(bool teamPreparedForGame) {
   TeamLoaderState& s = TeamLoader();
   // The two sides of the game being played keep their records as the game has them.
-  if (Game().GameInProgress == "Y" && teamPreparedForGame) return true;
+  if (Game().GameInProgress && teamPreparedForGame) return true;
   const corrections::lists::HeldListSource heldLists;
   try {
     for (s.PlayerIndex = 1; s.PlayerIndex <= kRosterPlaceCount; ++s.PlayerIndex) {

@@ -12,7 +12,7 @@ namespace halvar::league {
 struct GameGlobals {
   std::int32_t ParkIndex = 0;                       // park of the current game, 1 to 1000
   std::array<std::int32_t, 5> SideTeamNumber{};     // league team number by team slot (2 = home)
-  std::string GameInProgress;                       // "Y" from the start of a game until it ends
+  bool GameInProgress = false;                      // from the start of a game until it ends
   std::string ParkImageFile;                        // park picture of the current game
   // The position a player is being put at (1 to 9; 0 none): the position
   // ratings carry no outfielder's range to it.

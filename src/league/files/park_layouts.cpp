@@ -223,7 +223,7 @@ void SetGameParkLayout() {
   const ParkRecord& park = state.ParkTable[index];
   // Both sides are compared trimmed: a picture name taken from a fixed-width field carries blanks.
   const std::string key = platform::UCase(platform::Trim(
-      game.GameInProgress == "Y" ? game.ParkImageFile : park.Get(p::ConfigPhotos(0, p::kPhotoDay))));
+      game.GameInProgress ? game.ParkImageFile : park.Get(p::ConfigPhotos(0, p::kPhotoDay))));
   for (int n = 1; n <= state.ParkLayoutCount; ++n) {
     const ParkLayoutRecord& layout = state.ParkLayoutTable[n];
     if (platform::UCase(platform::Trim(layout.Get(lay::Name))) == key) CopyLayout(layout, state.ParkTable[index]);

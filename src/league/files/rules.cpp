@@ -232,7 +232,7 @@ void SetRosterLimitForDate() {
     r.Set(lr::MidSeasonDay, LastDayOfMonth(r.Get(lr::MidSeasonMonth)));
   }
 
-  const bool inGame = Game().GameInProgress == "Y";
+  const bool inGame = Game().GameInProgress;
   const int m = inGame ? Session().CurrentMonth : s.RosterMonth;
   const int d = inGame ? Session().CurrentDay : s.RosterDay;
   const int midMonth = r.Get(lr::MidSeasonMonth);

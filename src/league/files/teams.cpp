@@ -242,7 +242,7 @@ void CountTeams(TeamTableState& t) {
 void LoadLeagueTeams() {
   LeagueState& state = League();
   TeamTableState& t = state.teams;
-  if (t.GameType == "E" && Game().GameInProgress == "Y") return;
+  if (t.GameType == league::GameKind::Exhibition && Game().GameInProgress) return;
 
   std::string& photos = state.folders.PlayerPhotoFolder;
   if (!photos.empty() && photos.back() != '\\') photos += '\\';

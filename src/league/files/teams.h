@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "league/files/game_kind.h"
 #include "records/extra_player_record.h"
 #include "records/lineup_record.h"
 #include "records/manager_record.h"
@@ -93,7 +94,7 @@ struct TeamTableState {
 
   // Inputs set by the game setup, the opening page and the team loader, kept
   // here until those modules hold them.
-  std::string GameType;            // "L" league game, "E" exhibition game
+  GameKind GameType = GameKind::Unset;
   double SeasonLengthFactor = 0;   // 1, or 162 / 60 for a league of the 2020 season; 0 before the first news page
   PositionFieldingTotals LeagueFieldingTotals;
   ReplayLeagueNorms ReplayNorms;

@@ -32,7 +32,7 @@ void StoreSelection(const StatSelection& s) {
 StatLineFlags CurrentFlags() {
   const StatLineCallerFlags& c = CallerFlags();
   StatLineFlags f;
-  f.GameInProgress = Game().GameInProgress == "Y";
+  f.GameInProgress = Game().GameInProgress;
   f.PlayoffGame = Session().PlayoffGame == "Y";
   f.WritingBoxScore = c.WritingBoxScore;
   f.RosterGridActive = c.RosterGridActive;

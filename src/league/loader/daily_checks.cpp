@@ -133,7 +133,7 @@ void ApplyDailyPlayerChecks() {
 }
 
 void SetEmergencyPitchCounts() {
-  if (League().teams.GameType == "E" && Game().GameInProgress == "Y") return;
+  if (League().teams.GameType == league::GameKind::Exhibition && Game().GameInProgress) return;
   const int slot = TeamLoader().TeamSlot;
   if (slot < 0 || slot >= kExtraSlots) return;
   const std::size_t s = static_cast<std::size_t>(slot);

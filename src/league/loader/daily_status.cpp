@@ -96,7 +96,7 @@ bool IsDailyPitcher(int slot, int player) {
 
 void SetRecentPitchDates() {
   const GameSession& session = Session();
-  if (Game().GameInProgress != "Y") return;
+  if (!Game().GameInProgress) return;
   DailyStatusState& d = DailyStatus();
   const int slot = TeamLoader().TeamSlot;
 
@@ -162,10 +162,10 @@ void UpdateDailyRosterStatus() {
   const GameSession& session = Session();
   const GameGlobals& game = Game();
   LeagueState& league = League();
-  const std::string& gameType = league.teams.GameType;
+  const GameKind gameType = league.teams.GameType;
   const bool playoffGame = session.PlayoffGame == "Y";
-  const bool inProgress = game.GameInProgress == "Y";
-  const bool secondGameToday = !playoffGame && inProgress && d.TickerAvailable == "Y" && gameType != "E" &&
+  const bool inProgress = game.GameInProgress;
+  const bool secondGameToday = !playoffGame && inProgress && d.TickerAvailable == "Y" && gameType != GameKind::Exhibition &&
                                ScheduledGameIsSecondOfDay();
   const auto& rules = league.rules.LeagueRules;
   const bool alternateReality = rules.Get(records::league_rules::AlternateRealityRatings) == 1;
@@ -190,7 +190,7 @@ void UpdateDailyRosterStatus() {
     d.UsageTargetExceeded[s][i] = 0;
     const int inningsTarget = rec.Get(pr::InningsTarget);
     const int gamesTarget = rec.Get(pr::GamesTarget);
-    if (!playoffGame && gameType == "L" && inningsTarget >= 1 && gamesTarget != 0 &&
+    if (!playoffGame && gameType == GameKind::League && inningsTarget >= 1 && gamesTarget != 0 &&
         (replay.Get(pl::OutsPitched) > inningsTarget * 1.01 * 3 || replay.Get(pl::Games) > gamesTarget * 1.01))
       d.UsageTargetExceeded[s][i] = 1;
 
@@ -215,7 +215,7 @@ void UpdateDailyRosterStatus() {
     e.AlternateReality = alternateReality;
     e.PlayoffGame = playoffGame;
     e.GameInProgress = inProgress;
-    e.LeagueGameType = gameType == "L";
+    e.LeagueGameType = gameType == GameKind::League;
     e.SecondGameOfDay = secondGameToday;
     d.PitchesPerBatter[s][i] = e.PPB;
 
@@ -227,7 +227,7 @@ void UpdateDailyRosterStatus() {
     in.EraGames = league.era.At(eraYear, 1).Get(records::era::Games) * league.teams.SeasonLengthFactor;
     if (!playoffGame && useDaily && IsCalendarDate(session.CurrentMonth, session.CurrentDay))
       in.DailyLineupStarter = NamedDailyStarter(loader.CurrentTeamNumber, p, session.CurrentMonth, session.CurrentDay);
-    in.ExhibitionInProgress = inProgress && gameType == "E";
+    in.ExhibitionInProgress = inProgress && gameType == GameKind::Exhibition;
 
     const PitcherDay day = JudgePitcherDay(in);
     if (d.UsageSeasonGames[s][i] == 0) d.UsageSeasonGames[s][i] = static_cast<std::int32_t>(day.estimate.SG);
@@ -246,7 +246,7 @@ void UpdateDailyRosterStatus() {
   }
 
   // The second game of a league doubleheader: the first game's pitches count against today.
-  if (gameType == "L" && ScheduledGameIsSecondOfDay()) {
+  if (gameType == GameKind::League && ScheduledGameIsSecondOfDay()) {
     for (int p = 1; p <= kRosterPlaceCount; ++p) {
       const std::size_t i = static_cast<std::size_t>(p);
       if (d.PermanentEPC[s][i] <= 0) continue;

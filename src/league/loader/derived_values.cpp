@@ -245,16 +245,15 @@ void SetPlayerTargetsAndTypes() {
 }
 
 void CleanSavedLineupEntries() {
-  TeamLoaderState& s = TeamLoader();
+  const int club = TeamLoader().CurrentTeamNumber;
   const auto clear = [](PlayerRecord& p, std::size_t j) {
     p.Set(player::SavedLineupSpot, j, 0);
     p.Set(player::SavedLineupPosition, j, 0);
   };
   for (int i = 1; i <= kRosterPlaceCount; ++i) {
-    s.PlayerIndex = i;
     PlayerRecord* p = SlotPlace(i);
     if (!p) return;
-    if (p->Get(player::TeamNumber) == s.CurrentTeamNumber) continue;
+    if (p->Get(player::TeamNumber) == club) continue;
     for (std::size_t j = 1; j <= kSavedLineups; ++j) clear(*p, j);
   }
 
@@ -262,10 +261,9 @@ void CleanSavedLineupEntries() {
   Marks spots{};
   Marks positions{};
   for (int i = 1; i <= kRosterPlaceCount; ++i) {
-    s.PlayerIndex = i;
     PlayerRecord* p = SlotPlace(i);
     if (!p) return;
-    if (p->Get(player::TeamNumber) != s.CurrentTeamNumber) continue;
+    if (p->Get(player::TeamNumber) != club) continue;
     for (std::size_t j = 1; j <= kSavedLineups; ++j) {
       const int spot = p->Get(player::SavedLineupSpot, j);
       // A spot or position past 10 belongs to no lineup: the entry is stray.

@@ -471,7 +471,7 @@ void OriginMarks(const Stage& g) {
 }
 
 void DailyLineupActivation(const Stage& g) {
-  if (Game().GameInProgress == "Y") return;
+  if (Game().GameInProgress) return;
   if (League().rules.LeagueRules.Get(records::league_rules::UseDailyLineups) != 1) return;
   const int index = DailyStatus().ScheduleGameIndex;
   const auto& schedule = League().schedule.ScheduleTable;
@@ -675,10 +675,10 @@ int PinchRunSetting(const std::vector<const PlayerRecord*>& clubPlayers) {
   return attempts >= 200 ? 3 : 2;
 }
 
-bool FinishRosterStage() {
+bool FinishRosterStage(const LoadTarget& target) {
   TeamLoaderState& s = TeamLoader();
-  const int club = s.CurrentTeamNumber;
-  const int slot = s.TeamSlot;
+  const int club = target.club;
+  const int slot = target.slot;
   TeamTableState& teams = League().teams;
   const Stage g{s,
                 club,
@@ -705,7 +705,7 @@ bool FinishRosterStage() {
   Pitches(g);
   if (g.extrasRead) g.Call(DeriveTeamAlternateRealityRatings);
   g.Call(SetTeamRosterDate);
-  if (Game().GameInProgress == "Y") FormFactors(g);
+  if (Game().GameInProgress) FormFactors(g);
   CloserReview(g);
   UsageFlags(g);
   OriginMarks(g);

@@ -12,6 +12,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
+#include "league/ratings/salary_value.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "records/box_summary_record.h"
@@ -164,35 +165,14 @@ int CorrectBoxFilePlayerIds(const std::filesystem::path& folder, int club,
 void LeaveAsIs() {}
 double NoRunsCreatedFigure() { return 0.0; }
 
-namespace {
-// The salary value lies above the loader (the reset tools): the program's
-// start-up gives it; until then the load leaves the values as they are.
-void (*gSalaryValueRoutine)() = nullptr;
-const platform::StateResetRegistrar kSalaryRoutineReset{"salary value routine", [] { gSalaryValueRoutine = nullptr; }};
-void RunSalaryValueRoutine() {
-  if (gSalaryValueRoutine) gSalaryValueRoutine();
-}
-}  // namespace
-
-void SetSalaryValueRoutine(void (*routine)()) { gSalaryValueRoutine = routine; }
-
-namespace {
-PlayerValueFigures (*gValueFiguresRoutine)(const records::PlayerRecord&) = nullptr;
-const platform::StateResetRegistrar kValueFiguresReset{"player value figures routine",
-                                                        [] { gValueFiguresRoutine = nullptr; }};
-}  // namespace
-
-void SetPlayerValueFiguresRoutine(PlayerValueFigures (*routine)(const records::PlayerRecord&)) {
-  gValueFiguresRoutine = routine;
-}
-
 PlayerValueFigures ValueFiguresOf(const records::PlayerRecord& player) {
-  return gValueFiguresRoutine ? gValueFiguresRoutine(player) : PlayerValueFigures{};
+  const SalaryFigures figures = ValuePlayer(player);
+  return {figures.valued, figures.value, figures.rosterRating};
 }
 
 constinit platform::Seam<void()> roster_seam::AssignPlayerNickname{&league::AssignPlayerNickname};
 constinit platform::Seam<void()> roster_seam::AssignUniformNumbers{&league::AssignUniformNumbers};
-constinit platform::Seam<void()> roster_seam::SetSalaryValue{&RunSalaryValueRoutine};
+constinit platform::Seam<void()> roster_seam::SetSalaryValue{&league::SetSalaryValue};
 constinit platform::Seam<double()> roster_seam::RunsCreatedPer27{&NoRunsCreatedFigure};
 constinit platform::Seam<double()> roster_seam::EarnedRunAverage{&ShownEarnedRunAverage};
 

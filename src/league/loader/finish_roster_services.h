@@ -98,19 +98,14 @@ void LeaveAsIs();
 // set `ItemIndex`: not worked out yet, 0 (the form stays 1.0).
 double NoRunsCreatedFigure();
 
-// The routine the load runs for each club player's salary value and value
-// rating (`DatabasePlayers`(`PlayerIndex`)); the program's start-up sets it.
-void SetSalaryValueRoutine(void (*routine)());
-
-// The salary value and the roster's value rating of one record, as that
-// routine values a loaded player, for a card of a player no club slot holds.
-// The start-up sets it; without it nothing is valued.
+// The salary value and the roster's value rating of one record, as the load
+// values a club player (league/ratings/salary_value.h), for a card of a player
+// no club slot holds.
 struct PlayerValueFigures {
   bool valued = false;
   int value = 0;   // 35 to 5000, in the roster's units of 10,000
   int rating = 0;  // 0 to about 100
 };
-void SetPlayerValueFiguresRoutine(PlayerValueFigures (*routine)(const records::PlayerRecord&));
 PlayerValueFigures ValueFiguresOf(const records::PlayerRecord& player);
 
 namespace roster_seam {

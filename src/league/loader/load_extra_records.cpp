@@ -362,10 +362,10 @@ bool CheckExtraRecord(PlayerRecord& p, PlayerExtraRecord& e, const ExtraCheckCon
   return notesDue;
 }
 
-void CheckClubExtraTotals() {
+void CheckClubExtraTotals(const LoadTarget& target) {
   TeamLoaderState& s = TeamLoader();
-  const int n = s.CurrentTeamNumber;
-  auto& slot = s.GamePlayers[At(s.TeamSlot)];
+  const int n = target.club;
+  auto& slot = s.GamePlayers[At(target.slot)];
   TeamRecord& club = League().teams.TeamTable[At(n)];
 
   int ownCompleteGames = 0;
@@ -391,10 +391,10 @@ void CheckClubExtraTotals() {
   }
 }
 
-bool LoadExtraRecordsStage() {
+bool LoadExtraRecordsStage(const LoadTarget& target) {
   TeamLoaderState& s = TeamLoader();
-  const int slot = s.TeamSlot;
-  const int n = s.CurrentTeamNumber;
+  const int slot = target.slot;
+  const int n = target.club;
   if (s.SkipExtraRecordsFlag != 1) {
     auto file = OpenLeagueRecordFile(extra::kFileName, PlayerExtraRecord::kRecordLength);
     if (!file) return false;
@@ -402,7 +402,7 @@ bool LoadExtraRecordsStage() {
     ExtraCheckContext context;
     context.club = n;
     context.clubGames = club.Get(team::Wins) + club.Get(team::Losses);
-    context.gameInProgress = Game().GameInProgress == "Y";
+    context.gameInProgress = Game().GameInProgress;
     context.currentMonth = Session().CurrentMonth;
     context.currentDay = Session().CurrentDay;
     ReadRosterAhead(*file, club);
@@ -462,7 +462,7 @@ bool LoadExtraRecordsStage() {
   s.GamePlayers2[At(slot)].SettleAll();
   s.TeamSlot = slot;
   s.CurrentTeamNumber = n;
-  CheckClubExtraTotals();
+  CheckClubExtraTotals(target);
   return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
+#include "league/loader/team_load_stages.h"
 #include "records/team_record.h"
 
 namespace halvar::league {
@@ -30,9 +31,9 @@ int NotesVersionFor(int year);
 // pitcher, from his real batting; 0 when his primary position is another.
 int PitcherBuntRating(const records::PlayerRecord& p);
 
-// The club-level checks of club `CurrentTeamNumber` in slot `TeamSlot`: its
-// replay complete games held at most at its own players' sum, and every own
-// player without an original team given the club's abbreviation.
-void CheckClubExtraTotals();
+// The club-level checks of the club loaded into its slot: its replay complete
+// games held at most at its own players' sum, and every own player without an
+// original team given the club's abbreviation.
+void CheckClubExtraTotals(const LoadTarget& target);
 
 }  // namespace halvar::league

@@ -280,10 +280,10 @@ bool IsWorkhorseStarter(const PlayerRecord& p) {
   return (i > 7 && c > 0.3) || (i > 6 && c > 0.4) || (i > 5 && c > 0.5);
 }
 
-bool LoadManagerRecordsStage() {
+bool LoadManagerRecordsStage(const LoadTarget& target) {
   TeamLoaderState& s = TeamLoader();
-  const int club = s.CurrentTeamNumber;
-  const int slot = s.TeamSlot;
+  const int club = target.club;
+  const int slot = target.slot;
   TeamTableState& teams = League().teams;
   RosterFinish().TeamSaveRequested = false;
   {

@@ -283,10 +283,10 @@ void RepairOwnPlayer(PlayerRecord& p, const TeamRecord& club) {
   if (p.Get(player::AvailableToDay) == 0) p.Set(player::AvailableToDay, 31);
 }
 
-bool RepairPhotosAndRatingsStage() {
+bool RepairPhotosAndRatingsStage(const LoadTarget& target) {
   TeamLoaderState& s = TeamLoader();
-  const int n = s.CurrentTeamNumber;
-  auto& players = s.GamePlayers[At(s.TeamSlot)];
+  const int n = target.club;
+  auto& players = s.GamePlayers[At(target.slot)];
   TeamRecord& club = League().teams.TeamTable[At(n)];
   auto own = [&](int k) { return players[At(k)].Get(player::TeamNumber) == n; };
 
@@ -315,7 +315,6 @@ bool RepairPhotosAndRatingsStage() {
   const bool exhibition = ExhibitionInProgress();
   for (int k = 1; k <= kRosterPlaceCount; ++k) {
     if (!own(k)) continue;
-    s.PlayerIndex = k;
     RepairOwnPlayer(players[At(k)], club);
     if (exhibition) ClearExhibitionRest(players[At(k)]);
   }

@@ -271,7 +271,7 @@ void CleanPitchCalendar(records::PitchCountRecord& calendar, bool pitched, const
   CleanCalendar(calendar, pitched, &mask);
 }
 
-bool ExhibitionInProgress() { return Game().GameInProgress == "Y" && League().teams.GameType == "E"; }
+bool ExhibitionInProgress() { return Game().GameInProgress && League().teams.GameType == league::GameKind::Exhibition; }
 
 void ClearExhibitionRest(PlayerRecord& p) {
   for (std::size_t k = 1; k <= 4; ++k) p.Set(player::RecentPitches, k, 0);
@@ -291,10 +291,10 @@ MonthDay DayBefore(int month, int day) {
   return {month - 1, MonthLength(month - 1)};
 }
 
-bool LoadPitchCountsStage() {
+bool LoadPitchCountsStage(const LoadTarget& target) {
   TeamLoaderState& s = TeamLoader();
-  const int slot = s.TeamSlot;
-  const int n = s.CurrentTeamNumber;
+  const int slot = target.slot;
+  const int n = target.club;
   LoadScoresForLoad();
   const bool scoresRead = ScoresWereRead();
   const TeamGameDateTable* shared = SharedClubDates(n);
@@ -309,7 +309,6 @@ bool LoadPitchCountsStage() {
     for (int k = 1; k <= kRosterPlaceCount; ++k) {
       const int number = club.Get(team::RosterRecordNumbers, At(k));
       if (number <= 0) continue;
-      s.PlayerIndex = k;
       records::PitchCountRecord& calendar = s.PitchCountRecords[At(slot)][At(k)];
       if (!ReadLeagueRecord(*file, number, calendar.span())) return false;
       const bool pitched = players[At(k)].Pitching(records::stat_set::kReplay).Get(pl::Games) != 0 ||
@@ -326,10 +325,10 @@ bool LoadPitchCountsStage() {
   return true;
 }
 
-bool FinishDailyStatusStage() {
+bool FinishDailyStatusStage(const LoadTarget& target) {
   TeamLoaderState& s = TeamLoader();
-  const int slot = s.TeamSlot;
-  const int n = s.CurrentTeamNumber;
+  const int slot = target.slot;
+  const int n = target.club;
   // The services take the selection as their input and may move it.
   auto select = [&](int place) {
     s.TeamSlot = slot;
@@ -353,7 +352,7 @@ bool FinishDailyStatusStage() {
   auto& needsRest = PitchCountLoad().CatcherNeedsRest[At(slot)];
   for (int k = 1; k <= kRosterPlaceCount; ++k) needsRest[At(k)] = CatcherRestFlag(players[At(k)], fatigueRule);
 
-  if (Game().GameInProgress == "Y") {
+  if (Game().GameInProgress) {
     LoadScoresForLoad();
     select(s.PlayerIndex);
     const MonthDay yesterday = DayBefore(Session().CurrentMonth, Session().CurrentDay);

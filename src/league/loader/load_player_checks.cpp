@@ -180,7 +180,7 @@ bool UnavailableByDates(PlayerRecord& p, const records::LeagueRulesRecord& rules
 
 void SetDayFlags(PlayerRecord& p, int slot, int place) {
   TeamLoaderState& s = TeamLoader();
-  const bool exhibitionInProgress = League().teams.GameType == "E" && Game().GameInProgress == "Y";
+  const bool exhibitionInProgress = League().teams.GameType == league::GameKind::Exhibition && Game().GameInProgress;
   std::int32_t& outOfGame = s.OutOfGame[At(slot)][At(place)];
   std::int32_t& unavailableToday = s.UnavailableToday[At(slot)][At(place)];
   outOfGame = p.Get(player::Inactive) == 1 ? 1 : 0;
@@ -190,7 +190,7 @@ void SetDayFlags(PlayerRecord& p, int slot, int place) {
   const records::LeagueRulesRecord& rules = League().rules.LeagueRules;
   bool unavailable = rules.Get(lr::UseTransactionDates) == 1 && UnavailableByDates(p, rules);
   // The injury counts at load only for a game's date.
-  if (Game().GameInProgress == "Y" &&
+  if (Game().GameInProgress &&
       UnavailableOnDate(p, Session().CurrentMonth, Session().CurrentDay, {.injury = true}))
     unavailable = true;
   if (unavailable) {

@@ -235,7 +235,7 @@ void FirstPlayerChecksOnRead() {
   }
 
   const int injuredMonth = p.Get(player::InjuredUntilMonth);
-  if (Game().GameInProgress == "Y" && injuredMonth < 99) {
+  if (Game().GameInProgress && injuredMonth < 99) {
     const GameSession& date = Session();
     if (injuredMonth < date.CurrentMonth ||
         (injuredMonth == date.CurrentMonth && p.Get(player::InjuredUntilDay) <= date.CurrentDay)) {
@@ -385,11 +385,11 @@ void ResolveUnusablePlayers() {
   s.UnusablePlaces.clear();
 }
 
-bool LoadPlayersStage() {
+bool LoadPlayersStage(const LoadTarget& target) {
   TeamLoaderState& s = TeamLoader();
-  const int n = s.CurrentTeamNumber;
+  const int n = target.club;
   TeamRecord& club = League().teams.TeamTable[At(n)];
-  auto& slot = s.GamePlayers[At(s.TeamSlot)];
+  auto& slot = s.GamePlayers[At(target.slot)];
   {
     auto file = OpenLeagueRecordFile(player::kFileName, PlayerRecord::kRecordLength);
     if (!file) return false;
@@ -405,7 +405,7 @@ bool LoadPlayersStage() {
     // and its day flags. Half the places of a roster are empty. A club yet to
     // play also writes the place's extra record, so its places are all checked.
     const bool clubPlayed = !ClubUnplayed(club);
-    const std::size_t statusSlot = At(s.TeamSlot);
+    const std::size_t statusSlot = At(target.slot);
     int firstBlank = 0;
     for (int k = 1; k <= kRosterPlaceCount; ++k) {
       s.PlayerIndex = k;

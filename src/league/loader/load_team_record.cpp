@@ -116,7 +116,7 @@ bool RepairTeamRecordOnLoad() {
                           logo.find_first_of("\\/") == std::string::npos && logo.size() >= 6;
   if (!usableLogo) SetDefaultTeamLogo();
 
-  if (Game().GameInProgress != "Y") GetHistoricTeamCode();
+  if (!Game().GameInProgress) GetHistoricTeamCode();
 
   for (std::size_t i = 1; i <= 80; ++i) {
     if (r.Get(team::WinsVsTeam, i) > 199) r.Set(team::WinsVsTeam, i, 0);
@@ -175,8 +175,8 @@ bool RepairTeamRecordOnLoad() {
   return written;
 }
 
-bool LoadTeamRecordStage() {
-  const int n = TeamLoader().CurrentTeamNumber;
+bool LoadTeamRecordStage(const LoadTarget& target) {
+  const int n = target.club;
   {
     auto file = OpenLeagueRecordFile(team::kFileName, TeamRecord::kRecordLength);
     if (!file) return false;
@@ -186,20 +186,20 @@ bool LoadTeamRecordStage() {
     const std::int64_t numbers[] = {n};
     ReadClubRecordsAhead(*file, n, numbers);
     if (!ReadLeagueRecord(*file, n, read.span())) return false;
-    Club() = read;
+    League().teams.TeamTable[static_cast<std::size_t>(n)] = read;
   }
   // A reset that could not be written leaves the file as it was; the load goes on.
   RepairTeamRecordOnLoad();
   return true;
 }
 
-bool LoadPlayoffStatsStage() {
+bool LoadPlayoffStatsStage(const LoadTarget& target) {
   TeamLoaderState& s = TeamLoader();
-  TeamRecord& r = Club();
+  TeamRecord& r = League().teams.TeamTable[static_cast<std::size_t>(target.club)];
   auto file = OpenLeagueRecordFile(records::playoff_stats::kFileName, records::PlayoffStatsRecord::kRecordLength);
   if (!file) return false;
   ClearNegativeRosterEntries(r);
-  auto& slot = s.GamePlayoffStats[static_cast<std::size_t>(s.TeamSlot)];
+  auto& slot = s.GamePlayoffStats[static_cast<std::size_t>(target.slot)];
   ReadRosterAhead(*file, r);
   for (std::size_t k = 1; k <= kRosterPlaceCount; ++k) {
     const int number = r.Get(team::RosterRecordNumbers, k);

@@ -1,7 +1,7 @@
 // The stages of `LoadTeam` in the order they run, the file helpers they share,
-// and the services of other modules they call. Every stage takes its input
-// from the team loader's globals (`TeamLoader()`) and the league tables and
-// returns false only when the load cannot go on (a file could not be opened,
+// and the services of other modules they call. Every stage takes the club and
+// the slot it loads as its argument, its other input from the team loader's
+// tables (`TeamLoader()`) and the league tables, and returns false only when the load cannot go on (a file could not be opened,
 // read or written); it has then reported the file by name.
 #pragma once
 
@@ -19,6 +19,14 @@
 #include "records/team_record.h"
 
 namespace halvar::league {
+
+// The club a load reads and the team slot it fills. The services the stages
+// call read them from the loader's selection (`CurrentTeamNumber`,
+// `TeamSlot`), which the stages set before each call.
+struct LoadTarget {
+  int club = 0;  // 1 to 80
+  int slot = 0;  // 1 to 3
+};
 
 // --- files of the league folder, shared by the stages ---
 
@@ -101,31 +109,31 @@ void ReportLoadProblem(std::string text);
 
 // 1. `NormalizeLeagueFolder`, the guards (team 1 to 80, slot 1 to 3, photo
 //    window hidden) and the news repaint flag. False: nothing is loaded.
-bool CheckLoadGuards();
+bool CheckLoadGuards(const LoadTarget& target);
 // 2. The team record: read, repaired; rewritten when its statistics are reset.
-bool LoadTeamRecordStage();
+bool LoadTeamRecordStage(const LoadTarget& target);
 // 3. The playoff statistics of the roster.
-bool LoadPlayoffStatsStage();
+bool LoadPlayoffStatsStage(const LoadTarget& target);
 // 4 and 5. The player records with their checks, then the club park repair.
-bool LoadPlayersStage();
+bool LoadPlayersStage(const LoadTarget& target);
 // 6. The extra player records and their repairs; the club-level checks.
-bool LoadExtraRecordsStage();
+bool LoadExtraRecordsStage(const LoadTarget& target);
 // 7. Runs the three pieces below in order.
-bool LoadPitchCountsAndStatusStage();
+bool LoadPitchCountsAndStatusStage(const LoadTarget& target);
 //    Scores, the club's game dates and the pitch-count records.
-bool LoadPitchCountsStage();
+bool LoadPitchCountsStage(const LoadTarget& target);
 // `LoadScores`, once per team load: nothing in a load changes the scores, so a
 // later stage reuses the table the first one read.
 void LoadScoresForLoad();
 //    Photo names and rating repairs of the club's own players.
-bool RepairPhotosAndRatingsStage();
+bool RepairPhotosAndRatingsStage(const LoadTarget& target);
 //    Exhibition rest, usage limits, pitch-count figures, daily status, catcher
 //    fatigue and yesterday's playing-hurt flags.
-bool FinishDailyStatusStage();
+bool FinishDailyStatusStage(const LoadTarget& target);
 // 8. Manager and lineup records, their repairs and the default manager.
-bool LoadManagerRecordsStage();
+bool LoadManagerRecordsStage(const LoadTarget& target);
 // 9. Roster finishing; the queued record-number corrections; the last manager writes.
-bool FinishRosterStage();
+bool FinishRosterStage(const LoadTarget& target);
 
 // --- steps inside the stages above ---
 

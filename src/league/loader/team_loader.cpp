@@ -385,28 +385,30 @@ bool WriteLeagueRecord(std::string_view fileWord, std::size_t recordLength, std:
   return true;
 }
 
-bool CheckLoadGuards() {
+bool CheckLoadGuards(const LoadTarget& target) {
   NormalizeLeagueFolder();
   const TeamLoaderState& s = TeamLoader();
-  if (s.CurrentTeamNumber < 1 || s.CurrentTeamNumber > records::team::kLeagueTeams) return false;
+  if (target.club < 1 || target.club > records::team::kLeagueTeams) return false;
   if (s.PlayerPhotoWindowVisible) return false;
   // The extra-record and pitch-count tables hold slots 1 to 3 only; a load into
   // another slot would run off them, so it is refused before anything changes.
-  if (!IsLoadSlot(s.TeamSlot)) return false;
+  if (!IsLoadSlot(target.slot)) return false;
   League().folders.NewsUpToDateFlag = 0;
   return true;
 }
 
-bool LoadPitchCountsAndStatusStage() {
-  return LoadPitchCountsStage() && RepairPhotosAndRatingsStage() && FinishDailyStatusStage();
+bool LoadPitchCountsAndStatusStage(const LoadTarget& target) {
+  return LoadPitchCountsStage(target) && RepairPhotosAndRatingsStage(target) && FinishDailyStatusStage(target);
 }
 
-bool LoadTeam() {
+bool LoadTeam(int club, int slot) {
   TeamLoaderState& s = TeamLoader();
-  if (!CheckLoadGuards()) return false;
-  // Later stages may move the selection; the slot and club are the caller's.
-  const int slot = s.TeamSlot;
-  const int team = s.CurrentTeamNumber;
+  const LoadTarget target{club, slot};
+  // The services the stages call read the selection.
+  s.TeamSlot = slot;
+  s.CurrentTeamNumber = club;
+  if (!CheckLoadGuards(target)) return false;
+  const int team = club;
   s.LoadedTeam[slot] = 0;
   const bool loaded = [&] {
     // The scores read once for the load are not trusted after it (a save may post).
@@ -420,20 +422,21 @@ bool LoadTeam() {
       }
     } once{s.ScoresReadInLoad, s.ScoresReadInLoad, s.ScoresKeptAcrossLoads};
     if (!once.kept || s.ScoresReadInLoad != 2) s.ScoresReadInLoad = 1;
-    return LoadTeamRecordStage() && LoadPlayoffStatsStage() && LoadPlayersStage() && LoadExtraRecordsStage() &&
-           LoadPitchCountsAndStatusStage() && LoadManagerRecordsStage() && FinishRosterStage();
+    return LoadTeamRecordStage(target) && LoadPlayoffStatsStage(target) && LoadPlayersStage(target) &&
+           LoadExtraRecordsStage(target) && LoadPitchCountsAndStatusStage(target) &&
+           LoadManagerRecordsStage(target) && FinishRosterStage(target);
   }();
   if (!loaded) return false;
   s.LoadedTeam[slot] = team;
   // A player the files did not hold was added: save the club now that the slot
-  // is complete (never in the middle of a game, when a save would post it).
+  // is complete (never in the middle of a game, whose end saves its clubs).
   auto& finish = RosterFinish();
-  if (finish.TeamSaveRequested && Game().GameInProgress != "Y") {
+  if (finish.TeamSaveRequested && !Game().GameInProgress) {
     finish.TeamSaveRequested = false;
     s.TeamSlot = slot;
     s.CurrentTeamNumber = team;
-    SaveTeam();
-    // The save may have posted: a later load of the same set-up reads the scores again.
+    SaveTeam(team, slot);
+    // A later load of the same set-up reads the scores again, as after any save.
     if (s.ScoresReadInLoad == 2) s.ScoresReadInLoad = 1;
   }
   return true;

@@ -4,14 +4,15 @@
 
 namespace halvar::league {
 
-// Loads league team `CurrentTeamNumber` (1 to 80) with its players, manager and
-// lineups into team slot `TeamSlot` (1 to 3), repairing and upgrading old or
+// Loads league team `club` (1 to 80) with its players, manager and lineups
+// into team slot `slot` (1 to 3), the loader's selection (`CurrentTeamNumber`,
+// `TeamSlot`) set to them for the load's stages, repairing and upgrading old or
 // damaged records on the way; the repairs stay in memory until the team is
 // saved. Uses `PlayerIndex`, `ItemIndex` and `SideIndex` as working values.
 // Gives false, touching nothing, for a team or slot outside those ranges or
 // while the photo window is shown; gives false after a message naming the
 // file when a file could not be opened, read or written; the slot is then
 // marked incomplete (`LoadedTeam`) so it is not saved over the files.
-bool LoadTeam();
+bool LoadTeam(int club, int slot);
 
 }  // namespace halvar::league

@@ -298,12 +298,11 @@ void CapGameEarnedRuns(int slot) {
 // Steps 12, 13 and 15: one slot table's records at the roster entries.
 template <class Table>
 bool WritePlayerFile(FileWriter& w, const records::TeamRecord& r, const Table& table, int club) {
-  TeamLoaderState& s = TeamLoader();
   auto& entries = Scratch().entries;
   entries.clear();
-  for (s.PlayerIndex = 1; s.PlayerIndex <= kRosterPlaceCount; ++s.PlayerIndex) {
-    const int entry = r.Get(team::RosterRecordNumbers, static_cast<std::size_t>(s.PlayerIndex));
-    if (entry > 0) entries.emplace_back(entry, static_cast<std::size_t>(s.PlayerIndex));
+  for (std::size_t place = 1; place <= static_cast<std::size_t>(kRosterPlaceCount); ++place) {
+    const int entry = r.Get(team::RosterRecordNumbers, place);
+    if (entry > 0) entries.emplace_back(entry, place);
   }
   return WriteRecordRuns(w, table, entries, club);
 }
@@ -313,17 +312,17 @@ bool WritePlayerFile(FileWriter& w, const records::TeamRecord& r, const Table& t
 TeamSaverState& TeamSaver() { return *Instance(); }
 void ResetTeamSaver() { platform::ResetInPlace(*Instance()); }
 
-ClubSave::Checked ClubSave::Check(bool transactionFollows) {
+ClubSave::Checked ClubSave::Check(int club, int slot, bool transactionFollows) {
   NormalizeLeagueFolder();
   TeamLoaderState& s = TeamLoader();
   TeamSaverState& g = TeamSaver();
   GameGlobals& game = Game();
-  const int n = club_ = s.CurrentTeamNumber;
+  const int n = club_ = club;
   if (n < 1 || n > team::kLeagueTeams) return Checked::Refused;
-  inGame_ = game.GameInProgress == "Y";
+  inGame_ = game.GameInProgress;
   if (g.GameDoneShown == "Y" && inGame_) return Checked::Refused;
 
-  const int slot = slot_ = s.TeamSlot;
+  slot_ = slot;
   if (!IsLoadSlot(slot)) {
     Report(ClubName(n) + " has not been saved: team slot " + std::to_string(slot) + " cannot hold a club.");
     return Checked::Refused;
@@ -391,8 +390,7 @@ bool ClubSave::Write() {
     FileWriter w = writer(3);
     auto& entries = Scratch().entries;
     entries.clear();
-    for (s.PlayerIndex = 1; s.PlayerIndex <= kRosterPlaceCount; ++s.PlayerIndex) {
-      const auto i = static_cast<std::size_t>(s.PlayerIndex);
+    for (std::size_t i = 1; i <= static_cast<std::size_t>(kRosterPlaceCount); ++i) {
       const int entry = r.Get(team::RosterRecordNumbers, i);
       if (entry <= 0) continue;
       if (inGame_ && s.GamePlayers[slotIndex][i].Get(player::TeamNumber) != n) continue;
@@ -413,9 +411,9 @@ bool ClubSave::Write() {
 
 void ClubSave::Finish() { TeamSaver().PaintSuspended = 0; }
 
-bool SaveTeam() {
+bool SaveTeam(int club, int slot) {
   ClubSave save;
-  switch (save.Check(false)) {
+  switch (save.Check(club, slot, false)) {
     case ClubSave::Checked::Refused:
       return false;
     case ClubSave::Checked::Failed:

@@ -34,15 +34,13 @@ TeamSaverState& TeamSaver();
 // Back to the state of a fresh start (tests use this between cases).
 void ResetTeamSaver();
 
-// Writes the club of slot `TeamSlot` (league team `CurrentTeamNumber`, N)
-// back: "Teamdata" record N, every roster place's records of "BBPLAYER",
+// Writes club N (`club`) of team slot `slot` back: "Teamdata" record N, every roster place's records of "BBPLAYER",
 // "BBPlayer2", "BBPitchCounts" (during a game only the club's own players) and
 // "BBPLAYER-Playoff" at its roster entry, and `ManagerTable`[N] and
 // `LineupTable`[N] as "BBManager" records N and N + 80. Before that it marks
 // the city ("*" at its end becomes "x"), caps the game's earned runs of each
 // pitcher who threw at its runs and sets `ManagerRecord.SavedMarker` to 33.
-// Roster entries of 0 or below are set to 0 in memory. Leaves `PlayerIndex`
-// at 101. Posts nothing: a finished league game's posting is the season's
+// Roster entries of 0 or below are set to 0 in memory. Posts nothing: a finished league game's posting is the season's
 // (it saves the clubs of the game through `ClubSave`).
 //
 // Returns false, writing nothing, for a club outside 1 to 80 and while the
@@ -51,7 +49,7 @@ void ResetTeamSaver();
 // (`SideTeamNumber`) or holds no complete load of it (`LoadedTeam`), and when
 // a file cannot be opened. A record that cannot be written ends the save with
 // a message naming it: the files before it keep their new records.
-bool SaveTeam();
+bool SaveTeam(int club, int slot);
 
 inline constexpr std::size_t kSavedFiles = 6;
 
@@ -67,7 +65,7 @@ class ClubSave {
   };
   // `transactionFollows`: a file transaction may open before `Write` (a
   // posting), so the files looked at are not kept open for the writes.
-  Checked Check(bool transactionFollows);
+  Checked Check(int club, int slot, bool transactionFollows);
   // Only after `Check` gave Ready.
   bool Write();
   // Ends every save that got past the refusals, whatever its end.

@@ -165,9 +165,7 @@ int SumEveryActiveTeamsTotals() {
   for (int n = 1; n <= team::kLeagueTeams; ++n) {
     if (League().teams.TeamTable[static_cast<std::size_t>(n)].Get(team::Active) != 1) continue;
     Game().SideTeamNumber[1] = n;
-    s.TeamSlot = 1;
-    s.CurrentTeamNumber = n;
-    if (!LoadTeam()) {
+    if (!LoadTeam(n, 1)) {
       ++failed;
       continue;
     }

@@ -162,7 +162,7 @@ void ZeroPlayer() {
   const auto slot = static_cast<std::size_t>(t.TeamSlot);
   const auto place = static_cast<std::size_t>(t.PlayerIndex);
   ZeroPlayerRecords(t.GamePlayers[slot][place], t.GamePlayers2[slot][place], t.ItemIndex,
-                    {Game().GameInProgress == "Y", t.StatsSyncInProgress == 1});
+                    {Game().GameInProgress, t.StatsSyncInProgress == 1});
 }
 
 }  // namespace halvar::league

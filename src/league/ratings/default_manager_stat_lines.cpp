@@ -29,7 +29,7 @@ formulas::StatLinePlayer PlayerAt(int slot, int place) {
 
 formulas::StatLineFlags CurrentFlags() {
   formulas::StatLineFlags flags;
-  flags.GameInProgress = Game().GameInProgress == "Y";
+  flags.GameInProgress = Game().GameInProgress;
   flags.PlayoffGame = Session().PlayoffGame == "Y";
   return flags;
 }

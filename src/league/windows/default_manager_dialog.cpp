@@ -214,7 +214,7 @@ bool GenerateClick(CreateLineupsRoutine& createLineups) {
       changed = true;
     }
   } else if (ScopeIsAll()) {
-    if (Game().GameInProgress == "Y") {
+    if (Game().GameInProgress) {
       // Every club passes through slot 1, which holds a side of the game.
       platform::ShowMessage("Default managers for all teams cannot be generated while a game is in progress.",
                             "Default Manager");
@@ -227,10 +227,10 @@ bool GenerateClick(CreateLineupsRoutine& createLineups) {
         t.TeamSlot = 1;
         t.CurrentTeamNumber = n;
         // A club that did not load whole is neither changed nor saved over its files.
-        if (!LoadTeam()) continue;
+        if (!LoadTeam(n, 1)) continue;
         if (w.IsTicked(Category::PlayerUsagePreferences)) SetPlayerUsagePreferencesOfClub();
         RunCategories(createLineups);
-        if (SaveTeam()) changed = true;
+        if (SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot)) changed = true;
       }
       t.CurrentTeamNumber = n;
       t.TeamSlot = 1;

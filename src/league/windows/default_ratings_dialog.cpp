@@ -130,7 +130,7 @@ void BuildPositionRangeNorms() {
     s.TeamSlot = 2;
     // A club that did not load (the loader has said why) adds nothing: the
     // slot would still hold another club's players.
-    if (!LoadTeam()) continue;
+    if (!LoadTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot)) continue;
     for (int place = 1; place <= kRosterPlaceCount; ++place) {
       const PlayerRecord& p = s.GamePlayers[2][static_cast<std::size_t>(place)];
       if (p.Get(player::TeamNumber) != team) continue;
@@ -152,7 +152,7 @@ void BuildPositionRangeNorms() {
 namespace bbdefaultratingsform {
 
 void Show() {
-  Game().GameInProgress = "N";
+  Game().GameInProgress = false;
   if (!DefaultRatingsForm().Loaded) Form_Load();
   DefaultRatingsForm().Visible = true;
 }

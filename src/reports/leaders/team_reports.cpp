@@ -6,6 +6,7 @@
 #include <map>
 
 #include "league/files/league_state.h"
+#include "league/ratings/salary_value.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "records/game_setup_record.h"
@@ -233,8 +234,7 @@ std::string PositionName(int position) {
   return position >= 0 && At(position) < names.size() ? platform::Trim(names[At(position)]) : std::string();
 }
 
-int (*gPlayerValue)(const records::PlayerRecord&) = nullptr;
-int PlayerValueOf(const records::PlayerRecord& p) { return gPlayerValue ? gPlayerValue(p) : 0; }
+int PlayerValueOf(const records::PlayerRecord& p) { return report_seam::PlayerValue(p); }
 
 }  // namespace
 
@@ -574,7 +574,13 @@ std::vector<records::PlayoffStatsRecord> LoadPlayoffLines() {
   return lines;
 }
 
-void SetPlayerValueRoutine(int (*routine)(const records::PlayerRecord&)) { gPlayerValue = routine; }
+
+int PlayerValue(const records::PlayerRecord& player) {
+  const league::SalaryFigures figures = league::ValuePlayer(player);
+  return figures.valued ? figures.value : 0;
+}
+
+constinit platform::Seam<int(const records::PlayerRecord&)> report_seam::PlayerValue{&leaders::PlayerValue};
 
 std::vector<records::PlayoffRecord> ReadPlayoffBrackets() {
   namespace po = records::playoff;

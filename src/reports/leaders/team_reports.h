@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/seam.h"
+#include "records/player_record.h"
 #include "records/playoff_record.h"
 #include "records/playoff_stats_record.h"
 #include "reports/csv_export.h"
@@ -41,9 +43,13 @@ struct TeamReportChoice {
 // The playoff statistics file read into memory (never written), by record number; entry 0 unused.
 std::vector<records::PlayoffStatsRecord> LoadPlayoffLines();
 
-// A player's value as the "Value" kind shows it (the salary routine's value,
-// 35 to 5000); the maintenance side registers it, none gives 0.
-void SetPlayerValueRoutine(int (*routine)(const records::PlayerRecord&));
+// A player's value as the "Value" kind shows it: his salary value, 35 to 5000
+// (0 for one the valuing skips).
+int PlayerValue(const records::PlayerRecord& player);
+namespace report_seam {
+// The value the "Value" kind shows; a test puts a fixed one here with a `platform::ScopedSeam`.
+extern platform::Seam<int(const records::PlayerRecord&)> PlayerValue;
+}  // namespace report_seam
 
 // The club's players: on its roster, and for the replays those who played for
 // it earlier in the season.

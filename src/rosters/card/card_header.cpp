@@ -53,21 +53,10 @@ bool OneOf(std::int64_t v, std::initializer_list<std::int64_t> list) {
   return false;
 }
 
-std::int64_t BothHands(const records::PlayerRecord& p, int set, records::LineAt<records::BattingLine, std::int16_t> f) {
-  return std::int64_t{p.Batting(static_cast<std::size_t>(set)).Get(f)} + p.Batting(static_cast<std::size_t>(set + 3)).Get(f);
-}
-std::int64_t BothHands(const records::PlayerRecord& p, int set, records::LineAt<records::BattingLine, std::uint8_t> f) {
-  return std::int64_t{p.Batting(static_cast<std::size_t>(set)).Get(f)} + p.Batting(static_cast<std::size_t>(set + 3)).Get(f);
-}
-std::int64_t AllowedBothHands(const records::PlayerRecord& p, int set,
-                              records::LineAt<records::BattingLine, std::int16_t> f) {
-  return std::int64_t{p.PitchingAllowed(static_cast<std::size_t>(set)).Get(f)} +
-         p.PitchingAllowed(static_cast<std::size_t>(set + 3)).Get(f);
-}
 
 std::int64_t PlateAppearances(const records::PlayerRecord& p, int set) {
-  return BothHands(p, set, bl::AtBats) + BothHands(p, set, bl::Walks) + BothHands(p, set, bl::HitByPitch) +
-         BothHands(p, set, bl::SacrificeHits) + BothHands(p, set, bl::SacrificeFlies);
+  return p.BattingBothHands(set, bl::AtBats) + p.BattingBothHands(set, bl::Walks) + p.BattingBothHands(set, bl::HitByPitch) +
+         p.BattingBothHands(set, bl::SacrificeHits) + p.BattingBothHands(set, bl::SacrificeFlies);
 }
 
 std::string MonthName(int month) {
@@ -224,11 +213,11 @@ HighlightFigures HighlightFiguresOf(const CardSource& s) {
   f.hitStreak = p.BattingExtra(kReplay).Get(bx::CurrentHitStreak);
   if (s.extra) f.decisionStreak = s.extra->Get(px::CurrentWinStreak);
   auto withGame = [&](auto field, bool allowed) {
-    std::int64_t v = allowed ? AllowedBothHands(p, kReplay, field) : BothHands(p, kReplay, field);
-    if (s.gameInProgress) v += allowed ? AllowedBothHands(p, kGame, field) : BothHands(p, kGame, field);
+    std::int64_t v = allowed ? p.PitchingAllowedBothHands(kReplay, field) : p.BattingBothHands(kReplay, field);
+    if (s.gameInProgress) v += allowed ? p.PitchingAllowedBothHands(kGame, field) : p.BattingBothHands(kGame, field);
     return v;
   };
-  f.homeRuns = BothHands(p, kReplay, bl::HomeRuns) + (s.gameInProgress ? BothHands(p, kGame, bl::HomeRuns) : 0);
+  f.homeRuns = p.BattingBothHands(kReplay, bl::HomeRuns) + (s.gameInProgress ? p.BattingBothHands(kGame, bl::HomeRuns) : 0);
   f.runsBattedIn = withGame(bl::RunsBattedIn, false);
   f.steals = std::int64_t{p.BattingExtra(kReplay).Get(bx::StolenBases)} +
              (s.gameInProgress ? p.BattingExtra(kGame).Get(bx::StolenBases) : 0);
@@ -252,8 +241,8 @@ PaceFigures PaceFiguresOf(const CardSource& s) {
     f.replayBat = PlateAppearances(p, kReplay);
     f.replayInterference = p.Get(pl::ReachedOnInterference);
   } else {
-    f.realBat = BothHands(p, kReal, bl::AtBats);
-    f.replayBat = BothHands(p, kReplay, bl::AtBats);
+    f.realBat = p.BattingBothHands(kReal, bl::AtBats);
+    f.replayBat = p.BattingBothHands(kReplay, bl::AtBats);
   }
   f.realPitchingGames = p.Pitching(kReal).Get(pt::Games);
   f.realBattingTotalsAtBats = p.RealBattingTotals().Get(bl::AtBats);

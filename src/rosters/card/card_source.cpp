@@ -30,7 +30,7 @@ CardSource SourceOf(int slot, int player, int team) {
   if (s.team == 0) s.team = s.record->Get(pl::TeamNumber) % 100;
   s.hideRealStats = league::League().rules.LeagueRules.Get(records::league_rules::HideRealStats) == 1;
   const auto& game = league::Game();
-  s.gameInProgress = game.GameInProgress == "Y";
+  s.gameInProgress = game.GameInProgress;
   s.playoffGame = league::Session().PlayoffGame == "Y";
   s.internetGame = league::Session().InternetGame == "Y";
   const auto& rules = league::League().rules.LeagueRules;

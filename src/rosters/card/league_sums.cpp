@@ -1,5 +1,6 @@
 #include "rosters/card/league_sums.h"
 
+#include "formulas/lines.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "records/extra_player_record.h"
@@ -12,7 +13,6 @@ namespace halvar::rosters::card {
 
 namespace pl = records::player;
 namespace px = records::player_extra;
-namespace bl = records::batting_line;
 namespace bx = records::batting_extras;
 namespace pt = records::pitching_line;
 namespace fl = records::fielding_line;
@@ -24,7 +24,8 @@ namespace {
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 struct LeagueBatting {
-  std::int64_t ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, hbp = 0, sf = 0, er = 0, outs = 0;
+  formulas::LineCounts bat;
+  std::int64_t er = 0, outs = 0;
 };
 
 void AddFielding(league::PositionFieldingTotals& t, const records::PlayerRecord& p, const records::PlayerExtraRecord& x) {
@@ -35,17 +36,7 @@ void AddFielding(league::PositionFieldingTotals& t, const records::PlayerRecord&
 }
 
 void AddBatting(LeagueBatting& s, const records::PlayerRecord& p) {
-  for (std::size_t e : {std::size_t{2}, std::size_t{5}}) {
-    const auto l = p.Batting(e);
-    s.ab += l.Get(bl::AtBats);
-    s.h += l.Get(bl::Hits);
-    s.d += l.Get(bl::Doubles);
-    s.t += l.Get(bl::Triples);
-    s.hr += l.Get(bl::HomeRuns);
-    s.bb += l.Get(bl::Walks);
-    s.hbp += l.Get(bl::HitByPitch);
-    s.sf += l.Get(bl::SacrificeFlies);
-  }
+  for (std::size_t e : {std::size_t{2}, std::size_t{5}}) formulas::AddCounts(s.bat, p.Batting(e));
   s.er += p.Pitching(kReplay).Get(pt::EarnedRuns);
   s.outs += p.Pitching(kReplay).Get(pt::OutsPitched);
 }
@@ -81,9 +72,10 @@ void SumLeagueFiles() {
   auto& norms = teams.ReplayNorms;
   for (std::size_t k = 1; k <= 2; ++k) {
     const LeagueBatting& s = leagues[k];
-    norms.average[k] = Ratio(s.h, s.ab);
-    norms.onBase[k] = Ratio(s.h + s.bb + s.hbp, s.ab + s.bb + s.hbp + s.sf);
-    norms.slugging[k] = Ratio(s.h + s.d + 2 * s.t + 3 * s.hr, s.ab);
+    const formulas::LineCounts& b = s.bat;
+    norms.average[k] = Ratio(b.Hits, b.AtBats);
+    norms.onBase[k] = Ratio(b.Hits + b.Walks + b.HitByPitch, b.AtBats + b.Walks + b.HitByPitch + b.SacrificeFlies);
+    norms.slugging[k] = Ratio(b.TotalBases(), b.AtBats);
     norms.earnedRunAverage[k] = Ratio(s.er * 27, s.outs);
   }
 }

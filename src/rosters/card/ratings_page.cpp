@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "formulas/lines.h"
 #include "league/files/era.h"
 #include "league/files/league_state.h"
 #include "league/loader/load_photo_repairs.h"
@@ -84,18 +85,9 @@ int ClutchEstimate(const records::PlayerRecord& p) {
   const std::int64_t outs = real.Get(pt::OutsPitched);
   double era = outs >= 1 ? 9.0 * static_cast<double>(real.Get(pt::EarnedRuns)) / (static_cast<double>(outs) / 3) : 0;
   if (era > 0) era = platform::MaskedValue(era, 2);
-  std::int64_t ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, hbp = 0, sac = 0;
-  for (std::size_t element : {std::size_t{1}, std::size_t{4}}) {
-    const auto l = p.PitchingAllowed(element);
-    ab += l.Get(bl::AtBats);
-    h += l.Get(bl::Hits);
-    d += l.Get(bl::Doubles);
-    t += l.Get(bl::Triples);
-    hr += l.Get(bl::HomeRuns);
-    bb += l.Get(bl::Walks);
-    hbp += l.Get(bl::HitByPitch);
-    sac += std::int64_t{l.Get(bl::SacrificeHits)} + l.Get(bl::SacrificeFlies);
-  }
+  const formulas::LineCounts a = formulas::BothHandsOf(p.PitchingAllowed(1), p.PitchingAllowed(4));
+  const std::int64_t ab = a.AtBats, h = a.Hits, d = a.Doubles, t = a.Triples, hr = a.HomeRuns, bb = a.Walks,
+                     hbp = a.HitByPitch, sac = std::int64_t{a.SacrificeHits} + a.SacrificeFlies;
   const double tb = static_cast<double>(h + d + 2 * t + 3 * hr);
   const double c = std::max<double>(1, static_cast<double>(ab + bb + hbp + sac));
   const double rc = static_cast<double>(h + bb + hbp) * (tb + 0.26 * static_cast<double>(bb + hbp) + 0.52 * static_cast<double>(sac)) / c;
@@ -215,29 +207,21 @@ RatingsLabels RatingsHeader(const CardSource& s) {
 namespace {
 
 // One block of the check: real counts beside the expected ones, per 1000 at bats of the norms.
-struct CheckLine {
-  std::int64_t atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, strikeouts = 0;
-};
-
-void AddCheckLine(CheckLine& c, records::ConstBattingLineView l) {
-  c.atBats += l.Get(bl::AtBats), c.hits += l.Get(bl::Hits), c.doubles += l.Get(bl::Doubles);
-  c.triples += l.Get(bl::Triples), c.homeRuns += l.Get(bl::HomeRuns), c.walks += l.Get(bl::Walks);
-  c.strikeouts += l.Get(bl::Strikeouts);
-}
+using CheckLine = formulas::LineCounts;
 
 std::string CheckBlock(const CheckLine& c, const std::array<int, 6>& rates, const records::EraRecord& era) {
   namespace er = records::era;
-  const double atBats = static_cast<double>(std::max<std::int64_t>(c.atBats, 1)), k = atBats / 1000;
+  const double atBats = static_cast<double>(std::max<std::int64_t>(c.AtBats, 1)), k = atBats / 1000;
   auto expected = [&](int rate, records::At<double> norm) {
     return Count(static_cast<std::int64_t>(std::floor(rate * k / 100 * era.Get(norm) + 0.5)));
   };
-  std::string text = "Ave   " + platform::Format(static_cast<double>(c.hits) / atBats, "#.000") + "   " +
+  std::string text = "Ave   " + platform::Format(static_cast<double>(c.Hits) / atBats, "#.000") + "   " +
                      platform::Format(rates[0] / 100.0 * era.Get(er::Hits) / 1000, "#.000") + "\n\n";
-  text += "D   " + Count(c.doubles) + " " + expected(rates[1], er::Doubles) + "\n";
-  text += "T   " + Count(c.triples) + " " + expected(rates[2], er::Triples) + "\n";
-  text += "HR   " + Count(c.homeRuns) + " " + expected(rates[3], er::HomeRuns) + "\n";
-  text += "W   " + Count(c.walks) + " " + expected(rates[4], er::Walks) + "\n";
-  text += "K   " + Count(c.strikeouts) + " " + expected(rates[5], er::Strikeouts) + "\n";
+  text += "D   " + Count(c.Doubles) + " " + expected(rates[1], er::Doubles) + "\n";
+  text += "T   " + Count(c.Triples) + " " + expected(rates[2], er::Triples) + "\n";
+  text += "HR   " + Count(c.HomeRuns) + " " + expected(rates[3], er::HomeRuns) + "\n";
+  text += "W   " + Count(c.Walks) + " " + expected(rates[4], er::Walks) + "\n";
+  text += "K   " + Count(c.Strikeouts) + " " + expected(rates[5], er::Strikeouts) + "\n";
   return text;
 }
 
@@ -250,10 +234,8 @@ std::string DeveloperRatingCheck(const CardSource& s) {
   const auto rates = (s.extra ? *s.extra : none).AlternateReality();
   const league::EraSeason season = league::EraSeasonOf(p.Get(pl::Year), p.Get(pl::League));
   const records::EraRecord& era = league::League().era.At(season.Year, season.League);
-  CheckLine batting, pitching;
-  AddCheckLine(batting, p.RealBattingTotals());
-  AddCheckLine(pitching, p.PitchingAllowed(1));
-  AddCheckLine(pitching, p.PitchingAllowed(4));
+  const CheckLine batting = formulas::CountsOf(p.RealBattingTotals());
+  const CheckLine pitching = formulas::BothHandsOf(p.PitchingAllowed(1), p.PitchingAllowed(4));
   std::string text = platform::Trim(p.Get(pl::FirstName)) + " " + platform::Trim(p.Get(pl::LastName)) + "\n\n";
   text += "---Batting---\n";
   text += CheckBlock(batting, {rates.Get(ar::BatterHits), rates.Get(ar::BatterDoubles), rates.Get(ar::BatterTriples),

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "formulas/lines.h"
+#include "formulas/lines.h"
 #include "formulas/runs_created.h"
 #include "league/files/league_state.h"
 #include "league/files/position_ratings.h"
@@ -40,33 +42,19 @@ constexpr const char* kPositionFullNames[] = {"",           "Pitcher",       "Ca
                                               "Second Baseman", "Third Baseman", "Shortstop",   "Left Fielder",
                                               "Center Fielder", "Right Fielder"};
 
-// One batting line's counts, wide.
-struct Wide {
-  std::int64_t ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, k = 0, rbi = 0, ibb = 0, hbp = 0, sh = 0, sf = 0;
-
+// A batting line's counts, added over lines, with the figures the card shows.
+struct Wide : formulas::LineCounts {
   Wide& operator+=(ConstBattingLineView l) {
-    ab += l.Get(bl::AtBats);
-    h += l.Get(bl::Hits);
-    d += l.Get(bl::Doubles);
-    t += l.Get(bl::Triples);
-    hr += l.Get(bl::HomeRuns);
-    bb += l.Get(bl::Walks);
-    k += l.Get(bl::Strikeouts);
-    rbi += l.Get(bl::RunsBattedIn);
-    ibb += l.Get(bl::IntentionalWalks);
-    hbp += l.Get(bl::HitByPitch);
-    sh += l.Get(bl::SacrificeHits);
-    sf += l.Get(bl::SacrificeFlies);
+    formulas::AddCounts(*this, l);
     return *this;
   }
-  std::int64_t PlateAppearances() const { return ab + bb + hbp + sh + sf; }
-  std::int64_t TotalBases() const { return h + d + 2 * t + 3 * hr; }
+  std::int64_t PlateAppearances() const { return AtBats + Walks + HitByPitch + SacrificeHits + SacrificeFlies; }
   // At bats below 1 count as 1, as the stat line does.
-  double Average() const { return static_cast<double>(h) / static_cast<double>(std::max<std::int64_t>(ab, 1)); }
-  double Slugging() const { return static_cast<double>(TotalBases()) / static_cast<double>(std::max<std::int64_t>(ab, 1)); }
+  double Average() const { return static_cast<double>(Hits) / static_cast<double>(std::max(AtBats, 1)); }
+  double Slugging() const { return static_cast<double>(TotalBases()) / static_cast<double>(std::max(AtBats, 1)); }
   double OnBase() const {
-    const std::int64_t d2 = ab + bb + hbp + sf;
-    return d2 > 0 ? static_cast<double>(h + bb + hbp) / static_cast<double>(d2) : 0;
+    const std::int64_t d2 = AtBats + Walks + HitByPitch + SacrificeFlies;
+    return d2 > 0 ? static_cast<double>(Hits + Walks + HitByPitch) / static_cast<double>(d2) : 0;
   }
 };
 
@@ -81,16 +69,16 @@ Wide Sum(ConstBattingLineView a, ConstBattingLineView b) {
 // its part by at bats, as the stat line shares them out.
 double RunsCreated27(const Wide& w, ConstBattingExtrasView x, double share = 1.0) {
   formulas::RunsCreatedLine l;
-  l.AtBats = static_cast<double>(w.ab);
-  l.Hits = static_cast<double>(w.h);
-  l.Doubles = static_cast<double>(w.d);
-  l.Triples = static_cast<double>(w.t);
-  l.HomeRuns = static_cast<double>(w.hr);
-  l.UnintentionalWalks = static_cast<double>(w.bb - w.ibb);
-  l.HitByPitch = static_cast<double>(w.hbp);
-  l.SacrificeHits = static_cast<double>(w.sh);
-  l.SacrificeFlies = static_cast<double>(w.sf);
-  l.Strikeouts = static_cast<double>(w.k);
+  l.AtBats = static_cast<double>(w.AtBats);
+  l.Hits = static_cast<double>(w.Hits);
+  l.Doubles = static_cast<double>(w.Doubles);
+  l.Triples = static_cast<double>(w.Triples);
+  l.HomeRuns = static_cast<double>(w.HomeRuns);
+  l.UnintentionalWalks = static_cast<double>(w.Walks - w.IntentionalWalks);
+  l.HitByPitch = static_cast<double>(w.HitByPitch);
+  l.SacrificeHits = static_cast<double>(w.SacrificeHits);
+  l.SacrificeFlies = static_cast<double>(w.SacrificeFlies);
+  l.Strikeouts = static_cast<double>(w.Strikeouts);
   l.StolenBases = share * x.Get(bx::StolenBases);
   l.CaughtStealing = share * x.Get(bx::CaughtStealing);
   l.GroundedIntoDoublePlays = share * x.Get(bx::GroundedIntoDoublePlays);
@@ -134,14 +122,14 @@ DisplayGrid BatGrid(const CardSource& s) {
       totals += p.RealBattingTotals();
       pa = totals.PlateAppearances();
       shown = totals;
-      shown.hbp = hands.hbp;
-      shown.sh = hands.sh;
-      shown.sf = hands.sf;
+      shown.HitByPitch = hands.HitByPitch;
+      shown.SacrificeHits = hands.SacrificeHits;
+      shown.SacrificeFlies = hands.SacrificeFlies;
     }
     if (set == kReplay) pa += p.Get(pl::ReachedOnInterference);
-    const std::int64_t cells[] = {x.Get(bx::Games), pa,        shown.ab,  shown.h,   shown.d,   shown.t,
-                                  shown.hr,         x.Get(bx::Runs), shown.rbi, shown.bb, shown.ibb, shown.k,
-                                  shown.hbp,        shown.sh,  shown.sf,  x.Get(bx::StolenBases), x.Get(bx::CaughtStealing),
+    const std::int64_t cells[] = {x.Get(bx::Games), pa,        shown.AtBats,  shown.Hits,   shown.Doubles,   shown.Triples,
+                                  shown.HomeRuns,         x.Get(bx::Runs), shown.RunsBattedIn, shown.Walks, shown.IntentionalWalks, shown.Strikeouts,
+                                  shown.HitByPitch,        shown.SacrificeHits,  shown.SacrificeFlies,  x.Get(bx::StolenBases), x.Get(bx::CaughtStealing),
                                   x.Get(bx::GroundedIntoDoublePlays)};
     for (std::size_t c = 0; c < std::size(cells); ++c) row[c + 1] = Count(cells[c]);
     const double ob = std::stod("0" + Rate3(shown.OnBase())), slug = std::stod("0" + Rate3(shown.Slugging()));
@@ -170,7 +158,7 @@ DisplayGrid HandsGrid(const CardSource& s, bool vsLeft) {
     Wide w;
     w += line(vsLeft);
     if (w.PlateAppearances() == 0) continue;
-    const std::int64_t cells[] = {w.ab, w.h, w.d, w.t, w.hr, w.rbi, w.bb, w.k};
+    const std::int64_t cells[] = {w.AtBats, w.Hits, w.Doubles, w.Triples, w.HomeRuns, w.RunsBattedIn, w.Walks, w.Strikeouts};
     for (std::size_t c = 0; c < std::size(cells); ++c) row[c + 1] = Count(cells[c]);
     row[9] = Rate3(w.Average());
     row[10] = Rate3(w.OnBase());
@@ -184,7 +172,7 @@ DisplayGrid HandsGrid(const CardSource& s, bool vsLeft) {
     if (set == 3) {
       rc = RunsCreated27(both, s.playoff->BattingExtra());
     } else {
-      const double share = both.ab > 0 ? static_cast<double>(w.ab) / static_cast<double>(both.ab) : 0.0;
+      const double share = both.AtBats > 0 ? static_cast<double>(w.AtBats) / static_cast<double>(both.AtBats) : 0.0;
       rc = RunsCreated27(w, p.BattingExtra(set), share);
     }
     row[13] = rc < 0 ? " " : Fixed1(rc) + " ";
@@ -222,16 +210,16 @@ DisplayGrid PitchGrid(const CardSource& s) {
     row[3] = Count(line.Get(pt::CompleteGames));
     row[4] = OutsAsInnings(outs);
     row[5] = Count(line.Get(pt::BattersFaced));
-    row[6] = Count(shown.h);
+    row[6] = Count(shown.Hits);
     row[7] = Count(line.Get(pt::RunsAllowed));
     row[8] = Count(er);
-    row[9] = Count(shown.d);
-    row[10] = Count(shown.t);
-    row[11] = Count(shown.hr);
-    row[12] = Count(shown.hbp);
-    row[13] = Count(shown.bb);
-    row[14] = Count(shown.ibb);
-    row[15] = Count(shown.k);
+    row[9] = Count(shown.Doubles);
+    row[10] = Count(shown.Triples);
+    row[11] = Count(shown.HomeRuns);
+    row[12] = Count(shown.HitByPitch);
+    row[13] = Count(shown.Walks);
+    row[14] = Count(shown.IntentionalWalks);
+    row[15] = Count(shown.Strikeouts);
     row[16] = Count(line.Get(pt::WildPitches));
     row[17] = Count(line.Get(pt::Balks));
     row[18] = Count(line.Get(pt::Wins));
@@ -240,7 +228,7 @@ DisplayGrid PitchGrid(const CardSource& s) {
     row[21] = Count(line.Get(pt::Shutouts));
     // WHIP from the hand lines, also for the real row.
     const double innings = static_cast<double>(outs) / 3;
-    row[22] = platform::Format(outs >= 1 ? static_cast<double>(hands.bb + hands.h) / innings : 0, "#####.000");
+    row[22] = platform::Format(outs >= 1 ? static_cast<double>(hands.Walks + hands.Hits) / innings : 0, "#####.000");
     const Wide against = set == kReal ? Sum(p.PitchingAllowed(1), p.PitchingAllowed(4)) : hands;
     const std::string avg = Rate3(against.Average());
     row[23] = avg.size() < 5 ? std::string(5 - avg.size(), ' ') + avg : avg;

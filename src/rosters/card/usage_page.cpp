@@ -309,7 +309,7 @@ bool StorePermanentEpc(int slot, int player, const std::string& text) {
 }
 
 bool GenerateComputerUsage(int slot, int player) {
-  if (league::Game().GameInProgress == "Y") return false;
+  if (league::Game().GameInProgress) return false;
   auto& loader = league::TeamLoader();
   auto& p = loader.GamePlayers.at(static_cast<std::size_t>(slot)).at(static_cast<std::size_t>(player));
   const int keptSlot = loader.TeamSlot, keptPlayer = loader.PlayerIndex, keptTeam = loader.CurrentTeamNumber;

@@ -16,7 +16,7 @@ std::vector<records::PlayerRecord*> ListedPlayers(int slot, std::span<const int>
 
 SaveOutcome SaveListedPlayers(int slot, int club, std::span<const int> places, const GridSave& save) {
   SaveOutcome outcome;
-  if (league::Game().GameInProgress == "Y") return save(ListedPlayers(slot, places));
+  if (league::Game().GameInProgress) return save(ListedPlayers(slot, places));
   const bool committed = CommitClubChange({{slot, club}}, [&] {
     outcome = save(ListedPlayers(slot, places));
     return outcome.saved;

@@ -191,7 +191,7 @@ PlayerImportOutcome ImportChosenPlayers(const ImportSource& source, std::vector<
     s.TeamSlot = 1;
     s.CurrentTeamNumber = target;
     league::Game().SideTeamNumber[1] = target;
-    if (!league::LoadTeam()) {
+    if (!league::LoadTeam(target, 1)) {
       out.message = "The team could not be loaded; nothing was imported.";
       return out;
     }

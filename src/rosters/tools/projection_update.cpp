@@ -144,11 +144,11 @@ class Update {
   }
   bool Load(int n) {
     Select(n);
-    return league::LoadTeam() || Fail("Team " + std::to_string(n) + " could not be loaded; the league was not changed.");
+    return league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot) || Fail("Team " + std::to_string(n) + " could not be loaded; the league was not changed.");
   }
   bool Save(int n) {
     Select(n);
-    return league::SaveTeam() || Fail("Team " + std::to_string(n) + " could not be saved; the league was not changed.");
+    return league::SaveTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot) || Fail("Team " + std::to_string(n) + " could not be saved; the league was not changed.");
   }
   // Record k of the file as a new record at the end of the player file.
   bool Append(int k) {

@@ -98,23 +98,6 @@ void Select(LoadedClub c) {
   league::TeamLoader().CurrentTeamNumber = c.club;
 }
 
-// Commits the open transaction; tells the user when it failed or waits in
-// the journal. False when nothing was written.
-bool CommitAndTell(const std::string& what) {
-  const platform::CommitResult r = platform::CommitFileTransaction(league::PostingJournalPath());
-  if (r.outcome == platform::CommitOutcome::NotWritten) {
-    platform::ShowMessage("The " + what + " was not saved: " + r.failedPath + " could not be written." +
-                              (r.reason.empty() ? "" : " " + r.reason),
-                          "Warning!");
-    return false;
-  }
-  if (r.outcome == platform::CommitOutcome::Pending)
-    platform::ShowMessage("The " + what + " is saved in the league's journal and finished when " + r.failedPath +
-                              " can be written.",
-                          "Warning!");
-  return true;
-}
-
 }  // namespace
 
 void ForgetKeptClub(int team) {
@@ -123,49 +106,74 @@ void ForgetKeptClub(int team) {
     if (league::Game().SideTeamNumber[Z(side)] == team) engine::RenewFixedForGame(side);
 }
 
-bool CommitClubChange(const std::vector<LoadedClub>& clubs, const std::function<bool()>& change,
-                      const std::string& what) {
-  if (clubs.empty()) return false;
-  std::vector<std::unique_ptr<ClubImage>> before;
-  for (const LoadedClub& c : clubs) before.push_back(ClubImage::Of(c));
-  auto putBack = [&] {
-    for (auto it = before.rbegin(); it != before.rend(); ++it) (*it)->PutBack();
-    for (const LoadedClub& c : clubs) ForgetKeptClub(c.club);
-    Select(clubs.front());
-  };
-  const bool joined = platform::FileTransactionOpen();
-  if (!joined) platform::BeginFileTransaction();
-  bool ok = change();
-  // Saved last first, so the selection ends on the first club.
-  for (auto it = clubs.rbegin(); ok && it != clubs.rend(); ++it) {
-    Select(*it);
-    league::Game().SideTeamNumber[Z(it->slot)] = it->club;
-    ok = league::SaveTeam();
-  }
-  if (!ok) {
-    if (!joined) platform::AbortFileTransaction();
-    putBack();
-    return false;
-  }
-  Select(clubs.front());
-  if (!joined) {
-    if (!CommitAndTell(what)) {
-      putBack();
-      return false;
-    }
-  }
-  for (const LoadedClub& c : clubs) ForgetKeptClub(c.club);
-  return true;
+ChangeTransaction::ChangeTransaction() : joined_(platform::FileTransactionOpen()) {
+  if (!joined_) platform::BeginFileTransaction();
 }
 
-bool InOneCommit(const std::function<bool()>& body, const std::string& what) {
-  if (platform::FileTransactionOpen()) return body();
-  platform::BeginFileTransaction();
-  if (!body()) {
-    platform::AbortFileTransaction();
+ChangeTransaction::~ChangeTransaction() { Drop(); }
+
+platform::CommitResult ChangeTransaction::Commit() {
+  if (joined_ || finished_) return {};
+  finished_ = true;
+  return platform::CommitFileTransaction(league::PostingJournalPath());
+}
+
+std::string ChangeTransaction::CommitOrRefusal(const std::string& what) {
+  const platform::CommitResult r = Commit();
+  if (r.outcome == platform::CommitOutcome::NotWritten)
+    return "The " + what + " was not saved: " + r.failedPath + " could not be written." +
+           (r.reason.empty() ? "" : " " + r.reason);
+  if (r.outcome == platform::CommitOutcome::Pending)
+    platform::ShowMessage("The " + what + " is saved in the league's journal and finished when " + r.failedPath +
+                              " can be written.",
+                          "Warning!");
+  return {};
+}
+
+bool ChangeTransaction::CommitAndTell(const std::string& what) {
+  const std::string refusal = CommitOrRefusal(what);
+  if (refusal.empty()) return true;
+  platform::ShowMessage(refusal, "Warning!");
+  return false;
+}
+
+void ChangeTransaction::Drop() {
+  if (joined_ || finished_) return;
+  finished_ = true;
+  platform::AbortFileTransaction();
+}
+
+ClubChange::ClubChange(const std::vector<LoadedClub>& clubs) : clubs_(clubs) {
+  for (const LoadedClub& c : clubs_) before_.push_back(ClubImage::Of(c));
+}
+
+ClubChange::~ClubChange() = default;
+
+void ClubChange::PutBack() {
+  for (auto it = before_.rbegin(); it != before_.rend(); ++it) (*it)->PutBack();
+  for (const LoadedClub& c : clubs_) ForgetKeptClub(c.club);
+  Select(clubs_.front());
+}
+
+bool ClubChange::Finish(bool changed, const std::string& what) {
+  bool ok = changed;
+  // Saved last first.
+  for (auto it = clubs_.rbegin(); ok && it != clubs_.rend(); ++it) {
+    league::Game().SideTeamNumber[Z(it->slot)] = it->club;
+    ok = league::SaveTeam(it->club, it->slot);
+  }
+  if (!ok) {
+    transaction_.Drop();
+    PutBack();
     return false;
   }
-  return CommitAndTell(what);
+  Select(clubs_.front());
+  if (!transaction_.CommitAndTell(what)) {
+    PutBack();
+    return false;
+  }
+  for (const LoadedClub& c : clubs_) ForgetKeptClub(c.club);
+  return true;
 }
 
 ClubSnapshot::ClubSnapshot() = default;

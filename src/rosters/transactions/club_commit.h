@@ -5,10 +5,11 @@
 // loaded clubs back as they were.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/file_transaction.h"
 
 namespace halvar::rosters {
 
@@ -17,23 +18,80 @@ struct LoadedClub {
   int club = 0;
 };
 
+// The one place a change to the league's files begins their transaction, or
+// joins the one someone else holds open: that one's commit then carries it.
+// A transaction it began and did not commit is dropped when it goes.
+class ChangeTransaction {
+ public:
+  ChangeTransaction();
+  ~ChangeTransaction();
+  ChangeTransaction(const ChangeTransaction&) = delete;
+  ChangeTransaction& operator=(const ChangeTransaction&) = delete;
+  bool Joined() const { return joined_; }
+  // Commits a transaction it began through the posting journal (a joined one
+  // is its opener's to commit, and counts as committed here).
+  platform::CommitResult Commit();
+  // Commits as `Commit`; tells the user when the journal waits for a file.
+  // The text for the user when nothing was written, else empty.
+  std::string CommitOrRefusal(const std::string& what);
+  // Commits as `CommitOrRefusal`, the refusal shown. False when nothing was written.
+  bool CommitAndTell(const std::string& what);
+  // Drops a transaction it began; a joined one is left to its opener.
+  void Drop();
+
+ private:
+  bool joined_ = false;
+  bool finished_ = false;
+};
+
+// One change to loaded clubs: taken at construction (their records, and the
+// transaction begun or joined), then `Finish` saves each club, last first, and
+// commits the whole. The selection (`TeamSlot`, `CurrentTeamNumber`) is left
+// on the first club.
+struct ClubImage;
+class ClubChange {
+ public:
+  explicit ClubChange(const std::vector<LoadedClub>& clubs);
+  ~ClubChange();
+  ClubChange(const ClubChange&) = delete;
+  ClubChange& operator=(const ClubChange&) = delete;
+  // `changed` false gives up (nothing is written). A change whose saves or
+  // commit fail puts the loaded clubs back as they were. False then.
+  bool Finish(bool changed, const std::string& what);
+
+ private:
+  void PutBack();
+  std::vector<LoadedClub> clubs_;
+  std::vector<std::unique_ptr<ClubImage>> before_;
+  ChangeTransaction transaction_;
+};
+
 // `change` returns false to give up (nothing is written). Inside a
 // transaction someone else holds open, the change joins it and that one's
 // commit carries it. The selection (`TeamSlot`, `CurrentTeamNumber`) is left
 // on the first club.
-bool CommitClubChange(const std::vector<LoadedClub>& clubs, const std::function<bool()>& change,
-                      const std::string& what = "roster change");
+template <class Change>
+bool CommitClubChange(const std::vector<LoadedClub>& clubs, Change&& change, const std::string& what = "roster change") {
+  if (clubs.empty()) return false;
+  ClubChange commit(clubs);
+  const bool changed = change();
+  return commit.Finish(changed, what);
+}
 
 // Runs `body` (which may load clubs and make changes that join it) inside one
 // transaction and commits it when `body` gives true, else drops it: what the
 // loads repair is written with the change or not at all. False when `body`
 // refused or the commit could not be written (after a message).
-bool InOneCommit(const std::function<bool()>& body, const std::string& what);
+template <class Body>
+bool InOneCommit(Body&& body, const std::string& what) {
+  ChangeTransaction transaction;
+  if (!body()) return false;
+  return transaction.CommitAndTell(what);
+}
 
 // A loaded club's records as they stood when taken (its places in the slot,
 // its team record and both manager records), to tell whether anything
 // changed them since: the roster window commits a club it leaves only then.
-struct ClubImage;
 class ClubSnapshot {
  public:
   ClubSnapshot();

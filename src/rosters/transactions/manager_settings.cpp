@@ -6,7 +6,6 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
-#include "league/files/posting_journal.h"
 #include "league/files/team_slots.h"
 #include "league/loader/finish_roster_services.h"
 #include "league/ratings/default_manager.h"
@@ -61,16 +60,11 @@ bool WriteManagerRecords(int t) {
 }
 
 // Writes staged by `write` in one commit of their own (or joined to one open).
-bool CommitWrites(const std::function<bool()>& write, const std::string& what) {
-  const bool joined = platform::FileTransactionOpen();
-  if (!joined) platform::BeginFileTransaction();
-  if (!write()) {
-    if (!joined) platform::AbortFileTransaction();
-    return false;
-  }
-  if (joined) return true;
-  const platform::CommitResult r = platform::CommitFileTransaction(league::PostingJournalPath());
-  if (r.outcome == platform::CommitOutcome::NotWritten) {
+template <class Write>
+bool CommitWrites(Write&& write, const std::string& what) {
+  ChangeTransaction transaction;
+  if (!write()) return false;
+  if (const platform::CommitResult r = transaction.Commit(); r.outcome == platform::CommitOutcome::NotWritten) {
     platform::ShowMessage("The " + what + " was not saved: " + r.failedPath + " could not be written.", "Warning!");
     return false;
   }

@@ -142,7 +142,7 @@ int LowestEmptyPlace(int club) {
 void ZeroStatSet(int slot, int p, int set) {
   auto& s = league::TeamLoader();
   league::ZeroPlayerRecords(s.GamePlayers[Z(slot)][Z(p)], s.GamePlayers2[Z(slot)][Z(p)], set,
-                            {.gameInProgress = league::Game().GameInProgress == "Y",
+                            {.gameInProgress = league::Game().GameInProgress,
                              .statsSyncInProgress = s.StatsSyncInProgress == 1});
 }
 

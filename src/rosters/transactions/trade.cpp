@@ -10,9 +10,7 @@
 #include "league/loader/team_loader.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
-#include "platform/file_transaction.h"
 #include "platform/files.h"
-#include "league/files/posting_journal.h"
 #include "records/extra_player_record.h"
 #include "records/pitch_count_record.h"
 #include "records/player_record.h"
@@ -90,8 +88,8 @@ bool MoveOne(const TradeRequest& r, int k, std::set<std::int64_t>& taken, TradeO
   at.Set(player::TradedWithStatistics, std::uint8_t{1});
   if (r.zeroStatistics) {
     at.Set(player::TradedWithStatistics, std::uint8_t{0});
-    const std::string kept = league::Game().GameInProgress;
-    league::Game().GameInProgress = "N";
+    const bool kept = league::Game().GameInProgress;
+    league::Game().GameInProgress = false;
     ZeroStatSet(kToSlot, p, kReplaySet);
     league::Game().GameInProgress = kept;
     // The acquired-from line is the trade's, whatever the clearing does.
@@ -114,11 +112,8 @@ TradeOutcome LoadAndTrade(const TradeRequest& r);
 }  // namespace
 
 bool LoadClubInto(int club, int slot) {
-  auto& s = league::TeamLoader();
-  s.CurrentTeamNumber = club;
-  s.TeamSlot = slot;
   league::Game().SideTeamNumber[Z(slot)] = club;
-  return league::LoadTeam();
+  return league::LoadTeam(club, slot);
 }
 
 bool PlayedPlayoffGame(int slot, int club) {
@@ -192,27 +187,17 @@ TradeOutcome LoadAndTrade(const TradeRequest& r) {
 
 TradeOutcome TradePlayers(const TradeRequest& r) {
   // The loads join the trade's commit: what they repair is written with it or not at all.
-  const bool joined = platform::FileTransactionOpen();
-  if (!joined) platform::BeginFileTransaction();
+  ChangeTransaction transaction;
   TradeOutcome out = LoadAndTrade(r);
   auto& s = league::TeamLoader();
-  if (!joined) {
+  if (!transaction.Joined()) {
     if (!out.done) {
-      platform::AbortFileTransaction();
-    } else {
-      const platform::CommitResult c = platform::CommitFileTransaction(league::PostingJournalPath());
-      if (c.outcome == platform::CommitOutcome::NotWritten) {
-        out = Refused("The trade was not saved: " + c.failedPath + " could not be written." +
-                          (c.reason.empty() ? "" : " " + c.reason),
-                      "Warning!");
-        // The clubs in memory are the trade's: they are read again as the files hold them.
-        LoadClubInto(r.toTeam, kToSlot);
-        LoadClubInto(r.fromTeam, kFromSlot);
-      } else if (c.outcome == platform::CommitOutcome::Pending) {
-        platform::ShowMessage("The trade is saved in the league's journal and finished when " + c.failedPath +
-                                  " can be written.",
-                              "Warning!");
-      }
+      transaction.Drop();
+    } else if (const std::string refusal = transaction.CommitOrRefusal("trade"); !refusal.empty()) {
+      out = Refused(refusal, "Warning!");
+      // The clubs in memory are the trade's: they are read again as the files hold them.
+      LoadClubInto(r.toTeam, kToSlot);
+      LoadClubInto(r.fromTeam, kFromSlot);
     }
     ForgetKeptClub(r.fromTeam);
     ForgetKeptClub(r.toTeam);

@@ -156,7 +156,7 @@ RunReport RunHeadlessAutoplay(const RunRequest& request, const std::function<voi
   }
   a.AutoplayOn = "N";
   a.CalledFromTimer = "N";
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
   // The run's postings kept their journal file open from game to game.
   platform::CloseFileJournal();
   return report;

@@ -43,11 +43,11 @@ bool FavoriteTeamChoose(int team) {
 
 bool LeagueDisplayChoose(int display) {
   auto& a = Autoplay();
-  if (a.NowPlayingHold == 1 || league::Game().GameInProgress == "Y") return false;
+  if (a.NowPlayingHold == 1 || league::Game().GameInProgress) return false;
   if (display < 0 || display > 2) return false;
   a.LeagueDisplay = display;
   a.AutoplayOn = "N";
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
   league::DailyStatus().TickerAvailable = "N";
   UnmarkAllGames();
   SetMonthDate();

@@ -142,7 +142,7 @@ bool OutOfOrderCheck() {
 
 StepResult PlayDayCommand(PlayRange range) {
   auto& a = Autoplay();
-  if (Yes(league::Game().GameInProgress)) return StepResult::Refused;
+  if (league::Game().GameInProgress) return StepResult::Refused;
   a.StayOnDay = 0;
   MarkGamesToPlay(range);
   if (RecomputeGamesMarked() && !OutOfOrderCheck()) return StepResult::OutOfOrderStop;
@@ -152,14 +152,14 @@ StepResult PlayDayCommand(PlayRange range) {
 
 StepResult GameAutoCommand(int game) {
   auto& a = Autoplay();
-  if (Yes(league::Game().GameInProgress)) return StepResult::Refused;
+  if (league::Game().GameInProgress) return StepResult::Refused;
   if (AnyManagerHuman(game)) {
     platform::ShowMessage("Invalid choice for a human managed game!", "Invalid Selection!");
     return StepResult::Refused;
   }
   SetGameStatus(game, kMarked);
-  engine::TheGame().GameType = "L";
-  league::League().teams.GameType = "L";
+  engine::TheGame().GameType = league::GameKind::League;
+  league::League().teams.GameType = league::GameKind::League;
   if (RecomputeGamesMarked() && !OutOfOrderCheck()) return StepResult::OutOfOrderStop;
   a.SingleGameRun = 1;
   a.StayOnDay = 1;
@@ -169,10 +169,10 @@ StepResult GameAutoCommand(int game) {
 }
 
 void GamePlayCommand(int game) {
-  if (Yes(league::Game().GameInProgress)) return;
+  if (league::Game().GameInProgress) return;
   SetGameStatus(game, kMarked);
-  engine::TheGame().GameType = "L";
-  league::League().teams.GameType = "L";
+  engine::TheGame().GameType = league::GameKind::League;
+  league::League().teams.GameType = league::GameKind::League;
   if (BothManagersComputer(game)) {
     auto& g = ScheduledGame(game);
     g.Set(sg::ManagerKinds, 1, "H");
@@ -279,7 +279,7 @@ void EndRun() {
   auto& a = Autoplay();
   a.AutoplayOn = "N";
   if (a.SingleGameRun != 1) platform::ShowMessage("All requested games have been played.", "All requested games have been played.");
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
   DisplayNextDayOnSchedule();
 }
 
@@ -323,7 +323,7 @@ StepResult PlayCommandChosen() {
     return StepResult::Refused;
   }
   league::Session().PlayoffGame = "N";
-  league::Game().GameInProgress = "Y";
+  league::Game().GameInProgress = true;
   g.QuickZoomTarget = "N";
   g.Inning = 1;
   a.AutoplayPaused = "N";
@@ -331,7 +331,7 @@ StepResult PlayCommandChosen() {
   // A game kept by the headless run is marked: the searches need not be made again.
   const int kept = TakeKeptNextGame();
   if (kept == 0 && !RecomputeGamesMarked() && newRun) {
-    league::Game().GameInProgress = "N";
+    league::Game().GameInProgress = false;
     platform::ShowMessage("No games are selected to play", "No games are selected to play");
     return StepResult::NothingSelected;
   }
@@ -383,8 +383,8 @@ StepResult PlayCommandChosen() {
   // screen's game reads and writes the files as they are on the disk.
   a.AutoplayOn = "N";
   if (!EndPostingBatch()) return StepResult::GameFailed;
-  g.GameType = "L";
-  league::League().teams.GameType = "L";
+  g.GameType = league::GameKind::League;
+  league::League().teams.GameType = league::GameKind::League;
   window.GameHandedToScreen(game);
   return StepResult::HandedToScreen;
 }
@@ -408,8 +408,8 @@ StepResult JoinLiveGame(LiveQuickGame& live) {
     ScheduledGame(game).Set(sg::ManagerKinds, 2, "H");
   }
   g.GameUnderway = "Y";
-  g.GameType = "L";
-  league::League().teams.GameType = "L";
+  g.GameType = league::GameKind::League;
+  league::League().teams.GameType = league::GameKind::League;
   return StepResult::HandedToScreen;
 }
 

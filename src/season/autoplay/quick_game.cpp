@@ -3,7 +3,6 @@
 
 #include <array>
 
-#include "engine/manager/game_end_step.h"
 #include "engine/manager/next_play.h"
 #include "engine/pitch/game_setup.h"
 #include "engine/core/game_state.h"
@@ -20,7 +19,7 @@
 #include "records/team_record.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/queue.h"
-#include "season/posting/game_saves.h"
+#include "season/posting/post_game.h"
 
 namespace halvar::season {
 
@@ -69,7 +68,7 @@ bool BeginQuickGame() {
   // The clubs' loads read the game's type and whether it is the scheduled game
   // (the early-season pitch counts, a doubleheader's second game): set before
   // them, or the first game after a fresh start loads as no league game.
-  league::League().teams.GameType = "L";
+  league::League().teams.GameType = league::GameKind::League;
   daily.TickerAvailable = "Y";
   engine::GameSetUp setUp;
   setUp.visitor = visitor;
@@ -85,12 +84,12 @@ bool BeginQuickGame() {
     const std::string city = platform::Trim(league::League().teams.TeamTable[Index(r.team)].Get(records::team::City));
     Say("Game " + std::to_string(index) + " could not be set up: " + (city.empty() ? "a club" : city) +
         (r.fault == engine::GameSetUpFault::TooFewPlayers ? " does not have enough players." : " could not be loaded."));
-    league::Game().GameInProgress = "N";
+    league::Game().GameInProgress = false;
     return false;
   }
   auto& g = engine::TheGame();
-  g.GameType = "L";
-  league::League().teams.GameType = "L";
+  g.GameType = league::GameKind::League;
+  league::League().teams.GameType = league::GameKind::League;
   league::Session().PlayoffGame = "N";
   daily.ScheduleGameIndex = index;
   daily.TickerAvailable = "Y";
@@ -106,15 +105,13 @@ bool FinishQuickGame() {
   const records::ScheduleGameRecord& game = ScheduledGame(index);
   auto& g = engine::TheGame();
   const bool ended = g.GameOver == "Y";
-  // The game reports itself over; its clubs are saved here, which posts it.
-  // One over without its end step (the pitch limit came first) has both clubs
-  // saved all the same.
-  const bool failed =
-      ended && !(engine::FinishedGameAwaitsClose() ? SaveClubsAndCloseGame() : SaveBothClubsOfGame());
+  // The game reports itself over and is posted here. One over without its end
+  // step (the pitch limit came first) has both clubs saved all the same.
+  const bool failed = ended && !PostGame(GameInHand());
   if (!ended) {
     Say("Game " + std::to_string(index) + " did not end after " + std::to_string(a.MaxPitchesPerGame) +
         " pitches; it is left unplayed.");
-    league::Game().GameInProgress = "N";
+    league::Game().GameInProgress = false;
     return false;
   }
   g.GameOver = "N";

@@ -16,7 +16,7 @@ void StopPlaying() {
   auto& a = Autoplay();
   a.AutoplayOn = "N";
   league::DailyStatus().TickerAvailable = "N";
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
   engine::TheGame().QuickPlayOn = 0;
 }
 
@@ -74,7 +74,7 @@ void ExitCommand() {
 }
 
 bool QueryUnload() {
-  if (league::Game().GameInProgress == "Y") return false;
+  if (league::Game().GameInProgress) return false;
   UnmarkAllGames();
   StopPlaying();
   return true;

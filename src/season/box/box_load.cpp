@@ -56,7 +56,7 @@ void RestoreGame(const BoxState& box, engine::GameState& g) {
   g.BattingSide = s.Get(bs::BattingSide);
   g.FieldingSide = s.Get(bs::FieldingSide);
   g.DayNight = s.Get(bs::DayNight);
-  g.GameType = platform::Trim(s.Get(bs::GameType));
+  g.GameType = league::GameKindOfLetter(platform::Trim(s.Get(bs::GameType)));
   for (int side = 1; side <= 2; ++side) {
     const int left = s.Get(bs::ChallengesLeft(side));
     g.ChallengesLeft[Z(side)] = left > 10 ? 0 : left;

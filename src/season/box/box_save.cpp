@@ -308,7 +308,7 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption, const Ga
     s.Set(bs::PlayoffRoundMark, bs::kBlockPresent);
     s.Set(bs::PlayoffRound, Byte(g.PlayoffRoundIndex));
   }
-  s.Set(bs::GameType, g.GameType);
+  s.Set(bs::GameType, league::GameKindLetter(g.GameType));
   s.Set(bs::VisitorTeamNumber, Byte(TeamOf(1)));
   s.Set(bs::HomeTeamNumber, Byte(TeamOf(2)));
   s.Set(bs::Inning, Byte(g.Inning));

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/finder_state.h"
+#include "formulas/lines.h"
 #include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
@@ -50,7 +51,7 @@ const records::TeamRecord& Club(int side) {
 }
 bool Playoff() { return league::Session().PlayoffGame == "Y"; }
 // An exhibition is never posted: its clubs' records do not hold the game.
-bool Exhibition() { return engine::TheGame().GameType == "E"; }
+bool Exhibition() { return engine::TheGame().GameType == league::GameKind::Exhibition; }
 
 int GameBatting(int side, int p, bl::Integer f) {
   const auto& r = Player(side, p);
@@ -77,40 +78,24 @@ int GameFielding(int side, int p, F f) {
 
 // Season figures a batter's averages come from: the replay set, or the
 // playoff line in a playoff game.
-struct SeasonCounts {
-  long long atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, hitByPitch = 0,
-            sacrificeFlies = 0;
-  double Average() const { return atBats > 0 ? double(hits) / double(atBats) : 0.0; }
-  double Slugging() const {
-    return atBats > 0 ? double(hits + doubles + 2 * triples + 3 * homeRuns) / double(atBats) : 0.0;
-  }
+struct SeasonCounts : formulas::LineCounts {
+  double Average() const { return AtBats > 0 ? double(Hits) / double(AtBats) : 0.0; }
+  double Slugging() const { return AtBats > 0 ? double(TotalBases()) / double(AtBats) : 0.0; }
   double OnBase() const {
-    const long long chances = atBats + walks + hitByPitch + sacrificeFlies;
-    return chances > 0 ? double(hits + walks + hitByPitch) / double(chances) : 0.0;
+    const long long chances = static_cast<long long>(AtBats) + Walks + HitByPitch + SacrificeFlies;
+    return chances > 0 ? double(Hits + Walks + HitByPitch) / double(chances) : 0.0;
   }
 };
-
-template <class Line>
-void AddLine(SeasonCounts& c, const Line& line) {
-  c.atBats += line.Get(bl::AtBats);
-  c.hits += line.Get(bl::Hits);
-  c.doubles += line.Get(bl::Doubles);
-  c.triples += line.Get(bl::Triples);
-  c.homeRuns += line.Get(bl::HomeRuns);
-  c.walks += line.Get(bl::Walks);
-  c.hitByPitch += line.Get(bl::HitByPitch);
-  c.sacrificeFlies += line.Get(bl::SacrificeFlies);
-}
 
 SeasonCounts PlayerSeason(int side, int p) {
   SeasonCounts c;
   if (Playoff()) {
     const auto& po = league::TeamLoader().GamePlayoffStats[Z(side)][Z(p)];
-    AddLine(c, po.Batting(records::playoff_stats::kVsLeft));
-    AddLine(c, po.Batting(records::playoff_stats::kVsRight));
+    formulas::AddCounts(c, po.Batting(records::playoff_stats::kVsLeft));
+    formulas::AddCounts(c, po.Batting(records::playoff_stats::kVsRight));
   } else {
-    AddLine(c, Player(side, p).BattingVsLeft(2));
-    AddLine(c, Player(side, p).BattingVsRight(2));
+    formulas::AddCounts(c, Player(side, p).BattingVsLeft(2));
+    formulas::AddCounts(c, Player(side, p).BattingVsRight(2));
   }
   return c;
 }
@@ -123,10 +108,7 @@ SeasonCounts ClubSeason(int side) {
     const int team = league::Game().SideTeamNumber[Z(side)];
     for (int p = 1; p <= 100; ++p)
       if (Player(side, p).Get(TeamNumber) == team) {
-        const SeasonCounts one = PlayerSeason(side, p);
-        c.atBats += one.atBats, c.hits += one.hits, c.doubles += one.doubles, c.triples += one.triples;
-        c.homeRuns += one.homeRuns, c.walks += one.walks, c.hitByPitch += one.hitByPitch;
-        c.sacrificeFlies += one.sacrificeFlies;
+        formulas::AddCounts(c, PlayerSeason(side, p));
       }
     return c;
   }
@@ -135,8 +117,8 @@ SeasonCounts ClubSeason(int side) {
     return static_cast<long long>(Club(side).Get(t::BattingSplits(k, 2, 1))) +
            Club(side).Get(t::BattingSplits(k, 2, 2));
   };
-  c.atBats = column(1), c.homeRuns = column(2), c.triples = column(3), c.doubles = column(4);
-  c.hits = column(5), c.walks = column(6), c.hitByPitch = column(10), c.sacrificeFlies = column(12);
+  c.AtBats = column(1), c.HomeRuns = column(2), c.Triples = column(3), c.Doubles = column(4);
+  c.Hits = column(5), c.Walks = column(6), c.HitByPitch = column(10), c.SacrificeFlies = column(12);
   return c;
 }
 
@@ -357,7 +339,7 @@ SeasonDecisions SeasonOf(int side, int p) {
 // for the game however often its box score is written.
 void CreditHeadToHeadDecisions() {
   auto& g = engine::TheGame();
-  if (g.GameOver != "Y" || g.GameType != "L" || league::Session().InternetGame != "Y") return;
+  if (g.GameOver != "Y" || g.GameType != league::GameKind::League || league::Session().InternetGame != "Y") return;
   if (g.HeadToHeadDecisionsCredited == 1 || g.LocalSide < 1 || g.LocalSide > 2) return;
   const int winningSide = g.RunsBySide[2] > g.RunsBySide[1] ? 2 : 1;
   const int side = g.LocalSide;
@@ -388,7 +370,7 @@ std::string DecisionMarks(int side, int p) {
   std::string marks;
   const int winningSide = g.RunsBySide[2] > g.RunsBySide[1] ? 2 : 1;
   const bool onWinningSide = side == winningSide;
-  if (g.GameType == "L") {
+  if (g.GameType == league::GameKind::League) {
     if (onWinningSide && p == g.WinningPitcher)
       marks += " W(" + std::to_string(season.wins) + "-" + std::to_string(season.losses) + ")";
     if (onWinningSide && p == g.SavePitcher) marks += " S(" + std::to_string(season.saves) + ")";
@@ -398,7 +380,7 @@ std::string DecisionMarks(int side, int p) {
       marks += " BS(" + std::to_string(season.opportunities - season.saves) + ")";
     if (game.Get(pl::OutsPitched) == 0) Player(side, p).Pitching(3).Set(pl::Holds, 0);
     if (Player(side, p).Pitching(3).Get(pl::Holds) != 0) marks += " H(" + std::to_string(season.holds) + ")";
-  } else if (g.GameType == "E") {
+  } else if (g.GameType == league::GameKind::Exhibition) {
     const bool saver = onWinningSide && p == g.SavePitcher;
     if (game.Get(pl::Holds) != 0 && !saver) marks += " H";
     if (onWinningSide && p == g.WinningPitcher) marks += " W";

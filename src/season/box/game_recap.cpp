@@ -464,13 +464,13 @@ void WritePitchers(RecapOutput& out, int finalInning) {
   auto& g = engine::TheGame();
   const int winningSide = s.Get(bs::WinningSide), losingSide = s.Get(bs::LosingSide);
   const int winner = s.Get(bs::WinningPitcher), loser = s.Get(bs::LosingPitcher), saver = s.Get(bs::SavePitcher);
-  if (league::Game().GameInProgress != "Y") {
+  if (!league::Game().GameInProgress) {
     g.WinningPitcher = winner;
     g.LosingPitcher = loser;
     g.SavePitcher = saver;
   }
   const bool playoff = s.Get(bs::PlayoffGame) == "Y";
-  const bool exhibition = g.GameType == "E";
+  const bool exhibition = g.GameType == league::GameKind::Exhibition;
   // A game without a decision has no pitcher of record to tell.
   if (winner >= 1 && (winningSide == 1 || winningSide == 2)) {
     const Pitcher who = PitcherOfRecord(winningSide, winner, s.Get(bs::WinnerRecordNumber));
@@ -516,7 +516,7 @@ void BuildGameRecap(RecapOutput& out, const RecapRun& run) {
       s.Get(bs::HomeTeamNumber) != league::Game().SideTeamNumber[2])
     return;
   const bool marked = h.Get(h.Tail(bh::RecapMark)) == bh::kRecapPresent;
-  if (run.medium == RecapMedium::Report && (!marked || (g.GameOver != "Y" && league::Game().GameInProgress == "Y")))
+  if (run.medium == RecapMedium::Report && (!marked || (g.GameOver != "Y" && league::Game().GameInProgress)))
     return;
   RecapDraws draws(RecapSeed(), run.queuedDraws);
   theDraws = &draws;

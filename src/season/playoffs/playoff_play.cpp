@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/game_state.h"
-#include "engine/manager/game_end_step.h"
 #include "engine/manager/next_play.h"
 #include "engine/pitch/game_setup.h"
 #include "engine/pitch/game_state_reset.h"
@@ -17,7 +16,7 @@
 #include "records/playoff_record.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/quick_game.h"
-#include "season/posting/game_saves.h"
+#include "season/posting/post_game.h"
 #include "season/posting/playoff_series.h"
 #include "season/posting/posting_state.h"
 #include "season/playoffs/playoff_bracket.h"
@@ -104,7 +103,7 @@ std::string SetUpNextPlayoffGame(int block, int series, std::optional<std::uint6
   Posting().PlayoffSeries = series;
   Posting().PlayoffRound = round;
   league::Session().PlayoffGame = "Y";
-  league::League().teams.GameType = "L";
+  league::League().teams.GameType = league::GameKind::League;
   league::DailyStatus().ScheduleGameIndex = 0;
   league::Session().CurrentMonth = date.month;
   league::Session().CurrentDay = date.day;
@@ -118,13 +117,13 @@ std::string SetUpNextPlayoffGame(int block, int series, std::optional<std::uint6
   setUp.reviewVisitorRoster = setUp.reviewHomeRoster = reviewRosters;
   const engine::GameSetUpResult set = engine::SetUpGame(setUp);
   if (!set.Ok()) {
-    league::Game().GameInProgress = "N";
+    league::Game().GameInProgress = false;
     return "The game could not be set up: " + ClubCity(set.team) +
            (set.fault == engine::GameSetUpFault::TooFewPlayers ? " does not have enough players."
                                                                : " could not be loaded.");
   }
   auto& g = engine::TheGame();
-  g.GameType = "L";
+  g.GameType = league::GameKind::League;
   league::Session().PlayoffGame = "Y";
   league::Session().CurrentMonth = date.month;
   league::Session().CurrentDay = date.day;
@@ -162,11 +161,11 @@ PlayoffGamePlayed PlayPlayoffGame(int block, int series, std::optional<std::uint
   g.QuickPlayOn = 1;
   engine::PlayOnUntilTheChainStops(Autoplay().MaxPitchesPerGame);
   if (g.GameOver != "Y") {
-    league::Game().GameInProgress = "N";
+    league::Game().GameInProgress = false;
     out.message = "The playoff game did not end; it is left unplayed.";
     return out;
   }
-  const bool saved = engine::FinishedGameAwaitsClose() ? SaveClubsAndCloseGame() : SaveBothClubsOfGame();
+  const bool saved = PostGame(GameInHand());
   g.GameOver = "N";
   if (!saved) {
     out.message = "The playoff game was played but a club could not be saved.";

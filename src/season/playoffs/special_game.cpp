@@ -58,7 +58,7 @@ SpecialGameRefusal PlayoffAppearanceRefusal(int team, int slot) {
   loader.CurrentTeamNumber = team;
   loader.TeamSlot = slot;
   league::Game().SideTeamNumber[Z(slot)] = team;
-  if (!league::LoadTeam()) return {"The club " + ClubCity(team) + " could not be loaded.", "Invalid choice!"};
+  if (!league::LoadTeam(team, slot)) return {"The club " + ClubCity(team) + " could not be loaded.", "Invalid choice!"};
   for (int p = 1; p <= 100; ++p) {
     if (loader.GamePlayers[Z(slot)][Z(p)].Get(records::player::TeamNumber) != team) continue;
     const records::PlayoffStatsRecord& po = loader.GamePlayoffStats[Z(slot)][Z(p)];
@@ -115,7 +115,7 @@ bool LoadClubFrom(const std::string& folder, int team, int slot) {
   std::string& current = league::League().folders.LeagueFolder;
   const std::string kept = current;
   if (league::IsOtherLeagueFolder(folder)) current = folder.back() == '\\' ? folder : folder + "\\";
-  const bool loaded = league::LoadTeam();
+  const bool loaded = league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot);
   current = kept;
   return loaded;
 }

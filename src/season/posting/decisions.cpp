@@ -140,8 +140,8 @@ void CreditLoser(int side) {
 
 }  // namespace
 
-void CreditGameDecisions() {
-  const int slot = L().TeamSlot;
+void CreditGameDecisions(int side) {
+  const int slot = side;
   PostingState& s = S();
   if (s.TieGame) {
     s.BoxSummary.WinningSide = s.BoxSummary.LosingSide = 0;

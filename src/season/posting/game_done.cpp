@@ -130,10 +130,10 @@ void MarkGameDone() {
   engine::GameState& g = G();
   PostingState& s = S();
   s.GameDoneActive = 1;
-  g.GameDoneShown = "Y";
+  g.GameDoneShown.assign(1, 'Y');  // not = "Y": g++ 12 -O2 warns falsely (-Wrestrict) here
   if (g.MvpName.empty()) ChooseGameMVP();
   // The close.
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
   s.SkipNewsRefresh = 0;
   s.OpeningPageBusy = 0;
   s.GameDoneActive = 0;

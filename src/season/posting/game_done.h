@@ -1,6 +1,6 @@
 // The end of a posted game: what the game-over window changes when it is shown
 // and closed, and the mailings it offers. Headless, the window is not shown but
-// its changes are made, so no later save posts the game again.
+// its changes are made, so the game is not posted again.
 #pragma once
 
 #include <string>

@@ -138,15 +138,11 @@ void ChooseGameMVP() {
   PostingState& s = S();
   s.WinningSide = g.RunsBySide[2] > g.RunsBySide[1] ? 2 : 1;
   if (g.MvpChosen == 1) return;
-  auto& loader = L();
-  const int keptSlot = loader.TeamSlot;
   g.MvpName.clear();
   g.MvpPlayer = 0;
   g.MvpPoints = 0;
   const int side = s.WinningSide;
-  loader.TeamSlot = side;
-  for (loader.PlayerIndex = 1; loader.PlayerIndex <= kRosterPlaces; ++loader.PlayerIndex) {
-    const int p = loader.PlayerIndex;
+  for (int p = 1; p <= kRosterPlaces; ++p) {
     if (!Candidate(side, p)) continue;
     const double score = MvpScore(side, p);
     if (score > g.MvpPoints) {
@@ -158,7 +154,6 @@ void ChooseGameMVP() {
     }
   }
   g.MvpChosen = 1;
-  loader.TeamSlot = keptSlot;
 }
 
 bool ChooseUnpostedGameMVP() {

@@ -233,15 +233,13 @@ void WritePlayerItems(NewsWriter& news, int side, int place) {
 
 }  // namespace
 
-void WriteGameNews() {
+void WriteGameNews(int side) {
   if (PlayoffGame()) return;
-  const int side = L().TeamSlot;
   NewsWriter news(SideTeam(side));
   if (news.HoldsGame()) return;
   WriteTeamItems(news, side);
   for (int place = 1; place <= kRosterPlaces; ++place)
     if (SlotPlayer(side, place)) WritePlayerItems(news, side, place);
-  L().PlayerIndex = kRosterPlaces + 1;
 }
 
 }  // namespace halvar::season

@@ -5,10 +5,10 @@
 
 namespace halvar::season {
 
-// For the side of `TeamSlot`; nothing for a playoff game. When the news
+// For side `side`; nothing for a playoff game. When the news
 // already ends with this side's items of the game (its box file name and
 // club), nothing is added, so a game posted twice never doubles its news.
 // Past the 10000 items the news can hold, the game's items are left out.
-void WriteGameNews();
+void WriteGameNews(int side);
 
 }  // namespace halvar::season

@@ -61,8 +61,8 @@ void Add(league::PositionFieldingTotals& t, std::size_t pos, const PositionFigur
 
 }  // namespace
 
-void PostLeagueFieldingTotals() {
-  const int slot = L().TeamSlot;
+void PostLeagueFieldingTotals(int side) {
+  const int slot = side;
   auto& totals = league::League().teams.LeagueFieldingTotals;
   for (int place = 1; place <= kRosterPlaces; ++place) {
     if (!SlotPlayer(slot, place)) continue;

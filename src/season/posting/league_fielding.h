@@ -3,9 +3,9 @@
 
 namespace halvar::season {
 
-// Step 9, league games, for the players of `TeamSlot`: what the opening page's
+// Step 9, league games, for the players of side `side`: what the opening page's
 // sum over the player table gains by this game. A position joins a player's
 // sum once he has an out there, with the whole of his season at it.
-void PostLeagueFieldingTotals();
+void PostLeagueFieldingTotals(int side);
 
 }  // namespace halvar::season

@@ -133,21 +133,18 @@ void SortLeaderCategory(int category) {
     }
 }
 
-void UpdateLeagueLeaders() {
-  auto& loader = L();
+void UpdateLeagueLeaders(int club, int side) {
   records::LeadersRecord& r = S().LeadersTable;
   const auto path = LeadersFile();
   platform::RecordFile file(path, ld::kRecordLength);
   if (!file.IsOpen() || !gKeptLeaders.Read(path, file, r)) return;  // left as it is
   if (r.Get(ld::FormatMark) != ld::kFormat) Initialise(r);
 
-  const int slot = loader.TeamSlot;
-  const int club = loader.CurrentTeamNumber;
+  const int slot = side;
   const auto& team = Club(club);
   const int games = team.Get(records::team::Wins) + team.Get(records::team::Losses);
   const std::string code = platform::Trim(team.Get(records::team::Abbreviation));
-  for (loader.PlayerIndex = 1; loader.PlayerIndex <= kRosterPlaces; ++loader.PlayerIndex) {
-    const int place = loader.PlayerIndex;
+  for (int place = 1; place <= kRosterPlaces; ++place) {
     const auto& p = Player(slot, place);
     if (p.Get(pr::TeamNumber) != club) continue;
     if (p.Pitching(kGame).Get(pl::Games) + p.BattingExtra(kGame).Get(be::Games) == 0) continue;

@@ -6,10 +6,10 @@
 
 namespace halvar::season {
 
-// For the side of `TeamSlot` (club `CurrentTeamNumber`): reads the record,
+// For side `side` (club `club`): reads the record,
 // merges every player who took part in the game and writes it back. A record
 // that cannot be read is left as it is.
-void UpdateLeagueLeaders();
+void UpdateLeagueLeaders(int club, int side);
 
 // A player's value in leaders category 0 to 15 (replay statistics), with the
 // club's games `teamGames`.

@@ -42,7 +42,7 @@ void SetSidesFromScore() {
   s.WinningSide = Other(s.LosingSide);
 }
 
-void SettlePitchersFirstPass() {
+void SettlePitchersFirstPass(int postingSide) {
   engine::GameState& g = G();
   SetSidesFromScore();
   PostingState& s = S();
@@ -52,7 +52,7 @@ void SettlePitchersFirstPass() {
   }
   const int side = s.WinningSide;
   if (g.WinningPitcher == 0) g.WinningPitcher = Starter(side);
-  if (L().TeamSlot == side && g.SavePitcher > 0 && g.Inning >= g.RegulationInnings && RunDifference() > kBlowoutMargin)
+  if (postingSide == side && g.SavePitcher > 0 && g.Inning >= g.RegulationInnings && RunDifference() > kBlowoutMargin)
     ReviewBlowoutSave();
 
   if (Starter(side) == 0 || Starter(side) != g.WinningPitcher) return;
@@ -156,10 +156,10 @@ void SettlePitchersSecondPass() {
   if (g.SavePitcher < 0 || g.SavePitcher > kRosterPlaces) g.SavePitcher = 0;
 }
 
-void CreditHolds() {
+void CreditHolds(int side) {
   const engine::GameState& g = G();
   const PostingState& s = S();
-  const int slot = L().TeamSlot;
+  const int slot = side;
   for (int p = 1; p <= kRosterPlaces; ++p) {
     if (!SlotPlayer(slot, p)) continue;
     auto& rec = Player(slot, p);

@@ -7,11 +7,11 @@ namespace halvar::season {
 // The sides from the score: `WinningSide`, `LosingSide` and `TieGame`.
 void SetSidesFromScore();
 
-// First pass (before the most valuable player is chosen): a winning pitcher
+// First pass, on side `side`'s pass (before the most valuable player is chosen): a winning pitcher
 // when none is kept, the blowout save review on the winning side's pass, and
 // the five-inning rule for a starter short of 15 outs. A side whose only
 // pitcher got fewer than 15 outs keeps him as the winner: there is nobody else.
-void SettlePitchersFirstPass();
+void SettlePitchersFirstPass(int side);
 
 // Takes away the save of a reliever who closed a lopsided game while allowing
 // runs, with a random margin.
@@ -28,8 +28,8 @@ void TakeASaveTheRainCutShort(int side);
 // an empty place, and no pitcher holds the win and the save together.
 void SettlePitchersSecondPass();
 
-// The holds of the players of `TeamSlot`: only for a pitcher who got an out and
+// The holds of the players of side `side`: only for a pitcher who got an out and
 // is not a pitcher of record of his side.
-void CreditHolds();
+void CreditHolds(int side);
 
 }  // namespace halvar::season

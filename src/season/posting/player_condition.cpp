@@ -111,14 +111,14 @@ struct InjuryLength {
 };
 
 // The post-game injury's length from the player's ratings and the rules, for
-// the player at `TeamSlot`, `PlayerIndex`. The post-game draw has no length
+// the player drawn. The post-game draw has no length
 // table of its own yet: the injury is none, ending today.
 InjuryLength PostGameInjuryLength() { return {0, Month(), Day()}; }
 
 }  // namespace
 
-void CountMissedGames() {
-  const int slot = L().TeamSlot;
+void CountMissedGames(int side) {
+  const int slot = side;
   for (int place = 1; place <= kRosterPlaces; ++place) {
     if (!SlotPlayer(slot, place)) continue;
     auto& p = Player(slot, place);
@@ -145,13 +145,12 @@ void CountMissedGames() {
   }
 }
 
-void DrawPostGameInjury() {
+void DrawPostGameInjury(int postingSide) {
   engine::GameState& g = G();
-  auto& loader = L();
   const int a = R(30);
   const int b = R(7);
   const bool firstOfPair = g.DoubleheaderGame == 1;
-  if (loader.TeamSlot != 1 || Rules().Get(lr::UseDailyLineups) == 1 || Rules().Get(lr::PostGameInjury) != 1 ||
+  if (postingSide != 1 || Rules().Get(lr::UseDailyLineups) == 1 || Rules().Get(lr::PostGameInjury) != 1 ||
       firstOfPair || SecondGameOfDay())
     return;
   if (!(g.InjuryNotes.size() < static_cast<std::size_t>(10 + a) && b == 1)) return;
@@ -170,9 +169,6 @@ void DrawPostGameInjury() {
   const int durability = R(9);
   if (p.Get(pr::Durability) > durability || p.Get(pr::PostGameInjuries) > kMostPostGameInjuries) return;
 
-  const int postingSlot = loader.TeamSlot;
-  loader.TeamSlot = side;
-  loader.PlayerIndex = place;
   const InjuryLength length = PostGameInjuryLength();
   PostingState& s = S();
   s.InjuryDays = length.days;
@@ -190,19 +186,18 @@ void DrawPostGameInjury() {
   if (R(10) == 1) type = 50 + R(10);
   if (length.days > 20 + R(20)) type = 79 + R(22);
   Extra(side, place).Set(px::InjuryStatus, Held<std::uint8_t>(type));
-  loader.TeamSlot = postingSlot;
 }
 
-int PlayersNeedingRest() {
-  const int slot = L().TeamSlot;
+int PlayersNeedingRest(int side) {
+  const int slot = side;
   int count = 0;
   for (int place = 1; place <= kRosterPlaces; ++place)
     if (SlotPlayer(slot, place) && Player(slot, place).Get(pr::InjuredUntilMonth) >= kNeedsRest) ++count;
   return count;
 }
 
-void PostRestAndFatigue(int place, int needingRest) {
-  const int slot = L().TeamSlot;
+void PostRestAndFatigue(int side, int place, int needingRest) {
+  const int slot = side;
   auto& p = Player(slot, place);
   constexpr int kGame = records::stat_set::kGame;
   if (BoxScoreOrder(slot, place) < 1) {
@@ -265,8 +260,8 @@ void PostRestAndFatigue(int place, int needingRest) {
   p.Set(pr::ArmCondition, form);
 }
 
-void PostPitchCounts(int place) {
-  const int slot = L().TeamSlot;
+void PostPitchCounts(int side, int place) {
+  const int slot = side;
   const int pitches = std::clamp(PitchesThrown(slot, place), 0, kPitchesBound);
   if (Month() < 1 || Month() > 12 || Day() < 1 || Day() > 31) return;
   auto& calendar = PitchCounts(slot, place);
@@ -274,8 +269,8 @@ void PostPitchCounts(int place) {
   calendar.Set(date, std::min(calendar.Get(date) + pitches, 255));
 }
 
-void PostRecentPitches(int place) {
-  const int slot = L().TeamSlot;
+void PostRecentPitches(int side, int place) {
+  const int slot = side;
   const int pitches = std::clamp(PitchesThrown(slot, place), 0, kPitchesBound);
   auto& p = Player(slot, place);
   if (league::DailyStatus().TickerAvailable == "Y" && SecondGameOfDay()) {
@@ -286,8 +281,8 @@ void PostRecentPitches(int place) {
   p.Set(pr::RecentPitches, 1, pitches);
 }
 
-void PostGamesCaught(int place) {
-  const int slot = L().TeamSlot;
+void PostGamesCaught(int side, int place) {
+  const int slot = side;
   auto& p = Player(slot, place);
   const auto c = p.Fielding(records::position::kCatcher, records::stat_set::kGame);
   if (c.Get(fl::Putouts) + c.Get(fl::Assists) + c.Get(fl::Errors) == 0)

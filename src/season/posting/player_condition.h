@@ -5,18 +5,18 @@
 
 namespace halvar::season {
 
-// Step 6, for the players of `TeamSlot`.
-void CountMissedGames();
-// Step 15: two draws on every pass; on the visitor's pass, under the rules and
+// Step 6, for the players of side `side`.
+void CountMissedGames(int side);
+// Step 15: two draws on every pass; on the visitor's pass (`side` 1), under the rules and
 // that chance, one player of either side may be hurt after the game.
-void DrawPostGameInjury();
+void DrawPostGameInjury(int side);
 
-// The players of `TeamSlot` who need a rest day (counted before step 16's loop).
-int PlayersNeedingRest();
-// Step 16's pieces for one player of `TeamSlot`.
-void PostRestAndFatigue(int place, int needingRest);
-void PostPitchCounts(int place);
-void PostRecentPitches(int place);
-void PostGamesCaught(int place);
+// The players of side `side` who need a rest day (counted before step 16's loop).
+int PlayersNeedingRest(int side);
+// Step 16's pieces for the player at `place` of side `side`.
+void PostRestAndFatigue(int side, int place, int needingRest);
+void PostPitchCounts(int side, int place);
+void PostRecentPitches(int side, int place);
+void PostGamesCaught(int side, int place);
 
 }  // namespace halvar::season

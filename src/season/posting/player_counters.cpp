@@ -42,8 +42,8 @@ bool OpponentIndexes(int team) { return team >= 1 && team <= px::kOpponents; }
 
 }  // namespace
 
-void PostInterferenceCounts() {
-  const int slot = L().TeamSlot;
+void PostInterferenceCounts(int side) {
+  const int slot = side;
   for (int place = 1; place <= kRosterPlaces; ++place) {
     if (!SlotPlayer(slot, place)) continue;
     // The game's tallies as the catcher's-interference result raised them.
@@ -53,8 +53,8 @@ void PostInterferenceCounts() {
   }
 }
 
-void PostEraBreakdown() {
-  const int slot = L().TeamSlot;
+void PostEraBreakdown(int side) {
+  const int slot = side;
   for (int place = 1; place <= kRosterPlaces; ++place) {
     if (!SlotPlayer(slot, place)) continue;
     const auto game = Player(slot, place).Pitching(kGame);
@@ -69,14 +69,14 @@ void PostEraBreakdown() {
   }
 }
 
-void PostRunSupport(int place) {
-  const int slot = L().TeamSlot;
+void PostRunSupport(int side, int place) {
+  const int slot = side;
   AddHeldToExtra(slot, place, px::RunSupport, Player(slot, place).Pitching(kGame).Get(pl::OutsPitched));
   AddHeldToExtra(slot, place, px::RunSupportGames, ExtraAsIs(slot, place).Get(px::RunSupportGameRuns));
 }
 
-void PostGameAwards(int place) {
-  const int slot = L().TeamSlot;
+void PostGameAwards(int side, int place) {
+  const int slot = side;
   const engine::GameState& g = G();
   auto& p = Player(slot, place);
   // A tie has no winning side, so no award.
@@ -86,15 +86,15 @@ void PostGameAwards(int place) {
     AddHeld(p, pr::GameWinningRbi, 1);
 }
 
-void PostSeasonPitches(int place) {
+void PostSeasonPitches(int side, int place) {
   if (!LeagueGame()) return;
-  const int slot = L().TeamSlot;
+  const int slot = side;
   AddHeldToExtra(slot, place, px::Pitches, PitchesThrown(slot, place));
   AddHeldToExtra(slot, place, SeasonBalls, G().PitcherBalls[At(slot)][At(place)]);
 }
 
-void PostAppearances(int place) {
-  const int slot = L().TeamSlot;
+void PostAppearances(int side, int place) {
+  const int slot = side;
   const int opponent = Opponent(slot);
   const bool league = LeagueGame();
   auto& p = Player(slot, place);
@@ -141,8 +141,8 @@ void PostAppearances(int place) {
   if (!league && po.Get(PlayoffDhInGame) != 0) AddHeld(po, PlayoffGamesAsDh, 1);
 }
 
-void PostStartsAndFeats(int place) {
-  const int slot = L().TeamSlot;
+void PostStartsAndFeats(int side, int place) {
+  const int slot = side;
   const int opponent = Opponent(slot);
   const bool league = LeagueGame();
   const engine::GameState& g = G();

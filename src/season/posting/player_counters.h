@@ -6,16 +6,16 @@
 
 namespace halvar::season {
 
-// Step 7, for the players of `TeamSlot`.
-void PostInterferenceCounts();
-// Step 8, league games, for the pitchers of `TeamSlot`.
-void PostEraBreakdown();
+// Step 7, for the players of side `side`.
+void PostInterferenceCounts(int side);
+// Step 8, league games, for the pitchers of side `side`.
+void PostEraBreakdown(int side);
 
-// Step 16's pieces for one player of `TeamSlot`, in the order the step runs them.
-void PostRunSupport(int place);
-void PostGameAwards(int place);
-void PostSeasonPitches(int place);
-void PostAppearances(int place);
-void PostStartsAndFeats(int place);
+// Step 16's pieces for the player at `place` of side `side`, in the order the step runs them.
+void PostRunSupport(int side, int place);
+void PostGameAwards(int side, int place);
+void PostSeasonPitches(int side, int place);
+void PostAppearances(int side, int place);
+void PostStartsAndFeats(int side, int place);
 
 }  // namespace halvar::season

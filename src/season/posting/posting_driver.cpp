@@ -67,18 +67,18 @@ void CountTeamHomeRuns(int slot) {
 
 // Step 16: each player's counters, all of them before the next player.
 void PostPlayerCounters(int slot) {
-  const int needingRest = PlayersNeedingRest();
+  const int needingRest = PlayersNeedingRest(slot);
   for (int p = 1; p <= kRosterPlaces; ++p) {
     if (!SlotPlayer(slot, p)) continue;
-    PostRunSupport(p);
-    PostRestAndFatigue(p, needingRest);
-    PostGameAwards(p);
-    PostPitchCounts(p);
-    PostSeasonPitches(p);
-    PostRecentPitches(p);
-    PostAppearances(p);
-    PostGamesCaught(p);
-    PostStartsAndFeats(p);
+    PostRunSupport(slot, p);
+    PostRestAndFatigue(slot, p, needingRest);
+    PostGameAwards(slot, p);
+    PostPitchCounts(slot, p);
+    PostSeasonPitches(slot, p);
+    PostRecentPitches(slot, p);
+    PostAppearances(slot, p);
+    PostGamesCaught(slot, p);
+    PostStartsAndFeats(slot, p);
   }
 }
 
@@ -94,14 +94,14 @@ void ShiftLastTen(int slot) {
 RecordFigures gKeptFigures;
 const platform::StateResetRegistrar kKeptFiguresReset{"record figures of the slot", [] { gKeptFigures = RecordFigures{}; }};
 
-void CheckBook(const std::string& folder, const RecordFigures& figures) {
+void CheckBook(const std::string& folder, const RecordFigures& figures, int side) {
   league::League().records.RecordsFolder = folder;
-  if (!CheckRecordBook(figures)) throw std::runtime_error("the record book in " + folder + " could not be written");
+  if (!CheckRecordBook(figures, side)) throw std::runtime_error("the record book in " + folder + " could not be written");
 }
 
 // Step 22: the league's book, then the all-time book when the rules keep one.
 // The book folder goes back to the league's either way.
-void CheckRecordBooks() {
+void CheckRecordBooks(int side) {
   auto& records = league::League().records;
   const std::string league = league::League().folders.LeagueFolder;
   struct Restore {
@@ -110,9 +110,9 @@ void CheckRecordBooks() {
     ~Restore() { folder = value; }
   } restore{records.RecordsFolder, league};
   RecordFigures& figures = gKeptFigures;
-  SlotRecordFigures(figures);
-  CheckBook(league, figures);
-  if (Rules().Get(lr::AllTimeRecords) == 1) CheckBook(league::AllTimeRecordsFolder(), figures);
+  SlotRecordFigures(figures, side);
+  CheckBook(league, figures, side);
+  if (Rules().Get(lr::AllTimeRecords) == 1) CheckBook(league::AllTimeRecordsFolder(), figures, side);
 }
 
 // Step 25: the ticker's final record carries this game's number, which the
@@ -139,22 +139,16 @@ void FillBoxSummary() {
 
 // Steps 24 to 31: the files written once a game, on the home club's pass.
 void PostGameFiles() {
-  auto& loader = L();
-  const int slot = loader.TeamSlot;
   AppendScoreRecord();
   if (Rules().Get(lr::Ticker) == 1) WriteFinalTicker();
   PostScheduleResult();
-  if (league::League().teams.GameType == "L") {
-    for (int side = 1; side <= 2; ++side) {
-      loader.TeamSlot = side;
-      WriteGameNews();
-    }
-    loader.TeamSlot = slot;
+  if (league::League().teams.GameType == league::GameKind::League) {
+    for (int side = 1; side <= 2; ++side) WriteGameNews(side);
   }
   FillBoxSummary();
   posting_seam::WriteBoxOfPostedGame();
   if (PlayoffGame()) PostPlayoffSeries();
-  if (league::League().teams.GameType != "E") AppendWonLostRecords();
+  if (league::League().teams.GameType != league::GameKind::Exhibition) AppendWonLostRecords();
   SaveGameFilm();
 }
 
@@ -170,7 +164,7 @@ void WriteBoxOfPostedGame() {
 
 bool GameReadyToPost() {
   const engine::GameState& g = G();
-  return league::League().teams.GameType == "L" && league::Game().GameInProgress == "Y" && g.GameOver == "Y" &&
+  return league::League().teams.GameType == league::GameKind::League && league::Game().GameInProgress && g.GameOver == "Y" &&
          g.GameDoneShown != "Y" && league::TeamSaver().GameDoneShown != "Y" && g.GamePosted == 0;
 }
 
@@ -189,16 +183,15 @@ void ClearSavedGame() {
   platform::RemoveFile(platform::HostPath(platform::JoinWindows(folder, StateImageName(g.BoxFileName))));
 }
 
-void PostGameResults() {
-  auto& loader = L();
+void PostGameResults(int side) {
   auto& daily = league::DailyStatus();
   engine::GameState& g = G();
   PostingState& s = S();
-  const int slot = loader.TeamSlot;
+  const int slot = side;
   if (!IsSide(slot)) return;
 
   // Step 1.
-  if (daily.ScheduleGameIndex > 0) league::League().teams.GameType = "L";
+  if (daily.ScheduleGameIndex > 0) league::League().teams.GameType = league::GameKind::League;
   if (s.PlayoffSeries > 0) league::Session().PlayoffGame = "Y";
   // The guard comes before anything is emptied or numbered: a game still being
   // played keeps its saved game.
@@ -212,34 +205,27 @@ void PostGameResults() {
   FinishPlayLog();
   if (!s.ScheduledGamesWindowVisible && g.QuickPlayOn != 1 && league::Session().InternetGame != "Y") ClearSavedGame();
 
-  CountMissedGames();
-  PostInterferenceCounts();
-  if (LeagueGame()) PostEraBreakdown();
-  if (LeagueGame()) PostLeagueFieldingTotals();
-  SettlePitchersFirstPass();
+  CountMissedGames(slot);
+  PostInterferenceCounts(slot);
+  if (LeagueGame()) PostEraBreakdown(slot);
+  if (LeagueGame()) PostLeagueFieldingTotals(slot);
+  SettlePitchersFirstPass(slot);
   ReviewBlowoutSave();
   ChooseGameMVP();
   CountTeamHomeRuns(slot);
   SettlePitchersSecondPass();
   s.PlayAheadSetting = "N";
   BuildResultHeadline();
-  loader.TeamSlot = slot;
-  if (slot == 1) DrawPostGameInjury();
-  loader.TeamSlot = slot;
+  if (slot == 1) DrawPostGameInjury(slot);
   PostPlayerCounters(slot);
   ShiftLastTen(slot);
-  loader.CurrentTeamNumber = SideTeam(slot);
-  CreditHolds();
-  if (LeagueGame()) PostTeamSeasonTotals();
-  CreditGameDecisions();
-  if (LeagueGame()) CheckRecordBooks();
-  loader.PlayerIndex = kRosterPlaces + 1;
-  loader.ItemIndex = 4;
-  loader.TeamSlot = slot;
+  CreditHolds(slot);
+  if (LeagueGame()) PostTeamSeasonTotals(slot);
+  CreditGameDecisions(slot);
+  if (LeagueGame()) CheckRecordBooks(slot);
 
-  if (league::League().teams.GameType == "E" || slot == 1) return;
+  if (league::League().teams.GameType == league::GameKind::Exhibition || slot == 1) return;
   PostGameFiles();
-  loader.TeamSlot = slot;
 }
 
 }  // namespace halvar::season

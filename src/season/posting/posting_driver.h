@@ -1,5 +1,5 @@
 // The posting of a finished league game: the order of its steps over the two
-// club saves (visitors, then home; see game_saves.h).
+// club saves (visitors, then home; see post_game.h).
 #pragma once
 
 #include <string>
@@ -13,9 +13,10 @@ namespace halvar::season {
 // never posted, and its saved game is left whole.
 bool GameReadyToPost();
 
-// The posting for the slot `TeamSlot` (1 visitors, 2 home). Throws
-// std::runtime_error when a file step fails; the caller undoes the posting.
-void PostGameResults();
+// The posting for the side `side` (1 visitors, 2 home), its club in that team
+// slot and the loader's selection. Throws std::runtime_error when a file step
+// fails; the caller undoes the posting.
+void PostGameResults(int side);
 
 // Empties the finished game's saved game, under the name the autosave gave it
 // (a doubleheader's second game has its own), and keeps that name in `BoxFileName`.

@@ -502,10 +502,10 @@ bool PostingBatchOn() { return T().batching; }
 
 const std::string& LastPostingFailure() { return T().failure; }
 
-bool BeginGamePosting() {
+bool BeginGamePosting(int side) {
   TransactionState& t = T();
   t.failed = false;
-  const int slot = L().TeamSlot;
+  const int slot = side;
   if (slot == 1) {
     // A posting left open by a save that never came is dropped first.
     if (t.open) Undo();
@@ -533,15 +533,15 @@ bool BeginGamePosting() {
   return false;
 }
 
-void RunPostingStep(void (*step)()) {
+bool PostingStepDue() {
+  const TransactionState& t = T();
+  return t.active && !t.failed;
+}
+
+void FailPostingStep(std::string why) {
   TransactionState& t = T();
-  if (!t.active || t.failed) return;
-  try {
-    step();
-  } catch (const std::exception& e) {
-    t.failed = true;
-    t.failure = e.what();
-  }
+  t.failed = true;
+  t.failure = std::move(why);
 }
 
 bool PostingHolds() {
@@ -551,7 +551,7 @@ bool PostingHolds() {
   return false;
 }
 
-bool FinishGamePosting(bool written) {
+bool FinishGamePosting(bool written, int side) {
   TransactionState& t = T();
   if (!t.active) return written;
   t.active = false;
@@ -559,7 +559,7 @@ bool FinishGamePosting(bool written) {
     Fail("a club's records could not be written");
     return false;
   }
-  if (L().TeamSlot == 1) {
+  if (side == 1) {
     t.visitorsSaved = true;
     return true;
   }

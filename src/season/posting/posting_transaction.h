@@ -4,22 +4,35 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
 #include <string>
 
 namespace halvar::season {
 
-// The club save's calls, in order. `BeginGamePosting` opens the game's posting
-// on the visitors' save when the game is ready to post; a save of a game still
+// The club save's calls, in order, for the save of side `side`.
+// `BeginGamePosting` opens the game's posting on the visitors' save when the game is ready to post; a save of a game still
 // being played, or of one already posted, posts nothing and saves as usual.
-bool BeginGamePosting();
+bool BeginGamePosting(int side);
+// Whether the game's posting is open and no step of it has failed.
+bool PostingStepDue();
+// Marks the open posting failed with `why`: no later step runs.
+void FailPostingStep(std::string why);
 // Runs a posting step while the game's posting is open; a step that fails marks
 // the posting failed, and no later step runs.
-void RunPostingStep(void (*step)());
+template <class Step>
+void RunPostingStep(Step&& step) {
+  if (!PostingStepDue()) return;
+  try {
+    step();
+  } catch (const std::exception& e) {
+    FailPostingStep(e.what());
+  }
+}
 // False when a step failed: the posting is undone and the save stops.
 bool PostingHolds();
 // After the save wrote (or failed to write) the slot's records. The home
 // club's save commits; the result is the save's.
-bool FinishGamePosting(bool written);
+bool FinishGamePosting(bool written, int side);
 
 // A batch (headless autoplay): from `BeginPostingBatch` on every change to the
 // files is staged in one file transaction, each game's posting from a

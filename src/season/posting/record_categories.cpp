@@ -507,7 +507,7 @@ const platform::StateResetRegistrar kScratchReset{"record figures scratch", [] {
 
 namespace posting_detail {
 
-void SlotRecordFigures(RecordFigures& f) {
+void SlotRecordFigures(RecordFigures& f, int side) {
   f.takesGame = BookTakesThisGame();
   f.playerCategories.clear();
   f.players.clear();
@@ -519,7 +519,7 @@ void SlotRecordFigures(RecordFigures& f) {
   }
   f.team.clear();
   if (!f.takesGame) return;
-  const int slot = L().TeamSlot;
+  const int slot = side;
   const auto& club = SideClub(slot);
   const std::string opponent = SideClub(Other(slot)).Get(team::Abbreviation);
   const std::string seasonDate = Digits(GameYear()), gameDate = DateOfGame();
@@ -594,9 +594,9 @@ void SlotRecordFigures(RecordFigures& f) {
   inGame.clear();
 }
 
-RecordFigures SlotRecordFigures() {
+RecordFigures SlotRecordFigures(int side) {
   RecordFigures f;
-  SlotRecordFigures(f);
+  SlotRecordFigures(f, side);
   return f;
 }
 

@@ -236,23 +236,20 @@ void EnterRecordCandidate() {
             loader.ItemIndex == 3);
 }
 
-bool CheckRecordBook(const RecordFigures& figures) {
+bool CheckRecordBook(const RecordFigures& figures, int side) {
   auto& book = league::RecordBookForPosting();
   ChangedRecords& changes = gChanges;
   EnterRecordFigures(figures, AllTimeBook(), book, changes.records, league::PostingBookLastValues(book), &changes.before);
-  auto& loader = L();
   // The visitors' changes are written with the home club's, at its pass: a
   // game writes each book once, and both clubs mostly change the same lists.
   // A batch of games writes them once, at its commit: a game's roll-back
   // takes only its own, by the entries kept as they were before it.
-  const bool later = GamePostingOpen() && (loader.TeamSlot == 1 || PostingBatchOn());
-  loader.PlayerIndex = kRosterPlaces + 1;
-  loader.ItemIndex = 4;
+  const bool later = GamePostingOpen() && (side == 1 || PostingBatchOn());
   // Only the records the figures changed differ from the file.
   return league::SaveRecordBookForPosting(book, changes.records, later, changes.before);
 }
 
-bool CheckRecordBook() { return CheckRecordBook(SlotRecordFigures()); }
+bool CheckRecordBook(int side) { return CheckRecordBook(SlotRecordFigures(side), side); }
 
 namespace posting_detail {
 

@@ -17,11 +17,11 @@ void EnterRecordCandidate();
 // One pass that carries a raised entry up to its place.
 void ReorderRecordEntries();
 
-// The whole check of one book for the slot: its players (sets 2 and 3) and the
+// The whole check of one book for side `side`: its players (sets 2 and 3) and the
 // club, between the book's load and save. False after a message when the book
-// could not be written. The figures are the slot's (`SlotRecordFigures`): a
+// could not be written. The figures are the side's (`SlotRecordFigures`): a
 // game checks two books against the same.
-bool CheckRecordBook(const posting_detail::RecordFigures& figures);
-bool CheckRecordBook();
+bool CheckRecordBook(const posting_detail::RecordFigures& figures, int side);
+bool CheckRecordBook(int side);
 
 }  // namespace halvar::season

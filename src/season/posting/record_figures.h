@@ -117,10 +117,10 @@ struct RecordFigures {
   HolderKey teamKey;
 };
 
-// The figures of the slot at `TeamSlot`; the second form refills `f`,
-// keeping the memory it holds.
-RecordFigures SlotRecordFigures();
-void SlotRecordFigures(RecordFigures& f);
+// The figures of side `side`; the second form refills `f`, keeping the
+// memory it holds.
+RecordFigures SlotRecordFigures(int side);
+void SlotRecordFigures(RecordFigures& f, int side);
 // Enters the figures into a book's entries (in the layout of the league's
 // records table), as the checks of the players and then the club would;
 // `allTime` when it is the all-time book. `changed` takes, in order, the file

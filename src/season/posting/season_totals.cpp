@@ -44,8 +44,8 @@ void AddSplit(records::TeamRecord& club, bool allowed, int hand, records::ConstB
 
 }  // namespace
 
-void PostTeamSeasonTotals() {
-  const int slot = L().TeamSlot;
+void PostTeamSeasonTotals(int side) {
+  const int slot = side;
   const engine::GameState& g = G();
   const PostingState& s = S();
   records::TeamRecord& club = SideClub(slot);

@@ -50,12 +50,10 @@ void Store(records::HighGameView entry, int value, int opponent) {
 
 }  // namespace
 
-void UpdatePlayerSingleGameHighs() {
-  auto& loader = L();
-  const int slot = loader.TeamSlot;
+void UpdatePlayerSingleGameHighs(int side) {
+  const int slot = side;
   const int opponent = SideTeam(Other(slot));
-  for (loader.PlayerIndex = 1; loader.PlayerIndex <= kRosterPlaces; ++loader.PlayerIndex) {
-    const int place = loader.PlayerIndex;
+  for (int place = 1; place <= kRosterPlaces; ++place) {
     if (PitchesThrown(slot, place) <= 0 && BoxScoreOrder(slot, place) <= 0) continue;
     if (!SlotPlayer(slot, place)) continue;
     const auto& p = Player(slot, place);

@@ -4,8 +4,8 @@
 
 namespace halvar::season {
 
-// For the players of `TeamSlot` who batted or pitched; written to disk when the
+// For the players of side `side` who batted or pitched; written to disk when the
 // slot is saved.
-void UpdatePlayerSingleGameHighs();
+void UpdatePlayerSingleGameHighs(int side);
 
 }  // namespace halvar::season

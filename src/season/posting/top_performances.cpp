@@ -243,8 +243,7 @@ void SortTopPerformanceCategory(int category) {
     if (from[At(i)] != i) Scatter(r, tp::Entry(category, i), before[At(from[At(i)])]);
 }
 
-void UpdateTopPerformances() {
-  auto& loader = L();
+void UpdateTopPerformances(int side) {
   records::TopPerformancesRecord& r = S().TopPerformancesTable;
   const auto path = TopFile();
   platform::RecordFile file(path, tp::kRecordLength);
@@ -256,9 +255,7 @@ void UpdateTopPerformances() {
     entered = true;
   }
 
-  const int side = loader.TeamSlot;
-  for (loader.PlayerIndex = 1; loader.PlayerIndex <= kRosterPlaces; ++loader.PlayerIndex) {
-    const int place = loader.PlayerIndex;
+  for (int place = 1; place <= kRosterPlaces; ++place) {
     if (!SlotPlayer(side, place)) continue;
     if (PitchesThrown(side, place) <= 0 && BoxScoreOrder(side, place) <= 0) continue;
     const auto& p = Player(side, place);

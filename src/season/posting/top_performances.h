@@ -3,11 +3,11 @@
 
 namespace halvar::season {
 
-// Offers every player of `TeamSlot`'s side who took part to each batting and
+// Offers every player of side `side` who took part to each batting and
 // pitching category, then writes the record back. A performance already
 // listed for the same game, club and player is rewritten in place, so a game
 // posted twice is never listed twice. A record that cannot be read is left alone.
-void UpdateTopPerformances();
+void UpdateTopPerformances(int side);
 
 // Ranks 1 to 30 of a category in descending order (an entry moves ahead of
 // older entries of the same value).

@@ -81,7 +81,7 @@ int GameOfDay() {
 }  // namespace
 
 void AppendWonLostRecords() {
-  if (league::League().teams.GameType == "E") return;
+  if (league::League().teams.GameType == league::GameKind::Exhibition) return;
   const auto path = LeagueFile(wl::kFileName);
   platform::RecordFile file(path, wl::kRecordLength);
   if (!file.IsOpen()) throw std::runtime_error("the won-lost file " + path.string() + " could not be opened");
@@ -149,7 +149,7 @@ std::string FilmFileNameFor(int month, int day) { return ChooseFilmFile(month, d
 void SaveGameFilm() {
   engine::GameState& g = G();
   const auto& rules = league::League().rules.LeagueRules;
-  if (league::League().teams.GameType == "E") return;
+  if (league::League().teams.GameType == league::GameKind::Exhibition) return;
   const bool computers = g.ManagerKind[1] + g.ManagerKind[2] == "CC";
   if (!(computers ? rules.Get(lr::GameFilmsComputer) == 1 : rules.Get(lr::GameFilmsHuman) == 1)) return;
 

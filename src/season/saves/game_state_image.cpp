@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "league/files/game_globals.h"
+#include "league/files/game_kind.h"
 #include "league/files/team_slots.h"
 #include "records/player_record.h"
 #include "season/saves/state_members.h"
@@ -88,6 +89,8 @@ void Put(Out& out, const T& v) {
   if constexpr (std::is_same_v<T, std::string>) {
     out.Raw(static_cast<std::uint32_t>(v.size()));
     out.bytes += v;
+  } else if constexpr (std::is_same_v<T, league::GameKind>) {
+    Put(out, std::string(league::GameKindLetter(v)));  // kept as its letter
   } else if constexpr (IsPlainArray<T>::value) {
     out.bytes.append(reinterpret_cast<const char*>(v.data()), sizeof v);
   } else if constexpr (IsArray<T>::value) {
@@ -116,6 +119,10 @@ void Get(In& in, T& v) {
     const std::size_t n = in.Count(in.bytes.size() - in.at);
     v.assign(in.bytes.data() + in.at, n);
     in.at += n;
+  } else if constexpr (std::is_same_v<T, league::GameKind>) {
+    std::string letter;
+    Get(in, letter);
+    v = league::GameKindOfLetter(letter);
   } else if constexpr (IsPlainArray<T>::value) {
     in.Raw(v);
   } else if constexpr (IsArray<T>::value) {

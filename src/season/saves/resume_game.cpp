@@ -194,7 +194,7 @@ ResumeOutcome ResumeGame(const std::string& name, bool undo) {
   auto& daily = league::DailyStatus();
   daily.ScheduleGameIndex = s0.Get(bs::ScheduleGameIndex);
   daily.TickerAvailable = daily.ScheduleGameIndex > 0 ? "Y" : "N";
-  league::Game().GameInProgress = "Y";
+  league::Game().GameInProgress = true;
   Box() = *scratch;
   if (!LoadStoredGameClubs()) {
     engine::ClearGameSetUp();
@@ -203,7 +203,7 @@ ResumeOutcome ResumeGame(const std::string& name, bool undo) {
   for (int side = 1; side <= 2; ++side)
     league::RosterFinish().TeamPreparedForGame[Z(league::Game().SideTeamNumber[Z(side)])] = 1;
   league::Game().ParkIndex = s0.Get(bs::ParkIndex);
-  league::Game().GameInProgress = "Y";
+  league::Game().GameInProgress = true;
   engine::ResetGameState();
 
   auto& g = engine::TheGame();
@@ -220,7 +220,7 @@ ResumeOutcome ResumeGame(const std::string& name, bool undo) {
     if (g.ManagerKind[Z(side)] != "H") g.ManagerKind[Z(side)] = "C";
   g.OffenseDecider = g.ManagerKind[Z(std::clamp(g.BattingSide, 1, 2))];
   g.DefenseDecider = g.ManagerKind[Z(std::clamp(g.FieldingSide, 1, 2))];
-  league::League().teams.GameType = g.GameType.empty() ? "E" : g.GameType;
+  league::League().teams.GameType = g.GameType == league::GameKind::Unset ? league::GameKind::Exhibition : g.GameType;
   RestoreState(s, h);
   RestoreStoredGameFigures(false);
 

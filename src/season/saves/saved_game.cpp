@@ -99,7 +99,7 @@ void TellFailureOnce(const std::string& message) {
 }
 
 bool Exhibition() {
-  return engine::TheGame().GameType == "E" || league::League().teams.GameType == "E";
+  return engine::TheGame().GameType == league::GameKind::Exhibition || league::League().teams.GameType == league::GameKind::Exhibition;
 }
 
 struct InstalledSaver : engine::GameSaver {

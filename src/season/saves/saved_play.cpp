@@ -12,7 +12,7 @@
 #include "league/files/league_state.h"
 #include "records/game_setup_record.h"
 #include "league/files/game_globals.h"
-#include "season/posting/game_saves.h"
+#include "season/posting/post_game.h"
 #include "season/saves/saved_game.h"
 
 namespace halvar::season {
@@ -62,9 +62,9 @@ bool FinishGamePlayedOn() {
   if (g.GameOver != "Y") return true;
   // The step between plays ends the game once; a game stopped on its last
   // pitch has not taken it yet.
-  if (league::Game().GameInProgress == "Y" && !engine::FinishedGameAwaitsClose() && g.GameDoneShown != "Y")
+  if (league::Game().GameInProgress && !engine::FinishedGameAwaitsClose() && g.GameDoneShown != "Y")
     engine::SetUpNextPlay();
-  return !engine::FinishedGameAwaitsClose() || SaveClubsAndCloseGame();
+  return !engine::FinishedGameAwaitsClose() || PostGame(GameInHand());
 }
 
 }  // namespace halvar::season

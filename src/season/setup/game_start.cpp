@@ -167,12 +167,12 @@ platform::Seam<void()> SaveGame{&SaveGameAtPlayBall};
 
 GameStartOutcome StartGame(const GameStartChoices& choices, GameStartView& view) {
   engine::GameState& g = engine::TheGame();
-  const bool pending = league::Game().GameInProgress == "Y";
+  const bool pending = league::Game().GameInProgress;
   const bool underway = g.GameUnderway == "Y";
 
   // Asked before anything is changed, so No leaves the era, the rosters and
   // the preferences as they were.
-  if (pending && g.GameType != "E" && BothChosenComputer(choices)) {
+  if (pending && g.GameType != league::GameKind::Exhibition && BothChosenComputer(choices)) {
     auto& message = league::League().MessageText;
     message = kBothComputerQuestion;
     if (!platform::AskYesNo(message, message, true)) return GameStartOutcome::Refused;

@@ -51,11 +51,11 @@ std::pair<int, int> LeagueStandingDate() {
 }
 
 engine::GameSetUpResult SetUpOffScheduleGame(const OffScheduleGame& setUp) {
-  const char* type = setUp.leagueGame ? "L" : "E";
+  const league::GameKind type = setUp.leagueGame ? league::GameKind::League : league::GameKind::Exhibition;
   // A league game's clubs are the league's own.
   const std::array<std::string, 3> folders = setUp.leagueGame ? std::array<std::string, 3>{} : setUp.sideFolders;
   if (setUp.visitor == setUp.home && folders[1] == folders[2]) {
-    league::Game().GameInProgress = "N";
+    league::Game().GameInProgress = false;
     return {engine::GameSetUpFault::SameClub, 2, setUp.home};
   }
   // Off the schedule: no schedule entry, no ticker, no playoff series.
@@ -79,7 +79,7 @@ engine::GameSetUpResult SetUpOffScheduleGame(const OffScheduleGame& setUp) {
   game.reviewVisitorRoster = game.reviewHomeRoster = setUp.reviewRosters;
   const engine::GameSetUpResult result = engine::SetUpGame(game);
   if (!result.Ok()) {
-    league::Game().GameInProgress = "N";
+    league::Game().GameInProgress = false;
     return result;
   }
   auto& g = engine::TheGame();

@@ -150,7 +150,7 @@ Occasion OccasionOfGame() {
   o.home = City(SideTeam(2));
   const auto* v = Team(SideTeam(1));
   const auto* h = Team(SideTeam(2));
-  o.openingDay = g.GameType == "L" && !o.playoff && v != nullptr && h != nullptr &&
+  o.openingDay = g.GameType == league::GameKind::League && !o.playoff && v != nullptr && h != nullptr &&
                  v->Get(tr::Wins) + v->Get(tr::Losses) + h->Get(tr::Wins) + h->Get(tr::Losses) == 0;
   const int block = g.PlayoffRoundIndex, series = g.PlayoffSeriesIndex;
   const auto& table = league::League().playoffs.PlayoffTable;

@@ -979,8 +979,8 @@ void PlayerCardWindow::DrawHistory() {
   historyLabel_->setText(Text(page.message.empty() ? page.label : page.label + "   " + page.message));
   // Pitching when he faced more batters than he batted.
   const auto& p = *s.record;
-  const int atBats = p.Batting(1).Get(records::batting_line::AtBats) + p.Batting(4).Get(records::batting_line::AtBats);
-  const int against = p.PitchingAllowed(1).Get(records::batting_line::AtBats) + p.PitchingAllowed(4).Get(records::batting_line::AtBats);
+  const int atBats = p.BattingBothHands(1, records::batting_line::AtBats);
+  const int against = p.PitchingAllowedBothHands(1, records::batting_line::AtBats);
   if (historyTabs_->currentIndex() != 2) historyTabs_->setCurrentIndex(atBats <= against ? 1 : 0);
   const QSignalBlocker block(fieldingPositions_);
   fieldingPositions_->setCurrentIndex(page.fieldingPosition - 1);
@@ -1004,7 +1004,7 @@ bool PlayerCardWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool PlayerCardWindow::InjuryClick() {
-  if (!editable_ || player_ <= 0 || league::Game().GameInProgress == "Y") return false;
+  if (!editable_ || player_ <= 0 || league::Game().GameInProgress) return false;
   auto& p = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(player_)];
   if (p.Get(pl::InjuredUntilMonth) < 13) {
     const bool changed = CardEditorDialogs().EditInjuryStatus(this, p);
@@ -1025,7 +1025,7 @@ bool PlayerCardWindow::OriginalTeamClick() {
 }
 
 bool PlayerCardWindow::HomeParkClick() {
-  if (!editable_ || player_ <= 0 || league::Game().GameInProgress == "Y") return false;
+  if (!editable_ || player_ <= 0 || league::Game().GameInProgress) return false;
   auto& p = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(player_)];
   const bool changed = CardEditorDialogs().ChangeHomePark(this, p);
   DrawHeader();

@@ -32,11 +32,6 @@ QPointer<ToolWindow>& OneToolWindow() {
   return window;
 }
 
-WindowOpener& SchedulerOpener() {
-  static WindowOpener opener;
-  return opener;
-}
-
 constexpr qint64 kProgressPaintMillis = 40;
 
 void ShowProgress(void* context, std::string_view text) {
@@ -60,14 +55,9 @@ ToolWindow::ToolWindow(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   auto* bar = new QMenuBar(this);
   QMenu* developer = bar->addMenu("Developer");
-  schedulerCommand_ = developer->addAction("Computer Scheduler");
-  schedulerCommand_->setObjectName("DeveloperSchedulerCommand");
-  connect(schedulerCommand_, &QAction::triggered, this, [this] {
-    if (SchedulerOpener()) SchedulerOpener()(this);
-  });
-  // Enabled afresh on each showing: the opener may be set after the window is made.
-  connect(developer, &QMenu::aboutToShow, this, [this] { schedulerCommand_->setEnabled(bool(SchedulerOpener())); });
-  schedulerCommand_->setEnabled(bool(SchedulerOpener()));
+  QAction* scheduler = developer->addAction("Computer Scheduler");
+  scheduler->setObjectName("DeveloperSchedulerCommand");
+  connect(scheduler, &QAction::triggered, this, [this] { tool_seam::OpenDeveloperSchedulerOver(this); });
   layout->setMenuBar(bar);
   for (const core::ToolFrame& frame : core::ToolWindowFrames()) {
     QWidget* box = frame.caption.empty() ? new QWidget(this) : new QGroupBox(ToQt(frame.caption), this);
@@ -116,15 +106,16 @@ ToolWindow::ToolWindow(QWidget* parent) : QDialog(parent) {
   exit->setObjectName("ExitCommand");
   connect(exit, &QPushButton::clicked, this, &QDialog::hide);
   layout->addWidget(exit);
-  // "Negro League Tools" shows the historical league's window; when it closes, this one hides too.
-  core::imports::SetHistoricalLeagueWindowOpener([this] {
-    HistoricalLeagueWindow window(this);
-    window.exec();
-    hide();
-  });
 }
 
-ToolWindow::~ToolWindow() { core::imports::SetHistoricalLeagueWindowOpener({}); }
+ToolWindow::~ToolWindow() = default;
+
+bool WindowDevtoolOutput::OpenWindow(core::DevtoolWindow window) {
+  const bool shown = OpenDevtoolWindow(window, parent_);
+  // When the historical league's window closes, the tool window hides too.
+  if (shown && window == core::DevtoolWindow::HistoricalLeague && parent_) parent_->hide();
+  return shown;
+}
 
 QPushButton* ToolWindow::Button(const std::string& name) const {
   const auto it = buttons_.find(name);
@@ -138,17 +129,14 @@ int ToolWindow::RunTool(const std::string& name) {
   if (name == "create-classic-decade" && classicYearText_) settings.args = {FromQt(classicYearText_->text())};
   if (feedUrlText_ && core::TakesInputUrl(*tool))
     settings.from = FromQt(feedUrlText_->text().trimmed());
-  core::DialogsDevtoolOutput output(progressLabel_ ? ShowProgress : nullptr, progressLabel_);
+  WindowDevtoolOutput output(this, progressLabel_ ? ShowProgress : nullptr, progressLabel_);
   const int status = core::RunDevtool(*tool, settings, output);
   setWindowTitle(ToQt(core::kToolWindowCaption + core::ToolWindow().CaptionNotes));
   if (classicLabel_) classicLabel_->setText(ToQt(core::ToolWindow().ClassicLabelText));
   return status;
 }
 
-void SetDeveloperSchedulerOpener(WindowOpener opener) {
-  SchedulerOpener() = std::move(opener);
-  if (ToolWindow* w = OneToolWindow()) w->SchedulerCommand()->setEnabled(bool(SchedulerOpener()));
-}
+constinit platform::Seam<void(QWidget*)> tool_seam::OpenDeveloperSchedulerOver{&devtools::OpenDeveloperSchedulerOver};
 
 ToolWindow& TheToolWindow(QWidget* parent) {
   QPointer<ToolWindow>& window = OneToolWindow();

@@ -9,7 +9,9 @@
 #include <map>
 #include <string>
 
-class QAction;
+#include "devtools/devtool_registry.h"
+#include "platform/seam.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -28,22 +30,40 @@ class ToolWindow : public QDialog {
   QLineEdit* FeedUrlText() const { return feedUrlText_; }
   // Runs the tool as its click does; its exit status.
   int RunTool(const std::string& name);
-  // The developer menu's "Computer Scheduler": disabled when no opener is set.
-  QAction* SchedulerCommand() const { return schedulerCommand_; }
 
  private:
   std::map<std::string, QPushButton*> buttons_;
-  QAction* schedulerCommand_ = nullptr;
   QLineEdit* classicYearText_ = nullptr;
   QLabel* progressLabel_ = nullptr;
   QLabel* classicLabel_ = nullptr;  // the classic decade's report
   QLineEdit* feedUrlText_ = nullptr;
 };
 
-// The schedule windows live above this folder: the main window hands in the
-// developer scheduler's opener, which the developer menu calls.
-using WindowOpener = std::function<void(QWidget* parent)>;
-void SetDeveloperSchedulerOpener(WindowOpener opener);
+// The tools' output in the desktop program: the program's message boxes, and
+// the windows a tool opens shown over `parent`.
+class WindowDevtoolOutput : public halvar::devtools::DialogsDevtoolOutput {
+ public:
+  explicit WindowDevtoolOutput(QWidget* parent, ProgressShown progress = nullptr, void* context = nullptr)
+      : DialogsDevtoolOutput(progress, context), parent_(parent) {}
+  bool OpenWindow(halvar::devtools::DevtoolWindow window) override;
+
+ private:
+  QWidget* parent_;
+};
+
+// A tool's window shown modally over `parent`, returning once it is closed.
+// The windows live above this folder, so the main window's file defines it
+// (ui/main/main_window.cpp), bound when the program is built.
+bool OpenDevtoolWindow(halvar::devtools::DevtoolWindow window, QWidget* parent);
+
+// The developer menu's "Computer Scheduler" over `parent`: the schedule
+// windows live above this folder, so the main window's file defines it
+// (ui/main/main_window.cpp), bound when the program is built.
+void OpenDeveloperSchedulerOver(QWidget* parent);
+namespace tool_seam {
+// Where the command goes; a test stands in with a `platform::ScopedSeam`.
+extern platform::Seam<void(QWidget*)> OpenDeveloperSchedulerOver;
+}  // namespace tool_seam
 
 // The main window's developer command: shows the one window modally, only
 // where the developer folder exists; false (nothing shown) elsewhere.

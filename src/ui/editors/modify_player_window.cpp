@@ -385,20 +385,15 @@ bool ModifyPlayerWindow::ModifyRealStats() {
   return saved;
 }
 
-namespace {
-PlateMusicOpener gPlateMusicOpener;
-}  // namespace
-
-void SetPlateMusicOpener(PlateMusicOpener opener) { gPlateMusicOpener = std::move(opener); }
+constinit platform::Seam<void(QWidget*, records::PlayerRecord&)> editor_seam::OpenPlateMusic{&editors::OpenPlateMusic};
 
 bool ModifyPlayerWindow::PlateMusic() {
-  if (!gPlateMusicOpener) return false;
   auto& record = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(place_)];
   const auto before = record.bytes;
-  gPlateMusicOpener(this, record);
+  editor_seam::OpenPlateMusic(this, record);
   // Saved at once, as the roster window's own Plate Music does, so a Cancel
   // here loses only the form's edits; during a game the club is saved with it.
-  if (record.bytes == before || league::Game().GameInProgress == "Y") return true;
+  if (record.bytes == before || league::Game().GameInProgress) return true;
   return rosters::CommitClubChange({{slot_, club_}}, [] { return true; }, "plate music");
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/seam.h"
 #include "rosters/editors/modify_player.h"
 
 class QCheckBox;
@@ -20,11 +21,15 @@ class QPushButton;
 
 namespace halvar::ui::editors {
 
-// The walk-up music window for a loaded player's record, as the main window
-// registers it (through the roster window's own opener); none leaves the
-// "Plate Music" button without a window.
-using PlateMusicOpener = std::function<void(QWidget* parent, records::PlayerRecord& player)>;
-void SetPlateMusicOpener(PlateMusicOpener opener);
+// The walk-up music window over `parent` for a loaded player's record, which
+// the "Plate Music" of this window and of the roster window open: the game
+// screen's sound window (ui/gamescreen/plate_music_window.cpp), bound when
+// the program is built.
+void OpenPlateMusic(QWidget* parent, records::PlayerRecord& player);
+namespace editor_seam {
+// Where both "Plate Music" commands go; a test stands in with a `platform::ScopedSeam`.
+extern platform::Seam<void(QWidget*, records::PlayerRecord&)> OpenPlateMusic;
+}  // namespace editor_seam
 
 class ModifyPlayerWindow : public QDialog {
  public:

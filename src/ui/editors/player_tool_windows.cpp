@@ -685,7 +685,7 @@ bool PlayerPhotosWindow::DeleteAll() {
 }
 
 bool PlayerPhotosWindow::Ok() {
-  if (!changed_ || league::Game().GameInProgress == "Y") return true;
+  if (!changed_ || league::Game().GameInProgress) return true;
   changed_ = !tools::SavePhotoChanges(slot_, club_);
   return !changed_;
 }

@@ -19,6 +19,7 @@
 #include "records/team_record.h"
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
+#include "ui/report/report_window.h"
 #include "season/box/report_text.h"
 #include "season/saves/saved_game.h"
 
@@ -275,6 +276,17 @@ bool OpenHighlights(QWidget* parent) {
   HighlightsWindow window(parent);
   window.exec();
   return true;
+}
+
+// A play clicked on a box score opens the game's film there.
+void OpenBoxFilm(QWidget* parent, const std::string& film, int play) {
+  const auto folder = platform::HostPath(league::League().folders.LeagueFolder);
+  auto loaded = game::LoadGameFilm(folder, film);
+  if (loaded.EntryCount() == 0) return;
+  game::Films().FilmViewPosition = play;
+  FilmViewerWindow viewer(parent);
+  viewer.SetFilm(std::move(loaded), false);
+  viewer.exec();
 }
 
 }  // namespace halvar::ui

@@ -1260,14 +1260,14 @@ void GameScreenWindow::PanelRowChosen(int side, int row) {
   if (LinkedSideRefused(side)) return;
   const int player = rows[Z(row)].player;
   const game::Permission permission =
-      shown == game::PanelList::Bench ? session_.PinchHitterAsked(player) : session_.PitchingChangeAsked(side, player);
+      shown == game::PanelList::Bench ? session_.PinchHitterAsked(side, player) : session_.PitchingChangeAsked(side, player);
   if (permission.verdict == game::Verdict::Beep) QApplication::beep();
   if (permission.verdict == game::Verdict::Message) platform::ShowMessage(permission.text, permission.title);
   if (!permission.Allowed()) return;
   if (!permission.text.empty() && !platform::AskYesNo(permission.text, permission.title, true)) return;
   const int before = engine::TheGame().PlayLineCount;
   if (shown == game::PanelList::Bench) {
-    session_.SendPinchHitter(player);
+    session_.SendPinchHitter(side, player);
   } else {
     const std::string question = session_.WarmUpQuestion(side, player);
     const bool unwarmed = question.empty() || platform::AskYesNo(question, "Please Confirm!", true);

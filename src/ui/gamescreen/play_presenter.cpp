@@ -433,7 +433,7 @@ void ScreenPresenter::SpectatorMoment() {
 // the counts as they stand; the message it leaves behind is put back.
 void ScreenPresenter::ShowMilestone() {
   const auto& g = G();
-  if (Setup(gs::ShowMilestoneBanner) != 1 || g.GameType == "E" || league::Session().PlayoffGame == "Y") return;
+  if (Setup(gs::ShowMilestoneBanner) != 1 || g.GameType == league::GameKind::Exhibition || league::Session().PlayoffGame == "Y") return;
   std::string& message = league::League().MessageText;
   const std::string kept = message;
   const std::string text = engine::MilestoneAlertText();

@@ -377,7 +377,7 @@ void SecondScreenWindow::BenchRowChosen(int side, int row) {
   const int player = RowPlayer(view_.side[Z(side)].bench, row);
   if (!Answered(ss::PinchHitFromGrid(side, player, TurnOf(*screen_)))) return;
   const int before = engine::TheGame().PlayLineCount;
-  if (!screen_->Session().SendPinchHitter(player)) return;
+  if (!screen_->Session().SendPinchHitter(side, player)) return;
   rosters::SendLineupWhenHeadToHead();
   screen_->LineupChanged(before);
 }

@@ -14,6 +14,7 @@
 #include "ui/editors/spreadsheet_import_window.h"
 #include "ui/editors/tool_windows.h"
 #include "ui/netplay/internet_menu.h"
+#include "ui/devtools/historical_league_window.h"
 #include "ui/devtools/tool_window.h"
 #include "devtools/tool_window.h"
 #include "devtools/feeds/salary_import.h"
@@ -78,9 +79,10 @@
 #include "ui/encyclopedia/encyclopedia_window.h"
 #include "ui/gamescreen/park_maker.h"
 #include "ui/encyclopedia/records_editor.h"
+#include "ui/editors/modify_player_window.h"
 #include "ui/gamescreen/film_windows.h"
-#include "ui/gamescreen/game_screen_window.h"
 #include "ui/gamescreen/plate_music_window.h"
+#include "ui/gamescreen/game_screen_window.h"
 #include "ui/gamescreen/second_screen_window.h"
 #include "ui/gamescreen/sound_effects_window.h"
 #include "ui/gamescreen/sound_players.h"
@@ -134,7 +136,7 @@ QString ButtonStyle(bool highlighted) {
                      : QString("QPushButton { background: %1; color: white; border: 1px solid %1; padding: 6px; }").arg(kBarColour);
 }
 
-bool GameInProgress() { return league::Game().GameInProgress == "Y"; }
+bool GameInProgress() { return league::Game().GameInProgress; }
 
 // A host folder in the Windows form the league files use, when it lies on a mapped drive.
 std::string WindowsFormOf(const std::filesystem::path& host) {
@@ -169,16 +171,6 @@ MainWindow::MainWindow(QWidget* parent)
   reports::SetReportPresenter(&presenter_);
   SetVoiceSource(NarratorVoiceNames);
   // The developer tools' scheduler test opens the scheduler window over this one.
-  ::halvar::devtools::imports::SetComputerSchedulerOpener([this] { OpenComputerScheduler(this); });
-  roster::SetPlateMusicOpener([](QWidget* parent, records::PlayerRecord& player) {
-    PlateMusicWindow window(player, parent);
-    window.exec();
-  });
-  // The developer tool window's scheduler; an approved plan is the league's
-  // schedule at once, written sorted as the editor's Save writes it.
-  devtools::SetDeveloperSchedulerOpener([](QWidget* parent) {
-    if (OpenDeveloperScheduler(parent)) season::SaveSortedSchedule();
-  });
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
   setCentralWidget(central);
@@ -283,7 +275,7 @@ void MainWindow::ButtonClicked(const QString& caption) {
     if ((g.InternetConnected == "Y" || league::Session().InternetGame == "Y") &&
         !platform::AskYesNo("Disconnect From Internet Opponent And View Rosters?", "Disconnect?", false))
       return;
-    league::Game().GameInProgress = "N";
+    league::Game().GameInProgress = false;
     g.LocalSide = 0;
     league::Session().InternetGame = "N";
     g.InternetConnected = "N";
@@ -536,15 +528,6 @@ void MainWindow::BuildMenus() {
   developer->setObjectName("MarnsToolsCommand");
   developer->setVisible(halvar::devtools::DeveloperToolsShown());
   connect(developer, &QAction::triggered, this, [this] { devtools::OpenToolWindow(this); });
-  // The tool window's "Alt &Z Misc Check TOOL" shows the older computer scheduler.
-  halvar::devtools::feeds::SetOlderSchedulerOpener([] {
-    DeveloperSchedulerWindow scheduler(QApplication::activeWindow());
-    scheduler.exec();
-  });
-  halvar::devtools::feeds::SetSpreadsheetImportOpener([] {
-    editors::SpreadsheetImportWindow spreadsheet(QApplication::activeWindow());
-    spreadsheet.exec();
-  });
 }
 
 QAction* MainWindow::Command(const QString& path) const {
@@ -945,6 +928,44 @@ void MainWindow::ShowAbout() {
   QMessageBox::about(this, "Halvar! PC Baseball",
                      caption + "\n\nRunning on " + system +
                          "\n\nHistorical statistics from the public baseball databases named in the README.");
+}
+
+// The windows that folders below this one open, as the program binds them.
+
+void editors::OpenPlateMusic(QWidget* parent, records::PlayerRecord& player) {
+  PlateMusicWindow window(player, parent);
+  window.exec();
+}
+
+bool devtools::OpenDevtoolWindow(halvar::devtools::DevtoolWindow window, QWidget* parent) {
+  using Window = halvar::devtools::DevtoolWindow;
+  switch (window) {
+    case Window::ComputerScheduler:
+      OpenComputerScheduler(parent);
+      return true;
+    case Window::OlderScheduler: {
+      DeveloperSchedulerWindow scheduler(parent);
+      scheduler.exec();
+      return true;
+    }
+    case Window::PlayerSpreadsheet: {
+      editors::SpreadsheetImportWindow spreadsheet(parent);
+      spreadsheet.exec();
+      return true;
+    }
+    case Window::HistoricalLeague: {
+      devtools::HistoricalLeagueWindow historical(parent);
+      historical.exec();
+      return true;
+    }
+  }
+  return false;
+}
+
+// An approved plan of the developer scheduler is the league's schedule at
+// once, written sorted as the editor's Save writes it.
+void devtools::OpenDeveloperSchedulerOver(QWidget* parent) {
+  if (OpenDeveloperScheduler(parent)) season::SaveSortedSchedule();
 }
 
 }  // namespace halvar::ui

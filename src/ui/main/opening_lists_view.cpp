@@ -33,7 +33,7 @@ namespace halvar::ui {
 
 namespace {
 
-bool GameInProgress() { return league::Game().GameInProgress == "Y"; }
+bool GameInProgress() { return league::Game().GameInProgress; }
 
 // The question a roster opened from the page asks during an internet game:
 // false when the person keeps the link.
@@ -226,7 +226,7 @@ void MainWindow::CurrentLabelClicked() {
   auto& game = engine::TheGame();
   game.GameUnderway = "N";
   game.InternetConnected = "N";
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
   league::Session().InternetGame = "N";
   hub::OpenLeagueHub(this);
   RepaintOpeningPage();

@@ -18,9 +18,6 @@ namespace {
 constexpr std::uint64_t kSmallestLogoFile = 50;
 constexpr std::size_t kShortestLogoName = 6;
 
-// The club colours are stored with red in the low byte.
-QColor StoredColour(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
 const records::TeamRecord* Club(int club) {
   const auto& table = league::League().teams.TeamTable;
   if (club < 1 || club >= static_cast<int>(table.size())) return nullptr;
@@ -58,51 +55,21 @@ void OpeningPageView::PaintLogo(QPainter& p, const opening::PictureSlot& slot) c
     p.drawImage(r, file);
     return;
   }
-  // The club's own: a disc in its colours with its abbreviation.
-  const records::TeamRecord* team = Club(slot.club);
-  if (!team) return;
-  p.save();
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setBrush(StoredColour(static_cast<std::uint32_t>(team->Get(records::team::BackgroundColor))));
-  p.setPen(QPen(StoredColour(static_cast<std::uint32_t>(team->Get(records::team::ForegroundColor))), 2));
-  p.drawEllipse(r.adjusted(1, 1, -1, -1));
-  QFont f = font();
-  f.setBold(true);
-  f.setPixelSize(std::max(6, r.height() / 3));
-  p.setFont(f);
-  p.drawText(r, Qt::AlignCenter, ToQt(platform::FieldText(team->Get(records::team::Abbreviation))));
-  p.restore();
+  if (const records::TeamRecord* team = Club(slot.club)) PaintClubDisc(p, r, *team);
 }
 
 void OpeningPageView::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), Qt::white);
-  QFont base = font();
-  base.setFamily("Arial");
-  base.setPixelSize(TextPixelSize());
-  for (const auto& l : model_.labels) {
-    const QRect r = ToPixels(l.place);
-    p.fillRect(r, StoredColour(l.back));
-    QFont f = base;
-    f.setBold(l.bold);
-    p.setFont(Fitted(f, ToQt(l.text), r.width()));
-    p.setPen(StoredColour(l.fore));
-    const int align = (l.align == opening::LabelAlign::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-    p.drawText(r, align | Qt::TextSingleLine, ToQt(l.text));
-  }
-  p.setPen(QPen(Qt::black, 1));
-  p.setBrush(Qt::NoBrush);
-  for (const auto& f : model_.frames) p.drawRect(ToPixels(f));
+  PaintLabelsAndFrames(p, model_.labels, model_.frames);
   for (const auto& slot : model_.logos) PaintLogo(p, slot);
   if (model_.realLifeNotice) {
     const QRect r = ToPixels(model_.realLifePlace);
     p.fillRect(r, QColor(192, 0, 0));
     p.setPen(Qt::white);
-    p.setFont(base);
+    p.setFont(PageFont());
     p.drawText(r, Qt::AlignCenter, " Real Life Standings ");
   }
-  p.setPen(QPen(Qt::darkGray, 1));
-  p.drawRect(rect().adjusted(0, 0, -1, -1));
+  PaintEdge(p);
 }
 
 void OpeningPageView::mousePressEvent(QMouseEvent* e) {

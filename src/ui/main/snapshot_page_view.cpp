@@ -22,8 +22,6 @@ namespace {
 // A photo file shorter than this is taken as damaged.
 constexpr std::uint64_t kSmallestPhoto = 20;
 
-QColor StoredColour(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
 }  // namespace
 
 SnapshotPageView::SnapshotPageView(QWidget* parent) : TwipsPageView(parent, "LeaderPicture") {}
@@ -36,18 +34,7 @@ void SnapshotPageView::PaintPicture(QPainter& p, const opening::LeaderPictureSlo
       p.drawImage(r, logo);
       return;
     }
-    const auto& team = league::League().teams.TeamTable[static_cast<std::size_t>(slot.club)];
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(StoredColour(static_cast<std::uint32_t>(team.Get(records::team::BackgroundColor))));
-    p.setPen(QPen(StoredColour(static_cast<std::uint32_t>(team.Get(records::team::ForegroundColor))), 2));
-    p.drawEllipse(r.adjusted(1, 1, -1, -1));
-    QFont f = font();
-    f.setBold(true);
-    f.setPixelSize(std::max(6, r.height() / 3));
-    p.setFont(f);
-    p.drawText(r, Qt::AlignCenter, ToQt(platform::FieldText(team.Get(records::team::Abbreviation))));
-    p.restore();
+    PaintClubDisc(p, r, league::League().teams.TeamTable[static_cast<std::size_t>(slot.club)]);
     return;
   }
   if (!slot.photoPath.empty() && platform::FileLength(slot.photoPath) >= kSmallestPhoto) {
@@ -66,29 +53,10 @@ void SnapshotPageView::PaintPicture(QPainter& p, const opening::LeaderPictureSlo
 
 void SnapshotPageView::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), Qt::white);
-  QFont base = font();
-  base.setFamily("Arial");
-  base.setPixelSize(TextPixelSize());
-  for (const auto& l : model_.labels) {
-    const QRect r = ToPixels(l.place);
-    p.fillRect(r, StoredColour(l.back));
-    QFont f = base;
-    f.setBold(l.bold);
-    p.setFont(Fitted(f, ToQt(l.text), r.width()));
-    p.setPen(StoredColour(l.fore));
-    const int align = l.align == opening::LabelAlign::Right    ? Qt::AlignRight
-                      : l.align == opening::LabelAlign::Centre ? Qt::AlignHCenter
-                                                               : Qt::AlignLeft;
-    p.drawText(r, align | Qt::AlignVCenter | Qt::TextSingleLine, ToQt(l.text));
-  }
-  p.setPen(QPen(Qt::black, 1));
-  p.setBrush(Qt::NoBrush);
-  for (const auto& f : model_.borders) p.drawRect(ToPixels(f));
+  PaintLabelsAndFrames(p, model_.labels, model_.borders);
   // Pictures go over the labels, as the page has them.
   for (const auto& slot : model_.pictures) PaintPicture(p, slot);
-  p.setPen(QPen(Qt::darkGray, 1));
-  p.drawRect(rect().adjusted(0, 0, -1, -1));
+  PaintEdge(p);
 }
 
 bool SnapshotPageView::event(QEvent* e) {

@@ -2,17 +2,24 @@
 // again for the widget's size whenever it changes, and answers its clicks.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "opening/page_layout.h"
+#include "platform/basic.h"
+#include "records/team_record.h"
+#include "ui/platform/qt_dialogs.h"
 
 namespace halvar::ui {
 
@@ -68,6 +75,61 @@ class TwipsPageView : public QWidget {
     if (wide > cellWidth && cellWidth > 0)
       f.setPixelSize(std::max(kSmallestTextPixels, f.pixelSize() * cellWidth / wide));
     return f;
+  }
+
+  // A colour as the pages store it, with red in the low byte.
+  static QColor StoredColour(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+  // The page's font: Arial at the page's text size.
+  QFont PageFont() const {
+    QFont base = font();
+    base.setFamily("Arial");
+    base.setPixelSize(TextPixelSize());
+    return base;
+  }
+
+  // The white page, its labels over their backgrounds (each fitted to its
+  // cell) and the frames over them.
+  void PaintLabelsAndFrames(QPainter& p, const std::vector<opening::PageLabel>& labels,
+                            const std::vector<opening::PageRect>& frames) const {
+    p.fillRect(rect(), Qt::white);
+    const QFont base = PageFont();
+    for (const auto& l : labels) {
+      const QRect r = ToPixels(l.place);
+      p.fillRect(r, StoredColour(l.back));
+      QFont f = base;
+      f.setBold(l.bold);
+      p.setFont(Fitted(f, ToQt(l.text), r.width()));
+      p.setPen(StoredColour(l.fore));
+      const int align = l.align == opening::LabelAlign::Right    ? Qt::AlignRight
+                        : l.align == opening::LabelAlign::Centre ? Qt::AlignHCenter
+                                                                 : Qt::AlignLeft;
+      p.drawText(r, align | Qt::AlignVCenter | Qt::TextSingleLine, ToQt(l.text));
+    }
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::NoBrush);
+    for (const auto& f : frames) p.drawRect(ToPixels(f));
+  }
+
+  // The page's grey edge, last.
+  void PaintEdge(QPainter& p) const {
+    p.setPen(QPen(Qt::darkGray, 1));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+
+  // A club without a logo picture: a disc in its colours with its abbreviation.
+  void PaintClubDisc(QPainter& p, const QRect& r, const records::TeamRecord& team) const {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(StoredColour(static_cast<std::uint32_t>(team.Get(records::team::BackgroundColor))));
+    p.setPen(QPen(StoredColour(static_cast<std::uint32_t>(team.Get(records::team::ForegroundColor))), 2));
+    p.drawEllipse(r.adjusted(1, 1, -1, -1));
+    QFont f = font();
+    f.setBold(true);
+    f.setPixelSize(std::max(6, r.height() / 3));
+    p.setFont(f);
+    p.drawText(r, Qt::AlignCenter, ToQt(platform::FieldText(team.Get(records::team::Abbreviation))));
+    p.restore();
   }
 
   Model model_;

@@ -114,7 +114,7 @@ void ResetToolsWindow::Activate() {
   for (const std::string& item : hm::PitcherRestItems()) rest_->addItem(QString::fromStdString(item));
   rest_->setCurrentIndex(0);
   progress_->clear();
-  league::Game().GameInProgress.assign(1, 'N');  // not = "N": g++ 12 -O2 warns falsely (-Wrestrict) there
+  league::Game().GameInProgress = false;
   for (QCheckBox* box : {teamYear_, playerYear_, allActive_, originalActive_, rosters_, preseason_, zero_, records_,
                          allTime_, injuries_, previousTeams_})
     box->setChecked(false);

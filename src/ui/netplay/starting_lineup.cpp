@@ -38,7 +38,7 @@ void StartingLineupWindow::DropWrites() {
 
 void StartingLineupWindow::Choose(int side, std::function<void()> ready) {
   // Outside a game the window would load and save league clubs: the lineup goes as it is.
-  if (league::Game().GameInProgress != "Y") return ready();
+  if (!league::Game().GameInProgress) return ready();
   ready_ = std::move(ready);
   if (window_ && window_->isVisible()) return;
   if (side != 1 && side != 2) side = 1;
@@ -66,7 +66,7 @@ void StartingLineupWindow::Choose(int side, std::function<void()> ready) {
 }
 
 void StartingLineupWindow::ChangeDuringGame(int side) {
-  if (league::Game().GameInProgress != "Y" || (side != 1 && side != 2)) return;
+  if (!league::Game().GameInProgress || (side != 1 && side != 2)) return;
   const int team = league::Game().SideTeamNumber[static_cast<std::size_t>(side)];
   auto& loader = league::TeamLoader();
   loader.TeamSlot = side;

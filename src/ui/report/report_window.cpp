@@ -66,14 +66,7 @@ QString LeagueFolderOnHost() {
   return QString::fromStdString(platform::HostPath(league::League().folders.LeagueFolder).string());
 }
 
-BoxFilmOpener& FilmOpener() {
-  static BoxFilmOpener opener;
-  return opener;
-}
-
 }  // namespace
-
-void SetBoxFilmOpener(BoxFilmOpener opener) { FilmOpener() = std::move(opener); }
 
 reports::DiskChoice AskDiskChoice(QWidget* parent, bool appendAllowed) {
   QMessageBox box(parent);
@@ -210,14 +203,13 @@ void ReportWindow::LoadReport() {
         view.ok = false;
   }
   if (!view.ok)
-    view = reports::BoxViewOfLoadedGame(lines, league::Game().GameInProgress == "Y", reports::CurrentBoxGameContext());
+    view = reports::BoxViewOfLoadedGame(lines, league::Game().GameInProgress, reports::CurrentBoxGameContext());
   if (!box_) {
     box_ = new BoxPagesView(this);
     static_cast<QVBoxLayout*>(QDialog::layout())->addWidget(box_, 1);
     box_->onClose = [this] { accept(); };
     box_->onPlay = [this](const std::string& film, int play) {
-      if (film.empty() || !FilmOpener()) return;
-      FilmOpener()(this, film, play);
+      if (!film.empty()) OpenBoxFilm(this, film, play);
     };
   }
   ShowBoxPages(true);

@@ -25,9 +25,9 @@ class CsvWindow;
 class BoxPagesView;
 
 // Opens the game film `film` (a file of the league folder) at play `play`
-// over `parent`: the game screen's viewer, set by the desktop program.
-using BoxFilmOpener = std::function<void(QWidget* parent, const std::string& film, int play)>;
-void SetBoxFilmOpener(BoxFilmOpener opener);
+// over `parent`: the game screen's viewer (ui/gamescreen/film_windows.cpp),
+// bound when the program is built.
+void OpenBoxFilm(QWidget* parent, const std::string& film, int play);
 
 class ReportWindow : public QDialog {
  public:

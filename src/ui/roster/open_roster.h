@@ -11,11 +11,6 @@ struct PlayerRecord;
 
 namespace halvar::ui::roster {
 
-// The walk-up music window for a player's record of a team slot, as the
-// program's sound windows open it; the roster window's "Plate Music" calls it.
-using PlateMusicOpener = std::function<void(QWidget* parent, records::PlayerRecord& player)>;
-void SetPlateMusicOpener(PlateMusicOpener opener);
-
 // Opens the team roster window modally over `parent` on league club `team`
 // (1 to 80; another number opens it on the first club of the league) and
 // returns when the user closes it. `tab` names the upper tab to show first

@@ -187,8 +187,28 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
   QWidget* content = ScrollingPage(this, kContentMinimum);
   BuildMenus(static_cast<QVBoxLayout*>(layout()));
   auto* page = new QVBoxLayout(content);
-
   BuildHeader();
+  LayOutHeader(page);
+  BuildUpperTabs(page);
+  BuildPhotoStrip(page);
+  BuildTeamAndGamesPanels(page);
+  BuildManagerPanel(page);
+  BuildHistoryPanel();
+  page->addWidget(otherPanel_, 3);
+  BuildMoveCommands(page);
+  BuildUsageFrame(page);
+  BuildLowerTabs(page);
+  ConnectCharts();
+  FitToScreen(this, kDesignSize);
+  ShowSetupChoices();
+  dragPicture_ = new QLabel(this);
+  dragPicture_->setObjectName("DragPicture");
+  dragPicture_->hide();
+  ConnectViewChoices();
+}
+
+// The club list, its names and date beside its pictures, the filters and the calendar.
+void RosterWindow::LayOutHeader(QVBoxLayout* page) {
   auto* header = new QHBoxLayout;
   auto* names = new QVBoxLayout;
   names->addWidget(teamList_);
@@ -217,7 +237,10 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
   header->addLayout(filters);
   header->addWidget(calendar_);
   page->addLayout(header);
+}
 
+// The upper tabs over the roster grid.
+void RosterWindow::BuildUpperTabs(QVBoxLayout* page) {
   upperTabs_ = new QTabBar(this);
   upperTabs_->setObjectName("SSTab1");
   for (std::string_view caption : rosters::kRosterTabs) upperTabs_->addTab(QString::fromUtf8(caption.data(), static_cast<int>(caption.size())));
@@ -228,6 +251,10 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
   grid_->setSortingEnabled(false);
   grid_->setDragEnabled(true);
   page->addWidget(grid_, 3);
+}
+
+// The strip of the grid's player photos.
+void RosterWindow::BuildPhotoStrip(QVBoxLayout* page) {
   photoBox_ = new QWidget(this);
   photoBox_->setObjectName("PlayerPhotoBox");
   auto* photoRow = new QHBoxLayout(photoBox_);
@@ -249,6 +276,10 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
   // The strip takes the width it is given; the slot count keeps it inside.
   photoBox_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   page->addWidget(photoBox_);
+}
+
+// The team tab's three grids and the games tab's box list.
+void RosterWindow::BuildTeamAndGamesPanels(QVBoxLayout* page) {
   teamPanel_ = new QWidget(this);
   auto* teamRow = new QHBoxLayout(teamPanel_);
   for (QTableWidget*& g : teamGrids_) teamRow->addWidget(g = MakeGrid(teamPanel_, true), 1);
@@ -270,6 +301,10 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
   gamesColumn->addWidget(gamesHeader_);
   gamesColumn->addWidget(boxList_, 1);
   page->addWidget(gamesPanel_, 3);
+}
+
+// The manager tab: its switches, lists and commands beside its grids.
+void RosterWindow::BuildManagerPanel(QVBoxLayout* page) {
   managerPanel_ = new QWidget(this);
   auto* managerRow = new QHBoxLayout(managerPanel_);
   auto* switches = new QVBoxLayout;
@@ -305,9 +340,10 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
   managerRow->addLayout(switches);
   for (QTableWidget*& g : managerGrids_) managerRow->addWidget(g = MakeGrid(managerPanel_, true), 1);
   page->addWidget(managerPanel_, 3);
-  BuildHistoryPanel();
-  page->addWidget(otherPanel_, 3);
+}
 
+// The player count and the roster moves under the grid.
+void RosterWindow::BuildMoveCommands(QVBoxLayout* page) {
   auto* countRow = new QHBoxLayout;
   countLabel_ = new QLabel(this);
   countLabel_->setObjectName("PlayerLabel");
@@ -330,13 +366,186 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
     if (QAction* a = Command("RELEASEPLAYER")) a->trigger();
   });
   page->addLayout(countRow);
+}
 
+// The league's usage rules.
+void RosterWindow::BuildUsageFrame(QVBoxLayout* page) {
   usageFrame_ = new QGroupBox("League Usage Rules", this);
   usageFrame_->setObjectName("UsageDetailsFrame");
   auto* usage = new QVBoxLayout(usageFrame_);
   for (QLabel*& l : usageLines_) usage->addWidget(l = new QLabel(usageFrame_));
   page->addWidget(usageFrame_);
+}
 
+// The depth chart of the position chosen, with its two pictures.
+void RosterWindow::BuildDepthPage(QWidget* w, QHBoxLayout* lay) {
+  auto* side = new QVBoxLayout;
+  depthList_ = new QComboBox(w);
+  for (std::string_view p : rosters::kDepthPositions) depthList_->addItem(QString::fromUtf8(p.data(), static_cast<int>(p.size())));
+  onlyPositionCheck_ = new QCheckBox(w);
+  side->addWidget(depthList_);
+  side->addWidget(onlyPositionCheck_);
+  side->addStretch();
+  lay->addLayout(side);
+  lay->addWidget(depthGrid_ = MakeGrid(w, true), 1);
+  auto* pictures = new QVBoxLayout;
+  for (int k = 0; k < 2; ++k) {
+    depthImages_[k] = new QLabel(w);
+    depthImages_[k]->setObjectName(QString("DepthChartImage%1").arg(k + 1));
+    depthImages_[k]->setFixedSize(kChartPicture * 2);
+    pictures->addWidget(depthImages_[k]);
+  }
+  pictures->addStretch();
+  lay->addLayout(pictures);
+}
+
+// The lineup card with its commands; during a game the opponent's lineup beside it.
+void RosterWindow::BuildLineupPage(QWidget* w, QHBoxLayout* lay) {
+  positionList2_ = new QListWidget(w);
+  positionList2_->setObjectName("PositionList");
+  positionList2_->setMaximumWidth(60);
+  auto* card = new QVBoxLayout;
+  lineupList_ = new QListWidget(w);
+  lineupList_->setObjectName("LineupList");
+  QFont fixed("Monospace");
+  fixed.setStyleHint(QFont::TypeWriter);
+  lineupList_->setFont(fixed);
+  lineupValueLabel_ = new QLabel(w);
+  lineupValueLabel_->setObjectName("LineupValueLabel");
+  lineupValueLabel_->setAutoFillBackground(true);
+  lineupValueLabel_->setFont(fixed);
+  // Under way, two places without a fielding position: a double switch may be made.
+  doubleSwitchPicture_ = new QWidget(w);
+  doubleSwitchPicture_->setObjectName("DoubleSwitchPicture");
+  auto* cue = new QHBoxLayout(doubleSwitchPicture_);
+  cue->setContentsMargins(2, 2, 2, 2);
+  auto* cueText = new QLabel("Possible Double Switch", doubleSwitchPicture_);
+  cueText->setStyleSheet("QLabel { color: white; background: #a00000; padding: 2px; }");
+  auto* hideCue = new QPushButton("Ok", doubleSwitchPicture_);
+  hideCue->setObjectName("HideDoubleSwicthCommand");
+  connect(hideCue, &QPushButton::clicked, doubleSwitchPicture_, &QWidget::hide);
+  cue->addWidget(cueText, 1);
+  cue->addWidget(hideCue);
+  doubleSwitchPicture_->hide();
+  card->addWidget(doubleSwitchPicture_);
+  card->addWidget(lineupList_, 1);
+  card->addWidget(lineupValueLabel_);
+  BuildLineupCommands(w, card);
+  auto* dates = new QHBoxLayout;
+  auto* load = new QPushButton("Load Lineup For Date", w);
+  load->setObjectName("LoadDateCommand");
+  auto* save = new QPushButton("Save Lineup For Date", w);
+  save->setObjectName("SaveDateCommand");
+  connect(load, &QPushButton::clicked, this, [this] { LoadDateLineup(); });
+  connect(save, &QPushButton::clicked, this, [this] { SaveDateLineup(); });
+  dates->addWidget(load);
+  dates->addWidget(save);
+  card->addLayout(dates);
+  lay->addWidget(positionList2_);
+  lay->addLayout(card, 1);
+  // During a game: the card's substitutions, the opponent's lineup and Cancel Changes.
+  connect(lineupList_, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { EnterOnCard(lineupList_->row(item) + 1); });
+  auto* game = new QVBoxLayout;
+  opponentCommand_ = new QPushButton("View &Opponent", w);
+  opponentCommand_->setObjectName("OPPONENTCommand");
+  cancelCommand_ = new QPushButton("Cancel Changes", w);
+  cancelCommand_->setObjectName("CancelChangesCommand");
+  opponentLabel_ = new QLabel(w);
+  opponentLabel_->setObjectName("OpponentLineupLabel");
+  opponentLabel_->setAutoFillBackground(true);
+  opponentList_ = new QListWidget(w);
+  opponentList_->setObjectName("OpponentLineupList");
+  opponentList_->setFont(fixed);
+  opponentList_->setMaximumWidth(220);
+  // The opposing pitcher; a click shows his card.
+  opponentPitcher_ = new PitcherLabel(w, [this] {
+    const rosters::OpponentPitcherLabel opp = rosters::OpponentPitcher();
+    if (opp.player > 0) card::OpenPlayerCard(this, opp.side, opp.player, {opp.player});
+  });
+  opponentPitcher_->setObjectName("OppPitcherLabel");
+  connect(opponentCommand_, &QPushButton::clicked, this, [this] { ViewOpponent(); });
+  connect(cancelCommand_, &QPushButton::clicked, this, [this] { CancelChanges(); });
+  game->addWidget(opponentCommand_);
+  game->addWidget(cancelCommand_);
+  game->addWidget(opponentPitcher_);
+  game->addWidget(opponentLabel_);
+  game->addWidget(opponentList_, 1);
+  // "&Ok": the limit and lineup checks, then Exit Roster.
+  exitCommand_ = new QPushButton("E&xit Roster", w);
+  exitCommand_->setObjectName("EXITROSTERCommand");
+  connect(exitCommand_, &QPushButton::clicked, this, [this] { ExitRoster(); });
+  game->addWidget(exitCommand_);
+  lay->addLayout(game);
+}
+
+// The daily starters grid: a double click assigns, the right button removes.
+void RosterWindow::BuildDailyStartersPage(QWidget* w, QHBoxLayout* lay) {
+  auto* column = new QVBoxLayout;
+  column->addWidget(dailyStartGrid_ = MakeGrid(w, true), 1);
+  dailyStartGrid_->setObjectName("DailyStartGrid");
+  dailyStartGrid_->setSelectionBehavior(QAbstractItemView::SelectItems);
+  dailyStartGrid_->setContextMenuPolicy(Qt::CustomContextMenu);
+  auto* clear = new QPushButton("Clear Starter Grid", w);
+  clear->setObjectName("ClearStarterCommand");
+  auto* under = new QHBoxLayout;
+  under->addWidget(clear);
+  under->addWidget(onlyStartersChecks_[1] = new QCheckBox("Display Only Starters", w));
+  onlyStartersChecks_[1]->setObjectName("DisplayOnlyStartersCheck1");
+  under->addStretch();
+  column->addLayout(under);
+  lay->addLayout(column);
+  // Grid rows are the model's rows from 1: its row 0 is the header.
+  connect(dailyStartGrid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int c) {
+    if (c == 1) AssignStarter(row + 1);
+  });
+  connect(dailyStartGrid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    const QModelIndex cell = dailyStartGrid_->indexAt(at);
+    if (cell.isValid() && cell.column() >= 1) RemoveStarter(cell.row() + 1);
+  });
+  connect(clear, &QPushButton::clicked, this, [this] { ClearStarters(); });
+}
+
+// The relievers' grids and the relief frame.
+void RosterWindow::BuildBullpenPage(QWidget* w, QHBoxLayout* lay) {
+  // Two grids a row, so each shows both of its sides whole.
+  auto* grids = new QGridLayout;
+  grids->addWidget(closerGrid_ = MakeGrid(w, true), 0, 0);
+  grids->addWidget(setupGrid_ = MakeGrid(w, true), 0, 1);
+  grids->addWidget(miscGrid_ = MakeGrid(w, true), 1, 0);
+  grids->addWidget(onlyRelieversCheck_ = new QCheckBox("Display Only Relief Pitchers", w), 1, 1, Qt::AlignTop);
+  onlyRelieversCheck_->setObjectName("DisplayOnlyReliefPitchersCheck");
+  lay->addLayout(grids, 3);
+  BuildReliefFrame(w);
+}
+
+// The rotation's pictures beside its grids.
+void RosterWindow::BuildRotationPage(QWidget* w, QHBoxLayout* lay) {
+  auto* pictures = new QVBoxLayout;
+  for (int k = 0; k < 7; ++k) {
+    starterImages_[k] = new QLabel(w);
+    starterImages_[k]->setObjectName(QString("StarterImage%1").arg(k + 1));
+    starterImages_[k]->setFixedSize(kChartPicture);
+    pictures->addWidget(starterImages_[k]);
+  }
+  pictures->addStretch();
+  auto* strip = new QHBoxLayout;
+  strip->addLayout(pictures);
+  lay->addLayout(strip);
+  auto* grids = new QVBoxLayout;
+  auto* row = new QHBoxLayout;
+  row->addWidget(rotationGrid_ = MakeGrid(w, false));
+  row->addWidget(spotGrid_ = MakeGrid(w, false));
+  grids->addLayout(row, 1);
+  grids->addWidget(onlyStartersChecks_[0] = new QCheckBox("Display Only Starters", w));
+  onlyStartersChecks_[0]->setObjectName("DisplayOnlyStartersCheck0");
+  lay->addLayout(grids, 1);
+  rotationGrid_->setObjectName("RotationGrid");
+  spotGrid_->setObjectName("SpotGrid");
+}
+
+// The lower tabs, a page each.
+void RosterWindow::BuildLowerTabs(QVBoxLayout* page) {
   lowerTabs_ = new QTabWidget(this);
   lowerTabs_->setObjectName("SSTab2");
   auto addPage = [&](std::string_view caption) {
@@ -348,163 +557,21 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
     QWidget* w = addPage(caption);
     auto* lay = new QHBoxLayout(w);
     if (caption == "Depth") {
-      auto* side = new QVBoxLayout;
-      depthList_ = new QComboBox(w);
-      for (std::string_view p : rosters::kDepthPositions) depthList_->addItem(QString::fromUtf8(p.data(), static_cast<int>(p.size())));
-      onlyPositionCheck_ = new QCheckBox(w);
-      side->addWidget(depthList_);
-      side->addWidget(onlyPositionCheck_);
-      side->addStretch();
-      lay->addLayout(side);
-      lay->addWidget(depthGrid_ = MakeGrid(w, true), 1);
-      auto* pictures = new QVBoxLayout;
-      for (int k = 0; k < 2; ++k) {
-        depthImages_[k] = new QLabel(w);
-        depthImages_[k]->setObjectName(QString("DepthChartImage%1").arg(k + 1));
-        depthImages_[k]->setFixedSize(kChartPicture * 2);
-        pictures->addWidget(depthImages_[k]);
-      }
-      pictures->addStretch();
-      lay->addLayout(pictures);
+      BuildDepthPage(w, lay);
     } else if (caption == "Lineup") {
-      positionList2_ = new QListWidget(w);
-      positionList2_->setObjectName("PositionList");
-      positionList2_->setMaximumWidth(60);
-      auto* card = new QVBoxLayout;
-      lineupList_ = new QListWidget(w);
-      lineupList_->setObjectName("LineupList");
-      QFont fixed("Monospace");
-      fixed.setStyleHint(QFont::TypeWriter);
-      lineupList_->setFont(fixed);
-      lineupValueLabel_ = new QLabel(w);
-      lineupValueLabel_->setObjectName("LineupValueLabel");
-      lineupValueLabel_->setAutoFillBackground(true);
-      lineupValueLabel_->setFont(fixed);
-      // Under way, two places without a fielding position: a double switch may be made.
-      doubleSwitchPicture_ = new QWidget(w);
-      doubleSwitchPicture_->setObjectName("DoubleSwitchPicture");
-      auto* cue = new QHBoxLayout(doubleSwitchPicture_);
-      cue->setContentsMargins(2, 2, 2, 2);
-      auto* cueText = new QLabel("Possible Double Switch", doubleSwitchPicture_);
-      cueText->setStyleSheet("QLabel { color: white; background: #a00000; padding: 2px; }");
-      auto* hideCue = new QPushButton("Ok", doubleSwitchPicture_);
-      hideCue->setObjectName("HideDoubleSwicthCommand");
-      connect(hideCue, &QPushButton::clicked, doubleSwitchPicture_, &QWidget::hide);
-      cue->addWidget(cueText, 1);
-      cue->addWidget(hideCue);
-      doubleSwitchPicture_->hide();
-      card->addWidget(doubleSwitchPicture_);
-      card->addWidget(lineupList_, 1);
-      card->addWidget(lineupValueLabel_);
-      BuildLineupCommands(w, card);
-      auto* dates = new QHBoxLayout;
-      auto* load = new QPushButton("Load Lineup For Date", w);
-      load->setObjectName("LoadDateCommand");
-      auto* save = new QPushButton("Save Lineup For Date", w);
-      save->setObjectName("SaveDateCommand");
-      connect(load, &QPushButton::clicked, this, [this] { LoadDateLineup(); });
-      connect(save, &QPushButton::clicked, this, [this] { SaveDateLineup(); });
-      dates->addWidget(load);
-      dates->addWidget(save);
-      card->addLayout(dates);
-      lay->addWidget(positionList2_);
-      lay->addLayout(card, 1);
-      // During a game: the card's substitutions, the opponent's lineup and Cancel Changes.
-      connect(lineupList_, &QListWidget::itemDoubleClicked, this,
-              [this](QListWidgetItem* item) { EnterOnCard(lineupList_->row(item) + 1); });
-      auto* game = new QVBoxLayout;
-      opponentCommand_ = new QPushButton("View &Opponent", w);
-      opponentCommand_->setObjectName("OPPONENTCommand");
-      cancelCommand_ = new QPushButton("Cancel Changes", w);
-      cancelCommand_->setObjectName("CancelChangesCommand");
-      opponentLabel_ = new QLabel(w);
-      opponentLabel_->setObjectName("OpponentLineupLabel");
-      opponentLabel_->setAutoFillBackground(true);
-      opponentList_ = new QListWidget(w);
-      opponentList_->setObjectName("OpponentLineupList");
-      opponentList_->setFont(fixed);
-      opponentList_->setMaximumWidth(220);
-      // The opposing pitcher; a click shows his card.
-      opponentPitcher_ = new PitcherLabel(w, [this] {
-        const rosters::OpponentPitcherLabel opp = rosters::OpponentPitcher();
-        if (opp.player > 0) card::OpenPlayerCard(this, opp.side, opp.player, {opp.player});
-      });
-      opponentPitcher_->setObjectName("OppPitcherLabel");
-      connect(opponentCommand_, &QPushButton::clicked, this, [this] { ViewOpponent(); });
-      connect(cancelCommand_, &QPushButton::clicked, this, [this] { CancelChanges(); });
-      game->addWidget(opponentCommand_);
-      game->addWidget(cancelCommand_);
-      game->addWidget(opponentPitcher_);
-      game->addWidget(opponentLabel_);
-      game->addWidget(opponentList_, 1);
-      // "&Ok": the limit and lineup checks, then Exit Roster.
-      exitCommand_ = new QPushButton("E&xit Roster", w);
-      exitCommand_->setObjectName("EXITROSTERCommand");
-      connect(exitCommand_, &QPushButton::clicked, this, [this] { ExitRoster(); });
-      game->addWidget(exitCommand_);
-      lay->addLayout(game);
+      BuildLineupPage(w, lay);
     } else if (caption == "Daily Starters") {
-      auto* column = new QVBoxLayout;
-      column->addWidget(dailyStartGrid_ = MakeGrid(w, true), 1);
-      dailyStartGrid_->setObjectName("DailyStartGrid");
-      dailyStartGrid_->setSelectionBehavior(QAbstractItemView::SelectItems);
-      dailyStartGrid_->setContextMenuPolicy(Qt::CustomContextMenu);
-      auto* clear = new QPushButton("Clear Starter Grid", w);
-      clear->setObjectName("ClearStarterCommand");
-      auto* under = new QHBoxLayout;
-      under->addWidget(clear);
-      under->addWidget(onlyStartersChecks_[1] = new QCheckBox("Display Only Starters", w));
-      onlyStartersChecks_[1]->setObjectName("DisplayOnlyStartersCheck1");
-      under->addStretch();
-      column->addLayout(under);
-      lay->addLayout(column);
-      // Grid rows are the model's rows from 1: its row 0 is the header.
-      connect(dailyStartGrid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int c) {
-        if (c == 1) AssignStarter(row + 1);
-      });
-      connect(dailyStartGrid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        const QModelIndex cell = dailyStartGrid_->indexAt(at);
-        if (cell.isValid() && cell.column() >= 1) RemoveStarter(cell.row() + 1);
-      });
-      connect(clear, &QPushButton::clicked, this, [this] { ClearStarters(); });
+      BuildDailyStartersPage(w, lay);
     } else if (caption == "Daily Lineups") {
       BuildDailyPage(w);
     } else if (caption == "Saved Lineups") {
       BuildSavedPage(w);
     } else if (caption == "Bullpen") {
-      // Two grids a row, so each shows both of its sides whole.
-      auto* grids = new QGridLayout;
-      grids->addWidget(closerGrid_ = MakeGrid(w, true), 0, 0);
-      grids->addWidget(setupGrid_ = MakeGrid(w, true), 0, 1);
-      grids->addWidget(miscGrid_ = MakeGrid(w, true), 1, 0);
-      grids->addWidget(onlyRelieversCheck_ = new QCheckBox("Display Only Relief Pitchers", w), 1, 1, Qt::AlignTop);
-      onlyRelieversCheck_->setObjectName("DisplayOnlyReliefPitchersCheck");
-      lay->addLayout(grids, 3);
-      BuildReliefFrame(w);
+      BuildBullpenPage(w, lay);
     } else if (caption == "Pinch Hitters") {
       lay->addWidget(pinchGrid_ = MakeGrid(w, true));
     } else if (caption == "Rotation") {
-      auto* pictures = new QVBoxLayout;
-      for (int k = 0; k < 7; ++k) {
-        starterImages_[k] = new QLabel(w);
-        starterImages_[k]->setObjectName(QString("StarterImage%1").arg(k + 1));
-        starterImages_[k]->setFixedSize(kChartPicture);
-        pictures->addWidget(starterImages_[k]);
-      }
-      pictures->addStretch();
-      auto* strip = new QHBoxLayout;
-      strip->addLayout(pictures);
-      lay->addLayout(strip);
-      auto* grids = new QVBoxLayout;
-      auto* row = new QHBoxLayout;
-      row->addWidget(rotationGrid_ = MakeGrid(w, false));
-      row->addWidget(spotGrid_ = MakeGrid(w, false));
-      grids->addLayout(row, 1);
-      grids->addWidget(onlyStartersChecks_[0] = new QCheckBox("Display Only Starters", w));
-      onlyStartersChecks_[0]->setObjectName("DisplayOnlyStartersCheck0");
-      lay->addLayout(grids, 1);
-      rotationGrid_->setObjectName("RotationGrid");
-      spotGrid_->setObjectName("SpotGrid");
+      BuildRotationPage(w, lay);
     } else {
       auto* note = new QLabel(kNoPanelYet, w);
       note->setEnabled(false);
@@ -512,20 +579,19 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
     }
   }
   page->addWidget(lowerTabs_, 2);
-  ConnectCharts();
-  FitToScreen(this, kDesignSize);
-  {
-    const auto& setup = league::League().setup.GameSetup;
-    const QSignalBlocker holdAll(displayAllCheck_), holdPhotos(photosCheck_);
-    view_.displayAll = setup.Get(records::game_setup::RosterDisplayChoice) != 0;
-    displayAllCheck_->setChecked(view_.displayAll);
-    photosCheck_->setChecked(setup.Get(records::game_setup::RosterDisplaySetting17169) != 0);
-  }
+}
 
-  dragPicture_ = new QLabel(this);
-  dragPicture_->setObjectName("DragPicture");
-  dragPicture_->hide();
+// The two switches the program setup keeps, shown without redrawing.
+void RosterWindow::ShowSetupChoices() {
+  const auto& setup = league::League().setup.GameSetup;
+  const QSignalBlocker holdAll(displayAllCheck_), holdPhotos(photosCheck_);
+  view_.displayAll = setup.Get(records::game_setup::RosterDisplayChoice) != 0;
+  displayAllCheck_->setChecked(view_.displayAll);
+  photosCheck_->setChecked(setup.Get(records::game_setup::RosterDisplaySetting17169) != 0);
+}
 
+// The tabs, lists, switches, calendar and grid: each choice redraws what it changes.
+void RosterWindow::ConnectViewChoices() {
   connect(upperTabs_, &QTabBar::currentChanged, this, [this](int tab) {
     view_.tab = tab;
     Redraw();
@@ -582,18 +648,8 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
   });
 }
 
-namespace {
-PlateMusicOpener gPlateMusicOpener;
-}  // namespace
-
-void SetPlateMusicOpener(PlateMusicOpener opener) {
-  // The modify-player window's "Plate Music" opens the same window.
-  ui::editors::SetPlateMusicOpener(opener);
-  gPlateMusicOpener = std::move(opener);
-}
-
 bool RosterWindow::OpenPlateMusic() {
-  if (!gPlateMusicOpener || view_.team < 1) return false;
+  if (view_.team < 1) return false;
   if (picked_ <= 0) {
     platform::ShowMessage("Please highlight a player first.", "Plate Music");
     return false;
@@ -601,12 +657,12 @@ bool RosterWindow::OpenPlateMusic() {
   auto& loader = league::TeamLoader();
   auto& record = loader.GamePlayers[static_cast<std::size_t>(view_.slot)][static_cast<std::size_t>(picked_)];
   const auto before = record.bytes;
-  gPlateMusicOpener(this, record);
+  ui::editors::editor_seam::OpenPlateMusic(this, record);
   // During a game the club is saved with the game.
-  if (record.bytes == before || league::Game().GameInProgress == "Y") return true;
+  if (record.bytes == before || league::Game().GameInProgress) return true;
   loader.TeamSlot = view_.slot;
   loader.CurrentTeamNumber = view_.team;
-  return league::SaveTeam();
+  return league::SaveTeam(view_.team, view_.slot);
 }
 
 bool RosterWindow::EditStatistics(const rosters::editors::EditorKind& kind) {
@@ -632,14 +688,14 @@ bool RosterWindow::ModifyPlayerInformation() {
 }
 
 bool RosterWindow::CreatePlayer() {
-  if (view_.team < 1 || league::Game().GameInProgress == "Y") return false;
+  if (view_.team < 1 || league::Game().GameInProgress) return false;
   const int place = ui::editors::CreatePlayerAndModify(this, view_.slot, view_.team);
   Redraw();
   return place != 0;
 }
 
 bool RosterWindow::MoveMultiplePlayers() {
-  if (view_.team < 1 || league::Game().GameInProgress == "Y") return false;
+  if (view_.team < 1 || league::Game().GameInProgress) return false;
   const int team = view_.team;
   ui::editors::SetBulkTrade([](QWidget* parent, int club, const std::vector<int>& places) {
     return ui::transactions::OpenTradeDialog(parent, club, places);
@@ -654,7 +710,7 @@ bool RosterWindow::MoveMultiplePlayers() {
 
 bool RosterWindow::ImportPlayers() {
   const int team = view_.team;
-  if (team < 1 || league::Game().GameInProgress == "Y") return false;
+  if (team < 1 || league::Game().GameInProgress) return false;
   const std::string city = platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(team)].Get(records::team::City));
   if (rosters::PlayedPlayoffGame(view_.slot, team)) {
     platform::ShowMessage(city + " has already played a playoff game!", "Invalid Choice!");
@@ -664,7 +720,7 @@ bool RosterWindow::ImportPlayers() {
   loader.TeamSlot = 1;
   loader.CurrentTeamNumber = team;
   league::Game().SideTeamNumber[1] = team;
-  if (!league::LoadTeam()) return false;
+  if (!league::LoadTeam(team, 1)) return false;
   if (rosters::tools::ImportOpenPlaces(1, team) == 0) {
     platform::ShowMessage(city + " has a full roster!", "Warning!");
     ShowTeam(team);
@@ -1205,7 +1261,7 @@ int RosterWindow::FirstTeam() const { return teamList_->count() > 0 ? teamList_-
 
 bool RosterWindow::ShowTeam(int team) {
   auto& game = league::Game();
-  const bool inGame = game.GameInProgress == "Y";
+  const bool inGame = game.GameInProgress;
   int slot = kShownSlot;
   if (inGame) {
     // A game holds both sides in slots 1 and 2: the window views the side, it never reloads it.
@@ -1271,7 +1327,7 @@ bool RosterWindow::ShowTeam(int team) {
 
 void RosterWindow::PickDate() {
   const auto& session = league::Session();
-  const bool inGame = league::Game().GameInProgress == "Y";
+  const bool inGame = league::Game().GameInProgress;
   int month = session.CurrentMonth, day = session.CurrentDay;
   if (!inGame) {
     rosters::PickDisplayDate();
@@ -1286,7 +1342,7 @@ void RosterWindow::PickDate() {
 }
 
 void RosterWindow::DrawDateCaptions() {
-  const int playing = league::Game().GameInProgress == "Y" ? season::Autoplay().CurrentGameOfDay : 0;
+  const int playing = league::Game().GameInProgress ? season::Autoplay().CurrentGameOfDay : 0;
   const rosters::DayCaption today =
       rosters::TodaysDateCaption(view_.team, view_.displayMonth, view_.displayDay, playing);
   dateLabel_->setText(Text(" " + today.text + " "));
@@ -1317,7 +1373,7 @@ void RosterWindow::ChooseDate(int month, int day) {
   if (!rosters::CalendarDateClick(month, day)) return;
   month = view_.displayMonth = league::League().rules.RosterMonth;
   day = view_.displayDay = league::League().rules.RosterDay;
-  if (league::Game().GameInProgress != "Y") rosters::ResetDate();
+  if (!league::Game().GameInProgress) rosters::ResetDate();
   {
     const QSignalBlocker hold(calendar_);
     const QDate shown = calendar_->selectedDate();
@@ -1720,7 +1776,7 @@ void RosterWindow::DrawDepthCharts() {
 void RosterWindow::Pick(int place) {
   picked_ = place;
   rosters::RosterForm().HighlightedPlayer = place;
-  const bool inGame = league::Game().GameInProgress == "Y";
+  const bool inGame = league::Game().GameInProgress;
   const auto& players = league::TeamLoader().GamePlayers[static_cast<std::size_t>(view_.slot)];
   const bool inactive = place > 0 && players[static_cast<std::size_t>(place)].Get(records::player::Inactive) == 1;
   moveCommands_[0]->setEnabled(place > 0 && !inGame && inactive);

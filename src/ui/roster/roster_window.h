@@ -35,6 +35,7 @@ class QPushButton;
 class QTabBar;
 class QTabWidget;
 class QTableWidget;
+class QHBoxLayout;
 class QVBoxLayout;
 
 namespace halvar::ui {
@@ -188,7 +189,23 @@ class RosterWindow : public QDialog {
   void reject() override;
 
  private:
+  // The constructor's steps, in its order.
   void BuildHeader();
+  void LayOutHeader(QVBoxLayout* page);
+  void BuildUpperTabs(QVBoxLayout* page);
+  void BuildPhotoStrip(QVBoxLayout* page);
+  void BuildTeamAndGamesPanels(QVBoxLayout* page);
+  void BuildManagerPanel(QVBoxLayout* page);
+  void BuildMoveCommands(QVBoxLayout* page);
+  void BuildUsageFrame(QVBoxLayout* page);
+  void BuildLowerTabs(QVBoxLayout* page);
+  void BuildDepthPage(QWidget* w, QHBoxLayout* lay);
+  void BuildLineupPage(QWidget* w, QHBoxLayout* lay);
+  void BuildDailyStartersPage(QWidget* w, QHBoxLayout* lay);
+  void BuildBullpenPage(QWidget* w, QHBoxLayout* lay);
+  void BuildRotationPage(QWidget* w, QHBoxLayout* lay);
+  void ShowSetupChoices();
+  void ConnectViewChoices();
   void DrawTeamHeader();
   void FillTeamList();
   void DrawGrid();

@@ -55,7 +55,7 @@ namespace halvar::ui::roster {
 
 namespace {
 
-bool InGame() { return league::Game().GameInProgress == "Y"; }
+bool InGame() { return league::Game().GameInProgress; }
 
 }  // namespace
 
@@ -476,7 +476,7 @@ void RosterWindow::BuildLineupCommands(QWidget* w, QVBoxLayout* card) {
 bool RosterWindow::ExitRoster() {
   // "&Ok": at a league game's start the two limit questions come first.
   if (!rosters::ConfirmRosterLimits()) return false;
-  if (league::Game().GameInProgress != "Y") {
+  if (!league::Game().GameInProgress) {
     auto& loader = league::TeamLoader();
     loader.TeamSlot = view_.slot;
     loader.CurrentTeamNumber = view_.team;
@@ -488,7 +488,7 @@ bool RosterWindow::ExitRoster() {
 }
 
 void RosterWindow::reject() {
-  const bool inGame = league::Game().GameInProgress == "Y";
+  const bool inGame = league::Game().GameInProgress;
   // A window that shows no club has nothing to keep.
   if (!inGame && view_.team == 0) {
     QDialog::reject();

@@ -38,7 +38,7 @@ QString Rgb(std::int32_t colour) {
 }
 
 // A game left unfinished is no longer in progress.
-void LeaveGame() { league::Game().GameInProgress = std::string(1, 'N'); }
+void LeaveGame() { league::Game().GameInProgress = false; }
 
 const char* SideCaption(int side) { return side == 1 ? "Visiting Team" : "Home Team"; }
 

@@ -317,7 +317,7 @@ void PlayoffWindow::AutoCommand(int series) {
 }
 
 void PlayoffWindow::PlayCommand(int series) {
-  if (league::Game().GameInProgress == "Y") {
+  if (league::Game().GameInProgress) {
     QApplication::beep();
     return;
   }
@@ -329,7 +329,7 @@ void PlayoffWindow::PlayCommand(int series) {
     return;
   }
   screen.exec();
-  if (!screen.Session().Finished()) league::Game().GameInProgress = "N";
+  if (!screen.Session().Finished()) league::Game().GameInProgress = false;
   season::EndPlayoffGameForScreen();
   DisplayGames();
   if (detail_->isVisible()) DisplayDetailBox();

@@ -95,7 +95,7 @@ QString Colours(std::int32_t text, std::int32_t fill) {
   return QString("color: %1; background: %2;").arg(FromBgr(text).name(), FromBgr(fill).name());
 }
 
-bool GameInProgress() { return league::Game().GameInProgress == "Y"; }
+bool GameInProgress() { return league::Game().GameInProgress; }
 bool Held() { return season::Autoplay().NowPlayingHold == 1; }
 
 QPixmap GenericPicturePixmap(season::GenericPicture kind, int width, int height) {
@@ -1127,7 +1127,7 @@ void ScheduleWindow::AfterRunStep(season::StepResult step) {
   if (!going) {
     // A game that failed, or one the person left, leaves no game in progress,
     // and the marks left would only hand the same game on again.
-    league::Game().GameInProgress = "N";
+    league::Game().GameInProgress = false;
     if (step == season::StepResult::HandedToScreen || step == season::StepResult::GameFailed) season::UnmarkAllGames();
   }
   const int left = MarkedGames();
@@ -1282,7 +1282,7 @@ bool ScheduleWindow::RunScreen(int game) {
   if (finished || left) screen_.reset();
   if (left) {
     // A game left: the games marked for this run go back to unplayed, on file.
-    league::Game().GameInProgress = "N";
+    league::Game().GameInProgress = false;
     season::UnmarkAllGames();
   }
   Refresh();

@@ -745,7 +745,7 @@ void PreferencesWindow::Activate() {
 
   // Game era: the league rules' choice, fixed for a league game or once under way.
   gameEra_->setCurrentIndex(league::League().rules.LeagueRules.Get(records::league_rules::GameEra));
-  gameEra_->setEnabled(!(pending && (g.GameUnderway == "Y" || g.GameType == "L")));
+  gameEra_->setEnabled(!(pending && (g.GameUnderway == "Y" || g.GameType == league::GameKind::League)));
 
   // Weather, before the first pitch of a pending game under an open sky.
   weatherFrame_->setEnabled(pending && g.GameUnderway != "Y" && !season::IndoorGame());

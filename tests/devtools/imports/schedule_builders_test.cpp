@@ -122,11 +122,17 @@ TEST_F(ScheduleBuildersTest, SkedBuilderRefusesAClubOfTheLeaguesOwnLeagueItCanno
 TEST_F(ScheduleBuildersTest, TheSchedulerTestSaysSoWhereThereIsNoWindow) {
   EXPECT_EQ(ScheduleTestTool({}, out), 0);
   EXPECT_NE(out.Last().find("desktop program"), std::string::npos);
-  int opened = 0;
-  SetComputerSchedulerOpener([&] { ++opened; });
-  EXPECT_EQ(ScheduleTestTool({}, out), 0);
-  EXPECT_EQ(opened, 1);
-  SetComputerSchedulerOpener({});
+  // Where the output has a screen, the window opens instead.
+  struct ScreenOutput : test::KeptImportOutput {
+    std::vector<DevtoolWindow> opened;
+    bool OpenWindow(DevtoolWindow window) override {
+      opened.push_back(window);
+      return true;
+    }
+  } screen;
+  EXPECT_EQ(ScheduleTestTool({}, screen), 0);
+  EXPECT_EQ(screen.opened, std::vector<DevtoolWindow>{DevtoolWindow::ComputerScheduler});
+  EXPECT_TRUE(screen.messages.empty());
 }
 
 TEST_F(ScheduleBuildersTest, TheSixFieldTextComesWholeFromAUrlOrNothingChanges) {

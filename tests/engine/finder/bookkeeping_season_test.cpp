@@ -39,7 +39,7 @@ class BookkeepingSeasonTest : public halvar::testing::FreshStateTest {
     league::Session().CurrentMonth = 6;
     league::Session().CurrentDay = 14;
     ASSERT_TRUE(season_.Start(5, 1));
-    TheGame().GameType = "L";
+    TheGame().GameType = league::GameKind::League;
   }
   static std::filesystem::path TickerFile(const char* name) {
     return platform::HostPath(platform::JoinWindows(league::League().folders.LeagueFolder, name));
@@ -109,7 +109,7 @@ TEST_F(BookkeepingSeasonTest, MishapsWithARunnerOnStayRare) {
 // from the league date (CountRecentTeamGames, here SetRecentPitchDates),
 // across the month's end, for the pitchers' rest the day's status reads.
 TEST_F(BookkeepingSeasonTest, TheResetCountsTheRecentDatesBackAcrossTheMonth) {
-  league::Game().GameInProgress = "Y";
+  league::Game().GameInProgress = true;
   league::Session().CurrentMonth = 5;
   league::Session().CurrentDay = 2;
   league::DailyStatus().RecentPitchMonth = {};

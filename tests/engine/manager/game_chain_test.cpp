@@ -83,7 +83,7 @@ TEST_F(GameChainTest, ASeededGameRunsToItsEndAndIsNeverPitchedAfterIt) {
   EXPECT_EQ(PlayOnUntilTheChainStops(10), 0);
   CloseFinishedGame();
   EXPECT_EQ(g.GameDoneShown, "Y");
-  EXPECT_EQ(league::Game().GameInProgress, "N");
+  EXPECT_FALSE(league::Game().GameInProgress);
   EXPECT_EQ(PlayOnUntilTheChainStops(10), 0);
   EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::NotInProgress);
   PlayNextPitch();

@@ -28,18 +28,18 @@ TEST_F(GameEndStepTest, ALeagueGameAwaitsItsDriversCloseAndAnExhibitionClosesAtO
   for (const Case& c : cases) {
     SCOPED_TRACE(c.gameType);
     Between({});
-    G().GameType = c.gameType;
+    G().GameType = league::GameKindOfLetter(c.gameType);
     G().GameOver = "Y";
     RunGameEndStep();
     RunGameEndStep();
     EXPECT_EQ(FinishedGameAwaitsClose(), c.awaitsClose);
     // An open game reads as in progress for the clubs' saves.
     EXPECT_EQ(G().GameDoneShown, c.awaitsClose ? "N" : "Y");
-    EXPECT_EQ(league::Game().GameInProgress, c.awaitsClose ? "Y" : "N");
+    EXPECT_EQ(league::Game().GameInProgress, c.awaitsClose);
     CloseFinishedGame();
     EXPECT_FALSE(FinishedGameAwaitsClose());
     EXPECT_EQ(G().GameDoneShown, "Y");
-    EXPECT_EQ(league::Game().GameInProgress, "N");
+    EXPECT_FALSE(league::Game().GameInProgress);
     // Closed, a later step leaves it so.
     RunGameEndStep();
     EXPECT_FALSE(FinishedGameAwaitsClose());

@@ -40,7 +40,7 @@ class NextPlayTest : public ResultTest {
   // A game in progress in the situation, with its defence to call next.
   void Between(const BaseOut& s) {
     Situation(s);
-    league::Game().GameInProgress = "Y";
+    league::Game().GameInProgress = true;
     G().PlayCallTurn = "DEFENSE";
     G().GameUnderway = "Y";
     G().Temperature = 70;

@@ -90,7 +90,7 @@ TEST_F(NextPlayStepTest, AZoomThatIsDueEndsTheStepAtOnce) {
 }
 
 TEST_F(NextPlayStepTest, TheGuardsEndTheStepBeforeAnyoneMoves) {
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
   EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::NotInProgress);
 
   Between({});
@@ -205,7 +205,7 @@ TEST_F(NextPlayStepTest, AFinishedGameIsClosedOnceAndNeverPitchedAgain) {
   EXPECT_EQ(NextPlay().PitchDue, 0);
   CloseFinishedGame();
   EXPECT_EQ(G().GameDoneShown, "Y");
-  EXPECT_EQ(league::Game().GameInProgress, "N");
+  EXPECT_FALSE(league::Game().GameInProgress);
   EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::NotInProgress);
 
   // A game closed before but still marked in progress ends the step too.

@@ -25,7 +25,7 @@ class AfterPlayMovesTest : public StepFixture {
     auto& g = TheGame();
     g.PitchersUsed[1][1] = 1;
     g.PitchersUsed[2][1] = 1;
-    g.GameType = "E";  // no ticker
+    g.GameType = league::GameKind::Exhibition;  // no ticker
   }
 };
 

@@ -26,7 +26,7 @@ class InjuryLinesTest : public ServicesTest {
     league::TeamLoader().TeamSlot = 1;
     league::TeamLoader().PlayerIndex = 8;
     TheGame().InjuredPlayerName = "Hooper";
-    TheGame().GameType = "L";
+    TheGame().GameType = league::GameKind::League;
     TheGame().FieldingSide = 2;
   }
   std::string History() {
@@ -139,7 +139,7 @@ TEST_F(InjuryLinesTest, TheNinthInjuryGoesToTheFileOnly) {
 }
 
 TEST_F(InjuryLinesTest, ExhibitionGamesWriteNoHistory) {
-  TheGame().GameType = "E";
+  TheGame().GameType = league::GameKind::Exhibition;
   formulas::QueueRandomValues({Draw(8, 10)});
   AnnounceInjuryLeavesGame();
   EXPECT_EQ(Line(1), Padded("he'll have to leave the game"));

@@ -106,7 +106,7 @@ TEST_F(GameSetUpTest, AClubOutsideTheLeagueIsRefusedBeforeAnythingChanges) {
     EXPECT_EQ(r.fault, GameSetUpFault::NoSuchClub);
     EXPECT_EQ(r.side, side);
   }
-  EXPECT_EQ(league::Game().GameInProgress, "Y");
+  EXPECT_TRUE(league::Game().GameInProgress);
   EXPECT_EQ(league::Game().SideTeamNumber[1], 5);
   EXPECT_EQ(TheGame().CurrentBatter, batter);
 }

@@ -474,7 +474,7 @@ TEST_F(GameStateTest, ReplayBalanceLeagueNeedsGamesPlayedAndOneLeague) {
     EXPECT_EQ(formulas::RandomDrawCount(), 2u) << c.what;  // both draws are made
   }
   SetUp();
-  TheGame().GameType = "E";
+  TheGame().GameType = league::GameKind::Exhibition;
   TheGame().GameLeague = -5;
   ResetGameState();
   EXPECT_EQ(TheGame().GameLeague, -5);
@@ -595,7 +595,7 @@ TEST_F(GameStateTest, ExhibitionAndTickerOffLeaveTheTickerAlone) {
   ASSERT_TRUE(platform::WriteFileAtomically(folder / "BBTICKER", old));
   for (int ticker : {0, 1}) {
     Rules().Set(lr::Ticker, ticker);
-    TheGame().GameType = ticker == 1 ? "E" : "L";
+    TheGame().GameType = ticker == 1 ? league::GameKind::Exhibition : league::GameKind::League;
     ResetGameState();
     EXPECT_EQ(platform::ReadWholeFile(folder / "BBTICKER"), old);
     EXPECT_FALSE(std::filesystem::exists(folder / "BBTICKER2"));

@@ -34,7 +34,7 @@ TEST_F(HeadlessGameTest, SetsUpTwoClubsComputerManagedAndInstant) {
   ASSERT_TRUE(season_.Installed());
   ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = 5, .home = 1, .reviewRosters = true}).Ok());
   const auto& g = TheGame();
-  EXPECT_EQ(league::Game().GameInProgress, "Y");
+  EXPECT_TRUE(league::Game().GameInProgress);
   EXPECT_EQ(league::Game().SideTeamNumber[1], 5);
   EXPECT_EQ(league::Game().SideTeamNumber[2], 1);
   EXPECT_EQ(g.ManagerKind[1] + g.ManagerKind[2], "CC");
@@ -85,11 +85,11 @@ TEST_F(HeadlessGameTest, EachGeneralManagerBringsHisClubToTheLimitBeforeTheLineu
 
 TEST_F(HeadlessGameTest, RefusesAClubThatIsNotInTheLeague) {
   ASSERT_TRUE(season_.Installed());
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
   EXPECT_EQ(season::SetUpOffScheduleGame({.visitor = 5, .home = 77, .reviewRosters = true}).fault,
             GameSetUpFault::NoSuchClub);
   EXPECT_EQ(season::SetUpOffScheduleGame({.visitor = 5, .home = 5, .reviewRosters = true}).fault, GameSetUpFault::SameClub);
-  EXPECT_EQ(league::Game().GameInProgress, "N");
+  EXPECT_FALSE(league::Game().GameInProgress);
 }
 
 TEST_F(HeadlessGameTest, WithNoResultProceduresAStepPlaysNothingAndSaysSo) {

@@ -104,7 +104,7 @@ class InjuryGame : public halvar::testing::FreshStateTest {
     g.CurrentPitcher = 1;
     g.Inning = 4;
     g.ContinuationCode = engine::ResultCode::None;
-    g.GameType = "L";
+    g.GameType = league::GameKind::League;
     g.ManagerKind[1] = g.ManagerKind[2] = "C";
     league::Session().CurrentMonth = 6;
     league::Session().CurrentDay = 10;

@@ -42,7 +42,7 @@ TEST_F(InjuryHistory, AppendsLinesWithLineEndsAndSkipsExhibitions) {
   engine::RecordInjuryHistoryLine(1, 2, " (Temporary)");
   EXPECT_EQ(HistoryText(), engine::InjuryHistoryLine(2, 1, " (Game Only)") + "\r\n" +
                                engine::InjuryHistoryLine(1, 2, " (Temporary)") + "\r\n");
-  TheGame().GameType = "E";
+  TheGame().GameType = league::GameKind::Exhibition;
   engine::RecordInjuryHistoryLine(2, 3, " (Game Only)");
   EXPECT_EQ(HistoryText().size(), 2 * (engine::InjuryHistoryLine(2, 1, " (Game Only)").size() + 2));
 }

@@ -22,7 +22,7 @@ namespace sg = records::schedule_game;
 class PitchStepTest : public testing::StepFixture {};
 
 TEST_F(PitchStepTest, ACallWithNoGameInProgressChangesNothing) {
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
   TheGame().ResultCode = Strikeout;
   TheGame().PlayLineCount = 4;
   PlayNextPitch();
@@ -225,7 +225,7 @@ class ExhibitionWinnerTest : public PitchStepTest {
   void SetUp() override {
     PitchStepTest::SetUp();
     auto& g = TheGame();
-    g.GameType = "E";
+    g.GameType = league::GameKind::Exhibition;
     g.Inning = 7;
     g.LeadingSide = 2;
     g.PitchersUsed[2] = {};
@@ -269,7 +269,7 @@ TEST_F(ExhibitionWinnerTest, FifteenOutsOrALeagueGameKeepTheWin) {
   RechooseExhibitionWinner();
   EXPECT_EQ(TheGame().WinningPitcher, 1);
   Outs(1, 14, 0);
-  TheGame().GameType = "L";
+  TheGame().GameType = league::GameKind::League;
   RechooseExhibitionWinner();
   EXPECT_EQ(TheGame().WinningPitcher, 1);
 }

@@ -41,7 +41,7 @@ TEST_F(StandInLineupTest, RealClubsFieldNineDistinctPlayersWithThePitcherBatting
   }
   EXPECT_EQ(g.CurrentPitcher, g.FieldersByPosition[2][1]);
   EXPECT_EQ(g.CurrentBatter, g.BattingOrder[1][1]);
-  EXPECT_EQ(league::Game().GameInProgress, "Y");
+  EXPECT_TRUE(league::Game().GameInProgress);
   EXPECT_TRUE(GameStateIsValid());
 }
 

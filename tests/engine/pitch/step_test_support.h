@@ -75,9 +75,9 @@ class StepFixture : public halvar::testing::FreshStateTest {
     league::League().rules.LeagueRules.Set(records::league_rules::Inning, std::uint8_t{9});
     league::Game().SideTeamNumber[1] = 1;
     league::Game().SideTeamNumber[2] = 2;
-    league::Game().GameInProgress = "Y";
+    league::Game().GameInProgress = true;
     auto& g = TheGame();
-    g.GameType = "L";
+    g.GameType = league::GameKind::League;
     g.ResultCode = ResultCode::None;
     for (int side = 1; side <= 2; ++side) {
       for (int slot = 1; slot <= 9; ++slot) {

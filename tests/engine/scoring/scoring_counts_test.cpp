@@ -140,11 +140,11 @@ TEST_F(AtBatCounts, ABatterWithoutKnownHandsEndsTheGameDisplayInsteadOfHalfACoun
   } display;
   SetGameDisplayView(&display);
   const bool& ended = display.ended;
-  league::Game().GameInProgress = "Y";
+  league::Game().GameInProgress = true;
   TheGame().PitcherHand = 3;
   CountAtBat();
   EXPECT_TRUE(ended);
-  EXPECT_EQ(league::Game().GameInProgress, "N");
+  EXPECT_FALSE(league::Game().GameInProgress);
   EXPECT_EQ(P(2, 4).Get(pr::RispAtBats), 0);
 }
 

@@ -93,7 +93,7 @@ TEST_F(BenchTest, BlowoutFollowsTheMarginAndTheScheduledInnings) {
   };
   for (const Case& c : cases) {
     InGame({.inning = c.inning, .visitorRuns = c.visitors, .homeRuns = c.home});
-    if (!c.inGame) league::Game().GameInProgress = "N";
+    if (!c.inGame) league::Game().GameInProgress = false;
     // No candidate at all: the flag is still worked out.
     engine::BuildAvailableBench(1);
     EXPECT_EQ(M().bench.BlowoutGame, c.blowout) << c.visitors << "-" << c.home << " in " << c.inning;

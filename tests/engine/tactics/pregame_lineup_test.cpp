@@ -105,7 +105,7 @@ TEST_F(PregameLineupTest, ADailyLineupWithADesignatedHitterInAGameWithoutOneIsNo
 
 TEST_F(PregameLineupTest, ValidatingOneSideBeforeAGameLeavesTheOtherAlone) {
   Clubs();
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
   for (int k = 1; k <= 9; ++k) G().SlotPositions[1][Z(k)] = 3;  // one position nine times
   const auto other = G().BattingOrder[2];
   const auto otherFielders = G().FieldersByPosition[2];

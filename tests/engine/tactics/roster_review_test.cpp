@@ -436,7 +436,7 @@ TEST_F(RosterReviewTest, KeptFactsCountAsAFreshReadWhateverTheReviewMoves) {
     std::uint64_t draws[2] = {};
     for (int kept = 0; kept <= 1; ++kept) {
       PreGame();
-      league::Game().GameInProgress = c.inGame ? "Y" : "N";
+      league::Game().GameInProgress = c.inGame;
       RealGamesAt(2, 3, 3, 20);
       RealBatting(2, 3, 80, 20, 20);
       Flag(1, 11, pr::Inactive);

@@ -28,14 +28,14 @@ class TacticsTest : public ResultTest {
   void InGame(const BaseOut& s) {
     engine::NoteGameSetUp();
     Situation(s);
-    league::Game().GameInProgress = "Y";
+    league::Game().GameInProgress = true;
     G().GameUnderway = "Y";
     engine::ResetComputerManagerState();
   }
   // The same clubs before a game: nobody placed, the lineup empty.
   void BeforeGame() {
     Situation({});
-    league::Game().GameInProgress = "N";
+    league::Game().GameInProgress = false;
     G().GameUnderway = "N";
     engine::ResetComputerManagerState();
     for (int side = 1; side <= 2; ++side) {

@@ -574,14 +574,14 @@ TEST_F(ManagerDialogsTest, BullpenCellsShowShortRestNextStartAndPace) {
       {"no length anywhere", [] { league::League().era.At(1990, 1).Set(records::era::Games, std::int16_t{0}); },
        "85-s", " Jun 9", ""},
       {"no daily lineups", [] { SetRule(lr::UseDailyLineups, 0); }, "85-s", "", "80"},
-      {"an exhibition", [] { G().GameType = "E"; }, "85-s", "", "80"},
+      {"an exhibition", [] { G().GameType = league::GameKind::Exhibition; }, "85-s", "", "80"},
       {"saved by the editor", [] { SaveEpc(2, 20, "87"); }, "85", " Jun 9", "80"},
   };
   for (const auto& c : cases) {
     SetRule(lr::UseDailyLineups, 1);
     league::League().rules.LeagueRules.Set(lr::SeasonGames, std::int16_t{0});
     league::League().era.At(1990, 1).Set(records::era::Games, std::int16_t{162});
-    G().GameType = "L";
+    G().GameType = league::GameKind::League;
     daily.ShortRest[2][20] = 1;
     c.stage();
     const auto rows = BullpenRows(2, 2, false);

@@ -37,7 +37,7 @@ class SecondScreenRulesTest : public halvar::testing::FreshStateTest {
  protected:
   SecondScreenRulesTest() {
     platform::ResetAllState();
-    league::Game().GameInProgress = "Y";
+    league::Game().GameInProgress = true;
     G().GameUnderway = "Y";
     SetPreference(true);
   }
@@ -82,14 +82,14 @@ TEST_F(SecondScreenRulesTest, NoGameOnScreenShowsNothing) {
     void (*stage)();
   } cases[] = {
       {"the preference off", [] { SetPreference(false); }},
-      {"no game in progress", [] { league::Game().GameInProgress = "N"; }},
+      {"no game in progress", [] { league::Game().GameInProgress = false; }},
       {"not under way", [] { G().GameUnderway = "N"; }},
       {"quick play", [] { G().QuickPlayOn = 1; }},
       {"the game over", [] { G().GameOver = "Y"; }},
   };
   for (const auto& c : cases) {
     platform::ResetAllState();
-    league::Game().GameInProgress = "Y";
+    league::Game().GameInProgress = true;
     G().GameUnderway = "Y";
     SetPreference(true);
     c.stage();

@@ -456,7 +456,7 @@ TEST_F(CorrectionChainTest, TheTeamLoopMarksEachClubPlayerAndSkipsTheSidesOfAGam
   };
   for (const Case c : {Case{"", false, true}, Case{"", true, true}, Case{"Y", false, true}, Case{"Y", true, false}}) {
     SCOPED_TRACE(std::string(c.inProgress) + (c.prepared ? " prepared" : ""));
-    Game().GameInProgress = c.inProgress;
+    Game().GameInProgress = std::string_view(c.inProgress) == "Y";
     MakePlayer("Ann", "Lee", 1990, 1).Pitching(1).Set(pl::OutsPitched, 30);
     MakePlayer("Bo", "Tate", 1990, 100).Pitching(1).Set(pl::OutsPitched, 30);
     MakePlayer("Cy", "Moe", 1990, 50).Set(player::TeamNumber, kTeam + 1);  // another club's

@@ -78,7 +78,7 @@ TEST_F(ParkLayoutTest, LayoutsMatchThePictureInAnyCaseAndTheLastMatchWins) {
 
 TEST_F(ParkLayoutTest, GameInProgressMatchesItsOwnPicture) {
   Game().ParkIndex = 12;
-  Game().GameInProgress = "Y";
+  Game().GameInProgress = true;
   Game().ParkImageFile = "Night.jpg                     ";  // taken from a fixed-width field
   Park(12).Set(p::ConfigPhotos(0, p::kPhotoDay), "Day.jpg");
   WriteLayouts({MakeLayout("Day.jpg", 20), MakeLayout("NIGHT.JPG", 33)});

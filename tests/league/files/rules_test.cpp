@@ -461,7 +461,7 @@ TEST_F(RulesTest, GameInProgressUsesTheGameDateAndPlayoffLimits) {
   r.Set(lr::PitcherMaxPlayoffs, 7);
   League().rules.RosterMonth = 5;
   League().rules.RosterDay = 1;
-  Game().GameInProgress = "Y";
+  Game().GameInProgress = true;
   Session().CurrentMonth = 9;
   Session().CurrentDay = 20;
   SetRosterLimitForDate();
@@ -470,7 +470,7 @@ TEST_F(RulesTest, GameInProgressUsesTheGameDateAndPlayoffLimits) {
   SetRosterLimitForDate();
   EXPECT_EQ(League().rules.ActiveRosterLimit, 24);
   EXPECT_EQ(League().rules.ActivePitcherLimit, 11);
-  Game().GameInProgress = "N";  // a playoff flag outside a game is ignored
+  Game().GameInProgress = false;  // a playoff flag outside a game is ignored
   SetRosterLimitForDate();
   EXPECT_EQ(League().rules.ActiveRosterLimit, 25);
   EXPECT_EQ(League().rules.ActivePitcherLimit, 12);

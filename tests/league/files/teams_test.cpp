@@ -340,15 +340,15 @@ TEST_F(TeamTableTest, UnreadableManagerFileIsReportedAndTheTeamsStillLoad) {
 }
 
 TEST_F(TeamTableTest, NothingHappensWhileAnExhibitionGameIsPlayed) {
-  League().teams.GameType = "E";
-  Game().GameInProgress = "Y";
+  League().teams.GameType = league::GameKind::Exhibition;
+  Game().GameInProgress = true;
   LoadLeagueTeams();
   EXPECT_FALSE(platform::FileExists(LeagueFile("Teamdata")));
   EXPECT_FALSE(platform::FileExists(LeagueFile("BBManager")));
   EXPECT_FALSE(platform::FileExists(LeagueFile("BBPLAYOFFS")));
   EXPECT_EQ(Loaded(1).Get(team::Year), 0);
 
-  League().teams.GameType = "L";  // a league game does not stop the load
+  League().teams.GameType = league::GameKind::League;  // a league game does not stop the load
   LoadLeagueTeams();
   EXPECT_TRUE(platform::FileExists(LeagueFile("Teamdata")));
 }

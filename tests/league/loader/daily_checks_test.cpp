@@ -29,7 +29,7 @@ double Draw(int k, int n) { return (k - 0.5) / n; }
 class DailyChecksTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    League().teams.GameType = "L";
+    League().teams.GameType = league::GameKind::League;
     formulas::SeedRandom(5);
     TeamLoader().TeamSlot = kSlot;
     TeamLoader().CurrentTeamNumber = kTeam;
@@ -178,12 +178,12 @@ TEST_F(DailyChecksTest, EmergencyFormAndSeasonGames) {
 
 TEST_F(DailyChecksTest, NoEmergencyCountsDuringAnExhibitionInProgress) {
   MakePitcher(1, 30, 30, 900);
-  League().teams.GameType = "E";
-  Game().GameInProgress = "Y";
+  League().teams.GameType = league::GameKind::Exhibition;
+  Game().GameInProgress = true;
   SetEmergencyPitchCounts();
   EXPECT_EQ(Permanent(1), 0);
   EXPECT_EQ(DailyStatus().EmergencyOnly[kSlot][1], 0);
-  Game().GameInProgress = "N";  // an exhibition not being played is no exception
+  Game().GameInProgress = false;  // an exhibition not being played is no exception
   SetEmergencyPitchCounts();
   EXPECT_EQ(Permanent(1), 90);
 }

@@ -29,7 +29,7 @@ class DailyStatusTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
     formulas::SeedRandom(3);
-    League().teams.GameType = "L";
+    League().teams.GameType = league::GameKind::League;
     League().teams.SeasonLengthFactor = 1;
     TeamLoader().TeamSlot = kSlot;
     TeamLoader().CurrentTeamNumber = kTeam;
@@ -53,7 +53,7 @@ class DailyStatusTest : public halvar::testing::FreshStateTest {
   }
 
   void StartGame(int month, int day) {
-    Game().GameInProgress = "Y";
+    Game().GameInProgress = true;
     Session().CurrentMonth = month;
     Session().CurrentDay = day;
   }
@@ -149,7 +149,7 @@ TEST_F(DailyStatusTest, NothingChangesWithoutValidRecentDatesOrWhileSuppressed) 
     DailyStatus().PermanentEPC[kSlot][1] = 77;
     DailyStatus().OpeningPagePreview = c.preview;
     DailyStatus().BoxReportShowing = c.box;
-    Game().GameInProgress = c.inGame ? "Y" : "N";
+    Game().GameInProgress = c.inGame;
     Session().CurrentMonth = c.month;
     Session().CurrentDay = c.day;
     UpdateDailyRosterStatus();

@@ -242,13 +242,13 @@ TEST(RosterFinishTest, StrikeoutSplitsOfTheEarliestSeasonsAreExchangedOnce) {
     league.Write();
     // The earlier stages have their own repairs of old seasons' lines: this
     // one is seen on the lines as the stage finds them.
-    ASSERT_TRUE(league.LoadPlayerStages(kClub) && LoadManagerRecordsStage());
+    ASSERT_TRUE(league.LoadPlayerStages(kClub) && LoadManagerRecordsStage({kClub, 1}));
     FixtureLeague::LoadedTeam(kClub).Set(team::Year, c.year);
     PlayerRecord& p = FixtureLeague::Loaded(3);
     p.Batting(1).Set(bl::Strikeouts, 30);
     p.Batting(4).Set(bl::Strikeouts, 10);
     p.RealBattingTotals().Set(bl::Strikeouts, 40);
-    ASSERT_TRUE(FinishRosterStage());
+    ASSERT_TRUE(FinishRosterStage({kClub, 1}));
     EXPECT_EQ(p.Batting(1).Get(bl::Strikeouts), c.wantVsLeft);
     EXPECT_EQ(p.Batting(4).Get(bl::Strikeouts), 40 - c.wantVsLeft);
     EXPECT_EQ(Finish::LoadedManager().Get(manager::StrikeoutSplitMarker), 99);
@@ -374,7 +374,7 @@ TEST(RosterFinishTest, FormFactorsDuringAGameBlendRealAndReplay) {
     batter.RealBattingTotals().Set(bl::AtBats, 100);
     batter.Batting(2).Set(bl::AtBats, c.replayAtBats);
     league.Write();
-    Game().GameInProgress = "Y";
+    Game().GameInProgress = true;
     League().rules.LeagueRules.Set(records::league_rules::AlternateRealityRatings, 1);
     const platform::ScopedSeam runsCreated(roster_seam::RunsCreatedPer27,
                                            [] { return TeamLoader().ItemIndex == 1 ? 4.0 : 6.0; });
@@ -467,7 +467,7 @@ TEST(RosterFinishTest, TheDailyLineupActivatesListedReserves) {
     DailyStatus().ScheduleGameIndex = 1;
     Session().CurrentMonth = 5;
     Session().CurrentDay = 10;
-    if (inGame) Game().GameInProgress = "Y";
+    if (inGame) Game().GameInProgress = true;
     ASSERT_TRUE(league.Load(kClub));
     EXPECT_EQ(FixtureLeague::Loaded(3).Get(player::Inactive), inGame ? 1 : 0);
     EXPECT_EQ(FixtureLeague::Loaded(4).Get(player::Inactive), 1);

@@ -36,7 +36,7 @@ struct League3 : FixtureLeague {
   League3() { ResetRosterFinish(); }
   ~League3() { ResetRosterFinish(); }
   // The load up to and including the manager records.
-  bool LoadThroughManagers(int n = kClub, int slot = 1) { return LoadPlayerStages(n, slot) && LoadManagerRecordsStage(); }
+  bool LoadThroughManagers(int n = kClub, int slot = 1) { return LoadPlayerStages(n, slot) && LoadManagerRecordsStage({n, slot}); }
   static ManagerRecord& LoadedManager(int n = kClub) { return League().teams.ManagerTable[static_cast<std::size_t>(n)]; }
   static LineupRecord& LoadedLineups(int n = kClub) { return League().teams.LineupTable[static_cast<std::size_t>(n)]; }
   static ManagerRecord FileManager(int n = kClub) {

@@ -183,7 +183,7 @@ TEST(PitchCountStageTest, PlayingHurtLastsOnlyWhileTheClubPlayedYesterday) {
     league.Player(3).Set(player::PlayingHurt, 1);
     league.Write();
     WriteScores({c.score});
-    Game().GameInProgress = "Y";
+    Game().GameInProgress = true;
     Session().CurrentMonth = 3;
     Session().CurrentDay = 1;
     ASSERT_TRUE(league.Load(1));
@@ -205,7 +205,7 @@ TEST(PitchCountStageTest, ALaterLoadCountsAGameScoredSinceTheLast) {
   league.PitchCounts(1) = Calendar({{2, 28, 30}});
   league.Write();
   WriteScores({{2, 41, 2, 27}});
-  Game().GameInProgress = "Y";
+  Game().GameInProgress = true;
   Session().CurrentMonth = 3;
   Session().CurrentDay = 1;
   ASSERT_TRUE(league.Load(1));
@@ -286,8 +286,8 @@ TEST(PitchCountStageTest, ExhibitionGamesIgnoreInjuries) {
     league.Player(4).Set(player::InjuredUntilMonth, 6);
     league.Player(4).Set(player::InjuredUntilDay, 20);
     league.Write();
-    Game().GameInProgress = "Y";
-    League().teams.GameType = type;
+    Game().GameInProgress = true;
+    League().teams.GameType = GameKindOfLetter(type);
     Session().CurrentMonth = 6;
     Session().CurrentDay = 10;
     ASSERT_TRUE(league.Load(1));

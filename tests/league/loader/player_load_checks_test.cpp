@@ -223,8 +223,8 @@ TEST(PlayerLoadChecksTest, TheDaysFlags) {
     SCOPED_TRACE(c.name);
     FixtureLeague league;
     League().rules.LeagueRules.Set(lr::UseTransactionDates, c.transactionDates ? 1 : 0);
-    League().teams.GameType = c.gameType;
-    Game().GameInProgress = c.gameInProgress;
+    League().teams.GameType = GameKindOfLetter(c.gameType);
+    Game().GameInProgress = std::string_view(c.gameInProgress) == "Y";
     Session().CurrentMonth = 5;
     Session().CurrentDay = 10;
     c.edit(league.Player(3));

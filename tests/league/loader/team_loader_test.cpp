@@ -651,7 +651,7 @@ TEST(TeamLoadTest, InjuriesHealDuringAGameOnly) {
     };
   };
   auto inGameOnJune10 = [](FixtureLeague&) {
-    Game().GameInProgress = "Y";
+    Game().GameInProgress = true;
     Session().CurrentMonth = 6;
     Session().CurrentDay = 10;
   };

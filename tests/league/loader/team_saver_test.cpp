@@ -77,8 +77,9 @@ TEST_F(TeamSaverTest, WritesEveryRecordOfTheSlotAtItsRosterEntry) {
   League().teams.LineupTable[1].bytes[10] = 0x42;
   S().GamePlayers[1][6].Set(player::Age, 99);  // an empty place: written nowhere
   TeamSaver().PaintSuspended = 1;
+  S().PlayerIndex = 7;
 
-  ASSERT_TRUE(SaveTeam());
+  ASSERT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
   EXPECT_TRUE(league_.dialogs.messages.empty());
   EXPECT_EQ(OnDisk<records::TeamRecord>(team::kFileName, 1), Club());
   EXPECT_EQ(OnDisk<records::PlayerRecord>(player::kFileName, 2).Get(player::Age), 41);
@@ -90,7 +91,7 @@ TEST_F(TeamSaverTest, WritesEveryRecordOfTheSlotAtItsRosterEntry) {
   EXPECT_EQ(m, League().teams.ManagerTable[1]);
   EXPECT_EQ(OnDisk<records::LineupRecord>(manager::kFileName, 81).bytes[10], 0x42);
   EXPECT_EQ(OnDisk<records::PlayerRecord>(player::kFileName, 6), league_.Player(6));  // club 2's player
-  EXPECT_EQ(S().PlayerIndex, 101);
+  EXPECT_EQ(S().PlayerIndex, 7) << "the save's loops keep their places to themselves";
   EXPECT_EQ(TeamSaver().PaintSuspended, 0);
   // The file bytes after the extra record's image are not the record's.
   const std::string extras = FixtureLeague::Contents(extra::kFileName);
@@ -108,19 +109,19 @@ TEST_F(TeamSaverTest, SilentGuardsWriteAndChangeNothing) {
       {"game-over window shown during the game",
        [] {
          TeamSaver().GameDoneShown = "Y";
-         Game().GameInProgress = "Y";
+         Game().GameInProgress = true;
        }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     S().CurrentTeamNumber = 1;
     TeamSaver().GameDoneShown = "N";
-    Game().GameInProgress = "N";
+    Game().GameInProgress = false;
     Club().Set(team::City, "Harrowgate*");
     TeamSaver().PaintSuspended = 1;
     const Snapshot before = Snapshot::Take();
     c.set();
-    EXPECT_FALSE(SaveTeam());
+    EXPECT_FALSE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
     EXPECT_EQ(Snapshot::Take(), before);
     EXPECT_EQ(TeamSaver().PaintSuspended, 1);
     EXPECT_EQ(platform::Trim(Club().Get(team::City)), "Harrowgate*");
@@ -130,8 +131,8 @@ TEST_F(TeamSaverTest, SilentGuardsWriteAndChangeNothing) {
   // The game-over flag alone does not stop a save outside a game.
   S().CurrentTeamNumber = 1;
   TeamSaver().GameDoneShown = "Y";
-  Game().GameInProgress = "N";
-  EXPECT_TRUE(SaveTeam());
+  Game().GameInProgress = false;
+  EXPECT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
 }
 
 TEST_F(TeamSaverTest, ASlotThatDoesNotHoldTheClubIsReportedAndNotSaved) {
@@ -154,7 +155,7 @@ TEST_F(TeamSaverTest, ASlotThatDoesNotHoldTheClubIsReportedAndNotSaved) {
     Game().SideTeamNumber[1] = 1;
     const Snapshot before = Snapshot::Take();
     c.set();
-    EXPECT_FALSE(SaveTeam());
+    EXPECT_FALSE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
     EXPECT_EQ(Snapshot::Take(), before);
     EXPECT_TRUE(league_.dialogs.Mentions(c.mentions));
     EXPECT_TRUE(league_.dialogs.Mentions("Harrowgate"));
@@ -169,7 +170,7 @@ TEST_F(TeamSaverTest, CityEndingInAStarIsSavedWithAnX) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.city);
     Club().Set(team::City, c.city);
-    ASSERT_TRUE(SaveTeam());
+    ASSERT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
     EXPECT_EQ(OnDisk<records::TeamRecord>(team::kFileName, 1).Get(team::City), platform::FixedText(c.saved, 15));
   }
 }
@@ -187,12 +188,12 @@ TEST_F(TeamSaverTest, EntriesOutOfOrderSharedOrPastTheEndLandAsRecordByRecord) {
     // The zero image past the end alone first.
     const auto kept = S().GamePlayers2[1][4];
     S().GamePlayers2[1][4].Clear();
-    ASSERT_TRUE(SaveTeam());
+    ASSERT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
     EXPECT_EQ(FixtureLeague::Contents(extra::kFileName).size(),
               19 * records::PlayerExtraRecord::kRecordLength + records::PlayerExtraRecord::kSize);
     S().GamePlayers2[1][4] = kept;
   }
-  ASSERT_TRUE(SaveTeam());
+  ASSERT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
   constexpr auto kLength = records::PlayerExtraRecord::kRecordLength;
   const std::string extras = FixtureLeague::Contents(extra::kFileName);
   EXPECT_EQ(extras.size(), 19 * kLength + records::PlayerExtraRecord::kSize);
@@ -215,7 +216,7 @@ TEST_F(TeamSaverTest, EmptyAndNegativeRosterEntriesWriteNothing) {
   Place(5).Set(player::Age, 77);
   S().GamePlayers2[1][5].Set(extra::Nickname, "'Gone'");
   const Snapshot before = Snapshot::Take();
-  ASSERT_TRUE(SaveTeam());
+  ASSERT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
   EXPECT_EQ(OnDisk<records::PlayerRecord>(player::kFileName, 5), league_.Player(5));
   EXPECT_EQ(Snapshot::Take().files[2].substr(4 * records::PlayerExtraRecord::kRecordLength,
                                              records::PlayerExtraRecord::kRecordLength),
@@ -224,7 +225,7 @@ TEST_F(TeamSaverTest, EmptyAndNegativeRosterEntriesWriteNothing) {
   // Cleared in memory after the team record was written: on disk at the next save.
   EXPECT_EQ(Club().Get(team::RosterRecordNumbers, 5), 0);
   EXPECT_EQ(OnDisk<records::TeamRecord>(team::kFileName, 1).Get(team::RosterRecordNumbers, 5), -5);
-  ASSERT_TRUE(SaveTeam());
+  ASSERT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
   EXPECT_EQ(OnDisk<records::TeamRecord>(team::kFileName, 1).Get(team::RosterRecordNumbers, 5), 0);
 }
 
@@ -232,8 +233,8 @@ TEST_F(TeamSaverTest, EmptyAndNegativeRosterEntriesWriteNothing) {
 // (the game's earned runs capped) and write nothing, so a posting between
 // them sees the files as they were; the writes then carry the marks.
 TEST_F(TeamSaverTest, AGamesSaveWritesNothingUntilItsWritesAndCapsEarnedRuns) {
-  Game().GameInProgress = "Y";
-  League().teams.GameType = "L";
+  Game().GameInProgress = true;
+  League().teams.GameType = league::GameKind::League;
   TeamSaverState& g = TeamSaver();
   g.PitchersUsedCount[1] = 2;
   g.PitchersUsed[1][1] = 1;
@@ -246,7 +247,7 @@ TEST_F(TeamSaverTest, AGamesSaveWritesNothingUntilItsWritesAndCapsEarnedRuns) {
   }
   const Snapshot before = Snapshot::Take();
   ClubSave save;
-  ASSERT_EQ(save.Check(/*transactionFollows=*/true), ClubSave::Checked::Ready);
+  ASSERT_EQ(save.Check(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot, /*transactionFollows=*/true), ClubSave::Checked::Ready);
   EXPECT_EQ(Snapshot::Take(), before);
   EXPECT_EQ(Place(1).Pitching(3).Get(pl::EarnedRuns), 3);
   ASSERT_TRUE(save.Write());
@@ -254,9 +255,8 @@ TEST_F(TeamSaverTest, AGamesSaveWritesNothingUntilItsWritesAndCapsEarnedRuns) {
   EXPECT_EQ(OnDisk<records::PlayerRecord>(player::kFileName, 2).Pitching(3).Get(pl::EarnedRuns), 5);
 
   // A slot that cannot hold a club is refused before any mark.
-  S().TeamSlot = 4;
   ClubSave refused;
-  EXPECT_EQ(refused.Check(true), ClubSave::Checked::Refused);
+  EXPECT_EQ(refused.Check(S().CurrentTeamNumber, 4, true), ClubSave::Checked::Refused);
 }
 
 TEST_F(TeamSaverTest, PitchCountsOfOtherClubsPlayersStayDuringAGame) {
@@ -270,27 +270,27 @@ TEST_F(TeamSaverTest, PitchCountsOfOtherClubsPlayersStayDuringAGame) {
   const auto before4 = marker(4);
 
   // An exhibition game: no posting, but the game rules still hold.
-  Game().GameInProgress = "Y";
-  League().teams.GameType = "E";
+  Game().GameInProgress = true;
+  League().teams.GameType = league::GameKind::Exhibition;
   TeamSaver().PitchersUsedCount[1] = 1;
   TeamSaver().PitchersUsed[1][1] = 1;
   TeamSaver().PitchesThrown[1][1] = 12;
   Place(1).Pitching(3).Set(pl::EarnedRuns, 4);
   Place(1).Pitching(3).Set(pl::RunsAllowed, 2);
-  ASSERT_TRUE(SaveTeam());
+  ASSERT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
   EXPECT_EQ(marker(1), 66);
   EXPECT_EQ(marker(4), before4);
   EXPECT_EQ(OnDisk<records::PlayerRecord>(player::kFileName, 1).Pitching(3).Get(pl::EarnedRuns), 2);
 
   // Outside a game every roster player's calendar is written.
-  Game().GameInProgress = "N";
-  ASSERT_TRUE(SaveTeam());
+  Game().GameInProgress = false;
+  ASSERT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
   EXPECT_EQ(marker(4), 66);
 }
 
 TEST_F(TeamSaverTest, FilesThatCannotBeWrittenAreReportedBeforeAnythingChanges) {
-  Game().GameInProgress = "Y";
-  League().teams.GameType = "L";
+  Game().GameInProgress = true;
+  League().teams.GameType = league::GameKind::League;
   Place(1).Set(player::Age, 50);
 
   // The extra-player file is a folder: no file of the club may change.
@@ -299,11 +299,11 @@ TEST_F(TeamSaverTest, FilesThatCannotBeWrittenAreReportedBeforeAnythingChanges) 
   std::filesystem::create_directory(extras);
   const Snapshot before = Snapshot::Take();
   // Found by the checks, before a posting could begin.
-  EXPECT_EQ(ClubSave{}.Check(true), ClubSave::Checked::Failed);
+  EXPECT_EQ(ClubSave{}.Check(S().CurrentTeamNumber, S().TeamSlot, true), ClubSave::Checked::Failed);
   EXPECT_EQ(Snapshot::Take(), before);
   EXPECT_TRUE(league_.dialogs.Mentions("BBPLAYER2"));
   league_.dialogs.messages.clear();
-  EXPECT_FALSE(SaveTeam());
+  EXPECT_FALSE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
   EXPECT_EQ(Snapshot::Take(), before);
   EXPECT_TRUE(league_.dialogs.Mentions("BBPLAYER2"));
   EXPECT_TRUE(league_.dialogs.Mentions("Harrowgate"));
@@ -311,7 +311,7 @@ TEST_F(TeamSaverTest, FilesThatCannotBeWrittenAreReportedBeforeAnythingChanges) 
   // A league folder that is gone is reported, and not made again.
   league_.dialogs.messages.clear();
   League().folders.LeagueFolder = "C:\\vantrel-data\\baseball\\Seasons\\Gone";
-  EXPECT_FALSE(SaveTeam());
+  EXPECT_FALSE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
   EXPECT_TRUE(league_.dialogs.Mentions("Gone"));
   EXPECT_EQ(League().folders.LeagueFolder.back(), '\\');  // normalised first
   EXPECT_FALSE(std::filesystem::exists(platform::HostPath("C:\\vantrel-data\\baseball\\Seasons\\Gone")));
@@ -328,11 +328,11 @@ namespace {
 // inconsistent, so the first load re-splits their lines after the clutch
 // rating was taken; the next load settles that.)
 TEST_F(TeamSaverTest, LoadSaveLoadSaveGivesTheSameFiles) {
-  ASSERT_TRUE(SaveTeam());
+  ASSERT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
   S().TeamSlot = 1;
   S().CurrentTeamNumber = 1;
   ASSERT_TRUE(league_.Load(1, 1));
-  ASSERT_TRUE(SaveTeam());
+  ASSERT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
   const std::string_view words[] = {team::kFileName, player::kFileName, extra::kFileName,
                                     records::playoff_stats::kFileName, records::pitch_count::kFileName,
                                     manager::kFileName};
@@ -341,7 +341,7 @@ TEST_F(TeamSaverTest, LoadSaveLoadSaveGivesTheSameFiles) {
   S().TeamSlot = 1;
   S().CurrentTeamNumber = 1;
   ASSERT_TRUE(league_.Load(1, 1));
-  ASSERT_TRUE(SaveTeam());
+  ASSERT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
   for (std::size_t i = 0; i < std::size(words); ++i) {
     EXPECT_EQ(FixtureLeague::Contents(words[i]), first[i]) << words[i];
   }
@@ -370,7 +370,7 @@ TEST_F(TeamSaverTest, InATransactionTheSaveAndNextLoadSeeWritesSinceTheLoad) {
   writeAge(2, loadedAge + 10);
   writeAge(6, 66);
   S().GamePlayers2[1][3].Set(extra::Nickname, "'Tail'");
-  ASSERT_TRUE(SaveTeam());
+  ASSERT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
   EXPECT_EQ(ageOnFile(2), loadedAge);
   EXPECT_EQ(ageOnFile(6), 66);
   const auto extras = platform::ReadWholeFile(FixtureLeague::File(extra::kFileName)).value_or("");
@@ -385,14 +385,14 @@ TEST_F(TeamSaverTest, InATransactionTheSaveAndNextLoadSeeWritesSinceTheLoad) {
   // A save rolled back leaves the next load with the bytes before it.
   platform::SetFileSavepoint();
   Place(2).Set(player::Age, loadedAge + 30);
-  ASSERT_TRUE(SaveTeam());
+  ASSERT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
   EXPECT_EQ(ageOnFile(2), loadedAge + 30);
   platform::RollBackToSavepoint();
   ASSERT_TRUE(reload());
   EXPECT_EQ(Place(2).Get(player::Age), loadedAge + 20);
   // And a save after that writes what memory holds.
   Place(2).Set(player::Age, loadedAge);
-  ASSERT_TRUE(SaveTeam());
+  ASSERT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
   EXPECT_EQ(ageOnFile(2), loadedAge);
 
   // Carried through a commit, the records give way to a change made after it,
@@ -410,7 +410,7 @@ TEST_F(TeamSaverTest, InATransactionTheSaveAndNextLoadSeeWritesSinceTheLoad) {
   platform::BeginFileTransaction();
   ASSERT_TRUE(reload());
   EXPECT_EQ(Place(2).Get(player::Age), loadedAge + 40);
-  ASSERT_TRUE(SaveTeam());
+  ASSERT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
   ASSERT_TRUE(commit());
   {
     auto p = OnDisk<records::PlayerRecord>(player::kFileName, 2);
@@ -447,14 +447,14 @@ TEST_F(TeamSaverTest, InATransactionChangesAcrossARecordLandAndRollBackWhole) {
   };
   platform::BeginFileTransaction();
   ASSERT_TRUE(reload());
-  ASSERT_TRUE(SaveTeam());
+  ASSERT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
   const Snapshot before = Snapshot::Take();
   platform::SetFileSavepoint();
   // Places 2 and 3 hold records 2 and 3; record 3's extra has a tail of its own.
   flip(Place(2).span(), {0, kPlayerSize / 2, kPlayerSize - 1});
   flip(S().GamePlayers2[1][3].span(), {1, 700, 701, kExtraSize / 2, kExtraSize - 1});
   flip(S().GamePlayers2[1][2].span(), {kExtraSize - 2});
-  ASSERT_TRUE(SaveTeam());
+  ASSERT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
   std::string players = before.files[1];
   std::string extras = before.files[2];
   std::memcpy(players.data() + kPlayerLength, Place(2).span().data(), kPlayerSize);
@@ -469,7 +469,7 @@ TEST_F(TeamSaverTest, InATransactionChangesAcrossARecordLandAndRollBackWhole) {
   platform::RollBackToSavepoint();
   EXPECT_EQ(Snapshot::Take(), before);
   // Saved again from memory, and committed: the disk holds the save's bytes.
-  ASSERT_TRUE(SaveTeam());
+  ASSERT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
   EXPECT_EQ(Snapshot::Take(), after);
   KeepClubRecordsThroughCommit();
   const bool committed =

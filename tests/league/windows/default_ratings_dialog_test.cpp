@@ -202,7 +202,7 @@ TEST_F(DefaultRatingsFormTest, BytesPastTheLastRecordAreKept) {
 
 TEST_F(DefaultRatingsFormTest, TheWindowKeepsItsTicksWhileHidden) {
   bbdefaultratingsform::Show();
-  EXPECT_EQ(Game().GameInProgress, "N");
+  EXPECT_FALSE(Game().GameInProgress);
   DefaultRatingsForm().SBjumpCheck = true;
   bbdefaultratingsform::CancelCommand_Click();
   EXPECT_FALSE(DefaultRatingsForm().Visible);

@@ -17,7 +17,7 @@
 #include "league/files/schedule.h"
 #include "league/loader/finish_roster_services.h"
 #include "league/files/team_slots.h"
-#include "maintenance/salary_value.h"
+#include "league/ratings/salary_value.h"
 #include "opening/news_tables.h"
 #include "platform/basic.h"
 #include "records/box_header_record.h"
@@ -61,7 +61,6 @@ class SeasonFigures : public ::testing::Test {
   static void SetUpTestSuite() {
     season_ = std::make_unique<testing::SeasonGame>("1927", "AL");
     if (!season_->Installed()) return;
-    league::SetSalaryValueRoutine(&maintenance::SetSalaryValue);
     season::Autoplay().Seeded = true;
     season::Autoplay().Seed = 1927;
     played_ = !season::RunHeadlessAutoplay({.kind = season::RunRequest::Kind::Season}).failed;
@@ -108,7 +107,7 @@ TEST_F(SeasonFigures, TheCardsRatingIsTheRostersValueRating) {
     const auto& p = players[At(place)];
     if (p.Get(pl::TeamNumber) != kNewYork) continue;
     SCOPED_TRACE(platform::Trim(p.Get(pl::LastName)));
-    const auto figures = maintenance::ValuePlayer(p);
+    const auto figures = league::ValuePlayer(p);
     const int rating = figures.valued ? std::min(figures.rosterRating, 100) : 0;
     EXPECT_EQ(rc::RatingsHeader(rc::SourceOf(1, place, kNewYork)).rating,
               "Rating: " + platform::Format(rating / 10.0, "#0.0"));
@@ -124,10 +123,6 @@ TEST_F(SeasonFigures, TheCardsRatingIsTheRostersValueRating) {
 // A card opened from the league's player file (the opening page's player
 // chooser, a leader's name) rates its own player, not the place's last one.
 TEST_F(SeasonFigures, ACardFromThePlayerFileRatesItsOwnPlayer) {
-  league::SetPlayerValueFiguresRoutine([](const records::PlayerRecord& p) {
-    const auto figures = maintenance::ValuePlayer(p);
-    return league::PlayerValueFigures{figures.valued, figures.value, figures.rosterRating};
-  });
   auto& ratings = league::League().teams.RosterValueRatings[rc::kLonePlayerSlot];
   ratings[rc::kLonePlayerIndex] = 77;
   int shown = 0;
@@ -136,7 +131,7 @@ TEST_F(SeasonFigures, ACardFromThePlayerFileRatesItsOwnPlayer) {
     const std::string last = platform::Trim(p.Get(pl::LastName));
     if (last != "Gehrig" && last != "Ruth" && last != "Zachary" && last != "Lazzeri") continue;
     SCOPED_TRACE(last);
-    const auto figures = maintenance::ValuePlayer(p);
+    const auto figures = league::ValuePlayer(p);
     const int rating = figures.valued ? std::min(figures.rosterRating, 100) : 0;
     {
       const rc::LonePlayer lone(e);
@@ -148,7 +143,6 @@ TEST_F(SeasonFigures, ACardFromThePlayerFileRatesItsOwnPlayer) {
     ++shown;
   }
   EXPECT_GE(shown, 4);
-  league::SetPlayerValueFiguresRoutine(nullptr);
 }
 
 TEST_F(SeasonFigures, RunSupportIsWhatTheGamesBoxesCountedForThePitcher) {

@@ -259,7 +259,7 @@ TEST(TeamBattingReport, RosterListsEveryMemberWithRatingsAndTheirLines) {
 
 TEST(TeamBattingReport, ValueShowsDashesForFormerPlayersAndNothingWhenHidden) {
   league::ResetLeagueState();
-  SetPlayerValueRoutine([](const records::PlayerRecord&) { return 123; });
+  const platform::ScopedSeam fixedValue(report_seam::PlayerValue, [](const records::PlayerRecord&) { return 123; });
   Club club;
   club.Add("Here", 1);
   club.Add("Gone", 101);
@@ -280,7 +280,6 @@ TEST(TeamBattingReport, ValueShowsDashesForFormerPlayersAndNothingWhenHidden) {
   league::League().rules.LeagueRules.Set(records::league_rules::HideRealStats, std::uint8_t{1});
   g = TeamBattingReport(club.Context(), TeamReportChoice{}, BattingKind::Value);
   EXPECT_EQ(g.rows[1][1], "");
-  SetPlayerValueRoutine(nullptr);
   league::ResetLeagueState();
 }
 

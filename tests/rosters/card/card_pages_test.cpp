@@ -190,7 +190,7 @@ TEST_F(CardPagesTest, AGameInProgressCountsOnlyInItsOpponentsRow) {
   x.Set(px::VsTeamAtBats(kYankees), std::int16_t{9});  // his own club never shows
   Player(ruth).BattingExtra(3).Set(bx::Games, std::int16_t{1});
   auto& game = league::Game();
-  game.GameInProgress = "Y";
+  game.GameInProgress = true;
   game.SideTeamNumber[1] = kYankees;
   game.SideTeamNumber[2] = b;
   const CardPage page = VersusTeamPage(SourceOf(1, ruth, kYankees));
@@ -283,7 +283,7 @@ TEST_F(CardPagesTest, ShowingTheUsagePageRoundsTheCountWithoutStoringIt) {
   EXPECT_EQ(p.Get(pl::InactiveStartMonth, 1), 0);
   EXPECT_EQ(Extra(hoyt).Get(px::PullStarterOpener), 0);
 
-  league::Game().GameInProgress = "Y";
+  league::Game().GameInProgress = true;
   EXPECT_FALSE(BuildUsageView(SourceOf(1, hoyt, kYankees)).generateEnabled);
   EXPECT_FALSE(GenerateComputerUsage(1, hoyt)) << "refused during a game";
 }

@@ -210,7 +210,7 @@ TEST(BattingEditorSave, CutOffAtAnyWriteLeavesTheFilesBeforeOrAfter) {
   {
     testing::FixtureLeague league;
     league.Write();
-    league::Game().GameInProgress = "N";
+    league::Game().GameInProgress = false;
     ASSERT_TRUE(league.Load(1));
     before = files();
     ASSERT_TRUE(save().saved);
@@ -224,7 +224,7 @@ TEST(BattingEditorSave, CutOffAtAnyWriteLeavesTheFilesBeforeOrAfter) {
     SCOPED_TRACE("failed write " + std::to_string(n));
     testing::FixtureLeague league;
     league.Write();
-    league::Game().GameInProgress = "N";
+    league::Game().GameInProgress = false;
     ASSERT_TRUE(league.Load(1));
     platform::ResetDiskWriteCount();
     platform::FailDiskWrite(n, true);

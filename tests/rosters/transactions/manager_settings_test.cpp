@@ -149,10 +149,10 @@ TEST(ComputerSavedLineupsTest, LineupsOneAndSixAreBuiltAndTheOthersEmptied) {
   auto& first = league::TeamLoader().GamePlayers[1][1];
   first.Set(player::SavedLineupOrder, 3, 4);  // a lineup the user filled
   first.Set(player::SavedLineupPosition, 3, 5);
-  league::Game().GameInProgress = "Y";
+  league::Game().GameInProgress = true;
   EXPECT_FALSE(CreateSavedLineups()) << "a game's lineup tables are left alone";
   EXPECT_EQ(first.Get(player::SavedLineupOrder, 3), 4);
-  league::Game().GameInProgress = "N";
+  league::Game().GameInProgress = false;
   ASSERT_TRUE(CreateSavedLineups());
   EXPECT_GT(InSavedLineup(1), 0);
   EXPECT_GT(InSavedLineup(6), 0);

@@ -55,7 +55,7 @@ struct TradeLeague {
     records::SetDailyLineupEntry(league.Manager(kTo), early, 6, 2, 2, 1, {2, 3});
     league.Write();
     TableOf(league);
-    league::Game().GameInProgress = "N";
+    league::Game().GameInProgress = false;
   }
   static records::TeamRecord StoredTeam(int n) { return FixtureLeague::ReadRecord<records::TeamRecord>(team::kFileName, n); }
   static records::PlayerRecord StoredPlayer(std::int64_t n) {

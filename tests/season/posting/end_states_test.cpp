@@ -387,7 +387,7 @@ TEST_P(EndStateTest, LeavesTheFilesAndDecisionsOfItsKind) {
   EXPECT_TRUE(box) << "no box file";
   EXPECT_FALSE(platform::FileJournalPending(league::PostingJournalPath()));
   EXPECT_EQ(G().GameDoneShown, "Y");
-  EXPECT_EQ(league::Game().GameInProgress, "N");
+  EXPECT_FALSE(league::Game().GameInProgress);
 
   // The schedule's entry: posted for a league game, left alone for a playoff game.
   const auto scheduleFile = platform::HostPath(league::ScheduleFilePath());
@@ -444,7 +444,7 @@ class ExhibitionTest : public testing::PostedLeagueTest {};
 // but the game's own saved game.
 TEST_F(ExhibitionTest, LeavesEveryLeagueFileAsItWas) {
   SetUpGame();
-  league::League().teams.GameType = engine::TheGame().GameType = "E";
+  league::League().teams.GameType = engine::TheGame().GameType = league::GameKind::Exhibition;
   league::DailyStatus().ScheduleGameIndex = 0;
   // The set-up settles the clubs' manager defaults; the game itself writes nothing.
   const LeagueFiles before = testing::SnapshotLeague();

@@ -49,7 +49,6 @@ class GameNewsTest : public halvar::testing::FreshStateTest {
     club.Set(records::team::City, "New York");
     club.Set(records::team::Abbreviation, "NYA");
     club.Set(records::team::Year, 1927);
-    L().TeamSlot = kSide;
     Era(260);
   }
 
@@ -132,7 +131,7 @@ TEST_F(GameNewsTest, ASidesFeatsMeetTheirMarks) {
     G().ErrorsBySide[kSide] = c.errors;
     Club(kClub).Set(records::team::Year, c.year);
     Club(kClub).Set(records::team::Streak, c.streak);
-    WriteGameNews();
+    WriteGameNews(kSide);
     EXPECT_EQ(ItemsOf(from), c.items);
   }
 }
@@ -166,7 +165,7 @@ TEST_F(GameNewsTest, ABattersGameStreakAndMilestones) {
     auto& p = Batter(1, c.hits, c.homeRuns, c.rbi);
     p.BattingExtra(kReplay).Set(be::CurrentHitStreak, c.hitStreak);
     p.BattingVsLeft(kReplay).Set(bl::HomeRuns, c.seasonHomeRuns);
-    WriteGameNews();
+    WriteGameNews(kSide);
     EXPECT_EQ(ItemsOf(from), c.items);
   }
 }
@@ -195,7 +194,7 @@ TEST_F(GameNewsTest, APitchersLineByHisEra) {
     const int from = league::League().records.NewsCount + 1;
     Pitcher(1, c.outs, c.hits, c.earned, c.strikeouts, c.walks);
     G().PitchersUsedCount[kSide] = c.pitchersUsed;
-    WriteGameNews();
+    WriteGameNews(kSide);
     EXPECT_EQ(ItemsOf(from), c.items);
   }
 }
@@ -223,7 +222,7 @@ TEST_F(GameNewsTest, TwentyWinsExtendTheLineAndALongTextIsCut) {
     G().RunsBySide[kSide] = c.runs;
     const int from = league::League().records.NewsCount + 1;
     Pitcher(1, c.outs, c.hits, 0, c.strikeouts, 1).Pitching(kReplay).Set(pl::Wins, c.wins);
-    WriteGameNews();
+    WriteGameNews(kSide);
     EXPECT_EQ(ItemsOf(from), std::vector<std::string>{c.item});
     EXPECT_EQ(league::League().records.NewsTable[At(from)].Get(ni::Text).size(), 50u);
   }
@@ -240,9 +239,9 @@ TEST_F(GameNewsTest, ItemsFollowTheFilesLastRecordAndAGameIsWrittenOnce) {
     if (c.bytes > 0) std::ofstream(Folder() / "BBnews", std::ios::binary) << std::string(c.bytes, 'x');
     league::League().records.NewsCount = 0;
     Man(1, "Mark", "Koenig").BattingVsLeft(kGame).Set(bl::Strikeouts, 15);
-    WriteGameNews();
+    WriteGameNews(kSide);
     EXPECT_EQ(league::League().records.NewsCount, c.first);
-    WriteGameNews();
+    WriteGameNews(kSide);
     EXPECT_EQ(league::League().records.NewsCount, c.first) << "posted twice";
   }
 }
@@ -250,7 +249,7 @@ TEST_F(GameNewsTest, ItemsFollowTheFilesLastRecordAndAGameIsWrittenOnce) {
 TEST_F(GameNewsTest, APlayoffGameIsNoNews) {
   league::Session().PlayoffGame = "Y";
   Man(1, "Mark", "Koenig").BattingVsLeft(kGame).Set(bl::Strikeouts, 15);
-  WriteGameNews();
+  WriteGameNews(kSide);
   EXPECT_EQ(league::League().records.NewsCount, 0);
   EXPECT_FALSE(std::filesystem::exists(Folder() / "BBnews"));
 }

@@ -35,7 +35,6 @@ class PlayerCountersTest : public halvar::testing::FreshStateTest {
     league::Game().SideTeamNumber[1] = 3;
     league::Game().SideTeamNumber[2] = 4;
     league::Session().PlayoffGame = "N";
-    L().TeamSlot = kSide;
   }
   static records::PlayerRecord& Man(int place) {
     auto& p = Player(kSide, place);
@@ -50,8 +49,8 @@ class PlayerCountersTest : public halvar::testing::FreshStateTest {
     }
   }
   static void Count(int place) {
-    PostAppearances(place);
-    PostStartsAndFeats(place);
+    PostAppearances(kSide, place);
+    PostStartsAndFeats(kSide, place);
   }
   template <class F>
   static int Season(int place, F field) {
@@ -180,7 +179,7 @@ TEST_F(PlayerCountersTest, TheMvpAwardCountsOnlyOnTheWinningSide) {
     G().MvpPlayer = 5;
     Posting().WinningSide = c.winningSide;
     Posting().TieGame = c.tie;
-    PostGameAwards(5);
+    PostGameAwards(kSide, 5);
     EXPECT_EQ(Player(kSide, 5).Get(pr::MvpAwards), c.awards);
   }
 }

@@ -67,7 +67,7 @@ TEST_F(PostingDriverTest, AFinishedGameIsPostedOnceAndCompletely) {
   EXPECT_EQ(engine::TheGame().BoxFileName, "BOX1");
   EXPECT_FALSE(platform::FileJournalPending(league::PostingJournalPath()));
   EXPECT_EQ(engine::TheGame().GameDoneShown, "Y");
-  EXPECT_EQ(league::Game().GameInProgress, "N");
+  EXPECT_FALSE(league::Game().GameInProgress);
 
   const auto& teams = league::League().teams.TeamTable;
   const auto& winner = teams[runs1 > runs2 ? kVisitor : kHome];
@@ -79,7 +79,7 @@ TEST_F(PostingDriverTest, AFinishedGameIsPostedOnceAndCompletely) {
 
   // A later save of either club posts nothing more.
   const Files posted = Snapshot();
-  league::Game().GameInProgress = "Y";
+  league::Game().GameInProgress = true;
   SaveSlot(1);
   SaveSlot(2);
   EXPECT_EQ(Length("BBSCORES"), 744u);  // the last record is written short
@@ -100,7 +100,7 @@ TEST_F(PostingDriverTest, AGameStillBeingPlayedPostsNothingAndKeepsItsSavedGame)
   EXPECT_EQ(Length("BBSCORES"), 0u);
   EXPECT_EQ(Length("BBWL"), 0u);
   EXPECT_EQ(*platform::ReadWholeFile(saved), "the game so far");
-  EXPECT_EQ(league::Game().GameInProgress, "Y");
+  EXPECT_TRUE(league::Game().GameInProgress);
   EXPECT_EQ(league::League().teams.TeamTable[kVisitor].Get(records::team::Wins) +
                 league::League().teams.TeamTable[kVisitor].Get(records::team::Losses),
             0);

@@ -42,7 +42,6 @@ class RecordFiguresTest : public halvar::testing::FreshStateTest {
     league::Session().PlayoffGame = "N";
     league::Game().SideTeamNumber[1] = 3;
     league::Game().SideTeamNumber[2] = 4;
-    L().TeamSlot = 1;
     Games(100, 100);
   }
 
@@ -77,7 +76,7 @@ class RecordFiguresTest : public halvar::testing::FreshStateTest {
 
 TEST_F(RecordFiguresTest, OnlyTheNamedCategoriesOfTheCheckedRangesAreWalked) {
   Man(1);
-  const RecordFigures f = SlotRecordFigures();
+  const RecordFigures f = SlotRecordFigures(1);
   EXPECT_EQ(f.playerCategories, (std::vector<std::int16_t>{kAverage, kHomeRuns, kEra, kWildPitches}));
 }
 
@@ -97,7 +96,7 @@ TEST_F(RecordFiguresTest, ALineWalksFromTheBattingCategoriesOnlyWhenHeBattedOrSt
     auto& p = Man(1);
     p.BattingVsLeft(kReplay).Set(bl::AtBats, c.atBats);
     p.BattingExtra(kReplay).Set(be::StolenBases, c.steals);
-    const RecordFigures f = SlotRecordFigures();
+    const RecordFigures f = SlotRecordFigures(1);
     ASSERT_EQ(f.players.size(), 1u);
     EXPECT_EQ(f.players[0].first, c.first);
   }
@@ -128,7 +127,7 @@ TEST_F(RecordFiguresTest, SeasonAveragesAndEraQualifyByTheClubsGames) {
     p.Pitching(kReplay).Set(pl::OutsPitched, c.outs);
     p.Pitching(kReplay).Set(pl::EarnedRuns, c.earned);
     p.Pitching(kReplay).Set(pl::Games, 1);
-    const RecordFigures f = SlotRecordFigures();
+    const RecordFigures f = SlotRecordFigures(1);
     EXPECT_EQ(SeasonValue(f, kAverage), c.average);
     EXPECT_EQ(SeasonValue(f, kEra), c.era);
   }
@@ -141,7 +140,7 @@ TEST_F(RecordFiguresTest, TheClubsStreaksAndEra) {
   auto pitching = club.TeamPitching(records::team::kReplaySet);
   pitching.Set(records::team_pitching::EarnedRuns, 3600);
   pitching.Set(records::team_pitching::OutsPitched, 3900);
-  const RecordFigures f = SlotRecordFigures();
+  const RecordFigures f = SlotRecordFigures(1);
   EXPECT_EQ(TeamSeason(f, 301), 0);
   EXPECT_EQ(TeamSeason(f, 302), 4);
   // The earned runs are read as at most 3500: 3500 x 9 / 1300 = 24.23.
@@ -155,11 +154,11 @@ TEST_F(RecordFiguresTest, APlayoffGameTakesTheBookOnlyWhenItsPlayoffSaysSo) {
   auto& playoffs = league::League().playoffs;
   playoffs.CurrentBracket = 0;
   playoffs.PlayoffTable[0].Set(records::playoff::UpdateRecords, 0);
-  EXPECT_FALSE(SlotRecordFigures().takesGame);
-  EXPECT_TRUE(SlotRecordFigures().players.empty());
+  EXPECT_FALSE(SlotRecordFigures(1).takesGame);
+  EXPECT_TRUE(SlotRecordFigures(1).players.empty());
   playoffs.PlayoffTable[0].Set(records::playoff::UpdateRecords, 1);
-  EXPECT_TRUE(SlotRecordFigures().takesGame);
-  EXPECT_EQ(SlotRecordFigures().players.size(), 1u);
+  EXPECT_TRUE(SlotRecordFigures(1).takesGame);
+  EXPECT_EQ(SlotRecordFigures(1).players.size(), 1u);
 }
 
 }  // namespace

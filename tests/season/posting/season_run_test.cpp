@@ -69,7 +69,7 @@ class SeasonRunTest : public testing::SeededSeasonRun<kDays> {
       if (league::League().teams.TeamTable[static_cast<std::size_t>(team)].Get(tm::Active) != 1) continue;
       loader.TeamSlot = 1;
       loader.CurrentTeamNumber = team;
-      ASSERT_TRUE(league::LoadTeam()) << "club " << team;
+      ASSERT_TRUE(league::LoadTeam(team, 1)) << "club " << team;
       for (int p = 1; p <= 100; ++p) {
         const auto& player = loader.GamePlayers[1][static_cast<std::size_t>(p)];
         if (player.Get(records::player::TeamNumber) == team) visit(team, player);

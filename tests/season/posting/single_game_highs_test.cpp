@@ -30,7 +30,6 @@ class SingleGameHighsTest : public halvar::testing::FreshStateTest {
   SingleGameHighsTest() {
     league::Game().SideTeamNumber[1] = 5;
     league::Game().SideTeamNumber[2] = kOpponent;
-    L().TeamSlot = kSide;
     Game(5, 12, 40);
   }
 
@@ -82,7 +81,7 @@ TEST_F(SingleGameHighsTest, OnlyTheClubsPlayersWhoBattedOrPitchedGetTheirKindOfE
   G().LineupEntryByPlayer[kSide][5] = 9;
   OnClub(6).Fielding(6, kGame).Set(fl::Errors, 1);
   G().LineupEntryByPlayer[kSide][6] = 8;
-  UpdatePlayerSingleGameHighs();
+  UpdatePlayerSingleGameHighs(kSide);
 
   EXPECT_EQ(High(1, 3).Get(hg::Value), 2);
   EXPECT_EQ(High(1, 3).Get(hg::OpponentTeam), kOpponent);
@@ -102,17 +101,17 @@ TEST_F(SingleGameHighsTest, OnlyTheClubsPlayersWhoBattedOrPitchedGetTheirKindOfE
 
 TEST_F(SingleGameHighsTest, ABattingZeroNeverFillsAndAnEqualGameMovesTheEntry) {
   Bat(1, 4, 0);
-  UpdatePlayerSingleGameHighs();
+  UpdatePlayerSingleGameHighs(kSide);
   EXPECT_EQ(High(1, 2).Get(hg::Value), 4);
   EXPECT_EQ(High(1, 3).Get(hg::Month), 0) << "no hit is no high";
   Game(6, 2, 55);
   Bat(1, 4, 1);
-  UpdatePlayerSingleGameHighs();
+  UpdatePlayerSingleGameHighs(kSide);
   EXPECT_EQ(High(1, 2).Get(hg::Month), 6) << "an equal game is the latest";
   EXPECT_EQ(High(1, 2).Get(hg::GameNumber), 55);
   Game(6, 3, 56);
   Bat(1, 3, 1);
-  UpdatePlayerSingleGameHighs();
+  UpdatePlayerSingleGameHighs(kSide);
   EXPECT_EQ(High(1, 2).Get(hg::Day), 2) << "a lower game leaves it";
 }
 
@@ -139,14 +138,14 @@ TEST_F(SingleGameHighsTest, TheStartsHoldingTheFewestHitsAndRuns) {
     G().PitchersUsedCount[kSide] = 0;
     Game(5, 1, 10);
     Pitch(1, c.first.outs, c.first.hits, c.first.earned);
-    UpdatePlayerSingleGameHighs();
+    UpdatePlayerSingleGameHighs(kSide);
     EXPECT_EQ(High(1, 26).Get(hg::Value), c.first.hits);
     EXPECT_EQ(ExtraAsIs(kSide, 1).Get(px::GameLogValues[1]), c.first.outs);
     Player(kSide, 1).Clear();
     G().PitchersUsedCount[kSide] = 0;
     Game(5, 6, 11);
     Pitch(1, c.second.outs, c.second.hits, c.second.earned);
-    UpdatePlayerSingleGameHighs();
+    UpdatePlayerSingleGameHighs(kSide);
     EXPECT_EQ(High(1, 26).Get(hg::GameNumber), c.second.holds ? 11 : 10);
     EXPECT_EQ(High(1, 26).Get(hg::Value), c.second.holds ? c.second.hits : c.first.hits);
   }
@@ -155,7 +154,7 @@ TEST_F(SingleGameHighsTest, TheStartsHoldingTheFewestHitsAndRuns) {
 TEST_F(SingleGameHighsTest, AStartsGameScoreIsKeptAndAReliefOutingHasNone) {
   Pitch(1, 14, 8, 5);  // a short start scores 0, which fills the empty entry
   Pitch(2, 13, 0, 0);
-  UpdatePlayerSingleGameHighs();
+  UpdatePlayerSingleGameHighs(kSide);
   EXPECT_EQ(High(1, 28).Get(hg::Value), 0);
   EXPECT_EQ(High(1, 28).Get(hg::Month), 5);
   EXPECT_EQ(High(1, 26).Get(hg::Month), 0);
@@ -169,7 +168,7 @@ TEST_F(SingleGameHighsTest, AStartsGameScoreIsKeptAndAReliefOutingHasNone) {
   allowed.Set(bl::Walks, 2);
   allowed.Set(bl::Strikeouts, 8);
   EXPECT_EQ(PitchingGameScore(kSide, 1), 83);
-  UpdatePlayerSingleGameHighs();
+  UpdatePlayerSingleGameHighs(kSide);
   EXPECT_EQ(High(1, 28).Get(hg::Value), 83);
 }
 
@@ -201,7 +200,7 @@ TEST_F(SingleGameHighsTest, TheBattingGameScore) {
     OnClub(1).Fielding(5, kGame).Set(fl::Errors, c.errors);
     EXPECT_EQ(BattingGameScore(kSide, 1), c.score);
     G().LineupEntryByPlayer[kSide][1] = 1;
-    UpdatePlayerSingleGameHighs();
+    UpdatePlayerSingleGameHighs(kSide);
     // A score of 0 or less is never stored.
     EXPECT_EQ(High(1, 14).Get(hg::Value), c.score > 0 ? c.score : 0);
   }

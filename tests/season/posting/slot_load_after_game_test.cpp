@@ -61,7 +61,7 @@ bool Load(int slot, int club) {
   t.TeamSlot = slot;
   t.CurrentTeamNumber = club;
   league::Game().SideTeamNumber[static_cast<std::size_t>(slot)] = club;
-  return league::LoadTeam();
+  return league::LoadTeam(club, slot);
 }
 
 // The club's first roster place holding a player.
@@ -110,7 +110,7 @@ TEST_F(SlotLoadAfterGameTest, ALoadFromKeptRecordsGivesTheSlotOfAFreshOne) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PlayGame(11, /*postAtEnd=*/true);
-    league::Game().GameInProgress = "N";
+    league::Game().GameInProgress = false;
     platform::BeginFileTransaction();
     ASSERT_TRUE(Load(kSlot, kClub));
     const int before = wins();

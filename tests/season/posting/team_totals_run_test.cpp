@@ -39,7 +39,7 @@ TEST(TeamTotalsRunTest, ClubReplayTotalsStayTheSumOfTheirPlayersLines) {
   for (int club = 1; club <= 8; ++club) {
     loader.TeamSlot = 1;
     loader.CurrentTeamNumber = club;
-    ASSERT_TRUE(league::LoadTeam()) << "club " << club;
+    ASSERT_TRUE(league::LoadTeam(club, 1)) << "club " << club;
     const auto& record = league::League().teams.TeamTable[static_cast<std::size_t>(club)];
     const int games = record.Get(team::Wins) + record.Get(team::Losses);
     if (games == 0) continue;

@@ -36,7 +36,6 @@ class TopPerformancesTest : public halvar::testing::FreshStateTest {
     league::Game().SideTeamNumber[1] = 3;
     league::Game().SideTeamNumber[2] = 4;
     Club(3).Set(records::team::Abbreviation, "NYA");
-    L().TeamSlot = 1;
     NextGame(7);
   }
 
@@ -83,7 +82,7 @@ TEST_F(TopPerformancesTest, ANewFileTakesTheGamesValuesAndAPitchersZeroNever) {
   Bat(1, "Ruth", 4, 0);      // hitless: a 0 enters a list with room
   Pitch(2, "Hoyt", 260, 0);  // 260 pitches, no out: the cap, and a 0 that never enters
   Pitch(3, "Moore", 40, 9);  // in relief: no game score
-  UpdateTopPerformances();
+  UpdateTopPerformances(1);
   const auto& r = S().TopPerformancesTable;
   EXPECT_EQ(r.Get(tp::FormatMark), tp::kFormat);
   EXPECT_EQ(At30(kHits, 1), "0 Ruth/NYA 7");
@@ -100,24 +99,24 @@ TEST_F(TopPerformancesTest, ATieWithTheThirtiethEntersAheadAndPushesItOut) {
   for (int g = 1; g <= 30; ++g) {
     NextGame(g);
     Pitch(1, ("P" + std::to_string(g)).c_str(), 10, g);
-    UpdateTopPerformances();
+    UpdateTopPerformances(1);
   }
   EXPECT_EQ(At30(kOuts, 30), "1 P1/NYA 1");
   NextGame(31);
   Pitch(1, "Tie", 10, 1);
-  UpdateTopPerformances();
+  UpdateTopPerformances(1);
   EXPECT_EQ(At30(kOuts, 30), "1 Tie/NYA 31");
   EXPECT_EQ(At30(kOuts, 29), "2 P2/NYA 2");
   NextGame(32);
   Pitch(1, "Short", 10, 0);
-  UpdateTopPerformances();
+  UpdateTopPerformances(1);
   EXPECT_EQ(At30(kOuts, 30), "1 Tie/NYA 31") << "below the thirtieth";
 }
 
 TEST_F(TopPerformancesTest, AGamePostedTwiceIsListedOnce) {
   Bat(1, "Ruth", 4, 3);
-  UpdateTopPerformances();
-  UpdateTopPerformances();
+  UpdateTopPerformances(1);
+  UpdateTopPerformances(1);
   EXPECT_EQ(At30(kHits, 1), "3 Ruth/NYA 7");
   EXPECT_EQ(At30(kHits, 2), "0 / 0");
 }

@@ -143,7 +143,7 @@ class ResumeExactTest : public ::testing::TestWithParam<Season> {
   void StartGame() {
     formulas::SeedRandom(kSeed);
     ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = 1, .home = 2, .reviewRosters = true}).Ok());
-    league::League().teams.GameType = engine::TheGame().GameType = "E";
+    league::League().teams.GameType = engine::TheGame().GameType = league::GameKind::Exhibition;
     engine::TheGame().ManagerKind[2] = "H";
     PersonStandIn standIn;
     ASSERT_TRUE(SaveGame().ok);
@@ -322,7 +322,7 @@ TEST_P(ResumeExactTest, APlayoffGameResumedFromItsBoxRecordsKeepsItsPlayedPartIn
   formulas::SeedRandom(kSeed);
   ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = 1, .home = 2, .reviewRosters = true}).Ok());
   league::Session().PlayoffGame = "Y";
-  league::League().teams.GameType = engine::TheGame().GameType = "L";
+  league::League().teams.GameType = engine::TheGame().GameType = league::GameKind::League;
   engine::TheGame().ManagerKind[2] = "H";
   const std::string before = lines();
   PersonStandIn standIn;

@@ -53,7 +53,7 @@ class SavedGameTest : public ::testing::Test {
   void StartGame(std::uint64_t seed = 7) {
     formulas::SeedRandom(seed);
     ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = kVisitor, .home = kHome, .reviewRosters = true}).Ok());
-    league::League().teams.GameType = engine::TheGame().GameType = "E";
+    league::League().teams.GameType = engine::TheGame().GameType = league::GameKind::Exhibition;
     league::League().rules.LeagueRules.Set(records::league_rules::GameFilmsHuman, std::uint8_t{1});
     engine::TheGame().ManagerKind[2] = "H";
   }
@@ -152,14 +152,14 @@ TEST_F(SavedGameTest, AResumedLeagueGamePlayedOutIsPostedAndItsSaveCleared) {
   ASSERT_GT(game, 0);
   const records::ScheduleGameRecord record = schedule.ScheduleTable[static_cast<std::size_t>(game)];
   // Set up as the scheduled-games window hands a game over.
-  league::League().teams.GameType = "L";
+  league::League().teams.GameType = league::GameKind::League;
   league::DailyStatus().ScheduleGameIndex = game;
   league::DailyStatus().TickerAvailable = "Y";
   formulas::SeedRandom(11);
   ASSERT_TRUE(season_.Start(record.Get(sg::VisitorTeam), record.Get(sg::HomeTeam), record.Get(sg::Month),
                             record.Get(sg::Day)));
   auto& g = engine::TheGame();
-  g.GameType = "L";
+  g.GameType = league::GameKind::League;
   league::Session().PlayoffGame = "N";
   league::Session().CurrentMonth = record.Get(sg::Month);
   league::Session().CurrentDay = record.Get(sg::Day);

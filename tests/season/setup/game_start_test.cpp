@@ -89,9 +89,9 @@ TEST_F(GameStartTest, PlayAndOkOverTheirSituations) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(season_.Start(1, 2));
     auto& g = engine::TheGame();
-    g.GameType = c.type;
+    g.GameType = league::GameKindOfLetter(c.type);
     g.GameUnderway = c.underway ? "Y" : "N";
-    if (!c.pending) league::Game().GameInProgress = "N";
+    if (!c.pending) league::Game().GameInProgress = false;
     const int era = league::League().rules.LeagueRules.Get(lr::GameEra);
     const int before[3] = {0, ActivateEveryone(1), ActivateEveryone(2)};
     auto& dialogs = season_.Dialogs();
@@ -218,7 +218,7 @@ TEST_F(GameStartTest, TheScreenAndTheHostAreToldInOrder) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(season_.Start(1, 2));
     auto& g = engine::TheGame();
-    g.GameType = "E";
+    g.GameType = league::GameKind::Exhibition;
     g.GameUnderway = c.underway ? "Y" : "N";
     g.InternetConnected = c.connected ? "Y" : "N";
     auto& setup = league::League().setup.GameSetup;

@@ -162,7 +162,7 @@ TEST_F(PregameIntroTest, TheTextsFollowTheSituation) {
     league::League().schedule.ScheduleTable[1].Set(records::schedule_game::GameOfDay, std::uint8_t{1});
     league::DailyStatus().ScheduleGameIndex = 0;
     league::DailyStatus().TickerAvailable = "N";
-    engine::TheGame().GameType = "L";
+    engine::TheGame().GameType = league::GameKind::League;
     SetForm(1, 20, 20, 1);
     SetForm(2, 20, 20, 1);
     SetWeather(70, "None");

@@ -74,7 +74,7 @@ int ClubCatchers(int side) {
 // Checks 1 and 2: exhibitions, and a game that has seen its share of injuries.
 bool CalledOffByTheGame() {
   const auto& g = G();
-  if (g.GameType == "E") return true;
+  if (g.GameType == league::GameKind::Exhibition) return true;
   const std::size_t notes = g.InjuryNotes.size();
   for (std::size_t length : {25u, 50u, 75u}) {
     const int r = R(10);

@@ -89,7 +89,7 @@ TEST_F(InjuryTest, AnInjuryIsCalledOffWhenTheGameOrTheClubCannotTakeIt) {
     std::vector<Draws> draws;
   };
   const Case cases[] = {
-      {"exhibition game", [](InjuryTest&) { TheGame().GameType = "E"; }, {}},
+      {"exhibition game", [](InjuryTest&) { TheGame().GameType = league::GameKind::Exhibition; }, {}},
       {"one injury in the notes already", [](InjuryTest&) { TheGame().InjuryNotes = std::string(26, 'x'); },
        {R(10, 9)}},
       {"two in the notes, the first test passed", [](InjuryTest&) { TheGame().InjuryNotes = std::string(51, 'x'); },

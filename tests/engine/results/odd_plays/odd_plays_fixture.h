@@ -75,7 +75,7 @@ class OddPlayTest : public ResultTest {
     std::error_code ec;
     std::filesystem::remove_all(HistoryFile(), ec);
     Rules().Set(records::league_rules::Injuries, std::string("Y"));
-    G().GameType = "L";
+    G().GameType = league::GameKind::League;
     league::Session().CurrentMonth = 6;
     league::Session().CurrentDay = 10;
     for (int side = 1; side <= 2; ++side)

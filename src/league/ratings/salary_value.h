@@ -11,7 +11,7 @@
 #include "league/files/teams.h"
 #include "records/player_record.h"
 
-namespace halvar::maintenance {
+namespace halvar::league {
 
 struct SalaryValueState {
   static constexpr int kPlayers = 35000;
@@ -42,4 +42,4 @@ double BatterRating(double v);
 
 SalaryFigures ValuePlayer(const records::PlayerRecord& player);
 
-}  // namespace halvar::maintenance
+}  // namespace halvar::league

@@ -7,11 +7,11 @@
 
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
-#include "maintenance/salary_value.h"
+#include "league/ratings/salary_value.h"
 #include "records/player_record.h"
 #include "support/game_fixture.h"
 
-namespace halvar::maintenance {
+namespace halvar::league {
 namespace {
 
 namespace pl = records::player;
@@ -73,4 +73,4 @@ TEST(SalaryValueTest, TheValueIsClampedAndRosterRowsAreWrittenOnlyForPlaces) {
 }
 
 }  // namespace
-}  // namespace halvar::maintenance
+}  // namespace halvar::league

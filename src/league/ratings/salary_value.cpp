@@ -1,4 +1,4 @@
-#include "maintenance/salary_value.h"
+#include "league/ratings/salary_value.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include "records/era_record.h"
 #include "records/park_record.h"
 
-namespace halvar::maintenance {
+namespace halvar::league {
 
 namespace {
 
@@ -26,7 +26,7 @@ SalaryValueState& State() {
   static SalaryValueState state;
   return state;
 }
-const platform::StateResetRegistrar kReset{"maintenance salary values", [] { platform::ResetInPlace(State()); }};
+const platform::StateResetRegistrar kReset{"salary values", [] { platform::ResetInPlace(State()); }};
 
 constexpr int kReferenceYear = 2000;
 
@@ -217,4 +217,4 @@ void SetSalaryValue() {
   st.PlayerValueRating[static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(f.rating);
 }
 
-}  // namespace halvar::maintenance
+}  // namespace halvar::league
