@@ -166,7 +166,6 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), dialogs_(this), reportWindow_(new ReportWindow(this)), presenter_(reportWindow_) {
   setWindowTitle("Halvar! PC Baseball");
   platform::SetDialogs(&dialogs_);
-  reports::SetReportPresenter(&presenter_);
   SetVoiceSource(NarratorVoiceNames);
   // The developer tools' scheduler test opens the scheduler window over this one.
   ::halvar::devtools::imports::SetComputerSchedulerOpener([this] { OpenComputerScheduler(this); });
@@ -233,7 +232,6 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
-  reports::SetReportPresenter(nullptr);
   platform::SetDialogs(nullptr);
 }
 
