@@ -252,15 +252,9 @@ TEST_F(WatchedOnScreen, TheInGamePiecesFromTheMenus) {
   screen.Command("Reports/Box Score")->trigger();
   EXPECT_FALSE(shownTitle.isEmpty());
 
-  // The Chat menu opens whatever chat window the screen was given.
-  int chats = 0;
+  // With no chat window given the Chat menu only beeps.
   ASSERT_NE(screen.Command("Chat"), nullptr);
   screen.Command("Chat")->trigger();
-  {
-    GameScreenWindow chatting(nullptr, [&] { ++chats; });
-    chatting.Command("Chat")->trigger();
-  }
-  EXPECT_EQ(chats, 1);
 
   const auto stand = [&] { return std::tuple{g.Inning, g.Outs, g.Balls, g.Strikes, g.RunsBySide, g.RunnerOnBase}; };
   const auto before = stand();
@@ -285,6 +279,15 @@ TEST_F(WatchedOnScreen, TheInGamePiecesFromTheMenus) {
   first->trigger();
   emit misc->menu()->aboutToShow();
   EXPECT_NE(misc->menu()->actions().first()->isChecked(), was);
+}
+
+// The Chat menu opens the chat window the screen was made with.
+TEST_F(WatchedOnScreen, TheChatMenuOpensTheChatTheScreenWasGiven) {
+  int chats = 0;
+  GameScreenWindow screen(nullptr, [&] { ++chats; });
+  ASSERT_NE(screen.Command("Chat"), nullptr);
+  screen.Command("Chat")->trigger();
+  EXPECT_EQ(chats, 1);
 }
 
 // Counts the report windows the game-over window's buttons open.

@@ -214,7 +214,7 @@ GameScreenWindow::GameScreenWindow(QWidget* parent, std::function<void()> openCh
 GameScreenWindow::~GameScreenWindow() {
   displayBound_.reset();
   if (players_) {
-    game::sound::SetSpeechEngine(nullptr);
+    voiceBound_.reset();
     game::sound::SetSpeechYield(nullptr);
     game::sound::WatchCrowd(false);
     session_.SetSounds(nullptr);
@@ -224,7 +224,7 @@ GameScreenWindow::~GameScreenWindow() {
 void GameScreenWindow::StartSounds() {
   if (!players_) return;
   presenter_->SetSounds(screenSounds_.get());
-  game::sound::SetSpeechEngine(voice_.get());
+  voiceBound_.emplace(game::sound::SpeechEngineBinding(), *voice_);
   game::sound::SetSpeechYield(YieldEvents);
   game::sound::WatchCrowd(true);
   session_.SetSounds(players_.get());

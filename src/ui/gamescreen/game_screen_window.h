@@ -16,6 +16,7 @@
 #include "game/game_session.h"
 #include "game/ingame_reports.h"
 #include "game/player_popup.h"
+#include "game/sound/narrator.h"
 #include "platform/binding.h"
 
 class QAction;
@@ -253,6 +254,7 @@ class GameScreenWindow : public QDialog {
   void KeepAmbience();
   std::unique_ptr<MediaPlayers> players_;
   std::unique_ptr<Voice> voice_;
+  std::optional<platform::ScopedBinding<game::sound::SpeechEngine>> voiceBound_;  // from the sounds' start
   std::unique_ptr<ScreenSounds> screenSounds_;
   QTimer* ambienceTimer_ = nullptr;
   QTimer* plateTimer_ = nullptr;

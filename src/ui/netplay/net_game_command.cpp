@@ -190,11 +190,8 @@ class ClientGameView : public QWidget, public np::ClientScreen {
       voice_ = std::make_unique<Voice>(this);
       sounds_ = std::make_unique<ScreenSounds>(*players_);
       presenter_->SetSounds(sounds_.get());
-      game::sound::SetSpeechEngine(voice_.get());
+      voiceBound_.emplace(game::sound::SpeechEngineBinding(), *voice_);
     }
-  }
-  ~ClientGameView() override {
-    if (voice_) game::sound::SetSpeechEngine(nullptr);
   }
   void SetCaller(std::function<void(const std::string&)> call) { call_ = std::move(call); }
   // Nobody at the screen: no window waits for an answer.
@@ -436,6 +433,7 @@ class ClientGameView : public QWidget, public np::ClientScreen {
   std::unique_ptr<FieldAnimator> animator_;
   std::unique_ptr<MediaPlayers> players_;
   std::unique_ptr<Voice> voice_;
+  std::optional<platform::ScopedBinding<game::sound::SpeechEngine>> voiceBound_;  // the narrator's voice while the view lives
   std::unique_ptr<ScreenSounds> sounds_;
   const std::vector<std::string>* log_ = nullptr;
   bool paced_ = false;
