@@ -227,7 +227,7 @@ class GameSession::Screen : public engine::NextPlayView, public season::GameStar
 GameSession::GameSession() : screen_(std::make_unique<Screen>(*this)) {}
 
 GameSession::~GameSession() {
-  engine::SetNextPlayView(nullptr);
+  nextPlayBound_.reset();
   engine::SetGameSaver(nullptr);
 }
 
@@ -321,7 +321,7 @@ void GameSession::TakeResumedGame() {
 void GameSession::Begin(Managed managed) {
   managed_ = managed;
   season::ResetGameOverMarks();
-  engine::SetNextPlayView(screen_.get());
+  nextPlayBound_.emplace(engine::NextPlayViewBinding(), *screen_);
   viewComputerPlays_ = league::League().setup.GameSetup.Get(gs::ComputerGameSpeed) == 1 ? 1 : 0;
   auto& next = engine::NextPlay();
   // The zoom options are the program setup's; the rules' bytes of that name

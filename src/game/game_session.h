@@ -12,15 +12,18 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/manager/manager_seams.h"
 #include "game/crowd_sound.h"
 #include "game/play_calls.h"
 #include "game/play_options.h"
 #include "game/substitution_rules.h"
+#include "platform/binding.h"
 #include "season/setup/game_start.h"
 
 namespace halvar::game {
@@ -281,6 +284,8 @@ class GameSession {
   CallRefusal CheckCall(bool quick) const;
 
   std::unique_ptr<Screen> screen_;
+  // The engine's next-play view from the first Begin until the session goes.
+  std::optional<platform::ScopedBinding<engine::NextPlayView>> nextPlayBound_;
   GameSounds* sounds_ = nullptr;
   Managed managed_ = Managed::None;
   bool setUpDone_ = false;

@@ -281,15 +281,9 @@ ReplayReview ReplayNow() {
 
 // --- the host's hooks -------------------------------------------------------------------
 
-HostLines::HostLines(HostSession& session, EventPump& pump) : session_(session), pump_(pump) {
-  engine::SetReplayChallengeView(this);
-  engine::SetFinderPeer(this);
-}
+HostLines::HostLines(HostSession& session, EventPump& pump) : session_(session), pump_(pump) {}
 
-HostLines::~HostLines() {
-  if (&engine::TheReplayChallengeView() == this) engine::SetReplayChallengeView(nullptr);
-  if (&engine::TheFinderPeer() == this) engine::SetFinderPeer(nullptr);
-}
+HostLines::~HostLines() = default;
 
 bool HostLines::Linked() const { return !session_.Ended() && engine::TheGame().InternetConnected == "Y"; }
 

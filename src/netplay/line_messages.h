@@ -14,6 +14,7 @@
 #include "game/screen_paint.h"
 #include "netplay/messages.h"
 #include "netplay/timeouts.h"
+#include "platform/binding.h"
 
 namespace halvar::netplay {
 
@@ -146,6 +147,9 @@ class HostLines : public engine::ReplayChallengeView, public engine::FinderPeer 
   HostSession& session_;
   EventPump& pump_;
   int linesSent_ = 0, gridsSent_ = 0, replaysSent_ = 0;
+  // The engine's replay view and finder peer while the host's game lives.
+  platform::ScopedBinding<engine::ReplayChallengeView> replayBound_{engine::ReplayChallengeViewBinding(), *this};
+  platform::ScopedBinding<engine::FinderPeer> finderBound_{engine::FinderPeerBinding(), *this};
 };
 
 }  // namespace halvar::netplay

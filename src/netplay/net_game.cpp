@@ -254,20 +254,14 @@ void TakeSituation(const GameUpdate& u) {
 
 HostGame::HostGame(Link& link, EventPump& pump)
     : owned_(std::make_unique<HostSession>(link, static_cast<HostEvents&>(*this))), session_(*owned_), pump_(pump) {
-  engine::SetChanceView(this);
-  engine::SetPlayShownNote(this);
   lines_ = std::make_unique<HostLines>(session_, pump_);
 }
 HostGame::HostGame(HostSession& accepted, EventPump& pump)
     : session_(accepted), windows_(&accepted.Events()), pump_(pump) {
   accepted.SetEvents(*this);
-  engine::SetChanceView(this);
-  engine::SetPlayShownNote(this);
   lines_ = std::make_unique<HostLines>(session_, pump_);
 }
 HostGame::~HostGame() {
-  if (&engine::TheChanceView() == this) engine::SetChanceView(nullptr);
-  if (&engine::ThePlayShownNote() == this) engine::SetPlayShownNote(nullptr);
   if (windows_) session_.SetEvents(*windows_);
 }
 

@@ -23,6 +23,7 @@
 #include "netplay/planned_changes.h"
 #include "netplay/set_up.h"
 #include "netplay/stats_messages.h"
+#include "platform/binding.h"
 
 namespace halvar::game {
 class GameSession;
@@ -172,6 +173,9 @@ class HostGame : private HostEvents, private engine::ChanceView, private engine:
   bool changeTaken_ = false;  // a change of the client's was made while its call was awaited
   bool ended_ = false;
   bool boxRewriteFailed_ = false;
+  // The engine asks the host's chance view and play note while the game lives.
+  platform::ScopedBinding<engine::ChanceView> chanceBound_{engine::ChanceViewBinding(), *this};
+  platform::ScopedBinding<engine::PlayShownNote> shownBound_{engine::PlayShownNoteBinding(), *this};
 };
 
 // What the client's game screen shows; the headless default shows nothing

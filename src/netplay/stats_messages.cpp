@@ -205,15 +205,9 @@ std::string PlayerStatsMessage(Keyword keyword, int side, int player) {
   }
 }
 
-HostStatistics::HostStatistics(Send send) : send_(std::move(send)) {
-  engine::SetHeadToHeadLink(this);
-  engine::SetGameDonePeer(this);
-}
+HostStatistics::HostStatistics(Send send) : send_(std::move(send)) {}
 
-HostStatistics::~HostStatistics() {
-  if (&engine::TheHeadToHeadLink() == static_cast<engine::HeadToHeadLink*>(this)) engine::SetHeadToHeadLink(nullptr);
-  if (&engine::TheGameDonePeer() == static_cast<engine::GameDonePeer*>(this)) engine::SetGameDonePeer(nullptr);
-}
+HostStatistics::~HostStatistics() = default;
 
 void HostStatistics::SendMessage(const std::string& message) {
   // A message that cannot go (no such player, the link gone) is left out.

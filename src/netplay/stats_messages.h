@@ -15,6 +15,7 @@
 #include "engine/core/game_services_more.h"
 #include "engine/manager/game_end_step.h"
 #include "netplay/messages.h"
+#include "platform/binding.h"
 
 namespace halvar::netplay {
 
@@ -93,6 +94,9 @@ class HostStatistics : private engine::HeadToHeadLink, private engine::GameDoneP
   Send send_;
   bool statisticsSent_ = false;
   bool gameEndSent_ = false;
+  // The engine's link and game-done peer while the host's game is played.
+  platform::ScopedBinding<engine::HeadToHeadLink> linkBound_{engine::HeadToHeadLinkBinding(), *this};
+  platform::ScopedBinding<engine::GameDonePeer> doneBound_{engine::GameDonePeerBinding(), *this};
 };
 
 // The batter due and the pitcher on the mound by this computer's game state,

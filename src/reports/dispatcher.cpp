@@ -5,7 +5,6 @@
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "platform/state_reset.h"
 #include "records/game_setup_record.h"
 #include "reports/html_page.h"
 #include "reports/report_state.h"
@@ -19,16 +18,13 @@ HeadlessReportPresenter& Headless() {
   static HeadlessReportPresenter headless;
   return headless;
 }
-ReportPresenter*& Installed() {
-  static ReportPresenter* installed = nullptr;
-  return installed;
-}
-void ResetPresenter() { Installed() = nullptr; }
-const platform::StateResetRegistrar kStateReset{"report presenter", &ResetPresenter};
 }  // namespace
 
-ReportPresenter& CurrentReportPresenter() { return Installed() ? *Installed() : Headless(); }
-void SetReportPresenter(ReportPresenter* presenter) { Installed() = presenter; }
+platform::Binding<ReportPresenter>& ReportPresenterBinding() {
+  static platform::Binding<ReportPresenter> binding{Headless()};
+  return binding;
+}
+ReportPresenter& CurrentReportPresenter() { return ReportPresenterBinding().Get(); }
 
 int ReportStyleFor(std::string_view kind) {
   const auto& setup = league::League().setup.GameSetup;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include "platform/binding.h"
 
 namespace halvar::reports {
 
@@ -33,8 +34,9 @@ class HeadlessReportPresenter : public ReportPresenter {
 };
 
 ReportPresenter& CurrentReportPresenter();
-// Installs `presenter` (not owned); nullptr restores the headless one.
-void SetReportPresenter(ReportPresenter* presenter);
+// Bound to the headless presenter; the main window, a command or a test puts
+// its own in force for a while with a platform::ScopedBinding.
+platform::Binding<ReportPresenter>& ReportPresenterBinding();
 
 // `BoxReportStyle` for a kind beginning with "BOX" (exactly), else `ReportStyle`.
 int ReportStyleFor(std::string_view kind);

@@ -1,3 +1,4 @@
+#include "platform/binding.h"
 #include "reports/report_command.h"
 
 #include <cstdio>
@@ -72,9 +73,10 @@ int ReportCommand(const std::vector<std::string>& args) {
   if (!league::StartWriting()) return 1;
 
   ShownNote note;
-  SetReportPresenter(&note);
-  report->show();
-  SetReportPresenter(nullptr);
+  {
+    const platform::ScopedBinding<ReportPresenter> bound{ReportPresenterBinding(), note};
+    report->show();
+  }
   if (!note.shown) {
     std::fprintf(stderr, "halvar-sim: the report %s was not written\n", std::string(report->name).c_str());
     return 1;

@@ -6,11 +6,11 @@ namespace halvar::rosters {
 
 namespace {
 LineupPeer gNoPeer;
-LineupPeer* gPeer = &gNoPeer;
+platform::Binding<LineupPeer> gPeer{gNoPeer};
 }  // namespace
 
-void SetLineupPeer(LineupPeer* peer) { gPeer = peer ? peer : &gNoPeer; }
-LineupPeer& TheLineupPeer() { return *gPeer; }
+platform::Binding<LineupPeer>& LineupPeerBinding() { return gPeer; }
+LineupPeer& TheLineupPeer() { return gPeer.Get(); }
 
 void SendLineupWhenHeadToHead() {
   if (engine::TheGame().LocalSide > 0) TheLineupPeer().SendLineup();

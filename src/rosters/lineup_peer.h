@@ -3,6 +3,8 @@
 // yet, so the default sends nothing and never waits.
 #pragma once
 
+#include "platform/binding.h"
+
 namespace halvar::rosters {
 
 struct LineupPeer {
@@ -11,8 +13,8 @@ struct LineupPeer {
   // substitution's kind, to the other computer.
   virtual void SendLineup() {}
 };
-// nullptr restores the default.
-void SetLineupPeer(LineupPeer* peer);
+// Bound to the default; a head-to-head client holds a platform::ScopedBinding.
+platform::Binding<LineupPeer>& LineupPeerBinding();
 LineupPeer& TheLineupPeer();
 
 // Sends the lineup when the game has a local side (a head-to-head game).

@@ -19,6 +19,7 @@
 #include "game/ingame_state.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
+#include "platform/binding.h"
 #include "platform/files.h"
 #include "records/highlight_record.h"
 #include "records/league_rules_record.h"
@@ -213,13 +214,12 @@ TEST_F(UndoTest, TheOpponentOfAHeadToHeadGameGetsTheCorrectedSituation) {
   } link;
   StartGame();
   Play(4);
-  engine::SetHeadToHeadLink(&link);
+  const platform::ScopedBinding<engine::HeadToHeadLink> bound{engine::HeadToHeadLinkBinding(), link};
   engine::TheGame().InternetConnected = "Y";
   PersonsSideBack();
   ASSERT_TRUE(DeleteLastPlay().ok);
   EXPECT_EQ(link.updates, 1);
   EXPECT_EQ(engine::TheGame().InternetConnected, "Y");
-  engine::SetHeadToHeadLink(nullptr);
 }
 
 TEST_F(UndoTest, NoUndoBeforeTheFirstPlayInAPlayoffGameOrWhileTheLightIsRed) {

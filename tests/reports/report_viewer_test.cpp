@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "league/files/league_state.h"
+#include "platform/binding.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/address_book_record.h"
@@ -41,7 +43,9 @@ class RecordingPresenter : public ReportPresenter {
 
 class ReportViewerTest : public ::testing::Test {
  protected:
-  void SetUp() override { SetReportPresenter(&presenter); }
+  void SetUp() override { presenterBound_.emplace(ReportPresenterBinding(), presenter); }
+  void TearDown() override { presenterBound_.reset(); }
+  std::optional<platform::ScopedBinding<ReportPresenter>> presenterBound_;
   void SetStyles(int report, int box) {
     auto& setup = league::League().setup.GameSetup;
     setup.Set(records::game_setup::ReportStyle, static_cast<std::uint8_t>(report));

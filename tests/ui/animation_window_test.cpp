@@ -29,6 +29,7 @@
 #include "game/animation/icons.h"
 #include "league/files/league_state.h"
 #include "platform/display_random.h"
+#include "platform/seam.h"
 #include "records/game_setup_record.h"
 #include "season/box/box_file.h"
 #include "support/game_fixture.h"
@@ -111,7 +112,7 @@ Watched WatchGame(bool chalkboard, std::uint64_t seed, int* changed = nullptr) {
   QApplication::processEvents();
   screen.PauseCommand()->click();
   int frames = 0;
-  screen.Animator().SetFrameHook([&](int) { ++frames; });
+  const platform::ScopedSeam frameCount{screen.Animator().FrameSeam(), [&](int) { ++frames; }};
   for (int k = 0; k < 400000 && !screen.GameOverShown(); ++k) QApplication::processEvents();
   EXPECT_TRUE(screen.GameOverShown());
   if (changed) *changed = watch.changed;
@@ -203,7 +204,7 @@ TEST_F(AnimationPictures, MidFlightAndReplay) {
       ASSERT_EQ(season.Dialogs().messages.size(), messages + 1);
       EXPECT_EQ(season.Dialogs().messages.back(), game::animation::kReplayNotAvailable);
     }
-    animator.SetFrameHook([&](int) {
+    const platform::ScopedSeam<void(int)> watch(animator.FrameSeam(), [&](int) {
       std::string kind = animator.Snapshot().result;
       if (engine::TheGame().DoublePlayOnPlay == "Y") kind = "DP";
       auto found = pictured.find(kind);
@@ -229,7 +230,6 @@ TEST_F(AnimationPictures, MidFlightAndReplay) {
       screen->Refresh();
       QApplication::processEvents();
     }
-    animator.SetFrameHook(nullptr);
   }
   EXPECT_TRUE(pictured["FO"]);
   EXPECT_TRUE(pictured["DP"]);
@@ -243,13 +243,14 @@ TEST_F(AnimationPictures, MidFlightAndReplay) {
   const int frames = animator.FrameCount();
   ASSERT_GT(frames, 10);
   bool sawPanelsHidden = false;
-  animator.SetFrameHook([&](int frame) {
-    if (frame != frames / 2) return;
-    sawPanelsHidden = !screen->PlayRows()->isVisible();
-    SavePark(*screen, "animation-1927-replay-frame.png");
-  });
-  screen->VideoReplay();
-  animator.SetFrameHook(nullptr);
+  {
+    const platform::ScopedSeam<void(int)> watch(animator.FrameSeam(), [&](int frame) {
+      if (frame != frames / 2) return;
+      sawPanelsHidden = !screen->PlayRows()->isVisible();
+      SavePark(*screen, "animation-1927-replay-frame.png");
+    });
+    screen->VideoReplay();
+  }
   EXPECT_TRUE(sawPanelsHidden) << "the replay has the park to itself";
   EXPECT_TRUE(screen->PlayRows()->isVisible()) << "panels back after the replay";
   EXPECT_FALSE(animator.Replaying());
@@ -284,7 +285,7 @@ TEST_F(AnimationPictures, EachIconStyleInFlight) {
     ASSERT_TRUE(ShowGame(screen));
     FieldAnimator& animator = screen.Animator();
     bool pictured = false;
-    animator.SetFrameHook([&](int) {
+    const platform::ScopedSeam<void(int)> watch(animator.FrameSeam(), [&](int) {
       const auto& flight = animator.Animation().Frame();
       if (pictured || !flight.inFlight || flight.step != flight.steps / 2) return;
       pictured = true;
@@ -295,7 +296,6 @@ TEST_F(AnimationPictures, EachIconStyleInFlight) {
       else if (!session.StepWatched()) break;
       QApplication::processEvents();
     }
-    animator.SetFrameHook(nullptr);
     EXPECT_TRUE(pictured) << style;
     // The moving pieces carry the style's icons.
     const auto* looks = animator.Frame().looks.get();
@@ -333,7 +333,7 @@ TEST_F(AnimationPictures, TheRunnersTargetsOfThePlayLinesReachTheAnimation) {
   ASSERT_TRUE(ShowGame(screen));
   FieldAnimator& animator = screen.Animator();
   int targeted = 0, read = 0, spotsChecked = 0;
-  animator.SetFrameHook([&](int) {
+  const platform::ScopedSeam<void(int)> watch(animator.FrameSeam(), [&](int) {
     const auto& frame = animator.Animation().Frame();
     const auto& spots = engine::TheMarkerGeometry();
     // Second and third as the frame has them, the plate where the catcher
@@ -364,7 +364,6 @@ TEST_F(AnimationPictures, TheRunnersTargetsOfThePlayLinesReachTheAnimation) {
     else if (!session.StepWatched()) break;
     QApplication::processEvents();
   }
-  animator.SetFrameHook(nullptr);
   EXPECT_GT(spotsChecked, 0);
   EXPECT_GE(targeted, 20) << "runners moved on by the plays";
   EXPECT_GT(read, targeted / 2) << "the animator took the procedures' targets";

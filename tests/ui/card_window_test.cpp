@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "league/files/schedule.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "platform/binding.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
 #include "reports/dispatcher.h"
@@ -67,9 +69,10 @@ class CardWindowTest : public testing::SeededSeasonRun<kDays> {
     }
     ASSERT_NE(gehrig, 0);
     ASSERT_NE(hoyt, 0);
-    reports::SetReportPresenter(&presenter);
+    presenterBound_.emplace(reports::ReportPresenterBinding(), presenter);
   }
-  void TearDown() override { reports::SetReportPresenter(nullptr); }
+  void TearDown() override { presenterBound_.reset(); }
+  std::optional<platform::ScopedBinding<reports::ReportPresenter>> presenterBound_;
 
   void Save(QWidget& w, const std::string& name) {
     QApplication::processEvents();

@@ -12,12 +12,14 @@
 #include <QPushButton>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "devtools/devtool_registry.h"
 #include "devtools/feeds/loopback_server.h"
 #include "devtools/history_folders.h"
 #include "devtools/what_if_season.h"
+#include "platform/binding.h"
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
 #include "season/box/report_text.h"
@@ -235,14 +237,14 @@ TEST(DevtoolsWhatIfWindow, TheReportOpensInTheReportWindow) {
     std::string kind;
     std::vector<std::string> lines;
   } presenter;
-  reports::SetReportPresenter(&presenter);
+  std::optional<platform::ScopedBinding<reports::ReportPresenter>> bound{std::in_place, reports::ReportPresenterBinding(), presenter};
   // Reports shown in the report window.
   league::League().setup.GameSetup.Set(records::game_setup::ReportStyle, std::uint8_t{0});
   season.Dialogs().useDefault = false;
   season.Dialogs().answer = true;
   ToolWindow w;
   w.Button("create-what-if")->click();
-  reports::SetReportPresenter(nullptr);
+  bound.reset();
   ASSERT_FALSE(season.Dialogs().messages.empty());
   EXPECT_EQ(season.Dialogs().messages.back(), "Done with WHAT IF!");
   EXPECT_EQ(presenter.shown, 1);

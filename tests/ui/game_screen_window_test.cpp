@@ -20,6 +20,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -27,6 +28,7 @@
 #include "engine/finder/stages.h"
 #include "league/files/daily_status_state.h"
 #include "platform/basic.h"
+#include "platform/binding.h"
 #include "records/league_rules_record.h"
 #include "records/team_record.h"
 #include "records/ticker_record.h"
@@ -250,14 +252,9 @@ TEST_F(WatchedOnScreen, TheInGamePiecesFromTheMenus) {
   screen.Command("Reports/Box Score")->trigger();
   EXPECT_FALSE(shownTitle.isEmpty());
 
-  // The Chat menu opens whatever chat window the screen was given.
-  int chats = 0;
+  // With no chat window given the Chat menu only beeps.
   ASSERT_NE(screen.Command("Chat"), nullptr);
   screen.Command("Chat")->trigger();
-  screen.SetChatOpener([&] { ++chats; });
-  screen.Command("Chat")->trigger();
-  EXPECT_EQ(chats, 1);
-  screen.SetChatOpener({});
 
   const auto stand = [&] { return std::tuple{g.Inning, g.Outs, g.Balls, g.Strikes, g.RunsBySide, g.RunnerOnBase}; };
   const auto before = stand();
@@ -284,6 +281,15 @@ TEST_F(WatchedOnScreen, TheInGamePiecesFromTheMenus) {
   EXPECT_NE(misc->menu()->actions().first()->isChecked(), was);
 }
 
+// The Chat menu opens the chat window the screen was made with.
+TEST_F(WatchedOnScreen, TheChatMenuOpensTheChatTheScreenWasGiven) {
+  int chats = 0;
+  GameScreenWindow screen(nullptr, [&] { ++chats; });
+  ASSERT_NE(screen.Command("Chat"), nullptr);
+  screen.Command("Chat")->trigger();
+  EXPECT_EQ(chats, 1);
+}
+
 // Counts the report windows the game-over window's buttons open.
 class CountingPresenter : public reports::ReportPresenter {
  public:
@@ -300,7 +306,7 @@ TEST_F(WatchedOnScreen, TheGameOverWindowClosesAGameWithoutTheBox) {
   ASSERT_TRUE(season.Installed());
   league::League().setup.GameSetup.Set(records::game_setup::AutoShowBoxAfterGame, 0);
   CountingPresenter presenter;
-  reports::SetReportPresenter(&presenter);
+  std::optional<platform::ScopedBinding<reports::ReportPresenter>> bound{std::in_place, reports::ReportPresenterBinding(), presenter};
   formulas::SeedRandom(27);
   GameScreenWindow screen;
   ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Visitor), "");
@@ -330,7 +336,7 @@ TEST_F(WatchedOnScreen, TheGameOverWindowClosesAGameWithoutTheBox) {
   look.start();
   screen.Command("Quick/Zoom/End of Game")->trigger();
   look.stop();
-  reports::SetReportPresenter(nullptr);
+  bound.reset();
   ASSERT_TRUE(seen);
   EXPECT_TRUE(screen.GameOverShown());
   EXPECT_EQ(winner.substr(0, 3), "W: ");

@@ -26,6 +26,7 @@
 #include "engine/core/finder_state.h"
 #include "engine/pitch/headless_game.h"
 #include "formulas/random.h"
+#include "platform/binding.h"
 #include "season/box/box_file.h"
 #include "game/dialogs/bench.h"
 #include "game/game_session.h"
@@ -504,6 +505,7 @@ TEST_F(NetplayWindowsTest, TheOwnAddressesLeaveOutTheLoopback) {
 }  // namespace
 }  // namespace halvar::ui::netplay
 
+#include <optional>
 #include <unistd.h>
 
 #include "league/files/league_state.h"
@@ -629,7 +631,7 @@ TEST(ClientGameReportWindow, TheJoinedClientsReportOfTheGameShowsInTheReportWind
   setup.Set(records::game_setup::AutoShowBoxAfterGame, 1);
   setup.Set(records::game_setup::BoxReportStyle, reports::kTraditionalStyle);
   PictureReportPresenter presenter;
-  reports::SetReportPresenter(&presenter);
+  std::optional<platform::ScopedBinding<reports::ReportPresenter>> bound{std::in_place, reports::ReportPresenterBinding(), presenter};
   const auto scratch = std::filesystem::temp_directory_path() / ("halvar-client-report-" + std::to_string(::getpid()));
   DeafLink link;
   StoppedPump pump;
@@ -649,7 +651,7 @@ TEST(ClientGameReportWindow, TheJoinedClientsReportOfTheGameShowsInTheReportWind
     EXPECT_NE(presenter.text.find(platform::RTrim(client.Report()[1])), std::string::npos) << presenter.text.substr(0, 400);
     EXPECT_NE(presenter.text.find("1927 Boston"), std::string::npos);
   }
-  reports::SetReportPresenter(nullptr);
+  bound.reset();
   std::filesystem::remove_all(scratch);
 }
 

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "platform/seam.h"
 #include "records/game_setup_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
@@ -212,11 +214,11 @@ TEST_F(PresenterMarks, ThePitchIconFollowsTheDeliveryLine) {
   WritePlay(lines);
   g.PitchSpeedLine = 3;
   std::vector<bool> shown;
-  Presenter().SetWaitHook([&] {
+  std::optional<platform::ScopedSeam<void()>> watch(std::in_place, Presenter().WaitSeam(), [&] {
     if (shown.size() < 13) shown.push_back(screen_->PlayRows()->PitchIcon()->isVisible());
   });
   Walk();
-  Presenter().SetWaitHook(nullptr);
+  watch.reset();
   std::vector<bool> expected(13, true);
   expected[0] = expected[1] = false;  // lines 1 and 2: the delivery not told yet
   expected[12] = false;               // line 13: line 3 has scrolled up out of the ten rows
@@ -372,7 +374,7 @@ TEST_F(PresenterMarks, TheScuffleOnThePark) {
   int waits = 0;
   bool moved = false;
   std::pair<int, int> before{};
-  Presenter().SetWaitHook([&] {
+  std::optional<platform::ScopedSeam<void()>> watch(std::in_place, Presenter().WaitSeam(), [&] {
     const auto* scene = screen_->Field()->AnimationScene();
     ASSERT_NE(scene, nullptr);
     const std::pair<int, int> now{scene->Fielder(1).left, scene->Fielder(1).top};
@@ -383,7 +385,7 @@ TEST_F(PresenterMarks, TheScuffleOnThePark) {
     Save(*screen_, "play-presenter-1927-scuffle.png");
   });
   Walk();
-  Presenter().SetWaitHook(nullptr);
+  watch.reset();
   EXPECT_TRUE(moved);
   play.BatterInFight = play.PitcherInFight = 0;
 }

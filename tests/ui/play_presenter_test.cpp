@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,9 @@
 #include "formulas/random.h"
 #include "game/films.h"
 #include "league/files/league_state.h"
+#include "platform/binding.h"
 #include "platform/paths.h"
+#include "platform/seam.h"
 #include "records/film_entry_record.h"
 #include "records/game_setup_record.h"
 #include "season/box/box_file.h"
@@ -132,9 +135,9 @@ TEST_F(PlaysOnScreen, AWatchedGameWithTheChalkboardAndEveryPopUpLeavesTheHeadles
   QApplication::processEvents();
   screen.PauseCommand()->click();
   int markers = 0;
-  screen.Presenter().SetWaitHook([&] { markers += screen.Presenter().Marker().Caption().isEmpty() ? 0 : 1; });
+  std::optional<platform::ScopedSeam<void()>> watch(std::in_place, screen.Presenter().WaitSeam(), [&] { markers += screen.Presenter().Marker().Caption().isEmpty() ? 0 : 1; });
   for (int k = 0; k < 400000 && !screen.GameOverShown(); ++k) QApplication::processEvents();
-  screen.Presenter().SetWaitHook(nullptr);
+  watch.reset();
   ASSERT_TRUE(screen.GameOverShown());
   EXPECT_EQ(FinishedBox(), headless);
   EXPECT_GT(markers, 0) << "the pop-ups were drawn";
@@ -172,7 +175,7 @@ TEST_F(PlaysOnScreen, APlayMidWalkWithABanner) {
   int waits = 0;
   bool caught = false;
   ScreenPresenter& presenter = screen.Presenter();
-  presenter.SetWaitHook([&] {
+  std::optional<platform::ScopedSeam<void()>> watch(std::in_place, presenter.WaitSeam(), [&] {
     if (++waits != 12 || caught) return;
     caught = true;
     EXPECT_TRUE(presenter.Showing());
@@ -194,7 +197,7 @@ TEST_F(PlaysOnScreen, APlayMidWalkWithABanner) {
     EXPECT_TRUE(screen.isVisible());
   });
   presenter.ShowWatchedPlay();
-  presenter.SetWaitHook(nullptr);
+  watch.reset();
   EXPECT_TRUE(caught);
   EXPECT_FALSE(presenter.Showing());
   EXPECT_FALSE(presenter.Banner()->isVisible()) << "blinked and put away at the play's end";
@@ -265,7 +268,7 @@ TEST_F(PlaysOnScreen, EjectionAndInjuryIconsStandOverThePlayer) {
     g.InjuryLineMarks[3] = c.injury;
     bool seen = false;
     int waits = 0;
-    presenter.SetWaitHook([&] {
+    std::optional<platform::ScopedSeam<void()>> watch(std::in_place, presenter.WaitSeam(), [&] {
       if (++waits != 3) return;
       seen = true;
       EXPECT_EQ(presenter.EjectedIcon()->isVisible(), c.ejectedShown) << c.what;
@@ -279,7 +282,7 @@ TEST_F(PlaysOnScreen, EjectionAndInjuryIconsStandOverThePlayer) {
       if (c.ejection == 100) Save(screen, "play-presenter-1927-ejected.png");
     });
     presenter.ShowWatchedPlay();
-    presenter.SetWaitHook(nullptr);
+    watch.reset();
     EXPECT_TRUE(seen) << c.what;
     EXPECT_FALSE(presenter.EjectedIcon()->isVisible()) << c.what << ": blinked away at the play's end";
     EXPECT_FALSE(presenter.InjuredIcon()->isVisible()) << c.what;
@@ -371,7 +374,7 @@ TEST_F(PlaysOnScreen, TheSpectatorsPauseIsTakenAfterThePlay) {
   ScreenPresenter& presenter = screen.Presenter();
   bool heldDuringLines = false, offered = false;
   int pitchesAtPress = -1;
-  presenter.SetWaitHook([&] {
+  std::optional<platform::ScopedSeam<void()>> watch(std::in_place, presenter.WaitSeam(), [&] {
     QPushButton* pause = screen.PauseCommand();
     if (!pause->isEnabled()) heldDuringLines = true;
     if (pause->isEnabled() && presenter.Showing() && !offered) {
@@ -382,7 +385,7 @@ TEST_F(PlaysOnScreen, TheSpectatorsPauseIsTakenAfterThePlay) {
     }
   });
   for (int k = 0; k < 50 && !offered; ++k) screen.TimerTick();
-  presenter.SetWaitHook(nullptr);
+  watch.reset();
   screen.StepTimer()->stop();
   ASSERT_TRUE(offered);
   EXPECT_TRUE(heldDuringLines);
@@ -503,7 +506,7 @@ TEST_F(PlaysOnScreen, APeerThatNeverAnswers) {
     bool Viewed() override { return false; }
   } peer;
   ScreenPresenter& presenter = screen.Presenter();
-  presenter.SetPeer(&peer);
+  std::optional<platform::ScopedBinding<game::PlayPeer>> silent(std::in_place, presenter.PeerBinding(), peer);
   auto& g = engine::TheGame();
   g.InternetConnected = "Y";
   g.LocalSide = 2;
@@ -518,7 +521,7 @@ TEST_F(PlaysOnScreen, APeerThatNeverAnswers) {
   EXPECT_TRUE(season.Dialogs().Mentions("did not answer in time; the game goes on"));
   EXPECT_EQ(peer.sent, 2);
   EXPECT_FALSE(presenter.Showing());
-  presenter.SetPeer(nullptr);
+  silent.reset();
   g.InternetConnected = "N";
 }
 

@@ -20,6 +20,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <optional>
 #include <set>
 
 #include "devtools/devtool_registry.h"
@@ -35,6 +36,7 @@
 #include "league/files/setup.h"
 #include "league/files/startup.h"
 #include "platform/basic.h"
+#include "platform/binding.h"
 #include "records/game_setup_record.h"
 #include "records/news_item_record.h"
 #include "records/schedule_game_record.h"
@@ -318,7 +320,7 @@ TEST_F(ScheduleWindowTest, BoxesOpenFromTilesAndNewsButNeverOverAGameInProgress)
   league::League().setup.GameSetup.Set(records::game_setup::BoxReportStyle, std::uint8_t{0});
   ASSERT_TRUE(league::SaveGameSetup());
   CountingPresenter presenter;
-  reports::SetReportPresenter(&presenter);
+  std::optional<platform::ScopedBinding<reports::ReportPresenter>> bound{std::in_place, reports::ReportPresenterBinding(), presenter};
   const int month = league::Session().CurrentMonth, day = league::Session().CurrentDay;
   window->PlayDay(1);
   RunToItsEnd();
@@ -357,7 +359,7 @@ TEST_F(ScheduleWindowTest, BoxesOpenFromTilesAndNewsButNeverOverAGameInProgress)
   newsText->click();
   EXPECT_EQ(presenter.shown, 2);
   EXPECT_TRUE(dialogs.messages.size() == 1) << dialogs.messages.back();  // only the end of the run
-  reports::SetReportPresenter(nullptr);
+  bound.reset();
 }
 
 TEST_F(ScheduleWindowTest, ASecondGameOfADoubleheaderShowsTheRecordsLeftByTheFirst) {
@@ -408,7 +410,7 @@ TEST_F(ScheduledGameOnScreenTest, APersonPlaysAWholeGameFromItsTile) {
   ASSERT_GT(window->ShownTiles(), 0);
   window->SetAskGamePreferences(false);
   CountingPresenter presenter;
-  reports::SetReportPresenter(&presenter);
+  std::optional<platform::ScopedBinding<reports::ReportPresenter>> bound{std::in_place, reports::ReportPresenterBinding(), presenter};
   auto* tile = window->Tiles()[0];
   const int game = window->ShownGrid().tiles[0].game;
   tile->homeManager->click();
@@ -443,7 +445,7 @@ TEST_F(ScheduledGameOnScreenTest, APersonPlaysAWholeGameFromItsTile) {
   EXPECT_EQ(window->Screen(), nullptr);
   // The box score is shown once at the end, as the preference has it.
   EXPECT_EQ(presenter.kinds, std::vector<std::string>{"BOX"});
-  reports::SetReportPresenter(nullptr);
+  bound.reset();
 }
 
 // "Join" on the paused Live tab: the game goes on on the game screen from
@@ -451,7 +453,7 @@ TEST_F(ScheduledGameOnScreenTest, APersonPlaysAWholeGameFromItsTile) {
 TEST_F(ScheduledGameOnScreenTest, JoinTakesTheFollowedGameToTheScreen) {
   window->SetAskGamePreferences(false);
   CountingPresenter presenter;
-  reports::SetReportPresenter(&presenter);
+  std::optional<platform::ScopedBinding<reports::ReportPresenter>> bound{std::in_place, reports::ReportPresenterBinding(), presenter};
   window->LeaderTabs()->setCurrentIndex(window->LiveTab());
   window->PlayDay(1);
   LivePanel* live = window->Live();
@@ -497,7 +499,7 @@ TEST_F(ScheduledGameOnScreenTest, JoinTakesTheFollowedGameToTheScreen) {
   EXPECT_EQ(season::GameStatus(game), season::kPlayed);
   EXPECT_FALSE(platform::FieldText(season::ScheduledGame(game).Get(sg::BoxFileName)).empty());
   RunToItsEnd();
-  reports::SetReportPresenter(nullptr);
+  bound.reset();
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "netplay/set_up.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "platform/binding.h"
 #include "platform/file_transaction.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"
@@ -156,10 +157,10 @@ TEST(ClientStartingLineupWindow, ASubstitutionDuringTheGameGoesToTheHostAsItIsMa
   np::ClientScreen none;
   np::ClientGame client(link, pump, "Abe", scratch, none, true);
   struct Peer : rosters::LineupPeer {
-    explicit Peer(np::ClientGame& game) : game(game) { rosters::SetLineupPeer(this); }
-    ~Peer() override { rosters::SetLineupPeer(nullptr); }
+    explicit Peer(np::ClientGame& game) : game(game), bound(rosters::LineupPeerBinding(), *this) {}
     void SendLineup() override { game.SendChange(); }
     np::ClientGame& game;
+    platform::ScopedBinding<rosters::LineupPeer> bound;
   } peer(client);
   client.Session().Connecting(0);
   client.Session().Connected(0);

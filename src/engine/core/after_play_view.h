@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/binding.h"
 #include "platform/seam.h"
 
 namespace halvar::engine {
@@ -31,8 +32,9 @@ struct AfterPlayView {
   virtual void SetUpNextPlay() {}
 };
 
-// nullptr restores the headless view.
-void SetAfterPlayView(AfterPlayView* view);
+// Bound to the headless default; a window, a peer or a test puts its own in
+// force for a while with a platform::ScopedBinding.
+platform::Binding<AfterPlayView>& AfterPlayViewBinding();
 AfterPlayView& TheAfterPlayView();
 
 // Plays a finished play back on the game screen and, once its lines are
@@ -47,8 +49,8 @@ struct PlayPresenter {
   virtual void ShowPlay() {}
 };
 
-// nullptr restores the headless presenter.
-void SetPlayPresenter(PlayPresenter* presenter);
+// Bound to the headless presenter; the game screen's holds a ScopedBinding.
+platform::Binding<PlayPresenter>& PlayPresenterBinding();
 PlayPresenter& ThePlayPresenter();
 
 // A head-to-head host's note of each play as it stands when it is shown,
@@ -59,8 +61,8 @@ struct PlayShownNote {
   virtual void PlayShown() {}
 };
 
-// nullptr restores the default.
-void SetPlayShownNote(PlayShownNote* note);
+// Bound to the default; the host's game holds a ScopedBinding.
+platform::Binding<PlayShownNote>& PlayShownNoteBinding();
 PlayShownNote& ThePlayShownNote();
 
 namespace after_play_seam {
@@ -72,8 +74,5 @@ extern platform::Seam<void()> DecidePitchingChange;
 extern platform::Seam<void()> DecidePinchHitter;
 extern platform::Seam<void()> SetDefensiveAlignment;
 }  // namespace after_play_seam
-
-// Back to the headless view and the headless presenter.
-void ResetAfterPlayView();
 
 }  // namespace halvar::engine

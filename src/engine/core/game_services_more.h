@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/game_services.h"
+#include "platform/binding.h"
 #include "platform/seam.h"
 
 namespace halvar::engine {
@@ -41,10 +42,11 @@ namespace service_seam {
 extern platform::Seam<void()> RepairComputerDefence;
 }  // namespace service_seam
 
-// nullptr restores the do-nothing defaults.
-void SetGameServicesView(GameServicesView* view);
+// Bound to the headless default; a window, a peer or a test puts its own in
+// force for a while with a platform::ScopedBinding.
+platform::Binding<GameServicesView>& GameServicesViewBinding();
 GameServicesView& TheGameServicesView();
-void SetHeadToHeadLink(HeadToHeadLink* link);
+platform::Binding<HeadToHeadLink>& HeadToHeadLinkBinding();
 HeadToHeadLink& TheHeadToHeadLink();
 // Back to the do-nothing view and link.
 void ResetGameServicesViews();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include "platform/binding.h"
 
 namespace halvar::engine {
 
@@ -28,8 +29,9 @@ struct InjuryStageView {
   virtual void SetDeleteLastPlayEnabled(bool /*enabled*/) {}
 };
 
-// The view in use; nullptr brings back the default.
-void SetInjuryStageView(InjuryStageView* view);
+// Bound to the headless default; a window, a peer or a test puts its own in
+// force for a while with a platform::ScopedBinding.
+platform::Binding<InjuryStageView>& InjuryStageViewBinding();
 InjuryStageView& TheInjuryStageView();
 
 // The injury history line of a player of a side (date, club city, name, main

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/game_state.h"
+#include "platform/binding.h"
 #include "records/player_record.h"
 
 namespace halvar::engine {
@@ -16,8 +17,9 @@ struct TickerView {
   // Centre the label under the scoreboard picture.
   virtual void CentreTickerLabel() {}
 };
-// nullptr puts back the default.
-void SetTickerView(TickerView* view);
+// Bound to the headless default; a window, a peer or a test puts its own in
+// force for a while with a platform::ScopedBinding.
+platform::Binding<TickerView>& TickerViewBinding();
 TickerView& CurrentTickerView();
 
 // Enough of the game is played for a rain-out to end it as a finished game

@@ -11,6 +11,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
+#include "platform/binding.h"
 #include "platform/display_random.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
@@ -18,7 +19,6 @@
 #include "platform/paths.h"
 #include "records/team_record.h"
 #include "records/ticker_record.h"
-#include "platform/state_reset.h"
 
 namespace halvar::engine {
 
@@ -27,7 +27,7 @@ namespace {
 namespace tk = records::ticker;
 
 TickerView g_defaultTickerView;
-TickerView* g_tickerView = &g_defaultTickerView;
+platform::Binding<TickerView> g_tickerView{g_defaultTickerView};
 
 std::uint8_t AsByte(int value) { return static_cast<std::uint8_t>(std::clamp(value, 0, 255)); }
 
@@ -59,8 +59,8 @@ records::TickerRecord EntryAt(const GameState& g, int entry) {
 
 }  // namespace
 
-void SetTickerView(TickerView* view) { g_tickerView = view ? view : &g_defaultTickerView; }
-TickerView& CurrentTickerView() { return *g_tickerView; }
+platform::Binding<TickerView>& TickerViewBinding() { return g_tickerView; }
+TickerView& CurrentTickerView() { return g_tickerView.Get(); }
 
 void WriteTickerRecord() {
   GameState& g = TheGame();
@@ -144,9 +144,5 @@ void ShowTickerScore() {
   }
   CurrentTickerView().CentreTickerLabel();
 }
-
-namespace {
-const platform::StateResetRegistrar kStateReset{"ticker view", [] { g_tickerView = &g_defaultTickerView; }};
-}  // namespace
 
 }  // namespace halvar::engine

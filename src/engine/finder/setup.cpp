@@ -17,9 +17,9 @@
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "platform/binding.h"
 #include "records/extra_player_record.h"
 #include "records/league_rules_record.h"
-#include "platform/state_reset.h"
 
 namespace halvar::engine {
 
@@ -382,21 +382,14 @@ void ResetFinderGameValues() {
 
 namespace {
 FinderView gHeadlessView;
-FinderView* gView = nullptr;
+platform::Binding<FinderView> gView{gHeadlessView};
 FinderPeer gNoPeer;
-FinderPeer* gPeer = nullptr;
+platform::Binding<FinderPeer> gPeer{gNoPeer};
 }  // namespace
 
-void SetFinderView(FinderView* view) { gView = view; }
-FinderView& TheFinderView() { return gView ? *gView : gHeadlessView; }
-void SetFinderPeer(FinderPeer* peer) { gPeer = peer; }
-FinderPeer& TheFinderPeer() { return gPeer ? *gPeer : gNoPeer; }
-
-namespace {
-const platform::StateResetRegistrar kStateReset{"finder view and peer", [] {
-  gView = nullptr;
-  gPeer = nullptr;
-}};
-}  // namespace
+platform::Binding<FinderView>& FinderViewBinding() { return gView; }
+FinderView& TheFinderView() { return gView.Get(); }
+platform::Binding<FinderPeer>& FinderPeerBinding() { return gPeer; }
+FinderPeer& TheFinderPeer() { return gPeer.Get(); }
 
 }  // namespace halvar::engine

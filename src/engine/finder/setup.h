@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/binding.h"
 #include "records/era_record.h"
 #include "records/player_record.h"
 
@@ -52,10 +53,11 @@ struct FinderPeer {
   virtual ~FinderPeer() = default;
   virtual void SendChanceGrid() {}
 };
-// nullptr restores the default.
-void SetFinderView(FinderView* view);
+// Bound to the headless default; a window, a peer or a test puts its own in
+// force for a while with a platform::ScopedBinding.
+platform::Binding<FinderView>& FinderViewBinding();
 FinderView& TheFinderView();
-void SetFinderPeer(FinderPeer* peer);
+platform::Binding<FinderPeer>& FinderPeerBinding();
 FinderPeer& TheFinderPeer();
 
 // The ninth, and the bottom of the tenth, are left to the umpires on the field.

@@ -5,6 +5,8 @@
 // clubs and closes it. The head-to-head peer is told through an interface.
 #pragma once
 
+#include "platform/binding.h"
+
 namespace halvar::engine {
 
 // The head-to-head host's share of a game's end. The headless peer sends
@@ -18,8 +20,8 @@ class GameDonePeer {
 };
 
 GameDonePeer& TheGameDonePeer();
-// Puts `peer` in force; nullptr puts the headless one back.
-void SetGameDonePeer(GameDonePeer* peer);
+// Bound to the headless peer; a connected host holds a platform::ScopedBinding.
+platform::Binding<GameDonePeer>& GameDonePeerBinding();
 
 // True from the end of a game that is no exhibition until it is closed: the
 // clubs are the caller's to save (visitors, then home) before the close.

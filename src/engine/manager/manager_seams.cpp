@@ -5,7 +5,7 @@
 #include "engine/manager/pitching/pitching_change.h"
 #include "engine/manager/tactics.h"
 #include "engine/manager/tactics_decisions.h"
-#include "platform/state_reset.h"
+#include "platform/binding.h"
 
 namespace halvar::engine {
 
@@ -20,16 +20,10 @@ constinit platform::Seam<void()> DecidePinchHitter{&engine::DecidePinchHitter};
 
 namespace {
 NextPlayView gHeadlessView;
-NextPlayView* gView = nullptr;
+platform::Binding<NextPlayView> gView{gHeadlessView};
 }  // namespace
 
-void SetNextPlayView(NextPlayView* view) { gView = view; }
-NextPlayView& TheNextPlayView() { return gView ? *gView : gHeadlessView; }
-
-void ResetNextPlayView() { gView = nullptr; }
-
-namespace {
-const platform::StateResetRegistrar kStateReset{"next-play view", &ResetNextPlayView};
-}  // namespace
+platform::Binding<NextPlayView>& NextPlayViewBinding() { return gView; }
+NextPlayView& TheNextPlayView() { return gView.Get(); }
 
 }  // namespace halvar::engine

@@ -5,6 +5,7 @@
 // play call to the computer for that one play.
 #pragma once
 
+#include "platform/binding.h"
 #include "platform/seam.h"
 
 namespace halvar::engine {
@@ -41,11 +42,9 @@ struct NextPlayView {
   virtual void PlayBetweenPlaySounds() {}
 };
 
-// nullptr restores the headless view.
-void SetNextPlayView(NextPlayView* view);
+// Bound to the headless default; a window, a peer or a test puts its own in
+// force for a while with a platform::ScopedBinding.
+platform::Binding<NextPlayView>& NextPlayViewBinding();
 NextPlayView& TheNextPlayView();
-
-// Back to the headless view.
-void ResetNextPlayView();
 
 }  // namespace halvar::engine

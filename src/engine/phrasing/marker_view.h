@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include "platform/binding.h"
 
 namespace halvar::engine {
 
@@ -30,7 +31,8 @@ struct MarkerView {
 
 // The view in use; never null (the default does nothing).
 MarkerView& TheMarkerView();
-// Installs a view; nullptr restores the headless default.
-void SetMarkerView(MarkerView* view);
+// Bound to the headless default; a window, a peer or a test puts its own in
+// force for a while with a platform::ScopedBinding.
+platform::Binding<MarkerView>& MarkerViewBinding();
 
 }  // namespace halvar::engine

@@ -10,7 +10,7 @@
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
-#include "platform/state_reset.h"
+#include "platform/binding.h"
 
 namespace halvar::engine {
 
@@ -22,7 +22,7 @@ namespace bl = records::batting_line;
 namespace pr = records::player;
 
 MarkerView g_headless;
-MarkerView* g_view = &g_headless;
+platform::Binding<MarkerView> g_view{g_headless};
 
 std::string Digits(long long n) { return std::to_string(n); }
 bool OneOf(int n, std::initializer_list<int> values) {
@@ -50,8 +50,8 @@ int SideHits(const GameState& g, int side) {
 
 }  // namespace
 
-MarkerView& TheMarkerView() { return *g_view; }
-void SetMarkerView(MarkerView* view) { g_view = view != nullptr ? view : &g_headless; }
+MarkerView& TheMarkerView() { return g_view.Get(); }
+platform::Binding<MarkerView>& MarkerViewBinding() { return g_view; }
 
 std::string MilestoneAlertText() {
   const GameState& g = TheGame();
@@ -126,9 +126,5 @@ void BuildMilestoneAlert() {
   }
   view.FocusPlayList();
 }
-
-namespace {
-const platform::StateResetRegistrar kStateReset{"marker view", [] { g_view = &g_headless; }};
-}  // namespace
 
 }  // namespace halvar::engine

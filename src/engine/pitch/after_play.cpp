@@ -22,8 +22,8 @@
 #include "engine/running/continuation.h"
 #include "engine/pitch/step_stages.h"
 #include "platform/basic.h"
+#include "platform/binding.h"
 #include "records/team_record.h"
-#include "platform/state_reset.h"
 
 namespace halvar::engine {
 
@@ -37,11 +37,11 @@ AfterPlayView& HeadlessAfterPlayView() {
   static AfterPlayView view;
   return view;
 }
-AfterPlayView* g_afterPlayView = nullptr;
+platform::Binding<AfterPlayView> g_afterPlayView{HeadlessAfterPlayView()};
 PlayPresenter gHeadlessPresenter;
-PlayPresenter* gPresenter = nullptr;
+platform::Binding<PlayPresenter> gPresenter{gHeadlessPresenter};
 PlayShownNote gNoShownNote;
-PlayShownNote* gShownNote = nullptr;
+platform::Binding<PlayShownNote> gShownNote{gNoShownNote};
 
 // wired later: the batter-pitcher matchup tallies, which a sacrifice corrects
 void RecordMatchupTallies() {}
@@ -258,12 +258,12 @@ void FinishEntryText() {
 
 }  // namespace
 
-void SetAfterPlayView(AfterPlayView* view) { g_afterPlayView = view; }
-AfterPlayView& TheAfterPlayView() { return g_afterPlayView ? *g_afterPlayView : HeadlessAfterPlayView(); }
-void SetPlayPresenter(PlayPresenter* presenter) { gPresenter = presenter; }
-PlayPresenter& ThePlayPresenter() { return gPresenter ? *gPresenter : gHeadlessPresenter; }
-void SetPlayShownNote(PlayShownNote* note) { gShownNote = note; }
-PlayShownNote& ThePlayShownNote() { return gShownNote ? *gShownNote : gNoShownNote; }
+platform::Binding<AfterPlayView>& AfterPlayViewBinding() { return g_afterPlayView; }
+AfterPlayView& TheAfterPlayView() { return g_afterPlayView.Get(); }
+platform::Binding<PlayPresenter>& PlayPresenterBinding() { return gPresenter; }
+PlayPresenter& ThePlayPresenter() { return gPresenter.Get(); }
+platform::Binding<PlayShownNote>& PlayShownNoteBinding() { return gShownNote; }
+PlayShownNote& ThePlayShownNote() { return gShownNote.Get(); }
 
 constinit platform::Seam<void()> after_play_seam::SetChallengeChance{&engine::SetChallengeChance};
 constinit platform::Seam<void()> after_play_seam::StartReplayChallenge{&engine::StartReplayChallenge};
@@ -271,11 +271,6 @@ constinit platform::Seam<void()> after_play_seam::DecidePitchingChange{&engine::
 constinit platform::Seam<void()> after_play_seam::DecidePinchHitter{&engine::DecidePinchHitter};
 constinit platform::Seam<void()> after_play_seam::SetDefensiveAlignment{&engine::SetDefensiveAlignment};
 
-void ResetAfterPlayView() {
-  g_afterPlayView = nullptr;
-  gPresenter = nullptr;
-  gShownNote = nullptr;
-}
 
 bool PlayIsShown() {
   const auto& g = TheGame();
@@ -367,9 +362,5 @@ void RunPlayNotesStage() {
   if (g.HighlightPlay == "Y") SaveHighlight();
   FinishEntryText();
 }
-
-namespace {
-const platform::StateResetRegistrar kStateReset{"after-play view and presenter", &ResetAfterPlayView};
-}  // namespace
 
 }  // namespace halvar::engine

@@ -13,7 +13,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
-#include "platform/state_reset.h"
+#include "platform/binding.h"
 
 namespace halvar::engine {
 
@@ -24,7 +24,7 @@ namespace {
 constexpr int kLogTextWidth = 120;
 
 GameDonePeer gHeadlessPeer;
-GameDonePeer* gPeer = &gHeadlessPeer;
+platform::Binding<GameDonePeer> gPeer{gHeadlessPeer};
 
 // The last play's text, when it was never set.
 void CompleteTheLastLogEntry() {
@@ -50,8 +50,8 @@ void ClearBasesAtGameEnd() {
 
 }  // namespace
 
-GameDonePeer& TheGameDonePeer() { return *gPeer; }
-void SetGameDonePeer(GameDonePeer* peer) { gPeer = peer ? peer : &gHeadlessPeer; }
+GameDonePeer& TheGameDonePeer() { return gPeer.Get(); }
+platform::Binding<GameDonePeer>& GameDonePeerBinding() { return gPeer; }
 
 bool FinishedGameAwaitsClose() { return NextPlay().ClubSavesDue == 1; }
 
@@ -75,9 +75,5 @@ void RunGameEndStep() {
   league::Game().GameInProgress = true;
   NextPlay().ClubSavesDue = 1;
 }
-
-namespace {
-const platform::StateResetRegistrar kStateReset{"game-done peer", [] { SetGameDonePeer(nullptr); }};
-}  // namespace
 
 }  // namespace halvar::engine

@@ -14,6 +14,7 @@
 #include "league/files/team_slots.h"
 #include "league/files/teams.h"
 #include "platform/basic.h"
+#include "platform/binding.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
 #include "platform/state_reset.h"
@@ -22,9 +23,9 @@ namespace halvar::engine {
 namespace {
 
 GameServicesView gDefaultView;
-GameServicesView* gView = &gDefaultView;
+platform::Binding<GameServicesView> gView{gDefaultView};
 HeadToHeadLink gDefaultLink;
-HeadToHeadLink* gLink = &gDefaultLink;
+platform::Binding<HeadToHeadLink> gLink{gDefaultLink};
 
 std::string TeamCity(int team) {
   const auto& table = league::League().teams.TeamTable;
@@ -34,10 +35,10 @@ std::string TeamCity(int team) {
 
 }  // namespace
 
-void SetGameServicesView(GameServicesView* view) { gView = view ? view : &gDefaultView; }
-GameServicesView& TheGameServicesView() { return *gView; }
-void SetHeadToHeadLink(HeadToHeadLink* link) { gLink = link ? link : &gDefaultLink; }
-HeadToHeadLink& TheHeadToHeadLink() { return *gLink; }
+platform::Binding<GameServicesView>& GameServicesViewBinding() { return gView; }
+GameServicesView& TheGameServicesView() { return gView.Get(); }
+platform::Binding<HeadToHeadLink>& HeadToHeadLinkBinding() { return gLink; }
+HeadToHeadLink& TheHeadToHeadLink() { return gLink.Get(); }
 namespace {
 GameSaver gDefaultSaver;
 GameSaver* gSaver = &gDefaultSaver;
@@ -45,8 +46,6 @@ GameSaver* gSaver = &gDefaultSaver;
 void SetGameSaver(GameSaver* saver) { gSaver = saver ? saver : &gDefaultSaver; }
 GameSaver& TheGameSaver() { return *gSaver; }
 void ResetGameServicesViews() {
-  gView = &gDefaultView;
-  gLink = &gDefaultLink;
   gSaver = &gDefaultSaver;
 }
 

@@ -10,17 +10,17 @@
 #include "league/loader/daily_status.h"
 #include "league/files/names.h"
 #include "platform/basic.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/team_record.h"
-#include "platform/state_reset.h"
 
 namespace halvar::engine {
 
 namespace {
 InjuryStageView g_defaultView;
-InjuryStageView* g_view = nullptr;
+platform::Binding<InjuryStageView> g_view{g_defaultView};
 }  // namespace
 
 void InjuryStageView::BuildAvailableBench(int side) {
@@ -41,8 +41,8 @@ void InjuryStageView::ClearInjuryFlag() { engine::ClearInjuryFlag(); }
 void InjuryStageView::ResolveFieldOddity() { engine::ResolveFieldOddity(); }
 void InjuryStageView::AnnounceHitStreak() { engine::AnnounceHitStreak(); }
 
-void SetInjuryStageView(InjuryStageView* view) { g_view = view; }
-InjuryStageView& TheInjuryStageView() { return g_view ? *g_view : g_defaultView; }
+platform::Binding<InjuryStageView>& InjuryStageViewBinding() { return g_view; }
+InjuryStageView& TheInjuryStageView() { return g_view.Get(); }
 
 void ResetInjuryStageState() {
   // Copied from one kept fresh value: a temporary of the film's ten thousand
@@ -236,9 +236,5 @@ void KeepGameInjuryLine(const std::string& line) {
   ++g.InjuryTextCount;
   g.InjuryTexts[Index(g.InjuryTextCount)] = line;
 }
-
-namespace {
-const platform::StateResetRegistrar kStateReset{"injury-stage view", [] { g_view = nullptr; }};
-}  // namespace
 
 }  // namespace halvar::engine

@@ -22,9 +22,9 @@
 #include "league/files/game_session.h"
 #include "league/files/schedule_dates.h"
 #include "platform/basic.h"
+#include "platform/binding.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
-#include "platform/state_reset.h"
 
 namespace halvar::engine {
 
@@ -39,7 +39,7 @@ StepView& HeadlessView() {
   static StepView view;
   return view;
 }
-StepView* g_view = nullptr;
+platform::Binding<StepView> g_view{HeadlessView()};
 
 // A rules innings value of 0 would end every game at once; such a league plays nine.
 int InningsOrNine(int innings) { return innings > 0 ? innings : 9; }
@@ -231,10 +231,8 @@ void ClearNewPitcherColdness() { static_cast<FinderValuesState&>(Finder()).NewPi
 
 }  // namespace
 
-void SetStepView(StepView* view) { g_view = view; }
-StepView& TheStepView() { return g_view ? *g_view : HeadlessView(); }
-
-void ResetStepView() { g_view = nullptr; }
+platform::Binding<StepView>& StepViewBinding() { return g_view; }
+StepView& TheStepView() { return g_view.Get(); }
 
 void ResetStepState(bool resuming) {
   auto& g = TheGame();
@@ -395,9 +393,5 @@ void PlayNextPitch() {
   if (RunAfterPlayStage()) return;                     // 22
   RunStepEpilogue();                                   // 23
 }
-
-namespace {
-const platform::StateResetRegistrar kStateReset{"step view", &ResetStepView};
-}  // namespace
 
 }  // namespace halvar::engine

@@ -3,6 +3,7 @@
 // and waits for nobody; the seams are bound to the real procedures when built.
 #pragma once
 
+#include "platform/binding.h"
 #include "platform/seam.h"
 
 namespace halvar::engine {
@@ -14,8 +15,9 @@ struct StepView {
   virtual void DisplayBatterPanel() {}   // after a pinch runner for an injured runner
 };
 
-// nullptr restores the headless view.
-void SetStepView(StepView* view);
+// Bound to the headless default; a window, a peer or a test puts its own in
+// force for a while with a platform::ScopedBinding.
+platform::Binding<StepView>& StepViewBinding();
 StepView& TheStepView();
 
 namespace step_seam {
@@ -32,8 +34,5 @@ extern platform::Seam<void()> DescribeGrounderStart;
 // The result finder for the pitch; tests script pitches with it.
 extern platform::Seam<void()> FindResult;
 }  // namespace step_seam
-
-// Back to the headless view (tests use this between cases).
-void ResetStepView();
 
 }  // namespace halvar::engine

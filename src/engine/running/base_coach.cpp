@@ -7,6 +7,7 @@
 #include "engine/running/continuation.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/state_reset.h"
 #include "records/game_setup_record.h"
@@ -18,7 +19,7 @@ namespace {
 
 BaseCoachState gBaseCoach;
 ChanceView gHeadlessView;
-ChanceView* gView = nullptr;
+platform::Binding<ChanceView> gView{gHeadlessView};
 
 bool LinesAreShown() { return !NobodyWatchesPlay() && !ZoomingAhead(); }
 
@@ -35,8 +36,8 @@ void ChanceView::AskBaseCoach() {
   f.RunnerSent = yes ? "Y" : "N";
 }
 
-void SetChanceView(ChanceView* view) { gView = view; }
-ChanceView& TheChanceView() { return gView ? *gView : gHeadlessView; }
+platform::Binding<ChanceView>& ChanceViewBinding() { return gView; }
+ChanceView& TheChanceView() { return gView.Get(); }
 
 bool ComputerBaseCoachOn() {
   return TheGame().InternetConnected != "Y" &&
@@ -73,10 +74,7 @@ void ShowDecisionLine(int line) {
 }
 
 namespace {
-const platform::StateResetRegistrar kStateReset{"base coach question and chance view", [] {
-                                                  ResetBaseCoachState();
-                                                  gView = nullptr;
-                                                }};
+const platform::StateResetRegistrar kStateReset{"base coach question", &ResetBaseCoachState};
 }  // namespace
 
 }  // namespace halvar::engine

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include "platform/binding.h"
 
 namespace halvar::engine {
 
@@ -34,8 +35,9 @@ struct ChanceView {
   // Shows play line `line` at once, in the rows the presenter's walk left.
   virtual void ShowPlayLine(int /*line*/) {}
 };
-// nullptr restores the headless view.
-void SetChanceView(ChanceView* view);
+// Bound to the headless default; a window, a peer or a test puts its own in
+// force for a while with a platform::ScopedBinding.
+platform::Binding<ChanceView>& ChanceViewBinding();
 ChanceView& TheChanceView();
 
 // The game preferences "Computer Base Coach" and "Computer Base Stealing"

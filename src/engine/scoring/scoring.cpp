@@ -6,6 +6,7 @@
 #include "engine/scoring/scoring_internal.h"
 #include "league/files/game_session.h"
 #include "league/files/team_slots.h"
+#include "platform/binding.h"
 #include "records/extra_player_record.h"
 
 namespace halvar::engine {
@@ -15,7 +16,7 @@ using enum ResultCode;
 namespace {
 
 GameDisplayView g_headlessDisplay;
-GameDisplayView* g_display = nullptr;
+platform::Binding<GameDisplayView> g_display{g_headlessDisplay};
 
 bool IsContinuationWithBall(ResultCode c) { return c == FlyOutContinue || c == SingleContinue || c == DoubleContinue; }
 
@@ -30,8 +31,8 @@ void CountOutfieldAdvance(int side, int fielder, int set, int position) {
 
 }  // namespace
 
-void SetGameDisplayView(GameDisplayView* view) { g_display = view; }
-GameDisplayView& TheGameDisplayView() { return g_display ? *g_display : g_headlessDisplay; }
+platform::Binding<GameDisplayView>& GameDisplayViewBinding() { return g_display; }
+GameDisplayView& TheGameDisplayView() { return g_display.Get(); }
 
 std::int32_t& GameSituationTally(GameSituation situation, BattingEvent event, int side, int player) {
   static std::int32_t spare = 0;

@@ -8,6 +8,7 @@
 
 #include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
+#include "platform/binding.h"
 
 namespace halvar::engine {
 
@@ -86,8 +87,9 @@ struct GameDisplayView {
   // flag is cleared before the call).
   virtual void EndGameDisplay() {}
 };
-// The view in use; nullptr brings back the headless one.
-void SetGameDisplayView(GameDisplayView* view);
+// Bound to the headless default; a window, a peer or a test puts its own in
+// force for a while with a platform::ScopedBinding.
+platform::Binding<GameDisplayView>& GameDisplayViewBinding();
 GameDisplayView& TheGameDisplayView();
 
 }  // namespace halvar::engine

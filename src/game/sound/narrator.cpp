@@ -17,12 +17,11 @@ namespace {
 namespace gs = records::game_setup;
 
 SpeechEngine gSilent;
-SpeechEngine* gEngine = &gSilent;
+platform::Binding<SpeechEngine> gEngine{gSilent};
 Yield gYield = [](int) {};
 PendingLine gPending;
 
 const platform::StateResetRegistrar kStateReset{"narrator", [] {
-                                                  gEngine = &gSilent;
                                                   gYield = [](int) {};
                                                   gPending = PendingLine{};
                                                 }};
@@ -32,8 +31,8 @@ constexpr int kWaitStepMillis = 20;
 }  // namespace
 
 SpeechEngine& SilentSpeech() { return gSilent; }
-void SetSpeechEngine(SpeechEngine* engine) { gEngine = engine ? engine : &gSilent; }
-SpeechEngine& Speech() { return *gEngine; }
+platform::Binding<SpeechEngine>& SpeechEngineBinding() { return gEngine; }
+SpeechEngine& Speech() { return gEngine.Get(); }
 void SetSpeechYield(Yield yield) { gYield = yield ? std::move(yield) : Yield([](int) {}); }
 
 void SpeechYield(int millis) { gYield(millis); }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "platform/binding.h"
 
 namespace halvar::game::sound {
 
@@ -30,8 +31,9 @@ class SpeechEngine {
 };
 SpeechEngine& SilentSpeech();
 
-// nullptr puts back the silent engine.
-void SetSpeechEngine(SpeechEngine* engine);
+// Bound to the silent engine; a window with a voice holds a
+// platform::ScopedBinding to its own while it lives.
+platform::Binding<SpeechEngine>& SpeechEngineBinding();
 SpeechEngine& Speech();
 // What a wait yields to: the event loop for `millis` ms (tests count it).
 using Yield = std::function<void(int millis)>;

@@ -493,7 +493,7 @@ void FieldAnimator::PlayShown() {
 void FieldAnimator::Present() {
   ++shownFrames_;
   field_->update();
-  if (frameHook_) frameHook_(shownFrames_);
+  frameSeam_(shownFrames_);
 }
 
 void FieldAnimator::Wait(int millis) {
@@ -547,15 +547,17 @@ an::ReplayOutcome FieldAnimator::PlayVideoReplay(bool tellWhenNone) {
 int FieldAnimator::SaveReplayFrames(const QString& folder) {
   if (!QDir().mkpath(folder)) return -1;
   int written = 0;
-  const auto hook = frameHook_;
   const double scale = PlayWaitScale();
   SetPlayWaitScale(0);
-  frameHook_ = [&](int frame) {
-    const QImage image = field_->grab().toImage();
-    if (image.save(QDir(folder).filePath(QString("frame-%1.png").arg(frame, 4, 10, QChar('0'))))) ++written;
-  };
-  PlayVideoReplay(false);
-  frameHook_ = hook;
+  {
+    const platform::ScopedSeam grab{frameSeam_, [&](int frame) {
+                                      const QImage image = field_->grab().toImage();
+                                      if (image.save(QDir(folder).filePath(
+                                              QString("frame-%1.png").arg(frame, 4, 10, QChar('0')))))
+                                        ++written;
+                                    }};
+    PlayVideoReplay(false);
+  }
   SetPlayWaitScale(scale);
   return written;
 }

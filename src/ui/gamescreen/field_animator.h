@@ -12,6 +12,7 @@
 
 #include "game/animation/animation.h"
 #include "game/play_show.h"
+#include "platform/seam.h"
 
 namespace halvar::ui {
 
@@ -52,8 +53,10 @@ class FieldAnimator : public game::PlayAnimator, public game::animation::Animati
   // (how many were written; -1 when the folder cannot be made).
   int SaveReplayFrames(const QString& folder);
 
-  // Called after every frame shown, with its number in the play (tests look mid-flight).
-  void SetFrameHook(std::function<void(int)> hook) { frameHook_ = std::move(hook); }
+  // Called after every frame shown, with its number in the play: does nothing,
+  // and a test looks mid-flight, or the frames are saved, through a
+  // platform::ScopedSeam on it.
+  platform::Seam<void(int)>& FrameSeam() { return frameSeam_; }
   // Played again by the replay with its frames (a sound's code).
   void SetSoundPlayer(std::function<void(int)> player) { soundPlayer_ = std::move(player); }
   // The sound core's replay tracks: `cleared` when a play's store starts
@@ -79,7 +82,7 @@ class FieldAnimator : public game::PlayAnimator, public game::animation::Animati
   game::animation::OnFieldAnimation animation_;
   game::animation::PlaySnapshot play_;
   game::animation::SceneFrame unstyled_;  // the play's icons before their style step
-  std::function<void(int)> frameHook_;
+  platform::Seam<void(int)> frameSeam_{[](int) {}};
   std::function<void(int)> soundPlayer_;
   std::function<void()> replayCleared_;
   std::function<void(int)> frameSounds_;

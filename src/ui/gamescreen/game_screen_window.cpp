@@ -161,7 +161,8 @@ const ReportItem kReports[] = {{"Box Score", game::InGameReport::BoxScore},
 
 }  // namespace
 
-GameScreenWindow::GameScreenWindow(QWidget* parent) : QDialog(parent) {
+GameScreenWindow::GameScreenWindow(QWidget* parent, std::function<void()> openChat)
+    : QDialog(parent), chatOpener_(openChat ? std::move(openChat) : std::function<void()>(&QApplication::beep)) {
   setWindowTitle("Halvar! PC Baseball ");
   BuildMenus();
   BuildControls();
@@ -173,7 +174,7 @@ GameScreenWindow::GameScreenWindow(QWidget* parent) : QDialog(parent) {
   presenter_ = std::make_unique<ScreenPresenter>(rows_, pbp_, field_, [this](bool held) { HoldInput(held); });
   animator_ = std::make_unique<FieldAnimator>(field_);
   display_ = std::make_unique<ScreenDisplayEnd>(this);
-  engine::SetGameDisplayView(display_.get());
+  displayBound_.emplace(engine::GameDisplayViewBinding(), *display_);
   ticker_ = std::make_unique<TickerLabel>(field_);
   animator_->SetReplayPanels([this](bool hidden) { ReplayPanels(hidden); });
   presenter_->SetAnimator(animator_.get());
@@ -211,9 +212,9 @@ GameScreenWindow::GameScreenWindow(QWidget* parent) : QDialog(parent) {
 }
 
 GameScreenWindow::~GameScreenWindow() {
-  if (&engine::TheGameDisplayView() == display_.get()) engine::SetGameDisplayView(nullptr);
+  displayBound_.reset();
   if (players_) {
-    game::sound::SetSpeechEngine(nullptr);
+    voiceBound_.reset();
     game::sound::SetSpeechYield(nullptr);
     game::sound::WatchCrowd(false);
     session_.SetSounds(nullptr);
@@ -223,7 +224,7 @@ GameScreenWindow::~GameScreenWindow() {
 void GameScreenWindow::StartSounds() {
   if (!players_) return;
   presenter_->SetSounds(screenSounds_.get());
-  game::sound::SetSpeechEngine(voice_.get());
+  voiceBound_.emplace(game::sound::SpeechEngineBinding(), *voice_);
   game::sound::SetSpeechYield(YieldEvents);
   game::sound::WatchCrowd(true);
   session_.SetSounds(players_.get());
@@ -433,10 +434,7 @@ void GameScreenWindow::BuildMenus() {
   for (QMenu* menu : menus_->findChildren<QMenu*>())
     connect(menu, &QMenu::triggered, this, [this] { QTimer::singleShot(0, this, [this] { ReturnFocus(); }); });
   // The head-to-head chat, whoever owns its window; with none the menu beeps.
-  menus_->addAction("Chat", this, [this] {
-    if (chatOpener_) chatOpener_();
-    else QApplication::beep();
-  });
+  menus_->addAction("Chat", this, [this] { chatOpener_(); });
 }
 
 // A display menu's items from the settings, rebuilt each time it opens so

@@ -9,12 +9,15 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "game/display_options.h"
 #include "game/game_link.h"
 #include "game/game_session.h"
 #include "game/ingame_reports.h"
 #include "game/player_popup.h"
+#include "game/sound/narrator.h"
+#include "platform/binding.h"
 
 class QAction;
 class QCheckBox;
@@ -47,7 +50,9 @@ class SecondScreenWindow;
 
 class GameScreenWindow : public QDialog {
  public:
-  explicit GameScreenWindow(QWidget* parent = nullptr);
+  // `openChat` is what the Chat menu opens: the head-to-head chat window of
+  // the game that owns the screen; with none the menu beeps.
+  explicit GameScreenWindow(QWidget* parent = nullptr, std::function<void()> openChat = {});
   ~GameScreenWindow() override;
 
   game::GameSession& Session() { return session_; }
@@ -61,8 +66,6 @@ class GameScreenWindow : public QDialog {
   // A head-to-head game: the link's side is called over it, not on the
   // panel, and each action's pitch goes to it (nullptr: no link).
   void SetLink(game::GameLink* link);
-  // What the Chat menu opens: the head-to-head chat window (empty: it beeps).
-  void SetChatOpener(std::function<void()> open) { chatOpener_ = std::move(open); }
   // The linked side's call is due: the screen waits for the link.
   bool LinkedTurn() const;
 
@@ -182,7 +185,7 @@ class GameScreenWindow : public QDialog {
   void LinkedCall();
   game::GameLink noLink_;
   game::GameLink* link_ = &noLink_;
-  std::function<void()> chatOpener_;
+  const std::function<void()> chatOpener_;  // never empty
   bool linkWaiting_ = false;  // the link is being waited on: no input, no step
   void PlayCeremonies();
   bool anthemPlayed_ = false;
@@ -238,6 +241,7 @@ class GameScreenWindow : public QDialog {
   PlayRowsPanel* rows_ = nullptr;
   std::unique_ptr<FieldAnimator> animator_;
   std::unique_ptr<engine::GameDisplayView> display_;  // ends the display when a count fails
+  std::optional<platform::ScopedBinding<engine::GameDisplayView>> displayBound_;
   std::unique_ptr<TickerLabel> ticker_;               // the one-line ticker under the scoreboard
   TickerPanel* tickerPanel_ = nullptr;                // Reports > Ticker
   std::unique_ptr<ScreenPresenter> presenter_;
@@ -250,6 +254,7 @@ class GameScreenWindow : public QDialog {
   void KeepAmbience();
   std::unique_ptr<MediaPlayers> players_;
   std::unique_ptr<Voice> voice_;
+  std::optional<platform::ScopedBinding<game::sound::SpeechEngine>> voiceBound_;  // from the sounds' start
   std::unique_ptr<ScreenSounds> screenSounds_;
   QTimer* ambienceTimer_ = nullptr;
   QTimer* plateTimer_ = nullptr;

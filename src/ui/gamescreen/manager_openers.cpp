@@ -38,14 +38,11 @@ ManagerOpeners::ManagerOpeners(QWidget* screen) : screen_(screen) {}
 ManagerOpeners::~ManagerOpeners() { Uninstall(); }
 
 void ManagerOpeners::Install() {
-  engine::SetReplayChallengeView(this);
-  installed_ = true;
+  bound_.emplace(engine::ReplayChallengeViewBinding(), *this);
 }
 
 void ManagerOpeners::Uninstall() {
-  if (!installed_) return;
-  if (&engine::TheReplayChallengeView() == this) engine::SetReplayChallengeView(nullptr);
-  installed_ = false;
+  bound_.reset();
 }
 
 QuickBullpenDialog* ManagerOpeners::BullpenDialog() {

@@ -9,12 +9,14 @@
 #include <QPixmap>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/results/odd_plays/replay_review.h"
 #include "game/game_link.h"
 #include "game/game_session.h"
 #include "game/play_calls.h"
+#include "platform/binding.h"
 
 class QDialog;
 class QWidget;
@@ -101,7 +103,7 @@ class ManagerOpeners : public engine::ReplayChallengeView {
   std::unique_ptr<BaseCoachDialog> coach_;
   std::unique_ptr<ChallengeDialog> challenge_;
   std::unique_ptr<PlayChoiceDialog> steal_, pickoff_, squeeze_;
-  bool installed_ = false;
+  std::optional<platform::ScopedBinding<engine::ReplayChallengeView>> bound_;  // while installed
   std::string pictured_;  // the dialog a picture's run waits for
   QPixmap playPicture_;
   // Shown, painted and grabbed at once.

@@ -253,23 +253,21 @@ ScreenPresenter::ScreenPresenter(PlayRowsPanel* rows, QListWidget* list, Painted
 
 ScreenPresenter::~ScreenPresenter() { Uninstall(); }
 
+ScreenPresenter::Bound::Bound(ScreenPresenter& presenter, engine::MarkerView& marker)
+    : presenter(engine::PlayPresenterBinding(), presenter),
+      chance(engine::ChanceViewBinding(), presenter),
+      marker(engine::MarkerViewBinding(), marker) {}
+
 void ScreenPresenter::Install() {
-  engine::SetPlayPresenter(this);
-  engine::SetChanceView(this);
-  engine::SetMarkerView(marker_.get());
-  installed_ = true;
+  bound_.emplace(*this, *marker_);
 }
 
 void ScreenPresenter::Uninstall() {
-  if (!installed_) return;
-  if (&engine::ThePlayPresenter() == this) engine::SetPlayPresenter(nullptr);
-  if (&engine::TheChanceView() == this) engine::SetChanceView(nullptr);
-  if (&engine::TheMarkerView() == marker_.get()) engine::SetMarkerView(nullptr);
-  installed_ = false;
+  bound_.reset();
 }
 
 void ScreenPresenter::Wait(int millis) {
-  if (waitHook_) waitHook_();
+  waitSeam_();
   const int ms = static_cast<int>(std::lround(std::max(millis, 0) * gWaitScale));
   // A timer of its own ends every wait; the loop only lets events through meanwhile.
   QEventLoop loop;
@@ -298,8 +296,8 @@ void ScreenPresenter::Pause() {
 }
 
 void ScreenPresenter::WaitForPeerView() {
-  if (!peer_->Connected()) return;
-  const game::PeerWait why = game::WaitForPeer([this] { return peer_->Viewed(); }, *peer_,
+  if (!peer_.Get().Connected()) return;
+  const game::PeerWait why = game::WaitForPeer([this] { return peer_.Get().Viewed(); }, peer_.Get(),
                                                [this](int ms) { Wait(ms); }, game::kPeerTimeoutMillis);
   if (why != game::PeerWait::Done) platform::ShowMessage(game::PeerGaveUpText(why, false), "Head To Head");
 }
@@ -477,8 +475,8 @@ void ScreenPresenter::ShowOneLine(int line, bool substitution) {
   if (!substitution && league::Session().InternetGame != "Y")
     sounds_->PlayLine(line, game::GameEndCrowdCode(EndOfGame()));
   if (g.QuickPlayOn != 1) Pause();
-  if (peer_->Connected()) {
-    peer_->SendLine(line);
+  if (peer_.Get().Connected()) {
+    peer_.Get().SendLine(line);
     WaitForPeerView();
   }
   if (!substitution) {
@@ -588,8 +586,8 @@ void ScreenPresenter::Walk(bool settleAfter) {
     const std::string text = platform::Trim(texts[Z(n)]);
     if (text != ".." && narrated && g.QuickPlayOn == 0) sounds_->Speak(text);
   }
-  if (peer_->Connected()) {
-    peer_->SendPlay();
+  if (peer_.Get().Connected()) {
+    peer_.Get().SendPlay();
     WaitForPeerView();
   }
   if (settleAfter) {
@@ -720,11 +718,11 @@ void ScreenPresenter::AskBaseCoach() {
   const auto& g = G();
   ++questionsAsked_;
   if (linkCoach_ && linkCoach_()) return;
-  if (g.InternetConnected == "Y" && peer_->Connected() && coach.BaseCoachSide != g.LocalSide) {
-    peer_->SendBaseCoachQuestion();
+  if (g.InternetConnected == "Y" && peer_.Get().Connected() && coach.BaseCoachSide != g.LocalSide) {
+    peer_.Get().SendBaseCoachQuestion();
     std::string answer;
     // The wait ends at the league's decision clock (a minute without one).
-    const game::PeerWait why = game::WaitForPeer([&] { return peer_->BaseCoachAnswer(answer); }, *peer_,
+    const game::PeerWait why = game::WaitForPeer([&] { return peer_.Get().BaseCoachAnswer(answer); }, peer_.Get(),
                                                  [this](int ms) { Wait(ms); }, game::dialogs::AnswerWaitSeconds() * 1000);
     if (why == game::PeerWait::Done) {
       f.RunnerSent = platform::UCase(answer.empty() ? std::string("N") : answer.substr(answer.size() - 1));

@@ -12,11 +12,15 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/after_play_view.h"
+#include "engine/phrasing/marker_view.h"
 #include "engine/running/base_coach.h"
 #include "game/play_show.h"
+#include "platform/binding.h"
+#include "platform/seam.h"
 
 class QLabel;
 class QListWidget;
@@ -98,7 +102,10 @@ class ScreenPresenter : public engine::PlayPresenter, public engine::ChanceView 
 
   void SetAnimator(game::PlayAnimator* animator) { animator_ = animator ? animator : &silentAnimator_; }
   void SetSounds(game::PlaySounds* sounds) { sounds_ = sounds ? sounds : &silentSounds_; }
-  void SetPeer(game::PlayPeer* peer) { peer_ = peer ? peer : &noPeer_; }
+  // The head-to-head opponent the presenter waits on: none by default (no
+  // link sends it anything yet); a test puts one that never answers in force
+  // with a platform::ScopedBinding to see the waits give up.
+  platform::Binding<game::PlayPeer>& PeerBinding() { return peer_; }
   // The base coach's window, asked while the program's windows answer its
   // questions (otherwise the question goes through the installed dialogs).
   void SetCoachWindow(std::function<void()> ask) { coachWindow_ = std::move(ask); }
@@ -121,8 +128,9 @@ class ScreenPresenter : public engine::PlayPresenter, public engine::ChanceView 
   int QuestionsAsked() const { return questionsAsked_; }
   const std::string& Notes() const { return notes_; }
   const std::string& PitchSequence() const { return pitchSequence_; }
-  // Called at every wait (tests look at the screen mid-walk); null for none.
-  void SetWaitHook(std::function<void()> hook) { waitHook_ = std::move(hook); }
+  // Called at every wait; does nothing, and a test looks at the screen
+  // mid-walk through a platform::ScopedSeam on it.
+  platform::Seam<void()>& WaitSeam() { return waitSeam_; }
 
  private:
   void Walk(bool settleAfter);
@@ -170,11 +178,11 @@ class ScreenPresenter : public engine::PlayPresenter, public engine::ChanceView 
   game::PlayPeer noPeer_;
   game::PlayAnimator* animator_ = &silentAnimator_;
   game::PlaySounds* sounds_ = &silentSounds_;
-  game::PlayPeer* peer_ = &noPeer_;
+  platform::Binding<game::PlayPeer> peer_{noPeer_};
   std::function<void()> coachWindow_;
   std::function<bool()> linkCoach_;
   std::function<void(int)> linkLine_;
-  std::function<void()> waitHook_;
+  platform::Seam<void()> waitSeam_{[] {}};
   std::function<bool(bool)> spectatorPause_;
   // The play whose lines were walked: how many, and the last one's text, so
   // that a later play's lines are never taken for this one's.
@@ -182,7 +190,14 @@ class ScreenPresenter : public engine::PlayPresenter, public engine::ChanceView 
   std::string shownLastText_;
   int showing_ = 0;
   bool questionOpen_ = false;
-  bool installed_ = false;
+  // The engine's presenter, chance view and marker view while installed.
+  struct Bound {
+    Bound(ScreenPresenter& presenter, engine::MarkerView& marker);
+    platform::ScopedBinding<engine::PlayPresenter> presenter;
+    platform::ScopedBinding<engine::ChanceView> chance;
+    platform::ScopedBinding<engine::MarkerView> marker;
+  };
+  std::optional<Bound> bound_;
   int playsShown_ = 0;
   int questionsAsked_ = 0;
   int listedLines_ = 0;  // lines of the current play already in the list

@@ -9,16 +9,13 @@
 
 namespace halvar::ui {
 
-TickerLabel::TickerLabel(QWidget* field) : field_(field), label_(new QLabel(field)) {
+TickerLabel::TickerLabel(QWidget* field) : field_(field), label_(new QLabel(field)), bound_(engine::TickerViewBinding(), *this) {
   label_->setObjectName("TickerOnOffLabel");
   label_->setStyleSheet("background: black; color: yellow; font-weight: bold;");
   label_->hide();
-  engine::SetTickerView(this);
 }
 
-TickerLabel::~TickerLabel() {
-  if (&engine::CurrentTickerView() == this) engine::SetTickerView(nullptr);
-}
+TickerLabel::~TickerLabel() = default;
 
 void TickerLabel::SetTickerCaption(const std::string& caption) {
   label_->setText(QString::fromStdString(platform::Cp1252ToUtf8(caption)));

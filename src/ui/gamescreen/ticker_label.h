@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/finder/bookkeeping.h"
+#include "platform/binding.h"
 
 class QLabel;
 class QWidget;
@@ -24,6 +25,7 @@ class TickerLabel : public engine::TickerView {
  private:
   QWidget* field_;
   QLabel* label_;
+  platform::ScopedBinding<engine::TickerView> bound_;  // the engine's ticker while the label lives
 };
 
 }  // namespace halvar::ui

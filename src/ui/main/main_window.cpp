@@ -168,7 +168,6 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), dialogs_(this), reportWindow_(new ReportWindow(this)), presenter_(reportWindow_) {
   setWindowTitle("Halvar! PC Baseball");
   platform::SetDialogs(&dialogs_);
-  reports::SetReportPresenter(&presenter_);
   SetVoiceSource(NarratorVoiceNames);
   // The developer tools' scheduler test opens the scheduler window over this one.
   auto* central = new QWidget(this);
@@ -225,7 +224,6 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
-  reports::SetReportPresenter(nullptr);
   platform::SetDialogs(nullptr);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "opening/page_layout.h"
+#include "platform/binding.h"
 #include "ui/platform/qt_dialogs.h"
 #include "reports/dispatcher.h"
 #include "ui/setup/opening_page.h"
@@ -122,6 +123,7 @@ class MainWindow : public QMainWindow, public OpeningPage {
   QtDialogs dialogs_;
   ReportWindow* reportWindow_;
   WindowReportPresenter presenter_;
+  platform::ScopedBinding<reports::ReportPresenter> presenterBound_{reports::ReportPresenterBinding(), presenter_};
   std::vector<QPushButton*> buttons_;
   std::vector<QMenu*> gameMenus_;
   std::vector<QAction*> salaryCommands_;

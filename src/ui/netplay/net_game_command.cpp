@@ -1,3 +1,4 @@
+#include "platform/binding.h"
 #include "ui/netplay/net_game_command.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <functional>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/core/game_state.h"
 #include "engine/pitch/headless_game.h"
@@ -188,11 +190,8 @@ class ClientGameView : public QWidget, public np::ClientScreen {
       voice_ = std::make_unique<Voice>(this);
       sounds_ = std::make_unique<ScreenSounds>(*players_);
       presenter_->SetSounds(sounds_.get());
-      game::sound::SetSpeechEngine(voice_.get());
+      voiceBound_.emplace(game::sound::SpeechEngineBinding(), *voice_);
     }
-  }
-  ~ClientGameView() override {
-    if (voice_) game::sound::SetSpeechEngine(nullptr);
   }
   void SetCaller(std::function<void(const std::string&)> call) { call_ = std::move(call); }
   // Nobody at the screen: no window waits for an answer.
@@ -434,6 +433,7 @@ class ClientGameView : public QWidget, public np::ClientScreen {
   std::unique_ptr<FieldAnimator> animator_;
   std::unique_ptr<MediaPlayers> players_;
   std::unique_ptr<Voice> voice_;
+  std::optional<platform::ScopedBinding<game::sound::SpeechEngine>> voiceBound_;  // the narrator's voice while the view lives
   std::unique_ptr<ScreenSounds> sounds_;
   const std::vector<std::string>* log_ = nullptr;
   bool paced_ = false;
@@ -448,16 +448,14 @@ class ClientGameView : public QWidget, public np::ClientScreen {
 // roster window, the manager's dialogs) goes to the host.
 class ClientChanges : public rosters::LineupPeer {
  public:
-  explicit ClientChanges(np::ClientGame& game) : game_(game) { rosters::SetLineupPeer(this); }
-  ~ClientChanges() override {
-    if (&rosters::TheLineupPeer() == this) rosters::SetLineupPeer(nullptr);
-  }
+  explicit ClientChanges(np::ClientGame& game) : game_(game), bound_(rosters::LineupPeerBinding(), *this) {}
   ClientChanges(const ClientChanges&) = delete;
   ClientChanges& operator=(const ClientChanges&) = delete;
   void SendLineup() override { game_.SendChange(); }
 
  private:
   np::ClientGame& game_;
+  platform::ScopedBinding<rosters::LineupPeer> bound_;
 };
 
 // Calls `left` when the watched window hides.
@@ -482,8 +480,7 @@ class HideWatch : public QObject {
 // saved to `picture` at the end.
 std::string PlayOnHostScreen(np::HostGame& host, QWidget* parent, int visitor, int home, int clientSide,
                              bool pressCalls, const std::string& picture, std::function<void()> openChat = {}) {
-  GameScreenWindow screen(parent);
-  screen.SetChatOpener(std::move(openChat));
+  GameScreenWindow screen(parent, std::move(openChat));
   // The link's messages after the game (a late lineup) find no session once the screen goes.
   struct Detach {
     np::HostGame& host;
@@ -638,18 +635,14 @@ int RunJoinGame(const JoinGameRequest& request) {
   // A person at the screen sees the game's report in a window of its own; nobody's report shows nowhere.
   std::unique_ptr<JoinReportPresenter> reportWindow;
   reports::HeadlessReportPresenter nowhere;
+  // Whatever presenter was in force before the game is back after it.
+  std::optional<platform::ScopedBinding<reports::ReportPresenter>> reportBound;
   if (unattended) {
-    reports::SetReportPresenter(&nowhere);
+    reportBound.emplace(reports::ReportPresenterBinding(), nowhere);
   } else if (!request.automatic && dynamic_cast<reports::HeadlessReportPresenter*>(&reports::CurrentReportPresenter())) {
     reportWindow = std::make_unique<JoinReportPresenter>();
-    reports::SetReportPresenter(reportWindow.get());
+    reportBound.emplace(reports::ReportPresenterBinding(), *reportWindow);
   }
-  struct Uninstall {
-    bool installed;
-    ~Uninstall() {
-      if (installed) reports::SetReportPresenter(nullptr);
-    }
-  } uninstall{reportWindow != nullptr || unattended};
   view.SetLog(&client.PlayByPlay());
   view.SetCaller([&client](const std::string& call) { client.Call(call); });
   events.game = &client;

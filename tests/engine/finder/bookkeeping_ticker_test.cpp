@@ -6,6 +6,7 @@
 #include "engine/finder/bookkeeping.h"
 #include "engine/finder/bookkeeping_fixture.h"
 #include "engine/finder/stages.h"
+#include "platform/binding.h"
 #include "platform/display_random.h"
 #include "platform/files.h"
 #include "records/team_record.h"
@@ -178,11 +179,12 @@ TEST_F(TickerTest, ScoreLineShowsAnotherGameAtTheSameClockTime) {
   };
   for (const auto& c : cases) {
     CountingView view;
-    SetTickerView(&view);
-    Table(c.entries);
-    for (const int d : c.draws) platform::QueueDisplayDraws({d});
-    ShowTickerScore();
-    SetTickerView(nullptr);
+    {
+      const platform::ScopedBinding<TickerView> bound{TickerViewBinding(), view};
+      Table(c.entries);
+      for (const int d : c.draws) platform::QueueDisplayDraws({d});
+      ShowTickerScore();
+    }
     EXPECT_EQ(view.caption, c.caption) << c.what;
     EXPECT_EQ(view.centred, 1) << c.what;
     // The search is the screen's: the game's own source gives no draw to it.

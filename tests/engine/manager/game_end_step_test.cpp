@@ -4,8 +4,10 @@
 #include "engine/manager/game_end_step.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "next_play_fixture.h"
+#include "platform/binding.h"
 
 namespace halvar::engine {
 namespace {
@@ -48,7 +50,7 @@ TEST_F(GameEndStepTest, ALeagueGameAwaitsItsDriversCloseAndAnExhibitionClosesAtO
 
 TEST_F(GameEndStepTest, AConnectedPeerIsToldAtEveryEndStepAndTheHeadlessOneSendsNothing) {
   CountingPeer peer;
-  SetGameDonePeer(&peer);
+  std::optional<platform::ScopedBinding<GameDonePeer>> bound{std::in_place, GameDonePeerBinding(), peer};
   Between({});
   G().GameOver = "Y";
   G().InternetConnected = "N";
@@ -57,7 +59,7 @@ TEST_F(GameEndStepTest, AConnectedPeerIsToldAtEveryEndStepAndTheHeadlessOneSends
   G().InternetConnected = "Y";
   RunGameEndStep();
   EXPECT_EQ(peer.messages, 1);
-  SetGameDonePeer(nullptr);
+  bound.reset();
   RunGameEndStep();
   EXPECT_EQ(peer.messages, 1);
 }

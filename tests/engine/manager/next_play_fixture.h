@@ -3,6 +3,7 @@
 // computer manager's procedures in the order they are consulted.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/manager/next_play.h"
 #include "engine/manager/next_play_state.h"
 #include "league/files/game_globals.h"
+#include "platform/binding.h"
 #include "records/game_setup_record.h"
 #include "support/result_fixture.h"
 
@@ -29,11 +31,11 @@ class NextPlayTest : public ResultTest {
  protected:
   void SetUp() override {
     ResultTest::SetUp();
-    engine::SetNextPlayView(&view);
+    viewBound_.emplace(engine::NextPlayViewBinding(), view);
     Between({});
   }
   void TearDown() override {
-    engine::SetNextPlayView(nullptr);
+    viewBound_.reset();
     ResultTest::TearDown();
   }
 
@@ -63,6 +65,7 @@ class NextPlayTest : public ResultTest {
   platform::ScopedSeam<void()> alignment_ = Recorded(engine::manager_seam::SetDefensiveAlignment, "alignment");
   platform::ScopedSeam<void()> pitchingChange_ = Recorded(engine::manager_seam::DecidePitchingChange, "pitching change");
   platform::ScopedSeam<void()> pinchHitter_ = Recorded(engine::manager_seam::DecidePinchHitter, "pinch hitter");
+  std::optional<platform::ScopedBinding<engine::NextPlayView>> viewBound_;
 };
 
 }  // namespace halvar::testing

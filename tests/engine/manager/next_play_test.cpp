@@ -9,6 +9,7 @@
 #include "engine/manager/game_end_step.h"
 #include "engine/running/base_coach.h"
 #include "next_play_fixture.h"
+#include "platform/binding.h"
 
 namespace halvar::engine {
 namespace {
@@ -100,9 +101,10 @@ TEST_F(NextPlayStepTest, TheGuardsEndTheStepBeforeAnyoneMoves) {
   struct PausedView : testing::RecordingNextPlayView {
     bool SpectatorPauseVisible() override { return true; }
   } paused;
-  SetNextPlayView(&paused);
-  EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::SpectatorPaused);
-  SetNextPlayView(&view);
+  {
+    const platform::ScopedBinding<NextPlayView> bound{NextPlayViewBinding(), paused};
+    EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::SpectatorPaused);
+  }
 
   Between({});
   BaseCoach().BaseCoachShowing = 1;
@@ -155,7 +157,7 @@ TEST_F(NextPlayStepTest, APersonsSideIsOfferedTheCallAndTheStepWaitsForIt) {
 }
 
 TEST_F(NextPlayStepTest, WithNobodyToAnswerAPersonsCallGoesToTheComputerForThatPlay) {
-  SetNextPlayView(nullptr);
+  viewBound_.reset();
   G().ManagerKind[1] = "H";
   G().ManagerKind[2] = "H";
   EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::PitchDue);

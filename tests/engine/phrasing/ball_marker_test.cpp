@@ -1,6 +1,7 @@
 // Ball-marker tags for a table of plays, the pop-up choices and the once-per-play rule.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
+#include "platform/binding.h"
 #include "support/fresh_state.h"
 
 namespace halvar::engine {
@@ -36,7 +38,7 @@ const PopupChoices kAllOn{1, 1, 1, 1, 1, 1, 1, 1};
 class BallMarker : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    SetMarkerView(&view_);
+    viewBound_.emplace(MarkerViewBinding(), view_);
     SetMarkerPlacement([](int, const std::string&) { return MarkerSpot{100, 50}; });
     GameState& g = TheGame();
     g.BattingSide = 1;
@@ -53,10 +55,11 @@ class BallMarker : public halvar::testing::FreshStateTest {
     pitcher.PitchingAllowed(6).Set(bl::Walks, 2);
   }
   void TearDown() override {
-    SetMarkerView(nullptr);
+    viewBound_.reset();
     SetMarkerPlacement(nullptr);
   }
   KeptMarkers view_;
+  std::optional<platform::ScopedBinding<MarkerView>> viewBound_;
 };
 
 TEST_F(BallMarker, TagsByPlay) {

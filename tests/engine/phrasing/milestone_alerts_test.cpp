@@ -10,6 +10,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
+#include "platform/binding.h"
 #include "support/fresh_state.h"
 
 namespace halvar::engine {
@@ -46,7 +47,6 @@ class MilestoneAlerts : public halvar::testing::FreshStateTest {
     league::Game().SideTeamNumber[1] = 7;
     league::League().teams.TeamTable[7].Set(records::team::City, "Riverton");
   }
-  void TearDown() override { SetMarkerView(nullptr); }
   static records::PlayerRecord& Batter() { return league::TeamLoader().GamePlayers[1][4]; }
   static records::PlayerRecord& Pitcher() { return league::TeamLoader().GamePlayers[2][20]; }
   template <class F>
@@ -140,7 +140,7 @@ TEST_F(MilestoneAlerts, NoHitterAndPerfectGame) {
 
 TEST_F(MilestoneAlerts, BannerIsPaddedAndPausedThroughTheView) {
   KeptBanners view;
-  SetMarkerView(&view);
+  const platform::ScopedBinding<MarkerView> bound{MarkerViewBinding(), view};
   TheGame().ResultCode = Strikeout;
   Split(Pitcher(), true, 3, bl::Strikeouts, 10);
   BuildMilestoneAlert();

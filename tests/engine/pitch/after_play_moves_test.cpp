@@ -10,6 +10,7 @@
 #include "engine/pitch/step_test_support.h"
 #include "league/files/league_state.h"
 #include "league/ratings/default_manager.h"
+#include "platform/binding.h"
 
 namespace halvar::engine {
 namespace {
@@ -75,7 +76,7 @@ TEST_F(AfterPlayMovesTest, APinchHitterTheDefenceMayAnswerHandsTheNextPlayOnOnce
     void SetUpNextPlay() override { ++setUps; }
     int setUps = 0;
   } view;
-  SetAfterPlayView(&view);
+  const platform::ScopedBinding<AfterPlayView> bound{AfterPlayViewBinding(), view};
   const int& setUps = view.setUps;
   g.BattingOrder[1][1] = 0;  // an empty slot asks at once
   g.ResultCode = Single;
@@ -158,7 +159,7 @@ TEST_F(AfterPlayMovesTest, AlignmentLabelsAndTheOutfieldFromTheNextToLastInning)
       visible = v;
     }
   } view;
-  SetAfterPlayView(&view);
+  const platform::ScopedBinding<AfterPlayView> bound{AfterPlayViewBinding(), view};
   auto& g = TheGame();
   g.ManagerKind[1] = "H";
   g.ScreenlessPlay = 0;

@@ -8,6 +8,7 @@
 #include "engine/core/game_services.h"
 #include "engine/pitch/step_stages.h"
 #include "engine/pitch/step_test_support.h"
+#include "platform/binding.h"
 #include "records/team_record.h"
 
 namespace halvar::engine {
@@ -211,7 +212,7 @@ TEST_F(PlayNotesTest, ThePlayIsShownOnlyWhenSomebodyWatches) {
     void ShowPlay() override { ++shown; }
     int shown = 0;
   } presenter;
-  SetPlayPresenter(&presenter);
+  const platform::ScopedBinding<PlayPresenter> bound{PlayPresenterBinding(), presenter};
   const int& shown = presenter.shown;
   g.ResultCode = GroundBall;
   g.ScreenlessPlay = 1;

@@ -6,6 +6,7 @@
 #include "engine/pitch/after_play_internal.h"
 #include "engine/pitch/step_stages.h"
 #include "engine/pitch/step_test_support.h"
+#include "platform/binding.h"
 #include "support/calls.h"
 
 namespace halvar::engine {
@@ -140,7 +141,7 @@ TEST_F(AfterPlayTest, LiveListGetsThePlayLinesAndASeparatorOnlyWhenWatched) {
     bool LiveListWatched() override { return watched; }
     void AddLiveLines(const std::vector<std::string>& l) override { lines = l; }
   } view;
-  SetAfterPlayView(&view);
+  const platform::ScopedBinding<AfterPlayView> bound{AfterPlayViewBinding(), view};
   auto& g = TheGame();
   g.ScreenlessPlay = 1;
   SetPlayLine(g, 1, "Ruth homers.", 0);
@@ -247,7 +248,7 @@ TEST_F(AfterPlayTest, HoldModeAfterTheAppearanceFollowsARunnerOnSecond) {
       tooltip = t;
     }
   } view;
-  SetAfterPlayView(&view);
+  const platform::ScopedBinding<AfterPlayView> bound{AfterPlayViewBinding(), view};
   auto& g = TheGame();
   g.ManagerKind[1] = "H";
   g.ScreenlessPlay = 0;

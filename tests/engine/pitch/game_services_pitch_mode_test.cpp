@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/pitch/game_services_test_support.h"
+#include "platform/binding.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
 
@@ -78,7 +79,7 @@ TEST_F(PitchModeTest, PreferencesAndLeagueRuleDecideTheMode) {
 
 TEST_F(PitchModeTest, TheModeIsDecidedOncePerPlateAppearance) {
   ModeView view;
-  SetGameServicesView(&view);
+  const platform::ScopedBinding<GameServicesView> bound{GameServicesViewBinding(), view};
   league::League().setup.GameSetup.Set(gs::PauseBasesEmpty, 1);
   GameState& g = TheGame();
   g.Inning = 0;
@@ -93,7 +94,7 @@ TEST_F(PitchModeTest, TheModeIsDecidedOncePerPlateAppearance) {
 
 TEST_F(PitchModeTest, QuickAndHeadToHeadGamesOnlyRebuildTheRunnersCode) {
   ModeView view;
-  SetGameServicesView(&view);
+  const platform::ScopedBinding<GameServicesView> bound{GameServicesViewBinding(), view};
   league::League().setup.GameSetup.Set(gs::PauseBasesEmpty, 1);
   GameState& g = TheGame();
   Runners(true, false, true);

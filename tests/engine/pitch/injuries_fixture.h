@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
+#include "platform/binding.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/league_rules_record.h"
@@ -63,7 +65,7 @@ class InjuryGame : public halvar::testing::FreshStateTest {
     std::error_code ec;
     std::filesystem::remove(HistoryFile(), ec);
     formulas::SeedRandom(7);
-    engine::SetInjuryStageView(&view);
+    viewBound_.emplace(engine::InjuryStageViewBinding(), view);
     auto& lg = league::League();
     lg.folders.LeagueFolder = "C:\\Halvar\\Seasons\\Test\\";
     platform::MakeDirectory(drive.Drive('C') / "Halvar");
@@ -110,11 +112,12 @@ class InjuryGame : public halvar::testing::FreshStateTest {
     league::Session().CurrentDay = 10;
   }
   void TearDown() override {
-    engine::SetInjuryStageView(nullptr);
+    viewBound_.reset();
   }
   static records::PlayerRecord& Player(int side, int i) {
     return league::TeamLoader().GamePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(i)];
   }
+  std::optional<platform::ScopedBinding<engine::InjuryStageView>> viewBound_;
   std::filesystem::path HistoryFile() const {
     return drive.Drive('C') / "Halvar" / "Seasons" / "Test" / "BBInjuryHistory.txt";
   }

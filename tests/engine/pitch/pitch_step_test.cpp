@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/pitch/step_test_support.h"
+#include "platform/binding.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
 
@@ -135,7 +136,7 @@ TEST_F(PitchStepTest, ThePitchSpeedIconHidesWhileTheScreenZoomsAhead) {
     void HidePitchSpeedIcon() override { ++hidden; }
     int hidden = 0;
   } view;
-  SetStepView(&view);
+  const platform::ScopedBinding<StepView> bound{StepViewBinding(), view};
   auto& g = TheGame();
   RunPlayPrologue();
   g.QuickZoomTarget = "5";

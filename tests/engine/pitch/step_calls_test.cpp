@@ -5,6 +5,7 @@
 
 #include "engine/pitch/pitch_step.h"
 #include "engine/pitch/step_test_support.h"
+#include "platform/binding.h"
 #include "records/manager_record.h"
 #include "support/calls.h"
 
@@ -409,7 +410,7 @@ TEST_F(PitchCallsTest, AnInjuredRunnerOfAHumanSideStaysUnlessTheComputerIsForced
     void DisplayBatterPanel() override { ++painted; }
     int painted = 0;
   } view;
-  SetStepView(&view);
+  const platform::ScopedBinding<StepView> bound{StepViewBinding(), view};
   PutRunner(2, 5);
   league::TeamLoader().OutOfGame[1][5] = 1;
   auto& g = TheGame();

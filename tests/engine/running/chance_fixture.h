@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/binding.h"
 #include "platform/seam.h"
 #include "engine/results/common/grounder_calls.h"
 #include "engine/running/decisions.h"
@@ -48,10 +49,10 @@ class ChanceTest : public ResultTest {
     });
     gameEnd_.emplace(seam::CheckGameEndOnPlay, [] { ++gameEndChecks; });
     singleRunnerCalls = flyOutRunnerCalls = groundBallRunnerCalls = groundBallCalls = gameEndChecks = 0;
-    engine::SetChanceView(&manager);
+    chanceBound_.emplace(engine::ChanceViewBinding(), manager);
   }
   void TearDown() override {
-    engine::SetChanceView(nullptr);
+    chanceBound_.reset();
     gameEnd_.reset();
     groundBall_.reset();
     groundBallRunners_.reset();
@@ -88,6 +89,7 @@ class ChanceTest : public ResultTest {
   std::optional<platform::ScopedSeam<void()>> groundBallRunners_;
   std::optional<platform::ScopedSeam<void()>> groundBall_;
   std::optional<platform::ScopedSeam<void()>> gameEnd_;
+  std::optional<platform::ScopedBinding<engine::ChanceView>> chanceBound_;
 };
 
 }  // namespace halvar::testing

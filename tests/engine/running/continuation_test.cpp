@@ -4,11 +4,13 @@
 #include "engine/running/continuation.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "engine/core/after_play_view.h"
 #include "engine/core/result_codes.h"
 #include "engine/pitch/result_dispatch.h"
 #include "engine/pitch/step_stages.h"
+#include "platform/binding.h"
 #include "platform/seam.h"
 #include "engine/running/decisions.h"
 #include "engine/results/common/runners.h"
@@ -177,14 +179,14 @@ TEST_F(ContinuationTest, AShownPlayIsLeftToThePresenterWhenThereIsOne) {
   const int& shown = counting.shown;
   for (bool presenter : {true, false}) {
     Situation({.first = 1, .resultCode = ResultCode::Single});
-    SetPlayPresenter(presenter ? &counting : nullptr);
+    std::optional<platform::ScopedBinding<PlayPresenter>> bound;
+    if (presenter) bound.emplace(PlayPresenterBinding(), counting);
     G().ContinuationCode = ResultCode::SingleContinue;
     RunPlayNotesStage();
     EXPECT_EQ(G().ContinuationCode, presenter ? ResultCode::SingleContinue : ResultCode::None) << presenter;
   }
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(calls, 1);
-  SetPlayPresenter(nullptr);
 }
 
 }  // namespace

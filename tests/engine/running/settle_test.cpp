@@ -2,6 +2,7 @@
 // as where somebody does: from the continuation table, by the computer,
 // alike for the same seed, and with the game end checked after the decision.
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "engine/finder/stages.h"
 #include "engine/phrasing/play_lines.h"
@@ -10,6 +11,7 @@
 #include "engine/running/continuation.h"
 #include "engine/running/running_fixture.h"
 #include "league/files/league_state.h"
+#include "platform/binding.h"
 #include "records/game_setup_record.h"
 
 namespace halvar::engine {
@@ -46,10 +48,11 @@ class SettledHeadless : public testing::RunningTest {
     void ShowPlayLine(int /*line*/) override { ++shown(); }
   };
   void TearDown() override {
-    SetChanceView(nullptr);
+    counterBound_.reset();
     testing::RunningTest::TearDown();
   }
   LineCounter counter_;
+  std::optional<platform::ScopedBinding<ChanceView>> counterBound_;
 
   void Leave(const Pending& p, bool watched) {
     testing::BaseOut s = p.bases;
@@ -70,7 +73,7 @@ class SettledHeadless : public testing::RunningTest {
     CellBefore("X ");
     G().ContinuationCode = p.word;
     shown() = 0;
-    SetChanceView(&counter_);
+    counterBound_.emplace(ChanceViewBinding(), counter_);
   }
 };
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scoring/scoring_test_fixture.h"
+#include "platform/binding.h"
 
 namespace halvar::engine::scoring_test {
 namespace {
@@ -138,7 +139,7 @@ TEST_F(AtBatCounts, ABatterWithoutKnownHandsEndsTheGameDisplayInsteadOfHalfACoun
     bool ended = false;
     void EndGameDisplay() override { ended = true; }
   } display;
-  SetGameDisplayView(&display);
+  const platform::ScopedBinding<GameDisplayView> bound{GameDisplayViewBinding(), display};
   const bool& ended = display.ended;
   league::Game().GameInProgress = true;
   TheGame().PitcherHand = 3;

@@ -37,7 +37,6 @@ class ScoringTest : public halvar::testing::FreshStateTest {
     platform::SetDialogs(&dialogs_);
     ResetReplayBalanceFactors();
     formulas::SeedRandom(7);
-    SetGameDisplayView(nullptr);
     league::Game().SideTeamNumber[1] = 1;
     league::Game().SideTeamNumber[2] = 2;
     league::Session().PlayoffGame = "N";
@@ -67,9 +66,6 @@ class ScoringTest : public halvar::testing::FreshStateTest {
     Finder().PitcherName = "Hurler";
     Finder().BatterName = "Runner9";
   }
-  // A view a test set refers into the test: none may outlive it.
-  void TearDown() override { SetGameDisplayView(nullptr); }
-
   static records::PlayerRecord& P(int side, int player) {
     return league::TeamLoader().GamePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(player)];
   }

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "league/files/league_state.h"
+#include "platform/binding.h"
 #include "records/game_setup_record.h"
 #include "support/fresh_state.h"
 
@@ -39,12 +41,13 @@ struct FakeEngine : SpeechEngine {
 class NarratorTest : public halvar::testing::FreshStateTest {
  protected:
   NarratorTest() {
-    SetSpeechEngine(&engine);
+    engineBound_.emplace(SpeechEngineBinding(), engine);
     SetSpeechYield([this](int ms) { waited += ms; });
     league::League().setup.GameSetup.Set(gs::NarratorVolume, std::uint8_t{60});
     league::League().setup.GameSetup.Set(gs::NarratorSpeed, std::int16_t{10});
   }
   FakeEngine engine;
+  std::optional<platform::ScopedBinding<SpeechEngine>> engineBound_;
   int waited = 0;
 };
 
@@ -105,7 +108,7 @@ TEST_F(NarratorTest, NoEngineIsSilenceWithTheTextStillTranslated) {
   EXPECT_EQ(text, " strikeout");
   EXPECT_TRUE(engine.said.empty());
   EXPECT_TRUE(FillVoiceList().empty());
-  SetSpeechEngine(nullptr);
+  engineBound_.reset();
   SpeakText(text, SpeakFlags::Wait);
   EXPECT_EQ(waited, 0);
 }

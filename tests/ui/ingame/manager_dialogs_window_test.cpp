@@ -18,6 +18,7 @@
 #include <memory>
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@
 #include "league/files/daily_status_state.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
+#include "platform/binding.h"
 #include "records/league_rules_record.h"
 #include "platform/basic.h"
 #include "platform/paths.h"
@@ -510,7 +512,7 @@ TEST_F(ManagerWindowsTest, SitAllSendsTheLineupInAHeadToHeadGame) {
   PlayUntil([&] { return HomeFieldsAfterABatter(); });
   league::League().rules.LeagueRules.Set(records::league_rules::BullpenWarmUp, std::uint8_t{1});
   CountingPeer peer;
-  rosters::SetLineupPeer(&peer);
+  std::optional<platform::ScopedBinding<rosters::LineupPeer>> bound{std::in_place, rosters::LineupPeerBinding(), peer};
   QuickBullpenDialog dialog;
   dialog.SetSide(2);
   dialog.show();
@@ -524,7 +526,7 @@ TEST_F(ManagerWindowsTest, SitAllSendsTheLineupInAHeadToHeadGame) {
   dialog.SitAll();
   EXPECT_EQ(peer.sent, 1);
   G().LocalSide = 0;
-  rosters::SetLineupPeer(nullptr);
+  bound.reset();
 }
 
 }  // namespace

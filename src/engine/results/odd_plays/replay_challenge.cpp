@@ -9,7 +9,7 @@
 #include "engine/results/odd_plays/replay_review.h"
 #include "engine/finder/setup.h"
 #include "engine/running/continuation.h"
-#include "platform/state_reset.h"
+#include "platform/binding.h"
 
 namespace halvar::engine {
 
@@ -19,7 +19,7 @@ using namespace odd_plays;
 namespace lr = records::league_rules;
 
 ReplayChallengeView gHeadlessView;
-ReplayChallengeView* gView = nullptr;
+platform::Binding<ReplayChallengeView> gView{gHeadlessView};
 
 constexpr int kComputerChallengeDraw = 39;  // the computer challenges when the chance is at least a draw of 1..39
 constexpr int kCrewChiefDraw = 69;
@@ -54,8 +54,8 @@ bool BatterOnBase() {
 
 void ReplayChallengeView::ShowChallengeDialog() { DecideReplayReview(); }
 
-void SetReplayChallengeView(ReplayChallengeView* view) { gView = view; }
-ReplayChallengeView& TheReplayChallengeView() { return gView ? *gView : gHeadlessView; }
+platform::Binding<ReplayChallengeView>& ReplayChallengeViewBinding() { return gView; }
+ReplayChallengeView& TheReplayChallengeView() { return gView.Get(); }
 
 void SetChallengeChance() {
   auto& g = G();
@@ -118,9 +118,5 @@ void DecideReplayReview() {
   if (s.ReviewOverturned == 1) ApplyReplayOverturn();
   else ShowReplayRuling();
 }
-
-namespace {
-const platform::StateResetRegistrar kStateReset{"replay challenge view", [] { gView = nullptr; }};
-}  // namespace
 
 }  // namespace halvar::engine

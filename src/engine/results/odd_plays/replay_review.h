@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include "platform/binding.h"
 
 namespace halvar::engine {
 
@@ -24,8 +25,9 @@ struct ReplayChallengeView {
   // The now-playing panel's steal display after a reviewed steal.
   virtual void ShowStealDisplay(int /*runner*/, int /*stolenBases*/) {}
 };
-// nullptr brings back the headless view.
-void SetReplayChallengeView(ReplayChallengeView* view);
+// Bound to the headless default; a window, a peer or a test puts its own in
+// force for a while with a platform::ScopedBinding.
+platform::Binding<ReplayChallengeView>& ReplayChallengeViewBinding();
 ReplayChallengeView& TheReplayChallengeView();
 
 // Decides whether the reviewable play (ReplayReviewPlay, ReviewingSide) goes

@@ -9,6 +9,7 @@
 #include "engine/core/injury_stage_view.h"
 #include "engine/core/play_values.h"
 #include "engine/results/count/count_results.h"
+#include "platform/binding.h"
 #include "records/league_rules_record.h"
 #include "support/result_fixture.h"
 
@@ -47,10 +48,6 @@ struct HitBatterScript {
 
 class HitBatterTest : public testing::ResultTest {
  protected:
-  void TearDown() override {
-    SetInjuryStageView(nullptr);
-    ResultTest::TearDown();
-  }
 };
 
 TEST_F(HitBatterTest, TheForcedRunnersMoveUpAndTheOthersKeepEverything) {
@@ -187,7 +184,7 @@ class HitBatterFightTest : public HitBatterTest {
 
 TEST_F(HitBatterFightTest, TheFightersAreEjectedWhenTheBenchesCanReplaceThem) {
   FullBench bench;
-  SetInjuryStageView(&bench);
+  const platform::ScopedBinding<InjuryStageView> bound{InjuryStageViewBinding(), bench};
   FightSituation();
   HitBatterScript script;
   script.gate = Fight();

@@ -7,6 +7,7 @@
 #include "engine/core/injury_stage_view.h"
 #include "engine/core/play_values.h"
 #include "engine/results/count/count_results.h"
+#include "platform/binding.h"
 #include "records/league_rules_record.h"
 #include "support/result_fixture.h"
 
@@ -54,10 +55,6 @@ struct StrikeoutScript {
 
 class StrikeoutTest : public testing::ResultTest {
  protected:
-  void TearDown() override {
-    SetInjuryStageView(nullptr);
-    ResultTest::TearDown();
-  }
 };
 
 TEST_F(StrikeoutTest, TheOutAndItsCreditsInEveryBaseOutSituation) {
@@ -221,7 +218,7 @@ TEST_F(StrikeoutArgumentTest, WithoutASubstituteTheBatterIsNotEjected) {
 
 TEST_F(StrikeoutArgumentTest, WithASubstituteTheBatterIsEjectedAndSuspended) {
   FullBench bench;
-  SetInjuryStageView(&bench);
+  const platform::ScopedBinding<InjuryStageView> bound{InjuryStageViewBinding(), bench};
   ArguingSituation({.inning = 5, .resultCode = Strikeout});
   StrikeoutScript script = Argued();
   script.argue.insert(script.argue.end(), {R(100, 2), Spread(1), R(3, 1), R(6, 3)});

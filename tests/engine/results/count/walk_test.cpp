@@ -8,6 +8,7 @@
 #include "engine/core/injury_stage_view.h"
 #include "engine/core/play_values.h"
 #include "engine/results/count/count_results.h"
+#include "platform/binding.h"
 #include "records/league_rules_record.h"
 #include "support/result_fixture.h"
 
@@ -58,10 +59,6 @@ struct WalkScript {
 
 class WalkTest : public testing::ResultTest {
  protected:
-  void TearDown() override {
-    SetInjuryStageView(nullptr);
-    ResultTest::TearDown();
-  }
 };
 
 TEST_F(WalkTest, TheForcedRunnersMoveUpAndTheOthersStay) {
@@ -202,7 +199,7 @@ class WalkArgumentTest : public WalkTest {
 
 TEST_F(WalkArgumentTest, PitcherAndCatcherEjectedWhenTheBenchCanReplaceThem) {
   FullBench bench;
-  SetInjuryStageView(&bench);
+  const platform::ScopedBinding<InjuryStageView> bound{InjuryStageViewBinding(), bench};
   ArguingSituation(10);
   WalkScript script;
   script.argue = BothArgue();
@@ -256,7 +253,7 @@ TEST_F(WalkArgumentTest, WithoutSubstitutesBothStayInTheGame) {
 
 TEST_F(WalkArgumentTest, NoSuspensionAfterTheTwentiethOfTheMonth) {
   FullBench bench;
-  SetInjuryStageView(&bench);
+  const platform::ScopedBinding<InjuryStageView> bound{InjuryStageViewBinding(), bench};
   ArguingSituation(25);
   WalkScript script;
   script.argue = {R(40, 1), R(3, 1), Spread(1), R(3, 1), Spread(1), R(4, 1), Spread(1), R(3, 1), R(50, 2), R(3, 1)};

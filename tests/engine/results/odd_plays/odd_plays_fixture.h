@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/injury_stage_view.h"
+#include "platform/binding.h"
 #include "platform/seam.h"
 #include "engine/results/hits/hits.h"
 #include "engine/core/play_values.h"
@@ -39,11 +41,11 @@ class OddPlayTest : public ResultTest {
  protected:
   void SetUp() override {
     ResultTest::SetUp();
-    engine::SetInjuryStageView(&bench);
+    benchBound_.emplace(engine::InjuryStageViewBinding(), bench);
     Prepare();
   }
   void TearDown() override {
-    engine::SetInjuryStageView(nullptr);
+    benchBound_.reset();
     ResultTest::TearDown();
   }
 
@@ -96,6 +98,7 @@ class OddPlayTest : public ResultTest {
     while (!name.empty() && name.back() == ' ') name.pop_back();
     return name;
   }
+  std::optional<platform::ScopedBinding<engine::InjuryStageView>> benchBound_;
 };
 
 }  // namespace halvar::testing

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "engine/core/game_services.h"
 #include "engine/pitch/result_dispatch.h"
@@ -16,6 +17,7 @@
 #include "engine/results/odd_plays/replay_review.h"
 #include "league/files/game_globals.h"
 #include "league/files/team_slots.h"
+#include "platform/binding.h"
 #include "records/extra_player_record.h"
 #include "support/calls.h"
 
@@ -49,11 +51,11 @@ class ReplayTest : public testing::OddPlayTest {
  public:
   void SetUp() override {
     OddPlayTest::SetUp();
-    SetReplayChallengeView(&view);
+    viewBound_.emplace(ReplayChallengeViewBinding(), view);
     Reviews();
   }
   void TearDown() override {
-    SetReplayChallengeView(nullptr);
+    viewBound_.reset();
     OddPlayTest::TearDown();
   }
   static void Reviews(int allowed = 1) {
@@ -129,6 +131,7 @@ class ReplayTest : public testing::OddPlayTest {
 
   SeenView view;
   std::size_t scripted = 0;
+  std::optional<platform::ScopedBinding<ReplayChallengeView>> viewBound_;
 };
 
 TEST_F(ReplayTest, WhoAsksForAReviewAndWhenItIsAllowed) {
