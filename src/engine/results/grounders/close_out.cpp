@@ -122,23 +122,9 @@ void Runners() {
       const int r3 = R(3);
       holds = (r2 == 1 && RunSpeed(RunnerAt(2)) <= r10) || r3 == 1;
     }
-    const std::string name = RunnerName(2);
-    if (!holds && AdvanceIfFree(2)) {
-      SetLine(name + " goes to third");
-      Mark(",23");
-    } else {
-      SetLine(name + " holds at second");
-      if (const int slot = RunnerSlotOf(RunnerAt(2)); slot >= 0) TargetRunner(LineNumber(), slot, 2);
-      S().BangRunnerHeld = 1;
-    }
-    CueIfNone(199);
+    SecondRunnerGoesOrHolds(!holds);
   }
-  if (RunnerOn(1) && !RunnerOn(2)) {
-    NewLine(RunnerName(1) + " goes to 2nd");
-    MoveUp(1);
-    Mark(",12");
-    if (Sacrifice()) F().SacrificePlay = 1;
-  }
+  if (FirstRunnerTakesSecond() && Sacrifice()) F().SacrificePlay = 1;
 }
 
 void DoubtTheCall() {

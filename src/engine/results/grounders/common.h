@@ -108,6 +108,12 @@ void ScoreFromSlot4();
 // The run of the runner waiting at home, told on a line of its own ({name} +
 // `words`, cue 199 when none) with his picture sent home, marked ",3H" and scored.
 void TellRunFromSlot4(const std::string& words);
+// The runner on second after the batter's play at first, on the line just
+// begun: he goes to third when `goes` and it is free, else he holds (his
+// picture stays and the held-runner flag is set); cue 199 when none.
+void SecondRunnerGoesOrHolds(bool goes);
+// The runner on first takes second when it is free; false when he stays.
+bool FirstRunnerTakesSecond();
 // A runner's own bookkeeping in place: the bases he owes to errors, and the
 // pitcher charged with his earned run.
 void AddErrorBases(int slot, int bases);
