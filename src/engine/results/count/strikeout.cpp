@@ -34,7 +34,6 @@ constexpr int kUmpireStrikeThree = 30;
 constexpr int kUmpireEjection = 90;
 constexpr int kIntoTheMitt = 3;
 constexpr int kLightTick = 4;
-constexpr int kCrowdCheer = 60;
 constexpr int kCrowdBoo = 90;
 constexpr int kThrowToFirstCue = 101;
 constexpr int kActorBatter = 100;

@@ -27,8 +27,6 @@ namespace lr = records::league_rules;
 
 constexpr int kUmpireBallFour = 10;
 constexpr int kUmpireEjection = 90;
-constexpr int kCrowdCheer = 60;
-constexpr int kCrowdGroan = 70;
 constexpr int kWalkCue = 2;
 constexpr int kActorPitcher = 1;
 constexpr int kActorCatcher = 2;
