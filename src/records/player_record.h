@@ -41,6 +41,18 @@ struct PlayerRecord : RecordWithLines<1200> {
   BattingLineView PitchingAllowedVsRight(int set) { return PitchingAllowed(CheckedSet(set) + 3); }
   ConstBattingLineView PitchingAllowedVsRight(int set) const { return PitchingAllowed(CheckedSet(set) + 3); }
 
+  // A count of set `set` against both hands: its line against left-handers
+  // and the one against right-handers (element `set` + 3) added.
+  template <class Field>
+  int BattingBothHands(int set, Field f) const {
+    return Batting(static_cast<std::size_t>(set)).Get(f) + Batting(static_cast<std::size_t>(set + 3)).Get(f);
+  }
+  template <class Field>
+  int PitchingAllowedBothHands(int set, Field f) const {
+    return PitchingAllowed(static_cast<std::size_t>(set)).Get(f) +
+           PitchingAllowed(static_cast<std::size_t>(set + 3)).Get(f);
+  }
+
   PitchingLineView Pitching(int set);
   ConstPitchingLineView Pitching(int set) const;
 

@@ -60,7 +60,7 @@ std::string Phrase(const std::string& before, int group) { return WithSubject(be
 // The pitcher's walks allowed in this game.
 int GameWalksAllowed() {
   const auto* p = Player(G().FieldingSide, G().CurrentPitcher);
-  return p ? p->PitchingAllowed(3).Get(bl::Walks) + p->PitchingAllowed(6).Get(bl::Walks) : 0;
+  return p ? p->PitchingAllowedBothHands(3, bl::Walks) : 0;
 }
 
 // Ball four gets away and the lone runner on second takes third.
