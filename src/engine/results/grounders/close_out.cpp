@@ -14,17 +14,10 @@ namespace halvar::engine::grounders {
 
 namespace {
 
-constexpr int kItllBeClose = 114;
-constexpr int kInTime = 138;
-constexpr int kBangBangPlay = 156;
-constexpr int kThrowsToFirst = 159;
-constexpr int kTakesItHimself = 167;
 constexpr int kOutOnACloseCall = 295;
 constexpr int kToRetire = 296;
-constexpr int kRaceToTheBag = 297;
 constexpr int kDivesForTheBag = 300;
 constexpr int kNicePlayBy = 302;
-constexpr int kLongThrowToFirst = 248;
 constexpr double kOutCallCrowd = 1.5;
 
 void ChooseReceiver() {

@@ -9,11 +9,6 @@ namespace halvar::engine::grounders {
 
 namespace {
 
-constexpr int kOnlyPlayIsFirst = 106;
-constexpr int kHeThrowsToFirst = 157;
-constexpr int kHeThrowsTo = 165;
-constexpr int kHeFlipsTo = 166;
-constexpr int kTakesItHimself = 167;
 
 bool ThrowsAcross(int fielder) { return fielder == 2 || fielder == 5 || fielder == 6; }
 

@@ -14,7 +14,6 @@ namespace halvar::engine::grounders {
 
 namespace {
 
-constexpr int kMovesToThird = 109;
 constexpr int kSlides = 227;
 constexpr int kLooksHimBack = 385;
 
