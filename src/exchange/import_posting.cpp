@@ -575,10 +575,9 @@ void PostPlayoffLine(Posting& g, int side, int line, int place) {
     SetByte(p, kRecentPitches + 1, pitches);
 }
 
-// Step A: the club totals of one accepted regular-season line.
-void PostLineToTeam(Posting& g, int side, int line, int place) {
-  auto& t = Team(g.teams[static_cast<std::size_t>(side)]);
-  const std::size_t sl = SideLine(side, line);
+// The club's batting and allowed splits of set 2 by hand, and its runs,
+// steals, caught stealing, grand slams and double plays, from one box line.
+void AddSplitsAndExtrasToClub(records::TeamRecord& t, const Posting& g, int side, int line) {
   for (int hand = 1; hand <= 2; ++hand) {
     const std::uint8_t* a = g.S(kBatting + 12 * HandSideLine(hand, side, line));
     const std::uint8_t* v = g.S(kAllowed + 12 * HandSideLine(hand, side, line));
@@ -589,12 +588,19 @@ void PostLineToTeam(Posting& g, int side, int line, int place) {
       AddInt(t, kTAllowedSplits + base + 2 * c, v[c]);
     }
   }
-  const std::uint8_t* ext = g.S(kExtras + 6 * sl);
+  const std::uint8_t* ext = g.S(kExtras + 6 * SideLine(side, line));
   AddInt(t, kTExtras + 2, ext[1]);
   AddInt(t, kTExtras + 4, ext[2]);
   AddInt(t, kTExtras + 6, ext[3]);
   AddInt(t, kTExtras + 12, ext[4]);
   AddInt(t, kTExtras + 14, ext[5]);
+}
+
+// Step A: the club totals of one accepted regular-season line.
+void PostLineToTeam(Posting& g, int side, int line, int place) {
+  auto& t = Team(g.teams[static_cast<std::size_t>(side)]);
+  const std::size_t sl = SideLine(side, line);
+  AddSplitsAndExtrasToClub(t, g, side, line);
   const std::uint8_t* pit = g.S(kPitching + 17 * sl);
   AddInt(t, kTPitching + kTPSaveOpp, pit[5]);
   AddInt(t, kTPitching + kTPHolds, pit[6]);
@@ -722,20 +728,7 @@ void PostTradedLine(Posting& g, int side, int line) {
   }
   // The totals of the club he played for.
   auto& t = Team(team);
-  for (int hand = 1; hand <= 2; ++hand) {
-    const std::uint8_t* a = g.S(kBatting + 12 * HandSideLine(hand, side, line));
-    const std::uint8_t* v = g.S(kAllowed + 12 * HandSideLine(hand, side, line));
-    const std::size_t base = 2 * 12 * static_cast<std::size_t>((hand - 1) * 2 + 1);
-    for (std::size_t c = 0; c < 12; ++c) {
-      AddInt(t, kTBattingSplits + base + 2 * c, a[c]);
-      AddInt(t, kTAllowedSplits + base + 2 * c, v[c]);
-    }
-  }
-  AddInt(t, kTExtras + 2, ext[1]);
-  AddInt(t, kTExtras + 4, ext[2]);
-  AddInt(t, kTExtras + 6, ext[3]);
-  AddInt(t, kTExtras + 12, ext[4]);
-  AddInt(t, kTExtras + 14, ext[5]);
+  AddSplitsAndExtrasToClub(t, g, side, line);
   if (pit[3] == 1) AddInt(t, kTPitching + kTPComplete, 1);
   for (const auto& [at, c] : std::array<std::pair<std::size_t, int>, 9>{{{kTPEarned, 10},
                                                                           {kTPRuns, 11},

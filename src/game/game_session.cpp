@@ -92,11 +92,6 @@ bool HideReal() { return Rules().Get(lr::HideRealStats) == 1; }
 bool PlayoffGame() { return league::Session().PlayoffGame == "Y"; }
 int RealOrReplay() { return HideReal() ? records::stat_set::kReplay : records::stat_set::kReal; }
 
-template <class Field>
-std::int64_t BothHands(const records::PlayerRecord& r, int set, Field field) {
-  return r.BattingVsLeft(set).Get(field) + r.BattingVsRight(set).Get(field);
-}
-
 // The columns of a lineup row of column set `type`.
 LineupFigures LineupFiguresOf(int side, int player, int type) {
   namespace bl = records::batting_line;
@@ -119,9 +114,9 @@ LineupFigures LineupFiguresOf(int side, int player, int type) {
       }
       const int set = type == 0 ? RealOrReplay() : records::stat_set::kReplay;
       FormatBatter(side, player, set);
-      f.atBats = BothHands(r, set, bl::AtBats);
-      f.homeRuns = BothHands(r, set, bl::HomeRuns);
-      f.runsBattedIn = BothHands(r, set, bl::RunsBattedIn);
+      f.atBats = r.BattingBothHands(set, bl::AtBats);
+      f.homeRuns = r.BattingBothHands(set, bl::HomeRuns);
+      f.runsBattedIn = r.BattingBothHands(set, bl::RunsBattedIn);
       f.average = texts.AverageTexts[2];
       f.steals = r.BattingExtra(set).Get(be::StolenBases);
       break;
@@ -142,10 +137,10 @@ LineupFigures LineupFiguresOf(int side, int player, int type) {
     }
     case LineupColumns::GameStats: {
       constexpr int kGame = records::stat_set::kGame;
-      f.atBats = BothHands(r, kGame, bl::AtBats);
+      f.atBats = r.BattingBothHands(kGame, bl::AtBats);
       f.runs = r.BattingExtra(kGame).Get(be::Runs);
-      f.hits = BothHands(r, kGame, bl::Hits);
-      f.runsBattedIn = BothHands(r, kGame, bl::RunsBattedIn);
+      f.hits = r.BattingBothHands(kGame, bl::Hits);
+      f.runsBattedIn = r.BattingBothHands(kGame, bl::RunsBattedIn);
       if (PlayoffGame()) {
         const auto& po = league::TeamLoader().GamePlayoffStats[Z(side)][Z(player)];
         f.average = PlayoffAverageText(po.Batting(1).Get(bl::Hits) + po.Batting(2).Get(bl::Hits),
@@ -595,7 +590,7 @@ std::vector<PanelRow> GameSession::Panel(int side, PanelList list) const {
       b.realBattingGames = r.BattingExtra(1).Get(be::Games);
       b.gamesToday = r.BattingExtra(3).Get(be::Games);
       for (int p = 2; p <= 9; ++p) b.positionGames += r.Fielding(p, 1).Get(fl::Games);
-      b.realAtBats = r.BattingVsLeft(1).Get(bl::AtBats) + r.BattingVsRight(1).Get(bl::AtBats);
+      b.realAtBats = r.BattingBothHands(1, bl::AtBats);
       b.realBattingTotals = b.realAtBats > 0;
       b.realRuns = r.BattingExtra(1).Get(be::Runs);
       bench.push_back(b);

@@ -70,11 +70,6 @@ void Select(int side, int player, int set) {
   loader.ItemIndex = set;
 }
 
-template <class Field>
-int SumOfHands(const records::PlayerRecord& p, int set, Field field) {
-  return p.Batting(set).Get(field) + p.Batting(set + 3).Get(field);
-}
-
 StockPicture StockFor(int position, bool rightHanded) {
   const auto hand = [rightHanded](StockPicture left, StockPicture right) { return rightHanded ? right : left; };
   switch (position) {
@@ -124,8 +119,8 @@ std::vector<std::string> BattingColumn(const records::PlayerRecord& p, int set, 
   const std::string lead = real ? "" : "  ";
   return {real ? "       Real" : " Replay",
           (real ? " Avg " : lead) + f.AverageTexts[2],
-          (real ? "  HR " : lead) + R5(SumOfHands(p, set, bl::HomeRuns)),
-          (real ? " Rbi " : lead) + R5(SumOfHands(p, set, bl::RunsBattedIn)),
+          (real ? "  HR " : lead) + R5(p.BattingBothHands(set, bl::HomeRuns)),
+          (real ? " Rbi " : lead) + R5(p.BattingBothHands(set, bl::RunsBattedIn)),
           (real ? "  SB " : lead) + R5(p.BattingExtra(set).Get(bx::StolenBases)),
           (real ? "  OB " : lead) + f.OnBaseTexts[2],
           (real ? "Slug " : lead) + f.SluggingTexts[2]};

@@ -118,9 +118,6 @@ PitcherLine PitcherLineOf(const records::PlayerRecord& p, int set) {
   return l;
 }
 
-int BattingSum(const records::PlayerRecord& p, int set, const auto& field) {
-  return p.BattingVsLeft(set).Get(field) + p.BattingVsRight(set).Get(field);
-}
 
 void PaintBatter(PaintedScreen& s, int bs, int fs) {
   const auto& g = engine::TheGame();
@@ -169,8 +166,8 @@ void PaintBatter(PaintedScreen& s, int bs, int fs) {
   const std::string bats = Trim(p.Get(pr::Bats));
   const bool pitcherLeft = IsPlayer(pitcher) && Trim(Player(fs, pitcher).Get(pr::Throws)) == "L";
   s.batterBoxSide = bats == "L" ? 1 : bats == "R" ? 2 : (pitcherLeft ? 2 : 1);
-  const int ab = BattingSum(p, 3, bl::AtBats);
-  const std::string today = ab > 0 ? std::to_string(BattingSum(p, 3, bl::Hits)) + " for " + std::to_string(ab) : "";
+  const int ab = p.BattingBothHands(3, bl::AtBats);
+  const std::string today = ab > 0 ? std::to_string(p.BattingBothHands(3, bl::Hits)) + " for " + std::to_string(ab) : "";
   s.batterBox = Out("  " + Trim(p.Get(pr::ShortName)) + " " + today);
   s.batterPhoto = Trim(p.Get(pr::PhotoFile));
   const int next = g.BattingOrder[Z(bs)][Z(slot == 9 ? 1 : slot + 1)];
@@ -188,16 +185,16 @@ void PaintBatter(PaintedScreen& s, int bs, int fs) {
       m.runnerName = Player(bs, runner).Get(pr::ShortName);
       m.runnerSeasonSteals = Player(bs, runner).BattingExtra(2).Get(bx::StolenBases);
     }
-    m.seasonHomeRuns = BattingSum(p, 2, bl::HomeRuns);
-    m.seasonRunsBattedIn = BattingSum(p, 2, bl::RunsBattedIn);
-    m.seasonHits = BattingSum(p, 2, bl::Hits);
+    m.seasonHomeRuns = p.BattingBothHands(2, bl::HomeRuns);
+    m.seasonRunsBattedIn = p.BattingBothHands(2, bl::RunsBattedIn);
+    m.seasonHits = p.BattingBothHands(2, bl::Hits);
     m.hitStreak = p.BattingExtra(2).Get(bx::CurrentHitStreak);
     m.grandSlams = p.BattingExtra(2).Get(bx::GrandSlams);
-    m.todayStrikeouts = BattingSum(p, 3, bl::Strikeouts);
+    m.todayStrikeouts = p.BattingBothHands(3, bl::Strikeouts);
     m.todaySteals = p.BattingExtra(3).Get(bx::StolenBases);
-    m.todayRunsBattedIn = BattingSum(p, 3, bl::RunsBattedIn);
-    m.todayHits = BattingSum(p, 3, bl::Hits);
-    m.todayHomeRuns = BattingSum(p, 3, bl::HomeRuns);
+    m.todayRunsBattedIn = p.BattingBothHands(3, bl::RunsBattedIn);
+    m.todayHits = p.BattingBothHands(3, bl::Hits);
+    m.todayHomeRuns = p.BattingBothHands(3, bl::HomeRuns);
     m.runners = static_cast<int>(g.BasesOccupied.size());
     m.basesLoaded = g.BasesOccupied == "123";
     m.inning = g.Inning;

@@ -137,6 +137,16 @@ std::set<int> GroupsOf(const std::string& argument, const std::string& file) {
   return groups;
 }
 
+// A file's text with the text of the headers of src/ it includes, where a
+// group's named constant may stand.
+std::string WithIncludedHeaders(const std::string& file, const fs::path& src) {
+  std::string text = file;
+  const std::regex include(R"re(#include "([^"]+\.h)")re");
+  for (auto it = std::sregex_iterator(file.begin(), file.end(), include); it != std::sregex_iterator(); ++it)
+    if (const fs::path header = src / (*it)[1].str(); fs::exists(header)) text += FileText(header);
+  return text;
+}
+
 std::vector<Lead> LeadsInTheEngine() {
   std::vector<Lead> leads;
   // `"he's " + StoredPhrase(229)` or `name + " " + Phrase(kBeatTheThrow)`.
@@ -145,21 +155,22 @@ std::vector<Lead> LeadsInTheEngine() {
   // A subject put before a phrase only when it has none: WithSubject("he", Phrase(kBootsIt)).
   const std::regex subject(
       R"re(WithSubject\(("([^"]*)"|[^,]*),\s*(StoredPhrase|Phrase|SP|PhraseRTrimmed)\(([^()]*(\([^()]*\))?[^()]*)\)\))re");
-  const fs::path engine = fs::path(HALVAR_SOURCE_DATA).parent_path() / "src" / "engine";
-  for (const auto& entry : fs::recursive_directory_iterator(engine)) {
+  const fs::path src = fs::path(HALVAR_SOURCE_DATA).parent_path() / "src";
+  for (const auto& entry : fs::recursive_directory_iterator(src / "engine")) {
     if (entry.path().extension() != ".cpp") continue;
     const std::string file = FileText(entry.path());
+    const std::string constants = WithIncludedHeaders(file, src);
     for (auto it = std::sregex_iterator(file.begin(), file.end(), call); it != std::sregex_iterator(); ++it) {
       const std::smatch& m = *it;
       Lead lead;
       if (m[2].matched) lead.text = m[2].str();
-      lead.groups = GroupsOf(m[4].str(), file);
+      lead.groups = GroupsOf(m[4].str(), constants);
       lead.where = entry.path().filename().string() + ": " + m[0].str();
       leads.push_back(lead);
     }
     for (auto it = std::sregex_iterator(file.begin(), file.end(), subject); it != std::sregex_iterator(); ++it) {
       const std::smatch& m = *it;
-      leads.push_back({m[2].matched ? m[2].str() : std::string(), GroupsOf(m[4].str(), file),
+      leads.push_back({m[2].matched ? m[2].str() : std::string(), GroupsOf(m[4].str(), constants),
                        entry.path().filename().string() + ": " + m[0].str(), true});
     }
   }

@@ -192,8 +192,7 @@ void AddPregamePlayerWatch() {
       }
     }
     if (rec->Pitching(2).Get(pl::Shutouts) == 9) NewLine("looking for his 10th shutout on the year");
-    const int strikeouts =
-        rec->PitchingAllowedVsLeft(2).Get(bl::Strikeouts) + rec->PitchingAllowedVsRight(2).Get(bl::Strikeouts);
+    const int strikeouts = rec->PitchingAllowedBothHands(2, bl::Strikeouts);
     if (strikeouts >= 285 && strikeouts <= 299) {
       NewLine("looking for his 300th strikeout of the year");
       NewLine("sitting at" + Spaced(strikeouts) + " K's");
@@ -461,8 +460,7 @@ void AddInningStartCommentary() {
     if (thrown > (0.2 + 0.3 * u) * epc && thrown >= 15 + a) {
       const int er = rec->Pitching(3).Get(pl::EarnedRuns);
       const double ip = rec->Pitching(3).Get(pl::OutsPitched) / 3.0;
-      const int hw = rec->PitchingAllowedVsLeft(3).Get(bl::Hits) + rec->PitchingAllowedVsLeft(3).Get(bl::Walks) +
-                     rec->PitchingAllowedVsRight(3).Get(bl::Hits) + rec->PitchingAllowedVsRight(3).Get(bl::Walks);
+      const int hw = rec->PitchingAllowedBothHands(3, bl::Hits) + rec->PitchingAllowedBothHands(3, bl::Walks);
       const int b = R(2), c = R(2);
       const bool off = (er >= 3 + b && er >= ip) || (er >= 2 + c && hw > 1.5 * ip);
       const int d = R(2);

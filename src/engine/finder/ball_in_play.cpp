@@ -178,8 +178,7 @@ double GroundBallShare() {
     const double realDp = batter.BattingExtra(1).Get(be::GroundedIntoDoublePlays);
     const double replayDp = batter.BattingExtra(2).Get(be::GroundedIntoDoublePlays);
     const double realAb = batter.RealBattingTotals().Get(bl::AtBats);
-    const double replayAb = static_cast<double>(batter.BattingVsLeft(2).Get(bl::AtBats)) +
-                            batter.BattingVsRight(2).Get(bl::AtBats);
+    const double replayAb = batter.BattingBothHands(2, bl::AtBats);
     const double realRate = realDp / (realAb + 1);
     const double replayRate = replayDp / (replayAb + 1);
     const int r1 = formulas::RandomNumber(3);

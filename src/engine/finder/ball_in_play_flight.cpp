@@ -219,15 +219,11 @@ double SacrificeFlyRate() {
   double r = static_cast<double>(totals.Get(bl::SacrificeFlies)) / (totals.Get(bl::AtBats) + 1.0);
   if (year < 1960 + formulas::RandomNumber(30)) r *= 1.5;
 
-  const double replayAb = static_cast<double>(batter.BattingVsLeft(2).Get(bl::AtBats)) + batter.BattingVsRight(2).Get(bl::AtBats);
-  const double realAb = static_cast<double>(batter.BattingVsLeft(1).Get(bl::AtBats)) + batter.BattingVsRight(1).Get(bl::AtBats);
+  const double replayAb = batter.BattingBothHands(2, bl::AtBats);
+  const double realAb = batter.BattingBothHands(1, bl::AtBats);
   if (replayAb > 0.2 * realAb && replayAb > 20) {
-    const double realRate =
-        (static_cast<double>(batter.BattingVsLeft(1).Get(bl::SacrificeFlies)) + batter.BattingVsRight(1).Get(bl::SacrificeFlies)) /
-        (realAb + 1);
-    const double replayRate =
-        (static_cast<double>(batter.BattingVsLeft(2).Get(bl::SacrificeFlies)) + batter.BattingVsRight(2).Get(bl::SacrificeFlies)) /
-        (replayAb + 1);
+    const double realRate = static_cast<double>(batter.BattingBothHands(1, bl::SacrificeFlies)) / (realAb + 1);
+    const double replayRate = static_cast<double>(batter.BattingBothHands(2, bl::SacrificeFlies)) / (replayAb + 1);
     if (realRate > 0) {
       const double q = replayRate / realRate;
       if (q > 1 + formulas::RandomValue() * 0.05) {

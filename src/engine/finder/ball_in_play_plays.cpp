@@ -27,8 +27,8 @@ void SetCode(ResultCode code) { TheGame().ResultCode = code; }
 
 // Hit batters of the current game (statistic set 3, both hands).
 int HitByPitchThisGame(const records::PlayerRecord& p, bool batting) {
-  if (batting) return p.BattingVsLeft(3).Get(bl::HitByPitch) + p.BattingVsRight(3).Get(bl::HitByPitch);
-  return p.PitchingAllowedVsLeft(3).Get(bl::HitByPitch) + p.PitchingAllowedVsRight(3).Get(bl::HitByPitch);
+  if (batting) return p.BattingBothHands(3, bl::HitByPitch);
+  return p.PitchingAllowedBothHands(3, bl::HitByPitch);
 }
 
 bool NoRunnerPlayCalled() {

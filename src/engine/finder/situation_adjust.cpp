@@ -112,7 +112,7 @@ void ApplyRetaliationPitch() {
   const int margin = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);
   const int slot = g.BattingSlot[static_cast<std::size_t>(g.BattingSide)];
   const records::PlayerRecord& batter = BatterRecord();
-  const int gameHomeRuns = batter.Batting(3).Get(bl::HomeRuns) + batter.Batting(6).Get(bl::HomeRuns);
+  const int gameHomeRuns = batter.BattingBothHands(3, bl::HomeRuns);
 
   bool throwAt = false;
   if (margin >= 3 && slot >= 3 && slot <= 5 && (margin >= 5 || (g.Inning >= 2 && g.Inning <= 8))) {

@@ -122,9 +122,7 @@ void ApplySmallSamplesAndRunning() {
   }
 
   // Outcome types he never produced, against either hand.
-  const auto vsLeft = batter.Batting(1);
-  const auto vsRight = batter.Batting(4);
-  const auto both = [&](auto field) { return vsLeft.Get(field) + vsRight.Get(field); };
+  const auto both = [&](auto field) { return batter.BattingBothHands(1, field); };
   if (both(bl::HomeRuns) == 0) f.HomeRunsPer1000 = 0;
   if (both(bl::Triples) == 0) f.TriplesPer1000 = 0;
   const int d = formulas::RandomNumber(10);

@@ -159,8 +159,8 @@ void ApplyHitAndStrikeoutValues() {
   }
   const double realPa = batter.RealBattingTotals().Get(bl::AtBats) + batter.RealBattingTotals().Get(bl::Walks);
   const double v = realPa > 400 ? 3.5 : realPa > 300 ? 3.0 : realPa > 200 ? 2.5 : 2.0;
-  const double replayAtBats = batter.BattingVsLeft(2).Get(bl::AtBats) + batter.BattingVsRight(2).Get(bl::AtBats);
-  const double realAtBats = batter.BattingVsLeft(1).Get(bl::AtBats) + batter.BattingVsRight(1).Get(bl::AtBats);
+  const double replayAtBats = batter.BattingBothHands(2, bl::AtBats);
+  const double realAtBats = batter.BattingBothHands(1, bl::AtBats);
   if (realAtBats < 20 && replayAtBats > realAtBats * v + 5 && s > 200) s = 200;
   if (g.PitchByPitchMode == 0 && g.Balls > 0) s += 10 * g.Balls;
   const int cold = values::Coldness();

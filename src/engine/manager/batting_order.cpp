@@ -149,8 +149,8 @@ void SetComputerBattingOrder() {
         ls *= 0.1;
         ss *= 0.1;
       }
-      const double splitHr = rec.Batting(1).Get(bl::HomeRuns) + rec.Batting(4).Get(bl::HomeRuns);
-      const double splitAb = rec.Batting(1).Get(bl::AtBats) + rec.Batting(4).Get(bl::AtBats);
+      const double splitHr = rec.BattingBothHands(1, bl::HomeRuns);
+      const double splitAb = rec.BattingBothHands(1, bl::AtBats);
       const double rate = splitHr / (splitAb + 1);
       const double cut = rate > 0.07 ? 0.1 : rate > 0.05 ? 0.25 : (rate > 0.03 && paPerGame < 4.21) ? 0.5 : 1;
       ls *= cut;

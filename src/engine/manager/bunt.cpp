@@ -40,13 +40,11 @@ Batter ReadBatter(int side) {
   const records::PlayerRecord& r = *b.rec;
   b.year = r.Get(pr::Year);
   b.bs = BuntSacRating(r);
-  for (std::size_t k : {std::size_t{1}, std::size_t{4}}) {
-    b.realSh += r.Batting(k).Get(bl::SacrificeHits);
-    b.realAb += r.Batting(k).Get(bl::AtBats);
-    b.realHr += r.Batting(k).Get(bl::HomeRuns);
-    b.replaySh += r.Batting(k + 1).Get(bl::SacrificeHits);
-    b.replayAb += r.Batting(k + 1).Get(bl::AtBats);
-  }
+  b.realSh = r.BattingBothHands(1, bl::SacrificeHits);
+  b.realAb = r.BattingBothHands(1, bl::AtBats);
+  b.realHr = r.BattingBothHands(1, bl::HomeRuns);
+  b.replaySh = r.BattingBothHands(2, bl::SacrificeHits);
+  b.replayAb = r.BattingBothHands(2, bl::AtBats);
   const auto t = r.RealBattingTotals();
   b.totalSh = t.Get(bl::SacrificeHits);
   b.totalAb = t.Get(bl::AtBats);

@@ -127,7 +127,7 @@ inline int RealAtBats(const records::PlayerRecord& p) { return p.RealBattingTota
 inline int RealHits(const records::PlayerRecord& p) { return p.RealBattingTotals().Get(bl::Hits); }
 // At bats against both hands of a set's split lines.
 inline int SplitAtBats(const records::PlayerRecord& p, int set) {
-  return p.Batting(Z(set)).Get(bl::AtBats) + p.Batting(Z(set + 3)).Get(bl::AtBats);
+  return p.BattingBothHands(set, bl::AtBats);
 }
 // Plate appearances in the current game: at bats, walks and hit by pitch against both hands.
 int GamePlateAppearances(const records::PlayerRecord& p);

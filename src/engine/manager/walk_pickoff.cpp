@@ -47,7 +47,7 @@ void DecideIntentionalWalk() {
   const int gate = RN(100);
   if (g.PitchByPitchMode == 1 && gate <= 75 && g.Balls + g.Strikes != 0) return;
   const records::PlayerRecord& batter = PlayerAt(batting, g.CurrentBatter);
-  const double ibb = batter.Batting(1).Get(bl::IntentionalWalks) + batter.Batting(4).Get(bl::IntentionalWalks);
+  const double ibb = batter.BattingBothHands(1, bl::IntentionalWalks);
   bool go = false;
   if (g.Inning < 2 + RN(2)) return;
   const int s = ManagerSetting(SlotTeam(fielding), 18);

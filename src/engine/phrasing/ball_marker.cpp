@@ -41,12 +41,12 @@ std::function<int(int)>& DisplayDraw() {
 int BatterCount(const GameState& g, records::batting_line::Byte field) {
   if (!scoring::IsSide(g.BattingSide) || !scoring::IsPlayer(g.CurrentBatter)) return 0;
   const auto& p = scoring::Player(g.BattingSide, g.CurrentBatter);
-  return p.Batting(2).Get(field) + p.Batting(5).Get(field);
+  return p.BattingBothHands(2, field);
 }
 int PitcherCount(const GameState& g, records::batting_line::Integer field) {
   if (!scoring::IsSide(g.FieldingSide) || !scoring::IsPlayer(g.CurrentPitcher)) return 0;
   const auto& p = scoring::Player(g.FieldingSide, g.CurrentPitcher);
-  return p.PitchingAllowed(3).Get(field) + p.PitchingAllowed(6).Get(field);
+  return p.PitchingAllowedBothHands(3, field);
 }
 
 }  // namespace

@@ -33,15 +33,6 @@ bool OneOf(int n, std::initializer_list<int> values) {
 
 std::string NameOf(const records::PlayerRecord& p) { return platform::Trim(p.Get(pr::LastName)); }
 
-template <class Field>
-int Allowed(const records::PlayerRecord& p, Field f, int vsLeft, int vsRight) {
-  return p.PitchingAllowed(vsLeft).Get(f) + p.PitchingAllowed(vsRight).Get(f);
-}
-template <class Field>
-int Batted(const records::PlayerRecord& p, Field f, int vsLeft, int vsRight) {
-  return p.Batting(vsLeft).Get(f) + p.Batting(vsRight).Get(f);
-}
-
 int SideHits(const GameState& g, int side) {
   int hits = 0;
   for (int h : g.HitsByInning[static_cast<std::size_t>(side)]) hits += h;
@@ -67,8 +58,8 @@ std::string MilestoneAlertText() {
   if (code == Strikeout && pitcherKnown) {
     const auto& p = scoring::Player(fs, g.CurrentPitcher);
     message = NameOf(p);
-    const int today = Allowed(p, bl::Strikeouts, 3, 6);
-    const int season = Allowed(p, bl::Strikeouts, 2, 5);
+    const int today = p.PitchingAllowedBothHands(3, bl::Strikeouts);
+    const int season = p.PitchingAllowedBothHands(2, bl::Strikeouts);
     if (OneOf(today, {10, 15, 20})) text = message + " K #" + Digits(today) + " Today";
     if (OneOf(season, {200, 250, 300})) text = message + " K #" + Digits(season);
   }
@@ -83,10 +74,10 @@ std::string MilestoneAlertText() {
       std::initializer_list<int> marks;
     };
     const Rule rules[] = {
-        {true, " Hit #", Batted(p, bl::Hits, 3, 6), Batted(p, bl::Hits, 2, 5), 4, {200, 250, 300}},
-        {code == HomeRun, " HR #", Batted(p, bl::HomeRuns, 3, 6), Batted(p, bl::HomeRuns, 2, 5), 3, {40, 50, 60, 70, 80}},
-        {code == Double, " 2B #", Batted(p, bl::Doubles, 3, 6), Batted(p, bl::Doubles, 2, 5), 3, {40, 50, 60, 70, 80}},
-        {code == Triple, " 3B #", Batted(p, bl::Triples, 3, 6), Batted(p, bl::Triples, 2, 5), 2, {10, 15, 20, 25, 30}},
+        {true, " Hit #", p.BattingBothHands(3, bl::Hits), p.BattingBothHands(2, bl::Hits), 4, {200, 250, 300}},
+        {code == HomeRun, " HR #", p.BattingBothHands(3, bl::HomeRuns), p.BattingBothHands(2, bl::HomeRuns), 3, {40, 50, 60, 70, 80}},
+        {code == Double, " 2B #", p.BattingBothHands(3, bl::Doubles), p.BattingBothHands(2, bl::Doubles), 3, {40, 50, 60, 70, 80}},
+        {code == Triple, " 3B #", p.BattingBothHands(3, bl::Triples), p.BattingBothHands(2, bl::Triples), 2, {10, 15, 20, 25, 30}},
     };
     for (const Rule& r : rules) {
       if (!r.applies) continue;
@@ -109,7 +100,7 @@ std::string MilestoneAlertText() {
     message = NameOf(p);
     const std::string suffix = g.Inning <= 8 ? " Alert!" : "";
     text = message + " No Hitter" + suffix;
-    if (Allowed(p, bl::Walks, 3, 6) == 0 && Allowed(p, bl::HitByPitch, 3, 6) == 0 &&
+    if (p.PitchingAllowedBothHands(3, bl::Walks) == 0 && p.PitchingAllowedBothHands(3, bl::HitByPitch) == 0 &&
         g.ErrorsBySide[static_cast<std::size_t>(fs)] == 0)
       text = message + " Perfect Game" + suffix;
   }

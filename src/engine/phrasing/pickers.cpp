@@ -179,9 +179,8 @@ void CheckNotSharpToday() {
   const int earnedRuns = line.Get(pl::EarnedRuns);
   const int outs = line.Get(pl::OutsPitched);
   const int wildPitches = line.Get(pl::WildPitches);
-  const int walks = pitcher->PitchingAllowedVsLeft(3).Get(bl::Walks) + pitcher->PitchingAllowedVsRight(3).Get(bl::Walks);
-  const int hitBatters =
-      pitcher->PitchingAllowedVsLeft(3).Get(bl::HitByPitch) + pitcher->PitchingAllowedVsRight(3).Get(bl::HitByPitch);
+  const int walks = pitcher->PitchingAllowedBothHands(3, bl::Walks);
+  const int hitBatters = pitcher->PitchingAllowedBothHands(3, bl::HitByPitch);
   const auto& forms = league::DailyStatus().DailyForm;
   const int form = Z(g.FieldingSide) < forms.size() && Z(g.CurrentPitcher) < forms[0].size()
                        ? forms[Z(g.FieldingSide)][Z(g.CurrentPitcher)]

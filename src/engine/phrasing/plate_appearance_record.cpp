@@ -30,7 +30,7 @@ int HomeRunsToDate(int side, int batter) {
     return p.Batting(1).Get(bl::HomeRuns) + p.Batting(2).Get(bl::HomeRuns);
   }
   const auto& p = scoring::Player(side, batter);
-  return p.Batting(2).Get(bl::HomeRuns) + p.Batting(5).Get(bl::HomeRuns);
+  return p.BattingBothHands(2, bl::HomeRuns);
 }
 
 std::string HomeRunPhrase(const GameState& g, int side, int batter) {

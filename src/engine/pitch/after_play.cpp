@@ -66,8 +66,7 @@ void AddHitStreakNote() {
   const auto* batter = SidePlayer(g.BattingSide, g.CurrentBatter);
   if (!batter) return;
   namespace bl = records::batting_line;
-  const int hits = batter->BattingVsLeft(records::stat_set::kGame).Get(bl::Hits) +
-                   batter->BattingVsRight(records::stat_set::kGame).Get(bl::Hits);
+  const int hits = batter->BattingBothHands(records::stat_set::kGame, bl::Hits);
   const int streak = batter->BattingExtra(records::stat_set::kReplay).Get(records::batting_extras::CurrentHitStreak);
   if (hits != 1 || streak <= 8) return;
   // The note arrays hold 0 to 99; a full list keeps what it has.

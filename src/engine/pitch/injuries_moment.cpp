@@ -111,15 +111,13 @@ void AddNoHitterLines() {
   const auto* w = SidePlayer(side, g.WinningPitcher);
   if (!w) return;
   const auto game = records::stat_set::kGame;
-  const int hits = w->PitchingAllowedVsLeft(game).Get(bl::Hits) + w->PitchingAllowedVsRight(game).Get(bl::Hits);
+  const int hits = w->PitchingAllowedBothHands(game, bl::Hits);
   if (hits != 0 || g.PitchersUsedCount[Index(side)] != 1) return;
   // The winner's name: after a walk-off the pitcher on the mound is the loser's.
   const std::string name = TrimmedLastName(side, g.WinningPitcher);
   AddPlayLine("no hitter for " + name + "!!");
   // A batter put on by a walk or a pitch that hit him spoils the perfect game.
-  const int aboard = w->PitchingAllowedVsLeft(game).Get(bl::Walks) + w->PitchingAllowedVsRight(game).Get(bl::Walks) +
-                     w->PitchingAllowedVsLeft(game).Get(bl::HitByPitch) +
-                     w->PitchingAllowedVsRight(game).Get(bl::HitByPitch);
+  const int aboard = w->PitchingAllowedBothHands(game, bl::Walks) + w->PitchingAllowedBothHands(game, bl::HitByPitch);
   if (aboard == 0 && g.ErrorsBySide[Index(side)] == 0)
     SetPlayLine(g, g.PlayLineCount, "perfect game for " + name + "!!", g.PlayLines[Index(g.PlayLineCount)].Cue);
   g.HighlightPlay = "Y";

@@ -26,7 +26,7 @@ bool OnRoster(const records::PlayerRecord& p) {
 }
 
 int RealAtBats(const records::PlayerRecord& p) {
-  return p.BattingVsLeft(1).Get(bl::AtBats) + p.BattingVsRight(1).Get(bl::AtBats);
+  return p.BattingBothHands(1, bl::AtBats);
 }
 
 // His real innings at the position; where the record has none (the public

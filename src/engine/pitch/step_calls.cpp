@@ -198,7 +198,7 @@ void CheckRunnerJump() {
   namespace bl = records::batting_line;
   namespace be = records::batting_extras;
   const auto hits = [runner](int set) {
-    return double(runner->BattingVsLeft(set).Get(bl::Hits)) + runner->BattingVsRight(set).Get(bl::Hits);
+    return double(runner->BattingBothHands(set, bl::Hits));
   };
   const double realHits = hits(records::stat_set::kReal);
   const double replayHits = hits(records::stat_set::kReplay);

@@ -129,8 +129,8 @@ void CreditTheInfieldHit() {
   CreditBattingEvent(BattingEvent::Hit);
   if (PlayoffGame() || !scoring::IsPlayer(g.CurrentBatter)) return;
   const auto& batter = scoring::Player(g.BattingSide, g.CurrentBatter);
-  const int hits = batter.Batting(3).Get(bl::Hits) + batter.Batting(6).Get(bl::Hits);
-  const int atBats = batter.Batting(3).Get(bl::AtBats) + batter.Batting(6).Get(bl::AtBats);
+  const int hits = batter.BattingBothHands(3, bl::Hits);
+  const int atBats = batter.BattingBothHands(3, bl::AtBats);
   if (hits > kTickerHits)
     g.TickerFeatText = BatterName() + " " + std::to_string(hits) + "/" + std::to_string(atBats);
 }

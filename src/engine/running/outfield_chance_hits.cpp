@@ -170,7 +170,7 @@ int BatterHomeRuns() {
     return p.Batting(1).Get(bl::HomeRuns) + p.Batting(2).Get(bl::HomeRuns);
   }
   const auto& p = scoring::Player(g.BattingSide, g.CurrentBatter);
-  return p.Batting(2).Get(bl::HomeRuns) + p.Batting(5).Get(bl::HomeRuns);
+  return p.BattingBothHands(2, bl::HomeRuns);
 }
 int PitcherHomeRunsAllowed() {
   const auto& g = G();
@@ -180,7 +180,7 @@ int PitcherHomeRunsAllowed() {
     return p.PitchingAllowed(1).Get(bl::HomeRuns) + p.PitchingAllowed(2).Get(bl::HomeRuns);
   }
   const auto& p = scoring::Player(g.FieldingSide, g.CurrentPitcher);
-  return p.PitchingAllowed(2).Get(bl::HomeRuns) + p.PitchingAllowed(5).Get(bl::HomeRuns);
+  return p.PitchingAllowedBothHands(2, bl::HomeRuns);
 }
 
 void NoteInsideTheParkHomeRun(std::size_t runners) {

@@ -326,8 +326,7 @@ int HomeRunTotal(bool batter) {
                   : p.PitchingAllowed(1).Get(bl::HomeRuns) + p.PitchingAllowed(2).Get(bl::HomeRuns);
   }
   auto& p = scoring::Player(side, player);
-  return batter ? p.Batting(2).Get(bl::HomeRuns) + p.Batting(5).Get(bl::HomeRuns)
-                : p.PitchingAllowed(2).Get(bl::HomeRuns) + p.PitchingAllowed(5).Get(bl::HomeRuns);
+  return batter ? p.BattingBothHands(2, bl::HomeRuns) : p.PitchingAllowedBothHands(2, bl::HomeRuns);
 }
 
 void CreditGrandSlam() {

@@ -72,8 +72,8 @@ int LeagueOfTeam(int team) { return team <= 40 ? 1 : 2; }
 // the fly-out share's parts read lies in `kSampledBytes` below.
 template <class Add>
 void AddPlayer(Sample& sample, const records::PlayerRecord& p, Add&& add) {
-  const double realAtBats = p.Batting(1).Get(bl::AtBats) + p.Batting(4).Get(bl::AtBats);
-  const double replayAtBats = p.Batting(2).Get(bl::AtBats) + p.Batting(5).Get(bl::AtBats);
+  const double realAtBats = p.BattingBothHands(1, bl::AtBats);
+  const double replayAtBats = p.BattingBothHands(2, bl::AtBats);
   // The side he bats from against each pitcher hand: a switch hitter bats from the other side.
   const std::uint8_t bats = p.bytes[records::player::Bats.offset];
   std::array<std::size_t, 3> batterHandAgainst{};

@@ -259,10 +259,10 @@ void CreditSituationalRbi(GameState& g) {
 void SetTickerFeat(GameState& g) {
   if (g.ResultCode == HomeRun) return;
   const auto& hitter = Player(g.BattingSide, g.CurrentBatter);
-  const int rbi = hitter.Batting(3).Get(bl::RunsBattedIn) + hitter.Batting(6).Get(bl::RunsBattedIn);
+  const int rbi = hitter.BattingBothHands(3, bl::RunsBattedIn);
   if (rbi < 4) return;
-  const int hits = hitter.Batting(3).Get(bl::Hits) + hitter.Batting(6).Get(bl::Hits);
-  const int atBats = hitter.Batting(3).Get(bl::AtBats) + hitter.Batting(6).Get(bl::AtBats);
+  const int hits = hitter.BattingBothHands(3, bl::Hits);
+  const int atBats = hitter.BattingBothHands(3, bl::AtBats);
   g.TickerFeatText = Finder().BatterName + " " + std::to_string(hits) + "/" + std::to_string(atBats) + "   " +
                      std::to_string(rbi) + " RBI";
 }

@@ -32,7 +32,7 @@ int HomeRunsOf(int side, int batter, bool playoff) {
     return p.Batting(1).Get(bl::HomeRuns) + p.Batting(2).Get(bl::HomeRuns);
   }
   const auto& p = Player(side, batter);
-  return p.Batting(2).Get(bl::HomeRuns) + p.Batting(5).Get(bl::HomeRuns);
+  return p.BattingBothHands(2, bl::HomeRuns);
 }
 
 std::string HomeRunText(const GameState& g) {

@@ -182,7 +182,7 @@ void RateRunner(GameState& g, int b) {
   }
   {
     const double realAtBats = real1.Get(bl::AtBats) + real4.Get(bl::AtBats);
-    const double replayAtBats = runner.Batting(2).Get(bl::AtBats) + runner.Batting(5).Get(bl::AtBats);
+    const double replayAtBats = runner.BattingBothHands(2, bl::AtBats);
     const double realRate = sb / (realAtBats + 0.1);
     const double replayRate = replaySteals / (replayAtBats + 0.1);
     const int r3 = R(3);

@@ -399,9 +399,7 @@ std::vector<BullpenRow> BullpenRows(int side, int group, bool starters) {
     c[5] = platform::Format(platform::Val(texts.NumberText2), "##0.00") + " ";
     c[6] = std::to_string(line.Get(pl::Saves));
     const int outs = line.Get(pl::OutsPitched);
-    const auto both = [&](auto field) {
-      return static_cast<double>(r.PitchingAllowedVsLeft(set).Get(field) + r.PitchingAllowedVsRight(set).Get(field));
-    };
+    const auto both = [&](auto field) { return static_cast<double>(r.PitchingAllowedBothHands(set, field)); };
     const double hits = both(bl::Hits), walks = both(bl::Walks);
     c[7] = platform::Format(outs > 0 ? (hits + walks) / (outs / 3.0) : 0, "#####.000");
     c[8] = platform::Format(PerNine(hits, outs), "#0.0");

@@ -58,15 +58,6 @@ std::string RightName(const records::PlayerRecord& r, records::TextAt<15> f) { r
 
 Cells Blank(int rows, int columns) { return Cells(Z(rows), std::vector<std::string>(Z(columns))); }
 
-// The both-hands sum of a batting field of statistic set k, formed wide.
-template <class F>
-int BothHands(const records::PlayerRecord& r, int k, F field) {
-  return static_cast<int>(r.Batting(Z(k)).Get(field)) + static_cast<int>(r.Batting(Z(k + 3)).Get(field));
-}
-template <class F>
-int AllowedBothHands(const records::PlayerRecord& r, int k, F field) {
-  return static_cast<int>(r.PitchingAllowed(Z(k)).Get(field)) + static_cast<int>(r.PitchingAllowed(Z(k + 3)).Get(field));
-}
 template <class F>
 int PlayoffBothHands(const records::PlayoffStatsRecord& r, F field) {
   return static_cast<int>(r.Batting(records::playoff_stats::kVsLeft).Get(field)) +
@@ -152,9 +143,9 @@ void RealOrReplayCells(const GameSnapshot& s, int side, int p, std::vector<std::
   const int k = s.lineupDisplayType + 1;
   const auto& r = Player(side, p);
   FormatBatter(side, p, k);
-  row[3] = RightFitted(SignedText(BothHands(r, k, bl::AtBats)), 3);
-  row[4] = RightFitted(SignedText(BothHands(r, k, bl::HomeRuns)), 2);
-  row[5] = RightFitted(SignedText(BothHands(r, k, bl::RunsBattedIn)), 3);
+  row[3] = RightFitted(SignedText(r.BattingBothHands(k, bl::AtBats)), 3);
+  row[4] = RightFitted(SignedText(r.BattingBothHands(k, bl::HomeRuns)), 2);
+  row[5] = RightFitted(SignedText(r.BattingBothHands(k, bl::RunsBattedIn)), 3);
   row[6] = AverageText(platform::Val(Texts().AverageTexts[2]));
   row[7] = RightFitted(Plain(r.BattingExtra(k).Get(bx::StolenBases)), 2);
   // A playoff game's replay column shows the playoff figures.
@@ -192,10 +183,10 @@ void GameCells(const GameSnapshot& s, int side, int p, std::vector<std::string>&
   const auto& r = Player(side, p);
   int ab = 0, runs = 0, hits = 0, rbi = 0;
   if (!s.playoff) {
-    ab = BothHands(r, 3, bl::AtBats);
+    ab = r.BattingBothHands(3, bl::AtBats);
     runs = r.BattingExtra(3).Get(bx::Runs);
-    hits = BothHands(r, 3, bl::Hits);
-    rbi = BothHands(r, 3, bl::RunsBattedIn);
+    hits = r.BattingBothHands(3, bl::Hits);
+    rbi = r.BattingBothHands(3, bl::RunsBattedIn);
   } else {
     const auto& now = Playoff(side, p);
     const auto& start = AtStart(side, p);
@@ -398,10 +389,10 @@ struct BatterLine {
   int ab = 0, h = 0, d = 0, t = 0, hr = 0, rbi = 0, r = 0, sb = 0, bb = 0, k = 0;
 };
 BatterLine BatterSet(const records::PlayerRecord& r, int k) {
-  return {BothHands(r, k, bl::AtBats),      BothHands(r, k, bl::Hits),     BothHands(r, k, bl::Doubles),
-          BothHands(r, k, bl::Triples),     BothHands(r, k, bl::HomeRuns), BothHands(r, k, bl::RunsBattedIn),
+  return {r.BattingBothHands(k, bl::AtBats),      r.BattingBothHands(k, bl::Hits),     r.BattingBothHands(k, bl::Doubles),
+          r.BattingBothHands(k, bl::Triples),     r.BattingBothHands(k, bl::HomeRuns), r.BattingBothHands(k, bl::RunsBattedIn),
           r.BattingExtra(k).Get(bx::Runs),  r.BattingExtra(k).Get(bx::StolenBases),
-          BothHands(r, k, bl::Walks),       BothHands(r, k, bl::Strikeouts)};
+          r.BattingBothHands(k, bl::Walks),       r.BattingBothHands(k, bl::Strikeouts)};
 }
 BatterLine PlayoffBatter(const records::PlayoffStatsRecord& r) {
   return {PlayoffBothHands(r, bl::AtBats),    PlayoffBothHands(r, bl::Hits),     PlayoffBothHands(r, bl::Doubles),
@@ -513,8 +504,8 @@ std::string PitcherSummary(const GameSnapshot& s, int side, int p) {
   text += s.displayPitchCounts == 1 ? "(" + Plain(d.epc[Z(p)] / 5 * 5) + ") " : " ";
   const int outs = r.Pitching(3).Get(pl::OutsPitched);
   text += platform::Format(outs / 3 + (outs % 3) / 10.0, "#0.0") + " IP  ";
-  const int hits = AllowedBothHands(r, 3, bl::Hits), er = r.Pitching(3).Get(pl::EarnedRuns);
-  const int walks = AllowedBothHands(r, 3, bl::Walks), ks = AllowedBothHands(r, 3, bl::Strikeouts);
+  const int hits = r.PitchingAllowedBothHands(3, bl::Hits), er = r.Pitching(3).Get(pl::EarnedRuns);
+  const int walks = r.PitchingAllowedBothHands(3, bl::Walks), ks = r.PitchingAllowedBothHands(3, bl::Strikeouts);
   if (hits > 0) text += SignedText(hits) + " H ";
   if (er > 0) text += SignedText(er) + " ER ";
   if (walks > 0) text += SignedText(walks) + " BB ";
@@ -574,10 +565,10 @@ void PitcherPanel(const GameSnapshot& s, int side, SideView& v) {
       line.w = r.Pitching(k).Get(pl::Wins);
       line.l = r.Pitching(k).Get(pl::Losses);
       line.sv = r.Pitching(k).Get(pl::Saves);
-      line.h = AllowedBothHands(r, k, bl::Hits);
-      line.hr = AllowedBothHands(r, k, bl::HomeRuns);
-      line.bb = AllowedBothHands(r, k, bl::Walks);
-      line.k = AllowedBothHands(r, k, bl::Strikeouts);
+      line.h = r.PitchingAllowedBothHands(k, bl::Hits);
+      line.hr = r.PitchingAllowedBothHands(k, bl::HomeRuns);
+      line.bb = r.PitchingAllowedBothHands(k, bl::Walks);
+      line.k = r.PitchingAllowedBothHands(k, bl::Strikeouts);
       line.average = platform::Val(t.OpponentAverageTexts[2]);
     }
     auto& row = g.cells[Z(k)];

@@ -139,7 +139,7 @@ class LeaderWriter {
 
 template <class F>
 long long Hands(const records::PlayerRecord& r, int u, F field) {
-  return static_cast<long long>(r.Batting(Z(u)).Get(field)) + r.Batting(Z(u + 3)).Get(field);
+  return r.BattingBothHands(u, field);
 }
 
 }  // namespace
@@ -199,8 +199,7 @@ std::vector<std::string> PitchingLeaderLines(const LeaderInput& in) {
   lines.push_back(LeaderWriter::Header("     Strikeouts", nullptr, nullptr));
   for (int i = 1; i <= kLeaderRows; ++i)
     lines.push_back(w.Line(i, w.Counted(ks, i, [&](const auto& r) -> long long {
-                             return static_cast<long long>(r.PitchingAllowed(Z(u)).Get(bl::Strikeouts)) +
-                                    r.PitchingAllowed(Z(u + 3)).Get(bl::Strikeouts);
+                             return r.PitchingAllowedBothHands(u, bl::Strikeouts);
                            }),
                            {}, {}));
   lines.push_back("");

@@ -41,7 +41,7 @@ double PlayingTime(const Slot& sl, int p, const records::PlayerRecord& r, int pr
         priority <= 5 + n5b))
     return W;
   const double E = T * (played + 1.0) / PlayerSeasonGames(sl.bs, p);
-  const double A = r.Batting(2).Get(bl::AtBats) + r.Batting(5).Get(bl::AtBats);
+  const double A = r.BattingBothHands(2, bl::AtBats);
   if (!(A > 10 && A > 0.05 * T)) return W;
   const int cs = BenchAt(sl.s);
   const double u1 = Rnd(), u2 = Rnd();

@@ -57,10 +57,8 @@ GameLine PitcherGameLine(int side, int player) {
   line.ER = p.Pitching(kGameSet).Get(pl::EarnedRuns);
   line.BF = p.Pitching(kGameSet).Get(pl::BattersFaced);
   line.OUTS = p.Pitching(kGameSet).Get(pl::OutsPitched);
-  for (std::size_t k : {std::size_t{3}, std::size_t{6}}) {
-    line.H += p.PitchingAllowed(k).Get(bl::Hits);
-    line.BB += p.PitchingAllowed(k).Get(bl::Walks);
-  }
+  line.H = p.PitchingAllowedBothHands(kGameSet, bl::Hits);
+  line.BB = p.PitchingAllowedBothHands(kGameSet, bl::Walks);
   return line;
 }
 

@@ -51,15 +51,10 @@ bool DueSoon(int side, int slot) {
 
 double SwitchValue(int side, int slot, int player) {
   const auto& r = Rec(side, player);
-  const double ab = r.Batting(1).Get(bl::AtBats) + r.Batting(4).Get(bl::AtBats);
-  double h = 0, d = 0, t = 0, hr = 0, bb = 0;
-  for (std::size_t k : {std::size_t{1}, std::size_t{4}}) {
-    h += r.Batting(k).Get(bl::Hits);
-    d += r.Batting(k).Get(bl::Doubles);
-    t += r.Batting(k).Get(bl::Triples);
-    hr += r.Batting(k).Get(bl::HomeRuns);
-    bb += r.Batting(k).Get(bl::Walks);
-  }
+  const double ab = r.BattingBothHands(1, bl::AtBats);
+  const double h = r.BattingBothHands(1, bl::Hits), d = r.BattingBothHands(1, bl::Doubles);
+  const double t = r.BattingBothHands(1, bl::Triples), hr = r.BattingBothHands(1, bl::HomeRuns);
+  const double bb = r.BattingBothHands(1, bl::Walks);
   double avg = h / (ab + 1);
   const double obp = (h + bb) / (ab + bb + 1), slg = (h + d + 2 * t + 3 * hr) / (ab + 1);
   const int pos = SlotPosition(side, slot);

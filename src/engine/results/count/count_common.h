@@ -38,6 +38,9 @@ void Exclaim();
 void SetUmpireSound(int line, int sound);
 void SetHitSound(int line, int sound);
 void SetCrowdSound(int line, int sound);
+// The crowd sounds of the count plays.
+inline constexpr int kCrowdCheer = 60;
+inline constexpr int kCrowdGroan = 70;
 void SetCrowdLevel(int line, double level);
 void SetActor(int line, int position);
 void SetBallTargetToBase(int line, int base);

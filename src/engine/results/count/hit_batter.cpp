@@ -142,7 +142,7 @@ HitBatterPitcher ThePitcher(bool purpose) {
   HitBatterPitcher who;
   who.purpose = purpose;
   if (const auto* p = Player(g.FieldingSide, g.CurrentPitcher)) {
-    if (!PlayoffGame()) who.hitBatters = p->PitchingAllowed(3).Get(bl::HitByPitch) + p->PitchingAllowed(6).Get(bl::HitByPitch);
+    if (!PlayoffGame()) who.hitBatters = p->PitchingAllowedBothHands(3, bl::HitByPitch);
     who.outs = p->Pitching(3).Get(pl::OutsPitched);
     who.earnedRuns = p->Pitching(3).Get(pl::EarnedRuns);
   }

@@ -105,9 +105,8 @@ void ChargeAndUmpire(const HitBatterPitcher& p) {
   const auto* pitcherRecord = Player(g.FieldingSide, g.CurrentPitcher);
   const int homeRuns = batterRecord ? batterRecord->RealBattingTotals().Get(bl::HomeRuns) : 0;
   const int walksAndStrikeouts =
-      pitcherRecord ? pitcherRecord->PitchingAllowed(1).Get(bl::Walks) + pitcherRecord->PitchingAllowed(4).Get(bl::Walks) +
-                          pitcherRecord->PitchingAllowed(1).Get(bl::Strikeouts) +
-                          pitcherRecord->PitchingAllowed(4).Get(bl::Strikeouts)
+      pitcherRecord ? pitcherRecord->PitchingAllowedBothHands(1, bl::Walks) +
+                          pitcherRecord->PitchingAllowedBothHands(1, bl::Strikeouts)
                     : 0;
   const int t1 = R(10), t2 = R(150), t3 = R(2), t4 = R(2);
   if (homeRuns >= t1 + 19 || walksAndStrikeouts > t2 + 300 || (h >= 3 && t3 == 1) ||

@@ -34,7 +34,6 @@ constexpr int kUmpireStrikeThree = 30;
 constexpr int kUmpireEjection = 90;
 constexpr int kIntoTheMitt = 3;
 constexpr int kLightTick = 4;
-constexpr int kCrowdCheer = 60;
 constexpr int kCrowdBoo = 90;
 constexpr int kThrowToFirstCue = 101;
 constexpr int kActorBatter = 100;
@@ -69,8 +68,8 @@ struct Call {
 
 int GameStrikeouts(const records::PlayerRecord* p, bool batting) {
   if (!p) return 0;
-  if (batting) return p->Batting(3).Get(bl::Strikeouts) + p->Batting(6).Get(bl::Strikeouts);
-  return p->PitchingAllowed(3).Get(bl::Strikeouts) + p->PitchingAllowed(6).Get(bl::Strikeouts);
+  if (batting) return p->BattingBothHands(3, bl::Strikeouts);
+  return p->PitchingAllowedBothHands(3, bl::Strikeouts);
 }
 
 int PitcherGameStrikeouts() { return GameStrikeouts(Player(G().FieldingSide, G().CurrentPitcher), false); }
@@ -356,8 +355,7 @@ void PitcherStrikeoutLines() {
   }
   if (PlayoffGame()) return;
   const auto* pitcher = Player(g.FieldingSide, g.CurrentPitcher);
-  const int season =
-      pitcher ? pitcher->PitchingAllowed(2).Get(bl::Strikeouts) + pitcher->PitchingAllowed(5).Get(bl::Strikeouts) : 0;
+  const int season = pitcher ? pitcher->PitchingAllowedBothHands(2, bl::Strikeouts) : 0;
   if (season < 200 || season > 600 || season % 100 != 0) return;
   Append("strikeout number" + Spaced(season));
   std::string name = PitcherName();

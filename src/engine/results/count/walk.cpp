@@ -27,8 +27,6 @@ namespace lr = records::league_rules;
 
 constexpr int kUmpireBallFour = 10;
 constexpr int kUmpireEjection = 90;
-constexpr int kCrowdCheer = 60;
-constexpr int kCrowdGroan = 70;
 constexpr int kWalkCue = 2;
 constexpr int kActorPitcher = 1;
 constexpr int kActorCatcher = 2;
@@ -62,7 +60,7 @@ std::string Phrase(const std::string& before, int group) { return WithSubject(be
 // The pitcher's walks allowed in this game.
 int GameWalksAllowed() {
   const auto* p = Player(G().FieldingSide, G().CurrentPitcher);
-  return p ? p->PitchingAllowed(3).Get(bl::Walks) + p->PitchingAllowed(6).Get(bl::Walks) : 0;
+  return p ? p->PitchingAllowedBothHands(3, bl::Walks) : 0;
 }
 
 // Ball four gets away and the lone runner on second takes third.

@@ -27,8 +27,6 @@ namespace {
 using enum ResultCode;
 namespace pl = records::pitching_line;
 
-constexpr int kCrowdCheer = 60;
-constexpr int kCrowdGroan = 70;
 constexpr int kCrowdBoo = 90;
 constexpr int kUmpireDeadBall = 100;
 constexpr int kUmpireSafe = 40;

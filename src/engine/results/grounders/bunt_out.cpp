@@ -8,12 +8,7 @@ namespace halvar::engine::grounders {
 
 namespace {
 
-constexpr int kOnlyPlayIsFirst = 106;
 constexpr int kMovesToSecond = 108;
-constexpr int kMovesToThird = 109;
-constexpr int kHeThrowsToFirst = 157;
-constexpr int kHeThrowsTo = 165;
-constexpr int kHeFlipsTo = 166;
 
 // Step 2.1: the first baseman fields the bunt down the line and tags the batter.
 bool FirstBasemanTags() {

@@ -14,17 +14,10 @@ namespace halvar::engine::grounders {
 
 namespace {
 
-constexpr int kItllBeClose = 114;
-constexpr int kInTime = 138;
-constexpr int kBangBangPlay = 156;
-constexpr int kThrowsToFirst = 159;
-constexpr int kTakesItHimself = 167;
 constexpr int kOutOnACloseCall = 295;
 constexpr int kToRetire = 296;
-constexpr int kRaceToTheBag = 297;
 constexpr int kDivesForTheBag = 300;
 constexpr int kNicePlayBy = 302;
-constexpr int kLongThrowToFirst = 248;
 constexpr double kOutCallCrowd = 1.5;
 
 void ChooseReceiver() {
@@ -122,23 +115,9 @@ void Runners() {
       const int r3 = R(3);
       holds = (r2 == 1 && RunSpeed(RunnerAt(2)) <= r10) || r3 == 1;
     }
-    const std::string name = RunnerName(2);
-    if (!holds && AdvanceIfFree(2)) {
-      SetLine(name + " goes to third");
-      Mark(",23");
-    } else {
-      SetLine(name + " holds at second");
-      if (const int slot = RunnerSlotOf(RunnerAt(2)); slot >= 0) TargetRunner(LineNumber(), slot, 2);
-      S().BangRunnerHeld = 1;
-    }
-    CueIfNone(199);
+    SecondRunnerGoesOrHolds(!holds);
   }
-  if (RunnerOn(1) && !RunnerOn(2)) {
-    NewLine(RunnerName(1) + " goes to 2nd");
-    MoveUp(1);
-    Mark(",12");
-    if (Sacrifice()) F().SacrificePlay = 1;
-  }
+  if (FirstRunnerTakesSecond() && Sacrifice()) F().SacrificePlay = 1;
 }
 
 void DoubtTheCall() {

@@ -13,18 +13,6 @@ namespace halvar::engine::grounders {
 
 namespace {
 
-constexpr int kTheyllNeverGetHim = 113;
-constexpr int kItllBeClose = 114;
-constexpr int kTheyllNeverGet = 154;
-constexpr int kBangBangPlay = 156;
-constexpr int kThrowsToFirst = 159;
-constexpr int kWontEvenThrow = 160;
-constexpr int kBeatTheThrow = 161;
-constexpr int kNotInTime = 162;
-constexpr int kSafe = 164;
-constexpr int kTakesItHimself = 167;
-constexpr int kLongThrowToFirst = 248;
-constexpr int kSafeOnACloseCall = 294;
 constexpr int kReversedOneIn = 30;
 
 void ChooseReceiver() {

@@ -226,6 +226,27 @@ void TellRunFromSlot4(const std::string& words) {
   ScoreFromSlot4();
 }
 
+void SecondRunnerGoesOrHolds(bool goes) {
+  const std::string name = RunnerName(2);
+  if (goes && AdvanceIfFree(2)) {
+    SetLine(name + " goes to third");
+    Mark(",23");
+  } else {
+    SetLine(name + " holds at second");
+    if (const int slot = RunnerSlotOf(RunnerAt(2)); slot >= 0) TargetRunner(LineNumber(), slot, 2);
+    S().BangRunnerHeld = 1;
+  }
+  CueIfNone(199);
+}
+
+bool FirstRunnerTakesSecond() {
+  if (!RunnerOn(1) || RunnerOn(2)) return false;
+  NewLine(RunnerName(1) + " goes to 2nd");
+  MoveUp(1);
+  Mark(",12");
+  return true;
+}
+
 }  // namespace halvar::engine::grounders
 
 namespace halvar::engine {

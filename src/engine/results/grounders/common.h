@@ -28,6 +28,30 @@ inline int R(int n) { return formulas::RandomNumber(n); }
 inline double Rnd() { return formulas::RandomValue(); }
 // A variant of stored phrase group `group`, trimmed.
 std::string Phrase(int group);
+// The stored phrase groups that more than one grounder tells.
+inline constexpr int kFieldsIt = 70;
+inline constexpr int kOnlyPlayIsFirst = 106;
+inline constexpr int kMovesToThird = 109;
+inline constexpr int kTheyllNeverGetHim = 113;
+inline constexpr int kItllBeClose = 114;
+inline constexpr int kInTime = 138;
+inline constexpr int kDoublePlay = 139;
+inline constexpr int kOverToFirst = 140;
+inline constexpr int kTheyllNeverGet = 154;
+inline constexpr int kBangBangPlay = 156;
+inline constexpr int kHeThrowsToFirst = 157;
+inline constexpr int kThrowsToFirst = 159;
+inline constexpr int kWontEvenThrow = 160;
+inline constexpr int kBeatTheThrow = 161;
+inline constexpr int kNotInTime = 162;
+inline constexpr int kSafe = 164;
+inline constexpr int kHeThrowsTo = 165;
+inline constexpr int kHeFlipsTo = 166;
+inline constexpr int kTakesItHimself = 167;
+inline constexpr int kLongThrowToFirst = 248;
+inline constexpr int kCouldBeTwo = 269;
+inline constexpr int kSafeOnACloseCall = 294;
+inline constexpr int kRaceToTheBag = 297;
 
 // --- the play -----------------------------------------------------------------------------
 inline bool Sacrifice() { return G().SacrificeBuntOn == CallState::On; }
@@ -108,6 +132,12 @@ void ScoreFromSlot4();
 // The run of the runner waiting at home, told on a line of its own ({name} +
 // `words`, cue 199 when none) with his picture sent home, marked ",3H" and scored.
 void TellRunFromSlot4(const std::string& words);
+// The runner on second after the batter's play at first, on the line just
+// begun: he goes to third when `goes` and it is free, else he holds (his
+// picture stays and the held-runner flag is set); cue 199 when none.
+void SecondRunnerGoesOrHolds(bool goes);
+// The runner on first takes second when it is free; false when he stays.
+bool FirstRunnerTakesSecond();
 // A runner's own bookkeeping in place: the bases he owes to errors, and the
 // pitcher charged with his earned run.
 void AddErrorBases(int slot, int bases);

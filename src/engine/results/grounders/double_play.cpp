@@ -17,9 +17,6 @@ namespace halvar::engine::grounders {
 
 namespace {
 
-constexpr int kCouldBeTwo = 269;
-constexpr int kInTime = 138;
-constexpr int kDoublePlay = 139;
 constexpr int kLateInning = 9;
 
 bool BattingSideTrails() {

@@ -138,7 +138,7 @@ int BatterHabit(int c, const records::PlayerRecord& batter) {
   const double realAtBats = batter.RealBattingTotals().Get(bl::AtBats);
   const double realGidp = batter.BattingExtra(records::stat_set::kReal).Get(be::GroundedIntoDoublePlays);
   const double replayGidp = batter.BattingExtra(records::stat_set::kReplay).Get(be::GroundedIntoDoublePlays);
-  const double replayAtBats = batter.Batting(2).Get(bl::AtBats) + batter.Batting(5).Get(bl::AtBats);
+  const double replayAtBats = batter.BattingBothHands(2, bl::AtBats);
   const double era =
       EraFigure(league::EraSeasonOf(batter.Get(records::player::Year), 1), records::era::GroundedIntoDoublePlays);
   if (era > 0) {

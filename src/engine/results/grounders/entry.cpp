@@ -26,7 +26,6 @@ namespace {
 namespace bl = records::batting_line;
 
 constexpr int kBaseHit = 69;
-constexpr int kFieldsIt = 70;
 constexpr int kDivingStab = 265;
 constexpr int kSmashOneIn = 500;
 constexpr int kHitByBuntOneIn = 350;

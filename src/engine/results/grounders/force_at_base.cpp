@@ -18,9 +18,7 @@ namespace halvar::engine::grounders {
 
 namespace {
 
-constexpr int kNotInTime = 162;
 constexpr int kBeatTheRelay = 163;
-constexpr int kCouldBeTwo = 269;
 
 // Step 1: the announcer sees a double play coming.
 void DoublePlayTalk() {

@@ -1,6 +1,7 @@
 // The force-play grounder thrown to first: the batter out (the runners move up
 // where the base ahead is free) or safe on a throwing error.
 #include "engine/results/grounders/common.h"
+#include "engine/results/grounders/play_at_first.h"
 #include "engine/results/grounders/procedures.h"
 #include "engine/core/running_state.h"
 
@@ -8,33 +9,8 @@ namespace halvar::engine::grounders {
 
 namespace {
 
-constexpr int kOnlyPlayIsFirst = 106;
-constexpr int kHeThrowsToFirst = 157;
-constexpr int kHeThrowsTo = 165;
-constexpr int kHeFlipsTo = 166;
-constexpr int kTakesItHimself = 167;
 
 bool ThrowsAcross(int fielder) { return fielder == 2 || fielder == 5 || fielder == 6; }
-
-void ChooseReceiver() {
-  auto& g = G();
-  int receiver = 3;
-  switch (g.BallLocation) {
-    case 3:
-      if (const int d = R(7); d == 1 && g.BallFielder != 1) receiver = 1;
-      break;
-    case 30:
-      if (const int d = R(15); d == 1 && g.BallFielder != 1) receiver = 1;
-      break;
-    case 43:
-      if (g.BallFielder == 3) receiver = 1;
-      break;
-    default: break;
-  }
-  if (Sacrifice()) receiver = 4;
-  if (Sacrifice() && F().DragBunt == 1) receiver = 1;
-  P().ReceiverPosition = receiver;
-}
 
 void TellReceiver() {
   auto& g = G();
@@ -97,7 +73,7 @@ void RunnersMoveUp() {
 void PlayBatterOutAtFirst() {
   auto& g = G();
   auto& p = P();
-  ChooseReceiver();
+  ChooseFirstBaseReceiver(FirstBaseRules{});
   if (g.Outs < 2) {
     if (const int d = R(3); Running().RunnerSentHome == SendHome::Held && RunnerOn(3) && d == 1)
       NewLine("looks " + RunnerName(3) + " back to third");

@@ -18,9 +18,7 @@ namespace halvar::engine::grounders {
 namespace {
 
 constexpr int kHeDroppedIt = 45;
-constexpr int kFieldsIt = 70;
 constexpr int kFieldedBy = 153;
-constexpr int kCouldBeTwo = 269;
 constexpr int kBootsIt = 312;
 constexpr int kUnderHisGlove = 313;
 

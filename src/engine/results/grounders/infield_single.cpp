@@ -55,22 +55,9 @@ void RunnersAndBatter() {
       if (a == 1 && speed > 5 + b) goes = 1;
     }
     if (g.RunnersBeforePlay[1] != 0) goes = 1;
-    const std::string name = RunnerName(2);
-    if (goes == 1 && AdvanceIfFree(2)) {
-      SetLine(name + " goes to third");
-      Mark(",23");
-    } else {
-      SetLine(name + " holds at second");
-      if (const int slot = RunnerSlotOf(RunnerAt(2)); slot >= 0) TargetRunner(LineNumber(), slot, 2);
-      S().BangRunnerHeld = 1;
-    }
-    CueIfNone(199);
+    SecondRunnerGoesOrHolds(goes == 1);
   }
-  if (RunnerOn(1) && !RunnerOn(2)) {
-    NewLine(RunnerName(1) + " goes to 2nd");
-    MoveUp(1);
-    Mark(",12");
-  }
+  FirstRunnerTakesSecond();
   PlaceBatterOnBase(1);
 }
 

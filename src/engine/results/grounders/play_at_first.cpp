@@ -17,9 +17,6 @@ namespace halvar::engine::grounders {
 
 namespace {
 
-constexpr int kHeThrowsTo = 165;
-constexpr int kHeFlipsTo = 166;
-constexpr int kTakesItHimself = 167;
 constexpr int kIsSafeAtFirst = 282;
 constexpr int kLotsOfTime = 285;
 constexpr int kMinNicknameLength = 4;

@@ -1,6 +1,7 @@
 // The play at first that the grounders with nobody on, a runner on second,
 // on third, or on second and third share: who takes the throw, the covering
-// line, the throw judged, and the batter safe on an error or out.
+// line, the throw judged, and the batter safe on an error or out; the force
+// grounder thrown to first takes its receiver here too.
 #pragma once
 
 namespace halvar::engine::grounders {

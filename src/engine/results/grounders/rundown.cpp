@@ -16,8 +16,6 @@ namespace halvar::engine::grounders {
 
 namespace {
 
-constexpr int kInTime = 138;
-constexpr int kDoublePlay = 139;
 constexpr int kWithTheTag = 232;
 
 // The rundown cue: the bases as a number, ten times the fielder, and 300.

@@ -14,7 +14,6 @@ namespace halvar::engine::grounders {
 
 namespace {
 
-constexpr int kMovesToThird = 109;
 constexpr int kSlides = 227;
 constexpr int kLooksHimBack = 385;
 
@@ -57,23 +56,10 @@ bool RunnerHolds() {
 void ChooseReceiver() {
   auto& g = G();
   auto& p = P();
-  int receiver = 3;
-  switch (g.BallLocation) {
-    case 3:
-      if (const int d = R(7); d == 1 && g.BallFielder != 1) receiver = 1;
-      break;
-    case 30:
-      if (const int d = R(15); d == 1 && g.BallFielder != 1) receiver = 1;
-      break;
-    case 43:
-      if (g.BallFielder == 3) receiver = 1;
-      break;
-    default: break;
-  }
-  if (Sacrifice()) receiver = 4;
-  if (g.ResultCode == BadBunt && Sacrifice() && g.Outs < 2) receiver = g.BallFielder == 6 ? 5 : 6;
-  if (Sacrifice() && F().DragBunt == 1) receiver = 1;
-  p.ReceiverPosition = receiver;
+  ChooseFirstBaseReceiver(kRules);
+  // A pushed bunt still brings the pitcher over; any other bad one goes to third.
+  if (g.ResultCode == BadBunt && Sacrifice() && g.Outs < 2 && F().DragBunt != 1)
+    p.ReceiverPosition = g.BallFielder == 6 ? 5 : 6;
   p.ThrowToThirdMade = 0;
 }
 

@@ -12,8 +12,6 @@ namespace halvar::engine::grounders {
 
 namespace {
 
-constexpr int kHeThrowsTo = 165;
-constexpr int kHeFlipsTo = 166;
 constexpr int kMiddle = 64;  // the ball up the middle
 
 bool TwoOuts() { return G().Outs == 2; }

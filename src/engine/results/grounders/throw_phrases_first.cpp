@@ -10,10 +10,6 @@ namespace halvar::engine::grounders {
 
 namespace {
 
-constexpr int kRaceToTheBag = 297;
-constexpr int kOverToFirst = 140;
-constexpr int kHeThrowsToFirst = 157;
-constexpr int kLongThrowToFirst = 248;
 constexpr int kSidearmThrow = 293;
 constexpr int kFromHisKnees = 357;
 constexpr int kOnTheRun = 375;

@@ -12,7 +12,6 @@ namespace halvar::engine::grounders {
 
 namespace {
 
-constexpr int kOverToFirst = 140;
 constexpr int kTriplePlay = 273;
 constexpr int kFiresToSecond = 275;
 constexpr int kStepsOnThird = 278;

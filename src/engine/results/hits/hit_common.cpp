@@ -281,23 +281,23 @@ void RangeCheck() {
 
 int GameBatting(records::LineAt<records::BattingLine, std::uint8_t> field) {
   const auto& p = BatterRecord();
-  return p.Batting(3).Get(field) + p.Batting(6).Get(field);
+  return p.BattingBothHands(3, field);
 }
 int GameBatting(records::LineAt<records::BattingLine, std::int16_t> field) {
   const auto& p = BatterRecord();
-  return p.Batting(3).Get(field) + p.Batting(6).Get(field);
+  return p.BattingBothHands(3, field);
 }
 int SeasonBatting(records::LineAt<records::BattingLine, std::uint8_t> field) {
   const auto& p = BatterRecord();
-  return p.Batting(2).Get(field) + p.Batting(5).Get(field);
+  return p.BattingBothHands(2, field);
 }
 int SeasonBatting(records::LineAt<records::BattingLine, std::int16_t> field) {
   const auto& p = BatterRecord();
-  return p.Batting(2).Get(field) + p.Batting(5).Get(field);
+  return p.BattingBothHands(2, field);
 }
 int RealBatting(records::LineAt<records::BattingLine, std::uint8_t> field) {
   const auto& p = BatterRecord();
-  return p.Batting(1).Get(field) + p.Batting(4).Get(field);
+  return p.BattingBothHands(1, field);
 }
 
 void CreditHit(BattingEvent extra) {

@@ -56,7 +56,7 @@ int PitcherHomeRunsAllowed() {
     return p.PitchingAllowed(1).Get(bl::HomeRuns) + p.PitchingAllowed(2).Get(bl::HomeRuns);
   }
   const auto& p = PitcherRecord();
-  return p.PitchingAllowed(2).Get(bl::HomeRuns) + p.PitchingAllowed(5).Get(bl::HomeRuns);
+  return p.PitchingAllowedBothHands(2, bl::HomeRuns);
 }
 
 // A byte count one higher, held at its top.
