@@ -128,7 +128,7 @@ GameOverView ActivateGameOver() {
   auto& g = G();
   auto& posting = season::Posting();
   posting.GameDoneActive = 1;
-  g.GameDoneShown = "Y";
+  g.GameDoneShown = true;
   // The posting chooses him for a league game; an exhibition's choice here
   // takes no draw from the game's sequence.
   season::ChooseUnpostedGameMVP();

@@ -1054,7 +1054,7 @@ std::string GameSession::FinishGame() {
   finished_ = true;
   // The step between plays ends the game once; a chain that stopped on the
   // last pitch has not taken it yet.
-  if (league::Game().GameInProgress == "Y" && !engine::FinishedGameAwaitsClose() && g.GameDoneShown != "Y")
+  if (league::Game().GameInProgress == "Y" && !engine::FinishedGameAwaitsClose() && !g.GameDoneShown)
     engine::SetUpNextPlay();
   // A recount cannot leave fewer than no runner on base.
   for (int side = 1; side <= 2; ++side) g.LeftOnBase[Z(side)] = std::max(0, g.LeftOnBase[Z(side)]);

@@ -54,7 +54,7 @@ TEST_F(GameCommandTest, AGameOffTheScheduleSavesNoClub) {
     EXPECT_EQ(engine::TheGame().GameOver, "Y");
     // Closed at its end: nothing is left for a driver to save.
     EXPECT_FALSE(engine::FinishedGameAwaitsClose());
-    EXPECT_EQ(engine::TheGame().GameDoneShown, "Y");
+    EXPECT_TRUE(engine::TheGame().GameDoneShown);
   }
 }
 

@@ -95,7 +95,7 @@ struct GameState : StepState,
   // --- managers, calls and the game's course ---
   BySide<std::string> ManagerKind{};  // "H" or "C"; empty until the caller sets it
   std::string GameOver = "N";
-  std::string GameDoneShown = "N";
+  bool GameDoneShown = false;
   std::string GameUnderway = "N";
   std::string PlayCall;
   engine::PitchingMode PitchingMode = engine::PitchingMode::None;

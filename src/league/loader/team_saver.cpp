@@ -321,7 +321,7 @@ ClubSave::Checked ClubSave::Check(bool transactionFollows) {
   const int n = club_ = s.CurrentTeamNumber;
   if (n < 1 || n > team::kLeagueTeams) return Checked::Refused;
   inGame_ = game.GameInProgress == "Y";
-  if (g.GameDoneShown == "Y" && inGame_) return Checked::Refused;
+  if (g.GameDoneShown && inGame_) return Checked::Refused;
 
   const int slot = slot_ = s.TeamSlot;
   if (!IsLoadSlot(slot)) {

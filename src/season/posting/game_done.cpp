@@ -130,7 +130,7 @@ void MarkGameDone() {
   engine::GameState& g = G();
   PostingState& s = S();
   s.GameDoneActive = 1;
-  g.GameDoneShown = "Y";
+  g.GameDoneShown = true;
   if (g.MvpName.empty()) ChooseGameMVP();
   // The close.
   league::Game().GameInProgress = "N";

@@ -171,7 +171,7 @@ void WriteBoxOfPostedGame() {
 bool GameReadyToPost() {
   const engine::GameState& g = G();
   return league::League().teams.GameType == "L" && league::Game().GameInProgress == "Y" && g.GameOver == "Y" &&
-         g.GameDoneShown != "Y" && league::TeamSaver().GameDoneShown != "Y" && g.GamePosted == 0;
+         !g.GameDoneShown && !league::TeamSaver().GameDoneShown && g.GamePosted == 0;
 }
 
 void ClearSavedGame() {

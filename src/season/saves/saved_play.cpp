@@ -62,7 +62,7 @@ bool FinishGamePlayedOn() {
   if (g.GameOver != "Y") return true;
   // The step between plays ends the game once; a game stopped on its last
   // pitch has not taken it yet.
-  if (league::Game().GameInProgress == "Y" && !engine::FinishedGameAwaitsClose() && g.GameDoneShown != "Y")
+  if (league::Game().GameInProgress == "Y" && !engine::FinishedGameAwaitsClose() && !g.GameDoneShown)
     engine::SetUpNextPlay();
   return !engine::FinishedGameAwaitsClose() || SaveClubsAndCloseGame();
 }

@@ -82,7 +82,7 @@ TEST_F(GameChainTest, ASeededGameRunsToItsEndAndIsNeverPitchedAfterIt) {
   // A finished game stays finished, before its driver closes it and after.
   EXPECT_EQ(PlayOnUntilTheChainStops(10), 0);
   CloseFinishedGame();
-  EXPECT_EQ(g.GameDoneShown, "Y");
+  EXPECT_TRUE(g.GameDoneShown);
   EXPECT_EQ(league::Game().GameInProgress, "N");
   EXPECT_EQ(PlayOnUntilTheChainStops(10), 0);
   EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::NotInProgress);

@@ -34,11 +34,11 @@ TEST_F(GameEndStepTest, ALeagueGameAwaitsItsDriversCloseAndAnExhibitionClosesAtO
     RunGameEndStep();
     EXPECT_EQ(FinishedGameAwaitsClose(), c.awaitsClose);
     // An open game reads as in progress for the clubs' saves.
-    EXPECT_EQ(G().GameDoneShown, c.awaitsClose ? "N" : "Y");
+    EXPECT_EQ(G().GameDoneShown, !c.awaitsClose);
     EXPECT_EQ(league::Game().GameInProgress, c.awaitsClose ? "Y" : "N");
     CloseFinishedGame();
     EXPECT_FALSE(FinishedGameAwaitsClose());
-    EXPECT_EQ(G().GameDoneShown, "Y");
+    EXPECT_TRUE(G().GameDoneShown);
     EXPECT_EQ(league::Game().GameInProgress, "N");
     // Closed, a later step leaves it so.
     RunGameEndStep();

@@ -204,14 +204,14 @@ TEST_F(NextPlayStepTest, AFinishedGameIsClosedOnceAndNeverPitchedAgain) {
   EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::GameFinished);
   EXPECT_EQ(NextPlay().PitchDue, 0);
   CloseFinishedGame();
-  EXPECT_EQ(G().GameDoneShown, "Y");
+  EXPECT_TRUE(G().GameDoneShown);
   EXPECT_EQ(league::Game().GameInProgress, "N");
   EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::NotInProgress);
 
   // A game closed before but still marked in progress ends the step too.
   Between({});
   G().GameOver = "Y";
-  G().GameDoneShown = "Y";
+  G().GameDoneShown = true;
   EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::GameFinished);
   EXPECT_EQ(NextPlay().PitchDue, 0);
   EXPECT_TRUE(consulted.empty());

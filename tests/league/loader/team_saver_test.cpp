@@ -107,14 +107,14 @@ TEST_F(TeamSaverTest, SilentGuardsWriteAndChangeNothing) {
       {"club 81", [] { S().CurrentTeamNumber = 81; }},
       {"game-over window shown during the game",
        [] {
-         TeamSaver().GameDoneShown = "Y";
+         TeamSaver().GameDoneShown = true;
          Game().GameInProgress = "Y";
        }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     S().CurrentTeamNumber = 1;
-    TeamSaver().GameDoneShown = "N";
+    TeamSaver().GameDoneShown = false;
     Game().GameInProgress = "N";
     Club().Set(team::City, "Harrowgate*");
     TeamSaver().PaintSuspended = 1;
@@ -129,7 +129,7 @@ TEST_F(TeamSaverTest, SilentGuardsWriteAndChangeNothing) {
 
   // The game-over flag alone does not stop a save outside a game.
   S().CurrentTeamNumber = 1;
-  TeamSaver().GameDoneShown = "Y";
+  TeamSaver().GameDoneShown = true;
   Game().GameInProgress = "N";
   EXPECT_TRUE(SaveTeam());
 }

@@ -66,7 +66,7 @@ TEST_F(PostingDriverTest, AFinishedGameIsPostedOnceAndCompletely) {
   EXPECT_EQ(Posting().GameNumber, 1);
   EXPECT_EQ(engine::TheGame().BoxFileName, "BOX1");
   EXPECT_FALSE(platform::FileJournalPending(league::PostingJournalPath()));
-  EXPECT_EQ(engine::TheGame().GameDoneShown, "Y");
+  EXPECT_TRUE(engine::TheGame().GameDoneShown);
   EXPECT_EQ(league::Game().GameInProgress, "N");
 
   const auto& teams = league::League().teams.TeamTable;
