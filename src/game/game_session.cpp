@@ -372,14 +372,14 @@ Activation GameSession::Activate() {
       // Both sides' daily lineups as the computer manager sets them (with
       // the designated hitter where the league has him), before the first pitch.
       engine::PrepareComputerLineups();
-      G().GameUnderway = "Y";
+      G().GameUnderway = true;
     }
   }
   if (BothComputer() && viewComputerPlays_ == 0) {
     // The instant game: played to its end inside this pass.
     busy_ = true;
     if (!chainStarted_) {
-      if (G().GameUnderway != "Y") engine::PrepareComputerLineups();
+      if (!G().GameUnderway) engine::PrepareComputerLineups();
       engine::ChainStep();
       chainStarted_ = true;
     }
@@ -418,8 +418,8 @@ bool GameSession::ConfirmPreferences(const season::GameStartChoices& choices) {
 // --- state ---
 
 bool GameSession::InProgress() const { return league::Game().GameInProgress == "Y" && !quit_; }
-bool GameSession::Over() const { return G().GameOver == "Y"; }
-bool GameSession::Underway() const { return underway_ || G().GameUnderway == "Y"; }
+bool GameSession::Over() const { return G().GameOver; }
+bool GameSession::Underway() const { return underway_ || G().GameUnderway; }
 bool GameSession::AnyPersonSide() const { return G().ManagerKind[1] == "H" || G().ManagerKind[2] == "H"; }
 bool GameSession::BothComputer() const { return G().ManagerKind[1] == "C" && G().ManagerKind[2] == "C"; }
 int GameSession::CallingSide() const { return game::CallingSide(); }
@@ -778,7 +778,7 @@ CallRefusal GameSession::Call(const std::string& rawCall, CallAnswers answers) {
   if (call == "4 Int BB" && g.ManagerKind[Z(g.FieldingSide)] == "H" && WalkNeedsConfirming())
     answers.walkConfirmed = platform::AskYesNo("Please Confirm: Intentional Walk?", "Confirm Choice!", true);
   busy_ = true;
-  g.GameUnderway = "Y";
+  g.GameUnderway = true;
   pregameShown_ = false;  // the first call, however made, takes the frame away
   g.HitAndRunOn = engine::CallState::Off;
   g.RunAndHitOn = engine::CallState::Off;
@@ -807,7 +807,7 @@ bool GameSession::ComputerCall() {
   auto& g = G();
   const int side = CallingSide();
   busy_ = true;
-  g.GameUnderway = "Y";
+  g.GameUnderway = true;
   pregameShown_ = false;
   g.ManagerKind[Z(side)] = "C";
   g.ComputerForOnePlay[Z(side)] = 1;
@@ -832,7 +832,7 @@ CallRefusal GameSession::QuickPitch() {
   if (const CallRefusal refusal = CheckCall(true); refusal.refused) return refusal;
   if (PitcherBatsWarning()) return {true, false, "My Pitcher Is About To Hit!", "Warning!"};
   busy_ = true;
-  G().GameUnderway = "Y";
+  G().GameUnderway = true;
   pregameShown_ = false;
   G().PitchingMode = engine::PitchingMode::Normal;
   const int played = CarryOutHandOver(ApplyPlayCall("1 Hit"), 1);
@@ -870,7 +870,7 @@ void GameSession::TogglePause() {
   g.ManagerKind[1] = g.ManagerKind[2] = "H";
   pausedByPerson_ = true;
   underway_ = true;
-  g.GameUnderway = "Y";
+  g.GameUnderway = true;
   engine::SetUpNextPlay();
   chainStarted_ = true;
   CollectLines(false);
@@ -882,7 +882,7 @@ bool GameSession::StepWatched() {
   busy_ = true;
   if (!chainStarted_) {
     chainStarted_ = true;
-    if (G().GameUnderway != "Y" && BothComputer()) engine::PrepareComputerLineups();
+    if (!G().GameUnderway && BothComputer()) engine::PrepareComputerLineups();
     engine::ChainStep();
     CollectLines(false);
   } else if (StepDue()) {
@@ -940,7 +940,7 @@ bool GameSession::Zoom(int item) {
   engine::NextPlayOutcome outcome = StepDue() ? engine::NextPlayOutcome::PitchDue : engine::SetUpNextPlay();
   auto& next = engine::NextPlay();
   int guard = 0;
-  while (outcome == engine::NextPlayOutcome::PitchDue && g.GameOver != "Y" && ++guard < 5000) {
+  while (outcome == engine::NextPlayOutcome::PitchDue && !g.GameOver && ++guard < 5000) {
     const int stepsBefore = next.SetUpsRun;
     engine::PlayNextPitch();
     ++pitches_;
@@ -950,7 +950,7 @@ bool GameSession::Zoom(int item) {
   }
   g.QuickZoomTarget = "N";
   zooming_ = false;
-  if (g.GameOver == "Y") {
+  if (g.GameOver) {
     if (engine::NextPlay().PitchDue == 1 || !engine::FinishedGameAwaitsClose()) engine::SetUpNextPlay();
     pausedByPerson_ = false;
     AfterAction();
@@ -1050,7 +1050,7 @@ std::string GameSession::TakeBackLastPlay() {
 
 std::string GameSession::FinishGame() {
   auto& g = G();
-  if (finished_ || g.GameOver != "Y") return finalText_;
+  if (finished_ || !g.GameOver) return finalText_;
   finished_ = true;
   // The step between plays ends the game once; a chain that stopped on the
   // last pitch has not taken it yet.
@@ -1136,7 +1136,7 @@ void GameSession::AnswerClose(bool yes) {
   // Saved as it stands, whatever was changed since the last play.
   SaveChange();
   auto& g = G();
-  g.GameUnderway = "N";
+  g.GameUnderway = false;
   quit_ = true;
   league::Game().GameInProgress = "N";
   season::Autoplay().AutoplayOn = "N";

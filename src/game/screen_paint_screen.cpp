@@ -504,7 +504,7 @@ PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool d
 
   // The chance grid, from the finder's chances-only pass.
   s.chanceShown = Rule(lr::HideRealStats) != 1 && Rule(lr::AlternateRealityRatings) != 1 && Rule(lr::Outcome) == 1 &&
-                  g.GameUnderway == "Y" && (!sent || sent->arrived);
+                  g.GameUnderway && (!sent || sent->arrived);
   if (s.chanceShown)
     s.chances = ChanceGridTexts(sent ? sent->values : CurrentChances(), g.PitchByPitchMode == 1, g.Balls, g.Strikes);
 

@@ -48,7 +48,7 @@ bool HumanSubsOnly() { return G().NoComputerSubs == 1 || G().HumanSubsOnly == 1;
 bool ComputerLineupLocked(int side) { return G().ManagerKind[Z(side)] == "C" && !HumanSubsOnly(); }
 bool OtherComputersSide(int side) { return G().LocalSide > 0 && G().LocalSide != side; }
 bool NotThisSidesTurn(int side, const ScreenTurn& turn) { return turn.netHostSide != 0 && CallingSide() != side; }
-bool Underway() { return G().GameUnderway == "Y"; }
+bool Underway() { return G().GameUnderway; }
 
 const records::PlayerRecord& Player(int side, int player) {
   return league::TeamLoader().GamePlayers[Z(side)][Z(player)];

@@ -185,7 +185,7 @@ UndoOutcome DeleteLastPlay() {
   PutBack(kept);
   g.PlainBoxFileName = "N";
   league::Game().GameInProgress = "Y";
-  g.GameUnderway = "Y";
+  g.GameUnderway = true;
   g.PlayCallTurn = "DEFENSE";
   g.QuickZoomTarget = "N";
   g.LastPlayDeleted = "Y";

@@ -109,7 +109,7 @@ void SetUsagePenalty(std::uint8_t* block, int level, int penalty) {
 double LeadingNumber(std::string_view text) { return platform::RoundHalfEven(platform::Val(text)); }
 
 bool RulesWindowModel::GameLocked() {
-  const bool underway = league::Game().GameInProgress == "Y" && engine::TheGame().GameUnderway == "Y";
+  const bool underway = league::Game().GameInProgress == "Y" && engine::TheGame().GameUnderway;
   return underway || !season::ListSavedGames().empty();
 }
 

@@ -196,7 +196,7 @@ std::string SetUpStore::TakeGameData(const Frame& frame) {
   g.LocalSide = clientSide_;
   g.InternetConnected = "N";
   g.PlayCallTurn = "DEFENSE";
-  g.GameUnderway = "N";
+  g.GameUnderway = false;
   g.UseDH = Plain(p.substr(4, 1));
   g.Inning = std::max(1, std::min(Byte(p, 11), kUpdateLastInning));
   g.Outs = std::min(Byte(p, 12), 3);

@@ -142,7 +142,7 @@ ExitResult BeforeFirstPitch() {
   for (int side = 1; side <= 2; ++side)
     if (!PositionsOnce(side)) return ExitResult::Stayed;
   RosterForm().SideLineupReady[Z(Slot())] = "Y";
-  if (!Internet()) g.GameUnderway = "Y";
+  if (!Internet()) g.GameUnderway = true;
   DropPick();
   return ExitResult::Hidden;
 }
@@ -204,7 +204,7 @@ ExitResult ExitRoster() {
   if (InGame() && Side(slot)) RenewSideDH(slot);
   if (GameHasStarted()) RosterForm().OpponentLineupReady = "Y";
   if (!InGame()) return OutsideGame();
-  if (G().GameUnderway != "Y") return BeforeFirstPitch();
+  if (!G().GameUnderway) return BeforeFirstPitch();
   return UnderWay();
 }
 
@@ -254,8 +254,8 @@ bool QuitGame() {
   league::Game().GameInProgress = "N";
   RosterForm().GameQuitFromRoster = "Y";
   for (int slot = 0; slot < league::kPlayerSlots; ++slot) league::Game().SideTeamNumber[Z(slot)] = 0;
-  g.GameOver = "Y";
-  g.GameUnderway = "N";
+  g.GameOver = true;
+  g.GameUnderway = false;
   league::Session().PlayoffGame = "N";
   DropPick();
   return true;

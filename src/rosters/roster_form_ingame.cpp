@@ -55,7 +55,7 @@ engine::GameState& G() { return engine::TheGame(); }
 bool Side(int s) { return s == 1 || s == 2; }
 bool IsPlayer(int p) { return p >= 1 && p <= engine::kLineupPlayers; }
 bool InGame() { return league::Game().GameInProgress == "Y" || league::Session().InternetGame == "Y"; }
-bool Underway() { return InGame() && G().GameUnderway == "Y"; }
+bool Underway() { return InGame() && G().GameUnderway; }
 int Slot() { return league::TeamLoader().TeamSlot; }
 int Other(int side) { return side == 1 ? 2 : 1; }
 
@@ -345,7 +345,7 @@ bool CancelChanges() {
     g.RecentPitchSpeeds = was.RecentPitchSpeeds;
     g.MoundVisitMade = was.MoundVisitMade;
   }
-  if (g.GameUnderway == "Y") {
+  if (g.GameUnderway) {
     g.PlayLogCount = was.PlayLogCount;
     g.PlayLineCount = was.PlayLineCount;
   }
@@ -405,7 +405,7 @@ EpcEditVerdict EditTodaysEpcVerdict(int player) {
 
 bool ViewOpponent() {
   const auto& g = G();
-  if (g.LocalSide > 0 && g.GameUnderway != "Y") return false;
+  if (g.LocalSide > 0 && !g.GameUnderway) return false;
   league::SetRosterLimitForDate();
   RosterForm().PartialRosterRepaint = 0;
   if (g.GameType == "L" && league::Game().GameInProgress == "Y" && g.Inning <= 1 && g.Outs == 0) {

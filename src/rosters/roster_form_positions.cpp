@@ -108,7 +108,7 @@ bool DesignatedHitterTakesField(int side, int s, const NewPitcherSpotChooser& ch
 // pre-game; false on No.
 bool MayPlayThere(int side, int r, int q) {
   const auto& g = G();
-  if (q < 1 || q > 9 || (InGame() && g.GameUnderway != "Y")) return true;
+  if (q < 1 || q > 9 || (InGame() && !g.GameUnderway)) return true;
   const records::PlayerRecord& rec = Player(side, r);
   const bool played = rec.Fielding(q, 1).Get(fl::Games) != 0 || rec.Get(pr::RangeRating, Z(q)) != 0;
   if (played) return true;

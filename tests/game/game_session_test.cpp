@@ -229,7 +229,7 @@ TEST_F(SessionTest, ClosingAnsweredNoKeepsTheGameUnderway) {
   const auto order = engine::TheGame().BattingOrder;
   EXPECT_EQ(session.RequestClose(), CloseAnswer::Ask);
   session.AnswerClose(false);
-  EXPECT_EQ(engine::TheGame().GameUnderway, "Y");
+  EXPECT_TRUE(engine::TheGame().GameUnderway);
   EXPECT_EQ(session.Activate(), Activation::Ready);
   EXPECT_EQ(engine::TheGame().BattingOrder, order);
   EXPECT_TRUE(session.CallAwaited());

@@ -35,7 +35,7 @@ class InGameReportsTest : public ::testing::Test {
     ASSERT_TRUE(season_.Installed());
     formulas::SeedRandom(3);
     ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = 1, .home = 2, .reviewRosters = true}).Ok());
-    for (int k = 0; k < 25 && engine::TheGame().GameOver != "Y"; ++k) engine::PlayNextPitch();
+    for (int k = 0; k < 25 && !engine::TheGame().GameOver; ++k) engine::PlayNextPitch();
   }
   testing::SeasonGame season_;
 };

@@ -40,7 +40,7 @@ void Stage() {
   g.BattingSide = 1;
   g.FieldingSide = 2;
   g.ManagerKind[1] = g.ManagerKind[2] = "H";
-  g.GameUnderway = "Y";
+  g.GameUnderway = true;
   g.PlayCallTurn = "DEFENSE";
   g.FieldersByPosition[2][1] = 9;
   g.PitchesThrown[2][9] = 80;

@@ -245,14 +245,16 @@ TEST_F(RulesModelTest, TheFirstOpeningShowsQuickSetupAndLaterOnesTheTabLastSaved
 TEST_F(RulesModelTest, GameFlagsAndSavedGamesLockTheRulesGamesDependOn) {
   const struct {
     const char* name;
-    const char *inProgress, *underway, *internet;
+    const char* inProgress;
+    bool underway;
+    const char* internet;
     bool savedGame, gameLocked, headToHeadLocked;
   } cases[] = {
-      {"no game", "N", "N", "N", false, false, false},
-      {"a game set up, not begun", "Y", "N", "N", false, false, false},
-      {"a game under way", "Y", "Y", "N", false, true, false},
-      {"a head-to-head game set up", "Y", "N", "Y", false, false, true},
-      {"a game saved unfinished", "N", "N", "N", true, true, false},
+      {"no game", "N", false, "N", false, false, false},
+      {"a game set up, not begun", "Y", false, "N", false, false, false},
+      {"a game under way", "Y", true, "N", false, true, false},
+      {"a head-to-head game set up", "Y", false, "Y", false, false, true},
+      {"a game saved unfinished", "N", false, "N", true, true, false},
   };
   const auto saved = platform::HostPath(league::League().folders.LeagueFolder) / "Game1.hal";
   for (const auto& c : cases) {

@@ -49,7 +49,7 @@ class GameReportsTest : public ::testing::Test {
     g.HitsByInning[1][2] = 7;
     g.HitsByInning[2][4] = 12;
     g.ErrorsBySide = {0, 1, 0};
-    g.GameOver = "Y";
+    g.GameOver = true;
     g.GameType = "E";
     league::Session().CurrentMonth = 7;
     league::Session().CurrentDay = 4;

@@ -99,7 +99,7 @@ class PostedLeagueTest : public FreshStateTest {
   void PlaySetUpGame(std::uint64_t seed, bool postAtEnd = false) {
     formulas::SeedRandom(seed);
     ASSERT_GT(engine::PlayHeadlessGame(), 0);
-    ASSERT_EQ(engine::TheGame().GameOver, "Y");
+    ASSERT_TRUE(engine::TheGame().GameOver);
     if (postAtEnd) season::SaveClubsAndCloseGame();
   }
   void PlayGame(std::uint64_t seed, bool postAtEnd = false) {

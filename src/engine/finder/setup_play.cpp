@@ -408,7 +408,7 @@ void RunPlaySetUp() {
   h.Bases = HighlightBases(g.BasesOccupied);
   // 24: the screen's labels and chalkboard go through PaintBeforePlay.
   // 25.
-  if (g.GameOver == "Y") {
+  if (g.GameOver) {
     f.PlaySetUpGoesOn = false;
     return;
   }

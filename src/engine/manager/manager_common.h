@@ -164,7 +164,7 @@ inline int PitchesThrown(int side, int player) {
   return IsSide(side) && player >= 0 && player <= kLineupPlayers ? G().PitchesThrown[Z(side)][Z(player)] : 0;
 }
 inline bool GameInProgress() { return league::Game().GameInProgress == "Y"; }
-inline bool GameUnderway() { return TheGame().GameUnderway == "Y"; }
+inline bool GameUnderway() { return TheGame().GameUnderway; }
 inline bool InPlay() { return GameInProgress() && GameUnderway(); }
 inline bool PlayoffGame() { return league::Session().PlayoffGame == "Y"; }
 inline int Innings() { return TheGame().RegulationInnings; }

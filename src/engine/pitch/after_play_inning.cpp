@@ -75,7 +75,7 @@ void GiveBackUnearnedRuns() {
 
 void SpectatorPause() {
   auto& g = TheGame();
-  if (SetupValue(records::game_setup::PauseEachInningSpectator) != 1 || g.GameOver == "Y" || g.ScreenlessPlay == 1 ||
+  if (SetupValue(records::game_setup::PauseEachInningSpectator) != 1 || g.GameOver || g.ScreenlessPlay == 1 ||
       g.ManagerKind[1] != "C" || g.ManagerKind[2] != "C")
     return;
   auto& message = league::League().MessageText;
@@ -139,7 +139,7 @@ void CloseHalfInning() {
   if (g.ScreenlessPlay != 1) TheAfterPlayView().ClearNoThrowCheck();
   g.InfieldAlignment = "NORMAL";
   SwitchSides();
-  if (g.GameOver != "Y") ClearRunnerSlots();
+  if (!g.GameOver) ClearRunnerSlots();
   g.MoundVisitMade = 0;
   g.ModeDisplayMarker = 0;
   g.BasesOccupied.clear();

@@ -523,8 +523,7 @@ void ResetGameState() {
   g.ContinuationCode = ResultCode::None;
   g.PlayLines = {};
   g.PlayLineCount = 0;
-  g.GameOver = g.GameUnderway = "N";
-  g.GameDoneShown = false;
+  g.GameOver = g.GameDoneShown = g.GameUnderway = false;
   g.QuickPlayOn = 0;
   // Every current-game figure of both clubs' players starts at zero, their
   // games played by the bat and in the field with them: the posting adds them

@@ -101,7 +101,7 @@ std::string City(int side) {
 void AddNoHitterLines() {
   using namespace injury_detail;
   auto& g = TheGame();
-  if (g.GameOver != "Y" || g.Inning < g.RegulationInnings) return;
+  if (!g.GameOver || g.Inning < g.RegulationInnings) return;
   // Told once: the runner decisions reach the game end after this stage or before it.
   for (int line = 1; line <= g.PlayLineCount; ++line) {
     const std::string& text = g.PlayLines[Index(line)].Text;
@@ -194,7 +194,7 @@ void RunMomentLines() {
     }
   }
   AddNoHitterLines();
-  if (step_detail::SetupValue(records::game_setup::InningRecap) == 1 && (g.GameOver == "Y" || g.Outs == 3))
+  if (step_detail::SetupValue(records::game_setup::InningRecap) == 1 && (g.GameOver || g.Outs == 3))
     view.AddHalfInningWrapUpCommentary();
   RunPitcherArmInjuries();
   StoreFilmEntry();

@@ -352,7 +352,7 @@ void RunPlaySetUpBeforeDecisions() {
   SetInningOrdinal(g.InningOrdinal, g.Inning);
   for (int b = 1; b <= 3; ++b) g.RunnersAtPitchStart[Index(b)] = g.RunnerOnBase[Index(b)];
   g.SeasonMonthIndex = std::clamp(league::Session().CurrentMonth - 3, 1, 6);
-  if (g.ManagerKind[1] == "C" && g.ManagerKind[2] == "C" && g.GameUnderway == "Y") ReviewComputerLineups();
+  if (g.ManagerKind[1] == "C" && g.ManagerKind[2] == "C" && g.GameUnderway) ReviewComputerLineups();
   for (int side = 1; side <= kSides; ++side) KeepPitchersUsed(side);
   for (int side = 1; side <= kSides; ++side) KeepLineupSize(side);
   ApplyDefensiveChanges();

@@ -302,7 +302,7 @@ void PlayResultCode() {
   switch (code) {
     case RainedOut:
       CallResultProcedure(code);
-      g.GameOver = "Y";
+      g.GameOver = true;
       break;
     case GoodBunt:
       PlayGoodBunt();

@@ -157,7 +157,7 @@ LivePlayFacts LivePlayFactsOfGame() {
   f.result = std::string(engine::ResultCodeWord(g.ResultCode));
   f.basesBefore = g.BasesBeforePlay;
   f.playoff = league::Session().PlayoffGame == "Y";
-  f.gameOver = g.GameOver == "Y";
+  f.gameOver = g.GameOver;
   f.inning = g.Inning;
   f.outs = g.Outs;
   f.battingSide = g.BattingSide;

@@ -105,7 +105,7 @@ bool FinishQuickGame() {
   const int index = league::DailyStatus().ScheduleGameIndex;
   const records::ScheduleGameRecord& game = ScheduledGame(index);
   auto& g = engine::TheGame();
-  const bool ended = g.GameOver == "Y";
+  const bool ended = g.GameOver;
   // The game reports itself over; its clubs are saved here, which posts it.
   // One over without its end step (the pitch limit came first) has both clubs
   // saved all the same.
@@ -117,7 +117,7 @@ bool FinishQuickGame() {
     league::Game().GameInProgress = "N";
     return false;
   }
-  g.GameOver = "N";
+  g.GameOver = false;
   league::Session().CurrentMonth = game.Get(sg::Month);
   league::Session().CurrentDay = game.Get(sg::Day);
   AutoplayWindow().Redraw();

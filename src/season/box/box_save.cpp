@@ -548,7 +548,7 @@ void StoreDecisions(BoxImage& box, BoxDecisionSides sides) {
   h.Set(h.Tail(bh::WinnerLine), DecisionLine(sides.winning, g.WinningPitcher));
   if (g.LosingPitcher > 0) h.Set(h.Tail(bh::LoserLine), DecisionLine(sides.losing, g.LosingPitcher));
 
-  if (g.GameOver == "Y") {
+  if (g.GameOver) {
     s.Set(bs::WinLossSaveTexts, 1, DecisionLine(sides.winning, g.WinningPitcher));
     s.Set(bs::WinLossSaveTexts, 2, DecisionLine(sides.losing, g.LosingPitcher));
     std::string save;

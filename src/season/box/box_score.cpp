@@ -357,7 +357,7 @@ SeasonDecisions SeasonOf(int side, int p) {
 // for the game however often its box score is written.
 void CreditHeadToHeadDecisions() {
   auto& g = engine::TheGame();
-  if (g.GameOver != "Y" || g.GameType != "L" || league::Session().InternetGame != "Y") return;
+  if (!g.GameOver || g.GameType != "L" || league::Session().InternetGame != "Y") return;
   if (g.HeadToHeadDecisionsCredited == 1 || g.LocalSide < 1 || g.LocalSide > 2) return;
   const int winningSide = g.RunsBySide[2] > g.RunsBySide[1] ? 2 : 1;
   const int side = g.LocalSide;
@@ -382,7 +382,7 @@ void CreditHeadToHeadDecisions() {
 
 std::string DecisionMarks(int side, int p) {
   auto& g = engine::TheGame();
-  if (g.GameOver != "Y") return {};
+  if (!g.GameOver) return {};
   const auto game = Player(side, p).Pitching(3);
   const SeasonDecisions season = SeasonOf(side, p);
   std::string marks;
@@ -439,7 +439,7 @@ bool TookPart(int side, int p) {
 
 void PitchingBlock(ReportText& out, const BoxPreferences& pref) {
   auto& g = engine::TheGame();
-  const std::string header = BoxPitchingHeader(pref, g.GameOver == "Y");
+  const std::string header = BoxPitchingHeader(pref, g.GameOver);
   for (int side = 1; side <= 2; ++side) {
     std::array<bool, engine::kLineupPlayers + 1> written{};
     out.End();
@@ -488,7 +488,7 @@ void PitchingBlock(ReportText& out, const BoxPreferences& pref) {
       }
       line += ' ';
       AddThreeCount(line, game.Get(pl::BattersFaced));
-      if (g.GameOver == "Y" && pref.EpcStuff) line += EpcAndStuff(side, p);
+      if (g.GameOver && pref.EpcStuff) line += EpcAndStuff(side, p);
       if (pref.GameScore) {
         if (v == 1 || game.Get(pl::GamesStarted) == 1)
           AddNumberRight(line, GameScore(o, strikeouts, hits, walks, game.Get(pl::EarnedRuns), game.Get(pl::RunsAllowed)),

@@ -118,7 +118,7 @@ StoredGameReport UseStoredGame(const BoxFileName& name, StoredReport kind,
     return report;
   }
   const auto& box = Box();
-  g.GameOver = "Y";
+  g.GameOver = true;
   league::Session().PlayoffGame = box.BoxSummary.Get(bs::PlayoffGame) == "Y" ? "Y" : "N";
   // The game's date is the stored one; the league's date stays where it is.
   league::Session().CurrentMonth = box.BoxSummary.Get(bs::GameMonth);

@@ -161,13 +161,13 @@ PlayoffGamePlayed PlayPlayoffGame(int block, int series, std::optional<std::uint
   auto& g = engine::TheGame();
   g.QuickPlayOn = 1;
   engine::PlayOnUntilTheChainStops(Autoplay().MaxPitchesPerGame);
-  if (g.GameOver != "Y") {
+  if (!g.GameOver) {
     league::Game().GameInProgress = "N";
     out.message = "The playoff game did not end; it is left unplayed.";
     return out;
   }
   const bool saved = engine::FinishedGameAwaitsClose() ? SaveClubsAndCloseGame() : SaveBothClubsOfGame();
-  g.GameOver = "N";
+  g.GameOver = false;
   if (!saved) {
     out.message = "The playoff game was played but a club could not be saved.";
     return out;

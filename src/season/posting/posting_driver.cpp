@@ -170,7 +170,7 @@ void WriteBoxOfPostedGame() {
 
 bool GameReadyToPost() {
   const engine::GameState& g = G();
-  return league::League().teams.GameType == "L" && league::Game().GameInProgress == "Y" && g.GameOver == "Y" &&
+  return league::League().teams.GameType == "L" && league::Game().GameInProgress == "Y" && g.GameOver &&
          !g.GameDoneShown && !league::TeamSaver().GameDoneShown && g.GamePosted == 0;
 }
 

@@ -234,8 +234,8 @@ ResumeOutcome ResumeGame(const std::string& name, bool undo) {
     ReadFilm(filmName);
     if (spare.present) formulas::RestoreRandomStream(spare.random);
   }
-  g.GameOver = "N";
-  g.GameUnderway = "Y";
+  g.GameOver = false;
+  g.GameUnderway = true;
   g.PlayCallTurn = "DEFENSE";
   // The whole state as the save left it (a game saved at its start is not
   // yet under way): the game then plays on as if it had never stopped.

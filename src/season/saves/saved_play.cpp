@@ -59,7 +59,7 @@ int PlaySaving(int stopAfter, const std::function<void()>& afterPlay, int maxPla
 
 bool FinishGamePlayedOn() {
   auto& g = engine::TheGame();
-  if (g.GameOver != "Y") return true;
+  if (!g.GameOver) return true;
   // The step between plays ends the game once; a game stopped on its last
   // pitch has not taken it yet.
   if (league::Game().GameInProgress == "Y" && !engine::FinishedGameAwaitsClose() && !g.GameDoneShown)

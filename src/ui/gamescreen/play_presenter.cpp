@@ -80,7 +80,7 @@ game::EndSituation EndOfGame() {
   s.homeRuns = g.RunsBySide[2];
   s.battingSide = g.BattingSide;
   s.outs = g.Outs;
-  s.gameOver = g.GameOver == "Y";
+  s.gameOver = g.GameOver;
   return s;
 }
 

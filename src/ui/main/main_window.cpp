@@ -305,7 +305,7 @@ void MainWindow::ButtonClicked(const QString& caption) {
     reports::Viewer().SkipNewsRefresh = 0;
     maintenance::OpenResetToolsWindow(this);
   } else if (caption == "Setup") {
-    engine::TheGame().GameUnderway = "N";
+    engine::TheGame().GameUnderway = false;
     league::LoadGameSetup();
     OpenGamePreferences(this, PreferencesRole::Ok);
   } else if (caption == "Season") {

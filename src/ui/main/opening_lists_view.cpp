@@ -167,7 +167,7 @@ void MainWindow::LeagueChosen(int index) {
 
 void MainWindow::ClubChosen(int index) {
   if (index < 0 || index >= static_cast<int>(teamNumbers_.size()) || !LeaveInternetGame()) return;
-  engine::TheGame().GameUnderway = "N";
+  engine::TheGame().GameUnderway = false;
   auto& viewer = reports::Viewer();
   viewer.NewsRefreshHeld = 1;
   OpenClubRoster(teamNumbers_[static_cast<std::size_t>(index)]);
@@ -224,7 +224,7 @@ void MainWindow::CurrentLabelClicked() {
   }
   // Whatever a game left of its state is let go before the hub opens.
   auto& game = engine::TheGame();
-  game.GameUnderway = "N";
+  game.GameUnderway = false;
   game.InternetConnected = "N";
   league::Game().GameInProgress = "N";
   league::Session().InternetGame = "N";

@@ -214,7 +214,7 @@ class ClientGameView : public QWidget, public np::ClientScreen {
     light_->setStyleSheet(QString("background: %1; border: 1px solid black;").arg(mine ? "#00ff00" : "#ff0000"));
     const auto& g = engine::TheGame();
     QString text;
-    if (g.GameOver == "Y") {
+    if (g.GameOver) {
       text = "Game over";
     } else if (mine) {
       const int side = std::clamp(g.LocalSide, 1, 2);
@@ -386,7 +386,7 @@ class ClientGameView : public QWidget, public np::ClientScreen {
   }
   // Only on this manager's turn, between plays: the host takes a change then alone.
   bool MayChange() {
-    if (mine_ && !held_ && engine::TheGame().GameUnderway == "Y" && engine::TheGame().GameOver != "Y") return true;
+    if (mine_ && !held_ && engine::TheGame().GameUnderway && !engine::TheGame().GameOver) return true;
     QApplication::beep();
     return false;
   }

@@ -29,7 +29,7 @@ TEST_F(GameEndStepTest, ALeagueGameAwaitsItsDriversCloseAndAnExhibitionClosesAtO
     SCOPED_TRACE(c.gameType);
     Between({});
     G().GameType = c.gameType;
-    G().GameOver = "Y";
+    G().GameOver = true;
     RunGameEndStep();
     RunGameEndStep();
     EXPECT_EQ(FinishedGameAwaitsClose(), c.awaitsClose);
@@ -50,7 +50,7 @@ TEST_F(GameEndStepTest, AConnectedPeerIsToldAtEveryEndStepAndTheHeadlessOneSends
   CountingPeer peer;
   SetGameDonePeer(&peer);
   Between({});
-  G().GameOver = "Y";
+  G().GameOver = true;
   G().InternetConnected = "N";
   RunGameEndStep();
   EXPECT_EQ(peer.messages, 0);

@@ -42,7 +42,7 @@ class NextPlayTest : public ResultTest {
     Situation(s);
     league::Game().GameInProgress = "Y";
     G().PlayCallTurn = "DEFENSE";
-    G().GameUnderway = "Y";
+    G().GameUnderway = true;
     G().Temperature = 70;
     consulted.clear();
   }

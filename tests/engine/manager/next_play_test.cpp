@@ -195,7 +195,7 @@ TEST_F(NextPlayStepTest, AFieldingSlotWithoutAPositionGetsTheFielderMissingFromT
 }
 
 TEST_F(NextPlayStepTest, AFinishedGameIsClosedOnceAndNeverPitchedAgain) {
-  G().GameOver = "Y";
+  G().GameOver = true;
   G().QuickZoomTarget = "3";
   EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::GameFinished);
   EXPECT_EQ(G().QuickZoomTarget, "N");
@@ -210,7 +210,7 @@ TEST_F(NextPlayStepTest, AFinishedGameIsClosedOnceAndNeverPitchedAgain) {
 
   // A game closed before but still marked in progress ends the step too.
   Between({});
-  G().GameOver = "Y";
+  G().GameOver = true;
   G().GameDoneShown = true;
   EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::GameFinished);
   EXPECT_EQ(NextPlay().PitchDue, 0);

@@ -166,7 +166,7 @@ TEST_F(GameStateTest, ResetGivesStartValuesAndClearsTheLastGame) {
   g.RunsBySide[1] = 4;
   g.RunsByInning[1][3] = 4;
   g.ManagerKind[1] = "H";
-  g.GameOver = "Y";
+  g.GameOver = true;
   g.QuickPlayOn = 1;
   g.InfieldAlignment = "IN";
   g.PlayLogCount = 40;
@@ -199,7 +199,7 @@ TEST_F(GameStateTest, ResetGivesStartValuesAndClearsTheLastGame) {
   EXPECT_EQ(g.RunsBySide[1], 0);
   EXPECT_EQ(g.RunsByInning[1][3], 0);
   EXPECT_EQ(g.ManagerKind[1], "");  // the caller sets the managers after the reset
-  EXPECT_EQ(g.GameOver, "N");
+  EXPECT_FALSE(g.GameOver);
   EXPECT_EQ(g.QuickPlayOn, 0);
   EXPECT_EQ(g.InfieldAlignment, "NORMAL");
   EXPECT_EQ(g.OutfieldAlignment, "NORMAL");

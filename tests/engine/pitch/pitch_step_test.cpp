@@ -68,12 +68,12 @@ TEST_F(PitchStepTest, ARainOutEndsTheGameInsideTheDispatchAndTheStepGoesOn) {
   described = false;
   standIns.Put(RainedOut, [] {
     described = true;
-    EXPECT_EQ(TheGame().GameOver, "N");
+    EXPECT_FALSE(TheGame().GameOver);
   });
   scripted = {RainedOut};
   PlayNextPitch();
   EXPECT_TRUE(described);
-  EXPECT_EQ(TheGame().GameOver, "Y");
+  EXPECT_TRUE(TheGame().GameOver);
   // No batter faced on a rain-out.
   EXPECT_EQ(Player(2, 1).Pitching(3).Get(pl::BattersFaced), 0);
 }

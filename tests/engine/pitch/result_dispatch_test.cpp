@@ -81,11 +81,11 @@ TEST_F(ResultDispatchTest, AMissingProcedureIsReportedOnceAndPlaysNothing) {
 TEST_F(ResultDispatchTest, RainOutEndsTheGameEvenWithoutItsDescription) {
   Dispatch(RainedOut);
   EXPECT_EQ(played, std::vector<std::string>{"RAINEDOUT"});
-  EXPECT_EQ(TheGame().GameOver, "Y");
+  EXPECT_TRUE(TheGame().GameOver);
   standIns.Put(RainedOut, nullptr);
-  TheGame().GameOver = "N";
+  TheGame().GameOver = false;
   Dispatch(RainedOut);
-  EXPECT_EQ(TheGame().GameOver, "Y");
+  EXPECT_TRUE(TheGame().GameOver);
 }
 
 TEST_F(ResultDispatchTest, PickoffPlaysInPickoffMode) {

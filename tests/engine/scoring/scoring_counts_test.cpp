@@ -92,7 +92,7 @@ TEST_F(AtBatCounts, MonthlyCountStopsAtTwoHundredFifty) {
 }
 
 TEST_F(AtBatCounts, AfterTheGameEndedItSaysSoAndStillCounts) {
-  TheGame().GameOver = "Y";
+  TheGame().GameOver = true;
   CountAtBat();
   ASSERT_EQ(dialogs_.messages.size(), 1u);
   EXPECT_EQ(dialogs_.messages[0], "Game Done");

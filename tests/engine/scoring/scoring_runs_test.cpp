@@ -245,7 +245,7 @@ TEST_F(ScoringPlay, WalkOffSingleEndsTheGame) {
   PutRunner(3, 4, kVisitingPitcher);
   PutRunner(2, 5, kVisitingPitcher);
   ScoreFrom(3);
-  EXPECT_EQ(g.GameOver, "Y");
+  EXPECT_TRUE(g.GameOver);
   EXPECT_EQ(g.GameEndNote, "1 out when winning run scored");
   EXPECT_EQ(g.WalkOffWin, 1);
   EXPECT_EQ(g.ZoomToInning, "N");
@@ -268,12 +268,12 @@ TEST_F(ScoringPlay, GameEndingHomeRunEndsWhenTheBatterScores) {
   PutRunner(3, 4, kVisitingPitcher);
   PutRunner(2, 5, kVisitingPitcher);
   Score(3);
-  EXPECT_EQ(g.GameOver, "N");
+  EXPECT_FALSE(g.GameOver);
   Score(2);
-  EXPECT_EQ(g.GameOver, "N");
+  EXPECT_FALSE(g.GameOver);
   g.RunnerOnBase[0] = 9;
   Score(0);
-  EXPECT_EQ(g.GameOver, "Y");
+  EXPECT_TRUE(g.GameOver);
   EXPECT_EQ(g.RunsBySide[2], 5);
   EXPECT_TRUE(GameStateIsValid());
 }

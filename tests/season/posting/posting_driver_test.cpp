@@ -93,7 +93,7 @@ TEST_F(PostingDriverTest, AFinishedGameIsPostedOnceAndCompletely) {
 
 TEST_F(PostingDriverTest, AGameStillBeingPlayedPostsNothingAndKeepsItsSavedGame) {
   PlayGame(7);
-  engine::TheGame().GameOver = "N";
+  engine::TheGame().GameOver = false;
   const fs::path saved = LeagueDir() / engine::SavedGameName();
   platform::WriteFileAtomically(saved, "the game so far");
   EXPECT_TRUE(PostBothClubs());

@@ -218,7 +218,7 @@ TEST_P(ResumeExactTest, AGameKilledAtRandomPointsAndResumedEachTimeEndsAsTheUnbr
   ASSERT_FALSE(InChild([&] {
     PersonStandIn standIn;
     PlaySaving(0);
-    ASSERT_EQ(engine::TheGame().GameOver, "Y");
+    ASSERT_TRUE(engine::TheGame().GameOver);
     WriteResult(unbroken);
   }));
 
@@ -242,7 +242,7 @@ TEST_P(ResumeExactTest, AGameKilledAtRandomPointsAndResumedEachTimeEndsAsTheUnbr
       });
       PersonStandIn standIn;
       PlaySaving(0);
-      ASSERT_EQ(engine::TheGame().GameOver, "Y");
+      ASSERT_TRUE(engine::TheGame().GameOver);
       WriteResult(resumed);
     });
     if (!killed) break;
@@ -290,7 +290,7 @@ TEST_P(ResumeExactTest, ASaveWithoutItsOwnStateImageResumesFromItsBoxRecords) {
     EXPECT_EQ(engine::TheGame().PlayLogCount, logged);
     PersonStandIn again;
     PlaySaving(0);
-    EXPECT_EQ(engine::TheGame().GameOver, "Y");
+    EXPECT_TRUE(engine::TheGame().GameOver);
   }
 }
 
@@ -339,7 +339,7 @@ TEST_P(ResumeExactTest, APlayoffGameResumedFromItsBoxRecordsKeepsItsPlayedPartIn
   // The game plays on to its end from there.
   PersonStandIn again;
   PlaySaving(0);
-  EXPECT_EQ(engine::TheGame().GameOver, "Y");
+  EXPECT_TRUE(engine::TheGame().GameOver);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seasons, ResumeExactTest, ::testing::Values(Season{"1927", "AL"}, Season{"2019", "AL"}),
