@@ -915,7 +915,7 @@ bool PostImportedGame(const ImportedGame& game) {
   if (g.teams[1] == 0 || g.teams[2] == 0) return false;
   auto& loader = Slots();
   auto& session = league::Session();
-  session.PlayoffGame = g.playoff ? "Y" : "N";
+  session.PlayoffGame = g.playoff;
   session.CurrentMonth = g.month;
   session.CurrentDay = g.day;
   league::Game().GameInProgress = "N";

@@ -67,7 +67,7 @@ std::string LastName(int side, int player) {
 // A pitcher's season record: the replay line, or the playoff line in a playoff game.
 std::string PitcherRecord(int side, int player) {
   int wins = 0, losses = 0;
-  if (league::Session().PlayoffGame == "Y") {
+  if (league::Session().PlayoffGame) {
     const auto line = league::TeamLoader().GamePlayoffStats[Z(side)][Z(player)].Pitching();
     wins = line.Get(pl::Wins);
     losses = line.Get(pl::Losses);
@@ -133,7 +133,7 @@ GameOverView ActivateGameOver() {
   // takes no draw from the game's sequence.
   season::ChooseUnpostedGameMVP();
   GameOverView view;
-  const bool mail = league::Session().InternetGame != "Y" && !Exhibition();
+  const bool mail = !league::Session().InternetGame && !Exhibition();
   view.mailFrameEnabled = mail;
   view.boxMailEnabled = mail;
   view.statisticianEnabled = mail && posting.StatisticianSent != 1;

@@ -89,7 +89,7 @@ std::string SetUpFaultText(const engine::GameSetUpResult& r) {
   }
 }
 bool HideReal() { return Rules().Get(lr::HideRealStats) == 1; }
-bool PlayoffGame() { return league::Session().PlayoffGame == "Y"; }
+bool PlayoffGame() { return league::Session().PlayoffGame; }
 int RealOrReplay() { return HideReal() ? records::stat_set::kReplay : records::stat_set::kReal; }
 
 template <class Field>
@@ -276,7 +276,7 @@ std::string GameSession::SetUpScheduledGame(int game) {
   auto& g = G();
   g.GameType = "L";
   league::League().teams.GameType = "L";
-  league::Session().PlayoffGame = "N";
+  league::Session().PlayoffGame = false;
   league::DailyStatus().ScheduleGameIndex = game;
   league::DailyStatus().TickerAvailable = "Y";
   g.DayNight = platform::UCase(record.Get(sg::DayNight)) == "D" ? "D" : "N";
@@ -917,7 +917,7 @@ bool GameSession::PitchByPitch() const { return G().PitchByPitchMode == 1; }
 bool GameSession::Zoom(int item) {
   auto& g = G();
   if (item < 1 || item > kZoomItems || busy_ || Over() || !setUpDone_) return false;
-  if (league::Session().InternetGame == "Y") return false;
+  if (league::Session().InternetGame) return false;
   busy_ = true;
   const auto kept = g.ManagerKind;
   const bool wasPaused = pausedByPerson_;
@@ -1082,7 +1082,7 @@ bool GameSession::AtFirstPitch() const {
 }
 
 bool GameSession::ResetDisplay() {
-  if (!CallAwaited() || league::Session().InternetGame == "Y") return false;
+  if (!CallAwaited() || league::Session().InternetGame) return false;
   busy_ = true;
   if (engine::SetUpNextPlay() == engine::NextPlayOutcome::PitchDue) PlayPendingPitch();
   CollectLines(false);
@@ -1091,14 +1091,14 @@ bool GameSession::ResetDisplay() {
 }
 
 std::string GameSession::SaveForResume() {
-  if (!setUpDone_ || Over() || quit_ || league::Session().InternetGame == "Y") return "There is no game to save.";
+  if (!setUpDone_ || Over() || quit_ || league::Session().InternetGame) return "There is no game to save.";
   const season::SaveOutcome saved = season::SaveGame();
   return saved.ok ? "" : Out(saved.message);
 }
 
 bool GameSession::KeptForResume() const {
   const std::string& name = G().SavedGameFile;
-  if (name.empty() || league::Session().InternetGame == "Y") return false;
+  if (name.empty() || league::Session().InternetGame) return false;
   std::error_code ec;
   const auto path = season::LeagueFolderFile(name);
   return std::filesystem::exists(path, ec) && std::filesystem::file_size(path, ec) >= season::kSavedGameLeast;

@@ -134,7 +134,7 @@ void PaintBatter(PaintedScreen& s, int bs, int fs) {
     return;
   }
   const records::PlayerRecord& p = Player(bs, batter);
-  const bool playoff = league::Session().PlayoffGame == "Y";
+  const bool playoff = league::Session().PlayoffGame;
   const int position = g.SlotPositions[Z(bs)][Z(slot)];
   const int uniform = p.Get(pr::UniformNumber);
   std::string caption = uniform <= 99 ? std::to_string(uniform) + "  " : "";
@@ -216,7 +216,7 @@ void PaintPitcher(PaintedScreen& s, PaintMemory& memory, int bs, int fs) {
   panel.shown = true;
   if (!IsPlayer(pitcher)) return;
   const records::PlayerRecord& p = Player(fs, pitcher);
-  const bool playoff = league::Session().PlayoffGame == "Y";
+  const bool playoff = league::Session().PlayoffGame;
   const int uniform = p.Get(pr::UniformNumber);
   panel.caption = Out((uniform <= 99 ? std::to_string(uniform) + "  " : "") +
                       Trim("(" + Trim(p.Get(pr::Throws)) + ") " + platform::RTrim(p.Get(pr::FirstName)) + " " +
@@ -411,7 +411,7 @@ void PaintDayList(PaintedScreen& s, int bs) {
 
 void PaintMenus(PaintedScreen& s) {
   const auto& g = engine::TheGame();
-  const bool joining = league::Session().InternetGame == "Y";
+  const bool joining = league::Session().InternetGame;
   s.menus = PaintMenuState(g.Inning, Setup(gs::DiamondDisplay) == 1, joining || g.InternetConnected == "Y", joining,
                            g.PitchByPitchMode == 1);
   for (int side = 1; side <= 2; ++side) {
@@ -432,7 +432,7 @@ void PaintMenus(PaintedScreen& s) {
 ScoreboardInput ScoreboardOfGame() {
   const auto& g = engine::TheGame();
   const int bs = IsSide(g.BattingSide) ? g.BattingSide : 1;
-  const bool playoff = league::Session().PlayoffGame == "Y";
+  const bool playoff = league::Session().PlayoffGame;
   ScoreboardInput sb;
   sb.inning = std::clamp(g.Inning, 1, engine::kMaxInnings);
   sb.battingSide = bs;
@@ -471,7 +471,7 @@ PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool d
   s.battingSide = bs;
   s.fieldingSide = fs;
   const auto& session = league::Session();
-  const bool playoff = session.PlayoffGame == "Y";
+  const bool playoff = session.PlayoffGame;
 
   // Date, title and weather.
   const auto& names = league::League().names.MonthFullNames;

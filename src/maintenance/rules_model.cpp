@@ -305,7 +305,7 @@ void RulesWindowModel::ShowMilestones() {
 
 void RulesWindowModel::Lock() {
   const auto& table = RulesControls();
-  const bool headToHead = league::Game().GameInProgress == "Y" && league::Session().InternetGame == "Y";
+  const bool headToHead = league::Game().GameInProgress == "Y" && league::Session().InternetGame;
   const bool game = GameLocked();
   for (std::size_t i = 0; i < table.size(); ++i) {
     const std::string_view name = table[i].name;

@@ -190,7 +190,7 @@ std::string SetUpStore::TakeGameData(const Frame& frame) {
   for (int side = 1; side <= kSides; ++side) globals.SideTeamNumber[Z(side)] = checks.value->teams[Z(side)];
   globals.ParkIndex = checks.value->parkIndex;
   globals.GameInProgress = "Y";
-  league::Session().InternetGame = "Y";
+  league::Session().InternetGame = true;
   league::Session().CurrentMonth = std::min(Byte(p, 9), 12);
   league::Session().CurrentDay = std::min(Byte(p, 10), 31);
   g.LocalSide = clientSide_;

@@ -31,7 +31,7 @@ constexpr const char* kBases[] = {"", "1st", "2nd", "3rd"};
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 engine::GameState& G() { return engine::TheGame(); }
 bool InGame() { return league::Game().GameInProgress == "Y"; }
-bool Internet() { return league::Session().InternetGame == "Y"; }
+bool Internet() { return league::Session().InternetGame; }
 int Slot() { return league::TeamLoader().TeamSlot; }
 bool Side(int s) { return s == 1 || s == 2; }
 
@@ -256,7 +256,7 @@ bool QuitGame() {
   for (int slot = 0; slot < league::kPlayerSlots; ++slot) league::Game().SideTeamNumber[Z(slot)] = 0;
   g.GameOver = true;
   g.GameUnderway = false;
-  league::Session().PlayoffGame = "N";
+  league::Session().PlayoffGame = false;
   DropPick();
   return true;
 }

@@ -246,15 +246,14 @@ TEST_F(RulesModelTest, GameFlagsAndSavedGamesLockTheRulesGamesDependOn) {
   const struct {
     const char* name;
     const char* inProgress;
-    bool underway;
-    const char* internet;
+    bool underway, internet;
     bool savedGame, gameLocked, headToHeadLocked;
   } cases[] = {
-      {"no game", "N", false, "N", false, false, false},
-      {"a game set up, not begun", "Y", false, "N", false, false, false},
-      {"a game under way", "Y", true, "N", false, true, false},
-      {"a head-to-head game set up", "Y", false, "Y", false, false, true},
-      {"a game saved unfinished", "N", false, "N", true, true, false},
+      {"no game", "N", false, false, false, false, false},
+      {"a game set up, not begun", "Y", false, false, false, false, false},
+      {"a game under way", "Y", true, false, false, true, false},
+      {"a head-to-head game set up", "Y", false, true, false, false, true},
+      {"a game saved unfinished", "N", false, false, true, true, false},
   };
   const auto saved = platform::HostPath(league::League().folders.LeagueFolder) / "Game1.hal";
   for (const auto& c : cases) {

@@ -325,7 +325,7 @@ TEST_F(GameReportsTest, PitchingAndFieldingNotesListEachPlayerWithHisSeasonFigur
 TEST_F(GameReportsTest, PlayoffNotesMeasureFromTheGamesSnapshot) {
   ShortGame();
   ClearPitchingNoteFigures();
-  league::Session().PlayoffGame = "Y";
+  league::Session().PlayoffGame = true;
   auto& g = TheGame();
   auto& playoffs = league::TeamLoader().GamePlayoffStats;
   for (int side = 1; side <= 2; ++side)
@@ -439,7 +439,7 @@ TEST_F(GameReportsTest, WritingTheBoxScoreTwiceCreditsNothingTwice) {
   ShortGame();
   auto& g = TheGame();
   g.GameType = "L";
-  league::Session().InternetGame = "Y";
+  league::Session().InternetGame = true;
   g.LocalSide = 2;
   const int winner = g.FieldersByPosition[2][1];
   ASSERT_GT(winner, 0);

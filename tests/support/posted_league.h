@@ -125,7 +125,7 @@ class PostedLeagueTest : public FreshStateTest {
     bracket.Set(po::WinsNeeded, 1, 4);
     season::Posting().PlayoffSeries = 1;
     season::Posting().PlayoffRound = 1;
-    league::Session().PlayoffGame = "Y";
+    league::Session().PlayoffGame = true;
   }
 
   SeasonGame season_;

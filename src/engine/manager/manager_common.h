@@ -166,7 +166,7 @@ inline int PitchesThrown(int side, int player) {
 inline bool GameInProgress() { return league::Game().GameInProgress == "Y"; }
 inline bool GameUnderway() { return TheGame().GameUnderway; }
 inline bool InPlay() { return GameInProgress() && GameUnderway(); }
-inline bool PlayoffGame() { return league::Session().PlayoffGame == "Y"; }
+inline bool PlayoffGame() { return league::Session().PlayoffGame; }
 inline int Innings() { return TheGame().RegulationInnings; }
 // Nobody watches: quick autoplay, a game played instantly, or a zoom to the end.
 inline bool QuickPlay() { return TheGame().ScreenlessPlay == 1 || TheGame().QuickPlayOn == 1; }

@@ -32,7 +32,7 @@ bool PitchOnly(ResultCode code) { return kPitchOnlyCodes.Contains(code); }
 int PitcherOutsInGame(int side, int player) {
   if (!IsSide(side) || !IsPlayer(player)) return 0;
   namespace pl = records::pitching_line;
-  if (league::Session().PlayoffGame == "Y") {
+  if (league::Session().PlayoffGame) {
     int outs = league::TeamLoader().GamePlayoffStats[Index(side)][Index(player)].Pitching().Get(pl::OutsPitched);
     if (player <= kLineupPlayers) outs -= TheGame().GameStatLines[Index(side)][Index(player)].Pitching().Get(pl::OutsPitched);
     return outs;

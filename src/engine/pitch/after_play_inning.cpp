@@ -46,7 +46,7 @@ void GiveBackUnearnedRuns() {
   const int inningRuns = g.RunsByInning[Index(bs)][inning];
   const bool misplay = g.ErrorsByInning[Index(fs)][inning] > 0 || Finder().PassedBallsByInning[Index(fs)][inning] > 0;
   if (inningRuns <= 0 || !misplay) return;
-  const bool playoff = league::Session().PlayoffGame == "Y";
+  const bool playoff = league::Session().PlayoffGame;
   int counter = 0;
   for (int i = 4; i <= 19; ++i) {
     const int pitcher = g.ResponsiblePitcher[Index(i)];

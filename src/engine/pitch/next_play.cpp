@@ -37,7 +37,7 @@ GameState& G() { return TheGame(); }
 
 bool Screenless() { return G().ScreenlessPlay == 1; }
 bool Zooming() { return G().QuickZoomTarget != "N"; }
-bool InternetClient() { return league::Session().InternetGame == "Y"; }
+bool InternetClient() { return league::Session().InternetGame; }
 bool BothComputer() { return G().ManagerKind[1] == "C" && G().ManagerKind[2] == "C"; }
 bool AnyHuman() { return G().ManagerKind[1] == "H" || G().ManagerKind[2] == "H"; }
 

@@ -90,7 +90,7 @@ GameOuts PitcherGameFigures(int side, int player) {
   GameOuts figures;
   if (!IsSide(side) || !IsPlayer(player)) return figures;
   namespace pl = records::pitching_line;
-  if (league::Session().PlayoffGame == "Y") {
+  if (league::Session().PlayoffGame) {
     const auto& playoff = league::TeamLoader().GamePlayoffStats[Index(side)][Index(player)].Pitching();
     figures.outs = playoff.Get(pl::OutsPitched);
     figures.earnedRuns = playoff.Get(pl::EarnedRuns);
@@ -371,7 +371,7 @@ void PlayNextPitch() {
   FixGameLevelValues();                                // 2
   RunPlayPrologue();                                   // 3 to 5
   UpdateScorecardTexts();                              // 6
-  if (league::Session().InternetGame == "Y") {         // 8: the host plays the game
+  if (league::Session().InternetGame) {         // 8: the host plays the game
     ClearLineAnimation();                              // 7
     return;
   }

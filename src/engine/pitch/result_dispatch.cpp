@@ -426,7 +426,7 @@ void CreditBatterFaced() {
   const auto& g = TheGame();
   if (!IsSide(g.FieldingSide) || !IsPlayer(g.CurrentPitcher)) return;
   auto& loader = league::TeamLoader();
-  if (league::Session().PlayoffGame == "Y") {
+  if (league::Session().PlayoffGame) {
     AddOne(loader.GamePlayoffStats[Index(g.FieldingSide)][Index(g.CurrentPitcher)].Pitching(),
            records::pitching_line::BattersFaced);
     return;

@@ -156,7 +156,7 @@ LivePlayFacts LivePlayFactsOfGame() {
   LivePlayFacts f;
   f.result = std::string(engine::ResultCodeWord(g.ResultCode));
   f.basesBefore = g.BasesBeforePlay;
-  f.playoff = league::Session().PlayoffGame == "Y";
+  f.playoff = league::Session().PlayoffGame;
   f.gameOver = g.GameOver;
   f.inning = g.Inning;
   f.outs = g.Outs;

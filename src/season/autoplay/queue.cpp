@@ -322,7 +322,7 @@ StepResult PlayCommandChosen() {
     a.CalledFromTimer = "N";
     return StepResult::Refused;
   }
-  league::Session().PlayoffGame = "N";
+  league::Session().PlayoffGame = false;
   league::Game().GameInProgress = "Y";
   g.QuickZoomTarget = "N";
   g.Inning = 1;

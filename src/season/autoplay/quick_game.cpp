@@ -91,7 +91,7 @@ bool BeginQuickGame() {
   auto& g = engine::TheGame();
   g.GameType = "L";
   league::League().teams.GameType = "L";
-  league::Session().PlayoffGame = "N";
+  league::Session().PlayoffGame = false;
   daily.ScheduleGameIndex = index;
   daily.TickerAvailable = "Y";
   g.DayNight = platform::UCase(game.Get(sg::DayNight)) == "D" ? "D" : "N";

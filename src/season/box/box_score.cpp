@@ -48,7 +48,7 @@ const records::TeamRecord& Club(int side) {
   const int team = league::Game().SideTeamNumber[Z(side)];
   return league::League().teams.TeamTable[Z(std::clamp(team, 0, records::team::kTableTeams - 1))];
 }
-bool Playoff() { return league::Session().PlayoffGame == "Y"; }
+bool Playoff() { return league::Session().PlayoffGame; }
 // An exhibition is never posted: its clubs' records do not hold the game.
 bool Exhibition() { return engine::TheGame().GameType == "E"; }
 
@@ -245,7 +245,7 @@ std::string BattingTotals(int side, const BoxPreferences& pref, bool compact, co
     hr += GameBatting(side, p, bl::HomeRuns);
     po += GameFielding(side, p, fl::Putouts), a += GameFielding(side, p, fl::Assists);
     const auto& extra = ExtraAsIs(side, p);
-    if (league::Session().InternetGame == "Y" &&
+    if (league::Session().InternetGame &&
         (extra.Get(pe::LeftOnBaseGame) < 0 || extra.Get(pe::LeftOnBaseGame) > 9))
       Extra(side, p).Set(pe::LeftOnBaseGame, 0);
     lob += extra.Get(pe::LeftOnBaseGame);
@@ -357,7 +357,7 @@ SeasonDecisions SeasonOf(int side, int p) {
 // for the game however often its box score is written.
 void CreditHeadToHeadDecisions() {
   auto& g = engine::TheGame();
-  if (!g.GameOver || g.GameType != "L" || league::Session().InternetGame != "Y") return;
+  if (!g.GameOver || g.GameType != "L" || !league::Session().InternetGame) return;
   if (g.HeadToHeadDecisionsCredited == 1 || g.LocalSide < 1 || g.LocalSide > 2) return;
   const int winningSide = g.RunsBySide[2] > g.RunsBySide[1] ? 2 : 1;
   const int side = g.LocalSide;

@@ -77,7 +77,7 @@ std::vector<std::string> LineScoreLines(std::size_t column, bool withRecords) {
   const bool homeLeftOut = g.RunsBySide[1] < g.RunsBySide[2] && g.BattingSide != 2;
   for (int side = 1; side <= 2; ++side) {
     std::string name = ClubName(side);
-    if (withRecords && g.GameType != "E" && g.GameOver && league::Session().PlayoffGame != "Y")
+    if (withRecords && g.GameType != "E" && g.GameOver && !league::Session().PlayoffGame)
       name += " " + std::to_string(Club(side).Get(records::team::Wins)) + "-" +
               std::to_string(Club(side).Get(records::team::Losses));
     out.Add(platform::Trim(name) + (withRecords ? " " : "")).Tab(column);

@@ -119,7 +119,7 @@ StoredGameReport UseStoredGame(const BoxFileName& name, StoredReport kind,
   }
   const auto& box = Box();
   g.GameOver = true;
-  league::Session().PlayoffGame = box.BoxSummary.Get(bs::PlayoffGame) == "Y" ? "Y" : "N";
+  league::Session().PlayoffGame = box.BoxSummary.Get(bs::PlayoffGame) == "Y";
   // The game's date is the stored one; the league's date stays where it is.
   league::Session().CurrentMonth = box.BoxSummary.Get(bs::GameMonth);
   league::Session().CurrentDay = box.BoxSummary.Get(bs::GameDay);

@@ -41,7 +41,7 @@ struct PlayoffGameScope {
   PlayoffGameScope() { league::League().playoffs.PlayoffPlayInProgress = 1; }
   ~PlayoffGameScope() {
     league::League().playoffs.PlayoffPlayInProgress = 0;
-    league::Session().PlayoffGame = "N";
+    league::Session().PlayoffGame = false;
     Posting().PlayoffSeries = 0;
     Posting().PlayoffRound = 0;
   }
@@ -103,7 +103,7 @@ std::string SetUpNextPlayoffGame(int block, int series, std::optional<std::uint6
   playoffs.CurrentBracket = block;
   Posting().PlayoffSeries = series;
   Posting().PlayoffRound = round;
-  league::Session().PlayoffGame = "Y";
+  league::Session().PlayoffGame = true;
   league::League().teams.GameType = "L";
   league::DailyStatus().ScheduleGameIndex = 0;
   league::Session().CurrentMonth = date.month;
@@ -125,7 +125,7 @@ std::string SetUpNextPlayoffGame(int block, int series, std::optional<std::uint6
   }
   auto& g = engine::TheGame();
   g.GameType = "L";
-  league::Session().PlayoffGame = "Y";
+  league::Session().PlayoffGame = true;
   league::Session().CurrentMonth = date.month;
   league::Session().CurrentDay = date.day;
   g.DayNight = r.Get(po::NightGames(series, game)) == 1 ? "N" : "D";
@@ -146,7 +146,7 @@ std::string SetUpPlayoffGameForScreen(int block, int series) {
 
 void EndPlayoffGameForScreen() {
   league::League().playoffs.PlayoffPlayInProgress = 0;
-  league::Session().PlayoffGame = "N";
+  league::Session().PlayoffGame = false;
   Posting().PlayoffSeries = 0;
   Posting().PlayoffRound = 0;
 }

@@ -199,7 +199,7 @@ void PostGameResults() {
 
   // Step 1.
   if (daily.ScheduleGameIndex > 0) league::League().teams.GameType = "L";
-  if (s.PlayoffSeries > 0) league::Session().PlayoffGame = "Y";
+  if (s.PlayoffSeries > 0) league::Session().PlayoffGame = true;
   // The guard comes before anything is emptied or numbered: a game still being
   // played keeps its saved game.
   if (!GameReadyToPost()) return;
@@ -210,7 +210,7 @@ void PostGameResults() {
     BuildGameSummaryLines();
   }
   FinishPlayLog();
-  if (!s.ScheduledGamesWindowVisible && g.QuickPlayOn != 1 && league::Session().InternetGame != "Y") ClearSavedGame();
+  if (!s.ScheduledGamesWindowVisible && g.QuickPlayOn != 1 && !league::Session().InternetGame) ClearSavedGame();
 
   CountMissedGames();
   PostInterferenceCounts();

@@ -190,7 +190,7 @@ ResumeOutcome ResumeGame(const std::string& name, bool undo) {
   auto& session = league::Session();
   session.CurrentMonth = s0.Get(bs::GameMonth);
   session.CurrentDay = s0.Get(bs::GameDay);
-  session.PlayoffGame = s0.Get(bs::PlayoffGame) == "Y" ? "Y" : "N";
+  session.PlayoffGame = s0.Get(bs::PlayoffGame) == "Y";
   auto& daily = league::DailyStatus();
   daily.ScheduleGameIndex = s0.Get(bs::ScheduleGameIndex);
   daily.TickerAvailable = daily.ScheduleGameIndex > 0 ? "Y" : "N";

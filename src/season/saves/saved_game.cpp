@@ -178,7 +178,7 @@ void SetLastSaveImage(const std::string& name, std::string image, std::string st
 SaveOutcome SaveGame(bool keepUndo) {
   auto& g = engine::TheGame();
   SaveOutcome outcome;
-  if (g.QuickPlayOn == 1 || league::Session().InternetGame == "Y") return outcome;
+  if (g.QuickPlayOn == 1 || league::Session().InternetGame) return outcome;
   ++gSaves.savesMade;
 
   // Step 1. The name: the first save's, kept from then on.

@@ -195,7 +195,7 @@ GameStartOutcome StartGame(const GameStartChoices& choices, GameStartView& view)
     GameStart().settled = true;
     GameStart().settledGame = engine::GamesSetUp();
   }
-  const bool headToHead = g.InternetConnected == "Y" || league::Session().InternetGame == "Y";
+  const bool headToHead = g.InternetConnected == "Y" || league::Session().InternetGame;
   if (choices.controls) StoreConfirmedPreferences(*choices.controls, headToHead);
   view.StorePreferences(!headToHead);
 

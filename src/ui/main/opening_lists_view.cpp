@@ -40,9 +40,9 @@ bool GameInProgress() { return league::Game().GameInProgress == "Y"; }
 bool LeaveInternetGame() {
   auto& session = league::Session();
   auto& game = engine::TheGame();
-  if (session.InternetGame != "Y" && game.InternetConnected != "Y") return true;
+  if (!session.InternetGame && game.InternetConnected != "Y") return true;
   if (!platform::AskYesNo("Disconnect From Internet Opponent And View Rosters?", "Disconnect?", false)) return false;
-  session.InternetGame = "N";
+  session.InternetGame = false;
   game.InternetConnected = "N";
   return true;
 }
@@ -227,7 +227,7 @@ void MainWindow::CurrentLabelClicked() {
   game.GameUnderway = false;
   game.InternetConnected = "N";
   league::Game().GameInProgress = "N";
-  league::Session().InternetGame = "N";
+  league::Session().InternetGame = false;
   hub::OpenLeagueHub(this);
   RepaintOpeningPage();
 }

@@ -685,7 +685,7 @@ void PreferencesWindow::FillPhraseFiles() {
 
 // --- showing -------------------------------------------------------------------
 
-bool PreferencesWindow::InternetPlay() const { return league::Session().InternetGame == "Y"; }
+bool PreferencesWindow::InternetPlay() const { return league::Session().InternetGame; }
 
 void PreferencesWindow::Activate() {
   filling_ = true;

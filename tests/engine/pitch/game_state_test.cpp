@@ -517,12 +517,12 @@ TEST_F(GameStateTest, PlayoffGameSnapshotsCountsOnlyOtherGamesStartAtZero) {
   stats.Pitching().Set(pl::Balks, 1);
   stats.Pitching().Set(pl::Wins, 2);
   stats.Fielding(6).Set(fl::Assists, 19);
-  for (const char* playoff : {"Y", "N"}) {
+  for (const bool playoff : {true, false}) {
     league::Session().PlayoffGame = playoff;
     TheGame().GameStatLines[1][1].Batting(1).Set(bl::AtBats, 9);  // left from an earlier game
     formulas::QueueRandomValues({0.9, 0.9});
     ResetGameState();
-    const bool copied = std::string(playoff) == "Y";
+    const bool copied = playoff;
     const auto& snap = TheGame().GameStatLines[2][5];
     EXPECT_EQ(snap.Batting(2).Get(bl::Hits), copied ? 7 : 0) << playoff;
     EXPECT_EQ(snap.PitchingAllowed(1).Get(bl::Strikeouts), copied ? 11 : 0) << playoff;

@@ -35,7 +35,7 @@ TEST_F(PitchStepTest, ACallWithNoGameInProgressChangesNothing) {
 }
 
 TEST_F(PitchStepTest, TheHeadToHeadClientRunsOnlyTheFirstSevenStages) {
-  league::Session().InternetGame = "Y";
+  league::Session().InternetGame = true;
   TheGame().PitchersUsed[2][1] = 1;  // the host's list
   TheGame().PlayLineCount = 4;
   TheGame().PlayLines[2].Cue = 9;

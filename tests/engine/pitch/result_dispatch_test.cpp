@@ -285,7 +285,7 @@ TEST_F(ResultDispatchTest, BattersFacedCountsOnlyResultsThatEndThePlateAppearanc
 }
 
 TEST_F(ResultDispatchTest, PlayoffGameCreditsThePlayoffLine) {
-  league::Session().PlayoffGame = "Y";
+  league::Session().PlayoffGame = true;
   Dispatch(Strikeout);
   EXPECT_EQ(league::TeamLoader().GamePlayoffStats[2][1].Pitching().Get(pl::BattersFaced), 1);
   EXPECT_EQ(Player(2, 1).Pitching(3).Get(pl::BattersFaced), 0);

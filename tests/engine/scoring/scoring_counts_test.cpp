@@ -64,7 +64,7 @@ TEST_F(AtBatCounts, ASecondCallForTheSameBatterCountsNothing) {
 }
 
 TEST_F(AtBatCounts, PlayoffGameCountsOnlyThePlayoffLines) {
-  league::Session().PlayoffGame = "Y";
+  league::Session().PlayoffGame = true;
   CountAtBat();
   EXPECT_EQ(PO(2, 4).Batting(1).Get(bl::AtBats), 1);
   EXPECT_EQ(PO(1, kVisitingPitcher).PitchingAllowed(2).Get(bl::AtBats), 1);

@@ -318,10 +318,10 @@ TEST_P(ResumeExactTest, APlayoffGameResumedFromItsBoxRecordsKeepsItsPlayedPartIn
   };
   // Set up as the playoffs set up a game: a playoff game before the set-up
   // (its reset takes the lines' snapshot) and after it.
-  league::Session().PlayoffGame = "Y";
+  league::Session().PlayoffGame = true;
   formulas::SeedRandom(kSeed);
   ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = 1, .home = 2, .reviewRosters = true}).Ok());
-  league::Session().PlayoffGame = "Y";
+  league::Session().PlayoffGame = true;
   league::League().teams.GameType = engine::TheGame().GameType = "L";
   engine::TheGame().ManagerKind[2] = "H";
   const std::string before = lines();
@@ -333,7 +333,7 @@ TEST_P(ResumeExactTest, APlayoffGameResumedFromItsBoxRecordsKeepsItsPlayedPartIn
   platform::RemoveFile(LeagueFolderFile(StateImageName(engine::TheGame().SavedGameFile)));
   NewRun();
   ASSERT_EQ(Resume(), "");
-  EXPECT_EQ(league::Session().PlayoffGame, "Y");
+  EXPECT_TRUE(league::Session().PlayoffGame);
   EXPECT_EQ(lines(), atSave);
   EXPECT_EQ(engine::TheGame().PlayoffLinesRestored, 1);
   // The game plays on to its end from there.

@@ -160,7 +160,7 @@ TEST_F(SavedGameTest, AResumedLeagueGamePlayedOutIsPostedAndItsSaveCleared) {
                             record.Get(sg::Day)));
   auto& g = engine::TheGame();
   g.GameType = "L";
-  league::Session().PlayoffGame = "N";
+  league::Session().PlayoffGame = false;
   league::Session().CurrentMonth = record.Get(sg::Month);
   league::Session().CurrentDay = record.Get(sg::Day);
   g.ManagerKind[2] = "H";
