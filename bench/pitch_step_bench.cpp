@@ -107,7 +107,7 @@ void PlaySteps(benchmark::State& state, bool realHits) {
   for (auto _ : state) {
     engine::PlayNextPitch();
     state.PauseTiming();
-    if (engine::TheGame().GameOver == "Y") {
+    if (engine::TheGame().GameOver) {
       if (!season.NewGame()) {
         state.SkipWithError("a new game could not be set up");
         break;

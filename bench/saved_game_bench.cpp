@@ -47,7 +47,7 @@ class SavedGameSeason {
     season::PersonStandIn standIn;
     if (!season::SaveGame().ok) return false;
     season::PlaySaving(plays);
-    return engine::TheGame().GameOver != "Y";
+    return !engine::TheGame().GameOver;
   }
 
  private:

@@ -27,8 +27,8 @@ bool GameUnderWay() {
     if (!league.ready) return false;
     formulas::SeedRandom(1927);
     if (!season::SetUpOffScheduleGame({.visitor = 1, .home = 2, .reviewRosters = true}).Ok()) return false;
-    for (int k = 0; k < 30 && engine::TheGame().GameOver != "Y"; ++k) engine::PlayNextPitch();
-    return engine::TheGame().GameOver != "Y";
+    for (int k = 0; k < 30 && !engine::TheGame().GameOver; ++k) engine::PlayNextPitch();
+    return !engine::TheGame().GameOver;
   }();
   return ready;
 }

@@ -162,8 +162,8 @@ std::string SetUpMatchup(const MatchupRequest& r) {
   }
 
   engine::GameState& g = engine::TheGame();
-  g.GameUnderway = "Y";
-  g.GameOver = "N";
+  g.GameUnderway = true;
+  g.GameOver = false;
   PlaceInSlot(g, 1, 1, batter);
   g.BattingSlot[1] = 1;
   // The pitcher takes position 1 and, where the pitcher bats, his slot.

@@ -43,7 +43,7 @@ int StepSaving(int stopAfter, bool playByPlay) {
 int Finish(int pitches, int stopAfter) {
   const auto& g = engine::TheGame();
   std::printf("%s", platform::Cp1252ToUtf8(engine::LineScoreText()).c_str());
-  if (g.GameOver == "Y") {
+  if (g.GameOver) {
     // The finished game's box, for the box command to show, as play-game leaves it.
     if (const auto saved = season::SaveBoxScore({kLastGameBox, false}); !saved.ok)
       std::fprintf(stderr, "halvar-sim: %s\n", saved.message.c_str());

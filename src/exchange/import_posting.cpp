@@ -904,7 +904,7 @@ bool PostImportedGame(const ImportedGame& game) {
   g.day = g.SB(kDay);
   if (g.teams[1] == 0 || g.teams[2] == 0) return false;
   auto& session = league::Session();
-  session.PlayoffGame = g.playoff ? "Y" : "N";
+  session.PlayoffGame = g.playoff;
   session.CurrentMonth = g.month;
   session.CurrentDay = g.day;
   league::Game().GameInProgress = false;

@@ -34,7 +34,7 @@ struct StatLinePlayer {
 // Flags of other subsystems read by the stat lines (a flag never set is false).
 struct StatLineFlags {
   bool GameInProgress = false;    // "Y" while a game is being played
-  bool PlayoffGame = false;       // "Y" for a playoff game
+  bool PlayoffGame = false;       // a playoff game
   bool WritingBoxScore = false;   // the box-score writer is running
   bool RosterGridActive = false;  // the roster grid is filling itself
   bool PlayerCardActive = false;  // the player card is filling itself

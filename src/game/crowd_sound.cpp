@@ -87,11 +87,11 @@ double CrowdVolumeFactor() {
 bool AmbienceTick(GameSounds& sounds, const SoundMoment& moment) {
   auto& g = G();
   auto& s = InGame();
-  if (!moment.windowVisible || g.GameUnderway != "Y" || moment.screenBusy || moment.baseCoachShowing ||
+  if (!moment.windowVisible || !g.GameUnderway || moment.screenBusy || moment.baseCoachShowing ||
       g.QuickPlayOn == 1)
     return true;
   const double factor = CrowdVolumeFactor();
-  if (g.GameOver == "Y") {
+  if (g.GameOver) {
     if (Setting(gs::CompatibilityMode) == 1)
       for (int p = 0; p <= kPlateMusicPlayer; ++p) {
         sounds.Play(p, "");
@@ -135,7 +135,7 @@ bool AmbienceTick(GameSounds& sounds, const SoundMoment& moment) {
 
 void BetweenPlayCrowd(GameSounds& sounds) {
   auto& g = G();
-  if (!league::Game().GameInProgress || g.ScreenlessPlay != 0 || g.GameOver == "Y") return;
+  if (!league::Game().GameInProgress || g.ScreenlessPlay != 0 || g.GameOver) return;
   if (CrowdVolume() == 0) {
     for (int p = 0; p <= kCheerPlayer; ++p)
       if (sounds.Playing(p)) sounds.Play(p, "");

@@ -67,7 +67,7 @@ std::string LastName(int side, int player) {
 // A pitcher's season record: the replay line, or the playoff line in a playoff game.
 std::string PitcherRecord(int side, int player) {
   int wins = 0, losses = 0;
-  if (league::Session().PlayoffGame == "Y") {
+  if (league::Session().PlayoffGame) {
     const auto line = league::TeamLoader().GamePlayoffStats[Z(side)][Z(player)].Pitching();
     wins = line.Get(pl::Wins);
     losses = line.Get(pl::Losses);
@@ -128,12 +128,12 @@ GameOverView ActivateGameOver() {
   auto& g = G();
   auto& posting = season::Posting();
   posting.GameDoneActive = 1;
-  g.GameDoneShown = "Y";
+  g.GameDoneShown = true;
   // The posting chooses him for a league game; an exhibition's choice here
   // takes no draw from the game's sequence.
   season::ChooseUnpostedGameMVP();
   GameOverView view;
-  const bool mail = league::Session().InternetGame != "Y" && !Exhibition();
+  const bool mail = !league::Session().InternetGame && !Exhibition();
   view.mailFrameEnabled = mail;
   view.boxMailEnabled = mail;
   view.statisticianEnabled = mail && posting.StatisticianSent != 1;

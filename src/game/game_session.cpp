@@ -89,7 +89,7 @@ std::string SetUpFaultText(const engine::GameSetUpResult& r) {
   }
 }
 bool HideReal() { return Rules().Get(lr::HideRealStats) == 1; }
-bool PlayoffGame() { return league::Session().PlayoffGame == "Y"; }
+bool PlayoffGame() { return league::Session().PlayoffGame; }
 int RealOrReplay() { return HideReal() ? records::stat_set::kReplay : records::stat_set::kReal; }
 
 // The columns of a lineup row of column set `type`.
@@ -271,7 +271,7 @@ std::string GameSession::SetUpScheduledGame(int game) {
   auto& g = G();
   g.GameType = league::GameKind::League;
   league::League().teams.GameType = league::GameKind::League;
-  league::Session().PlayoffGame = "N";
+  league::Session().PlayoffGame = false;
   league::DailyStatus().ScheduleGameIndex = game;
   league::DailyStatus().TickerAvailable = "Y";
   g.DayNight = platform::UCase(record.Get(sg::DayNight)) == "D" ? "D" : "N";
@@ -367,14 +367,14 @@ Activation GameSession::Activate() {
       // Both sides' daily lineups as the computer manager sets them (with
       // the designated hitter where the league has him), before the first pitch.
       engine::PrepareComputerLineups();
-      G().GameUnderway = "Y";
+      G().GameUnderway = true;
     }
   }
   if (BothComputer() && viewComputerPlays_ == 0) {
     // The instant game: played to its end inside this pass.
     busy_ = true;
     if (!chainStarted_) {
-      if (G().GameUnderway != "Y") engine::PrepareComputerLineups();
+      if (!G().GameUnderway) engine::PrepareComputerLineups();
       engine::ChainStep();
       chainStarted_ = true;
     }
@@ -413,8 +413,8 @@ bool GameSession::ConfirmPreferences(const season::GameStartChoices& choices) {
 // --- state ---
 
 bool GameSession::InProgress() const { return league::Game().GameInProgress && !quit_; }
-bool GameSession::Over() const { return G().GameOver == "Y"; }
-bool GameSession::Underway() const { return underway_ || G().GameUnderway == "Y"; }
+bool GameSession::Over() const { return G().GameOver; }
+bool GameSession::Underway() const { return underway_ || G().GameUnderway; }
 bool GameSession::AnyPersonSide() const { return G().ManagerKind[1] == "H" || G().ManagerKind[2] == "H"; }
 bool GameSession::BothComputer() const { return G().ManagerKind[1] == "C" && G().ManagerKind[2] == "C"; }
 int GameSession::CallingSide() const { return game::CallingSide(); }
@@ -773,7 +773,7 @@ CallRefusal GameSession::Call(const std::string& rawCall, CallAnswers answers) {
   if (call == "4 Int BB" && g.ManagerKind[Z(g.FieldingSide)] == "H" && WalkNeedsConfirming())
     answers.walkConfirmed = platform::AskYesNo("Please Confirm: Intentional Walk?", "Confirm Choice!", true);
   busy_ = true;
-  g.GameUnderway = "Y";
+  g.GameUnderway = true;
   pregameShown_ = false;  // the first call, however made, takes the frame away
   g.HitAndRunOn = engine::CallState::Off;
   g.RunAndHitOn = engine::CallState::Off;
@@ -802,7 +802,7 @@ bool GameSession::ComputerCall() {
   auto& g = G();
   const int side = CallingSide();
   busy_ = true;
-  g.GameUnderway = "Y";
+  g.GameUnderway = true;
   pregameShown_ = false;
   g.ManagerKind[Z(side)] = "C";
   g.ComputerForOnePlay[Z(side)] = 1;
@@ -827,7 +827,7 @@ CallRefusal GameSession::QuickPitch() {
   if (const CallRefusal refusal = CheckCall(true); refusal.refused) return refusal;
   if (PitcherBatsWarning()) return {true, false, "My Pitcher Is About To Hit!", "Warning!"};
   busy_ = true;
-  G().GameUnderway = "Y";
+  G().GameUnderway = true;
   pregameShown_ = false;
   G().PitchingMode = engine::PitchingMode::Normal;
   const int played = CarryOutHandOver(ApplyPlayCall("1 Hit"), 1);
@@ -865,7 +865,7 @@ void GameSession::TogglePause() {
   g.ManagerKind[1] = g.ManagerKind[2] = "H";
   pausedByPerson_ = true;
   underway_ = true;
-  g.GameUnderway = "Y";
+  g.GameUnderway = true;
   engine::SetUpNextPlay();
   chainStarted_ = true;
   CollectLines(false);
@@ -877,7 +877,7 @@ bool GameSession::StepWatched() {
   busy_ = true;
   if (!chainStarted_) {
     chainStarted_ = true;
-    if (G().GameUnderway != "Y" && BothComputer()) engine::PrepareComputerLineups();
+    if (!G().GameUnderway && BothComputer()) engine::PrepareComputerLineups();
     engine::ChainStep();
     CollectLines(false);
   } else if (StepDue()) {
@@ -912,7 +912,7 @@ bool GameSession::PitchByPitch() const { return G().PitchByPitchMode == 1; }
 bool GameSession::Zoom(int item) {
   auto& g = G();
   if (item < 1 || item > kZoomItems || busy_ || Over() || !setUpDone_) return false;
-  if (league::Session().InternetGame == "Y") return false;
+  if (league::Session().InternetGame) return false;
   busy_ = true;
   const auto kept = g.ManagerKind;
   const bool wasPaused = pausedByPerson_;
@@ -935,7 +935,7 @@ bool GameSession::Zoom(int item) {
   engine::NextPlayOutcome outcome = StepDue() ? engine::NextPlayOutcome::PitchDue : engine::SetUpNextPlay();
   auto& next = engine::NextPlay();
   int guard = 0;
-  while (outcome == engine::NextPlayOutcome::PitchDue && g.GameOver != "Y" && ++guard < 5000) {
+  while (outcome == engine::NextPlayOutcome::PitchDue && !g.GameOver && ++guard < 5000) {
     const int stepsBefore = next.SetUpsRun;
     engine::PlayNextPitch();
     ++pitches_;
@@ -945,7 +945,7 @@ bool GameSession::Zoom(int item) {
   }
   g.QuickZoomTarget = "N";
   zooming_ = false;
-  if (g.GameOver == "Y") {
+  if (g.GameOver) {
     if (engine::NextPlay().PitchDue == 1 || !engine::FinishedGameAwaitsClose()) engine::SetUpNextPlay();
     pausedByPerson_ = false;
     AfterAction();
@@ -1043,11 +1043,11 @@ std::string GameSession::TakeBackLastPlay() {
 
 std::string GameSession::FinishGame() {
   auto& g = G();
-  if (finished_ || g.GameOver != "Y") return finalText_;
+  if (finished_ || !g.GameOver) return finalText_;
   finished_ = true;
   // The step between plays ends the game once; a chain that stopped on the
   // last pitch has not taken it yet.
-  if (league::Game().GameInProgress && !engine::FinishedGameAwaitsClose() && g.GameDoneShown != "Y")
+  if (league::Game().GameInProgress && !engine::FinishedGameAwaitsClose() && !g.GameDoneShown)
     engine::SetUpNextPlay();
   // A recount cannot leave fewer than no runner on base.
   for (int side = 1; side <= 2; ++side) g.LeftOnBase[Z(side)] = std::max(0, g.LeftOnBase[Z(side)]);
@@ -1075,7 +1075,7 @@ bool GameSession::AtFirstPitch() const {
 }
 
 bool GameSession::ResetDisplay() {
-  if (!CallAwaited() || league::Session().InternetGame == "Y") return false;
+  if (!CallAwaited() || league::Session().InternetGame) return false;
   busy_ = true;
   if (engine::SetUpNextPlay() == engine::NextPlayOutcome::PitchDue) PlayPendingPitch();
   CollectLines(false);
@@ -1084,14 +1084,14 @@ bool GameSession::ResetDisplay() {
 }
 
 std::string GameSession::SaveForResume() {
-  if (!setUpDone_ || Over() || quit_ || league::Session().InternetGame == "Y") return "There is no game to save.";
+  if (!setUpDone_ || Over() || quit_ || league::Session().InternetGame) return "There is no game to save.";
   const season::SaveOutcome saved = season::SaveGame();
   return saved.ok ? "" : Out(saved.message);
 }
 
 bool GameSession::KeptForResume() const {
   const std::string& name = G().SavedGameFile;
-  if (name.empty() || league::Session().InternetGame == "Y") return false;
+  if (name.empty() || league::Session().InternetGame) return false;
   std::error_code ec;
   const auto path = season::LeagueFolderFile(name);
   return std::filesystem::exists(path, ec) && std::filesystem::file_size(path, ec) >= season::kSavedGameLeast;
@@ -1129,7 +1129,7 @@ void GameSession::AnswerClose(bool yes) {
   // Saved as it stands, whatever was changed since the last play.
   SaveChange();
   auto& g = G();
-  g.GameUnderway = "N";
+  g.GameUnderway = false;
   quit_ = true;
   league::Game().GameInProgress = false;
   season::Autoplay().AutoplayOn = "N";

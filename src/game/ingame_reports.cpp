@@ -25,7 +25,7 @@ constexpr int kBlankLinesBetween = 3;
 constexpr std::size_t kSecondColumn = 32;  // columns 33 and 63, counted from 1
 constexpr std::size_t kThirdColumn = 62;
 
-bool RemotePlayer() { return league::Session().InternetGame == "Y"; }
+bool RemotePlayer() { return league::Session().InternetGame; }
 
 void Append(std::vector<std::string>& to, const std::vector<std::string>& lines) {
   to.insert(to.end(), lines.begin(), lines.end());

@@ -36,7 +36,7 @@ constexpr int kSoreArmExtra = 20;
 
 const Permission kBeep{Verdict::Beep, "", "", 0};
 
-bool InternetClient() { return league::Session().InternetGame == "Y"; }
+bool InternetClient() { return league::Session().InternetGame; }
 bool HeadToHead() { return G().InternetConnected == "Y" || InternetClient(); }
 
 const records::PlayerRecord& Player(int side, int player) {

@@ -21,7 +21,7 @@ std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
 bool SideIsComputer(int side) { return (side == 1 || side == 2) && G().ManagerKind[Z(side)] == "C"; }
 bool SideIsHuman(int side) { return (side == 1 || side == 2) && G().ManagerKind[Z(side)] == "H"; }
-bool InternetClient() { return league::Session().InternetGame == "Y"; }
+bool InternetClient() { return league::Session().InternetGame; }
 bool Connected() { return G().InternetConnected == "Y"; }
 
 bool Occupied(int base) { return G().RunnerOnBase[Z(base)] > 0; }

@@ -131,7 +131,7 @@ void PaintBatter(PaintedScreen& s, int bs, int fs) {
     return;
   }
   const records::PlayerRecord& p = Player(bs, batter);
-  const bool playoff = league::Session().PlayoffGame == "Y";
+  const bool playoff = league::Session().PlayoffGame;
   const int position = g.SlotPositions[Z(bs)][Z(slot)];
   const int uniform = p.Get(pr::UniformNumber);
   std::string caption = uniform <= 99 ? std::to_string(uniform) + "  " : "";
@@ -213,7 +213,7 @@ void PaintPitcher(PaintedScreen& s, PaintMemory& memory, int bs, int fs) {
   panel.shown = true;
   if (!IsPlayer(pitcher)) return;
   const records::PlayerRecord& p = Player(fs, pitcher);
-  const bool playoff = league::Session().PlayoffGame == "Y";
+  const bool playoff = league::Session().PlayoffGame;
   const int uniform = p.Get(pr::UniformNumber);
   panel.caption = Out((uniform <= 99 ? std::to_string(uniform) + "  " : "") +
                       Trim("(" + Trim(p.Get(pr::Throws)) + ") " + platform::RTrim(p.Get(pr::FirstName)) + " " +
@@ -408,7 +408,7 @@ void PaintDayList(PaintedScreen& s, int bs) {
 
 void PaintMenus(PaintedScreen& s) {
   const auto& g = engine::TheGame();
-  const bool joining = league::Session().InternetGame == "Y";
+  const bool joining = league::Session().InternetGame;
   s.menus = PaintMenuState(g.Inning, Setup(gs::DiamondDisplay) == 1, joining || g.InternetConnected == "Y", joining,
                            g.PitchByPitchMode == 1);
   for (int side = 1; side <= 2; ++side) {
@@ -429,7 +429,7 @@ void PaintMenus(PaintedScreen& s) {
 ScoreboardInput ScoreboardOfGame() {
   const auto& g = engine::TheGame();
   const int bs = IsSide(g.BattingSide) ? g.BattingSide : 1;
-  const bool playoff = league::Session().PlayoffGame == "Y";
+  const bool playoff = league::Session().PlayoffGame;
   ScoreboardInput sb;
   sb.inning = std::clamp(g.Inning, 1, engine::kMaxInnings);
   sb.battingSide = bs;
@@ -468,7 +468,7 @@ PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool d
   s.battingSide = bs;
   s.fieldingSide = fs;
   const auto& session = league::Session();
-  const bool playoff = session.PlayoffGame == "Y";
+  const bool playoff = session.PlayoffGame;
 
   // Date, title and weather.
   const auto& names = league::League().names.MonthFullNames;
@@ -501,7 +501,7 @@ PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool d
 
   // The chance grid, from the finder's chances-only pass.
   s.chanceShown = Rule(lr::HideRealStats) != 1 && Rule(lr::AlternateRealityRatings) != 1 && Rule(lr::Outcome) == 1 &&
-                  g.GameUnderway == "Y" && (!sent || sent->arrived);
+                  g.GameUnderway && (!sent || sent->arrived);
   if (s.chanceShown)
     s.chances = ChanceGridTexts(sent ? sent->values : CurrentChances(), g.PitchByPitchMode == 1, g.Balls, g.Strikes);
 

@@ -48,7 +48,7 @@ bool HumanSubsOnly() { return G().NoComputerSubs == 1 || G().HumanSubsOnly == 1;
 bool ComputerLineupLocked(int side) { return G().ManagerKind[Z(side)] == "C" && !HumanSubsOnly(); }
 bool OtherComputersSide(int side) { return G().LocalSide > 0 && G().LocalSide != side; }
 bool NotThisSidesTurn(int side, const ScreenTurn& turn) { return turn.netHostSide != 0 && CallingSide() != side; }
-bool Underway() { return G().GameUnderway == "Y"; }
+bool Underway() { return G().GameUnderway; }
 
 const records::PlayerRecord& Player(int side, int player) {
   return league::TeamLoader().GamePlayers[Z(side)][Z(player)];
@@ -213,7 +213,7 @@ bool SendPinchHitter(int side, int player) {
   g.PinchHitterBatting = 1;
   g.CurrentBatter = player;
   engine::PitchingManager().LastSubstitutionKind = kPinchHitterKind;
-  if (league::Session().InternetGame != "Y")
+  if (!league::Session().InternetGame)
     AddPlayLines(platform::RTrim(Player(bs, player).Get(pr::ShortName)) + " is now batting for " +
                  engine::pitching::City(bs));
   g.IntentionalWalkOn = engine::CallState::Off;
@@ -256,7 +256,7 @@ bool BringInPitcher(int side, int player, bool enterUnwarmed) {
   g.PitcherWarmUpCount[Z(side)][Z(player)] = 0;
   g.MoundVisitMade = 0;
   engine::PitchingManager().LastSubstitutionKind = kPitchingChangeKind;
-  if (league::Session().InternetGame != "Y") {
+  if (!league::Session().InternetGame) {
     engine::SetRunnerStealChances();
     const auto& rec = Player(side, player);
     AddPlayLines(platform::RTrim(rec.Get(pr::FirstName)) + " " + platform::RTrim(rec.Get(pr::LastName)) +

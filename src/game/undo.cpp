@@ -152,7 +152,7 @@ UndoTrackingSaver gSaver;
 Permission DeleteLastPlayTest(const ScreenTurn& turn) {
   if (turn.turnLightRed) return {Verdict::Beep, "", "", 0};
   std::uint64_t length = platform::FileLength(LeagueFile(season::kUndoFileName));
-  if (league::Session().PlayoffGame == "Y") length = 0;
+  if (league::Session().PlayoffGame) length = 0;
   if (length < kUndoCopyLeast) return {Verdict::Message, "Unable to delete last play!", "Warning!", 0};
   return {Verdict::Allowed, "Delete last play?\r\r" + G().PlayDescription, "Delete Last Play?", 0};
 }
@@ -185,7 +185,7 @@ UndoOutcome DeleteLastPlay() {
   PutBack(kept);
   g.PlainBoxFileName = "N";
   league::Game().GameInProgress = true;
-  g.GameUnderway = "Y";
+  g.GameUnderway = true;
   g.PlayCallTurn = "DEFENSE";
   g.QuickZoomTarget = "N";
   g.LastPlayDeleted = "Y";

@@ -109,7 +109,7 @@ void SetUsagePenalty(std::uint8_t* block, int level, int penalty) {
 double LeadingNumber(std::string_view text) { return platform::RoundHalfEven(platform::Val(text)); }
 
 bool RulesWindowModel::GameLocked() {
-  const bool underway = league::Game().GameInProgress && engine::TheGame().GameUnderway == "Y";
+  const bool underway = league::Game().GameInProgress && engine::TheGame().GameUnderway;
   return underway || !season::ListSavedGames().empty();
 }
 
@@ -305,7 +305,7 @@ void RulesWindowModel::ShowMilestones() {
 
 void RulesWindowModel::Lock() {
   const auto& table = RulesControls();
-  const bool headToHead = league::Game().GameInProgress && league::Session().InternetGame == "Y";
+  const bool headToHead = league::Game().GameInProgress && league::Session().InternetGame;
   const bool game = GameLocked();
   for (std::size_t i = 0; i < table.size(); ++i) {
     const std::string_view name = table[i].name;

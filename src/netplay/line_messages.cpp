@@ -329,7 +329,7 @@ void HostLines::OfferChances() {
   const auto& rules = league::League().rules.LeagueRules;
   // The grid shows where the host's own screen would show it.
   const bool shown = rules.Get(lr::HideRealStats) != 1 && rules.Get(lr::AlternateRealityRatings) != 1 &&
-                     rules.Get(lr::Outcome) == 1 && engine::TheGame().GameUnderway == "Y";
+                     rules.Get(lr::Outcome) == 1 && engine::TheGame().GameUnderway;
   // The chances-only pass ends in SendChanceGrid; the game's state and draws are put back after it.
   if (shown) game::CurrentChances();
 }

@@ -147,7 +147,7 @@ GameUpdate SituationNow() {
   }
   u.injuryNotes = g.InjuryNotes.substr(0, 20);
   u.ejectionNotes = g.EjectionNotes.substr(0, 20);
-  u.gameOver = g.GameOver == "Y";
+  u.gameOver = g.GameOver;
   u.winningPitcher = g.WinningPitcher;
   u.losingPitcher = g.LosingPitcher;
   u.savePitcher = g.SavePitcher;
@@ -173,7 +173,7 @@ void TakeSituation(const GameUpdate& u) {
   g.Strikes = u.strikes;
   g.BattingSide = u.battingSide;
   g.FieldingSide = u.fieldingSide;
-  g.GameOver = u.gameOver ? "Y" : "N";
+  g.GameOver = u.gameOver;
   g.WinningPitcher = u.winningPitcher;
   g.LosingPitcher = u.losingPitcher;
   g.SavePitcher = u.savePitcher;
@@ -706,7 +706,7 @@ void ClientGame::GameStart() {
   auto& g = engine::TheGame();
   // Both sides are a person's: this manager's here, the other over the link.
   g.ManagerKind[1] = g.ManagerKind[2] = "H";
-  g.GameOver = "N";
+  g.GameOver = false;
   g.PlayLineCount = 0;
   shown_.clear();
   lineupSent_ = false;
@@ -731,7 +731,7 @@ void ClientGame::SendStartingLineup() {
 }
 
 bool ClientGame::SendChange() {
-  if (over_ || session_.Ended() || engine::TheGame().GameUnderway != "Y") return false;
+  if (over_ || session_.Ended() || !engine::TheGame().GameUnderway) return false;
   const int side = session_.ClientSide();
   auto& kind = engine::PitchingManager().LastSubstitutionKind;
   auto& trip = game::InGame().MoundTripPending;
@@ -766,7 +766,7 @@ void ClientGame::GameMessage(const Frame& frame) {
   // Play began without this manager's OK (the host stopped waiting): a
   // starting lineup sent now would only be refused.
   lineupSent_ = true;
-  engine::TheGame().GameUnderway = "Y";
+  engine::TheGame().GameUnderway = true;
   screen_.PlayStarted();
   screen_.Refresh();
 }

@@ -81,7 +81,7 @@ bool ParsePlannedChanges(std::string_view text, std::vector<PlannedChange>& chan
 
 bool MakePlannedChange(std::vector<PlannedChange>& changes, int side, bool offence) {
   const auto& g = engine::TheGame();
-  if (g.GameUnderway != "Y" || g.GameOver == "Y") return false;
+  if (!g.GameUnderway || g.GameOver) return false;
   for (PlannedChange& change : changes) {
     if (change.made || g.Inning < change.inning) continue;
     const bool batting = change.kind == PlannedChange::Kind::PinchHitter;
@@ -96,7 +96,7 @@ bool MakePlannedChange(std::vector<PlannedChange>& changes, int side, bool offen
 
 bool FillLeftPlace(int side, bool offence) {
   const auto& g = engine::TheGame();
-  if (g.GameUnderway != "Y" || g.GameOver == "Y") return false;
+  if (!g.GameUnderway || g.GameOver) return false;
   const auto at = [](int k) { return static_cast<std::size_t>(k); };
   if (offence) {
     if (g.BattingSide != side) return false;

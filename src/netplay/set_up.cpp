@@ -190,13 +190,13 @@ std::string SetUpStore::TakeGameData(const Frame& frame) {
   for (int side = 1; side <= kSides; ++side) globals.SideTeamNumber[Z(side)] = checks.value->teams[Z(side)];
   globals.ParkIndex = checks.value->parkIndex;
   globals.GameInProgress = true;
-  league::Session().InternetGame = "Y";
+  league::Session().InternetGame = true;
   league::Session().CurrentMonth = std::min(Byte(p, 9), 12);
   league::Session().CurrentDay = std::min(Byte(p, 10), 31);
   g.LocalSide = clientSide_;
   g.InternetConnected = "N";
   g.PlayCallTurn = "DEFENSE";
-  g.GameUnderway = "N";
+  g.GameUnderway = false;
   g.UseDH = Plain(p.substr(4, 1));
   g.Inning = std::max(1, std::min(Byte(p, 11), kUpdateLastInning));
   g.Outs = std::min(Byte(p, 12), 3);

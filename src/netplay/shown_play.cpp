@@ -161,7 +161,7 @@ PlayByPlayRecord PlayNow() {
   play.outsBefore = std::clamp(g.OutsBeforePlay, 0, 3);
   play.outsAfter = std::clamp(g.Outs, 0, 3);
   for (int s = 1; s <= 2; ++s) play.runsAfter[Z(s)] = Clamped(g.RunsBySide[Z(s)], 255);
-  play.gameOverAfter = g.GameOver == "Y";
+  play.gameOverAfter = g.GameOver;
   play.batter = Clamped(g.CurrentBatter, kRosterPlaces);
   play.pitcher = Clamped(g.CurrentPitcher, kRosterPlaces);
   play.singleKind = g.SingleHitKind;
@@ -296,7 +296,7 @@ void TakePlay(const PlayByPlayRecord& play, const std::function<int(int)>& draw)
   g.OutsBeforePlay = play.outsBefore;
   g.Outs = play.outsAfter;
   for (int s = 1; s <= 2; ++s) g.RunsBySide[Z(s)] = play.runsAfter[Z(s)];
-  g.GameOver.assign(1, play.gameOverAfter ? 'Y' : 'N');
+  g.GameOver = play.gameOverAfter;
   g.CurrentBatter = play.batter;
   g.CurrentPitcher = play.pitcher;
   g.SingleHitKind = play.singleKind;

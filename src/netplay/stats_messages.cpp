@@ -329,7 +329,7 @@ std::string ClientStatistics::TakePlayer(const Frame& frame, bool batter) {
   TakeImage(slots.GamePlayers2[Z(named.side)][Z(named.player)], extra);
   slots.TeamSlot = named.side;
   slots.PlayerIndex = named.player;
-  if (batter) engine::TheGame().GameUnderway = "Y";
+  if (batter) engine::TheGame().GameUnderway = true;
   (batter ? batter_ : pitcher_) = {named.side, named.player};
   return {};
 }
@@ -350,7 +350,7 @@ std::string ClientStatistics::TakePlayoff(const Frame& frame, bool batter) {
             std::string_view(frame.bytes).substr(kKeywordWidth, kPlayoffStatsImage));
   slots.TeamSlot = place.side;
   slots.PlayerIndex = place.player;
-  if (batter) engine::TheGame().GameUnderway = "Y";
+  if (batter) engine::TheGame().GameUnderway = true;
   return {};
 }
 

@@ -107,7 +107,7 @@ std::array<std::string, 3> PrepareGame(const UpcomingGame& g) {
     loader.TeamSlot = side;
     loader.CurrentTeamNumber = globals.SideTeamNumber[static_cast<std::size_t>(side)];
     globals.GameInProgress = true;
-    game.GameUnderway = "N";
+    game.GameUnderway = false;
     daily.OpeningPagePreview = 0;
     league::UpdateDailyRosterStatus();
     daily.OpeningPagePreview = 1;

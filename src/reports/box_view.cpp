@@ -361,7 +361,7 @@ BoxGameContext CurrentBoxGameContext() {
     c.losingSide = g.TrailingSide;
     c.losingPitcher = g.LosingPitcher;
   }
-  c.internetGame = league::Session().InternetGame == "Y";
+  c.internetGame = league::Session().InternetGame;
   if (c.internetGame) {
     for (int side = 1; side <= 2; ++side) {
       c.liveTeams[Z(side)] = league::Game().SideTeamNumber[Z(side)];

@@ -142,7 +142,7 @@ LineupCard BuildLineupCard(int slot, int team) {
   const auto& g = engine::TheGame();
   const auto s = static_cast<std::size_t>(slot);
   const bool inGame = league::Game().GameInProgress;
-  const bool underway = g.GameUnderway == "Y";
+  const bool underway = g.GameUnderway;
   const bool hideReal = L.rules.LeagueRules.Get(records::league_rules::HideRealStats) == 1;
   auto& t = league::TeamLoader();
   const auto& players = t.GamePlayers[s];

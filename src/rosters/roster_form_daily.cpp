@@ -230,7 +230,7 @@ bool RosterSaveDailyLineup() {
 }
 
 bool LoadDateCommand() {
-  if (G().GameUnderway == "Y") {
+  if (G().GameUnderway) {
     platform::ShowMessage(kStarted, "Invalid Choice!");
     return false;
   }

@@ -31,7 +31,7 @@ constexpr const char* kBases[] = {"", "1st", "2nd", "3rd"};
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 engine::GameState& G() { return engine::TheGame(); }
 bool InGame() { return league::Game().GameInProgress; }
-bool Internet() { return league::Session().InternetGame == "Y"; }
+bool Internet() { return league::Session().InternetGame; }
 int Slot() { return league::TeamLoader().TeamSlot; }
 bool Side(int s) { return s == 1 || s == 2; }
 
@@ -142,7 +142,7 @@ ExitResult BeforeFirstPitch() {
   for (int side = 1; side <= 2; ++side)
     if (!PositionsOnce(side)) return ExitResult::Stayed;
   RosterForm().SideLineupReady[Z(Slot())] = "Y";
-  if (!Internet()) g.GameUnderway = "Y";
+  if (!Internet()) g.GameUnderway = true;
   DropPick();
   return ExitResult::Hidden;
 }
@@ -204,7 +204,7 @@ ExitResult ExitRoster() {
   if (InGame() && Side(slot)) RenewSideDH(slot);
   if (GameHasStarted()) RosterForm().OpponentLineupReady = "Y";
   if (!InGame()) return OutsideGame();
-  if (G().GameUnderway != "Y") return BeforeFirstPitch();
+  if (!G().GameUnderway) return BeforeFirstPitch();
   return UnderWay();
 }
 
@@ -254,9 +254,9 @@ bool QuitGame() {
   league::Game().GameInProgress = false;
   RosterForm().GameQuitFromRoster = "Y";
   for (int slot = 0; slot < league::kPlayerSlots; ++slot) league::Game().SideTeamNumber[Z(slot)] = 0;
-  g.GameOver = "Y";
-  g.GameUnderway = "N";
-  league::Session().PlayoffGame = "N";
+  g.GameOver = true;
+  g.GameUnderway = false;
+  league::Session().PlayoffGame = false;
   DropPick();
   return true;
 }

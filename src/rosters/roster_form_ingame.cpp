@@ -54,8 +54,8 @@ std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 engine::GameState& G() { return engine::TheGame(); }
 bool Side(int s) { return s == 1 || s == 2; }
 bool IsPlayer(int p) { return p >= 1 && p <= engine::kLineupPlayers; }
-bool InGame() { return league::Game().GameInProgress || league::Session().InternetGame == "Y"; }
-bool Underway() { return InGame() && G().GameUnderway == "Y"; }
+bool InGame() { return league::Game().GameInProgress || league::Session().InternetGame; }
+bool Underway() { return InGame() && G().GameUnderway; }
 int Slot() { return league::TeamLoader().TeamSlot; }
 int Other(int side) { return side == 1 ? 2 : 1; }
 
@@ -193,7 +193,7 @@ bool MayReplaceDesignatedHitter(int side, int slot, const std::string& title) {
   const int d = g.BattingOrder[Z(side)][Z(slot)];
   if (!IsPlayer(d) || g.SlotEntryCount[Z(side)][Z(slot)] > 1) return true;
   int appearances = engine::tactics::GamePlateAppearances(Player(side, d));
-  if (league::Session().PlayoffGame == "Y") {
+  if (league::Session().PlayoffGame) {
     namespace bl = records::batting_line;
     const auto& po = league::TeamLoader().GamePlayoffStats[Z(side)][Z(d)];
     appearances = 0;
@@ -345,7 +345,7 @@ bool CancelChanges() {
     g.RecentPitchSpeeds = was.RecentPitchSpeeds;
     g.MoundVisitMade = was.MoundVisitMade;
   }
-  if (g.GameUnderway == "Y") {
+  if (g.GameUnderway) {
     g.PlayLogCount = was.PlayLogCount;
     g.PlayLineCount = was.PlayLineCount;
   }
@@ -378,7 +378,7 @@ GameRosterCommands GameRosterCommandStates() {
   c.clearLineup = !c.underway;
   if (c.underway) {
     // A head-to-head client's change went to the host as it was made: none is taken back here.
-    c.cancelChanges = g.ManagerKind[Z(std::clamp(slot, 0, 2))] != "C" && league::Session().InternetGame != "Y";
+    c.cancelChanges = g.ManagerKind[Z(std::clamp(slot, 0, 2))] != "C" && !league::Session().InternetGame;
     c.pinchHit = slot == g.BattingSide;
     c.pitch = slot == g.FieldingSide;
     int open = 0;
@@ -396,7 +396,7 @@ EpcEditVerdict EditTodaysEpcVerdict(int player) {
   if (league::League().rules.LeagueRules.Get(records::league_rules::EditEPC) != 1)
     return {"This function is not allowed by this league!", "Warning!"};
   if (!league::Game().GameInProgress) return {"This function is only available when playing a game!", "Warning!"};
-  if (G().InternetConnected == "Y" || league::Session().InternetGame == "Y")
+  if (G().InternetConnected == "Y" || league::Session().InternetGame)
     return {"This function is not available when playing an internet game!", "Warning!"};
   return {};
 }
@@ -405,7 +405,7 @@ EpcEditVerdict EditTodaysEpcVerdict(int player) {
 
 bool ViewOpponent() {
   const auto& g = G();
-  if (g.LocalSide > 0 && g.GameUnderway != "Y") return false;
+  if (g.LocalSide > 0 && !g.GameUnderway) return false;
   league::SetRosterLimitForDate();
   RosterForm().PartialRosterRepaint = 0;
   if (g.GameType == league::GameKind::League && league::Game().GameInProgress && g.Inning <= 1 && g.Outs == 0) {

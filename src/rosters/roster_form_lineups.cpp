@@ -72,7 +72,7 @@ int MostPlayedPosition(const records::PlayerRecord& rec) {
 bool CardMayChange(const char* title) {
   const int local = G().LocalSide;
   if (local > 0 && local != Slot()) return false;
-  if (InGame() && G().GameUnderway == "Y") {
+  if (InGame() && G().GameUnderway) {
     platform::ShowMessage(kStarted, title ? title : kStarted);
     return false;
   }
@@ -257,7 +257,7 @@ bool ComputerLineup() {
   engine::GameState& g = G();
   auto& loader = league::TeamLoader();
   loader.CurrentTeamNumber = league::Game().SideTeamNumber[Z(side)];
-  if (g.GameUnderway == "Y") {
+  if (g.GameUnderway) {
     platform::ShowMessage(kStarted, kStarted);
     return false;
   }

@@ -108,7 +108,7 @@ bool DesignatedHitterTakesField(int side, int s, const NewPitcherSpotChooser& ch
 // pre-game; false on No.
 bool MayPlayThere(int side, int r, int q) {
   const auto& g = G();
-  if (q < 1 || q > 9 || (InGame() && g.GameUnderway != "Y")) return true;
+  if (q < 1 || q > 9 || (InGame() && !g.GameUnderway)) return true;
   const records::PlayerRecord& rec = Player(side, r);
   const bool played = rec.Fielding(q, 1).Get(fl::Games) != 0 || rec.Get(pr::RangeRating, Z(q)) != 0;
   if (played) return true;
@@ -124,7 +124,7 @@ bool MayPlayThere(int side, int r, int q) {
 void ChangeInGame(int side, int s, int q) {
   auto& g = G();
   const int r = g.BattingOrder[Z(side)][Z(s)];
-  const bool fielding = side == g.FieldingSide && league::Session().InternetGame != "Y";
+  const bool fielding = side == g.FieldingSide && !league::Session().InternetGame;
   const int outgoing = g.FieldersByPosition[Z(side)][kPitcher];
   const bool backOnMound = q == kPitcher && Player(side, r).Pitching(3).Get(pl::Games) != 0;
   if (q == kPitcher && fielding && IsPlayer(outgoing) && outgoing != r) {
@@ -159,7 +159,7 @@ void ChangeInGame(int side, int s, int q) {
 ChangeResult ChoosePosition(int q, const NewPitcherSpotChooser& chooseSpot) {
   auto& g = G();
   auto& loader = league::TeamLoader();
-  if (league::Session().InternetGame == "Y" && g.LocalSide > 0) {
+  if (league::Session().InternetGame && g.LocalSide > 0) {
     loader.TeamSlot = g.LocalSide;
     loader.CurrentTeamNumber = league::Game().SideTeamNumber[Z(g.LocalSide)];
   }
@@ -244,7 +244,7 @@ ChangeResult PinchHit() {
   if (g.Strikes == 2) engine::PitchingManager().PinchHitReplacedBatter = replaced;
   EnterBatterOrRunner(side, p, b);
   engine::PitchingManager().LastSubstitutionKind = kPinchHitterKind;
-  if (league::Session().InternetGame != "Y") Announce(side, name + " is now batting for " + City(side), "New Batter!");
+  if (!league::Session().InternetGame) Announce(side, name + " is now batting for " + City(side), "New Batter!");
   SendLineupWhenHeadToHead();
   g.IntentionalWalkOn = engine::CallState::Off;
   g.PickoffThrow = engine::CallState::Off;

@@ -35,7 +35,7 @@ TEST_F(GameCommandTest, PlaysAGameToItsEndAndFailsOneThatNeverEnds) {
     const platform::ScopedSeam rain(engine::step_seam::FindResult,
                                     [] { engine::TheGame().ResultCode = engine::ResultCode::RainedOut; });
     EXPECT_EQ(PlayGameCommand({"play-game", "5", "1", "--seed", "4"}), 0);
-    EXPECT_EQ(engine::TheGame().GameOver, "Y");
+    EXPECT_TRUE(engine::TheGame().GameOver);
   }
   const platform::ScopedSeam balls(engine::step_seam::FindResult,
                                    [] { engine::TheGame().ResultCode = engine::ResultCode::Ball; });
@@ -51,10 +51,10 @@ TEST_F(GameCommandTest, AGameOffTheScheduleSavesNoClub) {
                                   [] { engine::TheGame().ResultCode = engine::ResultCode::RainedOut; });
   for (int run = 0; run < 2; ++run) {
     EXPECT_EQ(PlayGameCommand({"play-game", "5", "1", "--seed", "4"}), 0);
-    EXPECT_EQ(engine::TheGame().GameOver, "Y");
+    EXPECT_TRUE(engine::TheGame().GameOver);
     // Closed at its end: nothing is left for a driver to save.
     EXPECT_FALSE(engine::FinishedGameAwaitsClose());
-    EXPECT_EQ(engine::TheGame().GameDoneShown, "Y");
+    EXPECT_TRUE(engine::TheGame().GameDoneShown);
   }
 }
 

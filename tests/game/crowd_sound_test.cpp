@@ -48,7 +48,7 @@ struct FakeSounds : GameSounds {
 void Stage() {
   platform::ResetAllState();
   auto& g = G();
-  g.GameUnderway = "Y";
+  g.GameUnderway = true;
   g.Inning = 3;
   g.BattingSide = 2;
   g.FieldingSide = 1;
@@ -107,7 +107,7 @@ TEST_F(CrowdSoundTest, TheAmbienceKeepsStillWithoutVolumeBeforeThePitchersOrOnce
   } cases[] = {
       {"no crowd volume", [] { SetupRecord().Set(gs::Volume2, std::int16_t{0}); }, true},
       {"the first inning before both pitchers", [] { G().Inning = 1; }, true},
-      {"the game over", [] { G().GameOver = "Y"; }, false},
+      {"the game over", [] { G().GameOver = true; }, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -115,7 +115,7 @@ TEST(GameOver, AnExhibitionOffersNoMailAndNoRecords) {
   const formulas::RandomStreamPosition before = formulas::CurrentRandomStream();
   const GameOverView view = ActivateGameOver();
   EXPECT_EQ(formulas::CurrentRandomStream(), before);
-  EXPECT_EQ(g.GameDoneShown, "Y");
+  EXPECT_TRUE(g.GameDoneShown);
   EXPECT_EQ(season::Posting().FinalScoreAnnounced, 1);
   EXPECT_EQ(view.caption, session.FinalText());
   EXPECT_FALSE(view.mailFrameEnabled);

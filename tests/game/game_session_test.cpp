@@ -229,7 +229,7 @@ TEST_F(SessionTest, ClosingAnsweredNoKeepsTheGameUnderway) {
   const auto order = engine::TheGame().BattingOrder;
   EXPECT_EQ(session.RequestClose(), CloseAnswer::Ask);
   session.AnswerClose(false);
-  EXPECT_EQ(engine::TheGame().GameUnderway, "Y");
+  EXPECT_TRUE(engine::TheGame().GameUnderway);
   EXPECT_EQ(session.Activate(), Activation::Ready);
   EXPECT_EQ(engine::TheGame().BattingOrder, order);
   EXPECT_TRUE(session.CallAwaited());
@@ -415,7 +415,7 @@ TEST(PlayoffScreenGame, IsPostedToItsSeries) {
   formulas::SeedRandom(46);
   GameSession session;
   EXPECT_EQ(session.SetUpPlayoffGame(1, 15), "Only one team is listed for this game!");
-  EXPECT_EQ(league::Session().PlayoffGame, "N");
+  EXPECT_FALSE(league::Session().PlayoffGame);
   ASSERT_EQ(session.SetUpPlayoffGame(1, 13), "");
   Start(session);
   EXPECT_EQ(session.ManagerKind(1), "H");
@@ -424,7 +424,7 @@ TEST(PlayoffScreenGame, IsPostedToItsSeries) {
   ASSERT_TRUE(session.Over());
   EXPECT_FALSE(session.FinishGame().empty());
   season::EndPlayoffGameForScreen();
-  EXPECT_EQ(league::Session().PlayoffGame, "N");
+  EXPECT_FALSE(league::Session().PlayoffGame);
   const records::PlayoffRecord& r = league::League().playoffs.PlayoffTable[1];
   EXPECT_EQ(r.Get(po::FirstEntrantWins, 13) + r.Get(po::SecondEntrantWins, 13), 1);
   const int winner = season::SeriesWinner(r, 13);

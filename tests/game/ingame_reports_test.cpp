@@ -35,7 +35,7 @@ class InGameReportsTest : public ::testing::Test {
     ASSERT_TRUE(season_.Installed());
     formulas::SeedRandom(3);
     ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = 1, .home = 2, .reviewRosters = true}).Ok());
-    for (int k = 0; k < 25 && engine::TheGame().GameOver != "Y"; ++k) engine::PlayNextPitch();
+    for (int k = 0; k < 25 && !engine::TheGame().GameOver; ++k) engine::PlayNextPitch();
   }
   testing::SeasonGame season_;
 };
@@ -86,9 +86,9 @@ TEST_F(InGameReportsTest, TheVersusLogsOfClubsWithoutPostedGamesSayWhy) {
   EXPECT_FALSE(logs.problem.empty());
   EXPECT_GE(VersusClubs().size(), 8u);
   EXPECT_TRUE(TeamVersusTeamTest().Allowed());
-  league::Session().InternetGame = "Y";
+  league::Session().InternetGame = true;
   EXPECT_EQ(TeamVersusTeamTest().text, "Not available for remote player!");
-  league::Session().InternetGame = "N";
+  league::Session().InternetGame = false;
 }
 
 TEST(InGameReportRules, TheTurnLightRefusesEachReportItsOwnWay) {
@@ -97,9 +97,9 @@ TEST(InGameReportRules, TheTurnLightRefusesEachReportItsOwnWay) {
   EXPECT_EQ(InGameReportTest(InGameReport::PlayByPlay, red).verdict, Verdict::Beep);
   EXPECT_TRUE(InGameReportTest(InGameReport::ScoreSheet, red).Allowed());
   EXPECT_TRUE(InGameReportTest(InGameReport::Standings, red).Allowed());  // the host
-  league::Session().InternetGame = "Y";
+  league::Session().InternetGame = true;
   EXPECT_EQ(InGameReportTest(InGameReport::Standings, red).verdict, Verdict::Beep);
-  league::Session().InternetGame = "N";
+  league::Session().InternetGame = false;
   EXPECT_TRUE(InGameReportTest(InGameReport::BoxScore).Allowed());
 }
 

@@ -40,7 +40,7 @@ void Stage() {
   g.BattingSide = 1;
   g.FieldingSide = 2;
   g.ManagerKind[1] = g.ManagerKind[2] = "H";
-  g.GameUnderway = "Y";
+  g.GameUnderway = true;
   g.PlayCallTurn = "DEFENSE";
   g.FieldersByPosition[2][1] = 9;
   g.PitchesThrown[2][9] = 80;
@@ -66,7 +66,7 @@ TEST_F(MoundVisitsTest, AWarmingPitchersRowOpensHisSidesBullpenOnlyForTheDefence
       {"a computer's side, human subs", [] { G().ManagerKind[2] = "C"; G().NoComputerSubs = 1; }, {}, true},
       {"host, not the host's side", [] { G().InternetConnected = "Y"; }, {.netHostSide = 1}, false},
       {"host, the host's side", [] { G().InternetConnected = "Y"; }, {.netHostSide = 2}, true},
-      {"client, not the client's side", [] { league::Session().InternetGame = "Y"; }, {.netClientSide = 1}, false},
+      {"client, not the client's side", [] { league::Session().InternetGame = true; }, {.netClientSide = 1}, false},
       {"the other computer's call", [] { G().LocalSide = 1; }, {}, false},
   };
   for (const auto& c : cases) {
@@ -212,7 +212,7 @@ TEST_F(MoundVisitsTest, ATripIsRefusedOutsideTheDefencesCallUnlessThePersonManag
 }
 
 TEST_F(MoundVisitsTest, OnTheJoiningComputerTheTripIsOwedToTheHost) {
-  league::Session().InternetGame = "Y";
+  league::Session().InternetGame = true;
   auto& g = G();
   g.PitcherWarmUpState[2][20] = 1;
   const MoundTripOutcome trip = MoundTrip();

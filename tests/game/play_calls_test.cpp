@@ -179,13 +179,13 @@ TEST(PlayCallHandOver, APitchingCallPlaysTheComputerOffencesPitch) {
   ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = 5, .home = 1, .reviewRosters = true}).Ok());
   engine::PlayOnUntilTheChainStops(20);
   auto& g = engine::TheGame();
-  ASSERT_NE(g.GameOver, "Y");
+  ASSERT_FALSE(g.GameOver);
   EXPECT_EQ(CarryOutHandOver(CallHandOver::None), 0);
   // The computer offence's pitch is played by the hand-over, not left waiting.
   EXPECT_EQ(CarryOutHandOver(ApplyPlayCall("1 Pitch"), 1), 1);
   EXPECT_TRUE(engine::GameStateIsValid());
   EXPECT_GT(engine::PlayHeadlessGame(2000), 0);
-  EXPECT_EQ(g.GameOver, "Y");
+  EXPECT_TRUE(g.GameOver);
 }
 
 }  // namespace

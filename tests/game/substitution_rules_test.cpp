@@ -45,7 +45,7 @@ void StageStart() {
     g.FieldingSide = 2;
     g.Inning = 1;
     g.ManagerKind[1] = g.ManagerKind[2] = "H";
-    g.GameUnderway = "Y";
+    g.GameUnderway = true;
     g.PlayCallTurn = "OFFENSE";
     for (int side = 1; side <= 2; ++side) {
       g.BattingSlot[Z(side)] = 1;
@@ -89,7 +89,7 @@ TEST_F(SubstitutionRulesTest, TheBatterClickFollowsItsOrderOfTests) {
        BatterControl::Label, {}, Verdict::Allowed, ""},
       {"the other computer's side", [] { G().LocalSide = 2; }, BatterControl::Label, {}, Verdict::Beep, ""},
       {"turn light red", [] { G().Outs = 1; }, BatterControl::Label, {.turnLightRed = true}, Verdict::Beep, ""},
-      {"not under way", [] { G().GameUnderway = "N"; }, BatterControl::Label, {}, Verdict::Beep, ""},
+      {"not under way", [] { G().GameUnderway = false; }, BatterControl::Label, {}, Verdict::Beep, ""},
       {"host, the defence's call due", [] { G().Outs = 1; G().PlayCallTurn = "DEFENSE"; }, BatterControl::Label,
        {.netHostSide = 1}, Verdict::Beep, ""},
   };
@@ -285,7 +285,7 @@ TEST(PinchHitterInAGame, LeavesTheBoxConsistent) {
   ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = 5, .home = 1, .reviewRosters = true}).Ok());
   engine::PlayOnUntilTheChainStops(60);
   auto& g = G();
-  ASSERT_NE(g.GameOver, "Y");
+  ASSERT_FALSE(g.GameOver);
   const int bs = g.BattingSide, slot = g.BattingSlot[Z(bs)];
   const int replaced = g.BattingOrder[Z(bs)][Z(slot)];
   int hitter = 0;

@@ -231,7 +231,7 @@ TEST_F(UndoTest, NoUndoBeforeTheFirstPlayInAPlayoffGameOrWhileTheLightIsRed) {
   Play(4);
   EXPECT_TRUE(DeleteLastPlayTest().Allowed());
   EXPECT_EQ(DeleteLastPlayTest({.turnLightRed = true}).verdict, Verdict::Beep);
-  league::Session().PlayoffGame = "Y";
+  league::Session().PlayoffGame = true;
   EXPECT_EQ(DeleteLastPlayTest().text, "Unable to delete last play!");
 }
 

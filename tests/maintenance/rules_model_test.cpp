@@ -245,14 +245,15 @@ TEST_F(RulesModelTest, TheFirstOpeningShowsQuickSetupAndLaterOnesTheTabLastSaved
 TEST_F(RulesModelTest, GameFlagsAndSavedGamesLockTheRulesGamesDependOn) {
   const struct {
     const char* name;
-    const char *inProgress, *underway, *internet;
+    const char* inProgress;
+    bool underway, internet;
     bool savedGame, gameLocked, headToHeadLocked;
   } cases[] = {
-      {"no game", "N", "N", "N", false, false, false},
-      {"a game set up, not begun", "Y", "N", "N", false, false, false},
-      {"a game under way", "Y", "Y", "N", false, true, false},
-      {"a head-to-head game set up", "Y", "N", "Y", false, false, true},
-      {"a game saved unfinished", "N", "N", "N", true, true, false},
+      {"no game", "N", false, false, false, false, false},
+      {"a game set up, not begun", "Y", false, false, false, false, false},
+      {"a game under way", "Y", true, false, false, true, false},
+      {"a head-to-head game set up", "Y", false, true, false, false, true},
+      {"a game saved unfinished", "N", false, false, true, true, false},
   };
   const auto saved = platform::HostPath(league::League().folders.LeagueFolder) / "Game1.hal";
   for (const auto& c : cases) {

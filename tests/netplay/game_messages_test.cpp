@@ -418,12 +418,12 @@ TEST_F(SetUpStoreTest, ASetupLoadKeepsTheHostsWarmUpRule) {
   EXPECT_EQ(league::Session().HostBullpenWarmUp, 2);
 
   // The client's own setup read while the game is on: the host's rule stays.
-  league::Session().InternetGame = "Y";
+  league::Session().InternetGame = true;
   leagueRules.Set(lr::BullpenWarmUp, 0);
   league::ApplyLateSetupRepairs(league::League().setup.GameSetup);
   EXPECT_EQ(leagueRules.Get(lr::BullpenWarmUp), 2);
   // Outside a head-to-head game the league's own rule is left alone.
-  league::Session().InternetGame = "N";
+  league::Session().InternetGame = false;
   leagueRules.Set(lr::BullpenWarmUp, 0);
   league::ApplyLateSetupRepairs(league::League().setup.GameSetup);
   EXPECT_EQ(leagueRules.Get(lr::BullpenWarmUp), 0);

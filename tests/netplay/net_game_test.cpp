@@ -224,7 +224,7 @@ TEST_F(HostGameTest, AnAnsweringClientPlaysTheGameWithTheHost) {
   ScriptedClient client;
   HostGame host(client, client);
   ASSERT_EQ(Play(client, host), "");
-  EXPECT_EQ(engine::TheGame().GameOver, "Y");
+  EXPECT_TRUE(engine::TheGame().GameOver);
   EXPECT_EQ(host.LinkNote(), "");
   EXPECT_TRUE(host.Refusals().empty()) << host.Refusals().front();
   EXPECT_GT(client.turns, 20) << "the client's manager called his side's plays";
@@ -403,7 +403,7 @@ TEST_F(HostGameTest, AGameOverAnAcceptedSessionHandsItBackToTheWindows) {
     EXPECT_GT(client.turns, 20);
     client.host = nullptr;
   }
-  EXPECT_EQ(engine::TheGame().GameOver, "Y");
+  EXPECT_TRUE(engine::TheGame().GameOver);
   EXPECT_EQ(windows.chat, std::vector<std::string>{"Nice pitch"});
   EXPECT_EQ(&session.Events(), &windows);
   session.Disconnect("The host closed the window.");
@@ -653,7 +653,7 @@ TEST_F(HostGameTest, AClientThatGoesWrongLeavesTheGameToTheHost) {
     c.script(client);
     HostGame host(client, client);
     ASSERT_EQ(Play(client, host), "") << c.what;
-    EXPECT_EQ(engine::TheGame().GameOver, "Y") << c.what;
+    EXPECT_TRUE(engine::TheGame().GameOver) << c.what;
     if (*c.note) {
       EXPECT_NE(host.LinkNote().find(c.note), std::string::npos) << c.what << ": " << host.LinkNote();
     } else {
@@ -805,7 +805,7 @@ TEST_F(ClientGameTest, ThePaintedScreenShowsTheHostsSituation) {
   EXPECT_FALSE(painted.chanceShown);
   // Once sent, the grid shows the host's figures as they came.
   league::League().rules.LeagueRules.Set(records::league_rules::Outcome, 1);
-  engine::TheGame().GameUnderway = "Y";
+  engine::TheGame().GameUnderway = true;
   game::SentChances sent{true, {}};
   sent.values.hits = 271;
   sent.values.walks = 88;
@@ -925,7 +925,7 @@ TEST_F(ClientGameTest, TheStartingLineupGoesWhenTheManagerIsReady) {
     // Play starts: the window closes, and a late exit sends nothing.
     client.Session().BytesArrived(ControlMessage(Keyword::GameReady), 2);
     EXPECT_EQ(screen.started, 1);
-    EXPECT_EQ(engine::TheGame().GameUnderway, "Y");
+    EXPECT_TRUE(engine::TheGame().GameUnderway);
   }
   // GAMEREADY, or the link's end, before the manager was ready: the window
   // closes and his lineup is never sent.

@@ -172,7 +172,7 @@ TEST_F(StatsMessagesTest, TheBatterAndHisPlayoffLineGoToTheManOfThatName) {
   ASSERT_EQ(client_.Take({Keyword::Batter, PlayerMessage(Keyword::Batter, "Gehrig", "Lou", 2)}), "");
   EXPECT_EQ(Player(1, 12).Batting(3).Get(bl::Hits), 2);
   EXPECT_EQ(league::TeamLoader().GamePlayers2[1][12].bytes[0], 7) << "the extra record whole";
-  EXPECT_EQ(engine::TheGame().GameUnderway, "Y");
+  EXPECT_TRUE(engine::TheGame().GameUnderway);
   EXPECT_EQ(league::TeamLoader().PlayerIndex, 12);
   // A pinch hitter this computer has not heard of yet: the man of his name.
   ASSERT_EQ(client_.Take({Keyword::Batter, PlayerMessage(Keyword::Batter, "Lazzeri", "Tony", 1)}), "");

@@ -33,7 +33,7 @@ class DailyLineupTest : public ::testing::Test {
     ASSERT_TRUE(league_.Load(1, 1));
     league::Game().SideTeamNumber[1] = 1;
     league::Game().GameInProgress = false;
-    engine::TheGame().GameUnderway = "N";
+    engine::TheGame().GameUnderway = false;
     league::League().names.MonthNames = {"", "Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     league::League().names.PositionNames = league::BuiltInPositionNames();
@@ -139,10 +139,10 @@ TEST_F(DailyLineupTest, ADesignatedHitterRefusesTheLoadInAGameWithoutOne) {
 }
 
 TEST_F(DailyLineupTest, TheLoadCommandRefusesAGameUnderwayAndALeagueWithoutDailyLineups) {
-  engine::TheGame().GameUnderway = "Y";
+  engine::TheGame().GameUnderway = true;
   EXPECT_FALSE(LoadDateCommand());
   EXPECT_TRUE(league_.dialogs.Mentions("You can't change lineups after the game has started!"));
-  engine::TheGame().GameUnderway = "N";
+  engine::TheGame().GameUnderway = false;
   league::League().rules.LeagueRules.Set(lr::UseDailyLineups, 0);
   EXPECT_FALSE(LoadDateCommand());
   EXPECT_TRUE(league_.dialogs.Mentions("This league does not use daily lineups!"));

@@ -64,14 +64,14 @@ TEST(RosterExitTest, EachBrokenLineupKeepsTheWindowOpen) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(game.Start(1, 2));
     engine::GameState& g = TheGame();
-    g.GameUnderway = c.underWay ? "Y" : "N";
+    g.GameUnderway = c.underWay;
     OpenOnSide(1);
     c.breakIt(g);
     game.Dialogs().messages.clear();
     const ExitResult r = ExitRoster();
     if (*c.says == '\0') {
       EXPECT_EQ(r, ExitResult::Hidden) << (game.Dialogs().messages.empty() ? "" : game.Dialogs().messages[0]);
-      EXPECT_EQ(g.GameUnderway, "Y");
+      EXPECT_TRUE(g.GameUnderway);
     } else {
       EXPECT_EQ(r, ExitResult::Stayed);
       EXPECT_TRUE(game.Dialogs().Mentions(c.says));
@@ -105,7 +105,7 @@ TEST(RosterPitchMenuTest, ARemovedPitcherNeverComesBack) {
   ASSERT_TRUE(game.Installed());
   ASSERT_TRUE(game.Start(1, 2));
   engine::GameState& g = TheGame();
-  g.GameUnderway = "Y";
+  g.GameUnderway = true;
   OpenOnSide(2);
   const int starter = g.FieldersByPosition[2][1];
   std::string refusal, title;

@@ -31,7 +31,7 @@ void OpenOnSide(int side) {
 // Both sides a person's, the game past its first batter: one out in the top of the first.
 void UnderwayWithAnOut() {
   engine::GameState& g = TheGame();
-  g.GameUnderway = "Y";
+  g.GameUnderway = true;
   g.ManagerKind[1] = g.ManagerKind[2] = "H";
   g.BattingSide = 1;
   g.FieldingSide = 2;
@@ -109,7 +109,7 @@ TEST(GameRosterCommandsTest, ThePhaseAndTheSideDecideWhatIsOffered) {
   engine::GameState& g = TheGame();
   g.ManagerKind[1] = "H";
   g.ManagerKind[2] = "C";
-  g.GameUnderway = "N";
+  g.GameUnderway = false;
   OpenOnSide(1);
   GameRosterCommands c = GameRosterCommandStates();
   EXPECT_TRUE(c.activeInactive) << "a person's side at the game's start";

@@ -61,11 +61,11 @@ TEST(PositionListTest, EachPhaseRefusesOrMovesAsItsRulesSay) {
       {"the pitcher's line of a designated-hitter lineup", 2, [](engine::GameState&) {}, 10, 3, ChangeResult::Ignored, ""},
       {"an empty slot", 2, [](engine::GameState& g) { g.BattingOrder[2][4] = 0; }, 4, 3, ChangeResult::Refused,
        "You must highlight an occupied lineup spot!"},
-      {"the side at bat under way", 1, [](engine::GameState& g) { g.GameUnderway = "Y"; }, 2, 3, ChangeResult::Refused,
+      {"the side at bat under way", 1, [](engine::GameState& g) { g.GameUnderway = true; }, 2, 3, ChangeResult::Refused,
        "You can't change defensive positions while at bat!"},
       {"no pitcher under way", 2,
        [](engine::GameState& g) {
-         g.GameUnderway = "Y";
+         g.GameUnderway = true;
          g.FieldersByPosition[2][1] = 0;
        },
        2, 5, ChangeResult::Refused, "A new pitcher must be selected before assigning new defensive positions!"},
@@ -106,7 +106,7 @@ TEST(PinchHitTest, TwoStrikesAreMarkedAndAnEmptyPickIsRefused) {
     ASSERT_TRUE(game.Start(1, 2));
     auto& g = TheGame();
     g.ManagerKind[1] = "H";
-    g.GameUnderway = "Y";
+    g.GameUnderway = true;
     g.Strikes = strikes;
     Side(1);
     RosterForm().HighlightedPlayer = 0;
@@ -206,7 +206,7 @@ TEST(QuitGameTest, TheMarkedGamesGoBackUnplayedAndTheGameEnds) {
   ASSERT_TRUE(QuitGame());
   EXPECT_FALSE(league::Game().GameInProgress);
   EXPECT_EQ(RosterForm().GameQuitFromRoster, "Y");
-  EXPECT_EQ(g.GameOver, "Y");
+  EXPECT_TRUE(g.GameOver);
   league::LoadSchedule();
   for (int n : {1, 2}) EXPECT_EQ(league::League().schedule.ScheduleTable[static_cast<std::size_t>(n)].Get(records::schedule_game::Status), "U");
 }

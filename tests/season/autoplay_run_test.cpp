@@ -192,7 +192,7 @@ TEST_F(AutoplayRunTest, ARunWithNothingToPlaySaysWhy) {
 TEST_F(AutoplayRunTest, ANewRunStartsClearOfAnEarlierExit) {
   ExitCommand();
   EXPECT_EQ(Autoplay().ExitRequested, 1);
-  EXPECT_EQ(engine::TheGame().GameOver, "Y");
+  EXPECT_TRUE(engine::TheGame().GameOver);
   const RunReport report = RunHeadlessAutoplay({.kind = RunRequest::Kind::Days, .days = 1});
   EXPECT_FALSE(report.failed);
   EXPECT_GT(report.gamesPlayed, 0);

@@ -43,7 +43,7 @@ class BoxLinesTest : public ::testing::Test {
   void SetUp() override {
     if (!season_.Installed()) GTEST_SKIP() << "the bundled season is not available";
     ASSERT_TRUE(season_.Start(1, 2));
-    engine::TheGame().GameOver = "Y";
+    engine::TheGame().GameOver = true;
     // Every player of the home club takes part, each with at bats of his
     // own; those past the 25th hit two home runs, a feat the recap tells.
     const int team = league::Game().SideTeamNumber[kHome];

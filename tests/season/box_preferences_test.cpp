@@ -87,7 +87,7 @@ TEST_F(BoxPreferencesTest, NotesAndStoredGameReportsFollowTheirFlags) {
 }
 
 TEST_F(BoxPreferencesTest, FinishedGamePitcherLinesHoldTheEpcAndFormColumns) {
-  ASSERT_EQ(engine::TheGame().GameOver, "Y");
+  ASSERT_TRUE(engine::TheGame().GameOver);
   Prefs().Set(gs::EndOfGameStuffReport, 1);
   Prefs().Set(gs::StartingPitcherGameScore, 1);
   auto& daily = league::DailyStatus();

@@ -272,7 +272,7 @@ TEST_F(BoxStoreTest, ViewingABoxLeavesTheHeldGameAsItWas) {
 // the game without its box: the game's count is 0.
 TEST_F(BoxStoreTest, APlayoffCountBelowItsSnapshotStillLeavesABox) {
   ASSERT_TRUE(PlayGame(23));
-  league::Session().PlayoffGame = "Y";
+  league::Session().PlayoffGame = true;
   TheGame().GameStatLines[1][1].Pitching().Set(records::pitching_line::Pickoffs, 5);
   league::TeamLoader().GamePlayoffStats[1][1].Pitching().Set(records::pitching_line::Pickoffs, 2);
   const auto saved = SaveBoxScore(LeagueGameBox(11));

@@ -39,7 +39,7 @@ class GameRecapTest : public ::testing::Test {
     s.Set(bs::HomeTeamNumber, 2);
     s.Set(bs::Inning, 9);
     H(bh::RecapMark, bh::kRecapPresent);
-    engine::TheGame().GameOver = "Y";
+    engine::TheGame().GameOver = true;
   }
 
   template <class F, class V>
@@ -244,10 +244,10 @@ TEST_F(GameRecapTest, NoRecapWithoutItsBlocksDuringAGameOrForAnotherGame) {
   H(bh::RecapMark, std::uint8_t{0});
   EXPECT_TRUE(GameRecapLines().empty()) << "a box written before the recap's blocks";
   H(bh::RecapMark, bh::kRecapPresent);
-  engine::TheGame().GameOver = "N";
+  engine::TheGame().GameOver = false;
   league::Game().GameInProgress = true;
   EXPECT_TRUE(GameRecapLines().empty()) << "a game still being played";
-  engine::TheGame().GameOver = "Y";
+  engine::TheGame().GameOver = true;
   Box().BoxSummary.Set(bs::HomeTeamNumber, 3);
   EXPECT_TRUE(GameRecapLines().empty()) << "the buffers hold another game";
   Box().BoxSummary.Set(bs::HomeTeamNumber, 2);

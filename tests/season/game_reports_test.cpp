@@ -49,7 +49,7 @@ class GameReportsTest : public ::testing::Test {
     g.HitsByInning[1][2] = 7;
     g.HitsByInning[2][4] = 12;
     g.ErrorsBySide = {0, 1, 0};
-    g.GameOver = "Y";
+    g.GameOver = true;
     g.GameType = league::GameKind::Exhibition;
     league::Session().CurrentMonth = 7;
     league::Session().CurrentDay = 4;
@@ -325,7 +325,7 @@ TEST_F(GameReportsTest, PitchingAndFieldingNotesListEachPlayerWithHisSeasonFigur
 TEST_F(GameReportsTest, PlayoffNotesMeasureFromTheGamesSnapshot) {
   ShortGame();
   ClearPitchingNoteFigures();
-  league::Session().PlayoffGame = "Y";
+  league::Session().PlayoffGame = true;
   auto& g = TheGame();
   auto& playoffs = league::TeamLoader().GamePlayoffStats;
   for (int side = 1; side <= 2; ++side)
@@ -439,7 +439,7 @@ TEST_F(GameReportsTest, WritingTheBoxScoreTwiceCreditsNothingTwice) {
   ShortGame();
   auto& g = TheGame();
   g.GameType = league::GameKind::League;
-  league::Session().InternetGame = "Y";
+  league::Session().InternetGame = true;
   g.LocalSide = 2;
   const int winner = g.FieldersByPosition[2][1];
   ASSERT_GT(winner, 0);

@@ -97,7 +97,7 @@ class PostedLeagueTest : public FreshStateTest {
   void PlaySetUpGame(std::uint64_t seed, bool postAtEnd = false) {
     formulas::SeedRandom(seed);
     ASSERT_GT(engine::PlayHeadlessGame(), 0);
-    ASSERT_EQ(engine::TheGame().GameOver, "Y");
+    ASSERT_TRUE(engine::TheGame().GameOver);
     if (postAtEnd && engine::FinishedGameAwaitsClose()) season::PostGame(season::GameInHand());
   }
   void PlayGame(std::uint64_t seed, bool postAtEnd = false) {
@@ -123,7 +123,7 @@ class PostedLeagueTest : public FreshStateTest {
     bracket.Set(po::WinsNeeded, 1, 4);
     season::Posting().PlayoffSeries = 1;
     season::Posting().PlayoffRound = 1;
-    league::Session().PlayoffGame = "Y";
+    league::Session().PlayoffGame = true;
   }
 
   SeasonGame season_;

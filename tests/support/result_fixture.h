@@ -180,7 +180,7 @@ class ResultTest : public FreshStateTest {
     g.ResultCode = s.resultCode;
     g.ContinuationCode = engine::ResultCode::None;
     g.ScorecardColumn[1] = g.ScorecardColumn[2] = 1;
-    league::Session().PlayoffGame = s.playoff ? "Y" : "N";
+    league::Session().PlayoffGame = s.playoff;
     g.RunnerOnBase = {};
     g.ResponsiblePitcher = {};
     g.ChargedPitcher = {};

@@ -192,7 +192,7 @@ TEST_F(WatchedOnScreen, PauseAndContinueAndACloseAnsweredNo) {
   season.Dialogs().answer = false;
   screen.close();
   EXPECT_TRUE(screen.isVisible());
-  EXPECT_EQ(engine::TheGame().GameUnderway, "Y");
+  EXPECT_TRUE(engine::TheGame().GameUnderway);
   screen.QuickButton()->click();
   EXPECT_GT(session.PitchesPlayed(), pitches);
 

@@ -453,7 +453,7 @@ TEST_F(NetplayWindowsTest, TheHostsScreenGoesOnAloneWhenTheCallerLeaves) {
   EXPECT_EQ(PlayLinkedHostGame(hostLink, 1, 2, 2, note, finalText, &main), "");
   driver.stop();
   EXPECT_NE(note, "") << "the link's end is said";
-  EXPECT_EQ(engine::TheGame().GameOver, "Y");
+  EXPECT_TRUE(engine::TheGame().GameOver);
   EXPECT_NE(finalText, "");
   EXPECT_GT(pressedForTheCaller, 0) << "the caller's side is the person's once the link is gone";
   EXPECT_FALSE(hostLink.Open());

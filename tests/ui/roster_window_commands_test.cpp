@@ -781,14 +781,14 @@ TEST_F(RosterInGameTest, EachPhaseOffersItsCommands) {
     bool quick, limits, pinch, pitch, cancel, computer;
   };
   const Case cases[] = {
-      {"before the first pitch", 1, [&] { g.GameUnderway = "N"; }, true, true, false, false, false, true},
-      {"after the first out, still before play", 1, [&] { g.GameUnderway = "N"; g.Outs = 1; }, false, false, false, false,
+      {"before the first pitch", 1, [&] { g.GameUnderway = false; }, true, true, false, false, false, true},
+      {"after the first out, still before play", 1, [&] { g.GameUnderway = false; g.Outs = 1; }, false, false, false, false,
        false, true},
-      {"under way, at bat", 1, [&] { g.GameUnderway = "Y"; g.Outs = 1; }, false, false, true, false, true, false},
-      {"under way, in the field", 2, [&] { g.GameUnderway = "Y"; g.Outs = 1; }, false, false, false, true, true, false},
+      {"under way, at bat", 1, [&] { g.GameUnderway = true; g.Outs = 1; }, false, false, true, false, true, false},
+      {"under way, in the field", 2, [&] { g.GameUnderway = true; g.Outs = 1; }, false, false, false, true, true, false},
       {"under way, the computer's side", 2,
        [&] {
-         g.GameUnderway = "Y";
+         g.GameUnderway = true;
          g.Outs = 1;
          g.ManagerKind[2] = "C";
        },
@@ -816,7 +816,7 @@ TEST_F(RosterInGameTest, EachPhaseOffersItsCommands) {
 // "Possible Double Switch" cue; one does not.
 TEST_F(RosterInGameTest, TwoPlacesWithoutAPositionShowTheDoubleSwitchCue) {
   auto& g = engine::TheGame();
-  g.GameUnderway = "Y";
+  g.GameUnderway = true;
   g.Outs = 1;
   g.SlotPositions[2][3] = 11;
   OpenFor(2);
@@ -834,7 +834,7 @@ TEST_F(RosterInGameTest, TwoPlacesWithoutAPositionShowTheDoubleSwitchCue) {
 // position list, each told on the play-by-play lines.
 TEST_F(RosterInGameTest, ThePlayerMenuSendsAPinchHitterAndAPitcherAndThePositionListMovesAFielder) {
   auto& g = engine::TheGame();
-  g.GameUnderway = "Y";
+  g.GameUnderway = true;
   game.Dialogs().useDefault = false;
   game.Dialogs().answer = true;
   // The visitors at bat: a bench player bats for the leadoff man.

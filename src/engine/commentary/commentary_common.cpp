@@ -84,7 +84,7 @@ std::string ParkName() {
   return platform::Trim(parks[Z(park)].Get(records::park::ParkName));
 }
 
-bool Playoff() { return league::Session().PlayoffGame == "Y"; }
+bool Playoff() { return league::Session().PlayoffGame; }
 
 std::string AverageText(double value) {
   const long thousandths = std::lround(value * 1000.0);

@@ -118,7 +118,7 @@ void AddHalfInningWrapUpCommentary() {
     Recap(text);
   }
   const bool ended = g.Inning >= 9 && ((r2 > r1 && bs == 1 && g.Outs == 3) || (r1 > r2 && bs == 2 && g.Outs == 3) ||
-                                       (r2 > r1 && bs == 2) || g.GameOver == "Y");
+                                       (r2 > r1 && bs == 2) || g.GameOver);
   if (ended && used == 1 && hits == 0 && g.RunsBySide[Z(fs)] > g.RunsBySide[Z(bs)])
     NewLine("no hitter for " + pitcher + "!!");
   if (ended) {

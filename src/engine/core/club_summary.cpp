@@ -224,7 +224,7 @@ std::uint64_t GamesSetUp() { return Store().gamesSetUp; }
 
 const SideSummary* ClubSummary(int side) {
   if (side < 1 || side > kSides) return nullptr;
-  if (!league::Game().GameInProgress || TheGame().GameUnderway != "Y") return nullptr;
+  if (!league::Game().GameInProgress || !TheGame().GameUnderway) return nullptr;
   Kept& k = Store();
   const int club = league::Game().SideTeamNumber[Z(side)];
   if (!k.built[Z(side)] || k.builtFor[Z(side)] != k.gamesSetUp || k.club[Z(side)] != club) {

@@ -95,9 +95,9 @@ struct GameState : StepState,
 
   // --- managers, calls and the game's course ---
   BySide<std::string> ManagerKind{};  // "H" or "C"; empty until the caller sets it
-  std::string GameOver = "N";
-  std::string GameDoneShown = "N";
-  std::string GameUnderway = "N";
+  bool GameOver = false;
+  bool GameDoneShown = false;
+  bool GameUnderway = false;  // from the first pitch thrown
   std::string PlayCall;
   engine::PitchingMode PitchingMode = engine::PitchingMode::None;
   std::string InfieldAlignment = "NORMAL";

@@ -273,7 +273,7 @@ void CheckRainDelay() {
   if (g.DoubleheaderGame == 1 || precipitation == "NONE" || precipitation == "THREATENING") return;
 
   int odds = DelayOdds(g, precipitation);
-  if (league::Session().PlayoffGame == "Y") odds = 0;
+  if (league::Session().PlayoffGame) odds = 0;
   if (g.LocalSide > 0) odds = 0;
   if (BattersFacedByCurrentPitcher(g) <= 1) odds = 0;
   const int early = formulas::RandomNumber(4);

@@ -94,7 +94,7 @@ int SeasonYearOfGame() {
 void ComputeTimeOfGame() {
   GameState& g = TheGame();
   FinderState& f = Finder();
-  if (league::Session().InternetGame == "Y" || f.ChancesOnly == FinderCall::ChancesOnly) return;
+  if (league::Session().InternetGame || f.ChancesOnly == FinderCall::ChancesOnly) return;
 
   int total = 0;
   for (int side = 1; side <= 2; ++side) {
@@ -180,7 +180,7 @@ void CountDesignatedHitterStart(int side, int player, bool playoff) {
 void CountGamesStarted() {
   const GameState& g = TheGame();
   FinderState& f = Finder();
-  const bool playoff = league::Session().PlayoffGame == "Y";
+  const bool playoff = league::Session().PlayoffGame;
   auto& loader = league::TeamLoader();
   namespace fl = records::fielding_line;
   for (int side = 1; side <= 2; ++side) {

@@ -67,7 +67,7 @@ void WriteTickerRecord() {
   AdvanceClock(g);
 
   g.TickerCount = std::min(g.TickerCount + 1, tk::kMaxEntries);
-  const bool over = g.GameOver == "Y";
+  const bool over = g.GameOver;
   const auto& session = league::Session();
   records::TickerRecord rec;
   rec.Set(tk::GameNumber, league::League().schedule.ScoresCount + 1);

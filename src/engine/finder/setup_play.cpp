@@ -80,13 +80,13 @@ void HandOverReconstruction(GameState& g, std::size_t fs) {
   g.OutsWithoutErrors = g.Outs;
   g.ReachedOnError.fill(0);
   const int pitcher = g.CurrentPitcher;
-  if (league::Session().PlayoffGame != "Y" && ValidPlayer(pitcher) && pitcher <= kLineupPlayers)
+  if (!league::Session().PlayoffGame && ValidPlayer(pitcher) && pitcher <= kLineupPlayers)
     g.RelieverFlag[fs][Z(pitcher)] = 1;
 }
 
 // Step 7: each relief entry adds its inherited runners once.
 void CountInheritedRunners(FinderState& f, const GameState& g) {
-  if (league::Session().PlayoffGame == "Y") return;
+  if (league::Session().PlayoffGame) return;
   const auto fs = Z(g.FieldingSide);
   const int pitcher = g.CurrentPitcher;
   if (g.PitchersUsedCount[fs] < 2 || !ValidPlayer(pitcher) || pitcher > kLineupPlayers) return;
@@ -365,7 +365,7 @@ void RunPlaySetUp() {
     g.PlayLog[1].Description = "1-" + name;
   }
   // 15.
-  if (league::Session().InternetGame != "Y") {
+  if (!league::Session().InternetGame) {
     f.PlayRoll = formulas::RandomNumber(10);
     g.CurrentPitcher = g.FieldersByPosition[fs][1];
     if (PitchesSoFar(g, g.FieldingSide, g.CurrentPitcher) == 0) g.RecentPitchSpeeds.fill(0);
@@ -408,7 +408,7 @@ void RunPlaySetUp() {
   h.Bases = HighlightBases(g.BasesOccupied);
   // 24: the screen's labels and chalkboard go through PaintBeforePlay.
   // 25.
-  if (g.GameOver == "Y") {
+  if (g.GameOver) {
     f.PlaySetUpGoesOn = false;
     return;
   }

@@ -121,7 +121,7 @@ void ApplyRetaliationPitch() {
     if (gameHomeRuns > 1) throwAt = true;
     if (f.HitBatsmenThisHalf >= 1) throwAt = true;
   }
-  if (league::Session().PlayoffGame == "Y") throwAt = false;
+  if (league::Session().PlayoffGame) throwAt = false;
   if (!throwAt || ChancesOnlyCall()) return;
 
   f.ThrowingAtBatter = 1;

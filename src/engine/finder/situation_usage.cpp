@@ -94,7 +94,7 @@ void ApplyUsagePenalties() {
   f.BatterUsagePenalized = 0;
   f.PitcherUsagePenalized = 0;
   if (g.CurrentBatter == 0 || AlternateRealityOn()) return;
-  const bool playoffGame = league::Session().PlayoffGame == "Y";
+  const bool playoffGame = league::Session().PlayoffGame;
   f.PlayoffUsageRow = playoffGame ? 1 : 0;
   const records::PlayerRecord& batter = BatterRecord();
   f.BatterYear = batter.Get(records::player::Year);

@@ -164,9 +164,9 @@ inline int PitchesThrown(int side, int player) {
   return IsSide(side) && player >= 0 && player <= kLineupPlayers ? G().PitchesThrown[Z(side)][Z(player)] : 0;
 }
 inline bool GameInProgress() { return league::Game().GameInProgress; }
-inline bool GameUnderway() { return TheGame().GameUnderway == "Y"; }
+inline bool GameUnderway() { return TheGame().GameUnderway; }
 inline bool InPlay() { return GameInProgress() && GameUnderway(); }
-inline bool PlayoffGame() { return league::Session().PlayoffGame == "Y"; }
+inline bool PlayoffGame() { return league::Session().PlayoffGame; }
 inline int Innings() { return TheGame().RegulationInnings; }
 // Nobody watches: quick autoplay, a game played instantly, or a zoom to the end.
 inline bool QuickPlay() { return TheGame().ScreenlessPlay == 1 || TheGame().QuickPlayOn == 1; }

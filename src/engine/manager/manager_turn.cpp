@@ -97,7 +97,7 @@ void FillEmptyPositions() {
 }
 
 int PitcherGameEarnedRuns(int side, int player) {
-  if (league::Session().PlayoffGame == "Y") {
+  if (league::Session().PlayoffGame) {
     int runs = league::TeamLoader().GamePlayoffStats[Index(side)][Index(player)].Pitching().Get(pl::EarnedRuns);
     if (player <= kLineupPlayers) runs -= G().GameStatLines[Index(side)][Index(player)].Pitching().Get(pl::EarnedRuns);
     return runs;

@@ -321,7 +321,7 @@ formulas::StatLineFlags LineFlags() {
   const auto& c = league::CallerFlags();
   formulas::StatLineFlags f;
   f.GameInProgress = league::Game().GameInProgress;
-  f.PlayoffGame = league::Session().PlayoffGame == "Y";
+  f.PlayoffGame = league::Session().PlayoffGame;
   f.WritingBoxScore = c.WritingBoxScore;
   f.RosterGridActive = c.RosterGridActive;
   f.PlayerCardActive = c.PlayerCardActive;

@@ -350,7 +350,7 @@ namespace {
 bool BeforeFirstPitch() {
   if (!GameInProgress()) return true;
   const GameState& g = G();
-  return g.GameUnderway != "Y" && g.Inning <= 1 && g.Outs == 0 && g.BasesOccupied.empty() && g.Balls == 0 &&
+  return !g.GameUnderway && g.Inning <= 1 && g.Outs == 0 && g.BasesOccupied.empty() && g.Balls == 0 &&
          g.Strikes == 0;
 }
 

@@ -45,7 +45,7 @@ bool BuildComputerSavedLineups() {
     }
   GameState& g = TheGame();
   league::Game().GameInProgress = false;
-  g.GameUnderway = "N";
+  g.GameUnderway = false;
   g.ManagerKind[Z(side)] = "C";
   // The hand is the builder's only while it builds: a later lineup takes the game's again.
   auto& hand = ComputerManager().lineups.LineupHand;

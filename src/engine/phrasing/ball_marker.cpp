@@ -108,7 +108,7 @@ void BuildBallMarkerLabel(const PopupChoices& on) {
     tag = "ERROR";
 
   const auto& session = league::Session();
-  const bool plain = session.InternetGame == "Y" || session.PlayoffGame == "Y";
+  const bool plain = session.InternetGame || session.PlayoffGame;
   const bool doublePlay = g.DoublePlayOnPlay == "Y" && g.ThrowingErrorOnPlay != "Y";
   if (tag == "BANGS") { tag = "SAFE"; g.ClosePlayBase = 1; }
   else if (tag == "BANGGB") { tag = "OUT"; g.ClosePlayBase = 1; }

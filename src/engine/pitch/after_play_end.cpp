@@ -32,7 +32,7 @@ bool PitchOnly(ResultCode code) { return kPitchOnlyCodes.Contains(code); }
 int PitcherOutsInGame(int side, int player) {
   if (!IsSide(side) || !IsPlayer(player)) return 0;
   namespace pl = records::pitching_line;
-  if (league::Session().PlayoffGame == "Y") {
+  if (league::Session().PlayoffGame) {
     int outs = league::TeamLoader().GamePlayoffStats[Index(side)][Index(player)].Pitching().Get(pl::OutsPitched);
     if (player <= kLineupPlayers) outs -= TheGame().GameStatLines[Index(side)][Index(player)].Pitching().Get(pl::OutsPitched);
     return outs;
@@ -105,15 +105,15 @@ void UpdateLiveList() {
 void TestForGameOver() {
   auto& g = TheGame();
   if (g.Inning >= g.RegulationInnings) {
-    if (g.RunsBySide[1] < g.RunsBySide[2] && g.BattingSide == 1 && g.Outs == 3) g.GameOver = "Y";
+    if (g.RunsBySide[1] < g.RunsBySide[2] && g.BattingSide == 1 && g.Outs == 3) g.GameOver = true;
     if (g.RunsBySide[Index(g.BattingSide)] > g.RunsBySide[Index(g.FieldingSide)] && g.BattingSide == 2) {
-      g.GameOver = "Y";
+      g.GameOver = true;
       g.GameEndNote = std::to_string(g.Outs) + " out when winning run scored";
     }
-    if (g.RunsBySide[2] < g.RunsBySide[1] && g.BattingSide == 2 && g.Outs == 3) g.GameOver = "Y";
+    if (g.RunsBySide[2] < g.RunsBySide[1] && g.BattingSide == 2 && g.Outs == 3) g.GameOver = true;
   }
   // The game's MVP is the posting's to choose.
-  if (g.GameOver == "Y") g.QuickZoomTarget = "N";
+  if (g.GameOver) g.QuickZoomTarget = "N";
 }
 
 bool RunGameOverTest() {
@@ -130,8 +130,8 @@ bool RunGameOverTest() {
   }
   // The other computer takes the players' figures once a plate appearance is
   // done (or the play ended the inning or the game), not after every pitch.
-  if (g.InternetConnected == "Y" && (PlateAppearanceOver() || g.Outs >= 3 || g.GameOver == "Y")) SendPlayUpdates();
-  if (g.GameOver != "Y") return false;
+  if (g.InternetConnected == "Y" && (PlateAppearanceOver() || g.Outs >= 3 || g.GameOver)) SendPlayUpdates();
+  if (!g.GameOver) return false;
   WrapGameEnd();
   return true;
 }

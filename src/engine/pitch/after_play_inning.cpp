@@ -46,7 +46,7 @@ void GiveBackUnearnedRuns() {
   const int inningRuns = g.RunsByInning[Index(bs)][inning];
   const bool misplay = g.ErrorsByInning[Index(fs)][inning] > 0 || Finder().PassedBallsByInning[Index(fs)][inning] > 0;
   if (inningRuns <= 0 || !misplay) return;
-  const bool playoff = league::Session().PlayoffGame == "Y";
+  const bool playoff = league::Session().PlayoffGame;
   int counter = 0;
   for (int i = 4; i <= 19; ++i) {
     const int pitcher = g.ResponsiblePitcher[Index(i)];
@@ -75,7 +75,7 @@ void GiveBackUnearnedRuns() {
 
 void SpectatorPause() {
   auto& g = TheGame();
-  if (SetupValue(records::game_setup::PauseEachInningSpectator) != 1 || g.GameOver == "Y" || g.ScreenlessPlay == 1 ||
+  if (SetupValue(records::game_setup::PauseEachInningSpectator) != 1 || g.GameOver || g.ScreenlessPlay == 1 ||
       g.ManagerKind[1] != "C" || g.ManagerKind[2] != "C")
     return;
   auto& message = league::League().MessageText;
@@ -139,7 +139,7 @@ void CloseHalfInning() {
   if (g.ScreenlessPlay != 1) TheAfterPlayView().ClearNoThrowCheck();
   g.InfieldAlignment = "NORMAL";
   SwitchSides();
-  if (g.GameOver != "Y") ClearRunnerSlots();
+  if (!g.GameOver) ClearRunnerSlots();
   g.MoundVisitMade = 0;
   g.ModeDisplayMarker = 0;
   g.BasesOccupied.clear();

@@ -267,13 +267,13 @@ bool RunAfterPlayStage() {
   QuickPitchingChange();                                                        // A
   KeepPitchersUsedList();                                                       // B
   UpdateCountForNextPitch();
-  if (g.ManagerKind[1] == "C" && g.ManagerKind[2] == "C" && g.GameUnderway == "Y") ReviewComputerLineups();  // C
+  if (g.ManagerKind[1] == "C" && g.ManagerKind[2] == "C" && g.GameUnderway) ReviewComputerLineups();  // C
   SetRunnerStealChances();
   RunTicker();                                                                  // D
   if (!Quick() && !(g.ManagerKind[1] == "C" && g.ManagerKind[2] == "C" && g.ShowComputerPlays == 1))
     TheAfterPlayView().SetUpNextPlay();
   if (g.InternetConnected == "Y") TheHeadToHeadLink().SendGameUpdate();
-  if (g.GameOver == "Y") return false;                                          // E
+  if (g.GameOver) return false;                                          // E
   ReplaceInjuredRunners();                                                      // F
   RepairDefense();                                                              // G
   BringInPitcher();                                                             // H
@@ -292,7 +292,7 @@ void RunStepEpilogue() {
   if (!Quick()) SetAlignmentLabels();
   g.PitchingMode = PitchingMode::Normal;
   g.PickoffThrow = CallState::Off;
-  if (g.GameOver != "Y") {
+  if (!g.GameOver) {
     const int side = g.FieldingSide;
     if (Computer(side) || (Finder().ComputerManagesDefenses == 1 && g.LocalSide == 0))
       after_play_seam::SetDefensiveAlignment();

@@ -58,7 +58,7 @@ bool FinishedGameAwaitsClose() { return NextPlay().ClubSavesDue == 1; }
 void CloseFinishedGame() {
   NextPlay().ClubSavesDue = 0;
   league::Game().GameInProgress = false;
-  TheGame().GameDoneShown = "Y";
+  TheGame().GameDoneShown = true;
 }
 
 void RunGameEndStep() {
@@ -66,7 +66,7 @@ void RunGameEndStep() {
   CompleteTheLastLogEntry();
   ClearBasesAtGameEnd();
   if (g.InternetConnected == "Y") TheGameDonePeer().SendGameDoneMessages();
-  if (g.GameDoneShown == "Y" || FinishedGameAwaitsClose()) return;
+  if (g.GameDoneShown || FinishedGameAwaitsClose()) return;
   if (g.GameType == league::GameKind::Exhibition) {
     CloseFinishedGame();
     return;

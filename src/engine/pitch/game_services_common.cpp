@@ -79,7 +79,7 @@ std::string SavedGameName() {
       table[static_cast<std::size_t>(daily.ScheduleGameIndex)].Get(records::schedule_game::GameOfDay) == 2)
     name += "-2";
   name += ".hal";
-  if (league::Session().PlayoffGame == "Y") name = "Playoff-" + name;
+  if (league::Session().PlayoffGame) name = "Playoff-" + name;
   return name;
 }
 

@@ -30,7 +30,7 @@ void RefreshRunnersAndPitchMode() {
   for (int base = 1; base <= 3; ++base)
     if (g.RunnerOnBase[static_cast<std::size_t>(base)] > 0) g.BasesOccupied += static_cast<char>('0' + base);
 
-  if (g.QuickPlayOn == 1 || league::Session().InternetGame == "Y") return;
+  if (g.QuickPlayOn == 1 || league::Session().InternetGame) return;
   GameServicesView& view = TheGameServicesView();
   view.ShowPitchMode(g.PitchByPitchMode);
   if (g.PitchModeDecided == 1) return;

@@ -256,7 +256,7 @@ void ClearDesignatedHitterMarks(int slot, int place) {
   // Read through the const tables: a look marks no place as written.
   const auto& extras = std::as_const(loader.GamePlayers2[s]);
   if (extras[p].Get(px::DesignatedHitterStartMark) != 0) loader.GamePlayers2[s][p].Set(px::DesignatedHitterStartMark, 0);
-  if (league::Session().PlayoffGame != "Y") return;
+  if (!league::Session().PlayoffGame) return;
   const auto& playoff = std::as_const(loader.GamePlayoffStats[s])[p];
   if (playoff.Get(ps::DesignatedHitterStartMark) != 0 || playoff.Get(ps::DesignatedHitterGameMark) != 0) {
     loader.GamePlayoffStats[s][p].Set(ps::DesignatedHitterStartMark, 0);
@@ -336,7 +336,7 @@ bool GameUsesDesignatedHitter(int visitor, int home) {
 
 void TakePlayoffSnapshot(GameState& g) {
   for (auto& side : g.GameStatLines) side.Clear();
-  if (league::Session().PlayoffGame != "Y") return;
+  if (!league::Session().PlayoffGame) return;
   const auto& stats = league::TeamLoader().GamePlayoffStats;
   for (int side = 1; side <= kSides; ++side)
     for (int player = 1; player <= league::kRosterPlaceCount; ++player)
@@ -523,7 +523,7 @@ void ResetGameState() {
   g.ContinuationCode = ResultCode::None;
   g.PlayLines = {};
   g.PlayLineCount = 0;
-  g.GameOver = g.GameDoneShown = g.GameUnderway = "N";
+  g.GameOver = g.GameDoneShown = g.GameUnderway = false;
   g.QuickPlayOn = 0;
   // Every current-game figure of both clubs' players starts at zero, their
   // games played by the bat and in the field with them: the posting adds them

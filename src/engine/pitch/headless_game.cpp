@@ -30,7 +30,7 @@ std::string Abbreviation(int side) {
 int PlayHeadlessGame(int maxSteps, void (*afterPitch)()) {
   // The step between plays before each pitch, and once more to close the game.
   const int pitches = PlayOnUntilTheChainStops(maxSteps, afterPitch);
-  return TheGame().GameOver == "Y" ? pitches : -1;
+  return TheGame().GameOver ? pitches : -1;
 }
 
 std::string LineScoreText() {

@@ -7,7 +7,7 @@
 namespace halvar::engine {
 
 // Plays the game set up through the chain of steps between plays and
-// pitches until `GameOver` is "Y" and the game is closed. Returns the pitches
+// pitches until `GameOver` is set and the game is closed. Returns the pitches
 // played, or -1 when `maxSteps` passed without the game ending. `afterPitch`
 // sees each pitch once it is played (--pbp prints its lines) and changes nothing.
 int PlayHeadlessGame(int maxSteps = 2000, void (*afterPitch)() = nullptr);

@@ -80,8 +80,8 @@ const records::LeagueRulesRecord& Rules() { return league::League().rules.League
 bool MultiGameInjuriesOn() { return Rules().Get(lr::Injuries) == "Y"; }
 bool OneGameInjuriesOn() { return Rules().Get(lr::OneGameInjury) == 1; }
 int UniversalDurability() { return Rules().Get(lr::UniversalDurability); }
-bool InternetPlay() { return league::Session().InternetGame == "Y" || TheGame().InternetConnected == "Y"; }
-bool PlayoffGame() { return league::Session().PlayoffGame == "Y"; }
+bool InternetPlay() { return league::Session().InternetGame || TheGame().InternetConnected == "Y"; }
+bool PlayoffGame() { return league::Session().PlayoffGame; }
 bool ExhibitionGame() { return TheGame().GameType == league::GameKind::Exhibition; }
 
 std::string TrimmedLastName(int side, int player) {

@@ -23,7 +23,7 @@ namespace pl = records::player;
 void StoreFilmEntry() {
   auto& g = TheGame();
   const ResultCode& c = g.ResultCode;
-  if (league::Session().InternetGame == "Y") return;
+  if (league::Session().InternetGame) return;
   if (c == Ball || c == Strike || c == Foul || c == CatcherDinged) return;
   if (c == Pickoff && g.RunnerBreaksEarly == "Y" && g.PickoffMadePlay == 0) return;
   if (c == Pitchout && g.StealOn == CallState::Off) return;
@@ -47,7 +47,7 @@ void UpdateUndoMenu() {
   if (g.ScreenlessPlay == 0) {
     const bool emptyLastEntry =
         g.PlayLogCount > 0 && g.PlayLogCount <= kMaxPlayLog && platform::Trim(g.PlayLog[Index(g.PlayLogCount)].Description).empty();
-    if (league::Session().InternetGame == "Y" || emptyLastEntry ||
+    if (league::Session().InternetGame || emptyLastEntry ||
         league::League().rules.LeagueRules.Get(records::league_rules::DeleteLastPlay) != 1)
       view.SetDeleteLastPlayEnabled(false);
   }
@@ -101,7 +101,7 @@ std::string City(int side) {
 void AddNoHitterLines() {
   using namespace injury_detail;
   auto& g = TheGame();
-  if (g.GameOver != "Y" || g.Inning < g.RegulationInnings) return;
+  if (!g.GameOver || g.Inning < g.RegulationInnings) return;
   // Told once: the runner decisions reach the game end after this stage or before it.
   for (int line = 1; line <= g.PlayLineCount; ++line) {
     const std::string& text = g.PlayLines[Index(line)].Text;
@@ -192,7 +192,7 @@ void RunMomentLines() {
     }
   }
   AddNoHitterLines();
-  if (step_detail::SetupValue(records::game_setup::InningRecap) == 1 && (g.GameOver == "Y" || g.Outs == 3))
+  if (step_detail::SetupValue(records::game_setup::InningRecap) == 1 && (g.GameOver || g.Outs == 3))
     view.AddHalfInningWrapUpCommentary();
   RunPitcherArmInjuries();
   StoreFilmEntry();

@@ -37,7 +37,7 @@ GameState& G() { return TheGame(); }
 
 bool Screenless() { return G().ScreenlessPlay == 1; }
 bool Zooming() { return G().QuickZoomTarget != "N"; }
-bool InternetClient() { return league::Session().InternetGame == "Y"; }
+bool InternetClient() { return league::Session().InternetGame; }
 bool BothComputer() { return G().ManagerKind[1] == "C" && G().ManagerKind[2] == "C"; }
 bool AnyHuman() { return G().ManagerKind[1] == "H" || G().ManagerKind[2] == "H"; }
 
@@ -87,7 +87,7 @@ void RefreshBetweenPlays() {
   g.CurrentBatter = BatterDue(g.BattingSide);
   if (g.LocalSide > 0) g.ManagerKind[1] = g.ManagerKind[2] = "H";
   // The weather of a game not yet under way (a negative temperature: never generated).
-  if (g.GameUnderway != "Y" && g.Temperature < 0) GenerateGameWeather();
+  if (!g.GameUnderway && g.Temperature < 0) GenerateGameWeather();
 }
 
 // A person's call: the options are offered, or the headless default hands
@@ -114,7 +114,7 @@ PassEnd RunTurnPass(NextPlayOutcome& outcome) {
   auto& g = G();
   RepairFieldingBattingOrder();
   if (Zooming() && QuickZoomStopIsDue(true)) g.QuickZoomTarget = "N";
-  if (!InternetClient() && g.GameOver == "Y") {
+  if (!InternetClient() && g.GameOver) {
     RunGameEndStep();
     // A finished game is never stepped on, whether or not it was closed before.
     outcome = NextPlayOutcome::GameFinished;
@@ -158,7 +158,7 @@ PassEnd RunTurnPass(NextPlayOutcome& outcome) {
 NextPlayOutcome RunTheStep() {
   auto& g = G();
   if (!league::Game().GameInProgress) return NextPlayOutcome::NotInProgress;  // 1
-  if (g.GameOver == "Y") g.QuickZoomTarget = "N";                                   // 2
+  if (g.GameOver) g.QuickZoomTarget = "N";                                   // 2
   FixGameType();                                                                     // 4
   SetDecidingSide();                                                                 // 5
   if (Zooming() && QuickZoomStopIsDue()) {                                           // 6
@@ -169,7 +169,7 @@ NextPlayOutcome RunTheStep() {
   if (BothComputer() && g.SpectatorPaused == "Y") return NextPlayOutcome::SpectatorPaused;  // 11
   RefreshBetweenPlays();                                                             // 13 to 22
   KeepPinchHitExchangeToItsBatter();
-  if (!InternetClient() && g.GameOver != "Y" && BaseCoach().BaseCoachShowing == 1)  // 23
+  if (!InternetClient() && !g.GameOver && BaseCoach().BaseCoachShowing == 1)  // 23
     return NextPlayOutcome::BaseCoachWaiting;
   NextPlayOutcome outcome = NextPlayOutcome::PlayCallAwaited;                       // 24: the turn loop
   for (int pass = 0; pass < kMaxTurnPasses; ++pass)
@@ -195,7 +195,7 @@ bool QuickZoomStopIsDue(bool afterGame) {
     if (margin <= k && pauses[Index(k + 1)] == 1) return true;
   const bool noHitter = HitsOfSide(1) == 0 || HitsOfSide(2) == 0;
   if (pauses[5] == 1 && g.Inning >= 9 && noHitter) return true;
-  return afterGame && v >= kBatterTarget && g.GameOver == "Y";
+  return afterGame && v >= kBatterTarget && g.GameOver;
 }
 
 void SetDeciders() {
@@ -264,7 +264,7 @@ NextPlayOutcome ChainStep() {
 int PlayOnUntilTheChainStops(int maxPitches, void (*afterPitch)()) {
   auto& next = NextPlay();
   int pitches = 0;
-  if (G().GameUnderway != "Y" && BothComputer()) PrepareComputerLineups();
+  if (!G().GameUnderway && BothComputer()) PrepareComputerLineups();
   bool pitchDue = ChainStep() == NextPlayOutcome::PitchDue;
   while (pitchDue && pitches < maxPitches) {
     const int stepsBefore = next.SetUpsRun;

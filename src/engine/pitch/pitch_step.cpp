@@ -90,7 +90,7 @@ GameOuts PitcherGameFigures(int side, int player) {
   GameOuts figures;
   if (!IsSide(side) || !IsPlayer(player)) return figures;
   namespace pl = records::pitching_line;
-  if (league::Session().PlayoffGame == "Y") {
+  if (league::Session().PlayoffGame) {
     const auto& playoff = league::TeamLoader().GamePlayoffStats[Index(side)][Index(player)].Pitching();
     figures.outs = playoff.Get(pl::OutsPitched);
     figures.earnedRuns = playoff.Get(pl::EarnedRuns);
@@ -350,7 +350,7 @@ void RunPlaySetUpBeforeDecisions() {
   SetInningOrdinal(g.InningOrdinal, g.Inning);
   for (int b = 1; b <= 3; ++b) g.RunnersAtPitchStart[Index(b)] = g.RunnerOnBase[Index(b)];
   g.SeasonMonthIndex = std::clamp(league::Session().CurrentMonth - 3, 1, 6);
-  if (g.ManagerKind[1] == "C" && g.ManagerKind[2] == "C" && g.GameUnderway == "Y") ReviewComputerLineups();
+  if (g.ManagerKind[1] == "C" && g.ManagerKind[2] == "C" && g.GameUnderway) ReviewComputerLineups();
   for (int side = 1; side <= kSides; ++side) KeepPitchersUsed(side);
   for (int side = 1; side <= kSides; ++side) KeepLineupSize(side);
   ApplyDefensiveChanges();
@@ -369,7 +369,7 @@ void PlayNextPitch() {
   FixGameLevelValues();                                // 2
   RunPlayPrologue();                                   // 3 to 5
   UpdateScorecardTexts();                              // 6
-  if (league::Session().InternetGame == "Y") {         // 8: the host plays the game
+  if (league::Session().InternetGame) {         // 8: the host plays the game
     ClearLineAnimation();                              // 7
     return;
   }

@@ -302,7 +302,7 @@ void PlayResultCode() {
   switch (code) {
     case RainedOut:
       CallResultProcedure(code);
-      g.GameOver = "Y";
+      g.GameOver = true;
       break;
     case GoodBunt:
       PlayGoodBunt();
@@ -426,7 +426,7 @@ void CreditBatterFaced() {
   const auto& g = TheGame();
   if (!IsSide(g.FieldingSide) || !IsPlayer(g.CurrentPitcher)) return;
   auto& loader = league::TeamLoader();
-  if (league::Session().PlayoffGame == "Y") {
+  if (league::Session().PlayoffGame) {
     AddOne(loader.GamePlayoffStats[Index(g.FieldingSide)][Index(g.CurrentPitcher)].Pitching(),
            records::pitching_line::BattersFaced);
     return;

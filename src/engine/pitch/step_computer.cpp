@@ -188,7 +188,7 @@ void RunCallsAndFielders() {
     g.StealOn = CallState::Off;
     g.RunnersGoing = {};
   }
-  if (!IsFirstPitchOfGame()) SetMark(g.GameUnderway, 'Y');
+  if (!IsFirstPitchOfGame()) g.GameUnderway = true;
   RebuildFielders();
   if (AnyRunnerOn()) step_seam::DecidePickoff();
 }

@@ -23,7 +23,7 @@ int GameBattersFaced(int side, int player) {
   namespace pl = records::pitching_line;
   if (!IsSide(side) || !IsPlayer(player)) return 0;
   // A playoff game credits the playoff line; its game figure is the rise since the start.
-  if (league::Session().PlayoffGame == "Y") {
+  if (league::Session().PlayoffGame) {
     int faced = league::TeamLoader().GamePlayoffStats[Index(side)][Index(player)].Pitching().Get(pl::BattersFaced);
     if (player <= kLineupPlayers)
       faced -= TheGame().GameStatLines[Index(side)][Index(player)].Pitching().Get(pl::BattersFaced);

@@ -197,7 +197,7 @@ void GenerateGameWeather() {
     g.WindSpeed = 0;
     WindWords() = "Dome";
   }
-  if (g.GameUnderway == "Y") return;
+  if (g.GameUnderway) return;
 
   AdjustPitchAllowancesForWeather(g);
   Finder().SkyCondition = g.Precipitation != "None" ? "Cloudy" : "Clear";

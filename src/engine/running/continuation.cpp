@@ -105,7 +105,7 @@ bool HasContinuationProcedure(ResultCode word) {
 void ForgetReportedContinuations() { Overlay().reported = {}; }
 
 void ResumeContinuation() {
-  if (league::Session().InternetGame == "Y") return;
+  if (league::Session().InternetGame) return;
   GameState& g = TheGame();
   Finder().RunnerSent = "N";
   Running().RunnerSentHome = SendHome::Undecided;

@@ -198,7 +198,7 @@ void NoThrowHome() {
   ReplaceLastMark(",1H");
   if (PlayLineCue(g.PlayLineCount - 1) == 0) SetPlayLineCue(g.PlayLineCount - 1, 199);
   ShowLine();
-  if (g.GameOver == "Y") return;
+  if (g.GameOver) return;
   NarrateDoubleBatter();
   g.ContinuationCode = ResultCode::None;
 }

@@ -130,7 +130,7 @@ void ResolveDoubleCutoff() {
     NewLine(name + " scores from third");
     Mark(",3H");
     ShowLine();
-    if (g.GameOver == "Y") return;
+    if (g.GameOver) return;
   }
   if (Shared().RunnerSafe == Ruling::Safe) {
     AdvanceRunner(trail);

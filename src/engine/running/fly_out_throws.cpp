@@ -112,7 +112,7 @@ void LeadRunnerSafe(int lead) {
   Mark(kAdvanceMark[lead]);
   CreditFlySacrifice(scored);
   if (S().ThrowError == "Y") ThrowGetsAway(lead);
-  if (g.GameOver == "Y") g.ContinuationCode = ResultCode::None;
+  if (g.GameOver) g.ContinuationCode = ResultCode::None;
 }
 
 void LeadRunnerOut(int lead) {

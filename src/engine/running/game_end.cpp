@@ -13,9 +13,9 @@ void CheckGameEndOnPlay() {
   GameState& g = G();
   const int visitors = g.RunsBySide[1], home = g.RunsBySide[2];
   if (g.Inning >= LastInning()) {
-    if (g.BattingSide == 1 && g.Outs == 3 && home > visitors) g.GameOver = "Y";
+    if (g.BattingSide == 1 && g.Outs == 3 && home > visitors) g.GameOver = true;
     if (g.BattingSide == 2 && home > visitors) {
-      g.GameOver = "Y";
+      g.GameOver = true;
       g.GameEndNote = std::to_string(g.Outs) + " out when winning run scored";
       // The final score once a play, though the check runs after every throw
       // and again after the decision; the winning run's scoring saved the highlight.
@@ -24,9 +24,9 @@ void CheckGameEndOnPlay() {
         g.PlayDescription += ", " + ClubName(2) + platform::Str(home) + " " + ClubName(1) + platform::Str(visitors);
       }
     }
-    if (g.BattingSide == 2 && g.Outs == 3 && visitors > home) g.GameOver = "Y";
+    if (g.BattingSide == 2 && g.Outs == 3 && visitors > home) g.GameOver = true;
   }
-  if (g.GameOver != "Y") return;
+  if (!g.GameOver) return;
   g.QuickZoomTarget = "N";
   AddNoHitterLines();
 }

@@ -73,7 +73,7 @@ bool OutAtHome() {
     ClearBase();
   }
   CheckGameEndOnPlay();
-  return g.GameOver == "Y";
+  return g.GameOver;
 }
 
 // The runner beats the throw; true when his run ends the game.

@@ -33,7 +33,7 @@ constexpr int kTripleRunCue = 103;
 constexpr int kCheerSound = 60;
 constexpr int kTripleCheerSound = 61;
 
-bool GameEnded() { return G().GameOver == "Y"; }
+bool GameEnded() { return G().GameOver; }
 
 void SetCrowd(int line, int sound) {
   if (line >= 0 && line <= kMaxPlayLines) G().LineCrowdSound[Z(line)] = sound;

@@ -298,7 +298,7 @@ void NoThrowOnLead(int lead) {
     if (g.BattingSide == 2) SetCrowdSound(60);
     ReplaceLastMark(",2H");
     ShowLine();
-    if (g.GameOver == "Y") return;
+    if (g.GameOver) return;
   } else if (lead == 2 && g.WalkOffWin != 1) {
     const std::string name = RunnerNameOn(2);
     AdvanceRunner(2);

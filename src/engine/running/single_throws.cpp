@@ -94,7 +94,7 @@ bool TrailingRunnersMove(int lead) {
     ShowLine();
     SetCueIfNone(13);
     ReplaceLastMark(",1H");
-    if (g.GameOver == "Y") return false;
+    if (g.GameOver) return false;
   }
   return true;
 }
@@ -145,14 +145,14 @@ void ResolveSingleThrow() {
     } else if (lead == 2) {
       ReplaceCellTail(1, "3");
     }
-    if (g.GameOver == "Y") return;
+    if (g.GameOver) return;
   } else {
     RunnerOut(lead, lead + 1, 0);
     Mark("/" + Digit(g.BallFielder) + Digit(Shared().RelayFielder));
     g.BaseNumber = lead;
     ClearBase();
     CheckGameEndOnPlay();
-    if (g.GameOver == "Y") return;
+    if (g.GameOver) return;
   }
   if (g.Outs < 3 && g.WalkOffWin != 1 && !TrailingRunnersMove(lead)) return;
   if (s.Play.RunnersMovedOnError == 1) OutfieldError();
@@ -203,7 +203,7 @@ void ResolveSingleCutoff() {
     NewLine(name + " scores from third");
     Mark(",3H");
     ShowLine();
-    if (g.GameOver == "Y") return;
+    if (g.GameOver) return;
   }
   if (safe) {
     AdvanceRunner(trail);

@@ -102,7 +102,7 @@ void AdvanceRunnerOneBase() {
   MoveRunnerSlot(g, b, b + 1);
 
   const int position = g.BallFielder;
-  if (IsContinuationWithBall(g.ActiveContinuation) && league::Session().PlayoffGame != "Y" && position >= 7 &&
+  if (IsContinuationWithBall(g.ActiveContinuation) && !league::Session().PlayoffGame && position >= 7 &&
       position <= 9) {
     auto& loader = league::TeamLoader();
     const int side = g.FieldingSide;

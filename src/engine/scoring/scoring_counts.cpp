@@ -117,7 +117,7 @@ void CountAtBat() {
   GameState& g = TheGame();
   if (g.CurrentBatter == g.LastCountedBatter) return;
   g.LastCountedBatter = g.CurrentBatter;
-  if (g.GameOver == "Y") platform::ShowMessage("Game Done", "Game Done");
+  if (g.GameOver) platform::ShowMessage("Game Done", "Game Done");
   SetMonthIndex(g);
   if (!CountsCanBeMade(g)) {
     EndGameDisplayAfterFailedCount();

@@ -20,7 +20,7 @@ namespace halvar::engine::scoring {
 inline bool IsPlayer(int index) { return index >= 1 && index < league::kPlacesPerSlot; }
 inline bool IsSide(int side) { return side == 1 || side == 2; }
 inline bool IsHand(int hand) { return hand == 1 || hand == 2; }
-inline bool PlayoffGame() { return league::Session().PlayoffGame == "Y"; }
+inline bool PlayoffGame() { return league::Session().PlayoffGame; }
 
 inline records::PlayerRecord& Player(int side, int index) {
   return league::TeamLoader().GamePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(index)];

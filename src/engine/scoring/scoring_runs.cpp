@@ -178,16 +178,16 @@ bool CheckGameEnd(GameState& g, int b) {
   const int bs = g.BattingSide;
   const int fs = g.FieldingSide;
   bool homeWins = false;
-  if (g.RunsBySide[2] > g.RunsBySide[1] && bs == 1 && g.Outs == 3) g.GameOver = "Y";
-  if (g.RunsBySide[1] > g.RunsBySide[2] && bs == 2 && g.Outs == 3) g.GameOver = "Y";
+  if (g.RunsBySide[2] > g.RunsBySide[1] && bs == 1 && g.Outs == 3) g.GameOver = true;
+  if (g.RunsBySide[1] > g.RunsBySide[2] && bs == 2 && g.Outs == 3) g.GameOver = true;
   if (g.RunsBySide[static_cast<std::size_t>(bs)] > g.RunsBySide[static_cast<std::size_t>(fs)] && bs == 2) {
-    g.GameOver = "Y";
+    g.GameOver = true;
     g.GameEndNote = Digits(g.Outs) + " out when winning run scored";
     homeWins = true;
   }
   // A game-ending home run ends the game only when the batter himself scores.
   if (g.ResultCode == HomeRun && b != 0) {
-    g.GameOver = "N";
+    g.GameOver = false;
     homeWins = false;
   }
   return homeWins;
@@ -198,7 +198,7 @@ bool CheckGameEnd(GameState& g, int b) {
 void RecordScoringPlay() {
   GameState& g = TheGame();
   const int b = g.BaseNumber;
-  if (b < 0 || b > 4 || g.GameOver == "Y") return;
+  if (b < 0 || b > 4 || g.GameOver) return;
   const auto slot = static_cast<std::size_t>(b);
   const int runner = g.RunnerOnBase[slot];
   // An empty slot scores nobody: a run without a runner would change the score alone.
@@ -225,8 +225,8 @@ void RecordScoringPlay() {
   UpdateLead(g);
   // One highlight for the winning run: the runners a home run scores ahead of
   // the batter do not end the game, so they save none.
-  if (CheckGameEnd(g, b) && g.GameOver == "Y") SaveHighlight();
-  if (g.GameOver == "Y") g.ZoomToInning = "N";
+  if (CheckGameEnd(g, b) && g.GameOver) SaveHighlight();
+  if (g.GameOver) g.ZoomToInning = "N";
 
   if (g.LeadingSide != g.PreviousLeadingSide) {
     const int leader = g.LeadingSide;

@@ -545,7 +545,7 @@ Change ChangePitcher(int s, int p, const Person& person) {
     if (line.BF == 0 && line.OUTS == 0) return Change::Refused(ShortName(s, current) + " must face at least one batter!");
   }
   const int minimum = Rule(lr::MinimumBattersFaced);
-  if (g.GameUnderway == "Y" && minimum >= 1 && IsPlayer(current) && engine::tactics::OutOfGame(s, current) == 0 &&
+  if (g.GameUnderway && minimum >= 1 && IsPlayer(current) && engine::tactics::OutOfGame(s, current) == 0 &&
       Player(s, current).Pitching(3).Get(pl::BattersFaced) < minimum && HalfInningUnderWay())
     return Change::Refused(ShortName(s, current) + " must face at least " + std::to_string(minimum) + " batters!");
 

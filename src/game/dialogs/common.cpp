@@ -103,7 +103,7 @@ int PitcherBattingSlot(int side) {
   return entered >= 1 && entered <= 9 ? entered : 10;
 }
 
-bool InternetClient() { return league::Session().InternetGame == "Y"; }
+bool InternetClient() { return league::Session().InternetGame; }
 bool HeadToHead() { return engine::TheGame().InternetConnected == "Y" || InternetClient(); }
 
 void TellSubstitution(const std::string& text) {

@@ -36,7 +36,7 @@ GameSnapshot TakeGameSnapshot() {
   s.strikes = std::min(g.Strikes, kStrikesShown);
   s.bases = g.BasesOccupied;
   s.currentBatter = g.CurrentBatter;
-  s.playoff = league::Session().PlayoffGame == "Y";
+  s.playoff = league::Session().PlayoffGame;
   s.zooming = g.QuickZoomTarget != "N";
   for (int side = 1; side <= 2; ++side) {
     SideSnapshot& d = s.side[Z(side)];

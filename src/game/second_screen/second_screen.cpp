@@ -17,7 +17,7 @@ const platform::StateResetRegistrar kStateReset{"second screen", [] { gState = S
 bool GameOnScreen() {
   const auto& g = engine::TheGame();
   // A finished game shows no second screen: it left with the game's end.
-  return league::Game().GameInProgress && g.GameUnderway == "Y" && g.QuickPlayOn == 0 && g.GameOver != "Y";
+  return league::Game().GameInProgress && g.GameUnderway && g.QuickPlayOn == 0 && !g.GameOver;
 }
 
 }  // namespace

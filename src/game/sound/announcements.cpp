@@ -248,7 +248,7 @@ FinalScoreInput FinalScoreFromGame() {
     in.streak[Z(s)] = Streak(s);
   }
   in.exhibition = g.GameType == league::GameKind::Exhibition;
-  in.playoff = league::Session().PlayoffGame == "Y";
+  in.playoff = league::Session().PlayoffGame;
   in.winningSide = in.runs[1] > in.runs[2] ? 1 : 2;
   in.losingSide = 3 - in.winningSide;
   in.winner = StoredName(in.winningSide, g.WinningPitcher);

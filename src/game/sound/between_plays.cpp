@@ -32,14 +32,14 @@ bool StretchSongDue() {
   const auto& g = std::as_const(engine::TheGame());
   return Setting(gs::SoundEffectsOn) == 1 && Setting(gs::SeventhInningStretch) == 1 && g.BattingSide == 2 &&
          g.Inning == kStretchInning && g.Outs == 0 && g.RunsByInning[2][kStretchInning] == 0 && g.Balls == 0 &&
-         g.Strikes == 0 && g.GameOver != "Y";
+         g.Strikes == 0 && !g.GameOver;
 }
 
 bool PlayStretchSong(GameSounds& players) { return StretchSongDue() && PlayCeremony(players, kStretchSong); }
 
 bool BetweenPlays(GameSounds& players, const SoundMoment& moment) {
   const auto& g = std::as_const(engine::TheGame());
-  if (g.QuickPlayOn == 1 || g.GameOver == "Y") return false;
+  if (g.QuickPlayOn == 1 || g.GameOver) return false;
   BetweenPlaySounds(players, moment);
   const bool music = Setting(gs::WalkUpMusicChoice) > 0 && PlayPlateMusic(players);
   if (Setting(gs::UseNarrator) == 1) {

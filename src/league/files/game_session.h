@@ -8,10 +8,10 @@
 namespace halvar::league {
 
 struct GameSession {
-  std::string InternetGame;       // "Y" while a head-to-head game is being played
+  bool InternetGame = false;      // while a head-to-head game is being played
   std::int32_t CurrentMonth = 0;  // the date of the game in progress
   std::int32_t CurrentDay = 0;
-  std::string PlayoffGame;        // "Y" when the game in progress is a playoff game
+  bool PlayoffGame = false;       // the game in progress is a playoff game
   // The host's bullpen warm-up rule as its rules arrived (-1 before they do):
   // a setup load during the head-to-head game keeps the host's rule in force.
   std::int32_t HostBullpenWarmUp = -1;

@@ -41,7 +41,7 @@ namespace {
 
 // --- what the rules read of the neighbouring modules -------------------------
 
-bool PlayingHeadToHead() { return Session().InternetGame == "Y"; }
+bool PlayingHeadToHead() { return Session().InternetGame; }
 
 const records::TeamRecord* Team(int team) {
   auto& table = League().teams.TeamTable;
@@ -239,7 +239,7 @@ void SetRosterLimitForDate() {
   const int midDay = r.Get(lr::MidSeasonDay);
   const bool midSeason = midMonth != 0 && midDay != 0 && (m > midMonth || (m == midMonth && d >= midDay));
   const bool september = m >= 9;
-  const bool playoffGame = inGame && Session().PlayoffGame == "Y";
+  const bool playoffGame = inGame && Session().PlayoffGame;
 
   int roster = r.Get(lr::RosterLimitIndex) + 14;
   if (midSeason) roster = r.Get(lr::MidSeasonRosterLimit) + 14;

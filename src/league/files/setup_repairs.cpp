@@ -477,7 +477,7 @@ void LateRepairs(GameSetupRecord& r) {
   if (r.Get(StandingsMagicChoice) >= 5) r.Set(StandingsMagicChoice, 4);
   // A head-to-head game plays under the host's warm-up rule.
   const league::GameSession& session = league::Session();
-  if (session.InternetGame == "Y" && session.HostBullpenWarmUp >= 0)
+  if (session.InternetGame && session.HostBullpenWarmUp >= 0)
     league::League().rules.LeagueRules.Set(league_rules::BullpenWarmUp,
                                    static_cast<std::uint8_t>(session.HostBullpenWarmUp));
   for (std::size_t i = 0; i < 2; ++i) {

@@ -33,7 +33,7 @@ StatLineFlags CurrentFlags() {
   const StatLineCallerFlags& c = CallerFlags();
   StatLineFlags f;
   f.GameInProgress = Game().GameInProgress;
-  f.PlayoffGame = Session().PlayoffGame == "Y";
+  f.PlayoffGame = Session().PlayoffGame;
   f.WritingBoxScore = c.WritingBoxScore;
   f.RosterGridActive = c.RosterGridActive;
   f.PlayerCardActive = c.PlayerCardActive;

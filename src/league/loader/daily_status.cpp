@@ -102,7 +102,7 @@ void SetRecentPitchDates() {
 
   // The first game of a doubleheader already played today counts as a recent date.
   bool playedToday = false;
-  if (session.InternetGame != "Y" && (slot == 1 || slot == 2))
+  if (!session.InternetGame && (slot == 1 || slot == 2))
     playedToday = PlayedOn(SlotTeam(slot), session.CurrentMonth, session.CurrentDay);
 
   int month = session.CurrentMonth;
@@ -163,7 +163,7 @@ void UpdateDailyRosterStatus() {
   const GameGlobals& game = Game();
   LeagueState& league = League();
   const GameKind gameType = league.teams.GameType;
-  const bool playoffGame = session.PlayoffGame == "Y";
+  const bool playoffGame = session.PlayoffGame;
   const bool inProgress = game.GameInProgress;
   const bool secondGameToday = !playoffGame && inProgress && d.TickerAvailable == "Y" && gameType != GameKind::Exhibition &&
                                ScheduledGameIsSecondOfDay();

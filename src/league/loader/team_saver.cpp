@@ -320,7 +320,7 @@ ClubSave::Checked ClubSave::Check(int club, int slot, bool transactionFollows) {
   const int n = club_ = club;
   if (n < 1 || n > team::kLeagueTeams) return Checked::Refused;
   inGame_ = game.GameInProgress;
-  if (g.GameDoneShown == "Y" && inGame_) return Checked::Refused;
+  if (g.GameDoneShown && inGame_) return Checked::Refused;
 
   slot_ = slot;
   if (!IsLoadSlot(slot)) {

@@ -21,7 +21,7 @@ inline constexpr int kPitchersPerSide = 100; // pitchers of a game, 1 to 100
 // Inputs of the saver set by the pitch engine and the opening page, kept here
 // until those modules hold them.
 struct TeamSaverState {
-  std::string GameDoneShown = "N";  // "Y" once the game-over window was shown for the current game
+  bool GameDoneShown = false;  // true once the game-over window was shown for the current game
   // [side][1 to 100]: player indexes of the side's pitchers in order of appearance.
   std::array<std::array<std::uint8_t, kPitchersPerSide + 1>, kGameSides> PitchersUsed{};
   std::array<std::int32_t, kGameSides> PitchersUsedCount{};

@@ -30,7 +30,7 @@ formulas::StatLinePlayer PlayerAt(int slot, int place) {
 formulas::StatLineFlags CurrentFlags() {
   formulas::StatLineFlags flags;
   flags.GameInProgress = Game().GameInProgress;
-  flags.PlayoffGame = Session().PlayoffGame == "Y";
+  flags.PlayoffGame = Session().PlayoffGame;
   return flags;
 }
 

@@ -31,8 +31,8 @@ CardSource SourceOf(int slot, int player, int team) {
   s.hideRealStats = league::League().rules.LeagueRules.Get(records::league_rules::HideRealStats) == 1;
   const auto& game = league::Game();
   s.gameInProgress = game.GameInProgress;
-  s.playoffGame = league::Session().PlayoffGame == "Y";
-  s.internetGame = league::Session().InternetGame == "Y";
+  s.playoffGame = league::Session().PlayoffGame;
+  s.internetGame = league::Session().InternetGame;
   const auto& rules = league::League().rules.LeagueRules;
   s.outfieldersOutOfPosition = rules.Get(records::league_rules::OutfieldersOutOfPosition) == 1;
   s.universalDurability = rules.Get(records::league_rules::UniversalDurability);

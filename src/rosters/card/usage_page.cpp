@@ -201,7 +201,7 @@ UsageView BuildUsageView(const CardSource& s) {
     period = {p.Get(pl::InactiveStartMonth, i), p.Get(pl::InactiveStartDay, i), stop, p.Get(pl::InactiveStopDay, i)};
   }
   // The permanent count is shown rounded to 5 but not stored so.
-  const bool underway = s.gameInProgress && engine::TheGame().GameUnderway == "Y";
+  const bool underway = s.gameInProgress && engine::TheGame().GameUnderway;
   const int count = p.Get(pl::PermanentPitchCount);
   v.permanentEpc = underway ? "N/A" : std::to_string(static_cast<int>(std::floor(count / 5.0 + 0.5)) * kEpcStep);
   v.permanentEpcEnabled = !underway && rules.Get(lr::EditEPC) != 0;

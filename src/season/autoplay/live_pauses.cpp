@@ -156,8 +156,8 @@ LivePlayFacts LivePlayFactsOfGame() {
   LivePlayFacts f;
   f.result = std::string(engine::ResultCodeWord(g.ResultCode));
   f.basesBefore = g.BasesBeforePlay;
-  f.playoff = league::Session().PlayoffGame == "Y";
-  f.gameOver = g.GameOver == "Y";
+  f.playoff = league::Session().PlayoffGame;
+  f.gameOver = g.GameOver;
   f.inning = g.Inning;
   f.outs = g.Outs;
   f.battingSide = g.BattingSide;

@@ -314,15 +314,15 @@ StepResult PlayCommandChosen() {
   // A new run starts clear of what an earlier run's Exit or game left.
   if (newRun) {
     a.ExitRequested = 0;
-    g.GameOver = "N";
+    g.GameOver = false;
   }
-  if (Yes(g.GameOver)) return StepResult::Refused;
+  if (g.GameOver) return StepResult::Refused;
   if (window.BlockingWindowVisible()) {
     a.AutoplayOn = "N";
     a.CalledFromTimer = "N";
     return StepResult::Refused;
   }
-  league::Session().PlayoffGame = "N";
+  league::Session().PlayoffGame = false;
   league::Game().GameInProgress = true;
   g.QuickZoomTarget = "N";
   g.Inning = 1;
@@ -396,7 +396,7 @@ StepResult EndLiveGame(LiveQuickGame& live) {
 StepResult JoinLiveGame(LiveQuickGame& live) {
   auto& g = engine::TheGame();
   auto& a = Autoplay();
-  if (!live.Started() || g.GameOver == "Y") return StepResult::Refused;
+  if (!live.Started() || g.GameOver) return StepResult::Refused;
   a.AutoplayOn = "N";
   a.NowPlayingHold = 0;
   if (!EndPostingBatch()) return StepResult::GameFailed;
@@ -407,7 +407,7 @@ StepResult JoinLiveGame(LiveQuickGame& live) {
     ScheduledGame(game).Set(sg::ManagerKinds, 1, "H");
     ScheduledGame(game).Set(sg::ManagerKinds, 2, "H");
   }
-  g.GameUnderway = "Y";
+  g.GameUnderway = true;
   g.GameType = league::GameKind::League;
   league::League().teams.GameType = league::GameKind::League;
   return StepResult::HandedToScreen;

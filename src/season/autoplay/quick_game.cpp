@@ -90,7 +90,7 @@ bool BeginQuickGame() {
   auto& g = engine::TheGame();
   g.GameType = league::GameKind::League;
   league::League().teams.GameType = league::GameKind::League;
-  league::Session().PlayoffGame = "N";
+  league::Session().PlayoffGame = false;
   daily.ScheduleGameIndex = index;
   daily.TickerAvailable = "Y";
   g.DayNight = platform::UCase(game.Get(sg::DayNight)) == "D" ? "D" : "N";
@@ -104,7 +104,7 @@ bool FinishQuickGame() {
   const int index = league::DailyStatus().ScheduleGameIndex;
   const records::ScheduleGameRecord& game = ScheduledGame(index);
   auto& g = engine::TheGame();
-  const bool ended = g.GameOver == "Y";
+  const bool ended = g.GameOver;
   // The game reports itself over and is posted here. One over without its end
   // step (the pitch limit came first) has both clubs saved all the same.
   const bool failed = ended && !PostGame(GameInHand());
@@ -114,7 +114,7 @@ bool FinishQuickGame() {
     league::Game().GameInProgress = false;
     return false;
   }
-  g.GameOver = "N";
+  g.GameOver = false;
   league::Session().CurrentMonth = game.Get(sg::Month);
   league::Session().CurrentDay = game.Get(sg::Day);
   AutoplayWindow().Redraw();

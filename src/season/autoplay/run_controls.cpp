@@ -64,7 +64,7 @@ void ExitCommand() {
   auto& a = Autoplay();
   a.ExitRequested = 1;
   a.FinishRequested = 0;
-  engine::TheGame().GameOver = "Y";
+  engine::TheGame().GameOver = true;
   StopPlaying();
   a.GamesMarked = "N";
   a.CalledFromTimer = "N";

@@ -179,7 +179,7 @@ BoxLoadResult LoadBoxImage(std::string_view image, engine::GameState& into) {
 
 void SnapshotPlayoffStatLines() {
   auto& g = engine::TheGame();
-  if (league::Session().PlayoffGame != "Y" || g.PlayoffLinesRestored == 1) return;
+  if (!league::Session().PlayoffGame || g.PlayoffLinesRestored == 1) return;
   namespace bl = records::batting_line;
   namespace be = records::batting_extras;
   namespace pl = records::pitching_line;

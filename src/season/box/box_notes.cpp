@@ -39,7 +39,7 @@ constexpr char kDegree[] = "\xB0";  // the degree sign of the program's code pag
 constexpr std::size_t kWrapWidth = 76;  // items' text on one line before it wraps
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
-bool Playoff() { return league::Session().PlayoffGame == "Y"; }
+bool Playoff() { return league::Session().PlayoffGame; }
 records::PlayerRecord& Player(int side, int p) { return league::TeamLoader().GamePlayers[Z(side)][Z(p)]; }
 
 std::string TeamLabel(int side) {

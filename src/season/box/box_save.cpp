@@ -300,7 +300,7 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption, const Ga
   s.Set(bs::Balls, Byte(g.Balls));
   s.Set(bs::Strikes, Byte(g.Strikes));
   s.Set(bs::ResultHeadline, caption);
-  const bool playoff = session.PlayoffGame == "Y";
+  const bool playoff = session.PlayoffGame;
   s.Set(bs::PlayoffGame, playoff ? "Y" : " ");
   s.Set(bs::PlayoffSeries, Byte(g.PlayoffSeriesIndex));
   s.Set(bs::PlayoffRoundKind, Byte(g.PlayoffRoundKind));
@@ -534,7 +534,7 @@ void StoreDecisions(BoxImage& box, BoxDecisionSides sides) {
   s.Set(bs::SaverRecordNumber, recordNumber(sides.winning, g.SavePitcher));
   s.Set(bs::Complete, bs::kComplete);
 
-  const bool playoff = league::Session().PlayoffGame == "Y";
+  const bool playoff = league::Session().PlayoffGame;
   auto season = [&](int side, int p, auto field) -> int {
     if (side < 1 || side > 2 || p < 1 || p > 100) return 0;
     if (playoff) return league::TeamLoader().GamePlayoffStats[Z(side)][Z(p)].Pitching().Get(field);
@@ -548,7 +548,7 @@ void StoreDecisions(BoxImage& box, BoxDecisionSides sides) {
   h.Set(h.Tail(bh::WinnerLine), DecisionLine(sides.winning, g.WinningPitcher));
   if (g.LosingPitcher > 0) h.Set(h.Tail(bh::LoserLine), DecisionLine(sides.losing, g.LosingPitcher));
 
-  if (g.GameOver == "Y") {
+  if (g.GameOver) {
     s.Set(bs::WinLossSaveTexts, 1, DecisionLine(sides.winning, g.WinningPitcher));
     s.Set(bs::WinLossSaveTexts, 2, DecisionLine(sides.losing, g.LosingPitcher));
     std::string save;

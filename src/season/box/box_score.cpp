@@ -49,7 +49,7 @@ const records::TeamRecord& Club(int side) {
   const int team = league::Game().SideTeamNumber[Z(side)];
   return league::League().teams.TeamTable[Z(std::clamp(team, 0, records::team::kTableTeams - 1))];
 }
-bool Playoff() { return league::Session().PlayoffGame == "Y"; }
+bool Playoff() { return league::Session().PlayoffGame; }
 // An exhibition is never posted: its clubs' records do not hold the game.
 bool Exhibition() { return engine::TheGame().GameType == league::GameKind::Exhibition; }
 
@@ -227,7 +227,7 @@ std::string BattingTotals(int side, const BoxPreferences& pref, bool compact, co
     hr += GameBatting(side, p, bl::HomeRuns);
     po += GameFielding(side, p, fl::Putouts), a += GameFielding(side, p, fl::Assists);
     const auto& extra = ExtraAsIs(side, p);
-    if (league::Session().InternetGame == "Y" &&
+    if (league::Session().InternetGame &&
         (extra.Get(pe::LeftOnBaseGame) < 0 || extra.Get(pe::LeftOnBaseGame) > 9))
       Extra(side, p).Set(pe::LeftOnBaseGame, 0);
     lob += extra.Get(pe::LeftOnBaseGame);
@@ -339,7 +339,7 @@ SeasonDecisions SeasonOf(int side, int p) {
 // for the game however often its box score is written.
 void CreditHeadToHeadDecisions() {
   auto& g = engine::TheGame();
-  if (g.GameOver != "Y" || g.GameType != league::GameKind::League || league::Session().InternetGame != "Y") return;
+  if (!g.GameOver || g.GameType != league::GameKind::League || !league::Session().InternetGame) return;
   if (g.HeadToHeadDecisionsCredited == 1 || g.LocalSide < 1 || g.LocalSide > 2) return;
   const int winningSide = g.RunsBySide[2] > g.RunsBySide[1] ? 2 : 1;
   const int side = g.LocalSide;
@@ -364,7 +364,7 @@ void CreditHeadToHeadDecisions() {
 
 std::string DecisionMarks(int side, int p) {
   auto& g = engine::TheGame();
-  if (g.GameOver != "Y") return {};
+  if (!g.GameOver) return {};
   const auto game = Player(side, p).Pitching(3);
   const SeasonDecisions season = SeasonOf(side, p);
   std::string marks;
@@ -421,7 +421,7 @@ bool TookPart(int side, int p) {
 
 void PitchingBlock(ReportText& out, const BoxPreferences& pref) {
   auto& g = engine::TheGame();
-  const std::string header = BoxPitchingHeader(pref, g.GameOver == "Y");
+  const std::string header = BoxPitchingHeader(pref, g.GameOver);
   for (int side = 1; side <= 2; ++side) {
     std::array<bool, engine::kLineupPlayers + 1> written{};
     out.End();
@@ -470,7 +470,7 @@ void PitchingBlock(ReportText& out, const BoxPreferences& pref) {
       }
       line += ' ';
       AddThreeCount(line, game.Get(pl::BattersFaced));
-      if (g.GameOver == "Y" && pref.EpcStuff) line += EpcAndStuff(side, p);
+      if (g.GameOver && pref.EpcStuff) line += EpcAndStuff(side, p);
       if (pref.GameScore) {
         if (v == 1 || game.Get(pl::GamesStarted) == 1)
           AddNumberRight(line, GameScore(o, strikeouts, hits, walks, game.Get(pl::EarnedRuns), game.Get(pl::RunsAllowed)),

@@ -11,7 +11,7 @@ namespace halvar::season {
 
 GamePlaces PlacesWithGameFigures() {
   const auto& loader = league::TeamLoader();
-  const bool playoff = league::Session().PlayoffGame == "Y";
+  const bool playoff = league::Session().PlayoffGame;
   GamePlaces g;
   for (int side = 1; side <= 2; ++side) {
     const auto s = static_cast<std::size_t>(side);

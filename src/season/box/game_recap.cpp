@@ -516,7 +516,7 @@ void BuildGameRecap(RecapOutput& out, const RecapRun& run) {
       s.Get(bs::HomeTeamNumber) != league::Game().SideTeamNumber[2])
     return;
   const bool marked = h.Get(h.Tail(bh::RecapMark)) == bh::kRecapPresent;
-  if (run.medium == RecapMedium::Report && (!marked || (g.GameOver != "Y" && league::Game().GameInProgress)))
+  if (run.medium == RecapMedium::Report && (!marked || (!g.GameOver && league::Game().GameInProgress)))
     return;
   RecapDraws draws(RecapSeed(), run.queuedDraws);
   theDraws = &draws;

@@ -77,7 +77,7 @@ std::vector<std::string> LineScoreLines(std::size_t column, bool withRecords) {
   const bool homeLeftOut = g.RunsBySide[1] < g.RunsBySide[2] && g.BattingSide != 2;
   for (int side = 1; side <= 2; ++side) {
     std::string name = ClubName(side);
-    if (withRecords && g.GameType != league::GameKind::Exhibition && g.GameOver == "Y" && league::Session().PlayoffGame != "Y")
+    if (withRecords && g.GameType != league::GameKind::Exhibition && g.GameOver && !league::Session().PlayoffGame)
       name += " " + std::to_string(Club(side).Get(records::team::Wins)) + "-" +
               std::to_string(Club(side).Get(records::team::Losses));
     out.Add(platform::Trim(name) + (withRecords ? " " : "")).Tab(column);
@@ -153,7 +153,7 @@ std::vector<std::string> ScorecardLines() {
   for (int side = 1; side <= 2; ++side) {
     int& columns = g.ScorecardColumn[Z(side)];
     columns = std::clamp(columns, 0, engine::kScorecardColumns);
-    if (g.GameOver == "Y" && columns > 1) {
+    if (g.GameOver && columns > 1) {
       bool used = false;
       for (int p = 1; p <= 100; ++p) used = used || !g.PlateAppearanceTexts[Z(side)][Z(columns)][Z(p)].empty();
       if (!used) --columns;

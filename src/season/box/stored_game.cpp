@@ -118,8 +118,8 @@ StoredGameReport UseStoredGame(const BoxFileName& name, StoredReport kind,
     return report;
   }
   const auto& box = Box();
-  g.GameOver = "Y";
-  league::Session().PlayoffGame = box.BoxSummary.Get(bs::PlayoffGame) == "Y" ? "Y" : "N";
+  g.GameOver = true;
+  league::Session().PlayoffGame = box.BoxSummary.Get(bs::PlayoffGame) == "Y";
   // The game's date is the stored one; the league's date stays where it is.
   league::Session().CurrentMonth = box.BoxSummary.Get(bs::GameMonth);
   league::Session().CurrentDay = box.BoxSummary.Get(bs::GameDay);

@@ -40,7 +40,7 @@ struct PlayoffGameScope {
   PlayoffGameScope() { league::League().playoffs.PlayoffPlayInProgress = 1; }
   ~PlayoffGameScope() {
     league::League().playoffs.PlayoffPlayInProgress = 0;
-    league::Session().PlayoffGame = "N";
+    league::Session().PlayoffGame = false;
     Posting().PlayoffSeries = 0;
     Posting().PlayoffRound = 0;
   }
@@ -102,7 +102,7 @@ std::string SetUpNextPlayoffGame(int block, int series, std::optional<std::uint6
   playoffs.CurrentBracket = block;
   Posting().PlayoffSeries = series;
   Posting().PlayoffRound = round;
-  league::Session().PlayoffGame = "Y";
+  league::Session().PlayoffGame = true;
   league::League().teams.GameType = league::GameKind::League;
   league::DailyStatus().ScheduleGameIndex = 0;
   league::Session().CurrentMonth = date.month;
@@ -124,7 +124,7 @@ std::string SetUpNextPlayoffGame(int block, int series, std::optional<std::uint6
   }
   auto& g = engine::TheGame();
   g.GameType = league::GameKind::League;
-  league::Session().PlayoffGame = "Y";
+  league::Session().PlayoffGame = true;
   league::Session().CurrentMonth = date.month;
   league::Session().CurrentDay = date.day;
   g.DayNight = r.Get(po::NightGames(series, game)) == 1 ? "N" : "D";
@@ -145,7 +145,7 @@ std::string SetUpPlayoffGameForScreen(int block, int series) {
 
 void EndPlayoffGameForScreen() {
   league::League().playoffs.PlayoffPlayInProgress = 0;
-  league::Session().PlayoffGame = "N";
+  league::Session().PlayoffGame = false;
   Posting().PlayoffSeries = 0;
   Posting().PlayoffRound = 0;
 }
@@ -160,13 +160,13 @@ PlayoffGamePlayed PlayPlayoffGame(int block, int series, std::optional<std::uint
   auto& g = engine::TheGame();
   g.QuickPlayOn = 1;
   engine::PlayOnUntilTheChainStops(Autoplay().MaxPitchesPerGame);
-  if (g.GameOver != "Y") {
+  if (!g.GameOver) {
     league::Game().GameInProgress = false;
     out.message = "The playoff game did not end; it is left unplayed.";
     return out;
   }
   const bool saved = PostGame(GameInHand());
-  g.GameOver = "N";
+  g.GameOver = false;
   if (!saved) {
     out.message = "The playoff game was played but a club could not be saved.";
     return out;

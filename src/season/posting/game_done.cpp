@@ -130,7 +130,7 @@ void MarkGameDone() {
   engine::GameState& g = G();
   PostingState& s = S();
   s.GameDoneActive = 1;
-  g.GameDoneShown.assign(1, 'Y');  // not = "Y": g++ 12 -O2 warns falsely (-Wrestrict) here
+  g.GameDoneShown = true;
   if (g.MvpName.empty()) ChooseGameMVP();
   // The close.
   league::Game().GameInProgress = false;

@@ -45,7 +45,7 @@ StatisticianFiles WriteStatisticianFiles();
 // sent to the statistician, its exchange file) back to none: a game starts.
 void ResetGameOverMarks();
 
-// The window's show and close: the game is marked shown (`GameDoneShown` "Y"),
+// The window's show and close: the game is marked shown (`GameDoneShown`),
 // the MVP chosen if it was not yet, and the game left (`GameInProgress` "N").
 void MarkGameDone();
 

@@ -164,8 +164,8 @@ void WriteBoxOfPostedGame() {
 
 bool GameReadyToPost() {
   const engine::GameState& g = G();
-  return league::League().teams.GameType == league::GameKind::League && league::Game().GameInProgress && g.GameOver == "Y" &&
-         g.GameDoneShown != "Y" && league::TeamSaver().GameDoneShown != "Y" && g.GamePosted == 0;
+  return league::League().teams.GameType == league::GameKind::League && league::Game().GameInProgress && g.GameOver &&
+         !g.GameDoneShown && !league::TeamSaver().GameDoneShown && g.GamePosted == 0;
 }
 
 void ClearSavedGame() {
@@ -192,7 +192,7 @@ void PostGameResults(int side) {
 
   // Step 1.
   if (daily.ScheduleGameIndex > 0) league::League().teams.GameType = league::GameKind::League;
-  if (s.PlayoffSeries > 0) league::Session().PlayoffGame = "Y";
+  if (s.PlayoffSeries > 0) league::Session().PlayoffGame = true;
   // The guard comes before anything is emptied or numbered: a game still being
   // played keeps its saved game.
   if (!GameReadyToPost()) return;
@@ -203,7 +203,7 @@ void PostGameResults(int side) {
     BuildGameSummaryLines();
   }
   FinishPlayLog();
-  if (!s.ScheduledGamesWindowVisible && g.QuickPlayOn != 1 && league::Session().InternetGame != "Y") ClearSavedGame();
+  if (!s.ScheduledGamesWindowVisible && g.QuickPlayOn != 1 && !league::Session().InternetGame) ClearSavedGame();
 
   CountMissedGames(slot);
   PostInterferenceCounts(slot);

@@ -40,7 +40,7 @@ inline PostingState& S() { return Posting(); }
 
 inline int Other(int side) { return side == 2 ? 1 : 2; }
 inline bool IsSide(int side) { return side == 1 || side == 2; }
-inline bool PlayoffGame() { return league::Session().PlayoffGame == "Y"; }
+inline bool PlayoffGame() { return league::Session().PlayoffGame; }
 inline bool LeagueGame() { return !PlayoffGame(); }
 
 // The league club of a side (team slot 1 or 2).

@@ -169,7 +169,7 @@ struct MemoryBefore {
   std::int32_t scheduleIndex = 0;
   records::ScheduleGameRecord scheduleEntry;
   PostingState posting;
-  std::string playoffGame;
+  bool playoffGame = false;
 
   void Take(bool whole) {
     auto& loader = L();

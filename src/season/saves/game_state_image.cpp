@@ -84,6 +84,42 @@ struct In {
   }
 };
 
+// Yes-no members the image keeps as the letter they were once held as ("Y" or
+// "N"), so an image reads and writes as it always has.
+constexpr std::array<std::string_view, 3> kFlagsKeptAsLetters{"GameOver", "GameDoneShown", "GameUnderway"};
+
+bool KeptAsLetter(std::string_view name) {
+  for (auto kept : kFlagsKeptAsLetters)
+    if (kept == name) return true;
+  return false;
+}
+
+template <class T>
+void Put(Out& out, const T& v);
+template <class T>
+void Get(In& in, T& v);
+
+template <class T>
+void PutMember(Out& out, const char* name, const T& v) {
+  if constexpr (std::is_same_v<T, bool>) {
+    if (KeptAsLetter(name)) return Put(out, std::string(v ? "Y" : "N"));
+  }
+  Put(out, v);
+}
+
+template <class T>
+void GetMember(In& in, const char* name, T& v) {
+  if constexpr (std::is_same_v<T, bool>) {
+    if (KeptAsLetter(name)) {
+      std::string letter;
+      Get(in, letter);
+      v = letter == "Y";
+      return;
+    }
+  }
+  Get(in, v);
+}
+
 template <class T>
 void Put(Out& out, const T& v) {
   if constexpr (std::is_same_v<T, std::string>) {
@@ -105,7 +141,7 @@ void Put(Out& out, const T& v) {
     out.Raw(static_cast<std::uint32_t>(v.Made()));
     for (std::size_t k = 0; k < v.Made(); ++k) Put(out, v[k]);
   } else if constexpr (Listed<T>) {
-    state_members::Each(&v, [&](const char*, auto member) { Put(out, v.*member); });
+    state_members::Each(&v, [&](const char* name, auto member) { PutMember(out, name, v.*member); });
   } else {
     static_assert(std::is_trivially_copyable_v<T> && !std::is_pointer_v<T>, "a member the image cannot keep");
     out.Raw(v);
@@ -139,7 +175,7 @@ void Get(In& in, T& v) {
     v.Clear();
     for (std::size_t k = 0; k < n; ++k) Get(in, v[k]);
   } else if constexpr (Listed<T>) {
-    state_members::Each(&v, [&](const char*, auto member) { Get(in, v.*member); });
+    state_members::Each(&v, [&](const char* name, auto member) { GetMember(in, name, v.*member); });
   } else {
     static_assert(std::is_trivially_copyable_v<T> && !std::is_pointer_v<T>, "a member the image cannot keep");
     in.Raw(v);

@@ -190,7 +190,7 @@ ResumeOutcome ResumeGame(const std::string& name, bool undo) {
   auto& session = league::Session();
   session.CurrentMonth = s0.Get(bs::GameMonth);
   session.CurrentDay = s0.Get(bs::GameDay);
-  session.PlayoffGame = s0.Get(bs::PlayoffGame) == "Y" ? "Y" : "N";
+  session.PlayoffGame = s0.Get(bs::PlayoffGame) == "Y";
   auto& daily = league::DailyStatus();
   daily.ScheduleGameIndex = s0.Get(bs::ScheduleGameIndex);
   daily.TickerAvailable = daily.ScheduleGameIndex > 0 ? "Y" : "N";
@@ -234,8 +234,8 @@ ResumeOutcome ResumeGame(const std::string& name, bool undo) {
     ReadFilm(filmName);
     if (spare.present) formulas::RestoreRandomStream(spare.random);
   }
-  g.GameOver = "N";
-  g.GameUnderway = "Y";
+  g.GameOver = false;
+  g.GameUnderway = true;
   g.PlayCallTurn = "DEFENSE";
   // The whole state as the save left it (a game saved at its start is not
   // yet under way): the game then plays on as if it had never stopped.

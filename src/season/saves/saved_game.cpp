@@ -178,7 +178,7 @@ void SetLastSaveImage(const std::string& name, std::string image, std::string st
 SaveOutcome SaveGame(bool keepUndo) {
   auto& g = engine::TheGame();
   SaveOutcome outcome;
-  if (g.QuickPlayOn == 1 || league::Session().InternetGame == "Y") return outcome;
+  if (g.QuickPlayOn == 1 || league::Session().InternetGame) return outcome;
   ++gSaves.savesMade;
 
   // Step 1. The name: the first save's, kept from then on.
@@ -197,7 +197,7 @@ SaveOutcome SaveGame(bool keepUndo) {
   const auto statePath = LeagueFolderFile(StateImageName(g.SavedGameFile));
 
   // An exhibition leaves nothing to resume once it is over.
-  if (g.GameOver == "Y" && Exhibition()) {
+  if (g.GameOver && Exhibition()) {
     for (const auto& path : {savedPath, statePath})
       if (platform::FileExists(path) && !saves_seam::WriteWholeFile(path, "")) {
         outcome = {false, "The saved game " + g.SavedGameFile + " could not be emptied."};
@@ -213,7 +213,7 @@ SaveOutcome SaveGame(bool keepUndo) {
   // draws nothing of the game's.
   SavedGameSpare spare;
   spare.present = true;
-  spare.finished = g.GameOver == "Y";
+  spare.finished = g.GameOver;
   spare.filmFileName = g.SavedFilmFile;
   spare.random = formulas::CurrentRandomStream();
   std::string image;

@@ -59,10 +59,10 @@ int PlaySaving(int stopAfter, const std::function<void()>& afterPlay, int maxPla
 
 bool FinishGamePlayedOn() {
   auto& g = engine::TheGame();
-  if (g.GameOver != "Y") return true;
+  if (!g.GameOver) return true;
   // The step between plays ends the game once; a game stopped on its last
   // pitch has not taken it yet.
-  if (league::Game().GameInProgress && !engine::FinishedGameAwaitsClose() && g.GameDoneShown != "Y")
+  if (league::Game().GameInProgress && !engine::FinishedGameAwaitsClose() && !g.GameDoneShown)
     engine::SetUpNextPlay();
   return !engine::FinishedGameAwaitsClose() || PostGame(GameInHand());
 }

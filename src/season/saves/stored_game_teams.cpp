@@ -201,7 +201,7 @@ bool LoadStoredGameClubs() {
 
 void RestoreStoredGameFigures(bool finished) {
   const auto& s = Box().BoxSummary;
-  const bool playoff = league::Session().PlayoffGame == "Y";
+  const bool playoff = league::Session().PlayoffGame;
   // A finished game's share is in the clubs' files already; a playoff game's
   // share goes to the playoff lines, never to the season's.
   const bool addShare = !playoff && !finished;

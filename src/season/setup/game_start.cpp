@@ -123,7 +123,7 @@ bool StartHostedGame(engine::GameState& g, GameStartView& view) {
     return false;
   }
   g.LocalSide = 3 - opponent;
-  g.GameUnderway = "N";
+  g.GameUnderway = false;
   // A resumed game goes on with the sides its saved box holds, which the resume set.
   if (g.PlainBoxFileName != "Y") {
     g.BattingSide = 1;
@@ -135,7 +135,7 @@ bool StartHostedGame(engine::GameState& g, GameStartView& view) {
 
 // Step 21: the pending game's screen and its start.
 GameStartOutcome StartPendingGame(engine::GameState& g, GameStartView& view) {
-  const bool underway = g.GameUnderway == "Y";
+  const bool underway = g.GameUnderway;
   const bool connected = g.InternetConnected == "Y";
   if (underway && SetupValue(gs::SoundEffectsOn) == 0) view.StopGameSounds();
   if (!underway && connected && !StartHostedGame(g, view)) return GameStartOutcome::OpponentNotChosen;
@@ -168,7 +168,7 @@ platform::Seam<void()> SaveGame{&SaveGameAtPlayBall};
 GameStartOutcome StartGame(const GameStartChoices& choices, GameStartView& view) {
   engine::GameState& g = engine::TheGame();
   const bool pending = league::Game().GameInProgress;
-  const bool underway = g.GameUnderway == "Y";
+  const bool underway = g.GameUnderway;
 
   // Asked before anything is changed, so No leaves the era, the rosters and
   // the preferences as they were.
@@ -195,7 +195,7 @@ GameStartOutcome StartGame(const GameStartChoices& choices, GameStartView& view)
     GameStart().settled = true;
     GameStart().settledGame = engine::GamesSetUp();
   }
-  const bool headToHead = g.InternetConnected == "Y" || league::Session().InternetGame == "Y";
+  const bool headToHead = g.InternetConnected == "Y" || league::Session().InternetGame;
   if (choices.controls) StoreConfirmedPreferences(*choices.controls, headToHead);
   view.StorePreferences(!headToHead);
 

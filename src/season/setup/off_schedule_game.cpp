@@ -62,7 +62,7 @@ engine::GameSetUpResult SetUpOffScheduleGame(const OffScheduleGame& setUp) {
   league::League().teams.GameType = type;
   league::DailyStatus().ScheduleGameIndex = 0;
   league::DailyStatus().TickerAvailable = "N";
-  league::Session().PlayoffGame = "N";
+  league::Session().PlayoffGame = false;
   engine::GameSetUp game;
   game.visitor = setUp.visitor;
   game.home = setUp.home;

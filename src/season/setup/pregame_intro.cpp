@@ -144,7 +144,7 @@ int RoundOfSeries(int series) {
 Occasion OccasionOfGame() {
   const auto& g = engine::TheGame();
   Occasion o;
-  o.playoff = league::Session().PlayoffGame == "Y";
+  o.playoff = league::Session().PlayoffGame;
   o.night = g.DayNight == "N";
   o.visitor = City(SideTeam(1));
   o.home = City(SideTeam(2));
@@ -498,7 +498,7 @@ bool CanadianCity(const std::string& city) {
 
 std::vector<std::string> PregameIntroLines() {
   auto& g = engine::TheGame();
-  if (league::Session().InternetGame != "Y" && g.Temperature < 0) engine::GenerateGameWeather();
+  if (!league::Session().InternetGame && g.Temperature < 0) engine::GenerateGameWeather();
   const Occasion o = OccasionOfGame();
   const Form visitor = FormOf(1), home = FormOf(2);
   std::vector<std::string> lines;

@@ -45,7 +45,7 @@ void ChoosePrecipitation(std::string_view text) {
   engine::GameState& g = engine::TheGame();
   g.Precipitation = platform::Trim(text);
   // Under way the chance of rain stays what the game has been playing with.
-  if (g.GameUnderway != "Y" && g.Precipitation == "Threatening") engine::DrawChanceOfRain();
+  if (!g.GameUnderway && g.Precipitation == "Threatening") engine::DrawChanceOfRain();
   engine::GetPrecipitationCode();
 }
 

@@ -334,7 +334,7 @@ void FieldAnimator::StyleIcons(bool beforePitch) {
     people.fielder[Z(k)].positionRating = engine::ball_in_play::PositionRange(k, fs, player);
   }
   // Head to head the received play leaves the runners where they stand now.
-  const bool live = beforePitch || league::Session().InternetGame == "Y";
+  const bool live = beforePitch || league::Session().InternetGame;
   for (int b = 1; b <= 3; ++b)
     if (f.Runner(b).visible) people.runner[Z(b)] = person(bs, live ? g.RunnerOnBase[Z(b)] : g.RunnersBeforePlay[Z(b)]);
   people.batter = person(bs, g.CurrentBatter);

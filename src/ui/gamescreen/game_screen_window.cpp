@@ -317,7 +317,7 @@ void GameScreenWindow::BuildMenus() {
   options->addAction("Preferences", this, [this] { ShowPreferences(); });
   // The league rules, refused on the joining computer of a head-to-head game.
   options->addAction("Rules", this, [this] {
-    if (league::Session().InternetGame == "Y") {
+    if (league::Session().InternetGame) {
       QApplication::beep();
       return;
     }
@@ -360,7 +360,7 @@ void GameScreenWindow::BuildMenus() {
   });
   // Both "Park Layout" commands: the second just runs the first.
   const auto parkLayout = [this] {
-    const bool headToHead = league::Session().InternetGame == "Y";
+    const bool headToHead = league::Session().InternetGame;
     if (EditGameParkLayout(this, headToHead, [this] { session_.IgnoreNextActivate(); })) Refresh();
   };
   display->addAction("Park Layout", this, parkLayout);
@@ -775,7 +775,7 @@ bool GameScreenWindow::ShowPreferences() {
     // Once the game has started Play! keeps what was chosen, not the managers.
     if (session_.SetUpDone()) {
       const season::SaveSettingsResult saved = season::StoreConfirmedPreferences(
-          choice.controls, league::Session().InternetGame == "Y" || engine::TheGame().InternetConnected == "Y");
+          choice.controls, league::Session().InternetGame || engine::TheGame().InternetConnected == "Y");
       if (!saved.refusal.empty()) platform::ShowMessage(saved.refusal);
       return saved.refusal.empty();
     }
@@ -889,7 +889,7 @@ void GameScreenWindow::SaveGameNow() {
 
 // The mode switch of the call panel, refused while a head-to-head link is open.
 void GameScreenWindow::SwitchPitchMode() {
-  if (link_->LinkedSide() != 0 || league::Session().InternetGame == "Y" || engine::TheGame().InternetConnected == "Y") {
+  if (link_->LinkedSide() != 0 || league::Session().InternetGame || engine::TheGame().InternetConnected == "Y") {
     QApplication::beep();
     return;
   }

@@ -80,7 +80,7 @@ game::EndSituation EndOfGame() {
   s.homeRuns = g.RunsBySide[2];
   s.battingSide = g.BattingSide;
   s.outs = g.Outs;
-  s.gameOver = g.GameOver == "Y";
+  s.gameOver = g.GameOver;
   return s;
 }
 
@@ -333,7 +333,7 @@ void ScreenPresenter::PrepareScreen() {
   const auto& play = engine::SharedPlay();
   const bool foul = play.FoulTipStrike == 1 || play.PitchFouled == 1;
   pitchSequence_ =
-      game::GrowPitchSequence(pitchSequence_, word, play.PitchType, foul, league::Session().InternetGame == "Y");
+      game::GrowPitchSequence(pitchSequence_, word, play.PitchType, foul, league::Session().InternetGame);
   ApplyRowsLook();
   const bool speed = Setup(gs::ShowPitchSpeed) == 1, type = Setup(gs::ShowPitchType) == 1;
   pitchCaption_ = game::PitchIconCaption(speed, type, play.PitchSpeed, play.PitchType, pitchCaption_);
@@ -431,7 +431,7 @@ void ScreenPresenter::SpectatorMoment() {
 // the counts as they stand; the message it leaves behind is put back.
 void ScreenPresenter::ShowMilestone() {
   const auto& g = G();
-  if (Setup(gs::ShowMilestoneBanner) != 1 || g.GameType == league::GameKind::Exhibition || league::Session().PlayoffGame == "Y") return;
+  if (Setup(gs::ShowMilestoneBanner) != 1 || g.GameType == league::GameKind::Exhibition || league::Session().PlayoffGame) return;
   std::string& message = league::League().MessageText;
   const std::string kept = message;
   const std::string text = engine::MilestoneAlertText();
@@ -472,7 +472,7 @@ void ScreenPresenter::ShowOneLine(int line, bool substitution) {
     game::LineCue cue{g.PlayLines[Z(line)].Cue, 0, engine::Running().Play.LineThrowBase[Z(line)], 0};
     if (const unsigned runs = game::SingleLineAnimations(cue)) animator_->Animate(runs, line);
   }
-  if (!substitution && league::Session().InternetGame != "Y")
+  if (!substitution && !league::Session().InternetGame)
     sounds_->PlayLine(line, game::GameEndCrowdCode(EndOfGame()));
   if (g.QuickPlayOn != 1) Pause();
   if (peer_.Get().Connected()) {
@@ -533,7 +533,7 @@ void ScreenPresenter::Walk(bool settleAfter) {
   const int rows = RowsInUse();
   const int count = std::clamp(g.PlayLineCount, 0, engine::kMaxPlayLines);
   game::PlayLineTexts texts = PlayTexts();
-  const bool shortForm = Setup(gs::ShortPlayByPlay) == 1 && league::Session().InternetGame != "Y" &&
+  const bool shortForm = Setup(gs::ShortPlayByPlay) == 1 && !league::Session().InternetGame &&
                          (!chalkboard || g.QuickPlayOn == 1);
   if (shortForm) {
     // Shown only: the stored lines stay as the play wrote them.
@@ -676,7 +676,7 @@ void ScreenPresenter::Finish() {
     BuildMarker(first.delayed);
   }
   if (const std::string kind = game::SecondPopupStep(word, pop.choices); !kind.empty()) BuildMarker(kind);
-  if (word == "RAINDELAY" && g.InternetConnected != "Y" && league::Session().InternetGame != "Y")
+  if (word == "RAINDELAY" && g.InternetConnected != "Y" && !league::Session().InternetGame)
     platform::ShowMessage("Rain delay. Check your pitchers!", "Rain delay. Check your pitchers!");
   SpectatorMoment();
   for (QLabel* icon : {banner_, ejected_, injured_}) BlinkAway(icon);

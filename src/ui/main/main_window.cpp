@@ -270,12 +270,12 @@ void MainWindow::ButtonClicked(const QString& caption) {
     OpenExhibitionWindow(this, season::SpecialGameKind::Exhibition);
   } else if (caption == "Rosters") {
     auto& g = engine::TheGame();
-    if ((g.InternetConnected == "Y" || league::Session().InternetGame == "Y") &&
+    if ((g.InternetConnected == "Y" || league::Session().InternetGame) &&
         !platform::AskYesNo("Disconnect From Internet Opponent And View Rosters?", "Disconnect?", false))
       return;
     league::Game().GameInProgress = false;
     g.LocalSide = 0;
-    league::Session().InternetGame = "N";
+    league::Session().InternetGame = false;
     g.InternetConnected = "N";
     hub::OpenLeagueHub(this);
   } else if (caption == "Standings") {
@@ -295,7 +295,7 @@ void MainWindow::ButtonClicked(const QString& caption) {
     reports::Viewer().SkipNewsRefresh = 0;
     maintenance::OpenResetToolsWindow(this);
   } else if (caption == "Setup") {
-    engine::TheGame().GameUnderway = "N";
+    engine::TheGame().GameUnderway = false;
     league::LoadGameSetup();
     OpenGamePreferences(this, PreferencesRole::Ok);
   } else if (caption == "Season") {

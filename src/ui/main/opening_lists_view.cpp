@@ -40,9 +40,9 @@ bool GameInProgress() { return league::Game().GameInProgress; }
 bool LeaveInternetGame() {
   auto& session = league::Session();
   auto& game = engine::TheGame();
-  if (session.InternetGame != "Y" && game.InternetConnected != "Y") return true;
+  if (!session.InternetGame && game.InternetConnected != "Y") return true;
   if (!platform::AskYesNo("Disconnect From Internet Opponent And View Rosters?", "Disconnect?", false)) return false;
-  session.InternetGame = "N";
+  session.InternetGame = false;
   game.InternetConnected = "N";
   return true;
 }
@@ -167,7 +167,7 @@ void MainWindow::LeagueChosen(int index) {
 
 void MainWindow::ClubChosen(int index) {
   if (index < 0 || index >= static_cast<int>(teamNumbers_.size()) || !LeaveInternetGame()) return;
-  engine::TheGame().GameUnderway = "N";
+  engine::TheGame().GameUnderway = false;
   auto& viewer = reports::Viewer();
   viewer.NewsRefreshHeld = 1;
   OpenClubRoster(teamNumbers_[static_cast<std::size_t>(index)]);
@@ -224,10 +224,10 @@ void MainWindow::CurrentLabelClicked() {
   }
   // Whatever a game left of its state is let go before the hub opens.
   auto& game = engine::TheGame();
-  game.GameUnderway = "N";
+  game.GameUnderway = false;
   game.InternetConnected = "N";
   league::Game().GameInProgress = false;
-  league::Session().InternetGame = "N";
+  league::Session().InternetGame = false;
   hub::OpenLeagueHub(this);
   RepaintOpeningPage();
 }

@@ -213,7 +213,7 @@ class ClientGameView : public QWidget, public np::ClientScreen {
     light_->setStyleSheet(QString("background: %1; border: 1px solid black;").arg(mine ? "#00ff00" : "#ff0000"));
     const auto& g = engine::TheGame();
     QString text;
-    if (g.GameOver == "Y") {
+    if (g.GameOver) {
       text = "Game over";
     } else if (mine) {
       const int side = std::clamp(g.LocalSide, 1, 2);
@@ -222,7 +222,7 @@ class ClientGameView : public QWidget, public np::ClientScreen {
       const std::string city = team >= 1 && team < table.size() ? platform::Trim(table[team].Get(records::team::City)) : "";
       text = QString::fromStdString(Out(city)) +
              (g.PlayCallTurn == "OFFENSE" ? " at bat: your call" : " in the field: your call");
-    } else if (league::Session().InternetGame == "Y") {
+    } else if (league::Session().InternetGame) {
       text = "The host's side to act";
     }
     turn_->setText(text.trimmed());
@@ -385,7 +385,7 @@ class ClientGameView : public QWidget, public np::ClientScreen {
   }
   // Only on this manager's turn, between plays: the host takes a change then alone.
   bool MayChange() {
-    if (mine_ && !held_ && engine::TheGame().GameUnderway == "Y" && engine::TheGame().GameOver != "Y") return true;
+    if (mine_ && !held_ && engine::TheGame().GameUnderway && !engine::TheGame().GameOver) return true;
     QApplication::beep();
     return false;
   }

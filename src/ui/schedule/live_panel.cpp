@@ -121,7 +121,7 @@ bool LivePanel::Turn() {
   return more || Paused();
 }
 
-bool LivePanel::Joinable() const { return Paused() && !ended_ && engine::TheGame().GameOver != "Y"; }
+bool LivePanel::Joinable() const { return Paused() && !ended_ && !engine::TheGame().GameOver; }
 
 void LivePanel::Paint() {
   const auto& g = engine::TheGame();

@@ -1306,7 +1306,7 @@ void ScheduleWindow::Join() {
     season::ScheduledGame(game).Set(sg::ManagerKinds, 1, "H");
     season::ScheduledGame(game).Set(sg::ManagerKinds, 2, "H");
   }
-  g.GameUnderway = "Y";
+  g.GameUnderway = true;
   screen_->Refresh();
   RunScreen(game);
 }

@@ -685,7 +685,7 @@ void PreferencesWindow::FillPhraseFiles() {
 
 // --- showing -------------------------------------------------------------------
 
-bool PreferencesWindow::InternetPlay() const { return league::Session().InternetGame == "Y"; }
+bool PreferencesWindow::InternetPlay() const { return league::Session().InternetGame; }
 
 void PreferencesWindow::Activate() {
   filling_ = true;
@@ -741,14 +741,14 @@ void PreferencesWindow::Activate() {
       humanOption_[s]->setChecked(true);
     }
   }
-  if (pending && g.GameUnderway != "Y") g.GameOver = "N";
+  if (pending && !g.GameUnderway) g.GameOver = false;
 
   // Game era: the league rules' choice, fixed for a league game or once under way.
   gameEra_->setCurrentIndex(league::League().rules.LeagueRules.Get(records::league_rules::GameEra));
-  gameEra_->setEnabled(!(pending && (g.GameUnderway == "Y" || g.GameType == league::GameKind::League)));
+  gameEra_->setEnabled(!(pending && (g.GameUnderway || g.GameType == league::GameKind::League)));
 
   // Weather, before the first pitch of a pending game under an open sky.
-  weatherFrame_->setEnabled(pending && g.GameUnderway != "Y" && !season::IndoorGame());
+  weatherFrame_->setEnabled(pending && !g.GameUnderway && !season::IndoorGame());
   if (pending) {
     const season::WeatherListChoices weather = season::CurrentWeatherChoices();
     temperature_->setCurrentIndex(weather.temperature);

@@ -23,7 +23,7 @@ namespace {
 
 struct PlayedGame {
   std::vector<std::string> lines;
-  std::string over;
+  bool over = false;
 };
 
 PlayedGame Play(const char* year, const char* leagueName, std::uint64_t seed) {
@@ -66,7 +66,7 @@ TEST_P(CommentaryGameTest, ASeededGameWithAllCommentaryPlaysToItsEndAndRepeats) 
   const auto [year, leagueName] = GetParam();
   const PlayedGame first = Play(year, leagueName, 56);
   const PlayedGame again = Play(year, leagueName, 56);
-  EXPECT_EQ(first.over, "Y");
+  EXPECT_TRUE(first.over);
   EXPECT_TRUE(Has(first.lines, "Welcome to ")) << year;
   EXPECT_TRUE(Has(first.lines, "after ")) << year;
   EXPECT_TRUE(Has(first.lines, "that")) << year;

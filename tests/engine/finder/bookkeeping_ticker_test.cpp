@@ -118,7 +118,7 @@ TEST_F(TickerTest, ClockRollsOverTheHour) {
 }
 
 TEST_F(TickerTest, FinalSnapshotNamesThePitchersOfRecord) {
-  g.GameOver = "Y";
+  g.GameOver = true;
   g.Inning = 9;
   g.RunsBySide[1] = 3;
   g.RunsBySide[2] = 5;

@@ -209,7 +209,7 @@ TEST_F(FinderPlaySetUpTest, PlaySetUpModesAndGameOver) {
   EXPECT_TRUE(Finder().PlaySetUpGoesOn);
   EXPECT_EQ(Finder().FirstPitchChecksDone, 1);
 
-  g.GameOver = "Y";
+  g.GameOver = true;
   g.LeadingSide = 2;
   g.SavePitcher = 77;
   Finder().LocationPhrases[1] = "kept";

@@ -315,17 +315,17 @@ TEST_F(RetaliationTest, NobodyIsThrownAtWhenTheSituationDoesNotCallForIt) {
   struct Case {
     const char* what;
     int slot, inning, runs1, runs2;
-    const char* playoff;
+    bool playoff;
     engine::FinderCall call;
   };
   constexpr auto kPlay = engine::FinderCall::Play;
   const Case cases[] = {
-      {"playoffs", 4, 4, 7, 1, "Y", kPlay},
-      {"ninth, margin 3", 4, 9, 4, 1, "N", kPlay},
-      {"ninth, margin 4", 4, 9, 5, 1, "N", kPlay},
-      {"lead-off man", 1, 4, 7, 1, "N", kPlay},
-      {"close game", 4, 4, 3, 1, "N", kPlay},
-      {"chances only", 4, 4, 7, 1, "N", engine::FinderCall::ChancesOnly},
+      {"playoffs", 4, 4, 7, 1, true, kPlay},
+      {"ninth, margin 3", 4, 9, 4, 1, false, kPlay},
+      {"ninth, margin 4", 4, 9, 5, 1, false, kPlay},
+      {"lead-off man", 1, 4, 7, 1, false, kPlay},
+      {"close game", 4, 4, 3, 1, false, kPlay},
+      {"chances only", 4, 4, 7, 1, false, engine::FinderCall::ChancesOnly},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

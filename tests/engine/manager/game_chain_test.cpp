@@ -28,7 +28,7 @@ int gPitchesAfterTheEnd = 0;
 // The fixed mix of plate appearances, counting the pitches asked for.
 void CountedPlateAppearance() {
   ++gPitches;
-  if (TheGame().GameOver == "Y") ++gPitchesAfterTheEnd;
+  if (TheGame().GameOver) ++gPitchesAfterTheEnd;
   halvar::testing::DrawPlateAppearance();
 }
 
@@ -70,7 +70,7 @@ TEST_F(GameChainTest, ASeededGameRunsToItsEndAndIsNeverPitchedAfterIt) {
   const Played played = PlaySeeded(1927);
   ASSERT_GT(played.steps, 0) << played.lineScore;
   const auto& g = TheGame();
-  EXPECT_EQ(g.GameOver, "Y");
+  EXPECT_TRUE(g.GameOver);
   EXPECT_TRUE(FinishedGameAwaitsClose());
   EXPECT_EQ(played.steps, gPitches);
   EXPECT_EQ(gPitchesAfterTheEnd, 0);
@@ -82,7 +82,7 @@ TEST_F(GameChainTest, ASeededGameRunsToItsEndAndIsNeverPitchedAfterIt) {
   // A finished game stays finished, before its driver closes it and after.
   EXPECT_EQ(PlayOnUntilTheChainStops(10), 0);
   CloseFinishedGame();
-  EXPECT_EQ(g.GameDoneShown, "Y");
+  EXPECT_TRUE(g.GameDoneShown);
   EXPECT_FALSE(league::Game().GameInProgress);
   EXPECT_EQ(PlayOnUntilTheChainStops(10), 0);
   EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::NotInProgress);

@@ -31,16 +31,16 @@ TEST_F(GameEndStepTest, ALeagueGameAwaitsItsDriversCloseAndAnExhibitionClosesAtO
     SCOPED_TRACE(c.gameType);
     Between({});
     G().GameType = league::GameKindOfLetter(c.gameType);
-    G().GameOver = "Y";
+    G().GameOver = true;
     RunGameEndStep();
     RunGameEndStep();
     EXPECT_EQ(FinishedGameAwaitsClose(), c.awaitsClose);
     // An open game reads as in progress for the clubs' saves.
-    EXPECT_EQ(G().GameDoneShown, c.awaitsClose ? "N" : "Y");
+    EXPECT_EQ(G().GameDoneShown, !c.awaitsClose);
     EXPECT_EQ(league::Game().GameInProgress, c.awaitsClose);
     CloseFinishedGame();
     EXPECT_FALSE(FinishedGameAwaitsClose());
-    EXPECT_EQ(G().GameDoneShown, "Y");
+    EXPECT_TRUE(G().GameDoneShown);
     EXPECT_FALSE(league::Game().GameInProgress);
     // Closed, a later step leaves it so.
     RunGameEndStep();
@@ -52,7 +52,7 @@ TEST_F(GameEndStepTest, AConnectedPeerIsToldAtEveryEndStepAndTheHeadlessOneSends
   CountingPeer peer;
   std::optional<platform::ScopedBinding<GameDonePeer>> bound{std::in_place, GameDonePeerBinding(), peer};
   Between({});
-  G().GameOver = "Y";
+  G().GameOver = true;
   G().InternetConnected = "N";
   RunGameEndStep();
   EXPECT_EQ(peer.messages, 0);

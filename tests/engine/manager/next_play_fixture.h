@@ -44,7 +44,7 @@ class NextPlayTest : public ResultTest {
     Situation(s);
     league::Game().GameInProgress = true;
     G().PlayCallTurn = "DEFENSE";
-    G().GameUnderway = "Y";
+    G().GameUnderway = true;
     G().Temperature = 70;
     consulted.clear();
   }

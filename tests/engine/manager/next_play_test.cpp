@@ -197,7 +197,7 @@ TEST_F(NextPlayStepTest, AFieldingSlotWithoutAPositionGetsTheFielderMissingFromT
 }
 
 TEST_F(NextPlayStepTest, AFinishedGameIsClosedOnceAndNeverPitchedAgain) {
-  G().GameOver = "Y";
+  G().GameOver = true;
   G().QuickZoomTarget = "3";
   EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::GameFinished);
   EXPECT_EQ(G().QuickZoomTarget, "N");
@@ -206,14 +206,14 @@ TEST_F(NextPlayStepTest, AFinishedGameIsClosedOnceAndNeverPitchedAgain) {
   EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::GameFinished);
   EXPECT_EQ(NextPlay().PitchDue, 0);
   CloseFinishedGame();
-  EXPECT_EQ(G().GameDoneShown, "Y");
+  EXPECT_TRUE(G().GameDoneShown);
   EXPECT_FALSE(league::Game().GameInProgress);
   EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::NotInProgress);
 
   // A game closed before but still marked in progress ends the step too.
   Between({});
-  G().GameOver = "Y";
-  G().GameDoneShown = "Y";
+  G().GameOver = true;
+  G().GameDoneShown = true;
   EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::GameFinished);
   EXPECT_EQ(NextPlay().PitchDue, 0);
   EXPECT_TRUE(consulted.empty());

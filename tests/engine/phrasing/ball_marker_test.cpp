@@ -129,7 +129,7 @@ TEST_F(BallMarker, StealMarksTheBaseStolen) {
   EXPECT_EQ(g.BallMarkerKind, " CS ");
   g.BallMarkerShown = 0;
   g.BallMarkerKind = "SAFE";
-  league::Session().PlayoffGame = "Y";
+  league::Session().PlayoffGame = true;
   BuildBallMarkerLabel(kAllOn);
   EXPECT_EQ(g.BallMarkerKind, " SB ");
 }

@@ -24,7 +24,7 @@ class PlateAppearanceRecord : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
     platform::ResetAllState();  // the tests call SetUp again to start a case afresh
-    league::Session().PlayoffGame = "N";
+    league::Session().PlayoffGame = false;
     GameState& g = TheGame();
     g.Inning = 3;
     g.LastPlayInning = 3;
@@ -139,7 +139,7 @@ TEST_F(PlateAppearanceRecord, HomeRunPhrase) {
 }
 
 TEST_F(PlateAppearanceRecord, PlayoffGameCountsPlayoffHomeRuns) {
-  league::Session().PlayoffGame = "Y";
+  league::Session().PlayoffGame = true;
   auto& p = league::TeamLoader().GamePlayoffStats[1][5];
   p.Batting(1).Set(bl::HomeRuns, 2);
   p.Batting(2).Set(bl::HomeRuns, 1);

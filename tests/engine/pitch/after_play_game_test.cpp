@@ -45,12 +45,12 @@ TEST_P(SeasonGameStepTest, PlaysToTheEndKeepingTheInningRules) {
   g.ScreenlessPlay = 1;
   g.PitchByPitchMode = c.pitchByPitch;
   int halfInnings = 1, steps = 0, extraHalves = 0;
-  while (g.GameOver != "Y" && steps < 5000) {
+  while (!g.GameOver && steps < 5000) {
     const int side = g.BattingSide, inning = g.Inning;
     PlayNextPitch();
     ++steps;
     ASSERT_TRUE(GameStateIsValid()) << "step " << steps << " code " << g.ResultCode;
-    if (g.GameOver == "Y") break;
+    if (g.GameOver) break;
     ASSERT_LT(g.Outs, 3) << "step " << steps;
     if (g.BattingSide == side) {
       ASSERT_EQ(g.Inning, inning);
@@ -68,7 +68,7 @@ TEST_P(SeasonGameStepTest, PlaysToTheEndKeepingTheInningRules) {
       EXPECT_TRUE(g.BasesOccupied.empty()) << "inning " << g.Inning;
     }
   }
-  ASSERT_EQ(g.GameOver, "Y") << "no end after " << steps << " steps";
+  ASSERT_TRUE(g.GameOver) << "no end after " << steps << " steps";
   if (g.ResultCode == ResultCode::RainedOut) return;
   EXPECT_GE(g.Inning, g.RegulationInnings);
   EXPECT_NE(g.RunsBySide[1], g.RunsBySide[2]);
@@ -112,16 +112,16 @@ TEST_F(SeasonGameStepTest, ATieGoesToExtraInningsWithTheRunnerOnSecond) {
     }
   });
   int steps = 0, side = g.BattingSide;
-  while (g.GameOver != "Y" && steps < 200) {
+  while (!g.GameOver && steps < 200) {
     PlayNextPitch();
     ++steps;
     ASSERT_TRUE(GameStateIsValid());
-    if (g.BattingSide != side && g.GameOver != "Y") {
+    if (g.BattingSide != side && !g.GameOver) {
       side = g.BattingSide;
       if (g.Inning > 9) runnersAtExtraHalfStart.push_back(g.RunnerOnBase[2]);
     }
   }
-  ASSERT_EQ(g.GameOver, "Y");
+  ASSERT_TRUE(g.GameOver);
   EXPECT_EQ(g.Inning, 10);
   EXPECT_EQ(g.RunsBySide[1], 1);
   EXPECT_EQ(g.RunsBySide[2], 0);

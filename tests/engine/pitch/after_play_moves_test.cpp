@@ -141,7 +141,7 @@ TEST_F(AfterPlayMovesTest, QuickStepConsidersWeakHittersAndNeverHitMarks) {
 TEST_F(AfterPlayMovesTest, NothingMovesAfterTheGameIsOver) {
   auto& g = TheGame();
   g.ScreenlessPlay = 1;
-  g.GameOver = "Y";
+  g.GameOver = true;
   int asked = 0;
   const platform::ScopedSeam counted(after_play_seam::DecidePinchHitter, [&] { ++asked; });
   g.BattingOrder[1][1] = 0;

@@ -44,7 +44,7 @@ TEST_F(AfterPlayTest, GameOverTestByInningScoreAndOuts) {
   };
   for (const auto& c : cases) {
     auto& g = TheGame();
-    g.GameOver = "N";
+    g.GameOver = false;
     g.GameEndNote.clear();
     g.RegulationInnings = c.regulation;
     g.Inning = c.inning;
@@ -55,7 +55,7 @@ TEST_F(AfterPlayTest, GameOverTestByInningScoreAndOuts) {
     g.RunsBySide[2] = c.homeRuns;
     g.QuickZoomTarget = "3";
     EXPECT_EQ(RunGameOverTest(), c.over) << c.name;
-    EXPECT_EQ(g.GameOver, c.over ? "Y" : "N") << c.name;
+    EXPECT_EQ(g.GameOver, c.over) << c.name;
     EXPECT_EQ(g.GameEndNote, c.note) << c.name;
     EXPECT_EQ(g.QuickZoomTarget, c.over ? "N" : "3") << c.name;
   }
@@ -63,7 +63,7 @@ TEST_F(AfterPlayTest, GameOverTestByInningScoreAndOuts) {
 
 TEST_F(AfterPlayTest, AGameEndedByTheScoringKeepsEndingAndWrapsUp) {
   auto& g = TheGame();
-  g.GameOver = "Y";  // a rain-out or a walk-off run set it during the play
+  g.GameOver = true;  // a rain-out or a walk-off run set it during the play
   g.Inning = 3;
   EXPECT_TRUE(RunGameOverTest());
 }
@@ -91,7 +91,7 @@ TEST_F(AfterPlayTest, LeftOnBaseAtTheGamesEndCountsOnlyTheAppearancesThatEnded) 
     SCOPED_TRACE(c.name);
     auto& g = TheGame();
     const int bat = c.battingSide, field = 3 - bat;
-    g.GameOver = c.code == RainedOut ? "Y" : "N";
+    g.GameOver = c.code == RainedOut;
     g.RegulationInnings = 9;
     g.Inning = c.inning;
     g.BattingSide = bat;
@@ -122,7 +122,7 @@ TEST_F(AfterPlayTest, AGameCalledEarlyGetsItsTimeAsItEnds) {
   auto& g = TheGame();
   auto& f = Finder();
   for (const int taken : {0, 95}) {
-    g.GameOver = "Y";
+    g.GameOver = true;
     g.Inning = 5;
     g.ResultCode = RainedOut;
     f.TimeOfGameHours = taken / 60;

@@ -32,7 +32,7 @@ namespace pr = records::player;
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
-void SetUnderway(bool underway) { TheGame().GameUnderway = underway ? "Y" : "N"; }
+void SetUnderway(bool underway) { TheGame().GameUnderway = underway; }
 
 std::vector<int> ClubPlacesRead(int side) {
   std::vector<int> places;

@@ -104,7 +104,7 @@ TEST_F(CreditsTest, NoOutNoCredit) {
 // held at 200 before the addition, and its outs by position.
 TEST_F(CreditsTest, APlayoffGameCreditsThePlayoffRecord) {
   namespace ps = records::playoff_stats;
-  league::Session().PlayoffGame = "Y";
+  league::Session().PlayoffGame = true;
   auto& playoff = league::TeamLoader().GamePlayoffStats;
   GameState& g = TheGame();
   g.ResultCode = Strikeout;
@@ -131,7 +131,7 @@ TEST_F(CreditsTest, APlayoffGameCreditsThePlayoffRecord) {
   // Called again for the same play, the pitcher's outs are even: nothing more.
   CreditFieldersWithOuts();
   EXPECT_EQ(playoff[2][27].Get(ps::DefensiveOuts, 7), 2);
-  league::Session().PlayoffGame = "N";
+  league::Session().PlayoffGame = false;
 }
 
 }  // namespace

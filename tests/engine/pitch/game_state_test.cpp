@@ -166,7 +166,7 @@ TEST_F(GameStateTest, ResetGivesStartValuesAndClearsTheLastGame) {
   g.RunsBySide[1] = 4;
   g.RunsByInning[1][3] = 4;
   g.ManagerKind[1] = "H";
-  g.GameOver = "Y";
+  g.GameOver = true;
   g.QuickPlayOn = 1;
   g.InfieldAlignment = "IN";
   g.PlayLogCount = 40;
@@ -199,7 +199,7 @@ TEST_F(GameStateTest, ResetGivesStartValuesAndClearsTheLastGame) {
   EXPECT_EQ(g.RunsBySide[1], 0);
   EXPECT_EQ(g.RunsByInning[1][3], 0);
   EXPECT_EQ(g.ManagerKind[1], "");  // the caller sets the managers after the reset
-  EXPECT_EQ(g.GameOver, "N");
+  EXPECT_FALSE(g.GameOver);
   EXPECT_EQ(g.QuickPlayOn, 0);
   EXPECT_EQ(g.InfieldAlignment, "NORMAL");
   EXPECT_EQ(g.OutfieldAlignment, "NORMAL");
@@ -517,12 +517,12 @@ TEST_F(GameStateTest, PlayoffGameSnapshotsCountsOnlyOtherGamesStartAtZero) {
   stats.Pitching().Set(pl::Balks, 1);
   stats.Pitching().Set(pl::Wins, 2);
   stats.Fielding(6).Set(fl::Assists, 19);
-  for (const char* playoff : {"Y", "N"}) {
+  for (const bool playoff : {true, false}) {
     league::Session().PlayoffGame = playoff;
     TheGame().GameStatLines[1][1].Batting(1).Set(bl::AtBats, 9);  // left from an earlier game
     formulas::QueueRandomValues({0.9, 0.9});
     ResetGameState();
-    const bool copied = std::string(playoff) == "Y";
+    const bool copied = playoff;
     const auto& snap = TheGame().GameStatLines[2][5];
     EXPECT_EQ(snap.Batting(2).Get(bl::Hits), copied ? 7 : 0) << playoff;
     EXPECT_EQ(snap.PitchingAllowed(1).Get(bl::Strikeouts), copied ? 11 : 0) << playoff;

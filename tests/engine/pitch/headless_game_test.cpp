@@ -39,7 +39,7 @@ TEST_F(HeadlessGameTest, SetsUpTwoClubsComputerManagedAndInstant) {
   EXPECT_EQ(league::Game().SideTeamNumber[2], 1);
   EXPECT_EQ(g.ManagerKind[1] + g.ManagerKind[2], "CC");
   EXPECT_EQ(g.ScreenlessPlay, 1);
-  EXPECT_EQ(g.GameOver, "N");
+  EXPECT_FALSE(g.GameOver);
   for (int side = 1; side <= 2; ++side)
     for (int position = 1; position <= 9; ++position)
       EXPECT_GT(g.FieldersByPosition[S(side)][S(position)], 0) << side << " " << position;
@@ -133,7 +133,7 @@ TEST_F(HeadlessGameTest, TheThirdOutEndsTheHalfInning) {
     g.RunnerOnBase[2] = g.BattingOrder[S(c.battingSide)][1];
     g.BasesOccupied = "2";
     PlayNextPitch();
-    EXPECT_EQ(g.GameOver, "N");
+    EXPECT_FALSE(g.GameOver);
     EXPECT_EQ(g.HalfInningOver, "Y");
     EXPECT_EQ(g.BattingSide, 3 - c.battingSide);
     EXPECT_EQ(g.FieldingSide, c.battingSide);
@@ -164,13 +164,13 @@ TEST_F(HeadlessGameTest, SeededComputerGamesRunToTheEnd) {
     formulas::SeedRandom(seed);
     auto& g = TheGame();
     int steps = 0;
-    while (g.GameOver != "Y" && steps < 2000) {
+    while (!g.GameOver && steps < 2000) {
       const int side = g.BattingSide;
       const int inning = g.Inning;
       PlayNextPitch();
       ++steps;
       ASSERT_TRUE(GameStateIsValid()) << "step " << steps << " code " << g.ResultCode;
-      if (g.GameOver == "Y") break;
+      if (g.GameOver) break;
       // The third out closes the half-inning in the step that makes it.
       ASSERT_LT(g.Outs, 3) << "step " << steps;
       const bool switched = g.BattingSide != side;
@@ -181,7 +181,7 @@ TEST_F(HeadlessGameTest, SeededComputerGamesRunToTheEnd) {
         EXPECT_EQ(g.Inning, side == 2 ? inning + 1 : inning);
       }
     }
-    ASSERT_EQ(g.GameOver, "Y") << "seed " << seed << ": no end after " << steps << " steps";
+    ASSERT_TRUE(g.GameOver) << "seed " << seed << ": no end after " << steps << " steps";
     if (g.ResultCode != ResultCode::RainedOut) {
       EXPECT_GE(g.Inning, g.RegulationInnings);
       EXPECT_NE(g.RunsBySide[1], g.RunsBySide[2]);

@@ -41,7 +41,7 @@ TEST_F(MomentLines, NoHitterAndPerfectGameLines) {
   for (const auto& c : cases) {
     SetUp();
     auto& g = TheGame();
-    g.GameOver = "Y";
+    g.GameOver = true;
     g.Inning = c.inning;
     g.Outs = 3;
     g.LeadingSide = 2;

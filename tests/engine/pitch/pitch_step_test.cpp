@@ -36,7 +36,7 @@ TEST_F(PitchStepTest, ACallWithNoGameInProgressChangesNothing) {
 }
 
 TEST_F(PitchStepTest, TheHeadToHeadClientRunsOnlyTheFirstSevenStages) {
-  league::Session().InternetGame = "Y";
+  league::Session().InternetGame = true;
   TheGame().PitchersUsed[2][1] = 1;  // the host's list
   TheGame().PlayLineCount = 4;
   TheGame().PlayLines[2].Cue = 9;
@@ -69,12 +69,12 @@ TEST_F(PitchStepTest, ARainOutEndsTheGameInsideTheDispatchAndTheStepGoesOn) {
   described = false;
   standIns.Put(RainedOut, [] {
     described = true;
-    EXPECT_EQ(TheGame().GameOver, "N");
+    EXPECT_FALSE(TheGame().GameOver);
   });
   scripted = {RainedOut};
   PlayNextPitch();
   EXPECT_TRUE(described);
-  EXPECT_EQ(TheGame().GameOver, "Y");
+  EXPECT_TRUE(TheGame().GameOver);
   // No batter faced on a rain-out.
   EXPECT_EQ(Player(2, 1).Pitching(3).Get(pl::BattersFaced), 0);
 }

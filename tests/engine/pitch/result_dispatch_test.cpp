@@ -81,11 +81,11 @@ TEST_F(ResultDispatchTest, AMissingProcedureIsReportedOnceAndPlaysNothing) {
 TEST_F(ResultDispatchTest, RainOutEndsTheGameEvenWithoutItsDescription) {
   Dispatch(RainedOut);
   EXPECT_EQ(played, std::vector<std::string>{"RAINEDOUT"});
-  EXPECT_EQ(TheGame().GameOver, "Y");
+  EXPECT_TRUE(TheGame().GameOver);
   standIns.Put(RainedOut, nullptr);
-  TheGame().GameOver = "N";
+  TheGame().GameOver = false;
   Dispatch(RainedOut);
-  EXPECT_EQ(TheGame().GameOver, "Y");
+  EXPECT_TRUE(TheGame().GameOver);
 }
 
 TEST_F(ResultDispatchTest, PickoffPlaysInPickoffMode) {
@@ -285,7 +285,7 @@ TEST_F(ResultDispatchTest, BattersFacedCountsOnlyResultsThatEndThePlateAppearanc
 }
 
 TEST_F(ResultDispatchTest, PlayoffGameCreditsThePlayoffLine) {
-  league::Session().PlayoffGame = "Y";
+  league::Session().PlayoffGame = true;
   Dispatch(Strikeout);
   EXPECT_EQ(league::TeamLoader().GamePlayoffStats[2][1].Pitching().Get(pl::BattersFaced), 1);
   EXPECT_EQ(Player(2, 1).Pitching(3).Get(pl::BattersFaced), 0);

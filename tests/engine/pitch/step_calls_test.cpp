@@ -442,10 +442,10 @@ TEST_F(PitchCallsTest, ConflictingCallsAndTheFieldersOfTheLineup) {
   EXPECT_EQ(g.FieldersByPosition[1][7], 4);
   EXPECT_EQ(g.FieldersByPosition[1][4], 7);
   EXPECT_EQ(Player(1, 4).Fielding(7, 3).Get(records::fielding_line::Games), 1);
-  EXPECT_EQ(g.GameUnderway, "N");  // the very first pitch of the game
+  EXPECT_FALSE(g.GameUnderway);  // the very first pitch of the game
   g.Balls = 1;
   RunCallsAndFielders();
-  EXPECT_EQ(g.GameUnderway, "Y");
+  EXPECT_TRUE(g.GameUnderway);
 }
 
 }  // namespace

@@ -284,7 +284,7 @@ TEST_F(Weather, AGameUnderWayGetsNoPreGameAdjustments) {
   league::TeamLoader().GamePlayers[1][5].Set(records::player::TeamNumber, 0);
   league::Game().SideTeamNumber[1] = 0;
   SetMonthTemperature(6, 30);
-  TheGame().GameUnderway = "Y";
+  TheGame().GameUnderway = true;
   const GameState& g = Generate(3);
   EXPECT_EQ(league::DailyStatus().GameEPC[1][5], 80);
   EXPECT_EQ(g.PrecipitationCode, 0);

@@ -163,7 +163,7 @@ TEST_P(FullGameTest, SeededGamesPlayToTheirEndWithTheRulesKept) {
   for (const auto& [visitor, home] : games) {
     const GameTally t = PlayChecked(ActiveClub(visitor), ActiveClub(home), 1000u + visitor);
     const auto& g = TheGame();
-    ASSERT_EQ(g.GameOver, "Y") << t.lineScore;
+    ASSERT_TRUE(g.GameOver) << t.lineScore;
     for (const auto& f : t.faults) ADD_FAILURE() << f << "\n" << t.lineScore;
     if (g.ResultCode != ResultCode::RainedOut) {
       EXPECT_NE(g.RunsBySide[1], g.RunsBySide[2]) << t.lineScore;

@@ -30,7 +30,7 @@ TEST_F(GameEnd, TheLastInningEndsOnTheWinningRunOrTheLastOutOfTheLosers) {
            .homeRuns = c.home});
     G().QuickZoomTarget = "9";
     CheckGameEndOnPlay();
-    EXPECT_EQ(G().GameOver, c.over ? "Y" : "N") << c.name;
+    EXPECT_EQ(G().GameOver, c.over) << c.name;
     EXPECT_EQ(G().QuickZoomTarget, c.over ? "N" : "9") << c.name;
   }
 }
@@ -40,7 +40,7 @@ TEST_F(GameEnd, AWalkOffNotesTheOutsAndTheFinalScoreOnce) {
   G().PlayDescription = "Lamb singled";
   CheckGameEndOnPlay();
   CheckGameEndOnPlay();  // after the throw and again after the decision
-  EXPECT_EQ(G().GameOver, "Y");
+  EXPECT_TRUE(G().GameOver);
   EXPECT_EQ(G().GameEndNote, "2 out when winning run scored");
   EXPECT_EQ(G().PlayDescription, "Lamb singled, Homers 5 Visitors 4");
 }

@@ -105,7 +105,7 @@ TEST_F(InfieldChanceTest, TheWinningRunFromThirdEndsTheSingleAtOnce) {
   Ball(6, 6);
   Script({Chance(), Declines(), R(100, 1), R(10, 2), Spread(1)});
   DecideInfieldChance();
-  EXPECT_EQ(G().GameOver, "Y");
+  EXPECT_TRUE(G().GameOver);
   EXPECT_EQ(Cell(), "S,3H ");
   EXPECT_EQ(Bases(), (Runners{7, 0, 0}));
   EXPECT_EQ(Line(2), "Lamb P400");

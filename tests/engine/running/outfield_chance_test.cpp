@@ -153,7 +153,7 @@ TEST_F(OutfieldChanceTest, AWalkOffSingleScoresTheRunAndEndsThere) {
   Ball(8, 8);
   Script({Chance(), LetsItFall(), R(10, 1), Spread(1), Spread(1)});
   DecideOutfieldChance();
-  EXPECT_EQ(G().GameOver, "Y");
+  EXPECT_TRUE(G().GameOver);
   EXPECT_EQ(Runs(2), 3);
   EXPECT_EQ(Bases(), (Runners{7, 0, 0}));
   EXPECT_EQ(Cell(), "S,3H ");

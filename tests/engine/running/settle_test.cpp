@@ -134,7 +134,7 @@ TEST_F(SettledHeadless, AnUnseenRunnerPlayThatWinsTheGameEndsIt) {
   Script({Fill(kMiddle)});
   EXPECT_TRUE(SettleContinuationIfUnwatched());
   EXPECT_EQ(Runs(2), 1);
-  EXPECT_EQ(G().GameOver, "Y");
+  EXPECT_TRUE(G().GameOver);
   EXPECT_EQ(G().GameEndNote, "1 out when winning run scored");
   EXPECT_EQ(G().PlayDescription, ", Homers 1 Visitors 0");
 }

@@ -65,7 +65,7 @@ TEST_F(AtBatCounts, ASecondCallForTheSameBatterCountsNothing) {
 }
 
 TEST_F(AtBatCounts, PlayoffGameCountsOnlyThePlayoffLines) {
-  league::Session().PlayoffGame = "Y";
+  league::Session().PlayoffGame = true;
   CountAtBat();
   EXPECT_EQ(PO(2, 4).Batting(1).Get(bl::AtBats), 1);
   EXPECT_EQ(PO(1, kVisitingPitcher).PitchingAllowed(2).Get(bl::AtBats), 1);
@@ -93,7 +93,7 @@ TEST_F(AtBatCounts, MonthlyCountStopsAtTwoHundredFifty) {
 }
 
 TEST_F(AtBatCounts, AfterTheGameEndedItSaysSoAndStillCounts) {
-  TheGame().GameOver = "Y";
+  TheGame().GameOver = true;
   CountAtBat();
   ASSERT_EQ(dialogs_.messages.size(), 1u);
   EXPECT_EQ(dialogs_.messages[0], "Game Done");

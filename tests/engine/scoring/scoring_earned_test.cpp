@@ -200,7 +200,7 @@ TEST_F(EarnedRuns, ReviewTakesBackTheEarnedRunOfAGameEndingRun) {
   PutRunner(3, 4, kVisitingPitcher);
   g.ReachedOnError[3] = 1;
   ScoreFrom(3);
-  EXPECT_EQ(g.GameOver, "Y");
+  EXPECT_TRUE(g.GameOver);
   EXPECT_EQ(g.RunnerOnBase[4], 4);
   const auto& pitcher = P(1, kVisitingPitcher);
   EXPECT_EQ(pitcher.Pitching(2).Get(pl::RunsAllowed), 1);
@@ -369,7 +369,7 @@ TEST_F(RunCredits, SituationalRunsBattedInGoToTheReplayLinesOnce) {
 }
 
 TEST_F(RunCredits, PlayoffGameCreditsThePlayoffRecordOnce) {
-  league::Session().PlayoffGame = "Y";
+  league::Session().PlayoffGame = true;
   GameState& g = TheGame();
   g.ResultCode = Single;
   PutRunner(3, 4);

@@ -66,10 +66,10 @@ TEST_F(RunnerMoves, OutfieldAdvancesCountEachBaseInBothSetsOutsidePlayoffs) {
   EXPECT_EQ(fielder.Get(px::OutfieldAdvances(8, 2)), 0);
   EXPECT_EQ(league::TeamLoader().ItemIndex, 4);
 
-  league::Session().PlayoffGame = "Y";
+  league::Session().PlayoffGame = true;
   Advance(3);
   EXPECT_EQ(fielder.Get(px::OutfieldAdvances(9, 2)), 2);
-  league::Session().PlayoffGame = "N";
+  league::Session().PlayoffGame = false;
 
   // A count at the byte's end stays there.
   league::TeamLoader().GamePlayers2[2][27].Set(px::OutfieldAdvances(9, 2), 255);
@@ -245,7 +245,7 @@ TEST_F(ScoringPlay, WalkOffSingleEndsTheGame) {
   PutRunner(3, 4, kVisitingPitcher);
   PutRunner(2, 5, kVisitingPitcher);
   ScoreFrom(3);
-  EXPECT_EQ(g.GameOver, "Y");
+  EXPECT_TRUE(g.GameOver);
   EXPECT_EQ(g.GameEndNote, "1 out when winning run scored");
   EXPECT_EQ(g.WalkOffWin, 1);
   EXPECT_EQ(g.ZoomToInning, "N");
@@ -268,12 +268,12 @@ TEST_F(ScoringPlay, GameEndingHomeRunEndsWhenTheBatterScores) {
   PutRunner(3, 4, kVisitingPitcher);
   PutRunner(2, 5, kVisitingPitcher);
   Score(3);
-  EXPECT_EQ(g.GameOver, "N");
+  EXPECT_FALSE(g.GameOver);
   Score(2);
-  EXPECT_EQ(g.GameOver, "N");
+  EXPECT_FALSE(g.GameOver);
   g.RunnerOnBase[0] = 9;
   Score(0);
-  EXPECT_EQ(g.GameOver, "Y");
+  EXPECT_TRUE(g.GameOver);
   EXPECT_EQ(g.RunsBySide[2], 5);
   EXPECT_TRUE(GameStateIsValid());
 }
@@ -281,7 +281,7 @@ TEST_F(ScoringPlay, GameEndingHomeRunEndsWhenTheBatterScores) {
 TEST_F(ScoringPlay, TyingRunBlowsTheCloserSaveAndClearsThePitchersOfRecord) {
   for (const bool playoff : {false, true}) {
     SetUp();
-    league::Session().PlayoffGame = playoff ? "Y" : "N";
+    league::Session().PlayoffGame = playoff;
     GameState& g = TheGame();
     g.Inning = 7;
     g.RunsBySide = {0, 1, 2};

@@ -39,7 +39,7 @@ class ScoringTest : public halvar::testing::FreshStateTest {
     formulas::SeedRandom(7);
     league::Game().SideTeamNumber[1] = 1;
     league::Game().SideTeamNumber[2] = 2;
-    league::Session().PlayoffGame = "N";
+    league::Session().PlayoffGame = false;
     for (int i = 1; i <= 9; ++i) Name(1, i, "Runner" + std::to_string(i));
     Name(1, kVisitingPitcher, "Visitor");
     Name(2, kHomePitcher, "Hurler");

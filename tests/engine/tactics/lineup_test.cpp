@@ -142,7 +142,7 @@ TEST_F(LineupTest, TheLoneCoverOfAnotherPlaceIsKeptOnTheBenchOnlyDuringPlay) {
   for (const bool underway : {false, true}) {
     SCOPED_TRACE(underway ? "during play" : "at the start");
     InGame({});
-    G().GameUnderway = underway ? "Y" : "N";
+    G().GameUnderway = underway;
     Roster(1);
     for (int p = 10; p <= 14; ++p) RealGamesAt(1, p, 6, 0);
     RealGamesAt(1, 5, 6, 20);

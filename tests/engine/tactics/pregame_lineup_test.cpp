@@ -21,7 +21,7 @@ class PregameLineupTest : public testing::TacticsTest {
   // right-handers) that bats p in slot p at position p; 1 is the pitcher.
   void Clubs() {
     InGame({});
-    G().GameUnderway = "N";
+    G().GameUnderway = false;
     for (int side = 1; side <= 2; ++side) {
       for (int p = 1; p <= 14; ++p) P(side, p).Set(pr::RecordNumber, static_cast<std::int16_t>(side * 100 + p));
       for (int p = 2; p <= 9; ++p) {

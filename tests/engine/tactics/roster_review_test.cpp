@@ -110,7 +110,7 @@ TEST_F(RosterCountTest, StartingPitchersAreTheClubsInPlayAndBeforeIt) {
   league::TeamLoader().OutOfGame[1][13] = 1;
   P(1, 13).Pitching(engine::tactics::kGameSet).Set(records::pitching_line::Games, std::uint8_t{1});
   EXPECT_EQ(engine::CountStartingPitchers(1), 3);
-  G().GameUnderway = "N";
+  G().GameUnderway = false;
   EXPECT_EQ(engine::CountStartingPitchers(1), 3);
 }
 
@@ -229,7 +229,7 @@ class RosterReviewTest : public RosterCountTest {
   }
   void PreGame() {
     InGame({});
-    G().GameUnderway = "N";
+    G().GameUnderway = false;
     G().Inning = 1;
     league::League().teams.TeamTable[1].Set(records::team::Year, std::int16_t{1990});
     league::League().rules.ActiveRosterLimit = 12;
@@ -351,7 +351,7 @@ TEST_F(RosterReviewTest, SendDownsCountAsInactivationsOnlyOnceTheClubHasPlayed) 
 
 TEST_F(RosterReviewTest, AfterTheFirstPitchTheReviewMovesNobody) {
   const std::function<void()> started[] = {
-      [] { G().GameUnderway = "Y"; },
+      [] { G().GameUnderway = true; },
       [] { G().Outs = 1; },
       [] { G().BasesOccupied = "1"; },
       [] { G().Balls = 1; },

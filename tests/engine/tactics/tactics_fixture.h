@@ -29,14 +29,14 @@ class TacticsTest : public ResultTest {
     engine::NoteGameSetUp();
     Situation(s);
     league::Game().GameInProgress = true;
-    G().GameUnderway = "Y";
+    G().GameUnderway = true;
     engine::ResetComputerManagerState();
   }
   // The same clubs before a game: nobody placed, the lineup empty.
   void BeforeGame() {
     Situation({});
     league::Game().GameInProgress = false;
-    G().GameUnderway = "N";
+    G().GameUnderway = false;
     engine::ResetComputerManagerState();
     for (int side = 1; side <= 2; ++side) {
       G().BattingOrder[Z(side)] = {};

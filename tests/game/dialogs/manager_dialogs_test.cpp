@@ -64,7 +64,7 @@ void Stage() {
   g.FieldingSide = 2;
   g.Inning = 3;
   g.ManagerKind[1] = g.ManagerKind[2] = "H";
-  g.GameUnderway = "Y";
+  g.GameUnderway = true;
   g.PlayCallTurn = "DEFENSE";
   league::Game().SideTeamNumber[1] = 1;
   league::Game().SideTeamNumber[2] = 2;

@@ -50,8 +50,8 @@ class GameViewTest : public ::testing::Test {
     ASSERT_TRUE(season_.Installed());
     formulas::SeedRandom(3);
     ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = 1, .home = 2, .reviewRosters = true}).Ok());
-    for (int k = 0; k < 30 && G().GameOver != "Y"; ++k) engine::PlayNextPitch();
-    ASSERT_NE(G().GameOver, "Y");
+    for (int k = 0; k < 30 && !G().GameOver; ++k) engine::PlayNextPitch();
+    ASSERT_FALSE(G().GameOver);
   }
   testing::SeasonGame season_;
 };
@@ -235,7 +235,7 @@ GameEnd PlaySeeded(bool refreshed, engine::GameState& finalState) {
   formulas::SeedRandom(11);
   EXPECT_TRUE(season::SetUpOffScheduleGame({.visitor = 1, .home = 2, .reviewRosters = true}).Ok());
   const auto filesBefore = LeagueFiles();
-  for (int guard = 0; guard < 1200 && G().GameOver != "Y"; ++guard) {
+  for (int guard = 0; guard < 1200 && !G().GameOver; ++guard) {
     engine::PlayNextPitch();
     if (!refreshed) continue;
     for (int type = 0; type <= 4; ++type) {
@@ -248,7 +248,7 @@ GameEnd PlaySeeded(bool refreshed, engine::GameState& finalState) {
       ReportTabRows(tab);
   }
   GameEnd end;
-  EXPECT_EQ(G().GameOver, "Y");
+  EXPECT_TRUE(G().GameOver);
   end.box = season::BoxScoreLines(season::BoxPreferencesOf(league::League().setup.GameSetup));
   for (int side = 1; side <= 2; ++side)
     for (const auto& p : league::TeamLoader().GamePlayers[Z(side)]) {

@@ -38,7 +38,7 @@ class SecondScreenRulesTest : public halvar::testing::FreshStateTest {
   SecondScreenRulesTest() {
     platform::ResetAllState();
     league::Game().GameInProgress = true;
-    G().GameUnderway = "Y";
+    G().GameUnderway = true;
     SetPreference(true);
   }
 };
@@ -83,14 +83,14 @@ TEST_F(SecondScreenRulesTest, NoGameOnScreenShowsNothing) {
   } cases[] = {
       {"the preference off", [] { SetPreference(false); }},
       {"no game in progress", [] { league::Game().GameInProgress = false; }},
-      {"not under way", [] { G().GameUnderway = "N"; }},
+      {"not under way", [] { G().GameUnderway = false; }},
       {"quick play", [] { G().QuickPlayOn = 1; }},
-      {"the game over", [] { G().GameOver = "Y"; }},
+      {"the game over", [] { G().GameOver = true; }},
   };
   for (const auto& c : cases) {
     platform::ResetAllState();
     league::Game().GameInProgress = true;
-    G().GameUnderway = "Y";
+    G().GameUnderway = true;
     SetPreference(true);
     c.stage();
     const RepaintStep step = AfterGameScreenRepaint(false);
@@ -139,7 +139,7 @@ void StageSubstitutions() {
   g.FieldingSide = 2;
   g.Inning = 3;
   g.ManagerKind[1] = g.ManagerKind[2] = "H";
-  g.GameUnderway = "Y";
+  g.GameUnderway = true;
   g.PlayCallTurn = "OFFENSE";
   for (int side = 1; side <= 2; ++side) {
     g.BattingSlot[Z(side)] = 1;

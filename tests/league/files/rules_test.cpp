@@ -466,7 +466,7 @@ TEST_F(RulesTest, GameInProgressUsesTheGameDateAndPlayoffLimits) {
   Session().CurrentDay = 20;
   SetRosterLimitForDate();
   EXPECT_EQ(League().rules.ActiveRosterLimit, 40);
-  Session().PlayoffGame = "Y";
+  Session().PlayoffGame = true;
   SetRosterLimitForDate();
   EXPECT_EQ(League().rules.ActiveRosterLimit, 24);
   EXPECT_EQ(League().rules.ActivePitcherLimit, 11);
@@ -621,7 +621,7 @@ TEST_F(RulesTest, SaveKeepsVariantsAndTheRestOfTheFile) {
 }
 
 TEST_F(RulesTest, HeadToHeadGameLeavesTheRulesAlone) {
-  Session().InternetGame = "Y";
+  Session().InternetGame = true;
   League().rules.LeagueRules.Set(lr::Ejections, 5);
   LoadLeagueRules();
   EXPECT_EQ(Rules().Get(lr::Ejections), 5);

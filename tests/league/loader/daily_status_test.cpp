@@ -108,7 +108,7 @@ TEST_F(DailyStatusTest, RecentDatesWalkBackFromTheCurrentDate) {
     if (c.scoreToday) AddScore(30, kTeam, c.month, c.day);
     TeamLoader().TeamSlot = c.slot;
     Game().SideTeamNumber[static_cast<std::size_t>(c.slot)] = kTeam;
-    Session().InternetGame = c.internet ? "Y" : "N";
+    Session().InternetGame = c.internet;
     StartGame(c.month, c.day);
     SetRecentPitchDates();
     for (int k = 1; k <= 4; ++k) {

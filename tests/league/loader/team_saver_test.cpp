@@ -108,14 +108,14 @@ TEST_F(TeamSaverTest, SilentGuardsWriteAndChangeNothing) {
       {"club 81", [] { S().CurrentTeamNumber = 81; }},
       {"game-over window shown during the game",
        [] {
-         TeamSaver().GameDoneShown = "Y";
+         TeamSaver().GameDoneShown = true;
          Game().GameInProgress = true;
        }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     S().CurrentTeamNumber = 1;
-    TeamSaver().GameDoneShown = "N";
+    TeamSaver().GameDoneShown = false;
     Game().GameInProgress = false;
     Club().Set(team::City, "Harrowgate*");
     TeamSaver().PaintSuspended = 1;
@@ -130,7 +130,7 @@ TEST_F(TeamSaverTest, SilentGuardsWriteAndChangeNothing) {
 
   // The game-over flag alone does not stop a save outside a game.
   S().CurrentTeamNumber = 1;
-  TeamSaver().GameDoneShown = "Y";
+  TeamSaver().GameDoneShown = true;
   Game().GameInProgress = false;
   EXPECT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
 }

@@ -46,7 +46,7 @@ TEST_F(BlowoutSaveTest, ALongSaveInALopsidedGameIsTakenByItsDrawnMarginAndLength
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     platform::ResetAllState();
-    league::Session().PlayoffGame = "N";
+    league::Session().PlayoffGame = false;
     auto& g = engine::TheGame();
     Posting().WinningSide = 1;
     g.SavePitcher = 5;

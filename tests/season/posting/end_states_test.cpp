@@ -386,7 +386,7 @@ TEST_P(EndStateTest, LeavesTheFilesAndDecisionsOfItsKind) {
     if (platform::UCase(name).starts_with("BOX" + std::to_string(n)) && !p.before.contains(name)) box = true;
   EXPECT_TRUE(box) << "no box file";
   EXPECT_FALSE(platform::FileJournalPending(league::PostingJournalPath()));
-  EXPECT_EQ(G().GameDoneShown, "Y");
+  EXPECT_TRUE(G().GameDoneShown);
   EXPECT_FALSE(league::Game().GameInProgress);
 
   // The schedule's entry: posted for a league game, left alone for a playoff game.

@@ -36,7 +36,7 @@ class GameMvpTest : public halvar::testing::FreshStateTest {
   GameMvpTest() {
     league::Game().SideTeamNumber[1] = 3;
     league::Game().SideTeamNumber[2] = 4;
-    league::Session().PlayoffGame = "N";
+    league::Session().PlayoffGame = false;
   }
 
   // A player of the side who batted (`order` > 0) or pitched.
@@ -95,7 +95,7 @@ TEST_F(GameMvpTest, ThePointsFollowEachRule) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    league::Session().PlayoffGame = c.playoff ? "Y" : "N";
+    league::Session().PlayoffGame = c.playoff;
     auto& p = Appear(1, 7, "Ruth", c.line.outs > 0 ? 0 : 3, c.line);
     if (c.playoff) {
       // A playoff game reads the playoff line less its copy at the game's start.
@@ -143,7 +143,7 @@ TEST_F(GameMvpTest, TheChoiceGoesToTheWinnersHighestScoreFirstInRosterOrder) {
     platform::ResetAllState();
     league::Game().SideTeamNumber[1] = 3;
     league::Game().SideTeamNumber[2] = 4;
-    league::Session().PlayoffGame = "N";
+    league::Session().PlayoffGame = false;
     Appear(1, 2, "Combs", 1, {1, 0, 0});
     Appear(1, 6, "Gehrig", 4, {3, 1, 2});
     // Equal to Gehrig's: the earlier place keeps the award.

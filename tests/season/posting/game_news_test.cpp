@@ -41,7 +41,7 @@ class GameNewsTest : public halvar::testing::FreshStateTest {
     league::League().folders.LeagueFolder = "C:\\League\\";
     league::Game().SideTeamNumber[1] = kClub;
     league::Game().SideTeamNumber[2] = 4;
-    league::Session().PlayoffGame = "N";
+    league::Session().PlayoffGame = false;
     league::Session().CurrentMonth = 7;
     G().GameDayOfMonth = 4;
     G().BoxFileName = "BOX12";
@@ -247,7 +247,7 @@ TEST_F(GameNewsTest, ItemsFollowTheFilesLastRecordAndAGameIsWrittenOnce) {
 }
 
 TEST_F(GameNewsTest, APlayoffGameIsNoNews) {
-  league::Session().PlayoffGame = "Y";
+  league::Session().PlayoffGame = true;
   Man(1, "Mark", "Koenig").BattingVsLeft(kGame).Set(bl::Strikeouts, 15);
   WriteGameNews(kSide);
   EXPECT_EQ(league::League().records.NewsCount, 0);

@@ -34,7 +34,7 @@ class PlayerCountersTest : public halvar::testing::FreshStateTest {
     platform::ResetAllState();
     league::Game().SideTeamNumber[1] = 3;
     league::Game().SideTeamNumber[2] = 4;
-    league::Session().PlayoffGame = "N";
+    league::Session().PlayoffGame = false;
   }
   static records::PlayerRecord& Man(int place) {
     auto& p = Player(kSide, place);
@@ -185,7 +185,7 @@ TEST_F(PlayerCountersTest, TheMvpAwardCountsOnlyOnTheWinningSide) {
 }
 
 TEST_F(PlayerCountersTest, APlayoffGameCountsInThePlayoffRecordAlone) {
-  league::Session().PlayoffGame = "Y";
+  league::Session().PlayoffGame = true;
   Pitchers({1});
   auto& p = Man(1);
   p.Pitching(kGame).Set(pl::Games, 1);

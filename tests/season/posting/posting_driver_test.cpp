@@ -66,7 +66,7 @@ TEST_F(PostingDriverTest, AFinishedGameIsPostedOnceAndCompletely) {
   EXPECT_EQ(Posting().GameNumber, 1);
   EXPECT_EQ(engine::TheGame().BoxFileName, "BOX1");
   EXPECT_FALSE(platform::FileJournalPending(league::PostingJournalPath()));
-  EXPECT_EQ(engine::TheGame().GameDoneShown, "Y");
+  EXPECT_TRUE(engine::TheGame().GameDoneShown);
   EXPECT_FALSE(league::Game().GameInProgress);
 
   const auto& teams = league::League().teams.TeamTable;
@@ -93,7 +93,7 @@ TEST_F(PostingDriverTest, AFinishedGameIsPostedOnceAndCompletely) {
 
 TEST_F(PostingDriverTest, AGameStillBeingPlayedPostsNothingAndKeepsItsSavedGame) {
   PlayGame(7);
-  engine::TheGame().GameOver = "N";
+  engine::TheGame().GameOver = false;
   const fs::path saved = LeagueDir() / engine::SavedGameName();
   platform::WriteFileAtomically(saved, "the game so far");
   EXPECT_TRUE(PostBothClubs());

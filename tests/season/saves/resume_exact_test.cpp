@@ -218,7 +218,7 @@ TEST_P(ResumeExactTest, AGameKilledAtRandomPointsAndResumedEachTimeEndsAsTheUnbr
   ASSERT_FALSE(InChild([&] {
     PersonStandIn standIn;
     PlaySaving(0);
-    ASSERT_EQ(engine::TheGame().GameOver, "Y");
+    ASSERT_TRUE(engine::TheGame().GameOver);
     WriteResult(unbroken);
   }));
 
@@ -242,7 +242,7 @@ TEST_P(ResumeExactTest, AGameKilledAtRandomPointsAndResumedEachTimeEndsAsTheUnbr
       });
       PersonStandIn standIn;
       PlaySaving(0);
-      ASSERT_EQ(engine::TheGame().GameOver, "Y");
+      ASSERT_TRUE(engine::TheGame().GameOver);
       WriteResult(resumed);
     });
     if (!killed) break;
@@ -290,7 +290,7 @@ TEST_P(ResumeExactTest, ASaveWithoutItsOwnStateImageResumesFromItsBoxRecords) {
     EXPECT_EQ(engine::TheGame().PlayLogCount, logged);
     PersonStandIn again;
     PlaySaving(0);
-    EXPECT_EQ(engine::TheGame().GameOver, "Y");
+    EXPECT_TRUE(engine::TheGame().GameOver);
   }
 }
 
@@ -318,10 +318,10 @@ TEST_P(ResumeExactTest, APlayoffGameResumedFromItsBoxRecordsKeepsItsPlayedPartIn
   };
   // Set up as the playoffs set up a game: a playoff game before the set-up
   // (its reset takes the lines' snapshot) and after it.
-  league::Session().PlayoffGame = "Y";
+  league::Session().PlayoffGame = true;
   formulas::SeedRandom(kSeed);
   ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = 1, .home = 2, .reviewRosters = true}).Ok());
-  league::Session().PlayoffGame = "Y";
+  league::Session().PlayoffGame = true;
   league::League().teams.GameType = engine::TheGame().GameType = league::GameKind::League;
   engine::TheGame().ManagerKind[2] = "H";
   const std::string before = lines();
@@ -333,13 +333,13 @@ TEST_P(ResumeExactTest, APlayoffGameResumedFromItsBoxRecordsKeepsItsPlayedPartIn
   platform::RemoveFile(LeagueFolderFile(StateImageName(engine::TheGame().SavedGameFile)));
   NewRun();
   ASSERT_EQ(Resume(), "");
-  EXPECT_EQ(league::Session().PlayoffGame, "Y");
+  EXPECT_TRUE(league::Session().PlayoffGame);
   EXPECT_EQ(lines(), atSave);
   EXPECT_EQ(engine::TheGame().PlayoffLinesRestored, 1);
   // The game plays on to its end from there.
   PersonStandIn again;
   PlaySaving(0);
-  EXPECT_EQ(engine::TheGame().GameOver, "Y");
+  EXPECT_TRUE(engine::TheGame().GameOver);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seasons, ResumeExactTest, ::testing::Values(Season{"1927", "AL"}, Season{"2019", "AL"}),

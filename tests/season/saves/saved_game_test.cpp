@@ -160,7 +160,7 @@ TEST_F(SavedGameTest, AResumedLeagueGamePlayedOutIsPostedAndItsSaveCleared) {
                             record.Get(sg::Day)));
   auto& g = engine::TheGame();
   g.GameType = league::GameKind::League;
-  league::Session().PlayoffGame = "N";
+  league::Session().PlayoffGame = false;
   league::Session().CurrentMonth = record.Get(sg::Month);
   league::Session().CurrentDay = record.Get(sg::Day);
   g.ManagerKind[2] = "H";
@@ -178,7 +178,7 @@ TEST_F(SavedGameTest, AResumedLeagueGamePlayedOutIsPostedAndItsSaveCleared) {
   {
     PersonStandIn standIn;
     PlaySaving(0);
-    ASSERT_EQ(g.GameOver, "Y");
+    ASSERT_TRUE(g.GameOver);
     ASSERT_TRUE(FinishGamePlayedOn());
   }
   EXPECT_EQ(Bytes(name).size(), 0u);
@@ -359,7 +359,7 @@ TEST_F(SavedGameTest, AnExhibitionsSaveIsEmptiedAtItsEnd) {
   ASSERT_TRUE(SaveGame().ok);
   const std::string name = engine::TheGame().SavedGameFile;
   PlaySaving(0);
-  ASSERT_EQ(engine::TheGame().GameOver, "Y");
+  ASSERT_TRUE(engine::TheGame().GameOver);
   EXPECT_TRUE(fs::exists(LeagueFolderFile(name)));
   EXPECT_EQ(Bytes(name).size(), 0u);
   EXPECT_TRUE(ListSavedGames().empty());
@@ -397,7 +397,7 @@ TEST_F(SavedGameTest, BothClubsComeBackWithTheirFiguresAfterEveryPlay) {
   for (int play = 1; play <= 15; ++play) {
     SCOPED_TRACE(play);
     PlaySaving(1);
-    if (engine::TheGame().GameOver == "Y") break;
+    if (engine::TheGame().GameOver) break;
     const std::string game = GameFigures(3), season = GameFigures(2);
     const int runs1 = engine::TheGame().RunsBySide[1], runs2 = engine::TheGame().RunsBySide[2];
     ASSERT_TRUE(ResumeGame(name).ok);
@@ -496,7 +496,7 @@ TEST_F(SavedGameTest, AGameKilledAtAnyWriteResumesFromItsLastWholeSave) {
     // And plays on to its end.
     PersonStandIn standIn;
     PlaySaving(0);
-    EXPECT_EQ(engine::TheGame().GameOver, "Y");
+    EXPECT_TRUE(engine::TheGame().GameOver);
   }
 }
 

@@ -69,7 +69,7 @@ void SetWeather(int temperature, const char* precipitation, bool dome = false) {
 
 void SetSeries(int winsA, int winsB) {
   auto& g = engine::TheGame();
-  league::Session().PlayoffGame = "Y";
+  league::Session().PlayoffGame = true;
   g.PlayoffRoundIndex = 1;
   g.PlayoffSeriesIndex = 1;  // a first-round series
   auto& block = league::League().playoffs.PlayoffTable[1];
@@ -175,7 +175,7 @@ TEST_F(PregameIntroTest, TheTextsFollowTheSituation) {
     EXPECT_EQ(formulas::RandomDrawCount(), 0u);
     for (const auto& words : c.present()) EXPECT_NE(text.find(words), std::string::npos) << words << "\n" << text;
     for (const auto& words : c.absent) EXPECT_EQ(text.find(words), std::string::npos) << words << "\n" << text;
-    league::Session().PlayoffGame = "N";
+    league::Session().PlayoffGame = false;
   }
 }
 

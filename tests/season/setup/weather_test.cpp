@@ -54,7 +54,7 @@ std::vector<int> ThreeThreateningSkies(std::uint64_t seed) {
 
 TEST_F(WeatherChoiceTest, AThreateningSkyDrawsItsChanceOfRainAgainEachTimeAndRepeatsWithASeed) {
   auto& g = engine::TheGame();
-  g.GameUnderway = "N";
+  g.GameUnderway = false;
   const auto chances = ThreeThreateningSkies(4);
   EXPECT_EQ(ThreeThreateningSkies(4), chances);
   for (int c : chances) {
@@ -77,7 +77,7 @@ TEST_F(WeatherChoiceTest, AThreateningSkyDrawsItsChanceOfRainAgainEachTimeAndRep
   EXPECT_EQ(g.PrecipitationCode, 6);
   EXPECT_EQ(g.ChanceOfRain, last);
   // Under way a threatening sky keeps the chance the game plays with.
-  g.GameUnderway = "Y";
+  g.GameUnderway = true;
   formulas::ResetRandomDrawCount();
   ChoosePrecipitation("Threatening");
   EXPECT_EQ(g.ChanceOfRain, last);

@@ -69,7 +69,7 @@ class InGameWindowsTest : public ::testing::TestWithParam<Season> {
     ASSERT_TRUE(season_->Installed());
     formulas::SeedRandom(5);
     ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = 1, .home = 2, .reviewRosters = true}).Ok());
-    for (int k = 0; k < 40 && engine::TheGame().GameOver != "Y"; ++k) engine::PlayNextPitch();
+    for (int k = 0; k < 40 && !engine::TheGame().GameOver; ++k) engine::PlayNextPitch();
   }
   void TearDown() override { season_.reset(); }
   std::string Tagged(const char* name) const { return std::string(GetParam().tag) + "-" + name; }

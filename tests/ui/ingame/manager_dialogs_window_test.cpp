@@ -91,9 +91,9 @@ class ManagerWindowsTest : public ::testing::Test {
   void TearDown() override { season_.reset(); }
   // Plays on until `stop` holds (or the game ends); then the home side is a person's.
   void PlayUntil(const std::function<bool()>& stop) {
-    for (int k = 0; k < 3000 && G().GameOver != "Y" && !stop(); ++k) engine::PlayNextPitch();
+    for (int k = 0; k < 3000 && !G().GameOver && !stop(); ++k) engine::PlayNextPitch();
     G().ManagerKind[2] = "H";
-    G().GameUnderway = "Y";
+    G().GameUnderway = true;
   }
   bool HomeFieldsAfterABatter() {
     const auto& g = G();

@@ -22,7 +22,7 @@ namespace xr = records::player_extra;
 bool DecisionBlocked() {
   const auto& g = G();
   return g.PlayShowing == 1 || BaseCoach().BaseCoachShowing == 1 || g.ContinuationCode != ResultCode::None ||
-         g.GameOver == "Y";
+         g.GameOver;
 }
 
 // Steps 7 to 10: the complete-game rate and the pitches left, with their era and usage adjustments.
@@ -128,7 +128,7 @@ Verdict EarlyRules(ChangeContext& c) {
   }
   // 4. Minimum batters.
   const int minimum = RuleValue(lr::MinimumBattersFaced);
-  if (g.GameUnderway == "Y" && minimum != 0 && OutOfGame(c.side, c.pitcher) == 0 && bf < minimum) {
+  if (g.GameUnderway && minimum != 0 && OutOfGame(c.side, c.pitcher) == 0 && bf < minimum) {
     const bool onSecond = g.RunnerOnBase[2] > 0 && !FreeRunnerOnSecond(c);
     if (RunsThisInning(c.other) > 0 || g.RunnerOnBase[1] > 0 || g.RunnerOnBase[3] > 0 || onSecond || g.Outs > 0 ||
         g.Balls > 0 || g.Strikes > 0)

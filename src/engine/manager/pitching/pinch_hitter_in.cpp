@@ -120,7 +120,7 @@ void ApplyPinchHitter() {
   }
   if (!Quick()) {
     m.LastSubstitutionKind = kPinchHitterKind;
-    if (league::Session().InternetGame != "Y") ShowChange(bs, fs, c);
+    if (!league::Session().InternetGame) ShowChange(bs, fs, c);
   }
   SelectSide(bs);
   g.IntentionalWalkOn = CallState::Off;

@@ -71,7 +71,7 @@ void MakePitchingChange(ChangeContext& c) {
     if (after != before && m.ChangeApproved == 1) SetRunnerStealChances();
     if (after != before && m.ChangeApproved == 1 && !Quick()) {
       m.LastSubstitutionKind = kNewPitcherKind;
-      if (league::Session().InternetGame != "Y") Announce(side);
+      if (!league::Session().InternetGame) Announce(side);
       TheAfterPlayView().RefreshGameScreen();
     }
   }

@@ -40,7 +40,7 @@ int RunsThisInning(int side) {
 GameLine PitcherGameLine(int side, int player) {
   GameLine line;
   if (!step_detail::SidePlayer(side, player)) return line;
-  if (league::Session().PlayoffGame == "Y") {
+  if (league::Session().PlayoffGame) {
     const auto& now = league::TeamLoader().GamePlayoffStats[Index(side)][Index(player)];
     records::PlayoffStatsRecord start{};
     if (player <= kLineupPlayers) start = G().GameStatLines[Index(side)][Index(player)];

@@ -335,7 +335,7 @@ int Pass(bool secondPass) {
   loader.CurrentTeamNumber = SideTeam(loader.TeamSlot);
   const int mound = Fielder(fs, 1);
   if (mound != 0 && GameFaced(fs, mound) == 0) return -1;  // he faces at least one batter
-  if (league::Session().InternetGame == "Y") return -1;
+  if (league::Session().InternetGame) return -1;
   M().StartingPitcherCount = CountStartingPitchers(fs);
   AssessBullpenSituation();
   loader.SideIndex = Rec(g.BattingSide, BatterInSlot(g.BattingSide, CurrentSlot(g.BattingSide))).Get(pr::Bats) == "L" ? 1 : 2;

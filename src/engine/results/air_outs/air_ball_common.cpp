@@ -101,7 +101,7 @@ void StorePlayLogText() {
   g.PlayLog[Z(g.PlayLogCount)].Description = g.PlayDescription.substr(0, kLogTextWidth);
 }
 
-bool Playoff() { return league::Session().PlayoffGame == "Y"; }
+bool Playoff() { return league::Session().PlayoffGame; }
 
 int FielderAt(int position) {
   const auto& g = G();

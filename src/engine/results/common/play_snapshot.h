@@ -56,7 +56,7 @@ struct PlaySnapshot {
   std::int32_t WinningPitcher = 0, LosingPitcher = 0, SavePitcher = 0, SaveByInningsLeft = 0;
   BySide<std::int32_t> GameWinningRbiBatter{};
   std::int32_t WalkOffWin = 0;
-  std::string GameOver;
+  bool GameOver = false;
   std::string GameEndNote;
   std::string ZoomToInning;
   decltype(GameState::HomeRunCount) HomeRunCount{};  // the notes past these are the play's

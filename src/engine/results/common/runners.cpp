@@ -60,10 +60,10 @@ int AdvanceRunner(int base, int bases) {
 
 bool ScoreRunnerFrom(int base) {
   GameState& g = TheGame();
-  if (base < 1 || base > kHomeSlot) return g.GameOver == "Y";
+  if (base < 1 || base > kHomeSlot) return g.GameOver;
   AdvanceRunner(base, kHomeSlot - base);
   ScoreSlot(g, kHomeSlot);
-  return g.GameOver == "Y";
+  return g.GameOver;
 }
 
 bool RunnerHasResponsiblePitcher(int base) {

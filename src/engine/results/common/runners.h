@@ -34,7 +34,7 @@ int AdvanceRunner(int base, int bases = 1);
 
 // Takes the runner of `base` (1..4) home and scores him: moved base by base to
 // slot 4, then RecordScoringPlay with BaseNumber 4. True when his run ended
-// the game (GameOver "Y"): a hit result then stops at once.
+// the game (GameOver): a hit result then stops at once.
 bool ScoreRunnerFrom(int base);
 
 // The runner of `base` has a pitcher charged with his earned run, so putting

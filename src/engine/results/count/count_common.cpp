@@ -109,7 +109,7 @@ std::string BatterLastName() {
   return last.size() < 2 ? BatterName() : last;
 }
 
-bool PlayoffGame() { return league::Session().PlayoffGame == "Y"; }
+bool PlayoffGame() { return league::Session().PlayoffGame; }
 int Rule(records::At<std::uint8_t> field) { return league::League().rules.LeagueRules.Get(field); }
 bool EjectionsAllowed() { return Rule(records::league_rules::Ejections) == 1; }
 

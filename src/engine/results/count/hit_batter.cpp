@@ -189,7 +189,7 @@ void ResolveHitByPitch() {
   F().FielderName = CatcherName();
   const HitBatterPitcher pitcher = ThePitcher(purpose);
   // A forced-in run that ends the game leaves no time for a fight.
-  if (g.GameOver != "Y") HitBatterFight(pitcher);
+  if (!g.GameOver) HitBatterFight(pitcher);
   if (pitcher.earnedRuns >= 2 && g.PitcherEjected == 0) CheckNotSharpToday();
   if (g.BatterEjected == 1 || g.PitcherEjected == 1) g.HighlightPlay = "Y";
 }

@@ -169,7 +169,7 @@ bool InBattingOrder(int side, int player) {
 // --- situation ---------------------------------------------------------------------------
 
 bool RunnerOn(int base) { return base >= 1 && base <= 3 && G().RunnerOnBase[Z(base)] > 0; }
-bool Playoff() { return league::Session().PlayoffGame == "Y"; }
+bool Playoff() { return league::Session().PlayoffGame; }
 bool Watched() { return !NobodyWatchesPlay(); }
 
 std::string ParkKey() {

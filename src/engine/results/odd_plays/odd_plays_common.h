@@ -27,7 +27,7 @@ inline constexpr int kUmpireSafe = 40;
 inline constexpr int kUmpireOut = 50;
 inline constexpr int kUmpireTime = 70;
 
-inline bool Playoff() { return league::Session().PlayoffGame == "Y"; }
+inline bool Playoff() { return league::Session().PlayoffGame; }
 inline const records::LeagueRulesRecord& Rules() { return league::League().rules.LeagueRules; }
 
 // Trimmed names of the fielding side's player at a position, and of any

@@ -75,7 +75,7 @@ class AirBallGameTest : public FreshStateTest {
   // The first `plays` air balls of a seeded game.
   static std::vector<std::string> FirstAirBalls(std::uint64_t seed, std::size_t plays) {
     EXPECT_TRUE(Start(5, 1, seed));
-    for (int step = 0; step < 2000 && Trace().size() < plays && engine::TheGame().GameOver != "Y"; ++step)
+    for (int step = 0; step < 2000 && Trace().size() < plays && !engine::TheGame().GameOver; ++step)
       engine::PlayNextPitch();
     return Trace();
   }
@@ -115,11 +115,11 @@ TEST_F(AirBallGameTest, SeededGamesWithTheAirBallsPlayToTheirEndWithAValidState)
   for (const auto& [visitor, home, seed] : {std::tuple{5, 1, 1u}, std::tuple{3, 7, 2u}, std::tuple{2, 6, 3u}}) {
     ASSERT_TRUE(Start(visitor, home, seed));
     int steps = 0;
-    for (; steps < 6000 && engine::TheGame().GameOver != "Y"; ++steps) {
+    for (; steps < 6000 && !engine::TheGame().GameOver; ++steps) {
       engine::PlayNextPitch();
       ASSERT_TRUE(engine::GameStateIsValid()) << visitor << " at " << home << " step " << steps;
     }
-    EXPECT_EQ(engine::TheGame().GameOver, "Y") << visitor << " at " << home;
+    EXPECT_TRUE(engine::TheGame().GameOver) << visitor << " at " << home;
     // A whole game plays air balls; seeded games here make 16 to 32 of them.
     EXPECT_GT(Trace().size(), 10u) << visitor << " at " << home;
   }

@@ -111,7 +111,7 @@ TEST_F(RunnerMovesTest, RunnersTakeSeveralBasesAndScoreFromAnyBase) {
 TEST_F(RunnerMovesTest, AWinningRunTellsTheResultToStop) {
   Situation({.second = 2, .inning = 9, .battingSide = 2, .resultCode = ResultCode::Single});
   EXPECT_TRUE(ScoreRunnerFrom(2));
-  EXPECT_EQ(G().GameOver, "Y");
+  EXPECT_TRUE(G().GameOver);
   EXPECT_EQ(Runs(2), 1);
 }
 

@@ -150,7 +150,7 @@ TEST_F(HitBatterTest, AHitBatterWhoForcesInTheWinningRunEndsTheGameWithoutAFight
   script.gate.clear();
   Script(script.All());
   ResolveHitByPitch();
-  EXPECT_EQ(G().GameOver, "Y");
+  EXPECT_TRUE(G().GameOver);
   EXPECT_EQ(Runs(2), 1);
   EXPECT_EQ(DrawsTaken(), ScriptedDraws());
 }

@@ -47,7 +47,7 @@ TEST_F(GroundBallGameTest, SeasonGamesStayValid) {
     auto& next = NextPlay();
     int steps = 0;
     bool pitchDue = SetUpNextPlay() == NextPlayOutcome::PitchDue;
-    while (pitchDue && TheGame().GameOver != "Y" && steps < 3000) {
+    while (pitchDue && !TheGame().GameOver && steps < 3000) {
       const int stepsBefore = next.SetUpsRun;
       PlayNextPitch();
       ++steps;
@@ -55,7 +55,7 @@ TEST_F(GroundBallGameTest, SeasonGamesStayValid) {
       if (next.SetUpsRun != stepsBefore) pitchDue = next.PitchDue == 1;
       else pitchDue = SetUpNextPlay() == NextPlayOutcome::PitchDue;
     }
-    EXPECT_EQ(TheGame().GameOver, "Y") << seed;
+    EXPECT_TRUE(TheGame().GameOver) << seed;
     EXPECT_LT(steps, 3000) << seed;
   }
 }
@@ -66,7 +66,7 @@ TEST_F(GroundBallGameTest, ASeededGameRepeatsPlayForPlay) {
     EXPECT_TRUE(season_.Start(3, 6));
     formulas::SeedRandom(seed);
     std::vector<std::string> told;
-    for (int steps = 0; TheGame().GameOver != "Y" && steps < 3000; ++steps) {
+    for (int steps = 0; !TheGame().GameOver && steps < 3000; ++steps) {
       PlayNextPitch();
       const auto& g = TheGame();
       told.push_back(g.PlayDescription + "|" + std::to_string(g.RunsBySide[1]) + "-" + std::to_string(g.RunsBySide[2]) +

@@ -85,7 +85,7 @@ TEST_F(DoubleTest, AGameEndingRunFromThirdEndsThePlayAtOnce) {
   s.visitorRuns = s.homeRuns = 2;
   Situation(s);
   ResolveDouble();
-  EXPECT_EQ(G().GameOver, "Y");
+  EXPECT_TRUE(G().GameOver);
   EXPECT_EQ(Runs(2), 3);
   EXPECT_EQ(Bases(), (Runners{1, 2, 0}));  // nobody else moved, the batter is not on second
   EXPECT_EQ(Cell(), "D,3H ");

@@ -44,7 +44,7 @@ class HitGameTest : public halvar::testing::FreshStateTest {
     formulas::SeedRandom(seed);
     std::vector<std::string> plays;
     auto& g = TheGame();
-    for (int step = 0; step < 2000 && static_cast<int>(plays.size()) < hits && g.GameOver != "Y"; ++step) {
+    for (int step = 0; step < 2000 && static_cast<int>(plays.size()) < hits && !g.GameOver; ++step) {
       PlayNextPitch();
       if (!codes::IsOneOf(g.ResultCode, {Single, Double, Triple, HomeRun})) continue;
       EXPECT_TRUE(GameStateIsValid()) << "step " << step;

@@ -89,7 +89,7 @@ TEST_F(HomeRunTest, AWalkOffHomeRunCountsEveryRun) {
   s.visitorRuns = s.homeRuns = 4;
   Situation(s);
   ResolveHomeRun();
-  EXPECT_EQ(G().GameOver, "Y");
+  EXPECT_TRUE(G().GameOver);
   EXPECT_EQ(Runs(2), 6);
   EXPECT_EQ(G().HighlightPlay, "Y");
 }

@@ -112,7 +112,7 @@ TEST_F(SingleTest, AGameEndingRunFromThirdLeavesTheBatterOffTheBases) {
   s.visitorRuns = s.homeRuns = 3;
   Situation(s);
   PlayRunnerPhase("HIGH-HOP");
-  EXPECT_EQ(G().GameOver, "Y");
+  EXPECT_TRUE(G().GameOver);
   EXPECT_EQ(Runs(2), 4);
   EXPECT_EQ(Bases(), (Runners{1, 0, 0}));  // the runner on first stays, the batter is not placed
 }

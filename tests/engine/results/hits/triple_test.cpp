@@ -71,7 +71,7 @@ TEST_F(TripleTest, AGameEndingRunStopsThePlayBeforeTheBatterIsPlaced) {
   s.visitorRuns = s.homeRuns = 1;
   Situation(s);
   ResolveTriple();
-  EXPECT_EQ(G().GameOver, "Y");
+  EXPECT_TRUE(G().GameOver);
   EXPECT_EQ(Runs(2), 2);
   EXPECT_EQ(Cell(), "T,2H ");
   EXPECT_NE(G().RunnerOnBase[3], G().CurrentBatter);

@@ -392,13 +392,13 @@ TEST_F(ReplayTest, AWalkOffDoubleRuledFoulLeavesTheGameGoing) {
   CreditBattingEvent(BattingEvent::Double);
   g.PlayDescription = "Moss doubled down the left field line";
   ScoreRunnerFrom(2);
-  ASSERT_EQ(g.GameOver, "Y");
+  ASSERT_TRUE(g.GameOver);
   ASSERT_EQ(g.WalkOffWin, 1);
   ASSERT_FALSE(g.GameEndNote.empty());
 
   ApplyReplayOverturn();
   ExpectSameRecords(before);
-  EXPECT_EQ(g.GameOver, "N");
+  EXPECT_FALSE(g.GameOver);
   EXPECT_EQ(g.WalkOffWin, 0);
   EXPECT_TRUE(g.GameEndNote.empty());
   EXPECT_EQ(Runs(2), 3);

@@ -41,7 +41,7 @@ class StealTraceTest : public halvar::testing::FreshStateTest {
     g.PitchByPitchMode = 1;
     formulas::SeedRandom(seed);
     std::vector<std::string> trace;
-    for (int n = 0; n < plays && g.GameOver != "Y"; ++n) {
+    for (int n = 0; n < plays && !g.GameOver; ++n) {
       if (g.RunnerOnBase[1] == 0 && g.RunnerOnBase[2] == 0) RunnerOnFirst();
       g.StealOn = engine::CallState::On;
       g.RunnersGoing = {};
