@@ -90,7 +90,7 @@ TEST_F(GameStartTest, PlayAndOkOverTheirSituations) {
     ASSERT_TRUE(season_.Start(1, 2));
     auto& g = engine::TheGame();
     g.GameType = league::GameKindOfLetter(c.type);
-    g.GameUnderway = c.underway ? "Y" : "N";
+    g.GameUnderway = c.underway;
     if (!c.pending) league::Game().GameInProgress = false;
     const int era = league::League().rules.LeagueRules.Get(lr::GameEra);
     const int before[3] = {0, ActivateEveryone(1), ActivateEveryone(2)};
@@ -219,7 +219,7 @@ TEST_F(GameStartTest, TheScreenAndTheHostAreToldInOrder) {
     ASSERT_TRUE(season_.Start(1, 2));
     auto& g = engine::TheGame();
     g.GameType = league::GameKind::Exhibition;
-    g.GameUnderway = c.underway ? "Y" : "N";
+    g.GameUnderway = c.underway;
     g.InternetConnected = c.connected ? "Y" : "N";
     auto& setup = league::League().setup.GameSetup;
     setup.Set(gs::ComputerGameSpeed, static_cast<std::uint8_t>(c.speed));
