@@ -3,6 +3,7 @@
 // and the trot.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/finder/stages.h"
 #include "engine/phrasing/pickers.h"
@@ -330,7 +331,9 @@ void Trot(int startLine) {
   // The runners trot home and on past the plate, each a little further; a
   // client's screen keeps them at the plate.
   const int scale = g.InternetConnected == "Y" ? 0 : 1;
-  const auto [homeX, homeY] = BaseSpotOnPicture(kHomePlateBase);
+  // Named members, not a structured binding: clang's C++20 lambdas cannot capture one.
+  const std::pair<int, int> home = BaseSpotOnPicture(kHomePlateBase);
+  const int homeX = home.first, homeY = home.second;
   const auto past = [&](int line, int slot, int dx, int dy) {
     if (g.RunnersBeforePlay[Z(slot)] > 0 && (homeX > 0 || homeY > 0)) TargetRunnerAt(line, slot, homeX + dx, homeY + dy);
   };
