@@ -237,10 +237,11 @@ int ImportSeasonCommand(const std::vector<std::string>& args) {
 
   // A league with played games is never written over: it is refused, or with
   // --replace moved aside whole first, as install-season keeps it.
-  std::vector<std::string> targets;
-  for (const auto& season : seasons) targets.push_back(SeasonFolderName(season));
-  for (int year : wholeSeasons) targets.push_back(WholeSeasonFolderName(year));
-  for (const std::string& folder : targets) {
+  std::vector<std::string> folders;
+  for (const auto& season : seasons) folders.push_back(SeasonFolderName(season));
+  for (int year : wholeSeasons) folders.push_back(WholeSeasonFolderName(year));
+  std::vector<fs::path> played;
+  for (const std::string& folder : folders) {
     const fs::path target = platform::ResolveCase(platform::HostPath(seasonsFolder + folder));
     if (!platform::DirectoryExists(target) || !HasPostedGames(target)) continue;
     if (!replace) {
@@ -250,21 +251,18 @@ int ImportSeasonCommand(const std::vector<std::string>& args) {
                    Out(seasonsFolder + folder).c_str());
       return 1;
     }
+    played.push_back(target);
   }
-  if (replace) {
-    for (const std::string& folder : targets) {
-      const fs::path target = platform::ResolveCase(platform::HostPath(seasonsFolder + folder));
-      if (!platform::DirectoryExists(target) || !HasPostedGames(target)) continue;
-      const fs::path aside = AsideName(target);
-      std::error_code ec;
-      fs::rename(target, aside, ec);
-      if (ec) {
-        std::fprintf(stderr, "halvar-sim: import-season: the played league %s could not be moved aside (%s); nothing "
-                             "was imported\n", target.string().c_str(), ec.message().c_str());
-        return 1;
-      }
-      std::printf("The played league is kept as %s\n", aside.string().c_str());
+  for (const fs::path& target : played) {
+    const fs::path aside = AsideName(target);
+    std::error_code ec;
+    fs::rename(target, aside, ec);
+    if (ec) {
+      std::fprintf(stderr, "halvar-sim: import-season: the played league %s could not be moved aside (%s); nothing "
+                           "was imported\n", target.string().c_str(), ec.message().c_str());
+      return 1;
     }
+    std::printf("The played league is kept as %s\n", aside.string().c_str());
   }
 
   std::string error;
