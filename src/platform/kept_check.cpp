@@ -24,6 +24,7 @@ constexpr std::array<std::string_view, kValues> kNames = {
     "scores table in step",
     "playoff file copy",
     "playoff brackets found complete",
+    "playoff file found whole",
     "position ratings",
     "position ratings of the game",
     "games on a day",

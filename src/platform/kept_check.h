@@ -116,6 +116,7 @@ enum class Kept : std::uint8_t {
   ScoresInStep,
   PlayoffFileCopy,
   PlayoffsComplete,
+  PlayoffsWhole,
   PositionRatings,
   GamePositionRatings,
   GamesOnDay,

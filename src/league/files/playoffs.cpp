@@ -274,6 +274,11 @@ CompleteOnLoad gCompleteOnLoad;
 const platform::StateResetRegistrar kCompleteOnLoadReset{"playoff file found complete",
                                                          [] { gCompleteOnLoad = CompleteOnLoad{}; }};
 
+// The read of the playoff file whose bytes the last load found whole: the check
+// walks every field of the five brackets, and a game set-up loads them six times.
+std::uint64_t gWholeSerial = 0;
+const platform::StateResetRegistrar kWholeSerialReset{"playoff file found whole", [] { gWholeSerial = 0; }};
+
 bool AnyReSeeding(const PlayoffState& p) {
   for (int n = 1; n <= playoff::kBrackets; ++n)
     if (p.PlayoffTable[n].Get(playoff::ReSeed) == 1) return true;
@@ -393,7 +398,14 @@ void LoadPlayoffs() {
     // Brackets "repaired" out of zero bytes or garbage would be none the league set up.
     static const fieldcheck::FileRule kRule{playoff::kLayout, PlayoffRecord::kRecordLength, PlayoffRecord::kSize,
                                             static_cast<std::size_t>(playoff::kBrackets)};
-    if (!damage) damage = fieldcheck::FileDamage(kRule, *contents);
+    const bool knownWhole = gWholeSerial != 0 && gWholeSerial == gPlayoffFile.readSerial;
+    if (!damage && (!knownWhole || platform::kept::Checking())) {
+      damage = fieldcheck::FileDamage(kRule, *contents);
+      if (knownWhole)
+        platform::kept::Expect(platform::kept::Kept::PlayoffsWhole, !damage,
+                               [&] { return "the file taken as whole is damaged: " + *damage; });
+    }
+    gWholeSerial = damage ? 0 : gPlayoffFile.readSerial;
   }
   if (!contents || damage) {
     p.UnreadPlayoffFile = file.host.string();
