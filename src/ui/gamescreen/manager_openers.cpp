@@ -14,7 +14,7 @@
 #include "game/substitution_rules.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
-#include "ui/ingame/manager_dialogs.h"
+#include "ui/gamescreen/manager_dialogs.h"
 #include "ui/platform/qt_dialogs.h"
 
 namespace halvar::ui {

@@ -1,5 +1,5 @@
 // The manager's in-game dialogs: thin windows over src/game/dialogs.
-#include "ui/ingame/manager_dialogs.h"
+#include "ui/gamescreen/manager_dialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,8 +43,8 @@
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "rosters/lineup_peer.h"
-#include "ui/ingame/player_popup_card.h"
-#include "ui/ingame/shown_text.h"
+#include "ui/gamescreen/player_popup_card.h"
+#include "ui/gamescreen/shown_text.h"
 
 namespace halvar::ui {
 namespace {

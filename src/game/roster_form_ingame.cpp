@@ -1,5 +1,5 @@
 // The roster form's rules during a game.
-#include "rosters/roster_form_ingame.h"
+#include "game/roster_form_ingame.h"
 
 #include <array>
 #include <cstddef>
