@@ -316,6 +316,17 @@ void KeepLineupForCancel(int side) {
   Kept() = std::move(kept);
 }
 
+int OpenSideRoster(int side) {
+  const int team = league::Game().SideTeamNumber[Z(side)];
+  auto& loader = league::TeamLoader();
+  loader.TeamSlot = side;
+  loader.CurrentTeamNumber = team;
+  KeepLineupForCancel(side);
+  return team;
+}
+
+bool GameQuitFromRoster() { return RosterForm().GameQuitFromRoster == "Y"; }
+
 bool CancelChanges() {
   auto& kept = Kept();
   if (!kept || kept->side != Slot() || kept->game.BattingOrder[Z(kept->side)][1] == 0 ||
