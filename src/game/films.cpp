@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/state_reset.h"
+#include "records/team_record.h"
 #include "season/box/report_text.h"
 #include "season/saves/saved_game.h"
 
@@ -163,6 +164,13 @@ HighlightHeaders HighlightHeadersOf(const records::HighlightRecord& r, const std
   h.situation = "Inning: " + Str(r.Get(hl::Inning)) + "       Outs: " + Str(r.Get(hl::Outs)) + "        Bases: " +
                 std::string(r.Get(hl::RunnersText));
   return h;
+}
+
+HighlightHeaders LeagueHighlightHeaders(const records::HighlightRecord& record) {
+  std::vector<std::string> cities;
+  for (const auto& team : league::League().teams.TeamTable) cities.push_back(team.Get(records::team::City));
+  const auto& months = league::League().names.MonthNames;
+  return HighlightHeadersOf(record, cities, std::vector<std::string>(months.begin(), months.end()));
 }
 
 std::vector<std::string> HighlightRows(const records::HighlightRecord& record) {

@@ -63,6 +63,8 @@ struct HighlightHeaders {
 // `cities` by team number (right-padded records' City, any padding).
 HighlightHeaders HighlightHeadersOf(const records::HighlightRecord& record, const std::vector<std::string>& cities,
                                     const std::vector<std::string>& monthNames);
+// The same with the league's cities and month names.
+HighlightHeaders LeagueHighlightHeaders(const records::HighlightRecord& record);
 // The grid's rows 0..29: the record's lines as stored.
 std::vector<std::string> HighlightRows(const records::HighlightRecord& record);
 // One block of the package: the two headers, a blank line, the rows that

@@ -20,6 +20,7 @@
 #include "engine/pitch/pitch_step.h"
 #include "engine/pitch/game_state_reset.h"
 #include "formulas/state.h"
+#include "game/dialogs/common.h"
 #include "game/kept_lines.h"
 #include "game/panel_rows.h"
 #include "league/files/position_ratings.h"
@@ -448,11 +449,7 @@ std::string GameSession::TeamCity(int side) const {
 
 std::pair<std::int32_t, std::int32_t> GameSession::TeamColours(int side) const {
   constexpr std::int32_t kWhite = 16777215;
-  if (!IsSide(side)) return {0, kWhite};
-  const int team = league::Game().SideTeamNumber[Z(side)];
-  const auto& teams = league::League().teams.TeamTable;
-  if (team < 1 || Z(team) >= teams.size()) return {0, kWhite};
-  return {teams[Z(team)].Get(records::team::ForegroundColor), teams[Z(team)].Get(records::team::BackgroundColor)};
+  return dialogs::ClubColours(side).value_or(std::pair<std::int32_t, std::int32_t>{0, kWhite});
 }
 
 PlayOptions GameSession::Options() const {

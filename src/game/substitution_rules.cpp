@@ -176,6 +176,13 @@ Permission PitchingChangeTest(int side, int player, const ScreenTurn& turn) {
   return {Verdict::Allowed, "Enter " + FirstAndLast(Player(side, player)) + " to pitch?", "Please Confirm!", side};
 }
 
+bool BullpenOpens(int side) {
+  const auto& g = engine::TheGame();
+  const bool person = side >= 1 && side <= 2 &&
+                      (g.ManagerKind[static_cast<std::size_t>(side)] == "H" || engine::tactics::HumanSubsOnly());
+  return person && !(g.LocalSide > 0 && g.LocalSide != side);
+}
+
 std::string WarmUpQuestion(int side, int player) {
   const auto& g = G();
   if (!IsSide(side) || !IsPlayer(player)) return "";

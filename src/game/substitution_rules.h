@@ -48,6 +48,10 @@ Permission RunnerClickTest(const ScreenTurn& turn = {});
 // window (position 1, for `side`) or the fielder window opens.
 Permission FielderClickTest(FielderControl control, int position, const ScreenTurn& turn = {});
 
+// The quick bullpen opens for `side`: the person manages it (or the computer
+// makes no changes) and, head to head, it is this computer's side.
+bool BullpenOpens(int side);
+
 // A bench row of `side` sends `player` up to pinch hit; the allowed answer
 // carries the confirmation question.
 Permission PinchHitterTest(int side, int player, const ScreenTurn& turn = {});

@@ -1,5 +1,5 @@
 // The substitution rules and changes the roster form's in-game commands
-// share: the lineup card (roster_form_ingame.cpp), the position list and the
+// share: the lineup card (game/roster_form_ingame.cpp), the position list and the
 // player menu (roster_form_positions.cpp). Inside the roster form only.
 #pragma once
 

@@ -32,7 +32,7 @@
 #include "records/league_rules_record.h"
 #include "records/team_record.h"
 #include "records/ticker_record.h"
-#include "ui/ingame/ticker_panel.h"
+#include "ui/gamescreen/ticker_panel.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
 #include "season/box/box_file.h"
@@ -43,7 +43,7 @@
 #include "reports/dispatcher.h"
 #include "ui/gamescreen/game_over_window.h"
 #include "ui/gamescreen/game_screen_window.h"
-#include "ui/ingame/versus_dialog.h"
+#include "ui/gamescreen/versus_dialog.h"
 #include "ui/roster/roster_window.h"
 
 namespace halvar::ui {

@@ -43,7 +43,7 @@
 #include "support/test_dialogs.h"
 #include "ui/editors/modify_player_window.h"
 #include "ui/encyclopedia/team_season_window.h"
-#include "ui/ingame/manager_dialogs.h"
+#include "ui/gamescreen/manager_dialogs.h"
 #include "ui/roster/open_roster.h"
 #include "ui/roster/roster_window.h"
 

@@ -8,6 +8,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
+#include "league/files/position_ratings.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/league_rules_record.h"
@@ -87,6 +88,72 @@ std::string PositionFullName(int position) { return position >= 0 && position <=
 bool HideRealStats() { return league::League().rules.LeagueRules.Get(records::league_rules::HideRealStats) == 1; }
 int ShownSet() { return HideRealStats() ? 2 : 1; }
 bool WarmUpRuleOn() { return league::League().rules.LeagueRules.Get(records::league_rules::BullpenWarmUp) == 1; }
+
+std::optional<std::pair<std::int32_t, std::int32_t>> ClubColours(int side) {
+  if (!IsSide(side)) return std::nullopt;
+  const int team = league::Game().SideTeamNumber[Z(side)];
+  const auto& teams = league::League().teams.TeamTable;
+  if (team < 1 || Z(team) >= teams.size()) return std::nullopt;
+  return std::pair{teams[Z(team)].Get(records::team::ForegroundColor), teams[Z(team)].Get(records::team::BackgroundColor)};
+}
+
+int FielderAt(int side, int position) {
+  if (!IsSide(side) || position < 1 || position > 9) return 0;
+  return engine::TheGame().FieldersByPosition[Z(side)][Z(position)];
+}
+
+AtBat CurrentAtBat() {
+  const auto& g = engine::TheGame();
+  return {g.BattingSide, g.FieldingSide, g.CurrentBatter, g.CurrentPitcher};
+}
+
+std::string PitcherName(int side) {
+  const int pitcher = FielderAt(side, 1);
+  if (pitcher <= 0) return "";
+  return platform::RTrim(Field(side, pitcher, pr::FirstName)) + " " + platform::RTrim(Field(side, pitcher, pr::LastName));
+}
+
+std::vector<std::string> LineupListRows(int side) {
+  std::vector<std::string> rows;
+  if (!IsSide(side)) return rows;
+  const auto& g = engine::TheGame();
+  for (int slot = 1; slot <= 9; ++slot) {
+    const int player = g.BattingOrder[Z(side)][Z(slot)];
+    const auto& rec = league::TeamLoader().GamePlayers[Z(side)][Z(player)];
+    const std::string mark = slot == g.BattingSlot[Z(side)] ? ">" : " ";
+    rows.push_back(mark + " " + std::string(rec.Get(pr::Bats)) + " " + platform::Trim(rec.Get(pr::ShortName)) + " " +
+                   PositionAbbreviation(g.SlotPositions[Z(side)][Z(slot)]));
+  }
+  return rows;
+}
+
+CoachPeople BaseCoachPeople(int runner) {
+  const auto& g = engine::TheGame();
+  CoachPeople people;
+  people.runnerSide = g.BattingSide;
+  people.fielderSide = g.FieldingSide;
+  if (runner >= 1 && runner <= engine::kLineupPlayers) {
+    people.runner = " " + FirstLast(g.BattingSide, runner);
+    if (!HideRealStats())
+      people.runner +=
+          " (" + std::to_string(league::TeamLoader().GamePlayers[Z(g.BattingSide)][Z(runner)].Get(pr::BaseRunningRating)) + ") ";
+  }
+  // The fielder making the play: the engine's BallFielder, a position 1..9.
+  const int at = g.BallFielder;
+  const int fs = g.FieldingSide;
+  const int fielder = FielderAt(fs, at);
+  if (fielder >= 1 && fielder <= engine::kLineupPlayers && (at == 2 || at >= 7)) {
+    const auto& rec = league::TeamLoader().GamePlayers[Z(fs)][Z(fielder)];
+    people.arm = " " + FirstLast(fs, fielder) + " (" + std::to_string(at == 2 ? rec.Get(pr::CatcherArm) : rec.Get(pr::OutfieldArm)) + ")";
+    if (!HideRealStats())
+      people.arm += "  " + platform::Format(league::PositionRatings().PositionFieldingValues[Z(at)][Z(fs)][Z(fielder)], "#.000");
+    people.arm += " ";
+  }
+  return people;
+}
+
+bool ComputerManaged(int side) { return IsSide(side) && engine::TheGame().ManagerKind[Z(side)] == "C"; }
+int ChallengesLeft(int side) { return IsSide(side) ? engine::TheGame().ChallengesLeft[Z(side)] : 0; }
 
 int PitcherBattingSlot(int side) {
   if (!IsSide(side)) return 10;

@@ -8,7 +8,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/kept_lines.h"
 
@@ -90,6 +93,34 @@ std::string PositionFullName(int position);
 bool HideRealStats();
 int ShownSet();  // 1 real, 2 replay when the league hides real statistics
 bool WarmUpRuleOn();
+
+// The side's club colours (text, background) as the records keep them; none
+// when the side holds no club of the league.
+std::optional<std::pair<std::int32_t, std::int32_t>> ClubColours(int side);
+
+// --- the game in play as the dialogs show it ---
+// The player at field position 1..9 of the side, 0 for none.
+int FielderAt(int side, int position);
+// The batter and the pitcher facing him.
+struct AtBat {
+  int battingSide = 0, fieldingSide = 0;
+  int batter = 0, pitcher = 0;
+};
+AtBat CurrentAtBat();
+// The side's pitcher as "First Last" (each right-trimmed), empty for none.
+std::string PitcherName(int side);
+// The quick bullpen's lineup list of the side: each batting slot's player
+// with the side's batter marked, his bats, short name and position.
+std::vector<std::string> LineupListRows(int side);
+// The base coach's question: the runner (his running rating shown unless the
+// league hides real statistics) and the fielder making the play (his arm).
+struct CoachPeople {
+  std::string runner, arm;  // empty when nobody is named
+  int runnerSide = 0, fielderSide = 0;
+};
+CoachPeople BaseCoachPeople(int runner);
+bool ComputerManaged(int side);
+int ChallengesLeft(int side);
 
 // The slot 1..9 the side's pitcher bats in (the last holding position 1, or
 // the one he entered when a pinch hitter or runner now holds it), 10 when he

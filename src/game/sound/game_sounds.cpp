@@ -184,10 +184,22 @@ int CustomKindOfEffect(int effectCode) {
   }
 }
 
+std::string CustomSoundName(int kind, int slot) {
+  if (kind < 1 || kind > 5 || slot < 1 || slot > 5) return "";
+  return platform::Trim(league::League().setup.GameSetup.Get(gs::SoundEffectFileNames[Z((kind - 1) + 10 * (slot - 1))]));
+}
+
+void SetCustomSoundName(int kind, int slot, std::string name) {
+  if (kind < 1 || kind > 5 || slot < 1 || slot > 5) return;
+  constexpr std::size_t kWidth = 30;
+  name = name.substr(0, kWidth);
+  name.resize(kWidth, ' ');
+  league::League().setup.GameSetup.Set(gs::SoundEffectFileNames[Z((kind - 1) + 10 * (slot - 1))], name);
+}
+
 std::string CustomSoundPath(int kind, int slot) {
   if (kind < 1 || kind > 5 || slot < 1 || slot > 5) return "";
-  const auto field = gs::SoundEffectFileNames[Z((kind - 1) + 10 * (slot - 1))];
-  const std::string name = platform::Trim(league::League().setup.GameSetup.Get(field));
+  const std::string name = CustomSoundName(kind, slot);
   if (name.empty() || name.find_first_of("\\/:") != std::string::npos) return "";
   const std::string path = league::League().folders.SoundsFolder + name;
   std::error_code ec;

@@ -60,6 +60,10 @@ int CustomKindOfEffect(int effectCode);
 inline constexpr int kCustomCheerKind = 5;
 // The slot's wav path when it names a file of the sounds folder; empty else.
 std::string CustomSoundPath(int kind, int slot);
+// The file name chosen for kind 1..5 and slot 1..5 (trimmed; empty for none),
+// and the choice changed (cut and padded to the set-up's width; not yet saved).
+std::string CustomSoundName(int kind, int slot);
+void SetCustomSoundName(int kind, int slot, std::string name);
 
 // What PlaySoundEffects leaves besides the sounds.
 struct SoundState {

@@ -19,6 +19,9 @@
 #include "engine/phrasing/ball_marker.h"
 #include "engine/results/hits/hit_common.h"
 #include "game/animation/icons.h"
+#include "game/animation/play_reads.h"
+#include "game/dialogs/common.h"
+#include "game/screen_reads.h"
 #include "game/screen_paint_status.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
@@ -37,42 +40,11 @@ namespace {
 namespace gs = records::game_setup;
 namespace an = game::animation;
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
-int Setup(auto field) { return static_cast<int>(league::League().setup.GameSetup.Get(field)); }
+int Setup(auto field) { return static_cast<int>(game::ScreenSetup().Get(field)); }
 int Round(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 an::Piece PieceOf(const game::Rect& r, bool visible) {
   return {Round(r.left), Round(r.top), Round(r.width), Round(r.height), visible, 0xFFFFFF};
-}
-
-std::string PitchingModeWord(engine::PitchingMode mode) {
-  switch (mode) {
-    case engine::PitchingMode::Pickoff: return "PICKOFF";
-    case engine::PitchingMode::Pitchout: return "PITCHOUT";
-    case engine::PitchingMode::Aggressive: return "AGGRESSIVE";
-    case engine::PitchingMode::Around: return "AROUND";
-    case engine::PitchingMode::Normal: return "NORMAL";
-    default: return "";
-  }
-}
-
-// A player's rating, 0 when the slot holds nobody.
-int Rating(int side, int player, records::Byte field) {
-  if (player <= 0) return 0;
-  try {
-    return static_cast<int>(engine::ball_in_play::SidePlayer(side, player).Get(field));
-  } catch (const std::out_of_range&) {
-    return 0;
-  }
-}
-char Hand(int side, int player, bool bats) {
-  if (player <= 0) return 'R';
-  try {
-    const auto& rec = engine::ball_in_play::SidePlayer(side, player);
-    const std::string h(bats ? rec.Get(records::player::Bats) : rec.Get(records::player::Throws));
-    return h.empty() ? 'R' : h[0];
-  } catch (const std::out_of_range&) {
-    return 'R';
-  }
 }
 
 }  // namespace
@@ -83,131 +55,11 @@ FieldAnimator::~FieldAnimator() {
   if (field_) field_->SetAnimationScene(nullptr);
 }
 
-void FieldAnimator::LoadSettings() {
-  an::AnimationSettings s;
-  s.speed = std::clamp(Setup(gs::VideoSpeed), 0, 200);
-  s.iconStyle = std::clamp(Setup(gs::ChalkboardSize), 0, 3);
-  s.soundEffects = Setup(gs::SoundEffectsOn) == 1;
-  s.compatibility = Setup(gs::CompatibilityMode) == 1;
-  s.fullScreen = Setup(gs::DiamondDisplay) == 1;
-  s.zooming = engine::TheGame().QuickZoomTarget != "N";
-  animation_.SetSettings(s);
-}
+void FieldAnimator::LoadSettings() { animation_.SetSettings(an::ReadAnimationSettings()); }
 
 // The play values as they stand, read only: the animation writes its copy.
 void FieldAnimator::TakePlayValues() {
-  const auto& g = std::as_const(engine::TheGame());
-  const auto& shared = engine::SharedPlay();
-  const auto& running = engine::Running();
-  an::PlaySnapshot& p = play_;
-  p.result = std::string(engine::ResultCodeWord(g.ResultCode));
-  p.initialResult = std::string(engine::ResultCodeWord(g.InitialResultCode));
-  p.pitchingMode = PitchingModeWord(g.PitchingMode);
-  p.pitchSpeed = shared.PitchSpeed > 0 ? shared.PitchSpeed : 85;
-  p.pickoffThrow = g.PickoffThrow == engine::CallState::On;
-  for (int b = 1; b <= 3; ++b) {
-    p.runnersGoing[Z(b)] = g.RunnersGoing[Z(b)];
-    p.runnerOnBase[Z(b)] = g.RunnerOnBase[Z(b)];
-    p.runnersBeforePlay[Z(b)] = g.RunnersBeforePlay[Z(b)];
-    p.runnerTargetBase[Z(b)] = running.Play.RunnerTargetBase[Z(b)];
-  }
-  p.outsBeforePlay = g.OutsBeforePlay;
-  p.outs = g.Outs;
-  p.basesOccupied = g.BasesOccupied;
-  p.basesBeforePlay = g.BasesBeforePlay;
-  p.batterHand = field_->Screen().batterBoxSide == 1 ? 1 : 2;
-  const int bs = std::clamp(g.BattingSide, 1, 2), fs = std::clamp(g.FieldingSide, 1, 2);
-  p.batterBats = Hand(bs, g.CurrentBatter, true);
-  p.pitcherThrows = Hand(fs, g.CurrentPitcher, false);
-  p.batterRunning = Rating(bs, g.CurrentBatter, records::player::BaseRunningRating);
-  p.ballFielder = g.BallFielder;
-  p.ballLocation = g.BallLocation;
-  p.hitDepth = engine::ball_in_play::FlyDepth();
-  p.hitStrength = engine::ball_in_play::GrounderForce();
-  p.hitKind = g.SingleHitKind;
-  p.longHitKind = p.result == "T" ? g.TripleHitKind : g.DoubleHitKind;
-  p.foulKind = shared.FoulKind;
-  p.foulBuntKind = shared.BuntFoulKind;
-  p.sacrificeBunt = g.SacrificeBuntOn == engine::CallState::On;
-  p.deflectedOffPitcher = g.DeflectedOffPitcher == "Y";
-  p.throwingError = shared.ThrowingError == engine::ThrowRuling::Error;
-  p.cutoffFielder = shared.CutoffFielder;
-  p.relayFielder = shared.RelayFielder;
-  p.batterEjected = g.BatterEjected == 1;
-  p.pitcherEjected = g.PitcherEjected == 1;
-  p.catcherEjected = g.CatcherEjected == 1;
-  p.scoringDecision = g.ScoringDecision;
-  // What the landing spots and the flights' finer rules read of the play.
-  p.continuation = std::string(engine::ResultCodeWord(g.ContinuationCode));
-  p.secondFielder = shared.SecondFielder;
-  p.pitcherCoversFirst = shared.PitcherCoversFirst == "Y";
-  p.secondBaseCoversFirst = shared.SecondBasemanCoversFirst == "Y";
-  p.shortstopCoversThird = shared.ShortstopCoversThird == "Y";
-  p.secondRunnerHolds = shared.SecondRunnerHolds == 1;
-  p.bangRunnerHeld = shared.BangRunnerHeld == 1;
-  p.outAtHome = shared.OutAtHome == "Y";
-  p.buntPoppedUp = shared.PoppedBuntCaught == 1;
-  p.unassistedOut = shared.UnassistedAtFirst == 1;
-  p.firstBasemanTags = shared.BunterTagged == 1;
-  p.hitByOwnBunt = shared.BatterHitByOwnBunt == 1;
-  p.hitRunnerBase = shared.HitRunnerBase;
-  p.errorBases = shared.ErrorExtraBases == 2 ? 2 : 1;
-  p.thirdBaseBagPlay = shared.SmashTriplePlay == 1;
-  p.foulTerritory = shared.PopInFoulGround == 1;
-  p.reachesWall = shared.ReachesWall == "Y";
-  p.ballToLeftSide = g.BuntToLeftSide == 1;
-  p.fielderDives = g.DiveFlag == 1;
-  p.fielderHitWall = g.AtWallFlag == 1;
-  p.homeRunKind = engine::SharedGame().HomeRunKind;
-  p.homeRunDistance = g.HomeRunDistance;
-  p.hitDistance = g.BattedBallDistance;
-  p.playRoll = engine::Finder().PlayRoll;
-  p.infieldAlignment = g.InfieldAlignment;
-  for (int zone = 1; zone <= 5; ++zone) p.fenceDistance[Z(zone - 1)] = engine::hits::FenceDistance(zone);
-  p.benchesCleared = shared.BenchesCleared == 1;
-  for (int k = 3; k <= 9; ++k) p.fighter[Z(k)] = engine::SharedGame().FightByPosition[Z(k)];
-  p.batterOnFirst = g.CurrentBatter > 0 && g.RunnerOnBase[1] == g.CurrentBatter;
-  // A bang-bang play at first is the close play its result names.
-  p.closeAtFirst = p.result.starts_with("BANG") || p.initialResult.starts_with("BANG");
-  for (int k = 1; k <= 9; ++k) {
-    const int player = g.FieldersByPosition[Z(fs)][Z(k)];
-    p.range[Z(k)] = engine::ball_in_play::PositionRange(k, fs, player);
-    p.arm[Z(k)] = Rating(fs, player, records::player::OutfieldArm);
-  }
-  p.lineCount = std::clamp(g.PlayLineCount, 0, an::kLines - 1);
-  // The cues as the presenter's walk shows them, cleaned up as it cleans them.
-  std::array<int, an::kLines> cues{};
-  for (int line = 1; line <= p.lineCount; ++line) cues[Z(line)] = g.PlayLines[Z(line)].Cue;
-  game::NormalizeCues(cues, p.lineCount, p.result, g.BattedBallLine);
-  for (int line = 1; line <= p.lineCount; ++line) {
-    const std::size_t L = Z(line);
-    // Values the results left for the line count; the animation's own stay otherwise.
-    // A cue once taken is the animation's: it may change it (an intentional
-    // walk wipes them, a single's line gets the line event).
-    if (line > cuesTaken_) p.cue[L] = cues[L];
-    if (g.LineBallX[L] > 0) {
-      p.lineBallX[L] = g.LineBallX[L];
-      p.lineBallY[L] = g.LineBallY[L];
-    }
-    if (const int k = g.LineFielderToBall[L]; k >= 1 && k <= 9 && g.LineFielderX[L] > 0) {
-      p.lineFielderX[Z(k)][L] = g.LineFielderX[L];
-      p.lineFielderY[Z(k)][L] = g.LineFielderY[L];
-    }
-    p.lineFielderToBall[L] = g.LineFielderToBall[L];
-    // The runners' targets the result procedures gave the line, by the base
-    // each held as the play began; the animation's own rules fill the rest.
-    for (std::size_t slot = 0; slot < engine::kRunnerPictures; ++slot) {
-      if (g.LineRunnerX[slot][L] <= 0 && g.LineRunnerY[slot][L] <= 0) continue;
-      p.lineRunnerX[slot][L] = g.LineRunnerX[slot][L];
-      p.lineRunnerY[slot][L] = g.LineRunnerY[slot][L];
-    }
-    p.lineQuickMove[L] = running.Play.LineQuickMove[L] == 1 || g.LineQuickRun[L] == 1 ? 1 : 0;
-  }
-  for (std::size_t k = 1; k <= 9; ++k) {
-    p.resultFielderX[k] = g.FielderTargetX[k];
-    p.resultFielderY[k] = g.FielderTargetY[k];
-  }
-  cuesTaken_ = std::max(cuesTaken_, p.lineCount);
+  an::ReadPlayValues(play_, field_->Screen().batterBoxSide == 1 ? 1 : 2, cuesTaken_);
 }
 
 void FieldAnimator::LayOutScene(bool beforePitch) {
@@ -282,8 +134,6 @@ void FieldAnimator::StyleIcons(bool beforePitch) {
   const game::PaintedScreen& s = field_->Screen();
   const game::FieldMarkers& m = s.markers;
   an::SceneFrame& f = Frame();
-  const auto& g = std::as_const(engine::TheGame());
-  const int fs = std::clamp(g.FieldingSide, 1, 2), bs = std::clamp(g.BattingSide, 1, 2);
   auto looks = std::make_shared<an::FieldIconLooks>();
   const double labelFont = std::max(6, m.fontSize - 3);
   const auto wanted = [&](an::IconKind kind, int index) {
@@ -308,44 +158,17 @@ void FieldAnimator::StyleIcons(bool beforePitch) {
   for (int b = 1; b <= 3; ++b) lay(looks->runner[Z(b)], f.Runner(b), Z(10 + b), an::IconKind::Runner, b, true);
   for (int h = 1; h <= 2; ++h) lay(looks->batter[Z(h)], f.Batter(h), Z(13 + h), an::IconKind::Batter, h, true);
 
-  const auto person = [&](int side, int player) {
-    an::IconPerson who;
-    if (player <= 0) return who;
-    try {
-      const auto& rec = engine::ball_in_play::SidePlayer(side, player);
-      who.present = true;
-      who.firstName = platform::Cp1252ToUtf8(std::string(rec.Get(records::player::FirstName)));
-      who.lastName = platform::Cp1252ToUtf8(std::string(rec.Get(records::player::LastName)));
-      who.runningRating = static_cast<int>(rec.Get(records::player::BaseRunningRating));
-      who.uniform = static_cast<int>(rec.Get(records::player::UniformNumber));
-      who.bats = Hand(side, player, true);
-      who.throws = Hand(side, player, false);
-      const std::string& hurt = g.PlayingHurt[Z(side)][Z(std::clamp(player, 0, engine::kLineupPlayers))];
-      who.hurt = !hurt.empty() && platform::Val(hurt) == 1;
-    } catch (const std::out_of_range&) {
-      who.present = false;
-    }
-    return who;
-  };
-  an::IconPeople people;
-  for (int k = 1; k <= 9; ++k) {
-    const int player = g.FieldersByPosition[Z(fs)][Z(k)];
-    people.fielder[Z(k)] = person(fs, player);
-    people.fielder[Z(k)].positionRating = engine::ball_in_play::PositionRange(k, fs, player);
-  }
   // Head to head the received play leaves the runners where they stand now.
-  const bool live = beforePitch || league::Session().InternetGame;
-  for (int b = 1; b <= 3; ++b)
-    if (f.Runner(b).visible) people.runner[Z(b)] = person(bs, live ? g.RunnerOnBase[Z(b)] : g.RunnersBeforePlay[Z(b)]);
-  people.batter = person(bs, g.CurrentBatter);
-  people.pitcherThrows = Hand(fs, g.CurrentPitcher, false);
+  std::array<bool, 4> runnerShown{};
+  for (int b = 1; b <= 3; ++b) runnerShown[Z(b)] = f.Runner(b).visible;
+  const an::IconPeople people = an::ReadIconPeople(runnerShown, beforePitch || league::Session().InternetGame);
 
   an::IconSetup setup;
   setup.style = std::clamp(Setup(gs::ChalkboardSize), 0, 3);
-  setup.intentionalWalk = !beforePitch && g.ResultCode == engine::ResultCode::IntentionalWalk;
+  setup.intentionalWalk = !beforePitch && an::IntentionalWalkNow();
   setup.items = {Setup(gs::ChalkboardIconPosition) == 1, Setup(gs::ChalkboardIconRating) == 1,
                  Setup(gs::ChalkboardIconInitials) == 1, Setup(gs::ChalkboardIconUniformNumber) == 1, false};
-  setup.hideStats = league::League().rules.LeagueRules.Get(records::league_rules::HideRealStats) == 1;
+  setup.hideStats = game::dialogs::HideRealStats();
   setup.items.hideRatings = setup.hideStats;
   setup.smallCircle = Setup(gs::ChalkboardSquare) != 1;
   // The chalkboard ring: a little wider than the label is high, its text centred in it.
@@ -402,7 +225,7 @@ void FieldAnimator::DrawFieldIcons() {
   shownFrames_ = 0;
   // A watched game's pitch is played before its lines are shown: the park is
   // laid out as it stood before it.
-  const bool intentionalWalk = engine::TheGame().ResultCode == engine::ResultCode::IntentionalWalk;
+  const bool intentionalWalk = an::IntentionalWalkNow();
   if (!pendingLayout_) LayOutScene(false);
   else if (intentionalWalk) Frame() = unstyled_;
   pendingLayout_ = false;
@@ -425,11 +248,11 @@ void FieldAnimator::Animate(unsigned animations, int line) {
   if (!laidOut_ || animation_.Settings().zooming || line < 1 || line >= an::kLines) return;
   ++animating_;
   TakePlayValues();
-  if (const int sound = engine::TheGame().LineHitSound[Z(line)]; sound != 0) recorder_.RecordSound(sound);
+  if (const int sound = an::LineHitSound(line); sound != 0) recorder_.RecordSound(sound);
   // One at a time in the order of the cue table, which the flags follow: the
   // pitch, the catcher's visit, the batted ball, the fielder to the ball, the
   // runners' advance, the line event, the loose ball, the fielder's run.
-  const auto& g = std::as_const(engine::TheGame());
+  const game::LineCue marks = game::LineCueOf(line, 0);
   for (unsigned left = animations; left != 0;) {
     const unsigned next = left & (~left + 1u);
     left &= ~next;
@@ -444,8 +267,8 @@ void FieldAnimator::Animate(unsigned animations, int line) {
       case game::kAnimateFielderToBall: animation_.AnimateFielderToBall(play_.lineFielderToBall[Z(line)]); break;
       case game::kAnimateRunnerAdvance: animation_.AnimateRunnerAdvance(play_, line); break;
       case game::kAnimateLineEvent: animation_.AnimatePlayLineEvent(play_, line); break;
-      case game::kMoveBlackBall: animation_.MoveBlackBall(engine::Running().Play.LineThrowBase[Z(line)]); break;
-      case game::kAnimateEventMoves: animation_.AnimateLineEventMoves(g.LineEventMoves[Z(line)]); break;
+      case game::kMoveBlackBall: animation_.MoveBlackBall(marks.blackBall); break;
+      case game::kAnimateEventMoves: animation_.AnimateLineEventMoves(marks.eventMoves); break;
       default: break;
     }
   }
@@ -455,8 +278,7 @@ void FieldAnimator::Animate(unsigned animations, int line) {
 void FieldAnimator::AnimatePlayerExit(int exitCode) {
   if (!laidOut_) return;
   ++animating_;
-  const auto& g = engine::TheGame();
-  animation_.AnimatePlayerExit(play_, exitCode, g.BattingSide, g.FieldingSide);
+  animation_.AnimatePlayerExit(play_, exitCode, game::BattingSide(), game::FieldingSide());
   --animating_;
 }
 

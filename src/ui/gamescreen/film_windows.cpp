@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "game/screen_reads.h"
 #include "league/files/league_state.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
@@ -29,7 +30,6 @@ namespace {
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 QString Q(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
-std::filesystem::path LeagueFolder() { return platform::HostPath(league::League().folders.LeagueFolder); }
 
 QTableWidget* OneColumnGrid(QWidget* parent, int rows) {
   auto* grid = new QTableWidget(rows, 1, parent);
@@ -154,11 +154,11 @@ void FilmListWindow::showEvent(QShowEvent* e) {
 
 void FilmListWindow::Refresh() {
   files_->clear();
-  for (const std::string& name : game::FilmFileNames(LeagueFolder())) files_->addItem(Q(name));
+  for (const std::string& name : game::FilmFileNames(game::LeagueFolderPath())) files_->addItem(Q(name));
 }
 
 void FilmListWindow::OpenFilm(const std::string& fileName) {
-  game::GameFilmFile film = game::LoadGameFilm(LeagueFolder(), fileName);
+  game::GameFilmFile film = game::LoadGameFilm(game::LeagueFolderPath(), fileName);
   if (!film.problem.empty()) {
     // Gone since the list was made: said, and the list made again.
     platform::ShowMessage(platform::Cp1252ToUtf8(film.problem), "Baseball Game Films");
@@ -239,11 +239,7 @@ void HighlightsWindow::DisplayHighlight() {
   grid_->clearContents();
   rows_ = game::HighlightRows(record);
   for (int r = 0; r < static_cast<int>(rows_.size()); ++r) SetRow(grid_, r, rows_[Z(r)]);
-  std::vector<std::string> cities;
-  for (const auto& team : league::League().teams.TeamTable) cities.push_back(team.Get(records::team::City));
-  const auto& months = league::League().names.MonthNames;
-  const game::HighlightHeaders h =
-      game::HighlightHeadersOf(record, cities, std::vector<std::string>(months.begin(), months.end()));
+  const game::HighlightHeaders h = game::LeagueHighlightHeaders(record);
   header1_->setText(Q(h.date));
   header2_->setText(Q(h.situation));
 }
@@ -280,7 +276,7 @@ bool OpenHighlights(QWidget* parent) {
 
 // A play clicked on a box score opens the game's film there.
 void OpenBoxFilm(QWidget* parent, const std::string& film, int play) {
-  const auto folder = platform::HostPath(league::League().folders.LeagueFolder);
+  const auto folder = game::LeagueFolderPath();
   auto loaded = game::LoadGameFilm(folder, film);
   if (loaded.EntryCount() == 0) return;
   game::Films().FilmViewPosition = play;

@@ -12,7 +12,7 @@
 #include "platform/dialogs.h"
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
-#include "ui/ingame/player_popup_card.h"
+#include "ui/gamescreen/player_popup_card.h"
 
 namespace halvar::ui {
 

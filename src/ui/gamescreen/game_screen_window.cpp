@@ -27,12 +27,14 @@
 #include "engine/core/game_state.h"
 #include "engine/pitch/game_services_highlights.h"
 #include "engine/scoring/scoring.h"
+#include "game/dialogs/common.h"
 #include "game/display_options.h"
 #include "game/game_over.h"
 #include "game/holding.h"
 #include "game/ingame_reports.h"
 #include "game/mound_visits.h"
 #include "game/screen_layout.h"
+#include "game/screen_reads.h"
 #include "game/sound/between_plays.h"
 #include "game/sound/game_sounds.h"
 #include "game/sound/narrator.h"
@@ -48,7 +50,7 @@
 #include "records/game_setup_record.h"
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
-#include "rosters/roster_form_ingame.h"
+#include "game/roster_form_ingame.h"
 #include "rosters/roster_form_state.h"
 #include "ui/devtools/forced_result_window.h"
 #include "ui/gamescreen/game_over_window.h"
@@ -63,10 +65,10 @@
 #include "ui/gamescreen/second_screen_window.h"
 #include "ui/gamescreen/ticker_label.h"
 #include "ui/gamescreen/screen_painter.h"
-#include "ui/ingame/player_popup_card.h"
-#include "ui/ingame/replay_text_list.h"
-#include "ui/ingame/ticker_panel.h"
-#include "ui/ingame/versus_dialog.h"
+#include "ui/gamescreen/player_popup_card.h"
+#include "ui/gamescreen/replay_text_list.h"
+#include "ui/gamescreen/ticker_panel.h"
+#include "ui/gamescreen/versus_dialog.h"
 #include "ui/maintenance/open_rules.h"
 #include "ui/roster/open_roster.h"
 #include "ui/setup/ballpark_window.h"
@@ -234,7 +236,7 @@ void GameScreenWindow::StartSounds() {
 
 // The quiet crowd starts once both pitchers are in, and again after it stopped.
 void GameScreenWindow::KeepAmbience() {
-  const auto& setup = league::League().setup.GameSetup;
+  const auto& setup = game::ScreenSetup();
   namespace gs = records::game_setup;
   if (!ambienceTimer_->isActive() && setup.Get(gs::Volume2) > 0 && setup.Get(gs::SoundEffectsOn) == 1 &&
       game::sound::PlayCrowdAmbience(*players_))
@@ -419,7 +421,7 @@ void GameScreenWindow::BuildMenus() {
   }
   reports->addAction("Team Versus Team Game Logs", this, [this] {
     if (Refused(game::TeamVersusTeamTest())) return;
-    VersusDialog dialog(league::Game().SideTeamNumber[1], league::Game().SideTeamNumber[2], this);
+    VersusDialog dialog(game::SideClub(1), game::SideClub(2), this);
     session_.IgnoreNextActivate();
     dialog.exec();
   });
@@ -644,8 +646,8 @@ void GameScreenWindow::LayOut() {
   game::ScreenLayout layout;
   layout.controls.window = {0, 0, width() * kTwipsPerPixel, (height() - top) * kTwipsPerPixel};
   layout.game.gameUnderway = session_.Underway();
-  layout.game.battingSide = engine::TheGame().BattingSide;
-  layout.game.fieldingSide = engine::TheGame().FieldingSide;
+  layout.game.battingSide = game::BattingSide();
+  layout.game.fieldingSide = game::FieldingSide();
   layout.game.managerKind = {session_.ManagerKind(1) == "H" ? 'H' : 'C', session_.ManagerKind(2) == "H" ? 'H' : 'C'};
   game::LayOutThreeQuarterScreen(layout);
   const auto& c = layout.controls;
@@ -775,7 +777,7 @@ bool GameScreenWindow::ShowPreferences() {
     // Once the game has started Play! keeps what was chosen, not the managers.
     if (session_.SetUpDone()) {
       const season::SaveSettingsResult saved = season::StoreConfirmedPreferences(
-          choice.controls, league::Session().InternetGame || engine::TheGame().InternetConnected == "Y");
+          choice.controls, game::dialogs::HeadToHead());
       if (!saved.refusal.empty()) platform::ShowMessage(saved.refusal);
       return saved.refusal.empty();
     }
@@ -889,7 +891,7 @@ void GameScreenWindow::SaveGameNow() {
 
 // The mode switch of the call panel, refused while a head-to-head link is open.
 void GameScreenWindow::SwitchPitchMode() {
-  if (link_->LinkedSide() != 0 || league::Session().InternetGame || engine::TheGame().InternetConnected == "Y") {
+  if (link_->LinkedSide() != 0 || game::dialogs::HeadToHead()) {
     QApplication::beep();
     return;
   }
@@ -910,8 +912,7 @@ void GameScreenWindow::ReturnFocus() {
 // seventh, each once on this screen.
 void GameScreenWindow::PlayCeremonies() {
   if (!players_ || !session_.SetUpDone()) return;
-  const auto& g = engine::TheGame();
-  if (!anthemPlayed_ && session_.PitchesPlayed() == 0 && g.PlayLogCount == 0) anthemPlayed_ = game::sound::PlayAnthem(*players_);
+  if (!anthemPlayed_ && session_.PitchesPlayed() == 0 && game::NothingLogged()) anthemPlayed_ = game::sound::PlayAnthem(*players_);
   if (!stretchPlayed_) stretchPlayed_ = game::sound::PlayStretchSong(*players_);
 }
 
@@ -1030,7 +1031,7 @@ void GameScreenWindow::Refresh() {
   else if (session_.CallAwaited()) turn_->setStyleSheet("background: rgb(0,255,0); color: black;");
   pause_->setVisible(session_.PauseVisible());
   pause_->setText(Q(session_.PauseCaption()));
-  replay_->setEnabled(league::League().setup.GameSetup.Get(records::game_setup::ShowChalkboard) == 1 &&
+  replay_->setEnabled(game::ScreenSetup().Get(records::game_setup::ShowChalkboard) == 1 &&
                       animator_->FrameCount() > 0);
   // A change of the full-screen lineup choice, the screen size or the managers moves the columns.
   if (PanelColumns() != panelColumns_) {
@@ -1052,7 +1053,7 @@ void GameScreenWindow::Refresh() {
     header->setPalette(palette);
     for (int k = 0; k < 3; ++k) panelButtons_[Z(side)][Z(k)]->setDown(k == static_cast<int>(shown));
     QListWidget* list = panels_[Z(side)];
-    const bool panelShown = game::LineupPanelShown(side, engine::TheGame().BattingSide, session_.ManagerKind(side) == "H");
+    const bool panelShown = game::LineupPanelShown(side, game::BattingSide(), session_.ManagerKind(side) == "H");
     for (QWidget* w : std::initializer_list<QWidget*>{header, list}) w->setVisible(panelShown);
     for (QPushButton* b : panelButtons_[Z(side)]) b->setVisible(panelShown);
     list->clear();
@@ -1164,7 +1165,7 @@ void GameScreenWindow::PlayButton(int button) {
 
 void GameScreenWindow::QuickBullpen(int side) {
   if (LinkedSideRefused(side)) return;
-  const int before = engine::TheGame().PlayLineCount;
+  const int before = game::PlayLineCount();
   session_.IgnoreNextActivate();
   if (managerDialogs_->Bullpen(side)) session_.ManagerChangeMade(false);
   AnnounceChange(before);
@@ -1172,12 +1173,12 @@ void GameScreenWindow::QuickBullpen(int side) {
 }
 
 void GameScreenWindow::QuickPinchHitter() {
-  if (LinkedSideRefused(engine::TheGame().BattingSide)) return;
+  if (LinkedSideRefused(game::BattingSide())) return;
   if (!session_.CallAwaited()) {
     QApplication::beep();
     return;
   }
-  const int before = engine::TheGame().PlayLineCount;
+  const int before = game::PlayLineCount();
   session_.IgnoreNextActivate();
   if (managerDialogs_->PinchHitter()) session_.ManagerChangeMade(true);
   AnnounceChange(before);
@@ -1185,8 +1186,8 @@ void GameScreenWindow::QuickPinchHitter() {
 }
 
 void GameScreenWindow::QuickFielder(int position) {
-  if (LinkedSideRefused(engine::TheGame().FieldingSide)) return;
-  const int before = engine::TheGame().PlayLineCount;
+  if (LinkedSideRefused(game::FieldingSide())) return;
+  const int before = game::PlayLineCount();
   session_.IgnoreNextActivate();
   if (managerDialogs_->Fielder(position)) session_.ManagerChangeMade(false);
   AnnounceChange(before);
@@ -1194,8 +1195,8 @@ void GameScreenWindow::QuickFielder(int position) {
 }
 
 void GameScreenWindow::QuickPinchRunner(int base) {
-  if (LinkedSideRefused(engine::TheGame().BattingSide)) return;
-  const int before = engine::TheGame().PlayLineCount;
+  if (LinkedSideRefused(game::BattingSide())) return;
+  const int before = game::PlayLineCount();
   session_.IgnoreNextActivate();
   if (managerDialogs_->PinchRunner(base)) session_.ManagerChangeMade(false);
   AnnounceChange(before);
@@ -1263,7 +1264,7 @@ void GameScreenWindow::PanelRowChosen(int side, int row) {
   if (permission.verdict == game::Verdict::Message) platform::ShowMessage(permission.text, permission.title);
   if (!permission.Allowed()) return;
   if (!permission.text.empty() && !platform::AskYesNo(permission.text, permission.title, true)) return;
-  const int before = engine::TheGame().PlayLineCount;
+  const int before = game::PlayLineCount();
   if (shown == game::PanelList::Bench) {
     session_.SendPinchHitter(side, player);
   } else {
@@ -1290,14 +1291,11 @@ void GameScreenWindow::OpenRoster(int side, bool headerClick) {
     platform::ShowMessage(open.text, open.title);
     return;
   }
-  auto& loader = league::TeamLoader();
-  loader.TeamSlot = side;
-  loader.CurrentTeamNumber = league::Game().SideTeamNumber[Z(side)];
-  rosters::KeepLineupForCancel(side);
-  const int before = engine::TheGame().PlayLineCount;
+  const int team = rosters::OpenSideRoster(side);
+  const int before = game::PlayLineCount();
   session_.IgnoreNextActivate();
-  roster::OpenRosterWindow(this, league::Game().SideTeamNumber[Z(side)]);
-  if (rosters::RosterForm().GameQuitFromRoster == "Y") {
+  roster::OpenRosterWindow(this, team);
+  if (rosters::GameQuitFromRoster()) {
     // "Quit Game" in the roster window abandons the game: the screen goes with it.
     session_.AnswerClose(true);
     close();
@@ -1360,7 +1358,7 @@ void GameScreenWindow::ClickPlayerLabel(const game::PopupRequest& request) {
   auto* shown = new PlayerPopupCard(&dialog);
   const auto colours = session_.TeamColours(request.side);
   shown->ShowCard(card, FromRgbLong(colours.second), FromRgbLong(colours.first),
-                  QString::fromStdString(platform::HostPath(league::League().folders.PlayerPhotoFolder).string()));
+                  QString::fromStdString(game::PlayerPhotoPath().string()));
   layout->addWidget(shown);
   auto* close = new QPushButton("Close", &dialog);
   connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
@@ -1447,7 +1445,7 @@ void GameScreenWindow::EndOfGame() {
   hide();
   // The combined report at once when the preference says so, else the
   // game-over window, over whatever opened the game screen.
-  if (showGameOverWindow_ && league::League().setup.GameSetup.Get(records::game_setup::AutoShowBoxAfterGame) == 1) {
+  if (showGameOverWindow_ && game::ScreenSetup().Get(records::game_setup::AutoShowBoxAfterGame) == 1) {
     if (session_.BoxProblem().empty()) ShowGameOverReport(game::GameOverPage::BoxScore);
     game::CloseGameOver();
   } else if (showGameOverWindow_) {

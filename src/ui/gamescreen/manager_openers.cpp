@@ -11,17 +11,17 @@
 #include "engine/core/finder_state.h"
 #include "engine/manager/manager_common.h"
 #include "game/mound_visits.h"
+#include "game/screen_reads.h"
 #include "game/substitution_rules.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
-#include "ui/ingame/manager_dialogs.h"
+#include "ui/gamescreen/manager_dialogs.h"
 #include "ui/platform/qt_dialogs.h"
 
 namespace halvar::ui {
 namespace {
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
-engine::GameState& G() { return engine::TheGame(); }
 
 bool Told(const game::Permission& permission) {
   if (permission.verdict == game::Verdict::Beep) QApplication::beep();
@@ -71,10 +71,7 @@ ChallengeDialog* ManagerOpeners::ChallengeWindow() {
 }
 
 bool ManagerOpeners::Bullpen(int side) {
-  const auto& g = G();
-  const bool person = side >= 1 && side <= 2 &&
-                      (g.ManagerKind[Z(side)] == "H" || engine::tactics::HumanSubsOnly());
-  if (!person || (g.LocalSide > 0 && g.LocalSide != side)) {
+  if (!game::BullpenOpens(side)) {
     QApplication::beep();
     return false;
   }
@@ -142,7 +139,7 @@ void ManagerOpeners::AskBaseCoach() {
 void ManagerOpeners::ShowChallengeDialog() {
   if (link_ && link_->ReviewOnLink()) return;
   const int side = engine::Finder().ReviewingSide;
-  const bool person = side >= 1 && side <= 2 && G().ManagerKind[Z(side)] == "H";
+  const bool person = game::PersonManaged(side);
   const bool pictured = person && pictured_ == "challenge" && playPicture_.isNull();
   if (!person || !WindowsAnswer() || (!pictured_.empty() && !pictured)) {
     engine::DecideReplayReview();
@@ -179,7 +176,6 @@ void ManagerOpeners::Picture(QDialog* dialog) {
 
 bool ManagerOpeners::PictureDue(const std::string& name, const game::GameSession& session) {
   if (!session.CallAwaited()) return false;
-  const auto& g = G();
   const game::PlayOptions offered = session.Options();
   const auto enabled = [&](int button) { return offered.buttons[Z(button - 1)].enabled; };
   const bool offence = session.OffenceCalls();
@@ -188,7 +184,7 @@ bool ManagerOpeners::PictureDue(const std::string& name, const game::GameSession
   if (name == "fielder") return !offence && game::FielderClickTest(game::FielderControl::Label, 6).Allowed();
   if (name == "runner")
     return offence && game::RunnerClickTest().Allowed() &&
-           (g.RunnerOnBase[1] > 0 || g.RunnerOnBase[2] > 0 || g.RunnerOnBase[3] > 0);
+           (game::RunnerOn(1) > 0 || game::RunnerOn(2) > 0 || game::RunnerOn(3) > 0);
   if (name == "steal") return offence && enabled(5) && game::StealNeedsChoosing();
   if (name == "pickoff") return !offence && enabled(5) && game::PickoffNeedsChoosing();
   if (name == "squeeze") return offence && enabled(8);
@@ -197,7 +193,6 @@ bool ManagerOpeners::PictureDue(const std::string& name, const game::GameSession
 
 QDialog* ManagerOpeners::ShowForPicture(const std::string& name, const game::GameSession& session) {
   if (!PictureDue(name, session)) return nullptr;
-  const auto& g = G();
   QDialog* shown = nullptr;
   if (name == "bullpen") {
     BullpenDialog()->SetSide(session.CallingSide());
@@ -210,7 +205,7 @@ QDialog* ManagerOpeners::ShowForPicture(const std::string& name, const game::Gam
   } else if (name == "runner") {
     int base = 1;
     for (int b = 3; b >= 1; --b)
-      if (g.RunnerOnBase[Z(b)] > 0) base = b;
+      if (game::RunnerOn(b) > 0) base = b;
     RunnerWindow()->SetBase(base);
     shown = RunnerWindow();
   } else {

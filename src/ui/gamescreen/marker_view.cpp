@@ -1,4 +1,5 @@
 // The ball marker drawn over the painted park.
+#include "game/screen_reads.h"
 #include "ui/gamescreen/marker_view.h"
 
 #include <QFontMetrics>
@@ -93,7 +94,7 @@ void FieldMarkerView::Draw(const Marker& m) {
                             .arg(Css(m.look.FrameBorder)));
   label_->setText(text);
   // Over the marker, the play's description.
-  label_->setToolTip(QString::fromStdString(platform::Cp1252ToUtf8(" " + engine::TheGame().PlayDescription + " ")));
+  label_->setToolTip(QString::fromStdString(platform::Cp1252ToUtf8(" " + game::PlayDescription() + " ")));
   const int fx = std::clamp(static_cast<int>(std::lround(x)), 0, std::max(0, field_->width() - w));
   int fy = std::clamp(static_cast<int>(std::lround(y)), 0, std::max(0, field_->height() - h));
   if (keepClear_) {

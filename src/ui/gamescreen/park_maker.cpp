@@ -1,4 +1,5 @@
 // The park maker's drawing and its writes into the ballparks folder.
+#include "game/screen_reads.h"
 #include "ui/gamescreen/park_maker.h"
 
 #include <QBuffer>
@@ -252,7 +253,7 @@ void DrawRoofAndBoard(Canvas& c, const Palette& pal, const game::ParkShape& shap
 }
 
 std::string FolderPath(const std::string& name) {
-  return platform::HostPath(platform::JoinWindows(league::League().folders.BallparksFolder, name)).string();
+  return game::BallparkFile(name).string();
 }
 
 void WriteIfMissing(const std::string& name, const game::ParkShape& shape, ParkVersion version, MadePictures& made,
@@ -298,7 +299,7 @@ QByteArray ParkPictureBytes(const game::ParkShape& shape, ParkVersion version) {
 }
 
 int ForgetDrawnParkPictures() {
-  const auto folder = platform::HostPath(league::League().folders.BallparksFolder);
+  const auto folder = game::BallparksFolderPath();
   std::error_code ec;
   int removed = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
@@ -325,7 +326,7 @@ std::string DrawnParkPictureName(int park, ParkVersion version) {
 
 MadePictures MakeParkPictures(int park) {
   MadePictures made = MakeDefaultParkPicture();
-  const auto& table = league::League().parks.ParkTable;
+  const auto& table = game::Parks();
   if (park < 1 || static_cast<std::size_t>(park) >= table.size()) return made;
   const game::ParkShape shape = game::ParkShapeOf(table[static_cast<std::size_t>(park)]);
   std::set<std::string> done;
@@ -346,7 +347,7 @@ ScreenParkPicture DrawnElsewhere(int park, ParkVersion version, const std::strin
   const bool usable = std::filesystem::is_regular_file(file, ec) &&
                       std::filesystem::file_size(file, ec) >= season::kMinParkPictureBytes && !ec;
   if (!usable) {
-    const auto& table = league::League().parks.ParkTable;
+    const auto& table = game::Parks();
     const game::ParkShape shape = static_cast<std::size_t>(park) < table.size()
                                       ? game::ParkShapeOf(table[static_cast<std::size_t>(park)])
                                       : game::DefaultParkShape();
@@ -389,7 +390,7 @@ ScreenParkPicture ParkPictureForScreen(int park, int configuration, int kind) {
 
 MadePictures MakeAllParkPictures() {
   MadePictures all = MakeDefaultParkPicture();
-  const auto& table = league::League().parks.ParkTable;
+  const auto& table = game::Parks();
   for (std::size_t park = 1; park < table.size(); ++park) {
     if (platform::Trim(table[park].Get(p::ParkName)).empty()) continue;
     MadePictures one = MakeParkPictures(static_cast<int>(park));

@@ -1,4 +1,5 @@
 // The plate-music window.
+#include "game/screen_reads.h"
 #include "ui/gamescreen/plate_music_window.h"
 
 #include <QCheckBox>
@@ -73,7 +74,7 @@ PlateMusicWindow::PlateMusicWindow(records::PlayerRecord& player, QWidget* paren
   });
   connect(remove, &QPushButton::clicked, this, [this] { DeleteMusic(); });
   connect(exit, &QPushButton::clicked, this, [this] { Exit(); });
-  ShowFolder(Q(platform::HostPath(league::League().folders.SoundsFolder).string()));
+  ShowFolder(Q(game::SoundsFolderPath().string()));
 }
 
 PlateMusicWindow::~PlateMusicWindow() = default;

@@ -24,6 +24,7 @@
 #include "engine/phrasing/play_lines.h"
 #include "engine/running/continuation.h"
 #include "game/dialogs/choices.h"
+#include "game/dialogs/common.h"
 #include "game/sound/announcements.h"
 #include "game/sound/narrator.h"
 #include "league/files/game_globals.h"
@@ -52,44 +53,12 @@ constexpr double kTwipsPerPixel = 15;
 double gWaitScale = 1.0;
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
-int Setup(auto field) { return static_cast<int>(league::League().setup.GameSetup.Get(field)); }
-engine::GameState& G() { return engine::TheGame(); }
+int Setup(auto field) { return static_cast<int>(game::ScreenSetup().Get(field)); }
 QString Q(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
 // A stored colour, red in the low byte.
 QColor FromStored(std::int32_t rgb) {
   const auto c = static_cast<unsigned>(rgb);
   return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
-}
-std::string Word(engine::ResultCode code) { return std::string(engine::ResultCodeWord(code)); }
-
-// The line texts of the play as stored, index 0 unused.
-game::PlayLineTexts PlayTexts() {
-  const auto& g = G();
-  const int count = std::clamp(g.PlayLineCount, 0, engine::kMaxPlayLines);
-  game::PlayLineTexts lines(1);
-  for (int k = 1; k <= count; ++k) lines.push_back(g.PlayLines[Z(k)].Text);
-  return lines;
-}
-
-game::EndSituation EndOfGame() {
-  const auto& g = G();
-  game::EndSituation s;
-  s.inning = g.Inning;
-  s.gameInnings = g.RegulationInnings;
-  s.visitorRuns = g.RunsBySide[1];
-  s.homeRuns = g.RunsBySide[2];
-  s.battingSide = g.BattingSide;
-  s.outs = g.Outs;
-  s.gameOver = g.GameOver;
-  return s;
-}
-
-int ParkBoxSize() {
-  int park = league::Game().ParkIndex;
-  if (park <= 0) park = 1;
-  const auto& parks = league::League().parks.ParkTable;
-  if (Z(park) >= parks.size()) return 2;
-  return parks[Z(park)].Get(records::park::PlayByPlayBoxSize);
 }
 
 // A label over the park that shows its caption as a plain text.
@@ -276,20 +245,19 @@ void ScreenPresenter::Wait(int millis) {
 }
 
 int ScreenPresenter::RowsInUse() const {
-  return game::VisiblePlayRows(Setup(gs::DiamondDisplay), Setup(gs::FullScreenPlayByPlaySize), ParkBoxSize());
+  return game::VisiblePlayRows(Setup(gs::DiamondDisplay), Setup(gs::FullScreenPlayByPlaySize), game::ParkPlayByPlayBoxSize());
 }
 
 void ScreenPresenter::Pause() {
-  const auto& g = G();
   game::PauseSettings s;
-  s.zooming = g.QuickZoomTarget != "N";
+  s.zooming = game::Zooming();
   s.chalkboard = Setup(gs::ShowChalkboard) == 1;
   s.animationPaced = animator_->LineAnimated();
   s.fullScreen = Setup(gs::DiamondDisplay) == 1;
   s.hideStatsDuringVideo = Setup(gs::HideStatsDuringVideo) == 1;
   s.narrateFullPlayByPlay = Setup(gs::NarratorFullPlayByPlay) == 1;
   s.useNarrator = Setup(gs::UseNarrator) == 1;
-  s.quickFinish = g.QuickPlayOn == 1;
+  s.quickFinish = game::PlayedUnseen();
   s.playSpeed = Setup(gs::PlaySpeed);
   const int ms = game::PauseMillis(s);
   if (ms >= 0) Wait(ms);
@@ -307,7 +275,7 @@ void ScreenPresenter::WaitForPeerView() {
 void ScreenPresenter::ListLine(int line) {
   if (!list_ || line <= listedLines_) return;
   listedLines_ = line;
-  const std::string text = platform::RTrim(G().PlayLines[Z(line)].Text);
+  const std::string text = platform::RTrim(game::PlayLineText(line));
   if (text.empty()) return;
   list_->addItem(Q(text));
   list_->setCurrentRow(list_->count() - 1);
@@ -315,7 +283,6 @@ void ScreenPresenter::ListLine(int line) {
 }
 
 void ScreenPresenter::PrepareScreen() {
-  auto& g = G();
   busy_(true);
   for (QLabel* label : {banner_, ejected_, injured_, milestone_}) label->hide();
   marker_->Hide();
@@ -323,8 +290,8 @@ void ScreenPresenter::PrepareScreen() {
   panel_->SetErrorLight({});
   rows_.Clear();
   listedLines_ = 0;
-  notes_ = game::AddGameNote(notes_, g.ScoringDecision);
-  const std::string word = Word(g.ResultCode);
+  notes_ = game::AddGameNote(notes_, game::ScoringDecision());
+  const std::string word = game::ResultWord();
   // A plate appearance that ended: the pinch hitter and the pending line may be told again.
   if (!game::PlateAppearanceGoesOn(word)) {
     game::sound::PlateAppearanceEnded();
@@ -344,25 +311,7 @@ void ScreenPresenter::PrepareScreen() {
 
 // The rows in the preferences' font and colours, or the batting club's.
 void ScreenPresenter::ApplyRowsLook() {
-  const auto& g = G();
-  game::RowsLookInput in;
-  in.fontSize = Setup(gs::PlayByPlayFontSize);
-  in.teamColours = Setup(gs::TeamColors) == 1;
-  in.ink = league::League().setup.GameSetup.Get(gs::PlayByPlayForeColor);
-  in.paper = league::League().setup.GameSetup.Get(gs::PlayByPlayBackColor);
-  const int side = std::clamp(g.BattingSide, 1, 2);
-  const int team = league::Game().SideTeamNumber[Z(side)];
-  const auto& teams = league::League().teams;
-  if (team >= 0 && Z(team) < teams.TeamTable.size()) {
-    namespace tr = records::team;
-    const auto& t = teams.TeamTable[Z(team)];
-    in.teamInk = t.Get(side == 2 ? tr::ForegroundColor : tr::RoadForegroundColor);
-    in.teamPaper = t.Get(side == 2 ? tr::BackgroundColor : tr::RoadBackgroundColor);
-  } else {
-    in.teamColours = false;
-  }
-  if (team >= 1 && Z(team) < teams.ManagerTable.size()) in.teamFrame = teams.ManagerTable[Z(team)].Get(records::manager::ThirdColor);
-  panel_->SetLook(game::PlayRowsLook(in));
+  panel_->SetLook(game::PlayRowsLook(game::RowsLookNow()));
 }
 
 void ScreenPresenter::RaiseBanner(int grade) {
@@ -397,7 +346,7 @@ void ScreenPresenter::RaiseLineIcons(int line) {
     ejected_->show();
     ejected_->raise();
   }
-  const int injury = std::as_const(G()).InjuryLineMarks[Z(line)];
+  const int injury = game::InjuryMark(line);
   if (Setup(gs::InjuryIcon) == 1 && injury > 0 && (injury <= 9 || injury >= kBatterCode)) {
     if (injury <= 9) PlaceOver(injured_, markers.fielder[Z(injury - 1)]);
     else if (injury == kBatterCode) PlaceOver(injured_, markers.fielder[1]);
@@ -430,12 +379,8 @@ void ScreenPresenter::SpectatorMoment() {
 // The milestone the play earned, over the park. The text is worked out on
 // the counts as they stand; the message it leaves behind is put back.
 void ScreenPresenter::ShowMilestone() {
-  const auto& g = G();
-  if (Setup(gs::ShowMilestoneBanner) != 1 || g.GameType == league::GameKind::Exhibition || league::Session().PlayoffGame) return;
-  std::string& message = league::League().MessageText;
-  const std::string kept = message;
-  const std::string text = engine::MilestoneAlertText();
-  message = kept;
+  if (Setup(gs::ShowMilestoneBanner) != 1 || game::ExhibitionGame() || league::Session().PlayoffGame) return;
+  const std::string text = game::MilestoneBannerText();
   if (text.empty()) return;
   for (int k = 0; k < 5; ++k) Wait(100);
   milestone_->setText(Q(" " + text + " "));
@@ -449,46 +394,42 @@ void ScreenPresenter::ShowMilestone() {
 
 // Where the shown play's lines end, for the announcements that follow it.
 void ScreenPresenter::NoteShown() {
-  const auto& g = G();
-  const int count = std::clamp(g.PlayLineCount, 0, engine::kMaxPlayLines);
+  const int count = std::clamp(game::PlayLineCount(), 0, engine::kMaxPlayLines);
   shownThrough_ = count;
-  shownLastText_ = count > 0 ? platform::Trim(g.PlayLines[Z(count)].Text) : std::string();
+  shownLastText_ = count > 0 ? platform::Trim(game::PlayLineText(count)) : std::string();
 }
 
 void ScreenPresenter::ShowOneLine(int line, bool substitution) {
-  auto& g = G();
-  const game::PlayLineTexts texts = PlayTexts();
+  const game::PlayLineTexts texts = game::StoredPlayLines();
   game::ShowLineInRows(rows_, texts, line, RowsInUse());
   panel_->Show(rows_, RowsInUse());
-  if (game::FilmsLine(line) && g.FilmEntryCount >= 1) {
-    auto& entry = g.GameFilm[Z(std::min(g.FilmEntryCount, engine::kMaxFilmEntries))];
-    entry.SetLine(line, platform::TrimmedView(g.PlayLines[Z(line)].Text));
-  }
+  game::FilmShownLine(line);
   ListLine(line);
-  const std::string trimmed = platform::Trim(g.PlayLines[Z(line)].Text);
-  if (Setup(gs::UseNarrator) == 1 && Setup(gs::NarratorFullPlayByPlay) == 1 && g.QuickPlayOn == 0)
+  const std::string trimmed = platform::Trim(game::PlayLineText(line));
+  const bool unseen = game::PlayedUnseen();
+  if (Setup(gs::UseNarrator) == 1 && Setup(gs::NarratorFullPlayByPlay) == 1 && !unseen)
     sounds_->Speak(trimmed);
   if (Setup(gs::ShowChalkboard) == 1 && !substitution) {
-    game::LineCue cue{g.PlayLines[Z(line)].Cue, 0, engine::Running().Play.LineThrowBase[Z(line)], 0};
+    const game::LineCue walked = game::LineCueOf(line, game::PlayLineCue(line));
+    game::LineCue cue{walked.cue, 0, walked.blackBall, 0};
     if (const unsigned runs = game::SingleLineAnimations(cue)) animator_->Animate(runs, line);
   }
   if (!substitution && !league::Session().InternetGame)
-    sounds_->PlayLine(line, game::GameEndCrowdCode(EndOfGame()));
-  if (g.QuickPlayOn != 1) Pause();
+    sounds_->PlayLine(line, game::GameEndCrowdCode(game::EndSituationNow()));
+  if (!game::PlayedUnseen()) Pause();
   if (peer_.Get().Connected()) {
     peer_.Get().SendLine(line);
     WaitForPeerView();
   }
   if (!substitution) {
-    RaiseBanner(std::as_const(g).LineFieldingBanner[Z(line)]);
+    RaiseBanner(game::FieldingBanner(line));
     RaiseLineIcons(line);
   }
   if (line > shownThrough_) NoteShown();
 }
 
 void ScreenPresenter::ShowPlayLine(int line) {
-  const auto& g = G();
-  if (g.QuickZoomTarget != "N" || line < 1 || line > std::min(g.PlayLineCount, engine::kMaxPlayLines)) return;
+  if (game::Zooming() || line < 1 || line > std::min(game::PlayLineCount(), engine::kMaxPlayLines)) return;
   ++showing_;
   ShowOneLine(line, false);
   --showing_;
@@ -496,23 +437,21 @@ void ScreenPresenter::ShowPlayLine(int line) {
 }
 
 void ScreenPresenter::ShowSubstitutionLine(int line) {
-  const auto& g = G();
-  if (g.QuickZoomTarget != "N" || line < 1 || line > std::min(g.PlayLineCount, engine::kMaxPlayLines)) return;
+  if (game::Zooming() || line < 1 || line > std::min(game::PlayLineCount(), engine::kMaxPlayLines)) return;
   ++showing_;
   ShowOneLine(line, true);
   --showing_;
 }
 
 void ScreenPresenter::ShowAnnouncements(int from) {
-  const auto& g = G();
   // A game finished at once shows nothing.
-  if (Showing() || g.QuickZoomTarget != "N" || g.QuickPlayOn == 1) return;
-  const int count = std::clamp(g.PlayLineCount, 0, engine::kMaxPlayLines);
+  if (Showing() || game::Zooming() || game::PlayedUnseen()) return;
+  const int count = std::clamp(game::PlayLineCount(), 0, engine::kMaxPlayLines);
   int first = from;
   if (first <= 0) {
     // Only lines that follow the play last shown; another play's are passed over.
     const bool samePlay = shownThrough_ >= 1 && shownThrough_ <= count &&
-                          platform::Trim(g.PlayLines[Z(shownThrough_)].Text) == shownLastText_;
+                          platform::Trim(game::PlayLineText(shownThrough_)) == shownLastText_;
     if (!samePlay) {
       NoteShown();
       return;
@@ -520,54 +459,45 @@ void ScreenPresenter::ShowAnnouncements(int from) {
     first = shownThrough_ + 1;
   }
   for (int line = first; line <= count; ++line)
-    if (!platform::Trim(g.PlayLines[Z(line)].Text).empty()) ShowSubstitutionLine(line);
+    if (!platform::Trim(game::PlayLineText(line)).empty()) ShowSubstitutionLine(line);
   NoteShown();
 }
 
 void ScreenPresenter::Walk(bool settleAfter) {
-  auto& g = G();
   ++showing_;
   ++playsShown_;
   PrepareScreen();
   const bool chalkboard = Setup(gs::ShowChalkboard) == 1;
   const int rows = RowsInUse();
-  const int count = std::clamp(g.PlayLineCount, 0, engine::kMaxPlayLines);
-  game::PlayLineTexts texts = PlayTexts();
+  const int count = std::clamp(game::PlayLineCount(), 0, engine::kMaxPlayLines);
+  game::PlayLineTexts texts = game::StoredPlayLines();
   const bool shortForm = Setup(gs::ShortPlayByPlay) == 1 && !league::Session().InternetGame &&
-                         (!chalkboard || g.QuickPlayOn == 1);
+                         (!chalkboard || game::PlayedUnseen());
   if (shortForm) {
     // Shown only: the stored lines stay as the play wrote them.
-    game::ShortPlayInput in;
-    in.description = g.PlayDescription;
-    in.resultWord = Word(g.ResultCode);
-    in.outs = g.Outs;
-    in.outsBefore = g.OutsBeforePlay;
+    game::ShortPlayInput in = game::ShortPlayNow();
     in.stealCalledOff = kept_.stealCalledOff;
     in.runnerLastName = kept_.calledOffRunner;
     in.pitchout = kept_.pitchout;
     in.extraLine = kept_.extraLine;
-    in.throwingError = engine::SharedPlay().ThrowingError == engine::ThrowRuling::Error;
     const auto lines = game::ShortPlayByPlay(in, [](int n) { return platform::DisplayRandomNumber(n); });
     texts.assign(1, std::string());
     texts.insert(texts.end(), lines.begin(), lines.end());
     for (int k = 1; k <= count; ++k) ListLine(k);
   }
   // The cues as the walk shows them; the game's stay as the play wrote them.
-  std::vector<int> cued(Z(count + 1));
-  for (int k = 1; k <= count; ++k) cued[Z(k)] = g.PlayLines[Z(k)].Cue;
-  game::NormalizeCues(cued, count, Word(g.ResultCode), g.BattedBallLine);
+  const std::vector<int> cued = game::WalkedCues(count);
   std::vector<game::LineCue> cues(Z(count + 1));
-  for (int k = 1; k <= count; ++k)
-    cues[Z(k)] = {animator_->ShownCue(k, cued[Z(k)]), std::as_const(g).LineFielderToBall[Z(k)],
-                  engine::Running().Play.LineThrowBase[Z(k)], std::as_const(g).LineEventMoves[Z(k)]};
+  for (int k = 1; k <= count; ++k) cues[Z(k)] = game::LineCueOf(k, animator_->ShownCue(k, cued[Z(k)]));
   // The pitch icon stands beside the line of the delivery while it is in the rows.
   const int pitchLine = engine::PitchSpeedLine();
   const bool pitchIcon = Setup(gs::ShowPitchSpeed) == 1 || Setup(gs::ShowPitchType) == 1;
   const int shown = static_cast<int>(texts.size()) - 1;
-  const int crowd = game::GameEndCrowdCode(EndOfGame());
+  const int crowd = game::GameEndCrowdCode(game::EndSituationNow());
+  const int battedBallLine = game::BattedBallLine();
   const bool narrated = Setup(gs::NarratorFullPlayByPlay) == 1 && Setup(gs::UseNarrator) == 1;
   for (int n = 1; n <= shown; ++n) {
-    game::WalkLineIntoRows(rows_, texts, n, rows, shortForm ? 0 : g.BattedBallLine);
+    game::WalkLineIntoRows(rows_, texts, n, rows, shortForm ? 0 : battedBallLine);
     panel_->Show(rows_, rows);
     if (!shortForm) ListLine(n);
     const bool pitchInRows = pitchIcon && pitchLine >= 1 && pitchLine <= n && pitchLine > n - rows;
@@ -579,12 +509,12 @@ void ScreenPresenter::Walk(bool settleAfter) {
       if (const unsigned runs = game::WalkAnimations(cues, n)) animator_->Animate(runs, n);
     }
     if (!shortForm) {
-      RaiseBanner(std::as_const(g).LineFieldingBanner[Z(n)]);
+      RaiseBanner(game::FieldingBanner(n));
       RaiseLineIcons(n);
     }
     if (!narrated) Pause();
     const std::string text = platform::Trim(texts[Z(n)]);
-    if (text != ".." && narrated && g.QuickPlayOn == 0) sounds_->Speak(text);
+    if (text != ".." && narrated && !game::PlayedUnseen()) sounds_->Speak(text);
   }
   if (peer_.Get().Connected()) {
     peer_.Get().SendPlay();
@@ -606,34 +536,7 @@ void ScreenPresenter::PlayResolved() {
   marker_->PlayResolved();
 }
 
-void ScreenPresenter::KeepPlay() {
-  const auto& g = G();
-  const auto& play = engine::SharedPlay();
-  KeptPlay& k = kept_;
-  k.stealOn = g.StealOn == engine::CallState::On;
-  k.pickoffThrow = g.PickoffThrow == engine::CallState::On;
-  k.pickoffMode = g.PitchingMode == engine::PitchingMode::Pickoff;
-  k.pitchout = g.PitchingMode == engine::PitchingMode::Pitchout;
-  k.bangMarker = engine::Finder().BangBangPlay == "Y";
-  k.runnerSafe = play.RunnerSafe == engine::Ruling::Safe ? "Y" : play.RunnerSafe == engine::Ruling::Out ? "N" : "";
-  // A planned steal the runner called off: the runner of the base he was to steal from.
-  k.stealCalledOff = g.NoJumpPitch == 1;
-  k.calledOffRunner.clear();
-  const int side = g.BattingSide, runner = g.RunnerOnBase[Z(std::clamp(g.CurrentBase, 1, 3))];
-  if (k.stealCalledOff && (side == 1 || side == 2) && runner >= 1 && runner <= engine::kLineupPlayers)
-    k.calledOffRunner = std::string(league::TeamLoader().GamePlayers[Z(side)][Z(runner)].Get(records::player::LastName));
-  k.extraLine = g.InjuryBanner;
-  game::ExitFlags& e = k.exits;
-  e.batterEjected = g.BatterEjected == 1;
-  e.pitcherEjected = g.PitcherEjected == 1;
-  e.catcherEjected = g.CatcherEjected == 1;
-  e.batterInFight = play.BatterInFight == 1;
-  e.pitcherInFight = play.PitcherInFight == 1;
-  e.catcherInFight = play.CatcherInFight == 1;
-  e.runnerLeaving = play.RunnerLeaving == 1;
-  for (int p = 0; p <= 9; ++p) e.fielderInFight[Z(p)] = play.FielderInFight[Z(p)] == 1;
-  e.leavingPlayer = play.LeavingPlayer;
-}
+void ScreenPresenter::KeepPlay() { kept_ = game::KeepPlayNow(); }
 
 void ScreenPresenter::Exits() {
   if (Setup(gs::ShowChalkboard) != 1 || Setup(gs::LimitVideoExtras) != 0) return;
@@ -653,12 +556,11 @@ void ScreenPresenter::Exits() {
 }
 
 void ScreenPresenter::Finish() {
-  auto& g = G();
-  panel_->SetErrorLight(Q(game::ErrorLightCaption(g.ScoringDecision)));
-  const std::string word = Word(g.ResultCode);
+  panel_->SetErrorLight(Q(game::ErrorLightCaption(game::ScoringDecision())));
+  const std::string word = game::ResultWord();
   // A marker the engine built while the play's step ran unshown comes now.
   marker_->ShowKept();
-  markerShown_ = g.BallMarkerShown == 1;
+  markerShown_ = game::BallMarkerShown();
   game::PopupInput pop;
   pop.resultWord = word;
   pop.markerVisible = !marker_->Caption().isEmpty();
@@ -676,7 +578,7 @@ void ScreenPresenter::Finish() {
     BuildMarker(first.delayed);
   }
   if (const std::string kind = game::SecondPopupStep(word, pop.choices); !kind.empty()) BuildMarker(kind);
-  if (word == "RAINDELAY" && g.InternetConnected != "Y" && !league::Session().InternetGame)
+  if (word == "RAINDELAY" && !game::dialogs::HeadToHead())
     platform::ShowMessage("Rain delay. Check your pitchers!", "Rain delay. Check your pitchers!");
   SpectatorMoment();
   for (QLabel* icon : {banner_, ejected_, injured_}) BlinkAway(icon);
@@ -696,7 +598,7 @@ void ScreenPresenter::BuildMarker(const std::string& kind) {
 
 void ScreenPresenter::ShowPlay() {
   KeepPlay();
-  if (Showing() || G().QuickZoomTarget != "N") {
+  if (Showing() || game::Zooming()) {
     // Never a play inside a play, and nothing shown while the zoom plays
     // ahead: the decision is settled now, as when nobody watches.
     engine::SettleContinuationAtOnce();
@@ -708,17 +610,16 @@ void ScreenPresenter::ShowPlay() {
 }
 
 void ScreenPresenter::ShowWatchedPlay() {
-  if (Showing() || G().QuickZoomTarget != "N") return;
+  if (Showing() || game::Zooming()) return;
   Walk(false);
 }
 
 void ScreenPresenter::AskBaseCoach() {
   auto& f = engine::Finder();
   auto& coach = engine::BaseCoach();
-  const auto& g = G();
   ++questionsAsked_;
   if (linkCoach_ && linkCoach_()) return;
-  if (g.InternetConnected == "Y" && peer_.Get().Connected() && coach.BaseCoachSide != g.LocalSide) {
+  if (game::LinkedGame() && peer_.Get().Connected() && coach.BaseCoachSide != game::LocalSide()) {
     peer_.Get().SendBaseCoachQuestion();
     std::string answer;
     // The wait ends at the league's decision clock (a minute without one).

@@ -19,6 +19,7 @@
 #include "engine/phrasing/marker_view.h"
 #include "engine/running/base_coach.h"
 #include "game/play_show.h"
+#include "game/screen_reads.h"
 #include "platform/binding.h"
 #include "platform/seam.h"
 
@@ -141,12 +142,6 @@ class ScreenPresenter : public engine::PlayPresenter, public engine::ChanceView 
   void ApplyRowsLook();
   void BuildMarker(const std::string& kind);
   // What the play's step clears before a watched play is walked.
-  struct KeptPlay {
-    bool stealOn = false, pickoffThrow = false, pickoffMode = false, pitchout = false;
-    bool bangMarker = false, stealCalledOff = false;
-    std::string runnerSafe, calledOffRunner, extraLine;
-    game::ExitFlags exits;
-  };
   void KeepPlay();
   void RaiseBanner(int grade);
   void RaiseLineIcons(int line);
@@ -170,7 +165,7 @@ class ScreenPresenter : public engine::PlayPresenter, public engine::ChanceView 
   QLabel* injured_ = nullptr;
   QLabel* milestone_ = nullptr;
   std::unique_ptr<FieldMarkerView> marker_;
-  KeptPlay kept_;
+  game::KeptPlay kept_;
   bool markerShown_ = false;  // the play's marker was built
   game::PlayRows rows_;
   game::PlayAnimator silentAnimator_;

@@ -19,6 +19,7 @@
 #include "game/label_spacing.h"
 #include "game/screen_paint.h"
 #include "game/screen_paint_status.h"
+#include "game/screen_reads.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
@@ -41,7 +42,7 @@ namespace gs = records::game_setup;
 constexpr double kTwipsPerPixel = 15;
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
-int Setup(const auto& field) { return static_cast<int>(league::League().setup.GameSetup.Get(field)); }
+int Setup(const auto& field) { return static_cast<int>(game::ScreenSetup().Get(field)); }
 QRectF Pixels(const game::Rect& r) {
   return {r.left / kTwipsPerPixel, r.top / kTwipsPerPixel, r.width / kTwipsPerPixel, r.height / kTwipsPerPixel};
 }
@@ -185,17 +186,16 @@ void PaintedField::ResetGameScreen() {
 }
 
 void PaintedField::LoadPark() {
-  const auto& g = engine::TheGame();
-  const int park = std::clamp(league::Game().ParkIndex, 1, league::kParkCount);
-  const int kind = g.DayNightCode == 2 ? 1 : 0;
-  const ScreenParkPicture shown = ParkPictureForScreen(park, league::League().parks.ParkConfiguration, kind);
+  const int park = std::clamp(game::GamePark(), 1, league::kParkCount);
+  const int kind = game::NightGame() ? 1 : 0;
+  const ScreenParkPicture shown = ParkPictureForScreen(park, game::ParkConfiguration(), kind);
   if (shown.file != parkFile_ || park_.isNull()) {
     parkFile_ = shown.file;
     parkDrawn_ = shown.drawn;
     if (!shown.file.empty()) park_.load(Q(shown.file));
     // Without a picture that loads, the park is drawn on the spot.
     if (shown.file.empty() || park_.isNull()) {
-      park_ = DrawParkPicture(game::ParkShapeOf(league::League().parks.ParkTable[Z(park)]),
+      park_ = DrawParkPicture(game::ParkShapeOf(game::Parks()[Z(park)]),
                               kind == 1 ? ParkVersion::Night : ParkVersion::Day);
       parkDrawn_ = true;
     }
@@ -344,7 +344,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
   p.setFont(label);
   const QFontMetrics fm(label);
   const double photoW = m.photoWidth / kTwipsPerPixel, photoH = m.photoHeight / kTwipsPerPixel;
-  const std::string& photoFolder = league::League().folders.PlayerPhotoFolder;
+  const std::string& photoFolder = game::PlayerPhotoFolder();
   const bool generic = Setup(gs::GenericPhotoIfMissing) == 1;
   const auto figureAt = [&](const QRectF& at, const QImage* photo, PlayerFigure figure) {
     if (photo) p.drawImage(at, *photo);
@@ -518,7 +518,7 @@ void PaintedField::ArrangeLabels() {
   const QFont label = LabelFont();
   const QFontMetrics fm(label);
   const double photoW = m.photoWidth / kTwipsPerPixel, photoH = m.photoHeight / kTwipsPerPixel;
-  const std::string& folder = league::League().folders.PlayerPhotoFolder;
+  const std::string& folder = game::PlayerPhotoFolder();
   const bool generic = Setup(gs::GenericPhotoIfMissing) == 1;
   auto& shown = place_.boxes;
   shown.clear();
@@ -863,7 +863,7 @@ void PaintedField::PaintScoreboard(QPainter& p) {
   for (int side = 1; side <= 2 && place_.picturesShown; ++side) {
     const QRectF& at = place_.pictures[Z(side - 1)];
     const int edge = std::max(8, static_cast<int>(at.height()));
-    const int team = league::Game().SideTeamNumber[Z(side)];
+    const int team = game::SideClub(side);
     const auto key = std::make_tuple(-100 - team, edge, edge);
     auto found = figures_.find(key);
     if (found == figures_.end())
@@ -1143,7 +1143,7 @@ void PaintedField::PaintMainBatterPhoto(QPainter& p, const QRectF& at) {
     return;
   }
   const QImage* photo =
-      Photo(s.batterPhoto, league::League().folders.PlayerPhotoFolder, static_cast<int>(game::PictureKind::MainBatter));
+      Photo(s.batterPhoto, game::PlayerPhotoFolder(), static_cast<int>(game::PictureKind::MainBatter));
   if (photo) {
     p.drawImage(at, *photo);
     return;
@@ -1160,14 +1160,8 @@ void PaintedField::PaintMainBatterPhoto(QPainter& p, const QRectF& at) {
 // The club's uniform picture of the side (home or road) from the uniforms
 // folder, or a shirt drawn in its colours.
 void PaintedField::PaintUniform(QPainter& p, const QRectF& at, int side) {
-  const int team = league::Game().SideTeamNumber[Z(side)];
-  const auto& managers = league::League().teams.ManagerTable;
-  if (team >= 1 && Z(team) < managers.size()) {
-    const auto& manager = managers[Z(team)];
-    const std::string name =
-        platform::Trim(manager.Get(side == 2 ? records::manager::HomeUniformPicture : records::manager::RoadUniformPicture));
-    if (const QImage* picture =
-            Photo(name, league::League().folders.UniformsFolder, static_cast<int>(game::PictureKind::Uniform))) {
+  if (const std::string name = game::UniformPicture(side); !name.empty()) {
+    if (const QImage* picture = Photo(name, game::UniformsFolder(), static_cast<int>(game::PictureKind::Uniform))) {
       p.drawImage(at, *picture);
       return;
     }

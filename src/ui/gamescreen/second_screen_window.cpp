@@ -1,3 +1,4 @@
+#include "game/screen_reads.h"
 #include "ui/gamescreen/second_screen_window.h"
 
 #include <QApplication>
@@ -376,7 +377,7 @@ void SecondScreenWindow::BenchRowChosen(int side, int row) {
   if (row < 1) return;
   const int player = RowPlayer(view_.side[Z(side)].bench, row);
   if (!Answered(ss::PinchHitFromGrid(side, player, TurnOf(*screen_)))) return;
-  const int before = engine::TheGame().PlayLineCount;
+  const int before = game::PlayLineCount();
   if (!screen_->Session().SendPinchHitter(side, player)) return;
   rosters::SendLineupWhenHeadToHead();
   screen_->LineupChanged(before);
@@ -391,7 +392,7 @@ void SecondScreenWindow::BullpenRowChosen(int side, int row) {
   if (!question.empty() && !platform::AskYesNo(question, question, true)) return;
   if (const std::string notice = ss::WarmUpTimeNotice(side, player); !notice.empty())
     platform::ShowMessage(notice, notice);
-  const int before = engine::TheGame().PlayLineCount;
+  const int before = game::PlayLineCount();
   if (!session.BringInPitcher(side, player, true)) return;
   rosters::SendLineupWhenHeadToHead();
   screen_->LineupChanged(before);

@@ -12,7 +12,8 @@
 #include <QTableWidget>
 #include <QUrl>
 
-#include "league/files/league_state.h"
+#include "game/screen_reads.h"
+#include "game/sound/game_sounds.h"
 #include "league/files/setup.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
@@ -22,13 +23,10 @@
 namespace halvar::ui {
 namespace {
 
-namespace gs = records::game_setup;
 constexpr const char* kKinds[] = {"Basic Hit", "Hard Hit", "Bunt", "Catch", "Cheer"};
-constexpr int kSlots = 5, kWidth = 30;
+constexpr int kSlots = 5;
 
-std::size_t Field(int kind, int slot) { return static_cast<std::size_t>((kind - 1) + 10 * (slot - 1)); }
-
-QString SoundsPath() { return QString::fromStdString(platform::HostPath(league::League().folders.SoundsFolder).string()); }
+QString SoundsPath() { return QString::fromStdString(game::SoundsFolderPath().string()); }
 
 void PlayWave(QObject* owner, const QString& name) {
   auto* effect = new QSoundEffect(owner);
@@ -86,12 +84,11 @@ void SoundEffectsWindow::Fill() {
   league::LoadGameSetup();
   files_->clear();
   files_->addItems(QDir(SoundsPath()).entryList({"*.wav", "*.WAV"}, QDir::Files, QDir::Name));
-  const auto& setup = league::League().setup.GameSetup;
   for (int kind = 1; kind <= 5; ++kind)
     for (int slot = 1; slot <= kSlots; ++slot) {
       const int row = (kind - 1) * kSlots + slot - 1;
       grid_->setItem(row, 0, new QTableWidgetItem(QString("%1 %2").arg(kKinds[kind - 1]).arg(slot)));
-      const std::string name = platform::Trim(setup.Get(gs::SoundEffectFileNames[Field(kind, slot)]));
+      const std::string name = game::sound::CustomSoundName(kind, slot);
       grid_->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(name)));
     }
   grid_->resizeColumnsToContents();
@@ -108,13 +105,10 @@ void SoundEffectsWindow::ClickSlot(int row, int column, bool right) {
 }
 
 bool SoundEffectsWindow::Save() {
-  auto& setup = league::League().setup.GameSetup;
   for (int kind = 1; kind <= 5; ++kind)
     for (int slot = 1; slot <= kSlots; ++slot) {
       const int row = (kind - 1) * kSlots + slot - 1;
-      std::string name = grid_->item(row, 1)->text().toStdString().substr(0, kWidth);
-      name.resize(kWidth, ' ');
-      setup.Set(gs::SoundEffectFileNames[Field(kind, slot)], name);
+      game::sound::SetCustomSoundName(kind, slot, grid_->item(row, 1)->text().toStdString());
     }
   if (league::SaveGameSetup()) return true;
   platform::ShowMessage("The sound choices could not be saved.", "Custom Baseball Sound Effects");

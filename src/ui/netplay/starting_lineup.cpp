@@ -9,7 +9,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/team_slots.h"
 #include "platform/file_transaction.h"
-#include "rosters/roster_form_ingame.h"
+#include "game/roster_form_ingame.h"
 #include "ui/roster/roster_window.h"
 
 namespace halvar::ui::netplay {

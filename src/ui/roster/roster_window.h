@@ -18,7 +18,7 @@
 #include "rosters/editors/editor_kinds.h"
 #include "rosters/roster_form_charts.h"
 #include "rosters/roster_form_daily.h"
-#include "rosters/roster_form_ingame.h"
+#include "game/roster_form_ingame.h"
 #include "rosters/roster_form_reports.h"
 #include "rosters/team_pictures.h"
 #include "rosters/team_tab.h"

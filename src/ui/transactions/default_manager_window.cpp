@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "league/windows/default_manager_dialog.h"
+#include "rosters/default_manager_dialog.h"
 #include "platform/encoding.h"
 #include "rosters/computer_saved_lineups.h"
 #include "rosters/transactions/manager_settings.h"

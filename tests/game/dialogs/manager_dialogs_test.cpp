@@ -14,6 +14,7 @@
 #include "game/dialogs/bench.h"
 #include "game/dialogs/bullpen.h"
 #include "game/dialogs/choices.h"
+#include "game/dialogs/common.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/era.h"
 #include "league/files/game_session.h"
@@ -122,6 +123,39 @@ class ManagerDialogsTest : public halvar::testing::FreshStateTest {
   std::vector<bool> answers_;
   std::vector<std::string> asked_, told_;
 };
+
+// What the dialogs show of the game: the bullpen's lineup list with the
+// batter marked, the pitcher's name, the base coach's runner and fielder
+// (ratings only where the league shows them, an arm only for a catcher or
+// outfielder), and no colours for a side without a club.
+TEST_F(ManagerDialogsTest, TheDialogsReadTheLineupThePitcherAndTheBaseCoachsPeople) {
+  G().BattingSlot[2] = 3;
+  const std::vector<std::string> rows = LineupListRows(2);
+  ASSERT_EQ(rows.size(), 9u);
+  EXPECT_EQ(rows[0], "  R Er1 C");
+  EXPECT_EQ(rows[2], "> R Er3 2B");
+  EXPECT_EQ(rows[8], "  R Starter P");
+  EXPECT_TRUE(LineupListRows(0).empty());
+  EXPECT_EQ(PitcherName(2), "Otto Starter");
+  EXPECT_EQ(PitcherName(0), "");
+  EXPECT_TRUE(ClubColours(1).has_value());
+  EXPECT_FALSE(ClubColours(0).has_value());
+
+  Rec(1, 4).Set(pr::BaseRunningRating, std::uint8_t{7});
+  Rec(2, 7).Set(pr::OutfieldArm, std::uint8_t{5});
+  G().BallFielder = 8;  // the home side's centre fielder, slot 7
+  SetRule(lr::HideRealStats, 1);
+  const CoachPeople hidden = BaseCoachPeople(4);
+  EXPECT_EQ(hidden.runner, " Start Er4");
+  EXPECT_EQ(hidden.arm, " Start Er7 (5) ");
+  EXPECT_EQ(hidden.runnerSide, 1);
+  EXPECT_EQ(hidden.fielderSide, 2);
+  SetRule(lr::HideRealStats, 0);
+  EXPECT_EQ(BaseCoachPeople(4).runner, " Start Er4 (7) ");
+  EXPECT_EQ(BaseCoachPeople(0).runner, "");
+  G().BallFielder = 4;
+  EXPECT_EQ(BaseCoachPeople(4).arm, "");
+}
 
 TEST_F(ManagerDialogsTest, ThePitchingChangeRefusesInItsOrder) {
   const struct {

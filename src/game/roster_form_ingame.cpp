@@ -1,5 +1,5 @@
 // The roster form's rules during a game.
-#include "rosters/roster_form_ingame.h"
+#include "game/roster_form_ingame.h"
 
 #include <array>
 #include <cstddef>
@@ -315,6 +315,17 @@ void KeepLineupForCancel(int side) {
   kept.outOfGame = league::TeamLoader().OutOfGame[Z(side)];
   Kept() = std::move(kept);
 }
+
+int OpenSideRoster(int side) {
+  const int team = league::Game().SideTeamNumber[Z(side)];
+  auto& loader = league::TeamLoader();
+  loader.TeamSlot = side;
+  loader.CurrentTeamNumber = team;
+  KeepLineupForCancel(side);
+  return team;
+}
+
+bool GameQuitFromRoster() { return RosterForm().GameQuitFromRoster == "Y"; }
 
 bool CancelChanges() {
   auto& kept = Kept();

@@ -32,12 +32,12 @@
 #include "records/team_record.h"
 #include "records/ticker_record.h"
 #include "support/game_fixture.h"
-#include "ui/ingame/display_options_dialog.h"
-#include "ui/ingame/forced_results_panel.h"
-#include "ui/ingame/player_popup_card.h"
-#include "ui/ingame/replay_text_list.h"
-#include "ui/ingame/report_dialog.h"
-#include "ui/ingame/ticker_panel.h"
+#include "ui/gamescreen/display_options_dialog.h"
+#include "ui/gamescreen/forced_results_panel.h"
+#include "ui/gamescreen/player_popup_card.h"
+#include "ui/gamescreen/replay_text_list.h"
+#include "ui/gamescreen/report_dialog.h"
+#include "ui/gamescreen/ticker_panel.h"
 #include "season/setup/off_schedule_game.h"
 
 namespace halvar::ui {

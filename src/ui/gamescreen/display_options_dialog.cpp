@@ -1,5 +1,5 @@
 // The display settings' menu and dialog over the game's model.
-#include "ui/ingame/display_options_dialog.h"
+#include "ui/gamescreen/display_options_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -48,7 +48,7 @@
 #include "records/player_record.h"
 #include "records/stat_lines.h"
 #include "support/game_fixture.h"
-#include "ui/ingame/manager_dialogs.h"
+#include "ui/gamescreen/manager_dialogs.h"
 #include "season/setup/off_schedule_game.h"
 
 namespace halvar::ui {

@@ -1,5 +1,5 @@
 // The default ratings window: question, range norms, read, repair, rate, write back.
-#include "league/windows/default_ratings_dialog.h"
+#include "rosters/default_ratings_dialog.h"
 
 #include <algorithm>
 #include <array>

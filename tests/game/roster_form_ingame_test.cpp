@@ -1,7 +1,7 @@
 // The roster form during a game, over a game set up by the engine's one
 // set-up path: when the game screen may open it, the commands of each phase,
 // the opponent's lineup, Cancel Changes and the lineup card's substitutions.
-#include "rosters/roster_form_ingame.h"
+#include "game/roster_form_ingame.h"
 
 #include <gtest/gtest.h>
 

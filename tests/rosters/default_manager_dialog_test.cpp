@@ -1,5 +1,5 @@
 // The "Default Manager" window's lists, scope and run.
-#include "league/windows/default_manager_dialog.h"
+#include "rosters/default_manager_dialog.h"
 
 #include <gtest/gtest.h>
 

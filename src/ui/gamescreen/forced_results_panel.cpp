@@ -1,5 +1,5 @@
 // The developer's forced-results panel over the game's forced results.
-#include "ui/ingame/forced_results_panel.h"
+#include "ui/gamescreen/forced_results_panel.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -28,6 +28,11 @@ GameRosterOpen RosterFromGameScreen(int side, bool headerClick, bool turnLightRe
 // The side's lineup as it stands, kept before the window opens so Cancel
 // Changes can put it back (the play log too, while the game is under way).
 void KeepLineupForCancel(int side);
+// The roster window opening on a side mid-game: the side's club chosen for
+// the form and its lineup kept for Cancel Changes. The club's league number.
+int OpenSideRoster(int side);
+// "Quit Game" was chosen in the roster window: the game is abandoned.
+bool GameQuitFromRoster();
 // Cancel Changes: the kept lineup back; false (a beep) when none is kept.
 bool CancelChanges();
 

@@ -1,5 +1,5 @@
 // The manager's in-game dialogs: thin windows over src/game/dialogs.
-#include "ui/ingame/manager_dialogs.h"
+#include "ui/gamescreen/manager_dialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,6 +32,7 @@
 #include "game/dialogs/bullpen.h"
 #include "game/dialogs/choices.h"
 #include "game/dialogs/pictures.h"
+#include "game/screen_reads.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/position_ratings.h"
@@ -43,8 +44,8 @@
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "rosters/lineup_peer.h"
-#include "ui/ingame/player_popup_card.h"
-#include "ui/ingame/shown_text.h"
+#include "ui/gamescreen/player_popup_card.h"
+#include "ui/gamescreen/shown_text.h"
 
 namespace halvar::ui {
 namespace {
@@ -52,7 +53,6 @@ namespace {
 namespace gd = game::dialogs;
 namespace pr = records::player;
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
-engine::GameState& G() { return engine::TheGame(); }
 QString Q(const std::string& text) { return ShownText(text); }
 
 QColor FromLong(std::int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
@@ -80,11 +80,10 @@ void SendWhenAsked(const gd::Change& change) {
 
 // The side's team colours on a label: text and background.
 void Colour(QWidget* w, int side) {
-  const int team = side == 1 || side == 2 ? league::Game().SideTeamNumber[Z(side)] : 0;
-  const auto& teams = league::League().teams.TeamTable;
-  if (team < 1 || Z(team) >= teams.size()) return;
-  const QColor text = FromLong(teams[Z(team)].Get(records::team::ForegroundColor));
-  const QColor back = FromLong(teams[Z(team)].Get(records::team::BackgroundColor));
+  const auto colours = gd::ClubColours(side);
+  if (!colours) return;
+  const QColor text = FromLong(colours->first);
+  const QColor back = FromLong(colours->second);
   w->setAutoFillBackground(true);
   w->setStyleSheet(QString("color: %1; background-color: %2;").arg(text.name(), back.name()));
 }
@@ -116,8 +115,6 @@ QListWidget* NewList(QWidget* parent) {
   return list;
 }
 
-const records::GameSetupRecord& Setup() { return league::League().setup.GameSetup; }
-
 }  // namespace
 
 gd::Person WindowPerson() {
@@ -144,8 +141,7 @@ DoubleSwitchDialog::DoubleSwitchDialog(QWidget* parent) : QDialog(parent) {
   anywhere_ = new QCheckBox("Allow Replacements In Any Location", this);
   connect(anywhere_, &QCheckBox::toggled, this, [this](bool on) {
     Redraw();
-    league::League().setup.GameSetup.Set(records::game_setup::DoubleSwitchBoxSetting, std::uint8_t(on ? 1 : 0));
-    league::SaveGameSetup();
+    game::KeepScreenChoice(records::game_setup::DoubleSwitchBoxSetting, on);
   });
   layout->addWidget(anywhere_);
 }
@@ -156,7 +152,7 @@ gd::SwitchChoice DoubleSwitchDialog::Choose(int side, int player, int position, 
   position_ = position;
   bullpenShowing_ = bullpenShowing;
   choice_ = {};
-  const QString title = "Select A Lineup Location For " + Q(gd::LastName(G().FieldingSide, player));
+  const QString title = "Select A Lineup Location For " + Q(gd::LastName(gd::CurrentAtBat().fieldingSide, player));
   setWindowTitle(title);
   caption_->setText(title);
   anywhere_->blockSignals(true);
@@ -255,10 +251,8 @@ void QuickBullpenDialog::Refill() {
   sitAll_->setEnabled(gd::WarmUpRuleOn());
   moundTrip_->setText(Q(gd::MoundTripCaption(side)));
   moundTrip_->setEnabled(gd::MoundTripEnabled(side));
-  const int pitcher = side == 1 || side == 2 ? G().FieldersByPosition[Z(side)][1] : 0;
-  pitcher_->setText("Current Pitcher: " + (pitcher > 0 ? Q(platform::RTrim(league::TeamLoader().GamePlayers[Z(side)][Z(pitcher)].Get(pr::FirstName)) + " " +
-                                                     platform::RTrim(league::TeamLoader().GamePlayers[Z(side)][Z(pitcher)].Get(pr::LastName)))
-                                                   : QString()));
+  const int pitcher = gd::FielderAt(side, 1);
+  pitcher_->setText("Current Pitcher: " + (pitcher > 0 ? Q(gd::PitcherName(side)) : QString()));
   ShowPicture(pitcherImage_, gd::PitcherPicture(side, pitcher));
   fatigue_->setText(Q(gd::FatigueReport(side)));
   fatigue_->setVisible(gd::FatigueReportShown(side));
@@ -283,13 +277,7 @@ void QuickBullpenDialog::Refill() {
   for (int s = 1; s <= 2; ++s) {
     auto* list = lineups_[Z(s)];
     list->clear();
-    for (int slot = 1; slot <= 9; ++slot) {
-      const int player = G().BattingOrder[Z(s)][Z(slot)];
-      const auto& rec = league::TeamLoader().GamePlayers[Z(s)][Z(player)];
-      const std::string mark = slot == G().BattingSlot[Z(s)] ? ">" : " ";
-      list->addItem(Q(mark + " " + std::string(rec.Get(pr::Bats)) + " " + platform::Trim(rec.Get(pr::ShortName)) + " " +
-                      gd::PositionAbbreviation(G().SlotPositions[Z(s)][Z(slot)])));
-    }
+    for (const std::string& row : gd::LineupListRows(s)) list->addItem(Q(row));
   }
 }
 
@@ -368,8 +356,7 @@ PinchHitterDialog::PinchHitterDialog(QWidget* parent) : QDialog(parent) {
   foot->addWidget(cancel);
   layout->addLayout(foot);
   connect(include_, &QCheckBox::toggled, this, [this](bool on) {
-    league::League().setup.GameSetup.Set(records::game_setup::QuickPinchHitterSetting, std::uint8_t(on ? 1 : 0));
-    league::SaveGameSetup();
+    game::KeepScreenChoice(records::game_setup::QuickPinchHitterSetting, on);
     Refill();
   });
   connect(cancel, &QPushButton::clicked, this, [this] { hide(); });
@@ -383,14 +370,15 @@ void PinchHitterDialog::Open() {
 
 void PinchHitterDialog::showEvent(QShowEvent* e) {
   include_->blockSignals(true);
-  include_->setChecked(Setup().Get(records::game_setup::QuickPinchHitterSetting) == 1);
+  include_->setChecked(game::ScreenSetup().Get(records::game_setup::QuickPinchHitterSetting) == 1);
   include_->blockSignals(false);
   Refill();
   QDialog::showEvent(e);
 }
 
 void PinchHitterDialog::Refill() {
-  const int bs = G().BattingSide;
+  const gd::AtBat atBat = gd::CurrentAtBat();
+  const int bs = atBat.battingSide;
   bench_->setText(Q(gd::CityOf(bs) + " Bench"));
   Colour(bench_, bs);
   for (int g = 1; g <= 3; ++g) {
@@ -416,8 +404,8 @@ void PinchHitterDialog::Refill() {
   };
   fill(pitcher_, gd::PitcherPanel());
   fill(batter_, gd::BatterPanel());
-  ShowPicture(pitcherImage_, gd::PitcherPicture(G().FieldingSide, G().CurrentPitcher));
-  ShowPicture(batterImage_, gd::BatterPicture(bs, G().CurrentBatter));
+  ShowPicture(pitcherImage_, gd::PitcherPicture(atBat.fieldingSide, atBat.pitcher));
+  ShowPicture(batterImage_, gd::BatterPicture(bs, atBat.batter));
 }
 
 void PinchHitterDialog::RowChosen(int group, int row) {
@@ -460,8 +448,7 @@ QuickFielderDialog::QuickFielderDialog(QWidget* parent) : QDialog(parent), switc
   layout->addWidget(cancel);
   connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { LineChosen(list_->row(item)); });
   connect(showAll_, &QCheckBox::toggled, this, [this](bool on) {
-    league::League().setup.GameSetup.Set(records::game_setup::QuickFielderSetting, std::uint8_t(on ? 1 : 0));
-    league::SaveGameSetup();
+    game::KeepScreenChoice(records::game_setup::QuickFielderSetting, on);
     Refill();
   });
   connect(cancel, &QPushButton::clicked, this, [this] { hide(); });
@@ -476,7 +463,7 @@ void QuickFielderDialog::Open(int position) {
 
 void QuickFielderDialog::showEvent(QShowEvent* e) {
   showAll_->blockSignals(true);
-  showAll_->setChecked(Setup().Get(records::game_setup::QuickFielderSetting) == 1);
+  showAll_->setChecked(game::ScreenSetup().Get(records::game_setup::QuickFielderSetting) == 1);
   showAll_->blockSignals(false);
   Refill();
   QDialog::showEvent(e);
@@ -485,9 +472,9 @@ void QuickFielderDialog::showEvent(QShowEvent* e) {
 void QuickFielderDialog::Refill() {
   title_->setText(Q(" " + gd::PositionFullName(position_) + " "));
   fielder_->setText(Q(gd::FielderLabel(position_)));
-  Colour(fielder_, G().FieldingSide);
-  const int fs = G().FieldingSide;
-  const int present = (fs == 1 || fs == 2) && position_ >= 1 && position_ <= 9 ? G().FieldersByPosition[Z(fs)][Z(position_)] : 0;
+  const int fs = gd::CurrentAtBat().fieldingSide;
+  Colour(fielder_, fs);
+  const int present = gd::FielderAt(fs, position_);
   ShowPicture(fielderImage_, gd::FielderPicture(fs, position_, present));
   lines_ = gd::FielderLines(position_, showAll_->isChecked());
   list_->clear();
@@ -524,8 +511,7 @@ PinchRunnerDialog::PinchRunnerDialog(QWidget* parent) : QDialog(parent) {
   layout->addWidget(cancel);
   connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { RowChosen(row + 1); });
   connect(include_, &QCheckBox::toggled, this, [this](bool on) {
-    league::League().setup.GameSetup.Set(records::game_setup::QuickPinchRunnerSetting, std::uint8_t(on ? 1 : 0));
-    league::SaveGameSetup();
+    game::KeepScreenChoice(records::game_setup::QuickPinchRunnerSetting, on);
     Refill();
   });
   connect(cancel, &QPushButton::clicked, this, [this] { hide(); });
@@ -540,7 +526,7 @@ void PinchRunnerDialog::Open(int base) {
 
 void PinchRunnerDialog::showEvent(QShowEvent* e) {
   include_->blockSignals(true);
-  include_->setChecked(Setup().Get(records::game_setup::QuickPinchRunnerSetting) == 1);
+  include_->setChecked(game::ScreenSetup().Get(records::game_setup::QuickPinchRunnerSetting) == 1);
   include_->blockSignals(false);
   Refill();
   QDialog::showEvent(e);
@@ -627,40 +613,20 @@ BaseCoachDialog::BaseCoachDialog(QWidget* parent) : QDialog(parent) {
 
 void BaseCoachDialog::Fill() {
   auto& coach = engine::BaseCoach();
-  const auto& g = G();
   coach.BaseCoachShowing = 1;
   // The line just shown; a question put before any line of the play has none.
   const std::string lastPlay = platform::Trim(engine::Finder().LastPlayText);
   play_->setText(Q(lastPlay + "."));
   play_->setVisible(!lastPlay.empty());
-  const int runner = coach.BaseCoachRunner;
-  std::string runnerText;
-  if (runner >= 1 && runner <= engine::kLineupPlayers) {
-    runnerText = " " + gd::FirstLast(g.BattingSide, runner);
-    if (!gd::HideRealStats())
-      runnerText += " (" +
-                    std::to_string(league::TeamLoader().GamePlayers[Z(g.BattingSide)][Z(runner)].Get(pr::BaseRunningRating)) +
-                    ") ";
-  }
+  const gd::CoachPeople people = gd::BaseCoachPeople(coach.BaseCoachRunner);
+  const std::string& runnerText = people.runner;
   runner_->setText(Q(runnerText));
   runner_->setVisible(!runnerText.empty());
-  Colour(runner_, g.BattingSide);
-  // The fielder making the play: the engine's BallFielder, a position 1..9.
-  const int at = g.BallFielder;
-  const int fs = g.FieldingSide;
-  const int fielder = (fs == 1 || fs == 2) && at >= 1 && at <= 9 ? g.FieldersByPosition[Z(fs)][Z(at)] : 0;
-  std::string armText;
-  if (fielder >= 1 && fielder <= engine::kLineupPlayers && (at == 2 || at >= 7)) {
-    const auto& rec = league::TeamLoader().GamePlayers[Z(fs)][Z(fielder)];
-    armText = " " + gd::FirstLast(fs, fielder) + " (" +
-              std::to_string(at == 2 ? rec.Get(pr::CatcherArm) : rec.Get(pr::OutfieldArm)) + ")";
-    if (!gd::HideRealStats())
-      armText += "  " + platform::Format(league::PositionRatings().PositionFieldingValues[Z(at)][Z(fs)][Z(fielder)], "#.000");
-    armText += " ";
-  }
+  Colour(runner_, people.runnerSide);
+  const std::string& armText = people.arm;
   arm_->setText(Q(armText));
   arm_->setVisible(!armText.empty());
-  Colour(arm_, fs);
+  Colour(arm_, people.fielderSide);
   question_->setText(Q(gd::CityOf(coach.BaseCoachSide) + ": " + platform::Trim(coach.BaseCoachQuestion)));
   Colour(question_, coach.BaseCoachSide);
   const gd::DoublePlayLabel dp = gd::BaseCoachDoublePlay();
@@ -680,7 +646,7 @@ void BaseCoachDialog::Fill() {
   light_->setVisible(light.shown);
   // The deciding club's manager and logo, each hidden without a file to show.
   const int side = coach.BaseCoachSide;
-  const int team = side == 1 || side == 2 ? league::Game().SideTeamNumber[Z(side)] : 0;
+  const int team = side == 1 || side == 2 ? game::SideClub(side) : 0;
   coachImage_->setVisible(ShowFile(coachImage_, gd::CoachPicturePath(team)));
   teamImage_->setVisible(ShowFile(teamImage_, gd::TeamLogoPath(team)));
   const int seconds = gd::ClockSeconds();
@@ -758,9 +724,9 @@ void ChallengeDialog::Fill() {
   const auto& s = engine::SharedPlay();
   const int side = engine::Finder().ReviewingSide;
   if (side != 1 && side != 2) return;
-  const bool computer = G().ManagerKind[Z(side)] == "C";
+  const bool computer = gd::ComputerManaged(side);
   big_->setText(computer ? Q(gd::CityOf(side) + " requested a review") : QString("Replay"));
-  remaining_->setText("Challenges Remaining: " + QString::number(G().ChallengesLeft[Z(side)]));
+  remaining_->setText("Challenges Remaining: " + QString::number(gd::ChallengesLeft(side)));
   ruling_->hide();
   heading_->setText(Q(gd::ChallengeHeading()));
   if (s.CrewChiefReview == 1) big_->setText("Crew Chief Review");

@@ -1,7 +1,7 @@
 // The out-of-town scoreboard panel over the game's ticker rows.
-#include "ui/ingame/ticker_panel.h"
+#include "ui/gamescreen/ticker_panel.h"
 
-#include "ui/ingame/shown_text.h"
+#include "ui/gamescreen/shown_text.h"
 
 #include <QHeaderView>
 #include <QLabel>

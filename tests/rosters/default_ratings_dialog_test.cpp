@@ -1,7 +1,7 @@
 // The default ratings window on the fixture league: the question, the repairs
 // of every record, the ticked generators only, the range norms from the club
 // rosters, and player files that are missing, unreadable or too long.
-#include "league/windows/default_ratings_dialog.h"
+#include "rosters/default_ratings_dialog.h"
 
 #include <gtest/gtest.h>
 

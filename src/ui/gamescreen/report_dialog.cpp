@@ -1,7 +1,7 @@
 // The in-game report dialog over the game's report lines.
-#include "ui/ingame/report_dialog.h"
+#include "ui/gamescreen/report_dialog.h"
 
-#include "ui/ingame/shown_text.h"
+#include "ui/gamescreen/shown_text.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -1,5 +1,5 @@
 // The replay text list over the game's replay geometry.
-#include "ui/ingame/replay_text_list.h"
+#include "ui/gamescreen/replay_text_list.h"
 
 #include <QListWidget>
 #include <QPushButton>

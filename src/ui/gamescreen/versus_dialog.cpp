@@ -1,5 +1,5 @@
 // The team-versus-team game logs window.
-#include "ui/ingame/versus_dialog.h"
+#include "ui/gamescreen/versus_dialog.h"
 
 #include <QComboBox>
 #include <QFontDatabase>

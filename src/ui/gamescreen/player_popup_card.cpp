@@ -1,7 +1,7 @@
 // The mouse-over player card.
-#include "ui/ingame/player_popup_card.h"
+#include "ui/gamescreen/player_popup_card.h"
 
-#include "ui/ingame/shown_text.h"
+#include "ui/gamescreen/shown_text.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,0 +1,211 @@
+// The game screen's named reads of the league and of the game in play.
+#include "game/screen_reads.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
+#include "engine/core/play_values.h"
+#include "engine/core/result_codes.h"
+#include "engine/core/running_state.h"
+#include "engine/phrasing/milestone_alerts.h"
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "league/files/setup.h"
+#include "league/files/team_slots.h"
+#include "platform/basic.h"
+#include "platform/paths.h"
+#include "records/manager_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
+
+namespace halvar::game {
+namespace {
+
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+
+}  // namespace
+
+const records::GameSetupRecord& ScreenSetup() { return league::League().setup.GameSetup; }
+
+void KeepScreenChoice(records::At<std::uint8_t> field, bool on) {
+  league::League().setup.GameSetup.Set(field, std::uint8_t(on ? 1 : 0));
+  league::SaveGameSetup();
+}
+
+const std::string& PlayerPhotoFolder() { return league::League().folders.PlayerPhotoFolder; }
+const std::string& UniformsFolder() { return league::League().folders.UniformsFolder; }
+std::filesystem::path PlayerPhotoPath() { return platform::HostPath(PlayerPhotoFolder()); }
+std::filesystem::path LeagueFolderPath() { return platform::HostPath(league::League().folders.LeagueFolder); }
+std::filesystem::path SoundsFolderPath() { return platform::HostPath(league::League().folders.SoundsFolder); }
+std::filesystem::path BallparksFolderPath() { return platform::HostPath(league::League().folders.BallparksFolder); }
+std::filesystem::path BallparkFile(const std::string& name) {
+  return platform::HostPath(platform::JoinWindows(league::League().folders.BallparksFolder, name));
+}
+
+const std::vector<records::ParkRecord>& Parks() { return league::League().parks.ParkTable; }
+int ParkConfiguration() { return league::League().parks.ParkConfiguration; }
+int GamePark() { return league::Game().ParkIndex; }
+bool NightGame() { return engine::TheGame().DayNightCode == 2; }
+
+std::string UniformPicture(int side) {
+  const int team = SideClub(side);
+  const auto& managers = league::League().teams.ManagerTable;
+  if (team < 1 || Z(team) >= managers.size()) return "";
+  return platform::Trim(managers[Z(team)].Get(side == 2 ? records::manager::HomeUniformPicture : records::manager::RoadUniformPicture));
+}
+
+int SideClub(int side) { return league::Game().SideTeamNumber[Z(side)]; }
+bool PersonManaged(int side) {
+  return side >= 1 && side <= 2 && engine::TheGame().ManagerKind[Z(side)] == "H";
+}
+int BattingSide() { return engine::TheGame().BattingSide; }
+int FieldingSide() { return engine::TheGame().FieldingSide; }
+int RunnerOn(int base) { return engine::TheGame().RunnerOnBase[Z(base)]; }
+int PlayLineCount() { return engine::TheGame().PlayLineCount; }
+const std::string& PlayLineText(int line) {
+  return engine::TheGame().PlayLines[Z(line)].Text;
+}
+bool Zooming() { return engine::TheGame().QuickZoomTarget != "N"; }
+bool PlayedUnseen() { return engine::TheGame().QuickPlayOn == 1; }
+bool NothingLogged() { return engine::TheGame().PlayLogCount == 0; }
+
+PlayLineTexts StoredPlayLines() {
+  const auto& g = engine::TheGame();
+  const int count = std::clamp(g.PlayLineCount, 0, engine::kMaxPlayLines);
+  PlayLineTexts lines(1);
+  for (int k = 1; k <= count; ++k) lines.push_back(g.PlayLines[Z(k)].Text);
+  return lines;
+}
+
+int PlayLineCue(int line) { return engine::TheGame().PlayLines[Z(line)].Cue; }
+
+LineCue LineCueOf(int line, int cue) {
+  const auto& g = std::as_const(engine::TheGame());
+  return {cue, g.LineFielderToBall[Z(line)], engine::Running().Play.LineThrowBase[Z(line)], g.LineEventMoves[Z(line)]};
+}
+
+int FieldingBanner(int line) { return std::as_const(engine::TheGame()).LineFieldingBanner[Z(line)]; }
+int InjuryMark(int line) { return std::as_const(engine::TheGame()).InjuryLineMarks[Z(line)]; }
+int BattedBallLine() { return engine::TheGame().BattedBallLine; }
+
+std::vector<int> WalkedCues(int count) {
+  std::vector<int> cued(Z(count + 1));
+  for (int k = 1; k <= count; ++k) cued[Z(k)] = PlayLineCue(k);
+  NormalizeCues(cued, count, ResultWord(), BattedBallLine());
+  return cued;
+}
+
+EndSituation EndSituationNow() {
+  const auto& g = engine::TheGame();
+  EndSituation s;
+  s.inning = g.Inning;
+  s.gameInnings = g.RegulationInnings;
+  s.visitorRuns = g.RunsBySide[1];
+  s.homeRuns = g.RunsBySide[2];
+  s.battingSide = g.BattingSide;
+  s.outs = g.Outs;
+  s.gameOver = g.GameOver;
+  return s;
+}
+
+std::string ResultWord() { return std::string(engine::ResultCodeWord(engine::TheGame().ResultCode)); }
+const std::string& PlayDescription() { return engine::TheGame().PlayDescription; }
+const std::string& ScoringDecision() { return engine::TheGame().ScoringDecision; }
+
+ShortPlayInput ShortPlayNow() {
+  const auto& g = engine::TheGame();
+  ShortPlayInput in;
+  in.description = g.PlayDescription;
+  in.resultWord = ResultWord();
+  in.outs = g.Outs;
+  in.outsBefore = g.OutsBeforePlay;
+  in.throwingError = engine::SharedPlay().ThrowingError == engine::ThrowRuling::Error;
+  return in;
+}
+
+int ParkPlayByPlayBoxSize() {
+  int park = league::Game().ParkIndex;
+  if (park <= 0) park = 1;
+  const auto& parks = Parks();
+  if (Z(park) >= parks.size()) return 2;
+  return parks[Z(park)].Get(records::park::PlayByPlayBoxSize);
+}
+
+RowsLookInput RowsLookNow() {
+  namespace gs = records::game_setup;
+  const auto& setup = ScreenSetup();
+  RowsLookInput in;
+  in.fontSize = static_cast<int>(setup.Get(gs::PlayByPlayFontSize));
+  in.teamColours = setup.Get(gs::TeamColors) == 1;
+  in.ink = setup.Get(gs::PlayByPlayForeColor);
+  in.paper = setup.Get(gs::PlayByPlayBackColor);
+  const int side = std::clamp(BattingSide(), 1, 2);
+  const int team = SideClub(side);
+  const auto& teams = league::League().teams;
+  if (team >= 0 && Z(team) < teams.TeamTable.size()) {
+    namespace tr = records::team;
+    const auto& t = teams.TeamTable[Z(team)];
+    in.teamInk = t.Get(side == 2 ? tr::ForegroundColor : tr::RoadForegroundColor);
+    in.teamPaper = t.Get(side == 2 ? tr::BackgroundColor : tr::RoadBackgroundColor);
+  } else {
+    in.teamColours = false;
+  }
+  if (team >= 1 && Z(team) < teams.ManagerTable.size()) in.teamFrame = teams.ManagerTable[Z(team)].Get(records::manager::ThirdColor);
+  return in;
+}
+
+bool BallMarkerShown() { return engine::TheGame().BallMarkerShown == 1; }
+
+void FilmShownLine(int line) {
+  auto& g = engine::TheGame();
+  if (!FilmsLine(line) || g.FilmEntryCount < 1) return;
+  auto& entry = g.GameFilm[Z(std::min(g.FilmEntryCount, engine::kMaxFilmEntries))];
+  entry.SetLine(line, platform::TrimmedView(g.PlayLines[Z(line)].Text));
+}
+
+bool LinkedGame() { return engine::TheGame().InternetConnected == "Y"; }
+int LocalSide() { return engine::TheGame().LocalSide; }
+bool ExhibitionGame() { return engine::TheGame().GameType == league::GameKind::Exhibition; }
+
+std::string MilestoneBannerText() {
+  std::string& message = league::League().MessageText;
+  const std::string kept = message;
+  std::string text = engine::MilestoneAlertText();
+  message = kept;
+  return text;
+}
+
+KeptPlay KeepPlayNow() {
+  const auto& g = engine::TheGame();
+  const auto& play = engine::SharedPlay();
+  KeptPlay k;
+  k.stealOn = g.StealOn == engine::CallState::On;
+  k.pickoffThrow = g.PickoffThrow == engine::CallState::On;
+  k.pickoffMode = g.PitchingMode == engine::PitchingMode::Pickoff;
+  k.pitchout = g.PitchingMode == engine::PitchingMode::Pitchout;
+  k.bangMarker = engine::Finder().BangBangPlay == "Y";
+  if (play.RunnerSafe == engine::Ruling::Safe) k.runnerSafe = "Y";
+  else if (play.RunnerSafe == engine::Ruling::Out) k.runnerSafe = "N";
+  // A planned steal the runner called off: the runner of the base he was to steal from.
+  k.stealCalledOff = g.NoJumpPitch == 1;
+  const int side = g.BattingSide, runner = g.RunnerOnBase[Z(std::clamp(g.CurrentBase, 1, 3))];
+  if (k.stealCalledOff && (side == 1 || side == 2) && runner >= 1 && runner <= engine::kLineupPlayers)
+    k.calledOffRunner = std::string(league::TeamLoader().GamePlayers[Z(side)][Z(runner)].Get(records::player::LastName));
+  k.extraLine = g.InjuryBanner;
+  ExitFlags& e = k.exits;
+  e.batterEjected = g.BatterEjected == 1;
+  e.pitcherEjected = g.PitcherEjected == 1;
+  e.catcherEjected = g.CatcherEjected == 1;
+  e.batterInFight = play.BatterInFight == 1;
+  e.pitcherInFight = play.PitcherInFight == 1;
+  e.catcherInFight = play.CatcherInFight == 1;
+  e.runnerLeaving = play.RunnerLeaving == 1;
+  for (int p = 0; p <= 9; ++p) e.fielderInFight[Z(p)] = play.FielderInFight[Z(p)] == 1;
+  e.leavingPlayer = play.LeavingPlayer;
+  return k;
+}
+
+}  // namespace halvar::game

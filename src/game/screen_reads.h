@@ -1,0 +1,121 @@
+// What the game screen's windows read of the league and of the game in play,
+// each by its name: the windows reach the core through these, the game
+// session and the models of this folder, never through the core's globals.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/play_show.h"
+#include "records/codec.h"
+#include "records/game_setup_record.h"
+#include "records/park_record.h"
+
+namespace halvar::game {
+
+// --- the league ---
+
+// The program's game set-up: the preferences the screen follows.
+const records::GameSetupRecord& ScreenSetup();
+// A 0/1 choice a window keeps in the game set-up ("show the box"), saved at once.
+void KeepScreenChoice(records::At<std::uint8_t> field, bool on);
+
+// The league's folders as the league keeps them (the photos are looked up by
+// the screen's picture cache under these names) ...
+const std::string& PlayerPhotoFolder();
+const std::string& UniformsFolder();
+// ... and as paths of this machine.
+std::filesystem::path PlayerPhotoPath();
+std::filesystem::path LeagueFolderPath();
+std::filesystem::path SoundsFolderPath();
+std::filesystem::path BallparksFolderPath();
+// A file of the ballparks folder by its name.
+std::filesystem::path BallparkFile(const std::string& name);
+
+// The league's parks, index 1..park count, and the configuration chosen.
+const std::vector<records::ParkRecord>& Parks();
+int ParkConfiguration();
+// The park the game is played in (its index in the league's parks), and
+// whether it is played at night.
+int GamePark();
+bool NightGame();
+// The side's club's uniform picture, home or road (trimmed; empty for none).
+std::string UniformPicture(int side);
+
+// --- the game in play ---
+
+// The league club of side 1 or 2.
+int SideClub(int side);
+// The side's manager is the person ("H").
+bool PersonManaged(int side);
+int BattingSide();
+int FieldingSide();
+// The runner on base 1..3, 0 for none.
+int RunnerOn(int base);
+// The play-by-play lines written so far: a window counts them before a change
+// to show what the change wrote.
+int PlayLineCount();
+// Line 1..the most a play writes, as stored (Windows-1252, padded).
+const std::string& PlayLineText(int line);
+// A zoom is under way: nothing is shown until it stops.
+bool Zooming();
+// The game is played unseen to its end.
+bool PlayedUnseen();
+// No play of the game has been logged yet.
+bool NothingLogged();
+
+// --- the play being shown ---
+
+// The stored lines of the play, index 0 unused.
+PlayLineTexts StoredPlayLines();
+// The play's line as the engine cued it, and its other marks: the fielder to
+// the ball, the black ball's base, the line event's moves, the banner of a
+// great or poor play, the injury icon's place.
+int PlayLineCue(int line);
+LineCue LineCueOf(int line, int cue);
+int FieldingBanner(int line);
+int InjuryMark(int line);
+// The line holding the batted ball.
+int BattedBallLine();
+// The play's lines' cues as the walk shows them (NormalizeCues), index 0 unused.
+std::vector<int> WalkedCues(int count);
+// The situation the crowd's cheer or groan at the game's end reads.
+EndSituation EndSituationNow();
+// The play's description, as the ball marker's tip shows it.
+const std::string& PlayDescription();
+// The result of the play as its word ("BALL", "W", ...) and its scoring note.
+std::string ResultWord();
+const std::string& ScoringDecision();
+// The short play-by-play's input of the play but what the presenter kept.
+ShortPlayInput ShortPlayNow();
+// The play-by-play box's size in the park's record (2 when the park has none).
+int ParkPlayByPlayBoxSize();
+// The rows' look of the play: the preferences' font and colours, the batting club's.
+RowsLookInput RowsLookNow();
+// The ball marker the engine built while the step ran unshown.
+bool BallMarkerShown();
+// Line 1..34 of the play goes into its film entry as shown.
+void FilmShownLine(int line);
+// A head-to-head link is up for this game.
+bool LinkedGame();
+// This computer's side of a head-to-head game, 0 for none.
+int LocalSide();
+// The game is no exhibition.
+bool ExhibitionGame();
+// The milestone the play earned, its text as the banner shows it (empty for
+// none); the league's message text is left as it stood.
+std::string MilestoneBannerText();
+
+// What the presenter keeps of a play once it is resolved, read before its
+// lines are walked.
+struct KeptPlay {
+  bool stealOn = false, pickoffThrow = false, pickoffMode = false, pitchout = false;
+  bool bangMarker = false, stealCalledOff = false;
+  std::string runnerSafe, calledOffRunner, extraLine;
+  ExitFlags exits;
+};
+KeptPlay KeepPlayNow();
+
+}  // namespace halvar::game
