@@ -18,6 +18,7 @@
 #include "engine/running/outfield_chance_internal.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
+#include "engine/scoring/scoring.h"
 
 namespace halvar::engine::chance {
 
@@ -154,41 +155,14 @@ std::string HomeRunKind(std::size_t runners) {
   }
 }
 
-std::string SituationWords(std::size_t runners) {
-  if (runners == 0) return "with bases empty";
-  if (runners >= 3) return "with bases full";
-  return "with " + std::to_string(runners) + " on base";
-}
-
-// Home runs of the batter and allowed by the pitcher, both hands: the replay
-// set, or the playoff totals.
-int BatterHomeRuns() {
-  const auto& g = G();
-  if (!scoring::IsPlayer(g.CurrentBatter)) return 0;
-  if (PlayoffGame()) {
-    const auto& p = scoring::Playoff(g.BattingSide, g.CurrentBatter);
-    return p.Batting(1).Get(bl::HomeRuns) + p.Batting(2).Get(bl::HomeRuns);
-  }
-  const auto& p = scoring::Player(g.BattingSide, g.CurrentBatter);
-  return p.BattingBothHands(2, bl::HomeRuns);
-}
-int PitcherHomeRunsAllowed() {
-  const auto& g = G();
-  if (!scoring::IsPlayer(g.CurrentPitcher)) return 0;
-  if (PlayoffGame()) {
-    const auto& p = scoring::Playoff(g.FieldingSide, g.CurrentPitcher);
-    return p.PitchingAllowed(1).Get(bl::HomeRuns) + p.PitchingAllowed(2).Get(bl::HomeRuns);
-  }
-  const auto& p = scoring::Player(g.FieldingSide, g.CurrentPitcher);
-  return p.PitchingAllowedBothHands(2, bl::HomeRuns);
-}
-
 void NoteInsideTheParkHomeRun(std::size_t runners) {
   auto& g = G();
   // The note counts this home run, which is credited once its runs are in.
-  const std::string note = BatterName() + "(" + std::to_string(BatterHomeRuns() + 1) + ")" + " off " +
-                           Finder().PitcherName + "(" + std::to_string(PitcherHomeRunsAllowed() + 1) + ")" +
-                           " in the " + g.InningOrdinal + " " + SituationWords(runners) + ", inside park";
+  const bool playoff = PlayoffGame();
+  const std::string note =
+      HomeRunNoteText(BatterName(), BatterHomeRunsToDate(g.BattingSide, g.CurrentBatter, playoff) + 1, Finder().PitcherName,
+                      HomeRunsAllowedToDate(g.FieldingSide, g.CurrentPitcher, playoff) + 1, g.InningOrdinal, runners) +
+      ", inside park";
   AddHomeRunNote(g.BattingSide, note);
 }
 
