@@ -28,9 +28,6 @@ using enum ResultCode;
 namespace bl = records::batting_line;
 namespace be = records::batting_extras;
 
-constexpr int kFallsInCue = 13;   // ball to first, the runners one base on
-constexpr int kDoubleCue = 13;    // ball to second, the runners two bases on
-constexpr int kTripleRunCue = 103;
 constexpr int kCheerSound = 60;
 constexpr int kTripleCheerSound = 61;
 
@@ -104,7 +101,7 @@ void ScoreWhereHeStands(int base) {
 void BookDouble() {
   auto& g = G();
   if (g.RunnerOnBase[3] > 0) {
-    Line(RunnerName(3) + " " + Phrase(400), kDoubleCue);
+    Line(RunnerName(3) + " " + Phrase(400), kRunnersMoveCue);
     NoteInBatterCell(",3H");
     ScoreRunnerFrom(3);
     if (GameEnded() && g.RunnerOnBase[2] == 0) return;
@@ -112,7 +109,7 @@ void BookDouble() {
   if (g.RunnerOnBase[2] > 0) {
     const std::string runner = RunnerName(2);
     ScoreRunnerFrom(2);
-    Line(runner + " " + Phrase(400), kDoubleCue);
+    Line(runner + " " + Phrase(400), kRunnersMoveCue);
     NoteInBatterCell(",2H");
     if (GameEnded()) return;
   }
@@ -121,16 +118,16 @@ void BookDouble() {
     AdvanceRunner(1, 2);
   }
   PlaceBatterOnBase(2);
-  Line(BatterName() + " " + Phrase(231), kDoubleCue);
+  Line(BatterName() + " " + Phrase(231), kRunnersMoveCue);
 }
 
 void BookTriple() {
   auto& g = G();
   for (int base = 3; base >= 1; --base)
     if (g.RunnerOnBase[Z(base)] > 0) Line(RunnerName(base) + " " + Phrase(400));
-  CheeredLine(BatterName() + " " + Phrase(219), kDoubleCue, kCheerSound);
+  CheeredLine(BatterName() + " " + Phrase(219), kRunnersMoveCue, kCheerSound);
   const int line = AppendPlayLine(BatterName() + " " + Phrase(272));
-  SetPlayLineCue(line, kTripleRunCue);
+  SetPlayLineCue(line, ThrowToBaseCue(3));
   if (g.BattingSide == 2) SetCrowd(line, kTripleCheerSound);
   ShowDecisionLine(line);
   for (int base = 3; base >= 1; --base) {
@@ -184,10 +181,10 @@ void BookInsideTheParkHomeRun(const std::string& direction, bool basesLoaded) {
   CreditTheHit(HomeRun, basesLoaded);
   // Nobody stays on the bases after a home run.
   for (int slot = 0; slot <= 3; ++slot) EmptyRunnerSlot(g, slot);
-  CheeredLine(BatterName() + " " + Phrase(219), kDoubleCue, kCheerSound);
-  CheeredLine(BatterName() + " " + Phrase(220), kDoubleCue, kCheerSound);
+  CheeredLine(BatterName() + " " + Phrase(219), kRunnersMoveCue, kCheerSound);
+  CheeredLine(BatterName() + " " + Phrase(220), kRunnersMoveCue, kCheerSound);
   Line("he's trying for home");
-  Line("safe", kDoubleCue);
+  Line("safe", kRunnersMoveCue);
   const std::string last = "inside the park home run!";
   Line(last);
   league::League().MessageText = last;
@@ -199,7 +196,7 @@ void BookSingle() {
   Finder().ChanceScale = 10000;
   SharedPlay().HitErrorFlag = "N";  // an outfield-chance single carries no fielding error
   if (g.RunnerOnBase[3] > 0) {
-    Line(RunnerName(3) + " " + Phrase(400), kFallsInCue);
+    Line(RunnerName(3) + " " + Phrase(400), kRunnersMoveCue);
     NoteInBatterCell(",3H");
     if (ScoreRunnerFrom(3)) return;
   }
@@ -208,7 +205,7 @@ void BookSingle() {
     NoteInBatterCell(",23");
   }
   if (g.RunnerOnBase[1] > 0) {
-    Line(RunnerName(1) + " to second", kFallsInCue);
+    Line(RunnerName(1) + " to second", kRunnersMoveCue);
     AdvanceRunner(1);
     NoteInBatterCell(",12");
   }
