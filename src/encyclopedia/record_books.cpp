@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "encyclopedia/files.h"
+#include "formulas/lines.h"
 #include "league/files/era.h"
 #include "platform/basic.h"
 #include "records/career_line_record.h"
@@ -134,23 +135,21 @@ struct Batting {
     if (ab <= 0) return std::nullopt;
     return double(Tb()) / double(ab);
   }
-  void Add(records::ConstBattingLineView b) {
-    ab += b.Get(bl::AtBats), h += b.Get(bl::Hits), d += b.Get(bl::Doubles), t += b.Get(bl::Triples);
-    hr += b.Get(bl::HomeRuns), bb += b.Get(bl::Walks), k += b.Get(bl::Strikeouts), rbi += b.Get(bl::RunsBattedIn);
-    sh += b.Get(bl::SacrificeHits), sf += b.Get(bl::SacrificeFlies), hbp += b.Get(bl::HitByPitch);
-    ibb += b.Get(bl::IntentionalWalks);
-  }
 };
+Batting LineFiguresOf(const formulas::LineCounts& c) {
+  return {.ab = c.AtBats, .h = c.Hits, .d = c.Doubles, .t = c.Triples, .hr = c.HomeRuns, .bb = c.Walks,
+          .k = c.Strikeouts, .rbi = c.RunsBattedIn, .sh = c.SacrificeHits, .sf = c.SacrificeFlies,
+          .hbp = c.HitByPitch, .ibb = c.IntentionalWalks};
+}
 
 // A season's batting lines, both hands and each, summed once for all its categories.
 struct SeasonBatting {
   Batting all, vs[3];
-  explicit SeasonBatting(const records::PlayerRecord& r, int set) {
-    vs[1].Add(r.BattingVsLeft(set));
-    vs[2].Add(r.BattingVsRight(set));
-    all.Add(r.BattingVsLeft(set));
-    all.Add(r.BattingVsRight(set));
-  }
+  explicit SeasonBatting(const records::PlayerRecord& r, int set)
+      : all(LineFiguresOf(formulas::BothHandsOf(r.BattingVsLeft(set), r.BattingVsRight(set)))),
+        vs{{},
+           LineFiguresOf(formulas::CountsOf(r.BattingVsLeft(set))),
+           LineFiguresOf(formulas::CountsOf(r.BattingVsRight(set)))} {}
 };
 
 Value BattingValue(std::string_view c, const records::PlayerRecord& r, const SeasonBatting& lines, int set, double games,
@@ -299,9 +298,7 @@ bool PlayerFilter(const records::PlayerRecord& r, SearchPanel& panel, int set) {
 }
 
 bool PlayerBattingMinimums(const records::PlayerRecord& r, SearchPanel& panel, int set) {
-  Batting b;
-  b.Add(r.BattingVsLeft(set));
-  b.Add(r.BattingVsRight(set));
+  const Batting b = LineFiguresOf(formulas::BothHandsOf(r.BattingVsLeft(set), r.BattingVsRight(set)));
   const double avg = AverageBox(panel.avg);
   if (avg > 0 && (b.ab < 1 || avg > double(b.h) / double(b.ab))) return false;
   const auto x = r.BattingExtra(set);
@@ -317,9 +314,7 @@ bool PlayerBattingMinimums(const records::PlayerRecord& r, SearchPanel& panel, i
 bool PlayerPitchingMinimums(const records::PlayerRecord& r, const SearchPanel& panel, int set) {
   const auto p = r.Pitching(set);
   if (p.Get(pt::Games) == 0) return false;
-  Batting a;
-  a.Add(r.PitchingAllowedVsLeft(set));
-  a.Add(r.PitchingAllowedVsRight(set));
+  const Batting a = LineFiguresOf(formulas::BothHandsOf(r.PitchingAllowedVsLeft(set), r.PitchingAllowedVsRight(set)));
   const long long outs = p.Get(pt::OutsPitched);
   const std::array<std::pair<double, double>, 7> tests = {{{Box(panel.win), double(p.Get(pt::Wins))}, {Box(panel.save), double(p.Get(pt::Saves))},
                                                            {Box(panel.bb), double(a.bb)}, {Box(panel.k), double(a.k)},
@@ -456,9 +451,8 @@ RecordBook PlayerRecords(std::string_view playerBytes, std::string_view teamByte
       OfferAll(lists.batting, [&](const std::string& c) { return BattingValue(c, r, lines, set, games, abBoxEmpty); }, who);
     }
     if (PlayerPitchingMinimums(r, panel, set)) {
-      Batting against;
-      against.Add(r.PitchingAllowedVsLeft(set));
-      against.Add(r.PitchingAllowedVsRight(set));
+      const Batting against =
+          LineFiguresOf(formulas::BothHandsOf(r.PitchingAllowedVsLeft(set), r.PitchingAllowedVsRight(set)));
       OfferAll(lists.pitching, [&](const std::string& c) { return PitchingValue(c, r, against, set, games); }, who);
     }
     OfferFielding(lists.fielding, r, set, games, who);

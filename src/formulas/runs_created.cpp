@@ -1,6 +1,8 @@
 // Runs created per 26 outs for the loaded players and the league-wide table.
 #include "formulas/runs_created.h"
 
+#include <algorithm>
+
 #include "formulas/lines.h"
 #include "formulas/record_access.h"
 #include "formulas/state.h"
@@ -19,6 +21,13 @@ constexpr int kLastSlotPlace = 300;
 constexpr int kLastSlot = 4;
 
 using detail::Need;
+
+// The clutch rating's estimate: a walk or hit batter is worth 0.26 of a base,
+// a sacrifice 0.52, and a game is 26 outs; its figure is taken over 1.2.
+constexpr double kClutchWalkBases = 0.26;
+constexpr double kClutchSacrificeBases = 0.52;
+constexpr double kClutchOutsPerGame = 26.0;
+constexpr double kClutchScale = 1.2;
 
 RunsCreatedLine LineFor(const LineCounts& c, records::ConstBattingExtrasView extras, double weight) {
   RunsCreatedLine l;
@@ -116,6 +125,17 @@ double RunsCreatedPer26Outs(const RunsCreatedLine& l) {
   double games = (l.AtBats - l.Hits + l.CaughtStealing + l.GroundedIntoDoublePlays) / 26;
   if (games < 1) games = 1;
   return runs / games;
+}
+
+double ClutchRunsAllowedPerGame(const LineCounts& c) {
+  const double appearances =
+      std::max(1.0, static_cast<double>(c.AtBats + c.Walks + c.HitByPitch + c.SacrificeHits + c.SacrificeFlies));
+  const double totalBases = c.TotalBases();
+  const double created = (c.Hits + c.Walks + c.HitByPitch) *
+                         (totalBases + kClutchWalkBases * (c.Walks + c.HitByPitch) +
+                          kClutchSacrificeBases * (c.SacrificeHits + c.SacrificeFlies)) /
+                         appearances;
+  return created / std::max(1.0, (c.AtBats - c.Hits) / kClutchOutsPerGame) / kClutchScale;
 }
 
 void FormatRunsCreated(StatSelection& selection, const StatLinePlayer& who, const StatLineFlags& flags) {

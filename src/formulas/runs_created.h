@@ -4,6 +4,7 @@
 #pragma once
 
 #include "formulas/inputs.h"
+#include "formulas/lines.h"
 
 namespace halvar::formulas {
 
@@ -18,6 +19,12 @@ struct RunsCreatedLine {
 // ((A x B) - 0.04 x K) / C per (outs / 26), with C and outs / 26 at least 1;
 // may be below 0 when caught stealing and double plays outweigh getting on.
 double RunsCreatedPer26Outs(const RunsCreatedLine& line);
+
+// The runs a pitcher's batting allowed created per 26 of its outs, over 1.2, as
+// the clutch pitching rating compares with his earned run average:
+// (H + BB + HBP) x (TB + 0.26 (BB + HBP) + 0.52 (SH + SF)) / PA per
+// ((AB - H) / 26), with PA and (AB - H) / 26 at least 1.
+double ClutchRunsAllowedPerGame(const LineCounts& allowed);
 
 // The batter stat line's runs-created step: RunsCreatedTexts 0 (against
 // left-handed pitchers), 1 (right-handed), 2 (overall) of the loaded player,

@@ -8,6 +8,7 @@
 #include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
 #include "engine/manager/next_play_state.h"
+#include "formulas/lines.h"
 #include "game/ingame_state.h"
 #include "game/park_drawing.h"
 #include "league/files/daily_status_state.h"
@@ -61,33 +62,27 @@ std::vector<std::string> Columns(const auto& field) {
 
 // Both hands' lines of set k added, with the averages worked out from them.
 BatterLine BatterLineOf(const records::PlayerRecord& p, int set) {
+  const formulas::LineCounts c = formulas::BothHandsOf(p.BattingVsLeft(set), p.BattingVsRight(set));
   BatterLine b;
-  for (auto line : {p.BattingVsLeft(set), p.BattingVsRight(set)}) {
-    b.atBats += line.Get(bl::AtBats);
-    b.hits += line.Get(bl::Hits);
-    b.doubles += line.Get(bl::Doubles);
-    b.triples += line.Get(bl::Triples);
-    b.homeRuns += line.Get(bl::HomeRuns);
-    b.runsBattedIn += line.Get(bl::RunsBattedIn);
-    b.walks += line.Get(bl::Walks);
-    b.strikeouts += line.Get(bl::Strikeouts);
-    b.sacrificeHits += line.Get(bl::SacrificeHits);
-    b.sacrificeFlies += line.Get(bl::SacrificeFlies);
-  }
-  int hitByPitch = 0;
-  for (auto line : {p.BattingVsLeft(set), p.BattingVsRight(set)}) hitByPitch += line.Get(bl::HitByPitch);
+  b.atBats = c.AtBats;
+  b.hits = c.Hits;
+  b.doubles = c.Doubles;
+  b.triples = c.Triples;
+  b.homeRuns = c.HomeRuns;
+  b.runsBattedIn = c.RunsBattedIn;
+  b.walks = c.Walks;
+  b.strikeouts = c.Strikeouts;
+  b.sacrificeHits = c.SacrificeHits;
+  b.sacrificeFlies = c.SacrificeFlies;
   const auto extra = p.BattingExtra(set);
   b.games = extra.Get(bx::Games);
   b.runs = extra.Get(bx::Runs);
   b.steals = extra.Get(bx::StolenBases);
   b.caughtStealing = extra.Get(bx::CaughtStealing);
   b.doublePlays = extra.Get(bx::GroundedIntoDoublePlays);
-  const double ab = b.atBats;
-  const double onBaseChances = ab + b.walks + hitByPitch + b.sacrificeFlies;
-  const double bases = b.hits + b.doubles + 2.0 * b.triples + 3.0 * b.homeRuns;
-  b.averageText = Format(ab > 0 ? b.hits / ab : 0, "#.000");
-  b.onBaseText = Format(onBaseChances > 0 ? (b.hits + b.walks + hitByPitch) / onBaseChances : 0, "#.000");
-  b.sluggingText = Format(ab > 0 ? bases / ab : 0, "#.000");
+  b.averageText = Format(formulas::BattingAverage(c), "#.000");
+  b.onBaseText = Format(formulas::OnBaseAverage(c), "#.000");
+  b.sluggingText = Format(formulas::SluggingAverage(c), "#.000");
   return b;
 }
 
@@ -105,13 +100,12 @@ PitcherLine PitcherLineOf(const records::PlayerRecord& p, int set) {
   l.saves = line.Get(pl::Saves);
   l.outs = line.Get(pl::OutsPitched);
   const int earned = line.Get(pl::EarnedRuns);
-  for (auto a : {p.PitchingAllowedVsLeft(set), p.PitchingAllowedVsRight(set)}) {
-    l.atBats += a.Get(bl::AtBats);
-    l.hits += a.Get(bl::Hits);
-    l.homeRuns += a.Get(bl::HomeRuns);
-    l.walks += a.Get(bl::Walks);
-    l.strikeouts += a.Get(bl::Strikeouts);
-  }
+  const formulas::LineCounts a = formulas::BothHandsOf(p.PitchingAllowedVsLeft(set), p.PitchingAllowedVsRight(set));
+  l.atBats = a.AtBats;
+  l.hits = a.Hits;
+  l.homeRuns = a.HomeRuns;
+  l.walks = a.Walks;
+  l.strikeouts = a.Strikeouts;
   l.eraText = PlayoffEraText(earned, l.outs);
   l.inningsText = std::to_string(l.outs / 3) + "." + std::to_string(l.outs % 3);
   l.opponentAverageText = Format(l.atBats > 0 ? static_cast<double>(l.hits) / l.atBats : 0, "#.000");

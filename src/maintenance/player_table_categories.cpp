@@ -252,7 +252,7 @@ int PlusPark(const RowPlayer& w) {
 
 Norms NormsOf(const RowPlayer& w) {
   if (w.statSet == 2) {
-    const ReplayNorms& r = CurrentReplayNorms();
+    const reports::ReplayLeagueNorms& r = CurrentReplayNorms();
     const int k = LeagueIndexOf(w.player.Get(pl::TeamNumber));
     return {r.era[Z(k)], r.ba[Z(k)], r.obp[Z(k)], r.slg[Z(k)]};
   }

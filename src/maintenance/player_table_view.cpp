@@ -4,7 +4,9 @@
 #include <cctype>
 #include <cstdlib>
 #include <numeric>
+#include <span>
 
+#include "formulas/lines.h"
 #include "league/files/era.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
@@ -58,9 +60,8 @@ const std::array<std::string, 13>& Positions() {
 }
 
 long PlateAppearances(const records::PlayerRecord& p, int s) {
-  const auto l = p.BattingVsLeft(s), r = p.BattingVsRight(s);
-  auto sum = [&](auto f) { return long{l.Get(f)} + r.Get(f); };
-  return sum(bl::AtBats) + sum(bl::Walks) + sum(bl::SacrificeHits) + sum(bl::SacrificeFlies);
+  const formulas::LineCounts c = formulas::BothHandsOf(p.BattingVsLeft(s), p.BattingVsRight(s));
+  return long{c.AtBats} + c.Walks + c.SacrificeHits + c.SacrificeFlies;
 }
 
 // What one display reads beside the filters.
@@ -147,10 +148,8 @@ bool Listed(records::PlayerRecord& p, int entry, const Pass& ps) {
                                    "Batting on Road", "Pinch Hitting",    "Batting vs Lefty", "Batting vs Righty",
                                    "Quillon Batting", "Draskel Batting"};
   if (std::find(std::begin(kBatting), std::end(kBatting), n) != std::end(kBatting)) {
-    const auto l = p.BattingVsLeft(s), r = p.BattingVsRight(s);
-    auto sum = [&](auto fld) { return long{l.Get(fld)} + r.Get(fld); };
-    if (sum(bl::AtBats) + sum(bl::Walks) + sum(bl::HitByPitch) + sum(bl::SacrificeHits) + sum(bl::SacrificeFlies) == 0)
-      return false;
+    const formulas::LineCounts c = formulas::BothHandsOf(p.BattingVsLeft(s), p.BattingVsRight(s));
+    if (long{c.AtBats} + c.Walks + c.HitByPitch + c.SacrificeHits + c.SacrificeFlies == 0) return false;
   }
   if ((n == "Basic Pitching" || n == "Expanded Pitching" || n == "Quillon Pitching" || n == "Draskel Pitching") &&
       pitching.Get(pi::Games) == 0)
@@ -191,11 +190,10 @@ bool Listed(records::PlayerRecord& p, int entry, const Pass& ps) {
     if (playoffBatting) {
       const auto& po = State().DatabasePlayoffStats;
       pa = 0;
-      if (Z(entry) < po.size())
-        for (std::size_t h = 1; h <= 2; ++h) {
-          const auto l = po[Z(entry)].Batting(h);
-          pa += long{l.Get(bl::AtBats)} + l.Get(bl::Walks) + l.Get(bl::SacrificeHits) + l.Get(bl::SacrificeFlies);
-        }
+      if (Z(entry) < po.size()) {
+        const formulas::LineCounts c = formulas::BothHandsOf(po[Z(entry)].Batting(1), po[Z(entry)].Batting(2));
+        pa = long{c.AtBats} + c.Walks + c.SacrificeHits + c.SacrificeFlies;
+      }
     }
     static const double kPerGame[] = {0, 1.0, 1.5, 2.0, 2.5, 3.1};
     if (f.batMin >= 1 && f.batMin <= 5 && static_cast<double>(pa) / qualifying < kPerGame[f.batMin]) return false;
@@ -392,33 +390,13 @@ std::array<std::uint8_t, kTeamValues> TeamShownFor(int item, int itemCount, cons
 
 PlayerTableState& TableExtras() { return State(); }
 
-const ReplayNorms& CurrentReplayNorms() { return State().Norms; }
+const reports::ReplayLeagueNorms& CurrentReplayNorms() { return State().Norms; }
 
-ReplayNorms ComputeReplayNorms() {
-  ReplayNorms n;
-  const auto& players = league::League().rules.DatabasePlayers;
-  const int count = league::League().rules.DatabasePlayerCount;
-  std::array<double, 3> ab{}, h{}, tb{}, bb{}, hbp{}, sf{}, er{}, outs{};
-  for (int e = 1; e <= count && Z(e) < players.size(); ++e) {
-    const auto& p = players[Z(e)];
-    const int T = p.Get(pl::TeamNumber);
-    const int t = T > 100 ? T - 100 : T;
-    if (t < 1 || t > tm::kLeagueTeams) continue;
-    const std::size_t k = t <= 40 ? 1 : 2;
-    for (std::size_t side : {std::size_t{2}, std::size_t{5}}) {
-      const auto l = p.Batting(side);
-      ab[k] += l.Get(bl::AtBats), h[k] += l.Get(bl::Hits), bb[k] += l.Get(bl::Walks);
-      hbp[k] += l.Get(bl::HitByPitch), sf[k] += l.Get(bl::SacrificeFlies);
-      tb[k] += l.Get(bl::Hits) + l.Get(bl::Doubles) + 2.0 * l.Get(bl::Triples) + 3.0 * l.Get(bl::HomeRuns);
-    }
-    er[k] += p.Pitching(2).Get(pi::EarnedRuns), outs[k] += p.Pitching(2).Get(pi::OutsPitched);
-  }
-  for (std::size_t k = 1; k <= 2; ++k) {
-    if (ab[k] > 0) n.ba[k] = h[k] / ab[k], n.slg[k] = tb[k] / ab[k];
-    if (ab[k] + bb[k] + hbp[k] + sf[k] > 0) n.obp[k] = (h[k] + bb[k] + hbp[k]) / (ab[k] + bb[k] + hbp[k] + sf[k]);
-    if (outs[k] > 0) n.era[k] = 9 * er[k] / (outs[k] / 3);
-  }
-  return n;
+reports::ReplayLeagueNorms ComputeReplayNorms() {
+  const auto& rules = league::League().rules;
+  const int count = std::clamp(rules.DatabasePlayerCount, 0, std::max(static_cast<int>(rules.DatabasePlayers.size()) - 1, 0));
+  // Entry 0 is no player.
+  return reports::ReplayNormsOf(std::span(rules.DatabasePlayers).subspan(count > 0 ? 1 : 0, Z(count)));
 }
 
 void LoadTablePlayoffStats() {

@@ -12,6 +12,7 @@
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
 #include "records/playoff_stats_record.h"
+#include "reports/replay_norms.h"
 
 namespace halvar::maintenance::player_table {
 
@@ -60,21 +61,18 @@ std::vector<int> TeamListTeams();
 std::vector<std::string> TeamListItems(bool prefixes);
 
 // What the table shows beside the player records: the playoff records and
-// the combined entries' team texts, by the same entry numbers.
-// The replay norms of the two leagues (index 1, 2) for the adjusted figures.
-struct ReplayNorms {
-  std::array<double, 3> era{}, ba{}, obp{}, slg{};
-};
+// the combined entries' team texts, by the same entry numbers, and the
+// replay norms of the two leagues for the adjusted figures.
 struct PlayerTableState {
   std::vector<records::PlayoffStatsRecord> DatabasePlayoffStats;
   std::vector<std::string> CombinedPlayerTeams;
-  ReplayNorms Norms;  // worked out at the start of every display of the replay set
+  reports::ReplayLeagueNorms Norms;  // worked out at the start of every display of the replay set
 };
 PlayerTableState& TableExtras();
 // The norms from the replay lines of the table's players of each league
 // (clubs 1 to 40 and 41 to 80, their released players with them).
-ReplayNorms ComputeReplayNorms();
-const ReplayNorms& CurrentReplayNorms();
+reports::ReplayLeagueNorms ComputeReplayNorms();
+const reports::ReplayLeagueNorms& CurrentReplayNorms();
 // Reads "BBPLAYER-Playoff" beside the table in memory (zeros past its end).
 void LoadTablePlayoffStats();
 

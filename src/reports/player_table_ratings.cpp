@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "formulas/runs_created.h"
 #include "league/files/era.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
@@ -14,7 +15,6 @@ namespace halvar::reports {
 namespace {
 
 namespace player = records::player;
-namespace bl = records::batting_line;
 namespace pl = records::pitching_line;
 constexpr int kReal = records::stat_set::kReal;
 
@@ -35,27 +35,6 @@ double PlayerTableAvailableGames(const records::PlayerRecord& p, double eraGames
   }
   return std::clamp(a, 30.0, 162.0);
 }
-
-namespace {
-
-struct FacedLine {
-  double ab = 0, h = 0, doubles = 0, triples = 0, hr = 0, bb = 0, hbp = 0, sh = 0, sf = 0;
-};
-
-template <class Line>
-void AddLine(FacedLine& f, const Line& line) {
-  f.ab += line.Get(bl::AtBats);
-  f.h += line.Get(bl::Hits);
-  f.doubles += line.Get(bl::Doubles);
-  f.triples += line.Get(bl::Triples);
-  f.hr += line.Get(bl::HomeRuns);
-  f.bb += line.Get(bl::Walks);
-  f.hbp += line.Get(bl::HitByPitch);
-  f.sh += line.Get(bl::SacrificeHits);
-  f.sf += line.Get(bl::SacrificeFlies);
-}
-
-}  // namespace
 
 int PlayerTableDurability(const records::PlayerRecord& p, double eraGames) {
   const double a = PlayerTableAvailableGames(p, eraGames);
@@ -94,10 +73,8 @@ int PlayerTableDurability(const records::PlayerRecord& p, double eraGames) {
     else if (ip < 65) { if (g < 45) d = std::min(d, 6.0); }
     else if (ip < 75) { if (g < 50) d = std::min(d, 7.0); }
   } else {
-    FacedLine both;
-    AddLine(both, p.BattingVsLeft(kReal));
-    AddLine(both, p.BattingVsRight(kReal));
-    const double pa = both.ab + both.bb + both.hbp + both.sh + both.sf;
+    const formulas::LineCounts both = formulas::BothHandsOf(p.BattingVsLeft(kReal), p.BattingVsRight(kReal));
+    const double pa = both.AtBats + both.Walks + both.HitByPitch + both.SacrificeHits + both.SacrificeFlies;
     const double f = std::clamp((4 - pa / (battingGames + 1)) * 0.3 + 1, 1.0, 2.0);
     d = std::floor(f * 10 * battingGames / (a + 0.1));
     // An era without a games count has no share of games to go by.
@@ -116,14 +93,8 @@ int PlayerTableClutchPitching(const records::PlayerRecord& p) {
   const double outs = p.Pitching(kReal).Get(pl::OutsPitched);
   double era = outs < 1 ? 0 : 9 * p.Pitching(kReal).Get(pl::EarnedRuns) / (outs / 3);
   if (era > 0) era = std::strtod(platform::Format(era, "#0.00").c_str(), nullptr);
-  FacedLine f;
-  AddLine(f, p.PitchingAllowedVsLeft(kReal));
-  AddLine(f, p.PitchingAllowedVsRight(kReal));
-  const double pa = std::max(1.0, f.ab + f.bb + f.hbp + f.sh + f.sf);
-  const double tb = f.h + f.doubles + 2 * f.triples + 3 * f.hr;
-  const double rc = (f.h + f.bb + f.hbp) * (tb + 0.26 * (f.bb + f.hbp) + 0.52 * (f.sh + f.sf)) / pa;
-  const double o = std::max(1.0, (f.ab - f.h) / 26);
-  const double x = rc / o / 1.2;
+  const double x = formulas::ClutchRunsAllowedPerGame(
+      formulas::BothHandsOf(p.PitchingAllowedVsLeft(kReal), p.PitchingAllowedVsRight(kReal)));
   int c = 0;
   if (era != 0) {
     const double q = (x / 1.075) / era;

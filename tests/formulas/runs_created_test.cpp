@@ -35,6 +35,24 @@ TEST(RunsCreatedFormulaTest, WorkedExamples) {
   EXPECT_LT(formulas::RunsCreatedPer26Outs({.AtBats = 10, .Strikeouts = 10}), 0);
 }
 
+TEST(ClutchRunsAllowedTest, WorkedExamples) {
+  struct Case {
+    const char* name;
+    LineCounts allowed;
+    double expected;
+  };
+  const Case cases[] = {
+      // 42 on base x 50.68 bases over 115 appearances, per 70 / 26 games, over 1.2.
+      {"a season's batting against him",
+       {.AtBats = 100, .Hits = 30, .Doubles = 5, .Triples = 1, .HomeRuns = 3, .Walks = 10, .HitByPitch = 2,
+        .SacrificeHits = 1, .SacrificeFlies = 2},
+       42 * 50.68 / 115 / (70.0 / 26) / 1.2},
+      {"one home run: the games are raised to 1", {.AtBats = 1, .Hits = 1, .HomeRuns = 1}, 4 / 1.2},
+      {"nothing faced: the appearances are raised to 1", {}, 0},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(ClutchRunsAllowedPerGame(c.allowed), c.expected, 1e-9) << c.name;
+}
+
 class RunsCreatedPer27OutsTest : public halvar::testing::FreshStateTest {
  protected:
 

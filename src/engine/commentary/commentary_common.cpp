@@ -7,6 +7,7 @@
 #include "engine/phrasing/commentary.h"
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/play_lines.h"
+#include "formulas/lines.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
@@ -122,33 +123,19 @@ bool CodeIn(std::initializer_list<ResultCode> list) {
 }
 
 namespace {
-void AddLine(BattingTotals& t, records::ConstBattingLineView line) {
-  namespace bl = records::batting_line;
-  t.atBats += line.Get(bl::AtBats);
-  t.hits += line.Get(bl::Hits);
-  t.doubles += line.Get(bl::Doubles);
-  t.triples += line.Get(bl::Triples);
-  t.homeRuns += line.Get(bl::HomeRuns);
-  t.walks += line.Get(bl::Walks);
-  t.strikeouts += line.Get(bl::Strikeouts);
-  t.rbi += line.Get(bl::RunsBattedIn);
-  t.hbp += line.Get(bl::HitByPitch);
-  t.sacHits += line.Get(bl::SacrificeHits);
-  t.sacFlies += line.Get(bl::SacrificeFlies);
+BattingTotals TotalsOf(const formulas::LineCounts& c) {
+  return {.atBats = c.AtBats, .hits = c.Hits, .doubles = c.Doubles, .triples = c.Triples, .homeRuns = c.HomeRuns,
+          .walks = c.Walks, .strikeouts = c.Strikeouts, .rbi = c.RunsBattedIn, .hbp = c.HitByPitch,
+          .sacHits = c.SacrificeHits, .sacFlies = c.SacrificeFlies};
 }
 }  // namespace
 
 BattingTotals Batting(const records::PlayerRecord& p, int set) {
-  BattingTotals t;
-  AddLine(t, p.BattingVsLeft(set));
-  AddLine(t, p.BattingVsRight(set));
-  return t;
+  return TotalsOf(formulas::BothHandsOf(p.BattingVsLeft(set), p.BattingVsRight(set)));
 }
 
 BattingTotals BattingHand(const records::PlayerRecord& p, int set, bool vsLeft) {
-  BattingTotals t;
-  AddLine(t, vsLeft ? p.BattingVsLeft(set) : p.BattingVsRight(set));
-  return t;
+  return TotalsOf(formulas::CountsOf(vsLeft ? p.BattingVsLeft(set) : p.BattingVsRight(set)));
 }
 
 double EarnedRunAverage(const records::PlayerRecord& p, int set) {

@@ -7,6 +7,7 @@
 #include "engine/finder/setup.h"
 #include "engine/finder/stages.h"
 #include "engine/core/game_state.h"
+#include "formulas/lines.h"
 #include "formulas/random.h"
 #include "engine/scoring/scoring.h"
 #include "league/loader/daily_status.h"
@@ -51,20 +52,8 @@ SeasonFigures SeasonFiguresOf(double walks, double strikeouts) {
 
 namespace {
 
-// The counts of a line the figures use, as Doubles so two lines can be summed.
-struct LineCounts {
-  double AtBats = 0, Walks = 0, Strikeouts = 0, HitByPitch = 0, Sacrifices = 0;
-  void Add(records::ConstBattingLineView line) {
-    AtBats += line.Get(bl::AtBats);
-    Walks += line.Get(bl::Walks);
-    Strikeouts += line.Get(bl::Strikeouts);
-    HitByPitch += line.Get(bl::HitByPitch);
-    Sacrifices += line.Get(bl::SacrificeHits) + line.Get(bl::SacrificeFlies);
-  }
-};
-
-SeasonFigures FiguresOfCounts(const LineCounts& c) {
-  const double pa = c.AtBats + c.Walks + c.HitByPitch + c.Sacrifices;
+SeasonFigures FiguresOfCounts(const formulas::LineCounts& c) {
+  const double pa = c.AtBats + c.Walks + c.HitByPitch + c.SacrificeHits + c.SacrificeFlies;
   if (pa <= 0) return SeasonFigures{};
   const double inPlay = pa - c.Strikeouts - c.Walks - c.HitByPitch;
   return SeasonFigures{(3.3 * (pa - c.Strikeouts - c.Walks) + 5.5 * c.Walks + 4.8 * c.Strikeouts) / pa,
@@ -80,9 +69,10 @@ bool InRange(int slot, int hand, int player) {
 
 // Sums the lines against both hands (hand 3) or takes the one of a hand.
 SeasonFigures FiguresByHand(const records::PlayerRecord& p, bool batting, int hand) {
-  LineCounts c;
+  formulas::LineCounts c;
   for (int h : {1, 2}) {
-    if (hand == 3 || hand == h) c.Add(batting ? pitch_model::BattingVsHand(p, 1, h) : pitch_model::AllowedVsHand(p, 1, h));
+    if (hand == 3 || hand == h)
+      formulas::AddCounts(c, batting ? pitch_model::BattingVsHand(p, 1, h) : pitch_model::AllowedVsHand(p, 1, h));
   }
   return FiguresOfCounts(c);
 }

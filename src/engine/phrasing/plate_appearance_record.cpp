@@ -9,6 +9,7 @@
 #include "engine/scoring/scoring_internal.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
+#include "engine/scoring/scoring.h"
 
 namespace halvar::engine {
 
@@ -24,15 +25,6 @@ bool BatterOnBase(const GameState& g, int batter) {
   return g.RunnerOnBase[3] == batter || g.RunnerOnBase[2] == batter || g.RunnerOnBase[1] == batter;
 }
 
-int HomeRunsToDate(int side, int batter) {
-  if (scoring::PlayoffGame()) {
-    const auto& p = scoring::Playoff(side, batter);
-    return p.Batting(1).Get(bl::HomeRuns) + p.Batting(2).Get(bl::HomeRuns);
-  }
-  const auto& p = scoring::Player(side, batter);
-  return p.BattingBothHands(2, bl::HomeRuns);
-}
-
 std::string HomeRunPhrase(const GameState& g, int side, int batter) {
   std::string distance;
   if (g.HomeRunDistance > 424) distance = std::to_string(g.HomeRunDistance) + " foot ";
@@ -46,7 +38,7 @@ std::string HomeRunPhrase(const GameState& g, int side, int batter) {
     default: kind = "grand slam"; break;
   }
   const std::string description =
-      kind + "(" + std::to_string(HomeRunsToDate(side, batter)) + ")" + " off " + g.PitcherName;
+      kind + "(" + std::to_string(BatterHomeRunsToDate(side, batter, scoring::PlayoffGame())) + ")" + " off " + g.PitcherName;
   std::string verb = "hit";
   const int r20 = formulas::RandomNumber(20);
   const int r3 = formulas::RandomNumber(3);

@@ -14,6 +14,11 @@ inline constexpr int kLastCuedPlayLine = 99;   // line 100 carries no cue
 inline constexpr int kLastScorecardColumn = 20;
 inline constexpr std::string_view kCueFiller = "..";  // a line that only carries a cue
 
+// Cues the game screen's animation reads off a line.
+inline constexpr int kRunnersMoveCue = 13;  // the runners move up, the ball marker with the line
+// The throw to a base, 1 first to 4 home: cues 101 to 104.
+constexpr int ThrowToBaseCue(int base) { return 100 + base; }
+
 // The text at the left, padded with blanks to 60 characters and cut after the 60th.
 std::string FixedPlayLineText(std::string_view text);
 

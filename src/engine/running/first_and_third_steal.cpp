@@ -27,10 +27,8 @@ namespace {
 using namespace chance;
 
 constexpr int kCatcher = 2;
-constexpr int kRunnersCue = 13;
-constexpr int kArrivalCue = 102;   // the runner's arrival at second, the cut-off
+constexpr int kArrivalCue = ThrowToBaseCue(2);  // the runner's arrival at second, the cut-off
 constexpr int kThrowToSecondCue = 105;
-constexpr int kThrowHomeCue = 104;
 constexpr int kCloseSound = 3;
 constexpr int kLastGameNote = 99;
 
@@ -125,7 +123,7 @@ void NarratePlayAtPlate() {
   auto& g = G();
   const int runner = g.RunnerOnBase[3];
   WriteDecisionLine(FielderName(ChanceDecisions().SecondBaseCoverer) + " cuts the throw", kArrivalCue);
-  WriteDecisionLine(R(10) <= 3 ? "fires home" : "throws home", kThrowHomeCue);
+  WriteDecisionLine(R(10) <= 3 ? "fires home" : "throws home", ThrowToBaseCue(4));
   if (R(10) <= 7) {
     g.ChasingFielderName = CatcherName();
     PhraseApplyTag();
@@ -167,7 +165,7 @@ void RunnerOnThirdBreaks(const std::string& runner) {
                               : r == 3 ? " is running home!"
                               : r == 4 ? " is going for home"
                                        : " is breaking for the plate!"),
-                    kRunnersCue);
+                    kRunnersMoveCue);
   const int cut = ChanceDecisions().CutThrowHomeChance;
   bool cuts = false;
   if (ComputerAnswers(g.DefenseDecider)) {
@@ -215,7 +213,7 @@ void DecideFirstAndThirdSteal() {
   if (ComputerAnswers(g.DefenseDecider)) throws = !SureSteal();
   else throws = Ask(g.FieldingSide, "Throw to 2nd?" + SafeChanceText(Chance(1))) != "N";
   if (!throws) {
-    WriteDecisionLine(fromFirst + " steals 2nd without a throw", kRunnersCue);
+    WriteDecisionLine(fromFirst + " steals 2nd without a throw", kRunnersMoveCue);
     RunnerFromFirstTakesSecond();
     g.ContinuationCode = ResultCode::None;
     return;

@@ -36,8 +36,6 @@ constexpr int kBaseChance = 15;      // an average fielder's out chance before t
 constexpr int kAverageRange = 6;
 constexpr int kChanceFloor = 5;      // before the last jitter
 constexpr int kChanceCeiling = 35;
-constexpr int kRunnersCue = 13;      // the runners move up
-constexpr int kThrowToFirstCue = 101;
 constexpr int kTickerHits = 2;       // a batter above this many hits today makes the ticker
 
 int Fielder() { return FielderAt(G().BallFielder); }
@@ -114,13 +112,13 @@ std::string ErrorWords() {
 void TellTheThrow() {
   auto& g = G();
   g.ReceivingFielder = g.BallFielder == 3 ? 1 : 3;
-  WriteDecisionLine(ThrowToFirstWords(g.ReceivingFielder), kThrowToFirstCue);
+  WriteDecisionLine(ThrowToFirstWords(g.ReceivingFielder), ThrowToBaseCue(1));
   SharedPlay().ThrowingError = ThrowRuling::Clean;
   const int r1 = R(10), r2 = R(9), r3 = R(5);
   const int range = RangeRating(Fielder(), g.BallFielder);
   if (r1 == 1 || (range <= r2 && r3 == 1)) SharedPlay().ThrowingError = ThrowRuling::Error;
   const bool error = SharedPlay().ThrowingError == ThrowRuling::Error;
-  WriteDecisionLine(error ? ErrorWords() : "safe!", kThrowToFirstCue);
+  WriteDecisionLine(error ? ErrorWords() : "safe!", ThrowToBaseCue(1));
 }
 
 void CreditTheInfieldHit() {
@@ -196,7 +194,7 @@ void PlayTheInfieldSingle(bool attempted) {
   g.SingleHitKind = "GROUNDER";
   if (!attempted) {
     const int r = R(10);
-    WriteDecisionLine(g.ChasingFielderName + (r == 1 ? " won't make a play" : " won't make a throw"), kRunnersCue);
+    WriteDecisionLine(g.ChasingFielderName + (r == 1 ? " won't make a play" : " won't make a throw"), kRunnersMoveCue);
   } else {
     TellTheThrow();
   }
@@ -211,7 +209,7 @@ void PlayTheInfieldSingle(bool attempted) {
   }
   const int r = R(10);
   WriteDecisionLine(r <= 3 ? "base hit for " + BatterName() : BatterName() + " with an infield single");
-  if (error) WriteDecisionLine(BatterName() + " ends up at 2nd on the error", kRunnersCue);
+  if (error) WriteDecisionLine(BatterName() + " ends up at 2nd on the error", kRunnersMoveCue);
 }
 
 }  // namespace

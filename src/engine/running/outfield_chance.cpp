@@ -31,7 +31,6 @@ constexpr int kEvenChance = 50;         // the chance of an average fielder befo
 constexpr int kAverageRange = 6;        // the range rating that neither helps nor hurts
 constexpr int kChanceFloor = 10;        // before the last jitter
 constexpr int kChanceCeiling = 90;
-constexpr int kFallsInCue = 13;         // the ball falls in, the runners move up
 
 int Fielder() { return FielderAt(G().BallFielder); }
 
@@ -125,7 +124,7 @@ std::string GapWords() {
 
 void FallsInLine(const std::string& text) {
   const int line = AppendPlayLine(text);
-  SetPlayLineCue(line, kFallsInCue);
+  SetPlayLineCue(line, kRunnersMoveCue);
   ShowDecisionLine(line);
 }
 

@@ -28,7 +28,6 @@ namespace pr = records::player;
 
 constexpr int kCatchSound = 3;
 constexpr int kWebGem = 100;        // banner value above the position: a web gem
-constexpr int kThrowCueBase = 100;  // cue 100 + base: the throw to that base
 constexpr int kLogTextWidth = 120;
 
 int Fielder() { return FielderAt(G().BallFielder); }
@@ -169,7 +168,7 @@ void TryForTheRunners() {
   g.ReceivingFielder = receiver;
   const int r = R(10);
   WriteDecisionLine(std::string(r <= 2 ? "fires to " : r <= 5 ? "to " : "throws to ") + BaseText(base),
-                    kThrowCueBase + base);
+                    ThrowToBaseCue(base));
   const int first = R(2), second = R(2);
   const bool out = first == 1 || (g.HitAndRunOn == CallState::On && second == 1);
   AppendPlayLine("");

@@ -18,6 +18,7 @@
 #include "engine/running/outfield_chance_internal.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
+#include "engine/scoring/scoring.h"
 
 namespace halvar::engine::chance {
 
@@ -27,9 +28,6 @@ using enum ResultCode;
 namespace bl = records::batting_line;
 namespace be = records::batting_extras;
 
-constexpr int kFallsInCue = 13;   // ball to first, the runners one base on
-constexpr int kDoubleCue = 13;    // ball to second, the runners two bases on
-constexpr int kTripleRunCue = 103;
 constexpr int kCheerSound = 60;
 constexpr int kTripleCheerSound = 61;
 
@@ -103,7 +101,7 @@ void ScoreWhereHeStands(int base) {
 void BookDouble() {
   auto& g = G();
   if (g.RunnerOnBase[3] > 0) {
-    Line(RunnerName(3) + " " + Phrase(400), kDoubleCue);
+    Line(RunnerName(3) + " " + Phrase(400), kRunnersMoveCue);
     NoteInBatterCell(",3H");
     ScoreRunnerFrom(3);
     if (GameEnded() && g.RunnerOnBase[2] == 0) return;
@@ -111,7 +109,7 @@ void BookDouble() {
   if (g.RunnerOnBase[2] > 0) {
     const std::string runner = RunnerName(2);
     ScoreRunnerFrom(2);
-    Line(runner + " " + Phrase(400), kDoubleCue);
+    Line(runner + " " + Phrase(400), kRunnersMoveCue);
     NoteInBatterCell(",2H");
     if (GameEnded()) return;
   }
@@ -120,16 +118,16 @@ void BookDouble() {
     AdvanceRunner(1, 2);
   }
   PlaceBatterOnBase(2);
-  Line(BatterName() + " " + Phrase(231), kDoubleCue);
+  Line(BatterName() + " " + Phrase(231), kRunnersMoveCue);
 }
 
 void BookTriple() {
   auto& g = G();
   for (int base = 3; base >= 1; --base)
     if (g.RunnerOnBase[Z(base)] > 0) Line(RunnerName(base) + " " + Phrase(400));
-  CheeredLine(BatterName() + " " + Phrase(219), kDoubleCue, kCheerSound);
+  CheeredLine(BatterName() + " " + Phrase(219), kRunnersMoveCue, kCheerSound);
   const int line = AppendPlayLine(BatterName() + " " + Phrase(272));
-  SetPlayLineCue(line, kTripleRunCue);
+  SetPlayLineCue(line, ThrowToBaseCue(3));
   if (g.BattingSide == 2) SetCrowd(line, kTripleCheerSound);
   ShowDecisionLine(line);
   for (int base = 3; base >= 1; --base) {
@@ -154,41 +152,14 @@ std::string HomeRunKind(std::size_t runners) {
   }
 }
 
-std::string SituationWords(std::size_t runners) {
-  if (runners == 0) return "with bases empty";
-  if (runners >= 3) return "with bases full";
-  return "with " + std::to_string(runners) + " on base";
-}
-
-// Home runs of the batter and allowed by the pitcher, both hands: the replay
-// set, or the playoff totals.
-int BatterHomeRuns() {
-  const auto& g = G();
-  if (!scoring::IsPlayer(g.CurrentBatter)) return 0;
-  if (PlayoffGame()) {
-    const auto& p = scoring::Playoff(g.BattingSide, g.CurrentBatter);
-    return p.Batting(1).Get(bl::HomeRuns) + p.Batting(2).Get(bl::HomeRuns);
-  }
-  const auto& p = scoring::Player(g.BattingSide, g.CurrentBatter);
-  return p.BattingBothHands(2, bl::HomeRuns);
-}
-int PitcherHomeRunsAllowed() {
-  const auto& g = G();
-  if (!scoring::IsPlayer(g.CurrentPitcher)) return 0;
-  if (PlayoffGame()) {
-    const auto& p = scoring::Playoff(g.FieldingSide, g.CurrentPitcher);
-    return p.PitchingAllowed(1).Get(bl::HomeRuns) + p.PitchingAllowed(2).Get(bl::HomeRuns);
-  }
-  const auto& p = scoring::Player(g.FieldingSide, g.CurrentPitcher);
-  return p.PitchingAllowedBothHands(2, bl::HomeRuns);
-}
-
 void NoteInsideTheParkHomeRun(std::size_t runners) {
   auto& g = G();
   // The note counts this home run, which is credited once its runs are in.
-  const std::string note = BatterName() + "(" + std::to_string(BatterHomeRuns() + 1) + ")" + " off " +
-                           Finder().PitcherName + "(" + std::to_string(PitcherHomeRunsAllowed() + 1) + ")" +
-                           " in the " + g.InningOrdinal + " " + SituationWords(runners) + ", inside park";
+  const bool playoff = PlayoffGame();
+  const std::string note =
+      HomeRunNoteText(BatterName(), BatterHomeRunsToDate(g.BattingSide, g.CurrentBatter, playoff) + 1, Finder().PitcherName,
+                      HomeRunsAllowedToDate(g.FieldingSide, g.CurrentPitcher, playoff) + 1, g.InningOrdinal, runners) +
+      ", inside park";
   AddHomeRunNote(g.BattingSide, note);
 }
 
@@ -210,10 +181,10 @@ void BookInsideTheParkHomeRun(const std::string& direction, bool basesLoaded) {
   CreditTheHit(HomeRun, basesLoaded);
   // Nobody stays on the bases after a home run.
   for (int slot = 0; slot <= 3; ++slot) EmptyRunnerSlot(g, slot);
-  CheeredLine(BatterName() + " " + Phrase(219), kDoubleCue, kCheerSound);
-  CheeredLine(BatterName() + " " + Phrase(220), kDoubleCue, kCheerSound);
+  CheeredLine(BatterName() + " " + Phrase(219), kRunnersMoveCue, kCheerSound);
+  CheeredLine(BatterName() + " " + Phrase(220), kRunnersMoveCue, kCheerSound);
   Line("he's trying for home");
-  Line("safe", kDoubleCue);
+  Line("safe", kRunnersMoveCue);
   const std::string last = "inside the park home run!";
   Line(last);
   league::League().MessageText = last;
@@ -225,7 +196,7 @@ void BookSingle() {
   Finder().ChanceScale = 10000;
   SharedPlay().HitErrorFlag = "N";  // an outfield-chance single carries no fielding error
   if (g.RunnerOnBase[3] > 0) {
-    Line(RunnerName(3) + " " + Phrase(400), kFallsInCue);
+    Line(RunnerName(3) + " " + Phrase(400), kRunnersMoveCue);
     NoteInBatterCell(",3H");
     if (ScoreRunnerFrom(3)) return;
   }
@@ -234,7 +205,7 @@ void BookSingle() {
     NoteInBatterCell(",23");
   }
   if (g.RunnerOnBase[1] > 0) {
-    Line(RunnerName(1) + " to second", kFallsInCue);
+    Line(RunnerName(1) + " to second", kRunnersMoveCue);
     AdvanceRunner(1);
     NoteInBatterCell(",12");
   }

@@ -16,6 +16,7 @@
 #include "engine/core/game_services.h"
 #include "engine/running/decisions.h"
 #include "engine/running/frame.h"
+#include "engine/scoring/scoring.h"
 
 namespace halvar::engine {
 
@@ -314,21 +315,6 @@ void MadeIt(const Kind& k) {
   }
 }
 
-// The batter's home runs and the pitcher's allowed, replay set or playoff record.
-int HomeRunTotal(bool batter) {
-  const GameState& g = G();
-  const int side = batter ? g.BattingSide : g.FieldingSide;
-  const int player = batter ? g.CurrentBatter : g.CurrentPitcher;
-  if (!scoring::IsSide(side) || !scoring::IsPlayer(player)) return 0;
-  if (scoring::PlayoffGame()) {
-    auto& p = scoring::Playoff(side, player);
-    return batter ? p.Batting(1).Get(bl::HomeRuns) + p.Batting(2).Get(bl::HomeRuns)
-                  : p.PitchingAllowed(1).Get(bl::HomeRuns) + p.PitchingAllowed(2).Get(bl::HomeRuns);
-  }
-  auto& p = scoring::Player(side, player);
-  return batter ? p.BattingBothHands(2, bl::HomeRuns) : p.PitchingAllowedBothHands(2, bl::HomeRuns);
-}
-
 void CreditGrandSlam() {
   const GameState& g = G();
   if (!scoring::IsSide(g.BattingSide) || !scoring::IsPlayer(g.CurrentBatter)) return;
@@ -361,12 +347,12 @@ void InsideTheParkHomeRun(const Kind& k) {
   static constexpr const char* kKindWord[] = {"solo", "two run", "three run", "grand slam"};
   S().HomeRunKindWord = kKindWord[std::min<std::size_t>(bases.size(), 3)];
   g.PlayDescription = DescriptionName() + " hit a " + S().HomeRunKindWord + " inside the park homer " + words;
-  const std::string runners = bases.empty()   ? "with bases empty"
-                              : bases == "123" ? "with bases full"
-                                               : "with " + std::to_string(bases.size()) + " on base";
-  AddHomeRunNote(g.BattingSide, BatterName() + "(" + std::to_string(HomeRunTotal(true)) + ")" + " off " +
-                                   Finder().PitcherName + "(" + std::to_string(HomeRunTotal(false)) + ")" + " in the " +
-                                   g.InningOrdinal + " " + runners + ", inside park");
+  const bool playoff = scoring::PlayoffGame();
+  AddHomeRunNote(g.BattingSide, HomeRunNoteText(BatterName(), BatterHomeRunsToDate(g.BattingSide, g.CurrentBatter, playoff),
+                                                Finder().PitcherName,
+                                                HomeRunsAllowedToDate(g.FieldingSide, g.CurrentPitcher, playoff),
+                                                g.InningOrdinal, bases.size()) +
+                                    ", inside park");
   StoreDescription();
 }
 

@@ -37,10 +37,8 @@ namespace pr = records::player;
 constexpr int kCatcher = 2;
 constexpr int kTryForExtraBase = 1;   // manager settings: "Try for extra base"
 constexpr int kThrowForRunners = 11;  // ... "Throw for runners"
-constexpr int kThrowCueBase = 101;    // cue 101 + the lead runner's base
 constexpr int kErrorFromFirstCue = 108;
 constexpr int kErrorFromSecondCue = 107;
-constexpr int kRunnersCue = 13;
 constexpr int kCheerSound = 60;
 constexpr int kLogTextWidth = 120;
 
@@ -219,7 +217,7 @@ void ThrowGetsAway(const WildPitchPlay& p) {
                     p.lead == 1 ? kErrorFromFirstCue : kErrorFromSecondCue);
   const std::string scorer = RunnerName(3);
   if (g.RunnerOnBase[3] > 0) WriteDecisionLine(scorer + " scores!");
-  if (g.RunnerOnBase[2] > 0) WriteDecisionLine(RunnerName(2) + " to third", kRunnersCue);
+  if (g.RunnerOnBase[2] > 0) WriteDecisionLine(RunnerName(2) + " to third", kRunnersMoveCue);
   if (g.RunnerOnBase[3] > 0) {
     // The error's run is nobody's earned run.
     RunnerSlot runner = ReadRunnerSlot(g, 3);
@@ -267,7 +265,7 @@ void ThrowOnTheRunner(WildPitchPlay& p) {
   g.ReceivingFielder = p.lead == 1 ? (g.BatterHand == 1 ? 6 : 4) : 5;
   const std::string base = ThrowBaseText(p.lead);
   const int line = AppendPlayLine(R(10) <= 2 ? catcher + " to " + base : catcher + " fires to " + base);
-  SetPlayLineCue(line, kThrowCueBase + p.lead);
+  SetPlayLineCue(line, ThrowToBaseCue(p.lead + 1));  // to the base the lead runner goes for
   Ruling& safe = SharedPlay().RunnerSafe;
   safe = R(100) <= p.chance ? Ruling::Safe : Ruling::Out;
   p.closeness = "CLOSE";

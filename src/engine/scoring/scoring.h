@@ -58,6 +58,13 @@ void SettleLeagueFlyOutShare();
 // outside sides 1..2 and players 0..101.
 std::int32_t& GameSituationTally(GameSituation situation, BattingEvent event, int side, int player);
 
+// --- home runs to date, for the notes and the play words ------------------------------
+// A side's batter's home runs, or those a pitcher has allowed, against both
+// hands: the playoff lines in a playoff game, the replay set otherwise; 0
+// outside sides 1..2 and players 1..101.
+int BatterHomeRunsToDate(int side, int batter, bool playoff);
+int HomeRunsAllowedToDate(int side, int pitcher, bool playoff);
+
 // --- the designated hitter's game mark ------------------------------------------------
 // The player at position 10 of the side, if any, was designated hitter in this
 // game: the mark of his extra record the posting counts as a game.

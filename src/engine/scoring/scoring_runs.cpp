@@ -23,18 +23,6 @@ constexpr int kMaxGameNotes = 99;
 
 std::string Digits(long long n) { return std::to_string(n); }
 
-// Home runs of the batter as the note counts them: the playoff lines in a
-// playoff game, the replay lines otherwise.
-int HomeRunsOf(int side, int batter, bool playoff) {
-  if (!IsPlayer(batter)) return 0;
-  if (playoff) {
-    const auto& p = Playoff(side, batter);
-    return p.Batting(1).Get(bl::HomeRuns) + p.Batting(2).Get(bl::HomeRuns);
-  }
-  const auto& p = Player(side, batter);
-  return p.BattingBothHands(2, bl::HomeRuns);
-}
-
 std::string HomeRunText(const GameState& g) {
   const int bs = g.BattingSide;
   const std::size_t bases = g.BasesOccupied.size();
@@ -42,11 +30,11 @@ std::string HomeRunText(const GameState& g) {
   const std::string kind = kinds[bases > 3 ? 3 : bases];
   if (g.InsideParkHomeRun == 1) {
     // Credited to him only after its runs are scored, so one more than the replay lines hold.
-    return "inside the park" + kind + "(" + Digits(HomeRunsOf(bs, g.CurrentBatter, false) + 1) + ")";
+    return "inside the park" + kind + "(" + Digits(BatterHomeRunsToDate(bs, g.CurrentBatter, false) + 1) + ")";
   }
   std::string distance;
   if (g.HomeRunDistance >= 400) distance = " " + Digits(g.HomeRunDistance) + " foot";
-  return "hit a" + distance + kind + "(" + Digits(HomeRunsOf(bs, g.CurrentBatter, PlayoffGame())) + ")";
+  return "hit a" + distance + kind + "(" + Digits(BatterHomeRunsToDate(bs, g.CurrentBatter, PlayoffGame())) + ")";
 }
 
 struct NoteWording {
@@ -195,6 +183,24 @@ bool CheckGameEnd(GameState& g, int b) {
 
 }  // namespace
 
+int BatterHomeRunsToDate(int side, int batter, bool playoff) {
+  if (!scoring::IsSide(side) || !scoring::IsPlayer(batter)) return 0;
+  if (playoff) {
+    const auto& p = scoring::Playoff(side, batter);
+    return p.Batting(1).Get(bl::HomeRuns) + p.Batting(2).Get(bl::HomeRuns);
+  }
+  return scoring::Player(side, batter).BattingBothHands(2, bl::HomeRuns);
+}
+
+int HomeRunsAllowedToDate(int side, int pitcher, bool playoff) {
+  if (!scoring::IsSide(side) || !scoring::IsPlayer(pitcher)) return 0;
+  if (playoff) {
+    const auto& p = scoring::Playoff(side, pitcher);
+    return p.PitchingAllowed(1).Get(bl::HomeRuns) + p.PitchingAllowed(2).Get(bl::HomeRuns);
+  }
+  return scoring::Player(side, pitcher).PitchingAllowedBothHands(2, bl::HomeRuns);
+}
+
 void RecordScoringPlay() {
   GameState& g = TheGame();
   const int b = g.BaseNumber;
@@ -207,7 +213,7 @@ void RecordScoringPlay() {
 
   const auto bs = static_cast<std::size_t>(g.BattingSide);
   const auto fs = static_cast<std::size_t>(g.FieldingSide);
-  if (!IsSide(g.BattingSide) || !IsSide(g.FieldingSide)) return;
+  if (!scoring::IsSide(g.BattingSide) || !scoring::IsSide(g.FieldingSide)) return;
   const int runsOfPlay = g.RunsBySide[bs] + 1 - Finder().RunsBeforePlay[bs];
 
   WriteGameNote(g, runner, runsOfPlay);
@@ -231,7 +237,7 @@ void RecordScoringPlay() {
   if (g.LeadingSide != g.PreviousLeadingSide) {
     const int leader = g.LeadingSide;
     g.WinningPitcher = 0;
-    if (IsSide(leader)) {
+    if (scoring::IsSide(leader)) {
       const auto count = g.PitchersUsedCount[static_cast<std::size_t>(leader)];
       if (count >= 1 && count <= 30) g.WinningPitcher = g.PitchersUsed[static_cast<std::size_t>(leader)][static_cast<std::size_t>(count)];
     }

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "formulas/runs_created.h"
 #include "league/loader/alternate_ratings.h"
 #include "league/corrections/corrections.h"
 #include "league/loader/daily_status.h"
@@ -627,24 +628,8 @@ int ClutchPitchingRating(const PlayerRecord& p) {
   // The earned run average as its stat line shows it.
   const double era = outs == 0 ? 0 : platform::MaskedValue(9.0 * real.Get(pl::EarnedRuns) / (outs / 3.0), 2);
   if (era <= 0) return 0;
-  double ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, hbp = 0, sh = 0, sf = 0;
-  for (std::size_t e : {std::size_t{1}, std::size_t{4}}) {
-    const records::ConstBattingLineView line = p.PitchingAllowed(e);
-    ab += line.Get(bl::AtBats);
-    h += line.Get(bl::Hits);
-    d += line.Get(bl::Doubles);
-    t += line.Get(bl::Triples);
-    hr += line.Get(bl::HomeRuns);
-    bb += line.Get(bl::Walks);
-    hbp += line.Get(bl::HitByPitch);
-    sh += line.Get(bl::SacrificeHits);
-    sf += line.Get(bl::SacrificeFlies);
-  }
-  const double tb = h + d + 2 * t + 3 * hr;
-  const double pa = std::max(1.0, ab + bb + hbp + sh + sf);
-  const double rc = (h + bb + hbp) * (tb + 0.26 * (bb + hbp) + 0.52 * (sh + sf)) / pa;
-  const double games = std::max(1.0, (ab - h) / 26);
-  const double expected = rc / games / 1.2;
+  const double expected =
+      formulas::ClutchRunsAllowedPerGame(formulas::BothHandsOf(p.PitchingAllowed(1), p.PitchingAllowed(4)));
   return ClutchRatingForRatio(expected / 1.075 / era);
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "formulas/lines.h"
 #include "formulas/random.h"
 #include "league/files/era.h"
 #include "platform/state_reset.h"
@@ -38,17 +39,9 @@ PitchCountFiguresState gFigures;
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
 // The counts of one batting line, or of two added up.
-struct Counts {
-  double AtBats = 0, Walks = 0, Strikeouts = 0, HitByPitch = 0, Sacrifices = 0;
-  void Add(records::ConstBattingLineView line) {
-    AtBats += line.Get(bl::AtBats);
-    Walks += line.Get(bl::Walks);
-    Strikeouts += line.Get(bl::Strikeouts);
-    HitByPitch += line.Get(bl::HitByPitch);
-    Sacrifices += line.Get(bl::SacrificeHits) + line.Get(bl::SacrificeFlies);
-  }
+struct Counts : formulas::LineCounts {
   // The plate appearances plus one (once, for two lines as for one): never 0.
-  double N() const { return AtBats + Walks + HitByPitch + Sacrifices + 1; }
+  double N() const { return AtBats + Walks + HitByPitch + SacrificeHits + SacrificeFlies + 1; }
   double InPlayRate() const { return (N() - Strikeouts - Walks - HitByPitch) / N(); }
 };
 
@@ -88,8 +81,8 @@ double PitchesPerPA(const Counts& c, const EraNorm& norm) {
 
 Counts LineCounts(const records::PlayerRecord& p, bool batting, int split) {
   Counts c;
-  if (split != 2) c.Add(batting ? p.Batting(1) : p.PitchingAllowed(1));
-  if (split != 1) c.Add(batting ? p.Batting(4) : p.PitchingAllowed(4));
+  if (split != 2) formulas::AddCounts(c, batting ? p.Batting(1) : p.PitchingAllowed(1));
+  if (split != 1) formulas::AddCounts(c, batting ? p.Batting(4) : p.PitchingAllowed(4));
   return c;
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "formulas/runs_created.h"
 #include "league/files/league_state.h"
 #include "league/ratings/frame.h"
 #include "league/files/team_slots.h"
@@ -94,23 +95,8 @@ void RateClutch(PlayerRecord& p) {
 
   double rating = 0;
   if (earnedRunAverage != 0) {
-    int atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, hitByPitch = 0, sacrifices = 0;
-    for (std::size_t element : {std::size_t{1}, std::size_t{4}}) {
-      records::ConstBattingLineView line = p.PitchingAllowed(element);
-      atBats += line.Get(bl::AtBats);
-      hits += line.Get(bl::Hits);
-      doubles += line.Get(bl::Doubles);
-      triples += line.Get(bl::Triples);
-      homeRuns += line.Get(bl::HomeRuns);
-      walks += line.Get(bl::Walks);
-      hitByPitch += line.Get(bl::HitByPitch);
-      sacrifices += line.Get(bl::SacrificeHits) + line.Get(bl::SacrificeFlies);
-    }
-    const double totalBases = hits + doubles + 2.0 * triples + 3.0 * homeRuns;
-    const double appearances = std::max(1, atBats + walks + hitByPitch + sacrifices);
-    const double created =
-        (hits + walks + hitByPitch) * (totalBases + 0.26 * (walks + hitByPitch) + 0.52 * sacrifices) / appearances;
-    const double perGame = created / std::max(1.0, (atBats - hits) / 26.0) / 1.2 / 1.075;
+    const double perGame =
+        formulas::ClutchRunsAllowedPerGame(formulas::BothHandsOf(p.PitchingAllowed(1), p.PitchingAllowed(4))) / 1.075;
     rating = ratings::ClutchFromRatio(perGame / earnedRunAverage);
   }
   const std::uint8_t stored = Store(rating, 0, 10);

@@ -276,33 +276,10 @@ BoardContext CurrentBoardContext(const LeaderTable& table, int set, int teamChoi
   ctx.seasonLengthFactor = lg.teams.SeasonLengthFactor > 0 ? lg.teams.SeasonLengthFactor : 1.0;
   ctx.eraGames = [](int year, int league) { return league::EraSeasonGames(year, league); };
   ctx.runsSavedNorms = RunsSavedNorms(rosters::card::LeagueFieldingTotalsForCard());
-  ctx.sources = CurrentTestSources(ReplayNormsOf(table));
-  return ctx;
-}
-
-ReplayLeagueNorms ReplayNormsOf(const LeaderTable& table) {
-  ReplayLeagueNorms n;
-  std::array<double, 3> ab{}, h{}, tb{}, bb{}, hbp{}, sf{}, er{}, outs{};
   // The file's own entries: a combined entry repeats its stints.
-  for (int e = 1; e <= table.fileCount && e < static_cast<int>(table.players.size()); ++e) {
-    const auto& p = table.players[At(e)];
-    const int number = p.Get(pl::TeamNumber);
-    const int club = number > 100 ? number - 100 : number;
-    if (club < 1 || club > 80) continue;
-    const std::size_t k = club <= 40 ? 1 : 2;
-    for (const auto l : {p.BattingVsLeft(kReplay), p.BattingVsRight(kReplay)}) {
-      ab[k] += l.Get(bl::AtBats), h[k] += l.Get(bl::Hits), bb[k] += l.Get(bl::Walks);
-      hbp[k] += l.Get(bl::HitByPitch), sf[k] += l.Get(bl::SacrificeFlies);
-      tb[k] += l.Get(bl::Hits) + l.Get(bl::Doubles) + 2.0 * l.Get(bl::Triples) + 3.0 * l.Get(bl::HomeRuns);
-    }
-    er[k] += p.Pitching(kReplay).Get(pt::EarnedRuns), outs[k] += p.Pitching(kReplay).Get(pt::OutsPitched);
-  }
-  for (std::size_t k = 1; k <= 2; ++k) {
-    if (ab[k] > 0) n.ba[k] = h[k] / ab[k], n.slg[k] = tb[k] / ab[k];
-    if (ab[k] + bb[k] + hbp[k] + sf[k] > 0) n.obp[k] = (h[k] + bb[k] + hbp[k]) / (ab[k] + bb[k] + hbp[k] + sf[k]);
-    if (outs[k] > 0) n.era[k] = 9 * er[k] / (outs[k] / 3);
-  }
-  return n;
+  const int fileEntries = std::clamp(table.fileCount, 0, std::max(table.Count(), 0));
+  ctx.sources = CurrentTestSources(ReplayNormsOf(std::span(table.players).subspan(fileEntries > 0 ? 1 : 0, At(fileEntries))));
+  return ctx;
 }
 
 TestSources CurrentTestSources(const ReplayLeagueNorms& replay) {

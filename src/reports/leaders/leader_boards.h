@@ -16,6 +16,7 @@
 #include "league/files/teams.h"
 #include "records/extra_player_record.h"
 #include "reports/leaders/find_test_val.h"
+#include "reports/replay_norms.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "rosters/card/fielding_grids.h"
@@ -76,12 +77,6 @@ struct BoardContext {
   TestSources sources;  // the adjusted figures and runs created; empty: those columns rank nothing
 };
 
-// The replay's league figures of the table's players, league 1 (clubs 1 to 40)
-// and 2 (41 to 80) by index, released players with their old club.
-struct ReplayLeagueNorms {
-  std::array<double, 3> era{}, ba{}, obp{}, slg{};
-};
-ReplayLeagueNorms ReplayNormsOf(const LeaderTable& table);
 // The current league's era, park and club tables behind the adjusted
 // figures, and runs created per 27 outs.
 TestSources CurrentTestSources(const ReplayLeagueNorms& replay);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "formulas/lines.h"
 #include "formulas/state.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
@@ -390,12 +391,9 @@ CardValues CardValuesOf(int slot, int index, int set, int team) {
   if (!v.pitcher) {
     const auto x = p.BattingExtra(static_cast<int>(k));
     v.games = x.Get(bx::Games), v.runs = x.Get(bx::Runs), v.steals = x.Get(bx::StolenBases);
-    for (std::size_t h : {k, k + 3}) {
-      const auto b = p.Batting(h);
-      v.atBats += b.Get(bl::AtBats), v.hits += b.Get(bl::Hits), v.doubles += b.Get(bl::Doubles);
-      v.triples += b.Get(bl::Triples), v.homeRuns += b.Get(bl::HomeRuns), v.rbi += b.Get(bl::RunsBattedIn);
-      v.walks += b.Get(bl::Walks), v.strikeouts += b.Get(bl::Strikeouts);
-    }
+    const formulas::LineCounts c = formulas::BothHandsOf(p.Batting(k), p.Batting(k + 3));
+    v.atBats = c.AtBats, v.hits = c.Hits, v.doubles = c.Doubles, v.triples = c.Triples, v.homeRuns = c.HomeRuns;
+    v.rbi = c.RunsBattedIn, v.walks = c.Walks, v.strikeouts = c.Strikeouts;
     league::FormatBattingLine();
     for (int i = 0; i < 3; ++i) {
       v.average[i] = Thousandths(Value(f.AverageTexts[Z(i)]));
@@ -408,11 +406,8 @@ CardValues CardValuesOf(int slot, int index, int set, int team) {
     const auto l = p.Pitching(static_cast<int>(k));
     v.games = l.Get(pi::Games), v.starts = l.Get(pi::GamesStarted), v.complete = l.Get(pi::CompleteGames);
     v.wins = l.Get(pi::Wins), v.losses = l.Get(pi::Losses), v.saves = l.Get(pi::Saves);
-    for (std::size_t h : {k, k + 3}) {
-      const auto a = p.PitchingAllowed(h);
-      v.hits += a.Get(bl::Hits), v.homeRuns += a.Get(bl::HomeRuns), v.walks += a.Get(bl::Walks);
-      v.strikeouts += a.Get(bl::Strikeouts);
-    }
+    const formulas::LineCounts a = formulas::BothHandsOf(p.PitchingAllowed(k), p.PitchingAllowed(k + 3));
+    v.hits = a.Hits, v.homeRuns = a.HomeRuns, v.walks = a.Walks, v.strikeouts = a.Strikeouts;
     league::FormatPitchingLine();
     v.innings = f.NumberText;
     v.era = Fixed(Value(f.NumberText2), 2);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "formulas/lines.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
@@ -17,7 +18,6 @@
 namespace halvar::rosters::card {
 
 namespace pl = records::player;
-namespace bl = records::batting_line;
 namespace bx = records::batting_extras;
 namespace pt = records::pitching_line;
 namespace fl = records::fielding_line;
@@ -53,22 +53,12 @@ struct Wide {
                sb = 0, cs = 0, ibb = 0;
 };
 Wide BattingOf(const PlayerRecord& p, int set, bool allowed) {
-  Wide w;
-  for (std::size_t e : {static_cast<std::size_t>(set), static_cast<std::size_t>(set + 3)}) {
-    const auto l = allowed ? p.PitchingAllowed(e) : p.Batting(e);
-    w.ab += l.Get(bl::AtBats);
-    w.h += l.Get(bl::Hits);
-    w.d += l.Get(bl::Doubles);
-    w.t += l.Get(bl::Triples);
-    w.hr += l.Get(bl::HomeRuns);
-    w.rbi += l.Get(bl::RunsBattedIn);
-    w.bb += l.Get(bl::Walks);
-    w.k += l.Get(bl::Strikeouts);
-    w.hbp += l.Get(bl::HitByPitch);
-    w.sh += l.Get(bl::SacrificeHits);
-    w.sf += l.Get(bl::SacrificeFlies);
-    w.ibb += l.Get(bl::IntentionalWalks);
-  }
+  const auto k = static_cast<std::size_t>(set);
+  const formulas::LineCounts c = allowed ? formulas::BothHandsOf(p.PitchingAllowed(k), p.PitchingAllowed(k + 3))
+                                         : formulas::BothHandsOf(p.Batting(k), p.Batting(k + 3));
+  Wide w{.ab = c.AtBats, .h = c.Hits, .d = c.Doubles, .t = c.Triples, .hr = c.HomeRuns, .rbi = c.RunsBattedIn,
+         .bb = c.Walks, .k = c.Strikeouts, .hbp = c.HitByPitch, .sh = c.SacrificeHits, .sf = c.SacrificeFlies,
+         .ibb = c.IntentionalWalks};
   const auto x = p.BattingExtra(set);
   w.g = x.Get(bx::Games);
   w.r = x.Get(bx::Runs);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "formulas/lines.h"
 #include "league/files/era.h"
 #include "league/files/league_state.h"
 #include "league/files/parks.h"
@@ -137,19 +138,11 @@ DisplayGrid BattingPlusGrid(const CardSource& s) {
     auto& row = g.AddRow();
     row[0] = set == 1 ? "Real" : "Replay";
     if (set == 1 && s.hideRealStats) continue;
-    BattingPlusLine l;
-    for (std::size_t e : {static_cast<std::size_t>(set), static_cast<std::size_t>(set + 3)}) {
-      const auto b = p.Batting(e);
-      l.atBats += b.Get(bl::AtBats);
-      l.hits += b.Get(bl::Hits);
-      l.doubles += b.Get(bl::Doubles);
-      l.triples += b.Get(bl::Triples);
-      l.homeRuns += b.Get(bl::HomeRuns);
-      l.walks += b.Get(bl::Walks);
-      l.hitByPitch += b.Get(bl::HitByPitch);
-      l.sacrificeFlies += b.Get(bl::SacrificeFlies);
-    }
-    l.atBatsVsLeft = p.Batting(static_cast<std::size_t>(set)).Get(bl::AtBats);
+    const auto k = static_cast<std::size_t>(set);
+    const formulas::LineCounts c = formulas::BothHandsOf(p.Batting(k), p.Batting(k + 3));
+    const BattingPlusLine l{.atBats = c.AtBats, .atBatsVsLeft = p.Batting(k).Get(bl::AtBats), .hits = c.Hits,
+                            .doubles = c.Doubles, .triples = c.Triples, .homeRuns = c.HomeRuns, .walks = c.Walks,
+                            .hitByPitch = c.HitByPitch, .sacrificeFlies = c.SacrificeFlies};
     if (l.atBats + l.walks + l.hitByPitch <= 0) continue;
     const int team = p.Get(pl::TeamNumber);
     const int park = set == 1 ? p.Get(pl::HomePark) : ClubPark(team);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "formulas/runs_created.h"
 #include "league/files/era.h"
 #include "league/files/league_state.h"
 #include "league/ratings/pitching.h"
@@ -16,7 +17,6 @@ namespace halvar::rosters::hub {
 
 namespace player = records::player;
 namespace pl = records::pitching_line;
-namespace bl = records::batting_line;
 
 namespace {
 
@@ -29,23 +29,6 @@ int EraGames(const records::PlayerRecord& p) {
   if (!league::IsEraSeason(year, lg)) return kDefaultSeasonGames;
   const int g = league::League().era.At(year, lg).Get(records::era::Games);
   return g > 0 ? g : kDefaultSeasonGames;
-}
-
-// Line sums over the real lines against left- and right-handers.
-struct Sums {
-  double atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, hbp = 0, sh = 0, sf = 0;
-};
-template <class Line>
-void Add(Sums& s, const Line& l) {
-  s.atBats += l.Get(bl::AtBats);
-  s.hits += l.Get(bl::Hits);
-  s.doubles += l.Get(bl::Doubles);
-  s.triples += l.Get(bl::Triples);
-  s.homeRuns += l.Get(bl::HomeRuns);
-  s.walks += l.Get(bl::Walks);
-  s.hbp += l.Get(bl::HitByPitch);
-  s.sh += l.Get(bl::SacrificeHits);
-  s.sf += l.Get(bl::SacrificeFlies);
 }
 
 int MainPosition(const records::PlayerRecord& p) {
@@ -117,10 +100,8 @@ int Durability(const records::PlayerRecord& p, int seasonGames) {
     d = PitcherDurability(p, G);
   } else {
     const double g = p.BattingExtra(kReal).Get(records::batting_extras::Games);
-    Sums s;
-    Add(s, p.Batting(1));
-    Add(s, p.Batting(4));
-    const double a = (s.atBats + s.walks + s.hbp + s.sh + s.sf) / (g + 1);
+    const formulas::LineCounts s = formulas::BothHandsOf(p.Batting(1), p.Batting(4));
+    const double a = (s.AtBats + s.Walks + s.HitByPitch + s.SacrificeHits + s.SacrificeFlies) / (g + 1);
     const double x = std::clamp((4 - a) * 0.3 + 1, 1.0, 2.0);
     d = static_cast<int>(std::floor(10 * x * g / G + 0.1));
     const double q = g / (seasonGames > 0 ? seasonGames : EraGames(p));
@@ -143,15 +124,7 @@ int ClutchPitching(const records::PlayerRecord& p) {
     e = line.Get(pl::EarnedRuns) * 9.0 / (line.Get(pl::OutsPitched) / 3.0);
     e = std::round(e * 100) / 100;  // "#0.00" and read back
   }
-  Sums s;
-  Add(s, p.PitchingAllowed(1));
-  Add(s, p.PitchingAllowed(4));
-  const double pa = std::max(1.0, s.atBats + s.walks + s.hbp + s.sh + s.sf);
-  const double tb = s.hits + s.doubles + 2 * s.triples + 3 * s.homeRuns;
-  const double ob = s.hits + s.walks + s.hbp;
-  double r = ((s.walks + s.hbp) * 0.26 + tb + (s.sh + s.sf) * 0.52) * ob / pa;
-  const double o = std::max(1.0, (s.atBats - s.hits) / 26);
-  r = r / o / 1.2;
+  const double r = formulas::ClutchRunsAllowedPerGame(formulas::BothHandsOf(p.PitchingAllowed(1), p.PitchingAllowed(4)));
   const int c = e != 0 ? std::clamp(league::ratings::ClutchFromRatio((r / 1.075) / e), 0, 10) : 0;
   return league::ratings::SavesFloor(c, line.Get(pl::Saves));
 }

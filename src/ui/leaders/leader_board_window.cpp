@@ -389,15 +389,15 @@ void LeaderBoardWindow::SaveChoices() {
   if (setup.bytes != before) league::SaveGameSetup();
 }
 
-void OpenLeaderBoards(QWidget* parent) {
+std::optional<rl::LeaderTable> LeaderTableOrProblem(const std::string& title) {
   std::string problem;
   auto table = rl::LoadLeaderTable(&problem);
-  if (!table) {
-    platform::ShowMessage(problem, "Leader Boards");
-    return;
-  }
-  LeaderBoardWindow window(parent, std::move(*table));
-  window.exec();
+  if (!table) platform::ShowMessage(problem, title);
+  return table;
+}
+
+void OpenLeaderBoards(QWidget* parent) {
+  OpenOverLeaderTable<LeaderBoardWindow>(parent, "Leader Boards");
 }
 
 }  // namespace halvar::ui::leaders

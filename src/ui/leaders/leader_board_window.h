@@ -7,7 +7,9 @@
 
 #include <QDialog>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "reports/leaders/leader_boards.h"
@@ -81,5 +83,17 @@ class LeaderBoardWindow : public QDialog {
 // The Reports menu's "Leader Boards" and the main window's Leaders button:
 // loads the player table (a message when it cannot), shows the window modally.
 void OpenLeaderBoards(QWidget* parent);
+
+// The league's leader table for the window titled `title`; empty, with the
+// problem shown under that title, when it cannot be read.
+std::optional<reports::leaders::LeaderTable> LeaderTableOrProblem(const std::string& title);
+// Opens `Window` modal over the league's leader table, or says why it cannot.
+template <class Window>
+void OpenOverLeaderTable(QWidget* parent, const std::string& title) {
+  auto table = LeaderTableOrProblem(title);
+  if (!table) return;
+  Window window(parent, std::move(*table));
+  window.exec();
+}
 
 }  // namespace halvar::ui::leaders

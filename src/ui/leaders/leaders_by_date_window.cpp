@@ -22,6 +22,7 @@
 #include "reports/report_state.h"
 #include "season/box/report_text.h"
 #include "ui/platform/qt_dialogs.h"
+#include "ui/leaders/leader_board_window.h"
 
 namespace halvar::ui::leaders {
 
@@ -176,14 +177,7 @@ QString LeadersByDateWindow::MostValuablePitcher() const { return mvpPitcher_->t
 int LeadersByDateWindow::BattingRows() const { return batting_->rowCount(); }
 
 void OpenLeadersByDate(QWidget* parent) {
-  std::string problem;
-  auto table = rl::LoadLeaderTable(&problem);
-  if (!table) {
-    platform::ShowMessage(problem, "Leaders By Date");
-    return;
-  }
-  LeadersByDateWindow window(parent, std::move(*table));
-  window.exec();
+  OpenOverLeaderTable<LeadersByDateWindow>(parent, "Leaders By Date");
 }
 
 }  // namespace halvar::ui::leaders

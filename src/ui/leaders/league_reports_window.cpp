@@ -32,6 +32,7 @@
 #include "ui/platform/qt_dialogs.h"
 #include "ui/report/csv_window.h"
 #include "ui/platform/screen_fit.h"
+#include "ui/leaders/leader_board_window.h"
 
 namespace halvar::ui::leaders {
 
@@ -387,48 +388,23 @@ std::vector<std::string> QuickLeagueReportWindow::BuildReport() {
 }
 
 void OpenQuickLeagueReport(QWidget* parent) {
-  std::string problem;
-  auto table = rl::LoadLeaderTable(&problem);
-  if (!table) {
-    platform::ShowMessage(problem, "Quick League Report");
-    return;
-  }
-  QuickLeagueReportWindow window(parent, std::move(*table));
-  window.exec();
+  OpenOverLeaderTable<QuickLeagueReportWindow>(parent, "Quick League Report");
 }
 
 void ShowStandingsReport(QWidget*) { WriteAndShow(rl::LeagueStandingsReportLines(), "STANDINGS"); }
 
 void ShowCurrentInjuries(QWidget*) {
-  std::string problem;
-  const auto table = rl::LoadLeaderTable(&problem);
-  if (!table) {
-    platform::ShowMessage(problem, "Current Injuries");
-    return;
-  }
+  const auto table = LeaderTableOrProblem("Current Injuries");
+  if (!table) return;
   WriteAndShow(rl::InjuryReportLines(*table), "LEAGUE");
 }
 
 void OpenLeagueReports(QWidget* parent) {
-  std::string problem;
-  auto table = rl::LoadLeaderTable(&problem);
-  if (!table) {
-    platform::ShowMessage(problem, "League Reports");
-    return;
-  }
-  LeagueReportsWindow window(parent, std::move(*table));
-  window.exec();
+  OpenOverLeaderTable<LeagueReportsWindow>(parent, "League Reports");
 }
 
 void OpenWhatIf(QWidget* parent) {
-  std::string problem;
-  auto table = rl::LoadLeaderTable(&problem);
-  if (!table) {
-    platform::ShowMessage(problem, "What If");
-    return;
-  }
-  WhatIfWindow window(parent, std::move(*table));
-  window.exec();
+  OpenOverLeaderTable<WhatIfWindow>(parent, "What If");
 }
 
 }  // namespace halvar::ui::leaders

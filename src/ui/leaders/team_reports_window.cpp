@@ -32,6 +32,7 @@
 #include "ui/platform/qt_dialogs.h"
 #include "ui/report/csv_window.h"
 #include "ui/platform/screen_fit.h"
+#include "ui/leaders/leader_board_window.h"
 
 namespace halvar::ui::leaders {
 
@@ -367,14 +368,7 @@ std::vector<std::string> TeamReportsWindow::ViewReport() {
 void OpenTeamReports(QWidget* parent) {
   // The game list reads the scores as the other score windows do.
   league::LoadScores();
-  std::string problem;
-  auto table = rl::LoadLeaderTable(&problem);
-  if (!table) {
-    platform::ShowMessage(problem, "Team Reports");
-    return;
-  }
-  TeamReportsWindow window(parent, std::move(*table));
-  window.exec();
+  OpenOverLeaderTable<TeamReportsWindow>(parent, "Team Reports");
 }
 
 }  // namespace halvar::ui::leaders

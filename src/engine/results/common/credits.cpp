@@ -409,4 +409,16 @@ void AddHomeRunNote(int side, const std::string& note) {
   g.HomeRunNotes[static_cast<std::size_t>(side)][static_cast<std::size_t>(count)] = note;
 }
 
+std::string RunnersOnWords(std::size_t runners) {
+  if (runners == 0) return "with bases empty";
+  if (runners >= 3) return "with bases full";
+  return "with " + std::to_string(runners) + " on base";
+}
+
+std::string HomeRunNoteText(const std::string& batter, int hit, const std::string& pitcher, int allowed,
+                            const std::string& inningOrdinal, std::size_t runners) {
+  return batter + "(" + std::to_string(hit) + ")" + " off " + pitcher + "(" + std::to_string(allowed) + ")" + " in the " +
+         inningOrdinal + " " + RunnersOnWords(runners);
+}
+
 }  // namespace halvar::engine

@@ -105,5 +105,12 @@ void CreditGroundedIntoDoublePlay(const CreditParties& who = CurrentCreditPartie
 // Adds `note` to the box score's home-run notes of `side`; a side's first
 // kMaxHomeRunNotes are kept and later ones go unlisted.
 void AddHomeRunNote(int side, const std::string& note);
+// Where the runners stood, as a home-run note says it: "with bases empty",
+// "with 2 on base", "with bases full".
+std::string RunnersOnWords(std::size_t runners);
+// A home run's note up to its runners: "Ruth(41) off Grove(12) in the 5th with
+// 2 on base"; the home runs hit and allowed are counted as the caller has them.
+std::string HomeRunNoteText(const std::string& batter, int hit, const std::string& pitcher, int allowed,
+                            const std::string& inningOrdinal, std::size_t runners);
 
 }  // namespace halvar::engine

@@ -21,6 +21,7 @@
 #include "platform/basic.h"
 #include "records/game_setup_record.h"
 #include "records/team_record.h"
+#include "engine/scoring/scoring.h"
 
 namespace halvar::engine {
 
@@ -40,25 +41,6 @@ constexpr int kTrotPastThird = 450;
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
 int SetupFlag(records::At<std::uint8_t> field) { return league::League().setup.GameSetup.Get(field); }
-
-// The batter's home runs so far: the replay set, or the playoff record in a playoff game.
-int BatterHomeRuns() {
-  const auto& g = G();
-  if (Playoff()) {
-    const auto& p = league::TeamLoader().GamePlayoffStats[Z(g.BattingSide)][Z(g.CurrentBatter)];
-    return p.Batting(1).Get(bl::HomeRuns) + p.Batting(2).Get(bl::HomeRuns);
-  }
-  return SeasonBatting(bl::HomeRuns);
-}
-int PitcherHomeRunsAllowed() {
-  const auto& g = G();
-  if (Playoff()) {
-    const auto& p = league::TeamLoader().GamePlayoffStats[Z(g.FieldingSide)][Z(g.CurrentPitcher)];
-    return p.PitchingAllowed(1).Get(bl::HomeRuns) + p.PitchingAllowed(2).Get(bl::HomeRuns);
-  }
-  const auto& p = PitcherRecord();
-  return p.PitchingAllowedBothHands(2, bl::HomeRuns);
-}
 
 // A byte count one higher, held at its top.
 std::uint8_t OneMore(std::uint8_t count) { return count < 255 ? static_cast<std::uint8_t>(count + 1) : count; }
@@ -96,7 +78,8 @@ void Credit() {
   const int number = BattingTeamNumber();
   const std::string abbreviation =
       number >= 1 && Z(number) < team.size() ? platform::Trim(team[Z(number)].Get(records::team::Abbreviation)) : "";
-  g.TickerFeatText = "HR " + Finder().BatterName + "-" + abbreviation + " (" + std::to_string(BatterHomeRuns()) + ")";
+  g.TickerFeatText = "HR " + Finder().BatterName + "-" + abbreviation + " (" + std::to_string(BatterHomeRunsToDate(g.BattingSide, g.CurrentBatter, Playoff())) +
+                     ")";
 }
 
 // --- step 7, where it went ---
@@ -309,13 +292,10 @@ void ScoreEveryone(const HomeRunCommentary& c) {
 
 void BoxScoreNote(int feet) {
   auto& g = G();
-  const std::string& bases = g.BasesOccupied;
-  const std::string with = bases.empty()       ? "with bases empty"
-                           : bases == "123"    ? "with bases full"
-                                               : "with " + std::to_string(bases.size()) + " on base";
-  std::string note = platform::Trim(BatterRecord().Get(records::player::ShortName)) + "(" +
-                     std::to_string(BatterHomeRuns()) + ")" + " off " + Finder().PitcherName + "(" +
-                     std::to_string(PitcherHomeRunsAllowed()) + ")" + " in the " + g.InningOrdinal + " " + with;
+  std::string note = HomeRunNoteText(platform::Trim(BatterRecord().Get(records::player::ShortName)),
+                                     BatterHomeRunsToDate(g.BattingSide, g.CurrentBatter, Playoff()), Finder().PitcherName,
+                                     HomeRunsAllowedToDate(g.FieldingSide, g.CurrentPitcher, Playoff()), g.InningOrdinal,
+                                     g.BasesOccupied.size());
   if (SetupFlag(records::game_setup::HomeRunsInBoxScore) == 1) note += ", " + std::to_string(feet) + " feet";
   AddHomeRunNote(g.BattingSide, note);
 }

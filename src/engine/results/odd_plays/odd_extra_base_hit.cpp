@@ -16,6 +16,7 @@
 #include "engine/results/odd_plays/odd_plays_common.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
+#include "engine/scoring/scoring.h"
 
 namespace halvar::engine {
 
@@ -250,20 +251,6 @@ void SafeAndClose() {
   Line("that was close");
 }
 
-int HomeRunTotal(bool batter) {
-  const auto& g = G();
-  const int side = batter ? g.BattingSide : g.FieldingSide;
-  const int player = batter ? g.CurrentBatter : g.CurrentPitcher;
-  if (!scoring::IsPlayer(player)) return 0;
-  if (Playoff()) {
-    const auto& p = scoring::Playoff(side, player);
-    return batter ? p.Batting(1).Get(bl::HomeRuns) + p.Batting(2).Get(bl::HomeRuns)
-                  : p.PitchingAllowed(1).Get(bl::HomeRuns) + p.PitchingAllowed(2).Get(bl::HomeRuns);
-  }
-  const auto& p = scoring::Player(side, player);
-  return batter ? p.BattingBothHands(2, bl::HomeRuns) : p.PitchingAllowedBothHands(2, bl::HomeRuns);
-}
-
 // The triple's rundown ends at home: an inside-the-park home run, scored and
 // credited as one.
 void InsideTheParkHomeRun() {
@@ -282,8 +269,9 @@ void InsideTheParkHomeRun() {
   const auto* batter = phrasing::GamePlayer(g.BattingSide, g.CurrentBatter);
   const std::string shortName = batter ? platform::Trim(batter->Get(pl::ShortName)) : std::string();
   const std::string ordinal = g.InningOrdinal.empty() ? InningOrdinalText(g.Inning) : g.InningOrdinal;
-  AddHomeRunNote(G().BattingSide, shortName + "(" + std::to_string(HomeRunTotal(true)) + ")" + " off " + Finder().PitcherName + "(" +
-                 std::to_string(HomeRunTotal(false)) + ")" + " in the " + ordinal + " " + "with bases empty");
+  AddHomeRunNote(g.BattingSide, HomeRunNoteText(shortName, BatterHomeRunsToDate(g.BattingSide, g.CurrentBatter, Playoff()),
+                                                Finder().PitcherName,
+                                                HomeRunsAllowedToDate(g.FieldingSide, g.CurrentPitcher, Playoff()), ordinal, 0));
 }
 
 // The double's rundown ends at third: the double becomes a triple.

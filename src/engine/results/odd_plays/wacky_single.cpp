@@ -3,6 +3,7 @@
 // around the bases one throw at a time.
 #include <string>
 
+#include "engine/phrasing/play_lines.h"
 #include "engine/core/finder_state.h"
 #include "engine/phrasing/openings.h"
 #include "engine/phrasing/pickers.h"
@@ -25,8 +26,6 @@ using enum ResultCode;
 namespace fl = records::fielding_line;
 
 constexpr int kBadThrowGroup = 173;  // "bad throw"
-constexpr int kMarkerCue = 13;       // the ball marker follows the line
-constexpr int kThrowToSecondCue = 102, kThrowToThirdCue = 103, kThrowHomeCue = 104;
 constexpr int kMostFielderDraws = 100;
 constexpr int kRegularGames = 10;    // a fielder of more real games and no error is sure-handed
 
@@ -50,7 +49,7 @@ void SelectFielder(int position) { league::TeamLoader().PlayerIndex = FielderAt(
 void MarkLine(int line, int cue, int base) {
   if (line == 0) return;
   MoveBallTo(line, base);
-  if (cue == kMarkerCue && PlayLineCue(line) != 0) return;
+  if (cue == kRunnersMoveCue && PlayLineCue(line) != 0) return;
   SetPlayLineCue(line, cue);
 }
 
@@ -214,7 +213,7 @@ void TryForHome(Wacky& w) {
   Retriever(R(5) == 1 ? 7 : 5, false);
   RetrieveLine();
   const int line = Line("throws home");
-  MarkLine(line, kThrowHomeCue, 4);
+  MarkLine(line, ThrowToBaseCue(4), 4);
   MoveFielderTo(line, 2, 4);
   const int r = R(100);
   if (r <= 45) SafeOnError(w, 4);
@@ -234,7 +233,7 @@ void TryForThird(Wacky& w) {
   Retriever(retriever, false);
   RetrieveLine();
   const int line = Line("throws to 3rd");
-  MarkLine(line, kThrowToThirdCue, 3);
+  MarkLine(line, ThrowToBaseCue(3), 3);
   MoveFielderTo(line, 5, 3);
   const int r = R(100);
   if (r <= 55) {
@@ -250,7 +249,7 @@ void TryForThird(Wacky& w) {
 void TryForSecond(Wacky& w) {
   auto& g = G();
   w.runner = ShortNameOf(g.BattingSide, g.RunnerOnBase[1]);
-  MarkLine(Line(w.runner + " is going for 2nd"), kMarkerCue, 2);
+  MarkLine(Line(w.runner + " is going for 2nd"), kRunnersMoveCue, 2);
   w.previous = g.BallFielder;
   Retriever(g.BallFielder, false);
   if (w.ball == Hit::Grounder) {
@@ -259,7 +258,7 @@ void TryForSecond(Wacky& w) {
   }
   RetrieveLine();
   const int line = Line("throws to 2nd");
-  MarkLine(line, kThrowToSecondCue, 2);
+  MarkLine(line, ThrowToBaseCue(2), 2);
   MoveFielderTo(line, 6, 2);
   const int r = R(100);
   if (r <= 50) {
@@ -302,7 +301,7 @@ void ResolveWackySingle() {
     Line(StoredPhrase(kBadThrowGroup));
     line = Line("and it got past " + FielderShortName(3));
   }
-  MarkLine(line, kMarkerCue, 1);
+  MarkLine(line, kRunnersMoveCue, 1);
   w.previous = g.BallFielder;
   if (w.ball == Hit::Liner) {
     switch (g.BallLocation) {
