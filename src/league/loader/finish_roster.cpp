@@ -690,10 +690,10 @@ bool FinishRosterStage(const LoadTarget& target) {
 
   ShortNames(g);
   DailyLineupCorrections(g);
-  g.Call(CleanSavedLineupEntries);
+  CleanSavedLineupEntries(g.club, g.slot);
   // Role ratings follow the real line at every load; the finder's hit factor
   // for a pitcher out of his role reads them.
-  g.Call(DerivePitcherRoles);
+  DerivePitcherRoles(g.club, g.slot);
   Salaries(g);
   // The club players' daily in-game fields are kept as they are: the team
   // loader's share that resets them is not built yet.
@@ -703,8 +703,8 @@ bool FinishRosterStage(const LoadTarget& target) {
   StrikeoutSplits(g);
   ClutchRatings(g);
   Pitches(g);
-  if (g.extrasRead) g.Call(DeriveTeamAlternateRealityRatings);
-  g.Call(SetTeamRosterDate);
+  if (g.extrasRead) DeriveTeamAlternateRealityRatings(g.club, g.slot);
+  SetTeamRosterDate(g.club);
   if (Game().GameInProgress) FormFactors(g);
   CloserReview(g);
   UsageFlags(g);
@@ -713,7 +713,7 @@ bool FinishRosterStage(const LoadTarget& target) {
   if (!OpeningDay(g)) return false;
   RecentSeasons(g);
   EarlySplits(g);
-  g.Call(RepairRealStatTotals);
+  RepairRealStatTotals(g.club, g.slot);
   if (!Corrections(g)) return false;
   ClubProcedures(g);
   const bool written = PinchRunning(g);
