@@ -573,14 +573,14 @@ void RecordNumberCorrections(const Stage& g) {
 }
 
 void ClubProcedures(const Stage& g) {
-  g.Call(ApplyHistoricTeamFixes);
+  ApplyHistoricTeamFixes(g.club, g.slot);
   if (g.m.Get(manager::RotateNextLineup) > 1) g.m.Set(manager::RotateNextLineup, 1);
-  if (g.Season() <= 1915) g.Call(ApplyEarlyEraFixes);
+  if (g.Season() <= 1915) ApplyEarlyEraFixes(g.club, g.slot);
   League().folders.NewsUpToDateFlag = 0;
-  if (g.m.Get(manager::DepthReviewMarker) != 99) g.Call(CheckPositionDepthChart);
+  if (g.m.Get(manager::DepthReviewMarker) != 99) CheckPositionDepthChart(g.club, g.slot);
   RecordNumberCorrections(g);
   if (g.extrasRead && g.t.TeamPitching(kReal).Get(records::team_pitching::ExtraTotalMarker) != 99)
-    g.Call(SumTeamPoorPlays);
+    SumTeamPoorPlays(g.club, g.slot);
   if (g.m.Get(manager::Usage100Marker) != 99 && g.Season() == 2020) {
     g.m.Set(manager::Usage100Marker, 99);
     g.Call(SetPlayerUsage100);
