@@ -636,9 +636,7 @@ void RateSliceRecord(const Run& run, Work& w) {
         (real.Get(bl::Hits) > 0 && real.Get(bl::AtBats) < real.Get(bl::Hits)) ||
         (pi.Get(pl::BattersFaced) < real.Get(bl::Walks) + real.Get(bl::Hits));
     if (repair) {
-      loader.PlayerIndex = 1;
-      league::EstimateDatabasePlayerSplits();
-      loader.PlayerIndex = savedIndex;
+      league::EstimateDatabasePlayerSplits(c);
     }
   }
   auto x = c.BattingExtra(1);

@@ -224,20 +224,9 @@ bool ClearBrackets() {
 }
 
 bool ZeroClubsAndManagers() {
-  auto& table = league::League().teams.TeamTable;
-  auto& slots = league::TeamLoader();
-  const auto kept = table;
-  const int keptPlayer = slots.PlayerIndex, keptTeam = slots.CurrentTeamNumber;
   const bool teams = ForEachRecord<records::TeamRecord>(
-      records::team::kFileName, kTeamLength, records::team::kLeagueTeams, [&](records::TeamRecord& t, std::int64_t n) {
-        table[Z(static_cast<int>(n))] = t;
-        slots.CurrentTeamNumber = static_cast<int>(n);
-        league::ZeroTeam();
-        t = table[Z(static_cast<int>(n))];
-      });
-  table = kept;
-  slots.PlayerIndex = keptPlayer;
-  slots.CurrentTeamNumber = keptTeam;
+      records::team::kFileName, kTeamLength, records::team::kLeagueTeams,
+      [](records::TeamRecord& t, std::int64_t) { league::ZeroTeam(t); });
   if (!teams) return false;
   return ForEachRecord<records::ManagerRecord>(
       records::manager::kFileName, kManagerLength, records::team::kLeagueTeams,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "league/files/game_globals.h"
+#include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "league/files/teams.h"
 #include "platform/basic.h"
@@ -78,15 +79,13 @@ bool ReleaseAllPlayers() {
 bool ResetStats() {
   if (!Ready()) return false;
   if (!platform::AskYesNo("Set all player and team stats to zero?", "Reset Stats?", true)) return false;
-  const int slot = Slot();
-  return CommitClubChange({{slot, Team()}}, [&] {
+  const int slot = Slot(), club = Team();
+  return CommitClubChange({{slot, club}}, [&] {
     for (int p = 1; p <= kPlaces; ++p) {
       ZeroStatSet(slot, p, kReplaySet);
       league::TeamLoader().GamePlayoffStats[Z(slot)][Z(p)] = records::PlayoffStatsRecord{};
     }
-    const int keptIndex = league::TeamLoader().PlayerIndex;
-    league::ZeroTeam();
-    league::TeamLoader().PlayerIndex = keptIndex;
+    league::ZeroTeam(league::League().teams.TeamTable[Z(club)]);
     return true;
   });
 }
@@ -109,14 +108,10 @@ bool EveryPlacesNotes(const char* question, bool rebuild) {
   if (slot < 0 || slot >= league::kExtraSlots) return false;
   if (!platform::AskYesNo(question, question, true)) return false;
   auto& loader = league::TeamLoader();
-  const int keptIndex = loader.PlayerIndex;
   for (int p = 1; p <= kPlaces; ++p) {
     loader.GamePlayers2[Z(slot)][Z(p)].Set(records::player_extra::Notes, "");
-    if (!rebuild) continue;
-    loader.PlayerIndex = p;
-    league::AttachPlayerNotes();
+    if (rebuild) league::AttachPlayerNotes(loader.GamePlayers[Z(slot)][Z(p)], loader.GamePlayers2[Z(slot)][Z(p)]);
   }
-  loader.PlayerIndex = keptIndex;
   RosterForm().HighlightedPlayer = 0;
   return true;
 }

@@ -38,16 +38,15 @@ std::map<std::string, std::string> PlayFirstGame(bool live, int* steps = nullptr
   auto& a = Autoplay();
   a.Seeded = true;
   a.Seed = 1927;
-  league::DailyStatus().ScheduleGameIndex = 1;
   if (live) {
     LiveQuickGame game;
-    EXPECT_TRUE(game.Begin());
+    EXPECT_TRUE(game.Begin(1));
     int turns = 0;
     while (game.Step()) ++turns;
     if (steps) *steps = turns;
     EXPECT_TRUE(game.Finish());
   } else {
-    EXPECT_TRUE(QuickautoLOADandPLAY());
+    EXPECT_TRUE(QuickautoLOADandPLAY(1));
   }
   return LeagueFiles();
 }

@@ -606,7 +606,7 @@ bool WriteSeason(HistoricalSeason& s, std::string* problem) {
       if (p.Get(pr::TeamNumber) != t) continue;
       L.PlayerIndex = place;
       p.Set(pr::Inactive, 0);
-      league::EstimatePlayerSplits();
+      league::EstimatePlayerSplits(p);
     }
     auto& lineups = lg.teams.LineupTable[Z(t)];
     for (std::size_t k = 1; k <= 1000; ++k) {
@@ -808,7 +808,7 @@ bool CorrectClub(int t, std::string* problem) {
     PlayerRecord& p = players[Z(k)];
     if (p.Get(pr::TeamNumber) != t) continue;
     L.PlayerIndex = k;
-    league::EstimatePlayerSplits();
+    league::EstimatePlayerSplits(p);
     if (p.Pitching(1).Get(pl::Games) == 0) {
       auto f = p.Fielding(1, 1);
       for (auto field : {fl::Games, fl::Errors, fl::DoublePlays, fl::TriplePlays}) f.Set(field, 0);

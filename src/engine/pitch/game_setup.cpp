@@ -144,9 +144,6 @@ void ClearGameLineups() {
 }
 
 bool LoadGameClub(int slot, int team) {
-  auto& loader = league::TeamLoader();
-  loader.TeamSlot = slot;
-  loader.CurrentTeamNumber = team;
   // The load's daily roster update finds the slot's club by this number.
   league::Game().SideTeamNumber[Index(slot)] = team;
   if (league::LoadTeam(team, slot)) return true;

@@ -9,6 +9,7 @@
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "league/corrections/list_files.h"
+#include "league/corrections/split_estimates.h"
 #include "league/files/game_globals.h"
 #include "league/files/program_files.h"
 #include "platform/basic.h"
@@ -167,10 +168,11 @@ void EstimateEarlySeasonSplits() {
   records::ManagerRecord& manager = corrections::CurrentManager();
   if (manager.Get(records::manager::EarlySplitsMarker) == corrections::kEarlySplitsMark) return;
   manager.Set(records::manager::EarlySplitsMarker, corrections::kEarlySplitsMark);
-  for (s.PlayerIndex = 1; s.PlayerIndex <= kRosterPlaceCount; ++s.PlayerIndex) {
-    const records::PlayerRecord& p = corrections::CurrentPlayer();
+  auto& players = s.GamePlayers.at(static_cast<std::size_t>(s.TeamSlot));
+  for (int place = 1; place <= kRosterPlaceCount; ++place) {
+    records::PlayerRecord& p = players.at(static_cast<std::size_t>(place));
     if (p.Get(records::player::TeamNumber) == s.CurrentTeamNumber && p.Get(records::player::Year) <= 1920)
-      EstimateLeftRightSplits();
+      EstimatePlayerSplits(p);
   }
 }
 

@@ -132,8 +132,6 @@ void ApplyCityNameCorrections();
 void CorrectCatchers();
 // Repairs of the stored daily lineups of club `CurrentTeamNumber` (eight club-seasons).
 void CorrectDailyLineups();
-// Rebuilds the current player's real split lines from his totals and hands.
-void EstimateLeftRightSplits();
 // Sets Bats to "S" for a listed switch hitter.
 void ApplyListedSwitchHitters();
 // Nickname and first-name corrections; team number cleared for an inactive club.

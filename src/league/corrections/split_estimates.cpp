@@ -5,9 +5,7 @@
 #include <string>
 
 #include "league/corrections/corrections.h"
-#include "league/files/league_state.h"
 #include "league/files/program_files.h"
-#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/stat_lines.h"
 
@@ -147,13 +145,6 @@ void SplitPitching(PlayerRecord& p, const splits::Shares& s, const Steps& steps)
   split(bl::HitByPitch, s.atBats);
 }
 
-PlayerRecord* RosterPlayer() {
-  TeamLoaderState& s = TeamLoader();
-  if (s.TeamSlot < 0 || s.TeamSlot >= kPlayerSlots || s.PlayerIndex < 0 || s.PlayerIndex >= kPlacesPerSlot)
-    return nullptr;
-  return &s.GamePlayers[static_cast<std::size_t>(s.TeamSlot)][static_cast<std::size_t>(s.PlayerIndex)];
-}
-
 }  // namespace
 
 namespace splits {
@@ -240,28 +231,21 @@ void EstimateDatabaseSplits(PlayerRecord& p) {
 
 }  // namespace splits
 
-void EstimatePlayerSplits() {
+void EstimatePlayerSplits(PlayerRecord& p) {
   corrections::Shared().EditStatSet = 1;
-  PlayerRecord* p = RosterPlayer();
-  if (!p) return;
   try {
-    splits::EstimateRosterSplits(*p);
+    splits::EstimateRosterSplits(p);
   } catch (const platform::OverflowError&) {
     // The lines already re-split stay so; each statistic's pair still adds up to its total.
-    ReportFileProblem("The left/right split lines of " + corrections::SpacedExact(*p) +
+    ReportFileProblem("The left/right split lines of " + corrections::SpacedExact(p) +
                       " could not all be estimated: a value does not fit its field. The lines not yet "
                       "estimated are left as they were.");
   }
 }
 
-void EstimateDatabasePlayerSplits() {
+void EstimateDatabasePlayerSplits(PlayerRecord& p) {
   corrections::Shared().EditStatSet = 1;
-  auto& table = League().rules.DatabasePlayers;
-  const std::int32_t index = TeamLoader().PlayerIndex;
-  if (index < 0 || static_cast<std::size_t>(index) >= table.size()) return;
-  splits::EstimateDatabaseSplits(table[static_cast<std::size_t>(index)]);
+  splits::EstimateDatabaseSplits(p);
 }
-
-void EstimateLeftRightSplits() { EstimatePlayerSplits(); }
 
 }  // namespace halvar::league

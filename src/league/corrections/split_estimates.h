@@ -8,18 +8,18 @@
 
 namespace halvar::league {
 
-// The roster entry (declared for the team load in team_load_stages.h):
-// `GamePlayers`[`TeamSlot`][`PlayerIndex`]. Re-splits the real batting lines by
+// The roster entry (declared for the team load in team_load_stages.h): a
+// player of a team slot. Re-splits the real batting lines by
 // the bats letter, then the real lines against him by the throws letter, after
 // filling in batters faced where they cannot be right and the at-bats-against
 // total. A value that does not fit its field stops the estimate at that
 // statistic (each statistic's two lines change together or not at all) and the
 // user is told which player it was; the load goes on.
-void EstimatePlayerSplits();
-// The league-table entry: `DatabasePlayers`[`PlayerIndex`]. The pitching side
+void EstimatePlayerSplits(records::PlayerRecord& p);
+// The league-table entry: a player of `DatabasePlayers`. The pitching side
 // only, with shares by season year, and earned runs filled in where runs were
 // allowed but none counted as earned. A step that fails is passed over.
-void EstimateDatabasePlayerSplits();
+void EstimateDatabasePlayerSplits(records::PlayerRecord& p);
 
 namespace splits {
 

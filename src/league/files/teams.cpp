@@ -331,18 +331,11 @@ bool LeagueLoadWritesHeld() {
   return LeagueRulesLeftDamaged();
 }
 
-void ZeroTeam() {
-  TeamTableState& t = League().teams;
-  TeamLoaderState& selection = TeamLoader();
-  int n = selection.CurrentTeamNumber;
-  if (n < 0 || n >= team::kTableTeams) return;
-  TeamRecord& r = t.TeamTable[n];
+void ZeroTeam(TeamRecord& r) {
   records::View v = r.view();
-  selection.PlayerIndex = n;
   v.Fill(team::Wins.offset, 10, 0);  // won-lost, home, streak and division fields
   records::ZeroField(v, team::WinsVsTeam);
-  selection.ItemIndex = 2;
-  const int set = selection.ItemIndex;
+  const int set = team::kReplaySet;
   for (int hand = 1; hand <= 2; ++hand) {
     v.Fill(team::BattingSplits.OffsetOf(1, set, hand), 24, 0);
     v.Fill(team::PitchingSplits.OffsetOf(1, set, hand), 24, 0);

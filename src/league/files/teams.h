@@ -126,10 +126,9 @@ records::TeamRecord UnusedTeamRecord(int n);
 // rewrites another.
 bool LeagueLoadWritesHeld();
 
-// Clears the replay-season statistics of `TeamTable`[`CurrentTeamNumber`] in
-// memory; the real set, names, colours and roster stay. Leaves `PlayerIndex` at
-// the club's number and `ItemIndex` at 2.
-void ZeroTeam();
+// Clears the replay-season statistics of club record `r` in memory; the real
+// set, names, colours and roster stay.
+void ZeroTeam(records::TeamRecord& r);
 
 // The name a line shows for club 1 to 80: its city, or, where another active
 // club of the table has the same city, its nickname (its code when it has none),

@@ -289,27 +289,17 @@ void DeriveAlternateRealityRatings(const records::PlayerRecord& player, records:
   DeriveDurability(player, realPitchingGames, out);
 }
 
-void DeriveAlternateRealityRatings() {
-  TeamLoaderState& loader = TeamLoader();
-  const int slot = loader.TeamSlot;
-  const int player = loader.PlayerIndex;
-  if (slot < 0 || slot >= kExtraSlots || player < 0 || player >= kPlacesPerSlot) return;
-  const std::size_t s = static_cast<std::size_t>(slot), p = static_cast<std::size_t>(player);
-  DeriveAlternateRealityRatings(loader.GamePlayers[s][p], loader.GamePlayers2[s][p], League().era);
-}
-
-void DeriveTeamAlternateRealityRatings() {
+void DeriveTeamAlternateRealityRatings(int club, int slot) {
   if (League().rules.LeagueRules.Get(records::league_rules::AlternateRealityRatings) != 1) return;
-  TeamLoaderState& loader = TeamLoader();
-  const int slot = loader.TeamSlot;
   if (slot < 0 || slot >= kExtraSlots) return;
+  TeamLoaderState& loader = TeamLoader();
   const std::size_t s = static_cast<std::size_t>(slot);
   for (int p = 1; p <= kRosterPlaceCount; ++p) {
-    loader.PlayerIndex = p;
     const std::size_t i = static_cast<std::size_t>(p);
     const records::PlayerRecord& player = loader.GamePlayers[s][i];
-    if (player.Get(records::player::TeamNumber) != loader.CurrentTeamNumber) continue;
-    if (AlternateRealityDue(player, loader.GamePlayers2[s][i])) DeriveAlternateRealityRatings();
+    records::PlayerExtraRecord& extra = loader.GamePlayers2[s][i];
+    if (player.Get(records::player::TeamNumber) != club) continue;
+    if (AlternateRealityDue(player, extra)) DeriveAlternateRealityRatings(player, extra, League().era);
   }
 }
 

@@ -16,19 +16,14 @@ namespace halvar::league {
 void DeriveAlternateRealityRatings(const records::PlayerRecord& player, records::PlayerExtraRecord& extra,
                                    const EraState& era);
 
-// The same for the loaded player `PlayerIndex` of `TeamSlot` (slots 0 to 3,
-// players 0 to 300) against the program's era table. Out-of-range selections
-// change nothing.
-void DeriveAlternateRealityRatings();
-
 // True while the ratings are drawn afresh at each load: until the player has
 // played a third replay game as a batter or as a pitcher, or whenever his
 // stored hits index is 0 (never drawn).
 bool AlternateRealityDue(const records::PlayerRecord& player, const records::PlayerExtraRecord& extra);
 
 // The loader's pass: with the league rule on, derives the ratings of every
-// player 1 to 100 of `TeamSlot` who belongs to `CurrentTeamNumber` and is due.
-// Leaves `PlayerIndex` at the last place looked at.
-void DeriveTeamAlternateRealityRatings();
+// player 1 to 100 of team slot `slot` (0 to 3) who belongs to club `club` and
+// is due.
+void DeriveTeamAlternateRealityRatings(int club, int slot);
 
 }  // namespace halvar::league

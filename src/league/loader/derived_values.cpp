@@ -38,10 +38,9 @@ using records::PlayerRecord;
 constexpr int kSavedLineups = 10;
 constexpr int kMaxLineupValue = 10;
 
-PlayerRecord* SlotPlace(int index) {
-  const TeamLoaderState& s = TeamLoader();
-  if (s.TeamSlot < 0 || s.TeamSlot >= kPlayerSlots || index < 0 || index >= kPlacesPerSlot) return nullptr;
-  return &TeamLoader().GamePlayers[static_cast<std::size_t>(s.TeamSlot)][static_cast<std::size_t>(index)];
+PlayerRecord* SlotPlace(int slot, int index) {
+  if (slot < 0 || slot >= kPlayerSlots || index < 0 || index >= kPlacesPerSlot) return nullptr;
+  return &TeamLoader().GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(index)];
 }
 
 // Sums of counts kept in 16-bit fields stay within the field.
@@ -98,8 +97,7 @@ void RollOverMonth(int& month, int& day) {
   }
 }
 
-void SetTeamRosterDate() {
-  const int n = TeamLoader().CurrentTeamNumber;
+void SetTeamRosterDate(int n) {
   if (n < 1 || n > team::kLeagueTeams) return;
   LeagueState& league = League();
   const records::TeamRecord& club = league.teams.TeamTable[static_cast<std::size_t>(n)];
@@ -141,28 +139,25 @@ void SetTeamRosterDate() {
   }
 }
 
-void RecomputePlayerTotals() {
-  PlayerRecord* p = SlotPlace(TeamLoader().PlayerIndex);
-  if (!p || p->Pitching(1).Get(pl::OutsPitched) < 10) return;
-  EstimatePlayerSplits();
-  records::BattingLineView totals = p->RealPitchingTotals();
-  totals.Set(bl::AtBats, ToCount(static_cast<long long>(p->PitchingAllowed(1).Get(bl::AtBats)) +
-                                 p->PitchingAllowed(4).Get(bl::AtBats)));
-  p->Pitching(1).Set(pl::BattersFaced, ToCount(PlateAppearancesAgainst(totals)));
+void RecomputePlayerTotals(PlayerRecord& p) {
+  if (p.Pitching(1).Get(pl::OutsPitched) < 10) return;
+  EstimatePlayerSplits(p);
+  records::BattingLineView totals = p.RealPitchingTotals();
+  totals.Set(bl::AtBats, ToCount(static_cast<long long>(p.PitchingAllowed(1).Get(bl::AtBats)) +
+                                 p.PitchingAllowed(4).Get(bl::AtBats)));
+  p.Pitching(1).Set(pl::BattersFaced, ToCount(PlateAppearancesAgainst(totals)));
 }
 
-void RepairRealStatTotals() {
-  TeamLoaderState& s = TeamLoader();
+void RepairRealStatTotals(int club, int slot) {
   for (int i = 1; i <= kRosterPlaceCount; ++i) {
-    s.PlayerIndex = i;
-    PlayerRecord* p = SlotPlace(i);
+    PlayerRecord* p = SlotPlace(slot, i);
     if (!p) return;
     const int outs = p->Pitching(1).Get(pl::OutsPitched);
-    if (p->Get(player::TeamNumber) == s.CurrentTeamNumber && outs >= 10) {
+    if (p->Get(player::TeamNumber) == club && outs >= 10) {
       const auto t = p->RealPitchingTotals();
       const double k = static_cast<double>(p->Pitching(1).Get(pl::BattersFaced)) - t.Get(bl::Hits) - t.Get(bl::Walks) -
                        t.Get(bl::HitByPitch) + 10;
-      if (k < outs / 3.0 * 2.7) RecomputePlayerTotals();
+      if (k < outs / 3.0 * 2.7) RecomputePlayerTotals(*p);
     }
     const long long faced = PlateAppearancesAgainst(p->RealPitchingTotals());
     if (p->Pitching(1).Get(pl::BattersFaced) > 1.05 * static_cast<double>(faced))
@@ -208,7 +203,7 @@ int BatterTypeFor(const PlayerRecord& p, double eraHits, double eraHomeRuns) {
 }
 
 void SetPlayerTargetsAndTypes() {
-  PlayerRecord* p = SlotPlace(TeamLoader().PlayerIndex);
+  PlayerRecord* p = SlotPlace(TeamLoader().TeamSlot, TeamLoader().PlayerIndex);
   if (!p) return;
   SetDefaultPlayerUsagePreferences();  // the default usage preferences come first
 
@@ -244,14 +239,13 @@ void SetPlayerTargetsAndTypes() {
   p->Set(player::BatterType, BatterTypeFor(*p, hits, homeRuns));
 }
 
-void CleanSavedLineupEntries() {
-  const int club = TeamLoader().CurrentTeamNumber;
+void CleanSavedLineupEntries(int club, int slot) {
   const auto clear = [](PlayerRecord& p, std::size_t j) {
     p.Set(player::SavedLineupSpot, j, 0);
     p.Set(player::SavedLineupPosition, j, 0);
   };
   for (int i = 1; i <= kRosterPlaceCount; ++i) {
-    PlayerRecord* p = SlotPlace(i);
+    PlayerRecord* p = SlotPlace(slot, i);
     if (!p) return;
     if (p->Get(player::TeamNumber) == club) continue;
     for (std::size_t j = 1; j <= kSavedLineups; ++j) clear(*p, j);
@@ -261,7 +255,7 @@ void CleanSavedLineupEntries() {
   Marks spots{};
   Marks positions{};
   for (int i = 1; i <= kRosterPlaceCount; ++i) {
-    PlayerRecord* p = SlotPlace(i);
+    PlayerRecord* p = SlotPlace(slot, i);
     if (!p) return;
     if (p->Get(player::TeamNumber) != club) continue;
     for (std::size_t j = 1; j <= kSavedLineups; ++j) {

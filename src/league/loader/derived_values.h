@@ -12,31 +12,32 @@ namespace halvar::league {
 // Mark of `PlayerExtraRecord.RecentSeasonMarker` once `SetPlayerTargetsAndTypes` has run.
 inline constexpr int kRecentSeasonMark = 77;
 
-// Club `CurrentTeamNumber` (1 to 80): in a new season the roster date starts
+// Club `n` (1 to 80; others are left alone): in a new season the roster date starts
 // from April 1 or the club's first scheduled game; once the club has decisions
 // it is the day after its latest posted game, copied to `RosterMonth` and
 // `RosterDay`. Rereads the scores in that case.
-void SetTeamRosterDate();
+void SetTeamRosterDate(int n);
 
-// Roster places 1 to 100 of `TeamSlot` (moving `PlayerIndex`): re-derives the
-// lines of club pitchers whose batters faced are too few for their outs, caps
+// Roster places 1 to 100 of team slot `slot`: re-derives the lines of the
+// pitchers of club `club` whose batters faced are too few for their outs, caps
 // batters faced at the batters they could have faced, and estimates the runs
 // of batters with hits but none recorded.
-void RepairRealStatTotals();
+void RepairRealStatTotals(int club, int slot);
 
-// Player `PlayerIndex` of `TeamSlot`, 10 or more real outs: his real split
-// lines from his totals, then the at bats and batters faced they give.
-void RecomputePlayerTotals();
+// A roster player with 10 or more real outs: his real split lines from his
+// totals, then the at bats and batters faced they give.
+void RecomputePlayerTotals(records::PlayerRecord& p);
 
 // Player `PlayerIndex` of `TeamSlot`: his default usage preferences first, then
 // the usage targets, the always-active and emergency-only flags, and the
 // pitcher and batter types from his real lines.
 void SetPlayerTargetsAndTypes();
 
-// Roster places 1 to 100 of `TeamSlot`: players of other clubs lose all saved
-// lineup entries; of two club players with the same spot or position in a
-// saved lineup, the later in roster order loses his entries for it.
-void CleanSavedLineupEntries();
+// Roster places 1 to 100 of team slot `slot`: players of clubs other than
+// `club` lose all saved lineup entries; of two club players with the same spot
+// or position in a saved lineup, the later in roster order loses his entries
+// for it.
+void CleanSavedLineupEntries(int club, int slot);
 
 // The type codes from a pitcher's or batter's extra-base share against his
 // league's; 100 for too few at bats.

@@ -574,14 +574,14 @@ void RecordNumberCorrections(const Stage& g) {
 }
 
 void ClubProcedures(const Stage& g) {
-  g.Call(ApplyHistoricTeamFixes);
+  ApplyHistoricTeamFixes(g.club, g.slot);
   if (g.m.Get(manager::RotateNextLineup) > 1) g.m.Set(manager::RotateNextLineup, 1);
-  if (g.Season() <= 1915) g.Call(ApplyEarlyEraFixes);
+  if (g.Season() <= 1915) ApplyEarlyEraFixes(g.club, g.slot);
   League().folders.NewsUpToDateFlag = 0;
-  if (g.m.Get(manager::DepthReviewMarker) != 99) g.Call(CheckPositionDepthChart);
+  if (g.m.Get(manager::DepthReviewMarker) != 99) CheckPositionDepthChart(g.club, g.slot);
   RecordNumberCorrections(g);
   if (g.extrasRead && g.t.TeamPitching(kReal).Get(records::team_pitching::ExtraTotalMarker) != 99)
-    g.Call(SumTeamPoorPlays);
+    SumTeamPoorPlays(g.club, g.slot);
   if (g.m.Get(manager::Usage100Marker) != 99 && g.Season() == 2020) {
     g.m.Set(manager::Usage100Marker, 99);
     g.Call(SetPlayerUsage100);
@@ -675,10 +675,10 @@ bool FinishRosterStage(const LoadTarget& target) {
 
   ShortNames(g);
   DailyLineupCorrections(g);
-  g.Call(CleanSavedLineupEntries);
+  CleanSavedLineupEntries(g.club, g.slot);
   // Role ratings follow the real line at every load; the finder's hit factor
   // for a pitcher out of his role reads them.
-  g.Call(DerivePitcherRoles);
+  DerivePitcherRoles(g.club, g.slot);
   Salaries(g);
   // The club players' daily in-game fields are kept as they are: the team
   // loader's share that resets them is not built yet.
@@ -688,8 +688,8 @@ bool FinishRosterStage(const LoadTarget& target) {
   StrikeoutSplits(g);
   ClutchRatings(g);
   Pitches(g);
-  if (g.extrasRead) g.Call(DeriveTeamAlternateRealityRatings);
-  g.Call(SetTeamRosterDate);
+  if (g.extrasRead) DeriveTeamAlternateRealityRatings(g.club, g.slot);
+  SetTeamRosterDate(g.club);
   if (Game().GameInProgress) FormFactors(g);
   CloserReview(g);
   UsageFlags(g);
@@ -698,7 +698,7 @@ bool FinishRosterStage(const LoadTarget& target) {
   if (!OpeningDay(g)) return false;
   RecentSeasons(g);
   EarlySplits(g);
-  g.Call(RepairRealStatTotals);
+  RepairRealStatTotals(g.club, g.slot);
   if (!Corrections(g)) return false;
   ClubProcedures(g);
   const bool written = PinchRunning(g);

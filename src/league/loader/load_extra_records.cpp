@@ -405,7 +405,7 @@ bool LoadExtraRecordsStage(const LoadTarget& target) {
     context.gameInProgress = Game().GameInProgress;
     context.currentMonth = Session().CurrentMonth;
     context.currentDay = Session().CurrentDay;
-    ReadRosterAhead(*file, club);
+    ReadRosterAhead(*file, n);
     const HeldPlayerNotesSource heldNotes;
     // An empty place whose extra record is still all zero bytes (its slot was
     // cleared and nothing wrote the place since) comes out of the checks as
@@ -443,11 +443,7 @@ bool LoadExtraRecordsStage(const LoadTarget& target) {
       else if (number > 0 && !ReadLeagueRecord(*file, number, e.span())) return false;
       if (blankExtra) blank.before = p;
       const bool notesDue = CheckExtraRecord(p, e, context);
-      if (notesDue) {
-        s.TeamSlot = slot;
-        s.PlayerIndex = k;
-        AttachPlayerNotes();
-      }
+      if (notesDue) AttachPlayerNotes(p, e);
       if (blankExtra) {
         blank.known = true;
         blank.notesDue = notesDue;

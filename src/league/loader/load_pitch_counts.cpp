@@ -305,7 +305,7 @@ bool LoadPitchCountsStage(const LoadTarget& target) {
   {
     auto file = OpenLeagueRecordFile(pc::kFileName, records::PitchCountRecord::kRecordLength);
     if (!file) return false;
-    ReadRosterAhead(*file, club);
+    ReadRosterAhead(*file, n);
     for (int k = 1; k <= kRosterPlaceCount; ++k) {
       const int number = club.Get(team::RosterRecordNumbers, At(k));
       if (number <= 0) continue;
@@ -343,7 +343,7 @@ bool FinishDailyStatusStage(const LoadTarget& target) {
     DerivePlayerDurability();
   }
   select(s.PlayerIndex);
-  SetPitchCountData();
+  SetPitchCountData(slot);
   select(s.PlayerIndex);
   UpdateDailyRosterStatus();
   select(s.PlayerIndex);

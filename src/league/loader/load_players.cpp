@@ -193,7 +193,7 @@ void FirstPlayerChecksOnRead() {
     SetPowerRatings(p, EraSlugging(y, l));
   }
 
-  if (SplitLinesSuspect(p, projection)) EstimatePlayerSplits();
+  if (SplitLinesSuspect(p, projection)) EstimatePlayerSplits(p);
 
   const std::string bats = p.Get(player::Bats);
   if (bats != "L" && bats != "R" && bats != "S") p.Set(player::Bats, "R");
@@ -398,7 +398,7 @@ bool LoadPlayersStage(const LoadTarget& target) {
     s.PlayerIdCorrections.fill(0);
     s.UnusablePlaces.clear();
     s.TeamNumberClearedForMissingId.fill(false);
-    ReadRosterAhead(*file, club);
+    ReadRosterAhead(*file, n);
     // An empty place still all zero bytes (its slot was cleared and nothing
     // wrote the place since) comes out of the checks as the first such place
     // did: they read nothing of the place but its record, and write only it

@@ -71,8 +71,7 @@ bool TeamStatisticsNeedReset(const TeamRecord& r) {
 bool ResetTeamStatistics() {
   TeamLoaderState& s = TeamLoader();
   const int n = s.CurrentTeamNumber;
-  s.ItemIndex = 2;
-  ZeroTeam();
+  ZeroTeam(Club());
   s.PlayerIndex = n;
   s.ItemIndex = 2;
   return WriteLeagueRecord(team::kFileName, TeamRecord::kRecordLength, n, Club().span());
@@ -200,7 +199,7 @@ bool LoadPlayoffStatsStage(const LoadTarget& target) {
   if (!file) return false;
   ClearNegativeRosterEntries(r);
   auto& slot = s.GamePlayoffStats[static_cast<std::size_t>(target.slot)];
-  ReadRosterAhead(*file, r);
+  ReadRosterAhead(*file, target.club);
   for (std::size_t k = 1; k <= kRosterPlaceCount; ++k) {
     const int number = r.Get(team::RosterRecordNumbers, k);
     if (number > 0 && !ReadLeagueRecord(*file, number, slot[k].span())) return false;

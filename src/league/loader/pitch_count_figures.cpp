@@ -133,16 +133,13 @@ struct LastFigures {
 // replay check, then the workload cut of all three splits.
 void FinishPitcherFigures(const records::PlayerRecord& p, int slot, int player, double v, double p0) {
   auto& f = gFigures;
-  TeamLoaderState& loader = TeamLoader();
   const auto cell = [&](PitchCountTable& table, int split) -> double& { return table[Z(split)][Z(slot)][Z(player)]; };
-  loader.SideIndex = 3;
   v = ReplayCheck(p, v);
   if (0.8 * p0 > v) v = 0.8 * p0;
   if (1.2 * p0 < v) v = 1.2 * p0;
   v = CompleteGameCheck(p, v);
   if (v < kFewestPitches) v = kFewestPitches;
   cell(f.PitcherPitchesPerPA, 3) = v;
-  loader.SideIndex = kPitchCountSplits;
   // A pitcher who goes deep into his games throws fewer pitches a batter.
   const auto real = p.Pitching(1);
   const double inningsPerGame = real.Get(pl::OutsPitched) / 3.0 / (real.Get(pl::Games) + 0.1);
@@ -153,8 +150,7 @@ void FinishPitcherFigures(const records::PlayerRecord& p, int slot, int player, 
 
 void SetPlayerFigures(int slot, int player, LastFigures& last) {
   auto& f = gFigures;
-  TeamLoaderState& loader = TeamLoader();
-  const records::PlayerRecord& p = loader.GamePlayers[Z(slot)][Z(player)];
+  const records::PlayerRecord& p = TeamLoader().GamePlayers[Z(slot)][Z(player)];
   const auto cell = [&](PitchCountTable& table, int split) -> double& { return table[Z(split)][Z(slot)][Z(player)]; };
   // The empty places of a roster hold the same record one after another.
   if (last.record && last.record->bytes == p.bytes) {
@@ -183,7 +179,6 @@ void SetPlayerFigures(int slot, int player, LastFigures& last) {
     cell(f.BatterPitchesPerPA, split) = PitchesPerPA(batting[Z(split)], norm);
   std::array<double, 4> beforeCut{};
   for (int split = 1; split <= 3; ++split) {
-    loader.SideIndex = split;
     double& rate = cell(f.PitcherInPlayRate, split);
     if (rate > 1) rate = 1;
     double v = PitchesPerPA(pitching[Z(split)], norm);
@@ -204,17 +199,12 @@ void SetPlayerFigures(int slot, int player, LastFigures& last) {
 PitchCountFiguresState& PitchCountFigures() { return gFigures; }
 void ResetPitchCountFigures() { platform::ResetInPlace(gFigures); }
 
-void SetPitchCountData() {
-  TeamLoaderState& loader = TeamLoader();
-  const int slot = loader.TeamSlot;
+void SetPitchCountData(int slot) {
   if (slot < 0 || slot >= kExtraSlots) return;
   LastFigures last;
-  for (int player = kFirstPlayer; player <= kLastPlayer; ++player) {
-    loader.PlayerIndex = player;
-    SetPlayerFigures(slot, player, last);
-  }
-  loader.PlayerIndex = kLastPlayer + 1;
-  loader.SideIndex = kPitchCountSplits;
+  for (int player = kFirstPlayer; player <= kLastPlayer; ++player) SetPlayerFigures(slot, player, last);
+  // The relief choice reads the hand the loader's loops last left; a load leaves it past the splits.
+  TeamLoader().SideIndex = kPitchCountSplits;
 }
 
 namespace {

@@ -34,9 +34,9 @@ inline double& PitchCountFigure(int player, int slot, int set) {
                                                 [static_cast<std::size_t>(player)];
 }
 
-// Players 1 to 100 of team slot `TeamSlot` (0..3; the tables hold no other
-// slot, so another writes nothing): the four figures of splits 1 to 3.
-// Leaves PlayerIndex at 101 and SideIndex at 4, as its loops do.
-void SetPitchCountData();
+// Players 1 to 100 of team slot `slot` (0..3; the tables hold no other slot,
+// so another writes nothing): the four figures of splits 1 to 3. Leaves
+// SideIndex at 4, past the splits, which the relief choice reads.
+void SetPitchCountData(int slot);
 
 }  // namespace halvar::league

@@ -40,13 +40,12 @@ void RatePitcher(records::PlayerRecord& p) {
 
 }  // namespace
 
-void DerivePitcherRoles() {
-  TeamLoaderState& s = TeamLoader();
-  if (s.TeamSlot < 0 || s.TeamSlot >= kPlayerSlots) return;
-  auto& slot = s.GamePlayers[static_cast<std::size_t>(s.TeamSlot)];
+void DerivePitcherRoles(int club, int slot) {
+  if (slot < 0 || slot >= kPlayerSlots) return;
+  auto& players = TeamLoader().GamePlayers[static_cast<std::size_t>(slot)];
   for (int k = 1; k <= kRosterPlaceCount; ++k) {
-    records::PlayerRecord& p = slot[static_cast<std::size_t>(k)];
-    if (p.Get(player::TeamNumber) != s.CurrentTeamNumber) continue;
+    records::PlayerRecord& p = players[static_cast<std::size_t>(k)];
+    if (p.Get(player::TeamNumber) != club) continue;
     RatePitcher(p);
   }
 }

@@ -4,10 +4,10 @@
 
 namespace halvar::league {
 
-// Rates, afresh, the players 1 to 100 of team slot `TeamSlot` whose team
-// number is `CurrentTeamNumber`: `StarterRating`, `ReliefRating` and
+// Rates, afresh, the players 1 to 100 of team slot `slot` whose team number is
+// `club`: `StarterRating`, `ReliefRating` and
 // `CloserRating` from the real pitching line. Other places are left alone.
 // Ratings set by hand are replaced.
-void DerivePitcherRoles();
+void DerivePitcherRoles(int club, int slot);
 
 }  // namespace halvar::league

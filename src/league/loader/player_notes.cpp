@@ -290,19 +290,13 @@ void CheckPlayerNotesTable() {
 
 }  // namespace
 
-void AttachPlayerNotes() {
-  TeamLoaderState& tl = TeamLoader();
+void AttachPlayerNotes(const records::PlayerRecord& p, records::PlayerExtraRecord& x) {
   std::string& message = League().MessageText;
   message.clear();
-  const int slot = tl.TeamSlot;
-  const int index = tl.PlayerIndex;
-  if (slot < 0 || slot >= kExtraSlots || index < 0 || index >= kPlacesPerSlot) return;
   FillPlayerNotesTable();
   const PlayerNotesState& s = PlayerNotes();
   if (!s.Available) return;
 
-  const auto& p = tl.GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(index)];
-  auto& x = tl.GamePlayers2[static_cast<std::size_t>(slot)][static_cast<std::size_t>(index)];
   const std::string key = platform::Trim(p.Get(player::FirstName)) + " - " + platform::Trim(p.Get(player::LastName));
   const int year = p.Get(player::Year);
   for (const auto& rule : s.SeasonRules)

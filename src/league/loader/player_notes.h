@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "records/extra_player_record.h"
+#include "records/player_record.h"
 
 namespace halvar::league {
 
@@ -73,9 +75,9 @@ class HeldPlayerNotesSource {
   HeldPlayerNotesSource& operator=(const HeldPlayerNotesSource&) = delete;
 };
 
-// Sets `PlayerExtraRecord.Notes` of player `PlayerIndex` of `TeamSlot` (slots 0
-// to 3) from the table; leaves `MessageText` holding the untrimmed notes text.
-// Players of a restricted name pair outside its seasons keep their notes.
-void AttachPlayerNotes();
+// Sets the notes of player `p`'s extra record `x` from the table; leaves
+// `MessageText` holding the untrimmed notes text. Players of a restricted name
+// pair outside its seasons keep their notes.
+void AttachPlayerNotes(const records::PlayerRecord& p, records::PlayerExtraRecord& x);
 
 }  // namespace halvar::league

@@ -41,7 +41,7 @@ constexpr std::uint8_t kMark = 99;
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-// The club being loaded, or nothing when the selection does not name one.
+// The club being loaded in its slot.
 struct Club {
   TeamLoaderState& s;
   TeamRecord& team;
@@ -54,16 +54,11 @@ struct Club {
   std::string City() const { return Trim(team.Get(team::City)); }
 };
 
-bool ClubSelected(int lastSlot) {
-  const TeamLoaderState& s = TeamLoader();
-  return s.CurrentTeamNumber >= 1 && s.CurrentTeamNumber <= team::kLeagueTeams && s.TeamSlot >= 0 &&
-         s.TeamSlot <= lastSlot;
+bool ClubNamed(int club, int slot, int lastSlot) {
+  return club >= 1 && club <= team::kLeagueTeams && slot >= 0 && slot <= lastSlot;
 }
 
-Club Selected() {
-  TeamLoaderState& s = TeamLoader();
-  return {s, League().teams.TeamTable[At(s.CurrentTeamNumber)], s.CurrentTeamNumber, s.TeamSlot};
-}
+Club Named(int club, int slot) { return {TeamLoader(), League().teams.TeamTable[At(club)], club, slot}; }
 
 // Trimmed name of a park; empty for a number the park table does not hold.
 std::string ParkName(int park) {
@@ -79,7 +74,6 @@ bool BeginsWith(std::string_view text, std::string_view word) { return Left(text
 void MoveToPark(const Club& c, int park) {
   c.team.Set(team::ParkNumber, park);
   for (int k = 1; k <= kRosterPlaceCount; ++k) {
-    c.s.PlayerIndex = k;
     c.Place(k).Set(player::HomePark, park);
   }
 }
@@ -136,7 +130,6 @@ void PoloGroundsMove(const Club& c, const std::string& target) {
     if (ParkName(p) == target) c.team.Set(team::ParkNumber, p);
   const int park = c.team.Get(team::ParkNumber);
   for (int k = 1; k <= kRosterPlaceCount; ++k) {
-    c.s.PlayerIndex = k;
     c.Place(k).Set(player::HomePark, park);
   }
 }
@@ -215,9 +208,9 @@ HistoricParkNames& HistoricParkNameData() {
   return names;
 }
 
-void ApplyHistoricTeamFixes() {
-  if (!ClubSelected(kPlayerSlots - 1)) return;
-  const Club c = Selected();
+void ApplyHistoricTeamFixes(int club, int slot) {
+  if (!ClubNamed(club, slot, kPlayerSlots - 1)) return;
+  const Club c = Named(club, slot);
   if (c.team.Get(team::ParkNumber) < 1) c.team.Set(team::ParkNumber, 1);
   ParkNameMoves(c);
   const bool numbered = HistoricParkNameData().NumberedMovesApply;
@@ -231,35 +224,32 @@ void ApplyHistoricTeamFixes() {
   ApplyMoves(c, kConditionalMoves);
 }
 
-void ApplyEarlyEraFixes() {
-  if (!ClubSelected(kPlayerSlots - 1)) return;
-  const Club c = Selected();
+void ApplyEarlyEraFixes(int club, int slot) {
+  if (!ClubNamed(club, slot, kPlayerSlots - 1)) return;
+  const Club c = Named(club, slot);
   if (c.Year() <= 1915) {
     int extraBases = 0;
     for (int k = 1; k <= kRosterPlaceCount; ++k) {
-      c.s.PlayerIndex = k;
       if (!c.IsOwn(k)) continue;
       const auto totals = c.Place(k).RealPitchingTotals();
       extraBases += totals.Get(bl::Triples) + totals.Get(bl::Doubles);
     }
-    if (extraBases == 0) EstimateExtraBasesAllowed();
+    if (extraBases == 0) EstimateExtraBasesAllowed(club, slot);
   }
   // The 1884 third major league's folder: its players belong to league 4.
   const std::string folder = UCase(League().folders.LeagueFolder);
   if (Right(folder, 17) == "UNIONASSOCIATION\\" || (Right(folder, 16) == "UNIONASSOCIATION" && c.Year() == 1884)) {
     for (int k = 1; k <= kRosterPlaceCount; ++k) {
-      c.s.PlayerIndex = k;
       c.Place(k).Set(player::League, kEarlyLeague);
     }
   }
 }
 
-void EstimateExtraBasesAllowed() {
-  if (!ClubSelected(kPlayerSlots - 1)) return;
-  const Club c = Selected();
+void EstimateExtraBasesAllowed(int club, int slot) {
+  if (!ClubNamed(club, slot, kPlayerSlots - 1)) return;
+  const Club c = Named(club, slot);
   namespace era = records::era;
   for (int k = 1; k <= kRosterPlaceCount; ++k) {
-    c.s.PlayerIndex = k;
     if (!c.IsOwn(k)) continue;
     PlayerRecord& p = c.Place(k);
     const int year = p.Get(player::Year);
@@ -286,12 +276,11 @@ void EstimateExtraBasesAllowed() {
   }
 }
 
-void CheckPositionDepthChart() {
-  if (!ClubSelected(kPlayerSlots - 1)) return;
-  const Club c = Selected();
+void CheckPositionDepthChart(int club, int slot) {
+  if (!ClubNamed(club, slot, kPlayerSlots - 1)) return;
+  const Club c = Named(club, slot);
   bool found = false;
   for (int k = 1; k <= kRosterPlaceCount && !found; ++k) {
-    c.s.PlayerIndex = k;
     if (!c.IsOwn(k)) continue;
     const PlayerRecord& p = c.Place(k);
     for (int position = 2; position <= 9 && !found; ++position) {
@@ -305,15 +294,14 @@ void CheckPositionDepthChart() {
   if (found) League().teams.ManagerTable[At(c.n)].Set(records::manager::DepthReviewMarker, kMark);
 }
 
-void SumTeamPoorPlays() {
+void SumTeamPoorPlays(int club, int slot) {
   // Slot 4 has no extra records: marking its club would freeze a wrong total.
-  if (!ClubSelected(kExtraSlots - 1)) return;
-  const Club c = Selected();
+  if (!ClubNamed(club, slot, kExtraSlots - 1)) return;
+  const Club c = Named(club, slot);
   namespace tp = records::team_pitching;
   const auto totals = c.team.TeamPitching(team::kRealSet);
   long long sum = 0;
   for (int k = 1; k <= kRosterPlaceCount; ++k) {
-    c.s.PlayerIndex = k;
     const int owner = c.Place(k).Get(player::TeamNumber);
     if (owner != c.n && owner != c.n + player::kReleasedInMemory) continue;
     const records::PlayerExtraRecord& extra = c.s.GamePlayers2[At(c.slot)][At(k)];

@@ -90,10 +90,11 @@ bool ReadLeagueRecord(LeagueRecordFile& file, std::int64_t number, std::span<std
 const std::uint8_t* ReadAheadRecord(LeagueRecordFile& file, std::int64_t number, std::size_t imageSize);
 // Copies a record's bytes into `image`, zero past the record's length.
 void CopyRecordImage(const std::uint8_t* bytes, std::size_t recordLength, std::span<std::uint8_t> image);
-// Reads the records of the club's roster places ahead, near neighbours in one
-// call, for the `ReadLeagueRecord` calls of a stage's loop over the places.
-// A read that fails here is left to those calls to meet and report.
-void ReadRosterAhead(LeagueRecordFile& file, const records::TeamRecord& club);
+// Reads the records of the roster places of club `club` (1 to 80, the club
+// being loaded) ahead, near neighbours in one call, for the `ReadLeagueRecord`
+// calls of a stage's loop over the places. A read that fails here is left to
+// those calls to meet and report.
+void ReadRosterAhead(LeagueRecordFile& file, int club);
 // The same for the records `numbers` (in order, each once) of club `club`
 // (0: of no club, so not kept for a save).
 void ReadClubRecordsAhead(LeagueRecordFile& file, int club, std::span<const std::int64_t> numbers);
@@ -187,6 +188,6 @@ void GetHistoricTeamCode();
 // real slugging against each hand and the era slugging of his season.
 void ValidatePlayerRatings();
 // Rebuilds the player's real split lines from his real totals.
-void EstimatePlayerSplits();
+void EstimatePlayerSplits(records::PlayerRecord& p);
 
 }  // namespace halvar::league

@@ -255,7 +255,8 @@ std::optional<LeagueRecordFile> OpenLeagueRecordFile(std::string_view fileWord, 
   return opened;
 }
 
-void ReadRosterAhead(LeagueRecordFile& opened, const records::TeamRecord& club) {
+void ReadRosterAhead(LeagueRecordFile& opened, int clubNumber) {
+  const records::TeamRecord& club = League().teams.TeamTable[static_cast<std::size_t>(clubNumber)];
   std::array<std::int64_t, kRosterPlaceCount> places;
   std::size_t filled = 0;
   for (int k = 1; k <= kRosterPlaceCount; ++k) {
@@ -264,11 +265,7 @@ void ReadRosterAhead(LeagueRecordFile& opened, const records::TeamRecord& club) 
   }
   std::sort(places.begin(), places.begin() + filled);
   const auto last = std::unique(places.begin(), places.begin() + filled);
-  // Only the club being loaded has its records kept.
-  const int n = TeamLoader().CurrentTeamNumber;
-  const auto& teams = League().teams.TeamTable;
-  const bool own = n >= 1 && static_cast<std::size_t>(n) < teams.size() && &teams[static_cast<std::size_t>(n)] == &club;
-  ReadClubRecordsAhead(opened, own ? n : 0, std::span(places.begin(), last));
+  ReadClubRecordsAhead(opened, clubNumber, std::span(places.begin(), last));
 }
 
 void ReadClubRecordsAhead(LeagueRecordFile& opened, int club, std::span<const std::int64_t> unique) {
@@ -433,8 +430,6 @@ bool LoadTeam(int club, int slot) {
   auto& finish = RosterFinish();
   if (finish.TeamSaveRequested && !Game().GameInProgress) {
     finish.TeamSaveRequested = false;
-    s.TeamSlot = slot;
-    s.CurrentTeamNumber = team;
     SaveTeam(team, slot);
     // A later load of the same set-up reads the scores again, as after any save.
     if (s.ScoresReadInLoad == 2) s.ScoresReadInLoad = 1;

@@ -6,18 +6,20 @@
 #include "engine/manager/next_play_state.h"
 #include "engine/pitch/game_setup.h"
 #include "engine/pitch/pitch_step.h"
+#include "league/loader/daily_status.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/quick_game.h"
 
 namespace halvar::season {
 
-bool LiveQuickGame::Begin() {
-  if (BeginQuickGame()) TakeBegunGame();
+bool LiveQuickGame::Begin(int game) {
+  if (BeginQuickGame(game)) TakeBegunGame();
   else started_ = false;
   return started_;
 }
 
 void LiveQuickGame::TakeBegunGame() {
+  game_ = league::DailyStatus().ScheduleGameIndex;
   started_ = true;
   chainBegun_ = false;
   pitchDue_ = false;
@@ -46,7 +48,7 @@ bool LiveQuickGame::Step() {
 bool LiveQuickGame::Finish() {
   if (!started_) return false;
   started_ = false;
-  return FinishQuickGame();
+  return FinishQuickGame(game_);
 }
 
 bool LivePauseDue() {

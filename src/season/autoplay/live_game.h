@@ -10,11 +10,13 @@ namespace halvar::season {
 
 class LiveQuickGame {
  public:
-  // The game in hand set up (`DailyStatus().ScheduleGameIndex`); false when
-  // nothing is to be played.
-  bool Begin();
-  // A game the run's step has just set up (StepResult::LiveGameBegun).
+  // Schedule game `game` set up; false when nothing is to be played.
+  bool Begin(int game);
+  // The game the run's step has just set up (StepResult::LiveGameBegun), the
+  // game in hand (`DailyStatus().ScheduleGameIndex`).
   void TakeBegunGame();
+  // The schedule game followed.
+  int Game() const { return game_; }
   // One pitch of the chain; false once the chain has stopped (the game over,
   // or the run's pitch limit reached).
   bool Step();
@@ -26,6 +28,7 @@ class LiveQuickGame {
   int Pitches() const { return pitches_; }
 
  private:
+  int game_ = 0;
   bool started_ = false;
   bool chainBegun_ = false;
   bool pitchDue_ = false;

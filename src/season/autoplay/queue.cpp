@@ -373,11 +373,11 @@ StepResult PlayCommandChosen() {
   FindDoubleheader(game);
   if (BothManagersComputer(game) && instant) {
     if (a.FollowLive) {
-      if (BeginQuickGame()) return StepResult::LiveGameBegun;
+      if (BeginQuickGame(game)) return StepResult::LiveGameBegun;
       a.AutoplayOn = "N";
       return StepResult::GameFailed;
     }
-    return AfterQuickGame(game, QuickautoLOADandPLAY());
+    return AfterQuickGame(game, QuickautoLOADandPLAY(game));
   }
   // The screen plays it; the run stops here with the rest still marked. The
   // screen's game reads and writes the files as they are on the disk.
@@ -390,7 +390,8 @@ StepResult PlayCommandChosen() {
 }
 
 StepResult EndLiveGame(LiveQuickGame& live) {
-  return AfterQuickGame(league::DailyStatus().ScheduleGameIndex, live.Finish());
+  const bool played = live.Finish();
+  return AfterQuickGame(live.Game(), played);
 }
 
 StepResult JoinLiveGame(LiveQuickGame& live) {

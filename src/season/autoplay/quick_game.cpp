@@ -50,14 +50,15 @@ std::uint64_t GameSeed(std::uint64_t seed, int game) {
   return z ^ (z >> 31);
 }
 
-bool BeginQuickGame() {
+bool BeginQuickGame(int index) {
   auto& a = Autoplay();
   if (a.AutoplayPaused == "Y") return false;
   a.NowPlayingListStarted = 0;
   a.FinishRequested = 0;
 
   auto& daily = league::DailyStatus();
-  const int index = daily.ScheduleGameIndex;
+  // The clubs' loads read the game in hand (its daily lineups) from here.
+  daily.ScheduleGameIndex = index;
   const records::ScheduleGameRecord& game = ScheduledGame(index);
   const int visitor = game.Get(sg::VisitorTeam), home = game.Get(sg::HomeTeam);
   const bool instant =
@@ -99,9 +100,8 @@ bool BeginQuickGame() {
   return true;
 }
 
-bool FinishQuickGame() {
+bool FinishQuickGame(int index) {
   auto& a = Autoplay();
-  const int index = league::DailyStatus().ScheduleGameIndex;
   const records::ScheduleGameRecord& game = ScheduledGame(index);
   auto& g = engine::TheGame();
   const bool ended = g.GameOver;
@@ -125,13 +125,13 @@ bool FinishQuickGame() {
   return true;
 }
 
-bool QuickautoLOADandPLAY() {
+bool QuickautoLOADandPLAY(int game) {
   // Nothing but this run changes the league's files within a game: what the
   // disk says of its paths is looked at once a game.
   const platform::KeptLooks looks;
-  if (!BeginQuickGame()) return false;
+  if (!BeginQuickGame(game)) return false;
   engine::PlayOnUntilTheChainStops(Autoplay().MaxPitchesPerGame);
-  return FinishQuickGame();
+  return FinishQuickGame(game);
 }
 
 }  // namespace halvar::season

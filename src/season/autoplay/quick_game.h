@@ -7,19 +7,19 @@
 
 namespace halvar::season {
 
-// Plays game `DailyStatus().ScheduleGameIndex` (both sides computer-managed
-// at the instant speed). True when the game ended and both clubs were saved
+// Plays schedule game `game` (both sides computer-managed at the instant
+// speed), the game in hand (`DailyStatus().ScheduleGameIndex`) from then on. True when the game ended and both clubs were saved
 // with the game posted; false, after a message, when it could not be set up,
 // did not end, or a club could not be saved. Does nothing while the run is
 // paused. Each side is saved exactly once: at the game's end in the step
 // between plays, or after the loop when the game was ended by Exit (then
 // without posting).
-bool QuickautoLOADandPLAY();
+bool QuickautoLOADandPLAY(int game);
 // Its two ends, for a game played a pitch at a time in between: the set-up
 // (false when nothing is to be played, after a message when it failed) and
 // the close (both clubs saved, the game posted; false after a message).
-bool BeginQuickGame();
-bool FinishQuickGame();
+bool BeginQuickGame(int game);
+bool FinishQuickGame(int game);
 
 // The seed of schedule game `game`'s own stream under the run's seed, so a
 // game draws the same whatever was played before it.

@@ -57,11 +57,6 @@ struct PostingState {
   std::int32_t OpeningPageBusy = 0;
   std::int32_t SkipNewsRefresh = 0;
 
-  // --- shared by the player and team record checks ---
-  std::int32_t RecordCategory = 0;
-  std::int32_t RecordCandidateValue = 0;
-  std::string RecordHolderKind;  // "PLAYER" or "TEAM"
-
   // --- the one-record files as last read ---
   records::LeadersRecord LeadersTable;
   records::TopPerformancesRecord TopPerformancesTable;

@@ -489,9 +489,6 @@ PlayerLineFigures LineFigures(const ResolvedCategories& resolved, const records:
     own[k * stride] = value;
     highest[k] = std::max(highest[k], value);
   }
-  // The walk ends on the last category, which leaves its value as the candidate.
-  if (line.first < categories.size() && categories.back().category == kPlayerLastCategory)
-    line.lastValue = own[(categories.size() - 1) * stride];
   return line;
 }
 
@@ -606,7 +603,6 @@ void EnterRecordFigures(const RecordFigures& f, bool allTime, std::vector<record
   changed.clear();
   if (before) before->clear();
   if (!f.takesGame) return;
-  PostingState& s = S();
   const auto entry = [&entries](int category, int set) -> records::LeagueRecordsEntry& {
     return entries[league::RecordEntryIndex(category, set)];
   };
@@ -673,11 +669,6 @@ void EnterRecordFigures(const RecordFigures& f, bool allTime, std::vector<record
     walk(f.game, 2,
          [&](MarkRun& run, std::int16_t value, const PlayerLineFigures& line) { run.Game(value, line.texts); });
   }
-  if (!f.players.empty()) {
-    s.RecordCategory = kPlayerLastCategory;
-    s.RecordCandidateValue = f.players.back().lastValue;
-  }
-  s.RecordHolderKind = "TEAM";
   // A value below a list's last leaves it as it is; the bounds again in one sweep.
   std::vector<std::uint8_t> teamTakes(f.team.size());
   for (std::size_t i = 0; i < f.team.size(); ++i) {
@@ -707,9 +698,7 @@ void EnterRecordFigures(const RecordFigures& f, bool allTime, std::vector<record
       EnterMark(e, t.game, f.teamGameTexts, true);
       note(before, e, t.category, 2);
     }
-    s.RecordCandidateValue = t.game;
   }
-  s.RecordCategory = 600;
 }
 
 }  // namespace posting_detail

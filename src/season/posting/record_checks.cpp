@@ -25,7 +25,6 @@ namespace pr = records::player;
 namespace {
 
 constexpr int kLastPlace = re::kPlaces;
-constexpr int kFirstTeamCategory = 301;
 
 // The records a check changed and their entries before, kept so that each
 // check reuses their memory.
@@ -35,15 +34,6 @@ struct ChangedRecords {
 };
 ChangedRecords gChanges;
 const platform::StateResetRegistrar kChangesReset{"record book check changes", [] { gChanges = ChangedRecords{}; }};
-
-records::LeagueRecordsEntry& Entry() {
-  return league::League().records.Entry(S().RecordCategory, L().ItemIndex - 1);
-}
-
-std::string DateText() {
-  if (L().ItemIndex == 2) return Digits(GameYear());
-  return Digits(league::Session().CurrentMonth) + "/" + Digits(league::Session().CurrentDay) + "/" + Digits(GameYear());
-}
 
 template <std::size_t N>
 void Fill(std::array<char, N>& field, std::string_view text) {
@@ -220,21 +210,6 @@ void MarkRun::Finish() {
 }
 
 }  // namespace posting_detail
-
-void ReorderRecordEntries() { ReorderMarks(Entry()); }
-
-void EnterRecordCandidate() {
-  const PostingState& s = S();
-  const auto& loader = L();
-  const int slot = loader.TeamSlot;
-  const bool team = s.RecordHolderKind == "TEAM";
-  std::string holder = team ? std::string() : platform::RTrim(Player(slot, loader.PlayerIndex).Get(pr::ShortName));
-  if (s.RecordCategory >= kFirstTeamCategory) holder = platform::RTrim(SideClub(slot).Get(records::team::City));
-  const std::string club = team ? std::string() : SideClub(slot).Get(records::team::Abbreviation);
-  const std::string opponent = SideClub(Other(slot)).Get(records::team::Abbreviation);
-  EnterMark(Entry(), static_cast<std::int16_t>(s.RecordCandidateValue), TextsOf(holder, club, opponent, DateText()),
-            loader.ItemIndex == 3);
-}
 
 bool CheckRecordBook(const RecordFigures& figures, int side) {
   auto& book = league::RecordBookForPosting();

@@ -9,14 +9,6 @@ struct RecordFigures;
 
 namespace halvar::season {
 
-// Place 5 of entry (`RecordCategory`, `ItemIndex` - 1) takes
-// `RecordCandidateValue` and its holder, team, opponent and date; the entry is
-// reordered. A single-game mark already standing with the same holder, team,
-// opponent, date and value is not entered again (a game posted twice).
-void EnterRecordCandidate();
-// One pass that carries a raised entry up to its place.
-void ReorderRecordEntries();
-
 // The whole check of one book for side `side`: its players (sets 2 and 3) and the
 // club, between the book's load and save. False after a message when the book
 // could not be written. The figures are the side's (`SlotRecordFigures`): a

@@ -85,7 +85,6 @@ class MarkRun {
 struct PlayerLineFigures {
   int set = 0;
   std::size_t first = 0;
-  int lastValue = 0;  // the candidate value the walk of the categories ends on
   MarkTexts texts;
   HolderKey key;
 };

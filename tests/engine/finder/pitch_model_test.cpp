@@ -226,10 +226,7 @@ TEST_F(PitchModelSetUp, TheMatchUpReadsTheTeamLoadsPitchCountFigures) {
   SetLine(Batter().Batting(4), 60, 5, 10);   // against right-handers
   SetLine(Pitcher().PitchingAllowed(4), 200, 20, 50);
   Pitcher().Pitching(1).Set(records::pitching_line::Games, 30);  // 6.7 innings a game: the workload cut applies
-  for (int slot : {1, 2}) {
-    league::TeamLoader().TeamSlot = slot;
-    league::SetPitchCountData();
-  }
+  for (int slot : {1, 2}) league::SetPitchCountData(slot);
   const double batter = Figures().BatterPitchesPerPA[2][1][1];  // split 2: against right-handers
   const double pitcher = Figures().PitcherPitchesPerPA[2][2][1];
   ASSERT_GT(batter, 0);

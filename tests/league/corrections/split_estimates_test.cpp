@@ -277,18 +277,18 @@ TEST(SplitPitching, TableEntryPassesOverFailingSteps) {
   EXPECT_EQ(p.Pitching(1).Get(pl::EarnedRuns), 9);
 }
 
-TEST_F(SplitEstimateTest, RosterEntryWorksOnTheCurrentPlayer) {
+TEST_F(SplitEstimateTest, RosterEntryWorksOnThePlayerItIsGiven) {
   Roster() = Batter("R", 200, 50, 79);
   corrections::Shared().EditStatSet = 3;
-  EstimatePlayerSplits();
+  EstimatePlayerSplits(Roster());
   EXPECT_EQ(Roster().Batting(1).Get(bl::AtBats), 64);
   EXPECT_EQ(corrections::Shared().EditStatSet, 1);
   EXPECT_TRUE(dialogs_.messages.empty());
-  // Slot 4 has player records too.
-  TeamLoader().TeamSlot = 4;
+  // The selection plays no part: a player of slot 4 is split while it names slot 2.
   TeamLoader().GamePlayers[4][7] = Batter("S", 100, 50, 5);
-  EstimateLeftRightSplits();
+  EstimatePlayerSplits(TeamLoader().GamePlayers[4][7]);
   EXPECT_EQ(TeamLoader().GamePlayers[4][7].Batting(1).Get(bl::AtBats), 26);
+  EXPECT_EQ(Roster().Batting(1).Get(bl::AtBats), 64);
 }
 
 TEST_F(SplitEstimateTest, RosterEntryStopsAtAValueThatDoesNotFit) {
@@ -302,7 +302,7 @@ TEST_F(SplitEstimateTest, RosterEntryStopsAtAValueThatDoesNotFit) {
   p.Batting(4).Set(bl::Doubles, 100);
   p.Batting(4).Set(bl::Walks, 40);
   p.Pitching(1).Set(pl::BattersFaced, 17);
-  EstimatePlayerSplits();
+  EstimatePlayerSplits(p);
   EXPECT_EQ(p.Batting(1).Get(bl::AtBats), 64);
   EXPECT_EQ(p.Batting(1).Get(bl::Hits), 16);
   EXPECT_EQ(p.Batting(1).Get(bl::Doubles), 200);
@@ -321,14 +321,11 @@ TEST_F(SplitEstimateTest, TableEntryWorksOnTheLeagueTable) {
   table[7].Set(player::Year, 1950);
   table[7].Pitching(1).Set(pl::BattersFaced, 100);
   table[7].Batting(4).Set(bl::AtBats, 55);
-  EstimateDatabasePlayerSplits();
+  EstimateDatabasePlayerSplits(table[7]);
   EXPECT_EQ(table[7].RealPitchingTotals().Get(bl::AtBats), 100);
   EXPECT_EQ(table[7].PitchingAllowed(1).Get(bl::AtBats), 33);  // Down(100 x 0.3365)
   EXPECT_EQ(table[7].Batting(4).Get(bl::AtBats), 55);          // batting lines are not its business
   EXPECT_EQ(corrections::Shared().EditStatSet, 1);
-  // An entry beyond the table changes nothing.
-  TeamLoader().PlayerIndex = 40;
-  EstimateDatabasePlayerSplits();
 }
 
 }  // namespace

@@ -23,13 +23,11 @@ TEST_F(ShippedNotesTest, ShippedNotesMatchANameWithAnAccentedLetter) {
     WriteFile(ProgramFile(name), *text);
   }
   constexpr int kSlot = 2, kPlace = 5;
-  TeamLoader().TeamSlot = kSlot;
-  TeamLoader().PlayerIndex = kPlace;
   auto& p = TeamLoader().GamePlayers[kSlot][kPlace];
   p.Set(records::player::FirstName, "Ronald");
   p.Set(records::player::LastName, "Acu\xF1" "a");
   p.Set(records::player::Year, 2018);
-  AttachPlayerNotes();
+  AttachPlayerNotes(p, TeamLoader().GamePlayers2[kSlot][kPlace]);
   EXPECT_EQ(platform::RTrim(TeamLoader().GamePlayers2[kSlot][kPlace].Get(records::player_extra::Notes)), "ROY-2018");
 }
 

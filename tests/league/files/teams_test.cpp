@@ -399,10 +399,7 @@ TEST_F(TeamTableTest, ZeroTeamClearsTheReplaySeasonOnly) {
   TeamRecord& r = t.TeamTable[12];
   for (std::size_t i = 0; i < r.bytes.size(); ++i) r.bytes[i] = 0x11;
   const TeamRecord before = r;
-  TeamLoader().CurrentTeamNumber = 12;
-  ZeroTeam();
-  EXPECT_EQ(TeamLoader().PlayerIndex, 12);
-  EXPECT_EQ(TeamLoader().ItemIndex, 2);
+  ZeroTeam(r);
 
   // File ranges, end exclusive, that the reset clears.
   const std::vector<std::pair<std::size_t, std::size_t>> cleared = {

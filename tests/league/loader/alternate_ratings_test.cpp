@@ -251,8 +251,6 @@ TEST_F(AlternateRatingsTest, LoaderPassDerivesOnlyTheClubsDuePlayersWhileTheRule
   ResetTeamLoader();
   SetNorms(League().era, 2011, 1, 260, 50, 5, 30, 90, 200);
   TeamLoaderState& t = TeamLoader();
-  t.TeamSlot = 2;
-  t.CurrentTeamNumber = 7;
   auto& players = t.GamePlayers[2];
   auto& extras = t.GamePlayers2[2];
   for (int p : {1, 2, 3}) {
@@ -265,12 +263,11 @@ TEST_F(AlternateRatingsTest, LoaderPassDerivesOnlyTheClubsDuePlayersWhileTheRule
   extras[2].AlternateReality().Set(ar::BatterHits, 104);
   players[3].Set(pr::TeamNumber, 9);  // another club's player in the slot
 
-  t.PlayerIndex = 0;
-  DeriveTeamAlternateRealityRatings();  // rule off
+  DeriveTeamAlternateRealityRatings(7, 2);  // rule off
   EXPECT_EQ(extras[1].AlternateReality().Get(ar::BatterHits), 0);
 
   League().rules.LeagueRules.Set(records::league_rules::AlternateRealityRatings, 1);
-  DeriveTeamAlternateRealityRatings();
+  DeriveTeamAlternateRealityRatings(7, 2);
   EXPECT_NE(extras[1].AlternateReality().Get(ar::BatterHits), 0);
   EXPECT_EQ(extras[2].AlternateReality().Get(ar::BatterHits), 104);
   EXPECT_TRUE(extras[3].AlternateReality().IsZero());

@@ -63,7 +63,6 @@ TEST(RosterDateRollOver, DayAfterAMonthsLastDay) {
 class RosterDateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    TeamLoader().CurrentTeamNumber = kClub;
     Club().Set(team::Year, 1990);
     Manager().Set(manager::RosterDateYear, 1990);
     Manager().Set(manager::RosterDateMonth, 5);
@@ -109,7 +108,7 @@ class RosterDateTest : public ::testing::Test {
 TEST_F(RosterDateTest, AClubWithDecisionsStartsTheDayAfterItsLatestGame) {
   Decisions(40, 38);
   WriteScores({{1, 2, 6, 12}, {2, 1, 6, 30}, {41, 2, 7, 4}, {1, 41, 6, 3}});
-  SetTeamRosterDate();
+  SetTeamRosterDate(kClub);
   EXPECT_EQ(Month(), 7);
   EXPECT_EQ(Day(), 1);
   EXPECT_EQ(League().rules.RosterMonth, 7);
@@ -139,7 +138,7 @@ TEST_F(RosterDateTest, TheLoadsSharedScoresGiveTheSameLatestGame) {
       std::filesystem::remove(testing::FixtureLeague::File(kScoresFileName));  // fewer games than the last case
       WriteScores(c.games);
       TeamLoader().ScoresReadInLoad = inLoad;
-      SetTeamRosterDate();
+      SetTeamRosterDate(kClub);
       TeamLoader().ScoresReadInLoad = 0;
       EXPECT_EQ(Month(), c.wantMonth);
       EXPECT_EQ(Day(), c.wantDay);
@@ -155,7 +154,7 @@ TEST_F(RosterDateTest, LatestGameAtTheEndOfAMonth) {
     SCOPED_TRACE(c.month * 100 + c.day);
     Decisions(1, 0);
     WriteScores({{2, 1, c.month, c.day}});
-    SetTeamRosterDate();
+    SetTeamRosterDate(kClub);
     EXPECT_EQ(Month(), c.wantMonth);
     EXPECT_EQ(Day(), c.wantDay);
   }
@@ -164,7 +163,7 @@ TEST_F(RosterDateTest, LatestGameAtTheEndOfAMonth) {
 TEST_F(RosterDateTest, DecisionsWithoutAGameOfItsOwnGiveNoDate) {
   Decisions(3, 2);
   WriteScores({{2, 41, 6, 12}});
-  SetTeamRosterDate();
+  SetTeamRosterDate(kClub);
   EXPECT_EQ(Month(), 0);
   EXPECT_EQ(Day(), 1);
 }
@@ -176,7 +175,7 @@ TEST_F(RosterDateTest, ANewSeasonStartsFromTheClubsFirstScheduledGame) {
   League().schedule.ScheduleTable[3].Set(sg::Year, 1975);  // the schedule's year does not matter
   League().schedule.ScheduleTable[6].Set(sg::Status, "X");  // games being deleted do not count
   League().schedule.ScheduleTable[7].Set(sg::Status, "D");
-  SetTeamRosterDate();
+  SetTeamRosterDate(kClub);
   EXPECT_EQ(Manager().Get(manager::RosterDateYear), 1991);
   EXPECT_EQ(Month(), 4);
   EXPECT_EQ(Day(), 6);
@@ -186,12 +185,12 @@ TEST_F(RosterDateTest, ANewSeasonStartsFromTheClubsFirstScheduledGame) {
 TEST_F(RosterDateTest, ANewSeasonWithoutScheduledGamesStartsOnAprilFirst) {
   Club().Set(team::Year, 1991);
   Decisions(0, 0);
-  SetTeamRosterDate();
+  SetTeamRosterDate(kClub);
   EXPECT_EQ(Month(), 4);
   EXPECT_EQ(Day(), 1);
   // The same season again leaves a date chosen since alone.
   Manager().Set(manager::RosterDateMonth, 6);
-  SetTeamRosterDate();
+  SetTeamRosterDate(kClub);
   EXPECT_EQ(Month(), 6);
 }
 
@@ -199,10 +198,6 @@ TEST_F(RosterDateTest, ANewSeasonWithoutScheduledGamesStartsOnAprilFirst) {
 
 class RealTotalsTest : public halvar::testing::FreshStateTest {
  protected:
-  void SetUp() override {
-    TeamLoader().TeamSlot = kSlot;
-    TeamLoader().CurrentTeamNumber = kClub;
-  }
   // A club pitcher with `outs` real outs, `faced` batters faced and the totals against him.
   static PlayerRecord& Pitcher(int i, int outs, int faced, int atBats, int hits, int walks, int team = kClub) {
     PlayerRecord& p = Place(i);
@@ -223,7 +218,7 @@ TEST_F(RealTotalsTest, PitchersWithTooFewBattersFacedAreRecomputed) {
   Pitcher(2, 9, 5, 22, 5, 3);    // 9 outs: never recomputed
   Pitcher(3, 30, 20, 22, 5, 3, 2);  // another club's pitcher
   Pitcher(4, 30, 25, 22, 5, 3);  // k = 27: not below
-  RepairRealStatTotals();
+  RepairRealStatTotals(kClub, kSlot);
   // Recomputed through the split estimate: 20 faced is credible (at least
   // hits and walks), so the at bats against become 20 - 3 walks = 17, and
   // the faced total is rebuilt from them.
@@ -234,7 +229,6 @@ TEST_F(RealTotalsTest, PitchersWithTooFewBattersFacedAreRecomputed) {
   EXPECT_EQ(Faced(3), 20);
   EXPECT_EQ(Faced(4), 25);
   EXPECT_EQ(Place(4).PitchingAllowed(4).Get(bl::AtBats), 0);
-  EXPECT_EQ(TeamLoader().PlayerIndex, 100);
 }
 
 TEST_F(RealTotalsTest, BattersFacedAreCappedAtTheBattersTheyCouldFace) {
@@ -242,7 +236,7 @@ TEST_F(RealTotalsTest, BattersFacedAreCappedAtTheBattersTheyCouldFace) {
   Pitcher(1, 5, 106, 90, 20, 10, 0);
   Pitcher(2, 5, 105, 90, 20, 10, 0);
   Place(3).Pitching(1).Set(pl::BattersFaced, 4);  // an empty place has no batters against
-  RepairRealStatTotals();
+  RepairRealStatTotals(kClub, kSlot);
   EXPECT_EQ(Faced(1), 100);
   EXPECT_EQ(Faced(2), 105);
   EXPECT_EQ(Faced(3), 0);
@@ -259,7 +253,7 @@ TEST_F(RealTotalsTest, RunsOfBattersWithHitsButNoneRecorded) {
   batter(4, 80, 33);
   formulas::QueueRandomValues({0.0, 0.999});
   formulas::ResetRandomDrawCount();
-  RepairRealStatTotals();
+  RepairRealStatTotals(kClub, kSlot);
   EXPECT_EQ(formulas::RandomDrawCount(), 2u);
   EXPECT_EQ(Place(1).BattingExtra(1).Get(be::Runs), 12);
   EXPECT_EQ(Place(2).BattingExtra(1).Get(be::Runs), 15);
@@ -268,7 +262,7 @@ TEST_F(RealTotalsTest, RunsOfBattersWithHitsButNoneRecorded) {
   // A total too large for the byte is held at 255.
   batter(5, 900, 0);
   formulas::QueueRandomValues({0.5});
-  RepairRealStatTotals();
+  RepairRealStatTotals(kClub, kSlot);
   EXPECT_EQ(Place(5).BattingExtra(1).Get(be::Runs), 255);
 }
 
@@ -437,10 +431,6 @@ TEST_F(TargetsAndTypesTest, PlayersOutsideTheTwoLeaguesUseTheNormsOf2000) {
 
 class SavedLineupsTest : public halvar::testing::FreshStateTest {
  protected:
-  void SetUp() override {
-    TeamLoader().TeamSlot = kSlot;
-    TeamLoader().CurrentTeamNumber = kClub;
-  }
   static void Entry(int i, std::size_t lineup, int spot, int position, int team = kClub) {
     Place(i).Set(player::TeamNumber, team);
     Place(i).Set(player::SavedLineupSpot, lineup, spot);
@@ -463,7 +453,7 @@ TEST_F(SavedLineupsTest, TheFirstClaimantInRosterOrderKeepsASpotOrPosition) {
   Entry(11, 3, 4, 2, 2);  // another club's player loses every entry
   Entry(11, 9, 1, 2, 2);
   Entry(12, 3, 4, 2, 101);  // a player released from the club in memory
-  CleanSavedLineupEntries();
+  CleanSavedLineupEntries(kClub, kSlot);
   EXPECT_EQ(Held(2, 3), std::make_pair(4, 6));
   EXPECT_EQ(Held(5, 3), std::make_pair(0, 0));
   EXPECT_EQ(Held(5, 4), std::make_pair(4, 8));
@@ -476,7 +466,7 @@ TEST_F(SavedLineupsTest, TheFirstClaimantInRosterOrderKeepsASpotOrPosition) {
   EXPECT_EQ(Held(11, 9), std::make_pair(0, 0));
   EXPECT_EQ(Held(12, 3), std::make_pair(0, 0));
   // Run again over what is left: nothing changes.
-  CleanSavedLineupEntries();
+  CleanSavedLineupEntries(kClub, kSlot);
   EXPECT_EQ(Held(2, 3), std::make_pair(4, 6));
   EXPECT_EQ(Held(9, 3), std::make_pair(0, 9));
 }

@@ -38,7 +38,6 @@ class PitchCountFiguresTest : public halvar::testing::FreshStateTest {
       row.Set(records::era::Walks, 90.0);
       row.Set(records::era::Strikeouts, 180.0);
     }
-    TeamLoader().TeamSlot = kSlot;
     formulas::SeedRandom(11);
   }
   static records::PlayerRecord& Player(int p) { return TeamLoader().GamePlayers[kSlot][static_cast<std::size_t>(p)]; }
@@ -49,7 +48,7 @@ class PitchCountFiguresTest : public halvar::testing::FreshStateTest {
 };
 
 TEST_F(PitchCountFiguresTest, AnEmptyPlaceHasTheFiguresOfTheFallbackSeason) {
-  SetPitchCountData();
+  SetPitchCountData(kSlot);
   for (int split = 1; split <= 3; ++split) {
     SCOPED_TRACE(split);
     EXPECT_DOUBLE_EQ(Figure(F().BatterInPlayRate, split, 7), 1.0);
@@ -57,7 +56,6 @@ TEST_F(PitchCountFiguresTest, AnEmptyPlaceHasTheFiguresOfTheFallbackSeason) {
     EXPECT_NEAR(Figure(F().BatterPitchesPerPA, split, 7), kEmptyFigure, 1e-12);
     EXPECT_NEAR(Figure(F().PitcherPitchesPerPA, split, 7), split == 3 ? 0.8 * kP0 : kEmptyFigure, 1e-12);
   }
-  EXPECT_EQ(TeamLoader().PlayerIndex, 101);
   EXPECT_EQ(TeamLoader().SideIndex, 4);
 }
 
@@ -72,7 +70,7 @@ TEST_F(PitchCountFiguresTest, ABattersFiguresFollowHisWalksAndStrikeoutsAgainstE
   vsRight.Set(bl::HitByPitch, std::uint8_t{5});
   vsRight.Set(bl::SacrificeHits, std::uint8_t{5});
   vsRight.Set(bl::SacrificeFlies, std::uint8_t{5});
-  SetPitchCountData();
+  SetPitchCountData(kSlot);
   EXPECT_NEAR(Figure(F().BatterInPlayRate, 2, 3), 411.0 / 576, 1e-12);
   EXPECT_NEAR(Figure(F().BatterPitchesPerPA, 2, 3), 3.974826673836998, 1e-12);
   EXPECT_NEAR(Figure(F().BatterPitchesPerPA, 1, 3), kEmptyFigure, 1e-12);
@@ -84,11 +82,11 @@ TEST_F(PitchCountFiguresTest, ALateSeasonSeesFewerPitchesAlsoPastTheEraTable) {
   for (int year : {2016, 2200}) {
     SCOPED_TRACE(year);
     Player(4).Set(pr::Year, static_cast<std::int16_t>(year));
-    SetPitchCountData();
+    SetPitchCountData(kSlot);
     EXPECT_NEAR(Figure(F().BatterPitchesPerPA, 1, 4), 0.95 * kP0 - 0.91, 1e-12);
   }
   Player(4).Set(pr::Year, std::int16_t{1850});  // before the table: the fallback season, no factor
-  SetPitchCountData();
+  SetPitchCountData(kSlot);
   EXPECT_NEAR(Figure(F().BatterPitchesPerPA, 1, 4), kEmptyFigure, 1e-12);
 }
 
@@ -99,14 +97,14 @@ TEST_F(PitchCountFiguresTest, AYearOutsideTheTableReadsTheNormsOf2009) {
   for (int year : {0, 1870, 1875}) {
     SCOPED_TRACE(year);
     Player(4).Set(pr::Year, static_cast<std::int16_t>(year));
-    SetPitchCountData();
+    SetPitchCountData(kSlot);
     EXPECT_NEAR(Figure(F().BatterPitchesPerPA, 1, 4), kEmptyFigure, 1e-12);
   }
 }
 
 TEST_F(PitchCountFiguresTest, AnEraWithoutWalksOrStrikeoutsGivesSoundFigures) {
   League().era = EraState{};  // no row anywhere holds the figures
-  SetPitchCountData();
+  SetPitchCountData(kSlot);
   EXPECT_DOUBLE_EQ(Figure(F().BatterPitchesPerPA, 1, 5), 3.4);
   for (int split = 1; split <= 3; ++split) EXPECT_TRUE(std::isfinite(Figure(F().PitcherPitchesPerPA, split, 5)));
 }
@@ -124,7 +122,7 @@ TEST_F(PitchCountFiguresTest, TheCompleteGameCheckNeedsFiveOfEachAndActsTwiceBey
     real.Set(pl::CompleteGames, std::uint8_t{10});
     replay.Set(pl::GamesStarted, std::uint8_t{40});
     replay.Set(pl::CompleteGames, static_cast<std::uint8_t>(c.replayComplete));
-    SetPitchCountData();
+    SetPitchCountData(kSlot);
     EXPECT_NEAR(Figure(F().PitcherPitchesPerPA, 1, 6), std::max(kEmptyFigure * c.factor, 2.7), 1e-12);
   }
 }
@@ -135,7 +133,7 @@ TEST_F(PitchCountFiguresTest, APitcherWhoGoesDeepIsCutBeyondSixInningsAGame) {
     auto real = Player(8).Pitching(1);
     real.Set(pl::Games, std::uint8_t{30});
     real.Set(pl::OutsPitched, static_cast<std::int16_t>(outs));
-    SetPitchCountData();
+    SetPitchCountData(kSlot);
     const double cut = outs == 630 ? (630 / 3.0 / 30.1 - 6) * 0.05 : 0.0;
     EXPECT_NEAR(Figure(F().PitcherPitchesPerPA, 1, 8), kEmptyFigure - cut, 1e-12);
     EXPECT_NEAR(Figure(F().PitcherPitchesPerPA, 3, 8), 0.8 * kP0 - cut, 1e-12);
@@ -152,7 +150,7 @@ TEST_F(PitchCountFiguresTest, TheReplayCheckDrawsForEveryPlayerAndRaisesALongerO
   // Player 1 passes the check with longer outings than his real ones.
   formulas::QueueRandomValues({0.0, 0.0, 0.0, 0.0, 0.5});
   formulas::ResetRandomDrawCount();
-  SetPitchCountData();
+  SetPitchCountData(kSlot);
   EXPECT_EQ(formulas::RandomDrawCount(), 401u);  // four for each place, one more for the check that passed
   EXPECT_NEAR(Figure(F().PitcherPitchesPerPA, 3, 1), std::max(kEmptyFigure * 1.05, 0.8 * kP0), 1e-12);
 }
@@ -180,7 +178,7 @@ TEST_F(PitchCountFiguresTest, PlacesHoldingTheSameRecordGetTheFiguresOfEachRecko
     }
     formulas::SeedRandom(5);
     formulas::ResetRandomDrawCount();
-    SetPitchCountData();
+    SetPitchCountData(kSlot);
     return std::pair{F(), formulas::RandomDrawCount()};
   };
   const auto [alone, aloneDraws] = figures(true);
@@ -192,17 +190,15 @@ TEST_F(PitchCountFiguresTest, PlacesHoldingTheSameRecordGetTheFiguresOfEachRecko
 }
 
 TEST_F(PitchCountFiguresTest, OnlyTheFourSlotsOfTheTablesAreFilled) {
-  TeamLoader().TeamSlot = 4;
   formulas::ResetRandomDrawCount();
-  SetPitchCountData();
+  SetPitchCountData(4);
   EXPECT_EQ(formulas::RandomDrawCount(), 0u);
-  TeamLoader().TeamSlot = 3;
-  SetPitchCountData();
+  SetPitchCountData(3);
   EXPECT_NEAR(F().BatterPitchesPerPA[1][3][9], kEmptyFigure, 1e-12);
 }
 
 TEST_F(PitchCountFiguresTest, TheDailyStatusReadsThePitchersFigureOfBothHands) {
-  SetPitchCountData();
+  SetPitchCountData(kSlot);
   EXPECT_NEAR(PitchCountFigure(5, kSlot, 3), 0.8 * kP0, 1e-12);
   PitchCountFigure(5, kSlot, 3) = 3.9;
   EXPECT_DOUBLE_EQ(Figure(F().PitcherPitchesPerPA, 3, 5), 3.9);

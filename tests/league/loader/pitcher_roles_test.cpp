@@ -16,11 +16,6 @@ namespace pl = records::pitching_line;
 
 class PitcherRolesTest : public halvar::testing::FreshStateTest {
  protected:
-  void SetUp() override {
-    TeamLoader().CurrentTeamNumber = 12;
-    TeamLoader().TeamSlot = 2;
-  }
-
   static records::PlayerRecord& Place(int k) { return TeamLoader().GamePlayers[2][static_cast<std::size_t>(k)]; }
   static records::PlayerRecord& Pitcher(int k, int games, int starts, int saves, int teamNumber = 12) {
     records::PlayerRecord& p = Place(k);
@@ -58,7 +53,7 @@ TEST_F(PitcherRolesTest, RatingsFromGamesStartsAndSaves) {
     p.Set(player::StarterRating, 9);
     p.Set(player::ReliefRating, 9);
     p.Set(player::CloserRating, 9);
-    DerivePitcherRoles();
+    DerivePitcherRoles(12, 2);
     EXPECT_EQ(Ratings(p), c.expected) << c.games << " G " << c.starts << " GS " << c.saves << " SV";
   }
 }
@@ -71,7 +66,7 @@ TEST_F(PitcherRolesTest, OnlyTheClubsOwnPlayersOfTheRosterAreRated) {
   for (records::PlayerRecord* p : {&other, &released, &beyond}) p->Set(player::ReliefRating, 1);
   Pitcher(4, 33, 33, 0).Pitching(2).Set(pl::Saves, 40);  // replay saves do not count
 
-  DerivePitcherRoles();
+  DerivePitcherRoles(12, 2);
 
   EXPECT_EQ(Ratings(own), (std::array<int, 3>{2, 0, 0}));
   EXPECT_EQ(Ratings(Place(4)), (std::array<int, 3>{2, 0, 0}));
@@ -81,7 +76,7 @@ TEST_F(PitcherRolesTest, OnlyTheClubsOwnPlayersOfTheRosterAreRated) {
 
 TEST_F(PitcherRolesTest, RatingsSitAtTheirRecordOffsets) {
   Pitcher(1, 60, 0, 30);
-  DerivePitcherRoles();
+  DerivePitcherRoles(12, 2);
   EXPECT_EQ(Place(1).bytes[604], 0);  // starter
   EXPECT_EQ(Place(1).bytes[594], 2);  // relief
   EXPECT_EQ(Place(1).bytes[602], 2);  // closer

@@ -27,11 +27,6 @@ constexpr int kPlace = 5;
 
 class PlayerNotesTest : public testing::LeagueFileTest {
  protected:
-  void SetUp() override {
-    LeagueFileTest::SetUp();
-    TeamLoader().TeamSlot = kSlot;
-    TeamLoader().PlayerIndex = kPlace;
-  }
   static void SetPlayer(std::string_view first, std::string_view last, int year) {
     auto& p = TeamLoader().GamePlayers[kSlot][kPlace];
     p.Set(player::FirstName, first);
@@ -39,6 +34,7 @@ class PlayerNotesTest : public testing::LeagueFileTest {
     p.Set(player::Year, year);
   }
   static records::PlayerExtraRecord& Extra() { return TeamLoader().GamePlayers2[kSlot][kPlace]; }
+  static void Attach() { AttachPlayerNotes(TeamLoader().GamePlayers[kSlot][kPlace], Extra()); }
   static std::string Notes() { return platform::RTrim(Extra().Get(extra::Notes)); }
   void WriteTable(std::string_view rows, std::string_view seasons = {}) {
     WriteFile(ProgramFile(kAwardNotesFileName), rows);
@@ -85,10 +81,10 @@ TEST_F(PlayerNotesTest, AttachSetsTheTrimmedNotesAndLeavesTheTextInTheMessage) {
   WriteTable("# credit line\r\nAnn - Lee - ROY - 1975\r\nAnn - Lee - MVP - 1975\r\n\r\n");
   SetPlayer("Ann   ", "Lee  ", 1980);  // stored names carry trailing blanks
   Extra().Set(extra::Notes, "old notes");
-  AttachPlayerNotes();
+  Attach();
   EXPECT_EQ(Notes(), "ROY-1975 MVP-1975");
   EXPECT_EQ(League().MessageText, "ROY-1975 MVP-1975 ");
-  AttachPlayerNotes();  // a second run rebuilds the same line
+  Attach();  // a second run rebuilds the same line
   EXPECT_EQ(Notes(), "ROY-1975 MVP-1975");
   EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -97,7 +93,7 @@ TEST_F(PlayerNotesTest, PlayerWithoutRowsLosesEarlierNotes) {
   WriteTable("Ann - Lee - ROY - 1975\r\n");
   SetPlayer("Bob", "Ray", 1980);
   Extra().Set(extra::Notes, "HOF-1900");
-  AttachPlayerNotes();
+  Attach();
   EXPECT_EQ(Extra().Get(extra::Notes), std::string(100, ' '));
 }
 
@@ -106,7 +102,7 @@ TEST_F(PlayerNotesTest, NotesAreCutToTheirField) {
   for (int y = 1950; y < 1980; ++y) rows += "Ann - Lee - MVP - " + std::to_string(y) + "\r\n";
   WriteTable(rows);
   SetPlayer("Ann", "Lee", 1980);
-  AttachPlayerNotes();
+  Attach();
   const std::string notes = Extra().Get(extra::Notes);
   EXPECT_EQ(notes.size(), 100u);
   EXPECT_EQ(notes.substr(0, 18), "MVP-1950 MVP-1951 ");
@@ -129,7 +125,7 @@ TEST_F(PlayerNotesTest, RestrictedNamePairsKeepTheirNotesOutsideTheirSeasons) {
     SCOPED_TRACE(std::string(c.first) + " " + std::to_string(c.year));
     SetPlayer(c.first, c.last, c.year);
     Extra().Set(extra::Notes, "kept");
-    AttachPlayerNotes();
+    Attach();
     EXPECT_EQ(Notes(), c.notes);
   }
 }
@@ -137,14 +133,14 @@ TEST_F(PlayerNotesTest, RestrictedNamePairsKeepTheirNotesOutsideTheirSeasons) {
 TEST_F(PlayerNotesTest, WithoutItsTableNotesAreLeftAsTheyAre) {
   SetPlayer("Ann", "Lee", 1980);
   Extra().Set(extra::Notes, "HOF-1990");
-  AttachPlayerNotes();  // no file: nothing to go by
+  Attach();  // no file: nothing to go by
   EXPECT_EQ(Notes(), "HOF-1990");
   EXPECT_TRUE(dialogs.messages.empty());
   EXPECT_FALSE(std::filesystem::exists(ProgramFile(kAwardNotesFileName)));
 
   ResetPlayerNotes();
   std::filesystem::create_directories(ProgramFile(kAwardNotesFileName));  // cannot be read
-  AttachPlayerNotes();
+  Attach();
   EXPECT_EQ(Notes(), "HOF-1990");
   EXPECT_TRUE(MessageMentions(kAwardNotesFileName));
 
@@ -152,7 +148,7 @@ TEST_F(PlayerNotesTest, WithoutItsTableNotesAreLeftAsTheyAre) {
   std::filesystem::remove(ProgramFile(kAwardNotesFileName));
   WriteTable("Ann - Lee - MVP - 1980\r\n");
   std::filesystem::create_directories(ProgramFile(kAwardNotesSeasonsFileName));  // the season limits cannot be read
-  AttachPlayerNotes();
+  Attach();
   EXPECT_EQ(Notes(), "HOF-1990");
   EXPECT_TRUE(MessageMentions(kAwardNotesSeasonsFileName));
 }
@@ -160,12 +156,12 @@ TEST_F(PlayerNotesTest, WithoutItsTableNotesAreLeftAsTheyAre) {
 TEST_F(PlayerNotesTest, AnotherProgramFolderHasItsTableReadAgain) {
   WriteTable("Ann - Lee - MVP - 1980\r\n");
   SetPlayer("Ann", "Lee", 1980);
-  AttachPlayerNotes();
+  Attach();
   EXPECT_EQ(Notes(), "MVP-1980");
   League().folders.ProgramFolder = "C:\\Other Program";
   std::filesystem::create_directories(ProgramFile(""));
   WriteTable("Ann - Lee - ROY - 1979\r\n");
-  AttachPlayerNotes();
+  Attach();
   EXPECT_EQ(Notes(), "ROY-1979");
 }
 
@@ -174,15 +170,15 @@ TEST_F(PlayerNotesTest, AnotherProgramFolderHasItsTableReadAgain) {
 TEST_F(PlayerNotesTest, ATableEditedInTheSameFolderIsReadAgain) {
   WriteTable("Ann - Lee - MVP - 1980\r\n");
   SetPlayer("Ann", "Lee", 1980);
-  AttachPlayerNotes();
+  Attach();
   EXPECT_EQ(Notes(), "MVP-1980");
   WriteTable("Ann - Lee - ROY - 1979\r\n");
-  AttachPlayerNotes();
+  Attach();
   EXPECT_EQ(Notes(), "ROY-1979");
   // Outside the seasons now limited to his name, his notes are left as they are.
   WriteTable("Ann - Lee - ROY - 1979\r\n", "Ann - Lee - 1990 - 2000\r\n");
   Extra().Set(extra::Notes, "kept");
-  AttachPlayerNotes();
+  Attach();
   EXPECT_EQ(Notes(), "kept");
 }
 
@@ -192,7 +188,7 @@ TEST_F(PlayerNotesTest, AHeldSourceKeepsItsTableUntilItEnds) {
   const std::string first = League().folders.ProgramFolder;
   {
     const HeldPlayerNotesSource held;
-    AttachPlayerNotes();
+    Attach();
     EXPECT_EQ(Notes(), "MVP-1980");
     League().folders.ProgramFolder = "C:\\Other Program";
     std::filesystem::create_directories(ProgramFile(""));
@@ -200,19 +196,19 @@ TEST_F(PlayerNotesTest, AHeldSourceKeepsItsTableUntilItEnds) {
     {
       // Nothing in a load moves the program folder: the check mode says so when something does.
       platform::kept::CheckKeptValues check;
-      AttachPlayerNotes();
+      Attach();
       EXPECT_TRUE(testing::DiffersNamed(check.Differences(), platform::kept::Kept::HeldSources));
     }
     EXPECT_EQ(Notes(), "MVP-1980");
     // A reset while held forgets the table: it is read again, from the new folder.
     ResetPlayerNotes();
-    AttachPlayerNotes();
+    Attach();
     EXPECT_EQ(Notes(), "ROY-1979");
     League().folders.ProgramFolder = first;
-    AttachPlayerNotes();
+    Attach();
     EXPECT_EQ(Notes(), "ROY-1979");
   }
-  AttachPlayerNotes();
+  Attach();
   EXPECT_EQ(Notes(), "MVP-1980");
 }
 
@@ -222,29 +218,18 @@ TEST_F(PlayerNotesTest, AHeldSourceKeepsItsTableUntilItEnds) {
 TEST_F(PlayerNotesTest, ATableLeftStaleIsSeenByTheCheckMode) {
   WriteTable("Ann - Lee - MVP - 1980\r\n");
   SetPlayer("Ann", "Lee", 1980);
-  AttachPlayerNotes();
+  Attach();
   platform::kept::CheckKeptValues check;
-  AttachPlayerNotes();
+  Attach();
   EXPECT_EQ(check.Differences(), std::vector<std::string>{});
   {
     const platform::KeptLooks looks;
-    AttachPlayerNotes();
+    Attach();
     std::fstream(ProgramFile(kAwardNotesFileName), std::ios::binary | std::ios::in | std::ios::out)
         << "Ann - Lee - CYA - 1978\r\n";
-    AttachPlayerNotes();
+    Attach();
   }
   EXPECT_TRUE(testing::DiffersNamed(check.Differences(), platform::kept::Kept::PlayerNotes));
-}
-
-TEST_F(PlayerNotesTest, SlotsWithoutExtraRecordsAreLeftAlone) {
-  WriteTable("Ann - Lee - MVP - 1980\r\n");
-  TeamLoader().TeamSlot = 4;
-  TeamLoader().GamePlayers[4][kPlace].Set(player::FirstName, "Ann");
-  AttachPlayerNotes();  // slot 4 has no extra records: nothing to write
-  TeamLoader().TeamSlot = kSlot;
-  TeamLoader().PlayerIndex = 301;
-  AttachPlayerNotes();
-  EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(PlayerNotesTest, ShippedTableGivesTheAwardsOfItsPlayers) {
@@ -272,7 +257,7 @@ TEST_F(PlayerNotesTest, ShippedTableGivesTheAwardsOfItsPlayers) {
     SCOPED_TRACE(std::string(c.first) + " " + c.last + " " + std::to_string(c.year));
     SetPlayer(c.first, c.last, c.year);
     Extra().Set(extra::Notes, "kept");
-    AttachPlayerNotes();
+    Attach();
     EXPECT_EQ(Notes(), c.notes);
   }
   EXPECT_EQ(PlayerNotes().PlayerNotesTable.size(), 792u);

@@ -36,17 +36,23 @@ class TeamChecksTest : public halvar::testing::FreshStateTest {
 
   // Club `n` of `year` in `city`, park `park`, loaded into slot 1.
   static records::TeamRecord& Club(int n, int year, const std::string& city, int park) {
-    TeamLoader().CurrentTeamNumber = n;
-    TeamLoader().TeamSlot = 1;
+    club_ = n;
+    slot_ = 1;
     records::TeamRecord& t = League().teams.TeamTable[static_cast<std::size_t>(n)];
     t.Set(team::Year, year);
     t.Set(team::City, city);
     t.Set(team::ParkNumber, park);
     return t;
   }
-  static records::TeamRecord& Team() {
-    return League().teams.TeamTable[static_cast<std::size_t>(TeamLoader().CurrentTeamNumber)];
-  }
+  static records::TeamRecord& Team() { return League().teams.TeamTable[static_cast<std::size_t>(club_)]; }
+  // The checks of the club and slot the case loaded.
+  static void HistoricFixes() { ApplyHistoricTeamFixes(club_, slot_); }
+  static void EarlyEraFixes() { ApplyEarlyEraFixes(club_, slot_); }
+  static void ExtraBases() { EstimateExtraBasesAllowed(club_, slot_); }
+  static void DepthChart() { CheckPositionDepthChart(club_, slot_); }
+  static void PoorPlays() { SumTeamPoorPlays(club_, slot_); }
+  static inline int club_ = 0;
+  static inline int slot_ = 1;
   static int Park() { return Team().Get(team::ParkNumber); }
   static void NamePark(int park, const std::string& name) {
     League().parks.ParkTable[static_cast<std::size_t>(park)].Set(records::park::ParkName, name);
@@ -73,7 +79,7 @@ TEST_F(TeamChecksTest, OaklandSecondConfigurationOf1992MovesToTheLastFirstConfig
   Player(2, 7);  // another club's player in the slot moves as well
   Place(100).Set(player::HomePark, 3);
 
-  ApplyHistoricTeamFixes();
+  HistoricFixes();
 
   EXPECT_EQ(Park(), 250);
   EXPECT_EQ(HomePark(1), 250);
@@ -103,7 +109,7 @@ TEST_F(TeamChecksTest, ParkNameRowsNeedTheirSeasonAndTheWholeName) {
     NamePark(30, "Exhibition Stadium");
     NamePark(40, "Yankee Stadium I");
     Club(3, c.year, "Somewhere", 10);
-    ApplyHistoricTeamFixes();
+    HistoricFixes();
     EXPECT_EQ(Park(), c.expected) << c.clubPark << " " << c.year;
   }
 }
@@ -112,19 +118,19 @@ TEST_F(TeamChecksTest, ParkBelowOneBecomesParkOneWhoseNameIsThenTested) {
   NamePark(1, "SkyDome");
   NamePark(12, "Exhibition Stadium");
   Club(3, 1985, "Somewhere", 0);
-  ApplyHistoricTeamFixes();
+  HistoricFixes();
   EXPECT_EQ(Park(), 12);
 
   Reset();
   Club(3, 1985, "Somewhere", -4);
-  ApplyHistoricTeamFixes();
+  HistoricFixes();
   EXPECT_EQ(Park(), 1);
 }
 
 TEST_F(TeamChecksTest, ParkOutsideTheTableIsLeftWithoutAName) {
   NamePark(1, "SkyDome");
   Club(3, 1985, "Somewhere", 1500);
-  ApplyHistoricTeamFixes();
+  HistoricFixes();
   EXPECT_EQ(Park(), 1500);
 }
 
@@ -136,20 +142,20 @@ TEST_F(TeamChecksTest, ConfiguredParkNamesComeFromTheParkData) {
   NamePark(22, "Brand Yard");
   // Empty data: no move.
   Club(3, 1990, "Somewhere", 10);
-  ApplyHistoricTeamFixes();
+  HistoricFixes();
   EXPECT_EQ(Park(), 10);
 
   HistoricParkNameData().SecondConfigurationParks = {"Acme Field"};
   HistoricParkNameData().Marlins1950ParkPrefix = "Brand";
-  ApplyHistoricTeamFixes();
+  HistoricFixes();
   EXPECT_EQ(Park(), 11);
 
   Club(3, 1995, "Somewhere", 10);
-  ApplyHistoricTeamFixes();
+  HistoricFixes();
   EXPECT_EQ(Park(), 10);
 
   Club(3, 1950, "Somewhere", 20);
-  ApplyHistoricTeamFixes();
+  HistoricFixes();
   EXPECT_EQ(Park(), 22);
   EXPECT_EQ(HomePark(5), 22);
 }
@@ -158,7 +164,7 @@ TEST_F(TeamChecksTest, Park156Of2003BecomesPark143WithoutTheHomeParks) {
   HistoricParkNameData().NumberedMovesApply = true;
   Club(3, 2003, "Somewhere", 156);
   Place(1).Set(player::HomePark, 156);
-  ApplyHistoricTeamFixes();
+  HistoricFixes();
   EXPECT_EQ(Park(), 143);
   EXPECT_EQ(HomePark(1), 156);
 }
@@ -180,7 +186,7 @@ TEST_F(TeamChecksTest, CityAndNicknameSpellings) {
   for (const Case& c : cases) {
     Reset();
     Club(3, 1990, c.city, 50).Set(team::Nickname, c.nickname);
-    ApplyHistoricTeamFixes();
+    HistoricFixes();
     EXPECT_EQ(platform::Trim(Team().Get(team::City)), c.city2);
     EXPECT_EQ(platform::Trim(Team().Get(team::Nickname)), c.nickname2);
   }
@@ -197,7 +203,7 @@ TEST_F(TeamChecksTest, RealRecordsOf1949) {
     records::TeamRecord& t = Club(c.n, c.year, "Somewhere", 50);
     t.Set(team::RealWins, 70);
     t.Set(team::RealLosses, 84);
-    ApplyHistoricTeamFixes();
+    HistoricFixes();
     EXPECT_EQ(t.Get(team::RealWins), c.wins) << c.n << " " << c.year;
     EXPECT_EQ(t.Get(team::RealLosses), c.losses) << c.n << " " << c.year;
   }
@@ -209,7 +215,7 @@ TEST_F(TeamChecksTest, PoloGroundsConfigurations) {
   NamePark(62, "Polo Grounds V");
   Club(5, 1925, "New York (N)", 60);
   Player(1, 5);
-  ApplyHistoricTeamFixes();
+  HistoricFixes();
   EXPECT_EQ(Park(), 62);
   EXPECT_EQ(HomePark(1), 62);
   EXPECT_EQ(HomePark(77), 62);
@@ -219,7 +225,7 @@ TEST_F(TeamChecksTest, PoloGroundsConfigurations) {
   Reset();
   Club(5, 1904, "New York (N)", 63);
   Place(1).Set(player::HomePark, 9);
-  ApplyHistoricTeamFixes();
+  HistoricFixes();
   EXPECT_EQ(Park(), 63);
   EXPECT_EQ(HomePark(1), 63);
 
@@ -227,18 +233,18 @@ TEST_F(TeamChecksTest, PoloGroundsConfigurations) {
   NamePark(60, "Polo Grounds I");
   NamePark(61, "Polo Grounds V");
   Club(5, 1961, "New York (N)", 60);
-  ApplyHistoricTeamFixes();
+  HistoricFixes();
   EXPECT_EQ(Park(), 60);
 }
 
 TEST_F(TeamChecksTest, BostonOf1946BecomesTheAmericanLeagueClubOnlyAsTeam41) {
   Club(41, 1946, "Boston (N)", 50);
-  ApplyHistoricTeamFixes();
+  HistoricFixes();
   EXPECT_EQ(platform::Trim(Team().Get(team::City)), "Boston (A)");
 
   Reset();
   Club(5, 1946, "Boston (N)", 50);
-  ApplyHistoricTeamFixes();
+  HistoricFixes();
   EXPECT_EQ(platform::Trim(Team().Get(team::City)), "Boston (N)");
 }
 
@@ -275,7 +281,7 @@ TEST_F(TeamChecksTest, FixedAndConditionalMovesByCitySeasonAndTeam) {
     HistoricParkNameData().NumberedMovesApply = true;
     Club(c.n, c.year, c.city, c.park);
     Player(1, c.n);
-    ApplyHistoricTeamFixes();
+    HistoricFixes();
     EXPECT_EQ(Park(), c.expected) << c.city << " " << c.year << " team " << c.n;
     if (c.expected != c.park) {
       EXPECT_EQ(HomePark(1), c.expected) << c.city << " " << c.year;
@@ -291,7 +297,7 @@ TEST_F(TeamChecksTest, NumberedMovesWaitForTheParkDataAndNamedOnesDoNot) {
     Reset();
     Club(5, year, city, park);
     Player(1, 5).Set(player::HomePark, park);
-    ApplyHistoricTeamFixes();
+    HistoricFixes();
     EXPECT_EQ(Park(), park) << city;
     EXPECT_EQ(HomePark(1), park) << city;
   }
@@ -300,7 +306,7 @@ TEST_F(TeamChecksTest, NumberedMovesWaitForTheParkDataAndNamedOnesDoNot) {
   NamePark(31, "Yankee Stadium I");
   Club(45, 1968, "New York (A)", 30);
   Player(1, 45);
-  ApplyHistoricTeamFixes();
+  HistoricFixes();
   EXPECT_EQ(Park(), 31);
   EXPECT_EQ(HomePark(1), 31);
 }
@@ -331,7 +337,7 @@ class EarlyEraTest : public TeamChecksTest {
 TEST_F(EarlyEraTest, ClubWithoutExtraBasesGetsThemFromTheEraRates) {
   records::PlayerRecord& p = Pitcher(1, 100, 0);
   records::PlayerRecord& q = Pitcher(2, 50, 25);
-  ApplyEarlyEraFixes();
+  EarlyEraFixes();
   EXPECT_EQ(p.PitchingAllowed(1).Get(bl::Doubles), 16);  // Int(16 + 0.5)
   EXPECT_EQ(p.PitchingAllowed(1).Get(bl::Triples), 5);   // Int(4.8 + 0.5)
   EXPECT_EQ(p.PitchingAllowed(4).Get(bl::Doubles), 0);
@@ -349,12 +355,12 @@ TEST_F(EarlyEraTest, ClubWithoutExtraBasesGetsThemFromTheEraRates) {
 TEST_F(EarlyEraTest, ClubWithAnyExtraBaseKeepsItsFigures) {
   records::PlayerRecord& p = Pitcher(1, 100, 0);
   Pitcher(2, 40, 40).RealPitchingTotals().Set(bl::Triples, 1);
-  ApplyEarlyEraFixes();
+  EarlyEraFixes();
   EXPECT_EQ(p.PitchingAllowed(1).Get(bl::Doubles), 0);
 
   // Another club's player in the slot does not count.
   Place(2).Set(player::TeamNumber, 9);
-  ApplyEarlyEraFixes();
+  EarlyEraFixes();
   EXPECT_EQ(p.PitchingAllowed(1).Get(bl::Doubles), 16);
   EXPECT_EQ(Place(2).PitchingAllowed(1).Get(bl::Doubles), 0);
 }
@@ -362,7 +368,7 @@ TEST_F(EarlyEraTest, ClubWithAnyExtraBaseKeepsItsFigures) {
 TEST_F(EarlyEraTest, LaterClubsAreNotEstimated) {
   Team().Set(team::Year, 1916);
   records::PlayerRecord& p = Pitcher(1, 100, 0);
-  ApplyEarlyEraFixes();
+  EarlyEraFixes();
   EXPECT_EQ(p.PitchingAllowed(1).Get(bl::Doubles), 0);
 }
 
@@ -372,7 +378,7 @@ TEST_F(EarlyEraTest, PlayerWithoutAUsableEraRowKeepsHisFigures) {
   records::PlayerRecord& noRate = Pitcher(2, 100, 0, 1910, 2);  // league 2 of 1910 has no hits rate
   records::PlayerRecord& badLeague = Pitcher(3, 100, 0, 1910, 21);
   records::PlayerRecord& usable = Pitcher(4, 100, 0);
-  EstimateExtraBasesAllowed();
+  ExtraBases();
   EXPECT_EQ(noRow.PitchingAllowed(1).Get(bl::Doubles), 0);
   EXPECT_EQ(noRate.PitchingAllowed(1).Get(bl::Doubles), 0);
   EXPECT_EQ(badLeague.PitchingAllowed(1).Get(bl::Doubles), 0);
@@ -381,7 +387,7 @@ TEST_F(EarlyEraTest, PlayerWithoutAUsableEraRowKeepsHisFigures) {
 
 TEST_F(EarlyEraTest, EstimatesStayWithinAByte) {
   records::PlayerRecord& p = Pitcher(1, 2000, 1800);  // 320 and 288 doubles
-  EstimateExtraBasesAllowed();
+  ExtraBases();
   EXPECT_EQ(p.PitchingAllowed(1).Get(bl::Doubles), 255);
   EXPECT_EQ(p.PitchingAllowed(4).Get(bl::Doubles), 255);
   EXPECT_EQ(p.RealPitchingTotals().Get(bl::Doubles), 255);
@@ -409,7 +415,7 @@ TEST_F(EarlyEraTest, UnionAssociationFolderGivesEveryPlaceLeague4) {
     Club(3, c.year, "Somewhere", 50);
     Player(1, 3).Set(player::League, 1);
     Player(2, 8).Set(player::League, 2);
-    ApplyEarlyEraFixes();
+    EarlyEraFixes();
     const int expected1 = c.league4 ? 4 : 1;
     const int expected2 = c.league4 ? 4 : 2;
     EXPECT_EQ(Place(1).Get(player::League), expected1) << c.folder << " " << c.year;
@@ -443,7 +449,7 @@ TEST_F(TeamChecksTest, DepthChartWarningForAThinlyPlayedStarter) {
     p.Fielding(c.position == 2 ? 3 : 2, 2).Set(records::fielding_line::Games, 100);  // replay games do not count
     p.Set(player::PositionDepth(c.position, 1), c.vsLeft);
     p.Set(player::PositionDepth(c.position, 2), c.vsRight);
-    CheckPositionDepthChart();
+    DepthChart();
     EXPECT_EQ(League().teams.ManagerTable[3].Get(records::manager::DepthReviewMarker), c.warned ? 99 : 0)
         << "team " << c.teamNumber << " position " << c.position << " games " << c.games;
   }
@@ -468,7 +474,7 @@ TEST_F(TeamChecksTest, PoorPlaysTotalCountsTheClubAndItsReleasedPlayers) {
   extra(4).Set(px::PoorPlays(6, 2), 100);
   Team().TeamPitching(1).Set(tp::ExtraTotal, 777);
 
-  SumTeamPoorPlays();
+  PoorPlays();
 
   EXPECT_EQ(Team().TeamPitching(1).Get(tp::ExtraTotalMarker), 99);
   EXPECT_EQ(Team().TeamPitching(1).Get(tp::ExtraTotal), 9);
@@ -485,26 +491,26 @@ TEST_F(TeamChecksTest, PoorPlaysTotalStaysWithinAnInteger) {
     Player(k, 3);
     TeamLoader().GamePlayers2[1][static_cast<std::size_t>(k)].Set(px::PoorPlays(5, 2), 30000);
   }
-  SumTeamPoorPlays();
+  PoorPlays();
   EXPECT_EQ(Team().TeamPitching(1).Get(tp::ExtraTotal), 32767);
 }
 
 TEST_F(TeamChecksTest, PoorPlaysTotalIsNotMarkedFromASlotWithoutExtraRecords) {
   namespace tp = records::team_pitching;
   Club(3, 1990, "Somewhere", 50);
-  TeamLoader().TeamSlot = 4;
-  SumTeamPoorPlays();
+  slot_ = 4;
+  PoorPlays();
   EXPECT_EQ(Team().TeamPitching(1).Get(tp::ExtraTotalMarker), 0);
 }
 
 TEST_F(TeamChecksTest, NoClubSelectedChangesNothing) {
-  TeamLoader().CurrentTeamNumber = 0;
-  TeamLoader().TeamSlot = 1;
+  club_ = 0;
+  slot_ = 1;
   League().teams.TeamTable[0].Set(team::ParkNumber, 0);
-  ApplyHistoricTeamFixes();
-  ApplyEarlyEraFixes();
-  CheckPositionDepthChart();
-  SumTeamPoorPlays();
+  HistoricFixes();
+  EarlyEraFixes();
+  DepthChart();
+  PoorPlays();
   EXPECT_EQ(League().teams.TeamTable[0].Get(team::ParkNumber), 0);
   EXPECT_EQ(League().teams.TeamTable[0].TeamPitching(1).Get(records::team_pitching::ExtraTotalMarker), 0);
 }

@@ -303,7 +303,8 @@ TEST(TeamLoadTest, RecordsReadAheadGiveWayToAWriteThroughTheLayer) {
   league.Write();
   auto opened = OpenLeagueRecordFile(player::kFileName, PlayerRecord::kRecordLength);
   ASSERT_TRUE(opened);
-  ReadRosterAhead(*opened, league.Team(1));
+  League().teams.TeamTable[1] = league.Team(1);
+  ReadRosterAhead(*opened, 1);
   PlayerRecord p = league.Player(3);
   p.Set(player::LastName, "Later");
   platform::RecordFile other(FixtureLeague::File(player::kFileName), PlayerRecord::kRecordLength);
