@@ -232,6 +232,22 @@ bool IsDraftable(int record) {
          Z(record) < players.size() && players[Z(record)].Get(pl::TeamNumber) == kFreeAgent;
 }
 
+void EnsureAgentsLoaded() {
+  if (!league::League().rules.AgentsLoaded) LoadAgents();
+}
+
+void DropAgents() { league::League().rules.AgentsLoaded = false; }
+
+int PoolSize() { return league::League().rules.DatabasePlayerCount; }
+
+records::PlayerRecord& PoolPlayer(int record) { return league::League().rules.DatabasePlayers[static_cast<std::size_t>(record)]; }
+
+std::string PoolShortName(int record) {
+  const auto& players = league::League().rules.DatabasePlayers;
+  if (record < 0 || static_cast<std::size_t>(record) >= players.size()) return "";
+  return platform::RTrim(players[static_cast<std::size_t>(record)].Get(records::player::ShortName));
+}
+
 bool LoadAgents() {
   auto& lg = league::League();
   auto& d = Draft();

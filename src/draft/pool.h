@@ -7,12 +7,24 @@
 
 #include <string>
 
+#include "records/player_record.h"
+
 namespace halvar::draft {
 
 // False, after a message naming the file, when the player file cannot be read
 // or holds more records than the table (35000). The combined records it
 // writes go through one commit of the league's journal (or join the caller's).
 bool LoadAgents();
+
+// The pool read once for the draft's windows: `LoadAgents` unless it is read
+// already; `DropAgents` has the next window read it afresh.
+void EnsureAgentsLoaded();
+void DropAgents();
+// Pool entries 1 to `PoolSize()`; `PoolPlayer` of a number outside them is not allowed.
+int PoolSize();
+records::PlayerRecord& PoolPlayer(int record);
+// The entry's short name, trimmed ("" outside the pool).
+std::string PoolShortName(int record);
 
 // Whether pool entry `record` is a free agent the draft may offer: team 99,
 // a record number the 16-bit fields can hold.

@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
+#include "league/files/club_face.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
@@ -51,6 +53,28 @@ std::string ExchangeFileName(const std::string& typed) {
   if (name.size() < 4 || platform::UCase(name.substr(name.size() - 4)) != ".BBX") name += ".BBX";
   return name;
 }
+
+std::vector<int> ExportableGames() {
+  namespace gs = records::game_score;
+  const auto& sched = std::as_const(league::League().schedule);
+  std::vector<int> numbers;
+  for (int n = sched.ScoresCount; n >= 1; --n) {
+    const auto& e = sched.ScoresTable[static_cast<std::size_t>(n)];
+    if (e.Get(gs::VisitorTeam) != 0 && e.Get(gs::HomeTeam) != 0) numbers.push_back(n);
+  }
+  return numbers;
+}
+
+ExportRow ExportRowOf(int number) {
+  namespace gs = records::game_score;
+  const auto& e = std::as_const(league::League().schedule).ScoresTable[static_cast<std::size_t>(number)];
+  return {league::ClubCity(e.Get(gs::VisitorTeam)) + " " + std::to_string(e.Get(gs::TeamTotals, 1)) + "  " +
+              league::ClubCity(e.Get(gs::HomeTeam)) + " " + std::to_string(e.Get(gs::TeamTotals, 2)) + " ",
+          std::to_string(e.Get(gs::Month)) + "/" + std::to_string(e.Get(gs::Day)) + "/" + std::to_string(e.Get(gs::Year)),
+          platform::RTrim(e.Get(gs::PostedDate))};
+}
+
+int PlayedGameCount() { return league::League().schedule.ScoresCount; }
 
 std::string DefaultExportName(const std::string& leagueName, std::time_t now) {
   const std::string trimmed = platform::Trim(leagueName);

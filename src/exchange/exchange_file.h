@@ -26,6 +26,18 @@ std::string ExchangeFileName(const std::string& typed);
 // a blank and the date as mm-dd-yyyy.
 std::string DefaultExportName(const std::string& leagueName, std::time_t now);
 
+// The export window's list: the played games (score numbers) with both clubs
+// set, the latest first, and a game's row ("City 5  City 3 ", "m/d/yyyy",
+// the date it was posted).
+// They read the scores as loaded.
+std::vector<int> ExportableGames();
+struct ExportRow {
+  std::string score, date, posted;
+};
+ExportRow ExportRowOf(int number);
+// The played games the scores hold.
+int PlayedGameCount();
+
 struct ExportOutcome {
   bool written = false;
   int games = 0;                     // games in the file

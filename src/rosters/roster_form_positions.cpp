@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/finder_state.h"
 #include "engine/core/game_services.h"
@@ -28,6 +30,22 @@
 namespace halvar::rosters {
 
 using namespace form_rules;
+
+std::vector<std::string> NewPitcherSpotRows(int side) {
+  const auto& g = engine::TheGame();
+  const auto& players = league::TeamLoader().GamePlayers[static_cast<std::size_t>(side)];
+  const auto& names = league::League().names.PositionNames;
+  std::vector<std::string> rows;
+  for (int k = 1; k <= 9; ++k) {
+    const int p = g.BattingOrder[static_cast<std::size_t>(side)][static_cast<std::size_t>(k)];
+    const int pos = g.SlotPositions[static_cast<std::size_t>(side)][static_cast<std::size_t>(k)];
+    std::string row = std::to_string(k) + "  ";
+    if (p >= 1 && p <= league::kRosterPlaceCount) row += platform::Trim(players[static_cast<std::size_t>(p)].Get(records::player::LastName));
+    if (pos >= 0 && static_cast<std::size_t>(pos) < names.size()) row += "  " + names[static_cast<std::size_t>(pos)];
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
 
 namespace {
 

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace halvar::rosters {
 
@@ -21,6 +23,8 @@ enum class ChangeResult {
 // takes the field, or 99 when cancelled. Without one the change is cancelled.
 inline constexpr int kNoNewPitcherSpot = 99;
 using NewPitcherSpotChooser = std::function<int(int side)>;
+// The chooser's rows, slots 1 to 9 of `side`: the number, the player's last name and his position.
+std::vector<std::string> NewPitcherSpotRows(int side);
 
 // The position list's choice of position `position` (1..10) for the lineup
 // card's selected slot (`SelectedLineupSlot`) of the side in `TeamSlot`.

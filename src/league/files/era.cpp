@@ -94,6 +94,10 @@ std::string EraFileImage(std::string base) {
 
 }  // namespace
 
+const records::EraRecord* EraRowIfHeld(int year, int league) {
+  return IsEraSeason(year, league) ? &League().era.At(year, league) : nullptr;
+}
+
 bool IsEraSeason(int year, int league) {
   return year >= era::kFirstYear && year <= era::kLastYear && league >= 1 && league <= era::kLeagues;
 }

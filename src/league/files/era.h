@@ -26,6 +26,8 @@ struct EraState {
 
 // True for a season and league the table holds.
 bool IsEraSeason(int year, int league);
+// The table's row of a season and league it holds; null for any other.
+const records::EraRecord* EraRowIfHeld(int year, int league);
 
 // The season a player record's year and league stand for in an era look-up.
 // A record without one (year or league 0), or with a year outside 1870..2100,

@@ -345,4 +345,28 @@ bool InstallLogoPackage() {
   return InstallPackage(kLogoPackage, ProgramDrive() + std::string(kTeamLogosFolder));
 }
 
+const std::string& LeagueFolderPath() { return Folders().LeagueFolder; }
+const std::string& ProgramFolderPath() { return Folders().ProgramFolder; }
+const std::string& BallparksFolderPath() { return Folders().BallparksFolder; }
+const std::string& TeamLogosFolderPath() { return Folders().TeamLogosFolder; }
+const std::string& PlayerPhotoFolderPath() { return Folders().PlayerPhotoFolder; }
+int CurrentEditionYear() { return Folders().EditionYear; }
+const std::string& DataDrivePath() { return Folders().DataDrive; }
+const std::array<std::string, 21>& RecentLeagueFolders() { return Folders().RecentLeagues; }
+
+bool FolderAvailable(const std::string& folder) {
+  Folders().FolderToTest = folder;
+  FolderExists();
+  return Folders().FolderExistsFlag == 1;
+}
+
+void ChangeDataDrive(const std::string& drive) {
+  FolderState& folders = Folders();
+  if (drive.size() < 2 || drive.substr(0, 2) == folders.DataDrive.substr(0, 2)) return;
+  folders.DataDrive = drive.substr(0, 2);
+  SaveDataDrive();
+  LoadDataDrive();
+  CreateDataFolders();
+}
+
 }  // namespace halvar::league

@@ -97,4 +97,22 @@ bool InstallMediaPackagesOnce();
 // backslash, and no ".." component.
 bool IsLeagueFolderPath(std::string_view path);
 
+// The folders the windows name and open, as the open league has them (Windows
+// form, as the folder table keeps them; the league folder ends in a backslash).
+const std::string& LeagueFolderPath();
+const std::string& ProgramFolderPath();
+const std::string& BallparksFolderPath();
+const std::string& TeamLogosFolderPath();
+const std::string& PlayerPhotoFolderPath();
+// The edition the setup names (2021 until it is read).
+int CurrentEditionYear();
+// The data drive ("D:"), the recent league folders (entry 1 the current league).
+const std::string& DataDrivePath();
+const std::array<std::string, 21>& RecentLeagueFolders();
+// Whether `folder` is named, on a drive the program can use, and there.
+bool FolderAvailable(const std::string& folder);
+// Another data drive: written, read back (a drive the program cannot use falls
+// back) and its data folders made; the same drive changes nothing.
+void ChangeDataDrive(const std::string& drive);
+
 }  // namespace halvar::league

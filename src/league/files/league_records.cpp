@@ -614,6 +614,16 @@ void CheckLastValues(const KnownBook& k, const Table& book) {
 
 }  // namespace
 
+std::string AddressBookLeagueName() { return League().records.AddressBook[1].Get(records::address_book::LeagueName); }
+
+void OpenRecordBook(bool allTime) {
+  League().records.RecordsFolder = allTime ? AllTimeRecordsFolder() : League().folders.LeagueFolder;
+  LoadLeagueRecords();
+  if (platform::Trim(League().names.RecordCategoryNames[1]).empty()) LoadRecordCategoryNames();
+}
+
+records::LeagueRecordsEntry& RecordBookEntry(int category, int set) { return League().records.Entry(category, set); }
+
 void LoadLeagueRecords() {
   SaveAllUnsaved();
   LoadInto(R().LeagueRecordsTable);

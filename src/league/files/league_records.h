@@ -60,6 +60,15 @@ struct LeagueRecordsState {
 // while none is known) and "\vantrel-data\baseball\".
 std::string AllTimeRecordsFolder();
 
+// The league's name as its address book keeps it.
+std::string AddressBookLeagueName();
+
+// The records editor's book: the all-time book or the league's read afresh
+// (the record category names read first when they are not yet).
+void OpenRecordBook(bool allTime);
+// Category `category`'s entry of set `set` in the book read.
+records::LeagueRecordsEntry& RecordBookEntry(int category, int set);
+
 // Settles `RecordsFolder`: empty becomes `LeagueFolder`; a folder that is neither
 // the league folder nor the all-time records folder is reported and replaced by
 // the league folder.

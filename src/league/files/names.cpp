@@ -398,6 +398,8 @@ void PutPlayerFieldingRecords(NameTableState& names) {
 
 }  // namespace
 
+const NameTableState& NameTables() { return League().names; }
+
 void LoadStatCategoryNames() {
   NameTableState& names = League().names;
   SetStat(names, 0, "", "");

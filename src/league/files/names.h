@@ -33,6 +33,9 @@ struct NameTableState {
   std::array<std::string, 1000> OrdinalTexts{};
 };
 
+// The name tables as loaded, read-only, for the windows that list or show them.
+const NameTableState& NameTables();
+
 // Fills the statistic category names, then the record category names.
 void LoadStatCategoryNames();
 // Fills the record category names; also sets position names 0 to 9.

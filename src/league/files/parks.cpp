@@ -351,4 +351,24 @@ void BuildParkNameList(const std::vector<ParkRecord>& table, std::vector<std::st
   for (int i = 1; i <= kParkCount; ++i) keys[i] = distinct[static_cast<std::size_t>(rank[i])];
 }
 
+std::vector<NamedPark> ParksInOrder(std::size_t entries) {
+  const auto& parks = League().parks;
+  std::vector<NamedPark> listed;
+  for (std::size_t n = 1; n < parks.ParkSortOrder.size() && n <= entries; ++n) {
+    const int park = parks.ParkSortOrder[n];
+    if (park < 1 || park >= static_cast<int>(parks.ParkTable.size())) continue;
+    listed.push_back({park, parks.ParkTable[static_cast<std::size_t>(park)].Get(records::park::ParkName)});
+  }
+  return listed;
+}
+
+std::vector<NamedPark> NamedParksInOrder() {
+  std::vector<NamedPark> named;
+  for (NamedPark& park : ParksInOrder()) {
+    park.name = platform::Trim(park.name);
+    if (!park.name.empty()) named.push_back(std::move(park));
+  }
+  return named;
+}
+
 }  // namespace halvar::league

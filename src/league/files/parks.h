@@ -64,6 +64,15 @@ void LoadParks();
 // Writes every park back to the two files (each only when it changed); false
 // (after a message) on a write failure.
 bool SaveParks();
+// The parks of the table in the sorted list's order (its entries 1 to
+// `entries`), their names as stored; and those with a name, trimmed.
+struct NamedPark {
+  int park = 0;
+  std::string name;
+};
+std::vector<NamedPark> ParksInOrder(std::size_t entries = kParkCount);
+std::vector<NamedPark> NamedParksInOrder();
+
 // Orders the parks by name into ParkSortKeys and ParkSortOrder.
 void BuildParkNameList();
 // The same order for any table of parks 1 to 1000 (entry 0 unused): position

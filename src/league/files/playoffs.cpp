@@ -378,6 +378,21 @@ void PlayoffsAboutToChange() {
   if (watch.keep) watch.keep(watch.who);
 }
 
+records::PlayoffRecord& PlayoffBracket(int bracket) { return League().playoffs.PlayoffTable[static_cast<std::size_t>(bracket)]; }
+
+int CurrentPlayoffBracket() { return League().playoffs.CurrentBracket; }
+
+void ShowPlayoffBracket(int bracket) { League().playoffs.CurrentBracket = bracket; }
+
+bool PlayoffEntrantsNamed() {
+  for (int b = 1; b <= records::playoff::kBrackets; ++b)
+    for (std::size_t i = 0; i < 16; ++i) {
+      const auto& r = PlayoffBracket(b);
+      if (r.Get(records::playoff::FirstEntrants, i) > 0 || r.Get(records::playoff::SecondEntrants, i) > 0) return true;
+    }
+  return false;
+}
+
 void LoadPlayoffs() {
   PlayoffState& p = League().playoffs;
   if (p.PlayoffPlayInProgress == 1) return;

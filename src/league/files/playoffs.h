@@ -35,6 +35,13 @@ void PlayoffsAboutToChange();
 // read, or holds fewer than its five brackets, is reported and left alone, with
 // the brackets emptied.
 void LoadPlayoffs();
+
+// Bracket 1 to 5 as the playoff window shows and edits it (in memory), the
+// bracket it shows, and whether any bracket names a club yet.
+records::PlayoffRecord& PlayoffBracket(int bracket);
+int CurrentPlayoffBracket();
+void ShowPlayoffBracket(int bracket);
+bool PlayoffEntrantsNamed();
 // Writes `PlayoffTable`[1..5] as records 1 to 5; false (after a message naming
 // the file) when it could not be written.
 bool SavePlayoffs();

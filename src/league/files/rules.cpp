@@ -267,6 +267,14 @@ std::string LeagueRulesFilePath() { return platform::JoinWindows(League().folder
 
 void RunRatingRegeneration() { rules_seam::RegenerateRatings(); }
 
+const records::LeagueRulesRecord& CurrentRules() { return League().rules.LeagueRules; }
+records::LeagueRulesRecord& EditedRules() { return League().rules.LeagueRules; }
+bool RealStatsHidden() { return CurrentRules().Get(records::league_rules::HideRealStats) == 1; }
+std::string LeagueName(int league) {
+  return CurrentRules().Get(records::league_rules::LeagueNames, static_cast<std::size_t>(league));
+}
+int ActiveRosterLimit() { return League().rules.ActiveRosterLimit; }
+
 void LoadLeagueRules() {
   if (PlayingHeadToHead()) return;
   RulesState& s = League().rules;

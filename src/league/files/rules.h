@@ -32,6 +32,17 @@ struct RulesState {
   std::string UnreadableRulesFile;
 };
 
+// The rules as the windows read them, and the record the rules' editors change
+// in memory (their Save writes it).
+const records::LeagueRulesRecord& CurrentRules();
+records::LeagueRulesRecord& EditedRules();
+// The league hides its players' real statistics.
+bool RealStatsHidden();
+// League 1 or 2's name as the rules hold it (blanks kept).
+std::string LeagueName(int league);
+// Players allowed on the active roster at the roster date.
+int ActiveRosterLimit();
+
 // LeagueFolder + "BBRULES".
 std::string LeagueRulesFilePath();
 

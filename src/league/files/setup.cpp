@@ -150,6 +150,24 @@ void LoadGameSetup() {
                               repaired ? leaguefile::LoadChange::Repair : leaguefile::LoadChange::Routine, repairs);
 }
 
+const records::GameSetupRecord& ProgramSetup() { return League().setup.GameSetup; }
+
+void SetSetupChoice(records::At<std::uint8_t> field, int value) {
+  League().setup.GameSetup.Set(field, static_cast<std::uint8_t>(value));
+}
+
+bool KeepSetupChoice(records::At<std::uint8_t> field, int value) {
+  if (ProgramSetup().Get(field) == static_cast<std::uint8_t>(value)) return true;
+  SetSetupChoice(field, value);
+  return SaveGameSetup();
+}
+
+bool KeepOpeningScreen(int window, bool on) {
+  const int now = ProgramSetup().Get(records::game_setup::OpeningScreen);
+  if (on == (now == window)) return true;
+  return KeepSetupChoice(records::game_setup::OpeningScreen, on ? window : 0);
+}
+
 bool SaveGameSetup() {
   SetupState& state = League().setup;
   if (state.SetupFileUnreadable) return false;

@@ -31,6 +31,16 @@ void LoadGameSetup();
 // (a message names the file, unless the last load already reported it unreadable).
 bool SaveGameSetup();
 
+// The program setup as a window reads the choices it keeps there.
+const records::GameSetupRecord& ProgramSetup();
+// A window's choice kept in the program setup (a value past the byte is cut to it);
+// `KeepSetupChoice` also writes the setup when the value changed (false when that write failed).
+void SetSetupChoice(records::At<std::uint8_t> field, int value);
+bool KeepSetupChoice(records::At<std::uint8_t> field, int value);
+// A window's "open at start-up" switch: on, `window` (its opening screen number)
+// is kept as the one to open; off clears the choice only while it names this window.
+bool KeepOpeningScreen(int window, bool on);
+
 // The stages of the load's repair work, in the order the load runs them.
 void ApplyEarlySetupRepairs(records::GameSetupRecord& setup);
 bool GameSetupIsSane(const records::GameSetupRecord& setup);

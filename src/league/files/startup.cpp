@@ -64,6 +64,8 @@ bool LoadProgramAtStartUp(const std::filesystem::path& shippedProgramData) {
   return true;
 }
 
+bool LeagueFilesDamaged() { return !League().files.DamagedFiles.empty(); }
+
 std::string DamagedLeagueRefusal(bool atStartUp) {
   const auto& damaged = League().files.DamagedFiles;
   if (damaged.empty()) return {};

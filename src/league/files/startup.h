@@ -34,5 +34,7 @@ void PutRecentLeagueFirst(const std::string& folder);
 // Empty when no file is left damaged. A league chosen in a running program
 // says so without "start Halvar again".
 std::string DamagedLeagueRefusal(bool atStartUp = true);
+// Whether the last check of the league's files left one damaged.
+bool LeagueFilesDamaged();
 
 }  // namespace halvar::league

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "league/files/league_state.h"
+#include "league/files/setup.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "records/game_setup_record.h"
@@ -49,6 +50,35 @@ SavedBoardChoices SavedChoices() {
   const int sub = setup.Get(gs::LeaderBoardSubListChoice);
   c.subCount = count(sub >= kSubListEntries ? 2 : sub, kSubListEntries);
   return c;
+}
+
+void KeepBoardChoices(const BoardListChoices& c) {
+  auto& setup = league::League().setup.GameSetup;
+  const auto before = setup.bytes;
+  setup.Set(gs::LeaderBoardSet, static_cast<std::uint8_t>(c.set));
+  setup.Set(gs::LeaderBoardTeamChoice, static_cast<std::uint8_t>(c.teamChoice));
+  setup.Set(gs::LeaderBoardTab, static_cast<std::uint8_t>(c.tab));
+  setup.Set(gs::LeaderBoardBattingChoice, static_cast<std::int16_t>(c.batting));
+  setup.Set(gs::LeaderBoardPitchingChoice, static_cast<std::int16_t>(c.pitching));
+  setup.Set(gs::LeaderBoardSetting14961, static_cast<std::int16_t>(c.fielding));
+  setup.Set(gs::LeaderBoardSubListChoice, static_cast<std::int16_t>(c.subList));
+  setup.Set(gs::LeaderBoardReportChoice, static_cast<std::uint8_t>(c.report));
+  if (setup.bytes != before) league::SaveGameSetup();
+}
+
+int SavedBoardTab() { return league::ProgramSetup().Get(gs::LeaderBoardTab); }
+int SavedCustomReport() { return league::ProgramSetup().Get(gs::LeaderBoardReportChoice); }
+
+void PlaceCustomReportStatistic(int report, int slot, int number) {
+  league::League().setup.GameSetup.Set(gs::LeaderBoardColumn(static_cast<std::size_t>(report), static_cast<std::size_t>(slot)),
+                                       static_cast<std::int16_t>(number));
+  league::SaveGameSetup();
+}
+
+void ClearCustomReportSlots(int report) {
+  for (int slot = 1; slot <= 60; ++slot)
+    league::League().setup.GameSetup.Set(gs::LeaderBoardColumn(static_cast<std::size_t>(report), static_cast<std::size_t>(slot)),
+                                         std::int16_t{0});
 }
 
 // "5/1-5/31": the range's first and last dates.

@@ -18,6 +18,19 @@ struct SavedBoardChoices {
   int primaryCount = 20, pitchingCount = 20, fieldingCount = 10, subCount = 10;
 };
 SavedBoardChoices SavedChoices();
+// The window's lists as it leaves them (list indexes, set 1 or 2): kept in the
+// program setup, which is written only when one changed.
+struct BoardListChoices {
+  int set = 1, teamChoice = 0, tab = 0, batting = 0, pitching = 0, fielding = 0, subList = 0, report = 0;
+};
+void KeepBoardChoices(const BoardListChoices& c);
+// The tab and the custom report the window showed last.
+int SavedBoardTab();
+int SavedCustomReport();
+// Slot 1 to 60 of custom report `report` takes statistic `number`, written at
+// once; clearing zeroes every slot in memory.
+void PlaceCustomReportStatistic(int report, int slot, int number);
+void ClearCustomReportSlots(int report);
 
 // `args` from the command word on: "leaders", then `--set real|replay`,
 // `--custom N` (report 0 to 50) and `--team N` (the club filter's entry 0 to

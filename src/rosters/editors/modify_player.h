@@ -64,6 +64,14 @@ ModifyPlayerForm DisplayModifyPlayer(records::PlayerRecord& p, records::PlayerEx
 SaveOutcome SaveModifyPlayer(const ModifyPlayerForm& f, records::PlayerRecord& p, records::PlayerExtraRecord& x,
                              std::string& nickname);
 
+// The same over the player at `place` of team slot `slot` (his extras, nickname
+// and salary value beside him).
+ModifyPlayerForm DisplayModifyPlayerAt(int slot, int place);
+SaveOutcome SaveModifyPlayerAt(const ModifyPlayerForm& f, int slot, int place);
+// The window's Save: the form into the player's records and the club written,
+// one commit; refused, nothing changes (his nickname included).
+SaveOutcome SaveModifiedPlayer(const ModifyPlayerForm& f, int slot, int club, int place);
+
 // A picked photo name the player's record takes on saving: a plain picture
 // file name the loader keeps (.bmp, .jpg, .jpeg, .wmf) of more than five characters.
 bool PhotoChoiceStored(std::string_view choice);

@@ -125,6 +125,21 @@ HubList BuildTeamList() {
   return ComputeTeamList();
 }
 
+void SetDivisionName(int division, const std::string& name) {
+  league::League().rules.LeagueRules.Set(records::league_rules::DivisionNames, static_cast<std::size_t>(division), name);
+}
+
+void SetLeagueName(int league, const std::string& name) {
+  league::League().rules.LeagueRules.Set(records::league_rules::LeagueNames, static_cast<std::size_t>(league), name);
+}
+
+void SetLeagueTitle(const std::string& name) {
+  league::League().records.AddressBook[1].Set(records::address_book::LeagueName, name);
+  league::SaveAddressBook();
+}
+
+std::string LeagueLogoName() { return platform::Trim(league::League().rules.LeagueRules.Get(records::league_rules::LeagueLogoName)); }
+
 std::string RecentFolderText(const std::string& s) {
   if (platform::Trim(s).size() <= 3) return "";
   // The last "\" before the entry's last character.

@@ -53,6 +53,14 @@ HubList ComputeTeamList();
 // Reloads the team and manager tables and the address book, then computes.
 HubList BuildTeamList();
 
+// The hub's name boxes: division 1 to 8's and league 1 or 2's names into the
+// rules (saved with them), the league's own name into the address book, saved.
+void SetDivisionName(int division, const std::string& name);
+void SetLeagueName(int league, const std::string& name);
+void SetLeagueTitle(const std::string& name);
+// The league logo's file name the rules hold, trimmed.
+std::string LeagueLogoName();
+
 // The text of a recent league folder in the list: the drive, "..." and the
 // last folder; "" when the entry is not listed (3 characters or fewer).
 std::string RecentFolderText(const std::string& entry);

@@ -192,6 +192,32 @@ int ParkItem(int park) {
   return -1;
 }
 
+std::vector<std::string> ParkItems() {
+  const auto& parks = league::League().parks;
+  std::vector<std::string> items;
+  for (std::size_t k = 1; k < parks.ParkSortOrder.size(); ++k) {
+    const int park = parks.ParkSortOrder[k];
+    items.push_back(park >= 1 && park < static_cast<int>(parks.ParkTable.size())
+                        ? std::string(parks.ParkTable[static_cast<std::size_t>(park)].Get(records::park::ParkName))
+                        : std::string());
+  }
+  return items;
+}
+
+int ParkAtItem(int item) {
+  const auto& order = league::League().parks.ParkSortOrder;
+  return item >= 0 && item + 1 < static_cast<int>(order.size()) ? order[static_cast<std::size_t>(item + 1)] : 0;
+}
+
+void SetTeamLeague(int n, int league) {
+  league::League().teams.TeamTable[static_cast<std::size_t>(n)].Set(records::team::League, static_cast<std::uint8_t>(league));
+}
+
+void SetPlayersLeague(int league) {
+  for (int p = 1; p <= 100; ++p)
+    league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)].Set(records::player::League, static_cast<std::int16_t>(league));
+}
+
 BasisMix PlayersBasisMix(int n) {
   BasisMix mix;
   int year = 0, park = 0;

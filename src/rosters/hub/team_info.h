@@ -57,6 +57,15 @@ std::vector<std::string> LeagueItems(int year);
 int ParkSearch(const std::string& text);
 // The park list position of a park number, or -1.
 int ParkItem(int park);
+// The park list: the parks' names in the parks' sort order; and the park
+// number of a list position (0 outside it).
+std::vector<std::string> ParkItems();
+int ParkAtItem(int item);
+
+// The base league list's choice: the club's league (1 to 20), and with
+// `players` every player of slot 1 as well.
+void SetTeamLeague(int n, int league);
+void SetPlayersLeague(int league);
 
 // The draft-team test over the club's players in slot 1: mixed years or parks.
 struct BasisMix {

@@ -8,6 +8,7 @@
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "records/game_setup_record.h"
 
 namespace halvar::rosters::tools {
 
@@ -78,6 +79,14 @@ bool DataRange(const std::string& validData, double& lower, double& upper) {
 }
 
 }  // namespace
+
+bool ImportColumnChosen(int row) {
+  return league::League().setup.GameSetup.Get(records::game_setup::SpreadsheetImportColumns, static_cast<std::size_t>(row)) == 1;
+}
+
+void ChooseImportColumn(int row, bool on) {
+  league::League().setup.GameSetup.Set(records::game_setup::SpreadsheetImportColumns, static_cast<std::size_t>(row), on ? 1 : 0);
+}
 
 const std::vector<SheetColumn>& SpreadsheetColumns() {
   static const std::vector<SheetColumn> columns = BuildColumns();

@@ -17,6 +17,11 @@ struct SheetColumn {
 // nine fielding kinds position by position, passed balls, ratings, notes.
 const std::vector<SheetColumn>& SpreadsheetColumns();
 
+// The import window's column choices (row 0 on) as the program setup keeps
+// them, in memory until the setup is next written.
+bool ImportColumnChosen(int row);
+void ChooseImportColumn(int row, bool on);
+
 // The listed column of `header` (any letter case, no blanks around it), or -1.
 int SpreadsheetColumnIndex(const std::string& header);
 

@@ -11,6 +11,7 @@
 #include "league/ratings/default_manager.h"
 #include "league/ratings/depth_charts.h"
 #include "platform/basic.h"
+#include "records/league_rules_record.h"
 #include "platform/dialogs.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
@@ -102,6 +103,10 @@ bool ApplyChoice(records::PlayerRecord& p, PitcherList list, int item, bool team
 }  // namespace
 
 bool OffenseUsesInnings(int i) { return i == 7 || i == 8 || i == 9 || i == 12 || i == 13 || i == 17 || i == 18; }
+
+records::ManagerRecord& ClubManagerRecord(int team) { return league::League().teams.ManagerTable[static_cast<std::size_t>(team)]; }
+
+bool ComputerGMAllowed() { return league::League().rules.LeagueRules.Get(records::league_rules::ComputerGM) != 0; }
 
 void RepairManagerForShow(int t) {
   if (!Club(t)) return;

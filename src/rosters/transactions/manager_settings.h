@@ -4,6 +4,8 @@
 // Every change that writes is one commit.
 #pragma once
 
+#include "records/manager_record.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -18,6 +20,11 @@ inline constexpr std::array<const char*, 7> kInningWords = {"Never", "9th Or lat
 // Captions of OffenseList 1 to 20 (10 has none).
 extern const std::array<const char*, kOffenseItems + 1> kOffenseCaptions;
 bool OffenseUsesInnings(int item);
+
+// The club's manager record (1 to 80) the window edits in memory; its Save writes it.
+records::ManagerRecord& ClubManagerRecord(int team);
+// The league rules let a computer general manager run a club.
+bool ComputerGMAllowed();
 
 // The repairs of a club's manager and lineup records when shown (memory).
 void RepairManagerForShow(int team);

@@ -57,4 +57,20 @@ bool LivePauseDue() {
   return a.NowPlayingHold == 1;
 }
 
+LiveCount LiveGameCount() {
+  const auto& g = engine::TheGame();
+  return {g.Balls, g.Strikes, g.Outs};
+}
+
+bool LiveGameOver() { return engine::TheGame().GameOver; }
+
+int LivePlayLogCount() { return engine::TheGame().PlayLogCount; }
+
+std::vector<std::string> LivePlayLines(int after) {
+  const auto& g = engine::TheGame();
+  std::vector<std::string> lines;
+  for (int n = after + 1; n <= g.PlayLogCount; ++n) lines.push_back(g.PlayLog[static_cast<std::size_t>(n)].Description);
+  return lines;
+}
+
 }  // namespace halvar::season

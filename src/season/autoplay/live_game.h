@@ -5,6 +5,8 @@
 // taken between them, never inside the engine.
 #pragma once
 
+#include <string>
+#include <vector>
 
 namespace halvar::season {
 
@@ -34,6 +36,16 @@ class LiveQuickGame {
   bool pitchDue_ = false;
   int pitches_ = 0;
 };
+
+// What the Now Playing panel shows of the followed game: the count and outs,
+// whether it is over, and its play log's lines from `after` + 1 on.
+struct LiveCount {
+  int balls = 0, strikes = 0, outs = 0;
+};
+LiveCount LiveGameCount();
+bool LiveGameOver();
+int LivePlayLogCount();
+std::vector<std::string> LivePlayLines(int after);
 
 // Whether the followed game stops before its next pitch: the Now Playing
 // panel's hold (Pause), or a Next that was asked for one pitch and is spent.

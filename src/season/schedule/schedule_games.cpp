@@ -1,8 +1,12 @@
 #include "season/schedule/schedule_games.h"
 
 #include <array>
+#include <utility>
 
 #include "league/files/league_state.h"
+#include "league/files/rules.h"
+#include "records/league_rules_record.h"
+#include "records/park_record.h"
 #include "records/team_record.h"
 
 namespace halvar::season {
@@ -69,6 +73,34 @@ int KeepOnlyPostedGames() {
     else g.Set(sg::Status, "D");
   }
   return kept;
+}
+
+bool TickerShown() { return league::League().rules.LeagueRules.Get(records::league_rules::Ticker) == 1; }
+
+void KeepTickerShown(bool on) {
+  league::League().rules.LeagueRules.Set(records::league_rules::Ticker, on ? 1 : 0);
+  league::SaveLeagueRules();
+}
+
+std::string ScheduleFileName() { return league::League().schedule.ScheduleFileName; }
+
+std::vector<ParkChoice> GameParkChoices() {
+  const auto& table = league::League().parks.ParkTable;
+  std::vector<ParkChoice> choices;
+  for (std::size_t p = 1; p < table.size(); ++p) {
+    std::string name = TrimBlanks(table[p].Get(records::park::ParkName));
+    if (name.empty() || name == "No Name") continue;
+    choices.push_back({static_cast<int>(p), std::move(name)});
+  }
+  return choices;
+}
+
+void SetGamePark(int game, int park) {
+  league::League().schedule.ScheduleTable[static_cast<std::size_t>(game)].Set(records::schedule_game::ParkNumber, park);
+}
+
+std::string GameBoxFileName(int game) {
+  return TrimBlanks(league::League().schedule.ScheduleTable[static_cast<std::size_t>(game)].Get(records::schedule_game::BoxFileName));
 }
 
 }  // namespace halvar::season

@@ -30,4 +30,21 @@ bool ClubActive(int team);
 
 std::string TrimBlanks(std::string_view text);
 
+// The schedule editor's own settings: the league rules' ticker switch (kept
+// and the rules written at once) and the schedule file's name.
+bool TickerShown();
+void KeepTickerShown(bool on);
+std::string ScheduleFileName();
+
+// The parks a game can be moved to: every park of the table with a name
+// (not "No Name"), by number; and the move, in memory.
+struct ParkChoice {
+  int park = 0;
+  std::string name;
+};
+std::vector<ParkChoice> GameParkChoices();
+void SetGamePark(int game, int park);
+// The box file a game names, trimmed.
+std::string GameBoxFileName(int game);
+
 }  // namespace halvar::season

@@ -102,6 +102,8 @@ std::vector<std::string> PreferenceItems(const GamePreference& row) {
   return out;
 }
 
+records::GameSetupRecord& EditedPreferences() { return league::League().setup.GameSetup; }
+
 int ReadPreference(const records::GameSetupRecord& setup, const GamePreference& row) {
   switch (row.width) {
     case PreferenceWidth::Byte: return setup.Get(records::At<std::uint8_t>{row.offset});

@@ -83,6 +83,10 @@ int PreferenceIndex(std::string_view field);
 // The items of a list or option row, the "%a..b" ranges written out.
 std::vector<std::string> PreferenceItems(const GamePreference& row);
 
+// The program setup the preferences window edits in place (its Ok, Play! and
+// the choices kept at once write it).
+records::GameSetupRecord& EditedPreferences();
+
 int ReadPreference(const records::GameSetupRecord& setup, const GamePreference& row);
 void WritePreference(records::GameSetupRecord& setup, const GamePreference& row, int value);
 

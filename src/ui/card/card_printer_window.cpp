@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "league/files/slot_player.h"
+#include "league/files/club_face.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
@@ -132,17 +134,15 @@ bool QtCardPainter::EndSheet() {
 CardPrinterWindow::CardPrinterWindow(QWidget* parent, int slot, int team, std::vector<int> order)
     : QDialog(parent), slot_(slot), team_(team), order_(std::move(order)) {
   setObjectName("BBPrintPlayerCards");
-  const auto& table = league::League().teams.TeamTable;
-  const std::string city = team >= 0 && static_cast<std::size_t>(team) < table.size()
-                               ? platform::Trim(table[static_cast<std::size_t>(team)].Get(records::team::City))
-                               : "";
+  const std::string city = league::ClubCity(team);
   setWindowTitle(ToQt("Print player cards for " + city));
   auto* layout = new QVBoxLayout(this);
   auto* heading = new QLabel(ToQt("  " + city + " Player Cards  "), this);
   heading->setFont(QFont("Arial", 14, QFont::Bold));
-  if (team >= 0 && static_cast<std::size_t>(team) < table.size()) {
-    const auto fore = static_cast<std::uint32_t>(table[static_cast<std::size_t>(team)].Get(records::team::ForegroundColor));
-    const auto back = static_cast<std::uint32_t>(table[static_cast<std::size_t>(team)].Get(records::team::BackgroundColor));
+  if (team >= 0 && team < records::team::kTableTeams) {
+    const league::ClubFace club = league::ClubFaceOf(team);
+    const auto fore = club.foreground;
+    const auto back = club.background;
     auto css = [](std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF).name(); };
     heading->setStyleSheet(QString("color: %1; background: %2;").arg(css(fore), css(back)));
   }
@@ -150,9 +150,8 @@ CardPrinterWindow::CardPrinterWindow(QWidget* parent, int slot, int team, std::v
   layout->addWidget(new QLabel("Select Player Cards To Print. Click 'Print Cards' When Finished.", this));
   list_ = new QListWidget(this);
   list_->setSelectionMode(QAbstractItemView::MultiSelection);
-  const auto& players = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot)];
   for (int p : order_) {
-    const auto& r = players[static_cast<std::size_t>(p)];
+    const auto& r = league::SlotPlayer(slot, p);
     list_->addItem(ToQt(platform::RTrim(r.Get(records::player::LastName)) + "," + platform::RTrim(r.Get(records::player::FirstName))));
   }
   layout->addWidget(list_, 1);
@@ -166,10 +165,10 @@ CardPrinterWindow::CardPrinterWindow(QWidget* parent, int slot, int team, std::v
   prefs->addWidget(large_);
   prefs->addWidget(small_);
   // The size lives in the setup record, written the moment it is chosen; 0 small, anything else large.
-  const int stored = league::League().setup.GameSetup.Get(records::game_setup::PlayerCardPrinterOption);
+  const int stored = league::ProgramSetup().Get(records::game_setup::PlayerCardPrinterOption);
   SetSize(stored == 0 ? rc::CardSize::Small : rc::CardSize::Large);
   auto keep = [](int choice) {
-    league::League().setup.GameSetup.Set(records::game_setup::PlayerCardPrinterOption, static_cast<std::uint8_t>(choice));
+    league::SetSetupChoice(records::game_setup::PlayerCardPrinterOption, choice);
     league::SaveGameSetup();
   };
   connect(large_, &QRadioButton::clicked, this, [keep] { keep(1); });
@@ -257,7 +256,7 @@ void CardPrinterWindow::PrintCommand() {
   } else {
     const QString path = QFileDialog::getSaveFileName(
         this, "Print cards to a PDF file",
-        QString::fromStdString(platform::HostPath(league::League().folders.LeagueFolder).string()) + "/cards.pdf",
+        QString::fromStdString(platform::HostPath(league::LeagueFolderPath()).string()) + "/cards.pdf",
         "PDF (*.pdf)");
     if (path.isEmpty()) return;
     all = PrintToPdf(path);

@@ -29,6 +29,8 @@
 #include <tuple>
 
 #include "devtools/statcheck/stat_check.h"
+#include "league/files/club_face.h"
+#include "league/files/slot_player.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -189,9 +191,8 @@ PlayerCardWindow::PlayerCardWindow(QWidget* parent, int slot, int team, std::vec
   connect(altL, &QShortcut::activated, this, [this] { OpenProjectionPanel(); });
   OpenFitted(this, {1180, 820});
   // The list: the players of the order, last name, a comma and first name.
-  const auto& players = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot_)];
   for (int p : order_) {
-    const auto& r = players[static_cast<std::size_t>(p)];
+    const auto& r = league::SlotPlayer(slot_, p);
     playerList_->addItem(Text(platform::RTrim(r.Get(pl::LastName)) + "," + platform::RTrim(r.Get(pl::FirstName))));
   }
   connect(playerList_, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -477,7 +478,7 @@ QWidget* PlayerCardWindow::BuildManagerTab() {
     targets_.push_back(box);
     form->addRow(caption, box);
     connect(box, &QLineEdit::editingFinished, this, [this, box, target = target] {
-      if (!filling_) rc::StoreUsageTarget(league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(player_)], target, FromQt(box->text()));
+      if (!filling_) rc::StoreUsageTarget(league::SlotPlayer(slot_, player_), target, FromQt(box->text()));
     });
   }
   targetRow->addWidget(battingTargets, 0, Qt::AlignTop);
@@ -505,18 +506,18 @@ QWidget* PlayerCardWindow::BuildManagerTab() {
     availability_.push_back(list);
     af->addWidget(list, 3 + k / 2, 1 + k % 2);
     connect(list, &QComboBox::activated, this, [this, k](int index) {
-      if (!filling_) rc::StoreAvailability(league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(player_)],
+      if (!filling_) rc::StoreAvailability(league::SlotPlayer(slot_, player_),
                                            static_cast<rc::DateList>(k), index);
     });
   }
   demotionLabel_ = new QLabel(availability);
   af->addWidget(demotionLabel_, 5, 0, 1, 3);
   auto record = [this]() -> records::PlayerRecord& {
-    return league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(player_)];
+    return league::SlotPlayer(slot_, player_);
   };
   connect(activeCheck_, &QCheckBox::toggled, this, [this, record](bool on) {
     if (filling_) return;
-    const auto& club = league::League().teams.TeamTable[static_cast<std::size_t>(std::clamp(team_, 0, 99))];
+    const auto& club = league::ClubRecord(std::clamp(team_, 0, records::team::kTableTeams - 1));
     rc::StoreActive(record(), on, club.Get(records::team::Wins) + club.Get(records::team::Losses) > 0);
     DrawManager();
   });
@@ -583,7 +584,7 @@ QWidget* PlayerCardWindow::BuildManagerTab() {
       connect(list, &QComboBox::activated, this, [this, record, which](int i) {
         if (filling_) return;
         auto* extra = slot_ < league::kExtraSlots
-                          ? &league::TeamLoader().GamePlayers2[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(player_)]
+                          ? &league::SlotPlayerExtras(slot_, player_)
                           : nullptr;
         rc::StoreUsageList(record(), extra, which, i);
       });
@@ -922,10 +923,10 @@ void PlayerCardWindow::ShowRangePopup(bool shown) {
 
 void PlayerCardWindow::DrawManager() {
   if (player_ <= 0) return;
-  auto& record = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(player_)];
+  auto& record = league::SlotPlayer(slot_, player_);
   if (editable_) {
     auto* extra = slot_ < league::kExtraSlots
-                      ? &league::TeamLoader().GamePlayers2[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(player_)]
+                      ? &league::SlotPlayerExtras(slot_, player_)
                       : nullptr;
     rc::RepairUsageRanges(record, extra);
   }
@@ -1005,7 +1006,7 @@ bool PlayerCardWindow::eventFilter(QObject* watched, QEvent* event) {
 
 bool PlayerCardWindow::InjuryClick() {
   if (!editable_ || player_ <= 0 || league::Game().GameInProgress) return false;
-  auto& p = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(player_)];
+  auto& p = league::SlotPlayer(slot_, player_);
   if (p.Get(pl::InjuredUntilMonth) < 13) {
     const bool changed = CardEditorDialogs().EditInjuryStatus(this, p);
     DrawHeader();
@@ -1020,13 +1021,13 @@ bool PlayerCardWindow::InjuryClick() {
 bool PlayerCardWindow::OriginalTeamClick() {
   // A lone player's card is read-only: an edit there would be lost.
   if (!editable_ || player_ <= 0) return false;
-  auto& p = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(player_)];
+  auto& p = league::SlotPlayer(slot_, player_);
   return CardEditorDialogs().ChangeOriginalTeam(this, p);
 }
 
 bool PlayerCardWindow::HomeParkClick() {
   if (!editable_ || player_ <= 0 || league::Game().GameInProgress) return false;
-  auto& p = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(player_)];
+  auto& p = league::SlotPlayer(slot_, player_);
   const bool changed = CardEditorDialogs().ChangeHomePark(this, p);
   DrawHeader();
   return changed;
@@ -1051,7 +1052,7 @@ void PlayerCardWindow::OpenProjectionPanel() {
 
 bool PlayerCardWindow::AdjustProjection(bool raise, const std::string& percent) {
   if (!editable_ || player_ <= 0) return false;
-  auto& p = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(player_)];
+  auto& p = league::SlotPlayer(slot_, player_);
   const rc::ProjectionResult result = rc::ApplyProjection(p, raise, percent);
   if (!result.applied) {
     platform::ShowMessage(result.message, "");

@@ -1,5 +1,6 @@
 #include "ui/card/open_card.h"
 
+#include "league/files/slot_player.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
@@ -25,13 +26,11 @@ rosters::card::CardTab StartTab(CardStart start, const records::PlayerRecord& p)
 void Show(QWidget* parent, int slot, int team, int player, std::vector<int> order, bool editable, CardStart start,
           bool draftView = false) {
   const rosters::card::KeptSelection kept;
-  auto& loader = league::TeamLoader();
-  loader.TeamSlot = slot;
-  loader.PlayerIndex = player;
+  league::SelectSlotPlayer(slot, player);
   PlayerCardWindow window(parent, slot, team, std::move(order), editable);
   window.SetDraftView(draftView);
   window.ShowPlayer(player);
-  window.ShowTab(StartTab(start, loader.GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(player)]));
+  window.ShowTab(StartTab(start, league::SlotPlayer(slot, player)));
   window.exec();
 }
 
@@ -40,12 +39,11 @@ void Show(QWidget* parent, int slot, int team, int player, std::vector<int> orde
 void OpenPlayerCard(QWidget* parent, int slot, int player, const std::vector<int>& order, CardStart start) {
   if (slot < 0 || slot >= league::kPlayerSlots || player < 1 || player >= league::kPlacesPerSlot) return;
   std::vector<int> listed = order;
-  const auto& players = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot)];
   if (listed.empty())
     for (int p = 1; p <= league::kRosterPlaceCount; ++p)
-      if (!platform::Trim(players[static_cast<std::size_t>(p)].Get(records::player::LastName)).empty()) listed.push_back(p);
-  int team = league::TeamLoader().LoadedTeam[static_cast<std::size_t>(slot)];
-  if (team == 0) team = players[static_cast<std::size_t>(player)].Get(records::player::TeamNumber) % 100;
+      if (!platform::Trim(league::SlotPlayer(slot, p).Get(records::player::LastName)).empty()) listed.push_back(p);
+  int team = league::SlotClub(slot);
+  if (team == 0) team = league::SlotPlayer(slot, player).Get(records::player::TeamNumber) % 100;
   Show(parent, slot, team, player, std::move(listed), true, start);
 }
 

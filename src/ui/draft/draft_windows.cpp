@@ -30,6 +30,7 @@
 #include "draft/player_figures.h"
 #include "draft/pool.h"
 #include "draft/suggestion.h"
+#include "league/files/club_face.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
@@ -59,8 +60,7 @@ std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 QString Text(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
 std::string Cp(const QString& text) { return platform::Utf8ToCp1252(text.toStdString()); }
 std::string City(int team) {
-  return team >= 1 && team <= tm::kLeagueTeams ? platform::RTrim(league::League().teams.TeamTable[Z(team)].Get(tm::City))
-                                               : "";
+  return team >= 1 && team <= tm::kLeagueTeams ? league::ClubCity(team) : "";
 }
 void Tell(const std::string& text) { platform::ShowMessage(text, text); }
 // The setup's opening screen value that opens this window at start-up.
@@ -87,13 +87,12 @@ void Colour(QLabel* label, int team, const std::string& otherwise) {
     label->setStyleSheet("color: black; background: white; padding: 4px;");
     return;
   }
-  const auto& club = league::League().teams.TeamTable[Z(team)];
-  const auto rgb = [](std::int32_t bgr) {
+  const league::ClubFace club = league::ClubFaceOf(team);
+  const auto rgb = [](std::uint32_t bgr) {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF).name();
   };
   label->setText(Text(City(team)));
-  label->setStyleSheet("padding: 4px; color: " + rgb(club.Get(tm::ForegroundColor)) +
-                       "; background: " + rgb(club.Get(tm::BackgroundColor)) + ";");
+  label->setStyleSheet("padding: 4px; color: " + rgb(club.foreground) + "; background: " + rgb(club.background) + ";");
 }
 
 QButtonGroup* Options(QWidget* parent, QBoxLayout* into, const std::vector<std::pair<int, const char*>>& items,
@@ -136,8 +135,7 @@ DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
   playerMenu->addAction("Delete", this, [this] {
     auto& sel = d::Draft().SelectedPlayer;
     if (sel == 0) return Tell("You must specify a player!");
-    const auto& p = league::League().rules.DatabasePlayers[Z(sel)];
-    const std::string q = "Delete " + platform::Trim(p.Get(pl::ShortName)) + "?";
+    const std::string q = "Delete " + platform::Trim(d::PoolShortName(sel)) + "?";
     if (!platform::AskYesNo(q, q, true)) return;
     if (const std::string why = d::DeleteFreeAgent(sel); !why.empty()) return Tell(why);
     sel = 0;
@@ -334,11 +332,7 @@ DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
   connect(csv, &QPushButton::clicked, this, [this] { ExportCsv(); });
   connect(exit, &QPushButton::clicked, this, [this] { Exit(); });
   connect(openingCheck_, &QCheckBox::clicked, this, [](bool on) {
-    auto& setup = league::League().setup.GameSetup;
-    const int now = setup.Get(records::game_setup::OpeningScreen);
-    if (on == (now == kDraftOpening)) return;
-    setup.Set(records::game_setup::OpeningScreen, on ? kDraftOpening : std::uint8_t{0});
-    league::SaveGameSetup();
+    league::KeepOpeningScreen(kDraftOpening, on);
   });
   connect(viewPicksList_, &QComboBox::activated, this, [this](int i) { ViewPicks(i); });
   connect(viewTeamList_, &QComboBox::activated, this, [this](int i) { ViewTeam(i); });
@@ -360,7 +354,7 @@ void DraftWindow::Activate() {
   if (teams_.empty()) return;
   filling_ = true;
   const d::AgentFilters f = d::FiltersFromLog();
-  const auto& setup = league::League().setup.GameSetup;
+  const auto& setup = league::ProgramSetup();
   ageCheck_->setChecked(setup.Get(records::game_setup::DraftAgeFilter) == 1);
   salaryCheck_->setChecked(setup.Get(records::game_setup::DraftSalaryFilter) == 1);
   originalTeamCheck_->setChecked(setup.Get(records::game_setup::DraftOriginalTeamFilter) == 1);
@@ -376,7 +370,7 @@ void DraftWindow::Activate() {
   if (log.Get(lf::PauseMode) < 1 || log.Get(lf::PauseMode) > 3) log.Set(lf::PauseMode, lf::kPauseAfterDraft);
   pauseOption_->button(log.Get(lf::PauseMode))->setChecked(true);
   filling_ = false;
-  if (!league::League().rules.AgentsLoaded) d::LoadAgents();
+  d::EnsureAgentsLoaded();
   SetMode(mode);
   if (mode == lf::kRoundByRound) {
     d::ScanForOpenPick();
@@ -480,7 +474,7 @@ void DraftWindow::SelectPlayer(int record) {
 
 void DraftWindow::DisplayPlayer() {
   const int i = d::Draft().SelectedPlayer;
-  if (i <= 0 || i > league::League().rules.DatabasePlayerCount) {
+  if (i <= 0 || i > d::PoolSize()) {
     playerFrame_->setText("Player");
     playerLabels_->clear();
     return;
@@ -489,7 +483,7 @@ void DraftWindow::DisplayPlayer() {
   static const char* kFull[] = {"",           "Pitcher",        "Catcher",        "First Baseman",
                                 "Second Baseman", "Third Baseman", "Shortstop",    "Left Fielder",
                                 "Center Fielder", "Right Fielder", "Designated Hitter"};
-  auto& p = league::League().rules.DatabasePlayers[Z(i)];
+  auto& p = d::PoolPlayer(i);
   const auto& positions = d::Draft().AgentPrimaryPosition;
   const int primary = Z(i) < positions.size() ? std::clamp(positions[Z(i)], 0, 9) : 0;
   playerFrame_->setText(Text(platform::RTrim(p.Get(pl::FirstName)) + " " + platform::RTrim(p.Get(pl::LastName)) + " " +
@@ -590,18 +584,18 @@ void DraftWindow::ViewTeam(int index) {
 }
 
 void DraftWindow::Exit() {
-  league::League().rules.AgentsLoaded = false;
+  d::DropAgents();
   d::WriteDraftLog();
   hide();
 }
 
 void DraftWindow::KeepColumnChecks() {
-  auto& setup = league::League().setup.GameSetup;
+  const auto& setup = league::ProgramSetup();
   bool changed = false;
   const auto keep = [&](records::At<std::uint8_t> field, const QCheckBox* box) {
     const std::uint8_t value = box->isChecked() ? 1 : 0;
     if (setup.Get(field) == value) return;
-    setup.Set(field, value);
+    league::SetSetupChoice(field, value);
     changed = true;
   };
   keep(records::game_setup::DraftAgeFilter, ageCheck_);
@@ -722,8 +716,7 @@ void DraftOrderWindow::CellClicked(int pick, int round) {
   draft.DraftRound = round;
   draft.DraftPick = pick;
   if (const int n = d::PickedAt(round, pick); n > 0) {
-    const auto& p = league::League().rules.DatabasePlayers;
-    const std::string name = Z(n) < p.size() ? platform::RTrim(p[Z(n)].Get(pl::ShortName)) : "";
+    const std::string name = d::PoolShortName(n);
     if (!platform::AskYesNo("Cancel This Selection?", name + " was selected here!", false)) return;
     if (const std::string why = d::TakeBackPick(round, pick); !why.empty()) return Tell(why);
     DisplayGrid();
@@ -921,7 +914,7 @@ NewDraftLeagueWindow::NewDraftLeagueWindow(QWidget* parent) : QDialog(parent) {
   yearList_ = new QComboBox(folder);
   yearList_->setObjectName("YearList");
   for (int y = 1880; y <= 2050; ++y) yearList_->addItem(QString::number(y));
-  yearList_->setCurrentText(QString::number(league::League().folders.EditionYear));
+  yearList_->setCurrentText(QString::number(league::CurrentEditionYear()));
   folderForm->addRow("Year", yearList_);
   page->addWidget(folder);
   auto* teams = new QGroupBox("Teams Names", this);
@@ -1012,7 +1005,7 @@ void OpenDraftWindow(QWidget* parent, int team) {
 }
 
 void OpenDraftOrderWindow(QWidget* parent) {
-  if (!league::League().rules.AgentsLoaded) d::LoadAgents();
+  d::EnsureAgentsLoaded();
   DraftOrderWindow window(parent);
   window.Activate();
   window.exec();
@@ -1049,7 +1042,7 @@ std::unique_ptr<QWidget> MakeDraftScreenshotWindow(const std::string& name, QWid
     w->Activate();
     shown = std::move(w);
   } else if (name == "draft-order") {
-    if (!league::League().rules.AgentsLoaded) d::LoadAgents();
+    d::EnsureAgentsLoaded();
     auto w = std::make_unique<DraftOrderWindow>(parent);
     w->show();
     w->Activate();

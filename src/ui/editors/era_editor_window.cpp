@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "league/files/folders.h"
 #include "league/files/era.h"
 #include "league/files/league_state.h"
 #include "platform/dialogs.h"
@@ -75,7 +76,7 @@ EraEditorWindow::EraEditorWindow(QWidget* parent) : QDialog(parent) {
   summary_ = new QLabel(this);
   summary_->setObjectName("SummaryLabel");
   page->addWidget(summary_);
-  page->addWidget(new QLabel("Era File Location:" + Text(league::League().folders.ProgramFolder), this));
+  page->addWidget(new QLabel("Era File Location:" + Text(league::ProgramFolderPath()), this));
   page->addWidget(new QLabel("Note: The Era Data form lists era data for every season since 1876. To choose an era "
                              "for your league go to organize/rules.", this));
   auto* buttons = new QHBoxLayout;

@@ -16,9 +16,11 @@
 #include <array>
 #include <cstdlib>
 
+#include "league/files/rules.h"
+#include "league/files/names.h"
+#include "league/files/slot_player.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
-#include "league/files/names.h"
 #include "league/files/team_slots.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
@@ -47,7 +49,7 @@ std::string Cp(const QString& text) { return platform::Utf8ToCp1252(text.toStdSt
 std::vector<std::string> Months(bool withNone) {
   std::vector<std::string> out;
   if (withNone) out.emplace_back("None");
-  const auto& names = league::League().names.MonthNames;
+  const auto& names = league::NameTables().MonthNames;
   for (int m = 1; m <= 12; ++m) out.push_back(names[static_cast<std::size_t>(m)].empty() ? std::to_string(m) : names[static_cast<std::size_t>(m)]);
   return out;
 }
@@ -233,10 +235,7 @@ QLineEdit* ModifyPlayerWindow::Text(const char* name) const { return findChild<Q
 QComboBox* ModifyPlayerWindow::List(const char* name) const { return findChild<QComboBox*>(name); }
 
 void ModifyPlayerWindow::Display() {
-  auto& loader = league::TeamLoader();
-  const auto s = static_cast<std::size_t>(slot_), p = static_cast<std::size_t>(place_);
-  form_ = ed::DisplayModifyPlayer(loader.GamePlayers[s][p], loader.GamePlayers2[s][p], loader.PlayerNicknames[s][p],
-                                  league::League().teams.RosterSalaryValues[s][p]);
+  form_ = ed::DisplayModifyPlayerAt(slot_, place_);
   setWindowTitle(Q(form_.caption));
   search_->setText(Q(form_.searchCaption));
   const std::pair<const char*, const std::string*> texts[] = {
@@ -346,8 +345,7 @@ void ModifyPlayerWindow::RestoreOriginalPhoto() {
 std::string ModifyPlayerWindow::SearchAddress() const {
   const char* host = std::getenv(kWebSearchSetting);
   if (!host || !*host) return {};
-  const auto& p = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(place_)];
-  return ed::PhotoSearchAddress(host, p);
+  return ed::PhotoSearchAddress(host, league::SlotPlayer(slot_, place_));
 }
 
 bool ModifyPlayerWindow::InternetSearch() {
@@ -365,16 +363,13 @@ bool ModifyPlayerWindow::InternetSearch() {
 }
 
 bool ModifyPlayerWindow::ModifyRealStats() {
-  if (league::League().rules.LeagueRules.Get(records::league_rules::HideRealStats) == 1) {
+  if (league::RealStatsHidden()) {
     platform::ShowMessage("Not available for leagues hiding real stats!", "Invalid Choice!");
     return false;
   }
   // The window's own edits go into the record first, so they survive the editor.
   ReadForm();
-  auto& loader = league::TeamLoader();
-  const auto s = static_cast<std::size_t>(slot_), p = static_cast<std::size_t>(place_);
-  const ed::SaveOutcome stored = ed::SaveModifyPlayer(form_, loader.GamePlayers[s][p], loader.GamePlayers2[s][p],
-                                                      loader.PlayerNicknames[s][p]);
+  const ed::SaveOutcome stored = ed::SaveModifyPlayerAt(form_, slot_, place_);
   if (!stored.saved) {
     platform::ShowMessage(stored.message, "Invalid Entry!");
     return false;
@@ -388,7 +383,7 @@ bool ModifyPlayerWindow::ModifyRealStats() {
 constinit platform::Seam<void(QWidget*, records::PlayerRecord&)> editor_seam::OpenPlateMusic{&editors::OpenPlateMusic};
 
 bool ModifyPlayerWindow::PlateMusic() {
-  auto& record = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(place_)];
+  auto& record = league::SlotPlayer(slot_, place_);
   const auto before = record.bytes;
   editor_seam::OpenPlateMusic(this, record);
   // Saved at once, as the roster window's own Plate Music does, so a Cancel
@@ -399,18 +394,8 @@ bool ModifyPlayerWindow::PlateMusic() {
 
 bool ModifyPlayerWindow::SaveStats() {
   ReadForm();
-  auto& loader = league::TeamLoader();
-  const auto s = static_cast<std::size_t>(slot_), p = static_cast<std::size_t>(place_);
-  std::string& nickname = loader.PlayerNicknames[s][p];
-  const std::string before = nickname;
-  const int places[] = {place_};
-  const ed::SaveOutcome out =
-      ed::SaveListedPlayers(slot_, club_, places, [&](std::span<records::PlayerRecord* const> players) -> ed::SaveOutcome {
-        if (players.empty()) return {false, "The player is no longer on the roster; nothing was saved."};
-        return ed::SaveModifyPlayer(form_, *players[0], loader.GamePlayers2[s][p], nickname);
-      });
+  const ed::SaveOutcome out = ed::SaveModifiedPlayer(form_, slot_, club_, place_);
   if (!out.saved) {
-    nickname = before;
     platform::ShowMessage(out.message, "Invalid Entry!");
     return false;
   }

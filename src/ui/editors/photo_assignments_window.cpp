@@ -25,7 +25,7 @@ PhotoAssignmentsWindow::PhotoAssignmentsWindow(QWidget* parent) : QDialog(parent
   setWindowTitle("Import Player Photo Assigments");
   auto* page = new QVBoxLayout(this);
   page->addWidget(new QLabel("Current League:", this));
-  auto* current = new QLabel(QString::fromStdString(league::League().folders.LeagueFolder), this);
+  auto* current = new QLabel(QString::fromStdString(league::LeagueFolderPath()), this);
   current->setObjectName("CurrentLeagueLabel");
   page->addWidget(current);
   page->addWidget(new QLabel("Double-click a folder to import player photo assignments from another league folder.", this));
@@ -56,7 +56,7 @@ int PhotoAssignmentsWindow::Import(int row) {
   if (!source.empty() && source.back() != '\\') source += '\\';
   source += folders_->item(row)->text().toStdString() + "\\";
   const std::string question = "Assign player photo assignments from:\r" + source + "\r\rTo players in:\r" +
-                               league::League().folders.LeagueFolder + "?";
+                               league::LeagueFolderPath() + "?";
   if (!platform::AskYesNo(question, "Import from " + source, true)) return -1;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   tools::PhotoAssignment done;

@@ -13,6 +13,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/paths.h"
+#include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "rosters/tools/picture_cleaning.h"
 
@@ -46,7 +47,7 @@ PictureCleaningWindow::PictureCleaningWindow(QWidget* parent) : QDialog(parent) 
   QApplication::setOverrideCursor(Qt::WaitCursor);
   std::vector<std::string> names;
   std::error_code ec;
-  const auto& folder = league::League().folders.PlayerPhotoFolder;
+  const auto& folder = league::PlayerPhotoFolderPath();
   if (!folder.empty())
     for (const auto& entry : std::filesystem::directory_iterator(platform::HostPath(folder), ec))
       if (entry.is_regular_file(ec)) names.push_back(entry.path().filename().string());

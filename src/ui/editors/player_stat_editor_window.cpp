@@ -12,6 +12,8 @@
 #include <array>
 #include <cstdio>
 
+#include "league/files/slot_player.h"
+#include "league/files/club_face.h"
 #include "league/files/era.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -329,17 +331,15 @@ void PlayerStatEditorWindow::TypeBox(Box box, const QString& text) {
 }
 
 void PlayerStatEditorWindow::Display() {
-  const auto& loader = league::TeamLoader();
-  const auto s = static_cast<std::size_t>(slot_), p = static_cast<std::size_t>(place_);
-  const records::PlayerExtraRecord* extra = slot_ < league::kExtraSlots ? &loader.GamePlayers2[s][p] : nullptr;
-  model_.Show(loader.GamePlayers[s][p], extra, statSet_);
+  const records::PlayerExtraRecord* extra = slot_ < league::kExtraSlots ? &league::SlotPlayerExtras(slot_, place_) : nullptr;
+  model_.Show(league::SlotPlayer(slot_, place_), extra, statSet_);
   setWindowTitle(Text(model_.Caption()));
   statType_->setText(Text(model_.SetLabel()));
-  const auto& teams = league::League().teams.TeamTable;
-  if (club_ >= 0 && static_cast<std::size_t>(club_) < teams.size()) {
+  if (club_ >= 0 && club_ < records::team::kTableTeams) {
+    const league::ClubFace club = league::ClubFaceOf(club_);
     QPalette palette = statType_->palette();
-    palette.setColor(QPalette::Window, Rgb(teams[static_cast<std::size_t>(club_)].Get(records::team::BackgroundColor)));
-    palette.setColor(QPalette::WindowText, Rgb(teams[static_cast<std::size_t>(club_)].Get(records::team::ForegroundColor)));
+    palette.setColor(QPalette::Window, Rgb(static_cast<std::int32_t>(club.background)));
+    palette.setColor(QPalette::WindowText, Rgb(static_cast<std::int32_t>(club.foreground)));
     statType_->setPalette(palette);
   }
   for (QWidget* w : realOnly_) w->setEnabled(statSet_ == 1);
@@ -395,21 +395,19 @@ bool PlayerStatEditorWindow::Finish(const ed::CommandOutcome& outcome) {
 
 namespace {
 const records::EraRecord* EraRowOf(const records::PlayerRecord& p) {
-  const int year = p.Get(records::player::Year), league = p.Get(records::player::League);
-  if (!league::IsEraSeason(year, league)) return nullptr;
-  return &league::League().era.At(year, league);
+  return league::EraRowIfHeld(p.Get(records::player::Year), p.Get(records::player::League));
 }
 }  // namespace
 
 bool PlayerStatEditorWindow::CreateBattingStats() {
   ReadChoices();
-  const auto& p = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(place_)];
+  const auto& p = league::SlotPlayer(slot_, place_);
   return Finish(ed::CreateBattingStats(model_, EraRowOf(p)));
 }
 
 bool PlayerStatEditorWindow::CreatePitchingStats() {
   ReadChoices();
-  const auto& p = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(place_)];
+  const auto& p = league::SlotPlayer(slot_, place_);
   return Finish(ed::CreatePitchingStats(model_, EraRowOf(p)));
 }
 
@@ -424,14 +422,11 @@ bool PlayerStatEditorWindow::AdjustPlayingTime(bool raise) {
 }
 
 bool PlayerStatEditorWindow::SaveStats() {
-  auto& loader = league::TeamLoader();
   const int places[] = {place_};
   const ed::SaveOutcome out =
       ed::SaveListedPlayers(slot_, club_, places, [&](std::span<records::PlayerRecord* const> players) -> ed::SaveOutcome {
         if (players.empty()) return {false, "The player is no longer on the roster; nothing was saved."};
-        records::PlayerExtraRecord* extra = slot_ < league::kExtraSlots
-                                                ? &loader.GamePlayers2[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(place_)]
-                                                : nullptr;
+        records::PlayerExtraRecord* extra = slot_ < league::kExtraSlots ? &league::SlotPlayerExtras(slot_, place_) : nullptr;
         return model_.Save(*players[0], extra);
       });
   if (!out.saved) {

@@ -19,7 +19,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "league/files/club_face.h"
 #include "league/files/folders.h"
+#include "league/files/names.h"
+#include "league/files/slot_player.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -45,13 +48,13 @@ namespace {
 QString Q(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
 std::string S(const QString& text) { return platform::Utf8ToCp1252(text.toStdString()); }
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
-records::PlayerRecord& Loaded(int slot, int place) { return league::TeamLoader().GamePlayers[Z(slot)][Z(place)]; }
-QString ColourSheet(const records::TeamRecord& t) {
+records::PlayerRecord& Loaded(int slot, int place) { return league::SlotPlayer(slot, place); }
+QString ColourSheet(const league::ClubFace& t) {
   // Stored as Windows colours: red in the low byte.
-  auto rgb = [](std::int32_t c) {
+  auto rgb = [](std::uint32_t c) {
     return QString("rgb(%1,%2,%3)").arg(c & 0xff).arg((c >> 8) & 0xff).arg((c >> 16) & 0xff);
   };
-  return "QLabel { background: " + rgb(t.Get(team::BackgroundColor)) + "; color: " + rgb(t.Get(team::ForegroundColor)) + "; }";
+  return "QLabel { background: " + rgb(t.background) + "; color: " + rgb(t.foreground) + "; }";
 }
 QPushButton* Button(QWidget* parent, const char* caption, const char* name) {
   auto* b = new QPushButton(caption, parent);
@@ -119,7 +122,7 @@ void ProjectionUpdateWindow::LookInDownloadsFolder() {
 }
 
 void ProjectionUpdateWindow::LookInGameFolder() {
-  LookIn(platform::HostPath(league::League().folders.ProgramFolder).string());
+  LookIn(platform::HostPath(league::ProgramFolderPath()).string());
 }
 
 bool ProjectionUpdateWindow::Update(int row) {
@@ -128,7 +131,7 @@ bool ProjectionUpdateWindow::Update(int row) {
     return false;
   }
   const std::string name = S(files_->item(row)->text());
-  const std::string question = "Update " + league::League().folders.LeagueFolder + " with data from " + name + "?";
+  const std::string question = "Update " + league::LeagueFolderPath() + " with data from " + name + "?";
   if (!platform::AskYesNo(question, "Please Confirm!", true)) return false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const tools::ProjectionOutcome out =
@@ -158,8 +161,8 @@ BulkMovesWindow::BulkMovesWindow(QWidget* parent, int slot, int club, const std:
   setObjectName("BBMoveMultiplePlayers");
   setWindowTitle("Delete\\Release Multiple Players");
   auto* page = new QVBoxLayout(this);
-  const records::TeamRecord& t = league::League().teams.TeamTable[Z(club)];
-  auto* label = new QLabel("  " + Q(platform::Trim(t.Get(team::City))) + "  ", this);
+  const league::ClubFace t = league::ClubFaceOf(club);
+  auto* label = new QLabel("  " + Q(t.city) + "  ", this);
   label->setObjectName("TeamLabel");
   label->setStyleSheet(ColourSheet(t));
   page->addWidget(label);
@@ -278,7 +281,7 @@ PlayerImportWindow::PlayerImportWindow(QWidget* parent, int target) : QDialog(pa
   position_ = new QComboBox(this);
   position_->setObjectName("PositionList");
   position_->addItem("All");
-  for (int p = 1; p <= 9; ++p) position_->addItem(Q(league::League().names.PositionNames[Z(p)]));
+  for (int p = 1; p <= 9; ++p) position_->addItem(Q(league::NameTables().PositionNames[Z(p)]));
   filters->addWidget(new QLabel("Team Abbrev", this), 0, 0);
   filters->addWidget(abbreviation_, 0, 1, 1, 3);
   filters->addWidget(new QLabel("Years", this), 1, 0);
@@ -389,7 +392,7 @@ void PlayerImportWindow::Refill() {
   pitchers_->clear();
   batterRecords_ = tools::FilterCandidates(source_, source_.batters, filters_);
   pitcherRecords_ = tools::FilterCandidates(source_, source_.pitchers, filters_);
-  const auto& names = league::League().names.PositionNames;
+  const auto& names = league::NameTables().PositionNames;
   const std::vector<std::string> positions(names.begin(), names.end());
   for (int rec : batterRecords_) batters_->addItem(Q(tools::BatterRow(source_.players[Z(rec)], positions)));
   for (int rec : pitcherRecords_) pitchers_->addItem(Q(tools::PitcherRow(source_.players[Z(rec)])));
@@ -410,8 +413,8 @@ void PlayerImportWindow::UpdateLabels() {
   QString caption = "Import Free Agents";
   QString places = "Roster spots available: Unlimited";
   if (club) {
-    const records::TeamRecord& t = league::League().teams.TeamTable[Z(target_)];
-    caption = "Import a player to " + Q(platform::Trim(t.Get(team::City)));
+    const league::ClubFace t = league::ClubFaceOf(target_);
+    caption = "Import a player to " + Q(t.city);
     teamLabel_->setStyleSheet(ColourSheet(t));
     places = QString("Roster spots available: %1").arg(openPlaces_);
   } else {
@@ -451,8 +454,8 @@ PlayerPhotosWindow::PlayerPhotosWindow(QWidget* parent, int slot, int club) : QD
   setWindowTitle("Player Photos");
   auto* page = new QHBoxLayout(this);
   auto* left = new QVBoxLayout;
-  const records::TeamRecord& t = league::League().teams.TeamTable[Z(club)];
-  auto* teamLabel = new QLabel(Q(platform::RTrim(t.Get(team::City))), this);
+  const league::ClubFace t = league::ClubFaceOf(club);
+  auto* teamLabel = new QLabel(Q(t.city), this);
   teamLabel->setObjectName("TeamLabel");
   teamLabel->setStyleSheet(ColourSheet(t));
   left->addWidget(teamLabel);
@@ -486,11 +489,11 @@ PlayerPhotosWindow::PlayerPhotosWindow(QWidget* parent, int slot, int club) : QD
   page->addLayout(left, 1);
   auto* middle = new QVBoxLayout;
   middle->addWidget(new QLabel("All Available Photos:", this));
-  auto* folder = new QLabel("Photo Folder: " + Q(league::League().folders.PlayerPhotoFolder), this);
+  auto* folder = new QLabel("Photo Folder: " + Q(league::PlayerPhotoFolderPath()), this);
   folder->setObjectName("FolderLabel");
   middle->addWidget(folder);
   auto* lists = new QHBoxLayout;
-  names_ = tools::ListPhotoFolder(platform::HostPath(league::League().folders.PlayerPhotoFolder));
+  names_ = tools::ListPhotoFolder(platform::HostPath(league::PlayerPhotoFolderPath()));
   const auto thirds = tools::PhotoThirds(names_.size());
   for (int i = 0; i < 3; ++i) {
     auto* list = new QListWidget(this);
@@ -578,7 +581,7 @@ void PlayerPhotosWindow::ShowPicture(QLabel* where, const std::string& name) {
   where->setPixmap(QPixmap());
   where->setText("");
   if (name.empty()) return;
-  const QPixmap picture(QString::fromStdString((platform::HostPath(league::League().folders.PlayerPhotoFolder) / name).string()));
+  const QPixmap picture(QString::fromStdString((platform::HostPath(league::PlayerPhotoFolderPath()) / name).string()));
   if (!picture.isNull()) where->setPixmap(picture.scaled(where->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
@@ -590,7 +593,7 @@ void PlayerPhotosWindow::ShowPlayer(int row) {
   fileLabel_->setText("File Name: " + Q(platform::Trim(photo)));
   {
     const QSignalBlocker a(nickname_), b(uniform_);
-    nickname_->setText(Q(platform::Trim(league::TeamLoader().PlayerNicknames[Z(slot_)][Z(shown_)])));
+    nickname_->setText(Q(platform::Trim(league::SlotPlayerNickname(slot_, shown_))));
     const int uniform = r.Get(player::UniformNumber);
     uniform_->setText(uniform == tools::kNoUniformNumber ? QString() : QString::number(uniform));
   }
@@ -605,8 +608,8 @@ void PlayerPhotosWindow::ShowPlayer(int row) {
 
 bool PlayerPhotosWindow::ChoosePhoto(const QString& name) {
   const std::string n = S(name);
-  if (!std::filesystem::is_regular_file(platform::HostPath(league::League().folders.PlayerPhotoFolder) / n)) return false;
-  const QPixmap picture(QString::fromStdString((platform::HostPath(league::League().folders.PlayerPhotoFolder) / n).string()));
+  if (!std::filesystem::is_regular_file(platform::HostPath(league::PlayerPhotoFolderPath()) / n)) return false;
+  const QPixmap picture(QString::fromStdString((platform::HostPath(league::PlayerPhotoFolderPath()) / n).string()));
   if (picture.isNull()) return false;
   selected_ = n;
   ShowPicture(preview_, n);

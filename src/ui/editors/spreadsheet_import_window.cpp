@@ -18,6 +18,7 @@
 #include <system_error>
 #include <vector>
 
+#include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "platform/basic.h"
@@ -34,16 +35,13 @@ namespace halvar::ui::editors {
 namespace {
 
 namespace tools = halvar::rosters::tools;
-namespace gs = records::game_setup;
 constexpr int kMarkColumn = 2;
 constexpr int kFirstFreeRow = 3;  // rows 1 and 2 (the names) stay selected
 
-std::filesystem::path LeagueFolder() { return platform::HostPath(league::League().folders.LeagueFolder); }
+std::filesystem::path LeagueFolder() { return platform::HostPath(league::LeagueFolderPath()); }
 
-bool Selected(int row) { return league::League().setup.GameSetup.Get(gs::SpreadsheetImportColumns, static_cast<std::size_t>(row)) == 1; }
-void Select(int row, bool on) {
-  league::League().setup.GameSetup.Set(gs::SpreadsheetImportColumns, static_cast<std::size_t>(row), on ? 1 : 0);
-}
+bool Selected(int row) { return tools::ImportColumnChosen(row); }
+void Select(int row, bool on) { tools::ChooseImportColumn(row, on); }
 
 }  // namespace
 
@@ -174,10 +172,10 @@ bool SpreadsheetImportWindow::CreateBlankSpreadsheet() {
   std::string unknown;
   const std::string line = tools::BlankSheetLine(chosen, unknown);
   if (line.empty() || !platform::WriteFileAtomically(LeagueFolder() / name, line + "\r\n")) {
-    platform::ShowMessage(name + " could not be created in " + league::League().folders.LeagueFolder, "Create Blank Spreadsheet?");
+    platform::ShowMessage(name + " could not be created in " + league::LeagueFolderPath(), "Create Blank Spreadsheet?");
     return false;
   }
-  platform::ShowMessage(name + " created in " + league::League().folders.LeagueFolder);
+  platform::ShowMessage(name + " created in " + league::LeagueFolderPath());
   ListFiles();
   return true;
 }

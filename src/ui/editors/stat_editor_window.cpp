@@ -16,6 +16,7 @@
 #include <tuple>
 #include <utility>
 
+#include "league/files/rules.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/dialogs.h"
@@ -220,7 +221,7 @@ int ChooseStatSetWindow(QWidget* parent) {
   auto* page = new QVBoxLayout(&chooser);
   page->addWidget(new QLabel("Edit Real or Replay Statistics?", &chooser));
   int chosen = 0;
-  const bool hide = league::League().rules.LeagueRules.Get(records::league_rules::HideRealStats) == 1;
+  const bool hide = league::RealStatsHidden();
   for (int index : {1, 2}) {
     auto* button = new QPushButton(index == 1 ? "Edit REAL Statistics" : "Edit REPLAY Statistics", &chooser);
     button->setObjectName(QString("EditCommand%1").arg(index));

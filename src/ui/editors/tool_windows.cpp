@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <span>
 
+#include "league/files/club_face.h"
+#include "league/files/names.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
@@ -63,7 +65,7 @@ PlayerSearchWindow::PlayerSearchWindow(QWidget* parent) : QDialog(parent) {
   pitchedText_->setMaxLength(3);
   positionList_ = new QComboBox(this);
   positionList_->addItem("All");
-  for (int k = 1; k <= 9; ++k) positionList_->addItem(Text(league::League().names.PositionNames[static_cast<std::size_t>(k)]));
+  for (int k = 1; k <= 9; ++k) positionList_->addItem(Text(league::NameTables().PositionNames[static_cast<std::size_t>(k)]));
   form->addRow("First Name", firstText_);
   form->addRow("Last Name", lastText_);
   form->addRow("Minimum Games", gamesText_);
@@ -101,9 +103,8 @@ int PlayerSearchWindow::Search() {
   keys.position = std::max(0, positionList_->currentIndex());
   platform::CurrentDialogs().SetBusy(true);
   const std::vector<records::PlayerRecord> table = tools::ReadPlayerTable();
-  const auto& clubs = league::League().teams.TeamTable;
-  found_ = tools::SearchPlayers(keys, table, std::span<const records::TeamRecord>(clubs.data(), clubs.size()),
-                                league::League().names.PositionNames);
+  found_ = tools::SearchPlayers(keys, table, league::ClubTable(),
+                                league::NameTables().PositionNames);
   platform::CurrentDialogs().SetBusy(false);
   results_->clear();
   for (const auto& f : found_) results_->addItem(Text(f.row));

@@ -35,10 +35,7 @@ int PlaceOf(int row) { return row <= 5 ? row : row - 5; }
 
 RecordsEditor::RecordsEditor(QWidget* parent, bool allTime) : QDialog(parent) {
   setWindowTitle("Edit Records");
-  auto& book = league::League().records;
-  book.RecordsFolder = allTime ? league::AllTimeRecordsFolder() : league::League().folders.LeagueFolder;
-  league::LoadLeagueRecords();
-  if (platform::Trim(league::League().names.RecordCategoryNames[1]).empty()) league::LoadRecordCategoryNames();
+  league::OpenRecordBook(allTime);
 
   auto* layout = new QGridLayout(this);
   heading_ = new QLabel(allTime ? "All-Time Records" : "League Records", this);
@@ -80,7 +77,7 @@ RecordsEditor::RecordsEditor(QWidget* parent, bool allTime) : QDialog(parent) {
 }
 
 void RecordsEditor::Activate() {
-  const auto& names = league::League().names.RecordCategoryNames;
+  const auto& names = league::NameTables().RecordCategoryNames;
   categories_.clear();
   const QSignalBlocker quiet(list_);
   list_->clear();
@@ -96,9 +93,8 @@ void RecordsEditor::ShowCategory(int index) {
   if (index < 0 || index >= static_cast<int>(categories_.size())) return;
   category_ = categories_[static_cast<std::size_t>(index)];
   chosen_->setText(list_->item(index)->text());
-  auto& book = league::League().records;
   for (int row = 1; row <= 10; ++row) {
-    const auto& e = book.Entry(category_, SetOf(row));
+    const auto& e = league::RecordBookEntry(category_, SetOf(row));
     const int p = PlaceOf(row);
     const std::int16_t v = e.Get(lr::Values, static_cast<std::size_t>(p));
     // Filling a box stores it back, as typing would: an empty place stays empty.
@@ -116,7 +112,7 @@ void RecordsEditor::ShowCategory(int index) {
 
 void RecordsEditor::Store(int row, int field) {
   if (category_ < 1 || category_ > league::kRecordCategories) return;
-  auto& e = league::League().records.Entry(category_, SetOf(row));
+  auto& e = league::RecordBookEntry(category_, SetOf(row));
   const auto p = static_cast<std::size_t>(PlaceOf(row));
   const std::string text = FromQt(Box(row, field)->text());
   switch (field) {

@@ -14,6 +14,7 @@
 #include "exchange/exchange_file.h"
 #include "exchange/manager_import.h"
 #include "exchange/synchronize.h"
+#include "league/files/folders.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
@@ -29,14 +30,9 @@ namespace halvar::ui::exchange {
 namespace {
 
 namespace ex = halvar::exchange;
-namespace gs = records::game_score;
 
 QString ToQt(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
 std::string FromQt(const QString& text) { return platform::Utf8ToCp1252(text.toStdString()); }
-
-std::string City(int team) {
-  return platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(team)].Get(records::team::City));
-}
 
 std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
@@ -57,7 +53,7 @@ QTableWidgetItem* Cell(const QString& text) {
 ExportGamesWindow::ExportGamesWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Halvar! PC Baseball Export Games");
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(ToQt("Mark games for export from " + league::League().folders.LeagueFolder), this));
+  layout->addWidget(new QLabel(ToQt("Mark games for export from " + league::LeagueFolderPath()), this));
   grid_ = new QTableWidget(this);
   grid_->verticalHeader()->hide();
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -93,19 +89,15 @@ ExportGamesWindow::ExportGamesWindow(QWidget* parent) : QDialog(parent) {
   });
   league::LoadAddressBook();
   name_->setText(ToQt(ex::DefaultExportName(
-      league::League().records.AddressBook[1].Get(records::address_book::LeagueName), std::time(nullptr))));
+      league::AddressBookLeagueName(), std::time(nullptr))));
   DisplayGames();
   resize(820, 560);
 }
 
 void ExportGamesWindow::DisplayGames() {
   league::LoadScores();
-  const auto& sched = std::as_const(league::League().schedule);
   if (numbers_.empty()) {
-    for (int n = sched.ScoresCount; n >= 1; --n) {
-      const auto& e = sched.ScoresTable[static_cast<std::size_t>(n)];
-      if (e.Get(gs::VisitorTeam) != 0 && e.Get(gs::HomeTeam) != 0) numbers_.push_back(n);
-    }
+    numbers_ = ex::ExportableGames();
     marks_.assign(numbers_.size(), 0);
   }
   grid_->clear();
@@ -113,17 +105,13 @@ void ExportGamesWindow::DisplayGames() {
   grid_->setHorizontalHeaderLabels({"", "Game Score", "     Game Date", "            Played"});
   grid_->setRowCount(static_cast<int>(numbers_.size()));
   for (std::size_t r = 0; r < numbers_.size(); ++r) {
-    const auto& e = sched.ScoresTable[static_cast<std::size_t>(numbers_[r])];
     const char* mark = marks_[r] == 1 ? "Export Now" : marks_[r] == 2 ? "Done" : "";
-    const std::string score = City(e.Get(gs::VisitorTeam)) + " " + std::to_string(e.Get(gs::TeamTotals, 1)) + "  " +
-                              City(e.Get(gs::HomeTeam)) + " " + std::to_string(e.Get(gs::TeamTotals, 2)) + " ";
-    const std::string date = std::to_string(e.Get(gs::Month)) + "/" + std::to_string(e.Get(gs::Day)) + "/" +
-                             std::to_string(e.Get(gs::Year));
+    const auto [score, date, posted] = ex::ExportRowOf(numbers_[r]);
     const int row = static_cast<int>(r);
     grid_->setItem(row, 0, Cell(mark));
     grid_->setItem(row, 1, Cell(ToQt(score)));
     grid_->setItem(row, 2, Cell(ToQt(date)));
-    grid_->setItem(row, 3, Cell(ToQt(platform::RTrim(e.Get(gs::PostedDate)))));
+    grid_->setItem(row, 3, Cell(ToQt(posted)));
   }
   grid_->resizeColumnsToContents();
 }
@@ -211,9 +199,9 @@ ImportGamesWindow::ImportGamesWindow(QWidget* parent) : QDialog(parent) {
   buttons->addWidget(cancel);
   layout->addLayout(buttons);
   connect(game, &QPushButton::clicked, this,
-          [this] { ShowFolder(platform::HostPath(league::League().folders.ProgramFolder)); });
+          [this] { ShowFolder(platform::HostPath(league::ProgramFolderPath())); });
   connect(leagueFolder, &QPushButton::clicked, this,
-          [this] { ShowFolder(platform::HostPath(league::League().folders.LeagueFolder)); });
+          [this] { ShowFolder(platform::HostPath(league::LeagueFolderPath())); });
   connect(downloads, &QPushButton::clicked, this, [this] {
     const auto folder = ex::DownloadsFolder();
     if (folder.empty())
@@ -232,7 +220,7 @@ ImportGamesWindow::ImportGamesWindow(QWidget* parent) : QDialog(parent) {
     accept();
   });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  ShowFolder(platform::HostPath(league::League().folders.LeagueFolder));
+  ShowFolder(platform::HostPath(league::LeagueFolderPath()));
   resize(720, 460);
 }
 
@@ -302,7 +290,7 @@ ImportManagersWindow::ImportManagersWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void ImportManagersWindow::Refresh() {
-  files_ = ex::ListManagerFiles(platform::HostPath(league::League().folders.LeagueFolder));
+  files_ = ex::ListManagerFiles(platform::HostPath(league::LeagueFolderPath()));
   list_->clear();
   for (const auto& f : files_) list_->addItem(ToQt(f));
 }
@@ -311,7 +299,7 @@ int ImportManagersWindow::FileCount() const { return static_cast<int>(files_.siz
 
 std::string ImportManagersWindow::ImportRow(int row) {
   if (row < 0 || row >= FileCount()) return {};
-  const auto path = platform::HostPath(league::League().folders.LeagueFolder) / files_[static_cast<std::size_t>(row)];
+  const auto path = platform::HostPath(league::LeagueFolderPath()) / files_[static_cast<std::size_t>(row)];
   const ex::ManagerFile named = ex::ReadManagerFile(path);
   if (!named.problem.empty()) return named.problem;
   if (!platform::AskYesNo("Assign the manager file " + files_[static_cast<std::size_t>(row)] + " to " + named.city +
@@ -365,7 +353,7 @@ std::string SynchronizeWindow::Begin() {
 
 void OpenExportGamesWindow(QWidget* parent) {
   league::LoadScores();
-  if (league::League().schedule.ScoresCount == 0) {
+  if (ex::PlayedGameCount() == 0) {
     platform::ShowMessage("No games are available for export!", "No games are available for export!");
     return;
   }
@@ -381,7 +369,7 @@ void OpenImportGamesWindow(QWidget* parent) {
 void OpenImportManagersWindow(QWidget* parent) {
   ImportManagersWindow window(parent);
   if (window.FileCount() == 0) {
-    const std::string text = "The folder " + league::League().folders.LeagueFolder + " doesn't contain any .man files!";
+    const std::string text = "The folder " + league::LeagueFolderPath() + " doesn't contain any .man files!";
     platform::ShowMessage(text, text);
   }
   window.exec();
@@ -389,7 +377,7 @@ void OpenImportManagersWindow(QWidget* parent) {
 
 void OpenSynchronizeWindow(QWidget* parent) {
   league::LoadScores();
-  if (league::League().schedule.ScoresCount <= 1) {
+  if (ex::PlayedGameCount() <= 1) {
     const char* text = "There must be more than one played game to use this function!";
     platform::ShowMessage(text, text);
     return;

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "league/files/club_face.h"
 #include "league/files/folders.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
@@ -151,8 +152,7 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
     edit->setMaxLength(20);
     edit->setAlignment(::Qt::AlignCenter);
     connect(edit, &QLineEdit::textEdited, this, [d](const QString& t) {
-      league::League().rules.LeagueRules.Set(records::league_rules::DivisionNames, static_cast<std::size_t>(d),
-                                             platform::Trim(Cp(t)));
+      rh::SetDivisionName(d, platform::Trim(Cp(t)));
     });
   }
   page->addLayout(leagues, 1);
@@ -182,24 +182,14 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
 
   for (int L = 1; L <= 2; ++L)
     connect(leagueTexts_[static_cast<std::size_t>(L)], &QLineEdit::textEdited, this, [L](const QString& t) {
-      league::League().rules.LeagueRules.Set(records::league_rules::LeagueNames, static_cast<std::size_t>(L),
-                                             platform::Trim(Cp(t)));
+      rh::SetLeagueName(L, platform::Trim(Cp(t)));
     });
   connect(leagueName_, &QLineEdit::textChanged, this, [this](const QString& t) {
     if (settingNames_) return;
-    league::League().records.AddressBook[1].Set(records::address_book::LeagueName, platform::Trim(Cp(t)));
-    league::SaveAddressBook();
+    rh::SetLeagueTitle(platform::Trim(Cp(t)));
   });
   connect(openingCheck_, &QCheckBox::clicked, this, [](bool on) {
-    auto& setup = league::League().setup.GameSetup;
-    const int now = setup.Get(records::game_setup::OpeningScreen);
-    if (on && now != kOpeningScreenHub) {
-      setup.Set(records::game_setup::OpeningScreen, static_cast<std::uint8_t>(kOpeningScreenHub));
-      league::SaveGameSetup();
-    } else if (!on && now == kOpeningScreenHub) {
-      setup.Set(records::game_setup::OpeningScreen, std::uint8_t{0});
-      league::SaveGameSetup();
-    }
+    league::KeepOpeningScreen(kOpeningScreenHub, on);
   });
   connect(recent_, &QComboBox::activated, this, [this](int i) { ChooseRecent(i); });
   connect(rules, &QPushButton::clicked, this, [this] {
@@ -230,7 +220,7 @@ void HubWindow::Play() {
 }
 
 void HubWindow::Rebuild() {
-  openingCheck_->setChecked(league::League().setup.GameSetup.Get(records::game_setup::OpeningScreen) == kOpeningScreenHub);
+  openingCheck_->setChecked(league::ProgramSetup().Get(records::game_setup::OpeningScreen) == kOpeningScreenHub);
   list_ = rh::BuildTeamList();
   settingNames_ = true;
   leagueName_->setText(Qt(list_.leagueName));
@@ -267,10 +257,10 @@ void HubWindow::Rebuild() {
   recent_->clear();
   for (const auto& item : list_.recent) recent_->addItem(Qt(item.text), item.entry);
   // The league logo beside the name, both sides; hidden when it cannot be shown.
-  const std::string logoName = platform::Trim(league::League().rules.LeagueRules.Get(records::league_rules::LeagueLogoName));
+  const std::string logoName = rh::LeagueLogoName();
   QPixmap logo;
   if (!logoName.empty())
-    logo.load(QString::fromStdString(platform::HostPath(league::League().folders.TeamLogosFolder + logoName).string()));
+    logo.load(QString::fromStdString(platform::HostPath(league::TeamLogosFolderPath() + logoName).string()));
   for (QLabel* l : logos_) {
     l->setPixmap(logo);
     l->setVisible(logoName.empty() || !logo.isNull());
@@ -291,9 +281,9 @@ void HubWindow::ClickBox(int k) {
 
 void HubWindow::ChooseRecent(int index) {
   const int entry = recent_->itemData(index).toInt();
-  auto& folders = league::League().folders;
-  if (entry < 1 || entry >= static_cast<int>(folders.RecentLeagues.size())) return;
-  const std::string folder = folders.RecentLeagues[static_cast<std::size_t>(entry)];
+  const auto& recent = league::RecentLeagueFolders();
+  if (entry < 1 || entry >= static_cast<int>(recent.size())) return;
+  const std::string folder = recent[static_cast<std::size_t>(entry)];
   std::error_code ec;
   if (!std::filesystem::is_directory(platform::HostPath(folder), ec)) {
     platform::ShowMessage(folder + " is not available!", folder + " is not available!");
@@ -319,7 +309,7 @@ void HubWindow::ReleaseAll() {
   if (teams.empty()) return;
   QStringList cities;
   for (int t : teams)
-    cities << Qt(platform::RTrim(league::League().teams.TeamTable[static_cast<std::size_t>(t)].Get(records::team::City)));
+    cities << Qt(league::ClubCity(t));
   bool chosen = false;
   const QString city = QInputDialog::getItem(this, "Release All Players", "Team", cities, 0, false, &chosen);
   if (!chosen) return;

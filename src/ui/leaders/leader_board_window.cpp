@@ -15,6 +15,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "league/files/folders.h"
+#include "league/files/names.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "platform/basic.h"
@@ -31,7 +33,6 @@
 namespace halvar::ui::leaders {
 
 namespace rl = reports::leaders;
-namespace gs = records::game_setup;
 
 namespace {
 
@@ -108,7 +109,7 @@ LeaderBoardWindow::LeaderBoardWindow(QWidget* parent, rl::LeaderTable table) : Q
   pitchCount_->setCurrentIndex(saved.pitchingCount / 5);
   fieldCount_->setCurrentIndex(saved.fieldingCount / 5);
   subCount_->setCurrentIndex(saved.subCount / 5);
-  const int tab = league::League().setup.GameSetup.Get(gs::LeaderBoardTab);
+  const int tab = rl::SavedBoardTab();
   loading_ = false;
   tabs_->setCurrentIndex(tab < 6 ? tab : 0);
   Refresh();
@@ -185,7 +186,7 @@ QWidget* LeaderBoardWindow::BuildCustomPage() {
   layout_->setContextMenuPolicy(Qt::CustomContextMenu);
   auto* keys = new QHBoxLayout;
   keyStatistic_ = new QComboBox;
-  const auto& names = league::League().names.StatCategoryNames;
+  const auto& names = league::NameTables().StatCategoryNames;
   for (int n = 1; n <= 600; ++n)
     if (!platform::Trim(names[static_cast<std::size_t>(n)]).empty()) {
       keyNumbers_.push_back(n);
@@ -210,7 +211,7 @@ QWidget* LeaderBoardWindow::BuildCustomPage() {
   });
   connect(customReports_, &QComboBox::currentIndexChanged, this, [this](int) { Refresh(); });
   connect(view, &QPushButton::clicked, this, [this] { ViewCustomReport(); });
-  const int chosen = league::League().setup.GameSetup.Get(gs::LeaderBoardReportChoice);
+  const int chosen = rl::SavedCustomReport();
   customReports_->setCurrentIndex(chosen <= 50 ? chosen : 0);
   return page;
 }
@@ -267,7 +268,7 @@ void LeaderBoardWindow::Refresh() {
       break;
     case kCustom: {
       const auto layoutSlots = rl::CustomLeaderReportSlots(customReports_->currentIndex());
-      const auto& names = league::League().names.StatCategoryNames;
+      const auto& names = league::NameTables().StatCategoryNames;
       for (int n = 1; n <= 15; ++n)
         for (int c = 1; c <= 4; ++c)
           layout_->setItem(n - 1, c - 1, new QTableWidgetItem(ToQt(platform::RTrim(names[static_cast<std::size_t>(layoutSlots[static_cast<std::size_t>((n - 1) * 4 + c)])]))));
@@ -291,10 +292,7 @@ bool Editable(int report) {
 bool LeaderBoardWindow::PlaceKeyStatistic(int section, int column, int number) {
   const int report = customReports_->currentIndex();
   if (!Editable(report) || section < 1 || section > 15 || column < 1 || column > 4) return false;
-  league::League().setup.GameSetup.Set(
-      gs::LeaderBoardColumn(static_cast<std::size_t>(report), static_cast<std::size_t>((section - 1) * 4 + column)),
-      static_cast<std::int16_t>(number));
-  league::SaveGameSetup();
+  rl::PlaceCustomReportStatistic(report, (section - 1) * 4 + column, number);
   Refresh();
   return true;
 }
@@ -302,9 +300,7 @@ bool LeaderBoardWindow::PlaceKeyStatistic(int section, int column, int number) {
 bool LeaderBoardWindow::ClearCustomReport() {
   const int report = customReports_->currentIndex();
   if (!Editable(report)) return false;
-  for (int slot = 1; slot <= 60; ++slot)
-    league::League().setup.GameSetup.Set(
-        gs::LeaderBoardColumn(static_cast<std::size_t>(report), static_cast<std::size_t>(slot)), std::int16_t{0});
+  rl::ClearCustomReportSlots(report);
   Refresh();
   return true;
 }
@@ -351,7 +347,7 @@ namespace {
 
 std::vector<std::string> WriteAndShow(std::vector<std::string> lines, const char* kind) {
   if (!season::WriteReportFile(lines)) {
-    platform::ShowMessage("The report file could not be written in " + league::League().folders.LeagueFolder,
+    platform::ShowMessage("The report file could not be written in " + league::LeagueFolderPath(),
                           "Report Not Written");
     return lines;
   }
@@ -375,18 +371,9 @@ std::vector<std::string> LeaderBoardWindow::ViewCustomReport() {
 }
 
 void LeaderBoardWindow::SaveChoices() {
-  auto& setup = league::League().setup.GameSetup;
-  const auto before = setup.bytes;
-  setup.Set(gs::LeaderBoardSet, static_cast<std::uint8_t>(set_->currentIndex() + 1));
-  setup.Set(gs::LeaderBoardTeamChoice, static_cast<std::uint8_t>(std::max(teams_->currentIndex(), 0)));
-  setup.Set(gs::LeaderBoardTab, static_cast<std::uint8_t>(tabs_->currentIndex()));
-  setup.Set(gs::LeaderBoardBattingChoice, static_cast<std::int16_t>(batCount_->currentIndex()));
-  setup.Set(gs::LeaderBoardPitchingChoice, static_cast<std::int16_t>(pitchCount_->currentIndex()));
-  setup.Set(gs::LeaderBoardSetting14961, static_cast<std::int16_t>(fieldCount_->currentIndex()));
-  setup.Set(gs::LeaderBoardSubListChoice, static_cast<std::int16_t>(subCount_->currentIndex()));
-  setup.Set(gs::LeaderBoardReportChoice, static_cast<std::uint8_t>(std::max(customReports_->currentIndex(), 0)));
-  // The program setup is written only when a choice changed.
-  if (setup.bytes != before) league::SaveGameSetup();
+  rl::KeepBoardChoices({set_->currentIndex() + 1, std::max(teams_->currentIndex(), 0), tabs_->currentIndex(),
+                        batCount_->currentIndex(), pitchCount_->currentIndex(), fieldCount_->currentIndex(),
+                        subCount_->currentIndex(), std::max(customReports_->currentIndex(), 0)});
 }
 
 std::optional<rl::LeaderTable> LeaderTableOrProblem(const std::string& title) {

@@ -14,6 +14,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "league/files/rules.h"
+#include "league/files/parks.h"
+#include "league/files/names.h"
+#include "league/files/folders.h"
+#include "league/files/club_face.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
@@ -42,7 +47,7 @@ namespace {
 
 bool WriteAndShow(const std::vector<std::string>& lines, const char* kind) {
   if (!season::WriteReportFile(lines)) {
-    platform::ShowMessage("The report file could not be written in " + league::League().folders.LeagueFolder,
+    platform::ShowMessage("The report file could not be written in " + league::LeagueFolderPath(),
                           "Report Not Written");
     return false;
   }
@@ -121,7 +126,7 @@ void LeagueReportsWindow::Refresh() {
       const auto kind = static_cast<rl::LeagueGridKind>(report_->currentIndex() - kBatting);
       if (season_->currentIndex() == 1) {
         // The playoffs show the replay figures of their own table, whatever the set says.
-        const auto clubs = rl::PlayoffClubTable(ctx.clubs, league::League().teams.ManagerTable, table_, playoff_);
+        const auto clubs = rl::PlayoffClubTable(ctx.clubs, league::ClubManagers(), table_, playoff_);
         grid_ = rl::BuildLeagueStatisticsGrid(clubs, kind, 2, teams);
       } else {
         grid_ = rl::BuildLeagueStatisticsGrid(ctx.clubs, kind, ctx.set, teams, rl::ClubPoorPlays(table_));
@@ -175,14 +180,9 @@ WhatIfWindow::WhatIfWindow(QWidget* parent, rl::LeaderTable table) : QDialog(par
   kind_ = new QComboBox;
   kind_->addItems({"Batting", "Pitching"});
   park_ = new QComboBox;
-  const auto& parks = league::League().parks;
-  for (int n = 1; n < static_cast<int>(parks.ParkSortOrder.size()); ++n) {
-    const int park = parks.ParkSortOrder[static_cast<std::size_t>(n)];
-    if (park < 1 || park >= static_cast<int>(parks.ParkTable.size())) continue;
-    const std::string name = platform::Trim(parks.ParkTable[static_cast<std::size_t>(park)].Get(records::park::ParkName));
-    if (name.empty()) continue;
-    parks_.push_back(park);
-    park_->addItem(ToQt(name));
+  for (const league::NamedPark& park : league::NamedParksInOrder()) {
+    parks_.push_back(park.park);
+    park_->addItem(ToQt(park.name));
   }
   otherSeason_ = new QCheckBox("Use Below Year/League");
   year_ = new QSpinBox;
@@ -190,7 +190,7 @@ WhatIfWindow::WhatIfWindow(QWidget* parent, rl::LeaderTable table) : QDialog(par
   year_->setValue(2019);
   league_ = new QComboBox;
   league_->addItems({"N", "A"});
-  const auto& rules = league::League().rules.LeagueRules;
+  const auto& rules = league::CurrentRules();
   QStringList teams{"All Teams"};
   for (std::size_t l = 1; l <= 2; ++l) teams << ToQt(platform::RTrim(rules.Get(records::league_rules::LeagueNames, l)));
   for (std::size_t d = 1; d <= 8; ++d)
@@ -206,7 +206,7 @@ WhatIfWindow::WhatIfWindow(QWidget* parent, rl::LeaderTable table) : QDialog(par
   teams_ = combo(teams, 0);
   view_ = combo({"Batters", "Pitchers", "All"}, 0);
   QStringList positions{"All"};
-  const auto& names = league::League().names.PositionNames;
+  const auto& names = league::NameTables().PositionNames;
   for (std::size_t p = 1; p <= 10; ++p) positions << ToQt(platform::Trim(names[p]));
   position_ = combo(positions, 0);
   bats_ = combo({"All", "Left", "Right", "Switch"}, 0);
@@ -296,11 +296,10 @@ QuickLeagueReportWindow::QuickLeagueReportWindow(QWidget* parent, rl::LeaderTabl
   auto* inside = new QHBoxLayout(options);
   auto* leagueFrame = new QGroupBox("League(s)");
   auto* leagueBox = new QVBoxLayout(leagueFrame);
-  const auto& rules = league::League().rules.LeagueRules;
   for (int l = 1; l <= 3; ++l) {
     const std::string name =
         l == 3 ? std::string("Both Combined")
-               : platform::RTrim(rules.Get(records::league_rules::LeagueNames, static_cast<std::size_t>(l)));
+               : platform::RTrim(league::LeagueName(l));
     leagues_[l] = new QCheckBox(ToQt(name));
     leagueBox->addWidget(leagues_[l]);
   }

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 
+#include "league/files/folders.h"
+#include "league/files/club_face.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
 #include "league/files/setup.h"
@@ -46,17 +48,15 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
   auto* top = new QVBoxLayout(this);
   auto* row = new QHBoxLayout;
   teams_ = new QComboBox;
-  const auto& clubs = league::League().teams.TeamTable;
-  for (int t = 1; t <= 80; ++t)
-    if (clubs[static_cast<std::size_t>(t)].Get(tm::Active) == 1) clubs_.push_back(t);
+  clubs_ = league::ActiveClubs();
   // By city as stored, the lower number first on a tie.
-  std::stable_sort(clubs_.begin(), clubs_.end(), [&](int a, int b) {
-    return clubs[static_cast<std::size_t>(a)].Get(tm::City) < clubs[static_cast<std::size_t>(b)].Get(tm::City);
+  std::stable_sort(clubs_.begin(), clubs_.end(), [](int a, int b) {
+    return league::ClubRecord(a).Get(tm::City) < league::ClubRecord(b).Get(tm::City);
   });
-  for (int t : clubs_) teams_->addItem(ToQt(platform::RTrim(clubs[static_cast<std::size_t>(t)].Get(tm::City))));
+  for (int t : clubs_) teams_->addItem(ToQt(league::ClubCity(t)));
   set_ = new QComboBox;
   set_->addItems({"Real", "Replay", "Playoffs"});
-  const auto& setup = league::League().setup.GameSetup;
+  const auto& setup = league::ProgramSetup();
   // The set kept from the last visit; out of range reads as the real figures.
   const int kept = setup.Get(gs::TeamReportSetting17177);
   set_->setCurrentIndex(kept >= 1 && kept <= 3 ? kept - 1 : 0);
@@ -196,10 +196,9 @@ rl::PitchingKind TeamReportsWindow::PitchingKind() const {
 }
 
 void TeamReportsWindow::KeepChoices() {
-  auto& setup = league::League().setup.GameSetup;
-  setup.Set(gs::TeamReportSetting17177, static_cast<std::uint8_t>(set_->currentIndex() + 1));
-  setup.Set(gs::TeamReportSetting17179, static_cast<std::uint8_t>(battingKind_->currentIndex()));
-  setup.Set(gs::TeamReportSetting17180, static_cast<std::uint8_t>(pitchingKind_->currentIndex()));
+  league::SetSetupChoice(gs::TeamReportSetting17177, set_->currentIndex() + 1);
+  league::SetSetupChoice(gs::TeamReportSetting17179, battingKind_->currentIndex());
+  league::SetSetupChoice(gs::TeamReportSetting17180, pitchingKind_->currentIndex());
   std::array<bool, rl::kTeamReportKinds> kinds{};
   for (int k = 0; k < rl::kTeamReportKinds; ++k) kinds[static_cast<std::size_t>(k)] = kinds_[k]->isChecked();
   rl::StoreReportKinds(kinds);
@@ -255,7 +254,7 @@ std::vector<std::string> TeamReportsWindow::ViewGameScores() {
   std::vector<std::string> lines{games_.heading};
   lines.insert(lines.end(), games_.rows.begin(), games_.rows.end());
   if (!season::WriteReportFile(lines)) {
-    platform::ShowMessage("The report file could not be written in " + league::League().folders.LeagueFolder,
+    platform::ShowMessage("The report file could not be written in " + league::LeagueFolderPath(),
                           "Report Not Written");
     return lines;
   }
@@ -356,7 +355,7 @@ std::vector<std::string> TeamReportsWindow::ViewReport() {
     lines.insert(lines.end(), part.begin(), part.end());
   }
   if (!season::WriteReportFile(lines)) {
-    platform::ShowMessage("The report file could not be written in " + league::League().folders.LeagueFolder,
+    platform::ShowMessage("The report file could not be written in " + league::LeagueFolderPath(),
                           "Report Not Written");
     return lines;
   }

@@ -19,7 +19,6 @@
 #include "devtools/tool_window.h"
 #include "devtools/feeds/salary_import.h"
 #include "devtools/feeds/saved_lineup_tools.h"
-#include "ui/editors/spreadsheet_import_window.h"
 #include "ui/schedule/developer_scheduler_window.h"
 #include "devtools/imports/schedule_builders.h"
 #include "ui/schedule/computer_scheduler_window.h"
@@ -45,6 +44,7 @@
 #include <QVBoxLayout>
 
 #include "formulas/random.h"
+#include "league/files/club_face.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/file_lengths.h"
 #include "league/files/folders.h"
@@ -58,6 +58,7 @@
 #include "league/files/setup.h"
 #include "league/loader/team_totals.h"
 #include "league/files/startup.h"
+#include "opening/main_view.h"
 #include "opening/league_upkeep.h"
 #include "opening/news_panel.h"
 #include "opening/news_tables.h"
@@ -98,7 +99,6 @@
 #include "ui/roster/open_roster.h"
 #include "ui/saves/saved_games_window.h"
 #include "season/schedule/schedule_editing.h"
-#include "ui/schedule/developer_scheduler_window.h"
 #include "ui/schedule/exhibition_window.h"
 #include "ui/schedule/news_window.h"
 #include "ui/schedule/playoff_window.h"
@@ -269,14 +269,12 @@ void MainWindow::ButtonClicked(const QString& caption) {
   } else if (caption == "Exhibition") {
     OpenExhibitionWindow(this, season::SpecialGameKind::Exhibition);
   } else if (caption == "Rosters") {
-    auto& g = engine::TheGame();
-    if ((g.InternetConnected == "Y" || league::Session().InternetGame) &&
+    if ((opening::OpponentConnected() || league::Session().InternetGame) &&
         !platform::AskYesNo("Disconnect From Internet Opponent And View Rosters?", "Disconnect?", false))
       return;
     league::Game().GameInProgress = false;
-    g.LocalSide = 0;
+    opening::DropOpponentLink();
     league::Session().InternetGame = false;
-    g.InternetConnected = "N";
     hub::OpenLeagueHub(this);
   } else if (caption == "Standings") {
     leaders::ShowStandingsReport(this);
@@ -295,7 +293,7 @@ void MainWindow::ButtonClicked(const QString& caption) {
     reports::Viewer().SkipNewsRefresh = 0;
     maintenance::OpenResetToolsWindow(this);
   } else if (caption == "Setup") {
-    engine::TheGame().GameUnderway = false;
+    opening::ClearGameUnderway();
     league::LoadGameSetup();
     OpenGamePreferences(this, PreferencesRole::Ok);
   } else if (caption == "Season") {
@@ -598,18 +596,11 @@ void MainWindow::ReinstallSoundFiles() {
 }
 
 void MainWindow::RepaintOpeningPage() {
-  const auto& lg = league::League();
-  int year = lg.rules.LeagueRules.Get(records::league_rules::SeasonYear);
-  QString name = ToQt(lg.records.LeagueDisplayName);
-  if (name.trimmed().isEmpty()) name = ToQt(platform::Trim(lg.folders.LeagueFolder));
-  for (int t = 1; t <= 80 && year <= 0; ++t) {
-    const auto& team = lg.teams.TeamTable[static_cast<std::size_t>(t)];
-    if (team.Get(records::team::Active) == 1) year = team.Get(records::team::Year);
-  }
-  title_->setText(name + (year > 0 ? QString("   %1").arg(year) : QString()));
-  folderLine_->setText(" League Folder: " + ToQt(lg.folders.LeagueFolder) + " ");
+  const opening::LeagueTitle league = opening::OpeningTitle();
+  title_->setText(ToQt(league.name) + (league.year > 0 ? QString("   %1").arg(league.year) : QString()));
+  folderLine_->setText(" League Folder: " + ToQt(league::LeagueFolderPath()) + " ");
   // The chooser follows the setup without raising its own change.
-  const int view = lg.setup.GameSetup.Get(records::game_setup::MainWindowChoice17104);
+  const int view = league::ProgramSetup().Get(records::game_setup::MainWindowChoice17104);
   {
     const QSignalBlocker quiet(gamesView_);
     gamesView_->setCurrentIndex(view >= 0 && view <= 2 ? view : 0);
@@ -617,9 +608,7 @@ void MainWindow::RepaintOpeningPage() {
   const double aspect = static_cast<double>(width()) / (height() + 10);
   auto model = std::make_shared<const opening::NewsModel>(opening::BuildNewsModel(view, standingsPage_));
   page_->SetBuilder([model, aspect](int w, int h) {
-    const auto& clubs = league::League().teams.TeamTable;
-    return opening::LayoutNewsPanel(model->standings, model->grid,
-                                    std::span<const records::TeamRecord>(clubs.data(), clubs.size()), w, h, aspect);
+    return opening::LayoutNewsPanel(model->standings, model->grid, league::ClubTable(), w, h, aspect);
   });
   {
     // The fixed pages, then a page for each active club; the entry is kept in the setup.
@@ -627,7 +616,7 @@ void MainWindow::RepaintOpeningPage() {
     snapshotList_->clear();
     for (const char* fixed : opening::kSnapshotPages) snapshotList_->addItem(fixed);
     for (const auto& entry : opening::LeagueSnapshotTeamEntries()) snapshotList_->addItem(ToQt(entry.name));
-    const int kept = lg.setup.GameSetup.Get(records::game_setup::SnapshotChoice);
+    const int kept = league::ProgramSetup().Get(records::game_setup::SnapshotChoice);
     snapshotList_->setCurrentIndex(kept < snapshotList_->count() ? kept : 0);
     snapshotName_ = snapshotList_->currentText().toStdString();
   }
@@ -646,7 +635,7 @@ void MainWindow::RepaintOpeningPage() {
 void MainWindow::OpenStartUpScreen() {
   if (startUpShown_ || GameInProgress()) return;
   startUpShown_ = true;
-  switch (league::League().setup.GameSetup.Get(records::game_setup::OpeningScreen)) {
+  switch (league::ProgramSetup().Get(records::game_setup::OpeningScreen)) {
     case 1: ShowScheduledGames(); break;
     case 2: hub::OpenLeagueHub(this); break;
     case 3: maintenance::OpenDatabaseWindow(this); break;
@@ -663,17 +652,14 @@ void MainWindow::ShowSnapshotPage(const std::string& name) {
   const std::string known = opening::SnapshotPageName(name);
   snapshotName_ = known.empty() ? opening::kSnapshotPages[0] : known;
   const int index = std::max(0, snapshotList_->findText(ToQt(snapshotName_)));
-  auto& setup = league::League().setup.GameSetup;
-  if (setup.Get(records::game_setup::SnapshotChoice) != index) {
-    setup.Set(records::game_setup::SnapshotChoice, static_cast<std::uint8_t>(std::min(index, 255)));
-    league::SaveGameSetup();
-  }
+  if (league::ProgramSetup().Get(records::game_setup::SnapshotChoice) != index)
+    league::KeepSetupChoice(records::game_setup::SnapshotChoice, std::min(index, 255));
   RepaintOpeningPage();
 }
 
 void MainWindow::GamesViewChosen(int index) {
   if (GameInProgress()) return;
-  league::League().setup.GameSetup.Set(records::game_setup::MainWindowChoice17104, static_cast<std::uint8_t>(index));
+  league::SetSetupChoice(records::game_setup::MainWindowChoice17104, index);
   league::SaveGameSetup();
   RepaintOpeningPage();
 }
@@ -721,7 +707,7 @@ void MainWindow::LabelClicked(const opening::PageLabel& label) {
 // writes held until the check has run are dropped, and the league open before
 // is opened again.
 bool MainWindow::OpenLeagueChecked(const std::string& folder) {
-  const std::string previous = league::League().folders.LeagueFolder;
+  const std::string previous = league::LeagueFolderPath();
   platform::HoldChangesInMemory(true);
   if (!league::SwitchLeague(folder)) {
     platform::EndHold(false);
@@ -729,7 +715,7 @@ bool MainWindow::OpenLeagueChecked(const std::string& folder) {
   }
   league::CheckLeagueFileLengths();
   opening::RunLeagueUpkeep();
-  if (league::League().files.DamagedFiles.empty()) {
+  if (!league::LeagueFilesDamaged()) {
     const platform::CommitResult written = platform::EndHold(true);
     if (written.outcome != platform::CommitOutcome::Committed)
       platform::ShowMessage(written.failedPath + " could not be written" +
@@ -745,12 +731,11 @@ bool MainWindow::OpenLeagueChecked(const std::string& folder) {
 }
 
 void MainWindow::ShowSeasonWindow() {
-  auto& folders = league::League().folders;
   QDialog dialog(this);
   dialog.setWindowTitle("Season");
   auto* layout = new QVBoxLayout(&dialog);
   layout->addWidget(new QLabel(" Current Season Folder: ", &dialog));
-  layout->addWidget(new QLabel(" " + ToQt(folders.LeagueFolder) + " ", &dialog));
+  layout->addWidget(new QLabel(" " + ToQt(league::LeagueFolderPath()) + " ", &dialog));
   // The data drive: the drives the program can use, the current one chosen.
   auto* driveRow = new QHBoxLayout;
   driveRow->addWidget(new QLabel("HALVAR data drive: ", &dialog));
@@ -760,7 +745,7 @@ void MainWindow::ShowSeasonWindow() {
     const std::string drive = std::string(1, letter) + ":";
     if (platform::DriveUsable(drive)) drives->addItem(ToQt(drive));
   }
-  drives->setCurrentText(ToQt(folders.DataDrive.substr(0, 2)));
+  drives->setCurrentText(ToQt(league::DataDrivePath().substr(0, 2)));
   driveRow->addWidget(drives);
   driveRow->addStretch();
   layout->addLayout(driveRow);
@@ -769,7 +754,7 @@ void MainWindow::ShowSeasonWindow() {
   auto* list = new QListWidget(&dialog);
   list->setObjectName("RecentList");
   for (int i = 1; i <= 20; ++i) {
-    const std::string entry = platform::Trim(folders.RecentLeagues[static_cast<std::size_t>(i)]);
+    const std::string entry = platform::Trim(league::RecentLeagueFolders()[static_cast<std::size_t>(i)]);
     if (entry.size() > 3) list->addItem(ToQt(entry));
   }
   layout->addWidget(list);
@@ -789,9 +774,7 @@ void MainWindow::ShowSeasonWindow() {
   connect(list, &QListWidget::itemDoubleClicked, &dialog, [&](QListWidgetItem* item) {
     // A recent league whose folder has gone stays on the list.
     const std::string folder = FromQt(item->text());
-    league::League().folders.FolderToTest = folder;
-    league::FolderExists();
-    if (league::League().folders.FolderExistsFlag != 1) {
+    if (!league::FolderAvailable(folder)) {
       const std::string message = folder + " is not available!";
       platform::ShowMessage(message, message);
       return;
@@ -814,13 +797,7 @@ void MainWindow::ShowSeasonWindow() {
 }
 
 void MainWindow::ChangeDataDrive(const std::string& drive) {
-  auto& folders = league::League().folders;
-  if (drive.size() < 2 || drive.substr(0, 2) == folders.DataDrive.substr(0, 2)) return;
-  folders.DataDrive = drive.substr(0, 2);
-  // Written, read back (a drive the program cannot use falls back) and its data folders made.
-  league::SaveDataDrive();
-  league::LoadDataDrive();
-  league::CreateDataFolders();
+  league::ChangeDataDrive(drive);
 }
 
 void MainWindow::ShowScheduledGames() {
@@ -894,9 +871,9 @@ void MainWindow::ExitCommand() {
   if (formulas::RandomNumber(500) == 1) {
     league::League().MessageText = question;
     if (platform::AskYesNo(question, question, false)) {
-      const auto& f = league::League().folders;
       dialogs_.SetBusy(true);
-      for (const std::string& folder : {f.PlayerPhotoFolder, f.TeamLogosFolder, f.BallparksFolder}) {
+      for (const std::string& folder :
+           {league::PlayerPhotoFolderPath(), league::TeamLogosFolderPath(), league::BallparksFolderPath()}) {
         std::error_code ec;
         for (const auto& entry : std::filesystem::directory_iterator(platform::HostPath(folder), ec))
           if (entry.is_regular_file(ec) && entry.file_size(ec) == 0) std::filesystem::remove(entry.path(), ec);

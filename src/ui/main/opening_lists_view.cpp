@@ -11,10 +11,13 @@
 #include <QSignalBlocker>
 
 #include "engine/core/game_state.h"
+#include "league/files/rules.h"
+#include "league/files/club_face.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
+#include "opening/main_view.h"
 #include "opening/news_tables.h"
 #include "opening/opening_lists.h"
 #include "opening/season_list.h"
@@ -39,11 +42,10 @@ bool GameInProgress() { return league::Game().GameInProgress; }
 // false when the person keeps the link.
 bool LeaveInternetGame() {
   auto& session = league::Session();
-  auto& game = engine::TheGame();
-  if (!session.InternetGame && game.InternetConnected != "Y") return true;
+  if (!session.InternetGame && !opening::OpponentConnected()) return true;
   if (!platform::AskYesNo("Disconnect From Internet Opponent And View Rosters?", "Disconnect?", false)) return false;
   session.InternetGame = false;
-  game.InternetConnected = "N";
+  opening::MarkOpponentLinkDown();
   return true;
 }
 
@@ -107,15 +109,14 @@ void MainWindow::BuildOpeningLists(QBoxLayout* under) {
 // What every refresh puts in the choosers, their selections following the
 // setup without raising their own handlers.
 void MainWindow::FillOpeningLists() {
-  const auto& lg = league::League();
   {
     const QSignalBlocker quiet(leagueList_);
     leagueList_->clear();
-    for (const auto& text : opening::OpeningLeagueChoices(lg.rules.LeagueRules)) leagueList_->addItem(ToQt(text));
-    const int choice = lg.setup.GameSetup.Get(records::game_setup::MainWindowChoice14952);
+    for (const auto& text : opening::OpeningLeagueChoices(league::CurrentRules())) leagueList_->addItem(ToQt(text));
+    const int choice = league::ProgramSetup().Get(records::game_setup::MainWindowChoice14952);
     leagueList_->setCurrentIndex(choice >= 0 && choice <= 2 ? choice : 0);
   }
-  const auto clubs = std::span<const records::TeamRecord>(lg.teams.TeamTable.data(), lg.teams.TeamTable.size());
+  const auto clubs = league::ClubTable();
   const auto clubChoices = opening::OpeningClubChoices(clubs);
   // A league without an active club keeps the choosers as they were.
   if (!clubChoices.empty()) {
@@ -152,14 +153,13 @@ void MainWindow::FillOpeningLists() {
     seasonList_->setCurrentIndex(seasonList_->findText(ToQt(current), Qt::MatchFixedString));
     seasonList_->setPlaceholderText("Seasons");
   }
-  hideRealLabel_->setVisible(lg.rules.LeagueRules.Get(records::league_rules::HideRealStats) != 0);
+  hideRealLabel_->setVisible(league::CurrentRules().Get(records::league_rules::HideRealStats) != 0);
   standingsScroll_->setVisible(page_->Layout().scrollShown || standingsPage_ != 1);
 }
 
 void MainWindow::LeagueChosen(int index) {
   if (index < 0 || index > 2) return;
-  auto& setup = league::League().setup.GameSetup;
-  setup.Set(records::game_setup::MainWindowChoice14952, static_cast<std::uint8_t>(index));
+  league::SetSetupChoice(records::game_setup::MainWindowChoice14952, index);
   league::SaveGameSetup();
   reports::Viewer().NewsRefreshHeld = 0;
   RepaintOpeningPage();
@@ -167,7 +167,7 @@ void MainWindow::LeagueChosen(int index) {
 
 void MainWindow::ClubChosen(int index) {
   if (index < 0 || index >= static_cast<int>(teamNumbers_.size()) || !LeaveInternetGame()) return;
-  engine::TheGame().GameUnderway = false;
+  opening::ClearGameUnderway();
   auto& viewer = reports::Viewer();
   viewer.NewsRefreshHeld = 1;
   OpenClubRoster(teamNumbers_[static_cast<std::size_t>(index)]);
@@ -223,9 +223,8 @@ void MainWindow::CurrentLabelClicked() {
     return;
   }
   // Whatever a game left of its state is let go before the hub opens.
-  auto& game = engine::TheGame();
-  game.GameUnderway = false;
-  game.InternetConnected = "N";
+  opening::ClearGameUnderway();
+  opening::MarkOpponentLinkDown();
   league::Game().GameInProgress = false;
   league::Session().InternetGame = false;
   hub::OpenLeagueHub(this);

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "platform/files.h"
@@ -35,7 +36,7 @@ QImage ClubLogoFromFile(int club) {
                            upper.ends_with(".JPEG");
   // ".WMF" pictures count as missing: the page draws the club's own.
   if (name.size() < kShortestLogoName || !pictureKind || name.find_first_of("/\\") != std::string::npos) return {};
-  const auto path = platform::HostPath(platform::JoinWindows(league::League().folders.TeamLogosFolder, name));
+  const auto path = platform::HostPath(platform::JoinWindows(league::TeamLogosFolderPath(), name));
   if (platform::FileLength(path) < kSmallestLogoFile) return {};
   return QImage(QString::fromStdString(path.string()));
 }

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <set>
 
+#include "league/files/folders.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
@@ -25,7 +26,7 @@ bool EndsWith(const std::string& text, std::string_view end) {
 }
 
 std::filesystem::path ChoosePark() {
-  const auto folder = platform::HostPath(league::League().folders.BallparksFolder);
+  const auto folder = platform::HostPath(league::BallparksFolderPath());
   std::vector<std::filesystem::path> pictures;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
@@ -58,15 +59,14 @@ bool SplashPhotoAcceptable(std::string_view photoName, int teamStatus) {
 
 SplashContent ChooseSplashContent() {
   SplashContent content;
-  const auto& lg = league::League();
   content.park = ChoosePark();
-  const auto file = league::leaguefile::InFolder(lg.folders.LeagueFolder, records::player::kFileName);
+  const auto file = league::leaguefile::InFolder(league::LeagueFolderPath(), records::player::kFileName);
   const auto players = league::leaguefile::ReadIfPresent(file.host);
   if (!players) return content;
   int n = static_cast<int>(records::player::RecordCount(players->size()));
   if (n < 100) return content;
   if (n > 19999) n = 19999;
-  const auto photoFolder = lg.folders.PlayerPhotoFolder;
+  const auto photoFolder = league::PlayerPhotoFolderPath();
   std::set<int> shown;
   for (int k = 0; k < kSplashPhotos; ++k) {
     for (int tries = 1, draws = 0; tries < 500; ++tries) {

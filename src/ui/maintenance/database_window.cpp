@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 #include <ctime>
 
+#include "league/files/rules.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
@@ -178,14 +179,8 @@ void DatabaseWindow::BuildControls() {
   opening->setToolTip(" Display this screen when starting the program.  Open the setup screen to select an opening screen. ");
   // The view as the opening screen is choice 3 of the setup's list.
   constexpr std::uint8_t kDatabaseOpening = 3;
-  auto& setup = league::League().setup.GameSetup;
-  opening->setChecked(setup.Get(records::game_setup::OpeningScreen) == kDatabaseOpening);
-  connect(opening, &QCheckBox::toggled, this, [&setup](bool on) {
-    const bool is = setup.Get(records::game_setup::OpeningScreen) == kDatabaseOpening;
-    if (on == is) return;
-    setup.Set(records::game_setup::OpeningScreen, on ? kDatabaseOpening : std::uint8_t{0});
-    league::SaveGameSetup();
-  });
+  opening->setChecked(league::ProgramSetup().Get(records::game_setup::OpeningScreen) == kDatabaseOpening);
+  connect(opening, &QCheckBox::toggled, this, [](bool on) { league::KeepOpeningScreen(kDatabaseOpening, on); });
   checks->addWidget(opening);
   filters->addLayout(checks, 2, 6, 1, 6);
   outer->addLayout(filters);
@@ -227,7 +222,7 @@ void DatabaseWindow::BuildControls() {
   connect(csv, &QPushButton::clicked, this, [this] {
     CsvWindow window(this);
     window.Grid() = CsvCopy();
-    window.SetFolder(ToQt(league::League().folders.LeagueFolder));
+    window.SetFolder(ToQt(league::LeagueFolderPath()));
     window.exec();
   });
   connect(refresh, &QPushButton::clicked, this, [this] { Display(); });
@@ -273,11 +268,10 @@ void DatabaseWindow::ReadTable() {
 }
 
 void DatabaseWindow::FillLists() {
-  const auto& lg = league::League();
-  currentLabel_->setText(" " + ToQt(lg.folders.LeagueFolder) + " ");
+  currentLabel_->setText(" " + ToQt(league::LeagueFolderPath()) + " ");
   recentList_->clear();
   for (int i = 1; i <= 20; ++i) {
-    const std::string& r = lg.folders.RecentLeagues[static_cast<std::size_t>(i)];
+    const std::string& r = league::RecentLeagueFolders()[static_cast<std::size_t>(i)];
     if (platform::Trim(r).size() > 3) recentList_->addItem(ToQt(r));
   }
   teamList_->clear();
@@ -321,7 +315,7 @@ void DatabaseWindow::ChooseLayout(int layout) {
 
 void DatabaseWindow::SetStatSet(int set) {
   statList_->setCurrentIndex(set == 2 ? 1 : 0);
-  if (league::League().rules.LeagueRules.Get(records::league_rules::HideRealStats) == 1) statList_->setCurrentIndex(1);
+  if (league::RealStatsHidden()) statList_->setCurrentIndex(1);
   Display();
 }
 
@@ -411,7 +405,7 @@ bool DatabaseWindow::PrintGrid() {
   league::SaveGameSetup();
   const auto lines = pt::PrintLines(Grid(), FromQt(printMaxList_->currentText()));
   if (!season::WriteReportFile(lines)) {
-    platform::ShowMessage("The report file could not be written in " + league::League().folders.LeagueFolder,
+    platform::ShowMessage("The report file could not be written in " + league::LeagueFolderPath(),
                           "Report Not Written");
     return false;
   }

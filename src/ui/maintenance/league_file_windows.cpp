@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <ctime>
 
+#include "league/files/folders.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/playoffs.h"
@@ -79,7 +80,7 @@ ZipLeagueWindow::ZipLeagueWindow(QWidget* parent) : QDialog(parent) {
   name_ = new QLineEdit(nameFrame);
   nameLayout->addWidget(name_);
   nameLayout->addWidget(new QLabel("Folder:", nameFrame));
-  auto* folder = new QLabel(ToQt(league::League().folders.LeagueFolder), nameFrame);
+  auto* folder = new QLabel(ToQt(league::LeagueFolderPath()), nameFrame);
   folder->setWordWrap(true);
   nameLayout->addWidget(folder);
   right->addWidget(nameFrame);
@@ -103,7 +104,7 @@ ZipLeagueWindow::ZipLeagueWindow(QWidget* parent) : QDialog(parent) {
 
   league::LoadAddressBook();
   name_->setText(ToQt(lm::ProposedZipName(
-      league::League().records.AddressBook[1].Get(records::address_book::LeagueName), std::time(nullptr))));
+      league::AddressBookLeagueName(), std::time(nullptr))));
   DisplayGames();
   SelectAll(true);
   resize(1000, 560);
@@ -192,7 +193,7 @@ CopyLeagueWindow::CopyLeagueWindow(QWidget* parent, bool playoff) : QDialog(pare
   setWindowTitle("Copy Current Data Base");
   auto* layout = new QGridLayout(this);
   layout->addWidget(new QLabel("Current Folder:", this), 0, 0);
-  layout->addWidget(new QLabel(ToQt(league::League().folders.LeagueFolder), this), 0, 1);
+  layout->addWidget(new QLabel(ToQt(league::LeagueFolderPath()), this), 0, 1);
   layout->addWidget(new QLabel("Copy To:", this), 1, 0);
   target_ = new QLineEdit(ToQt(lm::ProposedCopyFolder(playoff)), this);
   target_->setMinimumWidth(480);
@@ -239,13 +240,7 @@ void OpenZipLeagueWindow(QWidget* parent) {
 void OpenCopyLeagueWindow(QWidget* parent, bool playoff) {
   if (playoff) {
     league::LoadPlayoffs();
-    bool any = false;
-    for (int b = 1; b <= records::playoff::kBrackets; ++b)
-      for (std::size_t i = 0; i < 16; ++i) {
-        const auto& r = league::League().playoffs.PlayoffTable[static_cast<std::size_t>(b)];
-        any = any || r.Get(records::playoff::FirstEntrants, i) > 0 || r.Get(records::playoff::SecondEntrants, i) > 0;
-      }
-    if (!any) {
+    if (!league::PlayoffEntrantsNamed()) {
       platform::ShowMessage("The playoff brackets are empty!", "The playoff brackets are empty!");
       return;
     }

@@ -122,7 +122,7 @@ void InstallSeasonWindow::LookIn(const QString& folder) {
 }
 
 void InstallSeasonWindow::LookInGameFolder() {
-  LookIn(QString::fromStdString(platform::HostPath(league::League().folders.ProgramFolder).string()));
+  LookIn(QString::fromStdString(platform::HostPath(league::ProgramFolderPath()).string()));
 }
 void InstallSeasonWindow::LookInSeasonsFolder() { LookIn(SeasonsHost()); }
 void InstallSeasonWindow::LookInDownloadsFolder() {
@@ -236,7 +236,7 @@ bool BlankLeagueWindow::Create() {
     Tell(message, "Warning!");
     return false;
   }
-  text_->setText(Qt(league::League().folders.LeagueFolder));
+  text_->setText(Qt(league::LeagueFolderPath()));
   accept();
   return true;
 }

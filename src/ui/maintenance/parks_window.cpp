@@ -17,6 +17,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
@@ -35,7 +36,7 @@ constexpr int kFirstYear = 1876;
 constexpr int kLastYear = 2050;
 
 QString BallparksPath() {
-  return QString::fromStdString(platform::HostPath(league::League().folders.BallparksFolder).string());
+  return QString::fromStdString(platform::HostPath(league::BallparksFolderPath()).string());
 }
 
 QStringList PictureFiles() {
@@ -71,7 +72,7 @@ QPixmap ParkPicture(const std::string& fileName, QSize size) {
   // Found as the game finds it: a park's stored name may differ from the file's in letter case.
   if (!platform::Trim(fileName).empty())
     picture.load(QString::fromStdString(
-        platform::HostPath(platform::JoinWindows(league::League().folders.BallparksFolder, platform::Trim(fileName)))
+        platform::HostPath(platform::JoinWindows(league::BallparksFolderPath(), platform::Trim(fileName)))
             .string()));
   if (!picture.isNull()) return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   // No picture: a plain field, so the markers still have somewhere to stand.
@@ -283,7 +284,7 @@ QWidget* ParksWindow::BuildPhotos() {
   photoFiles_ = new QListWidget;
   photoFiles_->setObjectName("ImageFile");
   v->addWidget(photoFiles_);
-  v->addWidget(new QLabel("Picture files located in " + ToQt(league::League().folders.BallparksFolder)));
+  v->addWidget(new QLabel("Picture files located in " + ToQt(league::BallparksFolderPath())));
   const char* kinds[] = {"< Select As DAY Photo", "< Select As NIGHT Photo", "< Select As ALTERNATE Photo"};
   const char* names[] = {"DayPhotoCommand", "NightPhotoCommand", "AlternatePhotoCommand"};
   for (int k = 0; k < 3; ++k) {

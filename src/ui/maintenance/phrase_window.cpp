@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
@@ -133,7 +134,7 @@ PhraseWindow::PhraseWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void PhraseWindow::Activate() {
-  location_->setText("Play-By-Play File Location: " + Qt(league::League().folders.ProgramFolder));
+  location_->setText("Play-By-Play File Location: " + Qt(league::ProgramFolderPath()));
   saveAs_->hide();
   editor_.Activate();
   FillFiles();

@@ -75,7 +75,7 @@ AllStarWindow::AllStarWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void AllStarWindow::Activate() {
-  const std::string& folder = league::League().folders.LeagueFolder;
+  const std::string& folder = league::LeagueFolderPath();
   current_->setText(ToQt(RTrimmed(folder)));
   target_->setText(ToQt(lm::DefaultAllStarFolder(folder)));
 }

@@ -13,6 +13,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "league/files/club_face.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "league/files/teams.h"
@@ -185,7 +186,7 @@ void DeleteTeamsWindow::Activate() {
   places_ = hm::DeletableTeams();
   list_->clear();
   for (int p : places_)
-    list_->addItem(Qt(platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(p)].Get(records::team::City))));
+    list_->addItem(Qt(league::ClubCity(p)));
   SelectAll(false);
 }
 
@@ -416,7 +417,7 @@ ImportColorsWindow::ImportColorsWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void ImportColorsWindow::Activate() {
-  current_->setText(Qt(league::League().folders.LeagueFolder));
+  current_->setText(Qt(league::LeagueFolderPath()));
   folders_->clear();
   folders_->addItems(OtherLeagueFolders());
 }

@@ -14,10 +14,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "league/files/league_state.h"
+#include "league/files/club_face.h"
 #include "league/files/names.h"
-#include "league/files/schedule.h"
+#include "league/files/rules.h"
 #include "league/files/setup.h"
+#include "league/files/league_state.h"
+#include "league/files/schedule.h"
 #include "platform/basic.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
@@ -98,7 +100,7 @@ BoxSearchWindow::BoxSearchWindow(QWidget* parent) : QDialog(parent) {
   items_["Both-GS"]->setToolTip(" Grand Slams ");
   position_ = new QComboBox(this);
   position_->addItem("All");
-  for (int k = 1; k <= 9; ++k) position_->addItem(ToQt(league::League().names.PositionNames[static_cast<std::size_t>(k)]));
+  for (int k = 1; k <= 9; ++k) position_->addItem(ToQt(league::NameTables().PositionNames[static_cast<std::size_t>(k)]));
   fielding->addWidget(new QLabel("Position", this), f, 0);
   fielding->addWidget(position_, f, 1);
   layout->addLayout(frames);
@@ -125,8 +127,8 @@ BoxSearchWindow::BoxSearchWindow(QWidget* parent) : QDialog(parent) {
   firstMonth_ = new QComboBox(this), firstDay_ = new QComboBox(this);
   lastMonth_ = new QComboBox(this), lastDay_ = new QComboBox(this);
   for (int m = 1; m <= 12; ++m) {
-    firstMonth_->addItem(ToQt(league::League().names.MonthNames[static_cast<std::size_t>(m)]));
-    lastMonth_->addItem(ToQt(league::League().names.MonthNames[static_cast<std::size_t>(m)]));
+    firstMonth_->addItem(ToQt(league::NameTables().MonthNames[static_cast<std::size_t>(m)]));
+    lastMonth_->addItem(ToQt(league::NameTables().MonthNames[static_cast<std::size_t>(m)]));
   }
   for (int d = 1; d <= 31; ++d) firstDay_->addItem(QString::number(d)), lastDay_->addItem(QString::number(d));
   lastMonth_->setCurrentIndex(11);
@@ -181,8 +183,7 @@ BoxSearchWindow::BoxSearchWindow(QWidget* parent) : QDialog(parent) {
   connect(clear, &QPushButton::clicked, this, [this] { ClearFilter(); });
   connect(print, &QPushButton::clicked, this, [this] { ViewPrint(); });
   connect(exit, &QPushButton::clicked, this, [this] {
-    auto& setup = league::League().setup;
-    setup.GameSetup.Set(records::game_setup::BoxSearchSetting, static_cast<std::uint8_t>(oneOrMore_->isChecked() ? 1 : 0));
+    league::SetSetupChoice(records::game_setup::BoxSearchSetting, oneOrMore_->isChecked() ? 1 : 0);
     league::SaveGameSetup();
     hide();
   });
@@ -193,18 +194,17 @@ BoxSearchWindow::BoxSearchWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void BoxSearchWindow::Activate() {
-  const int stored = league::League().setup.GameSetup.Get(records::game_setup::BoxSearchSetting);
+  const int stored = league::ProgramSetup().Get(records::game_setup::BoxSearchSetting);
   (stored == 1 ? oneOrMore_ : allMinimums_)->setChecked(true);
   teamNumbers_ = reports::SearchTeamListNumbers();
-  const auto& table = league::League().teams.TeamTable;
-  const auto& rules = league::League().rules.LeagueRules;
+  const auto& rules = league::CurrentRules();
   for (QComboBox* list : {team_, opponent_}) {
     list->clear();
     list->addItem(list == team_ ? "Any Team" : "Any Opponent");
     list->addItem(ToQt("1 " + rules.Get(records::league_rules::LeagueNames, 1)));
     list->addItem(ToQt("2 " + rules.Get(records::league_rules::LeagueNames, 2)));
     for (std::size_t k = 1; k < teamNumbers_.size(); ++k)
-      list->addItem(ToQt(platform::RTrim(table[static_cast<std::size_t>(teamNumbers_[k])].Get(records::team::City))));
+      list->addItem(ToQt(league::ClubCity(teamNumbers_[k])));
   }
   reports::BoxSearchCriteria c = Criteria();
   result_ = reports::BoxSearchLayout(c);
@@ -226,7 +226,7 @@ reports::BoxSearchCriteria BoxSearchWindow::Criteria() const {
   c.injury = injury_->isChecked(), c.rain = rain_->isChecked();
   c.extraInningsOnly = extraOnly_->isChecked(), c.excludeExtraInnings = excludeExtra_->isChecked();
   c.firstName = FromQt(first_->text()), c.lastName = FromQt(last_->text());
-  c.newestFirst = league::League().setup.GameSetup.Get(records::game_setup::GameLogSortOrder) == 0;
+  c.newestFirst = league::ProgramSetup().Get(records::game_setup::GameLogSortOrder) == 0;
   return c;
 }
 

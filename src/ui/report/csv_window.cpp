@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "platform/paths.h"
 #include "reports/report_state.h"
@@ -57,7 +58,7 @@ CsvWindow::CsvWindow(QWidget* parent) : QDialog(parent) {
     if (name.size() > 4) name.chop(4);
     name_->setText(name);
   });
-  SetFolder(QString::fromStdString(platform::HostPath(league::League().folders.LeagueFolder).string()));
+  SetFolder(QString::fromStdString(platform::HostPath(league::LeagueFolderPath()).string()));
 }
 
 void CsvWindow::SetFolder(const QString& folder) {

@@ -22,6 +22,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "platform/basic.h"
@@ -53,7 +54,7 @@ QFont ReportFont(int pointSize) {
 }
 
 int ReportFontSize() {
-  const int size = league::League().setup.GameSetup.Get(records::game_setup::ReportFontSize);
+  const int size = league::ProgramSetup().Get(records::game_setup::ReportFontSize);
   return size >= 6 && size <= 20 ? size : 12;
 }
 
@@ -63,7 +64,7 @@ int PrintFontSize() {
 }
 
 QString LeagueFolderOnHost() {
-  return QString::fromStdString(platform::HostPath(league::League().folders.LeagueFolder).string());
+  return QString::fromStdString(platform::HostPath(league::LeagueFolderPath()).string());
 }
 
 }  // namespace
@@ -186,7 +187,7 @@ void ReportWindow::LoadReport() {
   RefreshFontMenu();
   Layout();
   // A box score in "Complete Tabbed Box" style shows in its pages.
-  const bool tabbed = v.ReportKind.starts_with("BOX") && league::League().setup.GameSetup.Get(records::game_setup::BoxStyle) == 1;
+  const bool tabbed = v.ReportKind.starts_with("BOX") && league::ProgramSetup().Get(records::game_setup::BoxStyle) == 1;
   if (!tabbed) {
     ShowBoxPages(false);
     return;
@@ -232,7 +233,7 @@ void ReportWindow::FillDocument(QTextDocument& document, int pointSize, bool for
   };
   if (forPrint) {
     // A box score prints the sections the game preferences choose.
-    const auto sections = reports::BoxPrintOptionsOf(league::League().setup.GameSetup);
+    const auto sections = reports::BoxPrintOptionsOf(league::ProgramSetup());
     const auto printedLines = reports::PrintedReport(sections);
     for (const auto& printed : printedLines) line(printed);
     // A printed box score ends with its recap, unless the printout already holds one.
@@ -241,7 +242,7 @@ void ReportWindow::FillDocument(QTextDocument& document, int pointSize, bool for
     return;
   }
   // The screen shows the report's lines on their colours, headings as full-width bands.
-  const auto& setup = league::League().setup.GameSetup;
+  const auto& setup = league::ProgramSetup();
   auto colour = [&](std::size_t k) {
     // Stored as red in the low byte, then green and blue.
     const auto rgb = static_cast<std::uint32_t>(setup.Get(records::game_setup::ReportColors, k));
@@ -293,8 +294,7 @@ void ReportWindow::Search(const QString& phrase) {
 }
 
 void ReportWindow::SetFontSize(int size) {
-  auto& setup = league::League().setup;
-  setup.GameSetup.Set(records::game_setup::ReportFontSize, static_cast<std::uint8_t>(size));
+  league::SetSetupChoice(records::game_setup::ReportFontSize, size);
   league::SaveGameSetup();
   RefreshFontMenu();
   Layout();

@@ -15,6 +15,8 @@
 
 #include "engine/core/game_state.h"
 #include "league/files/league_state.h"
+#include "league/files/slot_player.h"
+#include "league/files/club_face.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
@@ -31,11 +33,7 @@ namespace {
 
 QString Text(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
 
-void Select(int slot, int team) {
-  auto& loader = league::TeamLoader();
-  loader.TeamSlot = slot;
-  loader.CurrentTeamNumber = team;
-}
+void Select(int slot, int team) { league::SelectClub(slot, team); }
 
 }  // namespace
 
@@ -87,7 +85,7 @@ void OpenClubAnalysis(QWidget* parent, int slot, int team) {
   Select(slot, team);
   const auto pairs = rosters::tools::AnalyseLoadedClub();
   QDialog d(parent);
-  const std::string city = platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(team)].Get(records::team::City));
+  const std::string city = league::ClubCity(team);
   d.setWindowTitle(Text(city + " Roster Analysis"));
   d.setObjectName("BbRosterAnalysisTEAM");
   auto* lay = new QVBoxLayout(&d);
@@ -112,23 +110,13 @@ void OpenClubAnalysis(QWidget* parent, int slot, int team) {
 }
 
 int ChooseNewPitcherSpot(QWidget* parent, int side, int selectedSlot) {
-  const auto& g = engine::TheGame();
-  const auto& players = league::TeamLoader().GamePlayers[static_cast<std::size_t>(side)];
-  const auto& names = league::League().names.PositionNames;
   QDialog d(parent);
   d.setWindowTitle("Choose Player To Be Removed From Lineup");
   d.setObjectName("BbFindNewPitcherSpot");
   auto* lay = new QVBoxLayout(&d);
   auto* list = new QListWidget(&d);
   list->setObjectName("SpotList");
-  for (int k = 1; k <= 9; ++k) {
-    const int p = g.BattingOrder[static_cast<std::size_t>(side)][static_cast<std::size_t>(k)];
-    const int pos = g.SlotPositions[static_cast<std::size_t>(side)][static_cast<std::size_t>(k)];
-    std::string row = std::to_string(k) + "  ";
-    if (p >= 1 && p <= league::kRosterPlaceCount) row += platform::Trim(players[static_cast<std::size_t>(p)].Get(records::player::LastName));
-    if (pos >= 0 && static_cast<std::size_t>(pos) < names.size()) row += "  " + names[static_cast<std::size_t>(pos)];
-    list->addItem(Text(row));
-  }
+  for (const std::string& row : rosters::NewPitcherSpotRows(side)) list->addItem(Text(row));
   lay->addWidget(list, 1);
   auto* cancel = new QPushButton("Cancel", &d);
   lay->addWidget(cancel, 0, Qt::AlignRight);

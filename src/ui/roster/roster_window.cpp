@@ -48,7 +48,10 @@
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "league/files/team_slots.h"
+#include "league/files/club_face.h"
+#include "league/files/slot_player.h"
 #include "rosters/roster_form_plan.h"
+#include "rosters/roster_view.h"
 #include "ui/mail/mail_windows.h"
 #include "rosters/default_manager_dialog.h"
 #include "platform/basic.h"
@@ -120,13 +123,6 @@ const QSize kDesignSize(1340, 880);
 
 
 QString Text(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
-
-void KeepSetupChoice(records::At<std::uint8_t> field, int value) {
-  auto& setup = league::League().setup.GameSetup;
-  if (setup.Get(field) == value) return;
-  setup.Set(field, static_cast<std::uint8_t>(value));
-  league::SaveGameSetup();
-}
 
 QColor ColourOf(std::uint32_t windows) {
   // Windows colour values keep red in the lowest byte.
@@ -583,11 +579,11 @@ void RosterWindow::BuildLowerTabs(QVBoxLayout* page) {
 
 // The two switches the program setup keeps, shown without redrawing.
 void RosterWindow::ShowSetupChoices() {
-  const auto& setup = league::League().setup.GameSetup;
+  const rosters::RosterSwitches switches = rosters::RosterSetupSwitches();
   const QSignalBlocker holdAll(displayAllCheck_), holdPhotos(photosCheck_);
-  view_.displayAll = setup.Get(records::game_setup::RosterDisplayChoice) != 0;
+  view_.displayAll = switches.displayAll;
   displayAllCheck_->setChecked(view_.displayAll);
-  photosCheck_->setChecked(setup.Get(records::game_setup::RosterDisplaySetting17169) != 0);
+  photosCheck_->setChecked(switches.photos);
 }
 
 // The tabs, lists, switches, calendar and grid: each choice redraws what it changes.
@@ -608,11 +604,11 @@ void RosterWindow::ConnectViewChoices() {
   // The two switches are kept in the program setup, for the next run too.
   connect(displayAllCheck_, &QCheckBox::toggled, this, [this](bool on) {
     view_.displayAll = on;
-    KeepSetupChoice(records::game_setup::RosterDisplayChoice, on ? 1 : 0);
+    league::KeepSetupChoice(records::game_setup::RosterDisplayChoice, on ? 1 : 0);
     Redraw();
   });
   connect(photosCheck_, &QCheckBox::toggled, this, [this](bool on) {
-    KeepSetupChoice(records::game_setup::RosterDisplaySetting17169, on ? 1 : 0);
+    league::KeepSetupChoice(records::game_setup::RosterDisplaySetting17169, on ? 1 : 0);
     DrawPhotoStrip();
   });
   connect(positionList_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -654,15 +650,12 @@ bool RosterWindow::OpenPlateMusic() {
     platform::ShowMessage("Please highlight a player first.", "Plate Music");
     return false;
   }
-  auto& loader = league::TeamLoader();
-  auto& record = loader.GamePlayers[static_cast<std::size_t>(view_.slot)][static_cast<std::size_t>(picked_)];
+  auto& record = league::SlotPlayer(view_.slot, picked_);
   const auto before = record.bytes;
   ui::editors::editor_seam::OpenPlateMusic(this, record);
   // During a game the club is saved with the game.
   if (record.bytes == before || league::Game().GameInProgress) return true;
-  loader.TeamSlot = view_.slot;
-  loader.CurrentTeamNumber = view_.team;
-  return league::SaveTeam(view_.team, view_.slot);
+  return rosters::SaveEditedClub(view_.slot, view_.team);
 }
 
 bool RosterWindow::EditStatistics(const rosters::editors::EditorKind& kind) {
@@ -711,16 +704,12 @@ bool RosterWindow::MoveMultiplePlayers() {
 bool RosterWindow::ImportPlayers() {
   const int team = view_.team;
   if (team < 1 || league::Game().GameInProgress) return false;
-  const std::string city = platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(team)].Get(records::team::City));
+  const std::string city = league::ClubCity(team);
   if (rosters::PlayedPlayoffGame(view_.slot, team)) {
     platform::ShowMessage(city + " has already played a playoff game!", "Invalid Choice!");
     return false;
   }
-  auto& loader = league::TeamLoader();
-  loader.TeamSlot = 1;
-  loader.CurrentTeamNumber = team;
-  league::Game().SideTeamNumber[1] = team;
-  if (!league::LoadTeam(team, 1)) return false;
+  if (!rosters::LoadClubForImport(team)) return false;
   if (rosters::tools::ImportOpenPlaces(1, team) == 0) {
     platform::ShowMessage(city + " has a full roster!", "Warning!");
     ShowTeam(team);
@@ -767,7 +756,7 @@ bool RosterWindow::RestDay() {
 bool RosterWindow::DraftPlayers() {
   const int team = view_.team;
   if (team < 1) return false;
-  const std::string city = platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(team)].Get(records::team::City));
+  const std::string city = league::ClubCity(team);
   if (rosters::PlayedPlayoffGame(view_.slot, team)) {
     platform::ShowMessage(city + " has already played a playoff game!", "Invalid Choice!");
     return false;
@@ -912,11 +901,11 @@ void RosterWindow::BuildReliefFrame(QWidget* w) {
 }
 
 void RosterWindow::DrawReliefGrid() {
-  const auto& r = league::League().teams.TeamTable[static_cast<std::size_t>(view_.team)];
+  const league::ClubFace r = league::ClubFaceOf(view_.team);
   FillSmallGrid(reliefGrid_,
                 rosters::BuildReliefChoiceGrid(view_.slot, view_.team, inningList_->currentIndex(), scoreList_->currentIndex()),
-                false, ColourOf(static_cast<std::uint32_t>(r.Get(tm::ForegroundColor))),
-                ColourOf(static_cast<std::uint32_t>(r.Get(tm::BackgroundColor))));
+                false, ColourOf(r.foreground),
+                ColourOf(r.background));
   reliefGrid_->resizeColumnsToContents();
 }
 
@@ -954,10 +943,7 @@ void RosterWindow::BuildSavedPage(QWidget* w) {
   column->addLayout(commands);
   lay->addLayout(column, 3);
   connect(use, &QPushButton::clicked, this, [this] {
-    auto& loader = league::TeamLoader();
-    loader.TeamSlot = view_.slot;
-    loader.CurrentTeamNumber = view_.team;
-    if (rosters::LoadSavedLineup(rosters::RosterForm().ViewedSavedLineup)) AfterLineupChange();
+    if (rosters::UseSavedLineup(view_.slot, view_.team, rosters::RosterForm().ViewedSavedLineup)) AfterLineupChange();
   });
   connect(print, &QPushButton::clicked, this, [this] {
     if (view_.team >= 1) ShowReport(rosters::SavedLineupsReportLines(), "LEAGUE");
@@ -1248,13 +1234,7 @@ void RosterWindow::BuildHeader() {
 void RosterWindow::FillTeamList() {
   const QSignalBlocker hold(teamList_);
   teamList_->clear();
-  const auto& teams = league::League().teams.TeamTable;
-  for (int t = 1; t <= tm::kLeagueTeams; ++t) {
-    const auto& r = teams[static_cast<std::size_t>(t)];
-    const std::string city = platform::Trim(r.Get(tm::City));
-    if (city.empty()) continue;
-    teamList_->addItem(Text(city + " " + platform::Trim(r.Get(tm::Nickname))), t);
-  }
+  for (const league::ClubFace& club : league::NamedClubs()) teamList_->addItem(Text(club.city + " " + club.nickname), club.team);
 }
 
 int RosterWindow::FirstTeam() const { return teamList_->count() > 0 ? teamList_->itemData(0).toInt() : 0; }
@@ -1286,9 +1266,7 @@ bool RosterWindow::ShowTeam(int team) {
   const bool anotherClub = team != view_.team;
   view_.slot = slot;
   view_.team = team;
-  auto& t = league::TeamLoader();
-  t.TeamSlot = slot;
-  t.CurrentTeamNumber = team;
+  league::SelectClub(slot, team);
   rosters::RosterForm().GameQuitFromRoster = "N";
   {
     const QSignalBlocker hold(teamList_);
@@ -1331,10 +1309,11 @@ void RosterWindow::PickDate() {
   int month = session.CurrentMonth, day = session.CurrentDay;
   if (!inGame) {
     rosters::PickDisplayDate();
-    month = view_.displayMonth = league::League().rules.RosterMonth;
-    day = view_.displayDay = league::League().rules.RosterDay;
+    const rosters::RosterDay shown = rosters::RosterDate();
+    month = view_.displayMonth = shown.month;
+    day = view_.displayDay = shown.day;
   }
-  const int year = league::League().teams.TeamTable[static_cast<std::size_t>(view_.team)].Get(tm::Year);
+  const int year = league::ClubFaceOf(view_.team).year;
   const QSignalBlocker hold(calendar_);
   const QDate date(year > 0 ? year : 2000, month >= 1 && month <= 12 ? month : 4, day >= 1 ? day : 1);
   if (date.isValid()) calendar_->setSelectedDate(date);
@@ -1371,8 +1350,9 @@ void RosterWindow::ChooseDate(int month, int day) {
   // The form keeps the date for the club (another month starts on its 1st)
   // and takes the players' availability on it; the date shown changes nothing.
   if (!rosters::CalendarDateClick(month, day)) return;
-  month = view_.displayMonth = league::League().rules.RosterMonth;
-  day = view_.displayDay = league::League().rules.RosterDay;
+  const rosters::RosterDay shown = rosters::RosterDate();
+  month = view_.displayMonth = shown.month;
+  day = view_.displayDay = shown.day;
   if (!league::Game().GameInProgress) rosters::ResetDate();
   {
     const QSignalBlocker hold(calendar_);
@@ -1413,10 +1393,10 @@ void RosterWindow::DrawLineupCard() {
   for (const std::string& l : card.lines) lineupList_->addItem(Text(l));
   lineupValueLabel_->setText(Text(card.value));
   lineupValueLabel_->setVisible(card.valueShown);
-  const auto& r = league::League().teams.TeamTable[static_cast<std::size_t>(view_.team)];
+  const league::ClubFace r = league::ClubFaceOf(view_.team);
   QPalette p = lineupValueLabel_->palette();
-  p.setColor(QPalette::WindowText, ColourOf(static_cast<std::uint32_t>(r.Get(tm::ForegroundColor))));
-  p.setColor(QPalette::Window, ColourOf(static_cast<std::uint32_t>(r.Get(tm::BackgroundColor))));
+  p.setColor(QPalette::WindowText, ColourOf(r.foreground));
+  p.setColor(QPalette::Window, ColourOf(r.background));
   lineupValueLabel_->setPalette(p);
   DrawGameCommands();
 }
@@ -1452,7 +1432,7 @@ rosters::CardEntry RosterWindow::EnterOnCard(int slot) {
 
 bool RosterWindow::ViewOpponent() {
   if (!rosters::ViewOpponent()) return false;
-  return ShowTeam(league::TeamLoader().CurrentTeamNumber);
+  return ShowTeam(league::SelectedClub());
 }
 
 bool RosterWindow::CancelChanges() {
@@ -1469,7 +1449,7 @@ void RosterWindow::DrawGames() {
   const bool shown = view_.tab == rosters::kBoxTab;
   gamesPanel_->setVisible(shown);
   if (!shown) return;
-  const bool newestFirst = league::League().setup.GameSetup.Get(records::game_setup::GameLogSortOrder) == 0;
+  const bool newestFirst = rosters::RosterSetupSwitches().newestGamesFirst;
   games_ = rosters::BuildGamesList(view_.team, newestFirst, rosters::BuildScheduledStarters(view_.slot, view_.team));
   boxList_->clear();
   for (const std::string& line : games_.lines) boxList_->addItem(Text(line));
@@ -1498,9 +1478,9 @@ void RosterWindow::DrawManagerTab() {
   }
   managerMessage_->setText(Text(managerTab_.message));
   managerDate_->setText(Text(managerTab_.dateCaption));
-  const auto& r = league::League().teams.TeamTable[static_cast<std::size_t>(view_.team)];
-  const QColor fore = ColourOf(static_cast<std::uint32_t>(r.Get(tm::ForegroundColor)));
-  const QColor back = ColourOf(static_cast<std::uint32_t>(r.Get(tm::BackgroundColor)));
+  const league::ClubFace r = league::ClubFaceOf(view_.team);
+  const QColor fore = ColourOf(r.foreground);
+  const QColor back = ColourOf(r.background);
   const rosters::DisplayGrid* models[] = {&managerTab_.nextVsLeft, &managerTab_.nextVsRight, &managerTab_.dailyLineup,
                                           &managerTab_.upcoming};
   for (int k = 0; k < 4; ++k) {
@@ -1572,9 +1552,9 @@ void RosterWindow::DrawHistory() {
       view_.team, halvar::encyclopedia::HistoryPageOf(halvar::encyclopedia::kHistoryPageCaptions[static_cast<std::size_t>(
                       std::clamp(historyPages_->currentIndex(), 0, 3))]),
       historySeasons_->currentIndex() == 1, historyGrid_->font().pointSizeF());
-  const auto& r = league::League().teams.TeamTable[static_cast<std::size_t>(view_.team)];
-  const QColor fore = ColourOf(static_cast<std::uint32_t>(r.Get(tm::ForegroundColor)));
-  const QColor back = ColourOf(static_cast<std::uint32_t>(r.Get(tm::BackgroundColor)));
+  const league::ClubFace r = league::ClubFaceOf(view_.team);
+  const QColor fore = ColourOf(r.foreground);
+  const QColor back = ColourOf(r.background);
   historyGrid_->clear();
   historyGrid_->setColumnCount(static_cast<int>(h.titles.size()));
   historyGrid_->setRowCount(static_cast<int>(h.rows.size()));
@@ -1618,9 +1598,9 @@ void RosterWindow::DrawTeamTab() {
   DrawHistory();
   if (!team) return;
   teamTab_ = rosters::BuildTeamTab(view_.slot, view_.team);
-  const auto& r = league::League().teams.TeamTable[static_cast<std::size_t>(view_.team)];
-  const QColor fore = ColourOf(static_cast<std::uint32_t>(r.Get(tm::ForegroundColor)));
-  const QColor back = ColourOf(static_cast<std::uint32_t>(r.Get(tm::BackgroundColor)));
+  const league::ClubFace r = league::ClubFaceOf(view_.team);
+  const QColor fore = ColourOf(r.foreground);
+  const QColor back = ColourOf(r.background);
   const rosters::DisplayGrid* models[] = {&teamTab_.batting, &teamTab_.pitching, &teamTab_.team};
   for (int k = 0; k < 3; ++k) {
     FillSmallGrid(teamGrids_[k], *models[k], true, fore, back);
@@ -1629,11 +1609,11 @@ void RosterWindow::DrawTeamTab() {
 }
 
 void RosterWindow::DrawTeamHeader() {
-  const auto& r = league::League().teams.TeamTable[static_cast<std::size_t>(view_.team)];
-  const QColor fore = ColourOf(static_cast<std::uint32_t>(r.Get(tm::ForegroundColor)));
-  const QColor back = ColourOf(static_cast<std::uint32_t>(r.Get(tm::BackgroundColor)));
-  teamLabel_->setText(Text(" " + std::to_string(r.Get(tm::Year)) + " " + platform::Trim(r.Get(tm::City)) + " "));
-  teamLabel2_->setText(Text(platform::Trim(r.Get(tm::Nickname))));
+  const league::ClubFace r = league::ClubFaceOf(view_.team);
+  const QColor fore = ColourOf(r.foreground);
+  const QColor back = ColourOf(r.background);
+  teamLabel_->setText(Text(" " + std::to_string(r.year) + " " + r.city + " "));
+  teamLabel2_->setText(Text(r.nickname));
   for (QLabel* l : {teamLabel_, teamLabel2_}) {
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, fore);
@@ -1743,9 +1723,9 @@ void RosterWindow::DrawPhotoStrip() {
 
 void RosterWindow::DrawDepthCharts() {
   charts_ = rosters::BuildDepthCharts(view_.slot, view_.team, shown_.statSet, view_.depthPosition);
-  const auto& r = league::League().teams.TeamTable[static_cast<std::size_t>(view_.team)];
-  const QColor fore = ColourOf(static_cast<std::uint32_t>(r.Get(tm::ForegroundColor)));
-  const QColor back = ColourOf(static_cast<std::uint32_t>(r.Get(tm::BackgroundColor)));
+  const league::ClubFace r = league::ClubFaceOf(view_.team);
+  const QColor fore = ColourOf(r.foreground);
+  const QColor back = ColourOf(r.background);
   FillSmallGrid(miscGrid_, charts_.misc, true, fore, back);
   FillSmallGrid(closerGrid_, charts_.closer, true, fore, back);
   FillSmallGrid(setupGrid_, charts_.setup, true, fore, back);
@@ -1777,8 +1757,7 @@ void RosterWindow::Pick(int place) {
   picked_ = place;
   rosters::RosterForm().HighlightedPlayer = place;
   const bool inGame = league::Game().GameInProgress;
-  const auto& players = league::TeamLoader().GamePlayers[static_cast<std::size_t>(view_.slot)];
-  const bool inactive = place > 0 && players[static_cast<std::size_t>(place)].Get(records::player::Inactive) == 1;
+  const bool inactive = rosters::PlayerInactive(view_.slot, place);
   moveCommands_[0]->setEnabled(place > 0 && !inGame && inactive);
   moveCommands_[1]->setEnabled(place > 0 && !inGame && !inactive);
   moveCommands_[2]->setEnabled(place > 0 && !inGame);

@@ -1,6 +1,9 @@
 // The team roster window's menus and its player menu, each item named as the
 // window's controls are, and the commands behind them.
 #include "ui/roster/roster_window.h"
+#include "rosters/roster_view.h"
+#include "league/files/slot_player.h"
+#include "league/files/club_face.h"
 
 #include <QAction>
 #include <QApplication>
@@ -121,7 +124,7 @@ void RosterWindow::BuildPlayerMenu() {
   AddCommand(m, "TRADEPLAYER", "Trade Player", [this] {
     const int club = view_.team;
     if (InGame() || club < 1) return;
-    const std::string city = platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(club)].Get(records::team::City));
+    const std::string city = league::ClubCity(club);
     if (rosters::PlayedPlayoffGame(view_.slot, club)) {
       platform::ShowMessage(city + " has already played a playoff game!", "Invalid Choice!");
       return;
@@ -263,7 +266,7 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
     if (view_.team < 1) return;
     int other = 0;
     for (int t = 1; t <= records::team::kLeagueTeams && other == 0; ++t)
-      if (t != view_.team && league::League().teams.TeamTable[static_cast<std::size_t>(t)].Get(records::team::Active) == 1)
+      if (t != view_.team && league::ClubFaceOf(t).active)
         other = t;
     VersusDialog versus(view_.team, other, this);
     versus.exec();
@@ -316,15 +319,11 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
     if (rosters::RosterLimitByComputerGM(2)) Redraw();
   });
   AddCommand(manager, "EXPORTMANAGERMENU", "Export Manager", [this] {
-    auto& loader = league::TeamLoader();
-    loader.TeamSlot = view_.slot;
-    loader.CurrentTeamNumber = view_.team;
+    league::SelectClub(view_.slot, view_.team);
     rosters::ExportManager(rosters::Today());
   });
   AddCommand(manager, "EMAILMANAGERMENU", "Email Manager", [this] {
-    auto& loader = league::TeamLoader();
-    loader.TeamSlot = view_.slot;
-    loader.CurrentTeamNumber = view_.team;
+    league::SelectClub(view_.slot, view_.team);
     mail::OpenGamePlanMailWindow(this);
   });
   QMenu* clear = manager->addMenu("Clear Daily Lineups");
@@ -395,7 +394,7 @@ void RosterWindow::ApplyModeStates() {
   enable("PITCHMENU", c.pitch);
   // A head-to-head game carries the nine's order over the link, not lineups
   // the tools would make: there the card's tools are shut.
-  const bool linked = engine::TheGame().LocalSide > 0;
+  const bool linked = rosters::LinkedGame();
   for (const char* name : {"ComputerCommand", "CompVsCommand1", "CompVsCommand2", "LoadDateCommand", "SaveDateCommand",
                            "UseLineupCommand"})
     if (auto* b = findChild<QPushButton*>(name)) b->setEnabled(c.computerLineup && !linked);
@@ -421,9 +420,7 @@ void RosterWindow::BuildLineupCommands(QWidget* w, QVBoxLayout* card) {
     const int h = hand;
     connect(b, &QPushButton::clicked, this, [this, h] {
       if (view_.team < 1) return;
-      auto& loader = league::TeamLoader();
-      loader.TeamSlot = view_.slot;
-      loader.CurrentTeamNumber = view_.team;
+      league::SelectClub(view_.slot, view_.team);
       if (h == 0 ? rosters::ComputerLineup() : rosters::ComputerVsLineup(h)) AfterLineupChange();
     });
     row->addWidget(b);
@@ -477,9 +474,7 @@ bool RosterWindow::ExitRoster() {
   // "&Ok": at a league game's start the two limit questions come first.
   if (!rosters::ConfirmRosterLimits()) return false;
   if (!league::Game().GameInProgress) {
-    auto& loader = league::TeamLoader();
-    loader.TeamSlot = view_.slot;
-    loader.CurrentTeamNumber = view_.team;
+    league::SelectClub(view_.slot, view_.team);
   }
   if (rosters::ExitRoster() == rosters::ExitResult::Stayed) return false;
   view_.team = 0;
@@ -495,9 +490,7 @@ void RosterWindow::reject() {
     return;
   }
   if (!inGame) {
-    auto& loader = league::TeamLoader();
-    loader.TeamSlot = view_.slot;
-    loader.CurrentTeamNumber = view_.team;
+    league::SelectClub(view_.slot, view_.team);
   }
   if (!rosters::CloseBoxMayClose()) {
     if (inGame) QApplication::beep();

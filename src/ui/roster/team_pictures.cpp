@@ -7,7 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "league/files/league_state.h"
+#include "league/files/club_face.h"
+#include "league/files/folders.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
@@ -57,11 +58,9 @@ QPixmap DrawnBadge(const records::TeamRecord& club, QSize size) {
 }  // namespace
 
 QPixmap TeamLogoPicture(int team, QSize size) {
-  const auto& teams = league::League().teams.TeamTable;
-  if (team < 1 || team >= static_cast<int>(teams.size())) return QPixmap();
-  const records::TeamRecord& club = teams[static_cast<std::size_t>(team)];
-  const std::string name = platform::RTrim(club.Get(tm::LogoName));
-  const std::string path = league::League().folders.TeamLogosFolder + name;
+  if (team < 1 || team >= records::team::kTableTeams) return QPixmap();
+  const std::string name = league::ClubFaceOf(team).logo;
+  const std::string path = league::TeamLogosFolderPath() + name;
   std::error_code err;
   const auto host = platform::HostPath(path);
   const auto length = std::filesystem::is_regular_file(host, err) ? std::filesystem::file_size(host, err) : 0;
@@ -69,7 +68,7 @@ QPixmap TeamLogoPicture(int team, QSize size) {
     QPixmap file(QString::fromStdString(host.string()));
     if (!file.isNull()) return file.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   }
-  return DrawnBadge(club, size);
+  return DrawnBadge(league::ClubRecord(team), size);
 }
 
 QPixmap ChartPlayerPicture(const rosters::ChartPicture& picture, QSize size) {

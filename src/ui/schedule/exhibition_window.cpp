@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 
 #include "game/game_session.h"
+#include "league/files/folders.h"
+#include "league/files/club_face.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
@@ -120,7 +122,7 @@ void ExhibitionWindow::Activate() {
   notice_->setVisible(league);
   choice_ = {};
   choice_.kind = kind_;
-  const int year = league::League().teams.TeamTable[1].Get(records::team::Year);
+  const int year = league::LeagueSeasonYear();
   const int shownYear = year >= 1850 && year <= 2100 ? year : QDate::currentDate().year();
   const QDate date = league ? QDate(shownYear, std::max(1, league::Session().CurrentMonth),
                                     std::max(1, league::Session().CurrentDay))
@@ -136,12 +138,9 @@ void ExhibitionWindow::Activate() {
   // Entries 1 to 700 of the sorted park list.
   parks_->clear();
   parkNumbers_.clear();
-  const auto& p = league::League().parks;
-  for (std::size_t k = 1; k < p.ParkSortOrder.size() && k <= 700; ++k) {
-    const int park = p.ParkSortOrder[k];
-    if (park < 1 || Z(park) >= p.ParkTable.size()) continue;
-    parkNumbers_.push_back(park);
-    parks_->addItem(ToQt(p.ParkTable[Z(park)].Get(records::park::ParkName)));
+  for (const league::NamedPark& park : league::ParksInOrder(700)) {
+    parkNumbers_.push_back(park.park);
+    parks_->addItem(ToQt(park.name));
   }
   const std::vector<std::string> folders = season::ExhibitionFolders();
   for (int side = 1; side <= 2; ++side) {
@@ -162,7 +161,7 @@ void ExhibitionWindow::Activate() {
 }
 
 void ExhibitionWindow::FillTeamList(int side) {
-  sideClubs_[Z(side)] = season::FolderClubs(sideFolders_[Z(side)].empty() ? league::League().folders.LeagueFolder
+  sideClubs_[Z(side)] = season::FolderClubs(sideFolders_[Z(side)].empty() ? league::LeagueFolderPath()
                                                                           : sideFolders_[Z(side)]);
   QListWidget* list = lists_[Z(side)];
   const QSignalBlocker block(list);
@@ -214,7 +213,7 @@ void ExhibitionWindow::ChooseTeam(int side, int team) {
   summaries_[Z(side)]->setText(text);
   if (side == 2) {
     // The home club's park is chosen for it.
-    const int park = league::League().teams.TeamTable[Z(team)].Get(records::team::ParkNumber);
+    const int park = league::ClubFaceOf(team).park;
     for (std::size_t k = 0; k < parkNumbers_.size(); ++k)
       if (parkNumbers_[k] == park) parks_->setCurrentRow(static_cast<int>(k));
   }
@@ -222,11 +221,11 @@ void ExhibitionWindow::ChooseTeam(int side, int team) {
 
 void ExhibitionWindow::ShowTeam(int side) {
   const int team = side == 1 ? choice_.visitor : choice_.home;
-  const auto& t = league::League().teams.TeamTable[Z(team)];
-  labels_[Z(side)]->setText(QString::number(t.Get(records::team::Year)) + " " + ToQt(season::ClubCity(team)));
+  const league::ClubFace t = league::ClubFaceOf(team);
+  labels_[Z(side)]->setText(QString::number(t.year) + " " + ToQt(season::ClubCity(team)));
   const bool road = side == 1;
-  const std::int32_t text = t.Get(road ? records::team::RoadForegroundColor : records::team::ForegroundColor);
-  const std::int32_t back = t.Get(road ? records::team::RoadBackgroundColor : records::team::BackgroundColor);
+  const auto text = static_cast<std::int32_t>(road ? t.roadForeground : t.foreground);
+  const auto back = static_cast<std::int32_t>(road ? t.roadBackground : t.background);
   labels_[Z(side)]->setStyleSheet("color: " + Rgb(text) + "; background: " + Rgb(back) + "; font-weight: bold;");
   // The summary the other way round: the club's text colour behind its background colour.
   summaries_[Z(side)]->setStyleSheet("color: " + Rgb(back) + "; background: " + Rgb(text) + ";");

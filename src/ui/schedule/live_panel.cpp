@@ -11,6 +11,7 @@
 #include "engine/core/game_state.h"
 #include "game/screen_paint.h"
 #include "game/screen_paint_screen.h"
+#include "league/files/club_face.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -38,8 +39,10 @@ QString LineScoreText(const game::ScoreboardCells& b) {
     }
     text += line + "\n";
   }
-  const QString balls = QString::number(engine::TheGame().Balls), strikes = QString::number(engine::TheGame().Strikes);
-  text += QString("Ball: %1  Strike: %2  Out: %3").arg(balls, strikes).arg(std::min(engine::TheGame().Outs, 3));
+  const season::LiveCount count = season::LiveGameCount();
+  text += QString("Ball: %1  Strike: %2  Out: %3")
+              .arg(QString::number(count.balls), QString::number(count.strikes))
+              .arg(std::min(count.outs, 3));
   return text;
 }
 
@@ -121,26 +124,21 @@ bool LivePanel::Turn() {
   return more || Paused();
 }
 
-bool LivePanel::Joinable() const { return Paused() && !ended_ && !engine::TheGame().GameOver; }
+bool LivePanel::Joinable() const { return Paused() && !ended_ && !season::LiveGameOver(); }
 
 void LivePanel::Paint() {
-  const auto& g = engine::TheGame();
   if (!Following()) {
     title_->setText("  No Games Selected  ");
     return;
   }
-  const auto& teams = league::League().teams.TeamTable;
   const auto city = [&](int side) {
     const int team = league::Game().SideTeamNumber[static_cast<std::size_t>(side)];
-    return team >= 1 && static_cast<std::size_t>(team) < teams.size()
-               ? Q(platform::Cp1252ToUtf8(platform::FieldText(teams[static_cast<std::size_t>(team)].Get(records::team::City))))
-               : QString();
+    return team >= 1 ? Q(platform::Cp1252ToUtf8(league::ClubCity(team))) : QString();
   };
   title_->setText(QString("Now Playing: %1 @ %2%3").arg(city(1), city(2), Paused() ? "   (paused)" : ""));
   score_->setText(LineScoreText(game::PaintScoreboardCells(game::ScoreboardOfGame())));
-  for (int n = linesShown_ + 1; n <= g.PlayLogCount; ++n)
-    plays_->addItem(Q(platform::Cp1252ToUtf8(platform::Trim(g.PlayLog[static_cast<std::size_t>(n)].Description))));
-  linesShown_ = std::max(linesShown_, g.PlayLogCount);
+  for (const std::string& line : season::LivePlayLines(linesShown_)) plays_->addItem(Q(platform::Cp1252ToUtf8(platform::Trim(line))));
+  linesShown_ = std::max(linesShown_, season::LivePlayLogCount());
   plays_->scrollToBottom();
   Button(PauseCommand)->setEnabled(!Paused());
   Button(ContinueCommand)->setEnabled(Paused());

@@ -43,7 +43,7 @@ namespace lr = records::league_rules;
 namespace {
 
 records::PlayoffRecord& Record(int block) {
-  return league::League().playoffs.PlayoffTable[static_cast<std::size_t>(block)];
+  return league::PlayoffBracket(block);
 }
 
 const char* const kLengths[] = {"One Game", "Best Of 3", "Best Of 5", "Best Of 7", "Best Of 9"};
@@ -214,13 +214,13 @@ void PlayoffWindow::Activate() {
     for (const auto& c : clubs) list->addItem(ToQt(c.first));
   }
   filling_ = false;
-  const int current = league::League().playoffs.CurrentBracket;
+  const int current = league::CurrentPlayoffBracket();
   ShowBlock(current >= 1 && current <= po::kBrackets ? current : 1);
 }
 
 void PlayoffWindow::ShowBlock(int block) {
   block_ = block;
-  league::League().playoffs.CurrentBracket = block;
+  league::ShowPlayoffBracket(block);
   filling_ = true;
   blockList_->setCurrentIndex(block - 1);
   filling_ = false;
@@ -435,7 +435,7 @@ void PlayoffWindow::ClearPlayoffsCommand() {
 }
 
 void PlayoffWindow::FormatsCommand() {
-  auto& rules = league::League().rules.LeagueRules;
+  auto& rules = league::EditedRules();
   bool begun = false;
   for (int b = 1; b <= po::kBrackets; ++b) begun = begun || season::BlockBegun(Record(b));
   QDialog dialog(this);

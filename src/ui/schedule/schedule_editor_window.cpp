@@ -40,7 +40,6 @@
 namespace halvar::ui {
 
 namespace sg = records::schedule_game;
-namespace lr = records::league_rules;
 
 namespace {
 
@@ -130,8 +129,7 @@ ScheduleEditorWindow::ScheduleEditorWindow(QWidget* parent) : QDialog(parent) {
   });
   connect(ticker_, &QCheckBox::toggled, this, [this](bool on) {
     if (filling_) return;
-    league::League().rules.LeagueRules.Set(lr::Ticker, on ? 1 : 0);
-    league::SaveLeagueRules();
+    season::KeepTickerShown(on);
     DisplaySked();
   });
   connect(league, &QPushButton::clicked, this, [this] { ShowListing(season::LeagueScheduleListing()); });
@@ -183,7 +181,7 @@ void ScheduleEditorWindow::BuildMenu() {
   });
   const auto named = [this](bool copy) {
     bool ok = false;
-    const QString start = copy ? ToQt(league::League().schedule.ScheduleFileName).section('.', 0, 0) : "NewSchedule";
+    const QString start = copy ? ToQt(season::ScheduleFileName()).section('.', 0, 0) : "NewSchedule";
     const QString name = QInputDialog::getText(this, "New Schedule", "Schedule Name (.skd)", QLineEdit::Normal, start, &ok);
     if (!ok) return;
     const season::ScheduleEdit e = season::NewScheduleFile(FromQt(name), copy);
@@ -231,7 +229,7 @@ void ScheduleEditorWindow::FillTeamLists() {
 
 void ScheduleEditorWindow::Activate() {
   filling_ = true;
-  ticker_->setChecked(league::League().rules.LeagueRules.Get(lr::Ticker) == 1);
+  ticker_->setChecked(season::TickerShown());
   FillTeamLists();
   filling_ = false;
   const auto [m, d] = season::OpeningScheduleDate();
@@ -276,23 +274,18 @@ void ScheduleEditorWindow::ClickCell(int row, int column) {
   if (click.wantsLocation) {
     QStringList parks{"Home Park", "Neutral Park"};
     std::vector<int> numbers{sg::kHomePark, 0};
-    const auto& table = league::League().parks.ParkTable;
-    for (std::size_t p = 1; p < table.size(); ++p) {
-      const std::string name = season::TrimBlanks(table[p].Get(records::park::ParkName));
-      if (name.empty() || name == "No Name") continue;
-      parks << ToQt(name);
-      numbers.push_back(static_cast<int>(p));
+    for (const season::ParkChoice& park : season::GameParkChoices()) {
+      parks << ToQt(park.name);
+      numbers.push_back(park.park);
     }
     bool ok = false;
     const QString chosen = QInputDialog::getItem(this, "Game Location", "Park", parks, 0, false, &ok);
     if (!ok) return;
-    league::League().schedule.ScheduleTable[static_cast<std::size_t>(game)].Set(
-        sg::ParkNumber, numbers[static_cast<std::size_t>(parks.indexOf(chosen))]);
+    season::SetGamePark(game, numbers[static_cast<std::size_t>(parks.indexOf(chosen))]);
   }
   if (click.wantsBox) {
     // The stored game's box score: "BOX" and the game's number in the scores.
-    const auto& g = league::League().schedule.ScheduleTable[static_cast<std::size_t>(game)];
-    const std::string box = season::TrimBlanks(g.Get(sg::BoxFileName));
+    const std::string box = season::GameBoxFileName(game);
     const int number = box.size() > 3 ? std::atoi(box.c_str() + 3) : 0;
     const season::StoredGameReport report =
         number > 0 ? season::ShowStoredGame(number, season::StoredReport::BoxScore) : season::StoredGameReport{};

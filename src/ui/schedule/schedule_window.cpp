@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include "engine/core/game_state.h"
+#include "league/files/club_face.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_records.h"
@@ -54,6 +55,7 @@
 #include "season/autoplay/news_panel.h"
 #include "season/autoplay/queue.h"
 #include "season/autoplay/run_controls.h"
+#include "season/autoplay/schedule_view.h"
 #include "season/autoplay/selection_lists.h"
 #include "season/autoplay/standings_panel.h"
 #include "season/box/stored_game.h"
@@ -79,7 +81,6 @@ std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 constexpr int kTileColumns = 3;
 // Two tiles side by side fit the centre of a 1366-wide screen.
 constexpr int kTileWidth = 262, kTileHeight = 136;
-constexpr int kDefaultSeasonYear = 2015;
 constexpr std::uint8_t kThisWindowOpens = 1;  // the setup's opening screen
 
 // The leader tab chosen last, for the run of the program.
@@ -482,11 +483,7 @@ void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
   opening_->setToolTip(" Display this screen when starting the program.  Open the setup screen to select an opening screen. ");
   connect(opening_, &QCheckBox::clicked, this, [this](bool on) {
     if (filling_) return;
-    auto& setup = league::League().setup.GameSetup;
-    const int current = setup.Get(records::game_setup::OpeningScreen);
-    if (on == (current == kThisWindowOpens)) return;  // clearing leaves another window's choice
-    setup.Set(records::game_setup::OpeningScreen, on ? kThisWindowOpens : std::uint8_t{0});
-    league::SaveGameSetup();
+    league::KeepOpeningScreen(kThisWindowOpens, on);
   });
   l->addWidget(opening_);
   status_ = new QLabel(panel);
@@ -691,7 +688,7 @@ void ScheduleWindow::BuildMenus() {
       QApplication::beep();
       return;
     }
-    league::League().setup.GameSetup.Set(records::game_setup::ComputerGameSpeed, std::uint8_t{season::kInstantSpeed});
+    league::SetSetupChoice(records::game_setup::ComputerGameSpeed, season::kInstantSpeed);
     league::SaveGameSetup();
   });
   tickerAction_ = display->addAction("Ten Minute Ticker");
@@ -725,13 +722,7 @@ void ScheduleWindow::BuildMenus() {
       QApplication::beep();
       return;
     }
-    auto& schedule = league::League().schedule;
-    for (int i = 1; i <= schedule.ScheduleCount; ++i) {
-      auto& g = season::ScheduledGame(i);
-      if (visitor) g.Set(sg::ManagerKinds, 1, visitor);
-      g.Set(sg::ManagerKinds, 2, home);
-    }
-    league::SaveSchedule();
+    season::SetAllGameManagers(visitor, home);
     season::SetMonthDate();
     Refresh();
   };
@@ -751,20 +742,15 @@ bool ScheduleWindow::event(QEvent* e) {
 void ScheduleWindow::Activate() {
   auto& a = season::Autoplay();
   league::LoadAddressBook();
-  auto& teams = league::League().teams.TeamTable;
-  const int year = teams[1].Get(records::team::Year);
-  if (year < 1850 || year > 2100) teams[1].Set(records::team::Year, static_cast<std::int16_t>(kDefaultSeasonYear));
+  season::SettleCalendarSeasonYear();
   league::LoadGameSetup();
   league::LoadLeagueRules();
   filling_ = true;
   humanLast_->setChecked(a.PlayHumanGamesLast == 1);
-  if (league::League().setup.GameSetup.Get(records::game_setup::OpeningScreen) == kThisWindowOpens) opening_->setChecked(true);
+  if (league::ProgramSetup().Get(records::game_setup::OpeningScreen) == kThisWindowOpens) opening_->setChecked(true);
   for (int k = 0; k <= 2; ++k) leagueDisplayActions_[Index(k)]->setChecked(k == a.LeagueDisplay);
-  const auto& rules = league::League().rules.LeagueRules;
   for (int n = 1; n <= 2; ++n)
-    leagueDisplayActions_[Index(n)]->setText(
-        ToQt(platform::RTrim("League " + std::to_string(n) + " " +
-                             platform::FieldText(rules.Get(records::league_rules::LeagueNames, static_cast<std::size_t>(n))))));
+    leagueDisplayActions_[Index(n)]->setText(ToQt(platform::RTrim("League " + std::to_string(n) + " " + platform::FieldText(league::LeagueName(n)))));
   tickerAction_->setChecked(a.TenMinuteTicker != 0);
   if (theLeaderTab > 4) theLeaderTab = 0;
   tabs_->setCurrentIndex(theLeaderTab);
@@ -779,33 +765,30 @@ void ScheduleWindow::Activate() {
 }
 
 void ScheduleWindow::RebuildClubLists() {
-  const auto& teams = league::League().teams.TeamTable;
   filling_ = true;
   favouriteTeams_ = {0};
   favouriteTeam_->clear();
   favouriteTeam_->addItem("None");
   selectTeams_.clear();
-  for (int t = 1; t <= 80; ++t) {
-    if (teams[Index(t)].Get(records::team::Active) != 1) continue;
+  for (int t : league::ActiveClubs()) {
     favouriteTeams_.push_back(t);
-    favouriteTeam_->addItem(ToQt(platform::FieldText(teams[Index(t)].Get(records::team::City))));
+    favouriteTeam_->addItem(ToQt(league::ClubCity(t)));
     selectTeams_.push_back(t);
   }
   favouriteTeam_->setCurrentIndex(-1);
   favouriteTeam_->setPlaceholderText(QString(99, '-'));
   // The selection list by city, compared by character code.
   std::stable_sort(selectTeams_.begin(), selectTeams_.end(), [&](int x, int y) {
-    return teams[Index(x)].Get(records::team::City) < teams[Index(y)].Get(records::team::City);
+    return league::ClubRecord(x).Get(records::team::City) < league::ClubRecord(y).Get(records::team::City);
   });
   selectTeam_->clear();
   selectTeam_->addItem("");
-  for (int t : selectTeams_) selectTeam_->addItem(ToQt(platform::FieldText(teams[Index(t)].Get(records::team::City))));
+  for (int t : selectTeams_) selectTeam_->addItem(ToQt(league::ClubCity(t)));
   filling_ = false;
 }
 
 void ScheduleWindow::WriteCalendar(int month, int day) {
-  int year = league::League().teams.TeamTable[1].Get(records::team::Year);
-  if (year < 1850 || year > 2100) year = kDefaultSeasonYear;
+  const int year = season::CalendarSeasonYear();
   const int length = QDate(year, month, 1).daysInMonth();
   calendarSetting_ = true;
   calendar_->setSelectedDate(QDate(year, month, std::clamp(day, 1, length)));
@@ -815,7 +798,7 @@ void ScheduleWindow::WriteCalendar(int month, int day) {
 
 void ScheduleWindow::ChooseDate(int month, int day) {
   const int year = calendar_->selectedDate().year();
-  const int length = QDate(year > 0 ? year : kDefaultSeasonYear, std::clamp(month, 1, 12), 1).daysInMonth();
+  const int length = QDate(year > 0 ? year : season::kDefaultCalendarYear, std::clamp(month, 1, 12), 1).daysInMonth();
   season::UpdateAutoplayCalendarDates(month, std::clamp(day, 1, length));
 }
 
@@ -1022,7 +1005,7 @@ void ScheduleWindow::PaintPitchingLeaders() {
     return d == 1 ? season::kCompleteGames : d == 2 ? season::kShutouts : d <= 7 ? season::kInningsPitched : season::kGames;
   };
   // Complete games and shutouts are drawn less often in modern seasons.
-  const int year = league::League().teams.TeamTable[1].Get(records::team::Year);
+  const int year = league::LeagueSeasonYear();
   int first = 0;
   while (true) {
     first = draw();
@@ -1073,12 +1056,10 @@ void ScheduleWindow::PaintNews() {
 void ScheduleWindow::PaintLive() {
   liveLabel_->setVisible(!livePanel_->Following());
   const int game = playing_;
-  if (game >= 1 && game <= league::League().schedule.ScheduleCount) {
+  if (game >= 1 && game <= season::ScheduledGameCount()) {
     const auto& g = season::ScheduledGame(game);
-    const auto& teams = league::League().teams.TeamTable;
     liveLabel_->setText(QString("Now Playing\n%1 @ %2")
-                            .arg(ToQt(platform::FieldText(teams[Index(g.Get(sg::VisitorTeam))].Get(records::team::City))),
-                                 ToQt(platform::FieldText(teams[Index(g.Get(sg::HomeTeam))].Get(records::team::City)))));
+                            .arg(ToQt(league::ClubCity(g.Get(sg::VisitorTeam))), ToQt(league::ClubCity(g.Get(sg::HomeTeam)))));
   } else {
     liveLabel_->setText("  No Games Selected  ");
   }
@@ -1089,7 +1070,7 @@ void ScheduleWindow::PaintLive() {
 namespace {
 int MarkedGames() {
   int n = 0;
-  for (int i = 1; i <= league::League().schedule.ScheduleCount; ++i) n += season::GameStatus(i) == season::kMarked ? 1 : 0;
+  for (int i = 1; i <= season::ScheduledGameCount(); ++i) n += season::GameStatus(i) == season::kMarked ? 1 : 0;
   return n;
 }
 }  // namespace
@@ -1299,14 +1280,8 @@ void ScheduleWindow::Join() {
     QApplication::beep();
     return;
   }
-  auto& g = engine::TheGame();
-  g.ManagerKind[1] = g.ManagerKind[2] = "H";
   const int game = league::DailyStatus().ScheduleGameIndex;
-  if (game > 0) {
-    season::ScheduledGame(game).Set(sg::ManagerKinds, 1, "H");
-    season::ScheduledGame(game).Set(sg::ManagerKinds, 2, "H");
-  }
-  g.GameUnderway = true;
+  season::TakeOverGameInHand(game);
   screen_->Refresh();
   RunScreen(game);
 }
@@ -1396,8 +1371,7 @@ void ScheduleWindow::ShowNewsBox(int row) {
     return;
   }
   if (row < 1 || row >= static_cast<int>(newsItems_.size()) || newsItems_[Index(row)] == 0) return;
-  const auto& item = league::League().records.NewsTable[Index(newsItems_[Index(row)])];
-  const std::string name = platform::FieldText(item.Get(records::news_item::Name));
+  const std::string name = season::NewsItemBoxName(newsItems_[Index(row)]);
   if (name.empty()) return;
   ShowBox({name, false});
 }

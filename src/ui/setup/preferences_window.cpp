@@ -30,6 +30,8 @@
 
 #include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
+#include "league/files/club_face.h"
+#include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
@@ -49,6 +51,7 @@
 #include "season/setup/game_start.h"
 #include "season/setup/game_start_state.h"
 #include "season/setup/park_picture.h"
+#include "season/setup/pending_game.h"
 #include "season/setup/preference_samples.h"
 #include "season/setup/weather.h"
 #include "ui/platform/qt_dialogs.h"
@@ -75,7 +78,7 @@ int ToStored(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() <<
 
 QString Swatch(int bgr) { return QString("background-color: %1; border: 1px solid black;").arg(FromStored(bgr).name()); }
 
-records::GameSetupRecord& Setup() { return league::League().setup.GameSetup; }
+records::GameSetupRecord& Setup() { return season::EditedPreferences(); }
 
 // A park picture the program draws itself: the field seen from behind home
 // plate, its sky by the kind (day, night, alternate), the park's name below.
@@ -123,7 +126,7 @@ QPixmap DrawnParkPicture(int kind, const QString& parkName) {
 QPixmap ParkPictureFile(int park, int configuration, int kind) {
   const std::string name = season::GameParkPicture(park, configuration, kind);
   if (!season::ParkPictureUsable(name)) return {};
-  const auto path = platform::HostPath(platform::JoinWindows(league::League().folders.BallparksFolder, name));
+  const auto path = platform::HostPath(platform::JoinWindows(league::BallparksFolderPath(), name));
   QPixmap picture;
   if (!picture.load(QString::fromStdString(path.string()))) return {};
   return picture.scaled(kParkPictureWidth, kParkPictureHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -500,7 +503,7 @@ void PreferencesWindow::BuildMiscExtras(QWidget*) {
     gameEra_->addItem(QString::number(year) + "A");
   }
   connect(gameEra_, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (!filling_ && index >= 0) league::League().rules.LeagueRules.Set(records::league_rules::GameEra, index);
+    if (!filling_ && index >= 0) season::SetGameEraChoice(index);
   });
 }
 
@@ -564,11 +567,7 @@ void PreferencesWindow::BuildParkTab(QWidget* page) {
     connect(use, &QPushButton::clicked, this, [this, kind] {
       auto* chosen = alternateImageFile_->currentItem();
       if (!chosen) return;
-      auto& parks = league::League().parks;
-      const int index = league::Game().ParkIndex;
-      if (index < 1 || index >= static_cast<int>(parks.ParkTable.size())) return;
-      parks.ParkTable[static_cast<std::size_t>(index)].Set(
-          records::park::ConfigPhotos(parks.ParkConfiguration, kind), FromQt(chosen->text()));
+      if (!season::AssignPendingParkPhoto(kind, FromQt(chosen->text()))) return;
       ShowParkPictures();
       const std::string question = "Would you like this change to be permanent?";
       if (platform::AskYesNo(question, question, false)) league::SaveParks();
@@ -581,18 +580,16 @@ void PreferencesWindow::BuildParkTab(QWidget* page) {
   layout->addStretch(1);
 
   connect(find, &QPushButton::clicked, this, [this] {
-    const auto& parks = league::League().parks;
-    const int index = league::Game().ParkIndex;
-    if (index < 1 || index >= static_cast<int>(parks.ParkTable.size())) return;
-    newParkFrame_->setTitle("Choose New Images For " +
-                            ToQt(platform::Trim(parks.ParkTable[static_cast<std::size_t>(index)].Get(records::park::ParkName))));
+    const auto park = season::PendingGamePark();
+    if (!park) return;
+    newParkFrame_->setTitle("Choose New Images For " + ToQt(park->name));
     alternateImageFile_->clear();
-    const QDir folder(QString::fromStdString(platform::HostPath(league::League().folders.BallparksFolder).string()));
+    const QDir folder(QString::fromStdString(platform::HostPath(league::BallparksFolderPath()).string()));
     alternateImageFile_->addItems(folder.entryList({"*.jpg*", "*.JPG*"}, QDir::Files));
     newParkFrame_->setVisible(true);
   });
   connect(alternateImageFile_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    const auto path = platform::HostPath(platform::JoinWindows(league::League().folders.BallparksFolder, FromQt(item->text())));
+    const auto path = platform::HostPath(platform::JoinWindows(league::BallparksFolderPath(), FromQt(item->text())));
     QPixmap picture;
     if (picture.load(QString::fromStdString(path.string())))
       extraImage_->setPixmap(picture.scaled(extraImage_->size(), Qt::KeepAspectRatio));
@@ -676,7 +673,7 @@ void PreferencesWindow::FillControls(const season::PreferenceControls& controls)
 void PreferencesWindow::FillPhraseFiles() {
   if (!phraseFiles_) return;
   phraseFiles_->clear();
-  const QDir folder(QString::fromStdString(platform::HostPath(league::League().folders.ProgramFolder).string()));
+  const QDir folder(QString::fromStdString(platform::HostPath(league::ProgramFolderPath()).string()));
   phraseFiles_->addItems(folder.entryList({"*.BBp*", "*.bbp*"}, QDir::Files));
   const QString stored = ToQt(platform::Trim(Setup().Get(gs::PhraseFileName)));
   for (int r = 0; r < phraseFiles_->count(); ++r)
@@ -691,10 +688,9 @@ void PreferencesWindow::Activate() {
   filling_ = true;
   holdOpeningRefresh_ = true;
   tabs_->setVisible(false);
-  auto& g = engine::TheGame();
   const bool pending = role_ == PreferencesRole::Play;
-  if (pending && g.Temperature < 0) engine::GenerateGameWeather();
-  folderLabel_->setText(" Game Folder: " + ToQt(league::League().folders.ProgramFolder) + " ");
+  if (pending) season::DrawPendingGameWeather();
+  folderLabel_->setText(" Game Folder: " + ToQt(league::ProgramFolderPath()) + " ");
 
   // The voices as the engine lists them; a stored voice past them is the first.
   const std::vector<std::string> voices = gVoiceSource ? gVoiceSource() : std::vector<std::string>{};
@@ -708,7 +704,6 @@ void PreferencesWindow::Activate() {
 
   // Managers.
   mainButton_->setText(pending ? "Play!" : "Ok");
-  const auto& teams = league::League().teams.TeamTable;
   for (int side = 1; side <= 2; ++side) {
     const auto s = static_cast<std::size_t>(side);
     QLabel* label = teamLabel_[s];
@@ -718,14 +713,14 @@ void PreferencesWindow::Activate() {
     teamImage_[s]->setVisible(false);
     if (pending) {
       const int team = league::Game().SideTeamNumber[s];
-      if (team >= 1 && team < static_cast<int>(teams.size())) {
-        const auto& club = teams[static_cast<std::size_t>(team)];
-        label->setText(ToQt(platform::Trim(club.Get(records::team::City))));
+      if (team >= 1 && team < records::team::kTableTeams) {
+        const league::ClubFace club = league::ClubFaceOf(team);
+        label->setText(ToQt(club.city));
         label->setStyleSheet(QString("color: %1; background-color: %2; padding: 2px;")
-                                 .arg(FromStored(club.Get(records::team::ForegroundColor)).name(),
-                                      FromStored(club.Get(records::team::BackgroundColor)).name()));
-        const std::string logo(club.Get(records::team::LogoName));
-        const auto path = platform::HostPath(platform::JoinWindows(league::League().folders.TeamLogosFolder, platform::Trim(logo)));
+                                 .arg(FromStored(static_cast<int>(club.foreground)).name(),
+                                      FromStored(static_cast<int>(club.background)).name()));
+        const std::string& logo = club.logo;
+        const auto path = platform::HostPath(platform::JoinWindows(league::TeamLogosFolderPath(), platform::Trim(logo)));
         std::error_code ec;
         const auto size = std::filesystem::exists(path, ec) ? static_cast<long long>(std::filesystem::file_size(path, ec)) : -1;
         QPixmap picture;
@@ -734,21 +729,22 @@ void PreferencesWindow::Activate() {
           teamImage_[s]->setVisible(true);
         }
       }
-      (g.ManagerKind[s] == "C" ? computerOption_[s] : humanOption_[s])->setChecked(true);
+      (season::ComputerManagesSide(side) ? computerOption_[s] : humanOption_[s])->setChecked(true);
     } else {
       label->setText(side == 1 ? "Road" : "Home");
       label->setStyleSheet("color: black; background-color: white; padding: 2px;");
       humanOption_[s]->setChecked(true);
     }
   }
-  if (pending && !g.GameUnderway) g.GameOver = false;
+  if (pending) season::ClearPendingGameOver();
+  const bool underway = season::PendingGameUnderway();
 
   // Game era: the league rules' choice, fixed for a league game or once under way.
-  gameEra_->setCurrentIndex(league::League().rules.LeagueRules.Get(records::league_rules::GameEra));
-  gameEra_->setEnabled(!(pending && (g.GameUnderway || g.GameType == league::GameKind::League)));
+  gameEra_->setCurrentIndex(season::GameEraChoice());
+  gameEra_->setEnabled(!(pending && (underway || season::PendingLeagueGame())));
 
   // Weather, before the first pitch of a pending game under an open sky.
-  weatherFrame_->setEnabled(pending && !g.GameUnderway && !season::IndoorGame());
+  weatherFrame_->setEnabled(pending && !underway && !season::IndoorGame());
   if (pending) {
     const season::WeatherListChoices weather = season::CurrentWeatherChoices();
     temperature_->setCurrentIndex(weather.temperature);
@@ -775,24 +771,10 @@ void PreferencesWindow::Activate() {
 void PreferencesWindow::ShowParkEffects() {
   parkEffect_->setVisible(false);
   if (role_ != PreferencesRole::Play) return;
-  const auto& g = engine::TheGame();
-  const auto& loader = league::TeamLoader();
-  const auto& teams = league::League().teams.TeamTable;
-  const int home = league::Game().SideTeamNumber[2];
-  if (home < 1 || home >= static_cast<int>(teams.size())) return;
-  const int homeYear = teams[static_cast<std::size_t>(home)].Get(records::team::Year);
-  const int fielding = std::clamp<int>(g.FieldingSide, 1, 2);
-  int pitcher = g.FieldersByPosition[static_cast<std::size_t>(fielding)][1];
-  int slot = fielding;
-  if (pitcher < 1) pitcher = 1, slot = 2;
-  const int pitcherYear = loader.GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(pitcher)].Get(records::player::Year);
-  const int year = season::ParkEffectYear(homeYear, pitcherYear);
-  const auto& parks = league::League().parks.ParkTable;
-  const int park = league::Game().ParkIndex;
-  if (year == 0 || park < 1 || park >= static_cast<int>(parks.size())) return;
-  const auto& record = parks[static_cast<std::size_t>(park)];
-  const season::ParkEffects e = season::ParkEffectsIn(record, year);
-  parkEffect_->setTitle(ToQt(platform::Trim(record.Get(records::park::ParkName))) + "-" + QString::number(year));
+  const auto shown = season::PendingGameParkEffects();
+  if (!shown) return;
+  const season::ParkEffects& e = shown->effects;
+  parkEffect_->setTitle(ToQt(shown->parkName) + "-" + QString::number(shown->year));
   for (int hand = 1; hand <= 2; ++hand) {
     const int values[] = {e.hits[hand], e.doubles[hand], e.triples[hand], e.homeRuns[hand]};
     for (int c = 0; c < 4; ++c) effectText_[static_cast<std::size_t>(c)][static_cast<std::size_t>(hand)]->setText(QString::number(values[c]));
@@ -806,14 +788,10 @@ void PreferencesWindow::ShowParkPictures() {
   parkFrame_->setEnabled(pending);
   for (auto* picture : parkImage_) picture->clear();
   if (!pending) return;
-  auto& parks = league::League().parks;
-  int index = league::Game().ParkIndex;
-  if (index < 1 || index >= static_cast<int>(parks.ParkTable.size())) index = 1;
-  league::SelectParkConfiguration();
-  const auto& park = parks.ParkTable[static_cast<std::size_t>(index)];
-  const QString name = ToQt(platform::Trim(park.Get(records::park::ParkName)));
+  const season::PendingPark park = season::ShownPendingPark();
+  const QString name = ToQt(park.name);
   for (int kind = 0; kind < 3; ++kind) {
-    QPixmap picture = ParkPictureFile(index, parks.ParkConfiguration, kind);
+    QPixmap picture = ParkPictureFile(park.index, park.configuration, kind);
     // A park without a picture of its own gets one the program draws.
     if (picture.isNull()) picture = DrawnParkPicture(kind, name);
     parkImage_[static_cast<std::size_t>(kind)]->setPixmap(picture);

@@ -16,6 +16,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "rosters/transactions/lineup_names.h"
+#include "league/files/club_face.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -38,10 +40,8 @@ namespace team = records::team;
 namespace {
 
 QString Qt(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
-records::ManagerRecord& Manager(int t) { return league::League().teams.ManagerTable[static_cast<std::size_t>(t)]; }
-std::string City(int t) {
-  return platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(t)].Get(team::City));
-}
+records::ManagerRecord& Manager(int t) { return rosters::ClubManagerRecord(t); }
+std::string City(int t) { return league::ClubCity(t); }
 void Select(QComboBox* box, int index) {
   if (index >= 0 && index < box->count()) box->setCurrentIndex(index);
 }
@@ -210,8 +210,7 @@ ManagerWindow::ManagerWindow(QWidget* parent, bool teamListEnabled) : QDialog(pa
   connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
     if (row < 0 || row >= static_cast<int>(gridPitchers_.size())) return;
     QStringList names{"No Preference"};
-    const auto& l = league::League().teams.LineupTable[static_cast<std::size_t>(team_)];
-    for (std::size_t k = 1; k <= 10; ++k) names << Qt(platform::Trim(l.Get(records::lineup::LineupNames, k)));
+    for (const std::string& name : rosters::LineupNamesOf(team_)) names << Qt(name);
     bool chosen = false;
     const QString pick = QInputDialog::getItem(this, "Choose Lineup Against: " + grid_->item(row, 0)->text(),
                                                "Lineup", names, 0, false, &chosen);
@@ -288,7 +287,7 @@ void ManagerWindow::Display() {
   Select(nextVsLeft_, m.Get(mr::NextLineupVsLeft) - 1);
   Select(nextVsRight_, m.Get(mr::NextLineupVsRight) - 6);
   computerGM_->setChecked(m.Get(mr::ComputerGM) == 1);
-  computerGM_->setEnabled(league::League().rules.LeagueRules.Get(records::league_rules::ComputerGM) != 0);
+  computerGM_->setEnabled(rosters::ComputerGMAllowed());
   rotateNext_->setChecked(m.Get(mr::RotateNextLineup) == 1);
   tiredCatchers_->setChecked(m.Get(mr::SubForTiredCatchers) == 1);
   if (m.Get(mr::PaceToExceedRealLifeUsage) <= 1) pace_->setChecked(m.Get(mr::PaceToExceedRealLifeUsage) == 1);
@@ -337,7 +336,7 @@ void ManagerWindow::Ok() {
 void OpenManagerWindow(QWidget* parent) {
   int lowest = 0;
   for (int t = 80; t >= 1; --t)
-    if (league::League().teams.TeamTable[static_cast<std::size_t>(t)].Get(team::Active) == 1) lowest = t;
+    if (league::ClubFaceOf(t).active) lowest = t;
   if (lowest == 0) {
     platform::ShowMessage("No teams available!", "No teams available!");
     return;

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "league/files/slot_player.h"
+#include "league/files/club_face.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -21,12 +23,8 @@ namespace halvar::ui::transactions {
 namespace {
 
 QString Qt(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
-std::string City(int t) {
-  return platform::RTrim(league::League().teams.TeamTable[static_cast<std::size_t>(t)].Get(records::team::City));
-}
-const records::PlayerRecord& Player(int place) {
-  return league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)];
-}
+std::string City(int t) { return league::ClubCity(t); }
+const records::PlayerRecord& Player(int place) { return league::SlotPlayer(1, place); }
 
 }  // namespace
 

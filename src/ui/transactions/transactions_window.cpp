@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "league/files/slot_player.h"
+#include "league/files/club_face.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -38,7 +40,7 @@ namespace team = records::team;
 namespace {
 
 QString Qt(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
-records::PlayerRecord& Place(int p) { return league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)]; }
+records::PlayerRecord& Place(int p) { return league::SlotPlayer(1, p); }
 QColor Rgb(std::int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
@@ -151,7 +153,7 @@ TransactionsWindow::TransactionsWindow(QWidget* parent) : QDialog(parent) {
 
   teams_ = rosters::ActiveTeamsByCity();
   for (int t : teams_)
-    teamList_->addItem(Qt(platform::RTrim(league::League().teams.TeamTable[static_cast<std::size_t>(t)].Get(team::City))));
+    teamList_->addItem(Qt(league::ClubCity(t)));
   connect(teamList_, &QComboBox::activated, this, [this](int i) {
     if (i >= 0 && i < static_cast<int>(teams_.size())) ShowTeam(teams_[static_cast<std::size_t>(i)]);
   });
@@ -190,14 +192,14 @@ bool TransactionsWindow::ShowTeam(int t) {
   for (std::size_t i = 0; i < teams_.size(); ++i)
     if (teams_[i] == t) teamList_->setCurrentIndex(static_cast<int>(i));
   selected_ = 0;
-  league::TeamLoader().PlayerIndex = 0;
+  league::SelectPlayer(0);
   DisplayRoster();
   DisplayPlayer();
-  const auto& r = league::League().teams.TeamTable[static_cast<std::size_t>(t)];
+  const league::ClubFace r = league::ClubFaceOf(t);
   for (QLabel* label : {rosterLabel_, playerLabel_}) {
     QPalette p = label->palette();
-    p.setColor(QPalette::Window, Rgb(r.Get(team::BackgroundColor)));
-    p.setColor(QPalette::WindowText, Rgb(r.Get(team::ForegroundColor)));
+    p.setColor(QPalette::Window, Rgb(static_cast<std::int32_t>(r.background)));
+    p.setColor(QPalette::WindowText, Rgb(static_cast<std::int32_t>(r.foreground)));
     label->setPalette(p);
   }
   return true;
@@ -214,7 +216,7 @@ void TransactionsWindow::DisplayRoster() {
 
 void TransactionsWindow::SelectPlayer(int row) {
   selected_ = row >= 0 && row < static_cast<int>(order_.size()) ? order_[static_cast<std::size_t>(row)] : 0;
-  league::TeamLoader().PlayerIndex = selected_;
+  league::SelectPlayer(selected_);
   if (row >= 0 && playerList_->currentRow() != row) {
     displaying_ = true;
     playerList_->setCurrentRow(row);
@@ -256,7 +258,7 @@ void TransactionsWindow::DisplayPlayer() {
   }
   const records::PlayerRecord& r = Place(selected_);
   const std::string first = platform::Trim(r.Get(player::FirstName)), last = platform::Trim(r.Get(player::LastName));
-  frame1_->setTitle(Qt(platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(team_)].Get(team::City))));
+  frame1_->setTitle(Qt(league::ClubCity(team_)));
   status_->setTitle(Qt(first + " " + last + " Status "));
   playerLabel_->setText(Qt(" " + first + " " + last + " Available Dates "));
   const int values[] = {r.Get(player::AtBatsTarget), r.Get(player::InningsTarget), r.Get(player::GamesTarget),

@@ -310,5 +310,33 @@ TEST_F(SetupTest, OpeningFontSizeFollowsTheScreenWidth) {
   EXPECT_EQ(Held().Get(OpeningFontSize), 10);
 }
 
+// A window's "open at start-up" switch: clearing it leaves another window's
+// choice alone, and only a change is written to the file.
+TEST_F(SetupTest, OpeningScreenSwitchKeepsAnotherWindowsChoice) {
+  constexpr int kHub = 2, kDraft = 5;
+  struct Case {
+    const char* name;
+    int stored, window;
+    bool on;
+    int kept;
+  };
+  const Case cases[] = {
+      {"on takes the choice", 0, kHub, true, kHub},
+      {"on replaces another window's", kDraft, kHub, true, kHub},
+      {"off clears its own", kHub, kHub, false, 0},
+      {"off leaves another window's", kDraft, kHub, false, kDraft},
+      {"off with none stays none", 0, kHub, false, 0},
+  };
+  LoadGameSetup();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Held().Set(OpeningScreen, static_cast<std::uint8_t>(c.stored));
+    ASSERT_TRUE(SaveGameSetup());
+    EXPECT_TRUE(league::KeepOpeningScreen(c.window, c.on));
+    EXPECT_EQ(league::ProgramSetup().Get(OpeningScreen), c.kept);
+    EXPECT_EQ(FileRecord().Get(OpeningScreen), c.kept);
+  }
+}
+
 }  // namespace
 }  // namespace halvar::records::game_setup

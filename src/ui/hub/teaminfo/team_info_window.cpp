@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "league/files/club_face.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -113,13 +114,7 @@ TeamInfoWindow::TeamInfoWindow(QWidget* parent, rh::TeamEditContext context, int
   for (int y = rh::kFirstBaseYear; y <= rh::kLastBaseYear; ++y) yearList_->addItem(" " + QString::number(y));
   leagueList_ = new QComboBox(basis);
   parkList_ = new QComboBox(basis);
-  const auto& parks = league::League().parks;
-  for (std::size_t k = 1; k < parks.ParkSortOrder.size(); ++k) {
-    const int park = parks.ParkSortOrder[k];
-    parkList_->addItem(park >= 1 && park < static_cast<int>(parks.ParkTable.size())
-                           ? Qt(parks.ParkTable[static_cast<std::size_t>(park)].Get(records::park::ParkName))
-                           : QString());
-  }
+  for (const std::string& park : rh::ParkItems()) parkList_->addItem(park.empty() ? QString() : Qt(park));
   search_ = new QLineEdit(basis);
   search_->setToolTip(" Search Parks. ");
   b->addWidget(new QLabel("Base Year", basis), 0, 0);
@@ -232,7 +227,7 @@ TeamInfoWindow::TeamInfoWindow(QWidget* parent, rh::TeamEditContext context, int
     if (refusal.empty()) return;
     platform::ShowMessage(refusal);
     const std::string city =
-        team_ > 0 ? platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(team_)].Get(team::City)) : "";
+        team_ > 0 ? league::ClubCity(team_) : "";
     abbreviation_->setText(Qt(platform::Trim(city.substr(0, 3))));
   });
   connect(city_, &QLineEdit::textEdited, this, [](const QString& text) {
@@ -245,17 +240,13 @@ TeamInfoWindow::TeamInfoWindow(QWidget* parent, rh::TeamEditContext context, int
   });
   connect(leagueList_, &QComboBox::activated, this, [this](int index) {
     if (team_ == 0 || busy_) return;
-    league::League().teams.TeamTable[static_cast<std::size_t>(team_)].Set(team::League, static_cast<std::uint8_t>(index + 1));
+    rh::SetTeamLeague(team_, index + 1);
     const char* q = "Assign all players to this original league?";
     if (!platform::AskYesNo(q, q, true)) return;
-    for (int p = 1; p <= 100; ++p)
-      league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)].Set(records::player::League,
-                                                                             static_cast<std::int16_t>(index + 1));
+    rh::SetPlayersLeague(index + 1);
   });
   auto parkNumber = [this] {
-    const int item = parkList_->currentIndex();
-    const auto& order = league::League().parks.ParkSortOrder;
-    return item >= 0 && item + 1 < static_cast<int>(order.size()) ? order[static_cast<std::size_t>(item + 1)] : 0;
+    return rh::ParkAtItem(parkList_->currentIndex());
   };
   connect(useYear, &QPushButton::clicked, this, [this] {
     rh::AssignTeamToYear(team_, rh::kFirstBaseYear + yearList_->currentIndex());
@@ -267,7 +258,7 @@ TeamInfoWindow::TeamInfoWindow(QWidget* parent, rh::TeamEditContext context, int
     Display();
   });
   auto carry = [this](bool year, int park) {
-    const std::string subject = year ? std::to_string(league::League().teams.TeamTable[static_cast<std::size_t>(team_)].Get(team::Year))
+    const std::string subject = year ? std::to_string(league::ClubFaceOf(team_).year)
                                      : platform::Trim(parkList_->currentText().toStdString());
     const std::string first = year ? "Set " + subject + " as the real life year for all players?"
                                    : "Set " + subject + " as the real life home park for all players?";
@@ -306,7 +297,7 @@ TeamInfoWindow::TeamInfoWindow(QWidget* parent, rh::TeamEditContext context, int
   busy_ = true;
   teams_ = rh::TeamsByCity();
   for (int n : teams_)
-    teamList_->addItem(Qt(platform::RTrim(league::League().teams.TeamTable[static_cast<std::size_t>(n)].Get(team::City))));
+    teamList_->addItem(Qt(league::ClubCity(n)));
   teamList_->setEnabled(context_ == rh::TeamEditContext::League);
   busy_ = false;
   const int first = context_ == rh::TeamEditContext::Team ? t : (t != 0 ? t : (teams_.empty() ? 0 : teams_.front()));
@@ -350,7 +341,7 @@ bool TeamInfoWindow::ShowTeam(int t) {
     if (teams_[i] == t) teamList_->setCurrentRow(static_cast<int>(i));
   // The league names of leagues 3 to 20 follow the team's year.
   leagueList_->clear();
-  for (const auto& item : rh::LeagueItems(league::League().teams.TeamTable[static_cast<std::size_t>(t)].Get(team::Year)))
+  for (const auto& item : rh::LeagueItems(league::ClubFaceOf(t).year))
     leagueList_->addItem(Qt(item));
   busy_ = false;
   Display();
@@ -380,10 +371,10 @@ void TeamInfoWindow::Display() {
   im_->setText(Qt(f.im));
   statistician_->setChecked(f.statistician);
   autoReport_->setChecked(f.autoReport);
-  const auto& r = league::League().teams.TeamTable[static_cast<std::size_t>(team_)];
-  yearList_->setCurrentIndex(rh::YearItem(r.Get(team::Year)));
+  const league::ClubFace r = league::ClubFaceOf(team_);
+  yearList_->setCurrentIndex(rh::YearItem(r.year));
   if (f.league >= 1 && f.league <= leagueList_->count()) leagueList_->setCurrentIndex(f.league - 1);
-  const int park = rh::ParkItem(r.Get(team::ParkNumber));
+  const int park = rh::ParkItem(r.park);
   if (park >= 0) parkList_->setCurrentIndex(park);
   busy_ = false;
   DisplayPictures();
@@ -391,7 +382,7 @@ void TeamInfoWindow::Display() {
 }
 
 void TeamInfoWindow::DisplayPictures() {
-  const auto& r = league::League().teams.TeamTable[static_cast<std::size_t>(team_)];
+  const auto& r = league::ClubRecord(team_);
   logoName_->setText(Qt(rh::StoredPictureName(team_, rh::Picture::Logo)));
   const QString letters = Qt(platform::Trim(r.Get(team::Abbreviation)));
   for (int k = 0; k < 4; ++k) {
@@ -418,7 +409,7 @@ void TeamInfoWindow::DisplayPictures() {
 }
 
 void TeamInfoWindow::DisplayColours() {
-  const QString city = Qt(platform::RTrim(league::League().teams.TeamTable[static_cast<std::size_t>(team_)].Get(team::City)));
+  const QString city = Qt(league::ClubCity(team_));
   auto paint = [&](QLabel* l, std::int32_t fore, std::int32_t back) {
     QPalette p = l->palette();
     p.setColor(QPalette::Window, Rgb(back));

@@ -1,0 +1,34 @@
+#include "league/files/slot_player.h"
+
+#include <cstddef>
+
+#include "league/files/team_slots.h"
+
+namespace halvar::league {
+
+using PlaceIndex = std::size_t;
+
+records::PlayerRecord& SlotPlayer(int slot, int place) { return TeamLoader().GamePlayers[PlaceIndex(slot)][PlaceIndex(place)]; }
+
+records::PlayerExtraRecord& SlotPlayerExtras(int slot, int place) { return TeamLoader().GamePlayers2[PlaceIndex(slot)][PlaceIndex(place)]; }
+
+const std::string& SlotPlayerNickname(int slot, int place) { return TeamLoader().PlayerNicknames[PlaceIndex(slot)][PlaceIndex(place)]; }
+
+int SlotClub(int slot) { return TeamLoader().LoadedTeam[PlaceIndex(slot)]; }
+
+void SelectClub(int slot, int team) {
+  auto& loader = TeamLoader();
+  loader.TeamSlot = slot;
+  loader.CurrentTeamNumber = team;
+}
+
+int SelectedClub() { return TeamLoader().CurrentTeamNumber; }
+
+void SelectPlayer(int place) { TeamLoader().PlayerIndex = place; }
+
+void SelectSlotPlayer(int slot, int place) {
+  TeamLoader().TeamSlot = slot;
+  SelectPlayer(place);
+}
+
+}  // namespace halvar::league

@@ -1,0 +1,36 @@
+#include "opening/main_view.h"
+
+#include "engine/core/game_state.h"
+#include "league/files/club_face.h"
+#include "league/files/folders.h"
+#include "league/files/league_state.h"
+#include "platform/basic.h"
+#include "records/league_rules_record.h"
+
+namespace halvar::opening {
+
+LeagueTitle OpeningTitle() {
+  const auto& lg = league::League();
+  LeagueTitle title;
+  title.year = lg.rules.LeagueRules.Get(records::league_rules::SeasonYear);
+  title.name = lg.records.LeagueDisplayName;
+  if (platform::Trim(title.name).empty()) title.name = platform::Trim(league::LeagueFolderPath());
+  for (int t = 1; t <= records::team::kLeagueTeams && title.year <= 0; ++t) {
+    const league::ClubFace club = league::ClubFaceOf(t);
+    if (club.active) title.year = club.year;
+  }
+  return title;
+}
+
+bool OpponentConnected() { return engine::TheGame().InternetConnected == "Y"; }
+
+void MarkOpponentLinkDown() { engine::TheGame().InternetConnected = "N"; }
+
+void DropOpponentLink() {
+  engine::TheGame().LocalSide = 0;
+  MarkOpponentLinkDown();
+}
+
+void ClearGameUnderway() { engine::TheGame().GameUnderway = false; }
+
+}  // namespace halvar::opening

@@ -1,0 +1,32 @@
+// What the team roster window reads of the league beside the roster form: the
+// program setup's roster switches, the roster date the form settled on, and
+// the club commands that load or save a whole club for the window.
+#pragma once
+
+namespace halvar::rosters {
+
+struct RosterSwitches {
+  bool displayAll = false;        // every player, not the active roster alone
+  bool photos = false;            // the players' photos beside the grid
+  bool newestGamesFirst = false;  // the game list's order
+};
+RosterSwitches RosterSetupSwitches();
+
+struct RosterDay {
+  int month = 0, day = 0;
+};
+// The roster date outside a game, as the form last set it.
+RosterDay RosterDate();
+
+// Reads club `team` afresh into slot 1 as the player import takes it; false when the load failed.
+bool LoadClubForImport(int team);
+// Writes the club of `slot` after an edit of one of its players' records.
+bool SaveEditedClub(int slot, int team);
+// Puts saved lineup `lineup` (1 to 10) of the club of `slot` on its card.
+bool UseSavedLineup(int slot, int team, int lineup);
+// A head-to-head game: this computer plays one side, the link the other.
+bool LinkedGame();
+// Whether the player at `place` of `slot` is on the inactive list.
+bool PlayerInactive(int slot, int place);
+
+}  // namespace halvar::rosters

@@ -1,0 +1,62 @@
+#include "season/autoplay/schedule_view.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/core/game_state.h"
+#include "league/files/club_face.h"
+#include "league/files/league_state.h"
+#include "league/files/schedule.h"
+#include "platform/basic.h"
+#include "records/news_item_record.h"
+#include "records/schedule_game_record.h"
+#include "records/team_record.h"
+#include "season/autoplay/queue.h"
+
+namespace halvar::season {
+
+namespace {
+constexpr int kFirstCalendarYear = 1850, kLastCalendarYear = 2100;
+bool CalendarYear(int year) { return year >= kFirstCalendarYear && year <= kLastCalendarYear; }
+}  // namespace
+
+int ScheduledGameCount() { return league::League().schedule.ScheduleCount; }
+
+void SetAllGameManagers(const char* visitor, const char* home) {
+  namespace sg = records::schedule_game;
+  for (int i = 1; i <= ScheduledGameCount(); ++i) {
+    auto& g = ScheduledGame(i);
+    if (visitor) g.Set(sg::ManagerKinds, 1, visitor);
+    g.Set(sg::ManagerKinds, 2, home);
+  }
+  league::SaveSchedule();
+}
+
+void TakeOverGameInHand(int game) {
+  auto& g = engine::TheGame();
+  g.ManagerKind[1] = g.ManagerKind[2] = "H";
+  if (game > 0) {
+    namespace sg = records::schedule_game;
+    ScheduledGame(game).Set(sg::ManagerKinds, 1, "H");
+    ScheduledGame(game).Set(sg::ManagerKinds, 2, "H");
+  }
+  g.GameUnderway = true;
+}
+
+int CalendarSeasonYear() {
+  const int year = league::LeagueSeasonYear();
+  return CalendarYear(year) ? year : kDefaultCalendarYear;
+}
+
+void SettleCalendarSeasonYear() {
+  auto& first = league::League().teams.TeamTable[1];
+  if (!CalendarYear(first.Get(records::team::Year))) first.Set(records::team::Year, static_cast<std::int16_t>(kDefaultCalendarYear));
+}
+
+std::string NewsItemBoxName(int item) {
+  const auto& news = league::League().records.NewsTable;
+  if (item < 1 || static_cast<std::size_t>(item) >= news.size()) return "";
+  return platform::FieldText(news[static_cast<std::size_t>(item)].Get(records::news_item::Name));
+}
+
+}  // namespace halvar::season

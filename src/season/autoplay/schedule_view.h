@@ -1,0 +1,32 @@
+// What the scheduled-games window reads and sets of the league beside the
+// queue: the schedule's size, every game's managers at once, the season its
+// calendar shows and a news item's box.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace halvar::season {
+
+// The schedule's games are 1 to this.
+int ScheduledGameCount();
+
+// Every game of the schedule gets `home` ("C" or "H") as its home manager and
+// `visitor` as its visiting one (none: the visitor's stays); then the schedule is saved.
+void SetAllGameManagers(const char* visitor, const char* home);
+
+// The person takes over both sides of the game in hand (`game` its schedule
+// entry, 0 for none), which is under way from here.
+void TakeOverGameInHand(int game);
+
+inline constexpr int kDefaultCalendarYear = 2015;
+// The season the calendar shows: the first club's year, or the default when
+// it lies outside 1850 to 2100.
+int CalendarSeasonYear();
+// The first club takes the default year when its own lies outside those years.
+void SettleCalendarSeasonYear();
+
+// The box file a news item names ("" when it names none).
+std::string NewsItemBoxName(int item);
+
+}  // namespace halvar::season
