@@ -60,7 +60,7 @@ int PlayGameCommand(const std::vector<std::string>& args) {
   int managed = 0, stopAfter = 0;
   std::array<std::string, 3> folders;  // an exhibition side's own league folder
   int park = 0, month = 0, day = 0;
-  char dayNight = 0;  // 'D' or 'N' when given
+  league::DayNight dayNight = league::DayNight::Unset;  // when given
   for (std::size_t i = 1; i < args.size(); ++i) {
     if (args[i] == "--park" && i + 1 < args.size()) {
       park = static_cast<int>(Number(args[++i]));
@@ -76,7 +76,7 @@ int PlayGameCommand(const std::vector<std::string>& args) {
       continue;
     }
     if (args[i] == "--night" || args[i] == "--day") {
-      dayNight = args[i] == "--night" ? 'N' : 'D';
+      dayNight = args[i] == "--night" ? league::DayNight::Night : league::DayNight::Day;
       continue;
     }
     if ((args[i] == "--visitor-league" || args[i] == "--home-league") && i + 1 < args.size()) {

@@ -274,7 +274,7 @@ std::string GameSession::SetUpScheduledGame(int game) {
   league::Session().PlayoffGame = false;
   league::DailyStatus().ScheduleGameIndex = game;
   league::DailyStatus().TickerAvailable = "Y";
-  g.DayNight = platform::UCase(record.Get(sg::DayNight)) == "D" ? "D" : "N";
+  g.DayNight = platform::UCase(record.Get(sg::DayNight)) == "D" ? league::DayNight::Day : league::DayNight::Night;
   engine::StartGameClock();
   league::Session().CurrentMonth = record.Get(sg::Month);
   league::Session().CurrentDay = record.Get(sg::Day);
@@ -295,7 +295,7 @@ std::string GameSession::SetUpPlayoffGame(int block, int series) {
 std::string GameSession::SetUpSpecialGame(int visitor, int home, int park, int month, int day, bool night,
                                           bool leagueGame, const std::array<std::string, 3>& sideFolders) {
   const season::OffScheduleGame setUp{.visitor = visitor, .home = home, .park = park, .month = month, .day = day,
-                                      .dayNight = night ? 'N' : 'D', .sideFolders = sideFolders, .leagueGame = leagueGame};
+                                      .dayNight = night ? league::DayNight::Night : league::DayNight::Day, .sideFolders = sideFolders, .leagueGame = leagueGame};
   if (const engine::GameSetUpResult r = season::SetUpOffScheduleGame(setUp); !r.Ok()) return SetUpFaultText(r);
   Begin(Managed::Both);
   return "";

@@ -441,7 +441,7 @@ TEST(SpecialScreenGame, ALeagueGamePostsAndBlocksEarlierDates) {
   formulas::SeedRandom(105);
   GameSession session;
   ASSERT_EQ(session.SetUpSpecialGame(3, 4, 0, 5, 10, false, true), "");
-  EXPECT_EQ(engine::TheGame().DayNight, "D");
+  EXPECT_EQ(engine::TheGame().DayNight, league::DayNight::Day);
   Start(session);
   PlayOut(session, [] {});
   ASSERT_TRUE(session.Over());

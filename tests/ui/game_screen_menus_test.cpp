@@ -406,7 +406,7 @@ TEST_P(ExhibitionSetUp, OneDateTimeOfDayAndWeather) {
   EXPECT_EQ(league::Session().CurrentMonth, standing.first);
   EXPECT_EQ(league::Session().CurrentDay, standing.second);
   const auto& g = engine::TheGame();
-  EXPECT_EQ(g.DayNight, c.dayNight);
+  EXPECT_EQ(g.DayNight, league::DayNightOfLetter(c.dayNight));
   EXPECT_EQ((g.StartClock / 100 + 24) % 24 >= c.startHour - 4 && g.StartClock / 100 <= c.startHour + 4, true)
       << g.StartClock;
   EXPECT_GE(g.Temperature, 0) << "the weather is drawn at the set-up";

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "league/files/day_night.h"
 #include "league/files/game_kind.h"
 #include "records/playoff_stats_record.h"
 #include "engine/core/game_state_types.h"
@@ -39,7 +40,7 @@ struct GameState : StepState,
   std::int32_t QuickPlayOn = 0;          // 1 while a game is played unseen to its end
   std::int32_t RestoringLastPlay = 0;    // 1 while the last play is taken back
   league::GameKind GameType = league::GameKind::Unset;
-  std::string DayNight;                  // "D" or "N" for the game in progress
+  league::DayNight DayNight = league::DayNight::Unset;  // of the game in progress
 
   // --- count, bases and the sides at bat and in the field ---
   std::int32_t BattingSide = 1;

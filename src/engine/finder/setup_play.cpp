@@ -317,7 +317,7 @@ void RunPlaySetUp() {
   g.DefenseDecider = fielding;
   if (f.ComputerManagesDefenses == 1 && g.LocalSide == 0 && batting != "C") g.DefenseDecider = "C";
   // 10.
-  f.DayNightIndex = g.DayNight == "N" ? 2 : 1;
+  f.DayNightIndex = g.DayNight == league::DayNight::Night ? 2 : 1;
   f.LastPlayText.clear();
   // 11. Responsible pitchers from the charges, unless errors or passed balls
   // already broke the inning, or the extra-inning runner rule put him there.

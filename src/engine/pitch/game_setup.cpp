@@ -210,7 +210,7 @@ GameSetUpResult SetUpGame(const GameSetUp& setUp) {
     // Neither the reset nor the review changes the schedule: the roster
     // limits both set count the club's games of the day once.
     const league::KeptGamesOnDay keptCount;
-    if (!setUp.dayNight.empty()) TheGame().DayNight = setUp.dayNight;
+    if (setUp.dayNight != league::DayNight::Unset) TheGame().DayNight = setUp.dayNight;
     ResetGameState();
     // Before any lineup is picked, so the lineups meet the roster the review leaves.
     if (setUp.reviewVisitorRoster || setUp.reviewHomeRoster)

@@ -66,7 +66,7 @@ void PrepareTheStep() {
   auto& g = G();
   auto& next = NextPlay();
   SetDeciders();
-  g.DayNightCode = g.DayNight == "N" ? 2 : 1;
+  g.DayNightCode = g.DayNight == league::DayNight::Night ? 2 : 1;
   next.PitcherBatsWarned = 0;
   if (g.ShowComputerPlays == 1 && !TheNextPlayView().SpectatorPauseVisible()) g.SpectatorPaused = "N";
 }

@@ -366,7 +366,7 @@ StepResult PlayCommandChosen() {
   a.CurrentGameOfDay = std::max<int>(1, record.Get(sg::GameOfDay));
   const bool night = platform::UCase(record.Get(sg::DayNight)) != "D";
   record.Set(sg::DayNight, platform::UCase(record.Get(sg::DayNight)));
-  g.DayNight = night ? "N" : "D";
+  g.DayNight = night ? league::DayNight::Night : league::DayNight::Day;
 
   const bool instant =
       league::League().setup.GameSetup.Get(records::game_setup::ComputerGameSpeed) == kInstantSpeed;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "league/files/game_globals.h"
+#include "league/files/day_night.h"
 #include "league/files/game_kind.h"
 #include "league/files/team_slots.h"
 #include "records/player_record.h"
@@ -94,6 +95,12 @@ bool KeptAsLetter(std::string_view name) {
   return false;
 }
 
+// The image keeps the time of day as its letter; another letter a box held
+// has none of its own here and goes as a blank, which reads back as another.
+std::string_view StoredLetter(league::DayNight light) {
+  return light == league::DayNight::Other ? std::string_view(" ") : league::DayNightLetter(light);
+}
+
 template <class T>
 void Put(Out& out, const T& v);
 template <class T>
@@ -127,6 +134,8 @@ void Put(Out& out, const T& v) {
     out.bytes += v;
   } else if constexpr (std::is_same_v<T, league::GameKind>) {
     Put(out, std::string(league::GameKindLetter(v)));  // kept as its letter
+  } else if constexpr (std::is_same_v<T, league::DayNight>) {
+    Put(out, std::string(StoredLetter(v)));
   } else if constexpr (IsPlainArray<T>::value) {
     out.bytes.append(reinterpret_cast<const char*>(v.data()), sizeof v);
   } else if constexpr (IsArray<T>::value) {
@@ -159,6 +168,10 @@ void Get(In& in, T& v) {
     std::string letter;
     Get(in, letter);
     v = league::GameKindOfLetter(letter);
+  } else if constexpr (std::is_same_v<T, league::DayNight>) {
+    std::string letter;
+    Get(in, letter);
+    v = league::DayNightOfLetter(letter);
   } else if constexpr (IsPlainArray<T>::value) {
     in.Raw(v);
   } else if constexpr (IsArray<T>::value) {

@@ -223,7 +223,7 @@ TEST_F(FinderPlaySetUpTest, PlaySetUpDecidersAndDayNight) {
   GameState& g = TheGame();
   g.ManagerKind[1] = "H";
   g.ManagerKind[2] = "H";
-  g.DayNight = "N";
+  g.DayNight = league::DayNight::Night;
   Finder().ComputerManagesOffenses = 1;
   RunPlaySetUp();
   EXPECT_EQ(g.OffenseDecider, "C");

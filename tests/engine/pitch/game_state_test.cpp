@@ -372,7 +372,7 @@ TEST_F(GameStateTest, StartClockFollowsTimeZoneDayNightAndDoubleheaders) {
     Manager(7).Set(records::manager::TimeZone, 2);
     league::Session().CurrentMonth = 6;
     league::Session().CurrentDay = 14;
-    TheGame().DayNight = c.dayNight;
+    TheGame().DayNight = league::DayNightOfLetter(c.dayNight);
     if (c.gameOfDay != 0) {
       Schedule(1, 3, 7, 6, 14, c.gameOfDay);
       Schedule(2, 3, 7, 6, c.secondSameDay ? 14 : 15, 2);
