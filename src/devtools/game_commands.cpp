@@ -163,7 +163,7 @@ int PlayGameCommand(const std::vector<std::string>& args) {
   // era; both sides the computer's, or the side the person stand-in manages his.
   season::GameStartChoices choices;
   choices.parkPicture = season::GameStart().ParkImageKind;
-  if (managed > 0) choices.managerKind[static_cast<std::size_t>(managed)] = "H";
+  if (managed > 0) choices.managerKind[static_cast<std::size_t>(managed)] = league::ManagerKind::Human;
   season::StartGame(choices);
   if (managed > 0) return PlayManagedGame(managed, stopAfter, playByPlay);
   // The lines are printed as each play is made; the game plays as it would unprinted.

@@ -28,7 +28,7 @@ Permission HoldClick() {
   auto& g = G();
   const int fs = g.FieldingSide;
   if (CallingSide() == g.BattingSide || g.PlayCallTurn == "OFFENSE" || (fs != 1 && fs != 2) ||
-      g.ManagerKind[Z(fs)] == "C" || (g.LocalSide > 0 && g.LocalSide != fs))
+      g.ManagerKind[Z(fs)] == league::ManagerKind::Computer || (g.LocalSide > 0 && g.LocalSide != fs))
     return kBeep;
   auto& chance = g.StealSuccessChance[1];
   if (g.RunnerHoldMode == "H") {

@@ -19,8 +19,8 @@ namespace {
 engine::GameState& G() { return engine::TheGame(); }
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
-bool SideIsComputer(int side) { return (side == 1 || side == 2) && G().ManagerKind[Z(side)] == "C"; }
-bool SideIsHuman(int side) { return (side == 1 || side == 2) && G().ManagerKind[Z(side)] == "H"; }
+bool SideIsComputer(int side) { return (side == 1 || side == 2) && G().ManagerKind[Z(side)] == league::ManagerKind::Computer; }
+bool SideIsHuman(int side) { return (side == 1 || side == 2) && G().ManagerKind[Z(side)] == league::ManagerKind::Human; }
 bool InternetClient() { return league::Session().InternetGame; }
 bool Connected() { return G().InternetConnected == "Y"; }
 

@@ -56,7 +56,7 @@ bool CutBack(std::string_view name, std::uint64_t length) {
 struct KeptAside {
   int parkIndex = 0;
   int localSide = 0;
-  std::string managers[3];
+  league::ManagerKind managers[3]{};
   std::string tickerAvailable;
   int scheduleGameIndex = 0;
   league::GameKind gameType = league::GameKind::Unset;

@@ -439,7 +439,7 @@ void HostGame::ReliefBeforeTheCallersCall() {
   const auto& fielders = g.FieldersByPosition[Z(hostSide)];
   // The link keeps the host's side a person's: the computer's own side is
   // known from the set-up, a person's side that left this call to it by the decider.
-  if (g.FieldingSide != hostSide || g.PlayCallTurn != "OFFENSE" || (g.DefenseDecider != "C" && !hostComputer_)) return;
+  if (g.FieldingSide != hostSide || g.PlayCallTurn != "OFFENSE" || (g.DefenseDecider != league::ManagerKind::Computer && !hostComputer_)) return;
   bool changed = false;
   if (fielders[1] == 0) {
     auto& loader = league::TeamLoader();
@@ -504,8 +504,8 @@ std::string HostGame::SetUpAndSend(game::GameSession& game, int visitor, int hom
   const std::string problem = game_->SetUpExhibition(visitor, home, managed);
   if (!problem.empty()) return problem;
   season::GameStartChoices choices;
-  choices.managerKind[Z(clientSide)] = "H";
-  choices.managerKind[Z(hostSide)] = hostPerson ? "H" : "C";
+  choices.managerKind[Z(clientSide)] = league::ManagerKind::Human;
+  choices.managerKind[Z(hostSide)] = hostPerson ? league::ManagerKind::Human : league::ManagerKind::Computer;
   if (!game_->ConfirmPreferences(choices)) return "The game could not be started.";
   game_->WatchComputerGame(false);
   engine::TheGame().InternetConnected = "Y";
@@ -705,7 +705,7 @@ void ClientGame::PlayerArrived(const PlayerGameData& player) {
 void ClientGame::GameStart() {
   auto& g = engine::TheGame();
   // Both sides are a person's: this manager's here, the other over the link.
-  g.ManagerKind[1] = g.ManagerKind[2] = "H";
+  g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
   g.GameOver = false;
   g.PlayLineCount = 0;
   shown_.clear();

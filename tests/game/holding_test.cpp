@@ -18,7 +18,7 @@ void Stage() {
   auto& g = G();
   g.BattingSide = 1;
   g.FieldingSide = 2;
-  g.ManagerKind[1] = g.ManagerKind[2] = "H";
+  g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
   g.PlayCallTurn = "DEFENSE";
   g.StealSuccessChance[1] = 50;
 }
@@ -113,8 +113,8 @@ TEST_F(HoldingTest, TheHoldBeepsOutsideAPersonsDefence) {
     void (*stage)();
   } cases[] = {
       {"the offence calls", [] { G().PlayCallTurn = "OFFENSE"; }},
-      {"a computer's defence", [] { G().ManagerKind[2] = "C"; }},
-      {"a computer's defence, human subs", [] { G().ManagerKind[2] = "C"; G().NoComputerSubs = 1; }},
+      {"a computer's defence", [] { G().ManagerKind[2] = league::ManagerKind::Computer; }},
+      {"a computer's defence, human subs", [] { G().ManagerKind[2] = league::ManagerKind::Computer; G().NoComputerSubs = 1; }},
       {"the other computer's defence", [] { G().LocalSide = 1; }},
   };
   for (const auto& c : cases) {

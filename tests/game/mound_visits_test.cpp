@@ -39,7 +39,7 @@ void Stage() {
   auto& g = G();
   g.BattingSide = 1;
   g.FieldingSide = 2;
-  g.ManagerKind[1] = g.ManagerKind[2] = "H";
+  g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
   g.GameUnderway = true;
   g.PlayCallTurn = "DEFENSE";
   g.FieldersByPosition[2][1] = 9;
@@ -62,8 +62,8 @@ TEST_F(MoundVisitsTest, AWarmingPitchersRowOpensHisSidesBullpenOnlyForTheDefence
   } cases[] = {
       {"a person's side, the defence to call", [] {}, {}, true},
       {"the offence to call", [] { G().PlayCallTurn = "OFFENSE"; }, {}, false},
-      {"a computer's side", [] { G().ManagerKind[2] = "C"; }, {}, false},
-      {"a computer's side, human subs", [] { G().ManagerKind[2] = "C"; G().NoComputerSubs = 1; }, {}, true},
+      {"a computer's side", [] { G().ManagerKind[2] = league::ManagerKind::Computer; }, {}, false},
+      {"a computer's side, human subs", [] { G().ManagerKind[2] = league::ManagerKind::Computer; G().NoComputerSubs = 1; }, {}, true},
       {"host, not the host's side", [] { G().InternetConnected = "Y"; }, {.netHostSide = 1}, false},
       {"host, the host's side", [] { G().InternetConnected = "Y"; }, {.netHostSide = 2}, true},
       {"client, not the client's side", [] { league::Session().InternetGame = true; }, {.netClientSide = 1}, false},

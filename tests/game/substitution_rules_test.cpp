@@ -44,7 +44,7 @@ void StageStart() {
     g.BattingSide = 1;
     g.FieldingSide = 2;
     g.Inning = 1;
-    g.ManagerKind[1] = g.ManagerKind[2] = "H";
+    g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
     g.GameUnderway = true;
     g.PlayCallTurn = "OFFENSE";
     for (int side = 1; side <= 2; ++side) {
@@ -83,9 +83,9 @@ TEST_F(SubstitutionRulesTest, TheBatterClickFollowsItsOrderOfTests) {
        "You may not pinch hit for the first batter!"},
       {"first batter, one out", [] { G().Outs = 1; }, BatterControl::Label, {}, Verdict::Allowed, ""},
       {"on-deck card at the first batter", [] {}, BatterControl::OnDeckLabel, {}, Verdict::Allowed, ""},
-      {"computer lineup", [] { G().ManagerKind[1] = "C"; }, BatterControl::Label, {}, Verdict::Message,
+      {"computer lineup", [] { G().ManagerKind[1] = league::ManagerKind::Computer; }, BatterControl::Label, {}, Verdict::Message,
        "You may not change the computer lineup!"},
-      {"computer lineup, human subs", [] { G().ManagerKind[1] = "C"; G().NoComputerSubs = 1; G().Outs = 1; },
+      {"computer lineup, human subs", [] { G().ManagerKind[1] = league::ManagerKind::Computer; G().NoComputerSubs = 1; G().Outs = 1; },
        BatterControl::Label, {}, Verdict::Allowed, ""},
       {"the other computer's side", [] { G().LocalSide = 2; }, BatterControl::Label, {}, Verdict::Beep, ""},
       {"turn light red", [] { G().Outs = 1; }, BatterControl::Label, {.turnLightRed = true}, Verdict::Beep, ""},
@@ -148,7 +148,7 @@ TEST_F(SubstitutionRulesTest, TheFielderClickWaitsForTheGameToStart) {
   g.RunnerOnBase[1] = 1;
   EXPECT_TRUE(FielderClickTest(FielderControl::Label, 4).Allowed());
   EXPECT_EQ(FielderClickTest(FielderControl::Picture, 4).verdict, Verdict::Silent);
-  g.ManagerKind[2] = "C";
+  g.ManagerKind[2] = league::ManagerKind::Computer;
   EXPECT_EQ(FielderClickTest(FielderControl::Label, 4).text, "You may not change the computer lineup!");
 }
 
@@ -161,9 +161,9 @@ TEST_F(SubstitutionRulesTest, TheMoundClickChoosesItsBullpen) {
   g.PlayCallTurn = "DEFENSE";
   EXPECT_EQ(FielderClickTest(FielderControl::Label, 1).side, 2);
   g.PlayCallTurn = "OFFENSE";
-  g.DefenseDecider = "H";
+  g.DefenseDecider = league::ManagerKind::Human;
   EXPECT_EQ(FielderClickTest(FielderControl::Label, 1).side, 1);
-  g.DefenseDecider = "C";
+  g.DefenseDecider = league::ManagerKind::Computer;
   EXPECT_EQ(FielderClickTest(FielderControl::Label, 1).side, 2);
   g.NoComputerSubs = 0;
   EXPECT_EQ(FielderClickTest(FielderControl::Label, 1).verdict, Verdict::Beep);

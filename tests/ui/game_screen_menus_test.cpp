@@ -228,8 +228,8 @@ TEST_F(GameScreenMenus, ThePreferencesTheScreenOpensAreFilled) {
   EXPECT_TRUE(computerBoth);
   EXPECT_TRUE(soundShown);
   EXPECT_TRUE(session.SetUpDone());
-  EXPECT_EQ(engine::TheGame().ManagerKind[1], "C");
-  EXPECT_EQ(engine::TheGame().ManagerKind[2], "C");
+  EXPECT_EQ(engine::TheGame().ManagerKind[1], league::ManagerKind::Computer);
+  EXPECT_EQ(engine::TheGame().ManagerKind[2], league::ManagerKind::Computer);
   EXPECT_TRUE(session.Watched());
   EXPECT_EQ(screen.PauseCommand()->text(), "Continue");
 

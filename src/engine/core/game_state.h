@@ -10,6 +10,7 @@
 
 #include "league/files/day_night.h"
 #include "league/files/game_kind.h"
+#include "league/files/manager_kind.h"
 #include "records/playoff_stats_record.h"
 #include "engine/core/game_state_types.h"
 #include "engine/core/step_state.h"
@@ -95,7 +96,7 @@ struct GameState : StepState,
   BySide<std::int32_t> PitchersUsedCount{};
 
   // --- managers, calls and the game's course ---
-  BySide<std::string> ManagerKind{};  // "H" or "C"; empty until the caller sets it
+  BySide<league::ManagerKind> ManagerKind{};  // `Unset` until the caller sets it
   bool GameOver = false;
   bool GameDoneShown = false;
   bool GameUnderway = false;  // from the first pitch thrown

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/game_state_types.h"
+#include "league/files/manager_kind.h"
 
 namespace halvar::engine {
 
@@ -48,8 +49,9 @@ struct StepState {
   BySide<std::array<std::string, kLineupPlayers + 1>> PitcherOutTexts{};
 
   // --- who decides and the calls before the pitch ---
-  std::string OffenseDecider = "C";  // "H"/"C": who makes the batting side's choices; set by the play-call set-up
-  std::string DefenseDecider = "C";  // the same for the fielding side
+  // Who makes the batting side's choices; set by the play-call set-up.
+  league::ManagerKind OffenseDecider = league::ManagerKind::Computer;
+  league::ManagerKind DefenseDecider = league::ManagerKind::Computer;  // the same for the fielding side
   std::string PlayCallTurn;          // "DEFENSE" when the next play is handed on at once
   std::array<std::int32_t, 4> StealSuccessChance{};  // percent by base 1..3; set by SetRunnerStealChances
   std::string BuntCall;              // "SAC" or "HIT"

@@ -147,7 +147,7 @@ std::string Infield(int d) {
 void SetDefensiveAlignment() {
   GameState& g = G();
   const int fielding = g.FieldingSide;
-  if (!IsSide(fielding) || g.ManagerKind[Z(fielding)] == "H") return;
+  if (!IsSide(fielding) || g.ManagerKind[Z(fielding)] == league::ManagerKind::Human) return;
   // The labels are only shown, and a change only redrawn, with the screen on.
   const bool shown = !QuickPlay();
   const std::string infieldBefore = shown ? g.InfieldAlignment : std::string();

@@ -173,7 +173,7 @@ void EndPlateAppearance() {
     g.InfieldAlignment = "NORMAL";
     g.OutfieldAlignment = "NORMAL";
     g.RunnerHoldMode = g.RunnerOnBase[2] > 0 ? "B" : "H";
-    if (g.ManagerKind[1] == "H" || g.ManagerKind[2] == "H" || g.ScreenlessPlay != 1) RefreshRunnersAndPitchMode();
+    if (g.ManagerKind[1] == league::ManagerKind::Human || g.ManagerKind[2] == league::ManagerKind::Human || g.ScreenlessPlay != 1) RefreshRunnersAndPitchMode();
   }
   const bool move = code == None || (!PitchOnly(code) && !codes::IsOneOf(code, {Steal, Ball, Strike}));
   if (move) {

@@ -220,8 +220,8 @@ GameSetUpResult SetUpGame(const GameSetUp& setUp) {
     if (!PickStandInLineup(side)) return Fault(GameSetUpFault::TooFewPlayers, side, clubs[side]);
 
   GameState& g = TheGame();
-  g.ManagerKind[1] = g.ManagerKind[2] = "C";
-  g.OffenseDecider = g.DefenseDecider = "C";
+  g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Computer;
+  g.OffenseDecider = g.DefenseDecider = league::ManagerKind::Computer;
   g.ScreenlessPlay = setUp.screenlessPlay;
   g.PitchByPitchMode = setUp.pitchByPitchMode;
   g.BattingSide = 1;

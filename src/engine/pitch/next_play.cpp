@@ -38,8 +38,8 @@ GameState& G() { return TheGame(); }
 bool Screenless() { return G().ScreenlessPlay == 1; }
 bool Zooming() { return G().QuickZoomTarget != "N"; }
 bool InternetClient() { return league::Session().InternetGame; }
-bool BothComputer() { return G().ManagerKind[1] == "C" && G().ManagerKind[2] == "C"; }
-bool AnyHuman() { return G().ManagerKind[1] == "H" || G().ManagerKind[2] == "H"; }
+bool BothComputer() { return G().ManagerKind[1] == league::ManagerKind::Computer && G().ManagerKind[2] == league::ManagerKind::Computer; }
+bool AnyHuman() { return G().ManagerKind[1] == league::ManagerKind::Human || G().ManagerKind[2] == league::ManagerKind::Human; }
 
 void SetDecidingSide() {
   const auto& g = G();
@@ -85,7 +85,7 @@ void RefreshBetweenPlays() {
   NextPlay().PinchHitterDefenseTurn = 0;
   g.PinchHitResponse[1] = 0;
   g.CurrentBatter = BatterDue(g.BattingSide);
-  if (g.LocalSide > 0) g.ManagerKind[1] = g.ManagerKind[2] = "H";
+  if (g.LocalSide > 0) g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
   // The weather of a game not yet under way (a negative temperature: never generated).
   if (!g.GameUnderway && g.Temperature < 0) GenerateGameWeather();
 }
@@ -96,7 +96,7 @@ bool OfferTheCall(int side) {
   auto& g = G();
   if (TheNextPlayView().OfferPlayCallOptions(side)) return true;
   g.ComputerForOnePlay[Index(side)] = 1;
-  g.ManagerKind[Index(side)] = "C";
+  g.ManagerKind[Index(side)] = league::ManagerKind::Computer;
   SetDeciders();
   return false;
 }
@@ -121,7 +121,7 @@ PassEnd RunTurnPass(NextPlayOutcome& outcome) {
     return PassEnd::Return;
   }
   if (g.PlayCallTurn == "DEFENSE") {
-    if (g.DefenseDecider == "C") {
+    if (g.DefenseDecider == league::ManagerKind::Computer) {
       RunComputerDefenseTurn();
       g.PlayCallTurn = "OFFENSE";
       g.PlayCall = "1 Pitch";
@@ -133,11 +133,11 @@ PassEnd RunTurnPass(NextPlayOutcome& outcome) {
     return PassEnd::Return;
   }
   if (g.PlayCallTurn == "OFFENSE") {
-    if (g.OffenseDecider == "C" && (g.ManagerKind[Index(g.BattingSide)] == "C" || g.NoComputerSubs == 0) &&
+    if (g.OffenseDecider == league::ManagerKind::Computer && (g.ManagerKind[Index(g.BattingSide)] == league::ManagerKind::Computer || g.NoComputerSubs == 0) &&
         !EngineDecidesThisStep()) {
       if (RunComputerPinchHitDecision()) return PassEnd::NextPass;
     }
-    if (g.OffenseDecider != "C") {
+    if (g.OffenseDecider != league::ManagerKind::Computer) {
       if (!OfferTheCall(g.BattingSide)) return PassEnd::NextPass;
       CloseTheStep();
       outcome = NextPlayOutcome::PlayCallAwaited;
@@ -203,19 +203,19 @@ void SetDeciders() {
   const int bs = g.BattingSide, fs = g.FieldingSide;
   if (!IsSide(bs) || !IsSide(fs)) return;
   g.OffenseDecider = g.ManagerKind[Index(bs)];
-  if (SetupValue(gs::ComputerManagesBothOffenses) == 1 && g.LocalSide == 0 && g.ManagerKind[Index(fs)] != "C")
-    g.OffenseDecider = "C";
+  if (SetupValue(gs::ComputerManagesBothOffenses) == 1 && g.LocalSide == 0 && g.ManagerKind[Index(fs)] != league::ManagerKind::Computer)
+    g.OffenseDecider = league::ManagerKind::Computer;
   g.DefenseDecider = g.ManagerKind[Index(fs)];
-  if (SetupValue(gs::ComputerManagesBothDefenses) == 1 && g.LocalSide == 0 && g.ManagerKind[Index(bs)] != "C")
-    g.DefenseDecider = "C";
+  if (SetupValue(gs::ComputerManagesBothDefenses) == 1 && g.LocalSide == 0 && g.ManagerKind[Index(bs)] != league::ManagerKind::Computer)
+    g.DefenseDecider = league::ManagerKind::Computer;
 }
 
 void RepairFieldingBattingOrder() {
   auto& g = G();
   const int fs = g.FieldingSide, bs = g.BattingSide;
   if (!IsSide(fs) || !IsSide(bs)) return;
-  if (!(g.ManagerKind[Index(bs)] == "H" || SetupValue(gs::ComputerManagesBothDefenses) == 1 ||
-        g.ManagerKind[Index(fs)] == "C"))
+  if (!(g.ManagerKind[Index(bs)] == league::ManagerKind::Human || SetupValue(gs::ComputerManagesBothDefenses) == 1 ||
+        g.ManagerKind[Index(fs)] == league::ManagerKind::Computer))
     return;
   for (int p = 2; p <= 9; ++p)
     if (FielderAt(fs, p) == 0) return;

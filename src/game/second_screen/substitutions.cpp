@@ -52,7 +52,7 @@ bool HalfInningUnderway() {
 
 Permission PinchHitFromGrid(int side, int player, const SubstitutionTurn& turn) {
   const auto& g = G();
-  if (Refused(turn) || !IsSide(side) || side != g.BattingSide || g.ManagerKind[Z(g.BattingSide)] != "H" ||
+  if (Refused(turn) || !IsSide(side) || side != g.BattingSide || g.ManagerKind[Z(g.BattingSide)] != league::ManagerKind::Human ||
       g.PlayCallTurn != "OFFENSE" || engine::NextPlay().PinchHitterSent == 1)
     return kBeep;
   if (!IsPlayer(player)) return kBeep;
@@ -61,7 +61,7 @@ Permission PinchHitFromGrid(int side, int player, const SubstitutionTurn& turn) 
 
 Permission PitchingChangeFromGrid(int side, int player, const SubstitutionTurn& turn) {
   const auto& g = G();
-  if (Refused(turn) || !IsSide(side) || side != g.FieldingSide || g.ManagerKind[Z(g.FieldingSide)] != "H" ||
+  if (Refused(turn) || !IsSide(side) || side != g.FieldingSide || g.ManagerKind[Z(g.FieldingSide)] != league::ManagerKind::Human ||
       g.PlayCallTurn == "OFFENSE")
     return kBeep;
   const int current = g.FieldersByPosition[Z(side)][1];

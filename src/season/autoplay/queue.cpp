@@ -401,7 +401,7 @@ StepResult JoinLiveGame(LiveQuickGame& live) {
   a.NowPlayingHold = 0;
   if (!EndPostingBatch()) return StepResult::GameFailed;
   live.HandOver();
-  g.ManagerKind[1] = g.ManagerKind[2] = "H";
+  g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
   const int game = league::DailyStatus().ScheduleGameIndex;
   if (game > 0) {
     ScheduledGame(game).Set(sg::ManagerKinds, 1, "H");

@@ -239,7 +239,7 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption, const Ga
     }
   }
 
-  h.SetManagerKinds(g.ManagerKind[1], g.ManagerKind[2]);
+  h.SetManagerKinds(league::ManagerKindLetter(g.ManagerKind[1]), league::ManagerKindLetter(g.ManagerKind[2]));
 
   // Read only: a scorecard column reached for writing is one the next game clears.
   const auto& cells = std::as_const(g).PlateAppearanceTexts;

@@ -73,7 +73,7 @@ ChallengeDialog* ManagerOpeners::ChallengeWindow() {
 bool ManagerOpeners::Bullpen(int side) {
   const auto& g = G();
   const bool person = side >= 1 && side <= 2 &&
-                      (g.ManagerKind[Z(side)] == "H" || engine::tactics::HumanSubsOnly());
+                      (g.ManagerKind[Z(side)] == league::ManagerKind::Human || engine::tactics::HumanSubsOnly());
   if (!person || (g.LocalSide > 0 && g.LocalSide != side)) {
     QApplication::beep();
     return false;
@@ -142,7 +142,7 @@ void ManagerOpeners::AskBaseCoach() {
 void ManagerOpeners::ShowChallengeDialog() {
   if (link_ && link_->ReviewOnLink()) return;
   const int side = engine::Finder().ReviewingSide;
-  const bool person = side >= 1 && side <= 2 && G().ManagerKind[Z(side)] == "H";
+  const bool person = side >= 1 && side <= 2 && G().ManagerKind[Z(side)] == league::ManagerKind::Human;
   const bool pictured = person && pictured_ == "challenge" && playPicture_.isNull();
   if (!person || !WindowsAnswer() || (!pictured_.empty() && !pictured)) {
     engine::DecideReplayReview();

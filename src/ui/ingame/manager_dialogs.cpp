@@ -758,7 +758,7 @@ void ChallengeDialog::Fill() {
   const auto& s = engine::SharedPlay();
   const int side = engine::Finder().ReviewingSide;
   if (side != 1 && side != 2) return;
-  const bool computer = G().ManagerKind[Z(side)] == "C";
+  const bool computer = G().ManagerKind[Z(side)] == league::ManagerKind::Computer;
   big_->setText(computer ? Q(gd::CityOf(side) + " requested a review") : QString("Replay"));
   remaining_->setText("Challenges Remaining: " + QString::number(G().ChallengesLeft[Z(side)]));
   ruling_->hide();

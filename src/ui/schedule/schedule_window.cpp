@@ -1300,7 +1300,7 @@ void ScheduleWindow::Join() {
     return;
   }
   auto& g = engine::TheGame();
-  g.ManagerKind[1] = g.ManagerKind[2] = "H";
+  g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
   const int game = league::DailyStatus().ScheduleGameIndex;
   if (game > 0) {
     season::ScheduledGame(game).Set(sg::ManagerKinds, 1, "H");

@@ -734,7 +734,7 @@ void PreferencesWindow::Activate() {
           teamImage_[s]->setVisible(true);
         }
       }
-      (g.ManagerKind[s] == "C" ? computerOption_[s] : humanOption_[s])->setChecked(true);
+      (g.ManagerKind[s] == league::ManagerKind::Computer ? computerOption_[s] : humanOption_[s])->setChecked(true);
     } else {
       label->setText(side == 1 ? "Road" : "Home");
       label->setStyleSheet("color: black; background-color: white; padding: 2px;");
@@ -985,7 +985,7 @@ void PreferencesWindow::Confirm() {
   PreferencesChoice choice;
   choice.controls = ReadControls();
   for (int side = 1; side <= 2; ++side)
-    choice.managerKind[static_cast<std::size_t>(side)] = computerOption_[static_cast<std::size_t>(side)]->isChecked() ? "C" : "H";
+    choice.managerKind[static_cast<std::size_t>(side)] = computerOption_[static_cast<std::size_t>(side)]->isChecked() ? league::ManagerKind::Computer : league::ManagerKind::Human;
   choice.parkImageKind = parkOption_[1]->isChecked() ? 1 : parkOption_[2]->isChecked() ? 2 : 0;
   choice.gameEra = gameEra_->currentIndex();
   newParkFrame_->setVisible(false);

@@ -37,14 +37,14 @@ TEST_F(NextPlayStepTest, TheDecidersFollowTheManagersAndTheComputerManagesPrefer
   };
   for (const Case& c : cases) {
     Between({});
-    G().ManagerKind[1] = c.visitor;
-    G().ManagerKind[2] = c.home;
+    G().ManagerKind[1] = league::ManagerKindOfLetter(c.visitor);
+    G().ManagerKind[2] = league::ManagerKindOfLetter(c.home);
     G().LocalSide = c.localSide;
     Preference(gs::ComputerManagesBothOffenses, c.bothOffenses);
     Preference(gs::ComputerManagesBothDefenses, c.bothDefenses);
     SetDeciders();
-    EXPECT_EQ(G().OffenseDecider, c.offense) << c.visitor << c.home << c.bothOffenses << c.bothDefenses;
-    EXPECT_EQ(G().DefenseDecider, c.defense) << c.visitor << c.home << c.bothOffenses << c.bothDefenses;
+    EXPECT_EQ(G().OffenseDecider, league::ManagerKindOfLetter(c.offense)) << c.visitor << c.home << c.bothOffenses << c.bothDefenses;
+    EXPECT_EQ(G().DefenseDecider, league::ManagerKindOfLetter(c.defense)) << c.visitor << c.home << c.bothOffenses << c.bothDefenses;
   }
 }
 
@@ -140,7 +140,7 @@ TEST_F(NextPlayStepTest, AComputerDefenceMovesAndHandsOverToTheComputerOffenceWh
 }
 
 TEST_F(NextPlayStepTest, APersonsSideIsOfferedTheCallAndTheStepWaitsForIt) {
-  G().ManagerKind[2] = "H";
+  G().ManagerKind[2] = league::ManagerKind::Human;
   EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::PlayCallAwaited);
   EXPECT_EQ(view.offered, std::vector<int>{2});
   EXPECT_EQ(NextPlay().DecidingSide, 2);
@@ -148,7 +148,7 @@ TEST_F(NextPlayStepTest, APersonsSideIsOfferedTheCallAndTheStepWaitsForIt) {
 
   // The offence's turn after the defence called its play.
   Between({});
-  G().ManagerKind[1] = "H";
+  G().ManagerKind[1] = league::ManagerKind::Human;
   view.offered.clear();
   EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::PlayCallAwaited);
   EXPECT_EQ(view.offered, std::vector<int>{1});
@@ -158,8 +158,8 @@ TEST_F(NextPlayStepTest, APersonsSideIsOfferedTheCallAndTheStepWaitsForIt) {
 
 TEST_F(NextPlayStepTest, WithNobodyToAnswerAPersonsCallGoesToTheComputerForThatPlay) {
   viewBound_.reset();
-  G().ManagerKind[1] = "H";
-  G().ManagerKind[2] = "H";
+  G().ManagerKind[1] = league::ManagerKind::Human;
+  G().ManagerKind[2] = league::ManagerKind::Human;
   EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::PitchDue);
   EXPECT_EQ(G().ComputerForOnePlay[1], 1);
   EXPECT_EQ(G().ComputerForOnePlay[2], 1);

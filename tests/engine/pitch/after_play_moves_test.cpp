@@ -161,7 +161,7 @@ TEST_F(AfterPlayMovesTest, AlignmentLabelsAndTheOutfieldFromTheNextToLastInning)
   } view;
   const platform::ScopedBinding<AfterPlayView> bound{AfterPlayViewBinding(), view};
   auto& g = TheGame();
-  g.ManagerKind[1] = "H";
+  g.ManagerKind[1] = league::ManagerKind::Human;
   g.ScreenlessPlay = 0;
   g.RegulationInnings = 9;
   g.Inning = 7;

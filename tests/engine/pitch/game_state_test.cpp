@@ -165,7 +165,7 @@ TEST_F(GameStateTest, ResetGivesStartValuesAndClearsTheLastGame) {
   g.RunnerOnBase[1] = 5;
   g.RunsBySide[1] = 4;
   g.RunsByInning[1][3] = 4;
-  g.ManagerKind[1] = "H";
+  g.ManagerKind[1] = league::ManagerKind::Human;
   g.GameOver = true;
   g.QuickPlayOn = 1;
   g.InfieldAlignment = "IN";
@@ -198,7 +198,7 @@ TEST_F(GameStateTest, ResetGivesStartValuesAndClearsTheLastGame) {
   EXPECT_EQ(g.RunnerOnBase[1], 0);
   EXPECT_EQ(g.RunsBySide[1], 0);
   EXPECT_EQ(g.RunsByInning[1][3], 0);
-  EXPECT_EQ(g.ManagerKind[1], "");  // the caller sets the managers after the reset
+  EXPECT_EQ(g.ManagerKind[1], league::ManagerKind::Unset);  // the caller sets the managers after the reset
   EXPECT_FALSE(g.GameOver);
   EXPECT_EQ(g.QuickPlayOn, 0);
   EXPECT_EQ(g.InfieldAlignment, "NORMAL");

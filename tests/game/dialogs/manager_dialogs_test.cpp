@@ -63,7 +63,7 @@ void Stage() {
   g.BattingSide = 1;
   g.FieldingSide = 2;
   g.Inning = 3;
-  g.ManagerKind[1] = g.ManagerKind[2] = "H";
+  g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
   g.GameUnderway = true;
   g.PlayCallTurn = "DEFENSE";
   league::Game().SideTeamNumber[1] = 1;
@@ -441,7 +441,7 @@ TEST_F(ManagerDialogsTest, FatigueShowsBetweenHalfInningsOrForThePersonAtBat) {
   g.Balls = 1;
   EXPECT_FALSE(FatigueReportShown(2));
   EXPECT_TRUE(FatigueReportShown(1));
-  g.ManagerKind[1] = "C";
+  g.ManagerKind[1] = league::ManagerKind::Computer;
   EXPECT_FALSE(FatigueReportShown(1));
 }
 
