@@ -418,7 +418,7 @@ bool GameSession::Underway() const { return underway_ || G().GameUnderway; }
 bool GameSession::AnyPersonSide() const { return G().ManagerKind[1] == league::ManagerKind::Human || G().ManagerKind[2] == league::ManagerKind::Human; }
 bool GameSession::BothComputer() const { return G().ManagerKind[1] == league::ManagerKind::Computer && G().ManagerKind[2] == league::ManagerKind::Computer; }
 int GameSession::CallingSide() const { return game::CallingSide(); }
-bool GameSession::OffenceCalls() const { return G().PlayCallTurn == "OFFENSE"; }
+bool GameSession::OffenceCalls() const { return G().PlayCallTurn == engine::PlayCallTurn::Offense; }
 int GameSession::PitchesThrown() const {
   int thrown = 0;
   for (int side = 1; side <= 2; ++side)
@@ -747,7 +747,7 @@ bool PitcherBatsWarning() {
   auto& g = G();
   auto& next = engine::NextPlay();
   const int bs = g.BattingSide;
-  if (g.PlayCallTurn != "OFFENSE" || !IsSide(bs)) return false;
+  if (g.PlayCallTurn != engine::PlayCallTurn::Offense || !IsSide(bs)) return false;
   const int slot = std::clamp(g.BattingSlot[Z(bs)], 1, 10);
   if (g.SlotPositions[Z(bs)][Z(slot)] != 1 || g.Balls != 0 || g.Strikes != 0) return false;
   if (league::League().setup.GameSetup.Get(gs::WarnBeforeMyPitcherBats) != 1 || next.PitcherBatsWarned != 0)
@@ -956,7 +956,7 @@ bool GameSession::Zoom(int item) {
   g.ManagerKind = kept;
   pausedByPerson_ = wasPaused;
   if (BothComputer() && Watched()) g.SpectatorPaused = "Y";
-  g.PlayCallTurn = "DEFENSE";
+  g.PlayCallTurn = engine::PlayCallTurn::Defense;
   engine::SetUpNextPlay();
   chainStarted_ = true;
   CollectLines(false);

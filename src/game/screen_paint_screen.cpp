@@ -266,7 +266,7 @@ void PaintMarkers(PaintedScreen& s, const Rect& parkImage, bool drawn, int bs, i
   a.outfield = g.OutfieldAlignment;
   a.outs = g.Outs;
   a.fullScreen = ms.screenSize == 1;
-  a.holding = g.RunnerHoldMode == "H" && g.RunnerOnBase[1] > 0;
+  a.holding = g.RunnerHoldMode == engine::RunnerHold::Holding && g.RunnerOnBase[1] > 0;
   const int slot = std::clamp(g.BattingSlot[Z(bs)], 1, 9);
   const int batter = g.BattingOrder[Z(bs)][Z(slot)];
   const int pitcher = g.FieldersByPosition[Z(fs)][1];

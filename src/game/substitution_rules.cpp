@@ -99,10 +99,10 @@ void AddPlayLines(const std::string& text) {
 
 int CallingSide() {
   const auto& g = G();
-  return g.PlayCallTurn == "OFFENSE" ? g.BattingSide : g.FieldingSide;
+  return g.PlayCallTurn == engine::PlayCallTurn::Offense ? g.BattingSide : g.FieldingSide;
 }
 
-bool OffenceCallsShown() { return G().PlayCallTurn == "OFFENSE"; }
+bool OffenceCallsShown() { return G().PlayCallTurn == engine::PlayCallTurn::Offense; }
 
 Permission BatterClickTest(BatterControl control, const ScreenTurn& turn) {
   const auto& g = G();

@@ -186,7 +186,7 @@ UndoOutcome DeleteLastPlay() {
   g.PlainBoxFileName = "N";
   league::Game().GameInProgress = true;
   g.GameUnderway = true;
-  g.PlayCallTurn = "DEFENSE";
+  g.PlayCallTurn = engine::PlayCallTurn::Defense;
   g.QuickZoomTarget = "N";
   g.LastPlayDeleted = "Y";
 

@@ -195,7 +195,7 @@ std::string SetUpStore::TakeGameData(const Frame& frame) {
   league::Session().CurrentDay = std::min(Byte(p, 10), 31);
   g.LocalSide = clientSide_;
   g.InternetConnected = "N";
-  g.PlayCallTurn = "DEFENSE";
+  g.PlayCallTurn = engine::PlayCallTurn::Defense;
   g.GameUnderway = false;
   g.UseDH = Plain(p.substr(4, 1));
   g.Inning = std::max(1, std::min(Byte(p, 11), kUpdateLastInning));

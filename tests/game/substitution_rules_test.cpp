@@ -46,7 +46,7 @@ void StageStart() {
     g.Inning = 1;
     g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
     g.GameUnderway = true;
-    g.PlayCallTurn = "OFFENSE";
+    g.PlayCallTurn = engine::PlayCallTurn::Offense;
     for (int side = 1; side <= 2; ++side) {
       g.BattingSlot[Z(side)] = 1;
       g.LineupSize[Z(side)] = 9;
@@ -90,7 +90,7 @@ TEST_F(SubstitutionRulesTest, TheBatterClickFollowsItsOrderOfTests) {
       {"the other computer's side", [] { G().LocalSide = 2; }, BatterControl::Label, {}, Verdict::Beep, ""},
       {"turn light red", [] { G().Outs = 1; }, BatterControl::Label, {.turnLightRed = true}, Verdict::Beep, ""},
       {"not under way", [] { G().GameUnderway = false; }, BatterControl::Label, {}, Verdict::Beep, ""},
-      {"host, the defence's call due", [] { G().Outs = 1; G().PlayCallTurn = "DEFENSE"; }, BatterControl::Label,
+      {"host, the defence's call due", [] { G().Outs = 1; G().PlayCallTurn = engine::PlayCallTurn::Defense; }, BatterControl::Label,
        {.netHostSide = 1}, Verdict::Beep, ""},
   };
   for (const auto& c : cases) {
@@ -141,7 +141,7 @@ TEST_F(SubstitutionRulesTest, TheDesignatedHitterMustBatFirst) {
 
 TEST_F(SubstitutionRulesTest, TheFielderClickWaitsForTheGameToStart) {
   auto& g = G();
-  g.PlayCallTurn = "DEFENSE";
+  g.PlayCallTurn = engine::PlayCallTurn::Defense;
   EXPECT_EQ(FielderClickTest(FielderControl::Label, 3).verdict, Verdict::Beep);
   g.FieldersByPosition[2][3] = 0;
   EXPECT_TRUE(FielderClickTest(FielderControl::OtherLabel, 3).Allowed());
@@ -158,9 +158,9 @@ TEST_F(SubstitutionRulesTest, TheMoundClickChoosesItsBullpen) {
   auto& g = G();
   g.RunnerOnBase[2] = 2;
   g.NoComputerSubs = 1;
-  g.PlayCallTurn = "DEFENSE";
+  g.PlayCallTurn = engine::PlayCallTurn::Defense;
   EXPECT_EQ(FielderClickTest(FielderControl::Label, 1).side, 2);
-  g.PlayCallTurn = "OFFENSE";
+  g.PlayCallTurn = engine::PlayCallTurn::Offense;
   g.DefenseDecider = league::ManagerKind::Human;
   EXPECT_EQ(FielderClickTest(FielderControl::Label, 1).side, 1);
   g.DefenseDecider = league::ManagerKind::Computer;
@@ -221,7 +221,7 @@ TEST_F(SubstitutionRulesTest, TheStarterMustFaceABatter) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     StageStart();
-    G().PlayCallTurn = "DEFENSE";
+    G().PlayCallTurn = engine::PlayCallTurn::Defense;
     c.stage();
     const Permission p = PitchingChangeTest(2, 20);
     EXPECT_EQ(p.Allowed(), c.allowed);

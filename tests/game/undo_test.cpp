@@ -158,7 +158,7 @@ TEST_F(UndoTest, EachPlayTakenBackLeavesTheGameAndItsSaveAsBefore) {
 
     const auto& g = engine::TheGame();
     EXPECT_EQ(Now(), before);
-    EXPECT_EQ(g.PlayCallTurn, "DEFENSE");
+    EXPECT_EQ(g.PlayCallTurn, engine::PlayCallTurn::Defense);
     EXPECT_EQ(g.LastPlayDeleted, "Y");
     // The deleted play stays in the log, marked, and in the film.
     ASSERT_EQ(g.PlayLogCount, logBefore + 1);

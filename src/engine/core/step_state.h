@@ -52,7 +52,7 @@ struct StepState {
   // Who makes the batting side's choices; set by the play-call set-up.
   league::ManagerKind OffenseDecider = league::ManagerKind::Computer;
   league::ManagerKind DefenseDecider = league::ManagerKind::Computer;  // the same for the fielding side
-  std::string PlayCallTurn;          // "DEFENSE" when the next play is handed on at once
+  engine::PlayCallTurn PlayCallTurn = engine::PlayCallTurn::None;  // Defense when the next play is handed on at once
   std::array<std::int32_t, 4> StealSuccessChance{};  // percent by base 1..3; set by SetRunnerStealChances
   std::string BuntCall;              // "SAC" or "HIT"
   std::int32_t CurrentBase = 0;      // the base a runner procedure or decision works on
@@ -67,7 +67,7 @@ struct StepState {
   std::int32_t StealLeadBase = 0;
   std::string RunnerBreaksEarly = "N";
   std::int32_t NoJumpPitch = 0;
-  std::string RunnerHoldMode = "H";  // "H" holding the runner on first, "B" playing behind him
+  RunnerHold RunnerHoldMode = RunnerHold::Holding;  // how the runner on first is played
   std::int32_t BallsBeforePitch = 0;
   std::int32_t StrikesBeforePitch = 0;
   std::int32_t PitchoutBuntSquared = 0;

@@ -163,7 +163,7 @@ void RunComputerDefenseTurn() {
   g.PitchingMode = PitchingMode::Normal;
   // A change due from a delay or the roster window is still the step's to make.
   if (!EngineDecidesThisStep() || NextPlay().PitcherChangeDue == 1) ConsiderPitchingChange();
-  g.PlayCallTurn = "OFFENSE";
+  g.PlayCallTurn = engine::PlayCallTurn::Offense;
   if (g.DefenseDecider == league::ManagerKind::Computer) g.PlayCall = "1 Pitch";
 }
 
@@ -201,7 +201,7 @@ bool RunComputerPinchHitDecision() {
   manager_seam::DecidePinchHitter();
   next.PinchHitSearchActive = 0;
   if (g.ManagerKind[Index(fs)] == league::ManagerKind::Human && next.PinchHitterSent == 1) {
-    g.PlayCallTurn = "DEFENSE";
+    g.PlayCallTurn = engine::PlayCallTurn::Defense;
     return true;
   }
   return false;

@@ -126,7 +126,7 @@ void CloseHalfInning() {
   if (g.ScreenlessPlay != 1) RunBullpenPass(true);
   g.Balls = 0;
   g.Strikes = 0;
-  g.RunnerHoldMode = "H";
+  g.RunnerHoldMode = engine::RunnerHold::Holding;
   if (g.ScreenlessPlay != 1) TheAfterPlayView().SetHoldLabel("H", "Holding the runner");
   g.HalfInningOver = "Y";
   g.Outs = 0;
@@ -144,7 +144,7 @@ void CloseHalfInning() {
   g.ModeDisplayMarker = 0;
   g.BasesOccupied.clear();
   if (g.ManagerKind[1] == league::ManagerKind::Human || g.ManagerKind[2] == league::ManagerKind::Human || g.ScreenlessPlay != 1) RefreshRunnersAndPitchMode();
-  if (g.ScreenlessPlay != 1) g.PlayCallTurn = "DEFENSE";
+  if (g.ScreenlessPlay != 1) g.PlayCallTurn = engine::PlayCallTurn::Defense;
   const int team = SideTeam(g.BattingSide);
   const auto& table = league::League().teams.TeamTable;
   const std::string club = team >= 0 && Index(team) < table.size() ? platform::Trim(table[Index(team)].Get(records::team::City)) : "";

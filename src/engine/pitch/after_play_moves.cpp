@@ -53,7 +53,7 @@ bool HalfInningJustBegun() {
 
 void RunTicker() {
   auto& g = TheGame();
-  if (g.PlayCallTurn != "DEFENSE") return;
+  if (g.PlayCallTurn != engine::PlayCallTurn::Defense) return;
   const bool league = g.GameType != league::GameKind::Exhibition && RuleValue(lr::Ticker) == 1;
   const int r4 = formulas::RandomNumber(4);
   if (league && g.Balls == 0 && g.Strikes == 0 && Finder().ChancesOnly != FinderCall::ChancesOnly &&
@@ -183,7 +183,7 @@ bool QuickPinchHitter() {
   }
   if (consider) after_play_seam::DecidePinchHitter();
   if (g.PinchHitResponse[1] != 1) return false;
-  g.PlayCallTurn = "DEFENSE";
+  g.PlayCallTurn = engine::PlayCallTurn::Defense;
   // Handed to the defence once: the step between plays that takes the call
   // clears the mark too, but a chain without it would end every later play here.
   g.PinchHitResponse[1] = 0;

@@ -43,7 +43,7 @@ bool AnyHuman() { return G().ManagerKind[1] == league::ManagerKind::Human || G()
 
 void SetDecidingSide() {
   const auto& g = G();
-  NextPlay().DecidingSide = g.PlayCallTurn == "OFFENSE" ? g.BattingSide : g.FieldingSide;
+  NextPlay().DecidingSide = g.PlayCallTurn == engine::PlayCallTurn::Offense ? g.BattingSide : g.FieldingSide;
 }
 
 void FixGameType() {
@@ -76,10 +76,9 @@ void RefreshBetweenPlays() {
   auto& g = G();
   if (g.InternetConnected == "Y") TheNextPlayView().SendCloseBaseChoice();
   g.BasesOccupied = OccupiedBasesText();
-  if (!InternetClient() && !Screenless() && g.PlayCallTurn == "DEFENSE") RefreshRunnersAndPitchMode();
+  if (!InternetClient() && !Screenless() && g.PlayCallTurn == engine::PlayCallTurn::Defense) RefreshRunnersAndPitchMode();
   g.TakePitchOn = 0;
-  if (g.RunnerHoldMode != "H" && g.RunnerHoldMode != "B") g.RunnerHoldMode = "H";
-  if (g.BasesOccupied.empty()) g.RunnerHoldMode = "H";
+  if (g.BasesOccupied.empty()) g.RunnerHoldMode = engine::RunnerHold::Holding;
   // The defence's answer to a pinch hitter is this step's: left set, every
   // later pitch handed the play on before the step's end and kept its calls.
   NextPlay().PinchHitterDefenseTurn = 0;
@@ -120,10 +119,10 @@ PassEnd RunTurnPass(NextPlayOutcome& outcome) {
     outcome = NextPlayOutcome::GameFinished;
     return PassEnd::Return;
   }
-  if (g.PlayCallTurn == "DEFENSE") {
+  if (g.PlayCallTurn == engine::PlayCallTurn::Defense) {
     if (g.DefenseDecider == league::ManagerKind::Computer) {
       RunComputerDefenseTurn();
-      g.PlayCallTurn = "OFFENSE";
+      g.PlayCallTurn = engine::PlayCallTurn::Offense;
       g.PlayCall = "1 Pitch";
       return PassEnd::NextPass;
     }
@@ -132,7 +131,7 @@ PassEnd RunTurnPass(NextPlayOutcome& outcome) {
     outcome = NextPlayOutcome::PlayCallAwaited;
     return PassEnd::Return;
   }
-  if (g.PlayCallTurn == "OFFENSE") {
+  if (g.PlayCallTurn == engine::PlayCallTurn::Offense) {
     if (g.OffenseDecider == league::ManagerKind::Computer && (g.ManagerKind[Index(g.BattingSide)] == league::ManagerKind::Computer || g.NoComputerSubs == 0) &&
         !EngineDecidesThisStep()) {
       if (RunComputerPinchHitDecision()) return PassEnd::NextPass;
@@ -143,7 +142,7 @@ PassEnd RunTurnPass(NextPlayOutcome& outcome) {
       outcome = NextPlayOutcome::PlayCallAwaited;
       return PassEnd::Return;
     }
-    g.PlayCallTurn = "DEFENSE";
+    g.PlayCallTurn = engine::PlayCallTurn::Defense;
     if (!AnyHuman() || NextPlay().PinchHitterDefenseTurn != 1) {
       outcome = NextPlayOutcome::PitchDue;
       return PassEnd::Return;
@@ -151,7 +150,7 @@ PassEnd RunTurnPass(NextPlayOutcome& outcome) {
     return PassEnd::NextPass;
   }
   // Any other turn starts with the defence.
-  g.PlayCallTurn = "DEFENSE";
+  g.PlayCallTurn = engine::PlayCallTurn::Defense;
   return PassEnd::NextPass;
 }
 

@@ -220,7 +220,7 @@ void CheckRunnerJump() {
       h *= 0.5;
   }
   h = std::clamp(h, 1.0, 90.0);
-  if (g.RunnerHoldMode == "B") h *= 0.3;
+  if (g.RunnerHoldMode == engine::RunnerHold::Behind) h *= 0.3;
   const int r20 = formulas::RandomNumber(20);
   if (g.ManagerKind[Index(g.BattingSide)] == league::ManagerKind::Human && g.StealSuccessChance[1] >= r20 + 50) h *= 1.1;
   if (formulas::RandomNumber(100) <= h) {

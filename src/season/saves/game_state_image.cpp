@@ -105,9 +105,13 @@ std::string_view StoredLetter(league::ManagerKind kind) { return league::Manager
 std::string_view StoredLetter(league::DayNight light) {
   return light == league::DayNight::Other ? std::string_view(" ") : league::DayNightLetter(light);
 }
+std::string_view StoredLetter(engine::PlayCallTurn turn) { return engine::PlayCallTurnWord(turn); }
+std::string_view StoredLetter(engine::RunnerHold hold) { return engine::RunnerHoldLetter(hold); }
 void FromLetter(std::string_view letter, league::GameKind& kind) { kind = league::GameKindOfLetter(letter); }
 void FromLetter(std::string_view letter, league::ManagerKind& kind) { kind = league::ManagerKindOfLetter(letter); }
 void FromLetter(std::string_view letter, league::DayNight& light) { light = league::DayNightOfLetter(letter); }
+void FromLetter(std::string_view letter, engine::RunnerHold& hold) { hold = engine::RunnerHoldOfLetter(letter); }
+void FromLetter(std::string_view word, engine::PlayCallTurn& turn) { turn = engine::PlayCallTurnOfWord(word); }
 
 template <class T>
 concept StoredAsLetter = requires(T v, std::string_view letter) {

@@ -236,7 +236,7 @@ ResumeOutcome ResumeGame(const std::string& name, bool undo) {
   }
   g.GameOver = false;
   g.GameUnderway = true;
-  g.PlayCallTurn = "DEFENSE";
+  g.PlayCallTurn = engine::PlayCallTurn::Defense;
   // The whole state as the save left it (a game saved at its start is not
   // yet under way): the game then plays on as if it had never stopped.
   // Without it the game goes on from the box records alone.

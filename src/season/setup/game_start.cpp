@@ -186,7 +186,7 @@ GameStartOutcome StartGame(const GameStartChoices& choices, GameStartView& view)
   }
   SettleGameEra(choices.gameEra);
   if (pending) {
-    g.PlayCallTurn = "DEFENSE";
+    g.PlayCallTurn = engine::PlayCallTurn::Defense;
     for (int side = 1; side <= engine::kSides; ++side)
       g.ManagerKind[Index(side)] = choices.managerKind[Index(side)] == league::ManagerKind::Computer ? league::ManagerKind::Computer : league::ManagerKind::Human;
     // A game under way keeps its rosters: the review moves players on and

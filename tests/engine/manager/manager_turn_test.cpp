@@ -42,7 +42,7 @@ TEST_F(ManagerTurnTest, TheDefencesProceduresComeInTheirOrder) {
   RunComputerDefenseTurn();
   EXPECT_EQ(consulted, (std::vector<std::string>{"late defence", "empty position", "batting order", "alignment",
                                                  "pitching change"}));
-  EXPECT_EQ(G().PlayCallTurn, "OFFENSE");
+  EXPECT_EQ(G().PlayCallTurn, engine::PlayCallTurn::Offense);
   EXPECT_EQ(G().PlayCall, "1 Pitch");
   EXPECT_EQ(G().PitchingMode, engine::PitchingMode::Normal);
 }
@@ -141,7 +141,7 @@ TEST_F(ManagerTurnTest, APinchHitterSentAgainstAPersonsDefenceHandsItTheTurn) {
   G().ManagerKind[2] = league::ManagerKind::Human;
   const platform::ScopedSeam sends(manager_seam::DecidePinchHitter, [] { NextPlay().PinchHitterSent = 1; });
   EXPECT_TRUE(RunComputerPinchHitDecision());
-  EXPECT_EQ(G().PlayCallTurn, "DEFENSE");
+  EXPECT_EQ(G().PlayCallTurn, engine::PlayCallTurn::Defense);
   // Once sent, no second pinch hitter for the same plate appearance.
   EXPECT_FALSE(RunComputerPinchHitDecision());
 }

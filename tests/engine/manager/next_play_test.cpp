@@ -117,22 +117,21 @@ TEST_F(NextPlayStepTest, TheBatterDueAndTheBasesAreCarriedToTheNextPitch) {
   Between({.first = 7, .third = 3});
   G().BattingSlot[1] = 6;
   G().BasesOccupied = "stale";
-  G().RunnerHoldMode = "X";
   EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::PitchDue);
   EXPECT_EQ(G().CurrentBatter, 6);
   EXPECT_EQ(G().BasesOccupied, "13");
-  EXPECT_EQ(G().RunnerHoldMode, "H");
+  EXPECT_EQ(G().RunnerHoldMode, engine::RunnerHold::Holding);
 
   Between({});
-  G().RunnerHoldMode = "B";
+  G().RunnerHoldMode = engine::RunnerHold::Behind;
   SetUpNextPlay();
-  EXPECT_EQ(G().RunnerHoldMode, "H");  // bases empty: nobody to play behind
+  EXPECT_EQ(G().RunnerHoldMode, engine::RunnerHold::Holding);  // bases empty: nobody to play behind
 }
 
 TEST_F(NextPlayStepTest, AComputerDefenceMovesAndHandsOverToTheComputerOffenceWhichPitches) {
   G().Inning = 6;
   EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::PitchDue);
-  EXPECT_EQ(G().PlayCallTurn, "DEFENSE");
+  EXPECT_EQ(G().PlayCallTurn, engine::PlayCallTurn::Defense);
   EXPECT_EQ(G().PlayCall, "1 Pitch");
   EXPECT_EQ(NextPlay().PitchDue, 1);
   EXPECT_EQ(consulted, (std::vector<std::string>{"alignment", "pitching change", "pinch hitter"}));
@@ -152,7 +151,7 @@ TEST_F(NextPlayStepTest, APersonsSideIsOfferedTheCallAndTheStepWaitsForIt) {
   view.offered.clear();
   EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::PlayCallAwaited);
   EXPECT_EQ(view.offered, std::vector<int>{1});
-  EXPECT_EQ(G().PlayCallTurn, "OFFENSE");
+  EXPECT_EQ(G().PlayCallTurn, engine::PlayCallTurn::Offense);
   EXPECT_EQ(NextPlay().DecidingSide, 1);
 }
 

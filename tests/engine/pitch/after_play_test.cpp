@@ -255,13 +255,13 @@ TEST_F(AfterPlayTest, HoldModeAfterTheAppearanceFollowsARunnerOnSecond) {
   g.ResultCode = Single;
   g.RunnerOnBase[1] = 1;
   RunPlateAppearanceEnd();
-  EXPECT_EQ(g.RunnerHoldMode, "H");
+  EXPECT_EQ(g.RunnerHoldMode, engine::RunnerHold::Holding);
   EXPECT_EQ(view.tooltip, "Holding the runner");
   g.ResultCode = Double;
   g.RunnerOnBase[1] = 0;
   g.RunnerOnBase[2] = 2;
   RunPlateAppearanceEnd();
-  EXPECT_EQ(g.RunnerHoldMode, "B");
+  EXPECT_EQ(g.RunnerHoldMode, engine::RunnerHold::Behind);
   EXPECT_EQ(view.caption, "B");
   EXPECT_EQ(view.tooltip, "Playing behind the runner");
 }

@@ -58,7 +58,7 @@ TEST_F(DecisionsTest, Alignment) {
       EXPECT_EQ(G().InfieldAlignment, c.infield);
     }
     if (c.hold) {
-      EXPECT_EQ(G().RunnerHoldMode, c.hold);
+      EXPECT_EQ(G().RunnerHoldMode, engine::RunnerHoldOfLetter(c.hold));
     }
   }
 }

@@ -65,7 +65,7 @@ void Stage() {
   g.Inning = 3;
   g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
   g.GameUnderway = true;
-  g.PlayCallTurn = "DEFENSE";
+  g.PlayCallTurn = engine::PlayCallTurn::Defense;
   league::Game().SideTeamNumber[1] = 1;
   league::Game().SideTeamNumber[2] = 2;
   league::League().teams.TeamTable[1].Set(records::team::City, std::string("Boston"));
@@ -275,7 +275,7 @@ TEST_F(ManagerDialogsTest, TheSwitchBoxOffersTheLineupChange) {
 
 TEST_F(ManagerDialogsTest, APinchHitterTakesTheSlotUnderTheTwoStrikeAndDesignatedHitterRules) {
   auto& g = G();
-  g.PlayCallTurn = "OFFENSE";
+  g.PlayCallTurn = engine::PlayCallTurn::Offense;
   g.Strikes = 2;
   Change c = PinchHit(30, Scripted({}));
   ASSERT_TRUE(c.made) << c.refusal;
@@ -284,7 +284,7 @@ TEST_F(ManagerDialogsTest, APinchHitterTakesTheSlotUnderTheTwoStrikeAndDesignate
   EXPECT_EQ(g.FieldersByPosition[1][2], 0);
 
   Stage();
-  g.PlayCallTurn = "OFFENSE";
+  g.PlayCallTurn = engine::PlayCallTurn::Offense;
   g.SlotPositions[1][1] = 10;
   c = PinchHit(30, Scripted({}));
   EXPECT_EQ(c.refusal, "The DH must bat at least once or the opposing pitcher replaced before replacing the DH!");

@@ -140,7 +140,7 @@ void StageSubstitutions() {
   g.Inning = 3;
   g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
   g.GameUnderway = true;
-  g.PlayCallTurn = "OFFENSE";
+  g.PlayCallTurn = engine::PlayCallTurn::Offense;
   for (int side = 1; side <= 2; ++side) {
     g.BattingSlot[Z(side)] = 1;
     g.LineupSize[Z(side)] = 9;
@@ -170,7 +170,7 @@ TEST(SecondScreenSubstitutions, TheRefusalsOfAPinchHitter) {
       {"a computer side", [] { G().ManagerKind[1] = league::ManagerKind::Computer; }, 1, {}, Verdict::Beep},
       {"the opponent's turn", [] {}, 1, {.turnLightRed = true}, Verdict::Beep},
       {"a play shown", [] {}, 1, {.playShowing = true}, Verdict::Beep},
-      {"the defence calling", [] { G().PlayCallTurn = "DEFENSE"; }, 1, {}, Verdict::Beep},
+      {"the defence calling", [] { G().PlayCallTurn = engine::PlayCallTurn::Defense; }, 1, {}, Verdict::Beep},
       {"a second pinch hitter in one plate appearance", [] { engine::NextPlay().PinchHitterSent = 1; }, 1, {},
        Verdict::Beep},
   };
@@ -233,7 +233,7 @@ TEST(SecondScreenSubstitutions, TheRefusalsOfAPitchingChange) {
   };
   for (const auto& c : cases) {
     StageSubstitutions();
-    G().PlayCallTurn = "DEFENSE";
+    G().PlayCallTurn = engine::PlayCallTurn::Defense;
     c.stage();
     const Permission p = PitchingChangeFromGrid(c.side, 20, {});
     EXPECT_EQ(p.verdict, c.verdict) << c.what;

@@ -64,7 +64,7 @@ void StartTheThrow() {
   }
   SharedPlay().RunnerSafe = Ruling::Out;
   g.BattedBallLine = 0;
-  g.PlayCallTurn = "DEFENSE";
+  g.PlayCallTurn = engine::PlayCallTurn::Defense;
   ++g.PickoffThrowCount;
   g.CurrentPitcher = FielderAt(1);
   Finder().PitcherName = FielderName(1);
