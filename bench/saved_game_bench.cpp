@@ -43,7 +43,7 @@ class SavedGameSeason {
     formulas::SeedRandom(1927);
     if (!season::SetUpOffScheduleGame({.visitor = 1, .home = 2, .reviewRosters = true}).Ok()) return false;
     league::League().teams.GameType = engine::TheGame().GameType = league::GameKind::Exhibition;
-    engine::TheGame().ManagerKind[2] = "H";
+    engine::TheGame().ManagerKind[2] = league::ManagerKind::Human;
     season::PersonStandIn standIn;
     if (!season::SaveGame().ok) return false;
     season::PlaySaving(plays);

@@ -294,7 +294,7 @@ bool SetUpPictureGame() {
       clubs[found++] = t;
   // Off the schedule: an exhibition, which no end of it would post; a day game.
   if (found < 2) return false;
-  if (!halvar::season::SetUpOffScheduleGame({.visitor = clubs[0], .home = clubs[1], .dayNight = 'D'}).Ok()) return false;
+  if (!halvar::season::SetUpOffScheduleGame({.visitor = clubs[0], .home = clubs[1], .dayNight = halvar::league::DayNight::Day}).Ok()) return false;
   halvar::season::StartGame(halvar::season::GameStartChoices{});
   return true;
 }

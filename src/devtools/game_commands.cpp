@@ -60,7 +60,7 @@ int PlayGameCommand(const std::vector<std::string>& args) {
   int managed = 0, stopAfter = 0;
   std::array<std::string, 3> folders;  // an exhibition side's own league folder
   int park = 0, month = 0, day = 0;
-  char dayNight = 0;  // 'D' or 'N' when given
+  league::DayNight dayNight = league::DayNight::Unset;  // when given
   for (std::size_t i = 1; i < args.size(); ++i) {
     if (args[i] == "--park" && i + 1 < args.size()) {
       park = static_cast<int>(Number(args[++i]));
@@ -76,7 +76,7 @@ int PlayGameCommand(const std::vector<std::string>& args) {
       continue;
     }
     if (args[i] == "--night" || args[i] == "--day") {
-      dayNight = args[i] == "--night" ? 'N' : 'D';
+      dayNight = args[i] == "--night" ? league::DayNight::Night : league::DayNight::Day;
       continue;
     }
     if ((args[i] == "--visitor-league" || args[i] == "--home-league") && i + 1 < args.size()) {
@@ -163,7 +163,7 @@ int PlayGameCommand(const std::vector<std::string>& args) {
   // era; both sides the computer's, or the side the person stand-in manages his.
   season::GameStartChoices choices;
   choices.parkPicture = season::GameStart().ParkImageKind;
-  if (managed > 0) choices.managerKind[static_cast<std::size_t>(managed)] = "H";
+  if (managed > 0) choices.managerKind[static_cast<std::size_t>(managed)] = league::ManagerKind::Human;
   season::StartGame(choices);
   if (managed > 0) return PlayManagedGame(managed, stopAfter, playByPlay);
   // The lines are printed as each play is made; the game plays as it would unprinted.

@@ -64,7 +64,7 @@ int Finish(int pitches, int stopAfter) {
 int PlayManagedGame(int managed, int stopAfter, bool playByPlay) {
   season::PersonStandIn standIn;
   auto& g = engine::TheGame();
-  (managed == 1 ? g.ManagerKind[1] : g.ManagerKind[2]) = std::string(1, 'H');
+  (managed == 1 ? g.ManagerKind[1] : g.ManagerKind[2]) = league::ManagerKind::Human;
   // The game start's save, before the first pitch.
   if (const auto saved = season::SaveGame(); !saved.ok) {
     std::fprintf(stderr, "halvar-sim: %s\n", Out(saved.message).c_str());

@@ -208,7 +208,7 @@ std::string PauseOptionCaption(int option) {
 class GameSession::Screen : public engine::NextPlayView, public season::GameStartView {
  public:
   explicit Screen(GameSession& session) : session_(session) {}
-  bool OfferPlayCallOptions(int side) override { return IsSide(side) && G().ManagerKind[Z(side)] == "H"; }
+  bool OfferPlayCallOptions(int side) override { return IsSide(side) && G().ManagerKind[Z(side)] == league::ManagerKind::Human; }
   bool SpectatorPauseVisible() override { return session_.PauseVisible(); }
   bool PauseWatchedComputerGame() override { return session_.viewComputerPlays_ == 1; }
   void PlayBetweenPlaySounds() override {
@@ -275,7 +275,7 @@ std::string GameSession::SetUpScheduledGame(int game) {
   league::Session().PlayoffGame = false;
   league::DailyStatus().ScheduleGameIndex = game;
   league::DailyStatus().TickerAvailable = "Y";
-  g.DayNight = platform::UCase(record.Get(sg::DayNight)) == "D" ? "D" : "N";
+  g.DayNight = platform::UCase(record.Get(sg::DayNight)) == "D" ? league::DayNight::Day : league::DayNight::Night;
   engine::StartGameClock();
   league::Session().CurrentMonth = record.Get(sg::Month);
   league::Session().CurrentDay = record.Get(sg::Day);
@@ -296,7 +296,7 @@ std::string GameSession::SetUpPlayoffGame(int block, int series) {
 std::string GameSession::SetUpSpecialGame(int visitor, int home, int park, int month, int day, bool night,
                                           bool leagueGame, const std::array<std::string, 3>& sideFolders) {
   const season::OffScheduleGame setUp{.visitor = visitor, .home = home, .park = park, .month = month, .day = day,
-                                      .dayNight = night ? 'N' : 'D', .sideFolders = sideFolders, .leagueGame = leagueGame};
+                                      .dayNight = night ? league::DayNight::Night : league::DayNight::Day, .sideFolders = sideFolders, .leagueGame = leagueGame};
   if (const engine::GameSetUpResult r = season::SetUpOffScheduleGame(setUp); !r.Ok()) return SetUpFaultText(r);
   Begin(Managed::Both);
   return "";
@@ -304,7 +304,7 @@ std::string GameSession::SetUpSpecialGame(int visitor, int home, int park, int m
 
 void GameSession::TakeResumedGame() {
   const auto& g = G();
-  const bool visitor = g.ManagerKind[1] == "H", home = g.ManagerKind[2] == "H";
+  const bool visitor = g.ManagerKind[1] == league::ManagerKind::Human, home = g.ManagerKind[2] == league::ManagerKind::Human;
   Begin(visitor && home ? Managed::Both : visitor ? Managed::Visitor : home ? Managed::Home : Managed::None);
   setUpDone_ = true;
   underway_ = true;
@@ -341,8 +341,8 @@ void GameSession::Begin(Managed managed) {
   finished_ = quit_ = closePending_ = busy_ = false;
   setUpDone_ = chainStarted_ = underway_ = pregameShown_ = false;
   // The managers the game starts with, as the preferences first show them.
-  G().ManagerKind[1] = managed == Managed::Visitor || managed == Managed::Both ? "H" : "C";
-  G().ManagerKind[2] = managed == Managed::Home || managed == Managed::Both ? "H" : "C";
+  G().ManagerKind[1] = managed == Managed::Visitor || managed == Managed::Both ? league::ManagerKind::Human : league::ManagerKind::Computer;
+  G().ManagerKind[2] = managed == Managed::Home || managed == Managed::Both ? league::ManagerKind::Human : league::ManagerKind::Computer;
 }
 
 void GameSession::WatchComputerGame(bool watched) { viewComputerPlays_ = watched ? 1 : 0; }
@@ -394,8 +394,8 @@ Activation GameSession::Activate() {
 
 bool GameSession::ConfirmPreferences() {
   season::GameStartChoices choices;
-  choices.managerKind[1] = managed_ == Managed::Visitor || managed_ == Managed::Both ? "H" : "C";
-  choices.managerKind[2] = managed_ == Managed::Home || managed_ == Managed::Both ? "H" : "C";
+  choices.managerKind[1] = managed_ == Managed::Visitor || managed_ == Managed::Both ? league::ManagerKind::Human : league::ManagerKind::Computer;
+  choices.managerKind[2] = managed_ == Managed::Home || managed_ == Managed::Both ? league::ManagerKind::Human : league::ManagerKind::Computer;
   choices.parkPicture = season::GameStart().ParkImageKind;
   return ConfirmPreferences(choices);
 }
@@ -416,10 +416,10 @@ bool GameSession::ConfirmPreferences(const season::GameStartChoices& choices) {
 bool GameSession::InProgress() const { return league::Game().GameInProgress && !quit_; }
 bool GameSession::Over() const { return G().GameOver; }
 bool GameSession::Underway() const { return underway_ || G().GameUnderway; }
-bool GameSession::AnyPersonSide() const { return G().ManagerKind[1] == "H" || G().ManagerKind[2] == "H"; }
-bool GameSession::BothComputer() const { return G().ManagerKind[1] == "C" && G().ManagerKind[2] == "C"; }
+bool GameSession::AnyPersonSide() const { return G().ManagerKind[1] == league::ManagerKind::Human || G().ManagerKind[2] == league::ManagerKind::Human; }
+bool GameSession::BothComputer() const { return G().ManagerKind[1] == league::ManagerKind::Computer && G().ManagerKind[2] == league::ManagerKind::Computer; }
 int GameSession::CallingSide() const { return game::CallingSide(); }
-bool GameSession::OffenceCalls() const { return G().PlayCallTurn == "OFFENSE"; }
+bool GameSession::OffenceCalls() const { return G().PlayCallTurn == engine::PlayCallTurn::Offense; }
 int GameSession::PitchesThrown() const {
   int thrown = 0;
   for (int side = 1; side <= 2; ++side)
@@ -427,7 +427,9 @@ int GameSession::PitchesThrown() const {
   return thrown;
 }
 
-std::string GameSession::ManagerKind(int side) const { return IsSide(side) ? G().ManagerKind[Z(side)] : ""; }
+league::ManagerKind GameSession::ManagerKind(int side) const {
+  return IsSide(side) ? G().ManagerKind[Z(side)] : league::ManagerKind::Unset;
+}
 
 bool GameSession::StepDue() const {
   return !quit_ && !Over() && engine::NextPlay().PitchDue == 1 && league::Game().GameInProgress;
@@ -436,7 +438,7 @@ bool GameSession::StepDue() const {
 bool GameSession::CallAwaited() const {
   if (!setUpDone_ || quit_ || Over() || busy_ || !chainStarted_ || StepDue()) return false;
   const int side = CallingSide();
-  return IsSide(side) && G().ManagerKind[Z(side)] == "H";
+  return IsSide(side) && G().ManagerKind[Z(side)] == league::ManagerKind::Human;
 }
 
 std::string GameSession::TeamCity(int side) const {
@@ -678,7 +680,7 @@ void GameSession::CollectLines(bool afterPitch) {
 void GameSession::FillVacatedPositions() {
   auto& g = G();
   const int fs = g.FieldingSide;
-  if (!IsSide(fs) || g.ManagerKind[Z(fs)] != "H" || Over()) return;
+  if (!IsSide(fs) || g.ManagerKind[Z(fs)] != league::ManagerKind::Human || Over()) return;
   auto& fielders = g.FieldersByPosition[Z(fs)];
   auto& order = g.BattingOrder[Z(fs)];
   auto& positions = g.SlotPositions[Z(fs)];
@@ -742,7 +744,7 @@ bool PitcherBatsWarning() {
   auto& g = G();
   auto& next = engine::NextPlay();
   const int bs = g.BattingSide;
-  if (g.PlayCallTurn != "OFFENSE" || !IsSide(bs)) return false;
+  if (g.PlayCallTurn != engine::PlayCallTurn::Offense || !IsSide(bs)) return false;
   const int slot = std::clamp(g.BattingSlot[Z(bs)], 1, 10);
   if (g.SlotPositions[Z(bs)][Z(slot)] != 1 || g.Balls != 0 || g.Strikes != 0) return false;
   if (league::League().setup.GameSetup.Get(gs::WarnBeforeMyPitcherBats) != 1 || next.PitcherBatsWarned != 0)
@@ -767,7 +769,7 @@ CallRefusal GameSession::Call(const std::string& rawCall, CallAnswers answers) {
   const std::string call = platform::RTrim(rawCall);
   auto& g = G();
   answers.noThrow = noThrow_;
-  if (call == "4 Int BB" && g.ManagerKind[Z(g.FieldingSide)] == "H" && WalkNeedsConfirming())
+  if (call == "4 Int BB" && g.ManagerKind[Z(g.FieldingSide)] == league::ManagerKind::Human && WalkNeedsConfirming())
     answers.walkConfirmed = platform::AskYesNo("Please Confirm: Intentional Walk?", "Confirm Choice!", true);
   busy_ = true;
   g.GameUnderway = true;
@@ -801,7 +803,7 @@ bool GameSession::ComputerCall() {
   busy_ = true;
   g.GameUnderway = true;
   pregameShown_ = false;
-  g.ManagerKind[Z(side)] = "C";
+  g.ManagerKind[Z(side)] = league::ManagerKind::Computer;
   g.ComputerForOnePlay[Z(side)] = 1;
   if (engine::SetUpNextPlay() == engine::NextPlayOutcome::PitchDue) PlayPendingPitch();
   CollectLines(false);
@@ -810,7 +812,7 @@ bool GameSession::ComputerCall() {
 }
 
 bool GameSession::QuickPitchEnabled() const {
-  return CallAwaited() && G().ManagerKind[1] == "H" && G().ManagerKind[2] == "H";
+  return CallAwaited() && G().ManagerKind[1] == league::ManagerKind::Human && G().ManagerKind[2] == league::ManagerKind::Human;
 }
 
 CallRefusal GameSession::QuickPitch() {
@@ -849,7 +851,7 @@ void GameSession::TogglePause() {
   if (pausedByPerson_ || (Paused() && BothComputer())) {
     // "Continue": both sides to the computer, the step timer takes the next step.
     if (pausedByPerson_) {
-      g.ManagerKind[1] = g.ManagerKind[2] = "C";
+      g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Computer;
       pausedByPerson_ = false;
       chainStarted_ = false;  // the person's turn was offered: the chain takes its own step again
     }
@@ -859,7 +861,7 @@ void GameSession::TogglePause() {
   if (!Watched()) return;
   // "Pause": both sides to the person, whose calls are offered at once.
   g.SpectatorPaused = "Y";
-  g.ManagerKind[1] = g.ManagerKind[2] = "H";
+  g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
   pausedByPerson_ = true;
   underway_ = true;
   g.GameUnderway = true;
@@ -913,7 +915,7 @@ bool GameSession::Zoom(int item) {
   busy_ = true;
   const auto kept = g.ManagerKind;
   const bool wasPaused = pausedByPerson_;
-  g.ManagerKind[1] = g.ManagerKind[2] = "C";
+  g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Computer;
   g.SpectatorPaused = "N";
   zooming_ = true;
   underway_ = true;
@@ -951,7 +953,7 @@ bool GameSession::Zoom(int item) {
   g.ManagerKind = kept;
   pausedByPerson_ = wasPaused;
   if (BothComputer() && Watched()) g.SpectatorPaused = "Y";
-  g.PlayCallTurn = "DEFENSE";
+  g.PlayCallTurn = engine::PlayCallTurn::Defense;
   engine::SetUpNextPlay();
   chainStarted_ = true;
   CollectLines(false);

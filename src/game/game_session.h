@@ -171,7 +171,7 @@ class GameSession {
   int PitchesPlayed() const { return pitches_; }
   // The pitches both sides' pitchers have thrown in the game.
   int PitchesThrown() const;
-  std::string ManagerKind(int side) const;
+  league::ManagerKind ManagerKind(int side) const;
   std::string TeamCity(int side) const;  // right-trimmed, UTF-8
   // The club's header colours (text, background) as the records keep them.
   std::pair<std::int32_t, std::int32_t> TeamColours(int side) const;

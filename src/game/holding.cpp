@@ -27,28 +27,28 @@ bool FirstBasemanIn() { return G().InfieldAlignment == "CORNERS" || G().InfieldA
 Permission HoldClick() {
   auto& g = G();
   const int fs = g.FieldingSide;
-  if (CallingSide() == g.BattingSide || g.PlayCallTurn == "OFFENSE" || (fs != 1 && fs != 2) ||
-      g.ManagerKind[Z(fs)] == "C" || (g.LocalSide > 0 && g.LocalSide != fs))
+  if (CallingSide() == g.BattingSide || g.PlayCallTurn == engine::PlayCallTurn::Offense || (fs != 1 && fs != 2) ||
+      g.ManagerKind[Z(fs)] == league::ManagerKind::Computer || (g.LocalSide > 0 && g.LocalSide != fs))
     return kBeep;
   auto& chance = g.StealSuccessChance[1];
-  if (g.RunnerHoldMode == "H") {
-    g.RunnerHoldMode = "B";
+  if (g.RunnerHoldMode == engine::RunnerHold::Holding) {
+    g.RunnerHoldMode = engine::RunnerHold::Behind;
     chance += kHoldStealShift;
-  } else if (g.RunnerHoldMode == "B") {
+  } else if (g.RunnerHoldMode == engine::RunnerHold::Behind) {
     if (FirstBasemanIn()) return {Verdict::Message, "You may not hold the runner with the 1B in!", "Invalid Choice!", 0};
-    g.RunnerHoldMode = "H";
+    g.RunnerHoldMode = engine::RunnerHold::Holding;
     chance -= kHoldStealShift;
   }
   chance = std::clamp(chance, kLeastStealChance, kMostStealChance);
   return kAllowed;
 }
 
-std::string HoldToolTip() { return G().RunnerHoldMode == "H" ? "Holding the runner" : "Playing behind the runner"; }
+std::string HoldToolTip() { return G().RunnerHoldMode == engine::RunnerHold::Holding ? "Holding the runner" : "Playing behind the runner"; }
 
 Permission InfieldClick(const ScreenTurn& turn) {
   if (turn.turnLightRed) return kBeep;
   auto& g = G();
-  if (g.PlayCallTurn != "DEFENSE") return kAllowed;
+  if (g.PlayCallTurn != engine::PlayCallTurn::Defense) return kAllowed;
   std::string& infield = g.InfieldAlignment;
   if (infield == "NORMAL") {
     infield = "IN-THIRD";
@@ -56,15 +56,15 @@ Permission InfieldClick(const ScreenTurn& turn) {
     infield = "HALFWAY";
   } else if (infield == "HALFWAY") {
     infield = "CORNERS";
-    g.RunnerHoldMode = "B";
+    g.RunnerHoldMode = engine::RunnerHold::Behind;
   } else if (infield == "CORNERS") {
     infield = "IN";
-    g.RunnerHoldMode = "B";
+    g.RunnerHoldMode = engine::RunnerHold::Behind;
   } else if (infield == "IN") {
     infield = "GUARD";
   } else {
     infield = "NORMAL";
-    g.RunnerHoldMode = "H";
+    g.RunnerHoldMode = engine::RunnerHold::Holding;
   }
   return kAllowed;
 }
@@ -72,7 +72,7 @@ Permission InfieldClick(const ScreenTurn& turn) {
 Permission OutfieldClick(const ScreenTurn& turn) {
   if (turn.turnLightRed) return kBeep;
   auto& g = G();
-  if (g.PlayCallTurn != "DEFENSE") return kAllowed;
+  if (g.PlayCallTurn != engine::PlayCallTurn::Defense) return kAllowed;
   std::string& outfield = g.OutfieldAlignment;
   outfield = outfield == "NORMAL" ? "IN" : outfield == "IN" ? "NO-DOUBLES" : "NORMAL";
   return kAllowed;

@@ -48,7 +48,7 @@ const records::PlayerRecord& Player(int side, int player) {
 Permission BullpenRowClickTest(int side, const ScreenTurn& turn) {
   const auto& g = G();
   if (!IsSide(side)) return kBeep;
-  const bool mayChange = g.ManagerKind[Z(side)] == "H" || (g.ManagerKind[Z(side)] == "C" && engine::tactics::HumanSubsOnly());
+  const bool mayChange = g.ManagerKind[Z(side)] == league::ManagerKind::Human || (g.ManagerKind[Z(side)] == league::ManagerKind::Computer && engine::tactics::HumanSubsOnly());
   const bool otherComputers = (g.InternetConnected == "Y" && side != turn.netHostSide) ||
                               (InternetClient() && side != turn.netClientSide) ||
                               (g.LocalSide > 0 && g.LocalSide != CallingSide());

@@ -19,8 +19,8 @@ namespace {
 engine::GameState& G() { return engine::TheGame(); }
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
-bool SideIsComputer(int side) { return (side == 1 || side == 2) && G().ManagerKind[Z(side)] == "C"; }
-bool SideIsHuman(int side) { return (side == 1 || side == 2) && G().ManagerKind[Z(side)] == "H"; }
+bool SideIsComputer(int side) { return (side == 1 || side == 2) && G().ManagerKind[Z(side)] == league::ManagerKind::Computer; }
+bool SideIsHuman(int side) { return (side == 1 || side == 2) && G().ManagerKind[Z(side)] == league::ManagerKind::Human; }
 bool InternetClient() { return league::Session().InternetGame; }
 bool Connected() { return G().InternetConnected == "Y"; }
 
@@ -71,7 +71,7 @@ CallHandOver Steal(const std::string& call, const CallAnswers& answers) {
   const bool fromOpponent = g.LocalSide > 0 && g.LocalSide == g.FieldingSide;
   SendRunners(fromOpponent ? CallSuffix(call) : answers.stealBases);
   if (g.StealOn == engine::CallState::On) return CallHandOver::Play;
-  g.PlayCallTurn = "DEFENSE";
+  g.PlayCallTurn = engine::PlayCallTurn::Defense;
   return CallHandOver::None;
 }
 
@@ -88,7 +88,7 @@ CallHandOver Pickoff(const CallAnswers& answers) {
   if (play.PickoffTargetBase != 0) return CallHandOver::OffenceAfterThrow;
   // No base chosen: no throw is left standing for a later pitch.
   g.PitchingMode = engine::PitchingMode::None;
-  g.PlayCallTurn = "DEFENSE";
+  g.PlayCallTurn = engine::PlayCallTurn::Defense;
   return CallHandOver::None;
 }
 
@@ -216,10 +216,10 @@ int CarryOutHandOver(CallHandOver handOver, int maxPitches) {
       return 0;
     case CallHandOver::Pitching:
     case CallHandOver::OffenceAfterThrow:
-      g.PlayCallTurn = "OFFENSE";
+      g.PlayCallTurn = engine::PlayCallTurn::Offense;
       return PlayOn(engine::SetUpNextPlay() == engine::NextPlayOutcome::PitchDue, maxPitches);
     case CallHandOver::DefenceAgain:
-      g.PlayCallTurn = "DEFENSE";
+      g.PlayCallTurn = engine::PlayCallTurn::Defense;
       return PlayOn(engine::SetUpNextPlay() == engine::NextPlayOutcome::PitchDue, maxPitches);
     case CallHandOver::Play:
       return PlayOn(true, maxPitches);

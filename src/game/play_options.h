@@ -8,9 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/game_state_types.h"
+
 namespace halvar::game {
 
-enum class PlayCallTurn { Defense, Offense };
+using engine::PlayCallTurn;
 
 inline constexpr int kPlayButtons = 8;
 

@@ -82,7 +82,7 @@ const std::string& FullName(int position) {
 
 int Rule(records::At<std::uint8_t> field) { return league::League().rules.LeagueRules.Get(field); }
 bool HumanSubsOnly() { return G().NoComputerSubs == 1 || G().HumanSubsOnly == 1; }
-bool ComputerLocked(int side) { return G().ManagerKind[Z(side)] == "C" && !HumanSubsOnly(); }
+bool ComputerLocked(int side) { return G().ManagerKind[Z(side)] == league::ManagerKind::Computer && !HumanSubsOnly(); }
 bool OtherComputersSide(int side) { return G().LocalSide > 0 && G().LocalSide != side; }
 
 // The top of the first before anything has happened on the field.
@@ -249,7 +249,7 @@ void EnterPitcher(int side, int p, int slot) {
   engine::SetRunnerStealChances();
   const std::string line = ShortName(side, p) + " is now pitching for " + City(side);
   AddPlayLines(line);
-  if (g.ManagerKind[Z(Other(side))] == "H" && g.ManagerKind[Z(side)] == "C") platform::ShowMessage(line, "Pitching Change!");
+  if (g.ManagerKind[Z(Other(side))] == league::ManagerKind::Human && g.ManagerKind[Z(side)] == league::ManagerKind::Computer) platform::ShowMessage(line, "Pitching Change!");
 }
 
 void EnterBatterOrRunner(int side, int p, int slot) {
@@ -384,12 +384,12 @@ GameRosterCommands GameRosterCommandStates() {
   c.lineupChanges = Side(slot) && !ComputerLocked(slot) && !OtherComputersSide(slot);
   c.viewOpponent = g.LocalSide <= 0;
   c.rosterLimits = start;
-  c.activeInactive = g.ManagerKind[Z(std::clamp(slot, 0, 2))] == "H" && start;
+  c.activeInactive = g.ManagerKind[Z(std::clamp(slot, 0, 2))] == league::ManagerKind::Human && start;
   c.computerLineup = !c.underway;
   c.clearLineup = !c.underway;
   if (c.underway) {
     // A head-to-head client's change went to the host as it was made: none is taken back here.
-    c.cancelChanges = g.ManagerKind[Z(std::clamp(slot, 0, 2))] != "C" && !league::Session().InternetGame;
+    c.cancelChanges = g.ManagerKind[Z(std::clamp(slot, 0, 2))] != league::ManagerKind::Computer && !league::Session().InternetGame;
     c.pinchHit = slot == g.BattingSide;
     c.pitch = slot == g.FieldingSide;
     int open = 0;

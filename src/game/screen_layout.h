@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "league/files/manager_kind.h"
+
 namespace halvar::game {
 
 // The reference window the layouts scale from, in twips, and the
@@ -89,7 +91,7 @@ struct LayoutGame {
   bool gameUnderway = false;
   int battingSide = 0;       // 1 or 2; 0 before any game state
   int fieldingSide = 0;
-  std::array<char, kSides> managerKind{'C', 'C'};  // 'H' or 'C'
+  std::array<league::ManagerKind, kSides> managerKind{league::ManagerKind::Computer, league::ManagerKind::Computer};
   int parkIndex = 1;
   std::array<int, kSides> sideTeamNumber{1, 1};
 };

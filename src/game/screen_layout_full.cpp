@@ -220,7 +220,7 @@ void PlaceLineupBoxes(ScreenLayout& layout) {
       c.teamBox[0].visible = c.teamBox[1].visible = true;
       break;
     case 3:
-      for (int i = 0; i < kSides; ++i) c.teamBox[i].visible = g.managerKind[i] == 'H';
+      for (int i = 0; i < kSides; ++i) c.teamBox[i].visible = g.managerKind[i] == league::ManagerKind::Human;
       break;
     default:
       break;

@@ -234,7 +234,7 @@ void PaintPitcher(PaintedScreen& s, PaintMemory& memory, int bs, int fs) {
   f.balls = g.Balls;
   f.strikes = g.Strikes;
   f.inning = g.Inning;
-  f.fieldingComputer = g.ManagerKind[Z(fs)] == "C";
+  f.fieldingComputer = g.ManagerKind[Z(fs)] == league::ManagerKind::Computer;
   f.lastName = Out(p.Get(pr::LastName));
   FatigueLabel label = PaintFatigue(f);
   if (label.keep) label = memory.fatigue;
@@ -260,7 +260,7 @@ void PaintMarkers(PaintedScreen& s, const Rect& parkImage, bool drawn, int bs, i
   a.outfield = g.OutfieldAlignment;
   a.outs = g.Outs;
   a.fullScreen = ms.screenSize == 1;
-  a.holding = g.RunnerHoldMode == "H" && g.RunnerOnBase[1] > 0;
+  a.holding = g.RunnerHoldMode == engine::RunnerHold::Holding && g.RunnerOnBase[1] > 0;
   const int slot = std::clamp(g.BattingSlot[Z(bs)], 1, 9);
   const int batter = g.BattingOrder[Z(bs)][Z(slot)];
   const int pitcher = g.FieldersByPosition[Z(fs)][1];
@@ -345,7 +345,7 @@ void PaintStatus(PaintedScreen& s, int fs) {
   in.infield = g.InfieldAlignment;
   in.localSide = g.LocalSide;
   in.decidingSide = engine::NextPlay().DecidingSide;
-  in.bothComputer = g.ManagerKind[1] == "C" && g.ManagerKind[2] == "C";
+  in.bothComputer = g.ManagerKind[1] == league::ManagerKind::Computer && g.ManagerKind[2] == league::ManagerKind::Computer;
   in.viewPlays = in.bothComputer;
   in.scoreboardShown = Setup(gs::ScoreboardType) != 0;
   in.fielderNamesShown = Setup(gs::FieldLabelLastName) == 1;

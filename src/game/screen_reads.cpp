@@ -59,7 +59,7 @@ std::string UniformPicture(int side) {
 
 int SideClub(int side) { return league::Game().SideTeamNumber[Z(side)]; }
 bool PersonManaged(int side) {
-  return side >= 1 && side <= 2 && engine::TheGame().ManagerKind[Z(side)] == "H";
+  return side >= 1 && side <= 2 && engine::TheGame().ManagerKind[Z(side)] == league::ManagerKind::Human;
 }
 int BattingSide() { return engine::TheGame().BattingSide; }
 int FieldingSide() { return engine::TheGame().FieldingSide; }

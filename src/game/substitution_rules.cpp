@@ -45,7 +45,7 @@ Permission ComputerLineup() {
 }
 
 bool HumanSubsOnly() { return G().NoComputerSubs == 1 || G().HumanSubsOnly == 1; }
-bool ComputerLineupLocked(int side) { return G().ManagerKind[Z(side)] == "C" && !HumanSubsOnly(); }
+bool ComputerLineupLocked(int side) { return G().ManagerKind[Z(side)] == league::ManagerKind::Computer && !HumanSubsOnly(); }
 bool OtherComputersSide(int side) { return G().LocalSide > 0 && G().LocalSide != side; }
 bool NotThisSidesTurn(int side, const ScreenTurn& turn) { return turn.netHostSide != 0 && CallingSide() != side; }
 bool Underway() { return G().GameUnderway; }
@@ -99,10 +99,10 @@ void AddPlayLines(const std::string& text) {
 
 int CallingSide() {
   const auto& g = G();
-  return g.PlayCallTurn == "OFFENSE" ? g.BattingSide : g.FieldingSide;
+  return g.PlayCallTurn == engine::PlayCallTurn::Offense ? g.BattingSide : g.FieldingSide;
 }
 
-bool OffenceCallsShown() { return G().PlayCallTurn == "OFFENSE"; }
+bool OffenceCallsShown() { return G().PlayCallTurn == engine::PlayCallTurn::Offense; }
 
 Permission BatterClickTest(BatterControl control, const ScreenTurn& turn) {
   const auto& g = G();
@@ -142,7 +142,7 @@ Permission FielderClickTest(FielderControl control, int position, const ScreenTu
   // With the offence's calls up, the mound click shows the batting side's bullpen.
   if (position == 1 && OffenceCallsShown()) {
     side = g.BattingSide;
-    if (g.DefenseDecider == "C") {
+    if (g.DefenseDecider == league::ManagerKind::Computer) {
       if (!HumanSubsOnly()) return kBeep;
       side = fs;
     }
@@ -153,7 +153,7 @@ Permission FielderClickTest(FielderControl control, int position, const ScreenTu
 Permission PinchHitterTest(int side, int player, const ScreenTurn& turn) {
   const auto& g = G();
   if (turn.turnLightRed) return kBeep;
-  if (!IsSide(side) || side == g.FieldingSide || !OffenceCallsShown() || g.ManagerKind[Z(g.BattingSide)] != "H" ||
+  if (!IsSide(side) || side == g.FieldingSide || !OffenceCallsShown() || g.ManagerKind[Z(g.BattingSide)] != league::ManagerKind::Human ||
       engine::NextPlay().PinchHitterSent == 1 || player < 1 || player > 100)
     return kSilent;
   return {Verdict::Allowed, "Enter " + FirstAndLast(Player(side, player)) + " to pinch hit?", "Please Confirm!", side};
@@ -161,7 +161,7 @@ Permission PinchHitterTest(int side, int player, const ScreenTurn& turn) {
 
 Permission PitchingChangeTest(int side, int player, const ScreenTurn& turn) {
   const auto& g = G();
-  if (!IsSide(side) || side == g.BattingSide || OffenceCallsShown() || g.ManagerKind[Z(g.FieldingSide)] != "H" ||
+  if (!IsSide(side) || side == g.BattingSide || OffenceCallsShown() || g.ManagerKind[Z(g.FieldingSide)] != league::ManagerKind::Human ||
       turn.turnLightRed)
     return kSilent;
   const int current = g.FieldersByPosition[Z(side)][1];
@@ -179,7 +179,7 @@ Permission PitchingChangeTest(int side, int player, const ScreenTurn& turn) {
 bool BullpenOpens(int side) {
   const auto& g = engine::TheGame();
   const bool person = side >= 1 && side <= 2 &&
-                      (g.ManagerKind[static_cast<std::size_t>(side)] == "H" || engine::tactics::HumanSubsOnly());
+                      (g.ManagerKind[static_cast<std::size_t>(side)] == league::ManagerKind::Human || engine::tactics::HumanSubsOnly());
   return person && !(g.LocalSide > 0 && g.LocalSide != side);
 }
 

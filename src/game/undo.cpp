@@ -56,7 +56,7 @@ bool CutBack(std::string_view name, std::uint64_t length) {
 struct KeptAside {
   int parkIndex = 0;
   int localSide = 0;
-  std::string managers[3];
+  league::ManagerKind managers[3]{};
   std::string tickerAvailable;
   int scheduleGameIndex = 0;
   league::GameKind gameType = league::GameKind::Unset;
@@ -186,7 +186,7 @@ UndoOutcome DeleteLastPlay() {
   g.PlainBoxFileName = "N";
   league::Game().GameInProgress = true;
   g.GameUnderway = true;
-  g.PlayCallTurn = "DEFENSE";
+  g.PlayCallTurn = engine::PlayCallTurn::Defense;
   g.QuickZoomTarget = "N";
   g.LastPlayDeleted = "Y";
 

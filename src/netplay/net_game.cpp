@@ -61,7 +61,7 @@ const records::TeamRecord* TeamOfSide(int side) {
 PlayBoxRecord PlayBoxNow() {
   const auto& g = engine::TheGame();
   PlayBoxRecord box;
-  box.playCallTurn = g.PlayCallTurn == "OFFENSE" ? "OFFENSE" : "DEFENSE";
+  box.playCallTurn = g.PlayCallTurn == engine::PlayCallTurn::Offense ? "OFFENSE" : "DEFENSE";
   box.battingSide = g.BattingSide;
   box.fieldingSide = g.FieldingSide;
   box.infieldAlignment = g.InfieldAlignment;
@@ -439,7 +439,7 @@ void HostGame::ReliefBeforeTheCallersCall() {
   const auto& fielders = g.FieldersByPosition[Z(hostSide)];
   // The link keeps the host's side a person's: the computer's own side is
   // known from the set-up, a person's side that left this call to it by the decider.
-  if (g.FieldingSide != hostSide || g.PlayCallTurn != "OFFENSE" || (g.DefenseDecider != "C" && !hostComputer_)) return;
+  if (g.FieldingSide != hostSide || g.PlayCallTurn != engine::PlayCallTurn::Offense || (g.DefenseDecider != league::ManagerKind::Computer && !hostComputer_)) return;
   bool changed = false;
   if (fielders[1] == 0) {
     auto& loader = league::TeamLoader();
@@ -479,7 +479,7 @@ void HostGame::ClientCalls() {
   if (call_) {
     game_->SetNoThrow(call_->noThrow);
     const int pitches = game_->PitchesPlayed();
-    const std::string turn = engine::TheGame().PlayCallTurn;
+    const engine::PlayCallTurn turn = engine::TheGame().PlayCallTurn;
     const game::CallRefusal refusal = game_->Call(call_->playCall);
     // A call that changed nothing (one the panel does not offer) is not taken either.
     const bool unchanged = game_->PitchesPlayed() == pitches && game_->CallAwaited() &&
@@ -504,8 +504,8 @@ std::string HostGame::SetUpAndSend(game::GameSession& game, int visitor, int hom
   const std::string problem = game_->SetUpExhibition(visitor, home, managed);
   if (!problem.empty()) return problem;
   season::GameStartChoices choices;
-  choices.managerKind[Z(clientSide)] = "H";
-  choices.managerKind[Z(hostSide)] = hostPerson ? "H" : "C";
+  choices.managerKind[Z(clientSide)] = league::ManagerKind::Human;
+  choices.managerKind[Z(hostSide)] = hostPerson ? league::ManagerKind::Human : league::ManagerKind::Computer;
   if (!game_->ConfirmPreferences(choices)) return "The game could not be started.";
   game_->WatchComputerGame(false);
   engine::TheGame().InternetConnected = "Y";
@@ -705,7 +705,7 @@ void ClientGame::PlayerArrived(const PlayerGameData& player) {
 void ClientGame::GameStart() {
   auto& g = engine::TheGame();
   // Both sides are a person's: this manager's here, the other over the link.
-  g.ManagerKind[1] = g.ManagerKind[2] = "H";
+  g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
   g.GameOver = false;
   g.PlayLineCount = 0;
   shown_.clear();
@@ -790,7 +790,9 @@ void ClientGame::ShowPlay(const PlayByPlayRecord& play) {
 }
 
 void ClientGame::PlayBox(const PlayBoxRecord& box) {
-  engine::TheGame().PlayCallTurn = box.playCallTurn;
+  // A blank arrives as the defence's turn.
+  engine::TheGame().PlayCallTurn =
+      box.playCallTurn == "OFFENSE" ? engine::PlayCallTurn::Offense : engine::PlayCallTurn::Defense;
   box_ = box;
   if (!session_.MyTurn()) return screen_.OfferCalls({});
   const bool offence = box.playCallTurn == "OFFENSE";

@@ -110,7 +110,7 @@ std::string GameDataMessage(int clientSide) {
   PutByte(image, 365, g.FieldingSide);
   PutByte(image, 366, 2);
   for (int base = 1; base <= 3; ++base) PutByte(image, 369 + Z(base - 1), g.RunnerOnBase[Z(base)]);
-  PutText(image, 575, g.DayNight, 1);
+  PutText(image, 575, league::DayNightLetter(g.DayNight), 1);
   return RecordFrame(Keyword::GameData, {{image, kGameDataCarrier}});
 }
 
@@ -195,7 +195,7 @@ std::string SetUpStore::TakeGameData(const Frame& frame) {
   league::Session().CurrentDay = std::min(Byte(p, 10), 31);
   g.LocalSide = clientSide_;
   g.InternetConnected = "N";
-  g.PlayCallTurn = "DEFENSE";
+  g.PlayCallTurn = engine::PlayCallTurn::Defense;
   g.GameUnderway = false;
   g.UseDH = Plain(p.substr(4, 1));
   g.Inning = std::max(1, std::min(Byte(p, 11), kUpdateLastInning));
@@ -206,7 +206,7 @@ std::string SetUpStore::TakeGameData(const Frame& frame) {
   g.WindSpeed = Byte(p, 16);
   g.Precipitation = Plain(p.substr(32, 15));
   g.GameType = league::GameKindOfLetter(Plain(p.substr(47, 1)));
-  g.DayNight = Plain(p.substr(575, 1));
+  g.DayNight = league::DayNightOfLetter(Plain(p.substr(575, 1)));
   const int clock = Integer(p, kStartClockAt);
   g.StartClock = clock >= 0 && clock <= kLastClock && clock % 100 < 60 ? clock : 0;
   for (int base = 1; base <= 3; ++base) {

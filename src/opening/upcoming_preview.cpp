@@ -92,7 +92,7 @@ std::array<std::string, 3> PrepareGame(const UpcomingGame& g) {
   const std::array<int, 3> club = {0, g.visitor, g.home};
   for (int side : {1, 2}) {
     loader.TeamSlot = side;
-    game.ManagerKind[static_cast<std::size_t>(side)] = "C";
+    game.ManagerKind[static_cast<std::size_t>(side)] = league::ManagerKind::Computer;
     loader.CurrentTeamNumber = club[static_cast<std::size_t>(side)];
     globals.SideTeamNumber[static_cast<std::size_t>(side)] = loader.CurrentTeamNumber;
     if (!league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot)) return {};

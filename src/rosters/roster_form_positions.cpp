@@ -83,7 +83,7 @@ bool PlayHasBegun() {
 void Announce(int side, const std::string& line, const std::string& title) {
   AddPlayLines(line);
   const auto& g = G();
-  if (g.ManagerKind[Z(Other(side))] == "H" && g.ManagerKind[Z(side)] == "C") platform::ShowMessage(line, title);
+  if (g.ManagerKind[Z(Other(side))] == league::ManagerKind::Human && g.ManagerKind[Z(side)] == league::ManagerKind::Computer) platform::ShowMessage(line, title);
 }
 
 // Step 9: the designated hitter goes into the field, so the pitcher takes a
@@ -268,7 +268,7 @@ ChangeResult PinchHit() {
   g.PickoffThrow = engine::CallState::Off;
   DropPick();
   const int fs = g.FieldingSide;
-  if (g.ManagerKind[Z(fs)] == "C" || (g.ManagerKind[Z(fs)] == "H" && league::League().setup.GameSetup.Get(records::game_setup::ComputerManagesBothDefenses) == 1 && g.LocalSide == 0))
+  if (g.ManagerKind[Z(fs)] == league::ManagerKind::Computer || (g.ManagerKind[Z(fs)] == league::ManagerKind::Human && league::League().setup.GameSetup.Get(records::game_setup::ComputerManagesBothDefenses) == 1 && g.LocalSide == 0))
     engine::SetDefensiveAlignment();
   return ChangeResult::Made;
 }

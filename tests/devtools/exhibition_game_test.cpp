@@ -45,7 +45,7 @@ TEST(ExhibitionGame, ASideFromAnotherLeagueFolderPlaysAtTheChosenParkDateAndTime
             0);
   EXPECT_EQ(league::SideLeagueFolder()[2], nl);
   EXPECT_EQ(league::Game().ParkIndex, 1);
-  EXPECT_EQ(engine::TheGame().DayNight, "N");
+  EXPECT_EQ(engine::TheGame().DayNight, league::DayNight::Night);
   EXPECT_TRUE(engine::TheGame().GameOver);
   EXPECT_EQ(Snapshot(nlHost), before) << "the other league's folder is only read";
   EXPECT_EQ(league::League().folders.LeagueFolder, al);

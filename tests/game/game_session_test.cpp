@@ -203,7 +203,7 @@ TEST(ResumedGame, GoesOnWithThePersonsCallAndEnds) {
   session.TakeResumedGame();
   EXPECT_EQ(session.Activate(), Activation::Ready);
   EXPECT_TRUE(session.CallAwaited());
-  EXPECT_EQ(session.ManagerKind(2), "H");
+  EXPECT_EQ(session.ManagerKind(2), league::ManagerKind::Human);
   PlayOut(session, [] {});
   EXPECT_TRUE(session.Over());
   EXPECT_FALSE(session.FinishGame().empty());
@@ -305,8 +305,8 @@ TEST_F(SessionTest, TheZoomPlaysAheadAndLeavesTheUsersSpeedAlone) {
   ASSERT_TRUE(session.Zoom(3));
   const auto& g = engine::TheGame();
   EXPECT_GE(g.Inning, 4);
-  EXPECT_EQ(g.ManagerKind[1], "H");
-  EXPECT_EQ(g.ManagerKind[2], "C");
+  EXPECT_EQ(g.ManagerKind[1], league::ManagerKind::Human);
+  EXPECT_EQ(g.ManagerKind[2], league::ManagerKind::Computer);
   EXPECT_EQ(g.QuickZoomTarget, "N");
   EXPECT_EQ(setup.Get(records::game_setup::ComputerGameSpeed), speed);
   EXPECT_TRUE(session.CallAwaited() || session.StepDue());
@@ -349,7 +349,7 @@ TEST_F(SessionTest, KeysCallAndTheComputerCallsOnceForThePerson) {
   EXPECT_FALSE(session.Key('x'));
   EXPECT_TRUE(session.Key('c'));
   // The computer called that one play; the side is the person's again.
-  EXPECT_EQ(engine::TheGame().ManagerKind[1], "H");
+  EXPECT_EQ(engine::TheGame().ManagerKind[1], league::ManagerKind::Human);
   int guard = 0;
   while (!session.CallAwaited() && session.StepWatched() && ++guard < 50) {
   }
@@ -418,8 +418,8 @@ TEST(PlayoffScreenGame, IsPostedToItsSeries) {
   EXPECT_FALSE(league::Session().PlayoffGame);
   ASSERT_EQ(session.SetUpPlayoffGame(1, 13), "");
   Start(session);
-  EXPECT_EQ(session.ManagerKind(1), "H");
-  EXPECT_EQ(session.ManagerKind(2), "H");
+  EXPECT_EQ(session.ManagerKind(1), league::ManagerKind::Human);
+  EXPECT_EQ(session.ManagerKind(2), league::ManagerKind::Human);
   PlayOut(session, [] {});
   ASSERT_TRUE(session.Over());
   EXPECT_FALSE(session.FinishGame().empty());
@@ -441,7 +441,7 @@ TEST(SpecialScreenGame, ALeagueGamePostsAndBlocksEarlierDates) {
   formulas::SeedRandom(105);
   GameSession session;
   ASSERT_EQ(session.SetUpSpecialGame(3, 4, 0, 5, 10, false, true), "");
-  EXPECT_EQ(engine::TheGame().DayNight, "D");
+  EXPECT_EQ(engine::TheGame().DayNight, league::DayNight::Day);
   Start(session);
   PlayOut(session, [] {});
   ASSERT_TRUE(session.Over());

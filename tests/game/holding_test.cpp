@@ -18,8 +18,8 @@ void Stage() {
   auto& g = G();
   g.BattingSide = 1;
   g.FieldingSide = 2;
-  g.ManagerKind[1] = g.ManagerKind[2] = "H";
-  g.PlayCallTurn = "DEFENSE";
+  g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
+  g.PlayCallTurn = engine::PlayCallTurn::Defense;
   g.StealSuccessChance[1] = 50;
 }
 
@@ -37,7 +37,7 @@ TEST_F(HoldingTest, SixInfieldClicksGoRoundTheCycle) {
     SCOPED_TRACE(s.infield);
     EXPECT_TRUE(InfieldClick().Allowed());
     EXPECT_EQ(G().InfieldAlignment, s.infield);
-    EXPECT_EQ(G().RunnerHoldMode, s.hold);
+    EXPECT_EQ(G().RunnerHoldMode, engine::RunnerHoldOfLetter(s.hold));
   }
   G().InfieldAlignment = "ODD";
   InfieldClick();
@@ -45,12 +45,12 @@ TEST_F(HoldingTest, SixInfieldClicksGoRoundTheCycle) {
 }
 
 TEST_F(HoldingTest, TheOffencesCallChangesNoDepthAndARedLightBeeps) {
-  G().PlayCallTurn = "OFFENSE";
+  G().PlayCallTurn = engine::PlayCallTurn::Offense;
   EXPECT_TRUE(InfieldClick().Allowed());
   EXPECT_TRUE(OutfieldClick().Allowed());
   EXPECT_EQ(G().InfieldAlignment, "NORMAL");
   EXPECT_EQ(G().OutfieldAlignment, "NORMAL");
-  G().PlayCallTurn = "DEFENSE";
+  G().PlayCallTurn = engine::PlayCallTurn::Defense;
   EXPECT_EQ(InfieldClick({.turnLightRed = true}).verdict, Verdict::Beep);
   EXPECT_EQ(OutfieldClick({.turnLightRed = true}).verdict, Verdict::Beep);
   EXPECT_EQ(G().InfieldAlignment, "NORMAL");
@@ -84,12 +84,12 @@ TEST_F(HoldingTest, TheHoldSwapsWithinOneToNinetyNine) {
   auto& g = G();
   g.StealSuccessChance[1] = 90;
   ASSERT_TRUE(HoldClick().Allowed());
-  EXPECT_EQ(g.RunnerHoldMode, "B");
+  EXPECT_EQ(g.RunnerHoldMode, engine::RunnerHold::Behind);
   EXPECT_EQ(g.StealSuccessChance[1], 99);
   EXPECT_EQ(HoldToolTip(), "Playing behind the runner");
   g.StealSuccessChance[1] = 10;
   ASSERT_TRUE(HoldClick().Allowed());
-  EXPECT_EQ(g.RunnerHoldMode, "H");
+  EXPECT_EQ(g.RunnerHoldMode, engine::RunnerHold::Holding);
   EXPECT_EQ(g.StealSuccessChance[1], 1);
   EXPECT_EQ(HoldToolTip(), "Holding the runner");
 }
@@ -98,12 +98,12 @@ TEST_F(HoldingTest, TheFirstBasemanInMayPlayBehindButNotHold) {
   auto& g = G();
   g.InfieldAlignment = "CORNERS";
   ASSERT_TRUE(HoldClick().Allowed());
-  EXPECT_EQ(g.RunnerHoldMode, "B");
+  EXPECT_EQ(g.RunnerHoldMode, engine::RunnerHold::Behind);
   const Permission back = HoldClick();
   EXPECT_EQ(back.verdict, Verdict::Message);
   EXPECT_EQ(back.text, "You may not hold the runner with the 1B in!");
   EXPECT_EQ(back.title, "Invalid Choice!");
-  EXPECT_EQ(g.RunnerHoldMode, "B");
+  EXPECT_EQ(g.RunnerHoldMode, engine::RunnerHold::Behind);
   EXPECT_EQ(g.StealSuccessChance[1], 65);
 }
 
@@ -112,9 +112,9 @@ TEST_F(HoldingTest, TheHoldBeepsOutsideAPersonsDefence) {
     const char* what;
     void (*stage)();
   } cases[] = {
-      {"the offence calls", [] { G().PlayCallTurn = "OFFENSE"; }},
-      {"a computer's defence", [] { G().ManagerKind[2] = "C"; }},
-      {"a computer's defence, human subs", [] { G().ManagerKind[2] = "C"; G().NoComputerSubs = 1; }},
+      {"the offence calls", [] { G().PlayCallTurn = engine::PlayCallTurn::Offense; }},
+      {"a computer's defence", [] { G().ManagerKind[2] = league::ManagerKind::Computer; }},
+      {"a computer's defence, human subs", [] { G().ManagerKind[2] = league::ManagerKind::Computer; G().NoComputerSubs = 1; }},
       {"the other computer's defence", [] { G().LocalSide = 1; }},
   };
   for (const auto& c : cases) {
@@ -122,7 +122,7 @@ TEST_F(HoldingTest, TheHoldBeepsOutsideAPersonsDefence) {
     Stage();
     c.stage();
     EXPECT_EQ(HoldClick().verdict, Verdict::Beep);
-    EXPECT_EQ(G().RunnerHoldMode, "H");
+    EXPECT_EQ(G().RunnerHoldMode, engine::RunnerHold::Holding);
   }
 }
 

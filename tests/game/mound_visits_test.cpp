@@ -39,9 +39,9 @@ void Stage() {
   auto& g = G();
   g.BattingSide = 1;
   g.FieldingSide = 2;
-  g.ManagerKind[1] = g.ManagerKind[2] = "H";
+  g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
   g.GameUnderway = true;
-  g.PlayCallTurn = "DEFENSE";
+  g.PlayCallTurn = engine::PlayCallTurn::Defense;
   g.FieldersByPosition[2][1] = 9;
   g.PitchesThrown[2][9] = 80;
   league::DailyStatus().GameEPC[2][9] = 90;
@@ -61,9 +61,9 @@ TEST_F(MoundVisitsTest, AWarmingPitchersRowOpensHisSidesBullpenOnlyForTheDefence
     bool allowed;
   } cases[] = {
       {"a person's side, the defence to call", [] {}, {}, true},
-      {"the offence to call", [] { G().PlayCallTurn = "OFFENSE"; }, {}, false},
-      {"a computer's side", [] { G().ManagerKind[2] = "C"; }, {}, false},
-      {"a computer's side, human subs", [] { G().ManagerKind[2] = "C"; G().NoComputerSubs = 1; }, {}, true},
+      {"the offence to call", [] { G().PlayCallTurn = engine::PlayCallTurn::Offense; }, {}, false},
+      {"a computer's side", [] { G().ManagerKind[2] = league::ManagerKind::Computer; }, {}, false},
+      {"a computer's side, human subs", [] { G().ManagerKind[2] = league::ManagerKind::Computer; G().NoComputerSubs = 1; }, {}, true},
       {"host, not the host's side", [] { G().InternetConnected = "Y"; }, {.netHostSide = 1}, false},
       {"host, the host's side", [] { G().InternetConnected = "Y"; }, {.netHostSide = 2}, true},
       {"client, not the client's side", [] { league::Session().InternetGame = true; }, {.netClientSide = 1}, false},
@@ -83,7 +83,7 @@ TEST_F(MoundVisitsTest, AWarmingPitchersRowOpensHisSidesBullpenOnlyForTheDefence
 
 TEST_F(MoundVisitsTest, SitAllServesTheCallingSideAndClearsEveryWarmUp) {
   EXPECT_EQ(SitAllSide(), 2);
-  G().PlayCallTurn = "OFFENSE";
+  G().PlayCallTurn = engine::PlayCallTurn::Offense;
   EXPECT_EQ(SitAllSide(), 1);
   EXPECT_EQ(SitAllSide({.turnLightRed = true}), 1);  // the light counts only in a head-to-head game
   G().InternetConnected = "Y";
@@ -204,7 +204,7 @@ TEST_F(MoundVisitsTest, ATripTellsHowThePitcherIsAndTakesNoneOfTheGamesDraws) {
 }
 
 TEST_F(MoundVisitsTest, ATripIsRefusedOutsideTheDefencesCallUnlessThePersonManagesEveryDefence) {
-  G().PlayCallTurn = "OFFENSE";
+  G().PlayCallTurn = engine::PlayCallTurn::Offense;
   EXPECT_EQ(MoundTrip().permission.verdict, Verdict::Beep);
   EXPECT_EQ(MoundTrip({.turnLightRed = true}).permission.verdict, Verdict::Beep);
   league::League().setup.GameSetup.Set(records::game_setup::ComputerManagesBothDefenses, std::uint8_t{1});

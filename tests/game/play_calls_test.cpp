@@ -62,8 +62,8 @@ class PlayCallsTest : public halvar::testing::FreshStateTest {
     for (int base = 1; base <= 3; ++base)
       g.RunnerOnBase[static_cast<std::size_t>(base)] =
           bases.find(static_cast<char>('0' + base)) != std::string::npos ? 10 + base : 0;
-    g.ManagerKind[1] = batting;
-    g.ManagerKind[2] = fielding;
+    g.ManagerKind[1] = league::ManagerKindOfLetter(batting);
+    g.ManagerKind[2] = league::ManagerKindOfLetter(fielding);
   }
 };
 

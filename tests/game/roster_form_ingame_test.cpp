@@ -32,7 +32,7 @@ void OpenOnSide(int side) {
 void UnderwayWithAnOut() {
   engine::GameState& g = TheGame();
   g.GameUnderway = true;
-  g.ManagerKind[1] = g.ManagerKind[2] = "H";
+  g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
   g.BattingSide = 1;
   g.FieldingSide = 2;
   g.Outs = 1;
@@ -107,8 +107,8 @@ TEST(GameRosterCommandsTest, ThePhaseAndTheSideDecideWhatIsOffered) {
   testing::SeasonGame game;
   ASSERT_TRUE(game.Start(1, 2));
   engine::GameState& g = TheGame();
-  g.ManagerKind[1] = "H";
-  g.ManagerKind[2] = "C";
+  g.ManagerKind[1] = league::ManagerKind::Human;
+  g.ManagerKind[2] = league::ManagerKind::Computer;
   g.GameUnderway = false;
   OpenOnSide(1);
   GameRosterCommands c = GameRosterCommandStates();
@@ -118,7 +118,7 @@ TEST(GameRosterCommandsTest, ThePhaseAndTheSideDecideWhatIsOffered) {
   EXPECT_TRUE(c.viewOpponent);
 
   UnderwayWithAnOut();
-  g.ManagerKind[2] = "C";
+  g.ManagerKind[2] = league::ManagerKind::Computer;
   OpenOnSide(2);
   c = GameRosterCommandStates();
   EXPECT_FALSE(c.activeInactive) << "after the first out";
@@ -253,7 +253,7 @@ TEST(GameRosterCardTest, TheComputersSideIsViewedOnly) {
   testing::SeasonGame game;
   ASSERT_TRUE(game.Start(1, 2));
   UnderwayWithAnOut();
-  TheGame().ManagerKind[1] = "C";
+  TheGame().ManagerKind[1] = league::ManagerKind::Computer;
   OpenOnSide(1);
   RosterForm().HighlightedPlayer = BenchPlayer(1);
   EXPECT_EQ(EnterOnLineupCard(2), CardEntry::Ignored);
@@ -267,7 +267,7 @@ TEST(GameRosterCardTest, BeforePlayTheCardReordersTheStartingNine) {
   testing::SeasonGame game;
   ASSERT_TRUE(game.Start(1, 2));
   auto& g = TheGame();
-  g.ManagerKind[1] = g.ManagerKind[2] = "H";
+  g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
   OpenOnSide(2);
   const auto order = g.BattingOrder[2], positions = g.SlotPositions[2], fielders = g.FieldersByPosition[2];
   const struct {

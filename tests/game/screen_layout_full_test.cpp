@@ -209,7 +209,8 @@ TEST(FullScreen, LineupBoxesBySetting) {
     l.settings.lineupBox = k.setting;
     l.game.battingSide = k.battingSide;
     l.game.fieldingSide = k.battingSide == 0 ? 0 : 3 - k.battingSide;
-    l.game.managerKind = {k.kind1, k.kind2};
+    const auto kind = [](char letter) { return league::ManagerKindOfLetter(std::string_view(&letter, 1)); };
+    l.game.managerKind = {kind(k.kind1), kind(k.kind2)};
     LayOutFullScreen(l);
     EXPECT_EQ(l.controls.teamBox[0].visible, k.show1);
     EXPECT_EQ(l.controls.teamBox[1].visible, k.show2);

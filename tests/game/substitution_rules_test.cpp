@@ -44,9 +44,9 @@ void StageStart() {
     g.BattingSide = 1;
     g.FieldingSide = 2;
     g.Inning = 1;
-    g.ManagerKind[1] = g.ManagerKind[2] = "H";
+    g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
     g.GameUnderway = true;
-    g.PlayCallTurn = "OFFENSE";
+    g.PlayCallTurn = engine::PlayCallTurn::Offense;
     for (int side = 1; side <= 2; ++side) {
       g.BattingSlot[Z(side)] = 1;
       g.LineupSize[Z(side)] = 9;
@@ -83,14 +83,14 @@ TEST_F(SubstitutionRulesTest, TheBatterClickFollowsItsOrderOfTests) {
        "You may not pinch hit for the first batter!"},
       {"first batter, one out", [] { G().Outs = 1; }, BatterControl::Label, {}, Verdict::Allowed, ""},
       {"on-deck card at the first batter", [] {}, BatterControl::OnDeckLabel, {}, Verdict::Allowed, ""},
-      {"computer lineup", [] { G().ManagerKind[1] = "C"; }, BatterControl::Label, {}, Verdict::Message,
+      {"computer lineup", [] { G().ManagerKind[1] = league::ManagerKind::Computer; }, BatterControl::Label, {}, Verdict::Message,
        "You may not change the computer lineup!"},
-      {"computer lineup, human subs", [] { G().ManagerKind[1] = "C"; G().NoComputerSubs = 1; G().Outs = 1; },
+      {"computer lineup, human subs", [] { G().ManagerKind[1] = league::ManagerKind::Computer; G().NoComputerSubs = 1; G().Outs = 1; },
        BatterControl::Label, {}, Verdict::Allowed, ""},
       {"the other computer's side", [] { G().LocalSide = 2; }, BatterControl::Label, {}, Verdict::Beep, ""},
       {"turn light red", [] { G().Outs = 1; }, BatterControl::Label, {.turnLightRed = true}, Verdict::Beep, ""},
       {"not under way", [] { G().GameUnderway = false; }, BatterControl::Label, {}, Verdict::Beep, ""},
-      {"host, the defence's call due", [] { G().Outs = 1; G().PlayCallTurn = "DEFENSE"; }, BatterControl::Label,
+      {"host, the defence's call due", [] { G().Outs = 1; G().PlayCallTurn = engine::PlayCallTurn::Defense; }, BatterControl::Label,
        {.netHostSide = 1}, Verdict::Beep, ""},
   };
   for (const auto& c : cases) {
@@ -141,14 +141,14 @@ TEST_F(SubstitutionRulesTest, TheDesignatedHitterMustBatFirst) {
 
 TEST_F(SubstitutionRulesTest, TheFielderClickWaitsForTheGameToStart) {
   auto& g = G();
-  g.PlayCallTurn = "DEFENSE";
+  g.PlayCallTurn = engine::PlayCallTurn::Defense;
   EXPECT_EQ(FielderClickTest(FielderControl::Label, 3).verdict, Verdict::Beep);
   g.FieldersByPosition[2][3] = 0;
   EXPECT_TRUE(FielderClickTest(FielderControl::OtherLabel, 3).Allowed());
   g.RunnerOnBase[1] = 1;
   EXPECT_TRUE(FielderClickTest(FielderControl::Label, 4).Allowed());
   EXPECT_EQ(FielderClickTest(FielderControl::Picture, 4).verdict, Verdict::Silent);
-  g.ManagerKind[2] = "C";
+  g.ManagerKind[2] = league::ManagerKind::Computer;
   EXPECT_EQ(FielderClickTest(FielderControl::Label, 4).text, "You may not change the computer lineup!");
 }
 
@@ -158,12 +158,12 @@ TEST_F(SubstitutionRulesTest, TheMoundClickChoosesItsBullpen) {
   auto& g = G();
   g.RunnerOnBase[2] = 2;
   g.NoComputerSubs = 1;
-  g.PlayCallTurn = "DEFENSE";
+  g.PlayCallTurn = engine::PlayCallTurn::Defense;
   EXPECT_EQ(FielderClickTest(FielderControl::Label, 1).side, 2);
-  g.PlayCallTurn = "OFFENSE";
-  g.DefenseDecider = "H";
+  g.PlayCallTurn = engine::PlayCallTurn::Offense;
+  g.DefenseDecider = league::ManagerKind::Human;
   EXPECT_EQ(FielderClickTest(FielderControl::Label, 1).side, 1);
-  g.DefenseDecider = "C";
+  g.DefenseDecider = league::ManagerKind::Computer;
   EXPECT_EQ(FielderClickTest(FielderControl::Label, 1).side, 2);
   g.NoComputerSubs = 0;
   EXPECT_EQ(FielderClickTest(FielderControl::Label, 1).verdict, Verdict::Beep);
@@ -221,7 +221,7 @@ TEST_F(SubstitutionRulesTest, TheStarterMustFaceABatter) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     StageStart();
-    G().PlayCallTurn = "DEFENSE";
+    G().PlayCallTurn = engine::PlayCallTurn::Defense;
     c.stage();
     const Permission p = PitchingChangeTest(2, 20);
     EXPECT_EQ(p.Allowed(), c.allowed);

@@ -77,7 +77,7 @@ struct WatchedSaver : engine::GameSaver {
 // play; between plays on the screen his side is his.
 void PersonsSideBack() {
   auto& g = engine::TheGame();
-  g.ManagerKind[kHome] = "H";
+  g.ManagerKind[kHome] = league::ManagerKind::Human;
   g.ComputerForOnePlay[kHome] = 0;
 }
 
@@ -108,7 +108,7 @@ class UndoTest : public ::testing::Test {
     ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = kVisitor, .home = kHome, .reviewRosters = true}).Ok());
     league::League().teams.GameType = engine::TheGame().GameType = league::GameKind::Exhibition;
     league::League().rules.LeagueRules.Set(records::league_rules::DeleteLastPlay, std::uint8_t{1});
-    engine::TheGame().ManagerKind[2] = "H";
+    engine::TheGame().ManagerKind[2] = league::ManagerKind::Human;
     standIn_ = std::make_unique<season::PersonStandIn>();
     engine::SetGameSaver(&saver_);
     ASSERT_TRUE(season::SaveGame().ok);
@@ -158,7 +158,7 @@ TEST_F(UndoTest, EachPlayTakenBackLeavesTheGameAndItsSaveAsBefore) {
 
     const auto& g = engine::TheGame();
     EXPECT_EQ(Now(), before);
-    EXPECT_EQ(g.PlayCallTurn, "DEFENSE");
+    EXPECT_EQ(g.PlayCallTurn, engine::PlayCallTurn::Defense);
     EXPECT_EQ(g.LastPlayDeleted, "Y");
     // The deleted play stays in the log, marked, and in the film.
     ASSERT_EQ(g.PlayLogCount, logBefore + 1);

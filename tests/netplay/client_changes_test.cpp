@@ -66,7 +66,7 @@ ClientChange AsTheClientMakesIt(const std::function<bool()>& make, bool moundTri
 bool Fielding() { return engine::TheGame().FieldingSide == kClientSide && engine::TheGame().Inning >= 2; }
 bool Batting() {
   const auto& g = engine::TheGame();
-  return g.BattingSide == kClientSide && g.Inning >= 2 && g.PlayCallTurn == "OFFENSE";
+  return g.BattingSide == kClientSide && g.Inning >= 2 && g.PlayCallTurn == engine::PlayCallTurn::Offense;
 }
 
 class ClientChangesTest : public ::testing::Test {

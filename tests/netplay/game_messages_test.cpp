@@ -384,7 +384,7 @@ TEST_F(SetUpStoreTest, TheGamesDateTimeAndKindTravelWithTheSetUp) {
     league::Session().CurrentMonth = 7;
     league::Session().CurrentDay = 4;
     g.StartClock = c.clock;
-    g.DayNight = "N";
+    g.DayNight = league::DayNight::Night;
     g.GameType = league::GameKind::Exhibition;
     g.BattingSide = 1;
     g.FieldingSide = 2;
@@ -398,7 +398,7 @@ TEST_F(SetUpStoreTest, TheGamesDateTimeAndKindTravelWithTheSetUp) {
     EXPECT_EQ(league::Session().CurrentMonth, 7);
     EXPECT_EQ(league::Session().CurrentDay, 4);
     EXPECT_EQ(engine::TheGame().StartClock, c.taken) << c.clock;
-    EXPECT_EQ(engine::TheGame().DayNight, "N");
+    EXPECT_EQ(engine::TheGame().DayNight, league::DayNight::Night);
     EXPECT_EQ(engine::TheGame().GameType, league::GameKind::Exhibition);
   }
 }

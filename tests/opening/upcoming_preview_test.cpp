@@ -29,7 +29,7 @@ TEST_F(UpcomingPreview, LeavesTheStateAndTheNextDrawAsTheyWere) {
   league::LoadLeagueTeams();
   formulas::SeedRandom(7);
   engine::TheGame().UseDH = "N";
-  engine::TheGame().ManagerKind[1] = "H";
+  engine::TheGame().ManagerKind[1] = league::ManagerKind::Human;
   league::Game().GameInProgress = false;
   league::Game().SideTeamNumber = {0, 41, 2, 0, 0};
   league::Session().CurrentMonth = 3;

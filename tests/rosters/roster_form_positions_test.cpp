@@ -71,14 +71,14 @@ TEST(PositionListTest, EachPhaseRefusesOrMovesAsItsRulesSay) {
        2, 5, ChangeResult::Refused, "A new pitcher must be selected before assigning new defensive positions!"},
       {"the other computer's side", 2, [](engine::GameState& g) { g.LocalSide = 1; }, 2, 3, ChangeResult::Refused,
        "You may not change your opponents defense!"},
-      {"the computer's side", 2, [](engine::GameState& g) { g.ManagerKind[2] = "C"; }, 2, 3, ChangeResult::Beep, ""},
+      {"the computer's side", 2, [](engine::GameState& g) { g.ManagerKind[2] = league::ManagerKind::Computer; }, 2, 3, ChangeResult::Beep, ""},
       {"before play a position held elsewhere moves", 2, [](engine::GameState&) {}, 0, 8, ChangeResult::Made, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(game.Start(1, 2));
     auto& g = TheGame();
-    g.ManagerKind[1] = g.ManagerKind[2] = "H";
+    g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
     c.set(g);
     Side(c.side);
     // The last case gives the left fielder's slot centre field.
@@ -105,7 +105,7 @@ TEST(PinchHitTest, TwoStrikesAreMarkedAndAnEmptyPickIsRefused) {
     SCOPED_TRACE(strikes);
     ASSERT_TRUE(game.Start(1, 2));
     auto& g = TheGame();
-    g.ManagerKind[1] = "H";
+    g.ManagerKind[1] = league::ManagerKind::Human;
     g.GameUnderway = true;
     g.Strikes = strikes;
     Side(1);

@@ -379,7 +379,7 @@ TEST_F(GameReportsTest, TheGameInformationClosesTheBoxScore) {
   g.MvpName = "";
   g.InjuryNotes = "";
   g.EjectionNotes = " , ";
-  g.DayNight = "N";
+  g.DayNight = league::DayNight::Night;
   g.DoubleheaderGame = 0;
   g.DoubleheaderGame2 = 1;
   g.DoubleheaderFirstGameRuns = {0, 4, 4};
@@ -411,7 +411,7 @@ TEST_F(GameReportsTest, TheGameInformationClosesTheBoxScore) {
   f.GameStartWeather.Precipitation = "Rain";
   f.GameStartWeather.WindSpeed = 12;
   f.GameStartWeather.WindDirection = "Out To CF";
-  g.DayNight = "X";
+  g.DayNight = league::DayNight::Other;
   g.MvpName = "Babe Ruth";
   const auto lines = GameInformationLines();
   ASSERT_EQ(lines.size(), 7u);

@@ -347,7 +347,7 @@ class ResultTest : public FreshStateTest {
       }
       g.PitchersUsed[Z(side)][1] = 1;
       g.PitchersUsedCount[Z(side)] = 1;
-      g.ManagerKind[Z(side)] = "C";
+      g.ManagerKind[Z(side)] = league::ManagerKind::Computer;
     }
     g.RegulationInnings = 9;
   }

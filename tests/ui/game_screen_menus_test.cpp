@@ -228,8 +228,8 @@ TEST_F(GameScreenMenus, ThePreferencesTheScreenOpensAreFilled) {
   EXPECT_TRUE(computerBoth);
   EXPECT_TRUE(soundShown);
   EXPECT_TRUE(session.SetUpDone());
-  EXPECT_EQ(engine::TheGame().ManagerKind[1], "C");
-  EXPECT_EQ(engine::TheGame().ManagerKind[2], "C");
+  EXPECT_EQ(engine::TheGame().ManagerKind[1], league::ManagerKind::Computer);
+  EXPECT_EQ(engine::TheGame().ManagerKind[2], league::ManagerKind::Computer);
   EXPECT_TRUE(session.Watched());
   EXPECT_EQ(screen.PauseCommand()->text(), "Continue");
 
@@ -406,7 +406,7 @@ TEST_P(ExhibitionSetUp, OneDateTimeOfDayAndWeather) {
   EXPECT_EQ(league::Session().CurrentMonth, standing.first);
   EXPECT_EQ(league::Session().CurrentDay, standing.second);
   const auto& g = engine::TheGame();
-  EXPECT_EQ(g.DayNight, c.dayNight);
+  EXPECT_EQ(g.DayNight, league::DayNightOfLetter(c.dayNight));
   EXPECT_EQ((g.StartClock / 100 + 24) % 24 >= c.startHour - 4 && g.StartClock / 100 <= c.startHour + 4, true)
       << g.StartClock;
   EXPECT_GE(g.Temperature, 0) << "the weather is drawn at the set-up";

@@ -218,7 +218,7 @@ TEST_F(WatchedOnScreen, TheZoomMenuPlaysAhead) {
   EXPECT_TRUE(season.Dialogs().Mentions(game::kZoomCompleteText));
   EXPECT_GE(engine::TheGame().Inning, 5);
   EXPECT_TRUE(screen.isEnabled());
-  EXPECT_EQ(engine::TheGame().ManagerKind[1], "H");
+  EXPECT_EQ(engine::TheGame().ManagerKind[1], league::ManagerKind::Human);
   Save(screen, "game-screen-1927-zoomed.png");
 }
 

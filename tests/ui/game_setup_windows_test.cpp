@@ -62,7 +62,7 @@ class GameSetupWindowsTest : public ::testing::Test, private testing::FreshProgr
 
 TEST_F(GameSetupWindowsTest, TheWeatherReportShowsTheGamesWeather) {
   auto& g = engine::TheGame();
-  g.DayNight = "D";
+  g.DayNight = league::DayNight::Day;
   season::PrepareWeatherReport();
   ASSERT_GE(g.Temperature, 0);
   g.Precipitation = "Threatening";

@@ -160,8 +160,8 @@ TEST_F(PreferencesWindowTest, TheVoiceListHoldsTheEnginesVoices) {
 TEST_F(PreferencesWindowTest, PlayRoleShowsTheGameAndHandsBackTheChoice) {
   ASSERT_TRUE(engine::SetUpGame({.visitor = 1, .home = 2}).Ok());
   engine::TheGame().GameType = league::GameKind::Exhibition;
-  engine::TheGame().ManagerKind[1] = "H";
-  engine::TheGame().ManagerKind[2] = "C";
+  engine::TheGame().ManagerKind[1] = league::ManagerKind::Human;
+  engine::TheGame().ManagerKind[2] = league::ManagerKind::Computer;
   PreferencesChoice handed;
   Open(PreferencesRole::Play, [&](const PreferencesChoice& c) {
     handed = c;
@@ -192,7 +192,7 @@ TEST_F(PreferencesWindowTest, PlayRoleShowsTheGameAndHandsBackTheChoice) {
   window->HumanOption(1)->click();
   EXPECT_TRUE(Check("ComputerManagesBothOffenses")->isEnabled());
   window->Confirm();
-  EXPECT_TRUE(handed.managerKind[1] == "H" && handed.managerKind[2] == "C");
+  EXPECT_TRUE(handed.managerKind[1] == league::ManagerKind::Human && handed.managerKind[2] == league::ManagerKind::Computer);
   EXPECT_EQ(handed.controls.values.size(), season::GamePreferences().size());
   EXPECT_FALSE(window->isVisible());
 }
@@ -228,8 +228,8 @@ TEST_F(PreferencesWindowTest, PlayGoesThroughTheGameStart) {
   window->Confirm();
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(season::GameSetUpDone(), "Y");
-  EXPECT_EQ(g.ManagerKind[1], "H");
-  EXPECT_EQ(g.ManagerKind[2], "C");
+  EXPECT_EQ(g.ManagerKind[1], league::ManagerKind::Human);
+  EXPECT_EQ(g.ManagerKind[2], league::ManagerKind::Computer);
   EXPECT_EQ(Held().Get(gs::PrintPlayByPlay), 1);
 }
 

@@ -722,7 +722,7 @@ class RosterInGameTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(game.Installed());
     ASSERT_TRUE(game.Start(1, 2));
-    for (int side = 1; side <= 2; ++side) engine::TheGame().ManagerKind[static_cast<std::size_t>(side)] = "H";
+    for (int side = 1; side <= 2; ++side) engine::TheGame().ManagerKind[static_cast<std::size_t>(side)] = league::ManagerKind::Human;
   }
   void TearDown() override { window.reset(); }
 
@@ -790,14 +790,14 @@ TEST_F(RosterInGameTest, EachPhaseOffersItsCommands) {
        [&] {
          g.GameUnderway = true;
          g.Outs = 1;
-         g.ManagerKind[2] = "C";
+         g.ManagerKind[2] = league::ManagerKind::Computer;
        },
        false, false, false, true, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     g.Outs = 0;
-    g.ManagerKind[1] = g.ManagerKind[2] = "H";
+    g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
     c.set();
     OpenFor(c.side);
     EXPECT_EQ(Enabled("QUICKMANAGEMENT"), c.quick);

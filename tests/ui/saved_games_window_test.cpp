@@ -43,7 +43,7 @@ class SavedGamesWindowTest : public ::testing::Test, private testing::FreshProgr
     for (const auto& [visitor, home] : {std::pair{1, 2}, std::pair{3, 4}}) {
       formulas::SeedRandom(static_cast<std::uint64_t>(visitor));
       ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = visitor, .home = home, .reviewRosters = true}).Ok());
-      engine::TheGame().ManagerKind[2] = "H";
+      engine::TheGame().ManagerKind[2] = league::ManagerKind::Human;
       ASSERT_TRUE(season::SaveGame().ok);
     }
     ASSERT_TRUE(platform::WriteFileAtomically(season::LeagueFolderFile(season::kUndoFileName), std::string(2000, 'x')));

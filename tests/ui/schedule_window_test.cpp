@@ -482,8 +482,8 @@ TEST_F(ScheduledGameOnScreenTest, JoinTakesTheFollowedGameToTheScreen) {
       EXPECT_EQ(g.Outs, outs);
       EXPECT_EQ(g.PlayLogCount, logged);
       EXPECT_EQ(g.RunsBySide[1] + g.RunsBySide[2], runs);
-      EXPECT_EQ(g.ManagerKind[1], "H");
-      EXPECT_EQ(g.ManagerKind[2], "H");
+      EXPECT_EQ(g.ManagerKind[1], league::ManagerKind::Human);
+      EXPECT_EQ(g.ManagerKind[2], league::ManagerKind::Human);
       screen->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/desktop-schedule-live-joined.png"), "PNG");
     }
     ++calls;

@@ -70,7 +70,7 @@ TEST(ClientStartingLineupWindow, ABattingOrderChangeOnTheCardGoesToTheHostOnExit
   testing::SeasonGame season;
   ASSERT_TRUE(season.Start(1, 2));
   auto& g = engine::TheGame();
-  g.ManagerKind[2] = "H";  // the host's set-up gives the caller's side to a person
+  g.ManagerKind[2] = league::ManagerKind::Human;  // the host's set-up gives the caller's side to a person
   const auto hostOrder = g.BattingOrder[2];
   std::string burst;
   for (const std::string& m : np::SetUpBurst(2)) burst += m;
@@ -146,7 +146,7 @@ TEST(ClientStartingLineupWindow, ASubstitutionDuringTheGameGoesToTheHostAsItIsMa
   EnsureTestApplication();
   testing::SeasonGame season;
   ASSERT_TRUE(season.Start(1, 2));
-  engine::TheGame().ManagerKind[2] = "H";
+  engine::TheGame().ManagerKind[2] = league::ManagerKind::Human;
   std::string burst;
   for (const std::string& m : np::SetUpBurst(2)) burst += m;
   const auto scratch = std::filesystem::temp_directory_path() / ("halvar-ingame-roster-" + std::to_string(::getpid()));

@@ -231,7 +231,7 @@ void AddPregamePlayerWatch() {
         if (season.hits == 249) NewLine(subject + " is looking for his 250th hit of the season");
         const int clubGames = club ? club->Get(tm::Wins) + club->Get(tm::Losses) : 0;
         if (season.rbi > 150 && season.rbi > clubGames + 10)
-          NewLine(subject + (g.DayNight == "N" ? " enters tonight's game with" : " enters today's game with") +
+          NewLine(subject + (g.DayNight == league::DayNight::Night ? " enters tonight's game with" : " enters today's game with") +
                   Spaced(season.rbi) + " RBI's on the season");
         if (rec->BattingExtra(2).Get(records::batting_extras::StolenBases) == 99)
           NewLine(subject + " is looking for his 100th steal of the season");
@@ -271,7 +271,7 @@ void AddPregameWelcomeCommentary() {
     const int r = R(10);
     if (r == 1) NewLine("where " + v + " will take on " + h);
     else if (r == 2) NewLine("where it's " + v + " against " + h);
-    else NewLine(std::string(g.DayNight == "N" ? "for tonight's game between " : "for today's game between ") + v +
+    else NewLine(std::string(g.DayNight == league::DayNight::Night ? "for tonight's game between " : "for today's game between ") + v +
                  " and " + h);
     const auto& daily = league::DailyStatus();
     const auto& schedule = league::League().schedule;

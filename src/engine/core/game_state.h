@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "league/files/day_night.h"
 #include "league/files/game_kind.h"
+#include "league/files/manager_kind.h"
 #include "records/playoff_stats_record.h"
 #include "engine/core/game_state_types.h"
 #include "engine/core/step_state.h"
@@ -39,7 +41,7 @@ struct GameState : StepState,
   std::int32_t QuickPlayOn = 0;          // 1 while a game is played unseen to its end
   std::int32_t RestoringLastPlay = 0;    // 1 while the last play is taken back
   league::GameKind GameType = league::GameKind::Unset;
-  std::string DayNight;                  // "D" or "N" for the game in progress
+  league::DayNight DayNight = league::DayNight::Unset;  // of the game in progress
 
   // --- count, bases and the sides at bat and in the field ---
   std::int32_t BattingSide = 1;
@@ -94,7 +96,7 @@ struct GameState : StepState,
   BySide<std::int32_t> PitchersUsedCount{};
 
   // --- managers, calls and the game's course ---
-  BySide<std::string> ManagerKind{};  // "H" or "C"; empty until the caller sets it
+  BySide<league::ManagerKind> ManagerKind{};  // `Unset` until the caller sets it
   bool GameOver = false;
   bool GameDoneShown = false;
   bool GameUnderway = false;  // from the first pitch thrown

@@ -10,6 +10,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -25,6 +26,28 @@ enum class CallState : std::uint8_t { Off, On };
 // How the pitcher works the coming pitch, as his manager chose it; None until
 // a manager has chosen.
 enum class PitchingMode : std::uint8_t { None, Normal, Aggressive, Around, Pickoff, Pitchout };
+
+// Whose call the next play waits for: the fielding side's or the batting
+// side's; None before the first call of a game is due. The saved image and the
+// head-to-head play box keep it as the word "DEFENSE" or "OFFENSE".
+enum class PlayCallTurn : std::uint8_t { None, Defense, Offense };
+
+constexpr std::string_view PlayCallTurnWord(PlayCallTurn turn) {
+  return turn == PlayCallTurn::Defense ? "DEFENSE" : turn == PlayCallTurn::Offense ? "OFFENSE" : "";
+}
+constexpr PlayCallTurn PlayCallTurnOfWord(std::string_view word) {
+  return word == "DEFENSE" ? PlayCallTurn::Defense : word == "OFFENSE" ? PlayCallTurn::Offense : PlayCallTurn::None;
+}
+
+// How the first baseman plays a runner on first: holding him on, or playing
+// behind him. The saved image keeps it as its letter ("H", "B").
+enum class RunnerHold : std::uint8_t { Holding, Behind };
+
+constexpr std::string_view RunnerHoldLetter(RunnerHold hold) { return hold == RunnerHold::Behind ? "B" : "H"; }
+// Any letter but "B" holds the runner on.
+constexpr RunnerHold RunnerHoldOfLetter(std::string_view letter) {
+  return letter == "B" ? RunnerHold::Behind : RunnerHold::Holding;
+}
 
 // A throw of the play: clean, or wild and ruled an error.
 enum class ThrowRuling : std::uint8_t { Clean, Error };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/game_state_types.h"
+#include "league/files/manager_kind.h"
 
 namespace halvar::engine {
 
@@ -48,9 +49,10 @@ struct StepState {
   BySide<std::array<std::string, kLineupPlayers + 1>> PitcherOutTexts{};
 
   // --- who decides and the calls before the pitch ---
-  std::string OffenseDecider = "C";  // "H"/"C": who makes the batting side's choices; set by the play-call set-up
-  std::string DefenseDecider = "C";  // the same for the fielding side
-  std::string PlayCallTurn;          // "DEFENSE" when the next play is handed on at once
+  // Who makes the batting side's choices; set by the play-call set-up.
+  league::ManagerKind OffenseDecider = league::ManagerKind::Computer;
+  league::ManagerKind DefenseDecider = league::ManagerKind::Computer;  // the same for the fielding side
+  engine::PlayCallTurn PlayCallTurn = engine::PlayCallTurn::None;  // Defense when the next play is handed on at once
   std::array<std::int32_t, 4> StealSuccessChance{};  // percent by base 1..3; set by SetRunnerStealChances
   std::string BuntCall;              // "SAC" or "HIT"
   std::int32_t CurrentBase = 0;      // the base a runner procedure or decision works on
@@ -65,7 +67,7 @@ struct StepState {
   std::int32_t StealLeadBase = 0;
   std::string RunnerBreaksEarly = "N";
   std::int32_t NoJumpPitch = 0;
-  std::string RunnerHoldMode = "H";  // "H" holding the runner on first, "B" playing behind him
+  RunnerHold RunnerHoldMode = RunnerHold::Holding;  // how the runner on first is played
   std::int32_t BallsBeforePitch = 0;
   std::int32_t StrikesBeforePitch = 0;
   std::int32_t PitchoutBuntSquared = 0;

@@ -84,11 +84,11 @@ void ApplyRealPlayLateAdjustments() {
   const GameState& g = TheGame();
   const records::PlayerRecord& batter = pitch_model::Batter();
   const records::PlayerRecord& pitcher = pitch_model::Pitcher();
-  const std::string& batting = g.ManagerKind[static_cast<std::size_t>(std::clamp(g.BattingSide, 0, kSides))];
-  const std::string& fielding = g.ManagerKind[static_cast<std::size_t>(std::clamp(g.FieldingSide, 0, kSides))];
+  const league::ManagerKind batting = g.ManagerKind[static_cast<std::size_t>(std::clamp(g.BattingSide, 0, kSides))];
+  const league::ManagerKind fielding = g.ManagerKind[static_cast<std::size_t>(std::clamp(g.FieldingSide, 0, kSides))];
 
-  if (batting == "H" && fielding == "C") f.HitsPer1000 -= 2;
-  if (batting == "C" && fielding == "H") f.HitsPer1000 += 2;
+  if (batting == league::ManagerKind::Human && fielding == league::ManagerKind::Computer) f.HitsPer1000 -= 2;
+  if (batting == league::ManagerKind::Computer && fielding == league::ManagerKind::Human) f.HitsPer1000 += 2;
 
   // A pitcher whose pitch count is only estimated tires by the figures.
   const int epc = pm::PitcherGameEPC();

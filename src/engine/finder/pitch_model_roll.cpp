@@ -210,7 +210,7 @@ void RollOutcome() {
   if (runs > 20 + manyDraw || (runs > 10 + someDraw && inningRuns > 5)) {
     const int stopDraw = formulas::RandomNumber(3);
     const int computerDraw = formulas::RandomNumber(2);
-    const bool computerFielding = g.ManagerKind[Index(g.FieldingSide, kSides)] == "C";
+    const bool computerFielding = g.ManagerKind[Index(g.FieldingSide, kSides)] == league::ManagerKind::Computer;
     if (stopDraw == 1 || (computerFielding && inningRuns > 10 && computerDraw == 1)) {
       f.HomeRunsPer1000 = 0;
       f.TriplesPer1000 = 0;

@@ -310,14 +310,14 @@ void RunPlaySetUp() {
       (g.Inning >= g.RegulationInnings && (g.RunsBySide[1] != g.RunsBySide[2] || g.BattingSide == 2)))
     ComputeTimeOfGame();
   // 9. Deciders.
-  const std::string& batting = g.ManagerKind[bs];
-  const std::string& fielding = g.ManagerKind[fs];
+  const league::ManagerKind batting = g.ManagerKind[bs];
+  const league::ManagerKind fielding = g.ManagerKind[fs];
   g.OffenseDecider = batting;
-  if (f.ComputerManagesOffenses == 1 && g.LocalSide == 0 && fielding != "C") g.OffenseDecider = "C";
+  if (f.ComputerManagesOffenses == 1 && g.LocalSide == 0 && fielding != league::ManagerKind::Computer) g.OffenseDecider = league::ManagerKind::Computer;
   g.DefenseDecider = fielding;
-  if (f.ComputerManagesDefenses == 1 && g.LocalSide == 0 && batting != "C") g.DefenseDecider = "C";
+  if (f.ComputerManagesDefenses == 1 && g.LocalSide == 0 && batting != league::ManagerKind::Computer) g.DefenseDecider = league::ManagerKind::Computer;
   // 10.
-  f.DayNightIndex = g.DayNight == "N" ? 2 : 1;
+  f.DayNightIndex = g.DayNight == league::DayNight::Night ? 2 : 1;
   f.LastPlayText.clear();
   // 11. Responsible pitchers from the charges, unless errors or passed balls
   // already broke the inning, or the extra-inning runner rule put him there.

@@ -172,9 +172,9 @@ void SetFavouredSide(FinderState& f, const GameState& g) {
   if (f.GameBias == 1) {
     f.FavouredSide = 2;
   } else if (f.GameBias == 2) {
-    const std::string kinds = g.ManagerKind[1] + g.ManagerKind[2];
-    if (kinds == "CH") f.FavouredSide = 2;
-    else if (kinds == "HC") f.FavouredSide = 1;
+    const auto visitor = g.ManagerKind[1], home = g.ManagerKind[2];
+    if (visitor == league::ManagerKind::Computer && home == league::ManagerKind::Human) f.FavouredSide = 2;
+    else if (visitor == league::ManagerKind::Human && home == league::ManagerKind::Computer) f.FavouredSide = 1;
   }
 }
 

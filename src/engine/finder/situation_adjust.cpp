@@ -102,7 +102,7 @@ void ApplyHoldModeToSingles() {
       {{1.005, 1, 0.995}, {1.005, 1.01, 1.015}},
       {{0.915, 0.92, 0.925}, {0.915, 0.91, 0.905}},
   };
-  const int behind = TheGame().RunnerHoldMode == "B" ? 1 : 0;
+  const int behind = TheGame().RunnerHoldMode == engine::RunnerHold::Behind ? 1 : 0;
   f.HitsPer1000 *= kFactors[behind][hand - 1][type];
 }
 

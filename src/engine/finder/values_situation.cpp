@@ -90,7 +90,7 @@ void ApplyHitAndRunAndModeFactors() {
   int fatigue = 1;
   if (f.BlowoutGame == 1 && thrown < epc + 15) fatigue = 0;
   if (std::abs(g.RunsBySide[1] - g.RunsBySide[2]) >= 3 && g.Inning == 9) fatigue = 0;
-  if (g.ManagerKind[1] == "H" || g.ManagerKind[2] == "H") fatigue = 1;
+  if (g.ManagerKind[1] == league::ManagerKind::Human || g.ManagerKind[2] == league::ManagerKind::Human) fatigue = 1;
   if (thrown - 50 > epc && thrown > 20) fatigue = 1;
   if (fatigue == 1) ApplyPitcherFatigue();
 

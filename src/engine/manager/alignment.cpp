@@ -147,7 +147,7 @@ std::string Infield(int d) {
 void SetDefensiveAlignment() {
   GameState& g = G();
   const int fielding = g.FieldingSide;
-  if (!IsSide(fielding) || g.ManagerKind[Z(fielding)] == "H") return;
+  if (!IsSide(fielding) || g.ManagerKind[Z(fielding)] == league::ManagerKind::Human) return;
   // The labels are only shown, and a change only redrawn, with the screen on.
   const bool shown = !QuickPlay();
   const std::string infieldBefore = shown ? g.InfieldAlignment : std::string();
@@ -162,12 +162,12 @@ void SetDefensiveAlignment() {
     g.OutfieldAlignment = "NO-DOUBLES";
   ConsiderPitchout(d);
   g.InfieldAlignment = Infield(d);
-  if (g.InfieldAlignment == "CORNERS" || g.InfieldAlignment == "IN") g.RunnerHoldMode = "B";
-  if (g.Outs == 2 && g.Balls == 3 && g.Strikes == 2) g.RunnerHoldMode = "B";
+  if (g.InfieldAlignment == "CORNERS" || g.InfieldAlignment == "IN") g.RunnerHoldMode = engine::RunnerHold::Behind;
+  if (g.Outs == 2 && g.Balls == 3 && g.Strikes == 2) g.RunnerHoldMode = engine::RunnerHold::Behind;
 
   if (shown) {
     AfterPlayView& view = TheAfterPlayView();
-    view.SetHoldLabel(g.RunnerHoldMode, g.RunnerHoldMode == "H" ? "Holding the runner" : "Playing behind the runner");
+    view.SetHoldLabel(std::string(RunnerHoldLetter(g.RunnerHoldMode)), g.RunnerHoldMode == engine::RunnerHold::Holding ? "Holding the runner" : "Playing behind the runner");
     const std::string infield = (g.DiamondStyle == 1 ? "IF: " : "Infield: ") + g.InfieldAlignment;
     view.SetAlignmentLabels(infield, "", false);
     if (!Zooming() && (g.InfieldAlignment != infieldBefore || g.OutfieldAlignment != outfieldBefore))

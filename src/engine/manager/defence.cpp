@@ -104,8 +104,8 @@ int SlotOf(int side, int player) {
 bool ComputerMade(int side) {
   const GameState& g = G();
   if (!IsSide(side)) return true;
-  if (g.ManagerKind[Z(side)] == "C") return true;
-  return g.ManagerKind[Z(side)] == "H" && SetupValue(records::game_setup::ComputerManagesBothDefenses) == 1 &&
+  if (g.ManagerKind[Z(side)] == league::ManagerKind::Computer) return true;
+  return g.ManagerKind[Z(side)] == league::ManagerKind::Human && SetupValue(records::game_setup::ComputerManagesBothDefenses) == 1 &&
          g.LocalSide == 0;
 }
 
@@ -720,8 +720,8 @@ void ExchangeDesignatedHitter(const Call& c) {
 bool OpeningSkipped(const Call& c) {
   const GameState& g = G();
   if (!IsSide(c.side)) return false;
-  const bool decides = g.ManagerKind[Z(c.side)] == "C" || g.DefenseDecider == "C";
-  return decides && InPlay() && !QuickPlay() && g.ManagerKind[Z(Other(c.side))] == "H" && HumanSubsOnly() &&
+  const bool decides = g.ManagerKind[Z(c.side)] == league::ManagerKind::Computer || g.DefenseDecider == league::ManagerKind::Computer;
+  return decides && InPlay() && !QuickPlay() && g.ManagerKind[Z(Other(c.side))] == league::ManagerKind::Human && HumanSubsOnly() &&
          !Zooming();
 }
 
@@ -759,7 +759,7 @@ void AssignComputerDefense() {
   if (c.underway && !skipped) {
     ShiftToUncoveredPositions(c);
     PlacePinchPlayers(c);
-    if (g.Inning >= Innings() - 4 && g.ManagerKind[Z(c.side)] == "C") LateShift(c);
+    if (g.Inning >= Innings() - 4 && g.ManagerKind[Z(c.side)] == league::ManagerKind::Computer) LateShift(c);
   }
 
   ReadCallFacts(c);
@@ -781,7 +781,7 @@ void AssignComputerDefense() {
   else if (g.Inning >= 2) ExchangeSubstitutes(c);
   if (c.positions == 10 && Fielder(c.side, 10) == 0) ChooseDesignatedHitter(c);
   FallbackFill(c);
-  if (c.atStart && g.ManagerKind[Z(c.side)] == "C" && g.UseDH == "Y") ExchangeDesignatedHitter(c);
+  if (c.atStart && g.ManagerKind[Z(c.side)] == league::ManagerKind::Computer && g.UseDH == "Y") ExchangeDesignatedHitter(c);
 }
 
 void RepairComputerDefence() {

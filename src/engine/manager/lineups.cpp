@@ -24,7 +24,7 @@ int ManagerValue(int side, records::At<std::uint8_t> field) {
   const records::ManagerRecord* m = ManagerOf(SlotTeam(side));
   return m ? m->Get(field) : 0;
 }
-bool ComputerSide(int side) { return IsSide(side) && G().ManagerKind[Z(side)] == "C"; }
+bool ComputerSide(int side) { return IsSide(side) && G().ManagerKind[Z(side)] == league::ManagerKind::Computer; }
 int LineupLength() { return G().UseDH == "Y" ? 10 : 9; }
 
 // A saved lineup as the side's players hold it, repaired in a copy: two

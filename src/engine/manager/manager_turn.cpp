@@ -53,8 +53,8 @@ bool HalfInningUntouched() {
 void ConsiderLateReplacement() {
   auto& g = G();
   const int fs = g.FieldingSide, bs = g.BattingSide;
-  const bool tested = g.ManagerKind[Index(bs)] == "H" &&
-                      (Zooming() || Screenless() || (g.ManagerKind[Index(fs)] != "H" && g.NoComputerSubs != 1));
+  const bool tested = g.ManagerKind[Index(bs)] == league::ManagerKind::Human &&
+                      (Zooming() || Screenless() || (g.ManagerKind[Index(fs)] != league::ManagerKind::Human && g.NoComputerSubs != 1));
   if (!tested) return;
   Found() = 0;
   for (int p = 2; p <= 9; ++p) {
@@ -131,7 +131,7 @@ void ConsiderPitchingChange() {
     if (g.Inning > 4) Found() = 1;
     if (pitcher->Get(pr::OneBatterMax) == 1) Found() = 1;
   }
-  const bool computer = g.ManagerKind[Index(fs)] == "C";
+  const bool computer = g.ManagerKind[Index(fs)] == league::ManagerKind::Computer;
   if (g.NoComputerSubs == 1 && computer && !Screenless()) Found() = 0;
   if (Screenless()) Found() = 1;
   if (computer && g.NoComputerSubs == 0 && SetupValue(gs::ComputerManagesBothDefenses) == 1) Found() = 1;
@@ -163,8 +163,8 @@ void RunComputerDefenseTurn() {
   g.PitchingMode = PitchingMode::Normal;
   // A change due from a delay or the roster window is still the step's to make.
   if (!EngineDecidesThisStep() || NextPlay().PitcherChangeDue == 1) ConsiderPitchingChange();
-  g.PlayCallTurn = "OFFENSE";
-  if (g.DefenseDecider == "C") g.PlayCall = "1 Pitch";
+  g.PlayCallTurn = engine::PlayCallTurn::Offense;
+  if (g.DefenseDecider == league::ManagerKind::Computer) g.PlayCall = "1 Pitch";
 }
 
 bool RunComputerPinchHitDecision() {
@@ -193,15 +193,15 @@ bool RunComputerPinchHitDecision() {
     next.PinchHitterSent = 0;
     Found() = 1;
   }
-  if (g.ManagerKind[Index(bs)] == "C" && g.NoComputerSubs == 0 && SetupValue(gs::ComputerManagesBothOffenses) == 1)
+  if (g.ManagerKind[Index(bs)] == league::ManagerKind::Computer && g.NoComputerSubs == 0 && SetupValue(gs::ComputerManagesBothOffenses) == 1)
     Found() = 1;
   if (!Zooming() && g.NoComputerSubs == 1) Found() = 0;
   if (next.PinchHitterSent == 1) Found() = 0;
   if (Found() != 1) return false;
   manager_seam::DecidePinchHitter();
   next.PinchHitSearchActive = 0;
-  if (g.ManagerKind[Index(fs)] == "H" && next.PinchHitterSent == 1) {
-    g.PlayCallTurn = "DEFENSE";
+  if (g.ManagerKind[Index(fs)] == league::ManagerKind::Human && next.PinchHitterSent == 1) {
+    g.PlayCallTurn = engine::PlayCallTurn::Defense;
     return true;
   }
   return false;

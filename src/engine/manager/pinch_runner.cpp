@@ -153,7 +153,7 @@ bool Approved(const Request& r, int chosen) {
   GameState& g = G();
   auto& subs = ComputerManager().subs;
   subs.ComputerChangeAccepted = 1;
-  const bool ask = g.ManagerKind[Z(g.FieldingSide)] == "H" && g.ManagerKind[Z(r.side)] == "C" && !Zooming() &&
+  const bool ask = g.ManagerKind[Z(g.FieldingSide)] == league::ManagerKind::Human && g.ManagerKind[Z(r.side)] == league::ManagerKind::Computer && !Zooming() &&
                    ComputerManager().settings.WarnBeforePinchRunner && !QuickPlay() &&
                    g.RunnerOnBase[Z(r.base)] == r.runner && OutOfGame(r.side, r.runner) != 1;
   if (!ask) return true;
@@ -171,9 +171,9 @@ void Announce(const Request& r, int chosen) {
   auto& text = league::League().MessageText;
   text = FirstName(rec) + " " + LastName(rec) + " is the new runner at " + BaseWord(r.base);
   AddPaddedPlayLine(text);
-  const std::string& mine = g.ManagerKind[Z(r.side)];
+  const league::ManagerKind mine = g.ManagerKind[Z(r.side)];
   const bool bothOffences = SetupValue(records::game_setup::ComputerManagesBothOffenses) == 1 && g.LocalSide == 0;
-  if (g.ManagerKind[Z(Other(r.side))] == "H" && (mine == "C" || (mine == "H" && bothOffences)) && !QuickPlay())
+  if (g.ManagerKind[Z(Other(r.side))] == league::ManagerKind::Human && (mine == league::ManagerKind::Computer || (mine == league::ManagerKind::Human && bothOffences)) && !QuickPlay())
     platform::ShowMessage(text, "New Runner!");
 }
 

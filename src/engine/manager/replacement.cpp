@@ -39,8 +39,8 @@ bool Approved(int side, int chosen, int pos) {
   GameState& g = G();
   auto& subs = ComputerManager().subs;
   subs.ComputerChangeAccepted = 1;
-  const bool ask = g.ManagerKind[Z(g.BattingSide)] == "H" && !Zooming() &&
-                   ComputerManager().settings.WarnBeforeDefensiveSub && g.ManagerKind[Z(side)] == "C" &&
+  const bool ask = g.ManagerKind[Z(g.BattingSide)] == league::ManagerKind::Human && !Zooming() &&
+                   ComputerManager().settings.WarnBeforeDefensiveSub && g.ManagerKind[Z(side)] == league::ManagerKind::Computer &&
                    g.LocalSide == 0 && !QuickPlay();
   if (!ask) return true;
   const records::PlayerRecord& rec = PlayerAt(side, chosen);

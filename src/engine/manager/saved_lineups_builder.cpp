@@ -46,7 +46,7 @@ bool BuildComputerSavedLineups() {
   GameState& g = TheGame();
   league::Game().GameInProgress = false;
   g.GameUnderway = false;
-  g.ManagerKind[Z(side)] = "C";
+  g.ManagerKind[Z(side)] = league::ManagerKind::Computer;
   // The hand is the builder's only while it builds: a later lineup takes the game's again.
   auto& hand = ComputerManager().lineups.LineupHand;
   const std::int32_t keptHand = hand;

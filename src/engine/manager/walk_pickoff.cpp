@@ -235,11 +235,11 @@ void DecidePickoff() {
   GameState& g = G();
   if (g.RunnersGoing[1] == 1) return;
   auto& play = SharedPlay();
-  if (g.DefenseDecider == "C") {
+  if (g.DefenseDecider == league::ManagerKind::Computer) {
     g.PitchingMode = PitchingMode::Normal;
     play.PickoffTargetBase = 0;
   }
-  if (!(g.BasesOccupied == "1" && g.DefenseDecider == "C" && g.PickoffThrowCount == 0)) return;
+  if (!(g.BasesOccupied == "1" && g.DefenseDecider == league::ManagerKind::Computer && g.PickoffThrowCount == 0)) return;
   const int gate = RN(10);
   if (g.PitchByPitchMode == 1 && gate != 1) return;
   g.PitchingMode = PitchingMode::Normal;

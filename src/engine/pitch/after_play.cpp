@@ -273,7 +273,7 @@ constinit platform::Seam<void()> after_play_seam::SetDefensiveAlignment{&engine:
 
 bool PlayIsShown() {
   const auto& g = TheGame();
-  const bool bothComputer = g.ManagerKind[1] == "C" && g.ManagerKind[2] == "C";
+  const bool bothComputer = g.ManagerKind[1] == league::ManagerKind::Computer && g.ManagerKind[2] == league::ManagerKind::Computer;
   if (!bothComputer) return g.ScreenlessPlay != 1;
   return g.ShowComputerPlays == 1 || g.QuickZoomTarget != "N" || g.ComputerForOnePlay[1] == 1 ||
          g.ComputerForOnePlay[2] == 1;
@@ -330,7 +330,7 @@ void RunReplayChallengeStep() {
   if (!IsSide(f.ReviewingSide)) g.ChallengeOffered = 0;
   if (g.ChallengeOffered == 1) after_play_seam::StartReplayChallenge();
   for (int side = 1; side <= kSides; ++side)
-    if (g.ComputerForOnePlay[Index(side)] == 1) g.ManagerKind[Index(side)] = "H";
+    if (g.ComputerForOnePlay[Index(side)] == 1) g.ManagerKind[Index(side)] = league::ManagerKind::Human;
   g.ComputerForOnePlay = {};
 }
 

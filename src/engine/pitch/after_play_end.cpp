@@ -172,8 +172,8 @@ void EndPlateAppearance() {
     g.PickoffThrowCount = 0;
     g.InfieldAlignment = "NORMAL";
     g.OutfieldAlignment = "NORMAL";
-    g.RunnerHoldMode = g.RunnerOnBase[2] > 0 ? "B" : "H";
-    if (g.ManagerKind[1] == "H" || g.ManagerKind[2] == "H" || g.ScreenlessPlay != 1) RefreshRunnersAndPitchMode();
+    g.RunnerHoldMode = g.RunnerOnBase[2] > 0 ? engine::RunnerHold::Behind : engine::RunnerHold::Holding;
+    if (g.ManagerKind[1] == league::ManagerKind::Human || g.ManagerKind[2] == league::ManagerKind::Human || g.ScreenlessPlay != 1) RefreshRunnersAndPitchMode();
   }
   const bool move = code == None || (!PitchOnly(code) && !codes::IsOneOf(code, {Steal, Ball, Strike}));
   if (move) {
@@ -213,8 +213,8 @@ void RunPlateAppearanceEnd() {
   auto& g = TheGame();
   EndPlateAppearance();
   if (g.ScreenlessPlay != 1) {
-    if (g.RunnerHoldMode == "B") TheAfterPlayView().SetHoldLabel("B", "Playing behind the runner");
-    if (g.RunnerHoldMode == "H") TheAfterPlayView().SetHoldLabel("H", "Holding the runner");
+    if (g.RunnerHoldMode == engine::RunnerHold::Behind) TheAfterPlayView().SetHoldLabel("B", "Playing behind the runner");
+    if (g.RunnerHoldMode == engine::RunnerHold::Holding) TheAfterPlayView().SetHoldLabel("H", "Holding the runner");
   }
   EndHalfInning();
 }

@@ -76,11 +76,11 @@ void GiveBackUnearnedRuns() {
 void SpectatorPause() {
   auto& g = TheGame();
   if (SetupValue(records::game_setup::PauseEachInningSpectator) != 1 || g.GameOver || g.ScreenlessPlay == 1 ||
-      g.ManagerKind[1] != "C" || g.ManagerKind[2] != "C")
+      g.ManagerKind[1] != league::ManagerKind::Computer || g.ManagerKind[2] != league::ManagerKind::Computer)
     return;
   auto& message = league::League().MessageText;
   message = "There have been " + std::to_string(g.Inning - 1) + " innings completed. Continue in spectator mode?";
-  if (!platform::AskYesNo(message, message, true)) g.ManagerKind[1] = g.ManagerKind[2] = "H";
+  if (!platform::AskYesNo(message, message, true)) g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
 }
 
 void SwitchSides() {
@@ -126,7 +126,7 @@ void CloseHalfInning() {
   if (g.ScreenlessPlay != 1) RunBullpenPass(true);
   g.Balls = 0;
   g.Strikes = 0;
-  g.RunnerHoldMode = "H";
+  g.RunnerHoldMode = engine::RunnerHold::Holding;
   if (g.ScreenlessPlay != 1) TheAfterPlayView().SetHoldLabel("H", "Holding the runner");
   g.HalfInningOver = "Y";
   g.Outs = 0;
@@ -143,8 +143,8 @@ void CloseHalfInning() {
   g.MoundVisitMade = 0;
   g.ModeDisplayMarker = 0;
   g.BasesOccupied.clear();
-  if (g.ManagerKind[1] == "H" || g.ManagerKind[2] == "H" || g.ScreenlessPlay != 1) RefreshRunnersAndPitchMode();
-  if (g.ScreenlessPlay != 1) g.PlayCallTurn = "DEFENSE";
+  if (g.ManagerKind[1] == league::ManagerKind::Human || g.ManagerKind[2] == league::ManagerKind::Human || g.ScreenlessPlay != 1) RefreshRunnersAndPitchMode();
+  if (g.ScreenlessPlay != 1) g.PlayCallTurn = engine::PlayCallTurn::Defense;
   const int team = SideTeam(g.BattingSide);
   const auto& table = league::League().teams.TeamTable;
   const std::string club = team >= 0 && Index(team) < table.size() ? platform::Trim(table[Index(team)].Get(records::team::City)) : "";

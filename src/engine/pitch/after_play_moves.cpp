@@ -39,7 +39,7 @@ namespace lr = records::league_rules;
 
 bool Quick() { return TheGame().ScreenlessPlay == 1; }
 bool Zooming() { return TheGame().QuickZoomTarget != "N"; }
-bool Computer(int side) { return IsSide(side) && TheGame().ManagerKind[Index(side)] == "C"; }
+bool Computer(int side) { return IsSide(side) && TheGame().ManagerKind[Index(side)] == league::ManagerKind::Computer; }
 // The computer may make substitutions for a side.
 bool ComputerSubs(int side) { return (Computer(side) && TheGame().NoComputerSubs == 0) || Quick() || Zooming(); }
 
@@ -53,7 +53,7 @@ bool HalfInningJustBegun() {
 
 void RunTicker() {
   auto& g = TheGame();
-  if (g.PlayCallTurn != "DEFENSE") return;
+  if (g.PlayCallTurn != engine::PlayCallTurn::Defense) return;
   const bool league = g.GameType != league::GameKind::Exhibition && RuleValue(lr::Ticker) == 1;
   const int r4 = formulas::RandomNumber(4);
   if (league && g.Balls == 0 && g.Strikes == 0 && Finder().ChancesOnly != FinderCall::ChancesOnly &&
@@ -183,7 +183,7 @@ bool QuickPinchHitter() {
   }
   if (consider) after_play_seam::DecidePinchHitter();
   if (g.PinchHitResponse[1] != 1) return false;
-  g.PlayCallTurn = "DEFENSE";
+  g.PlayCallTurn = engine::PlayCallTurn::Defense;
   // Handed to the defence once: the step between plays that takes the call
   // clears the mark too, but a chain without it would end every later play here.
   g.PinchHitResponse[1] = 0;
@@ -267,10 +267,10 @@ bool RunAfterPlayStage() {
   QuickPitchingChange();                                                        // A
   KeepPitchersUsedList();                                                       // B
   UpdateCountForNextPitch();
-  if (g.ManagerKind[1] == "C" && g.ManagerKind[2] == "C" && g.GameUnderway) ReviewComputerLineups();  // C
+  if (g.ManagerKind[1] == league::ManagerKind::Computer && g.ManagerKind[2] == league::ManagerKind::Computer && g.GameUnderway) ReviewComputerLineups();  // C
   SetRunnerStealChances();
   RunTicker();                                                                  // D
-  if (!Quick() && !(g.ManagerKind[1] == "C" && g.ManagerKind[2] == "C" && g.ShowComputerPlays == 1))
+  if (!Quick() && !(g.ManagerKind[1] == league::ManagerKind::Computer && g.ManagerKind[2] == league::ManagerKind::Computer && g.ShowComputerPlays == 1))
     TheAfterPlayView().SetUpNextPlay();
   if (g.InternetConnected == "Y") TheHeadToHeadLink().SendGameUpdate();
   if (g.GameOver) return false;                                          // E
@@ -309,7 +309,7 @@ void RunStepEpilogue() {
   UpdateLiveList();
   // Saved last, once the step has set everything it sets: a game resumed
   // from this save goes on as the unbroken game does.
-  if ((g.ManagerKind[1] == "H" || g.ManagerKind[2] == "H") && !Quick()) AutoSaveGame();
+  if ((g.ManagerKind[1] == league::ManagerKind::Human || g.ManagerKind[2] == league::ManagerKind::Human) && !Quick()) AutoSaveGame();
 }
 
 

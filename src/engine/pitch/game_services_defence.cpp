@@ -158,7 +158,7 @@ void RepairDefence(GameState& g, int side) {
 }
 
 void ReplaceRunnersOutOfGame(GameState& g, int side) {
-  const bool computer = g.ManagerKind[Z(side)] == "C" && g.HumanSubsOnly == 0;
+  const bool computer = g.ManagerKind[Z(side)] == league::ManagerKind::Computer && g.HumanSubsOnly == 0;
   if (!(computer || g.QuickPlayOn == 1 || g.ZoomToInning != "N")) return;
   for (int base = 1; base <= 3; ++base) {
     const int runner = g.RunnerOnBase[Z(base)];
@@ -190,7 +190,7 @@ void ReviewComputerLineups() {
   if (!scoring::IsSide(fielding) || !scoring::IsSide(batting)) return;
   SelectSide(fielding);
   const bool repair = DefenceNeedsRepair(g, fielding);
-  if (repair && g.ManagerKind[Z(fielding)] == "C" && !(g.HumanSubsOnly == 1 && g.QuickPlayOn != 1))
+  if (repair && g.ManagerKind[Z(fielding)] == league::ManagerKind::Computer && !(g.HumanSubsOnly == 1 && g.QuickPlayOn != 1))
     RepairDefence(g, fielding);
   SelectSide(batting);
   ReplaceRunnersOutOfGame(g, batting);

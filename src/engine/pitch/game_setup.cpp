@@ -207,7 +207,7 @@ GameSetUpResult SetUpGame(const GameSetUp& setUp) {
     // Neither the reset nor the review changes the schedule: the roster
     // limits both set count the club's games of the day once.
     const league::KeptGamesOnDay keptCount;
-    if (!setUp.dayNight.empty()) TheGame().DayNight = setUp.dayNight;
+    if (setUp.dayNight != league::DayNight::Unset) TheGame().DayNight = setUp.dayNight;
     ResetGameState();
     // Before any lineup is picked, so the lineups meet the roster the review leaves.
     if (setUp.reviewVisitorRoster || setUp.reviewHomeRoster)
@@ -217,8 +217,8 @@ GameSetUpResult SetUpGame(const GameSetUp& setUp) {
     if (!PickStandInLineup(side)) return Fault(GameSetUpFault::TooFewPlayers, side, clubs[side]);
 
   GameState& g = TheGame();
-  g.ManagerKind[1] = g.ManagerKind[2] = "C";
-  g.OffenseDecider = g.DefenseDecider = "C";
+  g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Computer;
+  g.OffenseDecider = g.DefenseDecider = league::ManagerKind::Computer;
   g.ScreenlessPlay = setUp.screenlessPlay;
   g.PitchByPitchMode = setUp.pitchByPitchMode;
   g.BattingSide = 1;

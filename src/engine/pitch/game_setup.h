@@ -8,6 +8,8 @@
 #include <array>
 #include <string>
 
+#include "league/files/day_night.h"
+
 namespace halvar::engine {
 
 struct GameSetUp {
@@ -16,9 +18,9 @@ struct GameSetUp {
   int park = 0;              // park of the game; 0: the home club's park
   int month = 0;             // the game's date as the game session keeps it; 0: none
   int day = 0;
-  // "D" or "N": the time of day, known to the reset (the start time follows
-  // it); empty leaves it to whoever sets the game up after.
-  std::string dayNight{};
+  // The time of day, known to the reset (the start time follows it); `Unset`
+  // leaves it to whoever sets the game up after.
+  league::DayNight dayNight = league::DayNight::Unset;
   int screenlessPlay = 1;    // 1: a step runs with nothing shown
   int pitchByPitchMode = 0;  // 1 pitch by pitch, 0 a plate appearance per step
   // The computer general manager's roster review before the game, by side

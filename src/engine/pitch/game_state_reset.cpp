@@ -130,7 +130,7 @@ void SetStartClock(GameState& g, int visitor, int home) {
 void StartGameClock() {
   GameState& g = TheGame();
   const auto& globals = league::Game();
-  g.DayNightCode = g.DayNight == "N" ? 2 : 1;
+  g.DayNightCode = g.DayNight == league::DayNight::Night ? 2 : 1;
   SetStartClock(g, globals.SideTeamNumber[1], globals.SideTeamNumber[2]);
   g.GameClock = g.StartClock;
 }
@@ -384,7 +384,7 @@ void ResetGameState() {
     g.GameNoteSide = {};
     g.ReliefWithoutWarmUp = "N";
     g.QuickFinishStep = 1;
-    g.DayNightCode = g.DayNight == "N" ? 2 : 1;
+    g.DayNightCode = g.DayNight == league::DayNight::Night ? 2 : 1;
     SetStartClock(g, visitor, home);
     g.GameClock = g.StartClock;
     if (g.GameType != league::GameKind::Exhibition && rules.Get(lr::Ticker) == 1) CheckTickerDay(g);

@@ -42,7 +42,7 @@ void UpdateUndoMenu() {
   auto& g = TheGame();
   auto& view = TheInjuryStageView();
   g.LastPlayDeleted = "N";
-  if (g.PlainBoxFileName != "Y" && (g.ManagerKind[1] == "H" || g.ManagerKind[2] == "H"))
+  if (g.PlainBoxFileName != "Y" && (g.ManagerKind[1] == league::ManagerKind::Human || g.ManagerKind[2] == league::ManagerKind::Human))
     view.SetDeleteLastPlayEnabled(true);
   if (g.ScreenlessPlay == 0) {
     const bool emptyLastEntry =

@@ -38,12 +38,12 @@ GameState& G() { return TheGame(); }
 bool Screenless() { return G().ScreenlessPlay == 1; }
 bool Zooming() { return G().QuickZoomTarget != "N"; }
 bool InternetClient() { return league::Session().InternetGame; }
-bool BothComputer() { return G().ManagerKind[1] == "C" && G().ManagerKind[2] == "C"; }
-bool AnyHuman() { return G().ManagerKind[1] == "H" || G().ManagerKind[2] == "H"; }
+bool BothComputer() { return G().ManagerKind[1] == league::ManagerKind::Computer && G().ManagerKind[2] == league::ManagerKind::Computer; }
+bool AnyHuman() { return G().ManagerKind[1] == league::ManagerKind::Human || G().ManagerKind[2] == league::ManagerKind::Human; }
 
 void SetDecidingSide() {
   const auto& g = G();
-  NextPlay().DecidingSide = g.PlayCallTurn == "OFFENSE" ? g.BattingSide : g.FieldingSide;
+  NextPlay().DecidingSide = g.PlayCallTurn == engine::PlayCallTurn::Offense ? g.BattingSide : g.FieldingSide;
 }
 
 void FixGameType() {
@@ -66,7 +66,7 @@ void PrepareTheStep() {
   auto& g = G();
   auto& next = NextPlay();
   SetDeciders();
-  g.DayNightCode = g.DayNight == "N" ? 2 : 1;
+  g.DayNightCode = g.DayNight == league::DayNight::Night ? 2 : 1;
   next.PitcherBatsWarned = 0;
   if (g.ShowComputerPlays == 1 && !TheNextPlayView().SpectatorPauseVisible()) g.SpectatorPaused = "N";
 }
@@ -76,16 +76,15 @@ void RefreshBetweenPlays() {
   auto& g = G();
   if (g.InternetConnected == "Y") TheNextPlayView().SendCloseBaseChoice();
   g.BasesOccupied = OccupiedBasesText();
-  if (!InternetClient() && !Screenless() && g.PlayCallTurn == "DEFENSE") RefreshRunnersAndPitchMode();
+  if (!InternetClient() && !Screenless() && g.PlayCallTurn == engine::PlayCallTurn::Defense) RefreshRunnersAndPitchMode();
   g.TakePitchOn = 0;
-  if (g.RunnerHoldMode != "H" && g.RunnerHoldMode != "B") g.RunnerHoldMode = "H";
-  if (g.BasesOccupied.empty()) g.RunnerHoldMode = "H";
+  if (g.BasesOccupied.empty()) g.RunnerHoldMode = engine::RunnerHold::Holding;
   // The defence's answer to a pinch hitter is this step's: left set, every
   // later pitch handed the play on before the step's end and kept its calls.
   NextPlay().PinchHitterDefenseTurn = 0;
   g.PinchHitResponse[1] = 0;
   g.CurrentBatter = BatterDue(g.BattingSide);
-  if (g.LocalSide > 0) g.ManagerKind[1] = g.ManagerKind[2] = "H";
+  if (g.LocalSide > 0) g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
   // The weather of a game not yet under way (a negative temperature: never generated).
   if (!g.GameUnderway && g.Temperature < 0) GenerateGameWeather();
 }
@@ -96,7 +95,7 @@ bool OfferTheCall(int side) {
   auto& g = G();
   if (TheNextPlayView().OfferPlayCallOptions(side)) return true;
   g.ComputerForOnePlay[Index(side)] = 1;
-  g.ManagerKind[Index(side)] = "C";
+  g.ManagerKind[Index(side)] = league::ManagerKind::Computer;
   SetDeciders();
   return false;
 }
@@ -120,10 +119,10 @@ PassEnd RunTurnPass(NextPlayOutcome& outcome) {
     outcome = NextPlayOutcome::GameFinished;
     return PassEnd::Return;
   }
-  if (g.PlayCallTurn == "DEFENSE") {
-    if (g.DefenseDecider == "C") {
+  if (g.PlayCallTurn == engine::PlayCallTurn::Defense) {
+    if (g.DefenseDecider == league::ManagerKind::Computer) {
       RunComputerDefenseTurn();
-      g.PlayCallTurn = "OFFENSE";
+      g.PlayCallTurn = engine::PlayCallTurn::Offense;
       g.PlayCall = "1 Pitch";
       return PassEnd::NextPass;
     }
@@ -132,18 +131,18 @@ PassEnd RunTurnPass(NextPlayOutcome& outcome) {
     outcome = NextPlayOutcome::PlayCallAwaited;
     return PassEnd::Return;
   }
-  if (g.PlayCallTurn == "OFFENSE") {
-    if (g.OffenseDecider == "C" && (g.ManagerKind[Index(g.BattingSide)] == "C" || g.NoComputerSubs == 0) &&
+  if (g.PlayCallTurn == engine::PlayCallTurn::Offense) {
+    if (g.OffenseDecider == league::ManagerKind::Computer && (g.ManagerKind[Index(g.BattingSide)] == league::ManagerKind::Computer || g.NoComputerSubs == 0) &&
         !EngineDecidesThisStep()) {
       if (RunComputerPinchHitDecision()) return PassEnd::NextPass;
     }
-    if (g.OffenseDecider != "C") {
+    if (g.OffenseDecider != league::ManagerKind::Computer) {
       if (!OfferTheCall(g.BattingSide)) return PassEnd::NextPass;
       CloseTheStep();
       outcome = NextPlayOutcome::PlayCallAwaited;
       return PassEnd::Return;
     }
-    g.PlayCallTurn = "DEFENSE";
+    g.PlayCallTurn = engine::PlayCallTurn::Defense;
     if (!AnyHuman() || NextPlay().PinchHitterDefenseTurn != 1) {
       outcome = NextPlayOutcome::PitchDue;
       return PassEnd::Return;
@@ -151,7 +150,7 @@ PassEnd RunTurnPass(NextPlayOutcome& outcome) {
     return PassEnd::NextPass;
   }
   // Any other turn starts with the defence.
-  g.PlayCallTurn = "DEFENSE";
+  g.PlayCallTurn = engine::PlayCallTurn::Defense;
   return PassEnd::NextPass;
 }
 
@@ -203,19 +202,19 @@ void SetDeciders() {
   const int bs = g.BattingSide, fs = g.FieldingSide;
   if (!IsSide(bs) || !IsSide(fs)) return;
   g.OffenseDecider = g.ManagerKind[Index(bs)];
-  if (SetupValue(gs::ComputerManagesBothOffenses) == 1 && g.LocalSide == 0 && g.ManagerKind[Index(fs)] != "C")
-    g.OffenseDecider = "C";
+  if (SetupValue(gs::ComputerManagesBothOffenses) == 1 && g.LocalSide == 0 && g.ManagerKind[Index(fs)] != league::ManagerKind::Computer)
+    g.OffenseDecider = league::ManagerKind::Computer;
   g.DefenseDecider = g.ManagerKind[Index(fs)];
-  if (SetupValue(gs::ComputerManagesBothDefenses) == 1 && g.LocalSide == 0 && g.ManagerKind[Index(bs)] != "C")
-    g.DefenseDecider = "C";
+  if (SetupValue(gs::ComputerManagesBothDefenses) == 1 && g.LocalSide == 0 && g.ManagerKind[Index(bs)] != league::ManagerKind::Computer)
+    g.DefenseDecider = league::ManagerKind::Computer;
 }
 
 void RepairFieldingBattingOrder() {
   auto& g = G();
   const int fs = g.FieldingSide, bs = g.BattingSide;
   if (!IsSide(fs) || !IsSide(bs)) return;
-  if (!(g.ManagerKind[Index(bs)] == "H" || SetupValue(gs::ComputerManagesBothDefenses) == 1 ||
-        g.ManagerKind[Index(fs)] == "C"))
+  if (!(g.ManagerKind[Index(bs)] == league::ManagerKind::Human || SetupValue(gs::ComputerManagesBothDefenses) == 1 ||
+        g.ManagerKind[Index(fs)] == league::ManagerKind::Computer))
     return;
   for (int p = 2; p <= 9; ++p)
     if (FielderAt(fs, p) == 0) return;

@@ -213,7 +213,7 @@ void KeepLineupSize(int side) {
 
 bool ComputesScreenless() {
   const auto& g = TheGame();
-  return g.ManagerKind[1] + g.ManagerKind[2] == "CC" && g.ShowComputerPlays == 0 &&
+  return (g.ManagerKind[1] == league::ManagerKind::Computer && g.ManagerKind[2] == league::ManagerKind::Computer) && g.ShowComputerPlays == 0 &&
          platform::Val(g.QuickZoomTarget) <= 0 && g.ComputerForOnePlay[1] != 1 && g.ComputerForOnePlay[2] != 1;
 }
 
@@ -350,7 +350,7 @@ void RunPlaySetUpBeforeDecisions() {
   SetInningOrdinal(g.InningOrdinal, g.Inning);
   for (int b = 1; b <= 3; ++b) g.RunnersAtPitchStart[Index(b)] = g.RunnerOnBase[Index(b)];
   g.SeasonMonthIndex = std::clamp(league::Session().CurrentMonth - 3, 1, 6);
-  if (g.ManagerKind[1] == "C" && g.ManagerKind[2] == "C" && g.GameUnderway) ReviewComputerLineups();
+  if (g.ManagerKind[1] == league::ManagerKind::Computer && g.ManagerKind[2] == league::ManagerKind::Computer && g.GameUnderway) ReviewComputerLineups();
   for (int side = 1; side <= kSides; ++side) KeepPitchersUsed(side);
   for (int side = 1; side <= kSides; ++side) KeepLineupSize(side);
   ApplyDefensiveChanges();

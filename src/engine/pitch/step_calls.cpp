@@ -119,7 +119,7 @@ void RunningPlaysAgainstResult() {
 
 void PlayIntentionalWalk() {
   auto& g = TheGame();
-  if (g.DefenseDecider == "C") step_seam::DecideIntentionalWalk();
+  if (g.DefenseDecider == league::ManagerKind::Computer) step_seam::DecideIntentionalWalk();
   if (g.IntentionalWalkOn != CallState::On) return;
   g.ResultCode = IntentionalWalk;
   g.StealOn = g.SacrificeBuntOn = CallState::Off;
@@ -155,7 +155,7 @@ void PlaySteal() {
   if (g.SuicideSqueezeOn == CallState::On || g.RunnerBreaksEarly != "N") return;
   const auto* pitcher = SidePlayer(g.FieldingSide, g.CurrentPitcher);
   const int hold = pitcher ? pitcher->Get(records::player::HoldRating) : 0;
-  const bool throwsOver = g.DefenseDecider == "C" && g.StealLeadBase == 1;
+  const bool throwsOver = g.DefenseDecider == league::ManagerKind::Computer && g.StealLeadBase == 1;
   const int roll = formulas::RandomNumber(100);
   if (throwsOver && roll <= hold * 3) {
     g.PickoffThrow = CallState::On;
@@ -220,9 +220,9 @@ void CheckRunnerJump() {
       h *= 0.5;
   }
   h = std::clamp(h, 1.0, 90.0);
-  if (g.RunnerHoldMode == "B") h *= 0.3;
+  if (g.RunnerHoldMode == engine::RunnerHold::Behind) h *= 0.3;
   const int r20 = formulas::RandomNumber(20);
-  if (g.ManagerKind[Index(g.BattingSide)] == "H" && g.StealSuccessChance[1] >= r20 + 50) h *= 1.1;
+  if (g.ManagerKind[Index(g.BattingSide)] == league::ManagerKind::Human && g.StealSuccessChance[1] >= r20 + 50) h *= 1.1;
   if (formulas::RandomNumber(100) <= h) {
     g.ResultCode = formulas::RandomNumber(2) == 1 ? Strike : Ball;
     g.StealOn = CallState::Off;

@@ -58,8 +58,8 @@ void ReplaceInjuredRunners() {
   for (int b = 1; b <= 3; ++b) {
     const int runner = g.RunnerOnBase[Index(b)];
     if (!RunnerOutOfGame(side, runner)) continue;
-    const bool computer = (g.OffenseDecider == "C" && !noSubs) ||
-                          (g.ManagerKind[Index(side)] == "C" && !noSubs &&
+    const bool computer = (g.OffenseDecider == league::ManagerKind::Computer && !noSubs) ||
+                          (g.ManagerKind[Index(side)] == league::ManagerKind::Computer && !noSubs &&
                            SetupValue(gs::ComputerManagesBothOffenses) == 1) ||
                           g.QuickZoomTarget != "N" || g.ScreenlessPlay == 1;
     if (computer) {
@@ -77,8 +77,8 @@ void ReplaceInjuredRunners() {
 
 void AskManagerCalls() {
   auto& g = TheGame();
-  if (g.OffenseDecider == "C" && g.Outs <= 1 && g.Strikes < g.StrikesForStrikeout - 1) step_seam::DecideBunt();
-  if ((g.OffenseDecider == "C" || ComputerBaseStealingOn()) && g.SacrificeBuntOn != CallState::On &&
+  if (g.OffenseDecider == league::ManagerKind::Computer && g.Outs <= 1 && g.Strikes < g.StrikesForStrikeout - 1) step_seam::DecideBunt();
+  if ((g.OffenseDecider == league::ManagerKind::Computer || ComputerBaseStealingOn()) && g.SacrificeBuntOn != CallState::On &&
       AnyRunnerOn())
     step_seam::DecideSteal();
 }
@@ -86,7 +86,7 @@ void AskManagerCalls() {
 void ConsiderHitAndRun() {
   auto& g = TheGame();
   const bool nobodyGoing = g.RunnersGoing[1] == 0 && g.RunnersGoing[2] == 0 && g.RunnersGoing[3] == 0;
-  if (g.OffenseDecider != "C" || g.SacrificeBuntOn == CallState::On || g.Strikes >= g.StrikesForStrikeout - 1 || g.Outs > 1 ||
+  if (g.OffenseDecider != league::ManagerKind::Computer || g.SacrificeBuntOn == CallState::On || g.Strikes >= g.StrikesForStrikeout - 1 || g.Outs > 1 ||
       !nobodyGoing)
     return;
   g.HitAndRunOn = CallState::Off;
@@ -112,7 +112,7 @@ void ConsiderHitAndRun() {
 
 void ConsiderBuntForHit() {
   auto& g = TheGame();
-  if (g.OffenseDecider != "C" || g.SacrificeBuntOn == CallState::On || AnyRunnerOn()) return;
+  if (g.OffenseDecider != league::ManagerKind::Computer || g.SacrificeBuntOn == CallState::On || AnyRunnerOn()) return;
   const auto* batter = SidePlayer(g.BattingSide, BatterDue(g.BattingSide));
   const int h = batter ? batter->Get(pr::BuntHitRating) - 100 : -100;
   const int year = batter ? batter->Get(pr::Year) : 0;

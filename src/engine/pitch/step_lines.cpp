@@ -120,7 +120,7 @@ void AddPrePitchCommentary() {
   if (SetupValue(gs::BatterComments) == 1) commentary_seam::AddBatterIntroCommentary();
   if (g.OutfieldAlignment == "IN" || g.OutfieldAlignment == "NO-DOUBLES" || SetupValue(gs::BaseRunnerSituation) == 1)
     commentary_seam::AddOutfieldAlignmentCommentary();
-  if ((g.DefenseDecider == "C" || g.ScreenlessPlay == 1) && FielderAt(g.FieldingSide, 1) == 0) {
+  if ((g.DefenseDecider == league::ManagerKind::Computer || g.ScreenlessPlay == 1) && FielderAt(g.FieldingSide, 1) == 0) {
     league::TeamLoader().TeamSlot = g.FieldingSide;
     FillEmptyMound();
   }

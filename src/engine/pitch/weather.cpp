@@ -337,7 +337,7 @@ void ChangePrecipitation(GameState& g) {
 void UpdateGameWeather() {
   GameState& g = TheGame();
   const int inning = g.Inning;
-  if (g.DayNight == "D") {
+  if (g.DayNight == league::DayNight::Day) {
     if (inning <= R(12)) g.Temperature += 1;
     if (inning >= 10 + R(3)) {
       g.Temperature -= 1;
@@ -345,7 +345,7 @@ void UpdateGameWeather() {
       const int chance = R(3);
       if (inning >= early && chance == 1) CoolForSeason(g);
     }
-  } else if (g.DayNight == "N") {
+  } else if (g.DayNight == league::DayNight::Night) {
     g.Temperature -= 1;
     if (inning >= R(5)) CoolForSeason(g);
   }

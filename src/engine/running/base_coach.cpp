@@ -49,7 +49,7 @@ bool ComputerBaseStealingOn() {
          league::League().setup.GameSetup.Get(records::game_setup::ComputerBaseStealing) == 1;
 }
 
-bool ComputerAnswers(std::string_view decider) { return decider == "C" || ComputerBaseCoachOn() || ZoomingAhead(); }
+bool ComputerAnswers(league::ManagerKind decider) { return decider == league::ManagerKind::Computer || ComputerBaseCoachOn() || ZoomingAhead(); }
 
 std::string ChanceText(std::string_view kind, int chance) {
   if (league::League().rules.LeagueRules.Get(records::league_rules::ShowChance) != 1) return {};

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "league/files/manager_kind.h"
 #include "platform/binding.h"
 
 namespace halvar::engine {
@@ -46,10 +48,10 @@ ChanceView& TheChanceView();
 bool ComputerBaseCoachOn();
 bool ComputerBaseStealingOn();
 
-// The computer answers a question of the side whose decider is `decider`
-// ("H"/"C"): when that decider is "C", when the game preference "Computer
+// The computer answers a question of the side whose decider is `decider`:
+// when that decider is the computer, when the game preference "Computer
 // Base Coach" is on, or while the quick zoom plays ahead.
-bool ComputerAnswers(std::string_view decider);
+bool ComputerAnswers(league::ManagerKind decider);
 
 // " Out chance 50%." or " Safe chance 50%." when the league shows chances, else "".
 std::string ChanceText(std::string_view kind, int chance);

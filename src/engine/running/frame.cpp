@@ -125,8 +125,8 @@ int PlayerRating(int player) { return BattingPlayer(player).Get(records::player:
 int Rating(int base) { return PlayerRating(RunnerOn(base)); }
 int ArmOf(int position) { return FieldingPlayer(FielderAt(position)).Get(records::player::OutfieldArm); }
 
-bool ComputerDecides(const std::string& decider) {
-  return decider == "C" || ComputerBaseCoachOn() || ZoomingAhead() || NobodyWatchesPlay();
+bool ComputerDecides(league::ManagerKind decider) {
+  return decider == league::ManagerKind::Computer || ComputerBaseCoachOn() || ZoomingAhead() || NobodyWatchesPlay();
 }
 
 std::string ChanceText(bool safe, int chance) {

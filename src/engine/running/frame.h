@@ -69,9 +69,9 @@ int ArmOf(int position);                   // OutfieldArm of the fielder there
 
 // --- who decides and the question -------------------------------------------------
 
-// The computer answers for this decider ("C"), and always when the game
+// The computer answers for this decider when it is the computer, and always when the game
 // preference "Computer Base Coach" is on, a zoom plays ahead or nobody watches.
-bool ComputerDecides(const std::string& decider);
+bool ComputerDecides(league::ManagerKind decider);
 // " Safe chance 87%." or " Out chance 13%." when the league shows chances.
 std::string ChanceText(bool safe, int chance);
 // Puts the question to the manager of `side` about `runner` and returns the

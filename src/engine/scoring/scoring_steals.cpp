@@ -120,7 +120,7 @@ void RateRunner(GameState& g, int b) {
     if (year <= 1920) chance -= 5;
     chance = std::max(chance, br * 3 + 5);
     if (year <= 1886) chance = Nearest(chance * 1.2);
-    if (g.RunnerHoldMode == "B") chance += 20;
+    if (g.RunnerHoldMode == engine::RunnerHold::Behind) chance += 20;
   } else if (b == 2) {
     chance -= 5;
     chance = std::max(chance, br * 2 + 2);

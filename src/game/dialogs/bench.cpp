@@ -81,7 +81,7 @@ void Announce(int side, const std::string& text, const std::string& title, const
   TellSubstitution(text);
   const auto& g = G();
   const int other = side == 1 ? 2 : 1;
-  if (!InternetClient() && g.ManagerKind[Z(other)] == "H" && g.ManagerKind[Z(side)] == "C") person.Tell(text, title);
+  if (!InternetClient() && g.ManagerKind[Z(other)] == league::ManagerKind::Human && g.ManagerKind[Z(side)] == league::ManagerKind::Computer) person.Tell(text, title);
 }
 
 std::array<std::array<std::string, 5>, 4> LinePanel(const std::string& name, bool pitcher) {

@@ -160,7 +160,7 @@ bool FatigueReportShown(int side) {
   const auto& g = G();
   if (side == g.FieldingSide)
     return RunsThisInning(g.BattingSide) == 0 && g.Balls == 0 && g.Strikes == 0 && g.Outs == 0 && !AnyRunner();
-  return side == g.BattingSide && g.ManagerKind[Z(side)] == "H";
+  return side == g.BattingSide && g.ManagerKind[Z(side)] == league::ManagerKind::Human;
 }
 
 std::string MoundTripCaption(int side) {
@@ -252,7 +252,7 @@ Trip MakeMoundTrip(bool turnLightRed) {
     trip.change = Change::Beep();
     return trip;
   }
-  if (g.ManagerKind[Z(fs)] == "C" && !engine::tactics::HumanSubsOnly()) {
+  if (g.ManagerKind[Z(fs)] == league::ManagerKind::Computer && !engine::tactics::HumanSubsOnly()) {
     trip.change = Change::Beep();
     return trip;
   }

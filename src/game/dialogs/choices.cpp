@@ -133,7 +133,7 @@ std::string ChallengeHeading() {
   const int side = engine::Finder().ReviewingSide;
   if (s.CrewChiefReview == 1) return "Crew Chief Review..";
   if (s.BoothReview == 1) return "Replay Booth Review..";
-  if (IsSide(side) && engine::TheGame().ManagerKind[Z(side)] == "C" && !HeadToHead())
+  if (IsSide(side) && engine::TheGame().ManagerKind[Z(side)] == league::ManagerKind::Computer && !HeadToHead())
     return CityOf(side) + " is challenging the ruling on the field.";
   return CityOf(side) + " challenge the ruling on the field?";
 }

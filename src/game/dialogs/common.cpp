@@ -152,7 +152,7 @@ CoachPeople BaseCoachPeople(int runner) {
   return people;
 }
 
-bool ComputerManaged(int side) { return IsSide(side) && engine::TheGame().ManagerKind[Z(side)] == "C"; }
+bool ComputerManaged(int side) { return IsSide(side) && engine::TheGame().ManagerKind[Z(side)] == league::ManagerKind::Computer; }
 int ChallengesLeft(int side) { return IsSide(side) ? engine::TheGame().ChallengesLeft[Z(side)] : 0; }
 
 int PitcherBattingSlot(int side) {

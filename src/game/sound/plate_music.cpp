@@ -62,7 +62,7 @@ bool PlayPlateMusic(GameSounds& players) {
   const auto& g = std::as_const(engine::TheGame());
   if (g.QuickPlayOn == 1) return false;
   const int seconds = Setting(gs::WalkUpMusicChoice);
-  const bool human = g.ManagerKind[1] == "H" || g.ManagerKind[2] == "H";
+  const bool human = g.ManagerKind[1] == league::ManagerKind::Human || g.ManagerKind[2] == league::ManagerKind::Human;
   const bool sound = Setting(gs::SoundEffectsOn) == 1;
   const int side = g.BattingSide;
   if (side < 1 || side > 2) return false;

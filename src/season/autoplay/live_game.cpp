@@ -33,7 +33,7 @@ bool LiveQuickGame::Step() {
   auto& next = engine::NextPlay();
   if (!chainBegun_) {
     chainBegun_ = true;
-    if (!g.GameUnderway && g.ManagerKind[1] == "C" && g.ManagerKind[2] == "C") engine::PrepareComputerLineups();
+    if (!g.GameUnderway && g.ManagerKind[1] == league::ManagerKind::Computer && g.ManagerKind[2] == league::ManagerKind::Computer) engine::PrepareComputerLineups();
     pitchDue_ = engine::ChainStep() == engine::NextPlayOutcome::PitchDue;
   }
   if (!pitchDue_ || pitches_ >= Autoplay().MaxPitchesPerGame) return false;

@@ -366,7 +366,7 @@ StepResult PlayCommandChosen() {
   a.CurrentGameOfDay = std::max<int>(1, record.Get(sg::GameOfDay));
   const bool night = platform::UCase(record.Get(sg::DayNight)) != "D";
   record.Set(sg::DayNight, platform::UCase(record.Get(sg::DayNight)));
-  g.DayNight = night ? "N" : "D";
+  g.DayNight = night ? league::DayNight::Night : league::DayNight::Day;
 
   const bool instant =
       league::League().setup.GameSetup.Get(records::game_setup::ComputerGameSpeed) == kInstantSpeed;
@@ -402,7 +402,7 @@ StepResult JoinLiveGame(LiveQuickGame& live) {
   a.NowPlayingHold = 0;
   if (!EndPostingBatch()) return StepResult::GameFailed;
   live.HandOver();
-  g.ManagerKind[1] = g.ManagerKind[2] = "H";
+  g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
   const int game = league::DailyStatus().ScheduleGameIndex;
   if (game > 0) {
     ScheduledGame(game).Set(sg::ManagerKinds, 1, "H");

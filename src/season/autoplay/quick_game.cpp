@@ -94,7 +94,7 @@ bool BeginQuickGame(int index) {
   league::Session().PlayoffGame = false;
   daily.ScheduleGameIndex = index;
   daily.TickerAvailable = "Y";
-  g.DayNight = platform::UCase(game.Get(sg::DayNight)) == "D" ? "D" : "N";
+  g.DayNight = platform::UCase(game.Get(sg::DayNight)) == "D" ? league::DayNight::Day : league::DayNight::Night;
   engine::StartGameClock();
   g.QuickPlayOn = 1;
   return true;

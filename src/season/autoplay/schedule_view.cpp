@@ -34,7 +34,7 @@ void SetAllGameManagers(const char* visitor, const char* home) {
 
 void TakeOverGameInHand(int game) {
   auto& g = engine::TheGame();
-  g.ManagerKind[1] = g.ManagerKind[2] = "H";
+  g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
   if (game > 0) {
     namespace sg = records::schedule_game;
     ScheduledGame(game).Set(sg::ManagerKinds, 1, "H");

@@ -55,7 +55,7 @@ void RestoreGame(const BoxState& box, engine::GameState& g) {
   // Who batted last: the line score leaves out a home half never played.
   g.BattingSide = s.Get(bs::BattingSide);
   g.FieldingSide = s.Get(bs::FieldingSide);
-  g.DayNight = s.Get(bs::DayNight);
+  g.DayNight = league::DayNightOfLetter(s.Get(bs::DayNight));
   g.GameType = league::GameKindOfLetter(platform::Trim(s.Get(bs::GameType)));
   for (int side = 1; side <= 2; ++side) {
     const int left = s.Get(bs::ChallengesLeft(side));

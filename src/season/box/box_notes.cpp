@@ -535,7 +535,9 @@ std::vector<std::string> GameInformationLines() {
   if (f.GameStartWeather.WindSpeed > 0)
     out.Add(", Wind: " + std::to_string(f.GameStartWeather.WindSpeed) + " MPH " + f.GameStartWeather.WindDirection);
   out.Add("  ");
-  out.Add(g.DayNight == "D" ? "Day Game" : g.DayNight == "N" ? "Night Game" : "Playoff Game");
+  out.Add(g.DayNight == league::DayNight::Day     ? "Day Game"
+          : g.DayNight == league::DayNight::Night ? "Night Game"
+                                                  : "Playoff Game");
   out.End();
   return std::move(out).Lines();
 }

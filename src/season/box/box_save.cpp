@@ -239,7 +239,7 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption, const Ga
     }
   }
 
-  h.SetManagerKinds(g.ManagerKind[1], g.ManagerKind[2]);
+  h.SetManagerKinds(league::ManagerKindLetter(g.ManagerKind[1]), league::ManagerKindLetter(g.ManagerKind[2]));
 
   // Read only: a scorecard column reached for writing is one the next game clears.
   const auto& cells = std::as_const(g).PlateAppearanceTexts;
@@ -448,7 +448,8 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption, const Ga
 
   s.Set(bs::GameDay, Byte(session.CurrentDay));
   s.Set(bs::GameMonth, Byte(session.CurrentMonth));
-  s.Set(bs::DayNight, g.DayNight);
+  // Another letter read from the box stays in it.
+  if (g.DayNight != league::DayNight::Other) s.Set(bs::DayNight, std::string(league::DayNightLetter(g.DayNight)));
   // One reading of the clock for both records' dates: they name the same save.
   const std::string saveDate = SaveDateText();
   s.Set(bs::SaveDateText, saveDate);

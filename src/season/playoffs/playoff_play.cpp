@@ -127,7 +127,7 @@ std::string SetUpNextPlayoffGame(int block, int series, std::optional<std::uint6
   league::Session().PlayoffGame = true;
   league::Session().CurrentMonth = date.month;
   league::Session().CurrentDay = date.day;
-  g.DayNight = r.Get(po::NightGames(series, game)) == 1 ? "N" : "D";
+  g.DayNight = r.Get(po::NightGames(series, game)) == 1 ? league::DayNight::Night : league::DayNight::Day;
   engine::StartGameClock();
   return "";
 }

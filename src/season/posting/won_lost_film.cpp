@@ -150,11 +150,11 @@ void SaveGameFilm() {
   engine::GameState& g = G();
   const auto& rules = league::League().rules.LeagueRules;
   if (league::League().teams.GameType == league::GameKind::Exhibition) return;
-  const bool computers = g.ManagerKind[1] + g.ManagerKind[2] == "CC";
+  const bool computers = (g.ManagerKind[1] == league::ManagerKind::Computer && g.ManagerKind[2] == league::ManagerKind::Computer);
   if (!(computers ? rules.Get(lr::GameFilmsComputer) == 1 : rules.Get(lr::GameFilmsHuman) == 1)) return;
 
   // A person watched: the last play, unless it is already the last entry.
-  if (g.ManagerKind[1] == "H" || g.ManagerKind[2] == "H") {
+  if (g.ManagerKind[1] == league::ManagerKind::Human || g.ManagerKind[2] == league::ManagerKind::Human) {
     const int count = std::clamp(g.FilmEntryCount, 0, engine::kMaxFilmEntries);
     const std::string last = platform::Trim(std::as_const(g.GameFilm)[At(count)].Line(1));
     if (last != platform::Trim(g.PlayLines[1].Text)) {

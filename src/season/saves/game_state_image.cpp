@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "league/files/game_globals.h"
+#include "league/files/day_night.h"
 #include "league/files/game_kind.h"
+#include "league/files/manager_kind.h"
 #include "league/files/team_slots.h"
 #include "records/player_record.h"
 #include "season/saves/state_members.h"
@@ -94,6 +96,29 @@ bool KeptAsLetter(std::string_view name) {
   return false;
 }
 
+// The closed sets the image keeps as the letters they were once held as, so
+// an image reads and writes as it always has.
+std::string_view StoredLetter(league::GameKind kind) { return league::GameKindLetter(kind); }
+std::string_view StoredLetter(league::ManagerKind kind) { return league::ManagerKindLetter(kind); }
+// Another letter a box held has none of its own here: it goes as a blank,
+// which reads back as another.
+std::string_view StoredLetter(league::DayNight light) {
+  return light == league::DayNight::Other ? std::string_view(" ") : league::DayNightLetter(light);
+}
+std::string_view StoredLetter(engine::PlayCallTurn turn) { return engine::PlayCallTurnWord(turn); }
+std::string_view StoredLetter(engine::RunnerHold hold) { return engine::RunnerHoldLetter(hold); }
+void FromLetter(std::string_view letter, league::GameKind& kind) { kind = league::GameKindOfLetter(letter); }
+void FromLetter(std::string_view letter, league::ManagerKind& kind) { kind = league::ManagerKindOfLetter(letter); }
+void FromLetter(std::string_view letter, league::DayNight& light) { light = league::DayNightOfLetter(letter); }
+void FromLetter(std::string_view letter, engine::RunnerHold& hold) { hold = engine::RunnerHoldOfLetter(letter); }
+void FromLetter(std::string_view word, engine::PlayCallTurn& turn) { turn = engine::PlayCallTurnOfWord(word); }
+
+template <class T>
+concept StoredAsLetter = requires(T v, std::string_view letter) {
+  StoredLetter(v);
+  FromLetter(letter, v);
+};
+
 template <class T>
 void Put(Out& out, const T& v);
 template <class T>
@@ -125,8 +150,8 @@ void Put(Out& out, const T& v) {
   if constexpr (std::is_same_v<T, std::string>) {
     out.Raw(static_cast<std::uint32_t>(v.size()));
     out.bytes += v;
-  } else if constexpr (std::is_same_v<T, league::GameKind>) {
-    Put(out, std::string(league::GameKindLetter(v)));  // kept as its letter
+  } else if constexpr (StoredAsLetter<T>) {
+    Put(out, std::string(StoredLetter(v)));
   } else if constexpr (IsPlainArray<T>::value) {
     out.bytes.append(reinterpret_cast<const char*>(v.data()), sizeof v);
   } else if constexpr (IsArray<T>::value) {
@@ -155,10 +180,10 @@ void Get(In& in, T& v) {
     const std::size_t n = in.Count(in.bytes.size() - in.at);
     v.assign(in.bytes.data() + in.at, n);
     in.at += n;
-  } else if constexpr (std::is_same_v<T, league::GameKind>) {
+  } else if constexpr (StoredAsLetter<T>) {
     std::string letter;
     Get(in, letter);
-    v = league::GameKindOfLetter(letter);
+    FromLetter(letter, v);
   } else if constexpr (IsPlainArray<T>::value) {
     in.Raw(v);
   } else if constexpr (IsArray<T>::value) {

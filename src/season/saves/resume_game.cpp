@@ -214,10 +214,10 @@ ResumeOutcome ResumeGame(const std::string& name, bool undo) {
   }
   const auto& s = Box().BoxSummary;
   const auto& h = Box().BoxHeader;
-  g.ManagerKind[1] = platform::Trim(h.ManagerKind(1));
-  g.ManagerKind[2] = platform::Trim(h.ManagerKind(2));
+  g.ManagerKind[1] = league::ManagerKindOfLetter(platform::Trim(h.ManagerKind(1)));
+  g.ManagerKind[2] = league::ManagerKindOfLetter(platform::Trim(h.ManagerKind(2)));
   for (int side = 1; side <= 2; ++side)
-    if (g.ManagerKind[Z(side)] != "H") g.ManagerKind[Z(side)] = "C";
+    if (g.ManagerKind[Z(side)] != league::ManagerKind::Human) g.ManagerKind[Z(side)] = league::ManagerKind::Computer;
   g.OffenseDecider = g.ManagerKind[Z(std::clamp(g.BattingSide, 1, 2))];
   g.DefenseDecider = g.ManagerKind[Z(std::clamp(g.FieldingSide, 1, 2))];
   league::League().teams.GameType = g.GameType == league::GameKind::Unset ? league::GameKind::Exhibition : g.GameType;
@@ -236,7 +236,7 @@ ResumeOutcome ResumeGame(const std::string& name, bool undo) {
   }
   g.GameOver = false;
   g.GameUnderway = true;
-  g.PlayCallTurn = "DEFENSE";
+  g.PlayCallTurn = engine::PlayCallTurn::Defense;
   // The whole state as the save left it (a game saved at its start is not
   // yet under way): the game then plays on as if it had never stopped.
   // Without it the game goes on from the box records alone.

@@ -70,7 +70,7 @@ bool FreeName(const std::string& name) {
 bool FilmsKept() {
   const auto& g = engine::TheGame();
   const auto& rules = league::League().rules.LeagueRules;
-  const bool computers = g.ManagerKind[1] + g.ManagerKind[2] == "CC";
+  const bool computers = (g.ManagerKind[1] == league::ManagerKind::Computer && g.ManagerKind[2] == league::ManagerKind::Computer);
   return computers ? rules.Get(records::league_rules::GameFilmsComputer) == 1
                    : rules.Get(records::league_rules::GameFilmsHuman) == 1;
 }

@@ -36,9 +36,9 @@ std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 
 int SetupValue(const auto& field) { return static_cast<int>(league::League().setup.GameSetup.Get(field)); }
 
-bool BothChosenComputer(const GameStartChoices& c) { return c.managerKind[1] == "C" && c.managerKind[2] == "C"; }
+bool BothChosenComputer(const GameStartChoices& c) { return c.managerKind[1] == league::ManagerKind::Computer && c.managerKind[2] == league::ManagerKind::Computer; }
 
-bool BothComputer(const engine::GameState& g) { return g.ManagerKind[1] == "C" && g.ManagerKind[2] == "C"; }
+bool BothComputer(const engine::GameState& g) { return g.ManagerKind[1] == league::ManagerKind::Computer && g.ManagerKind[2] == league::ManagerKind::Computer; }
 
 // The park picture of the pending game for the chosen kind, in the park's
 // configuration of the home club's season, and the park's layout for it.
@@ -98,7 +98,7 @@ struct SideLineup {
 // game's date, and a lineup that meets the roster he leaves. He looks at a
 // roster with no lineup picked, as the game set-up's own review does.
 void ReviewComputerRosters(engine::GameState& g) {
-  const bool reviewed[engine::kSides + 1] = {false, g.ManagerKind[1] == "C", g.ManagerKind[2] == "C"};
+  const bool reviewed[engine::kSides + 1] = {false, g.ManagerKind[1] == league::ManagerKind::Computer, g.ManagerKind[2] == league::ManagerKind::Computer};
   if (!reviewed[1] && !reviewed[2]) return;
   SideLineup kept[engine::kSides + 1];
   for (int side = 1; side <= engine::kSides; ++side) {
@@ -186,9 +186,9 @@ GameStartOutcome StartGame(const GameStartChoices& choices, GameStartView& view)
   }
   SettleGameEra(choices.gameEra);
   if (pending) {
-    g.PlayCallTurn = "DEFENSE";
+    g.PlayCallTurn = engine::PlayCallTurn::Defense;
     for (int side = 1; side <= engine::kSides; ++side)
-      g.ManagerKind[Index(side)] = choices.managerKind[Index(side)] == "C" ? "C" : "H";
+      g.ManagerKind[Index(side)] = choices.managerKind[Index(side)] == league::ManagerKind::Computer ? league::ManagerKind::Computer : league::ManagerKind::Human;
     // A game under way keeps its rosters: the review moves players on and
     // off the active roster, which only the day before the first pitch allows.
     if (!underway) ReviewComputerRosters(g);
@@ -228,7 +228,7 @@ void PlayBall(GameStartView& view, std::chrono::milliseconds limit) {
   GameStart().AnthemPlaying = 0;
   const auto until = std::chrono::steady_clock::now() + limit;
   while (view.UmpireCallPlaying() && std::chrono::steady_clock::now() < until) view.YieldToEvents();
-  const bool personManages = g.ManagerKind[1] == "H" || g.ManagerKind[2] == "H";
+  const bool personManages = g.ManagerKind[1] == league::ManagerKind::Human || g.ManagerKind[2] == league::ManagerKind::Human;
   if (personManages && g.QuickPlayOn == 0) view.FocusPlayCallList();
 }
 

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <string>
 
+#include "league/files/manager_kind.h"
 #include "platform/seam.h"
 #include "season/setup/preferences.h"
 
@@ -16,8 +17,9 @@ namespace halvar::season {
 
 // What the preferences window holds when its confirming command is pressed.
 struct GameStartChoices {
-  // By side (1 visitor, 2 home): "H" a person manages the side, "C" the computer.
-  std::array<std::string, 3> managerKind{"", "C", "C"};
+  // By side (1 visitor, 2 home): who manages the side.
+  std::array<league::ManagerKind, 3> managerKind{league::ManagerKind::Unset, league::ManagerKind::Computer,
+                                                 league::ManagerKind::Computer};
   int parkPicture = 0;  // 0 day, 1 night, 2 alternate (park_picture.h)
   // The game era list's index; below 0 keeps the league's era.
   int gameEra = -1;

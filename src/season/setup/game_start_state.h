@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "league/files/manager_kind.h"
+
 namespace halvar::season {
 
 struct GameStartState {
@@ -14,7 +16,7 @@ struct GameStartState {
   // game set up since is not settled yet.
   std::uint64_t settledGame = 0;
   bool settled = false;
-  std::array<std::string, 3> ChosenManagerKind{};  // by side 1, 2
+  std::array<league::ManagerKind, 3> ChosenManagerKind{};  // by side 1, 2
   std::int32_t ParkImageKind = 0;                  // 0 day, 1 night, 2 alternate
   std::int32_t AnthemPlaying = 0;                  // 1 from the anthem's start until "Play Ball!"
   std::string PregameIntroText;                    // the introduction, which the narrator speaks

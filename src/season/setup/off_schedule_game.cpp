@@ -71,10 +71,11 @@ engine::GameSetUpResult SetUpOffScheduleGame(const OffScheduleGame& setUp) {
   const bool dated = setUp.month >= 1 && setUp.month <= 12 && setUp.day >= 1 && setUp.day <= 31;
   game.month = dated ? setUp.month : standing.first;
   game.day = dated ? setUp.day : standing.second;
-  const char dayNight = setUp.dayNight == 'D' || setUp.dayNight == 'N' ? setUp.dayNight
-                        : NightGamesIn(HomeSeason(setUp.home))     ? 'N'
-                                                                   : 'D';
-  game.dayNight = std::string(1, dayNight);
+  const league::DayNight dayNight =
+      setUp.dayNight == league::DayNight::Day || setUp.dayNight == league::DayNight::Night ? setUp.dayNight
+      : NightGamesIn(HomeSeason(setUp.home))                                               ? league::DayNight::Night
+                                                                                           : league::DayNight::Day;
+  game.dayNight = dayNight;
   game.sideFolders = folders;
   game.reviewVisitorRoster = game.reviewHomeRoster = setUp.reviewRosters;
   const engine::GameSetUpResult result = engine::SetUpGame(game);
@@ -86,7 +87,7 @@ engine::GameSetUpResult SetUpOffScheduleGame(const OffScheduleGame& setUp) {
   g.GameType = type;
   g.ShowComputerPlays = 0;
   // The park's night picture for a night game, its day picture else.
-  GameStart().ParkImageKind = dayNight == 'N' ? 1 : 0;
+  GameStart().ParkImageKind = dayNight == league::DayNight::Night ? 1 : 0;
   // The weather of the game's date and time of day, once, before anything is shown.
   engine::GenerateGameWeather();
   return result;

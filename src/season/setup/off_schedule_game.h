@@ -30,8 +30,8 @@ struct OffScheduleGame {
   int park = 0;   // 0: the home club's park
   int month = 0;  // 0: where the league stands (with `day`)
   int day = 0;
-  // 'D' or 'N'; 0: a night game in a season that has them, else a day game.
-  char dayNight = 0;
+  // `Unset`: a night game in a season that has them, else a day game.
+  league::DayNight dayNight = league::DayNight::Unset;
   // An exhibition side's club from another league folder, by side 1 and 2.
   std::array<std::string, 3> sideFolders{};
   // A league game (posted as the league's own, both clubs the league's);

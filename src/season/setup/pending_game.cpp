@@ -39,7 +39,7 @@ void ClearPendingGameOver() {
 
 bool PendingLeagueGame() { return engine::TheGame().GameType == league::GameKind::League; }
 
-bool ComputerManagesSide(int side) { return engine::TheGame().ManagerKind[static_cast<std::size_t>(side)] == "C"; }
+bool ComputerManagesSide(int side) { return engine::TheGame().ManagerKind[static_cast<std::size_t>(side)] == league::ManagerKind::Computer; }
 
 int GameEraChoice() { return league::League().rules.LeagueRules.Get(records::league_rules::GameEra); }
 

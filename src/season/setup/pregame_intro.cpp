@@ -145,7 +145,7 @@ Occasion OccasionOfGame() {
   const auto& g = engine::TheGame();
   Occasion o;
   o.playoff = league::Session().PlayoffGame;
-  o.night = g.DayNight == "N";
+  o.night = g.DayNight == league::DayNight::Night;
   o.visitor = City(SideTeam(1));
   o.home = City(SideTeam(2));
   const auto* v = Team(SideTeam(1));

@@ -68,7 +68,7 @@ bool IndoorGame() {
 int WeatherIconIndex() {
   const engine::GameState& g = engine::TheGame();
   return static_cast<int>(
-      WeatherIconFor(platform::Trim(g.Precipitation), g.ChanceOfRain, g.DayNight, IndoorGame()));
+      WeatherIconFor(platform::Trim(g.Precipitation), g.ChanceOfRain, g.DayNight == league::DayNight::Night, IndoorGame()));
 }
 
 }  // namespace halvar::season

@@ -22,9 +22,9 @@ inline constexpr int kWeatherIconCount = 9;
 inline constexpr std::int32_t kLikelyRainChance = 50;
 
 // The picture of a game's weather from its precipitation word, the chance of
-// rain of a threatening sky, day ("D") or night and whether it is played indoors.
-constexpr WeatherIcon WeatherIconFor(std::string_view precipitation, std::int32_t chanceOfRain,
-                                     std::string_view dayNight, bool indoors) {
+// rain of a threatening sky, whether it is a night game and whether it is played indoors.
+constexpr WeatherIcon WeatherIconFor(std::string_view precipitation, std::int32_t chanceOfRain, bool night,
+                                     bool indoors) {
   if (indoors || precipitation == "Dome") return WeatherIcon::Dome;
   if (precipitation == "Threatening")
     return chanceOfRain >= kLikelyRainChance ? WeatherIcon::DarkClouds : WeatherIcon::Clouds;
@@ -32,7 +32,7 @@ constexpr WeatherIcon WeatherIconFor(std::string_view precipitation, std::int32_
   if (precipitation == "Rain") return WeatherIcon::Rain;
   if (precipitation == "Heavy Rain") return WeatherIcon::HeavyRain;
   if (precipitation.ends_with("Snow")) return WeatherIcon::Snow;
-  return dayNight == "N" ? WeatherIcon::ClearNight : WeatherIcon::ClearDay;
+  return night ? WeatherIcon::ClearNight : WeatherIcon::ClearDay;
 }
 
 }  // namespace halvar::season

@@ -40,10 +40,10 @@ int ShownWindSpeed() {
 WeatherReport MakeWeatherReport() {
   const engine::GameState& g = engine::TheGame();
   WeatherReport r;
-  if (g.DayNight == "D") {
+  if (g.DayNight == league::DayNight::Day) {
     r.look = DayNightLook::Day;
     r.dayNight = "Day Game";
-  } else if (g.DayNight == "N") {
+  } else if (g.DayNight == league::DayNight::Night) {
     r.look = DayNightLook::Night;
     r.dayNight = "Night Game";
   }

@@ -648,7 +648,7 @@ void GameScreenWindow::LayOut() {
   layout.game.gameUnderway = session_.Underway();
   layout.game.battingSide = game::BattingSide();
   layout.game.fieldingSide = game::FieldingSide();
-  layout.game.managerKind = {session_.ManagerKind(1) == "H" ? 'H' : 'C', session_.ManagerKind(2) == "H" ? 'H' : 'C'};
+  layout.game.managerKind = {session_.ManagerKind(1), session_.ManagerKind(2)};
   game::LayOutThreeQuarterScreen(layout);
   const auto& c = layout.controls;
   // The panels hold their widest rows, about 39 characters of the fixed
@@ -761,7 +761,7 @@ void GameScreenWindow::LayOut() {
 }
 
 std::array<game::PanelColumn, 3> GameScreenWindow::PanelColumns() const {
-  const bool visitor = session_.ManagerKind(1) == "H", home = session_.ManagerKind(2) == "H";
+  const bool visitor = session_.ManagerKind(1) == league::ManagerKind::Human, home = session_.ManagerKind(2) == league::ManagerKind::Human;
   return {game::PanelColumn::None, game::LineupPanelColumn(1, visitor, home), game::LineupPanelColumn(2, visitor, home)};
 }
 
@@ -1044,7 +1044,7 @@ void GameScreenWindow::Refresh() {
     const game::PanelList shown = session_.PanelShown(side);
     QLabel* header = panelHeaders_[Z(side)];
     header->setText(Q(session_.PanelHeader(side, shown)));
-    header->setToolTip(session_.ManagerKind(side) == "H" ? " You manage this side: click for its roster. "
+    header->setToolTip(session_.ManagerKind(side) == league::ManagerKind::Human ? " You manage this side: click for its roster. "
                                                          : " Click for the team's roster. ");
     const auto colours = session_.TeamColours(side);
     QPalette palette = header->palette();
@@ -1053,7 +1053,7 @@ void GameScreenWindow::Refresh() {
     header->setPalette(palette);
     for (int k = 0; k < 3; ++k) panelButtons_[Z(side)][Z(k)]->setDown(k == static_cast<int>(shown));
     QListWidget* list = panels_[Z(side)];
-    const bool panelShown = game::LineupPanelShown(side, game::BattingSide(), session_.ManagerKind(side) == "H");
+    const bool panelShown = game::LineupPanelShown(side, game::BattingSide(), session_.ManagerKind(side) == league::ManagerKind::Human);
     for (QWidget* w : std::initializer_list<QWidget*>{header, list}) w->setVisible(panelShown);
     for (QPushButton* b : panelButtons_[Z(side)]) b->setVisible(panelShown);
     list->clear();

@@ -221,7 +221,7 @@ class ClientGameView : public QWidget, public np::ClientScreen {
       const auto& table = league::League().teams.TeamTable;
       const std::string city = team >= 1 && team < table.size() ? platform::Trim(table[team].Get(records::team::City)) : "";
       text = QString::fromStdString(Out(city)) +
-             (g.PlayCallTurn == "OFFENSE" ? " at bat: your call" : " in the field: your call");
+             (g.PlayCallTurn == engine::PlayCallTurn::Offense ? " at bat: your call" : " in the field: your call");
     } else if (league::Session().InternetGame) {
       text = "The host's side to act";
     }

@@ -963,7 +963,7 @@ void PreferencesWindow::Confirm() {
   PreferencesChoice choice;
   choice.controls = ReadControls();
   for (int side = 1; side <= 2; ++side)
-    choice.managerKind[static_cast<std::size_t>(side)] = computerOption_[static_cast<std::size_t>(side)]->isChecked() ? "C" : "H";
+    choice.managerKind[static_cast<std::size_t>(side)] = computerOption_[static_cast<std::size_t>(side)]->isChecked() ? league::ManagerKind::Computer : league::ManagerKind::Human;
   choice.parkImageKind = parkOption_[1]->isChecked() ? 1 : parkOption_[2]->isChecked() ? 2 : 0;
   choice.gameEra = gameEra_->currentIndex();
   newParkFrame_->setVisible(false);

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "league/files/manager_kind.h"
 #include "season/setup/preferences.h"
 #include "season/setup/screen_locations.h"
 
@@ -36,7 +37,7 @@ enum class PreferencesRole { Ok, Play };
 // What the window hands back when it is confirmed.
 struct PreferencesChoice {
   bool confirmed = false;                    // "Ok" or "Play!" went through
-  std::array<std::string, 3> managerKind{};  // by side 1 and 2: "H" or "C" (the Play! role)
+  std::array<league::ManagerKind, 3> managerKind{};  // by side 1 and 2 (the Play! role)
   int parkImageKind = 0;                     // 0 day, 1 night, 2 alternate
   int gameEra = 0;                           // the index of the game era list
   season::PreferenceControls controls;       // the controls as they stood

@@ -104,8 +104,8 @@ TEST_F(LateAdjustments, ManagersKindsMoveHits) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.batting) + c.fielding);
     SetValues(200, 40, 10, 20, 80, 8, 150);
-    G().ManagerKind[1] = c.batting;
-    G().ManagerKind[2] = c.fielding;
+    G().ManagerKind[1] = league::ManagerKindOfLetter(c.batting);
+    G().ManagerKind[2] = league::ManagerKindOfLetter(c.fielding);
     Queue(kQuietDraws);
     ApplyRealPlayLateAdjustments();
     EXPECT_DOUBLE_EQ(F().HitsPer1000, c.hits);

@@ -158,7 +158,7 @@ TEST_F(OutcomeRoll, AScoringStopLeavesHitBattersStrikeoutsAndBallsInPlay) {
     SetUp();
     G().RunsBySide[1] = c.runs;
     G().RunsByInning[1][1] = c.inningRuns;
-    G().ManagerKind[2] = c.fielding;
+    G().ManagerKind[2] = league::ManagerKindOfLetter(c.fielding);
     std::vector<double> draws = c.draws;
     draws.push_back(DrawFor(5, 1000));
     draws.resize(draws.size() + 8, 0.5);

@@ -77,8 +77,8 @@ TEST_F(FinderPlaySetUpTest, ResetChargesTheExtraInningRunnerAndFavoursASide) {
   } cases[] = {{0, "C", "H", 0}, {1, "H", "H", 2}, {2, "C", "H", 2}, {2, "H", "C", 1}, {2, "H", "H", 0}, {2, "C", "C", 0}};
   for (const Case& c : cases) {
     Finder().GameBias = c.bias;
-    g.ManagerKind[1] = c.visitor;
-    g.ManagerKind[2] = c.home;
+    g.ManagerKind[1] = league::ManagerKindOfLetter(c.visitor);
+    g.ManagerKind[2] = league::ManagerKindOfLetter(c.home);
     ResetPlayState();
     EXPECT_EQ(Finder().FavouredSide, c.favoured) << c.bias << c.visitor << c.home;
   }
@@ -221,17 +221,17 @@ TEST_F(FinderPlaySetUpTest, PlaySetUpModesAndGameOver) {
 
 TEST_F(FinderPlaySetUpTest, PlaySetUpDecidersAndDayNight) {
   GameState& g = TheGame();
-  g.ManagerKind[1] = "H";
-  g.ManagerKind[2] = "H";
-  g.DayNight = "N";
+  g.ManagerKind[1] = league::ManagerKind::Human;
+  g.ManagerKind[2] = league::ManagerKind::Human;
+  g.DayNight = league::DayNight::Night;
   Finder().ComputerManagesOffenses = 1;
   RunPlaySetUp();
-  EXPECT_EQ(g.OffenseDecider, "C");
-  EXPECT_EQ(g.DefenseDecider, "H");
+  EXPECT_EQ(g.OffenseDecider, league::ManagerKind::Computer);
+  EXPECT_EQ(g.DefenseDecider, league::ManagerKind::Human);
   EXPECT_EQ(Finder().DayNightIndex, 2);
-  g.ManagerKind[2] = "C";
+  g.ManagerKind[2] = league::ManagerKind::Computer;
   RunPlaySetUp();
-  EXPECT_EQ(g.OffenseDecider, "H");  // a computer defence already answers the human
+  EXPECT_EQ(g.OffenseDecider, league::ManagerKind::Human);  // a computer defence already answers the human
 }
 
 TEST_F(FinderPlaySetUpTest, FirstPlateAppearanceRaisesPenaltyRows) {

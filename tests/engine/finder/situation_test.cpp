@@ -183,7 +183,7 @@ TEST_F(SituationTest, RoutingToBuntPitchModelOrRoll) {
 }
 
 TEST_F(SituationTest, RunnerOnFirstBringsInTheHoldMode) {
-  G().RunnerHoldMode = "B";
+  G().RunnerHoldMode = engine::RunnerHold::Behind;
   Batter().Set(pr::BattedBallType, 0);
   for (const int runner : {0, 7}) {
     G().RunnerOnBase[1] = runner;
@@ -270,7 +270,7 @@ TEST_F(SituationTest, HoldModeOnSingles) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.mode) + std::to_string(c.hand * 10 + c.type));
-    G().RunnerHoldMode = c.mode;
+    G().RunnerHoldMode = RunnerHoldOfLetter(c.mode);
     G().BatterHand = c.hand;
     Batter().Set(pr::BattedBallType, c.type);
     SetValues({300, 40, 10, 20, 80, 8, 150});

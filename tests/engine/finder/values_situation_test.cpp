@@ -115,8 +115,8 @@ TEST_F(SituationValuesTest, FatigueTriggerRunsTheFatigueStageOnlyWhenItCounts) {
     G().Inning = c.inning;
     G().PitchesThrown[2][1] = c.thrown;
     league::DailyStatus().GameEPC[2][1] = c.count;
-    G().ManagerKind[1] = c.visitorManager;
-    G().ManagerKind[2] = "C";
+    G().ManagerKind[1] = league::ManagerKindOfLetter(c.visitorManager);
+    G().ManagerKind[2] = league::ManagerKind::Computer;
     formulas::ResetRandomDrawCount();
     ApplyPitcherFatigue();
     const std::uint64_t fatigueDraws = formulas::RandomDrawCount();

@@ -35,14 +35,14 @@ class ManagerTurnTest : public testing::NextPlayTest {
 
 TEST_F(ManagerTurnTest, TheDefencesProceduresComeInTheirOrder) {
   Between({.inning = 8, .battingSide = 1, .homeRuns = 2});
-  G().ManagerKind[1] = "H";
+  G().ManagerKind[1] = league::ManagerKind::Human;
   G().FieldersByPosition[2][6] = 0;
   LateSubs(2, 9);  // any inning
   Ranges(1);
   RunComputerDefenseTurn();
   EXPECT_EQ(consulted, (std::vector<std::string>{"late defence", "empty position", "batting order", "alignment",
                                                  "pitching change"}));
-  EXPECT_EQ(G().PlayCallTurn, "OFFENSE");
+  EXPECT_EQ(G().PlayCallTurn, engine::PlayCallTurn::Offense);
   EXPECT_EQ(G().PlayCall, "1 Pitch");
   EXPECT_EQ(G().PitchingMode, engine::PitchingMode::Normal);
 }
@@ -65,7 +65,7 @@ TEST_F(ManagerTurnTest, TheLateReplacementNeedsTheInningASmallLeadAndAnUntouched
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Between(c.situation);
-    G().ManagerKind[2] = "H";  // the batting side is a person's
+    G().ManagerKind[2] = league::ManagerKind::Human;  // the batting side is a person's
     LateSubs(1, c.lateSubs);
     for (int p = 2; p <= 9; ++p)
       P(1, p).Set(pr::RangeRating[static_cast<std::size_t>(p)], static_cast<std::uint8_t>(c.range));
@@ -138,10 +138,10 @@ TEST_F(ManagerTurnTest, ASwitchHitterBatsRightAgainstALeftHander) {
 
 TEST_F(ManagerTurnTest, APinchHitterSentAgainstAPersonsDefenceHandsItTheTurn) {
   Between({.inning = 6});
-  G().ManagerKind[2] = "H";
+  G().ManagerKind[2] = league::ManagerKind::Human;
   const platform::ScopedSeam sends(manager_seam::DecidePinchHitter, [] { NextPlay().PinchHitterSent = 1; });
   EXPECT_TRUE(RunComputerPinchHitDecision());
-  EXPECT_EQ(G().PlayCallTurn, "DEFENSE");
+  EXPECT_EQ(G().PlayCallTurn, engine::PlayCallTurn::Defense);
   // Once sent, no second pinch hitter for the same plate appearance.
   EXPECT_FALSE(RunComputerPinchHitDecision());
 }

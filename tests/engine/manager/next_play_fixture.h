@@ -43,7 +43,7 @@ class NextPlayTest : public ResultTest {
   void Between(const BaseOut& s) {
     Situation(s);
     league::Game().GameInProgress = true;
-    G().PlayCallTurn = "DEFENSE";
+    G().PlayCallTurn = engine::PlayCallTurn::Defense;
     G().GameUnderway = true;
     G().Temperature = 70;
     consulted.clear();

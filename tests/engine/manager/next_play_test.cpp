@@ -37,14 +37,14 @@ TEST_F(NextPlayStepTest, TheDecidersFollowTheManagersAndTheComputerManagesPrefer
   };
   for (const Case& c : cases) {
     Between({});
-    G().ManagerKind[1] = c.visitor;
-    G().ManagerKind[2] = c.home;
+    G().ManagerKind[1] = league::ManagerKindOfLetter(c.visitor);
+    G().ManagerKind[2] = league::ManagerKindOfLetter(c.home);
     G().LocalSide = c.localSide;
     Preference(gs::ComputerManagesBothOffenses, c.bothOffenses);
     Preference(gs::ComputerManagesBothDefenses, c.bothDefenses);
     SetDeciders();
-    EXPECT_EQ(G().OffenseDecider, c.offense) << c.visitor << c.home << c.bothOffenses << c.bothDefenses;
-    EXPECT_EQ(G().DefenseDecider, c.defense) << c.visitor << c.home << c.bothOffenses << c.bothDefenses;
+    EXPECT_EQ(G().OffenseDecider, league::ManagerKindOfLetter(c.offense)) << c.visitor << c.home << c.bothOffenses << c.bothDefenses;
+    EXPECT_EQ(G().DefenseDecider, league::ManagerKindOfLetter(c.defense)) << c.visitor << c.home << c.bothOffenses << c.bothDefenses;
   }
 }
 
@@ -117,22 +117,21 @@ TEST_F(NextPlayStepTest, TheBatterDueAndTheBasesAreCarriedToTheNextPitch) {
   Between({.first = 7, .third = 3});
   G().BattingSlot[1] = 6;
   G().BasesOccupied = "stale";
-  G().RunnerHoldMode = "X";
   EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::PitchDue);
   EXPECT_EQ(G().CurrentBatter, 6);
   EXPECT_EQ(G().BasesOccupied, "13");
-  EXPECT_EQ(G().RunnerHoldMode, "H");
+  EXPECT_EQ(G().RunnerHoldMode, engine::RunnerHold::Holding);
 
   Between({});
-  G().RunnerHoldMode = "B";
+  G().RunnerHoldMode = engine::RunnerHold::Behind;
   SetUpNextPlay();
-  EXPECT_EQ(G().RunnerHoldMode, "H");  // bases empty: nobody to play behind
+  EXPECT_EQ(G().RunnerHoldMode, engine::RunnerHold::Holding);  // bases empty: nobody to play behind
 }
 
 TEST_F(NextPlayStepTest, AComputerDefenceMovesAndHandsOverToTheComputerOffenceWhichPitches) {
   G().Inning = 6;
   EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::PitchDue);
-  EXPECT_EQ(G().PlayCallTurn, "DEFENSE");
+  EXPECT_EQ(G().PlayCallTurn, engine::PlayCallTurn::Defense);
   EXPECT_EQ(G().PlayCall, "1 Pitch");
   EXPECT_EQ(NextPlay().PitchDue, 1);
   EXPECT_EQ(consulted, (std::vector<std::string>{"alignment", "pitching change", "pinch hitter"}));
@@ -140,7 +139,7 @@ TEST_F(NextPlayStepTest, AComputerDefenceMovesAndHandsOverToTheComputerOffenceWh
 }
 
 TEST_F(NextPlayStepTest, APersonsSideIsOfferedTheCallAndTheStepWaitsForIt) {
-  G().ManagerKind[2] = "H";
+  G().ManagerKind[2] = league::ManagerKind::Human;
   EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::PlayCallAwaited);
   EXPECT_EQ(view.offered, std::vector<int>{2});
   EXPECT_EQ(NextPlay().DecidingSide, 2);
@@ -148,18 +147,18 @@ TEST_F(NextPlayStepTest, APersonsSideIsOfferedTheCallAndTheStepWaitsForIt) {
 
   // The offence's turn after the defence called its play.
   Between({});
-  G().ManagerKind[1] = "H";
+  G().ManagerKind[1] = league::ManagerKind::Human;
   view.offered.clear();
   EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::PlayCallAwaited);
   EXPECT_EQ(view.offered, std::vector<int>{1});
-  EXPECT_EQ(G().PlayCallTurn, "OFFENSE");
+  EXPECT_EQ(G().PlayCallTurn, engine::PlayCallTurn::Offense);
   EXPECT_EQ(NextPlay().DecidingSide, 1);
 }
 
 TEST_F(NextPlayStepTest, WithNobodyToAnswerAPersonsCallGoesToTheComputerForThatPlay) {
   viewBound_.reset();
-  G().ManagerKind[1] = "H";
-  G().ManagerKind[2] = "H";
+  G().ManagerKind[1] = league::ManagerKind::Human;
+  G().ManagerKind[2] = league::ManagerKind::Human;
   EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::PitchDue);
   EXPECT_EQ(G().ComputerForOnePlay[1], 1);
   EXPECT_EQ(G().ComputerForOnePlay[2], 1);

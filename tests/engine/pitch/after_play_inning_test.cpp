@@ -170,7 +170,7 @@ TEST_F(HalfInningTest, SpectatorPauseAsksAndANoHandsBothSidesToTheUser) {
   ThirdOut(5, 2);
   EndHalfInning();
   EXPECT_EQ(dialogs.asked, "There have been 5 innings completed. Continue in spectator mode?");
-  EXPECT_EQ(g.ManagerKind[1] + g.ManagerKind[2], "HH");
+  EXPECT_TRUE(g.ManagerKind[1] == league::ManagerKind::Human && g.ManagerKind[2] == league::ManagerKind::Human);
   platform::SetDialogs(&this->dialogs);
 }
 

@@ -81,12 +81,12 @@ TEST_F(AfterPlayMovesTest, APinchHitterTheDefenceMayAnswerHandsTheNextPlayOnOnce
   g.BattingOrder[1][1] = 0;  // an empty slot asks at once
   g.ResultCode = Single;
   EXPECT_TRUE(RunAfterPlayStage());
-  EXPECT_EQ(g.PlayCallTurn, "DEFENSE");
+  EXPECT_EQ(g.PlayCallTurn, engine::PlayCallTurn::Defense);
   EXPECT_EQ(setUps, 1);
   // The next play, with nobody sent, runs on to its end: a mark left standing
   // ended every later play before the pitching mode was reset.
   sendOne = false;
-  g.PlayCallTurn = "OFFENSE";
+  g.PlayCallTurn = engine::PlayCallTurn::Offense;
   EXPECT_FALSE(RunAfterPlayStage());
   EXPECT_EQ(setUps, 1);
   EXPECT_EQ(g.PinchHitResponse[1], 0);
@@ -161,7 +161,7 @@ TEST_F(AfterPlayMovesTest, AlignmentLabelsAndTheOutfieldFromTheNextToLastInning)
   } view;
   const platform::ScopedBinding<AfterPlayView> bound{AfterPlayViewBinding(), view};
   auto& g = TheGame();
-  g.ManagerKind[1] = "H";
+  g.ManagerKind[1] = league::ManagerKind::Human;
   g.ScreenlessPlay = 0;
   g.RegulationInnings = 9;
   g.Inning = 7;

@@ -222,7 +222,7 @@ TEST_F(PlayNotesTest, ThePlayIsShownOnlyWhenSomebodyWatches) {
   RunPlayNotesStage();
   EXPECT_EQ(shown, 1);
   g.ShowComputerPlays = 0;
-  g.ManagerKind[2] = "H";
+  g.ManagerKind[2] = league::ManagerKind::Human;
   g.ScreenlessPlay = 0;
   RunPlayNotesStage();
   EXPECT_EQ(shown, 2);
@@ -303,8 +303,8 @@ TEST_F(ReplayChallengeTest, ASideLentToTheComputerForOnePlayIsHumanAgain) {
   g.ComputerForOnePlay[2] = 1;
   Draws(2, 2, 10);
   RunReplayChallengeStep();
-  EXPECT_EQ(g.ManagerKind[2], "H");
-  EXPECT_EQ(g.ManagerKind[1], "C");
+  EXPECT_EQ(g.ManagerKind[2], league::ManagerKind::Human);
+  EXPECT_EQ(g.ManagerKind[1], league::ManagerKind::Computer);
   EXPECT_EQ(g.ComputerForOnePlay[2], 0);
 }
 

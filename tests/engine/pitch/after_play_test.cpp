@@ -181,7 +181,7 @@ TEST_F(AfterPlayTest, PlateAppearanceEndMovesTheOrderAndTheCount) {
     g.FieldingSide = 2;
     g.Inning = 3;
     g.ScreenlessPlay = 1;
-    g.ManagerKind[1] = g.ManagerKind[2] = "C";
+    g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Computer;
     g.ScorecardColumn[1] = 1;
     g.BattingSlot[1] = c.slot;
     g.CurrentBatter = c.slot;
@@ -250,18 +250,18 @@ TEST_F(AfterPlayTest, HoldModeAfterTheAppearanceFollowsARunnerOnSecond) {
   } view;
   const platform::ScopedBinding<AfterPlayView> bound{AfterPlayViewBinding(), view};
   auto& g = TheGame();
-  g.ManagerKind[1] = "H";
+  g.ManagerKind[1] = league::ManagerKind::Human;
   g.ScreenlessPlay = 0;
   g.ResultCode = Single;
   g.RunnerOnBase[1] = 1;
   RunPlateAppearanceEnd();
-  EXPECT_EQ(g.RunnerHoldMode, "H");
+  EXPECT_EQ(g.RunnerHoldMode, engine::RunnerHold::Holding);
   EXPECT_EQ(view.tooltip, "Holding the runner");
   g.ResultCode = Double;
   g.RunnerOnBase[1] = 0;
   g.RunnerOnBase[2] = 2;
   RunPlateAppearanceEnd();
-  EXPECT_EQ(g.RunnerHoldMode, "B");
+  EXPECT_EQ(g.RunnerHoldMode, engine::RunnerHold::Behind);
   EXPECT_EQ(view.caption, "B");
   EXPECT_EQ(view.tooltip, "Playing behind the runner");
 }

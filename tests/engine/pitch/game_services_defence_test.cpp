@@ -19,7 +19,7 @@ class LineupReviewTest : public ServicesTest {
   void SetUp() override {
     ServicesTest::SetUp();
     auto& g = TheGame();
-    g.ManagerKind[1] = g.ManagerKind[2] = "C";
+    g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Computer;
     g.FieldingSide = kFielding;
     g.BattingSide = 1;
     g.QuickPlayOn = 1;

@@ -165,7 +165,7 @@ TEST_F(GameStateTest, ResetGivesStartValuesAndClearsTheLastGame) {
   g.RunnerOnBase[1] = 5;
   g.RunsBySide[1] = 4;
   g.RunsByInning[1][3] = 4;
-  g.ManagerKind[1] = "H";
+  g.ManagerKind[1] = league::ManagerKind::Human;
   g.GameOver = true;
   g.QuickPlayOn = 1;
   g.InfieldAlignment = "IN";
@@ -198,7 +198,7 @@ TEST_F(GameStateTest, ResetGivesStartValuesAndClearsTheLastGame) {
   EXPECT_EQ(g.RunnerOnBase[1], 0);
   EXPECT_EQ(g.RunsBySide[1], 0);
   EXPECT_EQ(g.RunsByInning[1][3], 0);
-  EXPECT_EQ(g.ManagerKind[1], "");  // the caller sets the managers after the reset
+  EXPECT_EQ(g.ManagerKind[1], league::ManagerKind::Unset);  // the caller sets the managers after the reset
   EXPECT_FALSE(g.GameOver);
   EXPECT_EQ(g.QuickPlayOn, 0);
   EXPECT_EQ(g.InfieldAlignment, "NORMAL");
@@ -372,7 +372,7 @@ TEST_F(GameStateTest, StartClockFollowsTimeZoneDayNightAndDoubleheaders) {
     Manager(7).Set(records::manager::TimeZone, 2);
     league::Session().CurrentMonth = 6;
     league::Session().CurrentDay = 14;
-    TheGame().DayNight = c.dayNight;
+    TheGame().DayNight = league::DayNightOfLetter(c.dayNight);
     if (c.gameOfDay != 0) {
       Schedule(1, 3, 7, 6, 14, c.gameOfDay);
       Schedule(2, 3, 7, 6, c.secondSameDay ? 14 : 15, 2);

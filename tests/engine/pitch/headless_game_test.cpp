@@ -37,7 +37,7 @@ TEST_F(HeadlessGameTest, SetsUpTwoClubsComputerManagedAndInstant) {
   EXPECT_TRUE(league::Game().GameInProgress);
   EXPECT_EQ(league::Game().SideTeamNumber[1], 5);
   EXPECT_EQ(league::Game().SideTeamNumber[2], 1);
-  EXPECT_EQ(g.ManagerKind[1] + g.ManagerKind[2], "CC");
+  EXPECT_TRUE(g.ManagerKind[1] == league::ManagerKind::Computer && g.ManagerKind[2] == league::ManagerKind::Computer);
   EXPECT_EQ(g.ScreenlessPlay, 1);
   EXPECT_FALSE(g.GameOver);
   for (int side = 1; side <= 2; ++side)

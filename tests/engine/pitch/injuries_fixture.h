@@ -107,7 +107,7 @@ class InjuryGame : public halvar::testing::FreshStateTest {
     g.Inning = 4;
     g.ContinuationCode = engine::ResultCode::None;
     g.GameType = league::GameKind::League;
-    g.ManagerKind[1] = g.ManagerKind[2] = "C";
+    g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Computer;
     league::Session().CurrentMonth = 6;
     league::Session().CurrentDay = 10;
   }

@@ -181,7 +181,7 @@ TEST_F(FilmEntries, UndoMenuFollowsTheManagersAndTheLeagueRule) {
   for (const auto& c : cases) {
     SetUp();
     auto& g = TheGame();
-    g.ManagerKind[1] = c.visitor;
+    g.ManagerKind[1] = league::ManagerKindOfLetter(c.visitor);
     g.ScreenlessPlay = c.screenless;
     g.LastPlayDeleted = "Y";
     g.LastPlayRestoring = 1;

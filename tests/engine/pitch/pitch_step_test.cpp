@@ -168,7 +168,7 @@ TEST_F(PitchStepTest, ScreenlessOnlyWhenBothComputerSidesPlayInstantly) {
   for (const Case& c : {Case{"C", 0, "N", 0, 1}, Case{"C", 1, "N", 0, 0}, Case{"H", 0, "N", 0, 0},
                         Case{"C", 0, "3", 0, 0}, Case{"C", 0, "0", 0, 1}, Case{"C", 0, "N", 1, 0}}) {
     auto& g = TheGame();
-    g.ManagerKind[1] = c.visitor;
+    g.ManagerKind[1] = league::ManagerKindOfLetter(c.visitor);
     g.ShowComputerPlays = c.showComputerPlays;
     g.QuickZoomTarget = c.zoom;
     g.ComputerForOnePlay[1] = c.oneComputerPlay;

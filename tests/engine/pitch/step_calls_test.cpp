@@ -330,7 +330,7 @@ TEST_F(PitchCallsTest, NoComputerCallsForAHumanOffense) {
   const platform::ScopedSeam countedBunts(step_seam::DecideBunt, [&] { ++bunts; });
   const platform::ScopedSeam countedSteals(step_seam::DecideSteal, [&] { ++steals; });
   PutRunner(1, 5);
-  TheGame().OffenseDecider = "H";
+  TheGame().OffenseDecider = league::ManagerKind::Human;
   RunComputerOffenseDecisions();
   EXPECT_EQ(bunts + steals, 0);
   // "Computer Base Stealing" still decides steals for him.
@@ -414,8 +414,8 @@ TEST_F(PitchCallsTest, AnInjuredRunnerOfAHumanSideStaysUnlessTheComputerIsForced
   PutRunner(2, 5);
   league::TeamLoader().OutOfGame[1][5] = 1;
   auto& g = TheGame();
-  g.OffenseDecider = "H";
-  g.ManagerKind[1] = "H";
+  g.OffenseDecider = league::ManagerKind::Human;
+  g.ManagerKind[1] = league::ManagerKind::Human;
   RunComputerOffenseDecisions();
   EXPECT_EQ(pinchRunners, 0);
   g.ScreenlessPlay = 1;

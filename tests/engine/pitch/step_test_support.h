@@ -92,7 +92,7 @@ class StepFixture : public halvar::testing::FreshStateTest {
       g.ScorecardColumn[S(side)] = 1;
       g.PitchersUsedCount[S(side)] = 1;
       g.LineupSize[S(side)] = 1;
-      g.ManagerKind[S(side)] = "C";
+      g.ManagerKind[S(side)] = league::ManagerKind::Computer;
     }
     g.CurrentPitcher = 1;
     g.CurrentBatter = 1;

@@ -322,13 +322,13 @@ class WeatherChanges : public Weather {
     g.Precipitation = "None";
     Finder().SkyCondition = "Clear";
     g.Inning = 5;
-    g.DayNight = "D";
+    g.DayNight = league::DayNight::Day;
   }
 };
 
 TEST_F(WeatherChanges, NightGamesAlwaysCool) {
   GameState& g = TheGame();
-  g.DayNight = "N";
+  g.DayNight = league::DayNight::Night;
   for (std::uint64_t seed = 1; seed <= 200; ++seed) {
     formulas::SeedRandom(seed);
     const int before = g.Temperature;
@@ -390,7 +390,7 @@ TEST_F(WeatherChanges, WindTurnsToANeighbouringDirection) {
 
 TEST_F(WeatherChanges, AThreateningSkyCanClear) {
   GameState& g = TheGame();
-  g.DayNight = "";
+  g.DayNight = league::DayNight::Unset;
   g.WindSpeed = 0;
   g.Precipitation = "Threatening";
   g.ChanceOfRain = 5;
@@ -418,7 +418,7 @@ TEST_F(WeatherChanges, SnowDoesNotOutlastAChangeAtThirtyFive) {
 
 TEST_F(WeatherChanges, HeavyRainInTheColdTurnsToSnow) {
   GameState& g = TheGame();
-  g.DayNight = "";
+  g.DayNight = league::DayNight::Unset;
   g.Temperature = 20;
   g.WindSpeed = 0;
   g.Precipitation = "Heavy Rain";

@@ -109,7 +109,7 @@ TEST_F(PinchHitTest, AnEmptySlotIsAlwaysFilled) {
   G().BattingOrder[1][6] = 0;
   G().FieldersByPosition[1][6] = 0;
   // Against a human defence that wants to be asked: an empty slot is not asked about.
-  G().ManagerKind[2] = "H";
+  G().ManagerKind[2] = league::ManagerKind::Human;
   league::League().setup.GameSetup.Set(records::game_setup::WarnPinchHitter, std::uint8_t{1});
   FillEmptyBattingSlot();
   const int newcomer = Slot(1, 6);
@@ -163,7 +163,7 @@ TEST_F(PinchHitTest, PuttingThePinchHitterIn) {
 TEST_F(PinchHitTest, ARefusalIsNotAskedAgainBeforeTheNextPitch) {
   Ready({.inning = 8, .battingSide = 1, .batter = 7});
   BenchHitters();
-  G().ManagerKind[2] = "H";
+  G().ManagerKind[2] = league::ManagerKind::Human;
   league::League().setup.GameSetup.Set(records::game_setup::WarnPinchHitter, std::uint8_t{1});
   struct Refuse : halvar::testing::KeptMessages {
     int asked = 0;
@@ -187,7 +187,7 @@ TEST_F(PinchHitTest, ABenchLeftUnrankedLeavesNoChoiceFromAnEarlierSlot) {
   Ready({.inning = 8, .battingSide = 1, .batter = 7});
   BenchHitters();
   // A computer offence against a human defence with human substitutions only.
-  G().ManagerKind[2] = "H";
+  G().ManagerKind[2] = league::ManagerKind::Human;
   G().NoComputerSubs = 1;
   PM().BestBenchCandidate = 12;
   PM().BestBenchValue = 0.9;

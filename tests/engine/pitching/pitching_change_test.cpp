@@ -125,7 +125,7 @@ TEST_F(PitchingChangeTest, AnEmptyMoundIsFilledEvenWithoutABullpen) {
 
 TEST_F(PitchingChangeTest, AHumanOpponentIsAskedOncePerPitch) {
   Ready({.inning = 7, .battingSide = 1});
-  G().ManagerKind[1] = "H";
+  G().ManagerKind[1] = league::ManagerKind::Human;
   league::League().setup.GameSetup.Set(records::game_setup::WarnPitchingChange, std::uint8_t{1});
   G().ScreenlessPlay = 0;
   struct Refuse : halvar::testing::KeptMessages {

@@ -67,8 +67,8 @@ class ChanceTest : public ResultTest {
     for (int p = 1; p <= 9; ++p) Range(p, 6);
     G().BallFielder = fielder;
     G().BallLocation = location;
-    G().DefenseDecider = defense;
-    G().OffenseDecider = "C";
+    G().DefenseDecider = league::ManagerKindOfLetter(defense);
+    G().OffenseDecider = league::ManagerKind::Computer;
   }
   static void Range(int position, int rating) {
     const auto& g = G();

@@ -28,7 +28,7 @@ class FirstAndThirdStealTest : public testing::ChanceTest {
     Situation({.first = 7, .third = 3, .batterHand = 2});
     G().StealSuccessChance[1] = fromFirst;
     G().StealSuccessChance[3] = fromThird;
-    G().OffenseDecider = G().DefenseDecider = "C";
+    G().OffenseDecider = G().DefenseDecider = league::ManagerKind::Computer;
     G().ContinuationCode = ResultCode::FirstAndThirdSteal;
     Finder().FielderName = "Katz";
     Finder().PitcherName = "Pitts";
@@ -115,7 +115,7 @@ TEST_F(FirstAndThirdStealTest, EachPathBooksItsRunners) {
 
 TEST_F(FirstAndThirdStealTest, APersonsDefenceIsAskedWhetherToThrowWithTheRunnersChance) {
   Corners(80, 40);
-  G().DefenseDecider = "H";
+  G().DefenseDecider = league::ManagerKind::Human;
   league::League().rules.LeagueRules.Set(records::league_rules::ShowSteal, std::uint8_t{1});
   manager.answer = "N";
   Script({R(3, 1), R(5, 1)});

@@ -100,8 +100,8 @@ class RunningTest : public ResultTest {
 
   // Who decides: "H" puts the questions to the base coach.
   static void Deciders(const char* offense, const char* defense) {
-    G().OffenseDecider = offense;
-    G().DefenseDecider = defense;
+    G().OffenseDecider = league::ManagerKindOfLetter(offense);
+    G().DefenseDecider = league::ManagerKindOfLetter(defense);
   }
   static void ShowChances() {
     league::League().rules.LeagueRules.Set(records::league_rules::ShowChance, std::uint8_t{1});

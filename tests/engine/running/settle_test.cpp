@@ -176,9 +176,9 @@ TEST_F(HostPreferences, TheHostReadsTheComputerPreferencesAsOff) {
   for (const char* host : {"N", "Y"}) {
     TheGame().InternetConnected = host;
     const bool local = std::string(host) == "N";
-    EXPECT_EQ(ComputerAnswers("H"), local) << host;
+    EXPECT_EQ(ComputerAnswers(league::ManagerKind::Human), local) << host;
     EXPECT_EQ(ComputerBaseStealingOn(), local) << host;
-    EXPECT_TRUE(ComputerAnswers("C"));
+    EXPECT_TRUE(ComputerAnswers(league::ManagerKind::Computer));
   }
   EXPECT_EQ(setup.Get(records::game_setup::ComputerBaseCoach), 1);
   TheGame().InternetConnected = "N";

@@ -39,8 +39,8 @@ class WildPitchRunnersTest : public testing::ChanceTest {
     Situation(situation);
     G().ContinuationCode =
         code == ResultCode::BallPassedBall ? ResultCode::ContinueBallPassedBall : ResultCode::ContinueBallWildPitch;
-    G().OffenseDecider = offense;
-    G().DefenseDecider = defense;
+    G().OffenseDecider = league::ManagerKindOfLetter(offense);
+    G().DefenseDecider = league::ManagerKindOfLetter(defense);
     Settings(1, tryForExtraBase);
     Settings(2, throwForRunners);
   }

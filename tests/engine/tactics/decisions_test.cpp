@@ -37,7 +37,7 @@ TEST_F(DecisionsTest, Alignment) {
   };
   const Case cases[] = {
       {"human fielding side changes nothing", {.third = 3, .inning = 9, .battingSide = 2},
-       [] { G().ManagerKind[1] = "H"; G().InfieldAlignment = "GUARD"; }, "NORMAL", "GUARD", "H"},
+       [] { G().ManagerKind[1] = league::ManagerKind::Human; G().InfieldAlignment = "GUARD"; }, "NORMAL", "GUARD", "H"},
       {"two outs play straight up", {.first = 3, .second = 4, .outs = 2, .inning = 9, .battingSide = 2}, [] {},
        "NORMAL", "NORMAL", "H"},
       {"two outs, full count: behind the runner", {.first = 3, .outs = 2, .balls = 3, .strikes = 2, .inning = 5}, [] {},
@@ -58,7 +58,7 @@ TEST_F(DecisionsTest, Alignment) {
       EXPECT_EQ(G().InfieldAlignment, c.infield);
     }
     if (c.hold) {
-      EXPECT_EQ(G().RunnerHoldMode, c.hold);
+      EXPECT_EQ(G().RunnerHoldMode, engine::RunnerHoldOfLetter(c.hold));
     }
   }
 }
@@ -212,14 +212,14 @@ TEST_F(DecisionsTest, PickoffOnlyToALoneRunnerOnFirst) {
   const Case cases[] = {
       {"first and second: reset only", {.first = 3, .second = 4, .inning = 5}, [] {}, "NORMAL"},
       {"runner already going", {.first = 3, .inning = 5}, [] { G().RunnersGoing[1] = 1; }, "PITCHOUT"},
-      {"human defence", {.first = 3, .inning = 5}, [] { G().DefenseDecider = "H"; }, "PITCHOUT"},
+      {"human defence", {.first = 3, .inning = 5}, [] { G().DefenseDecider = league::ManagerKind::Human; }, "PITCHOUT"},
       {"runner who pitches", {.first = 3, .inning = 5}, [] { RealPitching(1, 3, 5); }, "NORMAL"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (int seed = 1; seed <= 10; ++seed) {
       InGame(c.s);
-      G().DefenseDecider = "C";
+      G().DefenseDecider = league::ManagerKind::Computer;
       G().PitchingMode = engine::PitchingMode::Pitchout;
       G().PitchByPitchMode = 0;
       Flag(1, 3, pr::BaseRunningRating, 10);
@@ -236,7 +236,7 @@ TEST_F(DecisionsTest, APickoffOfAFastRunnerIsTriedAboutHalfTheTime) {
   int throws = 0;
   for (int seed = 1; seed <= 200; ++seed) {
     InGame({.first = 3, .inning = 3});
-    G().DefenseDecider = "C";
+    G().DefenseDecider = league::ManagerKind::Computer;
     G().PitchByPitchMode = 0;
     G().StealSuccessChance[1] = 90;
     Flag(1, 3, pr::BaseRunningRating, 10);

@@ -138,7 +138,7 @@ TEST_F(PinchRunnerTest, AHumanOpponentWhoSaysNoKeepsTheRunnerOnHisBase) {
   ForcedOnFirst();
   RefusingDialogs refusing;
   platform::SetDialogs(&refusing);
-  G().ManagerKind[2] = "H";
+  G().ManagerKind[2] = league::ManagerKind::Human;
   M().settings.WarnBeforePinchRunner = true;
   league::TeamLoader().OutOfGame[1][3] = 0;  // still in the game: the question is asked
   engine::DecidePinchRunner();

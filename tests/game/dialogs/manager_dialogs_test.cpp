@@ -64,9 +64,9 @@ void Stage() {
   g.BattingSide = 1;
   g.FieldingSide = 2;
   g.Inning = 3;
-  g.ManagerKind[1] = g.ManagerKind[2] = "H";
+  g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
   g.GameUnderway = true;
-  g.PlayCallTurn = "DEFENSE";
+  g.PlayCallTurn = engine::PlayCallTurn::Defense;
   league::Game().SideTeamNumber[1] = 1;
   league::Game().SideTeamNumber[2] = 2;
   league::League().teams.TeamTable[1].Set(records::team::City, std::string("Boston"));
@@ -309,7 +309,7 @@ TEST_F(ManagerDialogsTest, TheSwitchBoxOffersTheLineupChange) {
 
 TEST_F(ManagerDialogsTest, APinchHitterTakesTheSlotUnderTheTwoStrikeAndDesignatedHitterRules) {
   auto& g = G();
-  g.PlayCallTurn = "OFFENSE";
+  g.PlayCallTurn = engine::PlayCallTurn::Offense;
   g.Strikes = 2;
   Change c = PinchHit(30, Scripted({}));
   ASSERT_TRUE(c.made) << c.refusal;
@@ -318,7 +318,7 @@ TEST_F(ManagerDialogsTest, APinchHitterTakesTheSlotUnderTheTwoStrikeAndDesignate
   EXPECT_EQ(g.FieldersByPosition[1][2], 0);
 
   Stage();
-  g.PlayCallTurn = "OFFENSE";
+  g.PlayCallTurn = engine::PlayCallTurn::Offense;
   g.SlotPositions[1][1] = 10;
   c = PinchHit(30, Scripted({}));
   EXPECT_EQ(c.refusal, "The DH must bat at least once or the opposing pitcher replaced before replacing the DH!");
@@ -475,7 +475,7 @@ TEST_F(ManagerDialogsTest, FatigueShowsBetweenHalfInningsOrForThePersonAtBat) {
   g.Balls = 1;
   EXPECT_FALSE(FatigueReportShown(2));
   EXPECT_TRUE(FatigueReportShown(1));
-  g.ManagerKind[1] = "C";
+  g.ManagerKind[1] = league::ManagerKind::Computer;
   EXPECT_FALSE(FatigueReportShown(1));
 }
 

@@ -138,9 +138,9 @@ void StageSubstitutions() {
   g.BattingSide = 1;
   g.FieldingSide = 2;
   g.Inning = 3;
-  g.ManagerKind[1] = g.ManagerKind[2] = "H";
+  g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
   g.GameUnderway = true;
-  g.PlayCallTurn = "OFFENSE";
+  g.PlayCallTurn = engine::PlayCallTurn::Offense;
   for (int side = 1; side <= 2; ++side) {
     g.BattingSlot[Z(side)] = 1;
     g.LineupSize[Z(side)] = 9;
@@ -167,10 +167,10 @@ TEST(SecondScreenSubstitutions, TheRefusalsOfAPinchHitter) {
   } cases[] = {
       {"the side at bat", [] {}, 1, {}, Verdict::Allowed},
       {"the side in the field's bench", [] {}, 2, {}, Verdict::Beep},
-      {"a computer side", [] { G().ManagerKind[1] = "C"; }, 1, {}, Verdict::Beep},
+      {"a computer side", [] { G().ManagerKind[1] = league::ManagerKind::Computer; }, 1, {}, Verdict::Beep},
       {"the opponent's turn", [] {}, 1, {.turnLightRed = true}, Verdict::Beep},
       {"a play shown", [] {}, 1, {.playShowing = true}, Verdict::Beep},
-      {"the defence calling", [] { G().PlayCallTurn = "DEFENSE"; }, 1, {}, Verdict::Beep},
+      {"the defence calling", [] { G().PlayCallTurn = engine::PlayCallTurn::Defense; }, 1, {}, Verdict::Beep},
       {"a second pinch hitter in one plate appearance", [] { engine::NextPlay().PinchHitterSent = 1; }, 1, {},
        Verdict::Beep},
   };
@@ -198,7 +198,7 @@ TEST(SecondScreenSubstitutions, TheRefusalsOfAPitchingChange) {
   } cases[] = {
       {"the side in the field", [] {}, 2, Verdict::Allowed, "Enter Wes Reliever to pitch?"},
       {"the side at bat's bullpen", [] {}, 1, Verdict::Beep, ""},
-      {"a computer side", [] { G().ManagerKind[2] = "C"; }, 2, Verdict::Beep, ""},
+      {"a computer side", [] { G().ManagerKind[2] = league::ManagerKind::Computer; }, 2, Verdict::Beep, ""},
       {"one batter", [] { Faced(2, 9, 0, 0); }, 2, Verdict::Message, "Starter must face at least one batter!"},
       {"one batter after a rain delay", [] { Faced(2, 9, 0, 0), engine::SharedPlay().RainDelayOnPlay = 1; }, 2,
        Verdict::Allowed, "Enter Wes Reliever to pitch?"},
@@ -233,7 +233,7 @@ TEST(SecondScreenSubstitutions, TheRefusalsOfAPitchingChange) {
   };
   for (const auto& c : cases) {
     StageSubstitutions();
-    G().PlayCallTurn = "DEFENSE";
+    G().PlayCallTurn = engine::PlayCallTurn::Defense;
     c.stage();
     const Permission p = PitchingChangeFromGrid(c.side, 20, {});
     EXPECT_EQ(p.verdict, c.verdict) << c.what;

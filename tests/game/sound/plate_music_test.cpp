@@ -42,8 +42,8 @@ class PlateMusicTest : public halvar::testing::FreshStateTest {
     setup.Set(gs::WalkUpMusicChoice, std::int16_t{5});
     setup.Set(gs::Volume4, std::uint8_t{40});
     auto& g = G();
-    g.ManagerKind[1] = "C";
-    g.ManagerKind[2] = "H";
+    g.ManagerKind[1] = league::ManagerKind::Computer;
+    g.ManagerKind[2] = league::ManagerKind::Human;
     g.BattingSide = 2;
     g.BattingSlot[2] = 1;
     g.BattingOrder[2][1] = 4;
@@ -76,9 +76,9 @@ TEST_F(PlateMusicTest, AHomeBatterGetsHisTuneOnceAtTheFirstPitchAtThePlateMusicV
 }
 
 TEST_F(PlateMusicTest, NoHumanSideOrNoSecondsSilenceMusicAndBoos) {
-  G().ManagerKind[2] = "C";
+  G().ManagerKind[2] = league::ManagerKind::Computer;
   EXPECT_FALSE(PlayPlateMusic(players));
-  G().ManagerKind[2] = "H";
+  G().ManagerKind[2] = league::ManagerKind::Human;
   league::League().setup.GameSetup.Set(gs::WalkUpMusicChoice, std::int16_t{0});
   EXPECT_FALSE(PlayPlateMusic(players));
 }

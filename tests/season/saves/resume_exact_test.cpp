@@ -144,7 +144,7 @@ class ResumeExactTest : public ::testing::TestWithParam<Season> {
     formulas::SeedRandom(kSeed);
     ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = 1, .home = 2, .reviewRosters = true}).Ok());
     league::League().teams.GameType = engine::TheGame().GameType = league::GameKind::Exhibition;
-    engine::TheGame().ManagerKind[2] = "H";
+    engine::TheGame().ManagerKind[2] = league::ManagerKind::Human;
     PersonStandIn standIn;
     ASSERT_TRUE(SaveGame().ok);
   }
@@ -323,7 +323,7 @@ TEST_P(ResumeExactTest, APlayoffGameResumedFromItsBoxRecordsKeepsItsPlayedPartIn
   ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = 1, .home = 2, .reviewRosters = true}).Ok());
   league::Session().PlayoffGame = true;
   league::League().teams.GameType = engine::TheGame().GameType = league::GameKind::League;
-  engine::TheGame().ManagerKind[2] = "H";
+  engine::TheGame().ManagerKind[2] = league::ManagerKind::Human;
   const std::string before = lines();
   PersonStandIn standIn;
   ASSERT_TRUE(SaveGame().ok);

@@ -55,7 +55,7 @@ class SavedGameTest : public ::testing::Test {
     ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = kVisitor, .home = kHome, .reviewRosters = true}).Ok());
     league::League().teams.GameType = engine::TheGame().GameType = league::GameKind::Exhibition;
     league::League().rules.LeagueRules.Set(records::league_rules::GameFilmsHuman, std::uint8_t{1});
-    engine::TheGame().ManagerKind[2] = "H";
+    engine::TheGame().ManagerKind[2] = league::ManagerKind::Human;
   }
 
   testing::SeasonGame season_;
@@ -163,7 +163,7 @@ TEST_F(SavedGameTest, AResumedLeagueGamePlayedOutIsPostedAndItsSaveCleared) {
   league::Session().PlayoffGame = false;
   league::Session().CurrentMonth = record.Get(sg::Month);
   league::Session().CurrentDay = record.Get(sg::Day);
-  g.ManagerKind[2] = "H";
+  g.ManagerKind[2] = league::ManagerKind::Human;
   {
     PersonStandIn standIn;
     ASSERT_TRUE(SaveGame().ok);

@@ -100,7 +100,7 @@ TEST_F(GameStartTest, PlayAndOkOverTheirSituations) {
     dialogs.answer = c.answerYes;
 
     GameStartChoices choices;
-    choices.managerKind = {"", c.visitor, c.home};
+    choices.managerKind = {league::ManagerKind::Unset, league::ManagerKindOfLetter(c.visitor), league::ManagerKindOfLetter(c.home)};
     choices.gameEra = era + 1;
     EXPECT_EQ(StartGame(choices), c.outcome);
 
@@ -121,9 +121,9 @@ TEST_F(GameStartTest, PlayAndOkOverTheirSituations) {
       }
     }
     if (c.outcome == GameStartOutcome::Started) {
-      EXPECT_EQ(g.ManagerKind[1], c.visitor);
-      EXPECT_EQ(g.ManagerKind[2], c.home);
-      EXPECT_EQ(GameStart().ChosenManagerKind[1], c.visitor);
+      EXPECT_EQ(g.ManagerKind[1], league::ManagerKindOfLetter(c.visitor));
+      EXPECT_EQ(g.ManagerKind[2], league::ManagerKindOfLetter(c.home));
+      EXPECT_EQ(GameStart().ChosenManagerKind[1], league::ManagerKindOfLetter(c.visitor));
       EXPECT_EQ(g.GameEraCode, era + 1);
     }
     // Put the era back for the next case.
@@ -228,7 +228,7 @@ TEST_F(GameStartTest, TheScreenAndTheHostAreToldInOrder) {
     ScreenView view;
     view.opponent = c.opponent;
     GameStartChoices choices;
-    choices.managerKind = {"", c.visitor, "C"};
+    choices.managerKind = {league::ManagerKind::Unset, league::ManagerKindOfLetter(c.visitor), league::ManagerKind::Computer};
     EXPECT_EQ(StartGame(choices, view), c.outcome);
     EXPECT_EQ(view.calls, c.calls);
     EXPECT_EQ(g.SpectatorPaused, c.paused);
@@ -258,7 +258,7 @@ struct RecordingView : GameStartView {
 TEST_F(GameStartTest, PlayBallSavesPlaysTheUmpireAndWaitsNoLongerThanItsLimit) {
   ASSERT_TRUE(season_.Start(1, 2));
   auto& g = engine::TheGame();
-  g.ManagerKind[1] = "H";
+  g.ManagerKind[1] = league::ManagerKind::Human;
   int saves = 0;
   const platform::ScopedSeam save(game_start_seam::SaveGame, [&] { ++saves; });
   {
@@ -283,7 +283,7 @@ TEST_F(GameStartTest, PlayBallSavesPlaysTheUmpireAndWaitsNoLongerThanItsLimit) {
   }
   {
     // The computer's sides: nobody gets the focus.
-    g.ManagerKind[1] = "C";
+    g.ManagerKind[1] = league::ManagerKind::Computer;
     RecordingView view;
     PlayBall(view);
     EXPECT_EQ(view.calls.find("focus"), std::string::npos);

@@ -53,7 +53,7 @@ TEST_F(WeatherReportTest, DayNightTemperatureAndPrecipitation) {
   g.Balls = 1;
   g.WindSpeed = 0;
   g.Temperature = 72;
-  g.DayNight = "N";
+  g.DayNight = league::DayNight::Night;
   g.Precipitation = "Threatening";
   g.ChanceOfRain = 40;
   WeatherReport r = MakeWeatherReport();
@@ -62,12 +62,12 @@ TEST_F(WeatherReportTest, DayNightTemperatureAndPrecipitation) {
   EXPECT_EQ(r.temperature, "Temp: 72\u00B0");
   EXPECT_EQ(r.precipitation, "40% Chance Of Rain");
   EXPECT_TRUE(r.iconShown);
-  g.DayNight = "D";
+  g.DayNight = league::DayNight::Day;
   g.Precipitation = "Light Rain";
   r = MakeWeatherReport();
   EXPECT_EQ(r.look, DayNightLook::Day);
   EXPECT_EQ(r.precipitation, "Precipitation: Light Rain");
-  g.DayNight = "X";
+  g.DayNight = league::DayNight::Other;
   g.Precipitation = "Dome";
   r = MakeWeatherReport();
   EXPECT_EQ(r.look, DayNightLook::AsDesigned);

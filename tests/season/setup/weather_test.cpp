@@ -117,7 +117,7 @@ TEST_F(WeatherChoiceTest, ThePictureFollowsTheWeather) {
       {"None", 0, "D", true, WeatherIcon::Dome},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(WeatherIconFor(c.precipitation, c.chance, c.dayNight, c.indoors), c.icon) << c.precipitation;
+    EXPECT_EQ(WeatherIconFor(c.precipitation, c.chance, std::string_view(c.dayNight) == "N", c.indoors), c.icon) << c.precipitation;
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ class ManagerWindowsTest : public ::testing::Test {
   // Plays on until `stop` holds (or the game ends); then the home side is a person's.
   void PlayUntil(const std::function<bool()>& stop) {
     for (int k = 0; k < 3000 && !G().GameOver && !stop(); ++k) engine::PlayNextPitch();
-    G().ManagerKind[2] = "H";
+    G().ManagerKind[2] = league::ManagerKind::Human;
     G().GameUnderway = true;
   }
   bool HomeFieldsAfterABatter() {
@@ -128,7 +128,7 @@ TEST_F(ManagerWindowsTest, TheBullpenBringsARelieverInThroughTheSwitchBox) {
 
 TEST_F(ManagerWindowsTest, TheSideAtBatMayNotChangePitchers) {
   PlayUntil([&] { return HomeFieldsAfterABatter(); });
-  G().ManagerKind[1] = "H";
+  G().ManagerKind[1] = league::ManagerKind::Human;
   QuickBullpenDialog dialog;
   dialog.SetSide(1);
   dialog.show();

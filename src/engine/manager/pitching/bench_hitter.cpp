@@ -206,7 +206,7 @@ void ChooseBenchHitter() {
   m.BestBenchCandidate = 0;
   m.BestBenchValue = 0;
   m.BatterValue = 0;
-  if (g.ManagerKind[Index(sl.fs)] == "H" && g.ManagerKind[Index(sl.bs)] == "C" && g.NoComputerSubs == 1 &&
+  if (g.ManagerKind[Index(sl.fs)] == league::ManagerKind::Human && g.ManagerKind[Index(sl.bs)] == league::ManagerKind::Computer && g.NoComputerSubs == 1 &&
       g.QuickZoomTarget == "N")
     return;
   const int saved = loader.PlayerIndex;

@@ -24,8 +24,8 @@ constexpr int kDesignatedHitter = 10;
 bool Approved(int bs, int fs, int replaced, int candidate) {
   auto& g = G();
   auto& m = M();
-  const bool ask = g.ManagerKind[Index(fs)] == "H" && g.QuickZoomTarget == "N" &&
-                   step_detail::SetupValue(gs::WarnPinchHitter) == 1 && g.ManagerKind[Index(bs)] == "C" && !Quick() &&
+  const bool ask = g.ManagerKind[Index(fs)] == league::ManagerKind::Human && g.QuickZoomTarget == "N" &&
+                   step_detail::SetupValue(gs::WarnPinchHitter) == 1 && g.ManagerKind[Index(bs)] == league::ManagerKind::Computer && !Quick() &&
                    replaced > 0;
   if (!ask) return true;
   if (m.PinchHitQuestionAsked == 1) return false;
@@ -41,10 +41,10 @@ void ShowChange(int bs, int fs, int candidate) {
   SetPlayLine(g, g.PlayLineCount + 1, "", 0);
   SetPlayLine(g, g.PlayLineCount + 1, text, 0);
   league::League().MessageText = text;
-  const bool computerBats = g.ManagerKind[Index(bs)] == "C" ||
-                            (g.ManagerKind[Index(bs)] == "H" &&
+  const bool computerBats = g.ManagerKind[Index(bs)] == league::ManagerKind::Computer ||
+                            (g.ManagerKind[Index(bs)] == league::ManagerKind::Human &&
                              step_detail::SetupValue(gs::ComputerManagesBothOffenses) == 1 && g.LocalSide == 0);
-  if (step_detail::SetupValue(gs::NotifyComputerLineupChanges) == 1 && g.ManagerKind[Index(fs)] == "H" && computerBats)
+  if (step_detail::SetupValue(gs::NotifyComputerLineupChanges) == 1 && g.ManagerKind[Index(fs)] == league::ManagerKind::Human && computerBats)
     platform::ShowMessage(text, "Pinch Hitter");
 }
 
@@ -111,8 +111,8 @@ void ApplyPinchHitter() {
   PutPlayerInGame({.side = bs, .player = c, .position = position, .slot = slot, .kind = EntryKind::PinchHitter});
   g.SlotPositions[Index(bs)][Index(slot)] = position;
 
-  const bool computerFields = g.ManagerKind[Index(fs)] == "C" ||
-                              (g.ManagerKind[Index(fs)] == "H" &&
+  const bool computerFields = g.ManagerKind[Index(fs)] == league::ManagerKind::Computer ||
+                              (g.ManagerKind[Index(fs)] == league::ManagerKind::Human &&
                                step_detail::SetupValue(gs::ComputerManagesBothDefenses) == 1 && g.LocalSide == 0);
   if (computerFields) {
     SelectSide(fs);

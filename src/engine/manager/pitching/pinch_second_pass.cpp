@@ -249,7 +249,7 @@ PinchOutcome SecondPass(PinchContext& c) {
   }
   m.PinchFound = 0;
   if (p >= 11 || p == 0 || (p == 1 && c.ARC() <= 0)) return O::Stop;
-  if (g.ManagerKind[Index(c.bs)] == "H" &&
+  if (g.ManagerKind[Index(c.bs)] == league::ManagerKind::Human &&
       !(step_detail::SetupValue(records::game_setup::ComputerManagesBothOffenses) == 1 && g.LocalSide <= 0))
     return O::Stop;
   SelectSide(c.bs);

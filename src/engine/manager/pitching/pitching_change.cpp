@@ -18,8 +18,8 @@ constexpr int kNewPitcherKind = 91;
 bool ComputerMakesChange(int side) {
   const auto& g = G();
   const bool noSubs = g.NoComputerSubs == 1;
-  return Quick() || (g.ManagerKind[Index(side)] == "C" && !noSubs) ||
-         (g.ManagerKind[Index(side)] == "H" && step_detail::SetupValue(gs::ComputerManagesBothDefenses) == 1 &&
+  return Quick() || (g.ManagerKind[Index(side)] == league::ManagerKind::Computer && !noSubs) ||
+         (g.ManagerKind[Index(side)] == league::ManagerKind::Human && step_detail::SetupValue(gs::ComputerManagesBothDefenses) == 1 &&
           !noSubs && g.LocalSide == 0);
 }
 
@@ -33,12 +33,12 @@ void Announce(int side) {
   const std::string text = NowPitching(side);
   league::League().MessageText = text;
   SetPlayLine(g, g.PlayLineCount + 1, text, 0);
-  const int shown = g.ManagerKind[1] == "H" ? 2 : 1;
+  const int shown = g.ManagerKind[1] == league::ManagerKind::Human ? 2 : 1;
   const std::string boxText = NowPitching(shown);
-  const bool computerShown = g.ManagerKind[Index(shown)] == "C" ||
-                             (g.ManagerKind[Index(shown)] == "H" &&
+  const bool computerShown = g.ManagerKind[Index(shown)] == league::ManagerKind::Computer ||
+                             (g.ManagerKind[Index(shown)] == league::ManagerKind::Human &&
                               step_detail::SetupValue(gs::ComputerManagesBothDefenses) == 1 && g.LocalSide == 0);
-  if (step_detail::SetupValue(gs::NotifyComputerLineupChanges) == 1 && g.ManagerKind[Index(Other(side))] == "H" &&
+  if (step_detail::SetupValue(gs::NotifyComputerLineupChanges) == 1 && g.ManagerKind[Index(Other(side))] == league::ManagerKind::Human &&
       computerShown)
     platform::ShowMessage(boxText, "Pitching Change!");
 }
@@ -55,7 +55,7 @@ void MakePitchingChange(ChangeContext& c) {
   if (!c.forced && ((r < 2 && i <= si) || (r < 3 && i <= si - 1) || (r < 4 && i <= si - 2) ||
                     (r < 5 && i <= si - 3) || (r < 6 && i <= si - 4)))
     c.changeFlag = false;
-  if (g.DefenseDecider == "H") c.changeFlag = false;
+  if (g.DefenseDecider == league::ManagerKind::Human) c.changeFlag = false;
   if (empty) c.changeFlag = true;
   if (c.changeFlag && !ComputerMakesChange(side)) {
     league::TeamLoader().CurrentTeamNumber = SideTeam(side);

@@ -363,9 +363,9 @@ bool Gated() {
   auto& g = G();
   const int slot = league::TeamLoader().TeamSlot, other = Other(slot);
   if (Quick() || g.NoComputerSubs != 1 || g.QuickZoomTarget != "N") return false;
-  return (g.ManagerKind[Index(other)] == "H" && g.ManagerKind[Index(slot)] == "C") ||
-         (g.ManagerKind[Index(g.FieldingSide)] == "H" && g.OffenseDecider == "C" && slot == g.BattingSide) ||
-         (g.ManagerKind[Index(g.BattingSide)] == "H" && g.DefenseDecider == "C" && slot == g.FieldingSide);
+  return (g.ManagerKind[Index(other)] == league::ManagerKind::Human && g.ManagerKind[Index(slot)] == league::ManagerKind::Computer) ||
+         (g.ManagerKind[Index(g.FieldingSide)] == league::ManagerKind::Human && g.OffenseDecider == league::ManagerKind::Computer && slot == g.BattingSide) ||
+         (g.ManagerKind[Index(g.BattingSide)] == league::ManagerKind::Human && g.DefenseDecider == league::ManagerKind::Computer && slot == g.FieldingSide);
 }
 
 }  // namespace

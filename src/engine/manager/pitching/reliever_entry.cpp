@@ -33,7 +33,7 @@ void RepairLineupSize(int side) {
 bool Approved(int side, int reliever) {
   auto& g = G();
   auto& m = M();
-  const bool ask = g.ManagerKind[Index(Other(side))] == "H" && g.QuickZoomTarget == "N" &&
+  const bool ask = g.ManagerKind[Index(Other(side))] == league::ManagerKind::Human && g.QuickZoomTarget == "N" &&
                    step_detail::SetupValue(gs::WarnPitchingChange) == 1 && !Quick() && Fielder(side, 1) != 0;
   if (!ask) return true;
   if (m.PitchingChangeQuestionAsked == 1) return false;
@@ -112,7 +112,7 @@ int DoubleSwitchSlot(int side) {
 void RepairDefence(int side) {
   auto& g = G();
   if (g.NoComputerSubs == 1 && !Quick()) return;
-  const bool computer = g.ManagerKind[Index(side)] == "C" ||
+  const bool computer = g.ManagerKind[Index(side)] == league::ManagerKind::Computer ||
                         (step_detail::SetupValue(gs::ComputerManagesBothDefenses) == 1 && g.LocalSide == 0);
   if (!computer) return;
   bool empty = false;

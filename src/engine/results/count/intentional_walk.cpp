@@ -108,7 +108,7 @@ void ResolveIntentionalWalk() {
     g.PitcherBalls[Z(g.FieldingSide)][Z(g.CurrentPitcher)] += wide;
   }
   const std::string batterLast = BatterLastName();
-  if (g.ManagerKind[1] == "H" || g.ManagerKind[2] == "H") StartPlayLogEntry();
+  if (g.ManagerKind[1] == league::ManagerKind::Human || g.ManagerKind[2] == league::ManagerKind::Human) StartPlayLogEntry();
   std::string before;
   const std::string& d = g.PlayDescription;
   if (StartsWith(d, "stole 2nd") || StartsWith(d, "stole 3rd") || StartsWith(d, "stole home") || StartsWith(d, "indifference"))

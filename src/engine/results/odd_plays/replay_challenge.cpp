@@ -70,7 +70,7 @@ void SetChallengeChance() {
     g.ChallengeOffered = 0;
     return;
   }
-  const bool computer = g.ManagerKind[Z(side)] == "C";
+  const bool computer = g.ManagerKind[Z(side)] == league::ManagerKind::Computer;
   const int left = g.ChallengesLeft[Z(side)];
   const int chance = f.OverturnChance;
 

@@ -41,7 +41,7 @@ std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 GameState& G() { return TheGame(); }
 PickoffThrowValues& T() { return Steals().Throw; }
 int& PlayBase() { return SharedPlay().PlayBase; }
-bool HumanDefence() { return G().ManagerKind[Z(G().FieldingSide)] == "H"; }
+bool HumanDefence() { return G().ManagerKind[Z(G().FieldingSide)] == league::ManagerKind::Human; }
 bool PitchByPitch() { return G().PitchByPitchMode == 1; }
 
 const records::PlayerRecord* PitcherRecord() {
@@ -64,7 +64,7 @@ void StartTheThrow() {
   }
   SharedPlay().RunnerSafe = Ruling::Out;
   g.BattedBallLine = 0;
-  g.PlayCallTurn = "DEFENSE";
+  g.PlayCallTurn = engine::PlayCallTurn::Defense;
   ++g.PickoffThrowCount;
   g.CurrentPitcher = FielderAt(1);
   Finder().PitcherName = FielderName(1);

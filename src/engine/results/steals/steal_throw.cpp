@@ -55,7 +55,7 @@ Ruling& Safe() { return SharedPlay().RunnerSafe; }
 // decides the throw after the lines.
 bool HandOffCornersSteal() {
   auto& g = G();
-  if (g.ManagerKind[1] + g.ManagerKind[2] == "CC" || g.BasesOccupied != "13") return false;
+  if ((g.ManagerKind[1] == league::ManagerKind::Computer && g.ManagerKind[2] == league::ManagerKind::Computer) || g.BasesOccupied != "13") return false;
   SharedPlay().StealingRunnerBase = PlayBase();
   SharedPlay().StrikeThreeOnSteal = A().BatterStruckOut ? "Y" : "N";
   g.ContinuationCode = ResultCode::FirstAndThirdSteal;

@@ -142,7 +142,7 @@ TEST_F(ReplayTest, WhoAsksForAReviewAndWhenItIsAllowed) {
     int offered, crewChief, booth, computer;
     bool kindKept;
   };
-  const auto human = [] { TheGame().ManagerKind[2] = "H"; };
+  const auto human = [] { TheGame().ManagerKind[2] = league::ManagerKind::Human; };
   const Case cases[] = {
       {"a human manager with a challenge", human, {R(39, 39)}, 1, 0, 0, 0, true},
       {"a computer manager, chance 50 at least the draw", [] {}, {R(39, 39)}, 1, 0, 0, 1, true},

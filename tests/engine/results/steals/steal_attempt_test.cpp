@@ -257,7 +257,7 @@ TEST_F(StealAttemptTest, OnTheCornersAPersonManagingDecidesTheThrowAfterThePitch
   for (bool watched : {true, false}) {
     SCOPED_TRACE(watched);
     Steal({.first = kRunner, .third = 9, .watched = watched}, "1");
-    G().ManagerKind[2] = "H";
+    G().ManagerKind[2] = league::ManagerKind::Human;
     int& decisions = StandInDecision(ResultCode::FirstAndThirdSteal);
     SetChance(1, 60);
     ScriptStages({ResetDraws(), AttemptDraws(50), PitchDraws(true)});
@@ -282,7 +282,7 @@ TEST_F(StealAttemptTest, OnTheCornersUnseenTheFirstAndThirdDecisionCreditsTheVer
   const Case cases[] = {{30, "SB2 ", 1, 0, 0}, {90, "CS2(24) ", 0, 1, 1}};
   for (const Case& c : cases) {
     Steal({.first = kRunner, .third = 9, .watched = false}, "1");
-    G().ManagerKind[2] = "H";
+    G().ManagerKind[2] = league::ManagerKind::Human;
     constexpr ResultCode kChanceWords[] = {ResultCode::OutfieldChanceContinue, ResultCode::InfieldChanceContinue,
                                            ResultCode::ContinueBallWildPitch, ResultCode::ContinueBallPassedBall,
                                            ResultCode::FirstAndThirdSteal};
