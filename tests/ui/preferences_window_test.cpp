@@ -149,14 +149,16 @@ TEST_F(PreferencesWindowTest, TheVoiceListHoldsTheEnginesVoices) {
   struct ThreeVoices : VoiceList {
     std::vector<std::string> Names() override { return {"kal", "awb", "slt"}; }
   } three;
-  const platform::ScopedBinding<VoiceList> bound{VoiceListBinding(), three};
-  for (const auto& [stored, shown] : {std::pair{2, 2}, std::pair{5, 0}}) {
-    Held().Set(gs::NarratorVoice, static_cast<std::int16_t>(stored));
-    Open(PreferencesRole::Ok);
-    ASSERT_EQ(List("NarratorVoice")->count(), 3);
-    EXPECT_EQ(List("NarratorVoice")->itemText(1), "awb");
-    EXPECT_EQ(List("NarratorVoice")->currentIndex(), shown) << stored;
-    window.reset();
+  {
+    const platform::ScopedBinding<VoiceList> bound{VoiceListBinding(), three};
+    for (const auto& [stored, shown] : {std::pair{2, 2}, std::pair{5, 0}}) {
+      Held().Set(gs::NarratorVoice, static_cast<std::int16_t>(stored));
+      Open(PreferencesRole::Ok);
+      ASSERT_EQ(List("NarratorVoice")->count(), 3);
+      EXPECT_EQ(List("NarratorVoice")->itemText(1), "awb");
+      EXPECT_EQ(List("NarratorVoice")->currentIndex(), shown) << stored;
+      window.reset();
+    }
   }
   Open(PreferencesRole::Ok);
   EXPECT_EQ(List("NarratorVoice")->count(), 0) << "no engine, no voices";
