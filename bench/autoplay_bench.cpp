@@ -17,6 +17,7 @@
 #include "devtools/season_import_commands.h"
 #include "league/files/folders.h"
 #include "league/files/startup.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/state_reset.h"
@@ -40,13 +41,13 @@ void PlaySeason(benchmark::State& state, const char* year, const char* folder, b
     fs::create_directories(root);
     platform::SetDriveRoot(root);
     halvar::testing::TestDialogs dialogs;
-    platform::SetDialogs(&dialogs);
+    std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound{std::in_place, platform::DialogsBinding(), dialogs};
     league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
     std::fflush(stdout);
     if (devtools::InstallSeasonCommand({"install-season", year}, HALVAR_SOURCE_DATA "/seasons") != 0 ||
         !league::SwitchLeague(league::SeasonsFolderPath() + folder)) {
       state.SkipWithError("the season could not be installed");
-      platform::SetDialogs(nullptr);
+      dialogsBound.reset();
       break;
     }
     std::optional<halvar::testing::StandInPosting> standIn;
@@ -61,10 +62,10 @@ void PlaySeason(benchmark::State& state, const char* year, const char* folder, b
     games += report.gamesPlayed;
     if (report.failed || report.gamesPlayed != report.gamesToPlay) {
       state.SkipWithError("the season was not played to its end");
-      platform::SetDialogs(nullptr);
+      dialogsBound.reset();
       break;
     }
-    platform::SetDialogs(nullptr);
+    dialogsBound.reset();
     platform::ResetAllState();
     std::error_code ec;
     fs::remove_all(root, ec);

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "league/corrections/corrections.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "records/player_record.h"
@@ -31,7 +33,7 @@ void BM_CorrectionChainOverARoster(benchmark::State& state) {
   platform::ResetAllState();
   platform::SetDriveRoot(root);
   testing::TestDialogs dialogs;
-  platform::SetDialogs(&dialogs);
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound{std::in_place, platform::DialogsBinding(), dialogs};
   league::League().folders.ProgramFolder = "C:\\Halvar";
   const fs::path program = platform::HostPath("C:\\Halvar");
   fs::create_directories(program);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "league/files/startup.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "support/test_dialogs.h"
@@ -37,7 +39,8 @@ class Matchup {
   Matchup() {
     platform::ResetAllState();
     static testing::TestDialogs dialogs;
-    platform::SetDialogs(&dialogs);
+    std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs);
     root_ = fs::temp_directory_path() / ("halvar-bench-finder-" + std::to_string(std::random_device{}()));
     fs::create_directories(root_);
     platform::SetDriveRoot(root_);

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "formulas/random.h"
 #include "league/files/folders.h"
 #include "league/files/startup.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/state_reset.h"
@@ -36,7 +38,8 @@ class FullGameSeason {
   FullGameSeason() {
     platform::ResetAllState();
     static testing::TestDialogs dialogs;
-    platform::SetDialogs(&dialogs);
+    std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs);
     root_ = fs::temp_directory_path() / ("halvar-bench-game-" + std::to_string(std::random_device{}()));
     fs::create_directories(root_);
     platform::SetDriveRoot(root_);

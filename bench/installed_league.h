@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "devtools/season_import_commands.h"
 #include "league/files/folders.h"
 #include "league/files/startup.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/state_reset.h"
@@ -25,7 +27,8 @@ class InstalledLeague {
     namespace fs = std::filesystem;
     platform::ResetAllState();
     static testing::TestDialogs dialogs;
-    platform::SetDialogs(&dialogs);
+    std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs);
     root_ = fs::temp_directory_path() / (std::string("halvar-bench-") + tag + "-" + std::to_string(std::random_device{}()));
     fs::create_directories(root_);
     platform::SetDriveRoot(root_);

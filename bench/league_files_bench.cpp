@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <optional>
 #include <random>
 
 #include "formulas/random.h"
@@ -17,6 +18,7 @@
 #include "league/files/setup.h"
 #include "league/files/startup.h"
 #include "league/files/teams.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -50,7 +52,7 @@ BENCHMARK(BM_RecordWriteRead);
 void BM_LoadAndSaveLeagueFolder(benchmark::State& state) {
   platform::ResetAllState();
   testing::TestDialogs quiet;
-  platform::SetDialogs(&quiet);
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound{std::in_place, platform::DialogsBinding(), quiet};
   fs::path root = fs::temp_directory_path() / ("halvar-bench-league-" + std::to_string(std::random_device{}()));
   platform::SetDriveRoot(root);
   formulas::SeedRandom(1);

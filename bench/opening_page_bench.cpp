@@ -18,6 +18,7 @@
 #include "opening/news_panel.h"
 #include "opening/news_tables.h"
 #include "opening/page_layout.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/state_reset.h"
@@ -32,7 +33,8 @@ using namespace halvar;
 void BM_OpeningPageUpcoming(benchmark::State& state) {
   platform::ResetAllState();
   testing::TestDialogs quiet;
-  platform::SetDialogs(&quiet);
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound{std::in_place, platform::DialogsBinding(), quiet};
   const fs::path root = fs::temp_directory_path() / ("halvar-bench-opening-" + std::to_string(std::random_device{}()));
   platform::SetDriveRoot(root);
   formulas::SeedRandom(1);
@@ -57,7 +59,7 @@ void BM_OpeningPageUpcoming(benchmark::State& state) {
     benchmark::DoNotOptimize(layout.labels.data());
     benchmark::DoNotOptimize(snapshot.labels.data());
   }
-  platform::SetDialogs(nullptr);
+  dialogsBound.reset();
   platform::ResetAllState();
   std::error_code ec;
   fs::remove_all(root, ec);
@@ -72,7 +74,7 @@ struct PlayedPostseason {
   bool ready = false;
   PlayedPostseason() {
     platform::ResetAllState();
-    platform::SetDialogs(&quiet);
+    dialogsBound_.emplace(platform::DialogsBinding(), quiet);
     root = fs::temp_directory_path() / ("halvar-bench-pages-" + std::to_string(std::random_device{}()));
     platform::SetDriveRoot(root);
     formulas::SeedRandom(1);
@@ -88,12 +90,13 @@ struct PlayedPostseason {
             season::PlayoffsCommand({"playoffs", "play"}, 2019) == 0;
   }
   ~PlayedPostseason() {
-    platform::SetDialogs(nullptr);
+    dialogsBound_.reset();
     platform::ResetAllState();
     std::error_code ec;
     fs::remove_all(root, ec);
   }
   testing::TestDialogs quiet;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;
 };
 
 void BM_SnapshotPage(benchmark::State& state) {

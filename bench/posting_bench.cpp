@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -20,6 +21,7 @@
 #include "league/files/startup.h"
 #include "league/loader/team_saver.h"
 #include "league/files/team_slots.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/state_reset.h"
@@ -56,7 +58,8 @@ class PostingSeason {
   PostingSeason() {
     platform::ResetAllState();
     static testing::TestDialogs dialogs;
-    platform::SetDialogs(&dialogs);
+    std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs);
     root_ = fs::temp_directory_path() / ("halvar-bench-posting-" + std::to_string(std::random_device{}()));
     fs::create_directories(root_);
     platform::SetDriveRoot(root_);

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "league/loader/team_loader.h"
 #include "league/loader/team_saver.h"
 #include "league/files/team_slots.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
@@ -120,7 +122,7 @@ void WriteLeague(const fs::path& root) {
 struct BenchLeague {
   BenchLeague() {
     platform::ResetAllState();
-    platform::SetDialogs(&quiet);
+    dialogsBound_.emplace(platform::DialogsBinding(), quiet);
     root = fs::temp_directory_path() / ("halvar-bench-team-" + std::to_string(std::random_device{}()));
     formulas::SeedRandom(1);
     WriteLeague(root);
@@ -139,6 +141,7 @@ struct BenchLeague {
     league::TeamLoader().TeamSlot = 1;
   }
   testing::TestDialogs quiet;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
   fs::path root;
 };
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <iterator>
 #include <string>
@@ -29,6 +30,7 @@
 #include "league/files/teams.h"
 #include "league/loader/team_loader.h"
 #include "league/files/team_slots.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "records/schedule_game_record.h"
@@ -56,7 +58,7 @@ class FuzzLeague {
     return league;
   }
   ~FuzzLeague() {
-    platform::SetDialogs(nullptr);
+    dialogsBound_.reset();
     std::error_code ec;
     fs::remove_all(root_, ec);
   }
@@ -107,7 +109,7 @@ class FuzzLeague {
     fs::create_directories(root_ / "C");
     platform::ClearDriveMappings();
     platform::SetDriveRoot(root_);
-    platform::SetDialogs(&dialogs_);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs_);
     formulas::SeedRandom(1);
     league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
     const fs::path seasons = platform::HostPath(league::SeasonsFolderPath());
@@ -134,6 +136,7 @@ class FuzzLeague {
   std::string league_;
   std::map<std::string, File> files_;
   QuietDialogs dialogs_;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
 // The schedule of a season that reads the day-game list: its clubs moved to

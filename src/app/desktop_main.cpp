@@ -827,11 +827,13 @@ int SavePicture(QApplication& app, halvar::ui::MainWindow& window, const Desktop
     app.processEvents();
     shot = second;
   }
+  static PictureRunDialogs pictureDialogs;
+  std::optional<halvar::platform::ScopedBinding<halvar::platform::Dialogs>> pictureAnswers;
   if (o.shownWindow == "game") {
     gameScreen->Activate();
     app.processEvents();
-    static PictureRunDialogs pictureDialogs;
-    if (halvar::ui::ManagerOpeners::AskedDuringPlay(o.dialogName)) halvar::platform::SetDialogs(&pictureDialogs);
+    if (halvar::ui::ManagerOpeners::AskedDuringPlay(o.dialogName))
+      pictureAnswers.emplace(halvar::platform::DialogsBinding(), pictureDialogs);
     const bool dialogDue = PlayPicturePitches(*gameScreen, o.gamePitches, o.dialogName);
     app.processEvents();
     if (!o.dialogName.empty() && !dialogDue) {
@@ -1194,12 +1196,14 @@ int main(int argc, char** argv) {
   if (!ResolveLeague(o, false)) return kLeagueRefused;
 
   halvar::ui::MainWindow window;  // installs the window dialogs before anything can ask
-  halvar::ui::mail::InstallDesktopMailer();
+  const halvar::mail::LeagueMailInForce mail{halvar::ui::mail::DesktopMailer()};
   // A picture run answers like the headless program: nobody is there to close
   // a message box. A host at his game screen answers its windows himself.
   const bool personHosts = o.hostGame && !o.automatic && o.screenshot.empty();
+  static halvar::platform::HeadlessDialogs headless;
+  std::optional<halvar::platform::ScopedBinding<halvar::platform::Dialogs>> headlessAnswers;
   if (!o.screenshot.empty() || o.makeParkPictures || (o.hostGame && !personHosts) || o.joinGame)
-    halvar::platform::SetDialogs(nullptr);
+    headlessAnswers.emplace(halvar::platform::DialogsBinding(), headless);
   // A picture run shows its plays without their pauses.
   if (!o.screenshot.empty()) halvar::ui::SetPlayWaitScale(0);
   if (const std::optional<int> ended = StartProgram(o)) return *ended;

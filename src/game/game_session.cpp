@@ -212,7 +212,7 @@ class GameSession::Screen : public engine::NextPlayView, public season::GameStar
   bool SpectatorPauseVisible() override { return session_.PauseVisible(); }
   bool PauseWatchedComputerGame() override { return session_.viewComputerPlays_ == 1; }
   void PlayBetweenPlaySounds() override {
-    if (session_.sounds_) sound::BetweenPlays(*session_.sounds_);
+    sound::BetweenPlays(session_.sounds_.Get());
   }
   void ShowPregameFrame(bool shown) override { session_.pregameShown_ = shown; }
 
@@ -224,7 +224,7 @@ GameSession::GameSession() : screen_(std::make_unique<Screen>(*this)) {}
 
 GameSession::~GameSession() {
   nextPlayBound_.reset();
-  engine::SetGameSaver(nullptr);
+  saverBound_.reset();
 }
 
 std::string GameSession::SetUpExhibition(int visitor, int home, Managed managed) {
@@ -309,7 +309,7 @@ void GameSession::TakeResumedGame() {
   setUpDone_ = true;
   underway_ = true;
   if (AnyPersonSide()) {
-    InstallUndoSaver();
+    saverBound_.emplace(engine::GameSaverBinding(), UndoSaver());
     TakeAppendedFileMarks();
   }
 }
@@ -404,7 +404,7 @@ bool GameSession::ConfirmPreferences(const season::GameStartChoices& choices) {
   const season::GameStartOutcome outcome = season::StartGame(choices, *screen_);
   if (outcome != season::GameStartOutcome::Started) return false;
   // Saved after every pitch, with the undo point "Delete Last Play" goes back to.
-  if (AnyPersonSide()) InstallUndoSaver();
+  if (AnyPersonSide()) saverBound_.emplace(engine::GameSaverBinding(), UndoSaver());
   setUpDone_ = true;
   // A watched computer game begins paused, the button reading "Continue".
   if (BothComputer() && viewComputerPlays_ == 1) G().SpectatorPaused = "Y";
@@ -1061,7 +1061,7 @@ std::string GameSession::FinishGame() {
   finalText_ = platform::Trim(TeamCity(1)) + " " + std::to_string(g.RunsBySide[1]) + " " +
                platform::Trim(TeamCity(2)) + " " + std::to_string(g.RunsBySide[2]);
   league::Game().GameInProgress = false;
-  engine::SetGameSaver(nullptr);
+  saverBound_.reset();
   return finalText_;
 }
 
@@ -1145,7 +1145,7 @@ void GameSession::AnswerClose(bool yes) {
                                std::filesystem::copy_options::overwrite_existing, ec);
   }
   league::DailyStatus().TickerAvailable = "N";
-  engine::SetGameSaver(nullptr);
+  saverBound_.reset();
 }
 
 }  // namespace halvar::game

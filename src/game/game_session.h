@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/game_services.h"
 #include "engine/manager/manager_seams.h"
 #include "game/crowd_sound.h"
 #include "game/play_calls.h"
@@ -106,8 +107,9 @@ class GameSession {
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
 
-  // The screen's players for the sounds between plays; nullptr for none.
-  void SetSounds(GameSounds* sounds) { sounds_ = sounds; }
+  // The players of the sounds between plays: silent, until the screen puts
+  // its own in force once its sounds start.
+  platform::Binding<GameSounds>& SoundsBinding() { return sounds_; }
 
   // An exhibition of league clubs `visitor` at `home`, set up as the headless
   // program sets one up. Empty on success, else why not (UTF-8).
@@ -286,7 +288,10 @@ class GameSession {
   std::unique_ptr<Screen> screen_;
   // The engine's next-play view from the first Begin until the session goes.
   std::optional<platform::ScopedBinding<engine::NextPlayView>> nextPlayBound_;
-  GameSounds* sounds_ = nullptr;
+  // The undo's saves while a person's side is saved after each play: this
+  // session's own guard, so a second session leaves the first one's alone.
+  std::optional<platform::ScopedBinding<engine::GameSaver>> saverBound_;
+  platform::Binding<GameSounds> sounds_{SilentSounds()};
   Managed managed_ = Managed::None;
   bool setUpDone_ = false;
   bool ignoreNextActivate_ = false;

@@ -201,7 +201,6 @@ UndoOutcome DeleteLastPlay() {
   return {true, ""};
 }
 
-void InstallUndoSaver() { engine::SetGameSaver(&gSaver); }
 engine::GameSaver& UndoSaver() { return gSaver; }
 
 void TakeAppendedFileMarks() { InGame().marksAtLastSave = CurrentMarks(); }

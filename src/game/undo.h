@@ -29,10 +29,9 @@ struct UndoOutcome {
 // caller repaints and runs the step between plays.
 UndoOutcome DeleteLastPlay();
 
-// Puts the saves behind the engine's autosave, noting after each save how
-// long the files a play appends to are, so an undo can cut them back.
-// Installed in place of the plain saves.
-void InstallUndoSaver();
+// The saves behind the engine's autosave, noting after each save how long
+// the files a play appends to are, so an undo can cut them back. The game
+// session puts it in force in place of the plain saves.
 engine::GameSaver& UndoSaver();
 // Notes the files' lengths now (a resumed game, before its first play).
 void TakeAppendedFileMarks();

@@ -73,11 +73,6 @@ season::MailOutcome LeagueMailer::SendStatisticianZip(const std::string& zipPath
   return {sent.sent, sent.error};
 }
 
-void InstallLeagueMailer(LeagueMailer* mailer) {
-  reports::SetReportMailer(mailer);
-  season::SetGameMailer(mailer);
-}
-
 std::string CityFileName(const std::string& city) {
   std::string out;
   for (char c : platform::RTrim(city))

@@ -36,8 +36,16 @@ class LeagueMailer : public reports::ReportMailer, public season::GameMailer {
   std::string error_;
 };
 
-// Installs `mailer` as the report and game mailers (nullptr: the silent defaults).
-void InstallLeagueMailer(LeagueMailer* mailer);
+// `mailer` as the report and game mailers while this lives.
+class LeagueMailInForce {
+ public:
+  explicit LeagueMailInForce(LeagueMailer& mailer)
+      : report_(reports::ReportMailerBinding(), mailer), game_(season::GameMailerBinding(), mailer) {}
+
+ private:
+  platform::ScopedBinding<reports::ReportMailer> report_;
+  platform::ScopedBinding<season::GameMailer> game_;
+};
 
 // The game plan of club `CurrentTeamNumber` (loaded in `TeamSlot`) to the
 // address-book member `member`: "<City>.MAN" written in the league folder,

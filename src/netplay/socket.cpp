@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "platform/basic.h"
-#include "platform/state_reset.h"
 
 namespace halvar::netplay {
 namespace {
@@ -30,10 +29,6 @@ class HeadlessSockets : public SocketMaker {
 };
 
 HeadlessSockets headlessSockets;
-SocketMaker* sockets = &headlessSockets;
-
-void ResetSockets() { sockets = &headlessSockets; }
-const platform::StateResetRegistrar kResetSockets("netplay sockets", ResetSockets);
 
 std::optional<int> PortNumber(std::string_view digits) {
   if (digits.empty() || digits.size() > 5) return std::nullopt;
@@ -47,9 +42,7 @@ std::optional<int> PortNumber(std::string_view digits) {
 
 }  // namespace
 
-SocketMaker& Sockets() { return *sockets; }
-
-void SetSockets(SocketMaker* maker) { sockets = maker ? maker : &headlessSockets; }
+SocketMaker& Sockets() { return headlessSockets; }
 
 bool ParseHostAddress(std::string_view text, HostAddress& address, std::string& error) {
   const std::string typed = platform::Trim(text);

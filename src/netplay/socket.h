@@ -41,10 +41,8 @@ class SocketMaker {
   virtual std::unique_ptr<Socket> Make(SocketEvents& events) = 0;
 };
 
-// The socket maker in use; the headless one until the desktop program sets its own.
+// The headless socket maker; the desktop program hands its own to its links.
 SocketMaker& Sockets();
-// Sets the maker (none: back to the headless one).
-void SetSockets(SocketMaker* maker);
 
 // What the headless socket answers.
 inline constexpr std::string_view kNoNetwork =

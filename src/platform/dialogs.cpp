@@ -7,9 +7,6 @@
 
 namespace halvar::platform {
 
-namespace {
-Dialogs* g_installed = nullptr;
-}
 
 void HeadlessDialogs::Message(std::string_view text, std::string_view title) {
   // Many messages are their own title: say them once.
@@ -23,12 +20,14 @@ bool HeadlessDialogs::Ask(std::string_view text, std::string_view title, bool de
   return defaultAnswer;
 }
 
-Dialogs& CurrentDialogs() {
+// Made on first use: a static of another file may ask before this file's are made.
+Binding<Dialogs>& DialogsBinding() {
   static HeadlessDialogs headless;
-  return g_installed ? *g_installed : headless;
+  static Binding<Dialogs> binding{headless};
+  return binding;
 }
 
-void SetDialogs(Dialogs* dialogs) { g_installed = dialogs; }
+Dialogs& CurrentDialogs() { return DialogsBinding().Get(); }
 
 void ShowMessage(std::string_view text, std::string_view title) { CurrentDialogs().Message(text, title); }
 
@@ -36,8 +35,5 @@ bool AskYesNo(std::string_view text, std::string_view title, bool defaultAnswer)
   return CurrentDialogs().Ask(text, title, defaultAnswer);
 }
 
-namespace {
-const platform::StateResetRegistrar kStateReset{"installed dialogs", [] { g_installed = nullptr; }};
-}  // namespace
 
 }  // namespace halvar::platform

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/binding.h"
+
 namespace halvar::platform {
 
 class Dialogs {
@@ -24,10 +26,10 @@ class HeadlessDialogs : public Dialogs {
   void SetBusy(bool) override {}
 };
 
-// The dialogs in force; the headless ones unless a caller installed others.
+// The dialogs in force: the headless ones, unless a window or a test holds
+// a platform::ScopedBinding on DialogsBinding() to put its own in force.
 Dialogs& CurrentDialogs();
-// Installs `dialogs` (not owned); nullptr restores the headless default.
-void SetDialogs(Dialogs* dialogs);
+Binding<Dialogs>& DialogsBinding();
 
 // Shorthands for the current dialogs.
 void ShowMessage(std::string_view text, std::string_view title = {});

@@ -4,7 +4,6 @@
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
-#include "platform/state_reset.h"
 #include "records/address_book_record.h"
 #include "reports/report_state.h"
 #include "season/box/report_text.h"
@@ -12,16 +11,19 @@
 namespace halvar::reports {
 
 namespace {
-ReportMailer*& Installed() {
-  static ReportMailer* mailer = nullptr;
-  return mailer;
-}
-void ResetMailer() { Installed() = nullptr; }
-const platform::StateResetRegistrar kStateReset{"report mailer", &ResetMailer};
+// No mail session: nothing is offered, and nothing would be sent.
+struct NoMailer : ReportMailer {
+  bool Send(const ReportMail&) override { return false; }
+};
+NoMailer gNoMailer;
+platform::Binding<ReportMailer> gMailer{gNoMailer};
 }  // namespace
 
-ReportMailer* CurrentReportMailer() { return Installed(); }
-void SetReportMailer(ReportMailer* mailer) { Installed() = mailer; }
+ReportMailer* CurrentReportMailer() {
+  ReportMailer& mailer = gMailer.Get();
+  return &mailer == &gNoMailer ? nullptr : &mailer;
+}
+platform::Binding<ReportMailer>& ReportMailerBinding() { return gMailer; }
 
 std::optional<ReportMail> ComposeReportMail(const std::vector<std::string>& lines) {
   namespace ab = records::address_book;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/binding.h"
+
 namespace halvar::reports {
 
 struct ReportMail {
@@ -22,8 +24,10 @@ class ReportMailer {
   virtual bool Send(const ReportMail& mail) = 0;
 };
 
+// The mailer in force; nullptr while none is (the headless program): the
+// desktop program puts its own in force with a platform::ScopedBinding.
 ReportMailer* CurrentReportMailer();
-void SetReportMailer(ReportMailer* mailer);
+platform::Binding<ReportMailer>& ReportMailerBinding();
 
 // The message of `lines` to the members 1 to 50 of the address book in memory
 // who take part and receive reports; nullopt when no member also has a

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <set>
 
 #include "devtools/career_catalog.h"
@@ -115,7 +116,7 @@ TEST(ClassicDecade, EachPlayerGoesToHisMostPlayedFranchiseOnce) {
 class ClassicDecadeToolTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::SetDialogs(&dialogs);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs);
     league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
     ASSERT_EQ(InstallSeasonCommand({"install-season", "1927"}, HALVAR_SOURCE_DATA "/seasons"), 0);
     const std::string seasons = league::SeasonsFolderPath();
@@ -157,6 +158,7 @@ class ClassicDecadeToolTest : public ::testing::Test {
   halvar::testing::FreshProgramState fresh;
   halvar::testing::TempDrive drive;
   halvar::testing::TestDialogs dialogs;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
 struct Answers : DevtoolOutput {

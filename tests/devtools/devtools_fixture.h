@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "devtools/csv_reader.h"
 #include "devtools/era_import.h"
 #include "league/files/league_state.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -25,7 +27,7 @@ class DevtoolsTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
     league::League().folders.ProgramFolder = "C:\\Halvar";
-    platform::SetDialogs(&dialogs);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs);
   }
 
   // Writes `contents` to a Windows-form path, creating its folder.
@@ -37,6 +39,7 @@ class DevtoolsTest : public halvar::testing::FreshStateTest {
 
   halvar::testing::TempDrive drive;
   halvar::testing::TestDialogs dialogs;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
 }  // namespace halvar::devtools::test

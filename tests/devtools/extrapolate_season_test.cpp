@@ -3,6 +3,7 @@
 #include "devtools/extrapolate_season.h"
 
 #include <filesystem>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -158,7 +159,7 @@ TEST(ExtrapolationImported, TheShortTwentyTwentySeasonBecomes162GamesAndPlays) {
   halvar::testing::FreshProgramState fresh;
   halvar::testing::TempDrive drive;
   halvar::testing::TestDialogs dialogs;
-  platform::SetDialogs(&dialogs);
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound{std::in_place, platform::DialogsBinding(), dialogs};
   league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
   ASSERT_EQ(ImportSeasonCommand({"import-season", "--pubdb", (shared / "pubdb").string(), "--schedules",
                                  (shared / "schedules").string(), "2020", "AL", "2020", "NL", "2020", "BOTH"}),

@@ -653,9 +653,9 @@ class AnswersNo : public halvar::testing::TestDialogs {
 TEST_F(SeasonImportTest, AnsweringNoToCreateSeasonsWritesNothing) {
   WriteFile("c:\\dorvane\\teams.csv", "yearID,lgID,teamID\r\n1884,UA,ALT\r\n");
   AnswersNo no;
-  platform::SetDialogs(&no);
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound{std::in_place, platform::DialogsBinding(), no};
   ImportDorvaneToolCommand_Click();
-  platform::SetDialogs(&dialogs);
+  dialogsBound.emplace(platform::DialogsBinding(), dialogs);
   ASSERT_EQ(no.asked.size(), 1u);
   EXPECT_EQ(no.asked[0], "Create Seasons?");
   EXPECT_TRUE(std::filesystem::is_empty(platform::HostPath("C:\\vantrel-data\\baseball\\Seasons")));

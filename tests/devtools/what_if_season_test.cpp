@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "devtools/devtools_fixture.h"
 #include "devtools/history_folders.h"
@@ -131,7 +132,7 @@ class WhatIfImportedTest : public ::testing::Test {
   void SetUp() override {
     const fs::path shared = halvar::testing::SharedData();
     if (shared.empty() || !fs::is_directory(shared / "pubdb")) GTEST_SKIP() << "no shared public data";
-    platform::SetDialogs(&dialogs);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs);
     league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
     std::vector<std::string> args = {"import-season", "--pubdb", (shared / "pubdb").string(), "--schedules",
                                      (shared / "schedules").string()};
@@ -158,6 +159,7 @@ class WhatIfImportedTest : public ::testing::Test {
   halvar::testing::FreshProgramState fresh;
   halvar::testing::TempDrive drive;
   halvar::testing::TestDialogs dialogs;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
   std::string seasons;
 };
 

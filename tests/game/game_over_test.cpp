@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -224,12 +225,12 @@ TEST(GameOver, APostedLeagueGameShowsRecordsAndOffersTheMailings) {
 
   // A mailer that fails says why, in its own words, on both buttons.
   RefusingMailer refusing;
-  season::SetGameMailer(&refusing);
+  std::optional<platform::ScopedBinding<season::GameMailer>> mailerBound{std::in_place, season::GameMailerBinding(), refusing};
   EXPECT_EQ(SendGameToStatistician(),
             "The game could not be sent to the league statistician: the server refused the sign-in (535)");
   EXPECT_EQ(MailBoxScoreToMembers(), "The box score could not be sent: the server refused the sign-in (535)");
   CountingMailer mailer;
-  season::SetGameMailer(&mailer);
+  mailerBound.emplace(season::GameMailerBinding(), mailer);
   EXPECT_EQ(SendGameToStatistician(), "The game was sent to the league statistician.");
   EXPECT_EQ(mailer.zipSubject, gameText + " .BBx game file");
   EXPECT_EQ(mailer.zipText, "Attached please find the following .BBx file in zipped format:\r\n" + gameText);
@@ -239,7 +240,7 @@ TEST(GameOver, APostedLeagueGameShowsRecordsAndOffersTheMailings) {
   EXPECT_TRUE(mailer.boxText.starts_with("\r\n"));
   EXPECT_TRUE(mailer.boxText.ends_with(std::string(12, ' ')));
   EXPECT_EQ(mailer.boxSubject, platform::Trim(season::Posting().ResultHeadline));
-  season::SetGameMailer(nullptr);
+  mailerBound.reset();
   // The posted game is in the clubs' logs against each other.
   const VersusLogs logs = TeamVersusTeamLogs(league::Game().SideTeamNumber[1], league::Game().SideTeamNumber[2]);
   EXPECT_EQ(logs.problem, "");

@@ -11,10 +11,12 @@
 #include <tuple>
 
 #include "devtools/game_commands.h"
+#include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
 #include "engine/manager/next_play_state.h"
 #include "formulas/random.h"
 #include "game/game_session.h"
+#include "game/undo.h"
 #include "support/open_positions.h"
 #include "game/play_calls.h"
 #include "league/files/game_globals.h"
@@ -237,6 +239,16 @@ TEST_F(SessionTest, ClosingAnsweredNoKeepsTheGameUnderway) {
   EXPECT_TRUE(session.Quit());
   EXPECT_FALSE(league::Game().GameInProgress);
   EXPECT_EQ(session.Activate(), Activation::Hide);
+}
+
+// A second session that goes before the first leaves the first one's undo
+// saves in force; the first's own end takes them away.
+TEST_F(SessionTest, ASecondSessionLeavesTheFirstOnesSavesInForce) {
+  ASSERT_EQ(&engine::TheGameSaver(), &UndoSaver());
+  { GameSession second; }
+  EXPECT_EQ(&engine::TheGameSaver(), &UndoSaver());
+  session.AnswerClose(true);
+  EXPECT_NE(&engine::TheGameSaver(), &UndoSaver());
 }
 
 // "Delete Last Play" puts the score, count, runners, lineups and pitch

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/game_services.h"
@@ -110,15 +111,19 @@ class UndoTest : public ::testing::Test {
     league::League().rules.LeagueRules.Set(records::league_rules::DeleteLastPlay, std::uint8_t{1});
     engine::TheGame().ManagerKind[2] = league::ManagerKind::Human;
     standIn_ = std::make_unique<season::PersonStandIn>();
-    engine::SetGameSaver(&saver_);
+    saverBound_.emplace(engine::GameSaverBinding(), saver_);
     ASSERT_TRUE(season::SaveGame().ok);
   }
 
-  void TearDown() override { standIn_.reset(); }
+  void TearDown() override {
+    saverBound_.reset();
+    standIn_.reset();
+  }
 
   testing::SeasonGame season_;
   std::unique_ptr<season::PersonStandIn> standIn_;
   WatchedSaver saver_;
+  std::optional<platform::ScopedBinding<engine::GameSaver>> saverBound_;
 };
 
 TEST_F(UndoTest, EachPlayTakenBackLeavesTheGameAndItsSaveAsBefore) {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -15,6 +16,7 @@
 #include "maintenance/park_import.h"
 #include "maintenance/park_layout_editor.h"
 #include "platform/basic.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -31,12 +33,13 @@ class ParkEditorTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!season_.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
-    platform::SetDialogs(&dialogs_);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs_);
     model_.Open(kPark);
   }
   static constexpr int kPark = 3;
   testing::SeasonGame season_{"1927", "AL"};
   testing::TestDialogs dialogs_;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
   ParkEditorModel model_;
 };
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
@@ -15,6 +16,7 @@
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
 #include "maintenance/rules_model.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -39,7 +41,7 @@ class RulesModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!season_.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
-    platform::SetDialogs(&dialogs_);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs_);
   }
   // Puts `change` into the league's rules and file, as a league that holds them would.
   void Store(const std::function<void(LeagueRulesRecord&)>& change) {
@@ -48,6 +50,7 @@ class RulesModelTest : public ::testing::Test {
   }
   testing::SeasonGame season_{"1927", "AL"};
   testing::TestDialogs dialogs_;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
   RulesWindowModel model_;
 };
 
@@ -343,7 +346,7 @@ TEST_P(MidSeasonRuleTest, LeavesTheFirstDaysPostedFilesAsTheyWere) {
   testing::SeasonGame season{"1927", "AL"};
   if (!season.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
   testing::TestDialogs dialogs;
-  platform::SetDialogs(&dialogs);
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound{std::in_place, platform::DialogsBinding(), dialogs};
   season::Autoplay().Seeded = true;
   season::Autoplay().Seed = 1927;
   ASSERT_GT(season::RunHeadlessAutoplay({.kind = season::RunRequest::Kind::Days, .days = 1}).gamesPlayed, 0);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "league/ratings/default_manager_fixture.h"
 #include "league/files/game_globals.h"
 #include "support/fixture_league.h"
@@ -25,7 +27,7 @@ class DefaultManagerWindow : public DefaultManagerClub {
  protected:
   void SetUp() override {
     DefaultManagerClub::SetUp();
-    platform::SetDialogs(&dialogs);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs);
     Team().Set(records::team::City, "Harrowgate ");
     Team().Set(records::team::BackgroundColor, 0x102030);
     Team().Set(records::team::ForegroundColor, 0x405060);
@@ -33,6 +35,7 @@ class DefaultManagerWindow : public DefaultManagerClub {
   league::DefaultManagerWindow& W() { return league::DefaultManagersWindow(); }
 
   TestDialogs dialogs;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
 TEST_F(DefaultManagerWindow, ListsAreFilledOnceWhenTheWindowLoads) {

@@ -111,7 +111,6 @@ TEST_F(AutoplayRunTest, AnInterruptedRunResumedLeavesTheSameFilesAsOneNeverStopp
   EXPECT_EQ(first.gamesPlayed, 3);
   const std::string folder = league::League().folders.LeagueFolder;
   platform::ResetAllState();
-  platform::SetDialogs(&again.Dialogs());
   league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
   ASSERT_TRUE(league::SwitchLeague(folder));
   Postings() = {};

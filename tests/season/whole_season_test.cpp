@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <set>
 
 #include "devtools/season_import_commands.h"
@@ -35,7 +36,7 @@ namespace tm = records::team;
 class WholeSeasonTest : public testing::FreshStateTest {
  protected:
   bool Install(const std::string& year) {
-    platform::SetDialogs(&dialogs_);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs_);
     league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
     std::fflush(stdout);
     if (devtools::InstallSeasonCommand({"install-season", year}, HALVAR_SOURCE_DATA "/seasons") != 0) return false;
@@ -43,6 +44,7 @@ class WholeSeasonTest : public testing::FreshStateTest {
   }
   testing::TempDrive drive_;
   testing::TestDialogs dialogs_;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
 TEST_F(WholeSeasonTest, BothLeaguesShareOneFolderAndOneSchedule) {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "league/loader/team_load_stages.h"
 #include "league/loader/team_loader.h"
 #include "league/files/team_slots.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -46,7 +48,7 @@ class FixtureLeague : private FreshProgramState {
   static constexpr int kPlayerCount = 14;  // records 1 to 14 of the player files
 
   FixtureLeague() {
-    platform::SetDialogs(&dialogs);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs);
     auto& f = league::League().folders;
     f.ProgramFolder = "C:\\Halvar";
     f.DataDrive = "C:";
@@ -158,6 +160,7 @@ class FixtureLeague : private FreshProgramState {
   }
 
   TestDialogs dialogs;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 
  private:
   struct StoredPlayer {

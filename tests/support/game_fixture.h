@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "devtools/season_import_commands.h"
@@ -14,6 +15,7 @@
 #include "engine/core/game_state.h"
 #include "league/files/folders.h"
 #include "league/files/startup.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
@@ -25,7 +27,7 @@ class SeasonGame : private FreshProgramState {
  public:
   // `year` and `league` name a bundled season ("1927", "AL").
   SeasonGame(const std::string& year = "1927", const std::string& league = "AL") {
-    platform::SetDialogs(&dialogs_);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs_);
     league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
     std::fflush(stdout);
     installed_ = devtools::InstallSeasonCommand({"install-season", year, league}, HALVAR_SOURCE_DATA "/seasons") == 0;
@@ -62,6 +64,7 @@ class SeasonGame : private FreshProgramState {
  private:
   TempDrive drive_;
   TestDialogs dialogs_;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
   bool installed_ = false;
 };
 

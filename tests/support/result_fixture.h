@@ -20,6 +20,7 @@
 #include <array>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -44,6 +45,7 @@
 #include "league/files/league_state.h"
 #include "league/loader/daily_status.h"
 #include "league/files/team_slots.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
@@ -102,14 +104,14 @@ class ResultTest : public FreshStateTest {
   // The results are tested alone: the announcer says nothing and draws nothing.
   QuietCommentary quiet_;
   void SetUp() override {
-    platform::SetDialogs(&dialogs);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs);
     continuations_.EmptyAll();
     Situation({});
   }
   void TearDown() override {
     formulas::ClearQueuedRandomValues();
     continuations_.EmptyAll();
-    platform::SetDialogs(nullptr);
+    dialogsBound_.reset();
   }
 
   static engine::GameState& G() { return engine::TheGame(); }
@@ -297,6 +299,7 @@ class ResultTest : public FreshStateTest {
   }
 
   KeptMessages dialogs;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 
  private:
   static std::string LastNameOf(int side, int player) {

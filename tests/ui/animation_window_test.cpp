@@ -29,6 +29,7 @@
 #include "game/animation/icons.h"
 #include "league/files/league_state.h"
 #include "platform/display_random.h"
+#include "platform/binding.h"
 #include "platform/seam.h"
 #include "records/game_setup_record.h"
 #include "season/box/box_file.h"
@@ -103,7 +104,7 @@ Watched WatchGame(bool chalkboard, std::uint64_t seed, int* changed = nullptr) {
   auto& session = screen.Session();
   EXPECT_EQ(session.SetUpExhibition(1, 2, game::Managed::None), "");
   StateWatch watch(screen.Animator());
-  screen.Presenter().SetAnimator(&watch);
+  const platform::ScopedBinding<game::PlayAnimator> watchBound{screen.Presenter().AnimatorBinding(), watch};
   session.WatchComputerGame(true);
   screen.SetAskPreferences(false);
   screen.SetShowGameOverWindow(false);
@@ -118,7 +119,6 @@ Watched WatchGame(bool chalkboard, std::uint64_t seed, int* changed = nullptr) {
   if (changed) *changed = watch.changed;
   EXPECT_GT(watch.calls, chalkboard ? 100 : 0);
   Watched w{FinishedBox(), formulas::RandomDrawCount(), session.PlayByPlay(), frames};
-  screen.Presenter().SetAnimator(nullptr);
   std::filesystem::remove(season::BoxFileHostPath({game::kFinishedGameBox, false}));
   return w;
 }

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 
 #include <filesystem>
+#include <optional>
 
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
@@ -38,10 +39,11 @@ class BoxWindowsTest : public testing::SeededSeasonRun<3> {
   void SetUp() override {
     testing::SeededSeasonRun<3>::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    platform::SetDialogs(&dialogs_);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs_);
   }
-  void TearDown() override { platform::SetDialogs(nullptr); }
+  void TearDown() override { dialogsBound_.reset(); }
   testing::TestDialogs dialogs_;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
 TEST_F(BoxWindowsTest, APostedBoxOnEveryPage) {
@@ -70,15 +72,17 @@ TEST_F(BoxWindowsTest, APostedBoxOnEveryPage) {
   const int rows = pages->Shown().rowStep;
   pages->SetFontChoice(2);
   EXPECT_GT(pages->Shown().rowStep, rows);
-  // A click on a play opens the film viewer there.
+  // A click on a play hands the play and the box's film to the opener.
   std::string film;
   int play = 0;
-  pages->onPlay = [&](const std::string& f, int p) { film = f, play = p; };
+  BoxPagesView opened(nullptr, [&](const std::string& f, int p) { film = f, play = p; }, [] {});
+  opened.SetView(pages->View());
   const auto& cells = pages->Shown().cells;
   const auto third = std::find_if(cells.begin(), cells.end(), [](const reports::BoxCell& c) { return c.play == 3; });
   ASSERT_NE(third, cells.end());
-  pages->onPlay(pages->View().filmName, third->play);
+  opened.OpenPlay(third->play);
   EXPECT_EQ(play, 3);
+  EXPECT_EQ(film, pages->View().filmName);
   EXPECT_FALSE(window.BoxscoreInformation().isEmpty());
   EXPECT_TRUE(window.BoxscoreInformation().startsWith("Game Completed: "));
 }

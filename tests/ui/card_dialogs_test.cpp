@@ -15,11 +15,13 @@
 #include <QLabel>
 
 #include <functional>
+#include <optional>
 
 #include "league/files/league_state.h"
 #include "records/player_record.h"
 #include "support/fresh_state.h"
 #include "support/test_dialogs.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "ui/editors/card_dialogs.h"
 
@@ -99,7 +101,7 @@ TEST_F(CardDialogsTest, HomeParkChangesOnYesAndClosesOnEitherAnswer) {
   p.Set(player::Year, 1927);
   p.Set(player::HomePark, 2);
   halvar::testing::TestDialogs dialogs;
-  platform::SetDialogs(&dialogs);
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound{std::in_place, platform::DialogsBinding(), dialogs};
   dialogs.useDefault = false;
   HomeParkDialog d(nullptr, p);
   EXPECT_EQ(d.findChild<QLabel*>("Label1")->text(), "Change home park for Ruiz");
@@ -119,7 +121,7 @@ TEST_F(CardDialogsTest, HomeParkChangesOnYesAndClosesOnEitherAnswer) {
   EXPECT_EQ(p.Get(player::HomePark), 3) << "the first sorted row is Fenway Park";
   EXPECT_TRUE(d.ChooseYear(0));
   EXPECT_EQ(p.Get(player::Year), 1876);
-  platform::SetDialogs(nullptr);
+  dialogsBound.reset();
 }
 
 }  // namespace

@@ -10,10 +10,12 @@
 #include <QTableView>
 #include <QTimer>
 #include <filesystem>
+#include <optional>
 
 #include "league/files/league_state.h"
 #include "maintenance/player_table_view.h"
 #include "platform/basic.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -36,13 +38,14 @@ class DatabaseWindowTest : public testing::SeededSeasonRun<10> {
   void SetUp() override {
     SeededSeasonRun<10>::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    platform::SetDialogs(&dialogs_);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs_);
   }
   static void Save(QWidget& w, const char* name) {
     QApplication::processEvents();
     EXPECT_TRUE(w.grab().save(QString(HALVAR_TEST_OUTPUT "/") + name));
   }
   testing::TestDialogs dialogs_;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
 TEST_F(DatabaseWindowTest, LayoutsSortFilterCardPrintAndCsv) {

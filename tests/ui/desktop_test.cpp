@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -62,7 +63,7 @@ class DesktopTest : public ::testing::Test, private testing::FreshProgramState {
     league::League().setup.GameSetup.Set(records::game_setup::BoxReportStyle, std::uint8_t{0});
     ASSERT_TRUE(league::SaveGameSetup());
     window = std::make_unique<MainWindow>();
-    platform::SetDialogs(&dialogs);  // questions answered No, nothing shown
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs);  // questions answered No, nothing shown
     window->RepaintOpeningPage();
     window->show();
   }
@@ -91,6 +92,7 @@ class DesktopTest : public ::testing::Test, private testing::FreshProgramState {
 
   testing::TempDrive drive;
   testing::TestDialogs dialogs;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
   std::unique_ptr<MainWindow> window;
 };
 

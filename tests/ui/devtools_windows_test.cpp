@@ -51,9 +51,10 @@ namespace core = halvar::devtools;
 class DevtoolsWindowsTest : public ::testing::Test, private halvar::testing::FreshProgramState {
  protected:
   static void SetUpTestSuite() { EnsureTestApplication(); }
-  void SetUp() override { platform::SetDialogs(&dialogs); }
+  void SetUp() override { dialogsBound_.emplace(platform::DialogsBinding(), dialogs); }
   halvar::testing::TempDrive drive;
   halvar::testing::TestDialogs dialogs;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
 TEST_F(DevtoolsWindowsTest, EveryToolHasItsButtonAndTheUnbuiltOnesAreDisabled) {

@@ -18,12 +18,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "encyclopedia/add_seasons.h"
 #include "encyclopedia/careers.h"
 #include "encyclopedia/files.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -49,7 +51,7 @@ class EncyclopediaToolsTest : public ::testing::Test {
   static void SetUpTestSuite() { EnsureTestApplication(); }
   void SetUp() override {
     if (!season_.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
-    platform::SetDialogs(&dialogs_);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs_);
     dialogs_.useDefault = false;
     dialogs_.answer = true;
     for (int s = 1; s <= enc::kSlots; ++s) enc::SetSlotName(s, s == 1 ? "Tools" : "");
@@ -57,7 +59,7 @@ class EncyclopediaToolsTest : public ::testing::Test {
     ASSERT_TRUE(enc::SaveSetup());
     paths_ = *enc::CurrentPaths();
   }
-  void TearDown() override { platform::SetDialogs(nullptr); }
+  void TearDown() override { dialogsBound_.reset(); }
   static void Save(QWidget& w, const std::string& name) {
     EXPECT_TRUE(w.grab().save(QString::fromStdString(std::string(HALVAR_TEST_OUTPUT "/") + name), "PNG")) << name;
   }
@@ -87,6 +89,7 @@ class EncyclopediaToolsTest : public ::testing::Test {
 
   testing::SeasonGame season_{"1927", "AL"};
   testing::TestDialogs dialogs_;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
   enc::Paths paths_;
 };
 

@@ -12,10 +12,12 @@
 #include <QTableWidget>
 
 #include <filesystem>
+#include <optional>
 
 #include "encyclopedia/files.h"
 #include "encyclopedia/history.h"
 #include "league/files/league_state.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "records/game_setup_record.h"
 #include "support/game_fixture.h"
@@ -35,13 +37,14 @@ class EncyclopediaWindowTest : public ::testing::Test {
   void SetUp() override {
     if (!season_.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
     if (!std::filesystem::exists(kHistory)) GTEST_SKIP() << "no bundled history";
-    platform::SetDialogs(&dialogs_);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs_);
   }
   static void Save(QWidget& w, const std::string& name) {
     EXPECT_TRUE(w.grab().save(QString::fromStdString(std::string(HALVAR_TEST_OUTPUT "/") + name), "PNG")) << name;
   }
   testing::SeasonGame season_{"1927", "AL"};
   testing::TestDialogs dialogs_;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
 TEST_F(EncyclopediaWindowTest, TheHistoryIsOfferedInstalledAndSearchedOnEachTab) {

@@ -2,6 +2,8 @@
 // file; Cancel answered No reads the file back; out of bounds is told.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "offscreen_app.h"
 
 #include <QApplication>
@@ -10,6 +12,7 @@
 #include "league/files/era.h"
 #include "league/files/league_state.h"
 #include "league/files/startup.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "records/era_record.h"
 #include "support/fresh_state.h"
@@ -27,12 +30,13 @@ class EraEditorWindowTest : public ::testing::Test, private halvar::testing::Fre
  protected:
   static void SetUpTestSuite() { EnsureTestApplication(); }
   void SetUp() override {
-    platform::SetDialogs(&dialogs);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs);
     league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
   }
   static double Walks() { return league::League().era.At(1927, 2).Get(era::Walks); }
   halvar::testing::TempDrive drive;
   halvar::testing::TestDialogs dialogs;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
 TEST_F(EraEditorWindowTest, ASavedValueIsInTheFileAndCancelNoReadsItBack) {

@@ -8,10 +8,12 @@
 
 #include <QApplication>
 #include <filesystem>
+#include <optional>
 
 #include "exchange/exchange_file.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -29,14 +31,15 @@ class ExchangeWindowsTest : public testing::SeededSeasonRun<2> {
   void SetUp() override {
     SeededSeasonRun<2>::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    platform::SetDialogs(&dialogs_);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs_);
   }
-  void TearDown() override { platform::SetDialogs(nullptr); }
+  void TearDown() override { dialogsBound_.reset(); }
   static void Save(QWidget& w, const char* name) {
     QApplication::processEvents();
     EXPECT_TRUE(w.grab().save(QString(HALVAR_TEST_OUTPUT "/") + name));
   }
   testing::TestDialogs dialogs_;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
 TEST_F(ExchangeWindowsTest, ExportImportAndSynchronize) {

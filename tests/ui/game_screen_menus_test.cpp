@@ -25,6 +25,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "devtools/game_commands.h"
@@ -33,6 +34,7 @@
 #include "formulas/random.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "records/game_setup_record.h"
 #include "season/box/box_notes.h"
@@ -325,7 +327,7 @@ TEST_F(GameScreenMenus, EachManagersDialogComesInItsSituation) {
   // a play opens meanwhile is closed at once.
   platform::Dialogs& testDialogs = platform::CurrentDialogs();
   QtDialogs windows(&screen);
-  platform::SetDialogs(&windows);
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound{std::in_place, platform::DialogsBinding(), windows};
   QTimer closer;
   closer.setInterval(20);
   QObject::connect(&closer, &QTimer::timeout, [] {
@@ -335,7 +337,7 @@ TEST_F(GameScreenMenus, EachManagersDialogComesInItsSituation) {
   dialogs.PictureRun("base-coach");
   const bool asked = PlayOn(screen, [&] { return !dialogs.PlayPicture().isNull(); }, true);
   closer.stop();
-  platform::SetDialogs(&testDialogs);
+  dialogsBound.emplace(platform::DialogsBinding(), testDialogs);
   ASSERT_TRUE(asked);
   const BaseCoachDialog* coach = dialogs.CoachWindow();
   const std::string city = session.TeamCity(engine::BaseCoach().BaseCoachSide);

@@ -114,8 +114,7 @@ TEST_F(GameScreenPlaces, ADraggedScoreboardIsKeptUntilTheDefaultLocations) {
   EXPECT_EQ(season::KeptScoreboardPlace().top, kept.top);
 
   // "Default Screen Locations" centres it on the screen again, at the park's top.
-  PreferencesWindow preferences(&screen_, PreferencesRole::Play);
-  preferences.SetScreenMeasure([&] { return MeasuredScreenWidths(field); });
+  PreferencesWindow preferences(&screen_, PreferencesRole::Play, {}, [&] { return MeasuredScreenWidths(field); });
   auto* reset = preferences.findChild<QPushButton*>("Command2");
   ASSERT_NE(reset, nullptr);
   ASSERT_TRUE(reset->isEnabled());

@@ -4,6 +4,8 @@
 // of every kind drawn beside them).
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "offscreen_app.h"
 
 #include <QApplication>
@@ -41,7 +43,7 @@ class GameSetupWindowsTest : public ::testing::Test, private testing::FreshProgr
  protected:
   static void SetUpTestSuite() { EnsureTestApplication(); }
   void SetUp() override {
-    platform::SetDialogs(&dialogs);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs);
     league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
     ASSERT_EQ(devtools::InstallSeasonCommand({"install-season", "1927", "AL"}, HALVAR_SOURCE_DATA "/seasons"), 0);
     ASSERT_TRUE(league::SwitchLeague(k1927));
@@ -58,6 +60,7 @@ class GameSetupWindowsTest : public ::testing::Test, private testing::FreshProgr
 
   testing::TempDrive drive;
   testing::TestDialogs dialogs;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
 TEST_F(GameSetupWindowsTest, TheWeatherReportShowsTheGamesWeather) {

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <optional>
 #include <string>
 
 #include "devtools/season_import_commands.h"
@@ -25,6 +26,7 @@
 #include "league/files/startup.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
@@ -57,7 +59,7 @@ class HubWindowsTest : public ::testing::Test, private halvar::testing::FreshPro
  protected:
   static void SetUpTestSuite() { EnsureTestApplication(); }
   void SetUp() override {
-    platform::SetDialogs(&dialogs);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs);
     league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
     ASSERT_EQ(devtools::InstallSeasonCommand({"install-season", "2019", "AL"}, HALVAR_SOURCE_DATA "/seasons"), 0);
     ASSERT_TRUE(league::SwitchLeague(k2019));
@@ -68,6 +70,7 @@ class HubWindowsTest : public ::testing::Test, private halvar::testing::FreshPro
   }
   halvar::testing::TempDrive drive;
   halvar::testing::TestDialogs dialogs;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
 TEST_F(HubWindowsTest, TheHubShowsEveryClubInItsColoursInStandingsOrder) {

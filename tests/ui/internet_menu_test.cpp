@@ -26,6 +26,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -161,16 +162,16 @@ class InternetMenuTest : public ::testing::Test, private halvar::testing::FreshP
     // Plays shown with no pause between their lines.
     league::League().setup.GameSetup.Set(records::game_setup::PlaySpeed, std::int16_t{0});
     ASSERT_TRUE(league::SaveGameSetup());
-    platform::SetDialogs(&dialogs);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs);
   }
   void TearDown() override {
     windows.clear();
-    platform::SetDialogs(nullptr);
+    dialogsBound_.reset();
   }
   MainWindow& NewMainWindow() {
     windows.push_back(std::make_unique<MainWindow>());
     windows.back()->show();
-    platform::SetDialogs(&dialogs);  // the window installs its own; messages are kept instead
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs);  // the window installs its own; messages are kept instead
     return *windows.back();
   }
   static QAction* Entry(MainWindow& window, const char* caption) {
@@ -213,6 +214,7 @@ class InternetMenuTest : public ::testing::Test, private halvar::testing::FreshP
 
   halvar::testing::TempDrive drive;
   halvar::testing::TestDialogs dialogs;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
   std::vector<std::unique_ptr<MainWindow>> windows;
 };
 

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <filesystem>
+#include <optional>
 
 #include "league/files/folders.h"
 #include "league/files/league_file_io.h"
@@ -40,7 +41,7 @@ class LeagueFolderWindowsTest : public ::testing::Test {
   static void SetUpTestSuite() { EnsureTestApplication(); }
   void SetUp() override {
     if (!season_.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
-    platform::SetDialogs(&dialogs_);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs_);
     dialogs_.useDefault = false;
     dialogs_.answer = true;
   }
@@ -51,6 +52,7 @@ class LeagueFolderWindowsTest : public ::testing::Test {
   }
   testing::SeasonGame season_{"1927", "AL"};
   testing::TestDialogs dialogs_;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
 TEST_F(LeagueFolderWindowsTest, APackageBecomesTheCurrentLeagueAndAFullFolderIsReplacedOnlyOnYes) {

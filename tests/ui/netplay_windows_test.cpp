@@ -57,6 +57,14 @@ bool RunUntil(const std::function<bool()>& done) {
   return true;
 }
 
+// The client's game made the moment the host accepts the call.
+struct AcceptedGame : LinkWatch {
+  AcceptedGame(NetLink& link, std::unique_ptr<LinkedClientGame>& game) : link(link), game(game) {}
+  void CallAccepted() override { game = std::make_unique<LinkedClientGame>(link, true); }
+  NetLink& link;
+  std::unique_ptr<LinkedClientGame>& game;
+};
+
 class NetplayWindowsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { EnsureTestApplication(); }
@@ -135,7 +143,8 @@ TEST_F(NetplayWindowsTest, TheAcceptedClientFollowsTheGameUntilTheHostDisconnect
   HostWindow host(hostLink, 0);
   JoinWindow join(clientLink);
   std::unique_ptr<LinkedClientGame> game;
-  clientLink.SetOnCallAccepted([&] { game = std::make_unique<LinkedClientGame>(clientLink, true); });
+  AcceptedGame accepted(clientLink, game);
+  const platform::ScopedBinding<LinkWatch> watching{clientLink.WatchBinding(), accepted};
   join.ScreenNameText()->setText("Abe");
   join.AddressText()->setText(QString("127.0.0.1:%1").arg(hostLink.Port()));
   join.ConnectToHost();
@@ -181,7 +190,8 @@ TEST_F(NetplayWindowsTest, AJoinedClientFollowsAHostedGameToItsEnd) {
   NetLink clientLink(sockets);
   JoinWindow join(clientLink);
   std::unique_ptr<LinkedClientGame> game;
-  clientLink.SetOnCallAccepted([&] { game = std::make_unique<LinkedClientGame>(clientLink, true); });
+  AcceptedGame accepted(clientLink, game);
+  const platform::ScopedBinding<LinkWatch> watching{clientLink.WatchBinding(), accepted};
   join.ScreenNameText()->setText("Abe");
   join.AddressText()->setText(QString("127.0.0.1:%1").arg(port));
   join.ConnectToHost();

@@ -7,9 +7,11 @@
 #include <QApplication>
 
 #include <filesystem>
+#include <optional>
 
 #include "league/files/program_files.h"
 #include "league/loader/player_nicknames.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "support/game_fixture.h"
@@ -24,7 +26,7 @@ class NicknameWindowTest : public ::testing::Test {
   static void SetUpTestSuite() { EnsureTestApplication(); }
   void SetUp() override {
     if (!season_.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
-    platform::SetDialogs(&dialogs_);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs_);
     table_ = league::ProgramFilePath(league::kPlayerNicknamesFileName).host;
     kept_ = platform::ReadWholeFile(table_);
     ASSERT_TRUE(league::SavePlayerNicknameTable({}));
@@ -36,6 +38,7 @@ class NicknameWindowTest : public ::testing::Test {
 
   testing::SeasonGame season_{"1927", "AL"};
   testing::TestDialogs dialogs_;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
   std::filesystem::path table_;
   std::optional<std::string> kept_;
 };

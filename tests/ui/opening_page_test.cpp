@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -55,7 +56,7 @@ class OpeningPageTest : public ::testing::Test, private testing::FreshProgramSta
   static void SetUpTestSuite() { EnsureTestApplication(); }
   void SetUp() override { OpenSeason({"install-season", "2019"}, "BB2019", 2019); }
   void OpenSeason(const std::vector<std::string>& install, const std::string& prefix, int seed) {
-    platform::SetDialogs(&dialogs);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs);
     league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
     ASSERT_EQ(devtools::InstallSeasonCommand(install, HALVAR_SOURCE_DATA "/seasons"), 0);
     std::string folder;
@@ -73,7 +74,7 @@ class OpeningPageTest : public ::testing::Test, private testing::FreshProgramSta
     league::League().setup.GameSetup.Set(records::game_setup::BoxReportStyle, std::uint8_t{0});
     ASSERT_TRUE(league::SaveGameSetup());
     window = std::make_unique<MainWindow>();
-    platform::SetDialogs(&dialogs);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs);
     window->resize(1500, 950);
     window->RepaintOpeningPage();
     window->show();
@@ -114,6 +115,7 @@ class OpeningPageTest : public ::testing::Test, private testing::FreshProgramSta
 
   testing::TempDrive drive;
   testing::TestDialogs dialogs;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
   std::unique_ptr<MainWindow> window;
 };
 

@@ -3,6 +3,8 @@
 // replaces a file, and the standard file refused for deletion.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "offscreen_app.h"
 
 #include <QApplication>
@@ -27,11 +29,12 @@ class PhraseWindowTest : public ::testing::Test {
   static void SetUpTestSuite() { EnsureTestApplication(); }
   void SetUp() override {
     if (!season_.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
-    platform::SetDialogs(&dialogs_);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs_);
     dialogs_.useDefault = false;
   }
   testing::SeasonGame season_{"1927", "AL"};
   testing::TestDialogs dialogs_;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
 TEST_F(PhraseWindowTest, GroupsSearchSaveAsAndDelete) {

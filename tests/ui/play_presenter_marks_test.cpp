@@ -30,6 +30,7 @@
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "platform/binding.h"
 #include "platform/seam.h"
 #include "records/game_setup_record.h"
 #include "records/player_record.h"
@@ -114,7 +115,7 @@ class PresenterMarks : public ::testing::Test {
 TEST_F(PresenterMarks, TheCuesAnimatedAreTheCleanedUpOnes) {
   SetSetup(gs::ShowChalkboard, 1);
   RecordingAnimator park;
-  Presenter().SetAnimator(&park);
+  const platform::ScopedBinding<game::PlayAnimator> parkBound{Presenter().AnimatorBinding(), park};
   auto& g = engine::TheGame();
   g.ResultCode = ResultCode::GroundBall;
   WritePlay({"Gehrig swings", "grounds to short", "Koenig to third", "Lazzeri walks to third", "throw to first"},
@@ -128,7 +129,6 @@ TEST_F(PresenterMarks, TheCuesAnimatedAreTheCleanedUpOnes) {
   EXPECT_EQ(park.calls, expected);
   EXPECT_EQ(engine::PlayLineCue(1), 2);
   EXPECT_EQ(engine::PlayLineCue(3), 103);
-  Presenter().SetAnimator(nullptr);
 }
 
 // A foul tip on a strike reads F, a called strike S; the plate appearance's
@@ -332,7 +332,7 @@ TEST_F(PresenterMarks, TheBallMarkerOfAStealAndAHomeRun) {
 TEST_F(PresenterMarks, TheScuffleAndExitsOfAFight) {
   SetSetup(gs::ShowChalkboard, 1);
   RecordingAnimator park;
-  Presenter().SetAnimator(&park);
+  const platform::ScopedBinding<game::PlayAnimator> parkBound{Presenter().AnimatorBinding(), park};
   auto& g = engine::TheGame();
   auto& play = engine::SharedPlay();
   for (const int limited : {0, 1}) {
@@ -357,7 +357,6 @@ TEST_F(PresenterMarks, TheScuffleAndExitsOfAFight) {
   g.BatterEjected = 0;
   play.BatterInFight = play.PitcherInFight = 0;
   play.FielderInFight = {};
-  Presenter().SetAnimator(nullptr);
 }
 
 // The same fight on the park itself: caught mid-scuffle, the icons have

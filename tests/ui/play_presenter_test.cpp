@@ -440,10 +440,10 @@ TEST_F(PlaysOnScreen, AQuestionWhileOneIsUpWaitsItsTurn) {
     }
     void SetBusy(bool) override {}
   } dialogs;
-  platform::SetDialogs(&dialogs);
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound{std::in_place, platform::DialogsBinding(), dialogs};
   engine::BaseCoach().BaseCoachQuestion = "Try for the extra base?";
   engine::TheChanceView().AskBaseCoach();
-  platform::SetDialogs(&season.Dialogs());
+  dialogsBound.reset();  // the season's dialogs again
   EXPECT_EQ(dialogs.asked, 2);
   EXPECT_EQ(dialogs.inner, "Y");
   EXPECT_EQ(engine::Finder().RunnerSent, "Y");
@@ -466,7 +466,7 @@ TEST_F(PlaysOnScreen, APersonsGameWithQuestionsAnsweredInTurn) {
     }
     void SetBusy(bool) override {}
   } dialogs;
-  platform::SetDialogs(&dialogs);
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound{std::in_place, platform::DialogsBinding(), dialogs};
   SetSetup(gs::ComputerBaseCoach, 0);
   formulas::SeedRandom(27);
   GameScreenWindow screen;
@@ -480,7 +480,7 @@ TEST_F(PlaysOnScreen, APersonsGameWithQuestionsAnsweredInTurn) {
     QApplication::processEvents();
     if (session.CallAwaited()) screen.CallButton(1)->click();
   }
-  platform::SetDialogs(&season.Dialogs());
+  dialogsBound.reset();  // the season's dialogs again
   ASSERT_TRUE(screen.GameOverShown());
   EXPECT_EQ(screen.Presenter().QuestionsAsked(), dialogs.asked);
   EXPECT_GE(dialogs.asked, 2);

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "league/files/startup.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "records/game_setup_record.h"
 #include "season/setup/game_start.h"
@@ -54,7 +56,7 @@ class PreferencesWindowTest : public ::testing::Test, private testing::FreshProg
     ASSERT_EQ(devtools::InstallSeasonCommand({"install-season", "1927", "AL"}, HALVAR_SOURCE_DATA "/seasons"), 0);
     ASSERT_TRUE(league::SwitchLeague(k1927));
     main = std::make_unique<MainWindow>();
-    platform::SetDialogs(&dialogs);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs);
   }
   void TearDown() override {
     window.reset();
@@ -75,6 +77,7 @@ class PreferencesWindowTest : public ::testing::Test, private testing::FreshProg
 
   halvar::testing::TempDrive drive;
   halvar::testing::TestDialogs dialogs;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
   std::unique_ptr<MainWindow> main;
   std::unique_ptr<PreferencesWindow> window;
 };
@@ -143,16 +146,20 @@ TEST_F(PreferencesWindowTest, OkRoleStoresThePreferencesAndTouchesNoGame) {
 
 // The "Voice" list holds the engine's voices; a stored voice past them is the first.
 TEST_F(PreferencesWindowTest, TheVoiceListHoldsTheEnginesVoices) {
-  SetVoiceSource([] { return std::vector<std::string>{"kal", "awb", "slt"}; });
-  for (const auto& [stored, shown] : {std::pair{2, 2}, std::pair{5, 0}}) {
-    Held().Set(gs::NarratorVoice, static_cast<std::int16_t>(stored));
-    Open(PreferencesRole::Ok);
-    ASSERT_EQ(List("NarratorVoice")->count(), 3);
-    EXPECT_EQ(List("NarratorVoice")->itemText(1), "awb");
-    EXPECT_EQ(List("NarratorVoice")->currentIndex(), shown) << stored;
-    window.reset();
+  struct ThreeVoices : VoiceList {
+    std::vector<std::string> Names() override { return {"kal", "awb", "slt"}; }
+  } three;
+  {
+    const platform::ScopedBinding<VoiceList> bound{VoiceListBinding(), three};
+    for (const auto& [stored, shown] : {std::pair{2, 2}, std::pair{5, 0}}) {
+      Held().Set(gs::NarratorVoice, static_cast<std::int16_t>(stored));
+      Open(PreferencesRole::Ok);
+      ASSERT_EQ(List("NarratorVoice")->count(), 3);
+      EXPECT_EQ(List("NarratorVoice")->itemText(1), "awb");
+      EXPECT_EQ(List("NarratorVoice")->currentIndex(), shown) << stored;
+      window.reset();
+    }
   }
-  SetVoiceSource(nullptr);
   Open(PreferencesRole::Ok);
   EXPECT_EQ(List("NarratorVoice")->count(), 0) << "no engine, no voices";
 }

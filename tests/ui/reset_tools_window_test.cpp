@@ -2,11 +2,14 @@
 // options read back, a reset asked and answered, and the year edit refused.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "offscreen_app.h"
 
 #include <QApplication>
 
 #include "league/files/league_state.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -23,10 +26,11 @@ class ResetToolsWindowTest : public ::testing::Test {
   static void SetUpTestSuite() { EnsureTestApplication(); }
   void SetUp() override {
     if (!season_.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
-    platform::SetDialogs(&dialogs_);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs_);
   }
   testing::SeasonGame season_{"1927", "AL"};
   testing::TestDialogs dialogs_;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
 TEST_F(ResetToolsWindowTest, AnOpeningPresetsTheResetOptionsAndTheRulesDecideTheRosterOnes) {

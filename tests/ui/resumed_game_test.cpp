@@ -24,6 +24,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -37,6 +38,7 @@
 #include "league/files/startup.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
@@ -187,13 +189,14 @@ class PersonsGameStep : public ::testing::Test {
     root_ = root;
     platform::ClearDriveMappings();
     platform::SetDriveRoot(root_);
-    platform::SetDialogs(&dialogs_);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs_);
     league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
     ASSERT_TRUE(league::SwitchLeague(kLeague));
     league::League().setup.GameSetup.Set(records::game_setup::ComputerBaseCoach, std::uint8_t{1});
   }
   fs::path root_;
   halvar::testing::TestDialogs dialogs_;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
 // The person manages New York; from the second inning on, with New York at
@@ -244,7 +247,7 @@ TEST_F(PersonsGameStep, DISABLED_SendAPinchHitterAndLeave) {
 TEST_F(PersonsGameStep, DISABLED_ResumeAndPlayOut) {
   const auto notes = ReadNotes(root_);
   MainWindow main;
-  platform::SetDialogs(&dialogs_);  // the main window installs its own
+  dialogsBound_.emplace(platform::DialogsBinding(), dialogs_);  // the main window installs its own
   const bool chosen = OnModal<SavedGamesWindow>(
       [](SavedGamesWindow& w) {
         for (int row = 0; row < w.Games()->rowCount(); ++row)

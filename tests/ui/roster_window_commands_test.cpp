@@ -31,6 +31,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,6 +42,7 @@
 #include "league/files/startup.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "records/extra_player_record.h"
@@ -96,7 +98,7 @@ class RosterCommandsTest : public ::testing::Test, private halvar::testing::Fres
  protected:
   static void SetUpTestSuite() { EnsureTestApplication(); }
   void SetUp() override {
-    platform::SetDialogs(&dialogs);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs);
     league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
     ASSERT_EQ(devtools::InstallSeasonCommand({"install-season", "2019", "AL"}, HALVAR_SOURCE_DATA "/seasons"), 0);
     ASSERT_TRUE(league::SwitchLeague(k2019));
@@ -203,6 +205,7 @@ class RosterCommandsTest : public ::testing::Test, private halvar::testing::Fres
 
   halvar::testing::TempDrive drive;
   halvar::testing::TestDialogs dialogs;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
   std::unique_ptr<RosterWindow> window;
 };
 

@@ -18,10 +18,12 @@
 #include <cctype>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
 #include "maintenance/rules_model.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -41,7 +43,7 @@ class RulesWindowTest : public ::testing::Test {
   static void SetUpTestSuite() { EnsureTestApplication(); }
   void SetUp() override {
     if (!season_.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
-    platform::SetDialogs(&dialogs_);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs_);
     window_ = std::make_unique<RulesWindow>();
     window_->resize(1100, 720);
     window_->Activate(1);
@@ -55,6 +57,7 @@ class RulesWindowTest : public ::testing::Test {
   }
   testing::SeasonGame season_{"1927", "AL"};
   testing::TestDialogs dialogs_;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
   std::unique_ptr<RulesWindow> window_;
 };
 

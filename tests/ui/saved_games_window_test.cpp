@@ -9,6 +9,7 @@
 #include <QListView>
 
 #include <memory>
+#include <optional>
 
 #include "devtools/season_import_commands.h"
 #include "engine/core/game_state.h"
@@ -38,7 +39,7 @@ class SavedGamesWindowTest : public ::testing::Test, private testing::FreshProgr
     ASSERT_EQ(devtools::InstallSeasonCommand({"install-season", "1927", "AL"}, HALVAR_SOURCE_DATA "/seasons"), 0);
     ASSERT_TRUE(league::SwitchLeague(k1927));
     main = std::make_unique<MainWindow>();
-    platform::SetDialogs(&dialogs);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs);
     // Two games left unfinished, and an undo copy beside them.
     for (const auto& [visitor, home] : {std::pair{1, 2}, std::pair{3, 4}}) {
       formulas::SeedRandom(static_cast<std::uint64_t>(visitor));
@@ -60,6 +61,7 @@ class SavedGamesWindowTest : public ::testing::Test, private testing::FreshProgr
 
   testing::TempDrive drive;
   testing::TestDialogs dialogs;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
   std::unique_ptr<MainWindow> main;
   std::unique_ptr<SavedGamesWindow> window;
 };

@@ -14,6 +14,7 @@
 #include <QTableWidget>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "devtools/season_import_commands.h"
@@ -55,7 +56,7 @@ class ScheduleWindowsTest : public ::testing::Test, private halvar::testing::Fre
  protected:
   static void SetUpTestSuite() { EnsureTestApplication(); }
   void Install(const char* year, const char* league, const char* folder) {
-    platform::SetDialogs(&dialogs);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs);
     league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
     std::vector<std::string> args = {"install-season", year};
     if (*league) args.emplace_back(league);
@@ -68,6 +69,7 @@ class ScheduleWindowsTest : public ::testing::Test, private halvar::testing::Fre
   }
   halvar::testing::TempDrive drive;
   halvar::testing::TestDialogs dialogs;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
 TEST_F(ScheduleWindowsTest, TheEditorOpensOnTheFirstDateAndEditsTheDayInMemory) {

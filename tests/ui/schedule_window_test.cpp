@@ -72,7 +72,7 @@ class ScheduleWindowTest : public ::testing::Test, private testing::FreshProgram
     ASSERT_EQ(halvar::devtools::InstallSeasonCommand({"install-season", "1927", "AL"}, HALVAR_SOURCE_DATA "/seasons"), 0);
     ASSERT_TRUE(league::SwitchLeague(k1927));
     main = std::make_unique<MainWindow>();
-    platform::SetDialogs(&dialogs);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs);
     season::LoadScheduledGames();
     window = std::make_unique<ScheduleWindow>(main.get());
     window->show();
@@ -105,6 +105,7 @@ class ScheduleWindowTest : public ::testing::Test, private testing::FreshProgram
 
   testing::TempDrive drive;
   testing::TestDialogs dialogs;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
   std::unique_ptr<MainWindow> main;
   std::unique_ptr<ScheduleWindow> window;
 };

@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "platform/basic.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -72,13 +74,14 @@ class SoundWindowsTest : public ::testing::Test {
   static void SetUpTestSuite() { EnsureTestApplication(); }
   void SetUp() override {
     if (!season_.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
-    platform::SetDialogs(&dialogs_);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs_);
     sounds_ = platform::HostPath(league::League().folders.SoundsFolder);
     std::filesystem::create_directories(sounds_);
   }
-  void TearDown() override { platform::SetDialogs(nullptr); }
+  void TearDown() override { dialogsBound_.reset(); }
   testing::SeasonGame season_{"1927", "AL"};
   testing::TestDialogs dialogs_;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
   std::filesystem::path sounds_;
 };
 

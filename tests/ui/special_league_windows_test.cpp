@@ -3,6 +3,8 @@
 // holding files is written only after Yes. Pictures saved to look at.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "offscreen_app.h"
 
 #include <QApplication>
@@ -25,7 +27,7 @@ class SpecialLeagueWindowsTest : public ::testing::Test {
   static void SetUpTestSuite() { EnsureTestApplication(); }
   void SetUp() override {
     if (!season_.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
-    platform::SetDialogs(&dialogs_);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs_);
     dialogs_.useDefault = false;
     folder_ = league::League().folders.LeagueFolder;
   }
@@ -36,6 +38,7 @@ class SpecialLeagueWindowsTest : public ::testing::Test {
   }
   testing::SeasonGame season_{"1927", "AL"};
   testing::TestDialogs dialogs_;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
   std::string folder_;
 };
 

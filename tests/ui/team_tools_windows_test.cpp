@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "maintenance/league_folders.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -41,7 +43,7 @@ class TeamToolsWindowsTest : public ::testing::Test {
   static void SetUpTestSuite() { EnsureTestApplication(); }
   void SetUp() override {
     if (!season_.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
-    platform::SetDialogs(&dialogs_);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs_);
     dialogs_.useDefault = false;
     dialogs_.answer = true;
   }
@@ -56,6 +58,7 @@ class TeamToolsWindowsTest : public ::testing::Test {
   }
   testing::SeasonGame season_{"1927", "AL"};
   testing::TestDialogs dialogs_;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
 TEST_F(TeamToolsWindowsTest, CreateTeamsOffersTheFreePlacesOfEachDivision) {

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
 #include "league/files/startup.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
@@ -39,13 +41,14 @@ class ToolWindowsTest : public ::testing::Test, private halvar::testing::FreshPr
  protected:
   static void SetUpTestSuite() { EnsureTestApplication(); }
   void SetUp() override {
-    platform::SetDialogs(&dialogs);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs);
     league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
     ASSERT_EQ(devtools::InstallSeasonCommand({"install-season", "1927", "AL"}, HALVAR_SOURCE_DATA "/seasons"), 0);
     ASSERT_TRUE(league::SwitchLeague(k1927));
   }
   halvar::testing::TempDrive drive;
   halvar::testing::TestDialogs dialogs;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
 TEST_F(ToolWindowsTest, SearchByLastNameAndPosition) {

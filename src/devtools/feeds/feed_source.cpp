@@ -46,7 +46,6 @@ NetworkFeedFetcher& NetworkFetcher() {
   static NetworkFeedFetcher fetcher;
   return fetcher;
 }
-FeedFetcher* g_fetcher = nullptr;
 
 }  // namespace
 
@@ -105,8 +104,7 @@ bool NetworkFeedFetcher::Fetch(const std::string& url, const fs::path& to, const
   return true;
 }
 
-FeedFetcher& CurrentFeedFetcher() { return g_fetcher ? *g_fetcher : NetworkFetcher(); }
-void SetFeedFetcher(FeedFetcher* fetcher) { g_fetcher = fetcher; }
+FeedFetcher& CurrentFeedFetcher() { return NetworkFetcher(); }
 FetchLimits& CurrentFetchLimits() {
   static FetchLimits limits;
   return limits;

@@ -39,8 +39,6 @@ class NetworkFeedFetcher : public FeedFetcher {
 };
 
 FeedFetcher& CurrentFeedFetcher();
-// Replaces the fetcher (nullptr puts the network one back); for tests.
-void SetFeedFetcher(FeedFetcher* fetcher);
 FetchLimits& CurrentFetchLimits();
 
 // One input of a tool. `local` is the host path of the file in the tool's

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/binding.h"
+
 namespace halvar::engine {
 
 // Highlights, runners code, defensive changes, runners-going lines, autosave, injury lines and credits (game_services*.cpp).
@@ -53,14 +55,14 @@ std::string PositionName(int position);
 std::string_view PositionNameView(int position);
 
 // Where a game a person manages is saved after each play. The headless
-// default saves nothing; the saved games put theirs in (the engine sits
-// below them). `keepUndo`: the save before this one becomes the undo point.
+// default saves nothing; the saved games put theirs in force for as long as
+// a game is saved (the engine sits below them). `keepUndo`: the save before
+// this one becomes the undo point.
 struct GameSaver {
   virtual ~GameSaver() = default;
   virtual void SaveGame(bool /*keepUndo*/) {}
 };
-// nullptr restores the default.
-void SetGameSaver(GameSaver* saver);
+platform::Binding<GameSaver>& GameSaverBinding();
 GameSaver& TheGameSaver();
 
 // The saved-game file name of the game in progress ("Boston at New York.hal",

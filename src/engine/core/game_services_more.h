@@ -48,7 +48,5 @@ platform::Binding<GameServicesView>& GameServicesViewBinding();
 GameServicesView& TheGameServicesView();
 platform::Binding<HeadToHeadLink>& HeadToHeadLinkBinding();
 HeadToHeadLink& TheHeadToHeadLink();
-// Back to the do-nothing view and link.
-void ResetGameServicesViews();
 
 }  // namespace halvar::engine

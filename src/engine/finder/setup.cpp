@@ -381,14 +381,10 @@ void ResetFinderGameValues() {
 }
 
 namespace {
-FinderView gHeadlessView;
-platform::Binding<FinderView> gView{gHeadlessView};
 FinderPeer gNoPeer;
 platform::Binding<FinderPeer> gPeer{gNoPeer};
 }  // namespace
 
-platform::Binding<FinderView>& FinderViewBinding() { return gView; }
-FinderView& TheFinderView() { return gView.Get(); }
 platform::Binding<FinderPeer>& FinderPeerBinding() { return gPeer; }
 FinderPeer& TheFinderPeer() { return gPeer.Get(); }
 

@@ -41,12 +41,6 @@ std::string LastNameOf(const records::PlayerRecord& player);
 // blanks and NULs cut; empty for an empty place.
 std::string FielderNameAtPlayStart(int position);
 
-// The game screen before the play: hides the pitcher-batting label and clears
-// the play box. The headless default shows nothing.
-struct FinderView {
-  virtual ~FinderView() = default;
-  virtual void PaintBeforePlay() {}
-};
 // The head-to-head peer: the chance grid of a called pitch to the opponent.
 // The default, with no peer, sends nothing.
 struct FinderPeer {
@@ -55,8 +49,6 @@ struct FinderPeer {
 };
 // Bound to the headless default; a window, a peer or a test puts its own in
 // force for a while with a platform::ScopedBinding.
-platform::Binding<FinderView>& FinderViewBinding();
-FinderView& TheFinderView();
 platform::Binding<FinderPeer>& FinderPeerBinding();
 FinderPeer& TheFinderPeer();
 

@@ -332,7 +332,6 @@ void RunPlaySetUp() {
         g.RunsByInning[bs][Z(inning)] == 0))
     f.RainDelaySide = 0;
   // 13.
-  if (g.ScreenlessPlay == 0) TheFinderView().PaintBeforePlay();
   DeriveGameEraSeason();
   for (auto* line : {&g.LineHitSound, &g.LineBallX, &g.LineBallY}) line->Clear();
   ClearRunnerTargets(g);

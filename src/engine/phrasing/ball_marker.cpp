@@ -12,7 +12,6 @@
 #include "league/files/setup.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
-#include "platform/state_reset.h"
 
 namespace halvar::engine {
 
@@ -23,14 +22,7 @@ namespace {
 namespace bl = records::batting_line;
 namespace be = records::batting_extras;
 
-MarkerPlacement& Placement() {
-  static MarkerPlacement placement;
-  return placement;
-}
-
-MarkerSpot Place(int phase, const std::string& tag) {
-  return Placement() ? Placement()(phase, tag) : PlaceBallMarker(phase, tag);
-}
+MarkerSpot Place(int phase, const std::string& tag) { return TheMarkerView().Place(phase, tag); }
 
 // The display's draws while the presenter builds its pop-up; empty otherwise.
 std::function<int(int)>& DisplayDraw() {
@@ -50,8 +42,6 @@ int PitcherCount(const GameState& g, records::batting_line::Integer field) {
 }
 
 }  // namespace
-
-void SetMarkerPlacement(MarkerPlacement placement) { Placement() = std::move(placement); }
 
 PopupChoices CurrentPopupChoices() {
   PopupChoices choices{};
@@ -201,9 +191,5 @@ void BuildShownBallMarker(const std::string& kind, bool& shown, const std::funct
   BuildBallMarkerLabel();
   shown = g.BallMarkerShown == 1;
 }
-
-namespace {
-const platform::StateResetRegistrar kStateReset{"marker placement", [] { Placement() = MarkerPlacement{}; }};
-}  // namespace
 
 }  // namespace halvar::engine

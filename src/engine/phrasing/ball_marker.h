@@ -15,16 +15,6 @@ using PopupChoices = std::array<std::uint8_t, 8>;
 // The choices as the game preferences keep them.
 PopupChoices CurrentPopupChoices();
 
-// Where the marker goes on the park picture; phase 1 the field spot of the
-// play, phase 2 the spot of base ClosePlayBase. A left or top of 0 or below
-// draws nothing.
-struct MarkerSpot {
-  int Left = 0;
-  int Top = 0;
-};
-using MarkerPlacement = std::function<MarkerSpot(int phase, const std::string& tag)>;
-// Replaces the placement (tests, another screen); an empty one restores PlaceBallMarker.
-void SetMarkerPlacement(MarkerPlacement placement);
 
 // The game screen's spots the placement reads, in screen units; the painter
 // fills them for the park, the screen sets the label's size after its caption.

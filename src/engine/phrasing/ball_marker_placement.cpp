@@ -142,6 +142,8 @@ MarkerGeometry& TheMarkerGeometry() {
 
 MarkerSpot PlaceBallMarker(int phase, const std::string& tag) { return phase == 2 ? BaseSpot() : FieldSpot(tag); }
 
+MarkerSpot MarkerView::Place(int phase, const std::string& tag) { return PlaceBallMarker(phase, tag); }
+
 namespace {
 const platform::StateResetRegistrar kStateReset{"marker geometry", [] { TheMarkerGeometry() = MarkerGeometry{}; }};
 }  // namespace

@@ -14,6 +14,14 @@ struct MarkerLook {
   std::int32_t FrameBorder = 0;
 };
 
+// Where the marker goes on the park picture; phase 1 the field spot of the
+// play, phase 2 the spot of base ClosePlayBase. A left or top of 0 or below
+// draws nothing.
+struct MarkerSpot {
+  int Left = 0;
+  int Top = 0;
+};
+
 struct MarkerView {
   virtual ~MarkerView() = default;
   // Pauses of the presenter (milliseconds); headless they are skipped.
@@ -27,6 +35,9 @@ struct MarkerView {
   virtual void ShowMilestoneBanner(const std::string& /*caption*/) {}
   // Gives the input focus back to the play list.
   virtual void FocusPlayList() {}
+  // Where the marker goes: PlaceBallMarker over the screen's spots (a test
+  // puts a fixed spot in its own view).
+  virtual MarkerSpot Place(int phase, const std::string& tag);
 };
 
 // The view in use; never null (the default does nothing).

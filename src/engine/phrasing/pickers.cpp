@@ -14,7 +14,6 @@
 #include "league/files/league_state.h"
 #include "league/files/position_ratings.h"
 #include "league/files/team_slots.h"
-#include "platform/state_reset.h"
 
 namespace halvar::engine {
 
@@ -22,7 +21,7 @@ namespace phrasing {
 
 namespace {
 CrowdNoise gSilentCrowd;
-CrowdNoise* gCrowd = nullptr;
+platform::Binding<CrowdNoise> gCrowd{gSilentCrowd};
 }  // namespace
 
 bool StartsWith(std::string_view text, std::string_view head) {
@@ -105,7 +104,7 @@ std::string PairText(int location) {
 
 void AdjustCrowd() {
   if (G().QuickPlayOn == 1) return;
-  (gCrowd ? *gCrowd : gSilentCrowd).AdjustCrowdLevel();
+  gCrowd.Get().AdjustCrowdLevel();
 }
 
 }  // namespace phrasing
@@ -129,7 +128,7 @@ std::string_view StoredPhraseView(int group) {
   return TrimmedPhrase(group, variant);
 }
 
-void SetCrowdNoise(CrowdNoise* sound) { gCrowd = sound; }
+platform::Binding<CrowdNoise>& CrowdNoiseBinding() { return phrasing::gCrowd; }
 
 void ResetPhrasePlayFlags() {
   ResetCommentaryForPlay();
@@ -362,9 +361,5 @@ void PhraseFieldsIt() {
                           : "picks it up");
   }
 }
-
-namespace {
-const platform::StateResetRegistrar kStateReset{"crowd noise", [] { phrasing::gCrowd = nullptr; }};
-}  // namespace
 
 }  // namespace halvar::engine

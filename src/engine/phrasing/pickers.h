@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/binding.h"
+
 namespace halvar::engine {
 
 // A variant of stored phrase group `group`, drawn with RandomSpread.
@@ -22,13 +24,13 @@ std::string_view StoredPhraseView(int group);
 std::string WithSubject(std::string_view subject, std::string_view phrase);
 
 // The sound module as the phrasing sees it: the crowd-level adjustment after a
-// catch or an out, unless the game is played unseen. The silent default does nothing.
+// catch or an out, unless the game is played unseen. The silent default does
+// nothing; a screen with sound puts the sound module's in force while it lives.
 struct CrowdNoise {
   virtual ~CrowdNoise() = default;
   virtual void AdjustCrowdLevel() {}
 };
-// nullptr restores the silent default.
-void SetCrowdNoise(CrowdNoise* sound);
+platform::Binding<CrowdNoise>& CrowdNoiseBinding();
 
 
 // --- not sharp today ---

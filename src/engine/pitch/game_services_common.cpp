@@ -17,7 +17,6 @@
 #include "platform/binding.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
-#include "platform/state_reset.h"
 
 namespace halvar::engine {
 namespace {
@@ -41,13 +40,10 @@ platform::Binding<HeadToHeadLink>& HeadToHeadLinkBinding() { return gLink; }
 HeadToHeadLink& TheHeadToHeadLink() { return gLink.Get(); }
 namespace {
 GameSaver gDefaultSaver;
-GameSaver* gSaver = &gDefaultSaver;
+platform::Binding<GameSaver> gSaver{gDefaultSaver};
 }  // namespace
-void SetGameSaver(GameSaver* saver) { gSaver = saver ? saver : &gDefaultSaver; }
-GameSaver& TheGameSaver() { return *gSaver; }
-void ResetGameServicesViews() {
-  gSaver = &gDefaultSaver;
-}
+platform::Binding<GameSaver>& GameSaverBinding() { return gSaver; }
+GameSaver& TheGameSaver() { return gSaver.Get(); }
 
 int AddPaddedPlayLine(const std::string& text) {
   GameState& g = TheGame();
@@ -94,8 +90,5 @@ void SendPlayUpdates() {
   link.SendGameUpdate();
 }
 
-namespace {
-const platform::StateResetRegistrar kStateReset{"game-service view and link", &ResetGameServicesViews};
-}  // namespace
 
 }  // namespace halvar::engine

@@ -29,10 +29,7 @@ engine::GameState& G() { return engine::TheGame(); }
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
 std::unique_ptr<SoundState> gState = std::make_unique<SoundState>();
-const platform::StateResetRegistrar kStateReset{"game sounds", [] {
-                                                  gState = std::make_unique<SoundState>();
-                                                  WatchCrowd(false);
-                                                }};
+const platform::StateResetRegistrar kStateReset{"game sounds", [] { gState = std::make_unique<SoundState>(); }};
 
 int Setting(records::At<std::uint8_t> f) { return league::League().setup.GameSetup.Get(f); }
 int Setting(records::At<std::int16_t> f) { return league::League().setup.GameSetup.Get(f); }
@@ -63,10 +60,10 @@ int SlotOf(const std::string& base) {
   return n >= 1 && n <= 5 ? n : 1;
 }
 
-struct CrowdHook : engine::CrowdNoise {
+struct AdjustingCrowd : engine::CrowdNoise {
   void AdjustCrowdLevel() override { sound::AdjustCrowdLevel(); }
 };
-CrowdHook gHook;
+AdjustingCrowd gHook;
 
 }  // namespace
 
@@ -418,6 +415,6 @@ void AdjustCrowdLevel() {
   if (code > 0) own = {code, level, text};
 }
 
-void WatchCrowd(bool on) { engine::SetCrowdNoise(on ? &gHook : nullptr); }
+engine::CrowdNoise& CrowdHook() { return gHook; }
 
 }  // namespace halvar::game::sound

@@ -11,6 +11,10 @@
 
 #include "game/crowd_sound.h"
 
+namespace halvar::engine {
+struct CrowdNoise;
+}  // namespace halvar::engine
+
 namespace halvar::game::sound {
 
 inline constexpr int kAmbiencePlayer = 0;
@@ -122,7 +126,8 @@ struct LineCrowd {
   double level = 0;
 };
 LineCrowd CrowdOfLine(int line);
-// Installs AdjustCrowdLevel as the phrasing's crowd hook (nullptr-safe pair).
-void WatchCrowd(bool on);
+// AdjustCrowdLevel as the phrasing's crowd noise, for a screen with sound to
+// put in force (engine::CrowdNoiseBinding()) while it lives.
+engine::CrowdNoise& CrowdHook();
 
 }  // namespace halvar::game::sound

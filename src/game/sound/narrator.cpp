@@ -18,11 +18,9 @@ namespace gs = records::game_setup;
 
 SpeechEngine gSilent;
 platform::Binding<SpeechEngine> gEngine{gSilent};
-Yield gYield = [](int) {};
 PendingLine gPending;
 
 const platform::StateResetRegistrar kStateReset{"narrator", [] {
-                                                  gYield = [](int) {};
                                                   gPending = PendingLine{};
                                                 }};
 
@@ -33,9 +31,7 @@ constexpr int kWaitStepMillis = 20;
 SpeechEngine& SilentSpeech() { return gSilent; }
 platform::Binding<SpeechEngine>& SpeechEngineBinding() { return gEngine; }
 SpeechEngine& Speech() { return gEngine.Get(); }
-void SetSpeechYield(Yield yield) { gYield = yield ? std::move(yield) : Yield([](int) {}); }
-
-void SpeechYield(int millis) { gYield(millis); }
+void SpeechYield(int millis) { Speech().LetEventsRun(millis); }
 
 int NarratorRate(int speed) { return static_cast<int>(std::nearbyint(1 - 0.1 * speed)); }
 
@@ -53,7 +49,7 @@ void SpeakText(std::string& text, SpeakFlags flags) {
   if (voices > 0) engine.SelectVoice(VoiceIndexWithin(setup.Get(gs::NarratorVoice), voices));
   engine.SetVolume(std::clamp<int>(setup.Get(gs::NarratorVolume), 0, 100));
   engine.SetRate(NarratorRate(std::clamp<int>(setup.Get(gs::NarratorSpeed), 0, 20)));
-  gYield(0);
+  SpeechYield(0);
   engine.Say(text, flags == SpeakFlags::PurgeThenSpeak);
   if (flags == SpeakFlags::Queue) return;
   // A spoken-and-waited text holds the game at most its limit, then stops.
@@ -62,7 +58,7 @@ void SpeakText(std::string& text, SpeakFlags flags) {
       engine.Stop();
       break;
     }
-    gYield(kWaitStepMillis);
+    engine.LetEventsRun(kWaitStepMillis);
   }
 }
 
@@ -75,7 +71,7 @@ void SpeakPendingLine() {
   if (p.PendingLineSpoken == 1) return;
   if (platform::Trim(p.PendingAnnouncementLine).size() <= 3) return;
   p.PendingLineSpoken = 1;
-  gYield(0);
+  SpeechYield(0);
   SpeakText(p.PendingAnnouncementLine, SpeakFlags::Wait);
 }
 

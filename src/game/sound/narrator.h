@@ -4,7 +4,6 @@
 // never waits; a missing engine, voice or text is silence, never a stop.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 #include "platform/binding.h"
@@ -28,6 +27,9 @@ class SpeechEngine {
   virtual void Say(const std::string& /*text*/, bool /*purgeFirst*/) {}
   virtual bool Speaking() { return false; }
   virtual void Stop() {}
+  // What a wait on the voice yields to: the window's events for `millis`
+  // ms; the silent engine returns at once.
+  virtual void LetEventsRun(int /*millis*/) {}
 };
 SpeechEngine& SilentSpeech();
 
@@ -35,10 +37,8 @@ SpeechEngine& SilentSpeech();
 // platform::ScopedBinding to its own while it lives.
 platform::Binding<SpeechEngine>& SpeechEngineBinding();
 SpeechEngine& Speech();
-// What a wait yields to: the event loop for `millis` ms (tests count it).
-using Yield = std::function<void(int millis)>;
-void SetSpeechYield(Yield yield);
-// Lets the window's events run for `millis` ms (at once in the headless default).
+// The engine in force lets the window's events run for `millis` ms (at once
+// in the headless default).
 void SpeechYield(int millis);
 
 // The engine rate of a narrator speed 0 (fast) to 20 (slow), halves to even.

@@ -9,7 +9,6 @@
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "platform/state_reset.h"
 #include "platform/zip.h"
 #include "records/address_book_record.h"
 #include "records/team_record.h"
@@ -24,17 +23,8 @@ using namespace posting_detail;
 
 namespace {
 
-struct MailerSeam {
-  GameMailer headless;
-  GameMailer* current = &headless;
-};
-
-MailerSeam& Mailer() {
-  static MailerSeam seam;
-  return seam;
-}
-
-const platform::StateResetRegistrar kStateReset{"game-over mailer", [] { Mailer().current = &Mailer().headless; }};
+GameMailer gHeadlessMailer;
+platform::Binding<GameMailer> gMailer{gHeadlessMailer};
 
 constexpr const char* kNoMail = "no mail is set up in this program (Utilities > League Mail Settings).";
 
@@ -123,8 +113,8 @@ void ResetGameOverMarks() {
   s.ExchangeFileWritten = 0;
 }
 
-void SetGameMailer(GameMailer* mailer) { Mailer().current = mailer ? mailer : &Mailer().headless; }
-GameMailer& TheGameMailer() { return *Mailer().current; }
+platform::Binding<GameMailer>& GameMailerBinding() { return gMailer; }
+GameMailer& TheGameMailer() { return gMailer.Get(); }
 
 void MarkGameDone() {
   engine::GameState& g = G();

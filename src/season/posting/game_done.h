@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/binding.h"
+
 namespace halvar::season {
 
 // What a mailing came to: sent, or what kept it from going, for a person.
@@ -23,8 +25,9 @@ class GameMailer {
   virtual MailOutcome SendStatisticianZip(const std::string& zipPath, const std::string& subject,
                                           const std::string& text);
 };
-// nullptr restores the default.
-void SetGameMailer(GameMailer* mailer);
+// Bound to the headless default; the desktop program puts its mailer in force
+// with a platform::ScopedBinding while it runs (a test its own).
+platform::Binding<GameMailer>& GameMailerBinding();
 GameMailer& TheGameMailer();
 
 // The finished game for the league statistician: the game's box file as a

@@ -263,6 +263,6 @@ SaveOutcome SaveGame(bool keepUndo) {
 
 std::uint64_t SavesMade() { return gSaves.savesMade; }
 
-void InstallGameSaver() { engine::SetGameSaver(&gInstalled); }
+engine::GameSaver& SeasonSaver() { return gInstalled; }
 
 }  // namespace halvar::season

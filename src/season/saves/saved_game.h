@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "formulas/random.h"
+#include "engine/core/game_services.h"
 #include "platform/seam.h"
 
 namespace halvar::season {
@@ -58,8 +59,9 @@ void SetLastSaveImage(const std::string& name, std::string image, std::string st
 // The saves made so far in this run (each call that saves or tries to).
 std::uint64_t SavesMade();
 
-// Puts `SaveGame` behind the engine's autosave for the rest of the run.
-void InstallGameSaver();
+// `SaveGame` as the engine's autosave sees it; whoever saves a game puts it
+// in force with a platform::ScopedBinding on engine::GameSaverBinding().
+engine::GameSaver& SeasonSaver();
 
 // The host path of a file of the league folder.
 std::filesystem::path LeagueFolderFile(std::string_view name);

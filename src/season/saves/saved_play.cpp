@@ -19,20 +19,18 @@ namespace halvar::season {
 
 namespace gs = records::game_setup;
 
-PersonStandIn::PersonStandIn() {
+PersonStandIn::PersonStandIn() : saverBound_(engine::GameSaverBinding(), SeasonSaver()) {
   auto& setup = league::League().setup.GameSetup;
   offenses_ = setup.Get(gs::ComputerManagesBothOffenses);
   defenses_ = setup.Get(gs::ComputerManagesBothDefenses);
   setup.Set(gs::ComputerManagesBothOffenses, std::uint8_t{1});
   setup.Set(gs::ComputerManagesBothDefenses, std::uint8_t{1});
-  InstallGameSaver();
 }
 
 PersonStandIn::~PersonStandIn() {
   auto& setup = league::League().setup.GameSetup;
   setup.Set(gs::ComputerManagesBothOffenses, offenses_);
   setup.Set(gs::ComputerManagesBothDefenses, defenses_);
-  engine::SetGameSaver(nullptr);
 }
 
 int PlaySaving(int stopAfter, const std::function<void()>& afterPlay, int maxPlays) {

@@ -6,6 +6,9 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/game_services.h"
+#include "platform/binding.h"
+
 namespace halvar::season {
 
 // Holds, while it lives, both "computer manages" preferences on (in memory
@@ -18,6 +21,7 @@ class PersonStandIn {
   PersonStandIn& operator=(const PersonStandIn&) = delete;
 
  private:
+  platform::ScopedBinding<engine::GameSaver> saverBound_;  // saved after each play while it stands
   std::uint8_t offenses_ = 0, defenses_ = 0;
 };
 

@@ -49,7 +49,8 @@ an::Piece PieceOf(const game::Rect& r, bool visible) {
 
 }  // namespace
 
-FieldAnimator::FieldAnimator(PaintedField* field) : field_(field), animation_(*this, recorder_) {}
+FieldAnimator::FieldAnimator(PaintedField* field, AnimatorScreen& screen)
+    : field_(field), screen_(screen), animation_(*this, recorder_) {}
 
 FieldAnimator::~FieldAnimator() {
   if (field_) field_->SetAnimationScene(nullptr);
@@ -214,7 +215,7 @@ void FieldAnimator::DrawFieldIcons() {
   LoadSettings();
   if (animation_.Settings().zooming) return;
   recorder_.StartPlay();
-  if (replayCleared_) replayCleared_();
+  screen_.ClearReplaySounds();
   play_ = {};
   cuesTaken_ = 0;
   animation_.Frame().batterReachedFirst = false;
@@ -330,13 +331,7 @@ void FieldAnimator::Wait(int millis) {
   loop.exec();
 }
 
-void FieldAnimator::PlaySound(int sound) {
-  if (soundPlayer_) soundPlayer_(sound);
-}
-
-void FieldAnimator::PlayFrameSounds(int frame) {
-  if (frameSounds_) frameSounds_(frame);
-}
+void FieldAnimator::PlayFrameSounds(int frame) { screen_.PlayReplayFrameSounds(frame); }
 
 an::ReplayOutcome FieldAnimator::PlayVideoReplay(bool tellWhenNone) {
   if (recorder_.Replaying()) return an::ReplayOutcome::AlreadyRunning;
@@ -348,7 +343,7 @@ an::ReplayOutcome FieldAnimator::PlayVideoReplay(bool tellWhenNone) {
   ++animating_;
   const an::SceneFrame before = Frame();
   const an::SceneFrame* shown = field_->AnimationScene();
-  if (hidePanels_) hidePanels_(true);
+  screen_.HideForReplay(true);
   Frame().parkWidth = field_->ParkRect().width() * 15;
   Frame().parkHeight = field_->ParkRect().height() * 15;
   field_->SetAnimationScene(&Frame());
@@ -359,7 +354,7 @@ an::ReplayOutcome FieldAnimator::PlayVideoReplay(bool tellWhenNone) {
         // Panels and the park come back however the replay ended.
         Frame() = before;
         field_->SetAnimationScene(shown);
-        if (hidePanels_) hidePanels_(false);
+        screen_.HideForReplay(false);
         field_->RefreshGameScreen();
       });
   --animating_;

@@ -18,9 +18,23 @@ namespace halvar::ui {
 
 class PaintedField;
 
+// What the animator asks of the screen it animates on; the defaults are a
+// screen with no panels to hide and no sounds to replay.
+class AnimatorScreen {
+ public:
+  virtual ~AnimatorScreen() = default;
+  // The screen's panels hidden while a replay runs (true), given back after.
+  virtual void HideForReplay(bool /*hidden*/) {}
+  // The sound core's replay tracks: cleared when a play's store starts
+  // afresh, and each frame's sounds played as the replay shows it.
+  virtual void ClearReplaySounds() {}
+  virtual void PlayReplayFrameSounds(int /*frame*/) {}
+};
+
 class FieldAnimator : public game::PlayAnimator, public game::animation::AnimationScene {
  public:
-  explicit FieldAnimator(PaintedField* field);
+  // The screen outlives the animator.
+  FieldAnimator(PaintedField* field, AnimatorScreen& screen);
   ~FieldAnimator() override;
   FieldAnimator(const FieldAnimator&) = delete;
   FieldAnimator& operator=(const FieldAnimator&) = delete;
@@ -41,7 +55,6 @@ class FieldAnimator : public game::PlayAnimator, public game::animation::Animati
   // --- the scene ---
   void Present() override;
   void Wait(int millis) override;
-  void PlaySound(int sound) override;
   void PlayFrameSounds(int frame) override;
 
   // The last play again; "Video Replay Not Available!" before any frame.
@@ -57,16 +70,6 @@ class FieldAnimator : public game::PlayAnimator, public game::animation::Animati
   // and a test looks mid-flight, or the frames are saved, through a
   // platform::ScopedSeam on it.
   platform::Seam<void(int)>& FrameSeam() { return frameSeam_; }
-  // Played again by the replay with its frames (a sound's code).
-  void SetSoundPlayer(std::function<void(int)> player) { soundPlayer_ = std::move(player); }
-  // The sound core's replay tracks: `cleared` when a play's store starts
-  // afresh, `play(frame)` as the replay shows each frame.
-  void SetReplaySounds(std::function<void()> cleared, std::function<void(int)> play) {
-    replayCleared_ = std::move(cleared);
-    frameSounds_ = std::move(play);
-  }
-  // Hides the screen's panels while a replay runs and gives them back.
-  void SetReplayPanels(std::function<void(bool)> hide) { hidePanels_ = std::move(hide); }
   const game::animation::PlaySnapshot& Snapshot() const { return play_; }
   game::animation::OnFieldAnimation& Animation() { return animation_; }
   const game::animation::OnFieldAnimation& Animation() const { return animation_; }
@@ -78,15 +81,12 @@ class FieldAnimator : public game::PlayAnimator, public game::animation::Animati
   void StyleIcons(bool beforePitch);
 
   PaintedField* field_;
+  AnimatorScreen& screen_;
   game::animation::ReplayRecorder recorder_;
   game::animation::OnFieldAnimation animation_;
   game::animation::PlaySnapshot play_;
   game::animation::SceneFrame unstyled_;  // the play's icons before their style step
   platform::Seam<void(int)> frameSeam_{[](int) {}};
-  std::function<void(int)> soundPlayer_;
-  std::function<void()> replayCleared_;
-  std::function<void(int)> frameSounds_;
-  std::function<void(bool)> hidePanels_;
   int animating_ = 0;
   int shownFrames_ = 0;
   bool laidOut_ = false;

@@ -25,6 +25,7 @@
 #include <cmath>
 
 #include "engine/core/game_state.h"
+#include "engine/phrasing/pickers.h"
 #include "engine/pitch/game_services_highlights.h"
 #include "engine/scoring/scoring.h"
 #include "game/dialogs/common.h"
@@ -163,8 +164,46 @@ const ReportItem kReports[] = {{"Box Score", game::InGameReport::BoxScore},
 
 }  // namespace
 
+class GameScreenWindow::Hooks : public PresenterScreen, public AnimatorScreen, public PregameScreen {
+ public:
+  explicit Hooks(GameScreenWindow& window) : w_(window) {}
+  // --- the presenter's ---
+  void HoldInput(bool held) override { w_.HoldInput(held); }
+  bool AskBaseCoachWindow() override {
+    w_.managerDialogs_->AskBaseCoach();
+    return true;
+  }
+  bool LinkAsksBaseCoach() override { return w_.link_->AskBaseCoach(); }
+  void LinkLineShown(int line) override { w_.link_->LineShown(line); }
+  bool OfferSpectatorPause(bool open) override { return w_.OfferSpectatorPause(open); }
+  // --- the animator's: each line's sounds are kept with the replay frame
+  // they start with, and the replay plays each frame's again ---
+  void HideForReplay(bool hidden) override { w_.ReplayPanels(hidden); }
+  void ClearReplaySounds() override {
+    if (w_.players_) game::sound::ClearReplaySounds();
+  }
+  void PlayReplayFrameSounds(int frame) override {
+    if (w_.players_) game::sound::PlayReplayFrameSounds(*w_.players_, frame);
+  }
+  // --- the pre-game frame's ---
+  game::GameSounds& PregameSounds() override {
+    return w_.introWritten_ && w_.players_ ? *w_.players_ : game::SilentSounds();
+  }
+  void OpenWeather() override { w_.OpenWeather(); }
+  void ReturnFocus() override { w_.ReturnFocus(); }
+  void PlayBallDone() override {
+    w_.session_.HidePregame();
+    w_.Refresh();
+  }
+
+ private:
+  GameScreenWindow& w_;
+};
+
 GameScreenWindow::GameScreenWindow(QWidget* parent, std::function<void()> openChat)
-    : QDialog(parent), chatOpener_(openChat ? std::move(openChat) : std::function<void()>(&QApplication::beep)) {
+    : QDialog(parent),
+      hooks_(std::make_unique<Hooks>(*this)),
+      chatOpener_(openChat ? std::move(openChat) : std::function<void()>(&QApplication::beep)) {
   setWindowTitle("Halvar! PC Baseball ");
   BuildMenus();
   BuildControls();
@@ -173,32 +212,22 @@ GameScreenWindow::GameScreenWindow(QWidget* parent, std::function<void()> openCh
   timer_->setInterval(0);
   connect(timer_, &QTimer::timeout, this, [this] { TimerTick(); });
   rows_ = new PlayRowsPanel(this);
-  presenter_ = std::make_unique<ScreenPresenter>(rows_, pbp_, field_, [this](bool held) { HoldInput(held); });
-  animator_ = std::make_unique<FieldAnimator>(field_);
+  animator_ = std::make_unique<FieldAnimator>(field_, *hooks_);
+  presenter_ = std::make_unique<ScreenPresenter>(rows_, pbp_, field_, *hooks_);
+  animatorBound_.emplace(presenter_->AnimatorBinding(), *animator_);
   display_ = std::make_unique<ScreenDisplayEnd>(this);
   displayBound_.emplace(engine::GameDisplayViewBinding(), *display_);
   ticker_ = std::make_unique<TickerLabel>(field_);
-  animator_->SetReplayPanels([this](bool hidden) { ReplayPanels(hidden); });
-  presenter_->SetAnimator(animator_.get());
   replay_ = new QPushButton("V", this);
   replay_->setToolTip(" Video Chalkboard Replay ");
   replay_->setEnabled(false);
   connect(replay_, &QPushButton::clicked, this, [this] { VideoReplay(); });
   managerDialogs_ = std::make_unique<ManagerOpeners>(this);
-  presenter_->SetCoachWindow([this] { managerDialogs_->AskBaseCoach(); });
-  presenter_->SetLinkCoach([this] { return link_->AskBaseCoach(); });
-  presenter_->SetLinkLine([this](int line) { link_->LineShown(line); });
-  presenter_->SetSpectatorPause([this](bool open) { return OfferSpectatorPause(open); });
   resize(1280, 800);
   if (RealSoundWanted()) {
     players_ = std::make_unique<MediaPlayers>(this);
     voice_ = std::make_unique<Voice>(this);
-    screenSounds_ = std::make_unique<ScreenSounds>(*players_);
-    // Each line's sounds are kept with the replay frame they start with, and
-    // the replay plays each frame's again.
-    screenSounds_->SetFrameSource([this] { return animator_->FrameCount(); });
-    animator_->SetReplaySounds([] { game::sound::ClearReplaySounds(); },
-                               [this](int frame) { game::sound::PlayReplayFrameSounds(*players_, frame); });
+    screenSounds_ = std::make_unique<ScreenSounds>(*players_, *animator_);
     ambienceTimer_ = new QTimer(this);
     ambienceTimer_->setInterval(100);
     connect(ambienceTimer_, &QTimer::timeout, this, [this] {
@@ -217,19 +246,18 @@ GameScreenWindow::~GameScreenWindow() {
   displayBound_.reset();
   if (players_) {
     voiceBound_.reset();
-    game::sound::SetSpeechYield(nullptr);
-    game::sound::WatchCrowd(false);
-    session_.SetSounds(nullptr);
+    crowdBound_.reset();
+    sessionSoundsBound_.reset();
+    presenterSoundsBound_.reset();
   }
 }
 
 void GameScreenWindow::StartSounds() {
   if (!players_) return;
-  presenter_->SetSounds(screenSounds_.get());
+  presenterSoundsBound_.emplace(presenter_->SoundsBinding(), *screenSounds_);
   voiceBound_.emplace(game::sound::SpeechEngineBinding(), *voice_);
-  game::sound::SetSpeechYield(YieldEvents);
-  game::sound::WatchCrowd(true);
-  session_.SetSounds(players_.get());
+  crowdBound_.emplace(engine::CrowdNoiseBinding(), game::sound::CrowdHook());
+  sessionSoundsBound_.emplace(session_.SoundsBinding(), *players_);
   KeepAmbience();
   if (!plateTimer_->isActive()) plateTimer_->start();
 }
@@ -562,13 +590,7 @@ void GameScreenWindow::BuildControls() {
   replayList_ = new ReplayTextList(this);
   replayList_->hide();
   replayList_->focusAfterHide = [this] { ReturnFocus(); };
-  pregame_ = new PregameFrame(this);
-  pregame_->SetWeatherCommand([this] { OpenWeather(); });
-  pregame_->SetFocusTarget([this] { ReturnFocus(); });
-  pregame_->SetPlayBallDone([this] {
-    session_.HidePregame();
-    Refresh();
-  });
+  pregame_ = new PregameFrame(this, *hooks_);
   pbp_ = new QListWidget(this);
   pbp_->setFocusPolicy(Qt::NoFocus);
   pbp_->setStyleSheet("background: white; color: black;");
@@ -773,7 +795,7 @@ bool GameScreenWindow::event(QEvent* e) {
 }
 
 bool GameScreenWindow::ShowPreferences() {
-  PreferencesWindow window(this, PreferencesRole::Play, [this](const PreferencesChoice& choice) {
+  const PlayHandler onPlay = [this](const PreferencesChoice& choice) {
     // Once the game has started Play! keeps what was chosen, not the managers.
     if (session_.SetUpDone()) {
       const season::SaveSettingsResult saved = season::StoreConfirmedPreferences(
@@ -787,8 +809,8 @@ bool GameScreenWindow::ShowPreferences() {
     choices.gameEra = choice.gameEra;
     choices.controls = &choice.controls;
     return session_.ConfirmPreferences(choices);
-  });
-  window.SetScreenMeasure([this] { return MeasuredScreenWidths(*field_); });
+  };
+  PreferencesWindow window(this, PreferencesRole::Play, onPlay, [this] { return MeasuredScreenWidths(*field_); });
   session_.IgnoreNextActivate();
   // Filled from the stored preferences and the game's managers, as Setup's opening does.
   window.setWindowModality(Qt::ApplicationModal);
@@ -838,7 +860,6 @@ void GameScreenWindow::Activate() {
 void GameScreenWindow::WriteIntroductionWhenDue() {
   if (introWritten_ || !session_.PregameShown() || !session_.CallAwaited() || !session_.AtFirstPitch()) return;
   introWritten_ = true;
-  pregame_->SetSounds(players_.get());
   PlacePregameFrame();
   pregame_->WriteIntroduction();
 }

@@ -15,6 +15,7 @@
 #include "game/game_link.h"
 #include "game/game_session.h"
 #include "game/ingame_reports.h"
+#include "game/play_show.h"
 #include "game/player_popup.h"
 #include "game/sound/narrator.h"
 #include "platform/binding.h"
@@ -29,6 +30,7 @@ class QPushButton;
 class QTimer;
 
 namespace halvar::engine {
+struct CrowdNoise;
 struct GameDisplayView;
 }  // namespace halvar::engine
 
@@ -163,6 +165,10 @@ class GameScreenWindow : public QDialog {
   void reject() override;
 
  private:
+  // The window's side of its presenter, animator and pre-game frame; made
+  // first and gone last.
+  class Hooks;
+  std::unique_ptr<Hooks> hooks_;
   void BuildMenus();
   void BuildControls();
   void LayOut();
@@ -245,6 +251,7 @@ class GameScreenWindow : public QDialog {
   std::unique_ptr<TickerLabel> ticker_;               // the one-line ticker under the scoreboard
   TickerPanel* tickerPanel_ = nullptr;                // Reports > Ticker
   std::unique_ptr<ScreenPresenter> presenter_;
+  std::optional<platform::ScopedBinding<game::PlayAnimator>> animatorBound_;  // the park's, over the still one
   QPushButton* replay_ = nullptr;
   std::unique_ptr<ManagerOpeners> managerDialogs_;
   bool closeAfterPlay_ = false;
@@ -256,6 +263,10 @@ class GameScreenWindow : public QDialog {
   std::unique_ptr<Voice> voice_;
   std::optional<platform::ScopedBinding<game::sound::SpeechEngine>> voiceBound_;  // from the sounds' start
   std::unique_ptr<ScreenSounds> screenSounds_;
+  // The presenter's and the session's sounds from the sounds' start.
+  std::optional<platform::ScopedBinding<game::PlaySounds>> presenterSoundsBound_;
+  std::optional<platform::ScopedBinding<game::GameSounds>> sessionSoundsBound_;
+  std::optional<platform::ScopedBinding<engine::CrowdNoise>> crowdBound_;
   QTimer* ambienceTimer_ = nullptr;
   QTimer* plateTimer_ = nullptr;
   std::unique_ptr<SecondScreenWindow> secondScreen_;

@@ -46,8 +46,9 @@ QString Css(std::int32_t rgb) {
 
 }  // namespace
 
-FieldMarkerView::FieldMarkerView(QWidget* field, std::function<void(int)> wait, std::function<void()> focus)
-    : field_(field), wait_(std::move(wait)), focus_(std::move(focus)) {
+FieldMarkerView::FieldMarkerView(QWidget* field, std::function<void(int)> wait, std::function<void()> focus,
+                                 std::function<QRect()> keepClear)
+    : field_(field), wait_(std::move(wait)), focus_(std::move(focus)), keepClear_(std::move(keepClear)) {
   label_ = new MarkerLabel(field_);
   label_->setTextFormat(Qt::PlainText);
   label_->setAlignment(Qt::AlignCenter);
@@ -97,10 +98,7 @@ void FieldMarkerView::Draw(const Marker& m) {
   label_->setToolTip(QString::fromStdString(platform::Cp1252ToUtf8(" " + game::PlayDescription() + " ")));
   const int fx = std::clamp(static_cast<int>(std::lround(x)), 0, std::max(0, field_->width() - w));
   int fy = std::clamp(static_cast<int>(std::lround(y)), 0, std::max(0, field_->height() - h));
-  if (keepClear_) {
-    const QRect clear = keepClear_();
-    if (clear.intersects(QRect(fx, fy, w, h))) fy = clear.bottom() + 2;
-  }
+  if (const QRect clear = keepClear_(); clear.intersects(QRect(fx, fy, w, h))) fy = clear.bottom() + 2;
   label_->setGeometry(fx, fy, w, h);
   label_->show();
   label_->raise();

@@ -21,17 +21,17 @@ namespace halvar::ui {
 
 class FieldMarkerView : public engine::MarkerView {
  public:
-  // `wait` pauses with the events let through; `focus` gives the play list the input focus.
-  FieldMarkerView(QWidget* field, std::function<void(int)> wait, std::function<void()> focus);
+  // `wait` pauses with the events let through; `focus` gives the play list
+  // the input focus; `keepClear` is what the marker must not cover (the line
+  // score on the park): a marker placed over it goes just below it.
+  FieldMarkerView(QWidget* field, std::function<void(int)> wait, std::function<void()> focus,
+                  std::function<QRect()> keepClear);
 
   void Pause(int milliseconds) override;
   void SizeLabel(const std::string& caption) override;
   void ShowBallMarker(const std::string& caption, int left, int top, const engine::MarkerLook& look) override;
   void FocusPlayList() override;
 
-  // What the marker must not cover (the line score on the park): a marker
-  // placed over it goes just below it.
-  void SetKeepClear(std::function<QRect()> area) { keepClear_ = std::move(area); }
   // While a play is walked markers are drawn as built; otherwise kept.
   void SetWalking(bool walking) { walking_ = walking; }
   // Hidden at the start of a play's walk (a marker kept for it stays).

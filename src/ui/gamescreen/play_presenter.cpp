@@ -203,9 +203,8 @@ void PlayRowsPanel::Place() {
 
 // --- the presenter ---
 
-ScreenPresenter::ScreenPresenter(PlayRowsPanel* rows, QListWidget* list, PaintedField* field,
-                                 std::function<void(bool)> busy)
-    : panel_(rows), list_(list), field_(field), busy_(std::move(busy)) {
+ScreenPresenter::ScreenPresenter(PlayRowsPanel* rows, QListWidget* list, PaintedField* field, PresenterScreen& screen)
+    : panel_(rows), list_(list), field_(field), screen_(screen) {
   banner_ = new QLabel(field_);
   banner_->setTextFormat(Qt::PlainText);
   banner_->hide();
@@ -214,10 +213,11 @@ ScreenPresenter::ScreenPresenter(PlayRowsPanel* rows, QListWidget* list, Painted
   milestone_ = FieldLabel(field_, "", "background: rgb(0,0,128); color: rgb(255,215,0); font-weight: bold; "
                                       "font-size: 16pt; border: 2px solid rgb(255,215,0);");
   marker_ = std::make_unique<FieldMarkerView>(
-      field_, [this](int ms) { Wait(ms); }, [this] {
+      field_, [this](int ms) { Wait(ms); },
+      [this] {
         if (list_) list_->setFocus();
-      });
-  marker_->SetKeepClear([this] { return field_->ScoreboardRect(); });
+      },
+      [this] { return field_->ScoreboardRect(); });
 }
 
 ScreenPresenter::~ScreenPresenter() { Uninstall(); }
@@ -252,7 +252,7 @@ void ScreenPresenter::Pause() {
   game::PauseSettings s;
   s.zooming = game::Zooming();
   s.chalkboard = Setup(gs::ShowChalkboard) == 1;
-  s.animationPaced = animator_->LineAnimated();
+  s.animationPaced = animator_.Get().LineAnimated();
   s.fullScreen = Setup(gs::DiamondDisplay) == 1;
   s.hideStatsDuringVideo = Setup(gs::HideStatsDuringVideo) == 1;
   s.narrateFullPlayByPlay = Setup(gs::NarratorFullPlayByPlay) == 1;
@@ -283,7 +283,7 @@ void ScreenPresenter::ListLine(int line) {
 }
 
 void ScreenPresenter::PrepareScreen() {
-  busy_(true);
+  screen_.HoldInput(true);
   for (QLabel* label : {banner_, ejected_, injured_, milestone_}) label->hide();
   marker_->Hide();
   marker_->SetWalking(true);
@@ -305,8 +305,8 @@ void ScreenPresenter::PrepareScreen() {
   const bool speed = Setup(gs::ShowPitchSpeed) == 1, type = Setup(gs::ShowPitchType) == 1;
   pitchCaption_ = game::PitchIconCaption(speed, type, play.PitchSpeed, play.PitchType, pitchCaption_);
   panel_->SetPitchIcon(Q(pitchCaption_), Q(" " + pitchSequence_ + " "), false);
-  if (Setup(gs::SoundEffectsOn) == 1) sounds_->StopAll();
-  if (Setup(gs::ShowChalkboard) == 1) animator_->DrawFieldIcons();
+  if (Setup(gs::SoundEffectsOn) == 1) sounds_.Get().StopAll();
+  if (Setup(gs::ShowChalkboard) == 1) animator_.Get().DrawFieldIcons();
 }
 
 // The rows in the preferences' font and colours, or the batting club's.
@@ -371,9 +371,9 @@ void ScreenPresenter::BlinkAway(QLabel* icon) {
 // Half a second in which the spectator of a watched game may press Pause;
 // the press is taken once the play has ended.
 void ScreenPresenter::SpectatorMoment() {
-  if (!spectatorPause_ || !spectatorPause_(true)) return;
+  if (!screen_.OfferSpectatorPause(true)) return;
   for (int k = 0; k < kSpectatorWaits; ++k) Wait(kSpectatorWaitMillis);
-  spectatorPause_(false);
+  screen_.OfferSpectatorPause(false);
 }
 
 // The milestone the play earned, over the park. The text is worked out on
@@ -408,14 +408,14 @@ void ScreenPresenter::ShowOneLine(int line, bool substitution) {
   const std::string trimmed = platform::Trim(game::PlayLineText(line));
   const bool unseen = game::PlayedUnseen();
   if (Setup(gs::UseNarrator) == 1 && Setup(gs::NarratorFullPlayByPlay) == 1 && !unseen)
-    sounds_->Speak(trimmed);
+    sounds_.Get().Speak(trimmed);
   if (Setup(gs::ShowChalkboard) == 1 && !substitution) {
     const game::LineCue walked = game::LineCueOf(line, game::PlayLineCue(line));
     game::LineCue cue{walked.cue, 0, walked.blackBall, 0};
-    if (const unsigned runs = game::SingleLineAnimations(cue)) animator_->Animate(runs, line);
+    if (const unsigned runs = game::SingleLineAnimations(cue)) animator_.Get().Animate(runs, line);
   }
   if (!substitution && !league::Session().InternetGame)
-    sounds_->PlayLine(line, game::GameEndCrowdCode(game::EndSituationNow()));
+    sounds_.Get().PlayLine(line, game::GameEndCrowdCode(game::EndSituationNow()));
   if (!game::PlayedUnseen()) Pause();
   if (peer_.Get().Connected()) {
     peer_.Get().SendLine(line);
@@ -433,7 +433,7 @@ void ScreenPresenter::ShowPlayLine(int line) {
   ++showing_;
   ShowOneLine(line, false);
   --showing_;
-  if (linkLine_) linkLine_(line);
+  screen_.LinkLineShown(line);
 }
 
 void ScreenPresenter::ShowSubstitutionLine(int line) {
@@ -488,7 +488,7 @@ void ScreenPresenter::Walk(bool settleAfter) {
   // The cues as the walk shows them; the game's stay as the play wrote them.
   const std::vector<int> cued = game::WalkedCues(count);
   std::vector<game::LineCue> cues(Z(count + 1));
-  for (int k = 1; k <= count; ++k) cues[Z(k)] = game::LineCueOf(k, animator_->ShownCue(k, cued[Z(k)]));
+  for (int k = 1; k <= count; ++k) cues[Z(k)] = game::LineCueOf(k, animator_.Get().ShownCue(k, cued[Z(k)]));
   // The pitch icon stands beside the line of the delivery while it is in the rows.
   const int pitchLine = engine::PitchSpeedLine();
   const bool pitchIcon = Setup(gs::ShowPitchSpeed) == 1 || Setup(gs::ShowPitchType) == 1;
@@ -502,11 +502,11 @@ void ScreenPresenter::Walk(bool settleAfter) {
     if (!shortForm) ListLine(n);
     const bool pitchInRows = pitchIcon && pitchLine >= 1 && pitchLine <= n && pitchLine > n - rows;
     panel_->SetPitchIcon(Q(pitchCaption_), Q(" " + pitchSequence_ + " "), pitchInRows);
-    if (Setup(gs::SoundEffectsOn) == 1) sounds_->PlayLine(n, n == shown ? crowd : 0);
+    if (Setup(gs::SoundEffectsOn) == 1) sounds_.Get().PlayLine(n, n == shown ? crowd : 0);
     if (chalkboard && !shortForm) {
       // The pitch's animation may have taken the cues of its play away.
-      if (n > 1) cues[Z(n)].cue = animator_->ShownCue(n, cues[Z(n)].cue);
-      if (const unsigned runs = game::WalkAnimations(cues, n)) animator_->Animate(runs, n);
+      if (n > 1) cues[Z(n)].cue = animator_.Get().ShownCue(n, cues[Z(n)].cue);
+      if (const unsigned runs = game::WalkAnimations(cues, n)) animator_.Get().Animate(runs, n);
     }
     if (!shortForm) {
       RaiseBanner(game::FieldingBanner(n));
@@ -514,7 +514,7 @@ void ScreenPresenter::Walk(bool settleAfter) {
     }
     if (!narrated) Pause();
     const std::string text = platform::Trim(texts[Z(n)]);
-    if (text != ".." && narrated && !game::PlayedUnseen()) sounds_->Speak(text);
+    if (text != ".." && narrated && !game::PlayedUnseen()) sounds_.Get().Speak(text);
   }
   if (peer_.Get().Connected()) {
     peer_.Get().SendPlay();
@@ -549,10 +549,10 @@ void ScreenPresenter::Exits() {
   for (int pass = 0; pass < game::kScufflePasses; ++pass) {
     std::vector<std::array<double, 2>> moves;
     for (std::size_t k = 0; k < who.size(); ++k) moves.push_back(game::ScuffleMove(height, draw01));
-    animator_->Scuffle(who, moves);
+    animator_.Get().Scuffle(who, moves);
     Wait(100);
   }
-  for (const int code : game::ExitOrder(flags)) animator_->AnimatePlayerExit(code);
+  for (const int code : game::ExitOrder(flags)) animator_.Get().AnimatePlayerExit(code);
 }
 
 void ScreenPresenter::Finish() {
@@ -584,11 +584,11 @@ void ScreenPresenter::Finish() {
   for (QLabel* icon : {banner_, ejected_, injured_}) BlinkAway(icon);
   if (Setup(gs::ShowChalkboard) == 1) Wait(500);
   ShowMilestone();
-  animator_->PlayShown();
+  animator_.Get().PlayShown();
   // A plate appearance that ended starts the next one's pitch letters afresh.
   if (!game::PlateAppearanceGoesOn(word)) pitchSequence_.clear();
   marker_->SetWalking(false);
-  busy_(false);
+  screen_.HoldInput(false);
 }
 
 // The pop-up through the engine's marker, drawn from the display's source.
@@ -618,7 +618,7 @@ void ScreenPresenter::AskBaseCoach() {
   auto& f = engine::Finder();
   auto& coach = engine::BaseCoach();
   ++questionsAsked_;
-  if (linkCoach_ && linkCoach_()) return;
+  if (screen_.LinkAsksBaseCoach()) return;
   if (game::LinkedGame() && peer_.Get().Connected() && coach.BaseCoachSide != game::LocalSide()) {
     peer_.Get().SendBaseCoachQuestion();
     std::string answer;
@@ -637,8 +637,7 @@ void ScreenPresenter::AskBaseCoach() {
   for (int k = 0; questionOpen_ && k < 6000; ++k) Wait(50);
   f.RunnerSent = "N";
   questionOpen_ = true;
-  if (coachWindow_ && WindowsAnswer()) {
-    coachWindow_();
+  if (WindowsAnswer() && screen_.AskBaseCoachWindow()) {
     coach.BaseCoachShowing = 0;
     questionOpen_ = false;
     return;

@@ -70,10 +70,30 @@ class PlayRowsPanel : public QFrame {
 void SetPlayWaitScale(double scale);
 double PlayWaitScale();
 
+// What the presenter asks of the screen it shows plays on. The defaults are
+// a screen with no base coach window, no head-to-head link and no
+// spectator's pause.
+class PresenterScreen {
+ public:
+  virtual ~PresenterScreen() = default;
+  // true holds off the screen's input, false gives it back.
+  virtual void HoldInput(bool held) = 0;
+  // The base coach's window asked, while the program's windows answer its
+  // questions; false when the screen has none (the installed dialogs ask).
+  virtual bool AskBaseCoachWindow() { return false; }
+  // A head-to-head link's own question: true when the link asked it.
+  virtual bool LinkAsksBaseCoach() { return false; }
+  // The head-to-head link told of each single line shown.
+  virtual void LinkLineShown(int /*line*/) {}
+  // The spectator's pause: `open` gives the pause button back for a moment
+  // after a play and says whether it is offered; false takes it away.
+  virtual bool OfferSpectatorPause(bool /*open*/) { return false; }
+};
+
 class ScreenPresenter : public engine::PlayPresenter, public engine::ChanceView {
  public:
-  // `busy(true)` holds off the screen's input, `busy(false)` gives it back.
-  ScreenPresenter(PlayRowsPanel* rows, QListWidget* list, PaintedField* field, std::function<void(bool)> busy);
+  // The screen outlives the presenter.
+  ScreenPresenter(PlayRowsPanel* rows, QListWidget* list, PaintedField* field, PresenterScreen& screen);
   ~ScreenPresenter() override;
   ScreenPresenter(const ScreenPresenter&) = delete;
   ScreenPresenter& operator=(const ScreenPresenter&) = delete;
@@ -101,22 +121,14 @@ class ScreenPresenter : public engine::PlayPresenter, public engine::ChanceView 
   // was never shown are passed over.
   void ShowAnnouncements(int from = 0);
 
-  void SetAnimator(game::PlayAnimator* animator) { animator_ = animator ? animator : &silentAnimator_; }
-  void SetSounds(game::PlaySounds* sounds) { sounds_ = sounds ? sounds : &silentSounds_; }
+  // Still and silent: the screen puts its park's animator in force (a test
+  // its own over it), and its sounds once they start.
+  platform::Binding<game::PlayAnimator>& AnimatorBinding() { return animator_; }
+  platform::Binding<game::PlaySounds>& SoundsBinding() { return sounds_; }
   // The head-to-head opponent the presenter waits on: none by default (no
   // link sends it anything yet); a test puts one that never answers in force
   // with a platform::ScopedBinding to see the waits give up.
   platform::Binding<game::PlayPeer>& PeerBinding() { return peer_; }
-  // The base coach's window, asked while the program's windows answer its
-  // questions (otherwise the question goes through the installed dialogs).
-  void SetCoachWindow(std::function<void()> ask) { coachWindow_ = std::move(ask); }
-  // A head-to-head link's own question: true when the link asked it.
-  void SetLinkCoach(std::function<bool()> ask) { linkCoach_ = std::move(ask); }
-  // A head-to-head link told of each single line shown.
-  void SetLinkLine(std::function<void(int)> shown) { linkLine_ = std::move(shown); }
-  // The spectator's pause: `offer(true)` gives the pause button back for a
-  // moment after a play and says whether it is offered; `offer(false)` takes it away.
-  void SetSpectatorPause(std::function<bool(bool)> offer) { spectatorPause_ = std::move(offer); }
 
   // What tests look at.
   const game::PlayRows& Rows() const { return rows_; }
@@ -159,7 +171,7 @@ class ScreenPresenter : public engine::PlayPresenter, public engine::ChanceView 
   PlayRowsPanel* panel_;
   QListWidget* list_;
   PaintedField* field_;
-  std::function<void(bool)> busy_;
+  PresenterScreen& screen_;
   QLabel* banner_ = nullptr;
   QLabel* ejected_ = nullptr;
   QLabel* injured_ = nullptr;
@@ -168,17 +180,13 @@ class ScreenPresenter : public engine::PlayPresenter, public engine::ChanceView 
   game::KeptPlay kept_;
   bool markerShown_ = false;  // the play's marker was built
   game::PlayRows rows_;
-  game::PlayAnimator silentAnimator_;
+  game::PlayAnimator stillAnimator_;
   game::PlaySounds silentSounds_;
   game::PlayPeer noPeer_;
-  game::PlayAnimator* animator_ = &silentAnimator_;
-  game::PlaySounds* sounds_ = &silentSounds_;
+  platform::Binding<game::PlayAnimator> animator_{stillAnimator_};
+  platform::Binding<game::PlaySounds> sounds_{silentSounds_};
   platform::Binding<game::PlayPeer> peer_{noPeer_};
-  std::function<void()> coachWindow_;
-  std::function<bool()> linkCoach_;
-  std::function<void(int)> linkLine_;
   platform::Seam<void()> waitSeam_{[] {}};
-  std::function<bool(bool)> spectatorPause_;
   // The play whose lines were walked: how many, and the last one's text, so
   // that a later play's lines are never taken for this one's.
   int shownThrough_ = 0;

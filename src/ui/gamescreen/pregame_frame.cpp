@@ -23,8 +23,12 @@ namespace {
 constexpr int kWeatherPictureSize = 72;
 }  // namespace
 
-PregameFrame::PregameFrame(QWidget* parent)
-    : QFrame(parent), text_(new QPlainTextEdit(this)), weather_(new QLabel(this)), playBall_(new QPushButton("Play Ball!", this)) {
+PregameFrame::PregameFrame(QWidget* parent, PregameScreen& screen)
+    : QFrame(parent),
+      text_(new QPlainTextEdit(this)),
+      weather_(new QLabel(this)),
+      playBall_(new QPushButton("Play Ball!", this)),
+      screen_(screen) {
   setObjectName("PregameFrame");
   setFrameShape(QFrame::Box);
   setAutoFillBackground(true);
@@ -53,7 +57,7 @@ PregameFrame::PregameFrame(QWidget* parent)
 bool PregameFrame::eventFilter(QObject* watched, QEvent* e) {
   if (watched == weather_ && e->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-    if (openWeather_) openWeather_();
+    screen_.OpenWeather();
     return true;
   }
   return QFrame::eventFilter(watched, e);
@@ -74,26 +78,26 @@ void PregameFrame::ShowIntroduction(const std::string& text) {
 
 void PregameFrame::PlayBall() {
   season::PlayBall(*this);
-  if (done_) done_();
+  screen_.PlayBallDone();
 }
 
 void PregameFrame::PlayUmpireCall(const std::string& file, int volume) {
-  if (!sounds_) return;
-  sounds_->SetVolume(game::sound::kUmpirePlayer, volume);
-  sounds_->Play(game::sound::kUmpirePlayer, file);
+  game::GameSounds& sounds = screen_.PregameSounds();
+  sounds.SetVolume(game::sound::kUmpirePlayer, volume);
+  sounds.Play(game::sound::kUmpirePlayer, file);
 }
 
-bool PregameFrame::UmpireCallPlaying() { return sounds_ && sounds_->Playing(game::sound::kUmpirePlayer); }
+bool PregameFrame::UmpireCallPlaying() { return screen_.PregameSounds().Playing(game::sound::kUmpirePlayer); }
 
 void PregameFrame::YieldToEvents() { QApplication::processEvents(QEventLoop::AllEvents, 50); }
 
 void PregameFrame::StopAnthem() {
-  if (!sounds_ || game::sound::Announced().PregameCeremonyOn != 1) return;
-  sounds_->Play(game::sound::Sounds().CrowdPlayer, "");
+  if (game::sound::Announced().PregameCeremonyOn != 1) return;
+  screen_.PregameSounds().Play(game::sound::Sounds().CrowdPlayer, "");
 }
 
 void PregameFrame::FocusPlayCallList() {
-  if (focus_) focus_();
+  screen_.ReturnFocus();
 }
 
 }  // namespace halvar::ui

@@ -22,17 +22,25 @@ class GameSounds;
 
 namespace halvar::ui {
 
+// What the frame asks of the game screen it stands on.
+class PregameScreen {
+ public:
+  virtual ~PregameScreen() = default;
+  // The screen's players: silent ones before the introduction is written,
+  // and with no sound.
+  virtual game::GameSounds& PregameSounds() = 0;
+  // A click on the weather picture: the weather report.
+  virtual void OpenWeather() = 0;
+  // Where the keyboard goes after "Play Ball!".
+  virtual void ReturnFocus() = 0;
+  // After "Play Ball!" has run.
+  virtual void PlayBallDone() = 0;
+};
+
 class PregameFrame : public QFrame, public season::PregameIntroView, public season::GameStartView {
  public:
-  explicit PregameFrame(QWidget* parent);
-
-  // The screen's players (nullptr: no sound), the weather command, and
-  // where the keyboard goes after "Play Ball!".
-  void SetSounds(game::GameSounds* sounds) { sounds_ = sounds; }
-  void SetWeatherCommand(std::function<void()> open) { openWeather_ = std::move(open); }
-  void SetFocusTarget(std::function<void()> focus) { focus_ = std::move(focus); }
-  // After "Play Ball!" has run.
-  void SetPlayBallDone(std::function<void()> done) { done_ = std::move(done); }
+  // The screen is the frame's parent and outlives it.
+  PregameFrame(QWidget* parent, PregameScreen& screen);
 
   // The introduction built and shown (`season::WritePregameIntro`).
   void WriteIntroduction();
@@ -61,10 +69,7 @@ class PregameFrame : public QFrame, public season::PregameIntroView, public seas
   QPlainTextEdit* text_;
   QLabel* weather_;
   QPushButton* playBall_;
-  game::GameSounds* sounds_ = nullptr;
-  std::function<void()> openWeather_;
-  std::function<void()> focus_;
-  std::function<void()> done_;
+  PregameScreen& screen_;
 };
 
 }  // namespace halvar::ui

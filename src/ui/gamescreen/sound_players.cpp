@@ -19,6 +19,7 @@
 #include "league/files/league_state.h"
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
+#include "ui/gamescreen/field_animator.h"
 
 namespace halvar::ui {
 namespace {
@@ -199,6 +200,8 @@ void Voice::Next() {
 
 bool Voice::Speaking() { return speech_ && (speech_->state() == QTextToSpeech::Speaking || !queue_.empty()); }
 
+void Voice::LetEventsRun(int millis) { YieldEvents(millis); }
+
 void Voice::Stop() {
   queue_.clear();
   if (speech_) speech_->stop();
@@ -207,7 +210,7 @@ void Voice::Stop() {
 void ScreenSounds::StopAll() { game::sound::StopAllSounds(players_); }
 
 void ScreenSounds::PlayLine(int line, int crowdCode) {
-  if (frame_) game::sound::Sounds().ReplayFrame = frame_();
+  game::sound::Sounds().ReplayFrame = animator_.FrameCount();
   game::sound::PlaySoundEffects(players_, line, line, crowdCode);
 }
 

@@ -22,6 +22,8 @@ class QObject;
 
 namespace halvar::ui {
 
+class FieldAnimator;
+
 class MediaPlayers : public game::GameSounds {
  public:
   explicit MediaPlayers(QObject* parent);
@@ -56,6 +58,7 @@ class Voice : public game::sound::SpeechEngine {
   void Say(const std::string& text, bool purgeFirst) override;
   bool Speaking() override;
   void Stop() override;
+  void LetEventsRun(int millis) override;
 
  private:
   void Start();
@@ -80,16 +83,16 @@ void YieldEvents(int millis);
 // What the presenter hands on: each shown line's sounds and the spoken lines.
 class ScreenSounds : public game::PlaySounds {
  public:
-  explicit ScreenSounds(game::GameSounds& players) : players_(players) {}
-  // The replay frame a line's sounds start with (the recorder's last frame).
-  void SetFrameSource(std::function<int()> frame) { frame_ = std::move(frame); }
+  // Each line's sounds are kept with the replay frame they start with (the
+  // animator's last frame), so the replay plays each frame's again.
+  ScreenSounds(game::GameSounds& players, const FieldAnimator& animator) : players_(players), animator_(animator) {}
   void StopAll() override;
   void PlayLine(int line, int crowdCode) override;
   void Speak(const std::string& text) override;
 
  private:
   game::GameSounds& players_;
-  std::function<int()> frame_;
+  const FieldAnimator& animator_;
   int shown_ = 0;
 };
 

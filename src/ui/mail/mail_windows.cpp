@@ -104,8 +104,6 @@ lm::LeagueMailer& DesktopMailer() {
   return mailer;
 }
 
-void InstallDesktopMailer() { lm::InstallLeagueMailer(&DesktopMailer()); }
-
 // --- settings -----------------------------------------------------------------
 
 MailSettingsWindow::MailSettingsWindow(QWidget* parent) : QDialog(parent) {

@@ -25,10 +25,9 @@ std::optional<std::string> LeagueMailPassword(QWidget* parent);
 // Keeps `password` in the secret store; false when there is none.
 bool StorePassword(const std::string& password);
 
-// The desktop's mailer with that password source, installed for the report
-// and game-over windows.
+// The desktop's mailer with that password source, for the report and
+// game-over windows (the program holds a mail::LeagueMailInForce on it).
 halvar::mail::LeagueMailer& DesktopMailer();
-void InstallDesktopMailer();
 
 class MailSettingsWindow : public QDialog {
  public:

@@ -167,8 +167,6 @@ void WindowReportPresenter::ShowReportWindow() {
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), dialogs_(this), reportWindow_(new ReportWindow(this)), presenter_(reportWindow_) {
   setWindowTitle("Halvar! PC Baseball");
-  platform::SetDialogs(&dialogs_);
-  SetVoiceSource(NarratorVoiceNames);
   // The developer tools' scheduler test opens the scheduler window over this one.
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
@@ -223,9 +221,9 @@ MainWindow::MainWindow(QWidget* parent)
   RepaintOpeningPage();
 }
 
-MainWindow::~MainWindow() {
-  platform::SetDialogs(nullptr);
-}
+MainWindow::~MainWindow() = default;
+
+std::vector<std::string> MainWindow::ScreenVoices::Names() { return NarratorVoiceNames(); }
 
 void MainWindow::BuildButtonBar() {
   for (const QString caption : {"Play", "Exhibition", "Rosters", "Standings", "Team Reports", "Leaders", "Database",

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "opening/page_layout.h"
@@ -12,6 +13,7 @@
 #include "ui/platform/qt_dialogs.h"
 #include "reports/dispatcher.h"
 #include "ui/setup/opening_page.h"
+#include "ui/setup/preferences_window.h"
 
 namespace halvar::opening {
 struct NewsTables;
@@ -121,6 +123,13 @@ class MainWindow : public QMainWindow, public OpeningPage {
   bool OpeningLabelPressed(QObject* watched);
 
   QtDialogs dialogs_;
+  // The narrator's voices of the game screen's engine for the preferences.
+  struct ScreenVoices : VoiceList {
+    std::vector<std::string> Names() override;
+  } voices_;
+  platform::ScopedBinding<VoiceList> voicesBound_{VoiceListBinding(), voices_};
+  // The window's dialogs answer before anything can ask, while it lives.
+  platform::ScopedBinding<platform::Dialogs> dialogsBound_{platform::DialogsBinding(), dialogs_};
   ReportWindow* reportWindow_;
   WindowReportPresenter presenter_;
   platform::ScopedBinding<reports::ReportPresenter> presenterBound_{reports::ReportPresenterBinding(), presenter_};

@@ -79,7 +79,7 @@ QtSockets& DesktopSockets() {
 }
 
 // The menu's link and the windows over it, owned by the main window.
-class InternetCommands : public QObject {
+class InternetCommands : public QObject, public LinkWatch {
  public:
   InternetCommands(QMainWindow& window, QMenu& menu) : QObject(&window), window_(window), link_(DesktopSockets()) {
     host_ = menu.addAction("Host Game Session", [this] {
@@ -147,13 +147,6 @@ class InternetCommands : public QObject {
     menu.addAction("League Address Book", [this] {
       AddressBookWindow book(&window_);
       book.exec();
-    });
-    // The client's game takes the session over at once; it is followed once
-    // the arrival that brought the acceptance is read.
-    link_.SetOnCallAccepted([this] {
-      if (clientGame_) return;
-      clientGame_ = std::make_unique<LinkedClientGame>(link_, false);
-      QTimer::singleShot(0, this, [this] { FollowTheGame(); });
     });
     // The other computer hears that this program ended, rather than just losing the line.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { link_.LeaveProgram(2000); });
@@ -239,8 +232,17 @@ class InternetCommands : public QObject {
     window_.statusBar()->setVisible(*state != '\0');
   }
 
+  // The client's game takes the session over at once; it is followed once
+  // the arrival that brought the acceptance is read.
+  void CallAccepted() override {
+    if (clientGame_) return;
+    clientGame_ = std::make_unique<LinkedClientGame>(link_, false);
+    QTimer::singleShot(0, this, [this] { FollowTheGame(); });
+  }
+
   QMainWindow& window_;
   NetLink link_;
+  const platform::ScopedBinding<LinkWatch> watching_{link_.WatchBinding(), *this};
   QAction* host_ = nullptr;
   QAction* join_ = nullptr;
   QAction* findAddress_ = nullptr;

@@ -64,7 +64,7 @@ namespace {
 namespace np = halvar::netplay;
 
 // The event loop run in slices, woken early by what the socket reports.
-class QtPump : public np::EventPump {
+class QtPump : public np::EventPump, public LinkWatch {
  public:
   QtPump() { clock_.start(); }
   np::Milliseconds Now() override { return clock_.elapsed(); }
@@ -80,6 +80,7 @@ class QtPump : public np::EventPump {
     woken_ = true;
     if (loop_) loop_->quit();
   }
+  void Activity() override { Wake(); }
 
  private:
   QElapsedTimer clock_;
@@ -140,7 +141,7 @@ struct ClientLink : np::SocketEvents {
 // and the game's play-by-play so far. It paints the client's copy of the
 // game, and shows each play with the game screen's own presenter,
 // animation and sounds, from the copy and the display's own random source.
-class ClientGameView : public QWidget, public np::ClientScreen {
+class ClientGameView : public QWidget, public np::ClientScreen, public PresenterScreen, public AnimatorScreen {
  public:
   explicit ClientGameView(const std::filesystem::path& scratch) : drawnParks_(scratch / "Ballparks") {
     setWindowTitle("Halvar - Internet Game");
@@ -182,14 +183,14 @@ class ClientGameView : public QWidget, public np::ClientScreen {
     pbp_->setFocusPolicy(Qt::NoFocus);
     pbp_->setStyleSheet("background: white; color: black;");
     // The presenter keeps no list of its own here: the list is the game's lines as they came.
-    presenter_ = std::make_unique<ScreenPresenter>(rows_, nullptr, field_, [this](bool held) { Hold(held); });
-    animator_ = std::make_unique<FieldAnimator>(field_);
-    presenter_->SetAnimator(animator_.get());
+    animator_ = std::make_unique<FieldAnimator>(field_, *this);
+    presenter_ = std::make_unique<ScreenPresenter>(rows_, nullptr, field_, *this);
+    animatorBound_.emplace(presenter_->AnimatorBinding(), *animator_);
     if (RealSoundWanted()) {
       players_ = std::make_unique<MediaPlayers>(this);
       voice_ = std::make_unique<Voice>(this);
-      sounds_ = std::make_unique<ScreenSounds>(*players_);
-      presenter_->SetSounds(sounds_.get());
+      sounds_ = std::make_unique<ScreenSounds>(*players_, *animator_);
+      soundsBound_.emplace(presenter_->SoundsBinding(), *sounds_);
       voiceBound_.emplace(game::sound::SpeechEngineBinding(), *voice_);
     }
   }
@@ -391,7 +392,7 @@ class ClientGameView : public QWidget, public np::ClientScreen {
   }
   // The presenter walks plays only for somebody watching.
   bool Shown() const { return paced_ && isVisible(); }
-  void Hold(bool held) {
+  void HoldInput(bool held) override {
     held_ = held;
     callPanel_->setEnabled(!held);
   }
@@ -429,12 +430,14 @@ class ClientGameView : public QWidget, public np::ClientScreen {
   PlayRowsPanel* rows_ = nullptr;
   game::PlayRows playRows_;
   QListWidget* pbp_ = nullptr;
-  std::unique_ptr<ScreenPresenter> presenter_;
   std::unique_ptr<FieldAnimator> animator_;
+  std::unique_ptr<ScreenPresenter> presenter_;
+  std::optional<platform::ScopedBinding<game::PlayAnimator>> animatorBound_;  // the park's, over the still one
   std::unique_ptr<MediaPlayers> players_;
   std::unique_ptr<Voice> voice_;
   std::optional<platform::ScopedBinding<game::sound::SpeechEngine>> voiceBound_;  // the narrator's voice while the view lives
   std::unique_ptr<ScreenSounds> sounds_;
+  std::optional<platform::ScopedBinding<game::PlaySounds>> soundsBound_;  // the presenter's sounds while the view lives
   const std::vector<std::string>* log_ = nullptr;
   bool paced_ = false;
   bool unattended_ = false;
@@ -682,7 +685,7 @@ std::string PlayLinkedHostGame(NetLink& link, int visitor, int home, int clientS
   if (!session || session->Ended() || session->State() != np::HostState::Connected)
     return "No accepted call: accept a caller before setting up the game.";
   QtPump pump;
-  link.SetActivity([&pump] { pump.Wake(); });
+  const platform::ScopedBinding<LinkWatch> woken{link.WatchBinding(), pump};
   std::string problem;
   {
     np::HostGame host(*session, pump);
@@ -695,7 +698,6 @@ std::string PlayLinkedHostGame(NetLink& link, int visitor, int home, int clientS
     const np::Milliseconds until = pump.Now() + 5000;
     while (problem.empty() && !session->Ended() && pump.Now() < until) pump.RunEvents(20);
   }
-  link.SetActivity({});
   return problem;
 }
 
@@ -705,10 +707,10 @@ struct LinkedClientGame::Parts {
     view.SetLog(&game.PlayByPlay());
     view.SetCaller([this](const std::string& call) { game.Call(call); });
     view.SetPaced(!automatic);
-    link.SetActivity([this] { pump.Wake(); });
   }
   NetLink& link;
   QtPump pump;
+  platform::ScopedBinding<LinkWatch> woken{link.WatchBinding(), pump};
   ClientGameView view{ClientScratch()};
   np::ClientGame game;
   ClientChanges changes{game};
@@ -716,7 +718,7 @@ struct LinkedClientGame::Parts {
 
 LinkedClientGame::LinkedClientGame(NetLink& link, bool automatic) : parts_(std::make_unique<Parts>(link, automatic)) {}
 
-LinkedClientGame::~LinkedClientGame() { parts_->link.SetActivity({}); }
+LinkedClientGame::~LinkedClientGame() = default;
 
 std::string LinkedClientGame::Follow() {
   parts_->view.show();

@@ -163,31 +163,31 @@ void NetLink::Tick() {
 void NetLink::ConnectionRequested() {
   if (host_) host_->ConnectionRequested(Now());
   SetStatus("A caller is through; waiting for its name..");
-  if (activity_) activity_();
+  watch_.Get().Activity();
 }
 
 void NetLink::Connected() {
   if (client_) client_->Connected(Now());
   SetStatus("Connected; waiting for the host..");
-  if (activity_) activity_();
+  watch_.Get().Activity();
 }
 
 void NetLink::BytesArrived(std::string_view bytes) {
   if (host_) host_->BytesArrived(bytes, Now());
   if (client_) client_->BytesArrived(bytes, Now());
-  if (activity_) activity_();
+  watch_.Get().Activity();
 }
 
 void NetLink::SendCompleted() {
   sendCompleted_ = true;
   if (host_) host_->SendCompleted();
-  if (activity_) activity_();
+  watch_.Get().Activity();
 }
 
 void NetLink::Closed(const std::string& why) {
   if (host_ && !host_->Ended()) host_->Disconnect(why);
   if (client_ && !client_->Ended()) client_->Disconnect(why);
-  if (activity_) activity_();
+  watch_.Get().Activity();
 }
 
 void NetLink::CallerNamed(const std::string& name) {
@@ -214,7 +214,7 @@ void NetLink::LinkEnded(const std::string& why) {
 
 void NetLink::CallAccepted() {
   SetStatus("Call Accepted!");
-  if (onCallAccepted_) onCallAccepted_();
+  watch_.Get().CallAccepted();
 }
 
 // --- the host's window -------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "netplay/client_session.h"
 #include "netplay/host_session.h"
 #include "netplay/socket.h"
+#include "platform/binding.h"
 
 class QLabel;
 class QLineEdit;
@@ -27,6 +28,18 @@ namespace halvar::ui::netplay {
 namespace np = halvar::netplay;
 
 class ChatWindow;
+
+// What the link tells whoever waits on it; nobody by default. Whoever waits
+// holds a platform::ScopedBinding on the link's WatchBinding() meanwhile.
+class LinkWatch {
+ public:
+  virtual ~LinkWatch() = default;
+  // After every socket event, so a game waiting on the link wakes.
+  virtual void Activity() {}
+  // The moment the host accepts this client's call, before any more of the
+  // host's messages are read, so the game can take the session over.
+  virtual void CallAccepted() {}
+};
 
 // The one link this program has: the host's or the client's session over
 // its socket, ticked so every wait runs out on time.
@@ -62,11 +75,7 @@ class NetLink : public np::SocketEvents, public np::HostEvents, public np::Clien
   void AddListener(QObject* owner, std::function<void()> listener);
   // The state line of the link for a person.
   const std::string& Status() const { return status_; }
-  // Called after every socket event, so a game waiting on the link wakes.
-  void SetActivity(std::function<void()> activity) { activity_ = std::move(activity); }
-  // Called the moment the host accepts this client's call, before any more
-  // of the host's messages are read, so the game can take the session over.
-  void SetOnCallAccepted(std::function<void()> accepted) { onCallAccepted_ = std::move(accepted); }
+  platform::Binding<LinkWatch>& WatchBinding() { return watch_; }
 
  private:
   np::Milliseconds Now() const { return clock_.elapsed(); }
@@ -99,7 +108,8 @@ class NetLink : public np::SocketEvents, public np::HostEvents, public np::Clien
   std::string status_;
   std::vector<std::pair<int, std::function<void()>>> listeners_;
   int nextListener_ = 0;
-  std::function<void()> activity_, onCallAccepted_;
+  LinkWatch nobody_;
+  platform::Binding<LinkWatch> watch_{nobody_};
   bool sendCompleted_ = false;
 };
 

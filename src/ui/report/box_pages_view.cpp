@@ -121,11 +121,11 @@ class BoxPageCanvas : public QWidget {
   }
   void mousePressEvent(QMouseEvent* e) override {
     if (e->button() == Qt::RightButton) {
-      if (owner_->onClose) owner_->onClose();
+      owner_->close_();
       return;
     }
     const reports::BoxCell* c = CellAt(e->pos());
-    if (c && c->play > 0 && owner_->onPlay) owner_->onPlay(owner_->View().filmName, c->play);
+    if (c && c->play > 0) owner_->OpenPlay(c->play);
   }
   bool event(QEvent* e) override {
     if (e->type() == QEvent::ToolTip) {
@@ -145,7 +145,8 @@ class BoxPageCanvas : public QWidget {
   const reports::BoxPage* page_ = nullptr;
 };
 
-BoxPagesView::BoxPagesView(QWidget* parent) : QWidget(parent) {
+BoxPagesView::BoxPagesView(QWidget* parent, PlayOpener openPlay, std::function<void()> close)
+    : QWidget(parent), openPlay_(std::move(openPlay)), close_(std::move(close)) {
   setObjectName("BoxPages");
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

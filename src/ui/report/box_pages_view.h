@@ -26,13 +26,18 @@ class BoxPageCanvas;
 
 class BoxPagesView : public QWidget {
  public:
-  explicit BoxPagesView(QWidget* parent = nullptr);
+  // A click on a play: the film's name and the play's number.
+  using PlayOpener = std::function<void(const std::string& film, int play)>;
+  // `openPlay` takes a click on a play, `close` a right click on the page.
+  BoxPagesView(QWidget* parent, PlayOpener openPlay, std::function<void()> close);
 
   void SetView(reports::BoxView view);
   const reports::BoxView& View() const { return view_; }
   // Page 1 to 9 as its button would; the chosen page again does nothing.
   void ClickPage(int number);
   void ShowPage(int number);
+  // A click on play `play`: the opener gets it with the view's film.
+  void OpenPlay(int play) { openPlay_(view_.filmName, play); }
   int Page() const { return page_; }
   QString PageCaption() const;
   // 0 small, 1 medium, 2 large: the pages are laid out again.
@@ -41,18 +46,17 @@ class BoxPagesView : public QWidget {
   QPushButton* Button(int number) const { return buttons_[static_cast<std::size_t>(number)]; }
   QLineEdit* FilmSearch() const { return search_; }
   QTableWidget* LineScore() const { return grid_; }
-  // A click on a play: the film's name and the play's number.
-  std::function<void(const std::string& film, int play)> onPlay;
-  // A right click on the page.
-  std::function<void()> onClose;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
 
  private:
+  friend class BoxPageCanvas;  // its right click closes the view
   void BuildHeader();
   void Relayout();
 
+  const PlayOpener openPlay_;
+  const std::function<void()> close_;
   reports::BoxView view_;
   reports::BoxPage shown_;
   int page_ = 1;

@@ -206,12 +206,13 @@ void ReportWindow::LoadReport() {
   if (!view.ok)
     view = reports::BoxViewOfLoadedGame(lines, league::Game().GameInProgress, reports::CurrentBoxGameContext());
   if (!box_) {
-    box_ = new BoxPagesView(this);
+    box_ = new BoxPagesView(
+        this,
+        [this](const std::string& film, int play) {
+          if (!film.empty()) OpenBoxFilm(this, film, play);
+        },
+        [this] { accept(); });
     static_cast<QVBoxLayout*>(QDialog::layout())->addWidget(box_, 1);
-    box_->onClose = [this] { accept(); };
-    box_->onPlay = [this](const std::string& film, int play) {
-      if (!film.empty()) OpenBoxFilm(this, film, play);
-    };
   }
   ShowBoxPages(true);
   box_->SetView(std::move(view));

@@ -61,7 +61,8 @@
 namespace halvar::ui {
 namespace {
 
-VoiceSource gVoiceSource;
+VoiceList gNoVoices;
+platform::Binding<VoiceList> gVoices{gNoVoices};
 
 using season::GamePreference;
 using season::PreferenceControl;
@@ -134,14 +135,10 @@ QPixmap ParkPictureFile(int park, int configuration, int kind) {
 
 }  // namespace
 
-PreferencesWindow::PreferencesWindow(QWidget* parent, PreferencesRole role, PlayHandler onPlay)
-    : QDialog(parent), role_(role), onPlay_(std::move(onPlay)) {
+PreferencesWindow::PreferencesWindow(QWidget* parent, PreferencesRole role, PlayHandler onPlay, ScreenMeasure measure)
+    : QDialog(parent), role_(role), onPlay_(std::move(onPlay)), measureScreen_(std::move(measure)) {
   setWindowTitle("Game Preferences");
   setObjectName("BBGAMESETUP");
-  chooseColour_ = [this](QColor start) {
-    const QColor c = QColorDialog::getColor(start, this);
-    return c.isValid() ? c : start;  // a cancel keeps the colour there was
-  };
   const auto rows = season::GamePreferences();
   controls_.assign(rows.size(), nullptr);
   items_.assign(rows.size(), nullptr);
@@ -188,6 +185,11 @@ PreferencesWindow::PreferencesWindow(QWidget* parent, PreferencesRole role, Play
 }
 
 PreferencesWindow::~PreferencesWindow() = default;
+
+QColor PreferencesWindow::AskColour(QColor start) {
+  const QColor c = QColorDialog::getColor(start, this);
+  return c.isValid() ? c : start;
+}
 
 // --- building ---------------------------------------------------------------
 
@@ -398,7 +400,7 @@ QWidget* PreferencesWindow::BuildColourRow(std::size_t i, QFormLayout* form) {
   h->addStretch(1);
   const std::string field(row.field);
   connect(button, &QPushButton::clicked, this,
-          [this, field, i] { ChooseColour(field, chooseColour_(FromStored(ControlState(i)))); });
+          [this, field, i] { ChooseColour(field, AskColour(FromStored(ControlState(i)))); });
   swatches_[i] = swatch;
   form->addRow(line);
   if (row.field == "ScoreboardBackColor") {
@@ -603,7 +605,7 @@ void PreferencesWindow::BuildParkTab(QWidget* page) {
   });
 }
 
-void SetVoiceSource(VoiceSource source) { gVoiceSource = std::move(source); }
+platform::Binding<VoiceList>& VoiceListBinding() { return gVoices; }
 
 // --- the controls' states -----------------------------------------------------
 
@@ -693,7 +695,7 @@ void PreferencesWindow::Activate() {
   folderLabel_->setText(" Game Folder: " + ToQt(league::ProgramFolderPath()) + " ");
 
   // The voices as the engine lists them; a stored voice past them is the first.
-  const std::vector<std::string> voices = gVoiceSource ? gVoiceSource() : std::vector<std::string>{};
+  const std::vector<std::string> voices = gVoices.Get().Names();
   if (auto* voiceList = static_cast<QComboBox*>(Control("NarratorVoice"))) {
     const QSignalBlocker hold(voiceList);
     voiceList->clear();
@@ -882,7 +884,7 @@ void PreferencesWindow::ChangePhraseFile(const QString& name) {
 }
 
 void PreferencesWindow::DefaultScreenLocations() {
-  season::DefaultScreenLocations(measureScreen_ ? measureScreen_() : season::kOpeningScreenWidths);
+  season::DefaultScreenLocations(measureScreen_());
 }
 
 void PreferencesWindow::DefaultAll() {

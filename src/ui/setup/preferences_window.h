@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "league/files/manager_kind.h"
+#include "platform/binding.h"
 #include "season/setup/preferences.h"
 #include "season/setup/screen_locations.h"
 
@@ -49,15 +50,24 @@ struct PreferencesChoice {
 // main button stores, sets the managers and closes.
 using PlayHandler = std::function<bool(const PreferencesChoice&)>;
 
-// The narrator's voices for the "Voice" list, in the engine's order; the
-// program sets it at start (without it the list is empty).
-using VoiceSource = std::function<std::vector<std::string>()>;
-void SetVoiceSource(VoiceSource source);
+// The narrator's voices for the "Voice" list, in the engine's order. None by
+// default; the main window puts the program's in force while it lives.
+class VoiceList {
+ public:
+  virtual ~VoiceList() = default;
+  virtual std::vector<std::string> Names() { return {}; }
+};
+platform::Binding<VoiceList>& VoiceListBinding();
+
+// The game screen's widths "Default Screen Locations" works from.
+using ScreenMeasure = std::function<season::ScreenWidths()>;
+// The game screen's opening widths, for a window opened without the screen.
+inline season::ScreenWidths OpeningScreenWidths() { return season::kOpeningScreenWidths; }
 
 class PreferencesWindow : public QDialog {
  public:
   explicit PreferencesWindow(QWidget* parent = nullptr, PreferencesRole role = PreferencesRole::Ok,
-                             PlayHandler onPlay = {});
+                             PlayHandler onPlay = {}, ScreenMeasure measure = OpeningScreenWidths);
   ~PreferencesWindow() override;
 
   // Each showing: fill the controls from the stored preferences, then save.
@@ -66,10 +76,9 @@ class PreferencesWindow : public QDialog {
   void Confirm();
   // "Default All Game Preferences".
   void DefaultAll();
-  // "Default Screen Locations", from the game screen's widths as `measure`
-  // gives them (the game screen's opening widths without one).
+  // "Default Screen Locations", from the game screen's widths as the
+  // window's measure gives them.
   void DefaultScreenLocations();
-  void SetScreenMeasure(std::function<season::ScreenWidths()> measure) { measureScreen_ = std::move(measure); }
   // A colour button's choice, as the colour dialog would give it.
   void ChooseColour(std::string_view field, QColor colour);
   // "Change play-by-play file to ...?" for a file of the list.
@@ -95,9 +104,6 @@ class PreferencesWindow : public QDialog {
   QGroupBox* ParkImageFrame() const { return parkFrame_; }
   QGroupBox* ParkEffectFrame() const { return parkEffect_; }
   QLabel* ParkPicture(int kind) const { return parkImage_[static_cast<std::size_t>(kind)]; }
-
-  // The colour chooser; tests put their own in place of the dialog.
-  void SetColourChooser(std::function<QColor(QColor)> chooser) { chooseColour_ = std::move(chooser); }
 
  private:
   void BuildTab(season::PreferenceTab tab, QWidget* page);
@@ -127,8 +133,9 @@ class PreferencesWindow : public QDialog {
   PreferencesChoice choice_;
   bool filling_ = false;
   bool holdOpeningRefresh_ = false;
-  std::function<QColor(QColor)> chooseColour_;
-  std::function<season::ScreenWidths()> measureScreen_;
+  // The colour dialog from `start`; a cancel keeps the colour there was.
+  QColor AskColour(QColor start);
+  ScreenMeasure measureScreen_;
 
   QTabWidget* tabs_ = nullptr;
   QPushButton* mainButton_ = nullptr;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -161,10 +162,10 @@ TEST_F(PlaysAroundPitchTest, DeveloperResultWordReplacesTheCodeOnScreenOnly) {
 
 TEST_F(PlaysAroundPitchTest, DeveloperWordThatIsNoCodeIsReportedAndLeavesTheCode) {
   halvar::testing::TestDialogs dialogs;
-  platform::SetDialogs(&dialogs);
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound{std::in_place, platform::DialogsBinding(), dialogs};
   ForcedText().Text = "  triple ";
   EXPECT_EQ(Resolve(GroundBall, Join(Script{}.Draws(), QuietEnd())), GroundBall);
-  platform::SetDialogs(nullptr);
+  dialogsBound.reset();
   EXPECT_EQ(dialogs.messages.size(), 1u);
   EXPECT_TRUE(dialogs.Mentions("\"TRIPLE\""));
 }

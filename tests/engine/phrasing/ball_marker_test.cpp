@@ -28,6 +28,11 @@ struct KeptMarkers : MarkerView {
     lastLook = look;
   }
   void Pause(int ms) override { paused += ms; }
+  // A fixed spot on the picture, or the screen's placement.
+  MarkerSpot Place(int phase, const std::string& tag) override {
+    return fixedSpot ? MarkerSpot{100, 50} : MarkerView::Place(phase, tag);
+  }
+  bool fixedSpot = true;
   std::vector<std::string> drawn;
   MarkerLook lastLook;
   int paused = 0;
@@ -39,7 +44,6 @@ class BallMarker : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
     viewBound_.emplace(MarkerViewBinding(), view_);
-    SetMarkerPlacement([](int, const std::string&) { return MarkerSpot{100, 50}; });
     GameState& g = TheGame();
     g.BattingSide = 1;
     g.FieldingSide = 2;
@@ -54,10 +58,7 @@ class BallMarker : public halvar::testing::FreshStateTest {
     pitcher.PitchingAllowed(6).Set(bl::Strikeouts, 4);
     pitcher.PitchingAllowed(6).Set(bl::Walks, 2);
   }
-  void TearDown() override {
-    viewBound_.reset();
-    SetMarkerPlacement(nullptr);
-  }
+  void TearDown() override { viewBound_.reset(); }
   KeptMarkers view_;
   std::optional<platform::ScopedBinding<MarkerView>> viewBound_;
 };
@@ -170,7 +171,7 @@ TEST_F(BallMarker, DrawnOncePerPlayWithColoursAndThreeOutPause) {
   EXPECT_EQ(view_.lastLook.FrameBackground, 0x445566);
   EXPECT_EQ(view_.paused, 750);
   // With no spot on the picture nothing is drawn, but the play counts as marked.
-  SetMarkerPlacement(nullptr);
+  view_.fixedSpot = false;
   g.BallMarkerShown = 0;
   g.Outs = 0;
   BuildBallMarkerLabel(kAllOn);

@@ -71,9 +71,6 @@ class PhrasePickerTest : public halvar::testing::FreshStateTest {
     Finder().BatterName = "Batter";
     Finder().PitcherName = "Pitcher";
   }
-  void TearDown() override {
-    SetCrowdNoise(nullptr);
-  }
 
   static records::PlayerRecord& Player(int side, int p) { return league::TeamLoader().GamePlayers[side][p]; }
   static void Name(int side, int p, const std::string& first, const std::string& last) {

@@ -188,9 +188,9 @@ TEST_F(PhrasePickerTest, OutCountLines) {
     int adjusted = 0;
   } sound;
   const int& crowd = sound.adjusted;
+  const platform::ScopedBinding<CrowdNoise> counted{CrowdNoiseBinding(), sound};
   for (const Case& c : cases) {
     SetUp();
-    SetCrowdNoise(&sound);
     league::League().phrases.PlayByPlayPhrases.Set(303, 1, "first out");
     TheGame().Outs = c.outs;
     TheGame().ResultCode = PopOut;
@@ -202,7 +202,6 @@ TEST_F(PhrasePickerTest, OutCountLines) {
   }
   EXPECT_EQ(crowd, 4);
   SetUp();
-  SetCrowdNoise(&sound);
   TheGame().QuickPlayOn = 1;
   TheGame().Outs = 1;
   PhraseOutCount();

@@ -2,6 +2,8 @@
 // designated hitter kept in, the spectator pause and the bullpen passes.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/core/after_play_view.h"
 #include "engine/core/finder_state.h"
 #include "engine/manager/pitching/pitching_state.h"
@@ -163,7 +165,7 @@ TEST_F(HalfInningTest, SpectatorPauseAsksAndANoHandsBothSidesToTheUser) {
     void SetBusy(bool) override {}
     std::string asked;
   } dialogs;
-  platform::SetDialogs(&dialogs);
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound{std::in_place, platform::DialogsBinding(), dialogs};
   league::League().setup.GameSetup.Set(records::game_setup::PauseEachInningSpectator, std::uint8_t{1});
   auto& g = TheGame();
   g.ScreenlessPlay = 0;
@@ -171,7 +173,7 @@ TEST_F(HalfInningTest, SpectatorPauseAsksAndANoHandsBothSidesToTheUser) {
   EndHalfInning();
   EXPECT_EQ(dialogs.asked, "There have been 5 innings completed. Continue in spectator mode?");
   EXPECT_TRUE(g.ManagerKind[1] == league::ManagerKind::Human && g.ManagerKind[2] == league::ManagerKind::Human);
-  platform::SetDialogs(&this->dialogs);
+  dialogsBound.reset();
 }
 
 TEST_F(HalfInningTest, APinchHitterInTheDesignatedHittersSlotBecomesTheDesignatedHitter) {

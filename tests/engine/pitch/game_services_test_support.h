@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "records/player_record.h"
@@ -32,7 +34,7 @@ inline double Draw(int r, int n) { return (r - 0.5) / n; }
 class ServicesTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    platform::SetDialogs(&dialogs);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs);
     std::filesystem::create_directories(drive.Drive('C') / "league");
     league::League().folders.LeagueFolder = "C:\\league\\";
   }
@@ -56,6 +58,7 @@ class ServicesTest : public halvar::testing::FreshStateTest {
 
   testing::TempDrive drive;
   halvar::testing::TestDialogs dialogs;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
 }  // namespace halvar::engine::testing_services

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <deque>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "records/league_rules_record.h"
 #include "records/player_record.h"
@@ -69,7 +71,7 @@ class StepFixture : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
     formulas::SeedRandom(7);
-    platform::SetDialogs(&dialogs);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs);
     PlayedProcedures().clear();
 
     league::League().rules.LeagueRules.Set(records::league_rules::Inning, std::uint8_t{9});
@@ -117,6 +119,7 @@ class StepFixture : public halvar::testing::FreshStateTest {
 
   DispatchStandIns standIns;
   halvar::testing::TestDialogs dialogs;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
   std::deque<ResultCode> scripted;  // codes the scripted finder hands out
   int finderCalls = 0;
   // The step's own calls are under test, not the computer manager's answers.

@@ -3,6 +3,8 @@
 // entry, the designated hitter's slot, and the human defence's say.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/manager/next_play_state.h"
 #include "engine/manager/pitching/bullpen_situation.h"
 #include "engine/manager/pitching/pinch_hitting.h"
@@ -172,11 +174,11 @@ TEST_F(PinchHitTest, ARefusalIsNotAskedAgainBeforeTheNextPitch) {
       return false;
     }
   } refuse;
-  platform::SetDialogs(&refuse);
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound{std::in_place, platform::DialogsBinding(), refuse};
   PM().BestBenchCandidate = 12;
   ApplyPinchHitter();
   ApplyPinchHitter();
-  platform::SetDialogs(&dialogs);
+  dialogsBound.reset();
   EXPECT_EQ(refuse.asked, 1);
   EXPECT_EQ(PM().ChangeApproved, 0);
   EXPECT_EQ(Slot(1, 7), 7);

@@ -4,6 +4,8 @@
 // empty mound, and the human opponent's say.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/manager/pitching/change_context.h"
 #include "engine/manager/pitching/pitching_change.h"
 #include "engine/manager/pitching/empty_mound.h"
@@ -135,7 +137,7 @@ TEST_F(PitchingChangeTest, AHumanOpponentIsAskedOncePerPitch) {
       return false;
     }
   } refuse;
-  platform::SetDialogs(&refuse);
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound{std::in_place, platform::DialogsBinding(), refuse};
   OnMound(2, 1, 1);
   league::TeamLoader().PlayerIndex = 11;
   ConfirmComputerReliever();
@@ -146,7 +148,7 @@ TEST_F(PitchingChangeTest, AHumanOpponentIsAskedOncePerPitch) {
   ConfirmComputerReliever();
   EXPECT_EQ(refuse.asked, 1) << "not asked again during the same pitch";
   EXPECT_EQ(Mound(2), 1);
-  platform::SetDialogs(&dialogs);
+  dialogsBound.reset();
 }
 
 TEST_F(PitchingChangeTest, ADesignatedHitterGameTakesNoDoubleSwitch) {

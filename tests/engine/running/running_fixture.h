@@ -49,7 +49,7 @@ class RunningTest : public ResultTest {
  protected:
   void SetUp() override {
     ResultTest::SetUp();
-    platform::SetDialogs(&coach);
+    dialogsBound_.emplace(platform::DialogsBinding(), coach);
     using enum engine::ResultCode;
     constexpr engine::ResultCode kRunningWords[] = {GroundBallContinue, FlyOutContinue, SingleContinue, DoubleContinue,
                                                     StretchSingle,      StretchDouble,  StretchTriple};
@@ -145,6 +145,7 @@ class RunningTest : public ResultTest {
   }
 
   BaseCoachDesk coach;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 
  private:
   std::optional<platform::ScopedSeam<void()>> grounderPlay_;

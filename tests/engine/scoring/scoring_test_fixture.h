@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "league/files/league_state.h"
 #include "league/loader/load_pitch_counts.h"
 #include "league/files/team_slots.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "records/player_record.h"
 #include "support/fresh_state.h"
@@ -34,7 +36,7 @@ class ScoringTest : public halvar::testing::FreshStateTest {
  public:
   void SetUp() override {
     platform::ResetAllState();  // the tests call SetUp again to start a case afresh
-    platform::SetDialogs(&dialogs_);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs_);
     ResetReplayBalanceFactors();
     formulas::SeedRandom(7);
     league::Game().SideTeamNumber[1] = 1;
@@ -109,6 +111,7 @@ class ScoringTest : public halvar::testing::FreshStateTest {
   }
 
   halvar::testing::TestDialogs dialogs_;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
 }  // namespace halvar::engine::scoring_test

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "engine/manager/pinch_runner.h"
 #include "engine/manager/manager_common.h"
@@ -137,12 +138,12 @@ class RefusingDialogs : public testing::KeptMessages {
 TEST_F(PinchRunnerTest, AHumanOpponentWhoSaysNoKeepsTheRunnerOnHisBase) {
   ForcedOnFirst();
   RefusingDialogs refusing;
-  platform::SetDialogs(&refusing);
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound{std::in_place, platform::DialogsBinding(), refusing};
   G().ManagerKind[2] = league::ManagerKind::Human;
   M().settings.WarnBeforePinchRunner = true;
   league::TeamLoader().OutOfGame[1][3] = 0;  // still in the game: the question is asked
   engine::DecidePinchRunner();
-  platform::SetDialogs(&dialogs);
+  dialogsBound.emplace(platform::DialogsBinding(), dialogs);
   ASSERT_EQ(refusing.asked.size(), 1u);
   EXPECT_EQ(refusing.asked[0], "Allow Computer Manager Lineup Change?: Allow First10 Jones to pinch run at 1st?");
   EXPECT_EQ(G().PinchRunnerChosen, 0);

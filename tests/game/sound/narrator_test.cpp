@@ -36,19 +36,20 @@ struct FakeEngine : SpeechEngine {
   }
   bool Speaking() override { return !stopped && speaksFor-- > 0; }
   void Stop() override { stopped = true; }
+  void LetEventsRun(int ms) override { waited += ms; }
+  int waited = 0;
 };
 
 class NarratorTest : public halvar::testing::FreshStateTest {
  protected:
   NarratorTest() {
     engineBound_.emplace(SpeechEngineBinding(), engine);
-    SetSpeechYield([this](int ms) { waited += ms; });
     league::League().setup.GameSetup.Set(gs::NarratorVolume, std::uint8_t{60});
     league::League().setup.GameSetup.Set(gs::NarratorSpeed, std::int16_t{10});
   }
   FakeEngine engine;
   std::optional<platform::ScopedBinding<SpeechEngine>> engineBound_;
-  int waited = 0;
+  int& waited = engine.waited;
 };
 
 TEST_F(NarratorTest, SpeedsGiveTheThreeRates) {

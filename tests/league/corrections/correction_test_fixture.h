@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
@@ -34,7 +36,7 @@ class CorrectionTest : public halvar::testing::FreshStateTest {
   static constexpr int kTeam = 7;
 
   void SetUp() override {
-    platform::SetDialogs(&dialogs_);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs_);
     League().folders.ProgramFolder = "C:\\Halvar";
     std::filesystem::create_directories(drive_.Drive('C') / "Halvar");
     TeamLoaderState& s = TeamLoader();
@@ -70,6 +72,7 @@ class CorrectionTest : public halvar::testing::FreshStateTest {
 
   halvar::testing::TempDrive drive_;
   halvar::testing::TestDialogs dialogs_;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
 }  // namespace halvar::league::testing

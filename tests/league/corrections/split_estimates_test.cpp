@@ -2,6 +2,7 @@
 // doubles, batters-faced credibility, and the two entry points' failure rules.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "league/files/league_state.h"
 #include "league/corrections/split_estimates.h"
 #include "league/files/team_slots.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"
@@ -27,13 +29,14 @@ using records::PlayerRecord;
 class SplitEstimateTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    platform::SetDialogs(&dialogs_);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs_);
     TeamLoader().TeamSlot = 2;
     TeamLoader().PlayerIndex = 7;
   }
   static PlayerRecord& Roster() { return TeamLoader().GamePlayers[2][7]; }
 
   halvar::testing::TestDialogs dialogs_;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
 // A batter with `atBats` and `hits` in his lines (split `leftAtBats` to the

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "league/files/league_state.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -24,7 +26,7 @@ class FoldersTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
     unsetenv("HALVAR_PROGRAM_FOLDER");
-    platform::SetDialogs(&dialogs);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs);
   }
 
   static fs::path Host(const std::string& windowsPath) { return platform::HostPath(windowsPath); }
@@ -38,6 +40,7 @@ class FoldersTest : public halvar::testing::FreshStateTest {
 
   halvar::testing::TempDrive drive;
   halvar::testing::TestDialogs dialogs;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
 TEST_F(FoldersTest, MissingDriveFileIsCreatedWithTheProgramDrive) {

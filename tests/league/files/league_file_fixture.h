@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "league/files/league_state.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -27,7 +29,7 @@ class LeagueFileTest : public halvar::testing::FreshStateTest {
   static constexpr const char* kLeagueFolder = "C:\\vantrel-data\\baseball\\Seasons\\Test League\\";
 
   void SetUp() override {
-    platform::SetDialogs(&dialogs);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs);
     auto& f = league::League().folders;
     f.ProgramFolder = "C:\\Halvar";
     f.DataDrive = "C:";
@@ -90,6 +92,7 @@ class LeagueFileTest : public halvar::testing::FreshStateTest {
 
   TempDrive drive;
   halvar::testing::TestDialogs dialogs;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
 }  // namespace halvar::testing

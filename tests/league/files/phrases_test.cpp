@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "formulas/random.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -31,7 +33,7 @@ class PhraseFileTest : public halvar::testing::FreshStateTest {
   void SetUp() override {
     League().folders.ProgramFolder = "C:\\Halvar";
     SetPhraseFileName("BasePbp.BBp");
-    platform::SetDialogs(&dialogs);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs);
     fs::create_directories(ProgramDir());
   }
 
@@ -72,6 +74,7 @@ class PhraseFileTest : public halvar::testing::FreshStateTest {
 
   testing::TempDrive drive;
   halvar::testing::TestDialogs dialogs;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
 TEST(PhraseRecordLayout, FortyBytesOfTextNumberedByGroupAndVariant) {

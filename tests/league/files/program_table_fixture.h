@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "support/temp_drive.h"
@@ -22,7 +24,7 @@ class ProgramTableTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
     League().folders.ProgramFolder = "C:\\Halvar";
-    platform::SetDialogs(&dialogs);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs);
   }
 
   std::filesystem::path ProgramPath(const std::string& name) const {
@@ -31,6 +33,7 @@ class ProgramTableTest : public halvar::testing::FreshStateTest {
 
   halvar::testing::TempDrive drive;
   halvar::testing::TestDialogs dialogs;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
 }  // namespace halvar::league::test

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/rules_repairs.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -45,7 +47,7 @@ class RulesTest : public halvar::testing::FreshStateTest {
   static constexpr const char* kFolder = "C:\\vantrel-data\\baseball\\Seasons\\Test League\\";
 
   void SetUp() override {
-    platform::SetDialogs(&dialogs);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs);
     auto& f = League().folders;
     f.ProgramFolder = "C:\\Halvar";
     f.DataDrive = "C:";
@@ -79,6 +81,7 @@ class RulesTest : public halvar::testing::FreshStateTest {
 
   testing::TempDrive drive;
   halvar::testing::TestDialogs dialogs;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
 // --- defaults of a fresh rules file -----------------------------------------

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "league/files/era.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -34,7 +36,7 @@ class SetupTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
     unsetenv("HALVAR_PROGRAM_FOLDER");
-    platform::SetDialogs(&dialogs);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs);
   }
 
   static fs::path SetupFile() { return platform::HostPath("C:\\vantrel-data\\baseball\\BaseballSetup.dat"); }
@@ -66,6 +68,7 @@ class SetupTest : public halvar::testing::FreshStateTest {
 
   halvar::testing::TempDrive drive;
   halvar::testing::TestDialogs dialogs;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
 TEST_F(SetupTest, MissingFileGetsTheFirstStartDefaults) {

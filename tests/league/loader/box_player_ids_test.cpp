@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "league/loader/finish_roster_services.h"
 #include "platform/files.h"
@@ -41,7 +42,7 @@ TEST(BoxPlayerIds, TheClubsMarkedPlacesTakeTheirCorrectionsInBoxOrder) {
   halvar::testing::FreshProgramState fresh;
   halvar::testing::TempDrive drive;
   halvar::testing::TestDialogs dialogs;
-  platform::SetDialogs(&dialogs);
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound{std::in_place, platform::DialogsBinding(), dialogs};
   const auto folder = drive.Root() / "league";
   std::filesystem::create_directories(folder);
   ASSERT_TRUE(platform::WriteFileAtomically(folder / "BOX1.BOX", Box(7, 9, {2, 3, 5, 7})));

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "league/ratings/default_manager_fixture.h"
 #include "league/files/folders.h"
@@ -22,7 +23,7 @@ class FieldingAdjustments : public DefaultManagerClub {
  protected:
   void SetUp() override {
     DefaultManagerClub::SetUp();
-    platform::SetDialogs(&dialogs);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs);
     league::League().folders.ProgramFolder = "C:\\Halvar";
     std::filesystem::create_directories(platform::HostPath("C:\\Halvar"));
   }
@@ -47,6 +48,7 @@ class FieldingAdjustments : public DefaultManagerClub {
 
   TempDrive drive;
   TestDialogs dialogs;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
 TEST_F(FieldingAdjustments, OutfieldArmFloors) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -170,7 +172,7 @@ TEST(ManagerSettingsTest, AUsagePreferenceChangeAsksToRebuildAndSavesWhatWasRebu
   TableOf(league);
   ASSERT_TRUE(LoadClubInto(1, 1));
   testing::TestDialogs dialogs;
-  platform::SetDialogs(&dialogs);
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound{std::in_place, platform::DialogsBinding(), dialogs};
   dialogs.useDefault = false;
   dialogs.answer = false;
   const int loaded = league::League().teams.ManagerTable[1].Get(mr::PlayerUsagePreference);
@@ -190,7 +192,7 @@ TEST(ManagerSettingsTest, AUsagePreferenceChangeAsksToRebuildAndSavesWhatWasRebu
   }
   EXPECT_EQ(stored, InSavedLineup(1)) << "the rebuilt lineup is in the player file";
   EXPECT_GT(stored, 0);
-  platform::SetDialogs(nullptr);
+  dialogsBound.reset();
 }
 
 TEST(LineupNamesTest, ABlankNameRefusesTheSaveAndGoodNamesAreStoredTrimmed) {

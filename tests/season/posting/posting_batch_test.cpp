@@ -144,7 +144,6 @@ TEST(PostingBatchTest, ARunKilledBeforeADatesCommitEndsAsOneNeverStoppedOnceStar
 
   const std::string folder = league::League().folders.LeagueFolder;
   platform::ResetAllState();
-  platform::SetDialogs(&season.Dialogs());
   league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
   ASSERT_TRUE(league::SwitchLeague(folder));
   StartPosting();

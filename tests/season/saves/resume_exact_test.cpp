@@ -153,7 +153,6 @@ class ResumeExactTest : public ::testing::TestWithParam<Season> {
   void NewRun() {
     platform::ResetAllState();
     platform::SetDriveRoot(root_);
-    platform::SetDialogs(&season_->Dialogs());
     league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
     ASSERT_TRUE(league::SwitchLeague(folder_));
   }

@@ -1,6 +1,7 @@
 // The editor's changes to the schedule in memory and its sorted save.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,9 @@ void PutGame(int i, int month, int day, const char* status, int visitor = 1, int
 
 class ScheduleEditingTest : public testing::FreshStateTest {
  protected:
-  void SetUp() override { platform::SetDialogs(&dialogs); }
+  void SetUp() override { dialogsBound_.emplace(platform::DialogsBinding(), dialogs); }
   testing::TestDialogs dialogs;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
 TEST_F(ScheduleEditingTest, ASeriesRunsOverMonthEndsAsNightGamesOfComputerManagers) {

@@ -7,10 +7,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "platform/basic.h"
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -28,7 +30,7 @@ class PreferencesTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
     unsetenv("HALVAR_PROGRAM_FOLDER");
-    platform::SetDialogs(&dialogs);
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs);
   }
   static fs::path SetupFile() { return platform::HostPath("C:\\vantrel-data\\baseball\\BaseballSetup.dat"); }
   static records::GameSetupRecord FileRecord() {
@@ -56,6 +58,7 @@ class PreferencesTest : public halvar::testing::FreshStateTest {
 
   halvar::testing::TempDrive drive;
   halvar::testing::TestDialogs dialogs;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
 TEST_F(PreferencesTest, EveryRowHoldsItsNewValueInANewSetupAndAfterAReset) {
