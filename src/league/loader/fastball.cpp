@@ -27,13 +27,6 @@ FastballState& State() {
   return state;
 }
 
-PlayerRecord* SlotPlayer() {
-  const TeamLoaderState& s = TeamLoader();
-  if (s.TeamSlot < 0 || s.TeamSlot >= kPlayerSlots || s.PlayerIndex < 0 || s.PlayerIndex >= kPlacesPerSlot)
-    return nullptr;
-  return &TeamLoader().GamePlayers[static_cast<std::size_t>(s.TeamSlot)][static_cast<std::size_t>(s.PlayerIndex)];
-}
-
 std::string NameKey(const PlayerRecord& p) {
   return platform::Trim(p.Get(player::LastName)) + "," + platform::Trim(p.Get(player::FirstName));
 }
@@ -152,25 +145,21 @@ int FastballSpeedFor(const PlayerRecord& p, const LeagueRates* rates, const std:
   return static_cast<int>(s);
 }
 
-void SetSpecialPitch() {
-  PlayerRecord* p = SlotPlayer();
-  if (!p) return;
+void SetSpecialPitch(PlayerRecord& p) {
   FastballState& f = State();
   f.PitchTypeName = "FAST";
-  const std::string key = NameKey(*p);
+  const std::string key = NameKey(p);
   for (const auto& entry : f.SpecialPitchNames) {
     if (entry.key != key) continue;
-    if (entry.fromYear <= 0 || p->Get(player::Year) >= entry.fromYear) f.PitchTypeName = entry.pitch;
+    if (entry.fromYear <= 0 || p.Get(player::Year) >= entry.fromYear) f.PitchTypeName = entry.pitch;
     break;
   }
-  p->Set(player::SpecialtyPitch, SpecialPitchCode(f.PitchTypeName));
+  p.Set(player::SpecialtyPitch, SpecialPitchCode(f.PitchTypeName));
 }
 
-void SetFastballSpeed() {
-  PlayerRecord* p = SlotPlayer();
-  if (!p) return;
-  const int year = p->Get(player::Year);
-  const int league = p->Get(player::League);
+void SetFastballSpeed(PlayerRecord& p) {
+  const int year = p.Get(player::Year);
+  const int league = p.Get(player::League);
   LeagueRates rates;
   const bool known = IsEraSeason(year, league);
   if (known) {
@@ -180,8 +169,8 @@ void SetFastballSpeed() {
     rates.hits = row.Get(records::era::Hits);
   }
   FastballState& f = State();
-  f.PitchSpeed = FastballSpeedFor(*p, known ? &rates : nullptr, f.HardThrowerSpeeds);
-  p->Set(player::FastballSpeed, f.PitchSpeed);
+  f.PitchSpeed = FastballSpeedFor(p, known ? &rates : nullptr, f.HardThrowerSpeeds);
+  p.Set(player::FastballSpeed, f.PitchSpeed);
 }
 
 namespace {

@@ -59,12 +59,12 @@ struct LeagueRates {
 int FastballSpeedFor(const records::PlayerRecord& player, const LeagueRates* rates,
                      const std::vector<HardThrowerEntry>& hardThrowers);
 
-// Player `PlayerIndex` of `TeamSlot`: sets `PlayerRecord.SpecialtyPitch` from
-// `SpecialPitchNames`; leaves the pitch name (or "FAST") in `PitchTypeName`.
-void SetSpecialPitch();
+// Sets `player.SpecialtyPitch` from `SpecialPitchNames`; leaves the pitch name
+// (or "FAST") in `PitchTypeName`.
+void SetSpecialPitch(records::PlayerRecord& player);
 
-// Player `PlayerIndex` of `TeamSlot`: sets `PlayerRecord.FastballSpeed` (75 to
-// 100) and leaves the same value in `PitchSpeed`. Run `SetSpecialPitch` first.
-void SetFastballSpeed();
+// Sets `player.FastballSpeed` (75 to 100) and leaves the same value in
+// `PitchSpeed`. Run `SetSpecialPitch` first.
+void SetFastballSpeed(records::PlayerRecord& player);
 
 }  // namespace halvar::league

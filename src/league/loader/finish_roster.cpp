@@ -382,12 +382,12 @@ void ClutchRatings(const Stage& g) {
 }
 
 void Pitches(const Stage& g) {
-  g.ForClubPlayers([&](int k, PlayerRecord& p) {
+  g.ForClubPlayers([&](int, PlayerRecord& p) {
     const int pitch = p.Get(player::SpecialtyPitch);
-    if (pitch < 100 || pitch > 150) g.Call(SetSpecialPitch, k);
+    if (pitch < 100 || pitch > 150) SetSpecialPitch(p);
     if (p.Get(player::FastballSpeedMarker) != 111 && p.Get(player::Year) <= 2005) {
       p.Set(player::FastballSpeedMarker, 111);
-      g.Call(SetFastballSpeed, k);
+      SetFastballSpeed(p);
     }
   });
 }

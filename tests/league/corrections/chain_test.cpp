@@ -509,9 +509,10 @@ TEST_F(CorrectionChainTest, EarlySeasonSplitsRunOncePerClub) {
     Player(3).Set(player::TeamNumber, kTeam + 1);
   };
   setUp();
+  const int placeBefore = TeamLoader().PlayerIndex;
   EstimateEarlySeasonSplits();
   EXPECT_EQ(Manager().Get(records::manager::EarlySplitsMarker), 22);
-  EXPECT_EQ(TeamLoader().PlayerIndex, 101);
+  EXPECT_EQ(TeamLoader().PlayerIndex, placeBefore);  // the walk of the roster moves no selection
   const auto& early = Player(1);
   EXPECT_EQ(early.Batting(1).Get(bl::AtBats) + early.Batting(4).Get(bl::AtBats), 400);
   EXPECT_GT(early.Batting(1).Get(bl::AtBats), 0);

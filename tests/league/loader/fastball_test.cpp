@@ -30,8 +30,6 @@ constexpr int kPlace = 12;
 class FastballTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    TeamLoader().TeamSlot = kSlot;
-    TeamLoader().PlayerIndex = kPlace;
     SetRates(2010, 1, 150, 80, 250);
   }
   static PlayerRecord& Player() { return TeamLoader().GamePlayers[kSlot][kPlace]; }
@@ -67,7 +65,7 @@ class FastballTest : public halvar::testing::FreshStateTest {
   }
   int Speed(const PlayerRecord& p) {
     Player() = p;
-    SetFastballSpeed();
+    SetFastballSpeed(Player());
     EXPECT_EQ(Fastball().PitchSpeed, Player().Get(player::FastballSpeed));
     return Player().Get(player::FastballSpeed);
   }
@@ -164,7 +162,7 @@ TEST_F(FastballTest, SpecialPitchFromTheNamedPitchers) {
     Player().Set(player::FirstName, c.first);
     Player().Set(player::Year, c.year);
     Player().Set(player::SpecialtyPitch, 7);
-    SetSpecialPitch();
+    SetSpecialPitch(Player());
     EXPECT_EQ(Player().Get(player::SpecialtyPitch), c.code);
     EXPECT_EQ(Fastball().PitchTypeName, c.name);
     EXPECT_EQ(platform::Trim(Player().Get(player::LastName)), platform::Trim(c.last));
