@@ -216,8 +216,7 @@ int GameLogCommand(const std::vector<std::string>& args) {
     return 1;
   }
   league::LoadScores();
-  const auto& schedule = league::League().schedule;
-  auto logs = season::BuildPlayerGameLogs(schedule.ScoresTable, schedule.ScoresCount, team, player, filter);
+  auto logs = season::BuildLeaguePlayerGameLogs(team, player, filter);
   if (logs.unreadBoxes > 0)
     std::fprintf(stderr, "halvar-sim: %d game(s) of the club left out: their box could not be read\n", logs.unreadBoxes);
   if (!logs.ok) {

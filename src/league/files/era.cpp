@@ -94,6 +94,8 @@ std::string EraFileImage(std::string base) {
 
 }  // namespace
 
+std::string EraLeagueName(int year, int league) { return League().era.At(year, league).Get(records::era::LeagueName); }
+
 const records::EraRecord* EraRowIfHeld(int year, int league) {
   return IsEraSeason(year, league) ? &League().era.At(year, league) : nullptr;
 }

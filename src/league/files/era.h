@@ -26,6 +26,8 @@ struct EraState {
 
 // True for a season and league the table holds.
 bool IsEraSeason(int year, int league);
+// The league name the table's row of a season gives (as stored).
+std::string EraLeagueName(int year, int league);
 // The table's row of a season and league it holds; null for any other.
 const records::EraRecord* EraRowIfHeld(int year, int league);
 

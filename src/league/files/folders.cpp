@@ -350,6 +350,7 @@ const std::string& ProgramFolderPath() { return Folders().ProgramFolder; }
 const std::string& BallparksFolderPath() { return Folders().BallparksFolder; }
 const std::string& TeamLogosFolderPath() { return Folders().TeamLogosFolder; }
 const std::string& PlayerPhotoFolderPath() { return Folders().PlayerPhotoFolder; }
+void MarkNewsStale() { Folders().NewsUpToDateFlag = 0; }
 int CurrentEditionYear() { return Folders().EditionYear; }
 const std::string& DataDrivePath() { return Folders().DataDrive; }
 const std::array<std::string, 21>& RecentLeagueFolders() { return Folders().RecentLeagues; }

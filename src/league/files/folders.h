@@ -104,6 +104,8 @@ const std::string& ProgramFolderPath();
 const std::string& BallparksFolderPath();
 const std::string& TeamLogosFolderPath();
 const std::string& PlayerPhotoFolderPath();
+// The opening page repaints its news at its next activation.
+void MarkNewsStale();
 // The edition the setup names (2021 until it is read).
 int CurrentEditionYear();
 // The data drive ("D:"), the recent league folders (entry 1 the current league).

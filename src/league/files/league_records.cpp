@@ -614,7 +614,9 @@ void CheckLastValues(const KnownBook& k, const Table& book) {
 
 }  // namespace
 
-std::string AddressBookLeagueName() { return League().records.AddressBook[1].Get(records::address_book::LeagueName); }
+std::string AddressBookLeagueName() { return LeagueAddressEntry().Get(records::address_book::LeagueName); }
+
+const records::AddressBookRecord& LeagueAddressEntry() { return League().records.AddressBook[1]; }
 
 void OpenRecordBook(bool allTime) {
   League().records.RecordsFolder = allTime ? AllTimeRecordsFolder() : League().folders.LeagueFolder;

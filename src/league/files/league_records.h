@@ -60,8 +60,9 @@ struct LeagueRecordsState {
 // while none is known) and "\vantrel-data\baseball\".
 std::string AllTimeRecordsFolder();
 
-// The league's name as its address book keeps it.
+// The league's name as its address book keeps it, and the book's first entry whole.
 std::string AddressBookLeagueName();
+const records::AddressBookRecord& LeagueAddressEntry();
 
 // The records editor's book: the all-time book or the league's read afresh
 // (the record category names read first when they are not yet).

@@ -2,6 +2,7 @@
 #include "platform/state_reset.h"
 
 #include <memory>
+#include <utility>
 
 namespace halvar::league {
 
@@ -13,6 +14,8 @@ std::unique_ptr<LeagueState>& Instance() {
 }  // namespace
 
 LeagueState& League() { return *Instance(); }
+
+void SetMessageText(std::string text) { League().MessageText = std::move(text); }
 
 void ResetLeagueState() { platform::ResetInPlace(*Instance()); }
 

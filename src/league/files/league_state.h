@@ -39,6 +39,8 @@ struct LeagueState {
 };
 
 LeagueState& League();
+// A window's message becomes the shared text before its box is shown.
+void SetMessageText(std::string text);
 
 // Back to the state of a fresh start (tests use this between cases).
 void ResetLeagueState();

@@ -151,10 +151,9 @@ void LoadGameSetup() {
 }
 
 const records::GameSetupRecord& ProgramSetup() { return League().setup.GameSetup; }
+records::GameSetupRecord& EditedProgramSetup() { return League().setup.GameSetup; }
 
-void SetSetupChoice(records::At<std::uint8_t> field, int value) {
-  League().setup.GameSetup.Set(field, static_cast<std::uint8_t>(value));
-}
+void SetSetupChoice(records::At<std::uint8_t> field, int value) { EditedProgramSetup().Set(field, static_cast<std::uint8_t>(value)); }
 
 bool KeepSetupChoice(records::At<std::uint8_t> field, int value) {
   if (ProgramSetup().Get(field) == static_cast<std::uint8_t>(value)) return true;

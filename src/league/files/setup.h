@@ -31,8 +31,10 @@ void LoadGameSetup();
 // (a message names the file, unless the last load already reported it unreadable).
 bool SaveGameSetup();
 
-// The program setup as a window reads the choices it keeps there.
+// The program setup as a window reads the choices it keeps there, and as its
+// editors change it in memory (their save writes it).
 const records::GameSetupRecord& ProgramSetup();
+records::GameSetupRecord& EditedProgramSetup();
 // A window's choice kept in the program setup (a value past the byte is cut to it);
 // `KeepSetupChoice` also writes the setup when the value changed (false when that write failed).
 void SetSetupChoice(records::At<std::uint8_t> field, int value);

@@ -111,8 +111,7 @@ season::PlayerGameLogs CardGameLogs(const CardSource& s, const season::GameLogFi
     none.message = "The game logs are read for a club of team slot 1.";
     return none;
   }
-  const auto& schedule = league::League().schedule;
-  return season::BuildPlayerGameLogs(schedule.ScoresTable, schedule.ScoresCount, s.team, s.player, filter);
+  return season::BuildLeaguePlayerGameLogs(s.team, s.player, filter);
 }
 
 std::vector<std::string> GridText(const std::string& name, const DisplayGrid& grid) {

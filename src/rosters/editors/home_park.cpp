@@ -45,4 +45,6 @@ std::vector<std::string> HomeParkLeagues(int year) {
   return out;
 }
 
+std::vector<ParkRow> LeagueHomeParkRows() { return HomeParkRows(league::League().parks.ParkTable); }
+
 }  // namespace halvar::rosters::editors

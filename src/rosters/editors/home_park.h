@@ -18,6 +18,8 @@ struct ParkRow {
 
 // Parks 1..N of `parks` (element 0 unused), ascending by name in code order.
 std::vector<ParkRow> HomeParkRows(const std::vector<records::ParkRecord>& parks);
+// The same over the league's park table.
+std::vector<ParkRow> LeagueHomeParkRows();
 // The row of `park`, -1 when the list has none.
 int HomeParkRow(const std::vector<ParkRow>& rows, int park);
 // "1-National", "2-American", then the era table's names of leagues 3..20 of `year`.

@@ -112,6 +112,11 @@ std::vector<GameLogPlayer> GameLogPlayers(int team) {
   return list;
 }
 
+PlayerGameLogs BuildLeaguePlayerGameLogs(int team, int player, const GameLogFilter& filter) {
+  const auto& schedule = league::League().schedule;
+  return BuildPlayerGameLogs(schedule.ScoresTable, schedule.ScoresCount, team, player, filter);
+}
+
 PlayerGameLogs BuildPlayerGameLogs(std::span<const records::GameScoreRecord> scores, int count, int team,
                                    int player, const GameLogFilter& filter) {
   PlayerGameLogs logs;

@@ -65,6 +65,8 @@ struct PlayerGameLogs {
 // number. At most 250 games a log.
 PlayerGameLogs BuildPlayerGameLogs(std::span<const records::GameScoreRecord> scores, int count, int team,
                                    int player, const GameLogFilter& filter);
+// The same over the league's scores as loaded.
+PlayerGameLogs BuildLeaguePlayerGameLogs(int team, int player, const GameLogFilter& filter);
 
 // Sorts the rows below the titles on `column`, highest first (numbers as
 // numbers, other texts as texts); the date and game-number columns do not sort.

@@ -102,7 +102,7 @@ std::vector<std::string> PreferenceItems(const GamePreference& row) {
   return out;
 }
 
-records::GameSetupRecord& EditedPreferences() { return league::League().setup.GameSetup; }
+records::GameSetupRecord& EditedPreferences() { return league::EditedProgramSetup(); }
 
 int ReadPreference(const records::GameSetupRecord& setup, const GamePreference& row) {
   switch (row.width) {

@@ -18,6 +18,7 @@
 #include <cstdlib>
 
 #include "engine/pitch/game_setup.h"
+#include "league/files/club_face.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
 #include "platform/basic.h"
@@ -169,11 +170,9 @@ GameLogWindow::GameLogWindow(QWidget* parent) : QDialog(parent) {
   ClearFilter();
 
   // The active clubs by city.
-  const auto& table = league::League().teams.TeamTable;
-  for (int t = 1; t <= records::team::kLeagueTeams; ++t) {
-    if (table[static_cast<std::size_t>(t)].Get(records::team::Active) != 1) continue;
+  for (int t : league::ActiveClubs()) {
     teams_.push_back(t);
-    teamList_->addItem(ToQt(platform::RTrim(table[static_cast<std::size_t>(t)].Get(records::team::City))));
+    teamList_->addItem(ToQt(league::ClubCity(t)));
   }
   resize(1100, 640);
 }
@@ -222,8 +221,7 @@ season::GameLogFilter GameLogWindow::Filter() const {
 
 void GameLogWindow::Refresh() {
   if (player_ <= 0) return;
-  const auto& schedule = league::League().schedule;
-  logs_ = season::BuildPlayerGameLogs(schedule.ScoresTable, schedule.ScoresCount, team_, player_, Filter());
+  logs_ = season::BuildLeaguePlayerGameLogs(team_, player_, Filter());
   if (!logs_.ok) {
     platform::ShowMessage(logs_.message, logs_.title);
     return;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "league/files/names.h"
 #include "league/files/league_state.h"
 #include "league/files/parks.h"
 #include "platform/basic.h"
@@ -39,7 +40,7 @@ bool CardEditorWindows::EditInjuryStatus(QWidget* parent, records::PlayerRecord&
   auto* days = new QComboBox(&d);
   days->setObjectName("ReturnDayList");
   months->addItem("No Injury");
-  for (int m = 1; m <= 12; ++m) months->addItem(Text(league::League().names.MonthFullNames[static_cast<std::size_t>(m)]));
+  for (int m = 1; m <= 12; ++m) months->addItem(Text(league::NameTables().MonthFullNames[static_cast<std::size_t>(m)]));
   days->addItem("No Injury");
   for (int day = 1; day <= 31; ++day) days->addItem(QString::number(day));
   const int month = p.Get(player::InjuredUntilMonth), day = p.Get(player::InjuredUntilDay);
@@ -84,7 +85,7 @@ bool CardEditorWindows::ChangeOriginalTeam(QWidget* parent, records::PlayerRecor
 HomeParkDialog::HomeParkDialog(QWidget* parent, records::PlayerRecord& p) : QDialog(parent), p_(p) {
   setObjectName("BBChangePlayerHomePark");
   setWindowTitle("Change Player Home Park");
-  rows_ = ed::HomeParkRows(league::League().parks.ParkTable);
+  rows_ = ed::LeagueHomeParkRows();
   auto* page = new QVBoxLayout(this);
   auto* title = new QLabel(Text("Change home park for " + platform::Trim(p.Get(player::ShortName))), this);
   title->setObjectName("Label1");

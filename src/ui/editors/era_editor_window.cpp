@@ -111,7 +111,7 @@ void EraEditorWindow::FillLeagueList() {
   const int kept = std::max(0, leagueList_->currentIndex());
   leagueList_->clear();
   for (int l = 1; l <= era::kLeagues; ++l)
-    leagueList_->addItem(Text(league::League().era.At(model_.Year(), l).Get(era::LeagueName)).trimmed());
+    leagueList_->addItem(Text(league::EraLeagueName(model_.Year(), l)).trimmed());
   leagueList_->setCurrentIndex(kept);
   displaying_ = false;
 }

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "encyclopedia/files.h"
+#include "league/files/club_face.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
@@ -125,7 +126,7 @@ void TeamSeasonWindow::Show() {
 void OpenTeamSeasonPage(QWidget* parent, int team, int year, const records::TeamRecord& season) {
   namespace tm = records::team;
   if (team < 1 || team > tm::kLeagueTeams) return;
-  const auto& club = league::League().teams.TeamTable[static_cast<std::size_t>(team)];
+  const auto& club = league::ClubRecord(team);
   enc::TeamSeasonInput in;
   in.year = year;
   in.abbreviation = club.Get(tm::Abbreviation);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "league/files/names.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "platform/dialogs.h"
@@ -22,8 +23,8 @@ namespace rl = reports::leaders;
 
 LayoutEditorWindow::LayoutEditorWindow(QWidget* parent, int layout)
     : QDialog(parent),
-      editor_(league::League().setup.GameSetup, league::League().names.StatCategoryNames, layout),
-      lists_(rl::LayoutCategoryLists(league::League().names.StatCategoryNames)) {
+      editor_(league::EditedProgramSetup(), league::NameTables().StatCategoryNames, layout),
+      lists_(rl::LayoutCategoryLists(league::NameTables().StatCategoryNames)) {
   setWindowTitle("Halvar! PC Baseball Report Layout");
   auto* top = new QHBoxLayout(this);
 

@@ -12,6 +12,10 @@
 
 #include <algorithm>
 
+#include "league/files/rules.h"
+#include "league/files/names.h"
+#include "league/files/folders.h"
+#include "league/files/club_face.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
@@ -28,7 +32,6 @@ namespace halvar::ui::leaders {
 
 namespace rl = reports::leaders;
 namespace tm = records::team;
-namespace lr = records::league_rules;
 
 namespace {
 
@@ -41,7 +44,6 @@ LeadersByDateWindow::LeadersByDateWindow(QWidget* parent, rl::LeaderTable table)
   setWindowTitle("Baseball Leaders By Date");
   auto* top = new QVBoxLayout(this);
   auto* filters = new QGridLayout;
-  const auto& lg = league::League();
   auto combo = [](QStringList items, int chosen) {
     auto* box = new QComboBox;
     box->addItems(items);
@@ -49,21 +51,19 @@ LeadersByDateWindow::LeadersByDateWindow(QWidget* parent, rl::LeaderTable table)
     return box;
   };
   QStringList months, days;
-  for (int m = 1; m <= 12; ++m) months << ToQt(lg.names.MonthFullNames[static_cast<std::size_t>(m)]);
+  for (int m = 1; m <= 12; ++m) months << ToQt(league::NameTables().MonthFullNames[static_cast<std::size_t>(m)]);
   for (int d = 1; d <= 31; ++d) days << QString::number(d);
   firstMonth_ = combo(months, 0);
   firstDay_ = combo(days, 0);
   lastMonth_ = combo(months, 11);
   lastDay_ = combo(days, 30);
-  QStringList teams = {"Both Leagues", "1-" + ToQt(lg.rules.LeagueRules.Get(lr::LeagueNames, 1)),
-                       "2-" + ToQt(lg.rules.LeagueRules.Get(lr::LeagueNames, 2))};
-  const auto& clubs = lg.teams.TeamTable;
-  for (int t = 1; t <= 80; ++t)
-    if (clubs[static_cast<std::size_t>(t)].Get(tm::Active) == 1) clubs_.push_back(t);
-  std::stable_sort(clubs_.begin(), clubs_.end(), [&](int a, int b) {
-    return clubs[static_cast<std::size_t>(a)].Get(tm::City) < clubs[static_cast<std::size_t>(b)].Get(tm::City);
+  QStringList teams = {"Both Leagues", "1-" + ToQt(league::LeagueName(1)),
+                       "2-" + ToQt(league::LeagueName(2))};
+  clubs_ = league::ActiveClubs();
+  std::stable_sort(clubs_.begin(), clubs_.end(), [](int a, int b) {
+    return league::ClubRecord(a).Get(tm::City) < league::ClubRecord(b).Get(tm::City);
   });
-  for (int t : clubs_) teams << ToQt(platform::RTrim(clubs[static_cast<std::size_t>(t)].Get(tm::City)));
+  for (int t : clubs_) teams << ToQt(league::ClubCity(t));
   teams_ = combo(teams, 0);
   batMin_ = combo({"None", "1 PA/Game", "1.5 PA/Game", "2 PA/Game", "2.5 PA/Game", "3.1 PA/Game"}, 5);
   pitchMin_ = combo({"None", ".25 IP/Game", ".50 IP/Game", ".75 IP/Game", "1.0 IP/Game"}, 4);
@@ -163,7 +163,7 @@ std::vector<std::string> LeadersByDateWindow::ViewReport() {
   const int max = viewMax_->currentIndex() * 10;
   auto lines = rl::LeadersByDateLines(*shown_, platform::Utf8ToCp1252(Title()), max);
   if (!season::WriteReportFile(lines)) {
-    platform::ShowMessage("The report file could not be written in " + league::League().folders.LeagueFolder,
+    platform::ShowMessage("The report file could not be written in " + league::LeagueFolderPath(),
                           "Report Not Written");
     return lines;
   }

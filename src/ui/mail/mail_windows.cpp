@@ -218,7 +218,7 @@ GamePlanMailWindow::GamePlanMailWindow(QWidget* parent) : QDialog(parent) {
     accept();
   });
   league::LoadAddressBook();
-  const auto& book = league::League().records.AddressBook[1];
+  const auto& book = league::LeagueAddressEntry();
   for (std::size_t m = 1; m <= 50; ++m) {
     const std::string name = platform::Trim(book.Get(ab::ContactNames, m));
     if (book.Get(ab::TeamFlags, m) == 1 && !name.empty() && platform::Trim(book.Get(ab::Emails, m)).size() > 6) {
@@ -244,7 +244,7 @@ void OpenMailSettingsWindow(QWidget* parent) {
 
 void OpenGamePlanMailWindow(QWidget* parent) {
   league::LoadAddressBook();
-  const auto& book = league::League().records.AddressBook[1];
+  const auto& book = league::LeagueAddressEntry();
   bool any = false;
   for (std::size_t m = 1; m <= 50 && !any; ++m)
     any = book.Get(ab::TeamFlags, m) == 1 && platform::Trim(book.Get(ab::ContactNames, m)).size() > 2 &&

@@ -867,7 +867,7 @@ void MainWindow::ExitCommand() {
   // of the empty files a failed download leaves.
   const std::string question = "Would you like to clean your league files?";
   if (formulas::RandomNumber(500) == 1) {
-    league::League().MessageText = question;
+    league::SetMessageText(question);
     if (platform::AskYesNo(question, question, false)) {
       dialogs_.SetBusy(true);
       for (const std::string& folder :

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "league/files/club_face.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
@@ -20,9 +21,8 @@ constexpr std::uint64_t kSmallestLogoFile = 50;
 constexpr std::size_t kShortestLogoName = 6;
 
 const records::TeamRecord* Club(int club) {
-  const auto& table = league::League().teams.TeamTable;
-  if (club < 1 || club >= static_cast<int>(table.size())) return nullptr;
-  return &table[static_cast<std::size_t>(club)];
+  if (club < 1 || club >= records::team::kTableTeams) return nullptr;
+  return &league::ClubRecord(club);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "league/files/club_face.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "platform/files.h"
@@ -34,7 +35,7 @@ void SnapshotPageView::PaintPicture(QPainter& p, const opening::LeaderPictureSlo
       p.drawImage(r, logo);
       return;
     }
-    PaintClubDisc(p, r, league::League().teams.TeamTable[static_cast<std::size_t>(slot.club)]);
+    PaintClubDisc(p, r, league::ClubRecord(slot.club));
     return;
   }
   if (!slot.photoPath.empty() && platform::FileLength(slot.photoPath) >= kSmallestPhoto) {

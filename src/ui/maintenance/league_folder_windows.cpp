@@ -189,7 +189,7 @@ bool InstallSeasonWindow::Install() {
     Tell(message, "Warning!");
     return false;
   }
-  league::League().folders.NewsUpToDateFlag = 0;
+  league::MarkNewsStale();
   Tell("Season Installed!", "Season Installed!");
   name_->clear();
   accept();

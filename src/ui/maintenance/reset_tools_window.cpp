@@ -11,6 +11,8 @@
 
 #include <ctime>
 
+#include "league/files/rules.h"
+#include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "maintenance/reset_tools_model.h"
@@ -109,7 +111,7 @@ ResetToolsWindow::ResetToolsWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void ResetToolsWindow::Activate() {
-  rosters_->setText(Qt(hm::RosterOptionCaption(league::League().rules.ActiveRosterLimit)));
+  rosters_->setText(Qt(hm::RosterOptionCaption(league::ActiveRosterLimit())));
   rest_->clear();
   for (const std::string& item : hm::PitcherRestItems()) rest_->addItem(QString::fromStdString(item));
   rest_->setCurrentIndex(0);
@@ -164,7 +166,7 @@ bool ResetToolsWindow::BeginReset() {
     platform::ShowMessage(out.message, "Warning!");
     return false;
   }
-  league::League().folders.NewsUpToDateFlag = 0;
+  league::MarkNewsStale();
   progress_->setText(Qt("Reset done. The league as it was: " + out.backup.windowsPath));
   return true;
 }

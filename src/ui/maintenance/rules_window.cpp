@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
@@ -50,7 +51,7 @@ const char* const kUsageSeasonTabs[2] = {"Regular Season", "Playoffs"};
 
 QString Text(std::string_view cp1252) { return ToQt(cp1252); }
 
-std::string LogoFolder() { return platform::HostPath(league::League().folders.TeamLogosFolder).string(); }
+std::string LogoFolder() { return platform::HostPath(league::TeamLogosFolderPath()).string(); }
 
 }  // namespace
 
@@ -311,7 +312,7 @@ void RulesWindow::ShowLogo() {
   logoPreview_->clear();
   const std::string name = model_.LeagueLogo();
   if (name.empty()) return;
-  const auto path = platform::HostPath(league::League().folders.TeamLogosFolder) / name;
+  const auto path = platform::HostPath(league::TeamLogosFolderPath()) / name;
   QPixmap picture(QString::fromStdString(path.string()));
   if (!picture.isNull())
     logoPreview_->setPixmap(picture.scaled(logoPreview_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));

@@ -23,7 +23,6 @@
 
 namespace halvar::ui {
 
-namespace sg = records::schedule_game;
 
 namespace {
 
@@ -90,8 +89,7 @@ void OpenNewsWindow(QWidget* parent) {
   QObject::connect(headlines, &QListWidget::itemClicked, &dialog, [=, &dialog](QListWidgetItem*) {
     const int row = headlines->currentRow();
     if (row < 0 || static_cast<std::size_t>(row) >= news->headlines.size()) return;
-    const auto& g = league::League().schedule.ScheduleTable[static_cast<std::size_t>(news->headlines[row].game)];
-    const std::string box = season::TrimBlanks(g.Get(sg::BoxFileName));
+    const std::string box = season::GameBoxFileName(news->headlines[row].game);
     const int number = box.size() > 3 ? std::atoi(box.c_str() + 3) : 0;
     const auto report = number > 0 ? season::ShowStoredGame(number, season::StoredReport::BoxScore)
                                    : season::StoredGameReport{};

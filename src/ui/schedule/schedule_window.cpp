@@ -1311,7 +1311,7 @@ void ScheduleWindow::JoinLiveGame() {
 void ScheduleWindow::SwitchDayNight(int tile) {
   const int game = shownGrid_.tiles[Index(tile)].game;
   if (season::GameStatus(game) == season::kPlayed) {
-    league::League().MessageText = "This game has been played!";
+    league::SetMessageText("This game has been played!");
     platform::ShowMessage("This game has been played!", "This game has been played!");
     return;
   }
