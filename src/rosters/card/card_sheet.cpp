@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/core/game_state.h"
 #include "formulas/state.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
@@ -396,7 +397,7 @@ CardValues CardValuesOf(int slot, int index, int set, int team) {
       v.triples += b.Get(bl::Triples), v.homeRuns += b.Get(bl::HomeRuns), v.rbi += b.Get(bl::RunsBattedIn);
       v.walks += b.Get(bl::Walks), v.strikeouts += b.Get(bl::Strikeouts);
     }
-    league::FormatBattingLine();
+    league::FormatBattingLine(engine::TheGame().Today.playoff);
     for (int i = 0; i < 3; ++i) {
       v.average[i] = Thousandths(Value(f.AverageTexts[Z(i)]));
       v.onBase[i] = Thousandths(Value(f.OnBaseTexts[Z(i)]));
@@ -413,7 +414,7 @@ CardValues CardValuesOf(int slot, int index, int set, int team) {
       v.hits += a.Get(bl::Hits), v.homeRuns += a.Get(bl::HomeRuns), v.walks += a.Get(bl::Walks);
       v.strikeouts += a.Get(bl::Strikeouts);
     }
-    league::FormatPitchingLine();
+    league::FormatPitchingLine(engine::TheGame().Today.playoff);
     v.innings = f.NumberText;
     v.era = Fixed(Value(f.NumberText2), 2);
     for (int i = 0; i < 3; ++i) {

@@ -42,7 +42,7 @@ records::LeagueRecordsEntry& Entry() {
 
 std::string DateText() {
   if (L().ItemIndex == 2) return Digits(GameYear());
-  return Digits(league::Session().CurrentMonth) + "/" + Digits(league::Session().CurrentDay) + "/" + Digits(GameYear());
+  return Digits(engine::TheGame().Today.month) + "/" + Digits(engine::TheGame().Today.day) + "/" + Digits(GameYear());
 }
 
 template <std::size_t N>

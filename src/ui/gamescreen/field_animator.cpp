@@ -20,7 +20,6 @@
 #include "engine/results/hits/hit_common.h"
 #include "game/animation/icons.h"
 #include "game/screen_paint_status.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "platform/dialogs.h"
 #include "platform/basic.h"
@@ -334,7 +333,7 @@ void FieldAnimator::StyleIcons(bool beforePitch) {
     people.fielder[Z(k)].positionRating = engine::ball_in_play::PositionRange(k, fs, player);
   }
   // Head to head the received play leaves the runners where they stand now.
-  const bool live = beforePitch || league::Session().InternetGame;
+  const bool live = beforePitch || engine::CurrentGameDay().headToHead;
   for (int b = 1; b <= 3; ++b)
     if (f.Runner(b).visible) people.runner[Z(b)] = person(bs, live ? g.RunnerOnBase[Z(b)] : g.RunnersBeforePlay[Z(b)]);
   people.batter = person(bs, g.CurrentBatter);

@@ -38,7 +38,6 @@
 #include "game/sound/narrator.h"
 #include "game/ticker.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/setup.h"
 #include "league/files/team_slots.h"
 #include "platform/encoding.h"
@@ -317,7 +316,7 @@ void GameScreenWindow::BuildMenus() {
   options->addAction("Preferences", this, [this] { ShowPreferences(); });
   // The league rules, refused on the joining computer of a head-to-head game.
   options->addAction("Rules", this, [this] {
-    if (league::Session().InternetGame) {
+    if (engine::CurrentGameDay().headToHead) {
       QApplication::beep();
       return;
     }
@@ -360,7 +359,7 @@ void GameScreenWindow::BuildMenus() {
   });
   // Both "Park Layout" commands: the second just runs the first.
   const auto parkLayout = [this] {
-    const bool headToHead = league::Session().InternetGame;
+    const bool headToHead = engine::CurrentGameDay().headToHead;
     if (EditGameParkLayout(this, headToHead, [this] { session_.IgnoreNextActivate(); })) Refresh();
   };
   display->addAction("Park Layout", this, parkLayout);
@@ -775,7 +774,7 @@ bool GameScreenWindow::ShowPreferences() {
     // Once the game has started Play! keeps what was chosen, not the managers.
     if (session_.SetUpDone()) {
       const season::SaveSettingsResult saved = season::StoreConfirmedPreferences(
-          choice.controls, league::Session().InternetGame || engine::TheGame().InternetConnected == "Y");
+          choice.controls, engine::CurrentGameDay().headToHead || engine::TheGame().InternetConnected == "Y");
       if (!saved.refusal.empty()) platform::ShowMessage(saved.refusal);
       return saved.refusal.empty();
     }
@@ -889,7 +888,7 @@ void GameScreenWindow::SaveGameNow() {
 
 // The mode switch of the call panel, refused while a head-to-head link is open.
 void GameScreenWindow::SwitchPitchMode() {
-  if (link_->LinkedSide() != 0 || league::Session().InternetGame || engine::TheGame().InternetConnected == "Y") {
+  if (link_->LinkedSide() != 0 || engine::CurrentGameDay().headToHead || engine::TheGame().InternetConnected == "Y") {
     QApplication::beep();
     return;
   }

@@ -27,7 +27,6 @@
 #include "game/sound/announcements.h"
 #include "game/sound/narrator.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -333,7 +332,7 @@ void ScreenPresenter::PrepareScreen() {
   const auto& play = engine::SharedPlay();
   const bool foul = play.FoulTipStrike == 1 || play.PitchFouled == 1;
   pitchSequence_ =
-      game::GrowPitchSequence(pitchSequence_, word, play.PitchType, foul, league::Session().InternetGame);
+      game::GrowPitchSequence(pitchSequence_, word, play.PitchType, foul, engine::CurrentGameDay().headToHead);
   ApplyRowsLook();
   const bool speed = Setup(gs::ShowPitchSpeed) == 1, type = Setup(gs::ShowPitchType) == 1;
   pitchCaption_ = game::PitchIconCaption(speed, type, play.PitchSpeed, play.PitchType, pitchCaption_);
@@ -431,7 +430,7 @@ void ScreenPresenter::SpectatorMoment() {
 // the counts as they stand; the message it leaves behind is put back.
 void ScreenPresenter::ShowMilestone() {
   const auto& g = G();
-  if (Setup(gs::ShowMilestoneBanner) != 1 || g.GameType == league::GameKind::Exhibition || league::Session().PlayoffGame) return;
+  if (Setup(gs::ShowMilestoneBanner) != 1 || g.GameType == league::GameKind::Exhibition || engine::CurrentGameDay().playoff) return;
   std::string& message = league::League().MessageText;
   const std::string kept = message;
   const std::string text = engine::MilestoneAlertText();
@@ -472,7 +471,7 @@ void ScreenPresenter::ShowOneLine(int line, bool substitution) {
     game::LineCue cue{g.PlayLines[Z(line)].Cue, 0, engine::Running().Play.LineThrowBase[Z(line)], 0};
     if (const unsigned runs = game::SingleLineAnimations(cue)) animator_->Animate(runs, line);
   }
-  if (!substitution && !league::Session().InternetGame)
+  if (!substitution && !engine::CurrentGameDay().headToHead)
     sounds_->PlayLine(line, game::GameEndCrowdCode(EndOfGame()));
   if (g.QuickPlayOn != 1) Pause();
   if (peer_.Get().Connected()) {
@@ -533,7 +532,7 @@ void ScreenPresenter::Walk(bool settleAfter) {
   const int rows = RowsInUse();
   const int count = std::clamp(g.PlayLineCount, 0, engine::kMaxPlayLines);
   game::PlayLineTexts texts = PlayTexts();
-  const bool shortForm = Setup(gs::ShortPlayByPlay) == 1 && !league::Session().InternetGame &&
+  const bool shortForm = Setup(gs::ShortPlayByPlay) == 1 && !engine::CurrentGameDay().headToHead &&
                          (!chalkboard || g.QuickPlayOn == 1);
   if (shortForm) {
     // Shown only: the stored lines stay as the play wrote them.
@@ -676,7 +675,7 @@ void ScreenPresenter::Finish() {
     BuildMarker(first.delayed);
   }
   if (const std::string kind = game::SecondPopupStep(word, pop.choices); !kind.empty()) BuildMarker(kind);
-  if (word == "RAINDELAY" && g.InternetConnected != "Y" && !league::Session().InternetGame)
+  if (word == "RAINDELAY" && g.InternetConnected != "Y" && !engine::CurrentGameDay().headToHead)
     platform::ShowMessage("Rain delay. Check your pitchers!", "Rain delay. Check your pitchers!");
   SpectatorMoment();
   for (QLabel* icon : {banner_, ejected_, injured_}) BlinkAway(icon);

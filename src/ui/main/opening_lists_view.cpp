@@ -12,9 +12,9 @@
 
 #include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
+#include "netplay/set_up.h"
 #include "opening/news_tables.h"
 #include "opening/opening_lists.h"
 #include "opening/season_list.h"
@@ -38,11 +38,10 @@ bool GameInProgress() { return league::Game().GameInProgress; }
 // The question a roster opened from the page asks during an internet game:
 // false when the person keeps the link.
 bool LeaveInternetGame() {
-  auto& session = league::Session();
   auto& game = engine::TheGame();
-  if (!session.InternetGame && game.InternetConnected != "Y") return true;
+  if (!halvar::netplay::PlayingHeadToHead() && game.InternetConnected != "Y") return true;
   if (!platform::AskYesNo("Disconnect From Internet Opponent And View Rosters?", "Disconnect?", false)) return false;
-  session.InternetGame = false;
+  halvar::netplay::EndHeadToHead();
   game.InternetConnected = "N";
   return true;
 }
@@ -227,7 +226,7 @@ void MainWindow::CurrentLabelClicked() {
   game.GameUnderway = false;
   game.InternetConnected = "N";
   league::Game().GameInProgress = false;
-  league::Session().InternetGame = false;
+  halvar::netplay::EndHeadToHead();
   hub::OpenLeagueHub(this);
   RepaintOpeningPage();
 }

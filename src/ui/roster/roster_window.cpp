@@ -44,7 +44,6 @@
 #include "league/files/game_globals.h"
 #include "league/loader/team_loader.h"
 #include "league/loader/team_saver.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "league/files/team_slots.h"
@@ -720,7 +719,7 @@ bool RosterWindow::ImportPlayers() {
   loader.TeamSlot = 1;
   loader.CurrentTeamNumber = team;
   league::Game().SideTeamNumber[1] = team;
-  if (!league::LoadTeam(team, 1)) return false;
+  if (!league::LoadTeam(team, 1, engine::CurrentGameDay())) return false;
   if (rosters::tools::ImportOpenPlaces(1, team) == 0) {
     platform::ShowMessage(city + " has a full roster!", "Warning!");
     ShowTeam(team);
@@ -1326,9 +1325,9 @@ bool RosterWindow::ShowTeam(int team) {
 }
 
 void RosterWindow::PickDate() {
-  const auto& session = league::Session();
+  const league::GameDay& today = engine::CurrentGameDay();
   const bool inGame = league::Game().GameInProgress;
-  int month = session.CurrentMonth, day = session.CurrentDay;
+  int month = today.month, day = today.day;
   if (!inGame) {
     rosters::PickDisplayDate();
     month = view_.displayMonth = league::League().rules.RosterMonth;

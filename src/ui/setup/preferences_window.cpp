@@ -31,7 +31,6 @@
 #include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/parks.h"
 #include "league/files/phrases.h"
@@ -685,7 +684,7 @@ void PreferencesWindow::FillPhraseFiles() {
 
 // --- showing -------------------------------------------------------------------
 
-bool PreferencesWindow::InternetPlay() const { return league::Session().InternetGame; }
+bool PreferencesWindow::InternetPlay() const { return engine::CurrentGameDay().headToHead; }
 
 void PreferencesWindow::Activate() {
   filling_ = true;
