@@ -9,6 +9,7 @@
 #include <string>
 
 #include "formulas/random.h"
+#include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/loader/team_loader.h"
@@ -147,13 +148,13 @@ struct BenchLeague {
 
 void BM_LoadTeam(benchmark::State& state) {
   BenchLeague bench;
-  if (!league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot)) {
+  if (!league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot, engine::TheGame().Today)) {
     state.SkipWithError("the bench club could not be loaded");
     return;
   }
   for (auto _ : state) {
     BenchLeague::Select();
-    benchmark::DoNotOptimize(league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot));
+    benchmark::DoNotOptimize(league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot, engine::TheGame().Today));
   }
 }
 BENCHMARK(BM_LoadTeam)->Unit(benchmark::kMillisecond);
@@ -164,14 +165,14 @@ void BM_LoadTeamIntoClearedSlot(benchmark::State& state) {
   for (auto _ : state) {
     league::ClearTeamSlot(1);
     BenchLeague::Select();
-    benchmark::DoNotOptimize(league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot));
+    benchmark::DoNotOptimize(league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot, engine::TheGame().Today));
   }
 }
 BENCHMARK(BM_LoadTeamIntoClearedSlot)->Unit(benchmark::kMillisecond);
 
 void BM_SaveTeam(benchmark::State& state) {
   BenchLeague bench;
-  if (!league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot)) {
+  if (!league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot, engine::TheGame().Today)) {
     state.SkipWithError("the bench club could not be loaded");
     return;
   }
@@ -192,7 +193,7 @@ void BM_LoadAndSaveTeam(benchmark::State& state) {
   BenchLeague bench;
   for (auto _ : state) {
     BenchLeague::Select();
-    league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot);
+    league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot, engine::TheGame().Today);
     BenchLeague::Select();
     benchmark::DoNotOptimize(league::SaveTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot));
   }
@@ -203,7 +204,7 @@ BENCHMARK(BM_LoadAndSaveTeam)->Unit(benchmark::kMillisecond);
 // deleted again, each one commit of the club through the league's journal.
 void BM_RosterMoveCommit(benchmark::State& state) {
   BenchLeague bench;
-  if (!league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot)) {
+  if (!league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot, engine::TheGame().Today)) {
     state.SkipWithError("the bench club could not be loaded");
     return;
   }

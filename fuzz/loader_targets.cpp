@@ -156,7 +156,7 @@ void LoadScheduleWithMissingFlags() {
 }
 
 // One club loaded into team slot 1, as every game and window loads them.
-void LoadClub(int team) { league::LoadTeam(team, 1); }
+void LoadClub(int team) { league::LoadTeam(team, 1, league::GameDay{}); }
 
 struct Target {
   std::function<std::string(const FuzzLeague&)> file;

@@ -7,6 +7,7 @@
 #include "devtools/history_folders.h"
 #include "devtools/history_people.h"
 #include "devtools/tool_window.h"
+#include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
@@ -120,7 +121,7 @@ bool CatalogPackage(const std::vector<platform::ZipMember>& members, CatalogBuil
     L.TeamSlot = 1;
     league::Game().SideTeamNumber[1] = t;
     L.CurrentTeamNumber = t;
-    if (!league::LoadTeam(t, 1)) continue;
+    if (!league::LoadTeam(t, 1, engine::TheGame().Today)) continue;
     auto& team = table[Z(t)];
     team.Set(tr::Abbreviation, CatalogTeamCode(team.Get(tr::Abbreviation), team.Get(tr::City), team.Get(tr::Year), t));
     if (!league::SaveTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot)) {

@@ -9,6 +9,7 @@
 #include "devtools/feeds/daily_lineup_store.h"
 #include "devtools/history_folders.h"
 #include "devtools/tool_window.h"
+#include "engine/core/game_state.h"
 #include "engine/manager/saved_lineups_builder.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
@@ -353,7 +354,7 @@ int ClassicDecadeTool(const DevtoolSettings& settings, DevtoolOutput& out) {
     L.TeamSlot = 1;
     league::Game().SideTeamNumber[1] = club;
     L.CurrentTeamNumber = club;
-    if (league::LoadTeam(club, 1)) return true;
+    if (league::LoadTeam(club, 1, engine::TheGame().Today)) return true;
     *why = "The club " + std::to_string(club) + " could not be loaded. " + lg.MessageText;
     return false;
   };

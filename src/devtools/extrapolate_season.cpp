@@ -8,6 +8,7 @@
 #include "devtools/devtool_tools.h"
 #include "devtools/feeds/daily_lineup_store.h"
 #include "devtools/league_player_tools.h"
+#include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
@@ -153,7 +154,7 @@ bool ExtrapolateLeague(std::string* problem) {
     L.TeamSlot = 1;
     league::Game().SideTeamNumber[1] = club;
     L.CurrentTeamNumber = club;
-    if (!league::LoadTeam(club, 1)) {
+    if (!league::LoadTeam(club, 1, engine::TheGame().Today)) {
       *problem = "The club " + std::to_string(club) + " could not be loaded. " + league::League().MessageText;
       return false;
     }

@@ -2,6 +2,7 @@
 #include "devtools/franchise_duplicates.h"
 
 #include "devtools/devtool_tools.h"
+#include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
@@ -34,7 +35,7 @@ bool Load(int slot, int team, std::string* problem) {
   L.TeamSlot = slot;
   league::Game().SideTeamNumber[Z(slot)] = team;
   L.CurrentTeamNumber = team;
-  if (league::LoadTeam(team, slot)) return true;
+  if (league::LoadTeam(team, slot, engine::TheGame().Today)) return true;
   *problem = "Team " + std::to_string(team) + " could not be loaded. " + league::League().MessageText;
   return false;
 }

@@ -12,6 +12,7 @@
 #include "devtools/csv_reader.h"
 #include "devtools/season_import.h"
 #include "devtools/season_merge.h"
+#include "engine/core/game_state.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_backup.h"
@@ -313,7 +314,7 @@ bool SettleInstalledClubs(const std::string& folder) {
     loader.TeamSlot = 1;
     loader.CurrentTeamNumber = club;
     league::Game().SideTeamNumber[1] = club;  // the saver writes only the slot's own club
-    ok = league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot) && league::SaveTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot) && ok;
+    ok = league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot, engine::TheGame().Today) && league::SaveTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot) && ok;
   }
   league::ClearTeamSlot(1);
   league::Game().SideTeamNumber[1] = 0;

@@ -12,7 +12,6 @@
 #include "exchange/exchange_file.h"
 #include "exchange/import_posting.h"
 #include "exchange/raw_fields.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/playoffs.h"
 #include "league/files/posting_journal.h"

@@ -8,7 +8,6 @@
 #include "engine/manager/manager_common.h"
 #include "exchange/raw_fields.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
@@ -903,10 +902,10 @@ bool PostImportedGame(const ImportedGame& game) {
   g.month = g.SB(kMonth);
   g.day = g.SB(kDay);
   if (g.teams[1] == 0 || g.teams[2] == 0) return false;
-  auto& session = league::Session();
-  session.PlayoffGame = g.playoff;
-  session.CurrentMonth = g.month;
-  session.CurrentDay = g.day;
+  league::GameDay& today = engine::TheGame().Today;
+  today.playoff = g.playoff;
+  today.month = g.month;
+  today.day = g.day;
   league::Game().GameInProgress = false;
   auto& state = engine::TheGame();
   state.WinningPitcher = g.winningPitcher;
@@ -930,7 +929,7 @@ bool PostImportedGame(const ImportedGame& game) {
   for (int slot = 0; slot < league::kPlayerSlots; ++slot) league::ClearTeamSlot(slot);
   for (int side = 1; side <= 2; ++side) {
     const int team = g.teams[static_cast<std::size_t>(side)];
-    if (!league::LoadTeam(team, side)) throw std::runtime_error("the club " + std::to_string(team) + " could not be loaded");
+    if (!league::LoadTeam(team, side, engine::TheGame().Today)) throw std::runtime_error("the club " + std::to_string(team) + " could not be loaded");
     PrepareSide(g, side);
     for (int line = 1; line <= kLines; ++line) {
       const int id = g.SI(kPlayerIds + 2 * SideLine(side, line));

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/posting_journal.h"
@@ -155,7 +156,7 @@ ManagerImport ImportManagerFile(const std::filesystem::path& file) {
   platform::BeginFileTransaction();
   loader.TeamSlot = 1;
   loader.CurrentTeamNumber = named.team;
-  bool saved = league::LoadTeam(named.team, 1);
+  bool saved = league::LoadTeam(named.team, 1, engine::TheGame().Today);
   if (saved) {
     // The file's records replace the club's two whole.
     teams.ManagerTable[Z(named.team)] = recs.manager;

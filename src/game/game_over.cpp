@@ -8,7 +8,6 @@
 #include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -67,7 +66,7 @@ std::string LastName(int side, int player) {
 // A pitcher's season record: the replay line, or the playoff line in a playoff game.
 std::string PitcherRecord(int side, int player) {
   int wins = 0, losses = 0;
-  if (league::Session().PlayoffGame) {
+  if (engine::TheGame().Today.playoff) {
     const auto line = league::TeamLoader().GamePlayoffStats[Z(side)][Z(player)].Pitching();
     wins = line.Get(pl::Wins);
     losses = line.Get(pl::Losses);
@@ -133,7 +132,7 @@ GameOverView ActivateGameOver() {
   // takes no draw from the game's sequence.
   season::ChooseUnpostedGameMVP();
   GameOverView view;
-  const bool mail = !league::Session().InternetGame && !Exhibition();
+  const bool mail = !engine::TheGame().Today.headToHead && !Exhibition();
   view.mailFrameEnabled = mail;
   view.boxMailEnabled = mail;
   view.statisticianEnabled = mail && posting.StatisticianSent != 1;

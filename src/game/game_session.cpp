@@ -27,7 +27,6 @@
 #include "game/undo.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
-#include "league/files/game_session.h"
 #include "league/files/rules.h"
 #include "league/files/team_slots.h"
 #include "league/loader/daily_status.h"
@@ -90,7 +89,7 @@ std::string SetUpFaultText(const engine::GameSetUpResult& r) {
   }
 }
 bool HideReal() { return Rules().Get(lr::HideRealStats) == 1; }
-bool PlayoffGame() { return league::Session().PlayoffGame; }
+bool PlayoffGame() { return engine::TheGame().Today.playoff; }
 int RealOrReplay() { return HideReal() ? records::stat_set::kReplay : records::stat_set::kReal; }
 
 // The columns of a lineup row of column set `type`.
@@ -272,13 +271,13 @@ std::string GameSession::SetUpScheduledGame(int game) {
   auto& g = G();
   g.GameType = league::GameKind::League;
   league::League().teams.GameType = league::GameKind::League;
-  league::Session().PlayoffGame = false;
+  engine::TheGame().Today.playoff = false;
   league::DailyStatus().ScheduleGameIndex = game;
   league::DailyStatus().TickerAvailable = "Y";
   g.DayNight = platform::UCase(record.Get(sg::DayNight)) == "D" ? league::DayNight::Day : league::DayNight::Night;
   engine::StartGameClock();
-  league::Session().CurrentMonth = record.Get(sg::Month);
-  league::Session().CurrentDay = record.Get(sg::Day);
+  engine::TheGame().Today.month = record.Get(sg::Month);
+  engine::TheGame().Today.day = record.Get(sg::Day);
   Begin(visitorPerson && homePerson ? Managed::Both
         : visitorPerson             ? Managed::Visitor
         : homePerson                ? Managed::Home
@@ -911,7 +910,7 @@ bool GameSession::PitchByPitch() const { return G().PitchByPitchMode == 1; }
 bool GameSession::Zoom(int item) {
   auto& g = G();
   if (item < 1 || item > kZoomItems || busy_ || Over() || !setUpDone_) return false;
-  if (league::Session().InternetGame) return false;
+  if (engine::TheGame().Today.headToHead) return false;
   busy_ = true;
   const auto kept = g.ManagerKind;
   const bool wasPaused = pausedByPerson_;
@@ -1074,7 +1073,7 @@ bool GameSession::AtFirstPitch() const {
 }
 
 bool GameSession::ResetDisplay() {
-  if (!CallAwaited() || league::Session().InternetGame) return false;
+  if (!CallAwaited() || engine::TheGame().Today.headToHead) return false;
   busy_ = true;
   if (engine::SetUpNextPlay() == engine::NextPlayOutcome::PitchDue) PlayPendingPitch();
   CollectLines(false);
@@ -1083,14 +1082,14 @@ bool GameSession::ResetDisplay() {
 }
 
 std::string GameSession::SaveForResume() {
-  if (!setUpDone_ || Over() || quit_ || league::Session().InternetGame) return "There is no game to save.";
+  if (!setUpDone_ || Over() || quit_ || engine::TheGame().Today.headToHead) return "There is no game to save.";
   const season::SaveOutcome saved = season::SaveGame();
   return saved.ok ? "" : Out(saved.message);
 }
 
 bool GameSession::KeptForResume() const {
   const std::string& name = G().SavedGameFile;
-  if (name.empty() || league::Session().InternetGame) return false;
+  if (name.empty() || engine::TheGame().Today.headToHead) return false;
   std::error_code ec;
   const auto path = season::LeagueFolderFile(name);
   return std::filesystem::exists(path, ec) && std::filesystem::file_size(path, ec) >= season::kSavedGameLeast;

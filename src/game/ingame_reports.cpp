@@ -4,7 +4,6 @@
 #include <cstddef>
 
 #include "engine/core/game_state.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "records/game_setup_record.h"
 #include "season/autoplay/leaders_panel.h"
@@ -25,7 +24,7 @@ constexpr int kBlankLinesBetween = 3;
 constexpr std::size_t kSecondColumn = 32;  // columns 33 and 63, counted from 1
 constexpr std::size_t kThirdColumn = 62;
 
-bool RemotePlayer() { return league::Session().InternetGame; }
+bool RemotePlayer() { return engine::TheGame().Today.headToHead; }
 
 void Append(std::vector<std::string>& to, const std::vector<std::string>& lines) {
   to.insert(to.end(), lines.begin(), lines.end());

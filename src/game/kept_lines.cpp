@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/game_state.h"
 #include "formulas/state.h"
 #include "league/files/team_slots.h"
 #include "league/loader/current_stat_lines.h"
@@ -32,7 +33,7 @@ void FormatBatter(int side, int player, int set) {
   t.TeamSlot = side;
   t.PlayerIndex = player;
   t.ItemIndex = set;
-  league::FormatBattingLine();
+  league::FormatBattingLine(engine::TheGame().Today.playoff);
 }
 
 void FormatPitcher(int side, int player, int set) {
@@ -40,7 +41,7 @@ void FormatPitcher(int side, int player, int set) {
   t.TeamSlot = side;
   t.PlayerIndex = player;
   t.ItemIndex = set;
-  league::FormatPitchingLine();
+  league::FormatPitchingLine(engine::TheGame().Today.playoff);
 }
 
 }  // namespace halvar::game

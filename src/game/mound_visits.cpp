@@ -10,7 +10,6 @@
 #include "engine/core/game_state.h"
 #include "engine/manager/manager_common.h"
 #include "league/files/daily_status_state.h"
-#include "league/files/game_session.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/display_random.h"
@@ -36,7 +35,7 @@ constexpr int kSoreArmExtra = 20;
 
 const Permission kBeep{Verdict::Beep, "", "", 0};
 
-bool InternetClient() { return league::Session().InternetGame; }
+bool InternetClient() { return engine::TheGame().Today.headToHead; }
 bool HeadToHead() { return G().InternetConnected == "Y" || InternetClient(); }
 
 const records::PlayerRecord& Player(int side, int player) {

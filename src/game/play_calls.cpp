@@ -11,7 +11,6 @@
 #include "engine/manager/next_play.h"
 #include "engine/manager/next_play_state.h"
 #include "engine/pitch/pitch_step.h"
-#include "league/files/game_session.h"
 
 namespace halvar::game {
 namespace {
@@ -21,7 +20,7 @@ std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
 bool SideIsComputer(int side) { return (side == 1 || side == 2) && G().ManagerKind[Z(side)] == league::ManagerKind::Computer; }
 bool SideIsHuman(int side) { return (side == 1 || side == 2) && G().ManagerKind[Z(side)] == league::ManagerKind::Human; }
-bool InternetClient() { return league::Session().InternetGame; }
+bool InternetClient() { return engine::TheGame().Today.headToHead; }
 bool Connected() { return G().InternetConnected == "Y"; }
 
 bool Occupied(int base) { return G().RunnerOnBase[Z(base)] > 0; }

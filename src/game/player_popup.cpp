@@ -289,7 +289,7 @@ PopupCard BuildClickedCard(const PopupRequest& r) {
 
   if (r.heading == "P") {
     Select(r.side, r.player, records::stat_set::kReal);
-    league::FormatPitchingLine();
+    league::FormatPitchingLine(engine::TheGame().Today.playoff);
     const auto& g = G();
     std::string strip = "ERA: " + Fixed(std::atof(formulas::Formulas().NumberText2.c_str()), 2) +
                         "  Hold:" + Signed(p.Get(pr::HoldRating)) + "  Pitches:" +
@@ -308,15 +308,15 @@ PopupCard BuildClickedCard(const PopupRequest& r) {
     if (count > 0) fastball += " Avg: " + Fixed(static_cast<double>(sum) / count, 1);
     card.realColumn.push_back(fastball);
     Select(r.side, r.player, records::stat_set::kReplay);
-    league::FormatPitchingLine();
+    league::FormatPitchingLine(engine::TheGame().Today.playoff);
     card.replayColumn = PitchingColumn(false);
   } else {
     Select(r.side, r.player, records::stat_set::kReal);
-    league::FormatBattingLine();
+    league::FormatBattingLine(engine::TheGame().Today.playoff);
     card.strip = platform::Trim(BattingStrip(r, p));
     card.realColumn = BattingColumn(p, records::stat_set::kReal, true);
     Select(r.side, r.player, records::stat_set::kReplay);
-    league::FormatBattingLine();
+    league::FormatBattingLine(engine::TheGame().Today.playoff);
     card.replayColumn = BattingColumn(p, records::stat_set::kReplay, false);
   }
   return card;

@@ -17,7 +17,6 @@
 #include "engine/manager/substitution.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "league/loader/team_saver.h"
@@ -54,7 +53,7 @@ std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 engine::GameState& G() { return engine::TheGame(); }
 bool Side(int s) { return s == 1 || s == 2; }
 bool IsPlayer(int p) { return p >= 1 && p <= engine::kLineupPlayers; }
-bool InGame() { return league::Game().GameInProgress || league::Session().InternetGame; }
+bool InGame() { return league::Game().GameInProgress || engine::TheGame().Today.headToHead; }
 bool Underway() { return InGame() && G().GameUnderway; }
 int Slot() { return league::TeamLoader().TeamSlot; }
 int Other(int side) { return side == 1 ? 2 : 1; }
@@ -134,7 +133,7 @@ bool Available(int side, int p) {
     if (loader.OutOfGame[Z(side)][Z(p)] == 1 || loader.UnavailableToday[Z(side)][Z(p)] == 1)
       return Refuse(name + " is not available for this date", "Unavailable Player!");
     const int month = r.Get(pr::InjuredUntilMonth), day = r.Get(pr::InjuredUntilDay);
-    const int rosterMonth = league::Session().CurrentMonth, rosterDay = league::Session().CurrentDay;
+    const int rosterMonth = engine::TheGame().Today.month, rosterDay = engine::TheGame().Today.day;
     if (month < kNoInjuryMonth && (rosterMonth < month || (rosterMonth == month && rosterDay < day)))
       return Refuse(name + " is injured until " + std::to_string(month) + "/" + std::to_string(day), "Injured Player!");
   }
@@ -193,7 +192,7 @@ bool MayReplaceDesignatedHitter(int side, int slot, const std::string& title) {
   const int d = g.BattingOrder[Z(side)][Z(slot)];
   if (!IsPlayer(d) || g.SlotEntryCount[Z(side)][Z(slot)] > 1) return true;
   int appearances = engine::tactics::GamePlateAppearances(Player(side, d));
-  if (league::Session().PlayoffGame) {
+  if (engine::TheGame().Today.playoff) {
     namespace bl = records::batting_line;
     const auto& po = league::TeamLoader().GamePlayoffStats[Z(side)][Z(d)];
     appearances = 0;
@@ -389,7 +388,7 @@ GameRosterCommands GameRosterCommandStates() {
   c.clearLineup = !c.underway;
   if (c.underway) {
     // A head-to-head client's change went to the host as it was made: none is taken back here.
-    c.cancelChanges = g.ManagerKind[Z(std::clamp(slot, 0, 2))] != league::ManagerKind::Computer && !league::Session().InternetGame;
+    c.cancelChanges = g.ManagerKind[Z(std::clamp(slot, 0, 2))] != league::ManagerKind::Computer && !engine::TheGame().Today.headToHead;
     c.pinchHit = slot == g.BattingSide;
     c.pitch = slot == g.FieldingSide;
     int open = 0;
@@ -407,7 +406,7 @@ EpcEditVerdict EditTodaysEpcVerdict(int player) {
   if (league::League().rules.LeagueRules.Get(records::league_rules::EditEPC) != 1)
     return {"This function is not allowed by this league!", "Warning!"};
   if (!league::Game().GameInProgress) return {"This function is only available when playing a game!", "Warning!"};
-  if (G().InternetConnected == "Y" || league::Session().InternetGame)
+  if (G().InternetConnected == "Y" || engine::TheGame().Today.headToHead)
     return {"This function is not available when playing an internet game!", "Warning!"};
   return {};
 }
@@ -417,7 +416,7 @@ EpcEditVerdict EditTodaysEpcVerdict(int player) {
 bool ViewOpponent() {
   const auto& g = G();
   if (g.LocalSide > 0 && !g.GameUnderway) return false;
-  league::SetRosterLimitForDate();
+  league::SetRosterLimitForDate(engine::TheGame().Today);
   RosterForm().PartialRosterRepaint = 0;
   if (g.GameType == league::GameKind::League && league::Game().GameInProgress && g.Inning <= 1 && g.Outs == 0) {
     const RosterTally tally = CountRosterAgainstLimits();

@@ -13,7 +13,6 @@
 #include "game/park_drawing.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/position_ratings.h"
 #include "league/files/team_slots.h"
@@ -125,7 +124,7 @@ void PaintBatter(PaintedScreen& s, int bs, int fs) {
     return;
   }
   const records::PlayerRecord& p = Player(bs, batter);
-  const bool playoff = league::Session().PlayoffGame;
+  const bool playoff = engine::TheGame().Today.playoff;
   const int position = g.SlotPositions[Z(bs)][Z(slot)];
   const int uniform = p.Get(pr::UniformNumber);
   std::string caption = uniform <= 99 ? std::to_string(uniform) + "  " : "";
@@ -207,7 +206,7 @@ void PaintPitcher(PaintedScreen& s, PaintMemory& memory, int bs, int fs) {
   panel.shown = true;
   if (!IsPlayer(pitcher)) return;
   const records::PlayerRecord& p = Player(fs, pitcher);
-  const bool playoff = league::Session().PlayoffGame;
+  const bool playoff = engine::TheGame().Today.playoff;
   const int uniform = p.Get(pr::UniformNumber);
   panel.caption = Out((uniform <= 99 ? std::to_string(uniform) + "  " : "") +
                       Trim("(" + Trim(p.Get(pr::Throws)) + ") " + platform::RTrim(p.Get(pr::FirstName)) + " " +
@@ -402,7 +401,7 @@ void PaintDayList(PaintedScreen& s, int bs) {
 
 void PaintMenus(PaintedScreen& s) {
   const auto& g = engine::TheGame();
-  const bool joining = league::Session().InternetGame;
+  const bool joining = engine::TheGame().Today.headToHead;
   s.menus = PaintMenuState(g.Inning, Setup(gs::DiamondDisplay) == 1, joining || g.InternetConnected == "Y", joining,
                            g.PitchByPitchMode == 1);
   for (int side = 1; side <= 2; ++side) {
@@ -423,7 +422,7 @@ void PaintMenus(PaintedScreen& s) {
 ScoreboardInput ScoreboardOfGame() {
   const auto& g = engine::TheGame();
   const int bs = IsSide(g.BattingSide) ? g.BattingSide : 1;
-  const bool playoff = league::Session().PlayoffGame;
+  const bool playoff = engine::TheGame().Today.playoff;
   ScoreboardInput sb;
   sb.inning = std::clamp(g.Inning, 1, engine::kMaxInnings);
   sb.battingSide = bs;
@@ -461,13 +460,13 @@ PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool d
   s.painted = true;
   s.battingSide = bs;
   s.fieldingSide = fs;
-  const auto& session = league::Session();
-  const bool playoff = session.PlayoffGame;
+  const league::GameDay& today = engine::TheGame().Today;
+  const bool playoff = today.playoff;
 
   // Date, title and weather.
   const auto& names = league::League().names.MonthFullNames;
-  const int month = std::clamp(session.CurrentMonth, 0, 12);
-  s.date = DateCaption(names[Z(month)], session.CurrentDay, g.DayNightCode == 2 ? "N" : "D");
+  const int month = std::clamp(today.month, 0, 12);
+  s.date = DateCaption(names[Z(month)], today.day, g.DayNightCode == 2 ? "N" : "D");
   const int parkIndex = std::clamp(league::Game().ParkIndex, 1, league::kParkCount);
   const records::ParkRecord& park = league::League().parks.ParkTable[Z(parkIndex)];
   TitleInput t;

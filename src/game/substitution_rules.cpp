@@ -14,7 +14,6 @@
 #include "engine/manager/pitching/pitching_common.h"
 #include "engine/manager/pitching/pitching_state.h"
 #include "engine/manager/substitution.h"
-#include "league/files/game_session.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/league_rules_record.h"
@@ -220,7 +219,7 @@ bool SendPinchHitter(int side, int player) {
   g.PinchHitterBatting = 1;
   g.CurrentBatter = player;
   engine::PitchingManager().LastSubstitutionKind = kPinchHitterKind;
-  if (!league::Session().InternetGame)
+  if (!engine::TheGame().Today.headToHead)
     AddPlayLines(platform::RTrim(Player(bs, player).Get(pr::ShortName)) + " is now batting for " +
                  engine::pitching::City(bs));
   g.IntentionalWalkOn = engine::CallState::Off;
@@ -263,7 +262,7 @@ bool BringInPitcher(int side, int player, bool enterUnwarmed) {
   g.PitcherWarmUpCount[Z(side)][Z(player)] = 0;
   g.MoundVisitMade = 0;
   engine::PitchingManager().LastSubstitutionKind = kPitchingChangeKind;
-  if (!league::Session().InternetGame) {
+  if (!engine::TheGame().Today.headToHead) {
     engine::SetRunnerStealChances();
     const auto& rec = Player(side, player);
     AddPlayLines(platform::RTrim(rec.Get(pr::FirstName)) + " " + platform::RTrim(rec.Get(pr::LastName)) +

@@ -11,7 +11,6 @@
 #include "game/ingame_state.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "platform/files.h"
@@ -80,8 +79,8 @@ KeptAside KeepAside() {
   k.scheduleGameIndex = league::DailyStatus().ScheduleGameIndex;
   k.gameType = g.GameType;
   k.leagueGameType = league::League().teams.GameType;
-  k.month = league::Session().CurrentMonth;
-  k.day = league::Session().CurrentDay;
+  k.month = engine::TheGame().Today.month;
+  k.day = engine::TheGame().Today.day;
   k.description = g.PlayDescription;
   k.filmHeading = g.FilmHeading;
   k.lineCount = g.PlayLineCount;
@@ -99,8 +98,8 @@ void PutBack(const KeptAside& k) {
   league::DailyStatus().ScheduleGameIndex = k.scheduleGameIndex;
   g.GameType = k.gameType;
   league::League().teams.GameType = k.leagueGameType;
-  league::Session().CurrentMonth = k.month;
-  league::Session().CurrentDay = k.day;
+  engine::TheGame().Today.month = k.month;
+  engine::TheGame().Today.day = k.day;
   g.LocalSide = k.localSide;
   g.ScreenlessPlay = k.screenless;
   g.InternetConnected = k.internetConnected;
@@ -152,7 +151,7 @@ UndoTrackingSaver gSaver;
 Permission DeleteLastPlayTest(const ScreenTurn& turn) {
   if (turn.turnLightRed) return {Verdict::Beep, "", "", 0};
   std::uint64_t length = platform::FileLength(LeagueFile(season::kUndoFileName));
-  if (league::Session().PlayoffGame) length = 0;
+  if (engine::TheGame().Today.playoff) length = 0;
   if (length < kUndoCopyLeast) return {Verdict::Message, "Unable to delete last play!", "Warning!", 0};
   return {Verdict::Allowed, "Delete last play?\r\r" + G().PlayDescription, "Delete Last Play?", 0};
 }

@@ -8,7 +8,6 @@
 #include "league/files/era.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_records.h"
 #include "league/files/file_lengths.h"
 #include "league/files/league_state.h"
@@ -305,7 +304,7 @@ void RulesWindowModel::ShowMilestones() {
 
 void RulesWindowModel::Lock() {
   const auto& table = RulesControls();
-  const bool headToHead = league::Game().GameInProgress && league::Session().InternetGame;
+  const bool headToHead = league::Game().GameInProgress && engine::TheGame().Today.headToHead;
   const bool game = GameLocked();
   for (std::size_t i = 0; i < table.size(); ++i) {
     const std::string_view name = table[i].name;
@@ -497,7 +496,7 @@ RulesOutcome RulesWindowModel::Save() {
     if (!joined) platform::AbortFileTransaction();
     league.rules.LeagueRules = before;
     league.records.AddressBook[1] = bookBefore;
-    league::SetRosterLimitForDate();
+    league::SetRosterLimitForDate(engine::TheGame().Today);
     return {false, "The rules could not be saved; the league keeps the rules it had."};
   }
   if (!joined) {
@@ -505,7 +504,7 @@ RulesOutcome RulesWindowModel::Save() {
     if (r.outcome == platform::CommitOutcome::NotWritten) {
       league.rules.LeagueRules = before;
       league.records.AddressBook[1] = bookBefore;
-      league::SetRosterLimitForDate();
+      league::SetRosterLimitForDate(engine::TheGame().Today);
       return {false, "The rules were not saved: " + r.failedPath + " could not be written."};
     }
   }

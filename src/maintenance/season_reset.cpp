@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/game_state.h"
 #include "engine/manager/roster_review.h"
 #include "formulas/random.h"
 #include "league/files/era.h"
@@ -246,7 +247,7 @@ bool ForEachClub(const std::function<bool(int)>& wanted, const std::function<voi
     slots.TeamSlot = 1;
     slots.CurrentTeamNumber = t;
     league::Game().SideTeamNumber[1] = t;
-    if (!league::LoadTeam(t, 1)) return false;
+    if (!league::LoadTeam(t, 1, engine::TheGame().Today)) return false;
     change(t);
     slots.TeamSlot = 1;
     slots.CurrentTeamNumber = t;

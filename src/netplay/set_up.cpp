@@ -6,7 +6,6 @@
 #include "engine/core/game_state.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "records/league_rules_record.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -79,8 +78,8 @@ std::string GameDataMessage(int clientSide) {
   PutByte(image, 3, clientSide == 1 ? 2 : 1);
   PutText(image, 4, g.UseDH, 1);
   PutInteger(image, 5, league::Game().ParkIndex);
-  PutByte(image, 9, league::Session().CurrentMonth);
-  PutByte(image, 10, league::Session().CurrentDay);
+  PutByte(image, 9, engine::TheGame().Today.month);
+  PutByte(image, 10, engine::TheGame().Today.day);
   PutByte(image, 11, g.Inning);
   PutByte(image, 12, g.Outs);
   PutText(image, 13, g.PlainBoxFileName, 1);
@@ -190,9 +189,9 @@ std::string SetUpStore::TakeGameData(const Frame& frame) {
   for (int side = 1; side <= kSides; ++side) globals.SideTeamNumber[Z(side)] = checks.value->teams[Z(side)];
   globals.ParkIndex = checks.value->parkIndex;
   globals.GameInProgress = true;
-  league::Session().InternetGame = true;
-  league::Session().CurrentMonth = std::min(Byte(p, 9), 12);
-  league::Session().CurrentDay = std::min(Byte(p, 10), 31);
+  BeginHeadToHead();
+  engine::TheGame().Today.month = std::min(Byte(p, 9), 12);
+  engine::TheGame().Today.day = std::min(Byte(p, 10), 31);
   g.LocalSide = clientSide_;
   g.InternetConnected = "N";
   g.PlayCallTurn = engine::PlayCallTurn::Defense;
@@ -239,7 +238,7 @@ std::string SetUpStore::Take(const Frame& frame) {
       // Kept as the host's rules file in the scratch folder, and read back from there.
       if (auto problem = WriteScratch(kReceivedRules, std::string(p.substr(0, kRulesCarrier))); !problem.empty()) return problem;
       TakeImage(league.rules.LeagueRules, p);
-      league::Session().HostBullpenWarmUp = league.rules.LeagueRules.Get(records::league_rules::BullpenWarmUp);
+      league.rules.HostBullpenWarmUp = league.rules.LeagueRules.Get(records::league_rules::BullpenWarmUp);
       return {};
     }
     case Keyword::GameData:
@@ -321,5 +320,17 @@ std::string SetUpStore::Take(const Frame& frame) {
       return std::string(Entry(frame.keyword).text) + " is not part of a game's set-up";
   }
 }
+
+void BeginHeadToHead() {
+  engine::TheGame().Today.headToHead = true;
+  league::League().rules.HostRulesInForce = true;
+}
+
+void EndHeadToHead() {
+  engine::TheGame().Today.headToHead = false;
+  league::League().rules.HostRulesInForce = false;
+}
+
+bool PlayingHeadToHead() { return engine::TheGame().Today.headToHead; }
 
 }  // namespace halvar::netplay

@@ -56,4 +56,12 @@ class SetUpStore {
   bool tired_ = false;
 };
 
+// A head-to-head game begins or ends: the game's kind (`Today.headToHead` of
+// the engine's game state) and the host's rules in force (the league's rules
+// file is left alone meanwhile) go together.
+void BeginHeadToHead();
+void EndHeadToHead();
+// True while a head-to-head game is being played.
+bool PlayingHeadToHead();
+
 }  // namespace halvar::netplay

@@ -9,7 +9,6 @@
 #include "formulas/random.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "league/loader/daily_status.h"
@@ -36,7 +35,6 @@ class KeptState {
   KeptState()
       : game_(std::make_unique<engine::GameState>(engine::TheGame())),
         globals_(league::Game()),
-        session_(league::Session()),
         daily_(league::DailyStatus()),
         loader_(std::make_unique<league::TeamLoaderState>(league::TeamLoader())),
         teams_(std::make_unique<league::TeamTableState>(league::League().teams)),
@@ -49,7 +47,6 @@ class KeptState {
     if (ownTransaction_) platform::AbortFileTransaction();
     engine::TheGame() = *game_;
     league::Game() = globals_;
-    league::Session() = session_;
     league::DailyStatus() = daily_;
     league::TeamLoader() = *loader_;
     league::League().teams = *teams_;
@@ -62,7 +59,6 @@ class KeptState {
   formulas::HeldRandomSequence random_;
   std::unique_ptr<engine::GameState> game_;
   league::GameGlobals globals_;
-  league::GameSession session_;
   league::DailyStatusState daily_;
   std::unique_ptr<league::TeamLoaderState> loader_;
   std::unique_ptr<league::TeamTableState> teams_;
@@ -86,8 +82,8 @@ std::array<std::string, 3> PrepareGame(const UpcomingGame& g) {
   globals.GameInProgress = true;
   game.GameType = league::GameKind::League;
   league::League().teams.GameType = league::GameKind::League;
-  league::Session().CurrentMonth = g.month;
-  league::Session().CurrentDay = g.day;
+  engine::TheGame().Today.month = g.month;
+  engine::TheGame().Today.day = g.day;
   loader.SkipExtraRecordsFlag = 1;
   const std::array<int, 3> club = {0, g.visitor, g.home};
   for (int side : {1, 2}) {
@@ -95,7 +91,7 @@ std::array<std::string, 3> PrepareGame(const UpcomingGame& g) {
     game.ManagerKind[static_cast<std::size_t>(side)] = league::ManagerKind::Computer;
     loader.CurrentTeamNumber = club[static_cast<std::size_t>(side)];
     globals.SideTeamNumber[static_cast<std::size_t>(side)] = loader.CurrentTeamNumber;
-    if (!league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot)) return {};
+    if (!league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot, engine::TheGame().Today)) return {};
   }
   loader.SkipExtraRecordsFlag = 0;
   ClearLineups();
@@ -109,7 +105,7 @@ std::array<std::string, 3> PrepareGame(const UpcomingGame& g) {
     globals.GameInProgress = true;
     game.GameUnderway = false;
     daily.OpeningPagePreview = 0;
-    league::UpdateDailyRosterStatus();
+    league::UpdateDailyRosterStatus(engine::TheGame().Today);
     daily.OpeningPagePreview = 1;
     engine::SetComputerDailyLineup();
     const int index = game.FieldersByPosition[static_cast<std::size_t>(side)][1];

@@ -13,7 +13,6 @@
 #include "engine/core/game_state.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/names.h"
@@ -361,7 +360,7 @@ BoxGameContext CurrentBoxGameContext() {
     c.losingSide = g.TrailingSide;
     c.losingPitcher = g.LosingPitcher;
   }
-  c.internetGame = league::Session().InternetGame;
+  c.internetGame = engine::TheGame().Today.headToHead;
   if (c.internetGame) {
     for (int side = 1; side <= 2; ++side) {
       c.liveTeams[Z(side)] = league::Game().SideTeamNumber[Z(side)];

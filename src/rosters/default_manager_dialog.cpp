@@ -192,7 +192,7 @@ void FormActivate() {
   for (int i : {9, 13, 18}) w.OffenseList[static_cast<std::size_t>(i)].shown = 2;
 }
 
-bool GenerateClick(CreateLineupsRoutine& createLineups) {
+bool GenerateClick(CreateLineupsRoutine& createLineups, const GameDay& today) {
   DefaultManagerWindow& w = Instance();
   auto& t = TeamLoader();
   std::string& message = League().MessageText;
@@ -227,7 +227,7 @@ bool GenerateClick(CreateLineupsRoutine& createLineups) {
         t.TeamSlot = 1;
         t.CurrentTeamNumber = n;
         // A club that did not load whole is neither changed nor saved over its files.
-        if (!LoadTeam(n, 1)) continue;
+        if (!LoadTeam(n, 1, today)) continue;
         if (w.IsTicked(Category::PlayerUsagePreferences)) SetPlayerUsagePreferencesOfClub();
         RunCategories(createLineups);
         if (SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot)) changed = true;

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "league/files/game_day.h"
+
 namespace halvar::league {
 
 inline constexpr std::string_view kDefaultManagerScopeOne = "ONE";
@@ -91,7 +93,7 @@ using CreateLineupsRoutine = bool();
 // club, each loaded into slot 1, changed and saved; then hides the window.
 // "Create Lineups" calls `createLineups`. False when the user said "No" or no
 // club was changed.
-bool GenerateClick(CreateLineupsRoutine& createLineups);
+bool GenerateClick(CreateLineupsRoutine& createLineups, const GameDay& today);
 // `CancelCommand_Click`: hides the window.
 void CancelClick();
 

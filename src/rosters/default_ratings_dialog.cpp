@@ -118,7 +118,7 @@ void ClearDamagedPlayerRecord(PlayerRecord& p) {
   p.ClutchBatting().Clear();
 }
 
-void BuildPositionRangeNorms() {
+void BuildPositionRangeNorms(const GameDay& today) {
   TeamLoaderState& s = TeamLoader();
   RatingsState& r = Ratings();
   r.PositionRangeNorms.fill(0);
@@ -130,7 +130,7 @@ void BuildPositionRangeNorms() {
     s.TeamSlot = 2;
     // A club that did not load (the loader has said why) adds nothing: the
     // slot would still hold another club's players.
-    if (!LoadTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot)) continue;
+    if (!LoadTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot, today)) continue;
     for (int place = 1; place <= kRosterPlaceCount; ++place) {
       const PlayerRecord& p = s.GamePlayers[2][static_cast<std::size_t>(place)];
       if (p.Get(player::TeamNumber) != team) continue;
@@ -201,13 +201,13 @@ void DefaultRoutine() {
   if (form.FIELDINGRANGECheck) GenerateDefaultFieldingRangeRatings();
 }
 
-bool GENERATECommand_Click() {
+bool GENERATECommand_Click(const GameDay& today) {
   League().MessageText = kDefaultRatingsQuestion;
   // A permanent change to every player: nothing happens without a clear yes.
   if (!platform::AskYesNo(League().MessageText, kDefaultRatingsQuestionTitle, false)) return false;
   platform::Dialogs& dialogs = platform::CurrentDialogs();
   dialogs.SetBusy(true);
-  if (DefaultRatingsForm().FIELDINGRANGECheck) BuildPositionRangeNorms();
+  if (DefaultRatingsForm().FIELDINGRANGECheck) BuildPositionRangeNorms(today);
   std::optional<PlayerFile> file = ReadPlayerFile();
   if (!file) {
     dialogs.SetBusy(false);

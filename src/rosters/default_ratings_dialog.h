@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "league/files/game_day.h"
 #include "records/player_record.h"
 
 namespace halvar::league {
@@ -53,7 +54,7 @@ void CancelCommand_Click();
 // repaired, `DefaultRoutine`, the file written back, the window hidden. True
 // when the file was written back. A file that cannot be read (or holds more
 // than 35000 players) is reported and left untouched; the window stays open.
-bool GENERATECommand_Click();
+bool GENERATECommand_Click(const GameDay& today);
 // Repairs early years and sacrifice counts above 99, then runs the ticked generators in order.
 void DefaultRoutine();
 
@@ -62,7 +63,7 @@ void DefaultRoutine();
 // `PositionRangeNorms` from the real fielding lines (more than 30 games at the
 // position) of the rostered players of every active club, loaded one by one
 // into team slot 2.
-void BuildPositionRangeNorms();
+void BuildPositionRangeNorms(const GameDay& today);
 
 // A record whose counts against him or whose real totals are out of range.
 bool IsDamagedPlayerRecord(const records::PlayerRecord& player);

@@ -7,7 +7,6 @@
 #include "engine/manager/manager_state.h"
 #include "engine/manager/roster_review.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
 #include "league/files/schedule.h"
@@ -89,18 +88,18 @@ void ResetDate() {
     loader.OutOfGame[Z(slot)][Z(p)] = flag;
     loader.UnavailableToday[Z(slot)][Z(p)] = flag;
   }
-  league::SetRecentPitchDates();
+  league::SetRecentPitchDates(engine::TheGame().Today);
   league::LoadScores();
   if (!PlayedSinceFirstRecentDate(league::Game().SideTeamNumber[Z(std::clamp(slot, 0, 4))]))
-    league::UpdateDailyRosterStatus();
+    league::UpdateDailyRosterStatus(engine::TheGame().Today);
 }
 
 void PickDisplayDate() {
   auto& rules = league::League().rules;
   int month = 0, day = 0;
   if (InGame()) {
-    month = league::Session().CurrentMonth;
-    day = league::Session().CurrentDay;
+    month = engine::TheGame().Today.month;
+    day = engine::TheGame().Today.day;
   } else if (ClubNumber(Team())) {
     const records::ManagerRecord& m = league::League().teams.ManagerTable[Z(Team())];
     const int stored = m.Get(mr::RosterDateMonth), storedDay = m.Get(mr::RosterDateDay);
@@ -138,7 +137,7 @@ bool CalendarDateClick(int month, int day) {
 }
 
 RosterTally CountRosterAgainstLimits() {
-  league::SetRosterLimitForDate();
+  league::SetRosterLimitForDate(engine::TheGame().Today);
   engine::CountRosterByRole();
   const auto& c = engine::ComputerManager().roster;
   const auto& rules = league::League().rules;
@@ -191,7 +190,7 @@ bool RosterLimitByComputerGM(int which) {
   }
   auto& gm = engine::ComputerManager().gm;
   gm.ForceComputerGM = 1;
-  league::SetRosterLimitForDate();
+  league::SetRosterLimitForDate(engine::TheGame().Today);
   engine::CountRosterByRole();
   engine::ReviewComputerRoster();
   gm.ForceComputerGM = 0;

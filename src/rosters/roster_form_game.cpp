@@ -6,7 +6,6 @@
 #include "engine/core/game_state.h"
 #include "engine/manager/substitution.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/schedule.h"
@@ -31,7 +30,7 @@ constexpr const char* kBases[] = {"", "1st", "2nd", "3rd"};
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 engine::GameState& G() { return engine::TheGame(); }
 bool InGame() { return league::Game().GameInProgress; }
-bool Internet() { return league::Session().InternetGame; }
+bool Internet() { return engine::TheGame().Today.headToHead; }
 int Slot() { return league::TeamLoader().TeamSlot; }
 bool Side(int s) { return s == 1 || s == 2; }
 
@@ -256,7 +255,7 @@ bool QuitGame() {
   for (int slot = 0; slot < league::kPlayerSlots; ++slot) league::Game().SideTeamNumber[Z(slot)] = 0;
   g.GameOver = true;
   g.GameUnderway = false;
-  league::Session().PlayoffGame = false;
+  engine::TheGame().Today.playoff = false;
   DropPick();
   return true;
 }

@@ -15,7 +15,6 @@
 #include "engine/manager/substitution.h"
 #include "engine/manager/tactics_decisions.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -142,7 +141,7 @@ bool MayPlayThere(int side, int r, int q) {
 void ChangeInGame(int side, int s, int q) {
   auto& g = G();
   const int r = g.BattingOrder[Z(side)][Z(s)];
-  const bool fielding = side == g.FieldingSide && !league::Session().InternetGame;
+  const bool fielding = side == g.FieldingSide && !engine::TheGame().Today.headToHead;
   const int outgoing = g.FieldersByPosition[Z(side)][kPitcher];
   const bool backOnMound = q == kPitcher && Player(side, r).Pitching(3).Get(pl::Games) != 0;
   if (q == kPitcher && fielding && IsPlayer(outgoing) && outgoing != r) {
@@ -177,7 +176,7 @@ void ChangeInGame(int side, int s, int q) {
 ChangeResult ChoosePosition(int q, const NewPitcherSpotChooser& chooseSpot) {
   auto& g = G();
   auto& loader = league::TeamLoader();
-  if (league::Session().InternetGame && g.LocalSide > 0) {
+  if (engine::TheGame().Today.headToHead && g.LocalSide > 0) {
     loader.TeamSlot = g.LocalSide;
     loader.CurrentTeamNumber = league::Game().SideTeamNumber[Z(g.LocalSide)];
   }
@@ -262,7 +261,7 @@ ChangeResult PinchHit() {
   if (g.Strikes == 2) engine::PitchingManager().PinchHitReplacedBatter = replaced;
   EnterBatterOrRunner(side, p, b);
   engine::PitchingManager().LastSubstitutionKind = kPinchHitterKind;
-  if (!league::Session().InternetGame) Announce(side, name + " is now batting for " + City(side), "New Batter!");
+  if (!engine::TheGame().Today.headToHead) Announce(side, name + " is now batting for " + City(side), "New Batter!");
   SendLineupWhenHeadToHead();
   g.IntentionalWalkOn = engine::CallState::Off;
   g.PickoffThrow = engine::CallState::Off;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -89,7 +90,7 @@ std::optional<std::string> PrintRoster(const RosterPrintRequest& request, std::s
   loader.CurrentTeamNumber = n;
   loader.TeamSlot = kSlot;
   league::Game().SideTeamNumber[kSlot] = n;
-  if (n < 1 || n > team::kLeagueTeams || !league::LoadTeam(n, kSlot)) {
+  if (n < 1 || n > team::kLeagueTeams || !league::LoadTeam(n, kSlot, engine::TheGame().Today)) {
     error = "team " + std::to_string(n) + " could not be loaded";
     return std::nullopt;
   }

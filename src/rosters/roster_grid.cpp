@@ -678,7 +678,7 @@ CountLine RosterCountOf(const RosterView& view) {
   const int slot = t.TeamSlot, team = t.CurrentTeamNumber;
   t.TeamSlot = view.slot;
   t.CurrentTeamNumber = view.team;
-  league::SetRosterLimitForDate();
+  league::SetRosterLimitForDate(engine::TheGame().Today);
   engine::CountRosterByRole();
   t.TeamSlot = slot;
   t.CurrentTeamNumber = team;

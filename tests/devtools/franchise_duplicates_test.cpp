@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -34,7 +35,7 @@ void Load(int slot, int team) {
   league::TeamLoader().TeamSlot = slot;
   league::Game().SideTeamNumber[static_cast<std::size_t>(slot)] = team;
   league::TeamLoader().CurrentTeamNumber = team;
-  ASSERT_TRUE(league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot));
+  ASSERT_TRUE(league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot, engine::TheGame().Today));
 }
 
 int FirstPlace(int slot, int team) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "exchange/exchange_file.h"
+#include "engine/core/game_state.h"
 #include "exchange/game_import.h"
 #include "league/files/league_state.h"
 #include "league/files/posting_journal.h"
@@ -226,7 +227,7 @@ int ReplayAtBats(int team, int id) {
   auto& loader = league::TeamLoader();
   loader.TeamSlot = 1;
   loader.CurrentTeamNumber = team;
-  if (!league::LoadTeam(team, 1)) return -1;
+  if (!league::LoadTeam(team, 1, engine::TheGame().Today)) return -1;
   for (int p = 1; p <= 100; ++p) {
     const auto& r = loader.GamePlayers[1][static_cast<std::size_t>(p)];
     if (r.Get(records::player::RecordNumber) == id && r.Get(records::player::TeamNumber) == team)

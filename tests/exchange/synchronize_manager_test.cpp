@@ -6,6 +6,7 @@
 #include <string>
 
 #include "exchange/exchange_file.h"
+#include "engine/core/game_state.h"
 #include "exchange/game_import.h"
 #include "exchange/manager_import.h"
 #include "exchange/synchronize.h"
@@ -93,7 +94,7 @@ TEST(ManagerImport, TakesTheClubsSettingsFromItsFileAndDeletesIt) {
   auto& loader = league::TeamLoader();
   loader.TeamSlot = 1;
   loader.CurrentTeamNumber = 2;
-  ASSERT_TRUE(league::LoadTeam(2, 1));
+  ASSERT_TRUE(league::LoadTeam(2, 1, engine::TheGame().Today));
   const int opener = loader.GamePlayers2[1][3].Get(records::player_extra::PullStarterOpener);
   const auto written = rosters::ExportManager({5, 1, 1927});
   ASSERT_TRUE(written);
@@ -127,7 +128,7 @@ TEST(ManagerImport, TakesTheClubsSettingsFromItsFileAndDeletesIt) {
   EXPECT_FALSE(platform::FileExists(file));
   loader.TeamSlot = 1;
   loader.CurrentTeamNumber = 2;
-  ASSERT_TRUE(league::LoadTeam(2, 1));
+  ASSERT_TRUE(league::LoadTeam(2, 1, engine::TheGame().Today));
   EXPECT_EQ(loader.GamePlayers[1][3].Get(records::player::PullStarterAfterRuns), 7);
   EXPECT_EQ(loader.GamePlayers2[1][3].Get(records::player_extra::PullStarterOpener), opener);
   EXPECT_EQ(league::League().teams.ManagerTable[2].Get(records::manager::ExportPitcherUsageCode, 3), 0);

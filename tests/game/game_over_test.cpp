@@ -25,7 +25,6 @@
 #include "platform/zip.h"
 #include "records/address_book_record.h"
 #include "league/files/league_records.h"
-#include "league/files/game_session.h"
 #include "records/game_setup_record.h"
 #include "records/player_record.h"
 #include "records/schedule_game_record.h"
@@ -210,7 +209,7 @@ TEST(GameOver, APostedLeagueGameShowsRecordsAndOffersTheMailings) {
   const std::string gameText = session.TeamCity(1) + " " + std::to_string(g.RunsBySide[1]) + " " +
                                session.TeamCity(2) + " " + std::to_string(g.RunsBySide[2]);
   char prefix[8];
-  std::snprintf(prefix, sizeof prefix, "D%05d", league::Session().CurrentMonth * 100 + league::Session().CurrentDay);
+  std::snprintf(prefix, sizeof prefix, "D%05d", engine::TheGame().Today.month * 100 + engine::TheGame().Today.day);
   const std::string folder = league::League().folders.LeagueFolder;
   const std::string exchange = std::string(prefix) + " " + gameText + ".BBx";
   EXPECT_EQ(season::Posting().ExchangeFileName, exchange);

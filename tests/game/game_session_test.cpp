@@ -20,7 +20,6 @@
 #include "support/open_positions.h"
 #include "game/play_calls.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/playoffs.h"
 #include "records/playoff_record.h"
@@ -427,7 +426,7 @@ TEST(PlayoffScreenGame, IsPostedToItsSeries) {
   formulas::SeedRandom(46);
   GameSession session;
   EXPECT_EQ(session.SetUpPlayoffGame(1, 15), "Only one team is listed for this game!");
-  EXPECT_FALSE(league::Session().PlayoffGame);
+  EXPECT_FALSE(engine::TheGame().Today.playoff);
   ASSERT_EQ(session.SetUpPlayoffGame(1, 13), "");
   Start(session);
   EXPECT_EQ(session.ManagerKind(1), league::ManagerKind::Human);
@@ -436,7 +435,7 @@ TEST(PlayoffScreenGame, IsPostedToItsSeries) {
   ASSERT_TRUE(session.Over());
   EXPECT_FALSE(session.FinishGame().empty());
   season::EndPlayoffGameForScreen();
-  EXPECT_FALSE(league::Session().PlayoffGame);
+  EXPECT_FALSE(engine::TheGame().Today.playoff);
   const records::PlayoffRecord& r = league::League().playoffs.PlayoffTable[1];
   EXPECT_EQ(r.Get(po::FirstEntrantWins, 13) + r.Get(po::SecondEntrantWins, 13), 1);
   const int winner = season::SeriesWinner(r, 13);

@@ -12,7 +12,6 @@
 #include "engine/pitch/pitch_step.h"
 #include "formulas/random.h"
 #include "game/replay_frame.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "platform/files.h"
 #include "records/game_setup_record.h"
@@ -86,9 +85,9 @@ TEST_F(InGameReportsTest, TheVersusLogsOfClubsWithoutPostedGamesSayWhy) {
   EXPECT_FALSE(logs.problem.empty());
   EXPECT_GE(VersusClubs().size(), 8u);
   EXPECT_TRUE(TeamVersusTeamTest().Allowed());
-  league::Session().InternetGame = true;
+  engine::TheGame().Today.headToHead = true;
   EXPECT_EQ(TeamVersusTeamTest().text, "Not available for remote player!");
-  league::Session().InternetGame = false;
+  engine::TheGame().Today.headToHead = false;
 }
 
 TEST(InGameReportRules, TheTurnLightRefusesEachReportItsOwnWay) {
@@ -97,9 +96,9 @@ TEST(InGameReportRules, TheTurnLightRefusesEachReportItsOwnWay) {
   EXPECT_EQ(InGameReportTest(InGameReport::PlayByPlay, red).verdict, Verdict::Beep);
   EXPECT_TRUE(InGameReportTest(InGameReport::ScoreSheet, red).Allowed());
   EXPECT_TRUE(InGameReportTest(InGameReport::Standings, red).Allowed());  // the host
-  league::Session().InternetGame = true;
+  engine::TheGame().Today.headToHead = true;
   EXPECT_EQ(InGameReportTest(InGameReport::Standings, red).verdict, Verdict::Beep);
-  league::Session().InternetGame = false;
+  engine::TheGame().Today.headToHead = false;
   EXPECT_TRUE(InGameReportTest(InGameReport::BoxScore).Allowed());
 }
 

@@ -9,7 +9,6 @@
 #include "game/ingame_state.h"
 #include "game/mound_visits.h"
 #include "league/files/daily_status_state.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/display_random.h"
@@ -66,7 +65,7 @@ TEST_F(MoundVisitsTest, AWarmingPitchersRowOpensHisSidesBullpenOnlyForTheDefence
       {"a computer's side, human subs", [] { G().ManagerKind[2] = league::ManagerKind::Computer; G().NoComputerSubs = 1; }, {}, true},
       {"host, not the host's side", [] { G().InternetConnected = "Y"; }, {.netHostSide = 1}, false},
       {"host, the host's side", [] { G().InternetConnected = "Y"; }, {.netHostSide = 2}, true},
-      {"client, not the client's side", [] { league::Session().InternetGame = true; }, {.netClientSide = 1}, false},
+      {"client, not the client's side", [] { engine::TheGame().Today.headToHead = true; }, {.netClientSide = 1}, false},
       {"the other computer's call", [] { G().LocalSide = 1; }, {}, false},
   };
   for (const auto& c : cases) {
@@ -212,7 +211,7 @@ TEST_F(MoundVisitsTest, ATripIsRefusedOutsideTheDefencesCallUnlessThePersonManag
 }
 
 TEST_F(MoundVisitsTest, OnTheJoiningComputerTheTripIsOwedToTheHost) {
-  league::Session().InternetGame = true;
+  engine::TheGame().Today.headToHead = true;
   auto& g = G();
   g.PitcherWarmUpState[2][20] = 1;
   const MoundTripOutcome trip = MoundTrip();

@@ -18,7 +18,6 @@
 #include "engine/pitch/headless_game.h"
 #include "formulas/random.h"
 #include "game/ingame_state.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "platform/binding.h"
 #include "platform/files.h"
@@ -236,7 +235,7 @@ TEST_F(UndoTest, NoUndoBeforeTheFirstPlayInAPlayoffGameOrWhileTheLightIsRed) {
   Play(4);
   EXPECT_TRUE(DeleteLastPlayTest().Allowed());
   EXPECT_EQ(DeleteLastPlayTest({.turnLightRed = true}).verdict, Verdict::Beep);
-  league::Session().PlayoffGame = true;
+  engine::TheGame().Today.playoff = true;
   EXPECT_EQ(DeleteLastPlayTest().text, "Unable to delete last play!");
 }
 

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "league/files/league_records.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "league/loader/team_loader.h"
@@ -220,7 +221,7 @@ TEST(LeagueMail, AGamePlanArrivesAsTheClubsZippedManagerFile) {
   auto& loader = league::TeamLoader();
   loader.TeamSlot = 1;
   loader.CurrentTeamNumber = 1;
-  ASSERT_TRUE(league::LoadTeam(1, 1));
+  ASSERT_TRUE(league::LoadTeam(1, 1, engine::TheGame().Today));
   const std::string city = platform::Trim(league::League().teams.TeamTable[1].Get(records::team::City));
 
   int asked = 0;

@@ -11,7 +11,6 @@
 
 #include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
@@ -263,7 +262,7 @@ TEST_F(RulesModelTest, GameFlagsAndSavedGamesLockTheRulesGamesDependOn) {
     SCOPED_TRACE(c.name);
     league::Game().GameInProgress = std::string_view(c.inProgress) == "Y";
     engine::TheGame().GameUnderway = c.underway;
-    league::Session().InternetGame = c.internet;
+    engine::TheGame().Today.headToHead = c.internet;
     if (c.savedGame) platform::WriteFileAtomically(saved, std::string(4000, 'x'));
     else std::filesystem::remove(saved);
     model_.Open();

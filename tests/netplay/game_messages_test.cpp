@@ -9,7 +9,6 @@
 
 #include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "records/league_rules_record.h"
@@ -381,8 +380,8 @@ TEST_F(SetUpStoreTest, TheGamesDateTimeAndKindTravelWithTheSetUp) {
     auto& g = engine::TheGame();
     league::Game().SideTeamNumber = {0, 3, 7};
     league::Game().ParkIndex = 1;
-    league::Session().CurrentMonth = 7;
-    league::Session().CurrentDay = 4;
+    engine::TheGame().Today.month = 7;
+    engine::TheGame().Today.day = 4;
     g.StartClock = c.clock;
     g.DayNight = league::DayNight::Night;
     g.GameType = league::GameKind::Exhibition;
@@ -395,8 +394,8 @@ TEST_F(SetUpStoreTest, TheGamesDateTimeAndKindTravelWithTheSetUp) {
     std::string error;
     ASSERT_TRUE(store.Begin(error)) << error;
     ASSERT_EQ(store.Take({Keyword::GameData, message}), "");
-    EXPECT_EQ(league::Session().CurrentMonth, 7);
-    EXPECT_EQ(league::Session().CurrentDay, 4);
+    EXPECT_EQ(engine::TheGame().Today.month, 7);
+    EXPECT_EQ(engine::TheGame().Today.day, 4);
     EXPECT_EQ(engine::TheGame().StartClock, c.taken) << c.clock;
     EXPECT_EQ(engine::TheGame().DayNight, league::DayNight::Night);
     EXPECT_EQ(engine::TheGame().GameType, league::GameKind::Exhibition);
@@ -415,15 +414,15 @@ TEST_F(SetUpStoreTest, ASetupLoadKeepsTheHostsWarmUpRule) {
   ASSERT_EQ(store.Take({Keyword::Rules, MakeFrame(Keyword::Rules, rules)}), "");
   auto& leagueRules = league::League().rules.LeagueRules;
   EXPECT_EQ(leagueRules.Get(lr::BullpenWarmUp), 2);
-  EXPECT_EQ(league::Session().HostBullpenWarmUp, 2);
+  EXPECT_EQ(league::League().rules.HostBullpenWarmUp, 2);
 
   // The client's own setup read while the game is on: the host's rule stays.
-  league::Session().InternetGame = true;
+  BeginHeadToHead();
   leagueRules.Set(lr::BullpenWarmUp, 0);
   league::ApplyLateSetupRepairs(league::League().setup.GameSetup);
   EXPECT_EQ(leagueRules.Get(lr::BullpenWarmUp), 2);
   // Outside a head-to-head game the league's own rule is left alone.
-  league::Session().InternetGame = false;
+  EndHeadToHead();
   leagueRules.Set(lr::BullpenWarmUp, 0);
   league::ApplyLateSetupRepairs(league::League().setup.GameSetup);
   EXPECT_EQ(leagueRules.Get(lr::BullpenWarmUp), 0);

@@ -8,7 +8,6 @@
 #include "formulas/random.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/teams.h"
 #include "support/fixture_league.h"
 
@@ -32,11 +31,10 @@ TEST_F(UpcomingPreview, LeavesTheStateAndTheNextDrawAsTheyWere) {
   engine::TheGame().ManagerKind[1] = league::ManagerKind::Human;
   league::Game().GameInProgress = false;
   league::Game().SideTeamNumber = {0, 41, 2, 0, 0};
-  league::Session().CurrentMonth = 3;
+  engine::TheGame().Today.month = 3;
   league::DailyStatus().ScheduleGameIndex = 9;
   const auto game = std::make_unique<engine::GameState>(engine::TheGame());
   const league::GameGlobals globals = league::Game();
-  const league::GameSession session = league::Session();
   const formulas::RandomStreamPosition stream = formulas::CurrentRandomStream();
 
   const std::vector<UpcomingGame> games = {{1, 5, 1, 1, 1, 2}, {2, 5, 2, 1, 2, 1}, {3, 5, 3, 1, 1, 7}};
@@ -51,7 +49,7 @@ TEST_F(UpcomingPreview, LeavesTheStateAndTheNextDrawAsTheyWere) {
   EXPECT_TRUE(engine::TheGame() == *game);
   EXPECT_EQ(league::Game().SideTeamNumber, globals.SideTeamNumber);
   EXPECT_FALSE(league::Game().GameInProgress);
-  EXPECT_EQ(league::Session().CurrentMonth, session.CurrentMonth);
+  EXPECT_EQ(engine::TheGame().Today.month, 3);
   EXPECT_EQ(league::DailyStatus().ScheduleGameIndex, 9);
   EXPECT_EQ(league::DailyStatus().OpeningPagePreview, 0);
   EXPECT_TRUE(formulas::CurrentRandomStream() == stream);

@@ -168,14 +168,14 @@ TEST_F(DefaultManagerWindow, OneClubRunsTheTickedCategoriesAfterYes) {
 
   dialogs.useDefault = false;
   dialogs.answer = false;
-  EXPECT_FALSE(league::default_managers::GenerateClick(CountLineupsBuilt));
+  EXPECT_FALSE(league::default_managers::GenerateClick(CountLineupsBuilt, league::GameDay{}));
   EXPECT_EQ(dialogs.questions.back(), "Generate Default Managers For Harrowgate?");
   EXPECT_EQ(Byte(4, player::AtBatsTarget), 0);
   EXPECT_EQ(gLineupsBuilt, 0);
   EXPECT_EQ(Manager().Get(mgr::OffenseSettings, 3), 0);
 
   dialogs.answer = true;
-  EXPECT_TRUE(league::default_managers::GenerateClick(CountLineupsBuilt));
+  EXPECT_TRUE(league::default_managers::GenerateClick(CountLineupsBuilt, league::GameDay{}));
   EXPECT_EQ(gLineupsBuilt, 1);
   EXPECT_EQ(Byte(4, player::AtBatsTarget), 170);  // both ticked: 110 per cent is kept
   EXPECT_EQ(Manager().Get(mgr::OffenseSettings, 3), 6);
@@ -197,7 +197,7 @@ TEST(DefaultManagerWindowAllClubs, EveryActiveClubIsLoadedChangedAndSaved) {
   league::DefaultManagersWindow().Tick(Category::OffenseSettings) = true;
   league::DefaultManagersWindow().Tick(Category::CreateLineups) = true;
   gLineupsBuilt = 0;
-  EXPECT_TRUE(league::default_managers::GenerateClick(CountLineupsBuilt));
+  EXPECT_TRUE(league::default_managers::GenerateClick(CountLineupsBuilt, league::GameDay{}));
   EXPECT_EQ(gLineupsBuilt, 2);  // clubs 1 and 41: club 2 is not active
   EXPECT_EQ(fixture.dialogs.questions.back(), "Generate Default Managers For All Teams?");
 

@@ -43,7 +43,7 @@ class DefaultRatingsFormTest : public halvar::testing::FreshStateTest {
   // The window is shown again (keeping its ticks) and its button pressed.
   static bool Generate() {
     bbdefaultratingsform::Show();
-    return bbdefaultratingsform::GENERATECommand_Click();
+    return bbdefaultratingsform::GENERATECommand_Click(GameDay{});
   }
 
   FixtureLeague league;
@@ -137,7 +137,7 @@ TEST_F(DefaultRatingsFormTest, FieldingRangeBuildsTheNormsFromTheRostersOfActive
   league.Player(3).Set(player::BaseRunningRating, 9);
   league.Write();
 
-  BuildPositionRangeNorms();
+  BuildPositionRangeNorms(GameDay{});
   const auto& norms = Ratings().PositionRangeNorms;
   EXPECT_DOUBLE_EQ(norms[pos::kLeftField], 600.0 / 240.0);
   EXPECT_DOUBLE_EQ(norms[pos::kShortstop], 0.0);  // record 4's 120 games hold no chances
@@ -147,7 +147,7 @@ TEST_F(DefaultRatingsFormTest, FieldingRangeBuildsTheNormsFromTheRostersOfActive
 
   // An inactive club's players do not count.
   League().teams.TeamTable[41].Set(records::team::Active, 0);
-  BuildPositionRangeNorms();
+  BuildPositionRangeNorms(GameDay{});
   EXPECT_DOUBLE_EQ(Ratings().PositionRangeNorms[pos::kLeftField], 2.0);
 
   // Ticked alone, the norms are built and only the range generator runs.

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/manager/manager_state.h"
+#include "engine/core/game_state.h"
 #include "engine/manager/roster_review.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -30,7 +31,7 @@ bool LoadInFormSlot(int team) {
   t.CurrentTeamNumber = team;
   t.TeamSlot = 1;
   league::Game().SideTeamNumber[1] = team;
-  return league::LoadTeam(team, 1);
+  return league::LoadTeam(team, 1, engine::TheGame().Today);
 }
 
 bool PlaySeededDay() {

@@ -15,7 +15,7 @@
 #include "support/game_fixture.h"
 #include "support/stand_in_posting.h"
 #include "season/autoplay/calendar.h"
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/files/startup.h"
 #include "league/files/teams.h"
 
@@ -133,7 +133,7 @@ TEST_F(AutoplayRunTest, TheOutOfOrderQuestionTakesItsDefaultHeadless) {
   // A game of the second date marked while the first date is unplayed.
   SetMonthDate();
   int later = 0;
-  const int first = DateKey(league::Session().CurrentMonth, league::Session().CurrentDay);
+  const int first = DateKey(engine::TheGame().Today.month, engine::TheGame().Today.day);
   for (int i = 1; i <= league::League().schedule.ScheduleCount && later == 0; ++i)
     if (GameDateKey(i) > first) later = i;
   ASSERT_NE(later, 0);

@@ -11,7 +11,6 @@
 #include "engine/pitch/headless_game.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/files.h"
@@ -241,8 +240,8 @@ TEST_F(BoxStoreTest, ViewingABoxLeavesTheHeldGameAsItWas) {
   formulas::SeedRandom(21);
   ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = 1, .home = 2, .reviewRosters = true}).Ok());
   engine::PlayHeadlessGame(40);  // stopped part way
-  league::Session().CurrentMonth = 6;
-  league::Session().CurrentDay = 14;
+  engine::TheGame().Today.month = 6;
+  engine::TheGame().Today.day = 14;
   auto& g = TheGame();
   const int inning = g.Inning, runs = g.RunsBySide[1], log = g.PlayLogCount;
   const std::string batter = league::TeamLoader().GamePlayers[1][1].Get(records::player::ShortName);
@@ -264,15 +263,15 @@ TEST_F(BoxStoreTest, ViewingABoxLeavesTheHeldGameAsItWas) {
   EXPECT_EQ(g.PlayLogCount, log);
   EXPECT_EQ(league::TeamLoader().GamePlayers[1][1].Get(records::player::ShortName), batter);
   EXPECT_EQ(league::Game().SideTeamNumber[2], home);
-  EXPECT_EQ(league::Session().CurrentMonth, 6);
-  EXPECT_EQ(league::Session().CurrentDay, 14);
+  EXPECT_EQ(engine::TheGame().Today.month, 6);
+  EXPECT_EQ(engine::TheGame().Today.day, 14);
 }
 
 // A playoff pickoff count below the game's snapshot is no reason to leave
 // the game without its box: the game's count is 0.
 TEST_F(BoxStoreTest, APlayoffCountBelowItsSnapshotStillLeavesABox) {
   ASSERT_TRUE(PlayGame(23));
-  league::Session().PlayoffGame = true;
+  engine::TheGame().Today.playoff = true;
   TheGame().GameStatLines[1][1].Pitching().Set(records::pitching_line::Pickoffs, 5);
   league::TeamLoader().GamePlayoffStats[1][1].Pitching().Set(records::pitching_line::Pickoffs, 2);
   const auto saved = SaveBoxScore(LeagueGameBox(11));

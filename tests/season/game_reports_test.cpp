@@ -11,7 +11,6 @@
 #include "league/files/league_state.h"
 #include "engine/pitch/headless_game.h"
 #include "formulas/random.h"
-#include "league/files/game_session.h"
 #include "league/files/team_slots.h"
 #include "league/files/teams.h"
 #include "platform/basic.h"
@@ -51,8 +50,8 @@ class GameReportsTest : public ::testing::Test {
     g.ErrorsBySide = {0, 1, 0};
     g.GameOver = true;
     g.GameType = league::GameKind::Exhibition;
-    league::Session().CurrentMonth = 7;
-    league::Session().CurrentDay = 4;
+    engine::TheGame().Today.month = 7;
+    engine::TheGame().Today.day = 4;
     Box().GameYear = 1927;
   }
 
@@ -325,7 +324,7 @@ TEST_F(GameReportsTest, PitchingAndFieldingNotesListEachPlayerWithHisSeasonFigur
 TEST_F(GameReportsTest, PlayoffNotesMeasureFromTheGamesSnapshot) {
   ShortGame();
   ClearPitchingNoteFigures();
-  league::Session().PlayoffGame = true;
+  engine::TheGame().Today.playoff = true;
   auto& g = TheGame();
   auto& playoffs = league::TeamLoader().GamePlayoffStats;
   for (int side = 1; side <= 2; ++side)
@@ -425,8 +424,8 @@ TEST_F(GameReportsTest, TheGameInformationClosesTheBoxScore) {
 
   // The stamp names the game's date and starting time, not the clock's.
   league::League().rules.LeagueRules.Set(records::league_rules::BoxDateTimeStamp, 1);
-  league::Session().CurrentMonth = 6;
-  league::Session().CurrentDay = 5;
+  engine::TheGame().Today.month = 6;
+  engine::TheGame().Today.day = 5;
   Box().GameYear = 1927;
   g.StartClock = 1305;
   EXPECT_EQ(GameInformationLines().back(),
@@ -439,7 +438,7 @@ TEST_F(GameReportsTest, WritingTheBoxScoreTwiceCreditsNothingTwice) {
   ShortGame();
   auto& g = TheGame();
   g.GameType = league::GameKind::League;
-  league::Session().InternetGame = true;
+  engine::TheGame().Today.headToHead = true;
   g.LocalSide = 2;
   const int winner = g.FieldersByPosition[2][1];
   ASSERT_GT(winner, 0);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 #include "league/files/teams.h"
 #include "records/schedule_game_record.h"
@@ -178,7 +178,7 @@ class CalendarTest : public FreshStateTest {
       r.Set(sg::HomeTeam, home);
     }
   }
-  std::pair<int, int> Shown() { return {league::Session().CurrentMonth, league::Session().CurrentDay}; }
+  std::pair<int, int> Shown() { return {engine::TheGame().Today.month, engine::TheGame().Today.day}; }
 };
 
 TEST_F(CalendarTest, TheShownDateIsTheEarliestOpenDateOfTheShownLeagues) {
@@ -198,7 +198,7 @@ TEST_F(CalendarTest, WithEverythingPlayedTheLastDateIsShownAndStayOnDayHoldsOnce
   Games({{5, 3, 'P', 1, 2}, {9, 28, 'P', 1, 2}, {9, 30, 'P', 1, 2}, {9, 12, 'P', 1, 2}, {10, 2, 'P', 0, 2}});
   DisplayNextDayOnSchedule();
   EXPECT_EQ(Shown(), std::make_pair(9, 30));
-  league::Session().CurrentMonth = 6;
+  engine::TheGame().Today.month = 6;
   Autoplay().StayOnDay = 1;
   DisplayNextDayOnSchedule();
   EXPECT_EQ(Shown().first, 6);
@@ -222,8 +222,8 @@ TEST_F(CalendarTest, SelectionListsActOnTheRangeAroundTheShownDate) {
   auto& names = league::League().names;
   names.MonthNames[6] = "Jun";
   names.MonthFullNames[6] = "June";
-  league::Session().CurrentMonth = 6;
-  league::Session().CurrentDay = 1;
+  engine::TheGame().Today.month = 6;
+  engine::TheGame().Today.day = 1;
   EXPECT_EQ(SelectListEntries(), (std::vector<std::string>{"June 1 only", "All of June", "Through Jun 1", "All Games"}));
   EXPECT_EQ(DeselectListEntries(), (std::vector<std::string>{"Jun 1", "June", "All Games"}));
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 #include "records/schedule_game_record.h"
 #include "season/autoplay/autoplay_state.h"
@@ -98,8 +98,8 @@ TEST_F(QueueTest, PlayCommandsMarkTheirRangeOfTheShownLeagues) {
   };
   for (const auto& c : cases) {
     Schedule(games);
-    league::Session().CurrentMonth = 4;
-    league::Session().CurrentDay = 1;
+    engine::TheGame().Today.month = 4;
+    engine::TheGame().Today.day = 1;
     Autoplay().LeagueDisplay = c.display;
     MarkGamesToPlay(c.range);
     std::string marks;

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 #include "platform/paths.h"
 #include "records/news_item_record.h"
@@ -118,8 +118,8 @@ TEST_F(SchedulePanelsTest, TheDayGridListsTheDatesGamesWithDoubleheadersAndTheTi
   schedule.DoubleheaderFlags[1] = schedule.DoubleheaderFlags[2] = 1;
   schedule.ScheduleTable[3].Set(sg::TeamTotals, sg::kVisitorRuns, std::uint8_t{4});
   schedule.ScheduleTable[3].Set(sg::TeamTotals, sg::kHomeRuns, std::uint8_t{2});
-  league::Session().CurrentMonth = 5;
-  league::Session().CurrentDay = 5;
+  engine::TheGame().Today.month = 5;
+  engine::TheGame().Today.day = 5;
 
   DayGrid grid = DisplaySked();
   ASSERT_EQ(grid.tiles.size(), 3u);
@@ -142,7 +142,7 @@ TEST_F(SchedulePanelsTest, TheDayGridListsTheDatesGamesWithDoubleheadersAndTheTi
   EXPECT_EQ(grid.tiles[1].visitorRecord, "");
 
   // A month outside the year is repaired to December 1.
-  league::Session().CurrentMonth = 13;
+  engine::TheGame().Today.month = 13;
   grid = DisplaySked();
   EXPECT_EQ(grid.month, 12);
   EXPECT_EQ(grid.day, 1);

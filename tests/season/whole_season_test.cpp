@@ -8,6 +8,7 @@
 #include <set>
 
 #include "devtools/season_import_commands.h"
+#include "engine/core/game_state.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -83,7 +84,7 @@ TEST_F(WholeSeasonTest, BothLeaguesShareOneFolderAndOneSchedule) {
   auto& loader = league::TeamLoader();
   loader.TeamSlot = 1;
   loader.CurrentTeamNumber = 51;
-  ASSERT_TRUE(league::LoadTeam(51, 1));
+  ASSERT_TRUE(league::LoadTeam(51, 1, engine::TheGame().Today));
   const auto& player = loader.GamePlayers[1][1];
   EXPECT_EQ(player.Get(records::player::TeamNumber), 51);
   EXPECT_EQ(player.Get(records::player::RecordNumber), lg.teams.TeamTable[51].Get(tm::RosterRecordNumbers, 1));

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "league/loader/team_loader.h"
@@ -21,7 +22,7 @@ void ForEachClubPlayer(F&& f) {
   auto& loader = league::TeamLoader();
   for (int club = 1; club <= records::team::kLeagueTeams; ++club) {
     if (league::League().teams.TeamTable[static_cast<std::size_t>(club)].Get(records::team::Active) != 1) continue;
-    EXPECT_TRUE(league::LoadTeam(club, 1)) << club;
+    EXPECT_TRUE(league::LoadTeam(club, 1, engine::TheGame().Today)) << club;
     for (int place = 1; place <= league::kRosterPlaceCount; ++place) {
       const auto& p = loader.GamePlayers[1][static_cast<std::size_t>(place)];
       if (p.Get(records::player::TeamNumber) == club) f(club, p, loader.GamePlayers2[1][static_cast<std::size_t>(place)]);

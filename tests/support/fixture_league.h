@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/loader/team_load_stages.h"
 #include "league/loader/team_loader.h"
@@ -114,12 +114,12 @@ class FixtureLeague : private FreshProgramState {
     }
   }
 
-  // Loads club `n` into `slot` the way callers do.
+  // Loads club `n` into `slot` the way callers do, for the game's day.
   bool Load(int n, int slot = 1) {
     auto& s = league::TeamLoader();
     s.CurrentTeamNumber = n;
     s.TeamSlot = slot;
-    return league::LoadTeam(n, slot);
+    return league::LoadTeam(n, slot, engine::TheGame().Today);
   }
   // Runs the load only up to and including the player records and their
   // checks, so a test sees what those stages leave before the later ones.
@@ -128,7 +128,7 @@ class FixtureLeague : private FreshProgramState {
     // The services the stages call read the selection, as `LoadTeam` sets it.
     s.CurrentTeamNumber = n;
     s.TeamSlot = slot;
-    const league::LoadTarget target{n, slot};
+    const league::LoadTarget target{n, slot, engine::TheGame().Today};
     return league::CheckLoadGuards(target) && league::LoadTeamRecordStage(target) &&
            league::LoadPlayoffStatsStage(target) && league::LoadPlayersStage(target);
   }

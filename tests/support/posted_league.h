@@ -29,7 +29,6 @@
 #include "season/posting/post_game.h"
 #include "season/posting/posting_driver.h"
 #include "season/posting/posting_state.h"
-#include "league/files/game_session.h"
 #include "support/fresh_state.h"
 #include "support/game_fixture.h"
 #include "support/stub_results.h"
@@ -123,7 +122,7 @@ class PostedLeagueTest : public FreshStateTest {
     bracket.Set(po::WinsNeeded, 1, 4);
     season::Posting().PlayoffSeries = 1;
     season::Posting().PlayoffRound = 1;
-    league::Session().PlayoffGame = true;
+    engine::TheGame().Today.playoff = true;
   }
 
   SeasonGame season_;

@@ -41,7 +41,6 @@
 #include "engine/core/running_state.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/loader/daily_status.h"
 #include "league/files/team_slots.h"
@@ -140,7 +139,7 @@ class ResultTest : public FreshStateTest {
   void NewGame() {
     league::ResetLeagueState();
     league::ResetTeamLoader();
-    league::ResetGameSession();
+    engine::TheGame().Today = {};
     league::ResetGameGlobals();
     league::ResetDailyStatus();
     engine::ClearGameState();
@@ -182,7 +181,7 @@ class ResultTest : public FreshStateTest {
     g.ResultCode = s.resultCode;
     g.ContinuationCode = engine::ResultCode::None;
     g.ScorecardColumn[1] = g.ScorecardColumn[2] = 1;
-    league::Session().PlayoffGame = s.playoff;
+    engine::TheGame().Today.playoff = s.playoff;
     g.RunnerOnBase = {};
     g.ResponsiblePitcher = {};
     g.ChargedPitcher = {};

@@ -32,7 +32,6 @@
 #include "engine/core/game_state.h"
 #include "engine/running/base_coach.h"
 #include "formulas/random.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "platform/binding.h"
 #include "platform/dialogs.h"
@@ -405,8 +404,8 @@ TEST_P(ExhibitionSetUp, OneDateTimeOfDayAndWeather) {
   ASSERT_EQ(screen.Session().SetUpExhibition(c.visitor, c.home, game::Managed::None), "");
   const auto standing = season::LeagueStandingDate();
   EXPECT_GE(standing.first, 3);
-  EXPECT_EQ(league::Session().CurrentMonth, standing.first);
-  EXPECT_EQ(league::Session().CurrentDay, standing.second);
+  EXPECT_EQ(engine::TheGame().Today.month, standing.first);
+  EXPECT_EQ(engine::TheGame().Today.day, standing.second);
   const auto& g = engine::TheGame();
   EXPECT_EQ(g.DayNight, league::DayNightOfLetter(c.dayNight));
   EXPECT_EQ((g.StartClock / 100 + 24) % 24 >= c.startHour - 4 && g.StartClock / 100 <= c.startHour + 4, true)
@@ -416,7 +415,7 @@ TEST_P(ExhibitionSetUp, OneDateTimeOfDayAndWeather) {
 
   // The headless exhibition of the same clubs: the same date and time of day in its box's lines.
   ASSERT_EQ(devtools::PlayGameCommand({"play-game", std::to_string(c.visitor), std::to_string(c.home), "--seed", "3"}), 0);
-  EXPECT_EQ(league::Session().CurrentMonth, standing.first);
+  EXPECT_EQ(engine::TheGame().Today.month, standing.first);
   std::string information;
   for (const std::string& line : season::GameInformationLines()) information += line + "\n";
   EXPECT_NE(information.find(c.boxTime), std::string::npos) << information;

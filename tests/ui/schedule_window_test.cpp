@@ -28,7 +28,6 @@
 #include "engine/core/game_state.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/parks.h"
@@ -111,8 +110,8 @@ class ScheduleWindowTest : public ::testing::Test, private testing::FreshProgram
 };
 
 TEST_F(ScheduleWindowTest, OpensOnTheFirstDayWithItsGamesInTiles) {
-  const auto& session = league::Session();
-  const std::set<int> games = GamesOf(session.CurrentMonth, session.CurrentDay);
+  const league::GameDay& today = engine::TheGame().Today;
+  const std::set<int> games = GamesOf(today.month, today.day);
   ASSERT_FALSE(games.empty());
   EXPECT_EQ(window->ShownTiles(), static_cast<int>(games.size()));
   std::set<int> shown;
@@ -182,7 +181,7 @@ TEST_F(ScheduleWindowTest, TheTextsFitTheirPanelsAtTheDefaultSize) {
 }
 
 TEST_F(ScheduleWindowTest, PlayingADayPostsItsGamesAndTheTilesAndStandingsFollow) {
-  const int month = league::Session().CurrentMonth, day = league::Session().CurrentDay;
+  const int month = engine::TheGame().Today.month, day = engine::TheGame().Today.day;
   const std::set<int> games = GamesOf(month, day);
   window->PlayDay(1);
   RunToItsEnd();
@@ -193,7 +192,7 @@ TEST_F(ScheduleWindowTest, PlayingADayPostsItsGamesAndTheTilesAndStandingsFollow
   EXPECT_EQ(wins, static_cast<int>(games.size()));
 
   // The run moved on to the next day to play; its tiles carry the new records.
-  EXPECT_NE(season::DateKey(league::Session().CurrentMonth, league::Session().CurrentDay), season::DateKey(month, day));
+  EXPECT_NE(season::DateKey(engine::TheGame().Today.month, engine::TheGame().Today.day), season::DateKey(month, day));
   for (const auto& tile : window->ShownGrid().tiles) {
     const auto& g = season::ScheduledGame(tile.game);
     const auto& club = league::League().teams.TeamTable[g.Get(sg::HomeTeam)];
@@ -226,7 +225,7 @@ TEST_F(ScheduleWindowTest, PlayingADayPostsItsGamesAndTheTilesAndStandingsFollow
 // The Live tab follows the quick game in hand a pitch a turn of the event
 // loop; Pause holds it between pitches, Continue lets the day play out.
 TEST_F(ScheduleWindowTest, TheLiveTabFollowsTheGameInHandAndPausesBetweenPitches) {
-  const int month = league::Session().CurrentMonth, day = league::Session().CurrentDay;
+  const int month = engine::TheGame().Today.month, day = engine::TheGame().Today.day;
   const std::set<int> games = GamesOf(month, day);
   window->LeaderTabs()->setCurrentIndex(window->LiveTab());
   window->PlayDay(1);
@@ -258,14 +257,14 @@ TEST_F(ScheduleWindowTest, TheLiveTabFollowsTheGameInHandAndPausesBetweenPitches
 
 TEST_F(ScheduleWindowTest, TheCalendarMovesTheShownDay) {
   emit window->Calendar()->clicked(QDate(1927, 4, 20));
-  EXPECT_EQ(league::Session().CurrentMonth, 4);
-  EXPECT_EQ(league::Session().CurrentDay, 20);
+  EXPECT_EQ(engine::TheGame().Today.month, 4);
+  EXPECT_EQ(engine::TheGame().Today.day, 20);
   EXPECT_EQ(window->ShownGrid().day, 20);
   EXPECT_EQ(window->ShownTiles(), static_cast<int>(GamesOf(4, 20).size()));
   // Paging to another month lands on its first day.
   window->Calendar()->setCurrentPage(1927, 5);
-  EXPECT_EQ(league::Session().CurrentMonth, 5);
-  EXPECT_EQ(league::Session().CurrentDay, 1);
+  EXPECT_EQ(engine::TheGame().Today.month, 5);
+  EXPECT_EQ(engine::TheGame().Today.day, 1);
   EXPECT_EQ(window->Calendar()->selectedDate(), QDate(1927, 5, 1));
 }
 
@@ -322,7 +321,7 @@ TEST_F(ScheduleWindowTest, BoxesOpenFromTilesAndNewsButNeverOverAGameInProgress)
   ASSERT_TRUE(league::SaveGameSetup());
   CountingPresenter presenter;
   std::optional<platform::ScopedBinding<reports::ReportPresenter>> bound{std::in_place, reports::ReportPresenterBinding(), presenter};
-  const int month = league::Session().CurrentMonth, day = league::Session().CurrentDay;
+  const int month = engine::TheGame().Today.month, day = engine::TheGame().Today.day;
   window->PlayDay(1);
   RunToItsEnd();
   window->ChooseDate(month, day);

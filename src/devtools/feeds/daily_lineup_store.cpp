@@ -2,6 +2,7 @@
 #include "devtools/feeds/daily_lineup_store.h"
 
 #include "devtools/devtool_tools.h"
+#include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
@@ -43,7 +44,7 @@ bool LoadTeamInto(int slot, int team) {
   L.TeamSlot = slot;
   L.CurrentTeamNumber = team;
   league::Game().SideTeamNumber[static_cast<std::size_t>(slot)] = team;
-  return league::LoadTeam(team, slot);
+  return league::LoadTeam(team, slot, engine::TheGame().Today);
 }
 
 bool SaveTeamFrom(int slot, int team, std::string* problem) {

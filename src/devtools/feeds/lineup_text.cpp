@@ -7,7 +7,7 @@
 #include "devtools/feeds/daily_lineup_store.h"
 #include "devtools/feeds/feed_commit.h"
 #include "devtools/feeds/feed_source.h"
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
 #include "league/files/schedule.h"
@@ -240,16 +240,16 @@ std::optional<std::vector<LineupTextGame>> LineupTextGames(const FeedRows& rows,
 bool WriteLineupTextGames(const std::vector<LineupTextGame>& games, std::string* problem, DevtoolOutput* out) {
   league::LoadSchedule();
   if (!ClearDailysOfActiveTeams(problem)) return false;
-  auto& session = league::Session();
-  const int month = session.CurrentMonth, day = session.CurrentDay;
+  league::GameDay& today = engine::TheGame().Today;
+  const int month = today.month, day = today.day;
   const auto& teams = league::League().teams.TeamTable;
   const auto& schedule = league::League().schedule;
   const bool modern = teams[41].Get(tr::Year) >= 1973;
   bool ok = true;
   for (std::size_t n = 0; n < games.size() && ok; ++n) {
     const LineupTextGame& g = games[n];
-    session.CurrentMonth = g.month;
-    session.CurrentDay = g.day;
+    today.month = g.month;
+    today.day = g.day;
     const int number = static_cast<int>(n) + 1;
     if (out) out->Progress("Building game number: " + std::to_string(number));
     const int scheduledHome =
@@ -267,8 +267,8 @@ bool WriteLineupTextGames(const std::vector<LineupTextGame>& games, std::string*
       ok = SaveTeamFrom(slot, team, problem);
     }
   }
-  session.CurrentMonth = month;
-  session.CurrentDay = day;
+  today.month = month;
+  today.day = day;
   if (!ok) return false;
   league::LoadLeagueRules();
   auto& rules = league::League().rules.LeagueRules;

@@ -10,6 +10,7 @@
 #include "devtools/imports/import_input.h"
 #include "devtools/imports/program_commit.h"
 #include "devtools/imports/season_schedules.h"
+#include "engine/core/game_state.h"
 #include "league/corrections/corrections.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -81,7 +82,7 @@ bool LoadClub(int t, std::string* problem) {
   L.TeamSlot = 1;
   league::Game().SideTeamNumber[1] = t;
   L.CurrentTeamNumber = t;
-  if (league::LoadTeam(t, 1)) return true;
+  if (league::LoadTeam(t, 1, engine::TheGame().Today)) return true;
   *problem = "The club " + std::to_string(t) + " could not be loaded. " + league::League().MessageText;
   return false;
 }

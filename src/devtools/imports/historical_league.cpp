@@ -599,7 +599,7 @@ bool WriteSeason(HistoricalSeason& s, std::string* problem) {
   for (int t = 1; t <= 80; ++t) {
     if (s.teams[Z(t)].Get(tm::Active) != 1) continue;
     SelectClub(t);
-    if (!league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot)) return *problem = "The club " + std::to_string(t) + " could not be loaded.", false;
+    if (!league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot, engine::TheGame().Today)) return *problem = "The club " + std::to_string(t) + " could not be loaded.", false;
     auto& L = league::TeamLoader();
     for (int place = 1; place <= 100; ++place) {
       auto& p = L.GamePlayers[1][Z(place)];
@@ -783,7 +783,7 @@ int FieldingGames(const PlayerRecord& p) {
 // and rebuilds its staff.
 bool CorrectClub(int t, std::string* problem) {
   SelectClub(t);
-  if (!league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot)) return *problem = "The club " + std::to_string(t) + " could not be loaded.", false;
+  if (!league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot, engine::TheGame().Today)) return *problem = "The club " + std::to_string(t) + " could not be loaded.", false;
   auto& L = league::TeamLoader();
   auto& players = L.GamePlayers[1];
   for (int k = 1; k <= 100; ++k) {

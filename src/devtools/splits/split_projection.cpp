@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/game_state.h"
 #include "league/corrections/corrections.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -305,7 +306,7 @@ bool ProjectAllPlayerRates(std::string* problem) {
     side = team;
     // A load that did not go through leaves another team in the slot: saving
     // it under this number would overwrite this team's players.
-    if (!league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot)) continue;
+    if (!league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot, engine::TheGame().Today)) continue;
     L.ItemIndex = 1;
     for (int place = 1; place <= kRosterPlaces; ++place) {
       L.PlayerIndex = place;

@@ -9,7 +9,7 @@
 #include "engine/phrasing/play_lines.h"
 #include "formulas/lines.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -85,7 +85,7 @@ std::string ParkName() {
   return platform::Trim(parks[Z(park)].Get(records::park::ParkName));
 }
 
-bool Playoff() { return league::Session().PlayoffGame; }
+bool Playoff() { return engine::TheGame().Today.playoff; }
 
 std::string AverageText(double value) {
   const long thousandths = std::lround(value * 1000.0);

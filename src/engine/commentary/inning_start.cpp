@@ -13,7 +13,7 @@
 #include "engine/phrasing/pickers.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -280,10 +280,10 @@ void AddPregameWelcomeCommentary() {
       namespace sg = records::schedule_game;
       const auto& current = schedule.ScheduleTable[Z(index)];
       if (current.Get(sg::GameOfDay) == 1) {
-        const auto& session = league::Session();
+        const league::GameDay& today = engine::TheGame().Today;
         for (int n = 1; n <= schedule.GamesInTable(); ++n) {
           const auto& e = schedule.ScheduleTable[Z(n)];
-          if (n != index && e.Get(sg::Month) == session.CurrentMonth && e.Get(sg::Day) == session.CurrentDay &&
+          if (n != index && e.Get(sg::Month) == today.month && e.Get(sg::Day) == today.day &&
               e.Get(sg::VisitorTeam) == SideTeam(1) && e.Get(sg::HomeTeam) == SideTeam(2) && e.Get(sg::GameOfDay) == 2)
             NewLine("in game one of a doubleheader");
         }

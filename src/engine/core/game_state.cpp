@@ -31,7 +31,16 @@ const GameState& FreshGameState() {
 }
 }  // namespace
 
-void ClearGameState() { *Instance() = FreshGameState(); }
+void ClearGameState() {
+  GameState& game = *Instance();
+  const league::GameDay today = game.Today;
+  game = FreshGameState();
+  game.Today = today;
+}
+
+namespace {
+void ResetGameState() { *Instance() = FreshGameState(); }
+}  // namespace
 
 void ClearRunnerTargets(GameState& game) {
   for (auto& slot : game.LineRunnerX) slot.Clear();
@@ -91,7 +100,7 @@ bool SetPlayLine(GameState& game, int line, const std::string& text, int cue) {
 }
 
 namespace {
-const platform::StateResetRegistrar kStateReset{"game state", &ClearGameState};
+const platform::StateResetRegistrar kStateReset{"game state", &ResetGameState};
 }  // namespace
 
 }  // namespace halvar::engine

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "league/files/day_night.h"
+#include "league/files/game_day.h"
 #include "league/files/game_kind.h"
 #include "league/files/manager_kind.h"
 #include "records/playoff_stats_record.h"
@@ -42,6 +43,10 @@ struct GameState : StepState,
   std::int32_t RestoringLastPlay = 0;    // 1 while the last play is taken back
   league::GameKind GameType = league::GameKind::Unset;
   league::DayNight DayNight = league::DayNight::Unset;  // of the game in progress
+  // The game's date and kind, as the loads and the league rules take them.
+  // Set before a game's clubs load, so `ClearGameState` keeps it; a saved
+  // game takes it from its box.
+  league::GameDay Today;
 
   // --- count, bases and the sides at bat and in the field ---
   std::int32_t BattingSide = 1;
@@ -243,7 +248,12 @@ inline GameState& TheGame() {
   if (theGameState == nullptr) [[unlikely]] return MakeTheGame();
   return *theGameState;
 }
-// A fresh, default-constructed state (tests use this between cases).
+// The date and kind of the game in play (or of the last one), for the windows
+// and tools that load clubs or read the rules for it.
+inline const league::GameDay& CurrentGameDay() { return TheGame().Today; }
+
+// A fresh, default-constructed state but for the game's date and kind
+// (`Today`), which the callers set before the set-up clears the rest.
 void ClearGameState();
 
 // The invariants every pitch keeps: outs 0-3, balls 0-4, strikes 0-3, base

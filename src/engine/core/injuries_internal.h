@@ -9,7 +9,6 @@
 #include "engine/core/injury_stage_view.h"
 #include "engine/core/step_internal.h"
 #include "formulas/random.h"
-#include "league/files/game_session.h"
 
 namespace halvar::engine::injury_detail {
 

@@ -8,7 +8,6 @@
 #include "engine/core/runner_slots.h"
 #include "formulas/random.h"
 #include "league/loader/daily_status.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -273,7 +272,7 @@ void CheckRainDelay() {
   if (g.DoubleheaderGame == 1 || precipitation == "NONE" || precipitation == "THREATENING") return;
 
   int odds = DelayOdds(g, precipitation);
-  if (league::Session().PlayoffGame) odds = 0;
+  if (engine::TheGame().Today.playoff) odds = 0;
   if (g.LocalSide > 0) odds = 0;
   if (BattersFacedByCurrentPitcher(g) <= 1) odds = 0;
   const int early = formulas::RandomNumber(4);

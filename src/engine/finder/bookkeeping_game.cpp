@@ -9,7 +9,6 @@
 #include "formulas/random.h"
 #include "league/loader/daily_status.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -94,7 +93,7 @@ int SeasonYearOfGame() {
 void ComputeTimeOfGame() {
   GameState& g = TheGame();
   FinderState& f = Finder();
-  if (league::Session().InternetGame || f.ChancesOnly == FinderCall::ChancesOnly) return;
+  if (engine::TheGame().Today.headToHead || f.ChancesOnly == FinderCall::ChancesOnly) return;
 
   int total = 0;
   for (int side = 1; side <= 2; ++side) {
@@ -180,7 +179,7 @@ void CountDesignatedHitterStart(int side, int player, bool playoff) {
 void CountGamesStarted() {
   const GameState& g = TheGame();
   FinderState& f = Finder();
-  const bool playoff = league::Session().PlayoffGame;
+  const bool playoff = engine::TheGame().Today.playoff;
   auto& loader = league::TeamLoader();
   namespace fl = records::fielding_line;
   for (int side = 1; side <= 2; ++side) {

@@ -9,7 +9,6 @@
 #include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "platform/binding.h"
 #include "platform/display_random.h"
@@ -68,11 +67,11 @@ void WriteTickerRecord() {
 
   g.TickerCount = std::min(g.TickerCount + 1, tk::kMaxEntries);
   const bool over = g.GameOver;
-  const auto& session = league::Session();
+  const league::GameDay& today = engine::TheGame().Today;
   records::TickerRecord rec;
   rec.Set(tk::GameNumber, league::League().schedule.ScoresCount + 1);
-  rec.Set(tk::GameMonth, AsByte(session.CurrentMonth));
-  rec.Set(tk::GameDay, AsByte(session.CurrentDay));
+  rec.Set(tk::GameMonth, AsByte(today.month));
+  rec.Set(tk::GameDay, AsByte(today.day));
   rec.Set(tk::ClockTime, g.GameClock);
   rec.Set(tk::Inning, AsByte(g.Inning));
   rec.Set(tk::HalfInning, AsByte(g.BattingSide));

@@ -12,7 +12,6 @@
 #include "engine/finder/forced_text.h"
 #include "engine/finder/stages.h"
 #include "engine/core/game_state.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "records/league_rules_record.h"
 #include "records/player_record.h"

@@ -14,7 +14,6 @@
 #include "formulas/random.h"
 #include "league/loader/daily_status.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -80,13 +79,13 @@ void HandOverReconstruction(GameState& g, std::size_t fs) {
   g.OutsWithoutErrors = g.Outs;
   g.ReachedOnError.fill(0);
   const int pitcher = g.CurrentPitcher;
-  if (!league::Session().PlayoffGame && ValidPlayer(pitcher) && pitcher <= kLineupPlayers)
+  if (!engine::TheGame().Today.playoff && ValidPlayer(pitcher) && pitcher <= kLineupPlayers)
     g.RelieverFlag[fs][Z(pitcher)] = 1;
 }
 
 // Step 7: each relief entry adds its inherited runners once.
 void CountInheritedRunners(FinderState& f, const GameState& g) {
-  if (league::Session().PlayoffGame) return;
+  if (engine::TheGame().Today.playoff) return;
   const auto fs = Z(g.FieldingSide);
   const int pitcher = g.CurrentPitcher;
   if (g.PitchersUsedCount[fs] < 2 || !ValidPlayer(pitcher) || pitcher > kLineupPlayers) return;
@@ -364,7 +363,7 @@ void RunPlaySetUp() {
     g.PlayLog[1].Description = "1-" + name;
   }
   // 15.
-  if (!league::Session().InternetGame) {
+  if (!engine::TheGame().Today.headToHead) {
     f.PlayRoll = formulas::RandomNumber(10);
     g.CurrentPitcher = g.FieldersByPosition[fs][1];
     if (PitchesSoFar(g, g.FieldingSide, g.CurrentPitcher) == 0) g.RecentPitchSpeeds.fill(0);
@@ -402,8 +401,8 @@ void RunPlaySetUp() {
   h.HomeRuns = g.RunsBySide[2];
   h.VisitorClub = league::Game().SideTeamNumber[1];
   h.HomeClub = league::Game().SideTeamNumber[2];
-  h.Month = league::Session().CurrentMonth;
-  h.Day = league::Session().CurrentDay;
+  h.Month = engine::TheGame().Today.month;
+  h.Day = engine::TheGame().Today.day;
   h.Bases = HighlightBases(g.BasesOccupied);
   // 24: the screen's labels and chalkboard go through PaintBeforePlay.
   // 25.

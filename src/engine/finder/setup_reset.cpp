@@ -19,7 +19,6 @@
 #include "engine/core/marks.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -61,7 +60,7 @@ void TakeReplaySnapshot(FinderState& f, const GameState& g) {
   ReplaySnapshotState& s = f.ReplaySnapshot;
   s = ReplaySnapshotState{};
   const auto fs = Z(g.FieldingSide);
-  const bool playoff = league::Session().PlayoffGame;
+  const bool playoff = engine::TheGame().Today.playoff;
   auto& loader = league::TeamLoader();
   s.Outs = g.Outs;
   s.Balls = g.Balls;
@@ -128,7 +127,7 @@ void RecordAndChangeWeather(FinderState& f, const GameState& g) {
   const int lateLimit = 13 + formulas::RandomNumber(5);
   const auto bs = Z(g.BattingSide);
   const int inningRuns = g.Inning >= 0 && g.Inning <= kMaxInnings ? g.RunsByInning[bs][Z(g.Inning)] : 0;
-  if (even == 1 && !league::Session().InternetGame && f.ChancesOnly != FinderCall::ChancesOnly && g.ScreenlessPlay != 1 &&
+  if (even == 1 && !engine::TheGame().Today.headToHead && f.ChancesOnly != FinderCall::ChancesOnly && g.ScreenlessPlay != 1 &&
       platform::UCase(g.Precipitation) != "DOME" && g.Inning > 1 && g.Inning <= lateLimit && g.Outs == 0 &&
       g.Balls == 0 && g.Strikes == 0 && platform::Trim(g.BasesOccupied).empty() && inningRuns == 0)
     UpdateGameWeather();

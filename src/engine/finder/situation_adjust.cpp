@@ -7,7 +7,7 @@
 #include "engine/finder/stages.h"
 #include "formulas/random.h"
 #include "league/loader/daily_status.h"
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 
 namespace halvar::engine {
 
@@ -121,7 +121,7 @@ void ApplyRetaliationPitch() {
     if (gameHomeRuns > 1) throwAt = true;
     if (f.HitBatsmenThisHalf >= 1) throwAt = true;
   }
-  if (league::Session().PlayoffGame) throwAt = false;
+  if (engine::TheGame().Today.playoff) throwAt = false;
   if (!throwAt || ChancesOnlyCall()) return;
 
   f.ThrowingAtBatter = 1;

@@ -5,7 +5,7 @@
 #include "engine/finder/situation_common.h"
 #include "engine/finder/stages.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 
 namespace halvar::engine {
 
@@ -94,7 +94,7 @@ void ApplyUsagePenalties() {
   f.BatterUsagePenalized = 0;
   f.PitcherUsagePenalized = 0;
   if (g.CurrentBatter == 0 || AlternateRealityOn()) return;
-  const bool playoffGame = league::Session().PlayoffGame;
+  const bool playoffGame = engine::TheGame().Today.playoff;
   f.PlayoffUsageRow = playoffGame ? 1 : 0;
   const records::PlayerRecord& batter = BatterRecord();
   f.BatterYear = batter.Get(records::player::Year);

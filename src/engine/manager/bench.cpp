@@ -21,8 +21,8 @@ bool SlatedToStartSoon(int team, int player, int days) {
   records::ManagerRecord* m = ManagerOf(team);
   records::LineupRecord* l = LineupsOf(team);
   if (!m || !l) return false;
-  int month = league::Session().CurrentMonth;
-  int day = league::Session().CurrentDay;
+  int month = engine::TheGame().Today.month;
+  int day = engine::TheGame().Today.day;
   if (month < 1 || month > 12) return false;
   for (int step = 0; step < days; ++step) {
     if (++day > DaysInMonth(month)) {

@@ -179,7 +179,7 @@ void SetStarter(int side, int p) {
 
 int ChooseStarter(int side) {
   const int team = SlotTeam(side);
-  const auto& session = league::Session();
+  const league::GameDay& today = engine::TheGame().Today;
   int rotation = 0;
   for (int p = 1; p <= kRosterPlaces; ++p)
     if (OnClub(side, p) && OutOfGame(side, p) == 0 && PlayerAt(side, p).Get(pr::RotationSlot) > 8) ++rotation;
@@ -245,7 +245,7 @@ int ChooseStarter(int side) {
     }
     if (daily) {
       const auto& counts = league::TeamLoader().PitchCountRecords;
-      const int month = session.CurrentMonth, day = session.CurrentDay;
+      const int month = today.month, day = today.day;
       const bool dated = month >= 1 && month <= 12 && day >= 1 && day <= 31;
       const bool rested = !dated || Z(side) >= counts.size() ||
                           counts[Z(side)][Z(p)].Get(records::pitch_count::PitchesByDate(month, day)) == 0;
@@ -403,8 +403,8 @@ void ApplyDailyLineup() {
                  : 1;
   if (game < 1 || game > 2) game = 1;
   league::DailyStatus().DailyLineupGame = static_cast<std::uint8_t>(game);
-  const auto& session = league::Session();
-  const int month = session.CurrentMonth, day = session.CurrentDay;
+  const league::GameDay& today = engine::TheGame().Today;
+  const int month = today.month, day = today.day;
   const records::ManagerRecord* m = ManagerOf(SlotTeam(side));
   const records::LineupRecord* l = LineupsOf(SlotTeam(side));
   // A day without a usable entry leaves the lineup cleared, and so incomplete.

@@ -10,7 +10,6 @@
 #include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/loader/daily_status.h"
 #include "league/files/team_slots.h"
@@ -166,7 +165,7 @@ inline int PitchesThrown(int side, int player) {
 inline bool GameInProgress() { return league::Game().GameInProgress; }
 inline bool GameUnderway() { return TheGame().GameUnderway; }
 inline bool InPlay() { return GameInProgress() && GameUnderway(); }
-inline bool PlayoffGame() { return league::Session().PlayoffGame; }
+inline bool PlayoffGame() { return engine::TheGame().Today.playoff; }
 inline int Innings() { return TheGame().RegulationInnings; }
 // Nobody watches: quick autoplay, a game played instantly, or a zoom to the end.
 inline bool QuickPlay() { return TheGame().ScreenlessPlay == 1 || TheGame().QuickPlayOn == 1; }

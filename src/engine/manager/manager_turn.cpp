@@ -12,7 +12,6 @@
 #include "engine/core/game_state.h"
 #include "engine/core/step_internal.h"
 #include "formulas/random.h"
-#include "league/files/game_session.h"
 #include "league/loader/daily_status.h"
 #include "league/ratings/default_manager.h"
 #include "league/files/team_slots.h"
@@ -97,7 +96,7 @@ void FillEmptyPositions() {
 }
 
 int PitcherGameEarnedRuns(int side, int player) {
-  if (league::Session().PlayoffGame) {
+  if (engine::TheGame().Today.playoff) {
     int runs = league::TeamLoader().GamePlayoffStats[Index(side)][Index(player)].Pitching().Get(pl::EarnedRuns);
     if (player <= kLineupPlayers) runs -= G().GameStatLines[Index(side)][Index(player)].Pitching().Get(pl::EarnedRuns);
     return runs;

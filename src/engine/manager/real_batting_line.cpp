@@ -14,7 +14,7 @@
 #include "formulas/stat_lines.h"
 #include "formulas/state.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/loader/current_stat_lines.h"
 #include "league/files/team_slots.h"
 #include "platform/kept_check.h"
@@ -321,7 +321,7 @@ formulas::StatLineFlags LineFlags() {
   const auto& c = league::CallerFlags();
   formulas::StatLineFlags f;
   f.GameInProgress = league::Game().GameInProgress;
-  f.PlayoffGame = league::Session().PlayoffGame;
+  f.PlayoffGame = engine::TheGame().Today.playoff;
   f.WritingBoxScore = c.WritingBoxScore;
   f.RosterGridActive = c.RosterGridActive;
   f.PlayerCardActive = c.PlayerCardActive;
@@ -462,7 +462,7 @@ void CheckKeptLine(bool withSituations) {
   const HandTexts hands = CaptureHands(f);
   const SituationTexts situations = CaptureSituations(f);
   const int item = loader.ItemIndex, side = loader.SideIndex;
-  league::FormatBattingLine();
+  league::FormatBattingLine(engine::TheGame().Today.playoff);
   bool same = SameHands(hands, CaptureHands(f), withSituations);
   if (withSituations) {
     const SituationTexts fresh = CaptureSituations(f);
@@ -492,7 +492,7 @@ RealHandFigures Figures(bool later) {
   Target t = TargetOf(loader);
   if (!t.kept) {
     PutBackUnwritten(Memory());
-    league::FormatBattingLine();
+    league::FormatBattingLine(engine::TheGame().Today.playoff);
     return FiguresOf(formulas::Formulas());
   }
   const HandTexts* hands = Hands(t, later);
@@ -519,7 +519,7 @@ void FormatRealBattingLine() {
   Target t = TargetOf(loader);
   PutBackUnwritten(Memory());
   if (!t.kept) {
-    league::FormatBattingLine();
+    league::FormatBattingLine(engine::TheGame().Today.playoff);
     return;
   }
   const bool hands = Hands(t);

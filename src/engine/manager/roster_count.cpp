@@ -21,8 +21,8 @@ int Round(double x) { return static_cast<int>(std::nearbyint(x)); }
 // The date an injury is measured against: the game's during a game, else the roster date.
 void TodayFor(int& month, int& day) {
   if (GameInProgress()) {
-    month = league::Session().CurrentMonth;
-    day = league::Session().CurrentDay;
+    month = engine::TheGame().Today.month;
+    day = engine::TheGame().Today.day;
   } else {
     month = league::League().rules.RosterMonth;
     day = league::League().rules.RosterDay;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/game_state.h"
 #include "engine/manager/manager_common.h"
 #include "engine/manager/manager_state.h"
 #include "league/files/rules.h"
@@ -102,7 +103,7 @@ double PitcherSendDownScore(int slot, int p, const records::PlayerRecord& rec) {
   const int d7 = RN(7), d50 = RN(50);
   if (c.PlayerRole[Z(p)] == 1 && games < d7 + 7 && Played() > d50 + 50) UseTests(s, r, rp);
   const int d5 = RN(5), d3 = RN(3);
-  if (c.PlayerRole[Z(p)] == 1 && games < d5 + 5 && rec.Get(pr::Age) < d3 + 23 && league::Session().CurrentMonth <= 8)
+  if (c.PlayerRole[Z(p)] == 1 && games < d5 + 5 && rec.Get(pr::Age) < d3 + 23 && engine::TheGame().Today.month <= 8)
     s *= 0.1;
   if (!gm.SendDownRole.empty() && !RoleMatches(c.PlayerRoleText[Z(p)], gm.SendDownRole)) s += 999999;
   if (c.AvailableStarterCount <= gm.StarterTarget) {
@@ -140,7 +141,7 @@ double FielderSendDownScore(int slot, int p, const records::PlayerRecord& rec) {
   if (role != 1 && Played() > RN(20) + 10) UseTests(s, r, rp);
   const int target = rec.Get(pr::AtBatsTarget) >= 1 ? rec.Get(pr::AtBatsTarget) : RealAtBats(rec);
   const int d50 = RN(50), d2 = RN(2);
-  if (role != 1 && target < d50 + 50 && rec.Get(pr::Age) < d2 + 23 && league::Session().CurrentMonth <= 8) s *= 0.1;
+  if (role != 1 && target < d50 + 50 && rec.Get(pr::Age) < d2 + 23 && engine::TheGame().Today.month <= 8) s *= 0.1;
   if (games > RN(50) + 30 && Rnd() + 1.5 > static_cast<double>(realAb) / games) s = s * 2 + 1000;
   for (int pos = 2; pos <= 9; ++pos) {
     if (GamesAt(rec, pos) < 1) continue;
@@ -395,7 +396,7 @@ void SetTargets() {
 void ActivateDailyLineup() {
   GeneralManagerState& gm = Gm();
   const int slot = Slot();
-  const int month = league::Session().CurrentMonth, day = league::Session().CurrentDay;
+  const int month = engine::TheGame().Today.month, day = engine::TheGame().Today.day;
   records::ManagerRecord* m = ManagerOf(Team());
   records::LineupRecord* l = LineupsOf(Team());
   if (!m || !l || !GameInProgress() || RuleValue(lr::UseDailyLineups) != 1) return;
@@ -424,7 +425,7 @@ int ExtraSendDowns() {
     }
     if (n == 0 && c.PositionDepth[2] < 2) n = 1;
     const int d20 = RN(20), d3 = RN(3);
-    if (league::Session().CurrentMonth <= 8 && played > d20 + 5 && gm.CallUpCandidateCount >= d3 + 3 && RN(20) == 1)
+    if (engine::TheGame().Today.month <= 8 && played > d20 + 5 && gm.CallUpCandidateCount >= d3 + 3 && RN(20) == 1)
       ++n;
   }
   const int d20 = RN(20), d5 = RN(5);
@@ -533,7 +534,7 @@ void ReviewComputerRoster() {
 void ReviewRostersBeforeGame(bool visitor, bool home) {
   auto& loader = league::TeamLoader();
   const int savedSlot = loader.TeamSlot, savedTeam = loader.CurrentTeamNumber;
-  league::SetRosterLimitForDate();
+  league::SetRosterLimitForDate(engine::TheGame().Today);
   for (int side = 1; side <= 2; ++side) {
     if (!(side == 1 ? visitor : home)) continue;
     SelectSide(side);

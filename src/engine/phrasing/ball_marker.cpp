@@ -7,7 +7,6 @@
 #include "engine/scoring/scoring_internal.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "league/files/team_slots.h"
@@ -97,8 +96,8 @@ void BuildBallMarkerLabel(const PopupChoices& on) {
   if (codes::IsOneOf(code, {FlyOutError, PopOutError, GroundBallError, LineOutError, FoulError, BuntError}))
     tag = "ERROR";
 
-  const auto& session = league::Session();
-  const bool plain = session.InternetGame || session.PlayoffGame;
+  const league::GameDay& today = engine::TheGame().Today;
+  const bool plain = today.headToHead || today.playoff;
   const bool doublePlay = g.DoublePlayOnPlay == "Y" && g.ThrowingErrorOnPlay != "Y";
   if (tag == "BANGS") { tag = "SAFE"; g.ClosePlayBase = 1; }
   else if (tag == "BANGGB") { tag = "OUT"; g.ClosePlayBase = 1; }

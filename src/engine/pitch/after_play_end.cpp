@@ -10,7 +10,6 @@
 #include "engine/core/step_internal.h"
 #include "engine/pitch/after_play_internal.h"
 #include "engine/pitch/step_stages.h"
-#include "league/files/game_session.h"
 #include "platform/basic.h"
 
 namespace halvar::engine {
@@ -32,7 +31,7 @@ bool PitchOnly(ResultCode code) { return kPitchOnlyCodes.Contains(code); }
 int PitcherOutsInGame(int side, int player) {
   if (!IsSide(side) || !IsPlayer(player)) return 0;
   namespace pl = records::pitching_line;
-  if (league::Session().PlayoffGame) {
+  if (engine::TheGame().Today.playoff) {
     int outs = league::TeamLoader().GamePlayoffStats[Index(side)][Index(player)].Pitching().Get(pl::OutsPitched);
     if (player <= kLineupPlayers) outs -= TheGame().GameStatLines[Index(side)][Index(player)].Pitching().Get(pl::OutsPitched);
     return outs;

@@ -12,7 +12,6 @@
 #include "engine/pitch/after_play_internal.h"
 #include "engine/core/play_values.h"
 #include "league/loader/daily_status.h"
-#include "league/files/game_session.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "records/team_record.h"
@@ -46,7 +45,7 @@ void GiveBackUnearnedRuns() {
   const int inningRuns = g.RunsByInning[Index(bs)][inning];
   const bool misplay = g.ErrorsByInning[Index(fs)][inning] > 0 || Finder().PassedBallsByInning[Index(fs)][inning] > 0;
   if (inningRuns <= 0 || !misplay) return;
-  const bool playoff = league::Session().PlayoffGame;
+  const bool playoff = engine::TheGame().Today.playoff;
   int counter = 0;
   for (int i = 4; i <= 19; ++i) {
     const int pitcher = g.ResponsiblePitcher[Index(i)];

@@ -22,7 +22,6 @@
 #include "engine/core/game_services_more.h"
 #include "engine/pitch/step_view.h"
 #include "league/loader/daily_status.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/ratings/default_manager.h"
 #include "platform/basic.h"

@@ -9,7 +9,6 @@
 #include "engine/core/game_state.h"
 #include "league/loader/daily_status.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "league/files/teams.h"
@@ -75,7 +74,7 @@ std::string SavedGameName() {
       table[static_cast<std::size_t>(daily.ScheduleGameIndex)].Get(records::schedule_game::GameOfDay) == 2)
     name += "-2";
   name += ".hal";
-  if (league::Session().PlayoffGame) name = "Playoff-" + name;
+  if (engine::TheGame().Today.playoff) name = "Playoff-" + name;
   return name;
 }
 

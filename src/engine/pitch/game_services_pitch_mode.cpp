@@ -6,7 +6,6 @@
 #include "engine/core/game_services.h"
 #include "engine/core/game_services_more.h"
 #include "engine/core/game_state.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
@@ -30,7 +29,7 @@ void RefreshRunnersAndPitchMode() {
   for (int base = 1; base <= 3; ++base)
     if (g.RunnerOnBase[static_cast<std::size_t>(base)] > 0) g.BasesOccupied += static_cast<char>('0' + base);
 
-  if (g.QuickPlayOn == 1 || league::Session().InternetGame) return;
+  if (g.QuickPlayOn == 1 || engine::TheGame().Today.headToHead) return;
   GameServicesView& view = TheGameServicesView();
   view.ShowPitchMode(g.PitchByPitchMode);
   if (g.PitchModeDecided == 1) return;

@@ -12,7 +12,6 @@
 #include "engine/pitch/game_state_reset.h"
 #include "engine/pitch/stand_in_lineup.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/leader_lists.h"
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
@@ -126,7 +125,11 @@ void ClearGameSetUp() {
   ClearFinderState();
   league::ResetGameGlobals();
   league::Game().GameInProgress = false;
-  league::ResetGameSession();
+  // The last game's date and kind go with it, and so do the host's rules of
+  // a head-to-head game: its set-up puts them back.
+  TheGame().Today = {};
+  league::League().rules.HostRulesInForce = false;
+  league::League().rules.HostBullpenWarmUp = -1;
   league::SideLeagueFolder() = {};
   for (int side = 1; side <= kSides; ++side) league::ClearTeamSlot(side);
 }
@@ -146,7 +149,7 @@ void ClearGameLineups() {
 bool LoadGameClub(int slot, int team) {
   // The load's daily roster update finds the slot's club by this number.
   league::Game().SideTeamNumber[Index(slot)] = team;
-  if (league::LoadTeam(team, slot)) return true;
+  if (league::LoadTeam(team, slot, engine::TheGame().Today)) return true;
   league::Game().SideTeamNumber[Index(slot)] = 0;
   return false;
 }
@@ -166,8 +169,8 @@ GameSetUpResult SetUpGame(const GameSetUp& setUp) {
   // The announcer names the leaders as the player file has them before this
   // game, in whichever program plays it.
   league::FillLeaderListsFromLeague([](int year, int lg) { return tactics::EraSeasonGames(year, lg); });
-  league::Session().CurrentMonth = setUp.month;
-  league::Session().CurrentDay = setUp.day;
+  engine::TheGame().Today.month = setUp.month;
+  engine::TheGame().Today.day = setUp.day;
   // The loads read each pitcher's day for the game's date only while a game is in progress.
   league::Game().GameInProgress = true;
   {

@@ -31,7 +31,6 @@
 #include "league/loader/daily_status.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
@@ -107,12 +106,12 @@ void SetStartClock(GameState& g, int visitor, int home) {
     // Only a night opener's start moves for a second game: a day opener keeps
     // its 1300 start whatever follows, so the schedule is not searched for it.
     if (g.DayNightCode != 2) return;
-    const auto& session = league::Session();
+    const league::GameDay& today = engine::TheGame().Today;
     const int last = schedule.GamesInTable();
     for (int n = 1; n <= last; ++n) {
       if (n == index) continue;
       const auto& entry = schedule.ScheduleTable[static_cast<std::size_t>(n)];
-      if (entry.Get(sg::Month) == session.CurrentMonth && entry.Get(sg::Day) == session.CurrentDay &&
+      if (entry.Get(sg::Month) == today.month && entry.Get(sg::Day) == today.day &&
           entry.Get(sg::VisitorTeam) == visitor && entry.Get(sg::HomeTeam) == home &&
           entry.Get(sg::GameOfDay) == 2) {
         // One second game is enough; a duplicated entry must not move it twice.
@@ -197,12 +196,12 @@ void CheckTickerDay(GameState& g) {
     return;
   }
   const std::int64_t count = league::leaguefile::CountWithSlack(contents->size(), tk::kRecordLength, kTickerSlack);
-  const auto& session = league::Session();
+  const league::GameDay& today = engine::TheGame().Today;
   bool otherDay = false;
   for (std::int64_t n = 1; n <= count; ++n) {
     records::TickerRecord entry;
     league::leaguefile::GetRecord(*contents, tk::kRecordLength, n, entry.span());
-    if (entry.Get(tk::GameMonth) != session.CurrentMonth || entry.Get(tk::GameDay) != session.CurrentDay) otherDay = true;
+    if (entry.Get(tk::GameMonth) != today.month || entry.Get(tk::GameDay) != today.day) otherDay = true;
     std::string image(tk::kRecordLength, '\0');
     std::copy(entry.bytes.begin(), entry.bytes.end(), image.begin());
     g.TickerRecords.push_back(std::move(image));
@@ -256,7 +255,7 @@ void ClearDesignatedHitterMarks(int slot, int place) {
   // Read through the const tables: a look marks no place as written.
   const auto& extras = std::as_const(loader.GamePlayers2[s]);
   if (extras[p].Get(px::DesignatedHitterStartMark) != 0) loader.GamePlayers2[s][p].Set(px::DesignatedHitterStartMark, 0);
-  if (!league::Session().PlayoffGame) return;
+  if (!engine::TheGame().Today.playoff) return;
   const auto& playoff = std::as_const(loader.GamePlayoffStats[s])[p];
   if (playoff.Get(ps::DesignatedHitterStartMark) != 0 || playoff.Get(ps::DesignatedHitterGameMark) != 0) {
     loader.GamePlayoffStats[s][p].Set(ps::DesignatedHitterStartMark, 0);
@@ -336,7 +335,7 @@ bool GameUsesDesignatedHitter(int visitor, int home) {
 
 void TakePlayoffSnapshot(GameState& g) {
   for (auto& side : g.GameStatLines) side.Clear();
-  if (!league::Session().PlayoffGame) return;
+  if (!engine::TheGame().Today.playoff) return;
   const auto& stats = league::TeamLoader().GamePlayoffStats;
   for (int side = 1; side <= kSides; ++side)
     for (int player = 1; player <= league::kRosterPlaceCount; ++player)
@@ -361,7 +360,7 @@ void ResetGameState() {
     const int club = globals.SideTeamNumber[static_cast<std::size_t>(slot)];
     if (IsLeagueClub(club)) g.ClubInGameMarker[static_cast<std::size_t>(club)] = 1;
   }
-  g.GameDayOfMonth = league::Session().CurrentDay;
+  g.GameDayOfMonth = engine::TheGame().Today.day;
   g.WalkOffWin = 0;
   const int moundRule = rules.Get(lr::MoundTrips);
   const int reviews = rules.Get(lr::ManagerReviews);
@@ -411,7 +410,7 @@ void ResetGameState() {
   if (!oldWindows) g.CompatibilityMode[0] = 0;
   else if (g.CompatibilityMode[1] != 22) g.CompatibilityMode[0] = 1;
   g.CompatibilityMode[1] = 22;
-  league::SetRecentPitchDates();  // the club's recent dates (its recent games counted back)
+  league::SetRecentPitchDates(engine::TheGame().Today);  // the club's recent dates (its recent games counted back)
   g.PlayDescription.clear();
   g.FoulErrorExtendedAtBat = 0;
   g.PlayingHurt = {};
@@ -448,7 +447,7 @@ void ResetGameState() {
   g.InfieldAlignment = "NORMAL";
 
   SetCountLimits(g, globals.SideTeamNumber[1], globals.SideTeamNumber[2]);
-  league::SetRosterLimitForDate();
+  league::SetRosterLimitForDate(engine::TheGame().Today);
   g.GameWinningRbiBatter = {};
   g.ScoringDecision.clear();
 

@@ -63,7 +63,7 @@ bool MultiGameSectionSkipped() {
   }
   {
     const int a = R(2), b = R(2);
-    if (league::Session().CurrentMonth >= 7 + a && b == 1) return true;
+    if (engine::TheGame().Today.month >= 7 + a && b == 1) return true;
   }
   {
     const int r = R(10);

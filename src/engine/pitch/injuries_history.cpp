@@ -80,8 +80,8 @@ const records::LeagueRulesRecord& Rules() { return league::League().rules.League
 bool MultiGameInjuriesOn() { return Rules().Get(lr::Injuries) == "Y"; }
 bool OneGameInjuriesOn() { return Rules().Get(lr::OneGameInjury) == 1; }
 int UniversalDurability() { return Rules().Get(lr::UniversalDurability); }
-bool InternetPlay() { return league::Session().InternetGame || TheGame().InternetConnected == "Y"; }
-bool PlayoffGame() { return league::Session().PlayoffGame; }
+bool InternetPlay() { return engine::TheGame().Today.headToHead || TheGame().InternetConnected == "Y"; }
+bool PlayoffGame() { return engine::TheGame().Today.playoff; }
 bool ExhibitionGame() { return TheGame().GameType == league::GameKind::Exhibition; }
 
 std::string TrimmedLastName(int side, int player) {
@@ -204,8 +204,8 @@ std::string PositionName(int pos) {
 std::string InjuryHistoryLine(int side, int player, const std::string& lengthText) {
   const auto* p = SidePlayer(side, player);
   if (!p) return {};
-  const auto& g = league::Session();
-  std::string line = platform::FixedText(DateText(g.CurrentMonth, g.CurrentDay), 8);
+  const league::GameDay& today = engine::TheGame().Today;
+  std::string line = platform::FixedText(DateText(today.month, today.day), 8);
   const int team = step_detail::SideTeam(side);
   const auto& table = league::League().teams.TeamTable;
   std::string city(15, ' ');

@@ -23,7 +23,7 @@ namespace pl = records::player;
 void StoreFilmEntry() {
   auto& g = TheGame();
   const ResultCode& c = g.ResultCode;
-  if (league::Session().InternetGame) return;
+  if (engine::TheGame().Today.headToHead) return;
   if (c == Ball || c == Strike || c == Foul || c == CatcherDinged) return;
   if (c == Pickoff && g.RunnerBreaksEarly == "Y" && g.PickoffMadePlay == 0) return;
   if (c == Pitchout && g.StealOn == CallState::Off) return;
@@ -47,7 +47,7 @@ void UpdateUndoMenu() {
   if (g.ScreenlessPlay == 0) {
     const bool emptyLastEntry =
         g.PlayLogCount > 0 && g.PlayLogCount <= kMaxPlayLog && platform::Trim(g.PlayLog[Index(g.PlayLogCount)].Description).empty();
-    if (league::Session().InternetGame || emptyLastEntry ||
+    if (engine::TheGame().Today.headToHead || emptyLastEntry ||
         league::League().rules.LeagueRules.Get(records::league_rules::DeleteLastPlay) != 1)
       view.SetDeleteLastPlayEnabled(false);
   }

@@ -90,7 +90,7 @@ void RunPitcherArmInjuries() {
   auto& g = TheGame();
   auto& f = Finder();
   const int side = g.FieldingSide;
-  const auto& session = league::Session();
+  const auto& game = engine::TheGame();
   int pitcher = step_detail::FielderAt(side, 1);
   auto epc = [&](int p) { return league::DailyStatus().PermanentEPC[Index(side)][Index(p)]; };
   auto thrown = [&](int p) { return g.PitchesThrown[Index(side)][Index(p)]; };
@@ -109,8 +109,8 @@ void RunPitcherArmInjuries() {
       SelectPlayer(side, pitcher);
       AnnouncePitcherInjury();
       if (auto* p = SidePlayer(side, pitcher)) {
-        p->Set(pl::InjuredUntilMonth, static_cast<std::uint8_t>(session.CurrentMonth));
-        p->Set(pl::InjuredUntilDay, static_cast<std::uint8_t>(session.CurrentDay));
+        p->Set(pl::InjuredUntilMonth, static_cast<std::uint8_t>(game.Today.month));
+        p->Set(pl::InjuredUntilDay, static_cast<std::uint8_t>(game.Today.day));
       }
       SelectPlayer(side, pitcher);
       TheInjuryStageView().ClearInjuryFlag();
@@ -153,7 +153,7 @@ void RunPitcherArmInjuries() {
   const int maximum = league::League().rules.LeagueRules.Get(lr::MaximumInjury);
   if (maximum != 0 && maximum < g.InjuryDays) g.InjuryDays = maximum;
   int month = 0, day = 0;
-  InjuryReturnDate(session.CurrentMonth, session.CurrentDay, g.InjuryDays, month, day);
+  InjuryReturnDate(game.Today.month, game.Today.day, g.InjuryDays, month, day);
   p->Set(pl::InjuredUntilMonth, static_cast<std::uint8_t>(month));
   p->Set(pl::InjuredUntilDay, static_cast<std::uint8_t>(day));
   SelectPlayer(side, pitcher);

@@ -95,8 +95,8 @@ void HurtPlayer(Check check, int side, int player, int mark, int position) {
   g.HighlightPlay = "Y";
   if (check == Check::Batter) g.PinchRunSlot = g.BattingSlot[Index(side)];
   if (auto* p = SidePlayer(side, player)) {
-    p->Set(pl::InjuredUntilMonth, static_cast<std::uint8_t>(league::Session().CurrentMonth));
-    p->Set(pl::InjuredUntilDay, static_cast<std::uint8_t>(league::Session().CurrentDay));
+    p->Set(pl::InjuredUntilMonth, static_cast<std::uint8_t>(engine::TheGame().Today.month));
+    p->Set(pl::InjuredUntilDay, static_cast<std::uint8_t>(engine::TheGame().Today.day));
   }
   SelectPlayer(side, player);
   TheInjuryStageView().ClearInjuryFlag();

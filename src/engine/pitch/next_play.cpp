@@ -15,7 +15,6 @@
 #include "engine/results/common/credits.h"
 #include "engine/running/base_coach.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/loader/daily_status.h"
 #include "platform/basic.h"
 #include "records/game_setup_record.h"
@@ -37,7 +36,7 @@ GameState& G() { return TheGame(); }
 
 bool Screenless() { return G().ScreenlessPlay == 1; }
 bool Zooming() { return G().QuickZoomTarget != "N"; }
-bool InternetClient() { return league::Session().InternetGame; }
+bool InternetClient() { return engine::TheGame().Today.headToHead; }
 bool BothComputer() { return G().ManagerKind[1] == league::ManagerKind::Computer && G().ManagerKind[2] == league::ManagerKind::Computer; }
 bool AnyHuman() { return G().ManagerKind[1] == league::ManagerKind::Human || G().ManagerKind[2] == league::ManagerKind::Human; }
 

@@ -19,7 +19,6 @@
 #include "engine/pitch/step_stages.h"
 #include "engine/pitch/step_view.h"
 #include "league/loader/daily_status.h"
-#include "league/files/game_session.h"
 #include "league/files/schedule_dates.h"
 #include "platform/basic.h"
 #include "platform/binding.h"
@@ -70,8 +69,8 @@ void FixRegulationInnings() {
   g.RegulationInningsFixed = 99;
   g.DoubleheaderGame = 0;
   if (gameOfDay != 1) return;
-  const auto& session = league::Session();
-  const PairOfDay pair{SideTeam(1), SideTeam(2), session.CurrentMonth, session.CurrentDay};
+  const league::GameDay& today = engine::TheGame().Today;
+  const PairOfDay pair{SideTeam(1), SideTeam(2), today.month, today.day};
   for (const int k : league::GamesByDate().GamesOn(league::ScheduleDateKey(pair.month, pair.day))) {
     if (k == index || !IsSecondGameOfPair(schedule.ScheduleTable[Index(k)], pair)) continue;
     g.DoubleheaderGame = 1;
@@ -90,7 +89,7 @@ GameOuts PitcherGameFigures(int side, int player) {
   GameOuts figures;
   if (!IsSide(side) || !IsPlayer(player)) return figures;
   namespace pl = records::pitching_line;
-  if (league::Session().PlayoffGame) {
+  if (engine::TheGame().Today.playoff) {
     const auto& playoff = league::TeamLoader().GamePlayoffStats[Index(side)][Index(player)].Pitching();
     figures.outs = playoff.Get(pl::OutsPitched);
     figures.earnedRuns = playoff.Get(pl::EarnedRuns);
@@ -349,7 +348,7 @@ void RunPlaySetUpBeforeDecisions() {
   auto& g = TheGame();
   SetInningOrdinal(g.InningOrdinal, g.Inning);
   for (int b = 1; b <= 3; ++b) g.RunnersAtPitchStart[Index(b)] = g.RunnerOnBase[Index(b)];
-  g.SeasonMonthIndex = std::clamp(league::Session().CurrentMonth - 3, 1, 6);
+  g.SeasonMonthIndex = std::clamp(engine::TheGame().Today.month - 3, 1, 6);
   if (g.ManagerKind[1] == league::ManagerKind::Computer && g.ManagerKind[2] == league::ManagerKind::Computer && g.GameUnderway) ReviewComputerLineups();
   for (int side = 1; side <= kSides; ++side) KeepPitchersUsed(side);
   for (int side = 1; side <= kSides; ++side) KeepLineupSize(side);
@@ -369,7 +368,7 @@ void PlayNextPitch() {
   FixGameLevelValues();                                // 2
   RunPlayPrologue();                                   // 3 to 5
   UpdateScorecardTexts();                              // 6
-  if (league::Session().InternetGame) {         // 8: the host plays the game
+  if (engine::TheGame().Today.headToHead) {         // 8: the host plays the game
     ClearLineAnimation();                              // 7
     return;
   }

@@ -23,7 +23,6 @@
 #include "engine/results/odd_plays/odd_plays.h"
 #include "engine/results/steals/steals.h"
 #include "engine/running/continuation.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/dialogs.h"
@@ -426,7 +425,7 @@ void CreditBatterFaced() {
   const auto& g = TheGame();
   if (!IsSide(g.FieldingSide) || !IsPlayer(g.CurrentPitcher)) return;
   auto& loader = league::TeamLoader();
-  if (league::Session().PlayoffGame) {
+  if (engine::TheGame().Today.playoff) {
     AddOne(loader.GamePlayoffStats[Index(g.FieldingSide)][Index(g.CurrentPitcher)].Pitching(),
            records::pitching_line::BattersFaced);
     return;

@@ -13,7 +13,6 @@
 #include "engine/core/step_internal.h"
 #include "formulas/random.h"
 #include "engine/pitch/step_view.h"
-#include "league/files/game_session.h"
 
 namespace halvar::engine {
 

@@ -6,7 +6,7 @@
 #include "engine/phrasing/trimmed_phrases.h"
 #include "engine/core/step_internal.h"
 #include "formulas/random.h"
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "platform/basic.h"
 
 namespace halvar::engine {
@@ -23,7 +23,7 @@ int GameBattersFaced(int side, int player) {
   namespace pl = records::pitching_line;
   if (!IsSide(side) || !IsPlayer(player)) return 0;
   // A playoff game credits the playoff line; its game figure is the rise since the start.
-  if (league::Session().PlayoffGame) {
+  if (engine::TheGame().Today.playoff) {
     int faced = league::TeamLoader().GamePlayoffStats[Index(side)][Index(player)].Pitching().Get(pl::BattersFaced);
     if (player <= kLineupPlayers)
       faced -= TheGame().GameStatLines[Index(side)][Index(player)].Pitching().Get(pl::BattersFaced);

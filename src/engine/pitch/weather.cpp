@@ -7,7 +7,7 @@
 #include "engine/scoring/scoring.h"
 #include "league/loader/daily_status.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 #include "league/files/parks.h"
 #include "league/files/schedule.h"
@@ -115,7 +115,7 @@ void GenerateGameWeather() {
   g.ChanceOfRain = 0;
 
   g.DomedPark = "N";
-  int month = league::Session().CurrentMonth;
+  int month = engine::TheGame().Today.month;
   if (month < 3) month = 3;
   if (month > 10) month = 10;
   const auto& park = CurrentPark();
@@ -243,7 +243,7 @@ void GetPrecipitationCode() {
 namespace {
 
 void CoolForSeason(GameState& g) {
-  const int month = league::Session().CurrentMonth;
+  const int month = engine::TheGame().Today.month;
   if (month <= 2 + R(3)) g.Temperature -= 1;
   const int late = R(2);
   const int half = R(2);

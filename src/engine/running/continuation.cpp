@@ -12,7 +12,6 @@
 #include "engine/running/decisions.h"
 #include "engine/running/chance_decisions.h"
 #include "engine/core/running_state.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "platform/dialogs.h"
 #include "platform/state_reset.h"
@@ -105,7 +104,7 @@ bool HasContinuationProcedure(ResultCode word) {
 void ForgetReportedContinuations() { Overlay().reported = {}; }
 
 void ResumeContinuation() {
-  if (league::Session().InternetGame) return;
+  if (engine::TheGame().Today.headToHead) return;
   GameState& g = TheGame();
   Finder().RunnerSent = "N";
   Running().RunnerSentHome = SendHome::Undecided;

@@ -4,7 +4,7 @@
 #include "engine/core/runner_slots.h"
 #include "engine/core/marks.h"
 #include "engine/scoring/scoring_internal.h"
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/files/team_slots.h"
 #include "platform/binding.h"
 #include "records/extra_player_record.h"
@@ -102,7 +102,7 @@ void AdvanceRunnerOneBase() {
   MoveRunnerSlot(g, b, b + 1);
 
   const int position = g.BallFielder;
-  if (IsContinuationWithBall(g.ActiveContinuation) && !league::Session().PlayoffGame && position >= 7 &&
+  if (IsContinuationWithBall(g.ActiveContinuation) && !engine::TheGame().Today.playoff && position >= 7 &&
       position <= 9) {
     auto& loader = league::TeamLoader();
     const int side = g.FieldingSide;

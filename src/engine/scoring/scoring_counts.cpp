@@ -28,7 +28,7 @@ void LowerGameCount(SidePlayerCounts& table, int side, int player) {
 }
 
 void SetMonthIndex(GameState& g) {
-  int index = league::Session().CurrentMonth - 3;
+  int index = engine::TheGame().Today.month - 3;
   if (index < 1) index = 1;
   if (index > 6) index = 6;
   g.SeasonMonthIndex = index;

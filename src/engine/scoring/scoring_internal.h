@@ -9,7 +9,6 @@
 #include "engine/core/game_state.h"
 #include "platform/basic.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/team_slots.h"
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
@@ -20,7 +19,7 @@ namespace halvar::engine::scoring {
 inline bool IsPlayer(int index) { return index >= 1 && index < league::kPlacesPerSlot; }
 inline bool IsSide(int side) { return side == 1 || side == 2; }
 inline bool IsHand(int hand) { return hand == 1 || hand == 2; }
-inline bool PlayoffGame() { return league::Session().PlayoffGame; }
+inline bool PlayoffGame() { return engine::TheGame().Today.playoff; }
 
 inline records::PlayerRecord& Player(int side, int index) {
   return league::TeamLoader().GamePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(index)];

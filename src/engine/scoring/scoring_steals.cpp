@@ -281,7 +281,7 @@ void RateRunner(GameState& g, int b) {
 
 void SetRunnerStealChances() {
   GameState& g = TheGame();
-  if (league::Session().InternetGame) return;
+  if (engine::TheGame().Today.headToHead) return;
   g.StealSuccessChance.fill(0);
   g.StealAttempt.fill(0);
   if (!IsSide(g.BattingSide) || !IsSide(g.FieldingSide)) return;

@@ -20,7 +20,6 @@
 #include "league/files/daily_status_state.h"
 #include "league/files/era.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -174,9 +173,9 @@ bool MoundTripEnabled(int side) {
 }
 
 std::string GameDateText() {
-  const auto& s = league::Session();
-  const std::string month = s.CurrentMonth >= 1 && s.CurrentMonth <= 12 ? kMonthFull[s.CurrentMonth] : "";
-  return month + platform::Str(s.CurrentDay);
+  const league::GameDay& today = engine::TheGame().Today;
+  const std::string month = today.month >= 1 && today.month <= 12 ? kMonthFull[today.month] : "";
+  return month + platform::Str(today.day);
 }
 
 // --- the mound trip ---
@@ -330,11 +329,11 @@ std::string NextStartText(int side, int p) {
   if (team < 1 || team > records::team::kLeagueTeams) return "";
   const auto& manager = teams.ManagerTable[Z(team)];
   const auto& lineups = teams.LineupTable[Z(team)];
-  const auto& session = league::Session();
-  const int firstMonth = std::clamp(session.CurrentMonth, 3, 13);
+  const league::GameDay& today = engine::TheGame().Today;
+  const int firstMonth = std::clamp(today.month, 3, 13);
   for (int m = firstMonth; m <= 12; ++m) {
     const int last = (m == 4 || m == 6 || m == 9 || m == 11) ? 30 : 31;
-    for (int d = m == session.CurrentMonth ? std::max(session.CurrentDay, 1) : 1; d <= last; ++d)
+    for (int d = m == today.month ? std::max(today.day, 1) : 1; d <= last; ++d)
       for (int slot = 1; slot <= 10; ++slot)
         for (int game = 1; game <= 2; ++game) {
           const auto e = records::GetDailyLineupEntry(manager, lineups, m, d, slot, game);

@@ -6,7 +6,6 @@
 
 #include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/position_ratings.h"
 #include "league/files/team_slots.h"
@@ -170,7 +169,7 @@ int PitcherBattingSlot(int side) {
   return entered >= 1 && entered <= 9 ? entered : 10;
 }
 
-bool InternetClient() { return league::Session().InternetGame; }
+bool InternetClient() { return engine::TheGame().Today.headToHead; }
 bool HeadToHead() { return engine::TheGame().InternetConnected == "Y" || InternetClient(); }
 
 void TellSubstitution(const std::string& text) {

@@ -8,7 +8,6 @@
 #include "league/files/daily_status_state.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
@@ -36,7 +35,7 @@ GameSnapshot TakeGameSnapshot() {
   s.strikes = std::min(g.Strikes, kStrikesShown);
   s.bases = g.BasesOccupied;
   s.currentBatter = g.CurrentBatter;
-  s.playoff = league::Session().PlayoffGame;
+  s.playoff = engine::TheGame().Today.playoff;
   s.zooming = g.QuickZoomTarget != "N";
   for (int side = 1; side <= 2; ++side) {
     SideSnapshot& d = s.side[Z(side)];

@@ -11,7 +11,6 @@
 #include "game/sound/game_sounds.h"
 #include "game/sound/narrator.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -248,7 +247,7 @@ FinalScoreInput FinalScoreFromGame() {
     in.streak[Z(s)] = Streak(s);
   }
   in.exhibition = g.GameType == league::GameKind::Exhibition;
-  in.playoff = league::Session().PlayoffGame;
+  in.playoff = engine::TheGame().Today.playoff;
   in.winningSide = in.runs[1] > in.runs[2] ? 1 : 2;
   in.losingSide = 3 - in.winningSide;
   in.winner = StoredName(in.winningSide, g.WinningPitcher);

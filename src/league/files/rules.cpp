@@ -17,7 +17,6 @@
 #include "league/files/field_checks.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/rules_internal.h"
@@ -41,7 +40,7 @@ namespace {
 
 // --- what the rules read of the neighbouring modules -------------------------
 
-bool PlayingHeadToHead() { return Session().InternetGame; }
+bool PlayingHeadToHead() { return League().rules.HostRulesInForce; }
 
 const records::TeamRecord* Team(int team) {
   auto& table = League().teams.TeamTable;
@@ -101,7 +100,7 @@ void FillSeasonGamesFromEra(RulesState& s, int team1Year) {
 void RepairLoadedRules(RulesState& s) {
   RulesRepairFacts facts = CurrentFacts();
   ApplyRulesRepairsBeforeLimits(s.LeagueRules, facts);
-  SetRosterLimitForDate();
+  SetRosterLimitForDate(League().rules.LimitsGameDay);
   ApplyRulesRepairsAfterLimits(s.LeagueRules);
   TakeScheduleFileName(s);
   FillSeasonGamesFromEra(s, facts.team1Year);
@@ -224,7 +223,7 @@ KeptGamesOnDay::~KeptGamesOnDay() {
   if (k.holders > 0 && --k.holders == 0) k.known = false;
 }
 
-void SetRosterLimitForDate() {
+void SetRosterLimitForDate(const GameDay& gameDay) {
   RulesState& s = League().rules;
   LeagueRulesRecord& r = s.LeagueRules;
   if (r.Get(lr::MidSeasonMonth) == 0) r.Set(lr::MidSeasonDay, 0);
@@ -233,13 +232,14 @@ void SetRosterLimitForDate() {
   }
 
   const bool inGame = Game().GameInProgress;
-  const int m = inGame ? Session().CurrentMonth : s.RosterMonth;
-  const int d = inGame ? Session().CurrentDay : s.RosterDay;
+  s.LimitsGameDay = gameDay;
+  const int m = inGame ? gameDay.month : s.RosterMonth;
+  const int d = inGame ? gameDay.day : s.RosterDay;
   const int midMonth = r.Get(lr::MidSeasonMonth);
   const int midDay = r.Get(lr::MidSeasonDay);
   const bool midSeason = midMonth != 0 && midDay != 0 && (m > midMonth || (m == midMonth && d >= midDay));
   const bool september = m >= 9;
-  const bool playoffGame = inGame && Session().PlayoffGame;
+  const bool playoffGame = inGame && gameDay.playoff;
 
   int roster = r.Get(lr::RosterLimitIndex) + 14;
   if (midSeason) roster = r.Get(lr::MidSeasonRosterLimit) + 14;
@@ -344,7 +344,7 @@ bool SaveLeagueRulesAtLoad() {
       {path, host}, "league rules file", *existing, contents,
       repaired ? leaguefile::LoadChange::Repair : leaguefile::LoadChange::Routine,
       "rules out of range or without their marks were given their defaults");
-  SetRosterLimitForDate();
+  SetRosterLimitForDate(League().rules.LimitsGameDay);
   return written;
 }
 
@@ -377,7 +377,7 @@ bool SaveLeagueRules() {
       else Report("The league rules could not be saved to " + path + ".");
     }
   }
-  SetRosterLimitForDate();
+  SetRosterLimitForDate(League().rules.LimitsGameDay);
   return written;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/seam.h"
+#include "league/files/game_day.h"
 #include "records/league_rules_record.h"
 #include "records/player_record.h"
 
@@ -20,6 +21,9 @@ struct RulesState {
   std::int32_t ActivePitcherLimit = 0;  // pitchers allowed at that date
   std::int32_t RosterMonth = 0;         // the roster window's date, used outside a game
   std::int32_t RosterDay = 0;
+  // The game's day the active limits were last set for; a rules load or save
+  // sets them again for it.
+  GameDay LimitsGameDay;
   // The league-wide player table, entries 1 to `DatabasePlayerCount` (entry 0 unused).
   std::vector<records::PlayerRecord> DatabasePlayers;
   std::int32_t DatabasePlayerCount = 0;
@@ -30,6 +34,12 @@ struct RulesState {
   // The rules file (Windows form) whose last load failed. Saving over it would
   // destroy rules we never saw, so the save leaves that file alone until a load succeeds.
   std::string UnreadableRulesFile;
+  // While a head-to-head game is played the host's rules are in force: the
+  // league's rules file is neither read nor written, and a settings load puts
+  // the host's bullpen warm-up rule (kept as its rules arrived, -1 before)
+  // back in force. The head-to-head set-up sets both; its end clears them.
+  bool HostRulesInForce = false;
+  std::int32_t HostBullpenWarmUp = -1;
 };
 
 // The rules as the windows read them, and the record the rules' editors change
@@ -68,8 +78,9 @@ bool SaveLeagueRules();
 bool SaveLeagueRulesAtLoad();
 
 // Repairs the mid-season date and sets `ActiveRosterLimit` and `ActivePitcherLimit`
-// for the game's date during a game, else for the roster date.
-void SetRosterLimitForDate();
+// for `gameDay` (the date and kind of the game) during a game, else for the
+// roster date.
+void SetRosterLimitForDate(const GameDay& gameDay);
 
 // While one is held, `SetRosterLimitForDate` counts a club's games of a date in
 // the schedule once: for a stretch that changes nothing in the schedule, such

@@ -4,7 +4,6 @@
 
 #include "league/files/era.h"
 #include "league/files/folders.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "platform/basic.h"
@@ -476,10 +475,9 @@ void LateRepairs(GameSetupRecord& r) {
   }
   if (r.Get(StandingsMagicChoice) >= 5) r.Set(StandingsMagicChoice, 4);
   // A head-to-head game plays under the host's warm-up rule.
-  const league::GameSession& session = league::Session();
-  if (session.InternetGame && session.HostBullpenWarmUp >= 0)
-    league::League().rules.LeagueRules.Set(league_rules::BullpenWarmUp,
-                                   static_cast<std::uint8_t>(session.HostBullpenWarmUp));
+  league::RulesState& rules = league::League().rules;
+  if (rules.HostRulesInForce && rules.HostBullpenWarmUp >= 0)
+    rules.LeagueRules.Set(league_rules::BullpenWarmUp, static_cast<std::uint8_t>(rules.HostBullpenWarmUp));
   for (std::size_t i = 0; i < 2; ++i) {
     if (r.Get(NonNegativeLongs, i) < 0) r.Set(NonNegativeLongs, i, 0);
   }

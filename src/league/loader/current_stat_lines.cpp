@@ -4,7 +4,6 @@
 #include "formulas/state.h"
 #include "formulas/stat_lines.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/state_reset.h"
@@ -29,11 +28,11 @@ void StoreSelection(const StatSelection& s) {
   t.SideIndex = formulas::Formulas().SideIndex;
 }
 
-StatLineFlags CurrentFlags() {
+StatLineFlags CurrentFlags(bool playoffGame) {
   const StatLineCallerFlags& c = CallerFlags();
   StatLineFlags f;
   f.GameInProgress = Game().GameInProgress;
-  f.PlayoffGame = Session().PlayoffGame;
+  f.PlayoffGame = playoffGame;
   f.WritingBoxScore = c.WritingBoxScore;
   f.RosterGridActive = c.RosterGridActive;
   f.PlayerCardActive = c.PlayerCardActive;
@@ -61,19 +60,19 @@ StatLineCallerFlags& CallerFlags() {
   return flags;
 }
 
-void FormatBattingLine() {
+void FormatBattingLine(bool playoffGame) {
   StatSelection s = CurrentSelection();
-  formulas::FormatBattingLine(s, CurrentPlayer(s), CurrentFlags());
+  formulas::FormatBattingLine(s, CurrentPlayer(s), CurrentFlags(playoffGame));
   StoreSelection(s);
 }
 
-void FormatPitchingLine() {
+void FormatPitchingLine(bool playoffGame) {
   StatSelection s = CurrentSelection();
-  formulas::FormatPitchingLine(s, CurrentPlayer(s), CurrentFlags());
+  formulas::FormatPitchingLine(s, CurrentPlayer(s), CurrentFlags(playoffGame));
   StoreSelection(s);
 }
 
-void ComputeRunsCreatedPer27Outs() {
+void ComputeRunsCreatedPer27Outs(bool playoffGame) {
   StatSelection s = CurrentSelection();
   const auto& rules = League().rules;
   const records::PlayerRecord* database = nullptr;
@@ -81,7 +80,7 @@ void ComputeRunsCreatedPer27Outs() {
       s.PlayerIndex < static_cast<int>(rules.DatabasePlayers.size()))
     database = &rules.DatabasePlayers[s.PlayerIndex];
   StatLinePlayer who = CurrentPlayer(s);
-  formulas::ComputeRunsCreatedPer27Outs(s, database, who.Playoff, CurrentFlags());
+  formulas::ComputeRunsCreatedPer27Outs(s, database, who.Playoff, CurrentFlags(playoffGame));
   StoreSelection(s);
 }
 

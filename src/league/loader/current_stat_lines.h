@@ -15,10 +15,11 @@ struct StatLineCallerFlags {
 };
 StatLineCallerFlags& CallerFlags();
 
-void FormatBattingLine();
-void FormatPitchingLine();
+// `playoffGame`: the game in progress is a playoff game.
+void FormatBattingLine(bool playoffGame);
+void FormatPitchingLine(bool playoffGame);
 // For `DatabasePlayers`(`PlayerIndex`) in set 1 or 2, or the loaded player's
 // playoff record in set 3.
-void ComputeRunsCreatedPer27Outs();
+void ComputeRunsCreatedPer27Outs(bool playoffGame);
 
 }  // namespace halvar::league

@@ -9,7 +9,6 @@
 #include "league/loader/pitch_count_figures.h"
 #include "league/loader/shared_club_dates.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "records/lineup_record.h"
@@ -94,19 +93,17 @@ bool IsDailyPitcher(int slot, int player) {
   return rec.Get(records::player::TeamNumber) == SlotTeam(slot) && rec.Pitching(1).Get(pl::Games) > 0;
 }
 
-void SetRecentPitchDates() {
-  const GameSession& session = Session();
+void SetRecentPitchDates(const GameDay& today) {
   if (!Game().GameInProgress) return;
   DailyStatusState& d = DailyStatus();
   const int slot = TeamLoader().TeamSlot;
 
   // The first game of a doubleheader already played today counts as a recent date.
   bool playedToday = false;
-  if (!session.InternetGame && (slot == 1 || slot == 2))
-    playedToday = PlayedOn(SlotTeam(slot), session.CurrentMonth, session.CurrentDay);
+  if (!today.headToHead && (slot == 1 || slot == 2)) playedToday = PlayedOn(SlotTeam(slot), today.month, today.day);
 
-  int month = session.CurrentMonth;
-  int day = session.CurrentDay;
+  int month = today.month;
+  int day = today.day;
   if (month <= 0 || day <= 0) {
     month = 4;
     day = 1;
@@ -124,10 +121,10 @@ void SetRecentPitchDates() {
   }
 }
 
-void UpdateDailyRosterStatus() {
+void UpdateDailyRosterStatus(const GameDay& today) {
   DailyStatusState& d = DailyStatus();
   if (d.OpeningPagePreview == 1 || d.BoxReportShowing == 1) return;
-  SetRecentPitchDates();
+  SetRecentPitchDates(today);
 
   // The calendars exist only for the slots a full load fills; a date outside
   // the calendar (January 1 walks back to month 0) leaves everything as it was.
@@ -159,11 +156,10 @@ void UpdateDailyRosterStatus() {
     if (rec.Get(pr::TeamNumber) == team && rec.Get(pr::RecentPitches, 1) > 0) ++M;
   }
 
-  const GameSession& session = Session();
   const GameGlobals& game = Game();
   LeagueState& league = League();
   const GameKind gameType = league.teams.GameType;
-  const bool playoffGame = session.PlayoffGame;
+  const bool playoffGame = today.playoff;
   const bool inProgress = game.GameInProgress;
   const bool secondGameToday = !playoffGame && inProgress && d.TickerAvailable == "Y" && gameType != GameKind::Exhibition &&
                                ScheduledGameIsSecondOfDay();
@@ -225,8 +221,8 @@ void UpdateDailyRosterStatus() {
     in.M = M;
     const int eraYear = std::clamp<int>(e.Year, 1880, 2100);
     in.EraGames = league.era.At(eraYear, 1).Get(records::era::Games) * league.teams.SeasonLengthFactor;
-    if (!playoffGame && useDaily && IsCalendarDate(session.CurrentMonth, session.CurrentDay))
-      in.DailyLineupStarter = NamedDailyStarter(loader.CurrentTeamNumber, p, session.CurrentMonth, session.CurrentDay);
+    if (!playoffGame && useDaily && IsCalendarDate(today.month, today.day))
+      in.DailyLineupStarter = NamedDailyStarter(loader.CurrentTeamNumber, p, today.month, today.day);
     in.ExhibitionInProgress = inProgress && gameType == GameKind::Exhibition;
 
     const PitcherDay day = JudgePitcherDay(in);
@@ -258,11 +254,11 @@ void UpdateDailyRosterStatus() {
   }
 
   // A pitcher who has already thrown 75 pitches today is done for the day.
-  if (inProgress && session.CurrentMonth > 0 && session.CurrentDay > 0 &&
-      IsCalendarDate(session.CurrentMonth, session.CurrentDay)) {
+  if (inProgress && today.month > 0 && today.day > 0 &&
+      IsCalendarDate(today.month, today.day)) {
     for (int p = 1; p <= kRosterPlaceCount; ++p) {
       const std::size_t i = static_cast<std::size_t>(p);
-      if (calendars[i].Get(pc::PitchesByDate(session.CurrentMonth, session.CurrentDay)) >= 75) d.PermanentEPC[s][i] = 0;
+      if (calendars[i].Get(pc::PitchesByDate(today.month, today.day)) >= 75) d.PermanentEPC[s][i] = 0;
     }
   }
 

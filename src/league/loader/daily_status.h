@@ -8,6 +8,7 @@
 #include <string>
 
 #include "league/files/daily_status_state.h"
+#include "league/files/game_day.h"
 #include "league/files/team_slots.h"
 
 namespace halvar::league {
@@ -77,14 +78,14 @@ std::int32_t RoundUpToFive(double pitches);
 
 // Fills `RecentPitchMonth`/`RecentPitchDay` 1 to 4 for the game in progress:
 // today first when the slot's club already played today, else the four days
-// before the current date. Outside a game the dates keep their values.
-void SetRecentPitchDates();
+// before the game's date `today`. Outside a game the dates keep their values.
+void SetRecentPitchDates(const GameDay& today);
 
 // Recomputes the day's pitch counts of the pitchers of `TeamSlot` (1 to 3) for
 // the current league date, then draws the day's form and emergency counts.
 // Does nothing while the opening page previews a game or a box score is shown,
 // or while a recent date is not a calendar date.
-void UpdateDailyRosterStatus();
+void UpdateDailyRosterStatus(const GameDay& today);
 
 // True for a player of the slot who counts as a pitcher of the slot's club
 // today: his team is the slot's club and he has real games pitched.

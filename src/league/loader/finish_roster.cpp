@@ -22,7 +22,6 @@
 #include "league/loader/finish_roster_services.h"
 #include "league/loader/team_checks.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/loader/load_manager_records.h"
 #include "league/loader/pitcher_roles.h"
@@ -73,6 +72,7 @@ struct Stage {
   // records are then another load's, and the steps that read or write them
   // wait for a full load.
   bool extrasRead;
+  GameDay today;
 
   PlayerRecord& Player(int k) const { return s.GamePlayers[At(slot)][At(k)]; }
   PlayerExtraRecord& Extra(int k) const { return s.GamePlayers2[At(slot)][At(k)]; }
@@ -478,8 +478,8 @@ void DailyLineupActivation(const Stage& g) {
   const auto& schedule = League().schedule.ScheduleTable;
   if (index <= 0 || index >= static_cast<int>(schedule.size())) return;
   const int game = schedule[At(index)].Get(sg::GameOfDay);
-  const int month = Session().CurrentMonth;
-  const int day = Session().CurrentDay;
+  const int month = g.today.month;
+  const int day = g.today.day;
   // A date or game of the day that has no daily lineup names nobody.
   if (game <= 0 || !records::IsDailyLineupEntry(month, day, 1, game)) return;
   for (int k = 1; k <= kRosterPlaceCount; ++k) {
@@ -671,7 +671,8 @@ bool FinishRosterStage(const LoadTarget& target) {
                 teams.ManagerTable[At(club)],
                 teams.LineupTable[At(club)],
                 teams.TeamTable[At(club)],
-                s.SkipExtraRecordsFlag != 1};
+                s.SkipExtraRecordsFlag != 1,
+                target.today};
 
   ShortNames(g);
   DailyLineupCorrections(g);

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/loader/player_notes.h"
 #include "league/loader/team_load_stages.h"
@@ -403,8 +402,8 @@ bool LoadExtraRecordsStage(const LoadTarget& target) {
     context.club = n;
     context.clubGames = club.Get(team::Wins) + club.Get(team::Losses);
     context.gameInProgress = Game().GameInProgress;
-    context.currentMonth = Session().CurrentMonth;
-    context.currentDay = Session().CurrentDay;
+    context.currentMonth = target.today.month;
+    context.currentDay = target.today.day;
     ReadRosterAhead(*file, n);
     const HeldPlayerNotesSource heldNotes;
     // An empty place whose extra record is still all zero bytes (its slot was

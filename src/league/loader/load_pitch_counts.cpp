@@ -14,7 +14,6 @@
 
 #include "league/loader/daily_status.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/scores_basis.h"
@@ -345,7 +344,7 @@ bool FinishDailyStatusStage(const LoadTarget& target) {
   select(s.PlayerIndex);
   SetPitchCountData(slot);
   select(s.PlayerIndex);
-  UpdateDailyRosterStatus();
+  UpdateDailyRosterStatus(target.today);
   select(s.PlayerIndex);
 
   const bool fatigueRule = League().rules.LeagueRules.Get(records::league_rules::CatcherFatigue) == 1;
@@ -355,7 +354,7 @@ bool FinishDailyStatusStage(const LoadTarget& target) {
   if (Game().GameInProgress) {
     LoadScoresForLoad();
     select(s.PlayerIndex);
-    const MonthDay yesterday = DayBefore(Session().CurrentMonth, Session().CurrentDay);
+    const MonthDay yesterday = DayBefore(target.today.month, target.today.day);
     // Scores that could not be read say nothing about yesterday.
     if (ScoresWereRead() && !ClubPlayedOn(n, yesterday)) {
       for (int k = 1; k <= kRosterPlaceCount; ++k) players[At(k)].Set(player::PlayingHurt, 0);

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/corrections/load_correction_data.h"
 #include "league/loader/availability.h"
@@ -162,9 +161,9 @@ void EndWindowBeforeClosingPeriods(PlayerRecord& p) {
 }
 
 // Whether the player may not play on the league date by his window and periods.
-bool UnavailableByDates(PlayerRecord& p, const records::LeagueRulesRecord& rules) {
-  const int month = Session().CurrentMonth;
-  const int day = Session().CurrentDay;
+bool UnavailableByDates(PlayerRecord& p, const records::LeagueRulesRecord& rules, const GameDay& today) {
+  const int month = today.month;
+  const int day = today.day;
   if (TeamLoader().TransactionsInProgress == "Y") return UnavailableOnDate(p, month, day, {.window = true});
   // A period with a start and no stop runs to the year's end.
   for (std::size_t k = 1; k <= 5; ++k) {
@@ -178,7 +177,7 @@ bool UnavailableByDates(PlayerRecord& p, const records::LeagueRulesRecord& rules
                            {.window = true, .periods = rules.Get(lr::DontUseAdditionalTransactionDates) == 0});
 }
 
-void SetDayFlags(PlayerRecord& p, int slot, int place) {
+void SetDayFlags(PlayerRecord& p, int slot, int place, const GameDay& today) {
   TeamLoaderState& s = TeamLoader();
   const bool exhibitionInProgress = League().teams.GameType == league::GameKind::Exhibition && Game().GameInProgress;
   std::int32_t& outOfGame = s.OutOfGame[At(slot)][At(place)];
@@ -188,10 +187,10 @@ void SetDayFlags(PlayerRecord& p, int slot, int place) {
   unavailableToday = 0;
 
   const records::LeagueRulesRecord& rules = League().rules.LeagueRules;
-  bool unavailable = rules.Get(lr::UseTransactionDates) == 1 && UnavailableByDates(p, rules);
+  bool unavailable = rules.Get(lr::UseTransactionDates) == 1 && UnavailableByDates(p, rules, today);
   // The injury counts at load only for a game's date.
   if (Game().GameInProgress &&
-      UnavailableOnDate(p, Session().CurrentMonth, Session().CurrentDay, {.injury = true}))
+      UnavailableOnDate(p, today.month, today.day, {.injury = true}))
     unavailable = true;
   if (unavailable) {
     outOfGame = 1;
@@ -248,7 +247,7 @@ void SetPlatoonLimits(PlayerRecord& p) {
 
 }  // namespace
 
-void PlayerRecordChecks() {
+void PlayerRecordChecks(const GameDay& today) {
   TeamLoaderState& s = TeamLoader();
   const int slot = s.TeamSlot;
   const int place = s.PlayerIndex;
@@ -321,7 +320,7 @@ void PlayerRecordChecks() {
     }
     if (p.Get(player::AvailableFromMonth) == 1 && p.Get(player::Year) == 1961 && p.Get(player::AvailableFromDay) == 31)
       p.Set(player::AvailableFromDay, 1);
-    if (slot >= 0 && slot < kExtraSlots) SetDayFlags(p, slot, place);
+    if (slot >= 0 && slot < kExtraSlots) SetDayFlags(p, slot, place, today);
     RepairWindowRanges(p);
 
     const int usage = p.Get(StarterUsageCode);

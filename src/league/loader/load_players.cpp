@@ -11,7 +11,6 @@
 
 #include "league/files/era.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/corrections/home_parks.h"
@@ -137,7 +136,7 @@ void SetPowerRatings(PlayerRecord& p, double eraSlugging) {
   p.Set(player::PowerVsRight, power(4));
 }
 
-void FirstPlayerChecksOnRead() {
+void FirstPlayerChecksOnRead(const GameDay& today) {
   Place c = Current();
   PlayerRecord& p = c.p;
   const int clubYear = c.club.Get(team::Year);
@@ -236,9 +235,7 @@ void FirstPlayerChecksOnRead() {
 
   const int injuredMonth = p.Get(player::InjuredUntilMonth);
   if (Game().GameInProgress && injuredMonth < 99) {
-    const GameSession& date = Session();
-    if (injuredMonth < date.CurrentMonth ||
-        (injuredMonth == date.CurrentMonth && p.Get(player::InjuredUntilDay) <= date.CurrentDay)) {
+    if (injuredMonth < today.month || (injuredMonth == today.month && p.Get(player::InjuredUntilDay) <= today.day)) {
       p.Set(player::InjuredUntilMonth, 0);
       p.Set(player::InjuredUntilDay, 0);
     }
@@ -421,12 +418,12 @@ bool LoadPlayersStage(const LoadTarget& target) {
       p.Set(player::TeamNumber, 0);
       if (e > 0) {
         if (!ReadLeagueRecord(*file, e, p.span())) return false;
-        FirstPlayerChecksOnRead();
+        FirstPlayerChecksOnRead(target.today);
       }
       s.PlayerIndex = k;
       FirstPlayerChecksEveryPlace();
       s.PlayerIndex = k;
-      PlayerRecordChecks();
+      PlayerRecordChecks(target.today);
       if (blank) firstBlank = k;
     }
   }

@@ -14,18 +14,21 @@
 #include <string_view>
 #include <vector>
 
+#include "league/files/game_day.h"
 #include "platform/files.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
 
 namespace halvar::league {
 
-// The club a load reads and the team slot it fills. The services the stages
-// call read them from the loader's selection (`CurrentTeamNumber`,
-// `TeamSlot`), which the stages set before each call.
+// The club a load reads, the team slot it fills and the day of the game it is
+// for. The services the stages call read the club and slot from the loader's
+// selection (`CurrentTeamNumber`, `TeamSlot`), which the stages set before
+// each call; the day goes to them as an argument.
 struct LoadTarget {
   int club = 0;  // 1 to 80
   int slot = 0;  // 1 to 3
+  GameDay today;
 };
 
 // --- files of the league folder, shared by the stages ---
@@ -155,11 +158,11 @@ void ClearNegativeRosterEntriesOfClub();
 
 // Stage 4, for place `PlayerIndex` of slot `TeamSlot`:
 // first checks of a record just read (the place holds a player);
-void FirstPlayerChecksOnRead();
+void FirstPlayerChecksOnRead(const GameDay& today);
 // first checks of every place, filled or not;
 void FirstPlayerChecksEveryPlace();
 // second checks of every place (availability, inactive periods, usage ranges).
-void PlayerRecordChecks();
+void PlayerRecordChecks(const GameDay& today);
 // After the loop: asks the user about the places `FirstPlayerChecksEveryPlace`
 // found unusable; removes them from the roster only on a yes, else repairs them.
 void ResolveUnusablePlayers();

@@ -398,9 +398,9 @@ bool LoadPitchCountsAndStatusStage(const LoadTarget& target) {
   return LoadPitchCountsStage(target) && RepairPhotosAndRatingsStage(target) && FinishDailyStatusStage(target);
 }
 
-bool LoadTeam(int club, int slot) {
+bool LoadTeam(int club, int slot, const GameDay& today) {
   TeamLoaderState& s = TeamLoader();
-  const LoadTarget target{club, slot};
+  const LoadTarget target{club, slot, today};
   // The services the stages call read the selection.
   s.TeamSlot = slot;
   s.CurrentTeamNumber = club;

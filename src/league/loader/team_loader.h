@@ -2,10 +2,13 @@
 // extra-player, pitch-count and manager files into a team slot.
 #pragma once
 
+#include "league/files/game_day.h"
+
 namespace halvar::league {
 
 // Loads league team `club` (1 to 80) with its players, manager and lineups
-// into team slot `slot` (1 to 3), the loader's selection (`CurrentTeamNumber`,
+// into team slot `slot` (1 to 3) for the game of `today` (the date and kind of
+// the game the load is for), the loader's selection (`CurrentTeamNumber`,
 // `TeamSlot`) set to them for the load's stages, repairing and upgrading old or
 // damaged records on the way; the repairs stay in memory until the team is
 // saved. Uses `PlayerIndex`, `ItemIndex` and `SideIndex` as working values.
@@ -13,6 +16,6 @@ namespace halvar::league {
 // while the photo window is shown; gives false after a message naming the
 // file when a file could not be opened, read or written; the slot is then
 // marked incomplete (`LoadedTeam`) so it is not saved over the files.
-bool LoadTeam(int club, int slot);
+bool LoadTeam(int club, int slot, const GameDay& today);
 
 }  // namespace halvar::league

@@ -159,13 +159,13 @@ void SumTeamTotalsFromPlayers() {
   Store(r, totals);
 }
 
-int SumEveryActiveTeamsTotals() {
+int SumEveryActiveTeamsTotals(const GameDay& today) {
   TeamLoaderState& s = TeamLoader();
   int failed = 0;
   for (int n = 1; n <= team::kLeagueTeams; ++n) {
     if (League().teams.TeamTable[static_cast<std::size_t>(n)].Get(team::Active) != 1) continue;
     Game().SideTeamNumber[1] = n;
-    if (!LoadTeam(n, 1)) {
+    if (!LoadTeam(n, 1, today)) {
       ++failed;
       continue;
     }

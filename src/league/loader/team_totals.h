@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "league/files/game_day.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
 
@@ -21,7 +22,7 @@ void SumTeamTotalsFromPlayers();
 // "Team Compare": every present club (team 1 to 80 whose record is active)
 // loaded in turn into team slot 1 and its set-1 totals rebuilt, in memory, for
 // the league reports that compare them. Gives the clubs whose load failed.
-int SumEveryActiveTeamsTotals();
+int SumEveryActiveTeamsTotals(const GameDay& today);
 
 // The same for a club record outside the loader: the set-1 lines of the
 // `players` whose team number is `teamNumber`; no loader state is touched.

@@ -6,7 +6,6 @@
 #include "formulas/stat_lines.h"
 #include "formulas/state.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/team_slots.h"
 
 namespace halvar::league {
@@ -27,10 +26,11 @@ formulas::StatLinePlayer PlayerAt(int slot, int place) {
   return who;
 }
 
+// The default manager reads the real set (1) only, where a playoff game's
+// flag plays no part: the lines switch to the playoff record in sets 2 and 3.
 formulas::StatLineFlags CurrentFlags() {
   formulas::StatLineFlags flags;
   flags.GameInProgress = Game().GameInProgress;
-  flags.PlayoffGame = Session().PlayoffGame;
   return flags;
 }
 

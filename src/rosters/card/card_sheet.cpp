@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "formulas/lines.h"
+#include "engine/core/game_state.h"
 #include "formulas/state.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
@@ -394,7 +395,7 @@ CardValues CardValuesOf(int slot, int index, int set, int team) {
     const formulas::LineCounts c = formulas::BothHandsOf(p.Batting(k), p.Batting(k + 3));
     v.atBats = c.AtBats, v.hits = c.Hits, v.doubles = c.Doubles, v.triples = c.Triples, v.homeRuns = c.HomeRuns;
     v.rbi = c.RunsBattedIn, v.walks = c.Walks, v.strikeouts = c.Strikeouts;
-    league::FormatBattingLine();
+    league::FormatBattingLine(engine::TheGame().Today.playoff);
     for (int i = 0; i < 3; ++i) {
       v.average[i] = Thousandths(Value(f.AverageTexts[Z(i)]));
       v.onBase[i] = Thousandths(Value(f.OnBaseTexts[Z(i)]));
@@ -408,7 +409,7 @@ CardValues CardValuesOf(int slot, int index, int set, int team) {
     v.wins = l.Get(pi::Wins), v.losses = l.Get(pi::Losses), v.saves = l.Get(pi::Saves);
     const formulas::LineCounts a = formulas::BothHandsOf(p.PitchingAllowed(k), p.PitchingAllowed(k + 3));
     v.hits = a.Hits, v.homeRuns = a.HomeRuns, v.walks = a.Walks, v.strikeouts = a.Strikeouts;
-    league::FormatPitchingLine();
+    league::FormatPitchingLine(engine::TheGame().Today.playoff);
     v.innings = f.NumberText;
     v.era = Fixed(Value(f.NumberText2), 2);
     for (int i = 0; i < 3; ++i) {

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "league/corrections/home_parks.h"
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/loader/finish_roster_services.h"
@@ -35,8 +35,8 @@ KeptSelection::KeptSelection() {
   playerIndex_ = t.PlayerIndex;
   currentTeam_ = t.CurrentTeamNumber;
   itemIndex_ = t.ItemIndex;
-  month_ = league::Session().CurrentMonth;
-  day_ = league::Session().CurrentDay;
+  month_ = engine::TheGame().Today.month;
+  day_ = engine::TheGame().Today.day;
 }
 
 KeptSelection::~KeptSelection() {
@@ -45,8 +45,8 @@ KeptSelection::~KeptSelection() {
   t.PlayerIndex = playerIndex_;
   t.CurrentTeamNumber = currentTeam_;
   t.ItemIndex = itemIndex_;
-  league::Session().CurrentMonth = month_;
-  league::Session().CurrentDay = day_;
+  engine::TheGame().Today.month = month_;
+  engine::TheGame().Today.day = day_;
 }
 
 LonePlayer::LonePlayer(int recordNumber) {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -31,13 +31,13 @@ CardSource SourceOf(int slot, int player, int team) {
   s.hideRealStats = league::League().rules.LeagueRules.Get(records::league_rules::HideRealStats) == 1;
   const auto& game = league::Game();
   s.gameInProgress = game.GameInProgress;
-  s.playoffGame = league::Session().PlayoffGame;
-  s.internetGame = league::Session().InternetGame;
+  s.playoffGame = engine::TheGame().Today.playoff;
+  s.internetGame = engine::TheGame().Today.headToHead;
   const auto& rules = league::League().rules.LeagueRules;
   s.outfieldersOutOfPosition = rules.Get(records::league_rules::OutfieldersOutOfPosition) == 1;
   s.universalDurability = rules.Get(records::league_rules::UniversalDurability);
-  s.currentMonth = league::Session().CurrentMonth;
-  s.currentDay = league::Session().CurrentDay;
+  s.currentMonth = engine::TheGame().Today.month;
+  s.currentDay = engine::TheGame().Today.day;
   if (s.gameInProgress && (slot == 1 || slot == 2)) {
     // The opponent is the club of the other side of the game.
     const std::size_t other = slot == 1 ? 2 : 1;

@@ -1,7 +1,7 @@
 // The hub's list: standings keys, the exchange sort and the boxes.
 #include "rosters/hub/hub_list.h"
 
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -183,10 +183,10 @@ std::pair<int, int> NextUnplayedGameDate(int t) {
 std::string OpenTeamFromHub(int t) {
   auto& L = league::League();
   if (t < 1 || t > kBoxes || !Active(L.teams.TeamTable[Z(t)])) return "You must highlight a team to work with";
-  auto& session = league::Session();
-  if (session.CurrentMonth == 0) {
-    session.CurrentMonth = 4;
-    session.CurrentDay = 1;
+  league::GameDay& today = engine::TheGame().Today;
+  if (today.month == 0) {
+    today.month = 4;
+    today.day = 1;
   }
   if (!LoadClubInto(t, 1)) return "The club could not be loaded.";
   records::ManagerRecord& m = L.teams.ManagerTable[Z(t)];

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
@@ -191,7 +192,7 @@ PlayerImportOutcome ImportChosenPlayers(const ImportSource& source, std::vector<
     s.TeamSlot = 1;
     s.CurrentTeamNumber = target;
     league::Game().SideTeamNumber[1] = target;
-    if (!league::LoadTeam(target, 1)) {
+    if (!league::LoadTeam(target, 1, engine::TheGame().Today)) {
       out.message = "The team could not be loaded; nothing was imported.";
       return out;
     }

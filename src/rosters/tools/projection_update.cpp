@@ -6,6 +6,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
@@ -144,7 +145,7 @@ class Update {
   }
   bool Load(int n) {
     Select(n);
-    return league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot) || Fail("Team " + std::to_string(n) + " could not be loaded; the league was not changed.");
+    return league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot, engine::TheGame().Today) || Fail("Team " + std::to_string(n) + " could not be loaded; the league was not changed.");
   }
   bool Save(int n) {
     Select(n);

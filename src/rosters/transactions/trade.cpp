@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
@@ -113,7 +114,7 @@ TradeOutcome LoadAndTrade(const TradeRequest& r);
 
 bool LoadClubInto(int club, int slot) {
   league::Game().SideTeamNumber[Z(slot)] = club;
-  return league::LoadTeam(club, slot);
+  return league::LoadTeam(club, slot, engine::TheGame().Today);
 }
 
 bool PlayedPlayoffGame(int slot, int club) {

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 #include "league/files/run_access.h"
 #include "league/files/schedule_dates.h"
@@ -64,9 +64,9 @@ class ProgressLine {
   ProgressLine() : shown_(isatty(fileno(stderr)) != 0), start_(std::chrono::steady_clock::now()) {}
   void Update(const RunReport& r) {
     if (!shown_) return;
-    const auto& s = league::Session();
+    const league::GameDay& today = engine::TheGame().Today;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-    std::fprintf(stderr, "\r%2d/%-2d  %d of %d games  %.0f games a second   ", s.CurrentMonth, s.CurrentDay,
+    std::fprintf(stderr, "\r%2d/%-2d  %d of %d games  %.0f games a second   ", today.month, today.day,
                  r.gamesPlayed, r.gamesToPlay, seconds > 0 ? r.gamesPlayed / seconds : 0.0);
     std::fflush(stderr);
   }

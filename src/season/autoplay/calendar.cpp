@@ -1,7 +1,7 @@
 // The shown date of the scheduled games.
 #include "season/autoplay/calendar.h"
 
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
 #include "season/autoplay/autoplay_state.h"
@@ -43,8 +43,8 @@ void SetMonthDate() {
     }
   }
   if (a.TargetMonth < 1 || a.TargetMonth > 12) a.TargetMonth = kFallbackMonth, a.TargetDay = kFallbackDay;
-  league::Session().CurrentMonth = a.TargetMonth;
-  league::Session().CurrentDay = a.TargetDay;
+  engine::TheGame().Today.month = a.TargetMonth;
+  engine::TheGame().Today.day = a.TargetDay;
 }
 
 void DisplayNextDayOnSchedule() {
@@ -66,8 +66,8 @@ void DisplayNextDayOnSchedule() {
 }
 
 void UpdateAutoplayCalendarDates(int month, int day) {
-  league::Session().CurrentMonth = month;
-  league::Session().CurrentDay = day;
+  engine::TheGame().Today.month = month;
+  engine::TheGame().Today.day = day;
   league::SaveLeagueRules();
   AutoplayWindow().Redraw();
 }

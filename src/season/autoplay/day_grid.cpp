@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/parks.h"
@@ -223,12 +223,12 @@ void LoadScheduledGames() {
 }
 
 DayGrid DisplaySked() {
-  auto& session = league::Session();
+  league::GameDay& today = engine::TheGame().Today;
   auto& lg = league::League();
   auto& a = Autoplay();
   DayGrid grid;
-  if (session.CurrentMonth < 1 || session.CurrentMonth > 12) session.CurrentMonth = 12, session.CurrentDay = 1;
-  const int month = session.CurrentMonth, day = session.CurrentDay;
+  if (today.month < 1 || today.month > 12) today.month = 12, today.day = 1;
+  const int month = today.month, day = today.day;
   grid.month = month;
   grid.day = day;
   grid.dateLabel = MonthFullName(month) + " " + Number(day);

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 #include "league/loader/daily_status.h"
 #include "platform/dialogs.h"
@@ -31,14 +31,14 @@ bool Open(int game) {
 }
 
 void Mark(RunRequest const& request) {
-  auto& session = league::Session();
+  league::GameDay& today = engine::TheGame().Today;
   switch (request.kind) {
     case RunRequest::Kind::Days:
       MarkNextDays(request.days);
       break;
     case RunRequest::Kind::Through:
-      session.CurrentMonth = request.month;
-      session.CurrentDay = request.day;
+      today.month = request.month;
+      today.day = request.day;
       MarkGamesToPlay(PlayRange::Through);
       break;
     case RunRequest::Kind::Month:
@@ -86,7 +86,7 @@ std::string NothingToPlayReason(const RunRequest& request) {
   const std::string nextDate = date(next.Get(records::schedule_game::Month), next.Get(records::schedule_game::Day));
   if (request.kind == RunRequest::Kind::Through && DateKey(request.month, request.day) < GameDateKey(first))
     return "no games on or before " + date(request.month, request.day) + "; the next is on " + nextDate;
-  return "no games on or after " + date(league::Session().CurrentMonth, league::Session().CurrentDay);
+  return "no games on or after " + date(engine::TheGame().Today.month, engine::TheGame().Today.day);
 }
 
 RunReport RunHeadlessAutoplay(const RunRequest& request, const std::function<void(const RunReport&)>& progress) {
@@ -118,7 +118,7 @@ RunReport RunHeadlessAutoplay(const RunRequest& request, const std::function<voi
     if (r == StepResult::GamePlayed) {
       ++report.gamesPlayed;
       if (progress) progress(report);
-      const int date = DateKey(league::Session().CurrentMonth, league::Session().CurrentDay);
+      const int date = DateKey(engine::TheGame().Today.month, engine::TheGame().Today.day);
       const int next = NextQueuedGame();
       const bool dateEnds = next == 0 || GameDateKey(next) != date;
       if (dateEnds && (next == 0 || GamesInPostingBatch() >= kGamesPerCommit) && !CommitPostingBatch())

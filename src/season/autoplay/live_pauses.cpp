@@ -8,7 +8,6 @@
 #include "engine/core/play_values.h"
 #include "engine/core/result_codes.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -156,7 +155,7 @@ LivePlayFacts LivePlayFactsOfGame() {
   LivePlayFacts f;
   f.result = std::string(engine::ResultCodeWord(g.ResultCode));
   f.basesBefore = g.BasesBeforePlay;
-  f.playoff = league::Session().PlayoffGame;
+  f.playoff = engine::TheGame().Today.playoff;
   f.gameOver = g.GameOver;
   f.inning = g.Inning;
   f.outs = g.Outs;

@@ -8,7 +8,6 @@
 
 #include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule_dates.h"
 #include "league/loader/daily_status.h"
@@ -99,8 +98,8 @@ void UnmarkAllGames() {
 }
 
 void MarkGamesToPlay(PlayRange range) {
-  const auto& session = league::Session();
-  const int month = session.CurrentMonth, day = session.CurrentDay;
+  const league::GameDay& today = engine::TheGame().Today;
+  const int month = today.month, day = today.day;
   for (int i = 1; i <= Schedule().ScheduleCount; ++i) {
     if (GameStatus(i) != kUnplayed) continue;
     // The buttons skip only what the display leaves out of both leagues.
@@ -322,7 +321,7 @@ StepResult PlayCommandChosen() {
     a.CalledFromTimer = "N";
     return StepResult::Refused;
   }
-  league::Session().PlayoffGame = false;
+  engine::TheGame().Today.playoff = false;
   league::Game().GameInProgress = true;
   g.QuickZoomTarget = "N";
   g.Inning = 1;
@@ -356,9 +355,9 @@ StepResult PlayCommandChosen() {
   }
   daily.ScheduleGameIndex = game;
   auto& record = ScheduledGame(game);
-  auto& session = league::Session();
-  session.CurrentMonth = record.Get(sg::Month);
-  session.CurrentDay = record.Get(sg::Day);
+  league::GameDay& today = engine::TheGame().Today;
+  today.month = record.Get(sg::Month);
+  today.day = record.Get(sg::Day);
 
   daily.TickerAvailable = "Y";
   league::Game().SideTeamNumber[1] = record.Get(sg::VisitorTeam);

@@ -9,7 +9,6 @@
 #include "engine/pitch/game_state_reset.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/loader/daily_status.h"
 #include "platform/dialogs.h"
@@ -91,7 +90,7 @@ bool BeginQuickGame(int index) {
   auto& g = engine::TheGame();
   g.GameType = league::GameKind::League;
   league::League().teams.GameType = league::GameKind::League;
-  league::Session().PlayoffGame = false;
+  engine::TheGame().Today.playoff = false;
   daily.ScheduleGameIndex = index;
   daily.TickerAvailable = "Y";
   g.DayNight = platform::UCase(game.Get(sg::DayNight)) == "D" ? league::DayNight::Day : league::DayNight::Night;
@@ -115,8 +114,8 @@ bool FinishQuickGame(int index) {
     return false;
   }
   g.GameOver = false;
-  league::Session().CurrentMonth = game.Get(sg::Month);
-  league::Session().CurrentDay = game.Get(sg::Day);
+  engine::TheGame().Today.month = game.Get(sg::Month);
+  engine::TheGame().Today.day = game.Get(sg::Day);
   AutoplayWindow().Redraw();
   if (failed) {
     Say("Game " + std::to_string(index) + " was played but a club could not be saved.");

@@ -1,7 +1,7 @@
 // The selection lists.
 #include "season/autoplay/selection_lists.h"
 
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
@@ -41,27 +41,27 @@ bool OfClub(int game, int team) {
 }  // namespace
 
 std::vector<std::string> SelectListEntries() {
-  const auto& s = league::Session();
-  return {MonthName(s.CurrentMonth, true) + Day(s.CurrentDay) + " only", "All of " + MonthName(s.CurrentMonth, true),
-          "Through " + MonthName(s.CurrentMonth, false) + Day(s.CurrentDay), "All Games"};
+  const league::GameDay& today = engine::TheGame().Today;
+  return {MonthName(today.month, true) + Day(today.day) + " only", "All of " + MonthName(today.month, true),
+          "Through " + MonthName(today.month, false) + Day(today.day), "All Games"};
 }
 
 std::vector<std::string> DeselectListEntries() {
-  const auto& s = league::Session();
-  return {MonthName(s.CurrentMonth, false) + Day(s.CurrentDay), MonthName(s.CurrentMonth, true), "All Games"};
+  const league::GameDay& today = engine::TheGame().Today;
+  return {MonthName(today.month, false) + Day(today.day), MonthName(today.month, true), "All Games"};
 }
 
 void SelectListClick(int entry) {
   if (entry < 0 || entry > 3) return;
   ShowByLeagueDisplay();
-  const auto& s = league::Session();
+  const league::GameDay& today = engine::TheGame().Today;
   const auto& shown = Autoplay().ScheduleShown;
   for (int i = 1; i <= league::League().schedule.ScheduleCount; ++i) {
     if (GameStatus(i) != kUnplayed || shown[Index(i)] != 1) continue;
     const int m = ScheduledGame(i).Get(sg::Month), d = ScheduledGame(i).Get(sg::Day);
-    const bool mark = entry == 0   ? m == s.CurrentMonth && d == s.CurrentDay
-                      : entry == 1 ? m == s.CurrentMonth
-                      : entry == 2 ? m < s.CurrentMonth || (m == s.CurrentMonth && d <= s.CurrentDay)
+    const bool mark = entry == 0   ? m == today.month && d == today.day
+                      : entry == 1 ? m == today.month
+                      : entry == 2 ? m < today.month || (m == today.month && d <= today.day)
                                    : true;
     if (mark) SetGameStatus(i, kMarked);
   }
@@ -71,12 +71,12 @@ void SelectListClick(int entry) {
 void DeselectListClick(int entry) {
   if (entry < 0 || entry > 2) return;
   ShowByLeagueDisplay();
-  const auto& s = league::Session();
+  const league::GameDay& today = engine::TheGame().Today;
   const auto& shown = Autoplay().ScheduleShown;
   for (int i = 1; i <= league::League().schedule.ScheduleCount; ++i) {
     if (GameStatus(i) != kMarked || shown[Index(i)] != 1) continue;
     const int m = ScheduledGame(i).Get(sg::Month), d = ScheduledGame(i).Get(sg::Day);
-    const bool unmark = entry == 0 ? m == s.CurrentMonth && d == s.CurrentDay : entry == 1 ? m == s.CurrentMonth : true;
+    const bool unmark = entry == 0 ? m == today.month && d == today.day : entry == 1 ? m == today.month : true;
     if (unmark) SetGameStatus(i, kUnplayed);
   }
   AutoplayWindow().Redraw();

@@ -4,7 +4,7 @@
 
 #include "engine/core/finder_state.h"
 #include "engine/core/play_values.h"
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -179,7 +179,7 @@ BoxLoadResult LoadBoxImage(std::string_view image, engine::GameState& into) {
 
 void SnapshotPlayoffStatLines() {
   auto& g = engine::TheGame();
-  if (!league::Session().PlayoffGame || g.PlayoffLinesRestored == 1) return;
+  if (!engine::TheGame().Today.playoff || g.PlayoffLinesRestored == 1) return;
   namespace bl = records::batting_line;
   namespace be = records::batting_extras;
   namespace pl = records::pitching_line;

@@ -12,7 +12,6 @@
 #include "engine/core/game_state.h"
 #include "engine/core/play_values.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -39,7 +38,7 @@ constexpr char kDegree[] = "\xB0";  // the degree sign of the program's code pag
 constexpr std::size_t kWrapWidth = 76;  // items' text on one line before it wraps
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
-bool Playoff() { return league::Session().PlayoffGame; }
+bool Playoff() { return engine::TheGame().Today.playoff; }
 records::PlayerRecord& Player(int side, int p) { return league::TeamLoader().GamePlayers[Z(side)][Z(p)]; }
 
 std::string TeamLabel(int side) {
@@ -418,11 +417,11 @@ void WriteLobBatters(ReportText& out, const GamePlaces& places) {
 // The game's date and starting time, where the box once stamped the moment it
 // was written: a box written again reads the same.
 std::string StampText() {
-  const auto& session = league::Session();
+  const league::GameDay& today = engine::TheGame().Today;
   const int start = std::clamp(engine::TheGame().StartClock, 0, kLastClock);
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "    (%02d-%02d-%04d %02d:%02d:00)  ", std::clamp(session.CurrentMonth, 0, 12),
-                std::clamp(session.CurrentDay, 0, 31), std::clamp(Box().GameYear, 0, 9999), start / 100, start % 100);
+  std::snprintf(buffer, sizeof buffer, "    (%02d-%02d-%04d %02d:%02d:00)  ", std::clamp(today.month, 0, 12),
+                std::clamp(today.day, 0, 31), std::clamp(Box().GameYear, 0, 9999), start / 100, start % 100);
   return buffer;
 }
 

@@ -15,7 +15,7 @@
 #include "engine/scoring/scoring.h"
 #include "engine/core/play_values.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 #include "league/loader/daily_status.h"
 #include "league/files/team_slots.h"
@@ -227,7 +227,7 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption, const Ga
   auto& s = box.BoxSummary;
   auto& h = box.BoxHeader;
   const auto& shared = engine::SharedGame();
-  const auto& session = league::Session();
+  const league::GameDay& today = engine::TheGame().Today;
 
   s.Set(bs::FormatMark, bs::kBlockPresent);
   s.Set(bs::Headline, g.GameHeadline);
@@ -300,7 +300,7 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption, const Ga
   s.Set(bs::Balls, Byte(g.Balls));
   s.Set(bs::Strikes, Byte(g.Strikes));
   s.Set(bs::ResultHeadline, caption);
-  const bool playoff = session.PlayoffGame;
+  const bool playoff = today.playoff;
   s.Set(bs::PlayoffGame, playoff ? "Y" : " ");
   s.Set(bs::PlayoffSeries, Byte(g.PlayoffSeriesIndex));
   s.Set(bs::PlayoffRoundKind, Byte(g.PlayoffRoundKind));
@@ -446,8 +446,8 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption, const Ga
 
   if (spare) PackSpareLines(spare->BoxSummary, spare->BoxHeader, spareLines, s);
 
-  s.Set(bs::GameDay, Byte(session.CurrentDay));
-  s.Set(bs::GameMonth, Byte(session.CurrentMonth));
+  s.Set(bs::GameDay, Byte(today.day));
+  s.Set(bs::GameMonth, Byte(today.month));
   // Another letter read from the box stays in it.
   if (g.DayNight != league::DayNight::Other) s.Set(bs::DayNight, std::string(league::DayNightLetter(g.DayNight)));
   // One reading of the clock for both records' dates: they name the same save.
@@ -535,7 +535,7 @@ void StoreDecisions(BoxImage& box, BoxDecisionSides sides) {
   s.Set(bs::SaverRecordNumber, recordNumber(sides.winning, g.SavePitcher));
   s.Set(bs::Complete, bs::kComplete);
 
-  const bool playoff = league::Session().PlayoffGame;
+  const bool playoff = engine::TheGame().Today.playoff;
   auto season = [&](int side, int p, auto field) -> int {
     if (side < 1 || side > 2 || p < 1 || p > 100) return 0;
     if (playoff) return league::TeamLoader().GamePlayoffStats[Z(side)][Z(p)].Pitching().Get(field);

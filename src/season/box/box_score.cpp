@@ -10,7 +10,6 @@
 #include "formulas/lines.h"
 #include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "engine/scoring/scoring.h"
 #include "league/files/team_slots.h"
@@ -49,7 +48,7 @@ const records::TeamRecord& Club(int side) {
   const int team = league::Game().SideTeamNumber[Z(side)];
   return league::League().teams.TeamTable[Z(std::clamp(team, 0, records::team::kTableTeams - 1))];
 }
-bool Playoff() { return league::Session().PlayoffGame; }
+bool Playoff() { return engine::TheGame().Today.playoff; }
 // An exhibition is never posted: its clubs' records do not hold the game.
 bool Exhibition() { return engine::TheGame().GameType == league::GameKind::Exhibition; }
 
@@ -227,7 +226,7 @@ std::string BattingTotals(int side, const BoxPreferences& pref, bool compact, co
     hr += GameBatting(side, p, bl::HomeRuns);
     po += GameFielding(side, p, fl::Putouts), a += GameFielding(side, p, fl::Assists);
     const auto& extra = ExtraAsIs(side, p);
-    if (league::Session().InternetGame &&
+    if (engine::TheGame().Today.headToHead &&
         (extra.Get(pe::LeftOnBaseGame) < 0 || extra.Get(pe::LeftOnBaseGame) > 9))
       Extra(side, p).Set(pe::LeftOnBaseGame, 0);
     lob += extra.Get(pe::LeftOnBaseGame);
@@ -339,7 +338,7 @@ SeasonDecisions SeasonOf(int side, int p) {
 // for the game however often its box score is written.
 void CreditHeadToHeadDecisions() {
   auto& g = engine::TheGame();
-  if (!g.GameOver || g.GameType != league::GameKind::League || !league::Session().InternetGame) return;
+  if (!g.GameOver || g.GameType != league::GameKind::League || !engine::TheGame().Today.headToHead) return;
   if (g.HeadToHeadDecisionsCredited == 1 || g.LocalSide < 1 || g.LocalSide > 2) return;
   const int winningSide = g.RunsBySide[2] > g.RunsBySide[1] ? 2 : 1;
   const int side = g.LocalSide;

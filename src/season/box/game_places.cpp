@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/files/team_slots.h"
 #include "league/loader/zero_player.h"
 
@@ -11,7 +11,7 @@ namespace halvar::season {
 
 GamePlaces PlacesWithGameFigures() {
   const auto& loader = league::TeamLoader();
-  const bool playoff = league::Session().PlayoffGame;
+  const bool playoff = engine::TheGame().Today.playoff;
   GamePlaces g;
   for (int side = 1; side <= 2; ++side) {
     const auto s = static_cast<std::size_t>(side);

@@ -8,7 +8,6 @@
 
 #include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -58,9 +57,9 @@ std::string ClubName(int side) {
 std::vector<std::string> LineScoreLines(std::size_t column, bool withRecords) {
   auto& g = engine::TheGame();
   ReportText out;
-  const int month = std::clamp(league::Session().CurrentMonth, 0, 12);
+  const int month = std::clamp(engine::TheGame().Today.month, 0, 12);
   out.Add(platform::Trim(league::League().names.MonthNames[Z(month)]) + " " +
-          std::to_string(league::Session().CurrentDay) + "," + SignedText(Box().GameYear));
+          std::to_string(engine::TheGame().Today.day) + "," + SignedText(Box().GameYear));
   out.Tab(column);
   const int innings = std::clamp(g.Inning, 0, engine::kMaxInnings);
   auto cell = [](int i, const std::string& text) { return RightAligned(text, i <= 9 ? 2 : 3); };
@@ -77,7 +76,7 @@ std::vector<std::string> LineScoreLines(std::size_t column, bool withRecords) {
   const bool homeLeftOut = g.RunsBySide[1] < g.RunsBySide[2] && g.BattingSide != 2;
   for (int side = 1; side <= 2; ++side) {
     std::string name = ClubName(side);
-    if (withRecords && g.GameType != league::GameKind::Exhibition && g.GameOver && !league::Session().PlayoffGame)
+    if (withRecords && g.GameType != league::GameKind::Exhibition && g.GameOver && !engine::TheGame().Today.playoff)
       name += " " + std::to_string(Club(side).Get(records::team::Wins)) + "-" +
               std::to_string(Club(side).Get(records::team::Losses));
     out.Add(platform::Trim(name) + (withRecords ? " " : "")).Tab(column);

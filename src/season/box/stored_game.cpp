@@ -8,7 +8,6 @@
 #include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -32,7 +31,6 @@ class HeldGame {
       : game_(std::make_unique<engine::GameState>(engine::TheGame())),
         finder_(std::make_unique<engine::FinderState>(engine::Finder())),
         globals_(league::Game()),
-        session_(league::Session()),
         gameYear_(Box().GameYear) {
     auto& loader = league::TeamLoader();
     for (int slot = 1; slot <= 2; ++slot) {
@@ -47,7 +45,6 @@ class HeldGame {
     engine::TheGame() = *game_;
     engine::Finder() = *finder_;
     league::Game() = globals_;
-    league::Session() = session_;
     Box().GameYear = gameYear_;
     auto& loader = league::TeamLoader();
     for (int slot = 1; slot <= 2; ++slot) {
@@ -67,7 +64,6 @@ class HeldGame {
   std::unique_ptr<engine::GameState> game_;
   std::unique_ptr<engine::FinderState> finder_;
   league::GameGlobals globals_;
-  league::GameSession session_;
   int gameYear_;
   std::unique_ptr<league::SlotTable<records::PlayerRecord>> players_[3];
   std::unique_ptr<league::SlotTable<records::PlayerExtraRecord>> extras_[3];
@@ -119,10 +115,10 @@ StoredGameReport UseStoredGame(const BoxFileName& name, StoredReport kind,
   }
   const auto& box = Box();
   g.GameOver = true;
-  league::Session().PlayoffGame = box.BoxSummary.Get(bs::PlayoffGame) == "Y";
+  engine::TheGame().Today.playoff = box.BoxSummary.Get(bs::PlayoffGame) == "Y";
   // The game's date is the stored one; the league's date stays where it is.
-  league::Session().CurrentMonth = box.BoxSummary.Get(bs::GameMonth);
-  league::Session().CurrentDay = box.BoxSummary.Get(bs::GameDay);
+  engine::TheGame().Today.month = box.BoxSummary.Get(bs::GameMonth);
+  engine::TheGame().Today.day = box.BoxSummary.Get(bs::GameDay);
   const int teams[3] = {0, box.BoxTeamNumbers[1], box.BoxTeamNumbers[2]};
   for (int side = 1; side <= 2; ++side) {
     if (!engine::LoadGameClub(side, teams[side])) {

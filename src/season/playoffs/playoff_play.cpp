@@ -9,7 +9,6 @@
 #include "formulas/random.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/playoffs.h"
 #include "records/game_score_record.h"
@@ -40,7 +39,7 @@ struct PlayoffGameScope {
   PlayoffGameScope() { league::League().playoffs.PlayoffPlayInProgress = 1; }
   ~PlayoffGameScope() {
     league::League().playoffs.PlayoffPlayInProgress = 0;
-    league::Session().PlayoffGame = false;
+    engine::TheGame().Today.playoff = false;
     Posting().PlayoffSeries = 0;
     Posting().PlayoffRound = 0;
   }
@@ -102,11 +101,11 @@ std::string SetUpNextPlayoffGame(int block, int series, std::optional<std::uint6
   playoffs.CurrentBracket = block;
   Posting().PlayoffSeries = series;
   Posting().PlayoffRound = round;
-  league::Session().PlayoffGame = true;
+  engine::TheGame().Today.playoff = true;
   league::League().teams.GameType = league::GameKind::League;
   league::DailyStatus().ScheduleGameIndex = 0;
-  league::Session().CurrentMonth = date.month;
-  league::Session().CurrentDay = date.day;
+  engine::TheGame().Today.month = date.month;
+  engine::TheGame().Today.day = date.day;
   if (seed) formulas::SeedRandom(GameSeed(*seed, 100000 + block * 1000 + series * 10 + game));
 
   engine::GameSetUp setUp;
@@ -124,9 +123,9 @@ std::string SetUpNextPlayoffGame(int block, int series, std::optional<std::uint6
   }
   auto& g = engine::TheGame();
   g.GameType = league::GameKind::League;
-  league::Session().PlayoffGame = true;
-  league::Session().CurrentMonth = date.month;
-  league::Session().CurrentDay = date.day;
+  engine::TheGame().Today.playoff = true;
+  engine::TheGame().Today.month = date.month;
+  engine::TheGame().Today.day = date.day;
   g.DayNight = r.Get(po::NightGames(series, game)) == 1 ? league::DayNight::Night : league::DayNight::Day;
   engine::StartGameClock();
   return "";
@@ -145,7 +144,7 @@ std::string SetUpPlayoffGameForScreen(int block, int series) {
 
 void EndPlayoffGameForScreen() {
   league::League().playoffs.PlayoffPlayInProgress = 0;
-  league::Session().PlayoffGame = false;
+  engine::TheGame().Today.playoff = false;
   Posting().PlayoffSeries = 0;
   Posting().PlayoffRound = 0;
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/core/game_state.h"
 #include "formulas/state.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
@@ -58,7 +59,7 @@ SpecialGameRefusal PlayoffAppearanceRefusal(int team, int slot) {
   loader.CurrentTeamNumber = team;
   loader.TeamSlot = slot;
   league::Game().SideTeamNumber[Z(slot)] = team;
-  if (!league::LoadTeam(team, slot)) return {"The club " + ClubCity(team) + " could not be loaded.", "Invalid choice!"};
+  if (!league::LoadTeam(team, slot, engine::TheGame().Today)) return {"The club " + ClubCity(team) + " could not be loaded.", "Invalid choice!"};
   for (int p = 1; p <= 100; ++p) {
     if (loader.GamePlayers[Z(slot)][Z(p)].Get(records::player::TeamNumber) != team) continue;
     const records::PlayoffStatsRecord& po = loader.GamePlayoffStats[Z(slot)][Z(p)];
@@ -115,7 +116,7 @@ bool LoadClubFrom(const std::string& folder, int team, int slot) {
   std::string& current = league::League().folders.LeagueFolder;
   const std::string kept = current;
   if (league::IsOtherLeagueFolder(folder)) current = folder.back() == '\\' ? folder : folder + "\\";
-  const bool loaded = league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot);
+  const bool loaded = league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot, engine::TheGame().Today);
   current = kept;
   return loaded;
 }
@@ -147,7 +148,7 @@ TeamSummary SpecialGameTeamSummary(int slot, int team) {
         if (games > most) most = games, best = p;
       }
     loader.PlayerIndex = best;
-    league::FormatBattingLine();
+    league::FormatBattingLine(engine::TheGame().Today.playoff);
     const auto& b = players[Z(best)];
     long long homeRuns = 0, runsBattedIn = 0;
     for (std::size_t k : {Z(set), Z(set) + 3}) {
@@ -165,7 +166,7 @@ TeamSummary SpecialGameTeamSummary(int slot, int team) {
   auto pitcher = [&](int p) {
     listed.push_back(p);
     loader.PlayerIndex = p;
-    league::FormatPitchingLine();
+    league::FormatPitchingLine(engine::TheGame().Today.playoff);
     const auto line = players[Z(p)].Pitching(set);
     char era[16];
     std::snprintf(era, sizeof era, "%6.2f", platform::Val(formulas::Formulas().NumberText2));

@@ -81,7 +81,7 @@ StatisticianFiles WriteStatisticianFiles() {
   files.gameText = CityForFileName(1) + platform::Str(g.RunsBySide[1]) + " " + CityForFileName(2) +
                    platform::Str(g.RunsBySide[2]);
   char prefix[16];
-  std::snprintf(prefix, sizeof prefix, "D%05d", league::Session().CurrentMonth * 100 + league::Session().CurrentDay);
+  std::snprintf(prefix, sizeof prefix, "D%05d", engine::TheGame().Today.month * 100 + engine::TheGame().Today.day);
   files.exchangeName = std::string(prefix) + " " + files.gameText + ".BBx";
   const std::string folder = league::League().folders.LeagueFolder;
   const std::string image = BoxFileImage(*box);

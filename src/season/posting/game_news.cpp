@@ -90,7 +90,7 @@ class NewsWriter {
 
   records::NewsItemRecord Item(int playerNumber, const std::string& kind, const std::string& text) const {
     records::NewsItemRecord item;
-    item.Set(ni::Month, Held<std::uint8_t>(league::Session().CurrentMonth));
+    item.Set(ni::Month, Held<std::uint8_t>(engine::TheGame().Today.month));
     item.Set(ni::DateByte, Held<std::uint8_t>(G().GameDayOfMonth));
     item.Set(ni::TeamNumber, Held<std::uint8_t>(team_));
     item.Set(ni::PlayerRecordNumber, playerNumber);

@@ -38,8 +38,8 @@ constexpr std::string_view kInjuryHistoryFile = "BBInjuryHistory.txt";
 int R(int n) { return formulas::RandomNumber(n); }
 double U() { return formulas::RandomValue(); }
 const records::LeagueRulesRecord& Rules() { return league::League().rules.LeagueRules; }
-int Month() { return league::Session().CurrentMonth; }
-int Day() { return league::Session().CurrentDay; }
+int Month() { return engine::TheGame().Today.month; }
+int Day() { return engine::TheGame().Today.day; }
 
 std::string MonthName(int month) {
   if (month < 1 || month > 12) return {};

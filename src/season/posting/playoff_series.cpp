@@ -76,8 +76,8 @@ void PostPlayoffSeries() {
   const int round = std::clamp(s.PlayoffRound > 0 ? s.PlayoffRound : po::RoundOf(series), 1, 4);
   const int needed = r.Get(po::WinsNeeded, At(round));
   const int winner = s.TieGame ? 0 : SideTeam(s.WinningSide);
-  const int month = league::Session().CurrentMonth;
-  const int day = league::Session().CurrentDay;
+  const int month = engine::TheGame().Today.month;
+  const int day = engine::TheGame().Today.day;
 
   // The clubs' playoff team totals are not kept yet: nothing is summed here
   // before the series moves on.

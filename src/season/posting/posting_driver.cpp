@@ -192,7 +192,7 @@ void PostGameResults(int side) {
 
   // Step 1.
   if (daily.ScheduleGameIndex > 0) league::League().teams.GameType = league::GameKind::League;
-  if (s.PlayoffSeries > 0) league::Session().PlayoffGame = true;
+  if (s.PlayoffSeries > 0) engine::TheGame().Today.playoff = true;
   // The guard comes before anything is emptied or numbered: a game still being
   // played keeps its saved game.
   if (!GameReadyToPost()) return;
@@ -203,7 +203,7 @@ void PostGameResults(int side) {
     BuildGameSummaryLines();
   }
   FinishPlayLog();
-  if (!s.ScheduledGamesWindowVisible && g.QuickPlayOn != 1 && !league::Session().InternetGame) ClearSavedGame();
+  if (!s.ScheduledGamesWindowVisible && g.QuickPlayOn != 1 && !engine::TheGame().Today.headToHead) ClearSavedGame();
 
   CountMissedGames(slot);
   PostInterferenceCounts(slot);

@@ -15,7 +15,6 @@
 
 #include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -40,7 +39,7 @@ inline PostingState& S() { return Posting(); }
 
 inline int Other(int side) { return side == 2 ? 1 : 2; }
 inline bool IsSide(int side) { return side == 1 || side == 2; }
-inline bool PlayoffGame() { return league::Session().PlayoffGame; }
+inline bool PlayoffGame() { return engine::TheGame().Today.playoff; }
 inline bool LeagueGame() { return !PlayoffGame(); }
 
 // The league club of a side (team slot 1 or 2).

@@ -210,7 +210,7 @@ struct MemoryBefore {
     if (scheduleIndex > 0 && At(scheduleIndex) < lg.schedule.ScheduleTable.size())
       scheduleEntry = lg.schedule.ScheduleTable[At(scheduleIndex)];
     posting = Posting();
-    playoffGame = league::Session().PlayoffGame;
+    playoffGame = engine::TheGame().Today.playoff;
   }
 
   MemoryBefore() = default;
@@ -259,7 +259,7 @@ struct MemoryBefore {
       league::ScheduleDatesChanged();
     }
     Posting() = posting;
-    league::Session().PlayoffGame = playoffGame;
+    engine::TheGame().Today.playoff = playoffGame;
   }
 };
 

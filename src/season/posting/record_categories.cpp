@@ -457,7 +457,7 @@ int TeamGameValue(const ResolvedCategories& resolved, const std::vector<PlayerVi
 }
 
 std::string DateOfGame() {
-  return Digits(league::Session().CurrentMonth) + "/" + Digits(league::Session().CurrentDay) + "/" + Digits(GameYear());
+  return Digits(engine::TheGame().Today.month) + "/" + Digits(engine::TheGame().Today.day) + "/" + Digits(GameYear());
 }
 
 // A player's line in every category the check reads, from the first of the

@@ -107,8 +107,8 @@ void AppendScoreRecord() {
   if (daily.TickerAvailable == "Y" && daily.ScheduleGameIndex > 0 && At(daily.ScheduleGameIndex) < schedule.ScheduleTable.size())
     gameOfDay = schedule.ScheduleTable[At(daily.ScheduleGameIndex)].Get(sg::GameOfDay);
   r.Set(gs::GameOfDay, gameOfDay);
-  r.Set(gs::Month, Held<std::uint8_t>(league::Session().CurrentMonth));
-  r.Set(gs::Day, Held<std::uint8_t>(league::Session().CurrentDay));
+  r.Set(gs::Month, Held<std::uint8_t>(engine::TheGame().Today.month));
+  r.Set(gs::Day, Held<std::uint8_t>(engine::TheGame().Today.day));
   r.Set(gs::Year, Held<std::int16_t>(GameYear()));
   r.Set(gs::PostedDate, PostedDate());
   r.Set(gs::Headline, s.ResultHeadline);

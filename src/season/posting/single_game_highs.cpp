@@ -43,7 +43,7 @@ int PitchingValue(int k, const records::PlayerRecord& p, int side, int place) {
 void Store(records::HighGameView entry, int value, int opponent) {
   entry.Set(hg::Value, Held<std::int16_t>(value));
   entry.Set(hg::OpponentTeam, Held<std::uint8_t>(opponent));
-  entry.Set(hg::Month, Held<std::uint8_t>(league::Session().CurrentMonth));
+  entry.Set(hg::Month, Held<std::uint8_t>(engine::TheGame().Today.month));
   entry.Set(hg::Day, Held<std::uint8_t>(G().GameDayOfMonth));
   entry.Set(hg::GameNumber, Held<std::int16_t>(S().GameNumber));
 }

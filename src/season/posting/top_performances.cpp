@@ -162,7 +162,7 @@ int TargetRank(const records::TopPerformancesRecord& r, int category, int team, 
     const auto e = tp::Entry(category, rank);
     if (r.Get(tp::Months, e) != 0 && r.Get(tp::GameNumbers, e) == Held<std::int16_t>(S().GameNumber) &&
         r.Get(tp::TeamNumbers, e) == team && r.Get(tp::OpponentNumbers, e) == opponent &&
-        r.Get(tp::PlayerIndexes, e) == place && r.Get(tp::Months, e) == league::Session().CurrentMonth &&
+        r.Get(tp::PlayerIndexes, e) == place && r.Get(tp::Months, e) == engine::TheGame().Today.month &&
         r.Get(tp::Days, e) == G().GameDayOfMonth)
       return rank;
   }
@@ -180,7 +180,7 @@ void Enter(records::TopPerformancesRecord& r, int category, int value, int side,
   r.Set(tp::PlayerIndexes, e, place);
   r.Set(tp::Names, e, Player(side, place).Get(pr::ShortName));
   r.Set(tp::GameNumbers, e, Held<std::int16_t>(S().GameNumber));
-  r.Set(tp::Months, e, Held<std::uint8_t>(league::Session().CurrentMonth));
+  r.Set(tp::Months, e, Held<std::uint8_t>(engine::TheGame().Today.month));
   r.Set(tp::Days, e, Held<std::uint8_t>(G().GameDayOfMonth));
   SortTopPerformanceCategory(category);
 }

@@ -97,8 +97,8 @@ void AppendWonLostRecords() {
   for (int side = 1; side <= 2; ++side) {
     const auto& club = SideClub(side);
     records::WonLostRecord r;
-    r.Set(wl::Month, Held<std::uint8_t>(league::Session().CurrentMonth));
-    r.Set(wl::Day, Held<std::uint8_t>(league::Session().CurrentDay));
+    r.Set(wl::Month, Held<std::uint8_t>(engine::TheGame().Today.month));
+    r.Set(wl::Day, Held<std::uint8_t>(engine::TheGame().Today.day));
     r.Set(wl::TeamNumber, SideTeam(side));
     r.Set(wl::Wins, club.Get(team::Wins));
     r.Set(wl::Losses, club.Get(team::Losses));
@@ -169,7 +169,7 @@ void SaveGameFilm() {
   // A game saved while it was played has its film already: written on under
   // the saves' name, not beside it as a second film.
   FilmFile film = g.SavedFilmFile.empty() || !platform::IsPlainFileName(g.SavedFilmFile)
-                      ? ChooseFilmFile(league::Session().CurrentMonth, league::Session().CurrentDay)
+                      ? ChooseFilmFile(engine::TheGame().Today.month, engine::TheGame().Today.day)
                       : FilmFile{g.SavedFilmFile, LeagueFile(g.SavedFilmFile)};
   s.FilmFileName = std::move(film.name);
   const std::filesystem::path& path = film.host;

@@ -392,6 +392,7 @@ bool ApplyGameStateImage(std::string_view image, std::string_view savedImage) {
   g.WindowsVersionText = now.WindowsVersionText;
   g.RestoringLastPlay = now.RestoringLastPlay;
   g.NewsPageTeamsLoaded = now.NewsPageTeamsLoaded;
+  g.Today = now.Today;  // the resume took it from the box
   e->daily.OpeningPagePreview = league::DailyStatus().OpeningPagePreview;
   e->daily.BoxReportShowing = league::DailyStatus().BoxReportShowing;
 

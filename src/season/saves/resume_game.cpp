@@ -11,7 +11,6 @@
 #include "engine/pitch/game_state_reset.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "league/loader/daily_status.h"
@@ -187,10 +186,10 @@ ResumeOutcome ResumeGame(const std::string& name, bool undo) {
   const std::string savedName = isUndo ? engine::TheGame().SavedGameFile : name;
   const std::string filmName = isUndo ? engine::TheGame().SavedFilmFile : spare.filmFileName;
   engine::ClearGameSetUp();
-  auto& session = league::Session();
-  session.CurrentMonth = s0.Get(bs::GameMonth);
-  session.CurrentDay = s0.Get(bs::GameDay);
-  session.PlayoffGame = s0.Get(bs::PlayoffGame) == "Y";
+  league::GameDay& today = engine::TheGame().Today;
+  today.month = s0.Get(bs::GameMonth);
+  today.day = s0.Get(bs::GameDay);
+  today.playoff = s0.Get(bs::PlayoffGame) == "Y";
   auto& daily = league::DailyStatus();
   daily.ScheduleGameIndex = s0.Get(bs::ScheduleGameIndex);
   daily.TickerAvailable = daily.ScheduleGameIndex > 0 ? "Y" : "N";

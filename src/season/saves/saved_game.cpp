@@ -6,7 +6,6 @@
 
 #include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
@@ -123,8 +122,8 @@ std::string ChooseSavedGameName() {
 }
 
 std::string FilmNameForSave(const std::string& savedName) {
-  const auto& session = league::Session();
-  const int month = session.CurrentMonth, day = session.CurrentDay;
+  const league::GameDay& today = engine::TheGame().Today;
+  const int month = today.month, day = today.day;
   const auto& names = league::League().names.MonthNames;
   const std::string monthName = month >= 1 && month <= 12 ? names[Z(month)] : std::string();
   std::string stem = savedName;
@@ -178,7 +177,7 @@ void SetLastSaveImage(const std::string& name, std::string image, std::string st
 SaveOutcome SaveGame(bool keepUndo) {
   auto& g = engine::TheGame();
   SaveOutcome outcome;
-  if (g.QuickPlayOn == 1 || league::Session().InternetGame) return outcome;
+  if (g.QuickPlayOn == 1 || engine::TheGame().Today.headToHead) return outcome;
   ++gSaves.savesMade;
 
   // Step 1. The name: the first save's, kept from then on.

@@ -8,7 +8,6 @@
 #include "engine/core/play_values.h"
 #include "engine/pitch/game_setup.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "records/box_summary_record.h"
@@ -100,7 +99,7 @@ void RestoreLine(const records::BoxSummaryRecord& s, int side, int n, int p, boo
   r.Set(pr::InjuredUntilMonth, s.Get(bs::InjuredUntilMonths(n, side)));
   r.Set(pr::InjuredUntilDay, s.Get(bs::InjuredUntilDays(n, side)));
 
-  const int month = std::clamp(league::Session().CurrentMonth - 3, 1, 6);
+  const int month = std::clamp(engine::TheGame().Today.month - 3, 1, 6);
   for (int hand = 1; hand <= 2; ++hand) {
     const auto batting = std::as_const(s).GameBatting(n, side, hand);
     const auto against = std::as_const(s).GamePitchingAllowed(n, side, hand);
@@ -201,7 +200,7 @@ bool LoadStoredGameClubs() {
 
 void RestoreStoredGameFigures(bool finished) {
   const auto& s = Box().BoxSummary;
-  const bool playoff = league::Session().PlayoffGame;
+  const bool playoff = engine::TheGame().Today.playoff;
   // A finished game's share is in the clubs' files already; a playoff game's
   // share goes to the playoff lines, never to the season's.
   const bool addShare = !playoff && !finished;

@@ -10,7 +10,6 @@
 #include "engine/manager/roster_review.h"
 #include "engine/pitch/stand_in_lineup.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "platform/dialogs.h"
 #include "platform/display_random.h"
@@ -195,7 +194,7 @@ GameStartOutcome StartGame(const GameStartChoices& choices, GameStartView& view)
     GameStart().settled = true;
     GameStart().settledGame = engine::GamesSetUp();
   }
-  const bool headToHead = g.InternetConnected == "Y" || league::Session().InternetGame;
+  const bool headToHead = g.InternetConnected == "Y" || engine::TheGame().Today.headToHead;
   if (choices.controls) StoreConfirmedPreferences(*choices.controls, headToHead);
   view.StorePreferences(!headToHead);
 

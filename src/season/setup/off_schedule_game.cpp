@@ -6,7 +6,6 @@
 #include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/loader/daily_status.h"
 #include "records/schedule_game_record.h"
@@ -62,7 +61,7 @@ engine::GameSetUpResult SetUpOffScheduleGame(const OffScheduleGame& setUp) {
   league::League().teams.GameType = type;
   league::DailyStatus().ScheduleGameIndex = 0;
   league::DailyStatus().TickerAvailable = "N";
-  league::Session().PlayoffGame = false;
+  engine::TheGame().Today.playoff = false;
   engine::GameSetUp game;
   game.visitor = setUp.visitor;
   game.home = setUp.home;

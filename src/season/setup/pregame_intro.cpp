@@ -8,7 +8,6 @@
 #include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "league/loader/daily_status.h"
@@ -144,7 +143,7 @@ int RoundOfSeries(int series) {
 Occasion OccasionOfGame() {
   const auto& g = engine::TheGame();
   Occasion o;
-  o.playoff = league::Session().PlayoffGame;
+  o.playoff = engine::TheGame().Today.playoff;
   o.night = g.DayNight == league::DayNight::Night;
   o.visitor = City(SideTeam(1));
   o.home = City(SideTeam(2));
@@ -215,10 +214,10 @@ int DoubleheaderGame() {
   const int ofDay = game.Get(sg::GameOfDay);
   if (ofDay == 2) return 2;
   if (ofDay != 1) return 0;
-  const auto& session = league::Session();
+  const league::GameDay& today = engine::TheGame().Today;
   for (int k = 1; k <= schedule.GamesInTable(); ++k) {
     const auto& other = schedule.ScheduleTable[Index(k)];
-    if (k != index && other.Get(sg::Month) == session.CurrentMonth && other.Get(sg::Day) == session.CurrentDay &&
+    if (k != index && other.Get(sg::Month) == today.month && other.Get(sg::Day) == today.day &&
         other.Get(sg::VisitorTeam) == SideTeam(1) && other.Get(sg::HomeTeam) == SideTeam(2) &&
         other.Get(sg::GameOfDay) == 2)
       return 1;
@@ -498,7 +497,7 @@ bool CanadianCity(const std::string& city) {
 
 std::vector<std::string> PregameIntroLines() {
   auto& g = engine::TheGame();
-  if (!league::Session().InternetGame && g.Temperature < 0) engine::GenerateGameWeather();
+  if (!engine::TheGame().Today.headToHead && g.Temperature < 0) engine::GenerateGameWeather();
   const Occasion o = OccasionOfGame();
   const Form visitor = FormOf(1), home = FormOf(2);
   std::vector<std::string> lines;

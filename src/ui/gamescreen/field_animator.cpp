@@ -23,7 +23,6 @@
 #include "game/dialogs/common.h"
 #include "game/screen_reads.h"
 #include "game/screen_paint_status.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "platform/dialogs.h"
 #include "platform/basic.h"
@@ -162,7 +161,7 @@ void FieldAnimator::StyleIcons(bool beforePitch) {
   // Head to head the received play leaves the runners where they stand now.
   std::array<bool, 4> runnerShown{};
   for (int b = 1; b <= 3; ++b) runnerShown[Z(b)] = f.Runner(b).visible;
-  const an::IconPeople people = an::ReadIconPeople(runnerShown, beforePitch || league::Session().InternetGame);
+  const an::IconPeople people = an::ReadIconPeople(runnerShown, beforePitch || engine::CurrentGameDay().headToHead);
 
   an::IconSetup setup;
   setup.style = std::clamp(Setup(gs::ChalkboardSize), 0, 3);

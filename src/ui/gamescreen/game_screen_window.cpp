@@ -41,7 +41,6 @@
 #include "game/sound/narrator.h"
 #include "game/ticker.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/setup.h"
 #include "league/files/team_slots.h"
 #include "platform/encoding.h"
@@ -347,7 +346,7 @@ void GameScreenWindow::BuildMenus() {
   options->addAction("Preferences", this, [this] { ShowPreferences(); });
   // The league rules, refused on the joining computer of a head-to-head game.
   options->addAction("Rules", this, [this] {
-    if (league::Session().InternetGame) {
+    if (engine::CurrentGameDay().headToHead) {
       QApplication::beep();
       return;
     }
@@ -390,7 +389,7 @@ void GameScreenWindow::BuildMenus() {
   });
   // Both "Park Layout" commands: the second just runs the first.
   const auto parkLayout = [this] {
-    const bool headToHead = league::Session().InternetGame;
+    const bool headToHead = engine::CurrentGameDay().headToHead;
     if (EditGameParkLayout(this, headToHead, [this] { session_.IgnoreNextActivate(); })) Refresh();
   };
   display->addAction("Park Layout", this, parkLayout);

@@ -28,7 +28,6 @@
 #include "game/sound/announcements.h"
 #include "game/sound/narrator.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -300,7 +299,7 @@ void ScreenPresenter::PrepareScreen() {
   const auto& play = engine::SharedPlay();
   const bool foul = play.FoulTipStrike == 1 || play.PitchFouled == 1;
   pitchSequence_ =
-      game::GrowPitchSequence(pitchSequence_, word, play.PitchType, foul, league::Session().InternetGame);
+      game::GrowPitchSequence(pitchSequence_, word, play.PitchType, foul, engine::CurrentGameDay().headToHead);
   ApplyRowsLook();
   const bool speed = Setup(gs::ShowPitchSpeed) == 1, type = Setup(gs::ShowPitchType) == 1;
   pitchCaption_ = game::PitchIconCaption(speed, type, play.PitchSpeed, play.PitchType, pitchCaption_);
@@ -379,7 +378,7 @@ void ScreenPresenter::SpectatorMoment() {
 // The milestone the play earned, over the park. The text is worked out on
 // the counts as they stand; the message it leaves behind is put back.
 void ScreenPresenter::ShowMilestone() {
-  if (Setup(gs::ShowMilestoneBanner) != 1 || game::ExhibitionGame() || league::Session().PlayoffGame) return;
+  if (Setup(gs::ShowMilestoneBanner) != 1 || game::ExhibitionGame() || engine::CurrentGameDay().playoff) return;
   const std::string text = game::MilestoneBannerText();
   if (text.empty()) return;
   for (int k = 0; k < 5; ++k) Wait(100);
@@ -414,7 +413,7 @@ void ScreenPresenter::ShowOneLine(int line, bool substitution) {
     game::LineCue cue{walked.cue, 0, walked.blackBall, 0};
     if (const unsigned runs = game::SingleLineAnimations(cue)) animator_.Get().Animate(runs, line);
   }
-  if (!substitution && !league::Session().InternetGame)
+  if (!substitution && !engine::CurrentGameDay().headToHead)
     sounds_.Get().PlayLine(line, game::GameEndCrowdCode(game::EndSituationNow()));
   if (!game::PlayedUnseen()) Pause();
   if (peer_.Get().Connected()) {
@@ -471,7 +470,7 @@ void ScreenPresenter::Walk(bool settleAfter) {
   const int rows = RowsInUse();
   const int count = std::clamp(game::PlayLineCount(), 0, engine::kMaxPlayLines);
   game::PlayLineTexts texts = game::StoredPlayLines();
-  const bool shortForm = Setup(gs::ShortPlayByPlay) == 1 && !league::Session().InternetGame &&
+  const bool shortForm = Setup(gs::ShortPlayByPlay) == 1 && !engine::CurrentGameDay().headToHead &&
                          (!chalkboard || game::PlayedUnseen());
   if (shortForm) {
     // Shown only: the stored lines stay as the play wrote them.

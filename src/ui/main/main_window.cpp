@@ -1,4 +1,5 @@
 #include "ui/exchange/exchange_windows.h"
+#include "netplay/set_up.h"
 #include "ui/mail/mail_windows.h"
 #include "ui/report/box_search_window.h"
 #include "ui/report/recap_reports_window.h"
@@ -51,7 +52,6 @@
 #include "engine/core/game_state.h"
 #include "game/sound/sound_install.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "season/autoplay/autoplay_state.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
@@ -267,12 +267,12 @@ void MainWindow::ButtonClicked(const QString& caption) {
   } else if (caption == "Exhibition") {
     OpenExhibitionWindow(this, season::SpecialGameKind::Exhibition);
   } else if (caption == "Rosters") {
-    if ((opening::OpponentConnected() || league::Session().InternetGame) &&
+    if ((opening::OpponentConnected() || halvar::netplay::PlayingHeadToHead()) &&
         !platform::AskYesNo("Disconnect From Internet Opponent And View Rosters?", "Disconnect?", false))
       return;
     league::Game().GameInProgress = false;
     opening::DropOpponentLink();
-    league::Session().InternetGame = false;
+    halvar::netplay::EndHeadToHead();
     hub::OpenLeagueHub(this);
   } else if (caption == "Standings") {
     leaders::ShowStandingsReport(this);
@@ -887,7 +887,7 @@ void MainWindow::TeamCompareCommand() {
   // the league reports compare the clubs.
   dialogs_.SetBusy(true);
   league::LoadGameSetup();
-  const int failed = league::SumEveryActiveTeamsTotals();
+  const int failed = league::SumEveryActiveTeamsTotals(engine::CurrentGameDay());
   dialogs_.SetBusy(false);
   if (failed > 0)
     platform::ShowMessage(std::to_string(failed) + " club(s) could not be loaded; their real-life totals stay empty.",

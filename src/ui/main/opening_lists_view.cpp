@@ -14,10 +14,10 @@
 #include "league/files/rules.h"
 #include "league/files/club_face.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "opening/main_view.h"
+#include "netplay/set_up.h"
 #include "opening/news_tables.h"
 #include "opening/opening_lists.h"
 #include "opening/season_list.h"
@@ -41,10 +41,9 @@ bool GameInProgress() { return league::Game().GameInProgress; }
 // The question a roster opened from the page asks during an internet game:
 // false when the person keeps the link.
 bool LeaveInternetGame() {
-  auto& session = league::Session();
-  if (!session.InternetGame && !opening::OpponentConnected()) return true;
+  if (!halvar::netplay::PlayingHeadToHead() && !opening::OpponentConnected()) return true;
   if (!platform::AskYesNo("Disconnect From Internet Opponent And View Rosters?", "Disconnect?", false)) return false;
-  session.InternetGame = false;
+  halvar::netplay::EndHeadToHead();
   opening::MarkOpponentLinkDown();
   return true;
 }
@@ -226,7 +225,7 @@ void MainWindow::CurrentLabelClicked() {
   opening::ClearGameUnderway();
   opening::MarkOpponentLinkDown();
   league::Game().GameInProgress = false;
-  league::Session().InternetGame = false;
+  halvar::netplay::EndHeadToHead();
   hub::OpenLeagueHub(this);
   RepaintOpeningPage();
 }

@@ -34,7 +34,6 @@
 #include "records/team_record.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "netplay/line_messages.h"
 #include "netplay/net_game.h"
@@ -223,7 +222,7 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
       const std::string city = team >= 1 && team < table.size() ? platform::Trim(table[team].Get(records::team::City)) : "";
       text = QString::fromStdString(Out(city)) +
              (g.PlayCallTurn == engine::PlayCallTurn::Offense ? " at bat: your call" : " in the field: your call");
-    } else if (league::Session().InternetGame) {
+    } else if (engine::CurrentGameDay().headToHead) {
       text = "The host's side to act";
     }
     turn_->setText(text.trimmed());

@@ -44,7 +44,6 @@
 #include "league/files/game_globals.h"
 #include "league/loader/team_loader.h"
 #include "league/loader/team_saver.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "league/files/team_slots.h"
@@ -1304,9 +1303,9 @@ bool RosterWindow::ShowTeam(int team) {
 }
 
 void RosterWindow::PickDate() {
-  const auto& session = league::Session();
+  const league::GameDay& today = engine::CurrentGameDay();
   const bool inGame = league::Game().GameInProgress;
-  int month = session.CurrentMonth, day = session.CurrentDay;
+  int month = today.month, day = today.day;
   if (!inGame) {
     rosters::PickDisplayDate();
     const rosters::RosterDay shown = rosters::RosterDate();

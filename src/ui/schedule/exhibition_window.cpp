@@ -15,7 +15,7 @@
 #include "league/files/folders.h"
 #include "league/files/club_face.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 #include "league/files/parks.h"
 #include "league/files/side_folders.h"
@@ -124,8 +124,8 @@ void ExhibitionWindow::Activate() {
   choice_.kind = kind_;
   const int year = league::LeagueSeasonYear();
   const int shownYear = year >= 1850 && year <= 2100 ? year : QDate::currentDate().year();
-  const QDate date = league ? QDate(shownYear, std::max(1, league::Session().CurrentMonth),
-                                    std::max(1, league::Session().CurrentDay))
+  const QDate date = league ? QDate(shownYear, std::max(1, engine::CurrentGameDay().month),
+                                    std::max(1, engine::CurrentGameDay().day))
                             : QDate(shownYear, 4, 1);
   calendar_->setSelectedDate(date.isValid() ? date : QDate(shownYear, 4, 1));
   // A season before night games were played offers the day game alone.

@@ -29,7 +29,6 @@
 #include "engine/core/game_state.h"
 #include "league/files/club_face.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
@@ -518,7 +517,7 @@ void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
   connect(calendar_, &QCalendarWidget::currentPageChanged, this, [this](int, int month) {
     if (calendarSetting_ || !isVisible() || GameInProgress() || reports::Viewer().ReportWindowActive == 1) return;
     // Paging to another month lands on its first day.
-    if (month != league::Session().CurrentMonth) ChooseDate(month, 1);
+    if (month != engine::CurrentGameDay().month) ChooseDate(month, 1);
   });
 }
 
@@ -756,7 +755,6 @@ void ScheduleWindow::Activate() {
   tabs_->setCurrentIndex(theLeaderTab);
   filling_ = false;
   if (GameInProgress()) return;
-  league::Session();  // the date lives in the session
   a.CalledFromTimer = "N";
   a.AutoplayOn = "N";
   RebuildClubLists();

@@ -33,7 +33,6 @@
 #include "league/files/club_face.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/parks.h"
 #include "league/files/phrases.h"
@@ -684,7 +683,7 @@ void PreferencesWindow::FillPhraseFiles() {
 
 // --- showing -------------------------------------------------------------------
 
-bool PreferencesWindow::InternetPlay() const { return league::Session().InternetGame; }
+bool PreferencesWindow::InternetPlay() const { return engine::CurrentGameDay().headToHead; }
 
 void PreferencesWindow::Activate() {
   filling_ = true;

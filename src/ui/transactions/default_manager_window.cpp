@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "engine/core/game_state.h"
 #include "rosters/default_manager_dialog.h"
 #include "platform/encoding.h"
 #include "rosters/computer_saved_lineups.h"
@@ -122,7 +123,7 @@ DefaultManagerWindow::DefaultManagerWindow(QWidget* parent, std::string_view sco
 
 bool DefaultManagerWindow::Generate() {
   // The computer's lineup builder, which the league layer cannot reach.
-  return dm::GenerateClick(rosters::CreateSavedLineups);
+  return dm::GenerateClick(rosters::CreateSavedLineups, engine::CurrentGameDay());
 }
 
 bool OpenDefaultManagerWindow(QWidget* parent, std::string_view scope) {

@@ -166,7 +166,7 @@ TEST_F(TimeOfGameTest, ChancesOnlyAndInternetGamesLeaveItAlone) {
   f.ChancesOnly = engine::FinderCall::ChancesOnly;
   ComputeTimeOfGame();
   f.ChancesOnly = engine::FinderCall::Play;
-  league::Session().InternetGame = true;
+  engine::TheGame().Today.headToHead = true;
   ComputeTimeOfGame();
   EXPECT_EQ(f.TimeOfGameMinutes, 33);
   EXPECT_EQ(formulas::RandomDrawCount(), 0u);
@@ -215,7 +215,7 @@ TEST_F(SaveTest, StartersBecomeEligibleAtTheFirstBatter) {
 TEST_F(SaveTest, GamesStartedCountAtTheFirstPitch) {
   for (const bool playoff : {false, true}) {
     SetUp();
-    league::Session().PlayoffGame = playoff;
+    engine::TheGame().Today.playoff = playoff;
     for (int position = 1; position <= 10; ++position) g.FieldersByPosition[1][static_cast<std::size_t>(position)] = 20 + position;
     auto& shortstop = Player(1, 26);
     shortstop.Fielding(6, 2).Set(fl::GamesStarted, 251);

@@ -14,7 +14,6 @@
 #include "league/files/daily_status_state.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/team_slots.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
@@ -36,8 +35,8 @@ class BookkeepingSeasonTest : public halvar::testing::FreshStateTest {
   void SetUp() override {
     ASSERT_TRUE(season_.Installed());
     league::League().rules.LeagueRules.Set(records::league_rules::Ticker, 1);
-    league::Session().CurrentMonth = 6;
-    league::Session().CurrentDay = 14;
+    engine::TheGame().Today.month = 6;
+    engine::TheGame().Today.day = 14;
     ASSERT_TRUE(season_.Start(5, 1));
     TheGame().GameType = league::GameKind::League;
   }
@@ -80,7 +79,7 @@ TEST_F(BookkeepingSeasonTest, TodaysSnapshotsAreReadBackWhenTheNextGameStarts) {
   EXPECT_EQ(second.Get(tk::Runs, 1), 2);
   for (std::size_t side = 1; side <= 2; ++side)
     EXPECT_EQ(platform::Trim(second.Get(tk::PitcherTexts, side)), starters[side]) << side;
-  league::Session().CurrentDay = 15;  // a new day moves them aside
+  engine::TheGame().Today.day = 15;  // a new day moves them aside
   ResetGameState();
   EXPECT_EQ(g.TickerCount, 0);
   EXPECT_EQ(platform::FileLength(TickerFile("BBTICKER2")), tk::kRecordLength + tk::kSize);
@@ -110,8 +109,8 @@ TEST_F(BookkeepingSeasonTest, MishapsWithARunnerOnStayRare) {
 // across the month's end, for the pitchers' rest the day's status reads.
 TEST_F(BookkeepingSeasonTest, TheResetCountsTheRecentDatesBackAcrossTheMonth) {
   league::Game().GameInProgress = true;
-  league::Session().CurrentMonth = 5;
-  league::Session().CurrentDay = 2;
+  engine::TheGame().Today.month = 5;
+  engine::TheGame().Today.day = 2;
   league::DailyStatus().RecentPitchMonth = {};
   league::DailyStatus().RecentPitchDay = {};
   ResetGameState();

@@ -392,7 +392,7 @@ TEST_F(RainTest, NoDelayInPlayoffsInternetGamesDoubleheadersOrMidCount) {
     void (*set)(GameState&);
   };
   const Case cases[] = {
-      {"playoff game", [](GameState&) { league::Session().PlayoffGame = true; }},
+      {"playoff game", [](GameState&) { engine::TheGame().Today.playoff = true; }},
       {"internet game", [](GameState& g) { g.LocalSide = 1; }},
       {"first game of a doubleheader", [](GameState& g) { g.DoubleheaderGame = 1; }},
       {"mid count", [](GameState& g) { g.Balls = 1; }},

@@ -25,8 +25,8 @@ class TickerTest : public testing::BookkeepingTest {
     BookkeepingTest::SetUp();
     std::filesystem::create_directories(drive_.Drive('C') / "League");
     league::League().folders.LeagueFolder = "C:\\League\\";
-    league::Session().CurrentMonth = 6;
-    league::Session().CurrentDay = 14;
+    engine::TheGame().Today.month = 6;
+    engine::TheGame().Today.day = 14;
     league::League().schedule.ScoresCount = 40;
     league::Game().SideTeamNumber[1] = 3;
     league::Game().SideTeamNumber[2] = 5;

@@ -259,7 +259,7 @@ TEST_F(UsageTest, PlateAppearanceRuleCountsWalksAndSacrifices) {
 }
 
 TEST_F(UsageTest, PlayoffUsageCarriesTheRegularSeasonOver) {
-  league::Session().PlayoffGame = true;
+  engine::TheGame().Today.playoff = true;
   Rules().Set(lr::UsageCarryOver, 1);
   BatPenalty(19, 1);  // regular-season penalty start: 501 x 20 x 0.05 = 501
   auto& playoff = league::TeamLoader().GamePlayoffStats[1][1];

@@ -333,7 +333,7 @@ TEST_F(RetaliationTest, NobodyIsThrownAtWhenTheSituationDoesNotCallForIt) {
     G().Inning = c.inning;
     G().RunsBySide[1] = c.runs1;
     G().RunsBySide[2] = c.runs2;
-    league::Session().PlayoffGame = c.playoff;
+    engine::TheGame().Today.playoff = c.playoff;
     F().ChancesOnly = c.call;
     SetValues({300, 40, 10, 20, 80, 10, 150});
     formulas::ClearQueuedRandomValues();

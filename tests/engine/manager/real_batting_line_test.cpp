@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/game_state.h"
 #include "formulas/state.h"
 #include "league/files/game_globals.h"
 #include "league/loader/current_stat_lines.h"
@@ -59,7 +60,7 @@ class RememberedRealBattingLine : public halvar::testing::FreshStateTest {
   static std::vector<std::string> Direct() {
     Scribble();
     Select(1);
-    league::FormatBattingLine();
+    league::FormatBattingLine(engine::TheGame().Today.playoff);
     return LineState();
   }
   static std::vector<std::string> Remembered() {
@@ -131,7 +132,7 @@ TEST_F(RememberedRealBattingLine, SameLinesAtAnotherPlaceMatchAFreshLine) {
   };
   const auto found = atOtherPlace(&FormatRealBattingLine);
   EXPECT_EQ(loader.GamePlayers2[1][3].BattingDayNight(1).Get(bl::AtBats), 0);
-  EXPECT_EQ(found, atOtherPlace(&league::FormatBattingLine));
+  EXPECT_EQ(found, atOtherPlace([] { league::FormatBattingLine(false); }));
 
   // A real line changed and changed back reads as it first did.
   Player().Batting(4).Set(bl::HomeRuns, 7);
@@ -178,7 +179,7 @@ TEST_F(RememberedRealBattingLine, AClubMovingSlotsGetsTheLinesOfWhoStandsThere) 
     loader.GamePlayers2[1][7] = Extra();
     c.place();
     const auto moved = fromSlotOne(&FormatRealBattingLine);
-    EXPECT_EQ(moved, fromSlotOne(&league::FormatBattingLine));
+    EXPECT_EQ(moved, fromSlotOne([] { league::FormatBattingLine(false); }));
     EXPECT_EQ(fromSlotOne(&FormatRealBattingLine), moved);
     // Back where it was, the first player reads as he first did.
     game.SideTeamNumber[1] = kOtherClub;
@@ -254,7 +255,7 @@ TEST_F(RememberedRealBattingLine, HandFiguresAreTheHandTextsReadBack) {
       }
     };
     select();
-    league::FormatBattingLine();
+    league::FormatBattingLine(engine::TheGame().Today.playoff);
     const auto direct = HandState();
     select();
     const auto figures = Flat(FormatRealBattingHands());
@@ -324,7 +325,7 @@ TEST_F(RememberedRealBattingLine, OtherSetsAndPlacesGoStraightThrough) {
   const auto replay = LineState();
   Scribble();
   Select(2);
-  league::FormatBattingLine();
+  league::FormatBattingLine(engine::TheGame().Today.playoff);
   EXPECT_EQ(LineState(), replay);
   EXPECT_EQ(formulas::Formulas().AverageTexts[0], " .400");
 }

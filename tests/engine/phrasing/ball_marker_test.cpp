@@ -8,7 +8,6 @@
 #include "engine/phrasing/ball_marker.h"
 #include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/binding.h"
@@ -130,7 +129,7 @@ TEST_F(BallMarker, StealMarksTheBaseStolen) {
   EXPECT_EQ(g.BallMarkerKind, " CS ");
   g.BallMarkerShown = 0;
   g.BallMarkerKind = "SAFE";
-  league::Session().PlayoffGame = true;
+  engine::TheGame().Today.playoff = true;
   BuildBallMarkerLabel(kAllOn);
   EXPECT_EQ(g.BallMarkerKind, " SB ");
 }

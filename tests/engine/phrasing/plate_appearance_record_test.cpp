@@ -8,7 +8,6 @@
 #include "engine/core/game_state.h"
 #include "engine/phrasing/plate_appearance_record.h"
 #include "formulas/random.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "support/fresh_state.h"
@@ -24,7 +23,7 @@ class PlateAppearanceRecord : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
     platform::ResetAllState();  // the tests call SetUp again to start a case afresh
-    league::Session().PlayoffGame = false;
+    engine::TheGame().Today.playoff = false;
     GameState& g = TheGame();
     g.Inning = 3;
     g.LastPlayInning = 3;
@@ -139,7 +138,7 @@ TEST_F(PlateAppearanceRecord, HomeRunPhrase) {
 }
 
 TEST_F(PlateAppearanceRecord, PlayoffGameCountsPlayoffHomeRuns) {
-  league::Session().PlayoffGame = true;
+  engine::TheGame().Today.playoff = true;
   auto& p = league::TeamLoader().GamePlayoffStats[1][5];
   p.Batting(1).Set(bl::HomeRuns, 2);
   p.Batting(2).Set(bl::HomeRuns, 1);

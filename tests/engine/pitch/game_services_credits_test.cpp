@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/pitch/game_services_test_support.h"
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/files/team_slots.h"
 #include "records/extra_player_record.h"
 #include "records/playoff_stats_record.h"
@@ -104,7 +104,7 @@ TEST_F(CreditsTest, NoOutNoCredit) {
 // held at 200 before the addition, and its outs by position.
 TEST_F(CreditsTest, APlayoffGameCreditsThePlayoffRecord) {
   namespace ps = records::playoff_stats;
-  league::Session().PlayoffGame = true;
+  engine::TheGame().Today.playoff = true;
   auto& playoff = league::TeamLoader().GamePlayoffStats;
   GameState& g = TheGame();
   g.ResultCode = Strikeout;
@@ -131,7 +131,7 @@ TEST_F(CreditsTest, APlayoffGameCreditsThePlayoffRecord) {
   // Called again for the same play, the pitcher's outs are even: nothing more.
   CreditFieldersWithOuts();
   EXPECT_EQ(playoff[2][27].Get(ps::DefensiveOuts, 7), 2);
-  league::Session().PlayoffGame = false;
+  engine::TheGame().Today.playoff = false;
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ class InjuryLinesTest : public ServicesTest {
  protected:
   void SetUp() override {
     ServicesTest::SetUp();
-    league::Session().CurrentMonth = 5;
-    league::Session().CurrentDay = 7;
+    engine::TheGame().Today.month = 5;
+    engine::TheGame().Today.day = 7;
     league::Game().SideTeamNumber[1] = 3;
     league::Game().SideTeamNumber[2] = 4;
     league::League().teams.TeamTable[3].Set(records::team::City, "Boston");

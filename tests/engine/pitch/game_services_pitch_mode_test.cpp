@@ -101,7 +101,7 @@ TEST_F(PitchModeTest, QuickAndHeadToHeadGamesOnlyRebuildTheRunnersCode) {
   g.QuickPlayOn = 1;
   RefreshRunnersAndPitchMode();
   g.QuickPlayOn = 0;
-  league::Session().InternetGame = true;
+  engine::TheGame().Today.headToHead = true;
   RefreshRunnersAndPitchMode();
   EXPECT_EQ(g.BasesOccupied, "13");
   EXPECT_EQ(g.PitchModeDecided, 0);

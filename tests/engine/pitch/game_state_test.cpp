@@ -15,7 +15,6 @@
 #include "formulas/random.h"
 #include "league/loader/daily_status.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "records/player_record.h"
@@ -370,8 +369,8 @@ TEST_F(GameStateTest, StartClockFollowsTimeZoneDayNightAndDoubleheaders) {
   for (const auto& c : cases) {
     SetUp();
     Manager(7).Set(records::manager::TimeZone, 2);
-    league::Session().CurrentMonth = 6;
-    league::Session().CurrentDay = 14;
+    engine::TheGame().Today.month = 6;
+    engine::TheGame().Today.day = 14;
     TheGame().DayNight = league::DayNightOfLetter(c.dayNight);
     if (c.gameOfDay != 0) {
       Schedule(1, 3, 7, 6, 14, c.gameOfDay);
@@ -518,7 +517,7 @@ TEST_F(GameStateTest, PlayoffGameSnapshotsCountsOnlyOtherGamesStartAtZero) {
   stats.Pitching().Set(pl::Wins, 2);
   stats.Fielding(6).Set(fl::Assists, 19);
   for (const bool playoff : {true, false}) {
-    league::Session().PlayoffGame = playoff;
+    engine::TheGame().Today.playoff = playoff;
     TheGame().GameStatLines[1][1].Batting(1).Set(bl::AtBats, 9);  // left from an earlier game
     formulas::QueueRandomValues({0.9, 0.9});
     ResetGameState();
@@ -571,8 +570,8 @@ TEST_F(GameStateTest, TickerKeepsTodayAndMovesAnyOtherDayAside) {
       ASSERT_TRUE(platform::WriteFileAtomically(folder / "BBTICKER", c.file));
     }
     Rules().Set(lr::Ticker, 1);
-    league::Session().CurrentMonth = 6;
-    league::Session().CurrentDay = 14;
+    engine::TheGame().Today.month = 6;
+    engine::TheGame().Today.day = 14;
     ResetGameState();
     EXPECT_EQ(TheGame().TickerCount, c.expectedCount) << c.what;
     EXPECT_EQ(TheGame().TickerRecords.size(), static_cast<std::size_t>(c.expectedCount)) << c.what;

@@ -17,7 +17,6 @@
 #include "engine/core/injuries_internal.h"
 #include "league/loader/daily_status.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/binding.h"
@@ -108,8 +107,8 @@ class InjuryGame : public halvar::testing::FreshStateTest {
     g.ContinuationCode = engine::ResultCode::None;
     g.GameType = league::GameKind::League;
     g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Computer;
-    league::Session().CurrentMonth = 6;
-    league::Session().CurrentDay = 10;
+    engine::TheGame().Today.month = 6;
+    engine::TheGame().Today.day = 10;
   }
   void TearDown() override {
     viewBound_.reset();

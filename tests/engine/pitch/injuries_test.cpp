@@ -33,7 +33,7 @@ TEST_F(InjuryHistory, LineHasDateCityNameMainPositionAndLength) {
   Player(2, 1).Fielding(1, 1).Set(records::fielding_line::Games, std::uint8_t{0});
   Player(2, 1).Fielding(9, 1).Set(records::fielding_line::Games, std::uint8_t{0});
   EXPECT_EQ(engine::InjuryHistoryLine(2, 1, " (Temporary)"), "Jun 10  Chicago         Ed Last21 DH (Temporary)");
-  league::Session().CurrentDay = 5;
+  engine::TheGame().Today.day = 5;
   EXPECT_EQ(engine::InjuryHistoryLine(1, 2, "").substr(0, 8), "Jun 5   ");
 }
 

@@ -36,7 +36,7 @@ TEST_F(PitchStepTest, ACallWithNoGameInProgressChangesNothing) {
 }
 
 TEST_F(PitchStepTest, TheHeadToHeadClientRunsOnlyTheFirstSevenStages) {
-  league::Session().InternetGame = true;
+  engine::TheGame().Today.headToHead = true;
   TheGame().PitchersUsed[2][1] = 1;  // the host's list
   TheGame().PlayLineCount = 4;
   TheGame().PlayLines[2].Cue = 9;
@@ -290,7 +290,7 @@ TEST_F(PitchStepTest, DoubleheaderGamesPlayTheDoubleheaderInnings) {
   entry(1, 1, 2, 3, 1);
   entry(2, 2, 1, 3, 2);  // game 2 of the day, home and visitor the other way
   entry(3, 1, 2, 4, 1);
-  league::Session().CurrentMonth = 5;
+  engine::TheGame().Today.month = 5;
   struct Case {
     int game;
     int day;
@@ -301,14 +301,14 @@ TEST_F(PitchStepTest, DoubleheaderGamesPlayTheDoubleheaderInnings) {
     TheGame().RegulationInningsFixed = 0;
     TheGame().DoubleheaderGame = 0;
     league::DailyStatus().ScheduleGameIndex = c.game;
-    league::Session().CurrentDay = c.day;
+    engine::TheGame().Today.day = c.day;
     FixGameLevelValues();
     EXPECT_EQ(TheGame().RegulationInnings, c.innings) << c.game;
     EXPECT_EQ(TheGame().DoubleheaderGame, c.doubleheader) << c.game;
   }
   // Once fixed, a change of rules does not move a scheduled game's innings.
   league::DailyStatus().ScheduleGameIndex = 1;
-  league::Session().CurrentDay = 3;
+  engine::TheGame().Today.day = 3;
   TheGame().RegulationInningsFixed = 0;
   FixGameLevelValues();
   league::League().rules.LeagueRules.Set(lr::Inning, 5);

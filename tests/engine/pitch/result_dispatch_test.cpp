@@ -10,7 +10,7 @@
 #include <set>
 #include <vector>
 
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/step_test_support.h"
 #include "support/calls.h"
 
@@ -285,7 +285,7 @@ TEST_F(ResultDispatchTest, BattersFacedCountsOnlyResultsThatEndThePlateAppearanc
 }
 
 TEST_F(ResultDispatchTest, PlayoffGameCreditsThePlayoffLine) {
-  league::Session().PlayoffGame = true;
+  engine::TheGame().Today.playoff = true;
   Dispatch(Strikeout);
   EXPECT_EQ(league::TeamLoader().GamePlayoffStats[2][1].Pitching().Get(pl::BattersFaced), 1);
   EXPECT_EQ(Player(2, 1).Pitching(3).Get(pl::BattersFaced), 0);

@@ -22,7 +22,6 @@
 #include "engine/pitch/step_view.h"
 #include "league/loader/daily_status.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/binding.h"

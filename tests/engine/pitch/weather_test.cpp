@@ -10,7 +10,6 @@
 #include "engine/scoring/scoring.h"
 #include "league/loader/daily_status.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/parks.h"
 #include "league/files/schedule.h"
@@ -36,7 +35,7 @@ class Weather : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
     league::Game().ParkIndex = 1;
-    league::Session().CurrentMonth = 6;
+    engine::TheGame().Today.month = 6;
     SetClimate(70, 4, 3, 0);
   }
 
@@ -94,7 +93,7 @@ TEST_F(Weather, MonthsOutsideTheSeasonUseMarchAndOctober) {
   SetMonthTemperature(3, 40);
   SetMonthTemperature(10, 90);
   for (const auto& [month, normal] : {std::pair{1, 40}, std::pair{12, 90}}) {
-    league::Session().CurrentMonth = month;
+    engine::TheGame().Today.month = month;
     for (std::uint64_t seed = 1; seed <= 50; ++seed) {
       const GameState& g = Generate(seed);
       EXPECT_GE(g.Temperature, normal - 12) << month;

@@ -216,7 +216,8 @@ bool SamePart(const GameState& a, const GameState& b) {
 
 // A long game with many changes, cleared, leaves nothing behind: every member
 // of the state reads as in a default-built one, the tables by inning, player
-// and scorecard column it reached included.
+// and scorecard column it reached included; only the game's day, which the
+// next game's callers set before its set-up clears, stays.
 TEST(FullGameClearTest, AnExtraInningGameClearedEqualsAFreshState) {
   halvar::testing::SeasonGame fixture("2019", "AL");
   ASSERT_TRUE(fixture.Installed());
@@ -229,7 +230,11 @@ TEST(FullGameClearTest, AnExtraInningGameClearedEqualsAFreshState) {
     if (g.Inning < 11 || t.relievers + t.pinchHitters < 6) continue;
     found = true;
     ASSERT_FALSE(g == *fresh);
+    const league::GameDay today = g.Today;
     ClearGameState();
+    EXPECT_EQ(g.Today, today);
+    const auto expected = std::make_unique<GameState>();
+    expected->Today = today;
     struct Part {
       const char* name;
       bool (*same)(const GameState&, const GameState&);
@@ -245,7 +250,7 @@ TEST(FullGameClearTest, AnExtraInningGameClearedEqualsAFreshState) {
         {"box", &SamePart<BoxGameState>},
         {"whole", &SamePart<GameState>},
     };
-    for (const Part& part : parts) EXPECT_TRUE(part.same(g, *fresh)) << part.name << " after " << t.lineScore;
+    for (const Part& part : parts) EXPECT_TRUE(part.same(g, *expected)) << part.name << " after " << t.lineScore;
   }
   ASSERT_TRUE(found) << "no game of eleven innings and six changes in the seeds tried";
 }

@@ -64,7 +64,7 @@ TEST_F(ContinuationTest, NoWordRunsNothingButTheFreshStartStillHappens) {
 
 TEST_F(ContinuationTest, TheHeadToHeadClientLeavesTheResumptionToTheHost) {
   const int& calls = StandInDecision(ResultCode::SingleContinue);
-  league::Session().InternetGame = true;
+  engine::TheGame().Today.headToHead = true;
   G().ContinuationCode = ResultCode::SingleContinue;
   ResumeContinuation();
   EXPECT_EQ(calls, 0);

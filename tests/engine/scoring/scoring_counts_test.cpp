@@ -27,7 +27,7 @@ class AtBatCounts : public ScoringTest {
     g.DayNightCode = 2;
     g.Outs = 1;
     g.RunnerInScoringPosition = 1;
-    league::Session().CurrentMonth = 7;
+    engine::TheGame().Today.month = 7;
   }
   static int BatterAtBats(std::size_t line) { return P(2, 4).Batting(line).Get(bl::AtBats); }
   static int PitcherAtBats(std::size_t line) { return P(1, kVisitingPitcher).PitchingAllowed(line).Get(bl::AtBats); }
@@ -65,7 +65,7 @@ TEST_F(AtBatCounts, ASecondCallForTheSameBatterCountsNothing) {
 }
 
 TEST_F(AtBatCounts, PlayoffGameCountsOnlyThePlayoffLines) {
-  league::Session().PlayoffGame = true;
+  engine::TheGame().Today.playoff = true;
   CountAtBat();
   EXPECT_EQ(PO(2, 4).Batting(1).Get(bl::AtBats), 1);
   EXPECT_EQ(PO(1, kVisitingPitcher).PitchingAllowed(2).Get(bl::AtBats), 1);
@@ -77,7 +77,7 @@ TEST_F(AtBatCounts, PlayoffGameCountsOnlyThePlayoffLines) {
 TEST_F(AtBatCounts, MonthsBeforeAprilAndAfterSeptemberShareTheEndElements) {
   for (const auto& [month, element] : {std::pair{3, 1}, std::pair{10, 6}, std::pair{4, 1}, std::pair{9, 6}}) {
     SetUp();
-    league::Session().CurrentMonth = month;
+    engine::TheGame().Today.month = month;
     CountAtBat();
     EXPECT_EQ(P(2, 4).Get(pr::MonthAtBats, static_cast<std::size_t>(element)), 1) << month;
     EXPECT_EQ(TheGame().SeasonMonthIndex, element);

@@ -369,7 +369,7 @@ TEST_F(RunCredits, SituationalRunsBattedInGoToTheReplayLinesOnce) {
 }
 
 TEST_F(RunCredits, PlayoffGameCreditsThePlayoffRecordOnce) {
-  league::Session().PlayoffGame = true;
+  engine::TheGame().Today.playoff = true;
   GameState& g = TheGame();
   g.ResultCode = Single;
   PutRunner(3, 4);

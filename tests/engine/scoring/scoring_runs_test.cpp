@@ -66,10 +66,10 @@ TEST_F(RunnerMoves, OutfieldAdvancesCountEachBaseInBothSetsOutsidePlayoffs) {
   EXPECT_EQ(fielder.Get(px::OutfieldAdvances(8, 2)), 0);
   EXPECT_EQ(league::TeamLoader().ItemIndex, 4);
 
-  league::Session().PlayoffGame = true;
+  engine::TheGame().Today.playoff = true;
   Advance(3);
   EXPECT_EQ(fielder.Get(px::OutfieldAdvances(9, 2)), 2);
-  league::Session().PlayoffGame = false;
+  engine::TheGame().Today.playoff = false;
 
   // A count at the byte's end stays there.
   league::TeamLoader().GamePlayers2[2][27].Set(px::OutfieldAdvances(9, 2), 255);
@@ -281,7 +281,7 @@ TEST_F(ScoringPlay, GameEndingHomeRunEndsWhenTheBatterScores) {
 TEST_F(ScoringPlay, TyingRunBlowsTheCloserSaveAndClearsThePitchersOfRecord) {
   for (const bool playoff : {false, true}) {
     SetUp();
-    league::Session().PlayoffGame = playoff;
+    engine::TheGame().Today.playoff = playoff;
     GameState& g = TheGame();
     g.Inning = 7;
     g.RunsBySide = {0, 1, 2};

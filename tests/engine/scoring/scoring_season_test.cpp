@@ -5,7 +5,6 @@
 #include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "engine/scoring/scoring.h"
-#include "league/files/game_session.h"
 #include "league/files/team_slots.h"
 #include "records/player_record.h"
 #include "support/game_fixture.h"
@@ -27,7 +26,7 @@ class ScoringSeasonTest : public halvar::testing::FreshStateTest {
     GameState& g = TheGame();
     g.BatterHand = 2;
     g.PitcherHand = 2;
-    league::Session().CurrentMonth = 6;
+    engine::TheGame().Today.month = 6;
     formulas::SeedRandom(11);
   }
   static records::PlayerRecord& P(int side, int player) {

@@ -43,7 +43,7 @@ class StealChances : public ScoringTest {
 };
 
 TEST_F(StealChances, HeadToHeadGamesKeepTheTables) {
-  league::Session().InternetGame = true;
+  engine::TheGame().Today.headToHead = true;
   TheGame().StealSuccessChance = {0, 44, 33, 22};
   TheGame().StealAttempt = {0, 1, 0, 1};
   Runner(1, 1990, 30, 10, 6);

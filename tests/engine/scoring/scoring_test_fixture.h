@@ -15,7 +15,6 @@
 #include "engine/scoring/scoring.h"
 #include "league/loader/daily_status.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/loader/load_pitch_counts.h"
 #include "league/files/team_slots.h"
@@ -41,7 +40,7 @@ class ScoringTest : public halvar::testing::FreshStateTest {
     formulas::SeedRandom(7);
     league::Game().SideTeamNumber[1] = 1;
     league::Game().SideTeamNumber[2] = 2;
-    league::Session().PlayoffGame = false;
+    engine::TheGame().Today.playoff = false;
     for (int i = 1; i <= 9; ++i) Name(1, i, "Runner" + std::to_string(i));
     Name(1, kVisitingPitcher, "Visitor");
     Name(2, kHomePitcher, "Hurler");

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/manager/bench.h"
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/loader/daily_status.h"
 #include "records/lineup_record.h"
 #include "tactics_fixture.h"
@@ -143,8 +143,8 @@ TEST_F(BenchTest, APitcherSlatedToStartInTheNextDaysIsNoReliever) {
     Rule(records::league_rules::UseDailyLineups, 1);
     auto& teams = league::League().teams;
     records::SetDailyLineupEntry(teams.ManagerTable[2], teams.LineupTable[2], 1, 1, 10, 1, {10, 1});
-    league::Session().CurrentMonth = c.month;
-    league::Session().CurrentDay = c.day;
+    engine::TheGame().Today.month = c.month;
+    engine::TheGame().Today.day = c.day;
     engine::BuildAvailableBench(2);
     // From 27 December the four days end on the 31st.
     EXPECT_EQ(G().RelieversAvailable[2], c.relievers) << c.day;

@@ -91,8 +91,8 @@ TEST_F(PregameLineupTest, ADailyLineupWithADesignatedHitterInAGameWithoutOneIsNo
   Clubs();
   G().UseDH = "N";
   Rule(records::league_rules::UseDailyLineups, 1);
-  league::Session().CurrentMonth = 5;
-  league::Session().CurrentDay = 10;
+  engine::TheGame().Today.month = 5;
+  engine::TheGame().Today.day = 10;
   auto& teams = league::League().teams;
   for (int s = 1; s <= 9; ++s)
     records::SetDailyLineupEntry(teams.ManagerTable[1], teams.LineupTable[1], 5, 10, s, 1,

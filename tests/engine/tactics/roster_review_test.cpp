@@ -10,7 +10,7 @@
 #include "engine/manager/roster_review.h"
 #include "engine/pitch/game_setup.h"
 #include "formulas/random.h"
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/files/rules.h"
 #include "records/manager_record.h"
 #include "records/team_record.h"
@@ -142,8 +142,8 @@ TEST_F(RosterCountTest, AvailabilityFollowsTheDateOfTheInjuryWithoutAnyWindow) {
     }
     league::League().rules.RosterMonth = 5;
     league::League().rules.RosterDay = 10;
-    league::Session().CurrentMonth = 6;
-    league::Session().CurrentDay = 15;
+    engine::TheGame().Today.month = 6;
+    engine::TheGame().Today.day = 15;
     OnlyOnClub(10);
     c.arrange();
     Count();

@@ -17,7 +17,6 @@
 #include "game/dialogs/common.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/era.h"
-#include "league/files/game_session.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -589,8 +588,8 @@ TEST_F(ManagerDialogsTest, BullpenCellsShowShortRestNextStartAndPace) {
   league::League().era.At(1990, 1).Set(records::era::Games, std::int16_t{162});
   league::League().teams.TeamTable[2].Set(records::team::Wins, std::int16_t{40});
   league::League().teams.TeamTable[2].Set(records::team::Losses, std::int16_t{41});
-  league::Session().CurrentMonth = 6;
-  league::Session().CurrentDay = 5;
+  engine::TheGame().Today.month = 6;
+  engine::TheGame().Today.day = 5;
   auto& teams = league::League().teams;
   // A start before today's date does not count; the next one does.
   records::SetDailyLineupEntry(teams.ManagerTable[2], teams.LineupTable[2], 6, 4, 10, 1, {20, 1});

@@ -16,7 +16,6 @@
 
 #include "league/files/era.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/rules_repairs.h"
 #include "platform/binding.h"
@@ -419,7 +418,7 @@ TEST_F(RulesTest, RosterAndPitcherLimitsFollowTheDate) {
   for (const Case& c : cases) {
     League().rules.RosterMonth = c.month;
     League().rules.RosterDay = c.day;
-    SetRosterLimitForDate();
+    SetRosterLimitForDate({});
     EXPECT_EQ(League().rules.ActiveRosterLimit, c.roster) << c.month << "/" << c.day;
     EXPECT_EQ(League().rules.ActivePitcherLimit, c.pitchers) << c.month << "/" << c.day;
   }
@@ -435,7 +434,7 @@ TEST_F(RulesTest, NoLimitAndOutOfRangeChoicesGive45) {
   for (const Case& c : cases) {
     r.Set(lr::RosterLimitIndex, c.rosterIndex);
     r.Set(lr::PitcherMaxOpeningDay, c.pitcherIndex);
-    SetRosterLimitForDate();
+    SetRosterLimitForDate({});
     EXPECT_EQ(League().rules.ActiveRosterLimit, c.roster) << c.rosterIndex;
     EXPECT_EQ(League().rules.ActivePitcherLimit, c.pitchers) << c.pitcherIndex;
   }
@@ -450,7 +449,7 @@ TEST_F(RulesTest, MidSeasonDateIsRepaired) {
   for (const Case& c : cases) {
     r.Set(lr::MidSeasonMonth, c.month);
     r.Set(lr::MidSeasonDay, c.day);
-    SetRosterLimitForDate();
+    SetRosterLimitForDate({});
     EXPECT_EQ(r.Get(lr::MidSeasonDay), c.repairedDay) << c.month << "/" << c.day;
   }
 }
@@ -465,16 +464,15 @@ TEST_F(RulesTest, GameInProgressUsesTheGameDateAndPlayoffLimits) {
   League().rules.RosterMonth = 5;
   League().rules.RosterDay = 1;
   Game().GameInProgress = true;
-  Session().CurrentMonth = 9;
-  Session().CurrentDay = 20;
-  SetRosterLimitForDate();
+  GameDay today{.month = 9, .day = 20};
+  SetRosterLimitForDate(today);
   EXPECT_EQ(League().rules.ActiveRosterLimit, 40);
-  Session().PlayoffGame = true;
-  SetRosterLimitForDate();
+  today.playoff = true;
+  SetRosterLimitForDate(today);
   EXPECT_EQ(League().rules.ActiveRosterLimit, 24);
   EXPECT_EQ(League().rules.ActivePitcherLimit, 11);
   Game().GameInProgress = false;  // a playoff flag outside a game is ignored
-  SetRosterLimitForDate();
+  SetRosterLimitForDate(today);
   EXPECT_EQ(League().rules.ActiveRosterLimit, 25);
   EXPECT_EQ(League().rules.ActivePitcherLimit, 12);
 }
@@ -505,12 +503,12 @@ TEST_F(RulesTest, DoubleheaderDayAddsPlayersPastTheCap) {
   const Case cases[] = {{5, 47}, {3, 47}, {6, 45}, {7, 45}, {0, 45}};
   for (const Case& c : cases) {
     TeamLoader().CurrentTeamNumber = c.team;
-    SetRosterLimitForDate();
+    SetRosterLimitForDate({});
     EXPECT_EQ(League().rules.ActiveRosterLimit, c.limit) << c.team;
   }
   TeamLoader().CurrentTeamNumber = 5;
   League().rules.RosterDay = 0;  // no date set, no game in progress
-  SetRosterLimitForDate();
+  SetRosterLimitForDate({});
   EXPECT_EQ(League().rules.ActiveRosterLimit, 45);
 
   // A count kept for a stretch goes with it: a later change of the schedule counts.
@@ -519,13 +517,13 @@ TEST_F(RulesTest, DoubleheaderDayAddsPlayersPastTheCap) {
     const KeptGamesOnDay kept;
     for (const Case& c : {Case{5, 47}, Case{6, 45}}) {
       TeamLoader().CurrentTeamNumber = c.team;  // each club counted for itself
-      SetRosterLimitForDate();
+      SetRosterLimitForDate({});
       EXPECT_EQ(League().rules.ActiveRosterLimit, c.limit) << c.team;
     }
   }
   game(4, 7, 6, 7, 4);
   sched.ScheduleCount = 4;
-  SetRosterLimitForDate();
+  SetRosterLimitForDate({});
   EXPECT_EQ(League().rules.ActiveRosterLimit, 47);
 }
 
@@ -624,7 +622,7 @@ TEST_F(RulesTest, SaveKeepsVariantsAndTheRestOfTheFile) {
 }
 
 TEST_F(RulesTest, HeadToHeadGameLeavesTheRulesAlone) {
-  Session().InternetGame = true;
+  League().rules.HostRulesInForce = true;
   League().rules.LeagueRules.Set(lr::Ejections, 5);
   LoadLeagueRules();
   EXPECT_EQ(Rules().Get(lr::Ejections), 5);

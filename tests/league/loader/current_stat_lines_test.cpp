@@ -24,13 +24,13 @@ TEST_F(CurrentSelectionStatLines, BattingLineFollowsTheLoadedPlace) {
   t.TeamSlot = 2;
   t.PlayerIndex = 7;
   t.ItemIndex = 2;
-  FormatBattingLine();
+  FormatBattingLine(false);
   EXPECT_EQ(formulas::Formulas().AverageTexts[0], " .250");
 
   // A place outside the tables leaves the texts alone.
   formulas::Formulas().AverageTexts[0] = "x";
   t.PlayerIndex = 400;
-  FormatBattingLine();
+  FormatBattingLine(false);
   EXPECT_EQ(formulas::Formulas().AverageTexts[0], "x");
 }
 

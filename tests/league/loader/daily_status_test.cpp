@@ -6,7 +6,6 @@
 
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/loader/pitch_count_figures.h"
 #include "league/files/team_slots.h"
@@ -52,10 +51,12 @@ class DailyStatusTest : public halvar::testing::FreshStateTest {
     score.Set(sg::Day, day);
   }
 
+  GameDay today_;  // the game's day the calls are for
+
   void StartGame(int month, int day) {
     Game().GameInProgress = true;
-    Session().CurrentMonth = month;
-    Session().CurrentDay = day;
+    today_.month = month;
+    today_.day = day;
   }
 
   // A club pitcher with a real and a replay line.
@@ -108,9 +109,9 @@ TEST_F(DailyStatusTest, RecentDatesWalkBackFromTheCurrentDate) {
     if (c.scoreToday) AddScore(30, kTeam, c.month, c.day);
     TeamLoader().TeamSlot = c.slot;
     Game().SideTeamNumber[static_cast<std::size_t>(c.slot)] = kTeam;
-    Session().InternetGame = c.internet;
+    today_.headToHead = c.internet;
     StartGame(c.month, c.day);
-    SetRecentPitchDates();
+    SetRecentPitchDates(today_);
     for (int k = 1; k <= 4; ++k) {
       EXPECT_EQ(DailyStatus().RecentPitchMonth[static_cast<std::size_t>(k)], c.dates[static_cast<std::size_t>(2 * k - 2)]);
       EXPECT_EQ(DailyStatus().RecentPitchDay[static_cast<std::size_t>(k)], c.dates[static_cast<std::size_t>(2 * k - 1)]);
@@ -120,9 +121,9 @@ TEST_F(DailyStatusTest, RecentDatesWalkBackFromTheCurrentDate) {
 
 TEST_F(DailyStatusTest, OutsideAGameTheRecentDatesKeepTheirValues) {
   SetRecentDates(6, 10);
-  Session().CurrentMonth = 8;
-  Session().CurrentDay = 20;
-  SetRecentPitchDates();
+  today_.month = 8;
+  today_.day = 20;
+  SetRecentPitchDates(today_);
   EXPECT_EQ(DailyStatus().RecentPitchMonth[1], 6);
   EXPECT_EQ(DailyStatus().RecentPitchDay[4], 7);
 }
@@ -150,9 +151,9 @@ TEST_F(DailyStatusTest, NothingChangesWithoutValidRecentDatesOrWhileSuppressed) 
     DailyStatus().OpeningPagePreview = c.preview;
     DailyStatus().BoxReportShowing = c.box;
     Game().GameInProgress = c.inGame;
-    Session().CurrentMonth = c.month;
-    Session().CurrentDay = c.day;
-    UpdateDailyRosterStatus();
+    today_.month = c.month;
+    today_.day = c.day;
+    UpdateDailyRosterStatus(today_);
     EXPECT_EQ(Permanent(1), 77);
     EXPECT_EQ(Player(1).Get(pr::RecentPitches, 1), 44);
   }
@@ -342,7 +343,7 @@ TEST_F(DailyStatusTest, DayCopiesRecentPitchesAndCountsOnlyTheClubsPitchers) {
     Calendar(p).Set(pc::PitchesByDate(6, 14), 15);
     Calendar(p).Set(pc::PitchesByDate(6, 12), 30);
   }
-  UpdateDailyRosterStatus();
+  UpdateDailyRosterStatus(today_);
   for (int p : {1, 2, 3}) {
     EXPECT_EQ(Player(p).Get(pr::RecentPitches, 0), 9);  // element 0 is not the calendar's
     EXPECT_EQ(Player(p).Get(pr::RecentPitches, 1), 15);
@@ -366,7 +367,7 @@ TEST_F(DailyStatusTest, SecondGameOfADoubleheaderCountsTheFirstGamesPitches) {
   AddScore(kTeam, 30, 6, 15);  // the first game, already posted
   StartGame(6, 15);
   Calendar(1).Set(pc::PitchesByDate(6, 15), 20);
-  UpdateDailyRosterStatus();
+  UpdateDailyRosterStatus(today_);
   EXPECT_EQ(Player(1).Get(pr::RecentPitches, 1), 20);
   EXPECT_EQ(Permanent(1), 30);  // round(40 - 13) = 27, up to 30
 }
@@ -376,7 +377,7 @@ TEST_F(DailyStatusTest, SeventyFivePitchesTodayEndHisDay) {
   AddScore(kTeam, 30, 6, 15);
   StartGame(6, 15);
   Calendar(1).Set(pc::PitchesByDate(6, 15), 75);
-  UpdateDailyRosterStatus();
+  UpdateDailyRosterStatus(today_);
   EXPECT_EQ(DailyStatus().EmergencyOnly[kSlot][1], 1);  // the day's count went to 0
   EXPECT_LE(Permanent(1), 20);
 }
@@ -387,12 +388,12 @@ TEST_F(DailyStatusTest, TheDailyLineupsPitcherStartsWhenRested) {
   StartGame(6, 15);
   Calendar(1).Set(pc::PitchesByDate(6, 11), 30);
   League().rules.LeagueRules.Set(records::league_rules::UseDailyLineups, 1);
-  UpdateDailyRosterStatus();
+  UpdateDailyRosterStatus(today_);
   EXPECT_EQ(DailyStatus().EmergencyOnly[kSlot][1], 1);
 
   TeamTableState& t = League().teams;
   records::SetDailyLineupEntry(t.ManagerTable[kTeam], t.LineupTable[kTeam], 6, 15, 9, 1, {1, 1});
-  UpdateDailyRosterStatus();
+  UpdateDailyRosterStatus(today_);
   EXPECT_EQ(DailyStatus().EmergencyOnly[kSlot][1], 0);
   EXPECT_EQ(Permanent(1), RoundUpToFive(DailyStatus().EstimatedPitchCount));
 }
@@ -407,7 +408,7 @@ TEST_F(DailyStatusTest, LoadTimeRepairsAndUsageTargets) {
   MakePitcher(2, 30, 0, 300, 200, 10);
   Player(2).Set(pr::PermanentPitchCount, 60);  // mark 9: a count the manager set stays
   StartGame(6, 15);
-  UpdateDailyRosterStatus();
+  UpdateDailyRosterStatus(today_);
   EXPECT_EQ(r.Pitching(1).Get(pl::GamesStarted), 20);  // never more starts than games
   EXPECT_EQ(r.Get(pr::PermanentPitchCountMark), 9);
   EXPECT_EQ(r.Get(pr::PermanentPitchCount), 0);

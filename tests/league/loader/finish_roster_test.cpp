@@ -14,7 +14,7 @@
 #include "league/loader/daily_status.h"
 #include "league/loader/finish_roster_services.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/seam.h"
@@ -465,8 +465,8 @@ TEST(RosterFinishTest, TheDailyLineupActivatesListedReserves) {
     League().rules.LeagueRules.Set(records::league_rules::UseDailyLineups, 1);
     League().schedule.ScheduleTable[1].Set(records::schedule_game::GameOfDay, 1);
     DailyStatus().ScheduleGameIndex = 1;
-    Session().CurrentMonth = 5;
-    Session().CurrentDay = 10;
+    engine::TheGame().Today.month = 5;
+    engine::TheGame().Today.day = 10;
     if (inGame) Game().GameInProgress = true;
     ASSERT_TRUE(league.Load(kClub));
     EXPECT_EQ(FixtureLeague::Loaded(3).Get(player::Inactive), inGame ? 1 : 0);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
 #include "league/files/team_slots.h"
@@ -184,8 +184,8 @@ TEST(PitchCountStageTest, PlayingHurtLastsOnlyWhileTheClubPlayedYesterday) {
     league.Write();
     WriteScores({c.score});
     Game().GameInProgress = true;
-    Session().CurrentMonth = 3;
-    Session().CurrentDay = 1;
+    engine::TheGame().Today.month = 3;
+    engine::TheGame().Today.day = 1;
     ASSERT_TRUE(league.Load(1));
     EXPECT_EQ(FixtureLeague::Loaded(3).Get(player::PlayingHurt), c.hurt);
   }
@@ -206,8 +206,8 @@ TEST(PitchCountStageTest, ALaterLoadCountsAGameScoredSinceTheLast) {
   league.Write();
   WriteScores({{2, 41, 2, 27}});
   Game().GameInProgress = true;
-  Session().CurrentMonth = 3;
-  Session().CurrentDay = 1;
+  engine::TheGame().Today.month = 3;
+  engine::TheGame().Today.day = 1;
   ASSERT_TRUE(league.Load(1));
   EXPECT_EQ(FixtureLeague::Loaded(3).Get(player::PlayingHurt), 0);
   EXPECT_EQ(Pitches(1, 2, 28), 0);
@@ -288,8 +288,8 @@ TEST(PitchCountStageTest, ExhibitionGamesIgnoreInjuries) {
     league.Write();
     Game().GameInProgress = true;
     League().teams.GameType = GameKindOfLetter(type);
-    Session().CurrentMonth = 6;
-    Session().CurrentDay = 10;
+    engine::TheGame().Today.month = 6;
+    engine::TheGame().Today.day = 10;
     ASSERT_TRUE(league.Load(1));
     const bool exhibition = std::string(type) == "E";
     EXPECT_EQ(FixtureLeague::Loaded(4).Get(player::InjuredUntilMonth), exhibition ? 0 : 6);

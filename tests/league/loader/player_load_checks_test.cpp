@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 #include "league/loader/team_load_stages.h"
 #include "league/files/team_slots.h"
@@ -225,8 +225,8 @@ TEST(PlayerLoadChecksTest, TheDaysFlags) {
     League().rules.LeagueRules.Set(lr::UseTransactionDates, c.transactionDates ? 1 : 0);
     League().teams.GameType = GameKindOfLetter(c.gameType);
     Game().GameInProgress = std::string_view(c.gameInProgress) == "Y";
-    Session().CurrentMonth = 5;
-    Session().CurrentDay = 10;
+    engine::TheGame().Today.month = 5;
+    engine::TheGame().Today.day = 10;
     c.edit(league.Player(3));
     league.Write();
     ASSERT_TRUE(league.LoadPlayerStages(1, 2));

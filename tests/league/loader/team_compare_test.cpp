@@ -34,7 +34,7 @@ TEST(TeamCompareTest, EveryPresentClubsRealTotalsAreTheSumOfItsPlayers) {
   }
   ASSERT_EQ(present, 8);
 
-  EXPECT_EQ(SumEveryActiveTeamsTotals(), 0);
+  EXPECT_EQ(SumEveryActiveTeamsTotals(GameDay{}), 0);
   // The rebuilt totals, before the check's own loads read the clubs again.
   const auto rebuilt = clubs;
 

@@ -16,7 +16,7 @@
 
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/loader/team_load_stages.h"
@@ -653,8 +653,8 @@ TEST(TeamLoadTest, InjuriesHealDuringAGameOnly) {
   };
   auto inGameOnJune10 = [](FixtureLeague&) {
     Game().GameInProgress = true;
-    Session().CurrentMonth = 6;
-    Session().CurrentDay = 10;
+    engine::TheGame().Today.month = 6;
+    engine::TheGame().Today.day = 10;
   };
   auto injuredUntil = [](int month, int day) {
     return [=](const PlayerRecord& p) {

@@ -3,7 +3,7 @@
 // and the date back, and a lone league player's card that leaves no trace.
 #include <gtest/gtest.h>
 
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
 #include "league/files/team_slots.h"
@@ -70,7 +70,7 @@ TEST_F(CardSeasonTest, ABoxFromTheLogPutsTheSlotAndTheDateBack) {
   loader.TeamSlot = 1;
   loader.PlayerIndex = gehrig;
   loader.CurrentTeamNumber = kYankees;
-  const int month = league::Session().CurrentMonth, day = league::Session().CurrentDay;
+  const int month = engine::TheGame().Today.month, day = engine::TheGame().Today.day;
   const auto report = ShowCardBox(game);
   EXPECT_TRUE(report.ok) << report.message;
   EXPECT_FALSE(report.lines.empty());
@@ -79,8 +79,8 @@ TEST_F(CardSeasonTest, ABoxFromTheLogPutsTheSlotAndTheDateBack) {
   EXPECT_EQ(loader.TeamSlot, 1);
   EXPECT_EQ(loader.PlayerIndex, gehrig);
   EXPECT_EQ(loader.CurrentTeamNumber, kYankees);
-  EXPECT_EQ(league::Session().CurrentMonth, month);
-  EXPECT_EQ(league::Session().CurrentDay, day);
+  EXPECT_EQ(engine::TheGame().Today.month, month);
+  EXPECT_EQ(engine::TheGame().Today.day, day);
 }
 
 TEST_F(CardSeasonTest, ALonePlayersCardLeavesNoTrace) {

@@ -100,7 +100,7 @@ TEST(TradeTest, TheMovedPlayerTakesANewRecordAndTheLowestEmptyPlaceAndTheOldClub
 
 TEST(TradeTest, ZeroStatisticsClearTheMovedPlayersReplayLineButNotTheOldRecord) {
   TradeLeague t;
-  const int month = league::Session().CurrentMonth, day = league::Session().CurrentDay;
+  const int month = engine::TheGame().Today.month, day = engine::TheGame().Today.day;
   const auto out = TradePlayers({.fromTeam = kFrom, .places = {kPlace}, .toTeam = kTo, .zeroStatistics = true});
   ASSERT_TRUE(out.done) << out.message;
   const auto moved = TradeLeague::StoredPlayer(out.newRecords.front());
@@ -109,8 +109,8 @@ TEST(TradeTest, ZeroStatisticsClearTheMovedPlayersReplayLineButNotTheOldRecord) 
   EXPECT_EQ(platform::Trim(moved.Get(player::AcquiredFromTeam)), "HAR");
   EXPECT_GT(moved.BattingExtra(1).Get(records::batting_extras::Games), 0) << "real statistics kept";
   EXPECT_GT(TradeLeague::StoredPlayer(kPlace).BattingExtra(2).Get(records::batting_extras::Games), 0);
-  EXPECT_EQ(league::Session().CurrentMonth, month);
-  EXPECT_EQ(league::Session().CurrentDay, day);
+  EXPECT_EQ(engine::TheGame().Today.month, month);
+  EXPECT_EQ(engine::TheGame().Today.day, day);
 }
 
 TEST(TradeTest, RefusalsChangeNothing) {

@@ -1,7 +1,7 @@
 // The news of one date: transactions, headlines and the games still to play.
 #include <gtest/gtest.h>
 
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 #include "records/player_record.h"
 #include "records/schedule_game_record.h"
@@ -35,8 +35,8 @@ TEST(LeagueNewsTest, TheDaysTransactionsHeadlinesAndGamesWithNoDateMoved) {
     g.Set(sg::Headline, "Herons edge Pikes");
   }
   s.ScheduleTable[1].Set(sg::InjuryNote, "Varsh (ankle) 5d");
-  league::Session().CurrentMonth = 9;
-  league::Session().CurrentDay = 9;
+  engine::TheGame().Today.month = 9;
+  engine::TheGame().Today.day = 9;
   const DayNews news = NewsOfDate(5, 2);
   EXPECT_EQ(news.date, "May 2");
   ASSERT_EQ(news.joins.size(), 1u);
@@ -49,8 +49,8 @@ TEST(LeagueNewsTest, TheDaysTransactionsHeadlinesAndGamesWithNoDateMoved) {
   ASSERT_EQ(news.scheduled.size(), 1u);
   EXPECT_EQ(news.scheduled[0], "Harrowgate @ Pell River");
   EXPECT_EQ(LatestPlayedDate(), (std::pair{5, 3}));
-  EXPECT_EQ(league::Session().CurrentMonth, 9);
-  EXPECT_EQ(league::Session().CurrentDay, 9);
+  EXPECT_EQ(engine::TheGame().Today.month, 9);
+  EXPECT_EQ(engine::TheGame().Today.day, 9);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include "engine/core/game_state.h"
 #include "formulas/random.h"
-#include "league/files/game_session.h"
 #include "records/stat_lines.h"
 #include "season/posting/pitchers_of_record.h"
 #include "season/posting/posting_internal.h"
@@ -46,7 +45,7 @@ TEST_F(BlowoutSaveTest, ALongSaveInALopsidedGameIsTakenByItsDrawnMarginAndLength
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     platform::ResetAllState();
-    league::Session().PlayoffGame = false;
+    engine::TheGame().Today.playoff = false;
     auto& g = engine::TheGame();
     Posting().WinningSide = 1;
     g.SavePitcher = 5;

@@ -14,7 +14,6 @@
 #include "engine/core/game_state.h"
 #include "engine/pitch/result_dispatch.h"
 #include "engine/results/odd_plays/delays.h"
-#include "league/files/game_session.h"
 #include "league/files/league_records.h"
 #include "league/files/posting_journal.h"
 #include "league/files/schedule.h"
@@ -318,8 +317,8 @@ class EndStateTest : public testing::PostedLeagueTest, public ::testing::WithPar
   void MakeScheduled(int index) {
     league::DailyStatus().ScheduleGameIndex = index;
     const auto& e = league::League().schedule.ScheduleTable[At(index)];
-    league::Session().CurrentMonth = e.Get(sg::Month);
-    league::Session().CurrentDay = e.Get(sg::Day);
+    engine::TheGame().Today.month = e.Get(sg::Month);
+    engine::TheGame().Today.day = e.Get(sg::Day);
   }
 
   // Series 1 of the first playoff between the two clubs, a best of seven.

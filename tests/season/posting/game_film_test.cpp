@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "platform/files.h"
@@ -72,7 +72,7 @@ TEST_F(GameFilmTest, AFilmOfTheSameClubsThatDayTakesTheNextFreeName) {
   const bool numbered = dash != std::string::npos && first.size() - dash == 6;
   const std::string base = first.substr(0, numbered ? dash : first.size() - 4);
   const int next = numbered ? 3 : 2;
-  const int month = league::Session().CurrentMonth, day = league::Session().CurrentDay;
+  const int month = engine::TheGame().Today.month, day = engine::TheGame().Today.day;
   EXPECT_EQ(FilmFileNameFor(month, day), base + "-" + std::to_string(next) + ".flm");
   ASSERT_TRUE(platform::WriteFileAtomically(host(base + "-" + std::to_string(next) + ".flm"), "taken"));
   EXPECT_EQ(FilmFileNameFor(month, day), base + "-" + std::to_string(next + 1) + ".flm");

@@ -7,7 +7,6 @@
 #include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "records/stat_lines.h"
 #include "season/posting/game_mvp.h"
 #include "season/posting/posting_internal.h"
@@ -36,7 +35,7 @@ class GameMvpTest : public halvar::testing::FreshStateTest {
   GameMvpTest() {
     league::Game().SideTeamNumber[1] = 3;
     league::Game().SideTeamNumber[2] = 4;
-    league::Session().PlayoffGame = false;
+    engine::TheGame().Today.playoff = false;
   }
 
   // A player of the side who batted (`order` > 0) or pitched.
@@ -95,7 +94,7 @@ TEST_F(GameMvpTest, ThePointsFollowEachRule) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    league::Session().PlayoffGame = c.playoff;
+    engine::TheGame().Today.playoff = c.playoff;
     auto& p = Appear(1, 7, "Ruth", c.line.outs > 0 ? 0 : 3, c.line);
     if (c.playoff) {
       // A playoff game reads the playoff line less its copy at the game's start.
@@ -143,7 +142,7 @@ TEST_F(GameMvpTest, TheChoiceGoesToTheWinnersHighestScoreFirstInRosterOrder) {
     platform::ResetAllState();
     league::Game().SideTeamNumber[1] = 3;
     league::Game().SideTeamNumber[2] = 4;
-    league::Session().PlayoffGame = false;
+    engine::TheGame().Today.playoff = false;
     Appear(1, 2, "Combs", 1, {1, 0, 0});
     Appear(1, 6, "Gehrig", 4, {3, 1, 2});
     // Equal to Gehrig's: the earlier place keeps the award.

@@ -10,7 +10,6 @@
 
 #include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
@@ -41,8 +40,8 @@ class GameNewsTest : public halvar::testing::FreshStateTest {
     league::League().folders.LeagueFolder = "C:\\League\\";
     league::Game().SideTeamNumber[1] = kClub;
     league::Game().SideTeamNumber[2] = 4;
-    league::Session().PlayoffGame = false;
-    league::Session().CurrentMonth = 7;
+    engine::TheGame().Today.playoff = false;
+    engine::TheGame().Today.month = 7;
     G().GameDayOfMonth = 4;
     G().BoxFileName = "BOX12";
     auto& club = Club(kClub);
@@ -247,7 +246,7 @@ TEST_F(GameNewsTest, ItemsFollowTheFilesLastRecordAndAGameIsWrittenOnce) {
 }
 
 TEST_F(GameNewsTest, APlayoffGameIsNoNews) {
-  league::Session().PlayoffGame = true;
+  engine::TheGame().Today.playoff = true;
   Man(1, "Mark", "Koenig").BattingVsLeft(kGame).Set(bl::Strikeouts, 15);
   WriteGameNews(kSide);
   EXPECT_EQ(league::League().records.NewsCount, 0);

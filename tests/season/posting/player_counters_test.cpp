@@ -5,7 +5,6 @@
 
 #include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "platform/state_reset.h"
 #include "records/stat_lines.h"
 #include "season/posting/player_counters.h"
@@ -34,7 +33,7 @@ class PlayerCountersTest : public halvar::testing::FreshStateTest {
     platform::ResetAllState();
     league::Game().SideTeamNumber[1] = 3;
     league::Game().SideTeamNumber[2] = 4;
-    league::Session().PlayoffGame = false;
+    engine::TheGame().Today.playoff = false;
   }
   static records::PlayerRecord& Man(int place) {
     auto& p = Player(kSide, place);
@@ -185,7 +184,7 @@ TEST_F(PlayerCountersTest, TheMvpAwardCountsOnlyOnTheWinningSide) {
 }
 
 TEST_F(PlayerCountersTest, APlayoffGameCountsInThePlayoffRecordAlone) {
-  league::Session().PlayoffGame = true;
+  engine::TheGame().Today.playoff = true;
   Pitchers({1});
   auto& p = Man(1);
   p.Pitching(kGame).Set(pl::Games, 1);

@@ -23,7 +23,6 @@
 #include "platform/paths.h"
 #include "records/playoff_record.h"
 #include "records/team_record.h"
-#include "league/files/game_session.h"
 #include "season/box/box_state.h"
 #include "season/posting/posting_state.h"
 #include "season/posting/posting_transaction.h"

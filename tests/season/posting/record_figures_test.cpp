@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 #include "league/files/names.h"
 #include "league/files/playoffs.h"
@@ -39,7 +39,7 @@ class RecordFiguresTest : public halvar::testing::FreshStateTest {
     names[301] = "WINNING STREAK";
     names[302] = "LOSING STREAK";
     names[303] = "ERA";
-    league::Session().PlayoffGame = false;
+    engine::TheGame().Today.playoff = false;
     league::Game().SideTeamNumber[1] = 3;
     league::Game().SideTeamNumber[2] = 4;
     Games(100, 100);
@@ -149,7 +149,7 @@ TEST_F(RecordFiguresTest, TheClubsStreaksAndEra) {
 }
 
 TEST_F(RecordFiguresTest, APlayoffGameTakesTheBookOnlyWhenItsPlayoffSaysSo) {
-  league::Session().PlayoffGame = true;
+  engine::TheGame().Today.playoff = true;
   Man(1);
   auto& playoffs = league::League().playoffs;
   playoffs.CurrentBracket = 0;

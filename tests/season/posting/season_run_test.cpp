@@ -8,6 +8,7 @@
 #include <string>
 
 #include "league/files/league_state.h"
+#include "engine/core/game_state.h"
 #include "league/files/schedule.h"
 #include "league/loader/team_loader.h"
 #include "league/files/team_slots.h"
@@ -69,7 +70,7 @@ class SeasonRunTest : public testing::SeededSeasonRun<kDays> {
       if (league::League().teams.TeamTable[static_cast<std::size_t>(team)].Get(tm::Active) != 1) continue;
       loader.TeamSlot = 1;
       loader.CurrentTeamNumber = team;
-      ASSERT_TRUE(league::LoadTeam(team, 1)) << "club " << team;
+      ASSERT_TRUE(league::LoadTeam(team, 1, engine::TheGame().Today)) << "club " << team;
       for (int p = 1; p <= 100; ++p) {
         const auto& player = loader.GamePlayers[1][static_cast<std::size_t>(p)];
         if (player.Get(records::player::TeamNumber) == team) visit(team, player);

@@ -4,7 +4,6 @@
 
 #include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "records/stat_lines.h"
 #include "season/posting/posting_internal.h"
 #include "season/posting/posting_state.h"
@@ -34,7 +33,7 @@ class SingleGameHighsTest : public halvar::testing::FreshStateTest {
   }
 
   static void Game(int month, int day, int number) {
-    league::Session().CurrentMonth = month;
+    engine::TheGame().Today.month = month;
     G().GameDayOfMonth = day;
     S().GameNumber = number;
   }

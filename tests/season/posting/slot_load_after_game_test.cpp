@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "league/files/game_globals.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 #include "league/files/posting_journal.h"
 #include "league/loader/team_loader.h"
@@ -61,7 +62,7 @@ bool Load(int slot, int club) {
   t.TeamSlot = slot;
   t.CurrentTeamNumber = club;
   league::Game().SideTeamNumber[static_cast<std::size_t>(slot)] = club;
-  return league::LoadTeam(club, slot);
+  return league::LoadTeam(club, slot, engine::TheGame().Today);
 }
 
 // The club's first roster place holding a player.

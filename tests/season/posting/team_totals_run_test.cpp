@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "league/files/league_state.h"
+#include "engine/core/game_state.h"
 #include "league/loader/team_loader.h"
 #include "league/files/team_slots.h"
 #include "records/player_record.h"
@@ -39,7 +40,7 @@ TEST(TeamTotalsRunTest, ClubReplayTotalsStayTheSumOfTheirPlayersLines) {
   for (int club = 1; club <= 8; ++club) {
     loader.TeamSlot = 1;
     loader.CurrentTeamNumber = club;
-    ASSERT_TRUE(league::LoadTeam(club, 1)) << "club " << club;
+    ASSERT_TRUE(league::LoadTeam(club, 1, engine::TheGame().Today)) << "club " << club;
     const auto& record = league::League().teams.TeamTable[static_cast<std::size_t>(club)];
     const int games = record.Get(team::Wins) + record.Get(team::Losses);
     if (games == 0) continue;

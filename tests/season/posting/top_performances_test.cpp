@@ -7,7 +7,6 @@
 
 #include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "records/stat_lines.h"
@@ -41,7 +40,7 @@ class TopPerformancesTest : public halvar::testing::FreshStateTest {
 
   static void NextGame(int number) {
     Posting().GameNumber = number;
-    league::Session().CurrentMonth = 6;
+    engine::TheGame().Today.month = 6;
     G().GameDayOfMonth = number;
     for (int place = 1; place <= 30; ++place) {
       Player(1, place).Clear();

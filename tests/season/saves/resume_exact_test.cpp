@@ -20,7 +20,6 @@
 #include "engine/pitch/headless_game.h"
 #include "formulas/random.h"
 #include "league/files/folders.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/startup.h"
 #include "league/files/daily_status_state.h"
@@ -317,10 +316,10 @@ TEST_P(ResumeExactTest, APlayoffGameResumedFromItsBoxRecordsKeepsItsPlayedPartIn
   };
   // Set up as the playoffs set up a game: a playoff game before the set-up
   // (its reset takes the lines' snapshot) and after it.
-  league::Session().PlayoffGame = true;
+  engine::TheGame().Today.playoff = true;
   formulas::SeedRandom(kSeed);
   ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = 1, .home = 2, .reviewRosters = true}).Ok());
-  league::Session().PlayoffGame = true;
+  engine::TheGame().Today.playoff = true;
   league::League().teams.GameType = engine::TheGame().GameType = league::GameKind::League;
   engine::TheGame().ManagerKind[2] = league::ManagerKind::Human;
   const std::string before = lines();
@@ -332,7 +331,7 @@ TEST_P(ResumeExactTest, APlayoffGameResumedFromItsBoxRecordsKeepsItsPlayedPartIn
   platform::RemoveFile(LeagueFolderFile(StateImageName(engine::TheGame().SavedGameFile)));
   NewRun();
   ASSERT_EQ(Resume(), "");
-  EXPECT_TRUE(league::Session().PlayoffGame);
+  EXPECT_TRUE(engine::TheGame().Today.playoff);
   EXPECT_EQ(lines(), atSave);
   EXPECT_EQ(engine::TheGame().PlayoffLinesRestored, 1);
   // The game plays on to its end from there.

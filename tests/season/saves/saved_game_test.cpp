@@ -17,7 +17,6 @@
 #include "formulas/random.h"
 #include "league/files/league_state.h"
 #include "league/files/daily_status_state.h"
-#include "league/files/game_session.h"
 #include "league/files/schedule.h"
 #include "records/schedule_game_record.h"
 #include "platform/files.h"
@@ -160,9 +159,9 @@ TEST_F(SavedGameTest, AResumedLeagueGamePlayedOutIsPostedAndItsSaveCleared) {
                             record.Get(sg::Day)));
   auto& g = engine::TheGame();
   g.GameType = league::GameKind::League;
-  league::Session().PlayoffGame = false;
-  league::Session().CurrentMonth = record.Get(sg::Month);
-  league::Session().CurrentDay = record.Get(sg::Day);
+  engine::TheGame().Today.playoff = false;
+  engine::TheGame().Today.month = record.Get(sg::Month);
+  engine::TheGame().Today.day = record.Get(sg::Day);
   g.ManagerKind[2] = league::ManagerKind::Human;
   {
     PersonStandIn standIn;

@@ -14,7 +14,6 @@
 #include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "league/loader/daily_status.h"
@@ -69,7 +68,7 @@ void SetWeather(int temperature, const char* precipitation, bool dome = false) {
 
 void SetSeries(int winsA, int winsB) {
   auto& g = engine::TheGame();
-  league::Session().PlayoffGame = true;
+  engine::TheGame().Today.playoff = true;
   g.PlayoffRoundIndex = 1;
   g.PlayoffSeriesIndex = 1;  // a first-round series
   auto& block = league::League().playoffs.PlayoffTable[1];
@@ -175,7 +174,7 @@ TEST_F(PregameIntroTest, TheTextsFollowTheSituation) {
     EXPECT_EQ(formulas::RandomDrawCount(), 0u);
     for (const auto& words : c.present()) EXPECT_NE(text.find(words), std::string::npos) << words << "\n" << text;
     for (const auto& words : c.absent) EXPECT_EQ(text.find(words), std::string::npos) << words << "\n" << text;
-    league::Session().PlayoffGame = false;
+    engine::TheGame().Today.playoff = false;
   }
 }
 

@@ -6,7 +6,6 @@
 #include "engine/running/base_coach.h"
 #include "engine/core/finder_state.h"
 #include "engine/core/play_values.h"
-#include "league/files/game_session.h"
 #include "records/extra_player_record.h"
 #include "records/league_rules_record.h"
 

@@ -1,7 +1,7 @@
 // The pinch-hit decision's first pass: mostly whether a pitcher due up bats
 // for himself, with the late-lead bullpen scan and the blowout-rest rule.
 #include "engine/manager/pitching/pinch_context.h"
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 
 namespace halvar::engine::pitching {
 
@@ -132,7 +132,7 @@ O PitcherAtBat(PinchContext& c) {
   if (PT <= 60 && i <= 4 && PL > 25) return O::LeavePitcherIn;
   if (HitsOf(c.fs) == 0 && PU == 1) return O::LeavePitcherIn;
   if (PU == 1 && c.Y() <= 1905 && c.R > 0.5) return O::LeavePitcherIn;
-  if (!league::Session().PlayoffGame && b.Pitching(kGameSet).Get(pl::EarnedRuns) > 6) return O::PinchNow;
+  if (!engine::TheGame().Today.playoff && b.Pitching(kGameSet).Get(pl::EarnedRuns) > 6) return O::PinchNow;
   if (i == si && PU == 1 && RF + 3 < RB && PL > 10) return O::LeavePitcherIn;
   if (i == si - 1 && PU == 1 && RF + 4 < RB && PL > 20) return O::LeavePitcherIn;
   if (const double u = Rnd(); i == si && 0.1 + 0.3 * u < c.R && RF < RB && PL > 5) return O::LeavePitcherIn;

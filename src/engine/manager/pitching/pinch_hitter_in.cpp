@@ -6,7 +6,7 @@
 #include "engine/manager/pitching/pinch_hitting.h"
 #include "engine/manager/substitution.h"
 #include "engine/core/after_play_view.h"
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "platform/dialogs.h"
 #include "records/game_setup_record.h"
 
@@ -120,7 +120,7 @@ void ApplyPinchHitter() {
   }
   if (!Quick()) {
     m.LastSubstitutionKind = kPinchHitterKind;
-    if (!league::Session().InternetGame) ShowChange(bs, fs, c);
+    if (!engine::TheGame().Today.headToHead) ShowChange(bs, fs, c);
   }
   SelectSide(bs);
   g.IntentionalWalkOn = CallState::Off;

@@ -4,7 +4,7 @@
 #include "engine/manager/pitching/reliever.h"
 #include "engine/core/after_play_view.h"
 #include "engine/core/game_services.h"
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "platform/dialogs.h"
 #include "records/game_setup_record.h"
 
@@ -71,7 +71,7 @@ void MakePitchingChange(ChangeContext& c) {
     if (after != before && m.ChangeApproved == 1) SetRunnerStealChances();
     if (after != before && m.ChangeApproved == 1 && !Quick()) {
       m.LastSubstitutionKind = kNewPitcherKind;
-      if (!league::Session().InternetGame) Announce(side);
+      if (!engine::TheGame().Today.headToHead) Announce(side);
       TheAfterPlayView().RefreshGameScreen();
     }
   }

@@ -3,7 +3,7 @@
 
 #include "engine/manager/bench.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "platform/basic.h"
 
 namespace halvar::engine::pitching {
@@ -40,7 +40,7 @@ int RunsThisInning(int side) {
 GameLine PitcherGameLine(int side, int player) {
   GameLine line;
   if (!step_detail::SidePlayer(side, player)) return line;
-  if (league::Session().PlayoffGame) {
+  if (engine::TheGame().Today.playoff) {
     const auto& now = league::TeamLoader().GamePlayoffStats[Index(side)][Index(player)];
     records::PlayoffStatsRecord start{};
     if (player <= kLineupPlayers) start = G().GameStatLines[Index(side)][Index(player)];

@@ -6,7 +6,7 @@
 #include "engine/manager/pitching/pitching_common.h"
 #include "engine/manager/pitching/reliever.h"
 #include "engine/manager/roster_review.h"
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "records/league_rules_record.h"
 #include "records/lineup_record.h"
 #include "records/manager_record.h"
@@ -64,7 +64,7 @@ int ScheduledStarter(int side, int p) {
   const auto& t = league::League().teams;
   if (team < 1 || Index(team) >= t.ManagerTable.size()) return 0;
   const auto& r = Rec(side, p);
-  int month = league::Session().CurrentMonth, day = league::Session().CurrentDay;
+  int month = engine::TheGame().Today.month, day = engine::TheGame().Today.day;
   int ahead = RealStarts(r) > 38 ? 2 : RealStarts(r) > 33 ? 3 : 4;
   if (Year(r) <= 1970) ahead /= 2;
   for (int d = 0; d <= ahead; ++d) {
@@ -335,7 +335,7 @@ int Pass(bool secondPass) {
   loader.CurrentTeamNumber = SideTeam(loader.TeamSlot);
   const int mound = Fielder(fs, 1);
   if (mound != 0 && GameFaced(fs, mound) == 0) return -1;  // he faces at least one batter
-  if (league::Session().InternetGame) return -1;
+  if (engine::TheGame().Today.headToHead) return -1;
   M().StartingPitcherCount = CountStartingPitchers(fs);
   AssessBullpenSituation();
   loader.SideIndex = Rec(g.BattingSide, BatterInSlot(g.BattingSide, CurrentSlot(g.BattingSide))).Get(pr::Bats) == "L" ? 1 : 2;

@@ -11,7 +11,7 @@
 #include "engine/results/common/credits.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 #include "league/files/position_ratings.h"
 #include "league/files/team_slots.h"
@@ -101,7 +101,7 @@ void StorePlayLogText() {
   g.PlayLog[Z(g.PlayLogCount)].Description = g.PlayDescription.substr(0, kLogTextWidth);
 }
 
-bool Playoff() { return league::Session().PlayoffGame; }
+bool Playoff() { return engine::TheGame().Today.playoff; }
 
 int FielderAt(int position) {
   const auto& g = G();

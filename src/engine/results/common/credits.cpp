@@ -280,7 +280,7 @@ namespace {
 // sets 2 and 3, outside playoff games.
 template <class Field>
 void BumpExtraCount(int position, Field field, int delta = 1) {
-  if (league::Session().PlayoffGame || position < 1 || position > 9) return;
+  if (engine::TheGame().Today.playoff || position < 1 || position > 9) return;
   const int side = TheGame().FieldingSide;
   if (!scoring::IsSide(side)) return;
   const int fielder = TheGame().FieldersByPosition[static_cast<std::size_t>(side)][static_cast<std::size_t>(position)];

@@ -6,7 +6,7 @@
 #include "engine/phrasing/play_lines.h"
 #include "engine/core/step_internal.h"
 #include "engine/running/continuation.h"
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -109,7 +109,7 @@ std::string BatterLastName() {
   return last.size() < 2 ? BatterName() : last;
 }
 
-bool PlayoffGame() { return league::Session().PlayoffGame; }
+bool PlayoffGame() { return engine::TheGame().Today.playoff; }
 int Rule(records::At<std::uint8_t> field) { return league::League().rules.LeagueRules.Get(field); }
 bool EjectionsAllowed() { return Rule(records::league_rules::Ejections) == 1; }
 

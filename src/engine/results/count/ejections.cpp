@@ -5,7 +5,7 @@
 
 #include "engine/core/injuries_internal.h"
 #include "engine/results/count/count_common.h"
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/files/team_slots.h"
 
 namespace halvar::engine::count {
@@ -68,7 +68,7 @@ void Suspend(int side, int player, int day) {
   auto* p = Player(side, player);
   auto* x = Extra(side, player);
   if (!p || !x) return;
-  p->Set(records::player::InjuredUntilMonth, static_cast<std::uint8_t>(league::Session().CurrentMonth));
+  p->Set(records::player::InjuredUntilMonth, static_cast<std::uint8_t>(engine::TheGame().Today.month));
   p->Set(records::player::InjuredUntilDay, static_cast<std::uint8_t>(day));
   x->Set(records::player_extra::InjuryFlag, std::uint8_t{1});  // the extra record's suspension mark
 }

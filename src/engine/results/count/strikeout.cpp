@@ -16,7 +16,7 @@
 #include "engine/results/count/count_results.h"
 #include "engine/results/count/count_state.h"
 #include "engine/results/count/ejections.h"
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/loader/fastball.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -272,13 +272,13 @@ void EjectBatter() {
   SharedPlay().BatterSlotVacated = "Y";
   g.EjectionNotes += " " + batter;
   DescribeEjection(batter, EjectionLog::AfterIt);
-  const auto& session = league::Session();
+  const league::GameDay& today = engine::TheGame().Today;
   const auto* record = Player(g.BattingSide, g.CurrentBatter);
   const int r3 = R(3);
-  if (r3 == 1 && Rule(lr::Suspensions) == 1 && session.CurrentDay < kSuspensionLastDay && record &&
+  if (r3 == 1 && Rule(lr::Suspensions) == 1 && today.day < kSuspensionLastDay && record &&
       record->Get(records::player::Durability) < kSuspensionDurability) {
-    const int day = session.CurrentDay + R(6) + 1;
-    const std::string until = MonthName(session.CurrentMonth) + Spaced(day);
+    const int day = today.day + R(6) + 1;
+    const std::string until = MonthName(today.month) + Spaced(day);
     Append("he'll be suspended until " + until + "!");
     g.EjectionNotes += "(suspended-" + until + ") ";
     Suspend(g.BattingSide, g.CurrentBatter, day);

@@ -12,7 +12,7 @@
 #include "engine/results/count/count_results.h"
 #include "engine/results/count/count_state.h"
 #include "engine/results/count/ejections.h"
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -226,13 +226,13 @@ bool PitcherArgues(EjectionBench& bench) {
   g.PitcherEjected = 1;
   g.EjectionNotes += " " + pitcher;
   DescribeEjection(pitcher, EjectionLog::AfterIt);
-  const auto& session = league::Session();
+  const league::GameDay& today = engine::TheGame().Today;
   const auto* record = Player(side, player);
   const int r3s = R(3);
-  if (r3s == 1 && Rule(lr::Suspensions) == 1 && session.CurrentDay < kSuspensionLastDay && record &&
+  if (r3s == 1 && Rule(lr::Suspensions) == 1 && today.day < kSuspensionLastDay && record &&
       record->Get(records::player::Durability) < kSuspensionDurability) {
-    const int day = session.CurrentDay + kSuspensionDays;
-    const std::string until = MonthName(session.CurrentMonth) + " " + Digits(day);
+    const int day = today.day + kSuspensionDays;
+    const std::string until = MonthName(today.month) + " " + Digits(day);
     Append("he'll be suspended until " + until + "!");
     g.EjectionNotes += "(suspended-" + until + ") ";
     Suspend(side, player, day);

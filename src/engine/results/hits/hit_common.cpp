@@ -10,7 +10,7 @@
 #include "engine/results/common/credits.h"
 #include "engine/running/continuation.h"
 #include "league/files/game_globals.h"
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 #include "league/files/position_ratings.h"
 #include "league/files/team_slots.h"
@@ -169,7 +169,7 @@ bool InBattingOrder(int side, int player) {
 // --- situation ---------------------------------------------------------------------------
 
 bool RunnerOn(int base) { return base >= 1 && base <= 3 && G().RunnerOnBase[Z(base)] > 0; }
-bool Playoff() { return league::Session().PlayoffGame; }
+bool Playoff() { return engine::TheGame().Today.playoff; }
 bool Watched() { return !NobodyWatchesPlay(); }
 
 std::string ParkKey() {

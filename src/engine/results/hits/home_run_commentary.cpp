@@ -10,7 +10,7 @@
 #include "engine/results/common/credits.h"
 #include "engine/results/hits/hit_common.h"
 #include "engine/results/hits/hits_internal.h"
-#include "league/files/game_session.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -218,7 +218,7 @@ void AddMonthCountLine(const HomeRunCommentary& c) {
   const int month = g.SeasonMonthIndex;
   if (Playoff() || month < 1 || month > 6) return;
   const int m = BatterRecord().Get(records::player::MonthHomeRuns, Z(month));
-  if (m > 9 && league::Session().CurrentMonth < 10 && c.WalkOff == 0) {
+  if (m > 9 && engine::TheGame().Today.month < 10 && c.WalkOff == 0) {
     Append("that's HR number " + std::to_string(m) + " for " + league::League().names.MonthFullNames[Z(month + 3)] +
            "!");
     if (m > 14) g.HighlightPlay = "Y";

@@ -173,7 +173,7 @@ void AddGameNote(const Injured& who) {
 
 void RecordTheInjury(const Injured& who) {
   auto& g = G();
-  auto& session = league::Session();
+  auto& game = engine::TheGame();
   auto& p = *who.record;
   const int d = EffectiveDurability(who.side, who.player);
   if (p.Get(pl::InjuryCount) < 255) p.Set(pl::InjuryCount, static_cast<std::uint8_t>(p.Get(pl::InjuryCount) + 1));
@@ -189,8 +189,8 @@ void RecordTheInjury(const Injured& who) {
   CheckPlayerInjury();
   int month = SharedPlay().InjuryUntilMonth, day = SharedPlay().InjuryUntilDay;
   if (Rules().Get(records::league_rules::Injuries) != "Y") {
-    month = session.CurrentMonth;
-    day = session.CurrentDay;
+    month = game.Today.month;
+    day = game.Today.day;
   }
   p.Set(pl::InjuredUntilMonth, static_cast<std::uint8_t>(month));
   p.Set(pl::InjuredUntilDay, static_cast<std::uint8_t>(day));
@@ -205,8 +205,8 @@ void RecordTheInjury(const Injured& who) {
     g.InjuryNotes += "    " + shortName + " (" + endText + ")";
   } else {
     g.InjuryNotes += " " + shortName + " (today only)";
-    p.Set(pl::InjuredUntilMonth, static_cast<std::uint8_t>(session.CurrentMonth));
-    p.Set(pl::InjuredUntilDay, static_cast<std::uint8_t>(session.CurrentDay));
+    p.Set(pl::InjuredUntilMonth, static_cast<std::uint8_t>(game.Today.month));
+    p.Set(pl::InjuredUntilDay, static_cast<std::uint8_t>(game.Today.day));
   }
   g.InjuryBanner = shortName + "(" + injury_detail::ClubAbbreviation(who.side) + ") injured";
 

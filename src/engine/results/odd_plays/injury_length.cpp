@@ -125,11 +125,11 @@ double PitcherLimits(double days, const records::PlayerRecord& p) {
 
 // Step 16: September's injuries end with the season's last weeks.
 double SeptemberLimits(double days) {
-  const auto& session = league::Session();
-  if (session.CurrentMonth <= 8) return days;
+  const league::GameDay& today = engine::TheGame().Today;
+  if (today.month <= 8) return days;
   if (days > R(5) + 10) days = R(5) + 10;
   const int a = R(10), b = R(5);
-  if (session.CurrentDay >= a + 10 && days > b + 5) days = R(5) + 5;
+  if (today.day >= a + 10 && days > b + 5) days = R(5) + 5;
   return days;
 }
 
@@ -179,9 +179,9 @@ void CheckPlayerInjury() {
   if (longest != 0 && longest < days) days = longest;
   g.InjuryDays = static_cast<int>(days);
 
-  const auto& session = league::Session();
+  const league::GameDay& today = engine::TheGame().Today;
   int month = 0, day = 0;
-  injury_detail::InjuryReturnDate(session.CurrentMonth, session.CurrentDay, g.InjuryDays, month, day);
+  injury_detail::InjuryReturnDate(today.month, today.day, g.InjuryDays, month, day);
   if (side >= 0 && side < league::kExtraSlots)
     league::TeamLoader().GamePlayers2[Z(side)][Z(player)].Set(px::InjuryFlag, std::uint8_t{0});
   SharedPlay().InjuryUntilMonth = month;

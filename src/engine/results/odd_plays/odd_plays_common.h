@@ -10,7 +10,6 @@
 #include "engine/phrasing/play_lines.h"
 #include "engine/core/game_state.h"
 #include "formulas/random.h"
-#include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "records/league_rules_record.h"
 
@@ -27,7 +26,7 @@ inline constexpr int kUmpireSafe = 40;
 inline constexpr int kUmpireOut = 50;
 inline constexpr int kUmpireTime = 70;
 
-inline bool Playoff() { return league::Session().PlayoffGame; }
+inline bool Playoff() { return engine::TheGame().Today.playoff; }
 inline const records::LeagueRulesRecord& Rules() { return league::League().rules.LeagueRules; }
 
 // Trimmed names of the fielding side's player at a position, and of any

@@ -189,8 +189,8 @@ class StrikeoutArgumentTest : public StrikeoutTest {
     auto& rules = league::League().rules.LeagueRules;
     rules.Set(lr::Ejections, std::uint8_t{1});
     rules.Set(lr::Suspensions, std::uint8_t{1});
-    league::Session().CurrentMonth = 6;
-    league::Session().CurrentDay = 10;
+    engine::TheGame().Today.month = 6;
+    engine::TheGame().Today.day = 10;
   }
   // A called third strike in the fifth, argued to the end.
   StrikeoutScript Argued() {

@@ -187,8 +187,8 @@ class WalkArgumentTest : public WalkTest {
     auto& rules = league::League().rules.LeagueRules;
     rules.Set(lr::Ejections, std::uint8_t{1});
     rules.Set(lr::Suspensions, std::uint8_t{1});
-    league::Session().CurrentMonth = 6;
-    league::Session().CurrentDay = day;
+    engine::TheGame().Today.month = 6;
+    engine::TheGame().Today.day = day;
   }
   // The pitcher argues to the end, then the catcher.
   static std::vector<Draws> BothArgue() {

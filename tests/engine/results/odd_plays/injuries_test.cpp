@@ -337,8 +337,8 @@ TEST_F(InjuryLengthTest, TheLeaguesLongestInjuryAndTheThirdInjuryOfASeasonHoldTh
 }
 
 TEST_F(InjuryLengthTest, AnInjuryPastDecemberEndsInDecember) {
-  league::Session().CurrentMonth = 12;
-  league::Session().CurrentDay = 25;
+  engine::TheGame().Today.month = 12;
+  engine::TheGame().Today.day = 25;
   LongSeason();
   Rules().Set(lr::MaximumInjury, std::uint8_t{20});
   Check(2, 6);

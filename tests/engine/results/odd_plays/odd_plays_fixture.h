@@ -78,8 +78,8 @@ class OddPlayTest : public ResultTest {
     std::filesystem::remove_all(HistoryFile(), ec);
     Rules().Set(records::league_rules::Injuries, std::string("Y"));
     G().GameType = league::GameKind::League;
-    league::Session().CurrentMonth = 6;
-    league::Session().CurrentDay = 10;
+    engine::TheGame().Today.month = 6;
+    engine::TheGame().Today.day = 10;
     for (int side = 1; side <= 2; ++side)
       for (int player = 1; player <= kRosterPlaces; ++player) {
         auto& p = P(side, player);
