@@ -28,7 +28,7 @@ RosterDay RosterDate() {
 bool LoadClubForImport(int team) {
   league::SelectClub(1, team);
   league::Game().SideTeamNumber[1] = team;
-  return league::LoadTeam(team, 1);
+  return league::LoadTeam(team, 1, engine::CurrentGameDay());
 }
 
 bool SaveEditedClub(int slot, int team) {

@@ -63,6 +63,20 @@ TEST_F(BoxStoreTest, AWrittenBoxReadBackAndWrittenAgainChangesNoByte) {
   EXPECT_TRUE(Bytes(name) == first);
 }
 
+// A box may hold a time-of-day letter other than "D" or "N"; the game read
+// back from it and saved again leaves that letter as it was.
+TEST_F(BoxStoreTest, AnotherTimeOfDayLetterStaysThroughASaveAgain) {
+  ASSERT_TRUE(PlayGame(7));
+  const auto name = LeagueGameBox(12);
+  ASSERT_TRUE(SaveBoxScore(name).ok);
+  Box().BoxSummary.Set(bs::DayNight, "P");
+  ASSERT_TRUE(WriteBoxFile(name, Box()));
+  ASSERT_TRUE(LoadBoxScore(name, TheGame()).Ok());
+  EXPECT_EQ(TheGame().DayNight, league::DayNight::Other);
+  ASSERT_TRUE(SaveBoxScore(name).ok);
+  EXPECT_EQ(Box().BoxSummary.Get(bs::DayNight), "P");
+}
+
 TEST_F(BoxStoreTest, TheStoredGameComesBackAsItWasPlayed) {
   ASSERT_TRUE(PlayGame(11));
   auto& g = TheGame();

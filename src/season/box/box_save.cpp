@@ -448,8 +448,10 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption, const Ga
 
   s.Set(bs::GameDay, Byte(today.day));
   s.Set(bs::GameMonth, Byte(today.month));
-  // Another letter read from the box stays in it.
-  if (g.DayNight != league::DayNight::Other) s.Set(bs::DayNight, std::string(league::DayNightLetter(g.DayNight)));
+  // Another letter stays as the box the game was read from holds it: the
+  // buffers keep that box until this one is written.
+  s.Set(bs::DayNight, g.DayNight == league::DayNight::Other ? Box().BoxSummary.Get(bs::DayNight)
+                                                             : std::string(league::DayNightLetter(g.DayNight)));
   // One reading of the clock for both records' dates: they name the same save.
   const std::string saveDate = SaveDateText();
   s.Set(bs::SaveDateText, saveDate);
