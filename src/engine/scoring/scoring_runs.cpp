@@ -29,8 +29,8 @@ std::string HomeRunText(const GameState& g) {
   const char* kinds[] = {" solo HR", " 2 run HR", " 3 run HR", " Grand Slam"};
   const std::string kind = kinds[bases > 3 ? 3 : bases];
   if (g.InsideParkHomeRun == 1) {
-    // Credited to him only after its runs are scored, so one more than the replay lines hold.
-    return "inside the park" + kind + "(" + Digits(BatterHomeRunsToDate(bs, g.CurrentBatter, false) + 1) + ")";
+    // Credited to him only after its runs are scored, so one more than his lines hold.
+    return "inside the park" + kind + "(" + Digits(BatterHomeRunsToDate(bs, g.CurrentBatter, PlayoffGame()) + 1) + ")";
   }
   std::string distance;
   if (g.HomeRunDistance >= 400) distance = " " + Digits(g.HomeRunDistance) + " foot";

@@ -229,6 +229,19 @@ TEST_F(ScoringPlay, InsideTheParkHomeRunCountsItselfAfterItsRuns) {
   EXPECT_EQ(g.GameNoteText[1], "inside the park solo HR(5)");
 }
 
+// In a playoff game it counts his playoff home runs, as the hit over the wall does.
+TEST_F(ScoringPlay, APlayoffInsideTheParkHomeRunCountsThePlayoffLines) {
+  GameState& g = TheGame();
+  g.Today.playoff = true;
+  g.ResultCode = HomeRun;
+  g.InsideParkHomeRun = 1;
+  P(1, 9).Batting(2).Set(bl::HomeRuns, 4);
+  league::TeamLoader().GamePlayoffStats[1][9].Batting(2).Set(bl::HomeRuns, 1);
+  g.RunnerOnBase[0] = 9;
+  Score(0);
+  EXPECT_EQ(g.GameNoteText[1], "inside the park solo HR(2)");
+}
+
 TEST_F(ScoringPlay, WalkOffSingleEndsTheGame) {
   GameState& g = TheGame();
   g.BattingSide = 2;
