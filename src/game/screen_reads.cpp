@@ -10,9 +10,13 @@
 #include "engine/core/play_values.h"
 #include "engine/core/result_codes.h"
 #include "engine/core/running_state.h"
+#include "engine/phrasing/ball_marker.h"
 #include "engine/phrasing/milestone_alerts.h"
+#include "engine/running/base_coach.h"
+#include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
+#include "league/files/names.h"
 #include "league/files/setup.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -55,6 +59,40 @@ std::string UniformPicture(int side) {
   const auto& managers = league::League().teams.ManagerTable;
   if (team < 1 || Z(team) >= managers.size()) return "";
   return platform::Trim(managers[Z(team)].Get(side == 2 ? records::manager::HomeUniformPicture : records::manager::RoadUniformPicture));
+}
+
+const std::string& LeagueFolder() { return league::League().folders.LeagueFolder; }
+std::filesystem::path InternetGameFolder() {
+  const auto& folders = league::League().folders;
+  return platform::HostPath(folders.DataDrive + std::string(league::kDataRootFolder) + "\\Internet Game\\");
+}
+
+namespace {
+const records::TeamRecord* Club(int team) {
+  const auto& teams = league::League().teams.TeamTable;
+  return team >= 1 && Z(team) < teams.size() ? &teams[Z(team)] : nullptr;
+}
+}  // namespace
+
+bool ClubActive(int team) {
+  const auto* club = Club(team);
+  return club && club->Get(records::team::Active) == 1;
+}
+std::string ClubAbbreviation(int team) {
+  const auto* club = Club(team);
+  return club ? platform::FieldText(club->Get(records::team::Abbreviation)) : "";
+}
+std::string ClubCity(int team) {
+  const auto* club = Club(team);
+  return club ? platform::Trim(club->Get(records::team::City)) : "";
+}
+std::string PositionFullName(int position) {
+  const auto& names = league::League().names.PositionFullNames;
+  return position >= 0 && Z(position) < names.size() ? platform::Trim(names[Z(position)]) : "";
+}
+void KeepHeadToHeadName(const std::string& text) {
+  league::League().setup.GameSetup.Set(records::game_setup::HeadToHeadClientText, platform::Trim(text));
+  league::SaveGameSetup();
 }
 
 int SideClub(int side) { return league::Game().SideTeamNumber[Z(side)]; }
@@ -176,6 +214,46 @@ std::string MilestoneBannerText() {
   std::string text = engine::MilestoneAlertText();
   message = kept;
   return text;
+}
+
+bool GameInProgress() { return league::Game().GameInProgress; }
+bool GameUnderway() { return engine::TheGame().GameUnderway; }
+bool GameIsOver() { return engine::TheGame().GameOver; }
+bool OffenceCallsNow() { return engine::TheGame().PlayCallTurn == engine::PlayCallTurn::Offense; }
+bool HeadToHeadDay() { return engine::CurrentGameDay().headToHead; }
+bool PlayoffDay() { return engine::CurrentGameDay().playoff; }
+const std::string& PitchTypeNow() { return engine::SharedPlay().PitchType; }
+int PitchSpeedNow() { return engine::SharedPlay().PitchSpeed; }
+bool PitchFouledNow() {
+  const auto& play = engine::SharedPlay();
+  return play.FoulTipStrike == 1 || play.PitchFouled == 1;
+}
+int LineActorPosition(int line) {
+  const auto& actors = engine::SharedPlay().LineActorPosition;
+  return line >= 0 && Z(line) < actors.size() ? actors[Z(line)] : 0;
+}
+
+int BaseCoachSide() { return engine::BaseCoach().BaseCoachSide; }
+int BaseCoachRunner() { return engine::BaseCoach().BaseCoachRunner; }
+std::string BaseCoachQuestion() { return platform::Trim(engine::BaseCoach().BaseCoachQuestion); }
+void ShowingBaseCoach(bool showing) { engine::BaseCoach().BaseCoachShowing = showing ? 1 : 0; }
+void SendRunner(bool send) { engine::Finder().RunnerSent = send ? "Y" : "N"; }
+std::string LastPlayShown() { return platform::Trim(engine::Finder().LastPlayText); }
+int ReviewingSide() { return engine::Finder().ReviewingSide; }
+int OverturnChance() { return engine::Finder().OverturnChance; }
+bool CrewChiefReview() { return engine::SharedPlay().CrewChiefReview == 1; }
+bool BoothReview() { return engine::SharedPlay().BoothReview == 1; }
+
+void SetBaseSpot(int base, int x, int y) {
+  auto& spots = engine::TheMarkerGeometry();
+  if (base < 1 || Z(base) >= spots.BaseSpotX.size()) return;
+  spots.BaseSpotX[Z(base)] = x;
+  spots.BaseSpotY[Z(base)] = y;
+}
+void SetMarkerLabelSize(int width, int height) {
+  auto& geometry = engine::TheMarkerGeometry();
+  geometry.LabelWidth = width;
+  geometry.LabelHeight = height;
 }
 
 KeptPlay KeepPlayNow() {

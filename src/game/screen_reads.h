@@ -44,6 +44,20 @@ bool NightGame();
 // The side's club's uniform picture, home or road (trimmed; empty for none).
 std::string UniformPicture(int side);
 
+// The league's folder as the league keeps it (Windows form).
+const std::string& LeagueFolder();
+// The folder of the data root a head-to-head game keeps its files in.
+std::filesystem::path InternetGameFolder();
+// A league club 1..the league's most: active, its abbreviation as stored
+// (Windows-1252, padding cut) and its city (trimmed); empty for none.
+bool ClubActive(int team);
+std::string ClubAbbreviation(int team);
+std::string ClubCity(int team);
+// The league's full name of position 1..12 (trimmed).
+std::string PositionFullName(int position);
+// The name this computer shows a head-to-head host, kept in the game set-up.
+void KeepHeadToHeadName(const std::string& text);
+
 // --- the game in play ---
 
 // The league club of side 1 or 2.
@@ -65,6 +79,14 @@ bool Zooming();
 bool PlayedUnseen();
 // No play of the game has been logged yet.
 bool NothingLogged();
+
+// A game is set up and not yet closed (before its first pitch too); it has
+// begun (a pitch thrown); it has ended.
+bool GameInProgress();
+bool GameUnderway();
+bool GameIsOver();
+// The offence's manager makes the next call.
+bool OffenceCallsNow();
 
 // --- the play being shown ---
 
@@ -107,6 +129,46 @@ bool ExhibitionGame();
 // The milestone the play earned, its text as the banner shows it (empty for
 // none); the league's message text is left as it stood.
 std::string MilestoneBannerText();
+
+// Today's game is a head-to-head game over a link, or a playoff game.
+bool HeadToHeadDay();
+bool PlayoffDay();
+// The pitch's type as the engine named it, its speed in mph, and whether it
+// was fouled off or tipped for a strike.
+const std::string& PitchTypeNow();
+int PitchSpeedNow();
+bool PitchFouledNow();
+// The position of the player line 0..the most a play writes acts on (the
+// ejected one); 0 for none.
+int LineActorPosition(int line);
+
+// --- the manager's questions ---
+
+// The base coach's question as the engine put it: the side whose manager
+// answers, the runner asked about, the question's text (trimmed).
+int BaseCoachSide();
+int BaseCoachRunner();
+std::string BaseCoachQuestion();
+// The question's window is up (the engine reads it while the clock runs).
+void ShowingBaseCoach(bool showing);
+// The manager's answer to the base coach: send the runner or hold him.
+void SendRunner(bool send);
+// The line just shown (trimmed; empty before any line of the play).
+std::string LastPlayShown();
+// The replay challenge: the side that may review, the chance of a reversal in
+// percent, and whether the umpires review it themselves.
+int ReviewingSide();
+int OverturnChance();
+bool CrewChiefReview();
+bool BoothReview();
+
+// --- the animation's spots ---
+
+// The bases' spots 1..4 (home) the result procedures send runners, fielders
+// and the ball to, in the animation's units, as the window laid them out.
+void SetBaseSpot(int base, int x, int y);
+// The ball marker's label size in twips, as the window measured it.
+void SetMarkerLabelSize(int width, int height);
 
 // What the presenter keeps of a play once it is resolved, read before its
 // lines are walked.

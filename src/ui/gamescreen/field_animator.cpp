@@ -16,7 +16,6 @@
 #include "engine/core/result_codes.h"
 #include "engine/core/running_state.h"
 #include "engine/finder/ball_in_play.h"
-#include "engine/phrasing/ball_marker.h"
 #include "engine/results/hits/hit_common.h"
 #include "game/animation/icons.h"
 #include "game/animation/play_reads.h"
@@ -116,11 +115,7 @@ void FieldAnimator::LayOutScene(bool beforePitch) {
   animation_.CaptureFieldPositions(marks);
   // The bases' spots the result procedures send runners, fielders and the
   // ball to on a line, in the animation's own units, as its plays run to them.
-  auto& spots = engine::TheMarkerGeometry();
-  for (int b = 1; b <= 4; ++b) {
-    spots.BaseSpotX[Z(b)] = animation_.PlayBaseX(b);
-    spots.BaseSpotY[Z(b)] = animation_.PlayBaseY(b);
-  }
+  for (int b = 1; b <= 4; ++b) game::SetBaseSpot(b, animation_.PlayBaseX(b), animation_.PlayBaseY(b));
   animation_.Frame().plateSpotX = f.Fielder(2).left;
   animation_.Frame().plateSpotY = f.Fielder(2).top - 400;
   if (f.parkHeight > 0) animation_.Frame().parkScaleY = f.parkHeight / 11118.0;
@@ -161,7 +156,7 @@ void FieldAnimator::StyleIcons(bool beforePitch) {
   // Head to head the received play leaves the runners where they stand now.
   std::array<bool, 4> runnerShown{};
   for (int b = 1; b <= 3; ++b) runnerShown[Z(b)] = f.Runner(b).visible;
-  const an::IconPeople people = an::ReadIconPeople(runnerShown, beforePitch || engine::CurrentGameDay().headToHead);
+  const an::IconPeople people = an::ReadIconPeople(runnerShown, beforePitch || game::HeadToHeadDay());
 
   an::IconSetup setup;
   setup.style = std::clamp(Setup(gs::ChalkboardSize), 0, 3);

@@ -346,7 +346,7 @@ void GameScreenWindow::BuildMenus() {
   options->addAction("Preferences", this, [this] { ShowPreferences(); });
   // The league rules, refused on the joining computer of a head-to-head game.
   options->addAction("Rules", this, [this] {
-    if (engine::CurrentGameDay().headToHead) {
+    if (game::HeadToHeadDay()) {
       QApplication::beep();
       return;
     }
@@ -389,7 +389,7 @@ void GameScreenWindow::BuildMenus() {
   });
   // Both "Park Layout" commands: the second just runs the first.
   const auto parkLayout = [this] {
-    const bool headToHead = engine::CurrentGameDay().headToHead;
+    const bool headToHead = game::HeadToHeadDay();
     if (EditGameParkLayout(this, headToHead, [this] { session_.IgnoreNextActivate(); })) Refresh();
   };
   display->addAction("Park Layout", this, parkLayout);

@@ -24,11 +24,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
-#include "engine/core/play_values.h"
 #include "engine/results/odd_plays/replay_review.h"
-#include "engine/running/base_coach.h"
 #include "game/dialogs/bullpen.h"
 #include "game/dialogs/choices.h"
 #include "game/dialogs/pictures.h"
@@ -602,8 +599,8 @@ BaseCoachDialog::BaseCoachDialog(QWidget* parent) : QDialog(parent) {
   row->addWidget(yes_);
   row->addWidget(no_);
   layout->addLayout(row);
-  connect(yes_, &QPushButton::clicked, this, [this] { Answer("Y"); });
-  connect(no_, &QPushButton::clicked, this, [this] { Answer("N"); });
+  connect(yes_, &QPushButton::clicked, this, [this] { Answer(true); });
+  connect(no_, &QPushButton::clicked, this, [this] { Answer(false); });
   timer_ = new QTimer(this);
   timer_->setInterval(1000);
   connect(timer_, &QTimer::timeout, this, [this] { Tick(); });
@@ -612,13 +609,13 @@ BaseCoachDialog::BaseCoachDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void BaseCoachDialog::Fill() {
-  auto& coach = engine::BaseCoach();
-  coach.BaseCoachShowing = 1;
+  game::ShowingBaseCoach(true);
+  const int side = game::BaseCoachSide();
   // The line just shown; a question put before any line of the play has none.
-  const std::string lastPlay = platform::Trim(engine::Finder().LastPlayText);
+  const std::string lastPlay = game::LastPlayShown();
   play_->setText(Q(lastPlay + "."));
   play_->setVisible(!lastPlay.empty());
-  const gd::CoachPeople people = gd::BaseCoachPeople(coach.BaseCoachRunner);
+  const gd::CoachPeople people = gd::BaseCoachPeople(game::BaseCoachRunner());
   const std::string& runnerText = people.runner;
   runner_->setText(Q(runnerText));
   runner_->setVisible(!runnerText.empty());
@@ -627,8 +624,8 @@ void BaseCoachDialog::Fill() {
   arm_->setText(Q(armText));
   arm_->setVisible(!armText.empty());
   Colour(arm_, people.fielderSide);
-  question_->setText(Q(gd::CityOf(coach.BaseCoachSide) + ": " + platform::Trim(coach.BaseCoachQuestion)));
-  Colour(question_, coach.BaseCoachSide);
+  question_->setText(Q(gd::CityOf(side) + ": " + game::BaseCoachQuestion()));
+  Colour(question_, side);
   const gd::DoublePlayLabel dp = gd::BaseCoachDoublePlay();
   dp_->setText(Q(dp.text));
   dp_->setToolTip(Q(dp.toolTip));
@@ -645,7 +642,6 @@ void BaseCoachDialog::Fill() {
   light_->setPixmap(dot);
   light_->setVisible(light.shown);
   // The deciding club's manager and logo, each hidden without a file to show.
-  const int side = coach.BaseCoachSide;
   const int team = side == 1 || side == 2 ? game::SideClub(side) : 0;
   coachImage_->setVisible(ShowFile(coachImage_, gd::CoachPicturePath(team)));
   teamImage_->setVisible(ShowFile(teamImage_, gd::TeamLogoPath(team)));
@@ -653,13 +649,13 @@ void BaseCoachDialog::Fill() {
   left_ = seconds > 0 ? seconds : -1;
   clock_->setVisible(seconds > 0);
   if (seconds > 0) clock_->setText(Q(gd::ClockCaption(seconds)));
-  engine::Finder().RunnerSent = "N";
+  game::SendRunner(false);
 }
 
 void BaseCoachDialog::Ask() {
   Fill();
   exec();
-  engine::BaseCoach().BaseCoachShowing = 0;
+  game::ShowingBaseCoach(false);
 }
 
 void BaseCoachDialog::Tick() {
@@ -667,23 +663,23 @@ void BaseCoachDialog::Tick() {
   const gd::ClockTick t = gd::TickClock(left_);
   left_ = t.left;
   if (t.answerNo) {
-    Answer("N");
+    Answer(false);
     return;
   }
   if (left_ > 0) clock_->setText(Q(gd::ClockCaption(left_)));
 }
 
-void BaseCoachDialog::Answer(const char* answer) {
+void BaseCoachDialog::Answer(bool send) {
   left_ = -1;
-  engine::Finder().RunnerSent = answer;
-  engine::BaseCoach().BaseCoachShowing = 0;
+  game::SendRunner(send);
+  game::ShowingBaseCoach(false);
   hide();
 }
 
 void BaseCoachDialog::keyPressEvent(QKeyEvent* e) {
   const QString key = e->text().toUpper();
-  if (key == "Y") Answer("Y");
-  else if (key == "N") Answer("N");
+  if (key == "Y") Answer(true);
+  else if (key == "N") Answer(false);
 }
 
 void BaseCoachDialog::closeEvent(QCloseEvent* e) {
@@ -721,20 +717,20 @@ ChallengeDialog::ChallengeDialog(QWidget* parent) : QDialog(parent) {
 
 void ChallengeDialog::Fill() {
   challenged_ = false;
-  const auto& s = engine::SharedPlay();
-  const int side = engine::Finder().ReviewingSide;
+  const int side = game::ReviewingSide();
   if (side != 1 && side != 2) return;
   const bool computer = gd::ComputerManaged(side);
   big_->setText(computer ? Q(gd::CityOf(side) + " requested a review") : QString("Replay"));
   remaining_->setText("Challenges Remaining: " + QString::number(gd::ChallengesLeft(side)));
   ruling_->hide();
   heading_->setText(Q(gd::ChallengeHeading()));
-  if (s.CrewChiefReview == 1) big_->setText("Crew Chief Review");
-  if (s.BoothReview == 1) big_->setText("Replay Booth Review");
-  if (s.CrewChiefReview == 0 && s.BoothReview == 0) Colour(heading_, side);
-  chance_->setText("Reversal Chance: " + QString::number(engine::Finder().OverturnChance) + "%");
+  const bool crewChief = game::CrewChiefReview(), booth = game::BoothReview();
+  if (crewChief) big_->setText("Crew Chief Review");
+  if (booth) big_->setText("Replay Booth Review");
+  if (!crewChief && !booth) Colour(heading_, side);
+  chance_->setText("Reversal Chance: " + QString::number(game::OverturnChance()) + "%");
   call_->setText(Q(gd::ChallengeCallText()));
-  const bool umpires = s.CrewChiefReview == 1 || s.BoothReview == 1;
+  const bool umpires = crewChief || booth;
   challenge_->setEnabled(!computer);
   cancel_->setEnabled(!computer && !umpires);
 }
@@ -758,7 +754,7 @@ void ChallengeDialog::Challenge() {
   big_->setText("This Play Is Under Review");
   Pause(500);
   // The dots are only shown: they draw from the display's source.
-  const int dots = gd::SuspenseDots(engine::Finder().OverturnChance);
+  const int dots = gd::SuspenseDots(game::OverturnChance());
   for (int k = 0; k < dots; ++k) {
     Pause(500);
     big_->setText(big_->text() + ".");

@@ -203,7 +203,7 @@ class BaseCoachDialog : public QDialog {
   void closeEvent(QCloseEvent* e) override;
 
  private:
-  void Answer(const char* answer);
+  void Answer(bool send);
   QLabel* play_;
   QLabel* runner_;
   QLabel* arm_;

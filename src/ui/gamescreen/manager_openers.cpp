@@ -138,7 +138,7 @@ void ManagerOpeners::AskBaseCoach() {
 
 void ManagerOpeners::ShowChallengeDialog() {
   if (link_ && link_->ReviewOnLink()) return;
-  const int side = engine::Finder().ReviewingSide;
+  const int side = game::ReviewingSide();
   const bool person = game::PersonManaged(side);
   const bool pictured = person && pictured_ == "challenge" && playPicture_.isNull();
   if (!person || !WindowsAnswer() || (!pictured_.empty() && !pictured)) {

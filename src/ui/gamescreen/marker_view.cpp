@@ -10,7 +10,6 @@
 #include <cmath>
 
 #include "engine/core/game_state.h"
-#include "engine/phrasing/ball_marker.h"
 #include "platform/encoding.h"
 
 namespace halvar::ui {
@@ -67,9 +66,8 @@ void FieldMarkerView::Pause(int milliseconds) {
 
 void FieldMarkerView::SizeLabel(const std::string& caption) {
   const QSize size = QFontMetrics(label_->font()).size(0, Text(caption));
-  auto& geometry = engine::TheMarkerGeometry();
-  geometry.LabelWidth = static_cast<int>(std::lround(size.width() * kTwipsPerPixel));
-  geometry.LabelHeight = static_cast<int>(std::lround(size.height() * kTwipsPerPixel));
+  game::SetMarkerLabelSize(static_cast<int>(std::lround(size.width() * kTwipsPerPixel)),
+                           static_cast<int>(std::lround(size.height() * kTwipsPerPixel)));
 }
 
 void FieldMarkerView::ShowBallMarker(const std::string& caption, int left, int top, const engine::MarkerLook& look) {

@@ -13,7 +13,6 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
 #include "engine/core/play_values.h"
 #include "engine/core/result_codes.h"
@@ -296,13 +295,12 @@ void ScreenPresenter::PrepareScreen() {
     game::sound::PlateAppearanceEnded();
     game::sound::Pending().PendingLineSpoken = 0;
   }
-  const auto& play = engine::SharedPlay();
-  const bool foul = play.FoulTipStrike == 1 || play.PitchFouled == 1;
+  const std::string& pitchType = game::PitchTypeNow();
   pitchSequence_ =
-      game::GrowPitchSequence(pitchSequence_, word, play.PitchType, foul, engine::CurrentGameDay().headToHead);
+      game::GrowPitchSequence(pitchSequence_, word, pitchType, game::PitchFouledNow(), game::HeadToHeadDay());
   ApplyRowsLook();
   const bool speed = Setup(gs::ShowPitchSpeed) == 1, type = Setup(gs::ShowPitchType) == 1;
-  pitchCaption_ = game::PitchIconCaption(speed, type, play.PitchSpeed, play.PitchType, pitchCaption_);
+  pitchCaption_ = game::PitchIconCaption(speed, type, game::PitchSpeedNow(), pitchType, pitchCaption_);
   panel_->SetPitchIcon(Q(pitchCaption_), Q(" " + pitchSequence_ + " "), false);
   if (Setup(gs::SoundEffectsOn) == 1) sounds_.Get().StopAll();
   if (Setup(gs::ShowChalkboard) == 1) animator_.Get().DrawFieldIcons();
@@ -339,7 +337,7 @@ void ScreenPresenter::PlaceOver(QLabel* icon, const game::Rect& picture) {
 void ScreenPresenter::RaiseLineIcons(int line) {
   if (line < 0 || line > engine::kMaxPlayLines) return;
   const auto& markers = field_->Screen().markers;
-  const int ejection = engine::SharedPlay().LineActorPosition[Z(line)];
+  const int ejection = game::LineActorPosition(line);
   if (Setup(gs::EjectionIcon) == 1 && ejection > 0 && (ejection <= 9 || ejection == kBatterCode)) {
     PlaceOver(ejected_, markers.fielder[Z(ejection == kBatterCode ? 1 : ejection - 1)]);
     ejected_->show();
@@ -378,7 +376,7 @@ void ScreenPresenter::SpectatorMoment() {
 // The milestone the play earned, over the park. The text is worked out on
 // the counts as they stand; the message it leaves behind is put back.
 void ScreenPresenter::ShowMilestone() {
-  if (Setup(gs::ShowMilestoneBanner) != 1 || game::ExhibitionGame() || engine::CurrentGameDay().playoff) return;
+  if (Setup(gs::ShowMilestoneBanner) != 1 || game::ExhibitionGame() || game::PlayoffDay()) return;
   const std::string text = game::MilestoneBannerText();
   if (text.empty()) return;
   for (int k = 0; k < 5; ++k) Wait(100);
@@ -413,7 +411,7 @@ void ScreenPresenter::ShowOneLine(int line, bool substitution) {
     game::LineCue cue{walked.cue, 0, walked.blackBall, 0};
     if (const unsigned runs = game::SingleLineAnimations(cue)) animator_.Get().Animate(runs, line);
   }
-  if (!substitution && !engine::CurrentGameDay().headToHead)
+  if (!substitution && !game::HeadToHeadDay())
     sounds_.Get().PlayLine(line, game::GameEndCrowdCode(game::EndSituationNow()));
   if (!game::PlayedUnseen()) Pause();
   if (peer_.Get().Connected()) {
@@ -470,7 +468,7 @@ void ScreenPresenter::Walk(bool settleAfter) {
   const int rows = RowsInUse();
   const int count = std::clamp(game::PlayLineCount(), 0, engine::kMaxPlayLines);
   game::PlayLineTexts texts = game::StoredPlayLines();
-  const bool shortForm = Setup(gs::ShortPlayByPlay) == 1 && !engine::CurrentGameDay().headToHead &&
+  const bool shortForm = Setup(gs::ShortPlayByPlay) == 1 && !game::HeadToHeadDay() &&
                          (!chalkboard || game::PlayedUnseen());
   if (shortForm) {
     // Shown only: the stored lines stay as the play wrote them.
@@ -614,39 +612,36 @@ void ScreenPresenter::ShowWatchedPlay() {
 }
 
 void ScreenPresenter::AskBaseCoach() {
-  auto& f = engine::Finder();
-  auto& coach = engine::BaseCoach();
   ++questionsAsked_;
   if (screen_.LinkAsksBaseCoach()) return;
-  if (game::LinkedGame() && peer_.Get().Connected() && coach.BaseCoachSide != game::LocalSide()) {
+  if (game::LinkedGame() && peer_.Get().Connected() && game::BaseCoachSide() != game::LocalSide()) {
     peer_.Get().SendBaseCoachQuestion();
     std::string answer;
     // The wait ends at the league's decision clock (a minute without one).
     const game::PeerWait why = game::WaitForPeer([&] { return peer_.Get().BaseCoachAnswer(answer); }, peer_.Get(),
                                                  [this](int ms) { Wait(ms); }, game::dialogs::AnswerWaitSeconds() * 1000);
     if (why == game::PeerWait::Done) {
-      f.RunnerSent = platform::UCase(answer.empty() ? std::string("N") : answer.substr(answer.size() - 1));
+      game::SendRunner(!answer.empty() && platform::UCase(answer.substr(answer.size() - 1)) == "Y");
       return;
     }
-    f.RunnerSent = "N";
+    game::SendRunner(false);
     platform::ShowMessage(game::PeerGaveUpText(why, true), "Head To Head");
     return;
   }
   // A question asked while another is up waits its turn rather than taking "N".
   for (int k = 0; questionOpen_ && k < 6000; ++k) Wait(50);
-  f.RunnerSent = "N";
+  game::SendRunner(false);
   questionOpen_ = true;
   if (WindowsAnswer() && screen_.AskBaseCoachWindow()) {
-    coach.BaseCoachShowing = 0;
+    game::ShowingBaseCoach(false);
     questionOpen_ = false;
     return;
   }
-  coach.BaseCoachShowing = 1;
-  const std::string situation = platform::Trim(f.LastPlayText);
-  const std::string text = (situation.empty() ? "" : situation + ". ") + coach.BaseCoachQuestion;
-  const bool yes = platform::AskYesNo(platform::Cp1252ToUtf8(text), "Base Coach", false);
-  f.RunnerSent = yes ? "Y" : "N";
-  coach.BaseCoachShowing = 0;
+  game::ShowingBaseCoach(true);
+  const std::string situation = game::LastPlayShown();
+  const std::string text = (situation.empty() ? "" : situation + ". ") + game::BaseCoachQuestion();
+  game::SendRunner(platform::AskYesNo(platform::Cp1252ToUtf8(text), "Base Coach", false));
+  game::ShowingBaseCoach(false);
   questionOpen_ = false;
 }
 

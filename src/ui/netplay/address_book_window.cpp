@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "league/files/league_state.h"
+#include "game/screen_reads.h"
 #include "ui/platform/qt_dialogs.h"
 
 namespace halvar::ui::netplay {
@@ -115,7 +115,7 @@ AddressBookWindow::AddressBookWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void AddressBookWindow::Reload() {
-  folderLabel_->setText(ToQt("League Folder: " + league::League().folders.LeagueFolder));
+  folderLabel_->setText(ToQt("League Folder: " + game::LeagueFolder()));
   editor_.Open();
   // Set here only, so a member's edit does not undo a league name being typed.
   leagueNameText_->setText(ToQt(editor_.LeagueName()));

@@ -20,7 +20,7 @@
 #include <memory>
 #include <string>
 
-#include "league/files/league_state.h"
+#include "game/screen_reads.h"
 #include "netplay/port_advice.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
@@ -45,9 +45,8 @@ class InternetGameSetUp : public QDialog {
     visitor_ = new QComboBox;
     home_ = new QComboBox;
     for (int n = 1; n <= tr::kLeagueTeams; ++n) {
-      const auto& team = league::League().teams.TeamTable[static_cast<std::size_t>(n)];
-      if (team.Get(tr::Active) != 1) continue;
-      const QString name = QString::fromStdString(platform::Cp1252ToUtf8(platform::FieldText(team.Get(tr::Abbreviation))));
+      if (!game::ClubActive(n)) continue;
+      const QString name = QString::fromStdString(platform::Cp1252ToUtf8(game::ClubAbbreviation(n)));
       visitor_->addItem(name, n);
       home_->addItem(name, n);
     }

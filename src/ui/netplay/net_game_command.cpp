@@ -25,16 +25,12 @@
 #include <memory>
 #include <optional>
 
-#include "engine/core/game_state.h"
 #include "engine/pitch/headless_game.h"
 #include "game/game_over.h"
 #include "game/play_show.h"
+#include "game/screen_reads.h"
 #include "game/sound/narrator.h"
 #include "records/game_setup_record.h"
-#include "records/team_record.h"
-#include "league/files/folders.h"
-#include "league/files/game_globals.h"
-#include "league/files/league_state.h"
 #include "netplay/line_messages.h"
 #include "netplay/net_game.h"
 #include "netplay/planned_changes.h"
@@ -211,18 +207,13 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
   void ShowTurn(bool mine) {
     mine_ = mine;
     light_->setStyleSheet(QString("background: %1; border: 1px solid black;").arg(mine ? "#00ff00" : "#ff0000"));
-    const auto& g = engine::TheGame();
     QString text;
-    if (g.GameOver) {
+    if (game::GameIsOver()) {
       text = "Game over";
     } else if (mine) {
-      const int side = std::clamp(g.LocalSide, 1, 2);
-      const auto team = static_cast<std::size_t>(std::max(0, league::Game().SideTeamNumber[static_cast<std::size_t>(side)]));
-      const auto& table = league::League().teams.TeamTable;
-      const std::string city = team >= 1 && team < table.size() ? platform::Trim(table[team].Get(records::team::City)) : "";
-      text = QString::fromStdString(Out(city)) +
-             (g.PlayCallTurn == engine::PlayCallTurn::Offense ? " at bat: your call" : " in the field: your call");
-    } else if (engine::CurrentGameDay().headToHead) {
+      const std::string city = game::ClubCity(game::SideClub(std::clamp(game::LocalSide(), 1, 2)));
+      text = QString::fromStdString(Out(city)) + (game::OffenceCallsNow() ? " at bat: your call" : " in the field: your call");
+    } else if (game::HeadToHeadDay()) {
       text = "The host's side to act";
     }
     turn_->setText(text.trimmed());
@@ -355,11 +346,11 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
     menuBar_ = new QMenuBar(this);
     QMenu* manager = menuBar_->addMenu("&Manager");
     manager->addAction("Roster", this, [this] {
-      if (MayChange()) lineup_.ChangeDuringGame(std::clamp(engine::TheGame().LocalSide, 1, 2));
+      if (MayChange()) lineup_.ChangeDuringGame(std::clamp(game::LocalSide(), 1, 2));
       Refresh();
     });
     manager->addAction("Bullpen", this, [this] {
-      if (MayChange()) openers_->Bullpen(std::clamp(engine::TheGame().LocalSide, 1, 2));
+      if (MayChange()) openers_->Bullpen(std::clamp(game::LocalSide(), 1, 2));
       Refresh();
     });
     manager->addAction("Quick Pinch Hitter", this, [this] {
@@ -367,9 +358,8 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
       Refresh();
     });
     QMenu* fielders = manager->addMenu("Quick Fielder");
-    const auto& names = league::League().names.PositionFullNames;
     for (int position = 2; position <= 9; ++position)
-      fielders->addAction(QString::fromStdString(Out(platform::Trim(names[static_cast<std::size_t>(position)]))), this,
+      fielders->addAction(QString::fromStdString(Out(game::PositionFullName(position))), this,
                           [this, position] {
                             if (MayChange()) openers_->Fielder(position);
                             Refresh();
@@ -385,7 +375,7 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
   }
   // Only on this manager's turn, between plays: the host takes a change then alone.
   bool MayChange() {
-    if (mine_ && !held_ && engine::TheGame().GameUnderway && !engine::TheGame().GameOver) return true;
+    if (mine_ && !held_ && game::GameUnderway() && !game::GameIsOver()) return true;
     QApplication::beep();
     return false;
   }
@@ -568,7 +558,7 @@ int RunHostGame(const HostGameRequest& request) {
   // Nobody at the host's screen: the game's whole report is left in the
   // report file, as the end of a game shows it with the box preference on.
   if ((request.automatic || !request.picture.empty()) &&
-      league::League().setup.GameSetup.Get(records::game_setup::AutoShowBoxAfterGame) == 1) {
+      game::ScreenSetup().Get(records::game_setup::AutoShowBoxAfterGame) == 1) {
     if (const std::string why = game::WriteGameOverReport(game::GameOverPage::BoxScore); !why.empty())
       std::fprintf(stderr, "halvar: %s\n", Out(why).c_str());
   }
@@ -581,8 +571,7 @@ namespace {
 
 std::filesystem::path ClientScratch() {
   // The game's files: a folder of the data root's own, never the league's.
-  const auto& folders = league::League().folders;
-  return platform::HostPath(folders.DataDrive + std::string(league::kDataRootFolder) + "\\Internet Game\\");
+  return game::InternetGameFolder();
 }
 
 // The join command has no main window: a person at the client sees the

@@ -11,8 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "league/files/league_state.h"
-#include "league/files/setup.h"
+#include "game/screen_reads.h"
 #include "netplay/chat.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
@@ -330,12 +329,8 @@ JoinWindow::JoinWindow(NetLink& link, QWidget* parent) : QDialog(parent), link_(
   layout->addLayout(buttons);
   setMinimumWidth(420);
 
-  const auto& setup = league::League().setup.GameSetup;
-  screenNameText_->setText(ToQt(platform::Trim(setup.Get(records::game_setup::HeadToHeadClientText))));
-  connect(screenNameText_, &QLineEdit::textChanged, this, [](const QString& text) {
-    league::League().setup.GameSetup.Set(records::game_setup::HeadToHeadClientText, platform::Trim(FromQt(text)));
-    league::SaveGameSetup();
-  });
+  screenNameText_->setText(ToQt(platform::Trim(game::ScreenSetup().Get(records::game_setup::HeadToHeadClientText))));
+  connect(screenNameText_, &QLineEdit::textChanged, this, [](const QString& text) { game::KeepHeadToHeadName(FromQt(text)); });
   connect(connectCommand_, &QPushButton::clicked, this, [this] { ConnectToHost(); });
   connect(cancelCommand_, &QPushButton::clicked, this, [this] {
     link_.Disconnect();

@@ -6,10 +6,9 @@
 #include <cstddef>
 #include <utility>
 
-#include "league/files/game_globals.h"
-#include "league/files/team_slots.h"
-#include "platform/file_transaction.h"
 #include "game/roster_form_ingame.h"
+#include "game/screen_reads.h"
+#include "platform/file_transaction.h"
 #include "ui/roster/roster_window.h"
 
 namespace halvar::ui::netplay {
@@ -38,15 +37,11 @@ void StartingLineupWindow::DropWrites() {
 
 void StartingLineupWindow::Choose(int side, std::function<void()> ready) {
   // Outside a game the window would load and save league clubs: the lineup goes as it is.
-  if (!league::Game().GameInProgress) return ready();
+  if (!game::GameInProgress()) return ready();
   ready_ = std::move(ready);
   if (window_ && window_->isVisible()) return;
   if (side != 1 && side != 2) side = 1;
-  const int team = league::Game().SideTeamNumber[static_cast<std::size_t>(side)];
-  auto& loader = league::TeamLoader();
-  loader.TeamSlot = side;
-  loader.CurrentTeamNumber = team;
-  rosters::KeepLineupForCancel(side);
+  const int team = rosters::OpenSideRoster(side);
   window_ = std::make_unique<roster::RosterWindow>(parent_);
   // The game in progress makes the window view the game's copy of the side;
   // it loads and saves no club while a game is on.
@@ -66,12 +61,8 @@ void StartingLineupWindow::Choose(int side, std::function<void()> ready) {
 }
 
 void StartingLineupWindow::ChangeDuringGame(int side) {
-  if (!league::Game().GameInProgress || (side != 1 && side != 2)) return;
-  const int team = league::Game().SideTeamNumber[static_cast<std::size_t>(side)];
-  auto& loader = league::TeamLoader();
-  loader.TeamSlot = side;
-  loader.CurrentTeamNumber = team;
-  rosters::KeepLineupForCancel(side);
+  if (!game::GameInProgress() || (side != 1 && side != 2)) return;
+  const int team = rosters::OpenSideRoster(side);
   window_ = std::make_unique<roster::RosterWindow>(parent_);
   HoldWrites();
   window_->ShowTeam(team);
