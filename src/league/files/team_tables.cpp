@@ -494,11 +494,11 @@ void ResetTeamTables() { platform::ResetInPlace(*TablesInstance()); }
 
 // --- procedures -------------------------------------------------------------------
 
-void SetTeamColorsAndAbbreviation() {
-  auto n = CurrentClub();
-  if (!n) return;
+void SetTeamColorsAndAbbreviation(int club) {
+  if (!manager::IsManagerTeam(club)) return;
   auto& teams = League().teams;
-  ApplyTeamColorTable(teams.TeamTable[*n], teams.ManagerTable[*n]);
+  const auto n = static_cast<std::size_t>(club);
+  ApplyTeamColorTable(teams.TeamTable[n], teams.ManagerTable[n]);
 }
 
 void SetTeamLogoName() {

@@ -92,9 +92,9 @@ void ResetTeamTables();
 
 // --- the procedures: club `CurrentTeamNumber` (1 to 80; others are left alone) ---
 
-// Abbreviation, home and road colours and `ManagerRecord.ThirdColor` from the
-// colour table; in memory only.
-void SetTeamColorsAndAbbreviation();
+// Abbreviation, home and road colours and `ManagerRecord.ThirdColor` of club
+// `club` (1 to 80; others are left alone) from the colour table; in memory only.
+void SetTeamColorsAndAbbreviation(int club);
 // `TeamRecord.LogoName` from the logo table; in memory only.
 void SetTeamLogoName();
 // `ManagerRecord.TimeZone` from the club's city; sets no marker, writes no file.

@@ -75,11 +75,11 @@ double ShownEarnedRunAverage() {
 
 // Every queued correction in one rewrite of the player file, so the file holds
 // all of them or none; the players carry their new numbers only once written.
-bool CorrectPlayerIdInBoxFiles() {
+bool CorrectPlayerIdInBoxFiles(int slotNumber) {
   TeamLoaderState& s = TeamLoader();
   s.PlayerIdCorrectionPending = 0;
-  if (s.TeamSlot < 0 || s.TeamSlot >= kPlayerSlots) return true;
-  auto& slot = s.GamePlayers[At(s.TeamSlot)];
+  if (slotNumber < 0 || slotNumber >= kPlayerSlots) return true;
+  auto& slot = s.GamePlayers[At(slotNumber)];
   const std::string& folder = League().folders.LeagueFolder;
   const auto file = leaguefile::InFolder(folder, player::kFileName);
   auto cannotWrite = [&] {
@@ -106,7 +106,7 @@ bool CorrectPlayerIdInBoxFiles() {
     const int number = s.PlayerIdCorrections[At(k)];
     if (number > 0) slot[At(k)].Set(player::RecordNumber, number);
   }
-  CorrectBoxFilePlayerIds(file.host.parent_path(), Game().SideTeamNumber[At(s.TeamSlot)], s.PlayerIdCorrections);
+  CorrectBoxFilePlayerIds(file.host.parent_path(), Game().SideTeamNumber[At(slotNumber)], s.PlayerIdCorrections);
   return true;
 }
 

@@ -377,7 +377,7 @@ bool LoadManagerRecordsStage(const LoadTarget& target) {
   });
   if (m.Get(manager::UsageDefaultsMarker) != 55) {
     m.Set(manager::UsageDefaultsMarker, 55);
-    g.Call(SetPlayerUsage110);
+    SetPlayerUsage110(g.slot);
     g.Call(SetDefaultManagerPreferences);
     g.Call(SetEraStrategyDefaults);
     BuildDepthCharts(g);

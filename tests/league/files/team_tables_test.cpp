@@ -79,7 +79,7 @@ TEST_F(TeamTablesTest, ColoursAndAbbreviationByCityAndSeason) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.city) + " " + std::to_string(c.year));
     SetClub(c.city, c.year);
-    SetTeamColorsAndAbbreviation();
+    SetTeamColorsAndAbbreviation(kClub);
     const auto& t = Club();
     EXPECT_EQ(t.Get(team::Abbreviation), platform::FixedText(c.abbreviation, 3));
     const auto kept = std::array<std::int32_t, 5>{11, 22, 33, 44, 22};  // third = foreground
@@ -94,7 +94,7 @@ TEST_F(TeamTablesTest, ColoursAndAbbreviationByCityAndSeason) {
 
 TEST_F(TeamTablesTest, CityIsTrimmedBeforeTheLookup) {
   SetClub("  Montreal", 1990);
-  SetTeamColorsAndAbbreviation();
+  SetTeamColorsAndAbbreviation(kClub);
   EXPECT_EQ(Club().Get(team::Abbreviation), "Mon");
   EXPECT_EQ(Club().Get(team::RoadBackgroundColor), Rgb(217, 236, 255));
 }
@@ -184,7 +184,7 @@ TEST_F(TeamTablesTest, TimeZoneByCityCollegeAndWords) {
 TEST_F(TeamTablesTest, ClubsOutsideTheLeagueAreLeftAlone) {
   for (int n : {0, 81}) {
     TeamLoader().CurrentTeamNumber = n;
-    SetTeamColorsAndAbbreviation();
+    SetTeamColorsAndAbbreviation(n);
     SetTeamLogoName();
     GetTimeZone();
     GetHistoricTeamCode();
