@@ -508,11 +508,11 @@ void SetTeamLogoName() {
   t.Set(team::LogoName, TeamLogoNameFor(platform::Trim(t.Get(team::Abbreviation)), t.Get(team::Year)));
 }
 
-void GetTimeZone() {
-  auto n = CurrentClub();
-  if (!n) return;
+void GetTimeZone(int club) {
+  if (!manager::IsManagerTeam(club)) return;
   auto& teams = League().teams;
-  teams.ManagerTable[*n].Set(manager::TimeZone, TimeZoneOfCity(platform::Trim(teams.TeamTable[*n].Get(team::City))));
+  const auto n = static_cast<std::size_t>(club);
+  teams.ManagerTable[n].Set(manager::TimeZone, TimeZoneOfCity(platform::Trim(teams.TeamTable[n].Get(team::City))));
 }
 
 void LoadHistoricTeamCodes() {

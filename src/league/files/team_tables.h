@@ -97,8 +97,9 @@ void ResetTeamTables();
 void SetTeamColorsAndAbbreviation(int club);
 // `TeamRecord.LogoName` from the logo table; in memory only.
 void SetTeamLogoName();
-// `ManagerRecord.TimeZone` from the club's city; sets no marker, writes no file.
-void GetTimeZone();
+// `ManagerRecord.TimeZone` of club `club` (1 to 80; others are left alone)
+// from its city; sets no marker, writes no file.
+void GetTimeZone(int club);
 // Reads the historic-codes file of the program folder into `TeamTables()`.
 // A missing file leaves the table empty (every club keeps its abbreviation);
 // one that cannot be read is reported.

@@ -531,7 +531,7 @@ void RecentSeasons(const Stage& g) {
     if (p.Get(player::Year) <= 2013 || e.Get(extra::RecentSeasonMarker) == 77) return;
     e.Set(extra::RecentSeasonMarker, 77);
     // The defaults read the slot's position ratings: the player's own.
-    g.Call(SetPlayerPositionRatings, k);
+    SetPlayerPositionRatings(g.slot, k);
     g.Call(SetPlayerTargetsAndTypes, k);
   });
 }

@@ -345,7 +345,7 @@ bool LoadManagerRecordsStage(const LoadTarget& target) {
           [&] { m.Set(manager::CoachPicture, platform::Trim(m.Get(manager::CoachPicture)) + ".jpg"); });
   if (m.Get(manager::TimeZoneMarker) != 55) {
     m.Set(manager::TimeZoneMarker, 55);
-    g.Call(GetTimeZone);
+    GetTimeZone(club);
     if (!WriteManagerRecords(club, false)) return false;
   }
   LineupStoreDefaults(g.l);
@@ -367,7 +367,7 @@ bool LoadManagerRecordsStage(const LoadTarget& target) {
       if (!g.IsClubPlayer(k)) continue;
       // The defaults read the slot's position ratings: this club's own, not
       // what the club loaded there before left.
-      g.Call(SetPlayerPositionRatings, k);
+      SetPlayerPositionRatings(g.slot, k);
       g.Call(SetDefaultPlayerUsagePreferences, k);
     }
   });

@@ -175,7 +175,7 @@ TEST_F(TeamTablesTest, TimeZoneByCityCollegeAndWords) {
     SetClub(c.city, 1990);
     Manager().Set(manager::TimeZone, 9);
     Manager().Set(manager::TimeZoneMarker, 12);
-    GetTimeZone();
+    GetTimeZone(kClub);
     EXPECT_EQ(Manager().Get(manager::TimeZone), c.zone);
     EXPECT_EQ(Manager().Get(manager::TimeZoneMarker), 12);  // the caller owns the marker
   }
@@ -186,7 +186,7 @@ TEST_F(TeamTablesTest, ClubsOutsideTheLeagueAreLeftAlone) {
     TeamLoader().CurrentTeamNumber = n;
     SetTeamColorsAndAbbreviation(n);
     SetTeamLogoName();
-    GetTimeZone();
+    GetTimeZone(n);
     GetHistoricTeamCode();
   }
   EXPECT_EQ(League().teams.TeamTable[0], records::TeamRecord{});
