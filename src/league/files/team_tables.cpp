@@ -532,14 +532,14 @@ void LoadHistoricTeamCodes() {
   s.HistoricCodeRows = ParseHistoricCodes(*text);
 }
 
-void GetHistoricTeamCode() {
-  auto n = CurrentClub();
-  if (!n) return;
+void GetHistoricTeamCode(int club) {
+  if (!manager::IsManagerTeam(club)) return;
+  const auto n = static_cast<std::size_t>(club);
   TeamTablesState& s = TeamTables();
   if (!s.HistoricCodesLoaded || s.HistoricCodesSource != ProgramFilePath(kHistoricCodesFileName).host.string())
     LoadHistoricTeamCodes();
-  const auto& t = League().teams.TeamTable[*n];
-  TeamLoader().HistoricTeamCodes[static_cast<std::size_t>(*n)] =
+  const auto& t = League().teams.TeamTable[n];
+  TeamLoader().HistoricTeamCodes[n] =
       HistoricCodeFor(s.HistoricCodeRows, platform::Trim(t.Get(team::City)), t.Get(team::Year), t.Get(team::Abbreviation));
 }
 

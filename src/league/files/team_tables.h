@@ -104,7 +104,8 @@ void GetTimeZone(int club);
 // A missing file leaves the table empty (every club keeps its abbreviation);
 // one that cannot be read is reported.
 void LoadHistoricTeamCodes();
-// Records the club's historic code in `TeamLoader().HistoricTeamCodes`; changes no record.
-void GetHistoricTeamCode();
+// Records the historic code of club `club` (1 to 80; others are left alone) in
+// `TeamLoader().HistoricTeamCodes`; changes no record.
+void GetHistoricTeamCode(int club);
 
 }  // namespace halvar::league

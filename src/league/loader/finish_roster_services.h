@@ -71,8 +71,9 @@ void ResetRosterFinish();
 // Each works on club `CurrentTeamNumber` in slot `TeamSlot` (the per-player
 // ones on `PlayerIndex`).
 
-// `SavedLineupSize`(slot, 1..10): distinct batting slots the club's players hold.
-void CountSavedLineupSlots();
+// `SavedLineupSize`(slot, 1..10): distinct batting slots the players of club
+// `club` in team slot `slot` hold.
+void CountSavedLineupSlots(int club, int slot);
 // The earned run average of player `PlayerIndex` in set `ItemIndex`, as the
 // stat line shows it ("#0.00").
 double ShownEarnedRunAverage();

@@ -350,7 +350,7 @@ bool LoadManagerRecordsStage(const LoadTarget& target) {
   }
   LineupStoreDefaults(g.l);
 
-  g.Call(CountSavedLineupSlots);
+  CountSavedLineupSlots(club, slot);
   if (m.Get(manager::RotateNextLineup) == 1) RotateNextLineups(m, RosterFinish().SavedLineupSize[At(slot)]);
   g.Call(CorrectDailyLineups);
   AddMissingPitcher(g);

@@ -187,7 +187,7 @@ TEST_F(TeamTablesTest, ClubsOutsideTheLeagueAreLeftAlone) {
     SetTeamColorsAndAbbreviation(n);
     SetTeamLogoName();
     GetTimeZone(n);
-    GetHistoricTeamCode();
+    GetHistoricTeamCode(n);
   }
   EXPECT_EQ(League().teams.TeamTable[0], records::TeamRecord{});
   EXPECT_EQ(League().teams.TeamTable[81], records::TeamRecord{});
@@ -228,7 +228,7 @@ TEST_F(TeamTablesTest, HistoricCodeIsRecordedFromTheProgramFolderFile) {
   WriteFile(ProgramFile(kHistoricCodesFileName), kCodes);
   SetClub("Boston (N)  ", 1948, "Bos");
   const records::TeamRecord before = Club();
-  GetHistoricTeamCode();
+  GetHistoricTeamCode(kClub);
   EXPECT_EQ(TeamLoader().HistoricTeamCodes[kClub], "BSN");
   EXPECT_EQ(Club(), before);
   EXPECT_TRUE(dialogs.messages.empty());
@@ -236,14 +236,14 @@ TEST_F(TeamTablesTest, HistoricCodeIsRecordedFromTheProgramFolderFile) {
 
 TEST_F(TeamTablesTest, HistoricCodeFallsBackToTheAbbreviationWithoutItsFile) {
   SetClub("Boston", 1948, "Bos");
-  GetHistoricTeamCode();
+  GetHistoricTeamCode(kClub);
   EXPECT_EQ(TeamLoader().HistoricTeamCodes[kClub], "Bos");
   EXPECT_TRUE(dialogs.messages.empty());
   EXPECT_FALSE(std::filesystem::exists(ProgramFile(kHistoricCodesFileName)));  // a lookup creates no file
 
   ResetTeamTables();
   std::filesystem::create_directories(ProgramFile(kHistoricCodesFileName));  // a folder in its place
-  GetHistoricTeamCode();
+  GetHistoricTeamCode(kClub);
   EXPECT_EQ(TeamLoader().HistoricTeamCodes[kClub], "Bos");
   EXPECT_TRUE(MessageMentions(kHistoricCodesFileName));
 }
