@@ -206,7 +206,7 @@ bool BuildTeams(const SeasonInputs& in, const SeasonRows& rows, const SeasonSpec
       sel.PlayerIndex = place;
       league::SetDefaultPlayerUsagePreferences();
     }
-    league::SetPlayerUsage100();
+    league::SetPlayerUsage100(1);
     league::BuildPinchHittingDepthChart();
     league::BuildPositionDepthChart();
     league::BuildPitchingDepthChart();

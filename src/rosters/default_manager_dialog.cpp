@@ -92,9 +92,9 @@ void RunCategories(default_managers::CreateLineupsRoutine& createLineups) {
   const DefaultManagerWindow& w = Instance();
   if (w.IsTicked(Category::PitchingDepthChart)) BuildPitchingDepthChart();
   if (w.IsTicked(Category::PositionDepthChart)) BuildPositionDepthChart();
-  if (w.IsTicked(Category::Usage100)) SetPlayerUsage100();
+  if (w.IsTicked(Category::Usage100)) SetPlayerUsage100(TeamLoader().TeamSlot);
   // With both usage boxes ticked the 110 per cent targets are the ones kept.
-  if (w.IsTicked(Category::Usage110)) SetPlayerUsage110();
+  if (w.IsTicked(Category::Usage110)) SetPlayerUsage110(TeamLoader().TeamSlot);
   if (w.IsTicked(Category::PinchHittingDepthChart)) BuildPinchHittingDepthChart();
   if (w.IsTicked(Category::EraseSavedLineups)) EraseLineups();
   if (w.IsTicked(Category::CreateLineups)) createLineups();

@@ -407,7 +407,7 @@ bool ConvertSeasonFeed(const FeedRows& rows, int year, SeasonConversion& result,
     league::SetDefaultManagerPreferences();
     league::BuildPitchingDepthChart();
     league::BuildPositionDepthChart();
-    league::SetPlayerUsage100();
+    league::SetPlayerUsage100(1);
     league::SetEraStrategyDefaults();
     league::BuildPinchHittingDepthChart();
     if (!SaveTeamFrom(1, t, problem)) return false;

@@ -194,7 +194,7 @@ int SpringTrainingTool(const DevtoolSettings& settings, DevtoolOutput& out) {
         if (problem) *problem = "Team " + std::to_string(t) + " could not be loaded.";
         return false;
       }
-      league::SetPlayerUsage100();
+      league::SetPlayerUsage100(1);
       league::BuildPinchHittingDepthChart();
       league::BuildPositionDepthChart();
       league::BuildPitchingDepthChart();

@@ -245,12 +245,7 @@ namespace {
 void RenewRatings(int side, int club, int place) {
   auto& loader = league::TeamLoader();
   if (std::as_const(loader.GamePlayers[Z(side)])[Z(place)].Get(pr::TeamNumber) != club) return;
-  const int slot = loader.TeamSlot, index = loader.PlayerIndex;
-  loader.TeamSlot = side;
-  loader.PlayerIndex = place;
-  league::SetPlayerPositionRatings();
-  loader.TeamSlot = slot;
-  loader.PlayerIndex = index;
+  league::SetPlayerPositionRatings(side, place);
 }
 
 // The side's summary when one is kept for this game: a summary not yet

@@ -234,7 +234,7 @@ void SetRosterPositionRatings(int visitor, int home) {
       // Read through the const table: a look alone marks no place as written.
       const auto& record =
           std::as_const(loader.GamePlayers[static_cast<std::size_t>(slot)])[static_cast<std::size_t>(player)];
-      if (record.Get(records::player::TeamNumber) == club) league::SetPlayerPositionRatings();
+      if (record.Get(records::player::TeamNumber) == club) league::SetPlayerPositionRatings(slot, player);
     }
   }
 }

@@ -339,12 +339,9 @@ PositionRatingResult FreshPositionRatings(const records::PlayerRecord& player) {
                                 key.fieldingPosition);
 }
 
-void SetPlayerPositionRatings() {
-  const auto& selection = TeamLoader();
-  const int slot = selection.TeamSlot;
-  const int index = selection.PlayerIndex;
+void SetPlayerPositionRatings(int slot, int index) {
   if (slot < 1 || slot > 3 || index < 1 || index > 100) return;
-  const records::PlayerRecord& player = selection.GamePlayers[slot][index];
+  const records::PlayerRecord& player = TeamLoader().GamePlayers[slot][index];
   RatingKey key = SettingsKeyOf(player);
   const PositionRatingResult& result = RatingsAtPlace(player.Get(records::player::TeamNumber), index, player, key);
   if (platform::kept::Checking()) [[unlikely]]

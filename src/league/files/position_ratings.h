@@ -65,10 +65,10 @@ double LeagueErrorsForSeason(int year);
 // his record, the era table and the league's rules, with nothing kept.
 PositionRatingResult FreshPositionRatings(const records::PlayerRecord& player);
 
-// Fills positions 1 to 9 of both tables for player `PlayerIndex` (1 to 100) of
-// `TeamSlot` (1 to 3), from his record in `GamePlayers`, the era table, the
+// Fills positions 1 to 9 of both tables for player `place` (1 to 100) of team
+// slot `slot` (1 to 3), from his record in `GamePlayers`, the era table, the
 // league's outfielders rule and `FieldingPosition`; any other slot or player
 // writes nothing.
-void SetPlayerPositionRatings();
+void SetPlayerPositionRatings(int slot, int place);
 
 }  // namespace halvar::league

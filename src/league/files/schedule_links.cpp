@@ -99,11 +99,7 @@ std::uint8_t HomeTimeZone(int n, std::vector<int>& toWrite) {
   std::uint8_t zone = m.Get(manager::TimeZone);
   if (m.Get(manager::TimeZoneMarker) == 55 && zone <= 10) return zone;
   m.Set(manager::TimeZoneMarker, 55);
-  auto& selection = TeamLoader();
-  std::int32_t kept = selection.CurrentTeamNumber;
-  selection.CurrentTeamNumber = n;
-  GetTimeZone();
-  selection.CurrentTeamNumber = kept;
+  GetTimeZone(n);
   toWrite.push_back(n);
   return m.Get(manager::TimeZone);
 }

@@ -494,11 +494,11 @@ void ResetTeamTables() { platform::ResetInPlace(*TablesInstance()); }
 
 // --- procedures -------------------------------------------------------------------
 
-void SetTeamColorsAndAbbreviation() {
-  auto n = CurrentClub();
-  if (!n) return;
+void SetTeamColorsAndAbbreviation(int club) {
+  if (!manager::IsManagerTeam(club)) return;
   auto& teams = League().teams;
-  ApplyTeamColorTable(teams.TeamTable[*n], teams.ManagerTable[*n]);
+  const auto n = static_cast<std::size_t>(club);
+  ApplyTeamColorTable(teams.TeamTable[n], teams.ManagerTable[n]);
 }
 
 void SetTeamLogoName() {
@@ -508,11 +508,11 @@ void SetTeamLogoName() {
   t.Set(team::LogoName, TeamLogoNameFor(platform::Trim(t.Get(team::Abbreviation)), t.Get(team::Year)));
 }
 
-void GetTimeZone() {
-  auto n = CurrentClub();
-  if (!n) return;
+void GetTimeZone(int club) {
+  if (!manager::IsManagerTeam(club)) return;
   auto& teams = League().teams;
-  teams.ManagerTable[*n].Set(manager::TimeZone, TimeZoneOfCity(platform::Trim(teams.TeamTable[*n].Get(team::City))));
+  const auto n = static_cast<std::size_t>(club);
+  teams.ManagerTable[n].Set(manager::TimeZone, TimeZoneOfCity(platform::Trim(teams.TeamTable[n].Get(team::City))));
 }
 
 void LoadHistoricTeamCodes() {
@@ -532,14 +532,14 @@ void LoadHistoricTeamCodes() {
   s.HistoricCodeRows = ParseHistoricCodes(*text);
 }
 
-void GetHistoricTeamCode() {
-  auto n = CurrentClub();
-  if (!n) return;
+void GetHistoricTeamCode(int club) {
+  if (!manager::IsManagerTeam(club)) return;
+  const auto n = static_cast<std::size_t>(club);
   TeamTablesState& s = TeamTables();
   if (!s.HistoricCodesLoaded || s.HistoricCodesSource != ProgramFilePath(kHistoricCodesFileName).host.string())
     LoadHistoricTeamCodes();
-  const auto& t = League().teams.TeamTable[*n];
-  TeamLoader().HistoricTeamCodes[static_cast<std::size_t>(*n)] =
+  const auto& t = League().teams.TeamTable[n];
+  TeamLoader().HistoricTeamCodes[n] =
       HistoricCodeFor(s.HistoricCodeRows, platform::Trim(t.Get(team::City)), t.Get(team::Year), t.Get(team::Abbreviation));
 }
 

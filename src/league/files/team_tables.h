@@ -92,18 +92,20 @@ void ResetTeamTables();
 
 // --- the procedures: club `CurrentTeamNumber` (1 to 80; others are left alone) ---
 
-// Abbreviation, home and road colours and `ManagerRecord.ThirdColor` from the
-// colour table; in memory only.
-void SetTeamColorsAndAbbreviation();
+// Abbreviation, home and road colours and `ManagerRecord.ThirdColor` of club
+// `club` (1 to 80; others are left alone) from the colour table; in memory only.
+void SetTeamColorsAndAbbreviation(int club);
 // `TeamRecord.LogoName` from the logo table; in memory only.
 void SetTeamLogoName();
-// `ManagerRecord.TimeZone` from the club's city; sets no marker, writes no file.
-void GetTimeZone();
+// `ManagerRecord.TimeZone` of club `club` (1 to 80; others are left alone)
+// from its city; sets no marker, writes no file.
+void GetTimeZone(int club);
 // Reads the historic-codes file of the program folder into `TeamTables()`.
 // A missing file leaves the table empty (every club keeps its abbreviation);
 // one that cannot be read is reported.
 void LoadHistoricTeamCodes();
-// Records the club's historic code in `TeamLoader().HistoricTeamCodes`; changes no record.
-void GetHistoricTeamCode();
+// Records the historic code of club `club` (1 to 80; others are left alone) in
+// `TeamLoader().HistoricTeamCodes`; changes no record.
+void GetHistoricTeamCode(int club);
 
 }  // namespace halvar::league

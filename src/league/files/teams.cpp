@@ -174,11 +174,7 @@ void CheckManagerRecords(TeamTableState& t) {
     bool write = false;
     if (m.Get(manager::TimeZoneMarker) != 55) {
       m.Set(manager::TimeZoneMarker, 55);
-      auto& selection = TeamLoader();
-      const std::int32_t kept = selection.CurrentTeamNumber;
-      selection.CurrentTeamNumber = n;
-      GetTimeZone();
-      selection.CurrentTeamNumber = kept;
+      GetTimeZone(static_cast<int>(n));
       write = true;
     }
     if (m.Get(manager::ThirdColor) > kColourLimit) {

@@ -349,7 +349,7 @@ void TeamColours(const Stage& g) {
   again = again || (g.t.Get(team::Abbreviation) == "NYY" && g.Season() <= 1986 && g.club <= 40);
   if (again) g.m.Set(manager::TeamColorsMarker, 22);
   if (g.m.Get(manager::TeamColorsMarker) == 4) return;
-  g.Call(SetTeamColorsAndAbbreviation);
+  SetTeamColorsAndAbbreviation(g.club);
   g.m.Set(manager::TeamColorsMarker, 4);
 }
 
@@ -531,7 +531,7 @@ void RecentSeasons(const Stage& g) {
     if (p.Get(player::Year) <= 2013 || e.Get(extra::RecentSeasonMarker) == 77) return;
     e.Set(extra::RecentSeasonMarker, 77);
     // The defaults read the slot's position ratings: the player's own.
-    g.Call(SetPlayerPositionRatings, k);
+    SetPlayerPositionRatings(g.slot, k);
     g.Call(SetPlayerTargetsAndTypes, k);
   });
 }
@@ -569,7 +569,7 @@ void RecordNumberCorrections(const Stage& g) {
          "changed.";
   if (!platform::AskYesNo(text, "Please confirm!", false)) return;
   g.s.PlayerIdCorrectionPending = 1;
-  g.Call(CorrectPlayerIdInBoxFiles);
+  CorrectPlayerIdInBoxFiles(g.slot);
   g.s.PlayerIdCorrectionPending = 0;
 }
 
@@ -584,7 +584,7 @@ void ClubProcedures(const Stage& g) {
     SumTeamPoorPlays(g.club, g.slot);
   if (g.m.Get(manager::Usage100Marker) != 99 && g.Season() == 2020) {
     g.m.Set(manager::Usage100Marker, 99);
-    g.Call(SetPlayerUsage100);
+    SetPlayerUsage100(g.slot);
   }
 }
 

@@ -35,18 +35,6 @@ std::unique_ptr<RosterFinishState>& StateInstance() {
   return state;
 }
 
-// The club and slot of the selection, when both are ones a load fills.
-struct Selection {
-  int club;
-  int slot;
-};
-std::optional<Selection> CurrentSelection() {
-  const TeamLoaderState& s = TeamLoader();
-  if (s.CurrentTeamNumber < 1 || s.CurrentTeamNumber > records::team::kLeagueTeams) return std::nullopt;
-  if (s.TeamSlot < 0 || s.TeamSlot >= kPlayerSlots) return std::nullopt;
-  return Selection{s.CurrentTeamNumber, s.TeamSlot};
-}
-
 PlayerRecord* SelectedPlayer() {
   const TeamLoaderState& s = TeamLoader();
   if (s.TeamSlot < 0 || s.TeamSlot >= kPlayerSlots || s.PlayerIndex < 0 || s.PlayerIndex >= kPlacesPerSlot)
@@ -56,11 +44,10 @@ PlayerRecord* SelectedPlayer() {
 
 }  // namespace
 
-void CountSavedLineupSlots() {
-  auto sel = CurrentSelection();
-  if (!sel) return;
-  auto& sizes = RosterFinish().SavedLineupSize[At(sel->slot)];
-  for (int k = 1; k <= kSavedLineups; ++k) sizes[At(k)] = SavedLineupSlotsFilled(sel->slot, sel->club, k);
+void CountSavedLineupSlots(int club, int slot) {
+  if (club < 1 || club > records::team::kLeagueTeams || slot < 0 || slot >= kPlayerSlots) return;
+  auto& sizes = RosterFinish().SavedLineupSize[At(slot)];
+  for (int k = 1; k <= kSavedLineups; ++k) sizes[At(k)] = SavedLineupSlotsFilled(slot, club, k);
 }
 
 double ShownEarnedRunAverage() {
@@ -75,11 +62,11 @@ double ShownEarnedRunAverage() {
 
 // Every queued correction in one rewrite of the player file, so the file holds
 // all of them or none; the players carry their new numbers only once written.
-bool CorrectPlayerIdInBoxFiles() {
+bool CorrectPlayerIdInBoxFiles(int slotNumber) {
   TeamLoaderState& s = TeamLoader();
   s.PlayerIdCorrectionPending = 0;
-  if (s.TeamSlot < 0 || s.TeamSlot >= kPlayerSlots) return true;
-  auto& slot = s.GamePlayers[At(s.TeamSlot)];
+  if (slotNumber < 0 || slotNumber >= kPlayerSlots) return true;
+  auto& slot = s.GamePlayers[At(slotNumber)];
   const std::string& folder = League().folders.LeagueFolder;
   const auto file = leaguefile::InFolder(folder, player::kFileName);
   auto cannotWrite = [&] {
@@ -106,7 +93,7 @@ bool CorrectPlayerIdInBoxFiles() {
     const int number = s.PlayerIdCorrections[At(k)];
     if (number > 0) slot[At(k)].Set(player::RecordNumber, number);
   }
-  CorrectBoxFilePlayerIds(file.host.parent_path(), Game().SideTeamNumber[At(s.TeamSlot)], s.PlayerIdCorrections);
+  CorrectBoxFilePlayerIds(file.host.parent_path(), Game().SideTeamNumber[At(slotNumber)], s.PlayerIdCorrections);
   return true;
 }
 

@@ -71,16 +71,17 @@ void ResetRosterFinish();
 // Each works on club `CurrentTeamNumber` in slot `TeamSlot` (the per-player
 // ones on `PlayerIndex`).
 
-// `SavedLineupSize`(slot, 1..10): distinct batting slots the club's players hold.
-void CountSavedLineupSlots();
+// `SavedLineupSize`(slot, 1..10): distinct batting slots the players of club
+// `club` in team slot `slot` hold.
+void CountSavedLineupSlots(int club, int slot);
 // The earned run average of player `PlayerIndex` in set `ItemIndex`, as the
 // stat line shows it ("#0.00").
 double ShownEarnedRunAverage();
-// Writes the queued record numbers into the players and their records to
-// "BBPLAYER" (whole records), then into the box files of the league folder
-// (CorrectBoxFilePlayerIds). False when a record could not be written
-// (reported).
-bool CorrectPlayerIdInBoxFiles();
+// Writes the queued record numbers into the players of team slot `slot` and
+// their records to "BBPLAYER" (whole records), then into the box files of the
+// league folder (CorrectBoxFilePlayerIds). False when a record could not be
+// written (reported).
+bool CorrectPlayerIdInBoxFiles(int slot);
 // In every box file of `folder` ("*.box*", at most 10001) whose game `club`
 // played, the ids of the club's box players whose roster places have a queued
 // correction. A box that cannot be read is named and left as it was; the

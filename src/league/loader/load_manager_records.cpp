@@ -345,12 +345,12 @@ bool LoadManagerRecordsStage(const LoadTarget& target) {
           [&] { m.Set(manager::CoachPicture, platform::Trim(m.Get(manager::CoachPicture)) + ".jpg"); });
   if (m.Get(manager::TimeZoneMarker) != 55) {
     m.Set(manager::TimeZoneMarker, 55);
-    g.Call(GetTimeZone);
+    GetTimeZone(club);
     if (!WriteManagerRecords(club, false)) return false;
   }
   LineupStoreDefaults(g.l);
 
-  g.Call(CountSavedLineupSlots);
+  CountSavedLineupSlots(club, slot);
   if (m.Get(manager::RotateNextLineup) == 1) RotateNextLineups(m, RosterFinish().SavedLineupSize[At(slot)]);
   g.Call(CorrectDailyLineups);
   AddMissingPitcher(g);
@@ -367,7 +367,7 @@ bool LoadManagerRecordsStage(const LoadTarget& target) {
       if (!g.IsClubPlayer(k)) continue;
       // The defaults read the slot's position ratings: this club's own, not
       // what the club loaded there before left.
-      g.Call(SetPlayerPositionRatings, k);
+      SetPlayerPositionRatings(g.slot, k);
       g.Call(SetDefaultPlayerUsagePreferences, k);
     }
   });
@@ -377,7 +377,7 @@ bool LoadManagerRecordsStage(const LoadTarget& target) {
   });
   if (m.Get(manager::UsageDefaultsMarker) != 55) {
     m.Set(manager::UsageDefaultsMarker, 55);
-    g.Call(SetPlayerUsage110);
+    SetPlayerUsage110(g.slot);
     g.Call(SetDefaultManagerPreferences);
     g.Call(SetEraStrategyDefaults);
     BuildDepthCharts(g);

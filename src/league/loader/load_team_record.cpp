@@ -115,7 +115,7 @@ bool RepairTeamRecordOnLoad() {
                           logo.find_first_of("\\/") == std::string::npos && logo.size() >= 6;
   if (!usableLogo) SetDefaultTeamLogo();
 
-  if (!Game().GameInProgress) GetHistoricTeamCode();
+  if (!Game().GameInProgress) GetHistoricTeamCode(n);
 
   for (std::size_t i = 1; i <= 80; ++i) {
     if (r.Get(team::WinsVsTeam, i) > 199) r.Set(team::WinsVsTeam, i, 0);

@@ -185,8 +185,8 @@ void SetPowerRatings(records::PlayerRecord& player, double eraSlugging);
 
 // Gives club `CurrentTeamNumber` the built-in logo name of its abbreviation.
 void SetDefaultTeamLogo();
-// Records the club's historic three-letter code in `HistoricTeamCodes`.
-void GetHistoricTeamCode();
+// Records the historic three-letter code of club `club` in `HistoricTeamCodes`.
+void GetHistoricTeamCode(int club);
 // Sets PowerVsLeft and PowerVsRight of the player `RatingsTarget` names from his
 // real slugging against each hand and the era slugging of his season.
 void ValidatePlayerRatings();

@@ -22,12 +22,11 @@ double Near(double real, int percent, double most) {
   return std::clamp(v, 0.0, most);
 }
 
-void SetTeamUsage(int percent) {
-  auto& t = TeamLoader();
-  if (t.TeamSlot < 0 || t.TeamSlot >= kPlayerSlots) return;
-  auto& slot = t.GamePlayers[static_cast<std::size_t>(t.TeamSlot)];
-  for (t.PlayerIndex = 1; t.PlayerIndex <= kRosterPlaceCount; ++t.PlayerIndex) {
-    records::PlayerRecord& p = slot[static_cast<std::size_t>(t.PlayerIndex)];
+void SetTeamUsage(int slotNumber, int percent) {
+  if (slotNumber < 0 || slotNumber >= kPlayerSlots) return;
+  auto& slot = TeamLoader().GamePlayers[static_cast<std::size_t>(slotNumber)];
+  for (int k = 1; k <= kRosterPlaceCount; ++k) {
+    records::PlayerRecord& p = slot[static_cast<std::size_t>(k)];
     const UsageTargets u = UsageTargetsFor(p, percent);
     p.Set(player::AtBatsTarget, u.AtBats);
     p.Set(player::InningsTarget, u.Innings);
@@ -49,7 +48,7 @@ UsageTargets UsageTargetsFor(const records::PlayerRecord& p, int percent) {
   return u;
 }
 
-void SetPlayerUsage100() { SetTeamUsage(100); }
-void SetPlayerUsage110() { SetTeamUsage(110); }
+void SetPlayerUsage100(int slot) { SetTeamUsage(slot, 100); }
+void SetPlayerUsage110(int slot) { SetTeamUsage(slot, 110); }
 
 }  // namespace halvar::league

@@ -17,13 +17,13 @@ struct UsageTargets {
 };
 UsageTargets UsageTargetsFor(const records::PlayerRecord& player, int percent);
 
-// Places 1 to 100 of `TeamSlot`, empty or not: every target equals the real
-// figure (innings are the whole innings of the real outs). Leaves
-// `PlayerIndex` at 101.
-void SetPlayerUsage100();
+// Places 1 to 100 of team slot `slot`, empty or not: every target equals the
+// real figure (innings are the whole innings of the real outs). The loader's
+// selection is left alone.
+void SetPlayerUsage100(int slot);
 
 // The same with ten per cent more, each target rounded to the nearest whole
 // number (a half to the even one) and held within its field (32767 and 255).
-void SetPlayerUsage110();
+void SetPlayerUsage110(int slot);
 
 }  // namespace halvar::league

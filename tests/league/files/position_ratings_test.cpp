@@ -120,11 +120,7 @@ TEST(PositionRatings, TheLoadedPlayerIsRatedFromHisRecordAndLeague) {
   player.Fielding(8, records::stat_set::kReplay).Set(fl::Games, 99);  // not the real line
 
   // Slots and places outside the loaded teams write nothing.
-  for (auto [slot, index] : {std::pair{0, 100}, {4, 100}, {3, 0}, {3, 101}}) {
-    teams.TeamSlot = slot;
-    teams.PlayerIndex = index;
-    SetPlayerPositionRatings();
-  }
+  for (auto [slot, index] : {std::pair{0, 100}, {4, 100}, {3, 0}, {3, 101}}) SetPlayerPositionRatings(slot, index);
   const auto& tables = PositionRatings();
   for (int p = 0; p <= kPositions; ++p) {
     for (int s = 0; s < kRatingSlots; ++s) {
@@ -135,10 +131,8 @@ TEST(PositionRatings, TheLoadedPlayerIsRatedFromHisRecordAndLeague) {
     }
   }
 
-  teams.TeamSlot = 3;
-  teams.PlayerIndex = 100;
   Game().FieldingPosition = 9;
-  SetPlayerPositionRatings();
+  SetPlayerPositionRatings(3, 100);
   EXPECT_EQ(tables.PositionRangeRatings[6][3][100], 7);
   EXPECT_NEAR(tables.PositionFieldingValues[6][3][100], 0.973 * 0.99 * 0.97 * 0.9, 1e-12);
   // The outfield rule is on and he played centre: the corners take his range less one.
@@ -182,12 +176,10 @@ TEST(PositionRatings, ARatedPlayerIsRatedAgainWhenAnInputChanges) {
        }},
       {"position", [](records::PlayerRecord&) { Game().FieldingPosition = 7; }},
   };
-  teams.TeamSlot = 1;
-  teams.PlayerIndex = 5;
   const auto& tables = PositionRatings();
   for (const Change& c : changes) {
     c.apply(player);
-    SetPlayerPositionRatings();
+    SetPlayerPositionRatings(1, 5);
     const auto want = ComputePositionRatings(PositionRatingInputOf(player),
                                              LeagueErrorsForSeason(player.Get(records::player::Year)),
                                              rules.Get(records::league_rules::OutfieldersOutOfPosition) == 1,

@@ -79,7 +79,7 @@ TEST_F(TeamTablesTest, ColoursAndAbbreviationByCityAndSeason) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.city) + " " + std::to_string(c.year));
     SetClub(c.city, c.year);
-    SetTeamColorsAndAbbreviation();
+    SetTeamColorsAndAbbreviation(kClub);
     const auto& t = Club();
     EXPECT_EQ(t.Get(team::Abbreviation), platform::FixedText(c.abbreviation, 3));
     const auto kept = std::array<std::int32_t, 5>{11, 22, 33, 44, 22};  // third = foreground
@@ -94,7 +94,7 @@ TEST_F(TeamTablesTest, ColoursAndAbbreviationByCityAndSeason) {
 
 TEST_F(TeamTablesTest, CityIsTrimmedBeforeTheLookup) {
   SetClub("  Montreal", 1990);
-  SetTeamColorsAndAbbreviation();
+  SetTeamColorsAndAbbreviation(kClub);
   EXPECT_EQ(Club().Get(team::Abbreviation), "Mon");
   EXPECT_EQ(Club().Get(team::RoadBackgroundColor), Rgb(217, 236, 255));
 }
@@ -175,7 +175,7 @@ TEST_F(TeamTablesTest, TimeZoneByCityCollegeAndWords) {
     SetClub(c.city, 1990);
     Manager().Set(manager::TimeZone, 9);
     Manager().Set(manager::TimeZoneMarker, 12);
-    GetTimeZone();
+    GetTimeZone(kClub);
     EXPECT_EQ(Manager().Get(manager::TimeZone), c.zone);
     EXPECT_EQ(Manager().Get(manager::TimeZoneMarker), 12);  // the caller owns the marker
   }
@@ -184,10 +184,10 @@ TEST_F(TeamTablesTest, TimeZoneByCityCollegeAndWords) {
 TEST_F(TeamTablesTest, ClubsOutsideTheLeagueAreLeftAlone) {
   for (int n : {0, 81}) {
     TeamLoader().CurrentTeamNumber = n;
-    SetTeamColorsAndAbbreviation();
+    SetTeamColorsAndAbbreviation(n);
     SetTeamLogoName();
-    GetTimeZone();
-    GetHistoricTeamCode();
+    GetTimeZone(n);
+    GetHistoricTeamCode(n);
   }
   EXPECT_EQ(League().teams.TeamTable[0], records::TeamRecord{});
   EXPECT_EQ(League().teams.TeamTable[81], records::TeamRecord{});
@@ -228,7 +228,7 @@ TEST_F(TeamTablesTest, HistoricCodeIsRecordedFromTheProgramFolderFile) {
   WriteFile(ProgramFile(kHistoricCodesFileName), kCodes);
   SetClub("Boston (N)  ", 1948, "Bos");
   const records::TeamRecord before = Club();
-  GetHistoricTeamCode();
+  GetHistoricTeamCode(kClub);
   EXPECT_EQ(TeamLoader().HistoricTeamCodes[kClub], "BSN");
   EXPECT_EQ(Club(), before);
   EXPECT_TRUE(dialogs.messages.empty());
@@ -236,14 +236,14 @@ TEST_F(TeamTablesTest, HistoricCodeIsRecordedFromTheProgramFolderFile) {
 
 TEST_F(TeamTablesTest, HistoricCodeFallsBackToTheAbbreviationWithoutItsFile) {
   SetClub("Boston", 1948, "Bos");
-  GetHistoricTeamCode();
+  GetHistoricTeamCode(kClub);
   EXPECT_EQ(TeamLoader().HistoricTeamCodes[kClub], "Bos");
   EXPECT_TRUE(dialogs.messages.empty());
   EXPECT_FALSE(std::filesystem::exists(ProgramFile(kHistoricCodesFileName)));  // a lookup creates no file
 
   ResetTeamTables();
   std::filesystem::create_directories(ProgramFile(kHistoricCodesFileName));  // a folder in its place
-  GetHistoricTeamCode();
+  GetHistoricTeamCode(kClub);
   EXPECT_EQ(TeamLoader().HistoricTeamCodes[kClub], "Bos");
   EXPECT_TRUE(MessageMentions(kHistoricCodesFileName));
 }

@@ -25,29 +25,30 @@ TEST_F(UsageAllowances, TargetsFollowTheRealSeason) {
       // A line beyond the fields' reach is held at their largest values.
       {30000, 2, 240, 233, 30000, 0, 240, 233, 32767, 0, 255, 255},
   };
+  league::TeamLoader().PlayerIndex = 9;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ab);
     P(7).RealBattingTotals().Set(records::batting_line::AtBats, c.ab);
     Pitch(7, {c.g, c.gs, 0, 0, 0, c.outs});
-    league::SetPlayerUsage100();
+    league::SetPlayerUsage100(kSlot);
     EXPECT_EQ(Byte(7, player::AtBatsTarget), c.ab100);
     EXPECT_EQ(Byte(7, player::InningsTarget), c.inn100);
     EXPECT_EQ(Byte(7, player::GamesTarget), c.g100);
     EXPECT_EQ(Byte(7, player::GamesStartedTarget), c.gs100);
-    league::SetPlayerUsage110();
+    league::SetPlayerUsage110(kSlot);
     EXPECT_EQ(Byte(7, player::AtBatsTarget), c.ab110);
     EXPECT_EQ(Byte(7, player::InningsTarget), c.inn110);
     EXPECT_EQ(Byte(7, player::GamesTarget), c.g110);
     EXPECT_EQ(Byte(7, player::GamesStartedTarget), c.gs110);
   }
-  EXPECT_EQ(league::TeamLoader().PlayerIndex, 101);
+  EXPECT_EQ(league::TeamLoader().PlayerIndex, 9);  // the selection is not moved
 }
 
 TEST_F(UsageAllowances, EveryPlaceIsSetAndTheTenPerCentIsNeverCompounded) {
   P(100).Set(player::AtBatsTarget, 999);  // an empty place gets the targets of its empty line
   P(3).RealBattingTotals().Set(records::batting_line::AtBats, 100);
-  league::SetPlayerUsage110();
-  league::SetPlayerUsage110();
+  league::SetPlayerUsage110(kSlot);
+  league::SetPlayerUsage110(kSlot);
   EXPECT_EQ(Byte(3, player::AtBatsTarget), 110);
   EXPECT_EQ(Byte(100, player::AtBatsTarget), 0);
 }
