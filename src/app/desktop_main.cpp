@@ -70,6 +70,7 @@
 #include "ui/gamescreen/play_presenter.h"
 #include "ui/main/splash.h"
 #include "ui/roster/roster_window.h"
+#include "ui/transactions/trade_dialog.h"
 #include "ui/editors/card_dialogs.h"
 #include "ui/editors/modify_player_window.h"
 #include "ui/editors/player_stat_editor_window.h"
@@ -920,7 +921,8 @@ int SavePicture(QApplication& app, halvar::ui::MainWindow& window, const Desktop
     const int team = rosterWindow->Team();
     if (o.shownWindow == "import-players") toolWindow = std::make_unique<halvar::ui::editors::PlayerImportWindow>(&window, team);
     if (o.shownWindow == "move-multiple-players")
-      toolWindow = std::make_unique<halvar::ui::editors::BulkMovesWindow>(&window, 1, team, rosterWindow->Shown().order);
+      toolWindow = std::make_unique<halvar::ui::editors::BulkMovesWindow>(&window, 1, team, rosterWindow->Shown().order,
+                                                                          &halvar::ui::transactions::OpenTradeDialog);
     if (o.shownWindow == "player-photos") toolWindow = std::make_unique<halvar::ui::editors::PlayerPhotosWindow>(&window, 1, team);
   }
   if (toolWindow) {

@@ -37,4 +37,10 @@ class GameLink {
   virtual void GameEnded() {}
 };
 
+// The link of a game played on one computer. It keeps nothing, so one serves every screen.
+inline GameLink& NoLink() {
+  static GameLink none;
+  return none;
+}
+
 }  // namespace halvar::game

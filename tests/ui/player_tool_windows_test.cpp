@@ -116,7 +116,7 @@ TEST_F(PlayerToolWindowsTest, ProjectionUpdateFromTheSeasonsFolder) {
 }
 
 TEST_F(PlayerToolWindowsTest, BulkMovesSetTheChosenPlayersInactive) {
-  BulkMovesWindow w(nullptr, 1, club, places);
+  BulkMovesWindow w(nullptr, 1, club, places, [](QWidget*, int, const std::vector<int>&) { return false; });
   ASSERT_GE(w.Players()->count(), 2);
   EXPECT_FALSE(w.SetActive(false));
   EXPECT_EQ(Last(dialogs.messages), "No Players Selected!");
@@ -127,6 +127,25 @@ TEST_F(PlayerToolWindowsTest, BulkMovesSetTheChosenPlayersInactive) {
   EXPECT_EQ(Last(dialogs.questions), "Make 2 Players Inactive?");
   const std::vector<int> members = rosters::BulkMovePlaces(1, club, places);
   EXPECT_EQ(FileRecord(Loaded(members[0]).Get(player::RecordNumber)).Get(player::Inactive), 1);
+}
+
+TEST_F(PlayerToolWindowsTest, BulkTradeHandsTheChosenPlayersToTheTradeWindow) {
+  int tradedFrom = 0;
+  std::vector<int> traded;
+  BulkMovesWindow w(nullptr, 1, club, places, [&](QWidget*, int from, const std::vector<int>& chosen) {
+    tradedFrom = from;
+    traded = chosen;
+    return true;
+  });
+  ASSERT_GE(w.Players()->count(), 2);
+  EXPECT_FALSE(w.TradePlayers());
+  EXPECT_EQ(Last(dialogs.messages), "No Players Selected!");
+  EXPECT_TRUE(traded.empty());
+  w.Players()->item(1)->setSelected(true);
+  ASSERT_TRUE(w.TradePlayers());
+  EXPECT_EQ(tradedFrom, club);
+  const std::vector<int> members = rosters::BulkMovePlaces(1, club, places);
+  EXPECT_EQ(traded, std::vector<int>{members[1]});
 }
 
 TEST_F(PlayerToolWindowsTest, ImportFromTheLeagueItselfOntoTheClub) {

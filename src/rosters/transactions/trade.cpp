@@ -190,7 +190,6 @@ TradeOutcome TradePlayers(const TradeRequest& r) {
   // The loads join the trade's commit: what they repair is written with it or not at all.
   ChangeTransaction transaction;
   TradeOutcome out = LoadAndTrade(r);
-  auto& s = league::TeamLoader();
   if (!transaction.Joined()) {
     if (!out.done) {
       transaction.Drop();
@@ -203,8 +202,6 @@ TradeOutcome TradePlayers(const TradeRequest& r) {
     ForgetKeptClub(r.fromTeam);
     ForgetKeptClub(r.toTeam);
   }
-  s.CurrentTeamNumber = r.fromTeam;
-  s.TeamSlot = kFromSlot;
   return out;
 }
 

@@ -37,7 +37,8 @@ TradeOutcome CheckTradeRequest(const TradeRequest& request);
 
 // Carries the trade out: loads both clubs (slot 1 the old, slot 2 the
 // receiving), checks, moves and commits. The old club is left loaded in
-// slot 1 and selected. A refusal changes nothing.
+// slot 1; the windows that trade show their own club again after it, so
+// the selection is theirs to make. A refusal changes nothing in the files.
 TradeOutcome TradePlayers(const TradeRequest& request);
 
 }  // namespace halvar::rosters

@@ -150,14 +150,8 @@ bool ProjectionUpdateWindow::Update(int row) {
 
 // --- Delete\Release Multiple Players ------------------------------------------------
 
-namespace {
-BulkTrade gBulkTrade;
-}  // namespace
-
-void SetBulkTrade(BulkTrade trade) { gBulkTrade = std::move(trade); }
-
-BulkMovesWindow::BulkMovesWindow(QWidget* parent, int slot, int club, const std::vector<int>& order)
-    : QDialog(parent), slot_(slot), club_(club) {
+BulkMovesWindow::BulkMovesWindow(QWidget* parent, int slot, int club, const std::vector<int>& order, BulkTrade openTrade)
+    : QDialog(parent), slot_(slot), club_(club), trade_(std::move(openTrade)) {
   setObjectName("BBMoveMultiplePlayers");
   setWindowTitle("Delete\\Release Multiple Players");
   auto* page = new QVBoxLayout(this);
@@ -235,8 +229,8 @@ bool BulkMovesWindow::TradePlayers() {
     return false;
   }
   const std::string question = rosters::BulkMoveQuestion(rosters::BulkMove::Trade, static_cast<int>(chosen.size()));
-  if (!platform::AskYesNo(question, question, true) || !gBulkTrade) return false;
-  gBulkTrade(this, club_, chosen);
+  if (!platform::AskYesNo(question, question, true)) return false;
+  trade_(this, club_, chosen);
   accept();
   return true;
 }

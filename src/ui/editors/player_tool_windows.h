@@ -39,14 +39,15 @@ class ProjectionUpdateWindow : public QDialog {
   QListWidget* files_;
 };
 
-// The trade dialog the bulk moves hand their players to, as the roster window registers it.
+// The trade dialog the bulk moves hand their players to (the opener of
+// ui/transactions, which this folder may not reach itself).
 using BulkTrade = std::function<bool(QWidget* parent, int club, const std::vector<int>& places)>;
-void SetBulkTrade(BulkTrade trade);
 
 class BulkMovesWindow : public QDialog {
  public:
-  // The club's members among the roster grid's `order`, in team slot `slot`.
-  BulkMovesWindow(QWidget* parent, int slot, int club, const std::vector<int>& order);
+  // The club's members among the roster grid's `order`, in team slot `slot`;
+  // "Trade" hands the chosen to `trade` (never empty).
+  BulkMovesWindow(QWidget* parent, int slot, int club, const std::vector<int>& order, BulkTrade trade);
   QListWidget* Players() const { return players_; }
   // The five commands on the selected rows; true when something was written (or traded).
   bool SetActive(bool active);
@@ -58,6 +59,7 @@ class BulkMovesWindow : public QDialog {
   std::vector<int> Selected() const;
   bool Done(bool written);
   int slot_, club_;
+  const BulkTrade trade_;
   std::vector<int> places_;
   QListWidget* players_;
 };

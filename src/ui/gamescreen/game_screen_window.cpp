@@ -163,9 +163,15 @@ const ReportItem kReports[] = {{"Box Score", game::InGameReport::BoxScore},
 
 }  // namespace
 
-class GameScreenWindow::Hooks : public PresenterScreen, public AnimatorScreen, public PregameScreen {
+class GameScreenWindow::Hooks : public PresenterScreen, public AnimatorScreen, public PregameScreen, public FieldButtonRow {
  public:
   explicit Hooks(GameScreenWindow& window) : w_(window) {}
+  // --- the park view's row of the pause and the replay ---
+  QSize RowSize() const override {
+    const ButtonRow& r = w_.buttonRow_;
+    return r.height == 0 ? QSize() : QSize(r.pauseWidth + r.margin + r.height, r.height);
+  }
+  void PlaceRow(QPoint corner) override { w_.PlaceButtonRow(corner); }
   // --- the presenter's ---
   void HoldInput(bool held) override { w_.HoldInput(held); }
   bool AskBaseCoachWindow() override {
@@ -200,8 +206,12 @@ class GameScreenWindow::Hooks : public PresenterScreen, public AnimatorScreen, p
 };
 
 GameScreenWindow::GameScreenWindow(QWidget* parent, std::function<void()> openChat)
+    : GameScreenWindow(parent, game::NoLink(), std::move(openChat)) {}
+
+GameScreenWindow::GameScreenWindow(QWidget* parent, game::GameLink& link, std::function<void()> openChat)
     : QDialog(parent),
       hooks_(std::make_unique<Hooks>(*this)),
+      link_(&link),
       chatOpener_(openChat ? std::move(openChat) : std::function<void()>(&QApplication::beep)) {
   setWindowTitle("Halvar! PC Baseball ");
   BuildMenus();
@@ -221,7 +231,7 @@ GameScreenWindow::GameScreenWindow(QWidget* parent, std::function<void()> openCh
   replay_->setToolTip(" Video Chalkboard Replay ");
   replay_->setEnabled(false);
   connect(replay_, &QPushButton::clicked, this, [this] { VideoReplay(); });
-  managerDialogs_ = std::make_unique<ManagerOpeners>(this);
+  managerDialogs_ = std::make_unique<ManagerOpeners>(this, *link_);
   resize(1280, 800);
   if (RealSoundWanted()) {
     players_ = std::make_unique<MediaPlayers>(this);
@@ -546,7 +556,7 @@ void GameScreenWindow::HoldingClicked(int which) {
 }
 
 void GameScreenWindow::BuildControls() {
-  field_ = new PaintedField(session_, this);
+  field_ = new PaintedField(session_, *hooks_, this);
   field_->installEventFilter(this);
   new ScoreboardDrag(field_);
   callPanel_ = new QWidget(this);
@@ -586,9 +596,8 @@ void GameScreenWindow::BuildControls() {
   holding_[2]->setToolTip("Click to change outfield depth.");
   pause_ = new QPushButton("Continue", this);
   connect(pause_, &QPushButton::clicked, this, [this] { PauseButton(); });
-  replayList_ = new ReplayTextList(this);
+  replayList_ = new ReplayTextList(this, [this] { ReturnFocus(); });
   replayList_->hide();
-  replayList_->focusAfterHide = [this] { ReturnFocus(); };
   pregame_ = new PregameFrame(this, *hooks_);
   pbp_ = new QListWidget(this);
   pbp_->setFocusPolicy(Qt::NoFocus);
@@ -763,21 +772,25 @@ void GameScreenWindow::LayOut() {
   constexpr int kCompactPictureWidth = 560;
   const bool compact = picture.width() < kCompactPictureWidth;
   const int buttonHeight = compact ? 24 : 32, pauseWidth = compact ? 64 : 96, margin = compact ? 4 : 8;
-  field_->SetButtonRow(QSize(pauseWidth + margin + buttonHeight, buttonHeight), [=, this](QPoint corner) {
-    const QPoint at = corner + field_->pos();
-    pause_->setGeometry(at.x(), at.y(), pauseWidth, buttonHeight);
-    pause_->raise();
-    if (replay_) {
-      replay_->setGeometry(pause_->geometry().right() + 1 + margin, at.y(), buttonHeight, buttonHeight);
-      replay_->raise();
-    }
-  });
+  buttonRow_ = {pauseWidth, buttonHeight, margin};
+  field_->PlaceButtonRowAgain();
   for (int side = 1; side <= 2; ++side) {
     const int x = panelColumns_[Z(side)] == game::PanelColumn::Right ? width() - panelWidth : 0;
     panelHeaders_[Z(side)]->setGeometry(x, top, panelWidth, 26);
     panels_[Z(side)]->setGeometry(x, top + 26, panelWidth, height() - top - 26 - 32);
     for (int k = 0; k < 3; ++k)
       panelButtons_[Z(side)][Z(k)]->setGeometry(x + k * panelWidth / 3, height() - 30, panelWidth / 3, 28);
+  }
+}
+
+// The pause, then the replay button, from the row's corner in the park view.
+void GameScreenWindow::PlaceButtonRow(QPoint corner) {
+  const QPoint at = corner + field_->pos();
+  pause_->setGeometry(at.x(), at.y(), buttonRow_.pauseWidth, buttonRow_.height);
+  pause_->raise();
+  if (replay_) {
+    replay_->setGeometry(pause_->geometry().right() + 1 + buttonRow_.margin, at.y(), buttonRow_.height, buttonRow_.height);
+    replay_->raise();
   }
 }
 
@@ -1132,11 +1145,6 @@ void GameScreenWindow::Say(const game::CallRefusal& refusal) {
   if (!refusal.refused) return;
   if (refusal.beep || refusal.text.empty()) QApplication::beep();
   else platform::ShowMessage(refusal.text, refusal.title);
-}
-
-void GameScreenWindow::SetLink(game::GameLink* link) {
-  link_ = link ? link : &noLink_;
-  managerDialogs_->SetLink(link_);
 }
 
 bool GameScreenWindow::LinkedTurn() const {

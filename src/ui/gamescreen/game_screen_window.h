@@ -55,6 +55,9 @@ class GameScreenWindow : public QDialog {
   // `openChat` is what the Chat menu opens: the head-to-head chat window of
   // the game that owns the screen; with none the menu beeps.
   explicit GameScreenWindow(QWidget* parent = nullptr, std::function<void()> openChat = {});
+  // A head-to-head game: the link's side is called over `link`, not on the
+  // panel, and each action's pitch goes to it.
+  GameScreenWindow(QWidget* parent, game::GameLink& link, std::function<void()> openChat = {});
   ~GameScreenWindow() override;
 
   game::GameSession& Session() { return session_; }
@@ -65,9 +68,6 @@ class GameScreenWindow : public QDialog {
   // may show instead is opened at the end (pictures, a run nobody watches);
   // their changes to the game are made all the same.
   void SetShowGameOverWindow(bool show) { showGameOverWindow_ = show; }
-  // A head-to-head game: the link's side is called over it, not on the
-  // panel, and each action's pitch goes to it (nullptr: no link).
-  void SetLink(game::GameLink* link);
   // The linked side's call is due: the screen waits for the link.
   bool LinkedTurn() const;
 
@@ -172,6 +172,12 @@ class GameScreenWindow : public QDialog {
   void BuildMenus();
   void BuildControls();
   void LayOut();
+  // The spectator's pause and the replay over the park, as the last layout sized them (none before it).
+  struct ButtonRow {
+    int pauseWidth = 0, height = 0, margin = 0;
+  };
+  ButtonRow buttonRow_;
+  void PlaceButtonRow(QPoint corner);
   void AfterAction();
   void Say(const game::CallRefusal& refusal);
   void EndOfGame();
@@ -189,8 +195,7 @@ class GameScreenWindow : public QDialog {
   // The linked side's `side` (0 for none) is not this person's to change.
   bool LinkedSideRefused(int side) const;
   void LinkedCall();
-  game::GameLink noLink_;
-  game::GameLink* link_ = &noLink_;
+  game::GameLink* const link_;  // never null: game::NoLink() for a game on one computer
   const std::function<void()> chatOpener_;  // never empty
   bool linkWaiting_ = false;  // the link is being waited on: no input, no step
   void PlayCeremonies();

@@ -33,7 +33,7 @@ bool Told(const game::Permission& permission) {
 
 bool WindowsAnswer() { return dynamic_cast<QtDialogs*>(&platform::CurrentDialogs()) != nullptr; }
 
-ManagerOpeners::ManagerOpeners(QWidget* screen) : screen_(screen) {}
+ManagerOpeners::ManagerOpeners(QWidget* screen, game::GameLink& link) : screen_(screen), link_(link) {}
 
 ManagerOpeners::~ManagerOpeners() { Uninstall(); }
 
@@ -137,13 +137,13 @@ void ManagerOpeners::AskBaseCoach() {
 }
 
 void ManagerOpeners::ShowChallengeDialog() {
-  if (link_ && link_->ReviewOnLink()) return;
+  if (link_.ReviewOnLink()) return;
   const int side = game::ReviewingSide();
   const bool person = game::PersonManaged(side);
   const bool pictured = person && pictured_ == "challenge" && playPicture_.isNull();
   if (!person || !WindowsAnswer() || (!pictured_.empty() && !pictured)) {
     engine::DecideReplayReview();
-    if (link_) link_->ReviewSettled(true);
+    link_.ReviewSettled(true);
     return;
   }
   ChallengeDialog* dialog = ChallengeWindow();
@@ -154,7 +154,7 @@ void ManagerOpeners::ShowChallengeDialog() {
   } else {
     dialog->exec();
   }
-  if (link_) link_->ReviewSettled(dialog->Challenged());
+  link_.ReviewSettled(dialog->Challenged());
 }
 
 void ManagerOpeners::ShowRuling(const std::string& caption) {

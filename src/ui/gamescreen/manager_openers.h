@@ -36,7 +36,8 @@ bool WindowsAnswer();
 
 class ManagerOpeners : public engine::ReplayChallengeView {
  public:
-  explicit ManagerOpeners(QWidget* screen);
+  // `link`: a head-to-head game's link, told of each review (game::NoLink() for none).
+  ManagerOpeners(QWidget* screen, game::GameLink& link);
   ~ManagerOpeners() override;
   ManagerOpeners(const ManagerOpeners&) = delete;
   ManagerOpeners& operator=(const ManagerOpeners&) = delete;
@@ -59,8 +60,6 @@ class ManagerOpeners : public engine::ReplayChallengeView {
   // own challenge otherwise (as an unseen game reviews).
   void ShowChallengeDialog() override;
   void ShowRuling(const std::string& caption) override;
-  // A head-to-head game's link, told of each review (nullptr: none).
-  void SetLink(game::GameLink* link) { link_ = link; }
   void Install();
   void Uninstall();
 
@@ -95,7 +94,7 @@ class ManagerOpeners : public engine::ReplayChallengeView {
 
  private:
   QWidget* screen_;
-  game::GameLink* link_ = nullptr;
+  game::GameLink& link_;
   std::unique_ptr<QuickBullpenDialog> bullpen_;
   std::unique_ptr<PinchHitterDialog> pinchHitter_;
   std::unique_ptr<QuickFielderDialog> fielder_;

@@ -16,13 +16,13 @@ QRect Pixels(const game::Rect& r) {
 }
 }  // namespace
 
-ReplayTextList::ReplayTextList(QWidget* parent)
+ReplayTextList::ReplayTextList(QWidget* parent, std::function<void()> focusAfterHide)
     : QFrame(parent), list_(new QListWidget(this)), hide_(new QPushButton("Hide", this)) {
   setFrameShape(QFrame::Box);
   setAutoFillBackground(true);
-  connect(hide_, &QPushButton::clicked, this, [this] {
+  connect(hide_, &QPushButton::clicked, this, [this, focus = std::move(focusAfterHide)] {
     hide();
-    if (focusAfterHide) focusAfterHide();
+    focus();
   });
   hide();
 }

@@ -16,7 +16,9 @@ namespace halvar::ui {
 
 class ReplayTextList : public QFrame {
  public:
-  explicit ReplayTextList(QWidget* parent = nullptr);
+  // `focusAfterHide` takes the keyboard once the list is hidden (the
+  // play-call list); never empty.
+  ReplayTextList(QWidget* parent, std::function<void()> focusAfterHide);
 
   // A line shown by the presenter.
   void AddLine(const QString& line);
@@ -26,8 +28,6 @@ class ReplayTextList : public QFrame {
 
   QListWidget* List() const { return list_; }
   QPushButton* HideCommand() const { return hide_; }
-  // Where the keyboard goes once the list is hidden (the play-call list).
-  std::function<void()> focusAfterHide;
 
  private:
   QListWidget* list_;

@@ -112,11 +112,22 @@ void DrawUniform(QPainter& p, const QRectF& at, const QColor& fill, const QColor
 
 }  // namespace
 
-PaintedField::PaintedField(game::GameSession& session, QWidget* parent) : PaintedField(parent) {
+namespace {
+// A followed game's view has no buttons of its own over the park.
+class NoButtonRow final : public FieldButtonRow {
+ public:
+  QSize RowSize() const override { return {}; }
+  void PlaceRow(QPoint) override {}
+};
+NoButtonRow noButtons;
+}  // namespace
+
+PaintedField::PaintedField(game::GameSession& session, FieldButtonRow& buttons, QWidget* parent) : PaintedField(parent) {
   session_ = &session;
+  buttons_ = &buttons;
 }
 
-PaintedField::PaintedField(QWidget* parent) : QWidget(parent) {
+PaintedField::PaintedField(QWidget* parent) : QWidget(parent), buttons_(&noButtons) {
   setMinimumSize(420, 360);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
@@ -549,12 +560,12 @@ void PaintedField::ArrangeLabels() {
   fixed("infield", 0, place_.infield);
   if (place_.controlShown) fixed("turn light", 0, place_.control);
   if (place_.bullpenShown) fixed("bullpen", 0, place_.bullpen);
-  if (!buttonRow_.isEmpty()) {
-    const QPoint corner = CornerFor(buttonRow_);
-    fixed("button", 0, QRectF(QRect(corner, buttonRow_)));
-    if (corner != buttonCorner_ && placeButtons_) {
-      buttonCorner_ = corner;
-      placeButtons_(corner);
+  if (const QSize row = buttons_->RowSize(); !row.isEmpty()) {
+    const QRect at(CornerFor(row), row);
+    fixed("button", 0, QRectF(at));
+    if (at != buttonsPlaced_) {
+      buttonsPlaced_ = at;
+      buttons_->PlaceRow(at.topLeft());
     }
   }
 
@@ -702,10 +713,8 @@ QPoint PaintedField::CornerFor(QSize size) const {
   return at.topLeft().toPoint();
 }
 
-void PaintedField::SetButtonRow(QSize size, std::function<void(QPoint)> place) {
-  buttonRow_ = size;
-  placeButtons_ = std::move(place);
-  buttonCorner_ = {-1, -1};
+void PaintedField::PlaceButtonRowAgain() {
+  buttonsPlaced_ = {-1, -1, 0, 0};
   RefreshGameScreen();
 }
 

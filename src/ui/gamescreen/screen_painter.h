@@ -24,9 +24,21 @@
 
 namespace halvar::ui {
 
+// A row of the window's own buttons over the park. It stands in the
+// picture's bottom-left corner, raised as far as it must be to clear the line
+// score, the stat boxes and both batter's boxes, and the labels keep clear of it.
+class FieldButtonRow {
+ public:
+  virtual ~FieldButtonRow() = default;
+  // The row's size at this layout (empty: no row).
+  virtual QSize RowSize() const = 0;
+  // The row goes to `corner` (the view's pixels); told at each arrangement that moves or resizes it.
+  virtual void PlaceRow(QPoint corner) = 0;
+};
+
 class PaintedField : public QWidget {
  public:
-  PaintedField(game::GameSession& session, QWidget* parent);
+  PaintedField(game::GameSession& session, FieldButtonRow& buttons, QWidget* parent);
   // A view of a game this program does not play (one followed over a link):
   // painted from the game state alone, its grid from the figures sent; the
   // window that holds it keeps its own title.
@@ -65,12 +77,9 @@ class PaintedField : public QWidget {
     QRectF at;
   };
   const std::vector<PlacedBox>& PlacedBoxes() const { return place_.boxes; }
-  // A row of the window's own buttons over the park, of `size`: it stands in
-  // the picture's bottom-left corner, raised as far as it must be to clear
-  // the line score, the stat boxes and both batter's boxes, and the labels
-  // keep clear of it. `place` is told where (the view's pixels) at each
-  // arrangement that moves it.
-  void SetButtonRow(QSize size, std::function<void(QPoint)> place);
+  // The window laid its row out again (its size, or the view moved under it):
+  // the screen is repainted and the row placed again.
+  void PlaceButtonRowAgain();
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -149,9 +158,8 @@ class PaintedField : public QWidget {
   double Advance(const QFontMetrics& fm, const QString& text) const;
   mutable QHash<QString, double> advances_;
   Places place_;
-  QSize buttonRow_;
-  QPoint buttonCorner_{-1, -1};
-  std::function<void(QPoint)> placeButtons_;
+  FieldButtonRow* buttons_;  // never null: a row of no size for a followed game
+  QRect buttonsPlaced_{-1, -1, 0, 0};
   std::string parkFile_;
   bool parkDrawn_ = true;
   QImage park_;

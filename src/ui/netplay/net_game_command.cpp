@@ -138,7 +138,9 @@ struct ClientLink : np::SocketEvents {
 // animation and sounds, from the copy and the display's own random source.
 class ClientGameView : public QWidget, public np::ClientScreen, public PresenterScreen, public AnimatorScreen {
  public:
-  explicit ClientGameView(const std::filesystem::path& scratch) : drawnParks_(scratch / "Ballparks") {
+  // `call` sends a call of this manager's to the host (never empty).
+  ClientGameView(const std::filesystem::path& scratch, std::function<void(const std::string&)> call)
+      : drawnParks_(scratch / "Ballparks"), call_(std::move(call)) {
     setWindowTitle("Halvar - Internet Game");
     resize(1000, 760);
     QPalette dark = palette();
@@ -157,7 +159,7 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
       button->hide();
       grid->addWidget(button, static_cast<int>(k / 2), static_cast<int>(k % 2));
       connect(button, &QPushButton::clicked, this, [this, button] {
-        if (call_ && !held_) call_(button->text().toStdString());
+        if (!held_) call_(button->text().toStdString());
       });
       buttons_[k] = button;
     }
@@ -189,7 +191,6 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
       voiceBound_.emplace(game::sound::SpeechEngineBinding(), *voice_);
     }
   }
-  void SetCaller(std::function<void(const std::string&)> call) { call_ = std::move(call); }
   // Nobody at the screen: no window waits for an answer.
   void SetUnattended(bool unattended) { unattended_ = unattended; }
   // The first call offered, pressed for nobody, once a play is no longer shown.
@@ -371,7 +372,7 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
         if (MayChange()) openers_->PinchRunner(base);
         Refresh();
       });
-    openers_ = std::make_unique<ManagerOpeners>(this);
+    openers_ = std::make_unique<ManagerOpeners>(this, game::NoLink());
   }
   // Only on this manager's turn, between plays: the host takes a change then alone.
   bool MayChange() {
@@ -432,7 +433,7 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
   bool unattended_ = false;
   int animated_ = 0;
   std::array<QPushButton*, 8> buttons_{};
-  std::function<void(const std::string&)> call_;
+  const std::function<void(const std::string&)> call_;
   StartingLineupWindow lineup_{this};
 };
 
@@ -472,7 +473,7 @@ class HideWatch : public QObject {
 // saved to `picture` at the end.
 std::string PlayOnHostScreen(np::HostGame& host, QWidget* parent, int visitor, int home, int clientSide,
                              bool pressCalls, const std::string& picture, std::function<void()> openChat = {}) {
-  GameScreenWindow screen(parent, std::move(openChat));
+  GameScreenWindow screen(parent, host.ScreenLink(), std::move(openChat));
   // The link's messages after the game (a late lineup) find no session once the screen goes.
   struct Detach {
     np::HostGame& host;
@@ -480,7 +481,6 @@ std::string PlayOnHostScreen(np::HostGame& host, QWidget* parent, int visitor, i
   } detach{host};
   game::GameSession& session = screen.Session();
   if (const std::string problem = host.Start(session, visitor, home, clientSide); !problem.empty()) return problem;
-  screen.SetLink(&host.ScreenLink());
   screen.SetAskPreferences(false);
   screen.SetShowGameOverWindow(!pressCalls);
   QEventLoop loop;
@@ -606,8 +606,16 @@ int RunJoinGame(const JoinGameRequest& request) {
   events.pump = &pump;
   QtSocket socket(events);
   const std::filesystem::path scratch = ClientScratch();
-  ClientGameView view(scratch);
-  np::ClientGame client(socket, pump, platform::Utf8ToCp1252(request.name), scratch, view, request.automatic);
+  // The view sends its calls to the game that paints on it.
+  struct Followed {
+    Followed(QtSocket& socket, QtPump& pump, const std::string& name, const std::filesystem::path& scratch, bool automatic)
+        : view(scratch, [this](const std::string& call) { client.Call(call); }),
+          client(socket, pump, name, scratch, view, automatic) {}
+    ClientGameView view;
+    np::ClientGame client;
+  } followed(socket, pump, platform::Utf8ToCp1252(request.name), scratch, request.automatic);
+  ClientGameView& view = followed.view;
+  np::ClientGame& client = followed.client;
   const ClientChanges changes(client);
   std::vector<np::PlannedChange> planned;
   if (!np::ParsePlannedChanges(request.changes, planned, error)) {
@@ -635,7 +643,6 @@ int RunJoinGame(const JoinGameRequest& request) {
     reportBound.emplace(reports::ReportPresenterBinding(), *reportWindow);
   }
   view.SetLog(&client.PlayByPlay());
-  view.SetCaller([&client](const std::string& call) { client.Call(call); });
   events.game = &client;
   view.SetPaced(!request.automatic);
   if (!request.automatic) view.show();
@@ -693,13 +700,12 @@ struct LinkedClientGame::Parts {
   explicit Parts(NetLink& link, bool automatic)
       : link(link), game(*link.ClientSide(), pump, ClientScratch(), view, automatic) {
     view.SetLog(&game.PlayByPlay());
-    view.SetCaller([this](const std::string& call) { game.Call(call); });
     view.SetPaced(!automatic);
   }
   NetLink& link;
   QtPump pump;
   platform::ScopedBinding<LinkWatch> woken{link.WatchBinding(), pump};
-  ClientGameView view{ClientScratch()};
+  ClientGameView view{ClientScratch(), [this](const std::string& call) { game.Call(call); }};
   np::ClientGame game;
   ClientChanges changes{game};
 };

@@ -689,10 +689,7 @@ bool RosterWindow::CreatePlayer() {
 bool RosterWindow::MoveMultiplePlayers() {
   if (view_.team < 1 || league::Game().GameInProgress) return false;
   const int team = view_.team;
-  ui::editors::SetBulkTrade([](QWidget* parent, int club, const std::vector<int>& places) {
-    return ui::transactions::OpenTradeDialog(parent, club, places);
-  });
-  ui::editors::BulkMovesWindow window(this, view_.slot, team, shown_.order);
+  ui::editors::BulkMovesWindow window(this, view_.slot, team, shown_.order, &ui::transactions::OpenTradeDialog);
   const bool moved = window.exec() == QDialog::Accepted;
   // The club as its files hold it now, the highlight cleared.
   picked_ = 0;

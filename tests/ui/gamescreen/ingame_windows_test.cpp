@@ -164,13 +164,12 @@ TEST_P(InGameWindowsTest, TheDeveloperPanelNeedsTheDeveloperFolder) {
 TEST_P(InGameWindowsTest, TheReplayListShowsOneLineOfHyphensUntilALineIsShown) {
   QWidget screen;
   screen.resize(900, 600);
-  ReplayTextList list(&screen);
+  bool focused = false;
+  ReplayTextList list(&screen, [&] { focused = true; });
   list.Open(QRect(0, 0, 400, 200), QRect(20, 380, 400, 200), false);
   list.Open(QRect(0, 0, 400, 200), QRect(20, 380, 400, 200), true);
   ASSERT_EQ(list.List()->count(), 1);
   EXPECT_EQ(list.List()->item(0)->text(), game::kEmptyReplayLine);
-  bool focused = false;
-  list.focusAfterHide = [&] { focused = true; };
   list.HideCommand()->click();
   EXPECT_TRUE(focused);
   EXPECT_FALSE(list.isVisible());
