@@ -432,11 +432,11 @@ int ClassicDecadeTool(const DevtoolSettings& settings, DevtoolOutput& out) {
         L.GamePlayers[1][q].Pitching(3).Set(pl::Games, 0);
       }
       engine::BuildComputerSavedLineups();
-      league::SetDefaultManagerPreferences();
-      league::SetEraStrategyDefaults();
-      league::BuildPositionDepthChart();
-      league::BuildPitchingDepthChart();
-      league::BuildPinchHittingDepthChart();
+      league::SetDefaultManagerPreferences(t.number);
+      league::SetEraStrategyDefaults(t.number);
+      league::BuildPositionDepthChart(t.number, 1);
+      league::BuildPitchingDepthChart(t.number, 1);
+      league::BuildPinchHittingDepthChart(t.number, 1);
       if (!save(t.number, why)) return false;
     }
     league::LoadLeagueRules();

@@ -203,15 +203,14 @@ bool BuildTeams(const SeasonInputs& in, const SeasonRows& rows, const SeasonSpec
     }
     for (int place = 1; place <= team::kRosterPlaces; ++place) {
       sel.GamePlayers2[1][static_cast<std::size_t>(place)].Set(player_extra::ImportKey, "");
-      sel.PlayerIndex = place;
-      league::SetDefaultPlayerUsagePreferences();
+      league::SetDefaultPlayerUsagePreferences(n, 1, place);
     }
     league::SetPlayerUsage100(1);
-    league::BuildPinchHittingDepthChart();
-    league::BuildPositionDepthChart();
-    league::BuildPitchingDepthChart();
-    league::SetDefaultManagerPreferences();
-    league::BuildPositionDepthChart();
+    league::BuildPinchHittingDepthChart(n, 1);
+    league::BuildPositionDepthChart(n, 1);
+    league::BuildPitchingDepthChart(n, 1);
+    league::SetDefaultManagerPreferences(n);
+    league::BuildPositionDepthChart(n, 1);
     // Colours by city and league now, marked done, so the load's colour pass
     // leaves the imported code alone and a shared city's table row (the other
     // league's club) is never taken.

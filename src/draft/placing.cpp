@@ -27,22 +27,15 @@ records::PlayerRecord Drafted(const records::PlayerRecord& before, int team, int
   // Place 1 of slot 1 is the scratch place the preferences read; what it
   // held is put back, so a club loaded there is left whole.
   const records::PlayerRecord held = loader.GamePlayers[1][1];
-  const int slot = loader.TeamSlot, index = loader.PlayerIndex, current = loader.CurrentTeamNumber;
   records::PlayerRecord& p = loader.GamePlayers[1][1];
   p = before;
   if (round > 0) p.Set(pl::DraftRound, round);
   for (int q = 1; q <= 9; ++q)
     if (p.Fielding(q, 1).Get(records::fielding_line::Games) == 0) p.Set(pl::RangeRating, Z(q), 0);
   p.Set(pl::TeamNumber, team);
-  loader.CurrentTeamNumber = team;
-  loader.PlayerIndex = 1;
-  loader.TeamSlot = 1;
-  league::SetDefaultPlayerUsagePreferences();
+  league::SetDefaultPlayerUsagePreferences(team, 1, 1);
   records::PlayerRecord after = p;
   loader.GamePlayers[1][1] = held;
-  loader.TeamSlot = slot;
-  loader.PlayerIndex = index;
-  loader.CurrentTeamNumber = current;
   after.Set(pl::AtBatsTarget, after.RealBattingTotals().Get(records::batting_line::AtBats));
   const auto line = after.Pitching(1);
   after.Set(pl::GamesTarget, line.Get(records::pitching_line::Games));

@@ -134,12 +134,10 @@ void BuildCharts(int slot, int team, const records::TeamRecord& club, const reco
   teams.ManagerTable[Z(team)] = manager;
   league::ClearTeamSlot(slot);
   for (std::size_t p = 1; p < roster.size(); ++p) loader.GamePlayers[Z(slot)][p] = roster[p];
-  loader.TeamSlot = slot;
-  loader.CurrentTeamNumber = team;
   league::Game().SideTeamNumber[Z(slot)] = team;
-  league::BuildPositionDepthChart();
-  league::BuildPitchingDepthChart();
-  league::BuildPinchHittingDepthChart();
+  league::BuildPositionDepthChart(team, slot);
+  league::BuildPitchingDepthChart(team, slot);
+  league::BuildPinchHittingDepthChart(team, slot);
   for (std::size_t p = 1; p < roster.size(); ++p) roster[p] = loader.GamePlayers[Z(slot)][p];
   league::ClearTeamSlot(slot);
   league::Game().SideTeamNumber[Z(slot)] = 0;

@@ -82,20 +82,20 @@ void StrategySettings(int first, int last) {
   }
 }
 
-void SetPlayerUsagePreferencesOfClub() {
-  auto& t = TeamLoader();
-  for (t.PlayerIndex = 1; t.PlayerIndex <= kRosterPlaceCount; ++t.PlayerIndex) SetDefaultPlayerUsagePreferences();
+void SetPlayerUsagePreferencesOfClub(int club, int slot) {
+  for (int place = 1; place <= kRosterPlaceCount; ++place) SetDefaultPlayerUsagePreferences(club, slot, place);
 }
 
-// The ticked categories on the club in `TeamSlot`, in their fixed order.
-void RunCategories(default_managers::CreateLineupsRoutine& createLineups) {
+// The ticked categories on club `club` in team slot `slot`, in their fixed
+// order (the lineup steps still read the selection, which holds the same club).
+void RunCategories(int club, int slot, default_managers::CreateLineupsRoutine& createLineups) {
   const DefaultManagerWindow& w = Instance();
-  if (w.IsTicked(Category::PitchingDepthChart)) BuildPitchingDepthChart();
-  if (w.IsTicked(Category::PositionDepthChart)) BuildPositionDepthChart();
-  if (w.IsTicked(Category::Usage100)) SetPlayerUsage100(TeamLoader().TeamSlot);
+  if (w.IsTicked(Category::PitchingDepthChart)) BuildPitchingDepthChart(club, slot);
+  if (w.IsTicked(Category::PositionDepthChart)) BuildPositionDepthChart(club, slot);
+  if (w.IsTicked(Category::Usage100)) SetPlayerUsage100(slot);
   // With both usage boxes ticked the 110 per cent targets are the ones kept.
-  if (w.IsTicked(Category::Usage110)) SetPlayerUsage110(TeamLoader().TeamSlot);
-  if (w.IsTicked(Category::PinchHittingDepthChart)) BuildPinchHittingDepthChart();
+  if (w.IsTicked(Category::Usage110)) SetPlayerUsage110(slot);
+  if (w.IsTicked(Category::PinchHittingDepthChart)) BuildPinchHittingDepthChart(club, slot);
   if (w.IsTicked(Category::EraseSavedLineups)) EraseLineups();
   if (w.IsTicked(Category::CreateLineups)) createLineups();
   if (w.IsTicked(Category::GlobalPitcherSettings)) default_managers::GlobalPitcherSettings();
@@ -209,8 +209,8 @@ bool GenerateClick(CreateLineupsRoutine& createLineups, const GameDay& today) {
   if (ScopeIsOne()) {
     if (CurrentManager()) {
       // Honoured here too: a user who ticks it for one club means it.
-      if (w.IsTicked(Category::PlayerUsagePreferences)) SetPlayerUsagePreferencesOfClub();
-      RunCategories(createLineups);
+      if (w.IsTicked(Category::PlayerUsagePreferences)) SetPlayerUsagePreferencesOfClub(t.CurrentTeamNumber, t.TeamSlot);
+      RunCategories(t.CurrentTeamNumber, t.TeamSlot, createLineups);
       changed = true;
     }
   } else if (ScopeIsAll()) {
@@ -228,9 +228,9 @@ bool GenerateClick(CreateLineupsRoutine& createLineups, const GameDay& today) {
         t.CurrentTeamNumber = n;
         // A club that did not load whole is neither changed nor saved over its files.
         if (!LoadTeam(n, 1, today)) continue;
-        if (w.IsTicked(Category::PlayerUsagePreferences)) SetPlayerUsagePreferencesOfClub();
-        RunCategories(createLineups);
-        if (SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot)) changed = true;
+        if (w.IsTicked(Category::PlayerUsagePreferences)) SetPlayerUsagePreferencesOfClub(n, 1);
+        RunCategories(n, 1, createLineups);
+        if (SaveTeam(n, 1)) changed = true;
       }
       t.CurrentTeamNumber = n;
       t.TeamSlot = 1;

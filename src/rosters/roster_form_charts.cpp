@@ -151,7 +151,7 @@ bool ChartCommand(ChartButton button) {
   switch (button) {
     case ChartButton::GeneratePitching:
       if (!ask("Computer generate pitching depth chart?", "Computer Generate?")) return false;
-      league::BuildPitchingDepthChart();
+      league::BuildPitchingDepthChart(Team(), Slot());
       break;
     case ChartButton::ClearBullpen:
       if (!ask("Are you sure..clear all usage?", "Clear All Stats?")) return false;
@@ -169,7 +169,7 @@ bool ChartCommand(ChartButton button) {
       break;
     case ChartButton::GeneratePositions:
       if (!ask("Computer generate depth charts?", "Computer Generate?")) return false;
-      league::BuildPositionDepthChart();
+      league::BuildPositionDepthChart(Team(), Slot());
       break;
     case ChartButton::ClearPositions:
       if (!ask("Clear all position depth charts?", "Computer generate?")) return false;
@@ -180,7 +180,7 @@ bool ChartCommand(ChartButton button) {
       break;
     case ChartButton::GeneratePinch:
       if (!ask("Have computer generate pinch hitting form?", nullptr)) return false;
-      league::BuildPinchHittingDepthChart();
+      league::BuildPinchHittingDepthChart(Team(), Slot());
       break;
     case ChartButton::ClearPinch:
       if (!ask("Clear all pinch hitting choices?", nullptr)) return false;

@@ -393,23 +393,19 @@ bool ConvertSeasonFeed(const FeedRows& rows, int year, SeasonConversion& result,
     if (!WriteTable(file, n, problem)) return false;
   }
   // Each club's manager settings from its new roster.
-  auto& loader = league::TeamLoader();
   for (int t = 1; t <= tr::kLeagueTeams; ++t) {
     if (Trim(teams[static_cast<std::size_t>(t)].Get(tr::City)).empty()) continue;
     if (!LoadTeamInto(1, t)) {
       if (problem) *problem = "Team " + std::to_string(t) + " could not be loaded.";
       return false;
     }
-    for (int place = 1; place <= tr::kRosterPlaces; ++place) {
-      loader.PlayerIndex = place;
-      league::SetDefaultPlayerUsagePreferences();
-    }
-    league::SetDefaultManagerPreferences();
-    league::BuildPitchingDepthChart();
-    league::BuildPositionDepthChart();
+    for (int place = 1; place <= tr::kRosterPlaces; ++place) league::SetDefaultPlayerUsagePreferences(t, 1, place);
+    league::SetDefaultManagerPreferences(t);
+    league::BuildPitchingDepthChart(t, 1);
+    league::BuildPositionDepthChart(t, 1);
     league::SetPlayerUsage100(1);
-    league::SetEraStrategyDefaults();
-    league::BuildPinchHittingDepthChart();
+    league::SetEraStrategyDefaults(t);
+    league::BuildPinchHittingDepthChart(t, 1);
     if (!SaveTeamFrom(1, t, problem)) return false;
   }
   return true;

@@ -195,11 +195,11 @@ int SpringTrainingTool(const DevtoolSettings& settings, DevtoolOutput& out) {
         return false;
       }
       league::SetPlayerUsage100(1);
-      league::BuildPinchHittingDepthChart();
-      league::BuildPositionDepthChart();
-      league::BuildPitchingDepthChart();
-      league::SetDefaultManagerPreferences();
-      league::BuildPositionDepthChart();
+      league::BuildPinchHittingDepthChart(t, 1);
+      league::BuildPositionDepthChart(t, 1);
+      league::BuildPitchingDepthChart(t, 1);
+      league::SetDefaultManagerPreferences(t);
+      league::BuildPositionDepthChart(t, 1);
       if (!SaveTeamFrom(1, t, problem)) return false;
     }
     return true;

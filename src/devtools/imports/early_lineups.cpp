@@ -102,8 +102,6 @@ bool CorrectPlayerNames(std::string* problem) {
     return false;
   }
   auto& L = league::TeamLoader();
-  L.TeamSlot = 1;
-  L.PlayerIndex = 1;
   const auto count = static_cast<std::size_t>(pr::RecordCount(image->size()));
   for (std::size_t n = 1; n <= count; ++n) {
     auto& at = L.GamePlayers[1][1];
@@ -111,7 +109,7 @@ bool CorrectPlayerNames(std::string* problem) {
     const std::size_t from = (n - 1) * pr::kRecordLength;
     const std::size_t length = std::min(at.bytes.size(), image->size() - from);
     std::copy_n(image->begin() + static_cast<std::ptrdiff_t>(from), length, at.bytes.begin());
-    league::CorrectNicknamesAndFirstNames();
+    league::CorrectNicknamesAndFirstNames(at);
     std::copy_n(at.bytes.begin(), length, image->begin() + static_cast<std::ptrdiff_t>(from));
   }
   if (platform::WriteFileAtomically(file.host, *image)) return true;

@@ -613,11 +613,11 @@ bool WriteSeason(HistoricalSeason& s, std::string* problem) {
       lineups.Set(records::lineup::OpposingPitchers, k, 0);
       lineups.Set(records::lineup::LineupVsPitcher, k, 0);
     }
-    league::BuildPositionDepthChart();
-    league::BuildPitchingDepthChart();
-    league::BuildPinchHittingDepthChart();
-    league::SetDefaultManagerPreferences();
-    league::SetEraStrategyDefaults();
+    league::BuildPositionDepthChart(t, 1);
+    league::BuildPitchingDepthChart(t, 1);
+    league::BuildPinchHittingDepthChart(t, 1);
+    league::SetDefaultManagerPreferences(t);
+    league::SetEraStrategyDefaults(t);
     BuildSavedLineups();
     SelectClub(t);
     if (!league::SaveTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot)) return *problem = "The club " + std::to_string(t) + " could not be saved.", false;
@@ -816,8 +816,8 @@ bool CorrectClub(int t, std::string* problem) {
       f.Set(fl::Assists, 0);
     }
   }
-  league::BuildPitchingDepthChart();
-  league::SetEraStrategyDefaults();
+  league::BuildPitchingDepthChart(t, 1);
+  league::SetEraStrategyDefaults(t);
   SelectClub(t);
   if (!league::SaveTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot)) return *problem = "The club " + std::to_string(t) + " could not be saved.", false;
   return true;

@@ -379,21 +379,15 @@ int SeamheadsSplitsTool(const DevtoolSettings& settings, DevtoolOutput& out) {
   // The players with the built-in name corrections, in memory.
   std::vector<PlayerRecord> players(count + 1);
   auto& L = league::TeamLoader();
-  const auto slotBefore = L.TeamSlot;
-  const auto indexBefore = L.PlayerIndex;
-  L.TeamSlot = 1;
-  L.PlayerIndex = 1;
   for (std::size_t n = 1; n <= count; ++n) {
     auto& at = L.GamePlayers[1][1];
     at = PlayerRecord{};
     const std::size_t from = (n - 1) * pr::kRecordLength;
     std::copy_n(image->begin() + static_cast<std::ptrdiff_t>(from),
                 std::min(at.bytes.size(), image->size() - std::min(image->size(), from)), at.bytes.begin());
-    league::CorrectNicknamesAndFirstNames();
+    league::CorrectNicknamesAndFirstNames(at);
     players[n] = at;
   }
-  L.TeamSlot = slotBefore;
-  L.PlayerIndex = indexBefore;
 
   auto rows = *batting;
   auto pitchers = *pitchingRows;

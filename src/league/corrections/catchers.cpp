@@ -55,9 +55,8 @@ int PassedBallRating(int passedBalls, int gamesCaught) {
 
 }  // namespace corrections
 
-void CorrectCatchers() {
+void CorrectCatchers(records::PlayerRecord& p) {
   using namespace corrections;
-  records::PlayerRecord& p = CurrentPlayer();
   const std::string key = CatcherKey(p);
   for (const auto& row : lists::ProgramCorrectionList(CatcherListShape()).Table("")) {
     if (row.values[0] != key) continue;

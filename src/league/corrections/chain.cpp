@@ -26,32 +26,31 @@ std::size_t Checked(std::int32_t index, std::size_t size, const char* what) {
 }
 }  // namespace
 
-records::PlayerRecord& CurrentPlayer() {
+records::PlayerRecord& PlayerOf(const Target& who) {
   TeamLoaderState& s = TeamLoader();
-  auto& slot = s.GamePlayers.at(Checked(s.TeamSlot, s.GamePlayers.size(), "team slot out of range"));
-  return slot.at(Checked(s.PlayerIndex, slot.size(), "player index out of range"));
+  auto& slot = s.GamePlayers.at(Checked(who.slot, s.GamePlayers.size(), "team slot out of range"));
+  return slot.at(Checked(who.place, slot.size(), "player index out of range"));
 }
 
-records::PlayerExtraRecord& CurrentExtra() {
+records::PlayerExtraRecord& ExtraOf(const Target& who) {
   TeamLoaderState& s = TeamLoader();
-  auto& slot = s.GamePlayers2.at(Checked(s.TeamSlot, s.GamePlayers2.size(), "no extra records for this team slot"));
-  return slot.at(Checked(s.PlayerIndex, slot.size(), "player index out of range"));
+  auto& slot = s.GamePlayers2.at(Checked(who.slot, s.GamePlayers2.size(), "no extra records for this team slot"));
+  return slot.at(Checked(who.place, slot.size(), "player index out of range"));
 }
 
-records::TeamRecord& CurrentTeam() {
+records::TeamRecord& TeamOf(const Target& who) {
   auto& table = League().teams.TeamTable;
-  return table.at(Checked(TeamLoader().CurrentTeamNumber, table.size(), "team number out of range"));
+  return table.at(Checked(who.club, table.size(), "team number out of range"));
 }
 
-records::ManagerRecord& CurrentManager() {
+records::ManagerRecord& ManagerOf(const Target& who) {
   auto& table = League().teams.ManagerTable;
-  return table.at(Checked(TeamLoader().CurrentTeamNumber, table.size(), "team number out of range"));
+  return table.at(Checked(who.club, table.size(), "team number out of range"));
 }
 
-bool CorrectionsNotYetApplied() {
-  const std::int32_t slot = TeamLoader().TeamSlot;
-  if (slot < 0 || slot >= kExtraSlots) return false;
-  return CurrentExtra().Get(CorrectionsApplied) != kCorrectionsAppliedMark;
+bool CorrectionsNotYetApplied(const Target& who) {
+  if (who.slot < 0 || who.slot >= kExtraSlots) return false;
+  return ExtraOf(who).Get(CorrectionsApplied) != kCorrectionsAppliedMark;
 }
 
 std::string JoinedExact(const records::PlayerRecord& p) {
@@ -75,15 +74,14 @@ CorrectionGlobals& Shared() {
 }
 void ResetShared() { Shared() = CorrectionGlobals{}; }
 
-void ReportChainFailure() {
-  const TeamLoaderState& s = TeamLoader();
-  std::string who = "the player at roster place " + std::to_string(s.PlayerIndex);
+void ReportChainFailure(const Target& who) {
+  std::string name = "the player at roster place " + std::to_string(who.place);
   try {
-    who = SpacedExact(CurrentPlayer());
+    name = SpacedExact(PlayerOf(who));
   } catch (const std::exception&) {
   }
-  ReportFileProblem("The built-in corrections could not be applied to " + who + " of team " +
-                    std::to_string(s.CurrentTeamNumber) +
+  ReportFileProblem("The built-in corrections could not be applied to " + name + " of team " +
+                    std::to_string(who.club) +
                     ": a corrected value does not fit its field. The team load stops here.");
 }
 
@@ -121,10 +119,10 @@ void Repair1979Shutouts(records::PlayerRecord& p) {
 
 // The closing pass of the 2012 season runs only for a club that has never been
 // saved, with real won-lost figures, and for its 2012 players.
-bool CityPassDue() {
-  const records::PlayerRecord& p = CurrentPlayer();
-  const records::TeamRecord& team = CurrentTeam();
-  const bool unsaved = CurrentManager().Get(records::manager::SavedMarker) != kTeamSavedMark;
+bool CityPassDue(const Target& who) {
+  const records::PlayerRecord& p = PlayerOf(who);
+  const records::TeamRecord& team = TeamOf(who);
+  const bool unsaved = ManagerOf(who).Get(records::manager::SavedMarker) != kTeamSavedMark;
   const bool seasons = p.Get(player::Year) == 2012 && team.Get(records::team::Year) == 2012;
   const bool record = team.Get(records::team::RealWins) > 0 && team.Get(records::team::RealLosses) > 0;
   return unsaved && seasons && record;
@@ -134,11 +132,11 @@ bool CityPassDue() {
 
 }  // namespace corrections
 
-void ApplyPlayerDataCorrections() {
+void ApplyPlayerDataCorrections(const corrections::Target& who) {
   using namespace corrections;
   using namespace corrections::lists;
   {
-    Subject subject = CurrentSubject();
+    Subject subject = SubjectOf(who);
     records::PlayerRecord& p = subject.player;
     // Outs pitched without a game pitched cannot be real.
     if (p.Pitching(1).Get(pl::Games) == 0) p.Pitching(1).Set(pl::OutsPitched, 0);
@@ -147,25 +145,26 @@ void ApplyPlayerDataCorrections() {
     Repair1979Shutouts(p);
     list.Run("after-shutouts", subject);
   }
-  FirstNameKeyedCorrectionPass();
-  ApplyJoinedNameCorrections();
-  SpacedNameCorrectionPass();
-  if (CityPassDue()) ApplyCityNameCorrections();
+  FirstNameKeyedCorrectionPass(who);
+  ApplyJoinedNameCorrections(who);
+  SpacedNameCorrectionPass(who);
+  if (CityPassDue(who)) ApplyCityNameCorrections(who);
 }
 
-bool ApplyCorrectionsToPlayer() {
+bool ApplyCorrectionsToPlayer(int club, int slot, int place) {
+  const corrections::Target who{club, slot, place};
   try {
-    ApplyPlayerDataCorrections();
+    ApplyPlayerDataCorrections(who);
     return true;
   } catch (const std::exception&) {
-    corrections::ReportChainFailure();
+    corrections::ReportChainFailure(who);
     return false;
   }
 }
 
 void EstimateEarlySeasonSplits() {
   TeamLoaderState& s = TeamLoader();
-  records::ManagerRecord& manager = corrections::CurrentManager();
+  records::ManagerRecord& manager = corrections::ManagerOf({s.CurrentTeamNumber, s.TeamSlot, 0});
   if (manager.Get(records::manager::EarlySplitsMarker) == corrections::kEarlySplitsMark) return;
   manager.Set(records::manager::EarlySplitsMarker, corrections::kEarlySplitsMark);
   auto& players = s.GamePlayers.at(static_cast<std::size_t>(s.TeamSlot));
@@ -181,14 +180,15 @@ bool ApplyCorrectionChainToTeam(bool teamPreparedForGame) {
   // The two sides of the game being played keep their records as the game has them.
   if (Game().GameInProgress && teamPreparedForGame) return true;
   const corrections::lists::HeldListSource heldLists;
+  corrections::Target who{s.CurrentTeamNumber, s.TeamSlot, 0};
   try {
-    for (s.PlayerIndex = 1; s.PlayerIndex <= kRosterPlaceCount; ++s.PlayerIndex) {
-      if (corrections::CurrentPlayer().Get(records::player::TeamNumber) != s.CurrentTeamNumber) continue;
-      ApplyPlayerDataCorrections();
-      corrections::CurrentExtra().Set(corrections::CorrectionsApplied, corrections::kCorrectionsAppliedMark);
+    for (who.place = 1; who.place <= kRosterPlaceCount; ++who.place) {
+      if (corrections::PlayerOf(who).Get(records::player::TeamNumber) != who.club) continue;
+      ApplyPlayerDataCorrections(who);
+      corrections::ExtraOf(who).Set(corrections::CorrectionsApplied, corrections::kCorrectionsAppliedMark);
     }
   } catch (const std::exception&) {
-    corrections::ReportChainFailure();
+    corrections::ReportChainFailure(who);
     return false;
   }
   return true;

@@ -50,13 +50,13 @@ const ListShape& Shape() {
 
 }  // namespace corrections
 
-void ApplyCityNameCorrections() {
+void ApplyCityNameCorrections(const corrections::Target& who) {
   using namespace corrections;
   using namespace corrections::lists;
   // Dates already stored after a correction run are the user's to keep.
-  if (!CorrectionsNotYetApplied()) return;
-  records::PlayerRecord& p = CurrentPlayer();
-  records::TeamRecord& team = CurrentTeam();
+  if (!CorrectionsNotYetApplied(who)) return;
+  records::PlayerRecord& p = PlayerOf(who);
+  records::TeamRecord& team = TeamOf(who);
   const std::string key = CityNameKey(p, team);
   Subject subject{p, team};
   for (const auto& e : ProgramCorrectionList(Shape()).Entries("")) {

@@ -2,10 +2,9 @@
 // team load applies to each roster player, the passes it runs in order, and the
 // correction services the team load and other windows call around it.
 //
-// Every pass takes no arguments: it works on the current roster player,
-// `GamePlayers`[`TeamSlot`][`PlayerIndex`] of club `CurrentTeamNumber`
-// (`TeamLoader()`), patches his records in memory only and leaves the three
-// selection globals as it found them. Nothing here reads or writes a file.
+// Every pass takes the roster player it works on (`corrections::Target`: place
+// `place` of team slot `slot` in `GamePlayers`, a player of club `club`) and
+// patches his records in memory only. Nothing here reads or writes a file.
 //
 // Order of one chain run (`ApplyPlayerDataCorrections`):
 //   1. the entry's own repairs and list;
@@ -48,19 +47,25 @@ inline constexpr std::uint8_t kTeamSavedMark = 33;
 // `ManagerRecord.EarlySplitsMarker`: 22 once the early-season split estimate has run.
 inline constexpr std::uint8_t kEarlySplitsMark = 22;
 
-// --- the current selection, for the passes --------------------------------------
+// --- the player a pass works on ---------------------------------------------------
 
-// The current roster player's records and club. Each throws std::out_of_range
-// for a selection outside its table (the extra records hold slots 0 to 3 only),
-// which ends the chain and the load as a run-time error would.
-records::PlayerRecord& CurrentPlayer();
-records::PlayerExtraRecord& CurrentExtra();
-records::TeamRecord& CurrentTeam();
-records::ManagerRecord& CurrentManager();
+struct Target {
+  int club = 0;   // the club the player is corrected for (its team and manager records)
+  int slot = 0;   // the team slot his records are loaded in
+  int place = 0;  // his roster place in that slot
+};
 
-// True while the current player's extra record is not yet marked 99; false for
+// The target's records and club. Each throws std::out_of_range for a target
+// outside its table (the extra records hold slots 0 to 3 only), which ends the
+// chain and the load as a run-time error would.
+records::PlayerRecord& PlayerOf(const Target& who);
+records::PlayerExtraRecord& ExtraOf(const Target& who);
+records::TeamRecord& TeamOf(const Target& who);
+records::ManagerRecord& ManagerOf(const Target& who);
+
+// True while the target's extra record is not yet marked 99; false for
 // a slot without extra records, whose mark cannot be told.
-bool CorrectionsNotYetApplied();
+bool CorrectionsNotYetApplied(const Target& who);
 
 // --- name keys, built afresh from the record; the stored fields never change ---
 
@@ -103,7 +108,7 @@ bool CatcherCorrectionsDue(const records::PlayerRecord& p);
 
 // Tells the user which player's corrections failed (a value that does not fit
 // its field, a selection outside its table).
-void ReportChainFailure();
+void ReportChainFailure(const Target& who);
 
 }  // namespace corrections
 
@@ -113,29 +118,30 @@ void ReportChainFailure();
 // A value that does not fit its field throws (platform::OverflowError, or
 // std::out_of_range for a selection outside its table); the patches made
 // before it stay.
-void ApplyPlayerDataCorrections();
+void ApplyPlayerDataCorrections(const corrections::Target& who);
 // The same for one player, for the team load's roster repair: false (after a
 // message naming the player) when the chain failed; the load should then stop.
-bool ApplyCorrectionsToPlayer();
+bool ApplyCorrectionsToPlayer(int club, int slot, int place);
 // First name-keyed pass with its general repairs.
-void FirstNameKeyedCorrectionPass();
+void FirstNameKeyedCorrectionPass(const corrections::Target& who);
 // Second name-keyed pass (runs `CorrectCatchers` first when the player qualifies).
-void ApplyJoinedNameCorrections();
+void ApplyJoinedNameCorrections(const corrections::Target& who);
 // Spaced-name pass, with the nickname corrections and listed switch hitters it runs.
-void SpacedNameCorrectionPass();
+void SpacedNameCorrectionPass(const corrections::Target& who);
 // Team-city pass of the 2012 season (availability windows and inactive periods).
-void ApplyCityNameCorrections();
+void ApplyCityNameCorrections(const corrections::Target& who);
 
 // --- passes and services of the second part ----------------------------------------
 
 // Catcher corrections of the 1979 season.
-void CorrectCatchers();
-// Repairs of the stored daily lineups of club `CurrentTeamNumber` (eight club-seasons).
-void CorrectDailyLineups();
+void CorrectCatchers(records::PlayerRecord& p);
+// Repairs of the stored daily lineups of club `club`, loaded in team slot `slot`
+// (eight club-seasons).
+void CorrectDailyLineups(int club, int slot);
 // Sets Bats to "S" for a listed switch hitter.
-void ApplyListedSwitchHitters();
+void ApplyListedSwitchHitters(records::PlayerRecord& p);
 // Nickname and first-name corrections; team number cleared for an inactive club.
-void CorrectNicknamesAndFirstNames();
+void CorrectNicknamesAndFirstNames(records::PlayerRecord& p);
 // Home park of a 2010 player: `CorrectionLookupName` and `CorrectionLookupKey`
 // in, `CorrectionLookupResult` out (0 when not listed).
 void LookupHomeParkCorrection();
@@ -144,12 +150,11 @@ void LookupHomeParkCorrection();
 
 // Once per club: when `EarlySplitsMarker` of club `CurrentTeamNumber` is not 22,
 // sets it to 22 and estimates the splits of every club player of 1920 or earlier.
-// Counts with `PlayerIndex`, which holds 101 afterwards.
 void EstimateEarlySeasonSplits();
-// The chain over the roster: for places 1 to 100 whose TeamNumber is the club's,
-// `ApplyPlayerDataCorrections` then the 99 marker. Skipped while a game is in
-// progress and `teamPreparedForGame` (the club's `GameTeamFlag` is 1). Counts
-// with `PlayerIndex`, which holds 101 afterwards when the loop ran. False (after
+// The chain over the roster of club `CurrentTeamNumber` in `TeamSlot`: for
+// places 1 to 100 whose TeamNumber is the club's, `ApplyPlayerDataCorrections`
+// then the 99 marker. Skipped while a game is in progress and
+// `teamPreparedForGame` (the club's `GameTeamFlag` is 1). False (after
 // a message naming the player) when the chain failed for a player: the load
 // should then stop, as a run-time error would stop it.
 bool ApplyCorrectionChainToTeam(bool teamPreparedForGame);

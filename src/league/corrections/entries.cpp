@@ -286,18 +286,17 @@ bool Fits(Width width, long long v) {
   return false;
 }
 
-Subject CurrentSubject() {
-  const TeamLoaderState& loader = TeamLoader();
+Subject SubjectOf(const Target& who) {
   records::PlayerExtraRecord* extra = nullptr;
-  if (loader.TeamSlot >= 0 && loader.TeamSlot < kExtraSlots) extra = &CurrentExtra();
+  if (who.slot >= 0 && who.slot < kExtraSlots) extra = &ExtraOf(who);
   const records::TeamRecord* slotTeam = nullptr;
   const auto& sides = Game().SideTeamNumber;
   const auto& table = League().teams.TeamTable;
-  if (loader.TeamSlot >= 0 && static_cast<std::size_t>(loader.TeamSlot) < sides.size()) {
-    const auto club = sides[static_cast<std::size_t>(loader.TeamSlot)];
+  if (who.slot >= 0 && static_cast<std::size_t>(who.slot) < sides.size()) {
+    const auto club = sides[static_cast<std::size_t>(who.slot)];
     if (club >= 0 && static_cast<std::size_t>(club) < table.size()) slotTeam = &table[static_cast<std::size_t>(club)];
   }
-  return Subject{CurrentPlayer(), CurrentTeam(), extra, slotTeam};
+  return Subject{PlayerOf(who), TeamOf(who), extra, slotTeam};
 }
 
 bool KeyMatches(const Entry& e, const Subject& s) {

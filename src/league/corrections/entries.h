@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "league/corrections/corrections.h"
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
@@ -116,8 +117,8 @@ std::optional<FieldRef> PlayerNumberNamed(std::string_view name);
 // Whether a whole number fits a number field of this width.
 bool Fits(Width width, long long v);
 
-// The current roster player and the records around him.
-Subject CurrentSubject();
+// The target player and the records around him.
+Subject SubjectOf(const Target& who);
 
 bool KeyMatches(const Entry& e, const Subject& s);
 bool Holds(const Condition& c, const Subject& s);

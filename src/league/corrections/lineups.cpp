@@ -4,6 +4,7 @@
 
 #include "league/corrections/name_passes.h"
 #include "league/corrections/corrections.h"
+#include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 
@@ -87,14 +88,13 @@ void FillLineupGaps(records::ManagerRecord& m, std::string_view city, int year) 
 
 }  // namespace corrections
 
-void CorrectDailyLineups() {
+void CorrectDailyLineups(int club, int slot) {
   using namespace corrections;
-  TeamLoaderState& s = TeamLoader();
-  const records::TeamRecord& team = CurrentTeam();
-  records::ManagerRecord& m = CurrentManager();
+  const records::TeamRecord& team = League().teams.TeamTable.at(static_cast<std::size_t>(club));
+  records::ManagerRecord& m = League().teams.ManagerTable.at(static_cast<std::size_t>(club));
   const std::string city = TrimmedCity(team);
   const int year = team.Get(records::team::Year);
-  auto& roster = s.GamePlayers.at(static_cast<std::size_t>(s.TeamSlot));
+  const auto& roster = TeamLoader().GamePlayers.at(static_cast<std::size_t>(slot));
 
   for (const auto& row : lists::ProgramCorrectionList(LineupListShape()).Table("")) {
     const auto& v = row.values;
@@ -118,13 +118,13 @@ void CorrectDailyLineups() {
     };
     if (capitals) {
       // Writes at each match, so the highest matching place stands last.
-      for (s.PlayerIndex = 1; s.PlayerIndex <= kRosterPlaceCount; ++s.PlayerIndex)
-        if (JoinedCapitals(roster[static_cast<std::size_t>(s.PlayerIndex)]) == v[4]) write(s.PlayerIndex);
-    } else {
-      s.PlayerIndex = 0;
       for (int place = 1; place <= kRosterPlaceCount; ++place)
-        if (JoinedExact(roster[static_cast<std::size_t>(place)]) == v[4]) s.PlayerIndex = place;
-      if (s.PlayerIndex >= 1) write(s.PlayerIndex);
+        if (JoinedCapitals(roster[static_cast<std::size_t>(place)]) == v[4]) write(place);
+    } else {
+      int found = 0;
+      for (int place = 1; place <= kRosterPlaceCount; ++place)
+        if (JoinedExact(roster[static_cast<std::size_t>(place)]) == v[4]) found = place;
+      if (found >= 1) write(found);
     }
   }
   FillLineupGaps(m, city, year);

@@ -102,9 +102,8 @@ const lists::ListShape& NicknameListShape() {
 
 }  // namespace corrections
 
-void CorrectNicknamesAndFirstNames() {
+void CorrectNicknamesAndFirstNames(records::PlayerRecord& p) {
   using namespace corrections;
-  records::PlayerRecord& p = CurrentPlayer();
   const auto& rows = lists::ProgramCorrectionList(NicknameListShape()).Table("");
 
   const std::string key = SpacedExact(p);

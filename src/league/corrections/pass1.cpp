@@ -6,19 +6,19 @@
 
 namespace halvar::league {
 
-void FirstNameKeyedCorrectionPass() {
+void FirstNameKeyedCorrectionPass(const corrections::Target& who) {
   using namespace corrections;
   using namespace corrections::lists;
   const CorrectionList& list = FirstPassList();
-  Subject subject = CurrentSubject();
+  Subject subject = SubjectOf(who);
   list.Run(first_pass::kFirst, subject);
-  ApplyGeneralRepairs();
+  ApplyGeneralRepairs(who);
   list.Run(first_pass::kSecond, subject);
-  FillPlaceholderShortName();
+  FillPlaceholderShortName(who);
   list.Run(first_pass::kSecondLate, subject);
   list.Run(first_pass::kThird, subject);
-  Apply1949PitcherRule();
-  FitRealBattingSplits();
+  Apply1949PitcherRule(who);
+  FitRealBattingSplits(who);
 }
 
 }  // namespace halvar::league

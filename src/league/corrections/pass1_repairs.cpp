@@ -172,25 +172,25 @@ PitcherRuleScratch& PitcherRuleValues() {
   return values;
 }
 
-void ApplyGeneralRepairs() {
-  records::PlayerRecord& p = CurrentPlayer();
+void ApplyGeneralRepairs(const Target& who) {
+  records::PlayerRecord& p = PlayerOf(who);
   ExtendCommonShortName(p);
   EstimateBatterIntentionalWalks(p);
   EstimatePitcherIntentionalWalks(p);
   RatePitcherDurability(p);
-  FillGamesAtPitcher(CurrentPlayer());
-  FitIntentionalWalkSplit(CurrentPlayer());
-  RateOutfieldArm(CurrentPlayer());
-  RepairHomePark2003(CurrentPlayer());
+  FillGamesAtPitcher(PlayerOf(who));
+  FitIntentionalWalkSplit(PlayerOf(who));
+  RateOutfieldArm(PlayerOf(who));
+  RepairHomePark2003(PlayerOf(who));
 }
 
-void FillPlaceholderShortName() {
-  records::PlayerRecord& p = CurrentPlayer();
+void FillPlaceholderShortName(const Target& who) {
+  records::PlayerRecord& p = PlayerOf(who);
   if (platform::Trim(p.Get(player::ShortName)) == "Noname") p.Set(player::ShortName, p.Get(player::LastName));
 }
 
-void Apply1949PitcherRule() {
-  records::PlayerRecord& p = CurrentPlayer();
+void Apply1949PitcherRule(const Target& who) {
+  records::PlayerRecord& p = PlayerOf(who);
   if (!(p.Pitching(kReal).Get(pl::Games) > 0 && p.Get(player::Year) == 1949)) return;
 
   TeamLoaderState& s = TeamLoader();
@@ -283,8 +283,8 @@ void Apply1949PitcherRule() {
   }
 }
 
-void FitRealBattingSplits() {
-  records::PlayerRecord& p = CurrentPlayer();
+void FitRealBattingSplits(const Target& who) {
+  records::PlayerRecord& p = PlayerOf(who);
   auto vsLeft = p.Batting(kVsLeft);
   auto vsRight = p.Batting(kVsRight);
   const auto totals = p.RealBattingTotals();

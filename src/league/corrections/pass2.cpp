@@ -95,8 +95,7 @@ void Range1973Rule(records::PlayerRecord& p) {
 
 // The two clubs of "New York" above team 40: the 1982 club's players take the
 // club's season, the 1959 club plays in park 49.
-void NewYorkTeamRules(records::PlayerRecord& p, records::TeamRecord& team) {
-  const int teamNumber = TeamLoader().CurrentTeamNumber;
+void NewYorkTeamRules(records::PlayerRecord& p, records::TeamRecord& team, int teamNumber) {
   const bool city = corrections::TrimmedCity(team) == "New York";
   const int year = team.Get(records::team::Year);
   if (city && year == 1982 && teamNumber > 40) p.Set(player::Year, year);
@@ -118,12 +117,12 @@ bool corrections::CatcherCorrectionsDue(const records::PlayerRecord& p) {
   return caught && season && same;
 }
 
-void ApplyJoinedNameCorrections() {
-  records::PlayerRecord& p = corrections::CurrentPlayer();
-  if (corrections::CatcherCorrectionsDue(p)) CorrectCatchers();
+void ApplyJoinedNameCorrections(const corrections::Target& who) {
+  records::PlayerRecord& p = corrections::PlayerOf(who);
+  if (corrections::CatcherCorrectionsDue(p)) CorrectCatchers(p);
 
-  records::TeamRecord& team = corrections::CurrentTeam();
-  corrections::lists::Subject subject = corrections::lists::CurrentSubject();
+  records::TeamRecord& team = corrections::TeamOf(who);
+  corrections::lists::Subject subject = corrections::lists::SubjectOf(who);
 
   const corrections::lists::CorrectionList& list = corrections::lists::ProgramCorrectionList(Shape());
   list.Run("first-items", subject);
@@ -134,7 +133,7 @@ void ApplyJoinedNameCorrections() {
   list.Run("second-stretch", subject);
   Range1973Rule(p);
   list.Run("after-1973-rule", subject);
-  NewYorkTeamRules(p, team);
+  NewYorkTeamRules(p, team, who.club);
 }
 
 }  // namespace halvar::league

@@ -1,9 +1,11 @@
 // The steps of the name-keyed correction passes that no name keys: they run
-// for every player at fixed places of their pass, on the current roster player.
+// for every player at fixed places of their pass, on the pass's target player.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+#include "league/corrections/corrections.h"
 
 namespace halvar::league::corrections {
 
@@ -13,11 +15,11 @@ namespace halvar::league::corrections {
 // intentional walks before 1955 (batters and pitchers), the durability of
 // pitchers, games at pitcher, the split of intentional walks, the outfield arm
 // from assists and the home park of 2003.
-void ApplyGeneralRepairs();
+void ApplyGeneralRepairs(const Target& who);
 // A short name "Noname" becomes the stored last name.
-void FillPlaceholderShortName();
+void FillPlaceholderShortName(const Target& who);
 // Split lines, clutch and hold ratings of the 1949 pitchers.
-void Apply1949PitcherRule();
+void Apply1949PitcherRule(const Target& who);
 
 // What the 1949 pitcher rule leaves in the game formulas' shared values: his
 // lines against both hands added up, his runs value and his earned run average
@@ -32,14 +34,14 @@ struct PitcherRuleScratch {
 };
 PitcherRuleScratch& PitcherRuleValues();
 // Each count of the two real batting split lines scaled to the real total.
-void FitRealBattingSplits();
+void FitRealBattingSplits(const Target& who);
 
 // --- spaced-name pass -------------------------------------------------------------
 
 // Right-handed batters of league 5 in 1934 to 1938 go to the listed switch hitters.
-void CheckListedSwitchHitters();
+void CheckListedSwitchHitters(const Target& who);
 // Runs batted in of projection seasons from 2017 on, estimated from the totals.
-void EstimateProjectionRunsBattedIn();
+void EstimateProjectionRunsBattedIn(const Target& who);
 // Whether the main window shows its "Projection Season" caption.
 bool ProjectionSeasonShown();
 

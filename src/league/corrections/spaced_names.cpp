@@ -35,8 +35,8 @@ constexpr int kReal = records::stat_set::kReal;
 
 // 1927 pitchers without a batting line: the listed ones get their real batting
 // totals; any of them switches the statistic editors to the real set.
-void PitchersBatting1927(const CorrectionList& list, Subject& subject) {
-  records::PlayerRecord& p = CurrentPlayer();
+void PitchersBatting1927(const Target& who, const CorrectionList& list, Subject& subject) {
+  records::PlayerRecord& p = PlayerOf(who);
   const int pitchingGames = p.Pitching(kReal).Get(pl::Games);
   const auto totals = p.RealBattingTotals();
   const long long atBatsAndWalks = Fit<std::int16_t>(static_cast<long long>(totals.Get(bl::AtBats)) + totals.Get(bl::Walks));
@@ -50,39 +50,39 @@ void PitchersBatting1927(const CorrectionList& list, Subject& subject) {
 }
 
 // Listed 2018 salaries, only where none is stored.
-void Salaries2018(const CorrectionList& list, Subject& subject) {
-  const bool due = CurrentPlayer().Get(player::Year) == 2018;
-  const bool unpaid = CurrentExtra().Get(records::player_extra::Salary) == 0;
+void Salaries2018(const Target& who, const CorrectionList& list, Subject& subject) {
+  const bool due = PlayerOf(who).Get(player::Year) == 2018;
+  const bool unpaid = ExtraOf(who).Get(records::player_extra::Salary) == 0;
   if (due && unpaid) list.RunFirstMatch(spaced_pass::kSalaries2018, subject);
 }
 
-void DoublePlays1950(const CorrectionList& list, Subject& subject) {
-  if (CurrentPlayer().Get(player::Year) == 1950) list.RunFirstMatch(spaced_pass::kDoublePlays1950, subject);
+void DoublePlays1950(const Target& who, const CorrectionList& list, Subject& subject) {
+  if (PlayerOf(who).Get(player::Year) == 1950) list.RunFirstMatch(spaced_pass::kDoublePlays1950, subject);
 }
 
 // Listed 2017 runs batted in, only where the totals have none.
-void RunsBattedIn2017(const CorrectionList& list, Subject& subject) {
-  const records::PlayerRecord& p = CurrentPlayer();
+void RunsBattedIn2017(const Target& who, const CorrectionList& list, Subject& subject) {
+  const records::PlayerRecord& p = PlayerOf(who);
   if (p.Get(player::Year) == 2017 && p.RealBattingTotals().Get(bl::RunsBattedIn) == 0)
     list.RunFirstMatch(spaced_pass::kRunsBattedIn2017, subject);
 }
 
 // The 2017 transaction dates, for leagues that use them and only until the
 // player's corrected record has been saved once.
-void TransactionDates2017(const CorrectionList& list, Subject& subject) {
+void TransactionDates2017(const Target& who, const CorrectionList& list, Subject& subject) {
   const bool rule = League().rules.LeagueRules.Get(records::league_rules::UseTransactionDates) == 1;
-  const bool season = CurrentPlayer().Get(player::Year) == 2017;
-  const bool unsaved = CorrectionsNotYetApplied();
+  const bool season = PlayerOf(who).Get(player::Year) == 2017;
+  const bool unsaved = CorrectionsNotYetApplied(who);
   if (rule && season && unsaved) list.Run(spaced_pass::kTransactionDates2017, subject);
 }
 
 }  // namespace
 
-void CheckListedSwitchHitters() {
-  const records::PlayerRecord& p = CurrentPlayer();
+void CheckListedSwitchHitters(const Target& who) {
+  const records::PlayerRecord& p = PlayerOf(who);
   const int year = p.Get(player::Year);
   if (p.Get(player::Bats) == "R" && year >= 1934 && year <= 1938 && p.Get(player::League) == 5)
-    ApplyListedSwitchHitters();
+    ApplyListedSwitchHitters(PlayerOf(who));
 }
 
 bool ProjectionSeasonShown() {
@@ -96,8 +96,8 @@ bool ProjectionSeasonShown() {
          }) != folder.end();
 }
 
-void EstimateProjectionRunsBattedIn() {
-  records::PlayerRecord& p = CurrentPlayer();
+void EstimateProjectionRunsBattedIn(const Target& who) {
+  records::PlayerRecord& p = PlayerOf(who);
   auto totals = p.RealBattingTotals();
   const int year = p.Get(player::Year);
   if (!(totals.Get(bl::RunsBattedIn) == 0 && year >= 2017 && ProjectionSeasonShown())) return;
@@ -121,30 +121,30 @@ void EstimateProjectionRunsBattedIn() {
 
 }  // namespace corrections
 
-void SpacedNameCorrectionPass() {
+void SpacedNameCorrectionPass(const corrections::Target& who) {
   using namespace corrections;
   using namespace corrections::lists::spaced_pass;
-  if (CurrentExtra().Get(NicknameCorrectionsApplied) != kNicknameCorrectionsMark) {
-    CorrectNicknamesAndFirstNames();
-    CurrentExtra().Set(NicknameCorrectionsApplied, kNicknameCorrectionsMark);
+  if (ExtraOf(who).Get(NicknameCorrectionsApplied) != kNicknameCorrectionsMark) {
+    CorrectNicknamesAndFirstNames(PlayerOf(who));
+    ExtraOf(who).Set(NicknameCorrectionsApplied, kNicknameCorrectionsMark);
   }
   const lists::CorrectionList& list = lists::SpacedNameList();
-  lists::Subject subject = lists::CurrentSubject();
+  lists::Subject subject = lists::SubjectOf(who);
   list.Run(kStart, subject);
-  PitchersBatting1927(list, subject);
+  PitchersBatting1927(who, list, subject);
   list.Run(kBeforeSwitchHitters, subject);
-  CheckListedSwitchHitters();
+  CheckListedSwitchHitters(who);
   list.Run(kAfterSwitchHitters, subject);
-  Salaries2018(list, subject);
+  Salaries2018(who, list, subject);
   list.Run(kBeforeDoublePlays, subject);
-  DoublePlays1950(list, subject);
+  DoublePlays1950(who, list, subject);
   list.Run(kBeforeRbiEstimate, subject);
-  EstimateProjectionRunsBattedIn();
+  EstimateProjectionRunsBattedIn(who);
   list.Run(kAfterRbiEstimate, subject);
-  RunsBattedIn2017(list, subject);
+  RunsBattedIn2017(who, list, subject);
   list.Run(kEnd, subject);
   // The later entries: the 2017 transaction dates behind their league rule, then the rest.
-  TransactionDates2017(list, subject);
+  TransactionDates2017(who, list, subject);
   list.Run(kLater, subject);
 }
 

@@ -30,9 +30,8 @@ std::string SwitchHitterKey(const records::PlayerRecord& p) {
 
 }  // namespace corrections
 
-void ApplyListedSwitchHitters() {
+void ApplyListedSwitchHitters(records::PlayerRecord& p) {
   using namespace corrections;
-  records::PlayerRecord& p = CurrentPlayer();
   const std::string key = SwitchHitterKey(p);
   for (const auto& row : lists::ProgramCorrectionList(SwitchHitterListShape()).Table("")) {
     if (row.values[0] != key) continue;

@@ -205,7 +205,7 @@ int BatterTypeFor(const PlayerRecord& p, double eraHits, double eraHomeRuns) {
 void SetPlayerTargetsAndTypes() {
   PlayerRecord* p = SlotPlace(TeamLoader().TeamSlot, TeamLoader().PlayerIndex);
   if (!p) return;
-  SetDefaultPlayerUsagePreferences();  // the default usage preferences come first
+  SetDefaultPlayerUsagePreferences(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot, TeamLoader().PlayerIndex);  // first
 
   const auto pitching = p->Pitching(1);
   const auto batting = p->RealBattingTotals();

@@ -72,17 +72,6 @@ struct Stage {
 
   PlayerRecord& Player(int k) const { return s.GamePlayers[At(slot)][At(k)]; }
   bool IsClubPlayer(int k) const { return Player(k).Get(player::TeamNumber) == club; }
-  // The services work on the selection; put it back before each call.
-  void Select(int place = 0) const {
-    s.CurrentTeamNumber = club;
-    s.TeamSlot = slot;
-    if (place > 0) s.PlayerIndex = place;
-  }
-  template <class Service>
-  void Call(const Service& service, int place = 0) const {
-    Select(place);
-    service();
-  }
 };
 
 void NextLineupNumbering(ManagerRecord& m) {
@@ -171,7 +160,7 @@ void AddMissingPitcher(const Stage& g) {
   p.Set(player::Durability, 10);
   p.Set(player::BaseRunningRating, 2);
   p.Set(player::HoldRating, 3);
-  g.Call(ApplyCorrectionsToPlayer, place);
+  ApplyCorrectionsToPlayer(g.club, g.slot, place);
   // wired later: SaveTeam, by the caller once the load is complete. A save in
   // the middle of the load would write a club whose later stages have not run
   // and, during a game, post the game first.
@@ -179,9 +168,9 @@ void AddMissingPitcher(const Stage& g) {
 }
 
 void BuildDepthCharts(const Stage& g) {
-  g.Call(BuildPositionDepthChart);
-  g.Call(BuildPitchingDepthChart);
-  g.Call(BuildPinchHittingDepthChart);
+  BuildPositionDepthChart(g.club, g.slot);
+  BuildPitchingDepthChart(g.club, g.slot);
+  BuildPinchHittingDepthChart(g.club, g.slot);
 }
 
 void ClearImplausibleSplits(const Stage& g) {
@@ -352,15 +341,15 @@ bool LoadManagerRecordsStage(const LoadTarget& target) {
 
   CountSavedLineupSlots(club, slot);
   if (m.Get(manager::RotateNextLineup) == 1) RotateNextLineups(m, RosterFinish().SavedLineupSize[At(slot)]);
-  g.Call(CorrectDailyLineups);
+  CorrectDailyLineups(club, slot);
   AddMissingPitcher(g);
 
   Upgrade(m, manager::ManagerDefaultsMarker, 123, [&] {
-    g.Call(SetDefaultManagerPreferences);
-    g.Call(SetEraStrategyDefaults);
+    SetDefaultManagerPreferences(club);
+    SetEraStrategyDefaults(club);
     BuildDepthCharts(g);
   });
-  Upgrade(m, manager::DepthChartMarker, 123, [&] { g.Call(BuildPositionDepthChart); });
+  Upgrade(m, manager::DepthChartMarker, 123, [&] { BuildPositionDepthChart(club, slot); });
   ClearImplausibleSplits(g);
   Upgrade(m, manager::UsagePreferencesMarker, 55, [&] {
     for (int k = 1; k <= kRosterPlaceCount; ++k) {
@@ -368,7 +357,7 @@ bool LoadManagerRecordsStage(const LoadTarget& target) {
       // The defaults read the slot's position ratings: this club's own, not
       // what the club loaded there before left.
       SetPlayerPositionRatings(g.slot, k);
-      g.Call(SetDefaultPlayerUsagePreferences, k);
+      SetDefaultPlayerUsagePreferences(club, slot, k);
     }
   });
   Upgrade(m, manager::BlowoutMarker, 99, [&] {
@@ -378,8 +367,8 @@ bool LoadManagerRecordsStage(const LoadTarget& target) {
   if (m.Get(manager::UsageDefaultsMarker) != 55) {
     m.Set(manager::UsageDefaultsMarker, 55);
     SetPlayerUsage110(g.slot);
-    g.Call(SetDefaultManagerPreferences);
-    g.Call(SetEraStrategyDefaults);
+    SetDefaultManagerPreferences(club);
+    SetEraStrategyDefaults(club);
     BuildDepthCharts(g);
     if (!WriteManagerRecords(club, true)) return false;
   }
@@ -389,7 +378,6 @@ bool LoadManagerRecordsStage(const LoadTarget& target) {
   const int right = m.Get(manager::NextLineupVsRight);
   if (right > 10 || right < 6) m.Set(manager::NextLineupVsRight, 6);
   Upgrade(m, manager::ReliefChoicesMarker, 99, [&] { records::ZeroField(m.view(), manager::ReliefChoices); });
-  g.Select();
   return true;
 }
 

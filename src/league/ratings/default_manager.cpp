@@ -12,14 +12,13 @@ namespace mgr = records::manager;
 
 namespace {
 
-// The manager record and season of club `CurrentTeamNumber`, or none.
+// The manager record and season of club `team`, or none.
 struct Club {
   records::ManagerRecord* manager = nullptr;
   int year = 0;
 };
 
-Club CurrentClub() {
-  const int team = TeamLoader().CurrentTeamNumber;
+Club ClubOf(int team) {
   if (!mgr::IsManagerTeam(team)) return {};
   auto& teams = League().teams;
   const auto n = static_cast<std::size_t>(team);
@@ -28,8 +27,8 @@ Club CurrentClub() {
 
 }  // namespace
 
-void SetDefaultManagerPreferences() {
-  Club club = CurrentClub();
+void SetDefaultManagerPreferences(int team) {
+  Club club = ClubOf(team);
   if (!club.manager) return;
   records::ManagerRecord& m = *club.manager;
   for (int k = 1; k <= kLastStrategySetting; ++k) m.Set(mgr::OffenseSettings, k, 3);
@@ -47,8 +46,8 @@ void SetDefaultManagerPreferences() {
   }
 }
 
-void SetEraStrategyDefaults() {
-  Club club = CurrentClub();
+void SetEraStrategyDefaults(int team) {
+  Club club = ClubOf(team);
   if (!club.manager) return;
   const std::uint8_t code = EraCodeForYear(club.year);
   club.manager->Set(mgr::StrategyEra, code);

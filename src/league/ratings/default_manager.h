@@ -24,15 +24,15 @@ inline constexpr int kLateDefensiveSubs = 17;
 inline constexpr int kIntentionalWalks = 18;
 }  // namespace strategy
 
-// Club `CurrentTeamNumber` (1 to 80): `OffenseSettings` 1 to 100 to their
+// Club `club` (1 to 80): `OffenseSettings` 1 to 100 to their
 // defaults for the club's season (`TeamRecord.Year`), older values for a
 // season before 1930. Element 0 keeps what it held. Nothing for a club
 // outside 1 to 80.
-void SetDefaultManagerPreferences();
+void SetDefaultManagerPreferences(int club);
 
-// Club `CurrentTeamNumber`: the era code of its season (0 before 1920, 1
+// Club `club`: the era code of its season (0 before 1920, 1
 // before 1960, 2 before 1980, else 3) into both era bytes.
-void SetEraStrategyDefaults();
+void SetEraStrategyDefaults(int club);
 
 // The era code of a season year.
 constexpr std::uint8_t EraCodeForYear(int year) {

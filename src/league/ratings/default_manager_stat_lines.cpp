@@ -12,6 +12,8 @@ namespace halvar::league {
 
 namespace {
 
+constexpr int kRealSet = 1;
+
 // The records of place `place` of `slot`; none outside the slot tables (and
 // no extra record for slot 4, which has none).
 formulas::StatLinePlayer PlayerAt(int slot, int place) {
@@ -36,28 +38,25 @@ formulas::StatLineFlags CurrentFlags() {
 
 }  // namespace
 
-BattingLineTexts ReadBattingLine() {
-  auto& t = TeamLoader();
+BattingLineTexts ReadBattingLine(int slot, int place) {
   formulas::FormulaState& f = formulas::Formulas();
   // A line that ends early must not leave the texts of the player before.
   for (auto* texts : {&f.AverageTexts, &f.OnBaseTexts, &f.SluggingTexts, &f.RunsCreatedTexts}) texts->fill("");
-  const formulas::StatLinePlayer who = PlayerAt(t.TeamSlot, t.PlayerIndex);
+  const formulas::StatLinePlayer who = PlayerAt(slot, place);
   if (who.Player) {
     // The batter line serves the two game sides only; a club rated in another
     // slot is rated from its own records the same way, so its charts do not
     // depend on the slot it happens to be loaded into.
-    formulas::StatSelection selection{1, t.PlayerIndex, t.ItemIndex};
+    formulas::StatSelection selection{1, place, kRealSet};
     formulas::FormatBattingLine(selection, who, CurrentFlags());
-    t.ItemIndex = selection.ItemIndex;
   }
   return {f.AverageTexts, f.OnBaseTexts, f.SluggingTexts, f.RunsCreatedTexts};
 }
 
-std::string ReadEarnedRunAverageText() {
-  auto& t = TeamLoader();
-  const formulas::StatLinePlayer who = PlayerAt(t.TeamSlot, t.PlayerIndex);
+std::string ReadEarnedRunAverageText(int slot, int place) {
+  const formulas::StatLinePlayer who = PlayerAt(slot, place);
   if (!who.Player) return {};
-  formulas::StatSelection selection{t.TeamSlot, t.PlayerIndex, t.ItemIndex};
+  formulas::StatSelection selection{slot, place, kRealSet};
   formulas::FormatPitchingLine(selection, who, CurrentFlags());
   return formulas::Formulas().NumberText2;
 }

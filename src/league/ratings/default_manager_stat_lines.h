@@ -16,9 +16,9 @@ struct BattingLineTexts {
   std::array<std::string, 3> RunsCreated;
 };
 
-// The batter line of player `PlayerIndex` of `TeamSlot` for statistic set `ItemIndex`.
-BattingLineTexts ReadBattingLine();
-// The earned run average text of the pitcher line (`NumberText2`) of the same player and set.
-std::string ReadEarnedRunAverageText();
+// The real-season (set 1) batter line of place `place` of team slot `slot`.
+BattingLineTexts ReadBattingLine(int slot, int place);
+// The earned run average text of the real-season pitcher line (`NumberText2`) of the same place.
+std::string ReadEarnedRunAverageText(int slot, int place);
 
 }  // namespace halvar::league

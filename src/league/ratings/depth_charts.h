@@ -15,22 +15,21 @@
 
 namespace halvar::league {
 
-// Club `CurrentTeamNumber` (1 to 80) in `TeamSlot` (0 to 4): rotation places
-// 14 to 10 and further starters 7 to 1; closer and setup men 5 to 1 against
-// left- and right-handed batters; long relief and mop-up 5 to 1. Also lowers
-// any place's real starts to its real games. Leaves `ItemIndex` at 1 and
-// `PlayerIndex` at 101. Nothing for a club or slot out of range.
-void BuildPitchingDepthChart();
+// Club `club` (1 to 80) in team slot `slot` (0 to 4): rotation places 14 to
+// 10 and further starters 7 to 1; closer and setup men 5 to 1 against left-
+// and right-handed batters; long relief and mop-up 5 to 1. Also lowers any
+// place's real starts to its real games. Nothing for a club or slot out of range.
+void BuildPitchingDepthChart(int club, int slot);
 
 // The same club: pinch hitters 15 to 1 against left- and right-handed
 // pitchers, from real batting; players who pitched or batted in fewer than
 // five games stay off.
-void BuildPinchHittingDepthChart();
+void BuildPinchHittingDepthChart(int club, int slot);
 
 // The same club: starters 7 to 1 at catcher to right field and designated
 // hitter, against left- and right-handed starters. Raises a team player's
 // real season below 30 games to 30.
-void BuildPositionDepthChart();
+void BuildPositionDepthChart(int club, int slot);
 
 namespace depth_charts {
 

@@ -22,12 +22,6 @@ namespace {
 constexpr int kReal = records::stat_set::kReal;
 constexpr int kChartHands = 2;
 
-// The player's batter line for the real set (read with `PlayerIndex` on him).
-BattingLineTexts RealBattingLine() {
-  TeamLoader().ItemIndex = 1;
-  return ReadBattingLine();
-}
-
 // Real at bats against pitchers of hand 1 (left) or 2 (right).
 int AtBatsAgainst(const records::PlayerRecord& p, int hand) { return p.Batting(hand == 1 ? 1 : 4).Get(bl::AtBats); }
 
@@ -164,22 +158,20 @@ double depth_charts::PositionWeight(const records::PlayerRecord& p, const Battin
   return v;
 }
 
-void BuildPinchHittingDepthChart() {
-  const auto found = CurrentChartClub();
+void BuildPinchHittingDepthChart(int team, int slot) {
+  const auto found = ChartClubOf(team, slot);
   if (!found) return;
   const ChartClub& club = *found;
-  auto& t = TeamLoader();
 
   std::array<Column, kChartHands + 1> weights{};
-  for (t.PlayerIndex = 1; t.PlayerIndex <= kPlaces; ++t.PlayerIndex) {
-    const records::PlayerRecord& p = club.Player(t.PlayerIndex);
+  for (int place = 1; place <= kPlaces; ++place) {
+    const records::PlayerRecord& p = club.Player(place);
     // Pitchers and players of a handful of games never pinch-hit.
-    if (!club.OnClub(t.PlayerIndex) || p.Pitching(kReal).Get(pl::Games) != 0 ||
-        p.BattingExtra(kReal).Get(bx::Games) < 5)
+    if (!club.OnClub(place) || p.Pitching(kReal).Get(pl::Games) != 0 || p.BattingExtra(kReal).Get(bx::Games) < 5)
       continue;
-    const BattingLineTexts line = RealBattingLine();
+    const BattingLineTexts line = ReadBattingLine(slot, place);
     for (int hand = 1; hand <= kChartHands; ++hand)
-      weights[static_cast<std::size_t>(hand)][static_cast<std::size_t>(t.PlayerIndex)] =
+      weights[static_cast<std::size_t>(hand)][static_cast<std::size_t>(place)] =
           Whole(PinchHitWeight(p, line, club.usagePreference, hand));
   }
 
@@ -191,30 +183,28 @@ void BuildPinchHittingDepthChart() {
       club.Player(place).Set(player::PinchHitChoice, static_cast<std::size_t>(hand),
                              static_cast<std::uint8_t>(places[static_cast<std::size_t>(place)]));
   }
-  t.PlayerIndex = kPlaces + 1;
 }
 
-void BuildPositionDepthChart() {
-  const auto found = CurrentChartClub();
+void BuildPositionDepthChart(int team, int slot) {
+  const auto found = ChartClubOf(team, slot);
   if (!found) return;
   const ChartClub& club = *found;
-  auto& t = TeamLoader();
 
   // [position 2..10][hand 1..2]
   std::array<std::array<Column, kChartHands + 1>, pos::kDesignatedHitter + 1> weights{};
-  for (t.PlayerIndex = 1; t.PlayerIndex <= kPlaces; ++t.PlayerIndex) {
-    if (!club.OnClub(t.PlayerIndex)) continue;
-    const records::PlayerRecord& p = club.Player(t.PlayerIndex);
-    const BattingLineTexts line = RealBattingLine();
+  for (int place = 1; place <= kPlaces; ++place) {
+    if (!club.OnClub(place)) continue;
+    const records::PlayerRecord& p = club.Player(place);
+    const BattingLineTexts line = ReadBattingLine(slot, place);
     double seasonGames = 162;
-    if (std::int32_t* stored = RealSeasonGamesOf(club.slot, t.PlayerIndex)) {
+    if (std::int32_t* stored = RealSeasonGamesOf(slot, place)) {
       if (*stored < 30) *stored = 30;
       seasonGames = *stored;
     }
     for (int position = pos::kCatcher; position <= pos::kDesignatedHitter; ++position)
       for (int hand = 1; hand <= kChartHands; ++hand)
         weights[static_cast<std::size_t>(position)][static_cast<std::size_t>(hand)]
-               [static_cast<std::size_t>(t.PlayerIndex)] = Whole(PositionWeight(p, line, club.usagePreference, seasonGames, position, hand));
+               [static_cast<std::size_t>(place)] = Whole(PositionWeight(p, line, club.usagePreference, seasonGames, position, hand));
   }
 
   for (int place = 1; place <= kPlaces; ++place)
@@ -232,7 +222,6 @@ void BuildPositionDepthChart() {
                                static_cast<std::uint8_t>(places[static_cast<std::size_t>(place)]));
     }
   }
-  t.PlayerIndex = kPlaces + 1;
 }
 
 }  // namespace halvar::league

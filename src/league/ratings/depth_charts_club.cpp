@@ -10,18 +10,16 @@ namespace halvar::league::depth_charts {
 
 bool ChartClub::OnClub(int place) const { return Player(place).Get(records::player::TeamNumber) == team; }
 
-std::optional<ChartClub> CurrentChartClub() {
-  auto& t = TeamLoader();
-  if (t.TeamSlot < 0 || t.TeamSlot >= kPlayerSlots || !records::manager::IsManagerTeam(t.CurrentTeamNumber))
-    return std::nullopt;
+std::optional<ChartClub> ChartClubOf(int team, int slot) {
+  if (slot < 0 || slot >= kPlayerSlots || !records::manager::IsManagerTeam(team)) return std::nullopt;
   auto& teams = League().teams;
-  const auto n = static_cast<std::size_t>(t.CurrentTeamNumber);
+  const auto n = static_cast<std::size_t>(team);
   ChartClub club;
-  club.slot = t.TeamSlot;
-  club.team = t.CurrentTeamNumber;
+  club.slot = slot;
+  club.team = team;
   club.usagePreference = teams.ManagerTable[n].Get(records::manager::PlayerUsagePreference);
   club.year = teams.TeamTable[n].Get(records::team::Year);
-  club.players = &t.GamePlayers[static_cast<std::size_t>(t.TeamSlot)];
+  club.players = &TeamLoader().GamePlayers[static_cast<std::size_t>(slot)];
   return club;
 }
 

@@ -20,8 +20,8 @@ struct ChartClub {
   bool OnClub(int place) const;
 };
 
-// Club `CurrentTeamNumber` in `TeamSlot`; none when either is out of range.
-std::optional<ChartClub> CurrentChartClub();
+// Club `club` in team slot `slot`; none when either is out of range.
+std::optional<ChartClub> ChartClubOf(int club, int slot);
 
 // The real season's games of a place (`RealSeasonGames`); none for a slot or
 // place the table does not hold.

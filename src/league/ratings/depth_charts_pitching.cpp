@@ -169,26 +169,24 @@ PitcherWeights depth_charts::WeighPitcher(const records::PlayerRecord& p, int us
   return w;
 }
 
-void BuildPitchingDepthChart() {
-  const auto found = CurrentChartClub();
+void BuildPitchingDepthChart(int team, int slot) {
+  const auto found = ChartClubOf(team, slot);
   if (!found) return;
   const ChartClub& club = *found;
-  auto& t = TeamLoader();
 
   StaffColumns c;
   double handFactor = 0;
-  for (t.PlayerIndex = 1; t.PlayerIndex <= kPlaces; ++t.PlayerIndex) {
-    records::PlayerRecord& p = club.Player(t.PlayerIndex);
+  for (int place = 1; place <= kPlaces; ++place) {
+    records::PlayerRecord& p = club.Player(place);
     auto line = p.Pitching(kReal);
     // A record with more starts than games is mended for good.
     if (line.Get(pl::GamesStarted) > line.Get(pl::Games)) line.Set(pl::GamesStarted, line.Get(pl::Games));
-    if (!club.OnClub(t.PlayerIndex)) continue;
-    t.ItemIndex = 1;
-    const std::string era = ReadEarnedRunAverageText();
+    if (!club.OnClub(place)) continue;
+    const std::string era = ReadEarnedRunAverageText(slot, place);
     double seasonGames = 162;
-    if (const std::int32_t* stored = RealSeasonGamesOf(club.slot, t.PlayerIndex)) seasonGames = *stored;
+    if (const std::int32_t* stored = RealSeasonGamesOf(slot, place)) seasonGames = *stored;
     const PitcherWeights w = WeighPitcher(p, club.usagePreference, club.year, seasonGames, era, handFactor);
-    const auto k = static_cast<std::size_t>(t.PlayerIndex);
+    const auto k = static_cast<std::size_t>(place);
     c.closerVsLeft[k] = w.closerVsLeft;
     c.closerVsRight[k] = w.closerVsRight;
     c.setupVsLeft[k] = w.setupVsLeft;
@@ -197,7 +195,6 @@ void BuildPitchingDepthChart() {
     c.longRelief[k] = w.longRelief;
     c.rotation[k] = w.rotation;
   }
-  t.ItemIndex = 1;
 
   for (Column* column : {&c.closerVsLeft, &c.closerVsRight, &c.setupVsLeft, &c.setupVsRight, &c.mopUp, &c.longRelief,
                          &c.mopUp, &c.rotation})
@@ -228,7 +225,6 @@ void BuildPitchingDepthChart() {
     p.Set(player::CloserRole, 1, static_cast<std::uint8_t>(closerLeft[k]));
     p.Set(player::CloserRole, 2, static_cast<std::uint8_t>(closerRight[k]));
   }
-  t.PlayerIndex = kPlaces + 1;
 }
 
 }  // namespace halvar::league

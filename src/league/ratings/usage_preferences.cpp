@@ -105,13 +105,11 @@ UsageFigures UsageFiguresOf(const records::PlayerRecord& p) {
   return u;
 }
 
-void SetDefaultPlayerUsagePreferences() {
+void SetDefaultPlayerUsagePreferences(int club, int slot, int place) {
   auto& t = TeamLoader();
-  const int slot = t.TeamSlot;
-  const int place = t.PlayerIndex;
   if (slot < 0 || slot >= kPlayerSlots || place < 0 || place >= kPlacesPerSlot) return;
   records::PlayerRecord& p = t.GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)];
-  if (p.Get(player::TeamNumber) != t.CurrentTeamNumber) return;
+  if (p.Get(player::TeamNumber) != club) return;
 
   const UsageFigures u = UsageFiguresOf(p);
   const auto set = [&p](auto field, int value) { p.Set(field, static_cast<std::uint8_t>(value)); };
@@ -165,8 +163,7 @@ void SetDefaultPlayerUsagePreferences() {
 
   // Regular batters the manager leaves in.
   if (q > 2.5) {
-    t.ItemIndex = 1;
-    const double a = platform::Val(ReadBattingLine().Average[2]);
+    const double a = platform::Val(ReadBattingLine(slot, place).Average[2]);
     if ((a > 0.301 && atBats > 400) || (a > 0.261 && atBats >= 301 && homeRuns > 24) || (a > 0.281 && q > 4) ||
         (a > 0.261 && atBats >= 301 && stolenBases > 34) || homeRuns > 39 || (a > 0.251 && atBats > 599))
       set(player::NeverPullForPinchHitter, 1);

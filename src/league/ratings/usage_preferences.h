@@ -22,12 +22,12 @@ struct UsageFigures {
 
 UsageFigures UsageFiguresOf(const records::PlayerRecord& player);
 
-// Player `PlayerIndex` of `TeamSlot`, when his `TeamNumber` is
-// `CurrentTeamNumber`: every usage preference of his player record and the
+// The player at place `place` of team slot `slot`, when his `TeamNumber` is
+// `club`: every usage preference of his player record and the
 // opener limit of his extra record, from his real statistics; a player of
 // another club is left alone. Reads the batter line (through the installed
 // stat-line readers) for a regular batter, his range ratings at every
 // position and his real season's games (a 0 there becomes 162). Memory only.
-void SetDefaultPlayerUsagePreferences();
+void SetDefaultPlayerUsagePreferences(int club, int slot, int place);
 
 }  // namespace halvar::league

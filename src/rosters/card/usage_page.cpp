@@ -310,17 +310,9 @@ bool StorePermanentEpc(int slot, int player, const std::string& text) {
 
 bool GenerateComputerUsage(int slot, int player) {
   if (league::Game().GameInProgress) return false;
-  auto& loader = league::TeamLoader();
-  auto& p = loader.GamePlayers.at(static_cast<std::size_t>(slot)).at(static_cast<std::size_t>(player));
-  const int keptSlot = loader.TeamSlot, keptPlayer = loader.PlayerIndex, keptTeam = loader.CurrentTeamNumber;
-  loader.TeamSlot = slot;
-  loader.PlayerIndex = player;
-  loader.CurrentTeamNumber = p.Get(pl::TeamNumber);
-  league::SetDefaultPlayerUsagePreferences();
+  auto& p = league::TeamLoader().GamePlayers.at(static_cast<std::size_t>(slot)).at(static_cast<std::size_t>(player));
+  league::SetDefaultPlayerUsagePreferences(p.Get(pl::TeamNumber), slot, player);
   p.Set(pl::PermanentPitchCount, 0);
-  loader.TeamSlot = keptSlot;
-  loader.PlayerIndex = keptPlayer;
-  loader.CurrentTeamNumber = keptTeam;
   return true;
 }
 

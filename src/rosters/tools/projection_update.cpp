@@ -105,9 +105,9 @@ class Update {
       for (int n = 1; n <= team::kLeagueTeams; ++n) {
         if (league::League().teams.TeamTable[Z(n)].Get(team::Active) != 1) continue;
         if (!Load(n)) return false;
-        league::BuildPositionDepthChart();
-        league::BuildPitchingDepthChart();
-        league::BuildPinchHittingDepthChart();
+        league::BuildPositionDepthChart(n, 1);
+        league::BuildPitchingDepthChart(n, 1);
+        league::BuildPinchHittingDepthChart(n, 1);
         if (!Save(n)) return false;
       }
     return true;

@@ -168,15 +168,17 @@ bool RebuildAndSave(int t, bool charts, bool lineups) {
   if (!Club(t) || (!charts && !lineups)) return true;
   if (league::Game().SideTeamNumber[1] != t && !LoadClubInto(t, 1)) return false;
   return CommitClubChange({{1, t}}, [&] {
+    if (charts) {
+      league::BuildPositionDepthChart(t, 1);
+      league::BuildPitchingDepthChart(t, 1);
+      league::BuildPinchHittingDepthChart(t, 1);
+    }
+    if (!lineups) return true;
+    // The saved lineups' builder still works on the selection.
     auto& s = league::TeamLoader();
     s.TeamSlot = 1;
     s.CurrentTeamNumber = t;
-    if (charts) {
-      league::BuildPositionDepthChart();
-      league::BuildPitchingDepthChart();
-      league::BuildPinchHittingDepthChart();
-    }
-    return !lineups || CreateSavedLineups();
+    return CreateSavedLineups();
   }, "rebuilt depth charts and lineups");
 }
 
@@ -370,12 +372,8 @@ bool SetAllTeams(int t, const std::array<int, 5>& items) {
 bool ComputerManager(int t) {
   if (!Club(t)) return false;
   ClearLineupChoices(t);
-  auto& s = league::TeamLoader();
-  const int kept = s.CurrentTeamNumber;
-  s.CurrentTeamNumber = t;
-  league::SetDefaultManagerPreferences();
-  league::SetEraStrategyDefaults();
-  s.CurrentTeamNumber = kept;
+  league::SetDefaultManagerPreferences(t);
+  league::SetEraStrategyDefaults(t);
   return SaveManagerRecords(t);
 }
 

@@ -45,13 +45,9 @@ class EarlyLineupsTest : public test::ImportsTest {
     const int number = league::League().teams.TeamTable[static_cast<std::size_t>(t)].Get(records::team::RosterRecordNumbers,
                                                                                           static_cast<std::size_t>(place));
     const auto image = platform::ReadWholeFile(LeagueHost() / "BBPLAYER").value();
-    auto& L = league::TeamLoader();
-    L.TeamSlot = 1;
-    L.PlayerIndex = 1;
-    auto& at = L.GamePlayers[1][1];
-    at = records::PlayerRecord{};
+    records::PlayerRecord at;
     std::copy_n(image.begin() + static_cast<std::ptrdiff_t>((number - 1) * pr::kRecordLength), at.bytes.size(), at.bytes.begin());
-    league::CorrectNicknamesAndFirstNames();
+    league::CorrectNicknamesAndFirstNames(at);
     return platform::Trim(at.Get(pr::FirstName)) + " " + platform::Trim(at.Get(pr::LastName));
   }
   std::string Side(int t, const std::string& lastName = "") const {

@@ -97,13 +97,13 @@ TEST_F(CorrectionChainTest, RowsThatCannotBeUsedAreReportedByFileAndLine) {
 // the edit keeps the file's length, and a list added where none was counts too.
 TEST_F(CorrectionChainTest, AListEditedInTheSameFolderIsReadAgain) {
   auto& p = MakePlayer("Ann", "Lee", 1979);
-  ApplyPlayerDataCorrections();
+  ApplyPlayerDataCorrections(kWho);
   EXPECT_EQ(p.Get(player::Age), 0);
   WriteFile(ProgramFile(kEntryList), "[after-shutouts]\n\"JOINED\",\"ANNLEE\",\"Age:=30\"\n");
-  ApplyPlayerDataCorrections();
+  ApplyPlayerDataCorrections(kWho);
   EXPECT_EQ(p.Get(player::Age), 30);
   WriteFile(ProgramFile(kEntryList), "[after-shutouts]\n\"JOINED\",\"ANNLEE\",\"Age:=31\"\n");
-  ApplyPlayerDataCorrections();
+  ApplyPlayerDataCorrections(kWho);
   EXPECT_EQ(p.Get(player::Age), 31);
 }
 
@@ -112,7 +112,7 @@ TEST_F(CorrectionChainTest, MissingListsCorrectNothingAndSayNothing) {
   p.Pitching(1).Set(pl::Games, 30);
   p.Pitching(1).Set(pl::Shutouts, 4);
   p.Pitching(1).Set(pl::OutsPitched, 600);
-  ApplyPlayerDataCorrections();
+  ApplyPlayerDataCorrections(kWho);
   EXPECT_EQ(p.Pitching(1).Get(pl::Shutouts), 4);  // a missing shutout list does not wipe the season's shutouts
   EXPECT_EQ(p.Pitching(1).Get(pl::OutsPitched), 600);
   EXPECT_TRUE(dialogs.messages.empty());
@@ -169,7 +169,7 @@ TEST_F(CorrectionChainTest, OutsPitchedWithoutAGamePitchedAreCleared) {
     auto& p = MakePlayer("Bo", "Tate", 1990);
     p.Pitching(1).Set(pl::Games, c.games);
     p.Pitching(1).Set(pl::OutsPitched, c.outs);
-    ApplyPlayerDataCorrections();
+    ApplyPlayerDataCorrections(kWho);
     EXPECT_EQ(p.Pitching(1).Get(pl::OutsPitched), c.expected) << c.games << " games";
   }
 }
@@ -196,7 +196,7 @@ TEST_F(CorrectionChainTest, ShutoutsOf1979PitchersComeFromTheList) {
     auto& p = MakePlayer(c.first, c.last, c.year);
     p.Pitching(1).Set(pl::Games, c.games);
     p.Pitching(1).Set(pl::Shutouts, c.shutouts);
-    ApplyPlayerDataCorrections();
+    ApplyPlayerDataCorrections(kWho);
     EXPECT_EQ(p.Pitching(1).Get(pl::Shutouts), c.expected);
   }
 }
@@ -223,14 +223,14 @@ TEST_F(CorrectionChainTest, RangeFloorsRaiseEachPositionByItself) {
     p.Set(player::RangeRating, 6, c.ssRange);
     p.Fielding(5, 1).Set(fl::Games, c.thirdGames);
     p.Set(player::RangeRating, 5, c.thirdRange);
-    ApplyPlayerDataCorrections();
+    ApplyPlayerDataCorrections(kWho);
     EXPECT_EQ(p.Get(player::RangeRating, 6), c.ssExpected);
     EXPECT_EQ(p.Get(player::RangeRating, 5), c.thirdExpected);
   }
   // A key in other letter case is another player.
   auto& p = MakePlayer("ANN", "LEE", 1977);
   p.Fielding(6, 1).Set(fl::Games, 20);
-  ApplyPlayerDataCorrections();
+  ApplyPlayerDataCorrections(kWho);
   EXPECT_EQ(p.Get(player::RangeRating, 6), 0);
 }
 
@@ -256,7 +256,7 @@ TEST_F(CorrectionChainTest, BattingCleanUpKeepsThePitcherAndTheRunsBattedIn) {
   p.RealBattingTotals().Set(bl::AtBats, 100);
   p.RealBattingTotals().Set(bl::RunsBattedIn, 12);
   p.RealBattingTotals().Set(bl::IntentionalWalks, 2);
-  ApplyPlayerDataCorrections();
+  ApplyPlayerDataCorrections(kWho);
   EXPECT_EQ(p.Fielding(1, 1).Get(fl::Games), 11);
   EXPECT_EQ(p.Get(player::RangeRating, 1), 3);
   for (int pos = 2; pos <= 9; ++pos) {
@@ -293,7 +293,7 @@ TEST_F(CorrectionChainTest, PitcherLinesByCitySumTotalsAndBattersFaced) {
     auto& p = MakePlayer("Ann", "Lee", 1979);
     p.RealPitchingTotals().Set(bl::AtBats, 77);
     p.RealPitchingTotals().Set(bl::RunsBattedIn, 9);
-    ApplyPlayerDataCorrections();
+    ApplyPlayerDataCorrections(kWho);
     EXPECT_EQ(p.RealPitchingTotals().Get(bl::AtBats), c.totalAtBats);
     EXPECT_EQ(p.RealPitchingTotals().Get(bl::RunsBattedIn), 9);
     EXPECT_EQ(p.Pitching(1).Get(pl::BattersFaced), c.battersFaced);
@@ -307,12 +307,12 @@ TEST_F(CorrectionChainTest, ANewSpellingCountsForLaterEntriesAndTheNextLoad) {
             "\"JOINED\",\"JONLEE\",\"Bats:=S\"\n"
             "\"JOINED\",\"JOHNLEE\",\"Throws:=L\"\n");
   auto& p = MakePlayer("John", "Lee", 1978);
-  ApplyPlayerDataCorrections();
+  ApplyPlayerDataCorrections(kWho);
   EXPECT_EQ(platform::Trim(p.Get(player::FirstName)), "Jon");
   EXPECT_EQ(p.Get(player::Bats), "S");
   EXPECT_EQ(p.Get(player::Throws), "R");  // the old key no longer matches
   const records::PlayerRecord once = p;
-  ApplyPlayerDataCorrections();
+  ApplyPlayerDataCorrections(kWho);
   EXPECT_EQ(p.bytes, once.bytes);
 }
 
@@ -325,7 +325,7 @@ TEST_F(CorrectionChainTest, AvailabilityEntriesApplyUntilTheMarkIsStored) {
     p.Set(player::AvailableFromMonth, 6);
     p.Set(player::AvailableFromDay, 15);
     Extra().Set(corrections::CorrectionsApplied, mark);
-    ApplyPlayerDataCorrections();
+    ApplyPlayerDataCorrections(kWho);
     EXPECT_EQ(p.Get(player::AvailableFromMonth), mark == 99 ? 6 : 1);
     EXPECT_EQ(p.Get(player::AvailableFromDay), mark == 99 ? 15 : 1);
   }
@@ -377,7 +377,7 @@ TEST_F(CityPassTest, KeysJoinTheClubCityAndTheNames) {
     SCOPED_TRACE(std::string(c.city) + "|" + c.first + "|" + c.last);
     SetTeam(c.city, 2012);
     auto& p = MakePlayer(c.first, c.last, 2012);
-    ApplyCityNameCorrections();
+    ApplyCityNameCorrections(kWho);
     EXPECT_EQ(p.Get(player::AvailableFromMonth), c.fromMonth);
     EXPECT_EQ(p.Get(player::AvailableFromDay), c.fromMonth ? 2 : 0);
     EXPECT_EQ(p.Get(player::AvailableToMonth), c.toMonth);
@@ -387,7 +387,7 @@ TEST_F(CityPassTest, KeysJoinTheClubCityAndTheNames) {
 TEST_F(CityPassTest, AnEntryWritesOnlyTheDatesItNames) {
   auto& p = MakePlayer("Bo", "Tate", 2012);
   SetPeriods(p);
-  ApplyCityNameCorrections();
+  ApplyCityNameCorrections(kWho);
   EXPECT_EQ(p.Get(player::InactiveStartMonth, 2), 5);
   EXPECT_EQ(p.Get(player::InactiveStartDay, 2), 2);
   EXPECT_EQ(p.Get(player::InactiveStopMonth, 2), 8);
@@ -404,20 +404,19 @@ TEST_F(CityPassTest, AnEntryWritesOnlyTheDatesItNames) {
 TEST_F(CityPassTest, AStoredMarkKeepsTheUsersDates) {
   auto& p = MakePlayer("Ann", "Lee", 2012);
   Extra().Set(corrections::CorrectionsApplied, 99);
-  ApplyCityNameCorrections();
+  ApplyCityNameCorrections(kWho);
   EXPECT_EQ(p.Get(player::AvailableFromMonth), 0);
 }
 
 TEST_F(CityPassTest, RowsWritingOtherFieldsAreRefused) {
   WriteList(kCityList, "\"CHICAGO (A) ANN LEE\",\"Bats:=S\"\n\"CHICAGO (A) BO TATE\",\"AvailableToDay:=3\"\n");
   auto& p = MakePlayer("Ann", "Lee", 2012);
-  ApplyCityNameCorrections();
+  ApplyCityNameCorrections(kWho);
   EXPECT_EQ(p.Get(player::Bats), "R");
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_NE(dialogs.messages[0].find("line 1"), std::string::npos);
   auto& q = MakePlayer("Bo", "Tate", 2012, kPlace + 1);
-  TeamLoader().PlayerIndex = kPlace + 1;
-  ApplyCityNameCorrections();
+  ApplyCityNameCorrections({kTeam, kSlot, kPlace + 1});
   EXPECT_EQ(q.Get(player::AvailableToDay), 3);
 }
 
@@ -442,7 +441,7 @@ TEST_F(CityPassTest, TheChainRunsItOnlyForAnUnsavedClubWithARecord) {
     Team().Set(records::team::RealWins, c.wins);
     Team().Set(records::team::RealLosses, c.losses);
     auto& p = MakePlayer("Ann", "Lee", c.playerYear);
-    ApplyPlayerDataCorrections();
+    ApplyPlayerDataCorrections(kWho);
     EXPECT_EQ(p.Get(player::AvailableFromMonth), c.applies ? 6 : 0);
   }
 }
@@ -473,7 +472,7 @@ TEST_F(CorrectionChainTest, TheTeamLoopMarksEachClubPlayerAndSkipsTheSidesOfAGam
       EXPECT_EQ(Player(k).Pitching(1).Get(pl::OutsPitched), 30) << k;
       EXPECT_EQ(Extra(k).Get(corrections::CorrectionsApplied), 0) << k;
     }
-    EXPECT_EQ(TeamLoader().PlayerIndex, c.runs ? 101 : 7);
+    EXPECT_EQ(TeamLoader().PlayerIndex, 7);  // the walk of the roster moves no selection
     EXPECT_EQ(TeamLoader().TeamSlot, kSlot);
     EXPECT_EQ(TeamLoader().CurrentTeamNumber, kTeam);
   }

@@ -22,12 +22,14 @@ class CorrectionTest : public LeagueFileTest {
   static constexpr int kTeam = 5;
   static constexpr int kSlot = 1;
   static constexpr int kPlace = 3;
+  // The player the passes are run on: kPlace of kSlot, of club kTeam.
+  static constexpr league::corrections::Target kWho{kTeam, kSlot, kPlace};
 
   void SetUp() override {
     LeagueFileTest::SetUp();
+    // The team-wide calls still start from the loader's selection.
     auto& s = league::TeamLoader();
     s.TeamSlot = kSlot;
-    s.PlayerIndex = kPlace;
     s.CurrentTeamNumber = kTeam;
     SetTeam("Cleveland", 1975);
   }

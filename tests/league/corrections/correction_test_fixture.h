@@ -39,17 +39,18 @@ class CorrectionTest : public halvar::testing::FreshStateTest {
     dialogsBound_.emplace(platform::DialogsBinding(), dialogs_);
     League().folders.ProgramFolder = "C:\\Halvar";
     std::filesystem::create_directories(drive_.Drive('C') / "Halvar");
+    // The team-wide calls still start from the loader's selection.
     TeamLoaderState& s = TeamLoader();
     s.TeamSlot = 1;
-    s.PlayerIndex = 1;
     s.CurrentTeamNumber = kTeam;
+    who_ = {kTeam, 1, 1};
     T().Set(team::City, "Springfield");
     T().Set(team::Year, 1990);
     P().Set(player::TeamNumber, kTeam);
   }
 
-  static records::PlayerRecord& P() { return corrections::CurrentPlayer(); }
-  static records::PlayerExtraRecord& X() { return corrections::CurrentExtra(); }
+  static records::PlayerRecord& P() { return corrections::PlayerOf(who_); }
+  static records::PlayerExtraRecord& X() { return corrections::ExtraOf(who_); }
   static records::TeamRecord& T() { return League().teams.TeamTable[kTeam]; }
 
   // The current player: names as stored (blanks kept), season and throwing hand.
@@ -69,6 +70,9 @@ class CorrectionTest : public halvar::testing::FreshStateTest {
     out.close();
     corrections::lists::ResetCorrectionLists();
   }
+
+  // The player the passes are run on: place 1 of slot 1, of club kTeam.
+  static inline corrections::Target who_;
 
   halvar::testing::TempDrive drive_;
   halvar::testing::TestDialogs dialogs_;

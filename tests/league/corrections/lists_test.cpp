@@ -140,7 +140,7 @@ TEST_F(CorrectionListTest, CatcherPassedBallsAndRating) {
     P().Set(player::PassedBalls, 1, c.passedBalls);
     P().Fielding(2, 1).Set(fl::Games, c.games);
     P().Set(player::PassedBallRate, 99);
-    CorrectCatchers();
+    CorrectCatchers(P());
     EXPECT_EQ(P().Get(player::PassedBalls, 1), c.wantPassedBalls) << c.name;
     EXPECT_EQ(P().Get(player::PassedBallRate), c.wantRating) << c.name;
   }
@@ -240,8 +240,8 @@ TEST_F(CorrectionListTest, LineupSlotsOfPlayersFoundByName) {
   roster[50].Set(player::FirstName, "cy");  // another case: not found by the exact key
   roster[50].Set(player::LastName, "Marr");
   TeamLoader().PlayerIndex = 77;
-  CorrectDailyLineups();
-  const records::ManagerRecord& m = corrections::CurrentManager();
+  CorrectDailyLineups(kTeam, 1);
+  const records::ManagerRecord& m = League().teams.ManagerTable[kTeam];
   EXPECT_EQ(LineupPlayer(m, 7, 4, 3, 1), 30);  // the higher of the two matching places
   EXPECT_EQ(LineupPosition(m, 7, 4, 3, 1), 6);
   EXPECT_EQ(LineupPlayer(m, 6, 9, 9, 1), 12);
@@ -249,24 +249,24 @@ TEST_F(CorrectionListTest, LineupSlotsOfPlayersFoundByName) {
   EXPECT_EQ(LineupPlayer(m, 6, 9, 9, 2), 0);  // the second player is not on the roster
   EXPECT_EQ(LineupPosition(m, 6, 9, 9, 2), 0);
   EXPECT_EQ(LineupPlayer(m, 6, 10, 9, 1), 0);  // another club's row
-  EXPECT_NE(TeamLoader().PlayerIndex, 77);     // its working value is left behind
+  EXPECT_EQ(TeamLoader().PlayerIndex, 77);     // the roster walk moves no selection
 
   // A city in another letter case, or another season, gets nothing.
   T().Set(team::City, "SPRINGFIELD");
-  corrections::CurrentManager() = records::ManagerRecord{};
-  CorrectDailyLineups();
-  EXPECT_EQ(LineupPlayer(corrections::CurrentManager(), 6, 9, 9, 1), 0);
+  League().teams.ManagerTable[kTeam] = records::ManagerRecord{};
+  CorrectDailyLineups(kTeam, 1);
+  EXPECT_EQ(LineupPlayer(League().teams.ManagerTable[kTeam], 6, 9, 9, 1), 0);
   T().Set(team::City, "Springfield");
   T().Set(team::Year, 1991);
-  CorrectDailyLineups();
-  EXPECT_EQ(LineupPlayer(corrections::CurrentManager(), 6, 9, 9, 1), 0);
+  CorrectDailyLineups(kTeam, 1);
+  EXPECT_EQ(LineupPlayer(League().teams.ManagerTable[kTeam], 6, 9, 9, 1), 0);
 }
 
 TEST_F(CorrectionListTest, MissingPitcherFilledByName) {
   Write(corrections::kLineupListFileName, "\"pitcher\",\"Springfield\",1990,\"joined\",\"CyMarr\"\r\n");
   TeamLoader().GamePlayers[1][12].Set(player::FirstName, "Cy");
   TeamLoader().GamePlayers[1][12].Set(player::LastName, "Marr");
-  records::ManagerRecord& m = corrections::CurrentManager();
+  records::ManagerRecord& m = League().teams.ManagerTable[kTeam];
   Bat(m, 5, 1, 1, 1, 2, 8);  // no pitcher: filled, in both games
   Bat(m, 5, 1, 2, 1, 3, 4);
   Bat(m, 5, 1, 9, 1, 40, 7);
@@ -276,7 +276,7 @@ TEST_F(CorrectionListTest, MissingPitcherFilledByName) {
   Bat(m, 5, 2, 2, 1, 3, 4);
   Bat(m, 5, 2, 4, 1, 21, 1);
   Bat(m, 5, 3, 1, 1, 2, 8);  // no second batter: left alone
-  CorrectDailyLineups();
+  CorrectDailyLineups(kTeam, 1);
   EXPECT_EQ(LineupPlayer(m, 5, 1, 9, 1), 12);
   EXPECT_EQ(LineupPosition(m, 5, 1, 9, 1), 1);
   EXPECT_EQ(LineupPlayer(m, 5, 1, 9, 2), 12);
@@ -303,11 +303,11 @@ TEST_F(CorrectionListTest, ListedSwitchHitters) {
   for (const auto& c : cases) {
     Named(c.first, c.last, 1936);
     P().Set(player::Bats, "R");
-    ApplyListedSwitchHitters();
+    ApplyListedSwitchHitters(P());
     EXPECT_EQ(P().Get(player::Bats), c.want) << c.name;
   }
   Named("  Abel", " Stone ", 1936);
-  ApplyListedSwitchHitters();
+  ApplyListedSwitchHitters(P());
   EXPECT_EQ(P().Get(player::LastName), Field(" Stone "));  // the stored field keeps its blanks
   // The key is last name, one blank, first name; a blank inside a name stays.
   EXPECT_EQ(corrections::SwitchHitterKey(Named("Abel", "Van  Tosh")), "Van  Tosh Abel");
@@ -325,7 +325,7 @@ TEST_F(CorrectionListTest, OnlyRightHandedBattersOfLeague5In1934To1938AreListedS
     Named("Abel", "Stone", c.year);
     P().Set(player::League, c.league);
     P().Set(player::Bats, c.bats);
-    SpacedNameCorrectionPass();
+    SpacedNameCorrectionPass(who_);
     EXPECT_EQ(P().Get(player::Bats), c.want) << c.year << " " << c.league << " " << c.bats;
   }
 }
@@ -372,16 +372,16 @@ TEST_F(NicknameTest, NamesBySeason) {
   };
   for (const auto& c : cases) {
     Named(c.first, c.last, c.year);
-    CorrectNicknamesAndFirstNames();
+    CorrectNicknamesAndFirstNames(P());
     EXPECT_EQ(P().Get(player::FirstName), Field(c.wantFirst)) << c.name;
     EXPECT_EQ(P().Get(player::LastName), Field(c.wantLast)) << c.name;
     EXPECT_EQ(P().Get(player::ShortName), Field(c.wantShort)) << c.name;
   }
   // Run again, a corrected name is not found again.
   Named("Al", "Brin", 2001);
-  CorrectNicknamesAndFirstNames();
+  CorrectNicknamesAndFirstNames(P());
   const records::PlayerRecord once = P();
-  CorrectNicknamesAndFirstNames();
+  CorrectNicknamesAndFirstNames(P());
   EXPECT_EQ(P().bytes, once.bytes);
 }
 
@@ -395,7 +395,7 @@ TEST_F(NicknameTest, TeamNumbersOfClubsNotInUseAreCleared) {
     Named("Abel", "Stone");
     T().Set(team::Active, c.active ? 1 : 0);
     P().Set(player::TeamNumber, c.team);
-    CorrectNicknamesAndFirstNames();
+    CorrectNicknamesAndFirstNames(P());
     EXPECT_EQ(P().Get(player::TeamNumber), c.want) << c.team << " " << c.active;
   }
 }
@@ -422,7 +422,7 @@ TEST_F(NicknameTest, DuplicateRecordOf1920) {
     P().RealBattingTotals().Set(bl::AtBats, 30);
     P().RealPitchingTotals().Set(bl::AtBats, 120);
     P().BattingExtra(1).Set(records::batting_extras::Games, 14);
-    CorrectNicknamesAndFirstNames();
+    CorrectNicknamesAndFirstNames(P());
     EXPECT_EQ(P().Pitching(1).Get(pl::Games), c.wantGames) << c.name;
     EXPECT_EQ(P().Pitching(1).Get(pl::OutsPitched), c.emptied ? 40 : c.wantOuts) << c.name;
     EXPECT_EQ(P().Get(player::TeamNumber), c.emptied ? 0 : kTeam) << c.name;
@@ -445,8 +445,8 @@ TEST_F(CorrectionListTest, RowsThatCannotBeUsedAreLeftOutAndReportedOnce) {
         "\"Orr,Dane\",6\r\n");
   Named("Dane", "Orr", 1979);
   P().Fielding(2, 1).Set(fl::Games, 60);
-  CorrectCatchers();
-  CorrectCatchers();
+  CorrectCatchers(P());
+  CorrectCatchers(P());
   EXPECT_EQ(P().Get(player::PassedBalls, 1), 6);
   ASSERT_EQ(dialogs_.messages.size(), 1u);
   EXPECT_NE(dialogs_.messages[0].find("BB-Catcher-Passed-Balls-1979.txt"), std::string::npos);
@@ -458,7 +458,7 @@ TEST_F(CorrectionListTest, RowsThatCannotBeUsedAreLeftOutAndReportedOnce) {
   corrections::lists::ResetCorrectionLists();
   Named("Abel", "Stone", 1979);
   P().Set(player::PassedBalls, 1, 2);
-  CorrectCatchers();
+  CorrectCatchers(P());
   EXPECT_EQ(P().Get(player::PassedBalls, 1), 2);
   EXPECT_EQ(dialogs_.messages.size(), 1u);
 }
@@ -512,13 +512,13 @@ TEST_F(CorrectionListTest, ListsAreReadAgainWhenTheProgramFoldersDriveMoves) {
   Write(corrections::kSwitchHitterListFileName, "\"Stone Abel\"\r\n");
   Named("Abel", "Stone", 1936);
   P().Set(player::Bats, "R");
-  ApplyListedSwitchHitters();
+  ApplyListedSwitchHitters(P());
   EXPECT_EQ(P().Get(player::Bats), "S");
   // Drive C: now stands for another folder, which holds no list.
   std::filesystem::create_directories(drive_.Root() / "other" / "Halvar");
   platform::MapDrive("C:", drive_.Root() / "other");
   P().Set(player::Bats, "R");
-  ApplyListedSwitchHitters();
+  ApplyListedSwitchHitters(P());
   EXPECT_EQ(P().Get(player::Bats), "R");
   platform::ClearDriveMappings();
 }
@@ -530,17 +530,17 @@ TEST_F(CorrectionListTest, AHeldSourceKeepsItsFolderUntilItEnds) {
   {
     const corrections::lists::HeldListSource held;
     P().Set(player::Bats, "R");
-    ApplyListedSwitchHitters();
+    ApplyListedSwitchHitters(P());
     EXPECT_EQ(P().Get(player::Bats), "S");
     // Moved while held: the lists read stay the ones of the folder the hold began with.
     platform::MapDrive("C:", drive_.Root() / "other");
     P().Set(player::Bats, "R");
-    ApplyListedSwitchHitters();
+    ApplyListedSwitchHitters(P());
     EXPECT_EQ(P().Get(player::Bats), "S");
   }
   // Once the hold ends, the moved drive's folder (no list) is the one read.
   P().Set(player::Bats, "R");
-  ApplyListedSwitchHitters();
+  ApplyListedSwitchHitters(P());
   EXPECT_EQ(P().Get(player::Bats), "R");
   platform::ClearDriveMappings();
 }
@@ -571,7 +571,6 @@ TEST_F(NicknameTest, TheChainAppliesTheNameCorrectionsOncePerRecord) {
     p.Fielding(2, 1).Set(fl::Games, 100);  // a catcher whose passed balls equal his double plays (0)
   }
   ASSERT_TRUE(ApplyCorrectionChainToTeam(false));
-  EXPECT_EQ(s.PlayerIndex, 101);
   for (const auto& c : cases) {
     const records::PlayerRecord& p = s.GamePlayers[1][static_cast<std::size_t>(c.place)];
     const records::PlayerExtraRecord& x = s.GamePlayers2[1][static_cast<std::size_t>(c.place)];

@@ -27,7 +27,7 @@ constexpr int kReal = 1;
 
 class FirstPassTest : public CorrectionTest {
  protected:
-  void Run() { FirstNameKeyedCorrectionPass(); }
+  void Run() { FirstNameKeyedCorrectionPass(who_); }
   void List(const std::string& entries) { WriteList(kFirstPassListFileName, entries); }
 };
 
@@ -496,7 +496,7 @@ TEST_F(FirstPassTest, UnreadableLinesAreReportedAndLeftOut) {
 TEST_F(FirstPassTest, AQualifierOnAnExtraRecordTheSlotLacksDoesNotHold) {
   List("first,joined-capitals,JOHNDOE,CorrectionsApplied<>99,Age=40\n"
        "first,joined-capitals,JOHNDOE,,Durability=7\n");
-  TeamLoader().TeamSlot = 4;  // the slots with extra records are 0 to 3
+  who_.slot = 4;  // the slots with extra records are 0 to 3
   Named("John", "Doe");
   EXPECT_NO_THROW(Run());
   EXPECT_EQ(P().Get(player::Age), 0);

@@ -64,7 +64,7 @@ TEST_F(CorrectionPass2Test, RightFieldRangeWithoutRightFieldPlayIsCleared) {
     auto& p = MakePlayer("Ann", "Lee", 1950);
     p.Set(player::RangeRating, 9, c.range);
     SetRightField(p, c.games, c.putouts, 0, 0, 0);
-    ApplyJoinedNameCorrections();
+    ApplyJoinedNameCorrections(kWho);
     EXPECT_EQ(p.Get(player::RangeRating, 9), c.expected) << c.range << " " << c.games << " " << c.putouts;
   }
 }
@@ -81,7 +81,7 @@ TEST_F(CorrectionPass2Test, TheListedRightFieldLineBelongsToItsOwnPlayerOnly) {
     auto& p = MakePlayer(c.first, c.first == std::string("Bo") ? "Tate" : "Lee", 1903);
     p.Set(player::RangeRating, 9, 4);
     SetRightField(p, 56, 68, c.assists, 6, 3);
-    ApplyJoinedNameCorrections();
+    ApplyJoinedNameCorrections(kWho);
     EXPECT_EQ(p.Get(player::RangeRating, 9), c.cleared ? 0 : 4);
     EXPECT_EQ(p.Fielding(9, 1).Get(fl::Games), c.cleared ? 0 : 56);
     EXPECT_EQ(p.Fielding(9, 1).Get(fl::DoublePlays), c.cleared ? 0 : 3);
@@ -95,10 +95,10 @@ TEST_F(CorrectionPass2Test, SectionsRunAroundTheRulesInListOrder) {
             "[first-stretch]\n\"JOINED\",\"BOTATE\",\"TeamYear=1903\",\"RangeRating9:=4\"\n");
   SetTeam("Boston", 1903);
   auto& ann = MakePlayer("Ann", "Lee", 1903);
-  ApplyJoinedNameCorrections();
+  ApplyJoinedNameCorrections(kWho);
   EXPECT_EQ(ann.Get(player::RangeRating, 9), 0);
   auto& bo = MakePlayer("Bo", "Tate", 1903);
-  ApplyJoinedNameCorrections();
+  ApplyJoinedNameCorrections(kWho);
   EXPECT_EQ(bo.Get(player::RangeRating, 9), 4);
 }
 
@@ -127,7 +127,7 @@ TEST_F(CorrectionPass2Test, QualifiersReadTheClubSeasonCityAndMarker) {
     SetTeam(c.city, c.teamYear);
     auto& p = MakePlayer(" Ann ", "Lee", c.playerYear);
     Extra().Set(corrections::CorrectionsApplied, c.mark);
-    ApplyJoinedNameCorrections();
+    ApplyJoinedNameCorrections(kWho);
     EXPECT_EQ(p.Get(player::BaseRunningRating), c.running);
     EXPECT_EQ(p.Get(player::CatcherArm), c.catcherArm);
     EXPECT_EQ(p.Get(player::OutfieldArm), c.outfieldArm);
@@ -137,7 +137,7 @@ TEST_F(CorrectionPass2Test, QualifiersReadTheClubSeasonCityAndMarker) {
   // A joined exact key matches the stored letter case only.
   SetTeam("Boston", 1950);
   auto& p = MakePlayer("ANN", "LEE", 1950);
-  ApplyJoinedNameCorrections();
+  ApplyJoinedNameCorrections(kWho);
   EXPECT_EQ(p.Get(player::DoublePlayPivot), 0);
   EXPECT_EQ(p.Get(player::BaseRunningRating), 6);
 }
@@ -166,7 +166,7 @@ TEST_F(CorrectionPass2Test, PitchersOfThe1962ClevelandClubGetARangeBySurname) {
     auto& p = MakePlayer("Ann", c.last, c.year);
     p.Pitching(1).Set(pl::Games, c.games);
     p.Set(player::RangeRating, 1, c.range);
-    ApplyJoinedNameCorrections();
+    ApplyJoinedNameCorrections(kWho);
     EXPECT_EQ(p.Get(player::RangeRating, 1), c.expected);
   }
 }
@@ -187,7 +187,7 @@ TEST_F(CorrectionPass2Test, The1973RangeRuleRatesPositionsByTheirGames) {
       p.Set(player::RangeRating, static_cast<std::size_t>(pos), c.range);
     }
     corrections::Shared().LoopIndex = 0;
-    ApplyJoinedNameCorrections();
+    ApplyJoinedNameCorrections(kWho);
     EXPECT_EQ(p.Get(player::RangeRating, 1), c.range);  // the pitcher is not looked at
     for (int pos = 2; pos <= 8; ++pos) EXPECT_EQ(p.Get(player::RangeRating, static_cast<std::size_t>(pos)), c.expected);
     EXPECT_EQ(corrections::Shared().LoopIndex, 10);
@@ -195,7 +195,7 @@ TEST_F(CorrectionPass2Test, The1973RangeRuleRatesPositionsByTheirGames) {
     auto& q = MakePlayer("Ann", "Lee", 1974);
     q.Fielding(3, 1).Set(fl::Games, c.games);
     q.Set(player::RangeRating, 3, c.range);
-    ApplyJoinedNameCorrections();
+    ApplyJoinedNameCorrections(kWho);
     EXPECT_EQ(q.Get(player::RangeRating, 3), c.range);
   }
 }
@@ -215,14 +215,13 @@ TEST_F(CorrectionPass2Test, NewYorkClubRulesNeedTheExactCityAndATeamAbove40) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.city) + " " + std::to_string(c.team) + " " + std::to_string(c.year));
-    TeamLoader().CurrentTeamNumber = c.team;
     auto& team = League().teams.TeamTable[static_cast<std::size_t>(c.team)];
     team.Set(records::team::City, c.city);
     team.Set(records::team::Year, c.year);
     team.Set(records::team::ParkNumber, 7);
     auto& p = MakePlayer("Ann", "Lee", c.year == 1982 ? 1981 : 1958);
     p.Set(player::HomePark, 7);
-    ApplyJoinedNameCorrections();
+    ApplyJoinedNameCorrections({c.team, kSlot, kPlace});
     EXPECT_EQ(p.Get(player::Year), c.playerYear);
     EXPECT_EQ(p.Get(player::HomePark), c.park);
     EXPECT_EQ(team.Get(records::team::ParkNumber), c.teamPark);
@@ -300,12 +299,12 @@ TEST_F(CorrectionPass2Test, TheEstimatedSplitEntryWritesItsTotalsThenSplitsThem)
   SetTeam("Boston", 1930);
   auto& p = MakePlayer("Ann", "Lee", 1930);
   p.Set(player::Bats, "L");
-  ApplyJoinedNameCorrections();
+  ApplyJoinedNameCorrections(kWho);
   EXPECT_EQ(p.Batting(1).Get(bl::AtBats), 22);
   EXPECT_EQ(p.Batting(1).Get(bl::Hits), 6);
   EXPECT_EQ(p.PitchingAllowed(1).Get(bl::AtBats), 44);
   const records::PlayerRecord once = p;
-  ApplyJoinedNameCorrections();
+  ApplyJoinedNameCorrections(kWho);
   EXPECT_EQ(p.bytes, once.bytes);  // recomputed the same on every load
 }
 

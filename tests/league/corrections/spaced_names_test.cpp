@@ -22,7 +22,7 @@ constexpr int kReal = 1;
 
 class SpacedNameTest : public CorrectionTest {
  protected:
-  void Run() { SpacedNameCorrectionPass(); }
+  void Run() { SpacedNameCorrectionPass(who_); }
   void List(const std::string& entries) { WriteList(corrections::lists::kSpacedNameListFileName, entries); }
 };
 
@@ -36,7 +36,7 @@ TEST_F(SpacedNameTest, NicknameCorrectionsRunOncePerExtraRecord) {
 }
 
 TEST_F(SpacedNameTest, ThePassNeedsAnExtraRecord) {
-  TeamLoader().TeamSlot = 4;
+  who_.slot = 4;
   EXPECT_THROW(Run(), std::out_of_range);
 }
 
@@ -281,7 +281,7 @@ TEST_F(SpacedNameTest, ChainRunsBothPassesAndTheMarkersStopSecondApplications) {
             "first,joined-capitals,NEDWINDOW,Year=1987;CorrectionsApplied<>99,AvailableFromMonth=5\n");
   List("end,spaced-exact,Ned Window,Year=1987;CorrectionsApplied<>99,AvailableToMonth=9\n");
   Named("Ned", "Window", 1987);
-  ApplyPlayerDataCorrections();
+  ApplyPlayerDataCorrections(who_);
   EXPECT_EQ(P().Get(player::AvailableFromMonth), 5);
   EXPECT_EQ(P().Get(player::AvailableToMonth), 9);
   EXPECT_EQ(X().Get(corrections::NicknameCorrectionsApplied), 123);
@@ -290,7 +290,7 @@ TEST_F(SpacedNameTest, ChainRunsBothPassesAndTheMarkersStopSecondApplications) {
   X().Set(corrections::CorrectionsApplied, 99);
   P().Set(player::AvailableFromMonth, 4);
   P().Set(player::AvailableToMonth, 10);
-  ApplyPlayerDataCorrections();
+  ApplyPlayerDataCorrections(who_);
   EXPECT_EQ(P().Get(player::AvailableFromMonth), 4);
   EXPECT_EQ(P().Get(player::AvailableToMonth), 10);
 }

@@ -22,7 +22,7 @@ TEST_F(DefaultManagerPreferences, SeasonsBefore1930GetTheirOwnBenchSettings) {
   for (const Case& c : {Case{1929, 3, 2, 1, 1}, Case{1930, 4, 4, 2, 2}, Case{1876, 3, 2, 1, 1}, Case{2024, 4, 4, 2, 2}}) {
     SCOPED_TRACE(c.year);
     SetYear(c.year);
-    league::SetDefaultManagerPreferences();
+    league::SetDefaultManagerPreferences(kTeam);
     EXPECT_EQ(Setting(7), c.phPitchers);
     EXPECT_EQ(Setting(8), c.phBatters);
     EXPECT_EQ(Setting(9), c.pinchRun);
@@ -33,7 +33,7 @@ TEST_F(DefaultManagerPreferences, SeasonsBefore1930GetTheirOwnBenchSettings) {
 
 TEST_F(DefaultManagerPreferences, EveryOtherSettingIsAverageAndElementZeroIsKept) {
   for (int k = 0; k <= 100; ++k) Manager().Set(mgr::OffenseSettings, static_cast<std::size_t>(k), 9);
-  league::SetDefaultManagerPreferences();
+  league::SetDefaultManagerPreferences(kTeam);
   EXPECT_EQ(Setting(0), 9);
   for (int k = 1; k <= 100; ++k) {
     if (k == 7 || k == 8 || k == 9 || k == 13 || k == 17) continue;
@@ -50,18 +50,16 @@ TEST_F(DefaultManagerPreferences, EraCodeFollowsTheSeasonIntoBothBytes) {
   for (const Case& c : {Case{1919, 0}, Case{1920, 1}, Case{1959, 1}, Case{1960, 2}, Case{1979, 2}, Case{1980, 3}}) {
     SCOPED_TRACE(c.year);
     SetYear(c.year);
-    league::SetEraStrategyDefaults();
+    league::SetEraStrategyDefaults(kTeam);
     EXPECT_EQ(Manager().Get(mgr::StrategyEra), c.code);
     EXPECT_EQ(Manager().Get(mgr::SecondStrategyEra), c.code);
   }
 }
 
 TEST_F(DefaultManagerPreferences, AClubOutsideTheManagerTableIsLeftAlone) {
-  auto& t = league::TeamLoader();
   for (int team : {0, 81}) {
-    t.CurrentTeamNumber = team;
-    league::SetDefaultManagerPreferences();
-    league::SetEraStrategyDefaults();
+    league::SetDefaultManagerPreferences(team);
+    league::SetEraStrategyDefaults(team);
   }
   EXPECT_EQ(Setting(1), 0);
 }

@@ -207,8 +207,11 @@ TEST_F(PitchingChart, AWholeStaff) {
   Join(7, "R", "R", kSlot, 2);
   Pitch(7, {.g = 10, .gs = 12, .sv = 9, .er = 5, .outs = 100});
   for (int k = 1; k <= 7; ++k) P(k).Set(player::RotationSlot, 9);
+  // The chart is built for the club named, whatever the loader's selection holds.
+  league::TeamLoader().TeamSlot = 3;
+  league::TeamLoader().CurrentTeamNumber = 2;
 
-  league::BuildPitchingDepthChart();
+  league::BuildPitchingDepthChart(kTeam, kSlot);
 
   struct Expected {
     int rotation, mopUp, longRelief, setupLeft, setupRight, closerLeft, closerRight;
@@ -232,8 +235,6 @@ TEST_F(PitchingChart, AWholeStaff) {
     EXPECT_EQ(Byte(k, player::CloserRole, 2), e.closerRight);
   }
   EXPECT_EQ(P(7).Pitching(1).Get(dm::pl::GamesStarted), 10);
-  EXPECT_EQ(league::TeamLoader().PlayerIndex, 101);
-  EXPECT_EQ(league::TeamLoader().ItemIndex, 1);
 }
 
 TEST_F(PitchingChart, ARotationOfTwelveAndNoMore) {
@@ -242,7 +243,7 @@ TEST_F(PitchingChart, ARotationOfTwelveAndNoMore) {
     Join(k);
     Pitch(k, {.g = 30, .gs = 20, .er = 50, .outs = 500});
   }
-  league::BuildPitchingDepthChart();
+  league::BuildPitchingDepthChart(kTeam, kSlot);
   const int expected[] = {0, 0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 14};
   for (int k = 1; k <= 14; ++k) EXPECT_EQ(Byte(k, player::RotationSlot), expected[k - 1]) << k;
 }
@@ -320,7 +321,7 @@ TEST_F(PinchHittingChart, PitchersAndPlayersOfFewGamesStayOff) {
   Bat(6, bench);
   P(7).Set(player::PinchHitChoice, 1, 9);
 
-  league::BuildPinchHittingDepthChart();
+  league::BuildPinchHittingDepthChart(kTeam, kSlot);
   const int vsLeft[] = {0, 14, 15, 0, 13, 0, 0};
   const int vsRight[] = {0, 15, 14, 0, 13, 0, 0};
   for (int k = 1; k <= 7; ++k) {
@@ -340,9 +341,8 @@ TEST_F(PinchHittingChart, AClubInTheThirdSlotGetsTheSameChart) {
   };
   fill(1);
   fill(3);
-  league::BuildPinchHittingDepthChart();
-  league::TeamLoader().TeamSlot = 3;
-  league::BuildPinchHittingDepthChart();
+  league::BuildPinchHittingDepthChart(kTeam, 1);
+  league::BuildPinchHittingDepthChart(kTeam, 3);
   for (int k = 1; k <= 3; ++k)
     for (int hand = 1; hand <= 2; ++hand)
       EXPECT_EQ(P(k, 3).Get(player::PinchHitChoice, static_cast<std::size_t>(hand)),
@@ -468,14 +468,13 @@ TEST_F(PositionChart, ACatchersChart) {
   Field(9, 8, 150);
   Bat(9, {.ab = 600, .h = 180, .bb = 60, .g = 150});
   SeasonGames(9, 12);
-  league::BuildPositionDepthChart();
+  league::BuildPositionDepthChart(kTeam, kSlot);
   for (int hand = 1; hand <= 2; ++hand) {
     for (int k = 1; k <= 8; ++k) EXPECT_EQ(P(k).Get(player::PositionDepth(2, hand)), k - 1) << k;
     EXPECT_EQ(P(9).Get(player::PositionDepth(2, hand)), 0);
     EXPECT_EQ(P(9).Get(player::PositionDepth(8, hand)), 7);
   }
   EXPECT_EQ(SeasonGamesOf(9), 30);
-  EXPECT_EQ(league::TeamLoader().PlayerIndex, 101);
 }
 
 }  // namespace

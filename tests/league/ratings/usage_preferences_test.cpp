@@ -16,8 +16,7 @@ class UsagePreferences : public DefaultManagerClub {
   static constexpr int kPlace = 5;
 
   void Run(int place = kPlace) {
-    league::TeamLoader().PlayerIndex = place;
-    league::SetDefaultPlayerUsagePreferences();
+    league::SetDefaultPlayerUsagePreferences(kTeam, kSlot, place);
   }
   int Get(records::At<std::uint8_t> field) { return Byte(kPlace, field); }
   int PullForPH(int element) { return Byte(kPlace, player::PullForPinchHitterChoice, element); }
