@@ -36,7 +36,7 @@ struct League3 : FixtureLeague {
   League3() { ResetRosterFinish(); }
   ~League3() { ResetRosterFinish(); }
   // The load up to and including the manager records.
-  bool LoadThroughManagers(int n = kClub, int slot = 1) { return LoadPlayerStages(n, slot) && LoadManagerRecordsStage({n, slot}); }
+  bool LoadThroughManagers(int n = kClub, int slot = 1) { return LoadPlayerStages(n, slot) && LoadManagerRecordsStage({n, slot, {}}); }
   static ManagerRecord& LoadedManager(int n = kClub) { return League().teams.ManagerTable[static_cast<std::size_t>(n)]; }
   static LineupRecord& LoadedLineups(int n = kClub) { return League().teams.LineupTable[static_cast<std::size_t>(n)]; }
   static ManagerRecord FileManager(int n = kClub) {
@@ -120,6 +120,29 @@ TEST(ManagerRecordLoadTest, AnEmptyRecordGetsEveryDefaultAndReachesTheFileTwice)
   EXPECT_EQ(fileManager.Get(manager::ReliefChoicesMarker), 0);
   EXPECT_EQ(League3::FileLineups(), l);
   EXPECT_TRUE(league.dialogs.messages.empty());
+}
+
+// The defaults go to the club and slot being loaded, whatever club and slot
+// the loader's selection was left on by the loads before.
+TEST(ManagerRecordLoadTest, TheDefaultsGoToTheLoadedClubNotTheSelection) {
+  League3 league;
+  league.Manager(kClub) = ManagerRecord{};
+  league.Write();
+  constexpr int kSlot = 2;
+  ASSERT_TRUE(league.LoadPlayerStages(kClub, kSlot));
+  TeamLoaderState& s = TeamLoader();
+  s.CurrentTeamNumber = 2;
+  s.TeamSlot = 1;
+  s.PlayerIndex = 50;
+  ASSERT_TRUE(LoadManagerRecordsStage({kClub, kSlot, {}}));
+
+  EXPECT_EQ(League3::LoadedManager(kClub).Get(manager::OffenseSettings, 7), 4);
+  EXPECT_EQ(League3::LoadedManager(2).Get(manager::OffenseSettings, 7), 0);
+  EXPECT_EQ(FixtureLeague::Loaded(1, kSlot).Get(player::RotationSlot), 14);  // the club's starter
+  EXPECT_EQ(FixtureLeague::Loaded(1, 1).Get(player::RotationSlot), 0);
+  EXPECT_EQ(s.CurrentTeamNumber, 2);
+  EXPECT_EQ(s.TeamSlot, 1);
+  EXPECT_EQ(s.PlayerIndex, 50);
 }
 
 TEST(ManagerRecordLoadTest, ARecordTheLoadWroteIsNotWrittenAgain) {
