@@ -162,25 +162,23 @@ bool ApplyCorrectionsToPlayer(int club, int slot, int place) {
   }
 }
 
-void EstimateEarlySeasonSplits() {
-  TeamLoaderState& s = TeamLoader();
-  records::ManagerRecord& manager = corrections::ManagerOf({s.CurrentTeamNumber, s.TeamSlot, 0});
+void EstimateEarlySeasonSplits(int club, int slot) {
+  records::ManagerRecord& manager = corrections::ManagerOf({club, slot, 0});
   if (manager.Get(records::manager::EarlySplitsMarker) == corrections::kEarlySplitsMark) return;
   manager.Set(records::manager::EarlySplitsMarker, corrections::kEarlySplitsMark);
-  auto& players = s.GamePlayers.at(static_cast<std::size_t>(s.TeamSlot));
+  auto& players = TeamLoader().GamePlayers.at(static_cast<std::size_t>(slot));
   for (int place = 1; place <= kRosterPlaceCount; ++place) {
     records::PlayerRecord& p = players.at(static_cast<std::size_t>(place));
-    if (p.Get(records::player::TeamNumber) == s.CurrentTeamNumber && p.Get(records::player::Year) <= 1920)
+    if (p.Get(records::player::TeamNumber) == club && p.Get(records::player::Year) <= 1920)
       EstimatePlayerSplits(p);
   }
 }
 
-bool ApplyCorrectionChainToTeam(bool teamPreparedForGame) {
-  TeamLoaderState& s = TeamLoader();
+bool ApplyCorrectionChainToTeam(int club, int slot, bool teamPreparedForGame) {
   // The two sides of the game being played keep their records as the game has them.
   if (Game().GameInProgress && teamPreparedForGame) return true;
   const corrections::lists::HeldListSource heldLists;
-  corrections::Target who{s.CurrentTeamNumber, s.TeamSlot, 0};
+  corrections::Target who{club, slot, 0};
   try {
     for (who.place = 1; who.place <= kRosterPlaceCount; ++who.place) {
       if (corrections::PlayerOf(who).Get(records::player::TeamNumber) != who.club) continue;

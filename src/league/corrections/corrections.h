@@ -148,15 +148,16 @@ void LookupHomeParkCorrection();
 
 // --- the team load's calls around the chain ---------------------------------------
 
-// Once per club: when `EarlySplitsMarker` of club `CurrentTeamNumber` is not 22,
-// sets it to 22 and estimates the splits of every club player of 1920 or earlier.
-void EstimateEarlySeasonSplits();
-// The chain over the roster of club `CurrentTeamNumber` in `TeamSlot`: for
-// places 1 to 100 whose TeamNumber is the club's, `ApplyPlayerDataCorrections`
+// Once per club: when `EarlySplitsMarker` of club `club` is not 22, sets it to
+// 22 and estimates the splits of every club player of 1920 or earlier in team
+// slot `slot`.
+void EstimateEarlySeasonSplits(int club, int slot);
+// The chain over the roster of club `club` in team slot `slot`: for places 1
+// to 100 whose TeamNumber is the club's, `ApplyPlayerDataCorrections`
 // then the 99 marker. Skipped while a game is in progress and
 // `teamPreparedForGame` (the club's `GameTeamFlag` is 1). False (after
 // a message naming the player) when the chain failed for a player: the load
 // should then stop, as a run-time error would stop it.
-bool ApplyCorrectionChainToTeam(bool teamPreparedForGame);
+bool ApplyCorrectionChainToTeam(int club, int slot, bool teamPreparedForGame);
 
 }  // namespace halvar::league

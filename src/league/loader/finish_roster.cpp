@@ -538,14 +538,14 @@ void RecentSeasons(const Stage& g) {
 
 void EarlySplits(const Stage& g) {
   g.Select();
-  EstimateEarlySeasonSplits();
+  EstimateEarlySeasonSplits(g.club, g.slot);
 }
 
 // False when a correction failed for a player (reported): the load stops there.
 bool Corrections(const Stage& g) {
   if (!g.extrasRead) return true;
   g.Select();
-  return ApplyCorrectionChainToTeam(RosterFinish().TeamPreparedForGame[At(g.club)] != 0);
+  return ApplyCorrectionChainToTeam(g.club, g.slot, RosterFinish().TeamPreparedForGame[At(g.club)] != 0);
 }
 
 // The queued record-number corrections rewrite the player file and the box

@@ -462,8 +462,11 @@ TEST_F(CorrectionChainTest, TheTeamLoopMarksEachClubPlayerAndSkipsTheSidesOfAGam
     Player(50).Pitching(1).Set(pl::OutsPitched, 30);
     MakePlayer("Di", "Orr", 1990, 101).Pitching(1).Set(pl::OutsPitched, 30);  // past the roster
     for (int k : {1, 50, 100, 101}) Extra(k).Set(corrections::CorrectionsApplied, 0);
+    // A selection left by another load: the chain neither reads nor moves it.
     TeamLoader().PlayerIndex = 7;
-    EXPECT_TRUE(ApplyCorrectionChainToTeam(c.prepared));
+    TeamLoader().TeamSlot = 3;
+    TeamLoader().CurrentTeamNumber = kTeam + 2;
+    EXPECT_TRUE(ApplyCorrectionChainToTeam(kTeam, kSlot, c.prepared));
     for (int k : {1, 100}) {
       EXPECT_EQ(Player(k).Pitching(1).Get(pl::OutsPitched), c.runs ? 0 : 30) << k;
       EXPECT_EQ(Extra(k).Get(corrections::CorrectionsApplied), c.runs ? 99 : 0) << k;
@@ -472,9 +475,9 @@ TEST_F(CorrectionChainTest, TheTeamLoopMarksEachClubPlayerAndSkipsTheSidesOfAGam
       EXPECT_EQ(Player(k).Pitching(1).Get(pl::OutsPitched), 30) << k;
       EXPECT_EQ(Extra(k).Get(corrections::CorrectionsApplied), 0) << k;
     }
-    EXPECT_EQ(TeamLoader().PlayerIndex, 7);  // the walk of the roster moves no selection
-    EXPECT_EQ(TeamLoader().TeamSlot, kSlot);
-    EXPECT_EQ(TeamLoader().CurrentTeamNumber, kTeam);
+    EXPECT_EQ(TeamLoader().PlayerIndex, 7);
+    EXPECT_EQ(TeamLoader().TeamSlot, 3);
+    EXPECT_EQ(TeamLoader().CurrentTeamNumber, kTeam + 2);
   }
 }
 
@@ -485,7 +488,7 @@ TEST_F(CorrectionChainTest, AValueThatDoesNotFitStopsTheLoopWithAMessage) {
   MakePlayer("Ann", "Lee", 1990, 1).Pitching(1).Set(pl::OutsPitched, 30);
   MakePlayer("Bo", "Tate", 1990, 2).Pitching(1).Set(pl::OutsPitched, 30);
   MakePlayer("Cy", "Moe", 1990, 3).Pitching(1).Set(pl::OutsPitched, 30);
-  EXPECT_FALSE(ApplyCorrectionChainToTeam(false));
+  EXPECT_FALSE(ApplyCorrectionChainToTeam(kTeam, kSlot, false));
   EXPECT_EQ(Extra(1).Get(corrections::CorrectionsApplied), 99);
   EXPECT_EQ(Player(2).Batting(1).Get(bl::Doubles), 200);  // patches made before the fault stay
   EXPECT_EQ(Player(2).Pitching(1).Get(pl::OutsPitched), 0);
@@ -509,7 +512,7 @@ TEST_F(CorrectionChainTest, EarlySeasonSplitsRunOncePerClub) {
   };
   setUp();
   const int placeBefore = TeamLoader().PlayerIndex;
-  EstimateEarlySeasonSplits();
+  EstimateEarlySeasonSplits(kTeam, kSlot);
   EXPECT_EQ(Manager().Get(records::manager::EarlySplitsMarker), 22);
   EXPECT_EQ(TeamLoader().PlayerIndex, placeBefore);  // the walk of the roster moves no selection
   const auto& early = Player(1);
@@ -521,7 +524,7 @@ TEST_F(CorrectionChainTest, EarlySeasonSplitsRunOncePerClub) {
   }
   // Marked: the next load leaves the lines as they stand.
   setUp();
-  EstimateEarlySeasonSplits();
+  EstimateEarlySeasonSplits(kTeam, kSlot);
   EXPECT_EQ(Player(1).Batting(1).Get(bl::AtBats), 0);
 }
 

@@ -27,10 +27,6 @@ class CorrectionTest : public LeagueFileTest {
 
   void SetUp() override {
     LeagueFileTest::SetUp();
-    // The team-wide calls still start from the loader's selection.
-    auto& s = league::TeamLoader();
-    s.TeamSlot = kSlot;
-    s.CurrentTeamNumber = kTeam;
     SetTeam("Cleveland", 1975);
   }
 

@@ -39,10 +39,6 @@ class CorrectionTest : public halvar::testing::FreshStateTest {
     dialogsBound_.emplace(platform::DialogsBinding(), dialogs_);
     League().folders.ProgramFolder = "C:\\Halvar";
     std::filesystem::create_directories(drive_.Drive('C') / "Halvar");
-    // The team-wide calls still start from the loader's selection.
-    TeamLoaderState& s = TeamLoader();
-    s.TeamSlot = 1;
-    s.CurrentTeamNumber = kTeam;
     who_ = {kTeam, 1, 1};
     T().Set(team::City, "Springfield");
     T().Set(team::Year, 1990);
