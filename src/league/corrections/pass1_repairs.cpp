@@ -178,10 +178,10 @@ void ApplyGeneralRepairs(const Target& who) {
   EstimateBatterIntentionalWalks(p);
   EstimatePitcherIntentionalWalks(p);
   RatePitcherDurability(p);
-  FillGamesAtPitcher(PlayerOf(who));
-  FitIntentionalWalkSplit(PlayerOf(who));
-  RateOutfieldArm(PlayerOf(who));
-  RepairHomePark2003(PlayerOf(who));
+  FillGamesAtPitcher(p);
+  FitIntentionalWalkSplit(p);
+  RateOutfieldArm(p);
+  RepairHomePark2003(p);
 }
 
 void FillPlaceholderShortName(const Target& who) {
