@@ -250,7 +250,7 @@ std::string GameSession::SetUpScheduledGame(int game) {
   // Set before the clubs' loads, which read whether this is the scheduled game.
   league::League().teams.GameType = league::GameKind::League;
   league::DailyStatus().ScheduleGameIndex = game;
-  league::DailyStatus().TickerAvailable = "Y";
+  league::DailyStatus().TickerAvailable = true;
   engine::GameSetUp setUp;
   setUp.visitor = record.Get(sg::VisitorTeam);
   setUp.home = record.Get(sg::HomeTeam);
@@ -273,7 +273,7 @@ std::string GameSession::SetUpScheduledGame(int game) {
   league::League().teams.GameType = league::GameKind::League;
   engine::TheGame().Today.playoff = false;
   league::DailyStatus().ScheduleGameIndex = game;
-  league::DailyStatus().TickerAvailable = "Y";
+  league::DailyStatus().TickerAvailable = true;
   g.DayNight = platform::UCase(record.Get(sg::DayNight)) == "D" ? league::DayNight::Day : league::DayNight::Night;
   engine::StartGameClock();
   engine::TheGame().Today.month = record.Get(sg::Month);
@@ -1143,7 +1143,7 @@ void GameSession::AnswerClose(bool yes) {
     std::filesystem::copy_file(copy, season::LeagueFolderFile("BBTICKER"),
                                std::filesystem::copy_options::overwrite_existing, ec);
   }
-  league::DailyStatus().TickerAvailable = "N";
+  league::DailyStatus().TickerAvailable = false;
   saverBound_.reset();
 }
 

@@ -43,7 +43,7 @@ std::string TeamField(int team, bool abbreviation) {
 Permission TickerMenuTest(const ScreenTurn& turn) {
   if (turn.turnLightRed) return {Verdict::Beep, "", "", 0};
   const bool rule = league::League().rules.LeagueRules.Get(records::league_rules::Ticker) == 1;
-  if (league::DailyStatus().TickerAvailable != "Y" || !rule)
+  if (!league::DailyStatus().TickerAvailable || !rule)
     return {Verdict::Message, kTickerNotAvailable, "Invalid Choice!", 0};
   return {Verdict::Allowed, "", "", 0};
 }

@@ -56,7 +56,7 @@ struct KeptAside {
   int parkIndex = 0;
   int localSide = 0;
   league::ManagerKind managers[3]{};
-  std::string tickerAvailable;
+  bool tickerAvailable = false;
   int scheduleGameIndex = 0;
   league::GameKind gameType = league::GameKind::Unset;
   league::GameKind leagueGameType = league::GameKind::Unset;

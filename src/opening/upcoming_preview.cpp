@@ -95,7 +95,7 @@ std::array<std::string, 3> PrepareGame(const UpcomingGame& g) {
   }
   loader.SkipExtraRecordsFlag = 0;
   ClearLineups();
-  daily.TickerAvailable = "Y";
+  daily.TickerAvailable = true;
   game.UseDH = engine::GameUsesDesignatedHitter(g.visitor, g.home) ? "Y" : "N";
   daily.ScheduleGameIndex = g.scheduleGame;
   std::array<std::string, 3> starters;

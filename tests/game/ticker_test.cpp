@@ -105,7 +105,7 @@ TEST_F(TickerTest, TheMenuNeedsTheRuleAndAScheduledGame) {
   Stage(2105);
   EXPECT_EQ(TickerMenuTest().text, kTickerNotAvailable);
   EXPECT_EQ(TickerMenuTest().title, "Invalid Choice!");
-  league::DailyStatus().TickerAvailable = "Y";
+  league::DailyStatus().TickerAvailable = true;
   EXPECT_EQ(TickerMenuTest().verdict, Verdict::Message);
   league::League().rules.LeagueRules.Set(records::league_rules::Ticker, std::uint8_t{1});
   EXPECT_TRUE(TickerMenuTest().Allowed());

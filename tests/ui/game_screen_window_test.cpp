@@ -433,7 +433,7 @@ TEST_F(WatchedOnScreen, TheTickerScoreLineUnderTheScoreboard) {
 
   auto& g = engine::TheGame();
   league::League().rules.LeagueRules.Set(records::league_rules::Ticker, 1);
-  league::DailyStatus().TickerAvailable = "Y";
+  league::DailyStatus().TickerAvailable = true;
   const auto entry = [&](int visitor, int home, int vr, int hr) {
     records::TickerRecord rec;
     rec.Set(tk::Inning, 3);

@@ -276,7 +276,7 @@ void AddPregameWelcomeCommentary() {
     const auto& daily = league::DailyStatus();
     const auto& schedule = league::League().schedule;
     const int index = daily.ScheduleGameIndex;
-    if (daily.TickerAvailable == "Y" && index > 0 && index < static_cast<int>(schedule.ScheduleTable.size())) {
+    if (daily.TickerAvailable && index > 0 && index < static_cast<int>(schedule.ScheduleTable.size())) {
       namespace sg = records::schedule_game;
       const auto& current = schedule.ScheduleTable[Z(index)];
       if (current.Get(sg::GameOfDay) == 1) {

@@ -79,7 +79,7 @@ int SeasonYearOfGame() {
   const auto& schedule = league::League().schedule;
   const auto& daily = league::DailyStatus();
   const int index = daily.ScheduleGameIndex;
-  if (daily.TickerAvailable == "Y" && index >= 1 && index <= schedule.ScheduleCount &&
+  if (daily.TickerAvailable && index >= 1 && index <= schedule.ScheduleCount &&
       static_cast<std::size_t>(index) < schedule.ScheduleTable.size())
     return schedule.ScheduleTable[static_cast<std::size_t>(index)].Get(records::schedule_game::Year);
   const int visitor = league::Game().SideTeamNumber[1];

@@ -469,7 +469,7 @@ void SetComputerDailyLineup() {
   if (!IsSide(side)) return;
   auto& daily = league::DailyStatus();
   if (daily.DailyLineupGame < 1 || daily.DailyLineupGame > 2 || daily.ScheduleGameIndex == 0) daily.DailyLineupGame = 1;
-  if (daily.TickerAvailable == "Y" && RuleValue(records::league_rules::UseDailyLineups) == 1) {
+  if (daily.TickerAvailable && RuleValue(records::league_rules::UseDailyLineups) == 1) {
     ApplyDailyLineup();
     if (FBP(side, 1) > 0) return;
   }

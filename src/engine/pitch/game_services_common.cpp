@@ -69,7 +69,7 @@ std::string SavedGameName() {
   std::string name = platform::Trim(TeamCity(sides[1])) + " at " + platform::Trim(TeamCity(sides[2]));
   const auto& daily = league::DailyStatus();
   const auto& table = league::League().schedule.ScheduleTable;
-  if (daily.TickerAvailable == "Y" && daily.ScheduleGameIndex > 0 &&
+  if (daily.TickerAvailable && daily.ScheduleGameIndex > 0 &&
       daily.ScheduleGameIndex < static_cast<int>(table.size()) &&
       table[static_cast<std::size_t>(daily.ScheduleGameIndex)].Get(records::schedule_game::GameOfDay) == 2)
     name += "-2";

@@ -98,7 +98,7 @@ void SetStartClock(GameState& g, int visitor, int home) {
   const auto& daily = league::DailyStatus();
   const auto& schedule = league.schedule;
   const int index = daily.ScheduleGameIndex;
-  if (daily.TickerAvailable != "Y" || index <= 0 || index > schedule.ScheduleCount ||
+  if (!daily.TickerAvailable || index <= 0 || index > schedule.ScheduleCount ||
       static_cast<std::size_t>(index) >= schedule.ScheduleTable.size())
     return;
   const int gameOfDay = schedule.ScheduleTable[static_cast<std::size_t>(index)].Get(sg::GameOfDay);

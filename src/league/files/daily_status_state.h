@@ -44,7 +44,7 @@ struct DailyStatusState {
   // Team games over which each loaded player's real usage is spread (30 to 162;
   // 0 before it was worked out).
   DailyLongTable UsageSeasonGames{};
-  std::string TickerAvailable;         // "Y" when the game in progress is the scheduled game below
+  bool TickerAvailable = false;        // the game in progress is the scheduled game below
   std::int32_t ScheduleGameIndex = 0;  // its entry in `ScheduleTable`; 0 none
   std::int32_t OpeningPagePreview = 0; // 1 while the opening page previews the next game
   std::int32_t BoxReportShowing = 0;   // 1 while a finished game's box score is shown

@@ -67,7 +67,7 @@ bool PlayedOn(int team, int month, int day) {
 // Today's daily lineup names `player` of `team` as its pitcher.
 bool NamedDailyStarter(int team, int player, int month, int day) {
   DailyStatusState& d = DailyStatus();
-  if (d.TickerAvailable == "Y")
+  if (d.TickerAvailable)
     if (const records::ScheduleGameRecord* game = ScheduledGame()) d.DailyLineupGame = game->Get(sg::GameOfDay);
   if (d.DailyLineupGame < 1) d.DailyLineupGame = 1;
   TeamTableState& t = League().teams;
@@ -161,7 +161,7 @@ void UpdateDailyRosterStatus(const GameDay& today) {
   const GameKind gameType = league.teams.GameType;
   const bool playoffGame = today.playoff;
   const bool inProgress = game.GameInProgress;
-  const bool secondGameToday = !playoffGame && inProgress && d.TickerAvailable == "Y" && gameType != GameKind::Exhibition &&
+  const bool secondGameToday = !playoffGame && inProgress && d.TickerAvailable && gameType != GameKind::Exhibition &&
                                ScheduledGameIsSecondOfDay();
   const auto& rules = league.rules.LeagueRules;
   const bool alternateReality = rules.Get(records::league_rules::AlternateRealityRatings) == 1;

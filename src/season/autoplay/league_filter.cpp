@@ -18,7 +18,7 @@ namespace halvar::season {
 namespace sg = records::schedule_game;
 
 bool FavoriteTeamChoose(int team) {
-  if (league::DailyStatus().TickerAvailable == "Y") return false;
+  if (league::DailyStatus().TickerAvailable) return false;
   auto& lg = league::League();
   if (team < 0 || team > 80) return false;
   Autoplay().FavoriteTeamChoice = team;
@@ -48,7 +48,7 @@ bool LeagueDisplayChoose(int display) {
   a.LeagueDisplay = display;
   a.AutoplayOn = "N";
   league::Game().GameInProgress = false;
-  league::DailyStatus().TickerAvailable = "N";
+  league::DailyStatus().TickerAvailable = false;
   UnmarkAllGames();
   SetMonthDate();
   AutoplayWindow().Redraw();

@@ -336,7 +336,7 @@ StepResult PlayCommandChosen() {
   }
   a.AutoplayOn = "Y";
   auto& daily = league::DailyStatus();
-  daily.TickerAvailable = "N";
+  daily.TickerAvailable = false;
   a.GamesMarked = "N";
   daily.ScheduleGameIndex = 0;
 
@@ -359,7 +359,7 @@ StepResult PlayCommandChosen() {
   today.month = record.Get(sg::Month);
   today.day = record.Get(sg::Day);
 
-  daily.TickerAvailable = "Y";
+  daily.TickerAvailable = true;
   league::Game().SideTeamNumber[1] = record.Get(sg::VisitorTeam);
   league::Game().SideTeamNumber[2] = record.Get(sg::HomeTeam);
   a.CurrentGameOfDay = std::max<int>(1, record.Get(sg::GameOfDay));

@@ -69,7 +69,7 @@ bool BeginQuickGame(int index) {
   // (the early-season pitch counts, a doubleheader's second game): set before
   // them, or the first game after a fresh start loads as no league game.
   league::League().teams.GameType = league::GameKind::League;
-  daily.TickerAvailable = "Y";
+  daily.TickerAvailable = true;
   engine::GameSetUp setUp;
   setUp.visitor = visitor;
   setUp.home = home;
@@ -92,7 +92,7 @@ bool BeginQuickGame(int index) {
   league::League().teams.GameType = league::GameKind::League;
   engine::TheGame().Today.playoff = false;
   daily.ScheduleGameIndex = index;
-  daily.TickerAvailable = "Y";
+  daily.TickerAvailable = true;
   g.DayNight = platform::UCase(game.Get(sg::DayNight)) == "D" ? league::DayNight::Day : league::DayNight::Night;
   engine::StartGameClock();
   g.QuickPlayOn = 1;

@@ -15,7 +15,7 @@ namespace {
 void StopPlaying() {
   auto& a = Autoplay();
   a.AutoplayOn = "N";
-  league::DailyStatus().TickerAvailable = "N";
+  league::DailyStatus().TickerAvailable = false;
   league::Game().GameInProgress = false;
   engine::TheGame().QuickPlayOn = 0;
 }

@@ -273,7 +273,7 @@ void PostRecentPitches(int side, int place) {
   const int slot = side;
   const int pitches = std::clamp(PitchesThrown(slot, place), 0, kPitchesBound);
   auto& p = Player(slot, place);
-  if (league::DailyStatus().TickerAvailable == "Y" && SecondGameOfDay()) {
+  if (league::DailyStatus().TickerAvailable && SecondGameOfDay()) {
     p.Set(pr::RecentPitches, 1, std::min(p.Get(pr::RecentPitches, 1) + pitches, kPitchesBound));
     return;
   }

@@ -214,7 +214,6 @@ void PostGameResults(int side) {
   ChooseGameMVP();
   CountTeamHomeRuns(slot);
   SettlePitchersSecondPass();
-  s.PlayAheadSetting = "N";
   BuildResultHeadline();
   if (slot == 1) DrawPostGameInjury(slot);
   PostPlayerCounters(slot);

@@ -53,7 +53,6 @@ struct PostingState {
   std::int32_t PlayoffSeries = 0;  // 1 to 15 in a playoff game, 0 outside the playoffs
   std::int32_t PlayoffRound = 0;   // 1 to 4
   bool ScheduledGamesWindowVisible = false;
-  std::string PlayAheadSetting = "N";
   std::int32_t OpeningPageBusy = 0;
   std::int32_t SkipNewsRefresh = 0;
 

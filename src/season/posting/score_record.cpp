@@ -104,7 +104,7 @@ void AppendScoreRecord() {
   r.Set(gs::ResultMark, sg::kResultStored);
   r.Set(gs::GameKind, PlayoffGame() ? "P" : "L");
   int gameOfDay = 1;
-  if (daily.TickerAvailable == "Y" && daily.ScheduleGameIndex > 0 && At(daily.ScheduleGameIndex) < schedule.ScheduleTable.size())
+  if (daily.TickerAvailable && daily.ScheduleGameIndex > 0 && At(daily.ScheduleGameIndex) < schedule.ScheduleTable.size())
     gameOfDay = schedule.ScheduleTable[At(daily.ScheduleGameIndex)].Get(sg::GameOfDay);
   r.Set(gs::GameOfDay, gameOfDay);
   r.Set(gs::Month, Held<std::uint8_t>(engine::TheGame().Today.month));

@@ -88,7 +88,8 @@ struct In {
 
 // Yes-no members the image keeps as the letter they were once held as ("Y" or
 // "N"), so an image reads and writes as it always has.
-constexpr std::array<std::string_view, 3> kFlagsKeptAsLetters{"GameOver", "GameDoneShown", "GameUnderway"};
+constexpr std::array<std::string_view, 4> kFlagsKeptAsLetters{"GameOver", "GameDoneShown", "GameUnderway",
+                                                                "TickerAvailable"};
 
 bool KeptAsLetter(std::string_view name) {
   for (auto kept : kFlagsKeptAsLetters)

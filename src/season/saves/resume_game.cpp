@@ -192,7 +192,7 @@ ResumeOutcome ResumeGame(const std::string& name, bool undo) {
   today.playoff = s0.Get(bs::PlayoffGame) == "Y";
   auto& daily = league::DailyStatus();
   daily.ScheduleGameIndex = s0.Get(bs::ScheduleGameIndex);
-  daily.TickerAvailable = daily.ScheduleGameIndex > 0 ? "Y" : "N";
+  daily.TickerAvailable = daily.ScheduleGameIndex > 0;
   league::Game().GameInProgress = true;
   Box() = *scratch;
   if (!LoadStoredGameClubs()) {

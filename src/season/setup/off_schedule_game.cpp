@@ -60,7 +60,7 @@ engine::GameSetUpResult SetUpOffScheduleGame(const OffScheduleGame& setUp) {
   // Off the schedule: no schedule entry, no ticker, no playoff series.
   league::League().teams.GameType = type;
   league::DailyStatus().ScheduleGameIndex = 0;
-  league::DailyStatus().TickerAvailable = "N";
+  league::DailyStatus().TickerAvailable = false;
   engine::TheGame().Today.playoff = false;
   engine::GameSetUp game;
   game.visitor = setUp.visitor;

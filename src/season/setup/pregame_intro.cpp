@@ -209,7 +209,7 @@ int DoubleheaderGame() {
   const auto& daily = league::DailyStatus();
   const auto& schedule = league::League().schedule;
   const int index = daily.ScheduleGameIndex;
-  if (daily.TickerAvailable != "Y" || index < 1 || index > schedule.GamesInTable()) return 0;
+  if (!daily.TickerAvailable || index < 1 || index > schedule.GamesInTable()) return 0;
   const auto& game = schedule.ScheduleTable[Index(index)];
   const int ofDay = game.Get(sg::GameOfDay);
   if (ofDay == 2) return 2;

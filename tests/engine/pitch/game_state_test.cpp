@@ -376,7 +376,7 @@ TEST_F(GameStateTest, StartClockFollowsTimeZoneDayNightAndDoubleheaders) {
       Schedule(1, 3, 7, 6, 14, c.gameOfDay);
       Schedule(2, 3, 7, 6, c.secondSameDay ? 14 : 15, 2);
       if (std::string(c.what).find("twice") != std::string::npos) Schedule(3, 3, 7, 6, 14, 2);
-      league::DailyStatus().TickerAvailable = "Y";
+      league::DailyStatus().TickerAvailable = true;
       league::DailyStatus().ScheduleGameIndex = 1;
     }
     ResetGameState();

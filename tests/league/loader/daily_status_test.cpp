@@ -363,7 +363,7 @@ TEST_F(DailyStatusTest, SecondGameOfADoubleheaderCountsTheFirstGamesPitches) {
   ScheduleState& s = League().schedule;
   s.ScheduleTable[7].Set(sg::GameOfDay, 2);
   DailyStatus().ScheduleGameIndex = 7;
-  DailyStatus().TickerAvailable = "Y";
+  DailyStatus().TickerAvailable = true;
   AddScore(kTeam, 30, 6, 15);  // the first game, already posted
   StartGame(6, 15);
   Calendar(1).Set(pc::PitchesByDate(6, 15), 20);

@@ -153,7 +153,7 @@ TEST_F(SavedGameTest, AResumedLeagueGamePlayedOutIsPostedAndItsSaveCleared) {
   // Set up as the scheduled-games window hands a game over.
   league::League().teams.GameType = league::GameKind::League;
   league::DailyStatus().ScheduleGameIndex = game;
-  league::DailyStatus().TickerAvailable = "Y";
+  league::DailyStatus().TickerAvailable = true;
   formulas::SeedRandom(11);
   ASSERT_TRUE(season_.Start(record.Get(sg::VisitorTeam), record.Get(sg::HomeTeam), record.Get(sg::Month),
                             record.Get(sg::Day)));

@@ -136,7 +136,7 @@ TEST_F(PregameIntroTest, TheTextsFollowTheSituation) {
          SetForm(1, 3, 2, 1);
          league::League().schedule.ScheduleTable[1].Set(records::schedule_game::GameOfDay, std::uint8_t{2});
          league::DailyStatus().ScheduleGameIndex = 1;
-         league::DailyStatus().TickerAvailable = "Y";
+         league::DailyStatus().TickerAvailable = true;
        },
        {3},
        [] { return std::vector<std::string>{"and " + CityOf(2) + " in game two of a doubleheader. "}; },
@@ -160,7 +160,7 @@ TEST_F(PregameIntroTest, TheTextsFollowTheSituation) {
     ASSERT_TRUE(season_.Start(1, 2));
     league::League().schedule.ScheduleTable[1].Set(records::schedule_game::GameOfDay, std::uint8_t{1});
     league::DailyStatus().ScheduleGameIndex = 0;
-    league::DailyStatus().TickerAvailable = "N";
+    league::DailyStatus().TickerAvailable = false;
     engine::TheGame().GameType = league::GameKind::League;
     SetForm(1, 20, 20, 1);
     SetForm(2, 20, 20, 1);
