@@ -115,7 +115,6 @@ void ConsiderPitchingChange() {
   const int fs = g.FieldingSide;
   Found() = FielderAt(fs, 1) == 0 ? 1 : 0;
   const int p = FielderAt(fs, 1);
-  league::TeamLoader().PlayerIndex = p;
   if (const auto* pitcher = SidePlayer(fs, p)) {
     const int clamped = std::clamp(p, 0, league::kStatusPlaces - 1);
     const int epc = league::DailyStatus().GameEPC[Index(fs)][Index(clamped)];
