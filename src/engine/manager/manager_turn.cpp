@@ -38,11 +38,7 @@ bool Zooming() { return G().QuickZoomTarget != "N"; }
 bool Screenless() { return G().ScreenlessPlay == 1; }
 int& Found() { return NextPlay().FoundFlag; }
 
-void SelectSide(int side) {
-  auto& loader = league::TeamLoader();
-  loader.TeamSlot = side;
-  loader.CurrentTeamNumber = SideTeam(side);
-}
+using tactics::SelectSide;
 
 bool HalfInningUntouched() {
   const auto& g = G();
