@@ -310,7 +310,6 @@ bool ProjectAllPlayerRates(std::string* problem) {
     L.ItemIndex = 1;
     for (int place = 1; place <= kRosterPlaces; ++place) {
       L.PlayerIndex = place;
-      L.SideIndex = 1;
       auto& player = L.GamePlayers[1][static_cast<std::size_t>(place)];
       if (!RebuildPlayerSplits(player, carried)) {
         if (problem)
@@ -320,7 +319,6 @@ bool ProjectAllPlayerRates(std::string* problem) {
         return false;
       }
     }
-    L.SideIndex = 1;
     L.CurrentTeamNumber = team;
     L.TeamSlot = 1;
     if (!league::SaveTeam(team, 1)) {

@@ -164,7 +164,6 @@ void FillEmptyRealRightHandedLines(int side, int player) {
   formulas::StatSelection selection{loader.TeamSlot, loader.PlayerIndex, loader.ItemIndex};
   formulas::DeriveRealRightHandedLines(selection, &MatchupPlayer(side, player));
   loader.ItemIndex = selection.ItemIndex;
-  loader.SideIndex = formulas::Formulas().SideIndex;
 }
 
 void SetMatchupLines() {

@@ -117,7 +117,6 @@ std::string Infield(int d) {
     }
   }
   SelectSide(batting);
-  league::TeamLoader().PlayerIndex = batter;
   const bool empty = !On(1) && !On(2) && !On(3);
   {
     const int hit = RN(3);

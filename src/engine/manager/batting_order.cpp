@@ -20,12 +20,8 @@ struct Figures {
 };
 
 Figures RealFigures(int side, int p, int hand) {
-  auto& loader = league::TeamLoader();
-  loader.TeamSlot = side;
-  loader.PlayerIndex = p;
-  loader.ItemIndex = 1;
   // The remembered line: the same players' real lines come back every game.
-  const RealHandFigures r = FormatRealBattingHands();
+  const RealHandFigures r = FormatRealBattingHands(side, p);
   const std::size_t h = Z(hand - 1);
   return {r.average[2], r.onBase[2], r.runsCreated[2], r.average[h], r.onBase[h], r.runsCreated[h]};
 }

@@ -126,15 +126,8 @@ bool ScoreIsBlowout() {
   return margin >= 7 || (margin >= 6 && g.Inning >= Innings() - 2) || (margin >= 5 && g.Inning >= Innings() - 1);
 }
 
-void BuildAvailableBench(int side) {
-  SelectSide(side);
-  BuildAvailableBench();
-}
-
-void BuildAvailableBench() {
+void BuildAvailableBench(int slot) {
   auto& loader = league::TeamLoader();
-  const int saved = loader.PlayerIndex;
-  const int slot = loader.TeamSlot;
   GameState& g = G();
   BenchTallies& t = ComputerManager().bench;
   if (!IsSlot(slot)) return;
@@ -175,7 +168,6 @@ void BuildAvailableBench() {
   if (team <= 0) {
     g.BenchAtPosition[10] = 0;
     g.NoBenchAvailable = 1;
-    loader.PlayerIndex = saved;
     return;
   }
   const auto& players = loader.GamePlayers[Z(slot)];
@@ -275,7 +267,6 @@ void BuildAvailableBench() {
   for (int pos = 1; pos <= 9; ++pos) g.BenchAtPosition[Z(pos)] = atPosition[Z(pos)];
   g.BenchAtPosition[10] = t.AvailablePinchHitters;
   g.NoBenchAvailable = t.AvailablePinchHitters == 0 ? 1 : 0;
-  loader.PlayerIndex = saved;
 }
 
 }  // namespace halvar::engine

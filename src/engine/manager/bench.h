@@ -4,11 +4,10 @@
 
 namespace halvar::engine {
 
-// For the side in TeamSlot. Writes the game state's `BenchAtPosition` (1..9,
+// For team slot `slot`. Writes the game state's `BenchAtPosition` (1..9,
 // and 10 = the pinch hitters), `RelieversAvailable`, `NoRelieverAvailable`,
 // `NoBenchAvailable` (no pinch hitter) and the manager's bench tallies.
-void BuildAvailableBench();
-void BuildAvailableBench(int side);
+void BuildAvailableBench(int slot);
 
 // The one score-margin blowout test: 7 runs or more, 6 from two innings
 // before the scheduled end, 5 from the last but one; never outside a game.

@@ -289,7 +289,6 @@ void DecideBunt() {
   for (int base = 1; base <= 3; ++base)
     if (g.RunnerOnBase[Z(base)] > 0) g.BasesOccupied += static_cast<char>('0' + base);
   const Batter b = ReadBatter(side);
-  league::TeamLoader().PlayerIndex = b.player;
   const int s = ManagerSetting(SlotTeam(side), 6);
   double score = 0;
   const std::string& bases = g.BasesOccupied;

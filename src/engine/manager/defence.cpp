@@ -743,7 +743,7 @@ void AssignComputerDefense() {
   std::array<int, 10> copy{};
   const bool skipped = OpeningSkipped(c);
   if (!skipped) {
-    BuildAvailableBench();
+    BuildAvailableBench(c.side);
     for (int pos = 2; pos <= 9; ++pos) copy[Z(pos)] = Fielder(c.side, pos);
     if (c.inGame || hand == 0) hand = OpposingStarterHand(c.side);
   }

@@ -50,7 +50,6 @@ inline records::PlayerRecord& PlayerAt(int slot, int player) {
     return league::TeamLoader().GamePlayers[Z(slot)][Z(player)];
   return BlankPlayer();
 }
-inline records::PlayerRecord& PlayerAt(int player) { return PlayerAt(league::TeamLoader().TeamSlot, player); }
 
 // League team number of a team slot's club.
 inline int SlotTeam(int slot) {

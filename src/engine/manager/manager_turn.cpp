@@ -38,11 +38,7 @@ bool Zooming() { return G().QuickZoomTarget != "N"; }
 bool Screenless() { return G().ScreenlessPlay == 1; }
 int& Found() { return NextPlay().FoundFlag; }
 
-void SelectSide(int side) {
-  auto& loader = league::TeamLoader();
-  loader.TeamSlot = side;
-  loader.CurrentTeamNumber = SideTeam(side);
-}
+using tactics::SelectSide;
 
 bool HalfInningUntouched() {
   const auto& g = G();
@@ -115,7 +111,6 @@ void ConsiderPitchingChange() {
   const int fs = g.FieldingSide;
   Found() = FielderAt(fs, 1) == 0 ? 1 : 0;
   const int p = FielderAt(fs, 1);
-  league::TeamLoader().PlayerIndex = p;
   if (const auto* pitcher = SidePlayer(fs, p)) {
     const int clamped = std::clamp(p, 0, league::kStatusPlaces - 1);
     const int epc = league::DailyStatus().GameEPC[Index(fs)][Index(clamped)];

@@ -222,7 +222,7 @@ bool VoluntaryPinchRunnerWanted(int side, int runner, int slot) {
   const int margin = std::abs(lead);
   if (p >= 1 && p <= 9) {
     SelectSide(side);
-    BuildAvailableBench();
+    BuildAvailableBench(side);
     const int cover = g.BenchAtPosition[Z(p)];
     if (cover == 0 || (cover == 1 && g.Inning <= n - 3)) return false;
   }
@@ -262,7 +262,6 @@ bool VoluntaryPinchRunnerWanted(int side, int runner, int slot) {
 void DecidePinchRunner() {
   GameState& g = G();
   auto& loader = league::TeamLoader();
-  const int savedPlayer = loader.PlayerIndex;
   const int side = loader.TeamSlot;
   if (!IsSide(side)) return;
   Request r{side, g.RunnerToReplace, g.CurrentBase, 0, 0, g.OpenPosition, g.InjuredRunnerReplacement == 1};
@@ -272,7 +271,7 @@ void DecidePinchRunner() {
   ComputerManager().subs.PinchRunnerPosition = 0;
   g.PinchRunnerChosen = 0;
   ComputerManager().subs.ChosenPinchRunner = 0;
-  BuildAvailableBench();
+  BuildAvailableBench(side);
   if (r.runner <= 0 || r.base < 1 || r.base > 3) return;
 
   if (!r.forced) {
@@ -292,7 +291,6 @@ void DecidePinchRunner() {
     // Nobody can run for him: he stays in the game rather than leave a player
     // who is out of it standing on base.
     if (forcedAtStart && g.RunnerOnBase[Z(r.base)] == r.runner) loader.OutOfGame[Z(side)][Z(r.runner)] = 0;
-    loader.PlayerIndex = savedPlayer;
     return;
   }
   if (!r.forced) {
@@ -308,7 +306,6 @@ void DecidePinchRunner() {
     return;
   g.PinchRunnerChosen = 1;
   ComputerManager().subs.ChosenPinchRunner = chosen;
-  loader.PlayerIndex = savedPlayer;
   if (g.InternetConnected == "Y") return;
   Announce(r, chosen);
 }

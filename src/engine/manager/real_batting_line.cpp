@@ -201,7 +201,6 @@ struct alignas(64) KeptCheck {
   unsigned flags = 0;
   LineBytes<3 * kLine + kExtras> lines;
   RealHandFigures figures;  // as the kept texts read back
-  std::int32_t sideIndex = 0;
 };
 
 void Note(KeptCheck& check, const HandInputs& in, const HandTexts& hands) {
@@ -209,7 +208,6 @@ void Note(KeptCheck& check, const HandInputs& in, const HandTexts& hands) {
   check.flags = in.flags;
   check.lines = in.lines;
   check.figures = hands.figures;
-  check.sideIndex = hands.SideIndex;
 }
 
 // True when the kept inputs are the record's as they stand, compared in place:
@@ -461,7 +459,7 @@ void CheckKeptLine(bool withSituations) {
   auto& loader = league::TeamLoader();
   const HandTexts hands = CaptureHands(f);
   const SituationTexts situations = CaptureSituations(f);
-  const int item = loader.ItemIndex, side = loader.SideIndex;
+  const int item = loader.ItemIndex;
   league::FormatBattingLine(engine::TheGame().Today.playoff);
   bool same = SameHands(hands, CaptureHands(f), withSituations);
   if (withSituations) {
@@ -472,23 +470,20 @@ void CheckKeptLine(bool withSituations) {
   PutBack(hands, f);
   PutBack(situations, f);
   loader.ItemIndex = item;
-  loader.SideIndex = side;
   platform::kept::Expect(platform::kept::Kept::RealBattingLines, same, [&] {
     return "the line of slot " + std::to_string(loader.TeamSlot) + " place " + std::to_string(loader.PlayerIndex) +
            " is not the one his records give";
   });
 }
 
-void LeaveSelection(league::TeamLoaderState& loader, const Target& t, int sideIndex) {
-  loader.ItemIndex = t.selection.ItemIndex;
-  loader.SideIndex = sideIndex;
-}
-void LeaveSelection(league::TeamLoaderState& loader, const Target& t) {
-  LeaveSelection(loader, t, formulas::Formulas().SideIndex);
-}
+void LeaveSelection(league::TeamLoaderState& loader, const Target& t) { loader.ItemIndex = t.selection.ItemIndex; }
 
-RealHandFigures Figures(bool later) {
+RealHandFigures Figures(int side, int place, bool later) {
   auto& loader = league::TeamLoader();
+  // The league's batting line reads its place from the loader's selection.
+  loader.TeamSlot = side;
+  loader.PlayerIndex = place;
+  loader.ItemIndex = 1;  // the real set
   Target t = TargetOf(loader);
   if (!t.kept) {
     PutBackUnwritten(Memory());
@@ -503,7 +498,7 @@ RealHandFigures Figures(bool later) {
     Situations(t);
   }
   if (Memory().unwritten) {
-    LeaveSelection(loader, t, t.check->sideIndex);
+    LeaveSelection(loader, t);
     return t.check->figures;
   }
   LeaveSelection(loader, t);
@@ -529,9 +524,9 @@ void FormatRealBattingLine() {
     CheckKeptLine(true);
 }
 
-RealHandFigures FormatRealBattingHands() { return Figures(false); }
+RealHandFigures FormatRealBattingHands(int side, int place) { return Figures(side, place, false); }
 
-RealHandFigures FormatRealBattingHandsBeforeAnother() { return Figures(true); }
+RealHandFigures FormatRealBattingHandsBeforeAnother(int side, int place) { return Figures(side, place, true); }
 
 void PutBackUnwrittenRealBattingHands() { PutBackUnwritten(Memory()); }
 

@@ -21,18 +21,20 @@ struct RealHandFigures {
   std::array<double, 3> average{}, onBase{}, slugging{}, runsCreated{};
 };
 
-// The hands part of FormatRealBattingLine() for a caller that reads only its
-// figures: the same texts, totals and repairs, without the situational rows
-// (nothing reads those from a decision). The figures are kept with the texts,
-// so a kept line is not read back again.
-RealHandFigures FormatRealBattingHands();
+// The hands part of FormatRealBattingLine() for place `place` of side `side`,
+// for a caller that reads only its figures: the same texts, totals and
+// repairs, without the situational rows (nothing reads those from a decision).
+// The figures are kept with the texts, so a kept line is not read back again.
+// Leaves the loader's selection on that place and the real set (the league's
+// batting line reads it there).
+RealHandFigures FormatRealBattingHands(int side, int place);
 
 // FormatRealBattingHands() for a caller whose next use of the stat-line
 // state is another real line of this file (read in a pair, the first line's
 // texts are all written over by the second). A kept line's texts are then
 // written only if that next line does not write them all itself; its
 // figures, repairs and selection are as FormatRealBattingHands() leaves them.
-RealHandFigures FormatRealBattingHandsBeforeAnother();
+RealHandFigures FormatRealBattingHandsBeforeAnother(int side, int place);
 
 // Writes the texts a FormatRealBattingHandsBeforeAnother() left unwritten, for
 // a chain of lines that ends without another one: the stat-line state is then

@@ -59,7 +59,7 @@ void DecideDefensiveReplacement() {
   const int side = g.FieldingSide;
   if (!IsSide(side)) return;
   SelectSide(side);
-  BuildAvailableBench();
+  BuildAvailableBench(side);
   const int n = Innings();
   // The club's places in place order: in play the game's summary lists them,
   // so the search below walks them alone rather than every roster place.
@@ -122,7 +122,6 @@ void DecideDefensiveReplacement() {
     // He takes the fielder's place and slot; the fielder leaves the game for good.
     PutPlayerInGame({.side = side, .player = chosen, .position = k, .slot = slot,
                      .kind = EntryKind::DefensiveSubstitute, .replaced = f});
-    league::TeamLoader().PlayerIndex = chosen;
   }
   if (!QuickPlay()) TheGameServicesView().DisplayDefense();
 }

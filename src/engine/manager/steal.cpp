@@ -45,7 +45,6 @@ void StealHome() {
   const int s = ManagerSetting(SlotTeam(g.BattingSide), 4);
   const Context c = Read(s);
   const int h = g.RunnerOnBase[3];
-  league::TeamLoader().PlayerIndex = h;
   const int chance = g.StealSuccessChance[3];
   bool go = g.StealAttempt[3] == 1;
   if (c.rb < c.rf) go = false;
@@ -73,7 +72,6 @@ void StealThird() {
   const int s = ManagerSetting(SlotTeam(g.BattingSide), 3);
   const Context c = Read(s);
   const int t = g.RunnerOnBase[2];
-  league::TeamLoader().PlayerIndex = t;
   const records::PlayerRecord& rec = PlayerAt(c.side, t);
   const bool specialist = IsSpecialistRunner(rec);
   const int chance = g.StealSuccessChance[2];
@@ -114,7 +112,6 @@ void StealSecond(int s) {
   GameState& g = G();
   const Context c = Read(s);
   const int f = g.RunnerOnBase[1];
-  league::TeamLoader().PlayerIndex = f;
   const records::PlayerRecord& rec = PlayerAt(c.side, f);
   const bool specialist = IsSpecialistRunner(rec);
   const int year = rec.Get(pr::Year);

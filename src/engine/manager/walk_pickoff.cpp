@@ -24,11 +24,8 @@ struct Lines {
 };
 // `another`: the next stat line read is the next batter's, made at once.
 Lines RealLines(int side, int player, int hand, bool another = false) {
-  auto& loader = league::TeamLoader();
-  loader.TeamSlot = side;
-  loader.ItemIndex = 1;
-  loader.PlayerIndex = player;
-  const RealHandFigures figures = another ? FormatRealBattingHandsBeforeAnother() : FormatRealBattingHands();
+  const RealHandFigures figures =
+      another ? FormatRealBattingHandsBeforeAnother(side, player) : FormatRealBattingHands(side, player);
   return {figures.runsCreated[Z(hand - 1)], figures.average[Z(hand - 1)]};
 }
 
@@ -58,7 +55,6 @@ void DecideIntentionalWalk() {
   if (lg < 1 || lg > 2) lg = 1;
   const auto& era = league::League().era.At(year, lg);
   const int hand = PlayerAt(fielding, g.CurrentPitcher).Get(pr::Throws) == "R" ? 2 : 1;
-  league::TeamLoader().SideIndex = hand;
   const Lines mine = RealLines(batting, g.CurrentBatter, hand, true);
   double rc = mine.rc;
   const double hitsRate = era.Get(records::era::Hits), homerRate = era.Get(records::era::HomeRuns);
@@ -209,7 +205,6 @@ void DecideIntentionalWalk() {
     const double r = Rnd();
     const int few = RN(7);
     if (hand == 1 && batter.Get(pr::Bats) == "L" && F(6 * r + 9) > F(rc) && ibb < 5 + few) {
-      league::TeamLoader().PlayerIndex = next;
       const bool nextPitcher = g.SlotPositions[Z(batting)][Z(nextSlot)] == 1;
       veto(PlayerAt(batting, next).Get(pr::Bats) != "L" && !nextPitcher);
     }
@@ -245,7 +240,6 @@ void DecidePickoff() {
   g.PitchingMode = PitchingMode::Normal;
   if (g.RunnerOnBase[2] != 0 || g.RunnerOnBase[1] <= 0) return;
   const int runner = g.RunnerOnBase[1];
-  league::TeamLoader().PlayerIndex = runner;
   const records::PlayerRecord& rec = PlayerAt(g.BattingSide, runner);
   const auto real = rec.RealBattingTotals();
   const int br = rec.Get(pr::BaseRunningRating);

@@ -195,7 +195,6 @@ void Apply1949PitcherRule(const Target& who) {
 
   TeamLoaderState& s = TeamLoader();
   s.ItemIndex = 1;
-  s.SideIndex = 1;
 
   const std::string throws = p.Get(player::Throws);
   const Shares share = SharesFor(throws);

@@ -199,7 +199,6 @@ struct TeamLoaderState {
   std::int32_t PlayerIndex = 0;        // 0 to 300; roster places 1 to 100
   std::int32_t CurrentTeamNumber = 0;  // 1 to 80
   std::int32_t ItemIndex = 0;          // statistic set 1 real, 2 replay, 3 current game
-  std::int32_t SideIndex = 0;          // 1 or 2 (hand or side) in the loops that share it
   // 1 while the league statistics synchronisation wipes and re-imports the games.
   std::int32_t StatsSyncInProgress = 0;
 

@@ -25,7 +25,6 @@ StatSelection CurrentSelection() {
 void StoreSelection(const StatSelection& s) {
   auto& t = TeamLoader();
   t.ItemIndex = s.ItemIndex;
-  t.SideIndex = formulas::Formulas().SideIndex;
 }
 
 StatLineFlags CurrentFlags(bool playoffGame) {

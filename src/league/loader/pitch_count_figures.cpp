@@ -203,8 +203,6 @@ void SetPitchCountData(int slot) {
   if (slot < 0 || slot >= kExtraSlots) return;
   LastFigures last;
   for (int player = kFirstPlayer; player <= kLastPlayer; ++player) SetPlayerFigures(slot, player, last);
-  // The relief choice reads the hand the loader's loops last left; a load leaves it past the splits.
-  TeamLoader().SideIndex = kPitchCountSplits;
 }
 
 namespace {

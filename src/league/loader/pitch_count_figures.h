@@ -35,8 +35,7 @@ inline double& PitchCountFigure(int player, int slot, int set) {
 }
 
 // Players 1 to 100 of team slot `slot` (0..3; the tables hold no other slot,
-// so another writes nothing): the four figures of splits 1 to 3. Leaves
-// SideIndex at 4, past the splits, which the relief choice reads.
+// so another writes nothing): the four figures of splits 1 to 3.
 void SetPitchCountData(int slot);
 
 }  // namespace halvar::league

@@ -54,7 +54,7 @@ long long LineItem(records::ConstBattingLineView line, int item) {
                                           : records::LoadLE<std::uint8_t>(line.Data() + f.offset);
 }
 
-void AddPlayer(const PlayerRecord& p, Totals& t, int& side) {
+void AddPlayer(const PlayerRecord& p, Totals& t) {
   t.passedBalls += p.Get(player::PassedBalls, kSet);
   t.catcherStolenBases += p.Get(player::CatcherStolenBases, kSet);
   t.catcherCaughtStealing += p.Get(player::CatcherCaughtStealing, kSet);
@@ -69,8 +69,7 @@ void AddPlayer(const PlayerRecord& p, Totals& t, int& side) {
     if (position >= records::position::kLeftField) t.outfieldAssists += f.Get(fl::Assists);
   }
 
-  for (side = 1; side <= 2; ++side) {
-    const int hand = side;
+  for (int hand = 1; hand <= 2; ++hand) {
     const auto batting = hand == 1 ? p.BattingVsLeft(kSet) : p.BattingVsRight(kSet);
     const auto allowed = hand == 1 ? p.PitchingAllowedVsLeft(kSet) : p.PitchingAllowedVsRight(kSet);
     for (int item = 0; item < kItems; ++item) {
@@ -154,7 +153,7 @@ void SumTeamTotalsFromPlayers() {
   const auto& players = s.GamePlayers[static_cast<std::size_t>(slot)];
   for (s.PlayerIndex = 1; s.PlayerIndex <= kRosterPlaceCount; ++s.PlayerIndex) {
     const PlayerRecord& p = players[static_cast<std::size_t>(s.PlayerIndex)];
-    if (p.Get(player::TeamNumber) == n) AddPlayer(p, totals, s.SideIndex);
+    if (p.Get(player::TeamNumber) == n) AddPlayer(p, totals);
   }
   Store(r, totals);
 }
@@ -180,9 +179,8 @@ void SumTeamTotals(TeamRecord& club, int teamNumber, std::span<const PlayerRecor
   Totals totals;
   Store(club, totals);
   if (club.Get(team::Active) != 1) return;
-  int side = 0;
   for (const PlayerRecord& p : players)
-    if (p.Get(player::TeamNumber) == teamNumber) AddPlayer(p, totals, side);
+    if (p.Get(player::TeamNumber) == teamNumber) AddPlayer(p, totals);
   Store(club, totals);
 }
 

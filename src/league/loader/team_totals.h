@@ -16,7 +16,7 @@ namespace halvar::league {
 // club, adds up the set-1 lines of the places 1 to 100 of slot `TeamSlot` whose
 // team number is the club's. The replay totals are not touched. A sum beyond a
 // total's width is held at the widest value the field takes. Sets `ItemIndex`
-// to 1; leaves `PlayerIndex` and `SideIndex` as its loops end.
+// to 1; leaves `PlayerIndex` as its loop ends.
 void SumTeamTotalsFromPlayers();
 
 // "Team Compare": every present club (team 1 to 80 whose record is active)

@@ -31,7 +31,7 @@ std::vector<std::string> LineState() {
                                &f.RoadSluggingText, &f.DayBattingAverageText, &f.NightSluggingText})
     out.push_back(*s);
   for (int v : {f.LineAtBats, f.LineHits, f.LineWalks, f.LinePlateAppearances, f.LineTotalBases, f.PlayoffStatsFlag,
-                f.SideIndex, league::TeamLoader().SideIndex, league::TeamLoader().ItemIndex})
+                f.SideIndex, league::TeamLoader().ItemIndex})
     out.push_back(std::to_string(v));
   out.push_back(std::to_string(f.LeftHandedAtBatShare));
   out.push_back(std::to_string(f.WorkDouble));
@@ -74,7 +74,6 @@ class RememberedRealBattingLine : public halvar::testing::FreshStateTest {
     t.TeamSlot = 2;
     t.PlayerIndex = 7;
     t.ItemIndex = set;
-    t.SideIndex = 9;
   }
   static void Scribble() {
     auto& f = formulas::Formulas();
@@ -204,7 +203,7 @@ std::vector<std::string> HandState() {
   std::vector<std::string> out;
   for (const auto* texts : {&f.AverageTexts, &f.OnBaseTexts, &f.SluggingTexts, &f.RunsCreatedTexts})
     out.insert(out.end(), texts->begin(), texts->end());
-  for (int v : {f.PlayoffStatsFlag, f.SideIndex, league::TeamLoader().SideIndex, league::TeamLoader().ItemIndex})
+  for (int v : {f.PlayoffStatsFlag, f.SideIndex, league::TeamLoader().ItemIndex})
     out.push_back(std::to_string(v));
   return out;
 }
@@ -240,7 +239,7 @@ TEST_F(RememberedRealBattingLine, HandFiguresAreTheHandTextsReadBack) {
          loader.GamePlayers[1][3] = Player();
          loader.GamePlayers2[1][3] = Extra();
        }},
-      {"the replay set, straight through", [] { Player().Batting(2).Set(bl::Hits, 12); }},
+      {"a replay line changed", [] { Player().Batting(2).Set(bl::Hits, 12); }},
   };
   int k = 0;
   for (const auto& c : cases) {
@@ -248,7 +247,7 @@ TEST_F(RememberedRealBattingLine, HandFiguresAreTheHandTextsReadBack) {
     c.before();
     auto select = [k] {
       Scribble();
-      Select(k == 4 ? 2 : 1);
+      Select(1);
       if (k == 3) {
         league::TeamLoader().TeamSlot = 1;
         league::TeamLoader().PlayerIndex = 3;
@@ -258,7 +257,7 @@ TEST_F(RememberedRealBattingLine, HandFiguresAreTheHandTextsReadBack) {
     league::FormatBattingLine(engine::TheGame().Today.playoff);
     const auto direct = HandState();
     select();
-    const auto figures = Flat(FormatRealBattingHands());
+    const auto figures = Flat(FormatRealBattingHands(league::TeamLoader().TeamSlot, league::TeamLoader().PlayerIndex));
     EXPECT_EQ(HandState(), direct);
     EXPECT_EQ(figures, TextFigures());
     ++k;
@@ -266,8 +265,7 @@ TEST_F(RememberedRealBattingLine, HandFiguresAreTheHandTextsReadBack) {
 
   Extra().BattingDayNight(2).Set(bl::AtBats, 1500);
   Extra().BattingDayNight(2).Set(bl::Strikeouts, 300);
-  Select(1);
-  FormatRealBattingHands();
+  FormatRealBattingHands(2, 7);
   EXPECT_EQ(Extra().BattingDayNight(2).Get(bl::AtBats), 0);
   EXPECT_EQ(Extra().BattingDayNight(2).Get(bl::Strikeouts), 300) << "a whole line keeps the strikeouts";
 }
@@ -294,23 +292,15 @@ TEST_F(RememberedRealBattingLine, APairLeavesWhatTwoLinesLeave) {
   Remembered();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    auto second = [&c] {
-      Select(1);
-      league::TeamLoader().PlayerIndex = c.place;
-    };
     c.before();
     Scribble();
-    Select(1);
-    const auto firstFigures = Flat(FormatRealBattingHandsBeforeAnother());
-    second();
-    const auto secondFigures = Flat(FormatRealBattingHands());
+    const auto firstFigures = Flat(FormatRealBattingHandsBeforeAnother(2, 7));
+    const auto secondFigures = Flat(FormatRealBattingHands(2, c.place));
     const auto paired = LineState();
 
     Scribble();
-    Select(1);
-    EXPECT_EQ(Flat(FormatRealBattingHands()), firstFigures);
-    second();
-    FormatRealBattingHands();
+    EXPECT_EQ(Flat(FormatRealBattingHands(2, 7)), firstFigures);
+    FormatRealBattingHands(2, c.place);
     EXPECT_EQ(paired, LineState());
     EXPECT_EQ(secondFigures, TextFigures());
   }

@@ -139,13 +139,11 @@ TEST_F(PitchingChangeTest, AHumanOpponentIsAskedOncePerPitch) {
   } refuse;
   std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound{std::in_place, platform::DialogsBinding(), refuse};
   OnMound(2, 1, 1);
-  league::TeamLoader().PlayerIndex = 11;
-  ConfirmComputerReliever();
+  ConfirmComputerReliever(11);
   EXPECT_EQ(refuse.asked, 1);
   EXPECT_EQ(PM().ChangeApproved, 0);
   EXPECT_EQ(Mound(2), 1);
-  league::TeamLoader().PlayerIndex = 11;
-  ConfirmComputerReliever();
+  ConfirmComputerReliever(11);
   EXPECT_EQ(refuse.asked, 1) << "not asked again during the same pitch";
   EXPECT_EQ(Mound(2), 1);
   dialogsBound.reset();
@@ -161,8 +159,7 @@ TEST_F(PitchingChangeTest, ADesignatedHitterGameTakesNoDoubleSwitch) {
   G().SlotPositions[2][1] = 10;
   G().FieldersByPosition[2][10] = 15;
   const auto orderBefore = G().BattingOrder[2];
-  league::TeamLoader().PlayerIndex = 12;
-  ConfirmComputerReliever();
+  ConfirmComputerReliever(12);
   EXPECT_EQ(Mound(2), 12);
   EXPECT_EQ(G().BattingOrder[2][10], 12);
   for (int k = 1; k <= 9; ++k) EXPECT_EQ(G().BattingOrder[2][Z(k)], orderBefore[Z(k)]) << k;
@@ -234,9 +231,28 @@ TEST_F(PitchingChangeTest, AShortRotationKeepsADurableArmOutOfTheBullpen) {
     Epc(2, 11, 100);
     P(2, 11).Set(pr::Year, static_cast<std::int16_t>(c.year));
     formulas::SeedRandom(5);
-    league::TeamLoader().TeamSlot = 2;
-    ChooseComputerReliever();
+    ChooseComputerReliever(2);
     EXPECT_EQ(Mound(2), c.chosen) << c.name;
+  }
+}
+
+// Every reliever but 12 is to be kept from left-handed batters: the batter at
+// the plate decides, a left-hander getting 12 and a right-hander anyone else.
+TEST_F(PitchingChangeTest, TheBatterAtThePlateDecidesALimitedReliever) {
+  struct Case {
+    const char* bats;
+    bool twelve;
+  } cases[] = {{"L", true}, {"R", false}};
+  for (const auto& c : cases) {
+    Ready({.inning = 6, .battingSide = 1, .visitorRuns = 2, .homeRuns = 2});
+    GameLine(2, 1, 20, 2, 15);
+    for (int p = kBenchFirst; p <= halvar::testing::kBenchLast; ++p)
+      if (p != 12) P(2, p).Set(pr::LimitVsLeftHitters, std::uint8_t{1});
+    for (int p = 1; p <= 20; ++p) P(1, p).Set(pr::Bats, std::string(c.bats));
+    formulas::SeedRandom(5);
+    ChooseComputerReliever(2);
+    EXPECT_NE(Mound(2), 1) << c.bats;
+    EXPECT_EQ(Mound(2) == 12, c.twelve) << c.bats;
   }
 }
 

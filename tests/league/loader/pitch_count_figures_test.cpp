@@ -56,7 +56,6 @@ TEST_F(PitchCountFiguresTest, AnEmptyPlaceHasTheFiguresOfTheFallbackSeason) {
     EXPECT_NEAR(Figure(F().BatterPitchesPerPA, split, 7), kEmptyFigure, 1e-12);
     EXPECT_NEAR(Figure(F().PitcherPitchesPerPA, split, 7), split == 3 ? 0.8 * kP0 : kEmptyFigure, 1e-12);
   }
-  EXPECT_EQ(TeamLoader().SideIndex, 4);
 }
 
 TEST_F(PitchCountFiguresTest, ABattersFiguresFollowHisWalksAndStrikeoutsAgainstEachHand) {

@@ -185,11 +185,9 @@ bool Candidate(const Slot& sl, int p) {
 void ChooseBenchHitter() {
   auto& g = G();
   auto& m = M();
-  auto& loader = league::TeamLoader();
   Slot sl{};
   sl.bs = g.BattingSide;
   sl.fs = Other(sl.bs);
-  loader.TeamSlot = sl.bs;
   sl.h = ThrowsLeft(Rec(sl.fs, Fielder(sl.fs, 1))) ? 1 : 2;
   g.PitcherHand = sl.h;
   const int slot = CurrentSlot(sl.bs);
@@ -209,7 +207,6 @@ void ChooseBenchHitter() {
   if (g.ManagerKind[Index(sl.fs)] == league::ManagerKind::Human && g.ManagerKind[Index(sl.bs)] == league::ManagerKind::Computer && g.NoComputerSubs == 1 &&
       g.QuickZoomTarget == "N")
     return;
-  const int saved = loader.PlayerIndex;
   CountBench(sl.bs);
   SelectSide(sl.bs);
   const auto& b = Rec(sl.bs, sl.b);
@@ -222,7 +219,6 @@ void ChooseBenchHitter() {
   double best = 0;
   ForEachClubPlace(sl.bs, [&](int p) {
     if (!Candidate(sl, p)) return;
-    loader.PlayerIndex = p;
     const double W = Score(sl, p);
     if (W > best) {
       best = W;
@@ -231,7 +227,6 @@ void ChooseBenchHitter() {
   });
   if (m.BestBenchCandidate > 0) m.BestBenchValue = OnBasePlusSlugging(sl.bs, m.BestBenchCandidate, sl.h);
   else PutBackUnwrittenRealBattingHands();
-  loader.PlayerIndex = saved;
 }
 
 }  // namespace halvar::engine

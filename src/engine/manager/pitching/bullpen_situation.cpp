@@ -208,7 +208,7 @@ void AssessBullpenSituation() {
   auto& m = M();
   auto& loader = league::TeamLoader();
   const int fs = g.FieldingSide;
-  loader.TeamSlot = fs;
+  const int pitcher = Fielder(fs, 1);
   m.CloserCalledEarly = 0;
   const int inning = SituationInning();
   m.OutsToRegulationEnd = inning <= 8 ? (kNineInnings - inning) * 3 + (3 - g.Outs) : 3 - g.Outs;
@@ -219,14 +219,13 @@ void AssessBullpenSituation() {
     BlowoutGame() = 1;
 
   m.StarterCompleteGameRate = 0;
-  const auto& judged = Rec(fs, loader.PlayerIndex);
+  // The starter's rate, while he is the side's only pitcher so far.
+  const auto& judged = Rec(fs, pitcher);
   if (IsSide(fs) && g.PitchersUsedCount[Index(fs)] == 1 && RealStarts(judged) > 0)
     m.StarterCompleteGameRate =
         std::min(kMaxCompleteGameRate, static_cast<double>(RealCompleteGames(judged)) / RealStarts(judged));
 
   SetReliefThreshold();
-  const int pitcher = Fielder(fs, 1);
-  loader.PlayerIndex = pitcher;
   SetHands(pitcher);
 
   const auto& mound = Rec(fs, pitcher);
@@ -264,9 +263,7 @@ void AssessBullpenSituation() {
   m.SetupCandidate = picks.setupCandidate;
   m.LastInningsPerAppearance = picks.lastInningsPerAppearance;
   m.ReliefRoleNeeded = DecideRole();
-  loader.PlayerIndex = pitcher;
   m.PitchesLeft = PermanentEPC(fs, pitcher) - PitchesThrown(fs, pitcher) - (g.PitchByPitchMode == 1 ? 1 : 0);
-  loader.TeamSlot = fs;
 }
 
 }  // namespace halvar::engine

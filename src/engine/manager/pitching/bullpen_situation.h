@@ -5,9 +5,9 @@
 
 namespace halvar::engine {
 
-// Reads FieldingSide/BattingSide and PlayerIndex (the pitcher whose complete-
-// game rate is wanted); leaves TeamSlot = FieldingSide, PlayerIndex = the
-// pitcher on the mound and the bullpen values of `PitchingManager()`.
+// Reads FieldingSide/BattingSide and the fielding side's pitcher on the mound
+// (whose complete-game rate is wanted while he is the only pitcher used);
+// leaves the bullpen values of `PitchingManager()`.
 void AssessBullpenSituation();
 
 }  // namespace halvar::engine

@@ -180,33 +180,28 @@ Verdict EarlyRules(ChangeContext& c) {
   // 15. No-hitter.
   if (c.starter && c.inning() >= c.si - 3 && !c.trailing() && !c.battingHit()) return Verdict::Keep;
   // 16. Second bullpen assessment: plain rate and pitches left from here on.
-  league::TeamLoader().PlayerIndex = c.pitcher;
   AssessBullpenSituation();
   c.W = m.StarterCompleteGameRate;
   c.PL = m.PitchesLeft;
   if (c.relievers == 0 && c.PL >= -19 && er <= 7 && c.line.H < 12) return Verdict::Keep;
   SelectSide(c.side);
-  league::TeamLoader().PlayerIndex = c.pitcher;
   return Verdict::Next;
 }
 
 // Set-up steps 2 to 12; false when the decision ends with no change.
 bool SetUp(ChangeContext& c) {
   auto& g = G();
-  auto& loader = league::TeamLoader();
   c.side = g.FieldingSide;
   c.other = Other(c.side);
   c.si = SI();
   SelectSide(c.side);
-  loader.PlayerIndex = Fielder(c.side, 1);
-  if (loader.PlayerIndex == 0) return true;
+  if (Fielder(c.side, 1) == 0) return true;
   AssessBullpenSituation();
   c.halfStart = RunsThisInning(c.other) == 0 && g.Outs == 0 && RunnerCount() == 0;
   g.CurrentBatter = BatterInSlot(c.other, CurrentSlot(c.other));
   CountBench(c.side);
   SelectSide(c.side);
   c.pitcher = Fielder(c.side, 1);
-  loader.PlayerIndex = c.pitcher;
   c.rec = &Rec(c.side, c.pitcher);
   c.starter = g.PitchersUsedCount[Index(c.side)] == 1;
   c.mine = Runs(c.side);

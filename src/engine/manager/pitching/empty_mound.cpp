@@ -60,12 +60,11 @@ void FillEmptyMound() {
   const int fs = g.FieldingSide;
   if (Fielder(fs, 1) != 0) return;
   SelectSide(fs);
-  ChooseComputerReliever();
+  ChooseComputerReliever(fs);
   if (Fielder(fs, 1) != 0 || M().ChangeApproved == 0) return;
   SelectSide(fs);
   if (const int p = LeastBadReliever(fs); p != 0) {
-    loader.PlayerIndex = p;
-    ConfirmComputerReliever();
+    ConfirmComputerReliever(p);
     if (Fielder(fs, 1) != 0) return;
   }
   // Nobody left on the bench: a fielder moves to the mound.

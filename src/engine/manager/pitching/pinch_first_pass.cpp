@@ -272,7 +272,6 @@ O LateRules(PinchContext& c) {
 
 void LateLeadBullpenScan(PinchContext& c) {
   auto& m = M();
-  auto& loader = league::TeamLoader();
   const int bs = c.bs, i = c.inning();
   m.LateReliefCandidate = 0;
   m.BullpenPick = 0;
@@ -312,7 +311,6 @@ void LateLeadBullpenScan(PinchContext& c) {
       m.BullpenPick = r;
     }
   });
-  loader.PlayerIndex = c.b;
 }
 
 void BlowoutRest(PinchContext& c) {
@@ -365,7 +363,6 @@ PinchOutcome FirstPass(PinchContext& c) {
   }
   if (c.lateLead) LateLeadBullpenScan(c);
   // 5. Pitcher's pitch count.
-  league::TeamLoader().PlayerIndex = c.b;
   if (c.p() == 1) {
     if (PL < -10 && BenchEmpty() == 0) return O::PinchNow;
     if (i <= si - 1 && c.ARC() < 1 && RestingRelieverAvailable() == 0) return O::Stop;
@@ -405,7 +402,6 @@ PinchOutcome FirstPass(PinchContext& c) {
       return O::PinchNow;
   }
   // 13.
-  league::TeamLoader().PlayerIndex = c.b;
   if (BenchCount() == 0) return O::Stop;
   if (c.p() == 1 && HitsOf(c.fs) == 0 && c.PU() == 1 && i >= si - 3 && c.RF() < c.RB()) return O::LeavePitcherIn;
   if (c.p() == 1)

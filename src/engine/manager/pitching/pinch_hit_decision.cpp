@@ -15,16 +15,10 @@ using namespace pitching;
 namespace pitching {
 
 double OnBasePlusSlugging(int side, int player, int hand, bool another) {
-  auto& loader = league::TeamLoader();
-  const int savedSlot = loader.TeamSlot, savedPlayer = loader.PlayerIndex;
-  loader.TeamSlot = side;
-  loader.PlayerIndex = player;
-  loader.ItemIndex = kRealSet;
-  const RealHandFigures figures = another ? FormatRealBattingHandsBeforeAnother() : FormatRealBattingHands();
+  const RealHandFigures figures =
+      another ? FormatRealBattingHandsBeforeAnother(side, player) : FormatRealBattingHands(side, player);
   const std::size_t k = hand == 1 ? 0 : 1;
   const double ops = figures.onBase[k] + figures.slugging[k];
-  loader.TeamSlot = savedSlot;
-  loader.PlayerIndex = savedPlayer;
   return ops;
 }
 
@@ -122,7 +116,6 @@ bool LateLeadFlag(const PinchContext& c) {
 void DecidePinchHitter() {
   auto& g = G();
   auto& m = M();
-  auto& loader = league::TeamLoader();
   if ((g.Balls + g.Strikes > 0 && g.CurrentBatter > 0) || g.PlayShowing == 1) return;
   PinchContext c;
   c.bs = g.BattingSide;
@@ -138,7 +131,6 @@ void DecidePinchHitter() {
     AcceptPinchHitter(c);
     return;
   }
-  loader.PlayerIndex = c.b;
   SelectSide(c.bs);
   CountBench(c.bs);
   const auto& b = c.B();

@@ -73,8 +73,6 @@ int LeastBadHitter(int side) {
 void ApplyPinchHitter() {
   auto& g = G();
   auto& m = M();
-  auto& loader = league::TeamLoader();
-  const int savedPlayer = loader.PlayerIndex, savedSlot = loader.TeamSlot;
   g.PinchHitResponse[1] = 0;
   NextPlay().PinchHitterDefenseTurn = 0;
   m.ChangeApproved = 1;
@@ -85,8 +83,6 @@ void ApplyPinchHitter() {
   if (c <= 0) return;
   if (!Approved(bs, fs, b, c)) {
     m.ChangeApproved = 0;
-    loader.PlayerIndex = savedPlayer;
-    loader.TeamSlot = savedSlot;
     return;
   }
   const int mound = Fielder(fs, 1);
@@ -125,7 +121,6 @@ void ApplyPinchHitter() {
   SelectSide(bs);
   g.IntentionalWalkOn = CallState::Off;
   g.PickoffThrow = CallState::Off;
-  loader.PlayerIndex = savedPlayer;
   if (!Quick())
     TheAfterPlayView().RefreshGameScreen();
 }

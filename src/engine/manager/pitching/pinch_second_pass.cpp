@@ -253,7 +253,6 @@ PinchOutcome SecondPass(PinchContext& c) {
       !(step_detail::SetupValue(records::game_setup::ComputerManagesBothOffenses) == 1 && g.LocalSide <= 0))
     return O::Stop;
   SelectSide(c.bs);
-  league::TeamLoader().PlayerIndex = c.b;
   const int m0 = c.RB() - c.RF();
   if (p == 1) {
     double R = 0;

@@ -57,15 +57,12 @@ void MakePitchingChange(ChangeContext& c) {
     c.changeFlag = false;
   if (g.DefenseDecider == league::ManagerKind::Human) c.changeFlag = false;
   if (empty) c.changeFlag = true;
-  if (c.changeFlag && !ComputerMakesChange(side)) {
-    league::TeamLoader().CurrentTeamNumber = SideTeam(side);
-    c.changeFlag = false;
-  }
+  if (c.changeFlag && !ComputerMakesChange(side)) c.changeFlag = false;
   if (c.changeFlag) {
     m.ChangeApproved = 1;
     const int before = g.PitchersUsed[Index(side)][Index(g.PitchersUsedCount[Index(side)])];
     SelectSide(side);
-    ChooseComputerReliever();
+    ChooseComputerReliever(side);
     const int after = g.PitchersUsed[Index(side)][Index(g.PitchersUsedCount[Index(side)])];
     // The runners' chances depend on the pitcher, seen or not: the same draws either way.
     if (after != before && m.ChangeApproved == 1) SetRunnerStealChances();

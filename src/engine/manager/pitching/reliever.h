@@ -4,13 +4,12 @@
 
 namespace halvar::engine {
 
-// Expects TeamSlot = the fielding side. Leaves PlayerIndex = the reliever who
-// entered, or 0 when nobody could pitch.
-void ChooseComputerReliever();
+// `side`: the fielding side. Brings in the reliever chosen, if anybody can pitch.
+void ChooseComputerReliever(int side);
 
-// Brings the reliever in PlayerIndex in for the fielding side (asking a human
-// opponent first when the preferences say so), with the double switch of a
-// game without the designated hitter.
-void ConfirmComputerReliever();
+// Brings `reliever` in for the fielding side (asking a human opponent first
+// when the preferences say so), with the double switch of a game without the
+// designated hitter.
+void ConfirmComputerReliever(int reliever);
 
 }  // namespace halvar::engine

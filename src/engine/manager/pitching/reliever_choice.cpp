@@ -173,7 +173,8 @@ double RolePart(const Candidate& c, double score) {
   return score;
 }
 
-double CommonPart(const Candidate& c, double score, int F, bool secondPass, int s, int grp) {
+// batterHand: 1 when the batter at the plate bats left, 2 otherwise.
+double CommonPart(const Candidate& c, double score, int F, bool secondPass, int s, int grp, int batterHand) {
   auto& g = G();
   const auto& r = c.r;
   const int fs = g.FieldingSide, inning = g.Inning, team = SideTeam(fs);
@@ -268,7 +269,7 @@ double CommonPart(const Candidate& c, double score, int F, bool secondPass, int 
     const int n = RN(20);
     if (c.GS / (c.G + 0.1) > 0.6 && c.CG > 9 && Year(r) <= 1950 + n) score *= 0.001;
   }
-  if (league::TeamLoader().SideIndex == 1) {
+  if (batterHand == 1) {
     if (r.Get(pr::LimitVsLeftHitters)) score *= 0.1;
     if (r.Get(pr::LimitVsRightHitters)) score *= 3;
   } else {
@@ -299,7 +300,7 @@ double CommonPart(const Candidate& c, double score, int F, bool secondPass, int 
   return score;
 }
 
-double ScoreCandidate(int side, int p, bool secondPass, int s, int grp) {
+double ScoreCandidate(int side, int p, bool secondPass, int s, int grp, int batterHand) {
   const auto& r = Rec(side, p);
   const int F = ScheduledStarter(side, p);
   Candidate c{side,
@@ -323,22 +324,21 @@ double ScoreCandidate(int side, int p, bool secondPass, int s, int grp) {
   if (c.epc <= 5) score *= 0.001;
   score *= 162.0 / PlayerSeasonGames(side, p);
   score = RolePart(c, score);
-  return CommonPart(c, score, F, secondPass, s, grp);
+  return CommonPart(c, score, F, secondPass, s, grp, batterHand);
 }
 
-// One pass; the choice or 0. -1 when the procedure ends.
-int Pass(bool secondPass) {
+// One pass for `side` (the fielding side); the choice or 0. -1 when the procedure ends.
+int Pass(int side, bool secondPass) {
   auto& g = G();
-  auto& loader = league::TeamLoader();
   const int fs = g.FieldingSide;
-  if (loader.TeamSlot > 2) return -1;
-  loader.CurrentTeamNumber = SideTeam(loader.TeamSlot);
+  if (side > 2) return -1;
   const int mound = Fielder(fs, 1);
   if (mound != 0 && GameFaced(fs, mound) == 0) return -1;  // he faces at least one batter
   if (engine::TheGame().Today.headToHead) return -1;
   M().StartingPitcherCount = CountStartingPitchers(fs);
   AssessBullpenSituation();
-  loader.SideIndex = Rec(g.BattingSide, BatterInSlot(g.BattingSide, CurrentSlot(g.BattingSide))).Get(pr::Bats) == "L" ? 1 : 2;
+  const int batterHand =
+      Rec(g.BattingSide, BatterInSlot(g.BattingSide, CurrentSlot(g.BattingSide))).Get(pr::Bats) == "L" ? 1 : 2;
   SelectSide(fs);
   const int lead = Runs(fs) - Runs(g.BattingSide);
   const int s = ScoreSituationIndex(lead), grp = InningGroup(g.Inning);
@@ -350,7 +350,7 @@ int Pass(bool secondPass) {
   int chosen = 0;
   ForEachClubPlace(fs, [&](int p) {
     if (!Fresh(fs, p) || Rec(fs, p).Get(pr::Inactive) == 1) return;
-    const double score = ScoreCandidate(fs, p, secondPass, s, grp);
+    const double score = ScoreCandidate(fs, p, secondPass, s, grp, batterHand);
     if (score > best) {
       best = score;
       chosen = p;
@@ -359,9 +359,9 @@ int Pass(bool secondPass) {
   return chosen;
 }
 
-bool Gated() {
+bool Gated(int slot) {
   auto& g = G();
-  const int slot = league::TeamLoader().TeamSlot, other = Other(slot);
+  const int other = Other(slot);
   if (Quick() || g.NoComputerSubs != 1 || g.QuickZoomTarget != "N") return false;
   return (g.ManagerKind[Index(other)] == league::ManagerKind::Human && g.ManagerKind[Index(slot)] == league::ManagerKind::Computer) ||
          (g.ManagerKind[Index(g.FieldingSide)] == league::ManagerKind::Human && g.OffenseDecider == league::ManagerKind::Computer && slot == g.BattingSide) ||
@@ -370,17 +370,14 @@ bool Gated() {
 
 }  // namespace
 
-void ChooseComputerReliever() {
-  auto& loader = league::TeamLoader();
-  if (!IsSide(loader.TeamSlot) || Gated()) return;
-  int choice = Pass(false);
-  if (choice == 0) choice = Pass(true);
-  loader.PlayerIndex = std::max(choice, 0);
+void ChooseComputerReliever(int side) {
+  if (!IsSide(side) || Gated(side)) return;
+  int choice = Pass(side, false);
+  if (choice == 0) choice = Pass(side, true);
   if (choice <= 0) return;
   const int fs = G().FieldingSide;
-  if (!Fresh(fs, choice)) loader.PlayerIndex = 0;
   SelectSide(fs);
-  if (loader.PlayerIndex != 0) ConfirmComputerReliever();
+  if (Fresh(fs, choice)) ConfirmComputerReliever(choice);
 }
 
 }  // namespace halvar::engine

@@ -125,25 +125,18 @@ void RepairDefence(int side) {
 
 }  // namespace
 
-void ConfirmComputerReliever() {
+void ConfirmComputerReliever(int reliever) {
   auto& g = G();
   auto& m = M();
-  auto& loader = league::TeamLoader();
-  const int reliever = loader.PlayerIndex;
   if (reliever == 0) return;
   const int side = g.FieldingSide;
-  const int savedSlot = loader.TeamSlot;
-  loader.TeamSlot = side;
   RepairLineupSize(side);
   m.ChangeApproved = 1;
   if (!Approved(side, reliever)) {
     m.ChangeApproved = 0;
-    loader.TeamSlot = savedSlot;
-    loader.PlayerIndex = reliever;
     return;
   }
   CountBench(side);
-  loader.PlayerIndex = reliever;
   SelectSide(side);
 
   const int outgoing = Fielder(side, 1);
@@ -179,10 +172,8 @@ void ConfirmComputerReliever() {
     TheAfterPlayView().RefreshGameScreen();
   SelectSide(side);
   g.RecentPitchSpeeds = {};
-  loader.PlayerIndex = reliever;
   RepairDefence(side);
   SelectSide(side);
-  loader.PlayerIndex = reliever;
 }
 
 }  // namespace halvar::engine
