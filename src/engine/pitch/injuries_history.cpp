@@ -37,7 +37,7 @@ void InjuryStageView::BuildAvailableBench(int side) {
   TheGame().PitcherHand = hand;
 }
 void InjuryStageView::ResolveInjury() { engine::ResolveInjury(); }
-void InjuryStageView::ClearInjuryFlag() { engine::ClearInjuryFlag(); }
+void InjuryStageView::ClearInjuryFlag(int side, int player) { engine::ClearInjuryFlag(side, player); }
 void InjuryStageView::ResolveFieldOddity() { engine::ResolveFieldOddity(); }
 void InjuryStageView::AnnounceHitStreak() { engine::AnnounceHitStreak(); }
 

@@ -77,8 +77,7 @@ void HurtPlayer(Check check, int side, int player, int mark, int position) {
   }
   const bool stays = check == Check::Catcher ? R(10) <= 7 : R(2) == 1;
   if (stays) {
-    SelectPlayer(side, player);
-    AnnounceInjuryStaysIn();
+    AnnounceInjuryStaysIn(side, player);
     return;
   }
   if (check == Check::HitBatter) g.PinchRunSlot = g.BattingSlot[Index(side)];
@@ -86,8 +85,7 @@ void HurtPlayer(Check check, int side, int player, int mark, int position) {
     for (int slot = 1; slot <= 9; ++slot)
       if (g.BattingOrder[Index(side)][Index(slot)] == player) g.PinchRunSlot = slot;
   MarkLeavingPlayer(side, player);
-  SelectPlayer(side, player);
-  AnnounceInjuryLeavesGame();
+  AnnounceInjuryLeavesGame(side, player);
   const std::string shortName = TrimmedShortName(side, player);
   g.InjuryBanner = shortName + "(" + ClubAbbreviation(side) + ") injured";
   g.InjuryNotes += " " + shortName + " (today only)";
@@ -98,8 +96,7 @@ void HurtPlayer(Check check, int side, int player, int mark, int position) {
     p->Set(pl::InjuredUntilMonth, static_cast<std::uint8_t>(engine::TheGame().Today.month));
     p->Set(pl::InjuredUntilDay, static_cast<std::uint8_t>(engine::TheGame().Today.day));
   }
-  SelectPlayer(side, player);
-  TheInjuryStageView().ClearInjuryFlag();
+  TheInjuryStageView().ClearInjuryFlag(side, player);
   EmptyPlaces(check, side, player);
   switch (check) {
     case Check::HitBatter:

@@ -221,6 +221,7 @@ void DescribeBallDroppingIn() {
 void DescribeCollisionTrickle() {
   auto& g = G();
   DescribeGrounderStart();
+  const int chaser = FielderAt(g.BallFielder);
   const int rare = R(1500);
   if (rare == 1 && g.DiveFlag == 0 && g.LeapFlag == 0 && g.HitCalled != 1 &&
       (g.BallLocation == 43 || g.BallLocation == 56)) {

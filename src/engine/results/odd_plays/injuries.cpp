@@ -185,8 +185,7 @@ void RecordTheInjury(const Injured& who) {
   injury_detail::MarkLeavingPlayer(who.side, who.player);
   TakeOutOfLineup(who);
 
-  injury_detail::SelectPlayer(who.side, who.player);
-  CheckPlayerInjury();
+  CheckPlayerInjury(who.side, who.player);
   int month = SharedPlay().InjuryUntilMonth, day = SharedPlay().InjuryUntilDay;
   if (Rules().Get(records::league_rules::Injuries) != "Y") {
     month = game.Today.month;
@@ -215,8 +214,7 @@ void RecordTheInjury(const Injured& who) {
   KeepGameInjuryLine(InjuryHistoryLine(who.side, who.player, length));
   AddGameNote(who);
 
-  injury_detail::SelectPlayer(who.side, who.player);
-  ClearInjuryFlag();
+  ClearInjuryFlag(who.side, who.player);
   league::TeamLoader().OutOfGame[Z(who.side)][Z(who.player)] = 1;
   if (!NobodyWatchesPlay()) TheAfterPlayView().RefreshGameScreen();
   if (g.ResultCode == ResultCode::Single && g.CollisionOnPlay == "Y") g.HighlightPlay = "Y";
