@@ -242,12 +242,8 @@ void SetDecidingPitchChance() {
       return 0.0;
     };
     auto& loader = league::TeamLoader();
-    loader.PlayerIndex = g.CurrentBatter;
-    loader.TeamSlot = g.BattingSide;
     loader.SideIndex = g.PitcherHand;
     chance += drift(batterReplay, pm::BatterInPlayShareFigure(0));
-    loader.PlayerIndex = g.CurrentPitcher;
-    loader.TeamSlot = g.FieldingSide;
     loader.SideIndex = g.BatterHand;
     chance += drift(pitcherReplay, pm::PitcherInPlayShareFigure(0));
   }

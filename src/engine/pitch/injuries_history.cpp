@@ -154,12 +154,6 @@ void MarkLeavingPlayer(int side, int player) {
   if (player == g.CurrentBatter) play.LeavingPlayer = kBatterExit;
 }
 
-void SelectPlayer(int side, int player) {
-  auto& loader = league::TeamLoader();
-  loader.TeamSlot = side;
-  loader.PlayerIndex = player;
-}
-
 bool AddPlayLine(const std::string& text) {
   auto& g = TheGame();
   if (g.PlayLineCount >= kMaxPlayLines) return false;

@@ -106,7 +106,6 @@ void RunPitcherArmInjuries() {
       if (g.RelieversAvailable[Index(side)] < 3) return;  // no arm check on this play either
       TakeOut(side, pitcher);
       league::League().MessageText = TrimmedLastName(side, pitcher);
-      SelectPlayer(side, pitcher);
       AnnouncePitcherInjury();
       if (auto* p = SidePlayer(side, pitcher)) {
         p->Set(pl::InjuredUntilMonth, static_cast<std::uint8_t>(game.Today.month));

@@ -62,7 +62,6 @@ void EmptyPlaces(Check check, int side, int player) {
 // A hurt player: the announcement, then he stays or leaves.
 void HurtPlayer(Check check, int side, int player, int mark, int position) {
   auto& g = TheGame();
-  SelectPlayer(side, player);
   g.InjuredPlayerName = platform::Trim(platform::Left(TrimmedLastName(side, player), 15));
   if (check == Check::Batter)
     AnnounceBatterLegInjury();

@@ -243,14 +243,11 @@ void ResolveInjury() {
               step_detail::SidePlayer(g.InjuryCandidateSide, g.InjuryCandidatePlayer)};
   if (who.record == nullptr || who.player > kLineupPlayers) return CallOff();
   if (CalledOffByTheGame()) return CallOff();
-  injury_detail::SelectPlayer(who.side, who.player);
   g.InjuryDays = 0;
   injury_detail::BuildBench(who.side);
-  injury_detail::SelectPlayer(who.side, who.player);
   league::TeamLoader().GamePlayers2[Z(who.side)][Z(who.player)].Set(px::InjuryFlag, std::uint8_t{0});
   if (CalledOffForTheBench(who) || CalledOffByThePlayer(who)) return CallOff();
   RecordTheInjury(who);
-  injury_detail::SelectPlayer(who.side, who.player);
 }
 
 }  // namespace halvar::engine

@@ -202,8 +202,6 @@ TEST_F(InjuryTest, AnInjuryThatHappensIsRecordedEverywhere) {
   EXPECT_EQ(g.GameNotePlayer[1], 6);
   EXPECT_EQ(g.GameNoteSide[1], 2);
   EXPECT_EQ(X(2, 6).Get(px::InjuryStatus), 3);
-  EXPECT_EQ(league::TeamLoader().TeamSlot, 2);
-  EXPECT_EQ(league::TeamLoader().PlayerIndex, 6);
 }
 
 TEST_F(InjuryTest, TheLengthDecidesTheNotesOfTheGame) {
