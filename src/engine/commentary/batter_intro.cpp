@@ -338,8 +338,6 @@ void SeasonRemarks(const Intro& in) {
   const int seasonPA = in.season.PlateAppearances() + in.todayPA;
   const int enough = R(20);
   if (seasonPA == 0 || !(seasonPA > 20 + enough)) return;
-  league::TeamLoader().PlayerIndex = in.batter;
-  league::TeamLoader().TeamSlot = in.bs;
   league::TeamLoader().ItemIndex = 2;
   const double average = in.season.Average();
   const std::string avg = AverageText(average);

@@ -433,8 +433,6 @@ void AddPitchDeliveryCommentary() {
     told.strikes = g.StrikesForStrikeout - 1;
   play.PitchSpeed = 0;
   const int p = MoundPitcher();
-  league::TeamLoader().TeamSlot = side;
-  league::TeamLoader().PlayerIndex = p;
   s.PitchSpeedLine = LineCount() + 1;
   DrawPitchSpeed();
   DeliveryNames n = Names();

@@ -140,8 +140,6 @@ void AddPregamePlayerWatch() {
     const std::string c = City(k);
     const std::string name = FullName(k, p);
     Finder().PitcherName = name;
-    loader.TeamSlot = k;
-    loader.PlayerIndex = p;
     loader.ItemIndex = 2;
     const int gs = rec->Pitching(2).Get(pl::GamesStarted), w = rec->Pitching(2).Get(pl::Wins),
               l = rec->Pitching(2).Get(pl::Losses);
@@ -206,8 +204,6 @@ void AddPregamePlayerWatch() {
       const int player = g.BattingOrder[Z(k)][Z(slot)];
       const auto* rec = Player(k, player);
       if (rec == nullptr) continue;
-      loader.TeamSlot = k;
-      loader.PlayerIndex = player;
       loader.ItemIndex = 2;
       const int position = g.SlotPositions[Z(k)][Z(slot)];
       const std::string positionName =
@@ -435,10 +431,8 @@ void AddInningStartCommentary() {
   {
     const int a = R(2), b = R(2), c = R(2);
     if (a == 1 && s.BullpenRemarkMade == 0 && g.Inning >= 7 && used[1] >= 3 + b && used[2] >= 3 + c) {
-      league::TeamLoader().TeamSlot = 1;
       BuildAvailableBench(1);
       const int left1 = g.RelieversAvailable[1];
-      league::TeamLoader().TeamSlot = 2;
       BuildAvailableBench(2);
       const int left2 = g.RelieversAvailable[2];
       const int d = R(2), e = R(2);
@@ -451,8 +445,6 @@ void AddInningStartCommentary() {
   auto& loader = league::TeamLoader();
   const auto* rec = Player(fs, pitcher);
   if (rec == nullptr) return;
-  loader.PlayerIndex = pitcher;
-  loader.TeamSlot = fs;
   const int thrown = Thrown(fs, pitcher), epc = PermanentEpc(fs, pitcher);
   if (!Playoff() && DailyForm(fs, pitcher) < 0) {
     const double u = Rnd();

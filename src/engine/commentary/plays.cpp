@@ -84,8 +84,6 @@ void AddNewPitcherCommentary() {
   if (g.PitchByPitchMode == 1 && g.Balls + g.Strikes > 0) return;
   const int side = g.FieldingSide, p = MoundPitcher();
   auto& loader = league::TeamLoader();
-  loader.TeamSlot = side;
-  loader.PlayerIndex = p;
   const auto* rec = Player(side, p);
   if (rec == nullptr) return;
   namespace pl = records::pitching_line;

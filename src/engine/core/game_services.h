@@ -25,8 +25,10 @@ void SendPlayUpdates();
 void AnnouncePitcherInjury();
 void AnnounceBatterLegInjury();
 void AnnounceInjury();
-void AnnounceInjuryStaysIn();
-void AnnounceInjuryLeavesGame();
+// The injured `player` of `side` stays in, or leaves the game (a game note
+// and, outside exhibitions, his injury history entry).
+void AnnounceInjuryStaysIn(int side, int player);
+void AnnounceInjuryLeavesGame(int side, int player);
 void CreditLeftOnBase();
 void CreditFieldersWithOuts();
 

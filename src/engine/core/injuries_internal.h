@@ -47,9 +47,6 @@ void BuildBench(int side);
 // LeavingPlayer. Called before he is taken out of the lineup.
 void MarkLeavingPlayer(int side, int player);
 
-// Sets the selection globals TeamSlot/PlayerIndex to a player.
-void SelectPlayer(int side, int player);
-
 // Appends one play line (cut to the line width); false when the lines are full.
 bool AddPlayLine(const std::string& text);
 

@@ -19,8 +19,8 @@ struct InjuryStageView {
   // Decides a multi-game injury of InjuryCandidateSide/Player/Position. By
   // default the odd plays' resolver (through the cross calls).
   virtual void ResolveInjury();
-  // Stores the injury kind of the player TeamSlot/PlayerIndex (by default the odd plays').
-  virtual void ClearInjuryFlag();
+  // Stores the injury kind of `player` of `side` (by default the odd plays').
+  virtual void ClearInjuryFlag(int side, int player);
   // The hit results' streak lines (through the calls between result subsystems).
   virtual void AnnounceHitStreak();
   virtual void ResolveFieldOddity();  // by default the odd plays' oddity on the field

@@ -207,7 +207,6 @@ double GroundBallShare() {
 void BalanceAirBallWorkload(ResultCode& code) {
   const bool fly = code == ResultCode::FlyOut;
   const int position = fly ? 6 + formulas::RandomNumber(3) : 2 + formulas::RandomNumber(4);
-  league::TeamLoader().PlayerIndex = FielderIndex(position);
   const records::PlayerRecord& fielder = Fielder(position);
   const FieldingCounts real = FieldingOf(fielder, position, 1);
   const FieldingCounts replay = FieldingOf(fielder, position, 2);

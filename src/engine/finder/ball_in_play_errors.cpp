@@ -78,7 +78,6 @@ void DecideGroundBallError() {
   GameState& g = TheGame();
   const int position = BallFielder();
   const int player = FielderIndex(position);
-  league::TeamLoader().PlayerIndex = player;
   const records::PlayerRecord& fielder = Fielder(position);
   Ball().ChanceScale = 10000;
 
@@ -104,7 +103,6 @@ void DecideFlyBallError() {
   GameState& g = TheGame();
   const int position = BallFielder();
   const int player = FielderIndex(position);
-  league::TeamLoader().PlayerIndex = player;
   const records::PlayerRecord& fielder = Fielder(position);
   Ball().ChanceScale = 10000;
 
@@ -124,7 +122,6 @@ void DecidePopUpError() {
   GameState& g = TheGame();
   const int position = BallFielder();
   const int player = FielderIndex(position);
-  league::TeamLoader().PlayerIndex = player;
   Ball().ChanceScale = 10000;
 
   const double c = (1 - PositionFieldingValue(position, g.FieldingSide, player)) * 10000;
@@ -145,7 +142,6 @@ void DecideDroppedThirdStrike() {
   const auto pitching = Pitcher().Pitching(1);
   const double pitcherTerm =
       static_cast<double>(pitching.Get(pl::WildPitches)) / (pitching.Get(pl::BattersFaced) + 1.0) * 140;
-  league::TeamLoader().PlayerIndex = FielderIndex(2);
   const records::PlayerRecord& catcher = Fielder(2);
   const double catcherGames = FieldingOf(catcher, 2, 1).games;
   const double catcherTerm = static_cast<double>(catcher.Get(pr::PassedBalls, 1)) / (catcherGames + 1) * 35;

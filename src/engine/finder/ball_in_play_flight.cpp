@@ -157,7 +157,6 @@ void SetBallSpot() {
   BallLocation() = fielder;
   const int player = FielderIndex(fielder);
   const int range = PositionRange(fielder, g.FieldingSide, player);
-  league::TeamLoader().PlayerIndex = player;
 
   bool off = false;
   if (formulas::RandomNumber(10) == 1) off = true;
@@ -384,7 +383,6 @@ bool KnownSwing(int hand, int direction) { return hand >= 1 && hand <= 2 && dire
 void StartPick() {
   BallFielder() = 0;
   Weights().fill(0);
-  league::TeamLoader().PlayerIndex = TheGame().CurrentBatter;
 }
 
 // A fielder whose replay count per game runs ahead of his real one gets fewer

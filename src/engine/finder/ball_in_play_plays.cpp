@@ -113,7 +113,6 @@ void CatcherPickoff() {
     if (r <= 99) return;
   }
   if (CountEndedPitch()) return;
-  league::TeamLoader().PlayerIndex = FielderIndex(2);
   const records::PlayerRecord& catcher = Fielder(2);
   const int r40 = formulas::RandomNumber(40);
   const int r10 = formulas::RandomNumber(10);
@@ -134,7 +133,6 @@ void FoulOffMask() {
   GameState& g = TheGame();
   if (g.PitchingMode == PitchingMode::Pickoff) return;
   if (CountEndedPitch()) return;
-  league::TeamLoader().PlayerIndex = FielderIndex(2);
   const int r = formulas::RandomNumber(1000);
   if (r == 1 && NoRunnerPlayCalled()) {
     SetCode(ResultCode::CatcherDinged);

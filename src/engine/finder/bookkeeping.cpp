@@ -71,9 +71,6 @@ int DrawBelow(int n) { return formulas::RandomNumber(n < 1 ? 1 : n) - 1; }
 void SimulateCount(GameState& g, FinderState& f, ResultCode code, int pitcher) {
   const int walkLess1 = g.BallsForWalk - 1;
   const int strikeoutLess1 = g.StrikesForStrikeout - 1;
-  auto& loader = league::TeamLoader();
-  loader.TeamSlot = g.FieldingSide;
-  loader.PlayerIndex = pitcher;
 
   if (g.SacrificeBuntOn != CallState::On) {
     const double factor =

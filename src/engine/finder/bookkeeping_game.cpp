@@ -39,9 +39,6 @@ void UpdateSaveCandidate() {
     const int other = 3 - lead;
     f.OtherSide = other;
     const int pitcher = CurrentPitcherOf(g, lead);
-    auto& loader = league::TeamLoader();
-    loader.TeamSlot = lead;
-    loader.PlayerIndex = pitcher;
 
     if (pitcher == g.WinningPitcher) {
       g.SavePitcher = 0;
@@ -122,10 +119,7 @@ void ComputeTimeOfGame() {
   f.TimeOfGameMinutesText = (f.TimeOfGameMinutes < 10 ? "0" : "") + std::to_string(f.TimeOfGameMinutes);
 }
 
-void CapRelieverPitchCount() {
-  const auto& loader = league::TeamLoader();
-  const int slot = loader.TeamSlot;
-  const int player = loader.PlayerIndex;
+void CapRelieverPitchCount(int slot, int player) {
   if (slot < 0 || slot >= league::kExtraSlots || player < 0 || player >= league::kStatusPlaces) return;
   auto& daily = league::DailyStatus();
   auto& game = daily.GameEPC[static_cast<std::size_t>(slot)][static_cast<std::size_t>(player)];

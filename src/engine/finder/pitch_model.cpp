@@ -241,12 +241,7 @@ void SetDecidingPitchChance() {
       if (d < -0.001) return 0.01;
       return 0.0;
     };
-    auto& loader = league::TeamLoader();
-    loader.PlayerIndex = g.CurrentBatter;
-    loader.TeamSlot = g.BattingSide;
     chance += drift(batterReplay, pm::BatterInPlayShareFigure(0));
-    loader.PlayerIndex = g.CurrentPitcher;
-    loader.TeamSlot = g.FieldingSide;
     chance += drift(pitcherReplay, pm::PitcherInPlayShareFigure(0));
   }
   f.DecidingPitchChance = chance;

@@ -53,9 +53,6 @@ void ApplySharedLateAdjustments() {
     if (*value < 0) *value = 0;
   }
 
-  auto& loader = league::TeamLoader();
-  loader.PlayerIndex = g.CurrentBatter;
-  loader.TeamSlot = g.BattingSide;
   // A batter who needs a day off is a little worse.
   if (batter.Get(records::player::InjuredUntilMonth) >= 103) {
     f.HitsPer1000 *= 0.97;

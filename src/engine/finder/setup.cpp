@@ -159,9 +159,7 @@ std::string LastNameOf(const records::PlayerRecord& player) {
 
 void FillEmptyRealRightHandedLines(int side, int player) {
   auto& loader = league::TeamLoader();
-  loader.TeamSlot = side;
-  loader.PlayerIndex = player;
-  formulas::StatSelection selection{loader.TeamSlot, loader.PlayerIndex, loader.ItemIndex};
+  formulas::StatSelection selection{side, player, loader.ItemIndex};
   formulas::DeriveRealRightHandedLines(selection, &MatchupPlayer(side, player));
   loader.ItemIndex = selection.ItemIndex;
 }

@@ -150,9 +150,7 @@ void FirstPitchChecks(FinderState& f, const GameState& g) {
       if (rec.Get(records::player::TeamNumber) != club || club == 0) continue;
       if (player == g.FieldersByPosition[Z(side)][1]) continue;
       if (rec.Pitching(1).Get(pl::GamesStarted) <= 0 || epc[Z(side)][Z(player)] <= 75) continue;
-      loader.TeamSlot = side;
-      loader.PlayerIndex = player;
-      CapRelieverPitchCount();
+      CapRelieverPitchCount(side, player);
     }
   }
 }

@@ -67,7 +67,7 @@ void ApplyForcedResult();  // the developer's forced results
 void ForceResultWord(std::string_view word);
 void UpdateSaveCandidate();  // the save situation
 void ComputeTimeOfGame();  // time of game
-void CapRelieverPitchCount();  // the reliever pitch-count cap
+void CapRelieverPitchCount(int slot, int player);  // the reliever pitch-count cap
 void ClearStartersOutOfGame();  // starters out of the game
 void CountGamesStarted();  // games started
 void CheckPitchMishap();  // pitch mishaps

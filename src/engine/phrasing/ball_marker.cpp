@@ -128,14 +128,13 @@ void BuildBallMarkerLabel(const PopupChoices& on) {
   std::string bare = platform::Trim(tag);
   if (bare == "SAFE" || bare == "OUT" || bare == "PICKOFF") {
     if (code == Steal) {
-      auto& loader = league::TeamLoader();
       g.ClosePlayBase = g.RunnerBaseOnPlay + 1;
       const int base = g.ClosePlayBase;
-      loader.PlayerIndex = base >= 0 && base <= kRunnerSlots ? g.RunnerOnBase[static_cast<std::size_t>(base)] : 0;
+      const int runner = base >= 0 && base <= kRunnerSlots ? g.RunnerOnBase[static_cast<std::size_t>(base)] : 0;
       if (bare == "SAFE") {
         int steals = 0;
-        if (scoring::IsSide(g.BattingSide) && scoring::IsPlayer(loader.PlayerIndex))
-          steals = scoring::Player(g.BattingSide, loader.PlayerIndex).BattingExtra(2).Get(be::StolenBases);
+        if (scoring::IsSide(g.BattingSide) && scoring::IsPlayer(runner))
+          steals = scoring::Player(g.BattingSide, runner).BattingExtra(2).Get(be::StolenBases);
         tag = plain || steals == 0 ? "SB" : " SB #" + std::to_string(steals) + " ";
       } else {
         tag = " CS ";
@@ -167,23 +166,19 @@ int MarkerSpreadDraw(int n) { return DisplayDraw() ? DisplayDraw()(n) : formulas
 
 void BuildShownBallMarker(const std::string& kind, bool& shown, const std::function<int(int)>& draw) {
   GameState& g = TheGame();
-  auto& loader = league::TeamLoader();
   // What the build writes of the game, kept and put back however it ends.
   struct Kept {
     GameState& g;
-    league::TeamLoaderState& loader;
     std::string kind = g.BallMarkerKind;
     int shown = g.BallMarkerShown, base = g.ClosePlayBase, level = g.HomeRunLengthLevel;
-    int player = loader.PlayerIndex;
     ~Kept() {
       g.BallMarkerKind = kind;
       g.BallMarkerShown = shown;
       g.ClosePlayBase = base;
       g.HomeRunLengthLevel = level;
-      loader.PlayerIndex = player;
       DisplayDraw() = {};
     }
-  } kept{g, loader};
+  } kept{g};
   g.BallMarkerKind = kind;
   g.BallMarkerShown = shown ? 1 : 0;
   DisplayDraw() = draw;

@@ -83,9 +83,6 @@ void DescribeBatterEarlierAtBats() {
   const int batter = g.CurrentBatter;
   // Guard the tables: a side or player outside them has no record to recall.
   if (side < 1 || side > 3 || batter < 1 || batter > kLineupPlayers) return;
-  auto& loader = league::TeamLoader();
-  loader.PlayerIndex = batter;
-  loader.TeamSlot = side;
   const int last = g.LastPlateAppearanceInning[Z(side)][Z(batter)];
   if (last == 0) return;
 

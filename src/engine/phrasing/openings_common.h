@@ -32,8 +32,6 @@ inline void SetLocation(const std::string& words) {
   if (at >= 0 && at < 100) G().LocationText[Z(at)] = words;
 }
 
-// The chasing fielder's game-player index into the selection global.
-inline void SelectChasingFielder() { league::TeamLoader().PlayerIndex = FielderAt(G().BallFielder); }
 
 // Raises the line count by one (nothing when the buffer is full).
 inline void RaiseCount() {

@@ -19,7 +19,6 @@ bool HitResult() {
 void DiveOrLeap(double r) {
   auto& g = G();
   const std::string& depth = Finder().FlyDepth;
-  SelectChasingFielder();
   auto dive = [&]() {
     const int a = R(10);
     const int b = R(10);

@@ -166,7 +166,6 @@ void DecideDeflection() {
 void DecideDive() {
   auto& g = G();
   g.DiveFlag = 0;
-  SelectChasingFielder();
   const double rating = FielderRating(g.BallFielder);
   if (g.BallLocation != g.BallFielder) {
     if (g.ResultCode == GoodBunt || g.ResultCode == BadBunt) {

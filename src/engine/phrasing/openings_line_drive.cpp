@@ -165,7 +165,6 @@ void DescribeLineDriveStart() {
   if (const int d = R(5); g.PlayByPlayBiasSide == g.BattingSide && d == 1) {
     w = FirstNameOf(g.BattingSide, g.CurrentBatter);
   }
-  SelectChasingFielder();
   g.ChasingFielderName = LastNameOf(g.FieldingSide, FielderAt(g.BallFielder));
   g.ChasingFielderRating = FielderRating(g.BallFielder);
   const double rating = g.ChasingFielderRating;

@@ -167,9 +167,6 @@ void ResetPhrasePlayFlags() {
 
 void CheckNotSharpToday() {
   auto& g = G();
-  auto& loader = league::TeamLoader();
-  loader.TeamSlot = g.FieldingSide;
-  loader.PlayerIndex = g.CurrentPitcher;
   const records::PlayerRecord* pitcher = GamePlayer(g.FieldingSide, g.CurrentPitcher);
   if (!pitcher) return;
   namespace pl = records::pitching_line;

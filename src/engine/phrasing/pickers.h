@@ -67,7 +67,7 @@ void PhraseLookAtSecond();
 void PhraseGoingForTwo();
 void PhraseThrowFrom();
 void PhraseFiresTo();
-void PhrasePraiseFielder();  // the fielder is PlayerIndex of the fielding side
+void PhrasePraiseFielder();  // the fielder of the ball
 
 // --- bunts ---
 void PhraseBunt();

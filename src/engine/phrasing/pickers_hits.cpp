@@ -147,7 +147,7 @@ void PhraseGoingForTwo() {
 
 void PhrasePraiseFielder() {
   auto& g = G();
-  const int player = league::TeamLoader().PlayerIndex;
+  const int player = FielderAt(g.BallFielder);
   const auto* rec = GamePlayer(g.FieldingSide, player);
   g.ChasingFielderName = FirstNameOf(g.FieldingSide, player) + " " + LastNameOf(g.FieldingSide, player);
   const std::string& name = g.ChasingFielderName;

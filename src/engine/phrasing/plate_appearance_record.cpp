@@ -50,9 +50,6 @@ std::string HomeRunPhrase(const GameState& g, int side, int batter) {
 
 void RecordPlateAppearanceContext() {
   GameState& g = TheGame();
-  auto& loader = league::TeamLoader();
-  loader.PlayerIndex = g.LastPlayBatter;
-  loader.TeamSlot = g.LastPlayBattingSide;
   const int b = g.LastPlayBatter;
   const int s = g.LastPlayBattingSide;
   const int n = g.Inning;

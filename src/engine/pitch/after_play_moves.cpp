@@ -65,7 +65,6 @@ void RunTicker() {
 void QuickPitchingChange() {
   auto& g = TheGame();
   if (!Quick()) return;
-  league::TeamLoader().TeamSlot = g.FieldingSide;
   const bool noPitcher = FielderAt(g.FieldingSide, 1) == 0 || Finder().PitcherChangePending == 1;
   const bool newAppearance = !codes::IsOneOf(g.ResultCode, {Foul, WildPitch, PassedBall, Pitchout, Pickoff, Hidden,
                                                             HiddenFailed, CatcherPickoff, Ball, Strike}) &&
@@ -116,9 +115,6 @@ bool DefenseNeedsRepair(int side) {
 void RepairDefense() {
   auto& g = TheGame();
   const int side = g.FieldingSide;
-  auto& loader = league::TeamLoader();
-  loader.TeamSlot = side;
-  loader.CurrentTeamNumber = SideTeam(side);
   if (!Computer(side) || !(g.NoComputerSubs == 0 || Quick())) return;
   RepairFieldingSideDefenceAsTheComputer();
 }
@@ -253,7 +249,6 @@ void ConsiderLateDefence() {
   // Without the inning setting a leading club replaced its regulars from the
   // first innings on, and a backup with the better range played every day.
   if (!LateDefenceInningCome(side) || !FielderToReplace(side)) return;
-  league::TeamLoader().TeamSlot = side;
   manager_seam::DecideDefensiveReplacement();
 }
 
@@ -316,9 +311,6 @@ bool RepairFieldingSideDefenceAsTheComputer() {
   auto& g = TheGame();
   const int side = g.FieldingSide;
   if (!IsSide(side) || !DefenseNeedsRepair(side)) return false;
-  auto& loader = league::TeamLoader();
-  loader.TeamSlot = side;
-  loader.CurrentTeamNumber = SideTeam(side);
   RepairFieldingSideDefence();
   ApplyDefensiveChanges();
   for (int k = 1; k <= 9; ++k) {

@@ -177,10 +177,8 @@ void ReplaceRunnersOutOfGame(GameState& g, int side) {
 
 void ApplyDefensiveChanges() {
   GameState& g = TheGame();
-  for (int side = 1; side <= 2; ++side) {
-    league::TeamLoader().TeamSlot = side;
+  for (int side = 1; side <= 2; ++side)
     for (int slot = 1; slot <= 9; ++slot) ApplySlot(g, side, slot);
-  }
 }
 
 void ReviewComputerLineups() {

@@ -27,21 +27,18 @@ void PutLine(int line, const std::string& text) { SetPlayLine(TheGame(), line, p
 
 // Outside exhibition games: the history entry of the injured player in the
 // league's file, and among the game's injury texts while there is room.
-void RecordHistory(const std::string& kind) {
+void RecordHistory(int side, int player, const std::string& kind) {
   GameState& g = TheGame();
   if (g.GameType == league::GameKind::Exhibition) return;
-  const auto& loader = league::TeamLoader();
-  const std::string line = InjuryHistoryLine(loader.TeamSlot, loader.PlayerIndex, kind);
+  const std::string line = InjuryHistoryLine(side, player, kind);
   if (line.empty()) return;
   league::League().MessageText = line;
-  RecordInjuryHistoryLine(loader.TeamSlot, loader.PlayerIndex, kind);
+  RecordInjuryHistoryLine(side, player, kind);
   if (g.InjuryTextCount < kInjuryTextsKept) {
     ++g.InjuryTextCount;
     g.InjuryTexts[static_cast<std::size_t>(g.InjuryTextCount)] = line;
   }
 }
-
-void ClearInjuryFlag() { TheInjuryStageView().ClearInjuryFlag(); }
 
 }  // namespace
 
@@ -83,11 +80,11 @@ void AnnounceInjury() {
   AddPaddedPlayLine("..");
 }
 
-void AnnounceInjuryStaysIn() {
+void AnnounceInjuryStaysIn(int side, int player) {
   GameState& g = TheGame();
-  ClearInjuryFlag();
+  TheInjuryStageView().ClearInjuryFlag(side, player);
   g.InjuryLength = 0;
-  ClearInjuryFlag();
+  TheInjuryStageView().ClearInjuryFlag(side, player);
   const std::string& name = g.InjuredPlayerName;
   int line = 0;
   const int r = NextLineDraw(line);
@@ -100,22 +97,19 @@ void AnnounceInjuryStaysIn() {
     default: PutLine(line, "but he'll stay in the game"); break;
   }
   const int r2 = formulas::RandomNumber(10);
-  const auto& loader = league::TeamLoader();
-  const int slot = loader.TeamSlot;
-  const int index = loader.PlayerIndex;
-  const bool fieldingCatcher = slot == g.FieldingSide && (slot == 1 || slot == 2) &&
-                               index == g.FieldersByPosition[static_cast<std::size_t>(slot)][2];
+  const bool fieldingCatcher = side == g.FieldingSide && (side == 1 || side == 2) &&
+                               player == g.FieldersByPosition[static_cast<std::size_t>(side)][2];
   if (g.CatcherHitMark == 1 && r2 <= 8 && fieldingCatcher) return;
   if (formulas::RandomNumber(3) != 1) return;
-  if ((slot == 1 || slot == 2) && index >= 0 && index <= kLineupPlayers)
-    g.PlayingHurt[static_cast<std::size_t>(slot)][static_cast<std::size_t>(index)] = "1";
+  if ((side == 1 || side == 2) && player >= 0 && player <= kLineupPlayers)
+    g.PlayingHurt[static_cast<std::size_t>(side)][static_cast<std::size_t>(player)] = "1";
   int hurtLine = 0;
   NextLineDraw(hurtLine);  // drawn and not used
   PutLine(hurtLine, "he'll play at reduced effectiveness");
-  RecordHistory(" (Temporary)");
+  RecordHistory(side, player, " (Temporary)");
 }
 
-void AnnounceInjuryLeavesGame() {
+void AnnounceInjuryLeavesGame(int side, int player) {
   GameState& g = TheGame();
   const std::string& name = g.InjuredPlayerName;
   int line = 0;
@@ -132,11 +126,11 @@ void AnnounceInjuryLeavesGame() {
     ++g.GameNoteCount;
     const auto n = static_cast<std::size_t>(g.GameNoteCount);
     g.GameNoteInning[n] = g.Inning;
-    g.GameNotePlayer[n] = league::TeamLoader().PlayerIndex;
-    g.GameNoteSide[n] = league::TeamLoader().TeamSlot;
+    g.GameNotePlayer[n] = player;
+    g.GameNoteSide[n] = side;
     g.GameNoteText[n] = "injured, out today";
   }
-  RecordHistory(" (Game Only)");
+  RecordHistory(side, player, " (Game Only)");
 }
 
 }  // namespace halvar::engine

@@ -229,8 +229,6 @@ void SetRosterPositionRatings(int visitor, int home) {
   for (int slot = 1; slot <= 2; ++slot) {
     const int club = slot == 1 ? visitor : home;
     for (int player = 1; player <= league::kRosterPlaceCount; ++player) {
-      loader.TeamSlot = slot;
-      loader.PlayerIndex = player;
       // Read through the const table: a look alone marks no place as written.
       const auto& record =
           std::as_const(loader.GamePlayers[static_cast<std::size_t>(slot)])[static_cast<std::size_t>(player)];
@@ -531,18 +529,15 @@ void ResetGameState() {
     auto& loader = league::TeamLoader();
     loader.ItemIndex = 3;
     for (int slot = 1; slot <= kSides; ++slot) {
-      loader.TeamSlot = slot;
       // Past the places either table reached every byte is zero, and the
       // current game's figures are cleared to zero: nothing to write there.
       const auto s = static_cast<std::size_t>(slot);
       const std::size_t reached = std::max(loader.GamePlayers[s].Reached(), loader.GamePlayers2[s].Reached());
       const int last = std::min(league::kRosterPlaceCount, static_cast<int>(reached) - 1);
       for (int place = 1; place <= last; ++place) {
-        loader.PlayerIndex = place;
-        league::ZeroPlayer();
+        league::ZeroPlayer(slot, place, loader.ItemIndex);
         ClearDesignatedHitterMarks(slot, place);
       }
-      loader.PlayerIndex = league::kRosterPlaceCount;
     }
   }
 

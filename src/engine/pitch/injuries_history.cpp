@@ -37,7 +37,7 @@ void InjuryStageView::BuildAvailableBench(int side) {
   TheGame().PitcherHand = hand;
 }
 void InjuryStageView::ResolveInjury() { engine::ResolveInjury(); }
-void InjuryStageView::ClearInjuryFlag() { engine::ClearInjuryFlag(); }
+void InjuryStageView::ClearInjuryFlag(int side, int player) { engine::ClearInjuryFlag(side, player); }
 void InjuryStageView::ResolveFieldOddity() { engine::ResolveFieldOddity(); }
 void InjuryStageView::AnnounceHitStreak() { engine::AnnounceHitStreak(); }
 
@@ -152,12 +152,6 @@ void MarkLeavingPlayer(int side, int player) {
     return;
   }
   if (player == g.CurrentBatter) play.LeavingPlayer = kBatterExit;
-}
-
-void SelectPlayer(int side, int player) {
-  auto& loader = league::TeamLoader();
-  loader.TeamSlot = side;
-  loader.PlayerIndex = player;
 }
 
 bool AddPlayLine(const std::string& text) {

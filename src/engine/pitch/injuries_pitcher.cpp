@@ -106,14 +106,12 @@ void RunPitcherArmInjuries() {
       if (g.RelieversAvailable[Index(side)] < 3) return;  // no arm check on this play either
       TakeOut(side, pitcher);
       league::League().MessageText = TrimmedLastName(side, pitcher);
-      SelectPlayer(side, pitcher);
       AnnouncePitcherInjury();
       if (auto* p = SidePlayer(side, pitcher)) {
         p->Set(pl::InjuredUntilMonth, static_cast<std::uint8_t>(game.Today.month));
         p->Set(pl::InjuredUntilDay, static_cast<std::uint8_t>(game.Today.day));
       }
-      SelectPlayer(side, pitcher);
-      TheInjuryStageView().ClearInjuryFlag();
+      TheInjuryStageView().ClearInjuryFlag(side, pitcher);
       g.InjuryNotes += " " + TrimmedShortName(side, pitcher) + " (today only)";
       SetBanner(side, pitcher);
       RecordHistory(side, pitcher);
@@ -156,8 +154,7 @@ void RunPitcherArmInjuries() {
   InjuryReturnDate(game.Today.month, game.Today.day, g.InjuryDays, month, day);
   p->Set(pl::InjuredUntilMonth, static_cast<std::uint8_t>(month));
   p->Set(pl::InjuredUntilDay, static_cast<std::uint8_t>(day));
-  SelectPlayer(side, pitcher);
-  TheInjuryStageView().ClearInjuryFlag();
+  TheInjuryStageView().ClearInjuryFlag(side, pitcher);
   AddPlayLine("");
   g.InjuryNotes += " " + TrimmedShortName(side, pitcher) + "(" + DateText(month, day) + ")";
   SetBanner(side, pitcher);

@@ -62,7 +62,6 @@ void EmptyPlaces(Check check, int side, int player) {
 // A hurt player: the announcement, then he stays or leaves.
 void HurtPlayer(Check check, int side, int player, int mark, int position) {
   auto& g = TheGame();
-  SelectPlayer(side, player);
   g.InjuredPlayerName = platform::Trim(platform::Left(TrimmedLastName(side, player), 15));
   if (check == Check::Batter)
     AnnounceBatterLegInjury();
@@ -77,8 +76,7 @@ void HurtPlayer(Check check, int side, int player, int mark, int position) {
   }
   const bool stays = check == Check::Catcher ? R(10) <= 7 : R(2) == 1;
   if (stays) {
-    SelectPlayer(side, player);
-    AnnounceInjuryStaysIn();
+    AnnounceInjuryStaysIn(side, player);
     return;
   }
   if (check == Check::HitBatter) g.PinchRunSlot = g.BattingSlot[Index(side)];
@@ -86,8 +84,7 @@ void HurtPlayer(Check check, int side, int player, int mark, int position) {
     for (int slot = 1; slot <= 9; ++slot)
       if (g.BattingOrder[Index(side)][Index(slot)] == player) g.PinchRunSlot = slot;
   MarkLeavingPlayer(side, player);
-  SelectPlayer(side, player);
-  AnnounceInjuryLeavesGame();
+  AnnounceInjuryLeavesGame(side, player);
   const std::string shortName = TrimmedShortName(side, player);
   g.InjuryBanner = shortName + "(" + ClubAbbreviation(side) + ") injured";
   g.InjuryNotes += " " + shortName + " (today only)";
@@ -98,8 +95,7 @@ void HurtPlayer(Check check, int side, int player, int mark, int position) {
     p->Set(pl::InjuredUntilMonth, static_cast<std::uint8_t>(engine::TheGame().Today.month));
     p->Set(pl::InjuredUntilDay, static_cast<std::uint8_t>(engine::TheGame().Today.day));
   }
-  SelectPlayer(side, player);
-  TheInjuryStageView().ClearInjuryFlag();
+  TheInjuryStageView().ClearInjuryFlag(side, player);
   EmptyPlaces(check, side, player);
   switch (check) {
     case Check::HitBatter:

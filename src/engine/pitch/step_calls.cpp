@@ -89,15 +89,8 @@ void PlayCalledPickoff() {
 
 void FillMissingPlayers() {
   auto& g = TheGame();
-  auto& loader = league::TeamLoader();
-  if (FielderAt(g.FieldingSide, 1) == 0) {
-    loader.TeamSlot = g.FieldingSide;
-    FillEmptyMound();
-  }
-  if (BatterDue(g.BattingSide) == 0) {
-    loader.TeamSlot = g.BattingSide;
-    FillEmptyBattingSlot();
-  }
+  if (FielderAt(g.FieldingSide, 1) == 0) FillEmptyMound();
+  if (BatterDue(g.BattingSide) == 0) FillEmptyBattingSlot();
   g.CurrentPitcher = FielderAt(g.FieldingSide, 1);
   g.CurrentBatter = BatterDue(g.BattingSide);
 }

@@ -120,10 +120,8 @@ void AddPrePitchCommentary() {
   if (SetupValue(gs::BatterComments) == 1) commentary_seam::AddBatterIntroCommentary();
   if (g.OutfieldAlignment == "IN" || g.OutfieldAlignment == "NO-DOUBLES" || SetupValue(gs::BaseRunnerSituation) == 1)
     commentary_seam::AddOutfieldAlignmentCommentary();
-  if ((g.DefenseDecider == league::ManagerKind::Computer || g.ScreenlessPlay == 1) && FielderAt(g.FieldingSide, 1) == 0) {
-    league::TeamLoader().TeamSlot = g.FieldingSide;
+  if ((g.DefenseDecider == league::ManagerKind::Computer || g.ScreenlessPlay == 1) && FielderAt(g.FieldingSide, 1) == 0)
     FillEmptyMound();
-  }
   if (!codes::IsOneOf(g.ResultCode, {IntentionalWalk, Pickoff, RainDelay, Hidden, HiddenFailed, MiscDelay, RainedOut}))
     commentary_seam::AddPitchDeliveryCommentary();
 }

@@ -53,10 +53,8 @@ void AdjustPitchAllowancesForWeather(const GameState& g) {
   auto& daily = league::DailyStatus();
   const bool extreme = g.Temperature <= 45 || g.Temperature >= 90;
   for (int slot = 1; slot <= 2; ++slot) {
-    loader.TeamSlot = slot;
     const int club = league::Game().SideTeamNumber[static_cast<std::size_t>(slot)];
     for (int player = 1; player <= league::kRosterPlaceCount; ++player) {
-      loader.PlayerIndex = player;
       const auto s = static_cast<std::size_t>(slot);
       const auto p = static_cast<std::size_t>(player);
       auto& gameCount = daily.GameEPC[s][p];
@@ -70,8 +68,6 @@ void AdjustPitchAllowancesForWeather(const GameState& g) {
       if (permanent < 0) permanent = 0;
     }
   }
-  loader.TeamSlot = 3;
-  loader.PlayerIndex = league::kRosterPlaceCount + 1;
 }
 
 // The second game of a doubleheader keeps the first game's weather, a little changed.

@@ -56,7 +56,6 @@ void UpsetAndRunner(Play& p) {
     s.ThrowError = "N";
   }
   const int runner = RunnerOn(target - 1);
-  league::TeamLoader().PlayerIndex = runner;
   s.RunnerName = BattingName(runner);
 }
 

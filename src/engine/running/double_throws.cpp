@@ -96,7 +96,6 @@ void ResolveDoubleCutoff() {
   int& cutoff = Shared().CutoffFielder;
   cutoff = g.BallFielder == 7 ? kShortstop : kSecondBaseman;
   if (trail == 2) cutoff = kShortstop;  // the shortstop cuts off a throw meant for home with the batter going to third
-  league::TeamLoader().PlayerIndex = FielderAt(cutoff);
   s.RelayManName = FielderName(cutoff);
   NewLine(R(10) <= 2 ? "the throw is cut by " + s.RelayManName : "it's cut off by " + s.RelayManName);
   SetCue(400 + cutoff);

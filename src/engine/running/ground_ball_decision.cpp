@@ -58,7 +58,6 @@ void ComputeHomeChance(const Grounder& b) {
     if (b.alignment == "CORNERS" && b.cornerFields()) c = Times(c, 0.3);
     if (b.alignment == "IN-THIRD" && b.fielder == 5) c = Times(c, 0.3);
   }
-  league::TeamLoader().PlayerIndex = RunnerOn(3);
   c += (Rating(3) - 5) * 3;
   const bool early = BattingTeamYear() < kEraBefore;
   if (early) c = Times(c, kEraFactor);

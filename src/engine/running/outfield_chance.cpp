@@ -178,7 +178,6 @@ void DecideOutfieldChance() {
   auto& coach = BaseCoach();
   coach.BaseCoachRunnerIndex = 0;
   coach.BaseCoachChance[0] = kEvenChance;
-  league::TeamLoader().PlayerIndex = Fielder();
   const int chance = OutChance();
   coach.BaseCoachChance[0] = chance;
 
@@ -187,7 +186,6 @@ void DecideOutfieldChance() {
   ChanceDecisions().FielderDived = 0;
   const ResultCode result = dives ? Dive(coach.BaseCoachChance[0]) : LetItFall();
   g.ResultCode = result;
-  league::TeamLoader().PlayerIndex = Fielder();
 
   if (result == LineOut) {
     BookOutfieldChanceCatch();

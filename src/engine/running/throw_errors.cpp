@@ -77,7 +77,6 @@ void RollFieldingError() {
 
   const int fielder = FielderAt(position);
   auto& loader = league::TeamLoader();
-  loader.PlayerIndex = fielder;
   Finder().ChanceScale = kErrorScale;
   double v = (1 - FieldingValue(position, fielder)) * kErrorScale + 1;
 
@@ -108,7 +107,6 @@ void ChargeFieldingError() {
   auto& tallies = TheResultTallies();
   ++tallies.ThrowingErrorTotal;
   ++tallies.ThrowingErrorsByPosition[Z(position)];
-  league::TeamLoader().TeamSlot = G().FieldingSide;
 }
 
 }  // namespace halvar::engine

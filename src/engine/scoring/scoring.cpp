@@ -107,7 +107,6 @@ void AdvanceRunnerOneBase() {
     auto& loader = league::TeamLoader();
     const int side = g.FieldingSide;
     const int fielder = g.FieldersByPosition[static_cast<std::size_t>(side)][static_cast<std::size_t>(position)];
-    loader.PlayerIndex = fielder;
     for (int set = 2; set <= 3; ++set) {
       loader.ItemIndex = set;
       CountOutfieldAdvance(side, fielder, set, position);

@@ -375,7 +375,6 @@ void ReviewEarnedRunsAtGameEnd() {
   if (g.Inning < 0 || g.Inning > kMaxInnings) return;
   const int inningRuns = g.RunsByInning[static_cast<std::size_t>(bs)][static_cast<std::size_t>(g.Inning)];
   const bool misplay = ErrorsThisInning(g, fs) > 0 || PassedBallsThisInning(g, fs) > 0;
-  auto& loader = league::TeamLoader();
   int counter = 0;
   for (std::size_t i = 4; i <= 19; ++i) {
     const int pitcher = g.ResponsiblePitcher[i];
@@ -383,8 +382,6 @@ void ReviewEarnedRunsAtGameEnd() {
           static_cast<int>(i) - g.ReachedOnError[i] <= 3 && inningRuns > 0 && misplay))
       continue;
     if (!IsPlayer(pitcher)) continue;
-    loader.PlayerIndex = pitcher;
-    loader.TeamSlot = fs;
     if (!PlayoffGame()) {
       auto& record = Player(fs, pitcher);
       if (record.Pitching(3).Get(pl::EarnedRuns) >= 1 && counter <= inningRuns) {

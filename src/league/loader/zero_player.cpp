@@ -156,13 +156,12 @@ void ZeroPlayerRecords(records::PlayerRecord& player, records::PlayerExtraRecord
   if (!options.gameInProgress) ClearSeasonFields(p, x);
 }
 
-void ZeroPlayer() {
+void ZeroPlayer(int slot, int place, int set) {
   TeamLoaderState& t = TeamLoader();
-  if (t.TeamSlot < 0 || t.TeamSlot >= kExtraSlots || t.PlayerIndex < 0 || t.PlayerIndex >= kPlacesPerSlot) return;
-  const auto slot = static_cast<std::size_t>(t.TeamSlot);
-  const auto place = static_cast<std::size_t>(t.PlayerIndex);
-  ZeroPlayerRecords(t.GamePlayers[slot][place], t.GamePlayers2[slot][place], t.ItemIndex,
-                    {Game().GameInProgress, t.StatsSyncInProgress == 1});
+  if (slot < 0 || slot >= kExtraSlots || place < 0 || place >= kPlacesPerSlot) return;
+  const auto s = static_cast<std::size_t>(slot);
+  const auto p = static_cast<std::size_t>(place);
+  ZeroPlayerRecords(t.GamePlayers[s][p], t.GamePlayers2[s][p], set, {Game().GameInProgress, t.StatsSyncInProgress == 1});
 }
 
 }  // namespace halvar::league

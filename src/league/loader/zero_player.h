@@ -23,8 +23,8 @@ void ZeroPlayerRecords(records::PlayerRecord& player, records::PlayerExtraRecord
 // is not zero: a player without one has no figure of the game.
 bool HoldsGameFigures(const records::PlayerRecord& player, const records::PlayerExtraRecord& extra);
 
-// Player `PlayerIndex` of team slot `TeamSlot`, set `ItemIndex`; reads
+// Player `place` of team slot `slot`, statistic set `set`; reads
 // `GameInProgress` and `StatsSyncInProgress`.
-void ZeroPlayer();
+void ZeroPlayer(int slot, int place, int set);
 
 }  // namespace halvar::league

@@ -152,7 +152,6 @@ TEST_F(BallInPlayTypeTest, OverworkedOutfielderSendsFliesElsewhere) {
   EXPECT_EQ(TypeAfter(flyToCentre({Draw(15, 100), Draw(12, 41)})), PopOut);
   EXPECT_EQ(TypeAfter(flyToCentre({Draw(15, 100), Draw(13, 41)})), LineOut);
   EXPECT_EQ(TypeAfter(flyToCentre({Draw(16, 100)})), FlyOut);
-  EXPECT_EQ(league::TeamLoader().PlayerIndex, 8);  // left at the fielder examined
 }
 
 // --- the walk-off downgrade ---------------------------------------------------------

@@ -183,9 +183,7 @@ TEST_F(SaveTest, StarterUsedInReliefIsCappedAtSeventyFive) {
     auto& daily = league::DailyStatus();
     daily.GameEPC[2][4] = c.game;
     daily.PermanentEPC[2][4] = c.permanent;
-    league::TeamLoader().TeamSlot = 2;
-    league::TeamLoader().PlayerIndex = 4;
-    CapRelieverPitchCount();
+    CapRelieverPitchCount(2, 4);
     EXPECT_EQ(daily.GameEPC[2][4], c.gameAfter) << c.game << "/" << c.permanent;
     EXPECT_EQ(daily.PermanentEPC[2][4], c.permanentAfter) << c.game << "/" << c.permanent;
   }

@@ -86,8 +86,6 @@ TEST_F(LateAdjustments, ABatterWhoNeedsRest) {
   EXPECT_NEAR(F().WalksPer1000, 80 * 0.97, 1e-9);
   EXPECT_NEAR(F().StrikeoutsPer1000, 150 * 1.03, 1e-9);
   EXPECT_DOUBLE_EQ(F().HomeRunsPer1000, 20);
-  EXPECT_EQ(league::TeamLoader().PlayerIndex, 1);
-  EXPECT_EQ(league::TeamLoader().TeamSlot, 1);
 }
 
 // The real play's part draws: the three hit-type tests and the home-run

@@ -113,8 +113,6 @@ TEST_F(PitchModelSetUp, ReplayDriftSteersTheInPlayShare) {
     F().RealPlayStarted = 1;
     SetDecidingPitchChance();
     EXPECT_NEAR(F().DecidingPitchChance - before, c.change, 1e-9);
-    EXPECT_EQ(league::TeamLoader().PlayerIndex, 1);
-    EXPECT_EQ(league::TeamLoader().TeamSlot, 2);  // left on the pitcher
   }
 }
 

@@ -122,7 +122,6 @@ TEST_F(BallMarker, StealMarksTheBaseStolen) {
   BuildBallMarkerLabel(kAllOn);
   EXPECT_EQ(g.BallMarkerKind, " SB #31 ");
   EXPECT_EQ(g.ClosePlayBase, 2);
-  EXPECT_EQ(league::TeamLoader().PlayerIndex, 4);
   g.BallMarkerShown = 0;
   g.BallMarkerKind = "OUT";
   BuildBallMarkerLabel(kAllOn);

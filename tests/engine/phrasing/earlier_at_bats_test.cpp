@@ -73,8 +73,6 @@ class EarlierAtBats : public halvar::testing::FreshStateTest {
 
 TEST_F(EarlierAtBats, FirstPlateAppearanceGetsNoLine) {
   EXPECT_TRUE(Run(OpenGates()).empty());
-  EXPECT_EQ(league::TeamLoader().PlayerIndex, 5);
-  EXPECT_EQ(league::TeamLoader().TeamSlot, 1);
 }
 
 TEST_F(EarlierAtBats, PlainModeLatestPlateAppearance) {

@@ -134,8 +134,6 @@ TEST_F(PhrasePickerTest, NotSharpTodayWeighsTheDamageAgainstTheFormOfTheDay) {
     CheckNotSharpToday();
     EXPECT_EQ(Lines(), c.lines);
     ExpectAllDrawsTaken(c.draws.size());
-    EXPECT_EQ(league::TeamLoader().PlayerIndex, 1);
-    EXPECT_EQ(league::TeamLoader().TeamSlot, 2);
   }
 }
 
@@ -389,7 +387,7 @@ TEST_F(PhrasePickerTest, PraiseByAgeAndUniformNumber) {
     SetUp();
     Player(2, 6).Set(records::player::Age, static_cast<std::uint8_t>(c.age));
     Player(2, 6).Set(records::player::UniformNumber, static_cast<std::uint8_t>(c.number));
-    league::TeamLoader().PlayerIndex = 6;
+    TheGame().BallFielder = 6;  // the shortstop, player 6
     QueueDraws({{c.draw, 10}, {1, 3}});
     PhrasePraiseFielder();
     EXPECT_EQ(Lines(), (Lines_{c.line}));

@@ -76,8 +76,6 @@ TEST_F(PlateAppearanceRecord, StoresRefinedCodes) {
     RecordPlateAppearanceContext();
     EXPECT_EQ(Entry(), c.stored);
     EXPECT_EQ(g.LastPlateAppearanceInning[1][5], 3);
-    EXPECT_EQ(league::TeamLoader().PlayerIndex, 5);
-    EXPECT_EQ(league::TeamLoader().TeamSlot, 1);
   }
 }
 

@@ -23,8 +23,6 @@ class InjuryLinesTest : public ServicesTest {
     auto& p = Name(1, 8, "Harry", "Hooper");
     p.Fielding(9, 1).Set(records::fielding_line::Games, std::uint8_t{80});
     p.Fielding(7, 1).Set(records::fielding_line::Games, std::uint8_t{80});
-    league::TeamLoader().TeamSlot = 1;
-    league::TeamLoader().PlayerIndex = 8;
     TheGame().InjuredPlayerName = "Hooper";
     TheGame().GameType = league::GameKind::League;
     TheGame().FieldingSide = 2;
@@ -83,7 +81,7 @@ TEST_F(InjuryLinesTest, AnInjuryIsToldThenADotLine) {
 TEST_F(InjuryLinesTest, LeavingTheGameAddsANoteAndAHistoryLine) {
   TheGame().Inning = 6;
   formulas::QueueRandomValues({Draw(2, 10)});
-  AnnounceInjuryLeavesGame();
+  AnnounceInjuryLeavesGame(1, 8);
   EXPECT_EQ(Line(1), Padded("Hooper is heading for the dugout"));
   EXPECT_EQ(TheGame().GameNoteCount, 1);
   EXPECT_EQ(TheGame().GameNoteText[1], "injured, out today");
@@ -100,7 +98,7 @@ TEST_F(InjuryLinesTest, StayingInMayMeanPlayingHurt) {
   TheGame().InjuryKindCode = 1;  // the kind the injury line gave: none is drawn for him
   // r = 6: "but he'll stay in the game"; second r = 9; formulas::RandomNumber(3) = 1; an unused draw.
   formulas::QueueRandomValues({Draw(6, 10), Draw(9, 10), Draw(1, 3), Draw(5, 10)});
-  AnnounceInjuryStaysIn();
+  AnnounceInjuryStaysIn(1, 8);
   EXPECT_EQ(Line(1), Padded("but he'll stay in the game"));
   EXPECT_EQ(Line(2), Padded("he'll play at reduced effectiveness"));
   EXPECT_EQ(TheGame().PlayingHurt[1][8], "1");
@@ -109,7 +107,7 @@ TEST_F(InjuryLinesTest, StayingInMayMeanPlayingHurt) {
   // Otherwise only the staying line.
   TheGame().PlayLineCount = 0;
   formulas::QueueRandomValues({Draw(1, 10), Draw(9, 10), Draw(2, 3)});
-  AnnounceInjuryStaysIn();
+  AnnounceInjuryStaysIn(1, 8);
   EXPECT_EQ(Line(1), Padded("but Hooper will remain in the game"));
   EXPECT_EQ(TheGame().PlayLineCount, 1);
 }
@@ -121,7 +119,7 @@ TEST_F(InjuryLinesTest, TheHitCatcherStaysInWithoutPlayingHurt) {
   TheGame().CatcherHitMark = 1;
   formulas::QueueRandomValues({Draw(3, 10), Draw(8, 10)});
   const auto before = formulas::RandomDrawCount();
-  AnnounceInjuryStaysIn();
+  AnnounceInjuryStaysIn(1, 8);
   EXPECT_EQ(formulas::RandomDrawCount() - before, 2u);
   EXPECT_EQ(Line(1), Padded("he's okay"));
   EXPECT_EQ(TheGame().PlayingHurt[1][8], "");
@@ -130,7 +128,7 @@ TEST_F(InjuryLinesTest, TheHitCatcherStaysInWithoutPlayingHurt) {
 TEST_F(InjuryLinesTest, TheNinthInjuryGoesToTheFileOnly) {
   for (int i = 1; i <= 9; ++i) {
     formulas::QueueRandomValues({Draw(10, 10)});
-    AnnounceInjuryLeavesGame();
+    AnnounceInjuryLeavesGame(1, 8);
   }
   EXPECT_EQ(TheGame().InjuryTextCount, 8);
   std::string nine;
@@ -141,7 +139,7 @@ TEST_F(InjuryLinesTest, TheNinthInjuryGoesToTheFileOnly) {
 TEST_F(InjuryLinesTest, ExhibitionGamesWriteNoHistory) {
   TheGame().GameType = league::GameKind::Exhibition;
   formulas::QueueRandomValues({Draw(8, 10)});
-  AnnounceInjuryLeavesGame();
+  AnnounceInjuryLeavesGame(1, 8);
   EXPECT_EQ(Line(1), Padded("he'll have to leave the game"));
   EXPECT_EQ(TheGame().GameNoteCount, 1);
   EXPECT_FALSE(platform::FileExists(LeagueFile("BBInjuryHistory.txt")));
@@ -151,7 +149,7 @@ TEST_F(InjuryLinesTest, ExhibitionGamesWriteNoHistory) {
 TEST_F(InjuryLinesTest, AMissingLeagueFolderGetsAMessageAndNoFile) {
   league::League().folders.LeagueFolder = "C:\\nowhere\\";
   formulas::QueueRandomValues({Draw(8, 10)});
-  AnnounceInjuryLeavesGame();
+  AnnounceInjuryLeavesGame(1, 8);
   EXPECT_FALSE(platform::FileExists(platform::HostPath("C:\\nowhere\\BBInjuryHistory.txt")));
   EXPECT_FALSE(dialogs.messages.empty());
   EXPECT_EQ(Line(1), Padded("he'll have to leave the game"));
@@ -159,9 +157,8 @@ TEST_F(InjuryLinesTest, AMissingLeagueFolderGetsAMessageAndNoFile) {
 
 TEST_F(InjuryLinesTest, APlayerWithoutFieldingGamesIsADesignatedHitter) {
   Name(1, 9, "Jack", "Doe");
-  league::TeamLoader().PlayerIndex = 9;
   formulas::QueueRandomValues({Draw(8, 10)});
-  AnnounceInjuryLeavesGame();
+  AnnounceInjuryLeavesGame(1, 9);
   EXPECT_EQ(History(), "May 7   Boston          Jack Doe DH (Game Only)\r\n");
 }
 

@@ -274,8 +274,6 @@ TEST_F(Weather, GreatHeatOrColdCutsLargePitchAllowancesBeforeTheGame) {
     EXPECT_EQ(daily.GameEPC[2][7], 90);
     EXPECT_EQ(daily.PermanentEPC[2][7], 0);
   }
-  EXPECT_EQ(loader.TeamSlot, 3);
-  EXPECT_EQ(loader.PlayerIndex, 101);
 }
 
 TEST_F(Weather, AGameUnderWayGetsNoPreGameAdjustments) {

@@ -149,12 +149,6 @@ int RealGames(int position, int atPosition) {
 
 int RealOutfieldGames(int position) { return RealGames(position, 7) + RealGames(position, 8) + RealGames(position, 9); }
 
-void SelectFielder(int position) {
-  auto& loader = league::TeamLoader();
-  loader.TeamSlot = G().FieldingSide;
-  loader.PlayerIndex = FielderAt(position);
-}
-
 void LowerPlayRollForPoorRange(int position) {
   const int draw = R(9);
   if (Range(position) <= draw) {

@@ -68,8 +68,6 @@ int Range(int position);
 // His real-season fielding games at `atPosition`.
 int RealGames(int position, int atPosition);
 int RealOutfieldGames(int position);
-// The selection global points at the fielder (PlayerIndex).
-void SelectFielder(int position);
 // A poor-ranging fielder lowers the play's roll: one draw of 9, then one
 // uniform draw when his range is at most it.
 void LowerPlayRollForPoorRange(int position);

@@ -163,7 +163,6 @@ void DescribeDroppedFlyBall() {
   DescribeFlyBallStart();
   const int fielder = g.BallFielder;
   const std::string name = FielderName(fielder);
-  SelectFielder(fielder);
   s.OutOfPositionOutfielder = RealOutfieldGames(fielder) == 0 ? 1 : 0;
 
   // The fly that should have ended the game.

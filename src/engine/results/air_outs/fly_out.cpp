@@ -305,7 +305,6 @@ void ResolveFlyOut() {
   // The fielder, and a poor range lowers the play's roll.
   if (g.BallFielder == 0) g.BallFielder = 6 + R(3);
   const int fielder = g.BallFielder;
-  SelectFielder(fielder);
   LowerPlayRollForPoorRange(fielder);
 
   // Record, notation and text.

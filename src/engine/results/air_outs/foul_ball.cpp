@@ -75,7 +75,6 @@ void FoulBunt() {
       Append("left side");
       if (R(2) == 1) Write("third base line");
     }
-    league::TeamLoader().PlayerIndex = FielderAt(g.BallFielder);
     if (R(2) == 1) {
       letItRoll = true;
       std::string& name = league::League().MessageText;

@@ -27,7 +27,6 @@ bool Tried() { return G().DiveFlag == 1 || G().LeapFlag == 1; }
 
 void NameTheCatcher() {
   auto& g = G();
-  SelectFielder(g.BallFielder);
   g.ChasingFielderName = FielderName(g.BallFielder);
   AirOuts().FielderRange = Range(g.BallFielder);
 }

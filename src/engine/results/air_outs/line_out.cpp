@@ -269,7 +269,6 @@ void air_outs::PlayOnTheRunner(const LineOutPlay& play, int b) {
   const bool towardTheBase = (fielder == 7 && b == 3) || (fielder == 8 && b == 2) || (fielder == 9 && b == 1);
   if (racing == 1 && play.bloop && fielder >= 7 && g.ComingInFlag == 1 && towardTheBase) {
     Append("he's racing to the infield!");
-    SelectFielder(fielder);
   }
   const bool unassisted = receiver == fielder;
   PlayAtTheBase(b, receiver, caught);
@@ -288,7 +287,6 @@ void ResolveLineOut() {
 
   // The fielder, his range and the record of the inning.
   const int fielder = g.BallFielder;
-  SelectFielder(fielder);
   if (fielder > 0) LowerPlayRollForPoorRange(fielder);
   RecordFielderInInning(fielder);
 

@@ -199,7 +199,6 @@ void DescribeOutfieldCatch() {
   }
   // The catch pickers keep their own out lines; the line is the catch's.
   MoveNewestOutLineHere();
-  SelectFielder(fielder);
   JudgeTheFielder(fielder);
   Juggle(fielder);
   GreatCatch(fielder);

@@ -211,7 +211,6 @@ void ResolvePopOut() {
   g.ContinuationCode = None;
   g.UnderItFlag = 0;
   WritePlateAppearanceResult("P" + (deflector > 0 ? Digit(deflector) : std::string()) + Digit(fielder));
-  SelectFielder(fielder);
   CountAtBat();
   DecideFoulGround();
   g.ChasingFielderName = FielderName(fielder);

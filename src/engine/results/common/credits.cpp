@@ -328,7 +328,6 @@ void ChargeError(const ErrorCharge& error) {
     ++g.ErrorsBySide[Z(fs)];
     if (g.Inning >= 0 && g.Inning <= kMaxInnings) ++g.ErrorsByInning[Z(fs)][Z(g.Inning)];
   }
-  league::TeamLoader().PlayerIndex = FielderAt(position);
   CreditFielding(position, FieldingStat::Error);
   auto& tallies = TheResultTallies();
   ++tallies.ErrorTally;
@@ -351,8 +350,6 @@ void ChargePassedBall() {
   if (g.Inning >= 0 && g.Inning <= kMaxInnings) ++Finder().PassedBallsByInning[Z(fs)][Z(g.Inning)];
   const int catcher = FielderAt(2);
   if (!IsPlayer(catcher)) return;
-  auto& loader = league::TeamLoader();
-  loader.PlayerIndex = catcher;
   const auto raise = [](auto& record, auto field) {
     if (record.Get(field) > kHeldByteCount) record.Set(field, static_cast<std::uint8_t>(kHeldByteCount));
     Bump(record, field);
@@ -377,7 +374,6 @@ void WithdrawPassedBall() {
   }
   const int catcher = FielderAt(2);
   if (!IsPlayer(catcher)) return;
-  league::TeamLoader().PlayerIndex = catcher;
   if (Playoff()) {
     Drop(scoring::Playoff(fs, catcher), records::playoff_stats::PassedBalls);
     return;

@@ -86,7 +86,7 @@ struct ErrorCharge {
 };
 // The fielder's error at his position, the side's errors and errors by
 // inning, the developer's error tallies, ErrorFielderPositions, ErrorOnPlay
-// "Y", and the prevented out. PlayerIndex is left at the fielder.
+// "Y", and the prevented out.
 void ChargeError(const ErrorCharge& error);
 
 // --- the pitcher's and the catcher's mishaps --------------------------------------

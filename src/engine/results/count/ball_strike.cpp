@@ -375,8 +375,6 @@ void DescribeBall() {
   RaiseLine();
   if (R(50) == 1) play.CheckedSwing = 1;
   Replace(BallLocation());
-  // The catcher becomes the fielder the lines are about.
-  league::TeamLoader().PlayerIndex = Catcher();
   F().FielderName = CatcherName();
   if (play.PitchInDirt == 1) play.CheckedSwing = 0;
   if (play.CheckedSwing == 1) PhraseCheckSwing();

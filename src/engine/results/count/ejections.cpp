@@ -56,8 +56,6 @@ bool EjectionBench::Reserve(int side, int position) {
 
 void MarkEjected(int side, int player) {
   auto& loader = league::TeamLoader();
-  loader.TeamSlot = side;
-  loader.PlayerIndex = player;
   if (!IsSide(side) || !IsPlayer(player)) return;
   loader.OutOfGame[Z(side)][Z(player)] = 1;
   if (player <= kLastEjectionPlayer) SharedGame().EjectedInGame[Z(side)][Z(player)] = 1;

@@ -117,7 +117,6 @@ void ChargeAndUmpire(const HitBatterPitcher& p) {
 // With the batter charging, fielders and the next batter join in.
 void OthersJoin(const HitBatterPitcher& p) {
   auto& g = G();
-  auto& loader = league::TeamLoader();
   const int bs = g.BattingSide, fs = g.FieldingSide;
   const int slot = g.BattingSlot[Z(bs)];
   g.PinchRunSlot = slot;
@@ -130,8 +129,6 @@ void OthersJoin(const HitBatterPitcher& p) {
     SharedPlay().FightOnPlay = 1;
     SharedPlay().FielderInFight[Z(position)] = 1;
     const int fielder = FielderAt(fs, position);
-    loader.PlayerIndex = fielder;
-    loader.TeamSlot = fs;
     std::string joined = "has joined the fight!";
     if (R(4) == 1) joined = "joined the pile!";
     if (R(6) == 1) joined = "has joined the brawl!";
@@ -142,8 +139,6 @@ void OthersJoin(const HitBatterPitcher& p) {
   if (slot <= 8 && next != kDesignatedHitterPosition && next != 1 && r30 == 1) {
     g.FightPlayerEjected = 1;
     const int player = g.BattingOrder[Z(bs)][Z(slot + 1)];
-    loader.PlayerIndex = player;
-    loader.TeamSlot = bs;
     Append(FullName(bs, player) + " has joined the fight!");
   }
 }

@@ -93,7 +93,6 @@ void ChargeTheStrikeout() {
   // first gives it to the first baseman.
   RecordOut({.Putout = 0});
   CreditBattingEvent(BattingEvent::Strikeout, who);
-  league::TeamLoader().PlayerIndex = Catcher();
   if (!PlayoffGame()) {
     const int k = PitcherGameStrikeouts();
     if (k > kTickerStrikeouts) g.TickerStrikeoutText = PitcherName() + Spaced(k) + " K's";
@@ -331,7 +330,6 @@ void StrikeoutsOfTheDay(const Call& call) {
 void PitcherStrikeoutLines() {
   auto& g = G();
   const int bias = phrasing::BiasSide();
-  league::TeamLoader().PlayerIndex = FielderAt(g.FieldingSide, 1);
   const int k = PitcherGameStrikeouts();
   if (k > kGameStrikeoutLine && bias == g.FieldingSide && !PlayoffGame()) {
     Append(Digits(k) + " " + StoredPhrase(kStrikeoutsOnTheDayGroup));

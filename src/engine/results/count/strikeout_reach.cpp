@@ -44,7 +44,6 @@ void CreditTheStrikeout(bool wildPitch) {
   CreditBattingEvent(BattingEvent::Strikeout);
   if (wildPitch) CreditWildPitch();
   else ChargePassedBall();
-  league::TeamLoader().PlayerIndex = Catcher();
   CountAtBat();
 }
 

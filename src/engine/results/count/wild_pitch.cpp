@@ -207,10 +207,7 @@ void MoveLine(const std::string& text) { SetPlayLineCue(Append(text), kMoveCue);
 // The runner now on second tries for third.
 void TryForThird() {
   auto& g = G();
-  auto& loader = league::TeamLoader();
   const int runner = g.RunnerOnBase[2];
-  loader.TeamSlot = g.BattingSide;
-  loader.PlayerIndex = runner;
   const std::string name = LastName(g.BattingSide, runner);
   const bool safe = R(100) <= kTryForThirdSafe;
   g.BallFielder = 2;

@@ -89,7 +89,6 @@ void GreatPlay() {
   if (!(coin == 1 && p.FieldedByPosition != 3 && RangeOf(p.FieldedByPosition, fielder) >= f + 6)) return;
   p.CloseFielderName = FielderFirstName(g.BallFielder);
   NewLine(Phrase(kNicePlayBy) + " " + p.CloseFielderName);
-  league::TeamLoader().PlayerIndex = fielder;
   CreditFielding(g.BallFielder, FieldingStat::GreatPlay);
   SetBanner(g.BallFielder);
 }

@@ -44,7 +44,6 @@ void LetItRoll() {
   const int d = R(3);
   if (!(d == 1 && g.ResultCode == Single && Sacrifice() && (g.BallLocation == 50 || g.BallLocation == 30))) return;
   p.BuntLetRoll = 1;
-  league::TeamLoader().PlayerIndex = FielderAt(g.BallFielder);
   p.CloseFielderName = FielderName(g.BallFielder);
   NewLine(R(10) <= 3 ? p.CloseFielderName + " lets it roll" : p.CloseFielderName + " is letting it roll");
   NewLine(R(10) <= 3 ? "the ball stayed fair" : "it stayed fair");
@@ -141,7 +140,6 @@ void ResolveBangBang() {
   if (S().GreatPlayMade != 1 && !Sacrifice()) PhraseFieldsIt();
   if (const int d = R(3); d == 1 && p.BuntLetRoll != 1 && g.BallFielder <= 6) NewLine(Phrase(kHeHasToHurry));
 
-  league::TeamLoader().PlayerIndex = g.CurrentBatter;
   p.CloseBatterName = F().BatterName;
   if (const int d = R(3); phrasing::BiasSide() == g.BattingSide && d == 1)
     p.CloseBatterName = platform::RTrim(phrasing::FirstNameOf(g.BattingSide, g.CurrentBatter));

@@ -54,7 +54,6 @@ void DecideRunnerOnThird() {
     if (a == "IN" || (a == "CORNERS" && (f == 3 || f == 5)) || (a == "IN-THIRD" && f == 5) || g.Inning >= kLateInning ||
         f == 1 || f == 5)
       return;
-    league::TeamLoader().PlayerIndex = RunnerAt(3);
     sent = SendHome::Sent;
     const int r10 = R(10);
     const int rating = RunSpeed(RunnerAt(3));

@@ -27,7 +27,6 @@ void LateRunFromThird() {
   auto& g = G();
   if (g.BasesBeforePlay != "13" || !RunnerOn(3) || P().ThrowToBase != 2 || g.Outs >= 3) return;
   const int runner = RunnerAt(3);
-  league::TeamLoader().PlayerIndex = runner;
   const std::string name = RunnerName(3);
   const int r = R(10);
   const int rating = RunSpeed(runner);
@@ -115,7 +114,6 @@ void MoveRunnersAfterDoublePlay() {
       NewLine(R(10) == 1 ? name + " is napping  on third!" : name + " is still on third!");
     }
     if (RunnerOn(4) && WasOnBaseBeforePlay(RunnerAt(4))) {
-      league::TeamLoader().PlayerIndex = RunnerAt(4);
       TellRunFromSlot4(" scores");
     }
     // A runner never moves onto an occupied base: behind a runner held on

@@ -86,7 +86,6 @@ void DecideSmashTriplePlay() {
 void CheckRange() {
   auto& g = G();
   const int fielder = FielderAt(g.BallFielder);
-  league::TeamLoader().PlayerIndex = fielder;
   const int draw = R(9);
   if (g.BallFielder > 0 && RangeOf(g.BallFielder, fielder) <= draw)
     F().PlayRoll = static_cast<std::int32_t>(platform::RoundHalfEven(F().PlayRoll * Rnd()));

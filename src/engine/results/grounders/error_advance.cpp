@@ -169,7 +169,6 @@ void ClosingLines() {
     if (a == 1 && RangeAt(f) <= b) NewLine(R(10) <= 3 ? "bad play there" : "bad play there by " + name);
   }
   const int fielder = FielderAt(f);
-  league::TeamLoader().PlayerIndex = fielder;
   if (!Playoff() && scoring::IsPlayer(fielder) && f >= 1 && f <= 9) {
     const int n = scoring::Player(g.FieldingSide, fielder).Fielding(f, records::stat_set::kGame).Get(records::fielding_line::Errors);
     if (n >= 3) {

@@ -118,7 +118,6 @@ void DecideThrowingError() {
   if (p.FieldedByPosition >= 7 || p.RaceToBagTold == 1 || p.ThrowerIndex == 0 || p.ThrowerPosition == 0 ||
       HitAndRunCalled())
     return;
-  league::TeamLoader().PlayerIndex = p.ThrowerIndex;
   ball_in_play::Ball().ChanceScale = static_cast<std::int32_t>(kChanceScale);
   const records::PlayerRecord* fielder = FieldingRecord(p.ThrowerIndex);
   if (!fielder) return;
@@ -225,7 +224,6 @@ void DecideDroppedThrow() {
   if (p.ThrowingError == ThrowRuling::Error) return;
   p.DroppedThrow = "N";
   const int receiver = FielderAt(p.ReceiverPosition);
-  league::TeamLoader().PlayerIndex = receiver;
   ball_in_play::Ball().ChanceScale = static_cast<std::int32_t>(kChanceScale);
   // His value at first base, whichever position he covers from.
   double chance = ((1 - FieldingValueAt(3, receiver)) * kChanceScale + 1) * kDropShare;

@@ -84,7 +84,6 @@ void OwnForce() {
       SetLine(twoOuts ? "tags " + runner : "tags " + runner + " for one");
     }
     if (Running().RunnerSentHome == SendHome::Sent) {
-      league::TeamLoader().PlayerIndex = FielderAt(f);
       SetLine(FielderName(f) + (second ? " steps on 2nd" : " steps on 3rd"));
     }
     const std::string line = CurrentLine();
@@ -98,7 +97,6 @@ void OwnForce() {
 
 // Step 4: the force made with a throw.
 void ThrowForTheForce() {
-  auto& g = G();
   auto& p = P();
   NewLine("");
   if (p.ThrowToBase == 2) PhraseThrowToSecond();
@@ -110,7 +108,6 @@ void ThrowForTheForce() {
   }
   SetCue(p.ThrowToBase + 100);
   if (Running().RunnerSentHome == SendHome::Sent) {
-    league::TeamLoader().PlayerIndex = FielderAt(g.BallFielder);
     p.ThrowBaseText = p.ThrowToBase == 2 ? "2nd" : p.ThrowToBase == 3 ? "3rd" : "home";
     if (p.ThrowToBase == 2) PhraseTossToSecond();
     else if (p.ThrowToBase == 3) PhraseTossToThird();

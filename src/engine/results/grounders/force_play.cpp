@@ -55,7 +55,6 @@ void DecideRunnerOnThird() {
   }
   if (!considered || !RunnerOn(3)) return;
   if (sent != SendHome::Sent) {
-    league::TeamLoader().PlayerIndex = RunnerAt(3);
     const int a = R(100);
     const int b = R(3);
     if (a <= 99 && RunSpeed(RunnerAt(3)) >= b) sent = SendHome::Sent;
@@ -108,7 +107,6 @@ void ClosingLines() {
   const int waiting = RunnerAt(4);
   if (waiting != 0 && g.Outs < 3 &&
       (waiting == g.RunnersBeforePlay[1] || waiting == g.RunnersBeforePlay[2] || waiting == g.RunnersBeforePlay[3])) {
-    league::TeamLoader().PlayerIndex = waiting;
     NewLine(BattingName(waiting) + " scores");
     CueIfNone(199);
     Mark(",3H");
@@ -120,7 +118,6 @@ void ClosingLines() {
   }
   if (g.BasesBeforePlay == "13" && p.RelayToFirst == 1 && p.ThrowToBase == 2 && g.Outs < 3 && RunnerOn(3)) {
     const int runner = RunnerAt(3);
-    league::TeamLoader().PlayerIndex = runner;
     const std::string name = RunnerName(3);
     const int r = R(10);
     const int s = R(10);

@@ -220,7 +220,6 @@ void ResolveGroundBallError() {
   if (const int d = R(100); Sacrifice() && g.Outs <= 1 && d <= 75) S().ErrorOnThrowToSecond = 1;
   {
     const int fielder = FielderAt(g.BallFielder);
-    league::TeamLoader().PlayerIndex = fielder;
     const int d = R(9);
     if (g.BallFielder > 0 && RangeOf(g.BallFielder, fielder) <= d)
       F().PlayRoll = static_cast<std::int32_t>(platform::RoundHalfEven(Rnd() * F().PlayRoll));

@@ -92,7 +92,6 @@ void ResolveHitRunner() {
   g.BaseNumber = base;
   ClearBase();
   Mark("/" + std::to_string(g.BallFielder) + "u");
-  league::TeamLoader().PlayerIndex = FielderAt(g.BallFielder);
   RecordOutAt(g.BallFielder, 0, earned, false);
   CrowdAfterOut();
   if (g.Outs == 3) return;

@@ -42,7 +42,6 @@ void ChaserThrows(const std::string& runner, const std::string& receiver) {
 // Whether the runner gets back: a flat one-in-n, or a fast runner's chance.
 bool RunnerGetsBack(int oneIn, int runner) {
   bool safe = R(oneIn) == 1;
-  league::TeamLoader().PlayerIndex = runner;
   const int r1 = R(5);
   const int r2 = R(5);
   if (r1 == 1 && RunSpeed(runner) >= r2 + 5) safe = true;
@@ -99,7 +98,6 @@ void RundownOfRunnerFromSecond() {
   const int runner = RunnerAt(2);
   const std::string name = RunnerName(2);
   const std::string receiver = FielderName(4);
-  league::TeamLoader().PlayerIndex = FielderAt(4);
   ChaserThrows(name, receiver);
   SetCue(404);
   p.ReceiverPosition = 4;
@@ -132,7 +130,6 @@ void PlayRundownFromSecond() {
   const int d = R(2);
   p.RundownQuickTag = (f == 5 || f == 6) && d == 1 ? 1 : 0;
   g.ChasingFielderName = FielderName(f);
-  league::TeamLoader().PlayerIndex = FielderAt(f);
   if (p.RundownQuickTag == 1) QuickTag("2nd");
   else RundownOfRunnerFromSecond();
 }
@@ -144,7 +141,6 @@ void PlayRundownFromThird() {
   const int runner = RunnerAt(3);
   const std::string name = RunnerName(3);
   const std::string receiver = FielderName(2);
-  league::TeamLoader().PlayerIndex = FielderAt(2);
   ChaserThrows(name, receiver);
   SetCue(402);
   p.ReceiverPosition = 2;

@@ -27,13 +27,11 @@ void ForOneAtHome() {
 // The toss to second or third with the fielder's name first, unless the line named him.
 void Toss(const std::string& base) {
   auto& g = G();
-  auto& loader = league::TeamLoader();
   std::string prefix;
   if (!TwoOuts() && g.FielderNamed != 1) {
-    const std::string name = phrasing::LastNameOf(g.FieldingSide, loader.PlayerIndex);
+    const std::string name = phrasing::LastNameOf(g.FieldingSide, FielderAt(g.BallFielder));
     prefix = name + " ";
   }
-  loader.PlayerIndex = FielderAt(g.BallFielder);
   std::string words;
   switch (R(10)) {
     case 1: case 5: words = ForOne("throws to " + base); break;
@@ -145,7 +143,6 @@ void PhraseThrowHome() {
 void PhraseForceAtHome() {
   auto& g = G();
   if (P().ThrowPhraseTold == 1) return;
-  league::TeamLoader().PlayerIndex = FielderAt(g.BallFielder);
   g.ChasingFielderName = FielderName(g.BallFielder);
   const std::string& name = g.ChasingFielderName;
   const std::string current = platform::Trim(CurrentLine());

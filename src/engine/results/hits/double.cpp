@@ -358,7 +358,6 @@ void LeaveDecision() {
   }
   if (RunnerOn(3)) {
     g.ContinuationCode = DoubleContinue;
-    league::TeamLoader().PlayerIndex = g.RunnerOnBase[3];
     SP().RunnerName = RunnerLastName(3);
     Append(SP().RunnerName + " " + PhraseTrimmed(220));
   }
@@ -370,7 +369,6 @@ void ErrorOnArrival(const std::string& name) {
   auto& g = G();
   const int position = g.BallFielder;
   const int fielder = FielderAt(position);
-  league::TeamLoader().PlayerIndex = fielder;
   const int r = R(200);
   const int realErrors = SidePlayer(g.FieldingSide, fielder).Fielding(position, 1).Get(records::fielding_line::Errors);
   const bool closeLate = std::abs(g.RunsBySide[1] - g.RunsBySide[2]) <= 3 && g.BattingSide == 2 && g.Inning >= 9;

@@ -51,7 +51,6 @@ void DescribeExtraBaseHit() {
   const std::string name = NameBallFielder(g.BallFielder);
   sp.BallToCorner = 0;
   Hits().MisplayOnPlay = 0;
-  league::TeamLoader().PlayerIndex = FielderAt(g.BallFielder);
   Misplay(RangeAt(g.BallFielder) <= R(10));
   if (g.DiveFlag == 1) {
     Append(Phrase(38));
@@ -281,7 +280,6 @@ void SetDoubleFielder() {
     g.BallFielder = loc == 3 || loc == 9 || loc == 30 || loc == 90 ? 3 : loc == 5 || loc == 7 || loc == 50 || loc == 70 ? 5 : 6;
   }
   g.DiveFlag = 0;
-  league::TeamLoader().PlayerIndex = FielderAt(g.BallFielder);
   {
     const int a = R(10), b = R(5);
     if (b == 1 && RangeAt(g.BallFielder) <= a) g.DiveFlag = 1;

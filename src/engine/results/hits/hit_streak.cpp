@@ -43,8 +43,6 @@ std::string AverageText(double v) {
 void VersusOpponentLine(int gameHits) {
   auto& g = G();
   auto& loader = league::TeamLoader();
-  loader.PlayerIndex = g.CurrentBatter;
-  loader.TeamSlot = g.BattingSide;
   const int opponent = FieldingTeamNumber();
   if (gameHits != 1 || opponent < 1 || opponent > records::player_extra::kOpponents) return;
   const auto& extra = loader.GamePlayers2[static_cast<std::size_t>(g.BattingSide)][static_cast<std::size_t>(g.CurrentBatter)];

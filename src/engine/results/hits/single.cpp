@@ -77,7 +77,6 @@ void ChooseKind() {
 
 void FielderAdjustment() {
   RangeCheck();
-  league::TeamLoader().PlayerIndex = FielderAt(G().BallFielder);
 }
 
 void HomeCrowdStep() {
@@ -247,7 +246,7 @@ bool MisplayTests(int chance, int c2Sides, int c3Sides) {
   const int firstBase = R(100);
   if (g.BallFielder == 3 && firstBase <= 40) flag = false;
   const int bunt = R(4), buntRange = R(10);
-  if (g.SacrificeBuntOn == CallState::On && bunt == 1 && F < 3 && RangeOf(F, league::TeamLoader().PlayerIndex) <= buntRange)
+  if (g.SacrificeBuntOn == CallState::On && bunt == 1 && F < 3 && RangeOf(F, FielderAt(F)) <= buntRange)
     flag = true;
   return flag;
 }
@@ -372,7 +371,6 @@ double SingleErrorChance() {
   auto& g = G();
   const int position = g.BallFielder;
   const int fielder = FielderAt(position);
-  league::TeamLoader().PlayerIndex = fielder;
   const auto& fielderRecord = SidePlayer(g.FieldingSide, fielder);
   const league::EraSeason fielderSeason = PlayerEraSeason(fielderRecord);
   // A fielder with no rated fielding value at the position fields as his era does.

@@ -22,7 +22,6 @@ namespace {
 
 bool KindIs(std::string_view kind) { return G().SingleHitKind == kind; }
 
-void SetPlayerIndex(int position) { league::TeamLoader().PlayerIndex = FielderAt(position); }
 
 // The cheer of a hit by the home side, louder with a runner in scoring position,
 // and the groan when the home side is in the field.
@@ -50,7 +49,6 @@ void DescribeCutOff() {
   if (a == 1 && b == 1) {
     g.BallFielder = 6 + R(3);
     g.BallLocation = g.BallFielder;
-    SetPlayerIndex(g.BallFielder);
     NameBallFielder(g.BallFielder);
     DescribeLineDriveStart();
     Append(R(10) == 1 ? "it hit a pigeon!" : "it hit a bird!");
@@ -80,7 +78,6 @@ void DescribeCutOff() {
   if (g.ComingInFlag != 1) {
     PhraseBaseHit();
     if (g.BasesOccupied.empty() && g.DiveFlag == 1 && g.BallFielder >= 3 && g.BallFielder <= 6) {
-      SetPlayerIndex(g.BallFielder);
       const int a2 = R(5), b2 = R(6);
       if (a2 == 1 && RangeAt(g.BallFielder) <= b2)
         Append("better " + league::League().names.PositionFullNames[static_cast<std::size_t>(g.BallFielder)] +
@@ -148,7 +145,6 @@ void DescribeBallDroppingIn() {
     CrowdLevel(0.4);
   }
   g.DiveFlag = g.LeapFlag = g.ComingInFlag = 0;
-  SetPlayerIndex(g.BallFielder);
   NameBallFielder(g.BallFielder);
   g.ChasingFielderRating = RangeAt(g.BallFielder);
   const double range = g.ChasingFielderRating;
@@ -205,7 +201,6 @@ void DescribeBallDroppingIn() {
       } else {
         Append(v == 1 ? "he can't get to it" : v == 2 ? "it drops in front of him" : v == 3 ? "it drops in" : Phrase(358));
         if (g.BallFielder >= 7) {
-          SetPlayerIndex(g.BallFielder);
           const int a = R(3), b = R(2);
           if (RangeAt(g.BallFielder) <= a + 2 && b == 1) Replace(R(10) <= 3 ? "he'll never get to it" : "he won't get to it");
         }
@@ -221,6 +216,7 @@ void DescribeBallDroppingIn() {
 void DescribeCollisionTrickle() {
   auto& g = G();
   DescribeGrounderStart();
+  const int chaser = FielderAt(g.BallFielder);  // named before a collision moves the ball on
   const int rare = R(1500);
   if (rare == 1 && g.DiveFlag == 0 && g.LeapFlag == 0 && g.HitCalled != 1 &&
       (g.BallLocation == 43 || g.BallLocation == 56)) {
@@ -230,7 +226,7 @@ void DescribeCollisionTrickle() {
     g.BallFielder = right ? 9 : 7;
     if (R(2) == 1) g.BallFielder = 8;
   }
-  g.ChasingFielderName = LastName(g.FieldingSide, league::TeamLoader().PlayerIndex);
+  g.ChasingFielderName = LastName(g.FieldingSide, chaser);
   if (g.DiveFlag == 1) {
     if (R(2) == 1) {
       Append(Phrase(38));

@@ -268,7 +268,7 @@ bool LeaveContinuation() {
   }
   if (R(50) == 1 && g.ContinuationCode == None && g.BallFielder > 6 && !KindIs("GROUNDER-THROW-RARE")) {
     const double u = 0.9 + Rnd() * 0.1;
-    if (u > FieldingValueOf(g.BallFielder, league::TeamLoader().PlayerIndex)) DescribeMissedCutOff();
+    if (u > FieldingValueOf(g.BallFielder, FielderAt(g.BallFielder))) DescribeMissedCutOff();
   }
   if (g.ContinuationCode == SingleContinue && RunnerOn(3)) {
     SP().RunnerName = RunnerLastName(3);

@@ -185,8 +185,7 @@ void RecordTheInjury(const Injured& who) {
   injury_detail::MarkLeavingPlayer(who.side, who.player);
   TakeOutOfLineup(who);
 
-  injury_detail::SelectPlayer(who.side, who.player);
-  CheckPlayerInjury();
+  CheckPlayerInjury(who.side, who.player);
   int month = SharedPlay().InjuryUntilMonth, day = SharedPlay().InjuryUntilDay;
   if (Rules().Get(records::league_rules::Injuries) != "Y") {
     month = game.Today.month;
@@ -215,8 +214,7 @@ void RecordTheInjury(const Injured& who) {
   KeepGameInjuryLine(InjuryHistoryLine(who.side, who.player, length));
   AddGameNote(who);
 
-  injury_detail::SelectPlayer(who.side, who.player);
-  ClearInjuryFlag();
+  ClearInjuryFlag(who.side, who.player);
   league::TeamLoader().OutOfGame[Z(who.side)][Z(who.player)] = 1;
   if (!NobodyWatchesPlay()) TheAfterPlayView().RefreshGameScreen();
   if (g.ResultCode == ResultCode::Single && g.CollisionOnPlay == "Y") g.HighlightPlay = "Y";
@@ -245,14 +243,11 @@ void ResolveInjury() {
               step_detail::SidePlayer(g.InjuryCandidateSide, g.InjuryCandidatePlayer)};
   if (who.record == nullptr || who.player > kLineupPlayers) return CallOff();
   if (CalledOffByTheGame()) return CallOff();
-  injury_detail::SelectPlayer(who.side, who.player);
   g.InjuryDays = 0;
   injury_detail::BuildBench(who.side);
-  injury_detail::SelectPlayer(who.side, who.player);
   league::TeamLoader().GamePlayers2[Z(who.side)][Z(who.player)].Set(px::InjuryFlag, std::uint8_t{0});
   if (CalledOffForTheBench(who) || CalledOffByThePlayer(who)) return CallOff();
   RecordTheInjury(who);
-  injury_detail::SelectPlayer(who.side, who.player);
 }
 
 }  // namespace halvar::engine

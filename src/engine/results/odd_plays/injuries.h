@@ -9,18 +9,17 @@ namespace halvar::engine {
 // The injury of InjuryCandidateSide/Player/Position: called off (with
 // PitcherInjuryRelief 0) for an exhibition, a side that could not replace
 // him, a durable player, a player hurt often enough; otherwise recorded,
-// and he leaves the game. Leaves TeamSlot and PlayerIndex at him.
+// and he leaves the game.
 void ResolveInjury();
 
-// The length of an injury of the player TeamSlot/PlayerIndex: InjuryDays (0
-// to 150, at most the league's longest injury) and the end date in
-// SharedPlay().InjuryUntilMonth/InjuryUntilDay. The post-game posting calls
-// it too.
-void CheckPlayerInjury();
+// The length of an injury of `player` of `side`: InjuryDays (0 to 150, at
+// most the league's longest injury) and the end date in
+// SharedPlay().InjuryUntilMonth/InjuryUntilDay.
+void CheckPlayerInjury(int side, int player);
 
-// Stores the kind of the injury of TeamSlot/PlayerIndex (InjuryKindCode, drawn
+// Stores the kind of the injury of `player` of `side` (InjuryKindCode, drawn
 // when it is 0) in his extra record and clears his in-game injury flag.
-void ClearInjuryFlag();
+void ClearInjuryFlag(int side, int player);
 
 // The players of a side's own club who could take part today: on its roster,
 // active, not injured (a rest day is no injury) and not out of this game.

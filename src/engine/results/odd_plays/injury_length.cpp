@@ -142,10 +142,8 @@ int ClubGames(int side) {
 
 }  // namespace
 
-void CheckPlayerInjury() {
+void CheckPlayerInjury(int side, int player) {
   auto& g = G();
-  const auto& loader = league::TeamLoader();
-  const int side = loader.TeamSlot, player = loader.PlayerIndex;
   auto* rec = step_detail::SidePlayer(side, player);
   if (rec == nullptr) return;
   const auto& p = *rec;
@@ -188,10 +186,8 @@ void CheckPlayerInjury() {
   SharedPlay().InjuryUntilDay = day;
 }
 
-void ClearInjuryFlag() {
+void ClearInjuryFlag(int side, int player) {
   auto& g = G();
-  const auto& loader = league::TeamLoader();
-  const int side = loader.TeamSlot, player = loader.PlayerIndex;
   if (g.InjuryKindCode == 0) {
     g.InjuryKindCode = R(21);
     if (R(10) == 1) g.InjuryKindCode = R(10) + 50;

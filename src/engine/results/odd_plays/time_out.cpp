@@ -49,7 +49,6 @@ void CaughtPopUp() {
   g.BallFielder = g.BallLocation;
   league::League().MessageText = StoredPhrase(g.BallLocation);  // "to first" .. "to short"
   Line(league::League().MessageText);
-  league::TeamLoader().PlayerIndex = FielderAt(g.BallFielder);
   g.ChasingFielderName = FielderName(g.BallFielder);
   Line(g.ChasingFielderName + " " + platform::RTrim(StoredPhrase(kIsUnderItGroup)));
   PhraseOf(kMakesTheCatchGroup);

@@ -44,7 +44,6 @@ bool SureHanded(int player, int position) {
   return line.Get(fl::Games) > kRegularGames && line.Get(fl::Errors) == 0;
 }
 
-void SelectFielder(int position) { league::TeamLoader().PlayerIndex = FielderAt(position); }
 
 void MarkLine(int line, int cue, int base) {
   if (line == 0) return;
@@ -107,7 +106,6 @@ void TheGrounder() {
   for (int draw = 0; draw < kMostFielderDraws; ++draw) {
     g.BallFielder = 3 + R(3);
     if (R(10) == 1) g.BallFielder = 1;
-    SelectFielder(g.BallFielder);
     const int again = R(10);
     if (!(again <= 9 && SureHanded(FielderAt(g.BallFielder), g.BallFielder))) break;
   }
@@ -138,7 +136,6 @@ void RetrieveLine() {
 void Retriever(int position, bool lastName) {
   auto& g = G();
   g.BallFielder = position;
-  SelectFielder(position);
   g.ChasingFielderName = lastName ? FielderName(position) : FielderShortName(position);
 }
 
@@ -290,7 +287,6 @@ void ResolveWackySingle() {
   // The ball gets past.
   SharedPlay().WackyFirstFielder = g.BallFielder;
   SharedPlay().WackyBallLocation = g.BallLocation;
-  SelectFielder(g.BallFielder);
   if (w.ball == Hit::Liner && SureHanded(FielderAt(g.BallFielder), g.BallFielder)) return;  // an ordinary single
   const int pastPlayer = FielderAt(g.BallFielder);
   g.ChasingFielderName = FielderShortName(g.BallFielder);

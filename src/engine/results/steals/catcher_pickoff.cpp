@@ -138,8 +138,6 @@ void PlayWildThrow() {
   AddLine("and the throw went into right field!");
   const int runner = g.RunnerOnBase[1];
   Safe() = Ruling::Safe;
-  league::TeamLoader().PlayerIndex = runner;
-  league::TeamLoader().TeamSlot = g.BattingSide;
   const int rating = RunningRating(g.BattingSide, runner);
   const int a = R(10);
   const int b7 = R(7), b10 = R(10);
@@ -197,7 +195,6 @@ void ResolveCatcherPickoff() {
   TellPitch();
   TellThrow(catcherName);
   Safe() = Ruling::Safe;
-  league::TeamLoader().PlayerIndex = Catcher();
   if (R(100) <= CatcherArm() + 10) Safe() = Ruling::Out;
   const std::string runnerName = RunnerName(1);
   bool dived = false;

@@ -36,7 +36,6 @@ bool SetUpTrick(Trick& trick) {
   if (trick.base < 1 || trick.base > 3) return false;
   trick.position = g.BallFielder;
   const int fielder = FielderAt(trick.position);
-  league::TeamLoader().PlayerIndex = fielder;
   trick.fielder = ShortName(g.FieldingSide, fielder);
   TheGame().ChasingFielderName = trick.fielder;
   trick.runner = ShortName(g.BattingSide, g.RunnerOnBase[static_cast<std::size_t>(trick.base)]);

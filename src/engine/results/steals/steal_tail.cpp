@@ -34,7 +34,6 @@ void AdvanceOnWildThrow() {
   for (int base = 3; base >= 1; --base)
     if (g.RunnerOnBase[Z(base)] > 0) AdvanceRunner(base, 1);
   if (const int runner = g.RunnerOnBase[4]; runner > 0) {
-    league::TeamLoader().PlayerIndex = runner;
     AddLine(LastName(g.BattingSide, runner) + " will score!");
     g.NoRbiRun = 1;
     ScoreRunnerFrom(4);
@@ -42,7 +41,6 @@ void AdvanceOnWildThrow() {
     g.PlayDescription += ", scores on error";
   }
   if (SharedPlay().PlayBase == 1 && g.RunnerOnBase[3] > 0) {
-    league::TeamLoader().PlayerIndex = g.RunnerOnBase[3];
     const int line = AddLine(RunnerName(3) + " ends up at third!");
     NoteInBatterCell(",23");
     g.PlayDescription += ", to third on error";
@@ -50,7 +48,6 @@ void AdvanceOnWildThrow() {
     if (const int slot = RunnerSlotOf(g.RunnerOnBase[3]); slot >= 0) TargetRunner(line, slot, 3);
   }
   if (g.RunnerOnBase[2] > 0) {
-    league::TeamLoader().PlayerIndex = g.RunnerOnBase[2];
     AddLine(RunnerName(2) + " is safe at second");
     NoteInBatterCell(",12");
   }

@@ -164,7 +164,6 @@ double ThrowingErrorChance() {
   const auto& g = G();
   const int catcher = Catcher();
   Finder().ChanceScale = static_cast<std::int32_t>(kErrorScale);
-  league::TeamLoader().PlayerIndex = catcher;
   const bool known = IsPlayer(catcher) && catcher <= kLineupPlayers && scoring::IsSide(g.FieldingSide) &&
                      g.FieldingSide < league::kRatingSlots;
   const double value =

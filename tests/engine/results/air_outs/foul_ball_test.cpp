@@ -68,7 +68,6 @@ TEST_F(FoulBallTest, ABuntRollingFoulOnTheRightSideLeavesTheFirstBasemanAsThePla
                R(10, 1), R(3, 1)});
   engine::ResolveFoulBall();
   EXPECT_EQ(Play().BuntFoulKind, "GB");
-  EXPECT_EQ(league::TeamLoader().PlayerIndex, 3);
   EXPECT_EQ(G().BallLocation, 30);
 }
 

@@ -170,7 +170,6 @@ TEST_F(PlayCreditsTest, AnErrorIsChargedOnceInEveryPlaceThatCountsIt) {
   EXPECT_EQ(EarnedRunOuts(), 2);  // only the first prevented an out
   EXPECT_EQ(TheResultTallies().ErrorTally, 2);
   EXPECT_EQ(TheResultTallies().ErrorTallyByPosition[6], 1);
-  EXPECT_EQ(league::TeamLoader().PlayerIndex, 3);
 }
 
 TEST_F(PlayCreditsTest, WildPitchesAndPassedBallsAreHeldAt250BeforeTheyRise) {

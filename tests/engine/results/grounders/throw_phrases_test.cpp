@@ -223,7 +223,6 @@ TEST_F(ThrowPhrasesTest, ATossNamesTheFielderUnlessTheLineDid) {
     Play().ReceiverPosition = 4;
     Play().ThrowBaseText = "2nd";
     G().FielderNamed = named;
-    league::TeamLoader().PlayerIndex = 6;
     NewLine("");
     Script({R(10, 8)});
     PhraseTossToSecond();

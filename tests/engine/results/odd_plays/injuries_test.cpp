@@ -202,8 +202,6 @@ TEST_F(InjuryTest, AnInjuryThatHappensIsRecordedEverywhere) {
   EXPECT_EQ(g.GameNotePlayer[1], 6);
   EXPECT_EQ(g.GameNoteSide[1], 2);
   EXPECT_EQ(X(2, 6).Get(px::InjuryStatus), 3);
-  EXPECT_EQ(league::TeamLoader().TeamSlot, 2);
-  EXPECT_EQ(league::TeamLoader().PlayerIndex, 6);
 }
 
 TEST_F(InjuryTest, TheLengthDecidesTheNotesOfTheGame) {
@@ -307,9 +305,7 @@ TEST_F(InjuryTest, TheHistoryFileOnlyGrowsAndAFailedAppendIsReported) {
 class InjuryLengthTest : public InjuryTest {
  protected:
   void Check(int side, int player) {
-    league::TeamLoader().TeamSlot = side;
-    league::TeamLoader().PlayerIndex = player;
-    CheckPlayerInjury();
+    CheckPlayerInjury(side, player);
   }
 };
 
@@ -363,14 +359,12 @@ TEST_F(InjuryLengthTest, TheKindIsDrawnUnlessTheCallerGaveOne) {
     SCOPED_TRACE(c.kind);
     Start({});
     G().InjuryDays = c.days;
-    league::TeamLoader().TeamSlot = 2;
-    league::TeamLoader().PlayerIndex = 6;
     X(2, 6).Set(px::InjuryFlag, std::uint8_t{1});
     std::vector<double> values;
     for (const auto& d : c.draws) values.insert(values.end(), d.values.begin(), d.values.end());
     formulas::QueueRandomValues(std::span<const double>(values));
     formulas::ResetRandomDrawCount();
-    ClearInjuryFlag();
+    ClearInjuryFlag(2, 6);
     EXPECT_EQ(X(2, 6).Get(px::InjuryStatus), c.kind);
     EXPECT_EQ(X(2, 6).Get(px::InjuryFlag), 0);
     EXPECT_EQ(DrawsTaken(), values.size());
@@ -378,7 +372,7 @@ TEST_F(InjuryLengthTest, TheKindIsDrawnUnlessTheCallerGaveOne) {
   // A kind the injury line gave stays, and nothing is drawn.
   G().InjuryKindCode = 12;
   formulas::ResetRandomDrawCount();
-  ClearInjuryFlag();
+  ClearInjuryFlag(2, 6);
   EXPECT_EQ(X(2, 6).Get(px::InjuryStatus), 12);
   EXPECT_EQ(DrawsTaken(), 0u);
 }
