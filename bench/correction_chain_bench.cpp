@@ -57,7 +57,7 @@ void BM_CorrectionChainOverARoster(benchmark::State& state) {
     p.Set(records::player::Throws, "R");
     p.Pitching(1).Set(records::pitching_line::Games, k % 2 ? 30 : 0);
   }
-  for (auto _ : state) benchmark::DoNotOptimize(league::ApplyCorrectionChainToTeam(false));
+  for (auto _ : state) benchmark::DoNotOptimize(league::ApplyCorrectionChainToTeam(kClub, kSlot, false));
 
   platform::ResetAllState();
   std::error_code ec;

@@ -163,27 +163,30 @@ bool ApplyCorrectionsToPlayer() {
   }
 }
 
-void EstimateEarlySeasonSplits() {
-  TeamLoaderState& s = TeamLoader();
-  records::ManagerRecord& manager = corrections::CurrentManager();
+void EstimateEarlySeasonSplits(int club, int slot) {
+  auto& managers = League().teams.ManagerTable;
+  records::ManagerRecord& manager =
+      managers.at(corrections::Checked(club, managers.size(), "team number out of range"));
   if (manager.Get(records::manager::EarlySplitsMarker) == corrections::kEarlySplitsMark) return;
   manager.Set(records::manager::EarlySplitsMarker, corrections::kEarlySplitsMark);
-  auto& players = s.GamePlayers.at(static_cast<std::size_t>(s.TeamSlot));
+  auto& players = TeamLoader().GamePlayers.at(static_cast<std::size_t>(slot));
   for (int place = 1; place <= kRosterPlaceCount; ++place) {
     records::PlayerRecord& p = players.at(static_cast<std::size_t>(place));
-    if (p.Get(records::player::TeamNumber) == s.CurrentTeamNumber && p.Get(records::player::Year) <= 1920)
-      EstimatePlayerSplits(p);
+    if (p.Get(records::player::TeamNumber) == club && p.Get(records::player::Year) <= 1920) EstimatePlayerSplits(p);
   }
 }
 
-bool ApplyCorrectionChainToTeam(bool teamPreparedForGame) {
+bool ApplyCorrectionChainToTeam(int club, int slot, bool teamPreparedForGame) {
   TeamLoaderState& s = TeamLoader();
   // The two sides of the game being played keep their records as the game has them.
   if (Game().GameInProgress && teamPreparedForGame) return true;
   const corrections::lists::HeldListSource heldLists;
+  // The chain's passes read their player through the selection.
+  s.CurrentTeamNumber = club;
+  s.TeamSlot = slot;
   try {
     for (s.PlayerIndex = 1; s.PlayerIndex <= kRosterPlaceCount; ++s.PlayerIndex) {
-      if (corrections::CurrentPlayer().Get(records::player::TeamNumber) != s.CurrentTeamNumber) continue;
+      if (corrections::CurrentPlayer().Get(records::player::TeamNumber) != club) continue;
       ApplyPlayerDataCorrections();
       corrections::CurrentExtra().Set(corrections::CorrectionsApplied, corrections::kCorrectionsAppliedMark);
     }

@@ -142,16 +142,17 @@ void LookupHomeParkCorrection();
 
 // --- the team load's calls around the chain ---------------------------------------
 
-// Once per club: when `EarlySplitsMarker` of club `CurrentTeamNumber` is not 22,
-// sets it to 22 and estimates the splits of every club player of 1920 or earlier.
-// Counts with `PlayerIndex`, which holds 101 afterwards.
-void EstimateEarlySeasonSplits();
-// The chain over the roster: for places 1 to 100 whose TeamNumber is the club's,
-// `ApplyPlayerDataCorrections` then the 99 marker. Skipped while a game is in
-// progress and `teamPreparedForGame` (the club's `GameTeamFlag` is 1). Counts
-// with `PlayerIndex`, which holds 101 afterwards when the loop ran. False (after
+// Once per club: when `EarlySplitsMarker` of `club` is not 22, sets it to 22
+// and estimates the splits of every player of `club` in team slot `slot` of
+// 1920 or earlier.
+void EstimateEarlySeasonSplits(int club, int slot);
+// The chain over the roster of `club` in `slot`: for places 1 to 100 whose
+// TeamNumber is the club's, `ApplyPlayerDataCorrections` then the 99 marker.
+// Skipped while a game is in progress and `teamPreparedForGame` (the club's
+// `GameTeamFlag` is 1). The passes read the selection: it is set to the club
+// and slot, and `PlayerIndex` counts the places (101 afterwards). False (after
 // a message naming the player) when the chain failed for a player: the load
 // should then stop, as a run-time error would stop it.
-bool ApplyCorrectionChainToTeam(bool teamPreparedForGame);
+bool ApplyCorrectionChainToTeam(int club, int slot, bool teamPreparedForGame);
 
 }  // namespace halvar::league

@@ -202,10 +202,15 @@ int BatterTypeFor(const PlayerRecord& p, double eraHits, double eraHomeRuns) {
   return 100;
 }
 
-void SetPlayerTargetsAndTypes() {
-  PlayerRecord* p = SlotPlace(TeamLoader().TeamSlot, TeamLoader().PlayerIndex);
+void SetPlayerTargetsAndTypes(int club, int slot, int place) {
+  PlayerRecord* p = SlotPlace(slot, place);
   if (!p) return;
-  SetDefaultPlayerUsagePreferences();  // the default usage preferences come first
+  // The default usage preferences come first; they still read the selection.
+  TeamLoaderState& s = TeamLoader();
+  s.CurrentTeamNumber = club;
+  s.TeamSlot = slot;
+  s.PlayerIndex = place;
+  SetDefaultPlayerUsagePreferences();
 
   const auto pitching = p->Pitching(1);
   const auto batting = p->RealBattingTotals();

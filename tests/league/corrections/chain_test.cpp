@@ -464,7 +464,7 @@ TEST_F(CorrectionChainTest, TheTeamLoopMarksEachClubPlayerAndSkipsTheSidesOfAGam
     MakePlayer("Di", "Orr", 1990, 101).Pitching(1).Set(pl::OutsPitched, 30);  // past the roster
     for (int k : {1, 50, 100, 101}) Extra(k).Set(corrections::CorrectionsApplied, 0);
     TeamLoader().PlayerIndex = 7;
-    EXPECT_TRUE(ApplyCorrectionChainToTeam(c.prepared));
+    EXPECT_TRUE(ApplyCorrectionChainToTeam(kTeam, kSlot, c.prepared));
     for (int k : {1, 100}) {
       EXPECT_EQ(Player(k).Pitching(1).Get(pl::OutsPitched), c.runs ? 0 : 30) << k;
       EXPECT_EQ(Extra(k).Get(corrections::CorrectionsApplied), c.runs ? 99 : 0) << k;
@@ -486,7 +486,7 @@ TEST_F(CorrectionChainTest, AValueThatDoesNotFitStopsTheLoopWithAMessage) {
   MakePlayer("Ann", "Lee", 1990, 1).Pitching(1).Set(pl::OutsPitched, 30);
   MakePlayer("Bo", "Tate", 1990, 2).Pitching(1).Set(pl::OutsPitched, 30);
   MakePlayer("Cy", "Moe", 1990, 3).Pitching(1).Set(pl::OutsPitched, 30);
-  EXPECT_FALSE(ApplyCorrectionChainToTeam(false));
+  EXPECT_FALSE(ApplyCorrectionChainToTeam(kTeam, kSlot, false));
   EXPECT_EQ(Extra(1).Get(corrections::CorrectionsApplied), 99);
   EXPECT_EQ(Player(2).Batting(1).Get(bl::Doubles), 200);  // patches made before the fault stay
   EXPECT_EQ(Player(2).Pitching(1).Get(pl::OutsPitched), 0);
@@ -510,7 +510,7 @@ TEST_F(CorrectionChainTest, EarlySeasonSplitsRunOncePerClub) {
   };
   setUp();
   const int placeBefore = TeamLoader().PlayerIndex;
-  EstimateEarlySeasonSplits();
+  EstimateEarlySeasonSplits(kTeam, kSlot);
   EXPECT_EQ(Manager().Get(records::manager::EarlySplitsMarker), 22);
   EXPECT_EQ(TeamLoader().PlayerIndex, placeBefore);  // the walk of the roster moves no selection
   const auto& early = Player(1);
@@ -522,7 +522,7 @@ TEST_F(CorrectionChainTest, EarlySeasonSplitsRunOncePerClub) {
   }
   // Marked: the next load leaves the lines as they stand.
   setUp();
-  EstimateEarlySeasonSplits();
+  EstimateEarlySeasonSplits(kTeam, kSlot);
   EXPECT_EQ(Player(1).Batting(1).Get(bl::AtBats), 0);
 }
 

@@ -570,7 +570,7 @@ TEST_F(NicknameTest, TheChainAppliesTheNameCorrectionsOncePerRecord) {
     p.Set(player::TeamNumber, c.team);
     p.Fielding(2, 1).Set(fl::Games, 100);  // a catcher whose passed balls equal his double plays (0)
   }
-  ASSERT_TRUE(ApplyCorrectionChainToTeam(false));
+  ASSERT_TRUE(ApplyCorrectionChainToTeam(kTeam, 1, false));
   EXPECT_EQ(s.PlayerIndex, 101);
   for (const auto& c : cases) {
     const records::PlayerRecord& p = s.GamePlayers[1][static_cast<std::size_t>(c.place)];
@@ -586,7 +586,7 @@ TEST_F(NicknameTest, TheChainAppliesTheNameCorrectionsOncePerRecord) {
   EXPECT_EQ(s.GamePlayers[1][2].Get(player::PassedBalls, 1), 0);
 
   // The next load finds both markers set: the names stand.
-  ASSERT_TRUE(ApplyCorrectionChainToTeam(false));
+  ASSERT_TRUE(ApplyCorrectionChainToTeam(kTeam, 1, false));
   EXPECT_EQ(Text(s.GamePlayers[1][1].Get(player::FirstName)), "Robert");
   EXPECT_EQ(Text(s.GamePlayers[1][2].Get(player::FirstName)), "Robert");
   EXPECT_TRUE(dialogs_.messages.empty());
