@@ -105,7 +105,7 @@ std::array<std::string, 3> PrepareGame(const UpcomingGame& g) {
     globals.GameInProgress = true;
     game.GameUnderway = false;
     daily.OpeningPagePreview = 0;
-    league::UpdateDailyRosterStatus(engine::TheGame().Today);
+    league::UpdateDailyRosterStatus(loader.CurrentTeamNumber, side, engine::TheGame().Today);
     daily.OpeningPagePreview = 1;
     engine::SetComputerDailyLineup();
     const int index = game.FieldersByPosition[static_cast<std::size_t>(side)][1];

@@ -88,10 +88,10 @@ void ResetDate() {
     loader.OutOfGame[Z(slot)][Z(p)] = flag;
     loader.UnavailableToday[Z(slot)][Z(p)] = flag;
   }
-  league::SetRecentPitchDates(engine::TheGame().Today);
+  league::SetRecentPitchDates(slot, engine::TheGame().Today);
   league::LoadScores();
   if (!PlayedSinceFirstRecentDate(league::Game().SideTeamNumber[Z(std::clamp(slot, 0, 4))]))
-    league::UpdateDailyRosterStatus(engine::TheGame().Today);
+    league::UpdateDailyRosterStatus(Team(), slot, engine::TheGame().Today);
 }
 
 void PickDisplayDate() {

@@ -408,7 +408,8 @@ void ResetGameState() {
   if (!oldWindows) g.CompatibilityMode[0] = 0;
   else if (g.CompatibilityMode[1] != 22) g.CompatibilityMode[0] = 1;
   g.CompatibilityMode[1] = 22;
-  league::SetRecentPitchDates(engine::TheGame().Today);  // the club's recent dates (its recent games counted back)
+  // The club's recent dates (its recent games counted back), of the slot the set-up loaded last.
+  league::SetRecentPitchDates(league::TeamLoader().TeamSlot, engine::TheGame().Today);
   g.PlayDescription.clear();
   g.FoulErrorExtendedAtBat = 0;
   g.PlayingHurt = {};

@@ -99,7 +99,10 @@ void EstimatePitcherIntentionalWalks(records::PlayerRecord& p) {
 
 // 4. A pitcher without a durability rating gets one from his statistics.
 void RatePitcherDurability(const records::PlayerRecord& p) {
-  if (p.Pitching(kReal).Get(pl::Games) > 0 && p.Get(player::Durability) == 0) DerivePlayerDurability();
+  if (p.Pitching(kReal).Get(pl::Games) > 0 && p.Get(player::Durability) == 0) {
+    const TeamLoaderState& s = TeamLoader();
+    DerivePlayerDurability(s.CurrentTeamNumber, s.TeamSlot, s.PlayerIndex);
+  }
 }
 
 // 5. Chances at pitcher with no games there: the games are his games pitched.

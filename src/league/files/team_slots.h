@@ -245,7 +245,8 @@ struct TeamLoaderState {
   // Places whose team number was cleared only because the record number was missing.
   std::array<bool, kRosterPlaceCount + 1> TeamNumberClearedForMissingId{};
   // Inside a team load the scores file is read once: 0 outside a load, 1 in a
-  // load that has not read it yet, 2 once it has been read without damage.
+  // load that has not read it yet, 2 once it has been read without damage,
+  // 3 once it has been read damaged or without a score (not shared).
   std::int32_t ScoresReadInLoad = 0;
   // True while a game's set-up loads its two clubs: the scores read (without
   // damage) by the first load serve the second, as nothing saves in between.

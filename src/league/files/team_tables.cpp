@@ -316,15 +316,6 @@ std::optional<std::uint8_t> FirstListZone(const std::vector<ZoneList>& lists, st
   return std::nullopt;
 }
 
-// --- the current club -----------------------------------------------------------
-
-// The club number of the current selection when it has a team and a manager record.
-std::optional<int> CurrentClub() {
-  const int n = TeamLoader().CurrentTeamNumber;
-  if (!manager::IsManagerTeam(n)) return std::nullopt;
-  return n;
-}
-
 std::unique_ptr<TeamTablesState>& TablesInstance() {
   static std::unique_ptr<TeamTablesState> state = std::make_unique<TeamTablesState>();
   return state;
@@ -501,10 +492,9 @@ void SetTeamColorsAndAbbreviation(int club) {
   ApplyTeamColorTable(teams.TeamTable[n], teams.ManagerTable[n]);
 }
 
-void SetTeamLogoName() {
-  auto n = CurrentClub();
-  if (!n) return;
-  auto& t = League().teams.TeamTable[*n];
+void SetTeamLogoName(int club) {
+  if (!manager::IsManagerTeam(club)) return;
+  auto& t = League().teams.TeamTable[static_cast<std::size_t>(club)];
   t.Set(team::LogoName, TeamLogoNameFor(platform::Trim(t.Get(team::Abbreviation)), t.Get(team::Year)));
 }
 

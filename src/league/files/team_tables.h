@@ -95,8 +95,9 @@ void ResetTeamTables();
 // Abbreviation, home and road colours and `ManagerRecord.ThirdColor` of club
 // `club` (1 to 80; others are left alone) from the colour table; in memory only.
 void SetTeamColorsAndAbbreviation(int club);
-// `TeamRecord.LogoName` from the logo table; in memory only.
-void SetTeamLogoName();
+// `TeamRecord.LogoName` of `club` (1 to 80; others are left alone) from the
+// logo table; in memory only.
+void SetTeamLogoName(int club);
 // `ManagerRecord.TimeZone` of club `club` (1 to 80; others are left alone)
 // from its city; sets no marker, writes no file.
 void GetTimeZone(int club);

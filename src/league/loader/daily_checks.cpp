@@ -105,8 +105,7 @@ int DrawSpeedAdjustment(int form) {
 
 }  // namespace
 
-void ApplyDailyPlayerChecks() {
-  const int slot = TeamLoader().TeamSlot;
+void ApplyDailyPlayerChecks(int slot) {
   if (slot < 0 || slot >= kExtraSlots) return;
   const std::size_t s = static_cast<std::size_t>(slot);
   DailyStatusState& d = DailyStatus();
@@ -132,9 +131,8 @@ void ApplyDailyPlayerChecks() {
   }
 }
 
-void SetEmergencyPitchCounts() {
+void SetEmergencyPitchCounts(int slot) {
   if (League().teams.GameType == league::GameKind::Exhibition && Game().GameInProgress) return;
-  const int slot = TeamLoader().TeamSlot;
   if (slot < 0 || slot >= kExtraSlots) return;
   const std::size_t s = static_cast<std::size_t>(slot);
   DailyStatusState& d = DailyStatus();

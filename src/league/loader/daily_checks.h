@@ -5,16 +5,16 @@
 
 namespace halvar::league {
 
-// For players 1 to 100 of `TeamSlot` (0 to 3): form 0 and `GameEPC` =
+// For players 1 to 100 of team slot `slot` (0 to 3): form 0 and `GameEPC` =
 // `PermanentEPC` for everyone, then for the club's pitchers the day's draws:
 // `DailyForm`, a varied `GameEPC`, a manual pitch count where one is set, and
 // `DailySpeedAdjustment`. Every call draws afresh.
-void ApplyDailyPlayerChecks();
+void ApplyDailyPlayerChecks(int slot);
 
-// Gives every pitcher of `TeamSlot` who must rest today (`PermanentEPC` 0) a
+// Gives every pitcher of team slot `slot` who must rest today (`PermanentEPC` 0) a
 // reduced emergency count, a poor form and `EmergencyOnly` 1; clears
 // `EmergencyOnly` for the others. Does nothing during an exhibition game in
 // progress.
-void SetEmergencyPitchCounts();
+void SetEmergencyPitchCounts(int slot);
 
 }  // namespace halvar::league

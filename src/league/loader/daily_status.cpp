@@ -93,10 +93,9 @@ bool IsDailyPitcher(int slot, int player) {
   return rec.Get(records::player::TeamNumber) == SlotTeam(slot) && rec.Pitching(1).Get(pl::Games) > 0;
 }
 
-void SetRecentPitchDates(const GameDay& today) {
+void SetRecentPitchDates(int slot, const GameDay& today) {
   if (!Game().GameInProgress) return;
   DailyStatusState& d = DailyStatus();
-  const int slot = TeamLoader().TeamSlot;
 
   // The first game of a doubleheader already played today counts as a recent date.
   bool playedToday = false;
@@ -121,15 +120,14 @@ void SetRecentPitchDates(const GameDay& today) {
   }
 }
 
-void UpdateDailyRosterStatus(const GameDay& today) {
+void UpdateDailyRosterStatus(int club, int slot, const GameDay& today) {
   DailyStatusState& d = DailyStatus();
   if (d.OpeningPagePreview == 1 || d.BoxReportShowing == 1) return;
-  SetRecentPitchDates(today);
+  SetRecentPitchDates(slot, today);
 
   // The calendars exist only for the slots a full load fills; a date outside
   // the calendar (January 1 walks back to month 0) leaves everything as it was.
   TeamLoaderState& loader = TeamLoader();
-  const int slot = loader.TeamSlot;
   if (!IsLoadSlot(slot)) return;
   for (int k = 1; k <= 4; ++k)
     if (!IsCalendarDate(d.RecentPitchMonth[static_cast<std::size_t>(k)], d.RecentPitchDay[static_cast<std::size_t>(k)]))
@@ -222,7 +220,7 @@ void UpdateDailyRosterStatus(const GameDay& today) {
     const int eraYear = std::clamp<int>(e.Year, 1880, 2100);
     in.EraGames = league.era.At(eraYear, 1).Get(records::era::Games) * league.teams.SeasonLengthFactor;
     if (!playoffGame && useDaily && IsCalendarDate(today.month, today.day))
-      in.DailyLineupStarter = NamedDailyStarter(loader.CurrentTeamNumber, p, today.month, today.day);
+      in.DailyLineupStarter = NamedDailyStarter(club, p, today.month, today.day);
     in.ExhibitionInProgress = inProgress && gameType == GameKind::Exhibition;
 
     const PitcherDay day = JudgePitcherDay(in);
@@ -262,8 +260,8 @@ void UpdateDailyRosterStatus(const GameDay& today) {
     }
   }
 
-  ApplyDailyPlayerChecks();
-  SetEmergencyPitchCounts();
+  ApplyDailyPlayerChecks(slot);
+  SetEmergencyPitchCounts(slot);
 }
 
 }  // namespace halvar::league

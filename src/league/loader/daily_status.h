@@ -77,15 +77,17 @@ std::int32_t RoundUpToFive(double pitches);
 // --- procedures ----------------------------------------------------------------
 
 // Fills `RecentPitchMonth`/`RecentPitchDay` 1 to 4 for the game in progress:
-// today first when the slot's club already played today, else the four days
-// before the game's date `today`. Outside a game the dates keep their values.
-void SetRecentPitchDates(const GameDay& today);
+// today first when the club of team slot `slot` already played today, else the
+// four days before the game's date `today`. Outside a game the dates keep
+// their values.
+void SetRecentPitchDates(int slot, const GameDay& today);
 
-// Recomputes the day's pitch counts of the pitchers of `TeamSlot` (1 to 3) for
+// Recomputes the day's pitch counts of the pitchers of team slot `slot` (1 to 3),
+// whose daily lineups are those of `club`, for
 // the current league date, then draws the day's form and emergency counts.
 // Does nothing while the opening page previews a game or a box score is shown,
 // or while a recent date is not a calendar date.
-void UpdateDailyRosterStatus(const GameDay& today);
+void UpdateDailyRosterStatus(int club, int slot, const GameDay& today);
 
 // True for a player of the slot who counts as a pitcher of the slot's club
 // today: his team is the slot's club and he has real games pitched.

@@ -202,10 +202,10 @@ int BatterTypeFor(const PlayerRecord& p, double eraHits, double eraHomeRuns) {
   return 100;
 }
 
-void SetPlayerTargetsAndTypes() {
-  PlayerRecord* p = SlotPlace(TeamLoader().TeamSlot, TeamLoader().PlayerIndex);
+void SetPlayerTargetsAndTypes(int club, int slot, int place) {
+  PlayerRecord* p = SlotPlace(slot, place);
   if (!p) return;
-  SetDefaultPlayerUsagePreferences(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot, TeamLoader().PlayerIndex);  // first
+  SetDefaultPlayerUsagePreferences(club, slot, place);  // first
 
   const auto pitching = p->Pitching(1);
   const auto batting = p->RealBattingTotals();

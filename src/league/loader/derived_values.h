@@ -28,10 +28,10 @@ void RepairRealStatTotals(int club, int slot);
 // totals, then the at bats and batters faced they give.
 void RecomputePlayerTotals(records::PlayerRecord& p);
 
-// Player `PlayerIndex` of `TeamSlot`: his default usage preferences first, then
-// the usage targets, the always-active and emergency-only flags, and the
-// pitcher and batter types from his real lines.
-void SetPlayerTargetsAndTypes();
+// The player at `place` of team slot `slot`, of `club`: his default usage
+// preferences first, then the usage targets, the always-active and
+// emergency-only flags, and the pitcher and batter types from his real lines.
+void SetPlayerTargetsAndTypes(int club, int slot, int place);
 
 // Roster places 1 to 100 of team slot `slot`: players of clubs other than
 // `club` lose all saved lineup entries; of two club players with the same spot

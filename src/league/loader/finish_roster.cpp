@@ -78,25 +78,11 @@ struct Stage {
   PlayerExtraRecord& Extra(int k) const { return s.GamePlayers2[At(slot)][At(k)]; }
   bool IsClubPlayer(int k) const { return Player(k).Get(player::TeamNumber) == club; }
   int Season() const { return t.Get(team::Year); }
-  // The services work on the selection; put it back before each call.
-  void Select(int place = 0) const {
-    s.CurrentTeamNumber = club;
-    s.TeamSlot = slot;
-    if (place > 0) s.PlayerIndex = place;
-  }
-  template <class Service>
-  auto Call(const Service& service, int place = 0) const {
-    Select(place);
-    return service();
-  }
-  // Runs `step` for each club player, with `PlayerIndex` at his place.
+  // Runs `step` for each club player, with his place.
   template <class Step>
   void ForClubPlayers(Step step) const {
-    for (int k = 1; k <= kRosterPlaceCount; ++k) {
-      if (!IsClubPlayer(k)) continue;
-      Select(k);
-      step(k, Player(k));
-    }
+    for (int k = 1; k <= kRosterPlaceCount; ++k)
+      if (IsClubPlayer(k)) step(k, Player(k));
   }
 };
 
@@ -287,20 +273,8 @@ void DailyLineupCorrections(const Stage& g) {
 
 // --- step 4: salaries ---------------------------------------------------------------
 
-// The salary routine reads the league-wide table; each club player is lent to
-// it in his place's entry, and the entry gets its own record back afterwards,
-// so the table still holds the league's players.
 void Salaries(const Stage& g) {
-  auto& table = League().rules.DatabasePlayers;
-  const std::size_t size = table.size();
-  if (size <= kRosterPlaceCount) table.resize(kRosterPlaceCount + 1);
-  g.ForClubPlayers([&](int k, PlayerRecord& p) {
-    const PlayerRecord kept = table[At(k)];
-    table[At(k)] = p;
-    g.Call(roster_seam::SetSalaryValue, k);
-    table[At(k)] = kept;
-  });
-  table.resize(size);
+  g.ForClubPlayers([&](int k, PlayerRecord& p) { roster_seam::SetSalaryValue(p, g.slot, k); });
 }
 
 // --- steps 6 to 9: nicknames, uniforms, colours, strikeouts ---------------------------
@@ -320,7 +294,7 @@ void Nicknames(const Stage& g) {
     const int year = p.Get(player::Year);
     const int wanted = year >= 2018 ? std::min(year - 1894, 255) : 123;
     if (g.IsClubPlayer(k) && p.Get(player::RecordNumber) > 0 && e.Get(extra::NicknameCode) != wanted) {
-      g.Call(roster_seam::AssignPlayerNickname, k);
+      roster_seam::AssignPlayerNickname(g.slot, k);
       e.Set(extra::NicknameCode, wanted);
     }
     e.Set(extra::Nickname, nicknames[At(k)]);
@@ -337,7 +311,7 @@ void Nicknames(const Stage& g) {
 void UniformNumbers(const Stage& g) {
   for (int k = 1; k <= kRosterPlaceCount; ++k)
     if (g.Player(k).Get(player::UniformMarker) != 99) g.Player(k).Set(player::UniformNumber, kNoUniformNumber);
-  g.Call(roster_seam::AssignUniformNumbers);
+  roster_seam::AssignUniformNumbers(g.club, g.slot);
   for (int k = 1; k <= kRosterPlaceCount; ++k) g.Player(k).Set(player::UniformMarker, 99);
 }
 
@@ -399,11 +373,6 @@ void FormFactors(const Stage& g) {
       League().rules.LeagueRules.Get(records::league_rules::AlternateRealityRatings) == 1;
   auto& batting = g.s.HotColdBatting[At(g.slot)];
   auto& pitching = g.s.HotColdPitching[At(g.slot)];
-  // One stat-line value of the selected player in statistic set `set`.
-  auto valueIn = [&](int set, const platform::Seam<double()>& line) {
-    g.s.ItemIndex = set;
-    return line();
-  };
   g.ForClubPlayers([&](int k, PlayerRecord& p) {
     batting[At(k)] = 1.0;
     pitching[At(k)] = 1.0;
@@ -411,21 +380,18 @@ void FormFactors(const Stage& g) {
     const double realAtBats = RealAtBats(p);
     const double replayAtBats = p.Batting(2).Get(bl::AtBats) + p.Batting(5).Get(bl::AtBats);
     if (replayAtBats > 0.15 * realAtBats && realAtBats > 30) {
-      const double x = valueIn(kReal, roster_seam::RunsCreatedPer27);
-      g.Select(k);
-      const double y = valueIn(kReplay, roster_seam::RunsCreatedPer27);
+      const double x = roster_seam::RunsCreatedPer27(p, kReal);
+      const double y = roster_seam::RunsCreatedPer27(p, kReplay);
       if (x > 0) {
         const double blended = (replayAtBats * y + realAtBats * x) / (replayAtBats + realAtBats) / x;
         batting[At(k)] = std::pow(blended, 10);
       }
     }
-    g.Select(k);
     const double realOuts = p.Pitching(kReal).Get(pl::OutsPitched);
     const double replayOuts = p.Pitching(kReplay).Get(pl::OutsPitched);
     if (replayOuts > 0.15 * realOuts && realOuts > 20) {
-      const double e = valueIn(kReal, roster_seam::EarnedRunAverage);
-      g.Select(k);
-      const double f = valueIn(kReplay, roster_seam::EarnedRunAverage);
+      const double e = roster_seam::EarnedRunAverage(p, kReal);
+      const double f = roster_seam::EarnedRunAverage(p, kReplay);
       if (e > 0) pitching[At(k)] = std::clamp(f / e, 0.5, 2.0);
     }
   });
@@ -532,19 +498,13 @@ void RecentSeasons(const Stage& g) {
     e.Set(extra::RecentSeasonMarker, 77);
     // The defaults read the slot's position ratings: the player's own.
     SetPlayerPositionRatings(g.slot, k);
-    g.Call(SetPlayerTargetsAndTypes, k);
+    SetPlayerTargetsAndTypes(g.club, g.slot, k);
   });
-}
-
-void EarlySplits(const Stage& g) {
-  g.Select();
-  EstimateEarlySeasonSplits(g.club, g.slot);
 }
 
 // False when a correction failed for a player (reported): the load stops there.
 bool Corrections(const Stage& g) {
   if (!g.extrasRead) return true;
-  g.Select();
   return ApplyCorrectionChainToTeam(g.club, g.slot, RosterFinish().TeamPreparedForGame[At(g.club)] != 0);
 }
 
@@ -698,13 +658,11 @@ bool FinishRosterStage(const LoadTarget& target) {
   DailyLineupActivation(g);
   if (!OpeningDay(g)) return false;
   RecentSeasons(g);
-  EarlySplits(g);
+  EstimateEarlySeasonSplits(g.club, g.slot);
   RepairRealStatTotals(g.club, g.slot);
   if (!Corrections(g)) return false;
   ClubProcedures(g);
-  const bool written = PinchRunning(g);
-  g.Select();
-  return written;
+  return PinchRunning(g);
 }
 
 }  // namespace halvar::league

@@ -35,13 +35,6 @@ std::unique_ptr<RosterFinishState>& StateInstance() {
   return state;
 }
 
-PlayerRecord* SelectedPlayer() {
-  const TeamLoaderState& s = TeamLoader();
-  if (s.TeamSlot < 0 || s.TeamSlot >= kPlayerSlots || s.PlayerIndex < 0 || s.PlayerIndex >= kPlacesPerSlot)
-    return nullptr;
-  return &TeamLoader().GamePlayers[At(s.TeamSlot)][At(s.PlayerIndex)];
-}
-
 }  // namespace
 
 void CountSavedLineupSlots(int club, int slot) {
@@ -50,11 +43,9 @@ void CountSavedLineupSlots(int club, int slot) {
   for (int k = 1; k <= kSavedLineups; ++k) sizes[At(k)] = SavedLineupSlotsFilled(slot, club, k);
 }
 
-double ShownEarnedRunAverage() {
-  const PlayerRecord* p = SelectedPlayer();
-  const int set = TeamLoader().ItemIndex;
-  if (!p || set < records::stat_set::kReal || set > records::stat_set::kCount) return 0;
-  const records::ConstPitchingLineView line = p->Pitching(set);
+double ShownEarnedRunAverage(const PlayerRecord& p, int set) {
+  if (set < records::stat_set::kReal || set > records::stat_set::kCount) return 0;
+  const records::ConstPitchingLineView line = p.Pitching(set);
   const int outs = line.Get(pl::OutsPitched);
   if (outs == 0) return 0;
   return platform::MaskedValue(9.0 * line.Get(pl::EarnedRuns) / (outs / 3.0), 2);
@@ -149,19 +140,18 @@ int CorrectBoxFilePlayerIds(const std::filesystem::path& folder, int club,
   return corrected;
 }
 
-void LeaveAsIs() {}
-double NoRunsCreatedFigure() { return 0.0; }
+double NoRunsCreatedFigure(const PlayerRecord&, int) { return 0.0; }
 
 PlayerValueFigures ValueFiguresOf(const records::PlayerRecord& player) {
   const SalaryFigures figures = ValuePlayer(player);
   return {figures.valued, figures.value, figures.rosterRating};
 }
 
-constinit platform::Seam<void()> roster_seam::AssignPlayerNickname{&league::AssignPlayerNickname};
-constinit platform::Seam<void()> roster_seam::AssignUniformNumbers{&league::AssignUniformNumbers};
-constinit platform::Seam<void()> roster_seam::SetSalaryValue{&league::SetSalaryValue};
-constinit platform::Seam<double()> roster_seam::RunsCreatedPer27{&NoRunsCreatedFigure};
-constinit platform::Seam<double()> roster_seam::EarnedRunAverage{&ShownEarnedRunAverage};
+constinit platform::Seam<void(int, int)> roster_seam::AssignPlayerNickname{&league::AssignPlayerNickname};
+constinit platform::Seam<void(int, int)> roster_seam::AssignUniformNumbers{&league::AssignUniformNumbers};
+constinit platform::Seam<void(const PlayerRecord&, int, int)> roster_seam::SetSalaryValue{&league::SetSalaryValue};
+constinit platform::Seam<double(const PlayerRecord&, int)> roster_seam::RunsCreatedPer27{&NoRunsCreatedFigure};
+constinit platform::Seam<double(const PlayerRecord&, int)> roster_seam::EarnedRunAverage{&ShownEarnedRunAverage};
 
 RosterCorrectionNames BuiltInRosterCorrectionNames() {
   RosterCorrectionNames names;

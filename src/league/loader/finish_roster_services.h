@@ -68,15 +68,13 @@ RosterFinishState& RosterFinish();
 void ResetRosterFinish();
 
 // --- what the last two load stages call of this file --------------------------
-// Each works on club `CurrentTeamNumber` in slot `TeamSlot` (the per-player
-// ones on `PlayerIndex`).
 
 // `SavedLineupSize`(slot, 1..10): distinct batting slots the players of club
 // `club` in team slot `slot` hold.
 void CountSavedLineupSlots(int club, int slot);
-// The earned run average of player `PlayerIndex` in set `ItemIndex`, as the
-// stat line shows it ("#0.00").
-double ShownEarnedRunAverage();
+// The earned run average of `player` in statistic set `set`, as the stat line
+// shows it ("#0.00").
+double ShownEarnedRunAverage(const records::PlayerRecord& player, int set);
 // Writes the queued record numbers into the players of team slot `slot` and
 // their records to "BBPLAYER" (whole records), then into the box files of the
 // league folder (CorrectBoxFilePlayerIds). False when a record could not be
@@ -93,11 +91,9 @@ int CorrectBoxFilePlayerIds(const std::filesystem::path& folder, int club,
 // The load calls them through seams (platform/seam.h); a test stands in for
 // one with a `platform::ScopedSeam`.
 
-// The not-built routines' default: the selection is left as it is.
-void LeaveAsIs();
-// Runs created per 27 outs against all pitchers of player `PlayerIndex` in
-// set `ItemIndex`: not worked out yet, 0 (the form stays 1.0).
-double NoRunsCreatedFigure();
+// Runs created per 27 outs against all pitchers of `player` in statistic set
+// `set`: not worked out yet, 0 (the form stays 1.0).
+double NoRunsCreatedFigure(const records::PlayerRecord& player, int set);
 
 // The salary value and the roster's value rating of one record, as the load
 // values a club player (league/ratings/salary_value.h), for a card of a player
@@ -110,14 +106,14 @@ struct PlayerValueFigures {
 PlayerValueFigures ValueFiguresOf(const records::PlayerRecord& player);
 
 namespace roster_seam {
-// `PlayerNicknames`(slot, `PlayerIndex`) from the nickname table (player_nicknames.h).
-extern platform::Seam<void()> AssignPlayerNickname;
-// Uniform numbers of club players without the uniform marker.
-extern platform::Seam<void()> AssignUniformNumbers;
-// Salary and value of `DatabasePlayers`(`PlayerIndex`).
-extern platform::Seam<void()> SetSalaryValue;
-extern platform::Seam<double()> RunsCreatedPer27;
-extern platform::Seam<double()> EarnedRunAverage;
+// `PlayerNicknames`(slot, place) from the nickname table (player_nicknames.h).
+extern platform::Seam<void(int slot, int place)> AssignPlayerNickname;
+// Uniform numbers of the players of `club` in `slot` without the uniform marker.
+extern platform::Seam<void(int club, int slot)> AssignUniformNumbers;
+// Salary and value of `player`, kept at `place` of `slot`.
+extern platform::Seam<void(const records::PlayerRecord& player, int slot, int place)> SetSalaryValue;
+extern platform::Seam<double(const records::PlayerRecord& player, int set)> RunsCreatedPer27;
+extern platform::Seam<double(const records::PlayerRecord& player, int set)> EarnedRunAverage;
 }  // namespace roster_seam
 
 // Distinct batting slots 1 to 10 that the players of `club` among places 1 to

@@ -173,13 +173,18 @@ std::optional<MonthDay> SharedClubLatestGame(int club) {
 }
 
 void LoadScoresForLoad() {
+  // Read, but damaged or without a score: the later stages of the same load
+  // find what the first reading left, and nothing is shared with another load.
+  constexpr std::int32_t kReadNotShared = 3;
   TeamLoaderState& s = TeamLoader();
-  if (s.ScoresReadInLoad == 2) return;
+  if (s.ScoresReadInLoad == 2 || s.ScoresReadInLoad == kReadNotShared) return;
   gDatesOfClubs.known = false;
   LoadScores();
-  if (s.ScoresReadInLoad != 1 || League().schedule.ScoresCount <= 0) return;
-  // A damaged file is read (and reported) again, as before. Its name is
-  // looked up only when some file is damaged: most loads have none.
+  if (s.ScoresReadInLoad != 1) return;
+  s.ScoresReadInLoad = kReadNotShared;
+  if (League().schedule.ScoresCount <= 0) return;
+  // A damaged file is read (and reported) again by the next load, as before.
+  // Its name is looked up only when some file is damaged: most loads have none.
   const auto& damaged = League().files.DamagedFiles;
   auto notDamaged = [&] {
     if (damaged.empty()) return true;
@@ -328,24 +333,12 @@ bool FinishDailyStatusStage(const LoadTarget& target) {
   TeamLoaderState& s = TeamLoader();
   const int slot = target.slot;
   const int n = target.club;
-  // The services take the selection as their input and may move it.
-  auto select = [&](int place) {
-    s.TeamSlot = slot;
-    s.CurrentTeamNumber = n;
-    s.PlayerIndex = place;
-  };
   auto& players = s.GamePlayers[At(slot)];
 
-  for (int k = 1; k <= kRosterPlaceCount; ++k) {
-    if (!OwnPlayer(players[At(k)], n)) continue;
-    select(k);
-    DerivePlayerDurability();
-  }
-  select(s.PlayerIndex);
+  for (int k = 1; k <= kRosterPlaceCount; ++k)
+    if (OwnPlayer(players[At(k)], n)) DerivePlayerDurability(n, slot, k);
   SetPitchCountData(slot);
-  select(s.PlayerIndex);
-  UpdateDailyRosterStatus(target.today);
-  select(s.PlayerIndex);
+  UpdateDailyRosterStatus(n, slot, target.today);
 
   const bool fatigueRule = League().rules.LeagueRules.Get(records::league_rules::CatcherFatigue) == 1;
   auto& needsRest = PitchCountLoad().CatcherNeedsRest[At(slot)];
@@ -353,7 +346,6 @@ bool FinishDailyStatusStage(const LoadTarget& target) {
 
   if (Game().GameInProgress) {
     LoadScoresForLoad();
-    select(s.PlayerIndex);
     const MonthDay yesterday = DayBefore(target.today.month, target.today.day);
     // Scores that could not be read say nothing about yesterday.
     if (ScoresWereRead() && !ClubPlayedOn(n, yesterday)) {

@@ -1,6 +1,6 @@
 // Services of other modules that the team load calls, each with the least
-// behaviour the load relies on until its owner builds it in full: the default
-// logo, the historic team code and the power ratings. The split estimate and
+// behaviour the load relies on until its owner builds it in full: the historic
+// team code and the power ratings. The split estimate and
 // the home park lookup stand with the corrections (split_estimates.cpp,
 // correction_home_parks.cpp).
 #include <cmath>
@@ -28,9 +28,6 @@ PlayerRecord* SlotPlayer() {
 }
 
 }  // namespace
-
-// The logo table's own procedure; `GetHistoricTeamCode` stands with the tables (team_tables.cpp).
-void SetDefaultTeamLogo() { SetTeamLogoName(); }
 
 void ValidatePlayerRatings() {
   TeamLoaderState& s = TeamLoader();

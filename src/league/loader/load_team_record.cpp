@@ -7,6 +7,7 @@
 #include "league/corrections/load_correction_data.h"
 #include "league/loader/team_load_stages.h"
 #include "league/files/team_slots.h"
+#include "league/files/team_tables.h"
 #include "platform/basic.h"
 #include "records/park_record.h"
 #include "records/playoff_stats_record.h"
@@ -113,7 +114,8 @@ bool RepairTeamRecordOnLoad() {
   const std::string ending = platform::UCase(platform::Right(logo, 4));
   const bool usableLogo = (ending == ".JPG" || ending == "JPEG" || ending == ".WMF" || ending == ".BMP") &&
                           logo.find_first_of("\\/") == std::string::npos && logo.size() >= 6;
-  if (!usableLogo) SetDefaultTeamLogo();
+  // The built-in logo name of the club's abbreviation.
+  if (!usableLogo) SetTeamLogoName(n);
 
   if (!Game().GameInProgress) GetHistoricTeamCode(n);
 

@@ -239,15 +239,15 @@ bool ExportPlayerNicknameTable(const std::filesystem::path& file) {
 }
 const TableFile<UniformNumberRow>& UniformNumberTable() { return gUniforms.Get(); }
 
-void AssignPlayerNickname() {
+void AssignPlayerNickname(int slot, int place) {
   auto& s = TeamLoader();
-  if (s.TeamSlot < 0 || s.TeamSlot >= kPlayerSlots || s.PlayerIndex < 0 || s.PlayerIndex >= kStatusPlaces) return;
-  std::string& entry = s.PlayerNicknames[At(s.TeamSlot)][At(s.PlayerIndex)];
+  if (slot < 0 || slot >= kPlayerSlots || place < 0 || place >= kStatusPlaces) return;
+  std::string& entry = s.PlayerNicknames[At(slot)][At(place)];
   // A nickname the user typed is his: the table only fills an empty entry.
   if (!platform::Trim(entry).empty()) return;
   const auto& rows = PlayerNicknameTable().rows;
   if (rows.empty()) return;
-  const records::PlayerRecord& p = s.GamePlayers[At(s.TeamSlot)][At(s.PlayerIndex)];
+  const records::PlayerRecord& p = s.GamePlayers[At(slot)][At(place)];
   const NicknameRow* row =
       FindNicknameRow(rows, NicknameKey(p.Get(records::player::FirstName), p.Get(records::player::LastName)),
                       p.Get(records::player::Year));
@@ -257,13 +257,12 @@ void AssignPlayerNickname() {
   if (!choice.empty()) entry = "'" + choice + "'";
 }
 
-void AssignUniformNumbers() {
-  auto& s = TeamLoader();
+void AssignUniformNumbers(int club, int slot) {
   const auto& rows = UniformNumberTable().rows;
-  if (rows.empty() || s.TeamSlot < 0 || s.TeamSlot >= kPlayerSlots) return;
+  if (rows.empty() || slot < 0 || slot >= kPlayerSlots) return;
   for (int k = 1; k <= kRosterPlaceCount; ++k) {
-    records::PlayerRecord& p = s.GamePlayers[At(s.TeamSlot)][At(k)];
-    if (p.Get(records::player::TeamNumber) != s.CurrentTeamNumber || p.Get(records::player::UniformMarker) == 99) continue;
+    records::PlayerRecord& p = TeamLoader().GamePlayers[At(slot)][At(k)];
+    if (p.Get(records::player::TeamNumber) != club || p.Get(records::player::UniformMarker) == 99) continue;
     const std::string full =
         platform::Trim(p.Get(records::player::FirstName)) + " " + platform::Trim(p.Get(records::player::LastName));
     for (const auto& row : rows)
@@ -272,7 +271,6 @@ void AssignUniformNumbers() {
         break;
       }
   }
-  s.PlayerIndex = kRosterPlaceCount + 1;
 }
 
 }  // namespace halvar::league

@@ -73,11 +73,12 @@ bool SavePlayerNicknameTable(const std::vector<NicknameRow>& rows);
 // Writes the table to a file the user chose.
 bool ExportPlayerNicknameTable(const std::filesystem::path& file);
 
-// `PlayerNicknames`(TeamSlot, PlayerIndex) from the table, only while the
-// entry is empty (a nickname the user typed is kept), cut to 23 characters
-// and put between apostrophes.
-void AssignPlayerNickname();
-// Uniform numbers of the club's players of TeamSlot loaded for the first time.
-void AssignUniformNumbers();
+// `PlayerNicknames`(slot, place) from the table, only while the entry is
+// empty (a nickname the user typed is kept), cut to 23 characters and put
+// between apostrophes.
+void AssignPlayerNickname(int slot, int place);
+// Uniform numbers of the players of `club` in team slot `slot` loaded for the
+// first time.
+void AssignUniformNumbers(int club, int slot);
 
 }  // namespace halvar::league

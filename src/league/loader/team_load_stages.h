@@ -183,8 +183,6 @@ void SetPowerRatings(records::PlayerRecord& player, double eraSlugging);
 // --- services built later by the modules that own them ---
 // Each has the least behaviour the load relies on; the owners replace them.
 
-// Gives club `CurrentTeamNumber` the built-in logo name of its abbreviation.
-void SetDefaultTeamLogo();
 // Records the historic three-letter code of club `club` in `HistoricTeamCodes`.
 void GetHistoricTeamCode(int club);
 // Sets PowerVsLeft and PowerVsRight of the player `RatingsTarget` names from his

@@ -198,23 +198,20 @@ SalaryFigures ValuePlayer(const records::PlayerRecord& p) {
   return out;
 }
 
-void SetSalaryValue() {
-  auto& slots = league::TeamLoader();
+void SetSalaryValue(const records::PlayerRecord& player, int slot, int place) {
   auto& st = State();
-  const int index = slots.PlayerIndex;
-  const auto& players = league::League().rules.DatabasePlayers;
-  if (index < 0 || index > SalaryValueState::kPlayers || static_cast<std::size_t>(index) >= players.size()) return;
-  const SalaryFigures f = ValuePlayer(players[static_cast<std::size_t>(index)]);
+  if (place < 0 || place > SalaryValueState::kPlayers) return;
+  const SalaryFigures f = ValuePlayer(player);
   if (!f.valued) return;
-  if (slots.TeamSlot == 3) slots.TeamSlot = 1;
-  const std::size_t slot = static_cast<std::size_t>(std::clamp<int>(slots.TeamSlot, 0, league::kTeamSlots - 1));
+  const std::size_t into = static_cast<std::size_t>(std::clamp<int>(slot == 3 ? 1 : slot, 0, league::kTeamSlots - 1));
+  const auto index = static_cast<std::size_t>(place);
   st.WorkDouble = f.unrounded;
-  if (index <= 100) {
-    league::League().teams.RosterSalaryValues[slot][static_cast<std::size_t>(index)] = f.value;
-    league::League().teams.RosterValueRatings[slot][static_cast<std::size_t>(index)] = f.rosterRating;
+  if (place <= 100) {
+    league::League().teams.RosterSalaryValues[into][index] = f.value;
+    league::League().teams.RosterValueRatings[into][index] = f.rosterRating;
   }
-  st.PlayerValue[static_cast<std::size_t>(index)] = static_cast<std::int16_t>(f.value);
-  st.PlayerValueRating[static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(f.rating);
+  st.PlayerValue[index] = static_cast<std::int16_t>(f.value);
+  st.PlayerValueRating[index] = static_cast<std::uint8_t>(f.rating);
 }
 
 }  // namespace halvar::league

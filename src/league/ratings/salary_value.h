@@ -21,11 +21,11 @@ struct SalaryValueState {
 };
 SalaryValueState& SalaryValues();
 
-// `DatabasePlayers`[`PlayerIndex`] valued into the tables above (and, for
-// `PlayerIndex` 100 or less, the team table's `RosterSalaryValues` and
-// `RosterValueRatings` of `TeamSlot`; slot 3 counts
-// as 1 and is left at 1). A player outside the tables' reach is left as he was.
-void SetSalaryValue();
+// `player` valued into the tables above at `place` (and, for a place of 100
+// or less, the team table's `RosterSalaryValues` and `RosterValueRatings` of
+// team slot `slot`; slot 3 counts as 1). A place outside the tables' reach is
+// left as it was.
+void SetSalaryValue(const records::PlayerRecord& player, int slot, int place);
 
 // The same for one record, as `SetSalaryValue` computes it: the salary value
 // and the rating, or nullopt-like {0, 0, false} when the record is skipped.

@@ -227,11 +227,11 @@ std::uint8_t TeamGamesDurabilityFor(const PlayerRecord& p, double teamGames) {
   return platform::ToByte(platform::RoundHalfEven(d));
 }
 
-void ComputeUsageSeasonGames() {
+void ComputeUsageSeasonGames(int slotNumber, int place) {
   TeamLoaderState& s = TeamLoader();
-  if (!SlotPlace(s.TeamSlot, s.PlayerIndex)) return;
-  const auto slot = static_cast<std::size_t>(s.TeamSlot);
-  const auto index = static_cast<std::size_t>(s.PlayerIndex);
+  if (!SlotPlace(slotNumber, place)) return;
+  const auto slot = static_cast<std::size_t>(slotNumber);
+  const auto index = static_cast<std::size_t>(place);
   const PlayerRecord& p = s.GamePlayers[slot][index];
   const SeasonGames games =
       ComputeSeasonGames(p, RulesInput(EraGames(p.Get(player::Year), p.Get(player::League)), false));
@@ -239,12 +239,12 @@ void ComputeUsageSeasonGames() {
   State().AvailableSeasonGames[slot][index] = games.available;
 }
 
-void DerivePlayerDurability() {
+void DerivePlayerDurability(int club, int slotNumber, int place) {
   TeamLoaderState& s = TeamLoader();
-  if (!SlotPlace(s.TeamSlot, s.PlayerIndex)) return;
-  ComputeUsageSeasonGames();
-  const auto slot = static_cast<std::size_t>(s.TeamSlot);
-  const auto index = static_cast<std::size_t>(s.PlayerIndex);
+  if (!SlotPlace(slotNumber, place)) return;
+  ComputeUsageSeasonGames(slotNumber, place);
+  const auto slot = static_cast<std::size_t>(slotNumber);
+  const auto index = static_cast<std::size_t>(place);
   PlayerRecord& p = s.GamePlayers[slot][index];
   const int year = p.Get(player::Year);
   const int league = p.Get(player::League);
@@ -254,7 +254,7 @@ void DerivePlayerDurability() {
   in.lengthFactor = LengthFactor();
   const double d = DurabilityFromUsage(p, in);
   const double clubGames =
-      UsesTeamGamesDurability(p) ? ClubRealGames(p.Get(player::TeamNumber), s.CurrentTeamNumber, EraGames(year, league)) : 1;
+      UsesTeamGamesDurability(p) ? ClubRealGames(p.Get(player::TeamNumber), club, EraGames(year, league)) : 1;
   StoreDurability(p, &s.GamePlayers2[slot][index], d, clubGames);
 }
 

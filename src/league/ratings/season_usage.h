@@ -79,14 +79,15 @@ bool UsesTeamGamesDurability(const records::PlayerRecord& player);
 
 // --- the procedures ------------------------------------------------------------------
 
-// Player `PlayerIndex` (1 to 101) of `TeamSlot` (0 to 3): sets his entries of
-// `UsageSeasonGames` and `AvailableSeasonGames`. Nothing for index 0.
-void ComputeUsageSeasonGames();
+// The player at `place` (1 to 101) of team slot `slot` (0 to 3): sets his
+// entries of `UsageSeasonGames` and `AvailableSeasonGames`. Nothing for place 0.
+void ComputeUsageSeasonGames(int slot, int place);
 
-// Player `PlayerIndex` of `TeamSlot`: season games first, then
+// The player at `place` of `slot`, loaded for `club`: season games first, then
 // `PlayerRecord.Durability`, and for an old league-5 player the two
-// team-games bytes of his extra record.
-void DerivePlayerDurability();
+// team-games bytes of his extra record (his club's real games, `club`'s where
+// his own team number names none).
+void DerivePlayerDurability(int club, int slot, int place);
 
 // Entry `PlayerIndex` (1 to 35000) of `DatabasePlayers`: sets his
 // `DatabaseUsageSeasonGames`.

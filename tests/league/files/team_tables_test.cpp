@@ -151,7 +151,7 @@ TEST_F(TeamTablesTest, LogoNameByAbbreviationAndSeason) {
     SCOPED_TRACE(std::string(c.abbreviation) + " " + std::to_string(c.year));
     SetClub("Anywhere", c.year, c.abbreviation);
     Club().Set(team::LogoName, "old.bmp");
-    SetTeamLogoName();
+    SetTeamLogoName(kClub);
     EXPECT_EQ(Club().Get(team::LogoName), platform::FixedText(c.logo, 20));
   }
 }
@@ -183,9 +183,8 @@ TEST_F(TeamTablesTest, TimeZoneByCityCollegeAndWords) {
 
 TEST_F(TeamTablesTest, ClubsOutsideTheLeagueAreLeftAlone) {
   for (int n : {0, 81}) {
-    TeamLoader().CurrentTeamNumber = n;
     SetTeamColorsAndAbbreviation(n);
-    SetTeamLogoName();
+    SetTeamLogoName(n);
     GetTimeZone(n);
     GetHistoricTeamCode(n);
   }

@@ -31,8 +31,6 @@ class DailyChecksTest : public halvar::testing::FreshStateTest {
   void SetUp() override {
     League().teams.GameType = league::GameKind::League;
     formulas::SeedRandom(5);
-    TeamLoader().TeamSlot = kSlot;
-    TeamLoader().CurrentTeamNumber = kTeam;
     Game().SideTeamNumber[kSlot] = kTeam;
   }
 
@@ -60,7 +58,7 @@ TEST_F(DailyChecksTest, PlayersWhoAreNotTheClubsPitchersKeepTheirDaysCount) {
     Permanent(p) = 40;
     Form(p) = 2;
   }
-  ApplyDailyPlayerChecks();
+  ApplyDailyPlayerChecks(kSlot);
   for (int p : {1, 2}) {
     EXPECT_EQ(Form(p), 0);
     EXPECT_EQ(GameCount(p), 40);
@@ -75,7 +73,7 @@ TEST_F(DailyChecksTest, GameCountStaysAroundTheDaysCount) {
     formulas::SeedRandom(seed);
     Permanent(1) = 100;
     Permanent(2) = 10;
-    ApplyDailyPlayerChecks();
+    ApplyDailyPlayerChecks(kSlot);
     EXPECT_GE(GameCount(1), 75);
     EXPECT_LE(GameCount(1), 125);
     EXPECT_GE(GameCount(2), 6);
@@ -98,7 +96,7 @@ TEST_F(DailyChecksTest, SmallDaysCountIsBoundedAtTwoThirdsAndAThirdMore) {
   for (const Case& c : cases) {
     Permanent(1) = 10;
     formulas::QueueRandomValues({Draw(51, 100), Draw(c.up, 8), Draw(c.down, 8), 0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
-    ApplyDailyPlayerChecks();
+    ApplyDailyPlayerChecks(kSlot);
     EXPECT_EQ(GameCount(1), c.expected) << c.up << " " << c.down;
   }
 }
@@ -112,8 +110,8 @@ TEST_F(DailyChecksTest, ManualPitchCountStandsWhateverTheDraws) {
     formulas::SeedRandom(seed);
     Permanent(1) = 110;
     Permanent(2) = 0;  // must rest: the manual count still stands, so no emergency count
-    ApplyDailyPlayerChecks();
-    SetEmergencyPitchCounts();
+    ApplyDailyPlayerChecks(kSlot);
+    SetEmergencyPitchCounts(kSlot);
     for (int p : {1, 2}) {
       EXPECT_EQ(Permanent(p), 85);
       EXPECT_EQ(GameCount(p), 85);
@@ -148,7 +146,7 @@ TEST_F(DailyChecksTest, EmergencyCountsOfRestingPitchers) {
     r.Set(pr::RecentPitches, 3, c.p3);
     DailyStatus().UsageSeasonGames[kSlot][1] = 162;
     Permanent(1) = 0;
-    SetEmergencyPitchCounts();
+    SetEmergencyPitchCounts(kSlot);
     EXPECT_EQ(Permanent(1), c.expected);
     EXPECT_EQ(GameCount(1), c.expected);
     EXPECT_EQ(DailyStatus().EmergencyOnly[kSlot][1], 1);
@@ -168,7 +166,7 @@ TEST_F(DailyChecksTest, EmergencyFormAndSeasonGames) {
     Permanent(1) = 0;
     DailyStatus().UsageSeasonGames[kSlot][1] = 0;
     formulas::QueueRandomValues({Draw(c.draw, 10)});
-    SetEmergencyPitchCounts();
+    SetEmergencyPitchCounts(kSlot);
     EXPECT_EQ(Form(1), c.form) << c.draw;
     EXPECT_EQ(DailyStatus().UsageSeasonGames[kSlot][1], 30);
     EXPECT_EQ(DailyStatus().EmergencyOnly[kSlot][2], 0);
@@ -180,11 +178,11 @@ TEST_F(DailyChecksTest, NoEmergencyCountsDuringAnExhibitionInProgress) {
   MakePitcher(1, 30, 30, 900);
   League().teams.GameType = league::GameKind::Exhibition;
   Game().GameInProgress = true;
-  SetEmergencyPitchCounts();
+  SetEmergencyPitchCounts(kSlot);
   EXPECT_EQ(Permanent(1), 0);
   EXPECT_EQ(DailyStatus().EmergencyOnly[kSlot][1], 0);
   Game().GameInProgress = false;  // an exhibition not being played is no exception
-  SetEmergencyPitchCounts();
+  SetEmergencyPitchCounts(kSlot);
   EXPECT_EQ(Permanent(1), 90);
 }
 
@@ -194,7 +192,7 @@ TEST_F(DailyChecksTest, EveryDrawOfAJoinedTestIsTaken) {
   MakePitcher(1, 60, 0, 300);
   Permanent(1) = 10;
   formulas::ResetRandomDrawCount();
-  ApplyDailyPlayerChecks();
+  ApplyDailyPlayerChecks(kSlot);
   const std::uint64_t draws = formulas::RandomDrawCount();
   EXPECT_TRUE(draws == 9 || draws == 10) << draws;  // one more when the form needs its second draw
 }

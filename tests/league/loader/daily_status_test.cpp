@@ -30,8 +30,6 @@ class DailyStatusTest : public halvar::testing::FreshStateTest {
     formulas::SeedRandom(3);
     League().teams.GameType = league::GameKind::League;
     League().teams.SeasonLengthFactor = 1;
-    TeamLoader().TeamSlot = kSlot;
-    TeamLoader().CurrentTeamNumber = kTeam;
     Game().SideTeamNumber[kSlot] = kTeam;
   }
 
@@ -107,11 +105,10 @@ TEST_F(DailyStatusTest, RecentDatesWalkBackFromTheCurrentDate) {
     SCOPED_TRACE(c.what);
     League().schedule.ScoresCount = 0;
     if (c.scoreToday) AddScore(30, kTeam, c.month, c.day);
-    TeamLoader().TeamSlot = c.slot;
     Game().SideTeamNumber[static_cast<std::size_t>(c.slot)] = kTeam;
     today_.headToHead = c.internet;
     StartGame(c.month, c.day);
-    SetRecentPitchDates(today_);
+    SetRecentPitchDates(c.slot, today_);
     for (int k = 1; k <= 4; ++k) {
       EXPECT_EQ(DailyStatus().RecentPitchMonth[static_cast<std::size_t>(k)], c.dates[static_cast<std::size_t>(2 * k - 2)]);
       EXPECT_EQ(DailyStatus().RecentPitchDay[static_cast<std::size_t>(k)], c.dates[static_cast<std::size_t>(2 * k - 1)]);
@@ -123,7 +120,7 @@ TEST_F(DailyStatusTest, OutsideAGameTheRecentDatesKeepTheirValues) {
   SetRecentDates(6, 10);
   today_.month = 8;
   today_.day = 20;
-  SetRecentPitchDates(today_);
+  SetRecentPitchDates(kSlot, today_);
   EXPECT_EQ(DailyStatus().RecentPitchMonth[1], 6);
   EXPECT_EQ(DailyStatus().RecentPitchDay[4], 7);
 }
@@ -153,7 +150,7 @@ TEST_F(DailyStatusTest, NothingChangesWithoutValidRecentDatesOrWhileSuppressed) 
     Game().GameInProgress = c.inGame;
     today_.month = c.month;
     today_.day = c.day;
-    UpdateDailyRosterStatus(today_);
+    UpdateDailyRosterStatus(kTeam, kSlot, today_);
     EXPECT_EQ(Permanent(1), 77);
     EXPECT_EQ(Player(1).Get(pr::RecentPitches, 1), 44);
   }
@@ -343,7 +340,7 @@ TEST_F(DailyStatusTest, DayCopiesRecentPitchesAndCountsOnlyTheClubsPitchers) {
     Calendar(p).Set(pc::PitchesByDate(6, 14), 15);
     Calendar(p).Set(pc::PitchesByDate(6, 12), 30);
   }
-  UpdateDailyRosterStatus(today_);
+  UpdateDailyRosterStatus(kTeam, kSlot, today_);
   for (int p : {1, 2, 3}) {
     EXPECT_EQ(Player(p).Get(pr::RecentPitches, 0), 9);  // element 0 is not the calendar's
     EXPECT_EQ(Player(p).Get(pr::RecentPitches, 1), 15);
@@ -367,7 +364,7 @@ TEST_F(DailyStatusTest, SecondGameOfADoubleheaderCountsTheFirstGamesPitches) {
   AddScore(kTeam, 30, 6, 15);  // the first game, already posted
   StartGame(6, 15);
   Calendar(1).Set(pc::PitchesByDate(6, 15), 20);
-  UpdateDailyRosterStatus(today_);
+  UpdateDailyRosterStatus(kTeam, kSlot, today_);
   EXPECT_EQ(Player(1).Get(pr::RecentPitches, 1), 20);
   EXPECT_EQ(Permanent(1), 30);  // round(40 - 13) = 27, up to 30
 }
@@ -377,7 +374,7 @@ TEST_F(DailyStatusTest, SeventyFivePitchesTodayEndHisDay) {
   AddScore(kTeam, 30, 6, 15);
   StartGame(6, 15);
   Calendar(1).Set(pc::PitchesByDate(6, 15), 75);
-  UpdateDailyRosterStatus(today_);
+  UpdateDailyRosterStatus(kTeam, kSlot, today_);
   EXPECT_EQ(DailyStatus().EmergencyOnly[kSlot][1], 1);  // the day's count went to 0
   EXPECT_LE(Permanent(1), 20);
 }
@@ -388,12 +385,12 @@ TEST_F(DailyStatusTest, TheDailyLineupsPitcherStartsWhenRested) {
   StartGame(6, 15);
   Calendar(1).Set(pc::PitchesByDate(6, 11), 30);
   League().rules.LeagueRules.Set(records::league_rules::UseDailyLineups, 1);
-  UpdateDailyRosterStatus(today_);
+  UpdateDailyRosterStatus(kTeam, kSlot, today_);
   EXPECT_EQ(DailyStatus().EmergencyOnly[kSlot][1], 1);
 
   TeamTableState& t = League().teams;
   records::SetDailyLineupEntry(t.ManagerTable[kTeam], t.LineupTable[kTeam], 6, 15, 9, 1, {1, 1});
-  UpdateDailyRosterStatus(today_);
+  UpdateDailyRosterStatus(kTeam, kSlot, today_);
   EXPECT_EQ(DailyStatus().EmergencyOnly[kSlot][1], 0);
   EXPECT_EQ(Permanent(1), RoundUpToFive(DailyStatus().EstimatedPitchCount));
 }
@@ -408,7 +405,7 @@ TEST_F(DailyStatusTest, LoadTimeRepairsAndUsageTargets) {
   MakePitcher(2, 30, 0, 300, 200, 10);
   Player(2).Set(pr::PermanentPitchCount, 60);  // mark 9: a count the manager set stays
   StartGame(6, 15);
-  UpdateDailyRosterStatus(today_);
+  UpdateDailyRosterStatus(kTeam, kSlot, today_);
   EXPECT_EQ(r.Pitching(1).Get(pl::GamesStarted), 20);  // never more starts than games
   EXPECT_EQ(r.Get(pr::PermanentPitchCountMark), 9);
   EXPECT_EQ(r.Get(pr::PermanentPitchCount), 0);

@@ -271,9 +271,6 @@ TEST_F(RealTotalsTest, RunsOfBattersWithHitsButNoneRecorded) {
 class TargetsAndTypesTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    TeamLoader().TeamSlot = kSlot;
-    TeamLoader().PlayerIndex = 8;
-    TeamLoader().CurrentTeamNumber = kClub;
     // Doubles plus home runs are half the hits; home runs a tenth.
     SetEra(2000, 1, 100, 40, 10);
     SetEra(1990, 1, 100, 40, 10);
@@ -343,7 +340,7 @@ TEST_F(TargetsAndTypesTest, TargetsAndUsageFlagsFromTheRealLines) {
     SCOPED_TRACE(c.name);
     Player() = Fresh();
     c.edit(Player());
-    SetPlayerTargetsAndTypes();
+    SetPlayerTargetsAndTypes(kClub, kSlot, 8);
     EXPECT_EQ(Player().Get(player::AlwaysActiveIfAvailable), c.alwaysActive);
     EXPECT_EQ(Player().Get(player::OnlyInEmergency), c.emergency);
   }
@@ -353,7 +350,7 @@ TEST_F(TargetsAndTypesTest, TargetsAndUsageFlagsFromTheRealLines) {
   Player().Pitching(1).Set(pl::Games, 33);
   Player().Pitching(1).Set(pl::GamesStarted, 31);
   Player().Pitching(1).Set(pl::OutsPitched, 602);
-  SetPlayerTargetsAndTypes();
+  SetPlayerTargetsAndTypes(kClub, kSlot, 8);
   EXPECT_EQ(Player().Get(player::AtBatsTarget), 512);
   EXPECT_EQ(Player().Get(player::InningsTarget), 200);
   EXPECT_EQ(Player().Get(player::GamesTarget), 33);
@@ -384,7 +381,7 @@ TEST_F(TargetsAndTypesTest, PitcherTypeFromTheExtraBaseShareAgainstHim) {
     SCOPED_TRACE(std::to_string(c.atBats) + " at bats, " + std::to_string(c.extra) + " extra-base hits");
     Player() = Fresh();
     Allowed(Player(), c.atBats, 199, c.extra);
-    SetPlayerTargetsAndTypes();
+    SetPlayerTargetsAndTypes(kClub, kSlot, 8);
     EXPECT_EQ(Player().Get(player::PitcherType), c.type);
   }
 }
@@ -401,7 +398,7 @@ TEST_F(TargetsAndTypesTest, BatterTypeFromTheHomeRunShare) {
     SCOPED_TRACE(c.homeRuns);
     Player() = Fresh();
     Batted(Player(), c.atBats, 99, c.homeRuns);
-    SetPlayerTargetsAndTypes();
+    SetPlayerTargetsAndTypes(kClub, kSlot, 8);
     EXPECT_EQ(Player().Get(player::BatterType), c.type);
   }
 }
@@ -413,16 +410,16 @@ TEST_F(TargetsAndTypesTest, PlayersOutsideTheTwoLeaguesUseTheNormsOf2000) {
   Player().Set(player::League, 3);
   Allowed(Player(), 600, 199, 100);
   Batted(Player(), 500, 99, 10);
-  SetPlayerTargetsAndTypes();
+  SetPlayerTargetsAndTypes(kClub, kSlot, 8);
   EXPECT_EQ(Player().Get(player::PitcherType), 100);
   EXPECT_EQ(Player().Get(player::BatterType), 100);
   // A season before the table, or an empty era row, types him as standard.
   Player().Set(player::League, 1);
   Player().Set(player::Year, 1850);
-  SetPlayerTargetsAndTypes();
+  SetPlayerTargetsAndTypes(kClub, kSlot, 8);
   EXPECT_EQ(Player().Get(player::PitcherType), 100);
   SetEra(2000, 1, 0, 0, 0);
-  SetPlayerTargetsAndTypes();
+  SetPlayerTargetsAndTypes(kClub, kSlot, 8);
   EXPECT_EQ(Player().Get(player::PitcherType), 100);
   EXPECT_EQ(Player().Get(player::BatterType), 100);
 }

@@ -137,8 +137,10 @@ TEST(RosterFinishTest, NicknamesComeFromTheExtraRecordsAndTheTable) {
   RosterFinish().corrections.fixedNicknamePlayer = "JOSSICKERBY";
   RosterFinish().corrections.fixedNickname = "'Ace'";
   std::vector<int> asked;
-  const platform::ScopedSeam nicknameTable(roster_seam::AssignPlayerNickname,
-                                           [&] { asked.push_back(TeamLoader().PlayerIndex); });
+  const platform::ScopedSeam nicknameTable(roster_seam::AssignPlayerNickname, [&](int slot, int place) {
+    EXPECT_EQ(slot, 1);
+    asked.push_back(place);
+  });
   league.Write();
   ASSERT_TRUE(league.Load(kClub));
   const auto& nicknames = TeamLoader().PlayerNicknames[1];
@@ -173,8 +175,9 @@ TEST(RosterFinishTest, UniformNumbersAreSetOnce) {
   league.Player(4).Set(player::UniformNumber, 7);
   league.Player(5).Set(player::UniformNumber, 8);
   // The table knows the player at place 4.
-  const platform::ScopedSeam uniforms(roster_seam::AssignUniformNumbers, [] {
-    PlayerRecord& p = TeamLoader().GamePlayers[1][4];
+  const platform::ScopedSeam uniforms(roster_seam::AssignUniformNumbers, [](int club, int slot) {
+    EXPECT_EQ(club, kClub);
+    PlayerRecord& p = TeamLoader().GamePlayers[static_cast<std::size_t>(slot)][4];
     if (p.Get(player::UniformMarker) != 99) p.Set(player::UniformNumber, 44);
   });
   league.Write();
@@ -377,14 +380,13 @@ TEST(RosterFinishTest, FormFactorsDuringAGameBlendRealAndReplay) {
     Game().GameInProgress = true;
     League().rules.LeagueRules.Set(records::league_rules::AlternateRealityRatings, 1);
     const platform::ScopedSeam runsCreated(roster_seam::RunsCreatedPer27,
-                                           [] { return TeamLoader().ItemIndex == 1 ? 4.0 : 6.0; });
+                                           [](const PlayerRecord&, int set) { return set == 1 ? 4.0 : 6.0; });
     const platform::ScopedSeam era(roster_seam::EarnedRunAverage,
-                                   [&] { return TeamLoader().ItemIndex == 1 ? 2.0 : c.replayEra; });
+                                   [&](const PlayerRecord&, int set) { return set == 1 ? 2.0 : c.replayEra; });
     ASSERT_TRUE(league.Load(kClub));
     EXPECT_NEAR(TeamLoader().HotColdBatting[1][3], c.wantBatting, 1e-9);
     // The starter at place 1: 540 real outs, 108 replay.
     EXPECT_NEAR(TeamLoader().HotColdPitching[1][1], c.wantPitching, 1e-9);
-    EXPECT_EQ(TeamLoader().ItemIndex, 2);
   }
 }
 
@@ -541,16 +543,16 @@ TEST(RosterFinishTest, PinchRunningFollowsTheClubsBaseStealing) {
   }
 }
 
-TEST(RosterFinishTest, SalariesSeeEachClubPlayerAndLeaveTheLeagueTable) {
+TEST(RosterFinishTest, SalariesSeeEachClubPlayerAtHisPlace) {
   Finish league;
   league.Write();
   auto& table = League().rules.DatabasePlayers;
   table.resize(3);
   table[1].Set(player::LastName, "Leaguewide");
   std::vector<std::string> seen;
-  const platform::ScopedSeam salaries(roster_seam::SetSalaryValue, [&] {
-    seen.push_back(platform::Trim(League().rules.DatabasePlayers[static_cast<std::size_t>(TeamLoader().PlayerIndex)]
-                                      .Get(player::LastName)));
+  const platform::ScopedSeam salaries(roster_seam::SetSalaryValue, [&](const PlayerRecord& p, int slot, int place) {
+    EXPECT_EQ(&p, &TeamLoader().GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)]);
+    seen.push_back(platform::Trim(p.Get(player::LastName)));
   });
   ASSERT_TRUE(league.Load(kClub));
   EXPECT_EQ(seen, (std::vector<std::string>{"Quintrand", "Moskby", "Pellow", "Varsh", "Ickerby"}));

@@ -100,9 +100,6 @@ class AssignNicknameTest : public halvar::testing::FreshStateTest {
     const ProgramFile file = ProgramFilePath(kPlayerNicknamesFileName);
     std::filesystem::create_directories(file.host.parent_path());
     std::ofstream(file.host) << kTable << "EVEQUARTZ,,The Longest Nickname Anyone Had\nFAYSTONE,,O'Rock\n";
-    auto& s = TeamLoader();
-    s.TeamSlot = 1;
-    s.PlayerIndex = 3;
   }
   static records::PlayerRecord& Player() { return TeamLoader().GamePlayers[1][3]; }
   static std::string& Entry() { return TeamLoader().PlayerNicknames[1][3]; }
@@ -116,11 +113,11 @@ class AssignNicknameTest : public halvar::testing::FreshStateTest {
 
 TEST_F(AssignNicknameTest, AnEmptyEntryGetsTheNicknameBetweenApostrophes) {
   Named("Amos", "Quill");
-  AssignPlayerNickname();
+  AssignPlayerNickname(1, 3);
   EXPECT_EQ(Entry(), "'Inkwell'");
   Named("Fay", "Stone");
   Entry().clear();
-  AssignPlayerNickname();
+  AssignPlayerNickname(1, 3);
   EXPECT_EQ(Entry(), "'O'Rock'");
 }
 
@@ -128,21 +125,21 @@ TEST_F(AssignNicknameTest, ATypedNicknameIsKeptAndNothingIsDrawn) {
   Named("Cy", "Fern");
   Entry() = "'Typed'";
   formulas::ResetRandomDrawCount();
-  AssignPlayerNickname();
+  AssignPlayerNickname(1, 3);
   EXPECT_EQ(Entry(), "'Typed'");
   EXPECT_EQ(formulas::RandomDrawCount(), 0u);
 }
 
 TEST_F(AssignNicknameTest, ALongNicknameIsCutBeforeItsApostrophes) {
   Named("Eve", "Quartz");
-  AssignPlayerNickname();
+  AssignPlayerNickname(1, 3);
   EXPECT_EQ(Entry(), "'The Longest Nickname An'");
   EXPECT_EQ(Entry().size(), 25u);
 }
 
 TEST_F(AssignNicknameTest, APlayerWithoutARowKeepsAnEmptyEntry) {
   Named("Nobody", "Known");
-  AssignPlayerNickname();
+  AssignPlayerNickname(1, 3);
   EXPECT_TRUE(Entry().empty());
 }
 

@@ -55,20 +55,12 @@ TEST(SalaryValueTest, TheValueIsClampedAndRosterRowsAreWrittenOnlyForPlaces) {
   none.Set(pl::TeamNumber, 0);
   EXPECT_FALSE(ValuePlayer(none).valued);
 
-  auto& players = league::League().rules.DatabasePlayers;
-  players.resize(200);
-  players[5] = Batter(550, 170, 30);
-  players[150] = players[5];
-  auto& slots = league::TeamLoader();
+  const records::PlayerRecord valued = Batter(550, 170, 30);
   auto& values = league::League().teams.RosterSalaryValues;
-  slots.TeamSlot = 3;
-  slots.PlayerIndex = 5;
-  SetSalaryValue();
-  EXPECT_EQ(slots.TeamSlot, 1);
+  SetSalaryValue(valued, 3, 5);
   EXPECT_EQ(values[1][5], SalaryValues().PlayerValue[5]);
   EXPECT_GT(values[1][5], 35);
-  slots.PlayerIndex = 150;
-  SetSalaryValue();
+  SetSalaryValue(valued, 1, 150);
   EXPECT_EQ(SalaryValues().PlayerValue[150], SalaryValues().PlayerValue[5]);
 }
 

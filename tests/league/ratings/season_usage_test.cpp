@@ -38,9 +38,6 @@ class SeasonUsageTest : public halvar::testing::FreshStateTest {
     League().teams.SeasonLengthFactor = 1;
     SetEraGames(1990, 1, 162);
     SetEraGames(2020, 1, 60);
-    TeamLoader().TeamSlot = kSlot;
-    TeamLoader().PlayerIndex = kPlace;
-    TeamLoader().CurrentTeamNumber = kClub;
     Player().Set(player::TeamNumber, kClub);
     Player().Set(player::Year, 1990);
     Player().Set(player::League, 1);
@@ -106,7 +103,7 @@ TEST_F(SeasonUsageTest, SeasonGamesFollowTheAvailabilityWindowAndInactivePeriods
     Player().Set(player::League, 1);
     c.edit(Player());
     UseTransactionDates(c.transactionDates);
-    ComputeUsageSeasonGames();
+    ComputeUsageSeasonGames(kSlot, kPlace);
     EXPECT_EQ(UsageGames(), c.usage);
     EXPECT_EQ(AvailableGames(), c.available);
   }
@@ -117,7 +114,7 @@ TEST_F(SeasonUsageTest, AdditionalTransactionDatesCanBeSwitchedOff) {
   League().rules.LeagueRules.Set(rules::DontUseAdditionalTransactionDates, 1);
   Inactive(Player(), 1, 5, 10, 6, 5);
   Window(Player(), 6, 1, 0, 0);
-  ComputeUsageSeasonGames();
+  ComputeUsageSeasonGames(kSlot, kPlace);
   EXPECT_EQ(UsageGames(), 108);
 }
 
@@ -126,12 +123,12 @@ TEST_F(SeasonUsageTest, The2020SeasonCountsItsShortScheduleOnce) {
   Window(Player(), 6, 1, 9, 30);
   UseTransactionDates(true);
   // Raw statistics: the 60 games stand, the window is not applied.
-  ComputeUsageSeasonGames();
+  ComputeUsageSeasonGames(kSlot, kPlace);
   EXPECT_EQ(UsageGames(), 60);
   EXPECT_EQ(AvailableGames(), 60);
   // Statistics stored scaled up to a full season: 60 x 162 / 60, then the window.
   League().teams.SeasonLengthFactor = 162.0 / 60.0;
-  ComputeUsageSeasonGames();
+  ComputeUsageSeasonGames(kSlot, kPlace);
   EXPECT_EQ(UsageGames(), 112);
 }
 
@@ -139,15 +136,14 @@ TEST_F(SeasonUsageTest, SeasonGamesNeedAKnownSeasonAndAPlace) {
   // A factor not yet worked out counts as 1; a season without games as 162.
   League().teams.SeasonLengthFactor = 0;
   SetEraGames(1990, 1, 0);
-  ComputeUsageSeasonGames();
+  ComputeUsageSeasonGames(kSlot, kPlace);
   EXPECT_EQ(UsageGames(), 162);
   Player().Set(player::Year, 1700);
-  ComputeUsageSeasonGames();
+  ComputeUsageSeasonGames(kSlot, kPlace);
   EXPECT_EQ(UsageGames(), 162);
   // Player index 0 is no player.
-  TeamLoader().PlayerIndex = 0;
   DailyStatus().UsageSeasonGames[kSlot][0] = 5;
-  ComputeUsageSeasonGames();
+  ComputeUsageSeasonGames(kSlot, 0);
   EXPECT_EQ(DailyStatus().UsageSeasonGames[kSlot][0], 5);
 }
 
@@ -182,7 +178,7 @@ TEST_F(SeasonUsageTest, DurabilityFromRealUsage) {
     Player().Set(player::League, 1);
     Player().Set(player::Durability, 5);
     c.edit(Player());
-    DerivePlayerDurability();
+    DerivePlayerDurability(kClub, kSlot, kPlace);
     EXPECT_EQ(Player().Get(player::Durability), c.durability);
     EXPECT_EQ(UsageGames(), 162);
   }
@@ -205,7 +201,7 @@ TEST_F(SeasonUsageTest, ShortAvailabilityRaisesTheShareOfTheGamesPlayed) {
   UseTransactionDates(true);
   Window(Player(), 7, 1, 9, 30);  // 85 season games
   Batter(Player(), 8, 84, 330);
-  DerivePlayerDurability();
+  DerivePlayerDurability(kClub, kSlot, kPlace);
   EXPECT_EQ(UsageGames(), 85);
   // 84 of 85 games give 10, but 84 of the league's 162 is below 0.97: held to 9.
   EXPECT_EQ(Player().Get(player::Durability), 9);
@@ -214,13 +210,13 @@ TEST_F(SeasonUsageTest, ShortAvailabilityRaisesTheShareOfTheGamesPlayed) {
 TEST_F(SeasonUsageTest, RawStatisticsOf2020ScaleThePitcherThresholds) {
   Player().Set(player::Year, 2020);
   Pitcher(Player(), 12, 12, 225);  // 75 innings in the 60-game season
-  DerivePlayerDurability();
+  DerivePlayerDurability(kClub, kSlot, kPlace);
   EXPECT_EQ(UsageGames(), 60);
   // Int(12 / 60 / 0.025 + 0.5) = 8, and 75 innings pass 200 x 60 / 162.
   EXPECT_EQ(Player().Get(player::Durability), 9);
   // The same line over a full 1990 season is a spot starter.
   Player().Set(player::Year, 1990);
-  DerivePlayerDurability();
+  DerivePlayerDurability(kClub, kSlot, kPlace);
   EXPECT_EQ(Player().Get(player::Durability), 3);
 }
 
@@ -233,18 +229,18 @@ TEST_F(SeasonUsageTest, OldLeagueFivePlayersKeepTheirTeamGamesDurability) {
   club.Set(records::team::RealLosses, 35);
   Batter(Player(), 6, 40, 160);
   // Int(10 x 40 / 80 + 0.5) = 5, then 1.5 x 6 = 9.
-  DerivePlayerDurability();
+  DerivePlayerDurability(kClub, kSlot, kPlace);
   EXPECT_EQ(Extra().Get(extra::TeamGamesDurabilityMark), kTeamGamesDurabilityMark);
   EXPECT_EQ(Extra().Get(extra::TeamGamesDurability), 9);
   EXPECT_EQ(Player().Get(player::Durability), 9);
   // Later derivations copy the kept value, whatever the statistics say now.
   Player().BattingExtra(1).Set(be::Games, 5);
-  DerivePlayerDurability();
+  DerivePlayerDurability(kClub, kSlot, kPlace);
   EXPECT_EQ(Player().Get(player::Durability), 9);
   // A 1946 season of the same league is derived as usual.
   Player().Set(player::Year, 1946);
   SetEraGames(1946, 5, 70);
-  DerivePlayerDurability();
+  DerivePlayerDurability(kClub, kSlot, kPlace);
   EXPECT_EQ(Player().Get(player::Durability), 1);
 }
 
@@ -255,7 +251,7 @@ TEST_F(SeasonUsageTest, TeamGamesDurabilityOfAPitcherAndWithoutAClubRecord) {
   Pitcher(Player(), 15, 10, 270);
   // No real won-lost for the club: the league-season's 60 games stand in.
   // Int(15 / 60 x 40 + 0.5) = 10, then 1.5 x 11 bounded to 10.
-  DerivePlayerDurability();
+  DerivePlayerDurability(kClub, kSlot, kPlace);
   EXPECT_EQ(Player().Get(player::Durability), 10);
   EXPECT_EQ(TeamGamesDurabilityFor(Player(), 200), 6);  // Int(3.5) = 3, 1.5 x 4
   EXPECT_EQ(TeamGamesDurabilityFor(Player(), 0), 10);   // at least one game
@@ -298,8 +294,7 @@ TEST_F(DatabaseDurabilityTest, ManyAtBatsCountTheGamesDouble) {
   DeriveDatabasePlayerDurability();
   EXPECT_EQ(Entry().Get(player::Durability), 7);
   Player() = Entry();
-  TeamLoader().PlayerIndex = kPlace;
-  DerivePlayerDurability();
+  DerivePlayerDurability(kClub, kSlot, kPlace);
   EXPECT_EQ(Player().Get(player::Durability), 3);
 }
 
