@@ -98,11 +98,9 @@ void EstimatePitcherIntentionalWalks(records::PlayerRecord& p) {
 }
 
 // 4. A pitcher without a durability rating gets one from his statistics.
-void RatePitcherDurability(const records::PlayerRecord& p) {
-  if (p.Pitching(kReal).Get(pl::Games) > 0 && p.Get(player::Durability) == 0) {
-    const TeamLoaderState& s = TeamLoader();
-    DerivePlayerDurability(s.CurrentTeamNumber, s.TeamSlot, s.PlayerIndex);
-  }
+void RatePitcherDurability(const Target& who, const records::PlayerRecord& p) {
+  if (p.Pitching(kReal).Get(pl::Games) > 0 && p.Get(player::Durability) == 0)
+    DerivePlayerDurability(who.club, who.slot, who.place);
 }
 
 // 5. Chances at pitcher with no games there: the games are his games pitched.
@@ -180,7 +178,7 @@ void ApplyGeneralRepairs(const Target& who) {
   ExtendCommonShortName(p);
   EstimateBatterIntentionalWalks(p);
   EstimatePitcherIntentionalWalks(p);
-  RatePitcherDurability(p);
+  RatePitcherDurability(who, p);
   FillGamesAtPitcher(p);
   FitIntentionalWalkSplit(p);
   RateOutfieldArm(p);
