@@ -29,7 +29,7 @@ constexpr int kReplaySet = 2;
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 int Slot() { return league::TeamLoader().TeamSlot; }
 int Team() { return league::TeamLoader().CurrentTeamNumber; }
-bool Ready() { return Team() >= 1 && Team() <= records::team::kLeagueTeams && Slot() >= 1 && Slot() < league::kExtraSlots; }
+bool Ready(LoadedClub c) { return c.club >= 1 && c.club <= records::team::kLeagueTeams && c.slot >= 1 && c.slot < league::kExtraSlots; }
 
 bool Picked(const char* what, int& p) {
   p = RosterForm().HighlightedPlayer;
@@ -45,41 +45,41 @@ void DropPick() {
 
 }  // namespace
 
-int CreatePlayer(int tab) { return CreatePlayerIn(Slot(), Team(), tab); }
+int CreatePlayer(LoadedClub shown, int tab) { return CreatePlayerIn(shown.slot, shown.club, tab); }
 
-int CopyPlayer() {
+int CopyPlayer(LoadedClub shown) {
   int from = 0;
-  if (!Picked("copy", from) || !Ready()) return 0;
-  return CopyPlayerAt(Slot(), Team(), from);
+  if (!Picked("copy", from) || !Ready(shown)) return 0;
+  return CopyPlayerAt(shown.slot, shown.club, from);
 }
 
-bool DeletePlayer() {
+bool DeletePlayer(LoadedClub shown) {
   int p = 0;
-  if (!Picked("delete", p) || !Ready()) return false;
-  const bool done = DeletePlayerAt(Slot(), Team(), p);
+  if (!Picked("delete", p) || !Ready(shown)) return false;
+  const bool done = DeletePlayerAt(shown.slot, shown.club, p);
   DropPick();
   return done;
 }
 
-bool ReleasePlayer() {
+bool ReleasePlayer(LoadedClub shown) {
   int p = 0;
-  if (!Picked("release", p) || !Ready()) return false;
-  const bool done = ReleasePlayerAt(Slot(), Team(), p);
+  if (!Picked("release", p) || !Ready(shown)) return false;
+  const bool done = ReleasePlayerAt(shown.slot, shown.club, p);
   DropPick();
   return done;
 }
 
-bool ReleaseAllPlayers() {
-  if (!Ready()) return false;
-  const bool done = ReleaseAllPlayersOf(Slot(), Team());
+bool ReleaseAllPlayers(LoadedClub shown) {
+  if (!Ready(shown)) return false;
+  const bool done = ReleaseAllPlayersOf(shown.slot, shown.club);
   RosterForm().HighlightedPlayer = 0;
   return done;
 }
 
-bool ResetStats() {
-  if (!Ready()) return false;
+bool ResetStats(LoadedClub shown) {
+  if (!Ready(shown)) return false;
   if (!platform::AskYesNo("Set all player and team stats to zero?", "Reset Stats?", true)) return false;
-  const int slot = Slot(), club = Team();
+  const int slot = shown.slot, club = shown.club;
   return CommitClubChange({{slot, club}}, [&] {
     for (int p = 1; p <= kPlaces; ++p) {
       ZeroStatSet(slot, p, kReplaySet);
@@ -121,7 +121,7 @@ bool EveryPlacesNotes(const char* question, bool rebuild) {
 std::vector<DisplaySelection> DisplaySelections() {
   std::vector<DisplaySelection> rows;
   const int slot = Slot();
-  if (!Ready()) return rows;
+  if (!Ready({slot, Team()})) return rows;
   for (int p = 1; p <= kPlaces; ++p) {
     const auto& rec = league::TeamLoader().GamePlayers[Z(slot)][Z(p)];
     if (rec.Get(player::TeamNumber) != Team() || rec.Get(player::RecordNumber) == 0) continue;
@@ -133,7 +133,7 @@ std::vector<DisplaySelection> DisplaySelections() {
 
 int SetDisplaySelections(const std::vector<DisplaySelection>& rows) {
   const int slot = Slot();
-  if (!Ready()) return 0;
+  if (!Ready({slot, Team()})) return 0;
   int changed = 0;
   for (const DisplaySelection& row : rows) {
     if (row.place < 1 || row.place > kPlaces) continue;

@@ -1,6 +1,6 @@
 // The roster form's moves: create, copy, delete, release, release all, reset
-// stats and set all active, over the club of `TeamSlot` and the player
-// highlighted. The moves themselves are the transactions' (player_moves.h),
+// stats over the club shown (its slot and club given), set all active over
+// the club of `TeamSlot`, each on the player highlighted. The moves themselves are the transactions' (player_moves.h),
 // each one commit of the club's records with any new record it makes.
 #pragma once
 
@@ -14,17 +14,17 @@
 namespace halvar::rosters {
 
 // A new "NoName" player in the lowest empty place; the place he takes (0 when none or not written).
-int CreatePlayer(int tab);
+int CreatePlayer(LoadedClub shown, int tab);
 // A copy of `HighlightedPlayer` as last saved, in the lowest empty place; his place or 0.
-int CopyPlayer();
+int CopyPlayer(LoadedClub shown);
 // Erases `HighlightedPlayer`, who never played for the club.
-bool DeletePlayer();
+bool DeletePlayer(LoadedClub shown);
 // Makes `HighlightedPlayer` a free agent.
-bool ReleasePlayer();
+bool ReleasePlayer(LoadedClub shown);
 // Releases every player of the club after two questions.
-bool ReleaseAllPlayers();
+bool ReleaseAllPlayers(LoadedClub shown);
 // Clears the replay statistics of every place and of the club.
-bool ResetStats();
+bool ResetStats(LoadedClub shown);
 // Every player of the club on the active roster (memory only).
 void SetAllPlayersActive();
 

@@ -13,6 +13,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/posting_journal.h"
+#include "league/files/slot_player.h"
 #include "league/files/team_slots.h"
 #include "platform/file_transaction.h"
 #include "records/extra_player_record.h"
@@ -33,6 +34,7 @@ namespace team = records::team;
 using testing::FixtureLeague;
 
 constexpr int kClub = 1;
+constexpr LoadedClub kShown{1, kClub};
 constexpr int kPlayed = 3;    // a position player with replay games
 constexpr int kUnplayed = 4;  // one with none
 
@@ -72,7 +74,7 @@ TEST(RosterMovesTest, ReleasingAPlayedPlayerGivesTheFreeAgentANewRecordInAllFour
   const std::int64_t n = TakeNewPlayerRecordNumber().number;
   EXPECT_EQ(n, static_cast<std::int64_t>(before) + 1);
   Pick(kPlayed);
-  ASSERT_TRUE(ReleasePlayer());
+  ASSERT_TRUE(ReleasePlayer(kShown));
   EXPECT_EQ(MovesLeague::PlayerRecords(), before + 1);
   const auto freeAgent = MovesLeague::Read<records::PlayerRecord>(player::kFileName, n);
   EXPECT_EQ(freeAgent.Get(player::TeamNumber), 99);
@@ -102,7 +104,9 @@ TEST(RosterMovesTest, ReleasingAnUnplayedPlayerRewritesHisRecordAndEmptiesThePla
   MovesLeague m;
   const std::uint64_t before = MovesLeague::PlayerRecords();
   Pick(kUnplayed);
-  ASSERT_TRUE(ReleasePlayer());
+  // Another club's change left the loader's selection elsewhere: the move is the shown club's all the same.
+  league::SelectClub(2, kClub + 1);
+  ASSERT_TRUE(ReleasePlayer(kShown));
   EXPECT_EQ(MovesLeague::PlayerRecords(), before);
   EXPECT_EQ(MovesLeague::Read<records::PlayerRecord>(player::kFileName, kUnplayed).Get(player::TeamNumber), 99);
   EXPECT_EQ(MovesLeague::Read<records::TeamRecord>(team::kFileName, kClub).Get(team::RosterRecordNumbers, std::size_t(kUnplayed)),
@@ -117,7 +121,7 @@ TEST(RosterMovesTest, ReleaseAndDeleteClearOnlyThePlayersDailyLineups) {
   records::SetDailyLineupEntry(mgr, lineups, 12, 3, 2, 1, {kUnplayed, 7});
   records::SetDailyLineupEntry(mgr, lineups, 5, 3, 2, 1, {kPlayed, 8});
   Pick(kUnplayed);
-  ASSERT_TRUE(DeletePlayer());
+  ASSERT_TRUE(DeletePlayer(kShown));
   EXPECT_EQ(records::GetDailyLineupEntry(mgr, lineups, 5, 3, 1, 1), records::DailyLineupEntry{});
   EXPECT_EQ(records::GetDailyLineupEntry(mgr, lineups, 12, 3, 2, 1), records::DailyLineupEntry{});
   EXPECT_EQ(records::GetDailyLineupEntry(mgr, lineups, 5, 3, 2, 1), (records::DailyLineupEntry{kPlayed, 8}));
@@ -126,7 +130,7 @@ TEST(RosterMovesTest, ReleaseAndDeleteClearOnlyThePlayersDailyLineups) {
   EXPECT_EQ(deleted.Batting(1).Get(records::batting_line::AtBats), 0) << "his statistics are cleared";
 
   Pick(kPlayed);
-  EXPECT_FALSE(DeletePlayer());
+  EXPECT_FALSE(DeletePlayer(kShown));
   EXPECT_TRUE(m.league.dialogs.Mentions(" has already played games and may not be deleted!"));
 }
 
@@ -137,10 +141,10 @@ TEST(RosterMovesTest, ReleaseAllKeepsThePlayedPlayersWithTheClubAndClearsTheDail
   records::SetDailyLineupEntry(mgr, lineups, 6, 1, 1, 2, {9, 3});
   m.league.dialogs.useDefault = false;
   m.league.dialogs.answer = false;
-  EXPECT_FALSE(ReleaseAllPlayers());
+  EXPECT_FALSE(ReleaseAllPlayers(kShown));
   EXPECT_EQ(m.league.dialogs.questions.size(), 1u) << "a No to the first question stops at once";
   m.league.dialogs.answer = true;
-  ASSERT_TRUE(ReleaseAllPlayers());
+  ASSERT_TRUE(ReleaseAllPlayers(kShown));
   EXPECT_EQ(MovesLeague::Place(kPlayed).Get(player::TeamNumber), kClub + 100);
   EXPECT_EQ(MovesLeague::RecordAt(kPlayed), kPlayed);
   EXPECT_EQ(MovesLeague::Place(kUnplayed).Get(player::TeamNumber), 99);
@@ -153,7 +157,7 @@ TEST(RosterMovesTest, CreateTakesOnlyAnEmptyPlaceAndGivesFreshRecords) {
   // A former player released with his record kept: his place is not free.
   MovesLeague::Place(kPlayed).Set(player::TeamNumber, std::uint8_t{kClub + 100});
   const std::int64_t n = TakeNewPlayerRecordNumber().number;
-  const int p = CreatePlayer(kPitchersTab);
+  const int p = CreatePlayer(kShown, kPitchersTab);
   ASSERT_EQ(p, 6) << "the first place past the five players";
   EXPECT_EQ(MovesLeague::RecordAt(kPlayed), kPlayed);
   const auto made = MovesLeague::Read<records::PlayerRecord>(player::kFileName, n);
@@ -171,11 +175,11 @@ TEST(RosterMovesTest, CopyIsThePlayerAsSavedWithFreshExtraRecords) {
   MovesLeague m;
   // The released player's place is empty, his extra record still loaded there.
   Pick(kUnplayed);
-  ASSERT_TRUE(ReleasePlayer());
+  ASSERT_TRUE(ReleasePlayer(kShown));
   MovesLeague::Place(kPlayed).Set(player::ShortName, "Edited");  // not saved: the copy does not see it
   Pick(kPlayed);
   const std::int64_t n = TakeNewPlayerRecordNumber().number;
-  const int p = CopyPlayer();
+  const int p = CopyPlayer(kShown);
   ASSERT_EQ(p, kUnplayed);
   const auto copy = MovesLeague::Read<records::PlayerRecord>(player::kFileName, n);
   EXPECT_EQ(platform::Trim(copy.Get(player::ShortName)), "Pellow(2)");
@@ -196,7 +200,7 @@ TEST(RosterMovesTest, CopyIsThePlayerAsSavedWithFreshExtraRecords) {
 TEST(RosterMovesTest, ResetStatsClearsThePlayersAndTheClubsReplayFigures) {
   MovesLeague m;
   ASSERT_GT(MovesLeague::Place(kPlayed).BattingExtra(2).Get(records::batting_extras::Games), 0);
-  ASSERT_TRUE(ResetStats());
+  ASSERT_TRUE(ResetStats(kShown));
   EXPECT_EQ(MovesLeague::Place(kPlayed).BattingExtra(2).Get(records::batting_extras::Games), 0);
   EXPECT_GT(MovesLeague::Place(kPlayed).BattingExtra(1).Get(records::batting_extras::Games), 0) << "real kept";
   EXPECT_EQ(MovesLeague::Read<records::TeamRecord>(team::kFileName, kClub).Get(team::Wins), 0);
@@ -223,11 +227,11 @@ struct MoveCase {
 
 TEST(RosterMovesTest, AMoveCutOffAtAnyWriteLeavesTheLeagueBeforeOrAfter) {
   const MoveCase cases[] = {
-      {"release a played player", [] { Pick(kPlayed); return ReleasePlayer(); }},
-      {"release an unplayed player", [] { Pick(kUnplayed); return ReleasePlayer(); }},
-      {"create", [] { return CreatePlayer(kBattersTab) > 0; }},
-      {"copy", [] { Pick(kPlayed); return CopyPlayer() > 0; }},
-      {"release all", [] { return ReleaseAllPlayers(); }},
+      {"release a played player", [] { Pick(kPlayed); return ReleasePlayer(kShown); }},
+      {"release an unplayed player", [] { Pick(kUnplayed); return ReleasePlayer(kShown); }},
+      {"create", [] { return CreatePlayer(kShown, kBattersTab) > 0; }},
+      {"copy", [] { Pick(kPlayed); return CopyPlayer(kShown) > 0; }},
+      {"release all", [] { return ReleaseAllPlayers(kShown); }},
   };
   for (const MoveCase& c : cases) {
     SCOPED_TRACE(c.name);

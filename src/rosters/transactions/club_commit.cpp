@@ -91,15 +91,6 @@ struct ClubImage {
   }
 };
 
-namespace {
-
-void Select(LoadedClub c) {
-  league::TeamLoader().TeamSlot = c.slot;
-  league::TeamLoader().CurrentTeamNumber = c.club;
-}
-
-}  // namespace
-
 void ForgetKeptClub(int team) {
   league::DropKeptRecordsOfClub(team);
   for (int side = 1; side <= 2; ++side)
@@ -152,7 +143,6 @@ ClubChange::~ClubChange() = default;
 void ClubChange::PutBack() {
   for (auto it = before_.rbegin(); it != before_.rend(); ++it) (*it)->PutBack();
   for (const LoadedClub& c : clubs_) ForgetKeptClub(c.club);
-  Select(clubs_.front());
 }
 
 bool ClubChange::Finish(bool changed, const std::string& what) {
@@ -167,7 +157,6 @@ bool ClubChange::Finish(bool changed, const std::string& what) {
     PutBack();
     return false;
   }
-  Select(clubs_.front());
   if (!transaction_.CommitAndTell(what)) {
     PutBack();
     return false;

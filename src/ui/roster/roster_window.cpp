@@ -1760,10 +1760,12 @@ void RosterWindow::Pick(int place) {
   moveCommands_[3]->setEnabled(place > 0 && !inGame);
 }
 
+rosters::LoadedClub RosterWindow::ShownClub() const { return {view_.slot, view_.team}; }
+
 bool RosterWindow::MovePicked(Move move) {
   if (picked_ <= 0) return false;
   rosters::RosterForm().HighlightedPlayer = picked_;
-  const bool moved = move == Move::ToggleActive ? rosters::ToggleActive() : rosters::ReleasePlayer();
+  const bool moved = move == Move::ToggleActive ? rosters::ToggleActive() : rosters::ReleasePlayer(ShownClub());
   Redraw();
   return moved;
 }

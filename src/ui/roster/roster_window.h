@@ -41,6 +41,9 @@ class QVBoxLayout;
 namespace halvar::ui {
 class EpcDialog;
 }
+namespace halvar::rosters {
+struct LoadedClub;
+}
 
 namespace halvar::ui::roster {
 
@@ -242,6 +245,8 @@ class RosterWindow : public QDialog {
   void ApplyModeStates();
   void AfterLineupChange();
   void DrawAfterMove(bool moved);
+  // The slot and club the window shows, which its moves act on.
+  rosters::LoadedClub ShownClub() const;
   std::vector<int> ListedOrder() const;
   rosters::GridCells GridCells() const;
   void ExportStarters();

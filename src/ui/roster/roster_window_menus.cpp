@@ -118,7 +118,7 @@ void RosterWindow::BuildPlayerMenu() {
   AddCommand(m, "DELETEPLAYER", "Delete Player", [this] {
     if (InGame()) return;
     rosters::RosterForm().HighlightedPlayer = picked_;
-    DrawAfterMove(rosters::DeletePlayer());
+    DrawAfterMove(rosters::DeletePlayer(ShownClub()));
   });
   AddCommand(m, "RELEASEPLAYER", "Release Player", [this] { DrawAfterMove(MovePicked(Move::Release)); });
   AddCommand(m, "TRADEPLAYER", "Trade Player", [this] {
@@ -141,7 +141,7 @@ void RosterWindow::BuildPlayerMenu() {
   AddCommand(m, "COPYPLAYER", "Copy Player", [this] {
     if (InGame()) return;
     rosters::RosterForm().HighlightedPlayer = picked_;
-    DrawAfterMove(rosters::CopyPlayer() != 0);
+    DrawAfterMove(rosters::CopyPlayer(ShownClub()) != 0);
   });
   AddCommand(m, "ModifyPlayerMenu", "Modify Player Information", [this] {
     if (picked_ <= 0) {
@@ -277,13 +277,13 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
 
   QMenu* tools = bar->addMenu("Roster Tools");
   tools->setObjectName("RosterToolsMenu");
-  AddCommand(tools, "RESETSTATS", "Reset Stats", [this] { DrawAfterMove(rosters::ResetStats()); });
+  AddCommand(tools, "RESETSTATS", "Reset Stats", [this] { DrawAfterMove(rosters::ResetStats(ShownClub())); });
   AddCommand(tools, "DAYSOFF", "Day Off", [this] { RestDay(); });
   AddCommand(tools, "PrintPlayerCards", "Print Player Cards", [this] {
     if (view_.team >= 1) ui::card::OpenCardPrinter(this, view_.slot, view_.team, shown_.order);
   });
   AddCommand(tools, "PlayerPhotosMenu", "Player Photos, Nicknames, Uniforms", [this] { PlayerPhotos(); });
-  AddCommand(tools, "RELEASEALLPLAYERS", "Release All Players", [this] { DrawAfterMove(rosters::ReleaseAllPlayers()); });
+  AddCommand(tools, "RELEASEALLPLAYERS", "Release All Players", [this] { DrawAfterMove(rosters::ReleaseAllPlayers(ShownClub())); });
   AddCommand(tools, "DeletePlayerNotesMenu", "Clear Player Notes", [this] {
     if (rosters::ClearPlayerNotes()) Redraw();
   });

@@ -94,8 +94,6 @@ TEST(TradeTest, TheMovedPlayerTakesANewRecordAndTheLowestEmptyPlaceAndTheOldClub
   EXPECT_EQ(records::GetDailyLineupEntry(mgr[kFrom], lineups[kFrom], 6, 2, 1, 1), records::DailyLineupEntry{});
   EXPECT_EQ(records::GetDailyLineupEntry(mgr[kTo], lineups[kTo], 6, 2, 1, 1), records::DailyLineupEntry{});
   EXPECT_EQ(records::GetDailyLineupEntry(mgr[kTo], lineups[kTo], 6, 2, 2, 1), (records::DailyLineupEntry{2, 3}));
-  EXPECT_EQ(league::TeamLoader().CurrentTeamNumber, kFrom);
-  EXPECT_EQ(league::TeamLoader().TeamSlot, 1);
 }
 
 TEST(TradeTest, ZeroStatisticsClearTheMovedPlayersReplayLineButNotTheOldRecord) {
