@@ -211,10 +211,10 @@ void BM_RosterMoveCommit(benchmark::State& state) {
   // The waits for the disk are left out: they measure the machine, not the commit.
   platform::SetDiskSync(false);
   for (auto _ : state) {
-    BenchLeague::Select();
-    const int place = rosters::CreatePlayer(rosters::kBattersTab);
+    const rosters::LoadedClub shown{1, kClub};
+    const int place = rosters::CreatePlayer(shown, rosters::kBattersTab);
     rosters::RosterForm().HighlightedPlayer = place;
-    if (place == 0 || !rosters::DeletePlayer()) {
+    if (place == 0 || !rosters::DeletePlayer(shown)) {
       state.SkipWithError("the move was not committed");
       return;
     }

@@ -109,6 +109,25 @@ TEST_F(FirstPassTest, IntentionalWalksAllowedBefore1955AreATenthOfTheWalks) {
   EXPECT_EQ(P().RealPitchingTotals().Get(bl::IntentionalWalks), 9);
 }
 
+// The durability repair rates the corrected pitcher, whatever the loader's
+// selection names.
+TEST_F(FirstPassTest, APitcherWithoutDurabilityIsRatedNotTheSelectedPlayer) {
+  constexpr int kOther = 7;
+  for (int place : {kPlace, kOther}) {
+    Player(place).Set(player::Year, 1927);
+    Player(place).Set(player::TeamNumber, kTeam);
+    Player(place).Pitching(kReal).Set(pl::Games, 40);
+    Player(place).Pitching(kReal).Set(pl::GamesStarted, 30);
+    Player(place).Pitching(kReal).Set(pl::OutsPitched, 700);
+    Player(place).Set(player::Durability, 0);
+  }
+  TeamLoader().TeamSlot = kSlot;
+  TeamLoader().PlayerIndex = kOther;
+  Run();
+  EXPECT_NE(P().Get(player::Durability), 0);
+  EXPECT_EQ(Player(kOther).Get(player::Durability), 0);
+}
+
 TEST_F(FirstPassTest, ChancesAtPitcherWithoutGamesThereTakeHisGamesPitched) {
   struct Case {
     int putouts, assists, errors, games, expected;
