@@ -76,7 +76,7 @@ std::string GameDataMessage(int clientSide) {
   for (int side = 1; side <= kSides; ++side) PutByte(image, Z(side - 1), TeamOf(side));
   PutByte(image, 2, clientSide);
   PutByte(image, 3, clientSide == 1 ? 2 : 1);
-  PutText(image, 4, g.UseDH, 1);
+  PutText(image, 4, g.UseDH ? "Y" : "N", 1);
   PutInteger(image, 5, league::Game().ParkIndex);
   PutByte(image, 9, engine::TheGame().Today.month);
   PutByte(image, 10, engine::TheGame().Today.day);
@@ -196,7 +196,7 @@ std::string SetUpStore::TakeGameData(const Frame& frame) {
   g.InternetConnected = "N";
   g.PlayCallTurn = engine::PlayCallTurn::Defense;
   g.GameUnderway = false;
-  g.UseDH = Plain(p.substr(4, 1));
+  g.UseDH = Plain(p.substr(4, 1)) == "Y";
   g.Inning = std::max(1, std::min(Byte(p, 11), kUpdateLastInning));
   g.Outs = std::min(Byte(p, 12), 3);
   g.BattingSide = Byte(p, 364);

@@ -56,7 +56,7 @@ void DropPick() {
 }
 
 // Batting slots a side fills: 10 with its DH on, else 9.
-int LineupCount(int side) { return G().SideUsesDH[Z(side)] == "Y" && G().UseDH == "Y" ? 10 : 9; }
+int LineupCount(int side) { return G().SideUsesDH[Z(side)] == "Y" && G().UseDH ? 10 : 9; }
 
 // Step 3: a side keeps its DH while a batting slot 1..9 holds one (a pinch
 // hitter or runner for him takes his position 10 in this engine).
@@ -169,7 +169,7 @@ ExitResult UnderWay() {
     }
   }
   const int own = Slot();
-  if (g.UseDH == "Y" && g.FieldersByPosition[Z(fs)][kDesignatedHitter] == 0 && g.SideUsesDH[Z(own)] == "Y" &&
+  if (g.UseDH && g.FieldersByPosition[Z(fs)][kDesignatedHitter] == 0 && g.SideUsesDH[Z(own)] == "Y" &&
       fielding) {
     const char* q = "The team in the field is missing A DH. Play without a DH?";
     if (platform::AskYesNo(q, "Play Without A DH?", true)) {

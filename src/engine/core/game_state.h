@@ -71,7 +71,7 @@ struct GameState : StepState,
   BySide<std::int32_t> BattingSlot{};
   BySide<std::int32_t> LineupSize{};
   BySide<std::string> SideUsesDH{};
-  std::string UseDH;
+  bool UseDH = false;
 
   // --- score, line score and pitchers of record ---
   BySide<std::int32_t> RunsBySide{};

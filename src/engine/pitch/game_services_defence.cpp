@@ -137,7 +137,7 @@ bool DefenceNeedsRepair(GameState& g, int side) {
       repair = true;  // a pinch hitter or runner who has not taken a position
     }
   }
-  if (g.UseDH == "Y" && g.FieldersByPosition[Z(side)][10] == 0) repair = true;
+  if (g.UseDH && g.FieldersByPosition[Z(side)][10] == 0) repair = true;
   return repair;
 }
 

@@ -159,7 +159,7 @@ void SetCountLimits(GameState& g, int visitor, int home) {
 }
 
 void DecideDesignatedHitter(GameState& g, int visitor, int home) {
-  g.UseDH = GameUsesDesignatedHitter(visitor, home) ? "Y" : "N";
+  g.UseDH = GameUsesDesignatedHitter(visitor, home);
 }
 
 // Both draws are made, the visitor's first, before either is compared.
@@ -457,8 +457,8 @@ void ResetGameState() {
 
   g.SideUsesDH = {};
   for (int side = 1; side <= kSides; ++side) {
-    g.SideUsesDH[static_cast<std::size_t>(side)] = g.UseDH == "Y" ? "Y" : "N";
-    g.LineupSize[static_cast<std::size_t>(side)] = g.UseDH == "Y" ? 10 : 9;
+    g.SideUsesDH[static_cast<std::size_t>(side)] = g.UseDH ? "Y" : "N";
+    g.LineupSize[static_cast<std::size_t>(side)] = g.UseDH ? 10 : 9;
   }
   g.GameEraCode = rules.Get(lr::GameEra);
   g.Temperature = -1;

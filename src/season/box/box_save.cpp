@@ -315,7 +315,7 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption, const Ga
   s.Set(bs::Outs, Integer(g.Outs));
   s.Set(bs::BattingSide, Byte(g.BattingSide));
   s.Set(bs::FieldingSide, Byte(g.FieldingSide));
-  s.Set(bs::UseDH, g.UseDH);
+  s.Set(bs::UseDH, g.UseDH ? "Y" : "N");
   s.Set(bs::ParkIndex, Integer(league::Game().ParkIndex));
   s.Set(bs::Temperature, Byte(g.Temperature));
   s.Set(bs::WindDirection, engine::WindWords());

@@ -88,7 +88,7 @@ struct In {
 
 // Yes-no members the image keeps as the letter they were once held as ("Y" or
 // "N"), so an image reads and writes as it always has.
-constexpr std::array<std::string_view, 3> kFlagsKeptAsLetters{"GameOver", "GameDoneShown", "GameUnderway"};
+constexpr std::string_view kFlagsKeptAsLetters[]{"GameOver", "GameDoneShown", "GameUnderway", "UseDH"};
 
 bool KeptAsLetter(std::string_view name) {
   for (auto kept : kFlagsKeptAsLetters)

@@ -65,7 +65,7 @@ void RestoreState(const records::BoxSummaryRecord& s, const records::BoxHeaderRe
   g.Outs = s.Get(bs::Outs);
   g.Balls = s.Get(bs::Balls);
   g.Strikes = s.Get(bs::Strikes);
-  g.UseDH = platform::Trim(s.Get(bs::UseDH));
+  g.UseDH = platform::Trim(s.Get(bs::UseDH)) == "Y";
   g.Temperature = s.Get(bs::Temperature);
   g.WindSpeed = s.Get(bs::WindSpeed);
   g.Precipitation = platform::Trim(s.Get(bs::Precipitation));

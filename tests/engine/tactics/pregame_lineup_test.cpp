@@ -89,7 +89,7 @@ TEST_F(PregameLineupTest, TwoPlayersAtOnePositionAreKeptOutOfTheGameNotOutOfTheR
 
 TEST_F(PregameLineupTest, ADailyLineupWithADesignatedHitterInAGameWithoutOneIsNotComplete) {
   Clubs();
-  G().UseDH = "N";
+  G().UseDH = false;
   Rule(records::league_rules::UseDailyLineups, 1);
   engine::TheGame().Today.month = 5;
   engine::TheGame().Today.day = 10;

@@ -149,7 +149,7 @@ void ConfirmComputerReliever() {
   const int outgoing = Fielder(side, 1);
   auto& size = g.LineupSize[Index(side)];
   int leaving = 0;  // a batter whose slot the reliever takes
-  if (g.UseDH != "Y" && size >= 1 && size <= 9) {
+  if (!g.UseDH && size >= 1 && size <= 9) {
     if (const int k = DoubleSwitchSlot(side); k != 0) {
       g.BattingOrder[Index(side)][Index(size)] = 0;
       g.SlotPositions[Index(side)][Index(size)] = 0;
