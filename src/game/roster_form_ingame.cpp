@@ -532,7 +532,7 @@ CardEntry EnterOnLineupCard(int slot) {
     const std::string question = batting && base > 0 ? "Enter " + name + kRun[base]
                                                      : "Enter " + name + " into the number " + std::to_string(slot) + " spot?";
     if (!Ask(question)) return CardEntry::Refused;
-    if (Player(side, p).Pitching(1).Get(pl::Games) >= kUsualPitcherGames && g.SideUsesDH[Z(side)] == "Y" &&
+    if (Player(side, p).Pitching(1).Get(pl::Games) >= kUsualPitcherGames && g.SideUsesDH[Z(side)] &&
         !Ask(name + " is usually a pitcher. Enter him here?"))
       return CardEntry::Refused;
   } else {

@@ -101,7 +101,7 @@ std::string GameDataMessage(int clientSide) {
     PutByte(image, 362 + Z(side - 1), std::min(g.PitchersUsedCount[Z(side)], kPitchersCarried));
     PutByte(image, 367 + Z(side - 1), g.BattingSlot[Z(side)]);
     for (int player = 1; player <= kPlayers; ++player) PutByte(image, 372 + Z((side - 1) * 100 + player - 1), loader.OutOfGame[Z(side)][Z(player)]);
-    PutText(image, 572 + Z(side - 1), g.SideUsesDH[Z(side)], 1);
+    PutText(image, 572 + Z(side - 1), g.SideUsesDH[Z(side)] ? "Y" : "N", 1);
   }
   const int team = TeamOf(2);
   if (LeagueTeam(team)) PutInteger(image, 118, league::League().teams.TeamTable[Z(team)].Get(records::team::Year));
@@ -224,7 +224,7 @@ std::string SetUpStore::TakeGameData(const Frame& frame) {
     g.PitchersUsedCount[Z(side)] = Byte(p, 362 + Z(side - 1));
     for (int n = 1; n <= kPitchersCarried; ++n) g.PitchersUsed[Z(side)][Z(n)] = n <= g.PitchersUsedCount[Z(side)] ? Byte(p, 120 + Z((side - 1) * 21 + n)) : 0;
     for (int player = 1; player <= kPlayers; ++player) loader.OutOfGame[Z(side)][Z(player)] = Byte(p, 372 + Z((side - 1) * 100 + player - 1)) ? 1 : 0;
-    g.SideUsesDH[Z(side)] = Plain(p.substr(572 + Z(side - 1), 1));
+    g.SideUsesDH[Z(side)] = Plain(p.substr(572 + Z(side - 1), 1)) == "Y";
   }
   return {};
 }

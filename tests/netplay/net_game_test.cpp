@@ -495,7 +495,7 @@ TEST_F(HostGameTest, TheClientsStartingLineupIsPlayedOrRefusedWithWhy) {
       lineup.fieldersByPosition[Z(k)] = g.FieldersByPosition[2][Z(k)];
     }
     lineup.lineupSize = std::clamp(g.LineupSize[2], 1, 10);
-    lineup.sideUsesDh[2] = g.SideUsesDH[2] == "Y" ? "Y" : "N";
+    lineup.sideUsesDh[2] = g.SideUsesDH[2] ? "Y" : "N";
     return lineup;
   };
   {

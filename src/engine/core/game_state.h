@@ -70,7 +70,7 @@ struct GameState : StepState,
   BySide<std::array<std::int32_t, 11>> FieldersByPosition{};  // [side][position 1..10]
   BySide<std::int32_t> BattingSlot{};
   BySide<std::int32_t> LineupSize{};
-  BySide<std::string> SideUsesDH{};
+  BySide<bool> SideUsesDH{};
   bool UseDH = false;
 
   // --- score, line score and pitchers of record ---

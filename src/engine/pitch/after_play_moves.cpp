@@ -109,7 +109,7 @@ bool DefenseNeedsRepair(int side) {
       repair = true;
     }
   }
-  if (g.SideUsesDH[Index(side)] == "Y" && FielderAt(side, 10) == 0) repair = true;
+  if (g.SideUsesDH[Index(side)] && FielderAt(side, 10) == 0) repair = true;
   return repair;
 }
 

@@ -457,7 +457,7 @@ void ResetGameState() {
 
   g.SideUsesDH = {};
   for (int side = 1; side <= kSides; ++side) {
-    g.SideUsesDH[static_cast<std::size_t>(side)] = g.UseDH ? "Y" : "N";
+    g.SideUsesDH[static_cast<std::size_t>(side)] = g.UseDH;
     g.LineupSize[static_cast<std::size_t>(side)] = g.UseDH ? 10 : 9;
   }
   g.GameEraCode = rules.Get(lr::GameEra);

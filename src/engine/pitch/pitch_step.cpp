@@ -207,7 +207,7 @@ void KeepLineupSize(int side) {
   auto& g = TheGame();
   for (int slot = 1; slot <= 9; ++slot)
     if (g.SlotPositions[Index(side)][Index(slot)] == 1) g.LineupSize[Index(side)] = slot;
-  if (g.SideUsesDH[Index(side)] == "Y") g.LineupSize[Index(side)] = 10;
+  if (g.SideUsesDH[Index(side)]) g.LineupSize[Index(side)] = 10;
 }
 
 bool ComputesScreenless() {

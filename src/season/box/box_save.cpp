@@ -347,7 +347,7 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption, const Ga
     s.Set(bs::OpposingStarterThrows(side), opener >= 1 && opener <= 100 ? Player(other, opener).Get(pr::Throws) : " ");
     s.Set(bs::SidePlayCounters(side), Byte(g.SidePlayCounter[Z(side)]));
     s.Set(bs::SideResumeValues(side), Byte(g.SideResumeValue[Z(side)]));
-    s.Set(bs::SideUsesDH(side), g.SideUsesDH[Z(side)]);
+    s.Set(bs::SideUsesDH(side), g.SideUsesDH[Z(side)] ? "Y" : "N");
     s.Set(bs::BattingSlots(side), Byte(g.BattingSlot[Z(side)]));
     for (int slot = 1; slot <= 9; ++slot) {
       const int entries = g.SlotEntryCount[Z(side)][Z(slot)];

@@ -86,9 +86,9 @@ struct In {
   }
 };
 
-// Yes-no members the image keeps as the letter they were once held as ("Y" or
+// Yes-no members (and per-side pairs) the image keeps as the letter they were once held as ("Y" or
 // "N"), so an image reads and writes as it always has.
-constexpr std::string_view kFlagsKeptAsLetters[]{"GameOver", "GameDoneShown", "GameUnderway", "UseDH"};
+constexpr std::string_view kFlagsKeptAsLetters[]{"GameOver", "GameDoneShown", "GameUnderway", "UseDH", "SideUsesDH"};
 
 bool KeptAsLetter(std::string_view name) {
   for (auto kept : kFlagsKeptAsLetters)
@@ -128,6 +128,13 @@ template <class T>
 void PutMember(Out& out, const char* name, const T& v) {
   if constexpr (std::is_same_v<T, bool>) {
     if (KeptAsLetter(name)) return Put(out, std::string(v ? "Y" : "N"));
+  } else if constexpr (std::is_same_v<T, engine::BySide<bool>>) {
+    // The unused first place was always an empty letter.
+    if (KeptAsLetter(name)) {
+      Put(out, std::string());
+      for (std::size_t side = 1; side < v.size(); ++side) Put(out, std::string(v[side] ? "Y" : "N"));
+      return;
+    }
   }
   Put(out, v);
 }
@@ -139,6 +146,17 @@ void GetMember(In& in, const char* name, T& v) {
       std::string letter;
       Get(in, letter);
       v = letter == "Y";
+      return;
+    }
+  } else if constexpr (std::is_same_v<T, engine::BySide<bool>>) {
+    if (KeptAsLetter(name)) {
+      std::string letter;
+      Get(in, letter);
+      v[0] = false;
+      for (std::size_t side = 1; side < v.size(); ++side) {
+        Get(in, letter);
+        v[side] = letter == "Y";
+      }
       return;
     }
   }

@@ -440,8 +440,8 @@ TEST_F(GameStateTest, DesignatedHitterByLeagueInterleagueAndClubRule) {
     ResetGameState();
     const bool dh = std::string(c.expected) == "Y";
     EXPECT_EQ(TheGame().UseDH, dh) << c.what;
-    EXPECT_EQ(TheGame().SideUsesDH[1], c.expected) << c.what;
-    EXPECT_EQ(TheGame().SideUsesDH[2], c.expected) << c.what;
+    EXPECT_EQ(TheGame().SideUsesDH[1], dh) << c.what;
+    EXPECT_EQ(TheGame().SideUsesDH[2], dh) << c.what;
     EXPECT_EQ(TheGame().LineupSize[1], dh ? 10 : 9) << c.what;
   }
 }

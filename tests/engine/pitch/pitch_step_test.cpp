@@ -202,7 +202,7 @@ TEST_F(PitchStepTest, LineupSizeIsThePitchersSlotOrTenWithTheDesignatedHitter) {
   auto& g = TheGame();
   RunPlaySetUpBeforeDecisions();
   EXPECT_EQ(g.LineupSize[1], 1);
-  g.SideUsesDH[2] = "Y";
+  g.SideUsesDH[2] = true;
   RunPlaySetUpBeforeDecisions();
   EXPECT_EQ(g.LineupSize[2], 10);
 }
