@@ -747,12 +747,7 @@ void AssignComputerDefense() {
     for (int pos = 2; pos <= 9; ++pos) copy[Z(pos)] = Fielder(c.side, pos);
     if (c.inGame || hand == 0) hand = OpposingStarterHand(c.side);
   }
-  if (!c.inGame) {
-    const auto& rules = league::League().rules.LeagueRules;
-    const bool dh = (c.team >= 1 && c.team <= 40 && rules.Get(records::league_rules::UseDH, 1) == 1) ||
-                    (c.team >= 41 && c.team <= 80 && rules.Get(records::league_rules::UseDH, 2) == 1);
-    g.UseDH = dh;
-  }
+  if (!c.inGame) g.UseDH = ClubLeagueUsesDH(c.team);
   c.positions = g.UseDH ? 10 : 9;
   c.hand = hand == 1 ? 1 : 2;
 

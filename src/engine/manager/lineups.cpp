@@ -395,7 +395,10 @@ void ApplyDailyLineup() {
   g.SlotPositions[Z(side)] = {};
   g.FieldersByPosition[Z(side)] = {};
   const bool inGame = GameInProgress();
-  const int length = !g.UseDH && inGame ? 9 : 10;
+  // A game in progress has decided its rule; a lineup set before one follows
+  // the club's league, not whatever an earlier game (or none) left.
+  const bool dh = inGame ? g.UseDH : ClubLeagueUsesDH(SlotTeam(side));
+  const int length = !dh && inGame ? 9 : 10;
   const auto& schedule = league::League().schedule.ScheduleTable;
   const int index = league::DailyStatus().ScheduleGameIndex;
   int game = index > 0 && index < static_cast<int>(schedule.size())
@@ -412,7 +415,7 @@ void ApplyDailyLineup() {
   if (!m || !l || month < 1 || month > 12 || day < 1 || day > 31) return;
   std::array<records::DailyLineupEntry, 11> entry{};
   for (int s = 1; s <= 10; ++s) entry[Z(s)] = records::GetDailyLineupEntry(*m, *l, month, day, s, game);
-  if (!g.UseDH && inGame)
+  if (!dh && inGame)
     for (int s = 1; s <= 10; ++s)
       if (entry[Z(s)].position == 10) return;
   for (int s = 1; s <= 10; ++s) {
@@ -435,7 +438,7 @@ void ApplyDailyLineup() {
       SP(side, 10) = 1;
     }
   }
-  if (g.UseDH && SP(side, 9) == 1) {
+  if (dh && SP(side, 9) == 1) {
     bool empty = true;
     for (int s = 1; s <= 8; ++s)
       if (BO(side, s) != 0) empty = false;
@@ -446,7 +449,7 @@ void ApplyDailyLineup() {
       SP(side, 9) = 0;
     }
   }
-  if (!g.UseDH && BO(side, 9) == 0 && FBP(side, 1) > 0 && !InLineup(side, FBP(side, 1), 9, 0))
+  if (!dh && BO(side, 9) == 0 && FBP(side, 1) > 0 && !InLineup(side, FBP(side, 1), 9, 0))
     BO(side, 9) = FBP(side, 1);
   bool complete = true;
   std::array<int, 13> seen{};
@@ -455,7 +458,7 @@ void ApplyDailyLineup() {
     const int at = SP(side, i);
     if (at > 0 && at <= 12 && ++seen[Z(at)] >= 2) complete = false;
   }
-  if (g.UseDH && FBP(side, 10) == 0) complete = false;
+  if (dh && FBP(side, 10) == 0) complete = false;
   t.LineupComplete[Z(side)] = complete ? "Y" : "N";
   if (FBP(side, 1) > 0) {
     BO(side, 10) = FBP(side, 1);
