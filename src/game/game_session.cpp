@@ -406,7 +406,7 @@ bool GameSession::ConfirmPreferences(const season::GameStartChoices& choices) {
   if (AnyPersonSide()) saverBound_.emplace(engine::GameSaverBinding(), UndoSaver());
   setUpDone_ = true;
   // A watched computer game begins paused, the button reading "Continue".
-  if (BothComputer() && viewComputerPlays_ == 1) G().SpectatorPaused = "Y";
+  if (BothComputer() && viewComputerPlays_ == 1) G().SpectatorPaused = true;
   return true;
 }
 
@@ -838,7 +838,7 @@ CallRefusal GameSession::QuickPitch() {
 // --- the watched game ---
 
 bool GameSession::Watched() const { return BothComputer() && viewComputerPlays_ == 1 && !zooming_; }
-bool GameSession::Paused() const { return G().SpectatorPaused == "Y"; }
+bool GameSession::Paused() const { return G().SpectatorPaused; }
 // Shown while the computer plays both sides, and while the person holds a
 // paused watched game, so that "Continue" can hand it back.
 bool GameSession::PauseVisible() const { return setUpDone_ && !Over() && (Watched() || pausedByPerson_); }
@@ -854,12 +854,12 @@ void GameSession::TogglePause() {
       pausedByPerson_ = false;
       chainStarted_ = false;  // the person's turn was offered: the chain takes its own step again
     }
-    g.SpectatorPaused = "N";
+    g.SpectatorPaused = false;
     return;
   }
   if (!Watched()) return;
   // "Pause": both sides to the person, whose calls are offered at once.
-  g.SpectatorPaused = "Y";
+  g.SpectatorPaused = true;
   g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
   pausedByPerson_ = true;
   underway_ = true;
@@ -915,7 +915,7 @@ bool GameSession::Zoom(int item) {
   const auto kept = g.ManagerKind;
   const bool wasPaused = pausedByPerson_;
   g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Computer;
-  g.SpectatorPaused = "N";
+  g.SpectatorPaused = false;
   zooming_ = true;
   underway_ = true;
   if (item == 9) {
@@ -951,7 +951,7 @@ bool GameSession::Zoom(int item) {
   }
   g.ManagerKind = kept;
   pausedByPerson_ = wasPaused;
-  if (BothComputer() && Watched()) g.SpectatorPaused = "Y";
+  if (BothComputer() && Watched()) g.SpectatorPaused = true;
   g.PlayCallTurn = engine::PlayCallTurn::Defense;
   engine::SetUpNextPlay();
   chainStarted_ = true;

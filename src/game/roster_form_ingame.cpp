@@ -406,7 +406,7 @@ EpcEditVerdict EditTodaysEpcVerdict(int player) {
   if (league::League().rules.LeagueRules.Get(records::league_rules::EditEPC) != 1)
     return {"This function is not allowed by this league!", "Warning!"};
   if (!league::Game().GameInProgress) return {"This function is only available when playing a game!", "Warning!"};
-  if (G().InternetConnected == "Y" || engine::TheGame().Today.headToHead)
+  if (G().InternetConnected || engine::TheGame().Today.headToHead)
     return {"This function is not available when playing an internet game!", "Warning!"};
   return {};
 }

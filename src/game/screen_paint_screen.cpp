@@ -402,7 +402,7 @@ void PaintDayList(PaintedScreen& s, int bs) {
 void PaintMenus(PaintedScreen& s) {
   const auto& g = engine::TheGame();
   const bool joining = engine::TheGame().Today.headToHead;
-  s.menus = PaintMenuState(g.Inning, Setup(gs::DiamondDisplay) == 1, joining || g.InternetConnected == "Y", joining,
+  s.menus = PaintMenuState(g.Inning, Setup(gs::DiamondDisplay) == 1, joining || g.InternetConnected, joining,
                            g.PitchByPitchMode == 1);
   for (int side = 1; side <= 2; ++side) {
     const records::TeamRecord* club = Team(side);

@@ -204,7 +204,7 @@ void FilmShownLine(int line) {
   entry.SetLine(line, platform::TrimmedView(g.PlayLines[Z(line)].Text));
 }
 
-bool LinkedGame() { return engine::TheGame().InternetConnected == "Y"; }
+bool LinkedGame() { return engine::TheGame().InternetConnected; }
 int LocalSide() { return engine::TheGame().LocalSide; }
 bool ExhibitionGame() { return engine::TheGame().GameType == league::GameKind::Exhibition; }
 

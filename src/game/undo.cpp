@@ -66,7 +66,7 @@ struct KeptAside {
   std::string lines[kPlayLines + 1];
   int lineCount = 0;
   int screenless = 0, pitchByPitch = 0;
-  std::string internetConnected;
+  bool internetConnected = false;
 };
 
 KeptAside KeepAside() {
@@ -193,7 +193,7 @@ UndoOutcome DeleteLastPlay() {
   // one level of undo: the copy goes.
   season::SaveGame(false);
   // The opponent of a head-to-head game gets the corrected situation at once.
-  if (g.InternetConnected == "Y") engine::TheHeadToHeadLink().SendGameUpdate();
+  if (g.InternetConnected) engine::TheHeadToHeadLink().SendGameUpdate();
   platform::RemoveFile(LeagueFile(season::kUndoFileName));
   state.marksAtLastSave = CurrentMarks();
   state.marksAtUndoPoint = AppendedFileMarks{};

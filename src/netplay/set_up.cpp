@@ -193,7 +193,7 @@ std::string SetUpStore::TakeGameData(const Frame& frame) {
   engine::TheGame().Today.month = std::min(Byte(p, 9), 12);
   engine::TheGame().Today.day = std::min(Byte(p, 10), 31);
   g.LocalSide = clientSide_;
-  g.InternetConnected = "N";
+  g.InternetConnected = false;
   g.PlayCallTurn = engine::PlayCallTurn::Defense;
   g.GameUnderway = false;
   g.UseDH = Plain(p.substr(4, 1)) == "Y";

@@ -479,7 +479,7 @@ TEST_F(HostGameTest, TheScreensGameTakesTheCallersCallsWhileTheLinkLasts) {
       EXPECT_GT(personCalledForTheCaller, 0) << "the game went on here";
       EXPECT_EQ(client.ends, 0);
     }
-    EXPECT_EQ(engine::TheGame().InternetConnected, "N");
+    EXPECT_FALSE(engine::TheGame().InternetConnected);
   }
 }
 

@@ -114,7 +114,7 @@ struct GameState : StepState,
   CallState IntentionalWalkOn = CallState::Off;
   engine::ResultCode ResultCode = engine::ResultCode::None;
   engine::ResultCode ContinuationCode = engine::ResultCode::None;  // a play waiting for a decision
-  std::string SpectatorPaused = "N";
+  bool SpectatorPaused = false;
   std::string ZoomToInning = "N";
   std::string PlainBoxFileName = "N";
 
@@ -165,7 +165,7 @@ struct GameState : StepState,
   std::string InjuryNotes;
   std::string EjectionNotes;
   std::string ScoringDecision;
-  std::string FirstPitchFlag = "Y";     // the pitch-delivery commentary's first-pitch flag
+  bool FirstPitchFlag = true;            // the pitch-delivery commentary's first-pitch flag
   std::string PinchHitterHand = "0";    // the play-call panel's pinch-hitter hand letter
   std::int32_t PitchEngineGameValue = 99;  // the per-game value the pitch step keeps
   std::int32_t QuickFinishStep = 1;     // step of the quick-finish command
@@ -216,7 +216,7 @@ struct GameState : StepState,
   CallState SuicideSqueezeOn = CallState::Off;
   CallState PickoffThrow = CallState::Off;
   std::int32_t TakePitchOn = 0;
-  std::string InternetConnected = "N";
+  bool InternetConnected = false;
   std::int32_t PinchHitterBatting = 0;
   std::string BasesBeforePlay;
   std::int32_t OutsBeforePlay = 0;

@@ -309,7 +309,7 @@ void DecidePinchRunner() {
   g.PinchRunnerChosen = 1;
   ComputerManager().subs.ChosenPinchRunner = chosen;
   loader.PlayerIndex = savedPlayer;
-  if (g.InternetConnected == "Y") return;
+  if (g.InternetConnected) return;
   Announce(r, chosen);
 }
 

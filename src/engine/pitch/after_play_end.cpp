@@ -129,7 +129,7 @@ bool RunGameOverTest() {
   }
   // The other computer takes the players' figures once a plate appearance is
   // done (or the play ended the inning or the game), not after every pitch.
-  if (g.InternetConnected == "Y" && (PlateAppearanceOver() || g.Outs >= 3 || g.GameOver)) SendPlayUpdates();
+  if (g.InternetConnected && (PlateAppearanceOver() || g.Outs >= 3 || g.GameOver)) SendPlayUpdates();
   if (!g.GameOver) return false;
   WrapGameEnd();
   return true;

@@ -271,7 +271,7 @@ bool RunAfterPlayStage() {
   RunTicker();                                                                  // D
   if (!Quick() && !(g.ManagerKind[1] == league::ManagerKind::Computer && g.ManagerKind[2] == league::ManagerKind::Computer && g.ShowComputerPlays == 1))
     TheAfterPlayView().SetUpNextPlay();
-  if (g.InternetConnected == "Y") TheHeadToHeadLink().SendGameUpdate();
+  if (g.InternetConnected) TheHeadToHeadLink().SendGameUpdate();
   if (g.GameOver) return false;                                          // E
   ReplaceInjuredRunners();                                                      // F
   RepairDefense();                                                              // G
@@ -297,7 +297,7 @@ void RunStepEpilogue() {
       after_play_seam::SetDefensiveAlignment();
     ConsiderLateDefence();
   }
-  if (g.InternetConnected == "Y") TheHeadToHeadLink().SendGameUpdate();
+  if (g.InternetConnected) TheHeadToHeadLink().SendGameUpdate();
   if (!Quick()) {
     const int slot = std::clamp(g.BattingSlot[Index(g.BattingSide)], 0, 10);
     TheAfterPlayView().ShowPitcherBatting(g.SlotPositions[Index(g.BattingSide)][Index(slot)] == 1);

@@ -438,7 +438,7 @@ void ResetGameState() {
 
   DecideReplayBalance(g, globals.SideTeamNumber[1], globals.SideTeamNumber[2]);
 
-  g.SpectatorPaused = "N";
+  g.SpectatorPaused = false;
   if (g.RestoringLastPlay != 1) {
     g.PlayLog.Clear();
     g.PlayLogCount = 0;
@@ -514,7 +514,7 @@ void ResetGameState() {
   g.PitchersUsedCount[1] = g.PitchersUsedCount[2] = 1;
   g.CurrentPitcher = 0;
   g.CurrentBatter = 0;
-  g.FirstPitchFlag = "Y";
+  g.FirstPitchFlag = true;
   g.GameEndNote.clear();
 
   g.StealOn = g.SacrificeBuntOn = g.IntentionalWalkOn = CallState::Off;

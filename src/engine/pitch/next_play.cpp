@@ -67,13 +67,13 @@ void PrepareTheStep() {
   SetDeciders();
   g.DayNightCode = g.DayNight == league::DayNight::Night ? 2 : 1;
   next.PitcherBatsWarned = 0;
-  if (g.ShowComputerPlays == 1 && !TheNextPlayView().SpectatorPauseVisible()) g.SpectatorPaused = "N";
+  if (g.ShowComputerPlays == 1 && !TheNextPlayView().SpectatorPauseVisible()) g.SpectatorPaused = false;
 }
 
 // Stages 13 to 22: the peer, the bases, the runner holding, the batter due and the weather.
 void RefreshBetweenPlays() {
   auto& g = G();
-  if (g.InternetConnected == "Y") TheNextPlayView().SendCloseBaseChoice();
+  if (g.InternetConnected) TheNextPlayView().SendCloseBaseChoice();
   g.BasesOccupied = OccupiedBasesText();
   if (!InternetClient() && !Screenless() && g.PlayCallTurn == engine::PlayCallTurn::Defense) RefreshRunnersAndPitchMode();
   g.TakePitchOn = 0;
@@ -101,7 +101,7 @@ bool OfferTheCall(int side) {
 
 void CloseTheStep() {
   SetDecidingSide();
-  if (G().InternetConnected == "Y") TheNextPlayView().SendPlayBox();
+  if (G().InternetConnected) TheNextPlayView().SendPlayBox();
   TheNextPlayView().PlayBetweenPlaySounds();
 }
 
@@ -164,7 +164,7 @@ NextPlayOutcome RunTheStep() {
     return NextPlayOutcome::ZoomStopped;
   }
   PrepareTheStep();                                                                  // 7 to 10
-  if (BothComputer() && g.SpectatorPaused == "Y") return NextPlayOutcome::SpectatorPaused;  // 11
+  if (BothComputer() && g.SpectatorPaused) return NextPlayOutcome::SpectatorPaused;  // 11
   RefreshBetweenPlays();                                                             // 13 to 22
   KeepPinchHitExchangeToItsBatter();
   if (!InternetClient() && !g.GameOver && BaseCoach().BaseCoachShowing == 1)  // 23

@@ -170,7 +170,7 @@ int PitcherBattingSlot(int side) {
 }
 
 bool InternetClient() { return engine::TheGame().Today.headToHead; }
-bool HeadToHead() { return engine::TheGame().InternetConnected == "Y" || InternetClient(); }
+bool HeadToHead() { return engine::TheGame().InternetConnected || InternetClient(); }
 
 void TellSubstitution(const std::string& text) {
   if (InternetClient()) return;

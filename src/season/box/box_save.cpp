@@ -495,7 +495,7 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption, const Ga
   h.Set(h.Tail(bh::HostMark), bh::kHostPresent);
   h.Set(h.Tail(bh::ProgramVersion), kProgramVersion);
   const std::string host =
-      g.InternetConnected == "Y" && g.InternetHostTeam >= 1 && g.InternetHostTeam <= 80
+      g.InternetConnected && g.InternetHostTeam >= 1 && g.InternetHostTeam <= 80
           ? platform::Trim(league::League().teams.TeamTable[Z(g.InternetHostTeam)].Get(records::team::City))
           : "N/A";
   h.Set(h.Tail(bh::GameHost), host);

@@ -88,7 +88,8 @@ struct In {
 
 // Yes-no members (and per-side pairs) the image keeps as the letter they were once held as ("Y" or
 // "N"), so an image reads and writes as it always has.
-constexpr std::string_view kFlagsKeptAsLetters[]{"GameOver", "GameDoneShown", "GameUnderway", "UseDH", "SideUsesDH"};
+constexpr std::string_view kFlagsKeptAsLetters[]{"GameOver", "GameDoneShown", "GameUnderway", "UseDH", "SideUsesDH", "SpectatorPaused", "FirstPitchFlag",
+                                                 "InternetConnected"};
 
 bool KeptAsLetter(std::string_view name) {
   for (auto kept : kFlagsKeptAsLetters)

@@ -96,7 +96,7 @@ TEST_F(NextPlayStepTest, TheGuardsEndTheStepBeforeAnyoneMoves) {
 
   Between({});
   G().ShowComputerPlays = 1;
-  G().SpectatorPaused = "Y";
+  G().SpectatorPaused = true;
   // The pause button shows, so the pause holds.
   struct PausedView : testing::RecordingNextPlayView {
     bool SpectatorPauseVisible() override { return true; }

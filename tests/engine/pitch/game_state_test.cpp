@@ -211,7 +211,7 @@ TEST_F(GameStateTest, ResetGivesStartValuesAndClearsTheLastGame) {
   EXPECT_EQ(g.PitchersUsedCount[2], 1);
   EXPECT_EQ(g.PinchHitterHand, "0");
   EXPECT_EQ(g.PitchEngineGameValue, 99);
-  EXPECT_EQ(g.FirstPitchFlag, "Y");
+  EXPECT_TRUE(g.FirstPitchFlag);
   EXPECT_EQ(g.BatterHand, 3);
   EXPECT_EQ(g.PitcherHand, 3);
   EXPECT_EQ(g.HandBalanceFactors[6][2][1], 1.0);
