@@ -185,11 +185,11 @@ bool ParseManaged(std::string_view text, Managed& managed) {
   return true;
 }
 
-std::string ZoomTargetOf(int item) {
-  if (item >= 1 && item <= 9) return std::to_string(item);
-  if (item >= 10 && item <= 18) return std::to_string(item + 91);
-  if (item >= 19 && item <= kZoomItems) return std::to_string(item + 182);
-  return "N";
+engine::ZoomTarget ZoomTargetOf(int item) {
+  if (item >= 1 && item <= 9) return item;
+  if (item >= 10 && item <= 18) return item + 91;
+  if (item >= 19 && item <= kZoomItems) return item + 182;
+  return std::nullopt;
 }
 
 std::string PauseOptionCaption(int option) {
@@ -920,7 +920,7 @@ bool GameSession::Zoom(int item) {
   underway_ = true;
   if (item == 9) {
     // "End of Game": the computer plays it out with nothing shown.
-    g.QuickZoomTarget = "N";
+    g.QuickZoomTarget.reset();
     if (!chainStarted_ || !StepDue()) engine::ChainStep();
     chainStarted_ = true;
     while (StepDue()) PlayPendingPitch();
@@ -941,7 +941,7 @@ bool GameSession::Zoom(int item) {
     outcome = next.SetUpsRun != stepsBefore && next.PitchDue == 1 ? engine::NextPlayOutcome::PitchDue
                                                                     : engine::SetUpNextPlay();
   }
-  g.QuickZoomTarget = "N";
+  g.QuickZoomTarget.reset();
   zooming_ = false;
   if (g.GameOver) {
     if (engine::NextPlay().PitchDue == 1 || !engine::FinishedGameAwaitsClose()) engine::SetUpNextPlay();

@@ -456,7 +456,7 @@ PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool d
   PaintedScreen s;
   const auto& g = engine::TheGame();
   const int bs = g.BattingSide, fs = g.FieldingSide;
-  if (g.ZoomToInning != "N" || !IsSide(bs) || !IsSide(fs)) return s;
+  if (g.ZoomToInning.has_value() || !IsSide(bs) || !IsSide(fs)) return s;
   s.painted = true;
   s.battingSide = bs;
   s.fieldingSide = fs;

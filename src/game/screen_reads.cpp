@@ -106,7 +106,7 @@ int PlayLineCount() { return engine::TheGame().PlayLineCount; }
 const std::string& PlayLineText(int line) {
   return engine::TheGame().PlayLines[Z(line)].Text;
 }
-bool Zooming() { return engine::TheGame().QuickZoomTarget != "N"; }
+bool Zooming() { return engine::TheGame().QuickZoomTarget.has_value(); }
 bool PlayedUnseen() { return engine::TheGame().QuickPlayOn == 1; }
 bool NothingLogged() { return engine::TheGame().PlayLogCount == 0; }
 

@@ -186,7 +186,7 @@ UndoOutcome DeleteLastPlay() {
   league::Game().GameInProgress = true;
   g.GameUnderway = true;
   g.PlayCallTurn = engine::PlayCallTurn::Defense;
-  g.QuickZoomTarget = "N";
+  g.QuickZoomTarget.reset();
   g.LastPlayDeleted = "Y";
 
   // Step 4. Saved at once, so the saved game no longer holds the deleted play;

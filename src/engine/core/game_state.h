@@ -115,7 +115,7 @@ struct GameState : StepState,
   engine::ResultCode ResultCode = engine::ResultCode::None;
   engine::ResultCode ContinuationCode = engine::ResultCode::None;  // a play waiting for a decision
   bool SpectatorPaused = false;
-  std::string ZoomToInning = "N";
+  ZoomTarget ZoomToInning;
   std::string PlainBoxFileName = "N";
 
   // --- play-by-play lines, scoring notation and the log ---
@@ -208,7 +208,7 @@ struct GameState : StepState,
   // --- inputs of the play shared by the result finder and the pitch step ---
   std::int32_t ScreenlessPlay = 0;     // 1 while a step runs with nothing shown
   std::int32_t PitchByPitchMode = 0;   // 1 pitch by pitch, 0 a plate appearance per step
-  std::string QuickZoomTarget = "N";
+  ZoomTarget QuickZoomTarget;
   BySide<std::int32_t> ComputerForOnePlay{};
   std::int32_t RegulationInnings = 9;
   CallState HitAndRunOn = CallState::Off;

@@ -169,7 +169,7 @@ inline bool PlayoffGame() { return engine::TheGame().Today.playoff; }
 inline int Innings() { return TheGame().RegulationInnings; }
 // Nobody watches: quick autoplay, a game played instantly, or a zoom to the end.
 inline bool QuickPlay() { return TheGame().ScreenlessPlay == 1 || TheGame().QuickPlayOn == 1; }
-inline bool Zooming() { return TheGame().QuickZoomTarget != "N"; }
+inline bool Zooming() { return TheGame().QuickZoomTarget.has_value(); }
 inline bool HumanSubsOnly() { return TheGame().NoComputerSubs == 1 || TheGame().HumanSubsOnly == 1; }
 int FielderAt(int side, int pos);
 int BatterInSlot(int side, int slot);

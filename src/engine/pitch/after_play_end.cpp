@@ -112,7 +112,7 @@ void TestForGameOver() {
     if (g.RunsBySide[2] < g.RunsBySide[1] && g.BattingSide == 2 && g.Outs == 3) g.GameOver = true;
   }
   // The game's MVP is the posting's to choose.
-  if (g.GameOver) g.QuickZoomTarget = "N";
+  if (g.GameOver) g.QuickZoomTarget.reset();
 }
 
 bool RunGameOverTest() {

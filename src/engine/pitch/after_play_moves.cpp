@@ -37,7 +37,7 @@ namespace {
 namespace lr = records::league_rules;
 
 bool Quick() { return TheGame().ScreenlessPlay == 1; }
-bool Zooming() { return TheGame().QuickZoomTarget != "N"; }
+bool Zooming() { return TheGame().QuickZoomTarget.has_value(); }
 bool Computer(int side) { return IsSide(side) && TheGame().ManagerKind[Index(side)] == league::ManagerKind::Computer; }
 // The computer may make substitutions for a side.
 bool ComputerSubs(int side) { return (Computer(side) && TheGame().NoComputerSubs == 0) || Quick() || Zooming(); }

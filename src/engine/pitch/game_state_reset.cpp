@@ -462,7 +462,7 @@ void ResetGameState() {
   }
   g.GameEraCode = rules.Get(lr::GameEra);
   g.Temperature = -1;
-  g.ZoomToInning = "N";
+  g.ZoomToInning.reset();
   g.PlainBoxFileName = "N";
   g.InjuryNotes.clear();
   g.EjectionNotes.clear();

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "league/files/game_kind.h"
 #include "league/files/manager_kind.h"
 #include "league/files/team_slots.h"
+#include "platform/basic.h"
 #include "records/player_record.h"
 #include "season/saves/state_members.h"
 
@@ -169,6 +171,8 @@ void Put(Out& out, const T& v) {
   if constexpr (std::is_same_v<T, std::string>) {
     out.Raw(static_cast<std::uint32_t>(v.size()));
     out.bytes += v;
+  } else if constexpr (std::is_same_v<T, engine::ZoomTarget>) {
+    Put(out, v ? std::to_string(*v) : std::string("N"));
   } else if constexpr (StoredAsLetter<T>) {
     Put(out, std::string(StoredLetter(v)));
   } else if constexpr (IsPlainArray<T>::value) {
@@ -199,6 +203,11 @@ void Get(In& in, T& v) {
     const std::size_t n = in.Count(in.bytes.size() - in.at);
     v.assign(in.bytes.data() + in.at, n);
     in.at += n;
+  } else if constexpr (std::is_same_v<T, engine::ZoomTarget>) {
+    std::string text;
+    Get(in, text);
+    v.reset();
+    if (text != "N") v = static_cast<int>(platform::Val(text));
   } else if constexpr (StoredAsLetter<T>) {
     std::string letter;
     Get(in, letter);

@@ -181,7 +181,7 @@ GameStartOutcome StartGame(const GameStartChoices& choices, GameStartView& view)
   if (pending) {
     GameStart().ParkImageKind = choices.parkPicture;
     SettleParkPicture(choices.parkPicture);
-    g.QuickZoomTarget = "N";
+    g.QuickZoomTarget.reset();
   }
   SettleGameEra(choices.gameEra);
   if (pending) {

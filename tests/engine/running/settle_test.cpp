@@ -126,7 +126,7 @@ TEST_F(SettledHeadless, AnUnseenRunnerPlayThatWinsTheGameEndsIt) {
   G().BallFielder = 8;
   G().BallLocation = 8;
   G().ResultCode = ResultCode::Single;
-  G().QuickZoomTarget = "N";
+  G().QuickZoomTarget.reset();
   CellBefore("S,23 ");
   Rate(2, 3, 10);
   Arm(8, 0);

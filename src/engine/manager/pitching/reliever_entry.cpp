@@ -33,7 +33,7 @@ void RepairLineupSize(int side) {
 bool Approved(int side, int reliever) {
   auto& g = G();
   auto& m = M();
-  const bool ask = g.ManagerKind[Index(Other(side))] == league::ManagerKind::Human && g.QuickZoomTarget == "N" &&
+  const bool ask = g.ManagerKind[Index(Other(side))] == league::ManagerKind::Human && !g.QuickZoomTarget.has_value() &&
                    step_detail::SetupValue(gs::WarnPitchingChange) == 1 && !Quick() && Fielder(side, 1) != 0;
   if (!ask) return true;
   if (m.PitchingChangeQuestionAsked == 1) return false;
