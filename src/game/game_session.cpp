@@ -185,11 +185,11 @@ bool ParseManaged(std::string_view text, Managed& managed) {
   return true;
 }
 
-std::string ZoomTargetOf(int item) {
-  if (item >= 1 && item <= 9) return std::to_string(item);
-  if (item >= 10 && item <= 18) return std::to_string(item + 91);
-  if (item >= 19 && item <= kZoomItems) return std::to_string(item + 182);
-  return "N";
+engine::ZoomTarget ZoomTargetOf(int item) {
+  if (item >= 1 && item <= 9) return item;
+  if (item >= 10 && item <= 18) return item + 91;
+  if (item >= 19 && item <= kZoomItems) return item + 182;
+  return std::nullopt;
 }
 
 std::string PauseOptionCaption(int option) {
@@ -406,7 +406,7 @@ bool GameSession::ConfirmPreferences(const season::GameStartChoices& choices) {
   if (AnyPersonSide()) saverBound_.emplace(engine::GameSaverBinding(), UndoSaver());
   setUpDone_ = true;
   // A watched computer game begins paused, the button reading "Continue".
-  if (BothComputer() && viewComputerPlays_ == 1) G().SpectatorPaused = "Y";
+  if (BothComputer() && viewComputerPlays_ == 1) G().SpectatorPaused = true;
   return true;
 }
 
@@ -838,7 +838,7 @@ CallRefusal GameSession::QuickPitch() {
 // --- the watched game ---
 
 bool GameSession::Watched() const { return BothComputer() && viewComputerPlays_ == 1 && !zooming_; }
-bool GameSession::Paused() const { return G().SpectatorPaused == "Y"; }
+bool GameSession::Paused() const { return G().SpectatorPaused; }
 // Shown while the computer plays both sides, and while the person holds a
 // paused watched game, so that "Continue" can hand it back.
 bool GameSession::PauseVisible() const { return setUpDone_ && !Over() && (Watched() || pausedByPerson_); }
@@ -854,12 +854,12 @@ void GameSession::TogglePause() {
       pausedByPerson_ = false;
       chainStarted_ = false;  // the person's turn was offered: the chain takes its own step again
     }
-    g.SpectatorPaused = "N";
+    g.SpectatorPaused = false;
     return;
   }
   if (!Watched()) return;
   // "Pause": both sides to the person, whose calls are offered at once.
-  g.SpectatorPaused = "Y";
+  g.SpectatorPaused = true;
   g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
   pausedByPerson_ = true;
   underway_ = true;
@@ -915,12 +915,12 @@ bool GameSession::Zoom(int item) {
   const auto kept = g.ManagerKind;
   const bool wasPaused = pausedByPerson_;
   g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Computer;
-  g.SpectatorPaused = "N";
+  g.SpectatorPaused = false;
   zooming_ = true;
   underway_ = true;
   if (item == 9) {
     // "End of Game": the computer plays it out with nothing shown.
-    g.QuickZoomTarget = "N";
+    g.QuickZoomTarget.reset();
     if (!chainStarted_ || !StepDue()) engine::ChainStep();
     chainStarted_ = true;
     while (StepDue()) PlayPendingPitch();
@@ -941,7 +941,7 @@ bool GameSession::Zoom(int item) {
     outcome = next.SetUpsRun != stepsBefore && next.PitchDue == 1 ? engine::NextPlayOutcome::PitchDue
                                                                     : engine::SetUpNextPlay();
   }
-  g.QuickZoomTarget = "N";
+  g.QuickZoomTarget.reset();
   zooming_ = false;
   if (g.GameOver) {
     if (engine::NextPlay().PitchDue == 1 || !engine::FinishedGameAwaitsClose()) engine::SetUpNextPlay();
@@ -951,7 +951,7 @@ bool GameSession::Zoom(int item) {
   }
   g.ManagerKind = kept;
   pausedByPerson_ = wasPaused;
-  if (BothComputer() && Watched()) g.SpectatorPaused = "Y";
+  if (BothComputer() && Watched()) g.SpectatorPaused = true;
   g.PlayCallTurn = engine::PlayCallTurn::Defense;
   engine::SetUpNextPlay();
   chainStarted_ = true;

@@ -95,8 +95,8 @@ inline constexpr int kPauseOptions = 5;
 // The box of the last game played, which `halvar-sim box last` reads too.
 inline constexpr const char* kFinishedGameBox = "Box-Game-Done";
 
-// The stop code of zoom item 1..27: "1".."9", "101".."109", "201".."209".
-std::string ZoomTargetOf(int item);
+// The stop of zoom item 1..27: innings 1..9, batters 101..109 and 201..209; none for another item.
+engine::ZoomTarget ZoomTargetOf(int item);
 // The caption of pause option 1..5, in the order the step between plays tests them.
 std::string PauseOptionCaption(int option);
 

@@ -36,7 +36,7 @@ constexpr int kSoreArmExtra = 20;
 const Permission kBeep{Verdict::Beep, "", "", 0};
 
 bool InternetClient() { return engine::TheGame().Today.headToHead; }
-bool HeadToHead() { return G().InternetConnected == "Y" || InternetClient(); }
+bool HeadToHead() { return G().InternetConnected || InternetClient(); }
 
 const records::PlayerRecord& Player(int side, int player) {
   return league::TeamLoader().GamePlayers[Z(side)][Z(player)];
@@ -48,7 +48,7 @@ Permission BullpenRowClickTest(int side, const ScreenTurn& turn) {
   const auto& g = G();
   if (!IsSide(side)) return kBeep;
   const bool mayChange = g.ManagerKind[Z(side)] == league::ManagerKind::Human || (g.ManagerKind[Z(side)] == league::ManagerKind::Computer && engine::tactics::HumanSubsOnly());
-  const bool otherComputers = (g.InternetConnected == "Y" && side != turn.netHostSide) ||
+  const bool otherComputers = (g.InternetConnected && side != turn.netHostSide) ||
                               (InternetClient() && side != turn.netClientSide) ||
                               (g.LocalSide > 0 && g.LocalSide != CallingSide());
   // The quick bullpen answers only the defence's call.

@@ -21,7 +21,7 @@ std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 bool SideIsComputer(int side) { return (side == 1 || side == 2) && G().ManagerKind[Z(side)] == league::ManagerKind::Computer; }
 bool SideIsHuman(int side) { return (side == 1 || side == 2) && G().ManagerKind[Z(side)] == league::ManagerKind::Human; }
 bool InternetClient() { return engine::TheGame().Today.headToHead; }
-bool Connected() { return G().InternetConnected == "Y"; }
+bool Connected() { return G().InternetConnected; }
 
 bool Occupied(int base) { return G().RunnerOnBase[Z(base)] > 0; }
 

@@ -406,7 +406,7 @@ EpcEditVerdict EditTodaysEpcVerdict(int player) {
   if (league::League().rules.LeagueRules.Get(records::league_rules::EditEPC) != 1)
     return {"This function is not allowed by this league!", "Warning!"};
   if (!league::Game().GameInProgress) return {"This function is only available when playing a game!", "Warning!"};
-  if (G().InternetConnected == "Y" || engine::TheGame().Today.headToHead)
+  if (G().InternetConnected || engine::TheGame().Today.headToHead)
     return {"This function is not available when playing an internet game!", "Warning!"};
   return {};
 }
@@ -532,7 +532,7 @@ CardEntry EnterOnLineupCard(int slot) {
     const std::string question = batting && base > 0 ? "Enter " + name + kRun[base]
                                                      : "Enter " + name + " into the number " + std::to_string(slot) + " spot?";
     if (!Ask(question)) return CardEntry::Refused;
-    if (Player(side, p).Pitching(1).Get(pl::Games) >= kUsualPitcherGames && g.SideUsesDH[Z(side)] == "Y" &&
+    if (Player(side, p).Pitching(1).Get(pl::Games) >= kUsualPitcherGames && g.SideUsesDH[Z(side)] &&
         !Ask(name + " is usually a pitcher. Enter him here?"))
       return CardEntry::Refused;
   } else {

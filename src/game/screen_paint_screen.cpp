@@ -402,7 +402,7 @@ void PaintDayList(PaintedScreen& s, int bs) {
 void PaintMenus(PaintedScreen& s) {
   const auto& g = engine::TheGame();
   const bool joining = engine::TheGame().Today.headToHead;
-  s.menus = PaintMenuState(g.Inning, Setup(gs::DiamondDisplay) == 1, joining || g.InternetConnected == "Y", joining,
+  s.menus = PaintMenuState(g.Inning, Setup(gs::DiamondDisplay) == 1, joining || g.InternetConnected, joining,
                            g.PitchByPitchMode == 1);
   for (int side = 1; side <= 2; ++side) {
     const records::TeamRecord* club = Team(side);
@@ -456,7 +456,7 @@ PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool d
   PaintedScreen s;
   const auto& g = engine::TheGame();
   const int bs = g.BattingSide, fs = g.FieldingSide;
-  if (g.ZoomToInning != "N" || !IsSide(bs) || !IsSide(fs)) return s;
+  if (g.ZoomToInning.has_value() || !IsSide(bs) || !IsSide(fs)) return s;
   s.painted = true;
   s.battingSide = bs;
   s.fieldingSide = fs;

@@ -106,7 +106,7 @@ int PlayLineCount() { return engine::TheGame().PlayLineCount; }
 const std::string& PlayLineText(int line) {
   return engine::TheGame().PlayLines[Z(line)].Text;
 }
-bool Zooming() { return engine::TheGame().QuickZoomTarget != "N"; }
+bool Zooming() { return engine::TheGame().QuickZoomTarget.has_value(); }
 bool PlayedUnseen() { return engine::TheGame().QuickPlayOn == 1; }
 bool NothingLogged() { return engine::TheGame().PlayLogCount == 0; }
 
@@ -204,7 +204,7 @@ void FilmShownLine(int line) {
   entry.SetLine(line, platform::TrimmedView(g.PlayLines[Z(line)].Text));
 }
 
-bool LinkedGame() { return engine::TheGame().InternetConnected == "Y"; }
+bool LinkedGame() { return engine::TheGame().InternetConnected; }
 int LocalSide() { return engine::TheGame().LocalSide; }
 bool ExhibitionGame() { return engine::TheGame().GameType == league::GameKind::Exhibition; }
 

@@ -66,7 +66,7 @@ struct KeptAside {
   std::string lines[kPlayLines + 1];
   int lineCount = 0;
   int screenless = 0, pitchByPitch = 0;
-  std::string internetConnected;
+  bool internetConnected = false;
 };
 
 KeptAside KeepAside() {
@@ -186,14 +186,14 @@ UndoOutcome DeleteLastPlay() {
   league::Game().GameInProgress = true;
   g.GameUnderway = true;
   g.PlayCallTurn = engine::PlayCallTurn::Defense;
-  g.QuickZoomTarget = "N";
+  g.QuickZoomTarget.reset();
   g.LastPlayDeleted = "Y";
 
   // Step 4. Saved at once, so the saved game no longer holds the deleted play;
   // one level of undo: the copy goes.
   season::SaveGame(false);
   // The opponent of a head-to-head game gets the corrected situation at once.
-  if (g.InternetConnected == "Y") engine::TheHeadToHeadLink().SendGameUpdate();
+  if (g.InternetConnected) engine::TheHeadToHeadLink().SendGameUpdate();
   platform::RemoveFile(LeagueFile(season::kUndoFileName));
   state.marksAtLastSave = CurrentMarks();
   state.marksAtUndoPoint = AppendedFileMarks{};

@@ -250,7 +250,7 @@ LineupPayload LineupNow(int side, int kind, bool moundTrip, bool host) {
     l.warmUpState[s][Z(p)] = static_cast<std::uint8_t>(std::clamp(g.PitcherWarmUpState[s][Z(p)], 0, 2));
   l.lineupSize = std::clamp(g.LineupSize[s], 1, 10);
   for (int b = 1; b <= 3; ++b) l.runnerOnBase[Z(b)] = std::clamp(g.RunnerOnBase[Z(b)], 0, kRosterPlaces);
-  l.sideUsesDh[s] = g.SideUsesDH[s] == "Y" ? "Y" : "N";
+  l.sideUsesDh[s] = g.SideUsesDH[s] ? "Y" : "N";
   l.substitutionKind = kind;
   l.moundTrip = moundTrip;
   l.dhSlot[s] = std::clamp(g.DesignatedHitterSlot[s], 0, 10);
@@ -334,7 +334,7 @@ void TakeHostLineup(int side, const LineupPayload& l) {
     g.FieldersByPosition[s][Z(k)] = l.fieldersByPosition[Z(k)];
   }
   g.LineupSize[s] = l.lineupSize;
-  g.SideUsesDH[s] = l.sideUsesDh[s];
+  g.SideUsesDH[s] = l.sideUsesDh[s] == "Y";
   g.DesignatedHitterSlot[s] = l.dhSlot[s];
   g.PinchRunSlot = l.pinchRunSlot;
   for (int p = 1; p <= kRosterPlaces; ++p) {

@@ -285,7 +285,7 @@ HostLines::HostLines(HostSession& session, EventPump& pump) : session_(session),
 
 HostLines::~HostLines() = default;
 
-bool HostLines::Linked() const { return !session_.Ended() && engine::TheGame().InternetConnected == "Y"; }
+bool HostLines::Linked() const { return !session_.Ended() && engine::TheGame().InternetConnected; }
 
 bool HostLines::Await(Wait wait) {
   // The table's limit, though the session's own deadline would end it too.

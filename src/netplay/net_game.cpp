@@ -508,7 +508,7 @@ std::string HostGame::SetUpAndSend(game::GameSession& game, int visitor, int hom
   choices.managerKind[Z(hostSide)] = hostPerson ? league::ManagerKind::Human : league::ManagerKind::Computer;
   if (!game_->ConfirmPreferences(choices)) return "The game could not be started.";
   game_->WatchComputerGame(false);
-  engine::TheGame().InternetConnected = "Y";
+  engine::TheGame().InternetConnected = true;
   engine::TheGame().LocalSide = hostSide;
   statistics_ = std::make_unique<HostStatistics>([this](std::string_view message) { return Linked() && session_.Send(message); });
   session_.SetClientSide(clientSide);
@@ -572,7 +572,7 @@ void HostGame::End() {
     if (game_->BoxProblem().empty() && !boxRewriteFailed_) session_.Send(GameBoxMessage(season::BoxFileImage(season::Box())));
     session_.Send(ControlMessage(Keyword::GameDone));
   }
-  engine::TheGame().InternetConnected = "N";
+  engine::TheGame().InternetConnected = false;
 }
 
 std::string HostGame::Drive(const std::function<void()>& hostCalls) {
@@ -615,7 +615,7 @@ void HostGame::Leave() {
     session_.Disconnect("The game was ended on the host's computer.");
   }
   ended_ = true;
-  engine::TheGame().InternetConnected = "N";
+  engine::TheGame().InternetConnected = false;
 }
 
 int HostGame::ScreenSide::LinkedSide() const {

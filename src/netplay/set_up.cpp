@@ -76,7 +76,7 @@ std::string GameDataMessage(int clientSide) {
   for (int side = 1; side <= kSides; ++side) PutByte(image, Z(side - 1), TeamOf(side));
   PutByte(image, 2, clientSide);
   PutByte(image, 3, clientSide == 1 ? 2 : 1);
-  PutText(image, 4, g.UseDH, 1);
+  PutText(image, 4, g.UseDH ? "Y" : "N", 1);
   PutInteger(image, 5, league::Game().ParkIndex);
   PutByte(image, 9, engine::TheGame().Today.month);
   PutByte(image, 10, engine::TheGame().Today.day);
@@ -101,7 +101,7 @@ std::string GameDataMessage(int clientSide) {
     PutByte(image, 362 + Z(side - 1), std::min(g.PitchersUsedCount[Z(side)], kPitchersCarried));
     PutByte(image, 367 + Z(side - 1), g.BattingSlot[Z(side)]);
     for (int player = 1; player <= kPlayers; ++player) PutByte(image, 372 + Z((side - 1) * 100 + player - 1), loader.OutOfGame[Z(side)][Z(player)]);
-    PutText(image, 572 + Z(side - 1), g.SideUsesDH[Z(side)], 1);
+    PutText(image, 572 + Z(side - 1), g.SideUsesDH[Z(side)] ? "Y" : "N", 1);
   }
   const int team = TeamOf(2);
   if (LeagueTeam(team)) PutInteger(image, 118, league::League().teams.TeamTable[Z(team)].Get(records::team::Year));
@@ -193,10 +193,10 @@ std::string SetUpStore::TakeGameData(const Frame& frame) {
   engine::TheGame().Today.month = std::min(Byte(p, 9), 12);
   engine::TheGame().Today.day = std::min(Byte(p, 10), 31);
   g.LocalSide = clientSide_;
-  g.InternetConnected = "N";
+  g.InternetConnected = false;
   g.PlayCallTurn = engine::PlayCallTurn::Defense;
   g.GameUnderway = false;
-  g.UseDH = Plain(p.substr(4, 1));
+  g.UseDH = Plain(p.substr(4, 1)) == "Y";
   g.Inning = std::max(1, std::min(Byte(p, 11), kUpdateLastInning));
   g.Outs = std::min(Byte(p, 12), 3);
   g.BattingSide = Byte(p, 364);
@@ -224,7 +224,7 @@ std::string SetUpStore::TakeGameData(const Frame& frame) {
     g.PitchersUsedCount[Z(side)] = Byte(p, 362 + Z(side - 1));
     for (int n = 1; n <= kPitchersCarried; ++n) g.PitchersUsed[Z(side)][Z(n)] = n <= g.PitchersUsedCount[Z(side)] ? Byte(p, 120 + Z((side - 1) * 21 + n)) : 0;
     for (int player = 1; player <= kPlayers; ++player) loader.OutOfGame[Z(side)][Z(player)] = Byte(p, 372 + Z((side - 1) * 100 + player - 1)) ? 1 : 0;
-    g.SideUsesDH[Z(side)] = Plain(p.substr(572 + Z(side - 1), 1));
+    g.SideUsesDH[Z(side)] = Plain(p.substr(572 + Z(side - 1), 1)) == "Y";
   }
   return {};
 }

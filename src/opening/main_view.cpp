@@ -22,9 +22,9 @@ LeagueTitle OpeningTitle() {
   return title;
 }
 
-bool OpponentConnected() { return engine::TheGame().InternetConnected == "Y"; }
+bool OpponentConnected() { return engine::TheGame().InternetConnected; }
 
-void MarkOpponentLinkDown() { engine::TheGame().InternetConnected = "N"; }
+void MarkOpponentLinkDown() { engine::TheGame().InternetConnected = false; }
 
 void DropOpponentLink() {
   engine::TheGame().LocalSide = 0;

@@ -96,7 +96,7 @@ std::array<std::string, 3> PrepareGame(const UpcomingGame& g) {
   loader.SkipExtraRecordsFlag = 0;
   ClearLineups();
   daily.TickerAvailable = true;
-  game.UseDH = engine::GameUsesDesignatedHitter(g.visitor, g.home) ? "Y" : "N";
+  game.UseDH = engine::GameUsesDesignatedHitter(g.visitor, g.home);
   daily.ScheduleGameIndex = g.scheduleGame;
   std::array<std::string, 3> starters;
   for (int side : {1, 2}) {

@@ -152,7 +152,7 @@ LineupCard BuildLineupCard(int slot, int team) {
     return league::FreshPositionRatings(players[static_cast<std::size_t>(place)]).range[static_cast<std::size_t>(position)];
   };
 
-  const int shown = g.SideUsesDH[s] == "Y" || !inGame ? 10 : 9;
+  const int shown = g.SideUsesDH[s] || !inGame ? 10 : 9;
   for (int n = 1; n <= shown; ++n)
     card.positions.push_back(positionName(n) + (inGame && g.FieldersByPosition[s][static_cast<std::size_t>(n)] == 0 ? "?" : ""));
 

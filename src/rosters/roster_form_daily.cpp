@@ -184,7 +184,7 @@ bool RosterLoadDailyLineup() {
   }
   const int month = r.RosterMonth, day = r.RosterDay, game = GameOfDay(false);
   constexpr int kHighestLineupPosition = 10;
-  if (InGame() && g.UseDH == "N")
+  if (InGame() && !g.UseDH)
     for (int s = 1; s <= kSlots; ++s) {
       const DailyEntry e = GetDaily(Team(), month, day, s, game);
       if (e.player > 0 && e.position == kDH) {

@@ -56,7 +56,7 @@ void DropPick() {
 }
 
 // Batting slots a side fills: 10 with its DH on, else 9.
-int LineupCount(int side) { return G().SideUsesDH[Z(side)] == "Y" && G().UseDH == "Y" ? 10 : 9; }
+int LineupCount(int side) { return G().SideUsesDH[Z(side)] && G().UseDH ? 10 : 9; }
 
 // Step 3: a side keeps its DH while a batting slot 1..9 holds one (a pinch
 // hitter or runner for him takes his position 10 in this engine).
@@ -64,7 +64,7 @@ void RenewSideDH(int side) {
   const auto& positions = G().SlotPositions[Z(side)];
   for (int k = 1; k <= 9; ++k)
     if (positions[Z(k)] == kDesignatedHitter) return;
-  G().SideUsesDH[Z(side)] = "N";
+  G().SideUsesDH[Z(side)] = false;
 }
 
 bool GameHasStarted() {
@@ -113,7 +113,7 @@ bool PositionsOnce(int side) {
 ExitResult BeforeFirstPitch() {
   engine::GameState& g = G();
   for (int side = 1; side <= 2; ++side) {
-    if (g.SideUsesDH[Z(side)] != "Y") continue;
+    if (!g.SideUsesDH[Z(side)]) continue;
     for (int k = 1; k <= 9; ++k) {
       if (g.SlotPositions[Z(side)][Z(k)] != 1) continue;
       const char* q = "Continue with the pitcher in a batting position even though the DH option is available?";
@@ -169,11 +169,11 @@ ExitResult UnderWay() {
     }
   }
   const int own = Slot();
-  if (g.UseDH == "Y" && g.FieldersByPosition[Z(fs)][kDesignatedHitter] == 0 && g.SideUsesDH[Z(own)] == "Y" &&
+  if (g.UseDH && g.FieldersByPosition[Z(fs)][kDesignatedHitter] == 0 && g.SideUsesDH[Z(own)] &&
       fielding) {
     const char* q = "The team in the field is missing A DH. Play without a DH?";
     if (platform::AskYesNo(q, "Play Without A DH?", true)) {
-      g.SideUsesDH[Z(own)] = "N";
+      g.SideUsesDH[Z(own)] = false;
       return ExitResult::Stayed;
     }
   }

@@ -159,7 +159,7 @@ bool LoadSavedLineup(int n) {
   const int side = Slot();
   if (!ValidLineup(n) || !Side(side) || !CardMayChange(nullptr)) return false;
   engine::GameState& g = G();
-  if (InGame() && g.UseDH == "N") {
+  if (InGame() && !g.UseDH) {
     const int club = league::Game().SideTeamNumber[Z(side)];
     for (int p = 1; p <= kPlaces; ++p) {
       const records::PlayerRecord& rec = At(p);

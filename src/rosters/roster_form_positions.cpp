@@ -71,7 +71,7 @@ int PitcherSlot(int side) {
   const auto& g = G();
   for (int k = 9; k >= 1; --k)
     if (g.SlotPositions[Z(side)][Z(k)] == kPitcher) return k;
-  return g.SideUsesDH[Z(side)] == "Y" ? kPitcherLine : 0;
+  return g.SideUsesDH[Z(side)] ? kPitcherLine : 0;
 }
 
 bool PlayHasBegun() {
@@ -115,7 +115,7 @@ bool DesignatedHitterTakesField(int side, int s, const NewPitcherSpotChooser& ch
                             "Remove the DH who is hitting for the " + open + "?", false))
       return false;
   }
-  g.SideUsesDH[Z(side)] = "N";
+  g.SideUsesDH[Z(side)] = false;
   engine::ComputerManager().lineups.DHBattingSlot[Z(side)] = 0;
   order[kPitcherLine] = 0;
   return true;
@@ -198,7 +198,7 @@ ChangeResult ChoosePosition(int q, const NewPitcherSpotChooser& chooseSpot) {
     return Refuse("You can't change defensive positions while at bat!"), ChangeResult::Refused;
   if (underway && !IsPlayer(fielders[kPitcher]) && q != kPitcher)
     return Refuse("A new pitcher must be selected before assigning new defensive positions!"), ChangeResult::Refused;
-  if (underway && g.SideUsesDH[Z(side)] == "Y" && positions[Z(s)] == kDesignatedHitter && q != kDesignatedHitter &&
+  if (underway && g.SideUsesDH[Z(side)] && positions[Z(s)] == kDesignatedHitter && q != kDesignatedHitter &&
       !DesignatedHitterTakesField(side, s, chooseSpot))
     return ChangeResult::Refused;
   if (underway && q == kDesignatedHitter && s != engine::ComputerManager().lineups.DHBattingSlot[Z(side)])
@@ -207,7 +207,7 @@ ChangeResult ChoosePosition(int q, const NewPitcherSpotChooser& chooseSpot) {
   if (PitcherSlot(side) == kPitcherLine && q == kPitcher && PlayHasBegun()) {
     const char* lose = "Enter the pitcher into the batting order and lose your DH?";
     if (!platform::AskYesNo(lose, lose, false)) return ChangeResult::Refused;
-    g.SideUsesDH[Z(side)] = "N";
+    g.SideUsesDH[Z(side)] = false;
     for (int k = 1; k <= 9; ++k)
       if (positions[Z(k)] == kDesignatedHitter) positions[Z(k)] = 0;
   }

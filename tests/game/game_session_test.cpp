@@ -318,7 +318,7 @@ TEST_F(SessionTest, TheZoomPlaysAheadAndLeavesTheUsersSpeedAlone) {
   EXPECT_GE(g.Inning, 4);
   EXPECT_EQ(g.ManagerKind[1], league::ManagerKind::Human);
   EXPECT_EQ(g.ManagerKind[2], league::ManagerKind::Computer);
-  EXPECT_EQ(g.QuickZoomTarget, "N");
+  EXPECT_FALSE(g.QuickZoomTarget.has_value());
   EXPECT_EQ(setup.Get(records::game_setup::ComputerGameSpeed), speed);
   EXPECT_TRUE(session.CallAwaited() || session.StepDue());
   EXPECT_FALSE(session.Zoom(9));  // "End of Game"
@@ -401,8 +401,8 @@ TEST_F(SessionTest, PauseOptionsSwitchAndTellTheStepBetweenPlays) {
 }
 
 TEST(ZoomTargets, FollowTheMenuItems) {
-  const std::pair<int, const char*> cases[] = {{1, "1"}, {5, "5"}, {9, "9"}, {10, "101"}, {14, "105"},
-                                               {18, "109"}, {19, "201"}, {27, "209"}, {0, "N"}, {28, "N"}};
+  const std::pair<int, engine::ZoomTarget> cases[] = {{1, 1},     {5, 5},     {9, 9},     {10, 101},         {14, 105},
+                                                      {18, 109}, {19, 201}, {27, 209}, {0, std::nullopt}, {28, std::nullopt}};
   for (const auto& [item, target] : cases) EXPECT_EQ(ZoomTargetOf(item), target) << item;
 }
 

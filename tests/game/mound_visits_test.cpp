@@ -63,8 +63,8 @@ TEST_F(MoundVisitsTest, AWarmingPitchersRowOpensHisSidesBullpenOnlyForTheDefence
       {"the offence to call", [] { G().PlayCallTurn = engine::PlayCallTurn::Offense; }, {}, false},
       {"a computer's side", [] { G().ManagerKind[2] = league::ManagerKind::Computer; }, {}, false},
       {"a computer's side, human subs", [] { G().ManagerKind[2] = league::ManagerKind::Computer; G().NoComputerSubs = 1; }, {}, true},
-      {"host, not the host's side", [] { G().InternetConnected = "Y"; }, {.netHostSide = 1}, false},
-      {"host, the host's side", [] { G().InternetConnected = "Y"; }, {.netHostSide = 2}, true},
+      {"host, not the host's side", [] { G().InternetConnected = true; }, {.netHostSide = 1}, false},
+      {"host, the host's side", [] { G().InternetConnected = true; }, {.netHostSide = 2}, true},
       {"client, not the client's side", [] { engine::TheGame().Today.headToHead = true; }, {.netClientSide = 1}, false},
       {"the other computer's call", [] { G().LocalSide = 1; }, {}, false},
   };
@@ -85,7 +85,7 @@ TEST_F(MoundVisitsTest, SitAllServesTheCallingSideAndClearsEveryWarmUp) {
   G().PlayCallTurn = engine::PlayCallTurn::Offense;
   EXPECT_EQ(SitAllSide(), 1);
   EXPECT_EQ(SitAllSide({.turnLightRed = true}), 1);  // the light counts only in a head-to-head game
-  G().InternetConnected = "Y";
+  G().InternetConnected = true;
   EXPECT_EQ(SitAllSide({.turnLightRed = true}), 0);
 
   auto& g = G();

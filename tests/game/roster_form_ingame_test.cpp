@@ -159,7 +159,7 @@ TEST(GameRosterEpcTest, TheEditorOpensOnlyForAHighlightedPlayerInALocalGameThatA
   for (const auto& c : cases) {
     league::League().rules.LeagueRules.Set(records::league_rules::EditEPC, static_cast<std::uint8_t>(c.allowed));
     league::Game().GameInProgress = std::string_view(c.inProgress) == "Y";
-    TheGame().InternetConnected = c.internet;
+    TheGame().InternetConnected = std::string_view(c.internet) == "Y";
     const EpcEditVerdict v = EditTodaysEpcVerdict(c.player);
     EXPECT_EQ(v.text, c.text) << c.what;
     EXPECT_EQ(v.title, c.title) << c.what;

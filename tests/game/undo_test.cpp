@@ -219,11 +219,11 @@ TEST_F(UndoTest, TheOpponentOfAHeadToHeadGameGetsTheCorrectedSituation) {
   StartGame();
   Play(4);
   const platform::ScopedBinding<engine::HeadToHeadLink> bound{engine::HeadToHeadLinkBinding(), link};
-  engine::TheGame().InternetConnected = "Y";
+  engine::TheGame().InternetConnected = true;
   PersonsSideBack();
   ASSERT_TRUE(DeleteLastPlay().ok);
   EXPECT_EQ(link.updates, 1);
-  EXPECT_EQ(engine::TheGame().InternetConnected, "Y");
+  EXPECT_TRUE(engine::TheGame().InternetConnected);
 }
 
 TEST_F(UndoTest, NoUndoBeforeTheFirstPlayInAPlayoffGameOrWhileTheLightIsRed) {

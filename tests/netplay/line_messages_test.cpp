@@ -435,7 +435,7 @@ class HostWait : public ::testing::Test {
     host.Accept();
     host.SetClientSide(2);
     peer.sent.clear();
-    engine::TheGame().InternetConnected = "Y";
+    engine::TheGame().InternetConnected = true;
     engine::TheGame().PlayLines[1].Text = "Lazzeri holds at third";
     engine::TheGame().PlayLineCount = 1;
   }
@@ -538,7 +538,7 @@ TEST_F(HostWait, TheFinderSendsTheGridOnlyOnTheConnectedHost) {
   const auto grid = ReadChanceGrid({Keyword::ChanceGrid, peer.sent[0]});
   ASSERT_TRUE(grid) << grid.problem;
   EXPECT_EQ(grid.value->hits, 260);
-  engine::TheGame().InternetConnected = "N";
+  engine::TheGame().InternetConnected = false;
   engine::TheFinderPeer().SendChanceGrid();
   lines.ShowPlayLine(1);
   EXPECT_EQ(peer.sent.size(), 1u);

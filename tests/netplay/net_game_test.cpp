@@ -479,7 +479,7 @@ TEST_F(HostGameTest, TheScreensGameTakesTheCallersCallsWhileTheLinkLasts) {
       EXPECT_GT(personCalledForTheCaller, 0) << "the game went on here";
       EXPECT_EQ(client.ends, 0);
     }
-    EXPECT_EQ(engine::TheGame().InternetConnected, "N");
+    EXPECT_FALSE(engine::TheGame().InternetConnected);
   }
 }
 
@@ -495,7 +495,7 @@ TEST_F(HostGameTest, TheClientsStartingLineupIsPlayedOrRefusedWithWhy) {
       lineup.fieldersByPosition[Z(k)] = g.FieldersByPosition[2][Z(k)];
     }
     lineup.lineupSize = std::clamp(g.LineupSize[2], 1, 10);
-    lineup.sideUsesDh[2] = g.SideUsesDH[2] == "Y" ? "Y" : "N";
+    lineup.sideUsesDh[2] = g.SideUsesDH[2] ? "Y" : "N";
     return lineup;
   };
   {

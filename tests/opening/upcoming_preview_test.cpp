@@ -27,7 +27,7 @@ TEST_F(UpcomingPreview, LeavesTheStateAndTheNextDrawAsTheyWere) {
   fixture.Write();
   league::LoadLeagueTeams();
   formulas::SeedRandom(7);
-  engine::TheGame().UseDH = "N";
+  engine::TheGame().UseDH = false;
   engine::TheGame().ManagerKind[1] = league::ManagerKind::Human;
   league::Game().GameInProgress = false;
   league::Game().SideTeamNumber = {0, 41, 2, 0, 0};

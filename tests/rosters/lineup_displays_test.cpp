@@ -83,7 +83,7 @@ TEST_F(LineupDisplaysTest, TheCardShowsTheGamesLineupAndItsValue) {
   EXPECT_EQ(card.lines[0].substr(0, 2), "1 ");
   EXPECT_GE(card.lines[9].size(), 2u);
   EXPECT_EQ(card.lines[9].substr(card.lines[9].size() - 2), "HP");
-  EXPECT_EQ(card.positions.size(), engine::TheGame().SideUsesDH[1] == "Y" ? 10u : 9u);
+  EXPECT_EQ(card.positions.size(), engine::TheGame().SideUsesDH[1] ? 10u : 9u);
   EXPECT_EQ(card.value.substr(0, 13), " HOU:  Vs L  ");
   EXPECT_NE(card.value.find("           Range "), std::string::npos);
 }

@@ -128,12 +128,12 @@ TEST_F(DailyLineupTest, ALoadSkipsWhatTheCardCannotHold) {
 TEST_F(DailyLineupTest, ADesignatedHitterRefusesTheLoadInAGameWithoutOne) {
   Store(4, 6, 1, {{1, 3, 5}, {4, 5, 10}});
   league::Game().GameInProgress = true;
-  engine::TheGame().UseDH = "N";
+  engine::TheGame().UseDH = false;
   Card({{1, 4, 6}});
   EXPECT_FALSE(RosterLoadDailyLineup());
   EXPECT_TRUE(league_.dialogs.Mentions("This lineup contains a DH!"));
   EXPECT_EQ(Batting(1), 0) << "the card stays cleared";
-  engine::TheGame().UseDH = "Y";
+  engine::TheGame().UseDH = true;
   EXPECT_TRUE(RosterLoadDailyLineup());
   EXPECT_EQ(Batting(4), 5);
 }

@@ -177,7 +177,7 @@ class ResultTest : public FreshStateTest {
     g.ScreenlessPlay = s.watched ? 0 : 1;
     g.ShowComputerPlays = s.watched ? 1 : 0;
     g.QuickPlayOn = 0;
-    g.QuickZoomTarget = "N";
+    g.QuickZoomTarget.reset();
     g.ResultCode = s.resultCode;
     g.ContinuationCode = engine::ResultCode::None;
     g.ScorecardColumn[1] = g.ScorecardColumn[2] = 1;

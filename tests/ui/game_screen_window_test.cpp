@@ -446,7 +446,7 @@ TEST_F(WatchedOnScreen, TheTickerScoreLineUnderTheScoreboard) {
   };
   g.TickerRecords = {entry(3, 4, 2, 1), entry(5, 6, 0, 7)};
   g.TickerCount = 2;
-  g.QuickZoomTarget = "N";
+  g.QuickZoomTarget.reset();
   engine::ShowTickerScore();
   QApplication::processEvents();
   EXPECT_TRUE(label->isVisible());

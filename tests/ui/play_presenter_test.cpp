@@ -508,7 +508,7 @@ TEST_F(PlaysOnScreen, APeerThatNeverAnswers) {
   ScreenPresenter& presenter = screen.Presenter();
   std::optional<platform::ScopedBinding<game::PlayPeer>> silent(std::in_place, presenter.PeerBinding(), peer);
   auto& g = engine::TheGame();
-  g.InternetConnected = "Y";
+  g.InternetConnected = true;
   g.LocalSide = 2;
   engine::BaseCoach().BaseCoachSide = 1;
   engine::Finder().RunnerSent = "Y";
@@ -522,7 +522,7 @@ TEST_F(PlaysOnScreen, APeerThatNeverAnswers) {
   EXPECT_EQ(peer.sent, 2);
   EXPECT_FALSE(presenter.Showing());
   silent.reset();
-  g.InternetConnected = "N";
+  g.InternetConnected = false;
 }
 
 // A film of the 1927 game just played, laid as the film file holds it.

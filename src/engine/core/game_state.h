@@ -70,8 +70,8 @@ struct GameState : StepState,
   BySide<std::array<std::int32_t, 11>> FieldersByPosition{};  // [side][position 1..10]
   BySide<std::int32_t> BattingSlot{};
   BySide<std::int32_t> LineupSize{};
-  BySide<std::string> SideUsesDH{};
-  std::string UseDH;
+  BySide<bool> SideUsesDH{};
+  bool UseDH = false;
 
   // --- score, line score and pitchers of record ---
   BySide<std::int32_t> RunsBySide{};
@@ -114,8 +114,8 @@ struct GameState : StepState,
   CallState IntentionalWalkOn = CallState::Off;
   engine::ResultCode ResultCode = engine::ResultCode::None;
   engine::ResultCode ContinuationCode = engine::ResultCode::None;  // a play waiting for a decision
-  std::string SpectatorPaused = "N";
-  std::string ZoomToInning = "N";
+  bool SpectatorPaused = false;
+  ZoomTarget ZoomToInning;
   std::string PlainBoxFileName = "N";
 
   // --- play-by-play lines, scoring notation and the log ---
@@ -165,7 +165,7 @@ struct GameState : StepState,
   std::string InjuryNotes;
   std::string EjectionNotes;
   std::string ScoringDecision;
-  std::string FirstPitchFlag = "Y";     // the pitch-delivery commentary's first-pitch flag
+  bool FirstPitchFlag = true;            // the pitch-delivery commentary's first-pitch flag
   std::string PinchHitterHand = "0";    // the play-call panel's pinch-hitter hand letter
   std::int32_t PitchEngineGameValue = 99;  // the per-game value the pitch step keeps
   std::int32_t QuickFinishStep = 1;     // step of the quick-finish command
@@ -208,7 +208,7 @@ struct GameState : StepState,
   // --- inputs of the play shared by the result finder and the pitch step ---
   std::int32_t ScreenlessPlay = 0;     // 1 while a step runs with nothing shown
   std::int32_t PitchByPitchMode = 0;   // 1 pitch by pitch, 0 a plate appearance per step
-  std::string QuickZoomTarget = "N";
+  ZoomTarget QuickZoomTarget;
   BySide<std::int32_t> ComputerForOnePlay{};
   std::int32_t RegulationInnings = 9;
   CallState HitAndRunOn = CallState::Off;
@@ -216,7 +216,7 @@ struct GameState : StepState,
   CallState SuicideSqueezeOn = CallState::Off;
   CallState PickoffThrow = CallState::Off;
   std::int32_t TakePitchOn = 0;
-  std::string InternetConnected = "N";
+  bool InternetConnected = false;
   std::int32_t PinchHitterBatting = 0;
   std::string BasesBeforePlay;
   std::int32_t OutsBeforePlay = 0;

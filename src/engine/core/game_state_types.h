@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -26,6 +27,11 @@ enum class CallState : std::uint8_t { Off, On };
 // How the pitcher works the coming pitch, as his manager chose it; None until
 // a manager has chosen.
 enum class PitchingMode : std::uint8_t { None, Normal, Aggressive, Around, Pickoff, Pitchout };
+
+// Where a quick zoom stops: after an inning (1..9), at a batter (his side times
+// 100 plus his batting slot), or nowhere. The saved image keeps it as the text
+// it was once held as, the number or "N".
+using ZoomTarget = std::optional<int>;
 
 // Whose call the next play waits for: the fielding side's or the batting
 // side's; None before the first call of a game is due. The saved image and the

@@ -292,7 +292,7 @@ void CheckMiscDelay() {
   const int r1 = formulas::RandomNumber(2000);
   const int r2 = formulas::RandomNumber(3);
   if (r1 == 1 && r2 == 1 && g.SacrificeBuntOn != CallState::On && g.Balls == 0 && g.Strikes == 0 && g.Inning > 1 &&
-      g.InternetConnected != "Y")
+      !g.InternetConnected)
     g.ResultCode = ResultCode::MiscDelay;
 }
 

@@ -157,7 +157,7 @@ void TallyPitches() {
   if (pitched && counted) {
     auto& thrown = g.PitchesThrown[static_cast<std::size_t>(g.FieldingSide)][static_cast<std::size_t>(pitcher)];
     auto& balls = g.PitcherBalls[static_cast<std::size_t>(g.FieldingSide)][static_cast<std::size_t>(pitcher)];
-    if (g.InternetConnected == "Y" && g.TakePitchOn == 1 && IsBallType(code)) balls += 1;
+    if (g.InternetConnected && g.TakePitchOn == 1 && IsBallType(code)) balls += 1;
 
     if (g.PitchByPitchMode == 1) {
       thrown += 1;

@@ -114,7 +114,7 @@ void WriteTickerRecord() {
 void ShowTickerScore() {
   GameState& g = TheGame();
   FinderState& f = Finder();
-  if (g.QuickZoomTarget != "N") return;
+  if (g.QuickZoomTarget.has_value()) return;
 
   if (g.TickerCount >= 2) {
     const auto& sides = league::Game().SideTeamNumber;

@@ -162,7 +162,7 @@ void RunStages() {
       f.TriplesPer1000 *= c;
       f.HomeRunsPer1000 *= c;
     }
-    if (g.InternetConnected == "Y") TheFinderPeer().SendChanceGrid();
+    if (g.InternetConnected) TheFinderPeer().SendChanceGrid();
     return;
   }
   RollAndResolve(true);

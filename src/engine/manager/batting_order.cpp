@@ -47,7 +47,7 @@ void SetComputerBattingOrder() {
   if (loader.TeamSlot >= 3) loader.TeamSlot = g.FieldingSide;
   const int side = loader.TeamSlot;
   if (!IsSide(side)) return;
-  const int positions = g.UseDH == "Y" ? 10 : 9;
+  const int positions = g.UseDH ? 10 : 9;
   const int hand = OpposingStarterHand(side);
   const bool underway = GameUnderway();
   auto& order = g.BattingOrder[Z(side)];

@@ -747,13 +747,8 @@ void AssignComputerDefense() {
     for (int pos = 2; pos <= 9; ++pos) copy[Z(pos)] = Fielder(c.side, pos);
     if (c.inGame || hand == 0) hand = OpposingStarterHand(c.side);
   }
-  if (!c.inGame) {
-    const auto& rules = league::League().rules.LeagueRules;
-    const bool dh = (c.team >= 1 && c.team <= 40 && rules.Get(records::league_rules::UseDH, 1) == 1) ||
-                    (c.team >= 41 && c.team <= 80 && rules.Get(records::league_rules::UseDH, 2) == 1);
-    g.UseDH = std::string(1, dh ? 'Y' : 'N');
-  }
-  c.positions = g.UseDH == "Y" ? 10 : 9;
+  if (!c.inGame) g.UseDH = ClubLeagueUsesDH(c.team);
+  c.positions = g.UseDH ? 10 : 9;
   c.hand = hand == 1 ? 1 : 2;
 
   if (c.underway && !skipped) {
@@ -781,7 +776,7 @@ void AssignComputerDefense() {
   else if (g.Inning >= 2) ExchangeSubstitutes(c);
   if (c.positions == 10 && Fielder(c.side, 10) == 0) ChooseDesignatedHitter(c);
   FallbackFill(c);
-  if (c.atStart && g.ManagerKind[Z(c.side)] == league::ManagerKind::Computer && g.UseDH == "Y") ExchangeDesignatedHitter(c);
+  if (c.atStart && g.ManagerKind[Z(c.side)] == league::ManagerKind::Computer && g.UseDH) ExchangeDesignatedHitter(c);
 }
 
 void RepairComputerDefence() {

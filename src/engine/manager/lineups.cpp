@@ -25,7 +25,7 @@ int ManagerValue(int side, records::At<std::uint8_t> field) {
   return m ? m->Get(field) : 0;
 }
 bool ComputerSide(int side) { return IsSide(side) && G().ManagerKind[Z(side)] == league::ManagerKind::Computer; }
-int LineupLength() { return G().UseDH == "Y" ? 10 : 9; }
+int LineupLength() { return G().UseDH ? 10 : 9; }
 
 // A saved lineup as the side's players hold it, repaired in a copy: two
 // players at one position, or half an entry, never reach the game, and the
@@ -131,7 +131,7 @@ bool SavedLineupUsable(int side, int n, const LineupPlaces& places) {
   for (int k = 0; k < places.count; ++k) {
     const int p = places.place[Z(k)];
     if (l.slot[Z(p)] == 0) continue;
-    if (G().UseDH != "Y" && l.slot[Z(p)] == 10) return false;
+    if (!G().UseDH && l.slot[Z(p)] == 10) return false;
     if (Judge(side, p, l.pos[Z(p)], false) == Verdict::Plays) ++t.LineupKeptCount;
   }
   return t.LineupKeptCount >= ManagerValue(side, mr::MinimumNumberOfPlayers);
@@ -167,7 +167,7 @@ int ChooseSavedLineup(int side, Chooser who) {
 void SetStarter(int side, int p) {
   GameState& g = G();
   FBP(side, 1) = p;
-  if (g.UseDH == "N" || g.UseDH.empty()) {
+  if (!g.UseDH) {
     BO(side, 9) = p;
     SP(side, 9) = 1;
   }
@@ -290,7 +290,7 @@ bool Complete(int side, bool checkDuplicates) {
 
 // Without the designated hitter the batting order leaves one slot for the pitcher.
 void SeatPitcher(int side) {
-  if (G().UseDH == "Y" || FBP(side, 1) <= 0) return;
+  if (G().UseDH || FBP(side, 1) <= 0) return;
   for (int i = 1; i <= 9; ++i)
     if (BO(side, i) == FBP(side, 1)) return;
   for (int i = 9; i >= 1; --i)
@@ -357,7 +357,7 @@ void ApplySavedLineup(int n) {
   }
   if (t.LineupKeptCount < ManagerValue(side, mr::MinimumNumberOfPlayers) && ComputerSide(side)) return;
   const int length = LineupLength();
-  if (G().UseDH != "Y")
+  if (!G().UseDH)
     for (int p = 1; p <= kRosterPlaces; ++p)
       if (OnClub(side, p) && OutOfGame(side, p) == 0 && l.pos[Z(p)] == 10) return;
   for (int i = 1; i <= 9; ++i)
@@ -395,7 +395,10 @@ void ApplyDailyLineup() {
   g.SlotPositions[Z(side)] = {};
   g.FieldersByPosition[Z(side)] = {};
   const bool inGame = GameInProgress();
-  const int length = g.UseDH == "N" && inGame ? 9 : 10;
+  // A game in progress has decided its rule; a lineup set before one follows
+  // the club's league, not whatever an earlier game (or none) left.
+  const bool dh = inGame ? g.UseDH : ClubLeagueUsesDH(SlotTeam(side));
+  const int length = !dh && inGame ? 9 : 10;
   const auto& schedule = league::League().schedule.ScheduleTable;
   const int index = league::DailyStatus().ScheduleGameIndex;
   int game = index > 0 && index < static_cast<int>(schedule.size())
@@ -412,7 +415,7 @@ void ApplyDailyLineup() {
   if (!m || !l || month < 1 || month > 12 || day < 1 || day > 31) return;
   std::array<records::DailyLineupEntry, 11> entry{};
   for (int s = 1; s <= 10; ++s) entry[Z(s)] = records::GetDailyLineupEntry(*m, *l, month, day, s, game);
-  if (g.UseDH == "N" && inGame)
+  if (!dh && inGame)
     for (int s = 1; s <= 10; ++s)
       if (entry[Z(s)].position == 10) return;
   for (int s = 1; s <= 10; ++s) {
@@ -435,7 +438,7 @@ void ApplyDailyLineup() {
       SP(side, 10) = 1;
     }
   }
-  if (g.UseDH == "Y" && SP(side, 9) == 1) {
+  if (dh && SP(side, 9) == 1) {
     bool empty = true;
     for (int s = 1; s <= 8; ++s)
       if (BO(side, s) != 0) empty = false;
@@ -446,7 +449,7 @@ void ApplyDailyLineup() {
       SP(side, 9) = 0;
     }
   }
-  if (g.UseDH == "N" && BO(side, 9) == 0 && FBP(side, 1) > 0 && !InLineup(side, FBP(side, 1), 9, 0))
+  if (!dh && BO(side, 9) == 0 && FBP(side, 1) > 0 && !InLineup(side, FBP(side, 1), 9, 0))
     BO(side, 9) = FBP(side, 1);
   bool complete = true;
   std::array<int, 13> seen{};
@@ -455,7 +458,7 @@ void ApplyDailyLineup() {
     const int at = SP(side, i);
     if (at > 0 && at <= 12 && ++seen[Z(at)] >= 2) complete = false;
   }
-  if (g.UseDH == "Y" && FBP(side, 10) == 0) complete = false;
+  if (dh && FBP(side, 10) == 0) complete = false;
   t.LineupComplete[Z(side)] = complete ? "Y" : "N";
   if (FBP(side, 1) > 0) {
     BO(side, 10) = FBP(side, 1);

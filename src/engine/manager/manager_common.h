@@ -168,7 +168,7 @@ inline bool PlayoffGame() { return engine::TheGame().Today.playoff; }
 inline int Innings() { return TheGame().RegulationInnings; }
 // Nobody watches: quick autoplay, a game played instantly, or a zoom to the end.
 inline bool QuickPlay() { return TheGame().ScreenlessPlay == 1 || TheGame().QuickPlayOn == 1; }
-inline bool Zooming() { return TheGame().QuickZoomTarget != "N"; }
+inline bool Zooming() { return TheGame().QuickZoomTarget.has_value(); }
 inline bool HumanSubsOnly() { return TheGame().NoComputerSubs == 1 || TheGame().HumanSubsOnly == 1; }
 int FielderAt(int side, int pos);
 int BatterInSlot(int side, int slot);
@@ -187,6 +187,13 @@ int OpposingStarterHand(int side);
 
 inline int SetupValue(records::At<std::uint8_t> field) { return league::League().setup.GameSetup.Get(field); }
 inline int RuleValue(records::At<std::uint8_t> field) { return league::League().rules.LeagueRules.Get(field); }
+// Whether the league of club `team` (1..40 the first, 41..80 the second) plays
+// with the designated hitter: the rule a lineup made outside a game follows.
+inline bool ClubLeagueUsesDH(int team) {
+  const auto& rules = league::League().rules.LeagueRules;
+  return (team >= 1 && team <= 40 && rules.Get(records::league_rules::UseDH, 1) == 1) ||
+         (team >= 41 && team <= 80 && rules.Get(records::league_rules::UseDH, 2) == 1);
+}
 // A manager's setting (`OffenseSettings` element k) of a league club; 0 for no club.
 int ManagerSetting(int team, int k);
 records::ManagerRecord* ManagerOf(int team);

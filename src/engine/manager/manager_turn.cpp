@@ -34,7 +34,7 @@ constexpr int kMaxLateSubsSetting = 7;  // 1..7: replacements from inning 10 - v
 constexpr int kTiredPitchCount = 90;
 
 GameState& G() { return TheGame(); }
-bool Zooming() { return G().QuickZoomTarget != "N"; }
+bool Zooming() { return G().QuickZoomTarget.has_value(); }
 bool Screenless() { return G().ScreenlessPlay == 1; }
 int& Found() { return NextPlay().FoundFlag; }
 

@@ -306,7 +306,7 @@ void DecidePinchRunner() {
     return;
   g.PinchRunnerChosen = 1;
   ComputerManager().subs.ChosenPinchRunner = chosen;
-  if (g.InternetConnected == "Y") return;
+  if (g.InternetConnected) return;
   Announce(r, chosen);
 }
 

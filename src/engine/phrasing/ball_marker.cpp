@@ -79,7 +79,7 @@ void BuildBallMarkerLabel(const PopupChoices& on) {
   GameState& g = TheGame();
   std::string& tag = g.BallMarkerKind;
   const ResultCode& code = g.ResultCode;
-  if (g.BallMarkerShown == 1 || g.ZoomToInning != "N" || tag.empty() || tag.starts_with("ODD")) return;
+  if (g.BallMarkerShown == 1 || g.ZoomToInning.has_value() || tag.empty() || tag.starts_with("ODD")) return;
 
   if (tag.starts_with("RAIN")) tag = "RAIN";
   else if (tag.ends_with("DELAY")) tag = "DELAY";

@@ -275,7 +275,7 @@ bool PlayIsShown() {
   const auto& g = TheGame();
   const bool bothComputer = g.ManagerKind[1] == league::ManagerKind::Computer && g.ManagerKind[2] == league::ManagerKind::Computer;
   if (!bothComputer) return g.ScreenlessPlay != 1;
-  return g.ShowComputerPlays == 1 || g.QuickZoomTarget != "N" || g.ComputerForOnePlay[1] == 1 ||
+  return g.ShowComputerPlays == 1 || g.QuickZoomTarget.has_value() || g.ComputerForOnePlay[1] == 1 ||
          g.ComputerForOnePlay[2] == 1;
 }
 
@@ -324,7 +324,7 @@ void RunReplayChallengeStep() {
     const int leader = g.LeadingSideBeforePlay;
     if (IsSide(leader) && g.RunsBySide[Index(leader)] <= g.RunsBySide[Index(3 - leader)]) f.ReplayReviewPlay.clear();
   }
-  if (g.QuickZoomTarget != "N") f.ReplayReviewPlay.clear();
+  if (g.QuickZoomTarget.has_value()) f.ReplayReviewPlay.clear();
   g.ChallengeOffered = 0;
   if (!f.ReplayReviewPlay.empty() && reviews && f.ReviewingSide != 0) after_play_seam::SetChallengeChance();
   if (!IsSide(f.ReviewingSide)) g.ChallengeOffered = 0;

@@ -112,7 +112,7 @@ void TestForGameOver() {
     if (g.RunsBySide[2] < g.RunsBySide[1] && g.BattingSide == 2 && g.Outs == 3) g.GameOver = true;
   }
   // The game's MVP is the posting's to choose.
-  if (g.GameOver) g.QuickZoomTarget = "N";
+  if (g.GameOver) g.QuickZoomTarget.reset();
 }
 
 bool RunGameOverTest() {
@@ -129,7 +129,7 @@ bool RunGameOverTest() {
   }
   // The other computer takes the players' figures once a plate appearance is
   // done (or the play ended the inning or the game), not after every pitch.
-  if (g.InternetConnected == "Y" && (PlateAppearanceOver() || g.Outs >= 3 || g.GameOver)) SendPlayUpdates();
+  if (g.InternetConnected && (PlateAppearanceOver() || g.Outs >= 3 || g.GameOver)) SendPlayUpdates();
   if (!g.GameOver) return false;
   WrapGameEnd();
   return true;

@@ -172,7 +172,7 @@ void PlaceExtraInningRunner() {
 
 void KeepDesignatedHitterIn() {
   auto& g = TheGame();
-  if (g.UseDH != "Y") return;
+  if (!g.UseDH) return;
   for (int side = 1; side <= kSides; ++side)
     for (int slot = 1; slot <= 9; ++slot) {
       auto& position = g.SlotPositions[Index(side)][Index(slot)];

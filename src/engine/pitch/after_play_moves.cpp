@@ -37,7 +37,7 @@ namespace {
 namespace lr = records::league_rules;
 
 bool Quick() { return TheGame().ScreenlessPlay == 1; }
-bool Zooming() { return TheGame().QuickZoomTarget != "N"; }
+bool Zooming() { return TheGame().QuickZoomTarget.has_value(); }
 bool Computer(int side) { return IsSide(side) && TheGame().ManagerKind[Index(side)] == league::ManagerKind::Computer; }
 // The computer may make substitutions for a side.
 bool ComputerSubs(int side) { return (Computer(side) && TheGame().NoComputerSubs == 0) || Quick() || Zooming(); }
@@ -108,7 +108,7 @@ bool DefenseNeedsRepair(int side) {
       repair = true;
     }
   }
-  if (g.SideUsesDH[Index(side)] == "Y" && FielderAt(side, 10) == 0) repair = true;
+  if (g.SideUsesDH[Index(side)] && FielderAt(side, 10) == 0) repair = true;
   return repair;
 }
 
@@ -266,7 +266,7 @@ bool RunAfterPlayStage() {
   RunTicker();                                                                  // D
   if (!Quick() && !(g.ManagerKind[1] == league::ManagerKind::Computer && g.ManagerKind[2] == league::ManagerKind::Computer && g.ShowComputerPlays == 1))
     TheAfterPlayView().SetUpNextPlay();
-  if (g.InternetConnected == "Y") TheHeadToHeadLink().SendGameUpdate();
+  if (g.InternetConnected) TheHeadToHeadLink().SendGameUpdate();
   if (g.GameOver) return false;                                          // E
   ReplaceInjuredRunners();                                                      // F
   RepairDefense();                                                              // G
@@ -292,7 +292,7 @@ void RunStepEpilogue() {
       after_play_seam::SetDefensiveAlignment();
     ConsiderLateDefence();
   }
-  if (g.InternetConnected == "Y") TheHeadToHeadLink().SendGameUpdate();
+  if (g.InternetConnected) TheHeadToHeadLink().SendGameUpdate();
   if (!Quick()) {
     const int slot = std::clamp(g.BattingSlot[Index(g.BattingSide)], 0, 10);
     TheAfterPlayView().ShowPitcherBatting(g.SlotPositions[Index(g.BattingSide)][Index(slot)] == 1);

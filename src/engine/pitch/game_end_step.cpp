@@ -65,7 +65,7 @@ void RunGameEndStep() {
   auto& g = TheGame();
   CompleteTheLastLogEntry();
   ClearBasesAtGameEnd();
-  if (g.InternetConnected == "Y") TheGameDonePeer().SendGameDoneMessages();
+  if (g.InternetConnected) TheGameDonePeer().SendGameDoneMessages();
   if (g.GameDoneShown || FinishedGameAwaitsClose()) return;
   if (g.GameType == league::GameKind::Exhibition) {
     CloseFinishedGame();

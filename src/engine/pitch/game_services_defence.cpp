@@ -137,7 +137,7 @@ bool DefenceNeedsRepair(GameState& g, int side) {
       repair = true;  // a pinch hitter or runner who has not taken a position
     }
   }
-  if (g.UseDH == "Y" && g.FieldersByPosition[Z(side)][10] == 0) repair = true;
+  if (g.UseDH && g.FieldersByPosition[Z(side)][10] == 0) repair = true;
   return repair;
 }
 
@@ -159,7 +159,7 @@ void RepairDefence(GameState& g, int side) {
 
 void ReplaceRunnersOutOfGame(GameState& g, int side) {
   const bool computer = g.ManagerKind[Z(side)] == league::ManagerKind::Computer && g.HumanSubsOnly == 0;
-  if (!(computer || g.QuickPlayOn == 1 || g.ZoomToInning != "N")) return;
+  if (!(computer || g.QuickPlayOn == 1 || g.ZoomToInning.has_value())) return;
   for (int base = 1; base <= 3; ++base) {
     const int runner = g.RunnerOnBase[Z(base)];
     if (runner < 1 || runner >= league::kStatusPlaces) continue;

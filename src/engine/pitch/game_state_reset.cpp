@@ -159,7 +159,7 @@ void SetCountLimits(GameState& g, int visitor, int home) {
 }
 
 void DecideDesignatedHitter(GameState& g, int visitor, int home) {
-  g.UseDH = GameUsesDesignatedHitter(visitor, home) ? "Y" : "N";
+  g.UseDH = GameUsesDesignatedHitter(visitor, home);
 }
 
 // Both draws are made, the visitor's first, before either is compared.
@@ -437,7 +437,7 @@ void ResetGameState() {
 
   DecideReplayBalance(g, globals.SideTeamNumber[1], globals.SideTeamNumber[2]);
 
-  g.SpectatorPaused = "N";
+  g.SpectatorPaused = false;
   if (g.RestoringLastPlay != 1) {
     g.PlayLog.Clear();
     g.PlayLogCount = 0;
@@ -456,12 +456,12 @@ void ResetGameState() {
 
   g.SideUsesDH = {};
   for (int side = 1; side <= kSides; ++side) {
-    g.SideUsesDH[static_cast<std::size_t>(side)] = g.UseDH == "Y" ? "Y" : "N";
-    g.LineupSize[static_cast<std::size_t>(side)] = g.UseDH == "Y" ? 10 : 9;
+    g.SideUsesDH[static_cast<std::size_t>(side)] = g.UseDH;
+    g.LineupSize[static_cast<std::size_t>(side)] = g.UseDH ? 10 : 9;
   }
   g.GameEraCode = rules.Get(lr::GameEra);
   g.Temperature = -1;
-  g.ZoomToInning = "N";
+  g.ZoomToInning.reset();
   g.PlainBoxFileName = "N";
   g.InjuryNotes.clear();
   g.EjectionNotes.clear();
@@ -513,7 +513,7 @@ void ResetGameState() {
   g.PitchersUsedCount[1] = g.PitchersUsedCount[2] = 1;
   g.CurrentPitcher = 0;
   g.CurrentBatter = 0;
-  g.FirstPitchFlag = "Y";
+  g.FirstPitchFlag = true;
   g.GameEndNote.clear();
 
   g.StealOn = g.SacrificeBuntOn = g.IntentionalWalkOn = CallState::Off;

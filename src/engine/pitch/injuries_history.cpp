@@ -80,7 +80,7 @@ const records::LeagueRulesRecord& Rules() { return league::League().rules.League
 bool MultiGameInjuriesOn() { return Rules().Get(lr::Injuries) == "Y"; }
 bool OneGameInjuriesOn() { return Rules().Get(lr::OneGameInjury) == 1; }
 int UniversalDurability() { return Rules().Get(lr::UniversalDurability); }
-bool InternetPlay() { return engine::TheGame().Today.headToHead || TheGame().InternetConnected == "Y"; }
+bool InternetPlay() { return engine::TheGame().Today.headToHead || TheGame().InternetConnected; }
 bool PlayoffGame() { return engine::TheGame().Today.playoff; }
 bool ExhibitionGame() { return TheGame().GameType == league::GameKind::Exhibition; }
 

@@ -35,7 +35,7 @@ constexpr int kBatterTarget = 100;  // zoom targets above this name a side and a
 GameState& G() { return TheGame(); }
 
 bool Screenless() { return G().ScreenlessPlay == 1; }
-bool Zooming() { return G().QuickZoomTarget != "N"; }
+bool Zooming() { return G().QuickZoomTarget.has_value(); }
 bool InternetClient() { return engine::TheGame().Today.headToHead; }
 bool BothComputer() { return G().ManagerKind[1] == league::ManagerKind::Computer && G().ManagerKind[2] == league::ManagerKind::Computer; }
 bool AnyHuman() { return G().ManagerKind[1] == league::ManagerKind::Human || G().ManagerKind[2] == league::ManagerKind::Human; }
@@ -67,13 +67,13 @@ void PrepareTheStep() {
   SetDeciders();
   g.DayNightCode = g.DayNight == league::DayNight::Night ? 2 : 1;
   next.PitcherBatsWarned = 0;
-  if (g.ShowComputerPlays == 1 && !TheNextPlayView().SpectatorPauseVisible()) g.SpectatorPaused = "N";
+  if (g.ShowComputerPlays == 1 && !TheNextPlayView().SpectatorPauseVisible()) g.SpectatorPaused = false;
 }
 
 // Stages 13 to 22: the peer, the bases, the runner holding, the batter due and the weather.
 void RefreshBetweenPlays() {
   auto& g = G();
-  if (g.InternetConnected == "Y") TheNextPlayView().SendCloseBaseChoice();
+  if (g.InternetConnected) TheNextPlayView().SendCloseBaseChoice();
   g.BasesOccupied = OccupiedBasesText();
   if (!InternetClient() && !Screenless() && g.PlayCallTurn == engine::PlayCallTurn::Defense) RefreshRunnersAndPitchMode();
   g.TakePitchOn = 0;
@@ -101,7 +101,7 @@ bool OfferTheCall(int side) {
 
 void CloseTheStep() {
   SetDecidingSide();
-  if (G().InternetConnected == "Y") TheNextPlayView().SendPlayBox();
+  if (G().InternetConnected) TheNextPlayView().SendPlayBox();
   TheNextPlayView().PlayBetweenPlaySounds();
 }
 
@@ -111,7 +111,7 @@ enum class PassEnd { NextPass, Return };
 PassEnd RunTurnPass(NextPlayOutcome& outcome) {
   auto& g = G();
   RepairFieldingBattingOrder();
-  if (Zooming() && QuickZoomStopIsDue(true)) g.QuickZoomTarget = "N";
+  if (Zooming() && QuickZoomStopIsDue(true)) g.QuickZoomTarget.reset();
   if (!InternetClient() && g.GameOver) {
     RunGameEndStep();
     // A finished game is never stepped on, whether or not it was closed before.
@@ -156,15 +156,15 @@ PassEnd RunTurnPass(NextPlayOutcome& outcome) {
 NextPlayOutcome RunTheStep() {
   auto& g = G();
   if (!league::Game().GameInProgress) return NextPlayOutcome::NotInProgress;  // 1
-  if (g.GameOver) g.QuickZoomTarget = "N";                                   // 2
+  if (g.GameOver) g.QuickZoomTarget.reset();                                        // 2
   FixGameType();                                                                     // 4
   SetDecidingSide();                                                                 // 5
   if (Zooming() && QuickZoomStopIsDue()) {                                           // 6
-    g.QuickZoomTarget = "N";
+    g.QuickZoomTarget.reset();
     return NextPlayOutcome::ZoomStopped;
   }
   PrepareTheStep();                                                                  // 7 to 10
-  if (BothComputer() && g.SpectatorPaused == "Y") return NextPlayOutcome::SpectatorPaused;  // 11
+  if (BothComputer() && g.SpectatorPaused) return NextPlayOutcome::SpectatorPaused;  // 11
   RefreshBetweenPlays();                                                             // 13 to 22
   KeepPinchHitExchangeToItsBatter();
   if (!InternetClient() && !g.GameOver && BaseCoach().BaseCoachShowing == 1)  // 23
@@ -179,9 +179,9 @@ NextPlayOutcome RunTheStep() {
 
 bool QuickZoomStopIsDue(bool afterGame) {
   const auto& g = G();
-  if (g.QuickZoomTarget == "N") return false;
+  if (!g.QuickZoomTarget) return false;
   const auto& pauses = NextPlay().PauseSettings;
-  const int v = static_cast<int>(platform::Val(g.QuickZoomTarget));
+  const int v = *g.QuickZoomTarget;
   const bool batterTarget = v > kBatterTarget;
   if (v < g.Inning) return true;
   if (batterTarget && g.Inning > 8) return true;

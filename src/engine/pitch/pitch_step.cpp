@@ -207,13 +207,13 @@ void KeepLineupSize(int side) {
   auto& g = TheGame();
   for (int slot = 1; slot <= 9; ++slot)
     if (g.SlotPositions[Index(side)][Index(slot)] == 1) g.LineupSize[Index(side)] = slot;
-  if (g.SideUsesDH[Index(side)] == "Y") g.LineupSize[Index(side)] = 10;
+  if (g.SideUsesDH[Index(side)]) g.LineupSize[Index(side)] = 10;
 }
 
 bool ComputesScreenless() {
   const auto& g = TheGame();
   return (g.ManagerKind[1] == league::ManagerKind::Computer && g.ManagerKind[2] == league::ManagerKind::Computer) && g.ShowComputerPlays == 0 &&
-         platform::Val(g.QuickZoomTarget) <= 0 && g.ComputerForOnePlay[1] != 1 && g.ComputerForOnePlay[2] != 1;
+         g.QuickZoomTarget.value_or(0) <= 0 && g.ComputerForOnePlay[1] != 1 && g.ComputerForOnePlay[2] != 1;
 }
 
 void SetScoringChanceFlags() {
@@ -324,7 +324,7 @@ void RunPlayPrologue() {
     if (g.StealOn == CallState::On && g.Balls == 3 && g.Strikes == 2 && g.Outs < 2 && r3 == 1) g.HitAndRunOn = CallState::On;
   }
   SetHands();
-  if (g.QuickZoomTarget != "N" && g.ScreenlessPlay != 1) TheStepView().HidePitchSpeedIcon();
+  if (g.QuickZoomTarget.has_value() && g.ScreenlessPlay != 1) TheStepView().HidePitchSpeedIcon();
   SetFilmHeading();
   SetDesignatedHitterSlots();
   g.ScoringDecision.clear();

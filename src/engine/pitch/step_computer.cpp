@@ -61,7 +61,7 @@ void ReplaceInjuredRunners() {
     const bool computer = (g.OffenseDecider == league::ManagerKind::Computer && !noSubs) ||
                           (g.ManagerKind[Index(side)] == league::ManagerKind::Computer && !noSubs &&
                            SetupValue(gs::ComputerManagesBothOffenses) == 1) ||
-                          g.QuickZoomTarget != "N" || g.ScreenlessPlay == 1;
+                          g.QuickZoomTarget.has_value() || g.ScreenlessPlay == 1;
     if (computer) {
       g.OpenPosition = HighestOpenPosition(side);
       g.InjuredRunnerReplacement = 1;

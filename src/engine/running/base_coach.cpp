@@ -40,12 +40,12 @@ platform::Binding<ChanceView>& ChanceViewBinding() { return gView; }
 ChanceView& TheChanceView() { return gView.Get(); }
 
 bool ComputerBaseCoachOn() {
-  return TheGame().InternetConnected != "Y" &&
+  return !TheGame().InternetConnected &&
          league::League().setup.GameSetup.Get(records::game_setup::ComputerBaseCoach) == 1;
 }
 
 bool ComputerBaseStealingOn() {
-  return TheGame().InternetConnected != "Y" &&
+  return !TheGame().InternetConnected &&
          league::League().setup.GameSetup.Get(records::game_setup::ComputerBaseStealing) == 1;
 }
 

@@ -132,7 +132,7 @@ bool NobodyWatchesPlay() {
   return g.ScreenlessPlay == 1 || g.QuickPlayOn == 1;
 }
 
-bool ZoomingAhead() { return TheGame().QuickZoomTarget != "N"; }
+bool ZoomingAhead() { return TheGame().QuickZoomTarget.has_value(); }
 
 void SettleContinuationAtOnce() {
   GameState& g = TheGame();

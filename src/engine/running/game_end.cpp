@@ -27,7 +27,7 @@ void CheckGameEndOnPlay() {
     if (g.BattingSide == 2 && g.Outs == 3 && visitors > home) g.GameOver = true;
   }
   if (!g.GameOver) return;
-  g.QuickZoomTarget = "N";
+  g.QuickZoomTarget.reset();
   AddNoHitterLines();
 }
 

@@ -160,7 +160,7 @@ int PitcherBattingSlot(int side) {
   int slot = 10;
   for (int k = 1; k <= 9; ++k)
     if (g.SlotPositions[Z(side)][Z(k)] == 1 && g.BattingOrder[Z(side)][Z(k)] > 0) slot = k;
-  if (slot <= 9 || g.SideUsesDH[Z(side)] == "Y") return slot;
+  if (slot <= 9 || g.SideUsesDH[Z(side)]) return slot;
   // A pinch hitter or runner holds the pitcher's spot: it is still his.
   // The last pitcher used, also when a pinch hitter has taken him out of the game.
   const int used = std::clamp(g.PitchersUsedCount[Z(side)], 0, static_cast<int>(g.PitchersUsed[Z(side)].size()) - 1);
@@ -170,7 +170,7 @@ int PitcherBattingSlot(int side) {
 }
 
 bool InternetClient() { return engine::TheGame().Today.headToHead; }
-bool HeadToHead() { return engine::TheGame().InternetConnected == "Y" || InternetClient(); }
+bool HeadToHead() { return engine::TheGame().InternetConnected || InternetClient(); }
 
 void TellSubstitution(const std::string& text) {
   if (InternetClient()) return;

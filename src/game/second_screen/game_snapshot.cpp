@@ -36,7 +36,7 @@ GameSnapshot TakeGameSnapshot() {
   s.bases = g.BasesOccupied;
   s.currentBatter = g.CurrentBatter;
   s.playoff = engine::TheGame().Today.playoff;
-  s.zooming = g.QuickZoomTarget != "N";
+  s.zooming = g.QuickZoomTarget.has_value();
   for (int side = 1; side <= 2; ++side) {
     SideSnapshot& d = s.side[Z(side)];
     d.team = league::Game().SideTeamNumber[Z(side)];

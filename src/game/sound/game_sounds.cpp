@@ -277,7 +277,7 @@ void PlaySoundEffects(GameSounds& players, int line, int shownLine, int crowdOve
   const int frame = s.ReplayFrame;
   if (shownLine + 1 >= 0 && shownLine + 1 <= engine::kMaxPlayLines && g.PlayLines[Z(shownLine + 1)].Cue == 129)
     g.LineHitSound[Z(line)] = 129;
-  const bool zooming = g.QuickZoomTarget != "N";
+  const bool zooming = g.QuickZoomTarget.has_value();
 
   const int effect = std::as_const(g).LineHitSound[Z(line)];
   if (effect > 0 && GameActionVolume() > 0 && !zooming) {
@@ -348,7 +348,7 @@ void PlayReplayFrameSounds(GameSounds& players, int frame) {
 
 bool PlayCeremony(GameSounds& players, int code) {
   const auto& g = G();
-  if (Setting(gs::SoundEffectsOn) == 0 || g.QuickPlayOn == 1 || g.QuickZoomTarget != "N") return false;
+  if (Setting(gs::SoundEffectsOn) == 0 || g.QuickPlayOn == 1 || g.QuickZoomTarget.has_value()) return false;
   return PlayCrowd(players, {code, 1.0}, -1);
 }
 

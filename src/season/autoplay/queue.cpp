@@ -323,7 +323,7 @@ StepResult PlayCommandChosen() {
   }
   engine::TheGame().Today.playoff = false;
   league::Game().GameInProgress = true;
-  g.QuickZoomTarget = "N";
+  g.QuickZoomTarget.reset();
   g.Inning = 1;
   a.AutoplayPaused = "N";
 

@@ -315,7 +315,7 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption, const Ga
   s.Set(bs::Outs, Integer(g.Outs));
   s.Set(bs::BattingSide, Byte(g.BattingSide));
   s.Set(bs::FieldingSide, Byte(g.FieldingSide));
-  s.Set(bs::UseDH, g.UseDH);
+  s.Set(bs::UseDH, g.UseDH ? "Y" : "N");
   s.Set(bs::ParkIndex, Integer(league::Game().ParkIndex));
   s.Set(bs::Temperature, Byte(g.Temperature));
   s.Set(bs::WindDirection, engine::WindWords());
@@ -347,7 +347,7 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption, const Ga
     s.Set(bs::OpposingStarterThrows(side), opener >= 1 && opener <= 100 ? Player(other, opener).Get(pr::Throws) : " ");
     s.Set(bs::SidePlayCounters(side), Byte(g.SidePlayCounter[Z(side)]));
     s.Set(bs::SideResumeValues(side), Byte(g.SideResumeValue[Z(side)]));
-    s.Set(bs::SideUsesDH(side), g.SideUsesDH[Z(side)]);
+    s.Set(bs::SideUsesDH(side), g.SideUsesDH[Z(side)] ? "Y" : "N");
     s.Set(bs::BattingSlots(side), Byte(g.BattingSlot[Z(side)]));
     for (int slot = 1; slot <= 9; ++slot) {
       const int entries = g.SlotEntryCount[Z(side)][Z(slot)];
@@ -495,7 +495,7 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption, const Ga
   h.Set(h.Tail(bh::HostMark), bh::kHostPresent);
   h.Set(h.Tail(bh::ProgramVersion), kProgramVersion);
   const std::string host =
-      g.InternetConnected == "Y" && g.InternetHostTeam >= 1 && g.InternetHostTeam <= 80
+      g.InternetConnected && g.InternetHostTeam >= 1 && g.InternetHostTeam <= 80
           ? platform::Trim(league::League().teams.TeamTable[Z(g.InternetHostTeam)].Get(records::team::City))
           : "N/A";
   h.Set(h.Tail(bh::GameHost), host);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "league/files/game_kind.h"
 #include "league/files/manager_kind.h"
 #include "league/files/team_slots.h"
+#include "platform/basic.h"
 #include "records/player_record.h"
 #include "season/saves/state_members.h"
 
@@ -86,10 +88,11 @@ struct In {
   }
 };
 
-// Yes-no members the image keeps as the letter they were once held as ("Y" or
+// Yes-no members (and per-side pairs) the image keeps as the letter they were once held as ("Y" or
 // "N"), so an image reads and writes as it always has.
-constexpr std::array<std::string_view, 4> kFlagsKeptAsLetters{"GameOver", "GameDoneShown", "GameUnderway",
-                                                                "TickerAvailable"};
+constexpr std::string_view kFlagsKeptAsLetters[]{"GameOver",        "GameDoneShown",  "GameUnderway",
+                                                 "UseDH",           "SideUsesDH",     "SpectatorPaused",
+                                                 "FirstPitchFlag",  "InternetConnected", "TickerAvailable"};
 
 bool KeptAsLetter(std::string_view name) {
   for (auto kept : kFlagsKeptAsLetters)
@@ -129,6 +132,13 @@ template <class T>
 void PutMember(Out& out, const char* name, const T& v) {
   if constexpr (std::is_same_v<T, bool>) {
     if (KeptAsLetter(name)) return Put(out, std::string(v ? "Y" : "N"));
+  } else if constexpr (std::is_same_v<T, engine::BySide<bool>>) {
+    // The unused first place was always an empty letter.
+    if (KeptAsLetter(name)) {
+      Put(out, std::string());
+      for (std::size_t side = 1; side < v.size(); ++side) Put(out, std::string(v[side] ? "Y" : "N"));
+      return;
+    }
   }
   Put(out, v);
 }
@@ -142,6 +152,17 @@ void GetMember(In& in, const char* name, T& v) {
       v = letter == "Y";
       return;
     }
+  } else if constexpr (std::is_same_v<T, engine::BySide<bool>>) {
+    if (KeptAsLetter(name)) {
+      std::string letter;
+      Get(in, letter);
+      v[0] = false;
+      for (std::size_t side = 1; side < v.size(); ++side) {
+        Get(in, letter);
+        v[side] = letter == "Y";
+      }
+      return;
+    }
   }
   Get(in, v);
 }
@@ -151,6 +172,8 @@ void Put(Out& out, const T& v) {
   if constexpr (std::is_same_v<T, std::string>) {
     out.Raw(static_cast<std::uint32_t>(v.size()));
     out.bytes += v;
+  } else if constexpr (std::is_same_v<T, engine::ZoomTarget>) {
+    Put(out, v ? std::to_string(*v) : std::string("N"));
   } else if constexpr (StoredAsLetter<T>) {
     Put(out, std::string(StoredLetter(v)));
   } else if constexpr (IsPlainArray<T>::value) {
@@ -181,6 +204,11 @@ void Get(In& in, T& v) {
     const std::size_t n = in.Count(in.bytes.size() - in.at);
     v.assign(in.bytes.data() + in.at, n);
     in.at += n;
+  } else if constexpr (std::is_same_v<T, engine::ZoomTarget>) {
+    std::string text;
+    Get(in, text);
+    v.reset();
+    if (text != "N") v = static_cast<int>(platform::Val(text));
   } else if constexpr (StoredAsLetter<T>) {
     std::string letter;
     Get(in, letter);

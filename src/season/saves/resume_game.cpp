@@ -65,7 +65,7 @@ void RestoreState(const records::BoxSummaryRecord& s, const records::BoxHeaderRe
   g.Outs = s.Get(bs::Outs);
   g.Balls = s.Get(bs::Balls);
   g.Strikes = s.Get(bs::Strikes);
-  g.UseDH = platform::Trim(s.Get(bs::UseDH));
+  g.UseDH = platform::Trim(s.Get(bs::UseDH)) == "Y";
   g.Temperature = s.Get(bs::Temperature);
   g.WindSpeed = s.Get(bs::WindSpeed);
   g.Precipitation = platform::Trim(s.Get(bs::Precipitation));
@@ -84,7 +84,7 @@ void RestoreState(const records::BoxSummaryRecord& s, const records::BoxHeaderRe
     g.HomeRunCount[Z(side)] = h.Get(h.Tail(bh::HomeRunNoteCounts(side)));
     for (int k = 1; k <= std::min(g.HomeRunCount[Z(side)], 10); ++k)
       g.HomeRunNotes[Z(side)][Z(k)] = platform::RTrim(h.Get(h.Tail(bh::HomeRunNoteTexts(side, k))));
-    g.SideUsesDH[Z(side)] = platform::Trim(s.Get(bs::SideUsesDH(side)));
+    g.SideUsesDH[Z(side)] = platform::Trim(s.Get(bs::SideUsesDH(side))) == "Y";
     g.BattingSlot[Z(side)] = s.Get(bs::BattingSlots(side));
     for (int slot = 1; slot <= 9; ++slot) g.SlotEntryCount[Z(side)][Z(slot)] = s.Get(bs::SlotEntryCounts(slot, side));
     g.DoublePlaysTurned[Z(side)] = s.Get(bs::DoublePlays(side));

@@ -135,7 +135,7 @@ bool StartHostedGame(engine::GameState& g, GameStartView& view) {
 // Step 21: the pending game's screen and its start.
 GameStartOutcome StartPendingGame(engine::GameState& g, GameStartView& view) {
   const bool underway = g.GameUnderway;
-  const bool connected = g.InternetConnected == "Y";
+  const bool connected = g.InternetConnected;
   if (underway && SetupValue(gs::SoundEffectsOn) == 0) view.StopGameSounds();
   if (!underway && connected && !StartHostedGame(g, view)) return GameStartOutcome::OpponentNotChosen;
   if (underway && connected) view.SendRules();
@@ -146,7 +146,7 @@ GameStartOutcome StartPendingGame(engine::GameState& g, GameStartView& view) {
   view.ShowParkPicture(globals.ParkImageFile);
   view.EnableSpectatorPause();
   if (BothComputer(g) && SetupValue(gs::ComputerGameSpeed) == kRegularSpeed && view.PauseWatchedComputerGame())
-    g.SpectatorPaused = "Y";
+    g.SpectatorPaused = true;
   GameStart().ChosenManagerKind[1] = g.ManagerKind[1];
   GameStart().ChosenManagerKind[2] = g.ManagerKind[2];
   view.HidePreferencesWindow();
@@ -177,11 +177,11 @@ GameStartOutcome StartGame(const GameStartChoices& choices, GameStartView& view)
     if (!platform::AskYesNo(message, message, true)) return GameStartOutcome::Refused;
   }
 
-  g.SpectatorPaused = "N";
+  g.SpectatorPaused = false;
   if (pending) {
     GameStart().ParkImageKind = choices.parkPicture;
     SettleParkPicture(choices.parkPicture);
-    g.QuickZoomTarget = "N";
+    g.QuickZoomTarget.reset();
   }
   SettleGameEra(choices.gameEra);
   if (pending) {
@@ -194,7 +194,7 @@ GameStartOutcome StartGame(const GameStartChoices& choices, GameStartView& view)
     GameStart().settled = true;
     GameStart().settledGame = engine::GamesSetUp();
   }
-  const bool headToHead = g.InternetConnected == "Y" || engine::TheGame().Today.headToHead;
+  const bool headToHead = g.InternetConnected || engine::TheGame().Today.headToHead;
   if (choices.controls) StoreConfirmedPreferences(*choices.controls, headToHead);
   view.StorePreferences(!headToHead);
 

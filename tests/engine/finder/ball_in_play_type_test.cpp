@@ -218,7 +218,7 @@ TEST_F(BallInPlayTypeTest, MiscDelayNeedsBothDrawsAndAQuietFirstPitch) {
     g.Balls = c.balls;
     g.Strikes = c.strikes;
     g.SacrificeBuntOn = halvar::testing::CallOf(c.bunt);
-    g.InternetConnected = c.internet;
+    g.InternetConnected = std::string_view(c.internet) == "Y";
     Queue({Draw(c.r2000, 2000), Draw(c.r3, 3)});
     const auto before = formulas::RandomDrawCount();
     CheckMiscDelay();

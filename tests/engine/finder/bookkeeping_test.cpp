@@ -198,7 +198,7 @@ TEST_F(TallyTest, SimulatedPitchesFollowThePitchersFigure) {
 }
 
 TEST_F(TallyTest, TakenBallOfAHeadToHeadGameCountsOnceMore) {
-  g.InternetConnected = "Y";
+  g.InternetConnected = true;
   g.TakePitchOn = 1;  // a take keeps the count as it stands
   g.ResultCode = Ball;
   TallyPitches();

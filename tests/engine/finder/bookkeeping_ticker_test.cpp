@@ -194,7 +194,7 @@ TEST_F(TickerTest, ScoreLineShowsAnotherGameAtTheSameClockTime) {
 }
 
 TEST_F(TickerTest, NothingIsShownWhileZoomingAhead) {
-  g.QuickZoomTarget = "3";
+  g.QuickZoomTarget = 3;
   Table({Entry(7, 1300, 7, 8, 3, 5), Entry(7, 1300, 7, 8, 3, 5)});
   ShowTickerScore();
   EXPECT_EQ(formulas::RandomDrawCount(), 0u);

@@ -203,7 +203,7 @@ TEST_F(FinderFrameTest, MiscellaneousDelay) {
     g.Balls = c.balls;
     g.Strikes = 0;
     g.SacrificeBuntOn = halvar::testing::CallOf(c.bunt);
-    g.InternetConnected = c.online;
+    g.InternetConnected = std::string_view(c.online) == "Y";
     g.ResultCode = GroundBall;
     formulas::QueueRandomValues({0.0, 0.0});  // formulas::RandomNumber(2000) = 1, formulas::RandomNumber(3) = 1
     const auto before = formulas::RandomDrawCount();

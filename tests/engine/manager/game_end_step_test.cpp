@@ -53,10 +53,10 @@ TEST_F(GameEndStepTest, AConnectedPeerIsToldAtEveryEndStepAndTheHeadlessOneSends
   std::optional<platform::ScopedBinding<GameDonePeer>> bound{std::in_place, GameDonePeerBinding(), peer};
   Between({});
   G().GameOver = true;
-  G().InternetConnected = "N";
+  G().InternetConnected = false;
   RunGameEndStep();
   EXPECT_EQ(peer.messages, 0);
-  G().InternetConnected = "Y";
+  G().InternetConnected = true;
   RunGameEndStep();
   EXPECT_EQ(peer.messages, 1);
   bound.reset();

@@ -108,15 +108,15 @@ TEST_F(ManagerTurnTest, ThePinchHitterIsConsultedByTheBatterTheInningAndThePrefe
   struct Case {
     const char* name;
     int inning, noSubs, slot;
-    std::string zoom;
+    std::optional<int> zoom;
     bool consulted;
   };
   const Case cases[] = {
-      {"late in the game", 6, 0, 4, "N", true},
-      {"early, a fielder bats", 3, 0, 4, "N", false},
-      {"early, the pitcher bats", 3, 0, 1, "N", true},
-      {"no computer subs and no zoom", 6, 1, 4, "N", false},
-      {"no computer subs but a zoom runs", 6, 1, 4, "9", true},
+      {"late in the game", 6, 0, 4, std::nullopt, true},
+      {"early, a fielder bats", 3, 0, 4, std::nullopt, false},
+      {"early, the pitcher bats", 3, 0, 1, std::nullopt, true},
+      {"no computer subs and no zoom", 6, 1, 4, std::nullopt, false},
+      {"no computer subs but a zoom runs", 6, 1, 4, 9, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -51,24 +51,24 @@ TEST_F(NextPlayStepTest, TheDecidersFollowTheManagersAndTheComputerManagesPrefer
 TEST_F(NextPlayStepTest, TheQuickZoomStopsAtItsTargetAndAtThePauseOptions) {
   struct Case {
     const char* name;
-    const char* target;
+    std::optional<int> target;
     int inning, battingSide, slot, visitorRuns, homeRuns;
     std::array<int, 6> pauses;
     bool due;
   };
   const Case cases[] = {
-      {"no zoom", "N", 9, 1, 1, 0, 0, {}, false},
-      {"the end of inning 5 at the first step of the 6th", "5", 6, 1, 1, 0, 9, {}, true},
-      {"still in inning 5", "5", 5, 2, 4, 0, 9, {}, false},
-      {"side 2's fifth batter comes up", "205", 4, 2, 5, 0, 9, {}, true},
-      {"side 2's fourth batter is not the target", "205", 4, 2, 4, 0, 9, {}, false},
-      {"side 1's fifth batter is not side 2's", "205", 4, 1, 5, 0, 9, {}, false},
-      {"any batter target stops in the ninth", "105", 9, 2, 2, 0, 9, {}, true},
-      {"a tie with the one-run pause", "8", 3, 1, 1, 2, 2, {0, 0, 1, 0, 0, 0}, true},
-      {"two runs apart with the two-run pause", "8", 3, 1, 1, 2, 4, {0, 0, 0, 1, 0, 0}, true},
-      {"four runs apart with the three-run pause", "8", 3, 1, 1, 0, 4, {0, 0, 0, 0, 1, 0}, false},
-      {"a runner on with the runners pause", "8", 3, 1, 1, 0, 9, {0, 1, 0, 0, 0, 0}, true},
-      {"a no-hitter in the ninth", "8", 9, 2, 1, 0, 9, {0, 0, 0, 0, 0, 1}, true},
+      {"no zoom", std::nullopt, 9, 1, 1, 0, 0, {}, false},
+      {"the end of inning 5 at the first step of the 6th", 5, 6, 1, 1, 0, 9, {}, true},
+      {"still in inning 5", 5, 5, 2, 4, 0, 9, {}, false},
+      {"side 2's fifth batter comes up", 205, 4, 2, 5, 0, 9, {}, true},
+      {"side 2's fourth batter is not the target", 205, 4, 2, 4, 0, 9, {}, false},
+      {"side 1's fifth batter is not side 2's", 205, 4, 1, 5, 0, 9, {}, false},
+      {"any batter target stops in the ninth", 105, 9, 2, 2, 0, 9, {}, true},
+      {"a tie with the one-run pause", 8, 3, 1, 1, 2, 2, {0, 0, 1, 0, 0, 0}, true},
+      {"two runs apart with the two-run pause", 8, 3, 1, 1, 2, 4, {0, 0, 0, 1, 0, 0}, true},
+      {"four runs apart with the three-run pause", 8, 3, 1, 1, 0, 4, {0, 0, 0, 0, 1, 0}, false},
+      {"a runner on with the runners pause", 8, 3, 1, 1, 0, 9, {0, 1, 0, 0, 0, 0}, true},
+      {"a no-hitter in the ninth", 8, 9, 2, 1, 0, 9, {0, 0, 0, 0, 0, 1}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -83,10 +83,10 @@ TEST_F(NextPlayStepTest, TheQuickZoomStopsAtItsTargetAndAtThePauseOptions) {
 }
 
 TEST_F(NextPlayStepTest, AZoomThatIsDueEndsTheStepAtOnce) {
-  G().QuickZoomTarget = "5";
+  G().QuickZoomTarget = 5;
   G().Inning = 6;
   EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::ZoomStopped);
-  EXPECT_EQ(G().QuickZoomTarget, "N");
+  EXPECT_FALSE(G().QuickZoomTarget.has_value());
   EXPECT_TRUE(consulted.empty());
 }
 
@@ -96,7 +96,7 @@ TEST_F(NextPlayStepTest, TheGuardsEndTheStepBeforeAnyoneMoves) {
 
   Between({});
   G().ShowComputerPlays = 1;
-  G().SpectatorPaused = "Y";
+  G().SpectatorPaused = true;
   // The pause button shows, so the pause holds.
   struct PausedView : testing::RecordingNextPlayView {
     bool SpectatorPauseVisible() override { return true; }
@@ -197,9 +197,9 @@ TEST_F(NextPlayStepTest, AFieldingSlotWithoutAPositionGetsTheFielderMissingFromT
 
 TEST_F(NextPlayStepTest, AFinishedGameIsClosedOnceAndNeverPitchedAgain) {
   G().GameOver = true;
-  G().QuickZoomTarget = "3";
+  G().QuickZoomTarget = 3;
   EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::GameFinished);
-  EXPECT_EQ(G().QuickZoomTarget, "N");
+  EXPECT_FALSE(G().QuickZoomTarget.has_value());
   // Over, and left to its driver: each step until the close says so again.
   EXPECT_TRUE(FinishedGameAwaitsClose());
   EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::GameFinished);

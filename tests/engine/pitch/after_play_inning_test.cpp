@@ -178,7 +178,7 @@ TEST_F(HalfInningTest, SpectatorPauseAsksAndANoHandsBothSidesToTheUser) {
 
 TEST_F(HalfInningTest, APinchHitterInTheDesignatedHittersSlotBecomesTheDesignatedHitter) {
   auto& g = TheGame();
-  g.UseDH = "Y";
+  g.UseDH = true;
   g.DesignatedHitterSlot[2] = 6;
   g.SlotPositions[2][6] = 11;
   g.BattingOrder[2][6] = 14;

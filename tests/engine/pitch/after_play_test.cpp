@@ -53,11 +53,11 @@ TEST_F(AfterPlayTest, GameOverTestByInningScoreAndOuts) {
     g.Outs = c.outs;
     g.RunsBySide[1] = c.visitorRuns;
     g.RunsBySide[2] = c.homeRuns;
-    g.QuickZoomTarget = "3";
+    g.QuickZoomTarget = 3;
     EXPECT_EQ(RunGameOverTest(), c.over) << c.name;
     EXPECT_EQ(g.GameOver, c.over) << c.name;
     EXPECT_EQ(g.GameEndNote, c.note) << c.name;
-    EXPECT_EQ(g.QuickZoomTarget, c.over ? "N" : "3") << c.name;
+    EXPECT_EQ(g.QuickZoomTarget, c.over ? std::nullopt : std::optional<int>(3)) << c.name;
   }
 }
 

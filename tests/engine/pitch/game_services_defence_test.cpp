@@ -23,7 +23,7 @@ class LineupReviewTest : public ServicesTest {
     g.FieldingSide = kFielding;
     g.BattingSide = 1;
     g.QuickPlayOn = 1;
-    g.UseDH = "N";
+    g.UseDH = false;
     for (int k = 1; k <= 9; ++k) {
       g.BattingOrder[Z(kFielding)][Z(k)] = k;
       g.SlotPositions[Z(kFielding)][Z(k)] = k;
@@ -52,7 +52,7 @@ TEST_F(LineupReviewTest, TheRepairRunsOnlyForAHoleOrAPlayerWithoutAPosition) {
       {"an empty batting slot", [](GameState& g) { g.BattingOrder[Z(kFielding)][5] = 0; }, true},
       {"a slot without a position", [](GameState& g) { g.SlotPositions[Z(kFielding)][7] = 0; }, true},
       {"nobody in left field", [](GameState& g) { g.FieldersByPosition[Z(kFielding)][7] = 0; }, true},
-      {"the designated hitter used and missing", [](GameState& g) { g.UseDH = "Y"; }, true},
+      {"the designated hitter used and missing", [](GameState& g) { g.UseDH = true; }, true},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -64,7 +64,7 @@ TEST_F(LineupReviewTest, TheRepairRunsOnlyForAHoleOrAPlayerWithoutAPosition) {
 
 TEST_F(LineupReviewTest, APinchHitterInTheDesignatedHittersSlotBecomesTheDesignatedHitterUnreviewed) {
   auto& g = TheGame();
-  g.UseDH = "Y";
+  g.UseDH = true;
   // Eight fielders bat first to eighth, the pitcher not at all.
   for (int k = 1; k <= 8; ++k) {
     g.BattingOrder[Z(kFielding)][Z(k)] = k + 1;

@@ -211,7 +211,7 @@ TEST_F(GameStateTest, ResetGivesStartValuesAndClearsTheLastGame) {
   EXPECT_EQ(g.PitchersUsedCount[2], 1);
   EXPECT_EQ(g.PinchHitterHand, "0");
   EXPECT_EQ(g.PitchEngineGameValue, 99);
-  EXPECT_EQ(g.FirstPitchFlag, "Y");
+  EXPECT_TRUE(g.FirstPitchFlag);
   EXPECT_EQ(g.BatterHand, 3);
   EXPECT_EQ(g.PitcherHand, 3);
   EXPECT_EQ(g.HandBalanceFactors[6][2][1], 1.0);
@@ -439,9 +439,9 @@ TEST_F(GameStateTest, DesignatedHitterByLeagueInterleagueAndClubRule) {
     Manager(c.home).Set(records::manager::TeamDHRule, c.clubRule);
     ResetGameState();
     const bool dh = std::string(c.expected) == "Y";
-    EXPECT_EQ(TheGame().UseDH, c.expected) << c.what;
-    EXPECT_EQ(TheGame().SideUsesDH[1], c.expected) << c.what;
-    EXPECT_EQ(TheGame().SideUsesDH[2], c.expected) << c.what;
+    EXPECT_EQ(TheGame().UseDH, dh) << c.what;
+    EXPECT_EQ(TheGame().SideUsesDH[1], dh) << c.what;
+    EXPECT_EQ(TheGame().SideUsesDH[2], dh) << c.what;
     EXPECT_EQ(TheGame().LineupSize[1], dh ? 10 : 9) << c.what;
   }
 }

@@ -139,7 +139,7 @@ TEST_F(PitchStepTest, ThePitchSpeedIconHidesWhileTheScreenZoomsAhead) {
   const platform::ScopedBinding<StepView> bound{StepViewBinding(), view};
   auto& g = TheGame();
   RunPlayPrologue();
-  g.QuickZoomTarget = "5";
+  g.QuickZoomTarget = 5;
   g.ScreenlessPlay = 1;
   RunPlayPrologue();
   EXPECT_EQ(view.hidden, 0);
@@ -161,19 +161,19 @@ TEST_F(PitchStepTest, ScreenlessOnlyWhenBothComputerSidesPlayInstantly) {
   struct Case {
     const char* visitor;
     int showComputerPlays;
-    const char* zoom;
+    std::optional<int> zoom;
     int oneComputerPlay;
     int screenless;
   };
-  for (const Case& c : {Case{"C", 0, "N", 0, 1}, Case{"C", 1, "N", 0, 0}, Case{"H", 0, "N", 0, 0},
-                        Case{"C", 0, "3", 0, 0}, Case{"C", 0, "0", 0, 1}, Case{"C", 0, "N", 1, 0}}) {
+  for (const Case& c : {Case{"C", 0, std::nullopt, 0, 1}, Case{"C", 1, std::nullopt, 0, 0}, Case{"H", 0, std::nullopt, 0, 0},
+                        Case{"C", 0, 3, 0, 0}, Case{"C", 0, 0, 0, 1}, Case{"C", 0, std::nullopt, 1, 0}}) {
     auto& g = TheGame();
     g.ManagerKind[1] = league::ManagerKindOfLetter(c.visitor);
     g.ShowComputerPlays = c.showComputerPlays;
     g.QuickZoomTarget = c.zoom;
     g.ComputerForOnePlay[1] = c.oneComputerPlay;
     RunPlaySetUpBeforeDecisions();
-    EXPECT_EQ(g.ScreenlessPlay, c.screenless) << c.visitor << c.showComputerPlays << c.zoom << c.oneComputerPlay;
+    EXPECT_EQ(g.ScreenlessPlay, c.screenless) << c.visitor << c.showComputerPlays << c.zoom.value_or(-1) << c.oneComputerPlay;
   }
 }
 
@@ -202,7 +202,7 @@ TEST_F(PitchStepTest, LineupSizeIsThePitchersSlotOrTenWithTheDesignatedHitter) {
   auto& g = TheGame();
   RunPlaySetUpBeforeDecisions();
   EXPECT_EQ(g.LineupSize[1], 1);
-  g.SideUsesDH[2] = "Y";
+  g.SideUsesDH[2] = true;
   RunPlaySetUpBeforeDecisions();
   EXPECT_EQ(g.LineupSize[2], 10);
 }

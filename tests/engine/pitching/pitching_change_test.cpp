@@ -151,7 +151,7 @@ TEST_F(PitchingChangeTest, AHumanOpponentIsAskedOncePerPitch) {
 
 TEST_F(PitchingChangeTest, ADesignatedHitterGameTakesNoDoubleSwitch) {
   Ready({.inning = 7, .battingSide = 1});
-  G().UseDH = "Y";
+  G().UseDH = true;
   G().LineupSize[2] = 10;
   // The designated hitter bats first in the pitcher's place.
   Flag(2, 15, pr::TeamNumber, 2);

@@ -105,15 +105,15 @@ TEST_F(ContinuationTest, AResultSettlesAtOnceOnlyWhenNobodyWatches) {
     const char* name;
     bool watched;
     int quickPlay;
-    const char* zoom;
+    std::optional<int> zoom;
     bool whileZooming;
     bool settled;
   } cases[] = {
-      {"shown", true, 0, "N", false, false},
-      {"screenless step", false, 0, "N", false, true},
-      {"played unseen to the end", true, 1, "N", false, true},
-      {"zooming, a result that waits", true, 0, "7", false, false},
-      {"zooming, a result that settles", true, 0, "7", true, true},
+      {"shown", true, 0, std::nullopt, false, false},
+      {"screenless step", false, 0, std::nullopt, false, true},
+      {"played unseen to the end", true, 1, std::nullopt, false, true},
+      {"zooming, a result that waits", true, 0, 7, false, false},
+      {"zooming, a result that settles", true, 0, 7, true, true},
   };
   int expected = 0;
   for (const Case& c : cases) {

@@ -28,10 +28,10 @@ TEST_F(GameEnd, TheLastInningEndsOnTheWinningRunOrTheLastOutOfTheLosers) {
   for (const Case& c : cases) {
     Given({.outs = c.outs, .inning = c.inning, .battingSide = c.battingSide, .visitorRuns = c.visitors,
            .homeRuns = c.home});
-    G().QuickZoomTarget = "9";
+    G().QuickZoomTarget = 9;
     CheckGameEndOnPlay();
     EXPECT_EQ(G().GameOver, c.over) << c.name;
-    EXPECT_EQ(G().QuickZoomTarget, c.over ? "N" : "9") << c.name;
+    EXPECT_EQ(G().QuickZoomTarget, c.over ? std::nullopt : std::optional<int>(9)) << c.name;
   }
 }
 

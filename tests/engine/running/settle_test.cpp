@@ -126,7 +126,7 @@ TEST_F(SettledHeadless, AnUnseenRunnerPlayThatWinsTheGameEndsIt) {
   G().BallFielder = 8;
   G().BallLocation = 8;
   G().ResultCode = ResultCode::Single;
-  G().QuickZoomTarget = "N";
+  G().QuickZoomTarget.reset();
   CellBefore("S,23 ");
   Rate(2, 3, 10);
   Arm(8, 0);
@@ -174,14 +174,14 @@ TEST_F(HostPreferences, TheHostReadsTheComputerPreferencesAsOff) {
   setup.Set(records::game_setup::ComputerBaseCoach, std::uint8_t{1});
   setup.Set(records::game_setup::ComputerBaseStealing, std::uint8_t{1});
   for (const char* host : {"N", "Y"}) {
-    TheGame().InternetConnected = host;
+    TheGame().InternetConnected = std::string(host) == "Y";
     const bool local = std::string(host) == "N";
     EXPECT_EQ(ComputerAnswers(league::ManagerKind::Human), local) << host;
     EXPECT_EQ(ComputerBaseStealingOn(), local) << host;
     EXPECT_TRUE(ComputerAnswers(league::ManagerKind::Computer));
   }
   EXPECT_EQ(setup.Get(records::game_setup::ComputerBaseCoach), 1);
-  TheGame().InternetConnected = "N";
+  TheGame().InternetConnected = false;
 }
 
 }  // namespace

@@ -261,7 +261,7 @@ TEST_F(ScoringPlay, WalkOffSingleEndsTheGame) {
   EXPECT_TRUE(g.GameOver);
   EXPECT_EQ(g.GameEndNote, "1 out when winning run scored");
   EXPECT_EQ(g.WalkOffWin, 1);
-  EXPECT_EQ(g.ZoomToInning, "N");
+  EXPECT_FALSE(g.ZoomToInning.has_value());
   // The game is over: a second runner of the play scores nothing.
   ScoreFrom(2);
   EXPECT_EQ(g.RunsBySide[2], 4);

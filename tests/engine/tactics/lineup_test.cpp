@@ -39,7 +39,7 @@ class LineupTest : public testing::TacticsTest {
   }
   // Nine (ten) positions of different players, and an order that names each fielder once.
   static void ExpectValidLineup(int side) {
-    const int positions = G().UseDH == "Y" ? 10 : 9;
+    const int positions = G().UseDH ? 10 : 9;
     std::set<int> fielders;
     for (int pos = 1; pos <= positions; ++pos) {
       const int f = G().FieldersByPosition[Z(side)][Z(pos)];
@@ -88,7 +88,7 @@ TEST_F(LineupTest, ComputerLineupsBeforeTheGame) {
     league::League().rules.LeagueRules.Set(records::league_rules::UseDH, 1, static_cast<std::uint8_t>(c.dh ? 1 : 0));
     c.arrange();
     Build(1);
-    EXPECT_EQ(G().UseDH, c.dh ? "Y" : "N");
+    EXPECT_EQ(G().UseDH, c.dh);
     ExpectValidLineup(1);
     EXPECT_EQ(G().FieldersByPosition[1][Z(c.position)], c.holder);
   }

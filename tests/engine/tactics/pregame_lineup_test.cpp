@@ -89,7 +89,7 @@ TEST_F(PregameLineupTest, TwoPlayersAtOnePositionAreKeptOutOfTheGameNotOutOfTheR
 
 TEST_F(PregameLineupTest, ADailyLineupWithADesignatedHitterInAGameWithoutOneIsNotComplete) {
   Clubs();
-  G().UseDH = "N";
+  G().UseDH = false;
   Rule(records::league_rules::UseDailyLineups, 1);
   engine::TheGame().Today.month = 5;
   engine::TheGame().Today.day = 10;
@@ -101,6 +101,42 @@ TEST_F(PregameLineupTest, ADailyLineupWithADesignatedHitterInAGameWithoutOneIsNo
   engine::ApplyDailyLineup();
   EXPECT_EQ(G().BattingOrder[1][1], 0);
   EXPECT_EQ(M().lineups.LineupComplete[1], "N");
+}
+
+// Eight fielders bat first to eighth, slot 9 is empty and the pitcher is
+// slot 10's: the pitcher bats ninth only where the game has no DH.
+TEST_F(PregameLineupTest, ADailyLineupWithAnEmptyNinthSlotFollowsTheDesignatedHitterRuleOfItsGame) {
+  struct Case {
+    const char* what;
+    bool gameInProgress;
+    bool gameUsesDH;  // the game's own rule, decided at its set-up
+    int leagueDH;     // the club's league rule
+    bool pitcherBatsNinth;
+  };
+  const Case cases[] = {
+      {"before a game in a league with the DH", false, false, 1, false},
+      {"before a game in a league without it", false, true, 0, true},
+      {"a game without the DH in a league with it", true, false, 1, true},
+      {"a game with the DH in a league without it", true, true, 0, false},
+  };
+  for (const auto& c : cases) {
+    Clubs();
+    league::Game().GameInProgress = c.gameInProgress;
+    G().UseDH = c.gameUsesDH;
+    Rule(records::league_rules::UseDailyLineups, 1);
+    league::League().rules.LeagueRules.Set(records::league_rules::UseDH, 1, static_cast<std::uint8_t>(c.leagueDH));
+    engine::TheGame().Today.month = 5;
+    engine::TheGame().Today.day = 10;
+    auto& teams = league::League().teams;
+    for (int s = 1; s <= 8; ++s)
+      records::SetDailyLineupEntry(teams.ManagerTable[1], teams.LineupTable[1], 5, 10, s, 1,
+                                   {static_cast<std::uint8_t>(s + 1), static_cast<std::uint8_t>(s + 1)});
+    records::SetDailyLineupEntry(teams.ManagerTable[1], teams.LineupTable[1], 5, 10, 10, 1, {1, 1});
+    engine::tactics::SelectSide(1);
+    engine::ApplyDailyLineup();
+    EXPECT_EQ(G().FieldersByPosition[1][1], 1) << c.what;
+    EXPECT_EQ(G().BattingOrder[1][9], c.pitcherBatsNinth ? 1 : 0) << c.what;
+  }
 }
 
 TEST_F(PregameLineupTest, ValidatingOneSideBeforeAGameLeavesTheOtherAlone) {

@@ -268,7 +268,7 @@ TEST_F(ManagerDialogsTest, TheDoubleSwitchRefusesALineupWithAHole) {
 
   // Under the designated hitter the new pitcher takes slot 10, no box.
   Stage();
-  g.SideUsesDH[2] = "Y";
+  g.SideUsesDH[2] = true;
   g.BattingOrder[2][9] = 31;
   g.SlotPositions[2][9] = 10;
   g.FieldersByPosition[2][10] = 31;
@@ -423,7 +423,7 @@ TEST_F(ManagerDialogsTest, APinchHitterInThePitchersSpotKeepsItThePitchers) {
   g.BattingOrder[2][9] = 30;
   g.SlotPositions[2][9] = 11;
   EXPECT_EQ(PitcherBattingSlot(2), 9);
-  g.SideUsesDH[2] = "Y";
+  g.SideUsesDH[2] = true;
   EXPECT_EQ(PitcherBattingSlot(2), 10);
 }
 

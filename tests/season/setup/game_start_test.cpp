@@ -199,20 +199,20 @@ TEST_F(GameStartTest, TheScreenAndTheHostAreToldInOrder) {
     int opponent, speed, sound;
     GameStartOutcome outcome;
     const char* calls;
-    const char* paused;
+    bool paused;
   } const cases[] = {
       {"a person's game before the first pitch", "H", false, false, 0, 0, 1, GameStartOutcome::Started,
-       "store+ frame+ park pause hide ", "N"},
+       "store+ frame+ park pause hide ", false},
       {"both computer watched at regular speed", "C", false, false, 0, 1, 1, GameStartOutcome::Started,
-       "store+ frame- park pause watch hide ", "Y"},
+       "store+ frame- park pause watch hide ", true},
       {"under way with the sound turned off", "H", true, false, 0, 0, 0, GameStartOutcome::Started,
-       "store+ silence park pause hide ", "N"},
+       "store+ silence park pause hide ", false},
       {"a host whose opponent chooser was cancelled", "H", false, true, 0, 0, 1, GameStartOutcome::OpponentNotChosen,
-       "store- beep ", "N"},
+       "store- beep ", false},
       {"a host sends the game", "H", false, true, 2, 0, 1, GameStartOutcome::Started,
-       "store- send2 frame+ park pause hide ", "N"},
+       "store- send2 frame+ park pause hide ", false},
       {"a host under way sends the rules again", "H", true, true, 0, 0, 1, GameStartOutcome::Started,
-       "store- rules park pause hide ", "N"},
+       "store- rules park pause hide ", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -220,7 +220,7 @@ TEST_F(GameStartTest, TheScreenAndTheHostAreToldInOrder) {
     auto& g = engine::TheGame();
     g.GameType = league::GameKind::Exhibition;
     g.GameUnderway = c.underway;
-    g.InternetConnected = c.connected ? "Y" : "N";
+    g.InternetConnected = c.connected;
     auto& setup = league::League().setup.GameSetup;
     setup.Set(gs::ComputerGameSpeed, static_cast<std::uint8_t>(c.speed));
     setup.Set(gs::SoundEffectsOn, static_cast<std::uint8_t>(c.sound));

@@ -205,7 +205,7 @@ void ChooseBenchHitter() {
   m.BestBenchValue = 0;
   m.BatterValue = 0;
   if (g.ManagerKind[Index(sl.fs)] == league::ManagerKind::Human && g.ManagerKind[Index(sl.bs)] == league::ManagerKind::Computer && g.NoComputerSubs == 1 &&
-      g.QuickZoomTarget == "N")
+      !g.QuickZoomTarget.has_value())
     return;
   CountBench(sl.bs);
   SelectSide(sl.bs);

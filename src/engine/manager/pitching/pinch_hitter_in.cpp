@@ -24,7 +24,7 @@ constexpr int kDesignatedHitter = 10;
 bool Approved(int bs, int fs, int replaced, int candidate) {
   auto& g = G();
   auto& m = M();
-  const bool ask = g.ManagerKind[Index(fs)] == league::ManagerKind::Human && g.QuickZoomTarget == "N" &&
+  const bool ask = g.ManagerKind[Index(fs)] == league::ManagerKind::Human && !g.QuickZoomTarget.has_value() &&
                    step_detail::SetupValue(gs::WarnPinchHitter) == 1 && g.ManagerKind[Index(bs)] == league::ManagerKind::Computer && !Quick() &&
                    replaced > 0;
   if (!ask) return true;

@@ -362,7 +362,7 @@ int Pass(int side, bool secondPass) {
 bool Gated(int slot) {
   auto& g = G();
   const int other = Other(slot);
-  if (Quick() || g.NoComputerSubs != 1 || g.QuickZoomTarget != "N") return false;
+  if (Quick() || g.NoComputerSubs != 1 || g.QuickZoomTarget.has_value()) return false;
   return (g.ManagerKind[Index(other)] == league::ManagerKind::Human && g.ManagerKind[Index(slot)] == league::ManagerKind::Computer) ||
          (g.ManagerKind[Index(g.FieldingSide)] == league::ManagerKind::Human && g.OffenseDecider == league::ManagerKind::Computer && slot == g.BattingSide) ||
          (g.ManagerKind[Index(g.BattingSide)] == league::ManagerKind::Human && g.DefenseDecider == league::ManagerKind::Computer && slot == g.FieldingSide);

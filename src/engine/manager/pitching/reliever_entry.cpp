@@ -33,7 +33,7 @@ void RepairLineupSize(int side) {
 bool Approved(int side, int reliever) {
   auto& g = G();
   auto& m = M();
-  const bool ask = g.ManagerKind[Index(Other(side))] == league::ManagerKind::Human && g.QuickZoomTarget == "N" &&
+  const bool ask = g.ManagerKind[Index(Other(side))] == league::ManagerKind::Human && !g.QuickZoomTarget.has_value() &&
                    step_detail::SetupValue(gs::WarnPitchingChange) == 1 && !Quick() && Fielder(side, 1) != 0;
   if (!ask) return true;
   if (m.PitchingChangeQuestionAsked == 1) return false;
@@ -142,7 +142,7 @@ void ConfirmComputerReliever(int reliever) {
   const int outgoing = Fielder(side, 1);
   auto& size = g.LineupSize[Index(side)];
   int leaving = 0;  // a batter whose slot the reliever takes
-  if (g.UseDH != "Y" && size >= 1 && size <= 9) {
+  if (!g.UseDH && size >= 1 && size <= 9) {
     if (const int k = DoubleSwitchSlot(side); k != 0) {
       g.BattingOrder[Index(side)][Index(size)] = 0;
       g.SlotPositions[Index(side)][Index(size)] = 0;

@@ -58,7 +58,7 @@ struct PlaySnapshot {
   std::int32_t WalkOffWin = 0;
   bool GameOver = false;
   std::string GameEndNote;
-  std::string ZoomToInning;
+  ZoomTarget ZoomToInning;
   decltype(GameState::HomeRunCount) HomeRunCount{};  // the notes past these are the play's
   std::string TickerFeatText;
   // The batting side's row of this inning (runs scored, runs batted in), by player.

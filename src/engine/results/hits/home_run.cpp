@@ -310,7 +310,7 @@ void Trot(int startLine) {
   BallTo(kHomePlateBase, startLine + 3);
   // The runners trot home and on past the plate, each a little further; a
   // client's screen keeps them at the plate.
-  const int scale = g.InternetConnected == "Y" ? 0 : 1;
+  const int scale = g.InternetConnected ? 0 : 1;
   // Named members, not a structured binding: clang's C++20 lambdas cannot capture one.
   const std::pair<int, int> home = BaseSpotOnPicture(kHomePlateBase);
   const int homeX = home.first, homeY = home.second;

@@ -93,9 +93,9 @@ TEST_F(ChancePlayTest, TheFavouredSidesBatterIsCalledByHisFirstName) {
 }
 
 TEST_F(ChancePlayTest, NobodyWatchingOrZoomingAheadSettlesTheChanceAtOnce) {
-  for (const char* zoom : {"N", "7"}) {
+  for (const std::optional<int> zoom : {std::optional<int>(), std::optional<int>(7)}) {
     for (bool watched : {true, false}) {
-      SCOPED_TRACE(std::string(zoom) + (watched ? " watched" : " unwatched"));
+      SCOPED_TRACE((zoom ? std::to_string(*zoom) : std::string("N")) + (watched ? " watched" : " unwatched"));
       Start({.watched = watched, .resultCode = ResultCode::OutfieldChance});
       G().QuickZoomTarget = zoom;
       int& outfield = StandInDecision(ResultCode::OutfieldChanceContinue);
@@ -103,7 +103,7 @@ TEST_F(ChancePlayTest, NobodyWatchingOrZoomingAheadSettlesTheChanceAtOnce) {
       const int outfieldBefore = outfield, infieldBefore = infield;
       ResolveOutfieldChance();
       ResolveInfieldChance();
-      const bool atOnce = !watched || std::string(zoom) != "N";
+      const bool atOnce = !watched || zoom.has_value();
       EXPECT_EQ(outfield - outfieldBefore, atOnce ? 1 : 0);
       EXPECT_EQ(infield - infieldBefore, atOnce ? 1 : 0);
       EXPECT_EQ(G().ContinuationCode, atOnce ? ResultCode::None : ResultCode::InfieldChanceContinue);

@@ -1,0 +1,61 @@
+// The saved game's state image keeps a zoom stop as the text it was once held
+// as, and gives it and the yes-no flags back as they were.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "engine/core/game_state.h"
+#include "platform/state_reset.h"
+#include "season/saves/game_state_image.h"
+
+namespace halvar::season {
+namespace {
+
+// A text member as the image holds it: its length, then its bytes.
+std::string Held(const std::string& text) {
+  std::string out(sizeof(std::uint32_t), '\0');
+  const auto n = static_cast<std::uint32_t>(text.size());
+  std::memcpy(out.data(), &n, sizeof n);
+  return out + text;
+}
+
+TEST(GameStateImageTest, AZoomStopAndTheFlagsComeBackAsTheyWere) {
+  struct Case {
+    const char* what;
+    engine::ZoomTarget zoom;
+    const char* held;
+    bool paused, dh;
+  };
+  const Case cases[] = {
+      {"no zoom", std::nullopt, "N", false, false},
+      {"to the end of an inning", 7, "7", true, true},
+      {"to a batter", 205, "205", true, false},
+  };
+  for (const auto& c : cases) {
+    platform::ResetAllState();
+    auto& g = engine::TheGame();
+    g.QuickZoomTarget = c.zoom;
+    g.SpectatorPaused = c.paused;
+    g.UseDH = c.dh;
+    g.SideUsesDH = {false, c.dh, !c.dh};
+    const std::string image = GameStateImage("saved");
+    EXPECT_NE(image.find(Held(c.held)), std::string::npos) << c.what;
+    g.QuickZoomTarget = 3;
+    g.SpectatorPaused = !c.paused;
+    g.UseDH = !c.dh;
+    g.SideUsesDH = {};
+    ASSERT_TRUE(ApplyGameStateImage(image, "saved")) << c.what;
+    EXPECT_EQ(g.QuickZoomTarget, c.zoom) << c.what;
+    EXPECT_FALSE(g.ZoomToInning.has_value()) << c.what;
+    EXPECT_EQ(g.SpectatorPaused, c.paused) << c.what;
+    EXPECT_EQ(g.UseDH, c.dh) << c.what;
+    EXPECT_EQ(g.SideUsesDH[1], c.dh) << c.what;
+    EXPECT_EQ(g.SideUsesDH[2], !c.dh) << c.what;
+  }
+  platform::ResetAllState();
+}
+
+}  // namespace
+}  // namespace halvar::season
