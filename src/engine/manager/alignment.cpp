@@ -134,8 +134,8 @@ InfieldAlign Infield(int d) {
   {
     const double u = Rnd();
     const int sac = RN(3), once = RN(3);
-    if (result != InfieldAlign::In && !empty && real.Get(bl::Doubles) < 20 && real.Get(bl::HomeRuns) < 10 && g.Strikes <= 1 &&
-        g.Outs == 0 && 0.211 + 0.04 * u > avg && margin <= 1 && bs >= 7 + sac && once == 1)
+    if (result != InfieldAlign::In && !empty && real.Get(bl::Doubles) < 20 && real.Get(bl::HomeRuns) < 10 &&
+        g.Strikes <= 1 && g.Outs == 0 && 0.211 + 0.04 * u > avg && margin <= 1 && bs >= 7 + sac && once == 1)
       result = InfieldAlign::Corners;
   }
   if (g.Outs == 2) result = InfieldAlign::Normal;
@@ -162,13 +162,15 @@ void SetDefensiveAlignment() {
     g.OutfieldAlignment = OutfieldAlign::NoDoubles;
   ConsiderPitchout(d);
   g.InfieldAlignment = Infield(d);
-  if (g.InfieldAlignment == InfieldAlign::Corners || g.InfieldAlignment == InfieldAlign::In) g.RunnerHoldMode = engine::RunnerHold::Behind;
+  if (g.InfieldAlignment == InfieldAlign::Corners || g.InfieldAlignment == InfieldAlign::In)
+    g.RunnerHoldMode = engine::RunnerHold::Behind;
   if (g.Outs == 2 && g.Balls == 3 && g.Strikes == 2) g.RunnerHoldMode = engine::RunnerHold::Behind;
 
   if (shown) {
     AfterPlayView& view = TheAfterPlayView();
     view.SetHoldLabel(std::string(RunnerHoldLetter(g.RunnerHoldMode)), g.RunnerHoldMode == engine::RunnerHold::Holding ? "Holding the runner" : "Playing behind the runner");
-    const std::string infield = (g.DiamondStyle == 1 ? "IF: " : "Infield: ") + std::string(InfieldAlignWord(g.InfieldAlignment));
+    const std::string infield =
+        (g.DiamondStyle == 1 ? "IF: " : "Infield: ") + std::string(InfieldAlignWord(g.InfieldAlignment));
     view.SetAlignmentLabels(infield, "", false);
     if (!Zooming() && (g.InfieldAlignment != infieldBefore || g.OutfieldAlignment != outfieldBefore))
       TheAfterPlayView().RefreshGameScreen();

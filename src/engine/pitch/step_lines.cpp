@@ -118,7 +118,8 @@ void AddPrePitchCommentary() {
   if (g.InfieldAlignment != InfieldAlign::Normal || cornersWithFewOuts)
     commentary_seam::AddInfieldAlignmentCommentary();
   if (SetupValue(gs::BatterComments) == 1) commentary_seam::AddBatterIntroCommentary();
-  if (g.OutfieldAlignment == OutfieldAlign::In || g.OutfieldAlignment == OutfieldAlign::NoDoubles || SetupValue(gs::BaseRunnerSituation) == 1)
+  if (g.OutfieldAlignment == OutfieldAlign::In || g.OutfieldAlignment == OutfieldAlign::NoDoubles ||
+      SetupValue(gs::BaseRunnerSituation) == 1)
     commentary_seam::AddOutfieldAlignmentCommentary();
   if ((g.DefenseDecider == league::ManagerKind::Computer || g.ScreenlessPlay == 1) && FielderAt(g.FieldingSide, 1) == 0) {
     league::TeamLoader().TeamSlot = g.FieldingSide;

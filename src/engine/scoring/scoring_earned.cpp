@@ -43,7 +43,8 @@ int ExtraInningsRunnerRule() {
 bool FielderPlaysIn(const GameState& g) {
   const InfieldAlign a = g.InfieldAlignment;
   const int f = g.BallFielder;
-  return a == InfieldAlign::In || (a == InfieldAlign::Corners && (f == 3 || f == 5)) || (a == InfieldAlign::InThird && f == 5);
+  return a == InfieldAlign::In || (a == InfieldAlign::Corners && (f == 3 || f == 5)) ||
+         (a == InfieldAlign::InThird && f == 5);
 }
 
 }  // namespace

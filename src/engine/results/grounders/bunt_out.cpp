@@ -36,7 +36,8 @@ void ThrowToTheManCovering() {
     S().PitcherCoversFirst = "Y";
   }
   const InfieldAlign a = g.InfieldAlignment;
-  if (a != InfieldAlign::In && a != InfieldAlign::Corners && g.BallFielder != 3 && g.BallLocation != 30 && g.BallLocation != 3)
+  if (a != InfieldAlign::In && a != InfieldAlign::Corners && g.BallFielder != 3 && g.BallLocation != 30 &&
+      g.BallLocation != 3)
     S().SecondBasemanCoversFirst = "N";
 
   NewLine(Phrase(kHeThrowsToFirst));

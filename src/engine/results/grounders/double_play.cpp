@@ -51,8 +51,8 @@ void DecideRunnerOnThird() {
   if (sent != SendHome::Sent) {
     const InfieldAlign a = g.InfieldAlignment;
     const int f = g.BallFielder;
-    if (a == InfieldAlign::In || (a == InfieldAlign::Corners && (f == 3 || f == 5)) || (a == InfieldAlign::InThird && f == 5) || g.Inning >= kLateInning ||
-        f == 1 || f == 5)
+    if (a == InfieldAlign::In || (a == InfieldAlign::Corners && (f == 3 || f == 5)) ||
+        (a == InfieldAlign::InThird && f == 5) || g.Inning >= kLateInning || f == 1 || f == 5)
       return;
     league::TeamLoader().PlayerIndex = RunnerAt(3);
     sent = SendHome::Sent;
@@ -93,8 +93,9 @@ void ChooseForceBase() {
     if (g.BallLocation == 56 && R(7) == 1 && f == 6) base = 3;
   }
   const InfieldAlign a = g.InfieldAlignment;
-  if (base == 3 && (g.BasesOccupied != "12" || !RunnerOn(2) || Sacrifice() || g.ResultCode == GoodBunt ||
-                    g.ResultCode == BadBunt || a == InfieldAlign::In || a == InfieldAlign::InThird || a == InfieldAlign::Corners))
+  if (base == 3 &&
+      (g.BasesOccupied != "12" || !RunnerOn(2) || Sacrifice() || g.ResultCode == GoodBunt || g.ResultCode == BadBunt ||
+       a == InfieldAlign::In || a == InfieldAlign::InThird || a == InfieldAlign::Corners))
     base = 2;
   if (g.BasesOccupied == "12" && base == 3 && f == 6 && R(100) <= 95) base = 2;
   if (g.BasesOccupied == "123" && S().GreatPlayMade == 0 && Running().ThrowHome == "Y") {

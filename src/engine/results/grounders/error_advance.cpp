@@ -36,7 +36,8 @@ void OneBaseError() {
     NewLine(RunnerName(3) + " scores");
     Mark(",3H");
     const InfieldAlign a = g.InfieldAlignment;
-    if (f == 1 || a == InfieldAlign::In || a == InfieldAlign::InThird || (a == InfieldAlign::Corners && (f == 3 || f == 5))) {
+    if (f == 1 || a == InfieldAlign::In || a == InfieldAlign::InThird ||
+        (a == InfieldAlign::Corners && (f == 3 || f == 5))) {
       // His run is charged to no pitcher.
       RunnerSlot third = ReadRunnerSlot(g, 3);
       third.ResponsiblePitcher = 0;

@@ -50,8 +50,9 @@ void DecideRunnerOnThird() {
   if (sent == SendHome::Held) {
     const InfieldAlign a = g.InfieldAlignment;
     const int f = g.BallFielder;
-    considered = a != InfieldAlign::In && !(a == InfieldAlign::InThird && f == 5) && !(a == InfieldAlign::Corners && (f == 3 || f == 5)) &&
-                 p.RelayToFirst == 1 && g.Inning < kLateInning && f != 1 && f != 5 && !Bunt();
+    considered = a != InfieldAlign::In && !(a == InfieldAlign::InThird && f == 5) &&
+                 !(a == InfieldAlign::Corners && (f == 3 || f == 5)) && p.RelayToFirst == 1 && g.Inning < kLateInning &&
+                 f != 1 && f != 5 && !Bunt();
   }
   if (!considered || !RunnerOn(3)) return;
   if (sent != SendHome::Sent) {

@@ -95,7 +95,7 @@ int SituationRules(int base) {
     if (code == BadBunt) base = 2;
   }
   if (const int d = R(20); !sac && d == 1) base = 1;                                 // 12
-  if (bases == "12" && a != InfieldAlign::In && a != InfieldAlign::Corners && a != InfieldAlign::InThird) {             // 13
+  if (bases == "12" && a != InfieldAlign::In && a != InfieldAlign::Corners && a != InfieldAlign::InThird) {  // 13
     if (const int d = R(10); f == 1 && d <= 3) base = 3;
     if (const int d = R(10); f == 2 && d <= 2) base = 3;
   }
@@ -135,8 +135,8 @@ void ChooseThrowBase() {
   p.ThrowToBase = base;
 
   const InfieldAlign a = g.InfieldAlignment;
-  if (base == 2 && RunnerOn(3) && g.Inning <= kLastNormalInning && g.Outs < 2 && a != InfieldAlign::In && a != InfieldAlign::Halfway &&
-      p.RelayToFirst == 1)
+  if (base == 2 && RunnerOn(3) && g.Inning <= kLastNormalInning && g.Outs < 2 && a != InfieldAlign::In &&
+      a != InfieldAlign::Halfway && p.RelayToFirst == 1)
     p.ThirdRunnerGoes = 1;
   if (Sacrifice()) {
     if (base == 3) {
