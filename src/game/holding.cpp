@@ -11,6 +11,7 @@ namespace {
 
 engine::GameState& G() { return engine::TheGame(); }
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+using engine::InfieldAlign, engine::OutfieldAlign;
 
 // Playing behind the runner gives him this much more chance to steal second.
 constexpr int kHoldStealShift = 15;
@@ -20,7 +21,9 @@ constexpr int kMostStealChance = 99;
 const Permission kBeep{Verdict::Beep, "", "", 0};
 const Permission kAllowed{Verdict::Allowed, "", "", 0};
 
-bool FirstBasemanIn() { return G().InfieldAlignment == "CORNERS" || G().InfieldAlignment == "IN"; }
+bool FirstBasemanIn() {
+  return G().InfieldAlignment == InfieldAlign::Corners || G().InfieldAlignment == InfieldAlign::In;
+}
 
 }  // namespace
 
@@ -49,22 +52,23 @@ Permission InfieldClick(const ScreenTurn& turn) {
   if (turn.turnLightRed) return kBeep;
   auto& g = G();
   if (g.PlayCallTurn != engine::PlayCallTurn::Defense) return kAllowed;
-  std::string& infield = g.InfieldAlignment;
-  if (infield == "NORMAL") {
-    infield = "IN-THIRD";
-  } else if (infield == "IN-THIRD") {
-    infield = "HALFWAY";
-  } else if (infield == "HALFWAY") {
-    infield = "CORNERS";
-    g.RunnerHoldMode = engine::RunnerHold::Behind;
-  } else if (infield == "CORNERS") {
-    infield = "IN";
-    g.RunnerHoldMode = engine::RunnerHold::Behind;
-  } else if (infield == "IN") {
-    infield = "GUARD";
-  } else {
-    infield = "NORMAL";
-    g.RunnerHoldMode = engine::RunnerHold::Holding;
+  InfieldAlign& infield = g.InfieldAlignment;
+  switch (infield) {
+    case InfieldAlign::Normal: infield = InfieldAlign::InThird; break;
+    case InfieldAlign::InThird: infield = InfieldAlign::Halfway; break;
+    case InfieldAlign::Halfway:
+      infield = InfieldAlign::Corners;
+      g.RunnerHoldMode = engine::RunnerHold::Behind;
+      break;
+    case InfieldAlign::Corners:
+      infield = InfieldAlign::In;
+      g.RunnerHoldMode = engine::RunnerHold::Behind;
+      break;
+    case InfieldAlign::In: infield = InfieldAlign::Guard; break;
+    case InfieldAlign::Guard:
+      infield = InfieldAlign::Normal;
+      g.RunnerHoldMode = engine::RunnerHold::Holding;
+      break;
   }
   return kAllowed;
 }
@@ -73,28 +77,34 @@ Permission OutfieldClick(const ScreenTurn& turn) {
   if (turn.turnLightRed) return kBeep;
   auto& g = G();
   if (g.PlayCallTurn != engine::PlayCallTurn::Defense) return kAllowed;
-  std::string& outfield = g.OutfieldAlignment;
-  outfield = outfield == "NORMAL" ? "IN" : outfield == "IN" ? "NO-DOUBLES" : "NORMAL";
+  OutfieldAlign& outfield = g.OutfieldAlignment;
+  outfield = outfield == OutfieldAlign::Normal ? OutfieldAlign::In
+             : outfield == OutfieldAlign::In   ? OutfieldAlign::NoDoubles
+                                               : OutfieldAlign::Normal;
   return kAllowed;
 }
 
 std::string InfieldCaption(int screenSize) {
-  const std::string& infield = G().InfieldAlignment;
-  if (screenSize == 1) return infield == "NORMAL" ? "IF: NORMAL" : infield;
-  return "Infield: " + infield;
+  const InfieldAlign infield = G().InfieldAlignment;
+  const std::string word(engine::InfieldAlignWord(infield));
+  if (screenSize == 1) return infield == InfieldAlign::Normal ? "IF: NORMAL" : word;
+  return "Infield: " + word;
 }
 
-std::string ExtraInfieldCaption() { return "Infield: " + G().InfieldAlignment; }
+std::string ExtraInfieldCaption() { return "Infield: " + std::string(engine::InfieldAlignWord(G().InfieldAlignment)); }
 
 std::string OutfieldCaption(int screenSize) {
-  const std::string& outfield = G().OutfieldAlignment;
-  if (screenSize == 0) return "Outfield:" + outfield;
-  return "OF: " + (outfield == "NO-DOUBLES" ? std::string("ND") : outfield);
+  const OutfieldAlign outfield = G().OutfieldAlignment;
+  const std::string word(engine::OutfieldAlignWord(outfield));
+  if (screenSize == 0) return "Outfield:" + word;
+  return "OF: " + (outfield == OutfieldAlign::NoDoubles ? std::string("ND") : word);
 }
 
 std::string ExtraOutfieldCaption() {
-  const std::string& outfield = G().OutfieldAlignment;
-  return outfield == "IN" || outfield == "NO-DOUBLES" ? "Outfield:" + outfield : "";
+  const OutfieldAlign outfield = G().OutfieldAlignment;
+  return outfield == OutfieldAlign::In || outfield == OutfieldAlign::NoDoubles
+             ? "Outfield:" + std::string(engine::OutfieldAlignWord(outfield))
+             : "";
 }
 
 }  // namespace halvar::game

@@ -151,7 +151,7 @@ bool MayReplacePitcher(int side, bool cardWords, bool tallyCounts) {
   const auto& rec = Player(side, c);
   // The player menu counts a pitcher who has thrown a pitch as having worked.
   const bool worked = tallyCounts && league::TeamSaver().PitchesThrown[Z(side)][Z(c)] != 0;
-  if (line.BF == 0 && line.OUTS == 0 && !worked && !RainDelayJustHappened() && g.ReliefWithoutWarmUp == "N" &&
+  if (line.BF == 0 && line.OUTS == 0 && !worked && !RainDelayJustHappened() && !g.ReliefWithoutWarmUp &&
       engine::Finder().PitcherInjuryRelief == 0 && side != engine::Finder().RainDelaySide) {
     const std::string name = platform::Trim(rec.Get(pr::ShortName));
     return cardWords ? Refuse(name + " Must Face At Least One Batter!", "Invalid Choice!")
@@ -175,7 +175,7 @@ bool WarmEnough(int side, int p, const std::string& question) {
   auto& g = G();
   auto& warm = g.PitcherWarmUpState[Z(side)][Z(p)];
   if (Rule(records::league_rules::BullpenWarmUp) != 1 || RainDelayJustHappened() || warm == 2 ||
-      engine::Finder().PitcherInjuryRelief != 0 || g.ReliefWithoutWarmUp == "Y")
+      engine::Finder().PitcherInjuryRelief != 0 || g.ReliefWithoutWarmUp)
     return true;
   if (question.empty() ? !Ask(ShortName(side, p) + " is not warmed up yet. Enter him anyway?", "Pitcher Not Ready!")
                        : !Ask(question))

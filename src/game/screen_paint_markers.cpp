@@ -49,16 +49,19 @@ Offset Find(const Move (&moves)[N], int position) {
 // The three additive steps of the rule, each as the anchor takes it.
 std::array<Offset, 3> Steps(int position, const AlignmentInput& in) {
   std::array<Offset, 3> steps{};
-  const std::string& inf = in.infield;
-  if (inf == "NORMAL") {
-    if (in.outs == 0 || in.outs == 2) steps[0] = {0, kNormalLift};
-  } else if (inf == "HALFWAY") steps[0] = Find(kHalfway, position);
-  else if (inf == "GUARD") steps[0] = Find(kGuard, position);
-  else if (inf == "IN") steps[0] = Find(kIn, position);
-  else if (inf == "IN-THIRD") steps[0] = Find(kInThird, position);
-  else if (inf == "CORNERS") steps[0] = Find(kCorners, position);
-  if (in.outfield == "IN") steps[1] = Find(kOutfieldIn, position);
-  else if (in.outfield == "NO-DOUBLES") steps[1] = Find(kNoDoubles, position);
+  using engine::InfieldAlign, engine::OutfieldAlign;
+  switch (in.infield) {
+    case InfieldAlign::Normal:
+      if (in.outs == 0 || in.outs == 2) steps[0] = {0, kNormalLift};
+      break;
+    case InfieldAlign::Halfway: steps[0] = Find(kHalfway, position); break;
+    case InfieldAlign::Guard: steps[0] = Find(kGuard, position); break;
+    case InfieldAlign::In: steps[0] = Find(kIn, position); break;
+    case InfieldAlign::InThird: steps[0] = Find(kInThird, position); break;
+    case InfieldAlign::Corners: steps[0] = Find(kCorners, position); break;
+  }
+  if (in.outfield == OutfieldAlign::In) steps[1] = Find(kOutfieldIn, position);
+  else if (in.outfield == OutfieldAlign::NoDoubles) steps[1] = Find(kNoDoubles, position);
   const Hands hands = HandsOf(in);
   if (in.matchUp && in.battedBallType >= 0 && in.battedBallType <= 2) {
     const auto type = static_cast<std::size_t>(in.battedBallType);

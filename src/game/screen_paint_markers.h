@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "engine/core/game_state_types.h"
 #include "game/screen_layout.h"
 #include "records/park_record.h"
 
@@ -14,7 +15,8 @@ namespace halvar::game {
 
 // What moves the fielders' anchors.
 struct AlignmentInput {
-  std::string infield = "NORMAL", outfield = "NORMAL";
+  engine::InfieldAlign infield = engine::InfieldAlign::Normal;
+  engine::OutfieldAlign outfield = engine::OutfieldAlign::Normal;
   int outs = 0;
   bool fullScreen = false;
   bool holding = false;        // "H" with a runner on first

@@ -48,14 +48,14 @@ StatusLabels PaintStatusLabels(const StatusInput& in) {
   s.countShown = in.pitchByPitch && !in.pitchSequence.empty();
   if (s.countShown) s.count = " " + in.pitchSequence + " ";
 
-  const std::string alignment = in.infield.empty() ? "NORMAL" : in.infield;
+  const std::string alignment(engine::InfieldAlignWord(in.infield));
   s.infield = "Infield: " + alignment;
   s.extraInfield = "Infield: " + alignment;
   if (in.fullScreen) {
-    s.infield = alignment == "NORMAL" ? "IF: " + alignment : alignment;
+    s.infield = in.infield == engine::InfieldAlign::Normal ? "IF: " + alignment : alignment;
     s.extraInfield = "IF: " + alignment;
   }
-  s.extraInfieldColour = alignment == "NORMAL" ? kBlack : kRed;
+  s.extraInfieldColour = in.infield == engine::InfieldAlign::Normal ? kBlack : kRed;
 
   s.pitcherName = in.displayEstimates && in.pitcherPresent ? Trim(in.pitcherLastName) : "";
 

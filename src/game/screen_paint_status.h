@@ -28,7 +28,7 @@ struct StatusInput {
   bool showPitchCount = false;      // the "Pitch Count" display option
   bool displayEstimates = false;    // the league shows estimated pitch counts
   int pitches = 0, estimate = 0;
-  std::string infield;              // "" reads "NORMAL"
+  engine::InfieldAlign infield = engine::InfieldAlign::Normal;
   int localSide = 0, decidingSide = 0;
   bool firstPlayButtonEnabled = true;
   bool bothComputer = false;

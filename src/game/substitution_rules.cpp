@@ -164,7 +164,7 @@ Permission PitchingChangeTest(int side, int player, const ScreenTurn& turn) {
       turn.turnLightRed)
     return kSilent;
   const int current = g.FieldersByPosition[Z(side)][1];
-  if (g.ReliefWithoutWarmUp == "N" && current > 0 && !RainDelayJustHappened() && !PitcherMustBeReplaced() &&
+  if (!g.ReliefWithoutWarmUp && current > 0 && !RainDelayJustHappened() && !PitcherMustBeReplaced() &&
       side != engine::Finder().RainDelaySide) {
     const auto line = engine::pitching::PitcherGameLine(side, current);
     if (line.BF == 0 && line.OUTS == 0)
@@ -187,7 +187,7 @@ std::string WarmUpQuestion(int side, int player) {
   if (!IsSide(side) || !IsPlayer(player)) return "";
   const bool rule = league::League().rules.LeagueRules.Get(records::league_rules::BullpenWarmUp) == 1;
   const bool ready = g.PitcherWarmUpState[Z(side)][Z(player)] == 2 || side == engine::Finder().RainDelaySide;
-  if (!rule || RainDelayJustHappened() || ready || PitcherMustBeReplaced() || g.ReliefWithoutWarmUp == "Y") return "";
+  if (!rule || RainDelayJustHappened() || ready || PitcherMustBeReplaced() || g.ReliefWithoutWarmUp) return "";
   return platform::RTrim(Player(side, player).Get(pr::ShortName)) + " is not warmed up yet...enter him anyway?";
 }
 

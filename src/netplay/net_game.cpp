@@ -64,8 +64,8 @@ PlayBoxRecord PlayBoxNow() {
   box.playCallTurn = g.PlayCallTurn == engine::PlayCallTurn::Offense ? "OFFENSE" : "DEFENSE";
   box.battingSide = g.BattingSide;
   box.fieldingSide = g.FieldingSide;
-  box.infieldAlignment = g.InfieldAlignment;
-  box.outfieldAlignment = g.OutfieldAlignment;
+  box.infieldAlignment = engine::InfieldAlignWord(g.InfieldAlignment);
+  box.outfieldAlignment = engine::OutfieldAlignWord(g.OutfieldAlignment);
   box.balls = g.Balls;
   box.strikes = g.Strikes;
   box.pitchByPitchMode = g.PitchByPitchMode;

@@ -127,8 +127,8 @@ PlayByPlayRecord PlayNow() {
   play.basesOccupied = g.BasesOccupied;
   play.pitchingMode = PitchingModeWord(g.PitchingMode);
   play.stealOn = g.StealOn == engine::CallState::On;
-  play.infieldAlignment = g.InfieldAlignment;
-  play.outfieldAlignment = g.OutfieldAlignment;
+  play.infieldAlignment = engine::InfieldAlignWord(g.InfieldAlignment);
+  play.outfieldAlignment = engine::OutfieldAlignWord(g.OutfieldAlignment);
   play.playRoll = f.PlayRoll;
   for (int b = 1; b <= 3; ++b) {
     play.runnersBeforePlay[Z(b)] = g.RunnersBeforePlay[Z(b)];
@@ -142,7 +142,7 @@ PlayByPlayRecord PlayNow() {
   play.buntFoulKind = shared.BuntFoulKind;
   play.groundForce = f.GrounderForce;
   play.flyDepth = f.FlyDepth;
-  play.flyKind = f.DoubleKind;
+  play.flyKind = engine::DoubleTypeWord(f.DoubleKind);
   play.homeRunKind = engine::SharedGame().HomeRunKind;
   play.atWall = g.AtWallFlag == 1;
   play.scoringDecision = g.ScoringDecision;
@@ -204,8 +204,9 @@ int ClientRelayFielder(const std::function<int(int)>& draw) {
     return 0;
   }
   if (result == "D") {
-    const std::string& kind = f.DoubleKind;
-    if (kind == "HUSTLE" || kind == "GROUND" || kind == "IF-COLLISION" || kind == "LINEDRIVE") return 0;
+    using enum engine::DoubleType;
+    const engine::DoubleType kind = f.DoubleKind;
+    if (kind == Hustle || kind == Ground || kind == InfieldCollision || kind == LineDrive) return 0;
     return byLocation(6);
   }
   if (result == "T") {
@@ -268,8 +269,8 @@ void TakePlay(const PlayByPlayRecord& play, const std::function<int(int)>& draw)
   g.BasesBeforePlay = play.basesBeforePlay;
   g.PitchingMode = PitchingModeOf(play.pitchingMode);
   g.StealOn = play.stealOn ? engine::CallState::On : engine::CallState::Off;
-  g.InfieldAlignment = play.infieldAlignment;
-  g.OutfieldAlignment = play.outfieldAlignment;
+  g.InfieldAlignment = engine::InfieldAlignOfWord(play.infieldAlignment);
+  g.OutfieldAlignment = engine::OutfieldAlignOfWord(play.outfieldAlignment);
   f.PlayRoll = play.playRoll;
   g.BallFielder = play.playFielder;
   g.BallLocation = play.ballLocation;
@@ -277,7 +278,7 @@ void TakePlay(const PlayByPlayRecord& play, const std::function<int(int)>& draw)
   shared.BuntFoulKind = play.buntFoulKind;
   f.GrounderForce = play.groundForce;
   f.FlyDepth = play.flyDepth;
-  f.DoubleKind = play.flyKind;
+  f.DoubleKind = engine::DoubleTypeOfWord(play.flyKind);
   engine::SharedGame().HomeRunKind = play.homeRunKind;
   g.AtWallFlag = play.atWall ? 1 : 0;
   g.ScoringDecision = play.scoringDecision;

@@ -36,24 +36,21 @@ TEST_F(HoldingTest, SixInfieldClicksGoRoundTheCycle) {
   for (const auto& s : steps) {
     SCOPED_TRACE(s.infield);
     EXPECT_TRUE(InfieldClick().Allowed());
-    EXPECT_EQ(G().InfieldAlignment, s.infield);
+    EXPECT_EQ(engine::InfieldAlignWord(G().InfieldAlignment), s.infield);
     EXPECT_EQ(G().RunnerHoldMode, engine::RunnerHoldOfLetter(s.hold));
   }
-  G().InfieldAlignment = "ODD";
-  InfieldClick();
-  EXPECT_EQ(G().InfieldAlignment, "NORMAL");
 }
 
 TEST_F(HoldingTest, TheOffencesCallChangesNoDepthAndARedLightBeeps) {
   G().PlayCallTurn = engine::PlayCallTurn::Offense;
   EXPECT_TRUE(InfieldClick().Allowed());
   EXPECT_TRUE(OutfieldClick().Allowed());
-  EXPECT_EQ(G().InfieldAlignment, "NORMAL");
-  EXPECT_EQ(G().OutfieldAlignment, "NORMAL");
+  EXPECT_EQ(engine::InfieldAlignWord(G().InfieldAlignment), "NORMAL");
+  EXPECT_EQ(engine::OutfieldAlignWord(G().OutfieldAlignment), "NORMAL");
   G().PlayCallTurn = engine::PlayCallTurn::Defense;
   EXPECT_EQ(InfieldClick({.turnLightRed = true}).verdict, Verdict::Beep);
   EXPECT_EQ(OutfieldClick({.turnLightRed = true}).verdict, Verdict::Beep);
-  EXPECT_EQ(G().InfieldAlignment, "NORMAL");
+  EXPECT_EQ(engine::InfieldAlignWord(G().InfieldAlignment), "NORMAL");
 }
 
 TEST_F(HoldingTest, TheOutfieldCyclesAndItsCaptionsFollowTheScreenSize) {
@@ -68,14 +65,14 @@ TEST_F(HoldingTest, TheOutfieldCyclesAndItsCaptionsFollowTheScreenSize) {
   for (const auto& s : steps) {
     SCOPED_TRACE(s.outfield);
     OutfieldClick();
-    EXPECT_EQ(G().OutfieldAlignment, s.outfield);
+    EXPECT_EQ(engine::OutfieldAlignWord(G().OutfieldAlignment), s.outfield);
     EXPECT_EQ(OutfieldCaption(0), s.threeQuarter);
     EXPECT_EQ(OutfieldCaption(1), s.full);
     EXPECT_EQ(ExtraOutfieldCaption(), s.extra);
   }
   EXPECT_EQ(InfieldCaption(1), "IF: NORMAL");
   EXPECT_EQ(InfieldCaption(0), "Infield: NORMAL");
-  G().InfieldAlignment = "GUARD";
+  G().InfieldAlignment = engine::InfieldAlign::Guard;
   EXPECT_EQ(InfieldCaption(1), "GUARD");
   EXPECT_EQ(ExtraInfieldCaption(), "Infield: GUARD");
 }
@@ -96,7 +93,7 @@ TEST_F(HoldingTest, TheHoldSwapsWithinOneToNinetyNine) {
 
 TEST_F(HoldingTest, TheFirstBasemanInMayPlayBehindButNotHold) {
   auto& g = G();
-  g.InfieldAlignment = "CORNERS";
+  g.InfieldAlignment = engine::InfieldAlign::Corners;
   ASSERT_TRUE(HoldClick().Allowed());
   EXPECT_EQ(g.RunnerHoldMode, engine::RunnerHold::Behind);
   const Permission back = HoldClick();

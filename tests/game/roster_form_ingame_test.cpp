@@ -234,7 +234,7 @@ TEST(GameRosterCardTest, SubstitutionsFollowTheGamesRules) {
   EXPECT_EQ(EnterOnLineupCard(10), CardEntry::Refused);
   EXPECT_TRUE(game.Dialogs().Mentions(" Must Face At Least One Batter!"));
   // Ejected: he goes at once, whatever the league's minimum of batters.
-  g.ReliefWithoutWarmUp = "Y";
+  g.ReliefWithoutWarmUp = true;
   league::TeamLoader().OutOfGame[2][Z(g.FieldersByPosition[2][1])] = 1;
   form.HighlightedPlayer = reliever;
   ASSERT_EQ(EnterOnLineupCard(10), CardEntry::Entered);

@@ -67,7 +67,7 @@ TEST(StatusLabels, InfieldTurnLightPauseAndBall) {
                                   {"CORNERS", true, "CORNERS", "IF: CORNERS", kRed}};
   for (const Alignment& a : alignments) {
     StatusInput in;
-    in.infield = a.infield;
+    in.infield = engine::InfieldAlignOfWord(a.infield);
     in.fullScreen = a.full;
     const StatusLabels s = PaintStatusLabels(in);
     EXPECT_EQ(s.infield, a.button);

@@ -476,8 +476,8 @@ TEST(Alignment, OffsetsByAlignmentAndBatter) {
   };
   for (const Case& c : cases) {
     AlignmentInput in;
-    in.infield = c.infield;
-    in.outfield = c.outfield;
+    in.infield = engine::InfieldAlignOfWord(c.infield);
+    in.outfield = engine::OutfieldAlignOfWord(c.outfield);
     in.outs = c.outs;
     in.fullScreen = c.full;
     in.batterBats = c.bats;

@@ -213,7 +213,7 @@ TEST_F(SubstitutionRulesTest, TheStarterMustFaceABatter) {
   } cases[] = {
       {"faced nobody", [] {}, false},
       {"faced one", [] { league::TeamLoader().GamePlayers[2][9].Pitching(3).Set(records::pitching_line::BattersFaced, std::int16_t{1}); }, true},
-      {"ejected", [] { G().ReliefWithoutWarmUp = "Y"; }, true},
+      {"ejected", [] { G().ReliefWithoutWarmUp = true; }, true},
       {"injured", [] { engine::Finder().PitcherInjuryRelief = 1; }, true},
       {"after a rain delay", [] { engine::SharedPlay().RainDelayOnPlay = 1; }, true},
       {"his side batted at the delay", [] { engine::Finder().RainDelaySide = 2; }, true},

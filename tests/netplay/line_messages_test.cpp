@@ -355,7 +355,7 @@ TEST_F(LineState, TheRelayManIsTheClientsOwn) {
     g.BatterHand = c.hand;
     g.BallLocation = c.location;
     engine::Finder().FlyDepth = c.depth;
-    engine::Finder().DoubleKind = c.doubleKind;
+    engine::Finder().DoubleKind = engine::DoubleTypeOfWord(c.doubleKind);
     engine::SharedPlay().ReachesWall = c.offWall ? "Y" : "N";
     int draws = 0;
     EXPECT_EQ(ClientRelayFielder([&](int n) {

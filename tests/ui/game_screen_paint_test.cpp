@@ -140,7 +140,7 @@ TEST_P(PaintedScreen, StatusBullpenDayListAndColumns) {
   ASSERT_TRUE(field->Screen().dayList.batted);
   EXPECT_TRUE(field->Screen().status.pitchCountShown);
   const std::string& infield = field->Screen().status.extraInfield;
-  EXPECT_EQ(infield.substr(infield.find(": ") + 2), g.InfieldAlignment.empty() ? "NORMAL" : g.InfieldAlignment);
+  EXPECT_EQ(infield.substr(infield.find(": ") + 2), engine::InfieldAlignWord(g.InfieldAlignment));
 
   // Two relievers of the fielding side warming: one line each.
   const int fs = g.FieldingSide;

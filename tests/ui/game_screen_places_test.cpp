@@ -197,7 +197,7 @@ TEST_P(CallPanelLayouts, EveryButtonShowsWhole) {
   ASSERT_TRUE(session.CallAwaited());
   ASSERT_FALSE(session.OffenceCalls());
   // The longest captions the depth buttons take.
-  engine::TheGame().OutfieldAlignment = "NO-DOUBLES";
+  engine::TheGame().OutfieldAlignment = engine::OutfieldAlign::NoDoubles;
   screen.Refresh();
   ExpectCallPanelWhole(screen, std::string(l.name) + ", the defence's call");
   screen.CallButton(1)->click();

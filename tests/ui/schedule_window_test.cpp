@@ -415,6 +415,8 @@ TEST_F(ScheduledGameOnScreenTest, APersonPlaysAWholeGameFromItsTile) {
   const int game = window->ShownGrid().tiles[0].game;
   tile->homeManager->click();
   ASSERT_EQ(season::ScheduledGame(game).Get(sg::ManagerKinds, 2), "H");
+  EXPECT_EQ(window->ShownGrid().tiles[0].homeManager, league::ManagerKind::Human);
+  EXPECT_EQ(tile->homeManager->text(), QString("H"));
   EXPECT_TRUE(tile->play->isEnabled());
   const int visitor = season::ScheduledGame(game).Get(sg::VisitorTeam), home = season::ScheduledGame(game).Get(sg::HomeTeam);
   const int winsBefore = Wins(visitor) + Wins(home);

@@ -143,9 +143,9 @@ void AddInfieldAlignmentCommentary() {
   auto& g = G();
   if (g.BasesOccupied.empty() || g.PitchingMode == PitchingMode::Pickoff) return;
   if (g.Balls + g.Strikes > 0 && g.PitchByPitchMode == 1) return;
-  const std::string& alignment = g.InfieldAlignment;
+  const InfieldAlign alignment = g.InfieldAlignment;
   const std::string city = City(g.FieldingSide);
-  if (alignment == "NORMAL") {
+  if (alignment == InfieldAlign::Normal) {
     const int a = R(3);
     if (g.Inning >= a + 5) {
       const int r = R(10);
@@ -157,12 +157,12 @@ void AddInfieldAlignmentCommentary() {
       else if (r == 6) NewLine(city + " wants the DP");
       else NewLine("the infield is looking for two");
     }
-  } else if (alignment == "IN") {
+  } else if (alignment == InfieldAlign::In) {
     const int r = R(10);
     NewLine(r <= 2 ? city + " pulls the infield in" : r <= 4 ? "infield in" : "the infield is drawn in");
-  } else if (alignment == "CORNERS") {
+  } else if (alignment == InfieldAlign::Corners) {
     NewLine("infield in at the corners");
-  } else if (alignment == "GUARD") {
+  } else if (alignment == InfieldAlign::Guard) {
     NewLine(LastName(g.FieldingSide, Fielder(g.FieldingSide, 5)) + " and " +
             LastName(g.FieldingSide, Fielder(g.FieldingSide, 3)) + " guarding the lines");
   }
@@ -191,15 +191,15 @@ void AddOutfieldAlignmentCommentary() {
     const int a = R(5);
     if (g.RunsByInning[Z(g.BattingSide)][Z(g.Inning)] > a) NewLine(Phrase(202));
   }
-  if (g.InfieldAlignment == "IN") {
+  if (g.InfieldAlignment == InfieldAlign::In) {
     NewLine(R(2) == 1 ? Phrase(191) : City(g.FieldingSide) + " " + Phrase(192));
     const int slot = g.BattingSlot[Z(g.BattingSide)];
     if (g.RunnerOnBase[3] == 0 && slot != 9) NewLine(Phrase(194));
-  } else if (g.InfieldAlignment == "CORNERS") {
+  } else if (g.InfieldAlignment == InfieldAlign::Corners) {
     NewLine(Phrase(193));
   }
-  if (g.OutfieldAlignment == "IN") NewLine("the outfield is in");
-  else if (g.OutfieldAlignment == "NO-DOUBLES") NewLine("no doubles defense");
+  if (g.OutfieldAlignment == OutfieldAlign::In) NewLine("the outfield is in");
+  else if (g.OutfieldAlignment == OutfieldAlign::NoDoubles) NewLine("no doubles defense");
 }
 
 constinit platform::Seam<void()> commentary_seam::AddSwingCommentary{&engine::AddSwingCommentary};

@@ -4,10 +4,27 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/core/game_state_types.h"
 
 namespace halvar::engine {
+
+// The kind of a double as the developer's "Force Results" frame and the
+// double result hand it between them; None when no double set it. The saved
+// image and the network's shown play keep its word ("HUSTLE", "GROUND", ...).
+enum class DoubleType : std::uint8_t { None, Hustle, LineDrive, Ground, Fly, GroundRuleFly, InfieldCollision };
+
+inline constexpr WordTable<DoubleType, 7> kDoubleTypeWords{{{DoubleType::None, ""},
+                                                            {DoubleType::Hustle, "HUSTLE"},
+                                                            {DoubleType::LineDrive, "LINEDRIVE"},
+                                                            {DoubleType::Ground, "GROUND"},
+                                                            {DoubleType::Fly, "FLY"},
+                                                            {DoubleType::GroundRuleFly, "GROUNDRULE-FLY"},
+                                                            {DoubleType::InfieldCollision, "IF-COLLISION"}}};
+constexpr std::string_view DoubleTypeWord(DoubleType type) { return WordOf(kDoubleTypeWords, type); }
+// A word that names no kind reads as None.
+constexpr DoubleType DoubleTypeOfWord(std::string_view word) { return ValueOfWord(kDoubleTypeWords, word); }
 
 struct FinderBookkeepingState {
   // --- pitch tally ---
@@ -36,7 +53,7 @@ struct FinderBookkeepingState {
   // mirrors fielder and location to the game state) ---
   std::string GrounderForce;  // "S", "M", "L"
   std::string FlyDepth;       // "S", "M", "L", "L+", "L++"
-  std::string DoubleKind;     // set by the double result: "HUSTLE", "LINEDRIVE", "GROUND", "FLY"
+  DoubleType DoubleKind = DoubleType::None;  // set by the double result or the forced results
 
   // --- save situation ---
   std::int32_t PitcherReturnedMark = 0;  // set by the roster window: a pitcher is back on the mound

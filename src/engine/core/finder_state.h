@@ -16,6 +16,16 @@
 
 namespace halvar::engine {
 
+// How close the throw on a runner made the play: no throw yet (Normal), an
+// easy safe, a close call, or a dead out. The saved image keeps its word.
+enum class Closeness : std::uint8_t { Normal, Easy, Close, Dead };
+
+inline constexpr WordTable<Closeness, 4> kClosenessWords{
+    {{Closeness::Normal, "NORMAL"}, {Closeness::Easy, "EASY"}, {Closeness::Close, "CLOSE"}, {Closeness::Dead, "DEAD"}}};
+constexpr std::string_view ClosenessWord(Closeness closeness) { return WordOf(kClosenessWords, closeness); }
+// Any other word reads as Normal.
+constexpr Closeness ClosenessOfWord(std::string_view word) { return ValueOfWord(kClosenessWords, word); }
+
 // Where the routing after the situational adjustments sends the call.
 enum class FinderRoute { Roll, PitchModel, Bunt };
 
@@ -198,7 +208,7 @@ struct FinderCore {
   std::string ComebackerPlay = "N";
   std::int32_t SacrificePlay = 0;
   std::int32_t DivingPlay = 0;
-  std::string PlayCloseness = "NORMAL";
+  Closeness PlayCloseness = Closeness::Normal;
   BySide<std::int32_t> SavedLineupInUse{};  // set by the game setup: saved lineup 1..10 in use, 0 none
   std::int32_t GameBias = 0;                // set by the game setup: 1 "Home Team", 2 "Human Team Vs Comp"
   std::string SkyCondition;                 // set by the game weather

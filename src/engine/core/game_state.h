@@ -107,8 +107,8 @@ struct GameState : StepState,
   bool GameUnderway = false;  // from the first pitch thrown
   std::string PlayCall;
   engine::PitchingMode PitchingMode = engine::PitchingMode::None;
-  std::string InfieldAlignment = "NORMAL";
-  std::string OutfieldAlignment = "NORMAL";
+  InfieldAlign InfieldAlignment = InfieldAlign::Normal;
+  OutfieldAlign OutfieldAlignment = OutfieldAlign::Normal;
   CallState StealOn = CallState::Off;
   CallState SacrificeBuntOn = CallState::Off;
   CallState IntentionalWalkOn = CallState::Off;
@@ -156,7 +156,7 @@ struct GameState : StepState,
   std::int32_t OutsWithoutErrors = 0;
   std::int32_t RbiDespiteError = 0;
   std::int32_t FoulErrorExtendedAtBat = 0;
-  std::string RunnersForcedAlong = "N";
+  bool RunnersForcedAlong = false;  // the runners moved up a base on the play's force
   std::int32_t MoundVisitMade = 0;
   std::int32_t LocalSide = 0;
   std::int32_t GameNoteCount = 0;
@@ -192,7 +192,7 @@ struct GameState : StepState,
   std::array<std::int32_t, 11> RecentPitchSpeeds{};
   BySide<std::int32_t> WarmUpCount{};
   BySide<std::int32_t> WarmUpState{};
-  std::string ReliefWithoutWarmUp = "N";
+  bool ReliefWithoutWarmUp = false;  // a reliever came in with no warm-up (the pitcher was ejected)
   BySide<std::array<std::string, 11>> PositionsPlayedText{};  // [side][batting slot]
   BySide<std::array<std::int32_t, 11>> SlotEntryCount{};
   BySide<std::array<std::int32_t, 11>> SlotPositions{};

@@ -55,6 +55,65 @@ constexpr RunnerHold RunnerHoldOfLetter(std::string_view letter) {
   return letter == "B" ? RunnerHold::Behind : RunnerHold::Holding;
 }
 
+// A closed set's stored words, its default value first: a word that names no
+// value reads as the default.
+template <class E, std::size_t N>
+using WordTable = std::array<std::pair<E, std::string_view>, N>;
+
+template <class E, std::size_t N>
+constexpr std::string_view WordOf(const WordTable<E, N>& table, E value) {
+  for (const auto& [v, word] : table)
+    if (v == value) return word;
+  return table[0].second;
+}
+template <class E, std::size_t N>
+constexpr E ValueOfWord(const WordTable<E, N>& table, std::string_view word) {
+  for (const auto& [v, w] : table)
+    if (w == word) return v;
+  return table[0].first;
+}
+
+// Where the fielding side plays its infield for the coming pitch: at double
+// play depth, in at third, halfway, the corners in, all in, or guarding the
+// lines. The screen, the saved image and the network keep its word ("NORMAL",
+// "IN-THIRD", "HALFWAY", "CORNERS", "IN", "GUARD").
+enum class InfieldAlign : std::uint8_t { Normal, InThird, Halfway, Corners, In, Guard };
+
+inline constexpr WordTable<InfieldAlign, 6> kInfieldAlignWords{{{InfieldAlign::Normal, "NORMAL"},
+                                                                {InfieldAlign::InThird, "IN-THIRD"},
+                                                                {InfieldAlign::Halfway, "HALFWAY"},
+                                                                {InfieldAlign::Corners, "CORNERS"},
+                                                                {InfieldAlign::In, "IN"},
+                                                                {InfieldAlign::Guard, "GUARD"}}};
+constexpr std::string_view InfieldAlignWord(InfieldAlign align) { return WordOf(kInfieldAlignWords, align); }
+// Any other word, or none, plays the infield at its normal depth.
+constexpr InfieldAlign InfieldAlignOfWord(std::string_view word) { return ValueOfWord(kInfieldAlignWords, word); }
+
+// Where the outfield plays: normal depth, drawn in, or deep to keep a hit
+// from going for two. Its words are "NORMAL", "IN" and "NO-DOUBLES".
+enum class OutfieldAlign : std::uint8_t { Normal, In, NoDoubles };
+
+inline constexpr WordTable<OutfieldAlign, 3> kOutfieldAlignWords{
+    {{OutfieldAlign::Normal, "NORMAL"}, {OutfieldAlign::In, "IN"}, {OutfieldAlign::NoDoubles, "NO-DOUBLES"}}};
+constexpr std::string_view OutfieldAlignWord(OutfieldAlign align) { return WordOf(kOutfieldAlignWords, align); }
+// Any other word, or none, is the normal depth.
+constexpr OutfieldAlign OutfieldAlignOfWord(std::string_view word) { return ValueOfWord(kOutfieldAlignWords, word); }
+
+// What the engine's own plays mark the ball with: a base hit, a ground
+// ball, or the call of a close play; None until a play marks it. Its word
+// ("H", "GB", "SAFE", "OUT") is what the marker builds its label from and
+// what the saved image keeps.
+enum class MarkerKind : std::uint8_t { None, Hit, GroundBall, Safe, Out };
+
+inline constexpr WordTable<MarkerKind, 5> kMarkerKindWords{{{MarkerKind::None, ""},
+                                                            {MarkerKind::Hit, "H"},
+                                                            {MarkerKind::GroundBall, "GB"},
+                                                            {MarkerKind::Safe, "SAFE"},
+                                                            {MarkerKind::Out, "OUT"}}};
+constexpr std::string_view MarkerKindWord(MarkerKind kind) { return WordOf(kMarkerKindWords, kind); }
+// A label the marker once built in its place reads as None.
+constexpr MarkerKind MarkerKindOfWord(std::string_view word) { return ValueOfWord(kMarkerKindWords, word); }
+
 // A throw of the play: clean, or wild and ruled an error.
 enum class ThrowRuling : std::uint8_t { Clean, Error };
 

@@ -99,7 +99,7 @@ struct PhrasingState {
   InningPlayerValues FielderInInning{};  // set by the ground-ball and fly-out results
   std::array<std::array<std::uint8_t, kLineupPlayers + 1>, 4> LastPlateAppearanceInning{};  // [side][player]
   // --- ball marker and milestone alerts ---
-  std::string BallMarkerKind;
+  MarkerKind BallMarkerKind = MarkerKind::None;
   std::int32_t BallMarkerShown = 0;  // cleared by the result finder's per-play reset
   std::int32_t ClosePlayBase = 0;
   std::int32_t RunnerBaseOnPlay = 0;  // set by the steal result: the base the runner left

@@ -359,7 +359,7 @@ void SetBattedBallFlight() {
   }
   g.InitialResultCode = g.ResultCode;
   if (g.ResultCode != ResultCode::GroundBall && !FlyDepth().empty() && FlyDepth()[0] == 'L' &&
-      g.OutfieldAlignment == "IN")
+      g.OutfieldAlignment == OutfieldAlign::In)
     FlyDepth() = "M";
 }
 
@@ -469,9 +469,9 @@ void PickInfielder() {
     const int r = formulas::RandomNumber(20);
     if (batter.Get(pr::Year) < 1890 + r) Scale(2, 1.3);
     Weight(3) = 10, Weight(4) = 1, Weight(5) = 12, Weight(6) = 1;
-    if (g.InfieldAlignment == "IN") Weight(3) = 20, Weight(4) = 5, Weight(5) = 15, Weight(6) = 5;
-    if (g.InfieldAlignment == "CORNERS") Weight(3) = 15, Weight(5) = 15;
-    if (g.InfieldAlignment == "IN-THIRD") Weight(3) = 5, Weight(5) = 25;
+    if (g.InfieldAlignment == InfieldAlign::In) Weight(3) = 20, Weight(4) = 5, Weight(5) = 15, Weight(6) = 5;
+    if (g.InfieldAlignment == InfieldAlign::Corners) Weight(3) = 15, Weight(5) = 15;
+    if (g.InfieldAlignment == InfieldAlign::InThird) Weight(3) = 5, Weight(5) = 25;
     if (RunnerOn(2)) Weight(5) = 25;
     if (Bases() == "1") Weight(3) = 25;
     if (code == ResultCode::BadBunt) Weight(2) = 100;

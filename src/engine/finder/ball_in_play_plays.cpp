@@ -283,23 +283,23 @@ void ResolveBunt() {
 
   const int hitRating = BuntRating(batter.Get(pr::BuntHitRating));
   const int sacRating = BuntRating(batter.Get(pr::BuntSacRating));
-  const std::string& infield = g.InfieldAlignment;
+  const InfieldAlign infield = g.InfieldAlignment;
   double p = 0;
   if (b.BuntKind == "BUNT-HIT") {
     p = 36;
     if (Core().BatterYear <= 1929 + formulas::RandomNumber(50)) p -= 5;
     p += (hitRating - 8.5) * 5;
     p = AfterCornerFielders(p);
-    if (infield == "CORNERS" || infield == "IN") p *= 0.2;
-    if (infield == "IN-THIRD") p *= 0.5;
+    if (infield == InfieldAlign::Corners || infield == InfieldAlign::In) p *= 0.2;
+    if (infield == InfieldAlign::InThird) p *= 0.5;
     if (g.Outs == 2) p *= 0.8;
   } else {
     p = 80 + (sacRating - 6.5) * 5;
     if (sacRating == 0) p -= 20;
     p = AfterCornerFielders(p);
-    if (infield == "CORNERS" || infield == "IN") {
+    if (infield == InfieldAlign::Corners || infield == InfieldAlign::In) {
       p = p * 0.85 - 5;
-    } else if (infield == "IN-THIRD") {
+    } else if (infield == InfieldAlign::InThird) {
       p = p * 0.9 - 3;
     } else {
       p *= 1.1;

@@ -125,10 +125,10 @@ void ApplyForcedResult() {
   }
 
   if (g.ResultCode == ResultCode::Double) {
-    if (strength == "H") f.DoubleKind = "HUSTLE";
-    else if (strength == "L") f.DoubleKind = "LINEDRIVE";
-    else if (strength == "G") f.DoubleKind = "GROUND";
-    else if (strength == "F") f.DoubleKind = "FLY";
+    if (strength == "H") f.DoubleKind = DoubleType::Hustle;
+    else if (strength == "L") f.DoubleKind = DoubleType::LineDrive;
+    else if (strength == "G") f.DoubleKind = DoubleType::Ground;
+    else if (strength == "F") f.DoubleKind = DoubleType::Fly;
   }
 }
 

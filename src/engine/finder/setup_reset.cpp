@@ -152,18 +152,18 @@ void ClearScratchValues(FinderState& f, GameState& g) {
   SetMark(f.InjuredThisPlay, 'N');
   SetMark(f.BatterOut, 'N');
   SetMark(f.EjectionThisPlay, 'N');
-  SetMark(g.ReliefWithoutWarmUp, 'N');
+  g.ReliefWithoutWarmUp = false;
   f.PitcherUsagePenalized = 0;
   f.BatterUsagePenalized = 0;
   f.SacrificePlay = 0;
   g.StealOnPitch = 0;
   g.PitchoutBuntSquared = 0;
   f.DivingPlay = 0;
-  f.DoubleKind.clear();
+  f.DoubleKind = DoubleType::None;
   SetMark(f.BangBangPlay, 'N');
   SetMark(f.ComebackerPlay, 'N');
   g.BallFielder = 0;
-  f.PlayCloseness = "NORMAL";
+  f.PlayCloseness = Closeness::Normal;
 }
 
 void SetFavouredSide(FinderState& f, const GameState& g) {
@@ -259,7 +259,7 @@ void ResetPlayState() {
 
   // 7. A new pitcher's warm-up penalty is excused by rule or event.
   if (league::League().rules.LeagueRules.Get(lr::BullpenWarmUp) == 0 || f.PitcherChangePending == 1 ||
-      f.PitcherInjuryRelief > 0 || g.ReliefWithoutWarmUp == "Y" || f.RainDelaySide == g.FieldingSide) {
+      f.PitcherInjuryRelief > 0 || g.ReliefWithoutWarmUp || f.RainDelaySide == g.FieldingSide) {
     f.NewPitcherColdness[1] = 0;
     f.NewPitcherColdness[2] = 0;
   }

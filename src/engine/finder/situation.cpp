@@ -68,16 +68,16 @@ struct AlignmentFactors {
   bool buntStep = false;  // a called sacrifice cuts the hits as well
 };
 
-AlignmentFactors InfieldFactors(const std::string& alignment, int batterHand) {
-  if (alignment == "GUARD") return {1.05, 0.75, 0.7, false};
-  if (alignment == "IN") return {1.1, 1.3, 1.2, false};
-  if (alignment == "IN-THIRD") {
+AlignmentFactors InfieldFactors(InfieldAlign alignment, int batterHand) {
+  if (alignment == InfieldAlign::Guard) return {1.05, 0.75, 0.7, false};
+  if (alignment == InfieldAlign::In) return {1.1, 1.3, 1.2, false};
+  if (alignment == InfieldAlign::InThird) {
     if (batterHand == 1) return {1.01, 1.1, 1.07, true};
     if (batterHand == 2) return {1.05, 1.2, 1.15, true};
     return {1, 1, 1, true};
   }
-  if (alignment == "CORNERS") return {1.07, 1.3, 1.2, true};
-  if (alignment == "HALFWAY") return {1.05, 1.15, 1.1, false};
+  if (alignment == InfieldAlign::Corners) return {1.07, 1.3, 1.2, true};
+  if (alignment == InfieldAlign::Halfway) return {1.05, 1.15, 1.1, false};
   return {0.995, 0.99, 0.99, false};
 }
 
@@ -95,11 +95,11 @@ void ApplyAlignmentAndRoute() {
   f.DoublesPer1000 *= in.doubles;
   if (in.buntStep && g.SacrificeBuntOn == CallState::On) f.HitsPer1000 *= 0.6;
 
-  if (g.OutfieldAlignment == "IN") {
+  if (g.OutfieldAlignment == OutfieldAlign::In) {
     f.HitsPer1000 *= 0.85;
     f.DoublesPer1000 *= 1.3;
     f.TriplesPer1000 *= 1.3;
-  } else if (g.OutfieldAlignment == "NO-DOUBLES") {
+  } else if (g.OutfieldAlignment == OutfieldAlign::NoDoubles) {
     f.HitsPer1000 *= 1.15;
     f.DoublesPer1000 *= 0.65;
     f.TriplesPer1000 *= 0.55;

@@ -42,7 +42,7 @@ void ConsiderPitchout(int d) {
   if (RN(100) <= p) g.PitchingMode = PitchingMode::Pitchout;
 }
 
-std::string Infield(int d) {
+InfieldAlign Infield(int d) {
   GameState& g = G();
   const int n = Innings();
   const int batting = g.BattingSide, fielding = g.FieldingSide;
@@ -58,7 +58,7 @@ std::string Infield(int d) {
   const int guardSetting = ManagerSetting(team, 13), inSetting = ManagerSetting(team, 12);
   const bool homeBats = batting == 2;
   const int margin = std::abs(d);
-  std::string result = "NORMAL";
+  InfieldAlign result = InfieldAlign::Normal;
   SelectSide(fielding);
 
   if (InningSettingReached(guardSetting, g.Inning, n) && On(1) && g.Outs <= 1 && !pitcherBats) {
@@ -72,72 +72,72 @@ std::string Infield(int d) {
       if (d == 0 && (On(2) || On(3))) chance = 0;
       if ((g.BasesOccupied == "123" || g.BasesOccupied == "23") && d < 3) chance = 0;
     }
-    if (RN(100) <= chance) result = "GUARD";
+    if (RN(100) <= chance) result = InfieldAlign::Guard;
   }
   if ((On(3) && g.Strikes <= 1) || On(2) || On(1)) {
-    if (margin <= 3 && pitcherBats && g.Outs == 0 && bs >= RN(3)) result = "CORNERS";
+    if (margin <= 3 && pitcherBats && g.Outs == 0 && bs >= RN(3)) result = InfieldAlign::Corners;
     {
       const int late = RN(3), sac = RN(4);
-      if (margin <= 2 && g.Outs == 0 && g.Inning >= n - 5 + late && bs >= 6 + sac) result = "CORNERS";
+      if (margin <= 2 && g.Outs == 0 && g.Inning >= n - 5 + late && bs >= 6 + sac) result = InfieldAlign::Corners;
     }
     const int late = RN(3);
     if (margin <= 2 && (On(2) || On(1)) && pitcherBats && g.Outs == 1) {
       if (g.Inning >= n - 5 + late) {
         const double u = Rnd();
         const int sac = RN(4);
-        if (0.151 + 0.05 * u > avg && bs >= 3 + sac) result = "CORNERS";
-        if (g.BasesOccupied != "123" && avg < 0.131) result = "CORNERS";
+        if (0.151 + 0.05 * u > avg && bs >= 3 + sac) result = InfieldAlign::Corners;
+        if (g.BasesOccupied != "123" && avg < 0.131) result = InfieldAlign::Corners;
       }
     }
-    if (result == "CORNERS" && RN(2) == 1) result = "IN-THIRD";
+    if (result == InfieldAlign::Corners && RN(2) == 1) result = InfieldAlign::InThird;
   }
   if (On(3) && g.Outs <= 1) {
     if (d >= -2 && d <= 1) {
       const int chance = RN(100), late = RN(3);
-      if (chance <= 75 && g.Inning > n - 5 + late) result = "IN";
+      if (chance <= 75 && g.Inning > n - 5 + late) result = InfieldAlign::In;
     }
-    if (On(1) && g.Outs == 1) result = "NORMAL";
+    if (On(1) && g.Outs == 1) result = InfieldAlign::Normal;
     // Settled: before the setting's inning the infield stays back.
-    if (!InningSettingReached(inSetting, g.Inning, n)) result = "NORMAL";
+    if (!InningSettingReached(inSetting, g.Inning, n)) result = InfieldAlign::Normal;
     if (g.Inning >= n - 1 && (d == 0 || d == 1)) {
-      result = "IN";
+      result = InfieldAlign::In;
       const int slowBatter = RN(4), half = RN(2);
-      if (b.Get(pr::BaseRunningRating) <= slowBatter && On(1) && half == 1) result = "NORMAL";
+      if (b.Get(pr::BaseRunningRating) <= slowBatter && On(1) && half == 1) result = InfieldAlign::Normal;
     }
-    if (inSetting == 0) result = "NORMAL";
+    if (inSetting == 0) result = InfieldAlign::Normal;
     if (g.Inning >= n - 1 && d == 1) {
-      if (g.Outs == 0) result = "IN";
+      if (g.Outs == 0) result = InfieldAlign::In;
       const int half = RN(2);
-      if (On(1) && g.Outs == 1 && half == 1) result = "IN";
+      if (On(1) && g.Outs == 1 && half == 1) result = InfieldAlign::In;
     }
-    if (g.Inning >= n - 1 && homeBats && d == 0) result = "IN";
-    if (result == "NORMAL" && g.BasesOccupied == "123") {
+    if (g.Inning >= n - 1 && homeBats && d == 0) result = InfieldAlign::In;
+    if (result == InfieldAlign::Normal && g.BasesOccupied == "123") {
       const int late = RN(2), close = RN(2);
-      if (g.Inning >= n - 2 + late && margin <= close) result = "HALFWAY";
+      if (g.Inning >= n - 2 + late && margin <= close) result = InfieldAlign::Halfway;
     }
   }
   SelectSide(batting);
   const bool empty = !On(1) && !On(2) && !On(3);
   {
     const int hit = RN(3);
-    if (g.Inning <= n - 1 && margin <= 2 && empty && result != "IN" && g.Strikes <= 1 && bh >= 7 + hit)
-      result = "CORNERS";
+    if (g.Inning <= n - 1 && margin <= 2 && empty && result != InfieldAlign::In && g.Strikes <= 1 && bh >= 7 + hit)
+      result = InfieldAlign::Corners;
   }
   if (g.Inning >= 3 && g.Inning <= n - 3 && g.Outs <= 1 && On(3) && bs >= 3 && d <= -4 && g.Strikes <= 1)
-    result = "CORNERS";
+    result = InfieldAlign::Corners;
   {
     const double u = Rnd();
-    if (result != "IN" && pitcherBats && g.Outs <= 1 && !empty && g.Strikes <= 1 && u + 0.211 > avg)
-      result = "CORNERS";
+    if (result != InfieldAlign::In && pitcherBats && g.Outs <= 1 && !empty && g.Strikes <= 1 && u + 0.211 > avg)
+      result = InfieldAlign::Corners;
   }
   {
     const double u = Rnd();
     const int sac = RN(3), once = RN(3);
-    if (result != "IN" && !empty && real.Get(bl::Doubles) < 20 && real.Get(bl::HomeRuns) < 10 && g.Strikes <= 1 &&
-        g.Outs == 0 && 0.211 + 0.04 * u > avg && margin <= 1 && bs >= 7 + sac && once == 1)
-      result = "CORNERS";
+    if (result != InfieldAlign::In && !empty && real.Get(bl::Doubles) < 20 && real.Get(bl::HomeRuns) < 10 &&
+        g.Strikes <= 1 && g.Outs == 0 && 0.211 + 0.04 * u > avg && margin <= 1 && bs >= 7 + sac && once == 1)
+      result = InfieldAlign::Corners;
   }
-  if (g.Outs == 2) result = "NORMAL";
+  if (g.Outs == 2) result = InfieldAlign::Normal;
   return result;
 }
 
@@ -149,25 +149,27 @@ void SetDefensiveAlignment() {
   if (!IsSide(fielding) || g.ManagerKind[Z(fielding)] == league::ManagerKind::Human) return;
   // The labels are only shown, and a change only redrawn, with the screen on.
   const bool shown = !QuickPlay();
-  const std::string infieldBefore = shown ? g.InfieldAlignment : std::string();
-  const std::string outfieldBefore = shown ? g.OutfieldAlignment : std::string();
+  const InfieldAlign infieldBefore = g.InfieldAlignment;
+  const OutfieldAlign outfieldBefore = g.OutfieldAlignment;
   const int d = g.RunsBySide[Z(fielding)] - g.RunsBySide[Z(g.BattingSide)];
   const int n = Innings();
 
-  g.OutfieldAlignment = "NORMAL";
+  g.OutfieldAlignment = OutfieldAlign::Normal;
   if (g.Inning >= n && g.BattingSide == 2 && g.Outs <= 1 && On(3) && d == 0)
-    g.OutfieldAlignment = "IN";
+    g.OutfieldAlignment = OutfieldAlign::In;
   else if (g.Inning >= n && On(1) && !On(2) && !On(3) && (d == 0 || d == 1) && g.Outs <= 1)
-    g.OutfieldAlignment = "NO-DOUBLES";
+    g.OutfieldAlignment = OutfieldAlign::NoDoubles;
   ConsiderPitchout(d);
   g.InfieldAlignment = Infield(d);
-  if (g.InfieldAlignment == "CORNERS" || g.InfieldAlignment == "IN") g.RunnerHoldMode = engine::RunnerHold::Behind;
+  if (g.InfieldAlignment == InfieldAlign::Corners || g.InfieldAlignment == InfieldAlign::In)
+    g.RunnerHoldMode = engine::RunnerHold::Behind;
   if (g.Outs == 2 && g.Balls == 3 && g.Strikes == 2) g.RunnerHoldMode = engine::RunnerHold::Behind;
 
   if (shown) {
     AfterPlayView& view = TheAfterPlayView();
     view.SetHoldLabel(std::string(RunnerHoldLetter(g.RunnerHoldMode)), g.RunnerHoldMode == engine::RunnerHold::Holding ? "Holding the runner" : "Playing behind the runner");
-    const std::string infield = (g.DiamondStyle == 1 ? "IF: " : "Infield: ") + g.InfieldAlignment;
+    const std::string infield =
+        (g.DiamondStyle == 1 ? "IF: " : "Infield: ") + std::string(InfieldAlignWord(g.InfieldAlignment));
     view.SetAlignmentLabels(infield, "", false);
     if (!Zooming() && (g.InfieldAlignment != infieldBefore || g.OutfieldAlignment != outfieldBefore))
       TheAfterPlayView().RefreshGameScreen();

@@ -73,25 +73,25 @@ MarkerLook BallMarkerLook() {
   return look;
 }
 
-void BuildBallMarkerLabel() { BuildBallMarkerLabel(CurrentPopupChoices()); }
+void BuildBallMarkerLabel() { BuildBallMarkerLabel(MarkerKindWord(TheGame().BallMarkerKind), CurrentPopupChoices()); }
 
-void BuildBallMarkerLabel(const PopupChoices& on) {
+std::string BuildBallMarkerLabel(std::string_view kind, const PopupChoices& on) {
   GameState& g = TheGame();
-  std::string& tag = g.BallMarkerKind;
+  std::string tag(kind);
   const ResultCode& code = g.ResultCode;
-  if (g.BallMarkerShown == 1 || g.ZoomToInning.has_value() || tag.empty() || tag.starts_with("ODD")) return;
+  if (g.BallMarkerShown == 1 || g.ZoomToInning.has_value() || tag.empty() || tag.starts_with("ODD")) return {};
 
   if (tag.starts_with("RAIN")) tag = "RAIN";
   else if (tag.ends_with("DELAY")) tag = "DELAY";
-  else if (tag.starts_with("MISC") || tag.starts_with("WACKY") || tag.starts_with("HIDDEN")) return;
-  else if (tag == "CATCHERPICKOFF" || tag == "CATCHER-DINGED" || tag == "TIME") return;
+  else if (tag.starts_with("MISC") || tag.starts_with("WACKY") || tag.starts_with("HIDDEN")) return {};
+  else if (tag == "CATCHERPICKOFF" || tag == "CATCHER-DINGED" || tag == "TIME") return {};
   else if (tag.starts_with("RUNDOWN")) tag = "GB";
   else if (tag == "CATCHERINT") tag = "INT";
 
   if (tag == "BANG") {
     if (code == Single) tag = "BANGS";
     else if (code == GroundBall) tag = "BANGGB";
-    else return;
+    else return {};
   }
   if (codes::IsOneOf(code, {FlyOutError, PopOutError, GroundBallError, LineOutError, FoulError, BuntError}))
     tag = "ERROR";
@@ -115,7 +115,7 @@ void BuildBallMarkerLabel(const PopupChoices& on) {
   else if (tag == "GB" || tag == "LO" || tag == "FO" || tag == "PO") {
     tag = ResultCodeWord(code);
     if (code == GroundBall && doublePlay) tag += "DP";
-    if (code == GroundBall && g.ThrowingErrorOnPlay == "Y" && g.RunnersForcedAlong == "N") tag += "GBE";
+    if (code == GroundBall && g.ThrowingErrorOnPlay == "Y" && !g.RunnersForcedAlong) tag += "GBE";
   } else if (tag == "GOODBUNT" || tag == "BADBUNT") {
     tag = "Bunt";
     if (doublePlay) tag += "DP";
@@ -160,6 +160,7 @@ void BuildBallMarkerLabel(const PopupChoices& on) {
     for (int i = 0; i < 5; ++i) view.Pause(150);
   g.BallMarkerShown = 1;
   view.FocusPlayList();
+  return tag;
 }
 
 int MarkerSpreadDraw(int n) { return DisplayDraw() ? DisplayDraw()(n) : formulas::RandomNumber(n); }
@@ -169,20 +170,17 @@ void BuildShownBallMarker(const std::string& kind, bool& shown, const std::funct
   // What the build writes of the game, kept and put back however it ends.
   struct Kept {
     GameState& g;
-    std::string kind = g.BallMarkerKind;
     int shown = g.BallMarkerShown, base = g.ClosePlayBase, level = g.HomeRunLengthLevel;
     ~Kept() {
-      g.BallMarkerKind = kind;
       g.BallMarkerShown = shown;
       g.ClosePlayBase = base;
       g.HomeRunLengthLevel = level;
       DisplayDraw() = {};
     }
   } kept{g};
-  g.BallMarkerKind = kind;
   g.BallMarkerShown = shown ? 1 : 0;
   DisplayDraw() = draw;
-  BuildBallMarkerLabel();
+  BuildBallMarkerLabel(kind, CurrentPopupChoices());
   shown = g.BallMarkerShown == 1;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/phrasing/marker_view.h"
 
@@ -42,13 +43,15 @@ MarkerGeometry& TheMarkerGeometry();
 // phase 2 beside base ClosePlayBase.
 MarkerSpot PlaceBallMarker(int phase, const std::string& tag);
 
-// Builds the marker for BallMarkerKind once per play and rewrites it to the
-// text drawn (empty when nothing was drawn).
+// Builds the marker for BallMarkerKind once per play with the preferences'
+// choices.
 void BuildBallMarkerLabel();
-// The same with the choices given (tests).
-void BuildBallMarkerLabel(const PopupChoices& choices);
+// Builds the marker of `kind` (a marker word: "SAFE", "HR", "BANG", ...) once
+// per play with the choices given, and returns the label (empty when the
+// play is not marked or its choice is off).
+std::string BuildBallMarkerLabel(std::string_view kind, const PopupChoices& choices);
 
-// The presenter's pop-up: BallMarkerKind set to `kind` and the marker built
+// The presenter's pop-up: the marker of `kind` built
 // as above with the preferences' choices, but the placement's spreads drawn
 // from `draw` (the display's own source) and every game value the build
 // writes put back after it, so a game shown plays as one nobody watches.

@@ -169,8 +169,8 @@ void EndPlateAppearance() {
     g.NewBatterUp = 0;
     g.BatterRunnerFlag = 0;
     g.PickoffThrowCount = 0;
-    g.InfieldAlignment = "NORMAL";
-    g.OutfieldAlignment = "NORMAL";
+    g.InfieldAlignment = InfieldAlign::Normal;
+    g.OutfieldAlignment = OutfieldAlign::Normal;
     g.RunnerHoldMode = g.RunnerOnBase[2] > 0 ? engine::RunnerHold::Behind : engine::RunnerHold::Holding;
     if (g.ManagerKind[1] == league::ManagerKind::Human || g.ManagerKind[2] == league::ManagerKind::Human || g.ScreenlessPlay != 1) RefreshRunnersAndPitchMode();
   }

@@ -136,7 +136,7 @@ void CloseHalfInning() {
   g.BatterRunnerFlag = 0;
   g.NoThrowOn = 0;
   if (g.ScreenlessPlay != 1) TheAfterPlayView().ClearNoThrowCheck();
-  g.InfieldAlignment = "NORMAL";
+  g.InfieldAlignment = InfieldAlign::Normal;
   SwitchSides();
   if (!g.GameOver) ClearRunnerSlots();
   g.MoundVisitMade = 0;

@@ -202,13 +202,15 @@ bool ResultInterruptsAppearance() {
 
 void SetAlignmentLabels() {
   auto& g = TheGame();
+  const std::string infieldWord(InfieldAlignWord(g.InfieldAlignment));
+  const std::string outfieldWord(OutfieldAlignWord(g.OutfieldAlignment));
   std::string infield, outfield;
   if (g.DiamondStyle == 1) {
-    infield = g.InfieldAlignment != "NORMAL" ? g.InfieldAlignment : "IF: " + g.InfieldAlignment;
-    outfield = g.OutfieldAlignment == "NO-DOUBLES" ? "OF: ND" : "OF: " + g.OutfieldAlignment;
+    infield = g.InfieldAlignment != InfieldAlign::Normal ? infieldWord : "IF: " + infieldWord;
+    outfield = g.OutfieldAlignment == OutfieldAlign::NoDoubles ? "OF: ND" : "OF: " + outfieldWord;
   } else {
-    infield = "Infield: " + g.InfieldAlignment;
-    outfield = "Outfield: " + g.OutfieldAlignment;
+    infield = "Infield: " + infieldWord;
+    outfield = "Outfield: " + outfieldWord;
   }
   TheAfterPlayView().SetAlignmentLabels(infield, outfield, g.Inning >= g.RegulationInnings - 1);
 }

@@ -379,7 +379,7 @@ void ResetGameState() {
     g.GameNoteInning = {};
     g.GameNotePlayer = {};
     g.GameNoteSide = {};
-    g.ReliefWithoutWarmUp = "N";
+    g.ReliefWithoutWarmUp = false;
     g.QuickFinishStep = 1;
     g.DayNightCode = g.DayNight == league::DayNight::Night ? 2 : 1;
     SetStartClock(g, visitor, home);
@@ -413,7 +413,7 @@ void ResetGameState() {
   g.PlayDescription.clear();
   g.FoulErrorExtendedAtBat = 0;
   g.PlayingHurt = {};
-  g.OutfieldAlignment = "NORMAL";
+  g.OutfieldAlignment = OutfieldAlign::Normal;
   g.RecentPitchSpeeds = {};
   league::SetGameParkLayout();
   // Taking back the last play keeps the game's snapshot: taken again, the
@@ -443,7 +443,7 @@ void ResetGameState() {
     g.PlayLogCount = 0;
     g.FilmEntryCount = 0;
   }
-  g.InfieldAlignment = "NORMAL";
+  g.InfieldAlignment = InfieldAlign::Normal;
 
   SetCountLimits(g, globals.SideTeamNumber[1], globals.SideTeamNumber[2]);
   league::SetRosterLimitForDate(engine::TheGame().Today);
@@ -482,7 +482,7 @@ void ResetGameState() {
   g.LeadingSide = g.TrailingSide = 0;
   g.WinningPitcher = g.LosingPitcher = g.SavePitcher = g.SaveByInningsLeft = 0;
   g.MoundVisitMade = 0;
-  g.RunnersForcedAlong = "N";
+  g.RunnersForcedAlong = false;
 
   g.ManagerKind = {};
   g.RunnerOnBase = {};

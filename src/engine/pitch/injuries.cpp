@@ -86,7 +86,7 @@ bool LineupsComplete() {
 bool MultiGameChecksRun() {
   const auto& g = TheGame();
   const auto& f = Finder();
-  if (!MultiGameInjuriesOn() || g.ReliefWithoutWarmUp != "N" || f.EjectionThisPlay != "N" ||
+  if (!MultiGameInjuriesOn() || g.ReliefWithoutWarmUp || f.EjectionThisPlay != "N" ||
       g.ContinuationCode != None || g.Outs >= 3 || g.Inning < 2 || g.Inning > 8)
     return false;
   return !codes::IsOneOf(g.ResultCode,

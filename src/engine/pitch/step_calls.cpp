@@ -228,7 +228,6 @@ void CheckRunnerJump() {
 void DecideThePitch() {
   auto& g = TheGame();
   g.CurrentPitcher = FielderAt(g.FieldingSide, 1);
-  if (g.InfieldAlignment.empty()) g.InfieldAlignment = "NORMAL";
   if (!AsksResultFinder()) {
     if (g.PitchingMode == PitchingMode::Pickoff) PlayCalledPickoff();
     return;

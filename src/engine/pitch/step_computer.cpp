@@ -128,7 +128,8 @@ void ConsiderBuntForHit() {
     const int r100 = formulas::RandomNumber(100);
     if (year < 1900 + r10 && r100 <= 10) g.SacrificeBuntOn = CallState::On;
     const int rIn = formulas::RandomNumber(100);
-    if (rIn <= 95 && (g.InfieldAlignment == "IN" || g.InfieldAlignment == "CORNERS")) g.SacrificeBuntOn = CallState::Off;
+    if (rIn <= 95 && (g.InfieldAlignment == InfieldAlign::In || g.InfieldAlignment == InfieldAlign::Corners))
+      g.SacrificeBuntOn = CallState::Off;
     const double r = formulas::RandomValue();
     // A batter with no real at bats counts as no slugger.
     double atBats = 0, homeRuns = 0;

@@ -115,10 +115,11 @@ void AddPrePitchCommentary() {
     commentary_seam::AddNewPitcherCommentary();
   const bool cornersWithFewOuts = g.RunnerOnBase[1] > 0 && g.RunnerOnBase[3] > 0 && g.Outs <= 1;
   // Whether anyone watches changes nothing: a seeded game draws the same.
-  if (g.InfieldAlignment != "NORMAL" || cornersWithFewOuts)
+  if (g.InfieldAlignment != InfieldAlign::Normal || cornersWithFewOuts)
     commentary_seam::AddInfieldAlignmentCommentary();
   if (SetupValue(gs::BatterComments) == 1) commentary_seam::AddBatterIntroCommentary();
-  if (g.OutfieldAlignment == "IN" || g.OutfieldAlignment == "NO-DOUBLES" || SetupValue(gs::BaseRunnerSituation) == 1)
+  if (g.OutfieldAlignment == OutfieldAlign::In || g.OutfieldAlignment == OutfieldAlign::NoDoubles ||
+      SetupValue(gs::BaseRunnerSituation) == 1)
     commentary_seam::AddOutfieldAlignmentCommentary();
   if ((g.DefenseDecider == league::ManagerKind::Computer || g.ScreenlessPlay == 1) && FielderAt(g.FieldingSide, 1) == 0)
     FillEmptyMound();

@@ -364,7 +364,7 @@ void NarrateCloseBasePlay() {
   else OutCall(p);
   SpeedLine(p);
   GameState& g = G();
-  g.BallMarkerKind = p.safe() != p.appeal ? "SAFE" : "OUT";
+  g.BallMarkerKind = p.safe() != p.appeal ? MarkerKind::Safe : MarkerKind::Out;
   BuildBallMarkerLabel();
   if (p.appeal) AppealLines(p);
   ReplayHook(p);

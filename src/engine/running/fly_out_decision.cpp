@@ -100,7 +100,7 @@ void ComputeTagUpChances() {
   if (g.BallFielder == 7) c[2] -= 5;
   else if (g.BallFielder == 8) c[2] += 5;
   else if (g.BallFielder == 9) c[2] += 10;
-  if ((depth.empty() || depth[0] != 'L') && g.OutfieldAlignment == "IN")
+  if ((depth.empty() || depth[0] != 'L') && g.OutfieldAlignment == OutfieldAlign::In)
     for (int b = 1; b <= 3; ++b) c[Z(b)] -= 30;
   if (BattingPlayer(g.CurrentBatter).Get(records::player::Year) == 1964) c[3] += 30;
   if (BattingTeamYear() < 1930 + R(40))

@@ -24,7 +24,7 @@ constexpr double kEraFactor = 1.2;
 
 struct Grounder {
   int fielder = 0;
-  std::string alignment;
+  InfieldAlign alignment = InfieldAlign::Normal;
   bool sacrifice = false;
   bool squeeze = false;
   bool cornerFields() const { return fielder == 3 || fielder == 5; }
@@ -53,10 +53,10 @@ void ComputeHomeChance(const Grounder& b) {
   if (b.fielder == 5) c = Times(c, 0.9);
   if (b.fielder == 1 && !b.squeeze) c = Times(c, b.sacrifice ? 0.5 : 0.2);
   if (!b.sacrifice) {
-    if (b.alignment == "IN" && b.infielderFields()) c = Times(c, 0.3);
-    if (b.alignment == "HALFWAY" && b.infielderFields()) c = Times(c, 0.8);
-    if (b.alignment == "CORNERS" && b.cornerFields()) c = Times(c, 0.3);
-    if (b.alignment == "IN-THIRD" && b.fielder == 5) c = Times(c, 0.3);
+    if (b.alignment == InfieldAlign::In && b.infielderFields()) c = Times(c, 0.3);
+    if (b.alignment == InfieldAlign::Halfway && b.infielderFields()) c = Times(c, 0.8);
+    if (b.alignment == InfieldAlign::Corners && b.cornerFields()) c = Times(c, 0.3);
+    if (b.alignment == InfieldAlign::InThird && b.fielder == 5) c = Times(c, 0.3);
   }
   c += (Rating(3) - 5) * 3;
   const bool early = BattingTeamYear() < kEraBefore;
@@ -66,15 +66,15 @@ void ComputeHomeChance(const Grounder& b) {
 
   if (b.squeeze) {
     const int rating = (Rating(3) - 5) * 4;
-    if (b.alignment == "CORNERS") {
+    if (b.alignment == InfieldAlign::Corners) {
       c = (b.cornerFields() ? 50 : 70) + R(25) + rating;
       if (b.cornerFields()) c = SqueezeLuck(c);
-    } else if (b.alignment == "IN-THIRD") {
+    } else if (b.alignment == InfieldAlign::InThird) {
       c = (b.fielder == 5 ? 50 : 70) + R(25) + rating;
       if (b.fielder == 5) c = SqueezeLuck(c);
-    } else if (b.alignment == "IN") {
+    } else if (b.alignment == InfieldAlign::In) {
       c = 55 + R(20) + rating;
-    } else if (b.alignment == "NORMAL") {
+    } else if (b.alignment == InfieldAlign::Normal) {
       c = 90 + rating;
     }
     // Any other alignment keeps the chance above; the era counts once more in every case.
@@ -109,11 +109,11 @@ SendHome ComputerSendsHome(const Grounder& b, int c) {
   if (g.Inning >= LastInning() - 2 && S().RunMargin < -3 && c < 70 + r) send = SendHome::Held;
   if (TryForExtraBase() == 0) send = SendHome::Held;
   r = R(10);
-  if (b.alignment == "IN" && c < 60 + r) send = SendHome::Held;
+  if (b.alignment == InfieldAlign::In && c < 60 + r) send = SendHome::Held;
   r = R(10);
-  if (b.alignment == "CORNERS" && !firstAndSecond && c < 60 + r && b.cornerFields()) send = SendHome::Held;
+  if (b.alignment == InfieldAlign::Corners && !firstAndSecond && c < 60 + r && b.cornerFields()) send = SendHome::Held;
   r = R(10);
-  if (b.alignment == "IN-THIRD" && !firstAndSecond && c < 60 + r && b.fielder == 5) send = SendHome::Held;
+  if (b.alignment == InfieldAlign::InThird && !firstAndSecond && c < 60 + r && b.fielder == 5) send = SendHome::Held;
   int roll = R(100);
   if (b.fielder == 1 && roll <= 35) send = SendHome::Held;
   roll = R(100);
@@ -125,13 +125,13 @@ SendHome ComputerSendsHome(const Grounder& b, int c) {
 std::string BasesLoadedThrow(const Grounder& b, int c, std::string verdict) {
   const int forceRoll = R(4);
   if (c < 95 + forceRoll &&
-      (b.alignment == "IN" || (b.alignment == "IN-THIRD" && b.fielder == 5) ||
-       (b.alignment == "CORNERS" && b.cornerFields())))
+      (b.alignment == InfieldAlign::In || (b.alignment == InfieldAlign::InThird && b.fielder == 5) ||
+       (b.alignment == InfieldAlign::Corners && b.cornerFields())))
     verdict = "Y";
-  if (b.alignment == "NORMAL") {
+  if (b.alignment == InfieldAlign::Normal) {
     verdict = "N";
     if (c < 20 + R(15)) verdict = "Y";
-  } else if (b.alignment == "HALFWAY") {
+  } else if (b.alignment == InfieldAlign::Halfway) {
     if (c < 80 + R(19)) verdict = "Y";
   }
   if (G().Outs >= 2) verdict = "N";
@@ -142,7 +142,7 @@ std::string BasesLoadedThrow(const Grounder& b, int c, std::string verdict) {
 std::string ComputerThrowsHome(const Grounder& b, int c) {
   const GameState& g = G();
   const int d = (ThrowForRunners() - 3) * 5;
-  const bool normalOrHalfway = b.alignment == "NORMAL" || b.alignment == "HALFWAY";
+  const bool normalOrHalfway = b.alignment == InfieldAlign::Normal || b.alignment == InfieldAlign::Halfway;
   const bool loaded = g.BasesOccupied == "123";
   const int fieldingLead = FieldingRuns() - BattingRuns();
   std::string verdict = "N";
@@ -152,13 +152,13 @@ std::string ComputerThrowsHome(const Grounder& b, int c) {
   if (normalOrHalfway && fieldingLead > 3 && c > 40 + r) verdict = "N";
   if (b.fielder == 4 || b.fielder == 6) {
     const int spread = R(15);
-    if (b.alignment != "IN" && c > 50 + spread) verdict = "N";
+    if (b.alignment != InfieldAlign::In && c > 50 + spread) verdict = "N";
   }
   if (b.cornerFields()) {
-    if (b.alignment == "IN" || b.alignment == "CORNERS") {
+    if (b.alignment == InfieldAlign::In || b.alignment == InfieldAlign::Corners) {
       r = R(10);
       if (c < 85 + r + d) verdict = "Y";
-    } else if (b.alignment == "IN-THIRD") {
+    } else if (b.alignment == InfieldAlign::InThird) {
       r = R(10);
       if (b.fielder == 5 && c < 85 + r + d) verdict = "Y";
       else if (c > 30 + R(10)) verdict = "N";
@@ -177,13 +177,13 @@ std::string ComputerThrowsHome(const Grounder& b, int c) {
   if (normalOrHalfway && Occupied(1) && b.fielder != 1 && c < 50 + r) verdict = "N";
   if (ThrowForRunners() == 0) verdict = "N";
   if (loaded) verdict = BasesLoadedThrow(b, c, verdict);
-  if (b.alignment == "NORMAL" && !loaded) verdict = "N";
+  if (b.alignment == InfieldAlign::Normal && !loaded) verdict = "N";
   if (((g.Outs == 1 && !Occupied(1)) || g.Outs == 0) && g.Inning >= LastInning() - 1) {
     if (Tied()) verdict = "Y";
     if (S().RunMargin == -1) verdict = "Y";
   }
-  if (b.alignment == "IN") verdict = "Y";
-  if (b.alignment == "HALFWAY" && g.Inning >= LastInning()) verdict = "Y";
+  if (b.alignment == InfieldAlign::In) verdict = "Y";
+  if (b.alignment == InfieldAlign::Halfway && g.Inning >= LastInning()) verdict = "Y";
   return verdict;
 }
 

@@ -92,11 +92,11 @@ int OutChanceAtFirst() {
   const GameState& g = G();
   const std::string& strength = Finder().GrounderForce;
   int c = strength == "S" ? 5 : strength == "M" ? 55 : strength == "L" || strength == "L+" ? 85 : 0;
-  const std::string& alignment = g.InfieldAlignment;
+  const InfieldAlign alignment = g.InfieldAlignment;
   const int fielder = g.BallFielder;
-  if (alignment == "IN") c = Times(c, 1.5);
-  else if (alignment == "IN-THIRD") c = fielder == 5 ? Times(c, 1.5) : c;
-  else if (alignment == "CORNERS") c = fielder == 3 || fielder == 5 ? Times(c, 1.5) : c;
+  if (alignment == InfieldAlign::In) c = Times(c, 1.5);
+  else if (alignment == InfieldAlign::InThird) c = fielder == 5 ? Times(c, 1.5) : c;
+  else if (alignment == InfieldAlign::Corners) c = fielder == 3 || fielder == 5 ? Times(c, 1.5) : c;
   else c = Times(c, 0.5);
   return c - (PlayerRating(g.CurrentBatter) - 5) * 3;
 }

@@ -181,7 +181,8 @@ void ChargeTheThrowingError() {
     if (g.RunnerOnBase[Z(slot)] <= 0 || g.ResponsiblePitcher[Z(slot)] <= 0) continue;
     bool raise = false;
     if (slot <= 2) raise = g.SacrificeBuntOn != CallState::On;
-    else if (slot == 3) raise = g.InfieldAlignment != "HALFWAY" && g.InfieldAlignment != "NORMAL";
+    else if (slot == 3)
+      raise = g.InfieldAlignment != InfieldAlign::Halfway && g.InfieldAlignment != InfieldAlign::Normal;
     else raise = g.ReachedOnError[Z(slot)] >= 1;
     if (raise) RaiseErrorMark(slot, kErrorBases);
   }

@@ -105,7 +105,7 @@ void ComputeSingleChances() {
   if (RunAndHit()) c[3] += 25;
   if (g.BallFielder != 7) c[3] += 10;
   const std::string& depth = Finder().FlyDepth;
-  if ((depth.empty() || depth[0] != 'L') && g.OutfieldAlignment == "IN")
+  if ((depth.empty() || depth[0] != 'L') && g.OutfieldAlignment == OutfieldAlign::In)
     for (int b = 1; b <= 3; ++b) c[Z(b)] -= 20;
   if (g.BallFielder >= 7 && g.BallFielder <= 9) c[2] = Times(c[2], LocationFactor());
   for (int b = 2; b <= 3; ++b) {

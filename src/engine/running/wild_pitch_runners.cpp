@@ -47,7 +47,7 @@ struct WildPitchPlay {
   int lead = 0;        // the lead runner's base, 1 or 2
   int chance = 0;      // his safe chance
   std::string runner;  // his name
-  std::string closeness = "CLOSE";
+  Closeness closeness = Closeness::Close;
 };
 
 int ManagerSetting(int side, int k) {
@@ -175,13 +175,13 @@ void RunnersTakeTheBase(const WildPitchPlay& p) {
 void TellTheColour(WildPitchPlay& p) {
   auto& g = G();
   const int easy = R(2);
-  if (p.closeness == "EASY" && easy == 1) WriteDecisionLine(p.runner + " will make it easily");
+  if (p.closeness == Closeness::Easy && easy == 1) WriteDecisionLine(p.runner + " will make it easily");
   const int close = R(2);
-  if (p.closeness == "CLOSE" && close == 1) WriteDecisionLine(Phrase(114));
+  if (p.closeness == Closeness::Close && close == 1) WriteDecisionLine(Phrase(114));
   const int dead = R(2);
-  if (p.closeness == "DEAD" && dead == 1) WriteDecisionLine(Phrase(115));
+  if (p.closeness == Closeness::Dead && dead == 1) WriteDecisionLine(Phrase(115));
   const int tag = R(2);
-  if (p.closeness != "EASY" && tag == 1) {
+  if (p.closeness != Closeness::Easy && tag == 1) {
     if (R(2) == 1) WriteDecisionLine(p.runner + " slides");
     g.ChasingFielderName = FielderName(g.ReceivingFielder);
     PhraseApplyTag();
@@ -192,7 +192,7 @@ void TellTheColour(WildPitchPlay& p) {
 void RunnerThrownOut(const WildPitchPlay& p) {
   auto& g = G();
   NotePlateAppearanceEvent("CS" + std::string(p.lead == 1 ? "2" : "3") + "(2" + std::to_string(g.ReceivingFielder) + ")");
-  WriteDecisionLine(p.closeness == "CLOSE" ? "out!" : "out");
+  WriteDecisionLine(p.closeness == Closeness::Close ? "out!" : "out");
   RecordOut({.Putout = g.ReceivingFielder, .Assists = {kCatcher}, .EarnedRunOut = RunnerHasResponsiblePitcher(p.lead)});
   const std::string base = ThrowBaseText(p.lead);
   g.PlayDescription += ", " + p.runner + " out going for " + base + ", " + p.runner + " out at " + base;
@@ -244,7 +244,7 @@ void RunnerSafe(const WildPitchPlay& p) {
   const int a = R(4), b = R(10), c = R(30);
   SharedPlay().HitErrorFlag = a == 1 && (arm <= b || c == 1) ? "Y" : "N";
   const bool error = SharedPlay().HitErrorFlag == "Y";
-  WriteDecisionLine(p.closeness == "CLOSE" && !error ? "safe!" : "safe");
+  WriteDecisionLine(p.closeness == Closeness::Close && !error ? "safe!" : "safe");
   if (error) {
     ThrowGetsAway(p);
     return;
@@ -268,17 +268,17 @@ void ThrowOnTheRunner(WildPitchPlay& p) {
   SetPlayLineCue(line, ThrowToBaseCue(p.lead + 1));  // to the base the lead runner goes for
   Ruling& safe = SharedPlay().RunnerSafe;
   safe = R(100) <= p.chance ? Ruling::Safe : Ruling::Out;
-  p.closeness = "CLOSE";
+  p.closeness = Closeness::Close;
   const int dead = R(20), easy = R(25);
-  if (safe == Ruling::Out && p.chance <= 30 + dead) p.closeness = "DEAD";
-  if (safe == Ruling::Safe && p.chance > 70 + easy) p.closeness = "EASY";
+  if (safe == Ruling::Out && p.chance <= 30 + dead) p.closeness = Closeness::Dead;
+  if (safe == Ruling::Safe && p.chance > 70 + easy) p.closeness = Closeness::Easy;
   Finder().PlayCloseness = p.closeness;
   // How far past the base the runner's slide ends: drawn for the line's
   // targets, which the animation takes from the base points it keeps.
   int offset = 50;
   if (safe == Ruling::Out) offset = 50 + 200 + R(100);
-  if (p.closeness == "CLOSE") offset = 50 + R(100);
-  if (p.closeness == "DEAD") offset += 400;
+  if (p.closeness == Closeness::Close) offset = 50 + R(100);
+  if (p.closeness == Closeness::Dead) offset += 400;
   (void)offset;
   ShowDecisionLine(line);
   TellTheColour(p);

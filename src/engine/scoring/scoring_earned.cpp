@@ -41,9 +41,10 @@ int ExtraInningsRunnerRule() {
 
 // Whether the fielder of the ball plays in under the infield alignment.
 bool FielderPlaysIn(const GameState& g) {
-  const std::string& a = g.InfieldAlignment;
+  const InfieldAlign a = g.InfieldAlignment;
   const int f = g.BallFielder;
-  return a == "IN" || (a == "CORNERS" && (f == 3 || f == 5)) || (a == "IN-THIRD" && f == 5);
+  return a == InfieldAlign::In || (a == InfieldAlign::Corners && (f == 3 || f == 5)) ||
+         (a == InfieldAlign::InThird && f == 5);
 }
 
 }  // namespace
@@ -157,7 +158,7 @@ void DecideRunBattedIn(int b, int x) {
   } else if (c == GroundBall) {
     if (doublePlay) rbi = 0;
     if ((g.Outs == 2 || g.OutsWithoutErrors > 2) && (throwingError || g.GroundBallErrorCharged == 1)) rbi = 0;
-    if ((throwingError || catchingError) && g.RunnersForcedAlong == "Y") rbi = 1;
+    if ((throwingError || catchingError) && g.RunnersForcedAlong) rbi = 1;
   } else if (c == GoodBunt || c == BadBunt) {
     if (doublePlay) rbi = 0;
     if (g.Outs == 2 && (throwingError || g.GroundBallErrorCharged == 1)) rbi = 0;
@@ -168,7 +169,7 @@ void DecideRunBattedIn(int b, int x) {
     if (g.RunnerSentOnGrounder == 1 && playsIn && g.Outs < 2) rbi = 1;
     const std::string& bases = g.BasesOccupied;
     if ((bases == "13" || bases == "3" || bases == "23") && rbi == 1 && g.Outs <= 1 && g.BallFielder != 1) {
-      const bool shallow = playsIn || g.InfieldAlignment == "HALFWAY";
+      const bool shallow = playsIn || g.InfieldAlignment == InfieldAlign::Halfway;
       const std::string& flight = Finder().GrounderForce;
       if (flight == "S") {
         if (formulas::RandomNumber(shallow ? 2 : 6) == 1) rbi = 0;

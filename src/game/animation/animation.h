@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 
+#include "engine/core/game_state_types.h"
 #include "game/animation/recorder.h"
 #include "game/animation/scene.h"
 
@@ -73,7 +74,7 @@ struct PlaySnapshot {
   double hitDistance = 0;  // feet the play's ball in the air carries
   std::string homeRunKind;  // "HR-REVIEW" when the call is reviewed
   int playRoll = 0;         // the play's 1..10 roll
-  std::string infieldAlignment = "NORMAL";
+  engine::InfieldAlign infieldAlignment = engine::InfieldAlign::Normal;
   bool foulTerritory = false;     // the ball comes down in foul ground
   bool thirdBaseBagPlay = false;  // the hot smash fielded at third's bag
   bool highHop = false, ballToLeftSide = false, unassistedOut = false, shortstopCoversThird = false;

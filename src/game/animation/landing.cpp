@@ -47,7 +47,9 @@ double OutfieldGap(const Spots& s, int zone, int k, int playRoll) {
   return GapRoll(playRoll) ? (2 * s.X(k) + s.X(zone)) / 3 : half;
 }
 
-bool CornersIn(const std::string& alignment) { return alignment == "CORNERS" || alignment == "IN"; }
+bool CornersIn(engine::InfieldAlign alignment) {
+  return alignment == engine::InfieldAlign::Corners || alignment == engine::InfieldAlign::In;
+}
 
 }  // namespace
 

@@ -534,7 +534,7 @@ Change ChangePitcher(int s, int p, const Person& person) {
   if (engine::HasLeftGame(s, p) || (engine::HasEnteredGame(s, p) && LastSlotHolding(s, p) == 0))
     return Change::Refused(ShortName(s, p) + " may not return to the game!");
   const int current = g.FieldersByPosition[Z(s)][1];
-  const bool ejected = g.ReliefWithoutWarmUp == "Y";
+  const bool ejected = g.ReliefWithoutWarmUp;
   const bool delayed = engine::SharedPlay().RainDelayOnPlay != 0;
   const bool hurt = finder.PitcherInjuryRelief != 0 ||
                     (IsPlayer(current) && (Player(s, current).Get(pr::InjuredUntilDay) != 0 ||

@@ -68,7 +68,7 @@ Permission PitchingChangeFromGrid(int side, int player, const SubstitutionTurn& 
   if (current > 0) {
     const auto line = engine::pitching::PitcherGameLine(side, current);
     const std::string name = dialogs::ShortName(side, current);
-    if (g.ReliefWithoutWarmUp == "N" && line.BF == 0 && line.OUTS == 0 && !RainDelayJustHappened() &&
+    if (!g.ReliefWithoutWarmUp && line.BF == 0 && line.OUTS == 0 && !RainDelayJustHappened() &&
         !PitcherMustBeReplaced() && engine::Finder().RainDelaySide != side)
       return Message(name + " must face at least one batter!");
     const int minimum = league::League().rules.LeagueRules.Get(records::league_rules::MinimumBattersFaced);
@@ -82,7 +82,7 @@ Permission PitchingChangeFromGrid(int side, int player, const SubstitutionTurn& 
 
 std::string WarmUpTimeNotice(int side, int player) {
   if (!IsSide(side) || !IsPlayer(player)) return "";
-  if (G().ReliefWithoutWarmUp != "Y" && !PitcherMustBeReplaced() && !RainDelayJustHappened()) return "";
+  if (!G().ReliefWithoutWarmUp && !PitcherMustBeReplaced() && !RainDelayJustHappened()) return "";
   return dialogs::ShortName(side, player) + " will be given time to warm-up.";
 }
 

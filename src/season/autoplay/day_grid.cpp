@@ -150,12 +150,12 @@ DayTile GameTile(int game) {
     if (side == 1) {
       t.visitorName = name, t.visitorRecord = platform::Trim(record), t.visitorText = text, t.visitorFill = fill;
       t.visitorOutline = Outline(team, kVisitorThirdColourLimit, false, text, fill);
-      t.visitorManager = g.Get(sg::ManagerKinds, 1);
+      t.visitorManager = league::ManagerKindOfLetter(g.Get(sg::ManagerKinds, 1));
       t.visitorLogo = logo;
     } else {
       t.homeName = name, t.homeRecord = platform::Trim(record), t.homeText = text, t.homeFill = fill;
       t.homeOutline = Outline(team, kHomeThirdColourLimit, true, text, fill);
-      t.homeManager = g.Get(sg::ManagerKinds, 2);
+      t.homeManager = league::ManagerKindOfLetter(g.Get(sg::ManagerKinds, 2));
       t.homeLogo = logo;
     }
   }

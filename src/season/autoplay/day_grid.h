@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "league/files/manager_kind.h"
+
 namespace halvar::season {
 
 // One game's tile as it is to be painted. Colours are 0x00BBGGRR.
@@ -17,7 +19,7 @@ struct DayTile {
   std::string visitorRecord, homeRecord;  // won-lost
   std::int32_t visitorText = 0, visitorFill = 0, visitorOutline = 0;
   std::int32_t homeText = 0, homeFill = 0, homeOutline = 0;
-  std::string visitorManager, homeManager;  // "H" or "C"
+  league::ManagerKind visitorManager{}, homeManager{};  // its button shows the letter
   bool played = false;
   std::string status;    // "W: ... L: ..." and a second line, '\n' between
   std::string dayNight;  // " Day ", " Night ", " Day(1) "

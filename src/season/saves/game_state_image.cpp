@@ -90,9 +90,10 @@ struct In {
 
 // Yes-no members (and per-side pairs) the image keeps as the letter they were once held as ("Y" or
 // "N"), so an image reads and writes as it always has.
-constexpr std::string_view kFlagsKeptAsLetters[]{"GameOver",        "GameDoneShown",  "GameUnderway",
-                                                 "UseDH",           "SideUsesDH",     "SpectatorPaused",
-                                                 "FirstPitchFlag",  "InternetConnected", "TickerAvailable"};
+constexpr std::string_view kFlagsKeptAsLetters[]{"GameOver",        "GameDoneShown",     "GameUnderway",
+                                                 "UseDH",           "SideUsesDH",        "SpectatorPaused",
+                                                 "FirstPitchFlag",  "InternetConnected", "TickerAvailable",
+                                                 "ReliefWithoutWarmUp", "RunnersForcedAlong"};
 
 bool KeptAsLetter(std::string_view name) {
   for (auto kept : kFlagsKeptAsLetters)
@@ -111,11 +112,21 @@ std::string_view StoredLetter(league::DayNight light) {
 }
 std::string_view StoredLetter(engine::PlayCallTurn turn) { return engine::PlayCallTurnWord(turn); }
 std::string_view StoredLetter(engine::RunnerHold hold) { return engine::RunnerHoldLetter(hold); }
+std::string_view StoredLetter(engine::DoubleType type) { return engine::DoubleTypeWord(type); }
+std::string_view StoredLetter(engine::Closeness closeness) { return engine::ClosenessWord(closeness); }
+std::string_view StoredLetter(engine::InfieldAlign align) { return engine::InfieldAlignWord(align); }
+std::string_view StoredLetter(engine::OutfieldAlign align) { return engine::OutfieldAlignWord(align); }
+std::string_view StoredLetter(engine::MarkerKind kind) { return engine::MarkerKindWord(kind); }
 void FromLetter(std::string_view letter, league::GameKind& kind) { kind = league::GameKindOfLetter(letter); }
 void FromLetter(std::string_view letter, league::ManagerKind& kind) { kind = league::ManagerKindOfLetter(letter); }
 void FromLetter(std::string_view letter, league::DayNight& light) { light = league::DayNightOfLetter(letter); }
 void FromLetter(std::string_view letter, engine::RunnerHold& hold) { hold = engine::RunnerHoldOfLetter(letter); }
 void FromLetter(std::string_view word, engine::PlayCallTurn& turn) { turn = engine::PlayCallTurnOfWord(word); }
+void FromLetter(std::string_view word, engine::DoubleType& type) { type = engine::DoubleTypeOfWord(word); }
+void FromLetter(std::string_view word, engine::Closeness& closeness) { closeness = engine::ClosenessOfWord(word); }
+void FromLetter(std::string_view word, engine::InfieldAlign& align) { align = engine::InfieldAlignOfWord(word); }
+void FromLetter(std::string_view word, engine::OutfieldAlign& align) { align = engine::OutfieldAlignOfWord(word); }
+void FromLetter(std::string_view word, engine::MarkerKind& kind) { kind = engine::MarkerKindOfWord(word); }
 
 template <class T>
 concept StoredAsLetter = requires(T v, std::string_view letter) {

@@ -282,8 +282,8 @@ bool GameTileWidget::Show(const season::DayTile& t) {
   visitorBar->setObjectName("bar");
   homeBar->setObjectName("bar");
   for (auto [button, kind] : {std::pair{visitorManager, t.visitorManager}, std::pair{homeManager, t.homeManager}}) {
-    button->setText(ToQt(kind));
-    const bool computer = kind == "C";
+    button->setText(ToQt(league::ManagerKindLetter(kind)));
+    const bool computer = kind == league::ManagerKind::Computer;
     button->setStyleSheet(computer ? "background: #e0e0e0; font-weight: normal;" : "background: #ffffc0; font-weight: bold;");
     button->setEnabled(!t.played);
   }
@@ -1215,9 +1215,13 @@ void ScheduleWindow::SwitchManager(int tile, int side) {
   }
   const int game = shownGrid_.tiles[Index(tile)].game;
   auto& g = season::ScheduledGame(game);
-  const std::string kind = g.Get(sg::ManagerKinds, static_cast<std::size_t>(side));
-  if (kind == "C") g.Set(sg::ManagerKinds, static_cast<std::size_t>(side), "H");
-  if (kind == "H") g.Set(sg::ManagerKinds, static_cast<std::size_t>(side), "C");
+  using league::ManagerKind;
+  const ManagerKind kind = league::ManagerKindOfLetter(g.Get(sg::ManagerKinds, static_cast<std::size_t>(side)));
+  // A letter that names neither kind is left as it stands.
+  if (kind != ManagerKind::Unset) {
+    const ManagerKind other = kind == ManagerKind::Computer ? ManagerKind::Human : ManagerKind::Computer;
+    g.Set(sg::ManagerKinds, static_cast<std::size_t>(side), std::string(league::ManagerKindLetter(other)));
+  }
   league::SaveSchedule();
   PaintDayGrid();
 }

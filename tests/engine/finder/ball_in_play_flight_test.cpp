@@ -180,7 +180,7 @@ TEST_F(BattedBallFlightTest, GrounderToTheCatcherIsADribbler) {
 }
 
 TEST_F(BattedBallFlightTest, DeepFlyWithTheOutfieldInIsMedium) {
-  TheGame().OutfieldAlignment = "IN";
+  TheGame().OutfieldAlignment = OutfieldAlign::In;
   formulas::SeedRandom(6);
   int deepGrounderDepths = 0;
   for (int i = 0; i < 1500; ++i) {

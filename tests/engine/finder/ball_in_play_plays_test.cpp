@@ -428,7 +428,7 @@ TEST_F(BuntTest, SuccessChanceTable) {
     PutRunners(c.bases);
     TheGame().Outs = c.outs;
     TheGame().Strikes = c.strikes;
-    TheGame().InfieldAlignment = c.infield;
+    TheGame().InfieldAlignment = engine::InfieldAlignOfWord(c.infield);
     TheGame().BuntCall = c.call;
     Batter().Set(pr::BuntSacRating, 100 + c.sac);
     Batter().Set(pr::BuntHitRating, 100 + c.hit);

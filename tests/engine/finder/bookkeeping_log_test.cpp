@@ -170,7 +170,7 @@ TEST_F(PlayLogTest, ForcedResultsOverrideThePlay) {
     EXPECT_EQ(g.BallLocation, c.ballLocation) << c.what;
     EXPECT_EQ(f.GrounderForce, c.force) << c.what;
     EXPECT_EQ(f.FlyDepth, c.depth) << c.what;
-    EXPECT_EQ(f.DoubleKind, c.doubleKind) << c.what;
+    EXPECT_EQ(DoubleTypeWord(f.DoubleKind), c.doubleKind) << c.what;
   }
 }
 

@@ -109,7 +109,7 @@ TEST_F(FinderPlaySetUpTest, ResetExcusesTheWarmUpAndKeepsTheStartingWeather) {
   Finder().NewPitcherColdness[2] = 2;
   ResetPlayState();
   EXPECT_EQ(Finder().NewPitcherColdness[2], 2);
-  g.ReliefWithoutWarmUp = "Y";
+  g.ReliefWithoutWarmUp = true;
   ResetPlayState();
   EXPECT_EQ(Finder().NewPitcherColdness[2], 0);
 

@@ -150,8 +150,8 @@ TEST_F(SituationTest, AlignmentFactors) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.infield) + "/" + c.outfield);
-    G().InfieldAlignment = c.infield;
-    G().OutfieldAlignment = c.outfield;
+    G().InfieldAlignment = engine::InfieldAlignOfWord(c.infield);
+    G().OutfieldAlignment = engine::OutfieldAlignOfWord(c.outfield);
     G().BatterHand = c.hand;
     G().SacrificeBuntOn = halvar::testing::CallOf(c.bunt);
     SetValues({300, 40, 10, 20, 80, 8, 150});

@@ -86,28 +86,24 @@ TEST_F(BallMarker, TagsByPlay) {
     SCOPED_TRACE(std::string(c.kind) + " -> " + c.tag);
     GameState& g = TheGame();
     g.BallMarkerShown = 0;
-    g.BallMarkerKind = c.kind;
     g.ResultCode = c.code;
     g.HomeRunDistance = c.distance;
     g.DoublePlayOnPlay = c.dp;
     g.ThrowingErrorOnPlay = c.error;
-    g.RunnersForcedAlong = "N";
-    BuildBallMarkerLabel(kAllOn);
-    EXPECT_EQ(g.BallMarkerKind, c.tag);
+    g.RunnersForcedAlong = false;
+    EXPECT_EQ(BuildBallMarkerLabel(c.kind, kAllOn), c.tag);
     EXPECT_EQ(g.BallMarkerShown, 1);
   }
 }
 
 TEST_F(BallMarker, SkippedKindsLeaveNoMarkAndStayUnshown) {
   for (const char* kind : {"ODDPLAY", "MISCPLAY", "WACKY", "HIDDENBALL", "TIME", ""}) {
-    TheGame().BallMarkerKind = kind;
     TheGame().ResultCode = Ball;
-    BuildBallMarkerLabel(kAllOn);
+    EXPECT_EQ(BuildBallMarkerLabel(kind, kAllOn), "") << kind;
     EXPECT_EQ(TheGame().BallMarkerShown, 0) << kind;
   }
-  TheGame().BallMarkerKind = "BANG";
   TheGame().ResultCode = FlyOut;
-  BuildBallMarkerLabel(kAllOn);
+  BuildBallMarkerLabel("BANG", kAllOn);
   EXPECT_EQ(TheGame().BallMarkerShown, 0);
   EXPECT_TRUE(view_.drawn.empty());
 }
@@ -118,19 +114,13 @@ TEST_F(BallMarker, StealMarksTheBaseStolen) {
   g.RunnerBaseOnPlay = 1;
   g.RunnerOnBase[2] = 4;
   league::TeamLoader().GamePlayers[1][4].BattingExtra(2).Set(be::StolenBases, 31);
-  g.BallMarkerKind = "SAFE";
-  BuildBallMarkerLabel(kAllOn);
-  EXPECT_EQ(g.BallMarkerKind, " SB #31 ");
+  EXPECT_EQ(BuildBallMarkerLabel("SAFE", kAllOn), " SB #31 ");
   EXPECT_EQ(g.ClosePlayBase, 2);
   g.BallMarkerShown = 0;
-  g.BallMarkerKind = "OUT";
-  BuildBallMarkerLabel(kAllOn);
-  EXPECT_EQ(g.BallMarkerKind, " CS ");
+  EXPECT_EQ(BuildBallMarkerLabel("OUT", kAllOn), " CS ");
   g.BallMarkerShown = 0;
-  g.BallMarkerKind = "SAFE";
   engine::TheGame().Today.playoff = true;
-  BuildBallMarkerLabel(kAllOn);
-  EXPECT_EQ(g.BallMarkerKind, " SB ");
+  EXPECT_EQ(BuildBallMarkerLabel("SAFE", kAllOn), " SB ");
 }
 
 TEST_F(BallMarker, ChoicesEmptyTheTag) {
@@ -145,10 +135,8 @@ TEST_F(BallMarker, ChoicesEmptyTheTag) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     TheGame().BallMarkerShown = 0;
-    TheGame().BallMarkerKind = c.kind;
     TheGame().ResultCode = c.code;
-    BuildBallMarkerLabel(c.on);
-    EXPECT_EQ(TheGame().BallMarkerKind, c.tag);
+    EXPECT_EQ(BuildBallMarkerLabel(c.kind, c.on), c.tag);
   }
 }
 
@@ -159,11 +147,9 @@ TEST_F(BallMarker, DrawnOncePerPlayWithColoursAndThreeOutPause) {
   team.Set(records::team::RoadForegroundColor, 0x112233);
   team.Set(records::team::RoadBackgroundColor, 0x445566);
   g.ResultCode = Single;
-  g.BallMarkerKind = "S";
   g.Outs = 3;
-  BuildBallMarkerLabel(kAllOn);
-  g.BallMarkerKind = "S";
-  BuildBallMarkerLabel(kAllOn);
+  BuildBallMarkerLabel("S", kAllOn);
+  BuildBallMarkerLabel("S", kAllOn);
   ASSERT_EQ(view_.drawn.size(), 1u);
   EXPECT_EQ(view_.lastLook.Text, 0x112233);
   EXPECT_EQ(view_.lastLook.FrameBackground, 0x445566);
@@ -172,7 +158,7 @@ TEST_F(BallMarker, DrawnOncePerPlayWithColoursAndThreeOutPause) {
   view_.fixedSpot = false;
   g.BallMarkerShown = 0;
   g.Outs = 0;
-  BuildBallMarkerLabel(kAllOn);
+  BuildBallMarkerLabel("S", kAllOn);
   EXPECT_EQ(view_.drawn.size(), 1u);
   EXPECT_EQ(g.BallMarkerShown, 1);
 }

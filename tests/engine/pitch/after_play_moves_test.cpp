@@ -170,8 +170,8 @@ TEST_F(AfterPlayMovesTest, AlignmentLabelsAndTheOutfieldFromTheNextToLastInning)
   EXPECT_FALSE(view.visible);
   g.Inning = 8;
   g.DiamondStyle = 1;
-  g.InfieldAlignment = "IN";
-  g.OutfieldAlignment = "NO-DOUBLES";
+  g.InfieldAlignment = InfieldAlign::In;
+  g.OutfieldAlignment = OutfieldAlign::NoDoubles;
   RunStepEpilogue();
   EXPECT_EQ(view.infield, "IN");
   EXPECT_EQ(view.outfield, "OF: ND");

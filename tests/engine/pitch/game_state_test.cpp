@@ -167,7 +167,7 @@ TEST_F(GameStateTest, ResetGivesStartValuesAndClearsTheLastGame) {
   g.ManagerKind[1] = league::ManagerKind::Human;
   g.GameOver = true;
   g.QuickPlayOn = 1;
-  g.InfieldAlignment = "IN";
+  g.InfieldAlignment = InfieldAlign::In;
   g.PlayLogCount = 40;
   g.PlayLog[1].ResultCode = Strikeout;
   g.Temperature = 70;
@@ -200,8 +200,8 @@ TEST_F(GameStateTest, ResetGivesStartValuesAndClearsTheLastGame) {
   EXPECT_EQ(g.ManagerKind[1], league::ManagerKind::Unset);  // the caller sets the managers after the reset
   EXPECT_FALSE(g.GameOver);
   EXPECT_EQ(g.QuickPlayOn, 0);
-  EXPECT_EQ(g.InfieldAlignment, "NORMAL");
-  EXPECT_EQ(g.OutfieldAlignment, "NORMAL");
+  EXPECT_EQ(engine::InfieldAlignWord(g.InfieldAlignment), "NORMAL");
+  EXPECT_EQ(engine::OutfieldAlignWord(g.OutfieldAlignment), "NORMAL");
   EXPECT_EQ(g.PlayLogCount, 0);
   EXPECT_EQ(g.PlayLog[1].ResultCode, None);
   EXPECT_EQ(g.PlayLineCount, 0);

@@ -24,8 +24,8 @@ class PitchCallsTest : public testing::StepFixture {
   void SetUp() override {
     StepFixture::SetUp();
     // The deciding stages read the prologue's current pitcher and batter.
-    TheGame().InfieldAlignment = "NORMAL";
-    TheGame().OutfieldAlignment = "NORMAL";
+    TheGame().InfieldAlignment = InfieldAlign::Normal;
+    TheGame().OutfieldAlignment = OutfieldAlign::Normal;
   }
   void Decide() {
     DecideThePitch();
@@ -370,7 +370,7 @@ TEST_F(BuntForHitTest, NobodyBuntsForAHitLateOrAgainstTheInfieldIn) {
   RunComputerOffenseDecisions();
   EXPECT_EQ(TheGame().SacrificeBuntOn, engine::CallState::Off);
   TheGame().Inning = 5;
-  TheGame().InfieldAlignment = "IN";
+  TheGame().InfieldAlignment = InfieldAlign::In;
   std::vector<double> v = {Draw(1, 5), Draw(1, 3), Draw(2, 8), Draw(1, 6), Draw(1, 100), Draw(10, 10), Draw(100, 100),
                            Draw(95, 100), 0.5, Draw(2, 2)};
   formulas::QueueRandomValues(v);

@@ -279,7 +279,7 @@ TEST_F(PitchingChangeTest, AfterARainDelayThePitcherWhoFacedNobodyIsWeighedAgain
     GameLine(2, 10, 0, 0, 0);
     G().HitsByInning[1][2] = 1;
     SharedPlay().RainDelayOnPlay = c.rainDelay ? 1 : 0;
-    G().ReliefWithoutWarmUp = c.noWarmUp ? "Y" : "N";
+    G().ReliefWithoutWarmUp = c.noWarmUp;
     formulas::SeedRandom(1);
     const std::uint64_t before = formulas::RandomDrawCount();
     DecidePitchingChange();

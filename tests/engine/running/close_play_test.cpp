@@ -73,7 +73,7 @@ TEST_F(ClosePlay, AnAppealIsCalledSafeOnTheFieldAndTheMarkerShowsThatCall) {
   EXPECT_EQ(Lines(), (std::vector<std::string>{"Cole slides for the plate", "Katz on the tag", "safe!",
                                                "Homers is appealing", "they're saying Cole left early",
                                                "Pitts throws to third", "and he's out!"}));
-  EXPECT_EQ(G().BallMarkerKind, "SAFE");
+  EXPECT_EQ(G().BallMarkerKind, MarkerKind::Safe);
   EXPECT_EQ(G().LineUmpireSound[3], 50);
 }
 

@@ -85,7 +85,7 @@ TEST_F(FlyOutRunners, TheOfferRuleHoldsAPoorChanceWithoutAQuestion) {
   for (int offer : {0, 5}) {
     Given({.third = 3, .outs = 1});
     CaughtFly("S");
-    G().OutfieldAlignment = "IN";  // a chance of 25
+    G().OutfieldAlignment = OutfieldAlign::In;  // a chance of 25
     league::League().rules.LeagueRules.Set(records::league_rules::OfferBaseAdvancementOption,
                                            static_cast<std::uint8_t>(offer));
     Deciders("H", "H");

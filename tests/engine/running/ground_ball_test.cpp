@@ -25,7 +25,7 @@ class GroundBallRunners : public testing::RunningTest {
   static void Grounder(const char* force, int fielder, const char* alignment = "NORMAL") {
     Finder().GrounderForce = force;
     G().BallFielder = fielder;
-    G().InfieldAlignment = alignment;
+    G().InfieldAlignment = engine::InfieldAlignOfWord(alignment);
     CellBefore("G" + std::to_string(fielder) + " ");
   }
   static void ForceAtHome() { AppendPlayLine("force at home"); }

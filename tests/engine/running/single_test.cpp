@@ -80,7 +80,7 @@ TEST_F(SingleRunners, RunAndHitSendsTheLeadRunnerAndRaisesEveryChance) {
 
 TEST_F(SingleRunners, APoorChanceHoldsWithoutAQuestionUnderTheOfferRule) {
   AfterTheSingle({.first = 4, .third = 2});
-  G().OutfieldAlignment = "IN";  // 45 - 20
+  G().OutfieldAlignment = OutfieldAlign::In;  // 45 - 20
   league::League().rules.LeagueRules.Set(records::league_rules::OfferBaseAdvancementOption, std::uint8_t{5});
   Deciders("H", "H");
   Script({Fill(kMiddle)});

@@ -293,7 +293,7 @@ TEST_F(RunsBattedIn, GroundBallErrorWithTheInfieldInHangsOnADraw) {
     SetUp();
     GameState& g = TheGame();
     g.ResultCode = GroundBallError;
-    g.InfieldAlignment = "IN";
+    g.InfieldAlignment = InfieldAlign::In;
     g.RunnerSentOnGrounder = 1;
     g.BallFielder = 6;
     g.Outs = 1;

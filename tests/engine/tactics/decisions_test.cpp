@@ -37,7 +37,7 @@ TEST_F(DecisionsTest, Alignment) {
   };
   const Case cases[] = {
       {"human fielding side changes nothing", {.third = 3, .inning = 9, .battingSide = 2},
-       [] { G().ManagerKind[1] = league::ManagerKind::Human; G().InfieldAlignment = "GUARD"; }, "NORMAL", "GUARD", "H"},
+       [] { G().ManagerKind[1] = league::ManagerKind::Human; G().InfieldAlignment = engine::InfieldAlign::Guard; }, "NORMAL", "GUARD", "H"},
       {"two outs play straight up", {.first = 3, .second = 4, .outs = 2, .inning = 9, .battingSide = 2}, [] {},
        "NORMAL", "NORMAL", "H"},
       {"two outs, full count: behind the runner", {.first = 3, .outs = 2, .balls = 3, .strikes = 2, .inning = 5}, [] {},
@@ -53,9 +53,9 @@ TEST_F(DecisionsTest, Alignment) {
     AllSettings(3);
     c.arrange();
     engine::SetDefensiveAlignment();
-    EXPECT_EQ(G().OutfieldAlignment, c.outfield);
+    EXPECT_EQ(engine::OutfieldAlignWord(G().OutfieldAlignment), c.outfield);
     if (c.infield) {
-      EXPECT_EQ(G().InfieldAlignment, c.infield);
+      EXPECT_EQ(engine::InfieldAlignWord(G().InfieldAlignment), c.infield);
     }
     if (c.hold) {
       EXPECT_EQ(G().RunnerHoldMode, engine::RunnerHoldOfLetter(c.hold));

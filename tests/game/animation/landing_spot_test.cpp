@@ -73,7 +73,7 @@ TEST_F(LandingField, ThirdBasemanDownTheLineStartsFromHisOwnStation) {
                         {"M", "CORNERS", (2 * 10000 + 7800) / 3.0}};
   for (const Case& c : cases) {
     play.hitStrength = c.grade;
-    play.infieldAlignment = c.alignment;
+    play.infieldAlignment = engine::InfieldAlignOfWord(c.alignment);
     From(1, 1);
     // The common shift's draws would move it, but not down a line.
     platform::QueueDisplayDraws({1, 1, 2});

@@ -167,7 +167,7 @@ TEST_F(ManagerDialogsTest, ThePitchingChangeRefusesInItsOrder) {
        "Starter must face at least one batter!"},
       {"ejected, he may go", [] {
          Rec(2, 9).Pitching(3).Set(pl::BattersFaced, std::int16_t{0});
-         G().ReliefWithoutWarmUp = "Y";
+         G().ReliefWithoutWarmUp = true;
        }, ""},
       {"hurt, he may go", [] {
          Rec(2, 9).Pitching(3).Set(pl::BattersFaced, std::int16_t{0});

@@ -206,7 +206,7 @@ TEST(SecondScreenSubstitutions, TheRefusalsOfAPitchingChange) {
        Verdict::Allowed, "Enter Wes Reliever to pitch?"},
       {"one batter, the pitcher hurt", [] { Faced(2, 9, 0, 0), engine::Finder().PitcherInjuryRelief = 1; }, 2,
        Verdict::Allowed, "Enter Wes Reliever to pitch?"},
-      {"one batter, relief without warm-up", [] { Faced(2, 9, 0, 0), G().ReliefWithoutWarmUp = "Y"; }, 2,
+      {"one batter, relief without warm-up", [] { Faced(2, 9, 0, 0), G().ReliefWithoutWarmUp = true; }, 2,
        Verdict::Allowed, "Enter Wes Reliever to pitch?"},
       {"an out without a batter, minimum 1", [] { Faced(2, 9, 0, 1), G().Outs = 1; }, 2, Verdict::Message,
        "Starter must face at least 1 batters!"},

@@ -174,7 +174,7 @@ Verdict EarlyRules(ChangeContext& c) {
   SelectSide(c.side);
   const auto& f = Finder();
   // After a rain delay every pitcher is weighed afresh, faced batter or not.
-  if (bf == 0 && SharedPlay().RainDelayOnPlay == 0 && g.ReliefWithoutWarmUp == "N" && f.PitcherInjuryRelief == 0 &&
+  if (bf == 0 && SharedPlay().RainDelayOnPlay == 0 && !g.ReliefWithoutWarmUp && f.PitcherInjuryRelief == 0 &&
       f.RainDelaySide != c.side)
     return Verdict::Keep;
   // 15. No-hitter.

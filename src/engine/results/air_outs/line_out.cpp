@@ -51,7 +51,7 @@ void PlaceTheLiner() {
       const int d = R(100);
       accept = c <= Range(g.BallFielder) && (d <= 35 || g.BallFielder <= 6);
     }
-    if (g.InfieldAlignment == "GUARD" && (g.BallLocation == 30 || g.BallLocation == 50)) accept = true;
+    if (g.InfieldAlignment == InfieldAlign::Guard && (g.BallLocation == 30 || g.BallLocation == 50)) accept = true;
     if (accept || tries >= kMaxPlacementTries) break;
   }
   const int d = R(100);

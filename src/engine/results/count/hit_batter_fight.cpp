@@ -206,7 +206,7 @@ void EjectTheFighters(const HitBatterPitcher& p, EjectionBench& bench) {
       if (R(3) == 1) Replace(FullName(fs, pitcher) + " has been tossed!");
       g.FieldersByPosition[Z(fs)][1] = 0;
       ClearFromBattingOrder(fs, pitcher, 10, false);
-      g.ReliefWithoutWarmUp = "Y";
+      g.ReliefWithoutWarmUp = true;
     } else {
       g.PitcherEjected = 0;
     }

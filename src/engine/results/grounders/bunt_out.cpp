@@ -35,8 +35,9 @@ void ThrowToTheManCovering() {
     S().SecondBasemanCoversFirst = "N";
     S().PitcherCoversFirst = "Y";
   }
-  const std::string& a = g.InfieldAlignment;
-  if (a != "IN" && a != "CORNERS" && g.BallFielder != 3 && g.BallLocation != 30 && g.BallLocation != 3)
+  const InfieldAlign a = g.InfieldAlignment;
+  if (a != InfieldAlign::In && a != InfieldAlign::Corners && g.BallFielder != 3 && g.BallLocation != 30 &&
+      g.BallLocation != 3)
     S().SecondBasemanCoversFirst = "N";
 
   NewLine(Phrase(kHeThrowsToFirst));

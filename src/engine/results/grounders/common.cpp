@@ -277,11 +277,11 @@ double StrengthChance(const std::string& strength) {
 
 // Fielders drawn in charge the slow roller; corners in cut off the bunt; a
 // deep or line-guarding infield gives the batter a step.
-double AlignmentFactor(const std::string& alignment) {
-  if (alignment == "IN") return 0.8;
-  if (alignment == "CORNERS" || alignment == "IN-THIRD") return 0.7;
-  if (alignment == "HALFWAY") return 0.9;
-  if (alignment == "GUARD" || alignment == "NO-DOUBLES") return 1.2;
+double AlignmentFactor(InfieldAlign alignment) {
+  if (alignment == InfieldAlign::In) return 0.8;
+  if (alignment == InfieldAlign::Corners || alignment == InfieldAlign::InThird) return 0.7;
+  if (alignment == InfieldAlign::Halfway) return 0.9;
+  if (alignment == InfieldAlign::Guard) return 1.2;
   return 1;
 }
 

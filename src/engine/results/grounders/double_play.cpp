@@ -49,10 +49,10 @@ void DecideRunnerOnThird() {
   if (!RunnerOn(3)) return;
   SendHome& sent = Running().RunnerSentHome;
   if (sent != SendHome::Sent) {
-    const std::string& a = g.InfieldAlignment;
+    const InfieldAlign a = g.InfieldAlignment;
     const int f = g.BallFielder;
-    if (a == "IN" || (a == "CORNERS" && (f == 3 || f == 5)) || (a == "IN-THIRD" && f == 5) || g.Inning >= kLateInning ||
-        f == 1 || f == 5)
+    if (a == InfieldAlign::In || (a == InfieldAlign::Corners && (f == 3 || f == 5)) ||
+        (a == InfieldAlign::InThird && f == 5) || g.Inning >= kLateInning || f == 1 || f == 5)
       return;
     sent = SendHome::Sent;
     const int r10 = R(10);
@@ -91,9 +91,10 @@ void ChooseForceBase() {
     if (g.BallLocation == 50 && R(5) == 1) base = 3;
     if (g.BallLocation == 56 && R(7) == 1 && f == 6) base = 3;
   }
-  const std::string& a = g.InfieldAlignment;
-  if (base == 3 && (g.BasesOccupied != "12" || !RunnerOn(2) || Sacrifice() || g.ResultCode == GoodBunt ||
-                    g.ResultCode == BadBunt || a == "IN" || a == "IN-THIRD" || a == "CORNERS"))
+  const InfieldAlign a = g.InfieldAlignment;
+  if (base == 3 &&
+      (g.BasesOccupied != "12" || !RunnerOn(2) || Sacrifice() || g.ResultCode == GoodBunt || g.ResultCode == BadBunt ||
+       a == InfieldAlign::In || a == InfieldAlign::InThird || a == InfieldAlign::Corners))
     base = 2;
   if (g.BasesOccupied == "12" && base == 3 && f == 6 && R(100) <= 95) base = 2;
   if (g.BasesOccupied == "123" && S().GreatPlayMade == 0 && Running().ThrowHome == "Y") {
@@ -198,8 +199,8 @@ void ChooseRelayReceiver() {
   int& receiver = p.ReceiverPosition;
   receiver = 3;
   const int f = g.BallFielder;
-  const std::string& a = g.InfieldAlignment;
-  if (Sacrifice() && f != 1 && f != 2 && g.BallLocation != 2 && (a == "CORNERS" || a == "IN")) {
+  const InfieldAlign a = g.InfieldAlignment;
+  if (Sacrifice() && f != 1 && f != 2 && g.BallLocation != 2 && (a == InfieldAlign::Corners || a == InfieldAlign::In)) {
     receiver = 1;
     S().PitcherCoversFirst = "Y";
   }

@@ -60,11 +60,11 @@ double AlignmentFactor() {
   const int f = g.BallFielder;
   if (f <= 2) return 1;
   const bool loaded = g.BasesOccupied == "123";
-  const std::string& a = g.InfieldAlignment;
-  if (a == "IN") return loaded ? 0.7 : 0.01;
-  if (a == "HALFWAY") return loaded ? 0.2 : 0.5;
-  if (a == "CORNERS" && (f == 3 || f == 5)) return loaded ? 1.5 : 0.25;
-  if (a == "IN-THIRD" && f == 5) return loaded ? 0.9 : 0.25;
+  const InfieldAlign a = g.InfieldAlignment;
+  if (a == InfieldAlign::In) return loaded ? 0.7 : 0.01;
+  if (a == InfieldAlign::Halfway) return loaded ? 0.2 : 0.5;
+  if (a == InfieldAlign::Corners && (f == 3 || f == 5)) return loaded ? 1.5 : 0.25;
+  if (a == InfieldAlign::InThird && f == 5) return loaded ? 0.9 : 0.25;
   return 1;
 }
 
@@ -72,13 +72,13 @@ int BuntChance(int c, const records::PlayerRecord* batter) {
   const auto& g = G();
   const int f = g.BallFielder;
   const bool bad = g.ResultCode == BadBunt;
-  const std::string& a = g.InfieldAlignment;
+  const InfieldAlign a = g.InfieldAlignment;
   if (bad) c *= 4;
-  if (a != "IN" && a != "CORNERS" && f > 2) {
+  if (a != InfieldAlign::In && a != InfieldAlign::Corners && f > 2) {
     c = 0;
     if (R(5) == 1) c = 1;
-    if (a == "IN-THIRD" && f == 5) c = 5;
-  } else if ((a == "IN" || a == "CORNERS") && bad && f > 2) {
+    if (a == InfieldAlign::InThird && f == 5) c = 5;
+  } else if ((a == InfieldAlign::In || a == InfieldAlign::Corners) && bad && f > 2) {
     c = 1;
     if (f == 3 || f == 5) c = 75;
   }
@@ -188,7 +188,7 @@ void ComputeDoublePlayChance() {
   } else {
     c = PivotTerm(c, 4);
     c = PivotTerm(c, 6);
-    if (g.InfieldAlignment != "NORMAL") c = Round(c * 0.2);
+    if (g.InfieldAlignment != InfieldAlign::Normal) c = Round(c * 0.2);
     if (year > kLiveBallYear && batter) c = Round(c - (batter->Get(records::player::BaseRunningRating) - 5.5) * 6);
   }
   c = HitAndRunFactor(c, batter);

@@ -216,7 +216,7 @@ void ResolveGroundBall() {
   CheckRange();
 
   p.FieldedByPosition = g.BallFielder;
-  g.BallMarkerKind = "GB";
+  g.BallMarkerKind = MarkerKind::GroundBall;
   S().ResponsiblePitcherBeforeGrounder = SaveBases(g);
   ComputeDoublePlayChance();
   CountAtBat();
@@ -259,7 +259,7 @@ void ResolveGroundBall() {
   g.ChasingFielderName = FielderName(g.BallFielder);
   OffSpotAndGreatPlays();
   if (!Sacrifice() && S().GreatPlayMade != 1) PhraseFieldsIt();
-  if (g.Outs == 2) g.InfieldAlignment = "NORMAL";
+  if (g.Outs == 2) g.InfieldAlignment = InfieldAlign::Normal;
   FinishTheGrounder();
 }
 

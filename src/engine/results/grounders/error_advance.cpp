@@ -21,7 +21,7 @@ constexpr int kCantMakeAPlay = 311;
 constexpr int kChargedWithAnError = 318;
 constexpr int kThatsAnErrorOn = 401;
 
-bool NormalAlignment() { return G().InfieldAlignment == "NORMAL"; }
+bool NormalAlignment() { return G().InfieldAlignment == InfieldAlign::Normal; }
 
 void OneBaseError() {
   auto& g = G();
@@ -35,8 +35,9 @@ void OneBaseError() {
     if (!NormalAlignment() && !Sacrifice()) AddErrorBases(3, 1);
     NewLine(RunnerName(3) + " scores");
     Mark(",3H");
-    const std::string& a = g.InfieldAlignment;
-    if (f == 1 || a == "IN" || a == "IN-THIRD" || (a == "CORNERS" && (f == 3 || f == 5))) {
+    const InfieldAlign a = g.InfieldAlignment;
+    if (f == 1 || a == InfieldAlign::In || a == InfieldAlign::InThird ||
+        (a == InfieldAlign::Corners && (f == 3 || f == 5))) {
       // His run is charged to no pitcher.
       RunnerSlot third = ReadRunnerSlot(g, 3);
       third.ResponsiblePitcher = 0;

@@ -30,7 +30,7 @@ void DoublePlayTalk() {
   if (!(g.Outs < 2 && (a == 1 || (b == 1 && s == "L")) && s != "S" && !Sacrifice() && g.ResultCode != GoodBunt)) return;
   const int f = g.BallFielder;
   bool on = f == 4 || f == 6 || (s == "L" && f >= 4);
-  if (S().GreatPlayMade == 1 || (g.InfieldAlignment == "IN" && p.RelayToFirst == 1)) on = false;
+  if (S().GreatPlayMade == 1 || (g.InfieldAlignment == InfieldAlign::In && p.RelayToFirst == 1)) on = false;
   if (!on) return;
   if (g.FieldingSide == 2) SetCrowdSound(60);
   const int r = R(10);
@@ -187,11 +187,11 @@ void PlayForceAtBase() {
   if (g.Outs < 3) {
     if (AdvanceIfFree(2)) {
       Mark(",23");
-      g.RunnersForcedAlong = "Y";
+      g.RunnersForcedAlong = true;
     }
     if (AdvanceIfFree(1)) {
       Mark(",12");
-      g.RunnersForcedAlong = "Y";
+      g.RunnersForcedAlong = true;
     }
   }
   BatterTakesFirst();
@@ -201,7 +201,7 @@ void PlayForceAtBase() {
 
   if (p.RelayToFirst == 1 && g.Outs < 3) {
     LateRelay();
-  } else if (g.InfieldAlignment == "IN" || (g.Outs < 3 && p.FieldedByPosition <= 6)) {
+  } else if (g.InfieldAlignment == InfieldAlign::In || (g.Outs < 3 && p.FieldedByPosition <= 6)) {
     NewLine(R(10) <= 2 ? "no throw to first" : "there will be no throw to first");
     CueIfNone(199);
   }

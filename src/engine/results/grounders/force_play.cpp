@@ -23,9 +23,9 @@ void DecideRelayToFirst() {
   relay = 1;
   if (p.FieldedByPosition >= 7) relay = 0;
   if (R(2) == 1) relay = 0;
-  const std::string& a = g.InfieldAlignment;
-  if (a == "IN") relay = 0;
-  if (a == "HALFWAY") {
+  const InfieldAlign a = g.InfieldAlignment;
+  if (a == InfieldAlign::In) relay = 0;
+  if (a == InfieldAlign::Halfway) {
     const int d = R(2);
     if (d == 1 || RunnerOn(3)) relay = 0;
   }
@@ -48,10 +48,11 @@ void DecideRunnerOnThird() {
   SendHome& sent = Running().RunnerSentHome;
   bool considered = sent != SendHome::Held;
   if (sent == SendHome::Held) {
-    const std::string& a = g.InfieldAlignment;
+    const InfieldAlign a = g.InfieldAlignment;
     const int f = g.BallFielder;
-    considered = a != "IN" && !(a == "IN-THIRD" && f == 5) && !(a == "CORNERS" && (f == 3 || f == 5)) &&
-                 p.RelayToFirst == 1 && g.Inning < kLateInning && f != 1 && f != 5 && !Bunt();
+    considered = a != InfieldAlign::In && !(a == InfieldAlign::InThird && f == 5) &&
+                 !(a == InfieldAlign::Corners && (f == 3 || f == 5)) && p.RelayToFirst == 1 && g.Inning < kLateInning &&
+                 f != 1 && f != 5 && !Bunt();
   }
   if (!considered || !RunnerOn(3)) return;
   if (sent != SendHome::Sent) {

@@ -23,8 +23,8 @@ constexpr int kBootsIt = 312;
 constexpr int kUnderHisGlove = 313;
 
 bool DeepAlignment() {
-  const std::string& a = G().InfieldAlignment;
-  return a == "HALFWAY" || a == "NORMAL";
+  const InfieldAlign a = G().InfieldAlignment;
+  return a == InfieldAlign::Halfway || a == InfieldAlign::Normal;
 }
 
 // Step 2: a double-play ball may be thrown away at second.
@@ -210,7 +210,7 @@ void ResolveGroundBallError() {
   auto& p = P();
   BeginGroundBallPlay();
   g.DescriptionBatterName = F().BatterName;
-  g.RunnersForcedAlong = "N";
+  g.RunnersForcedAlong = false;
   F().SacrificePlay = Sacrifice() && !BasesEmpty() ? 1 : 0;
   p.FieldedByPosition = g.BallFielder;
   p.ErrorRunnerBase = 1;

@@ -17,8 +17,8 @@ namespace halvar::engine::grounders {
 namespace {
 
 bool PlaysDeep() {
-  const std::string& a = G().InfieldAlignment;
-  return a == "HALFWAY" || a == "NORMAL";
+  const InfieldAlign a = G().InfieldAlignment;
+  return a == InfieldAlign::Halfway || a == InfieldAlign::Normal;
 }
 
 // Step 3.1: one base or two on the error.

@@ -57,10 +57,10 @@ int LocationRules(int base) {
 int ChoiceOfThird(int base) {
   auto& g = G();
   if (base != 3) return base;
-  const std::string& a = g.InfieldAlignment;
+  const InfieldAlign a = g.InfieldAlignment;
   if (!RunnerOn(2)) base = 2;
   if (Sacrifice() || g.ResultCode == GoodBunt || g.ResultCode == BadBunt) base = 2;
-  if (a == "IN" || a == "IN-THIRD" || a == "CORNERS") base = 1;
+  if (a == InfieldAlign::In || a == InfieldAlign::InThird || a == InfieldAlign::Corners) base = 1;
   return base;
 }
 
@@ -80,7 +80,7 @@ int SituationRules(int base) {
   const std::string& bases = g.BasesOccupied;
   const bool sac = Sacrifice();
   const ResultCode code = g.ResultCode;
-  const std::string& a = g.InfieldAlignment;
+  const InfieldAlign a = g.InfieldAlignment;
   const int f = g.BallFielder;
   if (HitAndRunCalled()) base = 1;                                                   // 6
   if (Running().ThrowHome == "Y") base = 4;                                          // 7
@@ -95,7 +95,7 @@ int SituationRules(int base) {
     if (code == BadBunt) base = 2;
   }
   if (const int d = R(20); !sac && d == 1) base = 1;                                 // 12
-  if (bases == "12" && a != "IN" && a != "CORNERS" && a != "IN-THIRD") {             // 13
+  if (bases == "12" && a != InfieldAlign::In && a != InfieldAlign::Corners && a != InfieldAlign::InThird) {  // 13
     if (const int d = R(10); f == 1 && d <= 3) base = 3;
     if (const int d = R(10); f == 2 && d <= 2) base = 3;
   }
@@ -107,7 +107,7 @@ int SituationRules(int base) {
     if (a10 <= 4 && (b2 == 1 || Strength() != "L") && RunSpeed(RunnerAt(1)) > c5 + 5) base = 1;
   }
   if (const int d = R(2); f == 1 && d == 1 && Strength().substr(0, 1) != "L" && bases == "123") base = 1;  // 16
-  if (bases == "13" && a == "IN" && f >= 4 && f <= 6) base = 1;                      // 17
+  if (bases == "13" && a == InfieldAlign::In && f >= 4 && f <= 6) base = 1;                      // 17
   {                                                                                  // 18
     const int bat = g.RunsBySide[Z(g.BattingSide)], field = g.RunsBySide[Z(g.FieldingSide)];
     if (bases == "123" && g.Inning >= 8 && g.Outs <= 1 && base != 4 && (bat + 1 == field || bat == field)) base = 4;
@@ -134,9 +134,9 @@ void ChooseThrowBase() {
   base = SituationRules(base);
   p.ThrowToBase = base;
 
-  const std::string& a = g.InfieldAlignment;
-  if (base == 2 && RunnerOn(3) && g.Inning <= kLastNormalInning && g.Outs < 2 && a != "IN" && a != "HALFWAY" &&
-      p.RelayToFirst == 1)
+  const InfieldAlign a = g.InfieldAlignment;
+  if (base == 2 && RunnerOn(3) && g.Inning <= kLastNormalInning && g.Outs < 2 && a != InfieldAlign::In &&
+      a != InfieldAlign::Halfway && p.RelayToFirst == 1)
     p.ThirdRunnerGoes = 1;
   if (Sacrifice()) {
     if (base == 3) {

@@ -71,7 +71,7 @@ void ChooseKind() {
   }
   {
     const int a = R(5), b = R(2);
-    if (a == 1 && br >= b + 8 && g.InfieldAlignment != "GUARD") Kind() = "GROUND";
+    if (a == 1 && br >= b + 8 && g.InfieldAlignment != InfieldAlign::Guard) Kind() = "GROUND";
   }
   if (R(100) == 1 && batter.Get(records::player::Year) >= 1935) {
     Kind() = "GROUNDRULE-FLY";
@@ -80,15 +80,15 @@ void ChooseKind() {
   }
   if (R(5000) == 1) Kind() = "IF-COLLISION";
   if (RealBatting(bl::Doubles) == 0) Kind() = "LINEDRIVE";
-  if (g.OutfieldAlignment == "NO-DOUBLES" && (KindIs("GROUND") || KindIs("LINEDRIVE"))) {
+  if (g.OutfieldAlignment == OutfieldAlign::NoDoubles && (KindIs("GROUND") || KindIs("LINEDRIVE"))) {
     const int a = R(10);
     if ((KindIs("GROUND") && a <= 9) || (KindIs("LINEDRIVE") && a <= 4)) Kind() = "FLY";
   }
-  if (KindIs("GROUND") && g.InfieldAlignment == "GUARD") Kind() = "FLY";
+  if (KindIs("GROUND") && g.InfieldAlignment == InfieldAlign::Guard) Kind() = "FLY";
   if (f.FakeResultsVisible && !NobodyWatchesPlay()) {
-    f.DoubleKind = Kind();  // the developer's frame speaks to the finder's copy
+    f.DoubleKind = DoubleTypeOfWord(Kind());  // the developer's frame speaks to the finder's copy
     ApplyForcedResult();
-    if (!f.DoubleKind.empty()) Kind() = f.DoubleKind;
+    if (f.DoubleKind != DoubleType::None) Kind() = DoubleTypeWord(f.DoubleKind);
   }
   if (R(500) == 1) Kind() = "GROUNDRULE-INT";
   g.DeepDouble = HitDepth::Shallow;
@@ -161,7 +161,7 @@ void GrounderDouble() {
   }
   {
     const int a = R(2), b = R(10);
-    if (a == 1 && (g.OutfieldAlignment != "NO-DOUBLES" || b == 1)) {
+    if (a == 1 && (g.OutfieldAlignment != OutfieldAlign::NoDoubles || b == 1)) {
       const bool left = g.BatterHand == 1;
       g.BallLocation = left ? 30 : 50;
       g.BallFielder = left ? 3 : 5;
@@ -231,10 +231,10 @@ void LineDriveDouble() {
       accept = R(200) == 1;
     } else if (OneOf(loc, {30, 50})) {
       const int a = R(10);
-      accept = a == 1 || (g.OutfieldAlignment != "NO-DOUBLES" && g.InfieldAlignment != "GUARD");
+      accept = a == 1 || (g.OutfieldAlignment != OutfieldAlign::NoDoubles && g.InfieldAlignment != InfieldAlign::Guard);
     } else if (OneOf(loc, {70, 90})) {
       const int a = R(2), b = R(20);
-      accept = a == 1 && (b == 1 || g.OutfieldAlignment != "NO-DOUBLES");
+      accept = a == 1 && (b == 1 || g.OutfieldAlignment != OutfieldAlign::NoDoubles);
     } else if (OneOf(loc, {78, 89})) {
       accept = R(2) == 1;
     }

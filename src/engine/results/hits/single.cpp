@@ -59,7 +59,7 @@ void ChooseKind() {
   } else {
     Kind() = "LINER";
   }
-  if (R(4) == 1 && g.OutfieldAlignment == "NO-DOUBLES") {
+  if (R(4) == 1 && g.OutfieldAlignment == OutfieldAlign::NoDoubles) {
     Kind() = "BLOOP";
     if (R(2) == 1) Kind() = "LINER";
   }
@@ -240,7 +240,7 @@ bool MisplayTests(int chance, int c2Sides, int c3Sides) {
   const int r1 = R(10), r2 = R(chance);
   if ((r2 == 1 && range <= r1 && infieldGap) || g.DiveFlag == 1 || g.LeapFlag == 1) flag = true;
   const int c1 = R(3), c2 = R(c2Sides), c3 = R(c3Sides), r = R(10);
-  if ((c1 == 1 || g.OutfieldAlignment != "NO-DOUBLES") && g.ComingInFlag == 1 && c2 == 1 && !flag &&
+  if ((c1 == 1 || g.OutfieldAlignment != OutfieldAlign::NoDoubles) && g.ComingInFlag == 1 && c2 == 1 && !flag &&
       (c3 == 1 || F != 8) && range <= r)
     flag = true;
   const int firstBase = R(100);

@@ -111,7 +111,7 @@ void DescribeCutOff() {
     HomeCheer(0.8, 1.0);
     return;
   }
-  if (R(2) == 1 && g.OutfieldAlignment == "NO-DOUBLES") {
+  if (R(2) == 1 && g.OutfieldAlignment == OutfieldAlign::NoDoubles) {
     Append("he'll never get there");
     Append(Phrase(69));
     return;
@@ -156,7 +156,7 @@ void DescribeBallDroppingIn() {
     if (R(3) == 1) g.ComingInFlag = 1;
     const int a = R(10), b = R(2);
     if (a > range && b == 1) g.ComingInFlag = 1;
-    if (g.OutfieldAlignment == "NO-DOUBLES" && R(2) == 1) g.ComingInFlag = 1;
+    if (g.OutfieldAlignment == OutfieldAlign::NoDoubles && R(2) == 1) g.ComingInFlag = 1;
   }
   if (R(10) == 1) {
     if (phrasing::BiasSide() != g.BattingSide) h.TroubleCall = 1;
@@ -240,7 +240,7 @@ void DescribeCollisionTrickle() {
     }
   }
   PhraseBaseHit();
-  g.BallMarkerKind = "H";
+  g.BallMarkerKind = MarkerKind::Hit;
   HomeCheer(0.8, 1.0);
   if (g.FieldingSide == 2 && g.DiveFlag == 1) {
     CrowdSound(70);

@@ -63,11 +63,11 @@ void ChooseKind() {
   }
   {
     const int a = R(10);
-    if (KindIs("GROUND") && g.OutfieldAlignment == "NO-DOUBLES" && a <= 9) Kind() = "FLY";
+    if (KindIs("GROUND") && g.OutfieldAlignment == OutfieldAlign::NoDoubles && a <= 9) Kind() = "FLY";
   }
   {
     const int a = R(10);
-    if (g.OutfieldAlignment == "NO-DOUBLES" && KindIs("LINEDRIVE") && a <= 7) Kind() = "FLY";
+    if (g.OutfieldAlignment == OutfieldAlign::NoDoubles && KindIs("LINEDRIVE") && a <= 7) Kind() = "FLY";
   }
 }
 
@@ -94,10 +94,10 @@ void LineDriveTriple() {
       accept = R(10) == 1;
     } else if (OneOf(loc, {30, 50})) {
       const int a = R(10);
-      accept = a == 1 || (g.InfieldAlignment != "GUARD" && g.OutfieldAlignment != "NO-DOUBLES");
+      accept = a == 1 || (g.InfieldAlignment != InfieldAlign::Guard && g.OutfieldAlignment != OutfieldAlign::NoDoubles);
     } else if (OneOf(loc, {70, 90})) {
       const int a = R(10);
-      accept = a == 1 || g.OutfieldAlignment != "NO-DOUBLES";
+      accept = a == 1 || g.OutfieldAlignment != OutfieldAlign::NoDoubles;
     } else if (OneOf(loc, {78, 89})) {
       accept = R(3) == 1;
     }

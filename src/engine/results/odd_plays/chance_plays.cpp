@@ -152,15 +152,15 @@ void ResolveInfieldChance() {
   else if (r <= 65) place(6, 0, 6);
   else place(2, 0, 2);
 
-  const std::string& alignment = g.InfieldAlignment;
-  if (alignment == "IN-THIRD") {
+  const InfieldAlign alignment = g.InfieldAlignment;
+  if (alignment == InfieldAlign::InThird) {
     if (R(2) == 1) place(5, 5, 50);
-  } else if (alignment == "IN") {
+  } else if (alignment == InfieldAlign::In) {
     if (R(5) == 1) {
       place(6, 0, 6);
       if (R(2) == 1) place(4, 0, 4);
     }
-  } else if (alignment == "CORNERS") {
+  } else if (alignment == InfieldAlign::Corners) {
     if (R(2) == 1) {
       place(5, 5, 50);
       if (R(2) == 1) place(3, 3, 30);

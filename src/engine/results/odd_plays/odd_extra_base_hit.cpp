@@ -118,7 +118,7 @@ std::string DoubleKind() {
     const int a = R(2), b = R(5);
     if (running >= 8 + a && b == 1) kind = "GROUND";
   }
-  if (kind == "GROUND" && G().InfieldAlignment == "GUARD") kind = "FLY";  // the lines are guarded
+  if (kind == "GROUND" && G().InfieldAlignment == InfieldAlign::Guard) kind = "FLY";  // the lines are guarded
   return kind;
 }
 

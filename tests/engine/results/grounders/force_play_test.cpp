@@ -48,7 +48,7 @@ class ForcePlayTest : public testing::GrounderTest {
 
 TEST_F(ForcePlayTest, WithTheBatterOutNobodyIsForcedAndNobodyLandsOnARunner) {
   Situation({.first = 1, .second = 2, .third = 3});
-  G().InfieldAlignment = "IN";
+  G().InfieldAlignment = InfieldAlign::In;
   Running().RunnerSentHome = SendHome::Held;
   Ball(6, 6);
   Draw(Join(Join({R(2, 2)}, ThrowBaseDraws(false, 1)),
@@ -64,7 +64,7 @@ TEST_F(ForcePlayTest, WithTheBatterOutNobodyIsForcedAndNobodyLandsOnARunner) {
 
 TEST_F(ForcePlayTest, TheForceAtSecondLeavesTheRunnerOnSecondBehindOneHeldOnThird) {
   Situation({.first = 1, .second = 2, .third = 3});
-  G().InfieldAlignment = "IN";
+  G().InfieldAlignment = InfieldAlign::In;
   Running().RunnerSentHome = SendHome::Held;
   Ball(6, 6);
   Draw(Join(Join({R(2, 2)}, ThrowBaseDraws(false)),

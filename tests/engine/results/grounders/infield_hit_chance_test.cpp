@@ -37,11 +37,11 @@ TEST_F(InfieldHitChanceTest, SpeedAlignmentABobbleAndTheChancePlayMoveIt) {
   EXPECT_DOUBLE_EQ(Chance("M") / plain, 0.6);
   Speed(G().BattingSide, G().CurrentBatter, 5);
 
-  G().InfieldAlignment = "IN";
+  G().InfieldAlignment = InfieldAlign::In;
   EXPECT_DOUBLE_EQ(Chance("M") / plain, 0.8);
-  G().InfieldAlignment = "GUARD";
+  G().InfieldAlignment = InfieldAlign::Guard;
   EXPECT_DOUBLE_EQ(Chance("M") / plain, 1.2);
-  G().InfieldAlignment = "NORMAL";
+  G().InfieldAlignment = InfieldAlign::Normal;
 
   G().BobbledFlag = 1;
   EXPECT_DOUBLE_EQ(Chance("M") / plain, 1.5);
@@ -54,7 +54,7 @@ TEST_F(InfieldHitChanceTest, SpeedAlignmentABobbleAndTheChancePlayMoveIt) {
 TEST_F(InfieldHitChanceTest, TheChanceStaysBelowNinetyFive) {
   Speed(G().BattingSide, G().CurrentBatter, 60);
   G().BobbledFlag = 1;
-  G().InfieldAlignment = "GUARD";
+  G().InfieldAlignment = InfieldAlign::Guard;
   EXPECT_DOUBLE_EQ(Chance("S"), 95);
 }
 

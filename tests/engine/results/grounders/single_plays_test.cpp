@@ -395,7 +395,7 @@ TEST_F(SinglePlayTest, TheGroundBallErrorMovesEverybodyAndChargesTheFielderOnce)
   for (const Case &c : cases) {
     const auto setUp = [&] {
       Situation(c.at);
-      G().InfieldAlignment = c.alignment;
+      G().InfieldAlignment = engine::InfieldAlignOfWord(c.alignment);
       G().ErrorsByInning[2][1] = c.inningErrorsBefore;
     };
     setUp();
@@ -434,10 +434,10 @@ TEST_F(SinglePlayTest, TheGroundBallErrorMovesEverybodyAndChargesTheFielderOnce)
 
 TEST_F(SinglePlayTest, TheRunnerFromFirstOnTheErrorOwesHisBaseToIt) {
   Situation({.first = 1, .third = 3});
-  G().InfieldAlignment = "IN";
+  G().InfieldAlignment = InfieldAlign::In;
   const auto opening = QuietOpening(6, 6, "M");
   Situation({.first = 1, .third = 3});
-  G().InfieldAlignment = "IN";
+  G().InfieldAlignment = InfieldAlign::In;
   G().BallFielder = G().BallLocation = 6;
   Finder().GrounderForce = "M";
   auto plan = std::vector<testing::Draws>{R(10, 10), R(100, 100), R(9, 1)};

@@ -89,7 +89,7 @@ class ThrowBaseTest : public testing::GrounderTest {
                .resultCode = p.code});
     auto& g = G();
     g.SacrificeBuntOn = p.sacrifice ? engine::CallState::On : engine::CallState::Off;
-    g.InfieldAlignment = p.alignment;
+    g.InfieldAlignment = InfieldAlignOfWord(p.alignment);
     g.HitAndRunOn = p.hitAndRun ? engine::CallState::On : engine::CallState::Off;
     g.SuicideSqueezeOn = p.squeeze ? engine::CallState::On : engine::CallState::Off;
     Running().ThrowHome = p.throwHome;

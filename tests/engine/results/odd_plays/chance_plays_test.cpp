@@ -135,7 +135,7 @@ TEST_F(ChancePlayTest, TheInfieldChanceGoesWhereTheAlignmentPutsIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.alignment) + " " + std::to_string(c.fielder) + " " + std::to_string(c.location));
     Start({.resultCode = ResultCode::InfieldChance});
-    G().InfieldAlignment = c.alignment;
+    G().InfieldAlignment = engine::InfieldAlignOfWord(c.alignment);
     G().ErrorOnPlay = "Y";
     SharedPlay().GreatPlayMade = 1;
     gInfieldHitChecks = gFlagsCleared = 0;

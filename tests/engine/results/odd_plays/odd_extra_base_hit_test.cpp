@@ -271,7 +271,7 @@ TEST_F(OddExtraBaseHitTest, TheKindOfTheDoubleFollowsTheBatterAndTheAlignment) {
     Start({.resultCode = ResultCode::OddEmptyExtra});
     P(1, 4).Set(records::player::BaseRunningRating, static_cast<std::uint8_t>(c.running));
     P(1, 4).RealBattingTotals().Set(bl::HomeRuns, static_cast<std::uint8_t>(c.homeRuns));
-    G().InfieldAlignment = c.alignment;
+    G().InfieldAlignment = engine::InfieldAlignOfWord(c.alignment);
     std::vector<Draws> before = {R(10, 2)};
     before.insert(before.end(), c.draws.begin(), c.draws.end());
     Play(before, {.fielder = 7, .location = 50, .offTheWall = 0, .rest = {}}, {R(10, 4), Spread(1), R(2, 1), Spread(1), Rnd(0.5)});

@@ -1,0 +1,50 @@
+// Tests of the words the saved image, the screen and the network keep for the
+// engine's closed sets: each value has the word it was once held as and reads
+// back as itself; a word of none reads as the set's default.
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/bookkeeping_state.h"
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state_types.h"
+
+namespace halvar::engine {
+namespace {
+
+template <class E, class ToWord, class OfWord>
+void ExpectWords(const std::vector<std::pair<E, std::string_view>>& table, E fallback, ToWord word, OfWord of) {
+  for (const auto& [value, stored] : table) {
+    EXPECT_EQ(word(value), stored);
+    EXPECT_EQ(of(stored), value) << stored;
+  }
+  for (std::string_view other : {"", "normal", "IN ", "SOMETHING"}) EXPECT_EQ(of(other), fallback) << other;
+}
+
+TEST(StoredWords, EachValueKeepsItsWordAndReadsBack) {
+  using enum InfieldAlign;
+  ExpectWords<InfieldAlign>({{Normal, "NORMAL"}, {InThird, "IN-THIRD"}, {Halfway, "HALFWAY"}, {Corners, "CORNERS"},
+                             {In, "IN"}, {Guard, "GUARD"}},
+                            Normal, InfieldAlignWord, InfieldAlignOfWord);
+  ExpectWords<OutfieldAlign>(
+      {{OutfieldAlign::Normal, "NORMAL"}, {OutfieldAlign::In, "IN"}, {OutfieldAlign::NoDoubles, "NO-DOUBLES"}},
+      OutfieldAlign::Normal, OutfieldAlignWord, OutfieldAlignOfWord);
+  ExpectWords<DoubleType>({{DoubleType::None, ""}, {DoubleType::Hustle, "HUSTLE"}, {DoubleType::LineDrive, "LINEDRIVE"},
+                           {DoubleType::Ground, "GROUND"}, {DoubleType::Fly, "FLY"},
+                           {DoubleType::GroundRuleFly, "GROUNDRULE-FLY"},
+                           {DoubleType::InfieldCollision, "IF-COLLISION"}},
+                          DoubleType::None, DoubleTypeWord, DoubleTypeOfWord);
+  ExpectWords<Closeness>({{Closeness::Normal, "NORMAL"}, {Closeness::Easy, "EASY"}, {Closeness::Close, "CLOSE"},
+                          {Closeness::Dead, "DEAD"}},
+                         Closeness::Normal, ClosenessWord, ClosenessOfWord);
+  // A label the marker once built in its place (an old image) is no kind.
+  ExpectWords<MarkerKind>({{MarkerKind::None, ""}, {MarkerKind::Hit, "H"}, {MarkerKind::GroundBall, "GB"},
+                           {MarkerKind::Safe, "SAFE"}, {MarkerKind::Out, "OUT"}},
+                          MarkerKind::None, MarkerKindWord, MarkerKindOfWord);
+  EXPECT_EQ(MarkerKindOfWord(" SB #31 "), MarkerKind::None);
+}
+
+}  // namespace
+}  // namespace halvar::engine
