@@ -113,19 +113,20 @@ TEST_F(FirstPassTest, IntentionalWalksAllowedBefore1955AreATenthOfTheWalks) {
 // selection names.
 TEST_F(FirstPassTest, APitcherWithoutDurabilityIsRatedNotTheSelectedPlayer) {
   constexpr int kOther = 7;
-  for (int place : {kPlace, kOther}) {
-    Player(place).Set(player::Year, 1927);
-    Player(place).Set(player::TeamNumber, kTeam);
-    Player(place).Pitching(kReal).Set(pl::Games, 40);
-    Player(place).Pitching(kReal).Set(pl::GamesStarted, 30);
-    Player(place).Pitching(kReal).Set(pl::OutsPitched, 700);
-    Player(place).Set(player::Durability, 0);
+  records::PlayerRecord& other = TeamLoader().GamePlayers[1][kOther];
+  for (records::PlayerRecord* p : {&P(), &other}) {
+    p->Set(player::Year, 1927);
+    p->Set(player::TeamNumber, kTeam);
+    p->Pitching(kReal).Set(pl::Games, 40);
+    p->Pitching(kReal).Set(pl::GamesStarted, 30);
+    p->Pitching(kReal).Set(pl::OutsPitched, 700);
+    p->Set(player::Durability, 0);
   }
-  TeamLoader().TeamSlot = kSlot;
+  TeamLoader().TeamSlot = 1;
   TeamLoader().PlayerIndex = kOther;
   Run();
   EXPECT_NE(P().Get(player::Durability), 0);
-  EXPECT_EQ(Player(kOther).Get(player::Durability), 0);
+  EXPECT_EQ(other.Get(player::Durability), 0);
 }
 
 TEST_F(FirstPassTest, ChancesAtPitcherWithoutGamesThereTakeHisGamesPitched) {

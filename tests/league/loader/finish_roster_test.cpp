@@ -245,13 +245,13 @@ TEST(RosterFinishTest, StrikeoutSplitsOfTheEarliestSeasonsAreExchangedOnce) {
     league.Write();
     // The earlier stages have their own repairs of old seasons' lines: this
     // one is seen on the lines as the stage finds them.
-    ASSERT_TRUE(league.LoadPlayerStages(kClub) && LoadManagerRecordsStage({kClub, 1}));
+    ASSERT_TRUE(league.LoadPlayerStages(kClub) && LoadManagerRecordsStage({kClub, 1, {}}));
     FixtureLeague::LoadedTeam(kClub).Set(team::Year, c.year);
     PlayerRecord& p = FixtureLeague::Loaded(3);
     p.Batting(1).Set(bl::Strikeouts, 30);
     p.Batting(4).Set(bl::Strikeouts, 10);
     p.RealBattingTotals().Set(bl::Strikeouts, 40);
-    ASSERT_TRUE(FinishRosterStage({kClub, 1}));
+    ASSERT_TRUE(FinishRosterStage({kClub, 1, {}}));
     EXPECT_EQ(p.Batting(1).Get(bl::Strikeouts), c.wantVsLeft);
     EXPECT_EQ(p.Batting(4).Get(bl::Strikeouts), 40 - c.wantVsLeft);
     EXPECT_EQ(Finish::LoadedManager().Get(manager::StrikeoutSplitMarker), 99);
