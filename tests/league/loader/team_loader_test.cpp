@@ -112,7 +112,6 @@ TEST(TeamLoadTest, EmptyPlacesOfAClearedSlotLoadAsThoughEachWereChecked) {
     std::vector<records::PlayerExtraRecord> extras;
     std::vector<std::int32_t> outOfGame, unavailable;
     std::string message;
-    int index = 0;
   };
   auto load = [&](bool writtenBefore) {
     ClearTeamSlot(2);
@@ -123,7 +122,7 @@ TEST(TeamLoadTest, EmptyPlacesOfAClearedSlotLoadAsThoughEachWereChecked) {
       s.GamePlayers2[2][kRosterPlaceCount];
     }
     EXPECT_TRUE(league.Load(1, 2));
-    Slot slot{{}, {}, {}, {}, League().MessageText, s.PlayerIndex};
+    Slot slot{{}, {}, {}, {}, League().MessageText};
     for (std::size_t k = 0; k <= kRosterPlaceCount; ++k) {
       slot.players.push_back(std::as_const(s.GamePlayers[2])[k]);
       slot.extras.push_back(std::as_const(s.GamePlayers2[2])[k]);
@@ -144,7 +143,6 @@ TEST(TeamLoadTest, EmptyPlacesOfAClearedSlotLoadAsThoughEachWereChecked) {
   EXPECT_EQ(shared.outOfGame, alone.outOfGame);
   EXPECT_EQ(shared.unavailable, alone.unavailable);
   EXPECT_EQ(shared.message, alone.message);
-  EXPECT_EQ(shared.index, alone.index);
 }
 
 TEST(TeamLoadTest, AMissingLeagueFolderIsReportedAndNotCreated) {
