@@ -264,7 +264,7 @@ KeptPlay KeepPlayNow() {
   k.pickoffThrow = g.PickoffThrow == engine::CallState::On;
   k.pickoffMode = g.PitchingMode == engine::PitchingMode::Pickoff;
   k.pitchout = g.PitchingMode == engine::PitchingMode::Pitchout;
-  k.bangMarker = engine::Finder().BangBangPlay == "Y";
+  k.bangMarker = engine::Finder().BangBangPlay;
   if (play.RunnerSafe == engine::Ruling::Safe) k.runnerSafe = "Y";
   else if (play.RunnerSafe == engine::Ruling::Out) k.runnerSafe = "N";
   // A planned steal the runner called off: the runner of the base he was to steal from.

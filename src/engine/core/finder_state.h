@@ -203,9 +203,9 @@ struct FinderCore {
   std::int32_t RainDelaySide = 0;            // set by the rain delay
   std::string EjectionThisPlay = "N";
   std::string InjuredThisPlay = "N";
-  std::string BatterOut = "N";
-  std::string BangBangPlay = "N";
-  std::string ComebackerPlay = "N";
+  bool BatterOut = false;
+  bool BangBangPlay = false;
+  bool ComebackerPlay = false;  // the grounder was hit back at or through the pitcher
   std::int32_t SacrificePlay = 0;
   std::int32_t DivingPlay = 0;
   Closeness PlayCloseness = Closeness::Normal;

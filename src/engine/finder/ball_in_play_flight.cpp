@@ -494,7 +494,7 @@ void PickInfielder() {
     }
   }
 
-  if (Core().BangBangPlay == "Y") {
+  if (Core().BangBangPlay) {
     Weights().fill(0);
     Weight(5) = 100;
     Weight(6) = 100;

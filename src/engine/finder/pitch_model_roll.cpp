@@ -238,7 +238,7 @@ void RollOutcome() {
     }
   }
   // Set as one character: GCC 12 reports a false overlap in the copy of "Y" here.
-  if (code == ResultCode::BangBang) f.BangBangPlay.assign(1, 'Y');
+  if (code == ResultCode::BangBang) f.BangBangPlay = true;
 
   if (code == ResultCode::HomeRun) {
     f.BatterYear = batter.Get(records::player::Year);

@@ -411,7 +411,7 @@ void RunPlaySetUp() {
   SaveCandidate(g);
   PickLocationPhrases(f);
   g.ContinuationCode = ResultCode::None;
-  SetMark(f.BatterOut, 'N');
+  f.BatterOut = false;
   const auto slot = Z(g.BattingSlot[bs]);
   g.CurrentBatter = slot < g.BattingOrder[bs].size() ? g.BattingOrder[bs][slot] : 0;
   g.CurrentPitcher = g.FieldersByPosition[fs][1];

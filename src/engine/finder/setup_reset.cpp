@@ -150,7 +150,7 @@ void ClearScratchValues(FinderState& f, GameState& g) {
   g.PickoffThrow = CallState::Off;
   f.CountSimulated = 0;
   SetMark(f.InjuredThisPlay, 'N');
-  SetMark(f.BatterOut, 'N');
+  f.BatterOut = false;
   SetMark(f.EjectionThisPlay, 'N');
   g.ReliefWithoutWarmUp = false;
   f.PitcherUsagePenalized = 0;
@@ -160,8 +160,8 @@ void ClearScratchValues(FinderState& f, GameState& g) {
   g.PitchoutBuntSquared = 0;
   f.DivingPlay = 0;
   f.DoubleKind = DoubleType::None;
-  SetMark(f.BangBangPlay, 'N');
-  SetMark(f.ComebackerPlay, 'N');
+  f.BangBangPlay = false;
+  f.ComebackerPlay = false;
   g.BallFielder = 0;
   f.PlayCloseness = Closeness::Normal;
 }

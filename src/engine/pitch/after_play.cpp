@@ -111,7 +111,7 @@ void CreditSacrifice() {
   auto& f = Finder();
   const std::string bases = OccupiedBasesText();
   if (bases == g.BasesBeforePlay || g.BasesBeforePlay.empty() ||
-      (g.SacrificeBuntOn == CallState::On && f.BatterOut == "Y" && g.RunnerOnBase[2] == g.CurrentBatter &&
+      (g.SacrificeBuntOn == CallState::On && f.BatterOut && g.RunnerOnBase[2] == g.CurrentBatter &&
        g.Outs > g.OutsBeforePlay))
     f.SacrificePlay = 0;
   if (f.SacrificePlay == 1) {
@@ -153,7 +153,7 @@ bool RunnerAdvanceIsTold(int base, int runner) {
           code, {PopOutError, FlyOutError, GroundBallError, Single, Walk, StrikeoutReached, PassedBall, WildPitch}))
     return true;
   if (code == Double) return base == 3;
-  return Finder().BatterOut == "Y";
+  return Finder().BatterOut;
 }
 
 // The text already tells the runner's new base: in the same words, as his

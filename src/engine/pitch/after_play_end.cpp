@@ -191,7 +191,7 @@ void UpdateCountForNextPitch() {
   const ResultCode& code = g.ResultCode;
   if (!codes::IsOneOf(code, {Ball, Strike, Foul, WildPitch, PassedBall, Balk})) g.PinchHitterBatting = 0;
   g.TwoOutScoringChance = {};
-  Finder().ComebackerPlay = "N";
+  Finder().ComebackerPlay = false;
   if (codes::IsOneOf(code, {Balk, Pickoff, Hidden, HiddenFailed})) return;
   if (codes::IsOneOf(code, {Ball, WildPitch, PassedBall, Pitchout, CatcherPickoff})) {
     ++g.Balls;

@@ -156,7 +156,7 @@ void RunTodayOnlyInjuries() {
   if (open(true)) {  // 3: the pitcher
     const int pitcher = step_detail::FielderAt(fs, 1);
     const int a = R(2), b = R(200), c = R(500), d = R(2000);
-    const bool hit = (a == 1 && b == 1 && f.ComebackerPlay == "Y") || (g.PitchByPitchMode == 0 && c == 1) ||
+    const bool hit = (a == 1 && b == 1 && f.ComebackerPlay) || (g.PitchByPitchMode == 0 && c == 1) ||
                      (g.PitchByPitchMode == 1 && d == 1);
     if (pitcher > 0 && hit) Conclude(Check::Pitcher, fs, pitcher, 1, 1, [&] { return relievers(fs) > 2; });
   }

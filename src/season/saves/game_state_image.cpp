@@ -93,7 +93,8 @@ struct In {
 constexpr std::string_view kFlagsKeptAsLetters[]{"GameOver",        "GameDoneShown",     "GameUnderway",
                                                  "UseDH",           "SideUsesDH",        "SpectatorPaused",
                                                  "FirstPitchFlag",  "InternetConnected", "TickerAvailable",
-                                                 "ReliefWithoutWarmUp", "RunnersForcedAlong"};
+                                                 "ReliefWithoutWarmUp", "RunnersForcedAlong", "ComebackerPlay",
+                                                 "BangBangPlay",    "BatterOut"};
 
 bool KeptAsLetter(std::string_view name) {
   for (auto kept : kFlagsKeptAsLetters)

@@ -100,7 +100,7 @@ TEST_F(BattedBallFlightTest, PopUpReachesThePitcherOnlyOnABunt) {
 }
 
 TEST_F(BattedBallFlightTest, BangBangPlayGoesToThirdOrShort) {
-  ball_in_play::Core().BangBangPlay = "Y";
+  ball_in_play::Core().BangBangPlay = true;
   const auto counts = FieldersOf(ResultCode::GroundBall, 1000, &PickInfielder);
   EXPECT_EQ(counts[5] + counts[6], 1000);
   EXPECT_GT(counts[5], 350);

@@ -49,7 +49,7 @@ TEST_F(OutcomeRoll, ThresholdsOverATableOfDraws) {
     RollOutcome();
     EXPECT_EQ(G().ResultCode, c.code);
     EXPECT_EQ(F().PlayRoll, c.roll);
-    EXPECT_EQ(F().BangBangPlay, c.code == BangBang ? "Y" : "N");
+    EXPECT_EQ(F().BangBangPlay, c.code == BangBang);
   }
   EXPECT_DOUBLE_EQ(F().HomeRunsPer1000, 30);
   EXPECT_DOUBLE_EQ(F().TriplesPer1000, 40);

@@ -149,7 +149,7 @@ TEST_F(PlayNotesTest, SacrificeThenTheOutText) {
   g.Outs = 1;
   g.ResultCode = GroundBall;
   Finder().SacrificePlay = 1;
-  Finder().BatterOut = "Y";
+  Finder().BatterOut = true;
   g.PlayDescription = "Visitor4 bunts";
   RunPlayNotesStage();
   EXPECT_EQ(g.PlayLog[1].Description, "Visitor4 bunts, Visitor2 to 2nd, sacrifice, 1 out");
@@ -170,7 +170,7 @@ TEST_F(PlayNotesTest, ASacrificeReplacesTheAtBatThePlayCounted) {
   ASSERT_EQ(atBats(), 1);
   ASSERT_EQ(allowed(), 1);
   Finder().SacrificePlay = 1;
-  Finder().BatterOut = "Y";
+  Finder().BatterOut = true;
   RunPlayNotesStage();
   EXPECT_EQ(Player(1, 4).BattingVsRight(records::stat_set::kGame).Get(bl::SacrificeHits), 1);
   EXPECT_EQ(atBats(), 0);

@@ -88,7 +88,7 @@ void PlayBuntOut() {
   if (!tagged) ThrowToTheManCovering();
 
   RecordOutAt(p.ReceiverPosition, g.BallFielder);
-  F().BatterOut = "Y";
+  F().BatterOut = true;
   CrowdAfterOut();
   g.PlayDescription = g.DescriptionBatterName + " bunted out to " + PlaceOf(g.BallFielder);
   MarkOutAtFirst(p.ReceiverPosition);

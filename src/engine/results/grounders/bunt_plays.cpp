@@ -100,7 +100,7 @@ void ResolvePoppedBuntOut() {
   g.ChasingFielderName = FielderName(fielder);
   TellTheCatch(g.ChasingFielderName, fielder);
   RecordOutAt(fielder, 0, true, false);
-  F().BatterOut = "Y";
+  F().BatterOut = true;
   if (g.Outs != 3) TryDoubleUp(fielder);
 }
 
@@ -110,7 +110,7 @@ void ResolveBatterTouchesBunt() {
   NewLine("and he's out");
   P().ReceiverPosition = 2;
   RecordOutAt(2, 0, true, false);
-  F().BatterOut = "Y";
+  F().BatterOut = true;
   CrowdAfterOut();
 }
 

@@ -165,11 +165,11 @@ void ResolveRaceToTheBag() {
 void ResolveBangBangOut() {
   auto& g = G();
   auto& p = P();
-  F().BangBangPlay = "Y";
+  F().BangBangPlay = true;
   WritePlateAppearanceResult("G" + std::to_string(g.BallFielder));
   ChooseReceiver();
   RecordOutAt(p.ReceiverPosition, g.BallFielder, true, false);
-  F().BatterOut = "Y";
+  F().BatterOut = true;
   MarkOutAtFirst(p.ReceiverPosition);
   if (!Sacrifice() && g.BallFielder == 3 && p.ReceiverPosition == 3) {
     NewLine(Phrase(kTakesItHimself));

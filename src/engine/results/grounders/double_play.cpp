@@ -252,7 +252,7 @@ void TurnTwo() {
   const int thrower = p.ThrowerPosition;
   RecordOutAt(receiver, thrower, true, false);
   if (g.BallFielder == 2 || receiver == 2) CreditCatcherPlay();
-  F().BatterOut = "Y";
+  F().BatterOut = true;
   ++g.DoublePlaysTurned[Z(g.FieldingSide)];
   CreditGroundedIntoDoublePlay();
   marked[Z(receiver)] = marked[Z(thrower)] = marked[Z(g.BallFielder)] = 1;

@@ -94,7 +94,7 @@ void PlayBatterOutAtFirst() {
   }
   PhraseOutCall();
   RecordOutAt(p.ReceiverPosition, g.BallFielder);
-  F().BatterOut = "Y";
+  F().BatterOut = true;
   CrowdAfterOut();
   MarkOutAtFirst(p.ReceiverPosition);
   RunnersMoveUp();

@@ -97,7 +97,7 @@ void OutAtFirst(const FirstBaseRules& rules) {
     if (d == 1 && BatterFieldPosition() == g.BallFielder) SetLine("and he throws out his counterpart");
   }
   RecordOutAt(receiver, g.BallFielder, true, rules.catcherPlays);
-  F().BatterOut = "Y";
+  F().BatterOut = true;
   CrowdAfterOut();
   if (rules.counterpartAndOutCount && R(3) == 1) PhraseOutCount();
   MarkOutAtFirst(receiver);

@@ -185,7 +185,7 @@ void CleanPlay() {
     }
     if (p.ThrowToThirdMade != 2) {
       RecordOutAt(receiver, g.BallFielder, earned, kRules.catcherPlays);
-      if (!ThrowGoesToThird()) F().BatterOut = "Y";
+      if (!ThrowGoesToThird()) F().BatterOut = true;
       CrowdAfterOut();
       MarkOutAtFirst(receiver);
     }

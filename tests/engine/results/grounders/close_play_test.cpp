@@ -41,7 +41,7 @@ TEST_F(ClosePlayTest, TheThirdOutOnACloseCallMovesNobody) {
   EXPECT_EQ(Bases(), (Runners{0, 2, 3}));
   EXPECT_EQ(Cell(), "G63 ");
   EXPECT_EQ(Lines(), (std::vector<std::string>{"P159", "out!"}));
-  EXPECT_EQ(Finder().BangBangPlay, "Y");
+  EXPECT_TRUE(Finder().BangBangPlay);
 }
 
 // The draws of the out call: no long throw, no remark, call c, no "slow"
