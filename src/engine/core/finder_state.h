@@ -182,7 +182,7 @@ struct FinderCore {
   std::array<std::int32_t, 6> UnearnedRunnerPitcher{};  // bases 1..4 (entry 5 kept for the runner track)
   std::string ReplayReviewPlay;
   std::int32_t ReviewingSide = 0;
-  std::string ChallengeMade = "N";
+  bool ChallengeMade = false;
   std::int32_t OverturnChance = 50;
   ReplaySnapshotState ReplaySnapshot;
   StartWeather GameStartWeather;
@@ -201,8 +201,8 @@ struct FinderCore {
   std::int32_t PitcherChangePending = 0;     // set by the computer manager's pitching change
   std::int32_t PitcherInjuryRelief = 0;      // set by the injury stage
   std::int32_t RainDelaySide = 0;            // set by the rain delay
-  std::string EjectionThisPlay = "N";
-  std::string InjuredThisPlay = "N";
+  bool EjectionThisPlay = false;
+  bool InjuredThisPlay = false;
   bool BatterOut = false;
   bool BangBangPlay = false;
   bool ComebackerPlay = false;  // the grounder was hit back at or through the pitcher

@@ -28,8 +28,8 @@ struct StepState {
   std::array<std::int32_t, 2> TwoOutScoringChance{};  // element 0 used
   std::int32_t BasesLoaded = 0;
   std::string InningOrdinal;                       // "1st", "22nd", "11th"
-  std::string CollisionOnPlay = "N";
-  std::string HighlightPlay = "N";
+  bool CollisionOnPlay = false;
+  bool HighlightPlay = false;
   // Per-line animation values of the play's lines (1..100), emptied before each pitch.
   // The runner pictures' targets by the base the runner held when the play
   // began (0 the batter), then by line; 0 where the line sets none.

@@ -390,8 +390,8 @@ void RunPlaySetUp() {
   // 22.
   SubstitutionNotes(f, g);
   // 23.
-  SetMark(g.HighlightPlay, 'N');
-  SetMark(g.CollisionOnPlay, 'N');
+  g.HighlightPlay = false;
+  g.CollisionOnPlay = false;
   auto& h = f.CurrentHighlight;
   h.Inning = g.Inning;
   h.Outs = g.Outs;

@@ -149,9 +149,9 @@ void ClearScratchValues(FinderState& f, GameState& g) {
   g.NoJumpPitch = 0;
   g.PickoffThrow = CallState::Off;
   f.CountSimulated = 0;
-  SetMark(f.InjuredThisPlay, 'N');
+  f.InjuredThisPlay = false;
   f.BatterOut = false;
-  SetMark(f.EjectionThisPlay, 'N');
+  f.EjectionThisPlay = false;
   g.ReliefWithoutWarmUp = false;
   f.PitcherUsagePenalized = 0;
   f.BatterUsagePenalized = 0;
@@ -238,7 +238,7 @@ void ResetPlayState() {
   // 3. Replay review.
   f.ReplayReviewPlay.clear();
   f.ReviewingSide = 0;
-  SetMark(f.ChallengeMade, 'N');
+  f.ChallengeMade = false;
   DrawOverturnChance(f);
 
   // 4.

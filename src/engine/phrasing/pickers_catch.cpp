@@ -110,7 +110,7 @@ void PhraseCatchIt() {
     }
     if (v >= 4) {
       if (R(3) == 1) Write("and " + name + " will make the catch");
-      if (g.CollisionOnPlay == "Y") Write("but " + name + " held on!");
+      if (g.CollisionOnPlay) Write("but " + name + " held on!");
     }
     if (g.WallCrashFlag == 1) Write("and " + name + " makes the catch!");
     if (BasketCatch(rating, player, true)) {

@@ -31,7 +31,7 @@ void PhraseChasing() {
   Append(who.empty() ? std::string(chase) : who + " " + chase);
   if (R(150) == 1) {
     Append("and they collided!");
-    g.CollisionOnPlay = "Y";
+    g.CollisionOnPlay = true;
     g.UnderItFlag = 0;
   }
 }
@@ -115,7 +115,7 @@ void PhraseGoingBack() {
 
 void PhraseComingIn() {
   auto& g = G();
-  if (g.CollisionOnPlay == "Y") return;
+  if (g.CollisionOnPlay) return;
   if (R(5) == 1) {
     const int r = R(10);
     Append(r == 1   ? std::string("sinking..")

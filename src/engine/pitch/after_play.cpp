@@ -358,7 +358,7 @@ void RunPlayNotesStage() {
     CurrentEntry().Description = platform::Left(g.PlayDescription, 120);
   }
   ChargeRunnersToPitcher();
-  if (g.HighlightPlay == "Y") SaveHighlight();
+  if (g.HighlightPlay) SaveHighlight();
   FinishEntryText();
 }
 

@@ -118,7 +118,7 @@ void TestForGameOver() {
 bool RunGameOverTest() {
   auto& g = TheGame();
   TestForGameOver();
-  if (Finder().InjuredThisPlay == "Y") Finder().InjuryShown = 1;
+  if (Finder().InjuredThisPlay) Finder().InjuryShown = 1;
   g.LastBatterSide = g.BattingSide;
   g.LastBatterNumber = g.CurrentBatter;
   const int side = g.BattingSide;

@@ -84,11 +84,11 @@ void SaveHighlight() {
 HighlightMenuResult SaveHighlightFromMenu(bool playStillShowing) {
   if (playStillShowing) return HighlightMenuResult::Busy;
   GameState& g = TheGame();
-  if (g.HighlightPlay == "Y") {
+  if (g.HighlightPlay) {
     platform::ShowMessage("This highlight has been saved!");
     return HighlightMenuResult::AlreadySaved;
   }
-  g.HighlightPlay = "Y";
+  g.HighlightPlay = true;
   SaveHighlight();
   platform::ShowMessage("Highlight saved!");
   return HighlightMenuResult::Saved;

@@ -86,7 +86,7 @@ bool LineupsComplete() {
 bool MultiGameChecksRun() {
   const auto& g = TheGame();
   const auto& f = Finder();
-  if (!MultiGameInjuriesOn() || g.ReliefWithoutWarmUp || f.EjectionThisPlay != "N" ||
+  if (!MultiGameInjuriesOn() || g.ReliefWithoutWarmUp || f.EjectionThisPlay ||
       g.ContinuationCode != None || g.Outs >= 3 || g.Inning < 2 || g.Inning > 8)
     return false;
   return !codes::IsOneOf(g.ResultCode,
@@ -162,7 +162,7 @@ void CheckFielder() {
   const int kept = g.BallFielder;
   if (kept < 2) return;
   int position = g.BallFielder;
-  if (g.ResultCode == Single && g.CollisionOnPlay == "Y") {
+  if (g.ResultCode == Single && g.CollisionOnPlay) {
     position = Finder().HitFielderPosition;
     g.BallFielder = position;
   }
@@ -220,7 +220,7 @@ void RunMultiGameChecks() {
   auto& g = TheGame();
   if (CheckPitcher()) return;
   const int a = R(3), b = R(50), c = R(150);
-  const bool onPlay = (g.CollisionOnPlay == "Y" && a == 1) || (Finder().DivingPlay == 1 && b == 1) ||
+  const bool onPlay = (g.CollisionOnPlay && a == 1) || (Finder().DivingPlay == 1 && b == 1) ||
                       (g.ResultCode != HomeRun && g.BallFielder > 1 && c == 1);
   if (onPlay)
     CheckFielder();
@@ -233,7 +233,7 @@ void RunMultiGameChecks() {
 void RunInjuryStage() {
   auto& g = TheGame();
   auto& f = Finder();
-  f.InjuredThisPlay.assign(1, 'N');  // assign, not "N": a string literal here trips a false -Wrestrict
+  f.InjuredThisPlay = false;
   g.InjuryBanner.clear();
   if (StageSkipped()) return;
   if (!MultiGameSectionSkipped()) {

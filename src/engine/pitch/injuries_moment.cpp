@@ -120,7 +120,7 @@ void AddNoHitterLines() {
   const int aboard = w->PitchingAllowedBothHands(game, bl::Walks) + w->PitchingAllowedBothHands(game, bl::HitByPitch);
   if (aboard == 0 && g.ErrorsBySide[Index(side)] == 0)
     SetPlayLine(g, g.PlayLineCount, "perfect game for " + name + "!!", g.PlayLines[Index(g.PlayLineCount)].Cue);
-  g.HighlightPlay = "Y";
+  g.HighlightPlay = true;
 }
 
 namespace {
@@ -188,7 +188,7 @@ void RunMomentLines() {
     const int a = R(10000), b = R(5000);
     if (g.ContinuationCode == None && a == 1 && b == 1) {
       view.ResolveFieldOddity();
-      g.HighlightPlay = "Y";
+      g.HighlightPlay = true;
     }
   }
   AddNoHitterLines();

@@ -50,7 +50,7 @@ void TakeOut(int side, int pitcher) {
 
 void SetBanner(int side, int pitcher) {
   TheGame().InjuryBanner = TrimmedShortName(side, pitcher) + "(" + ClubAbbreviation(side) + ") injured";
-  Finder().InjuredThisPlay = "Y";
+  Finder().InjuredThisPlay = true;
 }
 
 int Durability(const records::PlayerRecord& p) {
@@ -101,7 +101,7 @@ void RunPitcherArmInjuries() {
     const bool mode = ModeAllows();
     const int b = R(20);
     const double u = U();
-    if (f.InjuredThisPlay != "Y" && a == 1 && pitcher > 0 && mode && t > 20 + b && t > (u + 0.6) * e) {
+    if (!f.InjuredThisPlay && a == 1 && pitcher > 0 && mode && t > 20 + b && t > (u + 0.6) * e) {
       BuildBench(side);
       if (g.RelieversAvailable[Index(side)] < 3) return;  // no arm check on this play either
       TakeOut(side, pitcher);
@@ -122,7 +122,7 @@ void RunPitcherArmInjuries() {
   const int e = pitcher > 0 ? epc(pitcher) : 0, t = pitcher > 0 ? thrown(pitcher) : 0;
   const int a = R(10), b = R(5), c = R(20), d = R(20);
   const bool mode = ModeAllows();
-  if (!(f.InjuredThisPlay != "Y" && MultiGameInjuriesOn() && pitcher > 0 && (a == 1 || (b == 1 && t > 100)) &&
+  if (!(!f.InjuredThisPlay && MultiGameInjuriesOn() && pitcher > 0 && (a == 1 || (b == 1 && t > 100)) &&
         t > 30 + c && t > e + 15 + d && mode))
     return;
   BuildBench(side);

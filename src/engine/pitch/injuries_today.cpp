@@ -89,7 +89,7 @@ void HurtPlayer(Check check, int side, int player, int mark, int position) {
   g.InjuryBanner = shortName + "(" + ClubAbbreviation(side) + ") injured";
   g.InjuryNotes += " " + shortName + " (today only)";
   league::TeamLoader().OutOfGame[Index(side)][Index(player)] = 1;
-  g.HighlightPlay = "Y";
+  g.HighlightPlay = true;
   if (check == Check::Batter) g.PinchRunSlot = g.BattingSlot[Index(side)];
   if (auto* p = SidePlayer(side, player)) {
     p->Set(pl::InjuredUntilMonth, static_cast<std::uint8_t>(engine::TheGame().Today.month));
@@ -116,7 +116,7 @@ template <typename Bench>
 void Conclude(Check check, int side, int player, int mark, int position, Bench benchAllows) {
   BuildBench(side);
   if (benchAllows() && player > 0) HurtPlayer(check, side, player, mark, position);
-  Finder().InjuredThisPlay = "Y";
+  Finder().InjuredThisPlay = true;
   if (check == Check::HitBatter || check == Check::Batter || check == Check::Pitcher) Finder().InjuryShown = 1;
 }
 
@@ -127,7 +127,7 @@ void RunTodayOnlyInjuries() {
   auto& f = Finder();
   if (!(MultiGameInjuriesOn() || OneGameInjuriesOn()) || g.EjectionNotes.size() > 30) return;
   const auto open = [&](bool needsOuts) {
-    return f.InjuredThisPlay == "N" && g.ContinuationCode == None && (!needsOuts || g.Outs < 3);
+    return !f.InjuredThisPlay && g.ContinuationCode == None && (!needsOuts || g.Outs < 3);
   };
   const int bs = g.BattingSide;
   const int fs = g.FieldingSide;

@@ -336,8 +336,8 @@ void RunPlayPrologue() {
 
 void ClearLineAnimation() {
   auto& g = TheGame();
-  SetMark(g.CollisionOnPlay, 'N');
-  SetMark(g.HighlightPlay, 'N');
+  g.CollisionOnPlay = false;
+  g.HighlightPlay = false;
   ClearRunnerTargets(g);
   g.LineBallX.Clear();
   g.LineBallY.Clear();
@@ -375,8 +375,8 @@ void PlayNextPitch() {
   // 7: here the flags only. The line animation and cues are cleared with the
   // lines themselves in step 9, and nothing reads them before that.
   auto& g = TheGame();
-  SetMark(g.CollisionOnPlay, 'N');
-  SetMark(g.HighlightPlay, 'N');
+  g.CollisionOnPlay = false;
+  g.HighlightPlay = false;
   WarmNextFilmEntry();
   RunPlaySetUpBeforeDecisions();                       // 9, 10
   RunComputerOffenseDecisions();                       // 11

@@ -331,7 +331,7 @@ void InsideTheParkHomeRun(const Kind& k) {
   GameState& g = G();
   g.ResultCode = ResultCode::Double;
   SafeCall(k);
-  g.HighlightPlay = "Y";
+  g.HighlightPlay = true;
   NewLine("Inside the park Home Run!");
   if (g.BattingSide == 2) SetCrowdSound(kHomeStretchSound);
   ShowLine();

@@ -94,7 +94,9 @@ constexpr std::string_view kFlagsKeptAsLetters[]{"GameOver",        "GameDoneSho
                                                  "UseDH",           "SideUsesDH",        "SpectatorPaused",
                                                  "FirstPitchFlag",  "InternetConnected", "TickerAvailable",
                                                  "ReliefWithoutWarmUp", "RunnersForcedAlong", "ComebackerPlay",
-                                                 "BangBangPlay",    "BatterOut"};
+                                                 "BangBangPlay",    "BatterOut",         "HighlightPlay",
+                                                 "CollisionOnPlay", "InjuredThisPlay",   "EjectionThisPlay",
+                                                 "ChallengeMade"};
 
 bool KeptAsLetter(std::string_view name) {
   for (auto kept : kFlagsKeptAsLetters)

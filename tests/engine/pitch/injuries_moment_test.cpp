@@ -54,7 +54,7 @@ TEST_F(MomentLines, NoHitterAndPerfectGameLines) {
     allowed.Set(bl::HitByPitch, static_cast<std::uint8_t>(c.hitBatters));
     engine::RunMomentLines();
     EXPECT_EQ(Lines(), c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{}) << c.hits << c.pitchers << c.inning;
-    EXPECT_EQ(g.HighlightPlay, c.line ? "Y" : "N");
+    EXPECT_EQ(g.HighlightPlay, c.line != nullptr);
   }
 }
 
@@ -122,7 +122,7 @@ TEST_F(MomentLines, NeighbourLinesAreAskedForAtTheirMoments) {
   EXPECT_EQ(view.streakCalls, 1);
   EXPECT_EQ(view.oddityCalls, 1);
   EXPECT_EQ(view.wrapUpCalls, 1);
-  EXPECT_EQ(g.HighlightPlay, "Y");
+  EXPECT_TRUE(g.HighlightPlay);
   EXPECT_EQ(g.RunnerDecisionMade, 0);
 }
 

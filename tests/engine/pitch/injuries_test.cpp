@@ -69,7 +69,7 @@ TEST_F(TodayOnlyInjuries, PitcherRollIsOneIn500PerPlateAppearanceAndOneIn2000Pit
     Queue({0.5, 0.5, 0.5, 0.9, 0.9, c.u500, c.u2000});
     engine::injury_detail::RunTodayOnlyInjuries();
     SCOPED_TRACE(c.pitchByPitch);
-    EXPECT_EQ(Finder().InjuredThisPlay, c.hurt ? "Y" : "N");
+    EXPECT_EQ(Finder().InjuredThisPlay, c.hurt);
     EXPECT_EQ(Finder().InjuryShown, c.hurt ? 1 : 0);
     // R(2) = 2 after the announcement: he leaves the game.
     EXPECT_EQ(TheGame().FieldersByPosition[2][1], c.hurt ? 0 : 1);
@@ -80,7 +80,7 @@ TEST_F(TodayOnlyInjuries, PitcherRollIsOneIn500PerPlateAppearanceAndOneIn2000Pit
       EXPECT_NE(TheGame().InjuryNotes.find(" E. L21 (today only)"), std::string::npos);
       EXPECT_EQ(Player(2, 1).Get(pl::InjuredUntilMonth), 6);
       EXPECT_EQ(Player(2, 1).Get(pl::InjuredUntilDay), 10);
-      EXPECT_EQ(TheGame().HighlightPlay, "Y");
+      EXPECT_TRUE(TheGame().HighlightPlay);
     }
   }
 }
@@ -111,7 +111,7 @@ TEST_F(TodayOnlyInjuries, OnlyTheLastPlaysPlayersCanBeHurt) {
       Queue(c.draws);
       engine::injury_detail::RunTodayOnlyInjuries();
       SCOPED_TRACE(std::string(c.name) + (markedBeforeReset ? ", earlier play" : ", this play"));
-      EXPECT_EQ(Finder().InjuredThisPlay, markedBeforeReset ? "N" : "Y");
+      EXPECT_EQ(Finder().InjuredThisPlay, !(markedBeforeReset));
       if (!markedBeforeReset) {
         EXPECT_EQ(league::TeamLoader().OutOfGame[2][static_cast<std::size_t>(c.player)], 1);
       }
@@ -124,7 +124,7 @@ TEST_F(TodayOnlyInjuries, FailedBenchTestStillEndsTheChecksOfThePlay) {
   TheGame().ResultCode = GroundBall;
   Queue({0.5, 0.5, 0.5, 0.9, 0.9, 0.0015, 0.5}, 40, 0.0);
   engine::injury_detail::RunTodayOnlyInjuries();
-  EXPECT_EQ(Finder().InjuredThisPlay, "Y");
+  EXPECT_TRUE(Finder().InjuredThisPlay);
   EXPECT_EQ(TheGame().FieldersByPosition[2][1], 1);
   EXPECT_EQ(TheGame().PlayLineCount, 0);
   // Only the pitcher's side was asked for its bench: no later check ran.
@@ -190,7 +190,7 @@ TEST_F(TodayOnlyInjuries, NoneWithoutTheRulesOrWithALongEjectionList) {
     Queue({}, 40, 0.0);
     engine::injury_detail::RunTodayOnlyInjuries();
     EXPECT_EQ(formulas::RandomDrawCount(), before);
-    EXPECT_EQ(Finder().InjuredThisPlay, "N");
+    EXPECT_FALSE(Finder().InjuredThisPlay);
   }
 }
 
@@ -203,7 +203,7 @@ TEST_F(InjuryStageGates, PitchesAndStealsNeverReachACheck) {
       engine::RunInjuryStage();
     }
     EXPECT_TRUE(view.benchSides.empty()) << code;
-    EXPECT_EQ(Finder().InjuredThisPlay, "N") << code;
+    EXPECT_FALSE(Finder().InjuredThisPlay) << code;
   }
 }
 
@@ -223,7 +223,7 @@ TEST_F(InjuryStageGates, HomeRunsWalksAndFirstOrNinthInningsGetNoMultiGameInjury
       TheGame().ResultCode = c.code;
       TheGame().Inning = c.inning;
       TheGame().InjuryNotes.clear();
-      Finder().InjuredThisPlay = "N";
+      Finder().InjuredThisPlay = false;
       engine::RunInjuryStage();
     }
     EXPECT_TRUE(view.resolved.empty()) << c.code << c.inning;
@@ -275,7 +275,7 @@ TEST_F(PitcherArmInjuries, BlisterOnOnePitchInFivePitchByPitch) {
     engine::injury_detail::RunPitcherArmInjuries();
     SCOPED_TRACE(std::to_string(c.pitchByPitch) + " " + std::to_string(c.thrown));
     EXPECT_EQ(TheGame().FieldersByPosition[2][1], c.hurt ? 0 : 1);
-    EXPECT_EQ(Finder().InjuredThisPlay, c.hurt ? "Y" : "N");
+    EXPECT_EQ(Finder().InjuredThisPlay, c.hurt);
     if (c.hurt) {
       EXPECT_EQ(TheGame().BattingOrder[2][1], 0);
       EXPECT_EQ(Finder().PitcherInjuryRelief, 1);

@@ -71,7 +71,7 @@ TEST_F(GameEnd, ANoHitterIsToldAndNoPerfectGameSurvivesABatterPutOn) {
     CheckGameEndOnPlay();
     CheckGameEndOnPlay();
     EXPECT_EQ(Lines(), c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{}) << c.name;
-    EXPECT_EQ(G().HighlightPlay, c.line ? "Y" : "N") << c.name;
+    EXPECT_EQ(G().HighlightPlay, c.line != nullptr) << c.name;
   }
 }
 

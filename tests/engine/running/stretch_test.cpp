@@ -211,7 +211,7 @@ TEST_F(StretchingAHit, AnInsideTheParkGrandSlam) {
   EXPECT_EQ(G().HomeRunCount[1], 1);
   EXPECT_EQ(G().HomeRunNotes[1][1], "Dunn(1) off Pitts(1) in the 1st with bases full, inside park");
   EXPECT_EQ(P(1, 4).BattingExtra(3).Get(records::batting_extras::GrandSlams), 1);
-  EXPECT_EQ(G().HighlightPlay, "Y");
+  EXPECT_TRUE(G().HighlightPlay);
 }
 
 TEST_F(StretchingAHit, ThrownOutAtSecondFromRightTheShortstopTakesIt) {

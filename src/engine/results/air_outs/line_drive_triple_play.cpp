@@ -77,7 +77,7 @@ void Assisted() {
 
 void ResolveLineDriveTriplePlay() {
   auto& g = G();
-  g.HighlightPlay = "Y";
+  g.HighlightPlay = true;
   const int d = R(30);
   if (d == 1 && g.BallFielder == 6) Unassisted();
   else Assisted();

@@ -162,7 +162,7 @@ void air_outs::GreatCatch(int fielder) {
   if (g.GoingBackSaid == 0) s.GreatCatchMade = 0;
   if (s.GreatCatchMade != 1) return;
   Append(platform::RTrim(SP(377)) + " " + F().BatterName + "!");
-  g.HighlightPlay = "Y";
+  g.HighlightPlay = true;
   if (phrasing::BiasSide() == g.FieldingSide)
     Append("that a boy " + FielderFirstName(fielder) + " " + FielderName(fielder) + "!");
 }
@@ -172,7 +172,7 @@ namespace {
 // The great play and its banner.
 void GreatPlayBanner(int fielder) {
   const auto& g = G();
-  if (!(g.CollisionOnPlay == "Y" || g.LeapFlag == 1 || g.DiveFlag == 1 || g.ReachInFlag == 1 ||
+  if (!(g.CollisionOnPlay || g.LeapFlag == 1 || g.DiveFlag == 1 || g.ReachInFlag == 1 ||
         g.WallCrashFlag == 1))
     return;
   CreditFielding(fielder, FieldingStat::GreatPlay);

@@ -191,7 +191,7 @@ void ResolveHitByPitch() {
   // A forced-in run that ends the game leaves no time for a fight.
   if (!g.GameOver) HitBatterFight(pitcher);
   if (pitcher.earnedRuns >= 2 && g.PitcherEjected == 0) CheckNotSharpToday();
-  if (g.BatterEjected == 1 || g.PitcherEjected == 1) g.HighlightPlay = "Y";
+  if (g.BatterEjected == 1 || g.PitcherEjected == 1) g.HighlightPlay = true;
 }
 
 }  // namespace halvar::engine

@@ -334,7 +334,7 @@ void PitcherStrikeoutLines() {
   if (k > kGameStrikeoutLine && bias == g.FieldingSide && !PlayoffGame()) {
     Append(Digits(k) + " " + StoredPhrase(kStrikeoutsOnTheDayGroup));
     if (k >= 10 && g.FieldingSide == 2) Append(std::string(static_cast<std::size_t>(k), 'K'));
-    if (k >= kHighlightStrikeouts) g.HighlightPlay = "Y";
+    if (k >= kHighlightStrikeouts) g.HighlightPlay = true;
   }
   const auto& inARow = ball_in_play::Ball().ConsecutiveStrikeouts;
   const int run = IsSide(g.FieldingSide) && g.CurrentPitcher >= 0 && g.CurrentPitcher <= kLineupPlayers
@@ -376,7 +376,7 @@ void VacateBatterSlot() {
     if (position >= 1 && position <= 10) g.FieldersByPosition[bs][Z(position)] = 0;
     g.SlotPositions[bs][Z(slot)] = 0;
   }
-  g.HighlightPlay = "Y";
+  g.HighlightPlay = true;
 }
 
 // The side struck out, and a late rally that ends in a strikeout.

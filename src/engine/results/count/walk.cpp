@@ -331,7 +331,7 @@ void PlayWalk() {
   RemoveTheEjected(pitcherOut, catcherOut, pitcher, catcher);
   if (walks >= 3) CheckNotSharpToday();
   SetPlayLineCue(LastLine(), kWalkCue);
-  if (pitcherOut || catcherOut) g.HighlightPlay = "Y";
+  if (pitcherOut || catcherOut) g.HighlightPlay = true;
 }
 
 }  // namespace halvar::engine::count

@@ -152,7 +152,7 @@ void TellTheGameCount(int count, const std::string& what) {
   auto& g = G();
   if (count <= 2) return;
   const int line = Append(Digits(count) + " " + what + " today!");
-  if (count > 4) g.HighlightPlay = "Y";
+  if (count > 4) g.HighlightPlay = true;
   if (g.FieldingSide == 2) {
     SetCrowdSound(line, kCrowdBoo);
     SetCrowdLevel(line + 1, g.BasesOccupied == "123" ? 0.8 : 0.5);

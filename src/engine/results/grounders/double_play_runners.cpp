@@ -59,7 +59,7 @@ void IllegalSlide() {
 
   const std::string shortName = record ? platform::Trim(record->Get(records::player::ShortName)) : std::string();
   F().PlayHadEjection = 1;
-  F().EjectionThisPlay = "Y";
+  F().EjectionThisPlay = true;
   g.EjectionNotes += " " + shortName + ", ";
   g.PlayDescription += ", " + BattingName(runner) + " ejected";
   NewLine(shortName + " has been ejected for an illegal slide!");

@@ -174,7 +174,7 @@ void ClosingLines() {
     const int n = scoring::Player(g.FieldingSide, fielder).Fielding(f, records::stat_set::kGame).Get(records::fielding_line::Errors);
     if (n >= 3) {
       NewLine(std::to_string(n) + " errors on the day for " + name + "!");
-      if (n >= 4) g.HighlightPlay = "Y";
+      if (n >= 4) g.HighlightPlay = true;
       if (g.FieldingSide == 2) SetCrowdSound(90);
     }
   }

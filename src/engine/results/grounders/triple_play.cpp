@@ -31,7 +31,7 @@ void CreditTriplePlay(int pivot) {
 
 void ResolveGrounderTriplePlay() {
   auto& g = G();
-  g.HighlightPlay.assign(1, 'Y');  // one character: GCC 12 reports a false overlap for the literal
+  g.HighlightPlay = true;
   NewLine("steps on 3rd");
   NewLine("to second");
   SetCue(102);

@@ -487,7 +487,7 @@ void WrapUp(const std::string& name) {
   SP().RelayFielder = relay;
   if (CycleJustCompleted(BattingEvent::Double)) {
     Append(name + " has just hit for the cycle!");
-    g.HighlightPlay = "Y";
+    g.HighlightPlay = true;
   }
   DoubleStumble();
   if (KindIs("LINEDRIVE") && PitcherRecord().Pitching(3).Get(records::pitching_line::EarnedRuns) >= 3 && g.Outs <= 2)

@@ -70,7 +70,7 @@ void AnnounceHitStreak() {
   const int streak = BatterRecord().BattingExtra(2).Get(records::batting_extras::CurrentHitStreak);
   if (gameHits == 1 && streak > 8) {
     StartLine(batter + " has hit safely in " + std::to_string(streak + 1) + " straight games");
-    if (Among(streak, kHighlightStreaks)) g.HighlightPlay = "Y";
+    if (Among(streak, kHighlightStreaks)) g.HighlightPlay = true;
   } else if (gameHits >= 4) {
     std::string name = batter;
     const std::string nick = Nickname(g.BattingSide, g.CurrentBatter);
@@ -79,12 +79,12 @@ void AnnounceHitStreak() {
         (phrasing::BiasSide() != g.FieldingSide || (r == 1 && g.BattingSide == 2)))
       name = nick;
     StartLine("that's " + std::to_string(gameHits) + " hits today for " + name);
-    if (gameHits >= 5) g.HighlightPlay = "Y";
+    if (gameHits >= 5) g.HighlightPlay = true;
   }
   const int seasonHits = SeasonBatting(bl::Hits);
   if (Among(seasonHits, kMilestoneHits)) {
     Append("that's hit number " + std::to_string(seasonHits) + "!");
-    g.HighlightPlay = "Y";
+    g.HighlightPlay = true;
   }
   const int atBats = SeasonBatting(bl::AtBats);
   const double average = atBats > 0 ? static_cast<double>(seasonHits) / atBats : 0;

@@ -261,7 +261,7 @@ int Distance(HomeRunCommentary& c) {
 void ShowDistance(int feet) {
   auto& g = G();
   namespace gs = records::game_setup;
-  if (SetupFlag(gs::HomeRunDistanceInPlayByPlay) == 1 && feet > 450) g.HighlightPlay = "Y";
+  if (SetupFlag(gs::HomeRunDistanceInPlayByPlay) == 1 && feet > 450) g.HighlightPlay = true;
   if (feet <= 100) return;
   if (SetupFlag(gs::HomeRunsInScoreSheet) == 1) {
     std::string* cell =

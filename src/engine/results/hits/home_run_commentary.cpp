@@ -36,7 +36,7 @@ void AddNoHitterBrokenLine() {
   auto& g = G();
   if (HitsOfSide(g.BattingSide) == 1 && g.PitchersUsedCount[Z(g.FieldingSide)] == 1 && g.Inning > 4) {
     Append(Phrase(361));
-    if (g.Inning >= 9) g.HighlightPlay = "Y";
+    if (g.Inning >= 9) g.HighlightPlay = true;
   }
 }
 
@@ -54,12 +54,12 @@ void AddGrandSlamLines() {
   Replace(Phrase(216));
   if (OwnSideGrandSlams(3) == 2) {
     Append("his 2nd of the day!");
-    g.HighlightPlay = "Y";
+    g.HighlightPlay = true;
   }
   const int season = OwnSideGrandSlams(2);
   if (!Playoff() && season >= 4) {
     Append("grand slam number" + platform::Str(season) + " on the season!");
-    g.HighlightPlay = "Y";
+    g.HighlightPlay = true;
   }
 }
 
@@ -74,7 +74,7 @@ void CheckWalkOffHomeRun(HomeRunCommentary& c) {
     const std::string hero = nick.size() >= 2 ? nick : Batter();
     if (R(10) <= 3) Append(hero + " wins it for " + TeamCity(BattingTeamNumber()));
     else Append(hero + " " + PhraseTrimmed(236));
-    g.HighlightPlay = "Y";
+    g.HighlightPlay = true;
   }
 }
 
@@ -113,7 +113,7 @@ void AddMultiHomerLines(HomeRunCommentary& c) {
   }
   Append(PhraseRTrimmed(328) + " " + c.CallName + "!");
   if (Bias() == g.FieldingSide) Replace("what a day for " + Batter());
-  g.HighlightPlay = "Y";
+  g.HighlightPlay = true;
 }
 
 void AddRunnerScoresLines(const HomeRunCommentary& c) {
@@ -189,7 +189,7 @@ void AddSeasonCountLine(HomeRunCommentary& c) {
   for (int milestone : kMilestoneHomers) {
     if (c.SeasonHomeRuns != milestone) continue;
     Bang();
-    g.HighlightPlay = "Y";
+    g.HighlightPlay = true;
   }
 }
 
@@ -221,14 +221,14 @@ void AddMonthCountLine(const HomeRunCommentary& c) {
   if (m > 9 && engine::TheGame().Today.month < 10 && c.WalkOff == 0) {
     Append("that's HR number " + std::to_string(m) + " for " + league::League().names.MonthFullNames[Z(month + 3)] +
            "!");
-    if (m > 14) g.HighlightPlay = "Y";
+    if (m > 14) g.HighlightPlay = true;
   }
 }
 
 void AddCycleLine(const HomeRunCommentary& c) {
   if (!CycleJustCompleted(BattingEvent::HomeRun)) return;
   Append(c.CallName + " has just hit for the cycle!");
-  G().HighlightPlay = "Y";
+  G().HighlightPlay = true;
 }
 
 void AddParkSpecialLine(const HomeRunCommentary& c) {

@@ -301,7 +301,7 @@ void WriteTexts() {
   if (HitsOfSide(g.BattingSide) == 1 && g.PitchersUsedCount[static_cast<std::size_t>(g.FieldingSide)] == 1 &&
       g.Inning > 4) {
     Append(Phrase(361));
-    if (g.Inning > 8) g.HighlightPlay = "Y";
+    if (g.Inning > 8) g.HighlightPlay = true;
   }
 }
 

@@ -331,7 +331,7 @@ void DescribeFieldersCollide() {
   // Without a partner there is nobody to collide with; the draw is made all the same.
   if (R(25) == 1 && partner) {
     Replace(partnerName + " and " + name + " collided!");
-    g.CollisionOnPlay = "Y";
+    g.CollisionOnPlay = true;
   }
   if (g.BattingSide == 2) CrowdSound(60);
   if (g.FieldingSide == 2) CrowdSound(70);

@@ -341,7 +341,7 @@ void CloseSingle() {
   }
   if (CycleJustCompleted(BattingEvent::Hit)) {
     Append(Finder().BatterName + " has just hit for the cycle!");
-    g.HighlightPlay = "Y";
+    g.HighlightPlay = true;
   }
   const int rare = R(10000);
   if (rare == 1 && g.BasesOccupied == "1" && g.Outs < 3 && g.RunnerOnBase[1] == g.CurrentBatter &&

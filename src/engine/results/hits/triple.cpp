@@ -296,7 +296,7 @@ void ResolveTriple() {
   }
   if (g.ContinuationCode == None && CycleJustCompleted(BattingEvent::Triple)) {
     Append(Finder().BatterName + " has just hit for the cycle!");
-    g.HighlightPlay = "Y";
+    g.HighlightPlay = true;
   }
   SettleContinuationIfUnwatched();
 }

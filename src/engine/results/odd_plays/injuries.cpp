@@ -177,7 +177,7 @@ void RecordTheInjury(const Injured& who) {
   auto& p = *who.record;
   const int d = EffectiveDurability(who.side, who.player);
   if (p.Get(pl::InjuryCount) < 255) p.Set(pl::InjuryCount, static_cast<std::uint8_t>(p.Get(pl::InjuryCount) + 1));
-  Finder().InjuredThisPlay = "Y";
+  Finder().InjuredThisPlay = true;
   Finder().InjuryShown = 1;
   SharedPlay().InjuryPauseEvent = 1;
 
@@ -217,7 +217,7 @@ void RecordTheInjury(const Injured& who) {
   ClearInjuryFlag(who.side, who.player);
   league::TeamLoader().OutOfGame[Z(who.side)][Z(who.player)] = 1;
   if (!NobodyWatchesPlay()) TheAfterPlayView().RefreshGameScreen();
-  if (g.ResultCode == ResultCode::Single && g.CollisionOnPlay == "Y") g.HighlightPlay = "Y";
+  if (g.ResultCode == ResultCode::Single && g.CollisionOnPlay) g.HighlightPlay = true;
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ enum class Ending { Safe, Collision, Plain };
 void End(Ending ending) {
   auto& g = G();
   if (ending == Ending::Safe) SafeLine();
-  if (ending == Ending::Collision) g.CollisionOnPlay = "Y";
+  if (ending == Ending::Collision) g.CollisionOnPlay = true;
   PhraseBaseHit();
   // The fielder the pitch engine may find hurt in the collision.
   if (ending == Ending::Collision) g.BallFielder = R(2) == 1 ? 5 : 1;

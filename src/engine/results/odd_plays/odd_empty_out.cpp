@@ -74,7 +74,7 @@ Play CollisionOnTheHighHopper() {
   Line("he collided with " + Finder().PitcherName + "!");
   Cue(Line("he throws to first"), kThrowToFirstCue);
   EndWithOut();
-  g.CollisionOnPlay = "Y";
+  g.CollisionOnPlay = true;
   return {"G53", g.DescriptionBatterName + " ground to third", {5, 0}, 0};
 }
 

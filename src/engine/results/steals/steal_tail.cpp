@@ -88,7 +88,7 @@ void TellStealCounts() {
   const std::string name = byFirstName ? FirstName(g.BattingSide, runner) : LastName(g.BattingSide, runner);
   const int today = RunnerStealsToday(runner);
   if (today >= kTodayLine) AddLine(std::to_string(today) + " steals today for " + name + "!");
-  if (today >= kHighlightToday) g.HighlightPlay = "Y";
+  if (today >= kHighlightToday) g.HighlightPlay = true;
   if (PlayoffGame()) return;
   const int season = RunnerStolenBaseCount(runner);
   AddLine(SeasonLine(R(10), season, name));
@@ -96,7 +96,7 @@ void TellStealCounts() {
     ReplaceLine(FirstStealLine(R(10), name));
   } else if (RoundSeasonCount(season)) {
     AppendBangToPlayLine();
-    if (season >= kHighlightSeason) g.HighlightPlay = "Y";
+    if (season >= kHighlightSeason) g.HighlightPlay = true;
   }
 }
 

@@ -37,7 +37,7 @@ TEST_F(CatchNarrationTest, AHomeRunIsTakenAwayOnlyByALeapAtALowFenceOnADeepFlyHe
     engine::air_outs::GreatCatch(8);
     EXPECT_EQ(engine::air_outs::AirOuts().GreatCatchMade, c.taken ? 1 : 0) << c.name;
     EXPECT_EQ(Lines(), c.taken ? std::vector<std::string>{"P377 Dunn!"} : std::vector<std::string>{}) << c.name;
-    EXPECT_EQ(G().HighlightPlay, c.taken ? "Y" : "N") << c.name;
+    EXPECT_EQ(G().HighlightPlay, c.taken) << c.name;
   }
 }
 

@@ -100,7 +100,7 @@ TEST_F(LineOutTest, TheTriplePlayIsRelayedThroughTheCoveringFielderToFirst) {
     EXPECT_EQ(PitcherOuts(), 2);
     EXPECT_EQ(G().TriplePlaysTurned[2], 1);
     EXPECT_EQ(Play().TriplePlayMade, 1);
-    EXPECT_EQ(G().HighlightPlay, "Y");
+    EXPECT_TRUE(G().HighlightPlay);
     EXPECT_EQ(G().PlayDescription, ", Baker caught off 2nd, Able caught off 1st");
     EXPECT_EQ(DrawsTaken(), Queued());
   }

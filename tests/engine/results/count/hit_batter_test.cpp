@@ -218,7 +218,7 @@ TEST_F(HitBatterFightTest, TheFightersAreEjectedWhenTheBenchesCanReplaceThem) {
   EXPECT_EQ(G().PinchRunSlot, 4);
   EXPECT_EQ(G().GameNoteCount, 1);  // fielders who join get no note
   EXPECT_EQ(G().EjectionNotes, " Dunn,  Orr, ");
-  EXPECT_EQ(G().HighlightPlay, "Y");
+  EXPECT_TRUE(G().HighlightPlay);
   EXPECT_EQ(DrawsTaken(), ScriptedDraws());
 }
 

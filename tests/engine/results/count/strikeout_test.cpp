@@ -243,7 +243,7 @@ TEST_F(StrikeoutArgumentTest, WithASubstituteTheBatterIsEjectedAndSuspended) {
   EXPECT_EQ(G().SlotPositions[1][4], 0);
   EXPECT_EQ(G().FieldersByPosition[1][4], 0);
   EXPECT_EQ(G().BattingOrder[1][5], 5);
-  EXPECT_EQ(G().HighlightPlay, "Y");
+  EXPECT_TRUE(G().HighlightPlay);
   EXPECT_EQ(DrawsTaken(), ScriptedDraws());
   // The marks are acted on after this play only.
   ResetPlayState();

@@ -229,7 +229,7 @@ TEST_F(WalkArgumentTest, PitcherAndCatcherEjectedWhenTheBenchCanReplaceThem) {
   EXPECT_EQ(G().PlayDescription, "Dunn walked, Pitts ejected, Katz ejected");
   EXPECT_EQ(P(2, 1).Get(records::player::InjuredUntilDay), 16);
   EXPECT_EQ(G().GameNoteCount, 2);
-  EXPECT_EQ(G().HighlightPlay, "Y");
+  EXPECT_TRUE(G().HighlightPlay);
   EXPECT_EQ(DrawsTaken(), ScriptedDraws());
 }
 

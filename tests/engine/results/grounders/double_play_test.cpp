@@ -182,7 +182,7 @@ TEST_F(DoublePlayTest, AModernRunnerWhoSlidesIllegallyIsEjected) {
   EXPECT_EQ(G().BattingOrder[1][1], 0);
   EXPECT_EQ(G().SlotPositions[1][1], 0);
   EXPECT_EQ(G().FieldersByPosition[1][1], 0);
-  EXPECT_EQ(Finder().EjectionThisPlay, "Y");
+  EXPECT_TRUE(Finder().EjectionThisPlay);
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ TEST_F(SinglePlayTest, TheHotSmashTriplePlayTellsFourLinesAndDrawsNothing) {
   EXPECT_EQ(FieldingCount(3, fl::Putouts), 1);
   EXPECT_EQ(FieldingCount(3, fl::Assists), 0);
   EXPECT_EQ(FieldingCount(3, fl::TriplePlays), 1);
-  EXPECT_EQ(G().HighlightPlay, "Y");
+  EXPECT_TRUE(G().HighlightPlay);
 }
 
 // --- the ball that hits a runner ---

@@ -91,7 +91,7 @@ TEST_F(HomeRunTest, AWalkOffHomeRunCountsEveryRun) {
   ResolveHomeRun();
   EXPECT_TRUE(G().GameOver);
   EXPECT_EQ(Runs(2), 6);
-  EXPECT_EQ(G().HighlightPlay, "Y");
+  EXPECT_TRUE(G().HighlightPlay);
 }
 
 TEST_F(HomeRunTest, APlayoffHomeRunRaisesOnlyThePlayoffRecord) {

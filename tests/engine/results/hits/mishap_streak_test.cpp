@@ -113,7 +113,7 @@ TEST_F(HitStreakTest, TheStreakTheBigDayAndTheMilestoneHit) {
     p.BattingExtra(2).Set(records::batting_extras::CurrentHitStreak, static_cast<std::uint8_t>(c.streak));
     AnnounceHitStreak();
     EXPECT_EQ(Line(G().PlayLineCount), c.line);
-    EXPECT_EQ(G().HighlightPlay, c.highlight);
+    EXPECT_EQ(G().HighlightPlay, std::string_view(c.highlight) == "Y");
   }
 }
 

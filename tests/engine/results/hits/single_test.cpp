@@ -259,7 +259,7 @@ TEST_F(SingleTest, APopUpWithNobodyToShareItCollidesWithNobody) {
   DescribeFieldersCollide();
   EXPECT_EQ(DrawsTaken(), ScriptedDraws());
   EXPECT_EQ(Lines(), (std::vector<std::string>{"P19", "P3", "Lamb P260", "now P260", "P263", "P264!", "P306 Dunn"}));
-  EXPECT_EQ(G().CollisionOnPlay, "N");
+  EXPECT_FALSE(G().CollisionOnPlay);
 }
 
 }  // namespace

@@ -152,7 +152,7 @@ TEST_F(InjuryTest, AnInjuryIsCalledOffWhenTheGameOrTheClubCannotTakeIt) {
     EXPECT_EQ(Finder().PitcherInjuryRelief, 0);
     EXPECT_EQ(InjuryCount(2, G().InjuryCandidatePlayer), c.why == cases[7].why ? 3 : 0);
     EXPECT_EQ(G().PlayLineCount, 0);
-    EXPECT_EQ(Finder().InjuredThisPlay, "N");
+    EXPECT_FALSE(Finder().InjuredThisPlay);
     EXPECT_TRUE(HistoryText().empty());
     EXPECT_EQ(DrawsTaken(), scripted);
   }
@@ -176,7 +176,7 @@ TEST_F(InjuryTest, AnInjuryThatHappensIsRecordedEverywhere) {
   auto& g = G();
   EXPECT_EQ(DrawsTaken(), scripted);
   EXPECT_EQ(InjuryCount(), 1);
-  EXPECT_EQ(Finder().InjuredThisPlay, "Y");
+  EXPECT_TRUE(Finder().InjuredThisPlay);
   EXPECT_EQ(Finder().PitcherInjuryRelief, 1);  // a pending injury that happened stays pending
   EXPECT_EQ(SharedPlay().InjuryPauseEvent, 1);
   EXPECT_EQ(Lines(), (std::vector<std::string>{"Orr is hurt"}));

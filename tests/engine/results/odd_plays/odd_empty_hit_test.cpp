@@ -88,7 +88,7 @@ TEST_F(OddInfieldHitTest, SixTimesInTenTheBatterSinglesOnAnOddInfieldPlay) {
     }
     EXPECT_EQ(G().PlayDescription, c.description);
     EXPECT_EQ(G().BallFielder, c.ballFielder);
-    EXPECT_EQ(G().CollisionOnPlay, c.ballFielder != 0 ? "Y" : "N");
+    EXPECT_EQ(G().CollisionOnPlay, c.ballFielder != 0);
     EXPECT_EQ(Bases(), (testing::Runners{4, 0, 0}));
     EXPECT_EQ(G().ResponsiblePitcher[1], 1);
     EXPECT_EQ(Cell(), "S ");

@@ -91,7 +91,7 @@ TEST_F(OddGroundOutTest, EachOddPlayGetsTheBatterOutAtFirst) {
       const int bannerLine = c.banner > 100 ? static_cast<int>(c.lines.size()) : outLine;
       EXPECT_EQ(G().LineFieldingBanner[Z(bannerLine)], c.banner);
     }
-    EXPECT_EQ(G().CollisionOnPlay, c.ballFielder == 1 ? "Y" : "N");
+    EXPECT_EQ(G().CollisionOnPlay, c.ballFielder == 1);
     EXPECT_EQ(G().BallFielder, c.ballFielder);
     EXPECT_EQ(G().ResultCode, ResultCode::OddEmptyOut);
     EXPECT_EQ(DrawsTaken(), scripted);

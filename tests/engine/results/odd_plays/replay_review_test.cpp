@@ -190,7 +190,7 @@ TEST_F(ReplayTest, WhoAsksForAReviewAndWhenItIsAllowed) {
       {"an error earlier in the inning", [] { TheGame().ErrorsByInning[2][3] = 1; }, {}, 0, 0, 0, 0, false},
       {"a passed ball earlier in the inning", [] { Finder().PassedBallsByInning[2][3] = 1; }, {}, 0, 0, 0, 0, false},
       {"an error on the play", [] { TheGame().ErrorOnPlay = "Y"; }, {}, 0, 0, 0, 0, false},
-      {"an injury on the play", [] { Finder().InjuredThisPlay = "Y"; }, {}, 0, 0, 0, 0, false},
+      {"an injury on the play", [] { Finder().InjuredThisPlay = true; }, {}, 0, 0, 0, 0, false},
       {"reviews off", [] { Reviews(0); }, {}, 0, 0, 0, 0, false},
       {"home runs only", [] { Rules().Set(lr::HrReviewsOnly, std::uint8_t{1}); }, {}, 0, 0, 0, 0, false},
       {"reviewed already", [] { SharedPlay().PlayReviewed = 1; }, {}, 0, 0, 0, 0, true},

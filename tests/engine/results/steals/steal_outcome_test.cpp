@@ -132,7 +132,7 @@ TEST_F(StealOutcomeTest, TheThirdStealOfTheDayIsToldAndTheFourthIsAHighlight) {
     const auto lines = Lines();
     const std::string told = std::to_string(before + 1) + " steals today for Gray!";
     EXPECT_NE(std::find(lines.begin(), lines.end(), told), lines.end());
-    EXPECT_EQ(G().HighlightPlay, before + 1 >= 4 ? "Y" : "N");
+    EXPECT_EQ(G().HighlightPlay, before + 1 >= 4);
   }
 }
 
