@@ -21,6 +21,7 @@
 #include "netplay/game_lineups.h"
 #include "netplay/frame_reader.h"
 #include "netplay/net_game.h"
+#include "netplay/situation.h"
 #include "platform/state_reset.h"
 #include "engine/pitch/headless_game.h"
 #include "formulas/random.h"
@@ -68,6 +69,9 @@ class ScriptedClient : public Link, public EventPump {
   // them stood on the host's mound at the client's next call.
   std::vector<int> relieversHeard;
   int relieversInAtTheCall = 0;
+  // Of those, the ones announced while the host's last situation sent still
+  // had side 1's pitcher on the mound (not batted for): the ordinary changes.
+  int relieversForAPitcherOnTheMound = 0;
   HostGame* host = nullptr;
   int plays = 0, turns = 0, updates = 0, lines = 0, grids = 0, replays = 0, rulings = 0, ends = 0, rules = 0,
       chats = 0;
@@ -149,6 +153,7 @@ class ScriptedClient : public Link, public EventPump {
         return;
       case Keyword::Update:
         ++updates;
+        if (const auto update = ReadUpdate(frame)) moundSent_ = update.value->fieldersByPosition[1][1];
         return;
       case Keyword::GameDone:
         ++ends;
@@ -182,6 +187,7 @@ class ScriptedClient : public Link, public EventPump {
       case Keyword::Lineup:
         if (const auto lineup = ReadLineup(frame, 1); lineup && lineup.value->substitutionKind == kNewPitcherKind) {
           relieversHeard.push_back(lineup.value->fieldersByPosition[1]);
+          if (moundSent_ != 0) ++relieversForAPitcherOnTheMound;
           relieverDue_ = lineup.value->fieldersByPosition[1];
         }
         return;
@@ -193,6 +199,7 @@ class ScriptedClient : public Link, public EventPump {
   std::deque<std::string> queued_;
   Milliseconds now_ = 0;
   int relieverDue_ = 0;
+  int moundSent_ = 0;
 };
 
 class HostGameTest : public ::testing::Test {
@@ -275,7 +282,9 @@ TEST(HostGameReplays, EachReviewAndItsRulingReachTheClient) {
   ASSERT_TRUE(season.Installed());
   for (const bool challenge : {true, false}) {
     SCOPED_TRACE(challenge ? "the client challenges" : "the client lets the calls pass");
-    formulas::SeedRandom(9);
+    // Seed 12's game has reviews of both sides' calls (seed 9's had them until the
+    // host's computer made its pitching changes in the link's games).
+    formulas::SeedRandom(12);
     ScriptedClient client;
     client.challenge = challenge;
     HostGame host(client, client);
@@ -539,18 +548,18 @@ TEST_F(HostGameTest, TheClientsStartingLineupIsPlayedOrRefusedWithWhy) {
   }
 }
 
-// The host's computer batted for its pitcher in its half-inning: the
-// engine brings in his reliever before the client's first call of the next
-// half, as a screen of one computer does before a person's call, so the call
-// is taken; the client hears of the reliever before he is asked to call. The
-// host's computer calls its side in the unseen game, and on the host's screen
-// when its person leaves every call to the computer ("C"); one of those
-// relievers comes in by a double switch, whose open position is filled too.
-// The table's seeds with such a half-inning are marked by their relievers;
-// in seeds 6 and 12 the host's pitcher and catcher are hurt in the client's
-// half, and the host's computer fills the place before the client's call.
-// (Seeds where the client's own player is hurt are left out: the scripted
-// client replaces nobody.)
+// The host's computer changes pitchers in its defence turn, as a screen of
+// one computer does before a person's call: a reliever for a pitcher it
+// batted for in its half-inning, and an ordinary change of a pitcher still
+// on the mound (the unseen host's seed 7 has two; before the host's computer
+// kept its side through the step it made none). The client hears of each
+// reliever before he is asked to call, and the call is taken. The host's
+// computer calls its side in the unseen game, and on the host's screen when
+// its person leaves every call to the computer ("C"). A fielder of the
+// host's hurt in the client's half is replaced before the client's call too.
+// The table pins each seed's relievers and ordinary changes. (Seeds where
+// the client's own player is hurt are left out: the scripted client
+// replaces nobody.)
 TEST_F(HostGameTest, TheHostsRelieverComesInBeforeTheClientsCall) {
   const auto onTheScreen = [](ScriptedClient& client, HostGame& host) {
     client.host = &host;
@@ -576,9 +585,10 @@ TEST_F(HostGameTest, TheHostsRelieverComesInBeforeTheClientsCall) {
     bool screen;
     std::uint64_t seed;
     int relievers;
-  } cases[] = {{false, 1, 2}, {false, 2, 4}, {false, 3, 0}, {false, 4, 0}, {false, 5, 1}, {false, 6, 1},
-               {false, 7, 1}, {false, 8, 0}, {false, 9, 0}, {false, 12, 0}, {true, 1, 1}, {true, 3, 1},
-               {true, 4, 0}, {true, 7, 2}};
+    int ordinary;
+  } cases[] = {{false, 1, 0, 0}, {false, 2, 2, 0}, {false, 3, 1, 0}, {false, 4, 0, 0}, {false, 5, 3, 0},
+               {false, 6, 1, 0}, {false, 7, 3, 2}, {false, 8, 0, 0}, {false, 9, 0, 0}, {false, 12, 1, 0},
+               {true, 1, 0, 0}, {true, 3, 2, 0}, {true, 4, 1, 0}, {true, 7, 1, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.screen ? "the host's screen" : "the unseen host") + ", seed " + std::to_string(c.seed));
     formulas::SeedRandom(c.seed);
@@ -591,6 +601,7 @@ TEST_F(HostGameTest, TheHostsRelieverComesInBeforeTheClientsCall) {
     EXPECT_EQ(client.relieversInAtTheCall, c.relievers)
         << "each reliever stood on the mound when the client was asked for his call";
     EXPECT_EQ(engine::TheGame().PitchersUsedCount[1], 1 + c.relievers);
+    EXPECT_EQ(client.relieversForAPitcherOnTheMound, c.ordinary);
   }
 }
 

@@ -83,7 +83,13 @@ void RefreshBetweenPlays() {
   NextPlay().PinchHitterDefenseTurn = 0;
   g.PinchHitResponse[1] = 0;
   g.CurrentBatter = BatterDue(g.BattingSide);
-  if (g.LocalSide > 0) g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
+  // A link keeps both sides a person's, but the host's own side whose call
+  // was left to the computer keeps the computer through this step, so its
+  // defence turn changes pitchers as it does on one screen.
+  if (g.LocalSide > 0)
+    for (int side = 1; side <= kSides; ++side)
+      if (side != g.LocalSide || InternetClient() || g.ComputerForOnePlay[Index(side)] != 1)
+        g.ManagerKind[Index(side)] = league::ManagerKind::Human;
   // The weather of a game not yet under way (a negative temperature: never generated).
   if (!g.GameUnderway && g.Temperature < 0) GenerateGameWeather();
 }
