@@ -449,7 +449,7 @@ void HostGame::ReliefBeforeTheCallersCall() {
     if (std::find(fielders.begin() + 2, fielders.begin() + 10, 0) != fielders.begin() + 10) {
       loader.TeamSlot = hostSide;
       loader.CurrentTeamNumber = league::Game().SideTeamNumber[Z(hostSide)];
-      engine::AssignComputerDefense();
+      engine::AssignComputerDefense(hostSide);
     }
     engine::PitchingManager().LastSubstitutionKind = kNewPitcherKind;
     changed = true;

@@ -77,8 +77,8 @@ void FillEmptyPositions() {
   for (int p = 2; p <= 9; ++p)
     if (FielderAt(fs, p) == 0) Found() = 1;
   if (Found() != 1 || !(g.NoComputerSubs == 0 || Zooming())) return;
-  manager_seam::AssignComputerDefense();
-  manager_seam::SetComputerBattingOrder();
+  manager_seam::AssignComputerDefense(fs);
+  manager_seam::SetComputerBattingOrder(fs);
   ApplyDefensiveChanges();
   SelectSide(fs);
   auto& fielders = g.FieldersByPosition[Index(fs)];

@@ -92,7 +92,7 @@ void ReplaceInjuredRunners() {
     g.CurrentBase = base;
     g.RunnerToReplace = runner;
     g.InjuredRunnerReplacement = 1;
-    step_seam::DecidePinchRunner();
+    step_seam::DecidePinchRunner(side);
     TheStepView().DisplayBatterPanel();
   }
 }
@@ -191,7 +191,7 @@ void ConsiderPinchRunner() {
   auto& g = TheGame();
   if ((g.RunnerOnBase[1] > 0 || g.RunnerOnBase[2] > 0) && ComputerSubs(g.BattingSide)) {
     league::TeamLoader().TeamSlot = g.BattingSide;
-    ConsiderVoluntaryPinchRunner();
+    ConsiderVoluntaryPinchRunner(g.BattingSide);
   }
 }
 

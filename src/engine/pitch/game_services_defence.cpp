@@ -19,7 +19,7 @@
 
 namespace halvar::engine {
 
-constinit platform::Seam<void()> service_seam::RepairComputerDefence{&engine::RepairComputerDefence};
+constinit platform::Seam<void(int)> service_seam::RepairComputerDefence{&engine::RepairComputerDefence};
 
 namespace {
 
@@ -142,7 +142,7 @@ bool DefenceNeedsRepair(GameState& g, int side) {
 }
 
 void RepairDefence(GameState& g, int side) {
-  service_seam::RepairComputerDefence();
+  service_seam::RepairComputerDefence(side);
   ApplyDefensiveChanges();
   for (int slot = 1; slot <= 9; ++slot) {
     const int pos = g.SlotPositions[Z(side)][Z(slot)];
@@ -168,7 +168,7 @@ void ReplaceRunnersOutOfGame(GameState& g, int side) {
     for (int pos = 1; pos <= 9; ++pos)
       if (g.FieldersByPosition[Z(side)][Z(pos)] == 0) open = pos;
     g.BaseNumber = base;
-    ReplaceRunnerOutOfGame(base, runner, open);
+    ReplaceRunnerOutOfGame(side, base, runner, open);
     TheGameServicesView().DisplayBatterPanel();
   }
 }

@@ -19,7 +19,7 @@ namespace halvar::engine {
 
 using namespace step_detail;
 
-constinit platform::Seam<void()> step_seam::DecidePinchRunner{&DecidePinchRunnerInHisSlot};
+constinit platform::Seam<void(int)> step_seam::DecidePinchRunner{&DecidePinchRunnerInHisSlot};
 constinit platform::Seam<void()> step_seam::DecideBunt{&engine::DecideBunt};
 constinit platform::Seam<void()> step_seam::DecideSteal{&engine::DecideSteal};
 constinit platform::Seam<void()> step_seam::DecidePickoff{&engine::DecidePickoff};
@@ -67,7 +67,7 @@ void ReplaceInjuredRunners() {
       g.InjuredRunnerReplacement = 1;
       g.CurrentBase = b;
       g.RunnerToReplace = runner;
-      step_seam::DecidePinchRunner();
+      step_seam::DecidePinchRunner(side);
       TheStepView().DisplayBatterPanel();
     } else {
       loader.CurrentTeamNumber = SideTeam(side);
