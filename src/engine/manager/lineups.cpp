@@ -517,16 +517,10 @@ void PrepareBothLineups() {
     m.settings = settings;
     m.lineups.SlatedStarters = slated;
   }
-  auto& loader = league::TeamLoader();
-  for (int side = 1; side <= 2; ++side) {
-    loader.TeamSlot = side;
-    SetComputerDailyLineup(side);
-  }
-  for (int side = 1; side <= 2; ++side) {
-    loader.TeamSlot = side;
-    ValidateLineup(side);
-  }
-  loader.TeamSlot = 3;
+  for (int side = 1; side <= 2; ++side) SetComputerDailyLineup(side);
+  for (int side = 1; side <= 2; ++side) ValidateLineup(side);
+  // The selection ends past the two sides, as the set-up has always left it.
+  league::TeamLoader().TeamSlot = 3;
 }
 
 }  // namespace halvar::engine

@@ -82,8 +82,6 @@ void ReplaceInjuredRunners() {
   auto& g = TheGame();
   const int side = g.BattingSide;
   auto& loader = league::TeamLoader();
-  loader.TeamSlot = side;
-  loader.CurrentTeamNumber = SideTeam(side);
   for (int base = 1; base <= 3; ++base) {
     const int runner = g.RunnerOnBase[Index(base)];
     if (runner <= 0 || runner > kLineupPlayers || loader.OutOfGame[Index(side)][Index(runner)] != 1) continue;
@@ -190,7 +188,6 @@ bool QuickPinchHitter() {
 void ConsiderPinchRunner() {
   auto& g = TheGame();
   if ((g.RunnerOnBase[1] > 0 || g.RunnerOnBase[2] > 0) && ComputerSubs(g.BattingSide)) {
-    league::TeamLoader().TeamSlot = g.BattingSide;
     ConsiderVoluntaryPinchRunner(g.BattingSide);
   }
 }

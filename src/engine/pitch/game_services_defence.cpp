@@ -112,12 +112,6 @@ void ApplySlot(GameState& g, int side, int slot) {
   }
 }
 
-void SelectSide(int side) {
-  auto& loader = league::TeamLoader();
-  loader.TeamSlot = side;
-  loader.CurrentTeamNumber = league::Game().SideTeamNumber[Z(side)];
-}
-
 bool IsPinch(int pos) { return pos == 11 || pos == 12; }
 
 // A pinch hitter or runner in the DH slot becomes the designated hitter; true
@@ -186,11 +180,9 @@ void ReviewComputerLineups() {
   const int fielding = g.FieldingSide;
   const int batting = g.BattingSide;
   if (!scoring::IsSide(fielding) || !scoring::IsSide(batting)) return;
-  SelectSide(fielding);
   const bool repair = DefenceNeedsRepair(g, fielding);
   if (repair && g.ManagerKind[Z(fielding)] == league::ManagerKind::Computer && !(g.HumanSubsOnly == 1 && g.QuickPlayOn != 1))
     RepairDefence(g, fielding);
-  SelectSide(batting);
   ReplaceRunnersOutOfGame(g, batting);
 }
 

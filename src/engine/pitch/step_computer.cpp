@@ -50,10 +50,7 @@ bool RunnerOutOfGame(int side, int runner) {
 
 void ReplaceInjuredRunners() {
   auto& g = TheGame();
-  auto& loader = league::TeamLoader();
   const int side = g.BattingSide;
-  loader.TeamSlot = side;
-  loader.CurrentTeamNumber = SideTeam(side);
   const bool noSubs = SetupValue(gs::NoComputerSubs) != 0;
   for (int b = 1; b <= 3; ++b) {
     const int runner = g.RunnerOnBase[Index(b)];
@@ -69,8 +66,6 @@ void ReplaceInjuredRunners() {
       g.RunnerToReplace = runner;
       step_seam::DecidePinchRunner(side);
       TheStepView().DisplayBatterPanel();
-    } else {
-      loader.CurrentTeamNumber = SideTeam(side);
     }
   }
 }
