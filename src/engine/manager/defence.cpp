@@ -785,7 +785,6 @@ void RepairComputerDefence(int side) {
 }
 
 void RepairFieldingSideDefence() {
-  SelectSide(G().FieldingSide);
   RepairComputerDefence(G().FieldingSide);
 }
 

@@ -302,9 +302,7 @@ void SeatPitcher(int side) {
 }
 
 void CompleteByComputer(int side) {
-  SelectSide(side);
   AssignComputerDefense(side);
-  SelectSide(side);
   SetComputerBattingOrder(side);
   SeatPitcher(side);
 }
@@ -387,7 +385,6 @@ void ApplyDailyLineup(int side) {
   GameState& g = G();
   if (!IsSide(side)) return;
   auto& t = ComputerManager().lineups;
-  SelectSide(side);
   g.BattingOrder[Z(side)] = {};
   g.SlotPositions[Z(side)] = {};
   g.FieldersByPosition[Z(side)] = {};
@@ -472,7 +469,6 @@ void SetComputerDailyLineup(int side) {
     ApplyDailyLineup(side);
     if (FBP(side, 1) > 0) return;
   }
-  SelectSide(side);
   const int starter = ChooseStarter(side);
   if (starter > 0 && ComputerSide(side)) {
     const records::PlayerRecord& rec = PlayerAt(side, starter);
@@ -488,7 +484,6 @@ void SetComputerDailyLineup(int side) {
 
 void ValidateLineup(int side) {
   if (!IsSide(side)) return;
-  SelectSide(side);
   auto& t = ComputerManager().lineups;
   t.LineupComplete[Z(side)] = "Y";
   if (Complete(side, true)) return;

@@ -221,7 +221,6 @@ bool VoluntaryPinchRunnerWanted(int side, int runner, int slot) {
   const int lead = g.RunsBySide[Z(side)] - g.RunsBySide[Z(Other(side))];
   const int margin = std::abs(lead);
   if (p >= 1 && p <= 9) {
-    SelectSide(side);
     BuildAvailableBench(side);
     const int cover = g.BenchAtPosition[Z(p)];
     if (cover == 0 || (cover == 1 && g.Inning <= n - 3)) return false;
@@ -339,7 +338,6 @@ void ConsiderVoluntaryPinchRunner(int side) {
   if (!runner) return;
   const int slot = SlotOf(side, runner);
   if (!VoluntaryPinchRunnerWanted(side, runner, slot)) return;
-  SelectSide(side);
   g.RunnerToReplace = runner;
   g.CurrentBase = base;
   g.PinchRunSlot = slot;
