@@ -285,9 +285,8 @@ bool BuildOpeningDayRosters() {
     // In memory only: the rules are read again at the end of the reset.
     rules.LeagueRules.Set(records::league_rules::ComputerGM, 1);
     slots.UnavailableToday[1] = {};
-    slots.TeamSlot = 1;
-    engine::CountRosterByRole();
-    engine::ReviewComputerRoster();
+    engine::CountRosterByRole(1);
+    engine::ReviewComputerRoster(1);
   });
 }
 

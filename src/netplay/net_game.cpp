@@ -442,15 +442,10 @@ void HostGame::ReliefBeforeTheCallersCall() {
   if (g.FieldingSide != hostSide || g.PlayCallTurn != engine::PlayCallTurn::Offense || (g.DefenseDecider != league::ManagerKind::Computer && !hostComputer_)) return;
   bool changed = false;
   if (fielders[1] == 0) {
-    auto& loader = league::TeamLoader();
-    loader.TeamSlot = hostSide;
     engine::FillEmptyMound();
     if (fielders[1] == 0) return;
-    if (std::find(fielders.begin() + 2, fielders.begin() + 10, 0) != fielders.begin() + 10) {
-      loader.TeamSlot = hostSide;
-      loader.CurrentTeamNumber = league::Game().SideTeamNumber[Z(hostSide)];
-      engine::AssignComputerDefense();
-    }
+    if (std::find(fielders.begin() + 2, fielders.begin() + 10, 0) != fielders.begin() + 10)
+      engine::AssignComputerDefense(hostSide);
     engine::PitchingManager().LastSubstitutionKind = kNewPitcherKind;
     changed = true;
   }

@@ -107,7 +107,7 @@ std::array<std::string, 3> PrepareGame(const UpcomingGame& g) {
     daily.OpeningPagePreview = 0;
     league::UpdateDailyRosterStatus(loader.CurrentTeamNumber, side, engine::TheGame().Today);
     daily.OpeningPagePreview = 1;
-    engine::SetComputerDailyLineup();
+    engine::SetComputerDailyLineup(side);
     const int index = game.FieldersByPosition[static_cast<std::size_t>(side)][1];
     const auto& slot = loader.GamePlayers[static_cast<std::size_t>(side)];
     if (index < 1 || index >= static_cast<int>(slot.size())) continue;

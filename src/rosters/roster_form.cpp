@@ -138,7 +138,7 @@ bool CalendarDateClick(int month, int day) {
 
 RosterTally CountRosterAgainstLimits() {
   league::SetRosterLimitForDate(engine::TheGame().Today);
-  engine::CountRosterByRole();
+  engine::CountRosterByRole(Slot());
   const auto& c = engine::ComputerManager().roster;
   const auto& rules = league::League().rules;
   return {c.AvailablePlayerCount, rules.ActiveRosterLimit, c.AvailablePitcherCount, rules.ActivePitcherLimit};
@@ -191,8 +191,8 @@ bool RosterLimitByComputerGM(int which) {
   auto& gm = engine::ComputerManager().gm;
   gm.ForceComputerGM = 1;
   league::SetRosterLimitForDate(engine::TheGame().Today);
-  engine::CountRosterByRole();
-  engine::ReviewComputerRoster();
+  engine::CountRosterByRole(Slot());
+  engine::ReviewComputerRoster(Slot());
   gm.ForceComputerGM = 0;
   ForgetKeptClub(Team());
   CountRosterAgainstLimits();

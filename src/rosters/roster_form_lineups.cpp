@@ -178,7 +178,7 @@ bool LoadSavedLineup(int n) {
       g.SlotPositions[Z(side)][Z(k)] = 0;
     }
   for (int pos = 2; pos <= 10; ++pos) g.FieldersByPosition[Z(side)][Z(pos)] = 0;
-  engine::ApplySavedLineup(n);
+  engine::ApplySavedLineup(side, n);
   return true;
 }
 
@@ -215,12 +215,12 @@ void ZeroGameSet(int side) {
   }
 }
 
-void ComputerDefenceAgainst(int hand) {
+void ComputerDefenceAgainst(int side, int hand) {
   auto& kept = engine::ComputerManager().lineups.LineupHand;
   const std::int32_t was = kept;
   kept = hand;
-  engine::AssignComputerDefense();
-  engine::SetComputerBattingOrder();
+  engine::AssignComputerDefense(side);
+  engine::SetComputerBattingOrder(side);
   kept = was;
 }
 
@@ -244,7 +244,7 @@ bool ComputerVsLineup(int hand) {
   if (!Side(side) || (hand != 1 && hand != kVersusRight)) return false;
   EmptyCard(side);
   ZeroGameSet(side);
-  ComputerDefenceAgainst(hand);
+  ComputerDefenceAgainst(side, hand);
   RosterForm().HighlightedPlayer = 0;
   league::TeamLoader().PlayerIndex = 0;
   return true;
@@ -265,16 +265,16 @@ bool ComputerLineup() {
   EmptyCard(side);
   auto& request = engine::ComputerManager().lineups.ComputerLineupRequest;
   request = "Y";
-  engine::SetComputerDailyLineup();
+  engine::SetComputerDailyLineup(side);
   const int other = side == 1 ? 2 : 1;
   const int starter = g.FieldersByPosition[Z(other)][1];
   if (starter >= 1 && starter <= kPlaces) {
     const int team = loader.CurrentTeamNumber;
     const bool left = loader.GamePlayers[Z(other)][Z(starter)].Get(player::Throws) == "L";
     request = league::League().teams.ManagerTable[Z(team)].Get(mr::PaceToExceedRealLifeUsage) == 1 ? "Y" : "N";
-    engine::ApplySavedLineup(NextLineupFor(team, left));
-    engine::AssignComputerDefense();
-    engine::SetComputerBattingOrder();
+    engine::ApplySavedLineup(side, NextLineupFor(team, left));
+    engine::AssignComputerDefense(side);
+    engine::SetComputerBattingOrder(side);
   }
   request = "N";
   SendLineupWhenHeadToHead();
@@ -314,7 +314,7 @@ void FillEmptyLineupCard() {
   }
   if (named >= 9) {
     EmptyCard(side);
-    engine::ApplySavedLineup(n);
+    engine::ApplySavedLineup(side, n);
   }
   for (int k = 1; k <= 9; ++k)
     if (g.BattingOrder[Z(side)][Z(k)] == 0) {

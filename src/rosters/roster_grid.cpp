@@ -674,14 +674,12 @@ namespace halvar::rosters {
 
 CountLine RosterCountOf(const RosterView& view) {
   auto& t = league::TeamLoader();
-  // The counts read the current selection; the caller's is given back.
-  const int slot = t.TeamSlot, team = t.CurrentTeamNumber;
-  t.TeamSlot = view.slot;
+  // The date's limit reads the selected club; the caller's is given back.
+  const int team = t.CurrentTeamNumber;
   t.CurrentTeamNumber = view.team;
   league::SetRosterLimitForDate(engine::TheGame().Today);
-  engine::CountRosterByRole();
-  t.TeamSlot = slot;
   t.CurrentTeamNumber = team;
+  engine::CountRosterByRole(view.slot);
   const auto& m = engine::ComputerManager().roster;
   return RosterCountLine(m.RosterPlayerCount, m.AvailablePlayerCount, m.AvailablePitcherCount,
                          league::League().rules.ActiveRosterLimit);

@@ -63,7 +63,7 @@ TransactionsCheck CheckTransactions() {
         loader.TeamSlot = 1;
         loader.CurrentTeamNumber = t;
         rosters::ResetDate();
-        engine::CountRosterByRole();
+        engine::CountRosterByRole(1);
         auto& counts = engine::ComputerManager().roster;
         int available = counts.AvailablePlayerCount;
         if (available == 26) {

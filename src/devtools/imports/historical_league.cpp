@@ -485,8 +485,8 @@ void BuildSavedLineups() {
     g.SlotPositions[1].fill(0);
     g.FieldersByPosition[1].fill(0);
     hand = lineup == 1 ? 1 : 2;
-    engine::AssignComputerDefense();
-    engine::SetComputerBattingOrder();
+    engine::AssignComputerDefense(1);
+    engine::SetComputerBattingOrder(1);
     for (int p = 1; p <= 100; ++p) {
       players[Z(p)].Set(pr::SavedLineupOrder, Z(lineup), 0);
       players[Z(p)].Set(pr::SavedLineupPosition, Z(lineup), 0);

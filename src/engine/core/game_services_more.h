@@ -39,7 +39,7 @@ struct HeadToHeadLink {
 // The computer manager's defence repair as the services call it, bound when
 // built; a test puts a stand-in in its place with a ScopedSeam.
 namespace service_seam {
-extern platform::Seam<void()> RepairComputerDefence;
+extern platform::Seam<void(int side)> RepairComputerDefence;
 }  // namespace service_seam
 
 // Bound to the headless default; a window, a peer or a test puts its own in

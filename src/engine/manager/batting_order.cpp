@@ -41,11 +41,9 @@ double ThirdSpotFactor(double avg) {
 
 }  // namespace
 
-void SetComputerBattingOrder() {
+void SetComputerBattingOrder(int side) {
   GameState& g = G();
-  auto& loader = league::TeamLoader();
-  if (loader.TeamSlot >= 3) loader.TeamSlot = g.FieldingSide;
-  const int side = loader.TeamSlot;
+  if (side >= 3) side = g.FieldingSide;
   if (!IsSide(side)) return;
   const int positions = g.UseDH ? 10 : 9;
   const int hand = OpposingStarterHand(side);

@@ -727,11 +727,10 @@ bool OpeningSkipped(const Call& c) {
 
 }  // namespace
 
-void AssignComputerDefense() {
+void AssignComputerDefense(int side) {
   GameState& g = G();
-  auto& loader = league::TeamLoader();
   Call c;
-  c.side = loader.TeamSlot;
+  c.side = side;
   if (!IsSlot(c.side)) return;
   c.team = SlotTeam(c.side);
   c.inGame = GameInProgress() && IsSide(c.side);
@@ -779,19 +778,17 @@ void AssignComputerDefense() {
   if (c.atStart && g.ManagerKind[Z(c.side)] == league::ManagerKind::Computer && g.UseDH) ExchangeDesignatedHitter(c);
 }
 
-void RepairComputerDefence() {
-  AssignSubstitutePositions();
-  AssignComputerDefense();
-  SetComputerBattingOrder();
+void RepairComputerDefence(int side) {
+  AssignSubstitutePositions(side);
+  AssignComputerDefense(side);
+  SetComputerBattingOrder(side);
 }
 
 void RepairFieldingSideDefence() {
-  SelectSide(G().FieldingSide);
-  RepairComputerDefence();
+  RepairComputerDefence(G().FieldingSide);
 }
 
-void AssignSubstitutePositions() {
-  const int side = league::TeamLoader().TeamSlot;
+void AssignSubstitutePositions(int side) {
   if (!IsSide(side)) return;
   for (int k = 1; k <= 9; ++k) {
     const int at = SlotPosition(side, k);

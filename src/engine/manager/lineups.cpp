@@ -302,17 +302,14 @@ void SeatPitcher(int side) {
 }
 
 void CompleteByComputer(int side) {
-  SelectSide(side);
-  AssignComputerDefense();
-  SelectSide(side);
-  SetComputerBattingOrder();
+  AssignComputerDefense(side);
+  SetComputerBattingOrder(side);
   SeatPitcher(side);
 }
 
 }  // namespace
 
-void MarkUsableSavedLineups() {
-  const int side = league::TeamLoader().TeamSlot;
+void MarkUsableSavedLineups(int side) {
   auto& t = ComputerManager().lineups;
   t.UsableSavedLineups.fill(0);
   if (!IsSlot(side)) return;
@@ -322,8 +319,7 @@ void MarkUsableSavedLineups() {
   t.SavedLineupUsable = t.UsableSavedLineups[10];
 }
 
-void ApplySavedLineup(int n) {
-  const int side = league::TeamLoader().TeamSlot;
+void ApplySavedLineup(int side, int n) {
   if (!IsSide(side) || n < 1 || n > 10) return;
   auto& t = ComputerManager().lineups;
   t.SavedLineupInUse[Z(side)] = n;
@@ -384,13 +380,11 @@ void ApplySavedLineup(int n) {
     if (BO(side, h) > 0 && SP(side, h) >= 1 && SP(side, h) <= 10) FBP(side, SP(side, h)) = BO(side, h);
 }
 
-void ApplyDailyLineup() {
+void ApplyDailyLineup(int side) {
   if (RuleValue(records::league_rules::UseDailyLineups) != 1) return;
   GameState& g = G();
-  const int side = league::TeamLoader().TeamSlot;
   if (!IsSide(side)) return;
   auto& t = ComputerManager().lineups;
-  SelectSide(side);
   g.BattingOrder[Z(side)] = {};
   g.SlotPositions[Z(side)] = {};
   g.FieldersByPosition[Z(side)] = {};
@@ -467,16 +461,14 @@ void ApplyDailyLineup() {
   }
 }
 
-void SetComputerDailyLineup() {
-  const int side = league::TeamLoader().TeamSlot;
+void SetComputerDailyLineup(int side) {
   if (!IsSide(side)) return;
   auto& daily = league::DailyStatus();
   if (daily.DailyLineupGame < 1 || daily.DailyLineupGame > 2 || daily.ScheduleGameIndex == 0) daily.DailyLineupGame = 1;
   if (daily.TickerAvailable && RuleValue(records::league_rules::UseDailyLineups) == 1) {
-    ApplyDailyLineup();
+    ApplyDailyLineup(side);
     if (FBP(side, 1) > 0) return;
   }
-  SelectSide(side);
   const int starter = ChooseStarter(side);
   if (starter > 0 && ComputerSide(side)) {
     const records::PlayerRecord& rec = PlayerAt(side, starter);
@@ -485,19 +477,17 @@ void SetComputerDailyLineup() {
   }
   SetStarter(side, starter);
   if (FielderAt(Other(side), 1) == 0) return;
-  MarkUsableSavedLineups();
-  ApplySavedLineup(ChooseSavedLineup(side, Chooser::DailyLineup));
+  MarkUsableSavedLineups(side);
+  ApplySavedLineup(side, ChooseSavedLineup(side, Chooser::DailyLineup));
   CompleteByComputer(side);
 }
 
-void ValidateLineup() {
-  const int side = league::TeamLoader().TeamSlot;
+void ValidateLineup(int side) {
   if (!IsSide(side)) return;
-  SelectSide(side);
   auto& t = ComputerManager().lineups;
   t.LineupComplete[Z(side)] = "Y";
   if (Complete(side, true)) return;
-  MarkUsableSavedLineups();
+  MarkUsableSavedLineups(side);
   const int n = ChooseSavedLineup(side, Chooser::Validation);
   if (!GameInProgress()) {
     // Only this side starts over; the other side's lineup and starter stay.
@@ -507,7 +497,7 @@ void ValidateLineup() {
     G().FieldersByPosition[Z(side)] = {};
     if (starter > 0) SetStarter(side, starter);
   }
-  ApplySavedLineup(n);
+  ApplySavedLineup(side, n);
   if (!Complete(side, false)) CompleteByComputer(side);
   t.LineupComplete[Z(side)] = Complete(side, false) ? "Y" : "N";
 }
@@ -522,16 +512,10 @@ void PrepareBothLineups() {
     m.settings = settings;
     m.lineups.SlatedStarters = slated;
   }
-  auto& loader = league::TeamLoader();
-  for (int side = 1; side <= 2; ++side) {
-    loader.TeamSlot = side;
-    SetComputerDailyLineup();
-  }
-  for (int side = 1; side <= 2; ++side) {
-    loader.TeamSlot = side;
-    ValidateLineup();
-  }
-  loader.TeamSlot = 3;
+  for (int side = 1; side <= 2; ++side) SetComputerDailyLineup(side);
+  for (int side = 1; side <= 2; ++side) ValidateLineup(side);
+  // The selection ends past the two sides, as the set-up has always left it.
+  league::TeamLoader().TeamSlot = 3;
 }
 
 }  // namespace halvar::engine

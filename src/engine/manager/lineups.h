@@ -4,13 +4,13 @@
 
 namespace halvar::engine {
 
-// Each works on the side in TeamSlot.
-void SetComputerDailyLineup();
-void ValidateLineup();
-void ApplyDailyLineup();
-void MarkUsableSavedLineups();
+// Each works on the side it is given.
+void SetComputerDailyLineup(int side);
+void ValidateLineup(int side);
+void ApplyDailyLineup(int side);
+void MarkUsableSavedLineups(int side);
 // Saved lineup n (1..10); nothing for any other n.
-void ApplySavedLineup(int n);
+void ApplySavedLineup(int side, int n);
 
 // Both sides' starters and lineups, then each side checked and completed.
 void PrepareBothLineups();

@@ -11,8 +11,8 @@ namespace halvar::engine {
 
 namespace manager_seam {
 constinit platform::Seam<void()> DecideDefensiveReplacement{&engine::DecideDefensiveReplacement};
-constinit platform::Seam<void()> AssignComputerDefense{&engine::AssignComputerDefense};
-constinit platform::Seam<void()> SetComputerBattingOrder{&engine::SetComputerBattingOrder};
+constinit platform::Seam<void(int)> AssignComputerDefense{&engine::AssignComputerDefense};
+constinit platform::Seam<void(int)> SetComputerBattingOrder{&engine::SetComputerBattingOrder};
 constinit platform::Seam<void()> SetDefensiveAlignment{&engine::SetDefensiveAlignment};
 constinit platform::Seam<void()> DecidePitchingChange{&engine::DecidePitchingChange};
 constinit platform::Seam<void()> DecidePinchHitter{&engine::DecidePinchHitter};

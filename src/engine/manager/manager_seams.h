@@ -10,14 +10,15 @@
 
 namespace halvar::engine {
 
-// Each works on TeamSlot and the game state, as the step leaves them.
+// Each works on the game state as the step leaves it; the defence and the
+// batting order are given the side they mend.
 namespace manager_seam {
 // Tactics: the late defensive replacement, a fielder for every empty
 // position, the batting order, the fielding side's alignment (with the
 // hold-runner choice and a pitchout).
 extern platform::Seam<void()> DecideDefensiveReplacement;
-extern platform::Seam<void()> AssignComputerDefense;
-extern platform::Seam<void()> SetComputerBattingOrder;
+extern platform::Seam<void(int side)> AssignComputerDefense;
+extern platform::Seam<void(int side)> SetComputerBattingOrder;
 extern platform::Seam<void()> SetDefensiveAlignment;
 // Pitching and pinch hitting: the pitching change with its announcement,
 // and the pinch hitter (which sets PinchHitterSent and, when the fielding

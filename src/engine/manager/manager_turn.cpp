@@ -38,7 +38,6 @@ bool Zooming() { return G().QuickZoomTarget.has_value(); }
 bool Screenless() { return G().ScreenlessPlay == 1; }
 int& Found() { return NextPlay().FoundFlag; }
 
-using tactics::SelectSide;
 
 bool HalfInningUntouched() {
   const auto& g = G();
@@ -66,7 +65,6 @@ void ConsiderLateReplacement() {
   if (lead < 1 || lead > 4) Found() = 0;
   if (!HalfInningUntouched()) Found() = 0;
   if (Found() != 1) return;
-  SelectSide(fs);
   manager_seam::DecideDefensiveReplacement();
 }
 
@@ -77,10 +75,9 @@ void FillEmptyPositions() {
   for (int p = 2; p <= 9; ++p)
     if (FielderAt(fs, p) == 0) Found() = 1;
   if (Found() != 1 || !(g.NoComputerSubs == 0 || Zooming())) return;
-  manager_seam::AssignComputerDefense();
-  manager_seam::SetComputerBattingOrder();
+  manager_seam::AssignComputerDefense(fs);
+  manager_seam::SetComputerBattingOrder(fs);
   ApplyDefensiveChanges();
-  SelectSide(fs);
   auto& fielders = g.FieldersByPosition[Index(fs)];
   for (int k = 1; k <= 9; ++k) {
     const int position = g.SlotPositions[Index(fs)][Index(k)];
@@ -132,7 +129,6 @@ void ConsiderPitchingChange() {
   if (AppearanceGoesOn() || g.Balls > 0 || g.Strikes > 0) Found() = 0;
   if (NextPlay().PitcherChangeDue == 1) Found() = 1;
   if (Found() != 1) return;
-  SelectSide(fs);
   // The change that was due is the manager's to make now.
   NextPlay().PitcherChangeDue = 0;
   manager_seam::DecidePitchingChange();
@@ -149,7 +145,6 @@ bool FirstBatterOfTheGame() {
 void RunComputerDefenseTurn() {
   auto& g = G();
   g.PitchingMode = PitchingMode::Normal;
-  SelectSide(g.FieldingSide);
   ConsiderLateReplacement();
   FillEmptyPositions();
   NextPlay().AlignmentFlag = 0;
@@ -174,7 +169,6 @@ bool RunComputerPinchHitDecision() {
   const auto* batter = SidePlayer(bs, g.CurrentBatter);
   const std::string bats = batter ? batter->Get(pr::Bats) : std::string();
   g.BatterHand = bats == "L" ? 1 : bats == "R" ? 2 : (g.PitcherHand == 1 ? 2 : 1);
-  SelectSide(bs);
   if (batter) {
     if (g.PitcherHand == 1 && batter->Get(pr::NeverHitVsLefty) != 0) Found() = 1;
     if (g.PitcherHand == 2 && batter->Get(pr::NeverHitVsRighty) == 1) Found() = 1;

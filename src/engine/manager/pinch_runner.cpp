@@ -221,7 +221,6 @@ bool VoluntaryPinchRunnerWanted(int side, int runner, int slot) {
   const int lead = g.RunsBySide[Z(side)] - g.RunsBySide[Z(Other(side))];
   const int margin = std::abs(lead);
   if (p >= 1 && p <= 9) {
-    SelectSide(side);
     BuildAvailableBench(side);
     const int cover = g.BenchAtPosition[Z(p)];
     if (cover == 0 || (cover == 1 && g.Inning <= n - 3)) return false;
@@ -259,10 +258,9 @@ bool VoluntaryPinchRunnerWanted(int side, int runner, int slot) {
   return true;
 }
 
-void DecidePinchRunner() {
+void DecidePinchRunner(int side) {
   GameState& g = G();
   auto& loader = league::TeamLoader();
-  const int side = loader.TeamSlot;
   if (!IsSide(side)) return;
   Request r{side, g.RunnerToReplace, g.CurrentBase, 0, 0, g.OpenPosition, g.InjuredRunnerReplacement == 1};
   r.slot = g.PinchRunSlot >= 1 && g.PinchRunSlot <= 9 ? g.PinchRunSlot : SlotOf(side, r.runner);
@@ -310,24 +308,23 @@ void DecidePinchRunner() {
   Announce(r, chosen);
 }
 
-void DecidePinchRunnerInHisSlot() {
+void DecidePinchRunnerInHisSlot(int side) {
   G().PinchRunSlot = 0;
-  DecidePinchRunner();
+  DecidePinchRunner(side);
 }
 
-void ReplaceRunnerOutOfGame(int base, int runner, int openPosition) {
+void ReplaceRunnerOutOfGame(int side, int base, int runner, int openPosition) {
   GameState& g = G();
   g.CurrentBase = base;
   g.RunnerToReplace = runner;
   g.OpenPosition = openPosition;
   g.InjuredRunnerReplacement = 1;
   g.PinchRunSlot = 0;
-  DecidePinchRunner();
+  DecidePinchRunner(side);
 }
 
-void ConsiderVoluntaryPinchRunner() {
+void ConsiderVoluntaryPinchRunner(int side) {
   GameState& g = G();
-  const int side = g.BattingSide;
   if (!IsSide(side)) return;
   // The runner on first, else the one on second.
   int base = 0, runner = 0;
@@ -341,7 +338,6 @@ void ConsiderVoluntaryPinchRunner() {
   if (!runner) return;
   const int slot = SlotOf(side, runner);
   if (!VoluntaryPinchRunnerWanted(side, runner, slot)) return;
-  SelectSide(side);
   g.RunnerToReplace = runner;
   g.CurrentBase = base;
   g.PinchRunSlot = slot;
@@ -350,7 +346,7 @@ void ConsiderVoluntaryPinchRunner() {
   const int at = g.SlotPositions[Z(side)][Z(slot)];
   g.OpenPosition = at >= 1 && at <= 9 ? at : 0;
   ComputerManager().subs.PinchRunnerPosition = at;
-  DecidePinchRunner();
+  DecidePinchRunner(side);
 }
 
 }  // namespace halvar::engine

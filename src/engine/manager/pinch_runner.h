@@ -3,19 +3,20 @@
 
 namespace halvar::engine {
 
-// For the side in TeamSlot and the runner the step names: `RunnerToReplace`
-// on `CurrentBase`, `OpenPosition`, `InjuredRunnerReplacement` (1: he must be
+// For `side` and the runner the step names: `RunnerToReplace` on
+// `CurrentBase`, `OpenPosition`, `InjuredRunnerReplacement` (1: he must be
 // replaced) and `PinchRunSlot`. Sets `PinchRunnerChosen` when a runner went in.
-void DecidePinchRunner();
+void DecidePinchRunner(int side);
 // The same for the runner the step names, looked for in his own batting slot.
-void DecidePinchRunnerInHisSlot();
-// The forced pinch runner for `runner` on `base`, who is out of the game;
-// `openPosition` is the position he leaves open (0 none).
-void ReplaceRunnerOutOfGame(int base, int runner, int openPosition);
+void DecidePinchRunnerInHisSlot(int side);
+// The forced pinch runner of `side` for `runner` on `base`, who is out of the
+// game; `openPosition` is the position he leaves open (0 none).
+void ReplaceRunnerOutOfGame(int side, int base, int runner, int openPosition);
 
-// The voluntary pinch runner for a healthy runner on first, else on second,
-// once the runner, the score, the inning and the manager's setting allow one.
-void ConsiderVoluntaryPinchRunner();
+// The voluntary pinch runner of `side` for a healthy runner on first, else on
+// second, once the runner, the score, the inning and the manager's setting
+// allow one.
+void ConsiderVoluntaryPinchRunner(int side);
 
 // Those tests for `runner` of `side` in batting slot `slot` (draws one
 // `RandomNumber` of 2 once the tests reach the faster-runner check).

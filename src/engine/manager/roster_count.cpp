@@ -185,9 +185,8 @@ KeptRosterFacts::~KeptRosterFacts() {
   if (--k.holders == 0) k.slot = -1;
 }
 
-void CountRosterByRole() {
+void CountRosterByRole(int slot) {
   auto& loader = league::TeamLoader();
-  const int slot = loader.TeamSlot;
   RosterCounts& c = ComputerManager().roster;
   GeneralManagerState& gm = ComputerManager().gm;
   c = RosterCounts{};
@@ -197,10 +196,10 @@ void CountRosterByRole() {
   gm.SendDownRole.clear();
   // The out-of-game and day tables hold slots 0 to 3 only.
   const bool countable = slot >= 0 && slot < league::kExtraSlots;
-  loader.CurrentTeamNumber = countable ? SlotTeam(slot) : 0;
+  const int team = countable ? SlotTeam(slot) : 0;
   const bool inGame = GameInProgress();
   const KeptFacts& kept = Kept();
-  const bool useKept = kept.holders > 0 && kept.slot == slot && countable && kept.team == SlotTeam(slot) &&
+  const bool useKept = kept.holders > 0 && kept.slot == slot && countable && kept.team == team &&
                        kept.inGame == inGame;
 
   if (countable) {
@@ -261,7 +260,7 @@ void CountRosterByRole() {
     }
   }
 
-  int year = ClubYear(loader.CurrentTeamNumber);
+  int year = ClubYear(team);
   if (year < 1876 || year > 2050) year = 2012;
   int seasonGames = EraSeasonGames(year, 1);
   if (seasonGames < 50) seasonGames = 162;

@@ -21,17 +21,15 @@ namespace mr = records::manager;
 int Round(double x) { return static_cast<int>(std::nearbyint(x)); }
 RosterCounts& C() { return ComputerManager().roster; }
 GeneralManagerState& Gm() { return ComputerManager().gm; }
-int Slot() { return league::TeamLoader().TeamSlot; }
-int Team() { return league::TeamLoader().CurrentTeamNumber; }
 int Limit() { return league::League().rules.ActiveRosterLimit; }
-int Played() { return ClubGamesPlayed(Team()); }
+int Played(int slot) { return ClubGamesPlayed(SlotTeam(slot)); }
 bool Active(const records::PlayerRecord& rec) { return rec.Get(pr::Inactive) == 0; }
 // "P" asks for any pitcher; the role texts name relievers and starters apart.
 bool RoleMatches(std::string_view text, std::string_view role) {
   return role == "P" ? text == "RP" || text == "SP" : text == role;
 }
-int UsagePreference() {
-  const records::ManagerRecord* m = ManagerOf(Team());
+int UsagePreference(int slot) {
+  const records::ManagerRecord* m = ManagerOf(SlotTeam(slot));
   return m ? m->Get(mr::PlayerUsagePreference) : 0;
 }
 double ChartRanks(const records::PlayerRecord& rec) {
@@ -87,7 +85,7 @@ void MakeInactive(int slot, int p) {
   rec.Set(pr::Inactive, std::uint8_t{1});
   SetOutOfGame(slot, p, 1);
   // Held at 255: the byte of a league with no limit never wraps to 0.
-  if (Played() > 0) rec.Set(pr::Demotions, static_cast<std::uint8_t>(std::min(255, rec.Get(pr::Demotions) + 1)));
+  if (Played(slot) > 0) rec.Set(pr::Demotions, static_cast<std::uint8_t>(std::min(255, rec.Get(pr::Demotions) + 1)));
 }
 
 namespace {
@@ -101,7 +99,7 @@ double PitcherSendDownScore(int slot, int p, const records::PlayerRecord& rec) {
   r = ToSeason(slot, p, r);
   const int games = PitchingGames(rec), starts = Starts(rec);
   const int d7 = RN(7), d50 = RN(50);
-  if (c.PlayerRole[Z(p)] == 1 && games < d7 + 7 && Played() > d50 + 50) UseTests(s, r, rp);
+  if (c.PlayerRole[Z(p)] == 1 && games < d7 + 7 && Played(slot) > d50 + 50) UseTests(s, r, rp);
   const int d5 = RN(5), d3 = RN(3);
   if (c.PlayerRole[Z(p)] == 1 && games < d5 + 5 && rec.Get(pr::Age) < d3 + 23 && engine::TheGame().Today.month <= 8)
     s *= 0.1;
@@ -111,7 +109,7 @@ double PitcherSendDownScore(int slot, int p, const records::PlayerRecord& rec) {
     if (starts >= a) s += 100000;
     if (starts >= b + 3) s += 100000;
   }
-  if (UsagePreference() == 1) s += 100 * ChartRanks(rec);
+  if (UsagePreference(slot) == 1) s += 100 * ChartRanks(rec);
   const int inact = rec.Get(pr::Demotions);
   const int replayGames = PitchingGames(rec, kReplaySet);
   const double x = games / (replayGames + 0.1) * inact;
@@ -138,7 +136,7 @@ double FielderSendDownScore(int slot, int p, const records::PlayerRecord& rec) {
   }
   double s = rp > Round(0.8 * r) ? 0.2 * r : r - rp;
   r = ToSeason(slot, p, r);
-  if (role != 1 && Played() > RN(20) + 10) UseTests(s, r, rp);
+  if (role != 1 && Played(slot) > RN(20) + 10) UseTests(s, r, rp);
   const int target = rec.Get(pr::AtBatsTarget) >= 1 ? rec.Get(pr::AtBatsTarget) : RealAtBats(rec);
   const int d50 = RN(50), d2 = RN(2);
   if (role != 1 && target < d50 + 50 && rec.Get(pr::Age) < d2 + 23 && engine::TheGame().Today.month <= 8) s *= 0.1;
@@ -172,7 +170,7 @@ double FielderSendDownScore(int slot, int p, const records::PlayerRecord& rec) {
       (text == "OF" && c.AvailableOutfielderCount <= gm.OutfielderTarget))
     s += 999999;
   if (!gm.SendDownRole.empty() && !RoleMatches(text, gm.SendDownRole)) s += 99999;
-  if (UsagePreference() == 1) s += 100.0 * gm.DepthChartScore[Z(p)];
+  if (UsagePreference(slot) == 1) s += 100.0 * gm.DepthChartScore[Z(p)];
   const int inact = rec.Get(pr::Demotions);
   const int replayGames = BattingGames(rec, kReplaySet);
   const double x = games / (replayGames + 0.1) * inact;
@@ -189,9 +187,8 @@ bool SendDownAmongPitchers() { return C().AvailablePitcherCount > Gm().PitcherTa
 
 }  // namespace
 
-void BuildCallUpCandidates() {
+void BuildCallUpCandidates(int slot) {
   GeneralManagerState& gm = Gm();
-  const int slot = Slot();
   gm.CallUpCandidates.clear();
   for (int p = 1; p <= kRosterPlaces; ++p) {
     if (!OnClub(slot, p)) continue;
@@ -206,11 +203,10 @@ void BuildCallUpCandidates() {
   gm.CallUpCandidateCount = static_cast<int>(gm.CallUpCandidates.size());
 }
 
-void CallUpPlayer() {
-  BuildCallUpCandidates();
+void CallUpPlayer(int slot) {
+  BuildCallUpCandidates(slot);
   RosterCounts& c = C();
   GeneralManagerState& gm = Gm();
-  const int slot = Slot();
   double best = 0;
   int chosen = 0;
   const std::string& role = gm.CallUpRole;
@@ -243,7 +239,7 @@ void CallUpPlayer() {
       if (games > RN(50) + 50) ++m;
       if (GamesAt(rec, 2) >= RN(5)) ++m;
       s *= m;
-      if (UsagePreference() == 1) s += 100.0 * gm.DepthChartScore[Z(p)];
+      if (UsagePreference(slot) == 1) s += 100.0 * gm.DepthChartScore[Z(p)];
       if (games > RN(50) + 30 && Rnd() + 1.5 > static_cast<double>(SplitAtBats(rec, kRealSet)) / games)
         s = s * 2 + 1000;
       if (PitchingGames(rec) <= 3 && RealAtBats(rec) >= 100)
@@ -262,7 +258,7 @@ void CallUpPlayer() {
         if (starts >= b + 3) s += 100000;
       }
     }
-    if (UsagePreference() == 1) s += 100 * ChartRanks(rec);
+    if (UsagePreference(slot) == 1) s += 100 * ChartRanks(rec);
     s += RN(5);
     const bool always = rec.Get(pr::AlwaysActiveIfAvailable) == 1;
     if (always) s += 9999999;
@@ -295,8 +291,8 @@ void CallUpPlayer() {
   if (Starts(PlayerAt(slot, chosen)) >= RN(5) + 5) ++c.AvailableStarterCount;
 }
 
-void SendDownPlayer() {
-  CountRosterByRole();
+void SendDownPlayer(int slot) {
+  CountRosterByRole(slot);
   const RosterCounts& c = C();
   GeneralManagerState& gm = Gm();
   if (gm.PitcherTarget == 0) return;
@@ -315,7 +311,6 @@ void SendDownPlayer() {
       gm.SendDownRole = role;
     }
 
-  const int slot = Slot();
   const bool pitchers = SendDownAmongPitchers();
   double lowest = 99999999;
   int chosen = 0;
@@ -342,7 +337,7 @@ void SendDownPlayer() {
     }
   }
   if (chosen != 0) MakeInactive(slot, chosen);
-  CountRosterByRole();
+  CountRosterByRole(slot);
 }
 
 namespace {
@@ -355,14 +350,14 @@ bool BeforeFirstPitch() {
          g.Strikes == 0;
 }
 
-int Preference(int k) {
-  const records::ManagerRecord* m = ManagerOf(Team());
+int Preference(int slot, int k) {
+  const records::ManagerRecord* m = ManagerOf(SlotTeam(slot));
   return m ? m->Get(mr::RosterPreferences, Z(k)) : 0;
 }
 
-void SetTargets() {
+void SetTargets(int slot) {
   GeneralManagerState& gm = Gm();
-  const int year = ClubYear(Team());
+  const int year = ClubYear(SlotTeam(slot));
   const int limit = Limit();
   gm.PitcherShare = Rnd() * 0.071 + 0.442;
   if (year < 1930) gm.PitcherShare -= 0.08;
@@ -379,26 +374,25 @@ void SetTargets() {
   } else if (limit <= 27) {
     t = std::min(t, 12);
   }
-  gm.PitcherTarget = Preference(1) != 0 ? Preference(1) : t;
+  gm.PitcherTarget = Preference(slot, 1) != 0 ? Preference(slot, 1) : t;
   gm.StarterTarget = year <= 1900 ? 3 : year <= 1976 ? 4 : 5;
-  if (Preference(2) != 0) gm.StarterTarget = Preference(2);
-  gm.CatcherTarget = Preference(3) != 0 ? Preference(3) : 2;
+  if (Preference(slot, 2) != 0) gm.StarterTarget = Preference(slot, 2);
+  gm.CatcherTarget = Preference(slot, 3) != 0 ? Preference(slot, 3) : 2;
   gm.InfielderTarget = static_cast<int>(std::floor((limit - gm.PitcherTarget - gm.CatcherTarget) * 4 / 7.0 + 0.5));
-  if (Preference(4) != 0) gm.InfielderTarget = Preference(4);
+  if (Preference(slot, 4) != 0) gm.InfielderTarget = Preference(slot, 4);
   gm.OutfielderTarget = limit - gm.PitcherTarget - gm.InfielderTarget - gm.CatcherTarget;
-  if (Preference(5) != 0) gm.OutfielderTarget = Preference(5);
+  if (Preference(slot, 5) != 0) gm.OutfielderTarget = Preference(slot, 5);
   gm.CatcherTarget = std::max(gm.CatcherTarget, 1);
   gm.InfielderTarget = std::max(gm.InfielderTarget, 1);
   gm.OutfielderTarget = std::max(gm.OutfielderTarget, 1);
 }
 
 // Inactive players named in today's daily lineup come up for it.
-void ActivateDailyLineup() {
+void ActivateDailyLineup(int slot) {
   GeneralManagerState& gm = Gm();
-  const int slot = Slot();
   const int month = engine::TheGame().Today.month, day = engine::TheGame().Today.day;
-  records::ManagerRecord* m = ManagerOf(Team());
-  records::LineupRecord* l = LineupsOf(Team());
+  records::ManagerRecord* m = ManagerOf(SlotTeam(slot));
+  records::LineupRecord* l = LineupsOf(SlotTeam(slot));
   if (!m || !l || !GameInProgress() || RuleValue(lr::UseDailyLineups) != 1) return;
   for (int place = 1; place <= 10; ++place) {
     if (!records::IsDailyLineupEntry(month, day, place, 1)) continue;
@@ -409,12 +403,11 @@ void ActivateDailyLineup() {
   }
 }
 
-int ExtraSendDowns() {
+int ExtraSendDowns(int slot) {
   const RosterCounts& c = C();
   const GeneralManagerState& gm = Gm();
-  const int slot = Slot();
   const int limit = Limit();
-  const int played = Played();
+  const int played = Played(slot);
   int n = 0;
   if (c.AvailableStarterCount < gm.StarterTarget) n += gm.StarterTarget - c.AvailableStarterCount;
   if (c.AvailablePlayerCount == limit) {
@@ -457,25 +450,24 @@ int ExtraSendDowns() {
 
 }  // namespace
 
-void ReviewComputerRoster() {
+void ReviewComputerRoster(int slot) {
   GeneralManagerState& gm = Gm();
-  const int slot = Slot();
-  if (Team() == 0 || slot < 0 || slot >= league::kExtraSlots || !BeforeFirstPitch()) return;
+  if (SlotTeam(slot) == 0 || slot < 0 || slot >= league::kExtraSlots || !BeforeFirstPitch()) return;
   const KeptRosterFacts kept(slot);
   // The daily-lineup marks belong to this club's review alone.
   gm.InDailyLineup.fill(0);
-  SetTargets();
+  SetTargets(slot);
   gm.MovedThisReview.fill(0);
-  ActivateDailyLineup();
+  ActivateDailyLineup(slot);
   for (int p = 1; p <= kRosterPlaces; ++p) {
     if (!OnClub(slot, p)) continue;
     records::PlayerRecord& rec = PlayerAt(slot, p);
     if (rec.Get(pr::AlwaysActiveIfAvailable) == 1) rec.Set(pr::Inactive, std::uint8_t{0});
     if (PitchingGames(rec) == 0 && BattingGames(rec) == 0) rec.Set(pr::Inactive, std::uint8_t{1});
   }
-  CountRosterByRole();
+  CountRosterByRole(slot);
 
-  const records::ManagerRecord* m = ManagerOf(Team());
+  const records::ManagerRecord* m = ManagerOf(SlotTeam(slot));
   if (gm.ForceComputerGM != 1 && (RuleValue(lr::ComputerGM) == 0 || !m || m->Get(mr::ComputerGM) != 1)) return;
 
   for (int p = 0; p <= kRosterPlaces; ++p) {
@@ -485,16 +477,16 @@ void ReviewComputerRoster() {
         best = std::max(best, Depth(PlayerAt(slot, p), pos, 1) + Depth(PlayerAt(slot, p), pos, 2));
     gm.DepthChartScore[Z(p)] = best;
   }
-  BuildCallUpCandidates();
+  BuildCallUpCandidates(slot);
 
   gm.CallUpRole.clear();
   gm.SendDownRole.clear();
-  gm.ExtraSendDowns = ExtraSendDowns();
+  gm.ExtraSendDowns = ExtraSendDowns(slot);
   if (gm.ExtraSendDowns > 0) {
-    for (int k = 0; k < gm.ExtraSendDowns; ++k) SendDownPlayer();
+    for (int k = 0; k < gm.ExtraSendDowns; ++k) SendDownPlayer(slot);
     gm.MovedThisReview.fill(0);
   }
-  CountRosterByRole();
+  CountRosterByRole(slot);
 
   const RosterCounts& c = C();
   struct Row {
@@ -511,39 +503,34 @@ void ReviewComputerRoster() {
     const int shortfall = row.want - row.have;
     for (int k = 0; k < shortfall; ++k) {
       gm.CallUpRole = row.role;
-      CallUpPlayer();
-      CountRosterByRole();
+      CallUpPlayer(slot);
+      CountRosterByRole(slot);
     }
     gm.CallUpRole.clear();
     gm.SendDownRole.clear();
   }
 
   gm.MovedThisReview.fill(0);
-  CountRosterByRole();
+  CountRosterByRole(slot);
   gm.CallUpRole.clear();
   gm.SendDownRole.clear();
   const int limit = Limit();
   const int available = c.AvailablePlayerCount;
   if (available < limit) {
-    for (int k = 0; k < limit - available; ++k) CallUpPlayer();
+    for (int k = 0; k < limit - available; ++k) CallUpPlayer(slot);
   } else if (available > limit) {
-    for (int k = 0; k < available - limit; ++k) SendDownPlayer();
+    for (int k = 0; k < available - limit; ++k) SendDownPlayer(slot);
   }
 }
 
 void ReviewRostersBeforeGame(bool visitor, bool home) {
-  auto& loader = league::TeamLoader();
-  const int savedSlot = loader.TeamSlot, savedTeam = loader.CurrentTeamNumber;
   league::SetRosterLimitForDate(engine::TheGame().Today);
   for (int side = 1; side <= 2; ++side) {
     if (!(side == 1 ? visitor : home)) continue;
-    SelectSide(side);
     const KeptRosterFacts kept(side);
-    CountRosterByRole();
-    ReviewComputerRoster();
+    CountRosterByRole(side);
+    ReviewComputerRoster(side);
   }
-  loader.TeamSlot = savedSlot;
-  loader.CurrentTeamNumber = savedTeam;
 }
 
 }  // namespace halvar::engine

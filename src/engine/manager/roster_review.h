@@ -1,5 +1,5 @@
 // The roster count by role and the computer general manager's roster moves,
-// for the club in TeamSlot (team slots 0 to 3). The results live in
+// for the club in the team slot given (0 to 3). The results live in
 // `ComputerManager().roster` and `.gm`.
 #pragma once
 
@@ -15,7 +15,7 @@ void MakeInactive(int slot, int player);
 
 // Counts the club's roster and its available players, in all and by role,
 // and measures each field position's depth and load.
-void CountRosterByRole();
+void CountRosterByRole(int slot);
 // While one lives, the count keeps what it reads of the players of `slot`
 // that no roster move changes (club, lines, injury) instead of reading them
 // on every call: a review counts the same roster many times over. Nothing
@@ -33,13 +33,13 @@ class KeptRosterFacts {
 int CountStartingPitchers(int slot);
 // The computer general manager: targets by role, send-downs, call-ups and
 // the fit to the active-roster limit. Run `CountRosterByRole` first.
-void ReviewComputerRoster();
+void ReviewComputerRoster(int slot);
 // The inactive players who may be called up, in place order.
-void BuildCallUpCandidates();
+void BuildCallUpCandidates(int slot);
 // One call-up: the best-scoring candidate made active.
-void CallUpPlayer();
+void CallUpPlayer(int slot);
 // One send-down: the lowest-scoring active player made inactive.
-void SendDownPlayer();
+void SendDownPlayer(int slot);
 
 // Before a game's first pitch: the roster limit for the date, then the count
 // and the review for the visiting and the home side where asked.

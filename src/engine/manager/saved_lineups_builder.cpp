@@ -57,8 +57,8 @@ bool BuildComputerSavedLineups() {
       players[Z(p)].Pitching(kCurrentGameSet).Set(records::pitching_line::Games, 0);
     }
     hand = lineup == 1 ? 1 : 2;
-    AssignComputerDefense();
-    SetComputerBattingOrder();
+    AssignComputerDefense(side);
+    SetComputerBattingOrder(side);
     for (int slot = 1; slot <= 9; ++slot) {
       const int p = g.BattingOrder[Z(side)][Z(slot)];
       if (p < 1 || p > kPlaces) continue;

@@ -82,8 +82,6 @@ void ReplaceInjuredRunners() {
   auto& g = TheGame();
   const int side = g.BattingSide;
   auto& loader = league::TeamLoader();
-  loader.TeamSlot = side;
-  loader.CurrentTeamNumber = SideTeam(side);
   for (int base = 1; base <= 3; ++base) {
     const int runner = g.RunnerOnBase[Index(base)];
     if (runner <= 0 || runner > kLineupPlayers || loader.OutOfGame[Index(side)][Index(runner)] != 1) continue;
@@ -92,7 +90,7 @@ void ReplaceInjuredRunners() {
     g.CurrentBase = base;
     g.RunnerToReplace = runner;
     g.InjuredRunnerReplacement = 1;
-    step_seam::DecidePinchRunner();
+    step_seam::DecidePinchRunner(side);
     TheStepView().DisplayBatterPanel();
   }
 }
@@ -190,8 +188,7 @@ bool QuickPinchHitter() {
 void ConsiderPinchRunner() {
   auto& g = TheGame();
   if ((g.RunnerOnBase[1] > 0 || g.RunnerOnBase[2] > 0) && ComputerSubs(g.BattingSide)) {
-    league::TeamLoader().TeamSlot = g.BattingSide;
-    ConsiderVoluntaryPinchRunner();
+    ConsiderVoluntaryPinchRunner(g.BattingSide);
   }
 }
 

@@ -19,7 +19,7 @@
 
 namespace halvar::engine {
 
-constinit platform::Seam<void()> service_seam::RepairComputerDefence{&engine::RepairComputerDefence};
+constinit platform::Seam<void(int)> service_seam::RepairComputerDefence{&engine::RepairComputerDefence};
 
 namespace {
 
@@ -112,12 +112,6 @@ void ApplySlot(GameState& g, int side, int slot) {
   }
 }
 
-void SelectSide(int side) {
-  auto& loader = league::TeamLoader();
-  loader.TeamSlot = side;
-  loader.CurrentTeamNumber = league::Game().SideTeamNumber[Z(side)];
-}
-
 bool IsPinch(int pos) { return pos == 11 || pos == 12; }
 
 // A pinch hitter or runner in the DH slot becomes the designated hitter; true
@@ -142,7 +136,7 @@ bool DefenceNeedsRepair(GameState& g, int side) {
 }
 
 void RepairDefence(GameState& g, int side) {
-  service_seam::RepairComputerDefence();
+  service_seam::RepairComputerDefence(side);
   ApplyDefensiveChanges();
   for (int slot = 1; slot <= 9; ++slot) {
     const int pos = g.SlotPositions[Z(side)][Z(slot)];
@@ -168,7 +162,7 @@ void ReplaceRunnersOutOfGame(GameState& g, int side) {
     for (int pos = 1; pos <= 9; ++pos)
       if (g.FieldersByPosition[Z(side)][Z(pos)] == 0) open = pos;
     g.BaseNumber = base;
-    ReplaceRunnerOutOfGame(base, runner, open);
+    ReplaceRunnerOutOfGame(side, base, runner, open);
     TheGameServicesView().DisplayBatterPanel();
   }
 }
@@ -186,11 +180,9 @@ void ReviewComputerLineups() {
   const int fielding = g.FieldingSide;
   const int batting = g.BattingSide;
   if (!scoring::IsSide(fielding) || !scoring::IsSide(batting)) return;
-  SelectSide(fielding);
   const bool repair = DefenceNeedsRepair(g, fielding);
   if (repair && g.ManagerKind[Z(fielding)] == league::ManagerKind::Computer && !(g.HumanSubsOnly == 1 && g.QuickPlayOn != 1))
     RepairDefence(g, fielding);
-  SelectSide(batting);
   ReplaceRunnersOutOfGame(g, batting);
 }
 

@@ -19,7 +19,7 @@ namespace halvar::engine {
 
 using namespace step_detail;
 
-constinit platform::Seam<void()> step_seam::DecidePinchRunner{&DecidePinchRunnerInHisSlot};
+constinit platform::Seam<void(int)> step_seam::DecidePinchRunner{&DecidePinchRunnerInHisSlot};
 constinit platform::Seam<void()> step_seam::DecideBunt{&engine::DecideBunt};
 constinit platform::Seam<void()> step_seam::DecideSteal{&engine::DecideSteal};
 constinit platform::Seam<void()> step_seam::DecidePickoff{&engine::DecidePickoff};
@@ -50,10 +50,7 @@ bool RunnerOutOfGame(int side, int runner) {
 
 void ReplaceInjuredRunners() {
   auto& g = TheGame();
-  auto& loader = league::TeamLoader();
   const int side = g.BattingSide;
-  loader.TeamSlot = side;
-  loader.CurrentTeamNumber = SideTeam(side);
   const bool noSubs = SetupValue(gs::NoComputerSubs) != 0;
   for (int b = 1; b <= 3; ++b) {
     const int runner = g.RunnerOnBase[Index(b)];
@@ -67,10 +64,8 @@ void ReplaceInjuredRunners() {
       g.InjuredRunnerReplacement = 1;
       g.CurrentBase = b;
       g.RunnerToReplace = runner;
-      step_seam::DecidePinchRunner();
+      step_seam::DecidePinchRunner(side);
       TheStepView().DisplayBatterPanel();
-    } else {
-      loader.CurrentTeamNumber = SideTeam(side);
     }
   }
 }

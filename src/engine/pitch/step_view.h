@@ -23,7 +23,7 @@ StepView& TheStepView();
 namespace step_seam {
 // The computer manager's decisions before the pitch; the pinch runner is for
 // the runner the step names, in his own batting slot.
-extern platform::Seam<void()> DecidePinchRunner;
+extern platform::Seam<void(int side)> DecidePinchRunner;
 extern platform::Seam<void()> DecideBunt;
 extern platform::Seam<void()> DecideSteal;
 extern platform::Seam<void()> DecidePickoff;

@@ -40,7 +40,7 @@ TEST_F(ManagerTurnTest, TheDefencesProceduresComeInTheirOrder) {
   LateSubs(2, 9);  // any inning
   Ranges(1);
   RunComputerDefenseTurn();
-  EXPECT_EQ(consulted, (std::vector<std::string>{"late defence", "empty position", "batting order", "alignment",
+  EXPECT_EQ(consulted, (std::vector<std::string>{"late defence", "empty position 2", "batting order 2", "alignment",
                                                  "pitching change"}));
   EXPECT_EQ(G().PlayCallTurn, engine::PlayCallTurn::Offense);
   EXPECT_EQ(G().PlayCall, "1 Pitch");

@@ -56,12 +56,16 @@ class NextPlayTest : public ResultTest {
   platform::ScopedSeam<void()> Recorded(platform::Seam<void()>& seam, const char* what) {
     return {seam, [this, what] { consulted.push_back(what); }};
   }
+  // A side's seam: the side it is given is noted with the call.
+  platform::ScopedSeam<void(int)> Recorded(platform::Seam<void(int)>& seam, const char* what) {
+    return {seam, [this, what](int side) { consulted.push_back(std::string(what) + " " + std::to_string(side)); }};
+  }
 
   RecordingNextPlayView view;
   std::vector<std::string> consulted;
   platform::ScopedSeam<void()> lateDefence_ = Recorded(engine::manager_seam::DecideDefensiveReplacement, "late defence");
-  platform::ScopedSeam<void()> emptyPosition_ = Recorded(engine::manager_seam::AssignComputerDefense, "empty position");
-  platform::ScopedSeam<void()> battingOrder_ = Recorded(engine::manager_seam::SetComputerBattingOrder, "batting order");
+  platform::ScopedSeam<void(int)> emptyPosition_ = Recorded(engine::manager_seam::AssignComputerDefense, "empty position");
+  platform::ScopedSeam<void(int)> battingOrder_ = Recorded(engine::manager_seam::SetComputerBattingOrder, "batting order");
   platform::ScopedSeam<void()> alignment_ = Recorded(engine::manager_seam::SetDefensiveAlignment, "alignment");
   platform::ScopedSeam<void()> pitchingChange_ = Recorded(engine::manager_seam::DecidePitchingChange, "pitching change");
   platform::ScopedSeam<void()> pinchHitter_ = Recorded(engine::manager_seam::DecidePinchHitter, "pinch hitter");

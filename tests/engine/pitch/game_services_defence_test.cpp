@@ -33,7 +33,7 @@ class LineupReviewTest : public ServicesTest {
   }
 
   int repairs = 0;
-  const platform::ScopedSeam<void()> countedRepairs_{service_seam::RepairComputerDefence, [this] { ++repairs; }};
+  const platform::ScopedSeam<void(int)> countedRepairs_{service_seam::RepairComputerDefence, [this](int) { ++repairs; }};
 };
 
 struct ReviewCase {

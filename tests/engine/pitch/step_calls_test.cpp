@@ -405,7 +405,7 @@ TEST_F(BuntForHitTest, NeverWithRunnersOnOrAManagerWhoNeverBunts) {
 
 TEST_F(PitchCallsTest, AnInjuredRunnerOfAHumanSideStaysUnlessTheComputerIsForced) {
   int pinchRunners = 0;
-  const platform::ScopedSeam counted(step_seam::DecidePinchRunner, [&] { ++pinchRunners; });
+  const platform::ScopedSeam counted(step_seam::DecidePinchRunner, [&](int) { ++pinchRunners; });
   struct PanelView : StepView {
     void DisplayBatterPanel() override { ++painted; }
     int painted = 0;

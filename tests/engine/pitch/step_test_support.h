@@ -122,7 +122,7 @@ class StepFixture : public halvar::testing::FreshStateTest {
   std::deque<ResultCode> scripted;  // codes the scripted finder hands out
   int finderCalls = 0;
   // The step's own calls are under test, not the computer manager's answers.
-  const platform::ScopedSeam<void()> noPinchRunner_{step_seam::DecidePinchRunner, [] {}};
+  const platform::ScopedSeam<void(int)> noPinchRunner_{step_seam::DecidePinchRunner, [](int) {}};
   const platform::ScopedSeam<void()> noBunt_{step_seam::DecideBunt, [] {}};
   const platform::ScopedSeam<void()> noSteal_{step_seam::DecideSteal, [] {}};
   const platform::ScopedSeam<void()> noPickoff_{step_seam::DecidePickoff, [] {}};

@@ -34,8 +34,8 @@ class LineupTest : public testing::TacticsTest {
   void Build(int side) {
     engine::tactics::SelectSide(side);
     G().FieldersByPosition[1][1] = G().FieldersByPosition[2][1] = 1;
-    engine::AssignComputerDefense();
-    engine::SetComputerBattingOrder();
+    engine::AssignComputerDefense(side);
+    engine::SetComputerBattingOrder(side);
   }
   // Nine (ten) positions of different players, and an order that names each fielder once.
   static void ExpectValidLineup(int side) {
@@ -169,8 +169,7 @@ TEST_F(LineupTest, SubstitutePositionsGoToTheFirstOpenPlaceHeCanPlay) {
   // A pinch hitter in slot 3 with no range anywhere open.
   G().BattingOrder[1][3] = 12;
   G().SlotPositions[1][3] = 11;
-  engine::tactics::SelectSide(1);
-  engine::AssignSubstitutePositions();
+  engine::AssignSubstitutePositions(1);
   EXPECT_EQ(G().FieldersByPosition[1][7], 11);
   EXPECT_EQ(G().SlotPositions[1][7], 7);
   EXPECT_EQ(G().BattingOrder[1][3], 0);

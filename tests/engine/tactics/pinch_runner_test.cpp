@@ -20,7 +20,6 @@ class PinchRunnerTest : public testing::TacticsTest {
     InGame({.first = 3, .inning = 5, .battingSide = 1});
     league::TeamLoader().OutOfGame[1][3] = 1;
     Flag(1, 10, pr::BaseRunningRating, 8);
-    engine::tactics::SelectSide(1);
     G().RunnerToReplace = 3;
     G().CurrentBase = 1;
     G().OpenPosition = 0;
@@ -31,7 +30,7 @@ class PinchRunnerTest : public testing::TacticsTest {
 
 TEST_F(PinchRunnerTest, AForcedRunnerIsReplacedByTheFastestSpare) {
   ForcedOnFirst();
-  engine::DecidePinchRunner();
+  engine::DecidePinchRunner(1);
   EXPECT_EQ(G().PinchRunnerChosen, 1);
   EXPECT_EQ(G().RunnerOnBase[1], 10);
   EXPECT_EQ(G().BattingOrder[1][3], 10);
@@ -47,7 +46,7 @@ TEST_F(PinchRunnerTest, ARunnerForTheDesignatedHitterBecomesTheDesignatedHitter)
   G().SlotPositions[1][3] = 10;
   G().FieldersByPosition[1][10] = 3;
   G().FieldersByPosition[1][3] = 0;
-  engine::DecidePinchRunner();
+  engine::DecidePinchRunner(1);
   EXPECT_EQ(G().SlotPositions[1][3], 10);
   EXPECT_EQ(G().FieldersByPosition[1][10], 10);
 }
@@ -55,7 +54,7 @@ TEST_F(PinchRunnerTest, ARunnerForTheDesignatedHitterBecomesTheDesignatedHitter)
 TEST_F(PinchRunnerTest, AForcedRunnerWithNobodyToRunForHimStaysInTheGame) {
   ForcedOnFirst();
   for (int p = 10; p <= 14; ++p) Flag(1, p, pr::TeamNumber, 0);
-  engine::DecidePinchRunner();
+  engine::DecidePinchRunner(1);
   EXPECT_EQ(G().PinchRunnerChosen, 0);
   EXPECT_EQ(G().RunnerOnBase[1], 3);
   EXPECT_EQ(G().BattingOrder[1][3], 3);
@@ -77,7 +76,7 @@ TEST_F(PinchRunnerTest, VoluntaryGatesLeaveTheRunnerAlone) {
     InGame({.first = 3, .inning = c.inning, .battingSide = 1, .visitorRuns = c.visitors, .homeRuns = c.home});
     for (int p = 10; p <= 12; ++p) RealBatting(1, p, 20, 5);
     Flag(1, 13, pr::BaseRunningRating, 10);
-    engine::ConsiderVoluntaryPinchRunner();
+    engine::ConsiderVoluntaryPinchRunner(1);
     EXPECT_EQ(G().PinchRunnerChosen, 0);
     EXPECT_EQ(G().RunnerOnBase[1], 3);
     EXPECT_EQ(G().BattingOrder[1][3], 3);
@@ -142,7 +141,7 @@ TEST_F(PinchRunnerTest, AHumanOpponentWhoSaysNoKeepsTheRunnerOnHisBase) {
   G().ManagerKind[2] = league::ManagerKind::Human;
   M().settings.WarnBeforePinchRunner = true;
   league::TeamLoader().OutOfGame[1][3] = 0;  // still in the game: the question is asked
-  engine::DecidePinchRunner();
+  engine::DecidePinchRunner(1);
   dialogsBound.emplace(platform::DialogsBinding(), dialogs);
   ASSERT_EQ(refusing.asked.size(), 1u);
   EXPECT_EQ(refusing.asked[0], "Allow Computer Manager Lineup Change?: Allow First10 Jones to pinch run at 1st?");

@@ -80,8 +80,7 @@ TEST_F(PregameLineupTest, TwoPlayersAtOnePositionAreKeptOutOfTheGameNotOutOfTheR
   P(1, 12).Set(pr::SavedLineupOrder, 6, std::uint8_t{9});
   P(1, 12).Set(pr::SavedLineupPosition, 6, std::uint8_t{6});
   G().FieldersByPosition[1][1] = G().FieldersByPosition[2][1] = 1;
-  engine::tactics::SelectSide(1);
-  engine::ApplySavedLineup(6);
+  engine::ApplySavedLineup(1, 6);
   EXPECT_EQ(G().FieldersByPosition[1][6], 6);
   EXPECT_EQ(P(1, 12).Get(pr::SavedLineupOrder, 6), 9);
   EXPECT_EQ(P(1, 12).Get(pr::SavedLineupPosition, 6), 6);
@@ -97,8 +96,7 @@ TEST_F(PregameLineupTest, ADailyLineupWithADesignatedHitterInAGameWithoutOneIsNo
   for (int s = 1; s <= 9; ++s)
     records::SetDailyLineupEntry(teams.ManagerTable[1], teams.LineupTable[1], 5, 10, s, 1,
                                  {static_cast<std::uint8_t>(s), static_cast<std::uint8_t>(s == 9 ? 10 : s)});
-  engine::tactics::SelectSide(1);
-  engine::ApplyDailyLineup();
+  engine::ApplyDailyLineup(1);
   EXPECT_EQ(G().BattingOrder[1][1], 0);
   EXPECT_EQ(M().lineups.LineupComplete[1], "N");
 }
@@ -132,8 +130,7 @@ TEST_F(PregameLineupTest, ADailyLineupWithAnEmptyNinthSlotFollowsTheDesignatedHi
       records::SetDailyLineupEntry(teams.ManagerTable[1], teams.LineupTable[1], 5, 10, s, 1,
                                    {static_cast<std::uint8_t>(s + 1), static_cast<std::uint8_t>(s + 1)});
     records::SetDailyLineupEntry(teams.ManagerTable[1], teams.LineupTable[1], 5, 10, 10, 1, {1, 1});
-    engine::tactics::SelectSide(1);
-    engine::ApplyDailyLineup();
+    engine::ApplyDailyLineup(1);
     EXPECT_EQ(G().FieldersByPosition[1][1], 1) << c.what;
     EXPECT_EQ(G().BattingOrder[1][9], c.pitcherBatsNinth ? 1 : 0) << c.what;
   }
@@ -145,8 +142,7 @@ TEST_F(PregameLineupTest, ValidatingOneSideBeforeAGameLeavesTheOtherAlone) {
   for (int k = 1; k <= 9; ++k) G().SlotPositions[1][Z(k)] = 3;  // one position nine times
   const auto other = G().BattingOrder[2];
   const auto otherFielders = G().FieldersByPosition[2];
-  engine::tactics::SelectSide(1);
-  engine::ValidateLineup();
+  engine::ValidateLineup(1);
   EXPECT_EQ(G().BattingOrder[2], other);
   EXPECT_EQ(G().FieldersByPosition[2], otherFielders);
   ExpectNine(1);
@@ -184,8 +180,7 @@ TEST_F(PregameLineupTest, TheStarterIsTheRestedManOfTheRotation) {
       for (int d = 1; d <= 4; ++d)
         P(1, p).Set(pr::RecentPitches, Z(d), static_cast<std::uint8_t>(c.recent[Z(k)][Z(d - 1)]));
     }
-    engine::tactics::SelectSide(1);
-    engine::SetComputerDailyLineup();
+    engine::SetComputerDailyLineup(1);
     EXPECT_EQ(G().FieldersByPosition[1][1], c.starter);
     EXPECT_EQ(G().PitchersUsed[1][1], c.starter);
   }
@@ -235,8 +230,7 @@ TEST_F(PregameLineupTest, AStarterAheadOfHisRealPaceWaitsWhateverTheEmptyLineupH
       }
       P(1, 2).Set(pr::HomePark, static_cast<std::int16_t>(c.leadOffPark));
     }
-    engine::tactics::SelectSide(1);
-    engine::SetComputerDailyLineup();
+    engine::SetComputerDailyLineup(1);
     EXPECT_EQ(G().FieldersByPosition[1][1], c.starter);
   }
 }

@@ -26,8 +26,7 @@ using testing::R;
 class RosterCountTest : public testing::TacticsTest {
  protected:
   static void Count(int slot = 1) {
-    league::TeamLoader().TeamSlot = slot;
-    engine::CountRosterByRole();
+    engine::CountRosterByRole(slot);
   }
   static const engine::RosterCounts& C() { return M().roster; }
   static void Injured(int side, int p, int month, int day) {
@@ -247,9 +246,8 @@ class RosterReviewTest : public RosterCountTest {
     league::League().teams.ManagerTable[1].Set(records::manager::ComputerGM, std::uint8_t{1});
   }
   static void Review() {
-    engine::tactics::SelectSide(1);
-    engine::CountRosterByRole();
-    engine::ReviewComputerRoster();
+    engine::CountRosterByRole(1);
+    engine::ReviewComputerRoster(1);
   }
   static int ActiveCount() {
     int n = 0;
@@ -309,7 +307,7 @@ TEST_F(RosterReviewTest, TheGeneralManagerBringsTheRosterToTheLimit) {
     for (int p = 1; p <= 14; ++p)
       if (P(1, p).Get(pr::Inactive) == 0) wereActive.insert(p);
     Review();
-    engine::CountRosterByRole();
+    engine::CountRosterByRole(1);
     EXPECT_EQ(M().roster.AvailablePlayerCount, c.limit);
     EXPECT_EQ(ActiveCount(), c.limit);
     // Whoever went down is out of the game and cannot enter it.
@@ -370,11 +368,10 @@ TEST_F(RosterReviewTest, AfterTheFirstPitchTheReviewMovesNobody) {
 TEST_F(RosterReviewTest, ACatcherCallUpTakesTheInactiveCatcher) {
   Flag(1, 13, pr::Inactive);
   Flag(1, 12, pr::Inactive);
-  engine::tactics::SelectSide(1);
-  engine::CountRosterByRole();
+  engine::CountRosterByRole(1);
   M().gm.PitcherTarget = 4;
   M().gm.CallUpRole = "C";
-  engine::CallUpPlayer();
+  engine::CallUpPlayer(1);
   EXPECT_EQ(P(1, 13).Get(pr::Inactive), 0);
   EXPECT_EQ(P(1, 12).Get(pr::Inactive), 1);
   EXPECT_EQ(M().gm.MovedThisReview[13], 1);
@@ -387,8 +384,7 @@ TEST_F(RosterReviewTest, OnlyPlayersLeftWithInactivationsToSpareAreCandidates) {
   Flag(1, 13, pr::Demotions, 2);
   Injured(1, 14, 7, 1);
   Rule(lr::Option, 2);
-  engine::tactics::SelectSide(1);
-  engine::BuildCallUpCandidates();
+  engine::BuildCallUpCandidates(1);
   EXPECT_EQ(M().gm.CallUpCandidates, std::vector<std::int32_t>{12});
 }
 

@@ -84,7 +84,7 @@ void FillEmptyMound() {
   if (count < static_cast<int>(g.PitchersUsed[Index(fs)].size()) - 1) ++count;
   g.PitchersUsed[Index(fs)][Index(count)] = f;
   loader.GamePlayers[Index(fs)][Index(f)].Pitching(kGameSet).Set(pl::Games, std::uint8_t{1});
-  manager_seam::AssignComputerDefense();
+  manager_seam::AssignComputerDefense(fs);
 }
 
 }  // namespace halvar::engine

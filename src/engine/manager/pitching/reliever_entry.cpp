@@ -120,7 +120,7 @@ void RepairDefence(int side) {
     if (Fielder(side, p) == 0) empty = true;
   SelectSide(side);
   if (!empty) return;
-  manager_seam::AssignComputerDefense();
+  manager_seam::AssignComputerDefense(side);
 }
 
 }  // namespace
