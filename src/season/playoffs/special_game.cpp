@@ -137,9 +137,6 @@ TeamSummary SpecialGameTeamSummary(int slot, int team) {
   TeamSummary out;
   out.heading = std::string(19, ' ') + "Ave HR Rbi                W  L   ERA";
   const auto& names = league::League().names.PositionNames;
-  const int keptPlace = loader.PlayerIndex, keptSet = loader.ItemIndex, keptSlot = loader.TeamSlot;
-  loader.TeamSlot = slot;
-  loader.ItemIndex = set;
   for (int pos = 2; pos <= 9; ++pos) {
     int best = 0, most = 0;
     for (int p = 1; p <= 100; ++p)
@@ -147,8 +144,7 @@ TeamSummary SpecialGameTeamSummary(int slot, int team) {
         const int games = players[Z(p)].Fielding(pos, 1).Get(records::fielding_line::Games);
         if (games > most) most = games, best = p;
       }
-    loader.PlayerIndex = best;
-    league::FormatBattingLine(engine::TheGame().Today.playoff);
+    league::FormatBattingLine(slot, best, set, engine::TheGame().Today.playoff);
     const auto& b = players[Z(best)];
     long long homeRuns = 0, runsBattedIn = 0;
     for (std::size_t k : {Z(set), Z(set) + 3}) {
@@ -165,8 +161,7 @@ TeamSummary SpecialGameTeamSummary(int slot, int team) {
   std::vector<int> listed;
   auto pitcher = [&](int p) {
     listed.push_back(p);
-    loader.PlayerIndex = p;
-    league::FormatPitchingLine(engine::TheGame().Today.playoff);
+    league::FormatPitchingLine(slot, p, set, engine::TheGame().Today.playoff);
     const auto line = players[Z(p)].Pitching(set);
     char era[16];
     std::snprintf(era, sizeof era, "%6.2f", platform::Val(formulas::Formulas().NumberText2));
@@ -187,9 +182,6 @@ TeamSummary SpecialGameTeamSummary(int slot, int team) {
       // A starter already listed is not listed again among the relievers.
       if (onTeam(p) && relief == n && std::find(listed.begin(), listed.end(), p) == listed.end()) pitcher(p), ++relievers;
     }
-  loader.PlayerIndex = keptPlace;
-  loader.ItemIndex = keptSet;
-  loader.TeamSlot = keptSlot;
   return out;
 }
 
