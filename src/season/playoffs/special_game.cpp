@@ -56,8 +56,6 @@ std::vector<int> SpecialGameClubs() {
 
 SpecialGameRefusal PlayoffAppearanceRefusal(int team, int slot) {
   auto& loader = league::TeamLoader();
-  loader.CurrentTeamNumber = team;
-  loader.TeamSlot = slot;
   league::Game().SideTeamNumber[Z(slot)] = team;
   if (!league::LoadTeam(team, slot, engine::TheGame().Today)) return {"The club " + ClubCity(team) + " could not be loaded.", "Invalid choice!"};
   for (int p = 1; p <= 100; ++p) {
@@ -109,14 +107,11 @@ std::vector<FolderClub> FolderClubs(const std::string& folder) {
 }
 
 bool LoadClubFrom(const std::string& folder, int team, int slot) {
-  auto& loader = league::TeamLoader();
-  loader.CurrentTeamNumber = team;
-  loader.TeamSlot = slot;
   league::Game().SideTeamNumber[Z(slot)] = team;
   std::string& current = league::League().folders.LeagueFolder;
   const std::string kept = current;
   if (league::IsOtherLeagueFolder(folder)) current = folder.back() == '\\' ? folder : folder + "\\";
-  const bool loaded = league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot, engine::TheGame().Today);
+  const bool loaded = league::LoadTeam(team, slot, engine::TheGame().Today);
   current = kept;
   return loaded;
 }
