@@ -29,19 +29,11 @@ KeptLines::~KeptLines() {
 }
 
 void FormatBatter(int side, int player, int set) {
-  auto& t = league::TeamLoader();
-  t.TeamSlot = side;
-  t.PlayerIndex = player;
-  t.ItemIndex = set;
-  league::FormatBattingLine(engine::TheGame().Today.playoff);
+  league::FormatBattingLine(side, player, set, engine::TheGame().Today.playoff);
 }
 
 void FormatPitcher(int side, int player, int set) {
-  auto& t = league::TeamLoader();
-  t.TeamSlot = side;
-  t.PlayerIndex = player;
-  t.ItemIndex = set;
-  league::FormatPitchingLine(engine::TheGame().Today.playoff);
+  league::FormatPitchingLine(side, player, set, engine::TheGame().Today.playoff);
 }
 
 }  // namespace halvar::game

@@ -63,13 +63,6 @@ std::string PositionName(int position) {
   return position >= 0 && position < static_cast<int>(names.size()) ? names[Z(position)] : "";
 }
 
-void Select(int side, int player, int set) {
-  auto& loader = league::TeamLoader();
-  loader.TeamSlot = side;
-  loader.PlayerIndex = player;
-  loader.ItemIndex = set;
-}
-
 StockPicture StockFor(int position, bool rightHanded) {
   const auto hand = [rightHanded](StockPicture left, StockPicture right) { return rightHanded ? right : left; };
   switch (position) {
@@ -288,8 +281,7 @@ PopupCard BuildClickedCard(const PopupRequest& r) {
   card.stock = StockFor(r.position, platform::Trim(p.Get(pr::Throws)) == "R");
 
   if (r.heading == "P") {
-    Select(r.side, r.player, records::stat_set::kReal);
-    league::FormatPitchingLine(engine::TheGame().Today.playoff);
+    league::FormatPitchingLine(r.side, r.player, records::stat_set::kReal, engine::TheGame().Today.playoff);
     const auto& g = G();
     std::string strip = "ERA: " + Fixed(std::atof(formulas::Formulas().NumberText2.c_str()), 2) +
                         "  Hold:" + Signed(p.Get(pr::HoldRating)) + "  Pitches:" +
@@ -307,16 +299,13 @@ PopupCard BuildClickedCard(const PopupRequest& r) {
     std::string fastball = "Fastball " + Whole(p.Get(pr::FastballSpeed));
     if (count > 0) fastball += " Avg: " + Fixed(static_cast<double>(sum) / count, 1);
     card.realColumn.push_back(fastball);
-    Select(r.side, r.player, records::stat_set::kReplay);
-    league::FormatPitchingLine(engine::TheGame().Today.playoff);
+    league::FormatPitchingLine(r.side, r.player, records::stat_set::kReplay, engine::TheGame().Today.playoff);
     card.replayColumn = PitchingColumn(false);
   } else {
-    Select(r.side, r.player, records::stat_set::kReal);
-    league::FormatBattingLine(engine::TheGame().Today.playoff);
+    league::FormatBattingLine(r.side, r.player, records::stat_set::kReal, engine::TheGame().Today.playoff);
     card.strip = platform::Trim(BattingStrip(r, p));
     card.realColumn = BattingColumn(p, records::stat_set::kReal, true);
-    Select(r.side, r.player, records::stat_set::kReplay);
-    league::FormatBattingLine(engine::TheGame().Today.playoff);
+    league::FormatBattingLine(r.side, r.player, records::stat_set::kReplay, engine::TheGame().Today.playoff);
     card.replayColumn = BattingColumn(p, records::stat_set::kReplay, false);
   }
   return card;

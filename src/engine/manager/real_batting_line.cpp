@@ -346,9 +346,9 @@ struct Target {
   formulas::StatSelection selection{};
 };
 
-Target TargetOf(league::TeamLoaderState& loader) {
-  const int slot = loader.TeamSlot, place = loader.PlayerIndex;
-  if (loader.ItemIndex != 1 || slot < 1 || slot > kSides || slot >= league::kExtraSlots || place < 1 ||
+Target TargetOf(int slot, int place, int set) {
+  auto& loader = league::TeamLoader();
+  if (set != 1 || slot < 1 || slot > kSides || slot >= league::kExtraSlots || place < 1 ||
       place > kLastPlace)
     return {};
   auto& memory = Memory();
@@ -454,13 +454,11 @@ bool SameHands(const HandTexts& a, const HandTexts& b, bool full) {
 
 // The line a kept entry put back beside one written afresh for the same
 // selection; the kept state is put back after, so a check changes nothing.
-void CheckKeptLine(bool withSituations) {
+void CheckKeptLine(int slot, int place, bool withSituations) {
   auto& f = formulas::Formulas();
-  auto& loader = league::TeamLoader();
   const HandTexts hands = CaptureHands(f);
   const SituationTexts situations = CaptureSituations(f);
-  const int item = loader.ItemIndex;
-  league::FormatBattingLine(engine::TheGame().Today.playoff);
+  league::FormatBattingLine(slot, place, 1, engine::TheGame().Today.playoff);
   bool same = SameHands(hands, CaptureHands(f), withSituations);
   if (withSituations) {
     const SituationTexts fresh = CaptureSituations(f);
@@ -469,9 +467,8 @@ void CheckKeptLine(bool withSituations) {
   }
   PutBack(hands, f);
   PutBack(situations, f);
-  loader.ItemIndex = item;
   platform::kept::Expect(platform::kept::Kept::RealBattingLines, same, [&] {
-    return "the line of slot " + std::to_string(loader.TeamSlot) + " place " + std::to_string(loader.PlayerIndex) +
+    return "the line of slot " + std::to_string(slot) + " place " + std::to_string(place) +
            " is not the one his records give";
   });
 }
@@ -480,14 +477,14 @@ void LeaveSelection(league::TeamLoaderState& loader, const Target& t) { loader.I
 
 RealHandFigures Figures(int side, int place, bool later) {
   auto& loader = league::TeamLoader();
-  // The league's batting line reads its place from the loader's selection.
+  // Callers read the selection after the line (see the header).
   loader.TeamSlot = side;
   loader.PlayerIndex = place;
   loader.ItemIndex = 1;  // the real set
-  Target t = TargetOf(loader);
+  Target t = TargetOf(side, place, 1);
   if (!t.kept) {
     PutBackUnwritten(Memory());
-    league::FormatBattingLine(engine::TheGame().Today.playoff);
+    loader.ItemIndex = league::FormatBattingLine(side, place, 1, engine::TheGame().Today.playoff);
     return FiguresOf(formulas::Formulas());
   }
   const HandTexts* hands = Hands(t, later);
@@ -503,7 +500,7 @@ RealHandFigures Figures(int side, int place, bool later) {
   }
   LeaveSelection(loader, t);
   if (hands && platform::kept::Checking()) [[unlikely]]
-    CheckKeptLine(false);
+    CheckKeptLine(side, place, false);
   return hands ? t.check->figures : FiguresOf(formulas::Formulas());
 }
 
@@ -511,17 +508,18 @@ RealHandFigures Figures(int side, int place, bool later) {
 
 void FormatRealBattingLine() {
   auto& loader = league::TeamLoader();
-  Target t = TargetOf(loader);
+  const int slot = loader.TeamSlot, place = loader.PlayerIndex;
+  Target t = TargetOf(slot, place, loader.ItemIndex);
   PutBackUnwritten(Memory());
   if (!t.kept) {
-    league::FormatBattingLine(engine::TheGame().Today.playoff);
+    loader.ItemIndex = league::FormatBattingLine(slot, place, loader.ItemIndex, engine::TheGame().Today.playoff);
     return;
   }
   const bool hands = Hands(t);
   if (hands) Situations(t);
   LeaveSelection(loader, t);
   if (hands && platform::kept::Checking()) [[unlikely]]
-    CheckKeptLine(true);
+    CheckKeptLine(slot, place, true);
 }
 
 RealHandFigures FormatRealBattingHands(int side, int place) { return Figures(side, place, false); }

@@ -16,17 +16,6 @@ using formulas::StatSelection;
 
 namespace {
 
-StatSelection CurrentSelection() {
-  const auto& t = TeamLoader();
-  return {t.TeamSlot, t.PlayerIndex, t.ItemIndex};
-}
-
-// The formulas may change the set; the selection globals follow.
-void StoreSelection(const StatSelection& s) {
-  auto& t = TeamLoader();
-  t.ItemIndex = s.ItemIndex;
-}
-
 StatLineFlags CurrentFlags(bool playoffGame) {
   const StatLineCallerFlags& c = CallerFlags();
   StatLineFlags f;
@@ -59,20 +48,20 @@ StatLineCallerFlags& CallerFlags() {
   return flags;
 }
 
-void FormatBattingLine(bool playoffGame) {
-  StatSelection s = CurrentSelection();
+int FormatBattingLine(int slot, int place, int set, bool playoffGame) {
+  StatSelection s{slot, place, set};
   formulas::FormatBattingLine(s, CurrentPlayer(s), CurrentFlags(playoffGame));
-  StoreSelection(s);
+  return s.ItemIndex;
 }
 
-void FormatPitchingLine(bool playoffGame) {
-  StatSelection s = CurrentSelection();
+int FormatPitchingLine(int slot, int place, int set, bool playoffGame) {
+  StatSelection s{slot, place, set};
   formulas::FormatPitchingLine(s, CurrentPlayer(s), CurrentFlags(playoffGame));
-  StoreSelection(s);
+  return s.ItemIndex;
 }
 
-void ComputeRunsCreatedPer27Outs(bool playoffGame) {
-  StatSelection s = CurrentSelection();
+int ComputeRunsCreatedPer27Outs(int slot, int place, int set, bool playoffGame) {
+  StatSelection s{slot, place, set};
   const auto& rules = League().rules;
   const records::PlayerRecord* database = nullptr;
   if (s.PlayerIndex >= 1 && s.PlayerIndex <= rules.DatabasePlayerCount &&
@@ -80,7 +69,7 @@ void ComputeRunsCreatedPer27Outs(bool playoffGame) {
     database = &rules.DatabasePlayers[s.PlayerIndex];
   StatLinePlayer who = CurrentPlayer(s);
   formulas::ComputeRunsCreatedPer27Outs(s, database, who.Playoff, CurrentFlags(playoffGame));
-  StoreSelection(s);
+  return s.ItemIndex;
 }
 
 namespace {

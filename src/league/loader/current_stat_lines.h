@@ -1,6 +1,6 @@
-// The stat-line formulas for the current selection: team slot `TeamSlot`,
-// place `PlayerIndex`, statistic set `ItemIndex` of the team loader, as most
-// callers use them, with no arguments.
+// The stat-line formulas for place `place` of team slot `slot` in statistic
+// set `set` (1 real, 2 replay, 3 third set), read from the team loader's slot
+// tables.
 #pragma once
 
 namespace halvar::league {
@@ -15,11 +15,13 @@ struct StatLineCallerFlags {
 };
 StatLineCallerFlags& CallerFlags();
 
-// `playoffGame`: the game in progress is a playoff game.
-void FormatBattingLine(bool playoffGame);
-void FormatPitchingLine(bool playoffGame);
-// For `DatabasePlayers`(`PlayerIndex`) in set 1 or 2, or the loaded player's
+// `playoffGame`: the game in progress is a playoff game. Each returns the set
+// the line was written for: 1 where `set` is outside 1 to 3. A place outside
+// the tables leaves the texts alone.
+int FormatBattingLine(int slot, int place, int set, bool playoffGame);
+int FormatPitchingLine(int slot, int place, int set, bool playoffGame);
+// For `DatabasePlayers`(`place`) in set 1 or 2, or the loaded player's
 // playoff record in set 3.
-void ComputeRunsCreatedPer27Outs(bool playoffGame);
+int ComputeRunsCreatedPer27Outs(int slot, int place, int set, bool playoffGame);
 
 }  // namespace halvar::league

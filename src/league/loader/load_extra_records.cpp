@@ -427,11 +427,7 @@ bool LoadExtraRecordsStage(const LoadTarget& target) {
       if (blankExtra && blank.known && p.bytes == blank.before.bytes) {
         p = blank.after;
         extras.Overwritten(At(k)) = blank.extra;
-        if (blank.notesDue) {
-          s.TeamSlot = slot;
-          s.PlayerIndex = k;
-          League().MessageText = blank.message;
-        }
+        if (blank.notesDue) League().MessageText = blank.message;
         continue;
       }
       // A record read ahead is copied over the place whole: the place is not
@@ -455,8 +451,6 @@ bool LoadExtraRecordsStage(const LoadTarget& target) {
   // The places past the roster a clear left waiting are zeroed now, so that
   // the game's reads of the slot take the short way.
   s.GamePlayers2[At(slot)].SettleAll();
-  s.TeamSlot = slot;
-  s.CurrentTeamNumber = n;
   CheckClubExtraTotals(target);
   return true;
 }

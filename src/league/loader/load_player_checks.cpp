@@ -247,11 +247,11 @@ void SetPlatoonLimits(PlayerRecord& p) {
 
 }  // namespace
 
-void PlayerRecordChecks(const GameDay& today) {
+void PlayerRecordChecks(const LoadTarget& target, int place) {
   TeamLoaderState& s = TeamLoader();
-  const int slot = s.TeamSlot;
-  const int place = s.PlayerIndex;
-  const TeamRecord& club = League().teams.TeamTable[At(s.CurrentTeamNumber)];
+  const GameDay& today = target.today;
+  const int slot = target.slot;
+  const TeamRecord& club = League().teams.TeamTable[At(target.club)];
   PlayerRecord& p = s.GamePlayers[At(slot)][At(place)];
 
   if (p.BattingExtra(2).Get(be::Games) == 0) ClearReplayOnlyFigures(p);
@@ -337,9 +337,9 @@ void PlayerRecordChecks(const GameDay& today) {
   }
 }
 
-void RepairHistoricalClubPark() {
+void RepairHistoricalClubPark(const LoadTarget& target) {
   TeamLoaderState& s = TeamLoader();
-  const int n = s.CurrentTeamNumber;
+  const int n = target.club;
   TeamRecord& club = League().teams.TeamTable[At(n)];
   records::ManagerRecord& manager = League().teams.ManagerTable[At(n)];
   namespace mr = records::manager;
@@ -356,7 +356,7 @@ void RepairHistoricalClubPark() {
     default: return;
   }
   club.Set(team::ParkNumber, mapped);
-  auto& slot = s.GamePlayers[At(s.TeamSlot)];
+  auto& slot = s.GamePlayers[At(target.slot)];
   for (std::size_t k = 1; k <= kRosterPlaceCount; ++k) slot[k].Set(player::HomePark, mapped);
 }
 

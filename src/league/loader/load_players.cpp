@@ -49,11 +49,11 @@ struct Place {
   int e;  // the place's record number, 0 for an empty place
 };
 
-Place Current() {
+Place PlaceOf(const LoadTarget& target, int place) {
   TeamLoaderState& s = TeamLoader();
-  TeamRecord& club = League().teams.TeamTable[At(s.CurrentTeamNumber)];
-  PlayerRecord& p = s.GamePlayers[At(s.TeamSlot)][At(s.PlayerIndex)];
-  return {s, club, p, s.CurrentTeamNumber, s.PlayerIndex, club.Get(team::RosterRecordNumbers, At(s.PlayerIndex))};
+  TeamRecord& club = League().teams.TeamTable[At(target.club)];
+  PlayerRecord& p = s.GamePlayers[At(target.slot)][At(place)];
+  return {s, club, p, target.club, place, club.Get(team::RosterRecordNumbers, At(place))};
 }
 
 bool ClubUnplayed(const TeamRecord& club) { return club.Get(team::Wins) == 0 && club.Get(team::Losses) == 0; }
@@ -136,13 +136,13 @@ void SetPowerRatings(PlayerRecord& p, double eraSlugging) {
   p.Set(player::PowerVsRight, power(4));
 }
 
-void FirstPlayerChecksOnRead(const GameDay& today) {
-  Place c = Current();
+void FirstPlayerChecksOnRead(const LoadTarget& target, int place) {
+  const GameDay& today = target.today;
+  Place c = PlaceOf(target, place);
   PlayerRecord& p = c.p;
   const int clubYear = c.club.Get(team::Year);
 
-  c.s.RatingsTarget = "PLAYER";
-  ValidatePlayerRatings();
+  ValidatePlayerRatings(p);
 
   // Without real at bats he leaves the designated-hitter and pinch-hitting charts.
   if (p.RealBattingTotals().Get(bl::AtBats) == 0) {
@@ -263,8 +263,8 @@ void FirstPlayerChecksOnRead(const GameDay& today) {
   if (p.Fielding(1, 1).Get(fl::Games) < pitchingGames) p.Fielding(1, 1).Set(fl::Games, pitchingGames);
 }
 
-void FirstPlayerChecksEveryPlace() {
-  Place c = Current();
+void FirstPlayerChecksEveryPlace(const LoadTarget& target, int place) {
+  Place c = PlaceOf(target, place);
   PlayerRecord& p = c.p;
 
   if (p.Get(player::NeverPullForPinchRunner) == 1) p.Set(player::PullForPinchRunner, 0);
@@ -343,12 +343,12 @@ void FirstPlayerChecksEveryPlace() {
   }
 }
 
-void ResolveUnusablePlayers() {
+void ResolveUnusablePlayers(const LoadTarget& target) {
   TeamLoaderState& s = TeamLoader();
   if (s.UnusablePlaces.empty()) return;
-  const int n = s.CurrentTeamNumber;
+  const int n = target.club;
   TeamRecord& club = League().teams.TeamTable[At(n)];
-  auto& slot = s.GamePlayers[At(s.TeamSlot)];
+  auto& slot = s.GamePlayers[At(target.slot)];
 
   std::string list;
   for (int k : s.UnusablePlaces) {
@@ -390,7 +390,7 @@ bool LoadPlayersStage(const LoadTarget& target) {
   {
     auto file = OpenLeagueRecordFile(player::kFileName, PlayerRecord::kRecordLength);
     if (!file) return false;
-    ClearNegativeRosterEntriesOfClub();
+    ClearNegativeRosterEntriesOfClub(n);
     s.PlayerIdCorrectionPending = 0;
     s.PlayerIdCorrections.fill(0);
     s.UnusablePlaces.clear();
@@ -405,7 +405,6 @@ bool LoadPlayersStage(const LoadTarget& target) {
     const std::size_t statusSlot = At(target.slot);
     int firstBlank = 0;
     for (int k = 1; k <= kRosterPlaceCount; ++k) {
-      s.PlayerIndex = k;
       const int e = club.Get(team::RosterRecordNumbers, At(k));
       const bool blank = e <= 0 && clubPlayed && statusSlot < kExtraSlots && At(k) >= slot.Reached();
       PlayerRecord& p = slot[At(k)];
@@ -418,17 +417,15 @@ bool LoadPlayersStage(const LoadTarget& target) {
       p.Set(player::TeamNumber, 0);
       if (e > 0) {
         if (!ReadLeagueRecord(*file, e, p.span())) return false;
-        FirstPlayerChecksOnRead(target.today);
+        FirstPlayerChecksOnRead(target, k);
       }
-      s.PlayerIndex = k;
-      FirstPlayerChecksEveryPlace();
-      s.PlayerIndex = k;
-      PlayerRecordChecks(target.today);
+      FirstPlayerChecksEveryPlace(target, k);
+      PlayerRecordChecks(target, k);
       if (blank) firstBlank = k;
     }
   }
-  ResolveUnusablePlayers();
-  RepairHistoricalClubPark();
+  ResolveUnusablePlayers(target);
+  RepairHistoricalClubPark(target);
   return true;
 }
 

@@ -17,39 +17,20 @@ namespace halvar::league {
 
 namespace {
 namespace player = records::player;
-namespace team = records::team;
 using records::PlayerRecord;
-
-PlayerRecord* SlotPlayer() {
-  TeamLoaderState& s = TeamLoader();
-  if (s.TeamSlot < 0 || s.TeamSlot >= kPlayerSlots || s.PlayerIndex < 0 || s.PlayerIndex >= kPlacesPerSlot)
-    return nullptr;
-  return &s.GamePlayers[static_cast<std::size_t>(s.TeamSlot)][static_cast<std::size_t>(s.PlayerIndex)];
-}
-
 }  // namespace
 
-void ValidatePlayerRatings() {
+void ValidatePlayerRatings(PlayerRecord& p) {
   TeamLoaderState& s = TeamLoader();
-  PlayerRecord* p = nullptr;
-  if (s.RatingsTarget == "PLAYER") {
-    p = SlotPlayer();
-  } else if (s.RatingsTarget == "DATA") {
-    auto& table = League().rules.DatabasePlayers;
-    if (s.PlayerIndex >= 1 && s.PlayerIndex <= League().rules.DatabasePlayerCount &&
-        static_cast<std::size_t>(s.PlayerIndex) < table.size())
-      p = &table[static_cast<std::size_t>(s.PlayerIndex)];
-  }
-  if (!p) return;
-  int year = p->Get(player::Year);
-  int league = p->Get(player::League);
+  int year = p.Get(player::Year);
+  int league = p.Get(player::League);
   if (year <= 0 || year > 2050 || league <= 0 || league > 2) {
     year = 2000;
     league = 1;
   }
   s.ItemIndex = 1;
   // A season the era table does not hold (before 1876) leaves the ratings alone.
-  SetPowerRatings(*p, EraSlugging(year, league));
+  SetPowerRatings(p, EraSlugging(year, league));
 }
 
 }  // namespace halvar::league

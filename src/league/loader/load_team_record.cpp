@@ -24,7 +24,7 @@ using records::TeamRecord;
 
 constexpr int kMarlinsSearchParks = 700;
 
-TeamRecord& Club() { return League().teams.TeamTable[static_cast<std::size_t>(TeamLoader().CurrentTeamNumber)]; }
+TeamRecord& Club(int club) { return League().teams.TeamTable[static_cast<std::size_t>(club)]; }
 
 std::string City(const TeamRecord& r) { return Trim(r.Get(team::City)); }
 
@@ -69,19 +69,16 @@ bool TeamStatisticsNeedReset(const TeamRecord& r) {
   return false;
 }
 
-bool ResetTeamStatistics() {
-  TeamLoaderState& s = TeamLoader();
-  const int n = s.CurrentTeamNumber;
-  ZeroTeam(Club());
-  s.PlayerIndex = n;
-  s.ItemIndex = 2;
-  return WriteLeagueRecord(team::kFileName, TeamRecord::kRecordLength, n, Club().span());
+bool ResetTeamStatistics(int club) {
+  ZeroTeam(Club(club));
+  // The set stays on the replay statistics for whoever reads it after the load.
+  TeamLoader().ItemIndex = 2;
+  return WriteLeagueRecord(team::kFileName, TeamRecord::kRecordLength, club, Club(club).span());
 }
 
-bool RepairTeamRecordOnLoad() {
-  TeamLoaderState& s = TeamLoader();
-  const int n = s.CurrentTeamNumber;
-  TeamRecord& r = Club();
+bool RepairTeamRecordOnLoad(int club) {
+  const int n = club;
+  TeamRecord& r = Club(n);
   const int year = r.Get(team::Year);
 
   if (year == 2017 && r.Get(team::ParkNumber) > 0) r.Set(team::ParkNumber, MarlinsParkFor(r.Get(team::ParkNumber)));
@@ -96,7 +93,7 @@ bool RepairTeamRecordOnLoad() {
   }
 
   bool written = true;
-  if (TeamStatisticsNeedReset(r)) written = ResetTeamStatistics();
+  if (TeamStatisticsNeedReset(r)) written = ResetTeamStatistics(n);
 
   if (City(r) == "Colorado" && year == 2016 && r.Get(team::RealWins) == 78) r.Set(team::RealWins, 75);
 
@@ -190,7 +187,7 @@ bool LoadTeamRecordStage(const LoadTarget& target) {
     League().teams.TeamTable[static_cast<std::size_t>(n)] = read;
   }
   // A reset that could not be written leaves the file as it was; the load goes on.
-  RepairTeamRecordOnLoad();
+  RepairTeamRecordOnLoad(n);
   return true;
 }
 
@@ -209,6 +206,6 @@ bool LoadPlayoffStatsStage(const LoadTarget& target) {
   return true;
 }
 
-void ClearNegativeRosterEntriesOfClub() { ClearNegativeRosterEntries(Club()); }
+void ClearNegativeRosterEntriesOfClub(int club) { ClearNegativeRosterEntries(Club(club)); }
 
 }  // namespace halvar::league

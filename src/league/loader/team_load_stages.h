@@ -22,9 +22,7 @@
 namespace halvar::league {
 
 // The club a load reads, the team slot it fills and the day of the game it is
-// for. The services the stages call read the club and slot from the loader's
-// selection (`CurrentTeamNumber`, `TeamSlot`), which the stages set before
-// each call; the day goes to them as an argument.
+// for, passed to every stage and the services they call.
 struct LoadTarget {
   int club = 0;  // 1 to 80
   int slot = 0;  // 1 to 3
@@ -141,33 +139,33 @@ bool FinishRosterStage(const LoadTarget& target);
 
 // --- steps inside the stages above ---
 
-// Stage 2, on `TeamTable`[N] in memory, in order; includes the statistics reset.
-// False only when the reset could not write the team record.
-bool RepairTeamRecordOnLoad();
+// Stage 2, on `TeamTable`[club] in memory, in order; includes the statistics
+// reset. False only when the reset could not write the team record.
+bool RepairTeamRecordOnLoad(int club);
 // True when the club has not played or its replay totals are past their bounds.
 bool TeamStatisticsNeedReset(const records::TeamRecord& team);
-// Clears the season statistics of club N and writes its record; false when
-// the write failed (the file is then left as it was).
-bool ResetTeamStatistics();
+// Clears the season statistics of club `club` and writes its record; false
+// when the write failed (the file is then left as it was).
+bool ResetTeamStatistics(int club);
 
 // The last park of 1 to 700 whose name begins "Marlins" when park `park` is
 // the one whose name begins "Sun Life"; else `park`.
 int MarlinsParkFor(int park);
-// Turns every negative roster entry of club N into an empty place.
-void ClearNegativeRosterEntriesOfClub();
+// Turns every negative roster entry of club `club` into an empty place.
+void ClearNegativeRosterEntriesOfClub(int club);
 
-// Stage 4, for place `PlayerIndex` of slot `TeamSlot`:
+// Stage 4, for roster place `place` of the target's club in its slot:
 // first checks of a record just read (the place holds a player);
-void FirstPlayerChecksOnRead(const GameDay& today);
+void FirstPlayerChecksOnRead(const LoadTarget& target, int place);
 // first checks of every place, filled or not;
-void FirstPlayerChecksEveryPlace();
+void FirstPlayerChecksEveryPlace(const LoadTarget& target, int place);
 // second checks of every place (availability, inactive periods, usage ranges).
-void PlayerRecordChecks(const GameDay& today);
+void PlayerRecordChecks(const LoadTarget& target, int place);
 // After the loop: asks the user about the places `FirstPlayerChecksEveryPlace`
 // found unusable; removes them from the roster only on a yes, else repairs them.
-void ResolveUnusablePlayers();
+void ResolveUnusablePlayers(const LoadTarget& target);
 // After the loop: the one-time park-number repair of some historical clubs.
-void RepairHistoricalClubPark();
+void RepairHistoricalClubPark(const LoadTarget& target);
 
 // True when the league folder's name ends in PROJECTION.
 bool IsProjectionLeague();
@@ -185,9 +183,9 @@ void SetPowerRatings(records::PlayerRecord& player, double eraSlugging);
 
 // Records the historic three-letter code of club `club` in `HistoricTeamCodes`.
 void GetHistoricTeamCode(int club);
-// Sets PowerVsLeft and PowerVsRight of the player `RatingsTarget` names from his
-// real slugging against each hand and the era slugging of his season.
-void ValidatePlayerRatings();
+// Sets PowerVsLeft and PowerVsRight of player `p` from his real slugging
+// against each hand and the era slugging of his season.
+void ValidatePlayerRatings(records::PlayerRecord& p);
 // Rebuilds the player's real split lines from his real totals.
 void EstimatePlayerSplits(records::PlayerRecord& p);
 

@@ -401,7 +401,9 @@ bool LoadPitchCountsAndStatusStage(const LoadTarget& target) {
 bool LoadTeam(int club, int slot, const GameDay& today) {
   TeamLoaderState& s = TeamLoader();
   const LoadTarget target{club, slot, today};
-  // The services the stages call read the selection.
+  // The stages take the club and slot as arguments; the selection is left on
+  // them for callers that read it after the load (the game set-up's roster
+  // limit and roster review read `CurrentTeamNumber`).
   s.TeamSlot = slot;
   s.CurrentTeamNumber = club;
   if (!CheckLoadGuards(target)) return false;

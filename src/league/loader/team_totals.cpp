@@ -138,11 +138,10 @@ void Store(TeamRecord& r, const Totals& t) {
 
 }  // namespace
 
-void SumTeamTotalsFromPlayers() {
+void SumTeamTotalsFromPlayers(int club, int slot) {
   TeamLoaderState& s = TeamLoader();
   s.ItemIndex = kSet;
-  const int n = s.CurrentTeamNumber;
-  const int slot = s.TeamSlot;
+  const int n = club;
   if (n < 0 || n >= team::kTableTeams || slot < 0 || slot >= kPlayerSlots) return;
   TeamRecord& r = League().teams.TeamTable[static_cast<std::size_t>(n)];
 
@@ -151,15 +150,14 @@ void SumTeamTotalsFromPlayers() {
   if (r.Get(team::Active) != 1) return;
 
   const auto& players = s.GamePlayers[static_cast<std::size_t>(slot)];
-  for (s.PlayerIndex = 1; s.PlayerIndex <= kRosterPlaceCount; ++s.PlayerIndex) {
-    const PlayerRecord& p = players[static_cast<std::size_t>(s.PlayerIndex)];
+  for (int k = 1; k <= kRosterPlaceCount; ++k) {
+    const PlayerRecord& p = players[static_cast<std::size_t>(k)];
     if (p.Get(player::TeamNumber) == n) AddPlayer(p, totals);
   }
   Store(r, totals);
 }
 
 int SumEveryActiveTeamsTotals(const GameDay& today) {
-  TeamLoaderState& s = TeamLoader();
   int failed = 0;
   for (int n = 1; n <= team::kLeagueTeams; ++n) {
     if (League().teams.TeamTable[static_cast<std::size_t>(n)].Get(team::Active) != 1) continue;
@@ -168,9 +166,7 @@ int SumEveryActiveTeamsTotals(const GameDay& today) {
       ++failed;
       continue;
     }
-    s.TeamSlot = 1;
-    s.CurrentTeamNumber = n;
-    SumTeamTotalsFromPlayers();
+    SumTeamTotalsFromPlayers(n, 1);
   }
   return failed;
 }

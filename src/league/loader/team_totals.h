@@ -10,14 +10,14 @@
 
 namespace halvar::league {
 
-// Clears the set-1 totals of `TeamTable`[`CurrentTeamNumber`] (batting and
+// Clears the set-1 totals of `TeamTable`[`club`] (batting and
 // pitching splits, batting, pitching and fielding totals, outfield assists,
 // catchers' stolen bases and caught stealing, passed balls) and, for an active
-// club, adds up the set-1 lines of the places 1 to 100 of slot `TeamSlot` whose
+// club, adds up the set-1 lines of the places 1 to 100 of slot `slot` whose
 // team number is the club's. The replay totals are not touched. A sum beyond a
 // total's width is held at the widest value the field takes. Sets `ItemIndex`
-// to 1; leaves `PlayerIndex` as its loop ends.
-void SumTeamTotalsFromPlayers();
+// to 1.
+void SumTeamTotalsFromPlayers(int club, int slot);
 
 // "Team Compare": every present club (team 1 to 80 whose record is active)
 // loaded in turn into team slot 1 and its set-1 totals rebuilt, in memory, for

@@ -386,8 +386,7 @@ CardValues CardValuesOf(int slot, int index, int set, int team) {
       v.photoPath = host.string();
   }
   // The stat lines of the set shown.
-  const int keptSlot = loader.TeamSlot, keptIndex = loader.PlayerIndex, keptSet = loader.ItemIndex;
-  loader.TeamSlot = slot, loader.PlayerIndex = index, loader.ItemIndex = static_cast<int>(k);
+  const int shown = static_cast<int>(k);
   auto& f = formulas::Formulas();
   if (!v.pitcher) {
     const auto x = p.BattingExtra(static_cast<int>(k));
@@ -395,7 +394,7 @@ CardValues CardValuesOf(int slot, int index, int set, int team) {
     const formulas::LineCounts c = formulas::BothHandsOf(p.Batting(k), p.Batting(k + 3));
     v.atBats = c.AtBats, v.hits = c.Hits, v.doubles = c.Doubles, v.triples = c.Triples, v.homeRuns = c.HomeRuns;
     v.rbi = c.RunsBattedIn, v.walks = c.Walks, v.strikeouts = c.Strikeouts;
-    league::FormatBattingLine(engine::TheGame().Today.playoff);
+    league::FormatBattingLine(slot, index, shown, engine::TheGame().Today.playoff);
     for (int i = 0; i < 3; ++i) {
       v.average[i] = Thousandths(Value(f.AverageTexts[Z(i)]));
       v.onBase[i] = Thousandths(Value(f.OnBaseTexts[Z(i)]));
@@ -409,7 +408,7 @@ CardValues CardValuesOf(int slot, int index, int set, int team) {
     v.wins = l.Get(pi::Wins), v.losses = l.Get(pi::Losses), v.saves = l.Get(pi::Saves);
     const formulas::LineCounts a = formulas::BothHandsOf(p.PitchingAllowed(k), p.PitchingAllowed(k + 3));
     v.hits = a.Hits, v.homeRuns = a.HomeRuns, v.walks = a.Walks, v.strikeouts = a.Strikeouts;
-    league::FormatPitchingLine(engine::TheGame().Today.playoff);
+    league::FormatPitchingLine(slot, index, shown, engine::TheGame().Today.playoff);
     v.innings = f.NumberText;
     v.era = Fixed(Value(f.NumberText2), 2);
     for (int i = 0; i < 3; ++i) {
@@ -419,7 +418,6 @@ CardValues CardValuesOf(int slot, int index, int set, int team) {
       v.ops[i] = Thousandths(Value(f.OpponentOnBaseTexts[Z(i)]) + Value(f.OpponentSluggingTexts[Z(i)]));
     }
   }
-  loader.TeamSlot = keptSlot, loader.PlayerIndex = keptIndex, loader.ItemIndex = keptSet;
   return v;
 }
 

@@ -56,8 +56,6 @@ std::vector<int> SpecialGameClubs() {
 
 SpecialGameRefusal PlayoffAppearanceRefusal(int team, int slot) {
   auto& loader = league::TeamLoader();
-  loader.CurrentTeamNumber = team;
-  loader.TeamSlot = slot;
   league::Game().SideTeamNumber[Z(slot)] = team;
   if (!league::LoadTeam(team, slot, engine::TheGame().Today)) return {"The club " + ClubCity(team) + " could not be loaded.", "Invalid choice!"};
   for (int p = 1; p <= 100; ++p) {
@@ -109,14 +107,11 @@ std::vector<FolderClub> FolderClubs(const std::string& folder) {
 }
 
 bool LoadClubFrom(const std::string& folder, int team, int slot) {
-  auto& loader = league::TeamLoader();
-  loader.CurrentTeamNumber = team;
-  loader.TeamSlot = slot;
   league::Game().SideTeamNumber[Z(slot)] = team;
   std::string& current = league::League().folders.LeagueFolder;
   const std::string kept = current;
   if (league::IsOtherLeagueFolder(folder)) current = folder.back() == '\\' ? folder : folder + "\\";
-  const bool loaded = league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot, engine::TheGame().Today);
+  const bool loaded = league::LoadTeam(team, slot, engine::TheGame().Today);
   current = kept;
   return loaded;
 }
@@ -137,9 +132,6 @@ TeamSummary SpecialGameTeamSummary(int slot, int team) {
   TeamSummary out;
   out.heading = std::string(19, ' ') + "Ave HR Rbi                W  L   ERA";
   const auto& names = league::League().names.PositionNames;
-  const int keptPlace = loader.PlayerIndex, keptSet = loader.ItemIndex, keptSlot = loader.TeamSlot;
-  loader.TeamSlot = slot;
-  loader.ItemIndex = set;
   for (int pos = 2; pos <= 9; ++pos) {
     int best = 0, most = 0;
     for (int p = 1; p <= 100; ++p)
@@ -147,8 +139,7 @@ TeamSummary SpecialGameTeamSummary(int slot, int team) {
         const int games = players[Z(p)].Fielding(pos, 1).Get(records::fielding_line::Games);
         if (games > most) most = games, best = p;
       }
-    loader.PlayerIndex = best;
-    league::FormatBattingLine(engine::TheGame().Today.playoff);
+    league::FormatBattingLine(slot, best, set, engine::TheGame().Today.playoff);
     const auto& b = players[Z(best)];
     long long homeRuns = 0, runsBattedIn = 0;
     for (std::size_t k : {Z(set), Z(set) + 3}) {
@@ -165,8 +156,7 @@ TeamSummary SpecialGameTeamSummary(int slot, int team) {
   std::vector<int> listed;
   auto pitcher = [&](int p) {
     listed.push_back(p);
-    loader.PlayerIndex = p;
-    league::FormatPitchingLine(engine::TheGame().Today.playoff);
+    league::FormatPitchingLine(slot, p, set, engine::TheGame().Today.playoff);
     const auto line = players[Z(p)].Pitching(set);
     char era[16];
     std::snprintf(era, sizeof era, "%6.2f", platform::Val(formulas::Formulas().NumberText2));
@@ -187,9 +177,6 @@ TeamSummary SpecialGameTeamSummary(int slot, int team) {
       // A starter already listed is not listed again among the relievers.
       if (onTeam(p) && relief == n && std::find(listed.begin(), listed.end(), p) == listed.end()) pitcher(p), ++relievers;
     }
-  loader.PlayerIndex = keptPlace;
-  loader.ItemIndex = keptSet;
-  loader.TeamSlot = keptSlot;
   return out;
 }
 

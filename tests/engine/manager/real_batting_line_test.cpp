@@ -22,6 +22,13 @@ namespace {
 namespace bl = records::batting_line;
 
 // Every text and total the batter line writes, as one comparable list.
+// The league's line for the loader's selection, leaving the set it wrote for
+// there as the remembered line does.
+void LeagueLine() {
+  auto& t = league::TeamLoader();
+  t.ItemIndex = league::FormatBattingLine(t.TeamSlot, t.PlayerIndex, t.ItemIndex, engine::TheGame().Today.playoff);
+}
+
 std::vector<std::string> LineState() {
   const auto& f = formulas::Formulas();
   std::vector<std::string> out;
@@ -60,7 +67,7 @@ class RememberedRealBattingLine : public halvar::testing::FreshStateTest {
   static std::vector<std::string> Direct() {
     Scribble();
     Select(1);
-    league::FormatBattingLine(engine::TheGame().Today.playoff);
+    LeagueLine();
     return LineState();
   }
   static std::vector<std::string> Remembered() {
@@ -131,7 +138,7 @@ TEST_F(RememberedRealBattingLine, SameLinesAtAnotherPlaceMatchAFreshLine) {
   };
   const auto found = atOtherPlace(&FormatRealBattingLine);
   EXPECT_EQ(loader.GamePlayers2[1][3].BattingDayNight(1).Get(bl::AtBats), 0);
-  EXPECT_EQ(found, atOtherPlace([] { league::FormatBattingLine(false); }));
+  EXPECT_EQ(found, atOtherPlace(&LeagueLine));
 
   // A real line changed and changed back reads as it first did.
   Player().Batting(4).Set(bl::HomeRuns, 7);
@@ -178,7 +185,7 @@ TEST_F(RememberedRealBattingLine, AClubMovingSlotsGetsTheLinesOfWhoStandsThere) 
     loader.GamePlayers2[1][7] = Extra();
     c.place();
     const auto moved = fromSlotOne(&FormatRealBattingLine);
-    EXPECT_EQ(moved, fromSlotOne([] { league::FormatBattingLine(false); }));
+    EXPECT_EQ(moved, fromSlotOne(&LeagueLine));
     EXPECT_EQ(fromSlotOne(&FormatRealBattingLine), moved);
     // Back where it was, the first player reads as he first did.
     game.SideTeamNumber[1] = kOtherClub;
@@ -254,7 +261,7 @@ TEST_F(RememberedRealBattingLine, HandFiguresAreTheHandTextsReadBack) {
       }
     };
     select();
-    league::FormatBattingLine(engine::TheGame().Today.playoff);
+    LeagueLine();
     const auto direct = HandState();
     select();
     const auto figures = Flat(FormatRealBattingHands(league::TeamLoader().TeamSlot, league::TeamLoader().PlayerIndex));
@@ -315,7 +322,7 @@ TEST_F(RememberedRealBattingLine, OtherSetsAndPlacesGoStraightThrough) {
   const auto replay = LineState();
   Scribble();
   Select(2);
-  league::FormatBattingLine(engine::TheGame().Today.playoff);
+  LeagueLine();
   EXPECT_EQ(LineState(), replay);
   EXPECT_EQ(formulas::Formulas().AverageTexts[0], " .400");
 }

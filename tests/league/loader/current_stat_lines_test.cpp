@@ -1,4 +1,4 @@
-// The no-argument stat lines read the team loader's current selection and tables.
+// The stat lines of a slot, place and set read the team loader's slot tables.
 #include "league/loader/current_stat_lines.h"
 
 #include <gtest/gtest.h>
@@ -16,21 +16,26 @@ namespace bl = records::batting_line;
 
 class CurrentSelectionStatLines : public halvar::testing::FreshStateTest {};
 
-TEST_F(CurrentSelectionStatLines, BattingLineFollowsTheLoadedPlace) {
+TEST_F(CurrentSelectionStatLines, BattingLineOfTheGivenPlace) {
   auto& t = TeamLoader();
   records::PlayerRecord& p = t.GamePlayers[2][7];
   p.Batting(2).Set(bl::AtBats, 8);  // replay set against left-handed pitchers
   p.Batting(2).Set(bl::Hits, 2);
-  t.TeamSlot = 2;
-  t.PlayerIndex = 7;
-  t.ItemIndex = 2;
-  FormatBattingLine(false);
+  t.TeamSlot = 1, t.PlayerIndex = 3, t.ItemIndex = 1;
+  EXPECT_EQ(FormatBattingLine(2, 7, 2, false), 2);
   EXPECT_EQ(formulas::Formulas().AverageTexts[0], " .250");
+  // The loader's own selection is neither read nor changed.
+  EXPECT_EQ(t.TeamSlot, 1);
+  EXPECT_EQ(t.PlayerIndex, 3);
+  EXPECT_EQ(t.ItemIndex, 1);
+
+  // A set outside 1 to 3 is written as the real set, and said so.
+  EXPECT_EQ(FormatBattingLine(2, 7, 9, false), 1);
+  EXPECT_EQ(formulas::Formulas().AverageTexts[0], " .000") << "no real at-bats";
 
   // A place outside the tables leaves the texts alone.
   formulas::Formulas().AverageTexts[0] = "x";
-  t.PlayerIndex = 400;
-  FormatBattingLine(false);
+  FormatBattingLine(2, 400, 2, false);
   EXPECT_EQ(formulas::Formulas().AverageTexts[0], "x");
 }
 

@@ -31,8 +31,6 @@ constexpr int kSlot = 3;
 class TeamTotalsTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    TeamLoader().CurrentTeamNumber = kClub;
-    TeamLoader().TeamSlot = kSlot;
     // Every byte of the club set, so cleared and untouched fields both show.
     std::memset(Club().bytes.data(), 0x11, Club().bytes.size());
     Club().Set(team::Active, 1);
@@ -94,7 +92,7 @@ TEST_F(TeamTotalsTest, AddsTheRealLinesOfTheClubsPlayers) {
   line.Set(pl::Wins, 15);  // not a team total here
   pitcher.Fielding(1, 1).Set(fl::Putouts, 10);
 
-  SumTeamTotalsFromPlayers();
+  SumTeamTotalsFromPlayers(kClub, kSlot);
 
   EXPECT_EQ(Batting(team::kSplitAtBats, 1), 120);
   EXPECT_EQ(Batting(team::kSplitHits, 1), 32);
@@ -138,7 +136,7 @@ TEST_F(TeamTotalsTest, AddsTheRealLinesOfTheClubsPlayers) {
 
 TEST_F(TeamTotalsTest, OnlyTheSetOneTotalsChange) {
   const TeamRecord before = Club();
-  SumTeamTotalsFromPlayers();
+  SumTeamTotalsFromPlayers(kClub, kSlot);
   const TeamRecord& after = Club();
   // Set 2 of every total, and the fields between them, are byte for byte as before.
   for (int hand = 1; hand <= 2; ++hand)
@@ -171,7 +169,7 @@ TEST_F(TeamTotalsTest, InactiveClubEndsWithItsTotalsCleared) {
   Club().Set(team::Active, 0);
   ClubPlayer(1).BattingExtra(1).Set(be::Runs, 50);
   ClubPlayer(1).Fielding(7, 1).Set(fl::Assists, 3);
-  SumTeamTotalsFromPlayers();
+  SumTeamTotalsFromPlayers(kClub, kSlot);
   EXPECT_EQ(Club().TeamBattingTotals(1).Get(tb::Runs), 0);
   EXPECT_EQ(Extra(team::kOutfieldAssists), 0);
   EXPECT_EQ(Batting(team::kSplitAtBats, 1), 0);
@@ -182,13 +180,13 @@ TEST_F(TeamTotalsTest, PlayersOfOtherClubsAddNothing) {
   for (int other : {kClub + 1, player::kReleasedTeam, 0, kClub + player::kReleasedInMemory}) {
     SCOPED_TRACE(other);
     ClubPlayer(4, other).BattingExtra(1).Set(be::Runs, 50);
-    SumTeamTotalsFromPlayers();
+    SumTeamTotalsFromPlayers(kClub, kSlot);
     EXPECT_EQ(Club().TeamBattingTotals(1).Get(tb::Runs), 0);
   }
   // Places past the roster are not the club's either.
   TeamLoader().GamePlayers[kSlot][101].Set(player::TeamNumber, kClub);
   TeamLoader().GamePlayers[kSlot][101].BattingExtra(1).Set(be::Runs, 50);
-  SumTeamTotalsFromPlayers();
+  SumTeamTotalsFromPlayers(kClub, kSlot);
   EXPECT_EQ(Club().TeamBattingTotals(1).Get(tb::Runs), 0);
 }
 
@@ -199,7 +197,7 @@ TEST_F(TeamTotalsTest, SumsBeyondAFieldsWidthAreHeldAtItsLimit) {
     p.Pitching(1).Set(pl::OutsPitched, 400);
     p.Fielding(4, 1).Set(fl::TriplePlays, 3);
   }
-  SumTeamTotalsFromPlayers();
+  SumTeamTotalsFromPlayers(kClub, kSlot);
   EXPECT_EQ(Batting(team::kSplitAtBats, 1), 32767);
   EXPECT_EQ(Club().TeamPitching(1).Get(tp::OutsPitched), 32767);
   EXPECT_EQ(Club().TeamFielding(1).Get(tf::TriplePlays), 255);
@@ -207,8 +205,7 @@ TEST_F(TeamTotalsTest, SumsBeyondAFieldsWidthAreHeldAtItsLimit) {
 
 TEST_F(TeamTotalsTest, SlotOutsideTheTablesChangesNothing) {
   const TeamRecord before = Club();
-  TeamLoader().TeamSlot = 5;
-  SumTeamTotalsFromPlayers();
+  SumTeamTotalsFromPlayers(kClub, 5);
   EXPECT_EQ(Club(), before);
 }
 
