@@ -63,6 +63,7 @@ std::string PositionName(int position) {
   return position >= 0 && position < static_cast<int>(names.size()) ? names[Z(position)] : "";
 }
 
+// The stat-line formatters still read the player from the selection.
 void Select(int side, int player, int set) {
   auto& loader = league::TeamLoader();
   loader.TeamSlot = side;
@@ -185,8 +186,6 @@ PopupRequest HoverPopupRequest(HoverTarget target, int index, bool screenBusy) {
   if (s.LastPopupPlayer == r.player && s.LastPopupSlot == r.side) return PopupRequest{};
   s.LastPopupPlayer = r.player;
   s.LastPopupSlot = r.side;
-  league::TeamLoader().PlayerIndex = r.player;
-  league::TeamLoader().TeamSlot = r.side;
   r.show = true;
   return r;
 }
@@ -272,7 +271,6 @@ PopupCard BuildClickedCard(const PopupRequest& r) {
   const auto& p = Player(r.side, r.player);
   if (p.Get(pr::TeamNumber) != team) return card;
   card.drawn = true;
-  league::TeamLoader().CurrentTeamNumber = team;
 
   // No colour draws black, and the manager record is left as it is.
   const auto& managers = league::League().teams.ManagerTable;
