@@ -431,7 +431,7 @@ int ClassicDecadeTool(const DevtoolSettings& settings, DevtoolOutput& out) {
         L.GamePlayers[1][q].BattingExtra(3).Set(bx::Games, 0);
         L.GamePlayers[1][q].Pitching(3).Set(pl::Games, 0);
       }
-      engine::BuildComputerSavedLineups();
+      engine::BuildComputerSavedLineups(1);
       league::SetDefaultManagerPreferences(t.number);
       league::SetEraStrategyDefaults(t.number);
       league::BuildPositionDepthChart(t.number, 1);
@@ -471,7 +471,7 @@ int ClassicDecadeTool(const DevtoolSettings& settings, DevtoolOutput& out) {
     }
     // Last, the saved lineups once more on team slot 1 as the last club
     // left it; nothing is saved after it.
-    engine::BuildComputerSavedLineups();
+    engine::BuildComputerSavedLineups(1);
     return true;
   });
   out.SetBusy(false);

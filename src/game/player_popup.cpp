@@ -178,8 +178,6 @@ PopupRequest HoverPopupRequest(HoverTarget target, int index, bool screenBusy) {
   if (s.LastPopupPlayer == r.player && s.LastPopupSlot == r.side) return PopupRequest{};
   s.LastPopupPlayer = r.player;
   s.LastPopupSlot = r.side;
-  league::TeamLoader().PlayerIndex = r.player;
-  league::TeamLoader().TeamSlot = r.side;
   r.show = true;
   return r;
 }
@@ -265,7 +263,6 @@ PopupCard BuildClickedCard(const PopupRequest& r) {
   const auto& p = Player(r.side, r.player);
   if (p.Get(pr::TeamNumber) != team) return card;
   card.drawn = true;
-  league::TeamLoader().CurrentTeamNumber = team;
 
   // No colour draws black, and the manager record is left as it is.
   const auto& managers = league::League().teams.ManagerTable;

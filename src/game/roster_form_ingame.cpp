@@ -55,7 +55,6 @@ bool Side(int s) { return s == 1 || s == 2; }
 bool IsPlayer(int p) { return p >= 1 && p <= engine::kLineupPlayers; }
 bool InGame() { return league::Game().GameInProgress || engine::TheGame().Today.headToHead; }
 bool Underway() { return InGame() && G().GameUnderway; }
-int Slot() { return league::TeamLoader().TeamSlot; }
 int Other(int side) { return side == 1 ? 2 : 1; }
 
 records::PlayerRecord& Player(int side, int p) { return league::TeamLoader().GamePlayers[Z(side)][Z(p)]; }
@@ -317,18 +316,15 @@ void KeepLineupForCancel(int side) {
 
 int OpenSideRoster(int side) {
   const int team = league::Game().SideTeamNumber[Z(side)];
-  auto& loader = league::TeamLoader();
-  loader.TeamSlot = side;
-  loader.CurrentTeamNumber = team;
   KeepLineupForCancel(side);
   return team;
 }
 
 bool GameQuitFromRoster() { return RosterForm().GameQuitFromRoster == "Y"; }
 
-bool CancelChanges() {
+bool CancelChanges(int side) {
   auto& kept = Kept();
-  if (!kept || kept->side != Slot() || kept->game.BattingOrder[Z(kept->side)][1] == 0 ||
+  if (!kept || kept->side != side || kept->game.BattingOrder[Z(kept->side)][1] == 0 ||
       kept->game.BattingOrder[Z(kept->side)][2] == 0)
     return false;
   // The side's lineup, its pitchers and its runners come back; the other
@@ -367,10 +363,9 @@ bool CancelChanges() {
 
 // --- the commands offered in a game -----------------------------------------
 
-GameRosterCommands GameRosterCommandStates() {
+GameRosterCommands GameRosterCommandStates(int slot) {
   GameRosterCommands c;
   const auto& g = G();
-  const int slot = Slot();
   c.inGame = InGame();
   c.underway = Underway();
   c.teamList = !c.inGame;
@@ -413,37 +408,34 @@ EpcEditVerdict EditTodaysEpcVerdict(int player) {
 
 // --- the opponent -----------------------------------------------------------
 
-bool ViewOpponent() {
+int ViewOpponent(int side) {
   const auto& g = G();
-  if (g.LocalSide > 0 && !g.GameUnderway) return false;
+  if (g.LocalSide > 0 && !g.GameUnderway) return 0;
   league::SetRosterLimitForDate(engine::TheGame().Today);
   RosterForm().PartialRosterRepaint = 0;
   if (g.GameType == league::GameKind::League && league::Game().GameInProgress && g.Inning <= 1 && g.Outs == 0) {
     const RosterTally tally = CountRosterAgainstLimits();
-    const std::string city = City(std::clamp(Slot(), 1, 2));
+    const std::string city = City(std::clamp(side, 1, 2));
     if (tally.rosterCount > tally.rosterLimit) {
       const std::string text = city + " is " + std::to_string(tally.rosterCount - tally.rosterLimit) + " over the roster limit!";
-      if (!Ask(text + " Continue over limit?", text)) return false;
+      if (!Ask(text + " Continue over limit?", text)) return 0;
     }
     if (tally.pitcherCount > tally.pitcherLimit) {
       const std::string text =
           city + " is " + std::to_string(tally.pitcherCount - tally.pitcherLimit) + " over the pitcher limit!";
-      if (!Ask(text + " Continue over limit?", "Over Pitcher Limit!")) return false;
+      if (!Ask(text + " Continue over limit?", "Over Pitcher Limit!")) return 0;
     }
   }
-  auto& loader = league::TeamLoader();
-  loader.TeamSlot = Slot() == 1 ? 2 : 1;
-  loader.CurrentTeamNumber = league::Game().SideTeamNumber[Z(loader.TeamSlot)];
   RosterForm().HighlightedPlayer = 0;
-  return true;
+  return Other(side);
 }
 
-std::string OpponentLineupTitle() { return City(Other(Slot())) + " Lineup"; }
+std::string OpponentLineupTitle(int side) { return City(Other(side)) + " Lineup"; }
 
-std::vector<std::string> OpponentLineupRows() {
+std::vector<std::string> OpponentLineupRows(int side) {
   std::vector<std::string> rows;
   const auto& g = G();
-  const int other = Other(Slot());
+  const int other = Other(side);
   for (int slot = 1; slot <= 9; ++slot) {
     std::string row = " " + std::to_string(slot) + " ";
     const int p = g.BattingOrder[Z(other)][Z(slot)];
@@ -455,11 +447,11 @@ std::vector<std::string> OpponentLineupRows() {
   return rows;
 }
 
-OpponentPitcherLabel OpponentPitcher() {
+OpponentPitcherLabel OpponentPitcher(int side) {
   OpponentPitcherLabel label;
   label.caption = " Opp:";
-  if (!Side(Slot())) return label;
-  label.side = Other(Slot());
+  if (!Side(side)) return label;
+  label.side = Other(side);
   const int p = G().FieldersByPosition[Z(label.side)][1];
   if (!IsPlayer(p)) return label;
   const auto& r = Player(label.side, p);
@@ -494,8 +486,7 @@ bool MoveInStartingOrder(int side, int p, int slot) {
 
 }  // namespace
 
-CardEntry EnterOnLineupCard(int slot) {
-  const int side = Slot();
+CardEntry EnterOnLineupCard(int side, int slot) {
   if (!Side(side) || slot < 1 || slot > 10) return CardEntry::Ignored;
   if (InGame() && (ComputerLocked(side) || OtherComputersSide(side))) return CardEntry::Ignored;
   auto& form = RosterForm();

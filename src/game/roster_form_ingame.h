@@ -28,13 +28,14 @@ GameRosterOpen RosterFromGameScreen(int side, bool headerClick, bool turnLightRe
 // The side's lineup as it stands, kept before the window opens so Cancel
 // Changes can put it back (the play log too, while the game is under way).
 void KeepLineupForCancel(int side);
-// The roster window opening on a side mid-game: the side's club chosen for
-// the form and its lineup kept for Cancel Changes. The club's league number.
+// The roster window opening on a side mid-game: the side's lineup kept for
+// Cancel Changes. The club's league number, for the window to show.
 int OpenSideRoster(int side);
 // "Quit Game" was chosen in the roster window: the game is abandoned.
 bool GameQuitFromRoster();
-// Cancel Changes: the kept lineup back; false (a beep) when none is kept.
-bool CancelChanges();
+// Cancel Changes on side `side`, the window's: the kept lineup back; false (a
+// beep) when none is kept for that side.
+bool CancelChanges(int side);
 
 // --- the commands offered in a game -----------------------------------------
 
@@ -48,8 +49,8 @@ struct GameRosterCommands {
   bool computerLineup = false, clearLineup = false, calendar = false, teamList = false;
   bool doubleSwitch = false;  // two or more places without a fielding position
 };
-// For the side the window shows (`TeamSlot`).
-GameRosterCommands GameRosterCommandStates();
+// For side `side`, the one the window shows.
+GameRosterCommands GameRosterCommandStates(int side);
 
 // "Edit Today's Epc" for the highlighted `player` (0 none) of the window's
 // side: the refusal's text and title, or an empty text when the pitch-count
@@ -61,14 +62,14 @@ EpcEditVerdict EditTodaysEpcVerdict(int player);
 
 // --- the opponent -----------------------------------------------------------
 
-// "View Opponent": the limit questions for the side left at a league game's
-// start, then the window's side switches. False when a question was answered
-// No or the click only beeped.
-bool ViewOpponent();
-// The opposing side's lineup panel: its title and nine rows (slot, bats,
+// "View Opponent" from side `side`: the limit questions for the side left at a
+// league game's start; the side the window switches to, or 0 when a question
+// was answered No or the click only beeped.
+int ViewOpponent(int side);
+// The panel of the side opposing `side`: its title and nine rows (slot, bats,
 // name and position; an empty slot its number alone).
-std::string OpponentLineupTitle();
-std::vector<std::string> OpponentLineupRows();
+std::string OpponentLineupTitle(int side);
+std::vector<std::string> OpponentLineupRows(int side);
 // The opposing side's pitcher on the label beside the card: " Opp:", his
 // short name and throwing hand (" Opp:" alone without one), and the tool tip
 // that says a click shows his card; `player` is his place, 0 for none.
@@ -76,7 +77,7 @@ struct OpponentPitcherLabel {
   std::string caption, tip;
   int side = 0, player = 0;
 };
-OpponentPitcherLabel OpponentPitcher();
+OpponentPitcherLabel OpponentPitcher(int side);
 
 // --- the lineup card during a game ------------------------------------------
 
@@ -86,9 +87,9 @@ enum class CardEntry {
   Ignored,   // the computer's side or the other computer's: nothing happens
 };
 // The double click on lineup card line `slot` (1..10) with the highlighted
-// player (`HighlightedPlayer`) of the window's side, under the rules of a
+// player (`HighlightedPlayer`) of the window's side `side`, under the rules of a
 // game under way: a pinch hitter for the batter, a pinch runner for a
 // runner, a new pitcher in the pitcher's line or a defensive replacement.
-CardEntry EnterOnLineupCard(int slot);
+CardEntry EnterOnLineupCard(int side, int slot);
 
 }  // namespace halvar::rosters

@@ -5,6 +5,6 @@
 
 namespace halvar::rosters {
 
-bool CreateSavedLineups() { return engine::BuildComputerSavedLineups(); }
+bool CreateSavedLineups(int slot) { return engine::BuildComputerSavedLineups(slot); }
 
 }  // namespace halvar::rosters

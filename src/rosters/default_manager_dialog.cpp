@@ -58,14 +58,12 @@ int EntryFor(const ListBox& box, int stored) {
   return stored >= 0 && stored < static_cast<int>(box.entries.size()) ? stored : -1;
 }
 
-records::ManagerRecord* CurrentManager() {
-  const int team = TeamLoader().CurrentTeamNumber;
+records::ManagerRecord* ManagerOf(int team) {
   if (!mgr::IsManagerTeam(team)) return nullptr;
   return &League().teams.ManagerTable[static_cast<std::size_t>(team)];
 }
 
-const records::TeamRecord* CurrentTeam() {
-  const int team = TeamLoader().CurrentTeamNumber;
+const records::TeamRecord* TeamOf(int team) {
   if (!mgr::IsManagerTeam(team)) return nullptr;
   return &League().teams.TeamTable[static_cast<std::size_t>(team)];
 }
@@ -73,8 +71,8 @@ const records::TeamRecord* CurrentTeam() {
 bool ScopeIsOne() { return Instance().DefaultManagerScope == kDefaultManagerScopeOne; }
 bool ScopeIsAll() { return Instance().DefaultManagerScope == kDefaultManagerScopeAll; }
 
-void StrategySettings(int first, int last) {
-  records::ManagerRecord* m = CurrentManager();
+void StrategySettings(int club, int first, int last) {
+  records::ManagerRecord* m = ManagerOf(club);
   if (!m) return;
   for (int i = first; i <= last; ++i) {
     const int shown = Instance().OffenseList[static_cast<std::size_t>(i)].shown;
@@ -86,8 +84,7 @@ void SetPlayerUsagePreferencesOfClub(int club, int slot) {
   for (int place = 1; place <= kRosterPlaceCount; ++place) SetDefaultPlayerUsagePreferences(club, slot, place);
 }
 
-// The ticked categories on club `club` in team slot `slot`, in their fixed
-// order (the lineup steps still read the selection, which holds the same club).
+// The ticked categories on club `club` in team slot `slot`, in their fixed order.
 void RunCategories(int club, int slot, default_managers::CreateLineupsRoutine& createLineups) {
   const DefaultManagerWindow& w = Instance();
   if (w.IsTicked(Category::PitchingDepthChart)) BuildPitchingDepthChart(club, slot);
@@ -97,11 +94,11 @@ void RunCategories(int club, int slot, default_managers::CreateLineupsRoutine& c
   if (w.IsTicked(Category::Usage110)) SetPlayerUsage110(slot);
   if (w.IsTicked(Category::PinchHittingDepthChart)) BuildPinchHittingDepthChart(club, slot);
   if (w.IsTicked(Category::EraseSavedLineups)) EraseLineups();
-  if (w.IsTicked(Category::CreateLineups)) createLineups();
-  if (w.IsTicked(Category::GlobalPitcherSettings)) default_managers::GlobalPitcherSettings();
-  if (w.IsTicked(Category::OffenseSettings)) default_managers::OffenseSettings();
-  if (w.IsTicked(Category::DefenseSettings)) default_managers::DefenseSettings();
-  if (w.IsTicked(Category::RosterSettings)) default_managers::RosterSettings();
+  if (w.IsTicked(Category::CreateLineups)) createLineups(slot);
+  if (w.IsTicked(Category::GlobalPitcherSettings)) default_managers::GlobalPitcherSettings(club, slot);
+  if (w.IsTicked(Category::OffenseSettings)) default_managers::OffenseSettings(club);
+  if (w.IsTicked(Category::DefenseSettings)) default_managers::DefenseSettings(club);
+  if (w.IsTicked(Category::RosterSettings)) default_managers::RosterSettings(club);
 }
 
 }  // namespace
@@ -127,11 +124,11 @@ bool IsInningSetting(int i) {
 
 namespace default_managers {
 
-void Show(std::string_view scope) {
+void Show(std::string_view scope, int club) {
   DefaultManagerWindow& w = Instance();
   w.DefaultManagerScope = std::string(scope);
   if (!w.Loaded) FormLoad();
-  FormActivate();
+  FormActivate(club);
   w.Visible = true;
 }
 
@@ -158,11 +155,11 @@ void FormLoad() {
   w.Ticked.fill(false);
 }
 
-void FormActivate() {
+void FormActivate(int club) {
   DefaultManagerWindow& w = Instance();
   if (ScopeIsOne()) {
-    const records::TeamRecord* team = CurrentTeam();
-    records::ManagerRecord* m = CurrentManager();
+    const records::TeamRecord* team = TeamOf(club);
+    records::ManagerRecord* m = ManagerOf(club);
     if (!team || !m) return;
     const std::string city = platform::Trim(team->Get(records::team::City));
     w.CommandCaption = "Generate " + city + " Manager";
@@ -192,12 +189,11 @@ void FormActivate() {
   for (int i : {9, 13, 18}) w.OffenseList[static_cast<std::size_t>(i)].shown = 2;
 }
 
-bool GenerateClick(CreateLineupsRoutine& createLineups, const GameDay& today) {
+bool GenerateClick(int club, int slot, CreateLineupsRoutine& createLineups, const GameDay& today) {
   DefaultManagerWindow& w = Instance();
-  auto& t = TeamLoader();
   std::string& message = League().MessageText;
   if (ScopeIsOne()) {
-    const records::TeamRecord* team = CurrentTeam();
+    const records::TeamRecord* team = TeamOf(club);
     message = "Generate Default Managers For " + (team ? platform::Trim(team->Get(records::team::City)) : "") + "?";
   } else {
     message = "Generate Default Managers For All Teams?";
@@ -207,10 +203,10 @@ bool GenerateClick(CreateLineupsRoutine& createLineups, const GameDay& today) {
   bool changed = false;
   platform::CurrentDialogs().SetBusy(true);
   if (ScopeIsOne()) {
-    if (CurrentManager()) {
+    if (ManagerOf(club) && slot >= 0 && slot < kPlayerSlots) {
       // Honoured here too: a user who ticks it for one club means it.
-      if (w.IsTicked(Category::PlayerUsagePreferences)) SetPlayerUsagePreferencesOfClub(t.CurrentTeamNumber, t.TeamSlot);
-      RunCategories(t.CurrentTeamNumber, t.TeamSlot, createLineups);
+      if (w.IsTicked(Category::PlayerUsagePreferences)) SetPlayerUsagePreferencesOfClub(club, slot);
+      RunCategories(club, slot, createLineups);
       changed = true;
     }
   } else if (ScopeIsAll()) {
@@ -220,20 +216,15 @@ bool GenerateClick(CreateLineupsRoutine& createLineups, const GameDay& today) {
                             "Default Manager");
     } else {
       auto& teams = League().teams;
-      int n = 1;
-      for (; n <= mgr::kTeams; ++n) {
+      for (int n = 1; n <= mgr::kTeams; ++n) {
         if (teams.TeamTable[static_cast<std::size_t>(n)].Get(records::team::Active) != 1) continue;
         Game().SideTeamNumber[1] = n;
-        t.TeamSlot = 1;
-        t.CurrentTeamNumber = n;
         // A club that did not load whole is neither changed nor saved over its files.
         if (!LoadTeam(n, 1, today)) continue;
         if (w.IsTicked(Category::PlayerUsagePreferences)) SetPlayerUsagePreferencesOfClub(n, 1);
         RunCategories(n, 1, createLineups);
         if (SaveTeam(n, 1)) changed = true;
       }
-      t.CurrentTeamNumber = n;
-      t.TeamSlot = 1;
     }
   }
   platform::CurrentDialogs().SetBusy(false);
@@ -243,11 +234,11 @@ bool GenerateClick(CreateLineupsRoutine& createLineups, const GameDay& today) {
 
 void CancelClick() { Instance().Visible = false; }
 
-void OffenseSettings() { StrategySettings(kFirstOffenseSetting, kLastOffenseSetting); }
-void DefenseSettings() { StrategySettings(kFirstDefenseSetting, kLastDefenseSetting); }
+void OffenseSettings(int club) { StrategySettings(club, kFirstOffenseSetting, kLastOffenseSetting); }
+void DefenseSettings(int club) { StrategySettings(club, kFirstDefenseSetting, kLastDefenseSetting); }
 
-void RosterSettings() {
-  records::ManagerRecord* m = CurrentManager();
+void RosterSettings(int club) {
+  records::ManagerRecord* m = ManagerOf(club);
   if (!m) return;
   for (int k = 1; k <= kRosterPrefLists; ++k) {
     const int shown = Instance().RosterPrefList[static_cast<std::size_t>(k)].shown;
@@ -255,19 +246,18 @@ void RosterSettings() {
   }
 }
 
-void GlobalPitcherSettings() {
+void GlobalPitcherSettings(int club, int slot) {
   const DefaultManagerWindow& w = Instance();
-  auto& t = TeamLoader();
-  if (t.TeamSlot < 0 || t.TeamSlot >= kPlayerSlots) return;
+  if (slot < 0 || slot >= kPlayerSlots) return;
   const int starterCount = static_cast<int>(platform::Val(w.StarterEpcList.ShownText()));
   const int relieverCount = static_cast<int>(platform::Val(w.RelieverEpcList.ShownText()));
-  auto& slot = t.GamePlayers[static_cast<std::size_t>(t.TeamSlot)];
+  auto& players = TeamLoader().GamePlayers[static_cast<std::size_t>(slot)];
   for (int place = 1; place <= kRosterPlaceCount; ++place) {
-    records::PlayerRecord& p = slot[static_cast<std::size_t>(place)];
+    records::PlayerRecord& p = players[static_cast<std::size_t>(place)];
     const auto real = p.Pitching(records::stat_set::kReal);
     const int g = real.Get(pl::Games);
     const int gs = real.Get(pl::GamesStarted);
-    if (p.Get(player::TeamNumber) != t.CurrentTeamNumber || g == 0) continue;
+    if (p.Get(player::TeamNumber) != club || g == 0) continue;
     if (w.PullStarterList.shown > 0) p.Set(player::PullStarterAfterRuns, static_cast<std::uint8_t>(w.PullStarterList.shown));
     if (w.PullRelieverList.shown > 0) p.Set(player::PullRelieverAfter, static_cast<std::uint8_t>(w.PullRelieverList.shown));
     if (w.PullWhenTiredList.shown == 1) p.Set(player::PullWhenTired, 1);

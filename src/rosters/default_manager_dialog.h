@@ -76,33 +76,34 @@ bool IsInningSetting(int i);
 
 namespace default_managers {
 
-// Opens the window with `scope`: loads it the first time, then activates it.
-void Show(std::string_view scope);
+// Opens the window with `scope` on club `club` (scope "ONE"; unread for
+// "ALL"): loads it the first time, then activates it.
+void Show(std::string_view scope, int club);
 // `Form_Load`: fills every list and unticks every category.
 void FormLoad();
-// `Form_Activate`: the caption, the scope label and the lists from the club
+// `Form_Activate`: the caption, the scope label and the lists from club `club`
 // (scope "ONE", which repairs settings above 9 and era bytes above 5 to 3 in
 // the manager record) or the all-clubs defaults.
-void FormActivate();
-// The builder of "Create Lineups": the saved lineups of the club in
-// `TeamSlot`, made by the computer manager, which sits above this layer.
-using CreateLineupsRoutine = bool();
+void FormActivate(int club);
+// The builder of "Create Lineups": the saved lineups of the club in the team
+// slot it is given, made by the computer manager, which sits above this layer.
+using CreateLineupsRoutine = bool(int slot);
 
 // `Command1_Click`: after "Yes" to the warning, runs the ticked categories on
-// the roster window's club (scope "ONE", no load or save) or on every active
+// club `club` in team slot `slot`, the roster window's (scope "ONE", no load or save) or on every active
 // club, each loaded into slot 1, changed and saved; then hides the window.
 // "Create Lineups" calls `createLineups`. False when the user said "No" or no
 // club was changed.
-bool GenerateClick(CreateLineupsRoutine& createLineups, const GameDay& today);
+bool GenerateClick(int club, int slot, CreateLineupsRoutine& createLineups, const GameDay& today);
 // `CancelCommand_Click`: hides the window.
 void CancelClick();
 
-// The window's own settings, on `ManagerTable`(`CurrentTeamNumber`) and the
-// club in `TeamSlot`; a list showing no entry leaves its field as it was.
-void OffenseSettings();
-void DefenseSettings();
-void RosterSettings();
-void GlobalPitcherSettings();
+// The window's own settings, on `ManagerTable`(`club`) and, for the pitchers,
+// club `club` in team slot `slot`; a list showing no entry leaves its field as it was.
+void OffenseSettings(int club);
+void DefenseSettings(int club);
+void RosterSettings(int club);
+void GlobalPitcherSettings(int club, int slot);
 
 }  // namespace default_managers
 }  // namespace halvar::league

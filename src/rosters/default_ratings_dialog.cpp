@@ -119,20 +119,19 @@ void ClearDamagedPlayerRecord(PlayerRecord& p) {
 }
 
 void BuildPositionRangeNorms(const GameDay& today) {
-  TeamLoaderState& s = TeamLoader();
+  constexpr int kSlot = 2;  // slot 1 may hold the club a window shows
+  const TeamLoaderState& s = TeamLoader();
   RatingsState& r = Ratings();
   r.PositionRangeNorms.fill(0);
   std::array<long long, 10> games{};
   std::array<long long, 10> chances{};
-  for (s.CurrentTeamNumber = 1; s.CurrentTeamNumber <= records::team::kLeagueTeams; ++s.CurrentTeamNumber) {
-    const int team = s.CurrentTeamNumber;
+  for (int team = 1; team <= records::team::kLeagueTeams; ++team) {
     if (League().teams.TeamTable[static_cast<std::size_t>(team)].Get(records::team::Active) != 1) continue;
-    s.TeamSlot = 2;
     // A club that did not load (the loader has said why) adds nothing: the
     // slot would still hold another club's players.
-    if (!LoadTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot, today)) continue;
+    if (!LoadTeam(team, kSlot, today)) continue;
     for (int place = 1; place <= kRosterPlaceCount; ++place) {
-      const PlayerRecord& p = s.GamePlayers[2][static_cast<std::size_t>(place)];
+      const PlayerRecord& p = s.GamePlayers[kSlot][static_cast<std::size_t>(place)];
       if (p.Get(player::TeamNumber) != team) continue;
       for (int position = 1; position <= records::position::kFielding; ++position) {
         const records::ConstFieldingLineView f = p.Fielding(position, records::stat_set::kReal);
@@ -165,13 +164,11 @@ void Form_Load() {
 void CancelCommand_Click() { DefaultRatingsForm().Visible = false; }
 
 void DefaultRoutine() {
-  TeamLoaderState& s = TeamLoader();
   RulesState& rules = League().rules;
   const std::int32_t count = std::min<std::int32_t>(rules.DatabasePlayerCount,
                                                     static_cast<std::int32_t>(rules.DatabasePlayers.size()) - 1);
-  for (s.PlayerIndex = 1; s.PlayerIndex <= count; ++s.PlayerIndex) {
-    s.TeamSlot = 1;
-    PlayerRecord& p = rules.DatabasePlayers[static_cast<std::size_t>(s.PlayerIndex)];
+  for (std::int32_t n = 1; n <= count; ++n) {
+    PlayerRecord& p = rules.DatabasePlayers[static_cast<std::size_t>(n)];
     if (p.Get(player::Year) < 1875) p.Set(player::Year, 2001);
     bool tooMany = false;
     for (std::size_t k : {std::size_t{1}, std::size_t{4}})

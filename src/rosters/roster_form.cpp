@@ -204,8 +204,8 @@ std::string PlayerFullName(int slot, int p) {
   return platform::Trim(rec.Get(player::FirstName)) + " " + platform::Trim(rec.Get(player::LastName));
 }
 
-bool ToggleActive() {
-  const int slot = Slot(), p = RosterForm().HighlightedPlayer;
+bool ToggleActive(int slot) {
+  const int p = RosterForm().HighlightedPlayer;
   if (p < 1 || p > kRosterPlaces || !StatusSlot(slot)) {
     platform::ShowMessage("You must highlight a player!", "No player highlighted!");
     return false;

@@ -47,8 +47,8 @@ bool RosterLimitByComputerGM(int which);
 // The player's name in the form's messages: first and last name, trimmed.
 std::string PlayerFullName(int slot, int player);
 
-// Moves `HighlightedPlayer` between the active and the inactive list after
-// the form's checks and questions; true when he moved.
-bool ToggleActive();
+// Moves `HighlightedPlayer` of team slot `slot` between the active and the
+// inactive list after the form's checks and questions; true when he moved.
+bool ToggleActive(int slot);
 
 }  // namespace halvar::rosters

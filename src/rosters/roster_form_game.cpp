@@ -31,7 +31,6 @@ std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 engine::GameState& G() { return engine::TheGame(); }
 bool InGame() { return league::Game().GameInProgress; }
 bool Internet() { return engine::TheGame().Today.headToHead; }
-int Slot() { return league::TeamLoader().TeamSlot; }
 bool Side(int s) { return s == 1 || s == 2; }
 
 const std::string& FullName(int position) {
@@ -80,17 +79,15 @@ void ClearShownClub() {
   DropPick();
 }
 
-ExitResult OutsideGame() {
-  auto& loader = league::TeamLoader();
-  loader.TeamSlot = 1;
+ExitResult OutsideGame(int club) {
   // A club the window kept and left unchanged writes nothing; one it did not
   // keep is saved whole, as Exit always saved it.
   const auto& kept = RosterForm().ShownClub;
-  if (kept.Club() == loader.CurrentTeamNumber && !kept.Changed()) {
+  if (kept.Club() == club && !kept.Changed()) {
     ClearShownClub();
     return ExitResult::Hidden;
   }
-  if (!CommitClubChange({{1, loader.CurrentTeamNumber}}, [] { return true; }, "roster change"))
+  if (!CommitClubChange({{1, club}}, [] { return true; }, "roster change"))
     return ExitResult::Stayed;  // the commit told why: nothing shown is lost
   ClearShownClub();
   return ExitResult::Hidden;
@@ -110,7 +107,7 @@ bool PositionsOnce(int side) {
   return true;
 }
 
-ExitResult BeforeFirstPitch() {
+ExitResult BeforeFirstPitch(int own) {
   engine::GameState& g = G();
   for (int side = 1; side <= 2; ++side) {
     if (!g.SideUsesDH[Z(side)]) continue;
@@ -140,13 +137,13 @@ ExitResult BeforeFirstPitch() {
       }
   for (int side = 1; side <= 2; ++side)
     if (!PositionsOnce(side)) return ExitResult::Stayed;
-  RosterForm().SideLineupReady[Z(Slot())] = "Y";
+  RosterForm().SideLineupReady[Z(own)] = "Y";
   if (!Internet()) g.GameUnderway = true;
   DropPick();
   return ExitResult::Hidden;
 }
 
-ExitResult UnderWay() {
+ExitResult UnderWay(int own) {
   engine::GameState& g = G();
   const int local = g.LocalSide;
   const int bs = g.BattingSide, fs = g.FieldingSide;
@@ -168,7 +165,6 @@ ExitResult UnderWay() {
       return ExitResult::Stayed;
     }
   }
-  const int own = Slot();
   if (g.UseDH && g.FieldersByPosition[Z(fs)][kDesignatedHitter] == 0 && g.SideUsesDH[Z(own)] &&
       fielding) {
     const char* q = "The team in the field is missing A DH. Play without a DH?";
@@ -184,16 +180,15 @@ ExitResult UnderWay() {
 
 }  // namespace
 
-ExitResult ExitRoster() {
-  const int slot = Slot();
-  const auto& loader = league::TeamLoader();
+ExitResult ExitRoster(LoadedClub shown) {
+  const int slot = shown.slot;
   if (!Internet()) {
     if (!Side(slot)) return ExitResult::Stayed;  // slot 0 and the scratch slot 3 are no side of the form
     const int held = league::Game().SideTeamNumber[Z(slot)];
     // A slot holding another club than the one shown: saving would write the
     // shown club over the wrong records, so the window stays with a word.
-    if (held != loader.CurrentTeamNumber) {
-      Say("The roster shows team " + std::to_string(loader.CurrentTeamNumber) + " but team slot " +
+    if (held != shown.club) {
+      Say("The roster shows team " + std::to_string(shown.club) + " but team slot " +
               std::to_string(slot) + " holds team " + std::to_string(held) + "; nothing was saved.",
           "Warning!");
       return ExitResult::Stayed;
@@ -202,12 +197,12 @@ ExitResult ExitRoster() {
   RosterForm().DailyDisplaysSuspended = 0;
   if (InGame() && Side(slot)) RenewSideDH(slot);
   if (GameHasStarted()) RosterForm().OpponentLineupReady = "Y";
-  if (!InGame()) return OutsideGame();
-  if (!G().GameUnderway) return BeforeFirstPitch();
-  return UnderWay();
+  if (!InGame()) return OutsideGame(shown.club);
+  if (!G().GameUnderway) return BeforeFirstPitch(slot);
+  return UnderWay(slot);
 }
 
-bool CloseBoxMayClose() {
+bool CloseBoxMayClose(LoadedClub shown) {
   RosterForm().PartialRosterRepaint = 0;
   if (InGame()) return false;
   if (ShownClubChanged()) {
@@ -217,7 +212,7 @@ bool CloseBoxMayClose() {
       return true;
     }
   }
-  return ExitRoster() == ExitResult::Hidden;
+  return ExitRoster(shown) == ExitResult::Hidden;
 }
 
 void KeepShownClub(int team) { RosterForm().ShownClub.Take({1, team}); }
@@ -260,8 +255,7 @@ bool QuitGame() {
   return true;
 }
 
-bool MayEnterToPitch(int p, std::string& refusal, std::string& title) {
-  const int side = Slot();
+bool MayEnterToPitch(int side, int p, std::string& refusal, std::string& title) {
   title.clear();
   if (!Side(side) || p < 1 || p > league::kRosterPlaceCount) {
     refusal = "You must highlight a pitcher!";

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "rosters/transactions/club_commit.h"
+
 namespace halvar::rosters {
 
 enum class ExitResult {
@@ -13,15 +15,16 @@ enum class ExitResult {
   Hidden,  // the window hides (outside a game after the club was saved)
 };
 
-// Exit Roster for the form's side, `TeamSlot`. The window is taken as visible.
-ExitResult ExitRoster();
+// Exit Roster for the club the window shows (its slot is the form's side;
+// outside a game the club is committed). The window is taken as visible.
+ExitResult ExitRoster(LoadedClub shown);
 
 // The close box: during a game it only refuses (the window beeps); outside
 // one, a club whose records the window changed asks whether to keep the
 // changes: Yes runs Exit (the club committed), No closes without them. The
 // window closes only when this gives true (a club that could not be saved
-// stays shown).
-bool CloseBoxMayClose();
+// stays shown). `shown`: the club the window shows, as for Exit.
+bool CloseBoxMayClose(LoadedClub shown);
 
 // --- the club shown outside a game ---------------------------------------------
 
@@ -42,8 +45,8 @@ bool CommitShownClub();
 // close. False when answered No or no game is in progress.
 bool QuitGame();
 
-// The pitch menu's checks of player `p` for the side in the field, before its
-// question: false with `refusal` (and `title`) set when he may not pitch.
-bool MayEnterToPitch(int p, std::string& refusal, std::string& title);
+// The pitch menu's checks of player `p` of side `side`, before its question:
+// false with `refusal` (and `title`) set when he may not pitch.
+bool MayEnterToPitch(int side, int p, std::string& refusal, std::string& title);
 
 }  // namespace halvar::rosters

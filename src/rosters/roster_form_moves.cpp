@@ -28,7 +28,6 @@ constexpr int kReplaySet = 2;
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 int Slot() { return league::TeamLoader().TeamSlot; }
-int Team() { return league::TeamLoader().CurrentTeamNumber; }
 bool Ready(LoadedClub c) { return c.club >= 1 && c.club <= records::team::kLeagueTeams && c.slot >= 1 && c.slot < league::kExtraSlots; }
 
 bool Picked(const char* what, int& p) {
@@ -90,8 +89,7 @@ bool ResetStats(LoadedClub shown) {
   });
 }
 
-void SetAllPlayersActive() {
-  const int slot = Slot();
+void SetAllPlayersActive(int slot) {
   if (slot < 1 || slot >= league::kExtraSlots) return;
   const int club = league::Game().SideTeamNumber[Z(slot)];
   for (int p = 1; p <= kPlaces; ++p) {
@@ -118,27 +116,25 @@ bool EveryPlacesNotes(const char* question, bool rebuild) {
 
 }  // namespace
 
-std::vector<DisplaySelection> DisplaySelections() {
+std::vector<DisplaySelection> DisplaySelections(LoadedClub shown) {
   std::vector<DisplaySelection> rows;
-  const int slot = Slot();
-  if (!Ready({slot, Team()})) return rows;
+  if (!Ready(shown)) return rows;
   for (int p = 1; p <= kPlaces; ++p) {
-    const auto& rec = league::TeamLoader().GamePlayers[Z(slot)][Z(p)];
-    if (rec.Get(player::TeamNumber) != Team() || rec.Get(player::RecordNumber) == 0) continue;
+    const auto& rec = league::TeamLoader().GamePlayers[Z(shown.slot)][Z(p)];
+    if (rec.Get(player::TeamNumber) != shown.club || rec.Get(player::RecordNumber) == 0) continue;
     rows.push_back({p, platform::Trim(rec.Get(player::LastName)) + ", " + platform::Trim(rec.Get(player::FirstName)),
                     rec.Get(player::DisplayWithBatters) != 0, rec.Get(player::DisplayWithPitchers) != 0});
   }
   return rows;
 }
 
-int SetDisplaySelections(const std::vector<DisplaySelection>& rows) {
-  const int slot = Slot();
-  if (!Ready({slot, Team()})) return 0;
+int SetDisplaySelections(LoadedClub shown, const std::vector<DisplaySelection>& rows) {
+  if (!Ready(shown)) return 0;
   int changed = 0;
   for (const DisplaySelection& row : rows) {
     if (row.place < 1 || row.place > kPlaces) continue;
-    auto& rec = league::TeamLoader().GamePlayers[Z(slot)][Z(row.place)];
-    if (rec.Get(player::TeamNumber) != Team()) continue;
+    auto& rec = league::TeamLoader().GamePlayers[Z(shown.slot)][Z(row.place)];
+    if (rec.Get(player::TeamNumber) != shown.club) continue;
     const bool was = rec.Get(player::DisplayWithBatters) != 0, wasPitchers = rec.Get(player::DisplayWithPitchers) != 0;
     if (was == row.batters && wasPitchers == row.pitchers) continue;
     rec.Set(player::DisplayWithBatters, static_cast<std::uint8_t>(row.batters ? 1 : 0));

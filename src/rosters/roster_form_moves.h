@@ -25,8 +25,8 @@ bool ReleasePlayer(LoadedClub shown);
 bool ReleaseAllPlayers(LoadedClub shown);
 // Clears the replay statistics of every place and of the club.
 bool ResetStats(LoadedClub shown);
-// Every player of the club on the active roster (memory only).
-void SetAllPlayersActive();
+// Every player of the club in team slot `slot` on the active roster (memory only).
+void SetAllPlayersActive(int slot);
 
 // "Clear Player Notes" and "Reset Player Notes - Award History": after their
 // question, every roster place's notes emptied, or built again from the
@@ -35,7 +35,7 @@ void SetAllPlayersActive();
 bool ClearPlayerNotes();
 bool ResetPlayerNotes();
 
-// "Edit Display Selections": whether each player of the club is listed with
+// "Edit Display Selections": whether each player of the club shown is listed with
 // the batters and with the pitchers, and the choices set (memory only: they
 // are kept with the club). The count of players whose choice changed.
 struct DisplaySelection {
@@ -43,7 +43,7 @@ struct DisplaySelection {
   std::string name;  // "Last, First"
   bool batters = false, pitchers = false;
 };
-std::vector<DisplaySelection> DisplaySelections();
-int SetDisplaySelections(const std::vector<DisplaySelection>& rows);
+std::vector<DisplaySelection> DisplaySelections(LoadedClub shown);
+int SetDisplaySelections(LoadedClub shown, const std::vector<DisplaySelection>& rows);
 
 }  // namespace halvar::rosters

@@ -173,14 +173,12 @@ void ChangeInGame(int side, int s, int q) {
 
 }  // namespace
 
-ChangeResult ChoosePosition(int q, const NewPitcherSpotChooser& chooseSpot) {
+ChangeResult ChoosePosition(int shownSide, int q, const NewPitcherSpotChooser& chooseSpot) {
   auto& g = G();
   auto& loader = league::TeamLoader();
-  if (engine::TheGame().Today.headToHead && g.LocalSide > 0) {
-    loader.TeamSlot = g.LocalSide;
-    loader.CurrentTeamNumber = league::Game().SideTeamNumber[Z(g.LocalSide)];
-  }
-  const int side = Slot(), s = RosterForm().SelectedLineupSlot;
+  // A head-to-head screen changes only its own side's defence.
+  const int side = engine::TheGame().Today.headToHead && g.LocalSide > 0 ? g.LocalSide : shownSide;
+  const int s = RosterForm().SelectedLineupSlot;
   if (!Side(side) || q < 1 || q > kDesignatedHitter) return ChangeResult::Ignored;
   if (s == kPitcherLine) {
     loader.PlayerIndex = 0;
@@ -236,9 +234,8 @@ ChangeResult ChoosePosition(int q, const NewPitcherSpotChooser& chooseSpot) {
   return ChangeResult::Made;
 }
 
-ChangeResult PinchHit() {
+ChangeResult PinchHit(int side) {
   auto& g = G();
-  const int side = Slot();
   if (!Side(side) || !Underway() || side != g.BattingSide) return ChangeResult::Ignored;
   if (OtherComputersSide(side)) return ChangeResult::Beep;
   const int p = RosterForm().HighlightedPlayer;
@@ -272,9 +269,8 @@ ChangeResult PinchHit() {
   return ChangeResult::Made;
 }
 
-ChangeResult PitchIn(const DoubleSwitchChooser& chooseSlot) {
+ChangeResult PitchIn(int side, const DoubleSwitchChooser& chooseSlot) {
   auto& g = G();
-  const int side = Slot();
   if (!Side(side) || !Underway() || side != g.FieldingSide) return ChangeResult::Ignored;
   if (OtherComputersSide(side)) return ChangeResult::Beep;
   const int p = RosterForm().HighlightedPlayer;
@@ -282,7 +278,7 @@ ChangeResult PitchIn(const DoubleSwitchChooser& chooseSlot) {
   const std::string name = ShortName(side, p);
   // Who may come in at all (a pitcher taken out never comes back), then the mound's own rules.
   std::string refusal, title;
-  if (!MayEnterToPitch(p, refusal, title)) return Refuse(refusal, title), ChangeResult::Refused;
+  if (!MayEnterToPitch(side, p, refusal, title)) return Refuse(refusal, title), ChangeResult::Refused;
   if (!MayReplacePitcher(side, false, true)) return ChangeResult::Refused;
   int slot = PitcherSlot(side);
   if (slot == 0)

@@ -27,20 +27,22 @@ using NewPitcherSpotChooser = std::function<int(int side)>;
 std::vector<std::string> NewPitcherSpotRows(int side);
 
 // The position list's choice of position `position` (1..10) for the lineup
-// card's selected slot (`SelectedLineupSlot`) of the side in `TeamSlot`.
-ChangeResult ChoosePosition(int position, const NewPitcherSpotChooser& chooseSpot = {});
+// card's selected slot (`SelectedLineupSlot`) of side `side`, the window's (a
+// head-to-head screen's own side whatever it shows).
+ChangeResult ChoosePosition(int side, int position, const NewPitcherSpotChooser& chooseSpot = {});
 
 // "Pinch Hit": the picked player (`HighlightedPlayer`) bats for the side's
-// batter; only for the side at bat of a game under way.
-ChangeResult PinchHit();
+// batter of side `side`, the window's; only for the side at bat of a game under way.
+ChangeResult PinchHit(int side);
 
 // The double-switch box: the batting slot (1..9) the new pitcher takes, or
 // -99 when none was chosen.
 inline constexpr int kNoSwitchSlot = -99;
 using DoubleSwitchChooser = std::function<int(int side, int player)>;
 
-// "Pitch": the picked player becomes the pitcher of the side in the field;
-// while the pitcher bats (no designated hitter) `chooseSlot` gives his slot.
-ChangeResult PitchIn(const DoubleSwitchChooser& chooseSlot = {});
+// "Pitch": the picked player becomes the pitcher of side `side`, the window's,
+// when it is in the field; while the pitcher bats (no designated hitter)
+// `chooseSlot` gives his slot.
+ChangeResult PitchIn(int side, const DoubleSwitchChooser& chooseSlot = {});
 
 }  // namespace halvar::rosters

@@ -18,7 +18,6 @@ bool Side(int s);
 bool IsPlayer(int p);
 bool InGame();
 bool Underway();
-int Slot();
 int Other(int side);
 records::PlayerRecord& Player(int side, int p);
 std::string ShortName(int side, int p);  // trailing blanks removed

@@ -23,11 +23,6 @@ namespace {
 using engine::TheGame;
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
-void OpenOnSide(int side) {
-  league::TeamLoader().TeamSlot = side;
-  league::TeamLoader().CurrentTeamNumber = league::Game().SideTeamNumber[Z(side)];
-}
-
 // Both sides a person's, the game past its first batter: one out in the top of the first.
 void UnderwayWithAnOut() {
   engine::GameState& g = TheGame();
@@ -110,8 +105,7 @@ TEST(GameRosterCommandsTest, ThePhaseAndTheSideDecideWhatIsOffered) {
   g.ManagerKind[1] = league::ManagerKind::Human;
   g.ManagerKind[2] = league::ManagerKind::Computer;
   g.GameUnderway = false;
-  OpenOnSide(1);
-  GameRosterCommands c = GameRosterCommandStates();
+  GameRosterCommands c = GameRosterCommandStates(1);
   EXPECT_TRUE(c.activeInactive) << "a person's side at the game's start";
   EXPECT_TRUE(c.rosterLimits);
   EXPECT_FALSE(c.cancelChanges);
@@ -119,23 +113,21 @@ TEST(GameRosterCommandsTest, ThePhaseAndTheSideDecideWhatIsOffered) {
 
   UnderwayWithAnOut();
   g.ManagerKind[2] = league::ManagerKind::Computer;
-  OpenOnSide(2);
-  c = GameRosterCommandStates();
+  c = GameRosterCommandStates(2);
   EXPECT_FALSE(c.activeInactive) << "after the first out";
   EXPECT_TRUE(c.pitch);
   EXPECT_FALSE(c.pinchHit);
   EXPECT_FALSE(c.cancelChanges) << "the computer's side";
   EXPECT_FALSE(c.lineupChanges) << "the computer's side is viewed, not changed";
-  OpenOnSide(1);
-  c = GameRosterCommandStates();
+  c = GameRosterCommandStates(1);
   EXPECT_TRUE(c.pinchHit);
   EXPECT_TRUE(c.cancelChanges);
   EXPECT_TRUE(c.lineupChanges);
   EXPECT_FALSE(c.doubleSwitch);
   g.SlotPositions[1][3] = 11;
-  EXPECT_FALSE(GameRosterCommandStates().doubleSwitch) << "one place without a position";
+  EXPECT_FALSE(GameRosterCommandStates(1).doubleSwitch) << "one place without a position";
   g.SlotPositions[1][5] = 12;
-  EXPECT_TRUE(GameRosterCommandStates().doubleSwitch);
+  EXPECT_TRUE(GameRosterCommandStates(1).doubleSwitch);
 }
 
 TEST(GameRosterEpcTest, TheEditorOpensOnlyForAHighlightedPlayerInALocalGameThatAllowsIt) {
@@ -170,17 +162,14 @@ TEST(GameRosterOpponentTest, TheOtherSideIsShownAndItsLineupListed) {
   testing::SeasonGame game;
   ASSERT_TRUE(game.Start(1, 2));
   UnderwayWithAnOut();
-  OpenOnSide(1);
-  const std::vector<std::string> rows = OpponentLineupRows();
+  const std::vector<std::string> rows = OpponentLineupRows(1);
   ASSERT_EQ(rows.size(), 9u);
   EXPECT_EQ(rows[0].substr(0, 3), " 1 ");
   EXPECT_GT(rows[0].size(), 5u);
   TheGame().BattingOrder[2][4] = 0;
-  EXPECT_EQ(OpponentLineupRows()[3], " 4 ") << "an empty slot its number alone";
-  ASSERT_TRUE(ViewOpponent());
-  EXPECT_EQ(league::TeamLoader().TeamSlot, 2);
-  EXPECT_EQ(league::TeamLoader().CurrentTeamNumber, league::Game().SideTeamNumber[2]);
-  EXPECT_NE(OpponentLineupTitle().find(" Lineup"), std::string::npos);
+  EXPECT_EQ(OpponentLineupRows(1)[3], " 4 ") << "an empty slot its number alone";
+  ASSERT_EQ(ViewOpponent(1), 2);
+  EXPECT_NE(OpponentLineupTitle(2).find(" Lineup"), std::string::npos);
 }
 
 // The lineup card under way: a pinch hitter for the batter, a runner's
@@ -193,59 +182,56 @@ TEST(GameRosterCardTest, SubstitutionsFollowTheGamesRules) {
   UnderwayWithAnOut();
   engine::GameState& g = TheGame();
   auto& form = RosterForm();
-  OpenOnSide(1);
   KeepLineupForCancel(1);
   const auto orderBefore = g.BattingOrder;
 
   form.HighlightedPlayer = 0;
-  EXPECT_EQ(EnterOnLineupCard(2), CardEntry::Refused);
+  EXPECT_EQ(EnterOnLineupCard(1, 2), CardEntry::Refused);
   EXPECT_TRUE(game.Dialogs().Mentions("You must highlight a player to enter."));
 
   form.HighlightedPlayer = g.BattingOrder[1][5];
-  EXPECT_EQ(EnterOnLineupCard(2), CardEntry::Refused);
+  EXPECT_EQ(EnterOnLineupCard(1, 2), CardEntry::Refused);
   EXPECT_TRUE(game.Dialogs().Mentions(" is already in the lineup!"));
 
   const int bench = BenchPlayer(1);
   ASSERT_GT(bench, 0);
   form.HighlightedPlayer = bench;
-  EXPECT_EQ(EnterOnLineupCard(6), CardEntry::Refused);
+  EXPECT_EQ(EnterOnLineupCard(1, 6), CardEntry::Refused);
   EXPECT_TRUE(game.Dialogs().Mentions("You may only replace the batter or base runners while at bat!"));
 
   game.Dialogs().useDefault = false;
   game.Dialogs().answer = true;
   form.HighlightedPlayer = bench;
-  ASSERT_EQ(EnterOnLineupCard(2), CardEntry::Entered);
+  ASSERT_EQ(EnterOnLineupCard(1, 2), CardEntry::Entered);
   EXPECT_EQ(g.BattingOrder[1][2], bench);
   EXPECT_EQ(g.SlotPositions[1][2], 11);
   EXPECT_EQ(form.HighlightedPlayer, 0);
   // He has played now: he cannot come in again.
   const int replaced = orderBefore[1][2];
   form.HighlightedPlayer = replaced;
-  EXPECT_EQ(EnterOnLineupCard(3), CardEntry::Refused);
+  EXPECT_EQ(EnterOnLineupCard(1, 3), CardEntry::Refused);
   EXPECT_TRUE(game.Dialogs().Mentions(" has already played!"));
 
   // The side in the field: its starter has faced nobody yet.
-  OpenOnSide(2);
   KeepLineupForCancel(2);
   const int reliever = BenchPlayer(2);
   ASSERT_GT(reliever, 0);
   game.Dialogs().messages.clear();
   form.HighlightedPlayer = reliever;
-  EXPECT_EQ(EnterOnLineupCard(10), CardEntry::Refused);
+  EXPECT_EQ(EnterOnLineupCard(2, 10), CardEntry::Refused);
   EXPECT_TRUE(game.Dialogs().Mentions(" Must Face At Least One Batter!"));
   // Ejected: he goes at once, whatever the league's minimum of batters.
   g.ReliefWithoutWarmUp = true;
   league::TeamLoader().OutOfGame[2][Z(g.FieldersByPosition[2][1])] = 1;
   form.HighlightedPlayer = reliever;
-  ASSERT_EQ(EnterOnLineupCard(10), CardEntry::Entered);
+  ASSERT_EQ(EnterOnLineupCard(2, 10), CardEntry::Entered);
   EXPECT_EQ(g.FieldersByPosition[2][1], reliever);
   EXPECT_EQ(g.PitchersUsed[2][static_cast<std::size_t>(g.PitchersUsedCount[2])], reliever);
 
-  ASSERT_TRUE(CancelChanges());
+  ASSERT_TRUE(CancelChanges(2));
   EXPECT_NE(g.FieldersByPosition[2][1], reliever);
   EXPECT_EQ(g.BattingOrder[1][2], bench) << "the other side's change stays";
-  OpenOnSide(1);
-  EXPECT_FALSE(CancelChanges()) << "the kept copy is the other side's";
+  EXPECT_FALSE(CancelChanges(1)) << "the kept copy is the other side's";
 }
 
 // The computer's side ignores the card unless the person makes its changes.
@@ -254,9 +240,8 @@ TEST(GameRosterCardTest, TheComputersSideIsViewedOnly) {
   ASSERT_TRUE(game.Start(1, 2));
   UnderwayWithAnOut();
   TheGame().ManagerKind[1] = league::ManagerKind::Computer;
-  OpenOnSide(1);
   RosterForm().HighlightedPlayer = BenchPlayer(1);
-  EXPECT_EQ(EnterOnLineupCard(2), CardEntry::Ignored);
+  EXPECT_EQ(EnterOnLineupCard(1, 2), CardEntry::Ignored);
   EXPECT_TRUE(game.Dialogs().messages.empty());
 }
 
@@ -268,7 +253,6 @@ TEST(GameRosterCardTest, BeforePlayTheCardReordersTheStartingNine) {
   ASSERT_TRUE(game.Start(1, 2));
   auto& g = TheGame();
   g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
-  OpenOnSide(2);
   const auto order = g.BattingOrder[2], positions = g.SlotPositions[2], fielders = g.FieldersByPosition[2];
   const struct {
     const char* what;
@@ -280,11 +264,11 @@ TEST(GameRosterCardTest, BeforePlayTheCardReordersTheStartingNine) {
   };
   for (const auto& c : unchanged) {
     RosterForm().HighlightedPlayer = c.player;
-    EXPECT_EQ(EnterOnLineupCard(c.slot), CardEntry::Ignored) << c.what;
+    EXPECT_EQ(EnterOnLineupCard(2, c.slot), CardEntry::Ignored) << c.what;
     EXPECT_EQ(g.BattingOrder[2], order) << c.what;
   }
   RosterForm().HighlightedPlayer = order[5];
-  ASSERT_EQ(EnterOnLineupCard(1), CardEntry::Entered);
+  ASSERT_EQ(EnterOnLineupCard(2, 1), CardEntry::Entered);
   EXPECT_EQ(g.BattingOrder[2][1], order[5]);
   EXPECT_EQ(g.BattingOrder[2][5], order[1]);
   EXPECT_EQ(g.SlotPositions[2][1], positions[5]);

@@ -18,7 +18,7 @@ using Category = league::DefaultManagerCategory;
 
 // "Create Lineups" as the window binds it, counting the clubs it builds for.
 int gLineupsBuilt = 0;
-bool CountLineupsBuilt() {
+bool CountLineupsBuilt(int) {
   ++gLineupsBuilt;
   return true;
 }
@@ -39,7 +39,7 @@ class DefaultManagerWindow : public DefaultManagerClub {
 };
 
 TEST_F(DefaultManagerWindow, ListsAreFilledOnceWhenTheWindowLoads) {
-  league::default_managers::Show(league::kDefaultManagerScopeAll);
+  league::default_managers::Show(league::kDefaultManagerScopeAll, 0);
   EXPECT_EQ(W().OffenseList[7].entries[1], "9th Or later");
   EXPECT_EQ(W().OffenseList[11].entries[6], "Very Often!");
   EXPECT_EQ(W().OffenseList[10].entries.size(), 7u);
@@ -60,7 +60,7 @@ TEST_F(DefaultManagerWindow, ListsAreFilledOnceWhenTheWindowLoads) {
   W().StarterEpcList.shown = 4;
   league::default_managers::CancelClick();
   EXPECT_FALSE(W().Visible);
-  league::default_managers::Show(league::kDefaultManagerScopeOne);
+  league::default_managers::Show(league::kDefaultManagerScopeOne, kTeam);
   EXPECT_TRUE(W().IsTicked(Category::Usage110));
   EXPECT_EQ(W().StarterEpcList.shown, 4);
 }
@@ -72,7 +72,8 @@ TEST_F(DefaultManagerWindow, OneClubShowsItsOwnSettingsRepaired) {
   Manager().Set(mgr::StrategyEra, 7);
   Manager().Set(mgr::SecondStrategyEra, 2);
   Manager().Set(mgr::RosterPreferences, 1, 12);
-  league::default_managers::Show(league::kDefaultManagerScopeOne);
+  league::TeamLoader().CurrentTeamNumber = 2;  // a selection left elsewhere is not the club shown
+  league::default_managers::Show(league::kDefaultManagerScopeOne, kTeam);
   EXPECT_EQ(W().CommandCaption, "Generate Harrowgate Manager");
   EXPECT_EQ(W().SettingsApplyCaption, "Settings apply to HARROWGATE");
   EXPECT_EQ(W().SettingsApplyBackColor, 0x102030);
@@ -86,21 +87,21 @@ TEST_F(DefaultManagerWindow, OneClubShowsItsOwnSettingsRepaired) {
   EXPECT_EQ(W().RosterPrefList[1].ShownText(), "12");
 
   // Storing: a list that shows nothing leaves its setting alone.
-  league::default_managers::OffenseSettings();
+  league::default_managers::OffenseSettings(kTeam);
   EXPECT_EQ(Manager().Get(mgr::OffenseSettings, 5), 8);
   EXPECT_EQ(Manager().Get(mgr::OffenseSettings, 7), 5);
 }
 
 TEST_F(DefaultManagerWindow, AllClubsStartFromTheDefaults) {
-  league::default_managers::Show(league::kDefaultManagerScopeAll);
+  league::default_managers::Show(league::kDefaultManagerScopeAll, 0);
   EXPECT_EQ(W().CommandCaption, "Generate Managers For All Teams");
   EXPECT_EQ(W().SettingsApplyCaption, "Settings apply to ALL teams.");
   const int expected[] = {0, 3, 3, 3, 3, 3, 3, 4, 4, 2, 3, 3, 3, 2, 3, 3, 3, 3, 2, 3, 3};
   for (int i = 1; i <= 20; ++i) EXPECT_EQ(W().OffenseList[i].shown, expected[i]) << i;
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(W().RosterPrefList[k].ShownText(), "No Preference");
-  league::default_managers::OffenseSettings();
-  league::default_managers::DefenseSettings();
-  league::default_managers::RosterSettings();
+  league::default_managers::OffenseSettings(kTeam);
+  league::default_managers::DefenseSettings(kTeam);
+  league::default_managers::RosterSettings(kTeam);
   for (int i = 1; i <= 20; ++i) EXPECT_EQ(Manager().Get(mgr::OffenseSettings, i), expected[i]) << i;
   EXPECT_EQ(Manager().Get(mgr::RosterPreferences, 2), 0);
 }
@@ -111,7 +112,7 @@ TEST_F(DefaultManagerWindow, GlobalPitcherSettingsForStartersAndRelievers) {
   };
   // Starters start more than half their games, relievers fewer than half rounded up.
   const Case cases[] = {{10, 5, 0, 0}, {11, 6, 70, 0}, {11, 5, 0, 30}, {30, 0, 0, 30}, {30, 30, 70, 0}};
-  league::default_managers::Show(league::kDefaultManagerScopeOne);
+  league::default_managers::Show(league::kDefaultManagerScopeOne, kTeam);
   W().StarterEpcList.shown = 6;   // 70 pitches
   W().RelieverEpcList.shown = 6;  // 30 pitches
   W().PullStarterList.shown = 4;
@@ -129,7 +130,7 @@ TEST_F(DefaultManagerWindow, GlobalPitcherSettingsForStartersAndRelievers) {
   Join(place + 1, "R", "R", kSlot, 2);  // another club's
   Pitch(place + 1, {.g = 30, .gs = 30});
 
-  league::default_managers::GlobalPitcherSettings();
+  league::default_managers::GlobalPitcherSettings(kTeam, kSlot);
   for (int k = 1; k <= 5; ++k) {
     SCOPED_TRACE(k);
     const Case& c = cases[k - 1];
@@ -146,16 +147,16 @@ TEST_F(DefaultManagerWindow, GlobalPitcherSettingsForStartersAndRelievers) {
   W().StarterEpcList.shown = 0;
   W().RelieverEpcList.shown = 0;
   W().PullStarterList.shown = 0;
-  league::default_managers::GlobalPitcherSettings();
+  league::default_managers::GlobalPitcherSettings(kTeam, kSlot);
   EXPECT_EQ(Byte(2, player::PermanentPitchCount), 70);
   EXPECT_EQ(Byte(2, player::PullStarterAfterRuns), 4);
   W().StarterEpcList.shown = 1;
-  league::default_managers::GlobalPitcherSettings();
+  league::default_managers::GlobalPitcherSettings(kTeam, kSlot);
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(Byte(k, player::PermanentPitchCount), 0) << k;
 }
 
 TEST_F(DefaultManagerWindow, OneClubRunsTheTickedCategoriesAfterYes) {
-  league::default_managers::Show(league::kDefaultManagerScopeOne);
+  league::default_managers::Show(league::kDefaultManagerScopeOne, kTeam);
   W().Tick(Category::Usage100) = true;
   W().Tick(Category::Usage110) = true;
   W().Tick(Category::OffenseSettings) = true;
@@ -168,14 +169,14 @@ TEST_F(DefaultManagerWindow, OneClubRunsTheTickedCategoriesAfterYes) {
 
   dialogs.useDefault = false;
   dialogs.answer = false;
-  EXPECT_FALSE(league::default_managers::GenerateClick(CountLineupsBuilt, league::GameDay{}));
+  EXPECT_FALSE(league::default_managers::GenerateClick(kTeam, kSlot, CountLineupsBuilt, league::GameDay{}));
   EXPECT_EQ(dialogs.questions.back(), "Generate Default Managers For Harrowgate?");
   EXPECT_EQ(Byte(4, player::AtBatsTarget), 0);
   EXPECT_EQ(gLineupsBuilt, 0);
   EXPECT_EQ(Manager().Get(mgr::OffenseSettings, 3), 0);
 
   dialogs.answer = true;
-  EXPECT_TRUE(league::default_managers::GenerateClick(CountLineupsBuilt, league::GameDay{}));
+  EXPECT_TRUE(league::default_managers::GenerateClick(kTeam, kSlot, CountLineupsBuilt, league::GameDay{}));
   EXPECT_EQ(gLineupsBuilt, 1);
   EXPECT_EQ(Byte(4, player::AtBatsTarget), 170);  // both ticked: 110 per cent is kept
   EXPECT_EQ(Manager().Get(mgr::OffenseSettings, 3), 6);
@@ -192,12 +193,12 @@ TEST(DefaultManagerWindowAllClubs, EveryActiveClubIsLoadedChangedAndSaved) {
   fixture.dialogs.useDefault = false;
   fixture.dialogs.answer = true;
 
-  league::default_managers::Show(league::kDefaultManagerScopeAll);
+  league::default_managers::Show(league::kDefaultManagerScopeAll, 0);
   league::DefaultManagersWindow().Tick(Category::Usage100) = true;
   league::DefaultManagersWindow().Tick(Category::OffenseSettings) = true;
   league::DefaultManagersWindow().Tick(Category::CreateLineups) = true;
   gLineupsBuilt = 0;
-  EXPECT_TRUE(league::default_managers::GenerateClick(CountLineupsBuilt, league::GameDay{}));
+  EXPECT_TRUE(league::default_managers::GenerateClick(0, 0, CountLineupsBuilt, league::GameDay{}));
   EXPECT_EQ(gLineupsBuilt, 2);  // clubs 1 and 41: club 2 is not active
   EXPECT_EQ(fixture.dialogs.questions.back(), "Generate Default Managers For All Teams?");
 
@@ -215,8 +216,6 @@ TEST(DefaultManagerWindowAllClubs, EveryActiveClubIsLoadedChangedAndSaved) {
   }
   EXPECT_EQ(FixtureLeague::ReadRecord<records::ManagerRecord>(records::manager::kFileName, 2).Get(mgr::OffenseSettings, 10),
             0);
-  EXPECT_EQ(league::TeamLoader().CurrentTeamNumber, 81);
-  EXPECT_EQ(league::TeamLoader().TeamSlot, 1);
   league::ResetDefaultManagers();
 }
 

@@ -66,6 +66,7 @@ TEST_F(DefaultRatingsFormTest, NoBoxTickedStillRepairsAndRewritesEveryRecord) {
   damaged.Set(player::HoldRating, 6);
   league.Write();
   const PlayerRecord untouched = OnFile(4);
+  TeamLoader().TeamSlot = 2;  // the selection a window holds
 
   ASSERT_TRUE(Generate());
   EXPECT_EQ(league.dialogs.questions, std::vector<std::string>{"Generate Default Ratings?"});
@@ -97,7 +98,7 @@ TEST_F(DefaultRatingsFormTest, NoBoxTickedStillRepairsAndRewritesEveryRecord) {
   EXPECT_TRUE(r.ClutchBatting().IsZero());
   EXPECT_EQ(r.Pitching(2).Get(pl::EarnedRuns), 0);
   EXPECT_EQ(r.Get(player::HoldRating), 6);  // no generator ran
-  EXPECT_EQ(TeamLoader().TeamSlot, 1);
+  EXPECT_EQ(TeamLoader().TeamSlot, 2) << "the player loop leaves the selection alone";
 }
 
 TEST_F(DefaultRatingsFormTest, NoToTheQuestionChangesNothing) {
@@ -143,7 +144,6 @@ TEST_F(DefaultRatingsFormTest, FieldingRangeBuildsTheNormsFromTheRostersOfActive
   EXPECT_DOUBLE_EQ(norms[pos::kShortstop], 0.0);  // record 4's 120 games hold no chances
   EXPECT_DOUBLE_EQ(norms[pos::kPitcher], 0.0);    // the pitchers have exactly 30 games
   EXPECT_DOUBLE_EQ(norms[pos::kRightField], 0.0); // nobody played there
-  EXPECT_EQ(TeamLoader().CurrentTeamNumber, 81);
 
   // An inactive club's players do not count.
   League().teams.TeamTable[41].Set(records::team::Active, 0);

@@ -25,12 +25,6 @@ struct ExitCase {
   const char* says;  // empty: the exit goes through
 };
 
-// The form on the visitors' side of a fresh game.
-void OpenOnSide(int side) {
-  league::TeamLoader().TeamSlot = side;
-  league::TeamLoader().CurrentTeamNumber = league::Game().SideTeamNumber[static_cast<std::size_t>(side)];
-}
-
 TEST(RosterExitTest, EachBrokenLineupKeepsTheWindowOpen) {
   testing::SeasonGame game;
   ASSERT_TRUE(game.Installed());
@@ -65,10 +59,10 @@ TEST(RosterExitTest, EachBrokenLineupKeepsTheWindowOpen) {
     ASSERT_TRUE(game.Start(1, 2));
     engine::GameState& g = TheGame();
     g.GameUnderway = c.underWay;
-    OpenOnSide(1);
     c.breakIt(g);
     game.Dialogs().messages.clear();
-    const ExitResult r = ExitRoster();
+    league::TeamLoader().TeamSlot = 2;  // a selection left elsewhere: the window's own side is checked
+    const ExitResult r = ExitRoster({1, league::Game().SideTeamNumber[1]});
     if (*c.says == '\0') {
       EXPECT_EQ(r, ExitResult::Hidden) << (game.Dialogs().messages.empty() ? "" : game.Dialogs().messages[0]);
       EXPECT_TRUE(g.GameUnderway);
@@ -84,20 +78,15 @@ TEST(RosterExitTest, ASlotHoldingAnotherClubIsNeitherSavedNorClosed) {
   ASSERT_TRUE(game.Installed());
   ASSERT_TRUE(game.LoadClub(1, 3));
   league::Game().GameInProgress = false;
-  league::TeamLoader().TeamSlot = 1;
-  league::TeamLoader().CurrentTeamNumber = 4;
-  EXPECT_FALSE(CloseBoxMayClose());
+  EXPECT_FALSE(CloseBoxMayClose({1, 4}));
   EXPECT_TRUE(game.Dialogs().Mentions("slot 1 holds team 3; nothing was saved."));
-  league::TeamLoader().TeamSlot = 3;
   game.Dialogs().messages.clear();
-  EXPECT_EQ(ExitRoster(), ExitResult::Stayed);
+  EXPECT_EQ(ExitRoster({3, 3}), ExitResult::Stayed);
   EXPECT_TRUE(game.Dialogs().messages.empty()) << "the scratch slot does nothing";
 
-  league::TeamLoader().TeamSlot = 1;
-  league::TeamLoader().CurrentTeamNumber = 3;
-  EXPECT_TRUE(CloseBoxMayClose()) << "saved and closed";
+  EXPECT_TRUE(CloseBoxMayClose({1, 3})) << "saved and closed";
   league::Game().GameInProgress = true;
-  EXPECT_FALSE(CloseBoxMayClose()) << "during a game the close box only refuses";
+  EXPECT_FALSE(CloseBoxMayClose({1, 3})) << "during a game the close box only refuses";
 }
 
 TEST(RosterPitchMenuTest, ARemovedPitcherNeverComesBack) {
@@ -106,19 +95,18 @@ TEST(RosterPitchMenuTest, ARemovedPitcherNeverComesBack) {
   ASSERT_TRUE(game.Start(1, 2));
   engine::GameState& g = TheGame();
   g.GameUnderway = true;
-  OpenOnSide(2);
   const int starter = g.FieldersByPosition[2][1];
   std::string refusal, title;
-  EXPECT_FALSE(MayEnterToPitch(starter, refusal, title));
+  EXPECT_FALSE(MayEnterToPitch(2, starter, refusal, title));
   EXPECT_NE(refusal.find(" is already in the lineup!"), std::string::npos);
   // He has pitched and is taken out: out of every batting slot, as with the DH.
   g.PitchersUsed[2][1] = starter;
   g.PitchersUsedCount[2] = 1;
   engine::TakePlayerOutOfGame(2, starter);
   league::TeamLoader().OutOfGame[2][static_cast<std::size_t>(starter)] = 0;
-  EXPECT_FALSE(MayEnterToPitch(starter, refusal, title));
+  EXPECT_FALSE(MayEnterToPitch(2, starter, refusal, title));
   EXPECT_NE(refusal.find(" has already played!"), std::string::npos) << refusal;
-  EXPECT_FALSE(MayEnterToPitch(0, refusal, title));
+  EXPECT_FALSE(MayEnterToPitch(2, 0, refusal, title));
   EXPECT_EQ(refusal, "You must highlight a pitcher!");
 }
 

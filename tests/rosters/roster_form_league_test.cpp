@@ -67,8 +67,8 @@ TEST(RosterFormLeague, AStarterMadeInactiveDoesNotStartTheNextSeededDay) {
   ASSERT_TRUE(season.Installed());
   ASSERT_TRUE(LoadInFormSlot(home));
   RosterForm().HighlightedPlayer = starter;
-  ASSERT_TRUE(ToggleActive());
-  ASSERT_TRUE(league::SaveTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot));
+  ASSERT_TRUE(ToggleActive(1));
+  ASSERT_TRUE(league::SaveTeam(home, 1));
   ASSERT_TRUE(PlaySeededDay());
   ASSERT_TRUE(LoadInFormSlot(home));
   const auto started = ReplayStarters();

@@ -79,13 +79,13 @@ TEST(PositionListTest, EachPhaseRefusesOrMovesAsItsRulesSay) {
     auto& g = TheGame();
     g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
     c.set(g);
-    Side(c.side);
+    Side(c.side == 1 ? 2 : 1);  // a selection left elsewhere is not the side shown
     // The last case gives the left fielder's slot centre field.
     const int slot = c.slot != 0 ? c.slot : SlotHolding(2, 7);
     const int centre = SlotHolding(2, 8);
     RosterForm().SelectedLineupSlot = slot;
     game.Dialogs().messages.clear();
-    EXPECT_EQ(ChoosePosition(c.position), c.result);
+    EXPECT_EQ(ChoosePosition(c.side, c.position), c.result);
     if (*c.says) { EXPECT_TRUE(game.Dialogs().Mentions(c.says)); }
     if (c.result == ChangeResult::Made) {
       EXPECT_EQ(g.SlotPositions[2][static_cast<std::size_t>(slot)], 8);
@@ -107,9 +107,8 @@ TEST(PinchHitTest, TwoStrikesAreMarkedAndAnEmptyPickIsRefused) {
     g.ManagerKind[1] = league::ManagerKind::Human;
     g.GameUnderway = true;
     g.Strikes = strikes;
-    Side(1);
     RosterForm().HighlightedPlayer = 0;
-    EXPECT_EQ(PinchHit(), ChangeResult::Refused);
+    EXPECT_EQ(PinchHit(1), ChangeResult::Refused);
     EXPECT_TRUE(game.Dialogs().Mentions("You must highlight a pinch hitter!"));
     int bench = 0;
     for (int p = 1; p <= 100 && bench == 0; ++p) {
@@ -124,7 +123,7 @@ TEST(PinchHitTest, TwoStrikesAreMarkedAndAnEmptyPickIsRefused) {
     RosterForm().HighlightedPlayer = bench;
     game.Dialogs().useDefault = false;
     game.Dialogs().answer = true;
-    EXPECT_EQ(PinchHit(), ChangeResult::Made);
+    EXPECT_EQ(PinchHit(1), ChangeResult::Made);
     EXPECT_EQ(g.PinchHitTwoStrikes, strikes == 2 ? 1 : 0);
     EXPECT_EQ(game.Dialogs().questions.back().substr(0, 6), "Enter ");
     game.Dialogs().useDefault = true;
@@ -235,13 +234,16 @@ TEST(DisplaySelectionsTest, OnlyTheChangedChoicesAreSetAndCounted) {
   testing::FixtureLeague league;
   league.Write();
   ASSERT_TRUE(league.Load(1, 1));
-  auto rows = DisplaySelections();
+  league::TeamLoader().TeamSlot = 2;  // a selection left elsewhere is not the club shown
+  auto rows = DisplaySelections({1, 1});
   ASSERT_EQ(rows.size(), 5u);
-  EXPECT_EQ(SetDisplaySelections(rows), 0);
+  EXPECT_EQ(SetDisplaySelections({1, 1}, rows), 0);
+  EXPECT_TRUE(DisplaySelections({1, 2}).empty()) << "another club's players are not in slot 1";
   rows[0].batters = !rows[0].batters;
   rows[3].pitchers = !rows[3].pitchers;
-  EXPECT_EQ(SetDisplaySelections(rows), 2);
-  EXPECT_EQ(DisplaySelections()[0].batters, rows[0].batters);
+  EXPECT_EQ(SetDisplaySelections({1, 2}, rows), 0) << "nor are they changed through it";
+  EXPECT_EQ(SetDisplaySelections({1, 1}, rows), 2);
+  EXPECT_EQ(DisplaySelections({1, 1})[0].batters, rows[0].batters);
 }
 
 // The club a window shows outside a game: committed when changed, only then;
@@ -269,7 +271,7 @@ TEST(ShownClubTest, LeavingCommitsOnlyAChangedClub) {
   const auto committed = platform::ReadWholeFile(file);
   league.dialogs.useDefault = false;
   league.dialogs.answer = false;
-  EXPECT_TRUE(CloseBoxMayClose());
+  EXPECT_TRUE(CloseBoxMayClose({1, 1}));
   EXPECT_EQ(league.dialogs.questions.back(), "Save the changes to the Harrowgate roster?");
   EXPECT_EQ(platform::ReadWholeFile(file), committed);
   // Another club in the slot: nothing of the kept one is changed.

@@ -163,13 +163,13 @@ TEST_F(RosterFormFixture, ActiveInactiveHonoursTheDemotionLimit) {
   Rules().Set(lr::Option, std::uint8_t{2});
   p.Set(player::Demotions, std::uint8_t{2});
   RosterForm().HighlightedPlayer = 3;
-  EXPECT_FALSE(ToggleActive());
+  EXPECT_FALSE(ToggleActive(1));
   EXPECT_TRUE(league_.dialogs.Mentions(" has already been demoted the league maximum of 2 times!"));
   EXPECT_EQ(p.Get(player::Inactive), 0);
 
   p.Set(player::Inactive, std::uint8_t{1});
   RosterForm().HighlightedPlayer = 3;
-  EXPECT_TRUE(ToggleActive()) << "activating is never limited";
+  EXPECT_TRUE(ToggleActive(1)) << "activating is never limited";
   EXPECT_EQ(p.Get(player::Inactive), 0);
   EXPECT_EQ(RosterForm().HighlightedPlayer, 0);
 }
@@ -185,7 +185,7 @@ TEST_F(RosterFormFixture, DeactivationCountsOnlyOnceTheClubHasPlayed) {
     p.Set(player::Demotions, std::uint8_t{0});
     league_.dialogs.questions.clear();
     RosterForm().HighlightedPlayer = 3;
-    ASSERT_TRUE(ToggleActive());
+    ASSERT_TRUE(ToggleActive(1));
     EXPECT_EQ(p.Get(player::Inactive), 1);
     EXPECT_EQ(p.Get(player::Demotions), played);
     EXPECT_EQ(league::TeamLoader().OutOfGame[1][3], 1);
@@ -201,11 +201,11 @@ TEST_F(RosterFormFixture, ANoAnswerChangesNothing) {
   league_.dialogs.useDefault = false;
   league_.dialogs.answer = false;
   RosterForm().HighlightedPlayer = 3;
-  EXPECT_FALSE(ToggleActive());
+  EXPECT_FALSE(ToggleActive(1));
   EXPECT_EQ(p.Get(player::OnlyInEmergency), 1);
   EXPECT_EQ(p.Get(player::Inactive), 1);
   RosterForm().HighlightedPlayer = 0;
-  EXPECT_FALSE(ToggleActive());
+  EXPECT_FALSE(ToggleActive(1));
   EXPECT_TRUE(league_.dialogs.Mentions("You must highlight a player!"));
 }
 

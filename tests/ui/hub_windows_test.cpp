@@ -298,7 +298,7 @@ TEST_F(HubWindowsTest, AUsagePreferenceChangeAsksBothRebuildQuestions) {
 
 TEST_F(HubWindowsTest, TheDefaultManagerWindowBuildsTheRosterClubsSavedLineups) {
   ASSERT_TRUE(rosters::LoadClubInto(kHouston, 1));
-  transactions::DefaultManagerWindow window(nullptr, "ONE");
+  transactions::DefaultManagerWindow window(nullptr, "ONE", {1, kHouston});
   window.show();
   EXPECT_NE(window.GenerateButton()->text().toStdString().find("Houston"), std::string::npos);
   window.Category(6)->setChecked(true);  // "Create Lineups"

@@ -731,14 +731,11 @@ class RosterInGameTest : public ::testing::Test {
 
   // The window opened for `side`, as the game screen opens it.
   void OpenFor(int side) {
-    auto& loader = league::TeamLoader();
-    loader.TeamSlot = side;
-    loader.CurrentTeamNumber = league::Game().SideTeamNumber[static_cast<std::size_t>(side)];
-    rosters::KeepLineupForCancel(side);
+    const int team = rosters::OpenSideRoster(side);
     window = std::make_unique<RosterWindow>();
     window->show();
     QApplication::processEvents();
-    ASSERT_TRUE(window->ShowTeam(loader.CurrentTeamNumber));
+    ASSERT_TRUE(window->ShowTeam(team));
   }
   static void Save(QWidget* w, const std::string& name) {
     QApplication::processEvents();

@@ -109,7 +109,7 @@ int CreateSavedLineupsTool(const DevtoolSettings&, DevtoolOutput& out) {
         if (problem) *problem = "Team " + std::to_string(team) + " could not be loaded.";
         return false;
       }
-      if (!rosters::CreateSavedLineups()) {
+      if (!rosters::CreateSavedLineups(1)) {
         if (problem) *problem = "The saved lineups of team " + std::to_string(team) + " could not be built.";
         return false;
       }

@@ -24,20 +24,17 @@ std::int64_t CountedSalary(const TeamTableState& t, int slot, int place, int rul
 
 }  // namespace
 
-void CountRosterByCategory() {
+void CountRosterByCategory(int c, int slot) {
   LeagueState& state = League();
   TeamTableState& t = state.teams;
-  TeamLoaderState& selection = TeamLoader();
-  const int c = selection.CurrentTeamNumber;
-  const int slot = selection.TeamSlot;
+  const TeamLoaderState& loaded = TeamLoader();
   // Club 0 would count the empty places; a slot outside the tables holds no one.
   if (c >= 1 && c <= kLeagueTeams && slot >= 0 && slot < kTeamSlots) {
     const int kept = t.LoopVariant2;
     t.LoopVariant2 = c;
     const int rule = state.rules.LeagueRules.Get(records::league_rules::SalaryValue);
     for (int place = 1; place <= records::team::kRosterPlaces; ++place) {
-      selection.PlayerIndex = place;
-      const records::PlayerRecord& p = selection.GamePlayers[slot][place];
+      const records::PlayerRecord& p = loaded.GamePlayers[slot][place];
       if (p.Get(player::TeamNumber) != c) continue;
       ++t.RosterPlayerCounts[c];
       t.RosterSalaryTotals[c] += CountedSalary(t, slot, place, rule);
@@ -65,7 +62,6 @@ void CountRosterByCategory() {
     }
     t.LoopVariant2 = kept;
   }
-  selection.PlayerIndex = records::team::kRosterPlaces + 1;
 }
 
 void ClearRosterCategoryCounts() {

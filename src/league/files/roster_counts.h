@@ -4,10 +4,10 @@
 
 namespace halvar::league {
 
-// Adds the players of team slot `TeamSlot` who belong to club `CurrentTeamNumber`
-// to the club's roster tables (`RosterPlayerCounts` and the rest). Real-season
-// (set 1) games decide the pitcher and position counts. Leaves `PlayerIndex` at 101.
-void CountRosterByCategory();
+// Adds the players of team slot `slot` who belong to club `club` to the club's
+// roster tables (`RosterPlayerCounts` and the rest). Real-season (set 1) games
+// decide the pitcher and position counts.
+void CountRosterByCategory(int club, int slot);
 
 // Clears every roster table; the roster analysis does this before counting the clubs.
 void ClearRosterCategoryCounts();

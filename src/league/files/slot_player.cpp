@@ -22,8 +22,6 @@ void SelectClub(int slot, int team) {
   loader.CurrentTeamNumber = team;
 }
 
-int SelectedClub() { return TeamLoader().CurrentTeamNumber; }
-
 void SelectPlayer(int place) { TeamLoader().PlayerIndex = place; }
 
 void SelectSlotPlayer(int slot, int place) {

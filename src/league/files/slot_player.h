@@ -20,7 +20,6 @@ int SlotClub(int slot);
 
 // The club and slot the loader's services act on, as a window picks them.
 void SelectClub(int slot, int team);
-int SelectedClub();
 void SelectPlayer(int place);
 // The slot and the player of it, the club left as selected.
 void SelectSlotPlayer(int slot, int place);

@@ -188,9 +188,6 @@ PlayerImportOutcome ImportChosenPlayers(const ImportSource& source, std::vector<
   auto& teams = league::League().teams.TeamTable;
   std::vector<int> places;
   if (toClub) {
-    auto& s = league::TeamLoader();
-    s.TeamSlot = 1;
-    s.CurrentTeamNumber = target;
     league::Game().SideTeamNumber[1] = target;
     if (!league::LoadTeam(target, 1, engine::TheGame().Today)) {
       out.message = "The team could not be loaded; nothing was imported.";

@@ -137,19 +137,14 @@ class Update {
     if (f.IsOpen() && f.Write(number, p.span())) return true;
     return Fail("The player file could not be written; the league was not changed.");
   }
-  void Select(int n) {
-    auto& s = league::TeamLoader();
-    s.TeamSlot = 1;
-    s.CurrentTeamNumber = n;
-    league::Game().SideTeamNumber[1] = n;
-  }
+  // Every club passes through slot 1.
   bool Load(int n) {
-    Select(n);
-    return league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot, engine::TheGame().Today) || Fail("Team " + std::to_string(n) + " could not be loaded; the league was not changed.");
+    league::Game().SideTeamNumber[1] = n;
+    return league::LoadTeam(n, 1, engine::TheGame().Today) || Fail("Team " + std::to_string(n) + " could not be loaded; the league was not changed.");
   }
   bool Save(int n) {
-    Select(n);
-    return league::SaveTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot) || Fail("Team " + std::to_string(n) + " could not be saved; the league was not changed.");
+    league::Game().SideTeamNumber[1] = n;
+    return league::SaveTeam(n, 1) || Fail("Team " + std::to_string(n) + " could not be saved; the league was not changed.");
   }
   // Record k of the file as a new record at the end of the player file.
   bool Append(int k) {

@@ -96,8 +96,7 @@ std::vector<AnalysisRow> AnalyseLeague() {
   });
   for (int t : clubs) {
     if (!LoadClubInto(t, 1)) continue;
-    league::TeamLoader().CurrentTeamNumber = t;
-    league::CountRosterByCategory();
+    league::CountRosterByCategory(t, 1);
   }
   std::vector<AnalysisRow> rows;
   for (int t : clubs) rows.push_back(AnalysisRowOf(t));
@@ -118,11 +117,10 @@ std::vector<std::string> AnalysisReportLines(const std::vector<AnalysisRow>& row
   return lines;
 }
 
-std::vector<std::pair<std::string, std::string>> AnalyseLoadedClub() {
+std::vector<std::pair<std::string, std::string>> AnalyseLoadedClub(int club, int slot) {
   league::ClearRosterCategoryCounts();
-  league::CountRosterByCategory();
-  const int t = league::TeamLoader().CurrentTeamNumber;
-  const Figures f = FiguresOf(t);
+  league::CountRosterByCategory(club, slot);
+  const Figures f = FiguresOf(club);
   std::vector<std::pair<std::string, std::string>> out = {{"Players", f.players}, {"SP/G", f.starters}, {"RP", f.relievers}};
   for (int pos = 2; pos <= 9; ++pos)
     out.emplace_back(PositionName(pos) + (pos >= 3 && pos <= 5 ? std::string(10, ' ') : std::string()), f.positions[Z(pos)]);

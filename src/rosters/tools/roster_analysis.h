@@ -28,9 +28,8 @@ std::vector<AnalysisRow> AnalyseLeague();
 // in its width (17 for the city, 13 for age and payroll, 9 for the rest).
 std::vector<std::string> AnalysisReportLines(const std::vector<AnalysisRow>& rows);
 
-// The one-club view of the roster window: clears the tables, counts the club
-// loaded in `TeamSlot` as `CurrentTeamNumber`, and gives its 14 label and
-// figure pairs.
-std::vector<std::pair<std::string, std::string>> AnalyseLoadedClub();
+// The one-club view of the roster window: clears the tables, counts club
+// `club` loaded in team slot `slot`, and gives its 14 label and figure pairs.
+std::vector<std::pair<std::string, std::string>> AnalyseLoadedClub(int club, int slot);
 
 }  // namespace halvar::rosters::tools

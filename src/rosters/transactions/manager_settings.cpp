@@ -173,12 +173,7 @@ bool RebuildAndSave(int t, bool charts, bool lineups) {
       league::BuildPitchingDepthChart(t, 1);
       league::BuildPinchHittingDepthChart(t, 1);
     }
-    if (!lineups) return true;
-    // The saved lineups' builder still works on the selection.
-    auto& s = league::TeamLoader();
-    s.TeamSlot = 1;
-    s.CurrentTeamNumber = t;
-    return CreateSavedLineups();
+    return !lineups || CreateSavedLineups(1);
   }, "rebuilt depth charts and lineups");
 }
 

@@ -51,7 +51,7 @@ std::unique_ptr<QWidget> MakeHubScreenshotWindow(const std::string& name, QWidge
   }
   if (!rosters::LoadClubInto(team, 1)) return nullptr;
   if (name == "default-manager") {
-    auto w = std::make_unique<transactions::DefaultManagerWindow>(parent, "ONE");
+    auto w = std::make_unique<transactions::DefaultManagerWindow>(parent, "ONE", rosters::LoadedClub{1, team});
     w->show();
     return w;
   }

@@ -33,13 +33,11 @@ namespace {
 
 QString Text(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
 
-void Select(int slot, int team) { league::SelectClub(slot, team); }
-
 }  // namespace
 
 bool OpenDisplaySelections(QWidget* parent, int slot, int team) {
-  Select(slot, team);
-  std::vector<rosters::DisplaySelection> rows = rosters::DisplaySelections();
+  const rosters::LoadedClub shown{slot, team};
+  std::vector<rosters::DisplaySelection> rows = rosters::DisplaySelections(shown);
   QDialog d(parent);
   d.setWindowTitle("Edit Display Selections");
   d.setObjectName("BBEDITDISPLAY");
@@ -77,13 +75,11 @@ bool OpenDisplaySelections(QWidget* parent, int slot, int team) {
     rows[static_cast<std::size_t>(r)].batters = grid->item(r, 1)->checkState() == Qt::Checked;
     rows[static_cast<std::size_t>(r)].pitchers = grid->item(r, 2)->checkState() == Qt::Checked;
   }
-  Select(slot, team);
-  return rosters::SetDisplaySelections(rows) > 0;
+  return rosters::SetDisplaySelections(shown, rows) > 0;
 }
 
 void OpenClubAnalysis(QWidget* parent, int slot, int team) {
-  Select(slot, team);
-  const auto pairs = rosters::tools::AnalyseLoadedClub();
+  const auto pairs = rosters::tools::AnalyseLoadedClub(team, slot);
   QDialog d(parent);
   const std::string city = league::ClubCity(team);
   d.setWindowTitle(Text(city + " Roster Analysis"));

@@ -455,7 +455,7 @@ void RosterWindow::BuildLineupPage(QWidget* w, QHBoxLayout* lay) {
   opponentList_->setMaximumWidth(220);
   // The opposing pitcher; a click shows his card.
   opponentPitcher_ = new PitcherLabel(w, [this] {
-    const rosters::OpponentPitcherLabel opp = rosters::OpponentPitcher();
+    const rosters::OpponentPitcherLabel opp = rosters::OpponentPitcher(view_.slot);
     if (opp.player > 0) card::OpenPlayerCard(this, opp.side, opp.player, {opp.player});
   });
   opponentPitcher_->setObjectName("OppPitcherLabel");
@@ -1399,7 +1399,7 @@ void RosterWindow::DrawLineupCard() {
 
 void RosterWindow::DrawGameCommands() {
   ApplyModeStates();
-  const rosters::GameRosterCommands c = rosters::GameRosterCommandStates();
+  const rosters::GameRosterCommands c = rosters::GameRosterCommandStates(view_.slot);
   opponentCommand_->setVisible(c.inGame);
   cancelCommand_->setVisible(c.inGame);
   opponentLabel_->setVisible(c.inGame);
@@ -1409,16 +1409,16 @@ void RosterWindow::DrawGameCommands() {
   cancelCommand_->setEnabled(c.cancelChanges && c.lineupChanges);
   lineupList_->setToolTip(c.inGame && !c.lineupChanges ? " This side's lineup is not yours to change. " : QString());
   if (!c.inGame) return;
-  const rosters::OpponentPitcherLabel opp = rosters::OpponentPitcher();
+  const rosters::OpponentPitcherLabel opp = rosters::OpponentPitcher(view_.slot);
   opponentPitcher_->setText(Text(opp.caption));
   opponentPitcher_->setToolTip(Text(opp.tip));
-  opponentLabel_->setText(Text(rosters::OpponentLineupTitle()));
+  opponentLabel_->setText(Text(rosters::OpponentLineupTitle(view_.slot)));
   opponentList_->clear();
-  for (const std::string& row : rosters::OpponentLineupRows()) opponentList_->addItem(Text(row));
+  for (const std::string& row : rosters::OpponentLineupRows(view_.slot)) opponentList_->addItem(Text(row));
 }
 
 rosters::CardEntry RosterWindow::EnterOnCard(int slot) {
-  const rosters::CardEntry entry = rosters::EnterOnLineupCard(slot);
+  const rosters::CardEntry entry = rosters::EnterOnLineupCard(view_.slot, slot);
   if (entry == rosters::CardEntry::Entered) {
     picked_ = 0;
     Redraw();
@@ -1427,12 +1427,13 @@ rosters::CardEntry RosterWindow::EnterOnCard(int slot) {
 }
 
 bool RosterWindow::ViewOpponent() {
-  if (!rosters::ViewOpponent()) return false;
-  return ShowTeam(league::SelectedClub());
+  const int other = rosters::ViewOpponent(view_.slot);
+  if (other == 0) return false;
+  return ShowTeam(league::Game().SideTeamNumber[static_cast<std::size_t>(other)]);
 }
 
 bool RosterWindow::CancelChanges() {
-  if (!rosters::CancelChanges()) {
+  if (!rosters::CancelChanges(view_.slot)) {
     QApplication::beep();
     cancelCommand_->setEnabled(false);
     return false;
@@ -1765,7 +1766,7 @@ rosters::LoadedClub RosterWindow::ShownClub() const { return {view_.slot, view_.
 bool RosterWindow::MovePicked(Move move) {
   if (picked_ <= 0) return false;
   rosters::RosterForm().HighlightedPlayer = picked_;
-  const bool moved = move == Move::ToggleActive ? rosters::ToggleActive() : rosters::ReleasePlayer(ShownClub());
+  const bool moved = move == Move::ToggleActive ? rosters::ToggleActive(view_.slot) : rosters::ReleasePlayer(ShownClub());
   Redraw();
   return moved;
 }

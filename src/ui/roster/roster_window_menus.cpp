@@ -166,13 +166,13 @@ void RosterWindow::BuildPlayerMenu() {
   AddCommand(m, "EditTodaysEPC", "Edit Today's Epc", [this] { EditTodaysEpc(); });
   AddCommand(m, "PINCHHITMENU", "Pinch Hit", [this] {
     rosters::RosterForm().HighlightedPlayer = picked_;
-    const rosters::ChangeResult r = rosters::PinchHit();
+    const rosters::ChangeResult r = rosters::PinchHit(view_.slot);
     if (r == rosters::ChangeResult::Beep) QApplication::beep();
     if (r == rosters::ChangeResult::Made) AfterLineupChange();
   });
   AddCommand(m, "PITCHMENU", "Pitch", [this] {
     rosters::RosterForm().HighlightedPlayer = picked_;
-    const rosters::ChangeResult r = rosters::PitchIn([this](int side, int player) {
+    const rosters::ChangeResult r = rosters::PitchIn(view_.slot, [this](int side, int player) {
       DoubleSwitchDialog box(this);
       return box.Choose(side, player, 1, false).slot;
     });
@@ -303,11 +303,11 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
     ShowTeam(club);
   });
   AddCommand(manager, "GENERATEDEFAULTMANAGER", "Generate Default Manager", [this] {
-    if (transactions::OpenDefaultManagerWindow(this, league::kDefaultManagerScopeOne)) Redraw();
+    if (transactions::OpenDefaultManagerWindow(this, league::kDefaultManagerScopeOne, ShownClub())) Redraw();
   });
   AddCommand(manager, "PLAYERUSAGEMENU", "Player &Usage And Availability", [this] { OpenUsageOfFirstPlayer(); });
   AddCommand(manager, "SetAllPlayersActiveMenu", "Set All Players Active", [this] {
-    rosters::SetAllPlayersActive();
+    rosters::SetAllPlayersActive(view_.slot);
     Redraw();
   });
   QMenu* setRoster = manager->addMenu("Set Roster");
@@ -344,7 +344,7 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
   AddCommand(manager, "CreateSavedLineupsMenu", "Computer Generate Saved Lineups", [this] {
     const char* q = "Computer Generate Saved Lineups?";
     if (!platform::AskYesNo(q, q, true)) return;
-    if (!rosters::CreateSavedLineups()) {
+    if (!rosters::CreateSavedLineups(ShownClub().slot)) {
       platform::ShowMessage("Saved lineups cannot be generated while a game is in progress.", "Invalid Choice!");
       return;
     }
@@ -374,7 +374,7 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
 }
 
 void RosterWindow::ApplyModeStates() {
-  const rosters::GameRosterCommands c = rosters::GameRosterCommandStates();
+  const rosters::GameRosterCommands c = rosters::GameRosterCommandStates(view_.slot);
   const bool out = !c.inGame;
   auto enable = [this](const char* name, bool on) {
     if (QAction* a = Command(name)) a->setEnabled(on);
@@ -459,7 +459,7 @@ void RosterWindow::BuildLineupCommands(QWidget* w, QVBoxLayout* card) {
   connect(positionList2_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     rosters::RosterForm().SelectedLineupSlot = lineupList_->currentRow() + 1;
     const rosters::ChangeResult r = rosters::ChoosePosition(
-        positionList2_->row(item) + 1,
+        view_.slot, positionList2_->row(item) + 1,
         [this](int side) { return ChooseNewPitcherSpot(this, side, rosters::RosterForm().SelectedLineupSlot); });
     if (r == rosters::ChangeResult::Beep) QApplication::beep();
     const int kept = lineupList_->currentRow();
@@ -473,10 +473,7 @@ void RosterWindow::BuildLineupCommands(QWidget* w, QVBoxLayout* card) {
 bool RosterWindow::ExitRoster() {
   // "&Ok": at a league game's start the two limit questions come first.
   if (!rosters::ConfirmRosterLimits()) return false;
-  if (!league::Game().GameInProgress) {
-    league::SelectClub(view_.slot, view_.team);
-  }
-  if (rosters::ExitRoster() == rosters::ExitResult::Stayed) return false;
+  if (rosters::ExitRoster(ShownClub()) == rosters::ExitResult::Stayed) return false;
   view_.team = 0;
   QDialog::reject();
   return true;
@@ -489,10 +486,7 @@ void RosterWindow::reject() {
     QDialog::reject();
     return;
   }
-  if (!inGame) {
-    league::SelectClub(view_.slot, view_.team);
-  }
-  if (!rosters::CloseBoxMayClose()) {
+  if (!rosters::CloseBoxMayClose(ShownClub())) {
     if (inGame) QApplication::beep();
     return;
   }

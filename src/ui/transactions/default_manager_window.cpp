@@ -45,10 +45,11 @@ QComboBox* ListOf(QWidget* parent, ListBox& box) {
 
 }  // namespace
 
-DefaultManagerWindow::DefaultManagerWindow(QWidget* parent, std::string_view scope) : QDialog(parent) {
+DefaultManagerWindow::DefaultManagerWindow(QWidget* parent, std::string_view scope, rosters::LoadedClub club)
+    : QDialog(parent), club_(club) {
   setObjectName("BBDEFAULTMANAGERS");
   setWindowTitle("Default Manager");
-  dm::Show(scope);
+  dm::Show(scope, club_.club);
   league::DefaultManagerWindow& w = league::DefaultManagersWindow();
   auto* page = new QVBoxLayout(this);
   applies_ = new QLabel(Qt(w.SettingsApplyCaption), this);
@@ -123,11 +124,11 @@ DefaultManagerWindow::DefaultManagerWindow(QWidget* parent, std::string_view sco
 
 bool DefaultManagerWindow::Generate() {
   // The computer's lineup builder, which the league layer cannot reach.
-  return dm::GenerateClick(rosters::CreateSavedLineups, engine::CurrentGameDay());
+  return dm::GenerateClick(club_.club, club_.slot, rosters::CreateSavedLineups, engine::CurrentGameDay());
 }
 
-bool OpenDefaultManagerWindow(QWidget* parent, std::string_view scope) {
-  DefaultManagerWindow window(parent, scope);
+bool OpenDefaultManagerWindow(QWidget* parent, std::string_view scope, rosters::LoadedClub club) {
+  DefaultManagerWindow window(parent, scope, club);
   return window.exec() == QDialog::Accepted;
 }
 

@@ -8,6 +8,8 @@
 #include <array>
 #include <string_view>
 
+#include "rosters/transactions/club_commit.h"
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -17,7 +19,8 @@ namespace halvar::ui::transactions {
 
 class DefaultManagerWindow : public QDialog {
  public:
-  DefaultManagerWindow(QWidget* parent, std::string_view scope);
+  // `club`: the roster window's club and its slot (scope "ONE"; unread for "ALL").
+  DefaultManagerWindow(QWidget* parent, std::string_view scope, rosters::LoadedClub club = {});
   // "Generate ...": after the warning, the ticked categories are run; with
   // scope "ONE" the club stays changed in its slot for its window to save.
   bool Generate();
@@ -29,11 +32,12 @@ class DefaultManagerWindow : public QDialog {
   std::array<QComboBox*, 21> offense_{};
   std::array<QComboBox*, 6> rosterPrefs_{};
   std::array<QComboBox*, 5> pitcherLists_{};
+  rosters::LoadedClub club_;
   QLabel* applies_ = nullptr;
   QPushButton* generate_ = nullptr;
 };
 
 // Opens the window modally; true when a club was changed.
-bool OpenDefaultManagerWindow(QWidget* parent, std::string_view scope);
+bool OpenDefaultManagerWindow(QWidget* parent, std::string_view scope, rosters::LoadedClub club);
 
 }  // namespace halvar::ui::transactions

@@ -14,11 +14,8 @@ namespace player = records::player;
 
 class RosterCountsTest : public halvar::testing::FreshStateTest {
  protected:
-  void SetUp() override {
-    auto& t = TeamLoader();
-    t.CurrentTeamNumber = 7;
-    t.TeamSlot = 1;
-  }
+  static constexpr int kClub = 7, kSlot = 1;
+  static void Count(int club = kClub) { CountRosterByCategory(club, kSlot); }
 
   static records::PlayerRecord& Place(int place) { return TeamLoader().GamePlayers[1][place]; }
   static records::PlayerRecord& Player(int place, int team = 7, int age = 25) {
@@ -48,7 +45,7 @@ TEST_F(RosterCountsTest, CountsTheClubsPlayersByRole) {
   Pitched(Player(101, 7, 20), 9, 9);        // past the roster: not counted
   League().teams.LoopVariant2 = 55;
 
-  CountRosterByCategory();
+  Count();
 
   const TeamTableState& t = League().teams;
   EXPECT_EQ(t.RosterPlayerCounts[7], 6);
@@ -65,7 +62,6 @@ TEST_F(RosterCountsTest, CountsTheClubsPlayersByRole) {
   EXPECT_EQ(t.RosterPositionGames[1][7], 0);
   EXPECT_EQ(t.RosterPlayerCounts[12], 0);
   EXPECT_EQ(t.RosterPlayerCounts[0], 0);
-  EXPECT_EQ(TeamLoader().PlayerIndex, 101);
   EXPECT_EQ(t.LoopVariant2, 55);
 }
 
@@ -86,7 +82,7 @@ TEST_F(RosterCountsTest, SalaryFollowsTheLeagueRule) {
     Player(2);
     t.RosterSalaryValues[1][2] = 5000;
     TeamLoader().GamePlayers2[1][2].Set(records::player_extra::Salary, 900000);
-    CountRosterByCategory();
+    Count();
     EXPECT_EQ(t.RosterSalaryTotals[7], c.total);
   }
 }
@@ -98,20 +94,20 @@ TEST_F(RosterCountsTest, FullRosterOfTopSalaryValuesDoesNotWrap) {
     Player(place);
     t.RosterSalaryValues[1][place] = 5000;
   }
-  CountRosterByCategory();
+  Count();
   EXPECT_EQ(t.RosterSalaryTotals[7], std::int64_t{5000} * 10000 * 100);
 }
 
 TEST_F(RosterCountsTest, CountingTwiceDoublesAndClearingStartsAgain) {
   Pitched(Player(1, 7, 30), 40, 10);
   auto& t = League().teams;
-  for (int i = 0; i < 300; ++i) CountRosterByCategory();  // no total wraps, whatever the count
+  for (int i = 0; i < 300; ++i) Count();  // no total wraps, whatever the count
   EXPECT_EQ(t.RosterPlayerCounts[7], 300);
   EXPECT_EQ(t.RosterStarterCounts[7], 300);
   EXPECT_EQ(t.RosterAgeTotals[7], 9000);
   ClearRosterCategoryCounts();
-  CountRosterByCategory();
-  CountRosterByCategory();
+  Count();
+  Count();
   EXPECT_EQ(t.RosterPlayerCounts[7], 2);
   EXPECT_EQ(t.RosterReliefGameTotals[7], 60);
 }
@@ -119,10 +115,8 @@ TEST_F(RosterCountsTest, CountingTwiceDoublesAndClearingStartsAgain) {
 TEST_F(RosterCountsTest, NoClubCountsNothing) {
   Place(3).Set(player::Age, 30);  // an empty place belongs to "club 0"
   auto& t = League().teams;
-  TeamLoader().CurrentTeamNumber = 0;
-  CountRosterByCategory();
+  Count(0);
   EXPECT_EQ(t.RosterPlayerCounts[0], 0);
-  EXPECT_EQ(TeamLoader().PlayerIndex, 101);
 }
 
 }  // namespace

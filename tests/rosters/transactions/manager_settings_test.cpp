@@ -152,10 +152,12 @@ TEST(ComputerSavedLineupsTest, LineupsOneAndSixAreBuiltAndTheOthersEmptied) {
   first.Set(player::SavedLineupOrder, 3, 4);  // a lineup the user filled
   first.Set(player::SavedLineupPosition, 3, 5);
   league::Game().GameInProgress = true;
-  EXPECT_FALSE(CreateSavedLineups()) << "a game's lineup tables are left alone";
+  EXPECT_FALSE(CreateSavedLineups(1)) << "a game's lineup tables are left alone";
   EXPECT_EQ(first.Get(player::SavedLineupOrder, 3), 4);
   league::Game().GameInProgress = false;
-  ASSERT_TRUE(CreateSavedLineups());
+  EXPECT_FALSE(CreateSavedLineups(3)) << "only a game's two sides have saved lineups";
+  league::TeamLoader().TeamSlot = 2;  // a selection left elsewhere is not the one built
+  ASSERT_TRUE(CreateSavedLineups(1));
   EXPECT_GT(InSavedLineup(1), 0);
   EXPECT_GT(InSavedLineup(6), 0);
   for (int k : {2, 3, 4, 5, 7, 8, 9, 10}) EXPECT_EQ(InSavedLineup(k), 0) << k;
