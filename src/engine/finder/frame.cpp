@@ -12,6 +12,7 @@
 #include "engine/finder/forced_text.h"
 #include "engine/finder/stages.h"
 #include "engine/core/game_state.h"
+#include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "records/league_rules_record.h"
 #include "records/player_record.h"
@@ -21,6 +22,11 @@ namespace halvar::engine {
 
 namespace {
 bool IsChancesOnly() { return Finder().ChancesOnly == FinderCall::ChancesOnly; }
+
+int BattingClub(const GameState& g) {
+  const int side = g.BattingSide;
+  return side >= 1 && side <= kSides ? league::Game().SideTeamNumber[static_cast<std::size_t>(side)] : 0;
+}
 
 // Step 3: the before-play copies both modes refresh.
 void TakeBeforePlayCopies() {
@@ -120,7 +126,7 @@ void RunStages() {
   ApplyDefenceAdjustments();
   if (!SkipUsagePenalties(g)) ApplyUsagePenalties();
   ApplySituationAdjustments();
-  ApplyCapsAndClutch();
+  ApplyCapsAndClutch(BattingClub(g));
   ApplySplitLineBounds();
   ApplySmallSamplesAndRunning();
   ApplyMomentumAndHomeAdvantage();

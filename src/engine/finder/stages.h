@@ -23,7 +23,7 @@ void ApplyParkFactors();  // park factors
 void ApplyHitAndRunAndModeFactors();  // hit-and-run, blowout, fatigue trigger, modern-era league factor, pitching mode
 void ApplyDefenceAdjustments();  // defence
 void ApplySituationAdjustments();  // situation, league and platoon factors (after the usage penalties)
-void ApplyCapsAndClutch();  // caps, starter bonus and clutch pitching
+void ApplyCapsAndClutch(int battingClub);  // caps, starter bonus and clutch pitching
 
 // The bounds, samples, momentum, alignment, usage penalties and outcome adjustments (finder_situation*.cpp).
 void ApplySplitLineBounds();  // bounds from the batter's real split line

@@ -12,7 +12,6 @@
 #include "league/loader/daily_status.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
-#include "league/files/team_slots.h"
 #include "platform/basic.h"
 
 namespace halvar::engine {
@@ -196,7 +195,7 @@ void ApplySituationAdjustments() {
   f.HomeRunsPer1000 *= HandFactor(hands, 1.31, 0.96, 0.89, 1.02);
 }
 
-void ApplyCapsAndClutch() {
+void ApplyCapsAndClutch(int battingClub) {
   FinderState& f = Finder();
   const GameState& g = TheGame();
   const records::PlayerRecord& batter = values::Batter();
@@ -224,12 +223,12 @@ void ApplyCapsAndClutch() {
   double clutch = empty ? (starter ? 1 + 0.015 * (c - 5) : 1 + 0.02 * (c - 5))
                         : (starter ? 1 - 0.02 * (c - 5) : 1 - 0.01 * (c - 5));
 
-  // A fixed correction for one club-season.
+  // A fixed correction for one club-season, against the clubs numbered 40 and up.
   const int club = side >= 1 && side <= kSides ? league::Game().SideTeamNumber[static_cast<std::size_t>(side)] : 0;
   const std::string city = club >= 0 && club < tm::kTableTeams
                                ? platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(club)].Get(tm::City))
                                : std::string();
-  if (city.rfind("Chicago", 0) == 0 && f.PitcherYear == 1969 && league::TeamLoader().CurrentTeamNumber >= 40) {
+  if (city.rfind("Chicago", 0) == 0 && f.PitcherYear == 1969 && battingClub >= 40) {
     f.WalksPer1000 *= 1.1;
     f.HomeRunsPer1000 *= 1.1;
     if (RunnersOn() >= formulas::RandomNumber(2)) {

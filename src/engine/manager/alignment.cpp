@@ -59,7 +59,6 @@ InfieldAlign Infield(int d) {
   const bool homeBats = batting == 2;
   const int margin = std::abs(d);
   InfieldAlign result = InfieldAlign::Normal;
-  SelectSide(fielding);
 
   if (InningSettingReached(guardSetting, g.Inning, n) && On(1) && g.Outs <= 1 && !pitcherBats) {
     double chance = 90;
@@ -116,7 +115,6 @@ InfieldAlign Infield(int d) {
       if (g.Inning >= n - 2 + late && margin <= close) result = InfieldAlign::Halfway;
     }
   }
-  SelectSide(batting);
   const bool empty = !On(1) && !On(2) && !On(3);
   {
     const int hit = RN(3);

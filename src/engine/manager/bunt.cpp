@@ -282,7 +282,6 @@ void DecideBunt() {
     if (g.Balls == 3 && g.Strikes <= 1) return;
     if (g.Strikes == 2 && slotPosition != 1) return;
   }
-  SelectSide(side);
   g.SacrificeBuntOn = CallState::Off;
   g.SuicideSqueezeOn = CallState::Off;
   g.BasesOccupied.clear();

@@ -134,10 +134,4 @@ bool InningSettingReached(int setting, int inning, int innings) {
   return true;
 }
 
-void SelectSide(int slot) {
-  auto& loader = league::TeamLoader();
-  loader.TeamSlot = slot;
-  loader.CurrentTeamNumber = SlotTeam(slot);
-}
-
 }  // namespace halvar::engine::tactics

@@ -215,7 +215,4 @@ inline int DaysInMonth(int month) {
   return month >= 1 && month <= 12 ? kDays[month] : 31;
 }
 
-// Sets the current selection to a side and its club.
-void SelectSide(int slot);
-
 }  // namespace halvar::engine::tactics

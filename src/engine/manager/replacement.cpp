@@ -58,7 +58,6 @@ void DecideDefensiveReplacement() {
   if (!HalfInningUntouched()) return;
   const int side = g.FieldingSide;
   if (!IsSide(side)) return;
-  SelectSide(side);
   BuildAvailableBench(side);
   const int n = Innings();
   // The club's places in place order: in play the game's summary lists them,

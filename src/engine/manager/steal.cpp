@@ -247,7 +247,6 @@ void DecideSteal() {
   if (c.m >= 5) return;
   if (c.m >= 4 && g.Inning >= c.n - 1) return;
   if (c.m >= 3 && g.Inning >= c.n) return;
-  SelectSide(side);
   const std::string& bases = g.BasesOccupied;
   if (bases == "1" || bases == "13") StealSecond(s);
   else if (bases == "2" || bases == "12") StealThird();

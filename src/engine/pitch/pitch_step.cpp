@@ -358,9 +358,6 @@ void RunPlaySetUpBeforeDecisions() {
   ClearPlayLines();  // the hit sounds with the rest
   g.ScreenlessPlay = ComputesScreenless() ? 1 : 0;
   SetScoringChanceFlags();
-  auto& loader = league::TeamLoader();
-  loader.TeamSlot = g.BattingSide;
-  loader.CurrentTeamNumber = SideTeam(g.BattingSide);
 }
 
 void PlayNextPitch() {

@@ -451,6 +451,7 @@ class CapsTest : public SituationValuesTest {
     F().BatterSample = 500;
     G().PitchersUsedCount[2] = 1;
   }
+  static constexpr int kBattingClub = 1;
 };
 
 TEST_F(CapsTest, CapsAndFloorsInOrder) {
@@ -467,7 +468,7 @@ TEST_F(CapsTest, CapsAndFloorsInOrder) {
   for (const Case& c : cases) {
     F().BatterSample = c.sample;
     SetValues(c.h, c.d, c.t, c.hr, 80, 8, 150);
-    ApplyCapsAndClutch();
+    ApplyCapsAndClutch(kBattingClub);
     EXPECT_NEAR(F().HitsPer1000, c.eh + 1, 1e-9) << c.sample << " " << c.h;
     EXPECT_NEAR(F().DoublesPer1000, c.ed, 1e-9) << c.sample << " " << c.h;
     EXPECT_NEAR(F().TriplesPer1000, c.et, 1e-9) << c.sample << " " << c.h;
@@ -485,7 +486,7 @@ TEST_F(CapsTest, PitcherBattingWithASmallSampleStrikesOutOften) {
     F().BatterSample = c.sample;
     BatterRecord().Pitching(1).Set(pl::Games, c.pitcherGames);
     Base();
-    ApplyCapsAndClutch();
+    ApplyCapsAndClutch(kBattingClub);
     EXPECT_NEAR(F().StrikeoutsPer1000, c.expected, 1e-9) << c.sample << " " << c.pitcherGames;
   }
 }
@@ -498,7 +499,7 @@ TEST_F(CapsTest, StarterStillInGivesUpOneMoreReliefTwoFewer) {
   for (Case c : {Case{1, 201}, Case{2, 198}, Case{0, 198}}) {
     G().PitchersUsedCount[2] = c.used;
     Base();
-    ApplyCapsAndClutch();
+    ApplyCapsAndClutch(kBattingClub);
     EXPECT_NEAR(F().HitsPer1000, c.hits, 1e-9) << c.used;
   }
 }
@@ -516,7 +517,7 @@ TEST_F(CapsTest, ClutchPitchingByBasesAndRole) {
     G().BasesOccupied = c.bases;
     G().PitchersUsedCount[2] = c.used;
     Base();
-    ApplyCapsAndClutch();
+    ApplyCapsAndClutch(kBattingClub);
     const double bonus = c.used == 1 ? 1 : -2;
     EXPECT_NEAR(F().HitsPer1000, (200 + bonus) * c.factor, 1e-9) << c.bases << " " << c.used;
     EXPECT_NEAR(F().DoublesPer1000, 40 * c.factor, 1e-9);
@@ -533,7 +534,7 @@ TEST_F(CapsTest, ClutchPitchingByBasesAndRole) {
     G().BasesOccupied = "";
     G().PitchersUsedCount[2] = 1;
     Base();
-    ApplyCapsAndClutch();
+    ApplyCapsAndClutch(kBattingClub);
     EXPECT_NEAR(F().HitsPer1000, 201, 1e-9) << overall;
   }
 }
@@ -543,8 +544,8 @@ TEST_F(CapsTest, OneClubSeasonCaseWithRunnersOn) {
   PitcherRecord().Set(pr::ClutchPitching, 5);
   league::Game().SideTeamNumber[2] = 45;
   league::League().teams.TeamTable[45].Set(tm::City, "Chicago");
-  league::TeamLoader().CurrentTeamNumber = 45;
   F().PitcherYear = 1969;
+  const int battingClub = 41;  // the clubs numbered 40 and up face the correction
   struct Case {
     std::string bases;
     double draw;  // the uniform behind formulas::RandomNumber(2)
@@ -555,7 +556,7 @@ TEST_F(CapsTest, OneClubSeasonCaseWithRunnersOn) {
     Base();
     formulas::QueueRandomValues({c.draw});
     formulas::ResetRandomDrawCount();
-    ApplyCapsAndClutch();
+    ApplyCapsAndClutch(battingClub);
     EXPECT_EQ(formulas::RandomDrawCount(), 1u);
     EXPECT_NEAR(F().WalksPer1000, 88, 1e-9) << c.bases;
     EXPECT_NEAR(F().HitsPer1000, 201 * (c.second ? 1.1 : 1), 1e-9) << c.bases;
@@ -563,13 +564,12 @@ TEST_F(CapsTest, OneClubSeasonCaseWithRunnersOn) {
     EXPECT_NEAR(F().DoublesPer1000, 40 * (c.second ? 1.2 : 1), 1e-9) << c.bases;
     formulas::ClearQueuedRandomValues();
   }
-  // Another season, or a club numbered below 40: no draw, no change.
+  // Another season, or a batting club numbered below 40: no draw, no change.
   for (int team : {39, 45}) {
-    league::TeamLoader().CurrentTeamNumber = team;
     F().PitcherYear = team == 45 ? 1970 : 1969;
     Base();
     formulas::ResetRandomDrawCount();
-    ApplyCapsAndClutch();
+    ApplyCapsAndClutch(team);
     EXPECT_EQ(formulas::RandomDrawCount(), 0u);
     EXPECT_NEAR(F().WalksPer1000, 80, 1e-9);
   }

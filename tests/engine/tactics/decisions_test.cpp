@@ -265,7 +265,6 @@ class ReplacementTest : public testing::TacticsTest {
     Range(2, 12, 7, 9);
     Flag(2, 12, pr::UseAsLateInningDefence);
     P(2, 12).Fielding(7, 1).Set(records::fielding_line::Putouts, std::int16_t{80});
-    engine::tactics::SelectSide(2);
   }
 };
 

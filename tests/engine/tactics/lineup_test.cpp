@@ -32,7 +32,6 @@ class LineupTest : public testing::TacticsTest {
     }
   }
   void Build(int side) {
-    engine::tactics::SelectSide(side);
     G().FieldersByPosition[1][1] = G().FieldersByPosition[2][1] = 1;
     engine::AssignComputerDefense(side);
     engine::SetComputerBattingOrder(side);

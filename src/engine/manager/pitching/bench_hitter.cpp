@@ -208,7 +208,6 @@ void ChooseBenchHitter() {
       !g.QuickZoomTarget.has_value())
     return;
   CountBench(sl.bs);
-  SelectSide(sl.bs);
   const auto& b = Rec(sl.bs, sl.b);
   // The texts of the lines read below are only wanted as the last one leaves
   // them: each line but that one leaves its texts unwritten.

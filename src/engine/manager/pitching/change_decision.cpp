@@ -171,7 +171,6 @@ Verdict EarlyRules(ChangeContext& c) {
   // 13. Runs and an empty bullpen.
   if (const Verdict v = RunsAndEmptyBullpen(c); v != Verdict::Next) return v;
   // 14. Before the first batter.
-  SelectSide(c.side);
   const auto& f = Finder();
   // After a rain delay every pitcher is weighed afresh, faced batter or not.
   if (bf == 0 && SharedPlay().RainDelayOnPlay == 0 && !g.ReliefWithoutWarmUp && f.PitcherInjuryRelief == 0 &&
@@ -184,7 +183,6 @@ Verdict EarlyRules(ChangeContext& c) {
   c.W = m.StarterCompleteGameRate;
   c.PL = m.PitchesLeft;
   if (c.relievers == 0 && c.PL >= -19 && er <= 7 && c.line.H < 12) return Verdict::Keep;
-  SelectSide(c.side);
   return Verdict::Next;
 }
 
@@ -194,13 +192,11 @@ bool SetUp(ChangeContext& c) {
   c.side = g.FieldingSide;
   c.other = Other(c.side);
   c.si = SI();
-  SelectSide(c.side);
   if (Fielder(c.side, 1) == 0) return true;
   AssessBullpenSituation();
   c.halfStart = RunsThisInning(c.other) == 0 && g.Outs == 0 && RunnerCount() == 0;
   g.CurrentBatter = BatterInSlot(c.other, CurrentSlot(c.other));
   CountBench(c.side);
-  SelectSide(c.side);
   c.pitcher = Fielder(c.side, 1);
   c.rec = &Rec(c.side, c.pitcher);
   c.starter = g.PitchersUsedCount[Index(c.side)] == 1;

@@ -59,10 +59,8 @@ void FillEmptyMound() {
   auto& loader = league::TeamLoader();
   const int fs = g.FieldingSide;
   if (Fielder(fs, 1) != 0) return;
-  SelectSide(fs);
   ChooseComputerReliever(fs);
   if (Fielder(fs, 1) != 0 || M().ChangeApproved == 0) return;
-  SelectSide(fs);
   if (const int p = LeastBadReliever(fs); p != 0) {
     ConfirmComputerReliever(p);
     if (Fielder(fs, 1) != 0) return;

@@ -71,7 +71,6 @@ O TiringStarter(PinchContext& c) {
 O PitcherAtBat(PinchContext& c) {
   const auto& b = c.B();
   const int i = c.inning(), si = c.si, PL = c.PL(), PT = c.PT(), PU = c.PU(), RB = c.RB(), RF = c.RF();
-  SelectSide(c.bs);
   // 14.
   if (b.Get(pr::PullWhenTired) != 0 && PL < 20 && c.spread() <= 4 && c.ARC() >= 1) return O::PinchNow;
   if (const double u = Rnd(); c.R > 0.7 + 0.3 * u && RB >= RF && PU == 1 && PL > 19) return O::LeavePitcherIn;
@@ -170,7 +169,6 @@ O PitcherAtBat(PinchContext& c) {
       return O::PinchNow;
   }
   // 20.
-  SelectSide(c.bs);
   if (const double u = Rnd(); RF >= RB && PL < 12 && i >= si - 1 && 0.1 + 0.2 * u > c.R && BlowoutGame() != 1)
     return O::PinchNow;
   if (const double u = Rnd(); 0.2 + 0.2 * u > c.R && RB < RF && PL < 20 && c.home()) return O::PinchNow;

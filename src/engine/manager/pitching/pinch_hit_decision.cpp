@@ -85,7 +85,6 @@ void AcceptPinchHitter(PinchContext& c) {
   if (BenchAt(p) == 0 || BenchCount() == 0) found = 0;
   if (SlotPosition(c.bs, 1) == 1 && BenchCount() >= 1) found = 1;
   if (g.CurrentBatter == 0) found = 1;
-  SelectSide(c.bs);
   g.PitcherHand = FieldingPitcherHand(c.fs);
   if (i >= c.si - 4 && i >= 9 && BenchCount() >= 1 && NeverHitsNow(c.B(), g.PitcherHand)) found = 1;
   if (p <= 1) found = 1;
@@ -126,12 +125,10 @@ void DecidePinchHitter() {
   g.CurrentBatter = c.b;
   if (c.b == 0) {
     m.PinchFound = 1;
-    SelectSide(c.bs);
     CountBench(c.bs);
     AcceptPinchHitter(c);
     return;
   }
-  SelectSide(c.bs);
   CountBench(c.bs);
   const auto& b = c.B();
   c.R = RealCompleteGames(b) / (RealStarts(b) + 0.01);

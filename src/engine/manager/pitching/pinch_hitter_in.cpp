@@ -110,15 +110,11 @@ void ApplyPinchHitter() {
   const bool computerFields = g.ManagerKind[Index(fs)] == league::ManagerKind::Computer ||
                               (g.ManagerKind[Index(fs)] == league::ManagerKind::Human &&
                                step_detail::SetupValue(gs::ComputerManagesBothDefenses) == 1 && g.LocalSide == 0);
-  if (computerFields) {
-    SelectSide(fs);
-    manager_seam::SetDefensiveAlignment();
-  }
+  if (computerFields) manager_seam::SetDefensiveAlignment();
   if (!Quick()) {
     m.LastSubstitutionKind = kPinchHitterKind;
     if (!engine::TheGame().Today.headToHead) ShowChange(bs, fs, c);
   }
-  SelectSide(bs);
   g.IntentionalWalkOn = CallState::Off;
   g.PickoffThrow = CallState::Off;
   if (!Quick())
@@ -129,7 +125,6 @@ void FillEmptyBattingSlot() {
   auto& g = G();
   const int bs = g.BattingSide;
   if (BatterInSlot(bs, CurrentSlot(bs)) != 0) return;
-  SelectSide(bs);
   CountBench(bs);
   ChooseBenchHitter();
   if (M().BestBenchCandidate == 0) M().BestBenchCandidate = LeastBadHitter(bs);

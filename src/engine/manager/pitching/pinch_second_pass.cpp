@@ -252,7 +252,6 @@ PinchOutcome SecondPass(PinchContext& c) {
   if (g.ManagerKind[Index(c.bs)] == league::ManagerKind::Human &&
       !(step_detail::SetupValue(records::game_setup::ComputerManagesBothOffenses) == 1 && g.LocalSide <= 0))
     return O::Stop;
-  SelectSide(c.bs);
   const int m0 = c.RB() - c.RF();
   if (p == 1) {
     double R = 0;

@@ -29,7 +29,6 @@ std::string NowPitching(int side) {
 
 void Announce(int side) {
   auto& g = G();
-  SelectSide(side);
   const std::string text = NowPitching(side);
   league::League().MessageText = text;
   SetPlayLine(g, g.PlayLineCount + 1, text, 0);
@@ -61,7 +60,6 @@ void MakePitchingChange(ChangeContext& c) {
   if (c.changeFlag) {
     m.ChangeApproved = 1;
     const int before = g.PitchersUsed[Index(side)][Index(g.PitchersUsedCount[Index(side)])];
-    SelectSide(side);
     ChooseComputerReliever(side);
     const int after = g.PitchersUsed[Index(side)][Index(g.PitchersUsedCount[Index(side)])];
     // The runners' chances depend on the pitcher, seen or not: the same draws either way.
@@ -72,7 +70,6 @@ void MakePitchingChange(ChangeContext& c) {
       TheAfterPlayView().RefreshGameScreen();
     }
   }
-  SelectSide(side);
 }
 
 }  // namespace halvar::engine::pitching

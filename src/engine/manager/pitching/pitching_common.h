@@ -44,7 +44,6 @@ using tactics::PermanentEPC;
 using tactics::PitchesThrown;
 using tactics::PlayerSeasonGames;
 using tactics::BatterInSlot;
-using tactics::SelectSide;
 using tactics::ClubYear;
 using tactics::ClubGamesPlayed;
 using tactics::ManagerSetting;

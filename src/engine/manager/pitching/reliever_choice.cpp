@@ -339,7 +339,6 @@ int Pass(int side, bool secondPass) {
   AssessBullpenSituation();
   const int batterHand =
       Rec(g.BattingSide, BatterInSlot(g.BattingSide, CurrentSlot(g.BattingSide))).Get(pr::Bats) == "L" ? 1 : 2;
-  SelectSide(fs);
   const int lead = Runs(fs) - Runs(g.BattingSide);
   const int s = ScoreSituationIndex(lead), grp = InningGroup(g.Inning);
   for (int choice = 1; choice <= 3; ++choice) {
@@ -376,7 +375,6 @@ void ChooseComputerReliever(int side) {
   if (choice == 0) choice = Pass(side, true);
   if (choice <= 0) return;
   const int fs = G().FieldingSide;
-  SelectSide(fs);
   if (Fresh(fs, choice)) ConfirmComputerReliever(choice);
 }
 

@@ -118,7 +118,6 @@ void RepairDefence(int side) {
   bool empty = false;
   for (int p = 2; p <= 9; ++p)
     if (Fielder(side, p) == 0) empty = true;
-  SelectSide(side);
   if (!empty) return;
   manager_seam::AssignComputerDefense(side);
 }
@@ -137,7 +136,6 @@ void ConfirmComputerReliever(int reliever) {
     return;
   }
   CountBench(side);
-  SelectSide(side);
 
   const int outgoing = Fielder(side, 1);
   auto& size = g.LineupSize[Index(side)];
@@ -170,10 +168,8 @@ void ConfirmComputerReliever(int reliever) {
 
   if (!Quick())
     TheAfterPlayView().RefreshGameScreen();
-  SelectSide(side);
   g.RecentPitchSpeeds = {};
   RepairDefence(side);
-  SelectSide(side);
 }
 
 }  // namespace halvar::engine
