@@ -93,7 +93,7 @@ void RunCategories(int club, int slot, default_managers::CreateLineupsRoutine& c
   // With both usage boxes ticked the 110 per cent targets are the ones kept.
   if (w.IsTicked(Category::Usage110)) SetPlayerUsage110(slot);
   if (w.IsTicked(Category::PinchHittingDepthChart)) BuildPinchHittingDepthChart(club, slot);
-  if (w.IsTicked(Category::EraseSavedLineups)) EraseLineups();
+  if (w.IsTicked(Category::EraseSavedLineups)) EraseLineups(slot);
   if (w.IsTicked(Category::CreateLineups)) createLineups(slot);
   if (w.IsTicked(Category::GlobalPitcherSettings)) default_managers::GlobalPitcherSettings(club, slot);
   if (w.IsTicked(Category::OffenseSettings)) default_managers::OffenseSettings(club);

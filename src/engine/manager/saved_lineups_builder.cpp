@@ -36,8 +36,6 @@ void EmptyGameLineups() {
 bool BuildComputerSavedLineups(int side) {
   auto& s = league::TeamLoader();
   if (side < 1 || side > 2 || league::Game().GameInProgress) return false;
-  // The computer's defence and batting order still find their side in the selection.
-  s.TeamSlot = side;
   auto& players = s.GamePlayers[Z(side)];
   for (int p = 1; p <= kPlaces; ++p)
     for (std::size_t k = 1; k <= 10; ++k) {

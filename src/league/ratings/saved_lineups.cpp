@@ -16,10 +16,9 @@ SavedLineupState& Instance() {
   return state;
 }
 
-SlotTable<records::PlayerRecord>* CurrentSlot() {
-  auto& t = TeamLoader();
-  if (t.TeamSlot < 0 || t.TeamSlot >= kPlayerSlots) return nullptr;
-  return &t.GamePlayers[static_cast<std::size_t>(t.TeamSlot)];
+SlotTable<records::PlayerRecord>* SlotOf(int slot) {
+  if (slot < 0 || slot >= kPlayerSlots) return nullptr;
+  return &TeamLoader().GamePlayers[static_cast<std::size_t>(slot)];
 }
 
 void EraseSlotLineups(SlotTable<records::PlayerRecord>& slot) {
@@ -37,8 +36,8 @@ void EraseSlotLineups(SlotTable<records::PlayerRecord>& slot) {
 SavedLineupState& SavedLineups() { return Instance(); }
 void ResetSavedLineupState() { Instance() = SavedLineupState{}; }
 
-void EraseLineups() {
-  if (auto* slot = CurrentSlot()) EraseSlotLineups(*slot);
+void EraseLineups(int slot) {
+  if (auto* players = SlotOf(slot)) EraseSlotLineups(*players);
   Instance().LineupToUse = kSavedLineups + 1;
 }
 

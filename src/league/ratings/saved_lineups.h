@@ -18,8 +18,8 @@ struct SavedLineupState {
 SavedLineupState& SavedLineups();
 void ResetSavedLineupState();
 
-// Places 1 to 100 of `TeamSlot`: all ten saved lineups emptied. Leaves
+// Places 1 to 100 of team slot `slot`: all ten saved lineups emptied. Leaves
 // `LineupToUse` at 11.
-void EraseLineups();
+void EraseLineups(int slot);
 
 }  // namespace halvar::league

@@ -27,11 +27,15 @@ class SavedLineups : public DefaultManagerClub {
   int Position(int k, int n) { return Byte(k, player::SavedLineupPosition, n); }
 };
 
-TEST_F(SavedLineups, EraseEmptiesEveryPlace) {
-  league::EraseLineups();
+TEST_F(SavedLineups, EraseEmptiesEveryPlaceOfTheSlotItIsGiven) {
+  // The selection names another slot: the erase goes by its argument.
+  league::TeamLoader().TeamSlot = 2;
+  P(1, 2).Set(player::SavedLineupOrder, 1, 5);
+  league::EraseLineups(kSlot);
   for (int k = 1; k <= 100; ++k)
     for (int n = 1; n <= 10; ++n) ASSERT_EQ(Slot(k, n) + Position(k, n), 0) << k << " " << n;
   EXPECT_EQ(league::SavedLineups().LineupToUse, 11);
+  EXPECT_EQ(P(1, 2).Get(player::SavedLineupOrder, 1), 5);
 }
 
 }  // namespace
