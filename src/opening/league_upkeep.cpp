@@ -251,10 +251,8 @@ void CapRangeRatings2018(UpkeepTable& t) {
 
 void RefreshBuntingRatings(UpkeepTable& t) {
   constexpr int kNeverRefreshed = 2020;
-  // The rating rule reads the league-wide table at `PlayerIndex`: lend it ours.
+  // The rating rule reads the league-wide table's season figures: lend it ours.
   auto& shared = league::League().rules;
-  auto& index = league::TeamLoader().PlayerIndex;
-  const auto keptIndex = index;
   std::swap(shared.DatabasePlayers, t.players);
   const auto keptCount = std::exchange(shared.DatabasePlayerCount, static_cast<std::int32_t>(shared.DatabasePlayers.size()) - 1);
   const int count = std::min<int>(shared.DatabasePlayerCount, static_cast<int>(t.extras.size()) - 1);
@@ -263,13 +261,11 @@ void RefreshBuntingRatings(UpkeepTable& t) {
     if (e.Get(extra::BuntRefreshMark) == kBuntRefreshDone || Year(shared.DatabasePlayers[At(p)]) == kNeverRefreshed)
       continue;
     e.Set(extra::BuntRefreshMark, kBuntRefreshDone);
-    index = p;
-    league::SetPlayerBuntingRating();
+    league::SetPlayerBuntingRating(shared.DatabasePlayers[At(p)]);
   }
   std::swap(shared.DatabasePlayers, t.players);
   shared.DatabasePlayerCount = keptCount;
   shared.AgentsLoaded = false;
-  index = keptIndex;
 }
 
 namespace {
