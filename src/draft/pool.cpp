@@ -325,11 +325,9 @@ bool LoadAgents() {
   // Steps 5 and 6, for leagues of at most 3000 records.
   std::vector<int> combined;
   if (count <= kMergeLimit) {
-    auto& loader = league::TeamLoader();
     for (int n = 1; n <= count; ++n) {
       league::corrections::CorrectHomePark2010(players[Z(n)]);
-      loader.PlayerIndex = n;
-      league::DeriveDatabasePlayerDurability();
+      league::DeriveDatabasePlayerDurability(n);
     }
     std::unordered_map<std::string, std::vector<int>> byName;
     for (int n = 1; n <= count; ++n) byName[Key(players[Z(n)])].push_back(n);
@@ -353,7 +351,6 @@ bool LoadAgents() {
   // Steps 7 to 10: the values of every free agent.
   lg.rules.AgentsLoaded = true;
   const int set = lg.rules.LeagueRules.Get(records::league_rules::HideRealStats) == 1 ? 2 : 1;
-  league::TeamLoader().ItemIndex = set;
   for (int n = 1; n <= count; ++n) {
     auto& p = players[Z(n)];
     if (p.Get(pl::League) < 1 || p.Get(pl::League) > 20) p.Set(pl::League, 1);
@@ -362,7 +359,6 @@ bool LoadAgents() {
     SeedPoolStream(n);
     DraftValues(n, p, set);
   }
-  league::TeamLoader().PlayerIndex = count + 1;
   return true;
 }
 

@@ -64,12 +64,11 @@ bool NightLineDamaged(const records::PlayerExtraRecord& extra) {
 
 // The hand and overall lines and the runs created; false at place 101, which
 // stops after the averages.
-bool FillHands(StatSelection& selection, const StatLinePlayer& who, const StatLineFlags& flags) {
+bool FillHands(const StatSelection& selection, const StatLinePlayer& who, const StatLineFlags& flags) {
   FormulaState& f = Formulas();
   records::PlayerRecord& player = Need(who.Player);
   for (auto* texts : {&f.AverageTexts, &f.OnBaseTexts, &f.SluggingTexts, &f.RunsCreatedTexts}) texts->fill("");
-  if (selection.ItemIndex < 1 || selection.ItemIndex > 3) selection.ItemIndex = 1;
-  const int s = selection.ItemIndex;
+  const int s = SetOrReal(selection.ItemIndex);
 
   // The overall line.
   LineCounts total = SumOf(player.Batting(s), player.Batting(s + 3));
@@ -167,7 +166,7 @@ void FillSituations(const StatLinePlayer& who) {
                  f.NightSluggingText);
 }
 
-void FillBattingLine(StatSelection& selection, const StatLinePlayer& who, const StatLineFlags& flags) {
+void FillBattingLine(const StatSelection& selection, const StatLinePlayer& who, const StatLineFlags& flags) {
   Need(who.Player);
   RepairDayLine(Need(who.Extra));
   if (FillHands(selection, who, flags)) FillSituations(who);
@@ -175,13 +174,13 @@ void FillBattingLine(StatSelection& selection, const StatLinePlayer& who, const 
 
 }  // namespace
 
-void FormatBattingLine(StatSelection& selection, const StatLinePlayer& who, const StatLineFlags& flags) {
+void FormatBattingLine(const StatSelection& selection, const StatLinePlayer& who, const StatLineFlags& flags) {
   if (selection.PlayerIndex < 1 || selection.PlayerIndex > 101 || selection.TeamSlot < 1 || selection.TeamSlot > 2)
     return;
   detail::Quietly([&] { FillBattingLine(selection, who, flags); });
 }
 
-bool FormatBattingLineHands(StatSelection& selection, const StatLinePlayer& who, const StatLineFlags& flags) {
+bool FormatBattingLineHands(const StatSelection& selection, const StatLinePlayer& who, const StatLineFlags& flags) {
   if (selection.PlayerIndex < 1 || selection.PlayerIndex > 100 || selection.TeamSlot < 1 || selection.TeamSlot > 2)
     return false;
   bool whole = false;

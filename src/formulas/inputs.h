@@ -14,13 +14,16 @@ struct PlayerExtraRecord;
 
 namespace halvar::formulas {
 
-// `TeamSlot`, `PlayerIndex` and `ItemIndex` (1 real, 2 replay, 3 third set);
-// the formulas change `ItemIndex` where they say so.
+// `TeamSlot`, `PlayerIndex` and `ItemIndex` (1 real, 2 replay, 3 third set).
 struct StatSelection {
   std::int32_t TeamSlot = 0;
   std::int32_t PlayerIndex = 0;
   std::int32_t ItemIndex = 1;
 };
+
+// The set a line that reads any set is written for: the real one in place of
+// a set outside 1 to 3.
+constexpr int SetOrReal(int set) { return set < 1 || set > 3 ? 1 : set; }
 
 // The player's records in the slot tables; a null pointer stands for a place
 // the tables do not have (such as the extra record of team slot 4).

@@ -111,7 +111,7 @@ void FillPitchingLine(const StatSelection& selection, const StatLinePlayer& who,
 
 }  // namespace
 
-void FormatPitchingLine(StatSelection& selection, const StatLinePlayer& who, const StatLineFlags& flags) {
+void FormatPitchingLine(const StatSelection& selection, const StatLinePlayer& who, const StatLineFlags& flags) {
   FormulaState& f = Formulas();
   for (auto* texts : {&f.OpponentAverageTexts, &f.OpponentOnBaseTexts, &f.OpponentSluggingTexts}) texts->fill("");
   f.NumberText2.clear();

@@ -138,10 +138,9 @@ double ClutchRunsAllowedPerGame(const LineCounts& c) {
   return created / std::max(1.0, (c.AtBats - c.Hits) / kClutchOutsPerGame) / kClutchScale;
 }
 
-void FormatRunsCreated(StatSelection& selection, const StatLinePlayer& who, const StatLineFlags& flags) {
+void FormatRunsCreated(const StatSelection& selection, const StatLinePlayer& who, const StatLineFlags& flags) {
   if (selection.PlayerIndex < 1 || selection.PlayerIndex > 100 || selection.TeamSlot < 1 || selection.TeamSlot > 2) return;
-  if (selection.ItemIndex < 1 || selection.ItemIndex > 3) selection.ItemIndex = 1;
-  const int set = selection.ItemIndex;
+  const int set = SetOrReal(selection.ItemIndex);
   FormulaState& f = Formulas();
   detail::Quietly([&] {
     ApplyPlayoffFlagRule(set, flags);
@@ -152,7 +151,7 @@ void FormatRunsCreated(StatSelection& selection, const StatLinePlayer& who, cons
   });
 }
 
-void ComputeRunsCreatedPer27Outs(StatSelection& selection, const records::PlayerRecord* databasePlayer,
+void ComputeRunsCreatedPer27Outs(const StatSelection& selection, const records::PlayerRecord* databasePlayer,
                                  const records::PlayoffStatsRecord* playoff, const StatLineFlags& flags) {
   FormulaState& f = Formulas();
   const int set = selection.ItemIndex;

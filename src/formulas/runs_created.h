@@ -33,14 +33,14 @@ double ClutchRunsAllowedPerGame(const LineCounts& allowed);
 // left-handed pitchers over LineAtBats. A value below 0 leaves its entry as it
 // was (the batter stat line has cleared it). Set 3 shows the playoff figure
 // in all three entries. Ends quietly at a count sum that overflows its field.
-void FormatRunsCreated(StatSelection& selection, const StatLinePlayer& who, const StatLineFlags& flags);
+void FormatRunsCreated(const StatSelection& selection, const StatLinePlayer& who, const StatLineFlags& flags);
 
 // The same three texts for `DatabasePlayers` (`PlayerIndex`) in set 1 or 2
 // (`databasePlayer`), or for the loaded player's playoff record in set 3
 // (`playoff`, of `GamePlayoffStats` (`TeamSlot`, `PlayerIndex`)). Leaves the
 // overall line in the line totals. A value below 0 shows " 0.0". A place,
 // slot or set out of range, or a sum beyond its field, ends it quietly.
-void ComputeRunsCreatedPer27Outs(StatSelection& selection, const records::PlayerRecord* databasePlayer,
+void ComputeRunsCreatedPer27Outs(const StatSelection& selection, const records::PlayerRecord* databasePlayer,
                                  const records::PlayoffStatsRecord* playoff, const StatLineFlags& flags);
 
 }  // namespace halvar::formulas

@@ -43,12 +43,11 @@ void SacrificeRemainder(BattingLineView right, BattingLineView total, ConstBatti
 
 }  // namespace
 
-void DeriveRealRightHandedLines(StatSelection& selection, records::PlayerRecord* player) {
+void DeriveRealRightHandedLines(records::PlayerRecord* player) {
   FormulaState& f = Formulas();
-  selection.ItemIndex = 1;
   f.SideIndex = 2;
   if (!player) return;
-  const std::size_t source = static_cast<std::size_t>(selection.ItemIndex);
+  const std::size_t source = static_cast<std::size_t>(records::stat_set::kReal);
   const std::size_t target = source + 3 * static_cast<std::size_t>(f.SideIndex - 1);
 
   BattingLineView right = player->Batting(target);

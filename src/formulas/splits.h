@@ -3,7 +3,9 @@
 // totals less his line against left-handed opponents.
 #pragma once
 
-#include "formulas/inputs.h"
+namespace halvar::records {
+struct PlayerRecord;
+}  // namespace halvar::records
 
 namespace halvar::formulas {
 
@@ -12,7 +14,7 @@ namespace halvar::formulas {
 // difference does not fit it (below 0, or beyond a 16-bit count) keeps its
 // value (a negative count is refused too); the sacrifice totals of the batting side are raised to left + right
 // first when they are below it. `player` null (a slot or place out of range)
-// changes nothing. Leaves `ItemIndex` at 1 and `SideIndex` at 2.
-void DeriveRealRightHandedLines(StatSelection& selection, records::PlayerRecord* player);
+// changes nothing. Leaves `SideIndex` at 2.
+void DeriveRealRightHandedLines(records::PlayerRecord* player);
 
 }  // namespace halvar::formulas

@@ -8,13 +8,13 @@
 namespace halvar::formulas {
 
 // For a batter of team slot 1 or 2, places 1 to 101, and statistic set
-// `ItemIndex` (set to 1 when outside 1 to 3): AverageTexts, OnBaseTexts,
+// `ItemIndex` (read as 1 when outside 1 to 3): AverageTexts, OnBaseTexts,
 // SluggingTexts, RunsCreatedTexts (place 101 gets the averages only) and the
 // pinch, clutch, home, road, day and night texts of `Formulas()`. Decides
 // PlayoffStatsFlag, which switches the overall line to the playoff record.
 // Clears a day or night line of more than 1000 at bats in the extra record.
 // Ends quietly at a count sum beyond its field; texts written so far stay.
-void FormatBattingLine(StatSelection& selection, const StatLinePlayer& who, const StatLineFlags& flags);
+void FormatBattingLine(const StatSelection& selection, const StatLinePlayer& who, const StatLineFlags& flags);
 
 // The batter line of places 1 to 100 in its parts, for a caller that keeps
 // what a part wrote while the lines it reads stay the same. The hands part
@@ -24,7 +24,7 @@ void FormatBattingLine(StatSelection& selection, const StatLinePlayer& who, cons
 // The day-line repair alone is for a caller that puts back a kept hands part;
 // the night-line test for one that reads the hands part only, and runs the
 // situations part just when it would mend the record.
-bool FormatBattingLineHands(StatSelection& selection, const StatLinePlayer& who, const StatLineFlags& flags);
+bool FormatBattingLineHands(const StatSelection& selection, const StatLinePlayer& who, const StatLineFlags& flags);
 bool FormatBattingLineSituations(const StatLinePlayer& who);
 void RepairBattingDayLine(const StatLinePlayer& who);
 bool BattingNightLineDamaged(const StatLinePlayer& who);
@@ -34,6 +34,6 @@ bool BattingNightLineDamaged(const StatLinePlayer& who);
 // (NumberText2), the per-nine rates, the innings (NumberText) and the
 // opponents' home, road, day and night texts (day and night need the extra
 // record, which team slot 4 lacks). Ends quietly like the batter line.
-void FormatPitchingLine(StatSelection& selection, const StatLinePlayer& who, const StatLineFlags& flags);
+void FormatPitchingLine(const StatSelection& selection, const StatLinePlayer& who, const StatLineFlags& flags);
 
 }  // namespace halvar::formulas

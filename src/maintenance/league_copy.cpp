@@ -70,9 +70,6 @@ std::string WipeCopy(const std::string& folder) {
   const std::vector<int> keep = BracketTeams();
   const fs::path host = platform::HostPath(folder);
   folders.LeagueFolder = folder;
-  auto& item = league::TeamLoader().ItemIndex;
-  const int wasItem = item;
-  item = 2;
   platform::BeginFileTransaction();
   std::string failed;
   if (!ZeroStats()) failed = "wiping the copy's statistics";
@@ -101,7 +98,6 @@ std::string WipeCopy(const std::string& folder) {
   } else {
     platform::AbortFileTransaction();
   }
-  item = wasItem;
   folders.LeagueFolder = current;
   return failed;
 }

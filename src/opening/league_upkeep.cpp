@@ -251,25 +251,14 @@ void CapRangeRatings2018(UpkeepTable& t) {
 
 void RefreshBuntingRatings(UpkeepTable& t) {
   constexpr int kNeverRefreshed = 2020;
-  // The rating rule reads the league-wide table at `PlayerIndex`: lend it ours.
-  auto& shared = league::League().rules;
-  auto& index = league::TeamLoader().PlayerIndex;
-  const auto keptIndex = index;
-  std::swap(shared.DatabasePlayers, t.players);
-  const auto keptCount = std::exchange(shared.DatabasePlayerCount, static_cast<std::int32_t>(shared.DatabasePlayers.size()) - 1);
-  const int count = std::min<int>(shared.DatabasePlayerCount, static_cast<int>(t.extras.size()) - 1);
+  const int count = std::min(static_cast<int>(t.players.size()), static_cast<int>(t.extras.size())) - 1;
   for (int p = 1; p <= count; ++p) {
     records::PlayerExtraRecord& e = t.extras[At(p)];
-    if (e.Get(extra::BuntRefreshMark) == kBuntRefreshDone || Year(shared.DatabasePlayers[At(p)]) == kNeverRefreshed)
-      continue;
+    if (e.Get(extra::BuntRefreshMark) == kBuntRefreshDone || Year(t.players[At(p)]) == kNeverRefreshed) continue;
     e.Set(extra::BuntRefreshMark, kBuntRefreshDone);
-    index = p;
-    league::SetPlayerBuntingRating();
+    league::SetPlayerBuntingRating(t.players[At(p)]);
   }
-  std::swap(shared.DatabasePlayers, t.players);
-  shared.DatabasePlayerCount = keptCount;
-  shared.AgentsLoaded = false;
-  index = keptIndex;
+  league::League().rules.AgentsLoaded = false;
 }
 
 namespace {

@@ -40,7 +40,7 @@ struct Context {
   std::vector<Player> players;
 
   // The line formatters fill the player's shown line in place.
-  void Line(const Player& p, void (*format)(formulas::StatSelection&, const formulas::StatLinePlayer&,
+  void Line(const Player& p, void (*format)(const formulas::StatSelection&, const formulas::StatLinePlayer&,
                                             const formulas::StatLineFlags&)) const {
     auto& t = league::TeamLoader();
     formulas::StatSelection s{slot, p.place, set};

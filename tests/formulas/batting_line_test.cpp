@@ -251,7 +251,6 @@ TEST_F(BattingLineTest, ReportSumsAddEveryCountPastAFieldsWidth) {
 TEST_F(BattingLineTest, SetOutsideItsRangeIsTakenAsTheRealSet) {
   Put(p.player->RealBattingTotals(), {.ab = 4, .h = 1});
   Format(7);
-  EXPECT_EQ(selection.ItemIndex, 1);
   EXPECT_EQ(f.AverageTexts[2], " .250");
 }
 

@@ -16,9 +16,7 @@ namespace bl = records::batting_line;
 class RealSplitsTest : public halvar::testing::FreshStateTest {
  protected:
   void Derive() {
-    formulas::StatSelection selection{1, 3, 2};
-    formulas::DeriveRealRightHandedLines(selection, &player);
-    EXPECT_EQ(selection.ItemIndex, 1);
+    formulas::DeriveRealRightHandedLines(&player);
     EXPECT_EQ(formulas::Formulas().SideIndex, 2);
   }
   records::PlayerRecord player;
@@ -89,11 +87,9 @@ TEST_F(RealSplitsTest, TotalsEqualToTheLeftLineGiveAnEmptyRightLine) {
   EXPECT_EQ(player.Batting(4).Get(bl::Hits), 0);
 }
 
-TEST_F(RealSplitsTest, NoPlayerChangesOnlyTheSelection) {
-  formulas::StatSelection selection{5, 301, 3};
+TEST_F(RealSplitsTest, NoPlayerChangesOnlyTheSide) {
   formulas::Formulas().SideIndex = 9;
-  formulas::DeriveRealRightHandedLines(selection, nullptr);
-  EXPECT_EQ(selection.ItemIndex, 1);
+  formulas::DeriveRealRightHandedLines(nullptr);
   EXPECT_EQ(formulas::Formulas().SideIndex, 2);
 }
 

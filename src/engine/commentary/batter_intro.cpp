@@ -338,7 +338,6 @@ void SeasonRemarks(const Intro& in) {
   const int seasonPA = in.season.PlateAppearances() + in.todayPA;
   const int enough = R(20);
   if (seasonPA == 0 || !(seasonPA > 20 + enough)) return;
-  league::TeamLoader().ItemIndex = 2;
   const double average = in.season.Average();
   const std::string avg = AverageText(average);
   {
@@ -423,7 +422,6 @@ void TodayRemarks(const Intro& in) {
   const auto* pitcher = Player(in.fs, fsPitcher);
   const bool lefty = pitcher && pitcher->Get(pr::Throws) == "L";
   {
-    league::TeamLoader().ItemIndex = 2;
     const BattingTotals hand = BattingHand(*in.b, 2, lefty);
     const double w = hand.Average();
     const int a = R(5), b = R(50), c = R(3);

@@ -140,7 +140,6 @@ void AddPregamePlayerWatch() {
     const std::string c = City(k);
     const std::string name = FullName(k, p);
     Finder().PitcherName = name;
-    loader.ItemIndex = 2;
     const int gs = rec->Pitching(2).Get(pl::GamesStarted), w = rec->Pitching(2).Get(pl::Wins),
               l = rec->Pitching(2).Get(pl::Losses);
     const std::string era = TwoDecimals(EarnedRunAverage(*rec, 2));
@@ -204,7 +203,6 @@ void AddPregamePlayerWatch() {
       const int player = g.BattingOrder[Z(k)][Z(slot)];
       const auto* rec = Player(k, player);
       if (rec == nullptr) continue;
-      loader.ItemIndex = 2;
       const int position = g.SlotPositions[Z(k)][Z(slot)];
       const std::string positionName =
           position >= 0 && position < static_cast<int>(positions.size()) ? platform::LCase(platform::Trim(positions[Z(position)]))

@@ -106,7 +106,6 @@ void AddNewPitcherCommentary() {
         NewLine(r == 1   ? "he has a" + Spaced(w) + " and" + Spaced(l) + " record"
                 : r == 2 ? std::to_string(w) + " wins and" + Spaced(l) + " losses on the year"
                          : "he's" + Spaced(w) + " and" + Spaced(l));
-        loader.ItemIndex = 2;
         Rewrite(LastLine() + " with a " + TwoDecimals(EarnedRunAverage(*rec, 2)) + " ERA");
         const int opponent = SideTeam(g.BattingSide);
         if (opponent >= 1 && opponent <= records::player_extra::kOpponents && side <= 3) {

@@ -158,10 +158,7 @@ std::string LastNameOf(const records::PlayerRecord& player) {
 }
 
 void FillEmptyRealRightHandedLines(int side, int player) {
-  auto& loader = league::TeamLoader();
-  formulas::StatSelection selection{side, player, loader.ItemIndex};
-  formulas::DeriveRealRightHandedLines(selection, &MatchupPlayer(side, player));
-  loader.ItemIndex = selection.ItemIndex;
+  formulas::DeriveRealRightHandedLines(&MatchupPlayer(side, player));
 }
 
 void SetMatchupLines() {

@@ -473,18 +473,13 @@ void CheckKeptLine(int slot, int place, bool withSituations) {
   });
 }
 
-void LeaveSelection(league::TeamLoaderState& loader, const Target& t) { loader.ItemIndex = t.selection.ItemIndex; }
-
 RealHandFigures Figures(int side, int place, bool later) {
-  auto& loader = league::TeamLoader();
-  // Callers read the selection after the line (see the header).
-  loader.TeamSlot = side;
-  loader.PlayerIndex = place;
-  loader.ItemIndex = 1;  // the real set
+  // The recent pitch dates of a game's set-up read the slot the line leaves.
+  league::TeamLoader().TeamSlot = side;
   Target t = TargetOf(side, place, 1);
   if (!t.kept) {
     PutBackUnwritten(Memory());
-    loader.ItemIndex = league::FormatBattingLine(side, place, 1, engine::TheGame().Today.playoff);
+    league::FormatBattingLine(side, place, 1, engine::TheGame().Today.playoff);
     return FiguresOf(formulas::Formulas());
   }
   const HandTexts* hands = Hands(t, later);
@@ -494,11 +489,7 @@ RealHandFigures Figures(int side, int place, bool later) {
     PutBackUnwritten(Memory());
     Situations(t);
   }
-  if (Memory().unwritten) {
-    LeaveSelection(loader, t);
-    return t.check->figures;
-  }
-  LeaveSelection(loader, t);
+  if (Memory().unwritten) return t.check->figures;
   if (hands && platform::kept::Checking()) [[unlikely]]
     CheckKeptLine(side, place, false);
   return hands ? t.check->figures : FiguresOf(formulas::Formulas());
@@ -506,18 +497,15 @@ RealHandFigures Figures(int side, int place, bool later) {
 
 }  // namespace
 
-void FormatRealBattingLine() {
-  auto& loader = league::TeamLoader();
-  const int slot = loader.TeamSlot, place = loader.PlayerIndex;
-  Target t = TargetOf(slot, place, loader.ItemIndex);
+void FormatRealBattingLine(int slot, int place, int set) {
+  Target t = TargetOf(slot, place, set);
   PutBackUnwritten(Memory());
   if (!t.kept) {
-    loader.ItemIndex = league::FormatBattingLine(slot, place, loader.ItemIndex, engine::TheGame().Today.playoff);
+    league::FormatBattingLine(slot, place, set, engine::TheGame().Today.playoff);
     return;
   }
   const bool hands = Hands(t);
   if (hands) Situations(t);
-  LeaveSelection(loader, t);
   if (hands && platform::kept::Checking()) [[unlikely]]
     CheckKeptLine(slot, place, true);
 }

@@ -5,14 +5,14 @@
 
 namespace halvar::engine {
 
-// league::FormatBattingLine() for the current team slot and place, the real
-// statistic set (ItemIndex 1). The manager asks it for the same players many
+// league::FormatBattingLine() for place `place` of team slot `slot` in
+// statistic set `set`, kept for the real set (1). The manager asks it for the same players many
 // times a game, so the texts and totals it leaves are kept with a copy of
 // every input they come from (the player's records and the stat-line flags);
 // a later call with the same inputs puts them back instead of writing them
 // anew. The hands part is also remembered across games by its inputs alone.
 // Any other set or place goes straight through.
-void FormatRealBattingLine();
+void FormatRealBattingLine(int slot, int place, int set);
 
 // The hand figures of the real batting line as numbers: index 0 against
 // left-handed pitchers, 1 against right-handed, 2 overall; each is its text
@@ -25,15 +25,14 @@ struct RealHandFigures {
 // for a caller that reads only its figures: the same texts, totals and
 // repairs, without the situational rows (nothing reads those from a decision).
 // The figures are kept with the texts, so a kept line is not read back again.
-// Leaves the loader's selection on that place and the real set (the league's
-// batting line reads it there).
+// Leaves the loader's team slot on `side`.
 RealHandFigures FormatRealBattingHands(int side, int place);
 
 // FormatRealBattingHands() for a caller whose next use of the stat-line
 // state is another real line of this file (read in a pair, the first line's
 // texts are all written over by the second). A kept line's texts are then
 // written only if that next line does not write them all itself; its
-// figures, repairs and selection are as FormatRealBattingHands() leaves them.
+// figures, repairs and team slot are as FormatRealBattingHands() leaves them.
 RealHandFigures FormatRealBattingHandsBeforeAnother(int side, int place);
 
 // Writes the texts a FormatRealBattingHandsBeforeAnother() left unwritten, for

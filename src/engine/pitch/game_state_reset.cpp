@@ -528,7 +528,6 @@ void ResetGameState() {
   // into the season and several plays read them.
   {
     auto& loader = league::TeamLoader();
-    loader.ItemIndex = 3;
     for (int slot = 1; slot <= kSides; ++slot) {
       // Past the places either table reached every byte is zero, and the
       // current game's figures are cleared to zero: nothing to write there.
@@ -536,7 +535,7 @@ void ResetGameState() {
       const std::size_t reached = std::max(loader.GamePlayers[s].Reached(), loader.GamePlayers2[s].Reached());
       const int last = std::min(league::kRosterPlaceCount, static_cast<int>(reached) - 1);
       for (int place = 1; place <= last; ++place) {
-        league::ZeroPlayer(slot, place, loader.ItemIndex);
+        league::ZeroPlayer(slot, place, records::stat_set::kGame);
         ClearDesignatedHitterMarks(slot, place);
       }
     }

@@ -24,16 +24,10 @@ platform::Binding<InjuryStageView> g_view{g_defaultView};
 }  // namespace
 
 void InjuryStageView::BuildAvailableBench(int side) {
-  // The builder selects the side and sets the hand from the other side's
-  // pitcher; the injury stage asks who could come in, and the play it is in
-  // goes on with the selection and the hand it had.
-  auto& loader = league::TeamLoader();
-  const int slot = loader.TeamSlot, team = loader.CurrentTeamNumber, player = loader.PlayerIndex;
+  // The builder sets the hand from the other side's pitcher; the injury stage
+  // asks who could come in, and the play it is in goes on with the hand it had.
   const int hand = TheGame().PitcherHand;
   engine::BuildAvailableBench(side);
-  loader.TeamSlot = slot;
-  loader.CurrentTeamNumber = team;
-  loader.PlayerIndex = player;
   TheGame().PitcherHand = hand;
 }
 void InjuryStageView::ResolveInjury() { engine::ResolveInjury(); }

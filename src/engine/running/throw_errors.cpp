@@ -76,17 +76,13 @@ void RollFieldingError() {
   if (g.Inning >= LastInning() && g.BattingSide == 2) return;
 
   const int fielder = FielderAt(position);
-  auto& loader = league::TeamLoader();
   Finder().ChanceScale = kErrorScale;
   double v = (1 - FieldingValue(position, fielder)) * kErrorScale + 1;
 
   const league::EraSeason fielderSeason = PlayerEraSeason(FieldingPlayer(fielder));
   const league::EraSeason batterSeason = PlayerEraSeason(BattingPlayer(g.CurrentBatter));
   v *= EraErrorFactor(batterSeason, fielderSeason);
-  if (ReplayCorrectionApplies(fielderSeason.Year)) {
-    loader.ItemIndex = 2;
-    v *= ReplayCorrection(position, fielder);
-  }
+  if (ReplayCorrectionApplies(fielderSeason.Year)) v *= ReplayCorrection(position, fielder);
   if (position == 7) v *= kLeftFieldFactor;
   double e = v / kErrorScale * kErrorScale * kErrorsPerValue;
   if (batterSeason.Year <= 1980 + R(20)) e *= kOldBatterFactor;

@@ -104,14 +104,9 @@ void AdvanceRunnerOneBase() {
   const int position = g.BallFielder;
   if (IsContinuationWithBall(g.ActiveContinuation) && !engine::TheGame().Today.playoff && position >= 7 &&
       position <= 9) {
-    auto& loader = league::TeamLoader();
     const int side = g.FieldingSide;
     const int fielder = g.FieldersByPosition[static_cast<std::size_t>(side)][static_cast<std::size_t>(position)];
-    for (int set = 2; set <= 3; ++set) {
-      loader.ItemIndex = set;
-      CountOutfieldAdvance(side, fielder, set, position);
-    }
-    loader.ItemIndex = 4;
+    for (int set = 2; set <= 3; ++set) CountOutfieldAdvance(side, fielder, set, position);
   }
 }
 

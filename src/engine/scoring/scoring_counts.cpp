@@ -49,13 +49,10 @@ bool BumpHandLines(const GameState& g, Field field) {
   }
   auto& hitter = Player(bs, g.CurrentBatter);
   auto& thrower = Player(fs, g.CurrentPitcher);
-  auto& loader = league::TeamLoader();
   for (int k = 2; k <= 3; ++k) {
-    loader.ItemIndex = k;
     Bump(hitter.Batting(ByHand(k, g.PitcherHand)), field);
     Bump(thrower.PitchingAllowed(ByHand(k, g.BatterHand)), field);
   }
-  loader.ItemIndex = 4;
   return false;
 }
 
@@ -155,10 +152,7 @@ void UncountAtBat() {
   if (thrower.PitchingAllowed(ByHand(3, g.BatterHand)).Get(bl::AtBats) <= 0) return;
   if (batterOpponent != 0 && hitterExtra.Get(px::VsTeamAtBats(batterOpponent)) <= 0) return;
   if (pitcherOpponent != 0 && throwerExtra.Get(px::VsTeamAtBatsAgainst(pitcherOpponent)) <= 0) return;
-
-  auto& loader = league::TeamLoader();
   for (int k = 2; k <= 3; ++k) {
-    loader.ItemIndex = k;
     auto batting = hitter.Batting(ByHand(k, g.PitcherHand));
     auto allowed = thrower.PitchingAllowed(ByHand(k, g.BatterHand));
     if (batting.Get(bl::AtBats) > 0 && allowed.Get(bl::AtBats) > 0) {
@@ -166,7 +160,6 @@ void UncountAtBat() {
       Drop(allowed, bl::AtBats);
     }
   }
-  loader.ItemIndex = 4;
   if (g.DayNightCode == 1 || g.DayNightCode == 2) {
     const auto dn = static_cast<std::size_t>(g.DayNightCode);
     Drop(hitterExtra.BattingDayNight(dn), bl::AtBats);

@@ -308,10 +308,8 @@ void CreditRun(int b) {
   const int bs = g.BattingSide;
   const int fs = g.FieldingSide;
   const bool playoff = PlayoffGame();
-  auto& loader = league::TeamLoader();
 
   for (int k = 2; k <= 3; ++k) {
-    loader.ItemIndex = k;
     const int charged = g.ChargedPitcher[s];
     const int responsible = g.ResponsiblePitcher[s];
     const int current = CurrentPitcherOf(g, fs);
@@ -365,7 +363,6 @@ void CreditRun(int b) {
     // C5
     if (g.RbiCredited == 1) CreditRunBattedIn(g, k);
   }
-  loader.ItemIndex = 4;
 }
 
 void ReviewEarnedRunsAtGameEnd() {

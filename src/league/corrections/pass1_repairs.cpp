@@ -194,9 +194,6 @@ void Apply1949PitcherRule(const Target& who) {
   records::PlayerRecord& p = PlayerOf(who);
   if (!(p.Pitching(kReal).Get(pl::Games) > 0 && p.Get(player::Year) == 1949)) return;
 
-  TeamLoaderState& s = TeamLoader();
-  s.ItemIndex = 1;
-
   const std::string throws = p.Get(player::Throws);
   const Shares share = SharesFor(throws);
   SplitAllowedCount(p, bl::AtBats, share.a);

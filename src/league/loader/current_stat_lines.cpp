@@ -48,20 +48,18 @@ StatLineCallerFlags& CallerFlags() {
   return flags;
 }
 
-int FormatBattingLine(int slot, int place, int set, bool playoffGame) {
-  StatSelection s{slot, place, set};
+void FormatBattingLine(int slot, int place, int set, bool playoffGame) {
+  const StatSelection s{slot, place, set};
   formulas::FormatBattingLine(s, CurrentPlayer(s), CurrentFlags(playoffGame));
-  return s.ItemIndex;
 }
 
-int FormatPitchingLine(int slot, int place, int set, bool playoffGame) {
-  StatSelection s{slot, place, set};
+void FormatPitchingLine(int slot, int place, int set, bool playoffGame) {
+  const StatSelection s{slot, place, set};
   formulas::FormatPitchingLine(s, CurrentPlayer(s), CurrentFlags(playoffGame));
-  return s.ItemIndex;
 }
 
-int ComputeRunsCreatedPer27Outs(int slot, int place, int set, bool playoffGame) {
-  StatSelection s{slot, place, set};
+void ComputeRunsCreatedPer27Outs(int slot, int place, int set, bool playoffGame) {
+  const StatSelection s{slot, place, set};
   const auto& rules = League().rules;
   const records::PlayerRecord* database = nullptr;
   if (s.PlayerIndex >= 1 && s.PlayerIndex <= rules.DatabasePlayerCount &&
@@ -69,7 +67,6 @@ int ComputeRunsCreatedPer27Outs(int slot, int place, int set, bool playoffGame) 
     database = &rules.DatabasePlayers[s.PlayerIndex];
   StatLinePlayer who = CurrentPlayer(s);
   formulas::ComputeRunsCreatedPer27Outs(s, database, who.Playoff, CurrentFlags(playoffGame));
-  return s.ItemIndex;
 }
 
 namespace {

@@ -15,13 +15,13 @@ struct StatLineCallerFlags {
 };
 StatLineCallerFlags& CallerFlags();
 
-// `playoffGame`: the game in progress is a playoff game. Each returns the set
-// the line was written for: 1 where `set` is outside 1 to 3. A place outside
-// the tables leaves the texts alone.
-int FormatBattingLine(int slot, int place, int set, bool playoffGame);
-int FormatPitchingLine(int slot, int place, int set, bool playoffGame);
+// `playoffGame`: the game in progress is a playoff game. The batter line is
+// written for the real set where `set` is outside 1 to 3. A place outside the
+// tables leaves the texts alone.
+void FormatBattingLine(int slot, int place, int set, bool playoffGame);
+void FormatPitchingLine(int slot, int place, int set, bool playoffGame);
 // For `DatabasePlayers`(`place`) in set 1 or 2, or the loaded player's
 // playoff record in set 3.
-int ComputeRunsCreatedPer27Outs(int slot, int place, int set, bool playoffGame);
+void ComputeRunsCreatedPer27Outs(int slot, int place, int set, bool playoffGame);
 
 }  // namespace halvar::league

@@ -188,7 +188,6 @@ void FirstPlayerChecksOnRead(const LoadTarget& target, int place) {
       y = 2000;
       l = 1;
     }
-    c.s.ItemIndex = 1;
     SetPowerRatings(p, EraSlugging(y, l));
   }
 

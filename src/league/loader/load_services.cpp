@@ -21,14 +21,12 @@ using records::PlayerRecord;
 }  // namespace
 
 void ValidatePlayerRatings(PlayerRecord& p) {
-  TeamLoaderState& s = TeamLoader();
   int year = p.Get(player::Year);
   int league = p.Get(player::League);
   if (year <= 0 || year > 2050 || league <= 0 || league > 2) {
     year = 2000;
     league = 1;
   }
-  s.ItemIndex = 1;
   // A season the era table does not hold (before 1876) leaves the ratings alone.
   SetPowerRatings(p, EraSlugging(year, league));
 }

@@ -71,8 +71,6 @@ bool TeamStatisticsNeedReset(const TeamRecord& r) {
 
 bool ResetTeamStatistics(int club) {
   ZeroTeam(Club(club));
-  // The set stays on the replay statistics for whoever reads it after the load.
-  TeamLoader().ItemIndex = 2;
   return WriteLeagueRecord(team::kFileName, TeamRecord::kRecordLength, club, Club(club).span());
 }
 

@@ -11,7 +11,7 @@ namespace halvar::league {
 // the game the load is for), leaving the loader's selection (`CurrentTeamNumber`,
 // `TeamSlot`) on them for callers that read it after, repairing and upgrading
 // old or damaged records on the way; the repairs stay in memory until the team
-// is saved. May change `ItemIndex`.
+// is saved.
 // Gives false, touching nothing, for a team or slot outside those ranges or
 // while the photo window is shown; gives false after a message naming the
 // file when a file could not be opened, read or written; the slot is then

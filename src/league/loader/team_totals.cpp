@@ -140,7 +140,6 @@ void Store(TeamRecord& r, const Totals& t) {
 
 void SumTeamTotalsFromPlayers(int club, int slot) {
   TeamLoaderState& s = TeamLoader();
-  s.ItemIndex = kSet;
   const int n = club;
   if (n < 0 || n >= team::kTableTeams || slot < 0 || slot >= kPlayerSlots) return;
   TeamRecord& r = League().teams.TeamTable[static_cast<std::size_t>(n)];

@@ -15,8 +15,7 @@ namespace halvar::league {
 // catchers' stolen bases and caught stealing, passed balls) and, for an active
 // club, adds up the set-1 lines of the places 1 to 100 of slot `slot` whose
 // team number is the club's. The replay totals are not touched. A sum beyond a
-// total's width is held at the widest value the field takes. Sets `ItemIndex`
-// to 1.
+// total's width is held at the widest value the field takes.
 void SumTeamTotalsFromPlayers(int club, int slot);
 
 // "Team Compare": every present club (team 1 to 80 whose record is active)

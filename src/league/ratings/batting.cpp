@@ -42,11 +42,9 @@ std::uint8_t PowerFrom(const std::string& sluggingText, double norm) {
 // Without a slugging norm anywhere in the era table the power ratings are kept:
 // there is nothing to measure the player against.
 void RatePowerOfEntry(PlayerRecord& p) {
-  TeamLoaderState& s = TeamLoader();
   const double norm = SluggingNorm(p);
   for (int hand = 1; hand <= 2; ++hand) {
-    s.ItemIndex = 1;
-    FormatDatabaseBattingLine();
+    FormatDatabaseBattingLine(p, records::stat_set::kReal);
     if (norm > 0) {
       p.Set(hand == 1 ? player::PowerVsLeft : player::PowerVsRight,
             PowerFrom(Ratings().SluggingTexts[static_cast<std::size_t>(hand - 1)], norm));
@@ -166,23 +164,20 @@ int BatterTypeFromRatio(double ratio) {
 
 void GenerateDefaultPowerRatings() { ratings::ForEachTableEntry(RatePowerOfEntry); }
 
-void RefreshPlayerPowerRatings() {
+void RefreshPlayerPowerRatings(int slot, int place) {
   TeamLoaderState& s = TeamLoader();
   RatingsState& r = Ratings();
   if (r.PowerRatingTarget == "DATA") {
     RulesState& rules = League().rules;
-    if (s.PlayerIndex < 1 || s.PlayerIndex > rules.DatabasePlayerCount ||
-        static_cast<std::size_t>(s.PlayerIndex) >= rules.DatabasePlayers.size())
+    if (place < 1 || place > rules.DatabasePlayerCount || static_cast<std::size_t>(place) >= rules.DatabasePlayers.size())
       return;
-    RatePowerOfEntry(rules.DatabasePlayers[static_cast<std::size_t>(s.PlayerIndex)]);
-    s.ItemIndex = 1;
+    RatePowerOfEntry(rules.DatabasePlayers[static_cast<std::size_t>(place)]);
     return;
   }
   if (r.PowerRatingTarget != "PLAYER") return;
-  if (s.TeamSlot < 0 || s.TeamSlot >= kPlayerSlots || s.PlayerIndex < 0 || s.PlayerIndex >= kPlacesPerSlot) return;
-  PlayerRecord& p = s.GamePlayers[static_cast<std::size_t>(s.TeamSlot)][static_cast<std::size_t>(s.PlayerIndex)];
+  if (slot < 0 || slot >= kPlayerSlots || place < 0 || place >= kPlacesPerSlot) return;
+  PlayerRecord& p = s.GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)];
   const double norm = SluggingNorm(p);
-  s.ItemIndex = 1;
   // The real set's slugging by hand, as the batter stat line shows it.
   for (int hand = 1; hand <= 2; ++hand) {
     const std::size_t h = static_cast<std::size_t>(hand - 1);

@@ -9,9 +9,8 @@ namespace halvar::league {
 // against the hand / the league's slugging) squared, 0..10.
 void GenerateDefaultPowerRatings();
 // With `PowerRatingTarget` "PLAYER": the same power ratings for
-// `GamePlayers`[`TeamSlot`][`PlayerIndex`]; with "DATA" for table entry
-// `PlayerIndex`. Leaves `ItemIndex` at 1.
-void RefreshPlayerPowerRatings();
+// `GamePlayers`[`slot`][`place`]; with "DATA" for table entry `place`.
+void RefreshPlayerPowerRatings(int slot, int place);
 // `HitAndRunRating` 0..10 from contact (at bats less strikeouts over at bats
 // and walks) against the league's.
 void GenerateDefaultHitAndRunRatings();

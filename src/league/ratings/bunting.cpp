@@ -6,7 +6,6 @@
 
 #include "league/files/league_state.h"
 #include "league/ratings/frame.h"
-#include "league/files/team_slots.h"
 
 namespace halvar::league {
 
@@ -125,19 +124,13 @@ double BuntHitValue(const PlayerRecord& p) {
 
 }  // namespace
 
-void SetPlayerBuntingRating() {
-  TeamLoaderState& s = TeamLoader();
-  RulesState& rules = League().rules;
-  if (s.PlayerIndex < 1 || s.PlayerIndex > rules.DatabasePlayerCount ||
-      static_cast<std::size_t>(s.PlayerIndex) >= rules.DatabasePlayers.size())
-    return;
-  PlayerRecord& p = rules.DatabasePlayers[static_cast<std::size_t>(s.PlayerIndex)];
+void SetPlayerBuntingRating(PlayerRecord& p) {
   p.Set(player::BuntSacRating, ratings::Store(100 + SacrificeValue(p), 100, 110));
   p.Set(player::BuntHitRating, ratings::Store(100 + BuntHitValue(p), 100, 110));
 }
 
 void GenerateDefaultBuntingRatings() {
-  ratings::ForEachTableEntry([](PlayerRecord&) { SetPlayerBuntingRating(); });
+  ratings::ForEachTableEntry([](PlayerRecord& p) { SetPlayerBuntingRating(p); });
 }
 
 }  // namespace halvar::league

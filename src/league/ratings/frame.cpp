@@ -13,7 +13,6 @@
 #include "league/ratings/pitching.h"
 #include "league/ratings/running.h"
 #include "league/files/rules.h"
-#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/state_reset.h"
 
@@ -66,15 +65,10 @@ namespace ratings {
 
 void ForEachTableEntry(const std::function<void(records::PlayerRecord&)>& rate) {
   RulesState& rules = League().rules;
-  TeamLoaderState& s = TeamLoader();
   const std::int32_t count = rules.DatabasePlayerCount;
   // A table shorter than its count (never filled that far) is walked as far as it goes.
   const std::int32_t held = static_cast<std::int32_t>(rules.DatabasePlayers.size()) - 1;
-  for (std::int32_t i = 1; i <= std::min(count, held); ++i) {
-    s.PlayerIndex = i;
-    rate(rules.DatabasePlayers[static_cast<std::size_t>(i)]);
-  }
-  s.PlayerIndex = std::max(count, 0) + 1;
+  for (std::int32_t i = 1; i <= std::min(count, held); ++i) rate(rules.DatabasePlayers[static_cast<std::size_t>(i)]);
 }
 
 Season SeasonOf(const records::PlayerRecord& player, const SeasonRule& rule) {

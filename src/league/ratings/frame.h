@@ -57,8 +57,7 @@ void RegenerateCodedRatings();
 
 namespace ratings {
 
-// Calls `rate` for table entries 1 to `DatabasePlayerCount`, with `PlayerIndex`
-// set to each in turn; leaves `PlayerIndex` one past the last entry.
+// Calls `rate` for table entries 1 to `DatabasePlayerCount` in turn.
 void ForEachTableEntry(const std::function<void(records::PlayerRecord&)>& rate);
 
 struct Season {

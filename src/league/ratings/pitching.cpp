@@ -6,7 +6,6 @@
 #include "formulas/runs_created.h"
 #include "league/files/league_state.h"
 #include "league/ratings/frame.h"
-#include "league/files/team_slots.h"
 #include "platform/basic.h"
 
 namespace halvar::league {
@@ -146,9 +145,6 @@ int SavesFloor(int rating, int saves) {
 void GenerateDefaultPitcherRatings() { ratings::ForEachTableEntry(RatePitcherType); }
 void GenerateDefaultPitcherHoldRatings() { ratings::ForEachTableEntry(RateHold); }
 
-void GenerateDefaultClutchPitchingRatings() {
-  TeamLoader().ItemIndex = 1;
-  ratings::ForEachTableEntry(RateClutch);
-}
+void GenerateDefaultClutchPitchingRatings() { ratings::ForEachTableEntry(RateClutch); }
 
 }  // namespace halvar::league

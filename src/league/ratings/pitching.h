@@ -13,7 +13,7 @@ void GenerateDefaultPitcherRatings();
 // walks to left-handed batters to 350 and clears a damaged line against him.
 void GenerateDefaultPitcherHoldRatings();
 // `ClutchPitching` 0..10: how much better his earned run average is than the
-// runs his opponents' lines predict; closers get floors by saves. Leaves `ItemIndex` 1.
+// runs his opponents' lines predict; closers get floors by saves.
 void GenerateDefaultClutchPitchingRatings();
 
 namespace ratings {

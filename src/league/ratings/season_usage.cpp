@@ -279,8 +279,7 @@ PlayerRecord* DatabasePlayer(int index) {
 
 }  // namespace
 
-void ComputeDatabaseUsageSeasonGames() {
-  const int index = TeamLoader().PlayerIndex;
+void ComputeDatabaseUsageSeasonGames(int index) {
   const PlayerRecord* p = DatabasePlayer(index);
   if (!p) return;
   const DatabaseKey key = DatabaseSeasonKey(*p);
@@ -288,11 +287,10 @@ void ComputeDatabaseUsageSeasonGames() {
   State().DatabaseUsageSeasonGames[static_cast<std::size_t>(index)] = games.usage;
 }
 
-void DeriveDatabasePlayerDurability() {
-  const int index = TeamLoader().PlayerIndex;
+void DeriveDatabasePlayerDurability(int index) {
   PlayerRecord* p = DatabasePlayer(index);
   if (!p) return;
-  ComputeDatabaseUsageSeasonGames();
+  ComputeDatabaseUsageSeasonGames(index);
   const DatabaseKey key = DatabaseSeasonKey(*p);
   DurabilityInput in;
   in.seasonGames = State().DatabaseUsageSeasonGames[static_cast<std::size_t>(index)];

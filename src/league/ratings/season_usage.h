@@ -89,12 +89,12 @@ void ComputeUsageSeasonGames(int slot, int place);
 // his own team number names none).
 void DerivePlayerDurability(int club, int slot, int place);
 
-// Entry `PlayerIndex` (1 to 35000) of `DatabasePlayers`: sets his
+// Entry `index` (1 to 35000) of `DatabasePlayers`: sets his
 // `DatabaseUsageSeasonGames`.
-void ComputeDatabaseUsageSeasonGames();
+void ComputeDatabaseUsageSeasonGames(int index);
 
-// Entry `PlayerIndex` of `DatabasePlayers`: season games first, then his
+// Entry `index` of `DatabasePlayers`: season games first, then his
 // durability (and his team-games bytes in `DatabasePlayers2` when it holds him).
-void DeriveDatabasePlayerDurability();
+void DeriveDatabasePlayerDurability(int index);
 
 }  // namespace halvar::league

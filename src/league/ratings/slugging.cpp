@@ -1,9 +1,7 @@
 // Slugging texts of the league-wide player table.
 #include "league/ratings/slugging.h"
 
-#include "league/files/league_state.h"
 #include "league/ratings/frame.h"
-#include "league/files/team_slots.h"
 #include "platform/basic.h"
 
 namespace halvar::league {
@@ -34,16 +32,10 @@ std::string SluggingAverageText(double value) {
 
 }  // namespace ratings
 
-void FormatDatabaseBattingLine() {
-  TeamLoaderState& s = TeamLoader();
-  RulesState& rules = League().rules;
-  if (s.PlayerIndex < 1 || s.PlayerIndex > rules.DatabasePlayerCount ||
-      static_cast<std::size_t>(s.PlayerIndex) >= rules.DatabasePlayers.size())
-    return;
-  if (s.ItemIndex < 1 || s.ItemIndex > records::stat_set::kCount) s.ItemIndex = 1;
-  records::PlayerRecord& p = rules.DatabasePlayers[static_cast<std::size_t>(s.PlayerIndex)];
+void FormatDatabaseBattingLine(records::PlayerRecord& p, int set) {
+  if (set < 1 || set > records::stat_set::kCount) set = 1;
   for (int hand = 1; hand <= 2; ++hand) {
-    records::BattingLineView line = p.Batting(static_cast<std::size_t>(s.ItemIndex + 3 * (hand - 1)));
+    records::BattingLineView line = p.Batting(static_cast<std::size_t>(set + 3 * (hand - 1)));
     if (line.Get(bl::Hits) > kHitsCap) line.Set(bl::Hits, kHitsCap);
     Ratings().SluggingTexts[static_cast<std::size_t>(hand - 1)] =
         ratings::SluggingAverageText(ratings::LineSluggingAverage(line));

@@ -4,16 +4,16 @@
 
 #include <string>
 
+#include "records/player_record.h"
 #include "records/stat_lines.h"
 
 namespace halvar::league {
 
-// For `DatabasePlayers`[`PlayerIndex`] and statistic set `ItemIndex` (taken as 1
-// when outside 1..3): the slugging average against left-handed pitchers into
-// `SluggingTexts`[0], against right-handed into [1]. A hand line of more than
-// 300 hits is first cut to 300 in the entry itself. An index outside the table
-// leaves the texts alone.
-void FormatDatabaseBattingLine();
+// For table entry `p` and statistic set `set` (taken as 1 when outside 1..3):
+// the slugging average against left-handed pitchers into `SluggingTexts`[0],
+// against right-handed into [1]. A hand line of more than 300 hits is first
+// cut to 300 in the entry itself.
+void FormatDatabaseBattingLine(records::PlayerRecord& p, int set);
 
 namespace ratings {
 

@@ -22,11 +22,23 @@ namespace {
 namespace bl = records::batting_line;
 
 // Every text and total the batter line writes, as one comparable list.
-// The league's line for the loader's selection, leaving the set it wrote for
-// there as the remembered line does.
+// The slot, place and set the next line is asked for.
+struct Chosen {
+  int slot = 2, place = 7, set = 1;
+};
+Chosen& Choice() {
+  static Chosen chosen;
+  return chosen;
+}
+
+// The league's line and the remembered one for the choice.
 void LeagueLine() {
-  auto& t = league::TeamLoader();
-  t.ItemIndex = league::FormatBattingLine(t.TeamSlot, t.PlayerIndex, t.ItemIndex, engine::TheGame().Today.playoff);
+  const Chosen& c = Choice();
+  league::FormatBattingLine(c.slot, c.place, c.set, engine::TheGame().Today.playoff);
+}
+void KeptLine() {
+  const Chosen& c = Choice();
+  FormatRealBattingLine(c.slot, c.place, c.set);
 }
 
 std::vector<std::string> LineState() {
@@ -38,7 +50,7 @@ std::vector<std::string> LineState() {
                                &f.RoadSluggingText, &f.DayBattingAverageText, &f.NightSluggingText})
     out.push_back(*s);
   for (int v : {f.LineAtBats, f.LineHits, f.LineWalks, f.LinePlateAppearances, f.LineTotalBases, f.PlayoffStatsFlag,
-                f.SideIndex, league::TeamLoader().ItemIndex})
+                f.SideIndex})
     out.push_back(std::to_string(v));
   out.push_back(std::to_string(f.LeftHandedAtBatShare));
   out.push_back(std::to_string(f.WorkDouble));
@@ -73,15 +85,10 @@ class RememberedRealBattingLine : public halvar::testing::FreshStateTest {
   static std::vector<std::string> Remembered() {
     Scribble();
     Select(1);
-    FormatRealBattingLine();
+    KeptLine();
     return LineState();
   }
-  static void Select(int set) {
-    auto& t = league::TeamLoader();
-    t.TeamSlot = 2;
-    t.PlayerIndex = 7;
-    t.ItemIndex = set;
-  }
+  static void Select(int set) { Choice() = {2, 7, set}; }
   static void Scribble() {
     auto& f = formulas::Formulas();
     f.AverageTexts.fill("x");
@@ -131,12 +138,12 @@ TEST_F(RememberedRealBattingLine, SameLinesAtAnotherPlaceMatchAFreshLine) {
   auto atOtherPlace = [](void (*format)()) {
     Scribble();
     Select(1);
-    league::TeamLoader().TeamSlot = 1;
-    league::TeamLoader().PlayerIndex = 3;
+    Choice().slot = 1;
+    Choice().place = 3;
     format();
     return LineState();
   };
-  const auto found = atOtherPlace(&FormatRealBattingLine);
+  const auto found = atOtherPlace(&KeptLine);
   EXPECT_EQ(loader.GamePlayers2[1][3].BattingDayNight(1).Get(bl::AtBats), 0);
   EXPECT_EQ(found, atOtherPlace(&LeagueLine));
 
@@ -161,7 +168,7 @@ TEST_F(RememberedRealBattingLine, AClubMovingSlotsGetsTheLinesOfWhoStandsThere) 
   auto fromSlotOne = [](void (*format)()) {
     Scribble();
     Select(1);
-    league::TeamLoader().TeamSlot = 1;
+    Choice().slot = 1;
     format();
     return LineState();
   };
@@ -184,9 +191,9 @@ TEST_F(RememberedRealBattingLine, AClubMovingSlotsGetsTheLinesOfWhoStandsThere) 
     loader.GamePlayers[1][7] = Player();
     loader.GamePlayers2[1][7] = Extra();
     c.place();
-    const auto moved = fromSlotOne(&FormatRealBattingLine);
+    const auto moved = fromSlotOne(&KeptLine);
     EXPECT_EQ(moved, fromSlotOne(&LeagueLine));
-    EXPECT_EQ(fromSlotOne(&FormatRealBattingLine), moved);
+    EXPECT_EQ(fromSlotOne(&KeptLine), moved);
     // Back where it was, the first player reads as he first did.
     game.SideTeamNumber[1] = kOtherClub;
     game.SideTeamNumber[2] = kClub;
@@ -204,14 +211,13 @@ TEST_F(RememberedRealBattingLine, DamagedDayLineIsRepairedAsAFreshLineDoes) {
   EXPECT_EQ(Direct(), remembered);
 }
 
-// The hand texts and selection a line leaves, and those texts read as numbers.
+// The hand texts a line leaves, and those texts read as numbers.
 std::vector<std::string> HandState() {
   const auto& f = formulas::Formulas();
   std::vector<std::string> out;
   for (const auto* texts : {&f.AverageTexts, &f.OnBaseTexts, &f.SluggingTexts, &f.RunsCreatedTexts})
     out.insert(out.end(), texts->begin(), texts->end());
-  for (int v : {f.PlayoffStatsFlag, f.SideIndex, league::TeamLoader().ItemIndex})
-    out.push_back(std::to_string(v));
+  for (int v : {f.PlayoffStatsFlag, f.SideIndex}) out.push_back(std::to_string(v));
   return out;
 }
 
@@ -255,16 +261,13 @@ TEST_F(RememberedRealBattingLine, HandFiguresAreTheHandTextsReadBack) {
     auto select = [k] {
       Scribble();
       Select(1);
-      if (k == 3) {
-        league::TeamLoader().TeamSlot = 1;
-        league::TeamLoader().PlayerIndex = 3;
-      }
+      if (k == 3) Choice() = {1, 3, 1};
     };
     select();
     LeagueLine();
     const auto direct = HandState();
     select();
-    const auto figures = Flat(FormatRealBattingHands(league::TeamLoader().TeamSlot, league::TeamLoader().PlayerIndex));
+    const auto figures = Flat(FormatRealBattingHands(Choice().slot, Choice().place));
     EXPECT_EQ(HandState(), direct);
     EXPECT_EQ(figures, TextFigures());
     ++k;
@@ -318,7 +321,7 @@ TEST_F(RememberedRealBattingLine, OtherSetsAndPlacesGoStraightThrough) {
   Player().Batting(2).Set(bl::Hits, 12);
   Scribble();
   Select(2);
-  FormatRealBattingLine();
+  KeptLine();
   const auto replay = LineState();
   Scribble();
   Select(2);

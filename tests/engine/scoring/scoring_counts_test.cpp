@@ -54,7 +54,6 @@ TEST_F(AtBatCounts, SingleCountsEveryLineThatApplies) {
   EXPECT_EQ(P(2, 4).Get(pr::MonthAtBats, 4), 1);  // July
   EXPECT_EQ(P(2, 4).PinchHitting().Get(bl::AtBats), 0);
   EXPECT_EQ(g.LastCountedBatter, 4);
-  EXPECT_EQ(league::TeamLoader().ItemIndex, 4);
 }
 
 TEST_F(AtBatCounts, ASecondCallForTheSameBatterCountsNothing) {

@@ -64,7 +64,6 @@ TEST_F(RunnerMoves, OutfieldAdvancesCountEachBaseInBothSetsOutsidePlayoffs) {
   EXPECT_EQ(fielder.Get(px::OutfieldAdvances(9, 2)), 2);
   EXPECT_EQ(fielder.Get(px::OutfieldAdvances(9, 3)), 2);
   EXPECT_EQ(fielder.Get(px::OutfieldAdvances(8, 2)), 0);
-  EXPECT_EQ(league::TeamLoader().ItemIndex, 4);
 
   engine::TheGame().Today.playoff = true;
   Advance(3);

@@ -279,7 +279,6 @@ TEST_F(Pitchers1949Test, SplitLinesAndRatingsByThrowingHand) {
     EXPECT_EQ(P().Get(player::HoldRating), c.hold) << c.throws;
     EXPECT_EQ(P().PitchingAllowed(1).Get(bl::IntentionalWalks), 2) << "intentional walks are not split here";
   }
-  EXPECT_EQ(TeamLoader().ItemIndex, 1);
   EXPECT_EQ(corrections::PitcherRuleValues().NumberText2, " 3.15");
   EXPECT_EQ(corrections::PitcherRuleValues().LineAtBats, 800);
 }

@@ -131,7 +131,6 @@ TEST_F(TeamTotalsTest, AddsTheRealLinesOfTheClubsPlayers) {
   EXPECT_EQ(Extra(team::kFieldingExtraB), 30);
   EXPECT_EQ(Extra(team::kFieldingExtraC), 15);
   EXPECT_EQ(Extra(team::kPassedBalls), 4);
-  EXPECT_EQ(TeamLoader().ItemIndex, 1);
 }
 
 TEST_F(TeamTotalsTest, OnlyTheSetOneTotalsChange) {

@@ -87,8 +87,6 @@ TEST_F(BattingRatingsTest, PowerComparesEachHandWithTheLeagueSlugging) {
   GenerateDefaultPowerRatings();
   EXPECT_EQ(Entry(n).Get(player::PowerVsLeft), 5);
   EXPECT_EQ(Entry(n).Get(player::PowerVsRight), 0);  // no at bats against right-handers
-  EXPECT_EQ(TeamLoader().PlayerIndex, 2);             // one past the last entry
-  EXPECT_EQ(TeamLoader().ItemIndex, 1);
 }
 
 TEST_F(BattingRatingsTest, SeasonsOutsideAGeneratorsRangeUseItsSubstitute) {
@@ -286,31 +284,26 @@ TEST_F(BattingRatingsTest, RefreshRatesTheLoadedPlayerOnly) {
   PlayerRecord other = MakePlayer();
   other.Set(player::PowerVsLeft, 2);
   for (int i = 0; i < 7; ++i) Add(other);
-  s.TeamSlot = 3;
-  s.PlayerIndex = 7;
-  s.ItemIndex = 2;
   Ratings().PowerRatingTarget = "PLAYER";
-  RefreshPlayerPowerRatings();
+  RefreshPlayerPowerRatings(3, 7);
   EXPECT_EQ(p.Get(player::PowerVsLeft), 10);
   EXPECT_EQ(p.Get(player::PowerVsRight), 10);
   EXPECT_EQ(Ratings().SluggingTexts[0], " .546");
   EXPECT_EQ(Ratings().SluggingTexts[1], " .536");
-  EXPECT_EQ(s.ItemIndex, 1);
   EXPECT_EQ(Entry(7).Get(player::PowerVsLeft), 2);
 
   // "DATA" rates the table entry instead.
   SetBatting(Entry(7), {151, 636, 170, 20, 10, 1, 40, 110, 25, 50, 115, 0, 5, 1});
   Ratings().PowerRatingTarget = "DATA";
-  RefreshPlayerPowerRatings();
+  RefreshPlayerPowerRatings(3, 7);
   EXPECT_EQ(Entry(7).Get(player::PowerVsLeft), 4);
 
   // Any other target, or a place outside the slots, changes nothing.
   p.Set(player::PowerVsLeft, 1);
   Ratings().PowerRatingTarget = "";
-  RefreshPlayerPowerRatings();
+  RefreshPlayerPowerRatings(3, 7);
   Ratings().PowerRatingTarget = "PLAYER";
-  s.PlayerIndex = 301;
-  RefreshPlayerPowerRatings();
+  RefreshPlayerPowerRatings(3, 301);
   EXPECT_EQ(p.Get(player::PowerVsLeft), 1);
 }
 

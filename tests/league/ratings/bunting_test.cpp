@@ -244,8 +244,7 @@ TEST_F(BuntingRatingsTest, AtBatsAbove1000AgainstAHandAreCleared) {
   p.Batting(4).Set(bl::AtBats, 1001);
   p.Batting(1).Set(bl::AtBats, 1000);
   const int n = Add(p);
-  TeamLoader().PlayerIndex = n;
-  SetPlayerBuntingRating();
+  SetPlayerBuntingRating(Entry(n));
   EXPECT_EQ(Entry(n).Batting(4).Get(bl::AtBats), 0);
   EXPECT_EQ(Entry(n).Batting(1).Get(bl::AtBats), 1000);
 }

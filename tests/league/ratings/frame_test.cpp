@@ -92,7 +92,6 @@ TEST_F(RatingsFrameTest, TheFullRunPassesEachGeneratorWhatTheEarlierOnesLeft) {
   EXPECT_EQ(r.Get(player::BuntHitRating), 110);    // with running 2 it would be 101
   EXPECT_EQ(r.Get(player::PassedBallRate), 3);     // 0.25 / (1 / 11) = 2.75; the catcher arm left 5
   EXPECT_EQ(r.Get(player::OutfieldArm), 3);        // no assists gives 1, raised for a regular right fielder
-  EXPECT_EQ(TeamLoader().PlayerIndex, 3);
 }
 
 TEST_F(RatingsFrameTest, RegenerationLeavesEveryCodedRatingInItsRange) {

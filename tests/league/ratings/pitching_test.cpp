@@ -96,7 +96,6 @@ TEST_F(PitchingRatingsTest, RealPitchingLinesGetTheirRatings) {
     EXPECT_EQ(Entry(n).Get(player::PitcherType), c.type);
     EXPECT_EQ(Entry(n).Get(player::HoldRating), c.hold);
     EXPECT_EQ(Entry(n).Get(player::ClutchPitching), c.clutch);
-    EXPECT_EQ(TeamLoader().ItemIndex, 1);
   }
 }
 

@@ -204,7 +204,6 @@ TEST_F(RunningRatingsTest, OutfieldArmsAgainstTheTablesAssistRate) {
   EXPECT_EQ(Entry(b).Get(player::OutfieldArm), 5);
   EXPECT_EQ(Entry(c).Get(player::OutfieldArm), 4);  // 3.98 rounds up to 4
   EXPECT_EQ(Entry(d).Get(player::OutfieldArm), 0);
-  EXPECT_EQ(TeamLoader().PlayerIndex, 5);
 
   // An outfielder at the table's rate: 5, then 3.75 in left (4) and 6.25 in right (6).
   SetUp();

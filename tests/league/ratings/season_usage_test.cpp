@@ -263,7 +263,6 @@ class DatabaseDurabilityTest : public SeasonUsageTest {
     SeasonUsageTest::SetUp();
     League().rules.DatabasePlayers.assign(4, PlayerRecord{});
     League().rules.DatabasePlayerCount = 3;
-    TeamLoader().PlayerIndex = 3;
   }
   static PlayerRecord& Entry() { return League().rules.DatabasePlayers[3]; }
 };
@@ -272,15 +271,14 @@ TEST_F(DatabaseDurabilityTest, SeasonKeyIsRepairedAndSeasonGamesAreNotBounded) {
   SetEraGames(2020, 1, 20);
   Entry().Set(player::Year, 1850);
   Entry().Set(player::League, 9);
-  ComputeDatabaseUsageSeasonGames();
+  ComputeDatabaseUsageSeasonGames(3);
   EXPECT_EQ(SeasonUsage().DatabaseUsageSeasonGames[3], 20);
   UseTransactionDates(true);
-  ComputeDatabaseUsageSeasonGames();
+  ComputeDatabaseUsageSeasonGames(3);
   EXPECT_EQ(SeasonUsage().DatabaseUsageSeasonGames[3], 30);
   // An entry past the table is left alone.
-  TeamLoader().PlayerIndex = 4;
-  ComputeDatabaseUsageSeasonGames();
-  DeriveDatabasePlayerDurability();
+  ComputeDatabaseUsageSeasonGames(4);
+  DeriveDatabasePlayerDurability(4);
   EXPECT_EQ(SeasonUsage().DatabaseUsageSeasonGames[4], 0);
 }
 
@@ -291,7 +289,7 @@ TEST_F(DatabaseDurabilityTest, ManyAtBatsCountTheGamesDouble) {
   Entry().Batting(4).Set(bl::AtBats, 2000);
   // e = 2: Int(2 x 10 x 60 / 162 + 0.1) = 7. A slot player with the same line
   // has about 40 appearances a game, e = 1, and gets 3.
-  DeriveDatabasePlayerDurability();
+  DeriveDatabasePlayerDurability(3);
   EXPECT_EQ(Entry().Get(player::Durability), 7);
   Player() = Entry();
   DerivePlayerDurability(kClub, kSlot, kPlace);
@@ -307,12 +305,12 @@ TEST_F(DatabaseDurabilityTest, LeagueFivePlayersUseTheirExtraRecordWhenLoaded) {
   League().teams.TeamTable[kClub].Set(records::team::RealLosses, 40);
   Batter(Entry(), 6, 40, 160);
   // Without extra records the value is worked out but not kept.
-  DeriveDatabasePlayerDurability();
+  DeriveDatabasePlayerDurability(3);
   EXPECT_EQ(Entry().Get(player::Durability), 9);
   SeasonUsage().DatabasePlayers2.assign(4, records::PlayerExtraRecord{});
   SeasonUsage().DatabasePlayers2[3].Set(extra::TeamGamesDurabilityMark, kTeamGamesDurabilityMark);
   SeasonUsage().DatabasePlayers2[3].Set(extra::TeamGamesDurability, 4);
-  DeriveDatabasePlayerDurability();
+  DeriveDatabasePlayerDurability(3);
   EXPECT_EQ(Entry().Get(player::Durability), 4);
 }
 

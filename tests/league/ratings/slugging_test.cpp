@@ -41,9 +41,7 @@ TEST_F(SluggingTextsTest, TextsOfTheAveragesAgainstEachHand) {
     PlayerRecord p = testing::MakePlayer();
     SetLine(p.Batting(1), c.atBats, c.bases);
     SetLine(p.Batting(4), 10, 3);
-    TeamLoader().PlayerIndex = Add(p);
-    TeamLoader().ItemIndex = 1;
-    FormatDatabaseBattingLine();
+    FormatDatabaseBattingLine(Entry(Add(p)), 1);
     EXPECT_EQ(Ratings().SluggingTexts[0], c.text);
     EXPECT_EQ(Ratings().SluggingTexts[1], " .300");
   }
@@ -56,9 +54,7 @@ TEST_F(SluggingTextsTest, MoreThan300HitsAreCutInTheEntryItself) {
   p.Batting(1).Set(bl::AtBats, 600);
   p.Batting(1).Set(bl::Hits, 300);
   const int n = Add(p);
-  TeamLoader().PlayerIndex = n;
-  TeamLoader().ItemIndex = 1;
-  FormatDatabaseBattingLine();
+  FormatDatabaseBattingLine(Entry(n), 1);
   EXPECT_EQ(Entry(n).Batting(4).Get(bl::Hits), 300);
   EXPECT_EQ(Entry(n).Batting(1).Get(bl::Hits), 300);
   EXPECT_EQ(Ratings().SluggingTexts[1], " .500");
@@ -70,19 +66,15 @@ TEST_F(SluggingTextsTest, TheSelectedSetIsRead) {
   SetLine(p.Batting(5), 100, 55);
   SetLine(p.Batting(1), 100, 10);
   const int n = Add(p);
-  TeamLoader().PlayerIndex = n;
-  TeamLoader().ItemIndex = 2;
-  FormatDatabaseBattingLine();
+  FormatDatabaseBattingLine(Entry(n), 2);
   EXPECT_EQ(Ratings().SluggingTexts[0], " .450");
   EXPECT_EQ(Ratings().SluggingTexts[1], " .550");
-  // A set outside 1..3 is read as the real one; an index outside the table changes nothing.
-  TeamLoader().ItemIndex = 7;
-  FormatDatabaseBattingLine();
-  EXPECT_EQ(Ratings().SluggingTexts[0], " .100");
-  TeamLoader().PlayerIndex = n + 1;
-  Ratings().SluggingTexts[0] = "kept";
-  FormatDatabaseBattingLine();
-  EXPECT_EQ(Ratings().SluggingTexts[0], "kept");
+  // A set outside 1..3 is read as the real one.
+  for (const int outside : {0, 7}) {
+    Ratings().SluggingTexts[0] = "kept";
+    FormatDatabaseBattingLine(Entry(n), outside);
+    EXPECT_EQ(Ratings().SluggingTexts[0], " .100") << outside;
+  }
 }
 
 }  // namespace

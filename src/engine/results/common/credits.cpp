@@ -24,7 +24,6 @@ namespace px = records::player_extra;
 namespace pr = records::player;
 
 constexpr int kHeldByteCount = 250;  // byte counts are set back to this before they are raised
-constexpr int kAfterTheLastSet = 4;  // where the set loops leave ItemIndex
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
@@ -77,14 +76,11 @@ void ApplyEvent(BattingEvent event, const EventLines<T>& lines, const CreditPart
   }
 
   auto& batter = Player(bs, who.Batter);
-  auto& loader = league::TeamLoader();
   for (int set = 2; set <= 3; ++set) {
-    loader.ItemIndex = set;
     if (IsHand(who.PitcherHand)) Apply(batter.Batting(ByHand(set, who.PitcherHand)), lines.Field, delta);
     if (pitcherKnown && IsHand(who.BatterHand))
       Apply(Player(fs, who.Pitcher).PitchingAllowed(ByHand(set, who.BatterHand)), lines.Field, delta);
   }
-  loader.ItemIndex = kAfterTheLastSet;
 
   const auto tally = [&](GameSituation situation) {
     KeepBatterEventsBeforeChange();
@@ -211,12 +207,9 @@ void BumpFielding(int position, Field field, bool held) {
     raise(scoring::Playoff(fs, fielder).Fielding(position));
     return;
   }
-  auto& loader = league::TeamLoader();
   for (int set = 2; set <= 3; ++set) {
-    loader.ItemIndex = set;
     raise(Player(fs, fielder).Fielding(position, set));
   }
-  loader.ItemIndex = kAfterTheLastSet;
 }
 
 // The current pitcher's pitching line in the sets, or his playoff line.
@@ -233,12 +226,9 @@ void BumpPitching(Field field, int amount, bool held) {
     raise(scoring::Playoff(fs, g.CurrentPitcher).Pitching());
     return;
   }
-  auto& loader = league::TeamLoader();
   for (int set = 2; set <= 3; ++set) {
-    loader.ItemIndex = set;
     raise(Player(fs, g.CurrentPitcher).Pitching(set));
   }
-  loader.ItemIndex = kAfterTheLastSet;
 }
 
 }  // namespace

@@ -25,26 +25,20 @@ namespace ps = records::playoff_stats;
 constexpr int kLastSoundLine = 50;     // the sound tables keep lines 0 to 50
 constexpr int kLastBoxNote = 50;       // box-score steal notes kept a side
 constexpr int kLogTextWidth = 120;
-constexpr int kAfterTheLastSet = 4;    // where the set loops leave ItemIndex
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
 bool SoundLine(int line) { return line >= 0 && line <= kLastSoundLine; }
 
-// Raises a count once in sets 2 and 3 of a league game (ItemIndex running 2
-// then 3), or once in the playoff record.
+// Raises a count once in sets 2 and 3 of a league game, or once in the
+// playoff record.
 template <class League, class Playoffs>
 void InCreditedSets(League league, Playoffs playoffs) {
   if (PlayoffGame()) {
     playoffs();
     return;
   }
-  auto& loader = league::TeamLoader();
-  for (int set = 2; set <= 3; ++set) {
-    loader.ItemIndex = set;
-    league(set);
-  }
-  loader.ItemIndex = kAfterTheLastSet;
+  for (int set = 2; set <= 3; ++set) league(set);
 }
 
 int BattingSide() { return TheGame().BattingSide; }

@@ -66,9 +66,7 @@ void CreditStealsAllowed(bool holdPitcher) {
     if (IsPlayer(catcher)) scoring::Bump(scoring::Playoff(fs, catcher), ps::CatcherStolenBases);
     return;
   }
-  auto& loader = league::TeamLoader();
   for (int set = 2; set <= 3; ++set) {
-    loader.ItemIndex = set;
     if (IsPlayer(pitcher)) {
       auto& record = scoring::Player(fs, pitcher);
       const auto field = pr::PitcherStolenBases[Z(set)];
@@ -77,7 +75,6 @@ void CreditStealsAllowed(bool holdPitcher) {
     }
     if (IsPlayer(catcher)) scoring::Bump(scoring::Player(fs, catcher), pr::CatcherStolenBases[Z(set)]);
   }
-  loader.ItemIndex = 4;
 }
 
 struct StealCredit {

@@ -39,7 +39,6 @@ TEST_F(PlayCreditsTest, AnEventGoesIntoTheLinesOfBothHandsAndBothSets) {
       EXPECT_EQ(P(1, 4).Batting(k).Get(bl::Walks), batterLine ? 1 : 0) << "batter " << k;
       EXPECT_EQ(P(2, 1).PitchingAllowed(k).Get(bl::Walks), pitcherLine ? 1 : 0) << "pitcher " << k;
     }
-    EXPECT_EQ(league::TeamLoader().ItemIndex, 4);
   }
 }
 
