@@ -114,17 +114,14 @@ bool CatalogPackage(const std::vector<platform::ZipMember>& members, CatalogBuil
   }
   lg.folders.LeagueFolder = scratch;
   league::LoadLeagueTeams();
-  auto& L = league::TeamLoader();
   auto& table = lg.teams.TeamTable;
   for (int t = 1; t <= tr::kLeagueTeams; ++t) {
     if (table[Z(t)].Get(tr::Active) != 1) continue;
-    L.TeamSlot = 1;
     league::Game().SideTeamNumber[1] = t;
-    L.CurrentTeamNumber = t;
     if (!league::LoadTeam(t, 1, engine::TheGame().Today)) continue;
     auto& team = table[Z(t)];
     team.Set(tr::Abbreviation, CatalogTeamCode(team.Get(tr::Abbreviation), team.Get(tr::City), team.Get(tr::Year), t));
-    if (!league::SaveTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot)) {
+    if (!league::SaveTeam(t, 1)) {
       *error = "A club of the season could not be saved in " + scratch + ". " + lg.MessageText;
       return false;
     }

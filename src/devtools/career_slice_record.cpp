@@ -9,7 +9,6 @@
 #include "league/files/era.h"
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
-#include "league/files/team_slots.h"
 #include "league/ratings/batting.h"
 #include "league/ratings/bunting.h"
 #include "league/ratings/fielding.h"
@@ -500,12 +499,8 @@ void RateSliceRecord(const Run& run, Work& w) {
   s.Set(pr::PhotoFile, PhotoName(s.Get(pr::FirstName), s.Get(pr::LastName)));
 
   auto& rules = league::League().rules;
-  auto& loader = league::TeamLoader();
-  const auto savedIndex = loader.PlayerIndex;
   rules.DatabasePlayers.resize(std::max<std::size_t>(rules.DatabasePlayers.size(), 2));
   rules.DatabasePlayerCount = 1;
-  loader.PlayerIndex = 1;
-  loader.TeamSlot = 1;
   auto& c = rules.DatabasePlayers[1];
   c = s;
   league::GenerateDefaultPitcherHoldRatings();
@@ -551,7 +546,6 @@ void RateSliceRecord(const Run& run, Work& w) {
   c.Set(pr::StarterRating, starter);
   c.Set(pr::ReliefRating, relief);
   c.Set(pr::CloserRating, closer);
-  loader.PlayerIndex = savedIndex;
 
   // Positions played in fewer than 3 per cent of his games are dropped. With
   // no batting games there is nothing to measure them against: all stay.

@@ -351,15 +351,13 @@ int ClassicDecadeTool(const DevtoolSettings& settings, DevtoolOutput& out) {
 
   auto& L = league::TeamLoader();
   const auto load = [&](int club, std::string* why) {
-    L.TeamSlot = 1;
     league::Game().SideTeamNumber[1] = club;
-    L.CurrentTeamNumber = club;
     if (league::LoadTeam(club, 1, engine::TheGame().Today)) return true;
     *why = "The club " + std::to_string(club) + " could not be loaded. " + lg.MessageText;
     return false;
   };
   const auto save = [&](int club, std::string* why) {
-    if (league::SaveTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot)) return true;
+    if (league::SaveTeam(club, 1)) return true;
     *why = "The club " + std::to_string(club) + " could not be saved. " + lg.MessageText;
     return false;
   };

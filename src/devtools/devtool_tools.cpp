@@ -9,10 +9,10 @@
 #include "devtools/history_folders.h"
 #include "devtools/season_import_commands.h"
 #include "devtools/splits/split_projection.h"
+#include "league/corrections/corrections.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/posting_journal.h"
-#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
@@ -188,18 +188,18 @@ bool ProjectHofRecords(std::string* problem) {
   platform::RecordFile players(file.host, pr::kRecordLength);
   // Int(length / 1200 + 0.5): a last record cut short past its half counts.
   const auto count = static_cast<std::int64_t>(pr::RecordCount(players.Length()));
-  auto& L = league::TeamLoader();
-  L.TeamSlot = 1;
-  L.PlayerIndex = 1;
-  auto& slot = L.GamePlayers[1][1];
+  // Each record is projected in a copy of its own: a club loaded in a team
+  // slot stays as it was.
+  records::PlayerRecord record;
   for (std::int64_t r = 1; r <= count; ++r) {
-    if (!players.Read(r, slot.span())) {
+    if (!players.Read(r, record.span())) {
       *problem = "Record " + std::to_string(r) + " of " + file.windowsPath + " could not be read.";
       return false;
     }
-    if (slot.Get(pr::League) != kLeagueOfHofPlayers) continue;
-    splits::ProjectPlayerRates();
-    if (!players.Write(r, slot.span())) {
+    if (record.Get(pr::League) != kLeagueOfHofPlayers) continue;
+    league::corrections::Shared().EditStatSet = 1;
+    splits::ProjectPlayerRates(record, league::League().era);
+    if (!players.Write(r, record.span())) {
       *problem = "Record " + std::to_string(r) + " of " + file.windowsPath + " could not be written.";
       return false;
     }

@@ -148,12 +148,9 @@ bool ExtrapolateLeague(std::string* problem) {
       problem);
   if (!players) return false;
   // The clubs after their players, whose factors took the won-lost as it was.
-  auto& L = league::TeamLoader();
   for (int club = 1; club <= tr::kLeagueTeams; ++club) {
     if (teams[Z(club)].Get(tr::Active) != 1) continue;
-    L.TeamSlot = 1;
     league::Game().SideTeamNumber[1] = club;
-    L.CurrentTeamNumber = club;
     if (!league::LoadTeam(club, 1, engine::TheGame().Today)) {
       *problem = "The club " + std::to_string(club) + " could not be loaded. " + league::League().MessageText;
       return false;
@@ -164,7 +161,7 @@ bool ExtrapolateLeague(std::string* problem) {
     t.Set(tr::RealWins, wins);
     t.Set(tr::RealLosses, kExtrapolatedGames - wins);
     feeds::ClearClubDailyLineups(club);
-    if (!league::SaveTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot)) {
+    if (!league::SaveTeam(club, 1)) {
       *problem = "The club " + std::to_string(club) + " could not be saved. " + league::League().MessageText;
       return false;
     }

@@ -31,20 +31,14 @@ std::string IdentityKey(const records::PlayerRecord& p) {
 }
 
 bool Load(int slot, int team, std::string* problem) {
-  auto& L = league::TeamLoader();
-  L.TeamSlot = slot;
   league::Game().SideTeamNumber[Z(slot)] = team;
-  L.CurrentTeamNumber = team;
   if (league::LoadTeam(team, slot, engine::TheGame().Today)) return true;
   *problem = "Team " + std::to_string(team) + " could not be loaded. " + league::League().MessageText;
   return false;
 }
 
 bool Save(int slot, int team, std::string* problem) {
-  auto& L = league::TeamLoader();
-  L.TeamSlot = slot;
   league::Game().SideTeamNumber[Z(slot)] = team;
-  L.CurrentTeamNumber = team;
   if (league::SaveTeam(team, slot)) return true;
   *problem = "Team " + std::to_string(team) + " could not be saved. " + league::League().MessageText;
   return false;

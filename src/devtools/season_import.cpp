@@ -178,7 +178,6 @@ int CreateTeams(const SeasonInputs& in, const SeasonSpec& season, std::vector<st
                 std::vector<std::string>& clubCodes, std::vector<std::string>& divisionNames,
                 std::vector<std::string>& notes) {
   auto& lg = league::League();
-  auto& sel = league::TeamLoader();
   namespace tc = teams;
   scheduleCodes.assign(league::kLeagueTeams + 1, std::string());
   clubCodes.assign(league::kLeagueTeams + 1, std::string());
@@ -195,7 +194,6 @@ int CreateTeams(const SeasonInputs& in, const SeasonSpec& season, std::vector<st
     const int number = numbers[i];
     if (number < 1 || number > league::kLeagueTeams) break;  // the table holds clubs 1 to 80 only
     ++count;
-    sel.CurrentTeamNumber = number;
     league::Game().SideTeamNumber[1] = number;
     TeamRecord& t = lg.teams.TeamTable[static_cast<std::size_t>(number)];
     const std::string code(in.teams.Field(row, tc::kTeam));
@@ -307,7 +305,6 @@ SeasonImportResult ImportSeason(const SeasonInputs& in, const SeasonSpec& season
   for (auto& t : lg.teams.TeamTable) t = TeamRecord{};
   // The slots no club takes are written as the loader leaves them.
   for (int n = 1; n <= league::kLeagueTeams; ++n) lg.teams.TeamTable[static_cast<std::size_t>(n)] = league::UnusedTeamRecord(n);
-  sel.TeamSlot = 1;
   std::vector<std::string> scheduleCodes, clubCodes;
   std::vector<std::string> divisionNames;
   result.teams = CreateTeams(in, season, scheduleCodes, clubCodes, divisionNames, result.notes);

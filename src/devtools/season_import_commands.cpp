@@ -307,14 +307,11 @@ namespace {
 bool SettleInstalledClubs(const std::string& folder) {
   if (!league::SwitchLeague(folder)) return false;
   league::Game().GameInProgress = false;
-  auto& loader = league::TeamLoader();
   bool ok = true;
   for (int club = 1; club <= records::team::kLeagueTeams; ++club) {
     if (league::League().teams.TeamTable[static_cast<std::size_t>(club)].Get(records::team::Active) != 1) continue;
-    loader.TeamSlot = 1;
-    loader.CurrentTeamNumber = club;
     league::Game().SideTeamNumber[1] = club;  // the saver writes only the slot's own club
-    ok = league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot, engine::TheGame().Today) && league::SaveTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot) && ok;
+    ok = league::LoadTeam(club, 1, engine::TheGame().Today) && league::SaveTeam(club, 1) && ok;
   }
   league::ClearTeamSlot(1);
   league::Game().SideTeamNumber[1] = 0;

@@ -7,14 +7,12 @@
 #include "devtools/season_import_internal.h"
 #include "devtools/season_import_stats.h"
 #include "league/ratings/default_manager.h"
-#include "league/ratings/depth_charts.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/loader/team_saver.h"
 #include "league/files/team_slots.h"
 #include "league/files/team_tables.h"
 #include "league/files/teams.h"
-#include "league/ratings/usage_allowances.h"
 #include "league/ratings/usage_preferences.h"
 #include "platform/basic.h"
 #include "records/extra_player_record.h"
@@ -98,11 +96,8 @@ bool BuildTeams(const SeasonInputs& in, const SeasonRows& rows, const SeasonSpec
   for (int n = 1; n <= league::kLeagueTeams; ++n) {
     TeamRecord& team = lg.teams.TeamTable[static_cast<std::size_t>(n)];
     if (team.Get(team::Active) != 1) continue;
-    lg.teams.LoopVariant2 = n;
     for (auto& p : sel.GamePlayers2[1]) p = PlayerExtraRecord{};
     for (auto& p : sel.GamePlayers[1]) p = PlayerRecord{};
-    sel.CurrentTeamNumber = n;
-    sel.TeamSlot = 1;
     league::Game().SideTeamNumber[1] = n;
 
     team.Set(team::Year, season.year);
@@ -134,7 +129,6 @@ bool BuildTeams(const SeasonInputs& in, const SeasonRows& rows, const SeasonSpec
       ++playerCounter;
       ++roster;
       const int place = roster;
-      sel.PlayerIndex = place;
       team.Set(team::RosterRecordNumbers, place, static_cast<std::int16_t>(playerCounter));
       const std::string key = platform::Trim(std::string(rawKey));
       keys[static_cast<std::size_t>(place)] = key;
@@ -205,12 +199,7 @@ bool BuildTeams(const SeasonInputs& in, const SeasonRows& rows, const SeasonSpec
       sel.GamePlayers2[1][static_cast<std::size_t>(place)].Set(player_extra::ImportKey, "");
       league::SetDefaultPlayerUsagePreferences(n, 1, place);
     }
-    league::SetPlayerUsage100(1);
-    league::BuildPinchHittingDepthChart(n, 1);
-    league::BuildPositionDepthChart(n, 1);
-    league::BuildPitchingDepthChart(n, 1);
-    league::SetDefaultManagerPreferences(n);
-    league::BuildPositionDepthChart(n, 1);
+    league::SetNewRosterManagerDefaults(n, 1);
     // Colours by city and league now, marked done, so the load's colour pass
     // leaves the imported code alone and a shared city's table row (the other
     // league's club) is never taken.
@@ -220,11 +209,9 @@ bool BuildTeams(const SeasonInputs& in, const SeasonRows& rows, const SeasonSpec
     managerRecord.Set(manager::TeamColorsMarker, 4);
 
     // The club was built here rather than loaded: it is the slot's complete club.
-    sel.TeamSlot = 1;
-    sel.CurrentTeamNumber = n;
     league::Game().SideTeamNumber[1] = n;
     sel.LoadedTeam[1] = n;
-    if (!league::SaveTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot)) {
+    if (!league::SaveTeam(n, 1)) {
       result.error = "Club " + std::to_string(n) + " of " + lg.folders.LeagueFolder + " could not be saved.";
       return false;
     }

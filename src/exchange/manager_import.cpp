@@ -149,13 +149,10 @@ ManagerImport ImportManagerFile(const std::filesystem::path& file) {
     out.message = problem;
     return out;
   }
-  auto& loader = league::TeamLoader();
   auto& teams = league::League().teams;
   const records::ManagerRecord oldManager = teams.ManagerTable[Z(named.team)];
   const records::LineupRecord oldLineup = teams.LineupTable[Z(named.team)];
   platform::BeginFileTransaction();
-  loader.TeamSlot = 1;
-  loader.CurrentTeamNumber = named.team;
   bool saved = league::LoadTeam(named.team, 1, engine::TheGame().Today);
   if (saved) {
     // The file's records replace the club's two whole.
@@ -163,8 +160,6 @@ ManagerImport ImportManagerFile(const std::filesystem::path& file) {
     teams.LineupTable[Z(named.team)] = recs.lineup;
     for (int p = 1; p <= league::kRosterPlaceCount; ++p)
       CopyToPlayer(teams.ManagerTable[Z(named.team)], recs.lineup, p);
-    loader.TeamSlot = 1;
-    loader.CurrentTeamNumber = named.team;
     league::Game().SideTeamNumber[1] = named.team;
     saved = league::SaveTeam(named.team, 1);
   }

@@ -241,16 +241,11 @@ bool ZeroClubsAndManagers() {
 
 // The clubs of the league, loaded one at a time into slot 1, changed and saved.
 bool ForEachClub(const std::function<bool(int)>& wanted, const std::function<void(int)>& change) {
-  auto& slots = league::TeamLoader();
   for (int t = 1; t <= records::team::kLeagueTeams; ++t) {
     if (!wanted(t)) continue;
-    slots.TeamSlot = 1;
-    slots.CurrentTeamNumber = t;
     league::Game().SideTeamNumber[1] = t;
     if (!league::LoadTeam(t, 1, engine::TheGame().Today)) return false;
     change(t);
-    slots.TeamSlot = 1;
-    slots.CurrentTeamNumber = t;
     league::Game().SideTeamNumber[1] = t;
     if (!league::SaveTeam(t, 1)) return false;
     league::DropKeptRecordsOfClub(t);

@@ -9,6 +9,7 @@
 #include "devtools/devtools_fixture.h"
 #include "devtools/history_folders.h"
 #include "league/files/league_state.h"
+#include "league/files/team_slots.h"
 #include "platform/file_transaction.h"
 #include "records/player_record.h"
 
@@ -175,7 +176,12 @@ class BuildHofTest : public DevtoolRegistryTest {
 TEST_F(BuildHofTest, OnlyLeagueFivePlayersAreProjected) {
   WritePlayers({Player(1, 400), Player(5, 400)});
   const std::string before = Players();
+  // A club's player in team slot 1 is not the command's scratch record.
+  auto& loaded = league::TeamLoader().GamePlayers[1][1];
+  loaded = Player(2, 250);
+  const records::PlayerRecord loadedBefore = loaded;
   EXPECT_EQ(tools::BuildHof({}, out), 0);
+  EXPECT_EQ(loaded.bytes, loadedBefore.bytes);
   const std::string after = Players();
   EXPECT_EQ(after.substr(0, 1200), before.substr(0, 1200));
   records::PlayerRecord second;

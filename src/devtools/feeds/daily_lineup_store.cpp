@@ -40,17 +40,11 @@ void ClearTeamDailys(int team) {
 }
 
 bool LoadTeamInto(int slot, int team) {
-  auto& L = league::TeamLoader();
-  L.TeamSlot = slot;
-  L.CurrentTeamNumber = team;
   league::Game().SideTeamNumber[static_cast<std::size_t>(slot)] = team;
   return league::LoadTeam(team, slot, engine::TheGame().Today);
 }
 
 bool SaveTeamFrom(int slot, int team, std::string* problem) {
-  auto& L = league::TeamLoader();
-  L.TeamSlot = slot;
-  L.CurrentTeamNumber = team;
   league::Game().SideTeamNumber[static_cast<std::size_t>(slot)] = team;
   if (league::SaveTeam(team, slot)) return true;
   if (problem) *problem = "Team " + std::to_string(team) + " could not be saved: " + league::League().MessageText;

@@ -13,8 +13,6 @@
 #include "league/files/team_slots.h"
 #include "league/files/teams.h"
 #include "league/ratings/default_manager.h"
-#include "league/ratings/depth_charts.h"
-#include "league/ratings/usage_allowances.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "records/team_record.h"
@@ -194,12 +192,7 @@ int SpringTrainingTool(const DevtoolSettings& settings, DevtoolOutput& out) {
         if (problem) *problem = "Team " + std::to_string(t) + " could not be loaded.";
         return false;
       }
-      league::SetPlayerUsage100(1);
-      league::BuildPinchHittingDepthChart(t, 1);
-      league::BuildPositionDepthChart(t, 1);
-      league::BuildPitchingDepthChart(t, 1);
-      league::SetDefaultManagerPreferences(t);
-      league::BuildPositionDepthChart(t, 1);
+      league::SetNewRosterManagerDefaults(t, 1);
       if (!SaveTeamFrom(1, t, problem)) return false;
     }
     return true;

@@ -78,17 +78,14 @@ void ClearDaily(int t) {
 }
 
 bool LoadClub(int t, std::string* problem) {
-  auto& L = league::TeamLoader();
-  L.TeamSlot = 1;
   league::Game().SideTeamNumber[1] = t;
-  L.CurrentTeamNumber = t;
   if (league::LoadTeam(t, 1, engine::TheGame().Today)) return true;
   *problem = "The club " + std::to_string(t) + " could not be loaded. " + league::League().MessageText;
   return false;
 }
 
 bool SaveClub(int t, std::string* problem) {
-  if (league::SaveTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot)) return true;
+  if (league::SaveTeam(t, 1)) return true;
   *problem = "The club " + std::to_string(t) + " could not be saved. " + league::League().MessageText;
   return false;
 }
@@ -101,11 +98,9 @@ bool CorrectPlayerNames(std::string* problem) {
     *problem = "The player file " + file.windowsPath + " could not be read.";
     return false;
   }
-  auto& L = league::TeamLoader();
   const auto count = static_cast<std::size_t>(pr::RecordCount(image->size()));
   for (std::size_t n = 1; n <= count; ++n) {
-    auto& at = L.GamePlayers[1][1];
-    at = records::PlayerRecord{};
+    records::PlayerRecord at;
     const std::size_t from = (n - 1) * pr::kRecordLength;
     const std::size_t length = std::min(at.bytes.size(), image->size() - from);
     std::copy_n(image->begin() + static_cast<std::ptrdiff_t>(from), length, at.bytes.begin());

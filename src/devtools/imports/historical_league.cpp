@@ -465,12 +465,8 @@ namespace {
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
-void SelectClub(int t) {
-  auto& L = league::TeamLoader();
-  L.TeamSlot = 1;
-  league::Game().SideTeamNumber[1] = t;
-  L.CurrentTeamNumber = t;
-}
+// The saver writes slot 1 back only under the club it holds.
+void PutInSlotOne(int t) { league::Game().SideTeamNumber[1] = t; }
 
 // Lineups 1 (against a left-handed starter) and 6 from the computer's defence
 // and batting order; a pitcher's batting slot is left out.
@@ -598,13 +594,11 @@ bool WriteSeason(HistoricalSeason& s, std::string* problem) {
 
   for (int t = 1; t <= 80; ++t) {
     if (s.teams[Z(t)].Get(tm::Active) != 1) continue;
-    SelectClub(t);
-    if (!league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot, engine::TheGame().Today)) return *problem = "The club " + std::to_string(t) + " could not be loaded.", false;
-    auto& L = league::TeamLoader();
+    PutInSlotOne(t);
+    if (!league::LoadTeam(t, 1, engine::TheGame().Today)) return *problem = "The club " + std::to_string(t) + " could not be loaded.", false;
     for (int place = 1; place <= 100; ++place) {
-      auto& p = L.GamePlayers[1][Z(place)];
+      auto& p = league::TeamLoader().GamePlayers[1][Z(place)];
       if (p.Get(pr::TeamNumber) != t) continue;
-      L.PlayerIndex = place;
       p.Set(pr::Inactive, 0);
       league::EstimatePlayerSplits(p);
     }
@@ -619,8 +613,8 @@ bool WriteSeason(HistoricalSeason& s, std::string* problem) {
     league::SetDefaultManagerPreferences(t);
     league::SetEraStrategyDefaults(t);
     BuildSavedLineups();
-    SelectClub(t);
-    if (!league::SaveTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot)) return *problem = "The club " + std::to_string(t) + " could not be saved.", false;
+    PutInSlotOne(t);
+    if (!league::SaveTeam(t, 1)) return *problem = "The club " + std::to_string(t) + " could not be saved.", false;
   }
 
   auto& sched = lg.schedule;
@@ -782,10 +776,9 @@ int FieldingGames(const PlayerRecord& p) {
 // Releases a club's second records of one person, then re-splits its lines
 // and rebuilds its staff.
 bool CorrectClub(int t, std::string* problem) {
-  SelectClub(t);
-  if (!league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot, engine::TheGame().Today)) return *problem = "The club " + std::to_string(t) + " could not be loaded.", false;
-  auto& L = league::TeamLoader();
-  auto& players = L.GamePlayers[1];
+  PutInSlotOne(t);
+  if (!league::LoadTeam(t, 1, engine::TheGame().Today)) return *problem = "The club " + std::to_string(t) + " could not be loaded.", false;
+  auto& players = league::TeamLoader().GamePlayers[1];
   for (int k = 1; k <= 100; ++k) {
     PlayerRecord& pk = players[Z(k)];
     if (pk.Get(pr::TeamNumber) != t) continue;
@@ -807,7 +800,6 @@ bool CorrectClub(int t, std::string* problem) {
   for (int k = 1; k <= 100; ++k) {
     PlayerRecord& p = players[Z(k)];
     if (p.Get(pr::TeamNumber) != t) continue;
-    L.PlayerIndex = k;
     league::EstimatePlayerSplits(p);
     if (p.Pitching(1).Get(pl::Games) == 0) {
       auto f = p.Fielding(1, 1);
@@ -818,8 +810,8 @@ bool CorrectClub(int t, std::string* problem) {
   }
   league::BuildPitchingDepthChart(t, 1);
   league::SetEraStrategyDefaults(t);
-  SelectClub(t);
-  if (!league::SaveTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot)) return *problem = "The club " + std::to_string(t) + " could not be saved.", false;
+  PutInSlotOne(t);
+  if (!league::SaveTeam(t, 1)) return *problem = "The club " + std::to_string(t) + " could not be saved.", false;
   return true;
 }
 

@@ -6,7 +6,6 @@
 #include <limits>
 
 #include "engine/core/game_state.h"
-#include "league/corrections/corrections.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/loader/team_loader.h"
@@ -267,11 +266,6 @@ void ProjectPlayerRates(PlayerRecord& r, const league::EraState& era) {
   r.Set(records::player::PowerVsRight, PowerRating(SluggingAverage(r.Batting(kVsRight)), norm));
 }
 
-void ProjectPlayerRates() {
-  league::corrections::Shared().EditStatSet = 1;
-  ProjectPlayerRates(league::TeamLoader().GamePlayers[1][1], league::League().era);
-}
-
 bool RebuildPlayerSplits(PlayerRecord& r, Shares& carried) {
   auto allowedTotals = r.RealPitchingTotals();
   auto battingTotals = r.RealBattingTotals();
@@ -292,25 +286,20 @@ bool RebuildPlayerSplits(PlayerRecord& r, Shares& carried) {
 }
 
 bool ProjectAllPlayerRates(std::string* problem) {
-  auto& L = league::TeamLoader();
+  auto& players = league::TeamLoader().GamePlayers[1];
   auto& teams = league::League().teams.TeamTable;
   Shares carried;
   auto& side = league::Game().SideTeamNumber[1];
   const int sideBefore = side;
-  L.TeamSlot = 1;
   for (int team = 1; team <= records::team::kLeagueTeams; ++team) {
     if (teams[static_cast<std::size_t>(team)].Get(records::team::Active) != 1) continue;
-    L.CurrentTeamNumber = team;
-    L.TeamSlot = 1;
     // The saver writes a slot back only under the team the slot was loaded for.
     side = team;
     // A load that did not go through leaves another team in the slot: saving
     // it under this number would overwrite this team's players.
-    if (!league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot, engine::TheGame().Today)) continue;
-    L.ItemIndex = 1;
+    if (!league::LoadTeam(team, 1, engine::TheGame().Today)) continue;
     for (int place = 1; place <= kRosterPlaces; ++place) {
-      L.PlayerIndex = place;
-      auto& player = L.GamePlayers[1][static_cast<std::size_t>(place)];
+      auto& player = players[static_cast<std::size_t>(place)];
       if (!RebuildPlayerSplits(player, carried)) {
         if (problem)
           *problem = "The totals of " + platform::Trim(player.Get(records::player::LastName)) + " of team " +
@@ -319,8 +308,6 @@ bool ProjectAllPlayerRates(std::string* problem) {
         return false;
       }
     }
-    L.CurrentTeamNumber = team;
-    L.TeamSlot = 1;
     if (!league::SaveTeam(team, 1)) {
       if (problem) *problem = league::League().MessageText;
       side = sideBefore;

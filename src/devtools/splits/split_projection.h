@@ -45,10 +45,6 @@ Shares ResplitBattingShares(const records::PlayerRecord& record, int atBats);
 // new lines against the league norms of `era`.
 void ProjectPlayerRates(records::PlayerRecord& record, const league::EraState& era);
 
-// The same for team slot 1, player 1, as the "Build HOF" command hands each
-// league-5 record over; sets `EditStatSet` to 1.
-void ProjectPlayerRates();
-
 // Rebuilds one roster player: totals from his present left and right lines,
 // then split again by fixed shares by hand. `carried` holds the shares of the
 // previous split and is what a throwing hand other than "L" or "R" keeps.

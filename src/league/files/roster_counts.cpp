@@ -30,8 +30,6 @@ void CountRosterByCategory(int c, int slot) {
   const TeamLoaderState& loaded = TeamLoader();
   // Club 0 would count the empty places; a slot outside the tables holds no one.
   if (c >= 1 && c <= kLeagueTeams && slot >= 0 && slot < kTeamSlots) {
-    const int kept = t.LoopVariant2;
-    t.LoopVariant2 = c;
     const int rule = state.rules.LeagueRules.Get(records::league_rules::SalaryValue);
     for (int place = 1; place <= records::team::kRosterPlaces; ++place) {
       const records::PlayerRecord& p = loaded.GamePlayers[slot][place];
@@ -60,7 +58,6 @@ void CountRosterByCategory(int c, int slot) {
         t.RosterPositionGames[position][c] += played;
       }
     }
-    t.LoopVariant2 = kept;
   }
 }
 

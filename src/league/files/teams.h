@@ -98,7 +98,6 @@ struct TeamTableState {
   double SeasonLengthFactor = 0;   // 1, or 162 / 60 for a league of the 2020 season; 0 before the first news page
   PositionFieldingTotals LeagueFieldingTotals;
   ReplayLeagueNorms ReplayNorms;
-  int LoopVariant2 = 0;
   // The salary values of the league tools by slot and roster place.
   std::array<std::array<std::int32_t, 102>, kTeamSlots> RosterSalaryValues{};
   // Their value ratings (0 to about 100), set beside the salaries.

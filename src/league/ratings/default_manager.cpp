@@ -2,6 +2,8 @@
 #include "league/ratings/default_manager.h"
 
 #include "league/files/league_state.h"
+#include "league/ratings/depth_charts.h"
+#include "league/ratings/usage_allowances.h"
 #include "league/files/team_slots.h"
 #include "records/manager_record.h"
 #include "records/team_record.h"
@@ -52,6 +54,15 @@ void SetEraStrategyDefaults(int team) {
   const std::uint8_t code = EraCodeForYear(club.year);
   club.manager->Set(mgr::StrategyEra, code);
   club.manager->Set(mgr::SecondStrategyEra, code);
+}
+
+void SetNewRosterManagerDefaults(int club, int slot) {
+  SetPlayerUsage100(slot);
+  BuildPinchHittingDepthChart(club, slot);
+  BuildPositionDepthChart(club, slot);
+  BuildPitchingDepthChart(club, slot);
+  SetDefaultManagerPreferences(club);
+  BuildPositionDepthChart(club, slot);
 }
 
 }  // namespace halvar::league

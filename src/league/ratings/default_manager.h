@@ -30,6 +30,11 @@ inline constexpr int kIntentionalWalks = 18;
 // outside 1 to 80.
 void SetDefaultManagerPreferences(int club);
 
+// Club `club` in team slot `slot`, its roster just built: usage targets at
+// 100 per cent, the pinch-hitting, position and pitching depth charts and the
+// strategy defaults, the position chart again over the new settings.
+void SetNewRosterManagerDefaults(int club, int slot);
+
 // Club `club`: the era code of its season (0 before 1920, 1
 // before 1960, 2 before 1980, else 3) into both era bytes.
 void SetEraStrategyDefaults(int club);

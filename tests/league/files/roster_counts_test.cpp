@@ -43,7 +43,6 @@ TEST_F(RosterCountsTest, CountsTheClubsPlayersByRole) {
   Place(8).Set(player::Age, 40);            // empty place (team 0)
   Pitched(Player(100, 7, 20), 1, 0);        // the last roster place counts
   Pitched(Player(101, 7, 20), 9, 9);        // past the roster: not counted
-  League().teams.LoopVariant2 = 55;
 
   Count();
 
@@ -62,7 +61,6 @@ TEST_F(RosterCountsTest, CountsTheClubsPlayersByRole) {
   EXPECT_EQ(t.RosterPositionGames[1][7], 0);
   EXPECT_EQ(t.RosterPlayerCounts[12], 0);
   EXPECT_EQ(t.RosterPlayerCounts[0], 0);
-  EXPECT_EQ(t.LoopVariant2, 55);
 }
 
 TEST_F(RosterCountsTest, SalaryFollowsTheLeagueRule) {
