@@ -1130,7 +1130,7 @@ void GameSession::AnswerClose(bool yes) {
   g.GameUnderway = false;
   quit_ = true;
   league::Game().GameInProgress = false;
-  season::Autoplay().AutoplayOn = "N";
+  season::Autoplay().AutoplayOn = false;
   // The ticker records of an abandoned game are dropped only when this game
   // made the copy; an older copy would put back another day's ticker.
   const auto copy = season::LeagueFolderFile("BBTICKER2");

@@ -182,12 +182,12 @@ UndoOutcome DeleteLastPlay() {
   FilmTheDeletedPlay(kept);
   LogTheDeletedPlay(kept);
   PutBack(kept);
-  g.PlainBoxFileName = "N";
+  g.PlainBoxFileName = false;
   league::Game().GameInProgress = true;
   g.GameUnderway = true;
   g.PlayCallTurn = engine::PlayCallTurn::Defense;
   g.QuickZoomTarget.reset();
-  g.LastPlayDeleted = "Y";
+  g.LastPlayDeleted = true;
 
   // Step 4. Saved at once, so the saved game no longer holds the deleted play;
   // one level of undo: the copy goes.

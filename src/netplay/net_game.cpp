@@ -709,7 +709,7 @@ void ClientGame::GameStart() {
   screen_.Refresh();
   // A game already under way goes on as it stands; a new one waits for this
   // manager's starting lineup unless the computer makes his choices.
-  const bool resumed = g.PlainBoxFileName == "Y" || g.Outs > 0 || g.Inning > 1;
+  const bool resumed = g.PlainBoxFileName || g.Outs > 0 || g.Inning > 1;
   if (automatic_ || resumed) return SendStartingLineup();
   std::weak_ptr<ClientGame*> game = alive_;
   screen_.ChooseStartingLineup(session_.ClientSide(), [game] {

@@ -82,7 +82,7 @@ std::string GameDataMessage(int clientSide) {
   PutByte(image, 10, engine::TheGame().Today.day);
   PutByte(image, 11, g.Inning);
   PutByte(image, 12, g.Outs);
-  PutText(image, 13, g.PlainBoxFileName, 1);
+  PutText(image, 13, g.PlainBoxFileName ? "Y" : "N", 1);
   PutInteger(image, 14, g.Temperature);
   PutByte(image, 16, g.WindSpeed);
   PutText(image, 32, g.Precipitation, 15);

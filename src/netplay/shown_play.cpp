@@ -54,7 +54,7 @@ struct Marks {
 Marks MarksNow() {
   const auto& g = engine::TheGame();
   const auto& s = engine::SharedPlay();
-  return {{g.DeflectedOffPitcher == "Y", s.ThrowingError == engine::ThrowRuling::Error, s.PitcherCoversFirst == "Y",
+  return {{g.DeflectedOffPitcher, s.ThrowingError == engine::ThrowRuling::Error, s.PitcherCoversFirst == "Y",
            s.SecondBasemanCoversFirst == "Y", s.ShortstopCoversThird == "Y", s.SecondRunnerHolds == 1,
            s.BangRunnerHeld == 1, s.OutAtHome == "Y", s.PoppedBuntCaught == 1, s.UnassistedAtFirst == 1,
            s.BunterTagged == 1, s.BatterHitByOwnBunt == 1, s.SmashTriplePlay == 1, s.PopInFoulGround == 1,
@@ -65,7 +65,7 @@ void TakeMarks(const std::array<bool, PlayByPlayRecord::kMarks>& m) {
   auto& g = engine::TheGame();
   auto& s = engine::SharedPlay();
   const auto yes = [](bool b) { return std::string(b ? "Y" : "N"); };
-  g.DeflectedOffPitcher = yes(m[0]);
+  g.DeflectedOffPitcher = m[0];
   s.ThrowingError = m[1] ? engine::ThrowRuling::Error : engine::ThrowRuling::Clean;
   s.PitcherCoversFirst = yes(m[2]);
   s.SecondBasemanCoversFirst = yes(m[3]);

@@ -54,7 +54,7 @@ void StatReportXXX() {
   v.NewsRefreshHeld = 1;
   v.ReportWindowActive = 0;
   v.ReportScrolled = 0;
-  season::Autoplay().AutoplayOn = "N";
+  season::Autoplay().AutoplayOn = false;
 
   auto& presenter = CurrentReportPresenter();
   switch (ReportStyleFor(v.ReportKind)) {

@@ -264,19 +264,19 @@ bool ComputerLineup() {
   if (g.LocalSide > 0 && g.LocalSide != side) return false;
   EmptyCard(side);
   auto& request = engine::ComputerManager().lineups.ComputerLineupRequest;
-  request = "Y";
+  request = true;
   engine::SetComputerDailyLineup(side);
   const int other = side == 1 ? 2 : 1;
   const int starter = g.FieldersByPosition[Z(other)][1];
   if (starter >= 1 && starter <= kPlaces) {
     const int team = loader.CurrentTeamNumber;
     const bool left = loader.GamePlayers[Z(other)][Z(starter)].Get(player::Throws) == "L";
-    request = league::League().teams.ManagerTable[Z(team)].Get(mr::PaceToExceedRealLifeUsage) == 1 ? "Y" : "N";
+    request = league::League().teams.ManagerTable[Z(team)].Get(mr::PaceToExceedRealLifeUsage) == 1;
     engine::ApplySavedLineup(side, NextLineupFor(team, left));
     engine::AssignComputerDefense(side);
     engine::SetComputerBattingOrder(side);
   }
-  request = "N";
+  request = false;
   SendLineupWhenHeadToHead();
   const int p = g.FieldersByPosition[Z(side)][1];
   if (p >= 1 && p <= kPlaces) {

@@ -163,7 +163,7 @@ TEST_F(UndoTest, EachPlayTakenBackLeavesTheGameAndItsSaveAsBefore) {
     const auto& g = engine::TheGame();
     EXPECT_EQ(Now(), before);
     EXPECT_EQ(g.PlayCallTurn, engine::PlayCallTurn::Defense);
-    EXPECT_EQ(g.LastPlayDeleted, "Y");
+    EXPECT_TRUE(g.LastPlayDeleted);
     // The deleted play stays in the log, marked, and in the film.
     ASSERT_EQ(g.PlayLogCount, logBefore + 1);
     EXPECT_EQ(g.PlayLog[static_cast<std::size_t>(g.PlayLogCount)].Description, description + " *DELETED*");

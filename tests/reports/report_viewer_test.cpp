@@ -74,11 +74,11 @@ TEST_F(ReportViewerTest, EveryStyleLeavesDataKindAndStopsAutoplay) {
   for (int style : {0, 1, 2, 7}) {
     SetStyles(style, style);
     Viewer().ReportKind = "STANDINGS";
-    season::Autoplay().AutoplayOn = "Y";
+    season::Autoplay().AutoplayOn = true;
     presenter = RecordingPresenter{};
     StatReportXXX();
     EXPECT_EQ(Viewer().ReportKind, "DATA") << style;
-    EXPECT_EQ(season::Autoplay().AutoplayOn, "N") << style;
+    EXPECT_FALSE(season::Autoplay().AutoplayOn) << style;
     EXPECT_EQ(Viewer().NewsRefreshHeld, 0) << style;
     EXPECT_EQ(Viewer().SkipNewsRefresh, 1) << style;
     EXPECT_EQ(presenter.windows, style == 0 ? 1 : 0) << style;

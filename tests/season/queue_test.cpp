@@ -111,7 +111,7 @@ TEST_F(QueueTest, PlayCommandsMarkTheirRangeOfTheShownLeagues) {
 TEST_F(QueueTest, NothingMarkedTellsSoAndEndsNoRun) {
   Schedule({{4, 12, "CC", 1, kUnplayed}});
   EXPECT_EQ(PlayCommandChosen(), StepResult::NothingSelected);
-  EXPECT_EQ(Autoplay().AutoplayOn, "N");
+  EXPECT_FALSE(Autoplay().AutoplayOn);
 }
 
 TEST_F(QueueTest, AutoRefusesAHumanManagedGame) {
@@ -135,7 +135,7 @@ TEST_F(QueueTest, AGameWithAHumanManagerIsHandedToTheScreenAndStopsTheRun) {
   AutoplayWindow().GameHandedToScreen = [&](int g) { handed = g; };
   EXPECT_EQ(PlayCommandChosen(), StepResult::HandedToScreen);
   EXPECT_EQ(handed, 1);
-  EXPECT_EQ(Autoplay().AutoplayOn, "N");
+  EXPECT_FALSE(Autoplay().AutoplayOn);
   EXPECT_EQ(GameStatus(2), kMarked);
 }
 
@@ -161,10 +161,10 @@ TEST_F(QueueTest, AKeptNextGameIsTakenOnceOnly) {
 
 TEST_F(QueueTest, AnOpenWindowThatStopsRunsTurnsTheClockOff) {
   Schedule({{4, 12, "CC", 1}});
-  Autoplay().AutoplayOn = "Y";
+  Autoplay().AutoplayOn = true;
   AutoplayWindow().BlockingWindowVisible = [] { return true; };
   EXPECT_EQ(TimerTick(), StepResult::Refused);
-  EXPECT_EQ(Autoplay().AutoplayOn, "N");
+  EXPECT_FALSE(Autoplay().AutoplayOn);
 }
 
 }  // namespace

@@ -206,7 +206,7 @@ TEST_F(AnimationPictures, MidFlightAndReplay) {
     }
     const platform::ScopedSeam<void(int)> watch(animator.FrameSeam(), [&](int) {
       std::string kind = animator.Snapshot().result;
-      if (engine::TheGame().DoublePlayOnPlay == "Y") kind = "DP";
+      if (engine::TheGame().DoublePlayOnPlay) kind = "DP";
       auto found = pictured.find(kind);
       const auto& flight = animator.Animation().Frame();
       if (found == pictured.end() || found->second || !flight.inFlight || flight.step != flight.steps / 2) return;

@@ -95,8 +95,8 @@ class ScheduleWindowTest : public ::testing::Test, private testing::FreshProgram
   void RunToItsEnd() {
     QElapsedTimer clock;
     clock.start();
-    while (season::Autoplay().AutoplayOn == "Y" && clock.elapsed() < 120000) QApplication::processEvents();
-    ASSERT_NE(season::Autoplay().AutoplayOn, "Y") << "the run did not end";
+    while (season::Autoplay().AutoplayOn && clock.elapsed() < 120000) QApplication::processEvents();
+    ASSERT_FALSE(season::Autoplay().AutoplayOn) << "the run did not end";
   }
   static int Wins(int team) {
     return league::League().teams.TeamTable[static_cast<std::size_t>(team)].Get(records::team::Wins);

@@ -205,7 +205,7 @@ int ProviderTransactionsTool(const DevtoolSettings& settings, DevtoolOutput& out
       if (problem) *problem = working.windowsPath + " could not be written.";
       return false;
     }
-    loader.StatsTransactionsInProgress = "Y";
+    loader.StatsTransactionsInProgress = true;
     const auto& teams = league::League().teams.TeamTable;
     auto& players = loader.GamePlayers[1];
     for (int t = 1; t <= tr::kLeagueTeams; ++t) {
@@ -224,7 +224,7 @@ int ProviderTransactionsTool(const DevtoolSettings& settings, DevtoolOutput& out
     }
     return true;
   });
-  loader.StatsTransactionsInProgress = "N";
+  loader.StatsTransactionsInProgress = false;
   out.SetBusy(false);
   if (!ok) return 1;
   if (!input->Keep(&error)) out.Message(error);

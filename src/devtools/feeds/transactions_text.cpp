@@ -221,7 +221,7 @@ int TransactionsTextTool(const DevtoolSettings& settings, DevtoolOutput& out) {
   auto& loader = league::TeamLoader();
   std::vector<std::string> quiet;
   const bool ok = FeedCommit("transactions", out, ClubFiles(), [&](std::string* problem) {
-    loader.TransactionsInProgress = "N";
+    loader.TransactionsInProgress = false;
     if (!LoadWholePlayerFile(problem)) return false;
     auto& rules = league::League().rules;
     for (int n = 1; n <= rules.DatabasePlayerCount; ++n) {
@@ -233,7 +233,7 @@ int TransactionsTextTool(const DevtoolSettings& settings, DevtoolOutput& out) {
       for (std::size_t k = 1; k <= 5; ++k) SetPeriod(p, k, MonthDay{0, 0}, MonthDay{0, 0});
       if (!WritePlayerRecord(n, problem)) return false;
     }
-    loader.TransactionsInProgress = "Y";
+    loader.TransactionsInProgress = true;
     out.Progress("Registering transactions..");
     auto& players = loader.GamePlayers[1];
     for (int t = 1; t <= tr::kLeagueTeams; ++t) {
@@ -261,7 +261,7 @@ int TransactionsTextTool(const DevtoolSettings& settings, DevtoolOutput& out) {
     }
     return true;
   });
-  loader.TransactionsInProgress = "N";
+  loader.TransactionsInProgress = false;
   if (!ok) return 1;
   for (const auto& city : quiet) out.Message("No Transactions for " + city);
   if (!input->Keep(&error)) out.Message(error);

@@ -389,7 +389,7 @@ void AddPregameWelcomeCommentary() {
     }
   }
   AddPregamePlayerWatch();
-  const bool indoors = g.DomedPark == "Y";
+  const bool indoors = g.DomedPark;
   if (!indoors) NewLine("it's " + std::to_string(g.Temperature) + " degrees");
   if (g.WindSpeed > 0) NewLine("wind speed " + std::to_string(g.WindSpeed) + " miles per hour");
   const std::string& rain = g.Precipitation;

@@ -49,7 +49,7 @@ struct AfterPlayState {
 
   // --- half-inning end and extra innings ---
   std::int32_t ExtraInningStart = 0;
-  std::string HalfInningOver = "N";
+  bool HalfInningOver = false;
   std::int32_t PlayOutCount = 0;  // outs so far on the play; kept by the result procedures
   std::int32_t NoThrowOn = 0;     // the "No Throw" play call
 

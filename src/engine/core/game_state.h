@@ -116,7 +116,7 @@ struct GameState : StepState,
   engine::ResultCode ContinuationCode = engine::ResultCode::None;  // a play waiting for a decision
   bool SpectatorPaused = false;
   ZoomTarget ZoomToInning;
-  std::string PlainBoxFileName = "N";
+  bool PlainBoxFileName = false;
 
   // --- play-by-play lines, scoring notation and the log ---
   std::array<PlayLine, kMaxPlayLines + 1> PlayLines{};  // lines 1 to PlayLineCount

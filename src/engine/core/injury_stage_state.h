@@ -84,7 +84,7 @@ struct InjuryStageState {
 
   // --- the game's film and the undo of the last play ---
   GameFilmEntries GameFilm{};  // entries 1..FilmEntryCount, made as written
-  std::string LastPlayDeleted = "N";
+  bool LastPlayDeleted = false;
   std::int32_t LastPlayRestoring = 0;
   bool operator==(const InjuryStageState&) const = default;
 };

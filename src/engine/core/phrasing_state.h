@@ -68,13 +68,13 @@ struct PhrasingState {
   std::string TripleHitKind;             // set by the triple result: "FLY"
   std::int32_t RightSideGrounder = 0;    // set by the ground-ball result
   std::int32_t HighChopper = 0;
-  std::string DeflectedOffPitcher = "N";
+  bool DeflectedOffPitcher = false;
   std::int32_t BuntLaidDown = 0;
   std::int32_t BuntToLeftSide = 0;
   std::int32_t HighHopSingle = 0;
   std::int32_t ComingInFlag = 0;
   std::int32_t MayDropFlag = 0;
-  std::string LinerToOutfield = "N";
+  bool LinerToOutfield = false;
   std::int32_t HighFlyFlag = 0;
   std::int32_t AtWallFlag = 0;
   std::int32_t NearRailingFlag = 0;

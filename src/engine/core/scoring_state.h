@@ -31,16 +31,16 @@ struct ScoringState {
 
   // --- per-play flags the earned-run and run-batted-in rules read ---
   // (set by the result procedures, set back before each play by the result finder)
-  std::string ThrowingErrorOnPlay = "N";
-  std::string CatchingErrorOnPlay = "N";
-  std::string DoublePlayOnPlay = "N";
+  bool ThrowingErrorOnPlay = false;
+  bool CatchingErrorOnPlay = false;
+  bool DoublePlayOnPlay = false;
   std::int32_t GroundBallErrorCharged = 0;
   std::int32_t GroundBallAdvance = 0;
   std::int32_t RunnerSentOnGrounder = 0;
   std::int32_t NoRbiRun = 0;
   HitDepth DeepDouble = HitDepth::Shallow;
-  std::string SingleThrowingError = "N";
-  std::string ErrorOnPlay = "N";  // "Y" once an error is charged on the play
+  bool SingleThrowingError = false;
+  bool ErrorOnPlay = false;  // set once an error is charged on the play
   // Set by the result finder when a pitcher is replaced: by player 0..100.
   std::array<std::int32_t, 101> ExitOutsWithoutErrors{};
   std::array<std::int32_t, 101> ExitOuts{};
@@ -79,7 +79,7 @@ struct ScoringState {
   // numeric member of the same name, which hides this one: reach it through
   // WindWords() (scoring.h) until that member is dropped.
   std::string WindDirection = "None";
-  std::string DomedPark = "N";
+  bool DomedPark = false;
   // The first game of a doubleheader, as the scheduled-games window read it
   // from that game's box summary.
   std::int32_t FirstGameBoxLoaded = 0;

@@ -67,7 +67,7 @@ SavedLineup ReadSavedLineup(int side, int n, const LineupPlaces& places) {
 SavedLineup ReadSavedLineup(int side, int n) { return ReadSavedLineup(side, n, PlacesForLineups(side)); }
 
 bool PaceTestsApply(int side) {
-  return (ComputerSide(side) || ComputerManager().lineups.ComputerLineupRequest == "Y") &&
+  return (ComputerSide(side) || ComputerManager().lineups.ComputerLineupRequest) &&
          ManagerValue(side, mr::PaceToExceedRealLifeUsage) == 1;
 }
 

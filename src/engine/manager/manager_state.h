@@ -79,9 +79,9 @@ struct LineupToolState {
   std::array<std::int32_t, kManagerSlots> DHBattingSlot{};
   std::array<std::string, kManagerSlots> LineupComplete{};  // "Y"/"N" by team slot
   std::array<std::int32_t, kManagerSlots> SavedLineupInUse{};
-  std::string ComputerLineupRequest = "N";
+  bool ComputerLineupRequest = false;  // while the roster window builds a computer lineup
   // The hand (1 left, 2 right) of the starter a lineup is built against; 0 takes the game's.
-  std::int32_t LineupHand = 0;  // "Y" while the roster window builds a computer lineup
+  std::int32_t LineupHand = 0;
   // Record numbers of pitchers named as probable starters of upcoming games.
   std::unordered_set<std::int32_t> SlatedStarters;
 };

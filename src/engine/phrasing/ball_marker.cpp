@@ -98,7 +98,7 @@ std::string BuildBallMarkerLabel(std::string_view kind, const PopupChoices& on) 
 
   const league::GameDay& today = engine::TheGame().Today;
   const bool plain = today.headToHead || today.playoff;
-  const bool doublePlay = g.DoublePlayOnPlay == "Y" && g.ThrowingErrorOnPlay != "Y";
+  const bool doublePlay = g.DoublePlayOnPlay && !g.ThrowingErrorOnPlay;
   if (tag == "BANGS") { tag = "SAFE"; g.ClosePlayBase = 1; }
   else if (tag == "BANGGB") { tag = "OUT"; g.ClosePlayBase = 1; }
   else if (tag == "HR") {
@@ -115,7 +115,7 @@ std::string BuildBallMarkerLabel(std::string_view kind, const PopupChoices& on) 
   else if (tag == "GB" || tag == "LO" || tag == "FO" || tag == "PO") {
     tag = ResultCodeWord(code);
     if (code == GroundBall && doublePlay) tag += "DP";
-    if (code == GroundBall && g.ThrowingErrorOnPlay == "Y" && !g.RunnersForcedAlong) tag += "GBE";
+    if (code == GroundBall && g.ThrowingErrorOnPlay && !g.RunnersForcedAlong) tag += "GBE";
   } else if (tag == "GOODBUNT" || tag == "BADBUNT") {
     tag = "Bunt";
     if (doublePlay) tag += "DP";

@@ -138,28 +138,28 @@ void BuntLines() {
 // Step 7: whether the ball glanced off the pitcher.
 void DecideDeflection() {
   auto& g = G();
-  std::string& off = g.DeflectedOffPitcher;
+  bool& off = g.DeflectedOffPitcher;
   const int at = g.BallLocation;
   if (at == 1 || at == 4 || at == 6 || at == 64) {
-    if (R(25) == 1) off = "Y";
+    if (R(25) == 1) off = true;
   }
   {
     const bool hit = g.ResultCode == Single && g.BallFielder != 1 && g.BallFielder != 2;
-    if (const int d = R(200); hit && d == 1) off = "Y";
+    if (const int d = R(200); hit && d == 1) off = true;
   }
   if (g.ResultCode == BadBunt || g.ResultCode == GoodBunt) {
-    off = "N";
+    off = false;
   } else if (g.ResultCode == BangBang) {
-    if (R(3) != 1) off = "N";
+    if (R(3) != 1) off = false;
   }
-  if (Finder().GrounderForce.substr(0, 1) != "L" && g.ResultCode != Single) off = "N";
+  if (Finder().GrounderForce.substr(0, 1) != "L" && g.ResultCode != Single) off = false;
   if (Finder().GrounderForce == "S") {
-    off = "N";
+    off = false;
   } else if (Finder().GrounderForce == "M") {
-    if (R(2) == 1) off = "N";
+    if (R(2) == 1) off = false;
   }
-  if (g.BallFielder == 1) off = "N";
-  if (off == "Y") SetLocation(SP(1));
+  if (g.BallFielder == 1) off = false;
+  if (off) SetLocation(SP(1));
 }
 
 // Steps 11 to 13: whether the fielder dives for the ball.
@@ -184,7 +184,7 @@ void DecideDive() {
         if (rating <= a && b == 1) g.DiveFlag = 1;
       }
     }
-    if (g.DeflectedOffPitcher == "Y") {
+    if (g.DeflectedOffPitcher) {
       if (R(10) <= 9) g.DiveFlag = 0;
     }
   }
@@ -344,7 +344,7 @@ void DescribeGrounderStart() {
   }
   // 6. and 7.
   op = platform::Trim(op);
-  g.DeflectedOffPitcher = "N";
+  g.DeflectedOffPitcher = false;
   DecideDeflection();
   // 8. and 9.
   if (g.SingleHitKind == "HIGH-HOP" && g.ResultCode == Single) {
@@ -403,7 +403,7 @@ void DescribeGrounderStart() {
   }
   // 17. the deflection lines
   const std::string& P = Finder().PitcherName;
-  if (g.DeflectedOffPitcher == "Y") {
+  if (g.DeflectedOffPitcher) {
     const int d = R(10);
     Append(d == 1   ? "off the glove of " + P
            : d == 2 ? "off " + P + "'s glove"
@@ -431,7 +431,7 @@ void DescribeGrounderStart() {
   {
     const int d = R(2);
     if (d == 1 && g.BallFielder == g.BallLocation && g.BallFielder >= 3 && g.SacrificeBuntOn != CallState::On &&
-        g.DeflectedOffPitcher == "N" && mark == 1) {
+        !g.DeflectedOffPitcher && mark == 1) {
       g.FieldingTold = 1;
       g.FielderNamed = 1;
       const std::string line = FielderLine(Finder().GrounderForce, R(10), N, B);
@@ -445,7 +445,7 @@ void DescribeGrounderStart() {
     const int gd = R(30);
     const int h = R(3);
     if ((gd == 1 && Finder().GrounderForce == "M") ||
-        (h == 1 && Finder().GrounderForce == "L" && g.BallLocation >= 3 && g.DeflectedOffPitcher == "N" && mark == 1)) {
+        (h == 1 && Finder().GrounderForce == "L" && g.BallLocation >= 3 && !g.DeflectedOffPitcher && mark == 1)) {
       g.FieldingTold = 1;
       std::string line;
       switch (R(10)) {

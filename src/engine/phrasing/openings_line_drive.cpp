@@ -175,7 +175,7 @@ void DescribeLineDriveStart() {
   std::string o = LinerWord();
   if (g.BallFielder >= 7 && g.BallFielder <= 9 && Finder().FlyDepth != "S") {
     if (R(4) == 1) o = SP(252);
-    g.LinerToOutfield = "Y";
+    g.LinerToOutfield = true;
   }
   const int moves = g.DiveFlag + g.LeapFlag + g.ComingInFlag;
   // 7. where the opening goes

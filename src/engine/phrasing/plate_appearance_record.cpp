@@ -58,10 +58,10 @@ void RecordPlateAppearanceContext() {
 
   ResultCode& entry = g.ResultInInning[Z(n)][Z(s)][Z(b)];
   entry = g.ResultCode;
-  if (g.ThrowingErrorOnPlay == "Y" && g.ResultCode == GroundBall && BatterOnBase(g, b)) entry = GroundBallError;
+  if (g.ThrowingErrorOnPlay && g.ResultCode == GroundBall && BatterOnBase(g, b)) entry = GroundBallError;
   if (Finder().FlyDepth.substr(0, 2) == "L+" && g.ResultCode == FlyOut) entry = DeepFlyOut;
   g.LastPlateAppearanceInning[Z(s)][Z(b)] = static_cast<std::uint8_t>(n);
-  if (g.ResultCode == GroundBall && g.Outs <= 2 && g.ThrowingErrorOnPlay != "Y" && BatterOnBase(g, b))
+  if (g.ResultCode == GroundBall && g.Outs <= 2 && !g.ThrowingErrorOnPlay && BatterOnBase(g, b))
     entry = FieldersChoice;
 
   if (g.ResultCode == HomeRun) {

@@ -127,7 +127,7 @@ void CloseHalfInning() {
   g.Strikes = 0;
   g.RunnerHoldMode = engine::RunnerHold::Holding;
   if (g.ScreenlessPlay != 1) TheAfterPlayView().SetHoldLabel("H", "Holding the runner");
-  g.HalfInningOver = "Y";
+  g.HalfInningOver = true;
   g.Outs = 0;
   // The outs that errors prevented count within one half-inning: carried over,
   // they made nearly every later run of the game unearned.
@@ -193,7 +193,7 @@ void ClearPlayCalls() {
 
 void EndHalfInning() {
   auto& g = TheGame();
-  g.HalfInningOver = "N";
+  g.HalfInningOver = false;
   g.ExtraInningStart = 0;
   if (g.Outs >= 3) CloseHalfInning();
   PlaceExtraInningRunner();

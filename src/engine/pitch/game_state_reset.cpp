@@ -462,7 +462,7 @@ void ResetGameState() {
   g.GameEraCode = rules.Get(lr::GameEra);
   g.Temperature = -1;
   g.ZoomToInning.reset();
-  g.PlainBoxFileName = "N";
+  g.PlainBoxFileName = false;
   g.InjuryNotes.clear();
   g.EjectionNotes.clear();
 

@@ -41,8 +41,8 @@ void StoreFilmEntry() {
 void UpdateUndoMenu() {
   auto& g = TheGame();
   auto& view = TheInjuryStageView();
-  g.LastPlayDeleted = "N";
-  if (g.PlainBoxFileName != "Y" && (g.ManagerKind[1] == league::ManagerKind::Human || g.ManagerKind[2] == league::ManagerKind::Human))
+  g.LastPlayDeleted = false;
+  if (!g.PlainBoxFileName && (g.ManagerKind[1] == league::ManagerKind::Human || g.ManagerKind[2] == league::ManagerKind::Human))
     view.SetDeleteLastPlayEnabled(true);
   if (g.ScreenlessPlay == 0) {
     const bool emptyLastEntry =

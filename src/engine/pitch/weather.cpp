@@ -72,7 +72,7 @@ void AdjustPitchAllowancesForWeather(const GameState& g) {
 
 // The second game of a doubleheader keeps the first game's weather, a little changed.
 void CarryOverFirstGameWeather(GameState& g) {
-  const bool domed = g.DomedPark == "Y";
+  const bool domed = g.DomedPark;
   g.Temperature = g.FirstGameTemperature;
   if (!domed) {
     if (R(2) == 1) g.Temperature -= R(2);
@@ -110,7 +110,7 @@ void GenerateGameWeather() {
   g.PrecipitationCode = 0;
   g.ChanceOfRain = 0;
 
-  g.DomedPark = "N";
+  g.DomedPark = false;
   int month = engine::TheGame().Today.month;
   if (month < 3) month = 3;
   if (month > 10) month = 10;
@@ -128,11 +128,11 @@ void GenerateGameWeather() {
   if (park.Get(pk::AverageTemperature, 3) == park.Get(pk::AverageTemperature, 4) &&
       park.Get(pk::AverageTemperature, 3) == park.Get(pk::AverageTemperature, 8)) {
     g.Temperature = normal;
-    g.DomedPark = "Y";
+    g.DomedPark = true;
   }
   if (g.Temperature < 25) g.Temperature = 25 + R(10);
   const int roof = park.Get(pk::Roof);
-  if (roof == 1) g.DomedPark = "Y";
+  if (roof == 1) g.DomedPark = true;
 
   const auto* scheduled = ScheduledGame();
   if (scheduled != nullptr && scheduled->Get(sg::DayNight) == "N") {
@@ -188,7 +188,7 @@ void GenerateGameWeather() {
     WindWords() = "None";
     if (g.WindSpeed > 0) WindWords() = kWindDirections[R(16) - 1];
   }
-  if (g.DomedPark == "Y") {
+  if (g.DomedPark) {
     g.Precipitation = "Dome";
     g.WindSpeed = 0;
     WindWords() = "Dome";

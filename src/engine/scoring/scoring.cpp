@@ -79,16 +79,16 @@ void ResetScoringForPlay() {
   g.InsideParkHomeRun = 0;
   g.WalkOffWin = 0;
   g.ActiveContinuation = None;
-  SetMark(g.ThrowingErrorOnPlay, 'N');
-  SetMark(g.CatchingErrorOnPlay, 'N');
-  SetMark(g.DoublePlayOnPlay, 'N');
+  g.ThrowingErrorOnPlay = false;
+  g.CatchingErrorOnPlay = false;
+  g.DoublePlayOnPlay = false;
   g.GroundBallErrorCharged = 0;
   g.GroundBallAdvance = 0;
   g.RunnerSentOnGrounder = 0;
   g.NoRbiRun = 0;
   g.DeepDouble = HitDepth::Shallow;
-  SetMark(g.SingleThrowingError, 'N');
-  SetMark(g.ErrorOnPlay, 'N');
+  g.SingleThrowingError = false;
+  g.ErrorOnPlay = false;
   g.ErrorFielderPositions.clear();
 }
 

@@ -93,7 +93,7 @@ int ApplyEarnedRunRules(int b) {
   // E5: the winning run on an error in the last inning is unearned.
   if (g.Inning >= innings && g.BattingSide == 2 && g.RunsBySide[1] == g.RunsBySide[2] &&
       (codes::IsOneOf(g.ResultCode, {FlyOutError, GroundBallError, PopOutError, PassedBall}) ||
-       g.ThrowingErrorOnPlay == "Y"))
+       g.ThrowingErrorOnPlay))
     g.ResponsiblePitcher[s] = 0;
 
   // E6: a home run clears the error marks of every slot.
@@ -142,9 +142,9 @@ void DecideRunBattedIn(int b, int x) {
   GameState& g = TheGame();
   const int runner = g.RunnerOnBase[static_cast<std::size_t>(b)];
   const ResultCode& c = g.ResultCode;
-  const bool throwingError = g.ThrowingErrorOnPlay == "Y";
-  const bool catchingError = g.CatchingErrorOnPlay == "Y";
-  const bool doublePlay = g.DoublePlayOnPlay == "Y";
+  const bool throwingError = g.ThrowingErrorOnPlay;
+  const bool catchingError = g.CatchingErrorOnPlay;
+  const bool doublePlay = g.DoublePlayOnPlay;
   int rbi = 1;
 
   // R1

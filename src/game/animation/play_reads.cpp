@@ -105,7 +105,7 @@ void ReadPlayValues(PlaySnapshot& p, int batterHand, int& cuesTaken) {
   p.foulKind = shared.FoulKind;
   p.foulBuntKind = shared.BuntFoulKind;
   p.sacrificeBunt = g.SacrificeBuntOn == engine::CallState::On;
-  p.deflectedOffPitcher = g.DeflectedOffPitcher == "Y";
+  p.deflectedOffPitcher = g.DeflectedOffPitcher;
   p.throwingError = shared.ThrowingError == engine::ThrowRuling::Error;
   p.cutoffFielder = shared.CutoffFielder;
   p.relayFielder = shared.RelayFielder;

@@ -256,8 +256,8 @@ struct TeamLoaderState {
   std::int32_t SkipExtraRecordsFlag = 0;   // 1: the opening page's quick loads skip the extra records
   std::int32_t GameImportRunning = 0;      // 1 while the game import imports games
   bool PlayerPhotoWindowVisible = false;   // no load happens while the photo window is shown
-  std::string StatsTransactionsInProgress = "N";  // "Y" while the statistics-transactions tool runs
-  std::string TransactionsInProgress = "N";       // "Y" while real-life transactions are registered
+  bool StatsTransactionsInProgress = false;  // while the statistics-transactions tool runs
+  bool TransactionsInProgress = false;       // while real-life transactions are registered
   std::string RatingsTarget;               // "PLAYER" (a slot player) or "DATA" (the league-wide table)
   // Input and result of the historical correction lookup.
   std::string CorrectionLookupName;

@@ -164,7 +164,7 @@ void EndWindowBeforeClosingPeriods(PlayerRecord& p) {
 bool UnavailableByDates(PlayerRecord& p, const records::LeagueRulesRecord& rules, const GameDay& today) {
   const int month = today.month;
   const int day = today.day;
-  if (TeamLoader().TransactionsInProgress == "Y") return UnavailableOnDate(p, month, day, {.window = true});
+  if (TeamLoader().TransactionsInProgress) return UnavailableOnDate(p, month, day, {.window = true});
   // A period with a start and no stop runs to the year's end.
   for (std::size_t k = 1; k <= 5; ++k) {
     if (p.Get(player::InactiveStartMonth, k) > 0 && p.Get(player::InactiveStartDay, k) > 0 &&
@@ -304,7 +304,7 @@ void PlayerRecordChecks(const LoadTarget& target, int place) {
     if (copied != 0 && copied != 99) extras[At(place)].Set(px::OriginalActiveStatus, p.Get(player::OriginalActiveStatus));
   }
 
-  if (s.StatsTransactionsInProgress != "Y") {
+  if (!s.StatsTransactionsInProgress) {
     const int fromMonth = p.Get(player::AvailableFromMonth);
     if (fromMonth < 1 || fromMonth > 12) {
       p.Set(player::AvailableFromMonth, 1);

@@ -27,10 +27,10 @@ inline constexpr int kBothLeagues = 0;
 inline constexpr std::size_t kBoxRecordLength = 30000;
 
 struct AutoplayState {
-  std::string AutoplayOn = "N";       // "Y" while a run is going
-  std::string GamesMarked = "N";      // "Y" when some game has status "N"
-  std::string CalledFromTimer = "N";  // "Y" while the run's clock asks for the next game
-  std::string AutoplayPaused = "N";
+  bool AutoplayOn = false;       // while a run is going
+  bool GamesMarked = false;      // when some game has status "N"
+  bool CalledFromTimer = false;  // while the run's clock asks for the next game
+  bool AutoplayPaused = false;
   std::int32_t SingleGameRun = 0;  // 1: a run started by one tile's Auto
   std::int32_t StayOnDay = 0;      // 1: the next move to the following day is skipped once
   std::int32_t NowPlayingHold = 0;

@@ -219,7 +219,7 @@ void LoadScheduledGames() {
   league::LoadScores();
   league::LoadNews();
   league::LoadGameSetup();
-  Autoplay().AutoplayOn = "N";
+  Autoplay().AutoplayOn = false;
 }
 
 DayGrid DisplaySked() {

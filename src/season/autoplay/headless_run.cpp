@@ -101,7 +101,7 @@ RunReport RunHeadlessAutoplay(const RunRequest& request, const std::function<voi
     return report;
   }
   a.SingleGameRun = 0;
-  a.CalledFromTimer = "N";
+  a.CalledFromTimer = false;
   // Whole dates are committed together, once the batch holds about a week of
   // games and the next game is of another date (or none is left): a commit
   // costs a flush of the disk and a write of every club file it touched, so a
@@ -132,7 +132,7 @@ RunReport RunHeadlessAutoplay(const RunRequest& request, const std::function<voi
   // The command's own call, then the clock's, as the window runs it.
   StepResult step = PlayCommandChosen();
   count(step);
-  while (a.AutoplayOn == "Y" && !report.failed) {
+  while (a.AutoplayOn && !report.failed) {
     if (a.InterruptRequested != 0) {
       report.interrupted = true;
       break;
@@ -150,12 +150,12 @@ RunReport RunHeadlessAutoplay(const RunRequest& request, const std::function<voi
   // Games a failed commit undid were played but are posted nowhere.
   report.gamesPlayed -= static_cast<int>(BatchedGamesUndone() - undoneBefore);
   // What is still marked is left for the next run.
-  if (report.interrupted || report.failed || report.handedToScreen || a.AutoplayOn == "Y") {
+  if (report.interrupted || report.failed || report.handedToScreen || a.AutoplayOn) {
     if (writeNothing) UnmarkAllGamesInMemory();
     else UnmarkAllGames();
   }
-  a.AutoplayOn = "N";
-  a.CalledFromTimer = "N";
+  a.AutoplayOn = false;
+  a.CalledFromTimer = false;
   league::Game().GameInProgress = false;
   // The run's postings kept their journal file open from game to game.
   platform::CloseFileJournal();

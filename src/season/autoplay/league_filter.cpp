@@ -46,7 +46,7 @@ bool LeagueDisplayChoose(int display) {
   if (a.NowPlayingHold == 1 || league::Game().GameInProgress) return false;
   if (display < 0 || display > 2) return false;
   a.LeagueDisplay = display;
-  a.AutoplayOn = "N";
+  a.AutoplayOn = false;
   league::Game().GameInProgress = false;
   league::DailyStatus().TickerAvailable = false;
   UnmarkAllGames();

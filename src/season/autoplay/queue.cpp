@@ -37,8 +37,6 @@ league::ScheduleState& Schedule() { return league::League().schedule; }
 constexpr int kLastStartSlot = 20;
 constexpr int kNoDate = 9999;
 
-bool Yes(const std::string& flag) { return flag == "Y"; }
-
 char Status(const records::ScheduleGameRecord& g) { return static_cast<char>(g.bytes[sg::Status.offset]); }
 char Manager(const records::ScheduleGameRecord& g, int side) {
   return static_cast<char>(g.bytes[sg::ManagerKinds[Index(side)].offset]);
@@ -83,7 +81,7 @@ bool RecomputeGamesMarked() {
   const int count = Schedule().GamesInTable();
   bool any = false;
   for (int i = 1; i <= count && !any; ++i) any = Status(table[Index(i)]) == kMarked;
-  Autoplay().GamesMarked = any ? "Y" : "N";
+  Autoplay().GamesMarked = any;
   return any;
 }
 
@@ -276,7 +274,7 @@ void FindDoubleheader(int game) {
 
 void EndRun() {
   auto& a = Autoplay();
-  a.AutoplayOn = "N";
+  a.AutoplayOn = false;
   if (a.SingleGameRun != 1) platform::ShowMessage("All requested games have been played.", "All requested games have been played.");
   league::Game().GameInProgress = false;
   DisplayNextDayOnSchedule();
@@ -291,11 +289,11 @@ namespace {
 StepResult AfterQuickGame(int game, bool played) {
   auto& a = Autoplay();
   if (!played) {
-    a.AutoplayOn = "N";
+    a.AutoplayOn = false;
     return StepResult::GameFailed;
   }
   if (GameStatus(game) != kPlayed) {
-    a.AutoplayOn = "N";
+    a.AutoplayOn = false;
     platform::ShowMessage("Game " + std::to_string(game) + " was played but not posted; the run stops.", "Autoplay");
     return StepResult::GameFailed;
   }
@@ -309,7 +307,7 @@ StepResult PlayCommandChosen() {
   auto& window = AutoplayWindow();
   auto& g = engine::TheGame();
   if (!window.ScheduledGamesWindowVisible()) return StepResult::Refused;
-  const bool newRun = !Yes(a.CalledFromTimer);
+  const bool newRun = !a.CalledFromTimer;
   // A new run starts clear of what an earlier run's Exit or game left.
   if (newRun) {
     a.ExitRequested = 0;
@@ -317,15 +315,15 @@ StepResult PlayCommandChosen() {
   }
   if (g.GameOver) return StepResult::Refused;
   if (window.BlockingWindowVisible()) {
-    a.AutoplayOn = "N";
-    a.CalledFromTimer = "N";
+    a.AutoplayOn = false;
+    a.CalledFromTimer = false;
     return StepResult::Refused;
   }
   engine::TheGame().Today.playoff = false;
   league::Game().GameInProgress = true;
   g.QuickZoomTarget.reset();
   g.Inning = 1;
-  a.AutoplayPaused = "N";
+  a.AutoplayPaused = false;
 
   // A game kept by the headless run is marked: the searches need not be made again.
   const int kept = TakeKeptNextGame();
@@ -334,10 +332,10 @@ StepResult PlayCommandChosen() {
     platform::ShowMessage("No games are selected to play", "No games are selected to play");
     return StepResult::NothingSelected;
   }
-  a.AutoplayOn = "Y";
+  a.AutoplayOn = true;
   auto& daily = league::DailyStatus();
   daily.TickerAvailable = false;
-  a.GamesMarked = "N";
+  a.GamesMarked = false;
   daily.ScheduleGameIndex = 0;
 
   const int game = kept != 0 ? kept : NextQueuedGame();
@@ -373,14 +371,14 @@ StepResult PlayCommandChosen() {
   if (BothManagersComputer(game) && instant) {
     if (a.FollowLive) {
       if (BeginQuickGame(game)) return StepResult::LiveGameBegun;
-      a.AutoplayOn = "N";
+      a.AutoplayOn = false;
       return StepResult::GameFailed;
     }
     return AfterQuickGame(game, QuickautoLOADandPLAY(game));
   }
   // The screen plays it; the run stops here with the rest still marked. The
   // screen's game reads and writes the files as they are on the disk.
-  a.AutoplayOn = "N";
+  a.AutoplayOn = false;
   if (!EndPostingBatch()) return StepResult::GameFailed;
   g.GameType = league::GameKind::League;
   league::League().teams.GameType = league::GameKind::League;
@@ -397,7 +395,7 @@ StepResult JoinLiveGame(LiveQuickGame& live) {
   auto& g = engine::TheGame();
   auto& a = Autoplay();
   if (!live.Started() || g.GameOver) return StepResult::Refused;
-  a.AutoplayOn = "N";
+  a.AutoplayOn = false;
   a.NowPlayingHold = 0;
   if (!EndPostingBatch()) return StepResult::GameFailed;
   live.HandOver();
@@ -416,18 +414,18 @@ StepResult JoinLiveGame(LiveQuickGame& live) {
 StepResult TimerTick() {
   auto& a = Autoplay();
   auto& window = AutoplayWindow();
-  if (!Yes(a.AutoplayOn)) return StepResult::Refused;
+  if (!a.AutoplayOn) return StepResult::Refused;
   if (a.NowPlayingHold == 1 || a.ExitRequested == 1 || a.FinishRequested == 1 ||
       !window.ScheduledGamesWindowVisible()) {
     return StepResult::Refused;
   }
   if (window.BlockingWindowVisible()) {
-    a.AutoplayOn = "N";
+    a.AutoplayOn = false;
     return StepResult::Refused;
   }
   // Headless nothing writes a box file behind the run's back; the wait is the window's.
-  if (Yes(a.AutoplayPaused)) return StepResult::Refused;
-  a.CalledFromTimer = "Y";
+  if (a.AutoplayPaused) return StepResult::Refused;
+  a.CalledFromTimer = true;
   return PlayCommandChosen();
 }
 

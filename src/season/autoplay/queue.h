@@ -26,7 +26,7 @@ bool AnyManagerHuman(int game);
 // display values keep none.
 bool LeagueDisplayKeeps(int game, int display);
 
-// "Y"/"N" into `GamesMarked`: is any game of the schedule marked?
+// Into `GamesMarked`: is any game of the schedule marked?
 bool RecomputeGamesMarked();
 
 // Every "N" back to "U", then the schedule is saved (Pause, Cancel, Exit, the

@@ -51,7 +51,7 @@ std::uint64_t GameSeed(std::uint64_t seed, int game) {
 
 bool BeginQuickGame(int index) {
   auto& a = Autoplay();
-  if (a.AutoplayPaused == "Y") return false;
+  if (a.AutoplayPaused) return false;
   a.NowPlayingListStarted = 0;
   a.FinishRequested = 0;
 

@@ -14,7 +14,7 @@ namespace {
 
 void StopPlaying() {
   auto& a = Autoplay();
-  a.AutoplayOn = "N";
+  a.AutoplayOn = false;
   league::DailyStatus().TickerAvailable = false;
   league::Game().GameInProgress = false;
   engine::TheGame().QuickPlayOn = 0;
@@ -27,7 +27,7 @@ void PauseCommand() {
   a.StayOnDay = 0;
   league::Game().SideTeamNumber[2] = 0;
   StopPlaying();
-  a.AutoplayPaused = "Y";
+  a.AutoplayPaused = true;
   UnmarkAllGames();
   AutoplayWindow().Redraw();
 }
@@ -47,7 +47,7 @@ void CancelCommand() {
 void ContinueCommand() {
   auto& a = Autoplay();
   a.NowPlayingHold = 0;
-  a.AutoplayPaused = "N";
+  a.AutoplayPaused = false;
 }
 
 void NextPlayCommand() {
@@ -68,9 +68,9 @@ void ExitCommand() {
   a.FinishRequested = 0;
   engine::TheGame().GameOver = true;
   StopPlaying();
-  a.GamesMarked = "N";
-  a.CalledFromTimer = "N";
-  a.AutoplayPaused = "N";
+  a.GamesMarked = false;
+  a.CalledFromTimer = false;
+  a.AutoplayPaused = false;
   UnmarkAllGames();
   a.NowPlayingHold = 0;
 }

@@ -124,7 +124,7 @@ bool StartHostedGame(engine::GameState& g, GameStartView& view) {
   g.LocalSide = 3 - opponent;
   g.GameUnderway = false;
   // A resumed game goes on with the sides its saved box holds, which the resume set.
-  if (g.PlainBoxFileName != "Y") {
+  if (!g.PlainBoxFileName) {
     g.BattingSide = 1;
     g.FieldingSide = 2;
   }

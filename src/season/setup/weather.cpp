@@ -62,7 +62,7 @@ WeatherListChoices CurrentWeatherChoices() {
 
 bool IndoorGame() {
   const engine::GameState& g = engine::TheGame();
-  return g.DomedPark == "Y" || platform::Trim(g.WindDirection) == "Dome";
+  return g.DomedPark || platform::Trim(g.WindDirection) == "Dome";
 }
 
 int WeatherIconIndex() {

@@ -261,7 +261,7 @@ void MainWindow::ButtonClicked(const QString& caption) {
   ColourButtons(-1);
   // Every command starts from no second club chosen and no autoplay running.
   league::Game().SideTeamNumber[2] = 0;
-  season::Autoplay().AutoplayOn = "N";
+  season::Autoplay().AutoplayOn = false;
   if (caption == "Play") {
     ShowScheduledGames();
   } else if (caption == "Exhibition") {

@@ -731,7 +731,7 @@ void ScheduleWindow::BuildMenus() {
           [setAll] { setAll(nullptr, "H", false); });
 }
 
-bool ScheduleWindow::RunGoing() const { return season::Autoplay().AutoplayOn == "Y" || GameInProgress(); }
+bool ScheduleWindow::RunGoing() const { return season::Autoplay().AutoplayOn || GameInProgress(); }
 
 bool ScheduleWindow::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate && !RunGoing()) Activate();
@@ -755,8 +755,8 @@ void ScheduleWindow::Activate() {
   tabs_->setCurrentIndex(theLeaderTab);
   filling_ = false;
   if (GameInProgress()) return;
-  a.CalledFromTimer = "N";
-  a.AutoplayOn = "N";
+  a.CalledFromTimer = false;
+  a.AutoplayOn = false;
   RebuildClubLists();
   season::DisplayNextDayOnSchedule();
   Refresh();
@@ -1089,7 +1089,7 @@ void ScheduleWindow::PlayDay(int range) {
 }
 
 void ScheduleWindow::AfterRunStep(season::StepResult step) {
-  const bool going = season::Autoplay().AutoplayOn == "Y";
+  const bool going = season::Autoplay().AutoplayOn;
   playing_ = 0;
   if (step == season::StepResult::LiveGameBegun) livePanel_->Start();
   if (step == season::StepResult::HandedToScreen && handedGame_ != 0) {
@@ -1129,7 +1129,7 @@ void ScheduleWindow::AfterRunStep(season::StepResult step) {
 }
 
 void ScheduleWindow::SyncTimer() {
-  if (season::Autoplay().AutoplayOn == "Y")
+  if (season::Autoplay().AutoplayOn)
     timer_->start();
   else
     timer_->stop();
@@ -1157,7 +1157,7 @@ void ScheduleWindow::TimerTick() {
     FollowLiveGame();
     return;
   }
-  if (season::Autoplay().AutoplayOn != "Y") {
+  if (!season::Autoplay().AutoplayOn) {
     timer_->stop();
     return;
   }

@@ -63,24 +63,24 @@ class BallMarker : public halvar::testing::FreshStateTest {
 };
 
 TEST_F(BallMarker, TagsByPlay) {
-  struct Case { const char* kind; ResultCode code; int distance; const char* dp; const char* error; const char* tag; };
+  struct Case { const char* kind; ResultCode code; int distance; bool dp; bool error; const char* tag; };
   const Case cases[] = {
-      {"HR", HomeRun, 415, "N", "N", "HR #23\r415 Ft"},
-      {"HR", HomeRun, 150, "N", "N", "HR #23"},
-      {"D", Double, 0, "N", "N", " 2B #12 "},
-      {"S", Single, 0, "N", "N", " 1B "},
-      {"K", Strikeout, 0, "N", "N", " K #7 "},
-      {"W", Walk, 0, "N", "N", " BB #2 "},
-      {"GB", GroundBall, 0, "Y", "N", " GBDP "},
-      {"GB", GroundBall, 0, "Y", "Y", " GBGBE "},
-      {"GOODBUNT", GroundBall, 0, "Y", "N", " BuntDP "},
-      {"RUNDOWN-GB", GroundBall, 0, "N", "N", " GB "},
-      {"RAINDELAY", Ball, 0, "N", "N", " RAIN "},
-      {"MISCDELAY", Ball, 0, "N", "N", " DELAY "},
-      {"BANG", Single, 0, "N", "N", " SAFE "},
-      {"BANG", GroundBall, 0, "N", "N", " OUT "},
-      {"FO", FlyOutError, 0, "N", "N", " ERROR "},
-      {"CATCHERINT", CatcherInterference, 0, "N", "N", " INT "},
+      {"HR", HomeRun, 415, false, false, "HR #23\r415 Ft"},
+      {"HR", HomeRun, 150, false, false, "HR #23"},
+      {"D", Double, 0, false, false, " 2B #12 "},
+      {"S", Single, 0, false, false, " 1B "},
+      {"K", Strikeout, 0, false, false, " K #7 "},
+      {"W", Walk, 0, false, false, " BB #2 "},
+      {"GB", GroundBall, 0, true, false, " GBDP "},
+      {"GB", GroundBall, 0, true, true, " GBGBE "},
+      {"GOODBUNT", GroundBall, 0, true, false, " BuntDP "},
+      {"RUNDOWN-GB", GroundBall, 0, false, false, " GB "},
+      {"RAINDELAY", Ball, 0, false, false, " RAIN "},
+      {"MISCDELAY", Ball, 0, false, false, " DELAY "},
+      {"BANG", Single, 0, false, false, " SAFE "},
+      {"BANG", GroundBall, 0, false, false, " OUT "},
+      {"FO", FlyOutError, 0, false, false, " ERROR "},
+      {"CATCHERINT", CatcherInterference, 0, false, false, " INT "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.kind) + " -> " + c.tag);

@@ -102,7 +102,7 @@ TEST_F(GrounderOpeningTest, SeededPlaysKeepTheirRules) {
         EXPECT_EQ(Finder().GrounderForce, "S");
       }
       if (c.fielder == 1) {
-        EXPECT_EQ(g.DeflectedOffPitcher, "N");
+        EXPECT_FALSE(g.DeflectedOffPitcher);
       }
       if (std::string(c.flight) == "S" || c.code == GroundBallError) {
         EXPECT_EQ(g.DiveFlag, 0);

@@ -28,7 +28,7 @@ TEST_F(LineDriveOpeningTest, PauseFormSplitsAtAnOutfielder) {
   QueueDraws({{2, 5}, {2, 3}, {5, 10}, {50, 100}, {50, 100}, {50, 100}, {5, 5}, {1, 10}, {1, 10}, {2, 20}});
   DescribeLineDriveStart();
   EXPECT_EQ(Lines(), (std::vector<std::string>{"lined..", "to left"}));
-  EXPECT_EQ(TheGame().LinerToOutfield, "N");
+  EXPECT_FALSE(TheGame().LinerToOutfield);
 }
 
 TEST_F(LineDriveOpeningTest, HomeRunCrowdSounds) {
@@ -48,7 +48,7 @@ TEST_F(LineDriveOpeningTest, HomeRunCrowdSounds) {
       if (c.battedLineSound > 0) {
         EXPECT_EQ(g.LineCrowdSound[g.BattedBallLine], c.battedLineSound);
       }
-      EXPECT_EQ(g.LinerToOutfield, "Y");
+      EXPECT_TRUE(g.LinerToOutfield);
     }
   }
 }

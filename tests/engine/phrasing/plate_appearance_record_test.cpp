@@ -45,24 +45,24 @@ class PlateAppearanceRecord : public halvar::testing::FreshStateTest {
 TEST_F(PlateAppearanceRecord, StoresRefinedCodes) {
   struct Case {
     ResultCode code;
-    const char* throwingError;
+    bool throwingError;
     const char* depth;
     int outs;
     int batterOnBase;  // 0 none
     const char* stored;
   };
   const Case cases[] = {
-      {GroundBall, "Y", "M", 1, 1, "GBE"},    // safe on a throwing error
-      {GroundBall, "N", "M", 1, 1, "GB-FC"},  // on base after a grounder, no error
-      {GroundBall, "N", "M", 2, 2, "GB-FC"},
-      {GroundBall, "N", "M", 3, 1, "GB"},     // the grounder ended the inning
-      {GroundBall, "N", "M", 1, 0, "GB"},     // thrown out
-      {GroundBall, "Y", "M", 1, 0, "GB"},
-      {FlyOut, "N", "L+", 1, 0, "FO-L+"},
-      {FlyOut, "N", "L++", 1, 0, "FO-L+"},
-      {FlyOut, "N", "L", 1, 0, "FO"},
-      {LineOut, "N", "L+", 1, 0, "LO"},
-      {Ball, "N", "", 0, 0, "BALL"},
+      {GroundBall, true, "M", 1, 1, "GBE"},     // safe on a throwing error
+      {GroundBall, false, "M", 1, 1, "GB-FC"},  // on base after a grounder, no error
+      {GroundBall, false, "M", 2, 2, "GB-FC"},
+      {GroundBall, false, "M", 3, 1, "GB"},    // the grounder ended the inning
+      {GroundBall, false, "M", 1, 0, "GB"},    // thrown out
+      {GroundBall, true, "M", 1, 0, "GB"},
+      {FlyOut, false, "L+", 1, 0, "FO-L+"},
+      {FlyOut, false, "L++", 1, 0, "FO-L+"},
+      {FlyOut, false, "L", 1, 0, "FO"},
+      {LineOut, false, "L+", 1, 0, "LO"},
+      {Ball, false, "", 0, 0, "BALL"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(ResultCodeWord(c.code)) + " " + c.stored);

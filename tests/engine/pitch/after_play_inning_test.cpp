@@ -60,7 +60,7 @@ TEST_F(HalfInningTest, ThirdOutWithTheBasesLoadedSwitchesSidesAndClearsEverythin
   EXPECT_EQ(g.Inning, 4);
   EXPECT_EQ(g.Outs, 0);
   EXPECT_EQ(g.Balls + g.Strikes, 0);
-  EXPECT_EQ(g.HalfInningOver, "Y");
+  EXPECT_TRUE(g.HalfInningOver);
   EXPECT_EQ(g.ExtraInningStart, 0);
   EXPECT_EQ(g.RunnerOnBase, ByRunnerSlot<std::int32_t>{});
   EXPECT_EQ(g.ResponsiblePitcher, ByRunnerSlot<std::int32_t>{});
@@ -84,7 +84,7 @@ TEST_F(HalfInningTest, FewerThanThreeOutsCloseNothing) {
   EndHalfInning();
   EXPECT_EQ(PitchingManager().PinchHittersThisHalfInning, 1);
   EXPECT_EQ(g.BattingSide, 1);
-  EXPECT_EQ(g.HalfInningOver, "N");
+  EXPECT_FALSE(g.HalfInningOver);
   EXPECT_EQ(g.BasesOccupied, "1");
 }
 

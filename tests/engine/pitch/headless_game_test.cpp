@@ -134,7 +134,7 @@ TEST_F(HeadlessGameTest, TheThirdOutEndsTheHalfInning) {
     g.BasesOccupied = "2";
     PlayNextPitch();
     EXPECT_FALSE(g.GameOver);
-    EXPECT_EQ(g.HalfInningOver, "Y");
+    EXPECT_TRUE(g.HalfInningOver);
     EXPECT_EQ(g.BattingSide, 3 - c.battingSide);
     EXPECT_EQ(g.FieldingSide, c.battingSide);
     EXPECT_EQ(g.Inning, c.inningAfter);
@@ -146,7 +146,7 @@ TEST_F(HeadlessGameTest, TheThirdOutEndsTheHalfInning) {
     // The next step is the new half's first: it does not end it again.
     finder.emplace(step_seam::FindResult, [] { TheGame().ResultCode = ResultCode::Ball; });
     PlayNextPitch();
-    EXPECT_EQ(g.HalfInningOver, "N");
+    EXPECT_FALSE(g.HalfInningOver);
     EXPECT_EQ(g.BattingSide, 3 - c.battingSide);
   }
 }
@@ -174,7 +174,7 @@ TEST_F(HeadlessGameTest, SeededComputerGamesRunToTheEnd) {
       // The third out closes the half-inning in the step that makes it.
       ASSERT_LT(g.Outs, 3) << "step " << steps;
       const bool switched = g.BattingSide != side;
-      EXPECT_EQ(g.HalfInningOver == "Y", switched) << "step " << steps;
+      EXPECT_EQ(g.HalfInningOver, switched) << "step " << steps;
       if (switched) {
         EXPECT_EQ(g.Outs, 0);
         EXPECT_TRUE(g.BasesOccupied.empty());

@@ -183,12 +183,12 @@ TEST_F(FilmEntries, UndoMenuFollowsTheManagersAndTheLeagueRule) {
     auto& g = TheGame();
     g.ManagerKind[1] = league::ManagerKindOfLetter(c.visitor);
     g.ScreenlessPlay = c.screenless;
-    g.LastPlayDeleted = "Y";
+    g.LastPlayDeleted = true;
     g.LastPlayRestoring = 1;
     league::League().rules.LeagueRules.Set(records::league_rules::DeleteLastPlay, static_cast<std::uint8_t>(c.rule));
     engine::injury_detail::UpdateUndoMenu();
     EXPECT_EQ(view.undoStates, c.states) << c.visitor << c.rule << c.screenless;
-    EXPECT_EQ(g.LastPlayDeleted, "N");
+    EXPECT_FALSE(g.LastPlayDeleted);
     EXPECT_EQ(g.LastPlayRestoring, 0);
   }
 }

@@ -85,7 +85,7 @@ TEST_F(Weather, GeneratedWeatherStaysWithinItsRanges) {
     } else {
       EXPECT_EQ(g.ChanceOfRain, 0);
     }
-    EXPECT_EQ(g.DomedPark, "N");
+    EXPECT_FALSE(g.DomedPark);
   }
 }
 
@@ -109,7 +109,7 @@ TEST_F(Weather, AnUnchangingClimateIsADome) {
   for (std::uint64_t seed = 1; seed <= 20; ++seed) {
     const GameState& g = Generate(seed);
     EXPECT_EQ(g.Temperature, 75);
-    EXPECT_EQ(g.DomedPark, "Y");
+    EXPECT_TRUE(g.DomedPark);
     EXPECT_EQ(g.Precipitation, "Dome");
     EXPECT_EQ(g.WindSpeed, 0);
     EXPECT_EQ(WindWords(), "Dome");

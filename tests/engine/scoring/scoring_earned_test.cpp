@@ -233,14 +233,14 @@ INSTANTIATE_TEST_SUITE_P(
         RbiCase{"FlyOutThrowingErrorWithNobodyOnThird",
                 [](GameState& g) {
                   g.ResultCode = FlyOut;
-                  g.ThrowingErrorOnPlay = "Y";
+                  g.ThrowingErrorOnPlay = true;
                   g.RunnersBeforePlay[3] = 0;
                 },
                 0},
         RbiCase{"DoublePlayGrounder",
                 [](GameState& g) {
                   g.ResultCode = GroundBall;
-                  g.DoublePlayOnPlay = "Y";
+                  g.DoublePlayOnPlay = true;
                 },
                 0},
         RbiCase{"WildPitch", [](GameState& g) { g.ResultCode = WildPitch; }, 0},
@@ -281,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](GameState& g) {
                   g.ResultCode = GroundBall;
                   g.Outs = 2;
-                  g.ThrowingErrorOnPlay = "Y";
+                  g.ThrowingErrorOnPlay = true;
                 },
                 0}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -188,7 +188,7 @@ TEST(PlayerLoadChecksTest, TheAvailabilityWindowFollowsTheInactivePeriods) {
        },
        WindowIs({1, 1, 12, 31})},
       {"left alone while statistics transactions run", 3, WithWindow({0, 5, 6, 6}), WindowIs({0, 5, 6, 6}),
-       [](FixtureLeague&) { TeamLoader().StatsTransactionsInProgress = "Y"; }},
+       [](FixtureLeague&) { TeamLoader().StatsTransactionsInProgress = true; }},
   });
 }
 

@@ -57,5 +57,46 @@ TEST(GameStateImageTest, AZoomStopAndTheFlagsComeBackAsTheyWere) {
   platform::ResetAllState();
 }
 
+// The play's marks went from letters to bools: each still goes as its letter,
+// so a set mark adds one held "Y" and an image of the old layout reads back.
+TEST(GameStateImageTest, PlayMarksGoAsTheLettersTheyWereOnceHeldAs) {
+  struct Case {
+    const char* name;
+    bool engine::GameState::*mark;
+  };
+  const Case cases[] = {
+      {"ThrowingErrorOnPlay", &engine::GameState::ThrowingErrorOnPlay},
+      {"CatchingErrorOnPlay", &engine::GameState::CatchingErrorOnPlay},
+      {"DoublePlayOnPlay", &engine::GameState::DoublePlayOnPlay},
+      {"SingleThrowingError", &engine::GameState::SingleThrowingError},
+      {"ErrorOnPlay", &engine::GameState::ErrorOnPlay},
+      {"DomedPark", &engine::GameState::DomedPark},
+      {"HalfInningOver", &engine::GameState::HalfInningOver},
+      {"DeflectedOffPitcher", &engine::GameState::DeflectedOffPitcher},
+      {"LinerToOutfield", &engine::GameState::LinerToOutfield},
+      {"LastPlayDeleted", &engine::GameState::LastPlayDeleted},
+      {"PlainBoxFileName", &engine::GameState::PlainBoxFileName},
+  };
+  const auto count = [](const std::string& image, const std::string& held) {
+    std::size_t n = 0;
+    for (auto at = image.find(held); at != std::string::npos; at = image.find(held, at + 1)) ++n;
+    return n;
+  };
+  platform::ResetAllState();
+  const std::string plain = GameStateImage("saved");
+  for (const auto& c : cases) {
+    platform::ResetAllState();
+    auto& g = engine::TheGame();
+    g.*c.mark = true;
+    const std::string image = GameStateImage("saved");
+    EXPECT_EQ(image.size(), plain.size()) << c.name;
+    EXPECT_EQ(count(image, Held("Y")), count(plain, Held("Y")) + 1) << c.name;
+    g.*c.mark = false;
+    ASSERT_TRUE(ApplyGameStateImage(image, "saved")) << c.name;
+    EXPECT_TRUE(g.*c.mark) << c.name;
+  }
+  platform::ResetAllState();
+}
+
 }  // namespace
 }  // namespace halvar::season

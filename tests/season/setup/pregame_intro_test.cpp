@@ -63,7 +63,7 @@ void SetWeather(int temperature, const char* precipitation, bool dome = false) {
   g.WindSpeed = 0;
   g.WindDirection = dome ? "Dome" : "None";
   g.Precipitation = precipitation;
-  g.DomedPark = dome ? "Y" : "N";
+  g.DomedPark = dome;
 }
 
 void SetSeries(int winsA, int winsB) {

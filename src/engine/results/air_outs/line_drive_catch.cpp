@@ -135,11 +135,11 @@ bool PlainCatch() {
 void DescribeLineDriveCatch() {
   auto& g = G();
   // The liner-to-the-outfield mark is this play's alone.
-  g.LinerToOutfield = "N";
+  g.LinerToOutfield = false;
   DescribeLineDriveStart();
   NameTheCatcher();
-  if (g.LinerToOutfield == "Y") g.ComingInFlag = 0;
-  if (const int d = R(50); d == 1 && g.LinerToOutfield == "Y" && !Tried()) {
+  if (g.LinerToOutfield) g.ComingInFlag = 0;
+  if (const int d = R(50); d == 1 && g.LinerToOutfield && !Tried()) {
     g.LeapFlag = 1;
     PhraseLeaps();
   }

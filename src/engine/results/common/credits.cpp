@@ -326,7 +326,7 @@ void ChargeError(const ErrorCharge& error) {
   if (error.NewestFirst) g.ErrorFielderPositions.insert(g.ErrorFielderPositions.begin(), digit);
   else g.ErrorFielderPositions.push_back(digit);
   if (error.ScoringDecision) g.ScoringDecision = {'E', digit};
-  g.ErrorOnPlay = "Y";
+  g.ErrorOnPlay = true;
   if (error.PreventedOut) CountPreventedOut();
 }
 

@@ -81,7 +81,7 @@ void TryDoubleUp(int fielder) {
   g.PlayDescription += ", " + name + " out off " + p.ThrowBaseText;
   RecordOutAt(receiver, fielder, HasResponsiblePitcher(base), false);
   ++g.DoublePlaysTurned[Z(g.FieldingSide)];
-  g.DoublePlayOnPlay = "Y";
+  g.DoublePlayOnPlay = true;
   CreditFielding(fielder, FieldingStat::DoublePlay);
   CreditFielding(receiver, FieldingStat::DoublePlay);
   Mark("/dp");

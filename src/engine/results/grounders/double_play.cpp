@@ -234,7 +234,7 @@ void TurnTwo() {
   auto& g = G();
   auto& p = P();
   auto& marked = S().DoublePlayFielders;
-  g.DoublePlayOnPlay = "Y";
+  g.DoublePlayOnPlay = true;
   if (g.Inning >= 0 && g.Inning <= kMaxInnings && g.BattingSide >= 1 && g.BattingSide <= kSides &&
       g.CurrentBatter >= 0 && g.CurrentBatter <= kLineupPlayers)
     g.PlayPhraseInInning[Z(g.Inning)][Z(g.BattingSide)][Z(g.CurrentBatter)] = "grounded into a double play";
@@ -268,8 +268,8 @@ void PlayDoublePlay() {
   auto& g = G();
   auto& p = P();
   NoteLateDoublePlayChance();
-  p.DoublePlayRelay = "Y";
-  p.NoErrorOnRelay = "Y";
+  p.DoublePlayRelay = true;
+  p.NoErrorOnRelay = true;
   DecideRunnerOnThird();
   ShouldBeTwo();
   ChooseForceBase();

@@ -128,7 +128,7 @@ void OutfieldThrowOut() {
 // Step 16: "G" (with "1" when it glanced off the pitcher) or "B", and the fielder.
 void MarkTheGrounder() {
   auto& g = G();
-  std::string token = Sacrifice() ? "B" : (g.DeflectedOffPitcher == "Y" ? "G1" : "G");
+  std::string token = Sacrifice() ? "B" : (g.DeflectedOffPitcher ? "G1" : "G");
   WritePlateAppearanceResult(token + std::to_string(g.BallFielder));
 }
 
@@ -185,7 +185,7 @@ void FinishTheGrounder() {
   if (g.ResultCode == GoodBunt) PlayBuntOut();
   else PlayGroundBallBySituation();
   const int draw = R(kGreatReactionOneIn);
-  if (p.ThrowingError != ThrowRuling::Error && p.DroppedThrow != "Y" && S().GreatPlayMade == 1 && draw == 1)
+  if (p.ThrowingError != ThrowRuling::Error && !p.DroppedThrow && S().GreatPlayMade == 1 && draw == 1)
     commentary_seam::AddGreatPlayReaction();
 }
 

@@ -60,7 +60,7 @@ void OneBaseError() {
     MoveUp(1);
   }
   const std::string& before = g.BasesOccupied;
-  if (p.DoublePlayRelay == "Y" || S().ErrorOnThrowToSecond == 1) {
+  if (p.DoublePlayRelay || S().ErrorOnThrowToSecond == 1) {
     p.ErrorRunnerBase = 2;
     if (before == "12") p.ErrorRunnerBase = 3;
   }
@@ -85,7 +85,7 @@ void TwoBaseError() {
     ScoreFromSlot4();
   }
   PlaceBatterOnBase(2);
-  if (p.DoublePlayRelay == "Y" || S().ErrorOnThrowToSecond == 1) p.ErrorRunnerBase = 2;
+  if (p.DoublePlayRelay || S().ErrorOnThrowToSecond == 1) p.ErrorRunnerBase = 2;
   if (Sacrifice()) p.ErrorRunnerBase = 1;
   ClearResponsiblePitcher(p.ErrorRunnerBase);
   ClearResponsiblePitcher(2);

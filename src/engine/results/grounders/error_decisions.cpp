@@ -173,7 +173,7 @@ void DecideThrowingError() {
 void ChargeThrowingError() {
   auto& g = G();
   auto& p = P();
-  const bool relay = p.DoublePlayRelay == "Y";
+  const bool relay = p.DoublePlayRelay;
   if (p.ErrorCharged == 1 || (relay && p.ExtraAdvanceOnRelay == 0 && S().ErrorExtraBases != 2)) return;
   p.ErrorCharged = 1;
   const std::string mark = ThrowingErrorMark();
@@ -186,7 +186,7 @@ void ChargeThrowingError() {
   if (std::string* cell = BatterCell()) *cell = platform::RTrim(*cell) + mark;
   ++p.PlayErrorCount;
   if (p.ThrowerPosition >= 0 && p.ThrowerPosition <= 9) ++SharedGame().ErrorsByPosition[Z(p.ThrowerPosition)];
-  g.ThrowingErrorOnPlay = "Y";
+  g.ThrowingErrorOnPlay = true;
 }
 
 void TakeBackThrowingError() {
@@ -206,7 +206,7 @@ void TakeBackThrowingError() {
   if (tallies.ErrorTallyByPosition[Z(position)] > 0) --tallies.ErrorTallyByPosition[Z(position)];
   std::string& positions = g.ErrorFielderPositions;
   if (const auto at = positions.rfind(static_cast<char>('0' + position)); at != std::string::npos) positions.erase(at, 1);
-  if (positions.empty()) g.ErrorOnPlay = "N";
+  if (positions.empty()) g.ErrorOnPlay = false;
   g.ScoringDecision.clear();
   if (p.ErrorPreventedOut == 1 && g.OutsWithoutErrors > 0) --g.OutsWithoutErrors;
   p.ErrorPreventedOut = 0;
@@ -216,13 +216,13 @@ void TakeBackThrowingError() {
   }
   --p.PlayErrorCount;
   if (SharedGame().ErrorsByPosition[Z(position)] > 0) --SharedGame().ErrorsByPosition[Z(position)];
-  g.ThrowingErrorOnPlay = "N";
+  g.ThrowingErrorOnPlay = false;
 }
 
 void DecideDroppedThrow() {
   auto& p = P();
   if (p.ThrowingError == ThrowRuling::Error) return;
-  p.DroppedThrow = "N";
+  p.DroppedThrow = false;
   const int receiver = FielderAt(p.ReceiverPosition);
   ball_in_play::Ball().ChanceScale = static_cast<std::int32_t>(kChanceScale);
   // His value at first base, whichever position he covers from.
@@ -230,7 +230,7 @@ void DecideDroppedThrow() {
   if (p.ReceiverPosition == 1) chance *= kPitcherCoveringDrop;
   chance = std::min(chance, kMaxDropChance);
   if (R(static_cast<int>(kChanceScale)) < chance) {
-    p.DroppedThrow = "Y";
+    p.DroppedThrow = true;
     ++SharedGame().DroppedThrowCount;
   }
   if (!BasesEmpty() && Sacrifice()) F().SacrificePlay = 1;
@@ -243,7 +243,7 @@ void ChargeDroppedThrowError() {
   p.ReceiverErrorCharged = 1;
   ChargeError({.Position = p.ReceiverPosition});
   Mark("/e" + std::to_string(p.ReceiverPosition));
-  g.CatchingErrorOnPlay = "Y";
+  g.CatchingErrorOnPlay = true;
 }
 
 }  // namespace halvar::engine::grounders

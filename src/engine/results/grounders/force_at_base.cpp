@@ -195,7 +195,7 @@ void PlayForceAtBase() {
     }
   }
   BatterTakesFirst();
-  p.DoublePlayTry = "N";
+  p.DoublePlayTry = false;
   if (g.Outs < 3) Mark(",B1");
   p.ThrowerPosition = p.ReceiverPosition;
 

@@ -138,8 +138,8 @@ void ClosingLines() {
 
 void PlayForceGrounder() {
   auto& p = P();
-  p.DoublePlayRelay = "Y";
-  p.NoErrorOnRelay = "Y";
+  p.DoublePlayRelay = true;
+  p.NoErrorOnRelay = true;
   DecideRelayToFirst();
   DecideRunnerOnThird();
   ChooseThrowBase();

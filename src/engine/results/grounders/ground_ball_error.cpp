@@ -34,7 +34,7 @@ void DecideDoublePlayBall() {
   const std::string& s = Strength();
   if (!(b == "1" || b == "12" || b == "123" || b == "13")) return;
   if (Sacrifice() || g.Outs >= 2 || HitAndRunCalled() || s == "S" || g.BobbledFlag == 1 || g.BallFielder < 4) return;
-  P().DoublePlayRelay = "Y";
+  P().DoublePlayRelay = true;
   if (R(10) > 3) return;
   const int d = R(3);
   if (s == "L+" || s == "L" || (s == "M" && d == 1) || g.BallFielder >= 5) S().ErrorOnThrowToSecond = 1;

@@ -141,7 +141,7 @@ void ThrowGetsPastFirst() {
     }
   }
   ChargeError({.Position = p.ErrorPosition, .PreventedOut = false});
-  g.ThrowingErrorOnPlay = "Y";
+  g.ThrowingErrorOnPlay = true;
   NewLine("credit " + FielderName(p.ErrorPosition) + " with an error");
 }
 

@@ -188,7 +188,7 @@ AtFirst FinishPlayAtFirst(const FirstBaseRules& rules) {
     return AtFirst::ThrowingError;
   }
   if (g.BallFielder != p.ReceiverPosition) DecideDroppedThrow();
-  if (p.DroppedThrow == "Y") {
+  if (p.DroppedThrow) {
     TellDroppedThrowAtFirst();
     return AtFirst::DroppedThrow;
   }

@@ -34,19 +34,19 @@ struct GroundBallPlay {
 
   // --- errors and the scorer ---
   ThrowRuling ThrowingError = ThrowRuling::Clean;
-  std::string DroppedThrow = "N";
+  bool DroppedThrow = false;
   std::int32_t ErrorCharged = 0;       // the throwing error of the play is charged (once)
   std::int32_t ErrorPreventedOut = 0;  // ... and counted as the out it should have been
   std::int32_t ErrorRunnerBase = 1;    // the runner the error put on is charged to no pitcher
-  std::string DoublePlayRelay = "N";
-  std::string NoErrorOnRelay = "N";
+  bool DoublePlayRelay = false;
+  bool NoErrorOnRelay = false;
   std::int32_t ExtraAdvanceOnRelay = 0;
   std::int32_t ReceiverErrorCharged = 0;
   std::int32_t PlayErrorCount = 0;
 
   // --- double plays, force plays and runners ---
   std::int32_t DoublePlayChance = -99;  // per cent; -99 when not worked out
-  std::string DoublePlayTry = "N";
+  bool DoublePlayTry = false;
   std::int32_t ThirdRunnerGoes = 0;     // the runner on third runs on contact
   std::int32_t ThirdRunnerHeld = 0;
   SendHome ThirdRunnerSentAtStart = SendHome::Undecided;

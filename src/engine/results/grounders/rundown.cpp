@@ -88,7 +88,7 @@ void QuickTag(const std::string& baseWord) {
   CreditFielding(f, FieldingStat::DoublePlay);
   CreditFielding(3, FieldingStat::DoublePlay);
   ++g.DoublePlaysTurned[Z(g.FieldingSide)];
-  g.DoublePlayOnPlay = "Y";
+  g.DoublePlayOnPlay = true;
 }
 
 void RundownOfRunnerFromSecond() {

@@ -161,12 +161,12 @@ void CleanPlay() {
   const int receiver = p.ReceiverPosition;
   if (g.BallFielder != receiver) {
     DecideDroppedThrow();
-    if (p.DroppedThrow == "Y" && (g.ResultCode == BadBunt || receiver == 5)) {
-      p.DroppedThrow = "N";
+    if (p.DroppedThrow && (g.ResultCode == BadBunt || receiver == 5)) {
+      p.DroppedThrow = false;
       if (SharedGame().DroppedThrowCount > 0) --SharedGame().DroppedThrowCount;
     }
   }
-  if (p.DroppedThrow == "Y") {
+  if (p.DroppedThrow) {
     TellDroppedThrowAtFirst();
   } else {
     SetHitSound(3);

@@ -42,13 +42,13 @@ void TellAndScoreRun(bool breakingLine, bool& breakingTold) {
   if (!SentAtStart()) SetLine(platform::Trim(CurrentLine()) + "!");
   Mark(",3H");
   ScoreFromSlot4();
-  if (P().DoublePlayTry != "Y" && Sacrifice()) F().SacrificePlay = 1;
+  if (!P().DoublePlayTry && Sacrifice()) F().SacrificePlay = 1;
 }
 
 // Step 8.1 and 9.1: running with two outs, he scores on the dropped throw.
 void ScoreOnDroppedThrowWithTwoOuts() {
   auto& g = G();
-  if (P().DroppedThrow == "Y" && g.Outs == 2 && SentHome() != SendHome::Sent && RunnerOn(3)) {
+  if (P().DroppedThrow && g.Outs == 2 && SentHome() != SendHome::Sent && RunnerOn(3)) {
     SentHome() = SendHome::Sent;
     MoveUp(3);
   }
@@ -99,7 +99,7 @@ void PlayGrounderRunnersOnSecondAndThird() {
   if (g.Outs >= 3) return;
   ScoreOnDroppedThrowWithTwoOuts();
   if (ReachedHomeOnThisPlay() && SentHome() == SendHome::Sent && g.Outs <= 2)
-    TellAndScoreRun(p.DroppedThrow != "Y" && !SentAtStart(), breakingTold);
+    TellAndScoreRun(!p.DroppedThrow && !SentAtStart(), breakingTold);
   if (SentHome() == SendHome::Sent && g.Outs <= 2 && RunnerOn(2) && p.ThrowingError != ThrowRuling::Error) {
     const std::string name = RunnerName(2);
     if (RunnerOn(3)) {

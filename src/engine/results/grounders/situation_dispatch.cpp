@@ -60,7 +60,7 @@ void ThirdScoresOnError() {
   const std::string name = RunnerName(3);
   if (CurrentLine().rfind(name, 0) != 0) NewLine("");
   SetLine(name + " scores");
-  if (Sacrifice() && P().DoublePlayTry != "Y") F().SacrificePlay = 1;
+  if (Sacrifice() && !P().DoublePlayTry) F().SacrificePlay = 1;
   CueIfNone(199);
   Mark(",3H");
   MoveUp(3);
@@ -89,7 +89,7 @@ void TwoBasesOnError() {
     if (HasResponsiblePitcher(3)) AddErrorBases(3, 1);
     if (RunnerAt(3) == g.RunnersBeforePlay[2]) ClearResponsiblePitcher(3);
     NewLine(RunnerName(3) + " scores");
-    if (Sacrifice() && P().DoublePlayTry != "Y") F().SacrificePlay = 1;
+    if (Sacrifice() && !P().DoublePlayTry) F().SacrificePlay = 1;
     CueIfNone(199);
     Mark(",3H");
     MoveUp(3);
@@ -121,19 +121,19 @@ void SettleThrowingError() {
   auto& p = P();
   int& bases = S().ErrorExtraBases;
   DecideErrorBases();
-  if (p.DoublePlayRelay == "Y") {
+  if (p.DoublePlayRelay) {
     if (bases == 1) {
-      p.NoErrorOnRelay = "Y";
+      p.NoErrorOnRelay = true;
       p.PulledOffBag = 0;
     } else {
-      p.NoErrorOnRelay = "N";
+      p.NoErrorOnRelay = false;
     }
     if (bases == 2 || RunnerOn(3)) p.ExtraAdvanceOnRelay = 1;
   }
   if (p.PulledOffBag == 1 && g.Outs < 2) bases = 1;
-  if (p.NoErrorOnRelay == "N") AddUnearnedBases();
+  if (!p.NoErrorOnRelay) AddUnearnedBases();
   ChargeThrowingError();
-  if (p.PulledOffBag == 1 && ((p.DoublePlayTry == "Y" && p.NoErrorOnRelay == "Y") || p.DoublePlayRelay == "Y"))
+  if (p.PulledOffBag == 1 && ((p.DoublePlayTry && p.NoErrorOnRelay) || p.DoublePlayRelay))
     TakeBackThrowingError();
   // After the third out nobody moves: the half-inning is over.
   if (g.Outs >= 3) return;
@@ -150,9 +150,9 @@ void SettleThrowingError() {
   }
   PlaceBatterOnBase(1);
 
-  p.DoublePlayTry = "N";
-  if (p.DoublePlayRelay == "Y") p.ErrorRunnerBase = 2;
-  if (p.NoErrorOnRelay != "Y") ClearResponsiblePitcher(p.ErrorRunnerBase);
+  p.DoublePlayTry = false;
+  if (p.DoublePlayRelay) p.ErrorRunnerBase = 2;
+  if (!p.NoErrorOnRelay) ClearResponsiblePitcher(p.ErrorRunnerBase);
   if (p.PulledOffBag == 1) bases = 1;
   if (bases == 2) TwoBasesOnError();
   TellWhereRunnersEnded();
@@ -197,7 +197,7 @@ using namespace grounders;
 void PlayGroundBallBySituation() {
   auto& g = G();
   auto& p = P();
-  if (p.ThrowingError != ThrowRuling::Error && g.DeflectedOffPitcher == "Y") CreditFielding(1, FieldingStat::Assist);
+  if (p.ThrowingError != ThrowRuling::Error && g.DeflectedOffPitcher) CreditFielding(1, FieldingStat::Assist);
   const std::string& bases = g.BasesOccupied;
   if (bases.empty()) {
     PlayGrounderBasesEmpty();
@@ -208,10 +208,10 @@ void PlayGroundBallBySituation() {
   } else if (bases == "23") {
     PlayGrounderRunnersOnSecondAndThird();
   } else {
-    p.DoublePlayTry = "N";
-    if (R(100) <= p.DoublePlayChance) p.DoublePlayTry = "Y";
-    if (g.Outs >= 2 || p.FieldedByPosition >= 7) p.DoublePlayTry = "N";
-    if (p.DoublePlayTry == "Y") {
+    p.DoublePlayTry = false;
+    if (R(100) <= p.DoublePlayChance) p.DoublePlayTry = true;
+    if (g.Outs >= 2 || p.FieldedByPosition >= 7) p.DoublePlayTry = false;
+    if (p.DoublePlayTry) {
       PlayDoublePlay();
     } else {
       PlayForceGrounder();

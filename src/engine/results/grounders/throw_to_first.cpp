@@ -151,7 +151,7 @@ void PlayThrowToFirst() {
     for (int line = 1; line <= g.PlayLineCount && line <= kMaxPlayLines; ++line) g.LineFieldingBanner[Z(line)] = 0;
     if (!Unwatched()) CrowdResponse();
   } else {
-    p.DoublePlayTry = "N";
+    p.DoublePlayTry = false;
   }
 }
 

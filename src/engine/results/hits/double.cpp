@@ -218,8 +218,8 @@ void LineDriveDouble() {
   auto& g = G();
   g.ResultCode = LineOut;
   g.BallLocation = 0;
-  Hits().LocationChosen = "N";
-  for (int tries = 0; tries < kMaxFlightDraws && Hits().LocationChosen != "Y"; ++tries) {
+  Hits().LocationChosen = false;
+  for (int tries = 0; tries < kMaxFlightDraws && !Hits().LocationChosen; ++tries) {
     SetBattedBallFlight();
     if (R(1000) == 1) {
       g.BallFielder = 3;
@@ -238,9 +238,9 @@ void LineDriveDouble() {
     } else if (OneOf(loc, {78, 89})) {
       accept = R(2) == 1;
     }
-    if (accept) Hits().LocationChosen = "Y";
+    if (accept) Hits().LocationChosen = true;
   }
-  if (Hits().LocationChosen != "Y") {  // a liner that never fits goes into the left-center gap
+  if (!Hits().LocationChosen) {  // a liner that never fits goes into the left-center gap
     g.BallFielder = 8;
     g.BallLocation = 78;
   }
@@ -254,19 +254,19 @@ void HustleDouble() {
   auto& g = G();
   g.ResultCode = LineOut;
   g.BallLocation = 0;
-  Hits().LocationChosen = "N";
-  for (int tries = 0; tries < kMaxFlightDraws && Hits().LocationChosen != "Y"; ++tries) {
+  Hits().LocationChosen = false;
+  for (int tries = 0; tries < kMaxFlightDraws && !Hits().LocationChosen; ++tries) {
     SetBattedBallFlight();
     const int loc = g.BallLocation;
     if (OneOf(loc, {70, 90})) {
-      if (R(2) == 1) Hits().LocationChosen = "Y";
+      if (R(2) == 1) Hits().LocationChosen = true;
     } else if (OneOf(loc, {78, 89})) {
       g.BallFielder = 8;
       if (R(3) == 1) g.BallFielder = loc == 78 ? 7 : 9;
-      Hits().LocationChosen = "Y";
+      Hits().LocationChosen = true;
     }
   }
-  if (Hits().LocationChosen != "Y") {  // a hustle double that never fits goes into the left-center gap
+  if (!Hits().LocationChosen) {  // a hustle double that never fits goes into the left-center gap
     g.BallFielder = 8;
     g.BallLocation = 78;
   }

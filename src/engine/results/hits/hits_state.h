@@ -13,12 +13,12 @@ struct HitsState {
   std::int32_t MisplayOnPlay = 0;     // 1: the fielder was charged with a poor play
   std::string HitLocationText;        // the single's location words
   std::string OutfieldErrorBases;     // "E1", "E2" or empty
-  std::string RunnersExtraBase = "N"; // "Y": the runners take an extra base on their own
+  bool RunnersExtraBase = false; // the runners take an extra base on their own
   std::int32_t SkipSingleWrapUp = 0;  // 1: the single's closing lines are not written
   std::int32_t MishapEndsPlay = 0;    // 1: a runner's mishap ended the single
   std::int32_t BatterTookSecond = 0;  // 1: the batter-runner advanced on a mishap
   std::int32_t TroubleCall = 0;       // 1: the bloop was called possible trouble
-  std::string LocationChosen = "N";   // the flight loops' accepted mark
+  bool LocationChosen = false;   // the flight loops' accepted mark
 };
 
 HitsState& Hits();

@@ -88,15 +88,15 @@ void HomeCrowdStep() {
 void LinerFlight() {
   auto& g = G();
   g.ResultCode = LineOut;
-  Hits().LocationChosen = "N";
-  for (int tries = 0; tries < kMaxFlightDraws && Hits().LocationChosen != "Y"; ++tries) {
+  Hits().LocationChosen = false;
+  for (int tries = 0; tries < kMaxFlightDraws && !Hits().LocationChosen; ++tries) {
     SetBattedBallFlight();
     const int a = R(2), b = R(10);
     if (a != 1 && RangeAt(g.BallFielder) >= b) continue;
     const int loc = g.BallLocation;
-    if (OneOf(loc, {43, 56, 64, 78, 89, 7, 8, 9}) || (loc >= 3 && loc <= 6 && R(15) == 1)) Hits().LocationChosen = "Y";
+    if (OneOf(loc, {43, 56, 64, 78, 89, 7, 8, 9}) || (loc >= 3 && loc <= 6 && R(15) == 1)) Hits().LocationChosen = true;
   }
-  if (Hits().LocationChosen != "Y") SetBall(8, 8);  // a liner that never fits goes to center
+  if (!Hits().LocationChosen) SetBall(8, 8);  // a liner that never fits goes to center
   FielderAdjustment();
   Hits().FirstFielder = g.BallFielder;
   g.ResultCode = Single;
@@ -107,8 +107,8 @@ void LinerFlight() {
 void BloopFlight() {
   auto& g = G();
   g.ResultCode = LineOut;
-  Hits().LocationChosen = "N";
-  for (int tries = 0; tries < kMaxFlightDraws && Hits().LocationChosen != "Y"; ++tries) {
+  Hits().LocationChosen = false;
+  for (int tries = 0; tries < kMaxFlightDraws && !Hits().LocationChosen; ++tries) {
     SetBattedBallFlight();
     if (R(100) == 1) g.BallLocation = 64;
     const int a = R(4), b = R(10);
@@ -116,9 +116,9 @@ void BloopFlight() {
     const int loc = g.BallLocation;
     if (OneOf(loc, {7, 8, 9, 78, 89}) || (loc >= 3 && loc <= 6 && R(50) == 1) ||
         (OneOf(loc, {43, 56, 64}) && R(5) == 1))
-      Hits().LocationChosen = "Y";
+      Hits().LocationChosen = true;
   }
-  if (Hits().LocationChosen != "Y") SetBall(8, 8);  // a bloop that never fits drops in center
+  if (!Hits().LocationChosen) SetBall(8, 8);  // a bloop that never fits drops in center
   FielderAdjustment();
   Hits().FirstFielder = g.BallFielder;
   g.ResultCode = Single;
@@ -129,8 +129,8 @@ void GrounderFlight() {
   auto& g = G();
   auto& f = Finder();
   g.ResultCode = GroundBall;
-  Hits().LocationChosen = "N";
-  for (int tries = 0; tries < kMaxFlightDraws && Hits().LocationChosen != "Y"; ++tries) {
+  Hits().LocationChosen = false;
+  for (int tries = 0; tries < kMaxFlightDraws && !Hits().LocationChosen; ++tries) {
     SetBattedBallFlight();
     if (g.BallFielder == 2) SetBall(6, 64);
     if (R(3) == 1 && g.BallLocation == 64) {
@@ -140,12 +140,12 @@ void GrounderFlight() {
         case 3: SetBall(4, 43); break;
         default: SetBall(3, 43); break;
       }
-      Hits().LocationChosen = "Y";
+      Hits().LocationChosen = true;
     }
     const int a = R(3), b = R(10);
-    if ((a == 1 || RangeAt(g.BallFielder) < b) && OneOf(g.BallLocation, {43, 56, 64})) Hits().LocationChosen = "Y";
+    if ((a == 1 || RangeAt(g.BallFielder) < b) && OneOf(g.BallLocation, {43, 56, 64})) Hits().LocationChosen = true;
   }
-  if (Hits().LocationChosen != "Y") SetBall(6, 64);  // a grounder that never fits goes up the middle
+  if (!Hits().LocationChosen) SetBall(6, 64);  // a grounder that never fits goes up the middle
   if (g.BallFielder == 2) SetBall(6, 64);
   FielderAdjustment();
   g.ResultCode = Single;
@@ -341,11 +341,11 @@ void PlayOutfieldError() {
   h.OutfieldErrorBases = "E1";
   if (R(10) <= 2) {
     h.OutfieldErrorBases = "E2";
-    h.RunnersExtraBase = "Y";
+    h.RunnersExtraBase = true;
   }
   if (h.OutfieldErrorBases == "E2" && (RunnerOn(1) || RunnerOn(2))) {
     h.OutfieldErrorBases = "E1";
-    h.RunnersExtraBase = "N";
+    h.RunnersExtraBase = false;
   }
   if (h.OutfieldErrorBases == "E2") {
     Append(PhraseRTrimmed(175) + " " + name + "!");

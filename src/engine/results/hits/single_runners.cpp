@@ -40,7 +40,7 @@ void SpeedTests() {
   auto& h = Hits();
   const int s = SP().LeadRunnerSpeed;
   int n = 7;
-  const auto yes = [&] { h.RunnersExtraBase = "Y"; };
+  const auto yes = [&] { h.RunnersExtraBase = true; };
   if (KindIs("LINER") || KindIs("BLOOP")) {
     const int a = R(4), b = R(7);
     if (a == 1 && s >= b + 3) yes();
@@ -62,15 +62,15 @@ void SpeedTests() {
     if (c == 1 && s >= d) yes();
   }
   if (KindIs("BLOOP") && g.Outs == 2) yes();
-  if (ErrorOnSingle()) h.RunnersExtraBase = "N";
+  if (ErrorOnSingle()) h.RunnersExtraBase = false;
   const int loc = g.BallLocation;
   if (g.Outs < 2) {
     const int a = R(3), b = R(9);
     if (a == 1 || s <= b) {
       if (OneOf(loc, {6, 50, 56, 70})) {
-        if (R(10) <= 8) h.RunnersExtraBase = "N";
+        if (R(10) <= 8) h.RunnersExtraBase = false;
       } else if (OneOf(loc, {8, 64, 78})) {
-        if (R(10) <= 6) h.RunnersExtraBase = "N";
+        if (R(10) <= 6) h.RunnersExtraBase = false;
       }
     }
   }
@@ -88,13 +88,13 @@ void DecideExtraBase() {
   int bonus = 0;
   if (SP().LeadRunnerBase == 3 && R(4) == 1) bonus = R(2);
   SP().LeadRunnerSpeed = bonus + BaseRunning(g.BattingSide, g.RunnerOnBase[static_cast<std::size_t>(SP().LeadRunnerBase)]);
-  if (KindIs("GROUNDER-THROW-RARE")) h.RunnersExtraBase = "N";
+  if (KindIs("GROUNDER-THROW-RARE")) h.RunnersExtraBase = false;
   else if (KindIs("HIGH-HOP")) {
-  } else if (KindIs("OFF-WALL")) h.RunnersExtraBase = "Y";
+  } else if (KindIs("OFF-WALL")) h.RunnersExtraBase = true;
   else if (KindIs("POP")) {
-    if (g.Outs == 2) h.RunnersExtraBase = "Y";
+    if (g.Outs == 2) h.RunnersExtraBase = true;
   } else SpeedTests();
-  if (ErrorOnSingle() && h.RunnersExtraBase == "Y" && (RunnerOn(2) || RunnerOn(1))) h.RunnersExtraBase = "N";
+  if (ErrorOnSingle() && h.RunnersExtraBase && (RunnerOn(2) || RunnerOn(1))) h.RunnersExtraBase = false;
 }
 
 // --- steps 12 to 15, the runners and the batter ---
@@ -128,7 +128,7 @@ bool RunnerOnSecond() {
     TargetRunner(g.PlayLineCount, 1, 3);
     return false;
   }
-  if (Hits().RunnersExtraBase == "Y") {
+  if (Hits().RunnersExtraBase) {
     Append(name + " to third");
     CueIfNone(13);
     if (!RunnerTargeted(g.PlayLineCount, 1)) TargetRunner(g.PlayLineCount, 1, 3);
@@ -154,7 +154,7 @@ void RunnerOnFirst() {
     Note(",13");
     return;
   }
-  if (Hits().RunnersExtraBase != "Y") {
+  if (!Hits().RunnersExtraBase) {
     Append(name + " to second");
     AdvanceRunner(1);
     Note(",12");
@@ -246,7 +246,7 @@ bool LeaveContinuation() {
   RebuildBasesOccupied();
   SP().LeadRunnerBase = HighestRunnerBase();
   g.ContinuationCode = SingleContinue;
-  if (g.BasesOccupied == "1" || h.RunnersExtraBase == "Y" || KindIs("HIGH-HOP") || KindIs("GROUNDER-THROW-RARE"))
+  if (g.BasesOccupied == "1" || h.RunnersExtraBase || KindIs("HIGH-HOP") || KindIs("GROUNDER-THROW-RARE"))
     g.ContinuationCode = None;
   {
     const int a = R(2), b = R(6);
@@ -325,7 +325,7 @@ void CloseSingle() {
   const bool batterOnFirst = g.RunnerOnBase[1] == g.CurrentBatter;
   if (SP().RelayFielderOnPlay == 0 && !ErrorOnSingle() && batterOnFirst) DescribeThrowBackIn();
   if ((KindIs("LINER") || KindIs("BLOOP") || KindIs("GROUNDER")) && SP().RelayFielderOnPlay > 0 &&
-      h.RunnersExtraBase != "Y" && !ErrorOnSingle() && g.ContinuationCode == None &&
+      !h.RunnersExtraBase && !ErrorOnSingle() && g.ContinuationCode == None &&
       g.RunnerOnBase[1] == g.CurrentBatter) {
     ResolveRunnerMishap();
     if (h.MishapEndsPlay == 1) return;

@@ -85,8 +85,8 @@ void GrounderTriple() {
 void LineDriveTriple() {
   auto& g = G();
   g.ResultCode = LineOut;
-  Hits().LocationChosen = "N";
-  for (int tries = 0; tries < kMaxFlightDraws && Hits().LocationChosen != "Y"; ++tries) {
+  Hits().LocationChosen = false;
+  for (int tries = 0; tries < kMaxFlightDraws && !Hits().LocationChosen; ++tries) {
     SetBattedBallFlight();
     const int loc = g.BallLocation;
     bool accept = false;
@@ -101,9 +101,9 @@ void LineDriveTriple() {
     } else if (OneOf(loc, {78, 89})) {
       accept = R(3) == 1;
     }
-    if (accept) Hits().LocationChosen = "Y";
+    if (accept) Hits().LocationChosen = true;
   }
-  if (Hits().LocationChosen != "Y") {  // a liner that never fits goes into the right-center gap
+  if (!Hits().LocationChosen) {  // a liner that never fits goes into the right-center gap
     g.BallFielder = 8;
     g.BallLocation = 89;
   }

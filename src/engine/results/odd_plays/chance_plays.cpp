@@ -138,7 +138,7 @@ void ResolveInfieldChance() {
   Finder().GrounderForce = "S";
   seam::BeginGroundBallPlay();
   SharedPlay().GreatPlayMade = 0;
-  g.ErrorOnPlay = "N";
+  g.ErrorOnPlay = false;
 
   const auto place = [&](int fielder, int line, int alongTheLine) {
     g.BallFielder = fielder;

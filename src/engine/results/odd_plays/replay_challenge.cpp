@@ -40,7 +40,7 @@ bool Unreviewable() {
       inTable && (g.ErrorsByInning[Z(fs)][Z(inning)] != 0 || f.PassedBallsByInning[Z(fs)][Z(inning)] != 0);
   // A fair call ruled foul takes the whole play back, which needs the play's snapshot.
   const bool nothingToTakeBack = IsFoulKind(f.ReplayReviewPlay) && !ThePlaySnapshot().PlayersKept;
-  return f.InjuredThisPlay || misplayed || g.ErrorOnPlay == "Y" ||
+  return f.InjuredThisPlay || misplayed || g.ErrorOnPlay ||
          Rules().Get(lr::AllowReplayReviews) != 1 || InningWithoutReviews(inning, g.BattingSide) || nothingToTakeBack;
 }
 

@@ -165,7 +165,7 @@ TEST_F(PlayCreditsTest, AnErrorIsChargedOnceInEveryPlaceThatCountsIt) {
   EXPECT_EQ(G().ErrorsByInning[2][3], 2);
   EXPECT_EQ(G().ErrorFielderPositions, "36");
   EXPECT_EQ(G().ScoringDecision, "E6");
-  EXPECT_EQ(G().ErrorOnPlay, "Y");
+  EXPECT_TRUE(G().ErrorOnPlay);
   EXPECT_EQ(EarnedRunOuts(), 2);  // only the first prevented an out
   EXPECT_EQ(TheResultTallies().ErrorTally, 2);
   EXPECT_EQ(TheResultTallies().ErrorTallyByPosition[6], 1);

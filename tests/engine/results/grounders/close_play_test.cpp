@@ -201,7 +201,7 @@ TEST_F(ClosePlayTest, TheThrowThatGetsPastFirstMovesEveryoneUpOnOneError) {
                                                "credit Orr with an error"}));
   EXPECT_EQ(FieldingCount(6, fl::Errors), 1);
   EXPECT_EQ(EarnedRunOuts(), 0);
-  EXPECT_EQ(G().ThrowingErrorOnPlay, "Y");
+  EXPECT_TRUE(G().ThrowingErrorOnPlay);
   EXPECT_EQ(G().ReachedOnError[2], 1);
   EXPECT_EQ(G().ReachedOnError[3], 1);
 }

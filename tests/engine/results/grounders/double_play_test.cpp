@@ -59,7 +59,7 @@ TEST_F(DoublePlayTest, SixFourThreeCreditsEveryoneOnce) {
   EXPECT_EQ(P(1, 4).BattingExtra(3).Get(records::batting_extras::GroundedIntoDoublePlays), 1);
   EXPECT_EQ(P(2, 1).Pitching(3).Get(records::pitching_line::DoublePlaysInduced), 1);
   EXPECT_EQ(G().DoublePlaysTurned[2], 1);
-  EXPECT_EQ(G().DoublePlayOnPlay, "Y");
+  EXPECT_TRUE(G().DoublePlayOnPlay);
 }
 
 TEST_F(DoublePlayTest, TheShortstopStepsOnSecondHimselfAndThrowsOn) {

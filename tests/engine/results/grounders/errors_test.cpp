@@ -147,7 +147,7 @@ TEST_F(GrounderErrorTest, ADroppedThrowIsRareAndRarestAtThirty) {
       Play().ReceiverPosition = c.receiver;
       Script({R(10000, draw)});
       DecideDroppedThrow();
-      EXPECT_EQ(Play().DroppedThrow == "Y", draw == c.lastDrawDropped) << c.receiver << " " << draw;
+      EXPECT_EQ(Play().DroppedThrow, draw == c.lastDrawDropped) << c.receiver << " " << draw;
     }
   }
 }
@@ -163,14 +163,14 @@ TEST_F(GrounderErrorTest, AThrowingErrorIsChargedOnceWithItsOutCountedOnce) {
   EXPECT_EQ(EarnedRunOuts(), 1);
   EXPECT_EQ(Cell(), "G6/e6");
   EXPECT_EQ(G().ScoringDecision, "E6");
-  EXPECT_EQ(G().ThrowingErrorOnPlay, "Y");
+  EXPECT_TRUE(G().ThrowingErrorOnPlay);
 }
 
 TEST_F(GrounderErrorTest, ABadRelayThatCostNothingIsNoError) {
   Situation({.first = 1});
   Ball(6, 6);
   Play().ThrowerPosition = 4;
-  Play().DoublePlayRelay = "Y";
+  Play().DoublePlayRelay = true;
   ChargeThrowingError();
   EXPECT_EQ(Play().ErrorCharged, 0);
   EXPECT_EQ(G().ErrorsBySide[2], 0);
@@ -188,11 +188,11 @@ TEST_F(GrounderErrorTest, ATakenBackErrorLeavesNoTrace) {
   EXPECT_EQ(FieldingCount(6, fl::Errors, 2), 0);
   EXPECT_EQ(TheResultTallies().ErrorTally, tallies);
   EXPECT_EQ(G().ErrorFielderPositions, "");
-  EXPECT_EQ(G().ErrorOnPlay, "N");
+  EXPECT_FALSE(G().ErrorOnPlay);
   EXPECT_EQ(G().ScoringDecision, "");
   EXPECT_EQ(EarnedRunOuts(), 0);
   EXPECT_EQ(Cell(), "G6");
-  EXPECT_EQ(G().ThrowingErrorOnPlay, "N");
+  EXPECT_FALSE(G().ThrowingErrorOnPlay);
 }
 
 TEST_F(GrounderErrorTest, TheCatchersThrowAwayWithNobodyOnGivesTheBatterSecond) {

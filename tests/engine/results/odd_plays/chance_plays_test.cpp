@@ -136,7 +136,7 @@ TEST_F(ChancePlayTest, TheInfieldChanceGoesWhereTheAlignmentPutsIt) {
     SCOPED_TRACE(std::string(c.alignment) + " " + std::to_string(c.fielder) + " " + std::to_string(c.location));
     Start({.resultCode = ResultCode::InfieldChance});
     G().InfieldAlignment = engine::InfieldAlignOfWord(c.alignment);
-    G().ErrorOnPlay = "Y";
+    G().ErrorOnPlay = true;
     SharedPlay().GreatPlayMade = 1;
     gInfieldHitChecks = gFlagsCleared = 0;
     Script(c.draws);
@@ -149,7 +149,7 @@ TEST_F(ChancePlayTest, TheInfieldChanceGoesWhereTheAlignmentPutsIt) {
     EXPECT_EQ(last.substr(0, 4), "P153");
     EXPECT_EQ(last.substr(last.size() - name.size()), name);
     EXPECT_EQ(Finder().GrounderForce, "S");
-    EXPECT_EQ(G().ErrorOnPlay, "N");
+    EXPECT_FALSE(G().ErrorOnPlay);
     EXPECT_EQ(SharedPlay().GreatPlayMade, 0);
     EXPECT_EQ(gFlagsCleared, 1);
     EXPECT_EQ(gInfieldHitChecks, 1);

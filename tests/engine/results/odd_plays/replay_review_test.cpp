@@ -189,7 +189,7 @@ TEST_F(ReplayTest, WhoAsksForAReviewAndWhenItIsAllowed) {
       {"the top of the tenth", [] { TheGame().Inning = 10; }, {R(39, 39)}, 1, 0, 0, 1, true},
       {"an error earlier in the inning", [] { TheGame().ErrorsByInning[2][3] = 1; }, {}, 0, 0, 0, 0, false},
       {"a passed ball earlier in the inning", [] { Finder().PassedBallsByInning[2][3] = 1; }, {}, 0, 0, 0, 0, false},
-      {"an error on the play", [] { TheGame().ErrorOnPlay = "Y"; }, {}, 0, 0, 0, 0, false},
+      {"an error on the play", [] { TheGame().ErrorOnPlay = true; }, {}, 0, 0, 0, 0, false},
       {"an injury on the play", [] { Finder().InjuredThisPlay = true; }, {}, 0, 0, 0, 0, false},
       {"reviews off", [] { Reviews(0); }, {}, 0, 0, 0, 0, false},
       {"home runs only", [] { Rules().Set(lr::HrReviewsOnly, std::uint8_t{1}); }, {}, 0, 0, 0, 0, false},
