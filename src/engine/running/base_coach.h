@@ -32,7 +32,7 @@ void ResetBaseCoachState();
 struct ChanceView {
   virtual ~ChanceView() = default;
   // Puts BaseCoachQuestion to the manager of BaseCoachSide and returns with
-  // the answer in RunnerSent ("Y" yes, anything else no). Headless: "N".
+  // the answer in RunnerSent (true: yes). Headless: no.
   virtual void AskBaseCoach();
   // Shows play line `line` at once, in the rows the presenter's walk left.
   virtual void ShowPlayLine(int /*line*/) {}
