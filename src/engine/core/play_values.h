@@ -32,7 +32,7 @@ struct SharedPlayValues {
   std::int32_t BallToCorner = 0;        // the extra-base hit went into the corner or to the wall
   std::string BaseCoachQuestion;        // the question put to a human manager; the double empties it
   std::int32_t BasesAdvanced = 0;              // bases taken on a dropped fly or pop-up: the runners', then the batter's
-  // Strikeout, hit batter: "Y" when the ejected batter leaves his batting
+  // Strikeout, hit batter: the ejected batter leaves his batting
   // slot empty; the computer manager fills it.
   bool BatterSlotVacated = false;
   // Hit batter: the benches cleared (field animation).
@@ -79,7 +79,7 @@ struct SharedPlayValues {
   std::int32_t FoulTipStrike = 0;
   std::int32_t GreatPlayMade = 0;
   std::int32_t HitCallLine = 0;         // the line that calls an extra-base hit
-  // Hits and the chance plays: "Y" when a fielding error lets the runners of
+  // Hits and the chance plays: a fielding error lets the runners of
   // a hit take extra bases (read by the runners' decisions after a single).
   bool HitErrorFlag = false;
   std::int32_t HomeRunLine = 0;         // the last line of the home-run call
@@ -142,7 +142,7 @@ struct SharedPlayValues {
   std::int32_t SingleHitLine = 0;       // the line on which the single itself ends
   // Steals and pickoffs: what the first-and-third hand-off leaves for the
   // defence's throw decision: the base of the runner played on (1 or 3) and
-  // "Y" when the pitch of the steal was strike three.
+  // whether the pitch of the steal was strike three.
   std::int32_t StealingRunnerBase = 0;
   // Strikeout: the last line of the strike-three call (head-to-head client).
   std::int32_t StrikeThreeLine = 0;

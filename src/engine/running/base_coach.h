@@ -3,7 +3,7 @@
 // head-to-head peer), the question's shared values, and the one line at a
 // time that a decision shows while it narrates. The window and the presenter
 // are seams; their headless defaults never wait: the question takes its
-// default answer "N" and a line is only written.
+// default answer, no, and a line is only written.
 #pragma once
 
 #include <array>
