@@ -321,7 +321,7 @@ void HostGame::AskBaseCoach() {
   session_.SendBaseCoach(question, pump_.Now());
   WaitUntil([this] { return runnerSent_.has_value(); }, Wait::BaseCoachChoice);
   // No answer in time: the question window's own answer, hold him.
-  engine::Finder().RunnerSent = runnerSent_.value_or(false) ? "Y" : "N";
+  engine::Finder().RunnerSent = runnerSent_.value_or(false);
 }
 
 namespace {

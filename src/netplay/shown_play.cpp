@@ -54,11 +54,11 @@ struct Marks {
 Marks MarksNow() {
   const auto& g = engine::TheGame();
   const auto& s = engine::SharedPlay();
-  return {{g.DeflectedOffPitcher, s.ThrowingError == engine::ThrowRuling::Error, s.PitcherCoversFirst == "Y",
-           s.SecondBasemanCoversFirst == "Y", s.ShortstopCoversThird == "Y", s.SecondRunnerHolds == 1,
-           s.BangRunnerHeld == 1, s.OutAtHome == "Y", s.PoppedBuntCaught == 1, s.UnassistedAtFirst == 1,
+  return {{g.DeflectedOffPitcher, s.ThrowingError == engine::ThrowRuling::Error, s.PitcherCoversFirst,
+           s.SecondBasemanCoversFirst, s.ShortstopCoversThird, s.SecondRunnerHolds == 1,
+           s.BangRunnerHeld == 1, s.OutAtHome, s.PoppedBuntCaught == 1, s.UnassistedAtFirst == 1,
            s.BunterTagged == 1, s.BatterHitByOwnBunt == 1, s.SmashTriplePlay == 1, s.PopInFoulGround == 1,
-           s.ReachesWall == "Y", g.BuntToLeftSide == 1, g.DiveFlag == 1, s.SwingingStrike == 1}};
+           s.ReachesWall, g.BuntToLeftSide == 1, g.DiveFlag == 1, s.SwingingStrike == 1}};
 }
 
 void TakeMarks(const std::array<bool, PlayByPlayRecord::kMarks>& m) {
@@ -67,19 +67,19 @@ void TakeMarks(const std::array<bool, PlayByPlayRecord::kMarks>& m) {
   const auto yes = [](bool b) { return std::string(b ? "Y" : "N"); };
   g.DeflectedOffPitcher = m[0];
   s.ThrowingError = m[1] ? engine::ThrowRuling::Error : engine::ThrowRuling::Clean;
-  s.PitcherCoversFirst = yes(m[2]);
-  s.SecondBasemanCoversFirst = yes(m[3]);
-  s.ShortstopCoversThird = yes(m[4]);
+  s.PitcherCoversFirst = m[2];
+  s.SecondBasemanCoversFirst = m[3];
+  s.ShortstopCoversThird = m[4];
   s.SecondRunnerHolds = m[5];
   s.BangRunnerHeld = m[6];
-  s.OutAtHome = yes(m[7]);
+  s.OutAtHome = m[7];
   s.PoppedBuntCaught = m[8];
   s.UnassistedAtFirst = m[9];
   s.BunterTagged = m[10];
   s.BatterHitByOwnBunt = m[11];
   s.SmashTriplePlay = m[12];
   s.PopInFoulGround = m[13];
-  s.ReachesWall = yes(m[14]);
+  s.ReachesWall = m[14];
   g.BuntToLeftSide = m[15];
   g.DiveFlag = m[16];
   s.SwingingStrike = m[17];
@@ -213,7 +213,7 @@ int ClientRelayFielder(const std::function<int(int)>& draw) {
     if (location == 3 || location == 9 || location == 30 || location == 43 || location == 90) return 4;
     const bool deep = location == 1 || location == 4 || location == 5 || location == 7 || location == 8 || location == 50 ||
                       location == 56 || location == 64 || location == 70 || location == 78 || location == 89;
-    if (deep && engine::SharedPlay().ReachesWall != "Y") return 0;
+    if (deep && !engine::SharedPlay().ReachesWall) return 0;
     return 6;
   }
   return 0;

@@ -356,7 +356,7 @@ TEST_F(LineState, TheRelayManIsTheClientsOwn) {
     g.BallLocation = c.location;
     engine::Finder().FlyDepth = c.depth;
     engine::Finder().DoubleKind = engine::DoubleTypeOfWord(c.doubleKind);
-    engine::SharedPlay().ReachesWall = c.offWall ? "Y" : "N";
+    engine::SharedPlay().ReachesWall = c.offWall;
     int draws = 0;
     EXPECT_EQ(ClientRelayFielder([&](int n) {
                 ++draws;

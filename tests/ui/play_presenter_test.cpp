@@ -409,7 +409,7 @@ TEST_F(PlaysOnScreen, BaseCoachQuestionsAnsweredYesAndNo) {
   for (const bool yes : {true, false}) {
     season.Dialogs().answer = yes;
     engine::TheChanceView().AskBaseCoach();
-    EXPECT_EQ(engine::Finder().RunnerSent, yes ? "Y" : "N");
+    EXPECT_EQ(engine::Finder().RunnerSent, yes);
     EXPECT_EQ(engine::BaseCoach().BaseCoachShowing, 0);
   }
   ASSERT_FALSE(season.Dialogs().questions.empty());
@@ -429,7 +429,7 @@ TEST_F(PlaysOnScreen, AQuestionWhileOneIsUpWaitsItsTurn) {
   screen.Activate();
   struct Nesting : platform::Dialogs {
     int asked = 0;
-    std::string inner;
+    bool inner = false;
     void Message(std::string_view, std::string_view) override {}
     bool Ask(std::string_view, std::string_view, bool) override {
       if (++asked == 1) {
@@ -445,8 +445,8 @@ TEST_F(PlaysOnScreen, AQuestionWhileOneIsUpWaitsItsTurn) {
   engine::TheChanceView().AskBaseCoach();
   dialogsBound.reset();  // the season's dialogs again
   EXPECT_EQ(dialogs.asked, 2);
-  EXPECT_EQ(dialogs.inner, "Y");
-  EXPECT_EQ(engine::Finder().RunnerSent, "Y");
+  EXPECT_TRUE(dialogs.inner);
+  EXPECT_TRUE(engine::Finder().RunnerSent);
 }
 
 // The person manages the home club through a whole game, each base-coach
@@ -511,9 +511,9 @@ TEST_F(PlaysOnScreen, APeerThatNeverAnswers) {
   g.InternetConnected = true;
   g.LocalSide = 2;
   engine::BaseCoach().BaseCoachSide = 1;
-  engine::Finder().RunnerSent = "Y";
+  engine::Finder().RunnerSent = true;
   presenter.AskBaseCoach();
-  EXPECT_EQ(engine::Finder().RunnerSent, "N");
+  EXPECT_FALSE(engine::Finder().RunnerSent);
   EXPECT_TRUE(season.Dialogs().Mentions("did not answer in time; the computer answered"));
   g.PlayLineCount = 1;
   g.PlayLines[1].Text = "Ball one";

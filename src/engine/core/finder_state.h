@@ -193,7 +193,7 @@ struct FinderCore {
   std::int32_t FavouredSide = 0;                // 0 none, 1 visitor, 2 home
   BySide<std::array<std::int32_t, kMaxInnings + 2>> InningStarterSaid{};
   BySide<std::int32_t> RunsBeforePlay{};
-  std::string RunnerSent = "N";
+  bool RunnerSent = false;  // the base coach's answer: yes sends him (or throws, cuts, tries)
   std::int32_t HomeRunCrowdLine = 0;
   std::int32_t PlayHadEjection = 0;
   std::int32_t InjuryShown = 0;

@@ -55,6 +55,18 @@ constexpr RunnerHold RunnerHoldOfLetter(std::string_view letter) {
   return letter == "B" ? RunnerHold::Behind : RunnerHold::Holding;
 }
 
+// Whether the runner broke early on a steal: unrolled until the steal play of
+// the pitch rolls it (each play clears it). The saved image keeps it as the
+// letter it was once held as ("", "N", "Y").
+enum class EarlyBreak : std::uint8_t { Unrolled, Stays, Breaks };
+
+constexpr std::string_view EarlyBreakLetter(EarlyBreak early) {
+  return early == EarlyBreak::Breaks ? "Y" : early == EarlyBreak::Stays ? "N" : "";
+}
+constexpr EarlyBreak EarlyBreakOfLetter(std::string_view letter) {
+  return letter == "Y" ? EarlyBreak::Breaks : letter == "N" ? EarlyBreak::Stays : EarlyBreak::Unrolled;
+}
+
 // A closed set's stored words, its default value first: a word that names no
 // value reads as the default.
 template <class E, std::size_t N>

@@ -32,9 +32,9 @@ struct SharedPlayValues {
   std::int32_t BallToCorner = 0;        // the extra-base hit went into the corner or to the wall
   std::string BaseCoachQuestion;        // the question put to a human manager; the double empties it
   std::int32_t BasesAdvanced = 0;              // bases taken on a dropped fly or pop-up: the runners', then the batter's
-  // Strikeout, hit batter: "Y" when the ejected batter leaves his batting
+  // Strikeout, hit batter: the ejected batter leaves his batting
   // slot empty; the computer manager fills it.
-  std::string BatterSlotVacated = "N";
+  bool BatterSlotVacated = false;
   // Hit batter: the benches cleared (field animation).
   std::int32_t BenchesCleared = 0;
   std::int32_t BoothReview = 0;        // 1: the replay booth reviews the call (no challenge is charged)
@@ -79,9 +79,9 @@ struct SharedPlayValues {
   std::int32_t FoulTipStrike = 0;
   std::int32_t GreatPlayMade = 0;
   std::int32_t HitCallLine = 0;         // the line that calls an extra-base hit
-  // Hits and the chance plays: "Y" when a fielding error lets the runners of
+  // Hits and the chance plays: a fielding error lets the runners of
   // a hit take extra bases (read by the runners' decisions after a single).
-  std::string HitErrorFlag = "N";
+  bool HitErrorFlag = false;
   std::int32_t HomeRunLine = 0;         // the last line of the home-run call
   std::int32_t HomeRunTurnedTriple = 0;  // the result finder made this triple out of a home run
   std::int32_t InfieldFlyCalled = 0;           // the infield fly rule is in effect on this pop-up
@@ -102,8 +102,8 @@ struct SharedPlayValues {
   std::int32_t NoPlayLogText = 0;
   std::int32_t NoPlayOnBatter = 0;      // the infielder had no play on the batter
   std::int32_t OffTheWall = 0;         // 1: the hit's lines have the ball off or against the wall
-  std::string OutAtHome = "N";        // the runner from third was thrown out at home on the grounder
-  std::string OutfieldErrorOnPlay = "N";  // "Y": the outfielder erred on the hit
+  bool OutAtHome = false;        // the runner from third was thrown out at home on the grounder
+  bool OutfieldErrorOnPlay = false;  // the outfielder erred on the hit
   // Steals and pickoffs: the base (1..3) the defence chose for its pickoff
   // throw before the pitch (the play call, the pickoff base dialog, the
   // computer manager or the peer's call); 0 none.
@@ -122,7 +122,7 @@ struct SharedPlayValues {
   std::int32_t PoorPlayMade = 0;
   std::int32_t PopInFoulGround = 0;            // the ball comes down in foul ground
   std::int32_t RainDelayOnPlay = 0;    // 1 after a rain delay: the computer manager reconsiders its pitcher
-  std::string ReachesWall = "N";       // "Y": the extra-base hit reaches the wall
+  bool ReachesWall = false;       // the extra-base hit reaches the wall
   std::int32_t RelayFielder = 0;      // who takes or relays the throw (the relay man of SetRelayFielder)
   std::int32_t RelayFielderOnPlay = 0;  // the relay man once the throw back in is told
   BasesSnapshot ResponsiblePitcherBeforeGrounder;  // the bases as the grounder began
@@ -142,11 +142,11 @@ struct SharedPlayValues {
   std::int32_t SingleHitLine = 0;       // the line on which the single itself ends
   // Steals and pickoffs: what the first-and-third hand-off leaves for the
   // defence's throw decision: the base of the runner played on (1 or 3) and
-  // "Y" when the pitch of the steal was strike three.
+  // whether the pitch of the steal was strike three.
   std::int32_t StealingRunnerBase = 0;
   // Strikeout: the last line of the strike-three call (head-to-head client).
   std::int32_t StrikeThreeLine = 0;
-  std::string StrikeThreeOnSteal = "N";
+  bool StrikeThreeOnSteal = false;
   // Ball and strike: 1 a swinging strike, 0 a called one (the sound module
   // gives only a called third strike the umpire's out call).
   std::int32_t SwingingStrike = 0;
@@ -167,11 +167,11 @@ struct SharedPlayValues {
   std::int32_t ErrorExtraBases = 0;        // bases the batter takes on the grounder's error (1 or 2)
   std::int32_t ErrorOnThrowToSecond = 0;   // the ground-ball error came on the throw to second
   std::int32_t HitRunnerBase = 0;       // base 1..3 of the runner the batted ball struck
-  std::string PitcherCoversFirst = "N";    // the pitcher takes the throw at first
+  bool PitcherCoversFirst = false;    // the pitcher takes the throw at first
   std::int32_t PoppedBuntCaught = 0;    // the bunt was popped up and caught ("PO")
-  std::string SecondBasemanCoversFirst = "N";  // the second baseman takes the throw at first
+  bool SecondBasemanCoversFirst = false;  // the second baseman takes the throw at first
   std::int32_t SecondRunnerHolds = 0;   // the runner on second did not move on the grounder
-  std::string ShortstopCoversThird = "N";  // the shortstop covers third on the bunt
+  bool ShortstopCoversThird = false;  // the shortstop covers third on the bunt
   std::int32_t SmashTriplePlay = 0;     // the hot smash to third became a triple play
   std::int32_t UnassistedAtFirst = 0;   // the fielder made the out at first himself
 };

@@ -19,7 +19,7 @@ enum class CloseCall : std::uint8_t { None, Normal, Easy, Dead, Close };
 // Cleared before every play (the result finder's per-play reset).
 struct RunningPlayMarks {
   std::int32_t AppealPlay = 0;           // the runner who tagged up from third is appealed
-  std::string BadThrow = "N";            // the close play's throw is off line
+  bool BadThrow = false;            // the close play's throw is off line
   std::int32_t DoubleThrowMade = 0;      // a throw was made after a double
   std::int32_t RelayLineShown = 0;       // the ".." relay line of a single's throw is written
   std::int32_t RunnersMovedOnError = 0;  // a runner moved up on the throwing error
@@ -35,19 +35,19 @@ struct RunningPlayMarks {
 struct RunningState {
   // --- the runner from third on a grounder, set back before each resumption ---
   SendHome RunnerSentHome = SendHome::Undecided;
-  std::string ThrowHome = "N"; // "Y" when the fielder throws home
+  bool ThrowHome = false; // the fielder throws home
 
   // --- the decision frame ---
   std::array<std::int32_t, 4> RunnerSafeChance{};  // per cent by base 1..3, as the question shows it
-  std::string ThrowError = "N";                    // the throw is ruled an error
+  bool ThrowError = false;                    // the throw is ruled an error
   std::int32_t RunMargin = 0;                      // batting side's runs less the fielding side's
 
   // --- the runners a decision is about ---
   std::int32_t LeadRunnerBase = 0;
   std::int32_t TrailRunnerBase = 0;
-  std::string TrailRunnerGoes = "N";
-  std::string CutoffOffered = "N";
-  std::string ThrowOnLeadRunner = "N";
+  bool TrailRunnerGoes = false;
+  bool CutoffOffered = false;
+  bool ThrowOnLeadRunner = false;
   std::int32_t SurpriseSend = 0;            // the runner from third went though held
   std::int32_t NoThrowMade = 0;
   std::int32_t SecondRunnerTagsToThird = 0;
@@ -63,7 +63,7 @@ struct RunningState {
   std::string BaseWord;              // "2nd", "3rd", "home" for the replay texts
   std::int32_t CutoffThrower = 0;
   std::string RelayManName;
-  std::string RunBeatsOut = "N";     // the run from third counts though the trailing runner is out
+  bool RunBeatsOut = false;     // the run from third counts though the trailing runner is out
   std::int32_t SacrificeRuleYear = 0;
   std::string HomeRunKindWord;
 

@@ -65,7 +65,7 @@ struct StepState {
 
   // --- pitch call resolution ---
   std::int32_t StealLeadBase = 0;
-  std::string RunnerBreaksEarly = "N";
+  EarlyBreak RunnerBreaksEarly = EarlyBreak::Stays;
   std::int32_t NoJumpPitch = 0;
   RunnerHold RunnerHoldMode = RunnerHold::Holding;  // how the runner on first is played
   std::int32_t BallsBeforePitch = 0;

@@ -16,7 +16,6 @@
 #include "engine/core/finder_state.h"
 #include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
-#include "engine/core/marks.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -134,8 +133,8 @@ void RecordAndChangeWeather(FinderState& f, const GameState& g) {
 }
 
 void ClearScratchValues(FinderState& f, GameState& g) {
-  SetMark(f.RunnerSent, 'N');
-  g.RunnerBreaksEarly.clear();
+  f.RunnerSent = false;
+  g.RunnerBreaksEarly = EarlyBreak::Unrolled;
   f.HomeRunCrowdLine = 0;
   f.PlayHadEjection = 0;
   f.InjuryShown = 0;

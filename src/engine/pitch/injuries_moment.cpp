@@ -25,7 +25,7 @@ void StoreFilmEntry() {
   const ResultCode& c = g.ResultCode;
   if (engine::TheGame().Today.headToHead) return;
   if (c == Ball || c == Strike || c == Foul || c == CatcherDinged) return;
-  if (c == Pickoff && g.RunnerBreaksEarly == "Y" && g.PickoffMadePlay == 0) return;
+  if (c == Pickoff && g.RunnerBreaksEarly == EarlyBreak::Breaks && g.PickoffMadePlay == 0) return;
   if (c == Pitchout && g.StealOn == CallState::Off) return;
   if (c == CatcherPickoff && g.CatcherPickoffMadePlay == 0) return;
   // Past the last entry the last one is overwritten by every later play.

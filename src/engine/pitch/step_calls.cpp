@@ -135,16 +135,16 @@ void PlaySteal() {
   g.ResultCode = Steal;
   g.StealLeadBase = HighestBaseGoing();
   const std::size_t lead = Index(std::clamp(g.StealLeadBase, 0, 3));
-  g.RunnerBreaksEarly = "N";
+  g.RunnerBreaksEarly = EarlyBreak::Stays;
   if (g.PitchingMode == PitchingMode::Pickoff) g.StealSuccessChance[lead] = 0;
-  if (formulas::RandomNumber(100) <= g.StealSuccessChance[lead]) g.RunnerBreaksEarly = "Y";
+  if (formulas::RandomNumber(100) <= g.StealSuccessChance[lead]) g.RunnerBreaksEarly = EarlyBreak::Breaks;
   const int r10 = formulas::RandomNumber(10);
-  if (RunnersPlay() && r10 == 1) g.RunnerBreaksEarly = "N";
+  if (RunnersPlay() && r10 == 1) g.RunnerBreaksEarly = EarlyBreak::Stays;
   if (g.SuicideSqueezeOn == CallState::On) {
     g.StealLeadBase = 3;
-    if (formulas::RandomNumber(2) == 1) g.RunnerBreaksEarly = "N";
+    if (formulas::RandomNumber(2) == 1) g.RunnerBreaksEarly = EarlyBreak::Stays;
   }
-  if (g.SuicideSqueezeOn == CallState::On || g.RunnerBreaksEarly != "N") return;
+  if (g.SuicideSqueezeOn == CallState::On || g.RunnerBreaksEarly == EarlyBreak::Breaks) return;
   const auto* pitcher = SidePlayer(g.FieldingSide, g.CurrentPitcher);
   const int hold = pitcher ? pitcher->Get(records::player::HoldRating) : 0;
   const bool throwsOver = g.DefenseDecider == league::ManagerKind::Computer && g.StealLeadBase == 1;

@@ -31,9 +31,9 @@ void ResetBaseCoachState() { gBaseCoach = BaseCoachState{}; }
 // Through the dialogs: headless, or when the countdown runs out, the answer is no.
 void ChanceView::AskBaseCoach() {
   auto& f = Finder();
-  f.RunnerSent = "N";
+  f.RunnerSent = false;
   const bool yes = platform::AskYesNo(BaseCoach().BaseCoachQuestion, "Base Coach", false);
-  f.RunnerSent = yes ? "Y" : "N";
+  f.RunnerSent = yes;
 }
 
 platform::Binding<ChanceView>& ChanceViewBinding() { return gView; }

@@ -3,7 +3,7 @@
 // head-to-head peer), the question's shared values, and the one line at a
 // time that a decision shows while it narrates. The window and the presenter
 // are seams; their headless defaults never wait: the question takes its
-// default answer "N" and a line is only written.
+// default answer, no, and a line is only written.
 #pragma once
 
 #include <array>
@@ -32,7 +32,7 @@ void ResetBaseCoachState();
 struct ChanceView {
   virtual ~ChanceView() = default;
   // Puts BaseCoachQuestion to the manager of BaseCoachSide and returns with
-  // the answer in RunnerSent ("Y" yes, anything else no). Headless: "N".
+  // the answer in RunnerSent (true: yes). Headless: no.
   virtual void AskBaseCoach();
   // Shows play line `line` at once, in the rows the presenter's walk left.
   virtual void ShowPlayLine(int /*line*/) {}

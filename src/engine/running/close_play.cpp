@@ -36,7 +36,7 @@ struct Play {
   bool missed = false;
   bool appeal = false;
   bool safe() const { return Shared().RunnerSafe == Ruling::Safe; }
-  bool error() const { return S().ThrowError == "Y"; }
+  bool error() const { return S().ThrowError; }
   std::string name() const { return S().RunnerName; }
 };
 
@@ -53,7 +53,7 @@ void UpsetAndRunner(Play& p) {
   const int upset = R(20);
   if (low <= p.chance && p.chance <= high && hitOrFly && upset == 1) {
     Shared().RunnerSafe = Ruling::Out;
-    s.ThrowError = "N";
+    s.ThrowError = false;
   }
   const int runner = RunnerOn(target - 1);
   s.RunnerName = BattingName(runner);
@@ -127,13 +127,13 @@ void BuildUp(const Play& p) {
 
 // The throw; true when the narration goes straight to the call.
 bool TheThrow(Play& p) {
-  std::string& bad = S().Play.BadThrow;
-  bad = "N";
+  bool& bad = S().Play.BadThrow;
+  bad = false;
   const int a = R(100), b = R(10);
-  if (!p.safe() && a == 1 && ArmOf(G().BallFielder) < b) bad = "Y";
-  if (p.error()) bad = "Y";
-  if (p.kind == CloseCall::Dead) bad = "N";
-  if (bad != "Y") return false;
+  if (!p.safe() && a == 1 && ArmOf(G().BallFielder) < b) bad = true;
+  if (p.error()) bad = true;
+  if (p.kind == CloseCall::Dead) bad = false;
+  if (!bad) return false;
 
   NewLine(StoredPhrase(R(10) <= 3 ? 171 : 173));
   if (p.error()) ReplaceLine(StoredPhrase(173));
@@ -293,7 +293,7 @@ void OutCall(const Play& p) {
     const int r = R(3);
     if (!p.appeal && FavouredSide() == g.BattingSide && r == 1) NewLineShown(Complaint(false));
   }
-  if (S().Play.BadThrow == "Y" && !p.appeal) {
+  if (S().Play.BadThrow && !p.appeal) {
     const std::string taker = TakerName();
     std::string line = R(10) <= 3 ? taker + " with a nice play" : "nice play by " + taker;
     if (FavouredSide() == g.FieldingSide) line += "!";
@@ -305,7 +305,7 @@ void OutCall(const Play& p) {
 
 void SpeedLine(const Play& p) {
   const int a = R(3), b = R(2);
-  if (S().Play.BadThrow != "Y" && p.safe() && p.kind == CloseCall::Close && !p.appeal && a == 1 &&
+  if (!S().Play.BadThrow && p.safe() && p.kind == CloseCall::Close && !p.appeal && a == 1 &&
       Rating(S().ThrowTargetBase - 1) >= 8 + b) {
     const int r = R(10);
     const std::string name = p.name();

@@ -106,9 +106,9 @@ void ForgetReportedContinuations() { Overlay().reported = {}; }
 void ResumeContinuation() {
   if (engine::TheGame().Today.headToHead) return;
   GameState& g = TheGame();
-  Finder().RunnerSent = "N";
+  Finder().RunnerSent = false;
   Running().RunnerSentHome = SendHome::Undecided;
-  Running().ThrowHome = "N";
+  Running().ThrowHome = false;
   g.ActiveContinuation = g.ContinuationCode;
   const int index = IndexOf(g.ContinuationCode);
   if (index < 0) return;

@@ -45,8 +45,8 @@ bool HasContinuationProcedure(ResultCode word);
 void ForgetReportedContinuations();
 
 // The resumption, after the play's lines (nothing on a head-to-head client,
-// where the host resumes): RunnerSent "N", RunnerSentHome undecided, ThrowHome
-// "N", ActiveContinuation the word, then the procedure of the word. A word
+// where the host resumes): RunnerSent no, RunnerSentHome undecided, ThrowHome
+// no, ActiveContinuation the word, then the procedure of the word. A word
 // outside the table ("N" included) runs nothing. A word of the table with no
 // procedure registered leaves the runners where they stand, sets the word
 // back to "N" (nothing can settle it) and is reported once, by name.

@@ -65,27 +65,27 @@ BehindTerms DoubleBehindTerms() {
   return {85, 0, 2};
 }
 
-std::string ComputerSendsRunner(int c) {
+bool ComputerSendsRunner(int c) {
   const GameState& g = G();
   const int a = (TryForExtraBase() - 3) * 5;
-  std::string sent = "N";
-  if (c > 60 + R(10) - a) sent = "Y";
+  bool sent = false;
+  if (c > 60 + R(10) - a) sent = true;
   const int outs = R(2), r = R(10);
-  if (g.Outs < outs && c < 70 + r - a) sent = "N";
-  if (c > 50 && g.Outs == 2) sent = "Y";
+  if (g.Outs < outs && c < 70 + r - a) sent = false;
+  if (c > 50 && g.Outs == 2) sent = true;
   const BehindTerms terms = DoubleBehindTerms();
   const int t = R(10), z = R(terms.z);
-  if (c <= terms.t + t && BattingRuns() + terms.m + z <= FieldingRuns()) sent = "N";
+  if (c <= terms.t + t && BattingRuns() + terms.m + z <= FieldingRuns()) sent = false;
   return sent;
 }
 
 // The send; the first rule that applies settles it.
-std::string SendRunner(int c) {
+bool SendRunner(int c) {
   const GameState& g = G();
-  if (c >= 90 + R(10)) return "Y";
+  if (c >= 90 + R(10)) return true;
   const int offer = OfferOption();
   const int a = R(15), b = R(15);
-  if (offer != 0 && c < offer * 10 + a - b) return "N";
+  if (offer != 0 && c < offer * 10 + a - b) return false;
   if (ComputerDecides(g.OffenseDecider)) return ComputerSendsRunner(c);
   return Ask("Send " + S().RunnerName + " home?" + ChanceText(true, c), g.BattingSide, RunnerOn(3));
 }
@@ -103,28 +103,28 @@ bool RunnerImpulse(int c) {
 }
 
 // The stop sign run through and the send sign missed, with their lines.
-std::string Signs(int c, std::string sent) {
+bool Signs(int c, bool sent) {
   const GameState& g = G();
   RunningState& s = S();
   s.RanStopSign = 0;
   {
     const int r = R(20);
     const bool impulse = RunnerImpulse(c);
-    if (r == 1 && g.Inning <= LastInning() - 2 && sent == "N" && impulse) {
+    if (r == 1 && g.Inning <= LastInning() - 2 && !sent && impulse) {
       s.RanStopSign = 1;
-      sent = "Y";
+      sent = true;
     }
   }
   s.MissedSendSign = 0;
   {
     const int r = R(20);
     const bool impulse = RunnerImpulse(c);
-    if (r == 1 && g.Inning <= LastInning() - 1 && sent == "Y" && impulse) {
+    if (r == 1 && g.Inning <= LastInning() - 1 && sent && impulse) {
       s.MissedSendSign = 1;
-      sent = "N";
+      sent = false;
     }
   }
-  if (sent != "Y") {
+  if (!sent) {
     s.RunnerName = RunnerNameOn(3);
     if (s.MissedSendSign == 1) {
       const int r = R(10);
@@ -152,18 +152,18 @@ void RunnerHolds() {
 }
 
 // Does the fielding side throw home?
-std::string ThrowHomeAnswer(int c) {
+bool ThrowHomeAnswer(int c) {
   const GameState& g = G();
-  Finder().RunnerSent = "N";
-  if (WalkOffSpot()) return "Y";
+  Finder().RunnerSent = false;
+  if (WalkOffSpot()) return true;
   if (!ComputerDecides(g.DefenseDecider))
     return Ask("Throw home?" + ChanceText(false, std::abs(100 - c)), g.FieldingSide, RunnerOn(3));
   const int d = (ThrowForRunners() - 3) * 7;
-  std::string answer = "N";
-  if (c < 70 + R(15) + d) answer = "Y";
+  bool answer = false;
+  if (c < 70 + R(15) + d) answer = true;
   if (ThrowForRunners() == 0) {
-    S().ThrowHome = "N";
-    answer = "N";
+    S().ThrowHome = false;
+    answer = false;
   }
   return answer;
 }
@@ -203,18 +203,18 @@ void NoThrowHome() {
   g.ContinuationCode = ResultCode::None;
 }
 
-std::string ComputerCutsThrow(int c2, int c3) {
+bool ComputerCutsThrow(int c2, int c3) {
   const GameState& g = G();
   const int last = LastInning();
-  std::string cut = "N";
-  if (c2 + 20 + R(10) < c3) cut = "Y";
+  bool cut = false;
+  if (c2 + 20 + R(10) < c3) cut = true;
   const int a = R(10);
-  if (g.Inning > last - 4 && S().RunMargin == 1 && c2 + a < c3) cut = "N";
-  if (c3 < 40 + R(20)) cut = "N";
+  if (g.Inning > last - 4 && S().RunMargin == 1 && c2 + a < c3) cut = false;
+  if (c3 < 40 + R(20)) cut = false;
   const int b = R(2), d = R(20);
-  if (ScoreGap() < 4 && g.Inning >= last - 5 + b && c2 < 75 + d) cut = "N";
+  if (ScoreGap() < 4 && g.Inning >= last - 5 + b && c2 < 75 + d) cut = false;
   const int e = R(2), f = R(2), h = R(20);
-  if (BattingRuns() + 1 + e < FieldingRuns() && g.Inning >= 4 + f && c2 < 80 + h) cut = "N";
+  if (BattingRuns() + 1 + e < FieldingRuns() && g.Inning >= 4 + f && c2 < 80 + h) cut = false;
   return cut;
 }
 
@@ -240,43 +240,42 @@ void ThrowHomeAndBatter() {
   c2 -= R(10);
   if (Occupied(2)) c2 += 5 * Rating(2) - 25;
   if (RunAndHit()) c2 -= 25;
-  s.CutoffOffered = WalkOffSpot() ? "N" : "Y";
-  if (s.CutoffOffered == "N") {
+  s.CutoffOffered = !WalkOffSpot();
+  if (!s.CutoffOffered) {
     ResolveDoubleThrow();
     return;
   }
   s.RunnerName = BattingName(g.CurrentBatter);
-  std::string goes;
+  bool goes;
   if (ComputerDecides(g.OffenseDecider)) {
     const int a = (TryForExtraBase() - 3) * 5;
-    goes = "N";
-    if (c2 > 65 + R(10) + a) goes = "Y";
-    if (TryForExtraBase() == 0) goes = "N";
+    goes = false;
+    if (c2 > 65 + R(10) + a) goes = true;
+    if (TryForExtraBase() == 0) goes = false;
   } else {
     goes = Ask("Send " + s.RunnerName + " to third?" + ChanceText(true, c2), g.BattingSide, RunnerOn(2));
   }
   Finder().RunnerSent = goes;
-  if (goes == "N") {
+  if (!goes) {
     ResolveDoubleThrow();
     NarrateDoubleBatter();
     g.ContinuationCode = ResultCode::None;
     return;
   }
-  if (goes != "Y") return;
   NewLineShown(s.RunnerName + " " + StoredPhrase(229));
-  const std::string cut = ComputerDecides(g.DefenseDecider)
-                              ? ComputerCutsThrow(c2, s.RunnerSafeChance[3])
-                              : Ask("Cut throw to third?" + ChanceText(false, std::abs(100 - c2)), g.FieldingSide,
-                                    RunnerOn(2));
+  const bool cut = ComputerDecides(g.DefenseDecider)
+                       ? ComputerCutsThrow(c2, s.RunnerSafeChance[3])
+                       : Ask("Cut throw to third?" + ChanceText(false, std::abs(100 - c2)), g.FieldingSide,
+                             RunnerOn(2));
   Finder().RunnerSent = cut;
-  if (cut == "N") {
+  if (!cut) {
     ResolveDoubleThrow();
     if (g.Outs > 2 || !Occupied(2)) {
       NarrateDoubleBatter();
       return;
     }
     BatterTakesThird(true);
-  } else if (cut == "Y") {
+  } else {
     ResolveDoubleCutoff();
     if (g.Outs > 2 || !Occupied(2)) {
       g.ContinuationCode = ResultCode::None;
@@ -293,8 +292,8 @@ void DecideDoubleRunners() {
   RunningState& s = S();
   StartDecision();
   s.RanStopSign = 0;
-  s.ThrowError = "N";
-  s.ThrowOnLeadRunner = "N";
+  s.ThrowError = false;
+  s.ThrowOnLeadRunner = false;
   g.ActiveContinuation = ResultCode::DoubleContinue;
   g.ContinuationCode = ResultCode::None;
   s.LeadRunnerBase = 3;
@@ -303,16 +302,16 @@ void DecideDoubleRunners() {
   ComputeScoringChance();
   const int c = s.RunnerSafeChance[3];
   s.RunnerName = RunnerNameOn(3);
-  std::string sent = SendRunner(c);
+  bool sent = SendRunner(c);
   sent = Signs(c, sent);
   Finder().RunnerSent = sent;
-  if (sent != "Y") {
+  if (!sent) {
     RunnerHolds();
     return;
   }
   s.ThrowOnLeadRunner = ThrowHomeAnswer(c);
   Finder().RunnerSent = s.ThrowOnLeadRunner;
-  if (s.ThrowOnLeadRunner == "N") NoThrowHome();
+  if (!s.ThrowOnLeadRunner) NoThrowHome();
   else ThrowHomeAndBatter();
 }
 

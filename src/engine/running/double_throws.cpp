@@ -115,15 +115,15 @@ void ResolveDoubleCutoff() {
   const bool out = Shared().RunnerSafe == Ruling::Out;
   if (out) {
     // The time play: does the run beat the third out?
-    s.RunBeatsOut = "Y";
+    s.RunBeatsOut = true;
     R(5);
     const int a = R(3), b = R(10);
-    if (a < 3 && Rating(3) < b) s.RunBeatsOut = "N";
-    if (g.Outs < 2) s.RunBeatsOut = "Y";
+    if (a < 3 && Rating(3) < b) s.RunBeatsOut = false;
+    if (g.Outs < 2) s.RunBeatsOut = true;
     Mark("/" + Digit(g.BallFielder) + Digit(Shared().RelayFielder));
-    if (s.RunBeatsOut == "N") NewLineShown(RunnerNameOn(3) + " didn't score in time");
+    if (!s.RunBeatsOut) NewLineShown(RunnerNameOn(3) + " didn't score in time");
   }
-  if ((Shared().RunnerSafe == Ruling::Safe || (out && s.RunBeatsOut == "Y")) && Occupied(3)) {
+  if ((Shared().RunnerSafe == Ruling::Safe || (out && s.RunBeatsOut)) && Occupied(3)) {
     const std::string name = RunnerNameOn(3);
     ScoreRunnerFrom(3);
     NewLine(name + " scores from third");

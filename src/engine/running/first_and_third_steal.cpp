@@ -59,7 +59,7 @@ bool SureSteal() {
 }
 
 // The manager's answer to a question of his side.
-std::string Ask(int side, const std::string& question) {
+bool Ask(int side, const std::string& question) {
   BaseCoach().BaseCoachQuestion = question;
   AskSideManager(side);
   return Finder().RunnerSent;
@@ -173,7 +173,7 @@ void RunnerOnThirdBreaks(const std::string& runner) {
   } else {
     const std::string chance = ShowsStealChance() ? " Safe chance " + platform::Trim(platform::Str(cut)) + "% if cut." : "";
     Ask(g.FieldingSide, "Cut throw?" + chance);
-    cuts = Finder().RunnerSent == "Y";
+    cuts = Finder().RunnerSent;
   }
   if (cuts) {
     Safe() = R(100) <= cut ? Ruling::Safe : Ruling::Out;
@@ -211,7 +211,7 @@ void DecideFirstAndThirdSteal() {
   // Whether the catcher throws at all.
   bool throws = true;
   if (ComputerAnswers(g.DefenseDecider)) throws = !SureSteal();
-  else throws = Ask(g.FieldingSide, "Throw to 2nd?" + SafeChanceText(Chance(1))) != "N";
+  else throws = Ask(g.FieldingSide, "Throw to 2nd?" + SafeChanceText(Chance(1)));
   if (!throws) {
     WriteDecisionLine(fromFirst + " steals 2nd without a throw", kRunnersMoveCue);
     RunnerFromFirstTakesSecond();
@@ -225,7 +225,7 @@ void DecideFirstAndThirdSteal() {
                     : r == 3 ? catcher + " throws to 2nd"
                              : catcher + " " + Phrase(320),
                     kThrowToSecondCue);
-  Finder().RunnerSent = "N";
+  Finder().RunnerSent = false;
 
   // On a delayed steal, whether the runner on third breaks.
   bool breaks = false;
@@ -234,7 +234,7 @@ void DecideFirstAndThirdSteal() {
     coach.BaseCoachRunner = g.RunnerOnBase[3];
     Finder().LastPlayText = fromFirst + " is trying for 2nd, " + catcher + " is throwing to 2nd";
     if (ComputerAnswers(g.OffenseDecider)) breaks = !SureSteal();
-    else breaks = Ask(g.BattingSide, "Send " + fromThird + " home?" + SafeChanceText(Chance(3))) != "N";
+    else breaks = Ask(g.BattingSide, "Send " + fromThird + " home?" + SafeChanceText(Chance(3)));
   }
   if (breaks) RunnerOnThirdBreaks(fromThird);
   else PlayAtSecond();

@@ -150,55 +150,55 @@ BehindTerms TagUpBehindTerms() {
   return {89, 0, 2};
 }
 
-std::string ComputerSendsLead(int lead, int c) {
+bool ComputerSendsLead(int lead, int c) {
   const GameState& g = G();
   const int e = TryForExtraBase();
   const int eTerm = 5 * e - 15;
-  std::string sent = "N";
+  bool sent = false;
   const int a = R(5);
-  if ((g.Outs == 0 || g.Outs == 2) && c >= 65 + a + eTerm) sent = "Y";
-  if (g.Outs == 1 && c >= 63 + a + eTerm) sent = "Y";
+  if ((g.Outs == 0 || g.Outs == 2) && c >= 65 + a + eTerm) sent = true;
+  if (g.Outs == 1 && c >= 63 + a + eTerm) sent = true;
   const int second = R(4);
-  if (lead == 2 && c > 60 + second + eTerm) sent = "Y";
+  if (lead == 2 && c > 60 + second + eTerm) sent = true;
   const int b = R(7);
-  if (g.BallFielder == 9 && lead == 2 && c > 50 + b + eTerm) sent = "Y";
+  if (g.BallFielder == 9 && lead == 2 && c > 50 + b + eTerm) sent = true;
   const int d = R(3);
-  if (g.Inning >= LastInning() - 1 && c < 54 + d && S().RunMargin < -2) sent = "N";
+  if (g.Inning >= LastInning() - 1 && c < 54 + d && S().RunMargin < -2) sent = false;
   const int f = R(10);
-  if (g.Outs == 2 && lead == 2 && c < 70 + f) sent = "N";
-  if (e == 0) sent = "N";
+  if (g.Outs == 2 && lead == 2 && c < 70 + f) sent = false;
+  if (e == 0) sent = false;
   const BehindTerms terms = TagUpBehindTerms();
   const int h = R(10), k = R(terms.n);
-  if (c <= terms.t + h && BattingRuns() + terms.k + k <= FieldingRuns()) sent = "N";
+  if (c <= terms.t + h && BattingRuns() + terms.k + k <= FieldingRuns()) sent = false;
   const int m = R(9);
-  if (g.Inning > 7 && FieldingRuns() - BattingRuns() >= 2 && c <= 90 + m) sent = "N";
+  if (g.Inning > 7 && FieldingRuns() - BattingRuns() >= 2 && c <= 90 + m) sent = false;
   return sent;
 }
 
 // Does the lead runner go? The first rule that applies settles it.
-std::string LeadRunnerGoes(int lead, int c) {
+bool LeadRunnerGoes(int lead, int c) {
   const GameState& g = G();
   const int offer = OfferOption();
-  if (c > 99) return "Y";
+  if (c > 99) return true;
   {
     const int a = R(5), b = R(4);
-    if (offer != 0 && c >= 95 + a && b == 1 && g.Inning <= LastInning() - 1 && ScoreGap() < 4) return "Y";
+    if (offer != 0 && c >= 95 + a && b == 1 && g.Inning <= LastInning() - 1 && ScoreGap() < 4) return true;
   }
   {
     const int a = R(15), b = R(15);
-    if (offer != 0 && c < 10 * offer + a - b) return "N";
+    if (offer != 0 && c < 10 * offer + a - b) return false;
   }
   static constexpr const char* kTo[] = {"", "to second", "to third", "home"};
-  std::string sent =
+  bool sent =
       ComputerDecides(g.OffenseDecider)
           ? ComputerSendsLead(lead, c)
           : Ask("Send " + S().RunnerName + " " + kTo[lead] + "?" + ChanceText(true, c), g.BattingSide, RunnerOn(lead));
   S().SurpriseSend = 0;
   const int a = R(20), b = R(30), d = R(30), e = R(10);
-  if (sent != "Y" && lead == 3 && a == 1 && g.Inning <= LastInning() - 1 && c > 10 + b && c < 40 + d &&
+  if (!sent && lead == 3 && a == 1 && g.Inning <= LastInning() - 1 && c > 10 + b && c < 40 + d &&
       Rating(3) >= e) {
     S().SurpriseSend = 1;
-    sent = "Y";
+    sent = true;
   }
   return sent;
 }
@@ -226,32 +226,32 @@ void TagUpLine(int lead, bool goes) {
   NewLineShown(line);
 }
 
-std::string ComputerThrowsAtLead(int lead, int c) {
+bool ComputerThrowsAtLead(int lead, int c) {
   const GameState& g = G();
   const int t = ThrowForRunners();
-  std::string d = "N";
-  if (c < 63 + R(5) + 7 * t) d = "Y";
-  if (t == 0) S().ThrowHome = "N";
-  if (lead == 3 && !Occupied(1) && !Occupied(2)) d = "Y";
-  if (!Occupied(1) && lead == 2) d = "Y";
+  bool d = false;
+  if (c < 63 + R(5) + 7 * t) d = true;
+  if (t == 0) S().ThrowHome = false;
+  if (lead == 3 && !Occupied(1) && !Occupied(2)) d = true;
+  if (!Occupied(1) && lead == 2) d = true;
   const int r = R(10);
-  if (g.Inning <= LastInning() - 2 && lead == 3 && Occupied(1) && c > 70 + r) d = "N";
-  if (g.Inning >= LastInning() - 2 && c < 90 && g.BattingSide == 2 && Tied()) d = "Y";
-  if (t == 0) d = "N";
-  if (g.Inning >= LastInning() && c < 95 && S().RunMargin == -1) d = "Y";
-  if (g.Inning >= LastInning() && c < 95 && Tied()) d = "Y";
+  if (g.Inning <= LastInning() - 2 && lead == 3 && Occupied(1) && c > 70 + r) d = false;
+  if (g.Inning >= LastInning() - 2 && c < 90 && g.BattingSide == 2 && Tied()) d = true;
+  if (t == 0) d = false;
+  if (g.Inning >= LastInning() && c < 95 && S().RunMargin == -1) d = true;
+  if (g.Inning >= LastInning() && c < 95 && Tied()) d = true;
   return d;
 }
 
 // Does the fielding side throw at the lead runner?
-std::string ThrowAtLead(int lead) {
+bool ThrowAtLead(int lead) {
   const GameState& g = G();
   Chances& c = S().RunnerSafeChance;
   for (int b = 1; b <= 3; ++b) c[Z(b)] = Clamp(c[Z(b)], 1, 100);
   const int cl = c[Z(lead)];
-  if (g.Inning >= LastInning() && g.BattingSide == 2 && Tied()) return "Y";
-  if (g.Inning <= LastInning() - 1 && cl > 99) return "N";
-  if (g.BasesOccupied.size() == 1) return "Y";
+  if (g.Inning >= LastInning() && g.BattingSide == 2 && Tied()) return true;
+  if (g.Inning <= LastInning() - 1 && cl > 99) return false;
+  if (g.BasesOccupied.size() == 1) return true;
   if (ComputerDecides(g.DefenseDecider)) return ComputerThrowsAtLead(lead, cl);
   static constexpr const char* kThrow[] = {"", "Throw to second", "Throw to third", "Throw home"};
   return Ask(std::string(kThrow[lead]) + "?" + ChanceText(false, std::abs(100 - cl)), g.FieldingSide, RunnerOn(lead));
@@ -332,7 +332,7 @@ void NoThrow(int lead) {
 }
 
 // The trailing runner's try on the throw at the lead runner.
-std::string TrailingRunnerGoes(int trail) {
+bool TrailingRunnerGoes(int trail) {
   const GameState& g = G();
   int& ct = S().RunnerSafeChance[Z(trail)];
   ct = 55 + R(10);
@@ -343,53 +343,53 @@ std::string TrailingRunnerGoes(int trail) {
   S().RunnerName = RunnerNameOn(trail);
   const std::string question =
       "Send " + S().RunnerName + (trail == 1 ? " to second" : " to third") + "?" + ChanceText(true, ct);
-  Finder().RunnerSent = "N";
+  Finder().RunnerSent = false;
   const bool late = g.Inning >= LastInning();
-  if (late && g.BattingSide == 2 && Tied()) return "N";
-  if (late && S().RunMargin == -1) return "N";
+  if (late && g.BattingSide == 2 && Tied()) return false;
+  if (late && S().RunMargin == -1) return false;
   {
     const int a = R(15), b = R(10);
-    if (g.Inning <= LastInning() - 1 && ct < 30 + a && b <= 9) return "N";
+    if (g.Inning <= LastInning() - 1 && ct < 30 + a && b <= 9) return false;
   }
   if (!ComputerDecides(g.OffenseDecider)) return Ask(question, g.BattingSide, RunnerOn(trail));
   const int e = TryForExtraBase();
-  std::string sent = "N";
-  if (ct > 60 + R(10) - 5 * e) sent = "Y";
+  bool sent = false;
+  if (ct > 60 + R(10) - 5 * e) sent = true;
   const int a = R(10);
-  if (g.Outs <= 1 && ct > 65 + a - 5 * e) sent = "Y";
+  if (g.Outs <= 1 && ct > 65 + a - 5 * e) sent = true;
   const int b = R(10);
-  if (S().RunMargin <= -3 && ct < 75 + b) sent = "N";
-  if (e == 0) sent = "N";
+  if (S().RunMargin <= -3 && ct < 75 + b) sent = false;
+  if (e == 0) sent = false;
   const int d = R(2), f = R(20);
-  if (g.Inning >= 4 + d && ScoreGap() < 4 && ct < 75 + f) sent = "N";
+  if (g.Inning >= 4 + d && ScoreGap() < 4 && ct < 75 + f) sent = false;
   const int h = R(2), k = R(2), m = R(20);
-  if (g.Inning >= 4 + h && FieldingRuns() - BattingRuns() > 1 + k && ct < 80 + m) sent = "N";
+  if (g.Inning >= 4 + h && FieldingRuns() - BattingRuns() > 1 + k && ct < 80 + m) sent = false;
   return sent;
 }
 
 // Is the throw cut off for the trailing runner?
-std::string CutTheThrow(int lead, int trail) {
+bool CutTheThrow(int lead, int trail) {
   const GameState& g = G();
   const int cl = S().RunnerSafeChance[Z(lead)], ct = S().RunnerSafeChance[Z(trail)];
   const std::string question = trail == 1 ? "Cut throw to second?" : "Cut throw to third?";
-  Finder().RunnerSent = "N";
+  Finder().RunnerSent = false;
   if (!ComputerDecides(g.DefenseDecider))
     return Ask(question + ChanceText(false, std::abs(100 - ct)), g.FieldingSide, RunnerOn(lead));
-  std::string cut = "N";
-  if (ct + 20 + R(10) < cl) cut = "Y";
-  if (cl < 70 + R(10)) cut = "N";
+  bool cut = false;
+  if (ct + 20 + R(10) < cl) cut = true;
+  if (cl < 70 + R(10)) cut = false;
   const int a = R(10);
-  if (cl < 75 + a && g.Inning > LastInning() - 3 && FieldingRuns() < BattingRuns()) cut = "N";
+  if (cl < 75 + a && g.Inning > LastInning() - 3 && FieldingRuns() < BattingRuns()) cut = false;
   if (g.Inning > 7) {
-    if (S().RunMargin == -1) cut = "N";
-    if (Tied()) cut = "N";
+    if (S().RunMargin == -1) cut = false;
+    if (Tied()) cut = false;
   }
   return cut;
 }
 
 void ThrowCutOff(int lead, int trail) {
   GameState& g = G();
-  S().ThrowError = "N";
+  S().ThrowError = false;
   g.ClosePlayBase = trail;
   const std::string name = RunnerNameOn(lead);
   if (lead == 2) {
@@ -436,8 +436,8 @@ void DecideFlyOutRunners() {
   RunningState& s = S();
   StartDecision();
   s.SecondRunnerTagsToThird = 0;
-  s.ThrowError = "N";
-  s.TrailRunnerGoes = "Y";
+  s.ThrowError = false;
+  s.TrailRunnerGoes = true;
   g.ActiveContinuation = ResultCode::FlyOutContinue;
   g.ContinuationCode = ResultCode::None;
   s.LeadRunnerBase = s.TrailRunnerBase = 0;
@@ -454,45 +454,45 @@ void DecideFlyOutRunners() {
   s.TrailRunnerBase = trail;
   s.RunnerName = RunnerNameOn(lead);
 
-  const std::string goes = LeadRunnerGoes(lead, s.RunnerSafeChance[Z(lead)]);
+  const bool goes = LeadRunnerGoes(lead, s.RunnerSafeChance[Z(lead)]);
   Finder().RunnerSent = goes;
-  TagUpLine(lead, goes == "Y");
-  if (goes != "Y") {
+  TagUpLine(lead, goes);
+  if (!goes) {
     g.ContinuationCode = ResultCode::None;
     const int lost = R(5000);
     if (lost == 1 && g.Outs == 2) ResolveLostTrackOfOuts();
     return;
   }
 
-  const std::string thrown = ThrowAtLead(lead);
+  const bool thrown = ThrowAtLead(lead);
   Finder().RunnerSent = thrown;
-  if (thrown != "Y") {
+  if (!thrown) {
     NoThrow(lead);
     return;
   }
   g.ChasingFielderName = FielderName(g.BallFielder);
-  s.CutoffOffered = trail > 0 ? "Y" : "N";
-  if (s.CutoffOffered == "N") {
+  s.CutoffOffered = trail > 0;
+  if (!s.CutoffOffered) {
     ResolveFlyOutThrow();
     g.ContinuationCode = ResultCode::None;
     return;
   }
   PhraseThrowFrom();
   ShowLine();
-  const std::string trailGoes = TrailingRunnerGoes(trail);
+  const bool trailGoes = TrailingRunnerGoes(trail);
   Finder().RunnerSent = trailGoes;
-  s.TrailRunnerGoes = "N";
-  if (trailGoes != "Y") {
+  s.TrailRunnerGoes = false;
+  if (!trailGoes) {
     ResolveFlyOutThrow();
     g.ContinuationCode = ResultCode::None;
     return;
   }
-  s.TrailRunnerGoes = "Y";
+  s.TrailRunnerGoes = true;
   NewLineShown(s.RunnerName + " " + StoredPhrase(trail == 1 ? 228 : 229));
 
-  const std::string cut = CutTheThrow(lead, trail);
+  const bool cut = CutTheThrow(lead, trail);
   Finder().RunnerSent = cut;
-  if (cut == "Y") ThrowCutOff(lead, trail);
+  if (cut) ThrowCutOff(lead, trail);
   else ThrowNotCutOff();
   g.ContinuationCode = ResultCode::None;
 }

@@ -102,7 +102,7 @@ void ThrowGetsAway(int lead) {
 
 void LeadRunnerSafe(int lead) {
   GameState& g = G();
-  if (S().ThrowError == "Y" && lead != 3) ++g.ReachedOnError[Z(lead)];
+  if (S().ThrowError && lead != 3) ++g.ReachedOnError[Z(lead)];
   AdvanceRunner(lead);
   const bool scored = lead == 3;
   if (scored && Occupied(4)) {
@@ -111,7 +111,7 @@ void LeadRunnerSafe(int lead) {
   }
   Mark(kAdvanceMark[lead]);
   CreditFlySacrifice(scored);
-  if (S().ThrowError == "Y") ThrowGetsAway(lead);
+  if (S().ThrowError) ThrowGetsAway(lead);
   if (g.GameOver) g.ContinuationCode = ResultCode::None;
 }
 
@@ -165,19 +165,19 @@ void ResolveFlyOutThrow() {
   if (lead < 1 || lead > 3) return;
   Shared().CutoffFielder = 0;
   PhraseThrowFrom();
-  if (s.CutoffOffered == "Y") ReplaceLine(std::string(kCueFiller));
+  if (s.CutoffOffered) ReplaceLine(std::string(kCueFiller));
   SetCue(lead + 101);
   SetTarget(lead, lead + 1);
   ShowLine();
 
-  s.ThrowError = "N";
+  s.ThrowError = false;
   Shared().RunnerSafe = R(100) <= s.RunnerSafeChance[Z(lead)] ? Ruling::Safe : Ruling::Out;
   if (!(lead == 3 && s.TrailRunnerBase == 0)) {
     RollFieldingError();
-    if (s.ThrowError == "Y") Shared().RunnerSafe = Ruling::Safe;
+    if (s.ThrowError) Shared().RunnerSafe = Ruling::Safe;
   }
   s.Play.AppealPlay = 0;
-  if (s.ThrowError == "N" && lead == 3) {
+  if (!s.ThrowError && lead == 3) {
     const bool safe = Shared().RunnerSafe == Ruling::Safe;
     if (R(safe ? kAppealOnSafe : kAppealOnOut) == 1) s.Play.AppealPlay = 1;
   }
@@ -197,7 +197,7 @@ void ResolveFlyOutCutoff() {
   const int trail = s.TrailRunnerBase;
   if (trail < 1 || trail > 2) return;
   const bool leadScored = g.BaseNumber == 4;
-  s.ThrowError = "N";
+  s.ThrowError = false;
   s.CutoffThrower = g.BallFielder;
   int& cutoff = Shared().CutoffFielder;
   if (cutoff == 0) {

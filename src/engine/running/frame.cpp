@@ -134,7 +134,7 @@ std::string ChanceText(bool safe, int chance) {
   return std::string(safe ? " Safe chance" : " Out chance") + platform::Str(chance) + "%.";
 }
 
-std::string Ask(const std::string& question, int side, int runner) {
+bool Ask(const std::string& question, int side, int runner) {
   BaseCoachState& coach = BaseCoach();
   coach.BaseCoachQuestion = question;
   coach.BaseCoachSide = side;

@@ -75,8 +75,8 @@ bool ComputerDecides(league::ManagerKind decider);
 // " Safe chance 87%." or " Out chance 13%." when the league shows chances.
 std::string ChanceText(bool safe, int chance);
 // Puts the question to the manager of `side` about `runner` and returns the
-// answer ("Y" yes, anything else no), also left in RunnerSent.
-std::string Ask(const std::string& question, int side, int runner);
+// answer (true: yes), also left in RunnerSent.
+bool Ask(const std::string& question, int side, int runner);
 
 // --- lines --------------------------------------------------------------------------
 

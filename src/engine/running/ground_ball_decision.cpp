@@ -84,12 +84,8 @@ void ComputeHomeChance(const Grounder& b) {
   for (int base = 1; base <= 3; ++base) chance[Z(base)] = Clamp(chance[Z(base)], kLowestChance, kHighestChance);
 }
 
-// A person's answer: "Y" sends him, "N" holds him, anything else decides nothing.
-SendHome SendFromAnswer(const std::string& answer) {
-  if (answer == "Y") return SendHome::Sent;
-  if (answer == "N") return SendHome::Held;
-  return SendHome::Undecided;
-}
+// A person's answer: yes sends him, no holds him.
+SendHome SendFromAnswer(bool answer) { return answer ? SendHome::Sent : SendHome::Held; }
 
 // The computer's send rules; a later rule that fires overwrites an earlier one.
 SendHome ComputerSendsHome(const Grounder& b, int c) {
@@ -122,68 +118,68 @@ SendHome ComputerSendsHome(const Grounder& b, int c) {
 }
 
 // The throw rules of the force at home with the bases loaded.
-std::string BasesLoadedThrow(const Grounder& b, int c, std::string verdict) {
+bool BasesLoadedThrow(const Grounder& b, int c, bool verdict) {
   const int forceRoll = R(4);
   if (c < 95 + forceRoll &&
       (b.alignment == InfieldAlign::In || (b.alignment == InfieldAlign::InThird && b.fielder == 5) ||
        (b.alignment == InfieldAlign::Corners && b.cornerFields())))
-    verdict = "Y";
+    verdict = true;
   if (b.alignment == InfieldAlign::Normal) {
-    verdict = "N";
-    if (c < 20 + R(15)) verdict = "Y";
+    verdict = false;
+    if (c < 20 + R(15)) verdict = true;
   } else if (b.alignment == InfieldAlign::Halfway) {
-    if (c < 80 + R(19)) verdict = "Y";
+    if (c < 80 + R(19)) verdict = true;
   }
-  if (G().Outs >= 2) verdict = "N";
+  if (G().Outs >= 2) verdict = false;
   return verdict;
 }
 
 // The computer's throw rules; a later rule that fires overwrites an earlier one.
-std::string ComputerThrowsHome(const Grounder& b, int c) {
+bool ComputerThrowsHome(const Grounder& b, int c) {
   const GameState& g = G();
   const int d = (ThrowForRunners() - 3) * 5;
   const bool normalOrHalfway = b.alignment == InfieldAlign::Normal || b.alignment == InfieldAlign::Halfway;
   const bool loaded = g.BasesOccupied == "123";
   const int fieldingLead = FieldingRuns() - BattingRuns();
-  std::string verdict = "N";
+  bool verdict = false;
   int r = R(10);
-  if (c < 80 + r + d) verdict = "Y";
+  if (c < 80 + r + d) verdict = true;
   r = R(10);
-  if (normalOrHalfway && fieldingLead > 3 && c > 40 + r) verdict = "N";
+  if (normalOrHalfway && fieldingLead > 3 && c > 40 + r) verdict = false;
   if (b.fielder == 4 || b.fielder == 6) {
     const int spread = R(15);
-    if (b.alignment != InfieldAlign::In && c > 50 + spread) verdict = "N";
+    if (b.alignment != InfieldAlign::In && c > 50 + spread) verdict = false;
   }
   if (b.cornerFields()) {
     if (b.alignment == InfieldAlign::In || b.alignment == InfieldAlign::Corners) {
       r = R(10);
-      if (c < 85 + r + d) verdict = "Y";
+      if (c < 85 + r + d) verdict = true;
     } else if (b.alignment == InfieldAlign::InThird) {
       r = R(10);
-      if (b.fielder == 5 && c < 85 + r + d) verdict = "Y";
-      else if (c > 30 + R(10)) verdict = "N";
+      if (b.fielder == 5 && c < 85 + r + d) verdict = true;
+      else if (c > 30 + R(10)) verdict = false;
     } else {
       r = R(10);
-      if (c > 25 + r) verdict = "N";
+      if (c > 25 + r) verdict = false;
     }
   }
   const int spread = R(15);
-  if (g.Inning <= 5 && c > 85 + spread) verdict = "N";
+  if (g.Inning <= 5 && c > 85 + spread) verdict = false;
   r = R(10);
-  if (g.Inning <= LastInning() - 2 && ScoreGap() >= 3 && c > 75 + r) verdict = "N";
+  if (g.Inning <= LastInning() - 2 && ScoreGap() >= 3 && c > 75 + r) verdict = false;
   r = R(10);
-  if (ScoreGap() >= 3 && c > 55 + r) verdict = "N";
+  if (ScoreGap() >= 3 && c > 55 + r) verdict = false;
   r = R(10);
-  if (normalOrHalfway && Occupied(1) && b.fielder != 1 && c < 50 + r) verdict = "N";
-  if (ThrowForRunners() == 0) verdict = "N";
+  if (normalOrHalfway && Occupied(1) && b.fielder != 1 && c < 50 + r) verdict = false;
+  if (ThrowForRunners() == 0) verdict = false;
   if (loaded) verdict = BasesLoadedThrow(b, c, verdict);
-  if (b.alignment == InfieldAlign::Normal && !loaded) verdict = "N";
+  if (b.alignment == InfieldAlign::Normal && !loaded) verdict = false;
   if (((g.Outs == 1 && !Occupied(1)) || g.Outs == 0) && g.Inning >= LastInning() - 1) {
-    if (Tied()) verdict = "Y";
-    if (S().RunMargin == -1) verdict = "Y";
+    if (Tied()) verdict = true;
+    if (S().RunMargin == -1) verdict = true;
   }
-  if (b.alignment == InfieldAlign::In) verdict = "Y";
-  if (b.alignment == InfieldAlign::Halfway && g.Inning >= LastInning()) verdict = "Y";
+  if (b.alignment == InfieldAlign::In) verdict = true;
+  if (b.alignment == InfieldAlign::Halfway && g.Inning >= LastInning()) verdict = true;
   return verdict;
 }
 
@@ -220,8 +216,8 @@ void DecideGroundBallRunners() {
   RunningState& s = S();
   StartDecision();
   s.RunnerSentHome = SendHome::Undecided;
-  s.ThrowHome = "N";
-  s.ThrowError = "N";
+  s.ThrowHome = false;
+  s.ThrowError = false;
 
   const Grounder b = ThisGrounder();
   ComputeHomeChance(b);
@@ -231,11 +227,11 @@ void DecideGroundBallRunners() {
   // The send: a squeeze or a force at home sends him without a question.
   const bool automatic = b.squeeze || g.BasesOccupied == "123";
   if (automatic) {
-    Finder().RunnerSent = "Y";
+    Finder().RunnerSent = true;
     s.RunnerSentHome = SendHome::Sent;
   } else if (!ComputerDecides(g.OffenseDecider)) {
-    s.RunnerSentHome = SendFromAnswer(
-        platform::UCase(Ask("Send " + s.RunnerName + " home?" + ChanceText(true, c), g.BattingSide, RunnerOn(3))));
+    s.RunnerSentHome =
+        SendFromAnswer(Ask("Send " + s.RunnerName + " home?" + ChanceText(true, c), g.BattingSide, RunnerOn(3)));
   } else {
     s.RunnerSentHome = ComputerSendsHome(b, c);
   }
@@ -247,20 +243,20 @@ void DecideGroundBallRunners() {
     } else {
       s.ThrowHome = ComputerThrowsHome(b, c);
     }
-    if (s.ThrowHome == "N") Shared().RunConceded = 1;
+    if (!s.ThrowHome) Shared().RunConceded = 1;
   }
 
   if (s.RunnerSentHome == SendHome::Held) {
     PlayTheGrounder();
     return;
   }
-  if (s.ThrowHome != "Y") {
+  if (!s.ThrowHome) {
     // Sent and not thrown at, or left undecided by the computer's rules.
     Shared().RunConceded = 1;
-    Shared().OutAtHome = "N";
+    Shared().OutAtHome = false;
     s.RunnerSentHome = SendHome::Sent;
     g.ContinuationCode = ResultCode::None;
-    s.ThrowError = "N";
+    s.ThrowError = false;
     PlayTheGrounder();
     return;
   }

@@ -63,7 +63,7 @@ bool OutAtHome() {
   // The catcher who fielded it himself makes the play unassisted.
   if (fielder != kCatcher) out.Assists = {fielder};
   RecordOut(out);
-  Shared().OutAtHome = "Y";
+  Shared().OutAtHome = true;
   NewLine("out");
   AdjustCrowd();
   ShowLine();
@@ -106,16 +106,16 @@ void HomeToFirstDoublePlay() {
   GameState& g = G();
   auto& marks = Shared().DoublePlayFielders;
   NewLine("out");
-  if (Shared().OutAtHome == "Y") ReplaceLine(StoredPhrase(139));
+  if (Shared().OutAtHome) ReplaceLine(StoredPhrase(139));
   g.PlayDescription += ", home to first double play";
   Mark("3/dp");
   ShowLine();
   // The catcher's throw to first makes the second out.
   RecordOut({.Putout = kFirstBaseman, .Assists = {kCatcher}});
   AdjustCrowd();
-  if (Shared().OutAtHome == "Y") ++g.DoublePlaysTurned[Z(g.FieldingSide)];
+  if (Shared().OutAtHome) ++g.DoublePlaysTurned[Z(g.FieldingSide)];
   CreditGroundedIntoDoublePlay();
-  if (Shared().OutAtHome == "Y") {
+  if (Shared().OutAtHome) {
     // Everyone who handled the ball turned it, marked by the grounder or not.
     for (int p : {g.BallFielder, kCatcher, kFirstBaseman})
       if (p >= 1 && p <= 9) marks[Z(p)] = 1;
@@ -147,14 +147,14 @@ void BatterSafeAtFirst(Ruling verdict) {
 
 void ResolveGroundBallThrow() {
   GameState& g = G();
-  Shared().OutAtHome = "N";
+  Shared().OutAtHome = false;
   // The play's line names the runner out at home unless a double play tells it.
   const std::string outAtHome = (BasesLoaded() ? ", forcing " : ", ") + RunnerNameOn(3) +
                                 (BasesLoaded() ? " at home" : " out at home");
   ThrowHomeLines();
   const bool over = Shared().RunnerSafe == Ruling::Out ? OutAtHome() : SafeAtHome();
   if (over) {
-    if (Shared().OutAtHome == "Y") g.PlayDescription += outAtHome;
+    if (Shared().OutAtHome) g.PlayDescription += outAtHome;
     g.ContinuationCode = ResultCode::None;
     return;
   }
@@ -165,7 +165,7 @@ void ResolveGroundBallThrow() {
     Ruling verdict = Ruling::Safe;
     if (R(100) <= c) verdict = Ruling::Out;
     const int spread = R(45);
-    if (c < 25 + spread || !BasesLoaded() || Shared().OutAtHome != "Y") verdict = Ruling::NoThrow;
+    if (c < 25 + spread || !BasesLoaded() || !Shared().OutAtHome) verdict = Ruling::NoThrow;
     Shared().RunnerSafe = verdict;
     if (verdict != Ruling::NoThrow) {
       seam::PhraseThrowToFirst();
@@ -182,7 +182,7 @@ void ResolveGroundBallThrow() {
         if (Occupied(base) && before.Slots[Z(base)].Runner != 0) RestoreRunnerCharges(g, before, base);
     }
   }
-  if (Shared().OutAtHome == "Y" && !doublePlay) g.PlayDescription += outAtHome;
+  if (Shared().OutAtHome && !doublePlay) g.PlayDescription += outAtHome;
   g.ContinuationCode = ResultCode::None;
 }
 

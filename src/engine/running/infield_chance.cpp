@@ -76,13 +76,13 @@ bool ComputerTriesIt(int c) {
 bool DecideTheRiskyPlay(int c) {
   auto& g = G();
   if (ComputerAnswers(g.DefenseDecider)) {
-    Finder().RunnerSent = ComputerTriesIt(c) ? "Y" : "N";
+    Finder().RunnerSent = ComputerTriesIt(c);
   } else {
     BaseCoach().BaseCoachQuestion = "Attempt a Risky play?" + ChanceText("Out", c);
     BaseCoach().BaseCoachRunner = g.RunnerOnBase[0];
     AskSideManager(g.FieldingSide);
   }
-  return Finder().RunnerSent == "Y";
+  return Finder().RunnerSent;
 }
 
 // The ground-ball out, its lines shown, and the runner on third's decision.

@@ -67,14 +67,14 @@ bool ComputerDives(int chance) {
 bool DecideTheDive(int chance) {
   auto& g = G();
   if (ComputerAnswers(g.DefenseDecider)) {
-    Finder().RunnerSent = ComputerDives(chance) ? "Y" : "N";
+    Finder().RunnerSent = ComputerDives(chance);
   } else {
     g.ChasingFielderName = FielderName(g.BallFielder);
     BaseCoach().BaseCoachQuestion = g.ChasingFielderName + " dive?" + ChanceText("Out", chance);
     BaseCoach().BaseCoachRunner = g.RunnerOnBase[0];
     AskSideManager(g.FieldingSide);
   }
-  return Finder().RunnerSent == "Y";
+  return Finder().RunnerSent;
 }
 
 // The ball he lets fall: a single when hit straight at him.

@@ -194,7 +194,7 @@ void BookSingle() {
   auto& g = G();
   g.SingleHitKind = "LINER";
   Finder().ChanceScale = 10000;
-  SharedPlay().HitErrorFlag = "N";  // an outfield-chance single carries no fielding error
+  SharedPlay().HitErrorFlag = false;  // an outfield-chance single carries no fielding error
   if (g.RunnerOnBase[3] > 0) {
     Line(RunnerName(3) + " " + Phrase(400), kRunnersMoveCue);
     NoteInBatterCell(",3H");

@@ -144,22 +144,22 @@ BehindTerms SingleBehindTerms() {
   return {85, 0, 2};
 }
 
-std::string ComputerSendsLead(int lead, int c) {
+bool ComputerSendsLead(int lead, int c) {
   const GameState& g = G();
   const int e = TryForExtraBase();
   const int eTerm = 5 * e - 15;
-  std::string sent = "N";
+  bool sent = false;
   const int a = R(5);
-  if ((g.Outs == 0 || g.Outs == 2) && c > 55 + a - eTerm) sent = "Y";
-  if (g.Outs == 1 && c > 58 + a - eTerm) sent = "Y";
+  if ((g.Outs == 0 || g.Outs == 2) && c > 55 + a - eTerm) sent = true;
+  if (g.Outs == 1 && c > 58 + a - eTerm) sent = true;
   const int b = R(7);
-  if (g.Outs < 2 && lead == 2 && c <= 54 + b) sent = "N";
+  if (g.Outs < 2 && lead == 2 && c <= 54 + b) sent = false;
   const int d = R(7);
-  if (g.Outs == 0 && lead == 2 && c <= 64 + d) sent = "N";
+  if (g.Outs == 0 && lead == 2 && c <= 64 + d) sent = false;
   const BehindTerms terms = SingleBehindTerms();
   const int f = R(7), h = R(terms.n);
-  if (c <= terms.t + f && BattingRuns() + terms.k + h <= FieldingRuns()) sent = "N";
-  if (e == 0) sent = "N";
+  if (c <= terms.t + f && BattingRuns() + terms.k + h <= FieldingRuns()) sent = false;
+  if (e == 0) sent = false;
   return sent;
 }
 
@@ -175,43 +175,43 @@ bool Impulse(int c) {
 }
 
 // The coach's signs, with the lead runner on third before the last inning.
-std::string StopSigns(int lead, int c, std::string sent) {
+bool StopSigns(int lead, int c, bool sent) {
   RunningState& s = S();
   if (lead != 3 || G().Inning > LastInning() - 1) return sent;
   {
     const int r = R(20);
     const bool impulse = Impulse(c);
-    if (sent == "N" && r == 1 && impulse) {
+    if (!sent && r == 1 && impulse) {
       s.RanStopSign = 1;
-      sent = "Y";
+      sent = true;
     }
   }
   {
     const int r = R(20);
     const bool impulse = Impulse(c);
-    if (sent == "Y" && r == 1 && impulse) {
+    if (sent && r == 1 && impulse) {
       s.MissedSendSign = 1;
-      sent = "N";
+      sent = false;
     }
   }
   return sent;
 }
 
 // Does the lead runner go? The first rule that applies settles it.
-std::string LeadRunnerGoes(int lead, int c) {
+bool LeadRunnerGoes(int lead, int c) {
   const GameState& g = G();
-  if (c >= 100) return "Y";
+  if (c >= 100) return true;
   {
     const int a = R(3), b = R(5);
-    if (ScoreGap() < 4 && g.Inning <= LastInning() - 1 && a == 1 && c >= 95 + b) return "Y";
+    if (ScoreGap() < 4 && g.Inning <= LastInning() - 1 && a == 1 && c >= 95 + b) return true;
   }
-  if (RunAndHit()) return "Y";
+  if (RunAndHit()) return true;
   {
     const int offer = OfferOption();
     const int a = R(15), b = R(15);
-    if (offer != 0 && c < 10 * offer + a - b) return "N";
+    if (offer != 0 && c < 10 * offer + a - b) return false;
   }
-  const std::string sent =
+  const bool sent =
       ComputerDecides(g.OffenseDecider)
           ? ComputerSendsLead(lead, c)
           : Ask("Send " + S().RunnerName + " " + kTo[lead] + "?" + ChanceText(true, c), g.BattingSide, RunnerOn(lead));
@@ -257,18 +257,18 @@ void LeadRunnerBreaks(int lead) {
 }
 
 // Does the fielding side throw at the lead runner?
-std::string ThrowAtLead(int lead, int c) {
+bool ThrowAtLead(int lead, int c) {
   const GameState& g = G();
-  if (Tied() && lead == 3 && g.Inning >= LastInning()) return "Y";
-  if (c > 99 && g.Inning <= LastInning() - 1) return "N";
+  if (Tied() && lead == 3 && g.Inning >= LastInning()) return true;
+  if (c > 99 && g.Inning <= LastInning() - 1) return false;
   if (!ComputerDecides(g.DefenseDecider))
     return Ask(std::string(kThrowTo[lead]) + "?" + ChanceText(false, std::abs(100 - c)), g.FieldingSide, RunnerOn(lead));
   const int t = ThrowForRunners();
-  std::string answer = "N";
-  if (c < 88 + R(7) + (7 * t - 21)) answer = "Y";
+  bool answer = false;
+  if (c < 88 + R(7) + (7 * t - 21)) answer = true;
   const int a = R(7);
-  if (FieldingRuns() - BattingRuns() == 1 && c < 90 + a && g.Inning > LastInning() - 4) answer = "Y";
-  if (t == 0) answer = "N";
+  if (FieldingRuns() - BattingRuns() == 1 && c < 90 + a && g.Inning > LastInning() - 4) answer = true;
+  if (t == 0) answer = false;
   return answer;
 }
 
@@ -311,65 +311,65 @@ void NoThrowOnLead(int lead) {
   NewLineShown("single");
 }
 
-std::string ComputerSendsTrailer(int cl, int ck) {
+bool ComputerSendsTrailer(int cl, int ck) {
   const GameState& g = G();
   const int e = TryForExtraBase();
   const int eTerm = 5 * e - 15;
-  std::string sent = "N";
-  if (ck > 45 + R(10) - eTerm) sent = "Y";
+  bool sent = false;
+  if (ck > 45 + R(10) - eTerm) sent = true;
   const int a = R(2), b = R(10), d = R(2);
-  if (g.BallFielder <= 6 + a && cl < 40 + b && g.Outs >= d) sent = "N";
-  if (e == 0) sent = "N";
+  if (g.BallFielder <= 6 + a && cl < 40 + b && g.Outs >= d) sent = false;
+  if (e == 0) sent = false;
   const int f = R(2), h = R(20);
-  if (ScoreGap() < 4 && g.Inning >= LastInning() - 5 + f && ck < 75 + h) sent = "N";
+  if (ScoreGap() < 4 && g.Inning >= LastInning() - 5 + f && ck < 75 + h) sent = false;
   const int k = R(2), m = R(2), n = R(20);
-  if (BattingRuns() + 1 + k < FieldingRuns() && g.Inning >= LastInning() - 5 + m && ck < 80 + n) sent = "N";
+  if (BattingRuns() + 1 + k < FieldingRuns() && g.Inning >= LastInning() - 5 + m && ck < 80 + n) sent = false;
   return sent;
 }
 
 // Does the trailing runner go on the throw home?
-std::string TrailingRunnerGoes(int trail, int cl, int ck) {
+bool TrailingRunnerGoes(int trail, int cl, int ck) {
   const GameState& g = G();
   RunningState& s = S();
   s.RunnerName = RunnerNameOn(trail);
   const std::string question =
       "Send " + s.RunnerName + (trail == 1 ? " to second?" : " to third?") + ChanceText(true, ck);
-  Finder().RunnerSent = "N";
-  if (g.BattingSide == 2 && Tied() && g.Inning >= LastInning()) return "N";
+  Finder().RunnerSent = false;
+  if (g.BattingSide == 2 && Tied() && g.Inning >= LastInning()) return false;
   {
     const int a = R(15), b = R(10);
-    if (g.Inning <= LastInning() - 1 && ck < 35 + a && b <= 9) return "N";
+    if (g.Inning <= LastInning() - 1 && ck < 35 + a && b <= 9) return false;
   }
   {
     const int a = R(15), b = R(10);
-    if (ck < 20 + a && b <= 9) return "N";
+    if (ck < 20 + a && b <= 9) return false;
   }
   if (!ComputerDecides(g.OffenseDecider)) return Ask(question, g.BattingSide, RunnerOn(trail));
   return ComputerSendsTrailer(cl, ck);
 }
 
 // Is the throw home cut off for the trailing runner?
-std::string CutTheThrow(int trail, int cl, int ck) {
+bool CutTheThrow(int trail, int cl, int ck) {
   const GameState& g = G();
   const int last = LastInning();
-  Finder().RunnerSent = "N";
+  Finder().RunnerSent = false;
   if (!ComputerDecides(g.DefenseDecider)) {
     const std::string question = trail == 1 ? "Cut throw to second?" : "Cut throw to third?";
     return Ask(question + ChanceText(false, std::abs(100 - ck)), g.FieldingSide, RunnerOn(trail));
   }
-  std::string cut = "N";
+  bool cut = false;
   const int a = R(15);
-  if (cl > 60 && ck + 15 + a < cl) cut = "Y";
+  if (cl > 60 && ck + 15 + a < cl) cut = true;
   const int b = R(15);
-  if (g.Outs == 2 && g.Inning <= last - 2 && ck < 40 + b && ck + 5 < cl) cut = "Y";
+  if (g.Outs == 2 && g.Inning <= last - 2 && ck < 40 + b && ck + 5 < cl) cut = true;
   const int d = R(15), e = R(15);
-  if (g.Inning <= last - 3 && cl > 80 + d && ck < 50 + e) cut = "Y";
+  if (g.Inning <= last - 3 && cl > 80 + d && ck < 50 + e) cut = true;
   const int f = R(10), h = R(10);
-  if (S().RunMargin <= -2 && g.Inning <= last - 2 && ck + 15 + f < cl && cl > 60 + h) cut = "Y";
-  if (Tied() && g.Inning >= last - 1) cut = "N";
-  if (FieldingRuns() - BattingRuns() == 1 && g.Inning >= last - 1) cut = "N";
-  if (cl < 45 + R(10)) cut = "N";
-  if (FieldingRuns() < BattingRuns() && g.Inning >= last - 2 && cl < 50) cut = "N";
+  if (S().RunMargin <= -2 && g.Inning <= last - 2 && ck + 15 + f < cl && cl > 60 + h) cut = true;
+  if (Tied() && g.Inning >= last - 1) cut = false;
+  if (FieldingRuns() - BattingRuns() == 1 && g.Inning >= last - 1) cut = false;
+  if (cl < 45 + R(10)) cut = false;
+  if (FieldingRuns() < BattingRuns() && g.Inning >= last - 2 && cl < 50) cut = false;
   return cut;
 }
 
@@ -386,8 +386,8 @@ void ThrowOnLead(int lead, int trail) {
   if (trail == 1 && g.BallFielder == 8) ck = Times(ck, 0.5);
   if (trail >= 1 && Occupied(trail)) ck += 4 * Rating(trail) - 20;
   if (RunAndHit()) ck -= 25;
-  s.CutoffOffered = lead == 3 && trail > 0 ? "Y" : "N";
-  if (s.CutoffOffered == "N") {
+  s.CutoffOffered = lead == 3 && trail > 0;
+  if (!s.CutoffOffered) {
     s.ClosePlayChance = cl;
     ShowLine();
     ResolveSingleThrow();
@@ -395,20 +395,20 @@ void ThrowOnLead(int lead, int trail) {
   }
   PhraseThrowFrom();
   ShowLine();
-  const std::string goes = TrailingRunnerGoes(trail, cl, ck);
+  const bool goes = TrailingRunnerGoes(trail, cl, ck);
   Finder().RunnerSent = goes;
-  if (goes != "Y") {
-    s.TrailRunnerGoes = "N";
+  if (!goes) {
+    s.TrailRunnerGoes = false;
     s.ClosePlayChance = cl;
     ResolveSingleThrow();
     return;
   }
-  s.TrailRunnerGoes = "Y";
+  s.TrailRunnerGoes = true;
   NewLineShown(s.RunnerName + " " + StoredPhrase(trail == 1 ? 228 : 229));
-  const std::string cut = CutTheThrow(trail, cl, ck);
+  const bool cut = CutTheThrow(trail, cl, ck);
   Finder().RunnerSent = cut;
-  if (cut == "Y") {
-    s.ThrowError = "N";
+  if (cut) {
+    s.ThrowError = false;
     s.ClosePlayChance = ck;
     g.ClosePlayBase = trail;
     ResolveSingleCutoff();
@@ -427,14 +427,14 @@ void DecideSingleRunners() {
   s.RanStopSign = 0;
   s.MissedSendSign = 0;
   StartDecision();
-  s.TrailRunnerGoes = "N";
+  s.TrailRunnerGoes = false;
   s.RunnerSentHome = SendHome::Undecided;
-  s.ThrowError = "N";
-  s.ThrowOnLeadRunner = "N";
+  s.ThrowError = false;
+  s.ThrowOnLeadRunner = false;
   g.ActiveContinuation = ResultCode::SingleContinue;
   g.ContinuationCode = ResultCode::None;
   s.LeadRunnerBase = s.TrailRunnerBase = 0;
-  Finder().RunnerSent = "N";
+  Finder().RunnerSent = false;
 
   ComputeSingleChances();
   auto& c = s.RunnerSafeChance;
@@ -452,16 +452,16 @@ void DecideSingleRunners() {
   LimitChances();
   s.RunnerName = RunnerNameOn(lead);
 
-  const std::string goes = LeadRunnerGoes(lead, c[Z(lead)]);
+  const bool goes = LeadRunnerGoes(lead, c[Z(lead)]);
   Finder().RunnerSent = goes;
-  if (goes != "Y") {
+  if (!goes) {
     LeadRunnerHolds(lead);
     return;
   }
   LeadRunnerBreaks(lead);
   s.ThrowOnLeadRunner = ThrowAtLead(lead, c[Z(lead)]);
   Finder().RunnerSent = s.ThrowOnLeadRunner;
-  if (s.ThrowOnLeadRunner == "N") NoThrowOnLead(lead);
+  if (!s.ThrowOnLeadRunner) NoThrowOnLead(lead);
   else ThrowOnLead(lead, trail);
   g.ContinuationCode = ResultCode::None;
 }

@@ -50,8 +50,8 @@ void RelayLine(int lead) {
 bool TrailingRunnersMove(int lead) {
   GameState& g = G();
   RunningState& s = S();
-  const bool error = s.ThrowError == "Y";
-  const bool moving = s.TrailRunnerGoes == "Y" || error;
+  const bool error = s.ThrowError;
+  const bool moving = s.TrailRunnerGoes || error;
   if (moving && Occupied(2) && lead == 3) {
     s.RunnerName = RunnerNameOn(2);
     NewLine(s.RunnerName + " " + StoredPhrase(399));
@@ -121,12 +121,12 @@ void ResolveSingleThrow() {
   // No cut-off on this throw: no cut-off man of an earlier throw is credited or drawn.
   Shared().CutoffFielder = 0;
   s.Play.RunnersMovedOnError = 0;
-  if (lead == 2) s.TrailRunnerGoes = "N";
+  if (lead == 2) s.TrailRunnerGoes = false;
 
   const Ruling rolled = R(100) <= s.RunnerSafeChance[Z(lead)] ? Ruling::Safe : Ruling::Out;
   Shared().RunnerSafe = rolled;
   RollFieldingError();
-  if (s.ThrowError == "Y") Shared().RunnerSafe = Ruling::Safe;
+  if (s.ThrowError) Shared().RunnerSafe = Ruling::Safe;
   Shared().RelayFielder = lead == 1 ? kSecondBaseman : lead == 2 ? kThirdBaseman : kCatcher;
   s.ThrowTargetBase = lead + 1;
   SetPlayLineCue(g.PlayLineCount + 1, lead + 101);
@@ -163,7 +163,7 @@ void ResolveSingleCutoff() {
   RunningState& s = S();
   const int lead = s.LeadRunnerBase, trail = s.TrailRunnerBase;
   if (trail < 1 || trail > 2) return;
-  s.ThrowError = "N";
+  s.ThrowError = false;
   Shared().ThrowMadeOnPlay = 1;
   s.CutoffThrower = g.BallFielder;
   // The cut-off man of this throw; from an infielder the middle man takes it.
@@ -191,13 +191,13 @@ void ResolveSingleCutoff() {
   SettleRuling(rolled);
 
   const bool safe = Shared().RunnerSafe == Ruling::Safe;
-  s.RunBeatsOut = "Y";
+  s.RunBeatsOut = true;
   if (!safe && g.Outs == 2) {
     const int a = R(10), b = R(3);
-    if (Rating(3) < a && b < 3) s.RunBeatsOut = "N";
+    if (Rating(3) < a && b < 3) s.RunBeatsOut = false;
   }
-  if (!safe && s.RunBeatsOut == "N") NewLineShown(RunnerNameOn(3) + " didn't score in time");
-  if ((safe || s.RunBeatsOut == "Y") && Occupied(3)) {
+  if (!safe && !s.RunBeatsOut) NewLineShown(RunnerNameOn(3) + " didn't score in time");
+  if ((safe || s.RunBeatsOut) && Occupied(3)) {
     const std::string name = RunnerNameOn(3);
     ScoreRunnerFrom(3);
     NewLine(name + " scores from third");

@@ -120,7 +120,7 @@ void CreditStealOfSecond() {
     g.BaseNumber = 1;
     ClearBase();
     NotePlateAppearanceEvent("CS2(2" + std::to_string(receiver) + ")");
-    if (play.StrikeThreeOnSteal == "Y") {
+    if (play.StrikeThreeOnSteal) {
       WriteDecisionLine(steals::R(10) == 1 ? "strike em' out throw em' out DP!" : "double play!");
       CreditFielding(receiver, FieldingStat::DoublePlay);
       CreditFielding(kCatcher, FieldingStat::DoublePlay);

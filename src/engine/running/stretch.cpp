@@ -94,7 +94,7 @@ int StretchChance(const Kind& k) {
 }
 
 // Who decides, and the answer.
-std::string StretchAnswer(const Kind& k, int c) {
+bool StretchAnswer(const Kind& k, int c) {
   const GameState& g = G();
   bool computer = ComputerDecides(g.OffenseDecider);
   bool forced = false;
@@ -107,10 +107,10 @@ std::string StretchAnswer(const Kind& k, int c) {
   }
   if (forced) computer = true;
   if (!computer) return Ask(k.question + BatterName() + "?" + ChanceText(true, c), g.BattingSide, g.CurrentBatter);
-  std::string sent = Finder().RunnerSent;
-  if (c >= 60 + R(k.sendSpread)) sent = "Y";
-  if (g.Inning >= LastInning() - 2 && S().RunMargin <= -2) sent = "N";
-  if (forced) sent = "Y";
+  bool sent = Finder().RunnerSent;
+  if (c >= 60 + R(k.sendSpread)) sent = true;
+  if (g.Inning >= LastInning() - 2 && S().RunMargin <= -2) sent = false;
+  if (forced) sent = true;
   return sent;
 }
 
@@ -377,9 +377,9 @@ void StretchHit(const Kind& k) {
   StartDecision();
   OutfielderPlaysItOn();
   const int c = StretchChance(k);
-  const std::string sent = StretchAnswer(k, c);
+  const bool sent = StretchAnswer(k, c);
   Finder().RunnerSent = sent;
-  if (sent != "Y") {
+  if (!sent) {
     BatterHolds(k);
     return;
   }

@@ -70,7 +70,7 @@ bool ReplayCorrectionApplies(int fielderYear) {
 void RollFieldingError() {
   GameState& g = G();
   RunningState& s = S();
-  s.ThrowError = "N";
+  s.ThrowError = false;
   const int position = g.BallFielder;
   if (g.ResultCode == ResultCode::Double || position < 1 || position > 9) return;
   if (g.Inning >= LastInning() && g.BattingSide == 2) return;
@@ -91,9 +91,9 @@ void RollFieldingError() {
   e = std::min(e, cap);
   if (e > 3 + R(20) && e < kLeap) e = kLeap;
   if (!NobodyWatchesPlay() && Finder().FakeResultsVisible) e = Finder().FakeThrowingError ? kErrorScale : 0;
-  if (R(kErrorScale) < e) s.ThrowError = "Y";
+  if (R(kErrorScale) < e) s.ThrowError = true;
   // The runner from third scores on the catch; no throw of his can go astray.
-  if ((g.BasesOccupied == "3" || g.BasesOccupied == "123") && g.ResultCode == ResultCode::FlyOut) s.ThrowError = "N";
+  if ((g.BasesOccupied == "3" || g.BasesOccupied == "123") && g.ResultCode == ResultCode::FlyOut) s.ThrowError = false;
 }
 
 void ChargeFieldingError() {

@@ -117,7 +117,7 @@ bool DecideTheSend(const WildPitchPlay& p) {
   BaseCoach().BaseCoachQuestion = "Send " + p.runner + " " + TargetWords(p.lead) + "?" + ChanceText("Safe", p.chance);
   BaseCoach().BaseCoachRunner = g.RunnerOnBase[Z(p.lead)];
   AskSideManager(g.BattingSide);
-  return Finder().RunnerSent == "Y";
+  return Finder().RunnerSent;
 }
 
 bool ComputerThrows(const WildPitchPlay& p) {
@@ -139,7 +139,7 @@ bool DecideTheThrow(const WildPitchPlay& p) {
                                   ChanceText("Out", std::abs(100 - p.chance));
   BaseCoach().BaseCoachRunner = g.RunnerOnBase[Z(p.lead)];
   AskSideManager(g.FieldingSide);
-  return Finder().RunnerSent != "N";
+  return Finder().RunnerSent;
 }
 
 // The ball that got away is counted: the catcher's passed ball or the pitcher's wild pitch.
@@ -242,8 +242,8 @@ void RunnerSafe(const WildPitchPlay& p) {
   const int catcher = FielderAt(kCatcher);
   const int arm = scoring::IsPlayer(catcher) ? scoring::Player(g.FieldingSide, catcher).Get(pr::CatcherArm) : 0;
   const int a = R(4), b = R(10), c = R(30);
-  SharedPlay().HitErrorFlag = a == 1 && (arm <= b || c == 1) ? "Y" : "N";
-  const bool error = SharedPlay().HitErrorFlag == "Y";
+  SharedPlay().HitErrorFlag = a == 1 && (arm <= b || c == 1);
+  const bool error = SharedPlay().HitErrorFlag;
   WriteDecisionLine(p.closeness == Closeness::Close && !error ? "safe!" : "safe");
   if (error) {
     ThrowGetsAway(p);

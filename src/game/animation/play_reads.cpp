@@ -116,12 +116,12 @@ void ReadPlayValues(PlaySnapshot& p, int batterHand, int& cuesTaken) {
   // What the landing spots and the flights' finer rules read of the play.
   p.continuation = std::string(engine::ResultCodeWord(g.ContinuationCode));
   p.secondFielder = shared.SecondFielder;
-  p.pitcherCoversFirst = shared.PitcherCoversFirst == "Y";
-  p.secondBaseCoversFirst = shared.SecondBasemanCoversFirst == "Y";
-  p.shortstopCoversThird = shared.ShortstopCoversThird == "Y";
+  p.pitcherCoversFirst = shared.PitcherCoversFirst;
+  p.secondBaseCoversFirst = shared.SecondBasemanCoversFirst;
+  p.shortstopCoversThird = shared.ShortstopCoversThird;
   p.secondRunnerHolds = shared.SecondRunnerHolds == 1;
   p.bangRunnerHeld = shared.BangRunnerHeld == 1;
-  p.outAtHome = shared.OutAtHome == "Y";
+  p.outAtHome = shared.OutAtHome;
   p.buntPoppedUp = shared.PoppedBuntCaught == 1;
   p.unassistedOut = shared.UnassistedAtFirst == 1;
   p.firstBasemanTags = shared.BunterTagged == 1;
@@ -130,7 +130,7 @@ void ReadPlayValues(PlaySnapshot& p, int batterHand, int& cuesTaken) {
   p.errorBases = shared.ErrorExtraBases == 2 ? 2 : 1;
   p.thirdBaseBagPlay = shared.SmashTriplePlay == 1;
   p.foulTerritory = shared.PopInFoulGround == 1;
-  p.reachesWall = shared.ReachesWall == "Y";
+  p.reachesWall = shared.ReachesWall;
   p.ballToLeftSide = g.BuntToLeftSide == 1;
   p.fielderDives = g.DiveFlag == 1;
   p.fielderHitWall = g.AtWallFlag == 1;

@@ -102,8 +102,17 @@ constexpr std::string_view kFlagsKeptAsLetters[]{"GameOver",        "GameDoneSho
                                                  "CollisionOnPlay", "InjuredThisPlay",   "EjectionThisPlay",
                                                  "ChallengeMade"};
 
+// The base running's marks and the play's covering and error marks, likewise.
+constexpr std::string_view kRunningMarksKeptAsLetters[]{
+    "RunnerSent",  "ThrowHome", "ThrowError",        "TrailRunnerGoes",    "CutoffOffered",
+    "ThrowOnLeadRunner", "RunBeatsOut", "BadThrow",  "BatterSlotVacated",  "HitErrorFlag",
+    "OutAtHome",   "OutfieldErrorOnPlay",            "ReachesWall",        "StrikeThreeOnSteal",
+    "PitcherCoversFirst", "SecondBasemanCoversFirst", "ShortstopCoversThird"};
+
 bool KeptAsLetter(std::string_view name) {
   for (auto kept : kFlagsKeptAsLetters)
+    if (kept == name) return true;
+  for (auto kept : kRunningMarksKeptAsLetters)
     if (kept == name) return true;
   return false;
 }
@@ -119,6 +128,7 @@ std::string_view StoredLetter(league::DayNight light) {
 }
 std::string_view StoredLetter(engine::PlayCallTurn turn) { return engine::PlayCallTurnWord(turn); }
 std::string_view StoredLetter(engine::RunnerHold hold) { return engine::RunnerHoldLetter(hold); }
+std::string_view StoredLetter(engine::EarlyBreak early) { return engine::EarlyBreakLetter(early); }
 std::string_view StoredLetter(engine::DoubleType type) { return engine::DoubleTypeWord(type); }
 std::string_view StoredLetter(engine::Closeness closeness) { return engine::ClosenessWord(closeness); }
 std::string_view StoredLetter(engine::InfieldAlign align) { return engine::InfieldAlignWord(align); }
@@ -128,6 +138,7 @@ void FromLetter(std::string_view letter, league::GameKind& kind) { kind = league
 void FromLetter(std::string_view letter, league::ManagerKind& kind) { kind = league::ManagerKindOfLetter(letter); }
 void FromLetter(std::string_view letter, league::DayNight& light) { light = league::DayNightOfLetter(letter); }
 void FromLetter(std::string_view letter, engine::RunnerHold& hold) { hold = engine::RunnerHoldOfLetter(letter); }
+void FromLetter(std::string_view letter, engine::EarlyBreak& early) { early = engine::EarlyBreakOfLetter(letter); }
 void FromLetter(std::string_view word, engine::PlayCallTurn& turn) { turn = engine::PlayCallTurnOfWord(word); }
 void FromLetter(std::string_view word, engine::DoubleType& type) { type = engine::DoubleTypeOfWord(word); }
 void FromLetter(std::string_view word, engine::Closeness& closeness) { closeness = engine::ClosenessOfWord(word); }

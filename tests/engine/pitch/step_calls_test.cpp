@@ -51,7 +51,7 @@ TEST_F(PitchCallsTest, AStraightStealNeverAsksTheFinder) {
   Decide();
   EXPECT_EQ(finderCalls, 0);
   EXPECT_EQ(TheGame().ResultCode, Steal);
-  EXPECT_EQ(TheGame().RunnerBreaksEarly, "Y");
+  EXPECT_EQ(TheGame().RunnerBreaksEarly, EarlyBreak::Breaks);
   EXPECT_EQ(TheGame().NoJumpPitch, 0);
   EXPECT_EQ(TheGame().StealLeadBase, 1);
 }

@@ -27,7 +27,7 @@ class ScriptedManager : public engine::ChanceView {
     engine::Finder().RunnerSent = answer;
   }
   void ShowPlayLine(int line) override { shown.push_back(line); }
-  std::string answer = "N";
+  bool answer = false;
   std::vector<std::string> questions;
   std::vector<int> sides;
   std::vector<int> shown;

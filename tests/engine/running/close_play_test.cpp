@@ -80,14 +80,14 @@ TEST_F(ClosePlay, AnAppealIsCalledSafeOnTheFieldAndTheMarkerShowsThatCall) {
 TEST_F(ClosePlay, AThrowingErrorTellsOnlyTheThrowAndTheRunnerSafe) {
   Given({.third = 3});
   ThrowHome(50, "Y");
-  Run().ThrowError = "Y";
+  Run().ThrowError = true;
   league::League().rules.LeagueRules.Set(records::league_rules::AllowReplayReviews, std::uint8_t{1});
   int reviews = 0;
   const platform::ScopedSeam counted(after_play_seam::SetChallengeChance, [&reviews] { ++reviews; });
   Script({Fill(kMiddle)});
   NarrateCloseBasePlay();
   EXPECT_EQ(Lines(), (std::vector<std::string>{Phrase(173, 4), "and it gets away from Katz", "Cole will be safe"}));
-  EXPECT_EQ(Run().Play.BadThrow, "Y");
+  EXPECT_TRUE(Run().Play.BadThrow);
   EXPECT_EQ(reviews, 0);
   EXPECT_TRUE(Finder().ReplayReviewPlay.empty());
 }

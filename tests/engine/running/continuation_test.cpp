@@ -39,12 +39,13 @@ TEST_F(ContinuationTest, EachWordResumesItsOwnDecision) {
 }
 
 TEST_F(ContinuationTest, TheResumptionStartsTheDecisionFresh) {
-  Finder().RunnerSent = "Y";
+  Finder().RunnerSent = true;
   Running().RunnerSentHome = SendHome::Sent;
-  Running().ThrowHome = "Y";
+  Running().ThrowHome = true;
   std::string seen;
   Continuations().Put(ResultCode::GroundBallContinue, [&] {
-    seen = Finder().RunnerSent + "|" + testing::TextOf(Running().RunnerSentHome) + "|" + Running().ThrowHome;
+    seen = std::string(Finder().RunnerSent ? "Y" : "N") + "|" + testing::TextOf(Running().RunnerSentHome) + "|" +
+           (Running().ThrowHome ? "Y" : "N");
   });
   G().ContinuationCode = ResultCode::GroundBallContinue;
   ResumeContinuation();
@@ -53,11 +54,11 @@ TEST_F(ContinuationTest, TheResumptionStartsTheDecisionFresh) {
 
 TEST_F(ContinuationTest, NoWordRunsNothingButTheFreshStartStillHappens) {
   const int& calls = StandInDecision(ResultCode::SingleContinue);
-  Finder().RunnerSent = "Y";
+  Finder().RunnerSent = true;
   G().ContinuationCode = ResultCode::None;
   ResumeContinuation();
   EXPECT_EQ(calls, 0);
-  EXPECT_EQ(Finder().RunnerSent, "N");
+  EXPECT_FALSE(Finder().RunnerSent);
   EXPECT_EQ(G().ActiveContinuation, ResultCode::None);
   EXPECT_TRUE(dialogs.messages.empty());
 }

@@ -34,8 +34,8 @@ TEST_F(DoubleRunners, InTheWalkOffSpotTheThrowHomeIsMadeAndTheBatterIsNotOffered
   Script({Fill(kMiddle)});
   DecideDoubleRunners();
   EXPECT_EQ(coach.questions, (std::vector<std::string>{"Send Pitts home?"}));
-  EXPECT_EQ(Run().ThrowOnLeadRunner, "Y");
-  EXPECT_EQ(Run().CutoffOffered, "N");
+  EXPECT_TRUE(Run().ThrowOnLeadRunner);
+  EXPECT_FALSE(Run().CutoffOffered);
   EXPECT_EQ(Run().Play.DoubleThrowMade, 1);
 }
 
@@ -85,7 +85,7 @@ TEST_F(DoubleRunners, AManagerWhoNeverThrowsOrNeverSendsKeepsToIt) {
     Deciders("C", "C");
     Script({Fill(kMiddle)});
     DecideDoubleRunners();
-    EXPECT_EQ(Run().ThrowOnLeadRunner, c.throwsHome ? "Y" : "N") << c.name;
+    EXPECT_EQ(Run().ThrowOnLeadRunner, c.throwsHome) << c.name;
     EXPECT_FALSE(HasLine("Dunn " + Phrase(229, 4))) << c.name;
   }
 }

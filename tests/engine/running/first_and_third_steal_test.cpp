@@ -117,7 +117,7 @@ TEST_F(FirstAndThirdStealTest, APersonsDefenceIsAskedWhetherToThrowWithTheRunner
   Corners(80, 40);
   G().DefenseDecider = league::ManagerKind::Human;
   league::League().rules.LeagueRules.Set(records::league_rules::ShowSteal, std::uint8_t{1});
-  manager.answer = "N";
+  manager.answer = false;
   Script({R(3, 1), R(5, 1)});
   DecideFirstAndThirdSteal();
   EXPECT_EQ(manager.questions, std::vector<std::string>{"Throw to 2nd? Safe chance 80%."});

@@ -218,7 +218,7 @@ class FlyOutThrows : public FlyOutRunners {
     Run().LeadRunnerBase = lead;
     Run().TrailRunnerBase = trail;
     Run().RunnerSafeChance[Z(lead)] = chance;
-    Run().CutoffOffered = trail > 0 ? "Y" : "N";
+    Run().CutoffOffered = trail > 0;
     G().ChasingFielderName = "Quinn";
   }
 };
@@ -235,7 +235,7 @@ TEST_F(FlyOutThrows, AThrowHomeOnTheLoneRunnerIsOneRollAgainstTheChance) {
     const bool safe = roll <= 70;
     EXPECT_EQ(Line(1), "Quinn's throw");
     EXPECT_EQ(PlayLineCue(1), 104);
-    EXPECT_EQ(Run().ThrowError, "N");
+    EXPECT_FALSE(Run().ThrowError);
     EXPECT_EQ(Runs(1), safe ? 1 : 0) << roll;
     EXPECT_EQ(Outs(), safe ? 1 : 2) << roll;
     EXPECT_EQ(Cell(), safe ? "F8,3H/SF " : "F8/82 ") << roll;

@@ -158,13 +158,13 @@ TEST_F(GroundBallRunners, TheComputerThrowsHomeByItsRules) {
     const char* force;
     const char* alignment;
     int inning, throwSetting;
-    const char* throws;
+    bool throws;
   } cases[] = {
-      {"normal depth takes the sure out", "M", "NORMAL", 1, 3, "N"},
-      {"the infield in throws home", "M", "IN", 1, 3, "Y"},
-      {"the infield in throws even for a manager who never throws", "M", "IN", 1, 0, "Y"},
-      {"halfway early takes the out at first", "M", "HALFWAY", 1, 3, "N"},
-      {"halfway in the last inning throws", "M", "HALFWAY", 9, 3, "Y"},
+      {"normal depth takes the sure out", "M", "NORMAL", 1, 3, false},
+      {"the infield in throws home", "M", "IN", 1, 3, true},
+      {"the infield in throws even for a manager who never throws", "M", "IN", 1, 0, true},
+      {"halfway early takes the out at first", "M", "HALFWAY", 1, 3, false},
+      {"halfway in the last inning throws", "M", "HALFWAY", 9, 3, true},
   };
   for (const Case& c : cases) {
     Given({.third = 3, .inning = c.inning});
@@ -177,8 +177,8 @@ TEST_F(GroundBallRunners, TheComputerThrowsHomeByItsRules) {
     DecideGroundBallRunners();
     EXPECT_EQ(Run().RunnerSentHome, SendHome::Sent) << c.name;
     EXPECT_EQ(Run().ThrowHome, c.throws) << c.name;
-    EXPECT_EQ(Run().Play.ThrewHomeOnGrounder, c.throws == std::string("Y") ? 1 : 0) << c.name;
-    EXPECT_EQ(grounderPlays(), c.throws == std::string("Y") ? 0 : 1) << c.name;
+    EXPECT_EQ(Run().Play.ThrewHomeOnGrounder, c.throws ? 1 : 0) << c.name;
+    EXPECT_EQ(grounderPlays(), c.throws ? 0 : 1) << c.name;
   }
 }
 
@@ -211,7 +211,7 @@ TEST_F(GroundBallRunners, ASafeChanceOf99StillLosesToADrawOf100) {
   EXPECT_EQ(Lines(), (std::vector<std::string>{"Orr " + Phrase(380), "Katz tags him", "out", "Dunn will be safe at first"}));
   EXPECT_EQ(Bases(), (Runners{4, 0, 0}));
   EXPECT_EQ(Outs(), 1);
-  EXPECT_EQ(Shared().OutAtHome, "Y");
+  EXPECT_TRUE(Shared().OutAtHome);
   EXPECT_EQ(Cell(), "G62 ");
   EXPECT_EQ(FieldingCount(2, fl::Putouts), 1);
   EXPECT_EQ(FieldingCount(6, fl::Assists), 1);

@@ -65,7 +65,7 @@ TEST_F(InfieldChanceTest, TheComputerTriesTheRiskyPlayByTheBasesTheScoreAndTheIn
     Ball(6, 6);
     Script({Chance(), c.rule, R(100, 99)});
     DecideInfieldChance();
-    EXPECT_EQ(Finder().RunnerSent, c.attempts ? "Y" : "N");
+    EXPECT_EQ(Finder().RunnerSent, c.attempts);
     EXPECT_EQ(BaseCoach().BaseCoachChance[0], c.attempts ? 15 : 0);
     EXPECT_EQ(G().ResultCode, ResultCode::Single);
   }
@@ -91,7 +91,7 @@ TEST_F(InfieldChanceTest, TheManagerIsAskedWithTheChanceWhenTheLeagueShowsIt) {
   Situation({});
   Ball(5, 5, "H");
   ShowChances();
-  manager.answer = "N";
+  manager.answer = false;
   Script({Chance(), R(100, 1), R(10, 1), R(10, 1)});
   DecideInfieldChance();
   EXPECT_EQ(manager.questions, std::vector<std::string>{"Attempt a Risky play? Out chance 15%."});
@@ -115,7 +115,7 @@ TEST_F(InfieldChanceTest, TheWinningRunFromThirdEndsTheSingleAtOnce) {
 TEST_F(InfieldChanceTest, AThrowingErrorScoresTheRunnerFromSecondAndPutsTheBatterOnSecond) {
   Situation({.first = 7, .second = 2});
   Ball(6, 6, "H");
-  manager.answer = "Y";
+  manager.answer = true;
   Script({Chance(), R(100, 50),                   // tried, but he is safe
           R(10, 1), R(4, 2),                      // "fires to first"
           R(10, 1), R(9, 9), R(5, 5), R(10, 8),   // the error: "bad throw!"
@@ -145,7 +145,7 @@ TEST_F(InfieldChanceTest, AThrowingErrorScoresTheRunnerFromSecondAndPutsTheBatte
 TEST_F(InfieldChanceTest, AThrowToFirstThatHoldsIsSafeWithoutAnError) {
   Situation({});
   Ball(3, 3, "H");
-  manager.answer = "Y";
+  manager.answer = true;
   Script({Chance(), R(100, 50), R(10, 2), R(4, 1), R(10, 2), R(9, 1), R(5, 1), R(10, 1)});
   DecideInfieldChance();
   // The first baseman fields it: the pitcher covers and takes the throw.
@@ -166,7 +166,7 @@ TEST_F(InfieldChanceTest, TheOutGoesToTheGrounderAndTheRunnerOnThirdIsDecidedWhi
     Situation(c.situation);
     groundBallRunnerCalls = groundBallCalls = 0;
     Ball(6, 6, "H");
-    manager.answer = "Y";
+    manager.answer = true;
     Script({Chance(), R(100, 15)});
     DecideInfieldChance();
     EXPECT_EQ(G().ResultCode, ResultCode::GroundBall);

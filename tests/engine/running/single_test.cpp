@@ -50,7 +50,7 @@ TEST_F(SingleRunners, TheQuestionsOfASingleWithTheLeadRunnerHeadingHome) {
     DecideSingleRunners();
     EXPECT_EQ(coach.questions, c.questions);
     EXPECT_EQ(Line(1), "he's heading for home");
-    EXPECT_EQ(Run().TrailRunnerGoes, "Y");
+    EXPECT_TRUE(Run().TrailRunnerGoes);
   }
 }
 
@@ -109,8 +109,8 @@ TEST_F(SingleRunners, TiedInTheLastInningTheThrowGoesHomeAndTheHomeSideKeepsItsT
   coach.answers = {true};
   Script({Fill(kMiddle)});
   DecideSingleRunners();
-  EXPECT_EQ(Run().ThrowOnLeadRunner, "Y");
-  EXPECT_EQ(Run().TrailRunnerGoes, "N");
+  EXPECT_TRUE(Run().ThrowOnLeadRunner);
+  EXPECT_FALSE(Run().TrailRunnerGoes);
 }
 
 TEST_F(SingleRunners, WithoutAThrowTheLeadRunnerTakesHisBase) {
@@ -180,7 +180,7 @@ TEST_F(SingleThrows, TheTrailingRunnerTakesThirdOnTheThrowUnlessItWasTheThirdOut
   for (int outs : {0, 2}) {
     AfterTheSingle({.first = 4, .second = 1, .third = 2, .outs = outs});
     Lead(3, 2, 1);
-    Run().TrailRunnerGoes = "Y";
+    Run().TrailRunnerGoes = true;
     Script({R(100, 50), Fill(kMiddle)});
     ResolveSingleThrow();
     EXPECT_EQ(Outs(), outs + 1);

@@ -74,7 +74,7 @@ TEST_F(StealCreditTest, CaughtAtSecondIsAnOutWithTheCatchersAssistAndTheCoverers
 TEST_F(StealCreditTest, StrikeThreeAndTheRunnerCaughtIsADoublePlay) {
   Corners();
   Verdict("N");
-  SharedPlay().StrikeThreeOnSteal = "Y";
+  SharedPlay().StrikeThreeOnSteal = true;
   Script({R(10, 2)});
   CreditStealOfSecond();
   EXPECT_EQ(Lines(), std::vector<std::string>{"double play!"});
@@ -85,7 +85,7 @@ TEST_F(StealCreditTest, StrikeThreeAndTheRunnerCaughtIsADoublePlay) {
   // A runner who is safe on strike three gets no double-play line.
   Corners();
   Verdict("Y");
-  SharedPlay().StrikeThreeOnSteal = "Y";
+  SharedPlay().StrikeThreeOnSteal = true;
   CreditStealOfSecond();
   EXPECT_TRUE(Lines().empty());
   EXPECT_EQ(G().DoublePlaysTurned[2], 0);

@@ -40,7 +40,7 @@ TEST_F(ThrowErrors, SomeThrowsAreNeverRuledErrors) {
     ForceErrors(true);  // an error whenever one is rolled
     Script({R(1000, 1)});
     RollFieldingError();
-    EXPECT_EQ(Run().ThrowError, "N") << c.name;
+    EXPECT_FALSE(Run().ThrowError) << c.name;
     EXPECT_EQ(DrawsTaken(), c.rolls ? 4u : 0u) << c.name;  // the whole roll, or none
   }
 }
@@ -52,7 +52,7 @@ TEST_F(ThrowErrors, TheForcedResultsPanelDecidesTheThrowWhileItIsShown) {
     ForceErrors(ticked);
     Script({R(1000, 999)});
     RollFieldingError();
-    EXPECT_EQ(Run().ThrowError, ticked ? "Y" : "N");
+    EXPECT_EQ(Run().ThrowError, ticked);
   }
 }
 
@@ -64,7 +64,7 @@ TEST_F(ThrowErrors, AnErrorValueOverItsDrawBecomes75) {
     G().BallFielder = 8;
     Script({R(20, 1), R(20, 1), R(20, 20), R(1000, roll)});
     RollFieldingError();
-    EXPECT_EQ(Run().ThrowError, roll < 75 ? "Y" : "N") << roll;
+    EXPECT_EQ(Run().ThrowError, roll < 75) << roll;
     EXPECT_EQ(DrawsTaken(), ScriptedDraws());
   }
 }

@@ -112,7 +112,7 @@ TEST_F(WildPitchRunnersTest, ARunnerThrownOutAtThirdIsTheOutAndTheRunnerFromFirs
   offense = "H";
   Play({.first = 7, .second = 2});
   ShowChances();
-  manager.answer = "Y";
+  manager.answer = true;
   Script({R(99, 20), RuleLeavesIt(), Spread(1), R(5, 1),   // sent, and the computer throws
           R(10, 1), R(100, 50), R(20, 1), R(25, 1), R(100, 1),  // out, by a mile
           R(2, 2), R(2, 2), R(2, 1), Spread(1), R(2, 2)});
@@ -134,7 +134,7 @@ TEST_F(WildPitchRunnersTest, ARunnerThrownOutAtThirdIsTheOutAndTheRunnerFromFirs
 TEST_F(WildPitchRunnersTest, TheCatchersThrowingErrorScoresTheLeadRunnerUnearned) {
   offense = "H";
   Play({.first = 7, .second = 2});
-  manager.answer = "Y";
+  manager.answer = true;
   Script({R(99, 84), RuleLeavesIt(), Spread(1), R(5, 5),       // sent, and thrown on
           R(10, 3), R(100, 10), R(20, 1), R(25, 1),             // safe, easily
           R(2, 2), R(2, 2), R(2, 2), R(2, 1),                   // no colour
@@ -159,7 +159,7 @@ TEST_F(WildPitchRunnersTest, TheFieldingManagerIsAskedToThrowWithTheOutChance) {
   defense = "H";
   Play({.first = 7});
   ShowChances();
-  manager.answer = "N";
+  manager.answer = false;
   Script({R(99, 99), RuleLeavesIt(), ComputerSendRule(), Spread(1), R(10, 9), Spread(1), Spread(1)});
   DecideWildPitchRunners();
   EXPECT_EQ(manager.questions, std::vector<std::string>{"Throw to second? Out chance 1%."});

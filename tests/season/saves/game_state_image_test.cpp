@@ -6,7 +6,10 @@
 #include <cstring>
 #include <string>
 
+#include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
+#include "engine/core/play_values.h"
+#include "engine/core/running_state.h"
 #include "platform/state_reset.h"
 #include "season/saves/game_state_image.h"
 
@@ -95,6 +98,51 @@ TEST(GameStateImageTest, PlayMarksGoAsTheLettersTheyWereOnceHeldAs) {
     ASSERT_TRUE(ApplyGameStateImage(image, "saved")) << c.name;
     EXPECT_TRUE(g.*c.mark) << c.name;
   }
+  platform::ResetAllState();
+}
+
+// The running and covering marks go as the letters they were once held as:
+// every mark raised turns one "N" of the image into a "Y" and moves nothing
+// else (but the closing check sum); the early break's unrolled state is the
+// blank it always was.
+TEST(GameStateImageTest, TheRunningMarksGoAsLetters) {
+  platform::ResetAllState();
+  auto& r = engine::Running();
+  auto& s = engine::SharedPlay();
+  auto& g = engine::TheGame();
+  g.RunnerBreaksEarly = engine::EarlyBreak::Stays;
+  const std::string lowered = GameStateImage("saved");
+  bool* marks[] = {&engine::Finder().RunnerSent, &r.ThrowHome, &r.ThrowError, &r.TrailRunnerGoes,
+                   &r.CutoffOffered, &r.ThrowOnLeadRunner, &r.RunBeatsOut, &r.Play.BadThrow,
+                   &s.BatterSlotVacated, &s.HitErrorFlag, &s.OutAtHome, &s.OutfieldErrorOnPlay,
+                   &s.ReachesWall, &s.StrikeThreeOnSteal, &s.PitcherCoversFirst,
+                   &s.SecondBasemanCoversFirst, &s.ShortstopCoversThird};
+  for (bool* m : marks) *m = true;
+  g.RunnerBreaksEarly = engine::EarlyBreak::Breaks;
+  const std::string raised = GameStateImage("saved");
+  ASSERT_EQ(raised.size(), lowered.size());
+  const std::size_t body = raised.size() - sizeof(std::uint64_t);
+  std::size_t changed = 0;
+  for (std::size_t i = 0; i < body; ++i) {
+    if (raised[i] == lowered[i]) continue;
+    ++changed;
+    EXPECT_EQ(lowered[i], 'N') << i;
+    EXPECT_EQ(raised[i], 'Y') << i;
+  }
+  EXPECT_EQ(changed, std::size(marks) + 1);
+
+  for (bool* m : marks) *m = false;
+  g.RunnerBreaksEarly = engine::EarlyBreak::Stays;
+  ASSERT_TRUE(ApplyGameStateImage(raised, "saved"));
+  for (bool* m : marks) EXPECT_TRUE(*m);
+  EXPECT_EQ(g.RunnerBreaksEarly, engine::EarlyBreak::Breaks);
+
+  g.RunnerBreaksEarly = engine::EarlyBreak::Unrolled;
+  const std::string unrolled = GameStateImage("saved");
+  EXPECT_EQ(unrolled.size() + 1, raised.size());  // "" where "Y" was
+  g.RunnerBreaksEarly = engine::EarlyBreak::Stays;
+  ASSERT_TRUE(ApplyGameStateImage(unrolled, "saved"));
+  EXPECT_EQ(g.RunnerBreaksEarly, engine::EarlyBreak::Unrolled);
   platform::ResetAllState();
 }
 

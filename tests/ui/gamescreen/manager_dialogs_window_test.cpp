@@ -221,18 +221,18 @@ TEST_F(ManagerWindowsTest, TheBaseCoachsClockAnswersNo) {
   EXPECT_EQ(dialog.ClockLabel()->text(), ":05");
   EXPECT_TRUE(dialog.QuestionLabel()->text().endsWith(": Send Doe home?"));
   EXPECT_TRUE(dialog.grab().save(Shot("manager-base-coach.png"), "PNG"));
-  engine::Finder().RunnerSent = "Y";
+  engine::Finder().RunnerSent = true;
   for (int k = 0; k < 4; ++k) dialog.Tick();
   EXPECT_EQ(dialog.ClockLabel()->text(), ":01");
   EXPECT_TRUE(dialog.isVisible());
   dialog.Tick();
-  EXPECT_EQ(engine::Finder().RunnerSent, "N");
+  EXPECT_FALSE(engine::Finder().RunnerSent);
   EXPECT_FALSE(dialog.isVisible());
   // Yes from its button.
   dialog.Fill();
   dialog.show();
   dialog.YesButton()->click();
-  EXPECT_EQ(engine::Finder().RunnerSent, "Y");
+  EXPECT_TRUE(engine::Finder().RunnerSent);
 }
 
 TEST_F(ManagerWindowsTest, TheChallengeIsRuledAsTheHeadlessGameRulesIt) {

@@ -188,7 +188,7 @@ void EjectTheFighters(const HitBatterPitcher& p, EjectionBench& bench) {
           g.SlotPositions[Z(bs)][Z(slot)] = 0;
         }
       }
-      SharedPlay().BatterSlotVacated = "Y";
+      SharedPlay().BatterSlotVacated = true;
     } else {
       g.BatterEjected = 0;
     }

@@ -268,7 +268,7 @@ void EjectBatter() {
   SetActor(line, kActorBatter);
   if (g.FieldingSide == 2) SetCrowdSound(line, kCrowdCheer);
   SetUmpireSound(line, kUmpireEjection);
-  SharedPlay().BatterSlotVacated = "Y";
+  SharedPlay().BatterSlotVacated = true;
   g.EjectionNotes += " " + batter;
   DescribeEjection(batter, EjectionLog::AfterIt);
   const league::GameDay& today = engine::TheGame().Today;
@@ -289,7 +289,7 @@ void EjectBatter() {
 void ArgueTheCall(const Call& call) {
   auto& g = G();
   auto& shared = SharedPlay();
-  shared.BatterSlotVacated = "N";
+  shared.BatterSlotVacated = false;
   const auto* batter = Player(g.BattingSide, g.CurrentBatter);
   const int outsPitched = batter ? batter->Pitching(3).Get(pl::OutsPitched) : 0;
   const int r30 = R(30);
@@ -366,7 +366,7 @@ void PitcherStrikeoutLines() {
 // The ejected batter's slot and position are emptied for the manager to fill.
 void VacateBatterSlot() {
   auto& g = G();
-  if (SharedPlay().BatterSlotVacated != "Y") return;
+  if (!SharedPlay().BatterSlotVacated) return;
   SharedPlay().EjectionOnPlay = 1;
   const auto bs = Z(g.BattingSide);
   const int slot = g.BattingSlot[bs];

@@ -29,20 +29,20 @@ void ThrowToTheManCovering() {
   auto& g = G();
   auto& p = P();
   p.ReceiverPosition = 4;
-  S().SecondBasemanCoversFirst = "Y";
+  S().SecondBasemanCoversFirst = true;
   if (F().DragBunt == 1) {
     p.ReceiverPosition = 1;
-    S().SecondBasemanCoversFirst = "N";
-    S().PitcherCoversFirst = "Y";
+    S().SecondBasemanCoversFirst = false;
+    S().PitcherCoversFirst = true;
   }
   const InfieldAlign a = g.InfieldAlignment;
   if (a != InfieldAlign::In && a != InfieldAlign::Corners && g.BallFielder != 3 && g.BallLocation != 30 &&
       g.BallLocation != 3)
-    S().SecondBasemanCoversFirst = "N";
+    S().SecondBasemanCoversFirst = false;
 
   NewLine(Phrase(kHeThrowsToFirst));
   const std::string receiver = FielderName(p.ReceiverPosition);
-  if (S().SecondBasemanCoversFirst == "Y") SetLine(Phrase(kHeFlipsTo) + " " + receiver + " covering");
+  if (S().SecondBasemanCoversFirst) SetLine(Phrase(kHeFlipsTo) + " " + receiver + " covering");
   const int f = g.BallFielder;
   if (p.ReceiverPosition != 3 && (f == 2 || f == 5 || f == 6)) SetLine(Phrase(kHeThrowsTo) + " " + receiver + " covering");
   if ((Sacrifice() || S().GreatPlayMade == 1) && p.ReceiverPosition == 1)

@@ -38,10 +38,10 @@ void ThrowAndCall() {
   auto& p = P();
   NewLine(Phrase(kThrowsToFirst));
   if (p.ReceiverPosition == 1) {
-    S().PitcherCoversFirst = "Y";
+    S().PitcherCoversFirst = true;
     SetLine("he throws to " + FielderName(1) + " covering");
   } else if (p.ReceiverPosition == 4) {
-    S().SecondBasemanCoversFirst = "Y";
+    S().SecondBasemanCoversFirst = true;
     SetLine("he throws to " + FielderName(4) + " covering");
   }
   if (const int d = R(2); Strength() != "S" && g.BallLocation == 50 && d == 1) SetLine(Phrase(kLongThrowToFirst));

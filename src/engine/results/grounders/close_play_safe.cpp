@@ -26,8 +26,8 @@ void ChooseReceiver() {
     if (const int d = R(2); g.BallLocation == 3 && d == 1) receiver = 1;
     if (const int d = R(3); g.BallLocation == 30 && d < 3) receiver = 1;
   }
-  if (receiver == 1) S().PitcherCoversFirst = "Y";
-  if (receiver == 4) S().SecondBasemanCoversFirst = "Y";
+  if (receiver == 1) S().PitcherCoversFirst = true;
+  if (receiver == 4) S().SecondBasemanCoversFirst = true;
 }
 
 bool InBattingOrder(int player) {
@@ -64,11 +64,11 @@ void ThrowLine(bool closeRoad) {
   auto& p = P();
   const std::string& fielder = p.CloseFielderName;
   SetLine(p.BatterSpeedTold == 1 ? fielder + " " + Phrase(kThrowsToFirst) : Phrase(kThrowsToFirst));
-  if (S().PitcherCoversFirst == "Y" || S().SecondBasemanCoversFirst == "Y") {
+  if (S().PitcherCoversFirst || S().SecondBasemanCoversFirst) {
     const std::string covering = FielderName(p.ReceiverPosition) + " covering";
     if (p.BatterSpeedTold == 1) SetLine(fielder + " throws to " + covering);
     else if (Sacrifice()) SetLine("he throws to " + covering);
-    else if (closeRoad && S().SecondBasemanCoversFirst == "Y") SetLine("he throws to " + covering);
+    else if (closeRoad && S().SecondBasemanCoversFirst) SetLine("he throws to " + covering);
     else SetLine("he flips to " + covering);
   }
   if (const int d = R(2); Strength() != "S" && g.BallLocation == 50 && d == 1) SetLine(Phrase(kLongThrowToFirst));

@@ -97,7 +97,7 @@ void ChooseForceBase() {
        a == InfieldAlign::In || a == InfieldAlign::InThird || a == InfieldAlign::Corners))
     base = 2;
   if (g.BasesOccupied == "12" && base == 3 && f == 6 && R(100) <= 95) base = 2;
-  if (g.BasesOccupied == "123" && S().GreatPlayMade == 0 && Running().ThrowHome == "Y") {
+  if (g.BasesOccupied == "123" && S().GreatPlayMade == 0 && Running().ThrowHome) {
     if (f == 1 && R(3) <= 2) base = 4;
     else if ((f == 3 || f == 5) && R(5) == 1) base = 4;
     else if ((f == 4 || f == 6) && R(6) == 1) base = 4;
@@ -202,13 +202,13 @@ void ChooseRelayReceiver() {
   const InfieldAlign a = g.InfieldAlignment;
   if (Sacrifice() && f != 1 && f != 2 && g.BallLocation != 2 && (a == InfieldAlign::Corners || a == InfieldAlign::In)) {
     receiver = 1;
-    S().PitcherCoversFirst = "Y";
+    S().PitcherCoversFirst = true;
   }
   if (!Sacrifice() && f == 3) {
     if (g.BallLocation == 3 && R(10) == 1) receiver = 1;
     else if (g.BallLocation == 30 && R(20) == 1) receiver = 1;
     else if (g.BallLocation == 43) receiver = 1;
-    if (receiver == 1) S().PitcherCoversFirst = "Y";
+    if (receiver == 1) S().PitcherCoversFirst = true;
   }
 }
 
@@ -219,7 +219,7 @@ void RelayToFirst() {
   auto& marked = S().DoublePlayFielders;
   NewLine("");
   PhraseToFirst();
-  if (S().PitcherCoversFirst == "Y") SetLine("back to " + F().PitcherName + " covering first");
+  if (S().PitcherCoversFirst) SetLine("back to " + F().PitcherName + " covering first");
   SetCue(101);
   marked[Z(p.ThrowerPosition)] = marked[Z(g.BallFielder)] = marked[Z(p.ReceiverPosition)] = 1;
   DecideThrowingError();

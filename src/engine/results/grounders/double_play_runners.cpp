@@ -101,7 +101,7 @@ bool SlideHardIntoPivot() {
 
 void HardSlideAtSecond() {
   const int d = R(10);
-  if (d == 1 && RunnerOn(1) && P().ThrowToBase == 2 && S().SecondBasemanCoversFirst != "Y") SlideHardIntoPivot();
+  if (d == 1 && RunnerOn(1) && P().ThrowToBase == 2 && !S().SecondBasemanCoversFirst) SlideHardIntoPivot();
 }
 
 void MoveRunnersAfterDoublePlay() {

@@ -206,7 +206,7 @@ void ResolveGroundBall() {
   // The description names the batter of this play.
   g.DescriptionBatterName = F().BatterName;
 
-  S().SecondBasemanCoversFirst = "N";
+  S().SecondBasemanCoversFirst = false;
   p.ThirdRunnerGoes = g.Outs == 2 ? 1 : 0;
   S().ErrorExtraBases = 1;
   g.RightSideGrounder = 0;

@@ -57,7 +57,7 @@ void ChooseReceiver() {
       receiver = 5;
       if (Sacrifice()) {
         receiver = 6;
-        S().ShortstopCoversThird = "Y";
+        S().ShortstopCoversThird = true;
       }
       TargetFielder(receiver, 3);  // his picture goes to the bag
       break;
@@ -139,10 +139,10 @@ void LateRelay() {
   int receiver = 3;
   if (Sacrifice()) {
     receiver = 4;
-    S().SecondBasemanCoversFirst = "Y";
+    S().SecondBasemanCoversFirst = true;
     if (F().DragBunt == 1) {
       receiver = 1;
-      S().SecondBasemanCoversFirst = "N";
+      S().SecondBasemanCoversFirst = false;
     }
   }
   p.ThrowerPosition = receiver;
@@ -172,7 +172,7 @@ void PlayForceAtBase() {
   else ThrowForTheForce();
   SetHitSound(3);
 
-  if (const int d = R(5); d == 1 && RunnerOn(1) && p.ThrowToBase == 2 && g.Outs < 2 && S().SecondBasemanCoversFirst != "Y") {
+  if (const int d = R(5); d == 1 && RunnerOn(1) && p.ThrowToBase == 2 && g.Outs < 2 && !S().SecondBasemanCoversFirst) {
     if (SlideHardIntoPivot() && R(2) == 1) p.RelayToFirst = 0;
   }
 

@@ -18,7 +18,7 @@ void TellReceiver() {
   const int f = g.BallFielder;
   switch (p.ReceiverPosition) {
     case 4: {
-      S().SecondBasemanCoversFirst = "Y";
+      S().SecondBasemanCoversFirst = true;
       const std::string name = FielderName(4);
       NewLine(Phrase(kHeFlipsTo) + " " + name + " covering");
       if (ThrowsAcross(f)) SetLine(Phrase(kHeThrowsTo) + " " + name + " covering");
@@ -27,7 +27,7 @@ void TellReceiver() {
       break;
     }
     case 1: {
-      S().PitcherCoversFirst = "Y";
+      S().PitcherCoversFirst = true;
       g.ChasingFielderName = FielderName(1);
       NewLine(Phrase(kHeFlipsTo) + " " + g.ChasingFielderName + " covering");
       if (ThrowsAcross(f)) SetLine(Phrase(kHeThrowsTo) + " " + g.ChasingFielderName + " covering");

@@ -37,7 +37,7 @@ void JudgeThrow(int rangePosition) {
 
 void SecondBasemanCovers(const FirstBaseRules& rules) {
   auto& g = G();
-  S().SecondBasemanCoversFirst = "Y";
+  S().SecondBasemanCoversFirst = true;
   const std::string name = FielderName(4);
   NewLine(Phrase(kHeFlipsTo) + " " + name + " covering");
   if (ThrowsAcross(g.BallFielder)) SetLine(Phrase(kHeThrowsTo) + " " + name + " covering");
@@ -48,7 +48,7 @@ void SecondBasemanCovers(const FirstBaseRules& rules) {
 
 void PitcherCovers(const FirstBaseRules& rules) {
   auto& g = G();
-  S().PitcherCoversFirst = "Y";
+  S().PitcherCoversFirst = true;
   const std::string& pitcher = F().PitcherName;
   NewLine(Phrase(kHeFlipsTo) + " " + pitcher + " covering");
   if (ThrowsAcross(g.BallFielder)) SetLine(Phrase(kHeThrowsTo) + " " + FielderName(1) + " covering");

@@ -22,10 +22,10 @@ void ThrowLine(bool he) {
   const std::string throws = he ? "he throws to " : "throws to ";
   const std::string verb = Sacrifice() ? throws : flips;
   if (P().ReceiverPosition == 1) {
-    S().PitcherCoversFirst = "Y";
+    S().PitcherCoversFirst = true;
     SetLine(verb + FielderName(1) + " covering");
   } else if (P().ReceiverPosition == 4) {
-    S().SecondBasemanCoversFirst = "Y";
+    S().SecondBasemanCoversFirst = true;
     SetLine(verb + FielderName(4) + " covering");
   }
   const int d = R(2);

@@ -83,7 +83,7 @@ int SituationRules(int base) {
   const InfieldAlign a = g.InfieldAlignment;
   const int f = g.BallFielder;
   if (HitAndRunCalled()) base = 1;                                                   // 6
-  if (Running().ThrowHome == "Y") base = 4;                                          // 7
+  if (Running().ThrowHome) base = 4;                                          // 7
   if (g.RunsBySide[1] == g.RunsBySide[2] && g.Inning >= 9 && g.BattingSide == 2) base = 2;  // 8
   if (bases == "13" && sac) {                                                        // 9
     if (code == GoodBunt) base = 1;
@@ -116,7 +116,7 @@ int SituationRules(int base) {
   if (P().FieldedByPosition == 8) base = 2;                                          // 20
   if (P().FieldedByPosition == 7) base = RunnerOn(2) ? 3 : 2;
   if (g.RightSideGrounder == 1) base = 1;                                            // 21
-  if (S().RunConceded == 1 && !sac && Running().ThrowHome == "N" && g.Outs < 2 && P().DoublePlayChance > 0)
+  if (S().RunConceded == 1 && !sac && !Running().ThrowHome && g.Outs < 2 && P().DoublePlayChance > 0)
     base = 2;                                                                        // 22
   return base;
 }
@@ -141,10 +141,10 @@ void ChooseThrowBase() {
   if (Sacrifice()) {
     if (base == 3) {
       p.ReceiverPosition = 6;
-      S().ShortstopCoversThird = "Y";
+      S().ShortstopCoversThird = true;
     } else if (base == 2) {
       p.ReceiverPosition = 4;
-      S().SecondBasemanCoversFirst = "Y";
+      S().SecondBasemanCoversFirst = true;
     }
   }
 }

@@ -109,8 +109,8 @@ void PhraseThrowToFirst() {
     default: NewStoredLine(kHeThrowsToFirst); break;
   }
   if (R(3) == 1) SetLine("to " + FielderName(3) + " at first");
-  if (S().PitcherCoversFirst == "Y") SetLine("to " + FielderName(1) + " at first");
-  if (S().SecondBasemanCoversFirst == "Y") SetLine("to " + FielderName(4) + " at first");
+  if (S().PitcherCoversFirst) SetLine("to " + FielderName(1) + " at first");
+  if (S().SecondBasemanCoversFirst) SetLine("to " + FielderName(4) + " at first");
   if (g.BallFielder == 3) SetLine("back to first");
   SetCue(101);
 }

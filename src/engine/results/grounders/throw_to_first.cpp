@@ -36,7 +36,7 @@ void LowThrow(const std::string& name, bool error) {
   const int d = R(10);
   SetLine(d == 1 ? std::string("the throw is in the dirt") : d == 2 ? std::string("low throw") : Phrase(kLowThrow));
   if (!error) {
-    p.ReceiverPosition = S().SecondBasemanCoversFirst == "Y" ? 4 : 3;
+    p.ReceiverPosition = S().SecondBasemanCoversFirst ? 4 : 3;
     NewLine("but " + name + " comes up with it");
     if (R(3) == 1) {
       SetLine(name + BlockPhrase());
@@ -123,8 +123,8 @@ void PlayThrowToFirst() {
   p.ThrowKind = "NORMAL";
   std::string name = FielderName(3);
   if (const int d = R(3); AnnouncersFavourTheField() && d == 1) name = FielderFirstName(3);
-  if (S().PitcherCoversFirst == "Y") name = FielderName(1);
-  if (S().SecondBasemanCoversFirst == "Y") name = FielderName(4);
+  if (S().PitcherCoversFirst) name = FielderName(1);
+  if (S().SecondBasemanCoversFirst) name = FielderName(4);
   g.ChasingFielderName = name;
   p.CoveringFielderNamed = 1;
 

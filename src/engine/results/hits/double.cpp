@@ -373,7 +373,7 @@ void ErrorOnArrival(const std::string& name) {
   const int realErrors = SidePlayer(g.FieldingSide, fielder).Fielding(position, 1).Get(records::fielding_line::Errors);
   const bool closeLate = std::abs(g.RunsBySide[1] - g.RunsBySide[2]) <= 3 && g.BattingSide == 2 && g.Inning >= 9;
   if (r != 1 || RunnerOn(3) || realErrors == 0 || (closeLate && g.BasesOccupied != "123")) return;
-  SP().OutfieldErrorOnPlay = "Y";
+  SP().OutfieldErrorOnPlay = true;
   Cue(13);
   SetLineQuickRun(g.PlayLineCount, 0);
   Replace("and the ball gets past " + FielderName(position) + "!");
@@ -469,7 +469,7 @@ void BatterReachesSecond(std::string& name) {
   // With a decision pending the decision tells the batter's arrival.
   if (g.ContinuationCode == None) DeepArrival(name);
   RunnersRunOn();
-  if (SP().OutfieldErrorOnPlay != "Y") {
+  if (!SP().OutfieldErrorOnPlay) {
     BallTo(2);
     CueIfNone(199);
   }
@@ -533,7 +533,7 @@ void ResolveDouble() {
   ResetHitsState();
   g.ContinuationCode = None;
   WritePlateAppearanceResult("D");
-  SP().OutfieldErrorOnPlay = "N";
+  SP().OutfieldErrorOnPlay = false;
   CreditHit(BattingEvent::Double);
   NoteTickerHits(false);
   ChooseKind();

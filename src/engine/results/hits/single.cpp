@@ -319,15 +319,15 @@ void RetrievingOutfielder() {
 void DecideOutfieldError() {
   auto& g = G();
   const double v = SingleErrorChance();
-  SP().OutfieldErrorOnPlay = R(kOutfieldErrorScale) <= v ? "Y" : "N";
-  if (KindIs("POP") || KindIs("OFF-WALL") || KindIs("GROUNDER-THROW-RARE")) SP().OutfieldErrorOnPlay = "N";
+  SP().OutfieldErrorOnPlay = R(kOutfieldErrorScale) <= v;
+  if (KindIs("POP") || KindIs("OFF-WALL") || KindIs("GROUNDER-THROW-RARE")) SP().OutfieldErrorOnPlay = false;
   if (RunnerOn(2) && g.Outs == 2) {
     const int r = R(2);
-    if (r == 1 || KindIs("OFF-WALL") || KindIs("LINER")) SP().OutfieldErrorOnPlay = "N";
+    if (r == 1 || KindIs("OFF-WALL") || KindIs("LINER")) SP().OutfieldErrorOnPlay = false;
   }
   const int margin = g.RunsBySide[1] - g.RunsBySide[2];
   if (g.BattingSide == 2 && g.Inning >= 9 && margin >= -3 && margin <= 3 && (RunnerOn(2) || RunnerOn(3)))
-    SP().OutfieldErrorOnPlay = "N";
+    SP().OutfieldErrorOnPlay = false;
 }
 
 void PlayOutfieldError() {
@@ -400,7 +400,7 @@ double SingleErrorChance() {
 void SingleBallPhase() {
   auto& g = G();
   g.ContinuationCode = None;
-  SP().OutfieldErrorOnPlay = "N";
+  SP().OutfieldErrorOnPlay = false;
   WritePlateAppearanceResult("S");
   // Step 2: the hit, the at bat and the ticker note of a big day.
   CreditHit(BattingEvent::Hit);
@@ -413,7 +413,7 @@ void SingleBallPhase() {
   WriteTexts();
   RetrievingOutfielder();
   DecideOutfieldError();
-  if (SP().OutfieldErrorOnPlay == "Y") PlayOutfieldError();
+  if (SP().OutfieldErrorOnPlay) PlayOutfieldError();
 }
 
 std::string BatterLastName() {

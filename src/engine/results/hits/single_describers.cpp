@@ -405,7 +405,7 @@ void DescribeMissedCutOff() {
          : w <= 3 ? "and the throw skipped past the cut off!"
          : w == 4 ? "and the throw sailed over the cut off!"
                   : "and he missed the cut off!");
-  if (SP().OutfieldErrorOnPlay != "Y") {
+  if (!SP().OutfieldErrorOnPlay) {
     Hits().SkipSingleWrapUp = 1;
     Append(!RunnerOn(2) && !RunnerOn(3) ? "but " + Finder().BatterName + " holds" : "but the runners hold");
   }

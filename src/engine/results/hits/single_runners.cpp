@@ -24,7 +24,7 @@ constexpr int kHomeSlot = 4;
 constexpr int kParkedScorerSlot = 5;  // a runner home on an error waits here while the next one comes in
 
 bool KindIs(std::string_view kind) { return G().SingleHitKind == kind; }
-bool ErrorOnSingle() { return SP().OutfieldErrorOnPlay == "Y"; }
+bool ErrorOnSingle() { return SP().OutfieldErrorOnPlay; }
 bool OneOf(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
 
 int HighestRunnerBase() {

@@ -126,7 +126,7 @@ void DoubleFlightAndDescription() {
   auto& g = G();
   auto& shared = SharedPlay();
   shared.ExtraBaseBallType = DoubleKind();
-  shared.ReachesWall = "N";
+  shared.ReachesWall = false;
   const std::string& kind = shared.ExtraBaseBallType;
   std::string verb;
   if (kind == "FLY") {
@@ -134,7 +134,7 @@ void DoubleFlightAndDescription() {
     DrawOneFlight();
     g.ResultCode = Double;
     Finder().FlyDepth = "L+";
-    shared.ReachesWall = "Y";
+    shared.ReachesWall = true;
     seam::DescribeWallCarom();
     verb = " doubled ";
   } else if (kind == "LINEDRIVE") {
@@ -146,7 +146,7 @@ void DoubleFlightAndDescription() {
       if (Among(at, {7, 8, 9})) return R(30) == 1;
       return false;
     });
-    shared.ReachesWall = "Y";
+    shared.ReachesWall = true;
     g.ResultCode = Double;
     seam::DescribeExtraBaseHit();
     verb = " lined a double ";
@@ -159,7 +159,7 @@ void DoubleFlightAndDescription() {
       g.BallFielder = 5;
     }
     DescribeGrounderStart();
-    shared.ReachesWall = "N";
+    shared.ReachesWall = false;
     seam::SetDoubleFielder();
     g.ResultCode = Double;
     verb = " grounded a double ";

@@ -57,7 +57,7 @@ bool HandOffCornersSteal() {
   auto& g = G();
   if ((g.ManagerKind[1] == league::ManagerKind::Computer && g.ManagerKind[2] == league::ManagerKind::Computer) || g.BasesOccupied != "13") return false;
   SharedPlay().StealingRunnerBase = PlayBase();
-  SharedPlay().StrikeThreeOnSteal = A().BatterStruckOut ? "Y" : "N";
+  SharedPlay().StrikeThreeOnSteal = A().BatterStruckOut;
   g.ContinuationCode = ResultCode::FirstAndThirdSteal;
   SettleContinuationIfUnwatched();
   return true;

@@ -211,7 +211,7 @@ TEST_F(HitBatterFightTest, TheFightersAreEjectedWhenTheBenchesCanReplaceThem) {
   EXPECT_EQ(SharedGame().EjectedInGame[2][6], 1);
   EXPECT_EQ(league::TeamLoader().OutOfGame[1][4], 1);
   // The ejected batter's slot and the shortstop's place are left for the managers.
-  EXPECT_EQ(SharedPlay().BatterSlotVacated, "Y");
+  EXPECT_TRUE(SharedPlay().BatterSlotVacated);
   EXPECT_EQ(G().BattingOrder[1][4], 0);
   EXPECT_EQ(G().FieldersByPosition[2][6], 0);
   EXPECT_EQ(G().BattingOrder[2][6], 0);

@@ -209,7 +209,7 @@ TEST_F(StrikeoutArgumentTest, WithoutASubstituteTheBatterIsNotEjected) {
   EXPECT_EQ(G().PlayLineCount, 4);
   EXPECT_EQ(SharedPlay().ArguingOnPlay, 1);
   EXPECT_EQ(G().BatterEjected, 0);
-  EXPECT_EQ(SharedPlay().BatterSlotVacated, "N");
+  EXPECT_FALSE(SharedPlay().BatterSlotVacated);
   EXPECT_EQ(league::TeamLoader().OutOfGame[1][4], 0);
   EXPECT_EQ(G().BattingOrder[1][4], 4);
   EXPECT_EQ(G().FieldersByPosition[1][4], 4);
@@ -238,7 +238,7 @@ TEST_F(StrikeoutArgumentTest, WithASubstituteTheBatterIsEjectedAndSuspended) {
   EXPECT_EQ(G().PlayDescription, "Dunn struck out, Dunn ejected");
   EXPECT_EQ(P(1, 4).Get(records::player::InjuredUntilDay), 14);
   // His slot is left for the manager to fill; the rest of the lineup stands.
-  EXPECT_EQ(SharedPlay().BatterSlotVacated, "Y");
+  EXPECT_TRUE(SharedPlay().BatterSlotVacated);
   EXPECT_EQ(G().BattingOrder[1][4], 0);
   EXPECT_EQ(G().SlotPositions[1][4], 0);
   EXPECT_EQ(G().FieldersByPosition[1][4], 0);
@@ -249,7 +249,7 @@ TEST_F(StrikeoutArgumentTest, WithASubstituteTheBatterIsEjectedAndSuspended) {
   ResetPlayState();
   EXPECT_EQ(G().BatterEjected, 0);
   EXPECT_EQ(SharedPlay().EjectionOnPlay, 0);
-  EXPECT_EQ(SharedPlay().BatterSlotVacated, "N");
+  EXPECT_FALSE(SharedPlay().BatterSlotVacated);
   EXPECT_EQ(SharedGame().EjectedInGame[1][4], 1);
 }
 

@@ -119,7 +119,7 @@ TEST_F(ClosePlayTest, ABuntToTheFirstBasemanIsNeverHisRaceTheSecondBasemanCovers
   EXPECT_EQ(DrawsTaken(), ScriptedDraws());
   EXPECT_EQ(Cell(), "G34 ");
   EXPECT_EQ(Lines(), (std::vector<std::string>{"he throws to Moss covering", "out!"}));
-  EXPECT_EQ(Shared().SecondBasemanCoversFirst, "Y");
+  EXPECT_TRUE(Shared().SecondBasemanCoversFirst);
   EXPECT_EQ(FieldingCount(4, fl::Putouts), 1);
   EXPECT_EQ(FieldingCount(3, fl::Assists), 1);
 }

@@ -104,7 +104,7 @@ TEST_F(DoublePlayTest, ARelayThrownAwayIsNoDoublePlayAndNoError) {
 TEST_F(DoublePlayTest, AForceAtHomeRetiresTheRunnerAlreadyOnHisWay) {
   Situation({.first = 1, .second = 2, .third = 3});
   Ball(4, 4);
-  Running().ThrowHome = "Y";
+  Running().ThrowHome = true;
   Draw(Join({R(10, 10), R(3, 3), R(1000, 1000),  // the runner on third goes
              R(3, 2), R(2, 2),                    // no "should be two"
              R(6, 1),                             // the throw goes home

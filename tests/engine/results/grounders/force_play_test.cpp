@@ -38,7 +38,7 @@ class ForcePlayTest : public testing::GrounderTest {
   void PlayForceAtHome() {
     Situation({.first = 1, .second = 2, .third = 3});
     Running().RunnerSentHome = SendHome::Sent;
-    Running().ThrowHome = "Y";
+    Running().ThrowHome = true;
     Ball(6, 6);
     Draw(Join(Join({R(2, 2), R(10, 5)}, ThrowBaseDraws(false)),
               {R(3, 2), R(2, 2), R(10, 5), R(10, 5), R(5, 5), R(10, 1), R(2, 2), Spread(1), R(2, 2), R(3, 3)}));

@@ -48,7 +48,7 @@ TEST_F(SituationPlayTest, OneTimeInSevenThePitcherCovers) {
   EXPECT_EQ(FieldingCount(1, fl::Putouts), 1);
   EXPECT_EQ(FieldingCount(3, fl::Assists), 1);
   EXPECT_EQ(Lines(), (std::vector<std::string>{"P166 Pitts covering", "out"}));
-  EXPECT_EQ(Shared().PitcherCoversFirst, "Y");
+  EXPECT_TRUE(Shared().PitcherCoversFirst);
 }
 
 TEST_F(SituationPlayTest, ADroppedThrowByTheSecondBasemanCoveringAddsNoTail) {

@@ -23,7 +23,7 @@ struct ForcePlay {
   ResultCode code = ResultCode::GroundBall;
   const char* alignment = "NORMAL";
   bool hitAndRun = false;
-  const char* throwHome = "N";
+  bool throwHome = false;
   int inning = 1, battingSide = 1, visitorRuns = 0, homeRuns = 0;
   bool squeeze = false;
   int fieldedBy = 0;  // 0: the fielder
@@ -131,7 +131,7 @@ TEST_F(ThrowBaseTest, EachRuleInItsOrder) {
       {"5.2: two outs, the left side", {.outs = 2, .fielder = 5, .location = 5, .force = "S"}, {.slow = 5, .twoOuts = {10, 6, 10}}, 2},
       {"5.3: two outs, a slow ball", {.outs = 2, .fielder = 4, .location = 4, .force = "S"}, {.twoOuts = {10, 10, 9}}, 1},
       {"6: the hit-and-run", {.hitAndRun = true}, {}, 1},
-      {"7: the decision to throw home", {.bases = "13", .throwHome = "Y"}, {}, 4},
+      {"7: the decision to throw home", {.bases = "13", .throwHome = true}, {}, 4},
       {"8: tied in the ninth, the home side batting", {.hitAndRun = true, .inning = 9, .battingSide = 2}, {}, 2},
       {"9: a good sacrifice with first and third", {.bases = "13", .sacrifice = true, .code = ResultCode::GoodBunt}, {}, 1},
       {"9: a bad one", {.bases = "13", .sacrifice = true, .code = ResultCode::BadBunt}, {}, 2},
@@ -176,7 +176,7 @@ TEST_F(ThrowBaseTest, AChoiceOfSecondLetsTheRunnerOnThirdGo) {
 TEST_F(ThrowBaseTest, ASacrificeToSecondBringsTheSecondBasemanToFirst) {
   EXPECT_EQ(Choose({.bases = "1", .sacrifice = true, .code = ResultCode::BadBunt}), 2);
   EXPECT_EQ(Play().ReceiverPosition, 4);
-  EXPECT_EQ(Shared().SecondBasemanCoversFirst, "Y");
+  EXPECT_TRUE(Shared().SecondBasemanCoversFirst);
 }
 
 }  // namespace

@@ -19,14 +19,14 @@ class ThrowPhrasesTest : public testing::GrounderTest {};
 TEST_F(ThrowPhrasesTest, ThrowToFirstNamesTheManTakingIt) {
   struct Case {
     int fielder, wording, named;
-    const char *pitcherCovers, *secondCovers;
+    bool pitcherCovers, secondCovers;
     const char* line;
   };
-  const Case cases[] = {{6, 1, 2, "N", "N", "to first"},
-                        {6, 4, 1, "N", "N", "to Lamb at first"},
-                        {6, 2, 2, "Y", "N", "to Pitts at first"},
-                        {6, 2, 2, "Y", "Y", "to Moss at first"},
-                        {3, 6, 1, "N", "N", "back to first"}};
+  const Case cases[] = {{6, 1, 2, false, false, "to first"},
+                        {6, 4, 1, false, false, "to Lamb at first"},
+                        {6, 2, 2, true, false, "to Pitts at first"},
+                        {6, 2, 2, true, true, "to Moss at first"},
+                        {3, 6, 1, false, false, "back to first"}};
   for (const Case& c : cases) {
     Situation({});
     Ball(c.fielder, c.fielder);

@@ -85,7 +85,7 @@ TEST_F(SingleTest, TheRunnerFromSecondHasNoLineOfHisOwnWithoutAnExtraBase) {
 
 TEST_F(SingleTest, AnOutfieldErrorScoresTheRunnersFromSecondWithoutARunBattedIn) {
   Situation(On("123"));
-  SharedPlay().OutfieldErrorOnPlay = "Y";
+  SharedPlay().OutfieldErrorOnPlay = true;
   hits::Hits().OutfieldErrorBases = "E1";
   PlayRunnerPhase("LINER");
   EXPECT_EQ(Bases(), (Runners{0, 4, 1}));

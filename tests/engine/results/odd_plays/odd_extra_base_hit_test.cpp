@@ -218,7 +218,7 @@ TEST_F(OddExtraBaseHitTest, TheDoubleTriesForThird) {
     EXPECT_EQ(Cell(), c.cell);
     EXPECT_EQ(G().ResultCode, ResultCode::Double);
     EXPECT_EQ(SharedPlay().ExtraBaseBallType, "FLY");
-    EXPECT_EQ(SharedPlay().ReachesWall, "Y");
+    EXPECT_TRUE(SharedPlay().ReachesWall);
     EXPECT_EQ(BatterLine(bl::Doubles), 1);
     if (c.putoutAt != 0) {
       EXPECT_EQ(FieldingCount(c.putoutAt, fl::Putouts), 1);

@@ -264,7 +264,7 @@ TEST_F(StealAttemptTest, OnTheCornersAPersonManagingDecidesTheThrowAfterThePitch
     ResolveSteal();
     EXPECT_EQ(DrawsTaken(), StagedDraws());
     EXPECT_EQ(SharedPlay().StealingRunnerBase, 1);
-    EXPECT_EQ(SharedPlay().StrikeThreeOnSteal, "N");
+    EXPECT_FALSE(SharedPlay().StrikeThreeOnSteal);
     EXPECT_EQ(Bases(), (Runners{kRunner, 0, 9}));
     EXPECT_EQ(G().ContinuationCode, watched ? ResultCode::FirstAndThirdSteal : ResultCode::None);
     EXPECT_EQ(decisions, watched ? 0 : 1);
