@@ -62,7 +62,7 @@ TransactionsCheck CheckTransactions() {
         league.rules.RosterDay = day;
         loader.TeamSlot = 1;
         loader.CurrentTeamNumber = t;
-        rosters::ResetDate();
+        rosters::ResetDate({1, t});
         engine::CountRosterByRole(1);
         auto& counts = engine::ComputerManager().roster;
         int available = counts.AvailablePlayerCount;
