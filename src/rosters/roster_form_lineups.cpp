@@ -255,7 +255,7 @@ bool ComputerLineup(LoadedClub shown) {
   engine::GameState& g = G();
   auto& loader = league::TeamLoader();
   const int team = league::Game().SideTeamNumber[Z(side)];
-  // The roster limits read the selection (SetRosterLimitForDate).
+  // Left for the engine's lineup choices below, which may still read the selection.
   loader.CurrentTeamNumber = team;
   if (g.GameUnderway) {
     platform::ShowMessage(kStarted, kStarted);
