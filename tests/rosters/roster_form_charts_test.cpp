@@ -11,6 +11,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/names.h"
+#include "league/files/slot_player.h"
 #include "platform/paths.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
@@ -52,6 +53,18 @@ class ChartEditTest : public ::testing::Test {
   }
   FixtureLeague league_;
 };
+
+// Another club's command may leave the loader's selection elsewhere: the
+// edits are the shown club's all the same.
+TEST_F(ChartEditTest, EditsGoToTheClubShownWhereverTheSelectionWasLeft) {
+  league::SelectClub(2, 2);
+  Drop(1, Chart::Rotation, 0, 1);
+  EXPECT_EQ(Rotation(1), 14);
+  RosterForm().HighlightedPlayer = 2;
+  ASSERT_TRUE(PlacePreferredReliever(kShown, 4, 3, 0));
+  EXPECT_EQ(league::League().teams.ManagerTable[1].Get(mr::ReliefChoices(4, 3, 1)), 2);
+  EXPECT_EQ(league::League().teams.ManagerTable[2].Get(mr::ReliefChoices(4, 3, 1)), 0);
+}
 
 TEST_F(ChartEditTest, RotationAndSpotStartersShareOneCodeHeldByOnePlace) {
   Drop(1, Chart::Rotation, 0, 1);
