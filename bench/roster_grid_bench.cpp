@@ -103,7 +103,7 @@ void BM_DailyLineupsFill(benchmark::State& state) {
   for (auto _ : state) {
     const rosters::DailyLineupGames games = rosters::BuildDailyLineupGames(1, kHouston);
     rosters::ChooseDailyGame(games, 0);
-    const rosters::DailySlotList slots = rosters::DisplayDailyStartsByPosition();
+    const rosters::DailySlotList slots = rosters::DisplayDailyStartsByPosition({1, kHouston});
     benchmark::DoNotOptimize(slots.lines.data());
   }
 }
@@ -118,7 +118,7 @@ void BM_LineupRuleCommit(benchmark::State& state) {
   bool on = false;
   for (auto _ : state) {
     on = !on;
-    if (!rosters::SetLineupRule(rosters::LineupRule::SubForTiredCatchers, on)) {
+    if (!rosters::SetLineupRule({1, kHouston}, rosters::LineupRule::SubForTiredCatchers, on)) {
       state.SkipWithError("the rule was not written");
       return;
     }

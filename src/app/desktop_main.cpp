@@ -1019,9 +1019,8 @@ int SavePicture(QApplication& app, halvar::ui::MainWindow& window, const Desktop
   if (o.shownWindow == "synchronize") exchangeWindow = std::make_unique<halvar::ui::exchange::SynchronizeWindow>(&window);
   if (o.shownWindow == "mail-settings") exchangeWindow = std::make_unique<halvar::ui::mail::MailSettingsWindow>(&window);
   if (o.shownWindow == "email-manager") {
-    halvar::league::TeamLoader().TeamSlot = 1;
-    halvar::league::TeamLoader().CurrentTeamNumber = o.rosterTeam > 0 ? o.rosterTeam : 1;
-    exchangeWindow = std::make_unique<halvar::ui::mail::GamePlanMailWindow>(&window);
+    const halvar::rosters::LoadedClub shown{1, o.rosterTeam > 0 ? o.rosterTeam : 1};
+    exchangeWindow = std::make_unique<halvar::ui::mail::GamePlanMailWindow>(shown, &window);
   }
   if (exchangeWindow) {
     exchangeWindow->show();

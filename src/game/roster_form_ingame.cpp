@@ -320,7 +320,7 @@ int OpenSideRoster(int side) {
   return team;
 }
 
-bool GameQuitFromRoster() { return RosterForm().GameQuitFromRoster == "Y"; }
+bool GameQuitFromRoster() { return RosterForm().GameQuitFromRoster; }
 
 bool CancelChanges(int side) {
   auto& kept = Kept();
@@ -414,7 +414,7 @@ int ViewOpponent(int side) {
   league::SetRosterLimitForDate(engine::TheGame().Today);
   RosterForm().PartialRosterRepaint = 0;
   if (g.GameType == league::GameKind::League && league::Game().GameInProgress && g.Inning <= 1 && g.Outs == 0) {
-    const RosterTally tally = CountRosterAgainstLimits();
+    const RosterTally tally = CountRosterAgainstLimits({side, league::Game().SideTeamNumber[Z(std::clamp(side, 0, 2))]});
     const std::string city = City(std::clamp(side, 1, 2));
     if (tally.rosterCount > tally.rosterLimit) {
       const std::string text = city + " is " + std::to_string(tally.rosterCount - tally.rosterLimit) + " over the roster limit!";

@@ -83,7 +83,7 @@ std::string CityFileName(const std::string& city) {
   return out;
 }
 
-GamePlanMail MailGamePlan(int member, LeagueMailer& mailer) {
+GamePlanMail MailGamePlan(rosters::LoadedClub shown, int member, LeagueMailer& mailer) {
   GamePlanMail out;
   auto fail = [&](const std::string& why) {
     out.message = "Unable to send manager! " + why;
@@ -95,12 +95,11 @@ GamePlanMail MailGamePlan(int member, LeagueMailer& mailer) {
   const std::string address = Address(static_cast<std::size_t>(member));
   const std::string name = Trimmed(static_cast<std::size_t>(member), ab::ContactNames);
   if (address.size() <= 6) return fail("The member has no mail address.");
-  auto& loader = league::TeamLoader();
-  const int team = loader.CurrentTeamNumber;
+  const int team = shown.club;
   if (team < 1 || team > records::team::kLeagueTeams) return fail("No club is chosen.");
   const std::string rawCity = league::League().teams.TeamTable[static_cast<std::size_t>(team)].Get(records::team::City);
   const std::string city = CityFileName(rawCity);
-  rosters::BuildExportCoach();
+  rosters::BuildExportCoach(shown);
   const std::string manName = city + ".MAN";
   const std::string folder = league::League().folders.LeagueFolder;
   const std::filesystem::path man = platform::HostPath(folder + manName);

@@ -11,6 +11,7 @@
 
 #include "mail/smtp_mail.h"
 #include "reports/report_mail.h"
+#include "rosters/transactions/club_commit.h"
 #include "season/posting/game_done.h"
 
 namespace halvar::mail {
@@ -47,8 +48,8 @@ class LeagueMailInForce {
   platform::ScopedBinding<season::GameMailer> game_;
 };
 
-// The game plan of club `CurrentTeamNumber` (loaded in `TeamSlot`) to the
-// address-book member `member`: "<City>.MAN" written in the league folder,
+// The game plan of the club shown (loaded in its slot) to the address-book
+// member `member`: "<City>.MAN" written in the league folder,
 // zipped as "<City> Coach.zip" and checked, then mailed. The city becomes a
 // plain file name (letters a file name cannot hold left out).
 struct GamePlanMail {
@@ -56,7 +57,7 @@ struct GamePlanMail {
   std::string message;  // "<City> gameplan sent to <Name>", or "Unable to send manager!" and why
   std::string zipPath;
 };
-GamePlanMail MailGamePlan(int member, LeagueMailer& mailer);
+GamePlanMail MailGamePlan(rosters::LoadedClub shown, int member, LeagueMailer& mailer);
 
 // The city of a club as a plain file name.
 std::string CityFileName(const std::string& city);

@@ -327,8 +327,6 @@ std::string ClientStatistics::TakePlayer(const Frame& frame, bool batter) {
     return What(frame) + ": " + Plain(name) + " is not one player of side " + std::to_string(named.side) + " in this computer's game";
   TakeImage(slots.GamePlayers[Z(named.side)][Z(named.player)], image);
   TakeImage(slots.GamePlayers2[Z(named.side)][Z(named.player)], extra);
-  slots.TeamSlot = named.side;
-  slots.PlayerIndex = named.player;
   if (batter) engine::TheGame().GameUnderway = true;
   (batter ? batter_ : pitcher_) = {named.side, named.player};
   return {};
@@ -348,8 +346,6 @@ std::string ClientStatistics::TakePlayoff(const Frame& frame, bool batter) {
   auto& slots = league::TeamLoader();
   TakeImage(slots.GamePlayoffStats[Z(place.side)][Z(place.player)],
             std::string_view(frame.bytes).substr(kKeywordWidth, kPlayoffStatsImage));
-  slots.TeamSlot = place.side;
-  slots.PlayerIndex = place.player;
   if (batter) engine::TheGame().GameUnderway = true;
   return {};
 }

@@ -35,8 +35,6 @@ constexpr int kDefaultDay = 1;
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 bool InGame() { return league::Game().GameInProgress; }
-int Slot() { return league::TeamLoader().TeamSlot; }
-int Team() { return league::TeamLoader().CurrentTeamNumber; }
 bool StatusSlot(int slot) { return slot >= 0 && slot < league::kExtraSlots; }
 bool ClubNumber(int team) { return team >= 1 && team <= records::team::kLeagueTeams; }
 
@@ -72,9 +70,9 @@ bool PlayedSinceFirstRecentDate(int team) {
 
 }  // namespace
 
-void ResetDate() {
+void ResetDate(LoadedClub shown) {
   if (InGame()) return;
-  const int slot = Slot();
+  const int slot = shown.slot;
   if (!StatusSlot(slot)) return;
   const auto& rules = league::League().rules;
   const bool windows = rules.LeagueRules.Get(lr::UseTransactionDates) == 1;
@@ -91,17 +89,17 @@ void ResetDate() {
   league::SetRecentPitchDates(slot, engine::TheGame().Today);
   league::LoadScores();
   if (!PlayedSinceFirstRecentDate(league::Game().SideTeamNumber[Z(std::clamp(slot, 0, 4))]))
-    league::UpdateDailyRosterStatus(Team(), slot, engine::TheGame().Today);
+    league::UpdateDailyRosterStatus(shown.club, slot, engine::TheGame().Today);
 }
 
-void PickDisplayDate() {
+void PickDisplayDate(LoadedClub shown) {
   auto& rules = league::League().rules;
   int month = 0, day = 0;
   if (InGame()) {
     month = engine::TheGame().Today.month;
     day = engine::TheGame().Today.day;
-  } else if (ClubNumber(Team())) {
-    const records::ManagerRecord& m = league::League().teams.ManagerTable[Z(Team())];
+  } else if (ClubNumber(shown.club)) {
+    const records::ManagerRecord& m = league::League().teams.ManagerTable[Z(shown.club)];
     const int stored = m.Get(mr::RosterDateMonth), storedDay = m.Get(mr::RosterDateDay);
     if (stored >= 1 && stored <= 12 && storedDay >= 1 && storedDay <= 31) {
       month = stored;
@@ -116,40 +114,40 @@ void PickDisplayDate() {
   rules.RosterDay = std::min(day, MonthLength(month));
 }
 
-void UpdateCalendarDates(int month, int day) {
-  if (!ClubNumber(Team())) return;
+void UpdateCalendarDates(LoadedClub shown, int month, int day) {
+  if (!ClubNumber(shown.club)) return;
   auto& rules = league::League().rules;
   rules.RosterMonth = month;
   rules.RosterDay = day;
-  records::ManagerRecord& m = league::League().teams.ManagerTable[Z(Team())];
+  records::ManagerRecord& m = league::League().teams.ManagerTable[Z(shown.club)];
   m.Set(mr::RosterDateMonth, static_cast<std::uint8_t>(month));
   m.Set(mr::RosterDateDay, static_cast<std::uint8_t>(day));
   RosterForm().ShownCalendarMonth = month;
 }
 
-bool CalendarDateClick(int month, int day) {
+bool CalendarDateClick(LoadedClub shown, int month, int day) {
   const auto& rules = league::League().rules;
   if (!InGame() && month == rules.RosterMonth && day == rules.RosterDay) return false;
   if (month < RosterForm().ShownCalendarMonth) day = MonthLength(month);
   if (month != rules.RosterMonth) day = 1;
-  UpdateCalendarDates(month, day);
+  UpdateCalendarDates(shown, month, day);
   return true;
 }
 
-RosterTally CountRosterAgainstLimits() {
+RosterTally CountRosterAgainstLimits(LoadedClub shown) {
   league::SetRosterLimitForDate(engine::TheGame().Today);
-  engine::CountRosterByRole(Slot());
+  engine::CountRosterByRole(shown.slot);
   const auto& c = engine::ComputerManager().roster;
   const auto& rules = league::League().rules;
   return {c.AvailablePlayerCount, rules.ActiveRosterLimit, c.AvailablePitcherCount, rules.ActivePitcherLimit};
 }
 
-bool ConfirmRosterLimits() {
+bool ConfirmRosterLimits(LoadedClub shown) {
   const engine::GameState& g = engine::TheGame();
   if (!(InGame() && g.GameType == league::GameKind::League && g.Inning <= 1 && g.Outs == 0)) return true;
-  const RosterTally t = CountRosterAgainstLimits();
+  const RosterTally t = CountRosterAgainstLimits(shown);
   const std::string city =
-      ClubNumber(Team()) ? platform::Trim(league::League().teams.TeamTable[Z(Team())].Get(records::team::City)) : "";
+      ClubNumber(shown.club) ? platform::Trim(league::League().teams.TeamTable[Z(shown.club)].Get(records::team::City)) : "";
   struct Limit {
     int count, limit;
     const char* what;
@@ -165,7 +163,7 @@ bool ConfirmRosterLimits() {
   return true;
 }
 
-bool RosterLimitByComputerGM(int which) {
+bool RosterLimitByComputerGM(LoadedClub shown, int which) {
   const auto& rules = league::League().rules.LeagueRules;
   if (which == 1 && rules.Get(lr::RosterLimitIndex) == 0) {
     const char* text = "This league does not have an opening day roster limit!";
@@ -179,8 +177,8 @@ bool RosterLimitByComputerGM(int which) {
   const std::string question = std::string("Computer General Manager promote & demote players to arrive at the ") +
                                (which == 1 ? "opening day" : "Sept 1") + " roster limit?";
   if (!platform::AskYesNo(question, "Continue?", true)) return false;
-  if (ClubNumber(Team())) {
-    const records::TeamRecord& t = league::League().teams.TeamTable[Z(Team())];
+  if (ClubNumber(shown.club)) {
+    const records::TeamRecord& t = league::League().teams.TeamTable[Z(shown.club)];
     if (t.Get(records::team::Wins) + t.Get(records::team::Losses) > 0 &&
         !platform::AskYesNo(platform::Trim(t.Get(records::team::City)) +
                                 " has already started their season. All demotions will count against the maximum "
@@ -191,11 +189,11 @@ bool RosterLimitByComputerGM(int which) {
   auto& gm = engine::ComputerManager().gm;
   gm.ForceComputerGM = 1;
   league::SetRosterLimitForDate(engine::TheGame().Today);
-  engine::CountRosterByRole(Slot());
-  engine::ReviewComputerRoster(Slot());
+  engine::CountRosterByRole(shown.slot);
+  engine::ReviewComputerRoster(shown.slot);
   gm.ForceComputerGM = 0;
-  ForgetKeptClub(Team());
-  CountRosterAgainstLimits();
+  ForgetKeptClub(shown.club);
+  CountRosterAgainstLimits(shown);
   return true;
 }
 

@@ -27,10 +27,8 @@ namespace {
 constexpr int kPlaces = league::kRosterPlaceCount;
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
-int Slot() { return league::TeamLoader().TeamSlot; }
-int Team() { return league::TeamLoader().CurrentTeamNumber; }
-bool FormSlot() { return Slot() >= 1 && Slot() <= 2; }
-records::PlayerRecord& At(int p) { return league::TeamLoader().GamePlayers[Z(Slot())][Z(p)]; }
+bool FormSlot(LoadedClub shown) { return shown.slot >= 1 && shown.slot <= 2; }
+records::PlayerRecord& At(LoadedClub shown, int p) { return league::TeamLoader().GamePlayers[Z(shown.slot)][Z(p)]; }
 
 // One chart byte of a player's record and the code a cell stands for.
 struct Target {
@@ -100,12 +98,12 @@ bool TargetOf(Chart chart, int row, int column, int depthPosition, Target& t) {
 }
 
 // A code is held by one roster place at most: every holder loses it first.
-void TakeCode(const Target& t) {
+void TakeCode(LoadedClub shown, const Target& t) {
   for (int p = 1; p <= kPlaces; ++p)
-    if (Get(At(p), t) == t.code) Set(At(p), t, 0);
+    if (Get(At(shown, p), t) == t.code) Set(At(shown, p), t, 0);
 }
 
-void Changed() { ForgetKeptClub(Team()); }
+void Changed(LoadedClub shown) { ForgetKeptClub(shown.club); }
 
 void Warn(const std::string& text, const char* title) { platform::ShowMessage(text, title ? title : text); }
 
@@ -115,43 +113,43 @@ bool DropKeepsPick(Chart chart) {
   return chart == Chart::Setup || chart == Chart::Closer || chart == Chart::Misc || chart == Chart::Depth;
 }
 
-bool DropOnChart(Chart chart, int row, int column, int depthPosition) {
+bool DropOnChart(LoadedClub shown, Chart chart, int row, int column, int depthPosition) {
   const int p = RosterForm().HighlightedPlayer;
   Target t;
-  if (!FormSlot() || p < 1 || p > kPlaces || !TargetOf(chart, row, column, depthPosition, t)) return false;
-  const std::string last = platform::Trim(At(p).Get(pl::LastName));
-  if (t.kind == Target::Rotation && At(p).Get(pl::DontPitchAsStarter) == 1)
+  if (!FormSlot(shown) || p < 1 || p > kPlaces || !TargetOf(chart, row, column, depthPosition, t)) return false;
+  const std::string last = platform::Trim(At(shown, p).Get(pl::LastName));
+  if (t.kind == Target::Rotation && At(shown, p).Get(pl::DontPitchAsStarter) == 1)
     Warn(last + " is checked to NOT pitch as a starter in his manager preferences!", nullptr);
   const bool bullpen = t.kind == Target::Setup || t.kind == Target::Closer || t.kind == Target::Relief;
-  if (bullpen && At(p).Get(pl::DontPitchInRelief) == 1)
+  if (bullpen && At(shown, p).Get(pl::DontPitchInRelief) == 1)
     Warn(last + " is checked to NOT pitch in relief in his manager preferences!",
          t.kind == Target::Setup ? nullptr : "Warning!");
-  TakeCode(t);
-  Set(At(p), t, t.code);
-  Changed();
+  TakeCode(shown, t);
+  Set(At(shown, p), t, t.code);
+  Changed(shown);
   return true;
 }
 
-bool ClearChartCell(Chart chart, int row, int column, int depthPosition) {
+bool ClearChartCell(LoadedClub shown, Chart chart, int row, int column, int depthPosition) {
   Target t;
-  if (!FormSlot() || chart == Chart::Rotation || chart == Chart::Spot || chart == Chart::Pinch ||
+  if (!FormSlot(shown) || chart == Chart::Rotation || chart == Chart::Spot || chart == Chart::Pinch ||
       !TargetOf(chart, row, column, depthPosition, t))
     return false;
-  TakeCode(t);
-  Changed();
+  TakeCode(shown, t);
+  Changed(shown);
   return true;
 }
 
-bool ChartCommand(ChartButton button) {
-  if (!FormSlot()) return false;
+bool ChartCommand(LoadedClub shown, ChartButton button) {
+  if (!FormSlot(shown)) return false;
   auto ask = [](const char* q, const char* title) { return platform::AskYesNo(q, title ? title : q, true); };
-  auto clearAll = [](auto zero) {
-    for (int p = 1; p <= kPlaces; ++p) zero(At(p));
+  auto clearAll = [shown](auto zero) {
+    for (int p = 1; p <= kPlaces; ++p) zero(At(shown, p));
   };
   switch (button) {
     case ChartButton::GeneratePitching:
       if (!ask("Computer generate pitching depth chart?", "Computer Generate?")) return false;
-      league::BuildPitchingDepthChart(Team(), Slot());
+      league::BuildPitchingDepthChart(shown.club, shown.slot);
       break;
     case ChartButton::ClearBullpen:
       if (!ask("Are you sure..clear all usage?", "Clear All Stats?")) return false;
@@ -169,7 +167,7 @@ bool ChartCommand(ChartButton button) {
       break;
     case ChartButton::GeneratePositions:
       if (!ask("Computer generate depth charts?", "Computer Generate?")) return false;
-      league::BuildPositionDepthChart(Team(), Slot());
+      league::BuildPositionDepthChart(shown.club, shown.slot);
       break;
     case ChartButton::ClearPositions:
       if (!ask("Clear all position depth charts?", "Computer generate?")) return false;
@@ -180,7 +178,7 @@ bool ChartCommand(ChartButton button) {
       break;
     case ChartButton::GeneratePinch:
       if (!ask("Have computer generate pinch hitting form?", nullptr)) return false;
-      league::BuildPinchHittingDepthChart(Team(), Slot());
+      league::BuildPinchHittingDepthChart(shown.club, shown.slot);
       break;
     case ChartButton::ClearPinch:
       if (!ask("Clear all pinch hitting choices?", nullptr)) return false;
@@ -190,13 +188,13 @@ bool ChartCommand(ChartButton button) {
       });
       break;
   }
-  Changed();
+  Changed(shown);
   return true;
 }
 
 // --- preferred relievers ------------------------------------------------------------
 
-bool PlacePreferredReliever(int inning, int score, int row) {
+bool PlacePreferredReliever(LoadedClub shown, int inning, int score, int row) {
   const int p = RosterForm().HighlightedPlayer;
   if (p < 1 || p > kPlaces) {
     platform::ShowMessage("You must highlight a pitcher!", "No player highlighted!");
@@ -207,29 +205,29 @@ bool PlacePreferredReliever(int inning, int score, int row) {
     platform::ShowMessage(m, m);
     return false;
   }
-  if (row < 0 || row > 2 || Team() < 1 || Team() > records::team::kLeagueTeams) return false;
-  auto& m = league::League().teams.ManagerTable[Z(Team())];
+  if (row < 0 || row > 2 || shown.club < 1 || shown.club > records::team::kLeagueTeams) return false;
+  auto& m = league::League().teams.ManagerTable[Z(shown.club)];
   for (int c = 1; c <= 3; ++c)
     if (m.Get(mr::ReliefChoices(inning, score, c)) == p) m.Set(mr::ReliefChoices(inning, score, c), 0);
   m.Set(mr::ReliefChoices(inning, score, row + 1), static_cast<std::uint8_t>(p));
-  Changed();
+  Changed(shown);
   return true;
 }
 
-void ClearPreferredRelievers() {
-  if (Team() < 1 || Team() > records::team::kLeagueTeams) return;
-  auto& m = league::League().teams.ManagerTable[Z(Team())];
+void ClearPreferredRelievers(LoadedClub shown) {
+  if (shown.club < 1 || shown.club > records::team::kLeagueTeams) return;
+  auto& m = league::League().teams.ManagerTable[Z(shown.club)];
   for (int i = 0; i <= 6; ++i)
     for (int s = 0; s <= 6; ++s)
       for (int c = 1; c <= 3; ++c) m.Set(mr::ReliefChoices(i, s, c), 0);
-  Changed();
+  Changed(shown);
 }
 
 // --- lineup rules ---------------------------------------------------------------------
 
-bool SetLineupRule(LineupRule rule, bool on) {
-  if (!FormSlot()) return false;
-  const int team = league::Game().SideTeamNumber[Z(Slot())];
+bool SetLineupRule(LoadedClub shown, LineupRule rule, bool on) {
+  if (!FormSlot(shown)) return false;
+  const int team = league::Game().SideTeamNumber[Z(shown.slot)];
   if (team < 1 || team > records::team::kLeagueTeams) return false;
   records::ManagerRecord& m = league::League().teams.ManagerTable[Z(team)];
   const records::ManagerRecord before = m;
@@ -251,9 +249,9 @@ bool SetLineupRule(LineupRule rule, bool on) {
   return false;
 }
 
-bool SubstitutionRulesEnabled() {
-  if (!FormSlot()) return false;
-  const int team = league::Game().SideTeamNumber[Z(Slot())];
+bool SubstitutionRulesEnabled(LoadedClub shown) {
+  if (!FormSlot(shown)) return false;
+  const int team = league::Game().SideTeamNumber[Z(shown.slot)];
   if (team < 1 || team > records::team::kLeagueTeams) return false;
   return league::League().teams.ManagerTable[Z(team)].Get(mr::StrictLineup) != 1;
 }

@@ -37,19 +37,17 @@ constexpr int kMostListedGames = 999;
 constexpr const char* kStarted = "You can't change lineups after the game has started!";
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
-int Slot() { return league::TeamLoader().TeamSlot; }
-int Team() { return league::TeamLoader().CurrentTeamNumber; }
 bool Side(int s) { return s == 1 || s == 2; }
 bool InGame() { return league::Game().GameInProgress; }
 bool ValidTeam(int team) { return team >= 1 && team <= tm::kLeagueTeams; }
 bool ValidPlace(int p) { return p >= 1 && p <= kPlaces; }
 engine::GameState& G() { return engine::TheGame(); }
-records::PlayerRecord& At(int p) { return league::TeamLoader().GamePlayers[Z(Slot())][Z(p)]; }
+records::PlayerRecord& At(LoadedClub shown, int p) { return league::TeamLoader().GamePlayers[Z(shown.slot)][Z(p)]; }
 RosterFormState& F() { return RosterForm(); }
 
 // A roster place still holding a player of the club.
-bool OfClub(int p) {
-  return ValidPlace(p) && At(p).Get(pl::TeamNumber) == Team() && At(p).Get(pl::RecordNumber) != 0;
+bool OfClub(LoadedClub shown, int p) {
+  return ValidPlace(p) && At(shown, p).Get(pl::TeamNumber) == shown.club && At(shown, p).Get(pl::RecordNumber) != 0;
 }
 
 std::string MonthName(int month) {
@@ -81,9 +79,9 @@ int MostPlayedPosition(const records::PlayerRecord& rec) {
 }
 
 // Load: Yes is game 1; save: Yes is game 2 (the two questions are worded so).
-int GameOfDay(bool saving) {
+int GameOfDay(LoadedClub shown, bool saving) {
   const auto& r = league::League().rules;
-  if (GamesOnDate(Team(), r.RosterMonth, r.RosterDay) <= 1) return 1;
+  if (GamesOnDate(shown.club, r.RosterMonth, r.RosterDay) <= 1) return 1;
   if (saving) {
     const char* q = "There are two games scheduled for this day. Save lineups for game 2?";
     return platform::AskYesNo(q, q, true) ? 2 : 1;
@@ -95,13 +93,13 @@ bool GameChosen() {
   const auto& f = F();
   return f.SelectedGameMonth >= 1 && f.SelectedGameMonth <= 12 && f.SelectedGameDay >= 1 && f.SelectedGameDay <= 31;
 }
-DailyEntry Chosen(int slot) {
+DailyEntry Chosen(LoadedClub shown, int slot) {
   const auto& f = F();
-  return GetDaily(Team(), f.SelectedGameMonth, f.SelectedGameDay, slot, f.SelectedGameOfDay);
+  return GetDaily(shown.club, f.SelectedGameMonth, f.SelectedGameDay, slot, f.SelectedGameOfDay);
 }
-void SetChosen(int slot, DailyEntry e) {
+void SetChosen(LoadedClub shown, int slot, DailyEntry e) {
   const auto& f = F();
-  SetDaily(Team(), f.SelectedGameMonth, f.SelectedGameDay, slot, f.SelectedGameOfDay, e);
+  SetDaily(shown.club, f.SelectedGameMonth, f.SelectedGameDay, slot, f.SelectedGameOfDay, e);
 }
 
 // The game of a starter-grid row: its month, day and game of the day.
@@ -113,11 +111,11 @@ bool RowUsesDH(const TeamGame& g) {
   return engine::GameUsesDesignatedHitter(game.Get(sg::VisitorTeam), game.Get(sg::HomeTeam));
 }
 // Every pitcher entry of slots 1..9 and slot 10 emptied.
-void ClearStarter(const TeamGame& g) {
+void ClearStarter(LoadedClub shown, const TeamGame& g) {
   for (int s = 1; s <= 9; ++s)
-    if (GetDaily(Team(), g.month, g.day, s, g.gameOfDay).position == kPitcher)
-      SetDaily(Team(), g.month, g.day, s, g.gameOfDay, {});
-  SetDaily(Team(), g.month, g.day, kSlots, g.gameOfDay, {});
+    if (GetDaily(shown.club, g.month, g.day, s, g.gameOfDay).position == kPitcher)
+      SetDaily(shown.club, g.month, g.day, s, g.gameOfDay, {});
+  SetDaily(shown.club, g.month, g.day, kSlots, g.gameOfDay, {});
 }
 
 // The club's scheduled games in schedule order, at most the lists' 999.
@@ -138,7 +136,7 @@ void ForEachClubGame(int team, Visit visit) {
 }
 
 const records::TeamRecord& TeamOf(int team) { return league::League().teams.TeamTable[Z(team)]; }
-std::string City() { return platform::Trim(TeamOf(Team()).Get(tm::City)); }
+std::string City(LoadedClub shown) { return platform::Trim(TeamOf(shown.club).Get(tm::City)); }
 
 }  // namespace
 
@@ -172,8 +170,8 @@ int GamesOnDate(int team, int month, int day) {
 
 // --- the card and the roster date -------------------------------------------------
 
-bool RosterLoadDailyLineup() {
-  const int side = Slot();
+bool RosterLoadDailyLineup(LoadedClub shown) {
+  const int side = shown.slot;
   const auto& r = league::League().rules;
   if (!Side(side) || r.RosterDay < 1 || r.RosterDay > 31) return false;
   engine::GameState& g = G();
@@ -182,11 +180,11 @@ bool RosterLoadDailyLineup() {
     g.SlotPositions[Z(side)][Z(k)] = 0;
     g.FieldersByPosition[Z(side)][Z(k)] = 0;
   }
-  const int month = r.RosterMonth, day = r.RosterDay, game = GameOfDay(false);
+  const int month = r.RosterMonth, day = r.RosterDay, game = GameOfDay(shown, false);
   constexpr int kHighestLineupPosition = 10;
   if (InGame() && !g.UseDH)
     for (int s = 1; s <= kSlots; ++s) {
-      const DailyEntry e = GetDaily(Team(), month, day, s, game);
+      const DailyEntry e = GetDaily(shown.club, month, day, s, game);
       if (e.player > 0 && e.position == kDH) {
         platform::ShowMessage("This lineup contains a DH!", "Warning!");
         return false;
@@ -194,10 +192,10 @@ bool RosterLoadDailyLineup() {
     }
   auto& batting = g.BattingOrder[Z(side)];
   for (int s = 1; s <= kSlots; ++s) {
-    const DailyEntry e = GetDaily(Team(), month, day, s, game);
-    const int p = OfClub(e.player) ? e.player : 0;
+    const DailyEntry e = GetDaily(shown.club, month, day, s, game);
+    const int p = OfClub(shown, e.player) ? e.player : 0;
     if (p == 0) {
-      if (e.position != 0) SetDaily(Team(), month, day, s, game, {e.player, 0});
+      if (e.position != 0) SetDaily(shown.club, month, day, s, game, {e.player, 0});
       continue;
     }
     if (e.position < 1 || e.position > kHighestLineupPosition) continue;
@@ -216,20 +214,20 @@ bool RosterLoadDailyLineup() {
   return true;
 }
 
-bool RosterSaveDailyLineup() {
-  const int side = Slot();
+bool RosterSaveDailyLineup(LoadedClub shown) {
+  const int side = shown.slot;
   const auto& r = league::League().rules;
   if (!Side(side) || r.RosterDay < 1 || r.RosterDay > 31) return false;
-  const int game = GameOfDay(true);
+  const int game = GameOfDay(shown, true);
   const engine::GameState& g = G();
   for (int s = 1; s <= kSlots; ++s)
-    SetDaily(Team(), r.RosterMonth, r.RosterDay, s, game,
+    SetDaily(shown.club, r.RosterMonth, r.RosterDay, s, game,
              {g.BattingOrder[Z(side)][Z(s)] & 0xFF, g.SlotPositions[Z(side)][Z(s)] & 0xFF});
-  SetDaily(Team(), r.RosterMonth, r.RosterDay, kSlots, game, {g.FieldersByPosition[Z(side)][Z(kPitcher)] & 0xFF, kPitcher});
+  SetDaily(shown.club, r.RosterMonth, r.RosterDay, kSlots, game, {g.FieldersByPosition[Z(side)][Z(kPitcher)] & 0xFF, kPitcher});
   return true;
 }
 
-bool LoadDateCommand() {
+bool LoadDateCommand(LoadedClub shown) {
   if (G().GameUnderway) {
     platform::ShowMessage(kStarted, "Invalid Choice!");
     return false;
@@ -238,11 +236,11 @@ bool LoadDateCommand() {
     platform::ShowMessage("This league does not use daily lineups!", "Invalid Choice!");
     return false;
   }
-  if (!RosterLoadDailyLineup()) return false;
-  const int side = Slot();
+  if (!RosterLoadDailyLineup(shown)) return false;
+  const int side = shown.slot;
   const int p = G().FieldersByPosition[Z(side)][Z(kPitcher)];
   if (InGame() && ValidPlace(p) && league::DailyStatus().PermanentEPC[Z(side)][Z(p)] < 80)
-    platform::ShowMessage(platform::Trim(At(p).Get(pl::FirstName)) + " " + platform::Trim(At(p).Get(pl::LastName)) +
+    platform::ShowMessage(platform::Trim(At(shown, p).Get(pl::FirstName)) + " " + platform::Trim(At(shown, p).Get(pl::LastName)) +
                               " may not last long!",
                           "Starting Pitcher Warning!");
   return true;
@@ -287,14 +285,14 @@ ScheduledStartCounts CountScheduledStartsByPosition(int slot, int team) {
   return out;
 }
 
-DailySlotList DisplayDailyStartsByPosition() {
+DailySlotList DisplayDailyStartsByPosition(LoadedClub shown) {
   DailySlotList out;
-  if (!GameChosen() || !Side(Slot())) return out;
-  const ScheduledStartCounts counts = CountScheduledStartsByPosition(Slot(), Team());
+  if (!GameChosen() || !Side(shown.slot)) return out;
+  const ScheduledStartCounts counts = CountScheduledStartsByPosition(shown.slot, shown.club);
   for (int e = 1; e <= kSlots; ++e) {
-    const DailyEntry d = Chosen(e);
-    if (!OfClub(d.player)) {
-      if (d.position != 0) SetChosen(e, {d.player, 0});
+    const DailyEntry d = Chosen(shown, e);
+    if (!OfClub(shown, d.player)) {
+      if (d.position != 0) SetChosen(shown, e, {d.player, 0});
       continue;
     }
     if (d.position < 0 || d.position > 10) continue;
@@ -308,7 +306,7 @@ DailySlotList DisplayDailyStartsByPosition() {
   auto count = [](int n) { return n ? std::to_string(n) : std::string(); };
   for (int e = 1; e <= kSlots; ++e) {
     const int p = out.players[Z(e)], q = out.positions[Z(e)];
-    const records::PlayerRecord* rec = p ? &At(p) : nullptr;
+    const records::PlayerRecord* rec = p ? &At(shown, p) : nullptr;
     const int atQ = p ? counts.byPosition[Z(p)][Z(q)] : 0;
     if (e < kSlots) {
       std::string line = std::to_string(e) + " " + (rec ? rec->Get(pl::Bats) : " ") + " " +
@@ -334,28 +332,28 @@ ChosenGameCaptions ChooseDailyGame(const DailyLineupGames& games, int row) {
   return {text + " Pos Starts/Total", "Assign Saved Lineup For " + platform::Trim(platform::Left(text, 9))};
 }
 
-bool EnterPickedInDailySlot(int slot) {
+bool EnterPickedInDailySlot(LoadedClub shown, int slot) {
   if (InGame()) return false;
   if (!GameChosen()) {
     platform::ShowMessage("You must select a game from the list below!", "Invalid Selection!");
     return false;
   }
   const int p = F().HighlightedPlayer;
-  if (!ValidPlace(p) || At(p).Get(pl::TeamNumber) != Team()) {
+  if (!ValidPlace(p) || At(shown, p).Get(pl::TeamNumber) != shown.club) {
     platform::ShowMessage("You must select a player to enter!", "Invalid Selection!");
     return false;
   }
   if (slot < 1 || slot > kSlots) return false;
-  if (slot == kSlots && At(p).Pitching(1).Get(records::pitching_line::Games) == 0 &&
-      !platform::AskYesNo("Use " + platform::Trim(At(p).Get(pl::LastName)) + " as a pitcher?", "Confirm Selection!", true))
+  if (slot == kSlots && At(shown, p).Pitching(1).Get(records::pitching_line::Games) == 0 &&
+      !platform::AskYesNo("Use " + platform::Trim(At(shown, p).Get(pl::LastName)) + " as a pitcher?", "Confirm Selection!", true))
     return false;
   for (int s = 1; s <= kSlots; ++s)
-    if (Chosen(s).player == p) SetChosen(s, {0, Chosen(s).position});
-  SetChosen(slot, {p, MostPlayedPosition(At(p))});
+    if (Chosen(shown, s).player == p) SetChosen(shown, s, {0, Chosen(shown, s).position});
+  SetChosen(shown, slot, {p, MostPlayedPosition(At(shown, p))});
   return true;
 }
 
-bool SetDailySlotPosition(int slot, int position) {
+bool SetDailySlotPosition(LoadedClub shown, int slot, int position) {
   if (InGame() || !GameChosen()) return false;
   if (slot < 1 || slot > kSlots) {
     platform::ShowMessage("Highlight a lineup slot and then a position!", "Invalid Choice!");
@@ -366,22 +364,22 @@ bool SetDailySlotPosition(int slot, int position) {
     platform::ShowMessage("Lineup slot 10 is the pitcher slot!", "Invalid Choice!");
     return false;
   }
-  const int p = DisplayDailyStartsByPosition().players[Z(slot)];
+  const int p = DisplayDailyStartsByPosition(shown).players[Z(slot)];
   if (p == 0) {
     platform::ShowMessage("Lineup slot " + std::to_string(slot) + " is empty!", "Invalid Choice!");
     return false;
   }
-  if (position != kDH && At(p).Fielding(position, 1).Get(records::fielding_line::Games) == 0 &&
-      !platform::AskYesNo("Play " + platform::Trim(At(p).Get(pl::LastName)) + " out of position?",
+  if (position != kDH && At(shown, p).Fielding(position, 1).Get(records::fielding_line::Games) == 0 &&
+      !platform::AskYesNo("Play " + platform::Trim(At(shown, p).Get(pl::LastName)) + " out of position?",
                           "Play Out Of Position?", true))
     return false;
   // Slot 10 shows the pitcher of a lower slot when it holds none itself: nothing to store.
-  if (Chosen(slot).player == 0) return true;
-  SetChosen(slot, {Chosen(slot).player, position});
+  if (Chosen(shown, slot).player == 0) return true;
+  SetChosen(shown, slot, {Chosen(shown, slot).player, position});
   return true;
 }
 
-bool AssignSavedLineupToGame(int n, const std::string& name) {
+bool AssignSavedLineupToGame(LoadedClub shown, int n, const std::string& name) {
   if (InGame() || n < 1 || n > 10) return false;
   if (!GameChosen()) {
     platform::ShowMessage("You must select a game to edit!", "Invalid Choice!");
@@ -389,23 +387,23 @@ bool AssignSavedLineupToGame(int n, const std::string& name) {
   }
   const std::string q = "Assign " + name + " to " + MonthName(F().SelectedGameMonth) + platform::Str(F().SelectedGameDay) + "?";
   if (!platform::AskYesNo(q, q, true)) return false;
-  for (int s = 1; s <= kSlots; ++s) SetChosen(s, {});
+  for (int s = 1; s <= kSlots; ++s) SetChosen(shown, s, {});
   for (int p = 1; p <= kPlaces; ++p) {
-    if (At(p).Get(pl::TeamNumber) != Team()) continue;
-    const int s = At(p).Get(pl::SavedLineupOrder, Z(n));
-    if (s >= 1 && s <= kSlots) SetChosen(s, {p, At(p).Get(pl::SavedLineupPosition, Z(n))});
+    if (At(shown, p).Get(pl::TeamNumber) != shown.club) continue;
+    const int s = At(shown, p).Get(pl::SavedLineupOrder, Z(n));
+    if (s >= 1 && s <= kSlots) SetChosen(shown, s, {p, At(shown, p).Get(pl::SavedLineupPosition, Z(n))});
   }
   return true;
 }
 
 // --- the starter grid -------------------------------------------------------------
 
-bool AssignDailyStarter(ScheduledStarters& starters, int row, int column) {
+bool AssignDailyStarter(LoadedClub shown, ScheduledStarters& starters, int row, int column) {
   const TeamGame* g = RowGame(starters, row);
   if (column != 1 || g == nullptr) return false;
   const int p = F().HighlightedPlayer;
-  if (!ValidPlace(p) || !Side(Slot())) return false;
-  const records::PlayerRecord& rec = At(p);
+  if (!ValidPlace(p) || !Side(shown.slot)) return false;
+  const records::PlayerRecord& rec = At(shown, p);
   if (rec.Get(pl::DontPitchAsStarter) == 1)
     platform::ShowMessage(platform::Trim(rec.Get(pl::LastName)) +
                               " is checked to NOT pitch as a starter in his manager preferences!",
@@ -413,40 +411,40 @@ bool AssignDailyStarter(ScheduledStarters& starters, int row, int column) {
   if (rec.Pitching(1).Get(records::pitching_line::OutsPitched) == 0 &&
       !platform::AskYesNo("Enter non-pitcher " + platform::Trim(rec.Get(pl::ShortName)) + " to start?", "WARNING!", true))
     return false;
-  SetDaily(Team(), g->month, g->day, RowUsesDH(*g) ? kSlots : 9, g->gameOfDay, {p, kPitcher});
+  SetDaily(shown.club, g->month, g->day, RowUsesDH(*g) ? kSlots : 9, g->gameOfDay, {p, kPitcher});
   starters.grid.rows[Z(row)][1] = rec.Get(pl::Throws) + " " + rec.Get(pl::ShortName);
-  if (!InGame()) return league::SaveTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot);
+  if (!InGame()) return league::SaveTeam(shown.club, shown.slot);
   return true;
 }
 
-bool RemoveDailyStarter(ScheduledStarters& starters, int row, int column) {
+bool RemoveDailyStarter(LoadedClub shown, ScheduledStarters& starters, int row, int column) {
   const TeamGame* g = RowGame(starters, row);
-  if (column < 1 || column > 3 || g == nullptr || !ValidTeam(Team())) return false;
+  if (column < 1 || column > 3 || g == nullptr || !ValidTeam(shown.club)) return false;
   starters.grid.rows[Z(row)][1].clear();
   if (RowUsesDH(*g))
-    SetDaily(Team(), g->month, g->day, kSlots, g->gameOfDay, {});
+    SetDaily(shown.club, g->month, g->day, kSlots, g->gameOfDay, {});
   else
-    ClearStarter(*g);
-  return WriteManagerRecords(Team());
+    ClearStarter(shown, *g);
+  return WriteManagerRecords(shown.club);
 }
 
-bool ClearStarterGrid(const ScheduledStarters& starters) {
+bool ClearStarterGrid(LoadedClub shown, const ScheduledStarters& starters) {
   const char* q = "Clear the starter grid?";
-  if (!platform::AskYesNo(q, q, true) || starters.games.empty() || !ValidTeam(Team())) return false;
-  for (const TeamGame& g : starters.games) ClearStarter(g);
-  return WriteManagerRecords(Team());
+  if (!platform::AskYesNo(q, q, true) || starters.games.empty() || !ValidTeam(shown.club)) return false;
+  for (const TeamGame& g : starters.games) ClearStarter(shown, g);
+  return WriteManagerRecords(shown.club);
 }
 
 // --- the year's clear ---------------------------------------------------------------
 
-bool ClearDailyLineups(DailyClear which) {
+bool ClearDailyLineups(LoadedClub shown, DailyClear which) {
   static const char* const kFirst[] = {"Clear ALL daily lineups for ", "Clear PITCHERS from daily lineups for ",
                                        "Clear POSITION PLAYERS from daily lineups for "};
   static const char* const kSecond[] = {"Confirm deletion of all daily lineups?",
                                         "Confirm deletion of PITCHERS from daily lineups?",
                                         "Confirm deletion of POSITION PLAYERS from daily lineups?"};
   const int k = static_cast<int>(which);
-  const int team = Side(Slot()) ? league::Game().SideTeamNumber[Z(Slot())] : Team();
+  const int team = Side(shown.slot) ? league::Game().SideTeamNumber[Z(shown.slot)] : shown.club;
   if (!ValidTeam(team)) return false;
   const std::string first = kFirst[k] + platform::Trim(TeamOf(team).Get(tm::City)) + "?";
   if (!platform::AskYesNo(first, first, true) || !platform::AskYesNo(kSecond[k], kSecond[k], true)) return false;
@@ -464,19 +462,19 @@ bool ClearDailyLineups(DailyClear which) {
 
 // --- reports ------------------------------------------------------------------------
 
-std::vector<std::string> DailyLineupsReportLines() {
-  std::vector<std::string> lines{City() + " Daily Lineups"};
-  if (!Side(Slot()) || !ValidTeam(Team())) return lines;
-  ForEachClubGame(Team(), [&](const TeamGame& g, bool away) {
+std::vector<std::string> DailyLineupsReportLines(LoadedClub shown) {
+  std::vector<std::string> lines{City(shown) + " Daily Lineups"};
+  if (!Side(shown.slot) || !ValidTeam(shown.club)) return lines;
+  ForEachClubGame(shown.club, [&](const TeamGame& g, bool away) {
     std::string line = platform::Left(MonthName(g.month) + " " + platform::Right("  " + std::to_string(g.day), 2), 6) + " ";
     line += (away ? "@" : " ") + TeamOf(g.opponent).Get(tm::Abbreviation) + " ";
     for (int s = 1; s <= kSlots; ++s) {
-      const DailyEntry e = GetDaily(Team(), g.month, g.day, s, g.gameOfDay);
+      const DailyEntry e = GetDaily(shown.club, g.month, g.day, s, g.gameOfDay);
       if (e.player == 0 || !ValidPlace(e.player)) continue;
       const int position = s == kSlots ? kPitcher : e.position;
       MoveTo(line, Z(s * 14 + 2));
       line += Padded(platform::Right("  " + PositionName(position), 2) + " " +
-                         platform::Left(At(e.player).Get(pl::ShortName), 10),
+                         platform::Left(At(shown, e.player).Get(pl::ShortName), 10),
                      13);
     }
     lines.push_back(std::move(line));
@@ -484,11 +482,11 @@ std::vector<std::string> DailyLineupsReportLines() {
   return lines;
 }
 
-std::vector<std::string> ScheduledStartsReportLines() {
-  std::vector<std::string> lines{City() + " Scheduled Daily Starts By Position"};
-  if (!Side(Slot()) || !ValidTeam(Team())) return lines;
-  const ScheduledStartCounts c = CountScheduledStartsByPosition(Slot(), Team());
-  auto ours = [&](int p) { return At(p).Get(pl::TeamNumber) == Team(); };
+std::vector<std::string> ScheduledStartsReportLines(LoadedClub shown) {
+  std::vector<std::string> lines{City(shown) + " Scheduled Daily Starts By Position"};
+  if (!Side(shown.slot) || !ValidTeam(shown.club)) return lines;
+  const ScheduledStartCounts c = CountScheduledStartsByPosition(shown.slot, shown.club);
+  auto ours = [&](int p) { return At(shown, p).Get(pl::TeamNumber) == shown.club; };
   // Descending counts in passes, ties in roster order; 82 and over in the first pass.
   for (int position = 1; position <= 9; ++position) {
     std::string text = platform::Right("  " + PositionName(position), 2) + " ";
@@ -497,7 +495,7 @@ std::vector<std::string> ScheduledStartsReportLines() {
       for (int p = 1; p <= kPlaces; ++p) {
         const int k = c.byPosition[Z(p)][Z(position)];
         if (!ours(p) || !(k == n || (n == 82 && k >= 82))) continue;
-        text += platform::Trim(At(p).Get(pl::ShortName)) + " " + std::to_string(k) + ",";
+        text += platform::Trim(At(shown, p).Get(pl::ShortName)) + " " + std::to_string(k) + ",";
         total += k;
       }
     text.pop_back();
@@ -508,7 +506,7 @@ std::vector<std::string> ScheduledStartsReportLines() {
   for (int n = 180; n >= 1; --n)
     for (int p = 1; p <= kPlaces; ++p) {
       if (!ours(p) || c.total[Z(p)] != n) continue;
-      std::string text = At(p).Get(pl::ShortName) + " " + platform::Right("   " + std::to_string(n), 3) + "  ";
+      std::string text = At(shown, p).Get(pl::ShortName) + " " + platform::Right("   " + std::to_string(n), 3) + "  ";
       for (int m = 82; m >= 1; --m)
         for (int position = 1; position <= 9; ++position) {
           const int k = c.byPosition[Z(p)][Z(position)];
@@ -520,19 +518,19 @@ std::vector<std::string> ScheduledStartsReportLines() {
   return lines;
 }
 
-std::vector<std::string> ReplayStartsReportLines() {
-  std::vector<std::string> lines{City() + " Starts By Position", ""};
-  if (!Side(Slot()) || !ValidTeam(Team())) return lines;
+std::vector<std::string> ReplayStartsReportLines(LoadedClub shown) {
+  std::vector<std::string> lines{City(shown) + " Starts By Position", ""};
+  if (!Side(shown.slot) || !ValidTeam(shown.club)) return lines;
   const auto& full = league::League().names.PositionFullNames;
   for (int position = 1; position <= 9; ++position) {
     lines.push_back("    " + full[Z(position)]);
     for (int n = 254; n >= 1; --n)
       for (int p = 1; p <= kPlaces; ++p) {
-        const int club = At(p).Get(pl::TeamNumber);
-        if (club != Team() && club != Team() + 100) continue;
-        if (At(p).Fielding(position, 2).Get(records::fielding_line::GamesStarted) != n) continue;
-        lines.push_back(platform::Right("   " + std::to_string(n), 3) + " " + platform::Trim(At(p).Get(pl::FirstName)) +
-                        " " + platform::Trim(At(p).Get(pl::LastName)));
+        const int club = At(shown, p).Get(pl::TeamNumber);
+        if (club != shown.club && club != shown.club + 100) continue;
+        if (At(shown, p).Fielding(position, 2).Get(records::fielding_line::GamesStarted) != n) continue;
+        lines.push_back(platform::Right("   " + std::to_string(n), 3) + " " + platform::Trim(At(shown, p).Get(pl::FirstName)) +
+                        " " + platform::Trim(At(shown, p).Get(pl::LastName)));
       }
     lines.emplace_back();
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "rosters/lineup_displays.h"
+#include "rosters/transactions/club_commit.h"
 
 namespace halvar::rosters {
 
@@ -28,15 +29,15 @@ int GamesOnDate(int team, int month, int day);
 
 // --- the card and the roster date ----------------------------------------------
 
-// Loads the roster date's lineup onto the card of `TeamSlot`'s side: players
+// Loads the roster date's lineup onto the card of the shown club's side: players
 // who left the club, doubles and (in a game) players out of it are skipped.
 // False on a bad day or a designated hitter in a game without one (the card
 // is then left empty).
-bool RosterLoadDailyLineup();
+bool RosterLoadDailyLineup(LoadedClub shown);
 // Stores the card as the roster date's lineup, slot 10 the current pitcher.
-bool RosterSaveDailyLineup();
+bool RosterSaveDailyLineup(LoadedClub shown);
 // "Load Lineup For Date": the refusals, the load and the starter's warning.
-bool LoadDateCommand();
+bool LoadDateCommand(LoadedClub shown);
 
 // --- the editor -----------------------------------------------------------------
 
@@ -63,7 +64,7 @@ struct DailySlotList {
   std::vector<std::string> lines;  // ten, or none when no game is chosen
   std::array<int, 11> players{}, positions{};
 };
-DailySlotList DisplayDailyStartsByPosition();
+DailySlotList DisplayDailyStartsByPosition(LoadedClub shown);
 
 // A click on game list item `row` (0-based) of `games`: the chosen game, and
 // the two captions the window shows.
@@ -73,35 +74,35 @@ struct ChosenGameCaptions {
 ChosenGameCaptions ChooseDailyGame(const DailyLineupGames& games, int row);
 // Enters `HighlightedPlayer` into slot `slot` (1..10) of the chosen game at
 // his most-played position; false when refused or answered No.
-bool EnterPickedInDailySlot(int slot);
+bool EnterPickedInDailySlot(LoadedClub shown, int slot);
 // Gives slot `slot` of the chosen game position `position` (1..10).
-bool SetDailySlotPosition(int slot, int position);
+bool SetDailySlotPosition(LoadedClub shown, int slot, int position);
 // Copies saved lineup `n` (1..10, named `name` in the question) onto the chosen game.
-bool AssignSavedLineupToGame(int n, const std::string& name);
+bool AssignSavedLineupToGame(LoadedClub shown, int n, const std::string& name);
 
 // --- the starter grid -----------------------------------------------------------
 
 // Row `row` (1..) of `starters`: a double click on its "Starter" cell names
 // `HighlightedPlayer`, saving the club outside a game; `column` must be 1.
-bool AssignDailyStarter(ScheduledStarters& starters, int row, int column);
+bool AssignDailyStarter(LoadedClub shown, ScheduledStarters& starters, int row, int column);
 // A right click on a game row's columns 1..3: the row's starter removed and
 // the manager records written at once.
-bool RemoveDailyStarter(ScheduledStarters& starters, int row, int column);
+bool RemoveDailyStarter(LoadedClub shown, ScheduledStarters& starters, int row, int column);
 // "Clear Starter Grid": every row's starter, both placements, written at once.
-bool ClearStarterGrid(const ScheduledStarters& starters);
+bool ClearStarterGrid(LoadedClub shown, const ScheduledStarters& starters);
 
 // --- the year's clear -----------------------------------------------------------
 
 enum class DailyClear { All, Pitchers, PositionPlayers };
 // After two questions empties the chosen entries of every date (memory only).
-bool ClearDailyLineups(DailyClear which);
+bool ClearDailyLineups(LoadedClub shown, DailyClear which);
 
 // --- reports --------------------------------------------------------------------
 
 // "View All Daily Lineups", "View Starts By Position" and "Replay Starts By
 // Position" as lines of the report file.
-std::vector<std::string> DailyLineupsReportLines();
-std::vector<std::string> ScheduledStartsReportLines();
-std::vector<std::string> ReplayStartsReportLines();
+std::vector<std::string> DailyLineupsReportLines(LoadedClub shown);
+std::vector<std::string> ScheduledStartsReportLines(LoadedClub shown);
+std::vector<std::string> ReplayStartsReportLines(LoadedClub shown);
 
 }  // namespace halvar::rosters

@@ -246,7 +246,7 @@ bool QuitGame() {
     if (marked) InOneCommit([] { return league::SaveSchedule(); }, "schedule");
   }
   league::Game().GameInProgress = false;
-  RosterForm().GameQuitFromRoster = "Y";
+  RosterForm().GameQuitFromRoster = true;
   for (int slot = 0; slot < league::kPlayerSlots; ++slot) league::Game().SideTeamNumber[Z(slot)] = 0;
   g.GameOver = true;
   g.GameUnderway = false;

@@ -39,13 +39,11 @@ constexpr int kDesignatedHitter = 10;
 constexpr const char* kStarted = "You can't change lineups after the game has started!";
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
-int Slot() { return league::TeamLoader().TeamSlot; }
-int Team() { return league::TeamLoader().CurrentTeamNumber; }
-bool FormSlot() { return Slot() >= 0 && Slot() < league::kExtraSlots; }
+bool FormSlot(LoadedClub shown) { return shown.slot >= 0 && shown.slot < league::kExtraSlots; }
 bool Side(int s) { return s == 1 || s == 2; }
 bool InGame() { return league::Game().GameInProgress; }
 engine::GameState& G() { return engine::TheGame(); }
-records::PlayerRecord& At(int p) { return league::TeamLoader().GamePlayers[Z(Slot())][Z(p)]; }
+records::PlayerRecord& At(LoadedClub shown, int p) { return league::TeamLoader().GamePlayers[Z(shown.slot)][Z(p)]; }
 int Viewed() { return RosterForm().ViewedSavedLineup; }
 bool ValidLineup(int n) { return n >= 1 && n <= 10; }
 
@@ -69,9 +67,9 @@ int MostPlayedPosition(const records::PlayerRecord& rec) {
 
 // The lineup card of the side may change: an internet game's other side
 // beeps (silently here), and a game under way refuses.
-bool CardMayChange(const char* title) {
+bool CardMayChange(LoadedClub shown, const char* title) {
   const int local = G().LocalSide;
-  if (local > 0 && local != Slot()) return false;
+  if (local > 0 && local != shown.slot) return false;
   if (InGame() && G().GameUnderway) {
     platform::ShowMessage(kStarted, title ? title : kStarted);
     return false;
@@ -102,25 +100,25 @@ bool WriteManagerRecords(int team) {
   return true;
 }
 
-void PutPickedInSavedLineup(int row) {
+void PutPickedInSavedLineup(LoadedClub shown, int row) {
   const int p = RosterForm().HighlightedPlayer, n = Viewed();
-  if (!FormSlot() || !ValidLineup(n) || p < 1 || p > kPlaces || row < 1 || row > kPitcherRow) return;
+  if (!FormSlot(shown) || !ValidLineup(n) || p < 1 || p > kPlaces || row < 1 || row > kPitcherRow) return;
   if (row <= 9)
     for (int q = 1; q <= kPlaces; ++q)
-      if (At(q).Get(player::SavedLineupOrder, Z(n)) == row) Place(At(q), n, 0, 0);
-  Place(At(p), n, row, MostPlayedPosition(At(p)));
+      if (At(shown, q).Get(player::SavedLineupOrder, Z(n)) == row) Place(At(shown, q), n, 0, 0);
+  Place(At(shown, p), n, row, MostPlayedPosition(At(shown, p)));
 }
 
-bool SetSavedLineupPosition(int row, int position) {
+bool SetSavedLineupPosition(LoadedClub shown, int row, int position) {
   const int n = Viewed();
   if (row < 1 || row > kPitcherRow) {
     platform::ShowMessage("Highlight a lineup slot and then a position!", "Invalid Choice!");
     return false;
   }
-  if (!FormSlot() || !ValidLineup(n) || position < 1 || position > kDesignatedHitter) return false;
+  if (!FormSlot(shown) || !ValidLineup(n) || position < 1 || position > kDesignatedHitter) return false;
   for (int p = 1; p <= kPlaces; ++p) {
-    records::PlayerRecord& rec = At(p);
-    if (rec.Get(player::TeamNumber) != Team() || rec.Get(player::SavedLineupOrder, Z(n)) != row) continue;
+    records::PlayerRecord& rec = At(shown, p);
+    if (rec.Get(player::TeamNumber) != shown.club || rec.Get(player::SavedLineupOrder, Z(n)) != row) continue;
     if (position < kDesignatedHitter && rec.Fielding(position, 1).Get(records::fielding_line::Games) == 0 &&
         !platform::AskYesNo("Play " + platform::Trim(rec.Get(player::LastName)) + " out of position?",
                             "Play Out Of Position?", true))
@@ -130,14 +128,14 @@ bool SetSavedLineupPosition(int row, int position) {
   return true;
 }
 
-void ClearViewedSavedLineup() {
+void ClearViewedSavedLineup(LoadedClub shown) {
   const int n = Viewed();
-  if (!FormSlot() || !ValidLineup(n)) return;
-  for (int p = 1; p <= kPlaces; ++p) Place(At(p), n, 0, 0);
+  if (!FormSlot(shown) || !ValidLineup(n)) return;
+  for (int p = 1; p <= kPlaces; ++p) Place(At(shown, p), n, 0, 0);
 }
 
-bool SaveCardAsLineup(int n) {
-  const int side = Slot();
+bool SaveCardAsLineup(LoadedClub shown, int n) {
+  const int side = shown.slot;
   if (!ValidLineup(n) || !Side(side)) return false;
   if (!platform::AskYesNo("Save displayed lineup?", "Save displayed lineup?", true)) return false;
   const engine::GameState& g = G();
@@ -146,23 +144,23 @@ bool SaveCardAsLineup(int n) {
     if (g.BattingOrder[Z(side)][Z(k)] == 0 || (k >= 2 && g.SlotPositions[Z(side)][Z(k)] == 0)) complete = false;
   const char* incomplete = "This lineup is not complete. Save anyway?";
   if (!complete && !platform::AskYesNo(incomplete, incomplete, true)) return false;
-  for (int p = 1; p <= kPlaces; ++p) Place(At(p), n, 0, 0);
+  for (int p = 1; p <= kPlaces; ++p) Place(At(shown, p), n, 0, 0);
   for (int k = 1; k <= 9; ++k) {
     const int p = g.BattingOrder[Z(side)][Z(k)], pos = g.SlotPositions[Z(side)][Z(k)];
     // A pitcher batting for himself is the day's, not the lineup's.
-    if (p >= 1 && p <= kPlaces && pos != 1) Place(At(p), n, k, pos);
+    if (p >= 1 && p <= kPlaces && pos != 1) Place(At(shown, p), n, k, pos);
   }
   return true;
 }
 
-bool LoadSavedLineup(int n) {
-  const int side = Slot();
-  if (!ValidLineup(n) || !Side(side) || !CardMayChange(nullptr)) return false;
+bool LoadSavedLineup(LoadedClub shown, int n) {
+  const int side = shown.slot;
+  if (!ValidLineup(n) || !Side(side) || !CardMayChange(shown, nullptr)) return false;
   engine::GameState& g = G();
   if (InGame() && !g.UseDH) {
     const int club = league::Game().SideTeamNumber[Z(side)];
     for (int p = 1; p <= kPlaces; ++p) {
-      const records::PlayerRecord& rec = At(p);
+      const records::PlayerRecord& rec = At(shown, p);
       if (rec.Get(player::TeamNumber) != club || league::TeamLoader().OutOfGame[Z(side)][Z(p)] == 1) continue;
       const int slot = rec.Get(player::SavedLineupOrder, Z(n));
       if (slot >= 1 && slot <= 10 && rec.Get(player::SavedLineupPosition, Z(n)) == kDesignatedHitter) {
@@ -182,9 +180,9 @@ bool LoadSavedLineup(int n) {
   return true;
 }
 
-bool ClearLineupCard() {
-  const int side = Slot();
-  if (!Side(side) || !CardMayChange("Invalid Choice!")) return false;
+bool ClearLineupCard(LoadedClub shown) {
+  const int side = shown.slot;
+  if (!Side(side) || !CardMayChange(shown, "Invalid Choice!")) return false;
   engine::GameState& g = G();
   g.BattingOrder[Z(side)] = {};
   g.SlotPositions[Z(side)] = {};
@@ -239,8 +237,8 @@ void TabTo(std::string& line, std::size_t column) {
 
 }  // namespace
 
-bool ComputerVsLineup(int hand) {
-  const int side = Slot();
+bool ComputerVsLineup(LoadedClub shown, int hand) {
+  const int side = shown.slot;
   if (!Side(side) || (hand != 1 && hand != kVersusRight)) return false;
   EmptyCard(side);
   ZeroGameSet(side);
@@ -250,13 +248,15 @@ bool ComputerVsLineup(int hand) {
   return true;
 }
 
-bool ComputerLineup() {
-  const int side = Slot();
+bool ComputerLineup(LoadedClub shown) {
+  const int side = shown.slot;
   if (!Side(side)) return false;
-  if (!InGame()) return ComputerVsLineup(kVersusRight);
+  if (!InGame()) return ComputerVsLineup(shown, kVersusRight);
   engine::GameState& g = G();
   auto& loader = league::TeamLoader();
-  loader.CurrentTeamNumber = league::Game().SideTeamNumber[Z(side)];
+  const int team = league::Game().SideTeamNumber[Z(side)];
+  // Left for the engine's lineup choices below, which may still read the selection.
+  loader.CurrentTeamNumber = team;
   if (g.GameUnderway) {
     platform::ShowMessage(kStarted, kStarted);
     return false;
@@ -269,7 +269,6 @@ bool ComputerLineup() {
   const int other = side == 1 ? 2 : 1;
   const int starter = g.FieldersByPosition[Z(other)][1];
   if (starter >= 1 && starter <= kPlaces) {
-    const int team = loader.CurrentTeamNumber;
     const bool left = loader.GamePlayers[Z(other)][Z(starter)].Get(player::Throws) == "L";
     request = league::League().teams.ManagerTable[Z(team)].Get(mr::PaceToExceedRealLifeUsage) == 1;
     engine::ApplySavedLineup(side, NextLineupFor(team, left));
@@ -295,20 +294,20 @@ bool ComputerLineup() {
   return true;
 }
 
-void FillEmptyLineupCard() {
-  const int side = Slot();
+void FillEmptyLineupCard(LoadedClub shown) {
+  const int side = shown.slot;
   if (side != 1 || InGame()) return;
   const engine::GameState& g = G();
   for (int k = 1; k <= 9; ++k)
     if (g.BattingOrder[Z(side)][Z(k)] != 0) return;
-  const int team = Team();
+  const int team = shown.club;
   if (team < 1 || team > records::team::kLeagueTeams) return;
   const formulas::HeldRandomSequence held;
   formulas::SeedRandom(kShownLineupSeed);
   const int n = NextLineupFor(team, false);
   int named = 0;
   for (int p = 1; p <= kPlaces; ++p) {
-    const records::PlayerRecord& rec = At(p);
+    const records::PlayerRecord& rec = At(shown, p);
     const int slot = rec.Get(player::SavedLineupOrder, Z(n));
     if (rec.Get(player::TeamNumber) == team && slot >= 1 && slot <= 9) ++named;
   }
@@ -318,15 +317,15 @@ void FillEmptyLineupCard() {
   }
   for (int k = 1; k <= 9; ++k)
     if (g.BattingOrder[Z(side)][Z(k)] == 0) {
-      ComputerVsLineup(kVersusRight);
+      ComputerVsLineup(shown, kVersusRight);
       break;
     }
 }
 
-std::vector<std::string> SavedLineupsReportLines() {
+std::vector<std::string> SavedLineupsReportLines(LoadedClub shown) {
   std::vector<std::string> lines;
-  const int team = Team();
-  if (!FormSlot() || team < 1 || team > records::team::kLeagueTeams) return lines;
+  const int team = shown.club;
+  if (!FormSlot(shown) || team < 1 || team > records::team::kLeagueTeams) return lines;
   const auto& names = league::League().names.PositionNames;
   lines.push_back(platform::Trim(league::League().teams.TeamTable[Z(team)].Get(records::team::City)) + " Saved Lineups");
   lines.emplace_back();
@@ -343,7 +342,7 @@ std::vector<std::string> SavedLineupsReportLines() {
       for (int f = first; f < first + 5; ++f) {
         line += std::to_string(d) + " ";
         for (int p = 1; p <= kPlaces; ++p) {
-          const records::PlayerRecord& rec = At(p);
+          const records::PlayerRecord& rec = At(shown, p);
           if (rec.Get(player::TeamNumber) != team || rec.Get(player::SavedLineupOrder, Z(f)) != d) continue;
           const int q = rec.Get(player::SavedLineupPosition, Z(f));
           line += platform::Trim(rec.Get(player::LastName)) + " " +
@@ -357,9 +356,9 @@ std::vector<std::string> SavedLineupsReportLines() {
   return lines;
 }
 
-bool ChooseNextLineup(bool vsLeft, int withinHand) {
-  if (withinHand < 1 || withinHand > 5 || !Side(Slot())) return false;
-  const int team = league::Game().SideTeamNumber[Z(Slot())];
+bool ChooseNextLineup(LoadedClub shown, bool vsLeft, int withinHand) {
+  if (withinHand < 1 || withinHand > 5 || !Side(shown.slot)) return false;
+  const int team = league::Game().SideTeamNumber[Z(shown.slot)];
   if (team < 1 || team > records::team::kLeagueTeams) return false;
   records::ManagerRecord& m = league::League().teams.ManagerTable[Z(team)];
   const records::ManagerRecord before = m;
@@ -370,9 +369,9 @@ bool ChooseNextLineup(bool vsLeft, int withinHand) {
   return false;
 }
 
-bool SetRotateNextLineup(bool on) {
-  if (!Side(Slot())) return false;
-  const int team = league::Game().SideTeamNumber[Z(Slot())];
+bool SetRotateNextLineup(LoadedClub shown, bool on) {
+  if (!Side(shown.slot)) return false;
+  const int team = league::Game().SideTeamNumber[Z(shown.slot)];
   if (team < 1 || team > records::team::kLeagueTeams) return false;
   records::ManagerRecord& m = league::League().teams.ManagerTable[Z(team)];
   const records::ManagerRecord before = m;

@@ -7,50 +7,52 @@
 #include <string>
 #include <vector>
 
+#include "rosters/transactions/club_commit.h"
+
 namespace halvar::rosters {
 
 // Puts the picked player (`HighlightedPlayer`) into row `row` (1..9, 10 the
 // pitcher's row) of the viewed saved lineup, at the position of most real games.
-void PutPickedInSavedLineup(int row);
+void PutPickedInSavedLineup(LoadedClub shown, int row);
 // Gives row `row`'s holder position `position` (1..10) after the
 // out-of-position question; false when refused or answered No.
-bool SetSavedLineupPosition(int row, int position);
+bool SetSavedLineupPosition(LoadedClub shown, int row, int position);
 // Empties the viewed saved lineup.
-void ClearViewedSavedLineup();
+void ClearViewedSavedLineup(LoadedClub shown);
 
 // Saves the side's lineup card as saved lineup `n`; a pitcher batting for
 // himself stays out of it. False when refused or answered No.
-bool SaveCardAsLineup(int n);
+bool SaveCardAsLineup(LoadedClub shown, int n);
 // Loads saved lineup `n` onto the card before the game is under way.
-bool LoadSavedLineup(int n);
+bool LoadSavedLineup(LoadedClub shown, int n);
 // Empties the side's lineup card before the game is under way.
-bool ClearLineupCard();
+bool ClearLineupCard(LoadedClub shown);
 
 // "Computer Vs L" (`hand` 1) and "Computer Vs R" (2): the computer's defence
 // and batting order against a starter of that hand, on the side's card.
-bool ComputerVsLineup(int hand);
+bool ComputerVsLineup(LoadedClub shown, int hand);
 // "Computer Lineup": outside a game the computer's lineup against a
 // right-handed starter; before the first pitch the side's day lineup with its
 // starting pitcher and the next saved lineup of the opposing starter's hand,
 // then the warning when the starter may not last. False when refused.
-bool ComputerLineup();
+bool ComputerLineup(LoadedClub shown);
 // The card a club shown outside a game starts with when it is empty: its
 // next saved lineup against right-handed starters when that names a nine,
 // else the computer's lineup against them. Worked out on a held sequence
 // from a fixed seed, so it is the same every time and the game's draws are
 // left as they were.
-void FillEmptyLineupCard();
+void FillEmptyLineupCard(LoadedClub shown);
 
 // "View/Print Pre-Set Lineups": the club's ten saved lineups as the report's
 // lines (the five against left-handed starters, then the five against
 // right-handed ones, a line a batting slot).
-std::vector<std::string> SavedLineupsReportLines();
+std::vector<std::string> SavedLineupsReportLines(LoadedClub shown);
 
 // The next lineup against left-handed (`vsLeft`) or right-handed starters,
 // 1..5 within the hand, and the rotation switch: the club's two manager
 // records are written at once, in one commit. False when not written.
-bool ChooseNextLineup(bool vsLeft, int withinHand);
-bool SetRotateNextLineup(bool on);
+bool ChooseNextLineup(LoadedClub shown, bool vsLeft, int withinHand);
+bool SetRotateNextLineup(LoadedClub shown, bool on);
 
 // Writes club `team`'s two manager records in one commit of the league
 // journal; a message and false when they cannot be written.

@@ -27,7 +27,6 @@ constexpr int kPlaces = league::kRosterPlaceCount;
 constexpr int kReplaySet = 2;
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
-int Slot() { return league::TeamLoader().TeamSlot; }
 bool Ready(LoadedClub c) { return c.club >= 1 && c.club <= records::team::kLeagueTeams && c.slot >= 1 && c.slot < league::kExtraSlots; }
 
 bool Picked(const char* what, int& p) {
@@ -101,8 +100,8 @@ void SetAllPlayersActive(int slot) {
 
 namespace {
 
-bool EveryPlacesNotes(const char* question, bool rebuild) {
-  const int slot = Slot();
+bool EveryPlacesNotes(LoadedClub shown, const char* question, bool rebuild) {
+  const int slot = shown.slot;
   if (slot < 0 || slot >= league::kExtraSlots) return false;
   if (!platform::AskYesNo(question, question, true)) return false;
   auto& loader = league::TeamLoader();
@@ -144,7 +143,7 @@ int SetDisplaySelections(LoadedClub shown, const std::vector<DisplaySelection>& 
   return changed;
 }
 
-bool ClearPlayerNotes() { return EveryPlacesNotes("Clear all player notes?", false); }
-bool ResetPlayerNotes() { return EveryPlacesNotes("Reset all player notes?", true); }
+bool ClearPlayerNotes(LoadedClub shown) { return EveryPlacesNotes(shown, "Clear all player notes?", false); }
+bool ResetPlayerNotes(LoadedClub shown) { return EveryPlacesNotes(shown, "Reset all player notes?", true); }
 
 }  // namespace halvar::rosters

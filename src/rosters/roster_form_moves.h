@@ -1,6 +1,6 @@
 // The roster form's moves: create, copy, delete, release, release all, reset
-// stats over the club shown (its slot and club given), set all active over
-// the club of `TeamSlot`, each on the player highlighted. The moves themselves are the transactions' (player_moves.h),
+// stats and the player notes over the club shown (its slot and club given), set all
+// active over the club of a team slot, each on the player highlighted. The moves themselves are the transactions' (player_moves.h),
 // each one commit of the club's records with any new record it makes.
 #pragma once
 
@@ -32,8 +32,8 @@ void SetAllPlayersActive(int slot);
 // question, every roster place's notes emptied, or built again from the
 // program's award history (memory only: they are kept with the club). False
 // when answered No.
-bool ClearPlayerNotes();
-bool ResetPlayerNotes();
+bool ClearPlayerNotes(LoadedClub shown);
+bool ResetPlayerNotes(LoadedClub shown);
 
 // "Edit Display Selections": whether each player of the club shown is listed with
 // the batters and with the pitchers, and the choices set (memory only: they

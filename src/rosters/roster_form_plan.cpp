@@ -44,9 +44,9 @@ void Put(records::ManagerRecord& m, Grid grid, int place, int second, std::uint8
 
 }  // namespace
 
-void BuildExportCoach() {
+void BuildExportCoach(LoadedClub shown) {
   const auto& loader = league::TeamLoader();
-  const int team = loader.CurrentTeamNumber, slot = loader.TeamSlot;
+  const int team = shown.club, slot = shown.slot;
   if (team < 1 || team > records::team::kLeagueTeams || slot < 0 || slot >= league::kExtraSlots) return;
   records::ManagerRecord& m = league::League().teams.ManagerTable[Z(team)];
   records::LineupRecord& l = league::League().teams.LineupTable[Z(team)];
@@ -124,8 +124,8 @@ std::optional<std::string> ManagerFileName(int team, const CalendarDate& today) 
   return city + " " + date + ".MAN";
 }
 
-std::optional<std::string> ExportManager(const CalendarDate& today) {
-  const int team = league::TeamLoader().CurrentTeamNumber;
+std::optional<std::string> ExportManager(LoadedClub shown, const CalendarDate& today) {
+  const int team = shown.club;
   const std::optional<std::string> name = ManagerFileName(team, today);
   if (!name) {
     const std::string city =
@@ -137,7 +137,7 @@ std::optional<std::string> ExportManager(const CalendarDate& today) {
                           "Invalid Choice!");
     return std::nullopt;
   }
-  BuildExportCoach();
+  BuildExportCoach(shown);
   const auto path = league::leaguefile::InFolder(league::League().folders.LeagueFolder, *name);
   platform::RecordFile file(path.host, kManagerFileRecordLength);
   const auto& teams = league::League().teams;

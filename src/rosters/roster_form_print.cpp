@@ -86,18 +86,16 @@ std::optional<std::string> PrintRoster(const RosterPrintRequest& request, std::s
     return std::nullopt;
   }
   const int n = request.team;
-  auto& loader = league::TeamLoader();
-  loader.CurrentTeamNumber = n;
-  loader.TeamSlot = kSlot;
   league::Game().SideTeamNumber[kSlot] = n;
   if (n < 1 || n > team::kLeagueTeams || !league::LoadTeam(n, kSlot, engine::TheGame().Today)) {
     error = "team " + std::to_string(n) + " could not be loaded";
     return std::nullopt;
   }
-  if (request.month != 0) UpdateCalendarDates(request.month, request.day);
-  PickDisplayDate();
-  ResetDate();
-  FillEmptyLineupCard();
+  const LoadedClub shown{kSlot, n};
+  if (request.month != 0) UpdateCalendarDates(shown, request.month, request.day);
+  PickDisplayDate(shown);
+  ResetDate(shown);
+  FillEmptyLineupCard(shown);
   const auto& rules = league::League().rules;
   RosterView view;
   view.slot = kSlot;
@@ -115,7 +113,7 @@ std::optional<std::string> PrintRoster(const RosterPrintRequest& request, std::s
   const RosterGridResult grid = BuildRosterGrid(view);
   if (request.report) {
     std::string report;
-    for (const std::string& l : RosterReportLines(CellsOf(grid.grid), caption, *tab)) report += platform::RTrim(l) + "\n";
+    for (const std::string& l : RosterReportLines(shown, CellsOf(grid.grid), caption, *tab)) report += platform::RTrim(l) + "\n";
     return report;
   }
   if (grid.shown) PrintGrid(out, caption, grid.grid, 1);
@@ -156,7 +154,7 @@ std::optional<std::string> PrintRoster(const RosterPrintRequest& request, std::s
       if (!line.empty()) relievers.push_back(std::string(kReliefInnings[Z(inning)]) + ", " + std::string(kReliefScores[Z(score)]) + ":" + line);
     }
   if (!relievers.empty()) PrintLines(out, "Preferred Relief Pitchers", relievers);
-  PrintLines(out, "Saved Lineups", SavedLineupsReportLines());
+  PrintLines(out, "Saved Lineups", SavedLineupsReportLines({kSlot, request.team}));
   while (out.size() >= 2 && out.substr(out.size() - 2) == "\n\n") out.pop_back();
   return out;
 }

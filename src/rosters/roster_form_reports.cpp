@@ -40,8 +40,8 @@ int PlaceOf(const std::vector<std::string>& row) {
              : 0;
 }
 
-const records::PlayerRecord& Loaded(int place) {
-  const int slot = std::clamp(league::TeamLoader().TeamSlot, 0, league::kPlayerSlots - 1);
+const records::PlayerRecord& Loaded(LoadedClub shown, int place) {
+  const int slot = std::clamp(shown.slot, 0, league::kPlayerSlots - 1);
   return league::TeamLoader().GamePlayers[Z(slot)][Z(place)];
 }
 
@@ -86,8 +86,8 @@ GridCells CellsOf(const DisplayGrid& grid) {
   return cells;
 }
 
-std::vector<std::string> RosterReportLines(const GridCells& grid, const std::string& tabCaption, int tabIndex) {
-  const int team = league::TeamLoader().CurrentTeamNumber;
+std::vector<std::string> RosterReportLines(LoadedClub shown, const GridCells& grid, const std::string& tabCaption, int tabIndex) {
+  const int team = shown.club;
   const std::string city = team >= 1 && team <= records::team::kLeagueTeams
                                ? platform::Trim(league::League().teams.TeamTable[Z(team)].Get(records::team::City))
                                : "";
@@ -103,7 +103,7 @@ std::vector<std::string> RosterReportLines(const GridCells& grid, const std::str
     if (r == 0) {
       line = row.size() > kPlayerColumn ? row[kPlayerColumn] : "";
     } else if (const int place = PlaceOf(row)) {
-      const records::PlayerRecord& p = Loaded(place);
+      const records::PlayerRecord& p = Loaded(shown, place);
       line = platform::Trim(p.Get(player::LastName)) + "," + platform::Trim(p.Get(player::FirstName));
       if (line.size() > kNameWidth) line.resize(kNameWidth);
     }
@@ -122,8 +122,8 @@ std::vector<std::string> RosterReportLines(const GridCells& grid, const std::str
   return lines;
 }
 
-bool WriteRosterReport(const GridCells& grid, const std::string& tabCaption, int tabIndex) {
-  return season::WriteReportFile(RosterReportLines(grid, tabCaption, tabIndex));
+bool WriteRosterReport(LoadedClub shown, const GridCells& grid, const std::string& tabCaption, int tabIndex) {
+  return season::WriteReportFile(RosterReportLines(shown, grid, tabCaption, tabIndex));
 }
 
 namespace {
@@ -151,8 +151,8 @@ std::string Period(int fromMonth, int fromDay, int toMonth, int toDay) {
   return MonthName(fromMonth) + Spaced(fromDay) + " to " + MonthName(toMonth) + Spaced(toDay);
 }
 
-std::string ClubCity(bool trimmed) {
-  const int team = league::TeamLoader().CurrentTeamNumber;
+std::string ClubCity(LoadedClub shown, bool trimmed) {
+  const int team = shown.club;
   if (team < 1 || team > records::team::kLeagueTeams) return "";
   const std::string city = league::League().teams.TeamTable[Z(team)].Get(records::team::City);
   return trimmed ? platform::Trim(city) : city;
@@ -188,8 +188,8 @@ std::vector<std::string> DelimitedItems(const std::string& text) {
 
 }  // namespace
 
-std::vector<std::string> TransactionsReportLines(const GridCells& grid) {
-  std::vector<std::string> lines{ClubCity(true) + " transactions", ""};
+std::vector<std::string> TransactionsReportLines(LoadedClub shown, const GridCells& grid) {
+  std::vector<std::string> lines{ClubCity(shown, true) + " transactions", ""};
   std::string heading;
   MoveTo(heading, kAvailableColumn);
   heading += "   Available";
@@ -198,7 +198,7 @@ std::vector<std::string> TransactionsReportLines(const GridCells& grid) {
   for (std::size_t r = 1; r < grid.size(); ++r) {
     const int place = PlaceOf(grid[r]);
     if (place == 0) continue;
-    const records::PlayerRecord& p = Loaded(place);
+    const records::PlayerRecord& p = Loaded(shown, place);
     std::string line = platform::Trim(p.Get(player::LastName)) + "," + platform::Trim(p.Get(player::FirstName));
     if (line.size() > kTransactionNameWidth) line.resize(kTransactionNameWidth);
     MoveTo(line, kAvailableColumn);
@@ -216,23 +216,23 @@ std::vector<std::string> TransactionsReportLines(const GridCells& grid) {
   return lines;
 }
 
-std::vector<std::string> InjuryHistoryLines() {
+std::vector<std::string> InjuryHistoryLines(LoadedClub shown) {
   const auto path =
       platform::HostPath(platform::JoinWindows(league::League().folders.LeagueFolder, kInjuryHistoryFile));
   if (!platform::FileExists(path)) platform::TouchFile(path);
-  const std::string city = ClubCity(false);
-  std::vector<std::string> lines{ClubCity(true) + " Injury History"};
+  const std::string city = ClubCity(shown, false);
+  std::vector<std::string> lines{ClubCity(shown, true) + " Injury History"};
   for (std::string& item : DelimitedItems(platform::ReadWholeFile(path).value_or("")))
     if (item.size() >= kInjuryCityAt + kInjuryCityWidth && item.compare(kInjuryCityAt, kInjuryCityWidth, city) == 0)
       lines.push_back(std::move(item));
   return lines;
 }
 
-GridCells RosterCsvRows(const GridCells& grid) {
+GridCells RosterCsvRows(LoadedClub shown, const GridCells& grid) {
   GridCells rows = grid;
   for (std::size_t r = 1; r < rows.size(); ++r) {
     if (rows[r].size() <= kPlayerColumn) continue;
-    if (const int place = PlaceOf(rows[r])) rows[r][kPlayerColumn] = Loaded(place).Get(player::LastName);
+    if (const int place = PlaceOf(rows[r])) rows[r][kPlayerColumn] = Loaded(shown, place).Get(player::LastName);
   }
   return rows;
 }

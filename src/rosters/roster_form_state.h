@@ -33,8 +33,8 @@ struct RosterFormState {
   // By side 1..2: "Y" once the side's starting lineup passed Exit's pre-game checks.
   std::array<std::string, 3> SideLineupReady{};
   std::string OpponentLineupReady;
-  // "Y" after Quit Game until the window's next showing: the game screen then closes.
-  std::string GameQuitFromRoster = "N";
+  // Set by Quit Game until the window's next showing: the game screen then closes.
+  bool GameQuitFromRoster = false;
 
   // The club shown outside a game as read or last committed: leaving it
   // commits it only when its records changed since.

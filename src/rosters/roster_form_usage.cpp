@@ -24,9 +24,7 @@ namespace pi = records::pitching_line;
 namespace {
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
-int Slot() { return league::TeamLoader().TeamSlot; }
-int Team() { return league::TeamLoader().CurrentTeamNumber; }
-bool FormSlot() { return Slot() >= 1 && Slot() <= 2; }
+bool FormSlot(LoadedClub shown) { return shown.slot >= 1 && shown.slot <= 2; }
 
 // Real (1) or replay (2) plate use against both hands: at bats, or with
 // `withWalks` plate appearances.
@@ -47,23 +45,23 @@ bool OnPace(double real, double replay, double progress) {
 
 }  // namespace
 
-std::vector<std::string> UsageAlertLines() {
+std::vector<std::string> UsageAlertLines(LoadedClub shown) {
   const auto& L = league::League();
-  const int team = Team();
+  const int team = shown.club;
   std::vector<std::string> lines;
   if (team < 1 || team > records::team::kLeagueTeams) return lines;
   const auto& club = L.teams.TeamTable[Z(team)];
   lines.push_back(platform::Trim(club.Get(records::team::City)) + " Usage Report");
   lines.emplace_back();
-  if (!FormSlot()) return lines;
+  if (!FormSlot(shown)) return lines;
   const auto& rules = L.rules.LeagueRules;
   const int abPa = rules.Get(lr::AbPa), ipBf = rules.Get(lr::IpBf);
   const int seasonLength = rules.Get(lr::SeasonGames);
   const bool warnExceeded = rules.Get(lr::WarningExceededRealLife) == 1;
   const double played = club.Get(records::team::Wins) + club.Get(records::team::Losses);
-  const int side = league::Game().SideTeamNumber[Z(Slot())];
+  const int side = league::Game().SideTeamNumber[Z(shown.slot)];
   for (int p = 1; p <= league::kRosterPlaceCount; ++p) {
-    const records::PlayerRecord& r = league::TeamLoader().GamePlayers[Z(Slot())][Z(p)];
+    const records::PlayerRecord& r = league::TeamLoader().GamePlayers[Z(shown.slot)][Z(p)];
     if (r.Get(pl::TeamNumber) != side) continue;
     const std::string name = platform::Trim(r.Get(pl::FirstName)) + " " + platform::Trim(r.Get(pl::LastName));
     auto say = [&](const char* text) { lines.push_back(name + text); };
@@ -72,7 +70,7 @@ std::vector<std::string> UsageAlertLines() {
       if (rest >= 102) say(" REALLY needs a day off.");
       else if (rest >= 99) say(" needs a day off.");
     }
-    if (league::PitchCountLoad().CatcherNeedsRest[Z(Slot())][Z(p)] == 1 && rules.Get(lr::WarningCatcher) == 1)
+    if (league::PitchCountLoad().CatcherNeedsRest[Z(shown.slot)][Z(p)] == 1 && rules.Get(lr::WarningCatcher) == 1)
       say(" needs a day off from catching!");
     // A real season the era table has no length for is judged as the league's own.
     const int year = r.Get(pl::Year), lg = r.Get(pl::League);
@@ -116,20 +114,20 @@ std::vector<std::string> UsageAlertLines() {
   return lines;
 }
 
-bool RestAllPitchersOneDay() {
+bool RestAllPitchersOneDay(LoadedClub shown) {
   if (league::Game().GameInProgress) {
     const char* m = "This function is not available during a game!";
     platform::ShowMessage(m, m);
     return false;
   }
   const char* q = "Rest all pitchers one day?";
-  if (!FormSlot() || !platform::AskYesNo(q, q, true)) return false;
+  if (!FormSlot(shown) || !platform::AskYesNo(q, q, true)) return false;
   for (int p = 1; p <= league::kRosterPlaceCount; ++p) {
-    records::PlayerRecord& r = league::TeamLoader().GamePlayers[Z(Slot())][Z(p)];
+    records::PlayerRecord& r = league::TeamLoader().GamePlayers[Z(shown.slot)][Z(p)];
     for (std::size_t k = 4; k >= 2; --k) r.Set(pl::RecentPitches, k, r.Get(pl::RecentPitches, k - 1));
     r.Set(pl::RecentPitches, 1, 0);
   }
-  ForgetKeptClub(Team());
+  ForgetKeptClub(shown.club);
   return true;
 }
 

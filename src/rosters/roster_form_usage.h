@@ -6,14 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "rosters/transactions/club_commit.h"
+
 namespace halvar::rosters {
 
 // The report's lines: the city's heading, an empty line, then each alert of
-// the slot's players in roster order.
-std::vector<std::string> UsageAlertLines();
+// the shown club's players in roster order.
+std::vector<std::string> UsageAlertLines(LoadedClub shown);
 
 // "Day Off": refused during a game; after its question shifts each place's
 // recent pitch counts one date back (memory only). False when nothing moved.
-bool RestAllPitchersOneDay();
+bool RestAllPitchersOneDay(LoadedClub shown);
 
 }  // namespace halvar::rosters

@@ -26,19 +26,16 @@ RosterDay RosterDate() {
 }
 
 bool LoadClubForImport(int team) {
-  league::SelectClub(1, team);
   league::Game().SideTeamNumber[1] = team;
   return league::LoadTeam(team, 1, engine::CurrentGameDay());
 }
 
 bool SaveEditedClub(int slot, int team) {
-  league::SelectClub(slot, team);
   return league::SaveTeam(team, slot);
 }
 
 bool UseSavedLineup(int slot, int team, int lineup) {
-  league::SelectClub(slot, team);
-  return LoadSavedLineup(lineup);
+  return LoadSavedLineup({slot, team}, lineup);
 }
 
 bool LinkedGame() { return engine::TheGame().LocalSide > 0; }

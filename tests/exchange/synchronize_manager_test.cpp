@@ -96,7 +96,7 @@ TEST(ManagerImport, TakesTheClubsSettingsFromItsFileAndDeletesIt) {
   loader.CurrentTeamNumber = 2;
   ASSERT_TRUE(league::LoadTeam(2, 1, engine::TheGame().Today));
   const int opener = loader.GamePlayers2[1][3].Get(records::player_extra::PullStarterOpener);
-  const auto written = rosters::ExportManager({5, 1, 1927});
+  const auto written = rosters::ExportManager({1, 2}, {5, 1, 1927});
   ASSERT_TRUE(written);
   const fs::path file = platform::HostPath(*written);
   std::string bytes = *platform::ReadWholeFile(file);

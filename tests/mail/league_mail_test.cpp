@@ -218,9 +218,6 @@ TEST(LeagueMail, AGamePlanArrivesAsTheClubsZippedManagerFile) {
   ASSERT_GT(server.Port(), 0);
   ASSERT_TRUE(SaveMailSettings(Settings(server.Port(), Security::StartTls, certs.cert)));
   ASSERT_TRUE(NamePat(false));
-  auto& loader = league::TeamLoader();
-  loader.TeamSlot = 1;
-  loader.CurrentTeamNumber = 1;
   ASSERT_TRUE(league::LoadTeam(1, 1, engine::TheGame().Today));
   const std::string city = platform::Trim(league::League().teams.TeamTable[1].Get(records::team::City));
 
@@ -229,7 +226,7 @@ TEST(LeagueMail, AGamePlanArrivesAsTheClubsZippedManagerFile) {
     ++asked;
     return std::string("secret");
   });
-  const GamePlanMail sent = MailGamePlan(3, mailer);
+  const GamePlanMail sent = MailGamePlan({1, 1}, 3, mailer);
   ASSERT_TRUE(sent.sent) << sent.message;
   EXPECT_EQ(sent.message, city + " gameplan sent to Pat Member");
   const std::string got = server.Message();
@@ -248,8 +245,8 @@ TEST(LeagueMail, AGamePlanArrivesAsTheClubsZippedManagerFile) {
   EXPECT_EQ(static_cast<unsigned char>(members->front().bytes[records::manager::ExportTeamNumber.offset]), 1);
 
   // The password is asked once a run.
-  EXPECT_FALSE(MailGamePlan(4, mailer).sent);
-  MailGamePlan(3, mailer);
+  EXPECT_FALSE(MailGamePlan({1, 1}, 4, mailer).sent);
+  MailGamePlan({1, 1}, 3, mailer);
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(CityFileName("St. Louis/East: "), "St. LouisEast");
 }

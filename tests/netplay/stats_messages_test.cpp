@@ -173,7 +173,6 @@ TEST_F(StatsMessagesTest, TheBatterAndHisPlayoffLineGoToTheManOfThatName) {
   EXPECT_EQ(Player(1, 12).Batting(3).Get(bl::Hits), 2);
   EXPECT_EQ(league::TeamLoader().GamePlayers2[1][12].bytes[0], 7) << "the extra record whole";
   EXPECT_TRUE(engine::TheGame().GameUnderway);
-  EXPECT_EQ(league::TeamLoader().PlayerIndex, 12);
   // A pinch hitter this computer has not heard of yet: the man of his name.
   ASSERT_EQ(client_.Take({Keyword::Batter, PlayerMessage(Keyword::Batter, "Lazzeri", "Tony", 1)}), "");
   EXPECT_EQ(Player(1, 14).Batting(3).Get(bl::Hits), 1);

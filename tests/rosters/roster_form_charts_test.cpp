@@ -11,6 +11,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/names.h"
+#include "league/files/slot_player.h"
 #include "platform/paths.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
@@ -25,6 +26,9 @@ namespace {
 namespace pl = records::player;
 namespace mr = records::manager;
 using testing::FixtureLeague;
+
+// The club the tests load: club 1 in team slot 1.
+constexpr LoadedClub kShown{1, 1};
 
 class ChartEditTest : public ::testing::Test {
  protected:
@@ -41,7 +45,7 @@ class ChartEditTest : public ::testing::Test {
   static int Rotation(int place) { return P(place).Get(pl::RotationSlot); }
   static void Drop(int place, Chart chart, int row, int column, int position = 0) {
     RosterForm().HighlightedPlayer = place;
-    EXPECT_TRUE(DropOnChart(chart, row, column, position));
+    EXPECT_TRUE(DropOnChart(kShown, chart, row, column, position));
   }
   void Answer(bool yes) {
     league_.dialogs.useDefault = false;
@@ -49,6 +53,18 @@ class ChartEditTest : public ::testing::Test {
   }
   FixtureLeague league_;
 };
+
+// Another club's command may leave the loader's selection elsewhere: the
+// edits are the shown club's all the same.
+TEST_F(ChartEditTest, EditsGoToTheClubShownWhereverTheSelectionWasLeft) {
+  league::SelectClub(2, 2);
+  Drop(1, Chart::Rotation, 0, 1);
+  EXPECT_EQ(Rotation(1), 14);
+  RosterForm().HighlightedPlayer = 2;
+  ASSERT_TRUE(PlacePreferredReliever(kShown, 4, 3, 0));
+  EXPECT_EQ(league::League().teams.ManagerTable[1].Get(mr::ReliefChoices(4, 3, 1)), 2);
+  EXPECT_EQ(league::League().teams.ManagerTable[2].Get(mr::ReliefChoices(4, 3, 1)), 0);
+}
 
 TEST_F(ChartEditTest, RotationAndSpotStartersShareOneCodeHeldByOnePlace) {
   Drop(1, Chart::Rotation, 0, 1);
@@ -70,7 +86,7 @@ TEST_F(ChartEditTest, RotationAndSpotStartersShareOneCodeHeldByOnePlace) {
   EXPECT_EQ(Rotation(3), 10) << "warned and placed all the same";
   EXPECT_TRUE(league_.dialogs.Mentions("Pellow is checked to NOT pitch as a starter in his manager preferences!"));
   RosterForm().HighlightedPlayer = 0;
-  EXPECT_FALSE(DropOnChart(Chart::Rotation, 1, 1)) << "no pick";
+  EXPECT_FALSE(DropOnChart(kShown, Chart::Rotation, 1, 1)) << "no pick";
 }
 
 TEST_F(ChartEditTest, BullpenCellsTakeTheirSideAndOneRelieverHoldsSeveralRoles) {
@@ -84,8 +100,8 @@ TEST_F(ChartEditTest, BullpenCellsTakeTheirSideAndOneRelieverHoldsSeveralRoles) 
   EXPECT_EQ(P(2).Get(pl::ReliefRole, 2), 4) << "column 1 is long relief";
   EXPECT_EQ(P(80).Get(pl::ReliefRole, 1), 5) << "column 3 the blowout";
   RosterForm().HighlightedPlayer = 2;
-  EXPECT_FALSE(DropOnChart(Chart::Setup, 1, 2)) << "a figure column";
-  EXPECT_FALSE(DropOnChart(Chart::Pinch, 0, 1)) << "the title row";
+  EXPECT_FALSE(DropOnChart(kShown, Chart::Setup, 1, 2)) << "a figure column";
+  EXPECT_FALSE(DropOnChart(kShown, Chart::Pinch, 0, 1)) << "the title row";
   EXPECT_TRUE(DropKeepsPick(Chart::Setup));
 
   P(1).Set(pl::DontPitchInRelief, 1);
@@ -94,12 +110,12 @@ TEST_F(ChartEditTest, BullpenCellsTakeTheirSideAndOneRelieverHoldsSeveralRoles) 
   EXPECT_EQ(P(1).Get(pl::CloserRole, 1), 4);
 
   const records::PlayerRecord before = P(2);
-  EXPECT_TRUE(ClearChartCell(Chart::Setup, 2, 1));
+  EXPECT_TRUE(ClearChartCell(kShown, Chart::Setup, 2, 1));
   EXPECT_TRUE(P(2) == before) << "an empty cell changes nothing";
-  EXPECT_TRUE(ClearChartCell(Chart::Setup, 3, 1));
+  EXPECT_TRUE(ClearChartCell(kShown, Chart::Setup, 3, 1));
   EXPECT_EQ(P(2).Get(pl::SetupRole, 1), 0);
   EXPECT_EQ(P(2).Get(pl::CloserRole, 2), 5) << "his other charts stay";
-  EXPECT_FALSE(ClearChartCell(Chart::Pinch, 1, 1)) << "the pinch grid has no right-click clear";
+  EXPECT_FALSE(ClearChartCell(kShown, Chart::Pinch, 1, 1)) << "the pinch grid has no right-click clear";
 }
 
 TEST_F(ChartEditTest, PositionAndPinchChartsWriteOnlyTheirByte) {
@@ -108,11 +124,11 @@ TEST_F(ChartEditTest, PositionAndPinchChartsWriteOnlyTheirByte) {
   Drop(3, Chart::Depth, 1, 4, 6);
   EXPECT_TRUE(P(3) == expected) << "only the shortstop chart against right-handers";
   RosterForm().HighlightedPlayer = 3;
-  EXPECT_FALSE(DropOnChart(Chart::Depth, 1, 2, 6)) << "the range column";
-  EXPECT_FALSE(DropOnChart(Chart::Depth, 1, 1, 1)) << "no pitcher chart";
+  EXPECT_FALSE(DropOnChart(kShown, Chart::Depth, 1, 2, 6)) << "the range column";
+  EXPECT_FALSE(DropOnChart(kShown, Chart::Depth, 1, 1, 1)) << "no pitcher chart";
   Drop(4, Chart::Pinch, 15, 3);
   EXPECT_EQ(P(4).Get(pl::PinchHitChoice, 2), 1);
-  EXPECT_TRUE(ClearChartCell(Chart::Depth, 1, 4, 6));
+  EXPECT_TRUE(ClearChartCell(kShown, Chart::Depth, 1, 4, 6));
   EXPECT_EQ(P(3).Get(pl::PositionDepth(6, 2)), 0);
 }
 
@@ -125,62 +141,62 @@ TEST_F(ChartEditTest, ButtonsAskFirstAndNoLeavesEveryChartAsItWas) {
   for (ChartButton b : {ChartButton::GeneratePitching, ChartButton::ClearBullpen, ChartButton::ClearRotation,
                         ChartButton::GeneratePositions, ChartButton::ClearPositions, ChartButton::GeneratePinch,
                         ChartButton::ClearPinch})
-    EXPECT_FALSE(ChartCommand(b));
+    EXPECT_FALSE(ChartCommand(kShown, b));
   EXPECT_EQ(Rotation(1), 14);
   EXPECT_EQ(P(2).Get(pl::CloserRole, 1), 5);
   EXPECT_EQ(P(3).Get(pl::PositionDepth(5, 1)), 7);
   EXPECT_EQ(P(4).Get(pl::PinchHitChoice, 1), 15);
 
   Answer(true);
-  ASSERT_TRUE(ChartCommand(ChartButton::ClearBullpen));
+  ASSERT_TRUE(ChartCommand(kShown, ChartButton::ClearBullpen));
   EXPECT_EQ(P(2).Get(pl::CloserRole, 1), 0);
   EXPECT_EQ(Rotation(1), 14) << "the rotation has its own button";
-  ASSERT_TRUE(ChartCommand(ChartButton::ClearRotation));
+  ASSERT_TRUE(ChartCommand(kShown, ChartButton::ClearRotation));
   EXPECT_EQ(Rotation(1), 0);
-  ASSERT_TRUE(ChartCommand(ChartButton::ClearPositions));
+  ASSERT_TRUE(ChartCommand(kShown, ChartButton::ClearPositions));
   EXPECT_EQ(P(3).Get(pl::PositionDepth(5, 1)), 0);
-  ASSERT_TRUE(ChartCommand(ChartButton::ClearPinch));
+  ASSERT_TRUE(ChartCommand(kShown, ChartButton::ClearPinch));
   EXPECT_EQ(P(4).Get(pl::PinchHitChoice, 1), 0);
-  ASSERT_TRUE(ChartCommand(ChartButton::GeneratePitching));
+  ASSERT_TRUE(ChartCommand(kShown, ChartButton::GeneratePitching));
   EXPECT_EQ(Rotation(1), 14) << "the club's one starter heads the built rotation";
 }
 
 TEST_F(ChartEditTest, PreferredRelieversKeepOneChoiceAPlayerWithinASituation) {
   const auto& m = league::League().teams.ManagerTable[1];
   RosterForm().HighlightedPlayer = 2;
-  ASSERT_TRUE(PlacePreferredReliever(4, 3, 0));
-  ASSERT_TRUE(PlacePreferredReliever(4, 3, 1));
+  ASSERT_TRUE(PlacePreferredReliever(kShown, 4, 3, 0));
+  ASSERT_TRUE(PlacePreferredReliever(kShown, 4, 3, 1));
   EXPECT_EQ(m.Get(mr::ReliefChoices(4, 3, 1)), 0);
   EXPECT_EQ(m.Get(mr::ReliefChoices(4, 3, 2)), 2);
-  ASSERT_TRUE(PlacePreferredReliever(4, 4, 2)) << "another score: a choice of its own";
+  ASSERT_TRUE(PlacePreferredReliever(kShown, 4, 4, 2)) << "another score: a choice of its own";
   RosterForm().HighlightedPlayer = 80;
-  ASSERT_TRUE(PlacePreferredReliever(4, 3, 1));
+  ASSERT_TRUE(PlacePreferredReliever(kShown, 4, 3, 1));
   EXPECT_EQ(m.Get(mr::ReliefChoices(4, 3, 2)), 80) << "the row's holder is replaced, not moved";
   EXPECT_EQ(m.Get(mr::ReliefChoices(4, 4, 3)), 2);
-  EXPECT_FALSE(PlacePreferredReliever(4, -1, 0));
+  EXPECT_FALSE(PlacePreferredReliever(kShown, 4, -1, 0));
   EXPECT_TRUE(league_.dialogs.Mentions("You must select a score and inning!"));
   RosterForm().HighlightedPlayer = 0;
-  EXPECT_FALSE(PlacePreferredReliever(4, 3, 0));
+  EXPECT_FALSE(PlacePreferredReliever(kShown, 4, 3, 0));
   EXPECT_TRUE(league_.dialogs.Mentions("You must highlight a pitcher!"));
   league::League().teams.ManagerTable[1].Set(mr::ReliefChoices(0, 6, 3), 5);
-  ClearPreferredRelievers();
+  ClearPreferredRelievers(kShown);
   EXPECT_EQ(m.Get(mr::ReliefChoices(0, 6, 3)), 0);
   EXPECT_EQ(m.Get(mr::ReliefChoices(4, 4, 3)), 0);
 }
 
 TEST_F(ChartEditTest, TheStrictRuleTurnsTheOthersOffAndEachClickWritesBothRecords) {
-  ASSERT_TRUE(SetLineupRule(LineupRule::SubForTiredCatchers, true));
-  ASSERT_TRUE(SetLineupRule(LineupRule::PaceToExceedRealLifeUsage, true));
+  ASSERT_TRUE(SetLineupRule(kShown, LineupRule::SubForTiredCatchers, true));
+  ASSERT_TRUE(SetLineupRule(kShown, LineupRule::PaceToExceedRealLifeUsage, true));
   auto stored = FixtureLeague::ReadRecord<records::ManagerRecord>(mr::kFileName, mr::ManagerRecordNumber(1));
   EXPECT_EQ(stored.Get(mr::SubForTiredCatchers), 1);
-  ASSERT_TRUE(SetLineupRule(LineupRule::Strict, true));
+  ASSERT_TRUE(SetLineupRule(kShown, LineupRule::Strict, true));
   stored = FixtureLeague::ReadRecord<records::ManagerRecord>(mr::kFileName, mr::ManagerRecordNumber(1));
   EXPECT_EQ(stored.Get(mr::StrictLineup), 1);
   EXPECT_EQ(stored.Get(mr::SubForTiredCatchers), 0);
   EXPECT_EQ(stored.Get(mr::PaceToExceedRealLifeUsage), 0);
-  EXPECT_FALSE(SubstitutionRulesEnabled());
-  ASSERT_TRUE(SetLineupRule(LineupRule::Strict, false));
-  EXPECT_TRUE(SubstitutionRulesEnabled());
+  EXPECT_FALSE(SubstitutionRulesEnabled(kShown));
+  ASSERT_TRUE(SetLineupRule(kShown, LineupRule::Strict, false));
+  EXPECT_TRUE(SubstitutionRulesEnabled(kShown));
   EXPECT_EQ(league::League().teams.ManagerTable[1].Get(mr::SubForTiredCatchers), 0) << "re-enabled, not checked";
 }
 

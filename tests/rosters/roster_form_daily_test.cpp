@@ -26,6 +26,9 @@ namespace sg = records::schedule_game;
 namespace lr = records::league_rules;
 using testing::FixtureLeague;
 
+// The club the tests load: club 1 in team slot 1.
+constexpr LoadedClub kShown{1, 1};
+
 class DailyLineupTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -85,35 +88,35 @@ class DailyLineupTest : public ::testing::Test {
 
 TEST_F(DailyLineupTest, ADoubleheaderAsksWithOppositeWordingAndOtherDatesNever) {
   Card({{1, 3, 5}, {2, 4, 6}, {9, 1, 1}});
-  ASSERT_TRUE(RosterSaveDailyLineup());
+  ASSERT_TRUE(RosterSaveDailyLineup(kShown));
   EXPECT_TRUE(league_.dialogs.questions.empty()) << "one game on April 6";
   EXPECT_EQ(GetDaily(1, 4, 6, 10, 1).player, 1) << "slot 10 holds the pitcher though the card left it empty";
   EXPECT_EQ(GetDaily(1, 4, 6, 10, 1).position, 1);
 
   Date(4, 5);
   Answer(true);
-  ASSERT_TRUE(RosterSaveDailyLineup());
+  ASSERT_TRUE(RosterSaveDailyLineup(kShown));
   EXPECT_EQ(league_.dialogs.questions.back(), "There are two games scheduled for this day. Save lineups for game 2?");
   EXPECT_EQ(GetDaily(1, 4, 5, 1, 2).player, 3) << "Yes on save is game 2";
   EXPECT_EQ(GetDaily(1, 4, 5, 1, 1).player, 0);
   Card({});
-  ASSERT_TRUE(RosterLoadDailyLineup());
+  ASSERT_TRUE(RosterLoadDailyLineup(kShown));
   EXPECT_EQ(league_.dialogs.questions.back(), "There are two games scheduled for this day. Use game 1?");
   EXPECT_EQ(Batting(1), 0) << "Yes on load is game 1";
 
   Date(7, 4);  // no game at all: game 1
   Card({{3, 5, 7}});
-  ASSERT_TRUE(RosterSaveDailyLineup());
+  ASSERT_TRUE(RosterSaveDailyLineup(kShown));
   EXPECT_EQ(GetDaily(1, 7, 4, 3, 1).player, 5);
   Date(4, 0);
-  EXPECT_FALSE(RosterSaveDailyLineup());
-  EXPECT_FALSE(RosterLoadDailyLineup());
+  EXPECT_FALSE(RosterSaveDailyLineup(kShown));
+  EXPECT_FALSE(RosterLoadDailyLineup(kShown));
 }
 
 TEST_F(DailyLineupTest, ALoadSkipsWhatTheCardCannotHold) {
   league::TeamLoader().GamePlayers[1][4].Set(pl::TeamNumber, 2);  // traded away
   Store(4, 6, 1, {{3, 3, 5}, {7, 3, 8}, {2, 4, 6}, {9, 1, 1}, {5, 101, 3}});
-  ASSERT_TRUE(RosterLoadDailyLineup());
+  ASSERT_TRUE(RosterLoadDailyLineup(kShown));
   EXPECT_EQ(Batting(3), 3);
   EXPECT_EQ(Batting(7), 0) << "a player stored twice stands in his first slot only";
   EXPECT_EQ(Batting(2), 0);
@@ -130,21 +133,21 @@ TEST_F(DailyLineupTest, ADesignatedHitterRefusesTheLoadInAGameWithoutOne) {
   league::Game().GameInProgress = true;
   engine::TheGame().UseDH = false;
   Card({{1, 4, 6}});
-  EXPECT_FALSE(RosterLoadDailyLineup());
+  EXPECT_FALSE(RosterLoadDailyLineup(kShown));
   EXPECT_TRUE(league_.dialogs.Mentions("This lineup contains a DH!"));
   EXPECT_EQ(Batting(1), 0) << "the card stays cleared";
   engine::TheGame().UseDH = true;
-  EXPECT_TRUE(RosterLoadDailyLineup());
+  EXPECT_TRUE(RosterLoadDailyLineup(kShown));
   EXPECT_EQ(Batting(4), 5);
 }
 
 TEST_F(DailyLineupTest, TheLoadCommandRefusesAGameUnderwayAndALeagueWithoutDailyLineups) {
   engine::TheGame().GameUnderway = true;
-  EXPECT_FALSE(LoadDateCommand());
+  EXPECT_FALSE(LoadDateCommand(kShown));
   EXPECT_TRUE(league_.dialogs.Mentions("You can't change lineups after the game has started!"));
   engine::TheGame().GameUnderway = false;
   league::League().rules.LeagueRules.Set(lr::UseDailyLineups, 0);
-  EXPECT_FALSE(LoadDateCommand());
+  EXPECT_FALSE(LoadDateCommand(kShown));
   EXPECT_TRUE(league_.dialogs.Mentions("This league does not use daily lineups!"));
 }
 
@@ -170,11 +173,11 @@ TEST_F(DailyLineupTest, TheGameListShowsEachGameAndChoosingOneSetsItsCaptions) {
 TEST_F(DailyLineupTest, TheEditorMovesAPlayerAndAsksWhereTheRulesSay) {
   const DailyLineupGames games = BuildDailyLineupGames(1, 1);
   RosterForm().HighlightedPlayer = 3;
-  EXPECT_FALSE(EnterPickedInDailySlot(4)) << "no game chosen";
+  EXPECT_FALSE(EnterPickedInDailySlot(kShown, 4)) << "no game chosen";
   EXPECT_TRUE(league_.dialogs.Mentions("You must select a game from the list below!"));
   ChooseDailyGame(games, 2);
-  ASSERT_TRUE(EnterPickedInDailySlot(4));
-  ASSERT_TRUE(EnterPickedInDailySlot(7));
+  ASSERT_TRUE(EnterPickedInDailySlot(kShown, 4));
+  ASSERT_TRUE(EnterPickedInDailySlot(kShown, 7));
   EXPECT_EQ(GetDaily(1, 4, 6, 4, 1).player, 0) << "he leaves slot 4";
   EXPECT_EQ(GetDaily(1, 4, 6, 7, 1).player, 3);
   EXPECT_EQ(GetDaily(1, 4, 6, 7, 1).position, 5) << "his most played position";
@@ -185,17 +188,17 @@ TEST_F(DailyLineupTest, TheEditorMovesAPlayerAndAsksWhereTheRulesSay) {
   rec.Fielding(7, 1).Set(records::fielding_line::Games, 40);
   for (int q : {1, 2, 4, 5, 6, 8, 9}) rec.Fielding(q, 1).Set(records::fielding_line::Games, 0);
   RosterForm().HighlightedPlayer = 4;
-  ASSERT_TRUE(EnterPickedInDailySlot(1));
+  ASSERT_TRUE(EnterPickedInDailySlot(kShown, 1));
   EXPECT_EQ(GetDaily(1, 4, 6, 1, 1).position, 3);
   for (int q = 1; q <= 9; ++q) rec.Fielding(q, 1).Set(records::fielding_line::Games, 0);
-  ASSERT_TRUE(EnterPickedInDailySlot(1));
+  ASSERT_TRUE(EnterPickedInDailySlot(kShown, 1));
   EXPECT_EQ(GetDaily(1, 4, 6, 1, 1).position, 0);
 
   Answer(false);
-  EXPECT_FALSE(EnterPickedInDailySlot(10));
+  EXPECT_FALSE(EnterPickedInDailySlot(kShown, 10));
   EXPECT_EQ(league_.dialogs.questions.back(), "Use Varsh as a pitcher?");
   RosterForm().HighlightedPlayer = 8;
-  EXPECT_FALSE(EnterPickedInDailySlot(2));
+  EXPECT_FALSE(EnterPickedInDailySlot(kShown, 2));
   EXPECT_TRUE(league_.dialogs.Mentions("You must select a player to enter!"));
 }
 
@@ -219,7 +222,7 @@ TEST_F(DailyLineupTest, SlotPositionsFollowTheSlotRules) {
     SCOPED_TRACE(c.slot * 100 + c.position);
     league_.dialogs.messages.clear();
     league_.dialogs.questions.clear();
-    EXPECT_EQ(SetDailySlotPosition(c.slot, c.position), c.stored);
+    EXPECT_EQ(SetDailySlotPosition(kShown, c.slot, c.position), c.stored);
     if (c.said) {
       EXPECT_TRUE(league_.dialogs.Mentions(c.said) || league_.dialogs.questions.back() == c.said);
     }
@@ -237,7 +240,7 @@ TEST_F(DailyLineupTest, ASavedLineupOverwritesAllTenSlotsWithTheClubsPlayers) {
   players[4].Set(pl::TeamNumber, 2);  // since left the club
   ChooseDailyGame(BuildDailyLineupGames(1, 1), 2);
   Store(4, 6, 1, {{8, 5, 7}, {10, 1, 1}});
-  ASSERT_TRUE(AssignSavedLineupToGame(6, "Vs RHP 1"));
+  ASSERT_TRUE(AssignSavedLineupToGame(kShown, 6, "Vs RHP 1"));
   EXPECT_EQ(league_.dialogs.questions.back(), "Assign Vs RHP 1 to Apr 6?");
   EXPECT_EQ(GetDaily(1, 4, 6, 2, 1).player, 3);
   EXPECT_EQ(GetDaily(1, 4, 6, 2, 1).position, 5);
@@ -256,7 +259,7 @@ TEST_F(DailyLineupTest, TheSlotListCountsPlannedStartsAndDropsPlayersWhoLeft) {
   EXPECT_EQ(c.total[3], 3);
   EXPECT_EQ(c.byPosition[2][1], 1) << "slot 10 counts as pitcher whatever it stores";
   ChooseDailyGame(BuildDailyLineupGames(1, 1), 2);
-  const DailySlotList list = DisplayDailyStartsByPosition();
+  const DailySlotList list = DisplayDailyStartsByPosition(kShown);
   ASSERT_EQ(list.lines.size(), 10u);
   EXPECT_EQ(list.lines[0].substr(0, 4), "1 L ");
   EXPECT_NE(list.lines[0].find("3B    2/3"), std::string::npos) << list.lines[0];
@@ -269,15 +272,15 @@ TEST_F(DailyLineupTest, StartersGoToSlotTenWithTheDHAndNineWithout) {
   ScheduledStarters starters = BuildScheduledStarters(1, 1);
   ASSERT_EQ(starters.games.size(), 4u);
   RosterForm().HighlightedPlayer = 1;
-  EXPECT_FALSE(AssignDailyStarter(starters, 1, 2)) << "only the Starter column";
-  EXPECT_FALSE(AssignDailyStarter(starters, 0, 1));
+  EXPECT_FALSE(AssignDailyStarter(kShown, starters, 1, 2)) << "only the Starter column";
+  EXPECT_FALSE(AssignDailyStarter(kShown, starters, 0, 1));
   Store(4, 5, 2, {{9, 4, 6}});
-  ASSERT_TRUE(AssignDailyStarter(starters, 2, 1));  // game 2 of April 5, no DH
+  ASSERT_TRUE(AssignDailyStarter(kShown, starters, 2, 1));  // game 2 of April 5, no DH
   EXPECT_EQ(GetDaily(1, 4, 5, 9, 2).player, 1) << "replaces the batter in slot 9";
   EXPECT_EQ(GetDaily(1, 4, 5, 10, 2).player, 0);
   EXPECT_EQ(starters.grid.Cell(2, 1).substr(0, 2), "R ");
   league::League().rules.LeagueRules.Set(lr::UseDH, 1, 1);
-  ASSERT_TRUE(AssignDailyStarter(starters, 1, 1));
+  ASSERT_TRUE(AssignDailyStarter(kShown, starters, 1, 1));
   EXPECT_EQ(GetDaily(1, 4, 5, 10, 1).player, 1);
   const auto saved = FixtureLeague::ReadRecord<records::ManagerRecord>(records::manager::kFileName, 1);
   EXPECT_EQ(saved.Get(records::manager::DailyLineupPlayers(4, 5, 10, 1)), 1) << "saved outside a game";
@@ -285,7 +288,7 @@ TEST_F(DailyLineupTest, StartersGoToSlotTenWithTheDHAndNineWithout) {
   // A non-pitcher is asked about; No leaves all as it was.
   RosterForm().HighlightedPlayer = 3;
   Answer(false);
-  EXPECT_FALSE(AssignDailyStarter(starters, 3, 1));
+  EXPECT_FALSE(AssignDailyStarter(kShown, starters, 3, 1));
   EXPECT_EQ(league_.dialogs.questions.back(), "Enter non-pitcher Pellow to start?");
   EXPECT_EQ(GetDaily(1, 4, 6, 10, 1).player, 0);
 }
@@ -293,18 +296,18 @@ TEST_F(DailyLineupTest, StartersGoToSlotTenWithTheDHAndNineWithout) {
 TEST_F(DailyLineupTest, RemovingAndClearingStartersWritesTheManagerFileAtOnce) {
   ScheduledStarters starters = BuildScheduledStarters(1, 1);
   Store(4, 5, 2, {{3, 1, 1}, {9, 2, 1}, {10, 1, 1}, {4, 3, 5}});
-  ASSERT_TRUE(RemoveDailyStarter(starters, 2, 3));  // no DH: every pitcher entry
+  ASSERT_TRUE(RemoveDailyStarter(kShown, starters, 2, 3));  // no DH: every pitcher entry
   for (int s : {3, 9, 10}) EXPECT_EQ(GetDaily(1, 4, 5, s, 2).player, 0) << s;
   EXPECT_EQ(GetDaily(1, 4, 5, 4, 2).player, 3);
   auto stored = FixtureLeague::ReadRecord<records::ManagerRecord>(records::manager::kFileName, 1);
   EXPECT_EQ(stored.Get(records::manager::DailyLineupPlayers(4, 5, 4, 2)), 3);
 
   Store(4, 6, 1, {{9, 1, 1}, {10, 2, 1}});
-  ASSERT_TRUE(ClearStarterGrid(starters));
+  ASSERT_TRUE(ClearStarterGrid(kShown, starters));
   stored = FixtureLeague::ReadRecord<records::ManagerRecord>(records::manager::kFileName, 1);
   EXPECT_EQ(stored.Get(records::manager::DailyLineupPlayers(4, 6, 9, 1)), 0) << "both placements";
   EXPECT_EQ(stored.Get(records::manager::DailyLineupPlayers(4, 6, 10, 1)), 0);
-  EXPECT_FALSE(ClearStarterGrid(ScheduledStarters{})) << "no game: nothing written";
+  EXPECT_FALSE(ClearStarterGrid(kShown, ScheduledStarters{})) << "no game: nothing written";
 }
 
 TEST_F(DailyLineupTest, TheYearsClearEmptiesOnlyWhatItNames) {
@@ -315,7 +318,7 @@ TEST_F(DailyLineupTest, TheYearsClearEmptiesOnlyWhatItNames) {
   for (const Case& c : cases) {
     Store(1, 31, 2, {{4, 1, 1}, {1, 3, 5}});
     Store(10, 3, 1, {{10, 2, 1}, {2, 4, 6}});
-    ASSERT_TRUE(ClearDailyLineups(c.which));
+    ASSERT_TRUE(ClearDailyLineups(kShown, c.which));
     EXPECT_EQ(GetDaily(1, 1, 31, 4, 2).player != 0, c.pitcherKept);
     EXPECT_EQ(GetDaily(1, 10, 3, 10, 1).player != 0, c.pitcherKept);
     EXPECT_EQ(GetDaily(1, 1, 31, 1, 2).player != 0, c.batterKept);
@@ -324,7 +327,7 @@ TEST_F(DailyLineupTest, TheYearsClearEmptiesOnlyWhatItNames) {
   Answer(false);
   Store(5, 2, 1, {{1, 3, 5}});
   league_.dialogs.questions.clear();
-  EXPECT_FALSE(ClearDailyLineups(DailyClear::All));
+  EXPECT_FALSE(ClearDailyLineups(kShown, DailyClear::All));
   EXPECT_EQ(league_.dialogs.questions.back(), "Clear ALL daily lineups for Harrowgate?");
   EXPECT_EQ(GetDaily(1, 5, 2, 1, 1).player, 3);
 }
@@ -332,7 +335,7 @@ TEST_F(DailyLineupTest, TheYearsClearEmptiesOnlyWhatItNames) {
 TEST_F(DailyLineupTest, TheReportsListEachGameAndTheStartsInDescendingOrder) {
   Store(4, 5, 1, {{1, 3, 5}, {10, 1, 1}});
   Store(4, 5, 2, {{1, 3, 5}, {2, 4, 10}});
-  const auto daily = DailyLineupsReportLines();
+  const auto daily = DailyLineupsReportLines(kShown);
   ASSERT_EQ(daily.size(), 5u);
   EXPECT_EQ(daily[0], "Harrowgate Daily Lineups");
   EXPECT_EQ(daily[1].substr(0, 28), "Apr  5  PEL    3B Pellow    ");
@@ -341,7 +344,7 @@ TEST_F(DailyLineupTest, TheReportsListEachGameAndTheStartsInDescendingOrder) {
   EXPECT_EQ(daily[3], "Apr  6  OSK ") << "a game with no lineup: date and opponent only";
   EXPECT_EQ(daily[4].substr(0, 12), "May  2 @PEL ");
 
-  const auto starts = ScheduledStartsReportLines();
+  const auto starts = ScheduledStartsReportLines(kShown);
   EXPECT_EQ(starts[1], " P Quintrand 1  TOTAL: 1");
   EXPECT_EQ(starts[5], "3B Pellow 2  TOTAL: 2");
   EXPECT_EQ(starts[2], " C  TOTAL: 0");
@@ -352,7 +355,7 @@ TEST_F(DailyLineupTest, TheReportsListEachGameAndTheStartsInDescendingOrder) {
   league::League().names.PositionFullNames[5] = "Third Base";
   league::TeamLoader().GamePlayers[1][3].Fielding(5, 2).Set(records::fielding_line::GamesStarted, 12);
   league::TeamLoader().GamePlayers[1][4].Fielding(5, 2).Set(records::fielding_line::GamesStarted, 255);
-  const auto replay = ReplayStartsReportLines();
+  const auto replay = ReplayStartsReportLines(kShown);
   const auto at = std::find(replay.begin(), replay.end(), "    " + league::League().names.PositionFullNames[5]);
   ASSERT_NE(at, replay.end());
   EXPECT_EQ(*(at + 1), " 12 Orrin Pellow");

@@ -91,7 +91,7 @@ TEST(RosterFormLeague, TheLimitCommandAndThePreGameReviewGiveOneRoster) {
   };
   ASSERT_TRUE(LoadInFormSlot(kHouston));
   const auto before = active();
-  ASSERT_TRUE(RosterLimitByComputerGM(1));
+  ASSERT_TRUE(RosterLimitByComputerGM({1, kHouston}, 1));
   const auto byCommand = active();
   EXPECT_NE(byCommand, before) << "45 players to an opening-day limit: some go down";
 

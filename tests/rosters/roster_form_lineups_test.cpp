@@ -35,11 +35,11 @@ class SavedLineupTest : public ::testing::Test {
 
 TEST_F(SavedLineupTest, APickedPlayerTakesTheSlotAtHisMostPlayedPosition) {
   RosterForm().HighlightedPlayer = 3;
-  PutPickedInSavedLineup(2);
+  PutPickedInSavedLineup({1, 1}, 2);
   EXPECT_EQ(SlotOf(3), 2);
   EXPECT_EQ(PositionOf(3), 2 + 3 % 8) << "the fixture's batters play one position each";
   RosterForm().HighlightedPlayer = 4;
-  PutPickedInSavedLineup(2);
+  PutPickedInSavedLineup({1, 1}, 2);
   EXPECT_EQ(SlotOf(4), 2);
   EXPECT_EQ(SlotOf(3), 0) << "the slot's holder loses it";
   EXPECT_EQ(PositionOf(3), 0);
@@ -47,26 +47,25 @@ TEST_F(SavedLineupTest, APickedPlayerTakesTheSlotAtHisMostPlayedPosition) {
 
 TEST_F(SavedLineupTest, AnOutOfPositionChoiceIsAskedAndTheDHNeverIs) {
   RosterForm().HighlightedPlayer = 3;
-  PutPickedInSavedLineup(1);
+  PutPickedInSavedLineup({1, 1}, 1);
   league_.dialogs.useDefault = false;
   league_.dialogs.answer = false;
-  EXPECT_FALSE(SetSavedLineupPosition(1, 6));
+  EXPECT_FALSE(SetSavedLineupPosition({1, 1}, 1, 6));
   EXPECT_EQ(league_.dialogs.questions.back(), "Play Pellow out of position?");
-  EXPECT_TRUE(SetSavedLineupPosition(1, 10));
+  EXPECT_TRUE(SetSavedLineupPosition({1, 1}, 1, 10));
   EXPECT_EQ(PositionOf(3), 10);
-  EXPECT_FALSE(SetSavedLineupPosition(0, 4));
+  EXPECT_FALSE(SetSavedLineupPosition({1, 1}, 0, 4));
   EXPECT_TRUE(league_.dialogs.Mentions("Highlight a lineup slot and then a position!"));
 }
 
 TEST_F(SavedLineupTest, SavingTheCardLeavesABattingPitcherOut) {
   engine::GameState& g = engine::TheGame();
-  league::TeamLoader().TeamSlot = 1;
   for (int k = 1; k <= 9; ++k) g.BattingOrder[1][std::size_t(k)] = 0;
   g.BattingOrder[1][1] = 3;
   g.SlotPositions[1][1] = 8;
   g.BattingOrder[1][9] = 1;
   g.SlotPositions[1][9] = 1;
-  EXPECT_TRUE(SaveCardAsLineup(7));
+  EXPECT_TRUE(SaveCardAsLineup({1, 1}, 7));
   EXPECT_TRUE(league_.dialogs.questions.back() == "This lineup is not complete. Save anyway?");
   EXPECT_EQ(SlotOf(3), 1);
   EXPECT_EQ(PositionOf(3), 8);
@@ -74,14 +73,14 @@ TEST_F(SavedLineupTest, SavingTheCardLeavesABattingPitcherOut) {
 }
 
 TEST_F(SavedLineupTest, TheNextLineupIsWrittenToTheManagerFileAtOnce) {
-  ASSERT_TRUE(ChooseNextLineup(false, 3));
-  ASSERT_TRUE(ChooseNextLineup(true, 2));
-  ASSERT_TRUE(SetRotateNextLineup(true));
+  ASSERT_TRUE(ChooseNextLineup({1, 1}, false, 3));
+  ASSERT_TRUE(ChooseNextLineup({1, 1}, true, 2));
+  ASSERT_TRUE(SetRotateNextLineup({1, 1}, true));
   const auto stored = FixtureLeague::ReadRecord<records::ManagerRecord>(mr::kFileName, mr::ManagerRecordNumber(1));
   EXPECT_EQ(stored.Get(mr::NextLineupVsRight), 8);
   EXPECT_EQ(stored.Get(mr::NextLineupVsLeft), 2);
   EXPECT_EQ(stored.Get(mr::RotateNextLineup), 1);
-  EXPECT_FALSE(ChooseNextLineup(true, 6)) << "five a hand";
+  EXPECT_FALSE(ChooseNextLineup({1, 1}, true, 6)) << "five a hand";
 }
 
 }  // namespace

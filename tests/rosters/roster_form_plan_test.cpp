@@ -37,7 +37,7 @@ TEST_F(GamePlanTest, TheTargetsTravelWithinTheirRangesAndThePlayerKeepsHis) {
   p.Set(player::CloserRole, 2, 5);
   p.Set(player::PullWhenTired, std::uint8_t{1});
   p.bytes[player::PositionDepth.OffsetOf(8, 1)] = 6;
-  BuildExportCoach();
+  BuildExportCoach({1, 1});
   const records::ManagerRecord& m = league::League().teams.ManagerTable[1];
   const records::LineupRecord& l = league::League().teams.LineupTable[1];
   EXPECT_EQ(l.Get(lu::ExportGamesTarget, 3), 120);
@@ -72,20 +72,20 @@ TEST_F(GamePlanTest, TheFileIsNamedFromACheckedCity) {
     }
   }
   city.Set(records::team::City, "Up/Down");
-  EXPECT_FALSE(ExportManager(march5));
+  EXPECT_FALSE(ExportManager({1, 1}, march5));
   EXPECT_TRUE(league_.dialogs.Mentions("cannot name a manager file"));
 }
 
 TEST_F(GamePlanTest, ExportWritesTheTwoRecordsAndOverwritesTheDaysFile) {
   const CalendarDate today{12, 16, 2026};
-  ASSERT_TRUE(ExportManager(today));
+  ASSERT_TRUE(ExportManager({1, 1}, today));
   const auto path = FixtureLeague::File("Harrowgate 12-16-2026.MAN");
   const std::string bytes = platform::ReadWholeFile(path).value_or("");
   ASSERT_GE(bytes.size(), 20000u + lu::ExportTargetsMarker.offset + 1);
   EXPECT_EQ(static_cast<unsigned char>(bytes[mr::ExportTeamNumber.offset]), 1);
   EXPECT_EQ(static_cast<unsigned char>(bytes[20000 + lu::ExportTargetsMarker.offset]), 99);
   EXPECT_TRUE(league_.dialogs.Mentions("The file Harrowgate 12-16-2026.MAN has been saved in the folder:\r"));
-  ASSERT_TRUE(ExportManager(today));
+  ASSERT_TRUE(ExportManager({1, 1}, today));
   EXPECT_EQ(platform::ReadWholeFile(path).value_or("").size(), bytes.size()) << "written over, not added to";
 }
 

@@ -140,21 +140,21 @@ TEST(ShownLineupTest, AnEmptyCardIsFilledAlikeEveryTimeWithoutTouchingTheGamesDr
   Side(1);
   formulas::SeedRandom(77);
   const formulas::RandomStreamPosition before = formulas::CurrentRandomStream();
-  FillEmptyLineupCard();
+  FillEmptyLineupCard({1, 1});
   const auto first = TheGame().BattingOrder[1];
   EXPECT_EQ(formulas::CurrentRandomStream(), before);
   int named = 0;
   for (int k = 1; k <= 9; ++k)
     if (first[static_cast<std::size_t>(k)] != 0) ++named;
   EXPECT_EQ(named, 9);
-  FillEmptyLineupCard();
+  FillEmptyLineupCard({1, 1});
   EXPECT_EQ(TheGame().BattingOrder[1], first) << "a card with a lineup is left as it is";
   TheGame().BattingOrder[1] = {};
   TheGame().SlotPositions[1] = {};
   TheGame().FieldersByPosition[1] = {};
-  FillEmptyLineupCard();
+  FillEmptyLineupCard({1, 1});
   EXPECT_EQ(TheGame().BattingOrder[1], first) << "the same card again";
-  ASSERT_TRUE(ComputerVsLineup(1));
+  ASSERT_TRUE(ComputerVsLineup({1, 1}, 1));
   named = 0;
   for (int k = 1; k <= 9; ++k)
     if (TheGame().BattingOrder[1][static_cast<std::size_t>(k)] != 0) ++named;
@@ -174,7 +174,7 @@ TEST(SavedLineupsReportTest, EachHandsFiveLineupsStandTwentyCharactersApart) {
   players[3].Set(pr::SavedLineupPosition, 2, std::uint8_t{5});
   players[4].Set(pr::SavedLineupOrder, 6, std::uint8_t{9});
   players[4].Set(pr::SavedLineupPosition, 6, std::uint8_t{10});
-  const auto lines = SavedLineupsReportLines();
+  const auto lines = SavedLineupsReportLines({1, 1});
   ASSERT_EQ(lines.size(), 2u + 10u + 1u + 10u);
   EXPECT_EQ(lines[0], "Harrowgate Saved Lineups");
   EXPECT_EQ(lines[2], "vs Left 1          vs Left 2           vs Left 3           vs Left 4           vs Left 5");
@@ -203,7 +203,7 @@ TEST(QuitGameTest, TheMarkedGamesGoBackUnplayedAndTheGameEnds) {
   game.Dialogs().answer = true;
   ASSERT_TRUE(QuitGame());
   EXPECT_FALSE(league::Game().GameInProgress);
-  EXPECT_EQ(RosterForm().GameQuitFromRoster, "Y");
+  EXPECT_TRUE(RosterForm().GameQuitFromRoster);
   EXPECT_TRUE(g.GameOver);
   league::LoadSchedule();
   for (int n : {1, 2}) EXPECT_EQ(league::League().schedule.ScheduleTable[static_cast<std::size_t>(n)].Get(records::schedule_game::Status), "U");
@@ -220,13 +220,13 @@ TEST(PlayerNotesTest, ClearingAndResettingAskFirst) {
   league::TeamLoader().GamePlayers2[1][2].Set(records::player_extra::Notes, "Gold Glove");
   league.dialogs.useDefault = false;
   league.dialogs.answer = false;
-  EXPECT_FALSE(ClearPlayerNotes());
+  EXPECT_FALSE(ClearPlayerNotes({1, 1}));
   EXPECT_EQ(platform::Trim(notes(2)), "Gold Glove");
   league.dialogs.answer = true;
-  ASSERT_TRUE(ClearPlayerNotes());
+  ASSERT_TRUE(ClearPlayerNotes({1, 1}));
   EXPECT_EQ(league.dialogs.questions.back(), "Clear all player notes?");
   EXPECT_TRUE(platform::Trim(notes(2)).empty());
-  ASSERT_TRUE(ResetPlayerNotes());
+  ASSERT_TRUE(ResetPlayerNotes({1, 1}));
   EXPECT_EQ(league.dialogs.questions.back(), "Reset all player notes?");
 }
 

@@ -31,28 +31,28 @@ TEST_F(RosterReportTest, WidthsFollowTheHeadingsAndTheTab) {
       {"#", "", "Player", "L", "Hidden Salary So We Sort By This One", "AVG", "G"},
       {" 3", "", "shown", "1", "999999", ".305", "1234567"},
   };
-  const auto batters = RosterReportLines(grid, "Batters", 0);
+  const auto batters = RosterReportLines({1, 1}, grid, "Batters", 0);
   ASSERT_EQ(batters.size(), 4u);
   EXPECT_EQ(batters[0], "Harrowgate");
   EXPECT_EQ(batters[1], "");
   EXPECT_EQ(batters[2], "Player              " " L   AVG   G");
   EXPECT_EQ(batters[3], "Pellow,Orrinthaddeu " " 1  .305" "4567") << "cut to 19; a wide cell keeps its end";
-  const auto pitchers = RosterReportLines(grid, "Pitchers", 1);
+  const auto pitchers = RosterReportLines({1, 1}, grid, "Pitchers", 1);
   // On the pitchers' tabs the last four columns are six wide, the hidden one left out.
   EXPECT_EQ(pitchers[2].substr(20), "     L   AVG     G");
   EXPECT_EQ(pitchers[3].substr(20), "     1  .305234567");
-  const auto status = RosterReportLines(grid, "Status", 3);
+  const auto status = RosterReportLines({1, 1}, grid, "Status", 3);
   EXPECT_EQ(status[2].substr(20, 2), " L") << "two wide off the pitchers' tab";
 }
 
 TEST_F(RosterReportTest, AnEmptyGridGivesTheCityAndTheHeadings) {
-  const auto lines = RosterReportLines({{"#", "", "Player", "G"}}, "Batters", 0);
+  const auto lines = RosterReportLines({1, 1}, {{"#", "", "Player", "G"}}, "Batters", 0);
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[2], "Player                 G");
 }
 
 TEST_F(RosterReportTest, TheCsvCarriesTheStoredLastName) {
-  const GridCells rows = RosterCsvRows({{"#", "", "Player", "G"}, {" 4", "", "Varsh, D.", "12"}});
+  const GridCells rows = RosterCsvRows({1, 1}, {{"#", "", "Player", "G"}, {" 4", "", "Varsh, D.", "12"}});
   EXPECT_EQ(rows[0][2], "Player");
   EXPECT_EQ(rows[1][2], "Varsh          ");
   EXPECT_EQ(rows[1][3], "12");
@@ -66,7 +66,7 @@ TEST_F(RosterReportTest, TransactionsListTheWindowAndTheUsedPeriods) {
   p.Set(records::player::InactiveStartDay, 2, 1);
   p.Set(records::player::InactiveStopMonth, 2, 7);
   p.Set(records::player::InactiveStopDay, 2, 10);
-  const auto lines = TransactionsReportLines({{"#", "", "Player"}, {" 4", "", ""}, {" 5", "", ""}});
+  const auto lines = TransactionsReportLines({1, 1}, {{"#", "", "Player"}, {" 4", "", ""}, {" 5", "", ""}});
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0], "Harrowgate transactions");
   EXPECT_EQ(lines[2], std::string(26, ' ') + "   Available" + std::string(11, ' ') + "Out");
@@ -78,7 +78,7 @@ TEST_F(RosterReportTest, TransactionsListTheWindowAndTheUsedPeriods) {
 
 TEST_F(RosterReportTest, InjuryHistoryKeepsEveryEntryOfTheCityPastTwentyThousand) {
   const auto file = FixtureLeague::File("BBInjuryHistory.txt");
-  ASSERT_EQ(InjuryHistoryLines().size(), 1u) << "a missing file gives the title alone";
+  ASSERT_EQ(InjuryHistoryLines({1, 1}).size(), 1u) << "a missing file gives the title alone";
   EXPECT_TRUE(std::filesystem::exists(file));
   std::string text;
   const std::string own = FixtureLeague::LoadedTeam(1).Get(records::team::City);
@@ -86,7 +86,7 @@ TEST_F(RosterReportTest, InjuryHistoryKeepsEveryEntryOfTheCityPastTwentyThousand
   for (int k = 0; k < 20500; ++k) text += "5/1/90  " + (k % 1000 == 999 ? own : other) + " Someone " + std::to_string(k) + "\r\n";
   text += "5/2/90  " + own + " Varsh, Delmont C (Game Only)\r\n";
   ASSERT_TRUE(platform::WriteFileAtomically(file, text));
-  const auto lines = InjuryHistoryLines();
+  const auto lines = InjuryHistoryLines({1, 1});
   EXPECT_EQ(lines[0], "Harrowgate Injury History");
   ASSERT_EQ(lines.size(), 1u + 20 + 1);
   EXPECT_EQ(lines[20], "5/1/90  " + own + " Someone 19999");

@@ -95,6 +95,9 @@ TEST(PlayerAvailability, WindowsPeriodsAndInjuriesOnTheirEdges) {
   }
 }
 
+// The club the fixture loads: club 1 in team slot 1.
+constexpr LoadedClub kShown{1, 1};
+
 class RosterFormFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -118,26 +121,26 @@ TEST_F(RosterFormFixture, ResetDateUsesTheRosterDateAndTheRules) {
   league::League().rules.RosterDay = 19;
 
   Rules().Set(lr::UseTransactionDates, std::uint8_t{0});
-  ResetDate();
+  ResetDate(kShown);
   EXPECT_EQ(loader.UnavailableToday[1][3], 0) << "the window needs transaction dates";
   EXPECT_EQ(loader.UnavailableToday[1][4], 1) << "the injury counts whatever the rules";
   EXPECT_EQ(loader.OutOfGame[1][4], 1);
 
   Rules().Set(lr::UseTransactionDates, std::uint8_t{1});
-  ResetDate();
+  ResetDate(kShown);
   EXPECT_EQ(loader.UnavailableToday[1][3], 1);
   EXPECT_EQ(loader.OutOfGame[1][101], 7);
 
   league::Game().GameInProgress = true;
   league::League().rules.RosterMonth = 7;
-  ResetDate();
+  ResetDate(kShown);
   EXPECT_EQ(loader.UnavailableToday[1][3], 1) << "nothing changes during a game";
 }
 
 TEST_F(RosterFormFixture, CalendarMovesStartAMonthOnItsFirst) {
-  UpdateCalendarDates(6, 20);
-  EXPECT_FALSE(CalendarDateClick(6, 20)) << "the date shown already";
-  EXPECT_TRUE(CalendarDateClick(5, 31));
+  UpdateCalendarDates(kShown, 6, 20);
+  EXPECT_FALSE(CalendarDateClick(kShown, 6, 20)) << "the date shown already";
+  EXPECT_TRUE(CalendarDateClick(kShown, 5, 31));
   EXPECT_EQ(league::League().rules.RosterMonth, 5);
   EXPECT_EQ(league::League().rules.RosterDay, 1);
   const records::ManagerRecord& m = league::League().teams.ManagerTable[1];
@@ -149,11 +152,11 @@ TEST_F(RosterFormFixture, PickDisplayDateTakesAValidStoredDateElseAprilFirst) {
   records::ManagerRecord& m = league::League().teams.ManagerTable[1];
   m.Set(records::manager::RosterDateMonth, std::uint8_t{2});
   m.Set(records::manager::RosterDateDay, std::uint8_t{30});
-  PickDisplayDate();
+  PickDisplayDate(kShown);
   EXPECT_EQ(league::League().rules.RosterMonth, 2);
   EXPECT_EQ(league::League().rules.RosterDay, 28);
   m.Set(records::manager::RosterDateMonth, std::uint8_t{13});
-  PickDisplayDate();
+  PickDisplayDate(kShown);
   EXPECT_EQ(league::League().rules.RosterMonth, 4);
   EXPECT_EQ(league::League().rules.RosterDay, 1);
 }
@@ -211,10 +214,10 @@ TEST_F(RosterFormFixture, ANoAnswerChangesNothing) {
 
 TEST_F(RosterFormFixture, LimitCommandNeedsTheLeaguesLimit) {
   Rules().Set(lr::RosterLimitIndex, std::uint8_t{0});
-  EXPECT_FALSE(RosterLimitByComputerGM(1));
+  EXPECT_FALSE(RosterLimitByComputerGM(kShown, 1));
   EXPECT_TRUE(league_.dialogs.Mentions("This league does not have an opening day roster limit!"));
   Rules().Set(lr::SeptRosterLimitIndex, std::uint8_t{0});
-  EXPECT_FALSE(RosterLimitByComputerGM(2));
+  EXPECT_FALSE(RosterLimitByComputerGM(kShown, 2));
   EXPECT_TRUE(league_.dialogs.Mentions("This league does not have a September 1st roster limit!"));
 }
 

@@ -49,7 +49,7 @@ class UsageAlertsTest : public ::testing::Test {
     club.Set(records::team::Losses, 0);
     Batter().Batting(5).Set(bl::AtBats, replay);
     std::vector<std::string> his;
-    for (const std::string& line : UsageAlertLines())
+    for (const std::string& line : UsageAlertLines({1, 1}))
       if (line.rfind("Orrin Pellow", 0) == 0) his.push_back(line.substr(12));
     return his;
   }
@@ -101,19 +101,19 @@ TEST_F(UsageAlertsTest, RestLinesFollowTheirSwitchAndTheHeadingNamesTheClub) {
   EXPECT_EQ(Alerts(162, 162, 10, 0), std::vector<std::string>{" REALLY needs a day off."});
   Batter().Set(pl::InjuredUntilMonth, 99);
   EXPECT_EQ(Alerts(162, 162, 10, 0), std::vector<std::string>{" needs a day off."});
-  EXPECT_EQ(UsageAlertLines().front(), "Harrowgate Usage Report");
+  EXPECT_EQ(UsageAlertLines({1, 1}).front(), "Harrowgate Usage Report");
 }
 
 TEST_F(UsageAlertsTest, TheRestDayShiftsEveryPitchCountOneDateBackOutsideAGame) {
   auto& p = FixtureLeague::Loaded(1);
   for (std::size_t k = 0; k <= 4; ++k) p.Set(pl::RecentPitches, k, static_cast<std::uint8_t>(10 + k));
-  ASSERT_TRUE(RestAllPitchersOneDay());
+  ASSERT_TRUE(RestAllPitchersOneDay({1, 1}));
   EXPECT_EQ(p.Get(pl::RecentPitches, 0), 10) << "element 0 is not a date";
   EXPECT_EQ(p.Get(pl::RecentPitches, 1), 0);
   EXPECT_EQ(p.Get(pl::RecentPitches, 2), 11);
   EXPECT_EQ(p.Get(pl::RecentPitches, 4), 13);
   league::Game().GameInProgress = true;
-  EXPECT_FALSE(RestAllPitchersOneDay());
+  EXPECT_FALSE(RestAllPitchersOneDay({1, 1}));
   EXPECT_TRUE(league_.dialogs.Mentions("This function is not available during a game!"));
 }
 

@@ -900,7 +900,7 @@ TEST_F(RosterInGameTest, QuitGameAbandonsTheGame) {
   game.Dialogs().answer = true;
   window->Command("QUITGAMEMENU")->trigger();
   EXPECT_FALSE(league::Game().GameInProgress);
-  EXPECT_EQ(rosters::RosterForm().GameQuitFromRoster, "Y");
+  EXPECT_TRUE(rosters::RosterForm().GameQuitFromRoster);
   EXPECT_FALSE(window->isVisible());
 }
 

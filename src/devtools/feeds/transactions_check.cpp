@@ -63,7 +63,7 @@ TransactionsCheck CheckTransactions() {
         // The roster form's date reset still reads its club from the selection.
         loader.TeamSlot = 1;
         loader.CurrentTeamNumber = t;
-        rosters::ResetDate();
+        rosters::ResetDate({1, t});
         engine::CountRosterByRole(1);
         auto& counts = engine::ComputerManager().roster;
         int available = counts.AvailablePlayerCount;

@@ -203,7 +203,7 @@ std::string MailSettingsWindow::Save() {
 
 // --- game plan ----------------------------------------------------------------
 
-GamePlanMailWindow::GamePlanMailWindow(QWidget* parent) : QDialog(parent) {
+GamePlanMailWindow::GamePlanMailWindow(rosters::LoadedClub shown, QWidget* parent) : QDialog(parent), shown_(shown) {
   setWindowTitle("Email Manager");
   auto* layout = new QVBoxLayout(this);
   list_ = new QListWidget(this);
@@ -232,7 +232,7 @@ GamePlanMailWindow::GamePlanMailWindow(QWidget* parent) : QDialog(parent) {
 std::string GamePlanMailWindow::SendTo(int row) {
   if (row < 0 || row >= MemberCount()) return {};
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const lm::GamePlanMail sent = lm::MailGamePlan(members_[static_cast<std::size_t>(row)], DesktopMailer());
+  const lm::GamePlanMail sent = lm::MailGamePlan(shown_, members_[static_cast<std::size_t>(row)], DesktopMailer());
   QApplication::restoreOverrideCursor();
   return sent.message;
 }
@@ -242,7 +242,7 @@ void OpenMailSettingsWindow(QWidget* parent) {
   window.exec();
 }
 
-void OpenGamePlanMailWindow(QWidget* parent) {
+void OpenGamePlanMailWindow(QWidget* parent, rosters::LoadedClub shown) {
   league::LoadAddressBook();
   const auto& book = league::LeagueAddressEntry();
   bool any = false;
@@ -253,7 +253,7 @@ void OpenGamePlanMailWindow(QWidget* parent) {
     platform::ShowMessage("Your Address Book Is Empty!", "Your Address Book Is Empty!");
     return;
   }
-  GamePlanMailWindow window(parent);
+  GamePlanMailWindow window(shown, parent);
   window.exec();
 }
 

@@ -45,18 +45,19 @@ class MailSettingsWindow : public QDialog {
 
 class GamePlanMailWindow : public QDialog {
  public:
-  explicit GamePlanMailWindow(QWidget* parent = nullptr);
+  explicit GamePlanMailWindow(rosters::LoadedClub shown, QWidget* parent = nullptr);
   int MemberCount() const { return static_cast<int>(members_.size()); }
   // A double-click on list line `row`: the game plan sent; the message shown.
   std::string SendTo(int row);
 
  private:
+  rosters::LoadedClub shown_;
   std::vector<int> members_;  // address-book entry by list line
   QListWidget* list_ = nullptr;
 };
 
 void OpenMailSettingsWindow(QWidget* parent);
-// The roster window's "Email Manager" for the club loaded in `TeamSlot`.
-void OpenGamePlanMailWindow(QWidget* parent);
+// The roster window's "Email Manager" for the club it shows.
+void OpenGamePlanMailWindow(QWidget* parent, rosters::LoadedClub shown);
 
 }  // namespace halvar::ui::mail

@@ -725,7 +725,7 @@ bool RosterWindow::PlayerPhotos() {
 }
 
 bool RosterWindow::ShowUsageAlerts() {
-  if (view_.team < 1 || !season::WriteReportFile(rosters::UsageAlertLines())) return false;
+  if (view_.team < 1 || !season::WriteReportFile(rosters::UsageAlertLines(ShownClub()))) return false;
   reports::Viewer().ReportKind = "";
   reports::StatReportXXX();
   return true;
@@ -744,7 +744,7 @@ bool RosterWindow::EditTodaysEpc() {
 }
 
 bool RosterWindow::RestDay() {
-  if (!rosters::RestAllPitchersOneDay()) return false;
+  if (!rosters::RestAllPitchersOneDay(ShownClub())) return false;
   Redraw();
   return true;
 }
@@ -825,16 +825,17 @@ void RosterWindow::ConnectCharts() {
       column->addWidget(button);
       const rosters::ChartButton command = b.command;
       connect(button, &QPushButton::clicked, this, [this, command] {
-        if (rosters::ChartCommand(command)) Redraw();
+        if (rosters::ChartCommand(ShownClub(), command)) Redraw();
       });
     }
   for (int k = 0; k < 4; ++k) {
     connect(managerChecks_[k], &QCheckBox::toggled, this, [this, k](bool on) {
       using rosters::LineupRule;
       if (k == 3)
-        rosters::SetRotateNextLineup(on);
+        rosters::SetRotateNextLineup(ShownClub(), on);
       else
-        rosters::SetLineupRule(k == 0 ? LineupRule::PaceToExceedRealLifeUsage
+        rosters::SetLineupRule(ShownClub(),
+                               k == 0   ? LineupRule::PaceToExceedRealLifeUsage
                                : k == 1 ? LineupRule::Strict
                                         : LineupRule::SubForTiredCatchers,
                                on);
@@ -843,14 +844,14 @@ void RosterWindow::ConnectCharts() {
   }
   for (int k = 0; k < 2; ++k)
     connect(nextVsLists_[k], &QComboBox::activated, this, [this, k](int index) {
-      rosters::ChooseNextLineup(k == 0, index + 1);
+      rosters::ChooseNextLineup(ShownClub(), k == 0, index + 1);
       DrawManagerTab();
     });
 }
 
 bool RosterWindow::DropOnChart(rosters::Chart chart, int row, int column) {
   rosters::RosterForm().HighlightedPlayer = picked_;
-  if (!rosters::DropOnChart(chart, row, column, view_.depthPosition + 2)) return false;
+  if (!rosters::DropOnChart(ShownClub(), chart, row, column, view_.depthPosition + 2)) return false;
   if (rosters::DropKeepsPick(chart)) {
     DrawDepthCharts();
   } else {
@@ -860,7 +861,7 @@ bool RosterWindow::DropOnChart(rosters::Chart chart, int row, int column) {
 }
 
 bool RosterWindow::ClearChartCell(rosters::Chart chart, int row, int column) {
-  if (!rosters::ClearChartCell(chart, row, column, view_.depthPosition + 2)) return false;
+  if (!rosters::ClearChartCell(ShownClub(), chart, row, column, view_.depthPosition + 2)) return false;
   DrawDepthCharts();
   return true;
 }
@@ -891,7 +892,7 @@ void RosterWindow::BuildReliefFrame(QWidget* w) {
   connect(scoreList_, &QComboBox::currentIndexChanged, this, [this](int) { DrawReliefGrid(); });
   connect(reliefGrid_, &QTableWidget::cellClicked, this, [this](int row, int) { PlaceReliever(row); });
   connect(clear, &QPushButton::clicked, this, [this] {
-    rosters::ClearPreferredRelievers();
+    rosters::ClearPreferredRelievers(ShownClub());
     DrawReliefGrid();
   });
 }
@@ -907,7 +908,7 @@ void RosterWindow::DrawReliefGrid() {
 
 bool RosterWindow::PlaceReliever(int row) {
   rosters::RosterForm().HighlightedPlayer = picked_;
-  if (!rosters::PlacePreferredReliever(inningList_->currentIndex(), scoreList_->currentIndex(), row)) return false;
+  if (!rosters::PlacePreferredReliever(ShownClub(), inningList_->currentIndex(), scoreList_->currentIndex(), row)) return false;
   Pick(0);  // a placement ends the pick
   DrawReliefGrid();
   return true;
@@ -942,7 +943,7 @@ void RosterWindow::BuildSavedPage(QWidget* w) {
     if (rosters::UseSavedLineup(view_.slot, view_.team, rosters::RosterForm().ViewedSavedLineup)) AfterLineupChange();
   });
   connect(print, &QPushButton::clicked, this, [this] {
-    if (view_.team >= 1) ShowReport(rosters::SavedLineupsReportLines(), "LEAGUE");
+    if (view_.team >= 1) ShowReport(rosters::SavedLineupsReportLines(ShownClub()), "LEAGUE");
   });
   connect(generate, &QPushButton::clicked, this, [this] {
     if (QAction* a = Command("CreateSavedLineupsMenu")) a->trigger();
@@ -959,10 +960,10 @@ void RosterWindow::BuildSavedPage(QWidget* w) {
   connect(savedList_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { PutInSavedLineup(savedList_->row(item) + 1); });
   connect(savedPositions_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    if (rosters::SetSavedLineupPosition(savedList_->currentRow() + 1, savedPositions_->row(item) + 1)) DrawSavedLineup();
+    if (rosters::SetSavedLineupPosition(ShownClub(), savedList_->currentRow() + 1, savedPositions_->row(item) + 1)) DrawSavedLineup();
   });
   connect(clear, &QPushButton::clicked, this, [this] {
-    rosters::ClearViewedSavedLineup();
+    rosters::ClearViewedSavedLineup(ShownClub());
     DrawSavedLineup();
   });
 }
@@ -1011,7 +1012,7 @@ void RosterWindow::DrawSavedLineup() {
 bool RosterWindow::PutInSavedLineup(int row) {
   rosters::RosterForm().HighlightedPlayer = picked_;
   if (picked_ < 1 || rosters::RosterForm().ViewedSavedLineup < 1) return false;
-  rosters::PutPickedInSavedLineup(row);
+  rosters::PutPickedInSavedLineup(ShownClub(), row);
   DrawSavedLineup();
   savedList_->setCurrentRow(row - 1);
   return true;
@@ -1092,7 +1093,7 @@ void RosterWindow::DrawDailyLineups() {
 }
 
 void RosterWindow::DrawDailySlots() {
-  dailySlots_ = rosters::DisplayDailyStartsByPosition();
+  dailySlots_ = rosters::DisplayDailyStartsByPosition(ShownClub());
   const int kept = dailySlotList_->currentRow();
   dailySlotList_->clear();
   for (const std::string& line : dailySlots_.lines) dailySlotList_->addItem(Text(line));
@@ -1114,7 +1115,7 @@ void RosterWindow::ChooseDailyGame(int row) {
 
 bool RosterWindow::EnterInDailySlot(int slot) {
   rosters::RosterForm().HighlightedPlayer = picked_;
-  const bool entered = rosters::EnterPickedInDailySlot(slot);
+  const bool entered = rosters::EnterPickedInDailySlot(ShownClub(), slot);
   if (entered) {
     DrawDailySlots();
     dailySlotList_->setCurrentRow(slot - 1);
@@ -1123,7 +1124,7 @@ bool RosterWindow::EnterInDailySlot(int slot) {
 }
 
 bool RosterWindow::SetDailyPosition(int slot, int position) {
-  const bool set = rosters::SetDailySlotPosition(slot, position);
+  const bool set = rosters::SetDailySlotPosition(ShownClub(), slot, position);
   if (set) {
     DrawDailySlots();
     dailySlotList_->setCurrentRow(slot - 1);
@@ -1133,13 +1134,13 @@ bool RosterWindow::SetDailyPosition(int slot, int position) {
 
 bool RosterWindow::AssignSavedLineup(int n) {
   if (n < 1 || n > assignList_->count()) return false;
-  const bool set = rosters::AssignSavedLineupToGame(n, assignList_->itemText(n - 1).toStdString());
+  const bool set = rosters::AssignSavedLineupToGame(ShownClub(), n, assignList_->itemText(n - 1).toStdString());
   if (set) DrawDailySlots();
   return set;
 }
 
 bool RosterWindow::LoadDateLineup() {
-  const bool loaded = rosters::LoadDateCommand();
+  const bool loaded = rosters::LoadDateCommand(ShownClub());
   if (loaded) {
     DrawLineupCard();
     DrawGrid();
@@ -1148,27 +1149,27 @@ bool RosterWindow::LoadDateLineup() {
 }
 
 bool RosterWindow::SaveDateLineup() {
-  const bool saved = rosters::RosterSaveDailyLineup();
+  const bool saved = rosters::RosterSaveDailyLineup(ShownClub());
   if (saved) DrawDepthCharts();
   return saved;
 }
 
 bool RosterWindow::AssignStarter(int row) {
   rosters::RosterForm().HighlightedPlayer = picked_;
-  if (!rosters::AssignDailyStarter(starters_, row, 1)) return false;
+  if (!rosters::AssignDailyStarter(ShownClub(), starters_, row, 1)) return false;
   // Only the cell changes; the counts come with the next full redraw.
   if (auto* item = dailyStartGrid_->item(row - 1, 1)) item->setText(Text(starters_.grid.Cell(row, 1)));
   return true;
 }
 
 bool RosterWindow::RemoveStarter(int row) {
-  if (!rosters::RemoveDailyStarter(starters_, row, 1)) return false;
+  if (!rosters::RemoveDailyStarter(ShownClub(), starters_, row, 1)) return false;
   if (auto* item = dailyStartGrid_->item(row - 1, 1)) item->setText(QString());
   return true;
 }
 
 bool RosterWindow::ClearStarters() {
-  if (!rosters::ClearStarterGrid(starters_)) return false;
+  if (!rosters::ClearStarterGrid(ShownClub(), starters_)) return false;
   DrawDepthCharts();
   return true;
 }
@@ -1180,9 +1181,9 @@ bool RosterWindow::ShowDailyReport(int which) {
   std::vector<std::string> lines;
   {
     const rosters::HeldFlag hold(form.DailyDisplaysSuspended);
-    lines = which == 0 ? rosters::DailyLineupsReportLines()
-            : which == 1 ? rosters::ScheduledStartsReportLines()
-                         : rosters::ReplayStartsReportLines();
+    lines = which == 0 ? rosters::DailyLineupsReportLines(ShownClub())
+            : which == 1 ? rosters::ScheduledStartsReportLines(ShownClub())
+                         : rosters::ReplayStartsReportLines(ShownClub());
   }
   if (!season::WriteReportFile(lines)) return false;
   if (which < 2) form.RosterRefreshOnly = 1;
@@ -1262,8 +1263,10 @@ bool RosterWindow::ShowTeam(int team) {
   const bool anotherClub = team != view_.team;
   view_.slot = slot;
   view_.team = team;
+  // The form's helpers take ShownClub(); the roster limit for the date still
+  // reads the loader's selection.
   league::SelectClub(slot, team);
-  rosters::RosterForm().GameQuitFromRoster = "N";
+  rosters::RosterForm().GameQuitFromRoster = false;
   {
     const QSignalBlocker hold(teamList_);
     teamList_->setCurrentIndex(teamList_->findData(team));
@@ -1279,8 +1282,8 @@ bool RosterWindow::ShowTeam(int team) {
   PickDate();
   if (!inGame) {
     // Availability on the roster date, as the command prints it; then the card the club starts with.
-    rosters::ResetDate();
-    rosters::FillEmptyLineupCard();
+    rosters::ResetDate(ShownClub());
+    rosters::FillEmptyLineupCard(ShownClub());
   }
   // The game list is filled with the club: a redraw keeps the chosen game.
   DrawDailyLineups();
@@ -1304,7 +1307,7 @@ void RosterWindow::PickDate() {
   const bool inGame = league::Game().GameInProgress;
   int month = today.month, day = today.day;
   if (!inGame) {
-    rosters::PickDisplayDate();
+    rosters::PickDisplayDate(ShownClub());
     const rosters::RosterDay shown = rosters::RosterDate();
     month = view_.displayMonth = shown.month;
     day = view_.displayDay = shown.day;
@@ -1345,11 +1348,11 @@ void RosterWindow::ChooseDate(int month, int day) {
   if (month < 1 || month > 12 || day < 1 || day > 31 || view_.team < 1) return;
   // The form keeps the date for the club (another month starts on its 1st)
   // and takes the players' availability on it; the date shown changes nothing.
-  if (!rosters::CalendarDateClick(month, day)) return;
+  if (!rosters::CalendarDateClick(ShownClub(), month, day)) return;
   const rosters::RosterDay shown = rosters::RosterDate();
   month = view_.displayMonth = shown.month;
   day = view_.displayDay = shown.day;
-  if (!league::Game().GameInProgress) rosters::ResetDate();
+  if (!league::Game().GameInProgress) rosters::ResetDate(ShownClub());
   {
     const QSignalBlocker hold(calendar_);
     const QDate shown = calendar_->selectedDate();
@@ -1463,7 +1466,7 @@ void RosterWindow::DrawManagerTab() {
     const QSignalBlocker hold(managerChecks_[k]);
     managerChecks_[k]->setChecked(values[k]);
     // The strict rule leaves the two substitution rules off and greyed.
-    if (k == 0 || k == 2) managerChecks_[k]->setEnabled(rosters::SubstitutionRulesEnabled());
+    if (k == 0 || k == 2) managerChecks_[k]->setEnabled(rosters::SubstitutionRulesEnabled(ShownClub()));
   }
   const std::vector<std::string>* names[] = {&managerTab_.vsLeftNames, &managerTab_.vsRightNames};
   const int choices[] = {managerTab_.vsLeftChoice, managerTab_.vsRightChoice};

@@ -240,13 +240,13 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
   AddCommand(reports, "VIEWROSTERMENU", "View/Print Roster", [this] {
     if (view_.team < 1) return;
     const std::string caption(rosters::kRosterTabs[static_cast<std::size_t>(view_.tab)]);
-    if (!rosters::WriteRosterReport(GridCells(), caption, view_.tab)) return;
+    if (!rosters::WriteRosterReport(ShownClub(), GridCells(), caption, view_.tab)) return;
     reports::Viewer().ReportKind = "ROSTER";
     reports::StatReportXXX();
   });
   AddCommand(reports, "ExportRostertoCSVMenu", "Export to Roster to CSV ", [this] {
     if (view_.team < 1) return;
-    const rosters::GridCells rows = rosters::RosterCsvRows(GridCells());
+    const rosters::GridCells rows = rosters::RosterCsvRows(ShownClub(), GridCells());
     CsvWindow csv(this);
     reports::ExportGrid& out = csv.Grid();
     const int columns = rows.empty() ? 0 : static_cast<int>(rows.front().size());
@@ -260,7 +260,7 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
   AddCommand(reports, "ExportStartingPitchersMenu", "Export Starting Pitchers", [this] { ExportStarters(); });
   AddCommand(reports, "StartsByPositionMenu", "Replay Starts By Position", [this] { ShowDailyReport(2); });
   AddCommand(reports, "InjuryHistoryMenu", "Injury History", [this] {
-    if (view_.team >= 1) ShowReport(rosters::InjuryHistoryLines(), "LEAGUE");
+    if (view_.team >= 1) ShowReport(rosters::InjuryHistoryLines(ShownClub()), "LEAGUE");
   });
   AddCommand(reports, "BbTeamVsTeamMenu", "Team Versus Team Game Logs", [this] {
     if (view_.team < 1) return;
@@ -285,13 +285,13 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
   AddCommand(tools, "PlayerPhotosMenu", "Player Photos, Nicknames, Uniforms", [this] { PlayerPhotos(); });
   AddCommand(tools, "RELEASEALLPLAYERS", "Release All Players", [this] { DrawAfterMove(rosters::ReleaseAllPlayers(ShownClub())); });
   AddCommand(tools, "DeletePlayerNotesMenu", "Clear Player Notes", [this] {
-    if (rosters::ClearPlayerNotes()) Redraw();
+    if (rosters::ClearPlayerNotes(ShownClub())) Redraw();
   });
   AddCommand(tools, "ResetPlayerNotesMenu", "Reset Player Notes - Award History", [this] {
-    if (rosters::ResetPlayerNotes()) Redraw();
+    if (rosters::ResetPlayerNotes(ShownClub())) Redraw();
   });
   AddCommand(tools, "ViewTransactions", "View Transactions", [this] {
-    if (view_.team >= 1) ShowReport(rosters::TransactionsReportLines(GridCells()), "ROSTER");
+    if (view_.team >= 1) ShowReport(rosters::TransactionsReportLines(ShownClub(), GridCells()), "ROSTER");
   });
 
   QMenu* manager = bar->addMenu("Manager");
@@ -313,18 +313,16 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
   QMenu* setRoster = manager->addMenu("Set Roster");
   setRoster->setObjectName("SetRoster");
   AddCommand(setRoster, "RosterLimitCt1", "Opening Day Limit", [this] {
-    if (rosters::RosterLimitByComputerGM(1)) Redraw();
+    if (rosters::RosterLimitByComputerGM(ShownClub(), 1)) Redraw();
   });
   AddCommand(setRoster, "RosterLimitCt2", "September 1st Limit", [this] {
-    if (rosters::RosterLimitByComputerGM(2)) Redraw();
+    if (rosters::RosterLimitByComputerGM(ShownClub(), 2)) Redraw();
   });
   AddCommand(manager, "EXPORTMANAGERMENU", "Export Manager", [this] {
-    league::SelectClub(view_.slot, view_.team);
-    rosters::ExportManager(rosters::Today());
+    rosters::ExportManager(ShownClub(), rosters::Today());
   });
   AddCommand(manager, "EMAILMANAGERMENU", "Email Manager", [this] {
-    league::SelectClub(view_.slot, view_.team);
-    mail::OpenGamePlanMailWindow(this);
+    mail::OpenGamePlanMailWindow(this, ShownClub());
   });
   QMenu* clear = manager->addMenu("Clear Daily Lineups");
   clear->setObjectName("ClearDailyLineupsMainMenu");
@@ -335,7 +333,7 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
   for (const auto& [name, caption, which] : kClears) {
     const rosters::DailyClear w = which;
     AddCommand(clear, name, caption, [this, w] {
-      if (!rosters::ClearDailyLineups(w)) return;
+      if (!rosters::ClearDailyLineups(ShownClub(), w)) return;
       // The starter column is blanked with the pitchers; the rest redraws from the store.
       DrawDepthCharts();
       DrawDailySlots();
@@ -420,15 +418,14 @@ void RosterWindow::BuildLineupCommands(QWidget* w, QVBoxLayout* card) {
     const int h = hand;
     connect(b, &QPushButton::clicked, this, [this, h] {
       if (view_.team < 1) return;
-      league::SelectClub(view_.slot, view_.team);
-      if (h == 0 ? rosters::ComputerLineup() : rosters::ComputerVsLineup(h)) AfterLineupChange();
+      if (h == 0 ? rosters::ComputerLineup(ShownClub()) : rosters::ComputerVsLineup(ShownClub(), h)) AfterLineupChange();
     });
     row->addWidget(b);
   }
   auto* clear = new QPushButton("C&lear Lineup", w);
   clear->setObjectName("CLEARCommand");
   connect(clear, &QPushButton::clicked, this, [this] {
-    if (rosters::ClearLineupCard()) AfterLineupChange();
+    if (rosters::ClearLineupCard(ShownClub())) AfterLineupChange();
   });
   row->addWidget(clear);
   card->addLayout(row);
@@ -448,13 +445,13 @@ void RosterWindow::BuildLineupCommands(QWidget* w, QVBoxLayout* card) {
       QApplication::beep();
       return;
     }
-    if (rosters::SaveCardAsLineup(index + 1)) {
+    if (rosters::SaveCardAsLineup(ShownClub(), index + 1)) {
       DrawSavedChoices();
       DrawSavedLineup();
     }
   });
   connect(loadLineupList_, &QComboBox::activated, this, [this](int index) {
-    if (rosters::LoadSavedLineup(index + 1)) AfterLineupChange();
+    if (rosters::LoadSavedLineup(ShownClub(), index + 1)) AfterLineupChange();
   });
   connect(positionList2_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     rosters::RosterForm().SelectedLineupSlot = lineupList_->currentRow() + 1;
@@ -472,7 +469,7 @@ void RosterWindow::BuildLineupCommands(QWidget* w, QVBoxLayout* card) {
 
 bool RosterWindow::ExitRoster() {
   // "&Ok": at a league game's start the two limit questions come first.
-  if (!rosters::ConfirmRosterLimits()) return false;
+  if (!rosters::ConfirmRosterLimits(ShownClub())) return false;
   if (rosters::ExitRoster(ShownClub()) == rosters::ExitResult::Stayed) return false;
   view_.team = 0;
   QDialog::reject();
