@@ -64,7 +64,6 @@ Marks MarksNow() {
 void TakeMarks(const std::array<bool, PlayByPlayRecord::kMarks>& m) {
   auto& g = engine::TheGame();
   auto& s = engine::SharedPlay();
-  const auto yes = [](bool b) { return std::string(b ? "Y" : "N"); };
   g.DeflectedOffPitcher = m[0];
   s.ThrowingError = m[1] ? engine::ThrowRuling::Error : engine::ThrowRuling::Clean;
   s.PitcherCoversFirst = m[2];
