@@ -137,7 +137,7 @@ bool CalendarDateClick(int month, int day) {
 }
 
 RosterTally CountRosterAgainstLimits() {
-  league::SetRosterLimitForDate(engine::TheGame().Today);
+  league::SetRosterLimitForDate(engine::TheGame().Today, Team());
   engine::CountRosterByRole(Slot());
   const auto& c = engine::ComputerManager().roster;
   const auto& rules = league::League().rules;
@@ -190,7 +190,7 @@ bool RosterLimitByComputerGM(int which) {
   }
   auto& gm = engine::ComputerManager().gm;
   gm.ForceComputerGM = 1;
-  league::SetRosterLimitForDate(engine::TheGame().Today);
+  league::SetRosterLimitForDate(engine::TheGame().Today, Team());
   engine::CountRosterByRole(Slot());
   engine::ReviewComputerRoster(Slot());
   gm.ForceComputerGM = 0;
