@@ -514,8 +514,6 @@ void PrepareBothLineups() {
   }
   for (int side = 1; side <= 2; ++side) SetComputerDailyLineup(side);
   for (int side = 1; side <= 2; ++side) ValidateLineup(side);
-  // The selection ends past the two sides, as the set-up has always left it.
-  league::TeamLoader().TeamSlot = 3;
 }
 
 }  // namespace halvar::engine
