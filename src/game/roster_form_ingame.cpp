@@ -411,7 +411,7 @@ EpcEditVerdict EditTodaysEpcVerdict(int player) {
 int ViewOpponent(int side) {
   const auto& g = G();
   if (g.LocalSide > 0 && !g.GameUnderway) return 0;
-  league::SetRosterLimitForDate(engine::TheGame().Today);
+  league::SetRosterLimitForDate(engine::TheGame().Today, engine::tactics::SlotTeam(side));
   RosterForm().PartialRosterRepaint = 0;
   if (g.GameType == league::GameKind::League && league::Game().GameInProgress && g.Inning <= 1 && g.Outs == 0) {
     const RosterTally tally = CountRosterAgainstLimits({side, league::Game().SideTeamNumber[Z(std::clamp(side, 0, 2))]});

@@ -496,7 +496,7 @@ RulesOutcome RulesWindowModel::Save() {
     if (!joined) platform::AbortFileTransaction();
     league.rules.LeagueRules = before;
     league.records.AddressBook[1] = bookBefore;
-    league::SetRosterLimitForDate(engine::TheGame().Today);
+    league::SetRosterLimitForDate(engine::TheGame().Today, league.rules.LimitsClub);
     return {false, "The rules could not be saved; the league keeps the rules it had."};
   }
   if (!joined) {
@@ -504,7 +504,7 @@ RulesOutcome RulesWindowModel::Save() {
     if (r.outcome == platform::CommitOutcome::NotWritten) {
       league.rules.LeagueRules = before;
       league.records.AddressBook[1] = bookBefore;
-      league::SetRosterLimitForDate(engine::TheGame().Today);
+      league::SetRosterLimitForDate(engine::TheGame().Today, league.rules.LimitsClub);
       return {false, "The rules were not saved: " + r.failedPath + " could not be written."};
     }
   }

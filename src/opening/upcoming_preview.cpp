@@ -87,11 +87,9 @@ std::array<std::string, 3> PrepareGame(const UpcomingGame& g) {
   loader.SkipExtraRecordsFlag = 1;
   const std::array<int, 3> club = {0, g.visitor, g.home};
   for (int side : {1, 2}) {
-    loader.TeamSlot = side;
     game.ManagerKind[static_cast<std::size_t>(side)] = league::ManagerKind::Computer;
-    loader.CurrentTeamNumber = club[static_cast<std::size_t>(side)];
-    globals.SideTeamNumber[static_cast<std::size_t>(side)] = loader.CurrentTeamNumber;
-    if (!league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot, engine::TheGame().Today)) return {};
+    globals.SideTeamNumber[static_cast<std::size_t>(side)] = club[static_cast<std::size_t>(side)];
+    if (!league::LoadTeam(club[static_cast<std::size_t>(side)], side, engine::TheGame().Today)) return {};
   }
   loader.SkipExtraRecordsFlag = 0;
   ClearLineups();
@@ -100,12 +98,10 @@ std::array<std::string, 3> PrepareGame(const UpcomingGame& g) {
   daily.ScheduleGameIndex = g.scheduleGame;
   std::array<std::string, 3> starters;
   for (int side : {1, 2}) {
-    loader.TeamSlot = side;
-    loader.CurrentTeamNumber = globals.SideTeamNumber[static_cast<std::size_t>(side)];
     globals.GameInProgress = true;
     game.GameUnderway = false;
     daily.OpeningPagePreview = 0;
-    league::UpdateDailyRosterStatus(loader.CurrentTeamNumber, side, engine::TheGame().Today);
+    league::UpdateDailyRosterStatus(globals.SideTeamNumber[static_cast<std::size_t>(side)], side, engine::TheGame().Today);
     daily.OpeningPagePreview = 1;
     engine::SetComputerDailyLineup(side);
     const int index = game.FieldersByPosition[static_cast<std::size_t>(side)][1];

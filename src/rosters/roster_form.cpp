@@ -135,7 +135,7 @@ bool CalendarDateClick(LoadedClub shown, int month, int day) {
 }
 
 RosterTally CountRosterAgainstLimits(LoadedClub shown) {
-  league::SetRosterLimitForDate(engine::TheGame().Today);
+  league::SetRosterLimitForDate(engine::TheGame().Today, shown.club);
   engine::CountRosterByRole(shown.slot);
   const auto& c = engine::ComputerManager().roster;
   const auto& rules = league::League().rules;
@@ -188,7 +188,7 @@ bool RosterLimitByComputerGM(LoadedClub shown, int which) {
   }
   auto& gm = engine::ComputerManager().gm;
   gm.ForceComputerGM = 1;
-  league::SetRosterLimitForDate(engine::TheGame().Today);
+  league::SetRosterLimitForDate(engine::TheGame().Today, shown.club);
   engine::CountRosterByRole(shown.slot);
   engine::ReviewComputerRoster(shown.slot);
   gm.ForceComputerGM = 0;

@@ -673,12 +673,7 @@ RosterGridResult BuildRosterGrid(const RosterView& view) {
 namespace halvar::rosters {
 
 CountLine RosterCountOf(const RosterView& view) {
-  auto& t = league::TeamLoader();
-  // The date's limit reads the selected club; the caller's is given back.
-  const int team = t.CurrentTeamNumber;
-  t.CurrentTeamNumber = view.team;
-  league::SetRosterLimitForDate(engine::TheGame().Today);
-  t.CurrentTeamNumber = team;
+  league::SetRosterLimitForDate(engine::TheGame().Today, view.team);
   engine::CountRosterByRole(view.slot);
   const auto& m = engine::ComputerManager().roster;
   return RosterCountLine(m.RosterPlayerCount, m.AvailablePlayerCount, m.AvailablePitcherCount,

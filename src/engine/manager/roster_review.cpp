@@ -524,9 +524,10 @@ void ReviewComputerRoster(int slot) {
 }
 
 void ReviewRostersBeforeGame(bool visitor, bool home) {
-  league::SetRosterLimitForDate(engine::TheGame().Today);
   for (int side = 1; side <= 2; ++side) {
     if (!(side == 1 ? visitor : home)) continue;
+    // Each club is held to its own day: a doubleheader of its own allows the extra player.
+    league::SetRosterLimitForDate(engine::TheGame().Today, SlotTeam(side));
     const KeptRosterFacts kept(side);
     CountRosterByRole(side);
     ReviewComputerRoster(side);

@@ -408,8 +408,10 @@ void ResetGameState() {
   if (!oldWindows) g.CompatibilityMode[0] = 0;
   else if (g.CompatibilityMode[1] != 22) g.CompatibilityMode[0] = 1;
   g.CompatibilityMode[1] = 22;
+  // The set-ups load the visitor, then the home club (a saved game may have none).
+  const int lastLoaded = globals.SideTeamNumber[2] != 0 ? 2 : 1;
   // The club's recent dates (its recent games counted back), of the slot the set-up loaded last.
-  league::SetRecentPitchDates(league::TeamLoader().TeamSlot, engine::TheGame().Today);
+  league::SetRecentPitchDates(lastLoaded, engine::TheGame().Today);
   g.PlayDescription.clear();
   g.FoulErrorExtendedAtBat = 0;
   g.PlayingHurt = {};
@@ -446,7 +448,7 @@ void ResetGameState() {
   g.InfieldAlignment = InfieldAlign::Normal;
 
   SetCountLimits(g, globals.SideTeamNumber[1], globals.SideTeamNumber[2]);
-  league::SetRosterLimitForDate(engine::TheGame().Today);
+  league::SetRosterLimitForDate(engine::TheGame().Today, globals.SideTeamNumber[static_cast<std::size_t>(lastLoaded)]);
   g.GameWinningRbiBatter = {};
   g.ScoringDecision.clear();
 

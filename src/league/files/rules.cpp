@@ -100,7 +100,7 @@ void FillSeasonGamesFromEra(RulesState& s, int team1Year) {
 void RepairLoadedRules(RulesState& s) {
   RulesRepairFacts facts = CurrentFacts();
   ApplyRulesRepairsBeforeLimits(s.LeagueRules, facts);
-  SetRosterLimitForDate(League().rules.LimitsGameDay);
+  SetRosterLimitForDate(League().rules.LimitsGameDay, League().rules.LimitsClub);
   ApplyRulesRepairsAfterLimits(s.LeagueRules);
   TakeScheduleFileName(s);
   FillSeasonGamesFromEra(s, facts.team1Year);
@@ -223,7 +223,7 @@ KeptGamesOnDay::~KeptGamesOnDay() {
   if (k.holders > 0 && --k.holders == 0) k.known = false;
 }
 
-void SetRosterLimitForDate(const GameDay& gameDay) {
+void SetRosterLimitForDate(const GameDay& gameDay, int club) {
   RulesState& s = League().rules;
   LeagueRulesRecord& r = s.LeagueRules;
   if (r.Get(lr::MidSeasonMonth) == 0) r.Set(lr::MidSeasonDay, 0);
@@ -233,6 +233,7 @@ void SetRosterLimitForDate(const GameDay& gameDay) {
 
   const bool inGame = Game().GameInProgress;
   s.LimitsGameDay = gameDay;
+  s.LimitsClub = club;
   const int m = inGame ? gameDay.month : s.RosterMonth;
   const int d = inGame ? gameDay.day : s.RosterDay;
   const int midMonth = r.Get(lr::MidSeasonMonth);
@@ -254,10 +255,9 @@ void SetRosterLimitForDate(const GameDay& gameDay) {
   if (pitchers <= 4 || pitchers > 45) pitchers = 45;
 
   const int extra = r.Get(lr::AdditionalPlayerForDoubleheaders);
-  const int team = TeamLoader().CurrentTeamNumber;
-  if (extra != 0 && ((m > 0 && d > 0) || inGame) && (inGame || team > 0)) {
+  if (extra != 0 && ((m > 0 && d > 0) || inGame) && (inGame || club > 0)) {
     // The allowance comes after the cap, so a doubleheader day may pass 45.
-    if (GamesOnDay(team, m, d) >= 2) roster += extra;
+    if (GamesOnDay(club, m, d) >= 2) roster += extra;
   }
   s.ActiveRosterLimit = roster;
   s.ActivePitcherLimit = pitchers;
@@ -344,7 +344,7 @@ bool SaveLeagueRulesAtLoad() {
       {path, host}, "league rules file", *existing, contents,
       repaired ? leaguefile::LoadChange::Repair : leaguefile::LoadChange::Routine,
       "rules out of range or without their marks were given their defaults");
-  SetRosterLimitForDate(League().rules.LimitsGameDay);
+  SetRosterLimitForDate(League().rules.LimitsGameDay, League().rules.LimitsClub);
   return written;
 }
 
@@ -377,7 +377,7 @@ bool SaveLeagueRules() {
       else Report("The league rules could not be saved to " + path + ".");
     }
   }
-  SetRosterLimitForDate(League().rules.LimitsGameDay);
+  SetRosterLimitForDate(League().rules.LimitsGameDay, League().rules.LimitsClub);
   return written;
 }
 

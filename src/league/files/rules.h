@@ -21,9 +21,10 @@ struct RulesState {
   std::int32_t ActivePitcherLimit = 0;  // pitchers allowed at that date
   std::int32_t RosterMonth = 0;         // the roster window's date, used outside a game
   std::int32_t RosterDay = 0;
-  // The game's day the active limits were last set for; a rules load or save
-  // sets them again for it.
+  // The game's day and the club the active limits were last set for; a rules
+  // load or save sets them again for both.
   GameDay LimitsGameDay;
+  std::int32_t LimitsClub = 0;
   // The league-wide player table, entries 1 to `DatabasePlayerCount` (entry 0 unused).
   std::vector<records::PlayerRecord> DatabasePlayers;
   std::int32_t DatabasePlayerCount = 0;
@@ -79,8 +80,8 @@ bool SaveLeagueRulesAtLoad();
 
 // Repairs the mid-season date and sets `ActiveRosterLimit` and `ActivePitcherLimit`
 // for `gameDay` (the date and kind of the game) during a game, else for the
-// roster date.
-void SetRosterLimitForDate(const GameDay& gameDay);
+// roster date; `club` has the doubleheader allowance on a day it plays two.
+void SetRosterLimitForDate(const GameDay& gameDay, int club);
 
 // While one is held, `SetRosterLimitForDate` counts a club's games of a date in
 // the schedule once: for a stretch that changes nothing in the schedule, such

@@ -401,11 +401,6 @@ bool LoadPitchCountsAndStatusStage(const LoadTarget& target) {
 bool LoadTeam(int club, int slot, const GameDay& today) {
   TeamLoaderState& s = TeamLoader();
   const LoadTarget target{club, slot, today};
-  // The stages take the club and slot as arguments; the selection is left on
-  // them for callers that read it after the load (the game set-up's roster
-  // limit and roster review read `CurrentTeamNumber`).
-  s.TeamSlot = slot;
-  s.CurrentTeamNumber = club;
   if (!CheckLoadGuards(target)) return false;
   const int team = club;
   s.LoadedTeam[slot] = 0;

@@ -418,7 +418,7 @@ TEST_F(RulesTest, RosterAndPitcherLimitsFollowTheDate) {
   for (const Case& c : cases) {
     League().rules.RosterMonth = c.month;
     League().rules.RosterDay = c.day;
-    SetRosterLimitForDate({});
+    SetRosterLimitForDate({}, 0);
     EXPECT_EQ(League().rules.ActiveRosterLimit, c.roster) << c.month << "/" << c.day;
     EXPECT_EQ(League().rules.ActivePitcherLimit, c.pitchers) << c.month << "/" << c.day;
   }
@@ -434,7 +434,7 @@ TEST_F(RulesTest, NoLimitAndOutOfRangeChoicesGive45) {
   for (const Case& c : cases) {
     r.Set(lr::RosterLimitIndex, c.rosterIndex);
     r.Set(lr::PitcherMaxOpeningDay, c.pitcherIndex);
-    SetRosterLimitForDate({});
+    SetRosterLimitForDate({}, 0);
     EXPECT_EQ(League().rules.ActiveRosterLimit, c.roster) << c.rosterIndex;
     EXPECT_EQ(League().rules.ActivePitcherLimit, c.pitchers) << c.pitcherIndex;
   }
@@ -449,7 +449,7 @@ TEST_F(RulesTest, MidSeasonDateIsRepaired) {
   for (const Case& c : cases) {
     r.Set(lr::MidSeasonMonth, c.month);
     r.Set(lr::MidSeasonDay, c.day);
-    SetRosterLimitForDate({});
+    SetRosterLimitForDate({}, 0);
     EXPECT_EQ(r.Get(lr::MidSeasonDay), c.repairedDay) << c.month << "/" << c.day;
   }
 }
@@ -465,14 +465,14 @@ TEST_F(RulesTest, GameInProgressUsesTheGameDateAndPlayoffLimits) {
   League().rules.RosterDay = 1;
   Game().GameInProgress = true;
   GameDay today{.month = 9, .day = 20};
-  SetRosterLimitForDate(today);
+  SetRosterLimitForDate(today, 0);
   EXPECT_EQ(League().rules.ActiveRosterLimit, 40);
   today.playoff = true;
-  SetRosterLimitForDate(today);
+  SetRosterLimitForDate(today, 0);
   EXPECT_EQ(League().rules.ActiveRosterLimit, 24);
   EXPECT_EQ(League().rules.ActivePitcherLimit, 11);
   Game().GameInProgress = false;  // a playoff flag outside a game is ignored
-  SetRosterLimitForDate(today);
+  SetRosterLimitForDate(today, 0);
   EXPECT_EQ(League().rules.ActiveRosterLimit, 25);
   EXPECT_EQ(League().rules.ActivePitcherLimit, 12);
 }
@@ -502,13 +502,11 @@ TEST_F(RulesTest, DoubleheaderDayAddsPlayersPastTheCap) {
   };
   const Case cases[] = {{5, 47}, {3, 47}, {6, 45}, {7, 45}, {0, 45}};
   for (const Case& c : cases) {
-    TeamLoader().CurrentTeamNumber = c.team;
-    SetRosterLimitForDate({});
+    SetRosterLimitForDate({}, c.team);
     EXPECT_EQ(League().rules.ActiveRosterLimit, c.limit) << c.team;
   }
-  TeamLoader().CurrentTeamNumber = 5;
   League().rules.RosterDay = 0;  // no date set, no game in progress
-  SetRosterLimitForDate({});
+  SetRosterLimitForDate({}, 5);
   EXPECT_EQ(League().rules.ActiveRosterLimit, 45);
 
   // A count kept for a stretch goes with it: a later change of the schedule counts.
@@ -516,14 +514,13 @@ TEST_F(RulesTest, DoubleheaderDayAddsPlayersPastTheCap) {
   {
     const KeptGamesOnDay kept;
     for (const Case& c : {Case{5, 47}, Case{6, 45}}) {
-      TeamLoader().CurrentTeamNumber = c.team;  // each club counted for itself
-      SetRosterLimitForDate({});
+      SetRosterLimitForDate({}, c.team);  // each club counted for itself
       EXPECT_EQ(League().rules.ActiveRosterLimit, c.limit) << c.team;
     }
   }
   game(4, 7, 6, 7, 4);
   sched.ScheduleCount = 4;
-  SetRosterLimitForDate({});
+  SetRosterLimitForDate({}, 5);
   EXPECT_EQ(League().rules.ActiveRosterLimit, 47);
 }
 
