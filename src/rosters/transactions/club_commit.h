@@ -46,8 +46,7 @@ class ChangeTransaction {
 
 // One change to loaded clubs: taken at construction (their records, and the
 // transaction begun or joined), then `Finish` saves each club, last first, and
-// commits the whole. It acts on the clubs it is given alone: the loader's
-// selection (`TeamSlot`, `CurrentTeamNumber`) is neither read nor set.
+// commits the whole. It acts on the clubs it is given alone.
 struct ClubImage;
 class ClubChange {
  public:
