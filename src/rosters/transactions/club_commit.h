@@ -67,7 +67,7 @@ class ClubChange {
 
 // `change` returns false to give up (nothing is written). Inside a
 // transaction someone else holds open, the change joins it and that one's
-// commit carries it. The loader's selection is left as the change left it.
+// commit carries it.
 template <class Change>
 bool CommitClubChange(const std::vector<LoadedClub>& clubs, Change&& change, const std::string& what = "roster change") {
   if (clubs.empty()) return false;
