@@ -41,8 +41,6 @@ void BM_CorrectionChainOverARoster(benchmark::State& state) {
     if (entry.path().extension() == ".txt") fs::copy_file(entry.path(), program / entry.path().filename());
 
   auto& s = league::TeamLoader();
-  s.TeamSlot = kSlot;
-  s.CurrentTeamNumber = kClub;
   league::League().teams.TeamTable[kClub].Set(records::team::City, "Boston");
   league::League().teams.TeamTable[kClub].Set(records::team::Year, 1979);
   // A club in use: the name pass clears the team number of a player whose club is not.

@@ -130,16 +130,11 @@ struct BenchLeague {
     league::League().teams.GameType = league::GameKind::League;
     league::Game().GameInProgress = false;
     league::Game().SideTeamNumber[1] = kClub;
-    Select();
   }
   ~BenchLeague() {
     platform::ResetAllState();
     std::error_code ec;
     fs::remove_all(root, ec);
-  }
-  static void Select() {
-    league::TeamLoader().CurrentTeamNumber = kClub;
-    league::TeamLoader().TeamSlot = 1;
   }
   testing::TestDialogs quiet;
   std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
@@ -148,13 +143,12 @@ struct BenchLeague {
 
 void BM_LoadTeam(benchmark::State& state) {
   BenchLeague bench;
-  if (!league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot, engine::TheGame().Today)) {
+  if (!league::LoadTeam(kClub, 1, engine::TheGame().Today)) {
     state.SkipWithError("the bench club could not be loaded");
     return;
   }
   for (auto _ : state) {
-    BenchLeague::Select();
-    benchmark::DoNotOptimize(league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot, engine::TheGame().Today));
+    benchmark::DoNotOptimize(league::LoadTeam(kClub, 1, engine::TheGame().Today));
   }
 }
 BENCHMARK(BM_LoadTeam)->Unit(benchmark::kMillisecond);
@@ -164,26 +158,23 @@ void BM_LoadTeamIntoClearedSlot(benchmark::State& state) {
   BenchLeague bench;
   for (auto _ : state) {
     league::ClearTeamSlot(1);
-    BenchLeague::Select();
-    benchmark::DoNotOptimize(league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot, engine::TheGame().Today));
+    benchmark::DoNotOptimize(league::LoadTeam(kClub, 1, engine::TheGame().Today));
   }
 }
 BENCHMARK(BM_LoadTeamIntoClearedSlot)->Unit(benchmark::kMillisecond);
 
 void BM_SaveTeam(benchmark::State& state) {
   BenchLeague bench;
-  if (!league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot, engine::TheGame().Today)) {
+  if (!league::LoadTeam(kClub, 1, engine::TheGame().Today)) {
     state.SkipWithError("the bench club could not be loaded");
     return;
   }
-  BenchLeague::Select();
-  if (!league::SaveTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot)) {
+  if (!league::SaveTeam(kClub, 1)) {
     state.SkipWithError("the bench club could not be saved");
     return;
   }
   for (auto _ : state) {
-    BenchLeague::Select();
-    benchmark::DoNotOptimize(league::SaveTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot));
+    benchmark::DoNotOptimize(league::SaveTeam(kClub, 1));
   }
 }
 BENCHMARK(BM_SaveTeam)->Unit(benchmark::kMillisecond);
@@ -192,10 +183,8 @@ BENCHMARK(BM_SaveTeam)->Unit(benchmark::kMillisecond);
 void BM_LoadAndSaveTeam(benchmark::State& state) {
   BenchLeague bench;
   for (auto _ : state) {
-    BenchLeague::Select();
-    league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot, engine::TheGame().Today);
-    BenchLeague::Select();
-    benchmark::DoNotOptimize(league::SaveTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot));
+    league::LoadTeam(kClub, 1, engine::TheGame().Today);
+    benchmark::DoNotOptimize(league::SaveTeam(kClub, 1));
   }
 }
 BENCHMARK(BM_LoadAndSaveTeam)->Unit(benchmark::kMillisecond);
@@ -204,7 +193,7 @@ BENCHMARK(BM_LoadAndSaveTeam)->Unit(benchmark::kMillisecond);
 // deleted again, each one commit of the club through the league's journal.
 void BM_RosterMoveCommit(benchmark::State& state) {
   BenchLeague bench;
-  if (!league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot, engine::TheGame().Today)) {
+  if (!league::LoadTeam(kClub, 1, engine::TheGame().Today)) {
     state.SkipWithError("the bench club could not be loaded");
     return;
   }

@@ -319,13 +319,10 @@ bool BuildCareerSlices(const SliceNameTables& tables, SliceBuild* built, std::st
   auto& rules = league::League().rules;
   auto table = std::move(rules.DatabasePlayers);
   const auto tableCount = rules.DatabasePlayerCount;
-  // The generators walk `PlayerIndex` over the table: it is put back too.
-  const auto index = league::TeamLoader().PlayerIndex;
   rules.DatabasePlayers = std::vector<records::PlayerRecord>(2);
   const auto putBack = [&] {
     rules.DatabasePlayers = std::move(table);
     rules.DatabasePlayerCount = tableCount;
-    league::TeamLoader().PlayerIndex = index;
   };
   try {
     auto w = std::make_unique<Work>();

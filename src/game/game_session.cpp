@@ -530,7 +530,7 @@ std::vector<PanelRow> GameSession::Panel(int side, PanelList list) const {
       if (FielderAt(side, p) == player) return true;
     return false;
   };
-  const KeptLines kept;  // the panels read the lines through the shared selection
+  const KeptLines kept;  // the panels write the shared line texts
   const bool showEstimate = Rules().Get(lr::DisplayPitchCounts) == 1;
   const auto& estimates = league::DailyStatus().PermanentEPC;
   if (list == PanelList::Lineup) {

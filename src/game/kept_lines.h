@@ -1,4 +1,4 @@
-// The shared stat-line selection and texts, kept while a panel or dialog
+// The shared stat-line texts, kept while a panel or dialog
 // formats a player's lines and put back after, so showing a line never
 // changes what the game reads.
 #pragma once

@@ -479,7 +479,6 @@ bool MoveInStartingOrder(int side, int p, int slot) {
   std::swap(g.SlotPositions[Z(side)][Z(from)], g.SlotPositions[Z(side)][Z(slot)]);
   std::swap(g.SlotEntryCount[Z(side)][Z(from)], g.SlotEntryCount[Z(side)][Z(slot)]);
   RosterForm().HighlightedPlayer = 0;
-  league::TeamLoader().PlayerIndex = 0;
   SendLineupWhenHeadToHead();
   return true;
 }
@@ -543,7 +542,6 @@ CardEntry EnterOnLineupCard(int side, int slot) {
   else if (!batting && position >= 2 && position <= 9) kind = 90 + position;
   engine::PitchingManager().LastSubstitutionKind = kind;
   form.HighlightedPlayer = 0;
-  league::TeamLoader().PlayerIndex = 0;
   SendLineupWhenHeadToHead();
   return CardEntry::Entered;
 }

@@ -83,7 +83,7 @@ struct Grid {
   std::vector<std::int32_t> found;              // `FoundPlayers`: [r] the entry of data row r before sorting ([0] unused)
   bool notAllDisplayed = false;
   int floor = 0;                                // the playing-time floor the last pass used
-  int statSet = 1;                              // the set shown (`ItemIndex`)
+  int statSet = 1;                              // the set shown
   int sortColumn = 1, sortOrder = 0;            // the sort the grid is in (0 none)
 
   int Rows() const { return static_cast<int>(cells.size()); }

@@ -858,10 +858,8 @@ void ClientGame::GameOver() {
 void ClientGame::NoteEntries() {
   // The host's play log is the one kept: a move note of this computer's goes.
   const int log = engine::TheGame().PlayLogCount;
-  const int slot = league::TeamLoader().TeamSlot;
   engine::ApplyDefensiveChanges();
   engine::TheGame().PlayLogCount = log;
-  league::TeamLoader().TeamSlot = slot;
 }
 
 std::filesystem::path ClientGame::ReportFile() const { return store_.Scratch() / season::kReportFileName; }

@@ -28,7 +28,7 @@ namespace pl = records::pitching_line;
 constexpr int kReplaySet = 2;
 
 // What a preparation changes, kept whole and put back when it goes out of
-// scope: the game, the selection and slots, the clubs, the date, the day's
+// scope: the game, the slots, the clubs, the date, the day's
 // status, the computer manager and the random sequence.
 class KeptState {
  public:

@@ -244,7 +244,6 @@ bool ToggleActive(int slot) {
   // A game's summary of the club would still see him as he was.
   ForgetKeptClub(league::Game().SideTeamNumber[Z(slot)]);
   RosterForm().HighlightedPlayer = 0;
-  loader.PlayerIndex = 0;
   return true;
 }
 

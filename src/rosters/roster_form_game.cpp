@@ -51,7 +51,6 @@ void Say(const std::string& text, const std::string& title) { platform::ShowMess
 
 void DropPick() {
   RosterForm().HighlightedPlayer = 0;
-  league::TeamLoader().PlayerIndex = 0;
 }
 
 // Batting slots a side fills: 10 with its DH on, else 9.

@@ -244,7 +244,6 @@ bool ComputerVsLineup(LoadedClub shown, int hand) {
   ZeroGameSet(side);
   ComputerDefenceAgainst(side, hand);
   RosterForm().HighlightedPlayer = 0;
-  league::TeamLoader().PlayerIndex = 0;
   return true;
 }
 
@@ -255,8 +254,6 @@ bool ComputerLineup(LoadedClub shown) {
   engine::GameState& g = G();
   auto& loader = league::TeamLoader();
   const int team = league::Game().SideTeamNumber[Z(side)];
-  // Left for the engine's lineup choices below, which may still read the selection.
-  loader.CurrentTeamNumber = team;
   if (g.GameUnderway) {
     platform::ShowMessage(kStarted, kStarted);
     return false;
@@ -290,7 +287,6 @@ bool ComputerLineup(LoadedClub shown) {
     }
   }
   RosterForm().HighlightedPlayer = 0;
-  loader.PlayerIndex = 0;
   return true;
 }
 

@@ -38,7 +38,6 @@ bool Picked(const char* what, int& p) {
 
 void DropPick() {
   RosterForm().HighlightedPlayer = 0;
-  league::TeamLoader().PlayerIndex = 0;
 }
 
 }  // namespace

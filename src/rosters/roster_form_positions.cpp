@@ -62,7 +62,6 @@ std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
 void DropPick() {
   RosterForm().HighlightedPlayer = 0;
-  league::TeamLoader().PlayerIndex = 0;
 }
 
 // The batting slot of the side's pitcher: the last of 1..9 at position 1,
@@ -175,15 +174,11 @@ void ChangeInGame(int side, int s, int q) {
 
 ChangeResult ChoosePosition(int shownSide, int q, const NewPitcherSpotChooser& chooseSpot) {
   auto& g = G();
-  auto& loader = league::TeamLoader();
   // A head-to-head screen changes only its own side's defence.
   const int side = engine::TheGame().Today.headToHead && g.LocalSide > 0 ? g.LocalSide : shownSide;
   const int s = RosterForm().SelectedLineupSlot;
   if (!Side(side) || q < 1 || q > kDesignatedHitter) return ChangeResult::Ignored;
-  if (s == kPitcherLine) {
-    loader.PlayerIndex = 0;
-    return ChangeResult::Ignored;
-  }
+  if (s == kPitcherLine) return ChangeResult::Ignored;
   if (OtherComputersSide(side)) return Refuse("You may not change your opponents defense!"), ChangeResult::Refused;
   if (InGame() && ComputerLocked(side)) return ChangeResult::Beep;
   auto& order = g.BattingOrder[Z(side)];
@@ -210,7 +205,6 @@ ChangeResult ChoosePosition(int shownSide, int q, const NewPitcherSpotChooser& c
       if (positions[Z(k)] == kDesignatedHitter) positions[Z(k)] = 0;
   }
   const int r = order[Z(s)];
-  loader.PlayerIndex = r;
   if (!MayPlayThere(side, r, q)) return ChangeResult::Refused;
 
   // The slot gives up its old position and every other slot gives up q.

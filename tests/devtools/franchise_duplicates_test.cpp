@@ -32,10 +32,8 @@ struct Answers : DevtoolOutput {
 };
 
 void Load(int slot, int team) {
-  league::TeamLoader().TeamSlot = slot;
   league::Game().SideTeamNumber[static_cast<std::size_t>(slot)] = team;
-  league::TeamLoader().CurrentTeamNumber = team;
-  ASSERT_TRUE(league::LoadTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot, engine::TheGame().Today));
+  ASSERT_TRUE(league::LoadTeam(team, slot, engine::TheGame().Today));
 }
 
 int FirstPlace(int slot, int team) {
@@ -64,9 +62,7 @@ TEST(FranchiseDuplicates, APlayerOnTwoClubsStaysOnOne) {
   for (const auto& f : {pr::FirstName, pr::LastName}) twin.Set(f, original.Get(f));
   twin.Set(pr::Bats, original.Get(pr::Bats));
   twin.Set(pr::Throws, original.Get(pr::Throws));
-  league::TeamLoader().TeamSlot = 2;
-  league::TeamLoader().CurrentTeamNumber = b;
-  ASSERT_TRUE(league::SaveTeam(league::TeamLoader().CurrentTeamNumber, league::TeamLoader().TeamSlot));
+  ASSERT_TRUE(league::SaveTeam(b, 2));
   const auto file = platform::HostPath(league::League().folders.LeagueFolder + "BBPLAYER");
   const auto before = platform::ReadWholeFile(file);
 

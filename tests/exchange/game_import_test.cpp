@@ -225,8 +225,6 @@ TEST_F(GameImport, AWriteFailedAnywhereLeavesTheLeagueBeforeOrAfterTheWholeFile)
 // The replay at bats of the player with record `id` on club `team`, or -1 when he is not on it.
 int ReplayAtBats(int team, int id) {
   auto& loader = league::TeamLoader();
-  loader.TeamSlot = 1;
-  loader.CurrentTeamNumber = team;
   if (!league::LoadTeam(team, 1, engine::TheGame().Today)) return -1;
   for (int p = 1; p <= 100; ++p) {
     const auto& r = loader.GamePlayers[1][static_cast<std::size_t>(p)];

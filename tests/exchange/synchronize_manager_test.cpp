@@ -92,8 +92,6 @@ TEST(ManagerImport, TakesTheClubsSettingsFromItsFileAndDeletesIt) {
   testing::SeasonGame season{"1927", "AL"};
   if (!season.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
   auto& loader = league::TeamLoader();
-  loader.TeamSlot = 1;
-  loader.CurrentTeamNumber = 2;
   ASSERT_TRUE(league::LoadTeam(2, 1, engine::TheGame().Today));
   const int opener = loader.GamePlayers2[1][3].Get(records::player_extra::PullStarterOpener);
   const auto written = rosters::ExportManager({1, 2}, {5, 1, 1927});
@@ -126,8 +124,6 @@ TEST(ManagerImport, TakesTheClubsSettingsFromItsFileAndDeletesIt) {
   EXPECT_NE(done.message.find("manager is updated."), std::string::npos);
   EXPECT_TRUE(done.deleted);
   EXPECT_FALSE(platform::FileExists(file));
-  loader.TeamSlot = 1;
-  loader.CurrentTeamNumber = 2;
   ASSERT_TRUE(league::LoadTeam(2, 1, engine::TheGame().Today));
   EXPECT_EQ(loader.GamePlayers[1][3].Get(records::player::PullStarterAfterRuns), 7);
   EXPECT_EQ(loader.GamePlayers2[1][3].Get(records::player_extra::PullStarterOpener), opener);

@@ -72,7 +72,6 @@ TEST_F(DefaultManagerWindow, OneClubShowsItsOwnSettingsRepaired) {
   Manager().Set(mgr::StrategyEra, 7);
   Manager().Set(mgr::SecondStrategyEra, 2);
   Manager().Set(mgr::RosterPreferences, 1, 12);
-  league::TeamLoader().CurrentTeamNumber = 2;  // a selection left elsewhere is not the club shown
   league::default_managers::Show(league::kDefaultManagerScopeOne, kTeam);
   EXPECT_EQ(W().CommandCaption, "Generate Harrowgate Manager");
   EXPECT_EQ(W().SettingsApplyCaption, "Settings apply to HARROWGATE");

@@ -66,7 +66,6 @@ TEST_F(DefaultRatingsFormTest, NoBoxTickedStillRepairsAndRewritesEveryRecord) {
   damaged.Set(player::HoldRating, 6);
   league.Write();
   const PlayerRecord untouched = OnFile(4);
-  TeamLoader().TeamSlot = 2;  // the selection a window holds
 
   ASSERT_TRUE(Generate());
   EXPECT_EQ(league.dialogs.questions, std::vector<std::string>{"Generate Default Ratings?"});
@@ -98,7 +97,6 @@ TEST_F(DefaultRatingsFormTest, NoBoxTickedStillRepairsAndRewritesEveryRecord) {
   EXPECT_TRUE(r.ClutchBatting().IsZero());
   EXPECT_EQ(r.Pitching(2).Get(pl::EarnedRuns), 0);
   EXPECT_EQ(r.Get(player::HoldRating), 6);  // no generator ran
-  EXPECT_EQ(TeamLoader().TeamSlot, 2) << "the player loop leaves the selection alone";
 }
 
 TEST_F(DefaultRatingsFormTest, NoToTheQuestionChangesNothing) {

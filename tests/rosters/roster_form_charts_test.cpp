@@ -11,7 +11,6 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/names.h"
-#include "league/files/slot_player.h"
 #include "platform/paths.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
@@ -54,10 +53,8 @@ class ChartEditTest : public ::testing::Test {
   FixtureLeague league_;
 };
 
-// Another club's command may leave the loader's selection elsewhere: the
-// edits are the shown club's all the same.
-TEST_F(ChartEditTest, EditsGoToTheClubShownWhereverTheSelectionWasLeft) {
-  league::SelectClub(2, 2);
+// The edits are the shown club's.
+TEST_F(ChartEditTest, EditsGoToTheClubShown) {
   Drop(1, Chart::Rotation, 0, 1);
   EXPECT_EQ(Rotation(1), 14);
   RosterForm().HighlightedPlayer = 2;

@@ -61,7 +61,6 @@ TEST(RosterExitTest, EachBrokenLineupKeepsTheWindowOpen) {
     g.GameUnderway = c.underWay;
     c.breakIt(g);
     game.Dialogs().messages.clear();
-    league::TeamLoader().TeamSlot = 2;  // a selection left elsewhere: the window's own side is checked
     const ExitResult r = ExitRoster({1, league::Game().SideTeamNumber[1]});
     if (*c.says == '\0') {
       EXPECT_EQ(r, ExitResult::Hidden) << (game.Dialogs().messages.empty() ? "" : game.Dialogs().messages[0]);

@@ -27,9 +27,6 @@ namespace {
 namespace pl = records::player;
 
 bool LoadInFormSlot(int team) {
-  auto& t = league::TeamLoader();
-  t.CurrentTeamNumber = team;
-  t.TeamSlot = 1;
   league::Game().SideTeamNumber[1] = team;
   return league::LoadTeam(team, 1, engine::TheGame().Today);
 }

@@ -13,7 +13,6 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/posting_journal.h"
-#include "league/files/slot_player.h"
 #include "league/files/team_slots.h"
 #include "platform/file_transaction.h"
 #include "records/extra_player_record.h"
@@ -104,8 +103,6 @@ TEST(RosterMovesTest, ReleasingAnUnplayedPlayerRewritesHisRecordAndEmptiesThePla
   MovesLeague m;
   const std::uint64_t before = MovesLeague::PlayerRecords();
   Pick(kUnplayed);
-  // Another club's change left the loader's selection elsewhere: the move is the shown club's all the same.
-  league::SelectClub(2, kClub + 1);
   ASSERT_TRUE(ReleasePlayer(kShown));
   EXPECT_EQ(MovesLeague::PlayerRecords(), before);
   EXPECT_EQ(MovesLeague::Read<records::PlayerRecord>(player::kFileName, kUnplayed).Get(player::TeamNumber), 99);

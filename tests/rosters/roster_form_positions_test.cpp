@@ -33,11 +33,6 @@ namespace {
 namespace pr = records::player;
 using engine::TheGame;
 
-void Side(int side) {
-  league::TeamLoader().TeamSlot = side;
-  league::TeamLoader().CurrentTeamNumber = league::Game().SideTeamNumber[static_cast<std::size_t>(side)];
-}
-
 int SlotHolding(int side, int position) {
   for (int k = 1; k <= 9; ++k)
     if (TheGame().SlotPositions[static_cast<std::size_t>(side)][static_cast<std::size_t>(k)] == position) return k;
@@ -79,7 +74,6 @@ TEST(PositionListTest, EachPhaseRefusesOrMovesAsItsRulesSay) {
     auto& g = TheGame();
     g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
     c.set(g);
-    Side(c.side == 1 ? 2 : 1);  // a selection left elsewhere is not the side shown
     // The last case gives the left fielder's slot centre field.
     const int slot = c.slot != 0 ? c.slot : SlotHolding(2, 7);
     const int centre = SlotHolding(2, 8);
@@ -137,7 +131,6 @@ TEST(ShownLineupTest, AnEmptyCardIsFilledAlikeEveryTimeWithoutTouchingTheGamesDr
   ASSERT_TRUE(game.Installed());
   ASSERT_TRUE(game.LoadClub(1, 3));
   league::Game().GameInProgress = false;
-  Side(1);
   formulas::SeedRandom(77);
   const formulas::RandomStreamPosition before = formulas::CurrentRandomStream();
   FillEmptyLineupCard({1, 1});
@@ -234,7 +227,6 @@ TEST(DisplaySelectionsTest, OnlyTheChangedChoicesAreSetAndCounted) {
   testing::FixtureLeague league;
   league.Write();
   ASSERT_TRUE(league.Load(1, 1));
-  league::TeamLoader().TeamSlot = 2;  // a selection left elsewhere is not the club shown
   auto rows = DisplaySelections({1, 1});
   ASSERT_EQ(rows.size(), 5u);
   EXPECT_EQ(SetDisplaySelections({1, 1}, rows), 0);

@@ -82,8 +82,6 @@ TEST_F(WholeSeasonTest, BothLeaguesShareOneFolderAndOneSchedule) {
 
   // A club of the second league loads with its own players, renumbered.
   auto& loader = league::TeamLoader();
-  loader.TeamSlot = 1;
-  loader.CurrentTeamNumber = 51;
   ASSERT_TRUE(league::LoadTeam(51, 1, engine::TheGame().Today));
   const auto& player = loader.GamePlayers[1][1];
   EXPECT_EQ(player.Get(records::player::TeamNumber), 51);

@@ -116,18 +116,11 @@ class FixtureLeague : private FreshProgramState {
 
   // Loads club `n` into `slot` the way callers do, for the game's day.
   bool Load(int n, int slot = 1) {
-    auto& s = league::TeamLoader();
-    s.CurrentTeamNumber = n;
-    s.TeamSlot = slot;
     return league::LoadTeam(n, slot, engine::TheGame().Today);
   }
   // Runs the load only up to and including the player records and their
   // checks, so a test sees what those stages leave before the later ones.
   bool LoadPlayerStages(int n, int slot = 1) {
-    auto& s = league::TeamLoader();
-    // The services the stages call read the selection, as `LoadTeam` sets it.
-    s.CurrentTeamNumber = n;
-    s.TeamSlot = slot;
     const league::LoadTarget target{n, slot, engine::TheGame().Today};
     return league::CheckLoadGuards(target) && league::LoadTeamRecordStage(target) &&
            league::LoadPlayoffStatsStage(target) && league::LoadPlayersStage(target);

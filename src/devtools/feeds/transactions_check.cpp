@@ -60,9 +60,6 @@ TransactionsCheck CheckTransactions() {
         if (month == 7 && day >= 9 && day <= 12) continue;
         league.rules.RosterMonth = month;
         league.rules.RosterDay = day;
-        // The roster form's date reset still reads its club from the selection.
-        loader.TeamSlot = 1;
-        loader.CurrentTeamNumber = t;
         rosters::ResetDate({1, t});
         engine::CountRosterByRole(1);
         auto& counts = engine::ComputerManager().roster;

@@ -30,8 +30,7 @@ records::PlayerRecord& CurrentPitcherRecord();
 
 // Fills the real split lines against right-handed opponents of a side's
 // player (batting and pitching allowed) from his real totals through the
-// game formulas' one routine; leaves the team loader's selection at that
-// player, as the formulas leave it.
+// game formulas' one routine.
 void FillEmptyRealRightHandedLines(int side, int player);
 
 // The last name as stored, trailing blanks removed.

@@ -474,8 +474,6 @@ void CheckKeptLine(int slot, int place, bool withSituations) {
 }
 
 RealHandFigures Figures(int side, int place, bool later) {
-  // The recent pitch dates of a game's set-up read the slot the line leaves.
-  league::TeamLoader().TeamSlot = side;
   Target t = TargetOf(side, place, 1);
   if (!t.kept) {
     PutBackUnwritten(Memory());

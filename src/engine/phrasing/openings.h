@@ -20,13 +20,13 @@ namespace openings {
 int WindEffectPercent(int location, std::string_view windWords);
 
 // The fly ball's flight remarks: steps 1 to 8 (after the opening line) and
-// 9 to 12 (after the fielder's first moves). The first returns the playable
-// mark, "Y" when the playable remark was made.
-std::string FlyBallFlightRemarks();
+// 9 to 12 (after the fielder's first moves). The first tells whether the
+// playable remark was made.
+bool FlyBallFlightRemarks();
 void FlyBallDeepFlight();
 // The fielder's first moves (after the flight remarks) and the under-it line,
 // pickers and wall crash (after going back).
-void FlyBallFirstMoves(std::string_view playableMark);
+void FlyBallFirstMoves(bool playable);
 void FlyBallFielderPlay();
 
 }  // namespace openings

@@ -75,7 +75,7 @@ void DriftLine() {
 
 }  // namespace
 
-void FlyBallFirstMoves(std::string_view playableMark) {
+void FlyBallFirstMoves(bool playable) {
   auto& g = G();
   const std::string& depth = Finder().FlyDepth;
   const double r = FielderRating(g.BallFielder);
@@ -106,7 +106,7 @@ void FlyBallFirstMoves(std::string_view playableMark) {
   }
   // 3. dive or leap
   DiveOrLeap(r);
-  if (g.ComingInFlag == 1 || g.DiveFlag == 1 || g.ChaseFlag == 1 || playableMark != "N" || depth == "L+" ||
+  if (g.ComingInFlag == 1 || g.DiveFlag == 1 || g.ChaseFlag == 1 || playable || depth == "L+" ||
       depth == "L++") {
     g.DriftFlag = 0;
   }

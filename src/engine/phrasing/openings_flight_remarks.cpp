@@ -39,16 +39,16 @@ void HookOrSlice() {
   g.ChaseFlag = 1;
 }
 
-std::string PlayableRemark() {
+bool PlayableRemark() {
   auto& g = G();
   const int d = R(3);
-  if (!(Finder().FlyDepth == "M" && g.BallFielder == g.BallLocation && g.HighFlyFlag != 1 && d == 1)) return "N";
+  if (!(Finder().FlyDepth == "M" && g.BallFielder == g.BallLocation && g.HighFlyFlag != 1 && d == 1)) return false;
   const int e = R(10);
   Append(e == 1   ? std::string("playable")
          : e == 2 ? std::string("very playable")
          : e == 3 ? std::string("easy fly ball")
                   : SP(308));
-  return "Y";
+  return true;
 }
 
 void GameEndingFly() {
@@ -155,9 +155,9 @@ int WindEffectPercent(int location, std::string_view windWords) {
   }
 }
 
-std::string FlyBallFlightRemarks() {
+bool FlyBallFlightRemarks() {
   HookOrSlice();
-  const std::string playable = PlayableRemark();
+  const bool playable = PlayableRemark();
   GameEndingFly();
   WindPlaying();
   FoulTerritory();

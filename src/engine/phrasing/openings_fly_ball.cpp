@@ -229,8 +229,7 @@ void DescribeFlyBallStart() {
     OpeningLine(p);
   }
   // 7. to 9.
-  const std::string playable = FlyBallFlightRemarks();
-  FlyBallFirstMoves(playable);
+  FlyBallFirstMoves(FlyBallFlightRemarks());
   // 10. the home crowd
   if (depth.substr(0, 2) == "L+" && g.BattingSide == 2 && CrowdSound(g.PlayLineCount + 1) != 61) {
     SetCrowdSound(g.PlayLineCount + 1, 60);

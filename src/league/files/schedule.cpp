@@ -368,7 +368,6 @@ void LoadScheduleOnce(bool mayReload) {
   ChicagoVisitorsByDay();
   SeparateDuplicateGameNumbers();
   DeriveStartOrder();
-  LeaveLoopCounter(s.ScheduleCount + 1);
   platform::CurrentDialogs().SetBusy(false);
 }
 
@@ -461,8 +460,7 @@ bool SaveSchedule() {
   CheckScheduleFileName();
   if (g_load) {
     g_load->saved = LoadTimeImage();
-    LeaveLoopCounter(s.ScheduleCount + 1);
-    return true;
+      return true;
   }
   leaguefile::FilePath file = leaguefile::InFolder(League().folders.LeagueFolder, s.ScheduleFileName);
   if (!s.UnreadScheduleFile.empty() && s.UnreadScheduleFile == file.host.string()) {
@@ -485,7 +483,6 @@ bool SaveSchedule() {
     if (Is(g, sg::Status, 'D')) continue;
     contents.append(reinterpret_cast<const char*>(g.bytes.data()), g.bytes.size());
   }
-  LeaveLoopCounter(s.ScheduleCount + 1);
   if (platform::FileExists(file.host) && platform::ReadWholeFile(file.host) == contents) return true;
   if (!platform::WriteFileAtomically(file.host, contents)) {
     leaguefile::Report("The schedule file " + file.windowsPath + " could not be written. It has been left as it was.");

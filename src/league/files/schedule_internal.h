@@ -18,9 +18,6 @@ std::string TeamAbbreviation(int team);  // as stored, blanks included
 void SetTeamAbbreviation(int team, std::string_view abbreviation);
 std::string TeamCity(int team);
 
-// Leaves the shared game loop counter (`PlayerIndex`) where the loops end.
-void LeaveLoopCounter(int value);
-
 // The year of the lowest-numbered active team 1 to 80; 0 when none is active.
 int LeagueYearFromTeams();
 

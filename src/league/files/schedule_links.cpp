@@ -6,7 +6,6 @@
 #include "league/files/league_state.h"
 #include "league/files/schedule_internal.h"
 #include "league/files/teams.h"
-#include "league/files/team_slots.h"
 #include "league/files/team_tables.h"
 #include "platform/basic.h"
 #include "platform/files.h"
@@ -51,8 +50,6 @@ std::string TeamCity(int n) {
   const auto* t = Team(n);
   return t ? t->Get(team::City) : std::string();
 }
-
-void LeaveLoopCounter(int value) { TeamLoader().PlayerIndex = value; }
 
 int LeagueYearFromTeams() {
   int year = 0;

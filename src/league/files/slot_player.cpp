@@ -16,17 +16,4 @@ const std::string& SlotPlayerNickname(int slot, int place) { return TeamLoader()
 
 int SlotClub(int slot) { return TeamLoader().LoadedTeam[PlaceIndex(slot)]; }
 
-void SelectClub(int slot, int team) {
-  auto& loader = TeamLoader();
-  loader.TeamSlot = slot;
-  loader.CurrentTeamNumber = team;
-}
-
-void SelectPlayer(int place) { TeamLoader().PlayerIndex = place; }
-
-void SelectSlotPlayer(int slot, int place) {
-  TeamLoader().TeamSlot = slot;
-  SelectPlayer(place);
-}
-
 }  // namespace halvar::league

@@ -1,6 +1,5 @@
 // A loaded club's players as the windows show and edit them (team slot 0 to 4,
-// roster place 0 to 300), the club a slot holds, and the loader's selection a
-// window hands to the services that still read it.
+// roster place 0 to 300) and the club a slot holds.
 #pragma once
 
 #include <string>
@@ -17,11 +16,5 @@ records::PlayerExtraRecord& SlotPlayerExtras(int slot, int place);
 const std::string& SlotPlayerNickname(int slot, int place);
 // The club whose load into the slot went through; 0 while it holds none.
 int SlotClub(int slot);
-
-// The club and slot the loader's services act on, as a window picks them.
-void SelectClub(int slot, int team);
-void SelectPlayer(int place);
-// The slot and the player of it, the club left as selected.
-void SelectSlotPlayer(int slot, int place);
 
 }  // namespace halvar::league

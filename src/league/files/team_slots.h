@@ -194,11 +194,6 @@ class SlotTable {
 };
 
 struct TeamLoaderState {
-  // --- the current selection: most procedures take their input from these ---
-  std::int32_t TeamSlot = 0;           // 0 to 4
-  std::int32_t PlayerIndex = 0;        // 0 to 300; roster places 1 to 100
-  std::int32_t CurrentTeamNumber = 0;  // 1 to 80
-  std::int32_t ItemIndex = 0;          // statistic set 1 real, 2 replay, 3 current game
   // 1 while the league statistics synchronisation wipes and re-imports the games.
   std::int32_t StatsSyncInProgress = 0;
 

@@ -90,7 +90,7 @@ TeamTablesState& TeamTables();
 // Back to the state of a fresh start (tests use this between cases).
 void ResetTeamTables();
 
-// --- the procedures: club `CurrentTeamNumber` (1 to 80; others are left alone) ---
+// --- the procedures: a club 1 to 80 (others are left alone) ---
 
 // Abbreviation, home and road colours and `ManagerRecord.ThirdColor` of club
 // `club` (1 to 80; others are left alone) from the colour table; in memory only.

@@ -11,7 +11,7 @@ namespace halvar::league {
 
 // What the checks of one roster place read beside its two records.
 struct ExtraCheckContext {
-  int club = 0;       // the club being loaded (`CurrentTeamNumber`)
+  int club = 0;       // the club being loaded
   int clubGames = 0;  // its Wins + Losses
   bool gameInProgress = false;
   int currentMonth = 0;

@@ -8,7 +8,6 @@
 
 #include "league/files/league_state.h"
 #include "league/files/program_files.h"
-#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
@@ -154,14 +153,6 @@ void ApplyHistoricalFieldingRanges(records::PlayerRecord& p) {
     case AdjustmentRule::AtLeast: if (now < entry->value) p.Set(field, static_cast<std::uint8_t>(entry->value)); break;
     case AdjustmentRule::AtMost: if (now > entry->value) p.Set(field, static_cast<std::uint8_t>(entry->value)); break;
   }
-}
-
-void ApplyHistoricalFieldingRanges() {
-  auto& rules = League().rules;
-  const int index = TeamLoader().PlayerIndex;
-  if (index < 1 || index > rules.DatabasePlayerCount || static_cast<std::size_t>(index) >= rules.DatabasePlayers.size())
-    return;
-  ApplyHistoricalFieldingRanges(rules.DatabasePlayers[static_cast<std::size_t>(index)]);
 }
 
 namespace {

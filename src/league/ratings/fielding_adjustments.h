@@ -54,8 +54,4 @@ void LoadFieldingAdjustments();
 // then the first table entry whose key is the player's.
 void ApplyHistoricalFieldingRanges(records::PlayerRecord& player);
 
-// The same on entry `PlayerIndex` of `DatabasePlayers`; nothing for an entry
-// the table does not hold.
-void ApplyHistoricalFieldingRanges();
-
 }  // namespace halvar::league

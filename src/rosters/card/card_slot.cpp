@@ -29,22 +29,12 @@ bool ReadRecord(std::string_view file, std::size_t recordLength, int number, Rec
 
 }  // namespace
 
-KeptSelection::KeptSelection() {
-  const auto& t = league::TeamLoader();
-  teamSlot_ = t.TeamSlot;
-  playerIndex_ = t.PlayerIndex;
-  currentTeam_ = t.CurrentTeamNumber;
-  itemIndex_ = t.ItemIndex;
+KeptDate::KeptDate() {
   month_ = engine::TheGame().Today.month;
   day_ = engine::TheGame().Today.day;
 }
 
-KeptSelection::~KeptSelection() {
-  auto& t = league::TeamLoader();
-  t.TeamSlot = teamSlot_;
-  t.PlayerIndex = playerIndex_;
-  t.CurrentTeamNumber = currentTeam_;
-  t.ItemIndex = itemIndex_;
+KeptDate::~KeptDate() {
   engine::TheGame().Today.month = month_;
   engine::TheGame().Today.day = day_;
 }
@@ -80,9 +70,6 @@ LonePlayer::LonePlayer(int recordNumber) {
   teams.RosterValueRatings[kSlot][kPlace] = figures.valued ? figures.rating : 0;
   valuesSet_ = true;
   team_ = player.Get(records::player::TeamNumber) % 100;
-  t.TeamSlot = kLonePlayerSlot;
-  t.PlayerIndex = kLonePlayerIndex;
-  t.CurrentTeamNumber = team_;
   loaded_ = true;
 }
 
@@ -98,7 +85,7 @@ LonePlayer::~LonePlayer() {
 }
 
 season::StoredGameReport ShowCardBox(int gameNumber) {
-  const KeptSelection kept;
+  const KeptDate kept;
   return season::ShowStoredGame(gameNumber, season::StoredReport::BoxScore);
 }
 

@@ -1,6 +1,6 @@
 // Where a card's player sits: a loaded club's slot, or a lone league player
 // read into a slot no game holds and taken out again; and the box view of a
-// game from the card, which puts the slot, the selection and the date back.
+// game from the card, which puts the slot and the date back.
 #pragma once
 
 #include <cstdint>
@@ -19,22 +19,21 @@ namespace halvar::rosters::card {
 inline constexpr int kLonePlayerSlot = 3;
 inline constexpr int kLonePlayerIndex = 1;
 
-// The current selection and the league date, put back when it goes.
-class KeptSelection {
+// The league date, put back when it goes.
+class KeptDate {
  public:
-  KeptSelection();
-  ~KeptSelection();
-  KeptSelection(const KeptSelection&) = delete;
-  KeptSelection& operator=(const KeptSelection&) = delete;
+  KeptDate();
+  ~KeptDate();
+  KeptDate(const KeptDate&) = delete;
+  KeptDate& operator=(const KeptDate&) = delete;
 
  private:
-  std::int32_t teamSlot_, playerIndex_, currentTeam_, itemIndex_;
   std::int32_t month_, day_;
 };
 
 // League player `recordNumber` of "BBPLAYER" (with his "BBPLAYER2" and
 // "BBPLAYER-Playoff" records) in the lone-player place; the place and the
-// selection are put back when it goes. Nothing is written to a file.
+// date are put back when it goes. Nothing is written to a file.
 class LonePlayer {
  public:
   explicit LonePlayer(int recordNumber);
@@ -47,7 +46,7 @@ class LonePlayer {
   int Team() const { return team_; }
 
  private:
-  KeptSelection selection_;
+  KeptDate date_;
   records::PlayerRecord keptPlayer_;
   records::PlayerExtraRecord keptExtra_;
   records::PlayoffStatsRecord keptPlayoff_;
@@ -59,8 +58,8 @@ class LonePlayer {
 };
 
 // The box score of game `gameNumber` ("BOX<n>") for a card's log row or high
-// game: the game's clubs are read for the report and the card's slot, the
-// selection and the league date are as they were afterwards.
+// game: the game's clubs are read for the report and the card's slot and the
+// league date are as they were afterwards.
 season::StoredGameReport ShowCardBox(int gameNumber);
 
 }  // namespace halvar::rosters::card

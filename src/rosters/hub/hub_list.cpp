@@ -204,7 +204,6 @@ bool ReleaseAllFromHub(int t) {
     return false;
   }
   const bool done = InOneCommit([&] { return LoadClubInto(t, 1) && ReleaseAllPlayersOf(1, t); }, "release");
-  league::TeamLoader().PlayerIndex = 0;
   if (!done) {
     // The club in memory is as the files hold it again.
     ForgetKeptClub(t);

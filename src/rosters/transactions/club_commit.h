@@ -46,8 +46,7 @@ class ChangeTransaction {
 
 // One change to loaded clubs: taken at construction (their records, and the
 // transaction begun or joined), then `Finish` saves each club, last first, and
-// commits the whole. It acts on the clubs it is given alone: the loader's
-// selection (`TeamSlot`, `CurrentTeamNumber`) is neither read nor set.
+// commits the whole. It acts on the clubs it is given alone.
 struct ClubImage;
 class ClubChange {
  public:
@@ -68,7 +67,7 @@ class ClubChange {
 
 // `change` returns false to give up (nothing is written). Inside a
 // transaction someone else holds open, the change joins it and that one's
-// commit carries it. The loader's selection is left as the change left it.
+// commit carries it.
 template <class Change>
 bool CommitClubChange(const std::vector<LoadedClub>& clubs, Change&& change, const std::string& what = "roster change") {
   if (clubs.empty()) return false;

@@ -229,7 +229,6 @@ int CreatePlayerIn(int slot, int club, int tab) {
     TeamOf(club).Set(team::RosterRecordNumbers, Z(p), static_cast<int>(n));
     return true;
   });
-  if (made) league::TeamLoader().PlayerIndex = p;
   return made ? p : 0;
 }
 

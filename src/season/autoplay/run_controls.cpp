@@ -37,10 +37,7 @@ void CancelCommand() {
   a.StayOnDay = 0;
   StopPlaying();
   UnmarkAllGames();
-  // No club is chosen after a cancelled run: the manager's mail, the roster
-  // form and the doubleheader allowance read the selection.
-  league::TeamLoader().CurrentTeamNumber = 0;
-  league::TeamLoader().TeamSlot = 1;
+  // No club is chosen after a cancelled run: the saver checks the sides.
   league::Game().SideTeamNumber.fill(0);
 }
 

@@ -39,7 +39,6 @@ class HeldGame {
       playoff_[slot] = std::make_unique<league::SlotTable<records::PlayoffStatsRecord>>(loader.GamePlayoffStats[Z(slot)]);
       loaded_[slot] = loader.LoadedTeam[Z(slot)];
     }
-    selection_ = {loader.TeamSlot, loader.PlayerIndex, loader.CurrentTeamNumber, loader.ItemIndex};
   }
   ~HeldGame() {
     engine::TheGame() = *game_;
@@ -53,8 +52,6 @@ class HeldGame {
       loader.GamePlayoffStats[Z(slot)] = *playoff_[slot];
       loader.LoadedTeam[Z(slot)] = loaded_[slot];
     }
-    loader.TeamSlot = selection_[0], loader.PlayerIndex = selection_[1], loader.CurrentTeamNumber = selection_[2];
-    loader.ItemIndex = selection_[3];
   }
   HeldGame(const HeldGame&) = delete;
   HeldGame& operator=(const HeldGame&) = delete;
@@ -69,7 +66,6 @@ class HeldGame {
   std::unique_ptr<league::SlotTable<records::PlayerExtraRecord>> extras_[3];
   std::unique_ptr<league::SlotTable<records::PlayoffStatsRecord>> playoff_[3];
   std::int32_t loaded_[3] = {};
-  std::array<std::int32_t, 4> selection_{};
   // The recap's phrases draw; the held game's draws go on as if unseen.
   formulas::HeldRandomSequence random_;
 };

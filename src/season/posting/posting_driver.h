@@ -14,7 +14,7 @@ namespace halvar::season {
 bool GameReadyToPost();
 
 // The posting for the side `side` (1 visitors, 2 home), its club in that team
-// slot and the loader's selection. Throws std::runtime_error when a file step
+// slot. Throws std::runtime_error when a file step
 // fails; the caller undoes the posting.
 void PostGameResults(int side);
 

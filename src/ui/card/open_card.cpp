@@ -25,8 +25,7 @@ rosters::card::CardTab StartTab(CardStart start, const records::PlayerRecord& p)
 
 void Show(QWidget* parent, int slot, int team, int player, std::vector<int> order, bool editable, CardStart start,
           bool draftView = false) {
-  const rosters::card::KeptSelection kept;
-  league::SelectSlotPlayer(slot, player);
+  const rosters::card::KeptDate kept;
   PlayerCardWindow window(parent, slot, team, std::move(order), editable);
   window.SetDraftView(draftView);
   window.ShowPlayer(player);

@@ -1263,9 +1263,6 @@ bool RosterWindow::ShowTeam(int team) {
   const bool anotherClub = team != view_.team;
   view_.slot = slot;
   view_.team = team;
-  // The form's helpers take ShownClub(); the roster limit for the date still
-  // reads the loader's selection.
-  league::SelectClub(slot, team);
   rosters::RosterForm().GameQuitFromRoster = false;
   {
     const QSignalBlocker hold(teamList_);

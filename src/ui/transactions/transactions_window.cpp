@@ -192,7 +192,6 @@ bool TransactionsWindow::ShowTeam(int t) {
   for (std::size_t i = 0; i < teams_.size(); ++i)
     if (teams_[i] == t) teamList_->setCurrentIndex(static_cast<int>(i));
   selected_ = 0;
-  league::SelectPlayer(0);
   DisplayRoster();
   DisplayPlayer();
   const league::ClubFace r = league::ClubFaceOf(t);
@@ -216,7 +215,6 @@ void TransactionsWindow::DisplayRoster() {
 
 void TransactionsWindow::SelectPlayer(int row) {
   selected_ = row >= 0 && row < static_cast<int>(order_.size()) ? order_[static_cast<std::size_t>(row)] : 0;
-  league::SelectPlayer(selected_);
   if (row >= 0 && playerList_->currentRow() != row) {
     displaying_ = true;
     playerList_->setCurrentRow(row);

@@ -186,7 +186,6 @@ struct BullpenOutcome {
 BullpenOutcome ScanBullpenSeeded(std::uint64_t seed) {
   formulas::SeedRandom(seed);
   formulas::ResetRandomDrawCount();
-  league::TeamLoader().PlayerIndex = TheGame().FieldersByPosition[2][1];
   AssessBullpenSituation();
   const PitchingManagerState& m = PitchingManager();
   return {m.BullpenPick, m.SetupPick, m.LateReliefCandidate, m.SetupCandidate, m.LastInningsPerAppearance,

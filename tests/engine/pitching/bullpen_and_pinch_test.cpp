@@ -57,7 +57,6 @@ TEST_F(BullpenSituationTest, HandsRateAndPicks) {
   auto line = P(2, 2).Pitching(1);
   line.Set(records::pitching_line::GamesStarted, std::uint8_t{20});
   line.Set(records::pitching_line::CompleteGames, std::uint8_t{10});
-  league::TeamLoader().PlayerIndex = 2;
   AssessBullpenSituation();
   EXPECT_EQ(PM().DueBatterHand[1], 1);
   EXPECT_EQ(PM().DueBatterHand[2], 3);

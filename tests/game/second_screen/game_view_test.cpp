@@ -156,23 +156,16 @@ TEST_F(GameViewTest, TheBatterGridsLastColumnsFollowTheSetting) {
 }
 
 // The count is limited on the copy; the game keeps its own, and the shared
-// selection and formula texts are as they were.
+// formula texts are as they were.
 TEST_F(GameViewTest, PaintingChangesNothingTheGameReads) {
   G().Balls = 4;
   G().Strikes = 3;
-  auto& loader = league::TeamLoader();
-  loader.TeamSlot = 3;
-  loader.PlayerIndex = 77;
-  loader.ItemIndex = 2;
   const std::string average = formulas::Formulas().AverageTexts[2];
   const GameView view = BuildGameView(TakeGameSnapshot());
   EXPECT_EQ(view.countLine.substr(view.countLine.size() - 5), "3-2  ");
   EXPECT_EQ(view.countLine.substr(0, 7), "Inning:");
   EXPECT_EQ(G().Balls, 4);
   EXPECT_EQ(G().Strikes, 3);
-  EXPECT_EQ(loader.TeamSlot, 3);
-  EXPECT_EQ(loader.PlayerIndex, 77);
-  EXPECT_EQ(loader.ItemIndex, 2);
   EXPECT_EQ(formulas::Formulas().AverageTexts[2], average);
   G().Balls = G().Strikes = 0;
 }

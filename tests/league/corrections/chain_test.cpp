@@ -462,10 +462,6 @@ TEST_F(CorrectionChainTest, TheTeamLoopMarksEachClubPlayerAndSkipsTheSidesOfAGam
     Player(50).Pitching(1).Set(pl::OutsPitched, 30);
     MakePlayer("Di", "Orr", 1990, 101).Pitching(1).Set(pl::OutsPitched, 30);  // past the roster
     for (int k : {1, 50, 100, 101}) Extra(k).Set(corrections::CorrectionsApplied, 0);
-    // A selection left by another load: the chain neither reads nor moves it.
-    TeamLoader().PlayerIndex = 7;
-    TeamLoader().TeamSlot = 3;
-    TeamLoader().CurrentTeamNumber = kTeam + 2;
     EXPECT_TRUE(ApplyCorrectionChainToTeam(kTeam, kSlot, c.prepared));
     for (int k : {1, 100}) {
       EXPECT_EQ(Player(k).Pitching(1).Get(pl::OutsPitched), c.runs ? 0 : 30) << k;
@@ -475,9 +471,6 @@ TEST_F(CorrectionChainTest, TheTeamLoopMarksEachClubPlayerAndSkipsTheSidesOfAGam
       EXPECT_EQ(Player(k).Pitching(1).Get(pl::OutsPitched), 30) << k;
       EXPECT_EQ(Extra(k).Get(corrections::CorrectionsApplied), 0) << k;
     }
-    EXPECT_EQ(TeamLoader().PlayerIndex, 7);
-    EXPECT_EQ(TeamLoader().TeamSlot, 3);
-    EXPECT_EQ(TeamLoader().CurrentTeamNumber, kTeam + 2);
   }
 }
 
@@ -511,10 +504,8 @@ TEST_F(CorrectionChainTest, EarlySeasonSplitsRunOncePerClub) {
     Player(3).Set(player::TeamNumber, kTeam + 1);
   };
   setUp();
-  const int placeBefore = TeamLoader().PlayerIndex;
   EstimateEarlySeasonSplits(kTeam, kSlot);
   EXPECT_EQ(Manager().Get(records::manager::EarlySplitsMarker), 22);
-  EXPECT_EQ(TeamLoader().PlayerIndex, placeBefore);  // the walk of the roster moves no selection
   const auto& early = Player(1);
   EXPECT_EQ(early.Batting(1).Get(bl::AtBats) + early.Batting(4).Get(bl::AtBats), 400);
   EXPECT_GT(early.Batting(1).Get(bl::AtBats), 0);

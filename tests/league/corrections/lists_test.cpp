@@ -239,7 +239,6 @@ TEST_F(CorrectionListTest, LineupSlotsOfPlayersFoundByName) {
   roster[12].Set(player::LastName, "Marr");
   roster[50].Set(player::FirstName, "cy");  // another case: not found by the exact key
   roster[50].Set(player::LastName, "Marr");
-  TeamLoader().PlayerIndex = 77;
   CorrectDailyLineups(kTeam, 1);
   const records::ManagerRecord& m = League().teams.ManagerTable[kTeam];
   EXPECT_EQ(LineupPlayer(m, 7, 4, 3, 1), 30);  // the higher of the two matching places
@@ -249,7 +248,6 @@ TEST_F(CorrectionListTest, LineupSlotsOfPlayersFoundByName) {
   EXPECT_EQ(LineupPlayer(m, 6, 9, 9, 2), 0);  // the second player is not on the roster
   EXPECT_EQ(LineupPosition(m, 6, 9, 9, 2), 0);
   EXPECT_EQ(LineupPlayer(m, 6, 10, 9, 1), 0);  // another club's row
-  EXPECT_EQ(TeamLoader().PlayerIndex, 77);     // the roster walk moves no selection
 
   // A city in another letter case, or another season, gets nothing.
   T().Set(team::City, "SPRINGFIELD");

@@ -109,9 +109,8 @@ TEST_F(FirstPassTest, IntentionalWalksAllowedBefore1955AreATenthOfTheWalks) {
   EXPECT_EQ(P().RealPitchingTotals().Get(bl::IntentionalWalks), 9);
 }
 
-// The durability repair rates the corrected pitcher, whatever the loader's
-// selection names.
-TEST_F(FirstPassTest, APitcherWithoutDurabilityIsRatedNotTheSelectedPlayer) {
+// The durability repair rates the corrected pitcher, not another of the slot.
+TEST_F(FirstPassTest, APitcherWithoutDurabilityIsRatedNotAnotherPlayer) {
   constexpr int kOther = 7;
   records::PlayerRecord& other = TeamLoader().GamePlayers[1][kOther];
   for (records::PlayerRecord* p : {&P(), &other}) {
@@ -122,8 +121,6 @@ TEST_F(FirstPassTest, APitcherWithoutDurabilityIsRatedNotTheSelectedPlayer) {
     p->Pitching(kReal).Set(pl::OutsPitched, 700);
     p->Set(player::Durability, 0);
   }
-  TeamLoader().TeamSlot = 1;
-  TeamLoader().PlayerIndex = kOther;
   Run();
   EXPECT_NE(P().Get(player::Durability), 0);
   EXPECT_EQ(other.Get(player::Durability), 0);

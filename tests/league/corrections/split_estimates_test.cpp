@@ -30,8 +30,6 @@ class SplitEstimateTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
     dialogsBound_.emplace(platform::DialogsBinding(), dialogs_);
-    TeamLoader().TeamSlot = 2;
-    TeamLoader().PlayerIndex = 7;
   }
   static PlayerRecord& Roster() { return TeamLoader().GamePlayers[2][7]; }
 
@@ -287,7 +285,7 @@ TEST_F(SplitEstimateTest, RosterEntryWorksOnThePlayerItIsGiven) {
   EXPECT_EQ(Roster().Batting(1).Get(bl::AtBats), 64);
   EXPECT_EQ(corrections::Shared().EditStatSet, 1);
   EXPECT_TRUE(dialogs_.messages.empty());
-  // The selection plays no part: a player of slot 4 is split while it names slot 2.
+  // A player of another slot is split alone.
   TeamLoader().GamePlayers[4][7] = Batter("S", 100, 50, 5);
   EstimatePlayerSplits(TeamLoader().GamePlayers[4][7]);
   EXPECT_EQ(TeamLoader().GamePlayers[4][7].Batting(1).Get(bl::AtBats), 26);

@@ -680,7 +680,6 @@ TEST_F(ScheduleTest, TimeZonesAreSetOnceFromTheCityAndWrittenOut) {
   m.Set(mg::TimeZoneMarker, 0);
   m.Set(mg::TimeZone, 0);
   league::League().teams.ManagerTable[4].Set(mg::TimeZone, 200);  // marked, but out of range
-  league::TeamLoader().CurrentTeamNumber = 7;
   WriteSchedule({MakeGame(1, 2, 5, 1, 1, "U", "D"), MakeGame(3, 4, 5, 1, 1, "U", "D")});
   league::LoadSchedule();
 
@@ -688,8 +687,6 @@ TEST_F(ScheduleTest, TimeZonesAreSetOnceFromTheCityAndWrittenOut) {
   EXPECT_EQ(m.Get(mg::TimeZoneMarker), 55);
   EXPECT_EQ(m.Get(mg::TimeZone), zone);
   EXPECT_EQ(Schedule().GameStartOrder[1], zone + 1);
-  EXPECT_EQ(league::TeamLoader().CurrentTeamNumber, 7);
-  EXPECT_EQ(league::TeamLoader().PlayerIndex, 3);
   std::string file = Contents(LeagueFile("BBManager"));
   ASSERT_GE(file.size(), 3 * mg::kRecordLength + records::ManagerRecord::kSize);
   EXPECT_EQ(static_cast<unsigned char>(file[mg::kRecordLength + mg::TimeZoneMarker.offset]), 55);

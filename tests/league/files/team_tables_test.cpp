@@ -23,7 +23,6 @@ class TeamTablesTest : public testing::LeagueFileTest {
  protected:
   void SetUp() override {
     LeagueFileTest::SetUp();
-    TeamLoader().CurrentTeamNumber = kClub;
   }
   static records::TeamRecord& Club() { return League().teams.TeamTable[kClub]; }
   static records::ManagerRecord& Manager() { return League().teams.ManagerTable[kClub]; }

@@ -21,12 +21,8 @@ TEST_F(CurrentSelectionStatLines, BattingLineOfTheGivenPlace) {
   records::PlayerRecord& p = t.GamePlayers[2][7];
   p.Batting(2).Set(bl::AtBats, 8);  // replay set against left-handed pitchers
   p.Batting(2).Set(bl::Hits, 2);
-  t.TeamSlot = 1, t.PlayerIndex = 3;
   FormatBattingLine(2, 7, 2, false);
   EXPECT_EQ(formulas::Formulas().AverageTexts[0], " .250");
-  // The loader's own selection is neither read nor changed.
-  EXPECT_EQ(t.TeamSlot, 1);
-  EXPECT_EQ(t.PlayerIndex, 3);
 
   // A set outside 1 to 3 is written as the real set.
   FormatBattingLine(2, 7, 9, false);

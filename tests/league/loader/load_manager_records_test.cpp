@@ -122,27 +122,19 @@ TEST(ManagerRecordLoadTest, AnEmptyRecordGetsEveryDefaultAndReachesTheFileTwice)
   EXPECT_TRUE(league.dialogs.messages.empty());
 }
 
-// The defaults go to the club and slot being loaded, whatever club and slot
-// the loader's selection was left on by the loads before.
-TEST(ManagerRecordLoadTest, TheDefaultsGoToTheLoadedClubNotTheSelection) {
+// The defaults go to the club and slot being loaded, not another's.
+TEST(ManagerRecordLoadTest, TheDefaultsGoToTheLoadedClub) {
   League3 league;
   league.Manager(kClub) = ManagerRecord{};
   league.Write();
   constexpr int kSlot = 2;
   ASSERT_TRUE(league.LoadPlayerStages(kClub, kSlot));
-  TeamLoaderState& s = TeamLoader();
-  s.CurrentTeamNumber = 2;
-  s.TeamSlot = 1;
-  s.PlayerIndex = 50;
   ASSERT_TRUE(LoadManagerRecordsStage({kClub, kSlot, {}}));
 
   EXPECT_EQ(League3::LoadedManager(kClub).Get(manager::OffenseSettings, 7), 4);
   EXPECT_EQ(League3::LoadedManager(2).Get(manager::OffenseSettings, 7), 0);
   EXPECT_EQ(FixtureLeague::Loaded(1, kSlot).Get(player::RotationSlot), 14);  // the club's starter
   EXPECT_EQ(FixtureLeague::Loaded(1, 1).Get(player::RotationSlot), 0);
-  EXPECT_EQ(s.CurrentTeamNumber, 2);
-  EXPECT_EQ(s.TeamSlot, 1);
-  EXPECT_EQ(s.PlayerIndex, 50);
 }
 
 TEST(ManagerRecordLoadTest, ARecordTheLoadWroteIsNotWrittenAgain) {
@@ -234,7 +226,6 @@ TEST(ManagerRecordLoadTest, SavedLineupsAreCountedForTheSlotBeingLoaded) {
   league.Write();
 
   ASSERT_TRUE(league.LoadThroughManagers(kClub, 3));
-  EXPECT_EQ(TeamLoader().TeamSlot, 3);
   EXPECT_EQ(RosterFinish().SavedLineupSize[3][7], 2);
   EXPECT_EQ(RosterFinish().SavedLineupSize[3][9], 0);
   EXPECT_EQ(League3::LoadedManager().Get(manager::NextLineupVsRight), 7);

@@ -74,13 +74,9 @@ TEST(TeamLoadTest, LoadsTheClubIntoItsSlotAndWritesNothing) {
   const std::string teams = FixtureLeague::Contents(team::kFileName);
   const std::string players = FixtureLeague::Contents(player::kFileName);
   // The club a window shows stays selected through a load into another slot.
-  TeamLoader().TeamSlot = 1;
-  TeamLoader().CurrentTeamNumber = 41;
 
   ASSERT_TRUE(LoadTeam(1, 2, engine::TheGame().Today));
   EXPECT_EQ(TeamLoader().LoadedTeam[2], 1);
-  EXPECT_EQ(TeamLoader().TeamSlot, 1);
-  EXPECT_EQ(TeamLoader().CurrentTeamNumber, 41);
   EXPECT_EQ(League().folders.NewsUpToDateFlag, 0);
   EXPECT_EQ(platform::Trim(FixtureLeague::LoadedTeam(1).Get(team::City)), "Harrowgate");
   for (int place = 1; place <= 5; ++place) {

@@ -56,7 +56,10 @@ class TeamSaverTest : public halvar::testing::FreshStateTest {
     ASSERT_TRUE(league_.Load(1, 1));
     Game().SideTeamNumber[1] = 1;
     ASSERT_TRUE(league_.dialogs.messages.empty());
+    club = slot = 1;
   }
+  // The club and slot a case saves (cases move them out of range).
+  static inline int club = 1, slot = 1;
   static TeamLoaderState& S() { return TeamLoader(); }
   static records::TeamRecord& Club() { return League().teams.TeamTable[1]; }
   static records::PlayerRecord& Place(int i) { return S().GamePlayers[1][static_cast<std::size_t>(i)]; }
@@ -77,9 +80,8 @@ TEST_F(TeamSaverTest, WritesEveryRecordOfTheSlotAtItsRosterEntry) {
   League().teams.LineupTable[1].bytes[10] = 0x42;
   S().GamePlayers[1][6].Set(player::Age, 99);  // an empty place: written nowhere
   TeamSaver().PaintSuspended = 1;
-  S().PlayerIndex = 7;
 
-  ASSERT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
+  ASSERT_TRUE(SaveTeam(club, slot));
   EXPECT_TRUE(league_.dialogs.messages.empty());
   EXPECT_EQ(OnDisk<records::TeamRecord>(team::kFileName, 1), Club());
   EXPECT_EQ(OnDisk<records::PlayerRecord>(player::kFileName, 2).Get(player::Age), 41);
@@ -91,7 +93,6 @@ TEST_F(TeamSaverTest, WritesEveryRecordOfTheSlotAtItsRosterEntry) {
   EXPECT_EQ(m, League().teams.ManagerTable[1]);
   EXPECT_EQ(OnDisk<records::LineupRecord>(manager::kFileName, 81).bytes[10], 0x42);
   EXPECT_EQ(OnDisk<records::PlayerRecord>(player::kFileName, 6), league_.Player(6));  // club 2's player
-  EXPECT_EQ(S().PlayerIndex, 7) << "the save's loops keep their places to themselves";
   EXPECT_EQ(TeamSaver().PaintSuspended, 0);
   // The file bytes after the extra record's image are not the record's.
   const std::string extras = FixtureLeague::Contents(extra::kFileName);
@@ -104,8 +105,8 @@ TEST_F(TeamSaverTest, SilentGuardsWriteAndChangeNothing) {
     std::function<void()> set;
   };
   const std::vector<Case> cases = {
-      {"club 0", [] { S().CurrentTeamNumber = 0; }},
-      {"club 81", [] { S().CurrentTeamNumber = 81; }},
+      {"club 0", [] { club = 0; }},
+      {"club 81", [] { club = 81; }},
       {"game-over window shown during the game",
        [] {
          TeamSaver().GameDoneShown = true;
@@ -114,14 +115,14 @@ TEST_F(TeamSaverTest, SilentGuardsWriteAndChangeNothing) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    S().CurrentTeamNumber = 1;
+    club = 1;
     TeamSaver().GameDoneShown = false;
     Game().GameInProgress = false;
     Club().Set(team::City, "Harrowgate*");
     TeamSaver().PaintSuspended = 1;
     const Snapshot before = Snapshot::Take();
     c.set();
-    EXPECT_FALSE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
+    EXPECT_FALSE(SaveTeam(club, slot));
     EXPECT_EQ(Snapshot::Take(), before);
     EXPECT_EQ(TeamSaver().PaintSuspended, 1);
     EXPECT_EQ(platform::Trim(Club().Get(team::City)), "Harrowgate*");
@@ -129,10 +130,10 @@ TEST_F(TeamSaverTest, SilentGuardsWriteAndChangeNothing) {
   EXPECT_TRUE(league_.dialogs.messages.empty());
 
   // The game-over flag alone does not stop a save outside a game.
-  S().CurrentTeamNumber = 1;
+  club = 1;
   TeamSaver().GameDoneShown = true;
   Game().GameInProgress = false;
-  EXPECT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
+  EXPECT_TRUE(SaveTeam(club, slot));
 }
 
 TEST_F(TeamSaverTest, ASlotThatDoesNotHoldTheClubIsReportedAndNotSaved) {
@@ -143,19 +144,19 @@ TEST_F(TeamSaverTest, ASlotThatDoesNotHoldTheClubIsReportedAndNotSaved) {
   };
   const std::vector<Case> cases = {
       {"side holds another club", [] { Game().SideTeamNumber[1] = 2; }, "holds team 2"},
-      {"slot 0", [] { S().TeamSlot = 0; }, "slot 0"},
-      {"slot 4", [] { S().TeamSlot = 4; }, "slot 4"},
+      {"slot 0", [] { slot = 0; }, "slot 0"},
+      {"slot 4", [] { slot = 4; }, "slot 4"},
       {"load did not go through", [] { S().LoadedTeam[1] = 0; }, "complete load"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     league_.dialogs.messages.clear();
-    S().TeamSlot = 1;
+    slot = 1;
     S().LoadedTeam[1] = 1;
     Game().SideTeamNumber[1] = 1;
     const Snapshot before = Snapshot::Take();
     c.set();
-    EXPECT_FALSE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
+    EXPECT_FALSE(SaveTeam(club, slot));
     EXPECT_EQ(Snapshot::Take(), before);
     EXPECT_TRUE(league_.dialogs.Mentions(c.mentions));
     EXPECT_TRUE(league_.dialogs.Mentions("Harrowgate"));
@@ -170,7 +171,7 @@ TEST_F(TeamSaverTest, CityEndingInAStarIsSavedWithAnX) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.city);
     Club().Set(team::City, c.city);
-    ASSERT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
+    ASSERT_TRUE(SaveTeam(club, slot));
     EXPECT_EQ(OnDisk<records::TeamRecord>(team::kFileName, 1).Get(team::City), platform::FixedText(c.saved, 15));
   }
 }
@@ -188,12 +189,12 @@ TEST_F(TeamSaverTest, EntriesOutOfOrderSharedOrPastTheEndLandAsRecordByRecord) {
     // The zero image past the end alone first.
     const auto kept = S().GamePlayers2[1][4];
     S().GamePlayers2[1][4].Clear();
-    ASSERT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
+    ASSERT_TRUE(SaveTeam(club, slot));
     EXPECT_EQ(FixtureLeague::Contents(extra::kFileName).size(),
               19 * records::PlayerExtraRecord::kRecordLength + records::PlayerExtraRecord::kSize);
     S().GamePlayers2[1][4] = kept;
   }
-  ASSERT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
+  ASSERT_TRUE(SaveTeam(club, slot));
   constexpr auto kLength = records::PlayerExtraRecord::kRecordLength;
   const std::string extras = FixtureLeague::Contents(extra::kFileName);
   EXPECT_EQ(extras.size(), 19 * kLength + records::PlayerExtraRecord::kSize);
@@ -216,7 +217,7 @@ TEST_F(TeamSaverTest, EmptyAndNegativeRosterEntriesWriteNothing) {
   Place(5).Set(player::Age, 77);
   S().GamePlayers2[1][5].Set(extra::Nickname, "'Gone'");
   const Snapshot before = Snapshot::Take();
-  ASSERT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
+  ASSERT_TRUE(SaveTeam(club, slot));
   EXPECT_EQ(OnDisk<records::PlayerRecord>(player::kFileName, 5), league_.Player(5));
   EXPECT_EQ(Snapshot::Take().files[2].substr(4 * records::PlayerExtraRecord::kRecordLength,
                                              records::PlayerExtraRecord::kRecordLength),
@@ -225,7 +226,7 @@ TEST_F(TeamSaverTest, EmptyAndNegativeRosterEntriesWriteNothing) {
   // Cleared in memory after the team record was written: on disk at the next save.
   EXPECT_EQ(Club().Get(team::RosterRecordNumbers, 5), 0);
   EXPECT_EQ(OnDisk<records::TeamRecord>(team::kFileName, 1).Get(team::RosterRecordNumbers, 5), -5);
-  ASSERT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
+  ASSERT_TRUE(SaveTeam(club, slot));
   EXPECT_EQ(OnDisk<records::TeamRecord>(team::kFileName, 1).Get(team::RosterRecordNumbers, 5), 0);
 }
 
@@ -247,7 +248,7 @@ TEST_F(TeamSaverTest, AGamesSaveWritesNothingUntilItsWritesAndCapsEarnedRuns) {
   }
   const Snapshot before = Snapshot::Take();
   ClubSave save;
-  ASSERT_EQ(save.Check(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot, /*transactionFollows=*/true), ClubSave::Checked::Ready);
+  ASSERT_EQ(save.Check(club, slot, /*transactionFollows=*/true), ClubSave::Checked::Ready);
   EXPECT_EQ(Snapshot::Take(), before);
   EXPECT_EQ(Place(1).Pitching(3).Get(pl::EarnedRuns), 3);
   ASSERT_TRUE(save.Write());
@@ -256,7 +257,7 @@ TEST_F(TeamSaverTest, AGamesSaveWritesNothingUntilItsWritesAndCapsEarnedRuns) {
 
   // A slot that cannot hold a club is refused before any mark.
   ClubSave refused;
-  EXPECT_EQ(refused.Check(S().CurrentTeamNumber, 4, true), ClubSave::Checked::Refused);
+  EXPECT_EQ(refused.Check(club, 4, true), ClubSave::Checked::Refused);
 }
 
 TEST_F(TeamSaverTest, PitchCountsOfOtherClubsPlayersStayDuringAGame) {
@@ -277,14 +278,14 @@ TEST_F(TeamSaverTest, PitchCountsOfOtherClubsPlayersStayDuringAGame) {
   TeamSaver().PitchesThrown[1][1] = 12;
   Place(1).Pitching(3).Set(pl::EarnedRuns, 4);
   Place(1).Pitching(3).Set(pl::RunsAllowed, 2);
-  ASSERT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
+  ASSERT_TRUE(SaveTeam(club, slot));
   EXPECT_EQ(marker(1), 66);
   EXPECT_EQ(marker(4), before4);
   EXPECT_EQ(OnDisk<records::PlayerRecord>(player::kFileName, 1).Pitching(3).Get(pl::EarnedRuns), 2);
 
   // Outside a game every roster player's calendar is written.
   Game().GameInProgress = false;
-  ASSERT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
+  ASSERT_TRUE(SaveTeam(club, slot));
   EXPECT_EQ(marker(4), 66);
 }
 
@@ -299,11 +300,11 @@ TEST_F(TeamSaverTest, FilesThatCannotBeWrittenAreReportedBeforeAnythingChanges) 
   std::filesystem::create_directory(extras);
   const Snapshot before = Snapshot::Take();
   // Found by the checks, before a posting could begin.
-  EXPECT_EQ(ClubSave{}.Check(S().CurrentTeamNumber, S().TeamSlot, true), ClubSave::Checked::Failed);
+  EXPECT_EQ(ClubSave{}.Check(club, slot, true), ClubSave::Checked::Failed);
   EXPECT_EQ(Snapshot::Take(), before);
   EXPECT_TRUE(league_.dialogs.Mentions("BBPLAYER2"));
   league_.dialogs.messages.clear();
-  EXPECT_FALSE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
+  EXPECT_FALSE(SaveTeam(club, slot));
   EXPECT_EQ(Snapshot::Take(), before);
   EXPECT_TRUE(league_.dialogs.Mentions("BBPLAYER2"));
   EXPECT_TRUE(league_.dialogs.Mentions("Harrowgate"));
@@ -311,7 +312,7 @@ TEST_F(TeamSaverTest, FilesThatCannotBeWrittenAreReportedBeforeAnythingChanges) 
   // A league folder that is gone is reported, and not made again.
   league_.dialogs.messages.clear();
   League().folders.LeagueFolder = "C:\\vantrel-data\\baseball\\Seasons\\Gone";
-  EXPECT_FALSE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
+  EXPECT_FALSE(SaveTeam(club, slot));
   EXPECT_TRUE(league_.dialogs.Mentions("Gone"));
   EXPECT_EQ(League().folders.LeagueFolder.back(), '\\');  // normalised first
   EXPECT_FALSE(std::filesystem::exists(platform::HostPath("C:\\vantrel-data\\baseball\\Seasons\\Gone")));
@@ -328,20 +329,16 @@ namespace {
 // inconsistent, so the first load re-splits their lines after the clutch
 // rating was taken; the next load settles that.)
 TEST_F(TeamSaverTest, LoadSaveLoadSaveGivesTheSameFiles) {
-  ASSERT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
-  S().TeamSlot = 1;
-  S().CurrentTeamNumber = 1;
+  ASSERT_TRUE(SaveTeam(club, slot));
   ASSERT_TRUE(league_.Load(1, 1));
-  ASSERT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
+  ASSERT_TRUE(SaveTeam(club, slot));
   const std::string_view words[] = {team::kFileName, player::kFileName, extra::kFileName,
                                     records::playoff_stats::kFileName, records::pitch_count::kFileName,
                                     manager::kFileName};
   std::vector<std::string> first;
   for (std::string_view w : words) first.push_back(FixtureLeague::Contents(w));
-  S().TeamSlot = 1;
-  S().CurrentTeamNumber = 1;
   ASSERT_TRUE(league_.Load(1, 1));
-  ASSERT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
+  ASSERT_TRUE(SaveTeam(club, slot));
   for (std::size_t i = 0; i < std::size(words); ++i) {
     EXPECT_EQ(FixtureLeague::Contents(words[i]), first[i]) << words[i];
   }
@@ -359,8 +356,6 @@ TEST_F(TeamSaverTest, InATransactionTheSaveAndNextLoadSeeWritesSinceTheLoad) {
   };
   auto ageOnFile = [](int record) { return OnDisk<records::PlayerRecord>(player::kFileName, record).Get(player::Age); };
   auto reload = [&] {
-    S().TeamSlot = 1;
-    S().CurrentTeamNumber = 1;
     return league_.Load(1, 1);
   };
   platform::BeginFileTransaction();
@@ -370,7 +365,7 @@ TEST_F(TeamSaverTest, InATransactionTheSaveAndNextLoadSeeWritesSinceTheLoad) {
   writeAge(2, loadedAge + 10);
   writeAge(6, 66);
   S().GamePlayers2[1][3].Set(extra::Nickname, "'Tail'");
-  ASSERT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
+  ASSERT_TRUE(SaveTeam(club, slot));
   EXPECT_EQ(ageOnFile(2), loadedAge);
   EXPECT_EQ(ageOnFile(6), 66);
   const auto extras = platform::ReadWholeFile(FixtureLeague::File(extra::kFileName)).value_or("");
@@ -385,14 +380,14 @@ TEST_F(TeamSaverTest, InATransactionTheSaveAndNextLoadSeeWritesSinceTheLoad) {
   // A save rolled back leaves the next load with the bytes before it.
   platform::SetFileSavepoint();
   Place(2).Set(player::Age, loadedAge + 30);
-  ASSERT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
+  ASSERT_TRUE(SaveTeam(club, slot));
   EXPECT_EQ(ageOnFile(2), loadedAge + 30);
   platform::RollBackToSavepoint();
   ASSERT_TRUE(reload());
   EXPECT_EQ(Place(2).Get(player::Age), loadedAge + 20);
   // And a save after that writes what memory holds.
   Place(2).Set(player::Age, loadedAge);
-  ASSERT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
+  ASSERT_TRUE(SaveTeam(club, slot));
   EXPECT_EQ(ageOnFile(2), loadedAge);
 
   // Carried through a commit, the records give way to a change made after it,
@@ -410,7 +405,7 @@ TEST_F(TeamSaverTest, InATransactionTheSaveAndNextLoadSeeWritesSinceTheLoad) {
   platform::BeginFileTransaction();
   ASSERT_TRUE(reload());
   EXPECT_EQ(Place(2).Get(player::Age), loadedAge + 40);
-  ASSERT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
+  ASSERT_TRUE(SaveTeam(club, slot));
   ASSERT_TRUE(commit());
   {
     auto p = OnDisk<records::PlayerRecord>(player::kFileName, 2);
@@ -438,8 +433,6 @@ TEST_F(TeamSaverTest, InATransactionChangesAcrossARecordLandAndRollBackWhole) {
   constexpr auto kPlayerLength = records::PlayerRecord::kRecordLength;
   constexpr auto kPlayerSize = records::PlayerRecord::kSize;
   auto reload = [&] {
-    S().TeamSlot = 1;
-    S().CurrentTeamNumber = 1;
     return league_.Load(1, 1);
   };
   auto flip = [](std::span<std::uint8_t> bytes, std::initializer_list<std::size_t> at) {
@@ -447,14 +440,14 @@ TEST_F(TeamSaverTest, InATransactionChangesAcrossARecordLandAndRollBackWhole) {
   };
   platform::BeginFileTransaction();
   ASSERT_TRUE(reload());
-  ASSERT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
+  ASSERT_TRUE(SaveTeam(club, slot));
   const Snapshot before = Snapshot::Take();
   platform::SetFileSavepoint();
   // Places 2 and 3 hold records 2 and 3; record 3's extra has a tail of its own.
   flip(Place(2).span(), {0, kPlayerSize / 2, kPlayerSize - 1});
   flip(S().GamePlayers2[1][3].span(), {1, 700, 701, kExtraSize / 2, kExtraSize - 1});
   flip(S().GamePlayers2[1][2].span(), {kExtraSize - 2});
-  ASSERT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
+  ASSERT_TRUE(SaveTeam(club, slot));
   std::string players = before.files[1];
   std::string extras = before.files[2];
   std::memcpy(players.data() + kPlayerLength, Place(2).span().data(), kPlayerSize);
@@ -469,7 +462,7 @@ TEST_F(TeamSaverTest, InATransactionChangesAcrossARecordLandAndRollBackWhole) {
   platform::RollBackToSavepoint();
   EXPECT_EQ(Snapshot::Take(), before);
   // Saved again from memory, and committed: the disk holds the save's bytes.
-  ASSERT_TRUE(SaveTeam(TeamLoader().CurrentTeamNumber, TeamLoader().TeamSlot));
+  ASSERT_TRUE(SaveTeam(club, slot));
   EXPECT_EQ(Snapshot::Take(), after);
   KeepClubRecordsThroughCommit();
   const bool committed =

@@ -48,9 +48,6 @@ class DefaultManagerClub : public halvar::testing::FreshStateTest {
   static constexpr int kSlot = 1;
 
   void SetUp() override {
-    auto& t = league::TeamLoader();
-    t.TeamSlot = kSlot;
-    t.CurrentTeamNumber = kTeam;
     SetYear(1990);
   }
 

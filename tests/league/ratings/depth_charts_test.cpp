@@ -207,9 +207,6 @@ TEST_F(PitchingChart, AWholeStaff) {
   Join(7, "R", "R", kSlot, 2);
   Pitch(7, {.g = 10, .gs = 12, .sv = 9, .er = 5, .outs = 100});
   for (int k = 1; k <= 7; ++k) P(k).Set(player::RotationSlot, 9);
-  // The chart is built for the club named, whatever the loader's selection holds.
-  league::TeamLoader().TeamSlot = 3;
-  league::TeamLoader().CurrentTeamNumber = 2;
 
   league::BuildPitchingDepthChart(kTeam, kSlot);
 

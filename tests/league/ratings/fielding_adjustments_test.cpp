@@ -139,18 +139,5 @@ TEST_F(FieldingAdjustments, AnUnreadableTableIsReportedOnce) {
   EXPECT_TRUE(dialogs.Mentions("BB-Fielding-Adjustments.txt"));
 }
 
-TEST_F(FieldingAdjustments, TheTableEntryOfThePlayerIndex) {
-  WriteTable("Fen - Marrow - DoublePlayPivot - >= - 9\n");
-  auto& rules = league::League().rules;
-  rules.DatabasePlayers.assign(3, records::PlayerRecord{});
-  rules.DatabasePlayerCount = 2;
-  rules.DatabasePlayers[2] = Named("Fen", "Marrow");
-  league::TeamLoader().PlayerIndex = 2;
-  league::ApplyHistoricalFieldingRanges();
-  EXPECT_EQ(rules.DatabasePlayers[2].Get(player::DoublePlayPivot), 9);
-  league::TeamLoader().PlayerIndex = 3;  // beyond the table: nothing
-  league::ApplyHistoricalFieldingRanges();
-}
-
 }  // namespace
 }  // namespace halvar::testing

@@ -28,8 +28,7 @@ class SavedLineups : public DefaultManagerClub {
 };
 
 TEST_F(SavedLineups, EraseEmptiesEveryPlaceOfTheSlotItIsGiven) {
-  // The selection names another slot: the erase goes by its argument.
-  league::TeamLoader().TeamSlot = 2;
+  // Another slot's lineups stay: the erase goes by its argument.
   P(1, 2).Set(player::SavedLineupOrder, 1, 5);
   league::EraseLineups(kSlot);
   for (int k = 1; k <= 100; ++k)

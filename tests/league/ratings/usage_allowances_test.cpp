@@ -25,7 +25,6 @@ TEST_F(UsageAllowances, TargetsFollowTheRealSeason) {
       // A line beyond the fields' reach is held at their largest values.
       {30000, 2, 240, 233, 30000, 0, 240, 233, 32767, 0, 255, 255},
   };
-  league::TeamLoader().PlayerIndex = 9;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ab);
     P(7).RealBattingTotals().Set(records::batting_line::AtBats, c.ab);
@@ -41,7 +40,6 @@ TEST_F(UsageAllowances, TargetsFollowTheRealSeason) {
     EXPECT_EQ(Byte(7, player::GamesTarget), c.g110);
     EXPECT_EQ(Byte(7, player::GamesStartedTarget), c.gs110);
   }
-  EXPECT_EQ(league::TeamLoader().PlayerIndex, 9);  // the selection is not moved
 }
 
 TEST_F(UsageAllowances, EveryPlaceIsSetAndTheTenPerCentIsNeverCompounded) {

@@ -67,18 +67,12 @@ TEST_F(CardSeasonTest, ABoxFromTheLogPutsTheSlotAndTheDateBack) {
   auto& loader = league::TeamLoader();
   const auto slot1 = loader.GamePlayers[1];
   const auto slot2 = loader.GamePlayers[2];
-  loader.TeamSlot = 1;
-  loader.PlayerIndex = gehrig;
-  loader.CurrentTeamNumber = kYankees;
   const int month = engine::TheGame().Today.month, day = engine::TheGame().Today.day;
   const auto report = ShowCardBox(game);
   EXPECT_TRUE(report.ok) << report.message;
   EXPECT_FALSE(report.lines.empty());
   EXPECT_TRUE(loader.GamePlayers[1] == slot1);
   EXPECT_TRUE(loader.GamePlayers[2] == slot2);
-  EXPECT_EQ(loader.TeamSlot, 1);
-  EXPECT_EQ(loader.PlayerIndex, gehrig);
-  EXPECT_EQ(loader.CurrentTeamNumber, kYankees);
   EXPECT_EQ(engine::TheGame().Today.month, month);
   EXPECT_EQ(engine::TheGame().Today.day, day);
 }
@@ -88,8 +82,6 @@ TEST_F(CardSeasonTest, ALonePlayersCardLeavesNoTrace) {
   const int record = loader.GamePlayers[1][static_cast<std::size_t>(gehrig)].Get(pl::RecordNumber);
   const auto slot3 = loader.GamePlayers[kLonePlayerSlot];
   const auto extra3 = loader.GamePlayers2[kLonePlayerSlot];
-  loader.TeamSlot = 1;
-  loader.PlayerIndex = gehrig;
   {
     const LonePlayer lone(record);
     ASSERT_TRUE(lone.Loaded()) << lone.Message();
@@ -100,12 +92,9 @@ TEST_F(CardSeasonTest, ALonePlayersCardLeavesNoTrace) {
     EXPECT_FALSE(logs.ok) << "the logs read slot 1 only";
     const auto box = ShowCardBox(1);
     EXPECT_TRUE(box.ok) << box.message;
-    EXPECT_EQ(loader.TeamSlot, kLonePlayerSlot);
   }
   EXPECT_TRUE(loader.GamePlayers[kLonePlayerSlot] == slot3);
   EXPECT_TRUE(loader.GamePlayers2[kLonePlayerSlot] == extra3);
-  EXPECT_EQ(loader.TeamSlot, 1);
-  EXPECT_EQ(loader.PlayerIndex, gehrig);
   EXPECT_FALSE(LonePlayer(999999).Loaded());
 }
 

@@ -156,7 +156,6 @@ TEST(ComputerSavedLineupsTest, LineupsOneAndSixAreBuiltAndTheOthersEmptied) {
   EXPECT_EQ(first.Get(player::SavedLineupOrder, 3), 4);
   league::Game().GameInProgress = false;
   EXPECT_FALSE(CreateSavedLineups(3)) << "only a game's two sides have saved lineups";
-  league::TeamLoader().TeamSlot = 2;  // a selection left elsewhere is not the one built
   ASSERT_TRUE(CreateSavedLineups(1));
   EXPECT_GT(InSavedLineup(1), 0);
   EXPECT_GT(InSavedLineup(6), 0);

@@ -152,12 +152,10 @@ TEST_F(GameMvpTest, TheChoiceGoesToTheWinnersHighestScoreFirstInRosterOrder) {
     Appear(2, 5, "Ghost", 4, {4, 4, 8}).Set(records::player::TeamNumber, 9);
     G().RunsBySide[1] = c.visitorRuns;
     G().RunsBySide[2] = c.homeRuns;
-    L().TeamSlot = 2;
     ChooseGameMVP();
     EXPECT_EQ(Posting().WinningSide, c.side);
     EXPECT_EQ(G().MvpPlayer, c.player);
     EXPECT_EQ(G().MvpName, c.name);
-    EXPECT_EQ(L().TeamSlot, 2) << "the caller's slot is put back";
   }
 }
 

@@ -35,8 +35,10 @@ class LeagueLeadersTest : public halvar::testing::FreshStateTest {
     league::League().folders.LeagueFolder = "C:\\League\\";
     SetClub(3, "NYA", 10, 10);
     SetClub(4, "BOS", 10, 10);
-    L().CurrentTeamNumber = 3;
+    team_ = 3;
   }
+  // The club whose game the leaders are updated after.
+  static inline int team_ = 3;
 
   static void SetClub(int team, const char* code, int wins, int losses) {
     auto& club = Club(team);
@@ -49,7 +51,7 @@ class LeagueLeadersTest : public halvar::testing::FreshStateTest {
                                        int atBats = 0, int hits = 0, int walks = 0) {
     auto& p = Player(1, place);
     p.Clear();
-    p.Set(records::player::TeamNumber, static_cast<std::uint8_t>(L().CurrentTeamNumber));
+    p.Set(records::player::TeamNumber, static_cast<std::uint8_t>(team_));
     p.Set(records::player::FirstName, first);
     p.Set(records::player::LastName, last);
     p.BattingExtra(kGame).Set(be::Games, 1);
@@ -101,7 +103,7 @@ TEST_F(LeagueLeadersTest, ANewFileIsLaidOutAndACountListAdmitsOnlyAboveItsTenth)
   Played(1, "Babe", "Ruth", 3);
   Played(2, "Lou", "Gehrig", 0);  // played, no home run: not on that list
   Played(3, "Pat", "Collins", 0).Set(records::player::TeamNumber, 9);  // not the club's now
-  UpdateLeagueLeaders(L().CurrentTeamNumber, 1);
+  UpdateLeagueLeaders(team_, 1);
   const auto& r = S().LeadersTable;
   EXPECT_EQ(r.Get(ld::FormatMark), ld::kFormat);
   EXPECT_EQ(List(kHomeRuns)[0], "3 Babe Ruth/NYA");
@@ -116,36 +118,36 @@ TEST_F(LeagueLeadersTest, ANewFileIsLaidOutAndACountListAdmitsOnlyAboveItsTenth)
   const char* names[] = {"Combs", "Meusel", "Lazzeri", "Koenig", "Dugan", "Grabowski", "Durst", "Paschal", "Wera"};
   for (int i = 0; i < 9; ++i) Played(4 + i, "A", names[i], 12 - i);
   for (int place = 1; place <= 3; ++place) Player(1, place).BattingExtra(kGame).Set(be::Games, 0);
-  UpdateLeagueLeaders(L().CurrentTeamNumber, 1);
+  UpdateLeagueLeaders(team_, 1);
   EXPECT_EQ(List(kHomeRuns)[9], "3 Babe Ruth/NYA");
   for (int i = 0; i < 9; ++i) Player(1, 4 + i).BattingExtra(kGame).Set(be::Games, 0);
   Played(20, "Ben", "Tie", 3);
-  UpdateLeagueLeaders(L().CurrentTeamNumber, 1);
+  UpdateLeagueLeaders(team_, 1);
   EXPECT_EQ(List(kHomeRuns)[9], "3 Babe Ruth/NYA") << "a tie with the tenth is not enough";
   Played(20, "Ben", "Above", 4);
-  UpdateLeagueLeaders(L().CurrentTeamNumber, 1);
+  UpdateLeagueLeaders(team_, 1);
   EXPECT_EQ(List(kHomeRuns)[8], "4 A Wera/NYA");
   EXPECT_EQ(List(kHomeRuns)[9], "4 Ben Above/NYA") << "he goes behind those of his value";
 }
 
 TEST_F(LeagueLeadersTest, ANameAndClubHoldOneEntry) {
   Played(1, "Babe", "Ruth", 5);
-  UpdateLeagueLeaders(L().CurrentTeamNumber, 1);
+  UpdateLeagueLeaders(team_, 1);
   // The same player later with more: his entry is raised in place.
   Played(1, "Babe", "Ruth", 7);
-  UpdateLeagueLeaders(L().CurrentTeamNumber, 1);
+  UpdateLeagueLeaders(team_, 1);
   // Two players of one club with one name share the entry.
   Played(1, "Babe", "Ruth", 2);
   Played(2, "Babe", "Ruth", 8);
-  UpdateLeagueLeaders(L().CurrentTeamNumber, 1);
+  UpdateLeagueLeaders(team_, 1);
   EXPECT_EQ(List(kHomeRuns)[0], "8 Babe Ruth/NYA");
   EXPECT_EQ(List(kHomeRuns)[1], "0 /0");
   // Traded: a second entry under the new club.
   Player(1, 1).BattingExtra(kGame).Set(be::Games, 0);
   Player(1, 2).BattingExtra(kGame).Set(be::Games, 0);
-  L().CurrentTeamNumber = 4;
+  team_ = 4;
   Played(5, "Babe", "Ruth", 9);
-  UpdateLeagueLeaders(L().CurrentTeamNumber, 1);
+  UpdateLeagueLeaders(team_, 1);
   EXPECT_EQ(List(kHomeRuns)[0], "9 Babe Ruth/BOS");
   EXPECT_EQ(List(kHomeRuns)[1], "8 Babe Ruth/NYA");
 }

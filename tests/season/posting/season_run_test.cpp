@@ -68,8 +68,6 @@ class SeasonRunTest : public testing::SeededSeasonRun<kDays> {
     auto& loader = league::TeamLoader();
     for (int team = 1; team <= tm::kLeagueTeams; ++team) {
       if (league::League().teams.TeamTable[static_cast<std::size_t>(team)].Get(tm::Active) != 1) continue;
-      loader.TeamSlot = 1;
-      loader.CurrentTeamNumber = team;
       ASSERT_TRUE(league::LoadTeam(team, 1, engine::TheGame().Today)) << "club " << team;
       for (int p = 1; p <= 100; ++p) {
         const auto& player = loader.GamePlayers[1][static_cast<std::size_t>(p)];

@@ -58,9 +58,6 @@ SlotImage ImageOf(int slot, int club) {
 }
 
 bool Load(int slot, int club) {
-  auto& t = league::TeamLoader();
-  t.TeamSlot = slot;
-  t.CurrentTeamNumber = club;
   league::Game().SideTeamNumber[static_cast<std::size_t>(slot)] = club;
   return league::LoadTeam(club, slot, engine::TheGame().Today);
 }

@@ -38,8 +38,6 @@ TEST(TeamTotalsRunTest, ClubReplayTotalsStayTheSumOfTheirPlayersLines) {
   int clubsSeen = 0;
   long long runsAllowed = 0, earnedRuns = 0;
   for (int club = 1; club <= 8; ++club) {
-    loader.TeamSlot = 1;
-    loader.CurrentTeamNumber = club;
     ASSERT_TRUE(league::LoadTeam(club, 1, engine::TheGame().Today)) << "club " << club;
     const auto& record = league::League().teams.TeamTable[static_cast<std::size_t>(club)];
     const int games = record.Get(team::Wins) + record.Get(team::Losses);

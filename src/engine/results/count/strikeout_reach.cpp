@@ -126,10 +126,10 @@ void BatterTakesOffOnTheThrow() {
   }
   Append("here comes the throw");
   Append("he is..");
-  auto& call = SharedPlay().RunnerSafeCall;
-  call = "Y";
-  if (R(3) == 1) call = "N";
-  if (call == "Y") {
+  // The call is kept for a saved game; the flow goes by the draw.
+  const bool safe = R(3) != 1;
+  SharedPlay().RunnerSafeCall = safe ? "Y" : "N";
+  if (safe) {
     RaiseErrorMark(base, base - 1);
     const int line = Append("safe!");
     SetBaseCrowdLevel();

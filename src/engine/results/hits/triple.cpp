@@ -263,30 +263,29 @@ void ResolveTriple() {
   Describe();
   RunnerLines();
 
-  std::string hustleFlag = "N";
-  if (R(10) == 1) hustleFlag = "Y";
+  bool hustle = R(10) == 1;
   {
     const int a = R(2), b = R(5);
-    if (a == 1 && BatterSpeed() >= b + 5) hustleFlag = "Y";
+    if (a == 1 && BatterSpeed() >= b + 5) hustle = true;
   }
-  if (g.BattingSide == 2 && g.Inning >= 9) hustleFlag = "Y";
+  if (g.BattingSide == 2 && g.Inning >= 9) hustle = true;
   const int loc = g.BallLocation;
   if (OneOf(loc, {3, 9, 30, 43, 90})) sp.RelayFielder = 4;
   else if (OneOf(loc, {1, 4, 5, 7, 8, 50, 56, 64, 70, 78, 89}))
     sp.RelayFielder = sp.OffTheWall == 1 || sp.BallToCorner == 1 ? 6 : 0;
   else sp.RelayFielder = 6;
   int tryForHome = 0;
-  if (g.BasesBeforePlay.empty() && hustleFlag == "Y") {
+  if (g.BasesBeforePlay.empty() && hustle) {
     const int a = R(5), b = R(4);
     if (a == 1 && BatterSpeed() >= b + 6) tryForHome = 1;
     const int c = R(30), d = R(4), e = R(4);
     if (c == 1 && BatterSpeed() >= d && BatterSpeed() >= e) tryForHome = 1;
   }
   if (sp.InsideParkTry == 1) {
-    hustleFlag = "Y";
+    hustle = true;
     tryForHome = 1;
   }
-  if (hustleFlag == "Y") HustlingBatter(tryForHome == 1);
+  if (hustle) HustlingBatter(tryForHome == 1);
   else PlayAtThird();
 
   if (ScoreRunners()) return;
