@@ -10,7 +10,6 @@
 #include "engine/finder/stages.h"
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
-#include "engine/core/marks.h"
 #include "formulas/random.h"
 #include "league/loader/daily_status.h"
 #include "league/files/game_globals.h"

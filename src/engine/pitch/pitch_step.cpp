@@ -11,7 +11,6 @@
 #include "engine/core/game_services.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/core/game_state.h"
-#include "engine/core/marks.h"
 #include "engine/core/step_internal.h"
 #include "formulas/kept_power.h"
 #include "formulas/random.h"

@@ -7,7 +7,6 @@
 #include "engine/running/base_coach.h"
 #include "engine/manager/pinch_runner.h"
 #include "engine/manager/tactics_decisions.h"
-#include "engine/core/marks.h"
 #include "engine/pitch/pitch_step.h"
 #include "engine/core/step_internal.h"
 #include "formulas/random.h"

@@ -2,7 +2,6 @@
 #include "engine/scoring/scoring.h"
 
 #include "engine/core/runner_slots.h"
-#include "engine/core/marks.h"
 #include "engine/scoring/scoring_internal.h"
 #include "engine/core/game_state.h"
 #include "league/files/team_slots.h"
