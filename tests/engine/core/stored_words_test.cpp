@@ -44,6 +44,8 @@ TEST(StoredWords, EachValueKeepsItsWordAndReadsBack) {
                            {MarkerKind::Safe, "SAFE"}, {MarkerKind::Out, "OUT"}},
                           MarkerKind::None, MarkerKindWord, MarkerKindOfWord);
   EXPECT_EQ(MarkerKindOfWord(" SB #31 "), MarkerKind::None);
+  ExpectWords<BuntKind>({{BuntKind::None, ""}, {BuntKind::Sacrifice, "BUNT-SAC"}, {BuntKind::ForHit, "BUNT-HIT"}},
+                        BuntKind::None, BuntKindWord, BuntKindOfWord);
 }
 
 }  // namespace
