@@ -10,6 +10,7 @@
 #include "engine/core/bookkeeping_state.h"
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state_types.h"
+#include "engine/core/play_values.h"
 
 namespace halvar::engine {
 namespace {
@@ -46,6 +47,12 @@ TEST(StoredWords, EachValueKeepsItsWordAndReadsBack) {
   EXPECT_EQ(MarkerKindOfWord(" SB #31 "), MarkerKind::None);
   ExpectWords<BuntKind>({{BuntKind::None, ""}, {BuntKind::Sacrifice, "BUNT-SAC"}, {BuntKind::ForHit, "BUNT-HIT"}},
                         BuntKind::None, BuntKindWord, BuntKindOfWord);
+  ExpectWords<FoulKind>({{FoulKind::None, ""}, {FoulKind::PopUp, "PO"}, {FoulKind::Liner, "LO"}, {FoulKind::Fly, "FO"},
+                         {FoulKind::Grounder, "GB"}, {FoulKind::Back, "BACK"}, {FoulKind::Tip, "TIP"},
+                         {FoulKind::Odd, "ODD"}},
+                        FoulKind::None, FoulKindWord, FoulKindOfWord);
+  ExpectWords<BuntFoulKind>({{BuntFoulKind::None, ""}, {BuntFoulKind::Back, "BACK"}, {BuntFoulKind::Rolling, "GB"}},
+                            BuntFoulKind::None, BuntFoulKindWord, BuntFoulKindOfWord);
 }
 
 }  // namespace

@@ -157,6 +157,10 @@ TEST(GameStateImageTest, TheKindsGoAsTheWordsTheyWereOnceHeldAs) {
   const Case cases[] = {
       {"BUNT-HIT", [] { engine::Finder().BuntKind = engine::BuntKind::ForHit; },
        [] { return engine::Finder().BuntKind == engine::BuntKind::ForHit; }},
+      {"TIP", [] { engine::SharedPlay().FoulKind = engine::FoulKind::Tip; },
+       [] { return engine::SharedPlay().FoulKind == engine::FoulKind::Tip; }},
+      {"BACK", [] { engine::SharedPlay().BuntFoulKind = engine::BuntFoulKind::Back; },
+       [] { return engine::SharedPlay().BuntFoulKind == engine::BuntFoulKind::Back; }},
   };
   platform::ResetAllState();
   const std::string plain = GameStateImage("saved");
