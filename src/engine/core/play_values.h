@@ -45,6 +45,21 @@ inline constexpr WordTable<BuntFoulKind, 3> kBuntFoulKindWords{
 constexpr std::string_view BuntFoulKindWord(BuntFoulKind kind) { return WordOf(kBuntFoulKindWords, kind); }
 constexpr BuntFoulKind BuntFoulKindOfWord(std::string_view word) { return ValueOfWord(kBuntFoulKindWords, word); }
 
+// How an extra-base hit left the bat: a line drive, a fly or a grounder; None
+// before one this game. Kept by its word ("LINEDRIVE", "FLY", "GROUND").
+enum class ExtraBaseBallType : std::uint8_t { None, LineDrive, Fly, Ground };
+
+inline constexpr WordTable<ExtraBaseBallType, 4> kExtraBaseBallTypeWords{{{ExtraBaseBallType::None, ""},
+                                                                          {ExtraBaseBallType::LineDrive, "LINEDRIVE"},
+                                                                          {ExtraBaseBallType::Fly, "FLY"},
+                                                                          {ExtraBaseBallType::Ground, "GROUND"}}};
+constexpr std::string_view ExtraBaseBallTypeWord(ExtraBaseBallType type) {
+  return WordOf(kExtraBaseBallTypeWords, type);
+}
+constexpr ExtraBaseBallType ExtraBaseBallTypeOfWord(std::string_view word) {
+  return ValueOfWord(kExtraBaseBallTypeWords, word);
+}
+
 inline constexpr int kBoxNotesPerSide = 50;  // stolen-base and caught-stealing notes
 
 // Cleared before every play.
@@ -95,7 +110,7 @@ struct SharedPlayValues {
   // Strikeout, walk, hit batter: somebody was ejected on the play (now-playing panel).
   std::int32_t EjectionOnPlay = 0;
   std::int32_t ErrorBallToWall = 0;     // the single's error rolled the ball to the wall
-  std::string ExtraBaseBallType;       // kind of an extra-base hit: "LINEDRIVE", "FLY" or "GROUND"
+  engine::ExtraBaseBallType ExtraBaseBallType = engine::ExtraBaseBallType::None;
   // Hit batter: a fielder joined a fight on the play.
   std::int32_t FightOnPlay = 0;
   std::int32_t FlyOutRunnerStage = 0;          // the tag-up decision's stage mark

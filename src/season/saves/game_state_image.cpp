@@ -137,6 +137,7 @@ std::string_view StoredLetter(engine::MarkerKind kind) { return engine::MarkerKi
 std::string_view StoredLetter(engine::BuntKind kind) { return engine::BuntKindWord(kind); }
 std::string_view StoredLetter(engine::FoulKind kind) { return engine::FoulKindWord(kind); }
 std::string_view StoredLetter(engine::BuntFoulKind kind) { return engine::BuntFoulKindWord(kind); }
+std::string_view StoredLetter(engine::ExtraBaseBallType type) { return engine::ExtraBaseBallTypeWord(type); }
 void FromLetter(std::string_view letter, league::GameKind& kind) { kind = league::GameKindOfLetter(letter); }
 void FromLetter(std::string_view letter, league::ManagerKind& kind) { kind = league::ManagerKindOfLetter(letter); }
 void FromLetter(std::string_view letter, league::DayNight& light) { light = league::DayNightOfLetter(letter); }
@@ -151,6 +152,9 @@ void FromLetter(std::string_view word, engine::MarkerKind& kind) { kind = engine
 void FromLetter(std::string_view word, engine::BuntKind& kind) { kind = engine::BuntKindOfWord(word); }
 void FromLetter(std::string_view word, engine::FoulKind& kind) { kind = engine::FoulKindOfWord(word); }
 void FromLetter(std::string_view word, engine::BuntFoulKind& kind) { kind = engine::BuntFoulKindOfWord(word); }
+void FromLetter(std::string_view word, engine::ExtraBaseBallType& type) {
+  type = engine::ExtraBaseBallTypeOfWord(word);
+}
 
 template <class T>
 concept StoredAsLetter = requires(T v, std::string_view letter) {

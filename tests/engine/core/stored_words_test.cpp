@@ -53,6 +53,9 @@ TEST(StoredWords, EachValueKeepsItsWordAndReadsBack) {
                         FoulKind::None, FoulKindWord, FoulKindOfWord);
   ExpectWords<BuntFoulKind>({{BuntFoulKind::None, ""}, {BuntFoulKind::Back, "BACK"}, {BuntFoulKind::Rolling, "GB"}},
                             BuntFoulKind::None, BuntFoulKindWord, BuntFoulKindOfWord);
+  ExpectWords<ExtraBaseBallType>({{ExtraBaseBallType::None, ""}, {ExtraBaseBallType::LineDrive, "LINEDRIVE"},
+                                  {ExtraBaseBallType::Fly, "FLY"}, {ExtraBaseBallType::Ground, "GROUND"}},
+                                 ExtraBaseBallType::None, ExtraBaseBallTypeWord, ExtraBaseBallTypeOfWord);
 }
 
 }  // namespace

@@ -161,6 +161,8 @@ TEST(GameStateImageTest, TheKindsGoAsTheWordsTheyWereOnceHeldAs) {
        [] { return engine::SharedPlay().FoulKind == engine::FoulKind::Tip; }},
       {"BACK", [] { engine::SharedPlay().BuntFoulKind = engine::BuntFoulKind::Back; },
        [] { return engine::SharedPlay().BuntFoulKind == engine::BuntFoulKind::Back; }},
+      {"LINEDRIVE", [] { engine::SharedPlay().ExtraBaseBallType = engine::ExtraBaseBallType::LineDrive; },
+       [] { return engine::SharedPlay().ExtraBaseBallType == engine::ExtraBaseBallType::LineDrive; }},
   };
   platform::ResetAllState();
   const std::string plain = GameStateImage("saved");
