@@ -137,8 +137,8 @@ PlayByPlayRecord PlayNow() {
   play.basesBeforePlay = g.BasesBeforePlay;
   play.playFielder = g.BallFielder >= 1 && g.BallFielder <= 9 ? g.BallFielder : 0;
   play.ballLocation = Clamped(g.BallLocation, 99);
-  play.foulKind = shared.FoulKind;
-  play.buntFoulKind = shared.BuntFoulKind;
+  play.foulKind = engine::FoulKindWord(shared.FoulKind);
+  play.buntFoulKind = engine::BuntFoulKindWord(shared.BuntFoulKind);
   play.groundForce = f.GrounderForce;
   play.flyDepth = f.FlyDepth;
   play.flyKind = engine::DoubleTypeWord(f.DoubleKind);
@@ -273,8 +273,8 @@ void TakePlay(const PlayByPlayRecord& play, const std::function<int(int)>& draw)
   f.PlayRoll = play.playRoll;
   g.BallFielder = play.playFielder;
   g.BallLocation = play.ballLocation;
-  shared.FoulKind = play.foulKind;
-  shared.BuntFoulKind = play.buntFoulKind;
+  shared.FoulKind = engine::FoulKindOfWord(play.foulKind);
+  shared.BuntFoulKind = engine::BuntFoulKindOfWord(play.buntFoulKind);
   f.GrounderForce = play.groundForce;
   f.FlyDepth = play.flyDepth;
   f.DoubleKind = engine::DoubleTypeOfWord(play.flyKind);

@@ -4,10 +4,21 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/core/game_state_types.h"
 
 namespace halvar::engine {
+
+// How the batter bunts: to move the runners along or for a hit; None before a
+// bunt this game. The saved image keeps its word ("BUNT-SAC", "BUNT-HIT").
+enum class BuntKind : std::uint8_t { None, Sacrifice, ForHit };
+
+inline constexpr WordTable<BuntKind, 3> kBuntKindWords{
+    {{BuntKind::None, ""}, {BuntKind::Sacrifice, "BUNT-SAC"}, {BuntKind::ForHit, "BUNT-HIT"}}};
+constexpr std::string_view BuntKindWord(BuntKind kind) { return WordOf(kBuntKindWords, kind); }
+// A word that names no kind reads as None.
+constexpr BuntKind BuntKindOfWord(std::string_view word) { return ValueOfWord(kBuntKindWords, word); }
 
 struct BallInPlayState {
   // --- read here, kept by the stages that set them ---
@@ -26,7 +37,7 @@ struct BallInPlayState {
   BySide<std::array<std::int32_t, kLineupPlayers + 1>> ConsecutiveStrikeouts{};
 
   // --- bunts ---
-  std::string BuntKind;    // "BUNT-SAC" or "BUNT-HIT"
+  engine::BuntKind BuntKind = engine::BuntKind::None;
   std::int32_t DragBunt = 0;  // 1 when a left-handed batter dragged his bunt; cleared by the per-play reset
 
   // --- batted-ball flight and errors ---

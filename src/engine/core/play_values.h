@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/core/game_state_types.h"
 #include "engine/core/result_codes.h"
@@ -17,6 +18,47 @@ namespace halvar::engine {
 // How a rain-out left the game: ended as an official game with its score,
 // or called before it counted (suspended: no result is posted).
 enum class RainOutResult { None, Official, Suspended };
+
+// What a foul ball did: popped up, lined, flied or rolled foul, went back, was
+// tipped, or the rare odd foul; None before a foul this game. The saved image,
+// the screen and the network keep its word ("PO", "LO", ...).
+enum class FoulKind : std::uint8_t { None, PopUp, Liner, Fly, Grounder, Back, Tip, Odd };
+
+inline constexpr WordTable<FoulKind, 8> kFoulKindWords{{{FoulKind::None, ""},
+                                                        {FoulKind::PopUp, "PO"},
+                                                        {FoulKind::Liner, "LO"},
+                                                        {FoulKind::Fly, "FO"},
+                                                        {FoulKind::Grounder, "GB"},
+                                                        {FoulKind::Back, "BACK"},
+                                                        {FoulKind::Tip, "TIP"},
+                                                        {FoulKind::Odd, "ODD"}}};
+constexpr std::string_view FoulKindWord(FoulKind kind) { return WordOf(kFoulKindWords, kind); }
+// A word that names no kind reads as None.
+constexpr FoulKind FoulKindOfWord(std::string_view word) { return ValueOfWord(kFoulKindWords, word); }
+
+// A foul bunt rolled foul on the ground or went back; None before one this
+// game. Kept by its word ("GB", "BACK") likewise.
+enum class BuntFoulKind : std::uint8_t { None, Back, Rolling };
+
+inline constexpr WordTable<BuntFoulKind, 3> kBuntFoulKindWords{
+    {{BuntFoulKind::None, ""}, {BuntFoulKind::Back, "BACK"}, {BuntFoulKind::Rolling, "GB"}}};
+constexpr std::string_view BuntFoulKindWord(BuntFoulKind kind) { return WordOf(kBuntFoulKindWords, kind); }
+constexpr BuntFoulKind BuntFoulKindOfWord(std::string_view word) { return ValueOfWord(kBuntFoulKindWords, word); }
+
+// How an extra-base hit left the bat: a line drive, a fly or a grounder; None
+// before one this game. Kept by its word ("LINEDRIVE", "FLY", "GROUND").
+enum class ExtraBaseBallType : std::uint8_t { None, LineDrive, Fly, Ground };
+
+inline constexpr WordTable<ExtraBaseBallType, 4> kExtraBaseBallTypeWords{{{ExtraBaseBallType::None, ""},
+                                                                          {ExtraBaseBallType::LineDrive, "LINEDRIVE"},
+                                                                          {ExtraBaseBallType::Fly, "FLY"},
+                                                                          {ExtraBaseBallType::Ground, "GROUND"}}};
+constexpr std::string_view ExtraBaseBallTypeWord(ExtraBaseBallType type) {
+  return WordOf(kExtraBaseBallTypeWords, type);
+}
+constexpr ExtraBaseBallType ExtraBaseBallTypeOfWord(std::string_view word) {
+  return ValueOfWord(kExtraBaseBallTypeWords, word);
+}
 
 inline constexpr int kBoxNotesPerSide = 50;  // stolen-base and caught-stealing notes
 
@@ -49,7 +91,7 @@ struct SharedPlayValues {
   std::array<std::int32_t, 10> FielderInFight{};
   std::int32_t RunnerLeaving = 0;
   std::int32_t LeavingPlayer = 0;
-  std::string BuntFoulKind;                    // a foul bunt: "GB" rolling foul, else "BACK"
+  engine::BuntFoulKind BuntFoulKind = engine::BuntFoulKind::None;
   // Strikeout: a two-strike bunt was missed; no ball in play is animated.
   std::int32_t BuntMissed = 0;
   // Walk: the catcher argued ball four (presenter's arguing picture).
@@ -68,12 +110,12 @@ struct SharedPlayValues {
   // Strikeout, walk, hit batter: somebody was ejected on the play (now-playing panel).
   std::int32_t EjectionOnPlay = 0;
   std::int32_t ErrorBallToWall = 0;     // the single's error rolled the ball to the wall
-  std::string ExtraBaseBallType;       // kind of an extra-base hit: "LINEDRIVE", "FLY" or "GROUND"
+  engine::ExtraBaseBallType ExtraBaseBallType = engine::ExtraBaseBallType::None;
   // Hit batter: a fielder joined a fight on the play.
   std::int32_t FightOnPlay = 0;
   std::int32_t FlyOutRunnerStage = 0;          // the tag-up decision's stage mark
   std::int32_t ForcePlayAtHome = 0;   // 1 while the bases-loaded throw home of a grounder is told
-  std::string FoulKind;                        // "PO", "LO", "FO", "GB", "BACK", "TIP", "ODD"
+  engine::FoulKind FoulKind = engine::FoulKind::None;
   // Ball and strike: the swinging strike was a foul tip with fewer than two
   // strikes (the presenter marks the pitch F, not S).
   std::int32_t FoulTipStrike = 0;

@@ -264,7 +264,7 @@ void ResetBallInPlayGameValues() {
   b.HiddenBallBase = 0;
   b.CatcherBlocked = 0;
   for (auto& side : b.ConsecutiveStrikeouts) side.fill(0);
-  b.BuntKind.clear();
+  b.BuntKind = BuntKind::None;
   b.DragBunt = 0;
   b.FielderWeights.fill(0);
   b.ChanceScale = 0;

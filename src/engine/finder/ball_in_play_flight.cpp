@@ -77,7 +77,7 @@ void GroundBallAdjustments() {
       fielder = 2 + formulas::RandomNumber(2);
   }
   BallInPlayState& b = Ball();
-  if (b.BuntKind == "BUNT-HIT" && g.SacrificeBuntOn == CallState::On && g.BatterHand == 1) {
+  if (b.BuntKind == BuntKind::ForHit && g.SacrificeBuntOn == CallState::On && g.BatterHand == 1) {
     b.DragBunt = 0;
     const int chance = code == ResultCode::GoodBunt ? 30 : 10;
     if (formulas::RandomNumber(100) <= chance) {

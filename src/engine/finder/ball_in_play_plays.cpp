@@ -276,16 +276,16 @@ void ResolveBunt() {
   const std::string bases = Bases();
   const bool twoStrikes = g.Strikes + 1 == g.StrikesForStrikeout;
 
-  b.BuntKind = "BUNT-SAC";
-  if (bases.empty() || g.Outs == 2) b.BuntKind = "BUNT-HIT";
-  if (g.BuntCall == "SAC") b.BuntKind = "BUNT-SAC";
-  if (g.BuntCall == "HIT") b.BuntKind = "BUNT-HIT";
+  b.BuntKind = BuntKind::Sacrifice;
+  if (bases.empty() || g.Outs == 2) b.BuntKind = BuntKind::ForHit;
+  if (g.BuntCall == "SAC") b.BuntKind = BuntKind::Sacrifice;
+  if (g.BuntCall == "HIT") b.BuntKind = BuntKind::ForHit;
 
   const int hitRating = BuntRating(batter.Get(pr::BuntHitRating));
   const int sacRating = BuntRating(batter.Get(pr::BuntSacRating));
   const InfieldAlign infield = g.InfieldAlignment;
   double p = 0;
-  if (b.BuntKind == "BUNT-HIT") {
+  if (b.BuntKind == BuntKind::ForHit) {
     p = 36;
     if (Core().BatterYear <= 1929 + formulas::RandomNumber(50)) p -= 5;
     p += (hitRating - 8.5) * 5;

@@ -102,8 +102,8 @@ void ReadPlayValues(PlaySnapshot& p, int batterHand, int& cuesTaken) {
   p.hitStrength = engine::ball_in_play::GrounderForce();
   p.hitKind = g.SingleHitKind;
   p.longHitKind = p.result == "T" ? g.TripleHitKind : g.DoubleHitKind;
-  p.foulKind = shared.FoulKind;
-  p.foulBuntKind = shared.BuntFoulKind;
+  p.foulKind = engine::FoulKindWord(shared.FoulKind);
+  p.foulBuntKind = engine::BuntFoulKindWord(shared.BuntFoulKind);
   p.sacrificeBunt = g.SacrificeBuntOn == engine::CallState::On;
   p.deflectedOffPitcher = g.DeflectedOffPitcher;
   p.throwingError = shared.ThrowingError == engine::ThrowRuling::Error;

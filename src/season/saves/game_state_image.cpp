@@ -134,6 +134,10 @@ std::string_view StoredLetter(engine::Closeness closeness) { return engine::Clos
 std::string_view StoredLetter(engine::InfieldAlign align) { return engine::InfieldAlignWord(align); }
 std::string_view StoredLetter(engine::OutfieldAlign align) { return engine::OutfieldAlignWord(align); }
 std::string_view StoredLetter(engine::MarkerKind kind) { return engine::MarkerKindWord(kind); }
+std::string_view StoredLetter(engine::BuntKind kind) { return engine::BuntKindWord(kind); }
+std::string_view StoredLetter(engine::FoulKind kind) { return engine::FoulKindWord(kind); }
+std::string_view StoredLetter(engine::BuntFoulKind kind) { return engine::BuntFoulKindWord(kind); }
+std::string_view StoredLetter(engine::ExtraBaseBallType type) { return engine::ExtraBaseBallTypeWord(type); }
 void FromLetter(std::string_view letter, league::GameKind& kind) { kind = league::GameKindOfLetter(letter); }
 void FromLetter(std::string_view letter, league::ManagerKind& kind) { kind = league::ManagerKindOfLetter(letter); }
 void FromLetter(std::string_view letter, league::DayNight& light) { light = league::DayNightOfLetter(letter); }
@@ -145,6 +149,12 @@ void FromLetter(std::string_view word, engine::Closeness& closeness) { closeness
 void FromLetter(std::string_view word, engine::InfieldAlign& align) { align = engine::InfieldAlignOfWord(word); }
 void FromLetter(std::string_view word, engine::OutfieldAlign& align) { align = engine::OutfieldAlignOfWord(word); }
 void FromLetter(std::string_view word, engine::MarkerKind& kind) { kind = engine::MarkerKindOfWord(word); }
+void FromLetter(std::string_view word, engine::BuntKind& kind) { kind = engine::BuntKindOfWord(word); }
+void FromLetter(std::string_view word, engine::FoulKind& kind) { kind = engine::FoulKindOfWord(word); }
+void FromLetter(std::string_view word, engine::BuntFoulKind& kind) { kind = engine::BuntFoulKindOfWord(word); }
+void FromLetter(std::string_view word, engine::ExtraBaseBallType& type) {
+  type = engine::ExtraBaseBallTypeOfWord(word);
+}
 
 template <class T>
 concept StoredAsLetter = requires(T v, std::string_view letter) {

@@ -10,6 +10,7 @@
 #include "engine/core/bookkeeping_state.h"
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state_types.h"
+#include "engine/core/play_values.h"
 
 namespace halvar::engine {
 namespace {
@@ -44,6 +45,17 @@ TEST(StoredWords, EachValueKeepsItsWordAndReadsBack) {
                            {MarkerKind::Safe, "SAFE"}, {MarkerKind::Out, "OUT"}},
                           MarkerKind::None, MarkerKindWord, MarkerKindOfWord);
   EXPECT_EQ(MarkerKindOfWord(" SB #31 "), MarkerKind::None);
+  ExpectWords<BuntKind>({{BuntKind::None, ""}, {BuntKind::Sacrifice, "BUNT-SAC"}, {BuntKind::ForHit, "BUNT-HIT"}},
+                        BuntKind::None, BuntKindWord, BuntKindOfWord);
+  ExpectWords<FoulKind>({{FoulKind::None, ""}, {FoulKind::PopUp, "PO"}, {FoulKind::Liner, "LO"}, {FoulKind::Fly, "FO"},
+                         {FoulKind::Grounder, "GB"}, {FoulKind::Back, "BACK"}, {FoulKind::Tip, "TIP"},
+                         {FoulKind::Odd, "ODD"}},
+                        FoulKind::None, FoulKindWord, FoulKindOfWord);
+  ExpectWords<BuntFoulKind>({{BuntFoulKind::None, ""}, {BuntFoulKind::Back, "BACK"}, {BuntFoulKind::Rolling, "GB"}},
+                            BuntFoulKind::None, BuntFoulKindWord, BuntFoulKindOfWord);
+  ExpectWords<ExtraBaseBallType>({{ExtraBaseBallType::None, ""}, {ExtraBaseBallType::LineDrive, "LINEDRIVE"},
+                                  {ExtraBaseBallType::Fly, "FLY"}, {ExtraBaseBallType::Ground, "GROUND"}},
+                                 ExtraBaseBallType::None, ExtraBaseBallTypeWord, ExtraBaseBallTypeOfWord);
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST_F(BattedBallFlightTest, EachPositionIsChosenInProportionToItsWeight) {
 
 TEST_F(BattedBallFlightTest, SacrificeBuntNeverGoesToSecondOrShortFromTheWeights) {
   TheGame().SacrificeBuntOn = engine::CallState::On;
-  ball_in_play::Ball().BuntKind = "BUNT-SAC";
+  ball_in_play::Ball().BuntKind = BuntKind::Sacrifice;
   for (const ResultCode code : {ResultCode::GoodBunt, ResultCode::BadBunt}) {
     const auto counts = FieldersOf(code, 1500, &PickInfielder);
     EXPECT_EQ(counts[4], 0) << code;
@@ -128,7 +128,7 @@ TEST_F(BattedBallFlightTest, LeftHandedBuntForAHitIsSometimesDragged) {
   GameState& g = TheGame();
   g.BatterHand = 1;
   g.SacrificeBuntOn = engine::CallState::On;
-  Ball().BuntKind = "BUNT-HIT";
+  Ball().BuntKind = BuntKind::ForHit;
   formulas::SeedRandom(11);
   int dragged = 0;
   for (int i = 0; i < 3000; ++i) {

@@ -371,7 +371,7 @@ TEST_F(PlaysAroundPitchTest, CalledBuntSkipsTheEarlyPlays) {
   ResolvePlaysAroundPitch();
   EXPECT_EQ(formulas::RandomDrawCount() - before, 1u);
   EXPECT_EQ(TheGame().ResultCode, GoodBunt);
-  EXPECT_EQ(ball_in_play::Ball().BuntKind, "BUNT-SAC");
+  EXPECT_EQ(ball_in_play::Ball().BuntKind, BuntKind::Sacrifice);
 }
 
 // --- bunts ------------------------------------------------------------------------
@@ -399,7 +399,7 @@ TEST_F(BuntTest, TopSacrificeIsCappedAt97) {
   Batter().Set(pr::BuntSacRating, 110);
   PutRunners("1");
   EXPECT_EQ(BuntWith({Draw(96, 100)}), GoodBunt);
-  EXPECT_EQ(ball_in_play::Ball().BuntKind, "BUNT-SAC");
+  EXPECT_EQ(ball_in_play::Ball().BuntKind, BuntKind::Sacrifice);
   EXPECT_EQ(BuntWith({Draw(97, 100), Draw(9, 10), Draw(10, 10)}), BadBunt);
 }
 

@@ -146,5 +146,39 @@ TEST(GameStateImageTest, TheRunningMarksGoAsLetters) {
   platform::ResetAllState();
 }
 
+// The kinds that went from words to closed sets still go as their words: a
+// kind set adds its word to the image, and the image gives the kind back.
+TEST(GameStateImageTest, TheKindsGoAsTheWordsTheyWereOnceHeldAs) {
+  struct Case {
+    const char* held;
+    void (*set)();
+    bool (*kept)();
+  };
+  const Case cases[] = {
+      {"BUNT-HIT", [] { engine::Finder().BuntKind = engine::BuntKind::ForHit; },
+       [] { return engine::Finder().BuntKind == engine::BuntKind::ForHit; }},
+      {"TIP", [] { engine::SharedPlay().FoulKind = engine::FoulKind::Tip; },
+       [] { return engine::SharedPlay().FoulKind == engine::FoulKind::Tip; }},
+      {"BACK", [] { engine::SharedPlay().BuntFoulKind = engine::BuntFoulKind::Back; },
+       [] { return engine::SharedPlay().BuntFoulKind == engine::BuntFoulKind::Back; }},
+      {"LINEDRIVE", [] { engine::SharedPlay().ExtraBaseBallType = engine::ExtraBaseBallType::LineDrive; },
+       [] { return engine::SharedPlay().ExtraBaseBallType == engine::ExtraBaseBallType::LineDrive; }},
+  };
+  platform::ResetAllState();
+  const std::string plain = GameStateImage("saved");
+  for (const auto& c : cases) {
+    platform::ResetAllState();
+    c.set();
+    const std::string image = GameStateImage("saved");
+    EXPECT_EQ(image.size(), plain.size() + std::string(c.held).size()) << c.held;
+    EXPECT_EQ(plain.find(Held(c.held)), std::string::npos) << c.held;
+    EXPECT_NE(image.find(Held(c.held)), std::string::npos) << c.held;
+    platform::ResetAllState();
+    ASSERT_TRUE(ApplyGameStateImage(image, "saved")) << c.held;
+    EXPECT_TRUE(c.kept()) << c.held;
+  }
+  platform::ResetAllState();
+}
+
 }  // namespace
 }  // namespace halvar::season

@@ -31,18 +31,19 @@ void Place(int location, int fielder) {
   G().BallFielder = fielder;
 }
 
-std::string& Kind() { return SharedPlay().FoulKind; }
+FoulKind& Kind() { return SharedPlay().FoulKind; }
 
 // What kind of foul it was.
 void DecideTheKind() {
   const auto& g = G();
   const int d = R(4);
-  Kind() = d == 1 ? "PO" : d == 2 ? "LO" : d == 3 ? "FO" : "GB";
+  Kind() = d == 1 ? FoulKind::PopUp : d == 2 ? FoulKind::Liner : d == 3 ? FoulKind::Fly : FoulKind::Grounder;
   const int back = R(3);
-  if (back == 1 && g.PitchByPitchMode == 1) Kind() = "BACK";
-  if (R(10) == 1) Kind() = "TIP";
+  if (back == 1 && g.PitchByPitchMode == 1) Kind() = FoulKind::Back;
+  if (R(10) == 1) Kind() = FoulKind::Tip;
   const int odd = R(20000);
-  if (odd == 1 && league::League().setup.GameSetup.Get(records::game_setup::ShowChalkboard) == 0) Kind() = "ODD";
+  if (odd == 1 && league::League().setup.GameSetup.Get(records::game_setup::ShowChalkboard) == 0)
+    Kind() = FoulKind::Odd;
 }
 
 void FouledBackLine() {
@@ -59,11 +60,11 @@ void FoulBunt() {
   auto& g = G();
   auto& play = SharedPlay();
   SetHitSound(Line(), kBatSound);
-  play.BuntFoulKind = "BACK";
+  play.BuntFoulKind = BuntFoulKind::Back;
   bool letItRoll = false;
   if (R(100) <= 75) {
-    play.BuntFoulKind = "GB";
-    Kind() = "GB";
+    play.BuntFoulKind = BuntFoulKind::Rolling;
+    Kind() = FoulKind::Grounder;
     Place(50, 5);
     if (R(2) == 1) Place(30, 3);
     const int d = R(10);
@@ -83,7 +84,7 @@ void FoulBunt() {
     }
   }
   FouledBackLine();
-  if (play.BuntFoulKind == "GB") {
+  if (play.BuntFoulKind == BuntFoulKind::Rolling) {
     const int d = R(10);
     Write(d <= 2 ? "foul" : d == 3 ? "that's a foul ball" : "foul ball");
   }
@@ -235,8 +236,9 @@ bool PopUpFoul() {
 // Something for the fans.
 void TheFans() {
   const int d = R(250);
-  const std::string& kind = Kind();
-  if (!(d == 1 && G().BallLocation != 2 && (kind == "FO" || kind == "PO" || kind == "LO"))) return;
+  const FoulKind kind = Kind();
+  const bool aloft = kind == FoulKind::Fly || kind == FoulKind::PopUp || kind == FoulKind::Liner;
+  if (!(d == 1 && G().BallLocation != 2 && aloft)) return;
   const int e = R(10);
   Write(e == 1   ? "some spilled beer down there"
         : e == 2 ? "almost hit a lady in the front row"
@@ -282,13 +284,13 @@ void FoulTip() {
 // The umpire's call, the home crowd and a batter checking his bat.
 void Closing() {
   auto& g = G();
-  const std::string& kind = Kind();
-  SetUmpireSound(Line(), kind == "TIP" ? kUmpireFoulTip : kUmpireFoul);
-  if ((kind == "LO" || g.BallLocation == 70 || g.BallLocation == 90) && g.BattingSide == 2) {
+  const FoulKind kind = Kind();
+  SetUmpireSound(Line(), kind == FoulKind::Tip ? kUmpireFoulTip : kUmpireFoul);
+  if ((kind == FoulKind::Liner || g.BallLocation == 70 || g.BallLocation == 90) && g.BattingSide == 2) {
     SetCrowdSound(Line(), kGroan);
     SetCrowdLevel(Line(), F().FlyDepth.starts_with("L+") ? 0.7 : 0.4);
   }
-  if (const int d = R(200); kind != "TIP" && d == 1) {
+  if (const int d = R(200); kind != FoulKind::Tip && d == 1) {
     const std::string& batter = F().BatterName;
     Append(batter + (R(10) <= 2 ? " may have broken his bat" : " is checking his bat"));
     const int e = R(10);
@@ -312,15 +314,15 @@ void ResolveFoulBall() {
     FoulBunt();
     return;
   }
-  const std::string kind = Kind();
-  if (kind == "ODD") OddFoul();
-  else if (kind == "FO") FlyFoul();
-  else if (kind == "LO") LinerFoul();
-  else if (kind == "PO" && !PopUpFoul()) return;
+  const FoulKind kind = Kind();
+  if (kind == FoulKind::Odd) OddFoul();
+  else if (kind == FoulKind::Fly) FlyFoul();
+  else if (kind == FoulKind::Liner) LinerFoul();
+  else if (kind == FoulKind::PopUp && !PopUpFoul()) return;
   TheFans();
-  if (kind == "GB") GrounderFoul();
-  else if (kind == "BACK") FouledBackLine();
-  else if (kind == "TIP") FoulTip();
+  if (kind == FoulKind::Grounder) GrounderFoul();
+  else if (kind == FoulKind::Back) FouledBackLine();
+  else if (kind == FoulKind::Tip) FoulTip();
   Closing();
 }
 

@@ -100,25 +100,26 @@ void TripleFlightAndDescription() {
   NameBallFielder();
 }
 
-std::string DoubleKind() {
+ExtraBaseBallType DoubleKind() {
   const auto* batter = phrasing::GamePlayer(G().BattingSide, G().CurrentBatter);
   const int running = batter ? batter->Get(pl::BaseRunningRating) : 0;
   const int homeRuns = batter ? batter->RealBattingTotals().Get(bl::HomeRuns) : 0;
-  std::string kind = "LINEDRIVE";
-  if (R(5) == 1) kind = "FLY";
+  using enum ExtraBaseBallType;
+  ExtraBaseBallType kind = LineDrive;
+  if (R(5) == 1) kind = Fly;
   {
     const int a = R(4), b = R(2);
-    if (running >= 6 + a && b == 1) kind = "LINEDRIVE";
+    if (running >= 6 + a && b == 1) kind = LineDrive;
   }
   {
     const int a = R(30), b = R(3);
-    if (homeRuns > 30 + a && b == 1) kind = "LINEDRIVE";
+    if (homeRuns > 30 + a && b == 1) kind = LineDrive;
   }
   {
     const int a = R(2), b = R(5);
-    if (running >= 8 + a && b == 1) kind = "GROUND";
+    if (running >= 8 + a && b == 1) kind = Ground;
   }
-  if (kind == "GROUND" && G().InfieldAlignment == InfieldAlign::Guard) kind = "FLY";  // the lines are guarded
+  if (kind == Ground && G().InfieldAlignment == InfieldAlign::Guard) kind = Fly;  // the lines are guarded
   return kind;
 }
 
@@ -127,9 +128,9 @@ void DoubleFlightAndDescription() {
   auto& shared = SharedPlay();
   shared.ExtraBaseBallType = DoubleKind();
   shared.ReachesWall = false;
-  const std::string& kind = shared.ExtraBaseBallType;
+  const ExtraBaseBallType kind = shared.ExtraBaseBallType;
   std::string verb;
-  if (kind == "FLY") {
+  if (kind == ExtraBaseBallType::Fly) {
     g.ResultCode = FlyOut;
     DrawOneFlight();
     g.ResultCode = Double;
@@ -137,7 +138,7 @@ void DoubleFlightAndDescription() {
     shared.ReachesWall = true;
     seam::DescribeWallCarom();
     verb = " doubled ";
-  } else if (kind == "LINEDRIVE") {
+  } else if (kind == ExtraBaseBallType::LineDrive) {
     g.BallLocation = 0;
     LineDriveFlight([](int at) {
       if (Among(at, {30, 50})) return true;

@@ -22,26 +22,26 @@ TEST_F(FoulBallTest, EachKindTellsItsOwnLinesAndCountsNothing) {
     int pitchByPitch;
     std::vector<Draws> draws;
     std::vector<std::string> lines;
-    const char* kind;
+    engine::FoulKind kind;
     int umpireLine, umpireSound;
   };
   const Case cases[] = {
       {"fouled back", false, 1, {R(4, 1), R(3, 1), R(10, 2), R(20000, 2), R(250, 2), R(10, 10), R(200, 2)},
-       {"fouled back"}, "BACK", 1, 60},
+       {"fouled back"}, engine::FoulKind::Back, 1, 60},
       {"tipped", false, 0,
        {R(4, 2), R(3, 2), R(10, 1), R(20000, 2), R(250, 2), R(10, 5), R(10, 1), R(10, 2), R(10, 1), R(10, 3), R(5, 1),
         R(10, 3), R(200, 1)},
        {"foul tip", "it drilled the umpire in the shoulder", "he'll need a minute to recover", "..",
         "he's ready to go!"},
-       "TIP", 5, 61},
+       engine::FoulKind::Tip, 5, 61},
       {"bunted foul", true, 0,
        {R(4, 1), R(3, 2), R(10, 2), R(20000, 2), R(100, 10), R(2, 1), R(10, 1), R(2, 1), R(2, 2), R(10, 5), R(10, 1),
         R(3, 1)},
-       {"he lays it down", "right side", "foul"}, "GB", 3, 60},
+       {"he lays it down", "right side", "foul"}, engine::FoulKind::Grounder, 3, 60},
       {"popped up behind the plate", false, 0,
        {R(4, 1), R(3, 2), R(10, 2), R(20000, 2), R(4, 1), Spread(1), R(10, 8), R(2, 1), Spread(1), R(3, 2), Spread(1),
         R(250, 1), R(200, 2)},
-       {"P19", "behind home plate", "P26", "P29"}, "PO", 4, 60},
+       {"P19", "behind home plate", "P26", "P29"}, engine::FoulKind::PopUp, 4, 60},
   };
   for (const Case& c : cases) {
     Situation({.resultCode = ResultCode::Foul});
@@ -67,7 +67,7 @@ TEST_F(FoulBallTest, ABuntRollingFoulOnTheRightSideLeavesTheFirstBasemanAsThePla
   ScriptDraws({R(4, 1), R(3, 2), R(10, 2), R(20000, 2), R(100, 10), R(2, 1), R(10, 1), R(2, 1), R(2, 2), R(10, 5),
                R(10, 1), R(3, 1)});
   engine::ResolveFoulBall();
-  EXPECT_EQ(Play().BuntFoulKind, "GB");
+  EXPECT_EQ(Play().BuntFoulKind, engine::BuntFoulKind::Rolling);
   EXPECT_EQ(G().BallLocation, 30);
 }
 

@@ -217,7 +217,7 @@ TEST_F(OddExtraBaseHitTest, TheDoubleTriesForThird) {
     EXPECT_EQ(G().PlayDescription, c.description);
     EXPECT_EQ(Cell(), c.cell);
     EXPECT_EQ(G().ResultCode, ResultCode::Double);
-    EXPECT_EQ(SharedPlay().ExtraBaseBallType, "FLY");
+    EXPECT_EQ(SharedPlay().ExtraBaseBallType, engine::ExtraBaseBallType::Fly);
     EXPECT_TRUE(SharedPlay().ReachesWall);
     EXPECT_EQ(BatterLine(bl::Doubles), 1);
     if (c.putoutAt != 0) {
@@ -248,23 +248,24 @@ TEST_F(OddExtraBaseHitTest, TheDoublesRundownToThirdMakesItATripleInEveryLine) {
 }
 
 TEST_F(OddExtraBaseHitTest, TheKindOfTheDoubleFollowsTheBatterAndTheAlignment) {
+  using enum engine::ExtraBaseBallType;
   struct Case {
     const char* what;
     int running, homeRuns;
     const char* alignment;
     std::vector<Draws> draws;
-    const char* kind;
+    engine::ExtraBaseBallType kind;
   } cases[] = {
-      {"a line drive", 5, 0, "NORMAL", {R(5, 2), R(4, 4), R(2, 2), R(30, 30), R(3, 3), R(2, 2), R(5, 5)}, "LINEDRIVE"},
-      {"a fly", 5, 0, "NORMAL", {R(5, 1), R(4, 4), R(2, 2), R(30, 30), R(3, 3), R(2, 2), R(5, 5)}, "FLY"},
+      {"a line drive", 5, 0, "NORMAL", {R(5, 2), R(4, 4), R(2, 2), R(30, 30), R(3, 3), R(2, 2), R(5, 5)}, LineDrive},
+      {"a fly", 5, 0, "NORMAL", {R(5, 1), R(4, 4), R(2, 2), R(30, 30), R(3, 3), R(2, 2), R(5, 5)}, Fly},
       {"a fast runner's liner", 8, 0, "NORMAL", {R(5, 1), R(4, 2), R(2, 1), R(30, 30), R(3, 3), R(2, 2), R(5, 5)},
-       "LINEDRIVE"},
+       LineDrive},
       {"a slugger's liner", 5, 50, "NORMAL", {R(5, 1), R(4, 4), R(2, 2), R(30, 10), R(3, 1), R(2, 2), R(5, 5)},
-       "LINEDRIVE"},
+       LineDrive},
       {"the fastest runner's grounder", 10, 0, "NORMAL", {R(5, 2), R(4, 4), R(2, 2), R(30, 30), R(3, 3), R(2, 1), R(5, 1)},
-       "GROUND"},
+       Ground},
       {"guarded lines: a fly instead", 10, 0, "GUARD", {R(5, 2), R(4, 4), R(2, 2), R(30, 30), R(3, 3), R(2, 1), R(5, 1)},
-       "FLY"},
+       Fly},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -276,10 +277,9 @@ TEST_F(OddExtraBaseHitTest, TheKindOfTheDoubleFollowsTheBatterAndTheAlignment) {
     before.insert(before.end(), c.draws.begin(), c.draws.end());
     Play(before, {.fielder = 7, .location = 50, .offTheWall = 0, .rest = {}}, {R(10, 4), Spread(1), R(2, 1), Spread(1), Rnd(0.5)});
     EXPECT_EQ(SharedPlay().ExtraBaseBallType, c.kind);
-    const std::string kind = c.kind;
-    const char* verb = kind == "GROUND" ? " grounded a double " : kind == "FLY" ? " doubled " : " lined a double ";
+    const char* verb = c.kind == Ground ? " grounded a double " : c.kind == Fly ? " doubled " : " lined a double ";
     EXPECT_EQ(G().PlayDescription, std::string("Dunn") + verb + "down the third base line");
-    if (kind == "GROUND") {
+    if (c.kind == Ground) {
       EXPECT_EQ(Finder().GrounderForce, "L");
     }
   }
