@@ -163,9 +163,9 @@ PlayByPlayRecord PlayNow() {
   play.gameOverAfter = g.GameOver;
   play.batter = Clamped(g.CurrentBatter, kRosterPlaces);
   play.pitcher = Clamped(g.CurrentPitcher, kRosterPlaces);
-  play.singleKind = g.SingleHitKind;
-  play.doubleKind = g.DoubleHitKind;
-  play.tripleKind = g.TripleHitKind;
+  play.singleKind = engine::SingleHitKindWord(g.SingleHitKind);
+  play.doubleKind = engine::DoubleHitKindWord(g.DoubleHitKind);
+  play.tripleKind = engine::TripleHitKindWord(g.TripleHitKind);
   play.cutoffFielder = Clamped(shared.CutoffFielder, 9);
   play.secondFielder = Clamped(shared.SecondFielder, 9);
   play.hitRunnerBase = Clamped(shared.HitRunnerBase, 3);
@@ -299,9 +299,9 @@ void TakePlay(const PlayByPlayRecord& play, const std::function<int(int)>& draw)
   g.GameOver = play.gameOverAfter;
   g.CurrentBatter = play.batter;
   g.CurrentPitcher = play.pitcher;
-  g.SingleHitKind = play.singleKind;
-  g.DoubleHitKind = play.doubleKind;
-  g.TripleHitKind = play.tripleKind;
+  g.SingleHitKind = engine::SingleHitKindOfWord(play.singleKind);
+  g.DoubleHitKind = engine::DoubleHitKindOfWord(play.doubleKind);
+  g.TripleHitKind = engine::TripleHitKindOfWord(play.tripleKind);
   shared.CutoffFielder = play.cutoffFielder;
   shared.SecondFielder = play.secondFielder;
   shared.HitRunnerBase = play.hitRunnerBase;

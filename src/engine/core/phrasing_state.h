@@ -4,10 +4,59 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/core/game_state_types.h"
 
 namespace halvar::engine {
+
+// How a single, a double and a triple were hit; None before one this game.
+// The saved image, the screen and the network keep their words ("HIGH-HOP",
+// "HUSTLE", "FLY", ...); a word that names no kind reads as None.
+enum class SingleHitKind : std::uint8_t { None, Pop, HighHop, Liner, Grounder, Bloop, GrounderThrowRare, OffWall };
+
+inline constexpr WordTable<SingleHitKind, 8> kSingleHitKindWords{{{SingleHitKind::None, ""},
+                                                                  {SingleHitKind::Pop, "POP"},
+                                                                  {SingleHitKind::HighHop, "HIGH-HOP"},
+                                                                  {SingleHitKind::Liner, "LINER"},
+                                                                  {SingleHitKind::Grounder, "GROUNDER"},
+                                                                  {SingleHitKind::Bloop, "BLOOP"},
+                                                                  {SingleHitKind::GrounderThrowRare, "GROUNDER-THROW-RARE"},
+                                                                  {SingleHitKind::OffWall, "OFF-WALL"}}};
+constexpr std::string_view SingleHitKindWord(SingleHitKind kind) { return WordOf(kSingleHitKindWords, kind); }
+constexpr SingleHitKind SingleHitKindOfWord(std::string_view word) { return ValueOfWord(kSingleHitKindWords, word); }
+
+enum class DoubleHitKind : std::uint8_t {
+  None,
+  LineDrive,
+  Fly,
+  Hustle,
+  Ground,
+  GroundRuleFly,
+  GroundRuleInterference,
+  InfieldCollision
+};
+
+inline constexpr WordTable<DoubleHitKind, 8> kDoubleHitKindWords{
+    {{DoubleHitKind::None, ""},
+     {DoubleHitKind::LineDrive, "LINEDRIVE"},
+     {DoubleHitKind::Fly, "FLY"},
+     {DoubleHitKind::Hustle, "HUSTLE"},
+     {DoubleHitKind::Ground, "GROUND"},
+     {DoubleHitKind::GroundRuleFly, "GROUNDRULE-FLY"},
+     {DoubleHitKind::GroundRuleInterference, "GROUNDRULE-INT"},
+     {DoubleHitKind::InfieldCollision, "IF-COLLISION"}}};
+constexpr std::string_view DoubleHitKindWord(DoubleHitKind kind) { return WordOf(kDoubleHitKindWords, kind); }
+constexpr DoubleHitKind DoubleHitKindOfWord(std::string_view word) { return ValueOfWord(kDoubleHitKindWords, word); }
+
+enum class TripleHitKind : std::uint8_t { None, LineDrive, Fly, Ground };
+
+inline constexpr WordTable<TripleHitKind, 4> kTripleHitKindWords{{{TripleHitKind::None, ""},
+                                                                  {TripleHitKind::LineDrive, "LINEDRIVE"},
+                                                                  {TripleHitKind::Fly, "FLY"},
+                                                                  {TripleHitKind::Ground, "GROUND"}}};
+constexpr std::string_view TripleHitKindWord(TripleHitKind kind) { return WordOf(kTripleHitKindWords, kind); }
+constexpr TripleHitKind TripleHitKindOfWord(std::string_view word) { return ValueOfWord(kTripleHitKindWords, word); }
 
 // Texts by inning 0..99, side 0..3 and player 0..101, every one empty until
 // written; an inning's texts are made on its first write (a game reaches a
@@ -63,9 +112,9 @@ struct PhrasingState {
   // --- end of line buffer companions and phrase pickers' values ---
 
   // --- batted-ball openings (grounder, line drive, fly ball) ---
-  std::string SingleHitKind;             // set by the single result: "HIGH-HOP"
-  std::string DoubleHitKind;             // set by the double results: "HUSTLE", "FLY"
-  std::string TripleHitKind;             // set by the triple result: "FLY"
+  engine::SingleHitKind SingleHitKind = engine::SingleHitKind::None;  // set by the single result
+  engine::DoubleHitKind DoubleHitKind = engine::DoubleHitKind::None;  // set by the double results
+  engine::TripleHitKind TripleHitKind = engine::TripleHitKind::None;  // set by the triple result
   std::int32_t RightSideGrounder = 0;    // set by the ground-ball result
   std::int32_t HighChopper = 0;
   bool DeflectedOffPitcher = false;

@@ -57,7 +57,7 @@ std::string OpeningPhrase() {
   std::string op;
   if (Finder().GrounderForce == "S") {
     op = SP(22);
-    const bool highHopSingle = g.SingleHitKind == "HIGH-HOP" && g.ResultCode == Single;
+    const bool highHopSingle = g.SingleHitKind == SingleHitKind::HighHop && g.ResultCode == Single;
     if (const int d = R(4); highHopSingle || d == 1) {
       g.HighChopper = 1;
       switch (R(10)) {
@@ -347,7 +347,7 @@ void DescribeGrounderStart() {
   g.DeflectedOffPitcher = false;
   DecideDeflection();
   // 8. and 9.
-  if (g.SingleHitKind == "HIGH-HOP" && g.ResultCode == Single) {
+  if (g.SingleHitKind == SingleHitKind::HighHop && g.ResultCode == Single) {
     g.HighHopSingle = 1;
     Append(op + " " + Location());
     return;

@@ -192,7 +192,7 @@ void PlayTheInfieldSingle(bool attempted) {
   auto& g = G();
   WritePlateAppearanceResult("S");
   g.PlayDescription = DescriptionName() + (g.SacrificeBuntOn == CallState::On ? " bunted for a single" : " singled on the infield");
-  g.SingleHitKind = "GROUNDER";
+  g.SingleHitKind = SingleHitKind::Grounder;
   if (!attempted) {
     const int r = R(10);
     WriteDecisionLine(g.ChasingFielderName + (r == 1 ? " won't make a play" : " won't make a throw"), kRunnersMoveCue);

@@ -192,7 +192,7 @@ void BookInsideTheParkHomeRun(const std::string& direction, bool basesLoaded) {
 
 void BookSingle() {
   auto& g = G();
-  g.SingleHitKind = "LINER";
+  g.SingleHitKind = SingleHitKind::Liner;
   Finder().ChanceScale = 10000;
   SharedPlay().HitErrorFlag = false;  // an outfield-chance single carries no fielding error
   if (g.RunnerOnBase[3] > 0) {

@@ -27,9 +27,9 @@ bool RunAndHit() { return G().RunAndHitOn == CallState::On || G().HitAndRunOn ==
 // The base value by the kind and strength of the hit.
 int BaseValue(int cb) {
   const GameState& g = G();
-  const std::string& kind = g.SingleHitKind;
-  if (kind == "BLOOP") return g.Outs == 2 ? 65 : 40;
-  if (kind == "LINER") return 35;
+  const SingleHitKind kind = g.SingleHitKind;
+  if (kind == SingleHitKind::Bloop) return g.Outs == 2 ? 65 : 40;
+  if (kind == SingleHitKind::Liner) return 35;
   const std::string& strength = Finder().GrounderForce;
   if (strength == "S") cb = 40;
   else if (strength == "M") cb = 35;
@@ -55,7 +55,7 @@ int ArmLuck(int cb, int arm) {
 int BaseChance(int b, int cb) {
   const GameState& g = G();
   const int br = Rating(b);
-  const bool grounder = g.SingleHitKind == "GROUNDER";
+  const bool grounder = g.SingleHitKind == SingleHitKind::Grounder;
   cb = BaseValue(cb);
   if (b == 2 && g.BallFielder != 7) cb += 5;
   if (g.Outs == 1) cb += 3;
@@ -73,7 +73,7 @@ int BaseChance(int b, int cb) {
   const int arm = ArmOf(g.BallFielder);
   cb += 15 - 3 * arm;
   if (R(4) == 1) cb = ArmLuck(cb, arm);
-  if (g.SingleHitKind == "BLOOP" && g.Outs == 2 && cb < 70) cb = 70 + R(10);
+  if (g.SingleHitKind == SingleHitKind::Bloop && g.Outs == 2 && cb < 70) cb = 70 + R(10);
   if (g.InitialResultCode == ResultCode::OutfieldChance && g.Outs < 2) cb = Times(cb, 0.5);
   cb += R(7);
   cb -= R(7);

@@ -291,18 +291,20 @@ void MadeIt(const Kind& k) {
   ReplaceHitCode(k.code);
   std::string words = LocationWords(), verb;
   if (k.which == Stretch::Single) {
-    const std::string& kind = g.SingleHitKind;
-    const std::string wall = kind == "OFF-WALL" ? WallWords() : std::string();
+    const SingleHitKind kind = g.SingleHitKind;
+    const std::string wall = kind == SingleHitKind::OffWall ? WallWords() : std::string();
     if (!wall.empty()) words = wall;
     verb = !wall.empty()          ? " doubled "
-           : kind == "LINER"      ? " lined a double "
-           : kind == "GROUNDER"   ? " grounded a double "
-           : kind == "OFF-WALL"   ? " doubled off the wall "
+           : kind == SingleHitKind::Liner    ? " lined a double "
+           : kind == SingleHitKind::Grounder ? " grounded a double "
+           : kind == SingleHitKind::OffWall  ? " doubled off the wall "
                                   : " doubled ";
     g.ResultCode = ResultCode::Double;
   } else {
-    const std::string& kind = g.DoubleHitKind;
-    verb = kind == "LINEDRIVE" ? " lined a triple " : kind == "GROUND" ? " grounded a triple " : " tripled ";
+    const DoubleHitKind kind = g.DoubleHitKind;
+    verb = kind == DoubleHitKind::LineDrive ? " lined a triple "
+           : kind == DoubleHitKind::Ground  ? " grounded a triple "
+                                            : " tripled ";
     g.ResultCode = ResultCode::Triple;
   }
   g.PlayDescription = DescriptionName() + verb + words;

@@ -138,6 +138,9 @@ std::string_view StoredLetter(engine::BuntKind kind) { return engine::BuntKindWo
 std::string_view StoredLetter(engine::FoulKind kind) { return engine::FoulKindWord(kind); }
 std::string_view StoredLetter(engine::BuntFoulKind kind) { return engine::BuntFoulKindWord(kind); }
 std::string_view StoredLetter(engine::ExtraBaseBallType type) { return engine::ExtraBaseBallTypeWord(type); }
+std::string_view StoredLetter(engine::SingleHitKind kind) { return engine::SingleHitKindWord(kind); }
+std::string_view StoredLetter(engine::DoubleHitKind kind) { return engine::DoubleHitKindWord(kind); }
+std::string_view StoredLetter(engine::TripleHitKind kind) { return engine::TripleHitKindWord(kind); }
 void FromLetter(std::string_view letter, league::GameKind& kind) { kind = league::GameKindOfLetter(letter); }
 void FromLetter(std::string_view letter, league::ManagerKind& kind) { kind = league::ManagerKindOfLetter(letter); }
 void FromLetter(std::string_view letter, league::DayNight& light) { light = league::DayNightOfLetter(letter); }
@@ -152,6 +155,9 @@ void FromLetter(std::string_view word, engine::MarkerKind& kind) { kind = engine
 void FromLetter(std::string_view word, engine::BuntKind& kind) { kind = engine::BuntKindOfWord(word); }
 void FromLetter(std::string_view word, engine::FoulKind& kind) { kind = engine::FoulKindOfWord(word); }
 void FromLetter(std::string_view word, engine::BuntFoulKind& kind) { kind = engine::BuntFoulKindOfWord(word); }
+void FromLetter(std::string_view word, engine::SingleHitKind& kind) { kind = engine::SingleHitKindOfWord(word); }
+void FromLetter(std::string_view word, engine::DoubleHitKind& kind) { kind = engine::DoubleHitKindOfWord(word); }
+void FromLetter(std::string_view word, engine::TripleHitKind& kind) { kind = engine::TripleHitKindOfWord(word); }
 void FromLetter(std::string_view word, engine::ExtraBaseBallType& type) {
   type = engine::ExtraBaseBallTypeOfWord(word);
 }

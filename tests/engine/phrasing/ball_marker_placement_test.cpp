@@ -46,26 +46,28 @@ TEST_F(BallMarkerPlacement, FieldSpots) {
     std::string tag;
     ResultCode code;
     int location, chasing;
-    std::string depth, singleKind, bunt;
+    std::string depth;
+    SingleHitKind singleKind;
+    std::string bunt;
     int level, distance;
     std::vector<std::pair<int, int>> draws;
     int left, top;
   };
   const std::vector<Case> cases = {
-      {"strike at the mound", "STRIKE", None, 8, 8, "", "", "N", 0, 0, {}, 4250, 5430},
-      {"fly out to centre, middle depth", "FO", FlyOut, 8, 8, "M", "", "N", 0, 0, {{150, 200}, {50, 200}}, 7900, 4200},
-      {"shallow fly out adds half a unit", "FO", FlyOut, 8, 8, "S", "", "N", 0, 0, {{1, 200}, {1, 200}}, 7900, 4150},
-      {"deep fly to left: fence marks", "FO", FlyOut, 7, 7, "L", "", "N", 0, 0, {{1, 200}, {1, 200}}, 6900, 19685},
-      {"bloop single up the zone 56", "S", Single, 56, 6, "", "BLOOP", "N", 0, 0, {}, 55900, 28200},
-      {"infield double raised 400", "D", Double, 5, 5, "", "", "N", 0, 0, {}, 4900, 2100},
-      {"up the middle", "GB", GroundBall, 64, 6, "", "", "N", 0, 0, {}, 63900, 2800},
-      {"back through the box", "GB", GroundBall, 1, 4, "", "", "N", 0, 0, {}, 900, 2800},
-      {"third-base line shifted right", "GB", GroundBall, 50, 5, "", "", "N", 0, 0, {}, 50300, 25300},
-      {"first-base line shifted left", "GB", GroundBall, 30, 3, "", "", "N", 0, 0, {}, 29500, 15300},
-      {"home run to right, 470 feet", "HR", HomeRun, 9, 9, "", "", "N", 2, 470,
+      {"strike at the mound", "STRIKE", None, 8, 8, "", SingleHitKind::None, "N", 0, 0, {}, 4250, 5430},
+      {"fly out to centre, middle depth", "FO", FlyOut, 8, 8, "M", SingleHitKind::None, "N", 0, 0, {{150, 200}, {50, 200}}, 7900, 4200},
+      {"shallow fly out adds half a unit", "FO", FlyOut, 8, 8, "S", SingleHitKind::None, "N", 0, 0, {{1, 200}, {1, 200}}, 7900, 4150},
+      {"deep fly to left: fence marks", "FO", FlyOut, 7, 7, "L", SingleHitKind::None, "N", 0, 0, {{1, 200}, {1, 200}}, 6900, 19685},
+      {"bloop single up the zone 56", "S", Single, 56, 6, "", SingleHitKind::Bloop, "N", 0, 0, {}, 55900, 28200},
+      {"infield double raised 400", "D", Double, 5, 5, "", SingleHitKind::None, "N", 0, 0, {}, 4900, 2100},
+      {"up the middle", "GB", GroundBall, 64, 6, "", SingleHitKind::None, "N", 0, 0, {}, 63900, 2800},
+      {"back through the box", "GB", GroundBall, 1, 4, "", SingleHitKind::None, "N", 0, 0, {}, 900, 2800},
+      {"third-base line shifted right", "GB", GroundBall, 50, 5, "", SingleHitKind::None, "N", 0, 0, {}, 50300, 25300},
+      {"first-base line shifted left", "GB", GroundBall, 30, 3, "", SingleHitKind::None, "N", 0, 0, {}, 29500, 15300},
+      {"home run to right, 470 feet", "HR", HomeRun, 9, 9, "", SingleHitKind::None, "N", 2, 470,
        {{100, 200}, {100, 200}, {50, 200}, {60, 100}, {40, 100}, {10, 300}, {10, 300}}, 8900, -2190},
-      {"sacrifice bunt to third", "SAC", GoodBunt, 5, 5, "", "", "Y", 0, 0, {}, 4050, 817},
-      {"bunt that ends in a strikeout", "K #3", Strikeout, 5, 5, "", "", "Y", 0, 0, {}, 4250, 5430},
+      {"sacrifice bunt to third", "SAC", GoodBunt, 5, 5, "", SingleHitKind::None, "Y", 0, 0, {}, 4050, 817},
+      {"bunt that ends in a strikeout", "K #3", Strikeout, 5, 5, "", SingleHitKind::None, "Y", 0, 0, {}, 4250, 5430},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -25,7 +25,7 @@ TEST_F(GrounderOpeningTest, CatcherBallIsSoftAndPausesBeforeTheLocation) {
 
 TEST_F(GrounderOpeningTest, HighHopSingleWritesOneLineAndNoDive) {
   Ball(6, 56, "M", Single);
-  TheGame().SingleHitKind = "HIGH-HOP";
+  TheGame().SingleHitKind = SingleHitKind::HighHop;
   QueueDraws({Spread, Spread, {2, 3}, {2, 5}, {2, 200}, {1, 2}});
   DescribeGrounderStart();
   EXPECT_EQ(Lines(), (std::vector<std::string>{"here's the pitch", "S21 S11"}));

@@ -118,7 +118,7 @@ TEST_F(OutfieldChanceTest, ALinerStraightAtHimThatHeLetsFallIsAlwaysASingle) {
   EXPECT_EQ(BatterLine(bl::Hits), 1);
   EXPECT_EQ(PitcherLine(bl::Hits), 1);
   EXPECT_EQ(HitsOfSide(1), 1);
-  EXPECT_EQ(G().SingleHitKind, "LINER");
+  EXPECT_EQ(G().SingleHitKind, SingleHitKind::Liner);
   EXPECT_EQ(G().PlayDescription, "Dunn lined a single to center");
   EXPECT_EQ(singleRunnerCalls, 0);
   EXPECT_EQ(G().ContinuationCode, ResultCode::None);

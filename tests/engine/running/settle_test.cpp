@@ -61,8 +61,8 @@ class SettledHeadless : public testing::RunningTest {
     if (p.batterOn > 0) PlaceBatterOnBase(p.batterOn);
     Finder().GrounderForce = "M";
     Finder().FlyDepth = "L";
-    G().SingleHitKind = "LINER";
-    G().DoubleHitKind = "LINEDRIVE";
+    G().SingleHitKind = SingleHitKind::Liner;
+    G().DoubleHitKind = DoubleHitKind::LineDrive;
     G().BallFielder = p.word == ResultCode::GroundBallContinue ? 6 : 8;
     G().BallLocation = G().BallFielder;
     G().ResultCode = p.word == ResultCode::GroundBallContinue ? ResultCode::GroundBall
@@ -122,7 +122,7 @@ TEST_F(SettledHeadless, AWatchedGameAndAnUnseenOnePlayAlike) {
 
 TEST_F(SettledHeadless, AnUnseenRunnerPlayThatWinsTheGameEndsIt) {
   Given({.first = 4, .third = 3, .outs = 1, .inning = 9, .battingSide = 2, .watched = false});
-  G().SingleHitKind = "LINER";
+  G().SingleHitKind = SingleHitKind::Liner;
   G().BallFielder = 8;
   G().BallLocation = 8;
   G().ResultCode = ResultCode::Single;

@@ -19,7 +19,7 @@ class SingleRunners : public testing::RunningTest {
  protected:
   // A liner to centre: the single has put the batter on first and moved the
   // runner from second to third; his chance comes to 45 with every draw at its middle.
-  void AfterTheSingle(const testing::BaseOut& s, const char* kind = "LINER") {
+  void AfterTheSingle(const testing::BaseOut& s, SingleHitKind kind = SingleHitKind::Liner) {
     Given(s);
     G().SingleHitKind = kind;
     G().BallFielder = 8;

@@ -172,14 +172,14 @@ TEST_F(StretchingAHit, AHomeRunTurnedTripleIsSentUnaskedAndUsuallySafe) {
 
 TEST_F(StretchingAHit, AStretchedSingleIsDescribedAsTheDoubleItBecame) {
   struct Case {
-    const char* kind;
+    SingleHitKind kind;
     int fielder, location;
     const char* description;
   } cases[] = {
-      {"OFF-WALL", 7, 7, "Dunn doubled off the wall in left"},
-      {"OFF-WALL", 8, 78, "Dunn doubled off the left center field wall"},
-      {"LINER", 9, 89, "Dunn lined a double to right center"},
-      {"GROUNDER", 7, 50, "Dunn grounded a double down the third base line"},
+      {SingleHitKind::OffWall, 7, 7, "Dunn doubled off the wall in left"},
+      {SingleHitKind::OffWall, 8, 78, "Dunn doubled off the left center field wall"},
+      {SingleHitKind::Liner, 9, 89, "Dunn lined a double to right center"},
+      {SingleHitKind::Grounder, 7, 50, "Dunn grounded a double down the third base line"},
   };
   for (const Case& c : cases) {
     AfterTheHit(1, c.fielder, c.location);

@@ -163,6 +163,12 @@ TEST(GameStateImageTest, TheKindsGoAsTheWordsTheyWereOnceHeldAs) {
        [] { return engine::SharedPlay().BuntFoulKind == engine::BuntFoulKind::Back; }},
       {"LINEDRIVE", [] { engine::SharedPlay().ExtraBaseBallType = engine::ExtraBaseBallType::LineDrive; },
        [] { return engine::SharedPlay().ExtraBaseBallType == engine::ExtraBaseBallType::LineDrive; }},
+      {"GROUNDER-THROW-RARE", [] { engine::TheGame().SingleHitKind = engine::SingleHitKind::GrounderThrowRare; },
+       [] { return engine::TheGame().SingleHitKind == engine::SingleHitKind::GrounderThrowRare; }},
+      {"GROUNDRULE-INT", [] { engine::TheGame().DoubleHitKind = engine::DoubleHitKind::GroundRuleInterference; },
+       [] { return engine::TheGame().DoubleHitKind == engine::DoubleHitKind::GroundRuleInterference; }},
+      {"GROUND", [] { engine::TheGame().TripleHitKind = engine::TripleHitKind::Ground; },
+       [] { return engine::TheGame().TripleHitKind == engine::TripleHitKind::Ground; }},
   };
   platform::ResetAllState();
   const std::string plain = GameStateImage("saved");

@@ -27,8 +27,8 @@ using namespace hits;
 
 namespace {
 
-std::string& Kind() { return G().DoubleHitKind; }
-bool KindIs(std::string_view kind) { return Kind() == kind; }
+DoubleHitKind& Kind() { return G().DoubleHitKind; }
+bool KindIs(DoubleHitKind kind) { return Kind() == kind; }
 bool OneOf(int v, std::initializer_list<int> set) {
   for (int x : set)
     if (x == v) return true;
@@ -45,52 +45,52 @@ void ChooseKind() {
   const int hr = batter.RealBattingTotals().Get(bl::HomeRuns);
   const int ab = batter.RealBattingTotals().Get(bl::AtBats);
   const int br = BatterSpeed();
-  Kind() = "LINEDRIVE";
-  if (R(4) == 1) Kind() = "FLY";
+  Kind() = DoubleHitKind::LineDrive;
+  if (R(4) == 1) Kind() = DoubleHitKind::Fly;
   {
     const double x = Rnd() * 0.005 + 0.005;
-    if (R(2) == 1 && x > static_cast<double>(hr) / (ab + 1)) Kind() = "LINEDRIVE";
+    if (R(2) == 1 && x > static_cast<double>(hr) / (ab + 1)) Kind() = DoubleHitKind::LineDrive;
   }
-  if (R(5) == 1) Kind() = "HUSTLE";
+  if (R(5) == 1) Kind() = DoubleHitKind::Hustle;
   {
     const int a = R(3), b = R(7);
-    if (a == 1 && br >= b + 3) Kind() = "HUSTLE";
+    if (a == 1 && br >= b + 3) Kind() = DoubleHitKind::Hustle;
   }
   {
     const int a = R(4), b = R(15);
-    if (a == 1 && hr > b + 5) Kind() = "FLY";
+    if (a == 1 && hr > b + 5) Kind() = DoubleHitKind::Fly;
   }
   {
     const int a = R(7), b = R(4);
-    if (a == 1 && br >= b + 6) Kind() = "LINEDRIVE";
+    if (a == 1 && br >= b + 6) Kind() = DoubleHitKind::LineDrive;
   }
-  if (hr < R(3)) Kind() = "HUSTLE";
+  if (hr < R(3)) Kind() = DoubleHitKind::Hustle;
   {
     const int a = R(2), b = R(30);
-    if (a == 1 && hr > b + 30) Kind() = "FLY";
+    if (a == 1 && hr > b + 30) Kind() = DoubleHitKind::Fly;
   }
   {
     const int a = R(5), b = R(2);
-    if (a == 1 && br >= b + 8 && g.InfieldAlignment != InfieldAlign::Guard) Kind() = "GROUND";
+    if (a == 1 && br >= b + 8 && g.InfieldAlignment != InfieldAlign::Guard) Kind() = DoubleHitKind::Ground;
   }
   if (R(100) == 1 && batter.Get(records::player::Year) >= 1935) {
-    Kind() = "GROUNDRULE-FLY";
+    Kind() = DoubleHitKind::GroundRuleFly;
     const int a = R(10);
-    if (ParkSurface() != 2 && a < 10) Kind() = "FLY";
+    if (ParkSurface() != 2 && a < 10) Kind() = DoubleHitKind::Fly;
   }
-  if (R(5000) == 1) Kind() = "IF-COLLISION";
-  if (RealBatting(bl::Doubles) == 0) Kind() = "LINEDRIVE";
-  if (g.OutfieldAlignment == OutfieldAlign::NoDoubles && (KindIs("GROUND") || KindIs("LINEDRIVE"))) {
+  if (R(5000) == 1) Kind() = DoubleHitKind::InfieldCollision;
+  if (RealBatting(bl::Doubles) == 0) Kind() = DoubleHitKind::LineDrive;
+  if (g.OutfieldAlignment == OutfieldAlign::NoDoubles && (KindIs(DoubleHitKind::Ground) || KindIs(DoubleHitKind::LineDrive))) {
     const int a = R(10);
-    if ((KindIs("GROUND") && a <= 9) || (KindIs("LINEDRIVE") && a <= 4)) Kind() = "FLY";
+    if ((KindIs(DoubleHitKind::Ground) && a <= 9) || (KindIs(DoubleHitKind::LineDrive) && a <= 4)) Kind() = DoubleHitKind::Fly;
   }
-  if (KindIs("GROUND") && g.InfieldAlignment == InfieldAlign::Guard) Kind() = "FLY";
+  if (KindIs(DoubleHitKind::Ground) && g.InfieldAlignment == InfieldAlign::Guard) Kind() = DoubleHitKind::Fly;
   if (f.FakeResultsVisible && !NobodyWatchesPlay()) {
-    f.DoubleKind = DoubleTypeOfWord(Kind());  // the developer's frame speaks to the finder's copy
+    f.DoubleKind = DoubleTypeOfWord(DoubleHitKindWord(Kind()));  // the developer's frame speaks to the finder's copy
     ApplyForcedResult();
-    if (f.DoubleKind != DoubleType::None) Kind() = DoubleTypeWord(f.DoubleKind);
+    if (f.DoubleKind != DoubleType::None) Kind() = DoubleHitKindOfWord(DoubleTypeWord(f.DoubleKind));
   }
-  if (R(500) == 1) Kind() = "GROUNDRULE-INT";
+  if (R(500) == 1) Kind() = DoubleHitKind::GroundRuleInterference;
   g.DeepDouble = HitDepth::Shallow;
 }
 
@@ -119,14 +119,14 @@ int WallZone(int location) {
 
 void PrepareGroundRule() {
   auto& g = G();
-  if (KindIs("GROUNDRULE-FLY")) {
+  if (KindIs(DoubleHitKind::GroundRuleFly)) {
     g.ResultCode = FlyOut;
     SetBattedBallFlight();
     g.ResultCode = Double;
     Finder().FlyDepth = "L+";
     const int zone = WallZone(g.BallLocation);
-    if (zone > 0 && WallHeight(zone) > 10) Kind() = "FLY";
-  } else if (KindIs("GROUNDRULE-INT")) {
+    if (zone > 0 && WallHeight(zone) > 10) Kind() = DoubleHitKind::Fly;
+  } else if (KindIs(DoubleHitKind::GroundRuleInterference)) {
     g.BallLocation = 70;
     g.BallFielder = 7;
     if (R(2) == 1) {
@@ -277,19 +277,19 @@ void HustleDouble() {
 }
 
 void PlayTheKind() {
-  if (KindIs("IF-COLLISION")) {
+  if (KindIs(DoubleHitKind::InfieldCollision)) {
     Collision();
-  } else if (KindIs("GROUNDRULE-FLY")) {
+  } else if (KindIs(DoubleHitKind::GroundRuleFly)) {
     DescribeGroundRuleBounce();
     RunnersRunOn();
-  } else if (KindIs("GROUNDRULE-INT")) {
+  } else if (KindIs(DoubleHitKind::GroundRuleInterference)) {
     DescribeFanInterference();
     RunnersRunOn();
-  } else if (KindIs("GROUND")) {
+  } else if (KindIs(DoubleHitKind::Ground)) {
     GrounderDouble();
-  } else if (KindIs("FLY")) {
+  } else if (KindIs(DoubleHitKind::Fly)) {
     FlyDouble();
-  } else if (KindIs("LINEDRIVE")) {
+  } else if (KindIs(DoubleHitKind::LineDrive)) {
     LineDriveDouble();
   } else {
     HustleDouble();
@@ -303,10 +303,10 @@ void Describe() {
   const std::string words = ExtraBaseLocationWords(g.BallLocation);
   league::League().MessageText = words;
   const std::string last = BatterLastName();
-  if (KindIs("IF-COLLISION")) g.PlayDescription = last + " doubled on an infield collision";
-  else if (KindIs("GROUND")) g.PlayDescription = last + " grounded a double " + words;
-  else if (KindIs("GROUNDRULE-FLY")) g.PlayDescription = last + " bounced a double over the wall " + words;
-  else if (KindIs("LINEDRIVE")) g.PlayDescription = last + " lined a double " + words;
+  if (KindIs(DoubleHitKind::InfieldCollision)) g.PlayDescription = last + " doubled on an infield collision";
+  else if (KindIs(DoubleHitKind::Ground)) g.PlayDescription = last + " grounded a double " + words;
+  else if (KindIs(DoubleHitKind::GroundRuleFly)) g.PlayDescription = last + " bounced a double over the wall " + words;
+  else if (KindIs(DoubleHitKind::LineDrive)) g.PlayDescription = last + " lined a double " + words;
   else g.PlayDescription = last + " doubled " + words;
   if (SP().OffTheWall == 1) {
     league::League().MessageText = WallWords(words);
@@ -483,14 +483,14 @@ void WrapUp(const std::string& name) {
   const int loc = g.BallLocation;
   if (OneOf(loc, {3, 4, 9, 30, 43, 89, 90})) relay = 4;
   else if (OneOf(loc, {1, 8, 64}) && g.BatterHand == 1) relay = 4;
-  if (KindIs("HUSTLE") || KindIs("GROUND") || KindIs("IF-COLLISION") || KindIs("LINEDRIVE")) relay = 0;
+  if (KindIs(DoubleHitKind::Hustle) || KindIs(DoubleHitKind::Ground) || KindIs(DoubleHitKind::InfieldCollision) || KindIs(DoubleHitKind::LineDrive)) relay = 0;
   SP().RelayFielder = relay;
   if (CycleJustCompleted(BattingEvent::Double)) {
     Append(name + " has just hit for the cycle!");
     g.HighlightPlay = true;
   }
   DoubleStumble();
-  if (KindIs("LINEDRIVE") && PitcherRecord().Pitching(3).Get(records::pitching_line::EarnedRuns) >= 3 && g.Outs <= 2)
+  if (KindIs(DoubleHitKind::LineDrive) && PitcherRecord().Pitching(3).Get(records::pitching_line::EarnedRuns) >= 3 && g.Outs <= 2)
     CheckNotSharpToday();
 }
 
@@ -541,7 +541,7 @@ void ResolveDouble() {
   PlayTheKind();
   Describe();
   if (MoveRunners()) return;
-  if (KindIs("GROUNDRULE-FLY") || KindIs("GROUNDRULE-INT")) return;
+  if (KindIs(DoubleHitKind::GroundRuleFly) || KindIs(DoubleHitKind::GroundRuleInterference)) return;
   LeaveDecision();
   std::string name;
   BatterReachesSecond(name);

@@ -134,9 +134,9 @@ void ResolveRunnerMishap() {
         text = text.size() >= 2 ? text.substr(0, text.size() - 2) : std::string();
         *cell = platform::RTrim(text) + "D ";
       }
-      const std::string& kind = g.SingleHitKind;
-      const char* verb = kind == "LINER"                                          ? " lined a double "
-                         : kind == "GROUNDER" || kind == "GROUNDER-THROW-RARE" ? " grounded a double "
+      const SingleHitKind kind = g.SingleHitKind;
+      const char* verb = kind == SingleHitKind::Liner                                          ? " lined a double "
+                         : kind == SingleHitKind::Grounder || kind == SingleHitKind::GrounderThrowRare ? " grounded a double "
                                                                                  : " doubled ";
       g.PlayDescription = BatterLastName() + verb + Hits().HitLocationText;
       CreditBattingEvent(BattingEvent::Double);

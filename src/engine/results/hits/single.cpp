@@ -31,8 +31,8 @@ constexpr double kErrorChanceShare = 0.2;   // an outfielder's errors that come 
 constexpr double kMaxErrorChance = 1000;
 constexpr double kMinErrorChance = 5;
 
-std::string& Kind() { return G().SingleHitKind; }
-bool KindIs(std::string_view kind) { return Kind() == kind; }
+SingleHitKind& Kind() { return G().SingleHitKind; }
+bool KindIs(SingleHitKind kind) { return Kind() == kind; }
 
 bool OneOf(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
 
@@ -47,30 +47,30 @@ void ChooseKind() {
   auto& g = G();
   const int r = R(1000);
   if (r <= 3) {
-    Kind() = "POP";
+    Kind() = SingleHitKind::Pop;
   } else if (r == 4) {
-    Kind() = "HIGH-HOP";
+    Kind() = SingleHitKind::HighHop;
     const int a = R(10), b = R(4);
-    if (a <= 9 && BatterSpeed() <= b + 2) Kind() = "LINER";
+    if (a <= 9 && BatterSpeed() <= b + 2) Kind() = SingleHitKind::Liner;
   } else if (r <= 310) {
-    Kind() = "GROUNDER";
+    Kind() = SingleHitKind::Grounder;
   } else if (r <= 550) {
-    Kind() = "BLOOP";
+    Kind() = SingleHitKind::Bloop;
   } else {
-    Kind() = "LINER";
+    Kind() = SingleHitKind::Liner;
   }
   if (R(4) == 1 && g.OutfieldAlignment == OutfieldAlign::NoDoubles) {
-    Kind() = "BLOOP";
-    if (R(2) == 1) Kind() = "LINER";
+    Kind() = SingleHitKind::Bloop;
+    if (R(2) == 1) Kind() = SingleHitKind::Liner;
   }
   const bool rareAllowed = g.BasesOccupied.empty() || ((g.BasesOccupied == "1" || g.BasesOccupied == "12") && g.Outs < 2);
   if (rareAllowed && R(1500) == 1) {
-    Kind() = "GROUNDER-THROW-RARE";
+    Kind() = SingleHitKind::GrounderThrowRare;
     Finder().GrounderForce = "L";
   }
   const int wall = R(500), speed = R(10);
-  if (wall == 1 && BatterSpeed() <= speed) Kind() = "OFF-WALL";
-  if (KindIs("OFF-WALL") && g.Inning >= 9) Kind() = "LINER";
+  if (wall == 1 && BatterSpeed() <= speed) Kind() = SingleHitKind::OffWall;
+  if (KindIs(SingleHitKind::OffWall) && g.Inning >= 9) Kind() = SingleHitKind::Liner;
 }
 
 // --- step 4, flight and description ---
@@ -154,7 +154,7 @@ void GrounderFlight() {
     if (g.BatterHand == 1) SetBall(4, 43);
     else if (g.BatterHand == 2) SetBall(6, 56);
   }
-  if (KindIs("GROUNDER-THROW-RARE")) {
+  if (KindIs(SingleHitKind::GrounderThrowRare)) {
     f.GrounderForce = "L";
     g.BallFielder = g.BasesOccupied.empty() ? 9 : g.BasesOccupied == "1" ? 8 : 7;
     g.BallLocation = g.BallFielder;
@@ -212,11 +212,11 @@ void HighHopFlight() {
 }
 
 void FlightAndDescription() {
-  if (KindIs("HIGH-HOP")) HighHopFlight();
-  else if (KindIs("BLOOP")) BloopFlight();
-  else if (KindIs("GROUNDER") || KindIs("GROUNDER-THROW-RARE")) GrounderFlight();
-  else if (KindIs("POP")) PopFlight();
-  else if (KindIs("OFF-WALL")) OffWallFlight();
+  if (KindIs(SingleHitKind::HighHop)) HighHopFlight();
+  else if (KindIs(SingleHitKind::Bloop)) BloopFlight();
+  else if (KindIs(SingleHitKind::Grounder) || KindIs(SingleHitKind::GrounderThrowRare)) GrounderFlight();
+  else if (KindIs(SingleHitKind::Pop)) PopFlight();
+  else if (KindIs(SingleHitKind::OffWall)) OffWallFlight();
   else LinerFlight();
 }
 
@@ -281,7 +281,7 @@ void JudgeMisplay() {
 void WriteTexts() {
   auto& g = G();
   std::string words = SingleLocationWords(g.BallLocation);
-  if (KindIs("OFF-WALL")) {
+  if (KindIs(SingleHitKind::OffWall)) {
     switch (g.BallLocation) {
       case 7: case 70: words = "off the wall in left"; break;
       case 8: words = "off the wall in center"; break;
@@ -293,8 +293,8 @@ void WriteTexts() {
   }
   league::League().MessageText = words;
   Hits().HitLocationText = words;
-  const char* verb = KindIs("LINER")                                       ? " lined a single "
-                     : KindIs("GROUNDER") || KindIs("GROUNDER-THROW-RARE") ? " grounded a single "
+  const char* verb = KindIs(SingleHitKind::Liner)                                       ? " lined a single "
+                     : KindIs(SingleHitKind::Grounder) || KindIs(SingleHitKind::GrounderThrowRare) ? " grounded a single "
                                                                            : " singled ";
   g.PlayDescription = BatterLastName() + verb + words;
   Finder().LastPlayText = g.PlayDescription;
@@ -307,7 +307,7 @@ void WriteTexts() {
 
 void RetrievingOutfielder() {
   auto& g = G();
-  if (KindIs("OFF-WALL") || KindIs("POP") || KindIs("HIGH-HOP")) return;
+  if (KindIs(SingleHitKind::OffWall) || KindIs(SingleHitKind::Pop) || KindIs(SingleHitKind::HighHop)) return;
   const int loc = g.BallLocation;
   if (loc == 1 || loc == 64) g.BallFielder = 8;
   else if (OneOf(loc, {3, 4, 30, 43})) g.BallFielder = 9;
@@ -320,10 +320,10 @@ void DecideOutfieldError() {
   auto& g = G();
   const double v = SingleErrorChance();
   SP().OutfieldErrorOnPlay = R(kOutfieldErrorScale) <= v;
-  if (KindIs("POP") || KindIs("OFF-WALL") || KindIs("GROUNDER-THROW-RARE")) SP().OutfieldErrorOnPlay = false;
+  if (KindIs(SingleHitKind::Pop) || KindIs(SingleHitKind::OffWall) || KindIs(SingleHitKind::GrounderThrowRare)) SP().OutfieldErrorOnPlay = false;
   if (RunnerOn(2) && g.Outs == 2) {
     const int r = R(2);
-    if (r == 1 || KindIs("OFF-WALL") || KindIs("LINER")) SP().OutfieldErrorOnPlay = false;
+    if (r == 1 || KindIs(SingleHitKind::OffWall) || KindIs(SingleHitKind::Liner)) SP().OutfieldErrorOnPlay = false;
   }
   const int margin = g.RunsBySide[1] - g.RunsBySide[2];
   if (g.BattingSide == 2 && g.Inning >= 9 && margin >= -3 && margin <= 3 && (RunnerOn(2) || RunnerOn(3)))
@@ -354,7 +354,7 @@ void PlayOutfieldError() {
     Append("and " + name + " " + Phrase(174));
     FielderToBall(position);
   }
-  if (R(20) == 1 && !KindIs("HIGH-HOP") && !KindIs("POP")) DescribeMissedCutOff();
+  if (R(20) == 1 && !KindIs(SingleHitKind::HighHop) && !KindIs(SingleHitKind::Pop)) DescribeMissedCutOff();
   CueIfNone(13);
   BallTo(1);
   // The runners on base owe the base the error gave them.
@@ -407,7 +407,7 @@ void SingleBallPhase() {
   NoteTickerHits(false);
   ChooseKind();
   FlightAndDescription();
-  if (KindIs("OFF-WALL")) SP().HitCallLine = g.PlayLineCount;
+  if (KindIs(SingleHitKind::OffWall)) SP().HitCallLine = g.PlayLineCount;
   else SP().SingleHitLine = g.PlayLineCount;
   JudgeMisplay();
   WriteTexts();

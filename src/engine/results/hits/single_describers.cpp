@@ -20,7 +20,7 @@ using namespace hits;
 
 namespace {
 
-bool KindIs(std::string_view kind) { return G().SingleHitKind == kind; }
+bool KindIs(SingleHitKind kind) { return G().SingleHitKind == kind; }
 
 
 // The cheer of a hit by the home side, louder with a runner in scoring position,
@@ -468,11 +468,11 @@ void RareThrowBehindRunner() {
 void FinishSingle() {
   auto& g = G();
   auto& h = Hits();
-  if (KindIs("GROUNDER-THROW-RARE")) h.SkipSingleWrapUp = 0;
+  if (KindIs(SingleHitKind::GrounderThrowRare)) h.SkipSingleWrapUp = 0;
   if (h.SkipSingleWrapUp == 1) return;
-  if (RunnerOn(2) && !KindIs("HIGH-HOP") && !KindIs("GROUNDER-THROW-RARE")) return;
+  if (RunnerOn(2) && !KindIs(SingleHitKind::HighHop) && !KindIs(SingleHitKind::GrounderThrowRare)) return;
   const std::string& batter = Finder().BatterName;
-  if (KindIs("HIGH-HOP")) {
+  if (KindIs(SingleHitKind::HighHop)) {
     switch (R(10)) {
       case 1: Append("single for " + batter); break;
       case 2: Append("it's a single for " + batter); break;
@@ -483,12 +483,12 @@ void FinishSingle() {
     }
     return;
   }
-  if (KindIs("OFF-WALL")) {
+  if (KindIs(SingleHitKind::OffWall)) {
     TrippedAroundFirst();
     return;
   }
-  if ((SP().ThrowMadeOnPlay == 0 && g.Outs < 3) || KindIs("GROUNDER-THROW-RARE")) DescribeThrowBackIn();
-  if (KindIs("GROUNDER-THROW-RARE")) RareThrowBehindRunner();
+  if ((SP().ThrowMadeOnPlay == 0 && g.Outs < 3) || KindIs(SingleHitKind::GrounderThrowRare)) DescribeThrowBackIn();
+  if (KindIs(SingleHitKind::GrounderThrowRare)) RareThrowBehindRunner();
   if (g.ContinuationCode != ResultCode::None) return;
   PhraseSingle();
   if (g.BasesOccupied.empty() && g.BattingSide == 2 && g.Inning == 9 && g.RunsBySide[2] - g.RunsBySide[1] == -1 &&

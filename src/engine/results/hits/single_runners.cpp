@@ -23,7 +23,7 @@ namespace {
 constexpr int kHomeSlot = 4;
 constexpr int kParkedScorerSlot = 5;  // a runner home on an error waits here while the next one comes in
 
-bool KindIs(std::string_view kind) { return G().SingleHitKind == kind; }
+bool KindIs(SingleHitKind kind) { return G().SingleHitKind == kind; }
 bool ErrorOnSingle() { return SP().OutfieldErrorOnPlay; }
 bool OneOf(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
 
@@ -41,7 +41,7 @@ void SpeedTests() {
   const int s = SP().LeadRunnerSpeed;
   int n = 7;
   const auto yes = [&] { h.RunnersExtraBase = true; };
-  if (KindIs("LINER") || KindIs("BLOOP")) {
+  if (KindIs(SingleHitKind::Liner) || KindIs(SingleHitKind::Bloop)) {
     const int a = R(4), b = R(7);
     if (a == 1 && s >= b + 3) yes();
   } else {
@@ -61,7 +61,7 @@ void SpeedTests() {
     const int c = R(2), d = R(10);
     if (c == 1 && s >= d) yes();
   }
-  if (KindIs("BLOOP") && g.Outs == 2) yes();
+  if (KindIs(SingleHitKind::Bloop) && g.Outs == 2) yes();
   if (ErrorOnSingle()) h.RunnersExtraBase = false;
   const int loc = g.BallLocation;
   if (g.Outs < 2) {
@@ -88,10 +88,10 @@ void DecideExtraBase() {
   int bonus = 0;
   if (SP().LeadRunnerBase == 3 && R(4) == 1) bonus = R(2);
   SP().LeadRunnerSpeed = bonus + BaseRunning(g.BattingSide, g.RunnerOnBase[static_cast<std::size_t>(SP().LeadRunnerBase)]);
-  if (KindIs("GROUNDER-THROW-RARE")) h.RunnersExtraBase = false;
-  else if (KindIs("HIGH-HOP")) {
-  } else if (KindIs("OFF-WALL")) h.RunnersExtraBase = true;
-  else if (KindIs("POP")) {
+  if (KindIs(SingleHitKind::GrounderThrowRare)) h.RunnersExtraBase = false;
+  else if (KindIs(SingleHitKind::HighHop)) {
+  } else if (KindIs(SingleHitKind::OffWall)) h.RunnersExtraBase = true;
+  else if (KindIs(SingleHitKind::Pop)) {
     if (g.Outs == 2) h.RunnersExtraBase = true;
   } else SpeedTests();
   if (ErrorOnSingle() && h.RunnersExtraBase && (RunnerOn(2) || RunnerOn(1))) h.RunnersExtraBase = false;
@@ -182,7 +182,7 @@ void PlaceBatter() {
   } else {
     PlaceBatterOnBase(1);
   }
-  if (!KindIs("OFF-WALL") && !KindIs("POP") && !KindIs("HIGH-HOP") && (g.BallFielder < 7 || g.BallFielder > 9)) {
+  if (!KindIs(SingleHitKind::OffWall) && !KindIs(SingleHitKind::Pop) && !KindIs(SingleHitKind::HighHop) && (g.BallFielder < 7 || g.BallFielder > 9)) {
     const int loc = g.BallLocation;
     g.BallFielder = OneOf(loc, {3, 30, 43}) ? 9 : OneOf(loc, {5, 6, 50, 56}) ? 7 : 8;
   }
@@ -213,15 +213,15 @@ bool StretchTried() {
   if ((a == 1 && BatterSpeed() >= r) || b == 1) {
     const int loc = g.BallLocation;
     const bool far = OneOf(loc, {4, 6, 70, 78, 89, 90});
-    if (KindIs("LINER")) {
+    if (KindIs(SingleHitKind::Liner)) {
       const int a1 = R(10), a2 = R(10);
       if (a1 == 1) found = 1;
       if (a2 <= 5 && far) found = 1;
-    } else if (KindIs("BLOOP")) {
+    } else if (KindIs(SingleHitKind::Bloop)) {
       const int a1 = R(10), a2 = R(10);
       if (a1 == 1) found = 1;
       if (a2 <= 2 && far) found = 1;
-    } else if (KindIs("GROUNDER")) {
+    } else if (KindIs(SingleHitKind::Grounder)) {
       if (R(3) == 1) {
         const std::string& speed = Finder().GrounderForce;
         const int hard = R(2), slow = R(3);
@@ -242,11 +242,11 @@ bool StretchTried() {
 bool LeaveContinuation() {
   auto& g = G();
   auto& h = Hits();
-  if (ErrorOnSingle() || KindIs("POP")) return false;
+  if (ErrorOnSingle() || KindIs(SingleHitKind::Pop)) return false;
   RebuildBasesOccupied();
   SP().LeadRunnerBase = HighestRunnerBase();
   g.ContinuationCode = SingleContinue;
-  if (g.BasesOccupied == "1" || h.RunnersExtraBase || KindIs("HIGH-HOP") || KindIs("GROUNDER-THROW-RARE"))
+  if (g.BasesOccupied == "1" || h.RunnersExtraBase || KindIs(SingleHitKind::HighHop) || KindIs(SingleHitKind::GrounderThrowRare))
     g.ContinuationCode = None;
   {
     const int a = R(2), b = R(6);
@@ -255,8 +255,8 @@ bool LeaveContinuation() {
     if (g.Outs < 2 && a == 1 && !going && leadSpeed <= b + 2) {
       const std::string& speed = Finder().GrounderForce;
       const auto hold = [&] {
-        if (KindIs("LINER") || KindIs("BLOOP")) return true;
-        if (!KindIs("GROUNDER")) return false;
+        if (KindIs(SingleHitKind::Liner) || KindIs(SingleHitKind::Bloop)) return true;
+        if (!KindIs(SingleHitKind::Grounder)) return false;
         if (speed == "L+" || speed == "L") return true;
         return speed == "M" && R(2) == 1;
       };
@@ -266,7 +266,7 @@ bool LeaveContinuation() {
       if (RunnerOn(2) && second <= 8 && hold()) g.ContinuationCode = None;
     }
   }
-  if (R(50) == 1 && g.ContinuationCode == None && g.BallFielder > 6 && !KindIs("GROUNDER-THROW-RARE")) {
+  if (R(50) == 1 && g.ContinuationCode == None && g.BallFielder > 6 && !KindIs(SingleHitKind::GrounderThrowRare)) {
     const double u = 0.9 + Rnd() * 0.1;
     if (u > FieldingValueOf(g.BallFielder, FielderAt(g.BallFielder))) DescribeMissedCutOff();
   }
@@ -293,7 +293,7 @@ bool LeaveContinuation() {
 
 bool OffWallRunnerScores() {
   auto& g = G();
-  if (!KindIs("OFF-WALL") || !RunnerOn(3)) return false;
+  if (!KindIs(SingleHitKind::OffWall) || !RunnerOn(3)) return false;
   const int a = R(2);
   if (a != 1 && g.Outs != 2) return false;
   Replace(RunnerLastName(3) + " " + Phrase(400));
@@ -324,7 +324,7 @@ void CloseSingle() {
   FinishSingle();
   const bool batterOnFirst = g.RunnerOnBase[1] == g.CurrentBatter;
   if (SP().RelayFielderOnPlay == 0 && !ErrorOnSingle() && batterOnFirst) DescribeThrowBackIn();
-  if ((KindIs("LINER") || KindIs("BLOOP") || KindIs("GROUNDER")) && SP().RelayFielderOnPlay > 0 &&
+  if ((KindIs(SingleHitKind::Liner) || KindIs(SingleHitKind::Bloop) || KindIs(SingleHitKind::Grounder)) && SP().RelayFielderOnPlay > 0 &&
       !h.RunnersExtraBase && !ErrorOnSingle() && g.ContinuationCode == None &&
       g.RunnerOnBase[1] == g.CurrentBatter) {
     ResolveRunnerMishap();
@@ -334,7 +334,7 @@ void CloseSingle() {
   {
     const int a = R(10), b = R(5);
     if (a == 1 && g.BallLocation > 10 && !RunnerOn(2) && BatterSpeed() >= b + 5) g.LookedAtSecond = 1;
-    if (KindIs("OFF-WALL") || KindIs("POP") || KindIs("GROUNDER-THROW-RARE") || KindIs("HIGH-HOP") ||
+    if (KindIs(SingleHitKind::OffWall) || KindIs(SingleHitKind::Pop) || KindIs(SingleHitKind::GrounderThrowRare) || KindIs(SingleHitKind::HighHop) ||
         g.ContinuationCode != None || SP().ThrowBackInTold == 1)
       g.LookedAtSecond = 0;
     if (g.LookedAtSecond == 1) PhraseLookAtSecond();
@@ -345,9 +345,9 @@ void CloseSingle() {
   }
   const int rare = R(10000);
   if (rare == 1 && g.BasesOccupied == "1" && g.Outs < 3 && g.RunnerOnBase[1] == g.CurrentBatter &&
-      !KindIs("OFF-WALL") && !KindIs("POP") && !KindIs("HIGH-HOP")) {
+      !KindIs(SingleHitKind::OffWall) && !KindIs(SingleHitKind::Pop) && !KindIs(SingleHitKind::HighHop)) {
     TagOutAtFirst();
-  } else if (KindIs("LINER") && PitcherRecord().Pitching(3).Get(records::pitching_line::EarnedRuns) > 2 &&
+  } else if (KindIs(SingleHitKind::Liner) && PitcherRecord().Pitching(3).Get(records::pitching_line::EarnedRuns) > 2 &&
              g.Outs <= 2) {
     CheckNotSharpToday();
   }

@@ -23,8 +23,8 @@ using namespace hits;
 
 namespace {
 
-std::string& Kind() { return G().TripleHitKind; }
-bool KindIs(std::string_view kind) { return Kind() == kind; }
+TripleHitKind& Kind() { return G().TripleHitKind; }
+bool KindIs(TripleHitKind kind) { return Kind() == kind; }
 bool OneOf(int v, std::initializer_list<int> set) {
   for (int x : set)
     if (x == v) return true;
@@ -37,37 +37,37 @@ void ChooseKind() {
   const int speed = BatterSpeed();
   const int realHomers = batter.RealBattingTotals().Get(bl::HomeRuns);
   const int realAtBats = batter.RealBattingTotals().Get(bl::AtBats);
-  Kind() = "LINEDRIVE";
-  if (R(5) == 1) Kind() = "FLY";
+  Kind() = TripleHitKind::LineDrive;
+  if (R(5) == 1) Kind() = TripleHitKind::Fly;
   if (RealBatting(bl::Triples) == 0) {
-    Kind() = "LINEDRIVE";
+    Kind() = TripleHitKind::LineDrive;
     const int a = R(2), b = R(50);
-    if (a == 1 && Finder().HomeRunsPer1000 > b) Kind() = "FLY";
+    if (a == 1 && Finder().HomeRunsPer1000 > b) Kind() = TripleHitKind::Fly;
   }
   {
     const int a = R(3), b = R(5);
-    if (a == 1 && speed >= b + 5) Kind() = "GROUND";
+    if (a == 1 && speed >= b + 5) Kind() = TripleHitKind::Ground;
   }
   {
     const int a = R(3), b = R(3), c = R(3);
-    if (a == 1 && speed >= b + 7 && realHomers <= c) Kind() = "GROUND";
+    if (a == 1 && speed >= b + 7 && realHomers <= c) Kind() = TripleHitKind::Ground;
   }
   {
     const bool lowPower = Rnd() * 0.005 + 0.005 > static_cast<double>(realHomers) / (realAtBats + 1);
     const int a0 = R(2);
     if (lowPower && a0 == 1) {
-      Kind() = "LINEDRIVE";
+      Kind() = TripleHitKind::LineDrive;
       const int a = R(2), b = R(10);
-      if (a == 1 && speed >= b) Kind() = "GROUND";
+      if (a == 1 && speed >= b) Kind() = TripleHitKind::Ground;
     }
   }
   {
     const int a = R(10);
-    if (KindIs("GROUND") && g.OutfieldAlignment == OutfieldAlign::NoDoubles && a <= 9) Kind() = "FLY";
+    if (KindIs(TripleHitKind::Ground) && g.OutfieldAlignment == OutfieldAlign::NoDoubles && a <= 9) Kind() = TripleHitKind::Fly;
   }
   {
     const int a = R(10);
-    if (g.OutfieldAlignment == OutfieldAlign::NoDoubles && KindIs("LINEDRIVE") && a <= 7) Kind() = "FLY";
+    if (g.OutfieldAlignment == OutfieldAlign::NoDoubles && KindIs(TripleHitKind::LineDrive) && a <= 7) Kind() = TripleHitKind::Fly;
   }
 }
 
@@ -135,8 +135,8 @@ void Describe() {
   const std::string place = ExtraBaseLocationWords(g.BallLocation);
   league::League().MessageText = place;
   const std::string last = BatterLastName();
-  if (KindIs("FLY")) g.PlayDescription = last + " tripled";
-  else if (KindIs("GROUND")) g.PlayDescription = last + " grounded a triple " + place;
+  if (KindIs(TripleHitKind::Fly)) g.PlayDescription = last + " tripled";
+  else if (KindIs(TripleHitKind::Ground)) g.PlayDescription = last + " grounded a triple " + place;
   else g.PlayDescription = last + " lined a triple " + place;
   if (SP().OffTheWall == 1) {
     league::League().MessageText = WallWords(place);
@@ -257,8 +257,8 @@ void ResolveTriple() {
   CreditHit(BattingEvent::Triple);
   NoteTickerHits(true);
   ChooseKind();
-  if (KindIs("GROUND")) GrounderTriple();
-  else if (KindIs("LINEDRIVE")) LineDriveTriple();
+  if (KindIs(TripleHitKind::Ground)) GrounderTriple();
+  else if (KindIs(TripleHitKind::LineDrive)) LineDriveTriple();
   else FlyTriple();
   Describe();
   RunnerLines();

@@ -31,7 +31,7 @@ class RunnerMishapTest : public testing::ResultTest {
     Situation(s);
     PlaceBatterOnBase(1);
     G().BasesOccupied = third ? "13" : "1";
-    G().SingleHitKind = "LINER";
+    G().SingleHitKind = SingleHitKind::Liner;
     G().BallFielder = 8;
     G().BallLocation = 8;
     SharedPlay().RelayFielderOnPlay = 6;

@@ -26,7 +26,7 @@ namespace bl = records::batting_line;
 class SingleTest : public testing::ResultTest {
  protected:
   // The runner phase alone, after a ball phase that left `kind` to right field.
-  void PlayRunnerPhase(const char* kind) {
+  void PlayRunnerPhase(SingleHitKind kind) {
     hits::ResetHitsState();
     G().SingleHitKind = kind;
     G().BallFielder = 9;
@@ -68,7 +68,7 @@ TEST_F(SingleTest, WithoutAnExtraBaseEveryRunnerMovesOneBaseAndTheBatterTakesFir
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bases);
     Situation(On(c.bases));
-    PlayRunnerPhase("HIGH-HOP");
+    PlayRunnerPhase(SingleHitKind::HighHop);
     EXPECT_EQ(Bases(), c.after);
     EXPECT_EQ(Runs(1), c.runs);
     EXPECT_EQ(EarnedRuns(2, 1), c.runs);
@@ -79,7 +79,7 @@ TEST_F(SingleTest, WithoutAnExtraBaseEveryRunnerMovesOneBaseAndTheBatterTakesFir
 
 TEST_F(SingleTest, TheRunnerFromSecondHasNoLineOfHisOwnWithoutAnExtraBase) {
   Situation(On("2"));
-  PlayRunnerPhase("HIGH-HOP");
+  PlayRunnerPhase(SingleHitKind::HighHop);
   for (const std::string& line : Lines()) EXPECT_EQ(line.find("Baker"), std::string::npos) << line;
 }
 
@@ -87,7 +87,7 @@ TEST_F(SingleTest, AnOutfieldErrorScoresTheRunnersFromSecondWithoutARunBattedIn)
   Situation(On("123"));
   SharedPlay().OutfieldErrorOnPlay = true;
   hits::Hits().OutfieldErrorBases = "E1";
-  PlayRunnerPhase("LINER");
+  PlayRunnerPhase(SingleHitKind::Liner);
   EXPECT_EQ(Bases(), (Runners{0, 4, 1}));
   EXPECT_EQ(Runs(1), 2);
   EXPECT_EQ(BatterLine(bl::RunsBattedIn), 1);  // only the run from third
@@ -97,7 +97,7 @@ TEST_F(SingleTest, AnOutfieldErrorScoresTheRunnersFromSecondWithoutARunBattedIn)
 
 TEST_F(SingleTest, OffTheWallWithTwoOutsTheRunnerFromFirstScores) {
   Situation(On("1", 2));
-  PlayRunnerPhase("OFF-WALL");
+  PlayRunnerPhase(SingleHitKind::OffWall);
   EXPECT_EQ(Runs(1), 1);
   EXPECT_EQ(Bases()[1], 0);
   EXPECT_EQ(Bases()[2], 0);
@@ -111,7 +111,7 @@ TEST_F(SingleTest, AGameEndingRunFromThirdLeavesTheBatterOffTheBases) {
   s.battingSide = 2;
   s.visitorRuns = s.homeRuns = 3;
   Situation(s);
-  PlayRunnerPhase("HIGH-HOP");
+  PlayRunnerPhase(SingleHitKind::HighHop);
   EXPECT_TRUE(G().GameOver);
   EXPECT_EQ(Runs(2), 4);
   EXPECT_EQ(Bases(), (Runners{1, 0, 0}));  // the runner on first stays, the batter is not placed
@@ -133,7 +133,7 @@ TEST_F(SingleTest, TheLeadRunnersTryIsLeftWhenWatchedAndSettledAtOnceWhenNot) {
             R(10, 1), R(3, 2),           // nor a send
             R(2, 2), R(6, 1),            // the hold rule passes
             R(50, 2)});                  // no missed cut-off
-    G().SingleHitKind = "LINER";
+    G().SingleHitKind = SingleHitKind::Liner;
     G().BallFielder = 7;
     WritePlateAppearanceResult("S");
     hits::SingleRunnerPhase();
@@ -154,7 +154,7 @@ TEST_F(SingleTest, WithTheBasesEmptyTheBatterMayTryForSecond) {
           R(2, 2), R(6, 1), R(50, 2),                                                 // hold rule, cut-off
           R(10, 1), R(5, 2), R(5, 1),                                                 // he turns for second
           R(10, 1), R(10, 10)});                                                      // a liner: one in ten
-  G().SingleHitKind = "LINER";
+  G().SingleHitKind = SingleHitKind::Liner;
   G().BallFielder = 8;
   WritePlateAppearanceResult("S");
   hits::SingleRunnerPhase();
@@ -171,7 +171,7 @@ TEST_F(SingleTest, NoTryForSecondInTheHomeHalfOfTheNinth) {
   G().BallLocation = 8;
   Script({R(4, 2), R(7, 1), R(7, 2), R(10, 1), R(3, 2), R(9, 1), R(10, 10), R(10, 1), R(3, 2), R(2, 2), R(6, 1),
           R(50, 2), R(10, 1), R(5, 2), R(5, 1), R(10, 1), R(10, 10)});
-  G().SingleHitKind = "LINER";
+  G().SingleHitKind = SingleHitKind::Liner;
   G().BallFielder = 8;
   WritePlateAppearanceResult("S");
   hits::SingleRunnerPhase();
@@ -221,7 +221,7 @@ TEST_F(SingleTest, AFlightThatNeverFitsStopsDrawingAndGoesToCenter) {
   std::vector<double> top(400000, 0.6);
   formulas::QueueRandomValues(std::span<const double>(top));
   ResolveSingle();
-  EXPECT_EQ(G().SingleHitKind, "LINER");
+  EXPECT_EQ(G().SingleHitKind, SingleHitKind::Liner);
   EXPECT_EQ(G().BallLocation, 8);
   EXPECT_LT(formulas::RandomDrawCount(), top.size());
   formulas::ClearQueuedRandomValues();
@@ -238,7 +238,7 @@ using testing::Spread;
 TEST_F(SingleTest, TheBatterWhoTrippedAroundFirstIsThrownOutByTheOutfielder) {
   Situation(On(""));
   PlaceBatterOnBase(1);
-  G().SingleHitKind = "OFF-WALL";
+  G().SingleHitKind = SingleHitKind::OffWall;
   G().BallFielder = 7;
   Script({R(5, 1), R(5, 1), R(10, 1)});  // he trips, he is in trouble, the throw beats him
   hits::FinishSingle();
