@@ -15,14 +15,15 @@ namespace halvar::engine {
 // "HUSTLE", "FLY", ...); a word that names no kind reads as None.
 enum class SingleHitKind : std::uint8_t { None, Pop, HighHop, Liner, Grounder, Bloop, GrounderThrowRare, OffWall };
 
-inline constexpr WordTable<SingleHitKind, 8> kSingleHitKindWords{{{SingleHitKind::None, ""},
-                                                                  {SingleHitKind::Pop, "POP"},
-                                                                  {SingleHitKind::HighHop, "HIGH-HOP"},
-                                                                  {SingleHitKind::Liner, "LINER"},
-                                                                  {SingleHitKind::Grounder, "GROUNDER"},
-                                                                  {SingleHitKind::Bloop, "BLOOP"},
-                                                                  {SingleHitKind::GrounderThrowRare, "GROUNDER-THROW-RARE"},
-                                                                  {SingleHitKind::OffWall, "OFF-WALL"}}};
+inline constexpr WordTable<SingleHitKind, 8> kSingleHitKindWords{
+    {{SingleHitKind::None, ""},
+     {SingleHitKind::Pop, "POP"},
+     {SingleHitKind::HighHop, "HIGH-HOP"},
+     {SingleHitKind::Liner, "LINER"},
+     {SingleHitKind::Grounder, "GROUNDER"},
+     {SingleHitKind::Bloop, "BLOOP"},
+     {SingleHitKind::GrounderThrowRare, "GROUNDER-THROW-RARE"},
+     {SingleHitKind::OffWall, "OFF-WALL"}}};
 constexpr std::string_view SingleHitKindWord(SingleHitKind kind) { return WordOf(kSingleHitKindWords, kind); }
 constexpr SingleHitKind SingleHitKindOfWord(std::string_view word) { return ValueOfWord(kSingleHitKindWords, word); }
 

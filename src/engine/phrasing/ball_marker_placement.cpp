@@ -41,7 +41,8 @@ MarkerSpot FieldSpot(const std::string& tag) {
   double u = m.ParkImageWidth / 100.0;
   if (code == Single) {
     top = Whole(top - 4 * u);
-    if ((g.SingleHitKind == SingleHitKind::Bloop || g.SingleHitKind == SingleHitKind::Liner) && loc >= 7) top = Whole(top + 6 * u);
+    if ((g.SingleHitKind == SingleHitKind::Bloop || g.SingleHitKind == SingleHitKind::Liner) && loc >= 7)
+      top = Whole(top + 6 * u);
   }
   if ((code == Triple || code == Double) && loc < 7) top -= 400;
   if (code == GroundBall) top += 300;
@@ -63,10 +64,11 @@ MarkerSpot FieldSpot(const std::string& tag) {
     const int b = MarkerSpreadDraw(200);
     top = top + a - b;
   }
-  const bool fence = code == HomeRun ||
-                     (code == Double && (g.DoubleHitKind == DoubleHitKind::GroundRuleFly || g.DoubleHitKind == DoubleHitKind::Fly)) ||
-                     (code == Triple && g.TripleHitKind == TripleHitKind::Fly) ||
-                     (code == FlyOut && (Finder().FlyDepth == "L+" || Finder().FlyDepth == "L++"));
+  const bool fence =
+      code == HomeRun ||
+      (code == Double && (g.DoubleHitKind == DoubleHitKind::GroundRuleFly || g.DoubleHitKind == DoubleHitKind::Fly)) ||
+      (code == Triple && g.TripleHitKind == TripleHitKind::Fly) ||
+      (code == FlyOut && (Finder().FlyDepth == "L+" || Finder().FlyDepth == "L++"));
   if (fence) {
     if (loc == 7) top = Whole((m.FenceTopY[78] + m.FenceTopY[70]) / 2.0);
     else if (loc == 9) top = Whole((m.FenceTopY[90] + m.FenceTopY[89]) / 2.0);

@@ -294,11 +294,11 @@ void MadeIt(const Kind& k) {
     const SingleHitKind kind = g.SingleHitKind;
     const std::string wall = kind == SingleHitKind::OffWall ? WallWords() : std::string();
     if (!wall.empty()) words = wall;
-    verb = !wall.empty()          ? " doubled "
+    verb = !wall.empty()                     ? " doubled "
            : kind == SingleHitKind::Liner    ? " lined a double "
            : kind == SingleHitKind::Grounder ? " grounded a double "
            : kind == SingleHitKind::OffWall  ? " doubled off the wall "
-                                  : " doubled ";
+                                             : " doubled ";
     g.ResultCode = ResultCode::Double;
   } else {
     const DoubleHitKind kind = g.DoubleHitKind;

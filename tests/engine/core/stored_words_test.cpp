@@ -57,19 +57,28 @@ TEST(StoredWords, EachValueKeepsItsWordAndReadsBack) {
   ExpectWords<ExtraBaseBallType>({{ExtraBaseBallType::None, ""}, {ExtraBaseBallType::LineDrive, "LINEDRIVE"},
                                   {ExtraBaseBallType::Fly, "FLY"}, {ExtraBaseBallType::Ground, "GROUND"}},
                                  ExtraBaseBallType::None, ExtraBaseBallTypeWord, ExtraBaseBallTypeOfWord);
-  ExpectWords<SingleHitKind>({{SingleHitKind::None, ""}, {SingleHitKind::Pop, "POP"}, {SingleHitKind::HighHop, "HIGH-HOP"},
-                              {SingleHitKind::Liner, "LINER"}, {SingleHitKind::Grounder, "GROUNDER"},
-                              {SingleHitKind::Bloop, "BLOOP"}, {SingleHitKind::GrounderThrowRare, "GROUNDER-THROW-RARE"},
+  ExpectWords<SingleHitKind>({{SingleHitKind::None, ""},
+                              {SingleHitKind::Pop, "POP"},
+                              {SingleHitKind::HighHop, "HIGH-HOP"},
+                              {SingleHitKind::Liner, "LINER"},
+                              {SingleHitKind::Grounder, "GROUNDER"},
+                              {SingleHitKind::Bloop, "BLOOP"},
+                              {SingleHitKind::GrounderThrowRare, "GROUNDER-THROW-RARE"},
                               {SingleHitKind::OffWall, "OFF-WALL"}},
                              SingleHitKind::None, SingleHitKindWord, SingleHitKindOfWord);
-  ExpectWords<DoubleHitKind>({{DoubleHitKind::None, ""}, {DoubleHitKind::LineDrive, "LINEDRIVE"},
-                              {DoubleHitKind::Fly, "FLY"}, {DoubleHitKind::Hustle, "HUSTLE"},
-                              {DoubleHitKind::Ground, "GROUND"}, {DoubleHitKind::GroundRuleFly, "GROUNDRULE-FLY"},
+  ExpectWords<DoubleHitKind>({{DoubleHitKind::None, ""},
+                              {DoubleHitKind::LineDrive, "LINEDRIVE"},
+                              {DoubleHitKind::Fly, "FLY"},
+                              {DoubleHitKind::Hustle, "HUSTLE"},
+                              {DoubleHitKind::Ground, "GROUND"},
+                              {DoubleHitKind::GroundRuleFly, "GROUNDRULE-FLY"},
                               {DoubleHitKind::GroundRuleInterference, "GROUNDRULE-INT"},
                               {DoubleHitKind::InfieldCollision, "IF-COLLISION"}},
                              DoubleHitKind::None, DoubleHitKindWord, DoubleHitKindOfWord);
-  ExpectWords<TripleHitKind>({{TripleHitKind::None, ""}, {TripleHitKind::LineDrive, "LINEDRIVE"},
-                              {TripleHitKind::Fly, "FLY"}, {TripleHitKind::Ground, "GROUND"}},
+  ExpectWords<TripleHitKind>({{TripleHitKind::None, ""},
+                              {TripleHitKind::LineDrive, "LINEDRIVE"},
+                              {TripleHitKind::Fly, "FLY"},
+                              {TripleHitKind::Ground, "GROUND"}},
                              TripleHitKind::None, TripleHitKindWord, TripleHitKindOfWord);
   // The finder's double type and the double result's kind share their words.
   for (const auto& [type, word] : kDoubleTypeWords) EXPECT_EQ(DoubleHitKindWord(DoubleHitKindOfWord(word)), word);

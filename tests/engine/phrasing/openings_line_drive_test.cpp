@@ -80,8 +80,11 @@ TEST_F(LineDriveOpeningTest, MovesThatCannotHappen) {
     ResultCode code;
     DoubleHitKind doubleKind;
   };
-  const Case cases[] = {{8, 78, "L", Double, DoubleHitKind::Hustle}, {7, 70, "L++", FlyOut, DoubleHitKind::None}, {8, 78, "L++", FlyOutError, DoubleHitKind::None},
-                        {6, 56, "M", Single, DoubleHitKind::None},        {8, 8, "S", Single, DoubleHitKind::None}};
+  const Case cases[] = {{8, 78, "L", Double, DoubleHitKind::Hustle},
+                        {7, 70, "L++", FlyOut, DoubleHitKind::None},
+                        {8, 78, "L++", FlyOutError, DoubleHitKind::None},
+                        {6, 56, "M", Single, DoubleHitKind::None},
+                        {8, 8, "S", Single, DoubleHitKind::None}};
   for (const Case& c : cases) {
     for (int seed = 1; seed <= 60; ++seed) {
       SetUp();

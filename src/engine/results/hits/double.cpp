@@ -80,9 +80,11 @@ void ChooseKind() {
   }
   if (R(5000) == 1) Kind() = DoubleHitKind::InfieldCollision;
   if (RealBatting(bl::Doubles) == 0) Kind() = DoubleHitKind::LineDrive;
-  if (g.OutfieldAlignment == OutfieldAlign::NoDoubles && (KindIs(DoubleHitKind::Ground) || KindIs(DoubleHitKind::LineDrive))) {
+  if (g.OutfieldAlignment == OutfieldAlign::NoDoubles &&
+      (KindIs(DoubleHitKind::Ground) || KindIs(DoubleHitKind::LineDrive))) {
     const int a = R(10);
-    if ((KindIs(DoubleHitKind::Ground) && a <= 9) || (KindIs(DoubleHitKind::LineDrive) && a <= 4)) Kind() = DoubleHitKind::Fly;
+    if ((KindIs(DoubleHitKind::Ground) && a <= 9) || (KindIs(DoubleHitKind::LineDrive) && a <= 4))
+      Kind() = DoubleHitKind::Fly;
   }
   if (KindIs(DoubleHitKind::Ground) && g.InfieldAlignment == InfieldAlign::Guard) Kind() = DoubleHitKind::Fly;
   if (f.FakeResultsVisible && !NobodyWatchesPlay()) {
@@ -303,10 +305,14 @@ void Describe() {
   const std::string words = ExtraBaseLocationWords(g.BallLocation);
   league::League().MessageText = words;
   const std::string last = BatterLastName();
-  if (KindIs(DoubleHitKind::InfieldCollision)) g.PlayDescription = last + " doubled on an infield collision";
-  else if (KindIs(DoubleHitKind::Ground)) g.PlayDescription = last + " grounded a double " + words;
-  else if (KindIs(DoubleHitKind::GroundRuleFly)) g.PlayDescription = last + " bounced a double over the wall " + words;
-  else if (KindIs(DoubleHitKind::LineDrive)) g.PlayDescription = last + " lined a double " + words;
+  if (KindIs(DoubleHitKind::InfieldCollision))
+    g.PlayDescription = last + " doubled on an infield collision";
+  else if (KindIs(DoubleHitKind::Ground))
+    g.PlayDescription = last + " grounded a double " + words;
+  else if (KindIs(DoubleHitKind::GroundRuleFly))
+    g.PlayDescription = last + " bounced a double over the wall " + words;
+  else if (KindIs(DoubleHitKind::LineDrive))
+    g.PlayDescription = last + " lined a double " + words;
   else g.PlayDescription = last + " doubled " + words;
   if (SP().OffTheWall == 1) {
     league::League().MessageText = WallWords(words);
@@ -483,14 +489,17 @@ void WrapUp(const std::string& name) {
   const int loc = g.BallLocation;
   if (OneOf(loc, {3, 4, 9, 30, 43, 89, 90})) relay = 4;
   else if (OneOf(loc, {1, 8, 64}) && g.BatterHand == 1) relay = 4;
-  if (KindIs(DoubleHitKind::Hustle) || KindIs(DoubleHitKind::Ground) || KindIs(DoubleHitKind::InfieldCollision) || KindIs(DoubleHitKind::LineDrive)) relay = 0;
+  if (KindIs(DoubleHitKind::Hustle) || KindIs(DoubleHitKind::Ground) || KindIs(DoubleHitKind::InfieldCollision) ||
+      KindIs(DoubleHitKind::LineDrive))
+    relay = 0;
   SP().RelayFielder = relay;
   if (CycleJustCompleted(BattingEvent::Double)) {
     Append(name + " has just hit for the cycle!");
     g.HighlightPlay = true;
   }
   DoubleStumble();
-  if (KindIs(DoubleHitKind::LineDrive) && PitcherRecord().Pitching(3).Get(records::pitching_line::EarnedRuns) >= 3 && g.Outs <= 2)
+  if (KindIs(DoubleHitKind::LineDrive) && PitcherRecord().Pitching(3).Get(records::pitching_line::EarnedRuns) >= 3 &&
+      g.Outs <= 2)
     CheckNotSharpToday();
 }
 

@@ -135,9 +135,10 @@ void ResolveRunnerMishap() {
         *cell = platform::RTrim(text) + "D ";
       }
       const SingleHitKind kind = g.SingleHitKind;
-      const char* verb = kind == SingleHitKind::Liner                                          ? " lined a double "
-                         : kind == SingleHitKind::Grounder || kind == SingleHitKind::GrounderThrowRare ? " grounded a double "
-                                                                                 : " doubled ";
+      const char* verb = kind == SingleHitKind::Liner ? " lined a double "
+                         : kind == SingleHitKind::Grounder || kind == SingleHitKind::GrounderThrowRare
+                             ? " grounded a double "
+                             : " doubled ";
       g.PlayDescription = BatterLastName() + verb + Hits().HitLocationText;
       CreditBattingEvent(BattingEvent::Double);
     } else if (k == 2) {

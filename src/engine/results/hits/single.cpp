@@ -212,11 +212,16 @@ void HighHopFlight() {
 }
 
 void FlightAndDescription() {
-  if (KindIs(SingleHitKind::HighHop)) HighHopFlight();
-  else if (KindIs(SingleHitKind::Bloop)) BloopFlight();
-  else if (KindIs(SingleHitKind::Grounder) || KindIs(SingleHitKind::GrounderThrowRare)) GrounderFlight();
-  else if (KindIs(SingleHitKind::Pop)) PopFlight();
-  else if (KindIs(SingleHitKind::OffWall)) OffWallFlight();
+  if (KindIs(SingleHitKind::HighHop))
+    HighHopFlight();
+  else if (KindIs(SingleHitKind::Bloop))
+    BloopFlight();
+  else if (KindIs(SingleHitKind::Grounder) || KindIs(SingleHitKind::GrounderThrowRare))
+    GrounderFlight();
+  else if (KindIs(SingleHitKind::Pop))
+    PopFlight();
+  else if (KindIs(SingleHitKind::OffWall))
+    OffWallFlight();
   else LinerFlight();
 }
 
@@ -293,9 +298,10 @@ void WriteTexts() {
   }
   league::League().MessageText = words;
   Hits().HitLocationText = words;
-  const char* verb = KindIs(SingleHitKind::Liner)                                       ? " lined a single "
-                     : KindIs(SingleHitKind::Grounder) || KindIs(SingleHitKind::GrounderThrowRare) ? " grounded a single "
-                                                                           : " singled ";
+  const char* verb = KindIs(SingleHitKind::Liner) ? " lined a single "
+                     : KindIs(SingleHitKind::Grounder) || KindIs(SingleHitKind::GrounderThrowRare)
+                         ? " grounded a single "
+                         : " singled ";
   g.PlayDescription = BatterLastName() + verb + words;
   Finder().LastPlayText = g.PlayDescription;
   if (HitsOfSide(g.BattingSide) == 1 && g.PitchersUsedCount[static_cast<std::size_t>(g.FieldingSide)] == 1 &&
@@ -320,7 +326,8 @@ void DecideOutfieldError() {
   auto& g = G();
   const double v = SingleErrorChance();
   SP().OutfieldErrorOnPlay = R(kOutfieldErrorScale) <= v;
-  if (KindIs(SingleHitKind::Pop) || KindIs(SingleHitKind::OffWall) || KindIs(SingleHitKind::GrounderThrowRare)) SP().OutfieldErrorOnPlay = false;
+  if (KindIs(SingleHitKind::Pop) || KindIs(SingleHitKind::OffWall) || KindIs(SingleHitKind::GrounderThrowRare))
+    SP().OutfieldErrorOnPlay = false;
   if (RunnerOn(2) && g.Outs == 2) {
     const int r = R(2);
     if (r == 1 || KindIs(SingleHitKind::OffWall) || KindIs(SingleHitKind::Liner)) SP().OutfieldErrorOnPlay = false;
@@ -407,7 +414,8 @@ void SingleBallPhase() {
   NoteTickerHits(false);
   ChooseKind();
   FlightAndDescription();
-  if (KindIs(SingleHitKind::OffWall)) SP().HitCallLine = g.PlayLineCount;
+  if (KindIs(SingleHitKind::OffWall))
+    SP().HitCallLine = g.PlayLineCount;
   else SP().SingleHitLine = g.PlayLineCount;
   JudgeMisplay();
   WriteTexts();

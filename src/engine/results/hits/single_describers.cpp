@@ -22,7 +22,6 @@ namespace {
 
 bool KindIs(SingleHitKind kind) { return G().SingleHitKind == kind; }
 
-
 // The cheer of a hit by the home side, louder with a runner in scoring position,
 // and the groan when the home side is in the field.
 void HitCrowd(bool groanToo) {

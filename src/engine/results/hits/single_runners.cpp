@@ -88,12 +88,15 @@ void DecideExtraBase() {
   int bonus = 0;
   if (SP().LeadRunnerBase == 3 && R(4) == 1) bonus = R(2);
   SP().LeadRunnerSpeed = bonus + BaseRunning(g.BattingSide, g.RunnerOnBase[static_cast<std::size_t>(SP().LeadRunnerBase)]);
-  if (KindIs(SingleHitKind::GrounderThrowRare)) h.RunnersExtraBase = false;
+  if (KindIs(SingleHitKind::GrounderThrowRare))
+    h.RunnersExtraBase = false;
   else if (KindIs(SingleHitKind::HighHop)) {
-  } else if (KindIs(SingleHitKind::OffWall)) h.RunnersExtraBase = true;
+  } else if (KindIs(SingleHitKind::OffWall))
+    h.RunnersExtraBase = true;
   else if (KindIs(SingleHitKind::Pop)) {
     if (g.Outs == 2) h.RunnersExtraBase = true;
-  } else SpeedTests();
+  } else
+    SpeedTests();
   if (ErrorOnSingle() && h.RunnersExtraBase && (RunnerOn(2) || RunnerOn(1))) h.RunnersExtraBase = false;
 }
 
@@ -182,7 +185,8 @@ void PlaceBatter() {
   } else {
     PlaceBatterOnBase(1);
   }
-  if (!KindIs(SingleHitKind::OffWall) && !KindIs(SingleHitKind::Pop) && !KindIs(SingleHitKind::HighHop) && (g.BallFielder < 7 || g.BallFielder > 9)) {
+  if (!KindIs(SingleHitKind::OffWall) && !KindIs(SingleHitKind::Pop) && !KindIs(SingleHitKind::HighHop) &&
+      (g.BallFielder < 7 || g.BallFielder > 9)) {
     const int loc = g.BallLocation;
     g.BallFielder = OneOf(loc, {3, 30, 43}) ? 9 : OneOf(loc, {5, 6, 50, 56}) ? 7 : 8;
   }
@@ -246,7 +250,8 @@ bool LeaveContinuation() {
   RebuildBasesOccupied();
   SP().LeadRunnerBase = HighestRunnerBase();
   g.ContinuationCode = SingleContinue;
-  if (g.BasesOccupied == "1" || h.RunnersExtraBase || KindIs(SingleHitKind::HighHop) || KindIs(SingleHitKind::GrounderThrowRare))
+  if (g.BasesOccupied == "1" || h.RunnersExtraBase || KindIs(SingleHitKind::HighHop) ||
+      KindIs(SingleHitKind::GrounderThrowRare))
     g.ContinuationCode = None;
   {
     const int a = R(2), b = R(6);
@@ -324,8 +329,8 @@ void CloseSingle() {
   FinishSingle();
   const bool batterOnFirst = g.RunnerOnBase[1] == g.CurrentBatter;
   if (SP().RelayFielderOnPlay == 0 && !ErrorOnSingle() && batterOnFirst) DescribeThrowBackIn();
-  if ((KindIs(SingleHitKind::Liner) || KindIs(SingleHitKind::Bloop) || KindIs(SingleHitKind::Grounder)) && SP().RelayFielderOnPlay > 0 &&
-      !h.RunnersExtraBase && !ErrorOnSingle() && g.ContinuationCode == None &&
+  if ((KindIs(SingleHitKind::Liner) || KindIs(SingleHitKind::Bloop) || KindIs(SingleHitKind::Grounder)) &&
+      SP().RelayFielderOnPlay > 0 && !h.RunnersExtraBase && !ErrorOnSingle() && g.ContinuationCode == None &&
       g.RunnerOnBase[1] == g.CurrentBatter) {
     ResolveRunnerMishap();
     if (h.MishapEndsPlay == 1) return;
@@ -334,8 +339,8 @@ void CloseSingle() {
   {
     const int a = R(10), b = R(5);
     if (a == 1 && g.BallLocation > 10 && !RunnerOn(2) && BatterSpeed() >= b + 5) g.LookedAtSecond = 1;
-    if (KindIs(SingleHitKind::OffWall) || KindIs(SingleHitKind::Pop) || KindIs(SingleHitKind::GrounderThrowRare) || KindIs(SingleHitKind::HighHop) ||
-        g.ContinuationCode != None || SP().ThrowBackInTold == 1)
+    if (KindIs(SingleHitKind::OffWall) || KindIs(SingleHitKind::Pop) || KindIs(SingleHitKind::GrounderThrowRare) ||
+        KindIs(SingleHitKind::HighHop) || g.ContinuationCode != None || SP().ThrowBackInTold == 1)
       g.LookedAtSecond = 0;
     if (g.LookedAtSecond == 1) PhraseLookAtSecond();
   }

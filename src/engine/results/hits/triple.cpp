@@ -63,11 +63,13 @@ void ChooseKind() {
   }
   {
     const int a = R(10);
-    if (KindIs(TripleHitKind::Ground) && g.OutfieldAlignment == OutfieldAlign::NoDoubles && a <= 9) Kind() = TripleHitKind::Fly;
+    if (KindIs(TripleHitKind::Ground) && g.OutfieldAlignment == OutfieldAlign::NoDoubles && a <= 9)
+      Kind() = TripleHitKind::Fly;
   }
   {
     const int a = R(10);
-    if (g.OutfieldAlignment == OutfieldAlign::NoDoubles && KindIs(TripleHitKind::LineDrive) && a <= 7) Kind() = TripleHitKind::Fly;
+    if (g.OutfieldAlignment == OutfieldAlign::NoDoubles && KindIs(TripleHitKind::LineDrive) && a <= 7)
+      Kind() = TripleHitKind::Fly;
   }
 }
 
@@ -135,8 +137,10 @@ void Describe() {
   const std::string place = ExtraBaseLocationWords(g.BallLocation);
   league::League().MessageText = place;
   const std::string last = BatterLastName();
-  if (KindIs(TripleHitKind::Fly)) g.PlayDescription = last + " tripled";
-  else if (KindIs(TripleHitKind::Ground)) g.PlayDescription = last + " grounded a triple " + place;
+  if (KindIs(TripleHitKind::Fly))
+    g.PlayDescription = last + " tripled";
+  else if (KindIs(TripleHitKind::Ground))
+    g.PlayDescription = last + " grounded a triple " + place;
   else g.PlayDescription = last + " lined a triple " + place;
   if (SP().OffTheWall == 1) {
     league::League().MessageText = WallWords(place);
@@ -257,8 +261,10 @@ void ResolveTriple() {
   CreditHit(BattingEvent::Triple);
   NoteTickerHits(true);
   ChooseKind();
-  if (KindIs(TripleHitKind::Ground)) GrounderTriple();
-  else if (KindIs(TripleHitKind::LineDrive)) LineDriveTriple();
+  if (KindIs(TripleHitKind::Ground))
+    GrounderTriple();
+  else if (KindIs(TripleHitKind::LineDrive))
+    LineDriveTriple();
   else FlyTriple();
   Describe();
   RunnerLines();
