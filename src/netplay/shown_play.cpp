@@ -164,7 +164,7 @@ PlayByPlayRecord PlayNow() {
   play.batter = Clamped(g.CurrentBatter, kRosterPlaces);
   play.pitcher = Clamped(g.CurrentPitcher, kRosterPlaces);
   play.singleKind = engine::SingleHitKindWord(g.SingleHitKind);
-  play.doubleKind = engine::DoubleHitKindWord(g.DoubleHitKind);
+  play.doubleKind = engine::DoubleTypeWord(g.DoubleHitKind);
   play.tripleKind = engine::TripleHitKindWord(g.TripleHitKind);
   play.cutoffFielder = Clamped(shared.CutoffFielder, 9);
   play.secondFielder = Clamped(shared.SecondFielder, 9);
@@ -300,7 +300,7 @@ void TakePlay(const PlayByPlayRecord& play, const std::function<int(int)>& draw)
   g.CurrentBatter = play.batter;
   g.CurrentPitcher = play.pitcher;
   g.SingleHitKind = engine::SingleHitKindOfWord(play.singleKind);
-  g.DoubleHitKind = engine::DoubleHitKindOfWord(play.doubleKind);
+  g.DoubleHitKind = engine::DoubleTypeOfWord(play.doubleKind);
   g.TripleHitKind = engine::TripleHitKindOfWord(play.tripleKind);
   shared.CutoffFielder = play.cutoffFielder;
   shared.SecondFielder = play.secondFielder;

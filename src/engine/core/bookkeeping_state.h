@@ -10,18 +10,28 @@
 
 namespace halvar::engine {
 
-// The kind of a double as the developer's "Force Results" frame and the
-// double result hand it between them; None when no double set it. The saved
-// image and the network's shown play keep its word ("HUSTLE", "GROUND", ...).
-enum class DoubleType : std::uint8_t { None, Hustle, LineDrive, Ground, Fly, GroundRuleFly, InfieldCollision };
+// How a double was hit, as the double result, the phrasing and the developer's
+// "Force Results" frame hand it between them; None when no double set it. The
+// saved image and the network's shown play keep its word ("HUSTLE", "GROUND", ...).
+enum class DoubleType : std::uint8_t {
+  None,
+  Hustle,
+  LineDrive,
+  Ground,
+  Fly,
+  GroundRuleFly,
+  InfieldCollision,
+  GroundRuleInterference
+};
 
-inline constexpr WordTable<DoubleType, 7> kDoubleTypeWords{{{DoubleType::None, ""},
+inline constexpr WordTable<DoubleType, 8> kDoubleTypeWords{{{DoubleType::None, ""},
                                                             {DoubleType::Hustle, "HUSTLE"},
                                                             {DoubleType::LineDrive, "LINEDRIVE"},
                                                             {DoubleType::Ground, "GROUND"},
                                                             {DoubleType::Fly, "FLY"},
                                                             {DoubleType::GroundRuleFly, "GROUNDRULE-FLY"},
-                                                            {DoubleType::InfieldCollision, "IF-COLLISION"}}};
+                                                            {DoubleType::InfieldCollision, "IF-COLLISION"},
+                                                            {DoubleType::GroundRuleInterference, "GROUNDRULE-INT"}}};
 constexpr std::string_view DoubleTypeWord(DoubleType type) { return WordOf(kDoubleTypeWords, type); }
 // A word that names no kind reads as None.
 constexpr DoubleType DoubleTypeOfWord(std::string_view word) { return ValueOfWord(kDoubleTypeWords, word); }

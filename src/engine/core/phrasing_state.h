@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/bookkeeping_state.h"
 #include "engine/core/game_state_types.h"
 
 namespace halvar::engine {
@@ -26,29 +27,6 @@ inline constexpr WordTable<SingleHitKind, 8> kSingleHitKindWords{
      {SingleHitKind::OffWall, "OFF-WALL"}}};
 constexpr std::string_view SingleHitKindWord(SingleHitKind kind) { return WordOf(kSingleHitKindWords, kind); }
 constexpr SingleHitKind SingleHitKindOfWord(std::string_view word) { return ValueOfWord(kSingleHitKindWords, word); }
-
-enum class DoubleHitKind : std::uint8_t {
-  None,
-  LineDrive,
-  Fly,
-  Hustle,
-  Ground,
-  GroundRuleFly,
-  GroundRuleInterference,
-  InfieldCollision
-};
-
-inline constexpr WordTable<DoubleHitKind, 8> kDoubleHitKindWords{
-    {{DoubleHitKind::None, ""},
-     {DoubleHitKind::LineDrive, "LINEDRIVE"},
-     {DoubleHitKind::Fly, "FLY"},
-     {DoubleHitKind::Hustle, "HUSTLE"},
-     {DoubleHitKind::Ground, "GROUND"},
-     {DoubleHitKind::GroundRuleFly, "GROUNDRULE-FLY"},
-     {DoubleHitKind::GroundRuleInterference, "GROUNDRULE-INT"},
-     {DoubleHitKind::InfieldCollision, "IF-COLLISION"}}};
-constexpr std::string_view DoubleHitKindWord(DoubleHitKind kind) { return WordOf(kDoubleHitKindWords, kind); }
-constexpr DoubleHitKind DoubleHitKindOfWord(std::string_view word) { return ValueOfWord(kDoubleHitKindWords, word); }
 
 enum class TripleHitKind : std::uint8_t { None, LineDrive, Fly, Ground };
 
@@ -114,7 +92,7 @@ struct PhrasingState {
 
   // --- batted-ball openings (grounder, line drive, fly ball) ---
   engine::SingleHitKind SingleHitKind = engine::SingleHitKind::None;  // set by the single result
-  engine::DoubleHitKind DoubleHitKind = engine::DoubleHitKind::None;  // set by the double results
+  engine::DoubleType DoubleHitKind = engine::DoubleType::None;  // set by the double results
   engine::TripleHitKind TripleHitKind = engine::TripleHitKind::None;  // set by the triple result
   std::int32_t RightSideGrounder = 0;    // set by the ground-ball result
   std::int32_t HighChopper = 0;

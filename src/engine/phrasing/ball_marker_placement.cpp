@@ -66,7 +66,7 @@ MarkerSpot FieldSpot(const std::string& tag) {
   }
   const bool fence =
       code == HomeRun ||
-      (code == Double && (g.DoubleHitKind == DoubleHitKind::GroundRuleFly || g.DoubleHitKind == DoubleHitKind::Fly)) ||
+      (code == Double && (g.DoubleHitKind == DoubleType::GroundRuleFly || g.DoubleHitKind == DoubleType::Fly)) ||
       (code == Triple && g.TripleHitKind == TripleHitKind::Fly) ||
       (code == FlyOut && (Finder().FlyDepth == "L+" || Finder().FlyDepth == "L++"));
   if (fence) {

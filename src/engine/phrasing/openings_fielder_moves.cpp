@@ -46,7 +46,7 @@ void DiveOrLeap(double r) {
     g.DiveFlag = g.LeapFlag = 0;
   }
   if (const int d = R(100); g.BallFielder == 9 && d <= 35) g.LeapFlag = g.DiveFlag = 0;
-  if (g.ResultCode == Double && g.DoubleHitKind == DoubleHitKind::Hustle) g.LeapFlag = 0;
+  if (g.ResultCode == Double && g.DoubleHitKind == DoubleType::Hustle) g.LeapFlag = 0;
   if (g.LeapFlag == 1 || g.DiveFlag == 1) g.TwoFieldersFlag = 0;
   if (depth == "L++") g.DiveFlag = g.LeapFlag = 0;
 }

@@ -108,7 +108,7 @@ void DecideMove(double rating) {
 void Vetoes() {
   auto& g = G();
   const int f = g.BallFielder;
-  if (g.DoubleHitKind == DoubleHitKind::Hustle && g.ResultCode == Double) g.DiveFlag = g.LeapFlag = 0;
+  if (g.DoubleHitKind == DoubleType::Hustle && g.ResultCode == Double) g.DiveFlag = g.LeapFlag = 0;
   int chance = f == 3 ? 15 : f == 4 ? 30 : f == 5 ? 40 : f == 7 ? 15 : f == 8 ? 20 : 0;
   if (f <= 6) chance += 10;
   if (R(100) <= chance) g.DiveFlag = g.LeapFlag = g.ComingInFlag = 0;
@@ -227,8 +227,8 @@ void DescribeLineDriveStart() {
   // 10. the well-hit remark and going back
   if (code != LineOut && code != Single && g.BallFielder >= 7 &&
       (code == HomeRun || (g.DiveFlag == 0 && g.ComingInFlag == 0))) {
-    const bool groundDouble = code == Double && g.DoubleHitKind != DoubleHitKind::Fly;
-    const bool flyTriple = code == Triple && g.DoubleHitKind == DoubleHitKind::Fly;
+    const bool groundDouble = code == Double && g.DoubleHitKind != DoubleType::Fly;
+    const bool flyTriple = code == Triple && g.DoubleHitKind == DoubleType::Fly;
     if (!groundDouble && !flyTriple) {
       const int d = R(10);
       Append(d == 1   ? std::string("well hit")
@@ -244,7 +244,7 @@ void DescribeLineDriveStart() {
       goBack = a == 1 || (code == HomeRun && b <= 9);
     } else if (code == Double) {
       const int a = R(2);
-      goBack = g.DoubleHitKind == DoubleHitKind::Fly && a == 1;
+      goBack = g.DoubleHitKind == DoubleType::Fly && a == 1;
     } else if (code == Triple) {
       const int a = R(2);
       goBack = g.TripleHitKind == TripleHitKind::Fly && a == 1;

@@ -27,8 +27,8 @@ bool WalkOffSpot() { return G().Inning >= LastInning() && G().BattingSide == 2 &
 void ComputeScoringChance() {
   const GameState& g = G();
   auto& c = S().RunnerSafeChance;
-  const DoubleHitKind kind = g.DoubleHitKind;
-  int c3 = kind == DoubleHitKind::Fly ? 45 : kind == DoubleHitKind::Hustle ? 15 : 20;
+  const DoubleType kind = g.DoubleHitKind;
+  int c3 = kind == DoubleType::Fly ? 45 : kind == DoubleType::Hustle ? 15 : 20;
   if (g.Outs < 2) c3 = Times(c3, 0.8);
   if (g.DeepDouble == HitDepth::Deep) c3 += 50;
   if (RunAndHit()) c3 += 99;
@@ -45,9 +45,9 @@ void ComputeScoringChance() {
   for (int b = 1; b <= 3; ++b) c[Z(b)] = Clamp(c[Z(b)], 0, 100);
   if (!RunAndHit() && g.Outs <= 1) {
     const std::string& depth = Finder().FlyDepth;
-    if (kind == DoubleHitKind::Fly) {
+    if (kind == DoubleType::Fly) {
       if (R(100) <= 20 && (depth == "M" || depth == "S")) c[3] = 0;
-    } else if (kind == DoubleHitKind::LineDrive || kind == DoubleHitKind::Hustle) {
+    } else if (kind == DoubleType::LineDrive || kind == DoubleType::Hustle) {
       if (R(100) <= 30) c[3] = 0;
     }
   }

@@ -301,9 +301,9 @@ void MadeIt(const Kind& k) {
                                              : " doubled ";
     g.ResultCode = ResultCode::Double;
   } else {
-    const DoubleHitKind kind = g.DoubleHitKind;
-    verb = kind == DoubleHitKind::LineDrive ? " lined a triple "
-           : kind == DoubleHitKind::Ground  ? " grounded a triple "
+    const DoubleType kind = g.DoubleHitKind;
+    verb = kind == DoubleType::LineDrive ? " lined a triple "
+           : kind == DoubleType::Ground  ? " grounded a triple "
                                             : " tripled ";
     g.ResultCode = ResultCode::Triple;
   }

@@ -102,7 +102,7 @@ void ReadPlayValues(PlaySnapshot& p, int batterHand, int& cuesTaken) {
   p.hitStrength = engine::ball_in_play::GrounderForce();
   p.hitKind = engine::SingleHitKindWord(g.SingleHitKind);
   p.longHitKind =
-      p.result == "T" ? engine::TripleHitKindWord(g.TripleHitKind) : engine::DoubleHitKindWord(g.DoubleHitKind);
+      p.result == "T" ? engine::TripleHitKindWord(g.TripleHitKind) : engine::DoubleTypeWord(g.DoubleHitKind);
   p.foulKind = engine::FoulKindWord(shared.FoulKind);
   p.foulBuntKind = engine::BuntFoulKindWord(shared.BuntFoulKind);
   p.sacrificeBunt = g.SacrificeBuntOn == engine::CallState::On;

@@ -90,29 +90,22 @@ struct In {
 
 // Yes-no members (and per-side pairs) the image keeps as the letter they were once held as ("Y" or
 // "N"), so an image reads and writes as it always has.
-constexpr std::string_view kFlagsKeptAsLetters[]{"GameOver",        "GameDoneShown",     "GameUnderway",
-                                                 "UseDH",           "SideUsesDH",        "SpectatorPaused",
-                                                 "FirstPitchFlag",  "InternetConnected", "TickerAvailable",
-                                                 "ThrowingErrorOnPlay", "CatchingErrorOnPlay", "DoublePlayOnPlay",
-                                                 "SingleThrowingError", "ErrorOnPlay", "DomedPark", "HalfInningOver",
-                                                 "DeflectedOffPitcher", "LinerToOutfield", "LastPlayDeleted",
-                                                 "PlainBoxFileName",
-                                                 "ReliefWithoutWarmUp", "RunnersForcedAlong", "ComebackerPlay",
-                                                 "BangBangPlay",    "BatterOut",         "HighlightPlay",
-                                                 "CollisionOnPlay", "InjuredThisPlay",   "EjectionThisPlay",
-                                                 "ChallengeMade"};
-
-// The base running's marks and the play's covering and error marks, likewise.
-constexpr std::string_view kRunningMarksKeptAsLetters[]{
-    "RunnerSent",  "ThrowHome", "ThrowError",        "TrailRunnerGoes",    "CutoffOffered",
-    "ThrowOnLeadRunner", "RunBeatsOut", "BadThrow",  "BatterSlotVacated",  "HitErrorFlag",
-    "OutAtHome",   "OutfieldErrorOnPlay",            "ReachesWall",        "StrikeThreeOnSteal",
-    "PitcherCoversFirst", "SecondBasemanCoversFirst", "ShortstopCoversThird"};
+constexpr std::string_view kFlagsKeptAsLetters[]{
+    "GameOver",            "GameDoneShown",       "GameUnderway",        "UseDH",
+    "SideUsesDH",          "SpectatorPaused",     "FirstPitchFlag",      "InternetConnected",
+    "TickerAvailable",     "ThrowingErrorOnPlay", "CatchingErrorOnPlay", "DoublePlayOnPlay",
+    "SingleThrowingError", "ErrorOnPlay",         "DomedPark",           "HalfInningOver",
+    "DeflectedOffPitcher", "LinerToOutfield",     "LastPlayDeleted",     "PlainBoxFileName",
+    "ReliefWithoutWarmUp", "RunnersForcedAlong",  "ComebackerPlay",      "BangBangPlay",
+    "BatterOut",           "HighlightPlay",       "CollisionOnPlay",     "InjuredThisPlay",
+    "EjectionThisPlay",    "ChallengeMade",       "RunnerSent",          "ThrowHome",
+    "ThrowError",          "TrailRunnerGoes",     "CutoffOffered",       "ThrowOnLeadRunner",
+    "RunBeatsOut",         "BadThrow",            "BatterSlotVacated",   "HitErrorFlag",
+    "OutAtHome",           "OutfieldErrorOnPlay", "ReachesWall",         "StrikeThreeOnSteal",
+    "PitcherCoversFirst",  "SecondBasemanCoversFirst", "ShortstopCoversThird"};
 
 bool KeptAsLetter(std::string_view name) {
   for (auto kept : kFlagsKeptAsLetters)
-    if (kept == name) return true;
-  for (auto kept : kRunningMarksKeptAsLetters)
     if (kept == name) return true;
   return false;
 }
@@ -139,7 +132,6 @@ std::string_view StoredLetter(engine::FoulKind kind) { return engine::FoulKindWo
 std::string_view StoredLetter(engine::BuntFoulKind kind) { return engine::BuntFoulKindWord(kind); }
 std::string_view StoredLetter(engine::ExtraBaseBallType type) { return engine::ExtraBaseBallTypeWord(type); }
 std::string_view StoredLetter(engine::SingleHitKind kind) { return engine::SingleHitKindWord(kind); }
-std::string_view StoredLetter(engine::DoubleHitKind kind) { return engine::DoubleHitKindWord(kind); }
 std::string_view StoredLetter(engine::TripleHitKind kind) { return engine::TripleHitKindWord(kind); }
 void FromLetter(std::string_view letter, league::GameKind& kind) { kind = league::GameKindOfLetter(letter); }
 void FromLetter(std::string_view letter, league::ManagerKind& kind) { kind = league::ManagerKindOfLetter(letter); }
@@ -156,7 +148,6 @@ void FromLetter(std::string_view word, engine::BuntKind& kind) { kind = engine::
 void FromLetter(std::string_view word, engine::FoulKind& kind) { kind = engine::FoulKindOfWord(word); }
 void FromLetter(std::string_view word, engine::BuntFoulKind& kind) { kind = engine::BuntFoulKindOfWord(word); }
 void FromLetter(std::string_view word, engine::SingleHitKind& kind) { kind = engine::SingleHitKindOfWord(word); }
-void FromLetter(std::string_view word, engine::DoubleHitKind& kind) { kind = engine::DoubleHitKindOfWord(word); }
 void FromLetter(std::string_view word, engine::TripleHitKind& kind) { kind = engine::TripleHitKindOfWord(word); }
 void FromLetter(std::string_view word, engine::ExtraBaseBallType& type) {
   type = engine::ExtraBaseBallTypeOfWord(word);

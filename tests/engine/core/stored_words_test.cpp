@@ -66,22 +66,22 @@ TEST(StoredWords, EachValueKeepsItsWordAndReadsBack) {
                               {SingleHitKind::GrounderThrowRare, "GROUNDER-THROW-RARE"},
                               {SingleHitKind::OffWall, "OFF-WALL"}},
                              SingleHitKind::None, SingleHitKindWord, SingleHitKindOfWord);
-  ExpectWords<DoubleHitKind>({{DoubleHitKind::None, ""},
-                              {DoubleHitKind::LineDrive, "LINEDRIVE"},
-                              {DoubleHitKind::Fly, "FLY"},
-                              {DoubleHitKind::Hustle, "HUSTLE"},
-                              {DoubleHitKind::Ground, "GROUND"},
-                              {DoubleHitKind::GroundRuleFly, "GROUNDRULE-FLY"},
-                              {DoubleHitKind::GroundRuleInterference, "GROUNDRULE-INT"},
-                              {DoubleHitKind::InfieldCollision, "IF-COLLISION"}},
-                             DoubleHitKind::None, DoubleHitKindWord, DoubleHitKindOfWord);
+  ExpectWords<DoubleType>({{DoubleType::None, ""},
+                              {DoubleType::LineDrive, "LINEDRIVE"},
+                              {DoubleType::Fly, "FLY"},
+                              {DoubleType::Hustle, "HUSTLE"},
+                              {DoubleType::Ground, "GROUND"},
+                              {DoubleType::GroundRuleFly, "GROUNDRULE-FLY"},
+                              {DoubleType::GroundRuleInterference, "GROUNDRULE-INT"},
+                              {DoubleType::InfieldCollision, "IF-COLLISION"}},
+                             DoubleType::None, DoubleTypeWord, DoubleTypeOfWord);
   ExpectWords<TripleHitKind>({{TripleHitKind::None, ""},
                               {TripleHitKind::LineDrive, "LINEDRIVE"},
                               {TripleHitKind::Fly, "FLY"},
                               {TripleHitKind::Ground, "GROUND"}},
                              TripleHitKind::None, TripleHitKindWord, TripleHitKindOfWord);
-  // The finder's double type and the double result's kind share their words.
-  for (const auto& [type, word] : kDoubleTypeWords) EXPECT_EQ(DoubleHitKindWord(DoubleHitKindOfWord(word)), word);
+  // Every word of the double's table reads back to itself.
+  for (const auto& [type, word] : kDoubleTypeWords) EXPECT_EQ(DoubleTypeWord(DoubleTypeOfWord(word)), word);
 }
 
 }  // namespace

@@ -78,13 +78,13 @@ TEST_F(LineDriveOpeningTest, MovesThatCannotHappen) {
     int fielder, location;
     const char* depth;
     ResultCode code;
-    DoubleHitKind doubleKind;
+    DoubleType doubleKind;
   };
-  const Case cases[] = {{8, 78, "L", Double, DoubleHitKind::Hustle},
-                        {7, 70, "L++", FlyOut, DoubleHitKind::None},
-                        {8, 78, "L++", FlyOutError, DoubleHitKind::None},
-                        {6, 56, "M", Single, DoubleHitKind::None},
-                        {8, 8, "S", Single, DoubleHitKind::None}};
+  const Case cases[] = {{8, 78, "L", Double, DoubleType::Hustle},
+                        {7, 70, "L++", FlyOut, DoubleType::None},
+                        {8, 78, "L++", FlyOutError, DoubleType::None},
+                        {6, 56, "M", Single, DoubleType::None},
+                        {8, 8, "S", Single, DoubleType::None}};
   for (const Case& c : cases) {
     for (int seed = 1; seed <= 60; ++seed) {
       SetUp();

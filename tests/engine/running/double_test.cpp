@@ -17,7 +17,7 @@ namespace fl = records::fielding_line;
 class DoubleRunners : public testing::RunningTest {
  protected:
   // The double result has the batter on second and the runner from first on third.
-  void AfterTheDouble(const testing::BaseOut& s, DoubleHitKind kind = DoubleHitKind::LineDrive) {
+  void AfterTheDouble(const testing::BaseOut& s, DoubleType kind = DoubleType::LineDrive) {
     Given(s);
     G().DoubleHitKind = kind;
     G().BallFielder = 8;
@@ -76,7 +76,7 @@ TEST_F(DoubleRunners, AManagerWhoNeverThrowsOrNeverSendsKeepsToIt) {
   for (const Case& c : cases) {
     // A deep fly with two out gives the runner 98: he goes unasked, and only
     // a manager who throws very often throws at him.
-    AfterTheDouble({.second = 4, .third = 1, .outs = 2}, DoubleHitKind::Fly);
+    AfterTheDouble({.second = 4, .third = 1, .outs = 2}, DoubleType::Fly);
     G().DeepDouble = HitDepth::Deep;
     Manager(1, 1, c.trySetting);
     Manager(2, 11, c.throwSetting);

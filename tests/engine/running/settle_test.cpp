@@ -62,7 +62,7 @@ class SettledHeadless : public testing::RunningTest {
     Finder().GrounderForce = "M";
     Finder().FlyDepth = "L";
     G().SingleHitKind = SingleHitKind::Liner;
-    G().DoubleHitKind = DoubleHitKind::LineDrive;
+    G().DoubleHitKind = DoubleType::LineDrive;
     G().BallFielder = p.word == ResultCode::GroundBallContinue ? 6 : 8;
     G().BallLocation = G().BallFielder;
     G().ResultCode = p.word == ResultCode::GroundBallContinue ? ResultCode::GroundBall

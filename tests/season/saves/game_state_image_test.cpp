@@ -165,8 +165,8 @@ TEST(GameStateImageTest, TheKindsGoAsTheWordsTheyWereOnceHeldAs) {
        [] { return engine::SharedPlay().ExtraBaseBallType == engine::ExtraBaseBallType::LineDrive; }},
       {"GROUNDER-THROW-RARE", [] { engine::TheGame().SingleHitKind = engine::SingleHitKind::GrounderThrowRare; },
        [] { return engine::TheGame().SingleHitKind == engine::SingleHitKind::GrounderThrowRare; }},
-      {"GROUNDRULE-INT", [] { engine::TheGame().DoubleHitKind = engine::DoubleHitKind::GroundRuleInterference; },
-       [] { return engine::TheGame().DoubleHitKind == engine::DoubleHitKind::GroundRuleInterference; }},
+      {"GROUNDRULE-INT", [] { engine::TheGame().DoubleHitKind = engine::DoubleType::GroundRuleInterference; },
+       [] { return engine::TheGame().DoubleHitKind == engine::DoubleType::GroundRuleInterference; }},
       {"GROUND", [] { engine::TheGame().TripleHitKind = engine::TripleHitKind::Ground; },
        [] { return engine::TheGame().TripleHitKind == engine::TripleHitKind::Ground; }},
   };

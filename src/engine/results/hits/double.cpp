@@ -27,8 +27,8 @@ using namespace hits;
 
 namespace {
 
-DoubleHitKind& Kind() { return G().DoubleHitKind; }
-bool KindIs(DoubleHitKind kind) { return Kind() == kind; }
+DoubleType& Kind() { return G().DoubleHitKind; }
+bool KindIs(DoubleType kind) { return Kind() == kind; }
 bool OneOf(int v, std::initializer_list<int> set) {
   for (int x : set)
     if (x == v) return true;
@@ -45,54 +45,54 @@ void ChooseKind() {
   const int hr = batter.RealBattingTotals().Get(bl::HomeRuns);
   const int ab = batter.RealBattingTotals().Get(bl::AtBats);
   const int br = BatterSpeed();
-  Kind() = DoubleHitKind::LineDrive;
-  if (R(4) == 1) Kind() = DoubleHitKind::Fly;
+  Kind() = DoubleType::LineDrive;
+  if (R(4) == 1) Kind() = DoubleType::Fly;
   {
     const double x = Rnd() * 0.005 + 0.005;
-    if (R(2) == 1 && x > static_cast<double>(hr) / (ab + 1)) Kind() = DoubleHitKind::LineDrive;
+    if (R(2) == 1 && x > static_cast<double>(hr) / (ab + 1)) Kind() = DoubleType::LineDrive;
   }
-  if (R(5) == 1) Kind() = DoubleHitKind::Hustle;
+  if (R(5) == 1) Kind() = DoubleType::Hustle;
   {
     const int a = R(3), b = R(7);
-    if (a == 1 && br >= b + 3) Kind() = DoubleHitKind::Hustle;
+    if (a == 1 && br >= b + 3) Kind() = DoubleType::Hustle;
   }
   {
     const int a = R(4), b = R(15);
-    if (a == 1 && hr > b + 5) Kind() = DoubleHitKind::Fly;
+    if (a == 1 && hr > b + 5) Kind() = DoubleType::Fly;
   }
   {
     const int a = R(7), b = R(4);
-    if (a == 1 && br >= b + 6) Kind() = DoubleHitKind::LineDrive;
+    if (a == 1 && br >= b + 6) Kind() = DoubleType::LineDrive;
   }
-  if (hr < R(3)) Kind() = DoubleHitKind::Hustle;
+  if (hr < R(3)) Kind() = DoubleType::Hustle;
   {
     const int a = R(2), b = R(30);
-    if (a == 1 && hr > b + 30) Kind() = DoubleHitKind::Fly;
+    if (a == 1 && hr > b + 30) Kind() = DoubleType::Fly;
   }
   {
     const int a = R(5), b = R(2);
-    if (a == 1 && br >= b + 8 && g.InfieldAlignment != InfieldAlign::Guard) Kind() = DoubleHitKind::Ground;
+    if (a == 1 && br >= b + 8 && g.InfieldAlignment != InfieldAlign::Guard) Kind() = DoubleType::Ground;
   }
   if (R(100) == 1 && batter.Get(records::player::Year) >= 1935) {
-    Kind() = DoubleHitKind::GroundRuleFly;
+    Kind() = DoubleType::GroundRuleFly;
     const int a = R(10);
-    if (ParkSurface() != 2 && a < 10) Kind() = DoubleHitKind::Fly;
+    if (ParkSurface() != 2 && a < 10) Kind() = DoubleType::Fly;
   }
-  if (R(5000) == 1) Kind() = DoubleHitKind::InfieldCollision;
-  if (RealBatting(bl::Doubles) == 0) Kind() = DoubleHitKind::LineDrive;
+  if (R(5000) == 1) Kind() = DoubleType::InfieldCollision;
+  if (RealBatting(bl::Doubles) == 0) Kind() = DoubleType::LineDrive;
   if (g.OutfieldAlignment == OutfieldAlign::NoDoubles &&
-      (KindIs(DoubleHitKind::Ground) || KindIs(DoubleHitKind::LineDrive))) {
+      (KindIs(DoubleType::Ground) || KindIs(DoubleType::LineDrive))) {
     const int a = R(10);
-    if ((KindIs(DoubleHitKind::Ground) && a <= 9) || (KindIs(DoubleHitKind::LineDrive) && a <= 4))
-      Kind() = DoubleHitKind::Fly;
+    if ((KindIs(DoubleType::Ground) && a <= 9) || (KindIs(DoubleType::LineDrive) && a <= 4))
+      Kind() = DoubleType::Fly;
   }
-  if (KindIs(DoubleHitKind::Ground) && g.InfieldAlignment == InfieldAlign::Guard) Kind() = DoubleHitKind::Fly;
+  if (KindIs(DoubleType::Ground) && g.InfieldAlignment == InfieldAlign::Guard) Kind() = DoubleType::Fly;
   if (f.FakeResultsVisible && !NobodyWatchesPlay()) {
-    f.DoubleKind = DoubleTypeOfWord(DoubleHitKindWord(Kind()));  // the developer's frame speaks to the finder's copy
+    f.DoubleKind = Kind();  // the developer's frame speaks to the finder's copy
     ApplyForcedResult();
-    if (f.DoubleKind != DoubleType::None) Kind() = DoubleHitKindOfWord(DoubleTypeWord(f.DoubleKind));
+    if (f.DoubleKind != DoubleType::None) Kind() = f.DoubleKind;
   }
-  if (R(500) == 1) Kind() = DoubleHitKind::GroundRuleInterference;
+  if (R(500) == 1) Kind() = DoubleType::GroundRuleInterference;
   g.DeepDouble = HitDepth::Shallow;
 }
 
@@ -121,14 +121,14 @@ int WallZone(int location) {
 
 void PrepareGroundRule() {
   auto& g = G();
-  if (KindIs(DoubleHitKind::GroundRuleFly)) {
+  if (KindIs(DoubleType::GroundRuleFly)) {
     g.ResultCode = FlyOut;
     SetBattedBallFlight();
     g.ResultCode = Double;
     Finder().FlyDepth = "L+";
     const int zone = WallZone(g.BallLocation);
-    if (zone > 0 && WallHeight(zone) > 10) Kind() = DoubleHitKind::Fly;
-  } else if (KindIs(DoubleHitKind::GroundRuleInterference)) {
+    if (zone > 0 && WallHeight(zone) > 10) Kind() = DoubleType::Fly;
+  } else if (KindIs(DoubleType::GroundRuleInterference)) {
     g.BallLocation = 70;
     g.BallFielder = 7;
     if (R(2) == 1) {
@@ -279,19 +279,19 @@ void HustleDouble() {
 }
 
 void PlayTheKind() {
-  if (KindIs(DoubleHitKind::InfieldCollision)) {
+  if (KindIs(DoubleType::InfieldCollision)) {
     Collision();
-  } else if (KindIs(DoubleHitKind::GroundRuleFly)) {
+  } else if (KindIs(DoubleType::GroundRuleFly)) {
     DescribeGroundRuleBounce();
     RunnersRunOn();
-  } else if (KindIs(DoubleHitKind::GroundRuleInterference)) {
+  } else if (KindIs(DoubleType::GroundRuleInterference)) {
     DescribeFanInterference();
     RunnersRunOn();
-  } else if (KindIs(DoubleHitKind::Ground)) {
+  } else if (KindIs(DoubleType::Ground)) {
     GrounderDouble();
-  } else if (KindIs(DoubleHitKind::Fly)) {
+  } else if (KindIs(DoubleType::Fly)) {
     FlyDouble();
-  } else if (KindIs(DoubleHitKind::LineDrive)) {
+  } else if (KindIs(DoubleType::LineDrive)) {
     LineDriveDouble();
   } else {
     HustleDouble();
@@ -305,13 +305,13 @@ void Describe() {
   const std::string words = ExtraBaseLocationWords(g.BallLocation);
   league::League().MessageText = words;
   const std::string last = BatterLastName();
-  if (KindIs(DoubleHitKind::InfieldCollision))
+  if (KindIs(DoubleType::InfieldCollision))
     g.PlayDescription = last + " doubled on an infield collision";
-  else if (KindIs(DoubleHitKind::Ground))
+  else if (KindIs(DoubleType::Ground))
     g.PlayDescription = last + " grounded a double " + words;
-  else if (KindIs(DoubleHitKind::GroundRuleFly))
+  else if (KindIs(DoubleType::GroundRuleFly))
     g.PlayDescription = last + " bounced a double over the wall " + words;
-  else if (KindIs(DoubleHitKind::LineDrive))
+  else if (KindIs(DoubleType::LineDrive))
     g.PlayDescription = last + " lined a double " + words;
   else g.PlayDescription = last + " doubled " + words;
   if (SP().OffTheWall == 1) {
@@ -489,8 +489,8 @@ void WrapUp(const std::string& name) {
   const int loc = g.BallLocation;
   if (OneOf(loc, {3, 4, 9, 30, 43, 89, 90})) relay = 4;
   else if (OneOf(loc, {1, 8, 64}) && g.BatterHand == 1) relay = 4;
-  if (KindIs(DoubleHitKind::Hustle) || KindIs(DoubleHitKind::Ground) || KindIs(DoubleHitKind::InfieldCollision) ||
-      KindIs(DoubleHitKind::LineDrive))
+  if (KindIs(DoubleType::Hustle) || KindIs(DoubleType::Ground) || KindIs(DoubleType::InfieldCollision) ||
+      KindIs(DoubleType::LineDrive))
     relay = 0;
   SP().RelayFielder = relay;
   if (CycleJustCompleted(BattingEvent::Double)) {
@@ -498,7 +498,7 @@ void WrapUp(const std::string& name) {
     g.HighlightPlay = true;
   }
   DoubleStumble();
-  if (KindIs(DoubleHitKind::LineDrive) && PitcherRecord().Pitching(3).Get(records::pitching_line::EarnedRuns) >= 3 &&
+  if (KindIs(DoubleType::LineDrive) && PitcherRecord().Pitching(3).Get(records::pitching_line::EarnedRuns) >= 3 &&
       g.Outs <= 2)
     CheckNotSharpToday();
 }
@@ -550,7 +550,7 @@ void ResolveDouble() {
   PlayTheKind();
   Describe();
   if (MoveRunners()) return;
-  if (KindIs(DoubleHitKind::GroundRuleFly) || KindIs(DoubleHitKind::GroundRuleInterference)) return;
+  if (KindIs(DoubleType::GroundRuleFly) || KindIs(DoubleType::GroundRuleInterference)) return;
   LeaveDecision();
   std::string name;
   BatterReachesSecond(name);

@@ -131,7 +131,7 @@ void DescribeExtraBaseHit() {
   if (g.LeapFlag == 1 || (g.DiveFlag == 1 && g.BallFielder <= 6)) OutfielderTakesOver();
   if (CueOf(g.PlayLineCount) > 0) Append("..");
   Cue(128);
-  if (g.DoubleHitKind == DoubleHitKind::Fly || g.DeepDouble == HitDepth::Deep) {
+  if (g.DoubleHitKind == DoubleType::Fly || g.DeepDouble == HitDepth::Deep) {
     Cue(129);
     sp.OffTheWall = 1;
   }

@@ -101,7 +101,7 @@ TEST_F(DoubleTest, ADeepDoubleWithARunnerFromFirstLeavesHisTryForHome) {
     GiveTheBatterARealSeason();
     ScriptAFlyDouble();
     ResolveDouble();
-    EXPECT_EQ(G().DoubleHitKind, DoubleHitKind::Fly);
+    EXPECT_EQ(G().DoubleHitKind, DoubleType::Fly);
     EXPECT_EQ(G().DeepDouble, HitDepth::Deep);
     EXPECT_EQ(Bases(), (Runners{0, 4, 1}));
     EXPECT_EQ(SharedPlay().RunnerName, "Able");
