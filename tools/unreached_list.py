@@ -35,10 +35,19 @@ def fail(message):
     sys.exit(1)
 
 
+# The exit code ctest takes for a test skipped (SKIP_RETURN_CODE).
+SKIPPED = 77
+
+
+def skip(message):
+    print(message)
+    sys.exit(SKIPPED)
+
+
 def tool_lists(tool):
     """{section: {name: path}} from the tool's output."""
     if not os.path.exists(tool):
-        fail(f'unreached: the tool {tool} is missing (the shared folder sits beside the project)')
+        skip(f'unreached: skipped: the tool {tool} is missing (the shared folder is not beside the project)')
     ctags = shutil.which('ctags')
     if not ctags:
         fail('unreached: ctags is missing: apt-get install universal-ctags (it is in .ci/packages)')

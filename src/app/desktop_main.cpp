@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <cstdlib>
 #include <memory>
@@ -1186,13 +1187,36 @@ int SavePicture(QApplication& app, halvar::ui::MainWindow& window, const Desktop
   return 0;
 }
 
+// Our options that a platform plugin of Qt would take for itself (the X11
+// one reads `--name` as its window class name), each with its one value: taken
+// out of the command line before Qt sees it, and read with the rest after.
+QStringList TakeOptionsQtWouldTake(int& argc, char** argv) {
+  static const char* const kShared[] = {"--name"};
+  QStringList taken;
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    bool ours = false;
+    for (const char* option : kShared) ours = ours || std::strcmp(argv[i], option) == 0;
+    if (ours) {
+      taken << QString::fromLocal8Bit(argv[i]);
+      if (i + 1 < argc) taken << QString::fromLocal8Bit(argv[++i]);
+      continue;
+    }
+    argv[kept++] = argv[i];
+  }
+  argv[kept] = nullptr;
+  argc = kept;
+  return taken;
+}
+
 int main(int argc, char** argv) {
+  const QStringList ownOptions = TakeOptionsQtWouldTake(argc, argv);
   QApplication app(argc, argv);
   // The card's injury and original-team labels open the editor's dialogs.
   halvar::ui::editors::CardEditorWindows cardEditors;
   halvar::ui::card::ScopedEditorDialogs cardEditorsInPlace(cardEditors);
   DesktopOptions o;
-  if (const std::optional<int> ended = ReadOptions(app.arguments(), o)) return *ended;
+  if (const std::optional<int> ended = ReadOptions(app.arguments() + ownOptions, o)) return *ended;
   if (!o.seeded) halvar::formulas::SeedRandomFromClock();
   if (!ResolveLeague(o, false)) return kLeagueRefused;
 

@@ -8,12 +8,18 @@
 #
 # DATA "-" installs the bundled season; a folder imports it from the public
 # data there (exit 77, skipped, when the folder is not there). LEAGUE "-" is
-# the whole season (its both-leagues table).
+# the whole season (its both-leagues table). The real figures of the games'
+# shapes come from the season's game log (../shared/data/gamelogs beside the
+# clone): without it the other figures are held all the same, and the run
+# ends skipped (77), naming what it could not check.
 set -u
 here=$(cd "$(dirname "$0")/../.." && pwd)
 build=$1 data=$2 year=$3 league=$4
 shift 4
 [ "$league" = - ] && league=
+logs="$here/../shared/data/gamelogs"
+[ "$data" = - ] || logs="$data/gamelogs"
+if [ -r "$logs/GL$year.TXT" ]; then nologs=; else nologs="$logs/GL$year.TXT"; fi
 if [ "$data" = - ]; then
   source=
 else
@@ -25,13 +31,14 @@ table=$(sh "$here/tools/replay_season.sh" "$year" $league $source -n 4 -j 2 -s 1
   echo "the replay of $year $league failed"
   exit 1
 }
-echo "$table" | awk -v limits="$*" '
+echo "$table" | awk -v limits="$*" -v nologs="$nologs" '
   /^$/ { done = 1 }
   done || $1 == "figure" { next }
   { real[$1] = $2; replay[$1] = $3 }
   END {
     n = split(limits, list, " ")
     bad = 0
+    unchecked = ""
     for (i = 1; i <= n; i++) {
       if (list[i] ~ /</) {
         split(list[i], p, "<")
@@ -40,12 +47,21 @@ echo "$table" | awk -v limits="$*" '
         printf "%-14s %10.4f under %s: %s\n", p[1], replay[p[1]], p[2], ok ? "ok" : "OUT"
       } else {
         split(list[i], p, "=")
-        if (!(p[1] in real) || real[p[1]] == "-" || real[p[1]] + 0 == 0) { print "no real figure " p[1]; bad = 1; continue }
+        if (!(p[1] in real) || real[p[1]] == "-" || real[p[1]] + 0 == 0) {
+          # Without the game log the games shapes have no real figure: not a failure.
+          if (nologs != "" && (p[1] in replay)) { unchecked = unchecked " " p[1]; continue }
+          print "no real figure " p[1]; bad = 1; continue
+        }
         off = replay[p[1]] / real[p[1]] - 1
         ok = off <= p[2] + 0 && -off <= p[2] + 0
         printf "%-14s %10.4f %10.4f %+7.1f%% within %4.1f%%: %s\n", p[1], real[p[1]], replay[p[1]], off * 100, p[2] * 100, ok ? "ok" : "OUT"
       }
       if (!ok) bad = 1
     }
-    exit bad
+    if (bad) exit 1
+    if (unchecked != "") {
+      print "skipped: no game log " nologs " (the shared data is not beside the clone), so" unchecked " had no real figure to be held to"
+      exit 77
+    }
+    exit 0
   }'
