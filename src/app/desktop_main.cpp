@@ -440,7 +440,13 @@ std::optional<int> ReadOptions(const QStringList& args, DesktopOptions& o) {
       halvar::draft::Draft().Seed = std::strtoull(given.c_str(), nullptr, 10);
       o.seeded = true;
     } else if (a == "--drive-root") {
-      halvar::platform::SetDriveRoot(value());
+      const std::string root = value();
+      // An empty name would set a data root up wherever the run stands.
+      if (halvar::platform::Trim(root).empty()) {
+        std::fprintf(stderr, "halvar: --drive-root names no folder (it was given empty)\n");
+        return 2;
+      }
+      halvar::platform::SetDriveRoot(root);
     } else if (a == "--league") {
       const std::string folder = value();
       o.league = halvar::platform::Utf8ToCp1252(folder);

@@ -23,6 +23,7 @@
 #include "formulas/random.h"
 #include "game/films.h"
 #include "game/sound/speech_text.h"
+#include "league/files/command_words.h"
 #include "league/files/file_lengths.h"
 #include "league/files/folders.h"
 #include "league/files/league_argument.h"
@@ -188,53 +189,40 @@ bool PlaysTheLeague(const std::string& command) {
   return command == "autoplay" || command == "play-game" || command == "resume-game";
 }
 
-// The writing commands that take their arguments before they write: their
-// start-up's upkeep waits for them (league::StartWriting), so one refused
-// writes nothing.
-constexpr const char* kArgumentsBeforeWriting[] = {
-    "autoplay", "play-game", "resume-game", "report", "rules", "trade", "release", "activate", "inactivate",
-    "copy-player", "delete-player", "rollover", "reset-league",
-    "move-team", "delete-league", "schedule", "playoffs", "players", "release-found", "delete-found",
-    "zip-league", "copy-league", "export-players", "draft", "website", "import-teams", "cards", "create-teams",
-    "delete-teams", "export-games", "all-star", "model-league", "import-games", "synchronize",
-    "import-manager", "send-test-mail", "restore-program-file",
-};
-
-bool TakesArgumentsBeforeWriting(const std::string& command) {
-  for (const char* name : kArgumentsBeforeWriting)
-    if (command == name) return true;
-  return false;
+// The commands that write only a league they make (and the setup naming it
+// the current one): the open league's upkeep waits for a run that uses it.
+bool MakesAnotherLeague(const Options& options) {
+  const std::string& command = options.args.front();
+  return command == "install-season" || command == "import-season" || command == "encyclopedia" ||
+         command == "install-encyclopedia" || command == "all-star" || command == "model-league" ||
+         (command == "draft" && options.args.size() > 1 && options.args[1] == "new-league");
 }
 
-// After the start-up of a command that may write: its upkeep written, kept
-// back for the command to write once it runs, or (for a command that plays a
-// league found damaged) dropped. False when the command must not go on.
-bool EndStartUpHold(const std::string& command) {
+// After the start-up of a command that may write: its upkeep kept back for
+// the command to write once it has taken its arguments, or dropped (for a
+// command that makes another league, or one that plays a league found
+// damaged). False when the command must not go on.
+bool EndStartUpHold(const Options& options) {
+  const std::string& command = options.args.front();
   if (league::CurrentRunAccess() != league::RunAccess::Writer || !platform::ChangesHeldInMemory()) return true;
-  // An install writes only the league it installs: the open league's upkeep
-  // waits for a run that uses it, so a refused install leaves it as it was.
-  if (command == "install-season" || command == "encyclopedia" || command == "install-encyclopedia") {
+  // So a refused one leaves the open league as it was.
+  if (MakesAnotherLeague(options)) {
     platform::EndHold(false);
     return true;
   }
-  const bool damaged = !league::League().files.DamagedFiles.empty();
-  if (!damaged && TakesArgumentsBeforeWriting(command)) {
+  // Every other writer takes its arguments first (league::StartWriting): one
+  // refused for them writes nothing.
+  if (league::League().files.DamagedFiles.empty()) {
     league::DeferStartUpWrites();
     return true;
   }
-  const platform::CommitResult written = platform::EndHold(!damaged);
-  if (damaged && PlaysTheLeague(command)) {
+  // A league found damaged: its upkeep is dropped, and nothing of it is played.
+  platform::EndHold(false);
+  if (PlaysTheLeague(command)) {
     std::fprintf(stderr, "halvar-sim: %s plays nothing while a file of the league is damaged\n", command.c_str());
     return false;
   }
-  if (damaged) return true;
-  if (written.outcome == platform::CommitOutcome::Committed) {
-    league::RemoveLeftTemporaryFiles();
-    return true;
-  }
-  std::fprintf(stderr, "halvar-sim: the file %s could not be written%s%s\n", written.failedPath.c_str(),
-               written.reason.empty() ? "" : ": ", written.reason.c_str());
-  return false;
+  return true;
 }
 
 // A file cut on a record boundary is whole to its loader: the others tell.
@@ -291,15 +279,6 @@ bool StartUp(Options& options, bool& programSetUp) {
 int RosterUsage() {
   std::fprintf(stderr, "usage: halvar-sim roster CLUB [--tab TAB] [--date M/D] [--report]   (TAB: an upper tab of the roster window, e.g. Batters, Pitchers, Status, Usage, Box, Manager, Team; --report: the tab's grid as the window's \"View/Print Roster\" report)\n");
   return 2;
-}
-
-// A month/day of the command line, or nothing.
-std::optional<std::pair<int, int>> MonthDay(const std::string& text) {
-  const auto slash = text.find('/');
-  if (slash == std::string::npos || slash == 0 || slash + 1 >= text.size() || text.size() > 5) return std::nullopt;
-  for (std::size_t k = 0; k < text.size(); ++k)
-    if (k != slash && (text[k] < '0' || text[k] > '9')) return std::nullopt;
-  return std::pair{std::atoi(text.substr(0, slash).c_str()), std::atoi(text.substr(slash + 1).c_str())};
 }
 
 int CardUsage() {
@@ -423,13 +402,13 @@ int Roster(const Options& o) {
     } else if (a == "--tab") {
       request.tab = o.args[++i];
     } else if (a == "--date") {
-      const auto date = MonthDay(o.args[++i]);
-      if (!date) {
-        std::fprintf(stderr, "halvar-sim: roster: the date '%s' is not M/D\n", Out(o.args[i]).c_str());
+      league::SeasonDay date;
+      if (const std::string problem = league::SeasonDayProblem(a, o.args[++i], date); !problem.empty()) {
+        std::fprintf(stderr, "halvar-sim: roster: %s\n", Out(problem).c_str());
         return 2;
       }
-      request.month = date->first;
-      request.day = date->second;
+      request.month = date.month;
+      request.day = date.day;
     } else if (a.starts_with("--") || !club.empty()) {
       return RosterUsage();
     } else {
@@ -793,10 +772,6 @@ int TradeUsage() {
   std::fprintf(stderr, "usage: halvar-sim trade FROM PLACE TO [--zero-stats]   (FROM, TO: team number or code; PLACE: roster place or player name)\n");
   return 2;
 }
-int ReleaseUsage() {
-  std::fprintf(stderr, "usage: halvar-sim release TEAM PLACE   (TEAM: team number or code; PLACE: roster place or player name)\n");
-  return 2;
-}
 
 // The club and the place of one of its players named on the command line,
 // with the club loaded into slot 1; false after a line naming what was wrong.
@@ -836,28 +811,30 @@ int Trade(const Options& o) {
     else words.push_back(o.args[i]);
   }
   if (words.size() != 3) return TradeUsage();
-  if (!league::StartWriting()) return 1;
   const int to = halvar::devtools::ClubFromArgument(words[2]);
   if (to == 0) {
     std::fprintf(stderr, "halvar-sim: trade: %s\n", Out(halvar::devtools::NoClubMessage(words[2])).c_str());
     return 2;
   }
-  int from = 0, place = 0, code = 0;
-  std::string name;
+  // Every check is made before the first write, so a refused trade writes nothing.
+  int from = 0, place = 0;
+  if (!ClubAndPlace("trade", words[0], words[1], from, place)) return 2;
+  const std::string name = PlayerName(1, place);
+  const halvar::rosters::TradeRequest request{.fromTeam = from, .places = {place}, .toTeam = to, .zeroStatistics = zero};
+  if (const auto check = halvar::rosters::CheckTrade(request); !check.message.empty()) {
+    std::fprintf(stderr, "halvar-sim: trade: %s\n", Out(check.message).c_str());
+    return 1;
+  }
+  if (!league::StartWriting()) return 1;
   halvar::rosters::TradeOutcome done;
   // The look-up's load joins the trade's commit, as the trade's own loads do.
   halvar::rosters::InOneCommit([&] {
-    if (!ClubAndPlace("trade", words[0], words[1], from, place)) {
-      code = 2;
-      return false;
-    }
-    name = PlayerName(1, place);
-    done = halvar::rosters::TradePlayers({.fromTeam = from, .places = {place}, .toTeam = to, .zeroStatistics = zero});
+    if (!ClubAndPlace("trade", words[0], words[1], from, place)) return false;
+    done = halvar::rosters::TradePlayers(request);
     return done.done;
   }, "trade");
-  if (code != 0) return code;
   if (!done.done) {
-    std::fprintf(stderr, "halvar-sim: trade: %s\n", Out(done.message).c_str());
+    std::fprintf(stderr, "halvar-sim: trade: %s\n", Out(done.message.empty() ? "the trade was not saved" : done.message).c_str());
     return 1;
   }
   const auto& teams = league::League().teams.TeamTable;
@@ -868,37 +845,15 @@ int Trade(const Options& o) {
   return 0;
 }
 
-// Releases one player to the free agents, as the transactions list does.
-int Release(const Options& o) {
-  if (o.args.size() != 3 || o.args[1].starts_with("--") || o.args[2].starts_with("--")) return ReleaseUsage();
-  if (!league::StartWriting()) return 1;
-  int club = 0, place = 0, code = 0;
-  std::string name;
-  bool played = false;
-  // The club's load joins the release's commit, so a cut run leaves the league before or after both.
-  const bool done = halvar::rosters::InOneCommit([&] {
-    if (!ClubAndPlace("release", o.args[1], o.args[2], club, place)) {
-      code = 2;
-      return false;
-    }
-    name = PlayerName(1, place);
-    played = halvar::rosters::PlayedForClub(1, place);
-    return halvar::rosters::ReleasePlayerAt(1, club, place);
-  }, "release");
-  if (code != 0) return code;
-  if (!done) {
-    std::fprintf(stderr, "halvar-sim: release: %s was not released\n", name.c_str());
-    return 1;
-  }
-  std::printf("%s released to the free agents%s\n", name.c_str(),
-              played ? "; his record with the club stays in his place" : "");
-  return 0;
-}
-
 // The moves of one player of a club that the roster window's menus, the
 // transactions list and the multiple-move window make, one commit each with
-// the club's load. `move` gives what to print, or nothing when not made.
-using PlayerMove = std::optional<std::string> (*)(int club, int place, const std::string& name);
+// the club's load. `refusal` tells, before anything is written, why the move
+// would be refused (nothing when it would not); `move` makes it and gives
+// what to print, or nothing when not made.
+struct PlayerMove {
+  std::optional<std::string> (*refusal)(int club, int place);
+  std::optional<std::string> (*move)(int club, int place, const std::string& name);
+};
 
 int MovePlayer(const Options& o, PlayerMove move) {
   const std::string& command = o.args[0];
@@ -907,26 +862,54 @@ int MovePlayer(const Options& o, PlayerMove move) {
                  command.c_str());
     return 2;
   }
+  // The club and the player are checked before the first write: a refused move writes nothing.
+  int club = 0, place = 0;
+  if (!ClubAndPlace(command.c_str(), o.args[1], o.args[2], club, place)) return 2;
+  const std::string name = PlayerName(1, place);
+  if (const auto refused = move.refusal(club, place)) {
+    std::fprintf(stderr, "halvar-sim: %s: %s\n", command.c_str(), Out(*refused).c_str());
+    return 1;
+  }
   if (!league::StartWriting()) return 1;
-  int club = 0, place = 0, code = 0;
-  std::string name;
   std::optional<std::string> done;
   halvar::rosters::InOneCommit([&] {
-    if (!ClubAndPlace(command.c_str(), o.args[1], o.args[2], club, place)) {
-      code = 2;
-      return false;
-    }
-    name = PlayerName(1, place);
-    done = move(club, place, name);
+    if (!ClubAndPlace(command.c_str(), o.args[1], o.args[2], club, place)) return false;
+    done = move.move(club, place, name);
     return done.has_value();
   }, command);
-  if (code != 0) return code;
   if (!done) {
     std::fprintf(stderr, "halvar-sim: %s: %s was not changed\n", command.c_str(), name.c_str());
     return 1;
   }
   std::printf("%s\n", done->c_str());
   return 0;
+}
+
+std::optional<std::string> NoRefusal(int, int) { return std::nullopt; }
+
+std::optional<std::string> ReleaseRefusal(int, int place) {
+  // A place with no record number has nothing to release.
+  if (halvar::league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)].Get(halvar::records::player::RecordNumber) <= 0)
+    return PlayerName(1, place) + " has no record to release";
+  return std::nullopt;
+}
+
+std::optional<std::string> ReleaseMove(int club, int place, const std::string& name) {
+  const bool played = halvar::rosters::PlayedForClub(1, place);
+  if (!halvar::rosters::ReleasePlayerAt(1, club, place)) return std::nullopt;
+  return name + " released to the free agents" + (played ? "; his record with the club stays in his place" : "");
+}
+
+std::optional<std::string> CopyRefusal(int club, int) {
+  if (halvar::rosters::LowestEmptyPlace(club) == 0) return std::string("This team is full!");
+  return std::nullopt;
+}
+
+std::optional<std::string> DeleteRefusal(int, int place) {
+  if (!halvar::rosters::PlayedForClub(1, place)) return std::nullopt;
+  return halvar::platform::Trim(halvar::league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)].Get(
+             halvar::records::player::ShortName)) +
+         " has already played games and may not be deleted!";
 }
 
 std::optional<std::string> ActivateMove(int club, int place, const std::string& name) {
@@ -957,6 +940,10 @@ int RestoreProgramFile(const Options& o) {
   if (o.args.size() != 2 || o.args[1].starts_with("--")) {
     std::fprintf(stderr, "usage: halvar-sim restore-program-file NAME   (NAME: a file of the program folder that comes with the program, e.g. Baseball-Era.dat)\n");
     return 2;
+  }
+  if (const auto refused = league::RestoreProgramFileRefusal(halvar::platform::Utf8ToCp1252(o.args[1]))) {
+    std::fprintf(stderr, "halvar-sim: restore-program-file: %s\n", Out(*refused).c_str());
+    return 1;
   }
   if (!league::StartWriting()) return 1;
   std::string problem;
@@ -996,6 +983,11 @@ int main(int argc, char** argv) {
       seeded = true;
     } else if (a == "--drive-root") {
       const std::string root = value();
+      // An empty name would set a data root up wherever the run stands.
+      if (halvar::platform::Trim(root).empty()) {
+        std::fprintf(stderr, "halvar-sim: --drive-root names no folder (it was given empty)\n");
+        return 2;
+      }
       std::error_code ec;
       // Made all the same (a script may name a fresh one), but never without a word.
       if (!std::filesystem::exists(root, ec))
@@ -1059,7 +1051,7 @@ int main(int argc, char** argv) {
        [](const Options& o) {
          // The whole site, with the pages built over the leader boards and team reports.
          if (o.args.size() == 2 && o.args[1] == halvar::reports::kWebSiteReportName)
-           return halvar::league::StartWriting() ? halvar::reports::leaders::WebSiteCommand({"website"}) : 1;
+           return halvar::reports::leaders::WebSiteCommand({"website"});
          return halvar::reports::ReportCommand(o.args);
        }},
       {"news", [](const Options& o) { return halvar::opening::NewsCommand(o.args); }},
@@ -1067,11 +1059,11 @@ int main(int argc, char** argv) {
       {"park", [](const Options& o) { return halvar::maintenance::ParkCommand(o.args); }},
       {"park-import", [](const Options& o) { return halvar::maintenance::ParkImportCommand(o.args); }},
       {"trade", Trade},
-      {"release", Release},
-      {"activate", [](const Options& o) { return MovePlayer(o, ActivateMove); }},
-      {"inactivate", [](const Options& o) { return MovePlayer(o, InactivateMove); }},
-      {"copy-player", [](const Options& o) { return MovePlayer(o, CopyMove); }},
-      {"delete-player", [](const Options& o) { return MovePlayer(o, DeleteMove); }},
+      {"release", [](const Options& o) { return MovePlayer(o, {ReleaseRefusal, ReleaseMove}); }},
+      {"activate", [](const Options& o) { return MovePlayer(o, {NoRefusal, ActivateMove}); }},
+      {"inactivate", [](const Options& o) { return MovePlayer(o, {NoRefusal, InactivateMove}); }},
+      {"copy-player", [](const Options& o) { return MovePlayer(o, {CopyRefusal, CopyMove}); }},
+      {"delete-player", [](const Options& o) { return MovePlayer(o, {DeleteRefusal, DeleteMove}); }},
       {"speech-text", [](const Options& o) { return halvar::game::sound::SpeechTextCommand(o.args); }},
       {"player-search", [](const Options& o) { return halvar::rosters::tools::PlayerSearchCommand(o.args); }},
       {"roster-analysis", [](const Options& o) { return halvar::rosters::tools::RosterAnalysisCommand(o.args); }},
@@ -1097,9 +1089,7 @@ int main(int argc, char** argv) {
       {"leaders", [](const Options& o) { return halvar::reports::leaders::LeadersCommand(o.args); }},
       {"team-report", [](const Options& o) { return halvar::reports::leaders::TeamReportCommand(o.args); }},
       {"league-report", [](const Options& o) { return halvar::reports::leaders::LeagueReportCommand(o.args); }},
-      {"website", [](const Options& o) {
-         return halvar::league::StartWriting() ? halvar::reports::leaders::WebSiteCommand(o.args) : 1;
-       }},
+      {"website", [](const Options& o) { return halvar::reports::leaders::WebSiteCommand(o.args); }},
       {"devtool", [](const Options& o) { return halvar::devtools::DevtoolCommand(o.args); }},
       {"create-teams", [](const Options& o) { return halvar::maintenance::CreateTeamsCommand(o.args); }},
       {"delete-teams", [](const Options& o) { return halvar::maintenance::DeleteTeamsCommand(o.args); }},
@@ -1134,7 +1124,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "halvar-sim: %s\n", Out(halvar::league::RunRefusal()).c_str());
     return kLeagueInUse;
   }
-  const bool goOn = EndStartUpHold(options.args[0]);
+  const bool goOn = EndStartUpHold(options);
   int result = goOn ? it->second(options) : 1;
   halvar::league::SettleStartUpWrites(result == 0);
   const auto& damaged = halvar::league::League().files.DamagedFiles;

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 
+#include "league/files/command_words.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
 #include "platform/basic.h"
@@ -136,14 +137,18 @@ int GameLogUsage() {
   return 2;
 }
 
-bool MonthDay(const std::string& text, int& month, int& day) {
-  const auto slash = text.find('/');
-  if (slash == std::string::npos) return false;
-  const std::string m = text.substr(0, slash), d = text.substr(slash + 1);
-  if (!Number(m) || !Number(d)) return false;
-  month = std::atoi(m.c_str());
-  day = std::atoi(d.c_str());
-  return month >= 1 && month <= 12 && day >= 1 && day <= 31;
+// A line naming what is wrong with a word of the command, and the usage exit.
+int GameLogRefusal(const std::string& problem) {
+  std::fprintf(stderr, "halvar-sim: gamelog: %s\n", problem.c_str());
+  return 2;
+}
+
+// A game log figure as the window takes it: a count, or innings with their thirds.
+bool FilterFigure(const std::string& text) {
+  const auto dot = text.find('.');
+  const std::string whole = text.substr(0, dot);
+  if (!league::WholeNumberIn(whole, 0, 9999)) return false;
+  return dot == std::string::npos || league::WholeNumberIn(text.substr(dot + 1), 0, 2).has_value();
 }
 
 }  // namespace
@@ -188,20 +193,30 @@ int GameLogCommand(const std::vector<std::string>& args) {
       filter.regularSeason = false;
     } else if (a == "--from" || a == "--to") {
       const std::string* value = next();
-      int& month = a == "--from" ? filter.firstMonth : filter.lastMonth;
-      int& day = a == "--from" ? filter.firstDay : filter.lastDay;
-      if (!value || !MonthDay(*value, month, day)) return GameLogUsage();
+      if (!value) return GameLogUsage();
+      league::SeasonDay date;
+      if (const std::string problem = league::SeasonDayProblem(a, *value, date); !problem.empty())
+        return GameLogRefusal(problem);
+      (a == "--from" ? filter.firstMonth : filter.lastMonth) = date.month;
+      (a == "--from" ? filter.firstDay : filter.lastDay) = date.day;
     } else if (a == "--filter") {
       const std::string* value = next();
       const auto eq = value ? value->find('=') : std::string::npos;
       if (eq == std::string::npos) return GameLogUsage();
-      const auto key = keys.find(platform::UCase(value->substr(0, eq)));
-      if (key == keys.end()) return GameLogUsage();
-      *key->second = value->substr(eq + 1);
+      const std::string name = value->substr(0, eq), figure = value->substr(eq + 1);
+      const auto key = keys.find(platform::UCase(name));
+      if (key == keys.end())
+        return GameLogRefusal("--filter: no figure '" + name +
+                              "' (AB, H, R, RBI, W, K, 2B, 3B, HR, SB; pitching PIP, PH, PR, PER, PW, PK)");
+      if (!FilterFigure(figure))
+        return GameLogRefusal("--filter " + name + " takes a number (innings as 6.1), not '" + figure + "'");
+      *key->second = figure;
     } else if (a == "--sort") {
       const std::string* value = next();
-      if (!value || !Number(*value)) return GameLogUsage();
-      sortColumn = std::atoi(value->c_str());
+      if (!value) return GameLogUsage();
+      const auto column = league::WholeNumberIn(*value, 0, 99);
+      if (!column) return GameLogRefusal(league::WholeNumberProblem("--sort", *value, 0, 99));
+      sortColumn = static_cast<int>(*column);
     } else {
       return GameLogUsage();
     }

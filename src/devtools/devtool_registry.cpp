@@ -29,6 +29,7 @@
 #include "devtools/season_import.h"
 #include "devtools/league_player_tools.h"
 #include "devtools/what_if_season.h"
+#include "league/files/run_access.h"
 #include "platform/dialogs.h"
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
@@ -44,7 +45,8 @@ bool ConsoleDevtoolOutput::Ask(std::string_view question) {
   const std::string q = platform::Cp1252ToUtf8(std::string(question));
   if (yes_) {
     std::printf("%s Yes (--yes)\n", q.c_str());
-    return true;
+    // The tool writes once its question is answered Yes, and not before.
+    return league::StartWriting();
   }
   // A headless run never waits for an answer: without --yes the answer is No.
   std::fprintf(stderr, "halvar-sim: devtool: \"%s\" was answered No; give --yes to run the tool\n", q.c_str());

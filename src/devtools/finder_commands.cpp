@@ -12,6 +12,7 @@
 #include "engine/pitch/game_setup.h"
 #include "engine/core/result_codes.h"
 #include "engine/pitch/stand_in_lineup.h"
+#include "league/files/command_words.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -50,6 +51,9 @@ void PlaceInSlot(engine::GameState& g, int side, int slot, int player) {
   order[Z(slot)] = player;
 }
 
+// The most plate appearances one match-up run draws.
+constexpr long long kMostDraws = 10'000'000;
+
 // Parses the command's words into a request; "" on success.
 std::string ParseRequest(const std::vector<std::string>& args, MatchupRequest& r, int* draws) {
   std::vector<std::string> plain;
@@ -58,8 +62,21 @@ std::string ParseRequest(const std::vector<std::string>& args, MatchupRequest& r
     if (a.rfind("--", 0) == 0) {
       if (i + 1 >= args.size()) return a + " needs a value";
       const std::string v = args[++i];
-      if (a != "--bases" && !AllDigits(v)) return a + " takes a whole number, not '" + v + "'";
-      const int n = std::atoi(v.c_str());
+      // Each number within what its option can take, so none runs as another value.
+      struct Bound {
+        const char* option;
+        long long low, high;
+      };
+      static constexpr Bound kBounds[] = {{"--park", 0, 1000},  {"--inning", 1, engine::kMaxInnings},
+                                          {"--outs", 0, 2},     {"--balls", 0, 3},
+                                          {"--strikes", 0, 2},  {"--draws", 1, kMostDraws}};
+      int n = 0;
+      for (const Bound& b : kBounds) {
+        if (a != b.option) continue;
+        const auto value = league::WholeNumberIn(v, b.low, b.high);
+        if (!value) return league::WholeNumberProblem(a, v, b.low, b.high);
+        n = static_cast<int>(*value);
+      }
       if (a == "--park") r.park = n;
       else if (a == "--inning") r.inning = n;
       else if (a == "--outs") r.outs = n;
@@ -73,7 +90,9 @@ std::string ParseRequest(const std::vector<std::string>& args, MatchupRequest& r
     }
   }
   if (plain.size() == 5 && draws && AllDigits(plain[4])) {
-    *draws = std::atoi(plain[4].c_str());
+    const auto value = league::WholeNumberIn(plain[4], 1, kMostDraws);
+    if (!value) return league::WholeNumberProblem("the number of draws", plain[4], 1, kMostDraws);
+    *draws = static_cast<int>(*value);
     plain.pop_back();
   }
   if (plain.size() != 4) return "needs <batting team> <batter> <pitching team> <pitcher>";

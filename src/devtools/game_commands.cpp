@@ -14,13 +14,12 @@
 #include "engine/pitch/game_setup.h"
 #include "engine/pitch/headless_game.h"
 #include "formulas/random.h"
+#include "league/files/command_words.h"
 #include "league/files/league_state.h"
 #include "league/files/run_access.h"
-#include "league/files/schedule_dates.h"
 #include "league/files/side_folders.h"
 #include "league/loader/daily_status.h"
 #include "platform/encoding.h"
-#include "records/league_rules_record.h"
 #include "season/box/box_save.h"
 #include "season/setup/off_schedule_game.h"
 #include "season/setup/game_start.h"
@@ -32,6 +31,8 @@ namespace halvar::devtools {
 namespace {
 
 constexpr int kMaxSteps = 2000;
+// More plays than a game of the longest innings holds.
+constexpr long long kMostPlays = 1'000'000;
 
 // A whole number of the command line, or -1.
 long long Number(const std::string& text) {
@@ -39,6 +40,12 @@ long long Number(const std::string& text) {
   for (char c : text)
     if (c < '0' || c > '9') return -1;
   return std::atoll(text.c_str());
+}
+
+// A line naming the word refused, and the usage exit.
+int Refused(const std::string& problem) {
+  std::fprintf(stderr, "halvar-sim: play-game: %s\n", problem.c_str());
+  return 2;
 }
 
 int UsageError() {
@@ -63,16 +70,17 @@ int PlayGameCommand(const std::vector<std::string>& args) {
   league::DayNight dayNight = league::DayNight::Unset;  // when given
   for (std::size_t i = 1; i < args.size(); ++i) {
     if (args[i] == "--park" && i + 1 < args.size()) {
-      park = static_cast<int>(Number(args[++i]));
-      if (park < 1 || park > 1000) return UsageError();
+      const auto n = league::WholeNumberIn(args[++i], 1, 1000);
+      if (!n) return Refused(league::WholeNumberProblem("--park", args[i], 1, 1000));
+      park = static_cast<int>(*n);
       continue;
     }
     if (args[i] == "--date" && i + 1 < args.size()) {
-      const std::string& d = args[++i];
-      const auto slash = d.find('/');
-      month = slash == std::string::npos ? 0 : static_cast<int>(Number(d.substr(0, slash)));
-      day = slash == std::string::npos ? 0 : static_cast<int>(Number(d.substr(slash + 1)));
-      if (month < 1 || month > 12 || day < 1 || day > 31) return UsageError();
+      league::SeasonDay date;
+      if (const std::string problem = league::SeasonDayProblem("--date", args[++i], date); !problem.empty())
+        return Refused(problem);
+      month = date.month;
+      day = date.day;
       continue;
     }
     if (args[i] == "--night" || args[i] == "--day") {
@@ -89,8 +97,10 @@ int PlayGameCommand(const std::vector<std::string>& args) {
       managed = args[++i] == "home" ? 2 : 1;
       continue;
     }
-    if (args[i] == "--stop-after" && i + 1 < args.size() && Number(args[i + 1]) > 0) {
-      stopAfter = static_cast<int>(Number(args[++i]));
+    if (args[i] == "--stop-after" && i + 1 < args.size()) {
+      const auto n = league::WholeNumberIn(args[++i], 1, kMostPlays);
+      if (!n) return Refused(league::WholeNumberProblem("--stop-after", args[i], 1, kMostPlays));
+      stopAfter = static_cast<int>(*n);
       continue;
     }
     if (args[i] == "--seed") {
@@ -106,14 +116,6 @@ int PlayGameCommand(const std::vector<std::string>& args) {
     }
   }
   if (teams.size() != 2 || (stopAfter > 0 && managed == 0)) return UsageError();
-  if (month > 0) {
-    const int year = league::League().rules.LeagueRules.Get(records::league_rules::SeasonYear);
-    if (!league::IsCalendarDay(month, day, year)) {
-      std::fprintf(stderr, "halvar-sim: play-game: --date %d/%d is no day of %d (the month has %d days)\n", month, day,
-                   year, league::DaysInMonth(month, year));
-      return 2;
-    }
-  }
   // A side from another league is named by its team number there.
   const auto club = [&](std::size_t side) {
     const std::string& word = teams[side - 1];

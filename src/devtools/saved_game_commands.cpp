@@ -11,6 +11,7 @@
 #include "engine/manager/next_play_state.h"
 #include "engine/pitch/headless_game.h"
 #include "engine/pitch/pitch_step.h"
+#include "league/files/command_words.h"
 #include "league/files/league_state.h"
 #include "league/files/run_access.h"
 #include "platform/encoding.h"
@@ -25,15 +26,7 @@ namespace halvar::devtools {
 
 namespace {
 
-
 std::string Out(const std::string& text) { return platform::Cp1252ToUtf8(text); }
-
-long long Number(const std::string& text) {
-  if (text.empty() || text.size() > 9) return -1;
-  for (char c : text)
-    if (c < '0' || c > '9') return -1;
-  return std::atoll(text.c_str());
-}
 
 // Steps the game, saving after each play, printing each play's lines with --pbp.
 int StepSaving(int stopAfter, bool playByPlay) {
@@ -91,8 +84,15 @@ int ResumeGameCommand(const std::vector<std::string>& args) {
   int stopAfter = 0;
   bool playByPlay = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
-    if (args[i] == "--stop-after" && i + 1 < args.size() && Number(args[i + 1]) > 0) {
-      stopAfter = static_cast<int>(Number(args[++i]));
+    if (args[i] == "--stop-after" && i + 1 < args.size()) {
+      constexpr long long kMostPlays = 1'000'000;
+      const auto n = league::WholeNumberIn(args[++i], 1, kMostPlays);
+      if (!n) {
+        std::fprintf(stderr, "halvar-sim: resume-game: %s\n",
+                     league::WholeNumberProblem("--stop-after", args[i], 1, kMostPlays).c_str());
+        return 2;
+      }
+      stopAfter = static_cast<int>(*n);
     } else if (args[i] == "--pbp") {
       playByPlay = true;
     } else if (name.empty() && !args[i].starts_with("--")) {

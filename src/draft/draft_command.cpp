@@ -13,6 +13,7 @@
 #include "draft/new_league.h"
 #include "draft/pool.h"
 #include "league/files/league_state.h"
+#include "league/files/command_words.h"
 #include "league/files/run_access.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
@@ -93,7 +94,6 @@ int NewLeague(const std::vector<std::string>& a) {
     }
   }
   if (o.generateTeams && !o.teamsFrom.empty()) return Fail("give either --teams-from or --teams, not both");
-  if (!league::StartWriting()) return 1;
   const NewLeagueResult r = CreateNewDraftLeague(o);
   if (!r.done) return Fail(r.message);
   std::printf("%s %s: %d clubs, %d players", r.message.c_str(), Out(r.folder).c_str(), r.teams, r.players);
@@ -123,11 +123,12 @@ int Order(const std::vector<std::string>& a) {
   }
   if (!rounds) return Usage();
   if (TeamsByCity().empty()) return Fail("There are no teams in this league!");
-  if (!league::StartWriting() || !ReadDraftLog()) return 1;
+  if (!ReadDraftLog()) return 1;
   auto& log = Draft().Log;
   for (int r = 1; r <= RoundsInUse(); ++r)
     for (int p = 1; p <= log_fields::kPicks; ++p)
       if (PickedAt(r, p) > 0) return Fail("The draft has already begun!");
+  if (!league::StartWriting()) return 1;
   log.Set(log_fields::RoundCount, *rounds);
   log.Set(log_fields::DraftStyle, style != 0 ? style : log_fields::kStandardStyle);
   if (random) {
@@ -160,7 +161,7 @@ int Managers(const std::vector<std::string>& a) {
     if (club == 0) return Fail(devtools::NoClubMessage(a[i]));
     clubs.push_back(club);
   }
-  if (!league::StartWriting() || !ReadDraftLog()) return 1;
+  if (!ReadDraftLog() || !league::StartWriting()) return 1;
   if (!SetManagers(none ? std::vector<int>{} : clubs, all && !none)) return 1;
   for (int t : TeamsByCity())
     std::printf("  %s: %s\n", Out(City(t)).c_str(),
@@ -182,9 +183,10 @@ int Run(const std::vector<std::string>& a) {
       return Usage();
     }
   }
-  if (!league::StartWriting() || !Loaded()) return 1;
+  if (!Loaded()) return 1;
   auto& log = Draft().Log;
   if (RoundsInUse() == 0) return Fail("The draft has no order: set it with draft order --rounds N.");
+  if (!league::StartWriting()) return 1;
   const int stored = log.Get(log_fields::PauseMode);
   if (pause != 0 && pause != stored) {
     log.Set(log_fields::PauseMode, pause);
@@ -220,7 +222,7 @@ int Run(const std::vector<std::string>& a) {
 // A person's pick for the club on the clock: by record number, or by last name.
 int Pick(const std::vector<std::string>& a) {
   if (a.size() != 3) return Usage();
-  if (!league::StartWriting() || !Loaded()) return 1;
+  if (!Loaded()) return 1;
   ScanForOpenPick();
   auto& d = Draft();
   if (d.DraftTeamNumber == 0) return Fail("No pick is open: the draft is complete.");
@@ -237,6 +239,8 @@ int Pick(const std::vector<std::string>& a) {
   if (record > kLastDraftableRecord) return Fail(PlacementMessage(Placement::NotDraftable));
   if (!IsDraftable(record)) return Fail("Record " + std::to_string(record) + " is no free agent.");
   const int round = d.DraftRound, pick = d.DraftPick, team = d.DraftTeamNumber;
+  // Every check is made before the first write: a refused pick writes nothing.
+  if (!league::StartWriting()) return 1;
   const Placement placed = MakePick(round, pick, team, record);
   if (placed != Placement::Placed) return Fail(PlacementMessage(placed));
   PrintPick(round, pick, team, record);
@@ -247,9 +251,12 @@ int TakeBack(const std::vector<std::string>& a) {
   if (a.size() != 4) return Usage();
   const auto round = Whole(a[2], 1, log_fields::kRounds), pick = Whole(a[3], 1, log_fields::kPicks);
   if (!round || !pick) return Fail("take-back takes a round 1 to 50 and a pick 1 to 80");
-  if (!league::StartWriting() || !Loaded()) return 1;
+  if (!Loaded()) return 1;
   const int record = PickedAt(*round, *pick);
-  const std::string name = record > 0 && record <= league::League().rules.DatabasePlayerCount ? PlayerName(record) : "";
+  if (record <= 0) return Fail("No player was taken with this pick.");
+  if (record > league::League().rules.DatabasePlayerCount) return Fail("The player of this pick is not in the player file.");
+  const std::string name = PlayerName(record);
+  if (!league::StartWriting()) return 1;
   if (const std::string why = TakeBackPick(*round, *pick); !why.empty()) return Fail(why);
   std::printf("round %d pick %d: %s is a free agent again; the pick is open\n", *round, *pick, Out(name).c_str());
   return 0;
@@ -262,6 +269,10 @@ int Eligibility(const std::vector<std::string>& a) {
     const std::string& w = a[i];
     const int at = w == "--pa" ? 0 : w == "--ip" ? 2 : w == "--age" ? 4 : w == "--year" ? 6 : -1;
     if (at < 0 || i + 2 >= a.size()) return Usage();
+    // The window's boxes read a word's leading digits; a word of none is no range.
+    for (std::size_t k = 1; k <= 2; ++k)
+      if (!league::WholeNumberIn(a[i + k], -32768, 32767))
+        return Fail(league::WholeNumberProblem(w, a[i + k], -32768, 32767));
     texts[Z(at)] = a[i + 1];
     texts[Z(at + 1)] = a[i + 2];
     i += 2;

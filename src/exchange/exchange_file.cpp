@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "league/files/club_face.h"
+#include "league/files/command_words.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
@@ -154,13 +155,12 @@ int ExportGamesCommand(const std::vector<std::string>& args) {
       while (at <= list.size()) {
         const std::size_t comma = std::min(list.find(',', at), list.size());
         const std::string item = list.substr(at, comma - at);
-        char* end = nullptr;
-        const long n = std::strtol(item.c_str(), &end, 10);
-        if (item.empty() || *end != '\0' || n < 1) {
+        const auto n = league::WholeNumberIn(item, 1, 999'999);
+        if (!n) {
           std::fprintf(stderr, "halvar-sim: export-games: \"%s\" is not a game number\n", item.c_str());
           return 2;
         }
-        marked.push_back(static_cast<int>(n));
+        marked.push_back(static_cast<int>(*n));
         at = comma + 1;
       }
     } else if (file.empty() && args[i].rfind("--", 0) != 0) {

@@ -338,20 +338,36 @@ bool CheckAgainstSchedule(season::BoxState& box, bool playoffsBegun, int firstPl
   return accepted;
 }
 
-FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCommit) {
-  FileImport out;
-  out.file = file.string();
+namespace {
+
+// The file's parts read and each checked whole; what is wrong goes into `problems`.
+std::vector<Part> CheckedParts(const std::filesystem::path& file, std::vector<std::string>& problems) {
   std::vector<Part> parts;
   std::string problem;
   if (!PartsOf(file, parts, problem)) {
-    out.problems.push_back(problem);
-    return out;
+    problems.push_back(problem);
+    return {};
   }
   const LeagueFacts facts = FactsOfLeague();
   for (const Part& part : parts) {
     const ExchangeCheck check = CheckExchangeFile(part.bytes, facts);
-    for (const auto& p : check.problems) out.problems.push_back(part.name + ": " + p);
+    for (const auto& p : check.problems) problems.push_back(part.name + ": " + p);
   }
+  return parts;
+}
+
+}  // namespace
+
+std::vector<std::string> ExchangeFileProblems(const std::filesystem::path& file) {
+  std::vector<std::string> problems;
+  CheckedParts(file, problems);
+  return problems;
+}
+
+FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCommit) {
+  FileImport out;
+  out.file = file.string();
+  const std::vector<Part> parts = CheckedParts(file, out.problems);
   if (!out.problems.empty()) return out;
   out.checked = true;
 
@@ -498,8 +514,10 @@ int ImportGamesCommand(const std::vector<std::string>& args) {
       return 2;
     }
   }
-  if (!league::StartWriting()) return 1;
+  // Each file is found and checked whole before the first write: when none
+  // can be imported, nothing is written.
   int failed = 0;
+  std::vector<std::pair<std::string, std::filesystem::path>> files;
   for (std::size_t i = 1; i < args.size(); ++i) {
     std::filesystem::path path = args[i];
     // A bare name is looked for in the league folder when it is not where the run stands.
@@ -510,19 +528,31 @@ int ImportGamesCommand(const std::vector<std::string>& args) {
       ++failed;
       continue;
     }
+    const std::vector<std::string> problems = ExchangeFileProblems(path);
+    for (const auto& p : problems)
+      std::fprintf(stderr, "halvar-sim: import-games: %s: %s\n", args[i].c_str(), platform::Cp1252ToUtf8(p).c_str());
+    if (!problems.empty()) {
+      ++failed;
+      continue;
+    }
+    files.emplace_back(args[i], path);
+  }
+  if (files.empty()) return 1;
+  if (!league::StartWriting()) return 1;
+  for (const auto& [name, path] : files) {
     const FileImport done = ImportExchangeFile(path);
     for (const auto& p : done.problems)
-      std::fprintf(stderr, "halvar-sim: import-games: %s: %s\n", args[i].c_str(), platform::Cp1252ToUtf8(p).c_str());
+      std::fprintf(stderr, "halvar-sim: import-games: %s: %s\n", name.c_str(), platform::Cp1252ToUtf8(p).c_str());
     for (const auto& r : done.refused) {
       std::string line = platform::Cp1252ToUtf8(r);
       std::replace(line.begin(), line.end(), '\r', ' ');
-      std::printf("%s: %s\n", args[i].c_str(), line.c_str());
+      std::printf("%s: %s\n", name.c_str(), line.c_str());
     }
     if (!done.committed) {
       ++failed;
       continue;
     }
-    std::printf("%s: %d games imported", args[i].c_str(), done.posted);
+    std::printf("%s: %d games imported", name.c_str(), done.posted);
     if (!done.gameNumbers.empty())
       std::printf(" as games %d to %d", done.gameNumbers.front(), done.gameNumbers.back());
     std::printf("%s\n", done.deleted ? "; the file is deleted" : "; the file is kept (a game was left out)");

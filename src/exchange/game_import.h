@@ -31,6 +31,9 @@ struct FileImport {
 // the synchroniser, which works on a copy of the league it can drop whole);
 // by default the whole file is one commit.
 FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCommit = 0);
+// What the whole check of the exchange file (or zip of them) finds wrong, as
+// ImportExchangeFile would refuse it; empty when it would post it. Writes nothing.
+std::vector<std::string> ExchangeFileProblems(const std::filesystem::path& file);
 
 // The schedule check of one game, as the import makes it: false with the
 // message when the game is refused; the box's schedule index and playoff mark

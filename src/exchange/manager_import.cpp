@@ -202,7 +202,6 @@ int ImportManagerCommand(const std::vector<std::string>& args) {
     std::fputs("usage: halvar-sim import-manager FILE [--yes]\n", stderr);
     return 2;
   }
-  if (!league::StartWriting()) return 1;
   std::filesystem::path path = name;
   if (!platform::FileExists(path) && path.filename() == path)
     path = platform::HostPath(league::League().folders.LeagueFolder + platform::Utf8ToCp1252(name));
@@ -220,6 +219,7 @@ int ImportManagerCommand(const std::vector<std::string>& args) {
                 platform::Cp1252ToUtf8(named.city).c_str());
     return 1;
   }
+  if (!league::StartWriting()) return 1;
   const ManagerImport done = ImportManagerFile(path);
   if (!done.done) {
     std::fprintf(stderr, "halvar-sim: import-manager: %s\n", platform::Cp1252ToUtf8(done.message).c_str());

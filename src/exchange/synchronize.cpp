@@ -118,6 +118,11 @@ Synchronization SynchronizeLeague() {
         return out;
       }
     }
+  // Nothing is written before the refusals above.
+  if (!league::StartWriting()) {
+    out.message = "Nothing was changed: the league's files could not be written.";
+    return out;
+  }
   if (platform::FileJournalPending(league::PostingJournalPath()) && !league::ReplayPostingJournal()) {
     out.message = "Nothing was changed: the league's journal could not be finished.";
     return out;
@@ -199,7 +204,6 @@ int SynchronizeCommand(const std::vector<std::string>& args) {
     std::fputs("usage: halvar-sim synchronize\n", stderr);
     return 2;
   }
-  if (!league::StartWriting()) return 1;
   const Synchronization done = SynchronizeLeague();
   if (!done.done) {
     std::fprintf(stderr, "halvar-sim: synchronize: %s\n", platform::Cp1252ToUtf8(done.message).c_str());

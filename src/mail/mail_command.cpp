@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "league/files/command_words.h"
 #include "mail/smtp_mail.h"
 
 namespace halvar::mail {
@@ -18,7 +19,14 @@ int SendTestMailCommand(const std::vector<std::string>& args) {
     const std::string& a = args[i];
     const bool valued = i + 1 < args.size();
     if (a == "--server" && valued) settings.server = args[++i];
-    else if (a == "--port" && valued) settings.port = std::atoi(args[++i].c_str());
+    else if (a == "--port" && valued) {
+      const auto port = league::WholeNumberIn(args[++i], 1, 65535);
+      if (!port) {
+        std::fprintf(stderr, "halvar-sim: send-test-mail: %s\n", league::WholeNumberProblem("--port", args[i], 1, 65535).c_str());
+        return 2;
+      }
+      settings.port = static_cast<int>(*port);
+    }
     else if (a == "--security" && valued) {
       const std::string& s = args[++i];
       if (s != "tls" && s != "starttls") {

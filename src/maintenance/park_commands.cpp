@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "league/files/command_words.h"
 #include "maintenance/park_editor.h"
 #include "maintenance/park_import.h"
 #include "platform/basic.h"
@@ -12,10 +13,6 @@ namespace halvar::maintenance {
 namespace {
 
 std::string Out(const std::string& cp1252) { return platform::Cp1252ToUtf8(cp1252); }
-
-bool Digits(const std::string& text) {
-  return !text.empty() && text.size() <= 5 && text.find_first_not_of("0123456789") == std::string::npos;
-}
 
 int ParkUsage() {
   std::fprintf(stderr, "usage: halvar-sim park N [--year Y]   (N from 1 to 1000, Y from 1876 to 2050)\n");
@@ -31,15 +28,16 @@ int ImportUsage() {
 
 int ParkCommand(const std::vector<std::string>& args) {
   if (args.size() != 2 && args.size() != 4) return ParkUsage();
-  if (!Digits(args[1]) || std::stoi(args[1]) < 1 || std::stoi(args[1]) > 1000) return ParkUsage();
+  const auto park = league::WholeNumberIn(args[1], 1, 1000);
+  if (!park) return ParkUsage();
   int year = 0;
   if (args.size() == 4) {
-    if (args[2] != "--year" || !Digits(args[3])) return ParkUsage();
-    year = std::stoi(args[3]);
-    if (year < 1876 || year > 2050) return ParkUsage();
+    const auto given = league::WholeNumberIn(args[3], 1876, 2050);
+    if (args[2] != "--year" || !given) return ParkUsage();
+    year = static_cast<int>(*given);
   }
   ParkEditorModel model;
-  model.Open(std::stoi(args[1]));
+  model.Open(static_cast<int>(*park));
   if (year) model.SelectYear(year);
   std::printf("Park %d: %s (list position %d)\n", model.Park(), Out(model.Shown("NameText")).c_str(),
               model.Position() + 1);

@@ -169,6 +169,8 @@ ParkOutcome ImportParks(const std::filesystem::path& source, const ParkImportCho
     return Refuse("This run only reads the program's files: nothing was imported.");
   if (!league::LockProgramFolderForRun() || !league::RunRefusal().empty())
     return Refuse("Nothing was imported: " + league::RunRefusal() + ".");
+  // Every check made: only now is anything written.
+  if (!league::StartWriting()) return Refuse("Nothing was imported: the files could not be written.");
 
   // 3. The new table from the parks as the files hold them.
   league::LoadParks();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "league/files/command_words.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/run_access.h"
@@ -57,8 +58,8 @@ constexpr const char* kFilterUsage = "[--layout NAME] [--set real|replay] [--tea
 int LayoutFromArgument(const std::string& word) {
   const std::string w = platform::Trim(word);
   if (!w.empty() && std::all_of(w.begin(), w.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
-    const int n = std::atoi(w.c_str());
-    return n >= 0 && n < pt::kLayouts && !pt::LayoutName(n).empty() ? n : -1;
+    const auto n = league::WholeNumberIn(w, 0, pt::kLayouts - 1);
+    return n && !pt::LayoutName(static_cast<int>(*n)).empty() ? static_cast<int>(*n) : -1;
   }
   const std::string wanted = platform::UCase(platform::Utf8ToCp1252(w));
   for (int k = 0; k < pt::kLayouts; ++k)

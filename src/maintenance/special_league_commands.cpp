@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "league/files/league_state.h"
-#include "league/files/run_access.h"
 #include "maintenance/all_star_teams.h"
 #include "maintenance/model_league.h"
 #include "platform/basic.h"
@@ -38,7 +37,6 @@ int AllStarCommand(const std::vector<std::string>& args) {
     else return Usage(usage);
   }
   if (target.empty()) target = DefaultAllStarFolder(league::League().folders.LeagueFolder);
-  if (!league::StartWriting()) return 1;
   const AllStarResult r = CreateAllStarTeams(target, [yes](const std::string& q) { return Answer(yes, q); });
   if (!r.done) {
     if (!r.message.empty()) std::fprintf(stderr, "halvar-sim: all-star: %s\n", Out(r.message).c_str());
@@ -61,7 +59,6 @@ int ModelLeagueCommand(const std::vector<std::string>& args) {
     else return Usage(usage);
   }
   if (!named) return Usage(usage);
-  if (!league::StartWriting()) return 1;
   const ModelLeagueResult r = BuildModelLeague(c, [yes](const std::string& q) { return Answer(yes, q); });
   if (!r.done) {
     if (!r.message.empty()) std::fprintf(stderr, "halvar-sim: model-league: %s\n", Out(r.message).c_str());

@@ -73,7 +73,11 @@ void ClientSession::Handle(const Frame& frame, Milliseconds now) {
       return;
     case ClientState::Loading:
     case ClientState::BetweenGames:
-      if (!IsSetUp(frame.keyword)) return Refuse(name + " arrived while the game was being set up.");
+      // A message of another phase is no honest host's: the link ends, saying why.
+      if (!IsSetUp(frame.keyword)) {
+        End("The host sent " + name + " while the game was being set up; the connection is closed.");
+        return;
+      }
       if (state_ == ClientState::BetweenGames) {
         state_ = ClientState::Loading;
         StartWait(Wait::SetUp, now);
@@ -83,7 +87,10 @@ void ClientSession::Handle(const Frame& frame, Milliseconds now) {
     case ClientState::InGame:
       // The rules come again alone when the host edits them during the game.
       if (frame.keyword == Keyword::Rules) return events_->SetUpMessage(frame);
-      if (IsSetUp(frame.keyword)) return Refuse(name + " arrived during the game.");
+      if (IsSetUp(frame.keyword)) {
+        End("The host sent " + name + " during the game; the connection is closed.");
+        return;
+      }
       // A host silent for longer than any of its own waits has gone.
       StartWait(Wait::NextPlay, now);
       HandleGame(frame);
@@ -211,7 +218,8 @@ void ClientSession::HandleGame(const Frame& frame) {
     }
     case Keyword::IdRequest:
     case Keyword::CallAccepted:
-      return Refuse(std::string(Entry(frame.keyword).text) + " arrived during the game.");
+      End("The host sent " + std::string(Entry(frame.keyword).text) + " during the game; the connection is closed.");
+      return;
     case Keyword::Batter:
     case Keyword::Pitcher:
     case Keyword::BatterPlayoff:

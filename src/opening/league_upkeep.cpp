@@ -533,14 +533,14 @@ UpkeepOutcome RunLeagueUpkeep() {
     }
   }
   if (copy) {
-    league::leaguefile::Report("The player file " + players.windowsPath + " was repaired when it was loaded (" +
+    league::leaguefile::Report("The player file " + players.windowsPath + " " + league::leaguefile::RepairedWhenLoaded() + " (" +
                                RecordsNamed(released, before) +
                                (released.size() == 1
                                     ? " names club " + std::to_string(TeamOf(before.players[At(released[0])])) +
                                           ", whose roster does not hold him"
                                     : std::string(" name clubs whose rosters do not hold them")) +
                                ", and so " + (released.size() == 1 ? "is a free agent" : "are free agents") +
-                               " now). The file as it was is kept as " + copy->windowsPath + ".");
+                               " now)." + league::leaguefile::KeptCopyTold(*copy));
   }
   return outcome;
 }

@@ -737,14 +737,21 @@ fs::path PartnerPath(const fs::path& journal) {
 // of an earlier build) every whole journal is applied, as before. The record
 // naming a journal written and not applied that is whole no more is damage:
 // its commit may have reached some files and not others.
+// A run that only reads lays over the journals the record names written
+// alone: a journal whole on the disk but not yet named is a commit its writer
+// is still waiting for the disk on (or was killed in that wait). Such a commit
+// is no one's until it is named, so should it be lost no reader has shown it.
+enum class PairReader { Writer, Reader };
+
 struct PairVerdict {
   std::vector<std::size_t> apply;
   JournalDamage damage;
+  bool recordDamaged = false;  // the record could not be read: the journals alone told what to apply
 };
 
 PairVerdict WeighPair(const fs::path& journal, const std::array<const std::string*, 2>& contents,
                       const std::array<bool, 2>& whole, const std::array<std::uint64_t, 2>& sequence,
-                      const PairState& pair) {
+                      const PairState& pair, PairReader reader = PairReader::Writer) {
   PairVerdict v;
   std::array<std::size_t, 2> order{0, 1};
   if (sequence[1] < sequence[0]) std::swap(order[0], order[1]);
@@ -756,12 +763,14 @@ PairVerdict WeighPair(const fs::path& journal, const std::array<const std::strin
     return v;
   }
   if (record.state == SequenceRecordState::Damaged) {
+    v.recordDamaged = true;
     // Without it, one whole journal beside one that is not cannot be told
     // from an older commit beside a newer one damaged.
     const bool anyWhole = whole[0] || whole[1];
     for (std::size_t i = 0; i < 2; ++i)
       if (anyWhole && !whole[i] && contents[i] && SpentSequence(*contents[i]) == 0 && !contents[i]->empty()) {
-        v.damage = {JournalDamage::Kind::Record, SequenceRecordPath(journal)};
+        v.damage.kind = JournalDamage::Kind::Record;
+        v.damage.file = SequenceRecordPath(journal);
         return v;
       }
     for (std::size_t i : order)
@@ -777,12 +786,14 @@ PairVerdict WeighPair(const fs::path& journal, const std::array<const std::strin
       std::size_t at = 0;
       if (whole[0] && !whole[1]) at = 1;
       else if (!whole[0] && !whole[1] && !contents[0] && contents[1]) at = 1;
-      v.damage = {JournalDamage::Kind::Journal, paths[at], known.written};
+      v.damage.kind = JournalDamage::Kind::Journal;
+      v.damage.file = paths[at];
+      v.damage.sequence = known.written;
       return v;
     }
   }
   std::uint64_t top = known.written;
-  for (std::size_t i = 0; i < 2; ++i)
+  for (std::size_t i = 0; i < 2 && reader == PairReader::Writer; ++i)
     if (whole[i]) top = std::max(top, sequence[i]);
   std::vector<std::size_t> chain;
   for (std::uint64_t want = top; want > pair.lastSpent; --want) {
@@ -2044,9 +2055,11 @@ struct FoundPair {
   std::vector<FoundJournal> whole, rest;
   bool unread = false;  // a file of the pair could not be read
   JournalDamage damage;  // when set, nothing is to be applied nor removed
+  bool recordDamaged = false;
+  fs::path unfinished;  // a journal of the pair holding no whole commit, when one does
 };
 
-FoundPair FindJournals(const fs::path& journal) {
+FoundPair FindJournals(const fs::path& journal, PairReader reader = PairReader::Writer) {
   FoundPair found;
   const fs::path folder = FolderOf(journal);
   std::array<std::optional<std::string>, 2> contents;
@@ -2060,7 +2073,7 @@ FoundPair FindJournals(const fs::path& journal) {
   }
   const PairState pair = StateOfPair(contents, folder);
   std::array<std::unique_ptr<FoundJournal>, 2> read;
-  std::array<bool, 2> whole{};
+  std::array<bool, 2> whole{}, decoded{};
   std::array<std::uint64_t, 2> sequence{};
   for (std::size_t i = 0; i < paths.size(); ++i) {
     if (!contents[i]) continue;
@@ -2068,14 +2081,21 @@ FoundPair FindJournals(const fs::path& journal) {
         FoundJournal{paths[i], std::make_unique<const std::string>(std::move(*contents[i])), {}});
     // Cut off while it was written or before its wait ended: the commit had
     // not touched a file yet.
-    whole[i] = DecodeJournal(*read[i]->contents, folder, read[i]->journal) && ToApply(read[i]->journal, pair) &&
-               BesideFilesWhole(read[i]->journal);
+    decoded[i] = DecodeJournal(*read[i]->contents, folder, read[i]->journal);
+    whole[i] = decoded[i] && ToApply(read[i]->journal, pair) && BesideFilesWhole(read[i]->journal);
     sequence[i] = read[i]->journal.sequence;
   }
   PairVerdict verdict = WeighPair(journal, {read[0] ? read[0]->contents.get() : nullptr,
                                             read[1] ? read[1]->contents.get() : nullptr},
-                                  whole, sequence, pair);
+                                  whole, sequence, pair, reader);
   found.damage = verdict.damage;
+  found.recordDamaged = verdict.recordDamaged;
+  // A journal that holds no whole commit and is no spent or older one: a run
+  // cut off while writing it, or the file damaged since.
+  for (std::size_t i = 0; i < paths.size(); ++i)
+    if (read[i] && !whole[i] && !read[i]->contents->empty() && SpentSequence(*read[i]->contents) == 0 &&
+        !(decoded[i] && !ToApply(read[i]->journal, pair)))
+      found.unfinished = paths[i];
   for (std::size_t i : verdict.apply) found.whole.push_back(std::move(*read[i]));
   for (auto& f : read)
     if (f && f->contents) found.rest.push_back(std::move(*f));
@@ -2134,13 +2154,19 @@ ReplayOutcome ReplayFileJournal(const fs::path& journal, JournalDamage* damage) 
   const fs::path folder = FolderOf(journal);
   // Damage is told and left as it is: no journal applied, none removed.
   auto damaged = [&](const FoundPair& found) {
-    if (found.damage.kind == JournalDamage::Kind::None) return false;
+    if (found.damage.kind == JournalDamage::Kind::None) {
+      if (damage) {
+        damage->recordDamaged = found.recordDamaged;
+        damage->unfinished = found.unfinished;
+      }
+      return false;
+    }
     if (damage) *damage = found.damage;
     return true;
   };
   if (s.held && !s.heldReplays) {
     // Nothing on the disk changes: the whole journals are laid over the staged files.
-    FoundPair found = FindJournals(journal);
+    FoundPair found = FindJournals(journal, PairReader::Reader);
     if (found.unread) return ReplayOutcome::Failed;
     if (damaged(found)) return ReplayOutcome::Damaged;
     for (const FoundJournal& f : found.whole)

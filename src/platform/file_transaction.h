@@ -88,13 +88,21 @@ struct JournalDamage {
   Kind kind = Kind::None;
   std::filesystem::path file;
   std::uint64_t sequence = 0;  // the commit the damaged journal held
+  // Told with any other outcome: the sequence record could not be read, but
+  // the journals beside it told what to apply by themselves; and a journal
+  // that held no whole commit (a run cut off while writing it, or the file
+  // damaged since), which a writer lets go.
+  bool recordDamaged = false;
+  std::filesystem::path unfinished;
 };
 // Finishes a commit that was cut off after its journal was written: the whole
 // journals of the pair, oldest first, each only when later than the last one
 // marked spent, and (with the sequence record beside them) only down from the
 // newest as long as each is whole, never an older one over a newer commit.
 // While the changes are held in memory, the journals are laid over the staged
-// files instead and nothing on the disk changes. `damage`, when given, tells
+// files instead and nothing on the disk changes: with the record beside them,
+// only those it names written (a journal whole but not yet named is a commit
+// still being made, which no reader shows before it is). `damage`, when given, tells
 // what a Damaged outcome found.
 ReplayOutcome ReplayFileJournal(const std::filesystem::path& journal, JournalDamage* damage = nullptr);
 // Whether `journal` (or its partner) holds a whole journal not yet applied.

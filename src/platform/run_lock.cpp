@@ -38,8 +38,17 @@ long HolderNamedIn(int fd) {
   return 0;
 }
 
+// A lock let go of is emptied first: a lock file names a holder only while one
+// holds it (or one was killed holding it), and a run leaves it as it found it.
+void Release(int fd) {
+  if (::ftruncate(fd, 0) != 0) {
+    // The lock goes with the descriptor all the same; only a stale id is left.
+  }
+  ::close(fd);
+}
+
 void UnlockAll() {
-  for (const auto& [key, fd] : gHeld) ::close(fd);
+  for (const auto& [key, fd] : gHeld) Release(fd);
   gHeld.clear();
 }
 
@@ -73,6 +82,9 @@ LockResult LockFolder(const fs::path& folder, std::string_view fileName) {
       ::ftruncate(fd, static_cast<off_t>(pid.size())) != 0) {
     // The lock holds all the same; only the id is missing for a refused run.
   }
+  // Let go of at the exit as well, however the run ends but killed.
+  static const bool releasedAtExit = [] { return std::atexit(UnlockAll) == 0; }();
+  (void)releasedAtExit;
   gHeld[key] = fd;
   return result;
 }
@@ -80,7 +92,7 @@ LockResult LockFolder(const fs::path& folder, std::string_view fileName) {
 void UnlockFolder(const fs::path& folder) {
   auto it = gHeld.find(KeyOf(folder));
   if (it == gHeld.end()) return;
-  ::close(it->second);
+  Release(it->second);
   gHeld.erase(it);
 }
 

@@ -1,6 +1,7 @@
 // `halvar-sim boxsearch`.
 #include <cstdio>
 
+#include "league/files/command_words.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
@@ -93,7 +94,16 @@ int BoxSearchCommand(const std::vector<std::string>& args) {
         std::fprintf(stderr, "halvar-sim: boxsearch: no search item '%s'\n", name.c_str());
         return Usage();
       }
-      c.items[name] = a.substr(eq + 1);
+      const std::string minimum = a.substr(eq + 1);
+      // A minimum is a count, or innings with their thirds: a word of no number is no minimum.
+      const auto dot = minimum.find('.');
+      if (!league::WholeNumberIn(minimum.substr(0, dot), 0, 99999) ||
+          (dot != std::string::npos && !league::WholeNumberIn(minimum.substr(dot + 1), 0, 9))) {
+        std::fprintf(stderr, "halvar-sim: boxsearch: %s takes a number as its minimum, not '%s'\n", name.c_str(),
+                     minimum.c_str());
+        return 2;
+      }
+      c.items[name] = minimum;
     } else {
       return Usage();
     }

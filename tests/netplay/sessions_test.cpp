@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "netplay/client_session.h"
+#include "netplay/game_box.h"
 #include "netplay/host_session.h"
 
 namespace halvar::netplay {
@@ -290,10 +291,27 @@ TEST(ClientSessionGame, FollowsTheCallTheSetUpAndThePlay) {
   EXPECT_TRUE(client.MyTurn());
   EXPECT_TRUE(client.SendPlayCall(Call("1 Pitch")));
   EXPECT_FALSE(client.SendPlayCall(Call("1 Pitch"))) << "one call a turn";
-  client.BytesArrived(GameData(1) + ControlMessage(Keyword::GameDone), 40);
-  EXPECT_EQ(events.refused.size(), 2u) << "GAMEDATA during the game";
+  client.BytesArrived(ControlMessage(Keyword::GameDone), 40);
   EXPECT_EQ(events.log.back(), "over");
   EXPECT_FALSE(client.Ended());
+}
+
+// A message of another phase of the game is no honest host's: the link ends at
+// once, saying which, rather than waiting out the host.
+TEST(ClientSessionGame, AMessageOfAnotherPhaseEndsTheLinkSayingWhich) {
+  ScriptLink link;
+  ClientLog events;
+  ClientSession client(link, events, "Abe");
+  client.Connecting(0);
+  client.Connected(5);
+  client.BytesArrived(ControlMessage(Keyword::IdRequest) + ControlMessage(Keyword::CallAccepted) + GameData(1) +
+                          RecordFrame(Keyword::Tired, {}),
+                      10);
+  ASSERT_FALSE(client.Ended());
+  client.BytesArrived(GameData(1), 20);
+  EXPECT_TRUE(client.Ended());
+  ASSERT_EQ(events.ended.size(), 1u);
+  EXPECT_NE(events.ended[0].find("GAMEDATA during the game"), std::string::npos) << events.ended[0];
 }
 
 // A client connected, asked who it is and accepted by the host, at 2 ms.
@@ -311,9 +329,10 @@ TEST(ClientSessionGame, ABadSetUpOrAnEarlyGameMessageIsNotTaken) {
   } cases[] = {
       {"a team outside the league", GameData(1, 81), true},
       {"the set-up ended without its game", RecordFrame(Keyword::Tired, {}), true},
-      {"a play before the set-up is done", RecordFrame(Keyword::PlayByPlay, {}), false},
-      {"a base-coach question before the game", BaseCoachMessage({"Send?", 1, 7, 3, "", 0}), false},
-      {"a host asking who calls a second time", ControlMessage(Keyword::IdRequest), false},
+      {"a play before the set-up is done", RecordFrame(Keyword::PlayByPlay, {}), true},
+      {"a base-coach question before the game", BaseCoachMessage({"Send?", 1, 7, 3, "", 0}), true},
+      {"a host asking who calls a second time", ControlMessage(Keyword::IdRequest), true},
+      {"a whole box before the game", GameBoxMessage(std::string(180000, '\0')), true},
       {"a client's message", PlayCallMessage(Call("1 Pitch")), true},
   };
   for (const auto& c : cases) {

@@ -77,6 +77,9 @@ rounds = [
     ("a set-up cut short, the link left open", greeting + game_data[:300], False,
      "waiting for the rest of a message it began to send"),
     ("not a byte, the link left open", b"", False, "waiting for the other computer to say who it is"),
+    # A message of the game's end during its set-up ends the link at once, saying which.
+    ("a whole box during the set-up, the link left open", greeting + game_data + frame("GAMEBOX", b"", 180020), False,
+     "GAMEBOX while the game was being set up"),
 ]
 
 shutil.rmtree(root, ignore_errors=True)

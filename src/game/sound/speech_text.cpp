@@ -248,8 +248,9 @@ TableLoad LoadPronunciationTable(PronunciationTable& table, const std::string& p
   const auto host = platform::HostPath(path);
   std::error_code ec;
   if (!std::filesystem::exists(host, ec)) {
-    // A first start: the file is made empty so the user finds where to write.
-    if (std::FILE* f = std::fopen(host.c_str(), "ab")) std::fclose(f);
+    // A first start: the file is made empty so the user finds where to write
+    // (through the file layer, so a run that only reads holds it in memory).
+    platform::WriteFileAtomically(host, "");
   }
   std::vector<std::string> oldTexts;
   for (int k = 1; k <= table.Count(); ++k) oldTexts.push_back(table.Text(k));

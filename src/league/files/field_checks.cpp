@@ -149,6 +149,14 @@ std::optional<std::string> PlayerClubDamage(std::string_view contents) {
   return std::nullopt;
 }
 
+// The address book is written whole, its one record's data at a time: a
+// book shorter than that was cut.
+std::optional<std::string> AddressBookLengthDamage(std::string_view contents) {
+  constexpr std::size_t kWhole = records::address_book::kSize;
+  if (contents.size() >= kWhole) return std::nullopt;
+  return "it holds " + std::to_string(contents.size()) + " of its record's " + std::to_string(kWhole) + " bytes";
+}
+
 struct LeagueFileRule {
   std::string_view name, what;
   fc::FileRule rule;
@@ -174,7 +182,7 @@ const std::vector<LeagueFileRule>& Rules() {
       // An address book of no entries is zero bytes.
       {kAddressBookFileName, "address book",
        {records::address_book::kLayout, records::address_book::kRecordLength, records::address_book::kSize, 1, true,
-        false}, nullptr},
+        false}, AddressBookLengthDamage},
       {records::won_lost::kFileName, "won-lost file",
        {records::won_lost::kLayout, records::won_lost::kRecordLength, records::won_lost::kSize}, WonLostDamage},
       {records::player::kFileName, "player file",

@@ -209,6 +209,42 @@ void CheckRulesFile(std::string_view folder) {
   if (f.exists && f.length == 0) Short(f, "league rules file", "it is empty, and with it the league's rules and name");
 }
 
+// Each posted league game gave its winner a win and its loser a loss: every
+// club's record and the scores it played say the same. A score whose clubs
+// or runs were overwritten makes them differ, its length unchanged.
+void CheckScoresAgainstRecords(const File& scores) {
+  const ScheduleState& s = League().schedule;
+  const auto& teams = League().teams.TeamTable;
+  if (AlreadyReported(scores)) return;
+  std::vector<int> wins(team::kLeagueTeams + 1, 0), losses(team::kLeagueTeams + 1, 0);
+  for (int n = 1; n <= s.ScoresCount && static_cast<std::size_t>(n) < s.ScoresTable.size(); ++n) {
+    const auto& e = s.ScoresTable[static_cast<std::size_t>(n)];
+    if (e.Get(gs::GameKind) == "P") continue;
+    const int v = e.Get(gs::VisitorTeam), h = e.Get(gs::HomeTeam);
+    if (v < 1 || v > team::kLeagueTeams || h < 1 || h > team::kLeagueTeams || v == h) {
+      Short(scores, "scores file",
+            "score " + std::to_string(n) + " names clubs " + std::to_string(v) + " and " + std::to_string(h) +
+                ", no two clubs of the league");
+      return;
+    }
+    const int visitorRuns = e.Get(gs::TeamTotals, sg::kVisitorRuns), homeRuns = e.Get(gs::TeamTotals, sg::kHomeRuns);
+    if (visitorRuns == homeRuns) continue;
+    const int winner = visitorRuns > homeRuns ? v : h;
+    ++wins[static_cast<std::size_t>(winner)];
+    ++losses[static_cast<std::size_t>(winner == v ? h : v)];
+  }
+  for (int t = 1; t <= team::kLeagueTeams; ++t) {
+    const auto& club = teams[static_cast<std::size_t>(t)];
+    const int w = club.Get(team::Wins), l = club.Get(team::Losses);
+    if (w == wins[static_cast<std::size_t>(t)] && l == losses[static_cast<std::size_t>(t)]) continue;
+    Short(scores, "scores file",
+          "its league games give club " + std::to_string(t) + " " + std::to_string(wins[static_cast<std::size_t>(t)]) +
+              " wins and " + std::to_string(losses[static_cast<std::size_t>(t)]) + " losses, but the club's record is " +
+              std::to_string(w) + "-" + std::to_string(l));
+    return;
+  }
+}
+
 // The schedule against the season's length, and the scores against the
 // schedule's played games.
 void CheckScheduleAndScores(std::string_view folder) {
@@ -245,6 +281,7 @@ void CheckScheduleAndScores(std::string_view folder) {
           "it holds the scores of " + std::to_string(leagueScores) + " league games, but the schedule has " +
               std::to_string(played) + " games played");
   }
+  CheckScoresAgainstRecords(scores);
 
   // Each posted game appends its two clubs' standings, each record ending at
   // its data: anything else after the last is not a whole record.

@@ -10,6 +10,7 @@
 
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
+#include "league/files/run_access.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -246,6 +247,21 @@ std::optional<FilePath> KeepRepairCopy(const FilePath& file, const std::string& 
   return copy;
 }
 
+std::string RepairedWhenLoaded() {
+  return CurrentRunAccess() == RunAccess::Reader ? "was repaired in memory (this run only reads) when it was loaded"
+                                                 : "was repaired when it was loaded";
+}
+
+std::string KeptCopyTold(const FilePath& copy) {
+  if (CurrentRunAccess() == RunAccess::Reader)
+    return " Neither the repair nor a copy is written; a run that writes the league makes the repair and keeps the "
+           "file as it was beside it.";
+  if (platform::ChangesHeldInMemory())
+    return " The file as it was is kept as " + copy.windowsPath +
+           " once the command goes ahead (one refused writes neither the repair nor the copy).";
+  return " The file as it was is kept as " + copy.windowsPath + ".";
+}
+
 bool WriteLoadedFile(const FilePath& file, std::string_view what, const std::string& before, const std::string& after,
                      LoadChange change, std::string_view repairs) {
   if (after == before) return true;
@@ -268,9 +284,9 @@ bool WriteLoadedFile(const FilePath& file, std::string_view what, const std::str
     return false;
   }
   if (repair) {
-    Report("The " + std::string(what) + " " + file.windowsPath + " was repaired when it was loaded (" +
+    Report("The " + std::string(what) + " " + file.windowsPath + " " + RepairedWhenLoaded() + " (" +
            std::string(repairs.empty() ? std::string_view("damaged values mended") : repairs) + ")." +
-           (keep ? " The file as it was is kept as " + copy->windowsPath + "." : std::string()));
+           (keep ? KeptCopyTold(*copy) : std::string()));
   }
   return true;
 }

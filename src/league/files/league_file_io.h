@@ -140,6 +140,15 @@ bool WriteLoadedFile(const FilePath& file, std::string_view what, const std::str
 // nullopt when it could not be written.
 std::optional<FilePath> KeepRepairCopy(const FilePath& file, const std::string& before);
 
+// How a repair made at a load is told, as what this run does with it: "was
+// repaired when it was loaded", or for a run that only reads "was repaired in
+// memory (this run only reads) when it was loaded".
+std::string RepairedWhenLoaded();
+// The sentence that tells of the copy a repair keeps: where it is, where it
+// goes once the command writes (a writer's start-up holds its changes until
+// then), or for a run that only reads that neither the file nor a copy is written.
+std::string KeptCopyTold(const FilePath& copy);
+
 // Keeps `contents` beside `file` as "<name>.<year>-<month>-<day>" (a number added
 // when a different copy of that day is there already); the copy, or nullopt when
 // it could not be written.

@@ -6,6 +6,8 @@
 #include "league/files/named_deletions.h"
 #include "league/files/run_access.h"
 #include "platform/file_transaction.h"
+#include "platform/files.h"
+#include "platform/journal_sequence.h"
 #include "records/league_rules_record.h"
 #include "records/team_record.h"
 
@@ -33,6 +35,32 @@ void ReportJournalDamage(const std::string& folder, const platform::JournalDamag
                                 "journal has been applied, so no older commit is put back over it, and the league's "
                                 "files are left as they are.");
 }
+// What a writer's replay found and dealt with, told as a repair is: a
+// sequence record that could not be read (the journals told their order by
+// themselves; the record as it was is kept beside), and a journal that held no
+// whole commit, let go. A reader tells neither: a writer may be making them.
+void TellWhatTheReplayMended(const std::string& folder, const platform::JournalDamage& found,
+                             const std::optional<std::string>& recordBefore) {
+  if (CurrentRunAccess() == RunAccess::Reader) return;
+  if (found.recordDamaged) {
+    const auto record = leaguefile::InFolder(folder, platform::SequenceRecordPath(PostingJournalPath()).filename().string());
+    std::string kept;
+    if (recordBefore && !recordBefore->empty())
+      if (const auto copy = leaguefile::KeepCopyBeside(record, *recordBefore)) kept = leaguefile::KeptCopyTold(*copy);
+    leaguefile::Report("The journal record " + record.windowsPath +
+                       " was damaged (it could not be read). The journals beside it told by themselves which commit "
+                       "came last, and the league was finished from them; the record is made anew with the next "
+                       "commit." + kept);
+  }
+  if (!found.unfinished.empty()) {
+    const auto journal = leaguefile::InFolder(folder, found.unfinished.filename().string());
+    leaguefile::Report("The journal " + journal.windowsPath +
+                       " held no whole commit (a run was cut off while writing it, before any file was changed, or "
+                       "the journal was damaged after): it has been let go, and the league is as its last whole "
+                       "commit left it.");
+  }
+}
+
 constexpr int kShortSeasonGames = 60;
 constexpr double kFullSeasonGames = 162.0;
 }  // namespace
@@ -50,7 +78,13 @@ bool ReplayPostingJournal() {
   // The journal kept by the postings so far (this league's or the last one's) is let go first.
   platform::CloseFileJournal();
   platform::JournalDamage damage;
+  const auto recordPath = platform::SequenceRecordPath(journal.host);
+  const std::optional<std::string> recordBefore =
+      platform::ReadSequenceRecord(journal.host).state == platform::SequenceRecordState::Damaged
+          ? platform::ReadWholeFile(recordPath)
+          : std::nullopt;
   const platform::ReplayOutcome outcome = platform::ReplayFileJournal(journal.host, &damage);
+  if (outcome != platform::ReplayOutcome::Damaged) TellWhatTheReplayMended(folder, damage, recordBefore);
   if (outcome == platform::ReplayOutcome::Damaged) {
     ReportJournalDamage(folder, damage);
     return false;

@@ -148,7 +148,10 @@ std::optional<std::string> RestorableProgramFile(const std::string& windowsPath)
   return std::nullopt;
 }
 
-std::optional<std::string> RestoreProgramFile(std::string_view name, std::string& problem) {
+namespace {
+
+// The program's own file of that name, or nothing after `problem` says why.
+std::optional<ShippedFile> ShippedFileNamed(std::string_view name, std::string& problem) {
   const fs::path& shipped = League().files.ShippedProgramData;
   std::vector<ShippedFile> files;
   if (shipped.empty() || !ShippedFiles(shipped, files)) {
@@ -162,6 +165,21 @@ std::optional<std::string> RestoreProgramFile(std::string_view name, std::string
     problem = std::string(name) + " is not one of the program's own files";
     return std::nullopt;
   }
+  return *it;
+}
+
+}  // namespace
+
+std::optional<std::string> RestoreProgramFileRefusal(std::string_view name) {
+  std::string problem;
+  if (!ShippedFileNamed(name, problem)) return problem;
+  return std::nullopt;
+}
+
+std::optional<std::string> RestoreProgramFile(std::string_view name, std::string& problem) {
+  const std::optional<ShippedFile> found = ShippedFileNamed(name, problem);
+  if (!found) return std::nullopt;
+  const ShippedFile* it = &*found;
   const auto contents = platform::ReadWholeFile(it->from);
   if (!contents) {
     problem = "the program's own copy of " + std::string(name) + " cannot be read";

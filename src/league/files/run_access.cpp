@@ -1,5 +1,6 @@
 #include "league/files/run_access.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "league/files/folders.h"
@@ -21,6 +22,7 @@ struct AccessState {
   std::string leagueLocked;  // host path of the league folder whose lock is held
   std::string refusal;
   bool startUpDeferred = false;  // the start-up's changes wait for the command's first write
+  std::uint64_t changesAtDeferral = 0;  // the file layer's change count when they began to wait
 };
 AccessState gAccess;
 const platform::StateResetRegistrar kStateReset{"run access", [] { gAccess = AccessState{}; }};
@@ -63,7 +65,10 @@ bool LockLeagueForRun(const std::string& folder) {
   return true;
 }
 
-void DeferStartUpWrites() { gAccess.startUpDeferred = platform::ChangesHeldInMemory(); }
+void DeferStartUpWrites() {
+  gAccess.startUpDeferred = platform::ChangesHeldInMemory();
+  gAccess.changesAtDeferral = platform::ChangeCountOfLayer();
+}
 
 bool StartWriting() {
   if (!gAccess.startUpDeferred) return true;
@@ -81,7 +86,10 @@ bool StartWriting() {
 
 void SettleStartUpWrites(bool succeeded) {
   if (!gAccess.startUpDeferred) return;
-  if (succeeded) {
+  // A command that ran to its end and changed files without saying so first
+  // has them written with the upkeep; one that changed nothing (a list, a
+  // question left unanswered) leaves the files as they were, upkeep and all.
+  if (succeeded && platform::ChangeCountOfLayer() != gAccess.changesAtDeferral) {
     StartWriting();
     return;
   }

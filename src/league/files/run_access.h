@@ -41,7 +41,8 @@ void DeferStartUpWrites();
 // be written: the command must not go on. True when nothing was kept back.
 bool StartWriting();
 // After the command: what the start-up still keeps back is written when the
-// command succeeded without writing, and dropped when it was refused.
+// command succeeded and changed files in memory without calling StartWriting,
+// and dropped when it was refused or changed nothing.
 void SettleStartUpWrites(bool succeeded);
 // The temporary files of whole-file writes a run killed part way left beside
 // the setup, the program's files and the league's.

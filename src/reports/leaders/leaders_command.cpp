@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "league/files/command_words.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "platform/basic.h"
@@ -82,17 +83,15 @@ void ClearCustomReportSlots(int report) {
 }
 
 // "5/1-5/31": the range's first and last dates.
-std::optional<DateRange> DatesOf(const std::string& text) {
-  int m1 = 0, d1 = 0, m2 = 0, d2 = 0;
-  char s1 = 0, dash = 0, s2 = 0;
-  char rest = 0;
-  if (std::sscanf(text.c_str(), "%d%c%d%c%d%c%d%c", &m1, &s1, &d1, &dash, &m2, &s2, &d2, &rest) != 7) return std::nullopt;
-  if (s1 != '/' || dash != '-' || s2 != '/') return std::nullopt;
-  for (int m : {m1, m2})
-    if (m < 1 || m > 12) return std::nullopt;
-  for (int d : {d1, d2})
-    if (d < 1 || d > 31) return std::nullopt;
-  return DateRange{m1, d1, m2, d2};
+// Each a day of the league's season year; `problem` says which is not.
+std::optional<DateRange> DatesOf(const std::string& text, std::string& problem) {
+  const auto dash = text.find('-');
+  if (dash == std::string::npos) return std::nullopt;
+  league::SeasonDay first, last;
+  problem = league::SeasonDayProblem("--dates", text.substr(0, dash), first);
+  if (problem.empty()) problem = league::SeasonDayProblem("--dates", text.substr(dash + 1), last);
+  if (!problem.empty()) return std::nullopt;
+  return DateRange{first.month, first.day, last.month, last.day};
 }
 
 int LeadersCommand(const std::vector<std::string>& args) {
@@ -111,8 +110,10 @@ int LeadersCommand(const std::vector<std::string>& args) {
       custom = WholeNumber(v, 0, 50);
       if (!custom) return Usage("--custom takes a report number from 0 to 50, not '" + v + "'");
     } else if (a == "--dates") {
-      dates = DatesOf(v);
-      if (!dates) return Usage("--dates takes a range such as 5/1-5/31, not '" + v + "'");
+      std::string problem;
+      dates = DatesOf(v, problem);
+      if (!dates)
+        return Usage(problem.empty() ? "--dates takes a range such as 5/1-5/31, not '" + v + "'" : problem);
     } else if (a == "--team") {
       const auto t = WholeNumber(v, 0, kTeamChoices - 1);
       if (!t) return Usage("--team takes a club filter entry from 0 to 10, not '" + v + "'");

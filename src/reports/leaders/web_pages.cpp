@@ -1,9 +1,12 @@
 #include "reports/leaders/web_pages.h"
 
+#include "league/files/run_access.h"
+
 #include <algorithm>
 #include <cstdio>
 
 #include "league/files/league_state.h"
+#include "league/files/run_access.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
@@ -186,6 +189,7 @@ int WebSiteCommand(const std::vector<std::string>& args) {
     std::fprintf(stderr, "halvar-sim website: it takes no options, not '%s'\n", args[1].c_str());
     return 2;
   }
+  if (!league::StartWriting()) return 1;
   WebSiteChoice choice;
   choice.boxScores = static_cast<int>(BoxScoreChoices().size()) - 1;  // every game
   if (!BuildLeagueWebSite(choice)) return 1;

@@ -10,6 +10,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
+#include "league/files/run_access.h"
 #include "league/files/team_slots.h"
 #include "league/loader/team_loader.h"
 #include "league/loader/team_saver.h"
@@ -330,6 +331,11 @@ ProjectionOutcome UpdateProjection(const std::filesystem::path& file, const std:
   ProjectionOutcome out;
   std::vector<PlayerRecord> records;
   if (!ReadUpdateFile(file, records, out.message)) return out;
+  // The whole file read and checked: only now is anything written.
+  if (!league::StartWriting()) {
+    out.message = "The league could not be written; it was not changed.";
+    return out;
+  }
   // The team table the update changes on its way goes back when nothing was written.
   auto& table = league::League().teams.TeamTable;
   const std::vector<records::TeamRecord> before(table.begin(), table.end());

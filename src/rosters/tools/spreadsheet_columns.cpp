@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "league/files/league_state.h"
+#include "league/files/run_access.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
@@ -154,6 +155,7 @@ int BlankSheetCommand(const std::vector<std::string>& args) {
   if (!file.has_extension()) file += ".csv";
   // A bare name goes into the league folder, as the window writes it.
   if (!file.has_parent_path()) file = platform::HostPath(league::League().folders.LeagueFolder) / file;
+  if (!league::StartWriting()) return 1;
   if (!platform::WriteFileAtomically(file, line + "\r\n")) {
     std::fprintf(stderr, "halvar-sim: blank-sheet: %s could not be written\n", file.string().c_str());
     return 1;

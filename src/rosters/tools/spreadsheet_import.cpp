@@ -10,6 +10,7 @@
 
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
+#include "league/files/run_access.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
@@ -469,6 +470,11 @@ ImportResult ImportPlayersFile(const std::filesystem::path& file, int set) {
   tables.teams = teams;
   ImportResult result = ImportSheet(sheet, set, tables);
   if (!result.done) return result;
+  // The whole file checked: only now is anything written.
+  if (!league::StartWriting()) {
+    failed.message = "The league could not be written; nothing was imported.";
+    return failed;
+  }
   // Every record of the import in one commit: cut off anywhere, the league is as before or after.
   const bool written = InOneCommit([&] {
     for (int n : result.changedPlayers)

@@ -152,11 +152,13 @@ TradeOutcome CheckTradeRequest(const TradeRequest& r) {
 
 namespace {
 
-TradeOutcome LoadAndTrade(const TradeRequest& r) {
+// Loads both clubs and makes every check of the trade; `request` takes the
+// places each once. Empty when the trade may go on.
+TradeOutcome LoadAndCheck(const TradeRequest& r, TradeRequest& request) {
   if (!Club(r.fromTeam) || !LoadClubInto(r.fromTeam, kFromSlot))
     return Refused("You Must Select A Player!", "Invalid Choice!");
   std::set<int> distinct(r.places.begin(), r.places.end());
-  TradeRequest request = r;
+  request = r;
   request.places.assign(distinct.begin(), distinct.end());  // in place order, each once
   TradeOutcome check = CheckTradeRequest(request);
   if (!check.message.empty()) return check;
@@ -169,6 +171,13 @@ TradeOutcome LoadAndTrade(const TradeRequest& r) {
     const std::string text = City(request.toTeam) + " has space for only " + std::to_string(open) + " players!";
     return Refused(text, text);
   }
+  return {};
+}
+
+TradeOutcome LoadAndTrade(const TradeRequest& r) {
+  TradeRequest request;
+  TradeOutcome check = LoadAndCheck(r, request);
+  if (!check.message.empty()) return check;
   TradeOutcome out;
   std::set<std::int64_t> taken;
   out.done = CommitClubChange({{kFromSlot, request.fromTeam}, {kToSlot, request.toTeam}}, [&] {
@@ -185,6 +194,11 @@ TradeOutcome LoadAndTrade(const TradeRequest& r) {
 }
 
 }  // namespace
+
+TradeOutcome CheckTrade(const TradeRequest& r) {
+  TradeRequest request;
+  return LoadAndCheck(r, request);
+}
 
 TradeOutcome TradePlayers(const TradeRequest& r) {
   // The loads join the trade's commit: what they repair is written with it or not at all.

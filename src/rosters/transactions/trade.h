@@ -35,6 +35,11 @@ TradeOutcome CheckTradeSource(const TradeRequest& request);
 // Those, then no team or the same one.
 TradeOutcome CheckTradeRequest(const TradeRequest& request);
 
+// Loads both clubs as the trade does (slot 1 the old, slot 2 the receiving)
+// and makes every check it makes before a player moves; writes nothing.
+// Empty when the trade would go on.
+TradeOutcome CheckTrade(const TradeRequest& request);
+
 // Carries the trade out: loads both clubs (slot 1 the old, slot 2 the
 // receiving), checks, moves and commits. The old club is left loaded in
 // slot 1; the windows that trade show their own club again after it, so

@@ -116,7 +116,6 @@ int AutoplayCommand(const std::vector<std::string>& args, std::optional<std::uin
     }
   }
   if (stretches > 1) return UsageError("give one of --days, --through, --month and --season");
-  if (!league::StartWriting()) return 1;
 
   auto& a = Autoplay();
   a.Seeded = seed.has_value();
@@ -126,7 +125,9 @@ int AutoplayCommand(const std::vector<std::string>& args, std::optional<std::uin
   const auto previous = std::signal(SIGINT, OnInterrupt);
   const auto previousTerm = std::signal(SIGTERM, OnInterrupt);
   ProgressLine line;
-  const RunReport report = RunHeadlessAutoplay(request, [&](const RunReport& r) { line.Update(r); });
+  // The league is written from the first game on: a run with nothing to play writes nothing.
+  const RunReport report = RunHeadlessAutoplay(request, [&](const RunReport& r) { line.Update(r); },
+                                               [] { return league::StartWriting(); });
   std::signal(SIGINT, previous == SIG_ERR ? SIG_DFL : previous);
   std::signal(SIGTERM, previousTerm == SIG_ERR ? SIG_DFL : previousTerm);
   line.End();

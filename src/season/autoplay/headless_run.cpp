@@ -89,7 +89,8 @@ std::string NothingToPlayReason(const RunRequest& request) {
   return "no games on or after " + date(engine::TheGame().Today.month, engine::TheGame().Today.day);
 }
 
-RunReport RunHeadlessAutoplay(const RunRequest& request, const std::function<void(const RunReport&)>& progress) {
+RunReport RunHeadlessAutoplay(const RunRequest& request, const std::function<void(const RunReport&)>& progress,
+                              const std::function<bool()>& beforeWriting) {
   auto& a = Autoplay();
   RunReport report;
   SetMonthDate();
@@ -98,6 +99,11 @@ RunReport RunHeadlessAutoplay(const RunRequest& request, const std::function<voi
   if (report.gamesToPlay == 0) return report;
   if (RecomputeGamesMarked() && !OutOfOrderCheck()) {
     UnmarkAllGames();
+    return report;
+  }
+  if (beforeWriting && !beforeWriting()) {
+    UnmarkAllGames();
+    report.failed = true;
     return report;
   }
   a.SingleGameRun = 0;

@@ -32,8 +32,11 @@ inline constexpr std::size_t kGamesPerCommit = 100;
 // each game posted with the report so far. An interrupt (`InterruptRequested`)
 // is honoured between games: the game in hand is posted first; the marks
 // left are removed and the schedule is saved, so the next run goes on from
-// there. A request that marks no game plays and shows nothing.
-RunReport RunHeadlessAutoplay(const RunRequest& request, const std::function<void(const RunReport&)>& progress = {});
+// there. A request that marks no game plays and shows nothing. `beforeWriting`,
+// when given, is called once games are marked, before anything is written:
+// false ends the run as failed, the marks removed, nothing played.
+RunReport RunHeadlessAutoplay(const RunRequest& request, const std::function<void(const RunReport&)>& progress = {},
+                              const std::function<bool()>& beforeWriting = {});
 
 // Why `request` finds no game to play, for a run that marked none: the
 // schedule is empty, the season is over, or no game is left on or before the

@@ -109,13 +109,13 @@ int PlayoffsCommand(const std::vector<std::string>& args, std::optional<std::uin
       else return UsageError("no active club is called '" + args[i] + "'");
     }
     if (top.empty()) return UsageError("seed needs --top and its clubs");
-    if (!league::StartWriting()) return 1;
+    // The bracket is seeded in memory: a refused seeding writes nothing.
     const std::string refused = SeedPlayoffBlock(block, top, bottom);
     if (!refused.empty()) {
       std::fprintf(stderr, "halvar-sim: playoffs: %s\n", Out(refused).c_str());
       return 1;
     }
-    if (!league::SavePlayoffs()) return 1;
+    if (!league::StartWriting() || !league::SavePlayoffs()) return 1;
     Show(block);
     return 0;
   }
@@ -136,7 +136,6 @@ int PlayoffsCommand(const std::vector<std::string>& args, std::optional<std::uin
       }
       if (wins.size() > 4) return UsageError("--rounds takes at most four rounds");
     }
-    if (!league::StartWriting()) return 1;
     for (std::size_t k = 0; k < wins.size(); ++k) {
       const std::string refused = SetPlayoffRoundLength(block, static_cast<int>(k) + 1, wins[k]);
       if (!refused.empty()) {
@@ -150,7 +149,8 @@ int PlayoffsCommand(const std::vector<std::string>& args, std::optional<std::uin
       return 1;
     }
     OrientPlayoffSeries(league::League().playoffs.PlayoffTable[static_cast<std::size_t>(block)]);
-    if (!league::SavePlayoffs()) return 1;
+    // Paired in memory: a refused pairing writes nothing.
+    if (!league::StartWriting() || !league::SavePlayoffs()) return 1;
     Show(block);
     return 0;
   }
@@ -158,11 +158,17 @@ int PlayoffsCommand(const std::vector<std::string>& args, std::optional<std::uin
     int block = 0;
     if (args.size() > 3 || (args.size() == 3 && !BlockNumber(args[2], block)))
       return UsageError("play takes at most one BLOCK of 1 to 5");
+    std::vector<int> blocks;
+    for (int b = 1; b <= po::kBrackets; ++b)
+      if (block != 0 ? b == block : Paired(b)) blocks.push_back(b);
+    if (blocks.empty()) {
+      std::printf("0 playoff games played\n");
+      return 0;
+    }
     if (!league::StartWriting()) return 1;
     int played = 0;
     bool failed = false;
-    for (int b = 1; b <= po::kBrackets; ++b) {
-      if (block != 0 ? b != block : !Paired(b)) continue;
+    for (int b : blocks) {
       const PlayoffBlockRun run = PlayPlayoffBlock(b, seed);
       played += run.games;
       Show(b);

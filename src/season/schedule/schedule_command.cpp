@@ -1,9 +1,13 @@
 #include "season/schedule/schedule_command.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <cstdlib>
 #include <map>
+#include <vector>
 
+#include "league/files/command_words.h"
 #include "league/files/league_state.h"
 #include "league/files/run_access.h"
 #include "platform/encoding.h"
@@ -38,12 +42,34 @@ std::string Out(const std::string& text) { return platform::Cp1252ToUtf8(text); 
 bool ParseDate(const std::string& text, int& month, int& day) {
   const auto slash = text.find('/');
   if (slash == std::string::npos) return false;
-  char* end = nullptr;
-  month = static_cast<int>(std::strtol(text.c_str(), &end, 10));
-  if (end != text.c_str() + slash) return false;
-  day = static_cast<int>(std::strtol(text.c_str() + slash + 1, &end, 10));
-  if (*end != '\0') return false;
-  return month >= 1 && month <= 12 && day >= 1 && day <= EditorMonthLength(month);
+  const auto m = league::WholeNumberIn(text.substr(0, slash), 1, 12);
+  const auto d = league::WholeNumberIn(text.substr(slash + 1), 1, 31);
+  if (!m || !d || *d > EditorMonthLength(static_cast<int>(*m))) return false;
+  month = static_cast<int>(*m);
+  day = static_cast<int>(*d);
+  return true;
+}
+
+// The numbers of a word such as "3=10,4,2" (split at '=' and ','), each from
+// `low` to `high`, exactly `count` of them; nothing otherwise.
+std::optional<std::vector<int>> NumberList(const std::string& text, std::size_t count, int low, int high) {
+  std::vector<int> out;
+  std::size_t at = 0;
+  while (at <= text.size()) {
+    const std::size_t end = std::min(text.find_first_of("=,", at), text.size());
+    const auto n = league::WholeNumberIn(text.substr(at, end - at), low, high);
+    if (!n) return std::nullopt;
+    out.push_back(static_cast<int>(*n));
+    at = end + 1;
+  }
+  if (out.size() != count) return std::nullopt;
+  return out;
+}
+
+// A whole number of the command line within its option's range, or nothing.
+std::optional<int> Bounded(const std::string& text, int low, int high) {
+  const auto n = league::WholeNumberIn(text, low, high);
+  return n ? std::optional<int>(static_cast<int>(*n)) : std::nullopt;
 }
 
 // The most games any active club has in the schedule now, or 162.
@@ -129,13 +155,13 @@ int ScheduleCommand(const std::vector<std::string>& args) {
                    file.string().c_str());
       return 1;
     }
-    if (!league::StartWriting()) return 1;
+    // Read into the schedule in memory: a file refused writes nothing.
     const ScheduleImport result = ImportScheduleCsv(platform::Utf8ToCp1252(*text), file.filename().string());
     if (!result.done) {
       std::fprintf(stderr, "halvar-sim: schedule: %s; the schedule is unchanged\n", Out(result.message).c_str());
       return 1;
     }
-    if (!SaveSortedSchedule()) return 1;
+    if (!league::StartWriting() || !SaveSortedSchedule()) return 1;
     std::printf("%s\n", Out(result.message).c_str());
     return 0;
   }
@@ -144,8 +170,9 @@ int ScheduleCommand(const std::vector<std::string>& args) {
     for (std::size_t i = 2; i < args.size(); ++i) {
       const auto number = [&](int& into, int low, int high) {
         if (i + 1 >= args.size()) return false;
-        into = std::atoi(args[++i].c_str());
-        return into >= low && into <= high;
+        const auto n = Bounded(args[++i], low, high);
+        if (n) into = *n;
+        return n.has_value();
       };
       if (args[i] == "--games") {
         if (!number(c.gamesPerTeam, 0, 1000)) return UsageError("--games needs a number of games a club");
@@ -166,13 +193,12 @@ int ScheduleCommand(const std::vector<std::string>& args) {
       std::fprintf(stderr, "halvar-sim: schedule: %s; the schedule is unchanged\n", Out(refused).c_str());
       return 1;
     }
-    if (!league::StartWriting()) return 1;
     const SimpleSchedule built = BuildSimpleSchedule(c);
     if (!built.built) {
       std::fprintf(stderr, "halvar-sim: schedule: %s\n", Out(built.message).c_str());
       return 1;
     }
-    if (!SaveSortedSchedule()) return 1;
+    if (!league::StartWriting() || !SaveSortedSchedule()) return 1;
     for (const auto& line : built.breakdown) std::printf("%s\n", Out(line).c_str());
     std::printf("%s\n", Out(built.message).c_str());
     return 0;
@@ -184,13 +210,15 @@ int ScheduleCommand(const std::vector<std::string>& args) {
       if (args[i] == "--start" && i + 1 < args.size()) {
         if (!ParseDate(args[++i], month, day)) return UsageError("--start needs a date as M/D");
       } else if (args[i] == "--home" && i + 1 < args.size()) {
-        c.homeSeries = std::atoi(args[++i].c_str());
-        if (c.homeSeries < 1 || c.homeSeries > 30) return UsageError("--home takes 1 to 30 home series a club");
+        const auto n = Bounded(args[++i], 1, 30);
+        if (!n) return UsageError("--home takes 1 to 30 home series a club, not '" + args[i] + "'");
+        c.homeSeries = *n;
       } else if (args[i] == "--round-robins" && i + 1 < args.size()) {
-        char tail = 0;
-        if (std::sscanf(args[++i].c_str(), "%d,%d%c", &c.roundRobins3, &c.roundRobins4, &tail) != 2 ||
-            c.roundRobins3 < 0 || c.roundRobins3 > 10 || c.roundRobins4 < 0 || c.roundRobins4 > 10)
-          return UsageError("--round-robins needs R3,R4, each 0 to 10");
+        const auto counts = NumberList(args[++i], 2, 0, 10);
+        if (!counts || args[i].find('=') != std::string::npos)
+          return UsageError("--round-robins needs R3,R4, each 0 to 10, not '" + args[i] + "'");
+        c.roundRobins3 = (*counts)[0];
+        c.roundRobins4 = (*counts)[1];
       } else if (args[i] == "--interleague") {
         c.interleague = true;
       } else {
@@ -221,16 +249,18 @@ int ScheduleCommand(const std::vector<std::string>& args) {
     if (args[i] == "--start" && i + 1 < args.size()) {
       if (!ParseDate(args[++i], month, day)) return UsageError("--start needs a date as M/D");
     } else if (args[i] == "--games" && i + 1 < args.size()) {
-      games = std::atoi(args[++i].c_str());
-      if (games < 2) return UsageError("--games needs a number of games a club");
+      const auto n = Bounded(args[++i], 2, 1000);
+      if (!n) return UsageError("--games needs a number of games a club from 2 to 1000, not '" + args[i] + "'");
+      games = *n;
     } else if (args[i] == "--series" && i + 1 < args.size()) {
       // L=T,D,I: home series of L games a club, of them divisional and interleague.
       const std::string& text = args[++i];
-      int length = 0, t = 0, d = 0, in = 0;
-      char tail = 0;
-      if (std::sscanf(text.c_str(), "%d=%d,%d,%d%c", &length, &t, &d, &in, &tail) != 4 || length < 2 ||
-          length > 4 || t < 0 || t > 30 || d < 0 || d > 30 || in < 0 || in > 30)
-        return UsageError("--series needs L=T,D,I with L 2 to 4 and each count 0 to 30");
+      const auto counts = NumberList(text, 4, 0, 30);
+      const auto eq = text.find('=');
+      if (!counts || eq == std::string::npos || text.find_first_of("=,") != eq || text.find('=', eq + 1) != std::string::npos || (*counts)[0] < 2 ||
+          (*counts)[0] > 4)
+        return UsageError("--series needs L=T,D,I with L 2 to 4 and each count 0 to 30, not '" + text + "'");
+      const int length = (*counts)[0], t = (*counts)[1], d = (*counts)[2], in = (*counts)[3];
       if (!seriesGiven) choices.total = choices.divisional = choices.interleague = {};
       seriesGiven = true;
       choices.total[static_cast<std::size_t>(length)] = t;
