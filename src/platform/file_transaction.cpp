@@ -747,6 +747,11 @@ struct PairVerdict {
   std::vector<std::size_t> apply;
   JournalDamage damage;
   bool recordDamaged = false;  // the record could not be read: the journals alone told what to apply
+  // The place of a journal that holds no whole commit, beside the one the
+  // record names written last, while the record says a later one was being
+  // written: that commit, cut off before it was named (while it was written,
+  // or while its writer waited for the disk, and damaged since). 2: none.
+  std::size_t unfinished = 2;
 };
 
 PairVerdict WeighPair(const fs::path& journal, const std::array<const std::string*, 2>& contents,
@@ -792,6 +797,9 @@ PairVerdict WeighPair(const fs::path& journal, const std::array<const std::strin
       return v;
     }
   }
+  if (known.writing > known.written)
+    for (std::size_t i = 0; i < 2; ++i)
+      if (!whole[i] && whole[1 - i] && sequence[1 - i] == known.written) v.unfinished = i;
   std::uint64_t top = known.written;
   for (std::size_t i = 0; i < 2 && reader == PairReader::Writer; ++i)
     if (whole[i]) top = std::max(top, sequence[i]);
@@ -1149,6 +1157,10 @@ bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files
   const std::uint64_t sequence =
       std::max({s.journals[0].sequence, s.journals[1].sequence, s.record.Sequence().written}) + 1;
   CountChangeOfKey(k.key);
+  // The record tells first which journal is being written: cut off before it
+  // is named, the journal that is not whole is this commit, and not an older
+  // one damaged.
+  s.record.Write({s.record.Sequence().written, s.record.Sequence().applied, sequence});
   // The journal written over is spent first. Its changes are on the disk: the
   // wait of the commit after it put them there.
   if (k.live) {
@@ -2073,7 +2085,7 @@ FoundPair FindJournals(const fs::path& journal, PairReader reader = PairReader::
   }
   const PairState pair = StateOfPair(contents, folder);
   std::array<std::unique_ptr<FoundJournal>, 2> read;
-  std::array<bool, 2> whole{}, decoded{};
+  std::array<bool, 2> whole{};
   std::array<std::uint64_t, 2> sequence{};
   for (std::size_t i = 0; i < paths.size(); ++i) {
     if (!contents[i]) continue;
@@ -2081,8 +2093,8 @@ FoundPair FindJournals(const fs::path& journal, PairReader reader = PairReader::
         FoundJournal{paths[i], std::make_unique<const std::string>(std::move(*contents[i])), {}});
     // Cut off while it was written or before its wait ended: the commit had
     // not touched a file yet.
-    decoded[i] = DecodeJournal(*read[i]->contents, folder, read[i]->journal);
-    whole[i] = decoded[i] && ToApply(read[i]->journal, pair) && BesideFilesWhole(read[i]->journal);
+    whole[i] = DecodeJournal(*read[i]->contents, folder, read[i]->journal) && ToApply(read[i]->journal, pair) &&
+               BesideFilesWhole(read[i]->journal);
     sequence[i] = read[i]->journal.sequence;
   }
   PairVerdict verdict = WeighPair(journal, {read[0] ? read[0]->contents.get() : nullptr,
@@ -2090,12 +2102,7 @@ FoundPair FindJournals(const fs::path& journal, PairReader reader = PairReader::
                                   whole, sequence, pair, reader);
   found.damage = verdict.damage;
   found.recordDamaged = verdict.recordDamaged;
-  // A journal that holds no whole commit and is no spent or older one: a run
-  // cut off while writing it, or the file damaged since.
-  for (std::size_t i = 0; i < paths.size(); ++i)
-    if (read[i] && !whole[i] && !read[i]->contents->empty() && SpentSequence(*read[i]->contents) == 0 &&
-        !(decoded[i] && !ToApply(read[i]->journal, pair)))
-      found.unfinished = paths[i];
+  if (verdict.unfinished < paths.size()) found.unfinished = paths[verdict.unfinished];
   for (std::size_t i : verdict.apply) found.whole.push_back(std::move(*read[i]));
   for (auto& f : read)
     if (f && f->contents) found.rest.push_back(std::move(*f));

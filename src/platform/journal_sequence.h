@@ -13,6 +13,9 @@ namespace halvar::platform {
 struct JournalSequence {
   std::uint64_t written = 0;  // the last journal written whole, its wait ended
   std::uint64_t applied = 0;  // the last journal whose changes are all in their files
+  // The journal being written, when later than `written`: a journal of the
+  // pair that is not whole then is that commit, cut off before it was named.
+  std::uint64_t writing = 0;
 };
 
 enum class SequenceRecordState { Absent, Whole, Damaged };

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <regex>
 #include <string>
@@ -87,7 +88,7 @@ TEST_F(CommandLine, AWrongInputGetsOneLineNamingWhatIsTaken) {
       {{"autoplay", "--month", "--season"}, 2, "give one of --days, --through, --month and --season"},
       {{"autoplay", "--weeks", "2"}, 2, "unknown word '--weeks'"},
       {{"chances", "NY", "Ruth", "1", "Ruffing"}, 2, "no club 'NY'"},
-      {{"chances", "NYA", "Ruth", "1", "Ruffing", "--outs", "two"}, 2, "--outs takes a whole number, not 'two'"},
+      {{"chances", "NYA", "Ruth", "1", "Ruffing", "--outs", "two"}, 2, "--outs takes a whole number from 0 to 2, not 'two'"},
       {{"standings", "AL"}, 2, "standings takes no arguments"},
       {{"check", "--figures", "XL"}, 2, "check --figures takes NL or AL"},
       {{"check", "--figures", "NL"}, 2, "check --figures NL: this league folder holds only the American League"},
@@ -103,6 +104,28 @@ TEST_F(CommandLine, AWrongInputGetsOneLineNamingWhatIsTaken) {
       {{"news", "--page", "Nowhere"}, 2, "'Nowhere' is none of Snapshot, Leaders, "},
       {{"news", "--page", "Nowhere"}, 2, "Playoffs, Boston, Chicago, Cleveland, Detroit, New York, Philadelphia, St. Louis, Washington"},
       {{"box", "1", "--page", "Nonsense"}, 2, "unknown option --page (it takes --pbp, --scorecard and --recap)"},
+      // Dates, numbers and filters are read whole: none runs as another value.
+      {{"gamelog", "NYA", "Ruth", "--from", "2/30"}, 2, "gamelog: --from 2/30 is no day of 1927 (the month has 28 days)"},
+      {{"gamelog", "NYA", "Ruth", "--to", "13/1"}, 2, "gamelog: --to takes a day of the season as M/D, not '13/1'"},
+      {{"gamelog", "NYA", "Ruth", "--filter", "AB=abc"}, 2, "gamelog: --filter AB takes a number (innings as 6.1), not 'abc'"},
+      {{"gamelog", "NYA", "Ruth", "--filter", "XYZ=3"}, 2, "gamelog: --filter: no figure 'XYZ'"},
+      {{"gamelog", "NYA", "Ruth", "--sort", "99999999999"}, 2, "--sort takes a whole number from 0 to 99, not '99999999999'"},
+      {{"roster", "5", "--date", "2/30"}, 2, "roster: --date 2/30 is no day of 1927 (the month has 28 days)"},
+      {{"--drive-root", "", "summary"}, 2, "--drive-root names no folder (it was given empty)"},
+      {{"matchup", "5", "Ruth", "1", "Ruffing", "--draws", "99999999999"}, 2,
+       "--draws takes a whole number from 1 to 10000000, not '99999999999'"},
+      {{"chances", "5", "Ruth", "1", "Ruffing", "--park", "4294967297"}, 2,
+       "--park takes a whole number from 0 to 1000, not '4294967297'"},
+      {{"play-game", "NYA", "BOS", "--park", "4294967297"}, 2, "--park takes a whole number from 1 to 1000, not '4294967297'"},
+      {{"play-game", "NYA", "BOS", "--date", "4294967298/5"}, 2, "--date takes a day of the season as M/D, not '4294967298/5'"},
+      {{"play-game", "NYA", "BOS", "--manage", "home", "--stop-after", "4294967297"}, 2,
+       "--stop-after takes a whole number from 1 to 1000000, not '4294967297'"},
+      {{"resume-game", "x", "--stop-after", "0"}, 2, "--stop-after takes a whole number from 1 to 1000000, not '0'"},
+      {{"export-games", "x", "--games", "4294967297"}, 2, "\"4294967297\" is not a game number"},
+      {{"boxsearch", "AB=abc"}, 2, "boxsearch: AB takes a number as its minimum, not 'abc'"},
+      {{"draft", "eligibility", "--pa", "x", "10"}, 1, "draft: --pa takes a whole number from -32768 to 32767, not 'x'"},
+      {{"send-test-mail", "a@example.com", "--port", "4294967297"}, 2,
+       "--port takes a whole number from 1 to 65535, not '4294967297'"},
   };
   const Tree before = WithoutLocks(Snapshot(root_));
   for (const auto& c : cases) {
@@ -276,6 +299,92 @@ TEST_F(CommandLine, ARefusedWriterWritesNothing) {
     for (const auto& [file, bytes] : after)
       EXPECT_TRUE(before.count(file) && before.at(file) == bytes) << file << " was changed";
     EXPECT_EQ(after.size(), before.size());
+  }
+}
+
+// A league just installed, whose first writer's start-up has upkeep to make
+// (one-time marks of the players and the rules, the setup's league), and the
+// same league after two days played: each command refused for its arguments
+// and each command that only reads leaves every file of the data root as it
+// was, the program folder's and the locks' included.
+class FreshLeague : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device rd;
+    base_ = fs::temp_directory_path() / ("halvar-fresh-league-" + std::to_string(rd()) + std::to_string(rd()));
+    root_ = base_ / "drives";
+    fs::create_directories(root_ / "C");
+    ASSERT_EQ(Sim(root_, {"install-season", "1927", "AL"}).exit, 0);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(base_, ec);
+  }
+  fs::path base_, root_;
+};
+
+TEST_F(FreshLeague, RefusedAndReadingCommandsLeaveEveryFileAsItWas) {
+  const fs::path missing = base_ / "missing";
+  const std::string file = (base_ / "file.csv").string();
+  {
+    std::ofstream out(file);
+    out << "not a player sheet\n";
+  }
+  // Refused for what the command line says: a club, a player, a pick, a file,
+  // a word it does not take. Each is refused (exit above 0).
+  const std::vector<std::vector<std::string>> refused = {
+      {"trade", "NYA", "999", "BOS"}, {"trade", "NYA", "Ruth", "NYA"}, {"trade", "NYA", "Ruth", "ZZZ"},
+      {"release", "ZZZ", "1"}, {"release", "NYA", "999"}, {"activate", "ZZZ", "1"}, {"inactivate", "NYA", "999"},
+      {"copy-player", "NYA", "999"}, {"delete-player", "ZZZ", "1"}, {"delete-player", "NYA", "Ruth", "x"},
+      {"draft", "pick", "Nobody"}, {"draft", "take-back", "1", "1"}, {"draft", "eligibility", "--pa", "x", "1"},
+      {"autoplay", "--days", "x"}, {"autoplay", "--through", "3/1"}, {"play-game", "NYA", "NYA"},
+      {"play-game", "NYA", "BOS", "--date", "2/30"}, {"resume-game", "Nobody at Nowhere.hal"},
+      {"report", "no-such-report"}, {"rules", "set", "NoSuchRule=1"}, {"rules", "set", "SEASONText=abc"},
+      {"rollover"}, {"rollover", "--yes", "--year", "x"}, {"reset-league"}, {"move-team", "ZZZ", "9", "--yes"},
+      {"delete-league", "NoSuchFolder", "--yes"}, {"import-teams", "NoSuch", "NYA", "--yes"},
+      {"schedule", "import", missing.string()}, {"schedule", "import", file}, {"schedule", "build", "--start", "2/30"},
+      {"playoffs", "seed", "9"}, {"playoffs", "pair", "1"}, {"players", "--layout", "nosuch"}, {"release-found"},
+      {"zip-league", "--games", "x"}, {"copy-league"}, {"export-players"}, {"cards", "ZZZ", "--size", "small",
+      "--pdf", file}, {"website", "--bogus"}, {"create-teams", "9=1", "--yes"}, {"delete-teams", "ZZZ", "--yes"},
+      {"export-games", "x", "--games", "abc"}, {"all-star", "--bogus"}, {"model-league"},
+      {"import-games", missing.string()}, {"synchronize", "--bogus"}, {"import-manager", missing.string(), "--yes"},
+      {"send-test-mail"}, {"restore-program-file", "NoSuchFile"}, {"blank-sheet", "x.csv", "Bogus-Column"},
+      {"import-players", missing.string()}, {"projection-update", missing.string()}, {"park-import", missing.string()},
+      {"install-season", "1800", "AL"}, {"import-season", "--pubdb", missing.string(), "1927", "AL"},
+      {"devtool", "nosuchtool"}, {"devtool", "original-schedule", "--schedules", missing.string()},
+      {"gamelog", "NYA", "Ruth", "--from", "2/30"}, {"roster", "5", "--date", "2/30"}, {"no-such-command"}};
+  // Commands that only read, and the reading forms of the writers.
+  const std::vector<std::vector<std::string>> reading = {
+      {"summary"}, {"standings"}, {"roster", "NYA"}, {"roster", "5", "--date", "5/1", "--report"},
+      {"card", "NYA", "Ruth"}, {"chances", "5", "Ruth", "1", "Ruffing"},
+      {"matchup", "5", "Ruth", "1", "Ruffing", "--draws", "50"}, {"box", "last"}, {"film"}, {"saved-games"},
+      {"games"}, {"check"}, {"gamelog", "NYA", "Ruth"}, {"versus", "NYA", "BOS"}, {"versus-table"}, {"news"},
+      {"rules"}, {"park", "1"}, {"speech-text", "hello"}, {"player-search", "Ruth"}, {"roster-analysis"},
+      {"players"}, {"boxsearch"}, {"leaders"}, {"team-report", "NYA"}, {"league-report", "standings"},
+      {"playoffs", "show"}, {"encyclopedia", "list"}, {"devtool", "list"}, {"report", "--list"},
+      {"draft", "picks"}};
+  for (const char* state : {"installed", "two days played"}) {
+    SCOPED_TRACE(state);
+    if (std::string(state) != "installed") {
+      ASSERT_EQ(Sim(root_, {"autoplay", "--days", "2"}).exit, 0);
+    }
+    for (const auto* list : {&refused, &reading}) {
+      for (const auto& words : *list) {
+        SCOPED_TRACE(Described(words));
+        const Tree before = Snapshot(root_);
+        const Outcome run = Sim(root_, words);
+        if (list == &refused) {
+          EXPECT_GT(run.exit, 0) << run.out;
+        }
+        const Tree after = Snapshot(root_);
+        for (const auto& [path, bytes] : after) {
+          EXPECT_TRUE(before.count(path) && before.at(path) == bytes) << path << " was written";
+        }
+        for (const auto& [path, bytes] : before) {
+          EXPECT_TRUE(after.count(path)) << path << " was removed";
+        }
+      }
+    }
   }
 }
 

@@ -8,11 +8,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -179,6 +181,158 @@ TEST_F(KilledSeason, ADamagedJournalOfACommitCutOffPartWayIsNamed) {
       EXPECT_NE(run.err.find(newer_ + " is damaged and has been left as it is"), std::string::npos) << run.err;
       EXPECT_TRUE(WithoutLocks(Snapshot(root_)) == before) << "a file changed";
     }
+  }
+}
+
+// The sequence record beside the journals damaged in any way: the next
+// writer names it, the journals telling by themselves what to finish, and
+// plays on with every file agreeing.
+TEST_F(KilledSeason, ADamagedSequenceRecordIsNamedAndTheLeaguePlaysOn) {
+  const Posted killed = PostedIn(killed_ / kLeagueDir);
+  for (const JournalDamageKind& kind : kJournalDamage) {
+    SCOPED_TRACE(kind.name);
+    const fs::path league = Damaged("Posting-sequence.jnl", kind);
+    const Outcome day = Sim(root_, Words("autoplay --days 1"));
+    EXPECT_EQ(day.exit, 0) << day.err;
+    EXPECT_NE(day.err.find("Posting-sequence.jnl was damaged (it could not be read)"), std::string::npos) << day.err;
+    const Posted after = PostedIn(league);
+    EXPECT_GT(after.played, killed.played);
+    ExpectConsistent(after, after.played);
+  }
+}
+
+// The highest game number a run of `games` shows, or 0.
+int GamesShown(const fs::path& root) {
+  const Outcome shown = Sim(root, Words("games"));
+  std::istringstream lines(shown.out);
+  int highest = 0;
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    int number = 0;
+    if (words >> number) highest = std::max(highest, number);
+  }
+  return highest;
+}
+
+// A whole journal's sequence from its first and last bytes alone (a season's
+// journals are large, and these are read between the writer's steps), or 0.
+std::uint64_t WholeJournalSequence(const fs::path& path) {
+  constexpr std::size_t kTail = 4 + 3 * 8;
+  std::ifstream in(path, std::ios::binary);
+  char head[7] = {};
+  if (!in.read(head, sizeof head) || std::string(head, sizeof head) != "HALJRNL") return 0;
+  in.seekg(-static_cast<std::streamoff>(kTail), std::ios::end);
+  char tail[kTail] = {};
+  if (!in.read(tail, kTail) || std::memcmp(tail, "END!", 4) != 0) return 0;
+  std::uint64_t sequence = 0;
+  std::memcpy(&sequence, tail + 4, 8);
+  return sequence;
+}
+
+// Whether a journal of the pair is whole and later than the one the record
+// beside them names written: its writer waits for the disk before naming it.
+bool AJournalIsUnnamed(const fs::path& league) {
+  const auto record = platform::ReadSequenceRecord(league / "Posting.jnl");
+  if (record.state != platform::SequenceRecordState::Whole || record.sequence.written == 0) return false;
+  for (const char* name : {"Posting.jnl", "Posting-2.jnl"})
+    if (WholeJournalSequence(league / name) > record.sequence.written) return true;
+  return false;
+}
+
+// A season killed while the writer waits for its newest journal to reach the
+// disk: the journal is whole, the record does not name it yet, and no file
+// has taken its changes. The run is stopped the moment this is seen, looked
+// at again while it cannot move, and killed; a look that came too late lets it
+// go on to the next commit.
+class UnnamedCommit : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::random_device rd;
+    base_ = fs::temp_directory_path() / ("halvar-unnamed-commit-" + std::to_string(rd()) + std::to_string(rd()));
+    const fs::path installed = base_ / "installed";
+    fs::create_directories(installed / "C");
+    ASSERT_EQ(Sim(installed, {"install-season", "1927", "AL"}).exit, 0);
+    for (int attempt = 0; attempt < 5 && killed_.empty(); ++attempt) {
+      const fs::path root = base_ / ("killed-" + std::to_string(attempt));
+      fs::copy(installed, root, fs::copy_options::recursive);
+      const fs::path league = root / kLeagueDir;
+      StartedRun run = StartSim(root, Words("autoplay --season"), "season");
+      ASSERT_GT(run.pid, 0);
+      Outcome outcome;
+      bool ended = false, caught = false;
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+      while (!caught && std::chrono::steady_clock::now() < deadline && !(ended = SimEnded(run, outcome))) {
+        if (BoxFiles(league) < kKillAfterBoxes || !AJournalIsUnnamed(league)) continue;
+        kill(run.pid, SIGSTOP);
+        caught = AJournalIsUnnamed(league);
+        kill(run.pid, caught ? SIGKILL : SIGCONT);
+      }
+      if (!ended) {
+        if (!caught) kill(run.pid, SIGKILL);
+        WaitForSim(run, std::chrono::seconds(60));
+      }
+      if (caught) killed_ = root;
+    }
+    ASSERT_FALSE(killed_.empty()) << "no kill landed while a journal waited to be named";
+  }
+  static void TearDownTestSuite() {
+    std::error_code ec;
+    fs::remove_all(base_, ec);
+  }
+  void SetUp() override {
+    ASSERT_FALSE(killed_.empty());
+    root_ = base_ / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+    fs::copy(killed_, root_, fs::copy_options::recursive);
+  }
+  // The journal the record does not name yet.
+  std::string Unnamed() const {
+    const fs::path league = root_ / kLeagueDir;
+    const auto record = platform::ReadSequenceRecord(league / "Posting.jnl");
+    return WholeJournalSequence(league / "Posting.jnl") > record.sequence.written ? "Posting.jnl" : "Posting-2.jnl";
+  }
+
+  static fs::path base_, killed_;
+  fs::path root_;
+};
+fs::path UnnamedCommit::base_, UnnamedCommit::killed_;
+
+// A reader shows the league as the last named commit left it, the files as
+// they are; the next writer finishes the unnamed commit as any whole journal.
+TEST_F(UnnamedCommit, AReaderShowsTheNamedCommitAndAWriterFinishesTheUnnamedOne) {
+  const Posted files = PostedIn(root_ / kLeagueDir);
+  ExpectConsistent(files, files.played);
+  EXPECT_EQ(GamesShown(root_), files.scores);
+  const Outcome day = Sim(root_, Words("autoplay --days 1"));
+  EXPECT_EQ(day.exit, 0) << day.err;
+  const Posted after = PostedIn(root_ / kLeagueDir);
+  EXPECT_GT(after.played, files.played);
+  ExpectConsistent(after, after.played);
+}
+
+// The unnamed journal damaged in any way: nothing a reader showed is lost,
+// the writer says the journal held no whole commit and let it go, and the
+// league plays on from what every reader showed.
+TEST_F(UnnamedCommit, ItsJournalDamagedIsToldAndNoCommitAReaderShowedIsLost) {
+  const Posted files = PostedIn(root_ / kLeagueDir);
+  const int shown = GamesShown(root_);
+  const std::string name = Unnamed();
+  for (const JournalDamageKind& kind : kJournalDamage) {
+    SCOPED_TRACE(kind.name);
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+    fs::copy(killed_, root_, fs::copy_options::recursive);
+    const fs::path journal = root_ / kLeagueDir / name;
+    Spill(journal, kind.damage(Slurp(journal)));
+    EXPECT_EQ(GamesShown(root_), shown);
+    const Outcome day = Sim(root_, Words("autoplay --days 1"));
+    EXPECT_EQ(day.exit, 0) << day.err;
+    EXPECT_NE(day.err.find(name + " held no whole commit"), std::string::npos) << day.err;
+    const Posted after = PostedIn(root_ / kLeagueDir);
+    EXPECT_GT(after.played, files.played);
+    EXPECT_GE(after.scores, shown);
+    ExpectConsistent(after, after.played);
   }
 }
 

@@ -8,8 +8,10 @@
 #include "league/files/league_file_io.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
+#include "league/files/schedule.h"
 #include "platform/basic.h"
 #include "records/address_book_record.h"
+#include "records/game_score_record.h"
 #include "records/extra_player_record.h"
 #include "records/highlight_record.h"
 #include "records/leaders_record.h"
@@ -183,6 +185,9 @@ const std::vector<LeagueFileRule>& Rules() {
       {kAddressBookFileName, "address book",
        {records::address_book::kLayout, records::address_book::kRecordLength, records::address_book::kSize, 1, true,
         false}, AddressBookLengthDamage},
+      // Each posted game's score: its texts are the posting's own.
+      {kScoresFileName, "scores file",
+       {records::game_score::kLayout, records::game_score::kRecordLength, records::game_score::kSize}, nullptr},
       {records::won_lost::kFileName, "won-lost file",
        {records::won_lost::kLayout, records::won_lost::kRecordLength, records::won_lost::kSize}, WonLostDamage},
       {records::player::kFileName, "player file",

@@ -55,9 +55,9 @@ void TellWhatTheReplayMended(const std::string& folder, const platform::JournalD
   if (!found.unfinished.empty()) {
     const auto journal = leaguefile::InFolder(folder, found.unfinished.filename().string());
     leaguefile::Report("The journal " + journal.windowsPath +
-                       " held no whole commit (a run was cut off while writing it, before any file was changed, or "
-                       "the journal was damaged after): it has been let go, and the league is as its last whole "
-                       "commit left it.");
+                       " held no whole commit: a run was cut off while it wrote the journal or waited for the disk, "
+                       "before any file was changed (or the journal's file was changed since). It has been let go; "
+                       "the league is as its last commit left it, which every run before this one showed.");
   }
 }
 

@@ -868,6 +868,115 @@ std::vector<std::string> RealVersusReplayLines(const BoardContext& ctx, const Te
 
 std::size_t TeamReportNameWidening(const TeamReportGrid& g) { return PrintedNameWidth(g) - kPrintedNameWidth; }
 
+namespace {
+
+// The replay lines a club's own list reads, one field list each, as the
+// linked-player scan sums a player's stints.
+template <class View, class ConstView, class... Fields>
+bool Within(ConstView earlier, ConstView later, Fields... fields) {
+  return ((earlier.Get(fields) <= later.Get(fields)) && ...);
+}
+template <class View, class ConstView, class... Fields>
+void TakeOut(View into, ConstView earlier, Fields... fields) {
+  (into.Set(fields, into.Get(fields) - earlier.Get(fields)), ...);
+}
+
+// Applies `act` (Within or TakeOut) to every replay line of the two records;
+// true when every Within held.
+template <class Act>
+bool EachReplayLine(records::PlayerRecord& later, const records::PlayerRecord& earlier, Act act) {
+  bool all = true;
+  all &= act(later.BattingExtra(kReplay), earlier.BattingExtra(kReplay), bx::Games, bx::Runs, bx::StolenBases,
+             bx::CaughtStealing, bx::GrandSlams, bx::GroundedIntoDoublePlays);
+  all &= act(later.Pitching(kReplay), earlier.Pitching(kReplay), pt::Games, pt::GamesStarted, pt::GamesFinished,
+             pt::CompleteGames, pt::Saves, pt::SaveOpportunities, pt::Holds, pt::Wins, pt::Losses, pt::EarnedRuns,
+             pt::RunsAllowed, pt::Shutouts, pt::WildPitches, pt::Balks, pt::BattersFaced, pt::OutsPitched,
+             pt::DoublePlaysInduced, pt::Pickoffs);
+  for (std::size_t k : {std::size_t{kReplay}, std::size_t{kReplay + 3}}) {
+    all &= act(later.Batting(k), earlier.Batting(k), bl::AtBats, bl::Hits, bl::Doubles, bl::Triples, bl::HomeRuns,
+               bl::Walks, bl::Strikeouts, bl::RunsBattedIn, bl::IntentionalWalks, bl::HitByPitch, bl::SacrificeHits,
+               bl::SacrificeFlies);
+    all &= act(later.PitchingAllowed(k), earlier.PitchingAllowed(k), bl::AtBats, bl::Hits, bl::Doubles, bl::Triples,
+               bl::HomeRuns, bl::Walks, bl::Strikeouts, bl::RunsBattedIn, bl::IntentionalWalks, bl::HitByPitch,
+               bl::SacrificeHits, bl::SacrificeFlies);
+  }
+  for (int pos = 1; pos <= records::position::kFielding; ++pos)
+    all &= act(later.Fielding(pos, kReplay), earlier.Fielding(pos, kReplay), fl::Games, fl::GamesStarted, fl::Putouts,
+               fl::Assists, fl::Errors, fl::DoublePlays, fl::TriplePlays, fl::GreatPlays);
+  return all;
+}
+
+struct WithinLines {
+  template <class View, class ConstView, class... Fields>
+  bool operator()(View later, ConstView earlier, Fields... fields) const {
+    return Within<View, ConstView>(earlier, ConstView(later), fields...);
+  }
+};
+struct TakeOutLines {
+  template <class View, class ConstView, class... Fields>
+  bool operator()(View later, ConstView earlier, Fields... fields) const {
+    TakeOut<View, ConstView>(later, earlier, fields...);
+    return true;
+  }
+};
+
+int Games(const records::PlayerRecord& p) {
+  return p.BattingExtra(kReplay).Get(bx::Games) + p.Pitching(kReplay).Get(pt::Games);
+}
+
+// The record a player traded with his statistics was moved from: his former
+// club's (the club of AcquiredFromTeam, + 100) record of his name, the latest
+// one within his figures; 0 for none.
+int CarriedFrom(const LeaderTable& t, int e, std::span<const records::TeamRecord> clubs) {
+  const auto& p = t.players[At(e)];
+  if (p.Get(pl::TradedWithStatistics) != 1) return 0;
+  const std::string from = platform::Trim(p.Get(pl::AcquiredFromTeam));
+  if (from.empty()) return 0;
+  int club = 0;
+  for (int c = 1; c <= tm::kLeagueTeams && At(c) < clubs.size(); ++c)
+    if (platform::EqualsIgnoreCase(platform::Trim(clubs[At(c)].Get(tm::Abbreviation)), from)) club = c;
+  if (club == 0) return 0;
+  int best = 0;
+  for (int f = 1; f <= t.fileCount && At(f) < t.players.size(); ++f) {
+    const auto& q = t.players[At(f)];
+    if (f == e || q.Get(pl::TeamNumber) != club + kFormerPlayerOffset ||
+        platform::Trim(q.Get(pl::LastName)) != platform::Trim(p.Get(pl::LastName)) ||
+        platform::Trim(q.Get(pl::FirstName)) != platform::Trim(p.Get(pl::FirstName)))
+      continue;
+    records::PlayerRecord later = p;
+    if (!EachReplayLine(later, q, WithinLines{})) continue;
+    if (best == 0 || Games(q) > Games(t.players[At(best)])) best = f;
+  }
+  return best;
+}
+
+}  // namespace
+
+LeaderTable ClubListTable(LeaderTable table, std::span<const records::TeamRecord> clubs) {
+  std::vector<std::pair<int, int>> carried;  // (entry, the record it was moved from)
+  for (int e = 1; e <= table.fileCount && At(e) < table.players.size(); ++e)
+    if (const int from = CarriedFrom(table, e, clubs)) carried.emplace_back(e, from);
+  // A record is taken from the one after it in a player's moves before it is
+  // itself changed: each subtracts the figures its record held at the move.
+  std::vector<bool> done(carried.size(), false);
+  for (std::size_t left = carried.size(); left > 0;) {
+    const std::size_t before = left;
+    for (std::size_t i = 0; i < carried.size(); ++i) {
+      if (done[i]) continue;
+      const int e = carried[i].first;
+      const bool waited = std::any_of(carried.begin(), carried.end(), [&](const auto& c) {
+        return c.second == e && !done[static_cast<std::size_t>(&c - carried.data())];
+      });
+      if (waited) continue;
+      EachReplayLine(table.players[At(e)], table.players[At(carried[i].second)], TakeOutLines{});
+      done[i] = true;
+      --left;
+    }
+    if (left == before) break;  // a loop of moves no file holds: the rest are left whole
+  }
+  return table;
+}
+
 std::vector<std::string> TeamReportLines(const TeamReportGrid& g) {
   std::vector<std::string> lines;
   const std::size_t width = PrintedNameWidth(g);
@@ -981,11 +1090,13 @@ int TeamReportCommand(const std::vector<std::string>& args) {
     }
   }
   std::string problem;
-  const auto table = LoadLeaderTable(&problem);
-  if (!table) {
+  const auto loaded = LoadLeaderTable(&problem);
+  if (!loaded) {
     std::fprintf(stderr, "halvar-sim team-report: %s\n", platform::Cp1252ToUtf8(problem).c_str());
     return 1;
   }
+  const auto& clubTable = league::League().teams.TeamTable;
+  const auto table = std::optional<LeaderTable>(ClubListTable(*loaded, {clubTable.data(), clubTable.size()}));
   std::vector<records::PlayoffStatsRecord> playoff;
   std::vector<records::PlayoffRecord> brackets;
   if (choice.set == kPlayoffs) {

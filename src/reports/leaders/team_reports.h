@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -140,5 +141,12 @@ int FindTeam(const std::string& given);
 // pitching and fielding by default) printed as "View/Print" writes them, or
 // one batting kind as CSV; writes nothing.
 int TeamReportCommand(const std::vector<std::string>& args);
+
+// The table as a club's own lists read it (the team reports and the web
+// site's club pages): a player traded with his statistics shows, in the
+// replay figures, only what he did after the move; the figures he brought
+// stay with the record his former club keeps. The leader lists read the
+// table as it stands, his record there holding his whole season.
+LeaderTable ClubListTable(LeaderTable table, std::span<const records::TeamRecord> clubs);
 
 }  // namespace halvar::reports::leaders

@@ -164,6 +164,9 @@ bool BuildLeagueWebSite(WebSiteChoice choice) {
     return false;
   }
   const BoardContext replay = CurrentBoardContext(*table, 2, 0);
+  // The club pages list each player by what he did for the club.
+  const LeaderTable clubTable = ClubListTable(*table, replay.clubs);
+  const BoardContext clubPages = CurrentBoardContext(clubTable, 2, 0);
   const auto folder = SiteFolder();
   platform::MakeDirectory(folder);
   auto write = [&](const std::string& name, const std::string& page) {
@@ -172,7 +175,7 @@ bool BuildLeagueWebSite(WebSiteChoice choice) {
     return false;
   };
   for (int team : ClubsByCity(replay)) {
-    if (!write(TeamPageName(team), WebTeamPage(replay, team))) return false;
+    if (!write(TeamPageName(team), WebTeamPage(clubPages, team))) return false;
     choice.moreLinks.emplace_back(TeamTitle(replay, team), TeamPageName(team));
   }
   if (!write("teamcharts.htm", WebTeamChartsPage(replay))) return false;

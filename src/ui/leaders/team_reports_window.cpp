@@ -43,7 +43,12 @@ namespace tm = records::team;
 namespace gs = records::game_setup;
 
 TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
-    : QDialog(parent), table_(std::move(table)), playoff_(rl::LoadPlayoffLines()), brackets_(rl::ReadPlayoffBrackets()) {
+    : QDialog(parent),
+      // A club's lists show each player by what he did for the club.
+      table_(rl::ClubListTable(std::move(table), {league::League().teams.TeamTable.data(),
+                                                   league::League().teams.TeamTable.size()})),
+      playoff_(rl::LoadPlayoffLines()),
+      brackets_(rl::ReadPlayoffBrackets()) {
   setWindowTitle("Team Reports");
   auto* top = new QVBoxLayout(this);
   auto* row = new QHBoxLayout;
