@@ -30,6 +30,7 @@
 
 #include "mutation/sim_runs.h"
 #include "records/era_record.h"
+#include "records/game_score_record.h"
 #include "records/game_setup_record.h"
 #include "records/highlight_record.h"
 #include "records/leaders_record.h"
@@ -813,6 +814,12 @@ TEST_F(RefusedLeagues, ACutPostingFileIsNamedByTheStartUp) {
       {"BBnews", emptied, ""},
       {"Highlights", emptied, ""},
       {"BBnews", [](std::size_t) { return records::news_item::kSize; }, ""},
+      // The address book is written whole, its one record at a time: cut
+      // anywhere, it is named; emptied, it is a league with no entries.
+      {"BBADDRESSBOOK", lastByteGone, "BBADDRESSBOOK is damaged: it holds 29029 of its record's 29030 bytes."},
+      {"BBADDRESSBOOK", [](std::size_t) { return std::size_t{1}; }, "BBADDRESSBOOK is damaged: it holds 1 of its"},
+      {"BBADDRESSBOOK", [](std::size_t n) { return n / 2; }, "BBADDRESSBOOK is damaged: it holds 14515 of its"},
+      {"BBADDRESSBOOK", emptied, ""},
   };
   for (const Case& c : cases) {
     Restore(root_, opened_);
@@ -918,11 +925,18 @@ TEST_F(RefusedLeagues, APlayerOnNoRosterIsReleasedAsAToldRepair) {
   const std::string told = "The player file " + std::string(kLeague) + "\\BBPLAYER was repaired when it was loaded (player record " +
                            std::to_string(first) + " (";
   const Tree damaged = WithoutLocks(Snapshot(root_));
+  // A reader says the repair is its own, in memory, and keeps no copy.
   const Outcome read = Sim(root_, Words("summary"));
   EXPECT_EQ(read.exit, 0) << read.err;
-  EXPECT_NE(read.err.find(told), std::string::npos) << read.err;
+  EXPECT_NE(read.err.find("The player file " + std::string(kLeague) +
+                          "\\BBPLAYER was repaired in memory (this run only reads) when it was loaded (player record " +
+                          std::to_string(first) + " ("),
+            std::string::npos)
+      << read.err;
   EXPECT_NE(read.err.find(") names club 1, whose roster does not hold him, and so is a free agent now)"), std::string::npos)
       << read.err;
+  EXPECT_NE(read.err.find("Neither the repair nor a copy is written"), std::string::npos) << read.err;
+  EXPECT_EQ(read.err.find("is kept as"), std::string::npos) << read.err;
   EXPECT_TRUE(WithoutLocks(Snapshot(root_)) == damaged) << "a reader wrote";
 
   const Outcome day = Sim(root_, Words(kPlayADay));
@@ -940,6 +954,49 @@ TEST_F(RefusedLeagues, APlayerOnNoRosterIsReleasedAsAToldRepair) {
   const Outcome next = Sim(root_, Words("summary"));
   EXPECT_EQ(next.exit, 0) << next.err;
   EXPECT_EQ(next.err.find("BBPLAYER"), std::string::npos) << next.err;
+}
+
+// Bytes overwritten in place in the scores file leave its length as it was:
+// a score's clubs or runs then disagree with the clubs' records, its texts are
+// no text, and the start-up names the file either way.
+TEST_F(RefusedLeagues, ScoresOverwrittenInPlaceAreNamed) {
+  namespace gs = records::game_score;
+  namespace sg = records::schedule_game;
+  const std::string scores = std::string(kLeagueDir) + "BBSCORES";
+  const std::size_t second = gs::kRecordLength;
+  const std::size_t visitorRuns = gs::TeamTotals[sg::kVisitorRuns].offset, homeRuns = gs::TeamTotals[sg::kHomeRuns].offset;
+  struct Case {
+    const char* what;
+    std::function<void(std::string&)> damage;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"the first score's clubs zeroed", [](std::string& b) { b[gs::VisitorTeam.offset] = b[gs::HomeTeam.offset] = 0; },
+       "BBSCORES is damaged: score 1 names clubs 0 and 0, no two clubs of the league"},
+      {"the second score's runs made a tie", [&](std::string& b) { b[second + visitorRuns] = b[second + homeRuns]; },
+       "BBSCORES is damaged: its league games give club "},
+      {"64 random bytes over the second score's headline",
+       [&](std::string& b) {
+         std::mt19937 pick(64);
+         for (std::size_t k = 0; k < 64; ++k) b[second + gs::GameHeadline.offset + k] = static_cast<char>(1 + pick() % 31);
+       },
+       "BBSCORES is damaged: record 2's GameHeadline is not text"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restore(root_, opened_);
+    std::string bytes = opened_.at(scores);
+    ASSERT_GE(bytes.size(), 2 * gs::kRecordLength);
+    c.damage(bytes);
+    Spill(root_ / scores, bytes);
+    const Tree before = WithoutLocks(Snapshot(root_));
+    for (const char* command : {"standings", kPlayADay}) {
+      const Outcome run = Sim(root_, Words(command));
+      EXPECT_EQ(run.exit, kLeftDamaged) << command << ": " << run.err;
+      EXPECT_NE(run.err.find(c.message), std::string::npos) << command << ": " << run.err;
+      EXPECT_TRUE(WithoutLocks(Snapshot(root_)) == before) << command << " wrote";
+    }
+  }
 }
 
 // A game film holding what no film does (bytes after its last play, zero

@@ -250,7 +250,7 @@ TableLoad LoadPronunciationTable(PronunciationTable& table, const std::string& p
   if (!std::filesystem::exists(host, ec)) {
     // A first start: the file is made empty so the user finds where to write
     // (through the file layer, so a run that only reads holds it in memory).
-    platform::WriteFileAtomically(host, "");
+    if (std::filesystem::is_directory(host.parent_path(), ec)) platform::WriteFileAtomically(host, "");
   }
   std::vector<std::string> oldTexts;
   for (int k = 1; k <= table.Count(); ++k) oldTexts.push_back(table.Text(k));

@@ -235,12 +235,21 @@ void CheckScoresAgainstRecords(const File& scores) {
   }
   for (int t = 1; t <= team::kLeagueTeams; ++t) {
     const auto& club = teams[static_cast<std::size_t>(t)];
+    const std::size_t at = static_cast<std::size_t>(t);
+    // A place the league does not use holds what it holds: only a club in play is weighed.
+    if (club.Get(team::Active) != 1 && wins[at] == 0 && losses[at] == 0) continue;
     const int w = club.Get(team::Wins), l = club.Get(team::Losses);
-    if (w == wins[static_cast<std::size_t>(t)] && l == losses[static_cast<std::size_t>(t)]) continue;
-    Short(scores, "scores file",
-          "its league games give club " + std::to_string(t) + " " + std::to_string(wins[static_cast<std::size_t>(t)]) +
-              " wins and " + std::to_string(losses[static_cast<std::size_t>(t)]) + " losses, but the club's record is " +
-              std::to_string(w) + "-" + std::to_string(l));
+    if (w == wins[at] && l == losses[at]) continue;
+    // Either file may be the one damaged: both are named, and left as they are.
+    const std::string why = "its league games give club " + std::to_string(t) + " " + std::to_string(wins[at]) +
+                            " wins and " + std::to_string(losses[at]) + " losses, but the team file's record of the "
+                            "club is " + std::to_string(w) + "-" + std::to_string(l) + " (one of the two files is damaged)";
+    Short(scores, "scores file", why);
+    const File teamFile = LeagueFile(League().folders.LeagueFolder, team::kFileName);
+    // Told once, by the same words.
+    if (!AlreadyReported(teamFile))
+      leaguefile::ReportDamaged(teamFile.path.windowsPath, "The scores file " + scores.path.windowsPath +
+                                                               " is damaged: " + why + ". It has been left as it is.");
     return;
   }
 }
