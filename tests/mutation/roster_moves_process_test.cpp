@@ -4,11 +4,14 @@
 // a day; the league's files then tell one count of games played.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <random>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mutation/league_figures.h"
@@ -111,6 +114,97 @@ INSTANTIATE_TEST_SUITE_P(
              {"release 2 30", "release 3 30", "draft order --rounds 1", "draft managers --computer all", "draft run"},
              "round 1 pick 2: Chicago takes"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The at bats of a club's CSV batting rows and of its line in the league's
+// batting report (the club's own totals).
+int CsvAtBats(const std::string& csv, const std::string& player = {}) {
+  std::istringstream lines(csv);
+  std::string line;
+  std::getline(lines, line);
+  int column = 0, at = 0;
+  for (std::istringstream heads(line); std::getline(heads, line, ','); ++at)
+    if (line == "AB") column = at;
+  int sum = 0;
+  while (std::getline(lines, line)) {
+    if (line.rfind("Totals,", 0) == 0) continue;
+    if (!player.empty() && line.find(player) == std::string::npos) continue;
+    // The name is quoted and holds a comma.
+    const std::size_t close = line.find('"', 1);
+    std::istringstream cells(line.substr(close == std::string::npos ? 0 : close + 2));
+    std::string cell;
+    for (int c = 1; std::getline(cells, cell, ','); ++c)
+      if (c == column) sum += std::atoi(cell.c_str());
+  }
+  return sum;
+}
+
+int ClubAtBats(const std::string& report, const std::string& city) {
+  std::istringstream lines(report);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(city, 0) != 0) continue;
+    std::istringstream words(line.substr(11));
+    int games = 0, atBats = 0;
+    words >> games >> atBats;
+    return atBats;
+  }
+  return -1;
+}
+
+// A player traded in mid-season with his statistics: the receiving club's
+// team report, its CSV and its web page list what he did for it, so their
+// rows add up to the club's own totals, and the club he left keeps his line
+// with it; his card shows his whole season.
+TEST(TradedPlayerProcess, EachClubListsWhatHeDidForIt) {
+  std::random_device rd;
+  const fs::path base = fs::temp_directory_path() / ("halvar-traded-line-" + std::to_string(rd()) + std::to_string(rd()));
+  const fs::path root = base / "drives";
+  fs::create_directories(root / "C");
+  ASSERT_EQ(Sim(root, {"install-season", "1927", "AL"}).exit, 0);
+  ASSERT_EQ(Sim(root, {"autoplay", "--through", "6/14"}).exit, 0);
+  const Outcome traded = Sim(root, {"trade", "WS1", "Goslin", "BOS"});
+  ASSERT_EQ(traded.exit, 0) << traded.err;
+  ASSERT_EQ(Sim(root, {"autoplay", "--season"}).exit, 0);
+  const std::string clubs = Sim(root, {"league-report", "batting"}).out;
+  for (const auto& [code, city] : {std::pair{"BOS", "Boston"}, std::pair{"WS1", "Washington"}}) {
+    SCOPED_TRACE(code);
+    const Outcome csv = Sim(root, {"team-report", code, "--csv", "batting", "--pitchers"});
+    ASSERT_EQ(csv.exit, 0) << csv.err;
+    EXPECT_EQ(CsvAtBats(csv.out), ClubAtBats(clubs, city)) << csv.out;
+  }
+  const int withBoston = CsvAtBats(Sim(root, {"team-report", "BOS", "--csv", "batting"}).out, "Goslin");
+  const int withWashington = CsvAtBats(Sim(root, {"team-report", "WS1", "--csv", "batting"}).out, "Goslin");
+  const std::string card = Sim(root, {"card", "BOS", "Goslin", "--page", "batting"}).out;
+  std::istringstream cardLines(card);
+  int season = -1;
+  for (std::string line; std::getline(cardLines, line);)
+    if (season < 0 && line.rfind("Replay", 0) == 0) {
+      // The batting grid's first replay row: games, plate appearances, at bats.
+      std::istringstream words(line.substr(6));
+      int games = 0, plate = 0;
+      words >> games >> plate >> season;
+    }
+  EXPECT_GT(withWashington, 0);
+  EXPECT_EQ(withBoston + withWashington, season) << card;
+  // The web site's club page: his row there is what he did for Boston.
+  ASSERT_EQ(Sim(root, {"website"}).exit, 0);
+  bool listed = false;
+  for (const auto& e : fs::directory_iterator(root / kLeagueDir / "WEBSITE")) {
+    if (e.path().filename().string().rfind("teampage", 0) != 0) continue;
+    const std::string page = Slurp(e.path());
+    if (page.find("Boston") == std::string::npos || page.find("Goslin") == std::string::npos) continue;
+    std::istringstream lines(page);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("Goslin,Goose", 0) != 0) continue;
+      std::istringstream words(line.substr(14));
+      int games = 0, plate = 0, atBats = 0;
+      words >> games >> plate >> atBats;
+      if (atBats == withBoston) listed = true;
+    }
+  }
+  EXPECT_TRUE(listed) << "no club page lists Goslin with his Boston at bats";
+  std::error_code ec;
+  fs::remove_all(base, ec);
+}
 
 }  // namespace
 }  // namespace halvar::testing
