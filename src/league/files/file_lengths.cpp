@@ -227,6 +227,13 @@ void CheckScoresAgainstRecords(const File& scores) {
                 ", no two clubs of the league");
       return;
     }
+    const int month = e.Get(gs::Month), day = e.Get(gs::Day);
+    if (month < 1 || month > 12 || day < 1 || day > 31) {
+      Short(scores, "scores file",
+            "score " + std::to_string(n) + " is dated " + std::to_string(month) + "/" + std::to_string(day) +
+                ", no day of the calendar");
+      return;
+    }
     const int visitorRuns = e.Get(gs::TeamTotals, sg::kVisitorRuns), homeRuns = e.Get(gs::TeamTotals, sg::kHomeRuns);
     if (visitorRuns == homeRuns) continue;
     const int winner = visitorRuns > homeRuns ? v : h;
