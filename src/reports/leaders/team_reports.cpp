@@ -920,6 +920,24 @@ struct TakeOutLines {
   }
 };
 
+// The extra record's replay counts by position a club's fielding list reads:
+// poor plays, outs in the field, ground balls and, in the outfield, home runs
+// robbed. Within: each of `earlier` no more than `later`'s; else taken out.
+bool ExtraFielding(records::PlayerExtraRecord& later, const records::PlayerExtraRecord& earlier, bool takeOut) {
+  bool within = true;
+  auto each = [&](auto field) {
+    if (takeOut) later.Set(field, later.Get(field) - earlier.Get(field));
+    else within = within && earlier.Get(field) <= later.Get(field);
+  };
+  for (int pos = 1; pos <= records::position::kFielding; ++pos) {
+    each(px::PoorPlays(At(pos), At(kReplay)));
+    each(px::DefenseCounts(At(pos), At(kReplay)));
+    each(px::GroundBallCounts(At(kReplay), At(pos)));
+    if (pos >= 7) each(px::HomeRunsRobbed(At(pos), At(kReplay)));
+  }
+  return within;
+}
+
 int Games(const records::PlayerRecord& p) {
   return p.BattingExtra(kReplay).Get(bx::Games) + p.Pitching(kReplay).Get(pt::Games);
 }
@@ -968,7 +986,11 @@ LeaderTable ClubListTable(LeaderTable table, std::span<const records::TeamRecord
         return c.second == e && !done[static_cast<std::size_t>(&c - carried.data())];
       });
       if (waited) continue;
-      EachReplayLine(table.players[At(e)], table.players[At(carried[i].second)], TakeOutLines{});
+      const int from = carried[i].second;
+      EachReplayLine(table.players[At(e)], table.players[At(from)], TakeOutLines{});
+      if (At(e) < table.extras.size() && At(from) < table.extras.size() &&
+          ExtraFielding(table.extras[At(e)], table.extras[At(from)], false))
+        ExtraFielding(table.extras[At(e)], table.extras[At(from)], true);
       done[i] = true;
       --left;
     }
