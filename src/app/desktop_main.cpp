@@ -43,6 +43,7 @@
 #include "ui/maintenance/parks_window.h"
 #include "maintenance/player_table_commands.h"
 #include "ui/maintenance/database_window.h"
+#include "ui/maintenance/league_folder_windows.h"
 #include "ui/leaders/leader_board_window.h"
 #include "ui/leaders/league_reports_window.h"
 #include "ui/leaders/team_reports_window.h"
@@ -656,6 +657,9 @@ std::optional<int> StartProgram(const DesktopOptions& o) {
   {
     const std::filesystem::path program = shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program";
     halvar::ui::encyclopedia::SetBundledHistory(program.parent_path() / "encyclopedia" / "History.zip");
+    const char* packages = std::getenv("HALVAR_SEASON_PACKAGES");
+    halvar::ui::maintenance::SetBundledSeasonPackages(packages && *packages ? std::filesystem::path(packages)
+                                                                            : program.parent_path() / "seasons");
   }
   // The made sounds go into the sounds folder on the first start, then the
   // narrator's pronunciations are read (a picture run leaves both alone; a

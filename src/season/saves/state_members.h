@@ -179,6 +179,9 @@ void Each(const engine::GameState*, F&& f) {
   f("GameTwoOutScoringRbi", &engine::GameState::GameTwoOutScoringRbi);
   f("GameSituationEvents", &engine::GameState::GameSituationEvents);
   f("GamePinchHitAtBats", &engine::GameState::GamePinchHitAtBats);
+  f("GameTwoOutAllowedAtBats", &engine::GameState::GameTwoOutAllowedAtBats);
+  f("GameTwoOutAllowedRbi", &engine::GameState::GameTwoOutAllowedRbi);
+  f("GameTwoOutAllowedEvents", &engine::GameState::GameTwoOutAllowedEvents);
   f("GameTwoOutScoringAtBats", &engine::GameState::GameTwoOutScoringAtBats);
   f("GameScoringPositionAtBats", &engine::GameState::GameScoringPositionAtBats);
   f("GameScoringPositionTwoOutAtBats", &engine::GameState::GameScoringPositionTwoOutAtBats);

@@ -384,7 +384,13 @@ void MainWindow::BuildMenus() {
     league::LoadParks();
   });
   Add(ballparks, "Park Layouts", [this] {
-    maintenance::OpenParkLayoutWindow(this);
+    // Before any game drew them, the league's parks are drawn to lay out.
+    maintenance::OpenParkLayoutWindow(this, [] {
+      MakeDefaultParkPicture();
+      for (const auto& club : league::League().teams.TeamTable)
+        if (club.Get(records::team::Active) == 1 && club.Get(records::team::ParkNumber) > 0)
+          MakeParkPictures(club.Get(records::team::ParkNumber));
+    });
     league::LoadParks();
   });
   Add(ballparks, "Park Information From Previous Game Edition", [this] { maintenance::OpenParkImportWindow(this); });

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "league/files/folders.h"
+#include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
@@ -567,8 +568,17 @@ void OpenParksWindow(QWidget* parent, int park) {
   window.exec();
 }
 
-void OpenParkLayoutWindow(QWidget* parent) {
+void OpenParkLayoutWindow(QWidget* parent, const std::function<void()>& drawPictures) {
   ParkLayoutWindow window(parent);
+  if (drawPictures && !league::Game().GameInProgress) {
+    halvar::maintenance::ParkLayoutEditorModel probe;
+    probe.Open(kLayoutPictureSize.width(), kLayoutPictureSize.height());
+    if (probe.Pictures().empty()) {
+      platform::CurrentDialogs().SetBusy(true);
+      drawPictures();
+      platform::CurrentDialogs().SetBusy(false);
+    }
+  }
   window.Activate();
   window.exec();
 }
