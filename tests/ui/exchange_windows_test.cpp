@@ -48,14 +48,14 @@ class ExchangeWindowsTest : public testing::SeededSeasonRun<2> {
 TEST_F(ExchangeWindowsTest, ExportImportAndSynchronize) {
   const auto folder = platform::HostPath(league::League().folders.LeagueFolder);
   const int played = league::League().schedule.ScoresCount;
+  // The export folder is picked in the folder list: the league folder's own "Outbox".
+  std::filesystem::create_directory(folder / "Outbox");
   ExportGamesWindow exporter;
   exporter.show();
   exporter.ClickRow(0);
   exporter.ClickRow(1);
   EXPECT_EQ(exporter.MarkedCount(), 2);
   exporter.SetName("Two games");
-  // The export folder is picked in the folder list: the league folder's own "Outbox".
-  std::filesystem::create_directory(folder / "Outbox");
   ASSERT_EQ(exporter.Folders()->HostFolder(), platform::ResolveCase(folder));
   int outbox = -1;
   for (int r = 0; r < exporter.Folders()->Folders()->count(); ++r)

@@ -2,6 +2,8 @@
 // options read back, a reset asked and answered, and the year edit refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <optional>
 
 #include "offscreen_app.h"
@@ -71,6 +73,16 @@ TEST_F(ResetToolsWindowTest, AResetAnsweredNoChangesNothingAndYesResets) {
   dialogs_.answer = true;
   ASSERT_TRUE(window.BeginReset()) << window.Progress().toStdString();
   EXPECT_TRUE(window.Progress().contains("Backups"));
+  // The status line followed the steps.
+  const auto& captions = window.Captions();
+  auto at = [&](const char* caption) {
+    return std::find(captions.begin(), captions.end(), caption) - captions.begin();
+  };
+  for (const char* caption : {"Deleting Player Stats..", "Deleting Game Scores..", "Deleting Team Stats..",
+                              "Creating Pre-Season Injuries..", "Generating Active Rosters.."})
+    EXPECT_LT(at(caption), static_cast<long>(captions.size())) << caption;
+  EXPECT_LT(at("Deleting Player Stats.."), at("Deleting Game Scores.."));
+  EXPECT_LT(at("Deleting Team Stats.."), at("Generating Active Rosters.."));
   QApplication::processEvents();
   EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/reset-tools-window.png"));
 }

@@ -90,6 +90,10 @@ class MainWindow : public QMainWindow, public OpeningPage {
   void ShowWebSiteWindow();
   // Leaves the program (the clean-up question now and then first).
   void ExitCommand();
+  // The hidden "&League Stat Check  use ALT-L" button: the check's report in
+  // the report window; false (and nothing shown) without the developer folder.
+  bool LeagueStatCheckCommand();
+  QPushButton* StatCheckButton() const { return statCheck_; }
 
  protected:
   bool event(QEvent* e) override;
@@ -98,6 +102,7 @@ class MainWindow : public QMainWindow, public OpeningPage {
  private:
   void BuildButtonBar();
   void BuildMenus();
+  QPushButton* statCheck_ = nullptr;
   void ColourButtons(int highlighted);
   void ButtonClicked(const QString& caption);
   void TeamCompareCommand();  // Teams > Team Compare

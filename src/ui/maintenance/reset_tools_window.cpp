@@ -160,6 +160,12 @@ bool ResetToolsWindow::BeginReset() {
       !platform::AskYesNo("Reset All-Time Records? Are you sure?", "Reset All-Time Records? Are you sure?", false))
     o.zeroAllTimeRecords = false;
   progress_->setText("Resetting the league..");
+  captions_.clear();
+  const hm::ResetCaptions shown([this](const std::string& caption) {
+    captions_.push_back(caption);
+    progress_->setText(Qt(caption));
+    progress_->repaint();
+  });
   const hm::ResetOutcome out = hm::ResetLeague(o, std::time(nullptr));
   if (!out.done) {
     progress_->setText(Qt(out.message));

@@ -5,6 +5,9 @@
 
 #include <QDialog>
 
+#include <string>
+#include <vector>
+
 #include "maintenance/season_reset.h"
 
 class QCheckBox;
@@ -27,10 +30,13 @@ class ResetToolsWindow : public QDialog {
   // "Edit Teams and Players": the year and previous-team edits; true when done.
   bool EditTeamsAndPlayers();
   QString Progress() const;
+  // Each caption the status line showed during the last reset, in order.
+  const std::vector<std::string>& Captions() const { return captions_; }
   bool RosterOptionsEnabled() const;
   QString RosterCaption() const;
 
  private:
+  std::vector<std::string> captions_;
   QCheckBox* originalActive_ = nullptr;
   QCheckBox* zero_ = nullptr;
   QCheckBox* injuries_ = nullptr;
