@@ -46,7 +46,6 @@ class Browser {
   // grids, kept across searches); a grid of two columns or fewer is left
   // alone. True when the first row is then the totals row, which is hidden.
   bool SortByColumn(int column);
-  int SortOrder() const { return sortOrder_; }  // 0 none yet, 1 ascending, 2 descending
   bool TotalsRowHidden() const { return totalsHidden_; }
 
  private:

@@ -331,8 +331,12 @@ void ZeroPlayoffs(records::PlayoffStatsRecord& record) {
   ZeroBytes(bytes, 404, 1);
 }
 
-ResetCaptions::ResetCaptions(std::function<void(const std::string&)> caption) : before_(std::move(CaptionHook())) {
-  CaptionHook() = std::move(caption);
+ResetCaptions::ResetCaptions(std::function<void(const std::string&)> caption) : before_(CaptionHook()) {
+  // A listener already there hears them too.
+  CaptionHook() = [caption = std::move(caption), before = before_](const std::string& text) {
+    caption(text);
+    if (before) before(text);
+  };
 }
 ResetCaptions::~ResetCaptions() { CaptionHook() = std::move(before_); }
 
@@ -383,6 +387,7 @@ bool DeleteInjuries() {
 
 bool RestPitchers(int days) {
   if (days <= 0) return true;
+  Caption("Resting Pitchers..");
   if (!ForEachPlayer(
           [&](records::PlayerRecord& p, records::PlayerExtraRecord&) {
             for (int d = 0; d < days; ++d) {
@@ -416,6 +421,7 @@ bool RestPitchers(int days) {
 }
 
 bool SetAllPlayersOriginalActive() {
+  Caption("Setting all players active status..");
   return ForEachPlayer(
       [](records::PlayerRecord& p, records::PlayerExtraRecord& e) {
         const int s = e.Get(records::player_extra::OriginalStatus);

@@ -67,7 +67,8 @@ ResetOutcome EditTeamsAndPlayers(bool clearPreviousTeams, bool teamYear, bool pl
 // deletions it named, and the league's tables read again.
 ResetOutcome RunDestructiveTool(const std::string& tool, std::time_t when, const std::function<std::string()>& change);
 
-// While one lives, the reset's steps tell `caption` what they are doing
+// While one lives, the reset's steps tell `caption` (and a listener that was
+// there before it) what they are doing
 // ("Deleting Player Stats..", "Deleting Box 3 Of 40..", "Generating Active
 // Rosters.."; "" once the statistics are wiped), as the window's status line.
 class ResetCaptions {

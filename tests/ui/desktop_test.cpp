@@ -125,7 +125,7 @@ TEST_F(DesktopTest, OpensOnTheBundledSeasonWithItsClubs) {
 // The hidden check button, pressed by its access key Alt+L: nothing without
 // the developer folder, the check's report in the report window with it.
 TEST_F(DesktopTest, AltLRunsTheLeagueStatCheckOnADevelopersMachine) {
-  QPushButton* button = window->StatCheckButton();
+  auto* button = window->findChild<QPushButton*>("Command2");
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->text(), "&League Stat Check  use ALT-L");
   EXPECT_LT(button->x(), 0);

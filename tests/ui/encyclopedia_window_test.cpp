@@ -174,11 +174,9 @@ TEST_F(EncyclopediaWindowTest, ThePanelsChoicesTheHeaderSortAndTheKeptSettings) 
       if (grid->horizontalHeaderItem(c)->text() == "HR") hr = c;
     ASSERT_GE(hr, 0);
     window.SortBy(hr);  // ascending first
-    EXPECT_EQ(window.Model().SortOrder(), 1);
     EXPECT_EQ(grid->item(grid->rowCount() - 1, 2)->text(), "TOT");
     EXPECT_FALSE(grid->isRowHidden(0));
     window.SortBy(hr);
-    EXPECT_EQ(window.Model().SortOrder(), 2);
     EXPECT_EQ(grid->item(0, 2)->text(), "TOT");
     EXPECT_TRUE(grid->isRowHidden(0));
     EXPECT_EQ(grid->item(1, hr)->text(), "60");

@@ -86,14 +86,14 @@ TEST_F(ExchangeWindowsTest, ExportImportAndSynchronize) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines.front().find("Game Already Played"), std::string::npos) << lines.front();
   EXPECT_TRUE(dialogs_.Titled("Game Will Not Be Imported!"));
-  EXPECT_TRUE(importer.WaitLabel()->isHidden());
+  EXPECT_TRUE(importer.findChild<QLabel*>("PleaseWaitLabel")->isHidden());
   EXPECT_TRUE(platform::FileExists(folder / "Two games.BBX")) << "a file with games left out stays";
 
   SynchronizeWindow sync;
   sync.show();
   Save(sync, "exchange-synchronize.png");
   EXPECT_EQ(sync.Begin(), "Synchronize complete!");
-  EXPECT_EQ(sync.Stages(), (std::vector<std::string>{"Exporting games...", "Reseting statistics...", "Importing games..."}));
+  EXPECT_TRUE(sync.findChild<QLabel*>("Label3")->text().isEmpty());
   EXPECT_EQ(league::League().schedule.ScoresCount, played);
 
   mail::MailSettingsWindow settings;

@@ -9,6 +9,8 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
 
 #include "league/files/league_state.h"
 #include "platform/binding.h"
@@ -54,6 +56,16 @@ TEST_F(ResetToolsWindowTest, AnOpeningPresetsTheResetOptionsAndTheRulesDecideThe
   EXPECT_FALSE(window.RosterOptionsEnabled());
   window.SetOptions(o);
   EXPECT_FALSE(window.Options().openingDayRosters) << "an option not offered is not taken";
+  // The six groups are all in this one window, in its three columns.
+  const std::pair<const char*, const char*> groups[] = {
+      {"Frame1", "Reset Tools"},        {"Frame3", "Player Availability Tools"}, {"Frame5", "Partial Players"},
+      {"Frame2", "Draft Tools"},        {"Frame4", "Player Photo Names"},        {"Frame6", "Team and Player Edits"}};
+  for (const auto& [name, title] : groups) {
+    auto* group = window.findChild<QGroupBox*>(name);
+    ASSERT_NE(group, nullptr) << name;
+    EXPECT_EQ(group->title(), title);
+  }
+  EXPECT_EQ(window.findChild<QCheckBox*>("ReleaseALLPlayersCheck")->toolTip(), "Move all players to the draft pool.");
 }
 
 TEST_F(ResetToolsWindowTest, AResetAnsweredNoChangesNothingAndYesResets) {
@@ -71,10 +83,13 @@ TEST_F(ResetToolsWindowTest, AResetAnsweredNoChangesNothingAndYesResets) {
   EXPECT_FALSE(window.BeginReset());
   EXPECT_EQ(platform::ReadWholeFile(folder / "BBPLAYER"), before);
   dialogs_.answer = true;
-  ASSERT_TRUE(window.BeginReset()) << window.Progress().toStdString();
+  std::vector<std::string> captions;
+  {
+    const halvar::maintenance::ResetCaptions heard([&](const std::string& c) { captions.push_back(c); });
+    ASSERT_TRUE(window.BeginReset()) << window.Progress().toStdString();
+  }
   EXPECT_TRUE(window.Progress().contains("Backups"));
   // The status line followed the steps.
-  const auto& captions = window.Captions();
   auto at = [&](const char* caption) {
     return std::find(captions.begin(), captions.end(), caption) - captions.begin();
   };

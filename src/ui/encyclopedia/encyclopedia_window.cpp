@@ -650,6 +650,10 @@ void EncyclopediaWindow::RunTool(Tool tool) {
   switch (tool) {
     case Tool::Clean:
       if (!ask("Clean Encyclopdia And Remove Duplicate Listings?", "")) return;
+      found_->setText(" Cleaning Please Wait..");
+      found_->setStyleSheet("background: white;");
+      found_->show();
+      found_->repaint();
       busy(true);
       r = enc::CleanEncyclopedia(slot, *paths);
       busy(false);

@@ -70,7 +70,6 @@ class EncyclopediaWindow : public QDialog {
   void ChoosePosition(int index);
   QLabel* Label(const std::string& name) const { return labels_.at(name); }
   QCheckBox* OpeningCheck() const { return opening_; }
-  QLabel* WaitLabel() const { return wait_; }
 
  private:
   QWidget* BuildPanel();

@@ -382,10 +382,8 @@ SynchronizeWindow::SynchronizeWindow(QWidget* parent) : QDialog(parent) {
 }
 
 std::string SynchronizeWindow::Begin() {
-  stages_.clear();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const ex::Synchronization done = ex::SynchronizeLeague([this](const std::string& stage) {
-    stages_.push_back(stage);
     progress_->setText(ToQt(stage));
     progress_->repaint();
   });

@@ -55,8 +55,6 @@ class ImportGamesWindow : public QDialog {
   // commit; what each came to, for a person.
   std::vector<std::string> BeginImport();
   halvar::ui::DriveFolderList* Folders() const { return folders_; }
-  // The progress line (" Please wait. Importing Game 3.. " while it works).
-  QLabel* WaitLabel() const { return wait_; }
 
  private:
   std::filesystem::path folder_;
@@ -85,12 +83,9 @@ class SynchronizeWindow : public QDialog {
   explicit SynchronizeWindow(QWidget* parent = nullptr);
   // "&Begin": the message shown at the end.
   std::string Begin();
-  // Each step's caption as "&Begin" went through them.
-  const std::vector<std::string>& Stages() const { return stages_; }
 
  private:
   QLabel* progress_ = nullptr;
-  std::vector<std::string> stages_;
 };
 
 // The main window's commands.

@@ -93,7 +93,6 @@ class MainWindow : public QMainWindow, public OpeningPage {
   // The hidden "&League Stat Check  use ALT-L" button: the check's report in
   // the report window; false (and nothing shown) without the developer folder.
   bool LeagueStatCheckCommand();
-  QPushButton* StatCheckButton() const { return statCheck_; }
 
  protected:
   bool event(QEvent* e) override;

@@ -139,8 +139,6 @@ InstallSeasonWindow::InstallSeasonWindow(QWidget* parent) : QDialog(parent) {
 
 void SetBundledSeasonPackages(const fs::path& folder) { BundledPackages() = folder; }
 
-QString InstallSeasonWindow::SeasonsCaption() const { return seasons_->text(); }
-
 void InstallSeasonWindow::Activate() {
   seasons_->setText(Qt(league::SeasonsFolderPath()));
   // Offered where the user's folder has one.

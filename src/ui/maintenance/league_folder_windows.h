@@ -45,7 +45,6 @@ class InstallSeasonWindow : public QDialog {
   // "Begin Installation": asks before a league folder with files is replaced.
   bool Install();
   halvar::ui::DriveFolderList* Folders() const { return folders_; }
-  QString SeasonsCaption() const;
 
  private:
   void BuildZipFileList();

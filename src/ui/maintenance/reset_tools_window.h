@@ -16,6 +16,8 @@ class QLabel;
 
 namespace halvar::ui::maintenance {
 
+class PlayerToolsWindow;
+
 class ResetToolsWindow : public QDialog {
  public:
   explicit ResetToolsWindow(QWidget* parent = nullptr);
@@ -30,13 +32,11 @@ class ResetToolsWindow : public QDialog {
   // "Edit Teams and Players": the year and previous-team edits; true when done.
   bool EditTeamsAndPlayers();
   QString Progress() const;
-  // Each caption the status line showed during the last reset, in order.
-  const std::vector<std::string>& Captions() const { return captions_; }
   bool RosterOptionsEnabled() const;
   QString RosterCaption() const;
 
  private:
-  std::vector<std::string> captions_;
+  PlayerToolsWindow* playerTools_ = nullptr;
   QCheckBox* originalActive_ = nullptr;
   QCheckBox* zero_ = nullptr;
   QCheckBox* injuries_ = nullptr;

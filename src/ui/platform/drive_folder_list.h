@@ -35,7 +35,6 @@ class DriveFolderList : public QWidget {
   // An entry of the folder list opened (a double click, or Enter).
   void OpenEntry(int row);
 
-  QComboBox* Drives() const { return drives_; }
   QListWidget* Folders() const { return folders_; }
 
   // Called after every change of folder, the person's or the code's.
