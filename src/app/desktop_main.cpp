@@ -50,6 +50,7 @@
 #include "ui/maintenance/league_file_windows.h"
 #include "ui/maintenance/rules_window.h"
 #include "ui/maintenance/special_league_windows.h"
+#include "maintenance/park_layout_editor.h"
 #include "ui/main/main_window.h"
 #include "ui/gamescreen/film_windows.h"
 #include "ui/report/box_pages_view.h"
@@ -1056,6 +1057,10 @@ int SavePicture(QApplication& app, halvar::ui::MainWindow& window, const Desktop
   }
   std::unique_ptr<halvar::ui::maintenance::ParkLayoutWindow> layoutWindow;
   if (o.shownWindow == "park-layout") {
+    // As Ballparks > Park Layouts opens it: the league's parks drawn first when none is there.
+    halvar::maintenance::ParkLayoutEditorModel probe;
+    probe.Open(640, 480);
+    if (probe.Pictures().empty()) halvar::ui::DrawLeagueParkPictures();
     layoutWindow = std::make_unique<halvar::ui::maintenance::ParkLayoutWindow>(&window);
     layoutWindow->Activate();
     if (!o.shownPicture.empty()) layoutWindow->ChoosePicture(QString::fromStdString(o.shownPicture));

@@ -231,6 +231,13 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
+void DrawLeagueParkPictures() {
+  MakeDefaultParkPicture();
+  for (const auto& club : league::League().teams.TeamTable)
+    if (club.Get(records::team::Active) == 1 && club.Get(records::team::ParkNumber) > 0)
+      MakeParkPictures(club.Get(records::team::ParkNumber));
+}
+
 bool MainWindow::LeagueStatCheckCommand() {
   if (GameInProgress()) return false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -421,12 +428,7 @@ void MainWindow::BuildMenus() {
   });
   Add(ballparks, "Park Layouts", [this] {
     // Before any game drew them, the league's parks are drawn to lay out.
-    maintenance::OpenParkLayoutWindow(this, [] {
-      MakeDefaultParkPicture();
-      for (const auto& club : league::League().teams.TeamTable)
-        if (club.Get(records::team::Active) == 1 && club.Get(records::team::ParkNumber) > 0)
-          MakeParkPictures(club.Get(records::team::ParkNumber));
-    });
+    maintenance::OpenParkLayoutWindow(this, DrawLeagueParkPictures);
     league::LoadParks();
   });
   Add(ballparks, "Park Information From Previous Game Edition", [this] { maintenance::OpenParkImportWindow(this); });

@@ -163,4 +163,8 @@ class MainWindow : public QMainWindow, public OpeningPage {
   std::unique_ptr<GameScreenWindow> gameScreen_;
 };
 
+// The pictures of the league's home parks (and the default one), drawn where
+// the ballparks folder has none: the layout editor's pictures before any game.
+void DrawLeagueParkPictures();
+
 }  // namespace halvar::ui
