@@ -129,9 +129,12 @@ void ExportGamesWindow::DisplayGames() {
   grid_->resizeColumnsToContents();
 }
 
+// A mark made here reads "Yes"; the grid shown again after an export reads "Export Now".
 void ExportGamesWindow::SelectAll(bool marked) {
-  for (auto& m : marks_) m = marked ? 1 : 0;
-  DisplayGames();
+  for (std::size_t r = 0; r < marks_.size(); ++r) {
+    marks_[r] = marked ? 1 : 0;
+    grid_->item(static_cast<int>(r), 0)->setText(marked ? "Yes" : "");
+  }
 }
 
 void ExportGamesWindow::ClickRow(int row) {
@@ -142,7 +145,7 @@ void ExportGamesWindow::ClickRow(int row) {
     return;
   }
   mark = mark == 1 ? 0 : 1;
-  DisplayGames();
+  grid_->item(row, 0)->setText(mark == 1 ? "Yes" : "");
 }
 
 void ExportGamesWindow::SetName(const QString& name) { name_->setText(name); }
