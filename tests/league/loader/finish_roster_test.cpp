@@ -390,6 +390,27 @@ TEST(RosterFinishTest, FormFactorsDuringAGameBlendRealAndReplay) {
   }
 }
 
+// A load outside a game starts the club players' figures of the current game
+// at zero; a game in progress keeps them.
+TEST(RosterFinishTest, ALoadOutsideAGameClearsTheCurrentGamesFigures) {
+  for (const bool inGame : {false, true}) {
+    SCOPED_TRACE(inGame ? "during a game" : "outside a game");
+    Finish league;
+    league.Player(3).Batting(3).Set(bl::AtBats, 4);
+    league.Player(3).Pitching(3).Set(pl::OutsPitched, 9);
+    league.Extra(3).Set(extra::LongHomeRunGame, 410);
+    league.Player(3).Batting(2).Set(bl::AtBats, 77);
+    league.Write();
+    Game().GameInProgress = inGame;
+    ASSERT_TRUE(league.Load(kClub));
+    const PlayerRecord& p = TeamLoader().GamePlayers[1][3];
+    EXPECT_EQ(p.Batting(3).Get(bl::AtBats), inGame ? 4 : 0);
+    EXPECT_EQ(p.Pitching(3).Get(pl::OutsPitched), inGame ? 9 : 0);
+    EXPECT_EQ(TeamLoader().GamePlayers2[1][3].Get(extra::LongHomeRunGame), inGame ? 410 : 0);
+    EXPECT_EQ(p.Batting(2).Get(bl::AtBats), 77) << "the replay line stays";
+  }
+}
+
 TEST(RosterFinishTest, TheCloserReviewKeepsFinishersAndOldRelieversOffTheCloserList) {
   struct Case {
     const char* name;
