@@ -218,6 +218,8 @@ void ResolveGroundBall() {
 
   p.FieldedByPosition = g.BallFielder;
   RecordFielderInInning(g.BallFielder);
+  // A grounder hit back at or through the pitcher may hurt him (the injury stage reads the mark).
+  F().ComebackerPlay = !Sacrifice() && g.BallLocation == 1;
   g.BallMarkerKind = MarkerKind::GroundBall;
   S().ResponsiblePitcherBeforeGrounder = SaveBases(g);
   ComputeDoublePlayChance();
