@@ -13,6 +13,7 @@
 #include "engine/core/finder_state.h"
 #include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
+#include "engine/core/injury_stage_view.h"
 #include "engine/pitch/pitch_step.h"
 #include "engine/core/step_internal.h"
 #include "formulas/random.h"
@@ -334,7 +335,22 @@ void RunReplayChallengeStep() {
   g.ComputerForOnePlay = {};
 }
 
-void RunPlayNotesStage() {
+namespace {
+
+// The half-inning's wrap-up once the review has ruled: only when the outs
+// still stand at three (or the game is over), each line shown as it comes.
+void WrapUpAfterReview() {
+  auto& g = TheGame();
+  if (!g.GameOver && g.Outs != 3) return;
+  const int before = g.PlayLineCount;
+  TheInjuryStageView().AddHalfInningWrapUpCommentary();
+  if (!PlayIsShown()) return;
+  for (int line = before + 1; line <= g.PlayLineCount; ++line) TheReplayChallengeView().ShowPlayLine(line);
+}
+
+}  // namespace
+
+void RunPlayNotesStage(bool wrapUpAfterReview) {
   auto& g = TheGame();
   AddHitStreakNote();
   KeepLastPlayContext();
@@ -349,6 +365,7 @@ void RunPlayNotesStage() {
   if (!presenter.ShowsPlays()) SettleContinuationAtOnce();
   if (g.OutsBeforePlay >= 3) g.OutsBeforePlay = 0;
   RunReplayChallengeStep();
+  if (wrapUpAfterReview) WrapUpAfterReview();
   Finder().PreviousResultCode = g.ResultCode;
   CreditSacrifice();
   ClearFoulErrorPitcher();

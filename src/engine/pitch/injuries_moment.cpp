@@ -8,7 +8,9 @@
 #include "engine/core/game_services.h"
 #include "engine/core/injuries_internal.h"
 #include "engine/pitch/step_stages.h"
+#include "league/files/league_state.h"
 #include "platform/basic.h"
+#include "records/league_rules_record.h"
 #include "records/team_record.h"
 
 namespace halvar::engine {
@@ -177,7 +179,18 @@ void RecoveredLines() {
 
 }  // namespace
 
-void RunMomentLines() {
+namespace {
+
+// A play the review may still rule on: its wrap-up of the half-inning waits
+// for the ruling, which can take the third out away or make it.
+bool ReviewMayFollow() {
+  return !Finder().ReplayReviewPlay.empty() &&
+         league::League().rules.LeagueRules.Get(records::league_rules::AllowReplayReviews) == 1;
+}
+
+}  // namespace
+
+bool RunMomentLines() {
   auto& g = TheGame();
   auto& view = TheInjuryStageView();
   g.RunnerDecisionMade = 0;
@@ -192,14 +205,16 @@ void RunMomentLines() {
     }
   }
   AddNoHitterLines();
-  if (step_detail::SetupValue(records::game_setup::InningRecap) == 1 && (g.GameOver || g.Outs == 3))
-    view.AddHalfInningWrapUpCommentary();
+  const bool recap = step_detail::SetupValue(records::game_setup::InningRecap) == 1;
+  const bool wrapUpAfterReview = recap && ReviewMayFollow();
+  if (recap && !wrapUpAfterReview && (g.GameOver || g.Outs == 3)) view.AddHalfInningWrapUpCommentary();
   RunPitcherArmInjuries();
   StoreFilmEntry();
   LastOutLine();
   TieGameLine();
   UpdateUndoMenu();
   RecoveredLines();
+  return wrapUpAfterReview;
 }
 
 }  // namespace halvar::engine
