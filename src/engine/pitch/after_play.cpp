@@ -226,12 +226,20 @@ void DescribePlay() {
   if (g.DescriptionWritten != 1) entry.Description = WholeWordsWithin(text, 120);
 }
 
+// A runner who reached base with no pitcher charged is the current
+// pitcher's. One who has his (his base slot moves with him) stays his,
+// whoever pitches when he moves up: the base's note of his pitcher follows
+// him, so a reliever is never charged with the runners he inherited.
 void ChargeRunnersToPitcher() {
   auto& g = TheGame();
   auto& f = Finder();
   for (int base = 1; base <= 3; ++base) {
-    if (g.RunnerOnBase[Index(base)] > 0 && f.UnearnedRunnerPitcher[Index(base)] == 0 && g.Outs < 3 &&
-        g.Inning <= g.RegulationInnings) {
+    if (g.RunnerOnBase[Index(base)] <= 0) continue;
+    if (g.ChargedPitcher[Index(base)] > 0) {
+      f.UnearnedRunnerPitcher[Index(base)] = g.ChargedPitcher[Index(base)];
+      continue;
+    }
+    if (g.Outs < 3 && g.Inning <= g.RegulationInnings) {
       const int pitcher = FielderAt(g.FieldingSide, 1);
       f.UnearnedRunnerPitcher[Index(base)] = pitcher;
       g.ChargedPitcher[Index(base)] = pitcher;
