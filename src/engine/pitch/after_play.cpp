@@ -44,9 +44,6 @@ platform::Binding<PlayPresenter> gPresenter{gHeadlessPresenter};
 PlayShownNote gNoShownNote;
 platform::Binding<PlayShownNote> gShownNote{gNoShownNote};
 
-// wired later: the batter-pitcher matchup tallies, which a sacrifice corrects
-void RecordMatchupTallies() {}
-
 // The trimmed last name read in place: the play notes ask for it on every play.
 std::string_view LastNameView(int side, int player) {
   const auto* record = SidePlayer(side, player);
@@ -116,10 +113,10 @@ void CreditSacrifice() {
        g.Outs > g.OutsBeforePlay))
     f.SacrificePlay = 0;
   if (f.SacrificePlay == 1) {
-    // The sacrifice replaces the at-bat the play counted.
+    // The sacrifice replaces the at-bat the play counted; its count takes the
+    // batter's and the pitcher's tallies against each other's club with it.
     CountSacrificeHit();
     UncountAtBat();
-    RecordMatchupTallies();
   }
 }
 
