@@ -10,6 +10,8 @@
 #include "engine/core/game_state.h"
 #include "engine/pitch/headless_game.h"
 #include "formulas/random.h"
+#include "league/files/team_slots.h"
+#include "records/player_record.h"
 #include "season/setup/off_schedule_game.h"
 #include "support/game_fixture.h"
 
@@ -71,6 +73,20 @@ TEST(RunnerChargesTest, ARunnerStaysHisPitchersWhoeverPitchesWhenHeScores) {
       gFollow.lastPitcher = 0;
       ASSERT_GT(engine::PlayHeadlessGame(5000, &FollowRunners), 0);
       ++games;
+      // Every run is some pitcher's, and none of them earned more than he allowed.
+      const auto& g = engine::TheGame();
+      for (int side = 1; side <= 2; ++side) {
+        int runs = 0;
+        for (int place = 1; place <= 100; ++place) {
+          const auto line = league::TeamLoader().GamePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)]
+                                .Pitching(records::stat_set::kGame);
+          runs += line.Get(records::pitching_line::RunsAllowed);
+          EXPECT_LE(line.Get(records::pitching_line::EarnedRuns), line.Get(records::pitching_line::RunsAllowed))
+              << "visitor " << visitor << " home " << home << " side " << side << " place " << place;
+        }
+        EXPECT_EQ(runs, g.RunsBySide[static_cast<std::size_t>(3 - side)])
+            << "visitor " << visitor << " home " << home << ": the runs charged to side " << side << "'s pitchers";
+      }
     }
   EXPECT_EQ(gFollow.faults, "");
   EXPECT_GT(gFollow.checked, 20 * games) << "runners followed from play to play";
