@@ -181,11 +181,20 @@ void RecoveredLines() {
 
 namespace {
 
+// An extra-base hit down a line, which the review step may call foul.
+bool HitDownALine() {
+  const auto& g = TheGame();
+  const int zone = g.BallLocation;
+  const bool line = zone == 30 || zone == 50 || zone == 70 || zone == 90;
+  return line && (g.ResultCode == Double || g.ResultCode == Triple || (g.ResultCode == HomeRun && zone >= 70));
+}
+
 // A play the review may still rule on: its wrap-up of the half-inning waits
-// for the ruling, which can take the third out away or make it.
+// for the ruling, which can take the third out away or make it, or take a
+// game-ending hit back as a foul ball.
 bool ReviewMayFollow() {
-  return !Finder().ReplayReviewPlay.empty() &&
-         league::League().rules.LeagueRules.Get(records::league_rules::AllowReplayReviews) == 1;
+  if (league::League().rules.LeagueRules.Get(records::league_rules::AllowReplayReviews) != 1) return false;
+  return !Finder().ReplayReviewPlay.empty() || (TheGame().GameOver && HitDownALine());
 }
 
 }  // namespace
