@@ -1,4 +1,5 @@
-// Three hundred seeded computer games followed play by play: the count and
+// Three hundred seeded computer games of a season without the designated
+// hitter and of one with it and replay reviews, followed play by play: the count and
 // the outs stay in range, no runner stands on two bases, a runner who had to
 // leave the game (hurt on the play) never stays on base past the play, and
 // at the end the batters' runs and hits are the line score's.
@@ -8,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_state.h"
 #include "engine/pitch/headless_game.h"
@@ -75,14 +77,22 @@ void AtTheEnd() {
   }
 }
 
-TEST(SeededGameBooksTest, EveryPlayKeepsTheGamesBooks) {
-  testing::SeasonGame season{"1927", "AL"};
+// A season without the designated hitter and one with it and replay reviews.
+class SeededGameBooksTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SeededGameBooksTest, EveryPlayKeepsTheGamesBooks) {
+  testing::SeasonGame season{GetParam(), "AL"};
   if (!season.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
+  // The season's clubs by number (1927: 1 to 8; 2019: by divisions of five).
+  const std::vector<int> clubs = std::string(GetParam()) == "2019"
+                                     ? std::vector<int>{1, 2, 3, 4, 5, 11, 12, 13, 14, 15, 21, 22, 23, 24, 25}
+                                     : std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8};
+  const int n = static_cast<int>(clubs.size());
   gBooks = {};
   for (int seed = 1; seed <= 300; ++seed) {
-    const int visitor = 1 + seed % 8;
-    int home = 1 + (seed / 8 + seed + 1) % 8;
-    if (home == visitor) home = 1 + (seed + 4) % 8;
+    const int visitor = clubs[Z(seed % n)];
+    int home = clubs[Z((seed / n + seed + 1) % n)];
+    if (home == visitor) home = clubs[Z((seed + 4) % n)];
     gBooks.game = seed;
     formulas::SeedRandom(static_cast<std::uint64_t>(seed));
     ASSERT_TRUE(SetUpOffScheduleGame({.visitor = visitor, .home = home}).Ok()) << seed;
@@ -94,6 +104,8 @@ TEST(SeededGameBooksTest, EveryPlayKeepsTheGamesBooks) {
   EXPECT_EQ(faults, "") << gBooks.first;
   EXPECT_GT(gBooks.hurt, 5) << "players were hurt on plays in " << gBooks.plays << " plays";
 }
+
+INSTANTIATE_TEST_SUITE_P(Seasons, SeededGameBooksTest, ::testing::Values("1927", "2019"));
 
 }  // namespace
 }  // namespace halvar::season
