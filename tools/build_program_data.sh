@@ -1,6 +1,7 @@
 #!/bin/sh
 # Rebuilds the program's own era table and park table, data/program/Baseball-Era.dat
-# and data/program/PARKS, from the public data (the public baseball database's
+# and data/program/PARKS, and the historical fielding adjustments
+# data/program/BB-Fielding-Adjustments.txt, from the public data (the public baseball database's
 # files in <shared data>/pubdb). The same inputs give the same bytes.
 #
 #   tools/build_program_data.sh [build folder] [shared data folder]
@@ -32,4 +33,5 @@ trap 'rm -rf "$work"' EXIT INT TERM
 mkdir -p "$here/data/program"
 cp "$work/program/Baseball-Era.dat" "$here/data/program/Baseball-Era.dat"
 cp "$work/program/PARKS" "$here/data/program/PARKS"
-echo "wrote data/program/Baseball-Era.dat and data/program/PARKS"
+python3 "$here/tools/make_fielding_adjustments.py" "$shared/pubdb" "$here/data/program/BB-Fielding-Adjustments.txt"
+echo "wrote data/program/Baseball-Era.dat, data/program/PARKS and data/program/BB-Fielding-Adjustments.txt"

@@ -307,8 +307,19 @@ int ChancesCommand(const std::vector<std::string>& args) {
   std::printf("Season norms:\n");
   norms("batter", f.BatterYear, f.BatterLeague);
   norms("pitcher", f.PitcherYear, f.PitcherLeague);
-  std::printf("Strike chance of a pitch:   %.4f\n", f.PitchStrikeChance);
-  std::printf("Deciding chance of a pitch: %.4f\n", f.DecidingPitchChance);
+  // The pitch model works only in pitch-by-pitch play: its two chances are
+  // worked out in that mode, whichever mode the league plays.
+  auto& g = engine::TheGame();
+  const int mode = g.PitchByPitchMode;
+  if (mode != 1) {
+    g.PitchByPitchMode = 1;
+    ComputeChances();
+    g.PitchByPitchMode = mode;
+  }
+  std::printf("Pitch by pitch, at %d-%d%s:\n", g.Balls, g.Strikes,
+              mode == 1 ? "" : " (plate-appearance play rolls the whole plate appearance instead)");
+  std::printf("  Strike chance of a pitch:   %.4f\n", f.PitchStrikeChance);
+  std::printf("  Deciding chance of a pitch: %.4f\n", f.DecidingPitchChance);
   return 0;
 }
 

@@ -109,7 +109,7 @@ class HostLines : public engine::ReplayChallengeView, public engine::FinderPeer 
 
   // A single line shown (the chance view's seam): QUICKPRINT, then the wait
   // for CLIENT-VIEWED-PBP.
-  void ShowPlayLine(int line);
+  void ShowPlayLine(int line) override;
   // Before the client's call: its grid of the coming match-up, worked out on
   // a copy of the game's state so nothing of the game moves.
   void OfferChances();

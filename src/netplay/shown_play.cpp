@@ -141,7 +141,7 @@ PlayByPlayRecord PlayNow() {
   play.buntFoulKind = engine::BuntFoulKindWord(shared.BuntFoulKind);
   play.groundForce = f.GrounderForce;
   play.flyDepth = f.FlyDepth;
-  play.flyKind = engine::DoubleTypeWord(f.DoubleKind);
+  play.flyKind = engine::DoubleTypeWord(g.DoubleHitKind);
   play.homeRunKind = engine::SharedGame().HomeRunKind;
   play.atWall = g.AtWallFlag == 1;
   play.scoringDecision = g.ScoringDecision;
@@ -176,7 +176,7 @@ PlayByPlayRecord PlayNow() {
   return play;
 }
 
-int ClientRelayFielder(const std::function<int(int)>& draw) {
+int ClientRelayFielder(engine::DoubleType flyKind, const std::function<int(int)>& draw) {
   const auto& g = engine::TheGame();
   const auto& f = engine::Finder();
   const std::string result(engine::ResultCodeWord(g.ResultCode));
@@ -204,7 +204,7 @@ int ClientRelayFielder(const std::function<int(int)>& draw) {
   }
   if (result == "D") {
     using enum engine::DoubleType;
-    const engine::DoubleType kind = f.DoubleKind;
+    const engine::DoubleType kind = flyKind;
     if (kind == Hustle || kind == Ground || kind == InfieldCollision || kind == LineDrive) return 0;
     return byLocation(6);
   }
@@ -277,7 +277,6 @@ void TakePlay(const PlayByPlayRecord& play, const std::function<int(int)>& draw)
   shared.BuntFoulKind = engine::BuntFoulKindOfWord(play.buntFoulKind);
   f.GrounderForce = play.groundForce;
   f.FlyDepth = play.flyDepth;
-  f.DoubleKind = engine::DoubleTypeOfWord(play.flyKind);
   engine::SharedGame().HomeRunKind = play.homeRunKind;
   g.AtWallFlag = play.atWall ? 1 : 0;
   g.ScoringDecision = play.scoringDecision;
@@ -310,7 +309,7 @@ void TakePlay(const PlayByPlayRecord& play, const std::function<int(int)>& draw)
   g.BattedBallDistance = play.hitDistance;
   TakeMarks(play.marks);
   // The host's relay man is not taken: this computer works out its own.
-  shared.RelayFielder = ClientRelayFielder(draw);
+  shared.RelayFielder = ClientRelayFielder(engine::DoubleTypeOfWord(play.flyKind), draw);
 }
 
 }  // namespace halvar::netplay

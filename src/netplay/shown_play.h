@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "engine/core/bookkeeping_state.h"
 #include "netplay/play_by_play.h"
 
 namespace halvar::netplay {
@@ -18,7 +19,8 @@ PlayByPlayRecord PlayNow();
 // from the play (the host's is not taken), each of its draws from `draw`
 // (1..n), which is the display's source.
 void TakePlay(const PlayByPlayRecord& play, const std::function<int(int)>& draw);
-// The relay man of the play in the copy, as the client works it out.
-int ClientRelayFielder(const std::function<int(int)>& draw);
+// The relay man of the play in the copy, as the client works it out; a
+// double's relay follows the kind of double the host sent (`flyKind`).
+int ClientRelayFielder(engine::DoubleType flyKind, const std::function<int(int)>& draw);
 
 }  // namespace halvar::netplay

@@ -104,6 +104,12 @@ TEST_F(FinderCommandsTest, ChancesCommandPrintsTheGrid) {
     EXPECT_NE(out.find(text), std::string::npos) << text << "\n" << out;
   EXPECT_GT(engine::Finder().HitsPer1000, 0);
   EXPECT_EQ(engine::Finder().ChancesOnly, engine::FinderCall::Play);
+  // The pitch model's two chances are worked out pitch by pitch, where they count.
+  EXPECT_NE(out.find("Pitch by pitch, at 0-0"), std::string::npos) << out;
+  EXPECT_EQ(out.find("0.0000"), std::string::npos) << out;
+  EXPECT_GT(engine::Finder().PitchStrikeChance, 0);
+  EXPECT_GT(engine::Finder().DecidingPitchChance, 0);
+  EXPECT_EQ(engine::TheGame().PitchByPitchMode, 0) << "the league's mode is kept";
 
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(ChancesCommand({"chances", "5", "Ruth"}), 2);

@@ -659,10 +659,17 @@ std::string ExpectWriterPromises(const Target& target, const Mutation& mutation,
   // Figures within their range play other games: the run makes the files an
   // undamaged one makes, and no others.
   if (target.playedFrom) {
+    // The injury history is written only on a day someone is hurt, which
+    // other games need not bring.
+    auto byTheGames = [](const std::string& path) { return fs::path(path).filename() == "BBInjuryHistory.txt"; };
     for (const auto& [path, bytes] : after) {
-      if (path != target.path && !output(path) && !reference.count(path)) ADD_FAILURE() << "a new file " << path;
+      if (path != target.path && !output(path) && !byTheGames(path) && !reference.count(path))
+        ADD_FAILURE() << "a new file " << path;
     }
-    for (const auto& [path, bytes] : reference) EXPECT_TRUE(after.count(path)) << "gone: " << path;
+    for (const auto& [path, bytes] : reference) {
+      if (byTheGames(path)) continue;
+      EXPECT_TRUE(after.count(path)) << "gone: " << path;
+    }
     return "played from as it is";
   }
   // Not a word: the damage made no difference to anything the run wrote, but

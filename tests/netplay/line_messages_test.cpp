@@ -323,6 +323,27 @@ TEST_F(LineState, APlayTakenOnTheClientStandsOnItsOwnPicture) {
   EXPECT_EQ(engine::Finder().TimeOfGameHours, 2);
 }
 
+// The double's kind travels as the play's fly kind and picks the client's
+// relay man; the developer's forced kind stays the host's own.
+TEST_F(LineState, TheDoublesKindReachesTheClientsRelayChoice) {
+  auto& g = engine::TheGame();
+  g.ResultCode = engine::ResultCode::Double;
+  g.BallFielder = 7;
+  g.BallLocation = 78;
+  g.DoubleHitKind = engine::DoubleType::LineDrive;
+  engine::Finder().DoubleKind = engine::DoubleType::None;
+  const PlayByPlayRecord sent = PlayNow();
+  EXPECT_EQ(sent.flyKind, "LINEDRIVE");
+  platform::ResetAllState();
+  TakePlay(sent, [](int n) { return n; });
+  EXPECT_EQ(engine::SharedPlay().RelayFielder, 0) << "a line-drive double has no relay man";
+  EXPECT_EQ(engine::Finder().DoubleKind, engine::DoubleType::None);
+
+  g.DoubleHitKind = engine::DoubleType::Fly;
+  TakePlay(PlayNow(), [](int n) { return n; });
+  EXPECT_EQ(engine::SharedPlay().RelayFielder, 6) << "a fly double to left center: the shortstop";
+}
+
 // The client works the relay man out of the play itself, drawing from the
 // display's source (here, scripted draws); the host's is never taken.
 TEST_F(LineState, TheRelayManIsTheClientsOwn) {
@@ -355,10 +376,9 @@ TEST_F(LineState, TheRelayManIsTheClientsOwn) {
     g.BatterHand = c.hand;
     g.BallLocation = c.location;
     engine::Finder().FlyDepth = c.depth;
-    engine::Finder().DoubleKind = engine::DoubleTypeOfWord(c.doubleKind);
     engine::SharedPlay().ReachesWall = c.offWall;
     int draws = 0;
-    EXPECT_EQ(ClientRelayFielder([&](int n) {
+    EXPECT_EQ(ClientRelayFielder(engine::DoubleTypeOfWord(c.doubleKind), [&](int n) {
                 ++draws;
                 return n;  // the last of each range: the short fly's second chance never comes
               }),

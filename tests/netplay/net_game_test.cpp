@@ -282,9 +282,10 @@ TEST(HostGameReplays, EachReviewAndItsRulingReachTheClient) {
   ASSERT_TRUE(season.Installed());
   for (const bool challenge : {true, false}) {
     SCOPED_TRACE(challenge ? "the client challenges" : "the client lets the calls pass");
-    // Seed 12's game has reviews of both sides' calls (seed 9's had them until the
-    // host's computer made its pitching changes in the link's games).
-    formulas::SeedRandom(12);
+    // Seed 15's game has two reviews of calls against the client's side (seed
+    // 12's, which had both sides', plays another game since the engine's
+    // charges and reviews were mended).
+    formulas::SeedRandom(15);
     ScriptedClient client;
     client.challenge = challenge;
     HostGame host(client, client);
@@ -586,8 +587,8 @@ TEST_F(HostGameTest, TheHostsRelieverComesInBeforeTheClientsCall) {
     std::uint64_t seed;
     int relievers;
     int ordinary;
-  } cases[] = {{false, 1, 0, 0}, {false, 2, 2, 0}, {false, 3, 1, 0}, {false, 4, 0, 0}, {false, 5, 3, 0},
-               {false, 6, 1, 0}, {false, 7, 3, 2}, {false, 8, 0, 0}, {false, 9, 0, 0}, {false, 12, 1, 0},
+  } cases[] = {{false, 1, 0, 0}, {false, 2, 2, 0}, {false, 3, 1, 0}, {false, 4, 1, 0}, {false, 5, 3, 0},
+               {false, 6, 1, 0}, {false, 7, 3, 2}, {false, 8, 1, 0}, {false, 9, 0, 0}, {false, 12, 1, 0},
                {true, 1, 0, 0}, {true, 3, 2, 0}, {true, 4, 1, 0}, {true, 7, 1, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.screen ? "the host's screen" : "the unseen host") + ", seed " + std::to_string(c.seed));

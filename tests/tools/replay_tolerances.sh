@@ -1,7 +1,9 @@
 #!/bin/sh
-# Four seeded replays of a season by tools/replay_season.sh (one season's
+# Eight seeded replays of a season by tools/replay_season.sh (one season's
 # figures swing too far by chance: 1914's home runs a tenth off in one seed
-# of six), their mean held to tolerances: each FIGURE=T must have its replay
+# of six, and off by a tenth in the mean of seeds 1 to 4 of one build whose
+# mean of twelve other seeds was a twentieth off), their mean held to
+# tolerances: each FIGURE=T must have its replay
 # within T (a fraction) of the real figure, "WinsRMSE/162<N" the clubs' wins root mean square under N.
 #
 #   replay_tolerances.sh BUILD DATA YEAR LEAGUE FIGURE=T...
@@ -27,7 +29,7 @@ else
   source="-i -d $data"
 fi
 # shellcheck disable=SC2086
-table=$(sh "$here/tools/replay_season.sh" "$year" $league $source -n 4 -j 2 -s 1 -b "$build") || {
+table=$(sh "$here/tools/replay_season.sh" "$year" $league $source -n 8 -j 2 -s 1 -b "$build") || {
   echo "the replay of $year $league failed"
   exit 1
 }

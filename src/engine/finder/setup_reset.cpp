@@ -21,6 +21,7 @@
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
 #include "records/manager_record.h"
 #include "records/team_record.h"
@@ -165,7 +166,11 @@ void ClearScratchValues(FinderState& f, GameState& g) {
   f.PlayCloseness = Closeness::Normal;
 }
 
-void SetFavouredSide(FinderState& f, const GameState& g) {
+// The "Play-By-Play Bias" preference, read before every play: the side the
+// announcer favours, for the finder's lines and the phrase pickers alike.
+void SetFavouredSide(FinderState& f, GameState& g) {
+  const int bias = league::League().setup.GameSetup.Get(records::game_setup::ResultBias);
+  f.GameBias = bias == 1 || bias == 2 ? bias : 0;
   f.FavouredSide = 0;
   if (f.GameBias == 1) {
     f.FavouredSide = 2;
@@ -174,6 +179,7 @@ void SetFavouredSide(FinderState& f, const GameState& g) {
     if (visitor == league::ManagerKind::Computer && home == league::ManagerKind::Human) f.FavouredSide = 2;
     else if (visitor == league::ManagerKind::Human && home == league::ManagerKind::Computer) f.FavouredSide = 1;
   }
+  g.PlayByPlayBiasSide = f.FavouredSide;
 }
 
 // Step 11: fielders placed from the batting slots, each credited with a game

@@ -263,7 +263,15 @@ void DecidePinchRunner(int side) {
   auto& loader = league::TeamLoader();
   if (!IsSide(side)) return;
   Request r{side, g.RunnerToReplace, g.CurrentBase, 0, 0, g.OpenPosition, g.InjuredRunnerReplacement == 1};
-  r.slot = g.PinchRunSlot >= 1 && g.PinchRunSlot <= 9 ? g.PinchRunSlot : SlotOf(side, r.runner);
+  const bool slotNamed = g.PinchRunSlot >= 1 && g.PinchRunSlot <= 9;
+  if (r.forced) {
+    // A runner who must leave runs for his own slot; one whom the play took
+    // out of it (hurt, ejected) for the slot it left empty, which the play named.
+    r.slot = SlotOf(side, r.runner);
+    if (r.slot == 0 && slotNamed && g.BattingOrder[Z(side)][Z(g.PinchRunSlot)] == 0) r.slot = g.PinchRunSlot;
+  } else {
+    r.slot = slotNamed ? g.PinchRunSlot : SlotOf(side, r.runner);
+  }
   r.runnerPosition = ComputerManager().subs.PinchRunnerPosition;
   if (r.runnerPosition == 0 && r.slot) r.runnerPosition = g.SlotPositions[Z(side)][Z(r.slot)];
   ComputerManager().subs.PinchRunnerPosition = 0;
@@ -308,18 +316,12 @@ void DecidePinchRunner(int side) {
   Announce(r, chosen);
 }
 
-void DecidePinchRunnerInHisSlot(int side) {
-  G().PinchRunSlot = 0;
-  DecidePinchRunner(side);
-}
-
 void ReplaceRunnerOutOfGame(int side, int base, int runner, int openPosition) {
   GameState& g = G();
   g.CurrentBase = base;
   g.RunnerToReplace = runner;
   g.OpenPosition = openPosition;
   g.InjuredRunnerReplacement = 1;
-  g.PinchRunSlot = 0;
   DecidePinchRunner(side);
 }
 

@@ -5,10 +5,10 @@ namespace halvar::engine {
 
 // For `side` and the runner the step names: `RunnerToReplace` on
 // `CurrentBase`, `OpenPosition`, `InjuredRunnerReplacement` (1: he must be
-// replaced) and `PinchRunSlot`. Sets `PinchRunnerChosen` when a runner went in.
+// replaced) and `PinchRunSlot` (a replaced runner's slot, or the one the play
+// emptied of a runner who must leave). Sets `PinchRunnerChosen` when a runner
+// went in.
 void DecidePinchRunner(int side);
-// The same for the runner the step names, looked for in his own batting slot.
-void DecidePinchRunnerInHisSlot(int side);
 // The forced pinch runner of `side` for `runner` on `base`, who is out of the
 // game; `openPosition` is the position he leaves open (0 none).
 void ReplaceRunnerOutOfGame(int side, int base, int runner, int openPosition);

@@ -71,6 +71,27 @@ void RecordPlateAppearanceContext() {
   }
 }
 
+namespace {
+bool InningRecordCell(int& inning, int& side, int& batter) {
+  const auto& g = TheGame();
+  inning = g.Inning;
+  side = g.BattingSide;
+  batter = g.CurrentBatter;
+  return inning >= 1 && inning <= kMaxInnings && side >= 1 && side <= kSides && batter >= 1 &&
+         batter <= kLineupPlayers;
+}
+}  // namespace
+
+void RecordFielderInInning(int position) {
+  int inning = 0, side = 0, batter = 0;
+  if (InningRecordCell(inning, side, batter)) TheGame().FielderInInning[Z(inning)][Z(side)][Z(batter)] = position;
+}
+
+void NoteEarlierAtBat(std::string_view note) {
+  int inning = 0, side = 0, batter = 0;
+  if (InningRecordCell(inning, side, batter)) TheGame().PlayPhraseInInning[Z(inning)][Z(side)][Z(batter)] = note;
+}
+
 void ResetPlateAppearanceRecord() {
   GameState& g = TheGame();
   g.ResultInInning.Clear();

@@ -13,6 +13,7 @@
 #include "engine/core/finder_state.h"
 #include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
+#include "engine/core/injury_stage_view.h"
 #include "engine/pitch/pitch_step.h"
 #include "engine/core/step_internal.h"
 #include "formulas/random.h"
@@ -42,9 +43,6 @@ PlayPresenter gHeadlessPresenter;
 platform::Binding<PlayPresenter> gPresenter{gHeadlessPresenter};
 PlayShownNote gNoShownNote;
 platform::Binding<PlayShownNote> gShownNote{gNoShownNote};
-
-// wired later: the batter-pitcher matchup tallies, which a sacrifice corrects
-void RecordMatchupTallies() {}
 
 // The trimmed last name read in place: the play notes ask for it on every play.
 std::string_view LastNameView(int side, int player) {
@@ -115,10 +113,10 @@ void CreditSacrifice() {
        g.Outs > g.OutsBeforePlay))
     f.SacrificePlay = 0;
   if (f.SacrificePlay == 1) {
-    // The sacrifice replaces the at-bat the play counted.
+    // The sacrifice replaces the at-bat the play counted; its count takes the
+    // batter's and the pitcher's tallies against each other's club with it.
     CountSacrificeHit();
     UncountAtBat();
-    RecordMatchupTallies();
   }
 }
 
@@ -225,12 +223,20 @@ void DescribePlay() {
   if (g.DescriptionWritten != 1) entry.Description = WholeWordsWithin(text, 120);
 }
 
+// A runner who reached base with no pitcher charged is the current
+// pitcher's. One who has his (his base slot moves with him) stays his,
+// whoever pitches when he moves up: the base's note of his pitcher follows
+// him, so a reliever is never charged with the runners he inherited.
 void ChargeRunnersToPitcher() {
   auto& g = TheGame();
   auto& f = Finder();
   for (int base = 1; base <= 3; ++base) {
-    if (g.RunnerOnBase[Index(base)] > 0 && f.UnearnedRunnerPitcher[Index(base)] == 0 && g.Outs < 3 &&
-        g.Inning <= g.RegulationInnings) {
+    if (g.RunnerOnBase[Index(base)] <= 0) continue;
+    if (g.ChargedPitcher[Index(base)] > 0) {
+      f.UnearnedRunnerPitcher[Index(base)] = g.ChargedPitcher[Index(base)];
+      continue;
+    }
+    if (g.Outs < 3 && g.Inning <= g.RegulationInnings) {
       const int pitcher = FielderAt(g.FieldingSide, 1);
       f.UnearnedRunnerPitcher[Index(base)] = pitcher;
       g.ChargedPitcher[Index(base)] = pitcher;
@@ -334,7 +340,22 @@ void RunReplayChallengeStep() {
   g.ComputerForOnePlay = {};
 }
 
-void RunPlayNotesStage() {
+namespace {
+
+// The half-inning's wrap-up once the review has ruled: only when the outs
+// still stand at three (or the game is over), each line shown as it comes.
+void WrapUpAfterReview() {
+  auto& g = TheGame();
+  if (!g.GameOver && g.Outs != 3) return;
+  const int before = g.PlayLineCount;
+  TheInjuryStageView().AddHalfInningWrapUpCommentary();
+  if (!PlayIsShown()) return;
+  for (int line = before + 1; line <= g.PlayLineCount; ++line) TheReplayChallengeView().ShowPlayLine(line);
+}
+
+}  // namespace
+
+void RunPlayNotesStage(bool wrapUpAfterReview) {
   auto& g = TheGame();
   AddHitStreakNote();
   KeepLastPlayContext();
@@ -349,6 +370,7 @@ void RunPlayNotesStage() {
   if (!presenter.ShowsPlays()) SettleContinuationAtOnce();
   if (g.OutsBeforePlay >= 3) g.OutsBeforePlay = 0;
   RunReplayChallengeStep();
+  if (wrapUpAfterReview) WrapUpAfterReview();
   Finder().PreviousResultCode = g.ResultCode;
   CreditSacrifice();
   ClearFoulErrorPitcher();

@@ -8,7 +8,9 @@
 #include "engine/core/game_services.h"
 #include "engine/core/injuries_internal.h"
 #include "engine/pitch/step_stages.h"
+#include "league/files/league_state.h"
 #include "platform/basic.h"
+#include "records/league_rules_record.h"
 #include "records/team_record.h"
 
 namespace halvar::engine {
@@ -177,7 +179,27 @@ void RecoveredLines() {
 
 }  // namespace
 
-void RunMomentLines() {
+namespace {
+
+// An extra-base hit down a line, which the review step may call foul.
+bool HitDownALine() {
+  const auto& g = TheGame();
+  const int zone = g.BallLocation;
+  const bool line = zone == 30 || zone == 50 || zone == 70 || zone == 90;
+  return line && (g.ResultCode == Double || g.ResultCode == Triple || (g.ResultCode == HomeRun && zone >= 70));
+}
+
+// A play the review may still rule on: its wrap-up of the half-inning waits
+// for the ruling, which can take the third out away or make it, or take a
+// game-ending hit back as a foul ball.
+bool ReviewMayFollow() {
+  if (league::League().rules.LeagueRules.Get(records::league_rules::AllowReplayReviews) != 1) return false;
+  return !Finder().ReplayReviewPlay.empty() || (TheGame().GameOver && HitDownALine());
+}
+
+}  // namespace
+
+bool RunMomentLines() {
   auto& g = TheGame();
   auto& view = TheInjuryStageView();
   g.RunnerDecisionMade = 0;
@@ -192,14 +214,16 @@ void RunMomentLines() {
     }
   }
   AddNoHitterLines();
-  if (step_detail::SetupValue(records::game_setup::InningRecap) == 1 && (g.GameOver || g.Outs == 3))
-    view.AddHalfInningWrapUpCommentary();
+  const bool recap = step_detail::SetupValue(records::game_setup::InningRecap) == 1;
+  const bool wrapUpAfterReview = recap && ReviewMayFollow();
+  if (recap && !wrapUpAfterReview && (g.GameOver || g.Outs == 3)) view.AddHalfInningWrapUpCommentary();
   RunPitcherArmInjuries();
   StoreFilmEntry();
   LastOutLine();
   TieGameLine();
   UpdateUndoMenu();
   RecoveredLines();
+  return wrapUpAfterReview;
 }
 
 }  // namespace halvar::engine

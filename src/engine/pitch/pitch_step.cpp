@@ -381,8 +381,8 @@ void PlayNextPitch() {
   ResolveCallsAgainstResult();                         // 14, 15
   DispatchResult();                                    // 16
   RunInjuryStage();                                    // 17
-  RunMomentLines();                                    // 18
-  RunPlayNotesStage();                                 // 19
+  const bool wrapUpAfterReview = RunMomentLines();     // 18
+  RunPlayNotesStage(wrapUpAfterReview);                // 19
   if (RunGameOverTest()) return;                       // 20
   RunPlateAppearanceEnd();                             // 21
   if (RunAfterPlayStage()) return;                     // 22

@@ -18,7 +18,7 @@ namespace halvar::engine {
 
 using namespace step_detail;
 
-constinit platform::Seam<void(int)> step_seam::DecidePinchRunner{&DecidePinchRunnerInHisSlot};
+constinit platform::Seam<void(int)> step_seam::DecidePinchRunner{&engine::DecidePinchRunner};
 constinit platform::Seam<void()> step_seam::DecideBunt{&engine::DecideBunt};
 constinit platform::Seam<void()> step_seam::DecideSteal{&engine::DecideSteal};
 constinit platform::Seam<void()> step_seam::DecidePickoff{&engine::DecidePickoff};

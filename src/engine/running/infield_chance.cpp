@@ -222,7 +222,10 @@ void DecideInfieldChance() {
 
   auto& coach = BaseCoach();
   coach.BaseCoachRunnerIndex = 0;
-  const int c = OutChance();
+  // The batter beats a share of the risky plays: the infield-hit chance of
+  // his ball, which his speed raises, comes off the fielder's out chance.
+  const double beaten = std::clamp(InfieldHitChance(), 0.0, 100.0) / 100.0;
+  const int c = static_cast<int>(platform::RoundHalfEven(OutChance() * (1.0 - beaten)));
   coach.BaseCoachChance[0] = c;
 
   const bool attempted = DecideTheRiskyPlay(c);

@@ -26,6 +26,7 @@
 #include "league/loader/load_manager_records.h"
 #include "league/loader/pitcher_roles.h"
 #include "league/loader/team_load_stages.h"
+#include "league/loader/zero_player.h"
 #include "league/files/team_slots.h"
 #include "league/files/team_tables.h"
 #include "league/ratings/usage_allowances.h"
@@ -342,6 +343,22 @@ void StrikeoutSplits(const Stage& g) {
   }
 }
 
+// --- step 5: the daily in-game fields -------------------------------------------------
+
+// The club players' figures of the current game start at zero with every load
+// outside a game: what a posted game left there belongs to no game now. A game
+// in progress keeps its own (its set-up clears them at its start).
+void ResetTeamDailyFields(const Stage& g) {
+  if (Game().GameInProgress) return;
+  for (int k = 1; k <= kRosterPlaceCount; ++k) {
+    if (!g.IsClubPlayer(k)) continue;
+    // A quick load's extra records are another load's: only the player's are cleared.
+    PlayerExtraRecord unread;
+    ZeroPlayerRecords(g.Player(k), g.extrasRead ? g.Extra(k) : unread, records::stat_set::kGame,
+                      {.gameInProgress = true});
+  }
+}
+
 // --- steps 10 and 11: pitching ratings ------------------------------------------------
 
 void ClutchRatings(const Stage& g) {
@@ -641,8 +658,7 @@ bool FinishRosterStage(const LoadTarget& target) {
   // for a pitcher out of his role reads them.
   DerivePitcherRoles(g.club, g.slot);
   Salaries(g);
-  // The club players' daily in-game fields are kept as they are: the team
-  // loader's share that resets them is not built yet.
+  ResetTeamDailyFields(g);
   Nicknames(g);
   UniformNumbers(g);
   TeamColours(g);

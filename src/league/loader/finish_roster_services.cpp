@@ -8,6 +8,8 @@
 #include <optional>
 #include <set>
 
+#include "formulas/runs_created.h"
+#include "formulas/state.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_file_io.h"
@@ -140,7 +142,12 @@ int CorrectBoxFilePlayerIds(const std::filesystem::path& folder, int club,
   return corrected;
 }
 
-double NoRunsCreatedFigure(const PlayerRecord&, int) { return 0.0; }
+// The batter stat line's overall runs created per 27 outs of a set, read back
+// from its text as the form factor takes it.
+double StatLineRunsCreatedPer27(const PlayerRecord& p, int set) {
+  formulas::ComputeRunsCreatedPer27Outs(formulas::StatSelection{0, 0, set}, &p, nullptr, formulas::StatLineFlags{});
+  return platform::Val(formulas::Formulas().RunsCreatedTexts[2]);
+}
 
 PlayerValueFigures ValueFiguresOf(const records::PlayerRecord& player) {
   const SalaryFigures figures = ValuePlayer(player);
@@ -150,7 +157,7 @@ PlayerValueFigures ValueFiguresOf(const records::PlayerRecord& player) {
 constinit platform::Seam<void(int, int)> roster_seam::AssignPlayerNickname{&league::AssignPlayerNickname};
 constinit platform::Seam<void(int, int)> roster_seam::AssignUniformNumbers{&league::AssignUniformNumbers};
 constinit platform::Seam<void(const PlayerRecord&, int, int)> roster_seam::SetSalaryValue{&league::SetSalaryValue};
-constinit platform::Seam<double(const PlayerRecord&, int)> roster_seam::RunsCreatedPer27{&NoRunsCreatedFigure};
+constinit platform::Seam<double(const PlayerRecord&, int)> roster_seam::RunsCreatedPer27{&StatLineRunsCreatedPer27};
 constinit platform::Seam<double(const PlayerRecord&, int)> roster_seam::EarnedRunAverage{&ShownEarnedRunAverage};
 
 RosterCorrectionNames BuiltInRosterCorrectionNames() {

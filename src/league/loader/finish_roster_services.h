@@ -87,13 +87,13 @@ bool CorrectPlayerIdInBoxFiles(int slot);
 int CorrectBoxFilePlayerIds(const std::filesystem::path& folder, int club,
                             const std::array<std::int32_t, kPlayerIdQueueSize>& corrections);
 
-// --- routines of modules not built yet, and the form factors' stat-line values --
+// --- the form factors' stat-line values and the other modules' routines --
 // The load calls them through seams (platform/seam.h); a test stands in for
 // one with a `platform::ScopedSeam`.
 
 // Runs created per 27 outs against all pitchers of `player` in statistic set
-// `set`: not worked out yet, 0 (the form stays 1.0).
-double NoRunsCreatedFigure(const records::PlayerRecord& player, int set);
+// `set`, as the batter stat line shows it (0 without a figure: the form stays 1.0).
+double StatLineRunsCreatedPer27(const records::PlayerRecord& player, int set);
 
 // The salary value and the roster's value rating of one record, as the load
 // values a club player (league/ratings/salary_value.h), for a card of a player

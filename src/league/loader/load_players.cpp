@@ -16,6 +16,8 @@
 #include "league/corrections/home_parks.h"
 #include "league/corrections/load_correction_data.h"
 #include "league/loader/team_load_stages.h"
+#include "league/ratings/batting.h"
+#include "league/ratings/frame.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
@@ -142,7 +144,9 @@ void FirstPlayerChecksOnRead(const LoadTarget& target, int place) {
   PlayerRecord& p = c.p;
   const int clubYear = c.club.Get(team::Year);
 
-  ValidatePlayerRatings(p);
+  // The power ratings follow the real slugging at every load.
+  Ratings().PowerRatingTarget = "PLAYER";
+  RefreshPlayerPowerRatings(target.slot, place);
 
   // Without real at bats he leaves the designated-hitter and pinch-hitting charts.
   if (p.RealBattingTotals().Get(bl::AtBats) == 0) {

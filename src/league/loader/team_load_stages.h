@@ -183,9 +183,6 @@ void SetPowerRatings(records::PlayerRecord& player, double eraSlugging);
 
 // Records the historic three-letter code of club `club` in `HistoricTeamCodes`.
 void GetHistoricTeamCode(int club);
-// Sets PowerVsLeft and PowerVsRight of player `p` from his real slugging
-// against each hand and the era slugging of his season.
-void ValidatePlayerRatings(records::PlayerRecord& p);
 // Rebuilds the player's real split lines from his real totals.
 void EstimatePlayerSplits(records::PlayerRecord& p);
 

@@ -176,7 +176,11 @@ void RefreshPlayerPowerRatings(int slot, int place) {
   }
   if (r.PowerRatingTarget != "PLAYER") return;
   if (slot < 0 || slot >= kPlayerSlots || place < 0 || place >= kPlacesPerSlot) return;
-  PlayerRecord& p = s.GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)];
+  RatePlayerPower(s.GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)]);
+}
+
+void RatePlayerPower(PlayerRecord& p) {
+  RatingsState& r = Ratings();
   const double norm = SluggingNorm(p);
   // The real set's slugging by hand, as the batter stat line shows it.
   for (int hand = 1; hand <= 2; ++hand) {

@@ -3,6 +3,8 @@
 // ground-ball/fly-ball type and durability.
 #pragma once
 
+#include "records/player_record.h"
+
 namespace halvar::league {
 
 // `PowerVsLeft` and `PowerVsRight` of every table entry: 5 x (his slugging
@@ -11,6 +13,10 @@ void GenerateDefaultPowerRatings();
 // With `PowerRatingTarget` "PLAYER": the same power ratings for
 // `GamePlayers`[`slot`][`place`]; with "DATA" for table entry `place`.
 void RefreshPlayerPowerRatings(int slot, int place);
+// The same for one loaded player's record, from his batter stat line's real
+// slugging by hand (left in `SluggingTexts`): the team load rates every player
+// it reads with it. Without a slugging norm in the era table he keeps his.
+void RatePlayerPower(records::PlayerRecord& player);
 // `HitAndRunRating` 0..10 from contact (at bats less strikeouts over at bats
 // and walks) against the league's.
 void GenerateDefaultHitAndRunRatings();

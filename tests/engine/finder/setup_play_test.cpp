@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "records/game_setup_record.h"
 #include "records/manager_record.h"
 #include "records/team_record.h"
 #include "engine/finder/setup_fixture.h"
@@ -74,14 +75,18 @@ TEST_F(FinderPlaySetUpTest, ResetChargesTheExtraInningRunnerAndFavoursASide) {
     const char* visitor;
     const char* home;
     int favoured;
-  } cases[] = {{0, "C", "H", 0}, {1, "H", "H", 2}, {2, "C", "H", 2}, {2, "H", "C", 1}, {2, "H", "H", 0}, {2, "C", "C", 0}};
+  } cases[] = {{0, "C", "H", 0}, {1, "H", "H", 2}, {2, "C", "H", 2}, {2, "H", "C", 1},
+               {2, "H", "H", 0}, {2, "C", "C", 0}, {7, "C", "H", 0}};
   for (const Case& c : cases) {
-    Finder().GameBias = c.bias;
+    // The "Play-By-Play Bias" preference as the game preferences store it.
+    league::League().setup.GameSetup.Set(records::game_setup::ResultBias, c.bias);
     g.ManagerKind[1] = league::ManagerKindOfLetter(c.visitor);
     g.ManagerKind[2] = league::ManagerKindOfLetter(c.home);
     ResetPlayState();
     EXPECT_EQ(Finder().FavouredSide, c.favoured) << c.bias << c.visitor << c.home;
+    EXPECT_EQ(g.PlayByPlayBiasSide, c.favoured) << c.bias << c.visitor << c.home;
   }
+  league::League().setup.GameSetup.Set(records::game_setup::ResultBias, 0);
   EXPECT_EQ(FielderNameAtPlayStart(1), "Hurler");
   EXPECT_EQ(FielderNameAtPlayStart(2), "Backstop");
   EXPECT_EQ(FielderNameAtPlayStart(3), "");  // nobody at first

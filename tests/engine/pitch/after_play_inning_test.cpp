@@ -48,6 +48,8 @@ TEST_F(HalfInningTest, ThirdOutWithTheBasesLoadedSwitchesSidesAndClearsEverythin
   g.RunnerOnBase[6] = 2;  // a runner who scored, still on the track
   g.Balls = 2;
   g.Strikes = 1;
+  // A pickoff made the third out with the batter's plate appearance three pitches old.
+  Finder().PlateAppearancePitchCount = 3;
   g.BasesOccupied = "123";
   g.StealOn = g.HitAndRunOn = engine::CallState::On;
   g.RunnersGoing[1] = 1;
@@ -60,6 +62,7 @@ TEST_F(HalfInningTest, ThirdOutWithTheBasesLoadedSwitchesSidesAndClearsEverythin
   EXPECT_EQ(g.Inning, 4);
   EXPECT_EQ(g.Outs, 0);
   EXPECT_EQ(g.Balls + g.Strikes, 0);
+  EXPECT_EQ(Finder().PlateAppearancePitchCount, 0) << "the next side's leadoff man starts his own";
   EXPECT_TRUE(g.HalfInningOver);
   EXPECT_EQ(g.ExtraInningStart, 0);
   EXPECT_EQ(g.RunnerOnBase, ByRunnerSlot<std::int32_t>{});

@@ -6,6 +6,7 @@
 #include "engine/results/common/credits.h"
 #include "engine/core/play_values.h"
 #include "engine/results/common/result_tallies.h"
+#include "engine/results/grounders/play_state.h"
 #include "records/stat_lines.h"
 #include "chance_fixture.h"
 
@@ -175,6 +176,27 @@ TEST_F(InfieldChanceTest, TheOutGoesToTheGrounderAndTheRunnerOnThirdIsDecidedWhi
     EXPECT_EQ(Line(1), "grounder out");
     EXPECT_EQ(G().ContinuationCode, ResultCode::None);
     EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+  }
+}
+
+// The infield-hit chance of the ball (the batter's speed, how it was hit)
+// comes off the fielder's out chance: the batter beats that share of the plays.
+TEST_F(InfieldChanceTest, TheBallsInfieldHitChanceComesOffTheOutChance) {
+  struct Case {
+    double infieldHit;
+    int chance;
+  };
+  for (const Case& c : {Case{0, 15}, Case{20, 12}, Case{50, 8}}) {
+    SCOPED_TRACE(c.infieldHit);
+    Situation({});
+    Ball(5, 5, "H");
+    ShowChances();
+    manager.questions.clear();
+    GrounderPlay().InfieldHitChance = c.infieldHit;
+    Script({Chance(), R(100, 1), R(10, 1), R(10, 1)});
+    DecideInfieldChance();
+    EXPECT_EQ(manager.questions,
+              std::vector<std::string>{"Attempt a Risky play? Out chance " + std::to_string(c.chance) + "%."});
   }
 }
 

@@ -390,6 +390,61 @@ TEST(RosterFinishTest, FormFactorsDuringAGameBlendRealAndReplay) {
   }
 }
 
+// A load outside a game starts the club players' figures of the current game
+// at zero; a game in progress keeps them.
+TEST(RosterFinishTest, ALoadOutsideAGameClearsTheCurrentGamesFigures) {
+  for (const bool inGame : {false, true}) {
+    SCOPED_TRACE(inGame ? "during a game" : "outside a game");
+    Finish league;
+    league.Player(3).Batting(3).Set(bl::AtBats, 4);
+    league.Player(3).Pitching(3).Set(pl::OutsPitched, 9);
+    league.Extra(3).Set(extra::LongHomeRunGame, 410);
+    league.Player(3).Batting(2).Set(bl::AtBats, 77);
+    league.Write();
+    Game().GameInProgress = inGame;
+    ASSERT_TRUE(league.Load(kClub));
+    const PlayerRecord& p = TeamLoader().GamePlayers[1][3];
+    EXPECT_EQ(p.Batting(3).Get(bl::AtBats), inGame ? 4 : 0);
+    EXPECT_EQ(p.Pitching(3).Get(pl::OutsPitched), inGame ? 9 : 0);
+    EXPECT_EQ(TeamLoader().GamePlayers2[1][3].Get(extra::LongHomeRunGame), inGame ? 410 : 0);
+    EXPECT_EQ(p.Batting(2).Get(bl::AtBats), 77) << "the replay line stays";
+  }
+}
+
+// Without a stand-in the form follows the batter stat line's runs created: a
+// batter hitting better in the replay than in his real season runs hot, one
+// hitting worse runs cold.
+TEST(RosterFinishTest, TheBattingFormFollowsTheStatLinesRunsCreated) {
+  struct Case {
+    const char* name;
+    int replayHits;
+    bool hot;
+  };
+  for (const Case& c : {Case{"hitting .500 in the replay", 10, true}, Case{"hitting .100 in the replay", 2, false}}) {
+    SCOPED_TRACE(c.name);
+    Finish league;
+    PlayerRecord& batter = league.Player(3);
+    for (std::size_t e : {1, 2, 4, 5}) batter.Batting(e).Clear();
+    batter.RealBattingTotals().Clear();
+    batter.Batting(1).Set(bl::AtBats, 40);
+    batter.Batting(1).Set(bl::Hits, 12);
+    batter.Batting(4).Set(bl::AtBats, 60);
+    batter.Batting(4).Set(bl::Hits, 18);
+    batter.RealBattingTotals().Set(bl::AtBats, 100);
+    batter.RealBattingTotals().Set(bl::Hits, 30);
+    batter.Batting(2).Set(bl::AtBats, 20);
+    batter.Batting(2).Set(bl::Hits, c.replayHits);
+    EXPECT_GT(StatLineRunsCreatedPer27(batter, records::stat_set::kReal), 0);
+    league.Write();
+    Game().GameInProgress = true;
+    League().rules.LeagueRules.Set(records::league_rules::AlternateRealityRatings, 1);
+    ASSERT_TRUE(league.Load(kClub));
+    const double form = TeamLoader().HotColdBatting[1][3];
+    if (c.hot) EXPECT_GT(form, 1.0);
+    else EXPECT_LT(form, 1.0);
+  }
+}
+
 TEST(RosterFinishTest, TheCloserReviewKeepsFinishersAndOldRelieversOffTheCloserList) {
   struct Case {
     const char* name;

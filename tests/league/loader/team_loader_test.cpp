@@ -671,11 +671,11 @@ TEST(TeamLoadTest, InjuriesHealDuringAGameOnly) {
 
 TEST(TeamLoadTest, PowerRatingsFromSluggingAgainstTheEra) {
   // Against left-handers .450, against right-handers .600.
-  auto slugging = [](int year) {
+  auto slugging = [](int year, int stored = 0) {
     return [=](PlayerRecord& p) {
       p.Set(player::Year, year);
-      p.Set(player::PowerVsLeft, 0);
-      p.Set(player::PowerVsRight, 0);
+      p.Set(player::PowerVsLeft, stored);
+      p.Set(player::PowerVsRight, stored);
       records::BattingLineView left = p.Batting(1);
       left.Clear();
       left.Set(bl::AtBats, 100);
@@ -703,6 +703,8 @@ TEST(TeamLoadTest, PowerRatingsFromSluggingAgainstTheEra) {
        [](FixtureLeague&) { FixtureLeague::SetEraSeason(1880, 1, 300, 50, 10, 10); }},
       // The fixture's 1990 slugging is .377: 5 x (.450 / .377)^2 = 7.12.
       {"season of the era table", 3, slugging(1990), power(7, 10)},
+      // Whatever the file holds, the load rates him from his real slugging.
+      {"ratings the file holds", 3, slugging(1990, 2), power(7, 10)},
   });
 }
 

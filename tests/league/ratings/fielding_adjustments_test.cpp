@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
+#include <string>
 
 #include "league/ratings/default_manager_fixture.h"
 #include "league/files/folders.h"
@@ -137,6 +139,22 @@ TEST_F(FieldingAdjustments, AnUnreadableTableIsReportedOnce) {
   league::ApplyHistoricalFieldingRanges(p);
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_TRUE(dialogs.Mentions("BB-Fielding-Adjustments.txt"));
+}
+
+// The table the program ships, built from the public fielding records: its
+// thirteen corrections read as entries, none of them the hold rating (the
+// records keep no steals against pitchers).
+TEST(ShippedFieldingAdjustments, TheTableReadsWhole) {
+  std::ifstream in(HALVAR_SOURCE_DATA "/program/" + std::string(league::kFieldingAdjustmentsFileName), std::ios::binary);
+  ASSERT_TRUE(in) << "the shipped table is missing";
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto table = league::ParseFieldingAdjustments(text);
+  ASSERT_EQ(table.size(), 13u);
+  for (const auto& entry : table) {
+    EXPECT_NE(entry.rating, league::AdjustedRating::Hold) << entry.key;
+    EXPECT_GE(entry.value, 3);
+    EXPECT_LE(entry.value, 10);
+  }
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The engine's fielding and designated-hitter counts as a seeded stretch of
 // autoplay leaves them in the clubs' extra records: great catches at the
-// wall, outfield advances, plays out of a fielder's zone, the catcher's
-// plays, the plus-minus of missed chances, and the designated hitter's
-// starts and games (his game marks are cleared as the next game begins).
+// wall with the home runs they rob, outfield advances, plays out of a
+// fielder's zone, the catcher's plays, the plus-minus of missed chances,
+// and the designated hitter's starts and games (his game marks are cleared
+// as the next game begins).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -26,6 +27,7 @@ std::map<std::string, long long> Counts() {
   testing::ForEachClubPlayer([&](int, const auto&, const auto& x) {
     for (int of = 7; of <= 9; ++of) {
       c["great catches"] += x.Get(px::GreatCatches(of, kReplay));
+      c["hr robbed"] += x.Get(px::HomeRunsRobbed(of, kReplay));
       c["outfield advances"] += x.Get(px::OutfieldAdvances(of, kReplay));
     }
     for (int pos = 1; pos <= 9; ++pos) {
@@ -54,11 +56,13 @@ RunReport PlayDays(int days) {
 TEST(EngineCountsRunTest, ASeededStretchCountsTheFieldersPlays) {
   testing::SeasonGame season{"1927", "AL"};
   if (!season.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
-  const RunReport report = PlayDays(40);
+  const RunReport report = PlayDays(60);
   ASSERT_FALSE(report.failed);
   ASSERT_GT(report.gamesPlayed, 100);
   const auto c = Counts();
   EXPECT_GT(c.at("great catches"), 0) << Shown(c);
+  // Each great catch at the wall takes a home run away.
+  EXPECT_EQ(c.at("hr robbed"), c.at("great catches")) << Shown(c);
   EXPECT_GT(c.at("outfield advances"), 0) << Shown(c);
   EXPECT_GT(c.at("out of zone"), 0) << Shown(c);
   EXPECT_GT(c.at("catcher plays"), 0) << Shown(c);

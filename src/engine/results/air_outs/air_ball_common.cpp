@@ -157,27 +157,6 @@ void LowerPlayRollForPoorRange(int position) {
   }
 }
 
-namespace {
-bool InningRecordCell(int& inning, int& side, int& batter) {
-  const auto& g = G();
-  inning = g.Inning;
-  side = g.BattingSide;
-  batter = g.CurrentBatter;
-  return inning >= 1 && inning <= kMaxInnings && side >= 1 && side <= kSides && batter >= 1 &&
-         batter <= kLineupPlayers;
-}
-}  // namespace
-
-void RecordFielderInInning(int position) {
-  int inning = 0, side = 0, batter = 0;
-  if (InningRecordCell(inning, side, batter)) G().FielderInInning[Z(inning)][Z(side)][Z(batter)] = position;
-}
-
-void NoteEarlierAtBat(std::string_view note) {
-  int inning = 0, side = 0, batter = 0;
-  if (InningRecordCell(inning, side, batter)) G().PlayPhraseInInning[Z(inning)][Z(side)][Z(batter)] = note;
-}
-
 std::string Digit(int position) { return std::string(1, static_cast<char>('0' + std::clamp(position, 0, 9))); }
 
 std::string Ordinal(int base) {

@@ -71,11 +71,6 @@ int RealOutfieldGames(int position);
 // A poor-ranging fielder lowers the play's roll: one draw of 9, then one
 // uniform draw when his range is at most it.
 void LowerPlayRollForPoorRange(int position);
-// The fielder who handled the batter's air ball in this inning, and a note
-// on the plate appearance, for the recall of earlier at-bats.
-void RecordFielderInInning(int position);
-void NoteEarlierAtBat(std::string_view note);
-
 std::string Digit(int position);
 std::string Ordinal(int base);  // "1st", "2nd", "3rd"
 // The home side bats in the ninth or later, behind, with two outs.

@@ -9,6 +9,7 @@
 #include "engine/phrasing/play_lines.h"
 #include "engine/core/game_services.h"
 #include "engine/results/air_outs/air_ball_common.h"
+#include "engine/phrasing/plate_appearance_record.h"
 #include "engine/results/air_outs/air_outs.h"
 #include "engine/results/air_outs/air_outs_state.h"
 #include "engine/results/air_outs/pop_up_common.h"

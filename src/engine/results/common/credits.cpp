@@ -292,9 +292,12 @@ void CreditOutOfZonePlay(int position) {
 void CreditCatcherPlay() {
   BumpExtraCount(2, [](int set) { return records::player_extra::CatcherFieldingPlays(set); });
 }
+// The great catch at the wall takes a home run away: the fielding page's
+// "HR's Robbed" counts it with the catch.
 void CreditGreatCatch(int position) {
   if (position < 7) return;
   BumpExtraCount(position, [position](int set) { return records::player_extra::GreatCatches(position, set); });
+  BumpExtraCount(position, [position](int set) { return records::player_extra::HomeRunsRobbed(position, set); });
 }
 void ChargeMissedChance(int position) {
   BumpExtraCount(position, [position](int set) { return records::player_extra::PlusMinus(position, set); }, -1);

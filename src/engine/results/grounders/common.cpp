@@ -309,4 +309,6 @@ void CheckInfieldHit() {
   P().InfieldHitChance = std::clamp(chance, 0.0, kMostChance);
 }
 
+double InfieldHitChance() { return grounders::P().InfieldHitChance; }
+
 }  // namespace halvar::engine

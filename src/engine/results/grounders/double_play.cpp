@@ -2,6 +2,7 @@
 // base of the force and the pivot, the force out (with the hard slide), the
 // relay to first and either its throwing error or the double play with all
 // its credits.
+#include "engine/phrasing/plate_appearance_record.h"
 #include "engine/phrasing/pickers_common.h"
 #include "engine/results/common/credits.h"
 #include "engine/core/game_services.h"
@@ -235,9 +236,7 @@ void TurnTwo() {
   auto& p = P();
   auto& marked = S().DoublePlayFielders;
   g.DoublePlayOnPlay = true;
-  if (g.Inning >= 0 && g.Inning <= kMaxInnings && g.BattingSide >= 1 && g.BattingSide <= kSides &&
-      g.CurrentBatter >= 0 && g.CurrentBatter <= kLineupPlayers)
-    g.PlayPhraseInInning[Z(g.Inning)][Z(g.BattingSide)][Z(g.CurrentBatter)] = "grounded into a double play";
+  NoteEarlierAtBat("grounded into a double play");
   static constexpr const char* kKinds[] = {"", "", " second to first double play", " third to first double play",
                                            " home to first double play"};
   g.PlayDescription = GroundedDescription() + "," + kKinds[p.ThrowToBase];

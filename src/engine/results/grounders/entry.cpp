@@ -2,6 +2,7 @@
 // grounders decided, the opening lines, description and scorecard mark
 // written, great plays credited, and the play handed to the runner decision
 // or played out by base situation.
+#include "engine/phrasing/plate_appearance_record.h"
 #include "engine/phrasing/openings.h"
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/pickers_common.h"
@@ -216,6 +217,9 @@ void ResolveGroundBall() {
   CheckRange();
 
   p.FieldedByPosition = g.BallFielder;
+  RecordFielderInInning(g.BallFielder);
+  // A grounder hit back at or through the pitcher may hurt him (the injury stage reads the mark).
+  F().ComebackerPlay = !Sacrifice() && g.BallLocation == 1;
   g.BallMarkerKind = MarkerKind::GroundBall;
   S().ResponsiblePitcherBeforeGrounder = SaveBases(g);
   ComputeDoublePlayChance();

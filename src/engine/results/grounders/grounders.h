@@ -20,8 +20,9 @@ void ResolvePoppedBuntSingle();  // the dispatch's popped bunt that drops in
 
 // The per-cent chance that a grounder with a force on is played for two.
 void ComputeDoublePlayChance();
-// The infield-hit check after an infield chance is fielded: not built yet, so
-// nothing changes.
+// The per-cent chance that the infield chance's ball becomes an infield hit
+// (InfieldHitChance), from how hard it was hit, the batter's speed, the
+// alignment and the era; the risky play's out chance gives that share up.
 void CheckInfieldHit();
 
 // The calls tests point at stand-ins (platform::ScopedSeam); the real procedures by default.

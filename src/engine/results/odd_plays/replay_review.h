@@ -22,6 +22,9 @@ struct ReplayChallengeView {
   virtual void ShowRuling(const std::string& /*caption*/) {}
   // A verdict line added to the play's lines is shown at once.
   virtual void ShowPlayLine() {}
+  // A line the review's end added to the play after it (the half-inning's
+  // wrap-up that waited for the ruling) is shown at once.
+  virtual void ShowPlayLine(int /*line*/) {}
   // The now-playing panel's steal display after a reviewed steal.
   virtual void ShowStealDisplay(int /*runner*/, int /*stolenBases*/) {}
 };
