@@ -70,6 +70,17 @@ int ViewOpponent(int side);
 // name and position; an empty slot its number alone).
 std::string OpponentLineupTitle(int side);
 std::vector<std::string> OpponentLineupRows(int side);
+// The batter of the other side in batting slot `slot` (1..9) whose card a
+// double click on the panel opens: his side and place, and whether it opens
+// on the pitching page (he stands at position 1). Place 0: an empty slot.
+struct OpponentBatter {
+  int side = 0, player = 0;
+  bool pitching = false;
+};
+OpponentBatter OpponentBatterAt(int side, int slot);
+// The host of a head-to-head game before play, once the other computer has
+// confirmed its lineup: " Opponent Is Ready! " is shown.
+bool OpponentReadyShown();
 // The opposing side's pitcher on the label beside the card: " Opp:", his
 // short name and throwing hand (" Opp:" alone without one), and the tool tip
 // that says a click shows his card; `player` is his place, 0 for none.

@@ -85,6 +85,8 @@ HeaderPictures HeaderPicturesOf(int team) {
   out.roadUniform = PictureIn(folders.UniformsFolder, m.Get(records::manager::RoadUniformPicture), UniformFileAccepted);
   out.homeUniform = PictureIn(folders.UniformsFolder, m.Get(records::manager::HomeUniformPicture), UniformFileAccepted);
   out.coach = PictureIn(folders.PlayerPhotoFolder, m.Get(records::manager::CoachPicture), UniformFileAccepted);
+  out.managerName = platform::Trim(club.Get(records::team::ManagerName));
+  out.accentColor = static_cast<std::uint32_t>(m.Get(records::manager::ThirdColor));
   const int park = club.Get(records::team::ParkNumber);
   if (park >= 1 && park < static_cast<int>(lg.parks.ParkTable.size())) {
     const records::ParkRecord& r = lg.parks.ParkTable[static_cast<std::size_t>(park)];

@@ -26,6 +26,8 @@ bool PlayerPhotoAccepted(std::string_view name, std::uintmax_t length);
 struct HeaderPictures {
   std::string roadUniform, homeUniform, coach, park;
   std::string parkName;
+  std::string managerName;       // the club's manager, trimmed
+  std::uint32_t accentColor = 0;  // the manager record's third colour, the accent shape's border
 };
 HeaderPictures HeaderPicturesOf(int team);
 

@@ -19,6 +19,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QFontMetrics>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -200,6 +202,17 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
   dragPicture_->setObjectName("DragPicture");
   dragPicture_->hide();
   ConnectViewChoices();
+  // The grid's sorts and the main tab chosen last, as the program setup keeps them.
+  for (int t = 0; t < 16; ++t) {
+    const rosters::RosterSort sort = rosters::StoredRosterSort(t);
+    sortColumns_[t] = sort.column;
+    sortOrders_[t] = sort.order;
+  }
+  {
+    const QSignalBlocker hold(upperTabs_);
+    upperTabs_->setCurrentIndex(rosters::RosterStartTab());
+    view_.tab = upperTabs_->currentIndex();
+  }
 }
 
 // The club list, its names and date beside its pictures, the filters and the calendar.
@@ -209,6 +222,12 @@ void RosterWindow::LayOutHeader(QVBoxLayout* page) {
   names->addWidget(teamList_);
   names->addWidget(teamLabel_);
   names->addWidget(teamLabel2_);
+  // The manager's name beside the club's accent shape.
+  auto* manager = new QHBoxLayout;
+  manager->addWidget(coachLabel_);
+  manager->addWidget(accentShape_);
+  manager->addStretch();
+  names->addLayout(manager);
   names->addWidget(dateLabel_);
   names->addStretch();
   header->addWidget(teamImage_);
@@ -426,16 +445,19 @@ void RosterWindow::BuildLineupPage(QWidget* w, QHBoxLayout* lay) {
   card->addWidget(lineupList_, 1);
   card->addWidget(lineupValueLabel_);
   BuildLineupCommands(w, card);
-  auto* dates = new QHBoxLayout;
-  auto* load = new QPushButton("Load Lineup For Date", w);
-  load->setObjectName("LoadDateCommand");
-  auto* save = new QPushButton("Save Lineup For Date", w);
-  save->setObjectName("SaveDateCommand");
-  connect(load, &QPushButton::clicked, this, [this] { LoadDateLineup(); });
-  connect(save, &QPushButton::clicked, this, [this] { SaveDateLineup(); });
-  dates->addWidget(load);
-  dates->addWidget(save);
-  card->addLayout(dates);
+  // The date's frame: its caption and the two commands' name the display date.
+  dailyFrame_ = new QGroupBox(w);
+  dailyFrame_->setObjectName("DailyLineupsFrame");
+  auto* dates = new QHBoxLayout(dailyFrame_);
+  loadDateCommand_ = new QPushButton("Load Lineup For Date", dailyFrame_);
+  loadDateCommand_->setObjectName("LoadDateCommand");
+  saveDateCommand_ = new QPushButton("Save Lineup For Date", dailyFrame_);
+  saveDateCommand_->setObjectName("SaveDateCommand");
+  connect(loadDateCommand_, &QPushButton::clicked, this, [this] { LoadDateLineup(); });
+  connect(saveDateCommand_, &QPushButton::clicked, this, [this] { SaveDateLineup(); });
+  dates->addWidget(loadDateCommand_);
+  dates->addWidget(saveDateCommand_);
+  card->addWidget(dailyFrame_);
   lay->addWidget(positionList2_);
   lay->addLayout(card, 1);
   // During a game: the card's substitutions, the opponent's lineup and Cancel Changes.
@@ -459,11 +481,23 @@ void RosterWindow::BuildLineupPage(QWidget* w, QHBoxLayout* lay) {
     if (opp.player > 0) card::OpenPlayerCard(this, opp.side, opp.player, {opp.player});
   });
   opponentPitcher_->setObjectName("OppPitcherLabel");
+  // A double click on an opposing batter opens his card.
+  connect(opponentList_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    const rosters::OpponentBatter batter = rosters::OpponentBatterAt(view_.slot, opponentList_->row(item) + 1);
+    if (batter.player > 0)
+      card::OpenPlayerCard(this, batter.side, batter.player, {batter.player},
+                           batter.pitching ? card::CardStart::Pitching : card::CardStart::Batting);
+  });
+  opponentReady_ = new QLabel(" Opponent Is Ready! ", w);
+  opponentReady_->setObjectName("OpponentReadyLabel");
+  opponentReady_->setStyleSheet("QLabel { color: white; background: #006000; padding: 2px; }");
+  opponentReady_->hide();
   connect(opponentCommand_, &QPushButton::clicked, this, [this] { ViewOpponent(); });
   connect(cancelCommand_, &QPushButton::clicked, this, [this] { CancelChanges(); });
   game->addWidget(opponentCommand_);
   game->addWidget(cancelCommand_);
   game->addWidget(opponentPitcher_);
+  game->addWidget(opponentReady_);
   game->addWidget(opponentLabel_);
   game->addWidget(opponentList_, 1);
   // "&Ok": the limit and lineup checks, then Exit Roster.
@@ -589,6 +623,7 @@ void RosterWindow::ShowSetupChoices() {
 void RosterWindow::ConnectViewChoices() {
   connect(upperTabs_, &QTabBar::currentChanged, this, [this](int tab) {
     view_.tab = tab;
+    rosters::KeepRosterTab(tab);
     Redraw();
   });
   connect(lowerTabs_, &QTabWidget::currentChanged, this, [this](int tab) {
@@ -919,6 +954,10 @@ void RosterWindow::BuildSavedPage(QWidget* w) {
   QFont fixed("Monospace");
   fixed.setStyleHint(QFont::TypeWriter);
   auto* column = new QVBoxLayout;
+  presetTeamLabel_ = new QLabel(w);
+  presetTeamLabel_->setObjectName("PresetLineupsTeamLabel");
+  presetTeamLabel_->setAutoFillBackground(true);
+  column->addWidget(presetTeamLabel_);
   savedChoice_ = new QComboBox(w);
   savedChoice_->setObjectName("ViewPreSetLineupList");
   savedList_ = new QListWidget(w);
@@ -1041,6 +1080,10 @@ void RosterWindow::BuildDailyPage(QWidget* w) {
   lay->addLayout(games, 2);
 
   auto* slotColumn = new QVBoxLayout;
+  dailyTeamLabel_ = new QLabel(w);
+  dailyTeamLabel_->setObjectName("DailyLineupsTeamLabel");
+  dailyTeamLabel_->setAutoFillBackground(true);
+  slotColumn->addWidget(dailyTeamLabel_);
   dailyLineupLabel_ = new QLabel(w);
   dailyLineupLabel_->setObjectName("DailyLineupLabel");
   dailyLineupLabel_->setFont(fixed);
@@ -1211,6 +1254,11 @@ void RosterWindow::BuildHeader() {
   dateLabel_ = new QLabel(this);
   dateLabel_->setObjectName("TodaysDateLabel");
   dateLabel_->setAutoFillBackground(true);
+  coachLabel_ = new QLabel(this);
+  coachLabel_->setObjectName("CoachLabel");
+  accentShape_ = new QFrame(this);
+  accentShape_->setObjectName("AccentShape");
+  accentShape_->setFixedSize(40, 16);
   calendar_ = new QCalendarWidget(this);
   calendar_->setObjectName("MonthView");
   calendar_->setMaximumSize(300, 190);
@@ -1318,9 +1366,23 @@ void RosterWindow::PickDate() {
 
 void RosterWindow::DrawDateCaptions() {
   const int playing = league::Game().GameInProgress ? season::Autoplay().CurrentGameOfDay : 0;
-  const rosters::DayCaption today =
-      rosters::TodaysDateCaption(view_.team, view_.displayMonth, view_.displayDay, playing);
+  // During a game the calendar holds the league's date, the display date is left as it was.
+  int month = view_.displayMonth, day = view_.displayDay;
+  if (playing > 0 || league::Game().GameInProgress) {
+    month = calendar_->selectedDate().month();
+    day = calendar_->selectedDate().day();
+  }
+  const rosters::DayCaption today = rosters::TodaysDateCaption(view_.team, month, day, playing);
   dateLabel_->setText(Text(" " + today.text + " "));
+  const QString date = Text(rosters::DisplayDateText(month, day));
+  if (dailyFrame_) {
+    dailyFrame_->setTitle(date);
+    loadDateCommand_->setText("Load Lineup For " + date);
+    saveDateCommand_->setText("Save Lineup For " + date);
+    // Once the game is under way no daily lineup is loaded or saved.
+    const auto& game = league::Game();
+    dailyFrame_->setEnabled(!(game.GameInProgress && engine::TheGame().GameUnderway));
+  }
   QPalette p = dateLabel_->palette();
   p.setColor(QPalette::WindowText, ColourOf(today.foreColor));
   p.setColor(QPalette::Window, ColourOf(today.backColor));
@@ -1365,10 +1427,12 @@ void RosterWindow::SortByColumn(int column) {
   if (tab < 0 || tab > rosters::kUsageTab) return;
   // The status tab's salary sorts by its hidden plain number.
   if (tab == rosters::kStatusTab && column == 13) column = 14;
+  // The same column again turns the tab's order over; another keeps it.
   int& order = sortOrders_[tab];
-  order = sortColumns_[tab] == column && order == rosters::kSortAscending ? rosters::kSortDescending
-                                                                          : rosters::kSortAscending;
+  if (sortColumns_[tab] == column) order = order == rosters::kSortAscending ? rosters::kSortDescending : rosters::kSortAscending;
+  else if (order != rosters::kSortDescending) order = rosters::kSortAscending;
   sortColumns_[tab] = column;
+  rosters::KeepRosterSort(tab, {column, order});
   DrawGrid();
 }
 
@@ -1408,6 +1472,7 @@ void RosterWindow::DrawGameCommands() {
   opponentCommand_->setEnabled(c.viewOpponent);
   cancelCommand_->setEnabled(c.cancelChanges && c.lineupChanges);
   lineupList_->setToolTip(c.inGame && !c.lineupChanges ? " This side's lineup is not yours to change. " : QString());
+  opponentReady_->setVisible(rosters::OpponentReadyShown());
   if (!c.inGame) return;
   const rosters::OpponentPitcherLabel opp = rosters::OpponentPitcher(view_.slot);
   opponentPitcher_->setText(Text(opp.caption));
@@ -1418,6 +1483,7 @@ void RosterWindow::DrawGameCommands() {
 }
 
 rosters::CardEntry RosterWindow::EnterOnCard(int slot) {
+  rosters::RosterForm().HighlightedPlayer = picked_;
   const rosters::CardEntry entry = rosters::EnterOnLineupCard(view_.slot, slot);
   if (entry == rosters::CardEntry::Entered) {
     picked_ = 0;
@@ -1428,7 +1494,11 @@ rosters::CardEntry RosterWindow::EnterOnCard(int slot) {
 
 bool RosterWindow::ViewOpponent() {
   const int other = rosters::ViewOpponent(view_.slot);
-  if (other == 0) return false;
+  if (other == 0) {
+    // A head-to-head game before play shows this computer's side alone.
+    if (rosters::LinkedGame() && !engine::TheGame().GameUnderway) QApplication::beep();
+    return false;
+  }
   return ShowTeam(league::Game().SideTeamNumber[static_cast<std::size_t>(other)]);
 }
 
@@ -1626,6 +1696,19 @@ void RosterWindow::DrawTeamHeader() {
     headerImages_[k]->setPixmap(picture);
   }
   headerImages_[3]->setToolTip(Text(" " + pictures.parkName + " "));
+  coachLabel_->setText(Text(" " + pictures.managerName + " "));
+  coachLabel_->setVisible(!pictures.managerName.empty());
+  accentShape_->setStyleSheet(QString("QFrame#AccentShape { background: %1; border: 3px solid %2; }")
+                                  .arg(back.name(), ColourOf(pictures.accentColor).name()));
+  // The two lineup pages name the club in its colours.
+  for (QLabel* l : {dailyTeamLabel_, presetTeamLabel_}) {
+    if (!l) continue;
+    l->setText(Text(r.nickname + " Daily Lineups"));
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, fore);
+    p.setColor(QPalette::Window, back);
+    l->setPalette(p);
+  }
   // The grid's header takes the club's colours, as its fixed cells do.
   grid_->horizontalHeader()->setStyleSheet(
       QString("QHeaderView::section { color: %1; background: %2; }").arg(fore.name(), back.name()));
@@ -1713,7 +1796,15 @@ void RosterWindow::DrawPhotoStrip() {
     if (!used) continue;
     const auto& s = strip[static_cast<std::size_t>(k)];
     photoImages_[k]->setPixmap(ChartPlayerPicture(s.picture, photoImages_[k]->size()));
-    photoLabels_[k]->setText(Text(s.caption));
+    // A long name takes a smaller type rather than losing its ends.
+    const QString caption = Text(s.caption);
+    QFont font = photoBox_->font();
+    const int room = photoLabels_[k]->width() - 2;
+    while (font.pointSizeF() > 5.0 && QFontMetrics(font).horizontalAdvance(caption) > room)
+      font.setPointSizeF(font.pointSizeF() - 0.5);
+    photoLabels_[k]->setFont(font);
+    photoLabels_[k]->setText(caption);
+    photoLabels_[k]->setToolTip(caption);
     photoLabels_[k]->setPalette(colours);
   }
 }

@@ -26,6 +26,7 @@
 class QCalendarWidget;
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QAction;
@@ -273,6 +274,14 @@ class RosterWindow : public QDialog {
   QLabel* teamLabel_;
   QLabel* teamLabel2_;
   QLabel* dateLabel_;
+  QGroupBox* dailyFrame_ = nullptr;  // the date's load and save commands, captioned with the date
+  QPushButton* loadDateCommand_ = nullptr;
+  QPushButton* saveDateCommand_ = nullptr;
+  QLabel* opponentReady_ = nullptr;
+  QLabel* coachLabel_ = nullptr;
+  QFrame* accentShape_ = nullptr;
+  QLabel* dailyTeamLabel_ = nullptr;   // "<nickname> Daily Lineups" on the daily and the saved lineups' pages
+  QLabel* presetTeamLabel_ = nullptr;
   QCalendarWidget* calendar_;
   QTabBar* upperTabs_;
   QTableWidget* grid_;

@@ -342,11 +342,10 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
   AddCommand(manager, "CreateSavedLineupsMenu", "Computer Generate Saved Lineups", [this] {
     const char* q = "Computer Generate Saved Lineups?";
     if (!platform::AskYesNo(q, q, true)) return;
-    if (!rosters::CreateSavedLineups(ShownClub().slot)) {
-      platform::ShowMessage("Saved lineups cannot be generated while a game is in progress.", "Invalid Choice!");
-      return;
-    }
-    KeepShownClub();
+    // The new lineups join the club's other changes, saved when it is left.
+    if (!rosters::GenerateSavedLineups(ShownClub())) return;
+    DrawSavedChoices();
+    DrawSavedLineup();
     Redraw();
   });
   AddCommand(manager, "UsageAlertsMenu", "Usage Alerts", [this] { ShowUsageAlerts(); });

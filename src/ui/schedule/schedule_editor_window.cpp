@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "league/files/league_state.h"
+#include "league/files/parks.h"
 #include "league/files/rules.h"
 #include "league/files/schedule.h"
 #include "platform/dialogs.h"
@@ -36,6 +37,7 @@
 #include "ui/platform/qt_dialogs.h"
 #include "ui/report/report_window.h"
 #include "ui/schedule/computer_scheduler_window.h"
+#include "ui/schedule/schedule_tool_windows.h"
 
 namespace halvar::ui {
 
@@ -204,6 +206,7 @@ void ScheduleEditorWindow::BuildMenu() {
   });
   add(tools, "Export CSV Schedule", [this] { ExportCsvCommand(); });
   add(tools, "Computer &Generate Schedule", [this] { GenerateCommand(); });
+  add(tools, "Computer Schedule", [this] { SimpleScheduleCommand(); });
 }
 
 void ScheduleEditorWindow::Tell(const std::string& text) { platform::ShowMessage(text, "Schedule"); }
@@ -272,16 +275,8 @@ void ScheduleEditorWindow::ClickCell(int row, int column) {
     return;
   }
   if (click.wantsLocation) {
-    QStringList parks{"Home Park", "Neutral Park"};
-    std::vector<int> numbers{sg::kHomePark, 0};
-    for (const season::ParkChoice& park : season::GameParkChoices()) {
-      parks << ToQt(park.name);
-      numbers.push_back(park.park);
-    }
-    bool ok = false;
-    const QString chosen = QInputDialog::getItem(this, "Game Location", "Park", parks, 0, false, &ok);
-    if (!ok) return;
-    season::SetGamePark(game, numbers[static_cast<std::size_t>(parks.indexOf(chosen))]);
+    GameLocationDialog location(this, game);
+    location.exec();
   }
   if (click.wantsBox) {
     // The stored game's box score: "BOX" and the game's number in the scores.
@@ -333,16 +328,20 @@ void ScheduleEditorWindow::ShowListing(const std::vector<std::string>& lines) {
 }
 
 void ScheduleEditorWindow::ImportCsvCommand() {
-  const QString file = QFileDialog::getOpenFileName(this, "Import CSV or TXT Baseball Schedule", QString(),
-                                                    "Schedules (*.csv *.txt);;All files (*)");
-  if (file.isEmpty()) return;
-  if (!platform::AskYesNo("Import " + FromQt(file) + "?", "Import", true)) return;
-  const season::ScheduleImport r = season::ImportScheduleCsvFile(file.toStdString());
-  Tell(r.message);
-  if (r.done) {
+  CsvScheduleImportWindow window(this);
+  window.exec();
+  if (window.Imported()) {
     const auto [m, d] = season::OpeningScheduleDate();
     ShowDate(m, d);
   }
+}
+
+void ScheduleEditorWindow::SimpleScheduleCommand() {
+  SimpleSchedulerWindow window(this);
+  if (window.exec() != QDialog::Accepted) return;
+  ShowListing(window.Breakdown());
+  const auto [m, d] = season::OpeningScheduleDate();
+  ShowDate(m, d);
 }
 
 void ScheduleEditorWindow::ExportCsvCommand() {
@@ -363,6 +362,44 @@ void ScheduleEditorWindow::GenerateCommand() {
     const auto [m, d] = season::OpeningScheduleDate();
     ShowDate(m, d);
   }
+}
+
+GameLocationDialog::GameLocationDialog(QWidget* parent, int game) : QDialog(parent), game_(game) {
+  setWindowTitle("Modify Game Location");
+  setObjectName("BBchangeSKEDpark");
+  auto* page = new QVBoxLayout(this);
+  auto* select = new QLabel("Select a new park for this game", this);
+  select->setObjectName("Label1");
+  parks_ = new QListWidget(this);
+  parks_->setObjectName("ParkList");
+  // The park table is read afresh, so parks edited elsewhere are listed.
+  league::LoadParks();
+  for (const season::ParkChoice& park : season::GameParkChoices()) {
+    parks_->addItem(ToQt(park.name));
+    numbers_.push_back(park.park);
+  }
+  auto* note = new QLabel("Double-click to change the location for this game.k.", this);
+  note->setObjectName("Label2");
+  auto* cancel = new QPushButton("&Cancel", this);
+  cancel->setObjectName("Command1");
+  page->addWidget(select);
+  page->addWidget(parks_, 1);
+  page->addWidget(note);
+  page->addWidget(cancel, 0, Qt::AlignRight);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(parks_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    if (ChooseRow(parks_->row(item))) accept();
+    else reject();
+  });
+  resize(420, 520);
+}
+
+bool GameLocationDialog::ChooseRow(int row) {
+  if (row < 0 || row >= static_cast<int>(numbers_.size())) return false;
+  const char* q = "Warning:Are you sure you want to change the park for this game?";
+  if (!platform::AskYesNo(q, q, false)) return false;
+  season::SetGamePark(game_, numbers_[static_cast<std::size_t>(row)]);
+  return true;
 }
 
 void OpenScheduleEditor(QWidget* parent) {

@@ -43,6 +43,8 @@ class ScheduleEditorWindow : public QDialog {
   void DisplaySked();
   void ShowListing(const std::vector<std::string>& lines);
   void ImportCsvCommand();
+  // The simple scheduler's window, then its breakdown by club.
+  void SimpleScheduleCommand();
   void ExportCsvCommand();
   void GenerateCommand();
   void Tell(const std::string& text);
@@ -61,6 +63,21 @@ class ScheduleEditorWindow : public QDialog {
   std::vector<int> rowGames_;
   int month_ = 4, day_ = 1;
   bool filling_ = false;
+};
+
+// "Modify Game Location": the parks by name; a double click on one, after
+// its question, makes it the park of game `game` (in memory: the editor's
+// Save writes it). Cancel changes nothing.
+class GameLocationDialog : public QDialog {
+ public:
+  GameLocationDialog(QWidget* parent, int game);
+  // The double click on row `row`: true when the park was stored.
+  bool ChooseRow(int row);
+
+ private:
+  int game_;
+  QListWidget* parks_;
+  std::vector<int> numbers_;
 };
 
 void OpenScheduleEditor(QWidget* parent);
