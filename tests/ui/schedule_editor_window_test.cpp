@@ -136,6 +136,7 @@ TEST_F(ScheduleWindowsTest, TheGameLocationWindowListsTheParksByNameAndStoresThe
 TEST_F(ScheduleWindowsTest, TheCsvImportAndTheSimpleSchedulerWindows) {
   Install("1927", "AL", "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\");
   league::LoadSchedule();
+  const int seasonGames = league::League().schedule.ScheduleCount;
   const std::filesystem::path folder = drive.Root() / "csv";
   std::filesystem::create_directories(folder);
   {
@@ -159,6 +160,19 @@ TEST_F(ScheduleWindowsTest, TheCsvImportAndTheSimpleSchedulerWindows) {
   ASSERT_TRUE(import.Import());
   EXPECT_EQ(dialogs.questions.back(), "Import two.csv from " + folder.string() + "?");
   EXPECT_EQ(league::League().schedule.ScheduleCount, 2);
+
+  // The league's own schedule file as a template: its games come back, the clubs dealt anew.
+  const std::filesystem::path sked = platform::HostPath(league::League().folders.LeagueFolder + season::ScheduleFileName());
+  std::filesystem::copy_file(sked, folder / "season.SKD");
+  TemplateImportWindow templates(nullptr, folder.string());
+  templates.show();
+  auto* found = templates.findChild<QListWidget*>("File1");
+  ASSERT_NE(found, nullptr);
+  ASSERT_EQ(found->count(), 1);
+  Save(&templates, "template-import");
+  ASSERT_TRUE(templates.Import(0));
+  EXPECT_EQ(dialogs.messages.back(), "Schedule import complete.");
+  EXPECT_EQ(league::League().schedule.ScheduleCount, seasonGames);
 
   SimpleSchedulerWindow simple(nullptr);
   simple.show();

@@ -253,14 +253,6 @@ void PlayerCardWindow::BuildHeader() {
   for (QLabel* label : headerLines_) label->installEventFilter(this);
 }
 
-QTableWidget* PlayerCardWindow::AddGrid(QVBoxLayout* layout, const std::string& name, int) {
-  auto* g = MakeGrid(layout->parentWidget());
-  g->setObjectName(QString::fromStdString(name));
-  grids_[name] = g;
-  layout->addWidget(g);
-  return g;
-}
-
 void PlayerCardWindow::BuildTabs() {
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName("SSTab1");

@@ -83,7 +83,6 @@ class PlayerCardWindow : public QDialog {
   void BuildTabs();
   QWidget* BuildManagerTab();
   QWidget* BuildHistoryTab();
-  QTableWidget* AddGrid(QVBoxLayout* layout, const std::string& name, int rows = 0);
   void FillGrid(const std::string& name, const rosters::DisplayGrid& grid);
   void FillPage(const rosters::card::CardPage& page);
   void FillLog(bool pitching);

@@ -463,6 +463,12 @@ void RosterWindow::BuildLineupPage(QWidget* w, QHBoxLayout* lay) {
   // During a game: the card's substitutions, the opponent's lineup and Cancel Changes.
   connect(lineupList_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { EnterOnCard(lineupList_->row(item) + 1); });
+  // The other computer's side of a head-to-head game is shown, never changed.
+  connect(lineupList_, &QListWidget::itemClicked, this, [this] {
+    const int local = engine::TheGame().LocalSide;
+    if (local > 0 && local != view_.slot)
+      platform::ShowMessage("You may not change your opponents lineup!", "You may not change your opponents lineup!");
+  });
   auto* game = new QVBoxLayout;
   opponentCommand_ = new QPushButton("View &Opponent", w);
   opponentCommand_->setObjectName("OPPONENTCommand");
@@ -960,6 +966,8 @@ void RosterWindow::BuildSavedPage(QWidget* w) {
   column->addWidget(presetTeamLabel_);
   savedChoice_ = new QComboBox(w);
   savedChoice_->setObjectName("ViewPreSetLineupList");
+  presetLabel_ = new QLabel(w);
+  presetLabel_->setObjectName("PresetLineupLabel");
   savedList_ = new QListWidget(w);
   savedList_->setObjectName("PresetLineupList");
   savedList_->setFont(fixed);
@@ -972,6 +980,7 @@ void RosterWindow::BuildSavedPage(QWidget* w) {
   auto* generate = new QPushButton("Computer Generate Saved Lineups", w);
   generate->setObjectName("ComputerGenerateSavedLineupsCommand");
   column->addWidget(savedChoice_);
+  column->addWidget(presetLabel_);
   column->addWidget(savedList_, 1);
   auto* commands = new QHBoxLayout;
   for (QPushButton* b : {clear, use, print, generate}) commands->addWidget(b);
@@ -1035,7 +1044,13 @@ void RosterWindow::DrawSavedChoices() {
       const std::string shown = name.empty() ? "Lineup " + std::to_string(n) : name;
       savedChoice_->addItem(Text(shown + " (" + std::to_string(counts[static_cast<std::size_t>(n)]) + ")"));
     }
-  savedChoice_->setCurrentIndex(kept);
+  // With none chosen the first saved lineup is shown.
+  savedChoice_->setCurrentIndex(kept >= 0 ? kept : 0);
+  presetLabel_->setText("Saved Lineup: " + savedChoice_->currentText());
+  if (rosters::RosterForm().ViewedSavedLineup != savedChoice_->currentIndex() + 1) {
+    rosters::RosterForm().ViewedSavedLineup = savedChoice_->currentIndex() + 1;
+    DrawSavedLineup();
+  }
 }
 
 void RosterWindow::DrawSavedLineup() {

@@ -282,6 +282,7 @@ class RosterWindow : public QDialog {
   QFrame* accentShape_ = nullptr;
   QLabel* dailyTeamLabel_ = nullptr;   // "<nickname> Daily Lineups" on the daily and the saved lineups' pages
   QLabel* presetTeamLabel_ = nullptr;
+  QLabel* presetLabel_ = nullptr;      // "Saved Lineup: " and the lineup viewed
   QCalendarWidget* calendar_;
   QTabBar* upperTabs_;
   QTableWidget* grid_;

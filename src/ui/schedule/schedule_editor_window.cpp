@@ -195,14 +195,11 @@ void ScheduleEditorWindow::BuildMenu() {
   add(tools, "Edit Schedule Name", [named] { named(true); });
   add(tools, "Import .csv or .txt Schedule", [this] { ImportCsvCommand(); });
   add(tools, "Import Schedule Template", [this] {
-    const QString file = QFileDialog::getOpenFileName(this, "Import Schedule Template", QString(),
-                                                      "Schedules (*.skd *.SKD);;All files (*)");
-    if (file.isEmpty()) return;
-    if (!platform::AskYesNo("Import schedule " + FromQt(file) + "?", "Import Schedule Template", false)) return;
-    const auto bytes = platform::ReadWholeFile(file.toStdString());
-    const season::ScheduleImport r =
-        bytes ? season::ImportScheduleTemplate(*bytes) : season::ScheduleImport{false, "The template could not be read.", 0, 0};
-    Tell(r.done ? r.message + " Save keeps it." : r.message);
+    TemplateImportWindow window(this);
+    if (window.exec() == QDialog::Accepted) {
+      const auto [m, d] = season::OpeningScheduleDate();
+      ShowDate(m, d);
+    }
   });
   add(tools, "Export CSV Schedule", [this] { ExportCsvCommand(); });
   add(tools, "Computer &Generate Schedule", [this] { GenerateCommand(); });

@@ -18,6 +18,7 @@
 
 #include "platform/basic.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "season/schedule/schedule_text.h"
 #include "season/schedule/simple_scheduler.h"
 #include "ui/platform/qt_dialogs.h"
@@ -101,6 +102,72 @@ bool CsvScheduleImportWindow::Import() {
   const season::ScheduleImport r = season::ImportScheduleCsvFile(path.toStdString());
   platform::ShowMessage(r.message, "");
   imported_ = imported_ || r.done;
+  return r.done;
+}
+
+TemplateImportWindow::TemplateImportWindow(QWidget* parent, const std::string& folder) : QDialog(parent) {
+  setWindowTitle("Import Schedule Template");
+  setObjectName("BBSCHEDULEtemplate");
+  auto* page = new QVBoxLayout(this);
+  auto* frame = new QGroupBox("Schedule Templates Available", this);
+  frame->setObjectName("Frame1");
+  auto* inner = new QVBoxLayout(frame);
+  auto* where = new QHBoxLayout;
+  folder_ = new QLineEdit(frame);
+  folder_->setObjectName("Dir1");
+  auto* browse = new QPushButton("Folder...", frame);
+  where->addWidget(folder_, 1);
+  where->addWidget(browse);
+  inner->addLayout(where);
+  files_ = new QListWidget(frame);
+  files_->setObjectName("File1");
+  inner->addWidget(files_, 1);
+  page->addWidget(frame, 1);
+  auto* buttons = new QHBoxLayout;
+  auto* save = new QPushButton("&Save", this);
+  save->setObjectName("SaveCommand");
+  auto* cancel = new QPushButton("&Cancel", this);
+  cancel->setObjectName("Command1");
+  buttons->addStretch();
+  buttons->addWidget(save);
+  buttons->addWidget(cancel);
+  page->addLayout(buttons);
+  connect(browse, &QPushButton::clicked, this, [this] {
+    const QString chosen = QFileDialog::getExistingDirectory(this, "Import Schedule Template", folder_->text());
+    if (!chosen.isEmpty()) ShowFolder(chosen);
+  });
+  connect(folder_, &QLineEdit::editingFinished, this, [this] { ShowFolder(folder_->text()); });
+  connect(files_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    if (Import(files_->row(item))) accept();
+  });
+  // The import keeps its games in the editor, whose Save writes them: Save here only closes.
+  connect(save, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  ShowFolder(folder.empty() ? QDir::currentPath() : QString::fromStdString(folder));
+  resize(520, 440);
+}
+
+void TemplateImportWindow::ShowFolder(const QString& folder) {
+  const QDir dir(folder);
+  if (!dir.exists()) {
+    platform::ShowMessage("Device Unavailable!", "Device Unavailable!");
+    return;
+  }
+  folder_->setText(folder);
+  files_->clear();
+  files_->addItems(dir.entryList({"*.SKD*", "*.skd*"}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+}
+
+bool TemplateImportWindow::Import(int row) {
+  if (row < 0 || row >= files_->count()) return false;
+  const QString name = files_->item(row)->text();
+  const std::string q = "Import schedule " + FromQt(name) + " from " + FromQt(folder_->text()) + "?";
+  if (!platform::AskYesNo(q, q, true)) return false;
+  const auto bytes = platform::ReadWholeFile(QDir(folder_->text()).filePath(name).toStdString());
+  const season::ScheduleImport r =
+      bytes ? season::ImportScheduleTemplate(*bytes) : season::ScheduleImport{false, "The template could not be read.", 0, 0};
+  const std::string said = r.done ? "Schedule import complete." : r.message;
+  platform::ShowMessage(said, said);
   return r.done;
 }
 

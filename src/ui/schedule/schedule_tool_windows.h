@@ -34,6 +34,22 @@ class CsvScheduleImportWindow : public QDialog {
   bool imported_ = false;
 };
 
+// "Import Schedule Template": the schedule files of a folder under
+// "Schedule Templates Available"; a double click on one, after its
+// question, deals the league's clubs onto its games (in memory: the
+// editor's Save writes them) and closes the window.
+class TemplateImportWindow : public QDialog {
+ public:
+  explicit TemplateImportWindow(QWidget* parent, const std::string& folder = {});
+  void ShowFolder(const QString& folder);
+  // The import of the file in row `row`; true when the schedule was replaced.
+  bool Import(int row);
+
+ private:
+  QLineEdit* folder_;
+  QListWidget* files_;
+};
+
 // "Computer Schedule": three-game series from the games per club, the
 // divisional and other-division repetitions and the kinds of games that
 // complete the season; Build replaces the schedule and shows the
