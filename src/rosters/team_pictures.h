@@ -26,10 +26,20 @@ bool PlayerPhotoAccepted(std::string_view name, std::uintmax_t length);
 struct HeaderPictures {
   std::string roadUniform, homeUniform, coach, park;
   std::string parkName;
-  std::string managerName;       // the club's manager, trimmed
   std::uint32_t accentColor = 0;  // the manager record's third colour, the accent shape's border
 };
 HeaderPictures HeaderPicturesOf(int team);
+
+// The header's texts of club `team` (its players in team slot `slot`):
+// the title (year and city, the nickname unless the city holds it, the
+// record and the division place), the title's tool tip, the manager's name,
+// the streak line (the club's run of three or more, or a player's hitting
+// streak of ten or more beyond twice it; empty for none) and the window's
+// caption.
+struct TeamTitle {
+  std::string title, tooltip, coach, streak, caption;
+};
+TeamTitle TeamTitleOf(int slot, int team);
 
 // The picture a depth chart shows for a player: his photo when it passes,
 // else the generic picture of his main position and throwing hand.

@@ -101,12 +101,12 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
     maintenance::OpenDatabaseWindow(this, -1, [] { rosters::hub::PrepareHubDatabase(); });
     Rebuild();
   })->setObjectName("DatabaseMenu");
-  players->addAction("Release All Players", this, [this] { ReleaseAll(); });
-  players->addAction("Free Agents", this, [this] { FreeAgents(); })->setObjectName("FreeAgentsMenu");
   players->addAction("Leaders", this, [this] {
     leaders::OpenLeaderBoards(this);
     Rebuild();
   })->setObjectName("LeadersMenu");
+  players->addAction("Free Agents", this, [this] { FreeAgents(); })->setObjectName("FreeAgentsMenu");
+  players->addAction("Release All Players", this, [this] { ReleaseAll(); })->setObjectName("ReleaseAllPlayersMenu");
 
   auto* title = new QHBoxLayout;
   for (QLabel*& logo : logos_) {

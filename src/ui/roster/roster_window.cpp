@@ -226,6 +226,7 @@ void RosterWindow::LayOutHeader(QVBoxLayout* page) {
   auto* manager = new QHBoxLayout;
   manager->addWidget(coachLabel_);
   manager->addWidget(accentShape_);
+  manager->addWidget(streakLabel_);
   manager->addStretch();
   names->addLayout(manager);
   names->addWidget(dateLabel_);
@@ -1271,6 +1272,11 @@ void RosterWindow::BuildHeader() {
   dateLabel_->setAutoFillBackground(true);
   coachLabel_ = new QLabel(this);
   coachLabel_->setObjectName("CoachLabel");
+  coachLabel_->setAutoFillBackground(true);
+  streakLabel_ = new QLabel(this);
+  streakLabel_->setObjectName("StreakLabel");
+  streakLabel_->setAutoFillBackground(true);
+  streakLabel_->hide();
   accentShape_ = new QFrame(this);
   accentShape_->setObjectName("AccentShape");
   accentShape_->setFixedSize(40, 16);
@@ -1694,7 +1700,10 @@ void RosterWindow::DrawTeamHeader() {
   const league::ClubFace r = league::ClubFaceOf(view_.team);
   const QColor fore = ColourOf(r.foreground);
   const QColor back = ColourOf(r.background);
-  teamLabel_->setText(Text(" " + std::to_string(r.year) + " " + r.city + " "));
+  const rosters::TeamTitle title = rosters::TeamTitleOf(view_.slot, view_.team);
+  teamLabel_->setText(Text(" " + title.title + " "));
+  teamLabel_->setToolTip(Text(title.tooltip));
+  if (view_.team > 0) setWindowTitle(Text(title.caption));
   teamLabel2_->setText(Text(r.nickname));
   for (QLabel* l : {teamLabel_, teamLabel2_}) {
     QPalette p = l->palette();
@@ -1711,8 +1720,17 @@ void RosterWindow::DrawTeamHeader() {
     headerImages_[k]->setPixmap(picture);
   }
   headerImages_[3]->setToolTip(Text(" " + pictures.parkName + " "));
-  coachLabel_->setText(Text(" " + pictures.managerName + " "));
-  coachLabel_->setVisible(!pictures.managerName.empty());
+  // The manager's name and the streak line in the grid header's colours.
+  coachLabel_->setText(Text(title.coach));
+  coachLabel_->setVisible(!title.coach.empty());
+  streakLabel_->setText(Text(title.streak));
+  streakLabel_->setVisible(!title.streak.empty());
+  for (QLabel* l : {coachLabel_, streakLabel_}) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, fore);
+    p.setColor(QPalette::Window, back);
+    l->setPalette(p);
+  }
   accentShape_->setStyleSheet(QString("QFrame#AccentShape { background: %1; border: 3px solid %2; }")
                                   .arg(back.name(), ColourOf(pictures.accentColor).name()));
   // The two lineup pages name the club in its colours.

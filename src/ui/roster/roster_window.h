@@ -279,6 +279,7 @@ class RosterWindow : public QDialog {
   QPushButton* saveDateCommand_ = nullptr;
   QLabel* opponentReady_ = nullptr;
   QLabel* coachLabel_ = nullptr;
+  QLabel* streakLabel_ = nullptr;
   QFrame* accentShape_ = nullptr;
   QLabel* dailyTeamLabel_ = nullptr;   // "<nickname> Daily Lineups" on the daily and the saved lineups' pages
   QLabel* presetTeamLabel_ = nullptr;
