@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -23,6 +24,7 @@
 
 #include "devtools/season_import_commands.h"
 #include "engine/pitch/game_setup.h"
+#include "league/files/setup.h"
 #include "encyclopedia/files.h"
 #include "platform/files.h"
 #include "records/team_record.h"
@@ -241,6 +243,28 @@ TEST_F(RosterWindowTest, TitleClickSortsAndTheSameTitleTurnsTheOrder) {
   EXPECT_LE(homeRuns(0), homeRuns(last));
   window->SortByColumn(8);
   EXPECT_GE(homeRuns(0), homeRuns(last));
+}
+
+// The main tab chosen last and each tab's sort are in the program setup
+// file: a window made after the setup is read again opens on them.
+TEST_F(RosterWindowTest, TheTabAndTheSortsAreKeptInTheProgramSetup) {
+  window->ShowTab("Pitchers");
+  int wins = -1;
+  for (int c = 0; c < window->Grid()->columnCount(); ++c)
+    if (auto* h = window->Grid()->horizontalHeaderItem(c); h && h->text().trimmed() == "W") wins = c;
+  ASSERT_GT(wins, 0);
+  window->SortByColumn(wins);
+  window->SortByColumn(wins);  // the same title again: the highest first
+  const std::string first = Cell(window->Grid(), 0, 0);
+  window.reset();
+  league::LoadGameSetup();
+  window = std::make_unique<RosterWindow>();
+  window->show();
+  ASSERT_TRUE(window->ShowTeam(kHouston));
+  EXPECT_EQ(window->findChild<QTabBar*>("SSTab1")->currentIndex(), 1);
+  EXPECT_EQ(Cell(window->Grid(), 0, 0), first);
+  const int last = window->Grid()->rowCount() - 1;
+  EXPECT_GE(std::stoi(Cell(window->Grid(), 0, wins)), std::stoi(Cell(window->Grid(), last, wins)));
 }
 
 TEST_F(RosterWindowTest, TheDailyLineupsPageEditsAChosenGameAndTheStarterGridNamesItsPitcher) {
