@@ -449,6 +449,33 @@ std::vector<std::string> OpponentLineupRows(int side) {
   return rows;
 }
 
+bool OkLineupChecks(int side) {
+  if (!InGame() || !Side(side)) return true;
+  auto& g = G();
+  const auto& order = g.BattingOrder[Z(side)];
+  if (!g.GameUnderway)
+    for (int k = 1; k <= 9; ++k)
+      if (order[Z(k)] == 0) return Refuse("Your lineup is not complete!", "Warning!");
+  for (int m = 1; m <= 8; ++m) {
+    if (!IsPlayer(order[Z(m)])) continue;
+    for (int k = m + 1; k <= 9; ++k)
+      if (order[Z(k)] == order[Z(m)])
+        return Refuse(platform::Trim(Player(side, order[Z(m)]).Get(pr::LastName)) + " is in more than one lineup spot!",
+                      "Invalid Lineup!");
+  }
+  std::array<int, 11> held{};
+  for (int k = 1; k <= 9; ++k) {
+    const int pos = g.SlotPositions[Z(side)][Z(k)];
+    if (pos < 1 || pos > kDesignatedHitter) continue;
+    if (++held[Z(pos)] > 1) return Refuse("You have more than one " + FullName(pos) + " in the lineup!", "Invalid Lineup!");
+  }
+  // A pitcher batting for himself is on the mound, not in the bullpen.
+  for (int k = 1; k <= 9; ++k)
+    if (g.SlotPositions[Z(side)][Z(k)] == 1 && IsPlayer(order[Z(k)])) g.PitcherWarmUpState[Z(side)][Z(order[Z(k)])] = 0;
+  g.BattingOrder[Z(side)][Z(kPitcherLine)] = g.FieldersByPosition[Z(side)][1];
+  return true;
+}
+
 OpponentBatter OpponentBatterAt(int side, int slot) {
   OpponentBatter batter;
   if (!Side(side) || slot < 1 || slot > 9) return batter;

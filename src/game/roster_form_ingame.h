@@ -103,4 +103,11 @@ enum class CardEntry {
 // runner, a new pitcher in the pitcher's line or a defensive replacement.
 CardEntry EnterOnLineupCard(int side, int slot);
 
+// The OK command's lineup checks of side `side` during a game, before Exit
+// Roster: before the first pitch every batting slot filled ("Your lineup is
+// not complete!"), nobody in two slots, no position held twice; then a
+// pitcher batting for himself stops warming up and line 10 takes the side's
+// pitcher. False (after the message) when a check fails; true outside a game.
+bool OkLineupChecks(int side);
+
 }  // namespace halvar::rosters

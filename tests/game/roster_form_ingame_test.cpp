@@ -12,6 +12,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
+#include "platform/basic.h"
 #include "records/league_rules_record.h"
 #include "records/player_record.h"
 #include "rosters/roster_form_state.h"
@@ -306,6 +307,39 @@ TEST(GameRosterCardTest, BeforePlayTheCardSetsTheStartingNine) {
   ASSERT_EQ(EnterOnLineupCard(2, 10), CardEntry::Entered);
   EXPECT_EQ(g.FieldersByPosition[2][1], pitcher);
   EXPECT_EQ(g.BattingOrder[2][10], pitcher);
+}
+
+// OK's lineup checks during a game: each fault named, a whole lineup passes
+// and takes its pitcher into line 10.
+TEST(GameRosterCardTest, TheOkCommandChecksTheLineup) {
+  testing::SeasonGame game;
+  ASSERT_TRUE(game.Start(1, 2));
+  auto& g = TheGame();
+  const auto order = g.BattingOrder[2], positions = g.SlotPositions[2];
+  const std::string last = platform::Trim(league::TeamLoader().GamePlayers[2][Z(order[1])].Get(records::player::LastName));
+  const struct {
+    const char* what;
+    std::function<void()> spoil;
+    std::string message;
+  } cases[] = {
+      {"an empty slot before play", [&] { g.BattingOrder[2][4] = 0; }, "Your lineup is not complete!"},
+      {"a man in two slots", [&] { g.BattingOrder[2][6] = order[1]; }, last + " is in more than one lineup spot!"},
+      {"a position twice", [&] { g.SlotPositions[2][3] = positions[2]; },
+       "You have more than one " + league::League().names.PositionFullNames[Z(positions[2])] + " in the lineup!"},
+  };
+  for (const auto& c : cases) {
+    g.BattingOrder[2] = order;
+    g.SlotPositions[2] = positions;
+    game.Dialogs().messages.clear();
+    c.spoil();
+    EXPECT_FALSE(OkLineupChecks(2)) << c.what;
+    ASSERT_FALSE(game.Dialogs().messages.empty()) << c.what;
+    EXPECT_EQ(game.Dialogs().messages.back(), c.message) << c.what;
+  }
+  g.BattingOrder[2] = order;
+  g.SlotPositions[2] = positions;
+  EXPECT_TRUE(OkLineupChecks(2));
+  EXPECT_EQ(g.BattingOrder[2][10], g.FieldersByPosition[2][1]);
 }
 
 }  // namespace

@@ -1289,8 +1289,10 @@ void RosterWindow::BuildHeader() {
   statSetList_->addItems({"Real Stats", "Replay Stats"});
   displayAllCheck_ = new QCheckBox("Display All Players", this);
   displayAllCheck_->setObjectName("DisplayCheck");
+  displayAllCheck_->setToolTip(" Toggle between only active players or all players. ");
   photosCheck_ = new QCheckBox("Photos", this);
   photosCheck_->setObjectName("PhotosCheck");
+  photosCheck_->setToolTip(" Display Player Photo Box. ");
   positionList_ = new QComboBox(this);
   positionList_->setObjectName("PositionDisplayList");
   positionList_->addItems({"All", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"});

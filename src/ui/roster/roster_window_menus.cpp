@@ -469,6 +469,7 @@ void RosterWindow::BuildLineupCommands(QWidget* w, QVBoxLayout* card) {
 bool RosterWindow::ExitRoster() {
   // "&Ok": at a league game's start the two limit questions come first.
   if (!rosters::ConfirmRosterLimits(ShownClub())) return false;
+  if (!rosters::OkLineupChecks(view_.slot)) return false;
   if (rosters::ExitRoster(ShownClub()) == rosters::ExitResult::Stayed) return false;
   view_.team = 0;
   QDialog::reject();
