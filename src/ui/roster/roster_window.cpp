@@ -323,16 +323,28 @@ void RosterWindow::BuildManagerPanel(QVBoxLayout* page) {
   managerPanel_ = new QWidget(this);
   auto* managerRow = new QHBoxLayout(managerPanel_);
   auto* switches = new QVBoxLayout;
-  static const char* const kSwitches[] = {"Pace To Exceed Real Life Usage", "Strict Lineup", "Sub For Tired Catchers",
-                                         "Rotate Next Lineup"};
+  // Three lineup rules in their frame, then the next lineups and their rotation.
+  static const char* const kSwitches[][2] = {
+      {"Occasionally Sub For Players On Pace To Exceed Real Life Usage.", "PaceToExceedRealLIfeUsageCheck"},
+      {"Never Alter Pre-Set Lineups (Best for a short series. Not recommended for a full season).", "StrictLineupCheck"},
+      {"Sub For Tired Catchers And Other Players Requiring Rest Days.", "SubForTiredCatchersCheck"},
+      {"Advance Next Lineup After Each Game", "RotateNextLineupCheck"}};
+  auto* rules = new QGroupBox("Lineup Rules (When not using daily lineups)", managerPanel_);
+  rules->setObjectName("ManagerLineupFrame");
+  auto* ruleColumn = new QVBoxLayout(rules);
   for (int k = 0; k < 4; ++k) {
-    managerChecks_[k] = new QCheckBox(kSwitches[k], managerPanel_);
-    switches->addWidget(managerChecks_[k]);
+    managerChecks_[k] = new QCheckBox(kSwitches[k][0], k < 3 ? static_cast<QWidget*>(rules) : managerPanel_);
+    managerChecks_[k]->setObjectName(kSwitches[k][1]);
+    if (k < 3) ruleColumn->addWidget(managerChecks_[k]);
   }
-  for (QComboBox*& list : nextVsLists_) {
-    list = new QComboBox(managerPanel_);
-    switches->addWidget(list);
+  switches->addWidget(rules);
+  static const char* const kNextLists[] = {"NextVsLeftList", "NextVsRightList"};
+  for (int k = 0; k < 2; ++k) {
+    nextVsLists_[k] = new QComboBox(managerPanel_);
+    nextVsLists_[k]->setObjectName(kNextLists[k]);
+    switches->addWidget(nextVsLists_[k]);
   }
+  switches->addWidget(managerChecks_[3]);
   managerMessage_ = new QLabel(managerPanel_);
   managerDate_ = new QLabel(managerPanel_);
   switches->addWidget(managerMessage_);
