@@ -85,6 +85,18 @@ TEST_F(ScheduleWindowsTest, TheEditorOpensOnTheFirstDateAndEditsTheDayInMemory) 
   EXPECT_EQ(window.Month(), 4);
   ASSERT_GT(window.Grid()->rowCount(), 0);
   EXPECT_EQ(window.Grid()->item(0, 0)->text(), "Unplayed");
+  bool framed = false;
+  for (QGroupBox* box : window.findChildren<QGroupBox*>())
+    framed = framed || box->title().startsWith("Build Game/Series - April ");
+  EXPECT_TRUE(framed) << "the build frame names the date";
+  // The league folder's schedule files; a click on one makes it the league's.
+  auto* files = window.findChild<QListWidget*>("File1");
+  ASSERT_NE(files, nullptr);
+  ASSERT_GE(files->count(), 1);
+  EXPECT_TRUE(window.UseScheduleFile(files->item(0)->text().toStdString()));
+  EXPECT_EQ(league::League().schedule.ScheduleCount, games);
+  EXPECT_FALSE(window.UseScheduleFile("NoSuch.skd"));
+  EXPECT_NE(dialogs.messages.back().find("is not in the league folder"), std::string::npos);
   Save(&window, "schedule-editor-1927");
 
   window.ClickCell(0, 0);  // deleted, not yet saved

@@ -364,7 +364,7 @@ void PlayerCardWindow::BuildTabs() {
     const std::string name = pitchingGrid ? "vsTeamPitchGrid" : "vsTeamBatGrid";
     g->setObjectName(QString::fromStdString(name));
     grids_[name] = g;
-    vsTabs_->addTab(g, pitchingGrid ? "Pitching" : "Batting");
+    vsTabs_->addTab(g, pitchingGrid ? "Pitching Versus Opponents" : "Batting Versus Opponents");
     connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this, pitchingGrid](int c) { SortVersusTeam(pitchingGrid, c); });
   }

@@ -73,6 +73,12 @@ ScheduleEditorWindow::ScheduleEditorWindow(QWidget* parent) : QDialog(parent) {
   bold.setPointSize(bold.pointSize() + 3);
   dateLabel_->setFont(bold);
   left->addWidget(dateLabel_);
+  // The league folder's schedule files: a click makes one the league's schedule.
+  left->addWidget(new QLabel("Schedule"));
+  files_ = new QListWidget;
+  files_->setObjectName("File1");
+  files_->setMaximumHeight(90);
+  left->addWidget(files_);
   ticker_ = new QCheckBox("Ten Minute Ticker");
   left->addWidget(ticker_);
 
@@ -91,7 +97,8 @@ ScheduleEditorWindow::ScheduleEditorWindow(QWidget* parent) : QDialog(parent) {
   left->addWidget(favorite);
   left->addStretch();
 
-  auto* build = new QGroupBox("Build Game/Series");
+  build_ = new QGroupBox("Build Game/Series");
+  auto* build = build_;
   auto* buildLayout = new QGridLayout(build);
   buildLayout->addWidget(new QLabel("Visitor"), 0, 0);
   buildLayout->addWidget(new QLabel("Home"), 0, 1);
@@ -145,6 +152,7 @@ ScheduleEditorWindow::ScheduleEditorWindow(QWidget* parent) : QDialog(parent) {
     DisplaySked();
   });
   connect(addButton_, &QPushButton::clicked, this, [this] { AddSeriesCommand(); });
+  connect(files_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { UseScheduleFile(FromQt(item->text())); });
   connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int column) { ClickCell(row, column); });
   connect(save, &QPushButton::clicked, this, [this] {
     if (SaveCommand()) accept();
@@ -231,6 +239,7 @@ void ScheduleEditorWindow::Activate() {
   filling_ = true;
   ticker_->setChecked(season::TickerShown());
   FillTeamLists();
+  FillFileList();
   filling_ = false;
   const auto [m, d] = season::OpeningScheduleDate();
   ShowDate(m, d);
@@ -245,10 +254,24 @@ void ScheduleEditorWindow::ShowDate(int month, int day) {
   DisplaySked();
 }
 
+bool ScheduleEditorWindow::UseScheduleFile(const std::string& file) {
+  const season::ScheduleEdit e = season::UseScheduleFile(file);
+  if (!e.message.empty()) Tell(e.message);
+  const auto [m, d] = season::OpeningScheduleDate();
+  ShowDate(m, d);
+  return e.changed;
+}
+
+void ScheduleEditorWindow::FillFileList() {
+  files_->clear();
+  for (const std::string& f : season::LeagueScheduleFiles()) files_->addItem(ToQt(f));
+}
+
 void ScheduleEditorWindow::DisplaySked() {
   const std::string date = season::ScheduleDateText(month_, day_);
   dateLabel_->setText(ToQt(date));
   addButton_->setText(ToQt("Add Series " + date));
+  build_->setTitle(ToQt("Build Game/Series - " + date));
   const auto headings = season::ScheduleDayHeadings(month_, day_);
   QStringList labels;
   for (const auto& h : headings) labels << ToQt(h);

@@ -11,6 +11,7 @@
 class QCalendarWidget;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -32,6 +33,8 @@ class ScheduleEditorWindow : public QDialog {
   void ChooseSeries(int visitor, int home, int length);
   void AddSeriesCommand();
   bool SaveCommand();
+  // A click on a schedule file of the list: it becomes the league's schedule.
+  bool UseScheduleFile(const std::string& file);
 
   QTableWidget* Grid() const { return grid_; }
   int Month() const { return month_; }
@@ -39,6 +42,7 @@ class ScheduleEditorWindow : public QDialog {
 
  private:
   void BuildMenu();
+  void FillFileList();
   void FillTeamLists();
   void DisplaySked();
   void ShowListing(const std::vector<std::string>& lines);
@@ -52,6 +56,8 @@ class ScheduleEditorWindow : public QDialog {
   QCalendarWidget* calendar_;
   QLabel* dateLabel_;
   QCheckBox* ticker_;
+  QListWidget* files_;
+  QGroupBox* build_;
   QComboBox* printList_;
   QComboBox* favorite_;
   QListWidget* visitors_;
