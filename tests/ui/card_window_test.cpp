@@ -25,6 +25,7 @@
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
 #include "league/files/team_slots.h"
+#include "league/loader/load_pitch_counts.h"
 #include "platform/basic.h"
 #include "platform/binding.h"
 #include "records/manager_record.h"
@@ -240,6 +241,22 @@ TEST_F(CardWindowTest, TheCaptionColumnsTheNoHitterLineAndTheStandIn) {
   ASSERT_NE(photo, nullptr);
   EXPECT_FALSE(photo->pixmap().isNull());
   Save(window, "hoyt-no-hitter");
+}
+
+// A catcher past his run of games is marked for rest when his card is shown.
+TEST_F(CardWindowTest, ACatcherPastHisRunIsMarkedForRest) {
+  auto& players = league::TeamLoader().GamePlayers[1];
+  int catcher = 0;
+  for (int p : order)
+    if (catcher == 0 && players[static_cast<std::size_t>(p)].Fielding(2, 1).Get(records::fielding_line::Games) > 20) catcher = p;
+  ASSERT_GT(catcher, 0);
+  players[static_cast<std::size_t>(catcher)].Set(records::player::ConsecutiveGamesCaught, 40);
+  auto& rest = league::PitchCountLoad().CatcherNeedsRest[1];
+  rest[static_cast<std::size_t>(catcher)] = 0;
+  PlayerCardWindow window(nullptr, 1, kYankees, order, true);
+  window.show();
+  window.ShowPlayer(catcher);
+  EXPECT_EQ(rest[static_cast<std::size_t>(catcher)], 1);
 }
 
 TEST_F(CardWindowTest, TheGameLogWindowListsSortsAndOpensTheBox) {
