@@ -96,6 +96,11 @@ TEST_F(ScheduleWindowsTest, TheEditorOpensOnTheFirstDateAndEditsTheDayInMemory) 
   EXPECT_TRUE(window.UseScheduleFile(files->item(0)->text().toStdString()));
   EXPECT_EQ(league::League().schedule.ScheduleCount, games);
   EXPECT_FALSE(window.UseScheduleFile("NoSuch.skd"));
+  // The new schedule's name is asked before its ".skd".
+  NewScheduleDialog named(nullptr, "NewSchedule");
+  EXPECT_EQ(named.windowTitle().toStdString(), "New Schedule");
+  EXPECT_EQ(named.Name().toStdString(), "NewSchedule");
+  EXPECT_EQ(named.findChild<QLabel*>("Label2")->text().toStdString(), ".skd");
   EXPECT_NE(dialogs.messages.back().find("is not in the league folder"), std::string::npos);
   Save(&window, "schedule-editor-1927");
 

@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -190,12 +189,13 @@ void ScheduleEditorWindow::BuildMenu() {
       season::SetAllGameTimes('N');
   });
   const auto named = [this](bool copy) {
-    bool ok = false;
     const QString start = copy ? ToQt(season::ScheduleFileName()).section('.', 0, 0) : "NewSchedule";
-    const QString name = QInputDialog::getText(this, "New Schedule", "Schedule Name (.skd)", QLineEdit::Normal, start, &ok);
-    if (!ok) return;
+    NewScheduleDialog dialog(this, start);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const QString name = dialog.Name();
     const season::ScheduleEdit e = season::NewScheduleFile(FromQt(name), copy);
     if (!e.message.empty()) Tell(e.message);
+    FillFileList();
     const auto [m, d] = season::OpeningScheduleDate();
     ShowDate(m, d);
   };

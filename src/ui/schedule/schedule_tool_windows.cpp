@@ -25,6 +25,37 @@
 
 namespace halvar::ui {
 
+NewScheduleDialog::NewScheduleDialog(QWidget* parent, const QString& name) : QDialog(parent) {
+  setWindowTitle("New Schedule");
+  setObjectName("BBNEWSCHEDULE");
+  auto* page = new QVBoxLayout(this);
+  auto* row = new QHBoxLayout;
+  auto* label = new QLabel("Schedule Name", this);
+  label->setObjectName("Label1");
+  name_ = new QLineEdit(name, this);
+  name_->setObjectName("Text1");
+  auto* extension = new QLabel(".skd", this);
+  extension->setObjectName("Label2");
+  row->addWidget(label);
+  row->addWidget(name_, 1);
+  row->addWidget(extension);
+  page->addLayout(row);
+  auto* buttons = new QHBoxLayout;
+  auto* ok = new QPushButton("&Ok", this);
+  ok->setObjectName("Command1");
+  ok->setDefault(true);
+  auto* cancel = new QPushButton("&Cancel", this);
+  cancel->setObjectName("Command2");
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  page->addLayout(buttons);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString NewScheduleDialog::Name() const { return name_->text(); }
+
 CsvScheduleImportWindow::CsvScheduleImportWindow(QWidget* parent, const std::string& folder) : QDialog(parent) {
   setWindowTitle("Import CSV or TXT Baseball Schedule");
   setObjectName("BBImportCSVschedule");

@@ -17,6 +17,17 @@ class QListWidget;
 
 namespace halvar::ui {
 
+// "New Schedule": the schedule name before its ".skd"; Ok gives the name
+// typed, Cancel nothing.
+class NewScheduleDialog : public QDialog {
+ public:
+  NewScheduleDialog(QWidget* parent, const QString& name);
+  QString Name() const;
+
+ private:
+  QLineEdit* name_;
+};
+
 // "Import CSV or TXT Baseball Schedule": a folder, its .csv and .txt files,
 // and Import, which after its question replaces the schedule with the
 // file's games (or names the first bad field). The window stays open.
