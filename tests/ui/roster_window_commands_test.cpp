@@ -56,6 +56,7 @@
 #include "support/game_fixture.h"
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
+#include "ui/card/card_window.h"
 #include "ui/gamescreen/manager_dialogs.h"
 #include "ui/report/csv_window.h"
 #include "ui/roster/roster_window.h"
@@ -832,6 +833,24 @@ class RosterInGameTest : public ::testing::Test {
   halvar::testing::SeasonGame game;
   std::unique_ptr<RosterWindow> window;
 };
+
+// The opponent's panel: a double click on one of its batters opens his card.
+TEST_F(RosterInGameTest, ADoubleClickOnAnOpposingBatterOpensHisCard) {
+  OpenFor(1);
+  window->ShowLowerTab("Lineup");
+  auto* opponents = window->findChild<QListWidget*>("OpponentLineupList");
+  ASSERT_NE(opponents, nullptr);
+  ASSERT_EQ(opponents->count(), 9);
+  const int batter = engine::TheGame().BattingOrder[2][1];
+  ASSERT_GT(batter, 0);
+  const std::string last = platform::Trim(league::TeamLoader().GamePlayers[2][static_cast<std::size_t>(batter)].Get(pr::LastName));
+  std::string title;
+  EXPECT_TRUE(OnModal<card::PlayerCardWindow>([&](card::PlayerCardWindow& w) {
+    title = w.windowTitle().toStdString();
+    w.close();
+  }, [&] { emit opponents->itemDoubleClicked(opponents->item(0)); }));
+  EXPECT_NE(title.find(last), std::string::npos) << title;
+}
 
 // The commands each phase of the game offers the window's side.
 TEST_F(RosterInGameTest, EachPhaseOffersItsCommands) {
