@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QDialog>
 #include <QLabel>
@@ -850,6 +851,19 @@ TEST_F(RosterInGameTest, ADoubleClickOnAnOpposingBatterOpensHisCard) {
     w.close();
   }, [&] { emit opponents->itemDoubleClicked(opponents->item(0)); }));
   EXPECT_NE(title.find(last), std::string::npos) << title;
+}
+
+// View Opponent shows the other side with the date's captions rewritten.
+TEST_F(RosterInGameTest, ViewOpponentShowsTheOtherSideUnderTheDatesCaptions) {
+  OpenFor(1);
+  const int home = league::Game().SideTeamNumber[2];
+  window->findChild<QPushButton*>("OPPONENTCommand")->click();
+  EXPECT_EQ(window->Team(), home);
+  const QString load = window->findChild<QPushButton*>("LoadDateCommand")->text();
+  const QString frame = window->findChild<QGroupBox*>("DailyLineupsFrame")->title();
+  EXPECT_TRUE(load.startsWith("Load Lineup For ")) << load.toStdString();
+  EXPECT_EQ(load, "Load Lineup For " + frame);
+  EXPECT_EQ(window->findChild<QPushButton*>("SaveDateCommand")->text(), "Save Lineup For " + frame);
 }
 
 // The commands each phase of the game offers the window's side.
