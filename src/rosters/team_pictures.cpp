@@ -13,6 +13,7 @@
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/paths.h"
+#include "records/league_rules_record.h"
 #include "records/manager_record.h"
 #include "records/park_record.h"
 #include "records/player_record.h"
@@ -182,6 +183,35 @@ TeamTitle TeamTitleOf(int slot, int team) {
 
 bool PlayerPhotoAccepted(std::string_view name, std::uintmax_t length) {
   return EndsIn(name, {".BMP", ".GIF", ".JPG", "JPEG"}) && length > kSmallestPortrait;
+}
+
+std::string DragCueLine(int slot, int place) {
+  namespace pl = records::player;
+  namespace bl = records::batting_line;
+  namespace pt = records::pitching_line;
+  if (slot < 0 || slot >= league::kExtraSlots || place < 1 || place > league::kRosterPlaceCount) return "";
+  const records::PlayerRecord& p = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)];
+  const int main = MainPosition(p);
+  const auto& names = league::League().names.PositionNames;
+  const std::size_t shown = static_cast<std::size_t>(main == 0 ? 10 : main);
+  std::string line = (shown < names.size() ? names[shown] : std::string()) + " " + platform::Trim(p.Get(pl::FirstName)) +
+                     " " + platform::Trim(p.Get(pl::LastName)) + " (" + (main == 1 ? p.Get(pl::Throws) : p.Get(pl::Bats)) +
+                     ")";
+  const int set = league::League().rules.LeagueRules.Get(records::league_rules::HideRealStats) == 1 ? 2 : 1;
+  if (main == 1) {
+    const auto pitching = p.Pitching(set);
+    const int outs = pitching.Get(pt::OutsPitched), earned = pitching.Get(pt::EarnedRuns);
+    const double era = outs > 0 ? earned * 27.0 / outs : 0.0;
+    line += " " + platform::Trim(platform::Str(pitching.Get(pt::Wins))) + "-" + platform::Trim(platform::Str(pitching.Get(pt::Losses))) +
+            "  " + platform::Format(era, "##0.00");
+  } else {
+    const auto left = p.BattingVsLeft(set), right = p.BattingVsRight(set);
+    const int ab = left.Get(bl::AtBats) + right.Get(bl::AtBats), h = left.Get(bl::Hits) + right.Get(bl::Hits);
+    line += "  " + platform::Format(ab > 0 ? static_cast<double>(h) / ab : 0.0, "#.000") + " " +
+            platform::Str(left.Get(bl::HomeRuns) + right.Get(bl::HomeRuns)) + " HR " +
+            platform::Str(left.Get(bl::RunsBattedIn) + right.Get(bl::RunsBattedIn)) + " RBI";
+  }
+  return line + " ";
 }
 
 ChartPicture ChartPictureOf(int slot, int place, bool starter) {

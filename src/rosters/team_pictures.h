@@ -53,6 +53,13 @@ struct ChartPicture {
 };
 ChartPicture ChartPictureOf(int slot, int place, bool starter);
 
+// The drag cue's line for the player at `place` of `slot`: his main
+// position ("DH" with no fielding games), his name and hand (his throwing
+// hand for a pitcher), then a pitcher's won-lost record and earned run
+// average or a batter's average, home runs and runs batted in, of the real
+// statistics (the replay ones where the league hides the real).
+std::string DragCueLine(int slot, int place);
+
 // The photo strip under the roster grid: as many slots as fit the box (at
 // most 20), one per grid row in the grid's order, or the batting order
 // during a game. `rowPlaces` are the grid's rows as roster places.

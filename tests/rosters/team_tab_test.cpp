@@ -5,6 +5,7 @@
 #include <string>
 
 #include "league/files/league_state.h"
+#include "platform/basic.h"
 #include "league/files/team_slots.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"
@@ -116,6 +117,22 @@ TEST_F(TeamTabTest, TheTitleNamesTheClubItsRecordItsPlaceAndItsStreak) {
   club.Set(tm::City, "Astros");
   EXPECT_EQ(TeamTitleOf(1, 21).title.rfind("2019 Astros    10-5", 0), 0u) << TeamTitleOf(1, 21).title;
   EXPECT_NE(t.caption.find("Houston Roster       Manager: "), std::string::npos) << t.caption;
+}
+
+// The drag cue's line: main position, name and hand, then the batter's
+// average, home runs and runs batted in or the pitcher's record and ERA.
+TEST_F(TeamTabTest, TheDragCueNamesThePositionTheHandAndTheLine) {
+  int altuve = 0, verlander = 0;
+  for (int p = 1; p <= 100; ++p) {
+    const std::string last = platform::Trim(league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)].Get(records::player::LastName));
+    if (last == "Altuve") altuve = p;
+    if (last == "Verlander") verlander = p;
+  }
+  ASSERT_GT(altuve, 0);
+  ASSERT_GT(verlander, 0);
+  EXPECT_EQ(DragCueLine(1, altuve), "2B Jose Altuve (R)  .298  31 HR  74 RBI ");
+  EXPECT_EQ(DragCueLine(1, verlander).rfind("P Justin Verlander (R) 21-6  2.58", 0), 0u) << DragCueLine(1, verlander);
+  EXPECT_EQ(DragCueLine(1, 0), "");
 }
 
 }  // namespace

@@ -1933,14 +1933,18 @@ void RosterWindow::OpenCard(int row) {
 
 void RosterWindow::StartRowDrag(int row) {
   if (row < 0 || row >= shown_.grid.RowCount()) return;
-  Pick(std::stoi(shown_.grid.Cell(row, 0)));
-  // The drag cue: the player's name on a card the program draws.
-  const QString name = Text(shown_.grid.Cell(row, 2));
-  QPixmap cue(QFontMetrics(font()).horizontalAdvance(name) + 16, 22);
-  cue.fill(QColor(255, 255, 225));
+  const int place = std::stoi(shown_.grid.Cell(row, 0));
+  Pick(place);
+  // The drag cue: his picture and his line, in the club's colours.
+  const QString line = Text(rosters::DragCueLine(view_.slot, place));
+  const league::ClubFace club = league::ClubFaceOf(view_.team);
+  constexpr int kHeight = 30, kPicture = 20;
+  QPixmap cue(QFontMetrics(font()).horizontalAdvance(line) + kPicture + 16, kHeight);
+  cue.fill(ColourOf(club.background));
   QPainter paint(&cue);
-  paint.drawRect(0, 0, cue.width() - 1, cue.height() - 1);
-  paint.drawText(cue.rect(), Qt::AlignCenter, name);
+  paint.drawPixmap(2, 1, ChartPlayerPicture(rosters::ChartPictureOf(view_.slot, place, false), QSize(kPicture, kHeight - 2)));
+  paint.setPen(ColourOf(club.foreground));
+  paint.drawText(QRect(kPicture + 8, 0, cue.width() - kPicture - 8, kHeight), Qt::AlignVCenter | Qt::AlignLeft, line);
   paint.end();
   dragPicture_->setPixmap(cue);
   dragPicture_->resize(cue.size());
