@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QProcess>
@@ -326,6 +327,23 @@ TEST_F(RosterCommandsTest, EachEditIsCommittedWhenTheClubIsLeftAndANewRunShowsIt
          return platform::RTrim(window->LineupList()->item(8)->text().toStdString());
        },
        anotherClub, "Batters", true},
+      {"a note typed in the notes frame, then Exit Roster",
+       [&] {
+         window->ShowTab("Notes");
+         const int row = RowOf(PlaceOf("Judge"));
+         emit window->Grid()->cellPressed(row, 4);
+         emit window->Grid()->cellClicked(row, 4);
+         auto* frame = window->findChild<QGroupBox*>("PlayerNoteFrame");
+         EXPECT_TRUE(frame->isVisible());
+         EXPECT_EQ(frame->title().toStdString(), "Aaron Judge Notes");
+         auto* text = window->findChild<QLineEdit*>("PlayerNoteText");
+         text->setText("Tall in right");
+         emit text->textEdited(text->text());
+         window->findChild<QPushButton*>("SavePlayerNotesCommand")->click();
+         EXPECT_FALSE(frame->isVisible());
+         return std::string("Tall in right");
+       },
+       exitRoster, "Notes", true},
       {"a spot starter, then the close box answered No",
        [&] {
          window->ShowTab("Pitchers");

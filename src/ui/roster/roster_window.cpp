@@ -25,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -124,6 +125,7 @@ const QSize kDesignSize(1340, 880);
 
 
 QString Text(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
+std::string FromText(const QString& text) { return platform::Utf8ToCp1252(text.toStdString()); }
 
 QColor ColourOf(std::uint32_t windows) {
   // Windows colour values keep red in the lowest byte.
@@ -371,6 +373,30 @@ void RosterWindow::BuildManagerPanel(QVBoxLayout* page) {
 
 // The player count and the roster moves under the grid.
 void RosterWindow::BuildMoveCommands(QVBoxLayout* page) {
+  // The notes frame of the Notes tab: a click in the notes column opens it for the picked player.
+  noteFrame_ = new QGroupBox(this);
+  noteFrame_->setObjectName("PlayerNoteFrame");
+  auto* noteRow = new QHBoxLayout(noteFrame_);
+  noteText_ = new QLineEdit(noteFrame_);
+  noteText_->setObjectName("PlayerNoteText");
+  noteText_->setMaxLength(100);
+  auto* saveNote = new QPushButton("Save", noteFrame_);
+  saveNote->setObjectName("SavePlayerNotesCommand");
+  noteRow->addWidget(noteText_, 1);
+  noteRow->addWidget(saveNote);
+  noteFrame_->hide();
+  page->addWidget(noteFrame_);
+  connect(noteText_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    rosters::SetPlayerNotes(view_.slot, notePlace_, FromText(text));
+    // The grid's row of the player shows the text as typed.
+    for (int r = 0; r < grid_->rowCount(); ++r)
+      if (r < shown_.grid.RowCount() && shown_.grid.Cell(r, 0) == std::to_string(notePlace_))
+        if (QTableWidgetItem* item = grid_->item(r, 4)) item->setText(text);
+  });
+  connect(saveNote, &QPushButton::clicked, this, [this] {
+    noteFrame_->hide();
+    DrawGrid();
+  });
   auto* countRow = new QHBoxLayout;
   countLabel_ = new QLabel(this);
   countLabel_->setObjectName("PlayerLabel");
@@ -689,12 +715,25 @@ void RosterWindow::ConnectViewChoices() {
   connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortByColumn(c); });
   connect(grid_, &QTableWidget::cellPressed, this, [this](int row, int) { StartRowDrag(row); });
   connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { OpenCard(row); });
+  connect(grid_, &QTableWidget::cellClicked, this, [this](int, int column) { OpenNotes(column); });
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     const QModelIndex cell = grid_->indexAt(at);
     PopUpPlayerMenu(cell.isValid() ? cell.row() : -1, false);
     if (picked_ > 0) playerMenu_->popup(grid_->viewport()->mapToGlobal(at));
   });
+}
+
+bool RosterWindow::OpenNotes(int column) {
+  noteFrame_->hide();
+  constexpr int kNotesColumn = 4;
+  if (view_.tab != rosters::kNotesTab || column != kNotesColumn || picked_ < 1 || view_.team < 1) return false;
+  notePlace_ = picked_;
+  noteFrame_->setTitle(Text(rosters::PlayerNotesCaption(view_.slot, notePlace_)));
+  noteText_->setText(Text(rosters::PlayerNotes(view_.slot, notePlace_)));
+  noteFrame_->show();
+  noteText_->setFocus();
+  return true;
 }
 
 bool RosterWindow::OpenPlateMusic() {

@@ -29,6 +29,7 @@ class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QAction;
 class QListWidget;
 class QMenu;
@@ -148,6 +149,9 @@ class RosterWindow : public QDialog {
   bool ModifyPlayerInformation();
   // "Plate Music" for the picked player; his record is saved when it changed.
   bool OpenPlateMusic();
+  // A click in the grid's column `column`: on the Notes tab's notes column the
+  // notes frame opens for the player picked; false when it does not.
+  bool OpenNotes(int column);
   // Players > "Create Player": a new player, then the modify-player window on him.
   bool CreatePlayer();
   // Players > "Move Multiple Players", "Import Players"; Roster Tools > "Player Photos, Nicknames, Uniforms".
@@ -284,6 +288,9 @@ class RosterWindow : public QDialog {
   QLabel* dailyTeamLabel_ = nullptr;   // "<nickname> Daily Lineups" on the daily and the saved lineups' pages
   QLabel* presetTeamLabel_ = nullptr;
   QLabel* presetLabel_ = nullptr;      // "Saved Lineup: " and the lineup viewed
+  QGroupBox* noteFrame_ = nullptr;     // the picked player's notes on the Notes tab
+  QLineEdit* noteText_ = nullptr;
+  int notePlace_ = 0;
   QCalendarWidget* calendar_;
   QTabBar* upperTabs_;
   QTableWidget* grid_;
