@@ -198,6 +198,19 @@ TEST_F(RosterWindowTest, ThePhotoStripShowsTheGridsPlayersOnTheStatisticTabsOnly
   window->PhotosCheck()->setChecked(true);
   EXPECT_TRUE(window->PhotoBox()->isVisible());
   Save("photo-strip");
+  // A click on the first photo opens the card of the grid's first player.
+  const std::string first = platform::Trim(
+      league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(std::stoi(Cell(window->Grid(), 0, 0)))].Get(records::player::LastName));
+  std::string title;
+  QTimer::singleShot(200, [&] {
+    if (QWidget* card = QApplication::activeModalWidget()) {
+      title = card->windowTitle().toStdString();
+      card->close();
+    }
+  });
+  EXPECT_TRUE(window->OpenPhotoCard(0));
+  EXPECT_NE(title.find(first), std::string::npos) << title;
+  EXPECT_FALSE(window->OpenPhotoCard(19)) << "a slot the strip does not fill";
   window->ShowTab("Status");
   EXPECT_FALSE(window->PhotoBox()->isVisible());
 }

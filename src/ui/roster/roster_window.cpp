@@ -286,6 +286,9 @@ void RosterWindow::BuildPhotoStrip(QVBoxLayout* page) {
     photoLabels_[k]->setAutoFillBackground(true);
     column->addWidget(photoImages_[k], 0, Qt::AlignHCenter);
     column->addWidget(photoLabels_[k]);
+    // A click on a photo or its caption opens that player's card.
+    photoImages_[k]->installEventFilter(this);
+    photoLabels_[k]->installEventFilter(this);
     photoRow->addLayout(column);
   }
   photoRow->addStretch();
@@ -1875,12 +1878,14 @@ void RosterWindow::DrawPhotoStrip() {
   const int fit = rosters::PhotoStripSlots(grid_->width(), kPhotoGap, kPhotoWidth);
   const auto strip = rosters::BuildPhotoStrip(view_.slot, places, std::min(fit, kPhotoSlots));
   const QPalette colours = teamLabel_->palette();
+  photoPlaces_.fill(0);
   for (int k = 0; k < kPhotoSlots; ++k) {
     const bool used = k < static_cast<int>(strip.size());
     photoImages_[k]->setVisible(used);
     photoLabels_[k]->setVisible(used);
     if (!used) continue;
     const auto& s = strip[static_cast<std::size_t>(k)];
+    photoPlaces_[static_cast<std::size_t>(k)] = s.place;
     photoImages_[k]->setPixmap(ChartPlayerPicture(s.picture, photoImages_[k]->size()));
     // A long name takes a smaller type rather than losing its ends.
     const QString caption = Text(s.caption);
@@ -1960,6 +1965,22 @@ bool RosterWindow::OpenUsageOfFirstPlayer() {
   card::OpenPlayerCard(this, view_.slot, order.front(), order, card::CardStart::Manager);
   Redraw();
   return true;
+}
+
+bool RosterWindow::OpenPhotoCard(int k) {
+  if (k < 0 || k >= kPhotoSlots) return false;
+  const int place = photoPlaces_[static_cast<std::size_t>(k)];
+  if (place <= 0) return false;
+  card::OpenPlayerCard(this, view_.slot, place);
+  Redraw();
+  return true;
+}
+
+bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease)
+    for (int k = 0; k < kPhotoSlots; ++k)
+      if (watched == photoImages_[k] || watched == photoLabels_[k]) return OpenPhotoCard(k);
+  return QDialog::eventFilter(watched, event);
 }
 
 void RosterWindow::OpenCard(int row) {

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -152,6 +153,8 @@ class RosterWindow : public QDialog {
   // A click in the grid's column `column`: on the Notes tab's notes column the
   // notes frame opens for the player picked; false when it does not.
   bool OpenNotes(int column);
+  // A click on photo k (0 to 19) of the strip: that player's card.
+  bool OpenPhotoCard(int k);
   // Players > "Create Player": a new player, then the modify-player window on him.
   bool CreatePlayer();
   // Players > "Move Multiple Players", "Import Players"; Roster Tools > "Player Photos, Nicknames, Uniforms".
@@ -192,6 +195,7 @@ class RosterWindow : public QDialog {
   int FirstTeam() const;
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // The close box (and Escape): during a game it only beeps; outside one a
   // changed club is saved after "Yes" (Part of leaving it), or dropped.
   void reject() override;
@@ -291,6 +295,7 @@ class RosterWindow : public QDialog {
   QGroupBox* noteFrame_ = nullptr;     // the picked player's notes on the Notes tab
   QLineEdit* noteText_ = nullptr;
   int notePlace_ = 0;
+  std::array<int, 20> photoPlaces_{};  // the player of each photo of the strip
   QCalendarWidget* calendar_;
   QTabBar* upperTabs_;
   QTableWidget* grid_;
